@@ -1,0 +1,78 @@
+#include "lib/app.hpp"
+
+#include <gtk/gtk.h>
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "lib/kommandolinje.hpp"
+#include "lib/skall.hpp"
+
+namespace vuzuv {
+
+namespace {
+
+constexpr std::size_t kontekst_stabel = 8u * 1024u * 1024u;
+
+// Builds the application context on a thread of its own with an 8 MiB stack,
+// and waits for it.
+skall::Appkontekst bygg_kontekst() {
+  struct Arbeid {
+    skall::Appkontekst kontekst;
+    bool panikk = false;
+  } arbeid;
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kontekst_stabel);
+  pthread_t traad;
+  auto kjor = +[](void* data) -> void* {
+    auto* a = static_cast<Arbeid*>(data);
+    pthread_setname_np(pthread_self(), "app-kontekst");
+    try {
+      a->kontekst = skall::lag_appkontekst();
+    } catch (...) {
+      a->panikk = true;
+    }
+    return nullptr;
+  };
+  if (pthread_create(&traad, &attr, kjor, &arbeid) != 0) {
+    std::fputs("unable to create thread with 8MiB stack\n", stderr);
+    std::exit(101);
+  }
+  pthread_attr_destroy(&attr);
+  pthread_join(traad, nullptr);
+  if (arbeid.panikk) {
+    std::fputs("the generated application context panicked during creation\n", stderr);
+    std::exit(101);
+  }
+  return arbeid.kontekst;
+}
+
+}  // namespace
+
+std::vector<std::string> app_samle_argumenter(int argc, char** argv) {
+  std::vector<std::string> ut;
+  for (int i = 1; i < argc; ++i) ut.emplace_back(argv[i]);
+  return ut;
+}
+
+void app_kjor(int argc, char** argv) {
+  const auto argumenter = app_samle_argumenter(argc, argv);
+  const bool vindusloest = kommandolinje::kommandolinje_start(kommandolinje::kommandolinje_tolk(argumenter));
+
+  GError* feil = nullptr;
+  int tom_argc = 0;
+  char** tom_argv = nullptr;
+  if (!gtk_init_with_args(&tom_argc, &tom_argv, nullptr, nullptr, nullptr, &feil)) {
+    std::fprintf(stderr, "Klarte ikke å starte Vuzuv: %s\n", feil != nullptr ? feil->message : "ingen skjerm");
+    std::exit(1);
+  }
+  const skall::Appkontekst kontekst = bygg_kontekst();
+  skall::Valg valg;
+  valg.vindusloest = vindusloest;
+  std::exit(skall::kjor(kontekst, valg));
+}
+
+}  // namespace vuzuv

@@ -1,0 +1,241 @@
+#include "lib/ipc.hpp"
+
+#include <limits>
+
+#include "lib/oppgaver.hpp"
+
+namespace vuzuv::ipc {
+
+namespace {
+
+// The found-type words of the JSON reader's type messages.
+std::string beskriv(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
+    case Json::value_t::number_integer: return "integer `" + v.dump() + "`";
+    case Json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
+    case Json::value_t::number_float: return "floating point `" + v.dump() + "`";
+    case Json::value_t::string: return "string " + v.dump();
+    case Json::value_t::array: return "sequence";
+    case Json::value_t::object: return "map";
+    default: return "value";
+  }
+}
+
+}  // namespace
+
+std::string ukjent_kommando(std::string_view navn) { return "Command " + std::string(navn) + " not found"; }
+
+void Argumenter::ugyldig(const char* nokkel, const std::string& grunn) const {
+  throw ArgumentFeil{"invalid args `" + std::string(nokkel) + "` for command `" + kommando_ + "`: " + grunn};
+}
+
+void Argumenter::feil_type(const char* nokkel, const Json& v, const char* forventet) const {
+  // An integer where an integer type is expected is the right kind with the wrong range.
+  const std::string_view f(forventet);
+  const bool heltallstype = f == "u64" || f == "i32";
+  const bool verdifeil = heltallstype && v.is_number() && !v.is_number_float();
+  ugyldig(nokkel, std::string(verdifeil ? "invalid value: " : "invalid type: ") + beskriv(v) + ", expected " + forventet);
+}
+
+const Json* Argumenter::hent(const char* nokkel, bool pakrevd) {
+  if (bytes_)
+    ugyldig(nokkel, "command " + kommando_ + " expected a value for key " + nokkel +
+                        " but the IPC call used a bytes payload");
+  const Json* v = nullptr;
+  if (nyttelast_.is_object()) {
+    auto it = nyttelast_.find(nokkel);
+    if (it != nyttelast_.end()) v = &*it;
+  }
+  if (v == nullptr || (!pakrevd && v->is_null())) {
+    if (pakrevd) ugyldig(nokkel, "command " + kommando_ + " missing required key " + nokkel);
+    return nullptr;
+  }
+  return v;
+}
+
+std::string Argumenter::tekst(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_string()) feil_type(nokkel, *v, "a string");
+  return v->get<std::string>();
+}
+
+std::optional<std::string> Argumenter::valgfri_tekst(const char* nokkel) {
+  const Json* v = hent(nokkel, false);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_string()) feil_type(nokkel, *v, "a string");
+  return v->get<std::string>();
+}
+
+bool Argumenter::sannhet(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_boolean()) feil_type(nokkel, *v, "a boolean");
+  return v->get<bool>();
+}
+
+std::optional<bool> Argumenter::valgfri_sannhet(const char* nokkel) {
+  const Json* v = hent(nokkel, false);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_boolean()) feil_type(nokkel, *v, "a boolean");
+  return v->get<bool>();
+}
+
+namespace {
+// Integers must be written as integers: 2.0 and 2e0 are refused.
+std::optional<std::uint64_t> som_u64(const Json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>();
+  if (v.is_number_integer() && v.get<std::int64_t>() >= 0) return static_cast<std::uint64_t>(v.get<std::int64_t>());
+  return std::nullopt;
+}
+}  // namespace
+
+std::uint64_t Argumenter::u64(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  auto n = som_u64(*v);
+  if (!n) feil_type(nokkel, *v, "u64");
+  return *n;
+}
+
+std::optional<std::uint64_t> Argumenter::valgfri_u64(const char* nokkel) {
+  const Json* v = hent(nokkel, false);
+  if (v == nullptr) return std::nullopt;
+  auto n = som_u64(*v);
+  if (!n) feil_type(nokkel, *v, "u64");
+  return n;
+}
+
+std::int32_t Argumenter::i32(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (v->is_number_unsigned()) {
+    auto n = v->get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return static_cast<std::int32_t>(n);
+  } else if (v->is_number_integer()) {
+    auto n = v->get<std::int64_t>();
+    if (n >= std::numeric_limits<std::int32_t>::min() && n <= std::numeric_limits<std::int32_t>::max())
+      return static_cast<std::int32_t>(n);
+  }
+  feil_type(nokkel, *v, "i32");
+}
+
+double Argumenter::tall(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_number()) feil_type(nokkel, *v, "f64");
+  return v->get<double>();
+}
+
+std::optional<double> Argumenter::valgfritt_tall(const char* nokkel) {
+  const Json* v = hent(nokkel, false);
+  if (v == nullptr) return std::nullopt;
+  if (!v->is_number()) feil_type(nokkel, *v, "f64");
+  return v->get<double>();
+}
+
+std::vector<std::string> Argumenter::tekstliste(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
+  std::vector<std::string> ut;
+  for (const auto& e : *v) {
+    if (!e.is_string()) feil_type(nokkel, e, "a string");
+    ut.push_back(e.get<std::string>());
+  }
+  return ut;
+}
+
+std::vector<std::array<double, 4>> Argumenter::rektangler(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
+  std::vector<std::array<double, 4>> ut;
+  for (const auto& e : *v) {
+    if (!e.is_array()) feil_type(nokkel, e, "a tuple of size 4");
+    if (e.size() != 4) ugyldig(nokkel, "invalid length " + std::to_string(e.size()) + ", expected a tuple of size 4");
+    std::array<double, 4> r{};
+    for (size_t i = 0; i < 4; ++i) {
+      if (!e[i].is_number()) feil_type(nokkel, e[i], "f64");
+      r[i] = e[i].get<double>();
+    }
+    ut.push_back(r);
+  }
+  return ut;
+}
+
+std::vector<std::pair<std::string, std::string>> Argumenter::tekstpar(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
+  std::vector<std::pair<std::string, std::string>> ut;
+  for (const auto& e : *v) {
+    if (!e.is_array()) feil_type(nokkel, e, "a tuple of size 2");
+    if (e.size() != 2) ugyldig(nokkel, "invalid length " + std::to_string(e.size()) + ", expected a tuple of size 2");
+    if (!e[0].is_string()) feil_type(nokkel, e[0], "a string");
+    if (!e[1].is_string()) feil_type(nokkel, e[1], "a string");
+    ut.emplace_back(e[0].get<std::string>(), e[1].get<std::string>());
+  }
+  return ut;
+}
+
+Json Argumenter::objekt(const char* nokkel) {
+  const Json* v = hent(nokkel, true);
+  if (!v->is_object()) feil_type(nokkel, *v, "a map");
+  return *v;
+}
+
+Json Argumenter::verdi(const char* nokkel) { return *hent(nokkel, true); }
+
+std::optional<Json> Argumenter::valgfri_verdi(const char* nokkel) {
+  const Json* v = hent(nokkel, false);
+  if (v == nullptr) return std::nullopt;
+  return *v;
+}
+
+void Kommandotabell::legg_til(std::string navn, Modus modus, Kropp kropp) {
+  auto n = navn;
+  kommandoer_[n] = Kommando{std::move(navn), modus, std::move(kropp)};
+}
+
+const Kommando* Kommandotabell::finn(std::string_view navn) const {
+  auto it = kommandoer_.find(navn);
+  return it == kommandoer_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> Kommandotabell::navn() const {
+  std::vector<std::string> ut;
+  for (const auto& [n, _] : kommandoer_) ut.push_back(n);
+  return ut;
+}
+
+namespace {
+
+// Runs the body and turns every way out of it into one answer.
+Svar kjor_kropp(const Kommando& k, Argumenter& a) {
+  try {
+    Svar s = k.kropp(a);
+    if (s.ok) s.verdi.dump();  // an answer that cannot be written fails with the writer's message
+    return s;
+  } catch (const ArgumentFeil& f) {
+    return Svar::feil(f.tekst);
+  } catch (const nlohmann::json::exception& e) {
+    return Svar::feil(e.what());
+  } catch (const std::exception& e) {
+    // A body that breaks must still answer; the next call is served normally.
+    return Svar::feil(e.what());
+  }
+}
+
+}  // namespace
+
+bool ipc_fordeler(const Kommandotabell& tabell, Kall kall) {
+  const Kommando* k = tabell.finn(kall.kommando);
+  if (k == nullptr) return false;
+  auto jobb = [k, kall = std::move(kall)]() mutable {
+    Argumenter a(kall.kommando, std::move(kall.nyttelast), kall.bytes, kall.vindu);
+    kall.svar(kjor_kropp(*k, a));
+  };
+  switch (k->modus) {
+    case Modus::Synkron: jobb(); break;
+    case Modus::Async: oppgaver::oppgave(std::move(jobb)); break;
+    case Modus::Blokkerende: oppgaver::blokkerende(std::move(jobb)); break;
+  }
+  return true;
+}
+
+}  // namespace vuzuv::ipc

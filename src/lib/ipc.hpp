@@ -1,0 +1,138 @@
+#pragma once
+// The IPC command layer: the one road between the front end and the host.
+//
+// A command is a name, a mode (sync on the main thread, async task, or async
+// with its work on the blocking pool) and a body. The body reads its arguments
+// by key, in parameter order, through `Argumenter`; a missing or ill-typed
+// argument stops the call with the shell's argument text before the body goes
+// further. The body answers with `Svar`: a JSON value, or a Norwegian sentence.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace vuzuv::ipc {
+
+using Json = nlohmann::ordered_json;
+
+// One answer: success with a JSON value, or failure with a sentence.
+struct Svar {
+  bool ok = true;
+  Json verdi;  // the value, or on failure the error text as a JSON string
+
+  static Svar med(Json v = nullptr) { return {true, std::move(v)}; }
+  static Svar feil(std::string setning) { return {false, Json(std::move(setning))}; }
+  const std::string feiltekst() const { return ok ? std::string() : verdi.get<std::string>(); }
+};
+
+// Thrown by the argument readers; the dispatcher turns it into the answer.
+struct ArgumentFeil {
+  std::string tekst;
+};
+
+// The arguments of one call. Reading is by exact key; the first bad key wins.
+class Argumenter {
+ public:
+  Argumenter(std::string kommando, Json nyttelast, bool bytes, std::string vindu)
+      : kommando_(std::move(kommando)), nyttelast_(std::move(nyttelast)), bytes_(bytes), vindu_(std::move(vindu)) {}
+
+  const std::string& kommando() const { return kommando_; }
+  // The calling window's label ("main", "utskrift", …): the injected handle.
+  const std::string& vindu() const { return vindu_; }
+  // The raw bytes payload of a call that sent bytes instead of JSON.
+  bool er_bytes() const { return bytes_; }
+
+  std::string tekst(const char* nokkel);
+  std::optional<std::string> valgfri_tekst(const char* nokkel);
+  bool sannhet(const char* nokkel);
+  std::optional<bool> valgfri_sannhet(const char* nokkel);
+  std::uint64_t u64(const char* nokkel);
+  std::optional<std::uint64_t> valgfri_u64(const char* nokkel);
+  std::int32_t i32(const char* nokkel);
+  double tall(const char* nokkel);
+  std::optional<double> valgfritt_tall(const char* nokkel);
+  std::vector<std::string> tekstliste(const char* nokkel);
+  std::vector<std::array<double, 4>> rektangler(const char* nokkel);
+  std::vector<std::pair<std::string, std::string>> tekstpar(const char* nokkel);
+  Json objekt(const char* nokkel);
+  // Any JSON value under the key (required); for records read by their own readers.
+  Json verdi(const char* nokkel);
+  std::optional<Json> valgfri_verdi(const char* nokkel);
+
+ private:
+  const Json* hent(const char* nokkel, bool pakrevd);
+  [[noreturn]] void ugyldig(const char* nokkel, const std::string& grunn) const;
+  [[noreturn]] void feil_type(const char* nokkel, const Json& v, const char* forventet) const;
+
+  std::string kommando_;
+  Json nyttelast_;
+  bool bytes_;
+  std::string vindu_;
+};
+
+enum class Modus {
+  Synkron,      // answered inside the handler, on the main thread
+  Async,        // a task on the task pool
+  Blokkerende,  // a task whose body runs on the blocking pool
+};
+
+using Kropp = std::function<Svar(Argumenter&)>;
+
+struct Kommando {
+  std::string navn;
+  Modus modus;
+  Kropp kropp;
+};
+
+// The command table. Matching is exact and case-sensitive.
+class Kommandotabell {
+ public:
+  void legg_til(std::string navn, Modus modus, Kropp kropp);
+  const Kommando* finn(std::string_view navn) const;
+  std::vector<std::string> navn() const;
+
+ private:
+  std::map<std::string, Kommando, std::less<>> kommandoer_;
+};
+
+// One call from the page: name, payload and the window that called.
+struct Kall {
+  std::string kommando;
+  Json nyttelast;       // the JSON argument object
+  bool bytes = false;   // the page sent raw bytes in place of JSON
+  std::string vindu;    // label of the calling window
+  std::function<void(const Svar&)> svar;  // the one-shot answer; may be called from any thread
+};
+
+// Which commands a window may call: the main window gets the app's commands,
+// the print window only its own.
+struct Tilgang {
+  std::set<std::string, std::less<>> kun;  // empty: every command of the table
+  bool tillater(std::string_view navn) const { return kun.empty() || kun.count(navn) > 0; }
+};
+
+// Runs the call: returns false (and answers nothing) for an unknown command,
+// so the shell answers "Command … not found" itself; true when handled.
+bool ipc_fordeler(const Kommandotabell& tabell, Kall kall);
+
+// The shell's own answer to a name that no command has.
+std::string ukjent_kommando(std::string_view navn);
+
+// The application's command table, with every command the host serves.
+const Kommandotabell& app_kommandoer();
+
+// Events from host to page ("engine", "meny", "avslutter"). Safe from any
+// thread: the event is handed to the main loop. Without a running window it
+// is dropped.
+void send_hendelse(const std::string& navn, const Json& nyttelast);
+
+}  // namespace vuzuv::ipc

@@ -1,0 +1,18 @@
+#include "lib/kommandoer.hpp"
+
+namespace vuzuv::ipc {
+
+const Kommandotabell& app_kommandoer() {
+  static const Kommandotabell tabell = [] {
+    Kommandotabell t;
+    kommandoer::registrer_vindu(t);
+    kommandoer::registrer_filer(t);
+    kommandoer::registrer_prosjekter(t);
+    kommandoer::registrer_integrasjon(t);
+    kommandoer::registrer_pseudonym(t);
+    return t;
+  }();
+  return tabell;
+}
+
+}  // namespace vuzuv::ipc

@@ -1,0 +1,13 @@
+#pragma once
+// Each area registers its own commands in the application's command table.
+#include "lib/ipc.hpp"
+
+namespace vuzuv::kommandoer {
+
+void registrer_vindu(ipc::Kommandotabell& t);         // window, menus, settings, close flow
+void registrer_filer(ipc::Kommandotabell& t);         // files and folders
+void registrer_prosjekter(ipc::Kommandotabell& t);    // projects, copy folders, work folders
+void registrer_integrasjon(ipc::Kommandotabell& t);   // command-line runs
+void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, number book
+
+}  // namespace vuzuv::kommandoer

@@ -1,0 +1,522 @@
+#include "lib/skall.hpp"
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
+#include "lib/ressurser.hpp"
+
+namespace vuzuv::skall {
+
+using ipc::Json;
+
+// ---------------------------------------------------------------------------
+// Security policy and the navigation guard
+
+std::string innholdsregler() {
+  const std::string ipc_opphav = std::string(skjema) + "://" + std::string(ipc_vert);
+  return "base-uri 'self'; child-src 'none'; connect-src " + ipc_opphav +
+         "; default-src 'self'; font-src 'self'; form-action 'none'; frame-src 'none'; "
+         "img-src 'self' data: blob:; media-src 'self'; object-src 'none'; "
+         "script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; worker-src 'self' blob:";
+}
+
+Appkontekst lag_appkontekst() {
+  return Appkontekst{"Vuzuv", "no.vuzuv.app", VUZUV_VERSJON, innholdsregler(), ressurser::antall};
+}
+
+namespace {
+
+// Splits "scheme://host[:port]/…" into scheme and authority; empty when the
+// address has no authority part.
+bool del_adresse(std::string_view url, std::string_view& skjemadel, std::string_view& autoritet) {
+  auto kolon = url.find("://");
+  if (kolon == std::string_view::npos) return false;
+  skjemadel = url.substr(0, kolon);
+  auto rest = url.substr(kolon + 3);
+  autoritet = rest.substr(0, rest.find_first_of("/?#"));
+  return true;
+}
+
+}  // namespace
+
+bool navigasjonsvakt_sjekk(std::string_view url) {
+  std::string_view s, a;
+  // Only our own two origins, exactly: no other scheme, port or user part.
+  if (del_adresse(url, s, a) && s == skjema && (a == app_vert || a == ipc_vert)) return true;
+  std::fprintf(stderr, "Vuzuv: stanset navigasjon til %.*s\n", static_cast<int>(url.size()), url.data());
+  std::fflush(stderr);
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+// Process-wide shell state (main thread only, except where noted)
+
+namespace {
+
+struct Vindu {
+  std::string etikett;  // "main"
+  GtkWidget* gtkvindu = nullptr;
+  WebKitWebView* visning = nullptr;
+  ipc::Tilgang tilgang;
+};
+
+struct Tilstand {
+  const ipc::Kommandotabell* tabell = nullptr;
+  std::vector<Vindu*> vinduer;
+  std::atomic<int> utkode{0};
+  std::atomic<bool> kjorer{false};
+  std::mutex lagrestier_mutex;
+  std::set<std::string> lagrestier;  // paths our save dialog returned
+};
+
+Tilstand& tilstand() {
+  static Tilstand* t = new Tilstand();
+  return *t;
+}
+
+Vindu* vindu_for(WebKitWebView* v) {
+  for (auto* w : tilstand().vinduer)
+    if (w->visning == v) return w;
+  return nullptr;
+}
+
+std::string svartekst(const ipc::Svar& s) {
+  Json ut = Json::object();
+  ut["ok"] = s.ok;
+  ut["v"] = s.verdi;
+  return ut.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// ---------------------------------------------------------------------------
+// Shell commands: the dialog and opener plug-ins
+
+using Skallsvar = std::function<void(const ipc::Svar&)>;
+
+GtkWindow* forelder(Vindu* w) {
+  return (w != nullptr && GTK_IS_WINDOW(w->gtkvindu) && !GTK_IS_OFFSCREEN_WINDOW(w->gtkvindu))
+             ? GTK_WINDOW(w->gtkvindu)
+             : nullptr;
+}
+
+void legg_til_filtre(GtkFileChooser* velger, const Json& valg) {
+  if (!valg.contains("filters") || !valg["filters"].is_array()) return;
+  for (const auto& f : valg["filters"]) {
+    if (!f.is_object()) continue;
+    GtkFileFilter* filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(filter, f.value("name", "").c_str());
+    if (f.contains("extensions") && f["extensions"].is_array())
+      for (const auto& e : f["extensions"])
+        if (e.is_string()) {
+          // GTK patterns are case-sensitive; accept both cases of the ending.
+          std::string lav = e.get<std::string>(), hoy = lav;
+          for (auto& c : lav) c = static_cast<char>(g_ascii_tolower(c));
+          for (auto& c : hoy) c = static_cast<char>(g_ascii_toupper(c));
+          gtk_file_filter_add_pattern(filter, ("*." + lav).c_str());
+          gtk_file_filter_add_pattern(filter, ("*." + hoy).c_str());
+        }
+    gtk_file_chooser_add_filter(velger, filter);
+  }
+}
+
+struct Dialogkall {
+  Skallsvar svar;
+  bool lagre = false;
+  bool flere = false;
+};
+
+void filvelger(Vindu* w, const Json& args, bool lagre, Skallsvar svar) {
+  const Json valg = (args.is_object() && args.contains("options") && args["options"].is_object()) ? args["options"]
+                                                                                                 : Json::object();
+  const bool mappe = valg.value("directory", false);
+  const bool flere = valg.value("multiple", false);
+  const std::string tittel = valg.value("title", lagre ? "Lagre" : "Åpne");
+  GtkFileChooserAction handling = lagre   ? GTK_FILE_CHOOSER_ACTION_SAVE
+                                  : mappe ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                                          : GTK_FILE_CHOOSER_ACTION_OPEN;
+  GtkFileChooserNative* d =
+      gtk_file_chooser_native_new(tittel.c_str(), forelder(w), handling, lagre ? "_Lagre" : "_Åpne", "_Avbryt");
+  auto* velger = GTK_FILE_CHOOSER(d);
+  gtk_file_chooser_set_select_multiple(velger, flere && !lagre);
+  if (lagre) gtk_file_chooser_set_do_overwrite_confirmation(velger, TRUE);
+  if (valg.contains("defaultPath") && valg["defaultPath"].is_string()) {
+    std::string sti = valg["defaultPath"].get<std::string>();
+    gchar* navn = g_path_get_basename(sti.c_str());
+    gchar* mappenavn = g_path_get_dirname(sti.c_str());
+    if (lagre) gtk_file_chooser_set_current_name(velger, navn);
+    if (g_path_is_absolute(mappenavn)) gtk_file_chooser_set_current_folder(velger, mappenavn);
+    g_free(navn);
+    g_free(mappenavn);
+  }
+  legg_til_filtre(velger, valg);
+  auto* kall = new Dialogkall{std::move(svar), lagre, flere && !lagre};
+  g_signal_connect(d, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint respons, gpointer data) {
+                     auto* k = static_cast<Dialogkall*>(data);
+                     Json ut = nullptr;
+                     if (respons == GTK_RESPONSE_ACCEPT) {
+                       GSList* navn = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
+                       Json liste = Json::array();
+                       for (GSList* l = navn; l != nullptr; l = l->next) {
+                         liste.push_back(static_cast<const char*>(l->data));
+                         g_free(l->data);
+                       }
+                       g_slist_free(navn);
+                       if (!liste.empty()) ut = k->flere ? liste : liste[0];
+                       if (k->lagre && ut.is_string()) {
+                         std::lock_guard lås(tilstand().lagrestier_mutex);
+                         tilstand().lagrestier.insert(ut.get<std::string>());
+                       }
+                     }
+                     k->svar(ipc::Svar::med(ut));
+                     delete k;
+                     g_object_unref(dialog);
+                   }),
+                   kall);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(d));
+}
+
+void meldingsboks(Vindu* w, const Json& args, Skallsvar svar) {
+  auto tekst = [&](const char* k, const char* std) {
+    return (args.is_object() && args.contains(k) && args[k].is_string()) ? args[k].get<std::string>()
+                                                                           : std::string(std);
+  };
+  const std::string melding = tekst("message", ""), tittel = tekst("title", "Vuzuv"), type = tekst("kind", "info");
+  std::string ja = "OK", nei;
+  if (args.is_object() && args.contains("buttons") && args["buttons"].is_object()) {
+    const auto& k = args["buttons"];
+    if (k.contains("ok") && k["ok"].is_string()) ja = k["ok"].get<std::string>();
+    if (k.contains("cancel") && k["cancel"].is_string()) nei = k["cancel"].get<std::string>();
+  }
+  GtkMessageType mt = type == "warning" ? GTK_MESSAGE_WARNING : type == "error" ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO;
+  GtkWidget* d = gtk_message_dialog_new(forelder(w), GTK_DIALOG_MODAL, mt, GTK_BUTTONS_NONE, "%s", melding.c_str());
+  gtk_window_set_title(GTK_WINDOW(d), tittel.c_str());
+  if (!nei.empty()) gtk_dialog_add_button(GTK_DIALOG(d), nei.c_str(), GTK_RESPONSE_CANCEL);
+  gtk_dialog_add_button(GTK_DIALOG(d), ja.c_str(), GTK_RESPONSE_OK);
+  struct Boks {
+    Skallsvar svar;
+    std::string ja, nei;
+  };
+  auto* b = new Boks{std::move(svar), ja, nei};
+  g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* dialog, gint respons, gpointer data) {
+                     auto* b = static_cast<Boks*>(data);
+                     b->svar(ipc::Svar::med(respons == GTK_RESPONSE_OK ? b->ja : b->nei));
+                     delete b;
+                     gtk_widget_destroy(GTK_WIDGET(dialog));
+                   }),
+                   b);
+  gtk_widget_show_all(d);
+}
+
+// Links open outside only for web and mail addresses, through the desktop's
+// default handler with the address as an argument, never through a shell.
+void apne_lenke(const Json& args, Skallsvar svar) {
+  if (!args.is_object() || !args.contains("url") || !args["url"].is_string())
+    return svar(ipc::Svar::feil("Lenken mangler."));
+  const std::string url = args["url"].get<std::string>();
+  gchar* s = g_uri_parse_scheme(url.c_str());
+  std::string skjemanavn = s != nullptr ? s : "";
+  g_free(s);
+  for (auto& c : skjemanavn) c = static_cast<char>(g_ascii_tolower(c));
+  if (skjemanavn != "http" && skjemanavn != "https" && skjemanavn != "mailto")
+    return svar(ipc::Svar::feil("Lenken «" + url + "» kan ikke åpnes."));
+  GError* feil = nullptr;
+  if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &feil)) {
+    std::string m = feil != nullptr ? feil->message : "";
+    g_clear_error(&feil);
+    return svar(ipc::Svar::feil("Klarte ikke å åpne «" + url + "»: " + m));
+  }
+  svar(ipc::Svar::med());
+}
+
+// Answers a shell command; false when the name is not one of them.
+bool skallkommando(Vindu* w, const std::string& navn, const Json& args, Skallsvar svar) {
+  if (navn == "plugin:dialog|open") return filvelger(w, args, false, std::move(svar)), true;
+  if (navn == "plugin:dialog|save") return filvelger(w, args, true, std::move(svar)), true;
+  if (navn == "plugin:dialog|message") return meldingsboks(w, args, std::move(svar)), true;
+  if (navn == "plugin:opener|open_url") return apne_lenke(args, std::move(svar)), true;
+  return false;
+}
+
+// One call from the page, from either road. `svar` runs on the main thread.
+void ta_imot(Vindu* w, std::string navn, Json args, bool bytes, Skallsvar svar) {
+  if (w == nullptr) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
+  if (w->tilgang.kun.empty() && skallkommando(w, navn, args, svar)) return;
+  if (!w->tilgang.tillater(navn)) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
+  ipc::Kall kall;
+  kall.kommando = navn;
+  kall.nyttelast = std::move(args);
+  kall.bytes = bytes;
+  kall.vindu = w->etikett;
+  // Answers from worker threads are handed back to the main loop.
+  kall.svar = [svar](const ipc::Svar& s) { paa_hovedtraaden([svar, s] { svar(s); }); };
+  if (!ipc::ipc_fordeler(*tilstand().tabell, std::move(kall))) svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
+}
+
+// ---------------------------------------------------------------------------
+// Road 1: script messages with reply, window.webkit.messageHandlers.vuzuv
+
+gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMessageReply* svar, gpointer data) {
+  auto* w = static_cast<Vindu*>(data);
+  webkit_script_message_reply_ref(svar);
+  JSCContext* ctx = JSC_CONTEXT(g_object_ref(jsc_value_get_context(verdi)));
+  Skallsvar send = [svar, ctx](const ipc::Svar& s) {
+    const std::string tekst = svartekst(s);
+    JSCValue* v = jsc_value_new_string(ctx, tekst.c_str());
+    webkit_script_message_reply_return_value(svar, v);
+    g_object_unref(v);
+    webkit_script_message_reply_unref(svar);
+    g_object_unref(ctx);
+  };
+  if (!jsc_value_is_string(verdi)) {
+    send(ipc::Svar::feil("Ugyldig IPC-kall."));
+    return TRUE;
+  }
+  gchar* raa = jsc_value_to_string(verdi);
+  Json melding = Json::parse(raa, nullptr, false);
+  g_free(raa);
+  if (!melding.is_object() || !melding.contains("k") || !melding["k"].is_string()) {
+    send(ipc::Svar::feil("Ugyldig IPC-kall."));
+    return TRUE;
+  }
+  Json args = melding.contains("a") ? melding["a"] : Json::object();
+  ta_imot(w, melding["k"].get<std::string>(), std::move(args), false, std::move(send));
+  return TRUE;
+}
+
+// ---------------------------------------------------------------------------
+// Road 2 and the assets: the app's URI scheme
+
+void svar_med_data(WebKitURISchemeRequest* req, int status, std::string_view type, GBytes* data) {
+  GInputStream* strom = g_memory_input_stream_new_from_bytes(data);
+  WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(strom, static_cast<gint64>(g_bytes_get_size(data)));
+  webkit_uri_scheme_response_set_status(r, static_cast<guint>(status), nullptr);
+  const std::string typetekst(type);
+  webkit_uri_scheme_response_set_content_type(r, typetekst.c_str());
+  // set_http_headers replaces every header, so the content type goes in again.
+  SoupMessageHeaders* h = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(h, "Content-Type", typetekst.c_str());
+  soup_message_headers_append(h, "Content-Security-Policy", innholdsregler().c_str());
+  soup_message_headers_append(h, "X-Content-Type-Options", "nosniff");
+  soup_message_headers_append(h, "Cache-Control", "no-store");
+  const std::string opphav = std::string(skjema) + "://" + std::string(app_vert);
+  soup_message_headers_append(h, "Access-Control-Allow-Origin", opphav.c_str());
+  webkit_uri_scheme_response_set_http_headers(r, h);
+  webkit_uri_scheme_request_finish_with_response(req, r);
+  g_object_unref(r);
+  g_object_unref(strom);
+}
+
+void svar_med_tekst(WebKitURISchemeRequest* req, int status, std::string_view type, const std::string& tekst) {
+  GBytes* b = g_bytes_new(tekst.data(), tekst.size());
+  svar_med_data(req, status, type, b);
+  g_bytes_unref(b);
+}
+
+// A call by fetch: POST vuzuv://ipc/<command> with a JSON body, or with raw
+// bytes (Content-Type application/octet-stream) for a bytes payload.
+void ipc_over_fetch(WebKitURISchemeRequest* req) {
+  auto* w = vindu_for(webkit_uri_scheme_request_get_web_view(req));
+  if (g_strcmp0(webkit_uri_scheme_request_get_http_method(req), "POST") != 0)
+    return svar_med_tekst(req, 405, "text/plain; charset=utf-8", "");
+  std::string navn = webkit_uri_scheme_request_get_path(req);
+  if (!navn.empty() && navn[0] == '/') navn.erase(0, 1);
+  gchar* avkodet = g_uri_unescape_string(navn.c_str(), nullptr);
+  navn = avkodet != nullptr ? avkodet : "";
+  g_free(avkodet);
+
+  std::string kropp;
+  if (GInputStream* inn = webkit_uri_scheme_request_get_http_body(req)) {
+    char buf[65536];
+    gssize n;
+    while ((n = g_input_stream_read(inn, buf, sizeof buf, nullptr, nullptr)) > 0) kropp.append(buf, static_cast<size_t>(n));
+    g_object_unref(inn);
+  }
+  bool bytes = false;
+  if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(req)) {
+    const char* t = soup_message_headers_get_content_type(h, nullptr);
+    bytes = t != nullptr && g_strcmp0(t, "application/octet-stream") == 0;
+  }
+  Json args = Json::object();
+  if (!bytes && !kropp.empty()) {
+    args = Json::parse(kropp, nullptr, false);
+    if (args.is_discarded()) args = Json::object();
+  }
+  g_object_ref(req);
+  ta_imot(w, navn, std::move(args), bytes, [req](const ipc::Svar& s) {
+    svar_med_tekst(req, 200, "application/json", svartekst(s));
+    g_object_unref(req);
+  });
+}
+
+void pa_skjema(WebKitURISchemeRequest* req, gpointer) {
+  std::string_view s, vert;
+  const std::string uri = webkit_uri_scheme_request_get_uri(req);
+  del_adresse(uri, s, vert);
+  if (vert == ipc_vert) return ipc_over_fetch(req);
+  std::string sti = webkit_uri_scheme_request_get_path(req);
+  if (sti.empty() || sti == "/") sti = "/index.html";
+  const ressurser::Ressurs* r = vert == app_vert ? ressurser::finn(sti) : nullptr;
+  if (r == nullptr) return svar_med_tekst(req, 404, "text/plain; charset=utf-8", "Finnes ikke.");
+  GBytes* b = g_bytes_new_static(r->data, r->storrelse);
+  svar_med_data(req, 200, ressurser::innholdstype(sti), b);
+  g_bytes_unref(b);
+}
+
+// ---------------------------------------------------------------------------
+// The window and its web view
+
+gboolean pa_policy(WebKitWebView*, WebKitPolicyDecision* beslutning, WebKitPolicyDecisionType type, gpointer) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+    return FALSE;
+  WebKitNavigationAction* handling =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(beslutning));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(handling));
+  const bool lov = navigasjonsvakt_sjekk(uri != nullptr ? uri : "");
+  // The app opens no second window of the web view's own.
+  if (lov && type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION)
+    webkit_policy_decision_use(beslutning);
+  else
+    webkit_policy_decision_ignore(beslutning);
+  return TRUE;
+}
+
+// A hidden page would have its timers throttled; a window-less run needs them.
+void slaa_av_struping(WebKitSettings* innst) {
+  WebKitFeatureList* liste = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(liste); ++i) {
+    WebKitFeature* f = webkit_feature_list_get(liste, i);
+    const std::string id = webkit_feature_get_identifier(f);
+    if (id.find("HiddenPage") != std::string::npos && id.find("Throttl") != std::string::npos)
+      webkit_settings_set_feature_enabled(innst, f, FALSE);
+  }
+  webkit_feature_list_unref(liste);
+}
+
+WebKitWebContext* webkontekst() {
+  static WebKitWebContext* ctx = [] {
+    WebKitWebContext* c = webkit_web_context_new();
+    webkit_web_context_register_uri_scheme(c, std::string(skjema).c_str(), pa_skjema, nullptr, nullptr);
+    WebKitSecurityManager* sm = webkit_web_context_get_security_manager(c);
+    webkit_security_manager_register_uri_scheme_as_secure(sm, std::string(skjema).c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(sm, std::string(skjema).c_str());
+    webkit_web_context_set_cache_model(c, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    return c;
+  }();
+  return ctx;
+}
+
+Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
+  auto* w = new Vindu();
+  w->etikett = "main";
+
+  WebKitUserContentManager* ucm = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "vuzuv", nullptr);
+  g_signal_connect(ucm, "script-message-with-reply-received::vuzuv", G_CALLBACK(pa_melding), w);
+  for (const auto& skript : valg.brukerskript) {
+    WebKitUserScript* us = webkit_user_script_new(skript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+    webkit_user_content_manager_add_script(ucm, us);
+    webkit_user_script_unref(us);
+  }
+
+  WebKitSettings* innst = webkit_settings_new();
+  webkit_settings_set_enable_developer_extras(innst, FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(innst, FALSE);
+  webkit_settings_set_allow_file_access_from_file_urls(innst, FALSE);
+  webkit_settings_set_allow_universal_access_from_file_urls(innst, FALSE);
+  webkit_settings_set_enable_write_console_messages_to_stdout(innst, valg.konsoll_til_stdout);
+  webkit_settings_set_enable_back_forward_navigation_gestures(innst, FALSE);
+  webkit_settings_set_hardware_acceleration_policy(innst, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  slaa_av_struping(innst);
+
+  w->visning = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webkontekst(),
+                                            "user-content-manager", ucm, "settings", innst, nullptr));
+  g_object_unref(ucm);
+  g_object_unref(innst);
+  g_signal_connect(w->visning, "decide-policy", G_CALLBACK(pa_policy), nullptr);
+
+  const bool vis = !valg.vindusloest || std::getenv("VEDOV_ODI_DOVIR") != nullptr;
+  if (vis) {
+    w->gtkvindu = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_title(GTK_WINDOW(w->gtkvindu), k.produktnavn.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(w->gtkvindu), 1100, 720);
+    GdkGeometry min{};
+    min.min_width = 900;
+    min.min_height = 600;
+    gtk_window_set_geometry_hints(GTK_WINDOW(w->gtkvindu), nullptr, &min, GDK_HINT_MIN_SIZE);
+    gtk_window_set_position(GTK_WINDOW(w->gtkvindu), GTK_WIN_POS_CENTER);
+  } else {
+    // An offscreen window keeps the page "visible": frames and timers run.
+    w->gtkvindu = gtk_offscreen_window_new();
+    gtk_widget_set_size_request(w->gtkvindu, 1280, 800);
+  }
+  gtk_container_add(GTK_CONTAINER(w->gtkvindu), GTK_WIDGET(w->visning));
+  g_signal_connect(w->gtkvindu, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
+                     avslutt(0);
+                     return TRUE;
+                   }),
+                   nullptr);
+  gtk_widget_show_all(w->gtkvindu);
+  tilstand().vinduer.push_back(w);
+  const std::string start = std::string(skjema) + "://" + std::string(app_vert) + "/index.html";
+  webkit_web_view_load_uri(w->visning, start.c_str());
+  return w;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+void paa_hovedtraaden(std::function<void()> f) {
+  auto* boks = new std::function<void()>(std::move(f));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      +[](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      boks, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+void avslutt(int kode) {
+  tilstand().utkode = kode;
+  paa_hovedtraaden([] {
+    if (gtk_main_level() > 0) gtk_main_quit();
+  });
+}
+
+bool lagringssti_valgt(const std::string& sti) {
+  std::lock_guard lås(tilstand().lagrestier_mutex);
+  return tilstand().lagrestier.count(sti) > 0;
+}
+
+int kjor(const Appkontekst& kontekst, const Valg& valg) {
+  tilstand().tabell = valg.tabell != nullptr ? valg.tabell : &ipc::app_kommandoer();
+  lag_vindu(kontekst, valg);
+  tilstand().kjorer = true;
+  gtk_main();
+  tilstand().kjorer = false;
+  return tilstand().utkode;
+}
+
+}  // namespace vuzuv::skall
+
+namespace vuzuv::ipc {
+
+void send_hendelse(const std::string& navn, const Json& nyttelast) {
+  if (!skall::tilstand().kjorer) return;
+  const std::string skript = "window.__vuzuvHendelse&&window.__vuzuvHendelse(" + Json(navn).dump() + "," +
+                             nyttelast.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
+  skall::paa_hovedtraaden([skript] {
+    for (auto* w : skall::tilstand().vinduer)
+      webkit_web_view_evaluate_javascript(w->visning, skript.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
+}
+
+}  // namespace vuzuv::ipc

@@ -1,0 +1,57 @@
+#pragma once
+// The desktop shell: one GTK window with a WebKit web view that shows the
+// front end from the app's own URI scheme, carries IPC calls to the command
+// table and sends the host's events to the page.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lib/ipc.hpp"
+
+namespace vuzuv::skall {
+
+// The app's own scheme and the two exact origins the web view may use.
+inline constexpr std::string_view skjema = "vuzuv";
+inline constexpr std::string_view app_vert = "app";  // vuzuv://app/… pages and assets
+inline constexpr std::string_view ipc_vert = "ipc";  // vuzuv://ipc/<command> calls by fetch
+
+// Fixed configuration handed to the shell with the web assets.
+struct Appkontekst {
+  std::string produktnavn;
+  std::string identifikator;
+  std::string versjon;
+  std::string csp;
+  std::size_t antall_ressurser = 0;
+};
+
+// Builds the context (configuration, security policy, asset table).
+Appkontekst lag_appkontekst();
+
+// The content-security policy sent with every response of the app scheme.
+std::string innholdsregler();
+
+// The navigation guard: true when the web view may open the address; else it
+// writes "Vuzuv: stanset navigasjon til <url>" on stderr and answers false.
+bool navigasjonsvakt_sjekk(std::string_view url);
+
+struct Valg {
+  bool vindusloest = false;                 // a command-line job: an offscreen window
+  const ipc::Kommandotabell* tabell = nullptr;
+  std::vector<std::string> brukerskript;    // scripts added to every page (the test harness only)
+  bool konsoll_til_stdout = false;          // page console on stdout (the test harness only)
+};
+
+// Builds the window and runs the event loop on this thread until `avslutt`.
+// Returns the exit code given to `avslutt`.
+int kjor(const Appkontekst& kontekst, const Valg& valg);
+
+// Ends the event loop with the exit code. Safe from any thread.
+void avslutt(int kode);
+
+// Runs f on the main loop (GTK is single-threaded).
+void paa_hovedtraaden(std::function<void()> f);
+
+// True when the host's own save dialog returned this path in this run.
+bool lagringssti_valgt(const std::string& sti);
+
+}  // namespace vuzuv::skall

@@ -1,0 +1,18 @@
+#pragma once
+// Where the program keeps its files on this desktop.
+#include <filesystem>
+
+namespace vuzuv::plattform {
+
+// The user's data folder for the app: $XDG_DATA_HOME/no.vuzuv.app, else
+// ~/.local/share/no.vuzuv.app (the roaming application-data folder on Windows).
+std::filesystem::path app_datamappe();
+
+// The user's private run-time folder ($XDG_RUNTIME_DIR when it is set and
+// ours, else a folder under the data folder), for work folders and sockets.
+std::filesystem::path kjoretidsmappe();
+
+// The folder the running program lies in (for resources beside it).
+std::filesystem::path programmappe();
+
+}  // namespace vuzuv::plattform

@@ -1,0 +1,78 @@
+// End-to-end harness: the real shell, the real front end and the app's command
+// table, plus a test script injected into the page and three test commands.
+//   vuzuv_e2e [--vindusloest] <test script.js>
+// The script reports with test_ferdig {ok, melding}; the harness exits 0 or 1.
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "lib/ipc.hpp"
+#include "lib/kommandoer.hpp"
+#include "lib/skall.hpp"
+
+using namespace vuzuv;
+
+int main(int argc, char** argv) {
+  skall::Valg valg;
+  std::string skriptsti;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--vindusloest")
+      valg.vindusloest = true;
+    else
+      skriptsti = a;
+  }
+  std::ifstream inn(skriptsti);
+  if (!inn) {
+    std::fprintf(stderr, "vuzuv_e2e: finner ikke %s\n", skriptsti.c_str());
+    return 64;
+  }
+  std::stringstream ss;
+  ss << inn.rdbuf();
+  valg.brukerskript.push_back(ss.str());
+  valg.konsoll_til_stdout = true;
+
+  static ipc::Kommandotabell tabell = ipc::app_kommandoer();
+  tabell.legg_til("test_ekko", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    ipc::Json ut = ipc::Json::object();
+    ut["tekst"] = a.tekst("tekst");
+    ut["vindu"] = a.vindu();
+    return ipc::Svar::med(ut);
+  });
+  tabell.legg_til("test_vent", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    auto ms = a.u64("ms");
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return ipc::Svar::med(ms);
+  });
+  tabell.legg_til("test_feil", ipc::Modus::Async, [](ipc::Argumenter&) {
+    return ipc::Svar::feil("Dette gikk galt med «noe».");
+  });
+  tabell.legg_til("test_hendelse", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    ipc::send_hendelse(a.tekst("navn"), a.verdi("nyttelast"));
+    return ipc::Svar::med();
+  });
+  tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const bool ok = a.sannhet("ok");
+    std::printf("%s: %s\n", ok ? "BESTÅTT" : "FEILET", a.tekst("melding").c_str());
+    std::fflush(stdout);
+    skall::avslutt(ok ? 0 : 1);
+    return ipc::Svar::med();
+  });
+  valg.tabell = &tabell;
+
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fputs("vuzuv_e2e: ingen skjerm (kjør under xvfb-run -a)\n", stderr);
+    return 2;
+  }
+  // A test that hangs ends here rather than at CI's limit.
+  std::thread([] {
+    std::this_thread::sleep_for(std::chrono::seconds(90));
+    std::fputs("vuzuv_e2e: tidsavbrudd\n", stderr);
+    std::_Exit(3);
+  }).detach();
+  return skall::kjor(skall::lag_appkontekst(), valg);
+}

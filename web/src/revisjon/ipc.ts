@@ -1,0 +1,78 @@
+// The raw road to the host: one named command with a JSON argument object,
+// answered once with the command's JSON value or rejected with its error text.
+//
+// In the page the call goes through the web view's script-message handler;
+// where there is none (a worker), and for raw bytes, it goes by fetch to the
+// app's IPC origin. Both answer {"ok": bool, "v": value-or-error-text}.
+
+export const IPC_OPPHAV = "vuzuv://ipc";
+
+type Svar = { ok: boolean; v: unknown };
+
+interface Meldingsbehandler {
+  postMessage(melding: string): Promise<unknown>;
+}
+
+function behandler(): Meldingsbehandler | undefined {
+  const g = globalThis as unknown as { webkit?: { messageHandlers?: { vuzuv?: Meldingsbehandler } } };
+  return g.webkit?.messageHandlers?.vuzuv;
+}
+
+/** True inside the desktop shell (page or worker), false under Node or in a plain browser. */
+export function iSkallet(): boolean {
+  if (behandler()) return true;
+  const g = globalThis as unknown as { location?: { protocol?: string } };
+  return g.location?.protocol === "vuzuv:";
+}
+
+function pakkUt<T>(tekst: unknown): T {
+  if (typeof tekst !== "string") throw "Ugyldig svar fra Vuzuv.";
+  const svar = JSON.parse(tekst) as Svar;
+  if (!svar.ok) throw svar.v;
+  return svar.v as T;
+}
+
+export async function invoke<T = unknown>(kommando: string, args: Record<string, unknown> | Uint8Array = {}): Promise<T> {
+  const b = behandler();
+  if (b && !(args instanceof Uint8Array)) {
+    return pakkUt<T>(await b.postMessage(JSON.stringify({ k: kommando, a: args })));
+  }
+  const bytes = args instanceof Uint8Array;
+  const svar = await fetch(`${IPC_OPPHAV}/${encodeURIComponent(kommando)}`, {
+    method: "POST",
+    headers: { "Content-Type": bytes ? "application/octet-stream" : "application/json" },
+    body: bytes ? (args as Uint8Array) : JSON.stringify(args),
+  });
+  return pakkUt<T>(await svar.text());
+}
+
+// Host events: the host calls window.__vuzuvHendelse(name, payload).
+type Lytter = (nyttelast: unknown) => void;
+const lyttere = new Map<string, Set<Lytter>>();
+
+function mottaHendelse(navn: string, nyttelast: unknown): void {
+  for (const l of lyttere.get(navn) ?? []) {
+    try {
+      l(nyttelast);
+    } catch (e) {
+      console.error("hendelse:", navn, e);
+    }
+  }
+}
+
+if (typeof window !== "undefined") {
+  (window as unknown as { __vuzuvHendelse?: typeof mottaHendelse }).__vuzuvHendelse = mottaHendelse;
+}
+
+/** Listens to a host event; resolves with the function that stops listening. */
+export async function listen(navn: string, lytter: Lytter): Promise<() => void> {
+  let sett = lyttere.get(navn);
+  if (!sett) lyttere.set(navn, (sett = new Set()));
+  sett.add(lytter);
+  return () => {
+    sett!.delete(lytter);
+  };
+}
+
+/** For tests under Node: deliver an event as the host would. */
+export const _mottaHendelse = mottaHendelse;
