@@ -10,6 +10,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_prosjekter(t);
     kommandoer::registrer_integrasjon(t);
     kommandoer::registrer_pseudonym(t);
+    kommandoer::registrer_virksomhet(t);
     return t;
   }();
   return tabell;

@@ -9,5 +9,6 @@ void registrer_filer(ipc::Kommandotabell& t);         // files and folders
 void registrer_prosjekter(ipc::Kommandotabell& t);    // projects, copy folders, work folders
 void registrer_integrasjon(ipc::Kommandotabell& t);   // command-line runs
 void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, number book
+void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and enrolment
 
 }  // namespace vuzuv::kommandoer
