@@ -168,3 +168,30 @@ describe("heleMappenFunn", () => {
     expect(nye.map((f) => [f.fileId, f.text])).toEqual([["b", "ABC-2023-4567"], ["b", "A-2022-1234"], ["__stier__", "ABC-2020-999"]]);
   });
 });
+
+describe("names in subject lines", () => {
+  afterEach(() => detektorplass.navneoppslag(undefined));
+  const oppslag = {
+    erFornavn: (o: string) => ["Kari", "Per", "Mai"].includes(o),
+    erVanligOrd: (o: string) => o === "Mai",
+    iOrdboka: (o: string) => o === "Per",
+  };
+  it("needs the lexicons: without them no subject-line name is found", () => {
+    expect(finnFunn("Emne: Fravær - Kari", "f")).toEqual([]);
+  });
+  it.each([
+    ["Emne: Fravær - Kari", ["Kari"]],
+    ["> **Subject:** Sykmelding: Kari!", ["Kari"]],
+    ["Emne: Angående Kari, 3b", ["Kari"]],
+    ["Emne: Møte med Kari", []],
+    ["Emne: Fravær - Kari i dag", []],
+    ["Emne: Fravær - Per", []],
+    ["Emne: Fravær - Mai", []],
+    ["Tekst: Fravær - Kari", []],
+  ])("%s", (t, navn) => {
+    detektorplass.navneoppslag(oppslag);
+    const ut = finnFunn(t, "f");
+    expect(ut.map((f) => f.text)).toEqual(navn);
+    for (const f of ut) expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: "person:kari" });
+  });
+});
