@@ -64,3 +64,14 @@ console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).j
 console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
 // Detection is synchronous, so the peak is read from the kernel afterwards.
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen, tekst og funn medregnet)`);
+
+// Long runs without spaces (Base64 blobs, long URLs) must cost one pass, not one per position.
+for (const [navn, t] of [
+  ["Base64-lignende", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/".repeat(6000)],
+  ["prosentkoder", "%41%42%4".repeat(25000)],
+  ["punktum uten krøllalfa", "a.b.c.d.e.f".repeat(20000) + "@"],
+] as const) {
+  const s = performance.now();
+  finnFunn(t, "lang");
+  console.log(`${navn}: ${t.length} tegn på ${Math.round(performance.now() - s)} ms`);
+}

@@ -199,3 +199,15 @@ describe("unicode", () => {
     expect(f.start).toBe(5);
   });
 });
+
+describe("e-mail searched from the at-sign", () => {
+  it.each([
+    ["a@b.no.c@d.no", ["email:a@b.no", "email:c@d.no"]],
+    ["x a@b@c.no", ["email:b@c.no"]],
+    ["(kari.nordmann+nav@nav.no)", ["email:kari.nordmann+nav@nav.no"]],
+    ["%41%42kari@nav.no", ["email:%41%42kari@nav.no"]],
+    ["@nav.no og kari@", []],
+  ])("%s", (t, ventet) => {
+    expect(typerI(t)).toEqual(ventet);
+  });
+});

@@ -56,11 +56,15 @@ const ORDDEL = "[\\p{L}\\p{N}_%+\\-]+";
 const PUNKT = "(?:\\.|\\s*[(\\[]\\s*(?:dot|punktum|prikk)\\s*[)\\]]\\s*|\\s+(?:dot|punktum|prikk)\\s+)";
 const KROLL = "(?:\\s*[(\\[]\\s*(?:at|krøllalfa|alfakrøll)\\s*[)\\]]\\s*|\\s+(?:krøllalfa|alfakrøll)\\s+|(?<bar>\\s+at\\s+))";
 const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
+// The look-behind also refuses "%" and "+": a match can then only start where
+// a run of local-part characters starts, which keeps long tokens linear and
+// finds the same addresses.
 const TILSLORT_EPOST = re(
-  `(?<![\\p{L}\\p{N}._\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
+  `(?<![\\p{L}\\p{N}._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
   "giu",
 );
-const EPOST = re(`${FOR}[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "giu");
+const EPOST = re(`[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "yiu");
+const LOKALTEGN = /[\p{L}\p{N}._%+\-]/u;
 const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
@@ -72,11 +76,25 @@ const regel1: Regel = (k) => {
   }
 };
 
+// Searched from each at-sign: the match starts where the run of local-part
+// characters before it starts (no letter or digit can stand before that),
+// so a long run without an address costs one pass, not one per position.
 const regel2: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(EPOST)) {
+  const t = k.raa.tekst;
+  let fra = 0;
+  for (let at = t.indexOf("@"); at >= 0; at = t.indexOf("@", at + 1)) {
+    if (at < fra) continue;
+    let s = at;
+    while (s > fra && LOKALTEGN.test(t[s - 1])) s--;
+    while (s < at && s > 0 && /[\p{L}\p{N}]/u.test(t[s - 1])) s++;
+    if (s === at) continue;
+    EPOST.lastIndex = s;
+    const m = EPOST.exec(t);
+    if (!m) continue;
+    fra = s + m[0].length;
     const endelse = m[0].slice(m[0].lastIndexOf(".") + 1).toLowerCase();
     if (FILENDELSER.has(endelse)) continue;
-    leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.98);
+    leggFunn(k, k.raa, "email", s, fra, 0.98);
   }
 };
 
