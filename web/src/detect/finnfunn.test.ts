@@ -173,6 +173,7 @@ describe("names in subject lines", () => {
   afterEach(() => detektorplass.navneoppslag(undefined));
   const oppslag = {
     erFornavn: (o: string) => ["Kari", "Per", "Mai"].includes(o),
+    erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),
     erVanligOrd: (o: string) => o === "Mai",
     iOrdboka: (o: string) => o === "Per",
   };
@@ -193,5 +194,40 @@ describe("names in subject lines", () => {
     const ut = finnFunn(t, "f");
     expect(ut.map((f) => f.text)).toEqual(navn);
     for (const f of ut) expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: "person:kari" });
+  });
+});
+
+describe("subject lines in capitals", () => {
+  const oppslag = {
+    erFornavn: (o: string) => ["Kari", "Per"].includes(o),
+    erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),
+    erVanligOrd: () => false,
+    // Per and Berg are also words of the dictionary.
+    iOrdboka: (o: string) => ["Per", "Berg", "Måned"].includes(o),
+  };
+  afterEach(() => {
+    detektorplass.navneoppslag(undefined);
+    detektorplass.kontekst("navnefelt", undefined);
+  });
+  it.each([
+    ["Emne: FRAVÆR: KARI", ["KARI"]],
+    ["Subject: SV: KARI NORDMANN", ["KARI NORDMANN"]],
+    ["Emne: PER NORDMANN", ["PER NORDMANN"]],
+    ["Emne: FRAVÆR - PER", ["PER"]],
+    ["Emne: PER MÅNED", []],
+    ["Emne: KARI BERG", ["KARI BERG"]],
+    ["Emne: MØTE OM BUDSJETT", []],
+    ["FRAVÆR: KARI", []],
+  ])("%s", (t, ventet) => {
+    detektorplass.navneoppslag(oppslag);
+    // A name detector that knows only capitalised names, as the person rules do.
+    detektorplass.kontekst("navnefelt", (inn) =>
+      [...inn.tekst.matchAll(/(?<!\p{L})(?:Kari|Per)(?: (?:Nordmann|Berg))?(?!\p{L})/gu)].map((m) => ({
+        type: "person" as const, text: m[0], start: m.index, end: m.index + m[0].length, confidence: 0.85, source: "regel" as const,
+      })),
+    );
+    const ut = finnFunn(t, "f");
+    expect(ut.map((f) => f.text)).toEqual(ventet);
+    for (const f of ut) expect(f.entityKey).toBe(`person:${f.text.toLocaleLowerCase("nb-NO")}`);
   });
 });

@@ -80,11 +80,14 @@ export type Dekodingsomslag = (
 /** The street address (rule 35) that begins a text, as [start, end], or nothing. */
 export type Gateadressesok = (tekst: string) => [number, number] | undefined;
 
-/** The lexicon look-ups that the subject-line names need. */
+/** The lexicon look-ups that the subject-line names need (words given capitalised). */
 export interface Navneoppslag {
   erFornavn(ord: string): boolean;
+  erEtternavn(ord: string): boolean;
   erVanligOrd(ord: string): boolean;
   iOrdboka(ord: string): boolean;
+  /** Care words (omsorg, barn syk ...) of the health passes; none when absent. */
+  erOmsorgsord?(ord: string): boolean;
 }
 
 const kontekst = new Map<Kontekstnavn, Grunndetektor>();
@@ -358,6 +361,80 @@ function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navn
   return nye.length ? [...funn, ...nye].sort(etterStart) : funn;
 }
 
+// --- Subject lines in capitals -------------------------------------------------------------
+
+const SVARPREFIKS = /^(?:\s*(?:FWD|FW|SV|VS|RE|AW|WG|VIDERESEND)\s*:)*\s*/iu;
+const FRAVAER_SLUTT = /(?:fravær|fraværsmelding)(?:\s+for)?\s*[-–—:]?\s*$|(?:sykmelding|sykemelding)\s*[-–—:]?\s*$/iu;
+const HALE = /^\s*[,–—-]\s*\d{1,2}\p{L}\s*$/u;
+const stor = (w: string) => w[0] + w.slice(1).toLocaleLowerCase("nb-NO");
+const erVersalord = (w: string) => w.length >= 2 && w === w.toLocaleUpperCase("nb-NO") && /\p{Lu}/u.test(w);
+
+/** The subject lines with names in capitals re-cased in a copy, and the spans that changed. */
+function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret: [number, number][] } | undefined {
+  let kopi = tekst;
+  const endret: [number, number][] = [];
+  for (const linje of tekst.matchAll(EMNELINJE)) {
+    const verdi = linje[1];
+    if (!/\p{Lu}{2}/u.test(verdi)) continue;
+    const verdiStart = linje.index + linje[0].length - verdi.length;
+    const prefiks = SVARPREFIKS.exec(verdi)![0].length;
+    const resten = verdi.slice(prefiks);
+    const helVersal = !/\p{Ll}/u.test(resten);
+    const ord = [...resten.matchAll(/\p{L}+(?:['’-]\p{L}+)*/gu)].map((m) => ({ w: m[0], s: prefiks + m.index }));
+    const navn = new Set<number>();
+    const omsorg = (w: string | undefined) =>
+      w !== undefined && (/^(?:syke|sjuke)$/iu.test(w) || !!o.erOmsorgsord?.(stor(w)));
+    for (let i = 0; i < ord.length; i++) {
+      const { w, s } = ord[i];
+      if (!erVersalord(w)) continue;
+      const c = stor(w);
+      const forrigeErNavn = i > 0 && navn.has(i - 1) && /^\s+$/u.test(verdi.slice(ord[i - 1].s + ord[i - 1].w.length, s));
+      const neste = ord[i + 1]?.w;
+      const nesteEtternavn = neste !== undefined && o.erEtternavn(stor(neste)) && !o.iOrdboka(stor(neste));
+      const foran = verdi.slice(0, s);
+      const etter = verdi.slice(s + w.length);
+      let ja = false;
+      if (o.erFornavn(c)) {
+        if (!o.iOrdboka(c) || forrigeErNavn) ja = true;
+        else if (nesteEtternavn) ja = true;
+        else if (FRAVAER_SLUTT.test(foran) && (/^\s*[.!]?\s*$/u.test(etter) || HALE.test(etter) || omsorg(neste) || (neste !== undefined && o.erEtternavn(stor(neste))))) ja = true;
+        else if (s === prefiks && (HALE.test(etter) || omsorg(neste))) ja = true;
+      } else if (o.erEtternavn(c)) {
+        ja = forrigeErNavn || !o.iOrdboka(c);
+      }
+      if (ja) navn.add(i);
+    }
+    if (navn.size === 0) continue;
+    let ny = verdi;
+    let forste = true;
+    ord.forEach(({ w, s }, i) => {
+      let erstatning: string | undefined;
+      if (navn.has(i)) erstatning = stor(w);
+      else if (helVersal) erstatning = forste ? stor(w) : w.toLocaleLowerCase("nb-NO");
+      if (!navn.has(i)) forste = false;
+      if (erstatning !== undefined && erstatning.length === w.length) ny = ny.slice(0, s) + erstatning + ny.slice(s + w.length);
+    });
+    if (ny === verdi) continue;
+    kopi = kopi.slice(0, verdiStart) + ny + kopi.slice(verdiStart + verdi.length);
+    endret.push([verdiStart, verdiStart + verdi.length]);
+  }
+  return endret.length ? { kopi, endret } : undefined;
+}
+
+function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, o: Navneoppslag): Funn[] {
+  const v = versalEmneKopi(inn.tekst, o);
+  if (!v) return funn;
+  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden).filter(
+    (f) => v.endret.some(([a, b]) => f.start >= a && f.end <= b) && !funn.some((g) => g.start < f.end && f.start < g.end),
+  );
+  if (nye.length === 0) return funn;
+  const hentet = nye.map((f) => {
+    const text = inn.tekst.slice(f.start, f.end);
+    return { ...f, text, entityKey: f.fastNøkkel ? f.entityKey : entityKeyFor(f.type, f.helhet ?? text) };
+  });
+  return [...funn, ...hentet].sort(etterStart);
+}
+
 // --- Entry points --------------------------------------------------------------------------
 
 function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, rader?: Rad[], bilde?: Bildefakta, verden?: Verden): Detekteringsinndata {
@@ -366,8 +443,10 @@ function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, r
 
 function kjor(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
   if (inn.tekst.trim() === "") return [];
-  const funn = medReparasjon(inn, medVerden);
-  return navneoppslag ? fravaersnavn(inn.tekst, funn, inn.fileId, navneoppslag) : funn;
+  let funn = medReparasjon(inn, medVerden);
+  if (!navneoppslag) return funn;
+  funn = versalEmne(inn, funn, medVerden, navneoppslag);
+  return fravaersnavn(inn.tekst, funn, inn.fileId, navneoppslag);
 }
 
 export function finnFunn(tekst: string, fileId: string, blocks?: Blokk[], rader?: Rad[], bilde?: Bildefakta): Funn[] {
