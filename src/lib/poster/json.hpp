@@ -278,6 +278,14 @@ Felt<T> felt(std::string_view nokkel, V T::*m, Krav krav = Krav::standard) {
   return f;
 }
 
+// The index of the field a key names (exact, case-sensitive), or none.
+template <class T>
+std::optional<std::size_t> felt_indeks(const Postform<T>& f, std::string_view nokkel) {
+  for (std::size_t i = 0; i < f.felt.size(); ++i)
+    if (f.felt[i].nokkel == nokkel) return i;
+  return std::nullopt;
+}
+
 namespace detalj {
 std::string ukjent_felt(std::string_view nokkel, std::span<const std::string_view> nokler);
 }
@@ -289,9 +297,8 @@ void les_objektform(Leser& l, const Postform<T>& f, T& ut) {
   while (l.neste_nokkel(forste)) {
     l.spis();
     const std::string nokkel = l.les_streng();
-    std::size_t i = 0;
-    while (i < f.felt.size() && f.felt[i].nokkel != nokkel) ++i;
-    if (i == f.felt.size()) {
+    const auto funnet = felt_indeks(f, nokkel);
+    if (!funnet) {
       if (f.avvis_ukjente) {
         std::vector<std::string_view> nokler;
         for (const auto& x : f.felt) nokler.push_back(x.nokkel);
@@ -301,6 +308,7 @@ void les_objektform(Leser& l, const Postform<T>& f, T& ut) {
       l.hopp_over_verdi();
       continue;
     }
+    const std::size_t i = *funnet;
     if (sett[i]) throw Lesefeil{"duplicate field `" + nokkel + "`"};
     l.kolon();
     f.felt[i].les(l, ut);
