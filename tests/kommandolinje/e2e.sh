@@ -76,6 +76,11 @@ EOF
   sjekk_json "$t/tekst.ut" 'l.ok === false && l.kode === 64 && l.feil === "Teksten på stdin er ikke UTF-8." && l.kommando === "tekst" && l.format === 1 && l.vuzuv === "0.1.0"'
   cmp -s "$t/tekst.ut" "$t/svar.json" || nei "tekst: --resultat er ikke lik stdout"
   [ "$(cat "$t/tekst.feil")" = "Vuzuv: Teksten på stdin er ikke UTF-8." ] || nei "tekst: stderr «$(cat "$t/tekst.feil")»"
+
+  # A job without a display still answers with its result line.
+  kjor skjerm "" rens kilde
+  [ "$(kode skjerm)" = 1 ] || nei "uten skjerm: kode $(kode skjerm)"
+  sjekk_json "$t/skjerm.ut" 'l.ok === false && l.kode === 1 && l.kommando === "rens" && l.feil.startsWith("Klarte ikke å starte Vuzuv")'
   ;;
 
 vindusloest)
