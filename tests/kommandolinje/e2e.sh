@@ -99,6 +99,11 @@ vindusloest)
   [ "$(kode borte)" = 1 ] || nei "borte: kode $(kode borte)"
   grep -qF "Vuzuv: kunne ikke skrive $t/borte/svar.json: No such file or directory" "$t/borte.feil" || nei "borte: stderr «$(cat "$t/borte.feil")»"
   sjekk_json "$t/borte.ut" 'l.kommando === "rens"'
+  # A file-manager run of one document: its private temporary folder is gone at the end.
+  mkdir -p "$t/tmp"
+  TMPDIR=$t/tmp kjor finder "" rens kilde/brev.txt --finder
+  [ "$(kode finder)" = 1 ] || nei "finder: kode $(kode finder)"
+  [ -z "$(ls -A "$t/tmp")" ] || nei "finder: igjen i tmp: $(ls -A "$t/tmp")"
   ;;
 
 frist)
