@@ -45,6 +45,12 @@ describe("dekodTekst", () => {
     expect(dekodTekst(bytes(utf8("Bl"), [0x86], utf8("b"), [0x91], utf8("r")))).toMatchObject({ koding: "ibm865", tekst: "Blåbær" });
   });
 
+  it("decides over the whole file, not only its first 4,096 bytes", () => {
+    const hode = "a".repeat(5000) + " ";
+    expect(dekodTekst(iconv(hode + "Blåbær", "WINDOWS-1252"))).toMatchObject({ koding: "windows-1252", tekst: hode + "Blåbær" });
+    expect(dekodTekst(iconv(hode + "Blåbær", "CP865"))).toMatchObject({ koding: "ibm865", tekst: hode + "Blåbær" });
+  });
+
   it("reads UTF-8 with one pasted windows-1252 letter as mixed", () => {
     const d = dekodTekst(bytes(utf8("på "), [0xf8], utf8("ya og så")));
     expect(d).toEqual({ tekst: "på øya og så", koding: "blandet", bom: false, avvik: 1 });

@@ -154,7 +154,12 @@ function somIbm865(b: Uint8Array): string {
   return deler.join("");
 }
 
-/** Decodes a plain file's bytes, choosing the reading that makes Norwegian letters come out right. */
+/**
+ * Decodes a plain file's bytes, choosing the reading that makes Norwegian
+ * letters come out right. Only the UTF-16 test looks at a prefix: the other
+ * decisions read the whole file, since a long ASCII head would otherwise
+ * pass for UTF-8 and turn the letters after it into U+FFFD.
+ */
 export function dekodTekst(b: Uint8Array): Dekodet {
   if (b.length >= 3 && b[0] === 0xef && b[1] === 0xbb && b[2] === 0xbf) {
     const rest = b.subarray(3);

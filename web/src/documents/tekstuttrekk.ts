@@ -85,7 +85,10 @@ const mangler: Leser = (_b, ext) => {
   throw new LeserMangler(ext);
 };
 
-/** The readers of the kinds that have their own modules. */
+/**
+ * The readers of the kinds that have their own modules. A kind whose reader is
+ * not in this version throws `LeserMangler`; each reader takes its slot here.
+ */
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
   epost: mangler,
   rtf: mangler,
