@@ -1,6 +1,6 @@
-// Whether a PDF's text layer was itself made by OCR: every page covered by one
-// large image, or text drawn invisibly over it. Such text is machine-read and
-// the copy writer treats it as such. A PDF that cannot be examined counts as
+// The extraction record of a PDF from its joined page text, and whether its
+// text layer was itself made by OCR: every page covered by one large image, or
+// text drawn invisibly over it. A PDF that cannot be examined counts as
 // machine-read, the cautious answer.
 import {
   decodePDFRawStream,
@@ -14,6 +14,32 @@ import {
   PDFStream,
   type PDFObject,
 } from "pdf-lib";
+import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
+
+/** The pages' text joined into one, one block per line, rows of lines on one baseline. */
+export interface Sidetekst {
+  text: string;
+  blocks: Tekstblokk[];
+  rader?: Tabellrad[];
+}
+
+/**
+ * The record of a PDF: with under 20 characters of text the file counts as
+ * scanned (its pages go to the image reader); otherwise the text, marked as
+ * machine-read when the text layer is OCR.
+ */
+export async function pdfUttrekk(sider: Sidetekst, bytes: Uint8Array): Promise<Tekstuttrekk> {
+  if (sider.text.trim().length < 20)
+    return {
+      text: sider.text === "" ? "[Skannet PDF uten tekstlag]" : sider.text,
+      blocks: sider.blocks,
+      warning: "Lite eller ingen tekst i PDF-en. Skannede sider krever OCR i en senere versjon.",
+    };
+  const ut: Tekstuttrekk = { text: sider.text, blocks: sider.blocks };
+  if (sider.rader && sider.rader.length > 0) ut.rader = sider.rader;
+  if (await erMaskinlestPdf(bytes)) ut.maskinlestFra = 0;
+  return ut;
+}
 
 const MAKS_STRØMMER = 2000;
 const MAKS_DYBDE = 3;

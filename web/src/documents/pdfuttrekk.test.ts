@@ -1,6 +1,6 @@
 import { beginText, endText, PDFDocument, setTextRenderingMode, StandardFonts, TextRenderingMode } from "pdf-lib";
 import { describe, expect, it } from "vitest";
-import { erMaskinlestPdf } from "./maskinlestpdf";
+import { erMaskinlestPdf, pdfUttrekk } from "./pdfuttrekk";
 
 const PNG = Uint8Array.from(
   atob("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="),
@@ -45,5 +45,23 @@ describe("erMaskinlestPdf", () => {
   it("counts what cannot be opened as machine-read, and no pages as not", async () => {
     expect(await erMaskinlestPdf(new TextEncoder().encode("ikke en pdf"))).toBe(true);
     expect(await erMaskinlestPdf(await (await PDFDocument.create()).save())).toBe(false);
+  });
+});
+
+describe("pdfUttrekk", () => {
+  const linjer = (text: string) => ({ text, blocks: [{ start: 0, end: text.length }] });
+  const advarsel = "Lite eller ingen tekst i PDF-en. Skannede sider krever OCR i en senere versjon.";
+
+  it("treats under 20 characters as a scan, keeping what text there is", async () => {
+    const bytes = await pdf("tekst");
+    expect(await pdfUttrekk(linjer("  1234567890123456789 \n"), bytes)).toEqual({ ...linjer("  1234567890123456789 \n"), warning: advarsel });
+    expect(await pdfUttrekk(linjer(""), bytes)).toEqual({ text: "[Skannet PDF uten tekstlag]", blocks: [{ start: 0, end: 0 }], warning: advarsel });
+  });
+
+  it("marks an OCR text layer as machine-read from the start, and keeps rows", async () => {
+    const tekst = "Ola Nordmann bor i Storgata 1";
+    const rader = [[{ start: 0, end: 3 }, { start: 4, end: 12 }]];
+    expect(await pdfUttrekk({ ...linjer(tekst), rader }, await pdf("bilde"))).toEqual({ ...linjer(tekst), rader, maskinlestFra: 0 });
+    expect(await pdfUttrekk({ ...linjer(tekst), rader: [] }, await pdf("tekst"))).toEqual(linjer(tekst));
   });
 });
