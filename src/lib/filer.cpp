@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "lib/base64.hpp"
+#include "lib/utf8.hpp"
 
 namespace vuzuv::filer {
 
@@ -30,13 +31,7 @@ bool begynner(std::string_view s, std::string_view p) { return s.substr(0, p.siz
 bool slutter(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
 // Paths are bytes on POSIX; the page gets valid UTF-8, with replacement characters where needed.
-std::string som_tekst(std::string_view s) {
-  if (g_utf8_validate(s.data(), static_cast<gssize>(s.size()), nullptr)) return std::string(s);
-  gchar* g = g_utf8_make_valid(s.data(), static_cast<gssize>(s.size()));
-  std::string ut = g;
-  g_free(g);
-  return ut;
-}
+std::string som_tekst(std::string_view s) { return utf8_erstatt(s); }
 
 std::string systemtekst(int feilnr) { return std::system_category().message(feilnr); }
 
