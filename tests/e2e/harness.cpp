@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,6 +59,16 @@ int main(int argc, char** argv) {
   tabell.legg_til("test_hendelse", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     ipc::send_hendelse(a.tekst("navn"), a.verdi("nyttelast"));
     return ipc::Svar::med();
+  });
+  // A small source folder in the run's own home (removed with it): two
+  // documents, one in windows-1252, and one kind that is not read.
+  tabell.legg_til("test_lag_mappe", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    const std::filesystem::path rot = std::filesystem::path(g_get_home_dir()) / "kilde";
+    std::filesystem::create_directories(rot / "under");
+    std::ofstream(rot / "brev.txt", std::ios::binary) << "Bl\xE5" "b\xE6" "r";
+    std::ofstream(rot / "under" / "liste.csv", std::ios::binary) << "navn;by\nOla;Oslo\n";
+    std::ofstream(rot / "notat.doc", std::ios::binary) << "gammel";
+    return ipc::Svar::med(rot.string());
   });
   tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     const bool ok = a.sannhet("ok");

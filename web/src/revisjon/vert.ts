@@ -2,6 +2,7 @@
 // commands, the file dialogs and the question box, and guards the commands that
 // touch the machine's keys: the first such call may make the system ask the
 // user for permission, so a screen can warn first, and a slow one is signalled.
+import { tilBase64 } from "../documents/tekstkoding";
 import { invoke, listen } from "./ipc";
 
 export const NØKKELRING_HENDELSE = "vuzuv-nøkkelring";
@@ -131,14 +132,7 @@ const DOKUMENTER: Filter = {
 
 const TEKSTFILTER: Record<string, string> = { txt: "Tekst", docx: "Word-dokument", doc: "Word 97–2004-dokument" };
 
-/** Bytes as standard Base64, 32,768 bytes at a time into the binary string. */
-export function tilBase64(bytes: Uint8Array): string {
-  let binær = "";
-  for (let i = 0; i < bytes.length; i += 32768) {
-    binær += String.fromCharCode(...bytes.subarray(i, i + 32768));
-  }
-  return btoa(binær);
-}
+export { tilBase64 };
 
 function nullHvisTom(v: string | null | undefined): string | null {
   return v === undefined || v === null || v === "" ? null : v;

@@ -1,0 +1,403 @@
+// Text extraction: one file's bytes become the text that detection reads,
+// chosen by the file's extension, with the blocks and rows the table-aware
+// passes use and the notes the copy report shows. A reader that fails throws;
+// the caller records `lesefeilTekst` as the file's reason and goes on.
+import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
+
+/** One listed document, as the host's `list_documents` answers it. */
+export interface Dokumentoppforing {
+  path: string;
+  name: string;
+  ext: string;
+  size: number;
+  relative: string;
+}
+
+export interface Cellested {
+  ark: number;
+  rad: number;
+  kol: number;
+  formel?: boolean;
+}
+
+export interface Sporingsmerke {
+  avsnitt: number;
+  lesning: number;
+  kilde?: string;
+}
+
+export interface Tekstblokk {
+  start: number;
+  end: number;
+  celle?: Cellested;
+  sporet?: Sporingsmerke;
+  utenTelling?: boolean;
+}
+
+export interface Spenn {
+  start: number;
+  end: number;
+}
+
+/** Ranges that belong together; `avsnitt` marks a row made of a paragraph's lines. */
+export type Tabellrad = Spenn[] & { avsnitt?: boolean };
+
+export interface Sporingspar {
+  andre: Tekstblokk[];
+  synlig: Tekstblokk[];
+}
+
+/** What `hentTekst` gives for one file. Only `text` is always present. */
+export interface Tekstuttrekk {
+  text: string;
+  blocks?: Tekstblokk[];
+  rader?: Tabellrad[];
+  warning?: string;
+  notat?: string;
+  utf8Merke?: boolean;
+  linjeskift?: Linjeskift;
+  maskinlestFra?: number;
+  sporet?: Sporingspar[];
+}
+
+export type Officeart = "docx" | "xlsx" | "pptx";
+
+export const BILDEENDELSER: ReadonlySet<string> = new Set(["png", "jpg", "jpeg", "tif", "tiff"]);
+
+export function officeArt(ext: string): Officeart | undefined {
+  if (/^do[ct][xm]$/.test(ext)) return "docx";
+  if (/^xl[st][xm]$/.test(ext)) return "xlsx";
+  if (/^p(pt|ps|ot)[xm]$/.test(ext)) return "pptx";
+  return undefined;
+}
+
+/** Thrown for a kind whose reader this version does not have. */
+export class LeserMangler extends Error {
+  constructor(ext: string) {
+    super(`leseren for .${ext} finnes ikke i denne versjonen`);
+    this.name = "LeserMangler";
+  }
+}
+
+export type Leser = (bytes: Uint8Array, ext: string) => Promise<Tekstuttrekk> | Tekstuttrekk;
+
+const mangler: Leser = (_b, ext) => {
+  throw new LeserMangler(ext);
+};
+
+/**
+ * The readers of the kinds that have their own modules. A kind whose reader is
+ * not in this version throws `LeserMangler`; each reader takes its slot here.
+ */
+export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
+  epost: mangler,
+  rtf: mangler,
+  word: mangler,
+  arbeidsbok: mangler,
+  xls: mangler,
+  presentasjon: mangler,
+  pdf: mangler,
+};
+
+const IKKE_ASCII = /[^\x00-\x7f]/;
+
+/** Reads one file by its extension. Throws when the file's reader fails. */
+export async function hentTekst(fil: Pick<Dokumentoppforing, "ext">, bytes: Uint8Array): Promise<Tekstuttrekk> {
+  const ext = fil.ext;
+  switch (ext) {
+    case "json":
+      return lesJson(bytes);
+    case "txt":
+    case "md":
+    case "csv":
+      return lesRentekst(bytes, ext);
+    case "eml":
+    case "emlx":
+    case "mbox":
+    case "msg":
+      return lesere.epost(bytes, ext);
+    case "rtf":
+      return lesere.rtf(bytes, ext);
+  }
+  switch (officeArt(ext)) {
+    case "docx":
+      return lesere.word(bytes, ext);
+    case "xlsx":
+      return lesere.arbeidsbok(bytes, ext);
+    case "pptx":
+      return lesere.presentasjon(bytes, ext);
+  }
+  if (ext === "xls") return lesere.xls(bytes, ext);
+  if (ext === "ppt") return { text: "", warning: "Gammel .ppt (97–2003) støttes ikke. Lagre som .pptx og kjør på nytt." };
+  if (ext === "pdf") return lesere.pdf(bytes, ext);
+  if (BILDEENDELSER.has(ext))
+    return { text: "", warning: "Bildetekst (OCR) kommer i neste versjon. Filen hoppes over i eksporten." };
+  return { text: dekodTekst(bytes).tekst };
+}
+
+/** txt, md and csv: the decoded text, its rows, and how it was decoded. */
+export function lesRentekst(bytes: Uint8Array, ext: string): Tekstuttrekk {
+  const d = dekodTekst(bytes);
+  const csv = ext === "csv";
+  const ut: Tekstuttrekk = { text: d.tekst };
+  const rader = tekstrader(d.tekst, csv);
+  if (rader.length > 0) ut.rader = rader;
+  const ikkeAscii = IKKE_ASCII.test(d.tekst);
+  // A spreadsheet program reads a CSV's letters right only with the mark.
+  const merke = d.bom || (csv && d.koding !== "utf-8" && ikkeAscii);
+  if (ikkeAscii) {
+    const notat = dekodingsnotat(d, merke && !d.bom);
+    if (notat) ut.notat = notat;
+  }
+  if (merke) ut.utf8Merke = true;
+  return ut;
+}
+
+function lesJson(bytes: Uint8Array): Tekstuttrekk {
+  const d = dekodTekst(bytes);
+  const ut: Tekstuttrekk = { text: dekodJsonEscapes(d.tekst) };
+  if (d.bom) ut.utf8Merke = true;
+  return ut;
+}
+
+/**
+ * Writes the characters of "\u" escapes at U+00A0 and above as themselves, so
+ * detection sees "ø" and not its escape. Lone surrogates, U+2028/U+2029 and
+ * escapes whose backslash is itself escaped stay as written.
+ */
+export function dekodJsonEscapes(tekst: string): string {
+  const hex = (i: number) => (/^[0-9a-fA-F]{4}$/.test(tekst.slice(i, i + 4)) ? parseInt(tekst.slice(i, i + 4), 16) : -1);
+  let ut = "";
+  let i = 0;
+  while (i < tekst.length) {
+    if (tekst[i] !== "\\") {
+      const neste = tekst.indexOf("\\", i);
+      const slutt = neste < 0 ? tekst.length : neste;
+      ut += tekst.slice(i, slutt);
+      i = slutt;
+      continue;
+    }
+    let j = i;
+    while (tekst[j] === "\\") j++;
+    // An even run is escaped backslashes; an odd one ends in a real escape.
+    ut += tekst.slice(i, j - 1);
+    const k = hex(j + 1);
+    if ((j - i) % 2 === 0 || tekst[j] !== "u" || k < 0) {
+      ut += "\\";
+      i = j;
+      continue;
+    }
+    let tegn: string | null = null;
+    let lengde = 6;
+    if (k >= 0xd800 && k <= 0xdbff) {
+      const lav = tekst.slice(j + 5, j + 7) === "\\u" ? hex(j + 7) : -1;
+      if (lav >= 0xdc00 && lav <= 0xdfff) {
+        tegn = String.fromCharCode(k, lav);
+        lengde = 12;
+      }
+    } else if (k >= 0xa0 && !(k >= 0xdc00 && k <= 0xdfff) && k !== 0x2028 && k !== 0x2029) {
+      tegn = String.fromCharCode(k);
+    }
+    ut += tegn ?? tekst.slice(j - 1, j - 1 + 6);
+    i = j - 1 + (tegn ? lengde : 6);
+  }
+  return ut;
+}
+
+/** The CSV separator: the most frequent of ";", TAB and "," outside quotes in the first twenty lines. */
+export function csvSkilletegn(tekst: string): string {
+  const antall = new Map<string, number>([
+    [";", 0],
+    ["\t", 0],
+    [",", 0],
+  ]);
+  let sitert = false;
+  let linjer = 0;
+  for (const c of tekst) {
+    if (c === "\n" && ++linjer >= 20) break;
+    if (c === '"') sitert = !sitert;
+    else if (!sitert && antall.has(c)) antall.set(c, antall.get(c)! + 1);
+  }
+  let best = ",";
+  let mest = 0;
+  for (const [c, n] of antall)
+    if (n > mest) {
+      best = c;
+      mest = n;
+    }
+  return best;
+}
+
+const BLANK = /^\s*$/;
+
+/** Table rows of a text: CSV lines, or the lines of each paragraph of two lines or more. */
+export function tekstrader(tekst: string, csv: boolean): Tabellrad[] {
+  return csv ? csvRader(tekst) : avsnittsrader(tekst);
+}
+
+/** Rows made of the lines of each paragraph (two lines or more), flagged `avsnitt`. */
+export function avsnittsrader(tekst: string): Tabellrad[] {
+  const rader: Tabellrad[] = [];
+  let avsnitt: Spenn[] = [];
+  const avslutt = () => {
+    if (avsnitt.length >= 2) rader.push(Object.assign(avsnitt, { avsnitt: true }));
+    avsnitt = [];
+  };
+  let start = 0;
+  while (start <= tekst.length) {
+    const nl = tekst.indexOf("\n", start);
+    const slutt = nl < 0 ? tekst.length : nl;
+    const linje = tekst.slice(start, slutt);
+    if (BLANK.test(linje)) avslutt();
+    else avsnitt.push({ start, end: linje.endsWith("\r") ? slutt - 1 : slutt });
+    if (nl < 0) break;
+    start = nl + 1;
+  }
+  avslutt();
+  return rader;
+}
+
+function csvRader(tekst: string): Tabellrad[] {
+  const skille = csvSkilletegn(tekst);
+  const rader: Tabellrad[] = [];
+  let celler: Spenn[] = [];
+  let cellestart = 0;
+  let sitert = false;
+  const cellen = (slutt: number) => {
+    let s = cellestart;
+    let e = slutt;
+    if (e > s && tekst[e - 1] === "\r") e--;
+    if (e - s >= 2 && tekst[s] === '"' && tekst[e - 1] === '"') {
+      s++;
+      e--;
+    }
+    if (!BLANK.test(tekst.slice(s, e))) celler.push({ start: s, end: e });
+  };
+  const linjen = () => {
+    if (celler.length >= 2) rader.push(celler);
+    celler = [];
+  };
+  for (let i = 0; i <= tekst.length; i++) {
+    const c = tekst[i];
+    if (i === tekst.length) {
+      cellen(i);
+      linjen();
+    } else if (c === '"') sitert = !sitert;
+    else if (!sitert && c === skille) {
+      cellen(i);
+      cellestart = i + 1;
+    } else if (!sitert && c === "\n") {
+      cellen(i);
+      linjen();
+      cellestart = i + 1;
+    }
+  }
+  return rader;
+}
+
+/** Office readers: the package's other texts appended to the body, each piece its own block. */
+export function leggTilEgenskapstekst(hoved: Tekstuttrekk, egenskaper: string[], tillegg: Tekstuttrekk): Tekstuttrekk {
+  const samle = (t: string) => t.replace(/\s+/g, " ").trim();
+  const egne = egenskaper.filter((t) => !BLANK.test(t));
+  const sett = new Set(egne.map(samle));
+  const ekstra = (tillegg.blocks ?? [])
+    .map((b) => tillegg.text.slice(b.start, b.end))
+    .filter((t) => !BLANK.test(t) && !sett.has(samle(t)));
+  const biter = [...egne.map((t) => ({ t, telles: true })), ...ekstra.map((t) => ({ t, telles: false }))];
+  if (biter.length === 0) return hoved;
+  const blocks: Tekstblokk[] = hoved.blocks ? [...hoved.blocks] : [{ start: 0, end: hoved.text.length }];
+  let pos = hoved.text.length + 2;
+  for (const { t, telles } of biter) {
+    blocks.push(telles ? { start: pos, end: pos + t.length } : { start: pos, end: pos + t.length, utenTelling: true });
+    pos += t.length + 1;
+  }
+  return { ...hoved, text: hoved.text + "\n\n" + biter.map((b) => b.t).join("\n"), blocks };
+}
+
+/** Appends an extra result's text and blocks after a blank line. */
+export function leggTilTillegg(resultat: Tekstuttrekk, tillegg: Tekstuttrekk): Tekstuttrekk {
+  if (tillegg.text === "") return resultat;
+  const skift = resultat.text.length + 2;
+  const blocks: Tekstblokk[] = resultat.blocks ? [...resultat.blocks] : [{ start: 0, end: resultat.text.length }];
+  for (const b of tillegg.blocks ?? []) blocks.push({ ...b, start: b.start + skift, end: b.end + skift });
+  return { ...resultat, text: resultat.text + "\n\n" + tillegg.text, blocks };
+}
+
+/** Distinct texts (first occurrence kept) joined by "\n", one block each. */
+export function tilleggFraTekster(tekster: string[]): Tekstuttrekk {
+  const unike = [...new Set(tekster)];
+  const blocks: Tekstblokk[] = [];
+  let pos = 0;
+  for (const t of unike) {
+    blocks.push({ start: pos, end: pos + t.length });
+    pos += t.length + 1;
+  }
+  return { text: unike.join("\n"), blocks };
+}
+
+const PASSORD = "passordbeskyttet — åpne filen, fjern passordet og kjør på nytt";
+const CFB = [0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1];
+
+function begynner(b: Uint8Array, tegn: string | number[]): boolean {
+  const koder = typeof tegn === "string" ? Array.from(tegn, (c) => c.charCodeAt(0)) : tegn;
+  return b.length >= koder.length && koder.every((k, i) => b[i] === k);
+}
+
+function latin1(b: Uint8Array): string {
+  return new TextDecoder("latin1").decode(b);
+}
+
+/** The short reason shown for a file that could not be read; never names the file. */
+export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string, feil: unknown): string {
+  const melding = feil instanceof Error ? feil.message : String(feil ?? "");
+  if (!bytes) {
+    if (/permission denied|operation not permitted|access is denied|os error (1|5|13)\)/i.test(melding))
+      return "ingen tilgang — sjekk tilgangen i Finder med «Vis info» og prøv igjen";
+    if (/no such file|cannot find the (file|path)|os error (2|3)\)/i.test(melding))
+      return "finnes ikke lenger — flyttet eller slettet mens mappen var åpen";
+    if (/resource busy|being used by another process|os error (16|32|33)\)/i.test(melding))
+      return "åpen i et annet program — lukk den og prøv igjen";
+    // The host refuses files too large to carry to the page.
+    const stor = /for stor til å leses \([^)]*\)/.exec(melding);
+    if (stor) return stor[0];
+    return `kunne ikke åpnes (${melding})`;
+  }
+  if (bytes.length === 0) return "tom fil (0 byte)";
+  const art = officeArt(ext);
+  if (begynner(bytes, CFB)) {
+    const hode = new TextDecoder("utf-16le").decode(bytes.subarray(0, 65536));
+    if (hode.includes("EncryptedPackage") || /password/i.test(melding)) return PASSORD;
+    if (art) return "er egentlig i det gamle Office-formatet (.doc/.xls/.ppt) — lagre den på nytt i nyere format";
+  }
+  if (feil instanceof LeserMangler) return "kan ikke leses ennå — denne versjonen av Vuzuv mangler leseren";
+  if (/password|passord|encrypt/i.test(melding)) return PASSORD;
+  if (art) {
+    if (begynner(bytes, "{\\rtf")) return "er egentlig en RTF-fil — lagre den på nytt som Word-dokument";
+    if (begynner(bytes, "PK")) return "skadet eller avkuttet (zipen lot seg ikke åpne)";
+    return "er ikke et Office-dokument, selv om endelsen sier det";
+  }
+  if (ext === "pdf") {
+    if (!begynner(bytes, "%PDF-")) return "er ikke en PDF, selv om endelsen sier det";
+    if (/%%EOF\s*$/.test(latin1(bytes.subarray(Math.max(0, bytes.length - 64))))) return `PDF-en lot seg ikke lese (${melding})`;
+    return "skadet eller avkuttet PDF";
+  }
+  return `kunne ikke leses (${melding})`;
+}
+
+/** The status line of an image or scanned PDF that gave no text. */
+export function bildestatus(ext: string, warning: string | undefined, svarteIkke = false): string {
+  const bilde = BILDEENDELSER.has(ext);
+  const emne = bilde ? "Bilde" : ext === "pdf" ? "Skannet PDF" : "Bildene i filen";
+  const v = warning ?? "";
+  if (svarteIkke) return `${emne} · ikke lest, bildeleseren svarte ikke`;
+  if (v.includes("macOS")) return bilde ? "Bilde · Windows mangler tekstgjenkjenning" : "Skannet PDF · Windows mangler tekstgjenkjenning";
+  const ansikter = bilde ? /(\d+) ansikt/.exec(v) : null;
+  if (ansikter) {
+    const n = Number(ansikter[1]);
+    return `Bilde · ${n} ${n === 1 ? "ansikt" : "ansikter"} pikseleres`;
+  }
+  if ((bilde || ext === "pdf") && v.includes("kunne ikke leses")) return `${emne} · kunne ikke leses`;
+  if (bilde) return "Bilde · ingen tekst eller ansikter";
+  if (ext === "pdf" && v.includes("ingen sider")) return "PDF · ingen sider";
+  return "Ingen tekst å lese";
+}
