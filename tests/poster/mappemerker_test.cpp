@@ -59,6 +59,20 @@ TEST(Laaseier, LaasenTellerBareMensDenErUngOgProsessenLever) {
   EXPECT_EQ(laas_opptatt_tekst(Laaseier{1, "noe", 0}), "Vuzuv arbeider med denne kilden fra kommandolinjen");
 }
 
+TEST(Laaseier, LaasfilSomIkkeLesesErIngenLaas) {
+  const auto mappe = std::filesystem::temp_directory_path() / ("vuzuv-laas-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(mappe);
+  EXPECT_FALSE(laaseier_les(mappe));
+  std::ofstream(mappe / ".laas", std::ios::binary | std::ios::trunc) << R"({"pid":4242,"hvem":"appen","siden":9})";
+  EXPECT_EQ(laaseier_les(mappe), (Laaseier{4242, "appen", 9}));
+  std::ofstream(mappe / ".laas", std::ios::binary | std::ios::trunc) << R"({"pid": 4242, "hvem": "appen"})";
+  EXPECT_FALSE(laaseier_les(mappe));
+  std::ofstream(mappe / ".laas", std::ios::binary | std::ios::trunc)
+      << R"({"pid":1,"hvem":"appen","siden":9,"x":")" << std::string(100'000, 'x') << "\"}";
+  EXPECT_FALSE(laaseier_les(mappe));  // over the cap
+  std::filesystem::remove_all(mappe);
+}
+
 TEST(Kopimerke, MinsteMerkeOgInnrykketForm) {
   auto m = kopimerke_fra_json(R"({"versjon": 1})");
   ASSERT_TRUE(m) << m.feiltekst();

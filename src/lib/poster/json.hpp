@@ -223,6 +223,7 @@ template <class T>
 void skriv_post(Skriver& s, const Postform<T>& f, const T& v);
 
 template <class X>
+  requires requires(Leser& l, X& x) { les_verdi(l, x); }
 void les_verdi(Leser& l, std::optional<X>& v) {
   if (l.titt() == 'n') {
     l.spis();
@@ -270,8 +271,9 @@ void skriv_verdi(Skriver& s, const T& v) {
 // One field bound to a member.
 template <class T, class V>
 Felt<T> felt(std::string_view nokkel, V T::*m, Krav krav = Krav::standard) {
-  Felt<T> f{nokkel, krav, [m](Leser& l, T& t) { les_verdi(l, t.*m); },
-            [m](Skriver& s, const T& t) { skriv_verdi(s, t.*m); }, {}};
+  Felt<T> f{nokkel, krav, {}, [m](Skriver& s, const T& t) { skriv_verdi(s, t.*m); }, {}};
+  // Kinds that are only ever written (32-bit floats of answers) have no reader.
+  if constexpr (requires(Leser& l, V& v) { les_verdi(l, v); }) f.les = [m](Leser& l, T& t) { les_verdi(l, t.*m); };
   if constexpr (er_valgfri<V>::value) {
     if (krav == Krav::utelat) f.fravaer = [m](const T& t) { return !(t.*m).has_value(); };
   }
@@ -392,6 +394,22 @@ Lest<T> les_json_verdi(const Json& v, const Postform<T>& f = postform<T>()) {
   auto r = les_json<T>(verditekst(v), f);
   if (!r) return Lest<T>::feil(uten_posisjon(r.feiltekst()));
   return r;
+}
+
+// An enumeration given as a JSON value.
+template <class E>
+  requires std::is_enum_v<E>
+Lest<E> les_variant_verdi(const Json& v) {
+  try {
+    const std::string tekst = verditekst(v);
+    Leser l(tekst);
+    E e{};
+    les_verdi(l, e);
+    l.slutt();
+    return e;
+  } catch (const Lesefeil& f) {
+    return Lest<E>::feil(f.melding);
+  }
 }
 
 // The record's compact form, or its indented form.

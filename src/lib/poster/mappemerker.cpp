@@ -51,6 +51,17 @@ std::optional<std::string> kopimerke_skriv(const std::filesystem::path& kopimapp
 Lest<Laaseier> laaseier_fra_json(std::string_view tekst) { return les_json<Laaseier>(tekst); }
 std::string laaseier_skriv_json(const Laaseier& e) { return skriv_json(e); }
 
+// An owner is a few dozen bytes; anything far larger is not a lock we wrote.
+constexpr std::size_t LAAS_GRENSE = 64u << 10;
+
+std::optional<Laaseier> laaseier_les(const std::filesystem::path& prosjektmappe) {
+  auto tekst = les_liten_fil(prosjektmappe / LAAS_NAVN, LAAS_GRENSE);
+  if (!tekst) return std::nullopt;
+  auto e = laaseier_fra_json(*tekst);
+  if (!e) return std::nullopt;
+  return *e;
+}
+
 bool laas_teller(const Laaseier& e, std::uint64_t naa_ms, std::uint32_t egen_pid,
                  const std::function<bool(std::uint32_t)>& prosess_kjorer) {
   const std::uint64_t alder = e.siden > naa_ms ? 0 : naa_ms - e.siden;

@@ -46,6 +46,9 @@ std::optional<std::string> kopimerke_skriv(const std::filesystem::path& kopimapp
 
 Lest<Laaseier> laaseier_fra_json(std::string_view tekst);
 std::string laaseier_skriv_json(const Laaseier& e);
+// The owner in a project folder's ".laas"; none when the file is missing,
+// unreadable, oversized or does not read, so a damaged lock never blocks.
+std::optional<Laaseier> laaseier_les(const std::filesystem::path& prosjektmappe);
 
 // A lock counts while it is younger than 24 hours (a time in the future counts
 // as age 0), is not our own process's, and its process still runs.

@@ -78,17 +78,7 @@ Lest<std::optional<Meta>> meta_les_json_valgfri(const Json& verdi) {
   return std::optional<Meta>{*m};
 }
 
-Lest<Rolle> meta_rolle_les_json(const Json& verdi) {
-  try {
-    Leser l(verditekst(verdi));
-    Rolle r{};
-    les_verdi(l, r);
-    l.slutt();
-    return r;
-  } catch (const Lesefeil& e) {
-    return Lest<Rolle>::feil(e.melding);
-  }
-}
+Lest<Rolle> meta_rolle_les_json(const Json& verdi) { return les_variant_verdi<Rolle>(verdi); }
 
 Kdf kdf_ny(std::uint32_t minneKib, std::uint32_t runder, std::uint32_t parallell) {
   unsigned char salt[16];
