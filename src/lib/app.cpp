@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "lib/kommandolinje.hpp"
+#include "lib/prosjekter.hpp"
 #include "lib/skall.hpp"
 
 namespace vuzuv {
@@ -70,9 +71,12 @@ void app_kjor(int argc, char** argv) {
     std::exit(1);
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
+  prosjekter::prosjekter_rot_sett();
   skall::Valg valg;
   valg.vindusloest = vindusloest;
-  std::exit(skall::kjor(kontekst, valg));
+  const int kode = skall::kjor(kontekst, valg);
+  prosjekter::kildelaaser_slipp_alle();
+  std::exit(kode);
 }
 
 }  // namespace vuzuv
