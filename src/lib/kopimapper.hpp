@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lib/ipc.hpp"
-#include "lib/merker_midlertidig.hpp"
+#include "lib/poster/mappemerker.hpp"
 
 namespace vuzuv::kopimapper {
 

@@ -33,7 +33,7 @@ std::optional<std::string> rot_verdi;
 std::mutex holdte_mutex;
 std::vector<std::string> holdte;
 
-const std::string laasnavn = ".laas";
+const std::string laasnavn = poster::LAAS_NAVN;
 
 bool gyldig_utf8(std::string_view s) {
   std::size_t i = 0;
@@ -85,7 +85,7 @@ Svar prosjekt_filsti(const std::string& id, const std::string& navn, Prosjektmap
   return prosjekt_mappe(id, ut);
 }
 
-std::optional<poster::Låseier> laas_i(int mappe) {
+std::optional<poster::Laaseier> laas_i(int mappe) {
   std::string tekst;
   if (plattform::les_fil(mappe, laasnavn, tekst) != 0 || !gyldig_utf8(tekst)) return std::nullopt;
   auto l = poster::laaseier_fra_json(tekst);
@@ -93,7 +93,7 @@ std::optional<poster::Låseier> laas_i(int mappe) {
   return *l;
 }
 
-std::optional<poster::Låseier> levende_eier(int mappe) {
+std::optional<poster::Laaseier> levende_eier(int mappe) {
   auto l = laas_i(mappe);
   if (l && laas_gjelder(*l, naa_ms())) return l;
   return std::nullopt;
@@ -201,23 +201,18 @@ std::uint64_t naa_ms() {
   return ms < 0 ? 0 : static_cast<std::uint64_t>(ms);
 }
 
-bool laas_gjelder(const poster::Låseier& eier, std::uint64_t naa) {
-  const std::uint64_t alder = eier.siden > naa ? 0 : naa - eier.siden;
-  if (alder >= laas_levetid_ms || eier.pid == plattform::egen_pid()) return false;
-  return plattform::prosess_lever(eier.pid);
+bool laas_gjelder(const poster::Laaseier& eier, std::uint64_t naa) {
+  return poster::laas_teller(eier, naa, plattform::egen_pid(), plattform::prosess_lever);
 }
 
-std::optional<poster::Låseier> kildelaas_les(const std::string& mappe) {
+std::optional<poster::Laaseier> kildelaas_les(const std::string& mappe) {
   auto m = plattform::apne_mappe(mappe);
   if (!m.fd) return std::nullopt;
   return levende_eier(m.fd.get());
 }
 
-std::string kildelaas_melding(const poster::Låseier& eier) {
-  const char* hvem = eier.hvem == "appen"        ? "Mappen er åpen i Vuzuv"
-                     : eier.hvem == "vaktmappen" ? "Vaktmappen arbeider med denne kilden"
-                                                 : "Vuzuv arbeider med denne kilden fra kommandolinjen";
-  return std::string(hvem) + " akkurat nå (prosess " + std::to_string(eier.pid) + "). Prøv igjen når den er ferdig.";
+std::string kildelaas_melding(const poster::Laaseier& eier) {
+  return poster::laas_opptatt_tekst(eier) + " akkurat nå (prosess " + std::to_string(eier.pid) + "). Prøv igjen når den er ferdig.";
 }
 
 Svar prosjekt_les(const std::string& id, const std::string& navn) {
@@ -345,12 +340,12 @@ Svar prosjekt_laas(const std::string& id, const std::string& hvem) {
         return Svar::med(kildelaas_melding(*l));
       }
       if (forsok == 8) return Svar::feil(plattform::systemtekst(EAGAIN));
-      const poster::Låseier ny{pid, hvem, naa_ms()};
+      const poster::Laaseier ny{pid, hvem, naa_ms()};
       ::unlinkat(mappe, egen.c_str(), 0);
       {
         Fd f(::openat(mappe, egen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
         if (!f) return Svar::feil(plattform::systemtekst(errno));
-        const std::string tekst = poster::laaseier_til_json(ny);
+        const std::string tekst = poster::laaseier_skriv_json(ny);
         if (::write(f.get(), tekst.data(), tekst.size()) != static_cast<ssize_t>(tekst.size()) || ::fsync(f.get()) != 0)
           return Svar::feil(plattform::systemtekst(errno));
       }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lib/ipc.hpp"
-#include "lib/merker_midlertidig.hpp"
+#include "lib/poster/mappemerker.hpp"
 
 namespace vuzuv::prosjekter {
 
@@ -48,12 +48,12 @@ ipc::Svar prosjekt_slipp(const std::string& id);
 
 // A lock counts while it is younger than 24 hours, is not this process's own
 // and its process still runs.
-inline constexpr std::uint64_t laas_levetid_ms = 86'400'000;
+inline constexpr std::uint64_t laas_levetid_ms = poster::LAAS_LEVETID_MS;
 std::uint64_t naa_ms();
-bool laas_gjelder(const poster::Låseier& eier, std::uint64_t naa);
+bool laas_gjelder(const poster::Laaseier& eier, std::uint64_t naa);
 // The live owner of another process in the folder's ".laas", if any.
-std::optional<poster::Låseier> kildelaas_les(const std::string& mappe);
-std::string kildelaas_melding(const poster::Låseier& eier);
+std::optional<poster::Laaseier> kildelaas_les(const std::string& mappe);
+std::string kildelaas_melding(const poster::Laaseier& eier);
 
 // Releases every lock this process holds (the exit paths call it).
 void kildelaaser_slipp_alle();

@@ -35,7 +35,7 @@ struct Levende {
 };
 
 void plant_laas(const std::string& rot, std::uint32_t pid, const std::string& hvem, std::uint64_t siden) {
-  testhjelp::skriv(fs::path(rot) / id / ".laas", poster::laaseier_til_json({pid, hvem, siden}));
+  testhjelp::skriv(fs::path(rot) / id / ".laas", poster::laaseier_skriv_json({pid, hvem, siden}));
 }
 
 struct Prosjekter : ::testing::Test {
@@ -167,8 +167,8 @@ TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
   Levende annen;
   const auto levende = static_cast<std::uint32_t>(annen.pid);
   const std::string laasinnhold[] = {
-      poster::laaseier_til_json({static_cast<std::uint32_t>(zombie), "appen", naa_ms()}),
-      poster::laaseier_til_json({levende, "appen", naa_ms() - laas_levetid_ms - 10}),
+      poster::laaseier_skriv_json({static_cast<std::uint32_t>(zombie), "appen", naa_ms()}),
+      poster::laaseier_skriv_json({levende, "appen", naa_ms() - laas_levetid_ms - 10}),
       "{ikke json",
       R"({"pid":4242,"hvem":"appen"})",
   };
