@@ -1,7 +1,6 @@
 // The shell and the IPC layer in the real web view: boot, both call roads,
 // events, errors, the navigation guard, the security policy and workers.
 // stderr: Vuzuv: stanset navigasjon til https://example.invalid/utenfor?x=1
-// stderr: Vuzuv: stanset navigasjon til file:///etc/passwd
 (async () => {
   const h = window.webkit.messageHandlers.vuzuv;
   const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
@@ -62,7 +61,7 @@
     sjekk(!document.body.textContent.includes("Vuzuv startet ikke."), "oppstartsfeil vises");
     location.href = "https://example.invalid/utenfor?x=1";
     await sov(300);
-    location.href = "file:///etc/passwd";
+    location.href = "file:///etc/passwd";  // WebKit itself refuses local files
     await sov(300);
     sjekk(location.href === "vuzuv://app/index.html", "siden flyttet seg: " + location.href);
     await ferdig(feil.length === 0, feil.length ? feil.join("; ") : "grunnmuren virker");
