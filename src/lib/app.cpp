@@ -77,6 +77,7 @@ void app_kjor(int argc, char** argv) {
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
   prosjekter::prosjekter_rot_sett();
+  integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
   skall::Valg valg;
   valg.vindusloest = vindusloest;
   const int kode = skall::kjor(kontekst, valg);

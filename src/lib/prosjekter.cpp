@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "lib/integrasjon.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
 #include "plattform/trygge_filer.hpp"
@@ -168,8 +169,9 @@ std::string skrivefeil(const std::string& navn, int e) {
 void jobbkilde_sett(Jobbkilde kilde) { jobbkilde.store(kilde, std::memory_order_release); }
 
 std::optional<Jobbmapper> jobbmapper() {
-  const Jobbkilde k = jobbkilde.load(std::memory_order_acquire);
-  return k != nullptr ? k() : std::nullopt;
+  if (const Jobbkilde k = jobbkilde.load(std::memory_order_acquire)) return k();
+  if (const auto* j = integrasjon::jobbcelle()) return Jobbmapper{j->prosjekt, j->ut};
+  return std::nullopt;
 }
 
 void prosjekter_rot_sett() { prosjekter_rot_sett((plattform::app_datamappe() / "prosjekter").string()); }

@@ -13,9 +13,9 @@
 
 namespace vuzuv::prosjekter {
 
-// What a command-line run's job says about folders (`prosjekt`, `ut`). The
-// command line installs the source once its job cell is filled; without one
-// (a window run) there is no job.
+// What a command-line run's job says about folders (`prosjekt`, `ut`), read
+// from the job cell; `jobbkilde_sett` puts another source in its place (tests).
+// A window run has no job.
 struct Jobbmapper {
   std::optional<std::string> prosjekt;
   std::optional<std::string> ut;

@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace vuzuv::testhjelp {
+namespace vuzuv::prosjekttest {
 
 namespace fs = std::filesystem;
 
@@ -42,4 +42,4 @@ inline void skriv(const fs::path& p, const std::string& innhold) {
   std::ofstream(p, std::ios::binary) << innhold;
 }
 
-}  // namespace vuzuv::testhjelp
+}  // namespace vuzuv::prosjekttest

@@ -8,7 +8,7 @@
 
 using namespace vuzuv;
 using namespace vuzuv::kopimapper;
-using vuzuv::testhjelp::Tempmappe;
+using vuzuv::prosjekttest::Tempmappe;
 namespace fs = std::filesystem;
 
 TEST(LiggerUnder, KomponentForKomponent) {
@@ -87,7 +87,7 @@ TEST_F(Kopimapper, MerkeOgGjenbruk) {
   EXPECT_EQ(gjenbruk_eksportmappe(mappe, kilde, "p1").feiltekst(), "Kopimappen har ikke Morvas merke.");
   ASSERT_TRUE(merk_kopimappe(mappe, "p0").ok);
   ASSERT_TRUE(merk_kopimappe(mappe, "p1").ok);
-  auto merke = kopimerke_les(testhjelp::les(fs::path(mappe) / ".vuzuv"));
+  auto merke = kopimerke_les(prosjekttest::les(fs::path(mappe) / ".vuzuv"));
   ASSERT_TRUE(merke);
   EXPECT_EQ(merke->prosjekt, "p1");
   EXPECT_EQ(merke->versjon, 1u);
@@ -104,10 +104,10 @@ TEST_F(Kopimapper, MerkeOgGjenbruk) {
 
   // A newer marker version is kept as it is.
   fs::create_directories(tmp / "v2-klar");
-  testhjelp::skriv(tmp / "v2-klar/.vuzuv", R"({"versjon": 2, "prosjekt": "p1"})");
+  prosjekttest::skriv(tmp / "v2-klar/.vuzuv", R"({"versjon": 2, "prosjekt": "p1"})");
   ASSERT_TRUE(gjenbruk_eksportmappe(tmp / "v2-klar", kilde, "p1").ok);
   ASSERT_TRUE(merk_kopimappe(tmp / "v2-klar", "p1").ok);
-  EXPECT_EQ(kopimerke_les(testhjelp::les(tmp / "v2-klar/.vuzuv"))->versjon, 2u);
+  EXPECT_EQ(kopimerke_les(prosjekttest::les(tmp / "v2-klar/.vuzuv"))->versjon, 2u);
 
   EXPECT_EQ(merk_kopimappe(tmp / "annen", "p1").feiltekst(), "Ikke en kopimappe Vuzuv har laget nå.");
 }

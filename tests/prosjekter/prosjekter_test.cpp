@@ -12,7 +12,7 @@
 
 using namespace vuzuv;
 using namespace vuzuv::prosjekter;
-using vuzuv::testhjelp::Tempmappe;
+using vuzuv::prosjekttest::Tempmappe;
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,7 +35,7 @@ struct Levende {
 };
 
 void plant_laas(const std::string& rot, std::uint32_t pid, const std::string& hvem, std::uint64_t siden) {
-  testhjelp::skriv(fs::path(rot) / id / ".laas", poster::laaseier_skriv_json({pid, hvem, siden}));
+  prosjekttest::skriv(fs::path(rot) / id / ".laas", poster::laaseier_skriv_json({pid, hvem, siden}));
 }
 
 struct Prosjekter : ::testing::Test {
@@ -79,18 +79,18 @@ TEST_F(Prosjekter, SkrivLesListOgSlett) {
   EXPECT_EQ(prosjekt_les(id, "meta").verdi, "andre ✓");
   EXPECT_FALSE(fs::exists(fs::path(rot) / id / ".meta.ny"));
 
-  testhjelp::skriv(fs::path(rot) / id / "ikke-utf8", "\xff\xfe");
+  prosjekttest::skriv(fs::path(rot) / id / "ikke-utf8", "\xff\xfe");
   EXPECT_EQ(prosjekt_les(id, "ikke-utf8").feiltekst().rfind("Kunne ikke lese ikke-utf8: ", 0), 0u);
 
   // Only valid names of regular files are listed.
-  for (const char* n : {".laas.77", ".x.ny", "med blank", "s-a.bok"}) testhjelp::skriv(fs::path(rot) / id / n, "x");
-  testhjelp::skriv(fs::path(rot) / id / std::string(101, 'l'), "x");
+  for (const char* n : {".laas.77", ".x.ny", "med blank", "s-a.bok"}) prosjekttest::skriv(fs::path(rot) / id / n, "x");
+  prosjekttest::skriv(fs::path(rot) / id / std::string(101, 'l'), "x");
   fs::create_directories(fs::path(rot) / id / "undermappe");
   EXPECT_EQ(prosjekt_filer(id).verdi, ipc::Json({"ikke-utf8", "meta", "s-a.bok"}));
 
   fs::create_directories(fs::path(rot) / "kort1234"), fs::create_directories(fs::path(rot) / "kort123");
   fs::create_directories(fs::path(rot) / "med.punktum");
-  testhjelp::skriv(fs::path(rot) / "filenavnet", "x");
+  prosjekttest::skriv(fs::path(rot) / "filenavnet", "x");
   EXPECT_EQ(prosjekt_liste().verdi, ipc::Json({id, "kort1234"}));
 
   EXPECT_TRUE(prosjekt_sist_skrevet("kort1234").verdi.is_null());
@@ -105,7 +105,7 @@ TEST_F(Prosjekter, SkrivLesListOgSlett) {
 }
 
 TEST_F(Prosjekter, RyddSletterBareUbrukteSkanneboker) {
-  for (const char* n : {"s-a.bok", "s-b.bok", "meta.bok", "S-c.bok", "s-d.txt"}) testhjelp::skriv(fs::path(rot) / id / n, "x");
+  for (const char* n : {"s-a.bok", "s-b.bok", "meta.bok", "S-c.bok", "s-d.txt"}) prosjekttest::skriv(fs::path(rot) / id / n, "x");
   EXPECT_EQ(prosjekt_rydd(id, {"s-a.bok"}).verdi, 1);
   EXPECT_EQ(prosjekt_filer(id).verdi, ipc::Json({"S-c.bok", "meta.bok", "s-a.bok", "s-d.txt"}));
   EXPECT_EQ(prosjekt_rydd(id, {"s-a.bok"}).verdi, 0);
@@ -114,14 +114,14 @@ TEST_F(Prosjekter, RyddSletterBareUbrukteSkanneboker) {
 
 TEST_F(Prosjekter, SlettFolgerIkkeLenker) {
   const fs::path utenfor = tmp / "utenfor";
-  testhjelp::skriv(utenfor / "viktig.txt", "behold");
+  prosjekttest::skriv(utenfor / "viktig.txt", "behold");
   ASSERT_TRUE(prosjekt_skriv(id, "meta", "x").ok);
   fs::create_directory_symlink(utenfor, fs::path(rot) / id / "lenke");
   fs::create_symlink(utenfor / "viktig.txt", fs::path(rot) / id / "fil");
   // A read through a planted link is refused rather than followed.
   EXPECT_FALSE(prosjekt_les(id, "fil").ok);
   EXPECT_TRUE(prosjekt_slett(id).ok);
-  EXPECT_EQ(testhjelp::les(utenfor / "viktig.txt"), "behold");
+  EXPECT_EQ(prosjekttest::les(utenfor / "viktig.txt"), "behold");
 }
 
 TEST_F(Prosjekter, LaasensLevetidOgEier) {
@@ -144,18 +144,18 @@ TEST_F(Prosjekter, LevendeAnnenEierHolderKilden) {
   Levende annen;
   const auto pid = static_cast<std::uint32_t>(annen.pid);
   plant_laas(rot, pid, "vaktmappen", naa_ms());
-  const std::string før = testhjelp::les(fs::path(rot) / id / ".laas");
+  const std::string før = prosjekttest::les(fs::path(rot) / id / ".laas");
   const std::string melding = kildelaas_melding({pid, "vaktmappen", 0});
 
   EXPECT_EQ(prosjekt_laas(id, "appen").verdi, melding);
-  EXPECT_EQ(testhjelp::les(fs::path(rot) / id / ".laas"), før);
+  EXPECT_EQ(prosjekttest::les(fs::path(rot) / id / ".laas"), før);
   for (const ipc::Svar& s : {prosjekt_skriv(id, "meta", "x"), prosjekt_slett(id), prosjekt_slett_fil(id, "meta"),
                              prosjekt_rydd(id, {})})
     EXPECT_EQ(s.feiltekst(), "OPPTATT: " + melding);
   EXPECT_TRUE(prosjekt_les(id, "meta").ok);
   // Somebody else's lock is never removed.
   EXPECT_TRUE(prosjekt_slipp(id).ok);
-  EXPECT_EQ(testhjelp::les(fs::path(rot) / id / ".laas"), før);
+  EXPECT_EQ(prosjekttest::les(fs::path(rot) / id / ".laas"), før);
 }
 
 TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
@@ -173,10 +173,10 @@ TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
       R"({"pid":4242,"hvem":"appen"})",
   };
   for (const auto& innhold : laasinnhold) {
-    testhjelp::skriv(fs::path(rot) / id / ".laas", innhold);
+    prosjekttest::skriv(fs::path(rot) / id / ".laas", innhold);
     EXPECT_TRUE(prosjekt_skriv(id, "meta", "x").ok) << innhold;
     EXPECT_TRUE(prosjekt_laas(id, "kommandolinjen").verdi.is_null()) << innhold;
-    auto eier = poster::laaseier_fra_json(testhjelp::les(fs::path(rot) / id / ".laas"));
+    auto eier = poster::laaseier_fra_json(prosjekttest::les(fs::path(rot) / id / ".laas"));
     ASSERT_TRUE(eier);
     EXPECT_EQ(eier->pid, plattform::egen_pid());
     EXPECT_EQ(eier->hvem, "kommandolinjen");
@@ -188,7 +188,7 @@ TEST_F(Prosjekter, EgenLaasFornyesOgSlippes) {
   ASSERT_TRUE(prosjekt_laas(id, "appen").verdi.is_null());
   ASSERT_TRUE(prosjekt_laas(id, "vaktmappen").verdi.is_null());
   EXPECT_EQ(holdte_laaser(), std::vector<std::string>{id});
-  EXPECT_EQ(poster::laaseier_fra_json(testhjelp::les(fs::path(rot) / id / ".laas"))->hvem, "vaktmappen");
+  EXPECT_EQ(poster::laaseier_fra_json(prosjekttest::les(fs::path(rot) / id / ".laas"))->hvem, "vaktmappen");
   EXPECT_TRUE(prosjekt_skriv(id, "meta", "x").ok);
   EXPECT_TRUE(prosjekt_filer(id).verdi == ipc::Json({"meta"}));
   for (const auto& e : fs::directory_iterator(fs::path(rot) / id))

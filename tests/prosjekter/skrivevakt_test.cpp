@@ -14,7 +14,7 @@
 
 using namespace vuzuv;
 using namespace vuzuv::skrivevakt;
-using vuzuv::testhjelp::Tempmappe;
+using vuzuv::prosjekttest::Tempmappe;
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,7 +30,7 @@ struct Skrivevakt : ::testing::Test {
     fs::create_directories(kilde);
     mappe = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
   }
-  poster::Kopimerke merke() const { return *kopimapper::kopimerke_les(testhjelp::les(fs::path(mappe) / ".vuzuv")); }
+  poster::Kopimerke merke() const { return *kopimapper::kopimerke_les(prosjekttest::les(fs::path(mappe) / ".vuzuv")); }
 };
 
 }  // namespace
@@ -50,17 +50,17 @@ TEST_F(Skrivevakt, NyFilOgErstatningForerMerket) {
   // A second write replaces the host's own file and records the new digest.
   const std::string før = m.filer.at("b.txt");
   ASSERT_TRUE(write_text_file(mappe + "/b.txt", "tre").ok);
-  EXPECT_EQ(testhjelp::les(fs::path(mappe) / "b.txt"), "tre");
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "tre");
   EXPECT_NE(merke().filer.at("b.txt"), før);
   EXPECT_FALSE(fs::exists(fs::path(mappe) / ".b.txt.vuzuv-ny"));
 
   // Edited by hand in between: kept.
-  testhjelp::skriv(fs::path(mappe) / "b.txt", "brukerens");
+  prosjekttest::skriv(fs::path(mappe) / "b.txt", "brukerens");
   EXPECT_EQ(write_text_file(mappe + "/b.txt", "fire").feiltekst(), "b.txt" + endret);
-  EXPECT_EQ(testhjelp::les(fs::path(mappe) / "b.txt"), "brukerens");
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "brukerens");
 
   // There before the host wrote anything: never replaced.
-  testhjelp::skriv(fs::path(mappe) / "fremmed.txt", "x");
+  prosjekttest::skriv(fs::path(mappe) / "fremmed.txt", "x");
   EXPECT_EQ(write_text_file(mappe + "/fremmed.txt", "y").feiltekst(), "fremmed.txt" + endret);
 
   EXPECT_EQ(write_text_file(mappe + "/.vuzuv", "{}").feiltekst(), "Det navnet er Morvas eget.");
@@ -78,13 +78,13 @@ TEST_F(Skrivevakt, BareEgneMapper) {
   const std::string ror = (plattform::app_datamappe() / "ror").string();
   ASSERT_TRUE(write_text_file(ror + "/bok.json", "1").ok);
   ASSERT_TRUE(write_text_file(ror + "/bok.json", "2").ok);
-  EXPECT_EQ(testhjelp::les(fs::path(ror) / "bok.json"), "2");
+  EXPECT_EQ(prosjekttest::les(fs::path(ror) / "bok.json"), "2");
   EXPECT_EQ(write_text_file(ror + "/../x", "1").feiltekst(), utenfor + ror + "/../x.");
 }
 
 TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
   const fs::path utenfor = tmp / "utenfor";
-  testhjelp::skriv(utenfor / "offer.txt", "urørt");
+  prosjekttest::skriv(utenfor / "offer.txt", "urørt");
   fs::create_directory_symlink(utenfor, fs::path(mappe) / "lenkemappe");
   fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "lenkefil.txt");
   fs::create_symlink(utenfor / "ny.txt", fs::path(mappe) / "dinglende.txt");
@@ -93,7 +93,7 @@ TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
   EXPECT_FALSE(write_text_file(mappe + "/lenkemappe/ny.txt", "x").ok);
   EXPECT_FALSE(write_text_file(mappe + "/lenkefil.txt", "x").ok);
   EXPECT_FALSE(write_text_file(mappe + "/dinglende.txt", "x").ok);
-  EXPECT_EQ(testhjelp::les(utenfor / "offer.txt"), "urørt");
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
   EXPECT_FALSE(fs::exists(utenfor / "ny.txt"));
 
   // A listed file swapped for a link is not followed either.
@@ -101,7 +101,7 @@ TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
   fs::remove(fs::path(mappe) / "c.txt");
   fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "c.txt");
   EXPECT_FALSE(write_text_file(mappe + "/c.txt", "c").ok);
-  EXPECT_EQ(testhjelp::les(utenfor / "offer.txt"), "urørt");
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
 
   // The copy folder itself replaced by a link.
   const std::string mappe2 = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
@@ -109,17 +109,17 @@ TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
   fs::create_directory_symlink(utenfor, mappe2);
   EXPECT_FALSE(write_text_file(mappe2 + "/offer.txt", "x").ok);
   EXPECT_FALSE(write_text_file(mappe2 + "/ny2.txt", "x").ok);
-  EXPECT_EQ(testhjelp::les(utenfor / "offer.txt"), "urørt");
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
   EXPECT_FALSE(fs::exists(utenfor / "ny2.txt"));
 }
 
 TEST_F(Skrivevakt, GjenbruktMappeErstatterEgneUendredeFiler) {
   ASSERT_TRUE(write_text_file(mappe + "/a.txt", "gammel").ok);
   ASSERT_TRUE(kopimapper::merk_kopimappe(mappe, "prosjekt").ok);
-  testhjelp::skriv(fs::path(mappe) / "bruker.txt", "min");
+  prosjekttest::skriv(fs::path(mappe) / "bruker.txt", "min");
   ASSERT_TRUE(kopimapper::gjenbruk_eksportmappe(mappe, kilde, "prosjekt").ok);
   EXPECT_TRUE(write_text_file(mappe + "/a.txt", "ny").ok);
-  EXPECT_EQ(testhjelp::les(fs::path(mappe) / "a.txt"), "ny");
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "a.txt"), "ny");
   EXPECT_EQ(write_text_file(mappe + "/bruker.txt", "x").feiltekst(), "bruker.txt" + endret);
   EXPECT_EQ(merke().prosjekt, "prosjekt");
 }
@@ -146,7 +146,7 @@ TEST_F(Skrivevakt, Base64) {
   EXPECT_EQ(write_file_b64(mappe + "/d.bin", "aG!p").feiltekst(), "Ugyldig data: Invalid symbol 33, offset 2.");
   EXPECT_FALSE(fs::exists(fs::path(mappe) / "d.bin"));
   ASSERT_TRUE(write_file_b64(mappe + "/d.bin", "aGk=").ok);
-  EXPECT_EQ(testhjelp::les(fs::path(mappe) / "d.bin"), "hi");
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "d.bin"), "hi");
 }
 
 TEST_F(Skrivevakt, Arbeidsmapper) {
@@ -157,7 +157,7 @@ TEST_F(Skrivevakt, Arbeidsmapper) {
   EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_all);
   ASSERT_TRUE(write_text_file(a + "/x.txt", "1").ok);
   EXPECT_EQ(write_text_file(a + "/x.txt", "2").feiltekst(), "x.txt" + finnes_alt);
-  EXPECT_EQ(testhjelp::les(fs::path(a) / "x.txt"), "1");
+  EXPECT_EQ(prosjekttest::les(fs::path(a) / "x.txt"), "1");
 
   // Released out of order: the next folder never reuses a name still held.
   ASSERT_TRUE(slipp_arbeidsmappe(a).ok);
@@ -181,9 +181,9 @@ TEST_F(Skrivevakt, Arbeidsmapper) {
 
 TEST_F(Skrivevakt, LeggVedSiden) {
   const fs::path docs = tmp / "Docs";
-  testhjelp::skriv(docs / "rapport.docx", "original");
-  testhjelp::skriv(docs / ".profil", "p");
-  testhjelp::skriv(docs / "uten", "u");
+  prosjekttest::skriv(docs / "rapport.docx", "original");
+  prosjekttest::skriv(docs / ".profil", "p");
+  prosjekttest::skriv(docs / "uten", "u");
   kopimapper::kilde_listet(docs.string());
 
   const std::string orig = (docs / "rapport.docx").string();
@@ -193,8 +193,8 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   // The marker still lists it, so the name can be written anew.
   ASSERT_TRUE(write_text_file(mappe + "/rapport.docx", "kopi2").ok);
   EXPECT_EQ(legg_ved_siden(mappe + "/rapport.docx", orig, "Vuzuv", std::nullopt).verdi, (docs / "rapport (Vuzuv 2).docx").string());
-  EXPECT_EQ(testhjelp::les(docs / "rapport (Vuzuv).docx"), "kopi1");
-  EXPECT_EQ(testhjelp::les(docs / "rapport (Vuzuv 2).docx"), "kopi2");
+  EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv).docx"), "kopi1");
+  EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv 2).docx"), "kopi2");
 
   const std::string arbeid = lag_arbeidsmappe().verdi;
   ASSERT_TRUE(write_text_file(arbeid + "/gjenopprettet.pdf", "pdf").ok);
@@ -220,7 +220,7 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   EXPECT_EQ(legg_ved_siden(k, (docs / "borte.docx").string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + (docs / "borte.docx").string());
   EXPECT_EQ(legg_ved_siden(k, docs.string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + docs.string());
   // A document outside every listed source is not a place to lay copies.
-  testhjelp::skriv(tmp / "annet/brev.txt", "b");
+  prosjekttest::skriv(tmp / "annet/brev.txt", "b");
   EXPECT_EQ(legg_ved_siden(k, tmp / "annet/brev.txt", std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + tmp / "annet/brev.txt");
   EXPECT_TRUE(fs::exists(k));
   // A link planted where the copy lies is not read.
@@ -255,9 +255,9 @@ TEST_F(Skrivevakt, DreptSkriverEtterlaterAldriHalveFiler) {
     for (const auto& e : fs::directory_iterator(mappe)) {
       const std::string navn = e.path().filename().string();
       if (navn == ".vuzuv") {
-        EXPECT_TRUE(kopimapper::kopimerke_les(testhjelp::les(e.path()))) << runde;
+        EXPECT_TRUE(kopimapper::kopimerke_les(prosjekttest::les(e.path()))) << runde;
       } else if (navn[0] != '.') {
-        const std::string innhold = testhjelp::les(e.path());
+        const std::string innhold = prosjekttest::les(e.path());
         EXPECT_TRUE(innhold == A || innhold == B) << navn << " " << innhold.size();
       }
     }
