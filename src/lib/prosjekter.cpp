@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "lib/integrasjon.hpp"
+#include "lib/utf8.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
 #include "plattform/trygge_filer.hpp"
@@ -35,26 +36,6 @@ std::mutex holdte_mutex;
 std::vector<std::string> holdte;
 
 const std::string laasnavn = poster::LAAS_NAVN;
-
-bool gyldig_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 4;
-    if (n == 4 || i + n >= s.size() + (n == 0 ? 1 : 0)) return false;
-    std::uint32_t cp = n == 0 ? c : c & (0x3f >> n);
-    for (std::size_t k = 1; k <= n; ++k) {
-      const auto d = static_cast<unsigned char>(s[i + k]);
-      if ((d & 0xc0) != 0x80) return false;
-      cp = (cp << 6) | (d & 0x3f);
-    }
-    if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10ffff ||
-        (cp >= 0xd800 && cp <= 0xdfff))
-      return false;
-    i += n + 1;
-  }
-  return true;
-}
 
 bool idtegn(char c, bool punktum) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "lib/kopimapper.hpp"
+#include "lib/utf8.hpp"
+#include "plattform/filsystem.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
 #include "plattform/trygge_filer.hpp"
@@ -73,7 +75,7 @@ std::string relativt_navn(const std::vector<std::string>& under) {
     ut += d;
   }
   std::replace(ut.begin(), ut.end(), '\\', '/');
-  return ut;
+  return utf8_erstatt(ut);
 }
 
 Svar ny_fil_i(int mappe, const std::string& navn, std::string_view bytes) {
@@ -220,8 +222,7 @@ Svar slipp_arbeidsmappe(const std::string& sti) {
   // A released folder is no longer a place to write: a later write must not
   // bring a folder of a known name back to life.
   kopimapper::glem_tillatt(mappe);
-  std::error_code ec;
-  fs::remove_all(mappe, ec);
+  plattform::fjern_mappe_uten_lenker(mappe);
   return Svar::med();
 }
 
