@@ -1,0 +1,77 @@
+// Benchmark of finnFunn over about 5 MB of generated Norwegian text with
+// planted identifiers. Not part of the test run: `npx tsx bench/finn.ts [MB]`.
+import { finnFunn } from "../src/detect/finnfunn";
+import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "../src/detect/provetall";
+
+const maalMb = Number(process.argv[2] ?? 5);
+const r = tilfeldig(5);
+const velg = <T>(l: readonly T[]) => l[Math.floor(r() * l.length)];
+
+const setninger = [
+  "Vi viser til møtet i forrige uke om oppfølgingen av saken.",
+  "Kommunen har mottatt søknaden og vil behandle den så snart som mulig.",
+  "Hun fortalte at hun har bodd i leiligheten siden våren, og at naboene er hyggelige.",
+  "Det ble enighet om å sette opp et nytt møte etter sommerferien.",
+  "Legen anbefalte hvile og en ny kontroll om to uker.",
+  "Fakturaen forfaller den 15. i måneden, og beløpet må betales innen fristen.",
+  "Søknaden om barnehageplass er sendt, og svar kommer i løpet av april.",
+  "Vedlagt følger referatet fra styremøtet og budsjettet for neste år.",
+  "Barna går på skolen i nærheten og trives godt i klassen.",
+  "Ta gjerne kontakt dersom noe er uklart eller du har spørsmål.",
+];
+const planter: (() => string)[] = [
+  () => `Fødselsnummer: ${lagFnr(r)}.`,
+  () => { const f = lagFnr(r); return `Pasientens fnr er ${f.slice(0, 6)} ${f.slice(6)}.`; },
+  () => `D-nummer ${lagFnr(r, "dnr")} er registrert.`,
+  () => { const k = lagKontonr(r); return `Beløpet overføres til konto ${k.slice(0, 4)}.${k.slice(4, 6)}.${k.slice(6)}.`; },
+  () => `IBAN: ${lagIban(lagKontonr(r))}`,
+  () => `Leverandøren har org.nr ${lagOrgnr(r)}.`,
+  () => `Send svar til kari.nordmann${Math.floor(r() * 1000)}@eksempel.no innen fredag.`,
+  () => `Saksnr: 2024/${10000 + Math.floor(r() * 89999)}`,
+  () => `Bilen med kjennemerke EL ${10000 + Math.floor(r() * 89999)} sto parkert.`,
+];
+
+function lagTekst(tegn: number): { tekst: string; plantet: number } {
+  const deler: string[] = [];
+  let lengde = 0;
+  let plantet = 0;
+  while (lengde < tegn) {
+    const avsnitt: string[] = [];
+    for (let i = 0; i < 4; i++) {
+      if (r() < 0.25) {
+        avsnitt.push(velg(planter)());
+        plantet++;
+      } else avsnitt.push(velg(setninger));
+    }
+    const s = avsnitt.join(" ") + "\n\n";
+    deler.push(s);
+    lengde += s.length;
+  }
+  return { tekst: deler.join(""), plantet };
+}
+
+const { tekst, plantet } = lagTekst(maalMb * 1024 * 1024);
+finnFunn(tekst.slice(0, 100_000), "oppvarming");
+const start = performance.now();
+const funn = finnFunn(tekst, "bench");
+const ms = performance.now() - start;
+
+const perType = new Map<string, number>();
+for (const f of funn) perType.set(f.type, (perType.get(f.type) ?? 0) + 1);
+const mb = (b: number) => (b / 1024 / 1024).toFixed(1);
+console.log(`tekst: ${tekst.length} tegn (${mb(tekst.length * 2)} MB som UTF-16), ${plantet} plantede verdier`);
+console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).join(", ")})`);
+console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
+// Detection is synchronous, so the peak is read from the kernel afterwards.
+console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen, tekst og funn medregnet)`);
+
+// Long runs without spaces (Base64 blobs, long URLs) must cost one pass, not one per position.
+for (const [navn, t] of [
+  ["Base64-lignende", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/".repeat(6000)],
+  ["prosentkoder", "%41%42%4".repeat(25000)],
+  ["punktum uten krøllalfa", "a.b.c.d.e.f".repeat(20000) + "@"],
+] as const) {
+  const s = performance.now();
+  finnFunn(t, "lang");
+  console.log(`${navn}: ${t.length} tegn på ${Math.round(performance.now() - s)} ms`);
+}

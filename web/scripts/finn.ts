@@ -1,0 +1,32 @@
+// Runs detection on files from the shell and prints the findings as JSON
+// lines: `npm run finn -- fil.txt [flere.txt ...]`. With several files the
+// cross-file pass runs too, and its findings follow.
+import { readFileSync } from "node:fs";
+import { finnFunn, heleMappenFunn } from "../src/detect/finnfunn";
+import type { Funn } from "../src/detect/funn";
+
+const filer = process.argv.slice(2);
+if (filer.length === 0 || filer.includes("-h") || filer.includes("--hjelp")) {
+  process.stderr.write("Bruk: npm run finn -- <fil> [flere filer]\nSkriver ett funn per linje som JSON.\n");
+  process.exit(filer.length === 0 ? 64 : 0);
+}
+
+const lest: { id: string; text: string }[] = [];
+for (const fil of filer) {
+  try {
+    lest.push({ id: fil, text: readFileSync(fil, "utf8").replace(/^\uFEFF/, "") });
+  } catch (e) {
+    process.stderr.write(`Vuzuv: kunne ikke lese «${fil}»: ${(e as Error).message}.\n`);
+    process.exit(1);
+  }
+}
+
+const alle: Funn[] = [];
+for (const { id, text } of lest) {
+  const funn = finnFunn(text, id);
+  alle.push(...funn);
+  for (const f of funn) process.stdout.write(JSON.stringify(f) + "\n");
+}
+if (lest.length > 1) {
+  for (const f of heleMappenFunn(lest, alle)) process.stdout.write(JSON.stringify(f) + "\n");
+}

@@ -1,0 +1,233 @@
+import { afterEach, describe, expect, it } from "vitest";
+import type { Funn, RaaFunn } from "./funn";
+import { detektorplass, erVirksomhetsnavn, ferdigeFunn, finnFunn, finnFunnMedVerden, heleMappenFunn, slaSammenFunn } from "./finnfunn";
+import { lagFnr, tilfeldig } from "./provetall";
+
+const raa = (type: RaaFunn["type"], start: number, end: number, confidence = 0.9, ekstra: Partial<RaaFunn> = {}): RaaFunn => ({
+  type, text: "x".repeat(end - start), start, end, confidence, source: "regel", ...ekstra,
+});
+
+describe("slaSammenFunn", () => {
+  it("type rank decides first, whatever the confidences", () => {
+    const ut = slaSammenFunn([raa("phone", 0, 11, 0.99), raa("fnr", 0, 11, 0.5)]);
+    expect(ut.map((f) => f.type)).toEqual(["fnr"]);
+  });
+  it("then the longer span, then the higher confidence, then the one found first", () => {
+    expect(slaSammenFunn([raa("person", 0, 4), raa("person", 0, 9)])[0].end).toBe(9);
+    expect(slaSammenFunn([raa("person", 0, 4, 0.7), raa("person", 2, 6, 0.8)])[0].start).toBe(2);
+    const a = raa("person", 0, 4, 0.8, { text: "først" });
+    const b = raa("person", 0, 4, 0.8, { text: "sist" });
+    expect(slaSammenFunn([a, b])).toEqual([a]);
+  });
+  it("keeps findings that only touch, and sorts the result by start", () => {
+    const ut = slaSammenFunn([raa("date", 10, 20), raa("email", 0, 10), raa("phone", 20, 30)]);
+    expect(ut.map((f) => f.start)).toEqual([0, 10, 20]);
+  });
+  it("a field value's helhet is inherited by a lone given name with the same span", () => {
+    const fornavn = raa("person", 5, 9, 0.88, { text: "Kari" });
+    const felt = raa("person", 5, 9, 0.84, { text: "Kari", helhet: "Kari Nordmann" });
+    const ut = ferdigeFunn([fornavn, felt], "f");
+    expect(ut).toHaveLength(1);
+    expect(ut[0]).toMatchObject({ helhet: "Kari Nordmann", entityKey: "person:kari nordmann" });
+    expect(fornavn.helhet).toBeUndefined();
+  });
+  it("a person with alene does not inherit", () => {
+    const ut = slaSammenFunn([raa("person", 0, 4, 0.9, { alene: true }), raa("person", 0, 4, 0.8, { helhet: "Kari Nordmann" })]);
+    expect(ut[0].helhet).toBeUndefined();
+  });
+  it("gives the same answer with and without buckets over a long text", () => {
+    const rnd = tilfeldig(5);
+    const mange: RaaFunn[] = [];
+    const typer = ["person", "date", "phone", "fnr", "address"] as const;
+    for (let i = 0; i < 2000; i++) {
+      const s = Math.floor(rnd() * 20000);
+      mange.push(raa(typer[i % typer.length], s, s + 1 + Math.floor(rnd() * 600), Math.round(rnd() * 10) / 10));
+    }
+    const medBotter = slaSammenFunn(mange);
+    // A non-finite finding turns the buckets off.
+    const uten = slaSammenFunn([...mange, raa("annet", Infinity, Infinity)]).filter((f) => Number.isFinite(f.start));
+    expect(uten).toEqual(medBotter);
+  });
+});
+
+describe("address trimmed behind a name", () => {
+  afterEach(() => detektorplass.gateadresse(undefined));
+  it("keeps a street named after a person from the end of the name on", () => {
+    detektorplass.gateadresse((t) => {
+      const m = /^\p{Ll}+ \d+/u.exec(t);
+      return m ? [0, m[0].length] : undefined;
+    });
+    const tekst = "Kari Nordmanns gate 5";
+    const adresse: RaaFunn = { type: "address", text: tekst, start: 0, end: 21, confidence: 0.85, source: "regel" };
+    const person: RaaFunn = { type: "person", text: "Kari Nordmanns", start: 0, end: 14, confidence: 0.8, source: "regel" };
+    const ut = slaSammenFunn([adresse, person]);
+    expect(ut.map((f) => [f.type, f.start, f.end, f.text])).toEqual([["person", 0, 14, "Kari Nordmanns"], ["address", 15, 21, "gate 5"]]);
+  });
+});
+
+describe("finnFunn", () => {
+  it("an empty text or one of blanks gives nothing", () => {
+    expect(finnFunn("", "f")).toEqual([]);
+    expect(finnFunn("  \n\t ", "f")).toEqual([]);
+  });
+  it("gives full records sorted by start, with the file id and fixed fields", () => {
+    const fnr = lagFnr(tilfeldig(8));
+    const ut = finnFunn(`kari@nav.no\n\nFnr ${fnr}`, "fil-1");
+    expect(ut.map((f) => f.type)).toEqual(["email", "fnr"]);
+    expect(Object.keys(ut[1])).toEqual(["id", "fileId", "type", "text", "start", "end", "confidence", "source", "accepted", "entityKey"]);
+    expect(ut[1]).toMatchObject({ fileId: "fil-1", accepted: true, source: "regel", start: 17, entityKey: `fnr:${fnr}` });
+  });
+  it("uses the given blocks, and only them", () => {
+    const t = "kari@nav.no ola@nav.no";
+    expect(finnFunn(t, "f", [{ start: 12, end: t.length }]).map((f) => f.text)).toEqual(["ola@nav.no"]);
+  });
+  it("retypes an address that names an organisation to virksomhet", () => {
+    const ut = ferdigeFunn([{ type: "address", text: "Oslo kommune", start: 0, end: 12, confidence: 0.8, source: "regel" }], "f");
+    expect(ut[0]).toMatchObject({ type: "virksomhet", entityKey: "virksomhet:oslo kommune" });
+    const p = ferdigeFunn([{ type: "person", text: "Hjemmesykepleien Nord", start: 0, end: 21, confidence: 0.8, source: "regel" }], "f");
+    expect(p[0].type).toBe("virksomhet");
+  });
+  it.each([
+    ["Nordlys AS", true], ["Nordlys AS.", true], ["Bergen Tingrett", true], ["NAV Grünerløkka", true],
+    ["Kari Nordmann", false], ["Assistent", false], ["Navnet", false],
+  ])("erVirksomhetsnavn(%s) = %s", (t, ja) => {
+    expect(erVirksomhetsnavn(t)).toBe(ja);
+  });
+});
+
+describe("registered passes", () => {
+  afterEach(() => {
+    detektorplass.kontekst("merkelappVerdi", undefined);
+    detektorplass.kjede("enkleFornavn", undefined);
+    detektorplass.kjede("personJustering", undefined);
+    detektorplass.verdenFunn(undefined);
+  });
+  it("a contextual detector's raw findings are weighed with the rules' findings", () => {
+    detektorplass.kontekst("merkelappVerdi", (inn) => {
+      const i = inn.tekst.indexOf("Kari");
+      return i < 0 ? [] : [{ type: "person", text: "Kari", start: i, end: i + 4, confidence: 0.8, source: "regel" }];
+    });
+    expect(finnFunn("Navn:\nKari", "f").map((f) => f.text)).toEqual(["Kari"]);
+  });
+  it("the world variant runs its own detector and leaves out the later chain passes", () => {
+    const kjort: string[] = [];
+    detektorplass.kjede("enkleFornavn", (f) => (kjort.push("enkleFornavn"), f));
+    detektorplass.kjede("personJustering", (f) => (kjort.push("personJustering"), f));
+    detektorplass.verdenFunn((t, verden) => (verden === "lite" && t.includes("Bygda") ? [{ type: "address", text: "Bygda", start: 0, end: 5, confidence: 0.7, source: "regel" }] : []));
+    expect(finnFunnMedVerden("Bygda", "f", undefined, "lite").map((f) => f.type)).toEqual(["address"]);
+    expect(kjort).toEqual(["personJustering"]);
+    kjort.length = 0;
+    expect(finnFunn("Bygda", "f")).toEqual([]);
+    expect(kjort).toEqual(["personJustering", "enkleFornavn"]);
+  });
+});
+
+describe("machine-read text", () => {
+  afterEach(() => detektorplass.kontekst("navnefelt", undefined));
+  it("a $ read for s does not stop a pass, and the finding keeps the $", () => {
+    // A detector that only knows the mended spelling.
+    detektorplass.kontekst("navnefelt", (inn) => {
+      const i = inn.tekst.indexOf("Ola Olsen");
+      return i < 0 ? [] : [{ type: "person", text: "Ola Olsen", start: i, end: i + 9, confidence: 0.85, source: "regel" }];
+    });
+    const t = "Navn: Ola Ol$en";
+    expect(finnFunn(t, "f").map((f) => f.text)).toEqual([]);
+    const ut = finnFunn(t, "f", undefined, undefined, { maskinlest: true, ansikter: 0, foto: false });
+    expect(ut.map((f) => [f.text, f.entityKey])).toEqual([["Ola Ol$en", "person:ola olsen"]]);
+  });
+});
+
+describe("heleMappenFunn", () => {
+  const fnr = (() => {
+    const r = tilfeldig(77);
+    for (;;) {
+      const n = lagFnr(r);
+      if (Number(n.slice(2, 4)) === 3) return n;
+    }
+  })();
+  const dag = Number(fnr.slice(0, 2));
+  const funnIA = finnFunn(`Fnr: ${fnr}`, "a");
+
+  it("marks a birth date with the month in words in another file, but not after Forfallsdato", () => {
+    const b = `Hun er født ${dag}. mars 19${fnr.slice(4, 6)} i Bergen. Forfallsdato: ${dag}. mars ${fnr.slice(4, 6)}`;
+    const nye = heleMappenFunn([{ id: "a", text: `Fnr: ${fnr}` }, { id: "b", text: b }], funnIA);
+    expect(nye).toHaveLength(1);
+    expect(nye[0]).toMatchObject({ fileId: "b", type: "date", confidence: 0.9, fødselsdato: true, text: `${dag}. mars 19${fnr.slice(4, 6)}` });
+  });
+  it("marks an existing date finding instead of adding one", () => {
+    const b = `født ${dag}.3.${fnr.slice(4, 6)}`;
+    const s = b.indexOf(String(dag));
+    const dato: Funn = { id: "x", fileId: "b", type: "date", text: b.slice(s), start: s, end: b.length, confidence: 0.7, source: "regel", accepted: true, entityKey: "date:x" };
+    expect(heleMappenFunn([{ id: "b", text: b }], [...funnIA, dato])).toEqual([]);
+    expect(dato.fødselsdato).toBe(true);
+  });
+  it("finds case numbers shaped like found ones: 3 to 5 digits, or the same count for one letter", () => {
+    const sak = (fileId: string, text: string): Funn => ({ id: text, fileId, type: "saksnr", text, start: 0, end: text.length, confidence: 0.8, source: "regel", accepted: true, entityKey: `saksnr:${text}` });
+    const filer = [{ id: "b", text: "Se ABC-2023-4567, ABC-2023-123456, A-2022-1234 og A-2022-12345." }];
+    const nye = heleMappenFunn(filer, [sak("a", "ABC-2024-123"), sak("a", "A-2021-4321")], ["mappe/ABC-2020-999/brev.txt"]);
+    expect(nye.map((f) => [f.fileId, f.text])).toEqual([["b", "ABC-2023-4567"], ["b", "A-2022-1234"], ["__stier__", "ABC-2020-999"]]);
+  });
+});
+
+describe("names in subject lines", () => {
+  afterEach(() => detektorplass.navneoppslag(undefined));
+  const oppslag = {
+    erFornavn: (o: string) => ["Kari", "Per", "Mai"].includes(o),
+    erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),
+    erVanligOrd: (o: string) => o === "Mai",
+    iOrdboka: (o: string) => o === "Per",
+  };
+  it("needs the lexicons: without them no subject-line name is found", () => {
+    expect(finnFunn("Emne: Fravær - Kari", "f")).toEqual([]);
+  });
+  it.each([
+    ["Emne: Fravær - Kari", ["Kari"]],
+    ["> **Subject:** Sykmelding: Kari!", ["Kari"]],
+    ["Emne: Angående Kari, 3b", ["Kari"]],
+    ["Emne: Møte med Kari", []],
+    ["Emne: Fravær - Kari i dag", []],
+    ["Emne: Fravær - Per", []],
+    ["Emne: Fravær - Mai", []],
+    ["Tekst: Fravær - Kari", []],
+  ])("%s", (t, navn) => {
+    detektorplass.navneoppslag(oppslag);
+    const ut = finnFunn(t, "f");
+    expect(ut.map((f) => f.text)).toEqual(navn);
+    for (const f of ut) expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: "person:kari" });
+  });
+});
+
+describe("subject lines in capitals", () => {
+  const oppslag = {
+    erFornavn: (o: string) => ["Kari", "Per"].includes(o),
+    erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),
+    erVanligOrd: () => false,
+    // Per and Berg are also words of the dictionary.
+    iOrdboka: (o: string) => ["Per", "Berg", "Måned"].includes(o),
+  };
+  afterEach(() => {
+    detektorplass.navneoppslag(undefined);
+    detektorplass.kontekst("navnefelt", undefined);
+  });
+  it.each([
+    ["Emne: FRAVÆR: KARI", ["KARI"]],
+    ["Subject: SV: KARI NORDMANN", ["KARI NORDMANN"]],
+    ["Emne: PER NORDMANN", ["PER NORDMANN"]],
+    ["Emne: FRAVÆR - PER", ["PER"]],
+    ["Emne: PER MÅNED", []],
+    ["Emne: KARI BERG", ["KARI BERG"]],
+    ["Emne: MØTE OM BUDSJETT", []],
+    ["FRAVÆR: KARI", []],
+  ])("%s", (t, ventet) => {
+    detektorplass.navneoppslag(oppslag);
+    // A name detector that knows only capitalised names, as the person rules do.
+    detektorplass.kontekst("navnefelt", (inn) =>
+      [...inn.tekst.matchAll(/(?<!\p{L})(?:Kari|Per)(?: (?:Nordmann|Berg))?(?!\p{L})/gu)].map((m) => ({
+        type: "person" as const, text: m[0], start: m.index, end: m.index + m[0].length, confidence: 0.85, source: "regel" as const,
+      })),
+    );
+    const ut = finnFunn(t, "f");
+    expect(ut.map((f) => f.text)).toEqual(ventet);
+    for (const f of ut) expect(f.entityKey).toBe(`person:${f.text.toLocaleLowerCase("nb-NO")}`);
+  });
+});

@@ -1,0 +1,528 @@
+// The detection pipeline: one extracted text in, its findings out. The base
+// pass runs the rule detector per block and then the contextual detectors;
+// overlap resolution keeps one finding per span; the chain passes look at the
+// whole text with the findings in hand. Detectors that live in their own
+// modules register at their named place here, and the pipeline runs without
+// the ones not registered.
+import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
+import { regelFunn } from "./regler";
+import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
+
+export interface Blokk {
+  start: number;
+  end: number;
+  celle?: { ark: string; rad: number; kol: number; formel?: string };
+  sporet?: { avsnitt: number; lesning: number };
+}
+
+export interface Celle {
+  start: number;
+  end: number;
+}
+
+/** A table row; `avsnitt` marks a row built from the lines of one paragraph. */
+export type Rad = Celle[] & { avsnitt?: boolean };
+
+export interface Bildefakta {
+  maskinlest: boolean;
+  ansikter: number;
+  foto: boolean;
+}
+
+export type Verden = "nasjonal" | "by" | "lite";
+
+/** What every pass of the pipeline gets besides the findings. */
+export interface Detekteringsinndata {
+  tekst: string;
+  fileId: string;
+  blokker: Blokk[];
+  rader?: Rad[];
+  bilde?: Bildefakta;
+  verden?: Verden;
+}
+
+/** A contextual detector of the base pass: raw findings over the whole text. */
+export type Grunndetektor = (inn: Detekteringsinndata) => RaaFunn[];
+/** A pass over finished findings; returns the list (the same list when it found nothing). */
+export type Funnpass = (funn: Funn[], inn: Detekteringsinndata) => Funn[];
+
+export const KONTEKSTDETEKTORER = [
+  "verdiPaNesteLinje", "helseOverskrift", "merkelappVerdi", "koderEtterLaas", "avslutningOgFornavn",
+  "nummererteFelt", "navnefelt", "delteCeller", "telefonIReferanse", "slektOgHilsen", "deltakerlister",
+  "navnekolonner", "epostnavn",
+] as const;
+export const ETTERPASS = [
+  "tallITabell", "tabellFunn", "navnFraEpostadresser", "fulltNavnFraHoder", "helsekjede", "loseFodselsnummer",
+  "fodselsdatoITabell", "dufFunn", "enkForetak", "postboksEtterPerson", "gardsnummerNaer",
+] as const;
+export const KJEDEPASS = [
+  "fodselsdatoIRad", "hjemmetjeneste", "personJustering", "listenavn", "maskinlesteNavn", "idDokumentFunn",
+  "navnOverLinjeskift", "enkleFornavn", "medisinnavn", "fjernTvilsomme", "aldre", "yrkeOgRelasjon", "personDeling",
+] as const;
+
+export type Kontekstnavn = (typeof KONTEKSTDETEKTORER)[number];
+export type Etterpassnavn = (typeof ETTERPASS)[number];
+export type Kjedepassnavn = (typeof KJEDEPASS)[number];
+
+/** The passes of the world variant: the finishing group after gardsnummer's friends is left out. */
+const VERDEN_ETTERPASS = ETTERPASS.slice(0, ETTERPASS.indexOf("enkForetak"));
+const VERDEN_KJEDEPASS = KJEDEPASS.slice(0, KJEDEPASS.indexOf("enkleFornavn"));
+
+/**
+ * Runs a detector on a normalised copy of the text and maps the offsets of
+ * its findings back; the table module supplies it.
+ */
+export type Dekodingsomslag = (
+  tekst: string, blokker: Blokk[], rader: Rad[] | undefined,
+  detektor: (tekst: string, blokker: Blokk[], rader: Rad[] | undefined) => RaaFunn[],
+) => RaaFunn[];
+
+/** The street address (rule 35) that begins a text, as [start, end], or nothing. */
+export type Gateadressesok = (tekst: string) => [number, number] | undefined;
+
+/** The lexicon look-ups that the subject-line names need (words given capitalised). */
+export interface Navneoppslag {
+  erFornavn(ord: string): boolean;
+  erEtternavn(ord: string): boolean;
+  erVanligOrd(ord: string): boolean;
+  iOrdboka(ord: string): boolean;
+  /** Care words (omsorg, barn syk ...) of the health passes; none when absent. */
+  erOmsorgsord?(ord: string): boolean;
+}
+
+const kontekst = new Map<Kontekstnavn, Grunndetektor>();
+const etterpass = new Map<Etterpassnavn, Funnpass>();
+const kjedepass = new Map<Kjedepassnavn, Funnpass>();
+let verdenFunn: ((tekst: string, verden: Verden) => RaaFunn[]) | undefined;
+let dekodingsomslag: Dekodingsomslag | undefined;
+let gateadresseVedStart: Gateadressesok | undefined;
+let navneoppslag: Navneoppslag | undefined;
+
+export const detektorplass = {
+  kontekst(navn: Kontekstnavn, d: Grunndetektor | undefined): void {
+    if (d) kontekst.set(navn, d);
+    else kontekst.delete(navn);
+  },
+  etterpass(navn: Etterpassnavn, p: Funnpass | undefined): void {
+    if (p) etterpass.set(navn, p);
+    else etterpass.delete(navn);
+  },
+  kjede(navn: Kjedepassnavn, p: Funnpass | undefined): void {
+    if (p) kjedepass.set(navn, p);
+    else kjedepass.delete(navn);
+  },
+  verdenFunn(f: typeof verdenFunn): void {
+    verdenFunn = f;
+  },
+  dekoding(o: Dekodingsomslag | undefined): void {
+    dekodingsomslag = o;
+  },
+  gateadresse(s: Gateadressesok | undefined): void {
+    gateadresseVedStart = s;
+  },
+  navneoppslag(o: Navneoppslag | undefined): void {
+    navneoppslag = o;
+  },
+};
+
+// --- Overlap resolution -------------------------------------------------------------
+
+const BOTTE = 256;
+
+function overlapper(a: { start: number; end: number }, b: { start: number; end: number }): boolean {
+  return a.start < b.end && b.start < a.end;
+}
+
+export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[]): T[] {
+  const ordnet = funn
+    .map((f, i) => ({ f, i }))
+    .sort((a, b) => {
+      const r = funntyper[b.f.type].rank - funntyper[a.f.type].rank;
+      if (r) return r;
+      const l = b.f.end - b.f.start - (a.f.end - a.f.start);
+      if (l) return l;
+      const c = b.f.confidence - a.f.confidence;
+      if (c) return c;
+      return a.i - b.i;
+    })
+    .map((x) => x.f);
+
+  const medBotter = funn.every((f) => Number.isFinite(f.start) && Number.isFinite(f.end) && f.start <= f.end);
+  const beholdt: T[] = [];
+  const botter = new Map<number, T[]>();
+  const arvet = new Set<T>();
+
+  const naboer = (f: { start: number; end: number }): Iterable<T> => {
+    if (!medBotter) return beholdt;
+    const sett = new Set<T>();
+    const til = Math.floor((Math.max(f.end, f.start + 1) - 1) / BOTTE);
+    for (let b = Math.floor(f.start / BOTTE); b <= til; b++) for (const k of botter.get(b) ?? []) sett.add(k);
+    return sett;
+  };
+  const behold = (f: T) => {
+    beholdt.push(f);
+    if (!medBotter) return;
+    const til = Math.floor((Math.max(f.end, f.start + 1) - 1) / BOTTE);
+    for (let b = Math.floor(f.start / BOTTE); b <= til; b++) {
+      let liste = botter.get(b);
+      if (!liste) botter.set(b, (liste = []));
+      liste.push(f);
+    }
+  };
+  const overlappende = (f: { start: number; end: number }): T[] => {
+    const ut: T[] = [];
+    for (const k of naboer(f)) if (overlapper(f, k)) ut.push(k);
+    return ut;
+  };
+
+  for (const f of ordnet) {
+    const over = overlappende(f);
+    if (over.length === 0) {
+      behold(f);
+      continue;
+    }
+    if (f.type === "address" && gateadresseVedStart) {
+      // A street named after a person: keep the address from the end of the name on.
+      const m = Math.max(...over.map((k) => k.end));
+      if (m > f.start && m < f.end) {
+        const rest = f.text.slice(m - f.start);
+        const innrykk = rest.length - rest.trimStart().length;
+        const treff = gateadresseVedStart(rest.slice(innrykk));
+        if (treff && treff[0] === 0) {
+          const start = m + innrykk;
+          const end = start + treff[1];
+          const trimmet = { ...f, start, end, text: rest.slice(innrykk, innrykk + treff[1]) };
+          if (end > start && overlappende(trimmet).length === 0) behold(trimmet);
+        }
+      }
+      continue;
+    }
+    if (f.type === "person" && f.helhet !== undefined) {
+      for (let i = 0; i < beholdt.length; i++) {
+        const k = beholdt[i];
+        if (k.type !== "person" || k.start !== f.start || k.end !== f.end) continue;
+        if (k.helhet !== undefined || k.alene || arvet.has(k)) continue;
+        const kopi = { ...k, helhet: f.helhet };
+        arvet.add(kopi);
+        bytt(beholdt, botter, k, kopi);
+      }
+    }
+  }
+  return beholdt.sort((a, b) => a.start - b.start);
+}
+
+function bytt<T>(beholdt: T[], botter: Map<number, T[]>, gammel: T, ny: T): void {
+  beholdt[beholdt.indexOf(gammel)] = ny;
+  for (const liste of botter.values()) {
+    const i = liste.indexOf(gammel);
+    if (i >= 0) liste[i] = ny;
+  }
+}
+
+// --- Finishing ----------------------------------------------------------------------
+
+const SELSKAPSFORM = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\.?$/u;
+const HJEMMETJENESTE =
+  "heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon";
+const HJEMMETJENESTE_ORD = new RegExp(`(?<![\\p{L}\\p{N}])(?:${HJEMMETJENESTE})(?![\\p{L}\\p{N}])`, "iu");
+const VIRKSOMHETSORD = new RegExp(
+  "(?<![\\p{L}\\p{N}])(?:kommune|fylkeskommune|sykehus|helseforetak|legekontor|legesenter|fastlegehuset|nav|statsforvalteren|direktorat|departement|etat|tingrett|lagmannsrett|politi|skole|barnehage|universitet|høgskole|høyskole|advokatfirmaet|advokatkontor|forening|forbund|stiftelse|menighet|" +
+    HJEMMETJENESTE + ")(?![\\p{L}\\p{N}])",
+  "iu",
+);
+
+export function erVirksomhetsnavn(tekst: string): boolean {
+  return SELSKAPSFORM.test(tekst.trim()) || VIRKSOMHETSORD.test(tekst);
+}
+
+const VALGFRIE_FELT = [
+  "helhet", "alene", "medPerson", "iRad", "celle", "bakMerkelapp", "idDokument", "fødselsdato", "personreferanse",
+] as const;
+
+export function ferdigeFunn(raa: readonly RaaFunn[], fileId: string): Funn[] {
+  return slaSammenFunn(raa).map((r) => {
+    let type = r.type;
+    if (type === "address" && erVirksomhetsnavn(r.text)) type = "virksomhet";
+    else if (type === "health" && SELSKAPSFORM.test(r.text.trim())) type = "virksomhet";
+    else if (type === "person" && HJEMMETJENESTE_ORD.test(r.text)) type = "virksomhet";
+    const f: Funn = {
+      id: nyFunnId(), fileId, type, text: r.text, start: r.start, end: r.end, confidence: r.confidence,
+      source: r.source, accepted: true, entityKey: entityKeyFor(type, r.helhet ?? r.text),
+    };
+    const ut = f as unknown as Record<string, unknown>;
+    for (const felt of VALGFRIE_FELT) if (r[felt] !== undefined) ut[felt] = r[felt];
+    return f;
+  });
+}
+
+/** A full finding made by a pass after the base pass. */
+export function nyttFunn(r: RaaFunn, fileId: string): Funn {
+  return ferdigeFunn([r], fileId)[0];
+}
+
+const etterStart = (a: { start: number }, b: { start: number }) => a.start - b.start;
+
+function kjorPass(funn: Funn[], pass: Funnpass | undefined, inn: Detekteringsinndata): Funn[] {
+  if (!pass) return funn;
+  const ut = pass(funn, inn);
+  return ut === funn ? funn : [...ut].sort(etterStart);
+}
+
+// --- The base pass --------------------------------------------------------------------
+
+function linjeblokker(tekst: string): Blokk[] {
+  const ut: Blokk[] = [];
+  let s = 0;
+  for (;;) {
+    const n = tekst.indexOf("\n", s);
+    const e = n < 0 ? tekst.length : n;
+    if (e > s) ut.push({ start: s, end: e });
+    if (n < 0) return ut;
+    s = n + 1;
+  }
+}
+
+function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean): RaaFunn[] {
+  const raa: RaaFunn[] = [];
+  const kjorPaBlokker = (kjor: (t: string) => RaaFunn[]) => {
+    for (const b of inn.blokker) {
+      const t = inn.tekst.slice(b.start, b.end);
+      if (t.trim() === "") continue;
+      for (const f of kjor(t)) raa.push({ ...f, start: f.start + b.start, end: f.end + b.start });
+    }
+  };
+  kjorPaBlokker(regelFunn);
+  for (const navn of KONTEKSTDETEKTORER) {
+    const d = kontekst.get(navn);
+    if (d) raa.push(...d(inn));
+  }
+  if (medVerden && verdenFunn) {
+    const verden = inn.verden ?? "nasjonal";
+    kjorPaBlokker((t) => verdenFunn!(t, verden));
+  }
+  return raa;
+}
+
+function grunnFunn(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+  const kjor = (tekst: string, blokker: Blokk[], rader: Rad[] | undefined) =>
+    grunndetektorer({ ...inn, tekst, blokker, rader }, medVerden);
+  const raa = dekodingsomslag ? dekodingsomslag(inn.tekst, inn.blokker, inn.rader, kjor) : kjor(inn.tekst, inn.blokker, inn.rader);
+  let funn = ferdigeFunn(raa, inn.fileId);
+  for (const navn of medVerden ? VERDEN_ETTERPASS : ETTERPASS) funn = kjorPass(funn, etterpass.get(navn), inn);
+  return funn;
+}
+
+function funnkjede(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+  let funn = grunnFunn(inn, medVerden);
+  for (const navn of medVerden ? VERDEN_KJEDEPASS : KJEDEPASS) funn = kjorPass(funn, kjedepass.get(navn), inn);
+  return funn;
+}
+
+/** OCR's "$" for s and "*" for l, mended in a copy of the same length. */
+export function maskinlestReparasjon(tekst: string): string {
+  return tekst
+    .replace(/(?<=\p{L})\$(?=\p{L})/gu, "s")
+    .replace(/(?<![\p{L}\p{N}])\$(?=\p{Ll}|-\d)/gu, "S")
+    .replace(/(?<=\p{Lu}\p{Ll}{2,})\*(?= \p{Lu})/gu, "l");
+}
+
+function medReparasjon(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+  if (inn.bilde?.maskinlest && /[$*]/.test(inn.tekst)) {
+    const kopi = maskinlestReparasjon(inn.tekst);
+    if (kopi !== inn.tekst) {
+      return funnkjede({ ...inn, tekst: kopi }, medVerden).map((f) => ({ ...f, text: inn.tekst.slice(f.start, f.end) }));
+    }
+  }
+  return funnkjede(inn, medVerden);
+}
+
+// --- Subject-line names ----------------------------------------------------------------
+
+const EMNELINJE = /^[ \t]*(?:>[ \t>]*)?(?:\*\*)?\*{0,2}(?:[Ss]ubject|[Ee]mne|[ÄäÄ]mne|[Bb]etreff|SUBJECT|EMNE|ÄMNE)\*{0,2}:\*{0,2}(.*)$/gmu;
+const FRAVAER_FOR = /(?:(?:fravær|fraværsmelding)(?:\s+for)?|sykmelding|sykemelding)\s*[-–—:]\s*$|(?:ang\.|angående|vedr\.|vedrørende|gjelder):?\s*$|\s[-–—]\s*$/iu;
+const NAVN_SLUTT = /^(?:[.!]?\s*|\s*[,–—-]\s*\d{1,2}\p{L}\s*)$/u;
+
+function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navneoppslag): Funn[] {
+  const nye: Funn[] = [];
+  for (const linje of tekst.matchAll(EMNELINJE)) {
+    const verdiStart = linje.index + linje[0].length - linje[1].length;
+    for (const ord of linje[1].matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu)) {
+      const foran = linje[1].slice(0, ord.index);
+      const etter = linje[1].slice(ord.index + ord[0].length);
+      if (!NAVN_SLUTT.test(etter) || !FRAVAER_FOR.test(foran)) continue;
+      const w = ord[0];
+      if (!oppslag.erFornavn(w) || oppslag.erVanligOrd(w) || oppslag.iOrdboka(w)) continue;
+      const start = verdiStart + ord.index;
+      const end = start + w.length;
+      if (funn.some((f) => f.start < end && start < f.end) || nye.some((f) => f.start < end && start < f.end)) continue;
+      nye.push(nyttFunn({ type: "person", text: w, start, end, confidence: 0.7, source: "regel" }, fileId));
+    }
+  }
+  return nye.length ? [...funn, ...nye].sort(etterStart) : funn;
+}
+
+// --- Subject lines in capitals -------------------------------------------------------------
+
+const SVARPREFIKS = /^(?:\s*(?:FWD|FW|SV|VS|RE|AW|WG|VIDERESEND)\s*:)*\s*/iu;
+const FRAVAER_SLUTT = /(?:fravær|fraværsmelding)(?:\s+for)?\s*[-–—:]?\s*$|(?:sykmelding|sykemelding)\s*[-–—:]?\s*$/iu;
+const HALE = /^\s*[,–—-]\s*\d{1,2}\p{L}\s*$/u;
+const stor = (w: string) => w[0] + w.slice(1).toLocaleLowerCase("nb-NO");
+const erVersalord = (w: string) => w.length >= 2 && w === w.toLocaleUpperCase("nb-NO") && /\p{Lu}/u.test(w);
+
+/** The subject lines with names in capitals re-cased in a copy, and the spans that changed. */
+function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret: [number, number][] } | undefined {
+  let kopi = tekst;
+  const endret: [number, number][] = [];
+  for (const linje of tekst.matchAll(EMNELINJE)) {
+    const verdi = linje[1];
+    if (!/\p{Lu}{2}/u.test(verdi)) continue;
+    const verdiStart = linje.index + linje[0].length - verdi.length;
+    const prefiks = SVARPREFIKS.exec(verdi)![0].length;
+    const resten = verdi.slice(prefiks);
+    const helVersal = !/\p{Ll}/u.test(resten);
+    const ord = [...resten.matchAll(/\p{L}+(?:['’-]\p{L}+)*/gu)].map((m) => ({ w: m[0], s: prefiks + m.index }));
+    const navn = new Set<number>();
+    const omsorg = (w: string | undefined) =>
+      w !== undefined && (/^(?:syke|sjuke)$/iu.test(w) || !!o.erOmsorgsord?.(stor(w)));
+    for (let i = 0; i < ord.length; i++) {
+      const { w, s } = ord[i];
+      if (!erVersalord(w)) continue;
+      const c = stor(w);
+      const forrigeErNavn = i > 0 && navn.has(i - 1) && /^\s+$/u.test(verdi.slice(ord[i - 1].s + ord[i - 1].w.length, s));
+      const neste = ord[i + 1]?.w;
+      const nesteEtternavn = neste !== undefined && o.erEtternavn(stor(neste)) && !o.iOrdboka(stor(neste));
+      const foran = verdi.slice(0, s);
+      const etter = verdi.slice(s + w.length);
+      let ja = false;
+      if (o.erFornavn(c)) {
+        if (!o.iOrdboka(c) || forrigeErNavn) ja = true;
+        else if (nesteEtternavn) ja = true;
+        else if (FRAVAER_SLUTT.test(foran) && (/^\s*[.!]?\s*$/u.test(etter) || HALE.test(etter) || omsorg(neste) || (neste !== undefined && o.erEtternavn(stor(neste))))) ja = true;
+        else if (s === prefiks && (HALE.test(etter) || omsorg(neste))) ja = true;
+      } else if (o.erEtternavn(c)) {
+        ja = forrigeErNavn || !o.iOrdboka(c);
+      }
+      if (ja) navn.add(i);
+    }
+    if (navn.size === 0) continue;
+    let ny = verdi;
+    let forste = true;
+    ord.forEach(({ w, s }, i) => {
+      let erstatning: string | undefined;
+      if (navn.has(i)) erstatning = stor(w);
+      else if (helVersal) erstatning = forste ? stor(w) : w.toLocaleLowerCase("nb-NO");
+      if (!navn.has(i)) forste = false;
+      if (erstatning !== undefined && erstatning.length === w.length) ny = ny.slice(0, s) + erstatning + ny.slice(s + w.length);
+    });
+    if (ny === verdi) continue;
+    kopi = kopi.slice(0, verdiStart) + ny + kopi.slice(verdiStart + verdi.length);
+    endret.push([verdiStart, verdiStart + verdi.length]);
+  }
+  return endret.length ? { kopi, endret } : undefined;
+}
+
+function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, o: Navneoppslag): Funn[] {
+  const v = versalEmneKopi(inn.tekst, o);
+  if (!v) return funn;
+  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden).filter(
+    (f) => v.endret.some(([a, b]) => f.start >= a && f.end <= b) && !funn.some((g) => g.start < f.end && f.start < g.end),
+  );
+  if (nye.length === 0) return funn;
+  const hentet = nye.map((f) => {
+    const text = inn.tekst.slice(f.start, f.end);
+    return { ...f, text, entityKey: f.fastNøkkel ? f.entityKey : entityKeyFor(f.type, f.helhet ?? text) };
+  });
+  return [...funn, ...hentet].sort(etterStart);
+}
+
+// --- Entry points --------------------------------------------------------------------------
+
+function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, rader?: Rad[], bilde?: Bildefakta, verden?: Verden): Detekteringsinndata {
+  return { tekst, fileId, blokker: blokker && blokker.length ? blokker : linjeblokker(tekst), rader, bilde, verden };
+}
+
+function kjor(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+  if (inn.tekst.trim() === "") return [];
+  let funn = medReparasjon(inn, medVerden);
+  if (!navneoppslag) return funn;
+  funn = versalEmne(inn, funn, medVerden, navneoppslag);
+  return fravaersnavn(inn.tekst, funn, inn.fileId, navneoppslag);
+}
+
+export function finnFunn(tekst: string, fileId: string, blocks?: Blokk[], rader?: Rad[], bilde?: Bildefakta): Funn[] {
+  return kjor(forbered(tekst, fileId, blocks, rader, bilde), false);
+}
+
+export function finnFunnMedVerden(
+  tekst: string, fileId: string, blocks?: Blokk[], verden: Verden = "nasjonal", rader?: Rad[], bilde?: Bildefakta,
+): Funn[] {
+  return kjor(forbered(tekst, fileId, blocks, rader, bilde, verden), true);
+}
+
+// --- The cross-file pass --------------------------------------------------------------------
+
+export const STIFIL = "__stier__";
+
+const ANNEN_DATO = new RegExp(
+  "(?:levering|leverings|faktura|forfall|forfalls|ordre|bestilling|bestillings|stiftet|stiftelses|etablert|etablerings|grunnlagt|kontrakt|kontrakts|avtale|møte|frist|betalings|utløps|gyldig|kjøps|salgs|bokførings|periode|åpnet|bygget|levert|fakturert|betalt|signert|inngått)" +
+    "(?:dato|dag)?(?:\\s+(?:den|per|fra|til))?\\s*[:.]?\\s*$",
+  "iu",
+);
+const SAKSFORM = /^([A-ZÆØÅ]{1,4})-(?:19|20)\d{2}-(\d{3,7})$/u;
+
+export function heleMappenFunn(
+  filer: readonly { id: string; text: string }[], funn: readonly Funn[], stier: readonly string[] = [],
+): Funn[] {
+  const perFil = new Map<string, Funn[]>();
+  for (const f of funn) {
+    let l = perFil.get(f.fileId);
+    if (!l) perFil.set(f.fileId, (l = []));
+    l.push(f);
+  }
+  const datoer: Funn[] = [];
+  const saker: Funn[] = [];
+  const overlapperNoe = (fileId: string, s: number, e: number, lagt: Funn[]) =>
+    (perFil.get(fileId) ?? []).some((f) => f.start < e && s < f.end) ||
+    lagt.some((f) => f.fileId === fileId && f.start < e && s < f.end);
+
+  // Birth dates of the identity numbers found anywhere in the folder.
+  const nokler = new Set<string>();
+  for (const f of funn) if (f.type === "fnr" || f.type === "dnr") nokler.add(fnrNokkel(f.helhet ?? f.text));
+  const monstre = [...nokler].map((n) => fodselsdatoMonster(n)).filter((m): m is RegExp => !!m);
+  for (const fil of filer) {
+    for (const monster of monstre) {
+      for (const m of fil.text.matchAll(monster)) {
+        const s = m.index;
+        const e = s + m[0].length;
+        if (ANNEN_DATO.test(fil.text.slice(Math.max(0, s - 40), s))) continue;
+        for (const f of perFil.get(fil.id) ?? []) if (f.type === "date" && f.start < e && s < f.end) f.fødselsdato = true;
+        if (overlapperNoe(fil.id, s, e, datoer)) continue;
+        datoer.push(nyttFunn({ type: "date", text: m[0], start: s, end: e, confidence: 0.9, source: "regel", fødselsdato: true }, fil.id));
+      }
+    }
+  }
+
+  // Case numbers shaped like the ones found.
+  const former = new Set<string>();
+  for (const f of funn) {
+    if (f.type !== "saksnr" || f.source !== "regel" || f.fileId === STIFIL) continue;
+    const m = SAKSFORM.exec(f.text);
+    if (!m) continue;
+    const tall = m[1].length >= 2 && m[2].length <= 5 ? "\\d{3,5}" : `\\d{${m[2].length}}`;
+    former.add(`${m[1]}-(?:19|20)\\d{2}-${tall}`);
+  }
+  if (former.size) {
+    const sok = new RegExp(`(?<![\\p{L}\\p{N}-])(?:${[...former].join("|")})(?![\\p{L}\\p{N}])(?!-[\\p{L}\\p{N}])`, "gu");
+    const tekster = [...filer];
+    if (stier.length) tekster.push({ id: STIFIL, text: stier.join("\n") });
+    for (const fil of tekster) {
+      for (const m of fil.text.matchAll(sok)) {
+        const s = m.index;
+        const e = s + m[0].length;
+        if (overlapperNoe(fil.id, s, e, datoer) || overlapperNoe(fil.id, s, e, saker)) continue;
+        saker.push(nyttFunn({ type: "saksnr", text: m[0], start: s, end: e, confidence: 0.8, source: "regel" }, fil.id));
+      }
+    }
+  }
+  return [...datoer, ...saker];
+}
