@@ -9,6 +9,7 @@
 
 #include "lib/integrasjon.hpp"
 #include "lib/kommandolinje.hpp"
+#include "lib/prosjekter.hpp"
 #include "lib/skall.hpp"
 
 namespace vuzuv {
@@ -75,9 +76,13 @@ void app_kjor(int argc, char** argv) {
     std::exit(1);
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
+  prosjekter::prosjekter_rot_sett();
+  integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
   skall::Valg valg;
   valg.vindusloest = vindusloest;
-  std::exit(skall::kjor(kontekst, valg));
+  const int kode = skall::kjor(kontekst, valg);
+  prosjekter::kildelaaser_slipp_alle();
+  std::exit(kode);
 }
 
 }  // namespace vuzuv

@@ -1,0 +1,34 @@
+#pragma once
+// The write guard: the only road by which the front end writes files. A write
+// lands only inside a folder this run made or took into use (a copy folder or
+// a work folder) or inside the ror folder, never through a link, and never
+// replaces a file that the host did not write or that changed since.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "lib/ipc.hpp"
+
+namespace vuzuv::skrivevakt {
+
+ipc::Svar skriv_i_kopimappe(const std::string& maal, std::string_view bytes);
+
+// Writes a file that must not exist yet; the name never shows a partial file.
+ipc::Svar skriv_ny_fil(const std::string& sti, std::string_view bytes);
+
+// Strict standard Base64 (padding required, canonical last symbol); on
+// failure the decoder's sentence.
+ipc::Svar base64_les(std::string_view tekst, std::string& ut);
+
+ipc::Svar write_file_b64(const std::string& path, const std::string& data);
+ipc::Svar write_text_file(const std::string& path, const std::string& text);
+
+// Work folders "vuzuv-arbeid-<pid>-<n>" in the user's own run-time folder.
+ipc::Svar lag_arbeidsmappe();
+ipc::Svar slipp_arbeidsmappe(const std::string& sti);
+
+// Moves a file written in this run beside a document of a listed source.
+ipc::Svar legg_ved_siden(const std::string& kopi, const std::string& original, const std::optional<std::string>& merke,
+                         const std::optional<std::string>& stamme);
+
+}  // namespace vuzuv::skrivevakt

@@ -1,0 +1,265 @@
+#include "lib/skrivevakt.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "hjelp.hpp"
+#include "lib/kopimapper.hpp"
+#include "lib/prosjekter.hpp"
+#include "plattform/mapper.hpp"
+
+using namespace vuzuv;
+using namespace vuzuv::skrivevakt;
+using vuzuv::prosjekttest::Tempmappe;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string finnes_alt = " finnes alt i kopimappen; to kopier fikk samme navn, og den første er beholdt";
+const std::string endret = " ligger alt i kopimappen og er endret etter at Vuzuv laget den, så den er ikke byttet ut";
+
+struct Skrivevakt : ::testing::Test {
+  Tempmappe tmp;
+  std::string kilde = tmp / "Rapport";
+  std::string mappe;
+  void SetUp() override {
+    fs::create_directories(kilde);
+    mappe = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
+  }
+  poster::Kopimerke merke() const { return *kopimapper::kopimerke_les(prosjekttest::les(fs::path(mappe) / ".vuzuv")); }
+};
+
+}  // namespace
+
+TEST_F(Skrivevakt, NyFilOgErstatningForerMerket) {
+  ASSERT_TRUE(write_text_file(mappe + "/sub/a.txt", "en").ok);
+  ASSERT_TRUE(write_text_file(mappe + "/b.txt", "to").ok);
+  auto m = merke();
+  EXPECT_EQ(m.versjon, 1u);
+  EXPECT_FALSE(m.prosjekt);
+  ASSERT_EQ(m.filer.size(), 2u);
+  EXPECT_EQ(m.filer.begin()->first, "b.txt");
+  // SHA-256 of "en".
+  EXPECT_EQ(m.filer.at("sub/a.txt"), "dbd3a49d0d906b4ed9216b73330d2fb080ef2f758c12f3885068222e5e17151c");
+  EXPECT_EQ(m.filer.at("b.txt").size(), 64u);
+
+  // A second write replaces the host's own file and records the new digest.
+  const std::string før = m.filer.at("b.txt");
+  ASSERT_TRUE(write_text_file(mappe + "/b.txt", "tre").ok);
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "tre");
+  EXPECT_NE(merke().filer.at("b.txt"), før);
+  EXPECT_FALSE(fs::exists(fs::path(mappe) / ".b.txt.vuzuv-ny"));
+
+  // Edited by hand in between: kept.
+  prosjekttest::skriv(fs::path(mappe) / "b.txt", "brukerens");
+  EXPECT_EQ(write_text_file(mappe + "/b.txt", "fire").feiltekst(), "b.txt" + endret);
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "brukerens");
+
+  // There before the host wrote anything: never replaced.
+  prosjekttest::skriv(fs::path(mappe) / "fremmed.txt", "x");
+  EXPECT_EQ(write_text_file(mappe + "/fremmed.txt", "y").feiltekst(), "fremmed.txt" + endret);
+
+  EXPECT_EQ(write_text_file(mappe + "/.vuzuv", "{}").feiltekst(), "Det navnet er Morvas eget.");
+  EXPECT_TRUE(write_text_file(mappe + "/sub/.vuzuv", "vanlig fil").ok);
+}
+
+TEST_F(Skrivevakt, BareEgneMapper) {
+  const std::string utenfor = "Vuzuv skriver bare i sin egen eksportmappe, ikke til ";
+  for (const std::string& sti : {kilde + "/a.txt", mappe, mappe + "/../x.txt", mappe + "/./x.txt", mappe + "/sub./x.txt",
+                                 mappe + "/x.txt ", std::string("relativ/x.txt"), tmp / "Rapport-klar2/x.txt"})
+    EXPECT_EQ(write_text_file(sti, "x").feiltekst(), utenfor + sti + ".") << sti;
+  EXPECT_FALSE(fs::exists(fs::path(kilde) / "a.txt"));
+
+  // The ror folder is written and replaced freely, with no copy folder involved.
+  const std::string ror = (plattform::app_datamappe() / "ror").string();
+  ASSERT_TRUE(write_text_file(ror + "/bok.json", "1").ok);
+  ASSERT_TRUE(write_text_file(ror + "/bok.json", "2").ok);
+  EXPECT_EQ(prosjekttest::les(fs::path(ror) / "bok.json"), "2");
+  EXPECT_EQ(write_text_file(ror + "/../x", "1").feiltekst(), utenfor + ror + "/../x.");
+}
+
+TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
+  const fs::path utenfor = tmp / "utenfor";
+  prosjekttest::skriv(utenfor / "offer.txt", "urørt");
+  fs::create_directory_symlink(utenfor, fs::path(mappe) / "lenkemappe");
+  fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "lenkefil.txt");
+  fs::create_symlink(utenfor / "ny.txt", fs::path(mappe) / "dinglende.txt");
+
+  EXPECT_FALSE(write_text_file(mappe + "/lenkemappe/offer.txt", "x").ok);
+  EXPECT_FALSE(write_text_file(mappe + "/lenkemappe/ny.txt", "x").ok);
+  EXPECT_FALSE(write_text_file(mappe + "/lenkefil.txt", "x").ok);
+  EXPECT_FALSE(write_text_file(mappe + "/dinglende.txt", "x").ok);
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
+  EXPECT_FALSE(fs::exists(utenfor / "ny.txt"));
+
+  // A listed file swapped for a link is not followed either.
+  ASSERT_TRUE(write_text_file(mappe + "/c.txt", "c").ok);
+  fs::remove(fs::path(mappe) / "c.txt");
+  fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "c.txt");
+  EXPECT_FALSE(write_text_file(mappe + "/c.txt", "c").ok);
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
+
+  // The copy folder itself replaced by a link.
+  const std::string mappe2 = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
+  fs::remove(mappe2);
+  fs::create_directory_symlink(utenfor, mappe2);
+  EXPECT_FALSE(write_text_file(mappe2 + "/offer.txt", "x").ok);
+  EXPECT_FALSE(write_text_file(mappe2 + "/ny2.txt", "x").ok);
+  EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
+  EXPECT_FALSE(fs::exists(utenfor / "ny2.txt"));
+}
+
+TEST_F(Skrivevakt, GjenbruktMappeErstatterEgneUendredeFiler) {
+  ASSERT_TRUE(write_text_file(mappe + "/a.txt", "gammel").ok);
+  ASSERT_TRUE(kopimapper::merk_kopimappe(mappe, "prosjekt").ok);
+  prosjekttest::skriv(fs::path(mappe) / "bruker.txt", "min");
+  ASSERT_TRUE(kopimapper::gjenbruk_eksportmappe(mappe, kilde, "prosjekt").ok);
+  EXPECT_TRUE(write_text_file(mappe + "/a.txt", "ny").ok);
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "a.txt"), "ny");
+  EXPECT_EQ(write_text_file(mappe + "/bruker.txt", "x").feiltekst(), "bruker.txt" + endret);
+  EXPECT_EQ(merke().prosjekt, "prosjekt");
+}
+
+TEST_F(Skrivevakt, Base64) {
+  std::string ut;
+  struct Tilfelle {
+    const char* inn;
+    const char* feil;  // null: decodes
+  } tilfeller[] = {
+      {"aGVp", nullptr}, {"aGk=", nullptr}, {"aA==", nullptr}, {"", nullptr},
+      {"aG!p", "Invalid symbol 33, offset 2."}, {"aGk", "Invalid padding"}, {"aGVpa", "Invalid input length: 5"},
+      {"aGl=", "Invalid last symbol 108, offset 2."}, {"aGk==", "Invalid padding"},
+  };
+  for (const auto& t : tilfeller) {
+    const auto s = base64_les(t.inn, ut);
+    if (t.feil == nullptr)
+      EXPECT_TRUE(s.ok) << t.inn;
+    else
+      EXPECT_EQ(s.feiltekst(), t.feil) << t.inn;
+  }
+  ASSERT_TRUE(base64_les("aGk=", ut).ok);
+  EXPECT_EQ(ut, "hi");
+  EXPECT_EQ(write_file_b64(mappe + "/d.bin", "aG!p").feiltekst(), "Ugyldig data: Invalid symbol 33, offset 2.");
+  EXPECT_FALSE(fs::exists(fs::path(mappe) / "d.bin"));
+  ASSERT_TRUE(write_file_b64(mappe + "/d.bin", "aGk=").ok);
+  EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "d.bin"), "hi");
+}
+
+TEST_F(Skrivevakt, Arbeidsmapper) {
+  const std::string a = lag_arbeidsmappe().verdi;
+  const std::string b = lag_arbeidsmappe().verdi;
+  EXPECT_NE(a, b);
+  EXPECT_EQ(fs::path(a).parent_path(), plattform::kjoretidsmappe());
+  EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_all);
+  ASSERT_TRUE(write_text_file(a + "/x.txt", "1").ok);
+  EXPECT_EQ(write_text_file(a + "/x.txt", "2").feiltekst(), "x.txt" + finnes_alt);
+  EXPECT_EQ(prosjekttest::les(fs::path(a) / "x.txt"), "1");
+
+  // Released out of order: the next folder never reuses a name still held.
+  ASSERT_TRUE(slipp_arbeidsmappe(a).ok);
+  EXPECT_FALSE(fs::exists(a));
+  const std::string c = lag_arbeidsmappe().verdi;
+  EXPECT_NE(c, b);
+  EXPECT_TRUE(fs::exists(b));
+  EXPECT_EQ(slipp_arbeidsmappe(a).feiltekst(), "Ikke en av Morvas arbeidsmapper.");
+  EXPECT_FALSE(write_text_file(a + "/y.txt", "1").ok);
+  EXPECT_FALSE(fs::exists(a));
+  EXPECT_EQ(slipp_arbeidsmappe(mappe).feiltekst(), "Ikke en av Morvas arbeidsmapper.");
+  EXPECT_TRUE(fs::exists(mappe));
+
+  // A folder planted under the next name is skipped, never adopted.
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 1; n < 50; ++n) fs::create_directories(plattform::kjoretidsmappe() / ("vuzuv-arbeid-" + pid + "-" + std::to_string(n)));
+  const std::string d = lag_arbeidsmappe().verdi;
+  EXPECT_TRUE(fs::is_empty(d));
+  slipp_arbeidsmappe(b), slipp_arbeidsmappe(c), slipp_arbeidsmappe(d);
+}
+
+TEST_F(Skrivevakt, LeggVedSiden) {
+  const fs::path docs = tmp / "Docs";
+  prosjekttest::skriv(docs / "rapport.docx", "original");
+  prosjekttest::skriv(docs / ".profil", "p");
+  prosjekttest::skriv(docs / "uten", "u");
+  kopimapper::kilde_listet(docs.string());
+
+  const std::string orig = (docs / "rapport.docx").string();
+  ASSERT_TRUE(write_text_file(mappe + "/rapport.docx", "kopi1").ok);
+  EXPECT_EQ(legg_ved_siden(mappe + "/rapport.docx", orig, std::nullopt, std::nullopt).verdi, (docs / "rapport (Vuzuv).docx").string());
+  EXPECT_FALSE(fs::exists(fs::path(mappe) / "rapport.docx"));
+  // The marker still lists it, so the name can be written anew.
+  ASSERT_TRUE(write_text_file(mappe + "/rapport.docx", "kopi2").ok);
+  EXPECT_EQ(legg_ved_siden(mappe + "/rapport.docx", orig, "Vuzuv", std::nullopt).verdi, (docs / "rapport (Vuzuv 2).docx").string());
+  EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv).docx"), "kopi1");
+  EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv 2).docx"), "kopi2");
+
+  const std::string arbeid = lag_arbeidsmappe().verdi;
+  ASSERT_TRUE(write_text_file(arbeid + "/gjenopprettet.pdf", "pdf").ok);
+  EXPECT_EQ(legg_ved_siden(arbeid + "/gjenopprettet.pdf", orig, "tilbakeført", std::string("  Søknad ")).verdi,
+            (docs / "Søknad (tilbakeført).pdf").string());
+  ASSERT_TRUE(write_text_file(arbeid + "/uten", "x").ok);
+  EXPECT_EQ(legg_ved_siden(arbeid + "/uten", (docs / "uten").string(), std::nullopt, std::string("   ")).verdi, (docs / "uten (Vuzuv)").string());
+  ASSERT_TRUE(write_text_file(arbeid + "/p", "x").ok);
+  EXPECT_EQ(legg_ved_siden(arbeid + "/p", (docs / ".profil").string(), std::nullopt, std::nullopt).verdi, (docs / ".profil (Vuzuv)").string());
+
+  ASSERT_TRUE(write_text_file(arbeid + "/k.txt", "x").ok);
+  const std::string k = arbeid + "/k.txt";
+  EXPECT_EQ(legg_ved_siden(k, orig, "vuzuv", std::nullopt).feiltekst(), "Ukjent merke «vuzuv».");
+  EXPECT_EQ(legg_ved_siden(k, orig, "Tilbakeført", std::nullopt).feiltekst(), "Ukjent merke «Tilbakeført».");
+  for (const char* s : {"../x", "a\\b", "a/b", "..", "."})
+    EXPECT_EQ(legg_ved_siden(k, orig, std::nullopt, std::string(s)).feiltekst(), "Navnet kan ikke være en sti.") << s;
+  EXPECT_EQ(legg_ved_siden(k, orig, std::nullopt, std::string("a\0b", 3)).feiltekst(), "Navnet kan ikke være en sti.");
+  EXPECT_EQ(legg_ved_siden(kilde + "/x", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+  EXPECT_EQ(legg_ved_siden(arbeid + "/mangler", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+  const std::string ror = (plattform::app_datamappe() / "ror").string();
+  ASSERT_TRUE(write_text_file(ror + "/bok", "x").ok);
+  EXPECT_EQ(legg_ved_siden(ror + "/bok", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+  EXPECT_EQ(legg_ved_siden(k, (docs / "borte.docx").string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + (docs / "borte.docx").string());
+  EXPECT_EQ(legg_ved_siden(k, docs.string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + docs.string());
+  // A document outside every listed source is not a place to lay copies.
+  prosjekttest::skriv(tmp / "annet/brev.txt", "b");
+  EXPECT_EQ(legg_ved_siden(k, tmp / "annet/brev.txt", std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + tmp / "annet/brev.txt");
+  EXPECT_TRUE(fs::exists(k));
+  // A link planted where the copy lies is not read.
+  fs::create_symlink(docs / "rapport.docx", fs::path(arbeid) / "lenke.docx");
+  EXPECT_EQ(legg_ved_siden(arbeid + "/lenke.docx", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+  slipp_arbeidsmappe(arbeid);
+}
+
+// A writer killed at any moment leaves each name either absent or whole: the
+// project file, the marker and every copy.
+TEST_F(Skrivevakt, DreptSkriverEtterlaterAldriHalveFiler) {
+  const std::string rot = tmp / "prosjekter";
+  prosjekter::prosjekter_rot_sett(rot);
+  const std::string A(300'000, 'A'), B(300'000, 'B');
+  std::mt19937 tilfeldig(7);
+  for (int runde = 0; runde < 25; ++runde) {
+    pid_t barn = ::fork();
+    if (barn == 0) {
+      for (int i = 0;; ++i) {
+        prosjekter::prosjekt_skriv("drapsprosjekt", "meta", i % 2 ? A : B);
+        write_text_file(mappe + "/fast.txt", i % 2 ? A : B);
+        write_text_file(mappe + "/r" + std::to_string(runde) + "-" + std::to_string(i) + ".txt", A);
+      }
+    }
+    ::usleep(std::uniform_int_distribution<int>(0, 30'000)(tilfeldig));
+    ::kill(barn, SIGKILL);
+    ::waitpid(barn, nullptr, 0);
+
+    const auto meta = prosjekter::prosjekt_les("drapsprosjekt", "meta");
+    ASSERT_TRUE(meta.ok);
+    if (!meta.verdi.is_null()) EXPECT_TRUE(meta.verdi == A || meta.verdi == B) << runde;
+    for (const auto& e : fs::directory_iterator(mappe)) {
+      const std::string navn = e.path().filename().string();
+      if (navn == ".vuzuv") {
+        EXPECT_TRUE(kopimapper::kopimerke_les(prosjekttest::les(e.path()))) << runde;
+      } else if (navn[0] != '.') {
+        const std::string innhold = prosjekttest::les(e.path());
+        EXPECT_TRUE(innhold == A || innhold == B) << navn << " " << innhold.size();
+      }
+    }
+  }
+}
