@@ -1,4 +1,5 @@
 #include "lib/filer.hpp"
+#include "lib/kopimapper.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
 
@@ -16,8 +17,11 @@ void registrer_filer(ipc::Kommandotabell& t) {
   using ipc::Svar;
 
   t.legg_til("list_documents", Modus::Synkron, [](ipc::Argumenter& a) {
-    auto r = filer::list_documents(a.tekst("root"));
+    const std::string root = a.tekst("root");
+    auto r = filer::list_documents(root);
     if (!r) return Svar::feil(r.feil());
+    // A listed source is one a copy may later be laid beside.
+    kopimapper::kilde_listet(root);
     ipc::Json ut = ipc::Json::array();
     for (const auto& d : *r) ut.push_back(filer::til_json(d));
     return Svar::med(std::move(ut));
