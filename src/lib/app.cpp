@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "lib/integrasjon.hpp"
 #include "lib/kommandolinje.hpp"
 #include "lib/skall.hpp"
 
@@ -66,7 +67,11 @@ void app_kjor(int argc, char** argv) {
   int tom_argc = 0;
   char** tom_argv = nullptr;
   if (!gtk_init_with_args(&tom_argc, &tom_argv, nullptr, nullptr, nullptr, &feil)) {
-    std::fprintf(stderr, "Klarte ikke å starte Vuzuv: %s\n", feil != nullptr ? feil->message : "ingen skjerm");
+    const std::string melding =
+        std::string("Klarte ikke å starte Vuzuv: ") + (feil != nullptr ? feil->message : "ingen skjerm");
+    // A job's caller still gets its result line and code.
+    if (vindusloest) integrasjon::integrasjon_avbryt(1, melding);
+    std::fprintf(stderr, "%s\n", melding.c_str());
     std::exit(1);
   }
   const skall::Appkontekst kontekst = bygg_kontekst();

@@ -16,6 +16,10 @@
 
 using namespace vuzuv;
 
+namespace {
+const auto start = std::chrono::steady_clock::now();
+}
+
 int main(int argc, char** argv) {
   skall::Valg valg;
   std::string skriptsti;
@@ -57,7 +61,10 @@ int main(int argc, char** argv) {
   });
   tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     const bool ok = a.sannhet("ok");
-    std::printf("%s: %s\n", ok ? "BESTÅTT" : "FEILET", a.tekst("melding").c_str());
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s: %s (%lld ms etter start)\n", ok ? "BESTÅTT" : "FEILET", a.tekst("melding").c_str(),
+                static_cast<long long>(ms));
     std::fflush(stdout);
     skall::avslutt(ok ? 0 : 1);
     return ipc::Svar::med();

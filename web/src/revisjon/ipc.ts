@@ -41,7 +41,7 @@ export async function invoke<T = unknown>(kommando: string, args: Record<string,
   const svar = await fetch(`${IPC_OPPHAV}/${encodeURIComponent(kommando)}`, {
     method: "POST",
     headers: { "Content-Type": bytes ? "application/octet-stream" : "application/json" },
-    body: bytes ? (args as Uint8Array) : JSON.stringify(args),
+    body: bytes ? (args as unknown as BodyInit) : JSON.stringify(args),
   });
   return pakkUt<T>(await svar.text());
 }

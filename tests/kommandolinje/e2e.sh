@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# End-to-end runs of the real vuzuv binary from the command line.
+#   e2e.sh <vuzuv> <data folder> uten-skjerm|vindusloest|frist|retningslinjer
+# uten-skjerm needs no display; the others run the hidden window under Xvfb.
+# Exit 77 means skipped (no mount namespace for the policy case).
+set -uo pipefail
+vuzuv=$1 data=$2 tilfelle=$3
+t=$(mktemp -d)
+trap 'rm -rf "$t"' EXIT
+export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XDG_CACHE_HOME=$t/hjem/cache
+export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1
+mkdir -p "$HOME" "$t/kilde"
+echo "Ola Nordmann" > "$t/kilde/brev.txt"
+cd "$t"
+
+feil=0
+nei() { echo "e2e ($tilfelle): $*" >&2; feil=1; }
+
+# kjor <name> <stdin> <args…>: runs vuzuv, keeps stdout, stderr and the code.
+kjor() {
+  local navn=$1 inn=$2
+  shift 2
+  printf '%b' "$inn" | "$vuzuv" "$@" >"$t/$navn.ut" 2>"$t/$navn.feil"
+  echo $? >"$t/$navn.kode"
+}
+kode() { cat "$t/$1.kode"; }
+
+# sjekk_json <file> <js expression over `l`, the parsed line>: true or a message.
+sjekk_json() {
+  node -e '
+    const fs = require("fs");
+    const tekst = fs.readFileSync(process.argv[1], "utf8");
+    if (!tekst.endsWith("\n") || tekst.indexOf("\n") !== tekst.length - 1) { console.log("ikke én linje: " + tekst); process.exit(1); }
+    const l = JSON.parse(tekst);
+    const svar = ('"$2"');
+    if (svar !== true) { console.log(String(svar) + " i " + tekst); process.exit(1); }' "$1" || nei "$1: JSON stemmer ikke"
+}
+
+case $tilfelle in
+uten-skjerm)
+  unset DISPLAY WAYLAND_DISPLAY
+  kjor hjelp "" hjelp --ukjent-valg
+  [ "$(kode hjelp)" = 0 ] || nei "hjelp: kode $(kode hjelp)"
+  cmp -s "$t/hjelp.ut" "$data/kommandolinje/hjelp.txt" || nei "hjelp: bruksteksten er ikke den ventede"
+  [ -s "$t/hjelp.feil" ] && nei "hjelp: noe på stderr"
+
+  kjor versjon "" --version to ord
+  [ "$(kode versjon)" = 0 ] || nei "versjon: kode $(kode versjon)"
+  [ "$(cat "$t/versjon.ut")" = "Vuzuv 0.1.0" ] && [ "$(wc -c <"$t/versjon.ut")" = 12 ] || nei "versjon: $(cat "$t/versjon.ut")"
+
+  # Usage errors: the message, the pointer to help, code 64, nothing on stdout.
+  while IFS='|' read -r melding args; do
+    # shellcheck disable=SC2086
+    kjor bruk "" $args
+    [ "$(kode bruk)" = 64 ] || nei "$args: kode $(kode bruk)"
+    [ -s "$t/bruk.ut" ] && nei "$args: noe på stdout"
+    printf 'Vuzuv: %s\nSe «Vuzuv hjelp».\n' "$melding" | cmp -s - "$t/bruk.feil" || nei "$args: stderr var «$(cat "$t/bruk.feil")»"
+  done <<'EOF'
+«rens» trenger en kilde: mappen eller dokumentet.|rens
+«rens» tar én kilde; fikk 2.|clean kilde -x
+ukjent valg «--».|rens kilde --
+--ut mangler en verdi.|rens kilde --ut
+--frist tar et antall sekunder, ikke «30s».|rens kilde --frist 30s
+--intervall tar et antall sekunder over null, ikke «0».|vakt kilde --intervall 0
+«tekst» tar «rens» eller «tilbake», og teksten på stdin.|tekst tilbakefør
+«grupper» tar ingen argumenter.|grupper x
+«jobb» tar én JSON-fil.|jobb
+--kodeform er lapp, kort, full eller svart, ikke «Lapp».|rens kilde --kodeform Lapp
+EOF
+  kjor bruk "" rens finnes-ikke
+  grep -qxF "Vuzuv: kilden finnes ikke: $t/finnes-ikke" "$t/bruk.feil" || nei "kilden finnes ikke: $(cat "$t/bruk.feil")"
+
+  # Text that is not UTF-8 ends the run before any window: a result line, 64.
+  kjor tekst 'Ola \xff\xfe Nordmann' tekst rens --resultat svar.json
+  [ "$(kode tekst)" = 64 ] || nei "tekst: kode $(kode tekst)"
+  sjekk_json "$t/tekst.ut" 'l.ok === false && l.kode === 64 && l.feil === "Teksten på stdin er ikke UTF-8." && l.kommando === "tekst" && l.format === 1 && l.vuzuv === "0.1.0"'
+  cmp -s "$t/tekst.ut" "$t/svar.json" || nei "tekst: --resultat er ikke lik stdout"
+  [ "$(cat "$t/tekst.feil")" = "Vuzuv: Teksten på stdin er ikke UTF-8." ] || nei "tekst: stderr «$(cat "$t/tekst.feil")»"
+
+  # A job without a display still answers with its result line.
+  kjor skjerm "" rens kilde
+  [ "$(kode skjerm)" = 1 ] || nei "uten skjerm: kode $(kode skjerm)"
+  sjekk_json "$t/skjerm.ut" 'l.ok === false && l.kode === 1 && l.kommando === "rens" && l.feil.startsWith("Klarte ikke å starte Vuzuv")'
+  ;;
+
+vindusloest)
+  # The front end fetches the job and answers; its answer is the result line.
+  kjor rens "" rens kilde --resultat svar.json
+  cp "$t/rens.ut" "$t/forste.ut"
+  [ "$(kode rens)" = 1 ] || nei "rens: kode $(kode rens) ($(cat "$t/rens.feil"))"
+  sjekk_json "$t/rens.ut" 'JSON.stringify(Object.keys(l)) === JSON.stringify(["format","ok","kode","feil","kommando","sekunder","motor","vuzuv"]) && l.format === 1 && l.ok === false && l.kode === 1 && l.kommando === "rens" && typeof l.sekunder === "number" && l.motor === "686d5e7c9392b04b" && l.vuzuv === "0.1.0" && /^Kommandoen «rens» er ikke tilgjengelig/.test(l.feil)'
+  cmp -s "$t/rens.ut" "$t/svar.json" || nei "rens: --resultat er ikke lik stdout"
+  # A second run replaces the file.
+  kjor rens "" clean kilde --result svar.json --quiet
+  cmp -s "$t/rens.ut" "$t/svar.json" || nei "rens 2: --resultat er ikke lik stdout"
+  [ -e "$t/svar.json.vuzuv-ny" ] && nei "rens: søskenfilen ble liggende"
+  # A result file in a folder that does not exist: reported, the run goes on.
+  kjor borte "" rens kilde --resultat borte/svar.json
+  [ "$(kode borte)" = 1 ] || nei "borte: kode $(kode borte)"
+  grep -qF "Vuzuv: kunne ikke skrive $t/borte/svar.json: No such file or directory" "$t/borte.feil" || nei "borte: stderr «$(cat "$t/borte.feil")»"
+  sjekk_json "$t/borte.ut" 'l.kommando === "rens"'
+  # A file-manager run of one document: its private temporary folder is gone at the end.
+  mkdir -p "$t/tmp"
+  TMPDIR=$t/tmp kjor finder "" rens kilde/brev.txt --finder
+  [ "$(kode finder)" = 1 ] || nei "finder: kode $(kode finder)"
+  [ -z "$(ls -A "$t/tmp")" ] || nei "finder: igjen i tmp: $(ls -A "$t/tmp")"
+  ;;
+
+frist)
+  # A run whose front end never answers: its web processes are stopped as
+  # soon as they appear, and --frist ends it. A lost race is tried again.
+  for forsok in 1 2 3; do
+    sh -c 'echo $$ >"$1/pid"; exec "$2" rens "$1/kilde" --frist 2 --resultat "$1/svar.json"' sh "$t" "$vuzuv" \
+      >"$t/frist.ut" 2>"$t/frist.feil" &
+    barn=$!
+    stoppet=()
+    for _ in $(seq 1 300); do
+      if [ -s "$t/pid" ]; then
+        for p in $(pgrep -P "$(cat "$t/pid")"); do
+          [[ " ${stoppet[*]} " == *" $p "* ]] || { kill -STOP "$p" 2>/dev/null && stoppet+=("$p"); }
+        done
+      fi
+      kill -0 $barn 2>/dev/null || break
+      sleep 0.01
+    done
+    wait $barn
+    echo $? >"$t/frist.kode"
+    for p in "${stoppet[@]}"; do kill -CONT "$p" 2>/dev/null; kill "$p" 2>/dev/null; done
+    rm -f "$t/pid"
+    grep -q "Fristen" "$t/frist.ut" && break
+  done
+  [ "$(kode frist)" = 1 ] || nei "frist: kode $(kode frist)"
+  sjekk_json "$t/frist.ut" 'JSON.stringify(Object.keys(l)) === JSON.stringify(["feil","format","kode","kommando","ok","vuzuv"]) && l.feil === "Fristen på 2 sekunder gikk ut." && l.kode === 1 && l.kommando === "rens" && l.ok === false'
+  cmp -s "$t/frist.ut" "$t/svar.json" || nei "frist: --resultat er ikke lik stdout"
+  grep -qxF "Vuzuv: Fristen på 2 sekunder gikk ut." "$t/frist.feil" || nei "frist: stderr «$(cat "$t/frist.feil")»"
+  ;;
+
+retningslinjer)
+  # The policy lives under /etc; a private mount namespace lays a test policy
+  # over /etc for this run only.
+  mkdir -p "$t/ovre/vuzuv" "$t/arbeid"
+  inni='mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/ovre,workdir=$1/arbeid" /etc && shift && exec "$@"'
+  navnrom=(unshare --mount --propagation private)
+  [ "$(id -u)" = 0 ] || navnrom=(unshare --user --map-root-user --mount --propagation private)
+  "${navnrom[@]}" sh -c "$inni" sh "$t" true 2>/dev/null || { echo "e2e: ingen monteringsnavnerom her; hoppet over" >&2; exit 77; }
+  policy() {
+    printf '%s' "$1" >"$t/ovre/vuzuv/retningslinjer.json"
+    shift
+    "${navnrom[@]}" sh -c "$inni" sh "$t" "$vuzuv" "$@" >"$t/pol.ut" 2>"$t/pol.feil"
+    echo $? >"$t/pol.kode"
+  }
+  policy '{"versjon":1,"virksomhet":"Etaten","kommandolinje":false}' rens kilde --resultat svar.json
+  [ "$(kode pol)" = 5 ] || nei "nei: kode $(kode pol)"
+  sjekk_json "$t/pol.ut" 'l.kode === 5 && l.ok === false && l.feil === "Etaten tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen."'
+  cmp -s "$t/pol.ut" "$t/svar.json" || nei "nei: --resultat er ikke lik stdout"
+  grep -qxF "Vuzuv: Etaten tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen." "$t/pol.feil" || nei "nei: stderr"
+
+  policy '{"versjon":2}' grupper
+  [ "$(kode pol)" = 5 ] || nei "ødelagt: kode $(kode pol)"
+  sjekk_json "$t/pol.ut" 'l.feil === "Virksomhetens retningslinjer for Vuzuv (/etc/vuzuv/retningslinjer.json) kan ikke brukes: «versjon» er 2, men denne Vuzuv kjenner bare versjon 1." && l.kommando === "grupper"'
+
+  # ProgramData does not move the policy: the same file still refuses.
+  ProgramData=$t/annet policy '{"versjon":1,"kommandolinje":false}' grupper
+  [ "$(kode pol)" = 5 ] || nei "ProgramData: kode $(kode pol)"
+  sjekk_json "$t/pol.ut" 'l.feil.startsWith("Virksomhetens retningslinjer tillater ikke")'
+
+  # Help still works under a policy that forbids the command line.
+  policy '{"versjon":1,"kommandolinje":false}' hjelp
+  [ "$(kode pol)" = 0 ] || nei "hjelp under forbud: kode $(kode pol)"
+  ;;
+*)
+  echo "e2e: ukjent tilfelle $tilfelle" >&2
+  exit 2
+  ;;
+esac
+exit $feil

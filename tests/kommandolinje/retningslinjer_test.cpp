@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "hjelpere.hpp"
+#include "lib/utf8.hpp"
+#include "virksomhet/retningslinjer.hpp"
+
+using namespace vuzuv::virksomhet;
+using vuzuv::testhjelp::Tempmappe;
+
+TEST(Retningslinjefil, LoadGivesNoPolicyAPolicyOrTheWrappedError) {
+  Tempmappe t;
+  EXPECT_FALSE(retningslinjer_last(t / "finnes-ikke.json").linjer);
+  EXPECT_FALSE(retningslinjer_last(t / "finnes-ikke.json").feil);
+
+  const std::string fil = t / "retningslinjer.json";
+  vuzuv::testhjelp::skriv(fil, R"({"versjon":1,"virksomhet":"Etaten","kommandolinje":false})");
+  const auto god = retningslinjer_last(fil);
+  ASSERT_TRUE(god.linjer);
+  EXPECT_FALSE(god.linjer->kommandolinje);
+  EXPECT_EQ(retningslinjer_avsender(*god.linjer), "Etaten");
+
+  const std::string brukes = "Virksomhetens retningslinjer for Vuzuv (" + fil + ") kan ikke brukes: ";
+  const std::string leses = "Virksomhetens retningslinjer for Vuzuv (" + fil + ") kan ikke leses: ";
+  vuzuv::testhjelp::skriv(fil, R"({"versjon":2})");
+  EXPECT_EQ(retningslinjer_last(fil).feil, brukes + "«versjon» er 2, men denne Vuzuv kjenner bare versjon 1.");
+  vuzuv::testhjelp::skriv(fil, "{}");
+  EXPECT_EQ(retningslinjer_last(fil).feil.value_or("").rfind(brukes, 0), 0u);
+  vuzuv::testhjelp::skriv(fil, "{\"versjon\":1,\"virksomhet\":\"\xff\"}");
+  EXPECT_EQ(retningslinjer_last(fil).feil.value_or("").rfind(leses, 0), 0u);
+  const std::string mappe = t / "mappe";
+  std::filesystem::create_directories(mappe);
+  EXPECT_EQ(retningslinjer_last(mappe).feil,
+            "Virksomhetens retningslinjer for Vuzuv (" + mappe + ") kan ikke leses: Is a directory");
+}
+
+TEST(Retningslinjefil, PathIsFixedUnderEtcWhateverTheEnvironmentSays) {
+  ::setenv("ProgramData", "/tmp/egen", 1);
+  EXPECT_EQ(retningslinjer_sti(), "/etc/vuzuv/retningslinjer.json");
+  ::unsetenv("ProgramData");
+}
+
+TEST(Utf8, ValidationAndReplacement) {
+  for (const char* gyldig : {"", "abc", "Bærum", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD"}) EXPECT_TRUE(vuzuv::gyldig_utf8(gyldig)) << gyldig;
+  for (const char* ugyldig : {"\xff", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "a\x80"})
+    EXPECT_FALSE(vuzuv::gyldig_utf8(ugyldig)) << ugyldig;
+  EXPECT_EQ(vuzuv::utf8_erstatt("a\xffø\xC3"), "a\xEF\xBF\xBDø\xEF\xBF\xBD");
+}
