@@ -42,6 +42,13 @@ const MERKER = ("elkjøp equinor rema kiwi meny coop extra obs spar joker bunnpr
 // Nordic cities outside Norway that Norwegian texts name often.
 const NORDISKE_BYER = "aarhus aalborg odense københavn stockholm göteborg malmö uppsala helsingfors åbo reykjavik".split(" ");
 
+// Districts and neighbourhoods of Oslo, Bergen, Trondheim and Stavanger.
+const BYDELER = ("frogner majorstuen grünerløkka sagene grorud stovner alna bjerke ullern nordstrand østensjø tøyen " +
+  "gamlebyen bislett torshov sinsen vålerenga kampen ekeberg holmlia bøler furuset romsås vinderen røa bekkelaget " +
+  "fana åsane laksevåg fyllingsdalen ytrebygda arna årstad bergenhus sandviken nordnes møhlenpris landås " +
+  "lade byåsen heimdal tiller moholt strinda lerkendal ila " +
+  "madla hinna tasta hundvåg eiganes storhaug hillevåg").split(" ");
+
 // Locales of the international first and surnames, in this order.
 const UTLANDSK = ["sv", "da", "fi", "de", "nl", "fr", "es", "it", "pt_PT", "pl", "lv", "cs_CZ", "sk", "hu", "hr", "sr_RS_latin", "ro", "tr", "en"];
 const UTLANDSK_PHP = ["lt_LT", "lv_LV", "pl_PL", "tr_TR", "es_ES", "en_PH", "de_DE", "en_US"];
@@ -71,6 +78,7 @@ export function byggNavnelister(apertium, ordbokformer) {
   // Second-tier first names: Norwegian first names that Apertium also files
   // as a place, a surname or an organisation, or whose lower-case form is a
   // Norwegian or English word: weak evidence on their own.
+  const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
   const fornavnSvake = sortert([
     ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
     ...FASTE.fornavnSvake,
@@ -87,11 +95,12 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...FASTE.vanligeFornavn,
   ].filter((n) => !svake.has(n)));
 
-  // First names: Norway's list where Apertium knows the name as a given name,
+  // First names: Norway's list where Apertium knows the name as a given name
+  // or no other source has it (immigrant names the other sources lack),
   // Apertium's double names whose parts are on Norway's list, and the names
   // with æ, ø, å from Apertium.
   const fornavnliste = sortert([
-    ...[...nbFornavn].filter((n) => apertium.ant.has(n)),
+    ...[...nbFornavn].filter((n) => apertium.ant.has(n) || !bekreftet.has(n)),
     ...[...apertium.ant].filter((n) => n.includes("-") && latinsk(n) && n.split("-").every((d) => nbFornavn.has(d))),
     ...[...apertium.ant].filter((n) => latinsk(n) && harNordisk(n) && !n.includes("-")),
     ...FASTE.fornavnliste,
@@ -116,10 +125,12 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...FASTE.vanligeEtternavn,
   ];
 
-  // Second-tier surnames: Apertium surnames that are also a place, a first
-  // name or a Norwegian word.
+  // Second-tier surnames: Apertium surnames of at most 7 letters that it also
+  // files as a place or a first name (farm names, Aamodt, Ahmed). Surnames
+  // that are only ordinary words are left out: Apertium's surname entries
+  // hold words such as Agent, which must stay ordinary words.
   const etternavnSvake = sortert([
-    ...[...apertium.cog].filter((n) => latinsk(n) && ((apertium.top.has(n) && n.length <= 7) || apertium.ant.has(n) || erOrd(n)) && !nbEtternavn.has(n)),
+    ...[...apertium.cog].filter((n) => latinsk(n) && (apertium.top.has(n) || apertium.ant.has(n)) && n.length <= 7 && !nbEtternavn.has(n)),
     ...FASTE.etternavnSvake,
   ].filter((n) => !FASTE.vanligeEtternavn.includes(n) && !FASTE.etternavnliste.includes(n)));
   const svakeE = new Set(etternavnSvake);
@@ -141,12 +152,13 @@ export function byggNavnelister(apertium, ordbokformer) {
   ]);
 
   // Places and brands: municipalities and counties, the post towns with at
-  // least 4 postcodes, Nordic cities, shops and companies; single words only.
+  // least 3 postcodes, Nordic cities, districts of the largest cities, shops
+  // and companies; single words only.
   const poststeder = kilde.poststeder();
   const stedsnavn = sortert([
     ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
     ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
-    ...NORDISKE_BYER, ...MERKER, ...FASTE.stedsnavn,
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
   // Word-like first names: common and listed first names whose lower-case form
@@ -160,9 +172,12 @@ export function byggNavnelister(apertium, ordbokformer) {
   ]);
 
   // Ambiguous short names: common names of at most 5 letters that are also a
-  // Norwegian and an English word.
+  // Norwegian and an English word, or of at most 4 letters and an English word.
   const tvetydigeNavn = sortert([
-    ...[...vanligeFornavn, ...vanligeEtternavn].filter((n) => n.length <= 5 && erOrd(n) && engelsk.has(n.toLowerCase())),
+    ...[...vanligeFornavn, ...vanligeEtternavn].filter((n) => {
+      const engelskOrd = engelsk.has(n.toLowerCase());
+      return n.length <= 5 && engelskOrd && (erOrd(n) || n.length <= 4);
+    }),
     ...FASTE.tvetydigeNavn,
   ]);
 

@@ -8,8 +8,10 @@ Stein Skog Fjell Hammer Krok Rød Lang Rask Stolt Bonde Smed Furu Eik Bjørk Gra
 Endre Kalle Arve Ruta Luke Gjerde Inga Skar Klara Sina Bent Aksel
 `;
 
-export const tvetydigeNavn = // 32 navn
+export const tvetydigeNavn = // 69 navn
   `
-Ana Andre Berg Butt Bye Dale Dean Dirk Don Eide Emir Endre Fosse Gran Grant Kalle Khan Knut Kris
-Lien Linn Luke Max Maya Moa Ole Roman Sand Sten Storm Teddy Tran
+Amie Ana Andre Ann Beer Berg Bock Buck Buhl Butt Bye Carl Dahl Dale Dean Dick Dirk Don Ea Earl Eddy
+Edit Eide Else Emir Endre Even Fosse Gran Grant Gun Holm Jack Jane Jean Jess John Kalle Kent Khan
+Knut Kohl Kris Lie Lien Linn Lone Luke Marc Max Maya Milo Moa Ole Otto Rice Roman Ruth Said Sand
+Sten Storm Tea Ted Teddy Tony Tor Tran Wold
 `;

@@ -6,7 +6,7 @@ describe("erVanligOrd", () => {
   it.each([
     ["Huset", true], ["jentene", true], ["  bilen ", true], ["Ola", false], ["Kari", false], ["Hansen", false],
     ["Sol", false], ["sol", false], ["Storm", false], ["Ada", false], ["Aakre", false],
-    ["barnehagelærere", true], ["bil-hus", true], ["bil-hus-tak-vei", false], ["bil--hus", false], ["Kari-hus", false],
+    ["barnehagelærere", true], ["Agent", true], ["Styret", true], ["bil-hus", true], ["bil-hus-tak-vei", false], ["bil--hus", false], ["Kari-hus", false],
     ["a".repeat(31), false], ["hus2", false], ["hu", false], ["", false], ["xyzzyplugg", false],
   ])("erVanligOrd(%s) = %s", (ord, svar) => expect(erVanligOrd(ord)).toBe(svar));
 
