@@ -23,7 +23,7 @@ console.log(`utpakking, varm: median ${ganger[5].toFixed(1)} ms, beste ${ganger[
 
 // Words for the lookups: dictionary forms, their capitalised forms, names,
 // and made-up words, as a text mixes them.
-const lemmaer = [...tabeller.grunnformer.keys()];
+const lemmaer = tabeller.grunnformer.lemmaer;
 let frø = 12345;
 const tilfeldig = (n: number) => ((frø = (frø * 1103515245 + 12345) >>> 0) % n);
 const lag = () => {

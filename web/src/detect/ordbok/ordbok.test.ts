@@ -44,7 +44,7 @@ describe("the compiled dictionary", () => {
   });
 
   it("keeps lemmas sorted, at most 14 letters, in the allowed letters", () => {
-    const lemmaer = [...ordboktabeller().grunnformer.keys()];
+    const lemmaer = ordboktabeller().grunnformer.lemmaer;
     expect(lemmaer.length).toBeGreaterThan(100_000);
     const feil = lemmaer.filter((l, i) => l.length > 14 || !/^[a-zæøåéôüñêçäèë]+$/.test(l) || (i > 0 && !(lemmaer[i - 1] < l)));
     expect(feil).toEqual([]);

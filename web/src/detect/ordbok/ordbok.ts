@@ -3,9 +3,79 @@
 import { bøyningsregler, bøyningsmønstre } from "./regler.data";
 import { grunnformtekst } from "./grunnformer.data";
 
+// FNV-1a over UTF-16 code units, extended one unit at a time so that a
+// lemma's hash follows from the shared prefix and a candidate's from its stem.
+const FNV_START = 0x811c9dc5 | 0;
+const videre = (h: number, c: number) => Math.imul(h ^ c, 0x01000193);
+
+/**
+ * lemma → paradigm number, as an open-addressing table: filling a Map with
+ * every lemma costs more than the whole rest of the unpacking.
+ */
+export class Grunnformtabell {
+  readonly lemmaer: string[] = [];
+  private readonly mønstre: Int32Array;
+  private readonly plasser: Int32Array;
+  private readonly maske: number;
+
+  constructor(antall: number) {
+    let n = 1;
+    while (n < antall * 2) n <<= 1;
+    this.plasser = new Int32Array(n).fill(-1);
+    this.maske = n - 1;
+    this.mønstre = new Int32Array(antall);
+  }
+
+  get size(): number {
+    return this.lemmaer.length;
+  }
+
+  leggTil(lemma: string, hash: number, mønster: number): void {
+    let p = hash & this.maske;
+    for (;;) {
+      const nr = this.plasser[p];
+      if (nr < 0) break;
+      if (this.lemmaer[nr] === lemma) {
+        this.mønstre[nr] = mønster;
+        return;
+      }
+      p = (p + 1) & this.maske;
+    }
+    const nr = this.lemmaer.length;
+    this.lemmaer.push(lemma);
+    this.mønstre[nr] = mønster;
+    this.plasser[p] = nr;
+  }
+
+  /** The paradigm of the lemma made of ord's first stammelengde units and then s. */
+  finn(hash: number, ord: string, stammelengde: number, s: string): number | undefined {
+    const lengde = stammelengde + s.length;
+    let p = hash & this.maske;
+    for (;;) {
+      const nr = this.plasser[p];
+      if (nr < 0) return undefined;
+      const lemma = this.lemmaer[nr];
+      if (lemma.length === lengde && lemma.startsWith(s, stammelengde) && ord.startsWith(lemma.slice(0, stammelengde))) {
+        return this.mønstre[nr];
+      }
+      p = (p + 1) & this.maske;
+    }
+  }
+
+  get(lemma: string): number | undefined {
+    let h = FNV_START;
+    for (let i = 0; i < lemma.length; i++) h = videre(h, lemma.charCodeAt(i));
+    return this.finn(h, lemma, lemma.length, "");
+  }
+
+  *[Symbol.iterator](): IterableIterator<[string, number]> {
+    for (let i = 0; i < this.lemmaer.length; i++) yield [this.lemmaer[i], this.mønstre[i]];
+  }
+}
+
 export interface Ordboktabeller {
   /** lemma → paradigm number */
-  grunnformer: Map<string, number>;
+  grunnformer: Grunnformtabell;
   /** paradigm number → its rule numbers */
   mønstre: Set<number>[];
   /** ending D → the rules (S, number) that produce it, in rule order */
@@ -41,10 +111,18 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
   });
   const mønsterliste = mønstre.split(",").map((m) => new Set(m.split(".").map((n) => parseInt(n, 36))));
 
-  const grunnformer = new Map<string, number>();
+  const n = strøm.length;
+  let antall = 0;
+  for (let i = 0; i < n; i++) {
+    const c = strøm.charCodeAt(i);
+    if (c >= 0x30 && c <= 0x39) antall++;
+  }
+  const grunnformer = new Grunnformtabell(antall);
+  // prefikshash[k]: the hash of the previous lemma's first k units
+  const prefikshash = new Int32Array(64);
+  prefikshash[0] = FNV_START;
   let forrige = "";
   let i = 0;
-  const n = strøm.length;
   while (i < n) {
     const c = strøm.charCodeAt(i);
     if (c < 0x30 || c > 0x39) {
@@ -53,8 +131,13 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
     }
     const delt = c - 0x30;
     const start = ++i;
-    while (i < n && erLemmategn(strøm.charCodeAt(i))) i++;
-    const lemma = forrige.slice(0, delt) + strøm.slice(start, i);
+    let h = prefikshash[delt];
+    let k = delt;
+    for (let t = strøm.charCodeAt(i); i < n && erLemmategn(t); t = strøm.charCodeAt(++i)) {
+      h = videre(h, t);
+      if (++k < 64) prefikshash[k] = h;
+    }
+    const lemma = delt === 0 ? strøm.slice(start, i) : forrige.slice(0, delt) + strøm.slice(start, i);
     let mønster: number;
     if (strøm.charCodeAt(i) === 0x7e) {
       mønster = 54 + 54 * kode(strøm, i + 1) + kode(strøm, i + 2);
@@ -63,7 +146,7 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
       mønster = kode(strøm, i);
       i += 1;
     }
-    grunnformer.set(lemma, mønster);
+    grunnformer.leggTil(lemma, h, mønster);
     forrige = lemma;
   }
   return { grunnformer, mønstre: mønsterliste, etterHale, lengsteHale };
@@ -77,15 +160,22 @@ export function ordboktabeller(): Ordboktabeller {
 }
 
 /** Whether a lower-case word is a form of a dictionary lemma. */
+let prefikser = new Int32Array(64);
+
 export function iOrdboka(ord: string): boolean {
   const { grunnformer, mønstre, etterHale, lengsteHale } = ordboktabeller();
+  if (prefikser.length <= ord.length) prefikser = new Int32Array(ord.length * 2);
+  prefikser[0] = FNV_START;
+  for (let i = 0; i < ord.length; i++) prefikser[i + 1] = videre(prefikser[i], ord.charCodeAt(i));
   const maks = Math.min(ord.length, lengsteHale);
   for (let t = 0; t <= maks; t++) {
-    const regler = etterHale.get(ord.slice(ord.length - t));
+    const regler = etterHale.get(t === 0 ? "" : ord.slice(ord.length - t));
     if (!regler) continue;
-    const stamme = ord.slice(0, ord.length - t);
+    const stamme = ord.length - t;
     for (const [s, nr] of regler) {
-      const mønster = grunnformer.get(stamme + s);
+      let h = prefikser[stamme];
+      for (let i = 0; i < s.length; i++) h = videre(h, s.charCodeAt(i));
+      const mønster = grunnformer.finn(h, ord, stamme, s);
       if (mønster !== undefined && mønstre[mønster].has(nr)) return true;
     }
   }
