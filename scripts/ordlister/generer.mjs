@@ -1,0 +1,62 @@
+// Writes the detector's word-list and dictionary modules.
+// Usage: node generer.mjs <folder with morf.att and gen.att> <web/src/detect>
+import { writeFileSync, mkdirSync } from "node:fs";
+import { join } from "node:path";
+import { stier } from "./att.mjs";
+import { pakkOrdbok } from "./ordbok.mjs";
+import { apertiumNavn } from "./kilder.mjs";
+import { byggNavnelister } from "./navn.mjs";
+
+const [dumper, detect] = process.argv.slice(2);
+if (!dumper || !detect) throw new Error("bruk: node generer.mjs <mappe med dumpene> <web/src/detect>");
+
+const HODE = "// Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).\n// Ikke rediger for hånd: endre generatoren og kjør den på nytt.\n";
+
+// A blank-separated list, wrapped so that a change shows as a small diff.
+function liste(ord) {
+  const linjer = [];
+  let linje = "";
+  for (const o of ord) {
+    if (/[\s`$\\]/.test(o)) throw new Error(`ugyldig oppføring: ${o}`);
+    if (linje && linje.length + 1 + o.length > 100) { linjer.push(linje); linje = o; } else linje = linje ? `${linje} ${o}` : o;
+  }
+  if (linje) linjer.push(linje);
+  return "`\n" + linjer.join("\n") + "\n`";
+}
+
+function skriv(fil, eksporter) {
+  const tekst = HODE + Object.entries(eksporter).map(([navn, v]) => `\nexport const ${navn} =${v.kommentar ? ` // ${v.kommentar}` : ""}\n  ${v.tekst};\n`).join("");
+  writeFileSync(fil, tekst);
+  console.log(`${fil}: ${tekst.length} tegn`);
+}
+
+const morf = [...stier(join(dumper, "morf.att"))];
+function* alle() {
+  yield* morf;
+  for (const [analyse, form] of stier(join(dumper, "gen.att"))) yield [form, analyse];
+}
+const ordbok = pakkOrdbok(alle());
+const l = byggNavnelister(apertiumNavn(morf), ordbok.former);
+
+mkdirSync(join(detect, "ordbok"), { recursive: true });
+mkdirSync(join(detect, "leksikon"), { recursive: true });
+const str = (t) => JSON.stringify(t);
+skriv(join(detect, "ordbok", "regler.data.ts"), {
+  bøyningsregler: { kommentar: `${ordbok.regler.length} regler S>D`, tekst: str(ordbok.regler.join(" ")) },
+  bøyningsmønstre: { kommentar: `${ordbok.mønstre.length} mønstre`, tekst: str(ordbok.mønstre.join(",")) },
+});
+skriv(join(detect, "ordbok", "grunnformer.data.ts"), {
+  grunnformtekst: { kommentar: `${ordbok.antallGrunnformer} grunnformer, framkodet`, tekst: "`\n" + ordbok.linjer.join("\n") + "\n`" },
+});
+const med = (navn) => ({ kommentar: `${new Set(l[navn]).size} navn`, tekst: liste(l[navn]) });
+skriv(join(detect, "leksikon", "fornavn.data.ts"), {
+  fornavnliste: med("fornavnliste"), vanligeFornavn: med("vanligeFornavn"), fornavnAscii: med("fornavnAscii"),
+  fornavnSvake: med("fornavnSvake"), ordlikeFornavn: med("ordlikeFornavn"),
+});
+skriv(join(detect, "leksikon", "etternavn.data.ts"), {
+  etternavnliste: med("etternavnliste"), vanligeEtternavn: med("vanligeEtternavn"), etternavnAscii: med("etternavnAscii"),
+  etternavnSvake: med("etternavnSvake"), ostasiatiskeEtternavn: med("ostasiatiskeEtternavn"),
+  vietnamesiskeEtternavn: med("vietnamesiskeEtternavn"), vietnamesiskeForledd: med("vietnamesiskeForledd"),
+});
+skriv(join(detect, "leksikon", "ord.data.ts"), { navneordSomOrd: med("navneordSomOrd"), tvetydigeNavn: med("tvetydigeNavn") });
+skriv(join(detect, "leksikon", "steder.data.ts"), { stedsnavn: med("stedsnavn") });

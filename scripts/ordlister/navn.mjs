@@ -1,0 +1,191 @@
+// Builds the name, place and word lists of the detector from the packaged
+// sources. Each list says below how it is chosen, so that it can be redone.
+import * as kilde from "./kilder.mjs";
+
+export const storForbokstav = (ord) =>
+  ord.split("-").map((d) => d.slice(0, 1).toLocaleUpperCase("nb-NO") + d.slice(1).toLocaleLowerCase("nb-NO")).join("-");
+
+const sortert = (sett) => [...new Set(sett)].sort((a, b) => a.localeCompare(b, "nb-NO") || (a < b ? -1 : 1));
+const latinsk = (n) => /^\p{Lu}[\p{Ll}]+(?:-\p{Lu}\p{Ll}+)*$/u.test(n) && /^[\p{Script=Latin}-]+$/u.test(n);
+const harNordisk = (n) => /[æøåÆØÅ]/.test(n);
+const norskeBokstaver = (n) => /^[A-Za-zæøåÆØÅ-]+$/.test(n);
+
+// Taken as they stand.
+export const OSTASIATISKE = "Nguyen Tran Le Pham Hoang Huynh Phan Vu Vo Dang Bui Ngo Duong Ly Wang Li Zhang Liu Chen Yang Huang Zhao Wu Zhou Kim Lee Park Choi Jung".split(" ");
+export const VIETNAMESISKE_FORLEDD = "Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan".split(" ");
+export const VIETNAMESISKE_ETTERNAVN = ["Do", "Ho"];
+export const NAVNEORD_SOM_ORD = ("August April Juni Mai Sommer Vinter Dag Vår Hans Finn Ring Strøm Vold Storm Lykke Liv Sol " +
+  "Fred Sand Stein Skog Fjell Hammer Krok Rød Lang Rask Stolt Bonde Smed Furu Eik Bjørk Gran Hjelm Tom Andre Endre " +
+  "Kalle Arve Ruta Luke Gjerde Inga Skar Klara Sina Bent Aksel").split(" ");
+
+// Entries that must be in their list whatever the sources say (the sources
+// lack some of them, or a criterion below would sort them elsewhere).
+const FASTE = {
+  fornavnliste: ["Aage", "Aagot", "Tor-Erik", "Inger-Marie", "Øyvind", "Anne-Berit"],
+  vanligeFornavn: ["Ole", "Ola", "Kari", "Lars", "Anne", "Per", "Ingrid", "Bjørn", "Marit", "Rūta", "Ruta", "Jurga", "Jūratė", "Jurate"],
+  fornavnAscii: ["Aadne", "Anbjoerg", "Asbjorn", "Veslemoy"],
+  fornavnSvake: ["Ada", "Adam", "Agnes", "Arild", "August", "Aurora"],
+  etternavnliste: ["Aabel", "Aadland", "Øvrevik", "Øyan"],
+  vanligeEtternavn: ["Hansen", "Johansen", "Olsen", "Garcia", "Bautista"],
+  etternavnAscii: ["Aaboe", "Alnaes", "Wisloff"],
+  etternavnSvake: ["Aakre", "Aamodt", "Aarhus", "Ahmed"],
+  stedsnavn: ["aarhus", "agder", "alta", "elkjøp", "equinor", "østfold"],
+  ordlikeFornavn: ["August", "April", "Juni", "Finn", "Lykke", "Storm", "Berg", "Strand", "Tom", "Per"],
+  tvetydigeNavn: ["Andre", "Endre", "Kalle", "Luke", "Butt", "Knut", "Tran", "Dale", "Sten"],
+};
+
+// Shops, chains and companies whose names stand in texts like places.
+const MERKER = ("elkjøp equinor rema kiwi meny coop extra obs spar joker bunnpris narvesen vinmonopolet posten bring " +
+  "telenor telia ice dnb nordea storebrand gjensidige tryg if sparebank1 statoil hydro yara orkla schibsted " +
+  "ikea jysk xxl biltema clas ohlson power komplett zalando hm lindex cubus dressmann vita apotek1 boots " +
+  "ruter vy nsb sas norwegian widerøe flytoget color fjordline hurtigruten nav skatteetaten").split(" ");
+// Nordic cities outside Norway that Norwegian texts name often.
+const NORDISKE_BYER = "aarhus aalborg odense københavn stockholm göteborg malmö uppsala helsingfors åbo reykjavik".split(" ");
+
+// Districts and neighbourhoods of Oslo, Bergen, Trondheim and Stavanger.
+const BYDELER = ("frogner majorstuen grünerløkka sagene grorud stovner alna bjerke ullern nordstrand østensjø tøyen " +
+  "gamlebyen bislett torshov sinsen vålerenga kampen ekeberg holmlia bøler furuset romsås vinderen røa bekkelaget " +
+  "fana åsane laksevåg fyllingsdalen ytrebygda arna årstad bergenhus sandviken nordnes møhlenpris landås " +
+  "lade byåsen heimdal tiller moholt strinda lerkendal ila " +
+  "madla hinna tasta hundvåg eiganes storhaug hillevåg").split(" ");
+
+// Locales of the international first and surnames, in this order.
+const UTLANDSK = ["sv", "da", "fi", "de", "nl", "fr", "es", "it", "pt_PT", "pl", "lv", "cs_CZ", "sk", "hu", "hr", "sr_RS_latin", "ro", "tr", "en"];
+const UTLANDSK_PHP = ["lt_LT", "lv_LV", "pl_PL", "tr_TR", "es_ES", "en_PH", "de_DE", "en_US"];
+
+// Plain-letter forms as typed without Norwegian keys: æ as ae, å as aa, and
+// ø both as oe and as o.
+function aaVarianter(navn) {
+  const ae = navn.replace(/æ/g, "ae").replace(/Æ/g, "Ae").replace(/å/g, "aa").replace(/Å/g, "Aa");
+  return [...new Set([ae.replace(/ø/g, "oe").replace(/Ø/g, "Oe"), ae.replace(/ø/g, "o").replace(/Ø/g, "O")])];
+}
+
+/**
+ * @param apertium proper nouns of the analyser, by kind
+ * @param ordbokformer every form of the packed dictionary
+ */
+export function byggNavnelister(apertium, ordbokformer) {
+  const engelsk = kilde.engelskeOrd();
+  const erOrd = (n) => ordbokformer.has(n.toLocaleLowerCase("nb-NO"));
+  const nbFornavn = new Set(kilde.phpFornavn("nb_NO").filter(latinsk));
+  const skandinaviske = new Set([
+    ...kilde.fakerFornavn("nb_NO"), ...kilde.fakerFornavn("sv"), ...kilde.fakerFornavn("da"),
+    ...kilde.phpFornavn("da_DK"), ...kilde.phpFornavn("sv_SE"),
+  ]);
+  const utlandskeFornavn = new Set([...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn)].filter(latinsk));
+  const utlandskeEtternavn = new Set([...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn)].filter(latinsk));
+
+  // Second-tier first names: Norwegian first names that Apertium also files
+  // as a place, a surname or an organisation, or whose lower-case form is a
+  // Norwegian or English word: weak evidence on their own.
+  const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
+  const fornavnSvake = sortert([
+    ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
+    ...FASTE.fornavnSvake,
+  ].filter((n) => !FASTE.vanligeFornavn.includes(n) && !FASTE.fornavnliste.includes(n)));
+  const svake = new Set(fornavnSvake);
+
+  // Common first names: the Norwegian names that also stand in a Swedish or
+  // Danish source (shared Scandinavian names are the frequent ones), then the
+  // foreign names that Norway's own list holds (immigrant names in use here).
+  const vanligeFornavn = sortert([
+    ...kilde.fakerFornavn("nb_NO"),
+    ...[...nbFornavn].filter((n) => skandinaviske.has(n) && apertium.ant.has(n)),
+    ...[...nbFornavn].filter((n) => utlandskeFornavn.has(n) && !apertium.ant.has(n)),
+    ...FASTE.vanligeFornavn,
+  ].filter((n) => !svake.has(n)));
+
+  // First names: Norway's list where Apertium knows the name as a given name
+  // or no other source has it (immigrant names the other sources lack),
+  // Apertium's double names whose parts are on Norway's list, and the names
+  // with æ, ø, å from Apertium.
+  const fornavnliste = sortert([
+    ...[...nbFornavn].filter((n) => apertium.ant.has(n) || !bekreftet.has(n)),
+    ...[...apertium.ant].filter((n) => n.includes("-") && latinsk(n) && n.split("-").every((d) => nbFornavn.has(d))),
+    ...[...apertium.ant].filter((n) => latinsk(n) && harNordisk(n) && !n.includes("-")),
+    ...FASTE.fornavnliste,
+  ].filter((n) => !svake.has(n)));
+
+  // First names in plain letters: the listed names with å or ø that are not
+  // common names (those get their variants when the detector loads), with
+  // å as aa and ø as oe and as o.
+  const vanligeF = new Set(vanligeFornavn);
+  const fornavnAscii = sortert([
+    ...fornavnliste.filter((n) => /[åøÅØ]/.test(n) && !/[æÆ]/.test(n) && norskeBokstaver(n) && !vanligeF.has(n) && !n.includes("-")).flatMap(aaVarianter),
+    ...FASTE.fornavnAscii,
+  ]);
+
+  // Common surnames: the 200 most frequent in Norway (php-faker's list) and
+  // faker's Norwegian list, then the surnames of the foreign sources that
+  // Apertium also knows as surnames.
+  const nbEtternavn = new Set([...kilde.phpEtternavn("nb_NO"), ...kilde.fakerEtternavn("nb_NO")].filter(latinsk));
+  const vanligeEtternavnR = [
+    ...nbEtternavn,
+    ...[...utlandskeEtternavn].filter((n) => apertium.cog.has(n) && n.length > 2 && !apertium.top.has(n) && !erOrd(n)),
+    ...FASTE.vanligeEtternavn,
+  ];
+
+  // Second-tier surnames: Apertium surnames of at most 7 letters that it also
+  // files as a place or a first name (farm names, Aamodt, Ahmed). Surnames
+  // that are only ordinary words are left out: Apertium's surname entries
+  // hold words such as Agent, which must stay ordinary words.
+  const etternavnSvake = sortert([
+    ...[...apertium.cog].filter((n) => latinsk(n) && (apertium.top.has(n) || apertium.ant.has(n)) && n.length <= 7 && !nbEtternavn.has(n)),
+    ...FASTE.etternavnSvake,
+  ].filter((n) => !FASTE.vanligeEtternavn.includes(n) && !FASTE.etternavnliste.includes(n)));
+  const svakeE = new Set(etternavnSvake);
+  const vanligeEtternavn = sortert(vanligeEtternavnR.filter((n) => !svakeE.has(n) || nbEtternavn.has(n)));
+
+  // Surnames: Apertium's surnames of Norwegian make (æ, ø, å or an ending of
+  // farm names), that are not second-tier.
+  const NORSK_ENDING = /(land|vik|dal|rud|stad|heim|haug|haugen|nes|ness|bø|boe|gård|gaard|vold|voll|aas|ås|åsen|tveit|tvedt|seth|sæter|seter|bakken|lien|mo|moen|myr|stø|by|berg|eng|rød|rød|sen|aasen|vik|øy|øen|an|stuen|lund|strøm|sund|fjeld|næs|næss|bråten|brekke|holm|li|ø)$/;
+  const etternavnliste = sortert([
+    ...[...apertium.cog].filter((n) => norskeBokstaver(n) && !n.includes("-") && n.length <= 12 && NORSK_ENDING.test(n) && !svakeE.has(n)),
+    ...FASTE.etternavnliste,
+  ]);
+
+  // Surnames in plain letters: every listed or common surname with æ, ø, å,
+  // in both plain forms.
+  const etternavnAscii = sortert([
+    ...[...etternavnliste, ...vanligeEtternavn].filter((n) => harNordisk(n) && norskeBokstaver(n)).flatMap(aaVarianter),
+    ...FASTE.etternavnAscii,
+  ]);
+
+  // Places and brands: municipalities and counties, the post towns with at
+  // least 3 postcodes, Nordic cities, districts of the largest cities, shops
+  // and companies; single words only.
+  const poststeder = kilde.poststeder();
+  const stedsnavn = sortert([
+    ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
+    ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn,
+  ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
+
+  // Word-like first names: common and listed first names whose lower-case form
+  // is a Norwegian dictionary word and also an English one or a surname, and
+  // every name word read as a word.
+  const alleFornavn = [...vanligeFornavn, ...fornavnliste, ...fornavnSvake].filter((n) => !n.includes("-"));
+  const ordlikeFornavn = sortert([
+    ...alleFornavn.filter((n) => n.length >= 3 && erOrd(n) && (engelsk.has(n.toLowerCase()) || apertium.cog.has(n))),
+    ...NAVNEORD_SOM_ORD,
+    ...FASTE.ordlikeFornavn,
+  ]);
+
+  // Ambiguous short names: common names of at most 5 letters that are also a
+  // Norwegian and an English word, or of at most 4 letters and an English word.
+  const tvetydigeNavn = sortert([
+    ...[...vanligeFornavn, ...vanligeEtternavn].filter((n) => {
+      const engelskOrd = engelsk.has(n.toLowerCase());
+      return n.length <= 5 && engelskOrd && (erOrd(n) || n.length <= 4);
+    }),
+    ...FASTE.tvetydigeNavn,
+  ]);
+
+  return {
+    fornavnliste, vanligeFornavn, fornavnAscii, fornavnSvake,
+    etternavnliste, vanligeEtternavn, etternavnAscii, etternavnSvake,
+    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn,
+    ordlikeFornavn, navneordSomOrd: NAVNEORD_SOM_ORD, tvetydigeNavn,
+    vietnamesiskeForledd: VIETNAMESISKE_FORLEDD, vietnamesiskeEtternavn: VIETNAMESISKE_ETTERNAVN,
+  };
+}

@@ -1,0 +1,10 @@
+export {
+  erFornavn, erEtternavn, erSvaktFornavn, erSvaktEtternavn, erOstasiatiskEtternavn,
+  erOrdliktFornavn, erTvetydigNavn, erNavneordSomOrd, erSted,
+} from "./navn";
+export { storForbokstav, utenFremmedeTegn, nordiskeVarianter } from "./tekst";
+export {
+  lastLaerteNavn, laerteNavn, bindLaerteNavn, lokaltLager, godtarLaertNavn, LAGRINGSNOKKEL,
+  type LaerteNavn, type LaerteNavnLager,
+} from "./laerteNavn";
+export { erVanligOrd } from "../ordbok/vanligOrd";

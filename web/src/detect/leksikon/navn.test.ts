@@ -1,0 +1,129 @@
+import { describe, it, expect, afterEach } from "vitest";
+import {
+  erFornavn, erEtternavn, erSvaktFornavn, erSvaktEtternavn, erOstasiatiskEtternavn,
+  erOrdliktFornavn, erTvetydigNavn, erNavneordSomOrd, erSted,
+} from "./navn";
+import { lastLaerteNavn } from "./laerteNavn";
+import { ordliste, storForbokstav, utenFremmedeTegn, nordiskeVarianter } from "./tekst";
+import * as F from "./fornavn.data";
+import * as E from "./etternavn.data";
+import * as O from "./ord.data";
+import { stedsnavn } from "./steder.data";
+
+describe("the lists", () => {
+  const lister: [string, string, string[]][] = [
+    ["fornavnliste", F.fornavnliste, ["Aage", "Aagot", "Tor-Erik", "Inger-Marie", "Øyvind", "Anne-Berit"]],
+    ["vanligeFornavn", F.vanligeFornavn, ["Ole", "Kari", "Lars", "Anne", "Per", "Ingrid", "Bjørn", "Marit", "Rūta", "Ruta", "Jurga"]],
+    ["fornavnAscii", F.fornavnAscii, ["Aadne", "Anbjoerg", "Asbjorn", "Veslemoy"]],
+    ["fornavnSvake", F.fornavnSvake, ["Ada", "Adam", "Agnes", "Arild", "August", "Aurora"]],
+    ["etternavnliste", E.etternavnliste, ["Aabel", "Aadland", "Øvrevik", "Øyan"]],
+    ["vanligeEtternavn", E.vanligeEtternavn, ["Hansen", "Johansen", "Olsen", "Garcia", "Bautista"]],
+    ["etternavnAscii", E.etternavnAscii, ["Aaboe", "Alnaes", "Wisloff"]],
+    ["etternavnSvake", E.etternavnSvake, ["Aakre", "Aamodt", "Aarhus", "Ahmed"]],
+    ["stedsnavn", stedsnavn, ["aarhus", "agder", "alta", "elkjøp", "equinor", "østfold"]],
+    ["ordlikeFornavn", F.ordlikeFornavn, ["August", "April", "Juni", "Finn", "Lykke", "Storm", "Berg", "Strand", "Tom", "Per"]],
+    ["tvetydigeNavn", O.tvetydigeNavn, ["Andre", "Endre", "Kalle", "Luke", "Butt", "Knut", "Tran", "Dale", "Sten"]],
+  ];
+  it.each(lister)("%s holds its telling entries", (_navn, tekst, telling) => {
+    const sett = new Set(ordliste(tekst));
+    expect(telling.filter((t) => !sett.has(t))).toEqual([]);
+  });
+
+  it("holds the fixed lists as they stand", () => {
+    expect(ordliste(E.ostasiatiskeEtternavn)).toHaveLength(29);
+    expect(ordliste(E.ostasiatiskeEtternavn).slice(0, 3)).toEqual(["Nguyen", "Tran", "Le"]);
+    expect(ordliste(O.navneordSomOrd)).toHaveLength(49);
+    expect(ordliste(E.vietnamesiskeForledd)).toHaveLength(11);
+    expect(ordliste(E.vietnamesiskeEtternavn)).toEqual(["Do", "Ho"]);
+  });
+
+  it("keeps second-tier names out of the main lists and places in lower case", () => {
+    const hoved = new Set([...ordliste(F.fornavnliste), ...ordliste(F.vanligeFornavn)]);
+    expect(ordliste(F.fornavnSvake).filter((n) => hoved.has(n))).toEqual([]);
+    const etternavn = new Set(ordliste(E.etternavnliste));
+    expect(ordliste(E.etternavnSvake).filter((n) => etternavn.has(n))).toEqual([]);
+    expect(ordliste(stedsnavn).filter((s) => s !== s.toLocaleLowerCase("nb-NO"))).toEqual([]);
+  });
+});
+
+describe("spelling helpers", () => {
+  it.each([
+    ["kari", "Kari"], ["KARI", "Kari"], ["ola-kristian", "Ola-Kristian"], ["øYVIND", "Øyvind"], ["o'brien", "O'brien"],
+  ])("storForbokstav(%s) = %s", (inn, ut) => expect(storForbokstav(inn)).toBe(ut));
+
+  it.each([
+    ["Jūratė", "Jurate"], ["Đô", "Do"], ["Nguyễn", "Nguyen"], ["Yıldız", "Yildiz"], ["Bjørn", undefined],
+    ["Kari", undefined], ["Søren", undefined], ["Łukasz", undefined], ["Jūratė-Ann", undefined],
+  ])("utenFremmedeTegn(%s) = %s", (inn, ut) => expect(utenFremmedeTegn(inn)).toBe(ut));
+
+  it("gives two plain-letter variants of a name with æ, ø, å", () => {
+    expect(nordiskeVarianter("Bjørn")).toEqual(["Bjorn", "Bjoern"]);
+    expect(nordiskeVarianter("Ærø-Åse")).toEqual(["Aero-Ase", "Aeroe-Aase"]);
+    expect(nordiskeVarianter("Kari")).toEqual([]);
+  });
+});
+
+describe("first names and surnames", () => {
+  afterEach(() => lastLaerteNavn({ les: () => undefined }));
+
+  it.each([
+    ["kari", true], ["KARI", true], ["Bjorn", true], ["Bjoern", true], ["Jūratė", true],
+    ["Anne-Berit", true], ["Kari-Ola", true], ["Kari-Per-Xyz", false], ["Ada", false], ["Storm", true],
+    ["Asbjorn", true], ["Kari-", false], ["Xyzzy", false],
+  ])("erFornavn(%s) = %s", (ord, svar) => expect(erFornavn(ord)).toBe(svar));
+
+  it.each([
+    ["Hansen-Olsen", true], ["Ida Hansen", true], ["Hansen", true], ["hansen", true], ["Wisloff", true],
+    ["Le-Xyzzy", false], ["Ida Xyzzy", false], ["Aakre", false],
+  ])("erEtternavn(%s) = %s", (ord, svar) => expect(erEtternavn(ord)).toBe(svar));
+
+  it("answers the second-tier tests only for names that are not in the main lists", () => {
+    expect(erSvaktFornavn("Ada")).toBe(true);
+    expect(erSvaktFornavn("Kari")).toBe(false);
+    expect(erSvaktEtternavn("Aakre")).toBe(true);
+    expect(erSvaktEtternavn("Per Aakre")).toBe(true);
+    expect(erSvaktEtternavn("Hansen")).toBe(false);
+    lastLaerteNavn({ les: () => ({ fornavn: ["ada"], etternavn: [] }) });
+    expect(erFornavn("Ada")).toBe(true);
+    expect(erSvaktFornavn("Ada")).toBe(false);
+  });
+
+  it("counts learned names, also as parts of double names", () => {
+    expect(erFornavn("Zyxla")).toBe(false);
+    lastLaerteNavn({ les: () => ({ fornavn: ["zyxla"], etternavn: ["qwertsen"] }) });
+    expect(erFornavn("Zyxla")).toBe(true);
+    expect(erFornavn("Kari-Zyxla")).toBe(true);
+    expect(erEtternavn("Ida Qwertsen")).toBe(true);
+    expect(erEtternavn("Qwertsen-Xyzzy")).toBe(true);
+  });
+});
+
+describe("word-like, ambiguous and East Asian names, places", () => {
+  it("reads Storm and Ada as ambiguous names", () => {
+    expect(erOrdliktFornavn("Storm")).toBe(true);
+    expect(erTvetydigNavn("Storm")).toBe(true);
+    expect(erTvetydigNavn("Ada")).toBe(true);
+    expect(erTvetydigNavn("Aakre")).toBe(true);
+    expect(erTvetydigNavn("Kalle")).toBe(true);
+    expect(erTvetydigNavn("Kari")).toBe(false);
+    expect(erTvetydigNavn("Storm Hansen")).toBe(false);
+    expect(erOrdliktFornavn("Storm Hansen")).toBe(false);
+  });
+
+  it("finds name words read as words only when they are also word-like or ambiguous", () => {
+    expect(erNavneordSomOrd("Sol")).toBe(true);
+    expect(erNavneordSomOrd("august")).toBe(true);
+    expect(erNavneordSomOrd("Kalle")).toBe(true);
+    expect(erNavneordSomOrd("Kari")).toBe(false);
+  });
+
+  it.each([
+    ["Nguyen", undefined, true], ["zhang", undefined, true], ["Do", undefined, false], ["Do", "Van", true],
+    ["Ho", "thi", true], ["Do", "Kari", false], ["Đô", undefined, true], ["Hansen", "Van", false],
+  ])("erOstasiatiskEtternavn(%s, %s) = %s", (ord, neste, svar) => expect(erOstasiatiskEtternavn(ord, neste)).toBe(svar));
+
+  it.each([
+    ["Alta", true], ["østfold", true], ["ELKJØP", true], ["Equinor", true], ["Kari", false], ["Hansen", false],
+    ["Ada", false], ["Xyzzy", false],
+  ])("erSted(%s) = %s", (ord, svar) => expect(erSted(ord)).toBe(svar));
+});

@@ -1,0 +1,106 @@
+// The questions name detection asks about a single word: first name,
+// surname, second-tier name, place, word-like name. The sets are built once,
+// when the module loads.
+import * as F from "./fornavn.data";
+import * as E from "./etternavn.data";
+import * as O from "./ord.data";
+import { stedsnavn } from "./steder.data";
+import { ordliste, storForbokstav, nordiskeVarianter, utenFremmedeTegn } from "./tekst";
+import { erLaertFornavn, erLaertEtternavn } from "./laerteNavn";
+
+const sett = (tekst: string) => new Set(ordliste(tekst));
+const medVarianter = (navn: Set<string>) => new Set([...navn].flatMap(nordiskeVarianter));
+
+const fornavnliste = sett(F.fornavnliste);
+const vanligeFornavn = sett(F.vanligeFornavn);
+const fornavnVarianter = medVarianter(vanligeFornavn);
+const fornavnAscii = sett(F.fornavnAscii);
+const fornavnSvake = sett(F.fornavnSvake);
+const ordlikeFornavn = sett(F.ordlikeFornavn);
+const etternavnliste = sett(E.etternavnliste);
+const vanligeEtternavn = sett(E.vanligeEtternavn);
+const etternavnVarianter = medVarianter(vanligeEtternavn);
+const etternavnAscii = sett(E.etternavnAscii);
+const etternavnSvake = sett(E.etternavnSvake);
+const ostasiatiske = sett(E.ostasiatiskeEtternavn);
+const vietnamesiskeEtternavn = sett(E.vietnamesiskeEtternavn);
+const vietnamesiskeForledd = sett(E.vietnamesiskeForledd);
+const navneordSomOrd = sett(O.navneordSomOrd);
+const tvetydigeNavn = sett(O.tvetydigeNavn);
+const steder = sett(stedsnavn);
+
+const sisteOrd = (tekst: string) => {
+  const ord = tekst.trim().split(/\s+/);
+  return ord[ord.length - 1] ?? "";
+};
+const ettOrd = (tekst: string) => tekst.length > 0 && !/\s/.test(tekst);
+
+const delErFornavn = (d: string) => vanligeFornavn.has(d) || fornavnliste.has(d) || erLaertFornavn(d);
+const delErEtternavn = (d: string) =>
+  Array.from(d).length > 2 && (vanligeEtternavn.has(d) || etternavnliste.has(d) || erLaertEtternavn(d));
+
+export function erFornavn(ord: string): boolean {
+  const utenFremmede = utenFremmedeTegn(ord);
+  if (utenFremmede !== undefined && erFornavn(utenFremmede)) return true;
+  const s = storForbokstav(ord);
+  if (ord.includes("-")) {
+    if (fornavnliste.has(s)) return true;
+    const deler = s.split("-");
+    return deler.length >= 2 && deler.every(delErFornavn);
+  }
+  return vanligeFornavn.has(s) || fornavnVarianter.has(s) || fornavnliste.has(s) || fornavnAscii.has(s) || erLaertFornavn(s);
+}
+
+/** A surname; of a whole name only the last token is tested. */
+export function erEtternavn(navn: string): boolean {
+  const ord = sisteOrd(navn);
+  if (!ord) return false;
+  const utenFremmede = utenFremmedeTegn(ord);
+  if (utenFremmede !== undefined && erEtternavn(utenFremmede)) return true;
+  const s = storForbokstav(ord);
+  if (ord.includes("-")) {
+    if (etternavnliste.has(s)) return true;
+    const deler = s.split("-");
+    return deler.length >= 2 && deler.some(delErEtternavn);
+  }
+  return vanligeEtternavn.has(s) || etternavnVarianter.has(s) || etternavnliste.has(s) || etternavnAscii.has(s) || erLaertEtternavn(s);
+}
+
+export const erSvaktFornavn = (ord: string): boolean => fornavnSvake.has(storForbokstav(ord)) && !erFornavn(ord);
+
+export function erSvaktEtternavn(navn: string): boolean {
+  const ord = sisteOrd(navn);
+  return etternavnSvake.has(storForbokstav(ord)) && !erEtternavn(ord);
+}
+
+/** Do and Ho count only when written with Vietnamese marks (Đô) or before a Vietnamese middle name. */
+export function erOstasiatiskEtternavn(ord: string, neste?: string): boolean {
+  const utenFremmede = utenFremmedeTegn(ord);
+  const s = storForbokstav(utenFremmede ?? ord);
+  if (ostasiatiske.has(s)) return true;
+  if (!vietnamesiskeEtternavn.has(s)) return false;
+  return utenFremmede !== undefined || (neste !== undefined && vietnamesiskeForledd.has(storForbokstav(neste)));
+}
+
+export const erOrdliktFornavn = (ord: string): boolean => ettOrd(ord) && ordlikeFornavn.has(storForbokstav(ord));
+
+export function erTvetydigNavn(tekst: string): boolean {
+  const t = tekst.trim();
+  if (!ettOrd(t)) return false;
+  const s = storForbokstav(t);
+  return ordlikeFornavn.has(s) || tvetydigeNavn.has(s) || erSvaktFornavn(t) || erSvaktEtternavn(t);
+}
+
+export function erNavneordSomOrd(ord: string): boolean {
+  const s = storForbokstav(ord);
+  return navneordSomOrd.has(s) && (ordlikeFornavn.has(s) || tvetydigeNavn.has(s));
+}
+
+export function erSted(ord: string): boolean {
+  return (
+    steder.has(ord.toLocaleLowerCase("nb-NO")) &&
+    !erFornavn(ord) &&
+    !erEtternavn(ord) &&
+    !fornavnSvake.has(storForbokstav(ord))
+  );
+}
