@@ -90,53 +90,13 @@ TEST(Forsegling, NoMasterKeyIsMadeForUnsealingAndBadOnesAreRefused) {
 TEST(Forsegling, TwoProcessesMakingTheMasterKeyAtOnceShareIt) {
   for (int runde = 0; runde < 10; ++runde) {
     testhjelp::Datamappe d;
-    constexpr int antall = 4;
-    int start[2], svar[2];
-    ASSERT_EQ(::pipe(start), 0);
-    ASSERT_EQ(::pipe(svar), 0);
-    std::vector<pid_t> barn;
-    for (int i = 0; i < antall; ++i) {
-      const pid_t p = ::fork();
-      if (p == 0) {
-        char c;
-        ::close(start[1]);
-        if (::read(start[0], &c, 1) != 1) ::_exit(2);
-        auto f = plattform::dpapi_beskytt(krypto::som_bytes("fra barnet"));
-        if (!f) ::_exit(3);
-        // One write below PIPE_BUF: the children's answers do not interleave.
-        const std::uint32_t n = static_cast<std::uint32_t>(f->size());
-        krypto::Bytes melding(4 + n);
-        std::memcpy(melding.data(), &n, 4);
-        std::memcpy(melding.data() + 4, f->data(), n);
-        if (::write(svar[1], melding.data(), melding.size()) != static_cast<ssize_t>(melding.size())) ::_exit(4);
-        ::_exit(0);
-      }
-      barn.push_back(p);
-    }
-    ::close(start[0]);
-    ::close(svar[1]);
-    const char go[antall] = {};
-    ASSERT_EQ(::write(start[1], go, antall), antall);  // every child starts at once
-    ::close(start[1]);
-    for (pid_t p : barn) {
-      int status = 0;
-      ::waitpid(p, &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    auto svar = testhjelp::samtidig(4, [] {
+      auto f = plattform::dpapi_beskytt(krypto::som_bytes("fra barnet"));
+      return f ? std::optional<krypto::Bytes>(*f) : std::nullopt;
+    });
+    ASSERT_EQ(svar.size(), 4u);
     // Each child's sealed bytes open here: all used the same master key.
-    for (int i = 0; i < antall; ++i) {
-      std::uint32_t n = 0;
-      ASSERT_EQ(::read(svar[0], &n, 4), 4);
-      krypto::Bytes b(n);
-      std::size_t lest = 0;
-      while (lest < n) {
-        const ssize_t r = ::read(svar[0], b.data() + lest, n - lest);
-        ASSERT_GT(r, 0);
-        lest += static_cast<std::size_t>(r);
-      }
-      EXPECT_TRUE(plattform::dpapi_las_opp(b)) << "runde " << runde;
-    }
-    ::close(svar[0]);
+    for (const auto& b : svar) EXPECT_TRUE(plattform::dpapi_las_opp(b)) << "runde " << runde;
     // No staged sibling is left behind.
     std::size_t filer = 0;
     for (const auto& e : fs::directory_iterator(plattform::forsegling_mappe())) {

@@ -64,8 +64,15 @@ class Datamappe {
 
 }  // namespace vuzuv::testhjelp
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <condition_variable>
+#include <cstring>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "lib/ipc.hpp"
 #include "lib/kommandoer.hpp"
@@ -95,6 +102,55 @@ inline ipc::Svar ring(const std::string& navn, ipc::Json args = ipc::Json::objec
   std::unique_lock l(m);
   cv.wait(l, [&] { return fikk.has_value(); });
   return *fikk;
+}
+
+}  // namespace vuzuv::testhjelp
+
+namespace vuzuv::testhjelp {
+
+// Runs `arbeid` in `antall` child processes released at the same moment and
+// answers the bytes each child produced, in the order they arrived; a child
+// that failed or crashed gives none, so fewer answers come back.
+inline std::vector<krypto::Bytes> samtidig(int antall, const std::function<std::optional<krypto::Bytes>()>& arbeid) {
+  int start[2], svar[2];
+  if (::pipe(start) != 0 || ::pipe(svar) != 0) return {};
+  std::vector<pid_t> barn;
+  for (int i = 0; i < antall; ++i) {
+    const pid_t p = ::fork();
+    if (p == 0) {
+      ::close(start[1]);
+      ::close(svar[0]);
+      char c;
+      if (::read(start[0], &c, 1) != 1) ::_exit(2);
+      auto b = arbeid();
+      if (!b) ::_exit(3);
+      // One write below PIPE_BUF: the children's answers do not interleave.
+      const std::uint32_t n = static_cast<std::uint32_t>(b->size());
+      krypto::Bytes melding(4 + n);
+      std::memcpy(melding.data(), &n, 4);
+      if (n > 0) std::memcpy(melding.data() + 4, b->data(), n);
+      ::_exit(::write(svar[1], melding.data(), melding.size()) == static_cast<ssize_t>(melding.size()) ? 0 : 4);
+    }
+    barn.push_back(p);
+  }
+  ::close(start[0]);
+  ::close(svar[1]);
+  const std::vector<char> slipp(static_cast<std::size_t>(antall), 0);
+  if (::write(start[1], slipp.data(), slipp.size()) != static_cast<ssize_t>(slipp.size())) return {};
+  ::close(start[1]);
+  krypto::Bytes alt;
+  std::uint8_t buf[4096];
+  for (ssize_t n; (n = ::read(svar[0], buf, sizeof buf)) > 0;) alt.insert(alt.end(), buf, buf + n);
+  ::close(svar[0]);
+  for (pid_t p : barn) ::waitpid(p, nullptr, 0);
+  std::vector<krypto::Bytes> ut;
+  for (std::size_t i = 0; i + 4 <= alt.size();) {
+    std::uint32_t n;
+    std::memcpy(&n, alt.data() + i, 4);
+    ut.emplace_back(alt.begin() + static_cast<long>(i + 4), alt.begin() + static_cast<long>(i + 4 + n));
+    i += 4 + n;
+  }
+  return ut;
 }
 
 }  // namespace vuzuv::testhjelp

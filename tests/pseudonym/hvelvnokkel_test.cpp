@@ -2,9 +2,6 @@
 #include "pseudonym/hvelvnokkel.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "hjelp.hpp"
@@ -83,38 +80,14 @@ TEST(Hvelvnokkel, TwoProcessesMakingItAtOnceGetTheSameKey) {
     testhjelp::Datamappe d;
     // The master key exists already; the race is over the vault key.
     ASSERT_TRUE(plattform::dpapi_beskytt(krypto::som_bytes("x")));
-    int start[2], svar[2];
-    ASSERT_EQ(::pipe(start), 0);
-    ASSERT_EQ(::pipe(svar), 0);
-    constexpr int antall = 4;
-    std::vector<pid_t> barn;
-    for (int i = 0; i < antall; ++i) {
-      const pid_t p = ::fork();
-      if (p == 0) {
-        char c;
-        if (::read(start[0], &c, 1) != 1) ::_exit(2);
-        auto k = pseudonym::ror_nokkel();
-        if (!k) ::_exit(3);
-        if (::write(svar[1], k->data(), 32) != 32) ::_exit(4);
-        ::_exit(0);
-      }
-      barn.push_back(p);
-    }
-    const char go[antall] = {};
-    ASSERT_EQ(::write(start[1], go, antall), antall);
-    for (pid_t p : barn) {
-      int status = 0;
-      ::waitpid(p, &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    auto svar = testhjelp::samtidig(4, [] {
+      auto k = pseudonym::ror_nokkel();
+      return k ? std::optional<krypto::Bytes>(krypto::Bytes(k->data(), k->data() + k->size())) : std::nullopt;
+    });
+    ASSERT_EQ(svar.size(), 4u);
     auto her = pseudonym::ror_nokkel();
     ASSERT_TRUE(her);
-    for (int i = 0; i < antall; ++i) {
-      std::uint8_t k[32];
-      ASSERT_EQ(::read(svar[0], k, 32), 32);
-      EXPECT_TRUE(krypto::like(krypto::Visning(k, 32), *her)) << "runde " << runde;
-    }
-    for (int fd : {start[0], start[1], svar[0], svar[1]}) ::close(fd);
+    for (const auto& k : svar) EXPECT_TRUE(krypto::like(k, *her)) << "runde " << runde;
   }
 }
 

@@ -2,9 +2,6 @@
 #include "pseudonym/nokkellager.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <thread>
 
@@ -224,32 +221,22 @@ TEST(Nokkellager, WordsForTheOwnerAndTheKeyOfficer) {
 }
 
 TEST(Nokkellager, TwoCallersMakingTheFirstKeyEndWithTheSameKey) {
-  // Threads of one process and processes at once.
-  for (int runde = 0; runde < 5; ++runde) {
+  // Callers in several processes, and in several threads of one process.
+  for (int runde = 0; runde < 8; ++runde) {
     testhjelp::Datamappe d;
     auto mappe = *pseudonym_mappe();
     ASSERT_TRUE(plattform::dpapi_beskytt(krypto::som_bytes("x")));  // master key in place
-    int start[2], svar[2];
-    ASSERT_EQ(::pipe(start), 0);
-    ASSERT_EQ(::pipe(svar), 0);
-    constexpr int antall = 3;
-    std::vector<pid_t> barn;
-    for (int i = 0; i < antall; ++i) {
-      const pid_t p = ::fork();
-      if (p == 0) {
-        char c;
-        if (::read(start[0], &c, 1) != 1) ::_exit(2);
+    // Processes in odd rounds, threads of this process in even ones (forking
+    // while other threads hold locks would hang the children).
+    std::vector<krypto::Hemmelighet> traader(runde % 2 == 0 ? 3 : 0);
+    std::vector<krypto::Bytes> svar;
+    if (runde % 2 == 1) {
+      svar = testhjelp::samtidig(3, [&mappe] {
         auto k = pseudonymnokkel_lag(mappe);
-        if (!k || k->size() != 32) ::_exit(3);
-        if (::write(svar[1], k->data(), 32) != 32) ::_exit(4);
-        ::_exit(0);
-      }
-      barn.push_back(p);
-    }
-    std::vector<krypto::Hemmelighet> traader(3);
-    const char go[antall] = {};
-    ASSERT_EQ(::write(start[1], go, antall), antall);
-    {
+        return k ? std::optional<krypto::Bytes>(krypto::Bytes(k->data(), k->data() + k->size())) : std::nullopt;
+      });
+      ASSERT_EQ(svar.size(), 3u);
+    } else {
       std::vector<std::thread> t;
       for (auto& h : traader)
         t.emplace_back([&h, &mappe] {
@@ -258,20 +245,10 @@ TEST(Nokkellager, TwoCallersMakingTheFirstKeyEndWithTheSameKey) {
         });
       for (auto& x : t) x.join();
     }
-    for (pid_t p : barn) {
-      int status = 0;
-      ::waitpid(p, &status, 0);
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
     auto lagret = pseudonymnokkel_les(mappe);
     ASSERT_TRUE(lagret && *lagret);
-    for (int i = 0; i < antall; ++i) {
-      std::uint8_t k[32];
-      ASSERT_EQ(::read(svar[0], k, 32), 32);
-      EXPECT_TRUE(krypto::like(krypto::Visning(k, 32), (*lagret)->nokkel));
-    }
+    for (const auto& k : svar) EXPECT_TRUE(krypto::like(k, (*lagret)->nokkel));
     for (auto& h : traader) EXPECT_TRUE(krypto::like(h, (*lagret)->nokkel));
     EXPECT_EQ(navn_i(mappe), std::vector<std::string>{"nokkel.dpapi"});
-    for (int fd : {start[0], start[1], svar[0], svar[1]}) ::close(fd);
   }
 }
