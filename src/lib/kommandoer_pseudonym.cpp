@@ -61,6 +61,12 @@ void registrer_pseudonym(ipc::Kommandotabell& t) {
              [](Argumenter&) { return i_mappen([](const Mappe& m) { return Svar::med(pseudonym::pseudonym_finnes(m)); }); });
   t.legg_til("pseudonym_installer", Modus::Synkron, [](Argumenter& a) {
     std::string nokkel = a.tekst("nokkel");
+    // The argument is checked before the folder is looked for.
+    if (auto b = base64::les(nokkel); !b) {
+      return Svar::feil("Ugyldig nøkkel.");
+    } else {
+      krypto::tork(*b);
+    }
     Svar s = i_mappen([&](const Mappe& m) {
       auto r = pseudonym::pseudonym_installer(m, nokkel);
       if (!r) return Svar::feil(r.feil());

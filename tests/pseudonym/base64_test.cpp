@@ -26,7 +26,9 @@ TEST(Base64, OnlyCanonicalTextDecodes) {
   for (const char* t : {"Zg", "Zg=", "Zh==", "Zm9=", "Z===", "Zg==Zg==", "Zm 9v", "Zm9v\n", "-_8=", "=Zg="}) {
     auto r = base64::les(t);
     EXPECT_FALSE(r) << t;
-    if (!r) EXPECT_EQ(r.feil().rfind("Ugyldig Base64: ", 0), 0u) << r.feil();
+    if (!r) {
+      EXPECT_EQ(r.feil().rfind("Ugyldig Base64: ", 0), 0u) << r.feil();
+    }
   }
   EXPECT_EQ(base64::les("Zm!v").feil(), "Ugyldig Base64: tegnet «!» på plass 2.");
 }

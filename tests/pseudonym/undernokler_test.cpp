@@ -22,7 +22,9 @@ TEST(Undernokler, IdFormAndLengths) {
     EXPECT_EQ(id[4], '-');
     EXPECT_NE(std::strchr("ABCDEFGHJKMNPQRSTVWXYZ", id[0]), nullptr) << id;
     for (std::size_t i = 1; i < 9; ++i)
-      if (i != 4) EXPECT_NE(std::strchr("0123456789ABCDEFGHJKMNPQRSTVWXYZ", id[i]), nullptr) << id;
+      if (i != 4) {
+        EXPECT_NE(std::strchr("0123456789ABCDEFGHJKMNPQRSTVWXYZ", id[i]), nullptr) << id;
+      }
     EXPECT_EQ((*pseudonymnokkel_underkoder(krypto::Bytes(32, b)))->id, id);
     EXPECT_EQ((*n)->kode.size(), 64u);
     EXPECT_EQ((*n)->siv.size(), 64u);
