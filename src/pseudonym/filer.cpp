@@ -116,7 +116,7 @@ Resultat<std::vector<fs::path>> undermapper(const fs::path& mappe, std::string_v
   for (fs::directory_iterator slutt; it != slutt; it.increment(ec)) {
     if (ec) return Feil{ec.message()};
     const std::string navn = it->path().filename().string();
-    if (navn.size() <= prefiks.size() || navn.compare(0, prefiks.size(), prefiks) != 0) continue;
+    if (navn.size() < prefiks.size() || navn.compare(0, prefiks.size(), prefiks) != 0) continue;
     if (!krypto::gyldig_utf8(krypto::som_bytes(navn))) continue;
     std::error_code ec2;
     if (it->is_symlink(ec2) || !it->is_directory(ec2)) continue;

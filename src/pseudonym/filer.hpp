@@ -21,8 +21,8 @@ Resultat<Ferdig> skriv_ny_fil(const std::filesystem::path& fil, krypto::Visning 
 // Replaces the file at once: a sibling renamed over it.
 Resultat<Ferdig> erstatt_fil(const std::filesystem::path& fil, krypto::Visning bytes);
 void synk_mappe(const std::filesystem::path& mappe);
-// Folders (not links) directly inside `mappe` whose name begins with the
-// prefix and is longer than it, in ascending byte order; a missing folder gives none.
+// Folders (not links) directly inside `mappe` whose UTF-8 name begins with
+// the prefix, in ascending byte order; a missing folder gives none.
 Resultat<std::vector<std::filesystem::path>> undermapper(const std::filesystem::path& mappe, std::string_view prefiks);
 
 }  // namespace vuzuv::pseudonym
