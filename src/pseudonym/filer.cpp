@@ -1,0 +1,129 @@
+#include "pseudonym/filer.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace vuzuv::pseudonym {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Feil systemfeil(int e) { return Feil{std::system_category().message(e)}; }
+
+struct Fd {
+  int fd = -1;
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil) {
+  Fd f{::open(fil.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (f.fd < 0) {
+    if (errno == ENOENT) return std::optional<krypto::Bytes>();
+    return systemfeil(errno);
+  }
+  struct stat st{};
+  if (::fstat(f.fd, &st) != 0) return systemfeil(errno);
+  if (S_ISDIR(st.st_mode)) return systemfeil(EISDIR);
+  krypto::Bytes ut;
+  std::uint8_t buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(f.fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return systemfeil(errno);
+    if (n == 0) break;
+    ut.insert(ut.end(), buf, buf + n);
+  }
+  krypto::tork(buf, sizeof buf);
+  return std::optional<krypto::Bytes>(std::move(ut));
+}
+
+Resultat<fs::path> skriv_sosken(const fs::path& fil, krypto::Visning bytes) {
+  const auto merke = krypto::tilfeldige(6);
+  char hale[48];
+  std::snprintf(hale, sizeof hale, ".%d-%02x%02x%02x%02x%02x%02x.ny", static_cast<int>(::getpid()), merke[0], merke[1],
+                merke[2], merke[3], merke[4], merke[5]);
+  const fs::path ny = fil.parent_path() / ("." + fil.filename().string() + hale);
+  Fd f{::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
+  if (f.fd < 0) return systemfeil(errno);
+  const std::uint8_t* p = bytes.data();
+  std::size_t rest = bytes.size();
+  while (rest > 0) {
+    const ssize_t n = ::write(f.fd, p, rest);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int e = n < 0 ? errno : EIO;
+      ::unlink(ny.c_str());
+      return systemfeil(e);
+    }
+    p += n;
+    rest -= static_cast<std::size_t>(n);
+  }
+  if (::fsync(f.fd) != 0) {
+    const int e = errno;
+    ::unlink(ny.c_str());
+    return systemfeil(e);
+  }
+  return ny;
+}
+
+Resultat<Ferdig> skriv_ny_fil(const fs::path& fil, krypto::Visning bytes) {
+  auto ny = skriv_sosken(fil, bytes);
+  if (!ny) return ny.som_feil();
+  const int rc = ::link(ny->c_str(), fil.c_str());
+  const int e = errno;
+  ::unlink(ny->c_str());
+  if (rc != 0) return systemfeil(e);
+  synk_mappe(fil.parent_path());
+  return Ferdig{};
+}
+
+Resultat<Ferdig> erstatt_fil(const fs::path& fil, krypto::Visning bytes) {
+  auto ny = skriv_sosken(fil, bytes);
+  if (!ny) return ny.som_feil();
+  if (::rename(ny->c_str(), fil.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(ny->c_str());
+    return systemfeil(e);
+  }
+  synk_mappe(fil.parent_path());
+  return Ferdig{};
+}
+
+void synk_mappe(const fs::path& mappe) {
+  Fd d{::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  if (d.fd >= 0) ::fsync(d.fd);
+}
+
+Resultat<std::vector<fs::path>> undermapper(const fs::path& mappe, std::string_view prefiks) {
+  std::vector<fs::path> ut;
+  std::error_code ec;
+  fs::directory_iterator it(mappe, ec);
+  if (ec) {
+    if (ec == std::errc::no_such_file_or_directory) return ut;
+    return Feil{ec.message()};
+  }
+  for (fs::directory_iterator slutt; it != slutt; it.increment(ec)) {
+    if (ec) return Feil{ec.message()};
+    const std::string navn = it->path().filename().string();
+    if (navn.size() < prefiks.size() || navn.compare(0, prefiks.size(), prefiks) != 0) continue;
+    if (!krypto::gyldig_utf8(krypto::som_bytes(navn))) continue;
+    std::error_code ec2;
+    if (it->is_symlink(ec2) || !it->is_directory(ec2)) continue;
+    ut.push_back(it->path());
+  }
+  std::sort(ut.begin(), ut.end(), [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+  return ut;
+}
+
+}  // namespace vuzuv::pseudonym

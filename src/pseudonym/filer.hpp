@@ -1,0 +1,28 @@
+#pragma once
+// File steps of the key folders: files appear whole or not at all, and a
+// name that exists is never written over unless replacing is the point.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "lib/krypto.hpp"
+#include "lib/resultat.hpp"
+
+namespace vuzuv::pseudonym {
+
+// The whole file; nothing when it does not exist; the system's text otherwise.
+Resultat<std::optional<krypto::Bytes>> les_hel_fil(const std::filesystem::path& fil);
+// Writes the bytes to a new private sibling (flushed) and answers its path.
+Resultat<std::filesystem::path> skriv_sosken(const std::filesystem::path& fil, krypto::Visning bytes);
+// A new file under `fil`: written as a sibling, then linked into place, which
+// fails with the system's text for an existing file when the name is taken.
+Resultat<Ferdig> skriv_ny_fil(const std::filesystem::path& fil, krypto::Visning bytes);
+// Replaces the file at once: a sibling renamed over it.
+Resultat<Ferdig> erstatt_fil(const std::filesystem::path& fil, krypto::Visning bytes);
+void synk_mappe(const std::filesystem::path& mappe);
+// Folders (not links) directly inside `mappe` whose UTF-8 name begins with
+// the prefix, in ascending byte order; a missing folder gives none.
+Resultat<std::vector<std::filesystem::path>> undermapper(const std::filesystem::path& mappe, std::string_view prefiks);
+
+}  // namespace vuzuv::pseudonym

@@ -1,0 +1,22 @@
+#pragma once
+// The export guard that every way of taking the pseudonym key out of the
+// machine passes (words, key files, key packages), with the key officer's
+// passphrase check.
+#include <optional>
+#include <string>
+
+#include "lib/poster/nokkelfil.hpp"
+#include "lib/resultat.hpp"
+
+namespace vuzuv::virksomhet {
+
+Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std::optional<std::string>& passfrase);
+// `nokkel_eksport`: the policy's `nokkelEksport` when a policy is in force, else none.
+Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::optional<std::string>& passfrase,
+                                          std::optional<bool> nokkel_eksport);
+
+// The policy's `nokkelEksport`, or none without a usable policy. Until the
+// policy loader is in place, there is none.
+std::optional<bool> retningslinjer_nokkel_eksport();
+
+}  // namespace vuzuv::virksomhet
