@@ -86,16 +86,6 @@ std::optional<std::string> egne_fil;
 
 }  // namespace
 
-ipc::Json til_json(const Dokumentoppforing& d) {
-  ipc::Json j = ipc::Json::object();
-  j["path"] = d.path;
-  j["name"] = d.name;
-  j["ext"] = d.ext;
-  j["size"] = d.size;
-  j["relative"] = d.relative;
-  return j;
-}
-
 std::string endelse(const fs::path& sti) {
   const std::string e = sti.filename().extension().native();
   return e.empty() ? std::string() : ascii_lav(e.substr(1));

@@ -12,20 +12,13 @@
 #include <vector>
 
 #include "lib/ipc.hpp"
+#include "lib/poster/svar.hpp"
 #include "lib/resultat.hpp"
 
 namespace vuzuv::filer {
 
 // One listed document. `relative` is the path below the listed root, with "/".
-struct Dokumentoppforing {
-  std::string path;
-  std::string name;
-  std::string ext;
-  std::uint64_t size = 0;
-  std::string relative;
-};
-
-ipc::Json til_json(const Dokumentoppforing& d);
+using poster::Dokumentoppforing;
 
 // The extension after the last ".", ASCII lower-cased, without the dot
 // ("" for none; a name that only begins with "." has none).

@@ -23,7 +23,7 @@ void registrer_filer(ipc::Kommandotabell& t) {
     // A listed source is one a copy may later be laid beside.
     kopimapper::kilde_listet(root);
     ipc::Json ut = ipc::Json::array();
-    for (const auto& d : *r) ut.push_back(filer::til_json(d));
+    for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
     return Svar::med(std::move(ut));
   });
   t.legg_til("list_ukjente", Modus::Synkron, [](ipc::Argumenter& a) {

@@ -1,5 +1,7 @@
 #include "virksomhet/eksportvern.hpp"
 
+#include "virksomhet/retningslinjer.hpp"
+
 #include "lib/base64.hpp"
 #include "lib/krypto.hpp"
 
@@ -28,6 +30,10 @@ Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::o
   return Feil{"Nøkkelen hører til virksomheten og kan ikke tas ut her. Bare den nøkkelansvarlige kan det."};
 }
 
-std::optional<bool> retningslinjer_nokkel_eksport() { return std::nullopt; }
+std::optional<bool> retningslinjer_nokkel_eksport() {
+  const auto& tilstand = retningslinjer_hent();
+  if (!tilstand.linjer) return std::nullopt;
+  return tilstand.linjer->nokkelEksport;
+}
 
 }  // namespace vuzuv::virksomhet

@@ -15,8 +15,7 @@ Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std:
 Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::optional<std::string>& passfrase,
                                           std::optional<bool> nokkel_eksport);
 
-// The policy's `nokkelEksport`, or none without a usable policy. Until the
-// policy loader is in place, there is none.
+// The policy's `nokkelEksport`, or none without a usable policy.
 std::optional<bool> retningslinjer_nokkel_eksport();
 
 }  // namespace vuzuv::virksomhet

@@ -1,3 +1,4 @@
+// vindu: begge
 // The shell and the IPC layer in the real web view: boot, both call roads,
 // events, errors, the navigation guard, the security policy and workers.
 // stderr: Vuzuv: stanset navigasjon til https://example.invalid/utenfor?x=1

@@ -77,7 +77,7 @@ TEST(Filer, ListerBareDokumenterSomLesesSortert) {
   EXPECT_EQ(a.name, "a.TXT");
   EXPECT_EQ(a.ext, "txt");
   EXPECT_EQ(a.size, 3u);
-  EXPECT_EQ(filer::til_json(a).dump(),
+  EXPECT_EQ(poster::dokument_skriv_json(a),
             R"({"path":")" + t.s("a.TXT") + R"(","name":"a.TXT","ext":"txt","size":3,"relative":"a.TXT"})");
 }
 
@@ -114,7 +114,7 @@ TEST(Filer, NavnSomIkkeErUtf8FarErstatningstegn) {
   ASSERT_TRUE(r);
   ASSERT_EQ(r->size(), 1u);
   EXPECT_EQ((*r)[0].name, "r\xEF\xBF\xBD" "d.txt");
-  EXPECT_NO_THROW(filer::til_json((*r)[0]).dump());
+  EXPECT_NO_THROW(poster::som_verdi(poster::dokument_skriv_json((*r)[0])).dump());
 }
 
 TEST(Filer, SystemfilerOgPakker) {
