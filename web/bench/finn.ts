@@ -65,13 +65,26 @@ console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms /
 // Detection is synchronous, so the peak is read from the kernel afterwards.
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen, tekst og funn medregnet)`);
 
+// E-mails with subject lines: the first name candidate unpacks the dictionary,
+// the rest ask the name lists and the unpacked tables.
+const emner = ["Fravær - ", "Angående ", "SV: Vedr. ", "FRAVÆR: ", "Møte om "];
+const navn = ["Ingrid", "Kari", "Per", "Torbjørn", "Liv", "Budsjett", "INGRID HANSEN", "PER OLSEN"];
+const epost = Array.from({ length: 20_000 }, () => `Emne: ${velg(emner)}${velg(navn)}\n${velg(setninger)}\n`).join("\n");
+let s = performance.now();
+finnFunn("Emne: Fravær - Ingrid", "første");
+console.log(`første emnelinje med navn: ${Math.round(performance.now() - s)} ms (ordboka pakkes ut)`);
+s = performance.now();
+finnFunn(epost, "epost");
+const epostMs = performance.now() - s;
+console.log(`e-post med emnelinjer: ${epost.length} tegn på ${Math.round(epostMs)} ms, ${Math.round(epost.length / (epostMs / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
+
 // Long runs without spaces (Base64 blobs, long URLs) must cost one pass, not one per position.
 for (const [navn, t] of [
   ["Base64-lignende", "QUJDREVGR0hJSktMTU5PUFFSU1RVVldYWVo+/".repeat(6000)],
   ["prosentkoder", "%41%42%4".repeat(25000)],
   ["punktum uten krøllalfa", "a.b.c.d.e.f".repeat(20000) + "@"],
 ] as const) {
-  const s = performance.now();
+  const fra = performance.now();
   finnFunn(t, "lang");
-  console.log(`${navn}: ${t.length} tegn på ${Math.round(performance.now() - s)} ms`);
+  console.log(`${navn}: ${t.length} tegn på ${Math.round(performance.now() - fra)} ms`);
 }

@@ -1,6 +1,8 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Funn, RaaFunn } from "./funn";
-import { detektorplass, erVirksomhetsnavn, ferdigeFunn, finnFunn, finnFunnMedVerden, heleMappenFunn, slaSammenFunn } from "./finnfunn";
+import {
+  detektorplass, erVirksomhetsnavn, ferdigeFunn, finnFunn, finnFunnMedVerden, heleMappenFunn, leksikonoppslag, slaSammenFunn,
+} from "./finnfunn";
 import { lagFnr, tilfeldig } from "./provetall";
 
 const raa = (type: RaaFunn["type"], start: number, end: number, confidence = 0.9, ekstra: Partial<RaaFunn> = {}): RaaFunn => ({
@@ -170,7 +172,7 @@ describe("heleMappenFunn", () => {
 });
 
 describe("names in subject lines", () => {
-  afterEach(() => detektorplass.navneoppslag(undefined));
+  afterEach(() => detektorplass.navneoppslag(leksikonoppslag));
   const oppslag = {
     erFornavn: (o: string) => ["Kari", "Per", "Mai"].includes(o),
     erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),
@@ -178,6 +180,7 @@ describe("names in subject lines", () => {
     iOrdboka: (o: string) => o === "Per",
   };
   it("needs the lexicons: without them no subject-line name is found", () => {
+    detektorplass.navneoppslag(undefined);
     expect(finnFunn("Emne: Fravær - Kari", "f")).toEqual([]);
   });
   it.each([
@@ -206,7 +209,7 @@ describe("subject lines in capitals", () => {
     iOrdboka: (o: string) => ["Per", "Berg", "Måned"].includes(o),
   };
   afterEach(() => {
-    detektorplass.navneoppslag(undefined);
+    detektorplass.navneoppslag(leksikonoppslag);
     detektorplass.kontekst("navnefelt", undefined);
   });
   it.each([
@@ -229,5 +232,68 @@ describe("subject lines in capitals", () => {
     const ut = finnFunn(t, "f");
     expect(ut.map((f) => f.text)).toEqual(ventet);
     for (const f of ut) expect(f.entityKey).toBe(`person:${f.text.toLocaleLowerCase("nb-NO")}`);
+  });
+});
+
+describe("subject-line names with the built-in lexicons", () => {
+  afterEach(() => detektorplass.kontekst("navnefelt", undefined));
+
+  it.each([
+    ["Emne: Fravær - Ingrid", ["Ingrid"]],
+    ["Subject: Sykemelding: Solveig.", ["Solveig"]],
+    ["> **Emne:** Vedrørende Torbjørn, 7b", ["Torbjørn"]],
+    ["Emne: RE: Angående Kari Nordmann", []],
+    // Names that are also dictionary words, and plain words, stay alone.
+    ["Emne: Fravær - Per", []],
+    ["Emne: Fravær - Liv", []],
+    ["Emne: Fravær - Torsdag", []],
+    ["Emne: Angående Referat", []],
+    ["Emne: Møte om budsjett - Morgen", []],
+  ])("%s", (tekst, navn) => {
+    const ut = finnFunn(tekst, "f");
+    expect(ut.map((f) => f.text)).toEqual(navn);
+    for (const f of ut) {
+      expect(tekst.slice(f.start, f.end)).toBe(f.text);
+      expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: `person:${f.text.toLocaleLowerCase("nb-NO")}` });
+    }
+  });
+
+  it("a name that a finding already covers, wholly or in part, is not added again", () => {
+    const tekst = "Emne: Fravær - Ingrid\nEmne: Fravær - Kari\nEmne: Fravær - Sigrid";
+    const spenn = (fra: string, til: string) => {
+      const start = tekst.indexOf(fra);
+      return { start, end: tekst.indexOf(til, start) + til.length };
+    };
+    // Over Ingrid exactly; from the second line's start into Kari; over the third line's Fravær only.
+    const dekket = [spenn("Ingrid", "Ingrid"), spenn("Emne: Fravær - Kari", "Ka"), spenn("Fravær - Sigrid", "Fravær")];
+    detektorplass.kontekst("navnefelt", () =>
+      dekket.map(({ start, end }) => ({ type: "health" as const, text: tekst.slice(start, end), start, end, confidence: 0.9, source: "regel" as const })),
+    );
+    const ut = finnFunn(tekst, "f");
+    expect(ut.filter((f) => f.type === "person").map((f) => f.text)).toEqual(["Sigrid"]);
+    expect(ut.filter((f) => f.type === "health")).toHaveLength(3);
+  });
+
+  it.each([
+    ["Emne: SV: KARI HANSEN", ["KARI HANSEN"]],
+    ["Emne: FRAVÆR: INGRID JOHANSEN", ["INGRID JOHANSEN"]],
+    // Per is also a word: it counts before a surname that is none.
+    ["Subject: PER OLSEN", ["PER OLSEN"]],
+    ["Emne: PER TIME", []],
+    ["Emne: MØTE OM BUDSJETT NESTE MÅNED", []],
+    ["Emne: SV: KARI HANSEN\nHei.\nEmne: MØTE I DAG\nEmne: FRAVÆR: INGRID JOHANSEN", ["KARI HANSEN", "INGRID JOHANSEN"]],
+  ])("capitals: %s", (tekst, ventet) => {
+    // A name detector that knows only capitalised pairs, as the person rules do.
+    detektorplass.kontekst("navnefelt", (inn) =>
+      [...inn.tekst.matchAll(/(?<!\p{L})\p{Lu}\p{Ll}+ \p{Lu}\p{Ll}+(?!\p{L})/gu)].map((m) => ({
+        type: "person" as const, text: m[0], start: m.index, end: m.index + m[0].length, confidence: 0.85, source: "regel" as const,
+      })),
+    );
+    const ut = finnFunn(tekst, "f");
+    expect(ut.map((f) => f.text)).toEqual(ventet);
+    for (const f of ut) {
+      expect(tekst.slice(f.start, f.end)).toBe(f.text);
+      expect(f.entityKey).toBe(`person:${f.text.toLocaleLowerCase("nb-NO")}`);
+    }
   });
 });

@@ -5,6 +5,8 @@
 // modules register at their named place here, and the pipeline runs without
 // the ones not registered.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
+import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
+import { iOrdboka } from "./ordbok";
 import { regelFunn } from "./regler";
 import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
 
@@ -90,13 +92,25 @@ export interface Navneoppslag {
   erOmsorgsord?(ord: string): boolean;
 }
 
+/**
+ * The look-ups answered by the name lists and the dictionary, registered by
+ * default. Only a subject line that holds a candidate name asks the
+ * dictionary, so it is unpacked on the first such line, not on load.
+ */
+export const leksikonoppslag: Navneoppslag = {
+  erFornavn,
+  erEtternavn,
+  erVanligOrd,
+  iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
+};
+
 const kontekst = new Map<Kontekstnavn, Grunndetektor>();
 const etterpass = new Map<Etterpassnavn, Funnpass>();
 const kjedepass = new Map<Kjedepassnavn, Funnpass>();
 let verdenFunn: ((tekst: string, verden: Verden) => RaaFunn[]) | undefined;
 let dekodingsomslag: Dekodingsomslag | undefined;
 let gateadresseVedStart: Gateadressesok | undefined;
-let navneoppslag: Navneoppslag | undefined;
+let navneoppslag: Navneoppslag | undefined = leksikonoppslag;
 
 export const detektorplass = {
   kontekst(navn: Kontekstnavn, d: Grunndetektor | undefined): void {
@@ -344,6 +358,16 @@ const NAVN_SLUTT = /^(?:[.!]?\s*|\s*[,–—-]\s*\d{1,2}\p{L}\s*)$/u;
 
 function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navneoppslag): Funn[] {
   const nye: Funn[] = [];
+  // The candidates come in text order and the findings are sorted by start,
+  // so one sweep answers every overlap question (a mailbox has thousands of subject lines).
+  let forbi = 0;
+  let lengstSlutt = -Infinity;
+  const overlappesAvFunn = (start: number, end: number) => {
+    while (forbi < funn.length && funn[forbi].start < start) lengstSlutt = Math.max(lengstSlutt, funn[forbi++].end);
+    if (lengstSlutt > start) return true;
+    for (let j = forbi; j < funn.length && funn[j].start < end; j++) if (start < funn[j].end) return true;
+    return false;
+  };
   for (const linje of tekst.matchAll(EMNELINJE)) {
     const verdiStart = linje.index + linje[0].length - linje[1].length;
     for (const ord of linje[1].matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu)) {
@@ -354,7 +378,7 @@ function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navn
       if (!oppslag.erFornavn(w) || oppslag.erVanligOrd(w) || oppslag.iOrdboka(w)) continue;
       const start = verdiStart + ord.index;
       const end = start + w.length;
-      if (funn.some((f) => f.start < end && start < f.end) || nye.some((f) => f.start < end && start < f.end)) continue;
+      if (overlappesAvFunn(start, end) || (nye.length > 0 && nye[nye.length - 1].end > start)) continue;
       nye.push(nyttFunn({ type: "person", text: w, start, end, confidence: 0.7, source: "regel" }, fileId));
     }
   }
@@ -371,7 +395,9 @@ const erVersalord = (w: string) => w.length >= 2 && w === w.toLocaleUpperCase("n
 
 /** The subject lines with names in capitals re-cased in a copy, and the spans that changed. */
 function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret: [number, number][] } | undefined {
-  let kopi = tekst;
+  // The copy is joined once at the end: splicing each line into the whole text would cost a copy per line.
+  const deler: string[] = [];
+  let lagt = 0;
   const endret: [number, number][] = [];
   for (const linje of tekst.matchAll(EMNELINJE)) {
     const verdi = linje[1];
@@ -415,10 +441,13 @@ function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret:
       if (erstatning !== undefined && erstatning.length === w.length) ny = ny.slice(0, s) + erstatning + ny.slice(s + w.length);
     });
     if (ny === verdi) continue;
-    kopi = kopi.slice(0, verdiStart) + ny + kopi.slice(verdiStart + verdi.length);
-    endret.push([verdiStart, verdiStart + verdi.length]);
+    deler.push(tekst.slice(lagt, verdiStart), ny);
+    lagt = verdiStart + verdi.length;
+    endret.push([verdiStart, lagt]);
   }
-  return endret.length ? { kopi, endret } : undefined;
+  if (!endret.length) return undefined;
+  deler.push(tekst.slice(lagt));
+  return { kopi: deler.join(""), endret };
 }
 
 function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, o: Navneoppslag): Funn[] {
