@@ -133,8 +133,9 @@ std::optional<Hemmelighet> hovednokkel(bool lag) {
   if (auto k = les_hovednokkel(mappe / nokkelfil)) return k;
   if (!lag) return std::nullopt;
   struct stat st{};
-  // A file that is there but fails the checks is never replaced.
-  if (::lstat((mappe / nokkelfil).c_str(), &st) == 0) return std::nullopt;
+  // A file that is there but fails the checks is never replaced. It may also
+  // have been linked in by another process since the read above: read again.
+  if (::lstat((mappe / nokkelfil).c_str(), &st) == 0) return les_hovednokkel(mappe / nokkelfil);
   return lag_hovednokkel(mappe);
 }
 
