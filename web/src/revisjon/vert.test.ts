@@ -85,14 +85,14 @@ describe("keyring guard", () => {
 
 describe("slow-call signal", () => {
   it("goes true once and false once for overlapping slow calls", async () => {
-    svar = (k) => vent(k === "kodenokkel_id" ? 760 : 900);
+    svar = (k) => vent(k === "kodenokkel_id" ? 1000 : 1300);
     await Promise.all([kallVert("kodenokkel_id"), kallVert("kodenokkel_alle_id")]);
     expect(hendelser).toEqual([true, false]);
   });
 
   it("comes back to false when a slow call fails", async () => {
     svar = async () => {
-      await vent(800);
+      await vent(1000);
       throw "Nøkkelen er borte.";
     };
     await expect(kallVert("pseudonym_ord")).rejects.toBe("Nøkkelen er borte.");
