@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
+#include "../felles/ipc_kall.hpp"
 
 using namespace vuzuv::ipc;
 
@@ -16,19 +15,9 @@ struct Utfall {
 };
 
 Utfall ring(const Kommandotabell& t, const std::string& navn, Json args, bool bytes = false) {
-  std::mutex m;
-  std::condition_variable cv;
-  std::optional<Svar> fikk;
-  Kall k{navn, std::move(args), bytes, "main", [&](const Svar& s) {
-           std::lock_guard l(m);
-           fikk = s;
-           cv.notify_all();
-         }};
-  const bool h = ipc_fordeler(t, std::move(k));
-  if (!h) return {false, Svar::feil(ukjent_kommando(navn))};
-  std::unique_lock l(m);
-  cv.wait(l, [&] { return fikk.has_value(); });
-  return {true, *fikk};
+  auto svar = vuzuv::testhjelp::kall_og_vent(t, navn, std::move(args), bytes);
+  if (!svar) return {false, Svar::feil(ukjent_kommando(navn))};
+  return {true, *svar};
 }
 
 Kommandotabell testtabell() {

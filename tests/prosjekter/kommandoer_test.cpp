@@ -1,9 +1,7 @@
 // The project and copy-folder commands as the front end reaches them.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
+#include "../felles/ipc_kall.hpp"
 #include "hjelp.hpp"
 #include "lib/ipc.hpp"
 #include "lib/kopimapper.hpp"
@@ -16,18 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 ipc::Svar ring(const std::string& navn, Json args) {
-  std::mutex m;
-  std::condition_variable cv;
-  std::optional<ipc::Svar> fikk;
-  ipc::Kall k{navn, std::move(args), false, "main", [&](const ipc::Svar& s) {
-                std::lock_guard l(m);
-                fikk = s;
-                cv.notify_all();
-              }};
-  EXPECT_TRUE(ipc::ipc_fordeler(ipc::app_kommandoer(), std::move(k))) << navn;
-  std::unique_lock l(m);
-  cv.wait(l, [&] { return fikk.has_value(); });
-  return *fikk;
+  auto svar = testhjelp::kall_og_vent(ipc::app_kommandoer(), navn, std::move(args));
+  EXPECT_TRUE(svar.has_value()) << navn;
+  return svar.value_or(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class Datamappe {
 #include <optional>
 #include <vector>
 
+#include "../felles/ipc_kall.hpp"
 #include "lib/ipc.hpp"
 #include "lib/kommandoer.hpp"
 
@@ -90,18 +91,7 @@ inline const ipc::Kommandotabell& pseudonymtabell() {
 }
 
 inline ipc::Svar ring(const std::string& navn, ipc::Json args = ipc::Json::object()) {
-  std::mutex m;
-  std::condition_variable cv;
-  std::optional<ipc::Svar> fikk;
-  ipc::Kall k{navn, std::move(args), false, "main", [&](const ipc::Svar& s) {
-                std::lock_guard l(m);
-                fikk = s;
-                cv.notify_all();
-              }};
-  if (!ipc::ipc_fordeler(pseudonymtabell(), std::move(k))) return ipc::Svar::feil(ipc::ukjent_kommando(navn));
-  std::unique_lock l(m);
-  cv.wait(l, [&] { return fikk.has_value(); });
-  return *fikk;
+  return kall_og_vent(pseudonymtabell(), navn, std::move(args)).value_or(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
 }
 
 }  // namespace vuzuv::testhjelp
