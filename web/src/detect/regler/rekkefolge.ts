@@ -1,0 +1,8 @@
+// The order of the rules: every family's records, sorted by number. On a tie
+// of rank, length and confidence the finding recorded first wins, so the
+// order is part of what the detector finds.
+import type { Regelpost } from "./ramme";
+import { identregler } from "./identer";
+import { sakregler } from "./saker";
+
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler].sort((a, b) => a.nr - b.nr);
