@@ -270,7 +270,8 @@ describe("subject-line names with the built-in lexicons", () => {
     ["Emne: Fravær - Ingrid", ["Ingrid"]],
     ["Subject: Sykemelding: Solveig.", ["Solveig"]],
     ["> **Emne:** Vedrørende Torbjørn, 7b", ["Torbjørn"]],
-    ["Emne: RE: Angående Kari Nordmann", []],
+    // A full name is the person rules' (0.88), not a subject-line name.
+    ["Emne: RE: Angående Kari Nordmann", ["Kari Nordmann"]],
     // Names that are also dictionary words, and plain words, stay alone.
     ["Emne: Fravær - Per", []],
     ["Emne: Fravær - Liv", []],
@@ -282,7 +283,7 @@ describe("subject-line names with the built-in lexicons", () => {
     expect(ut.map((f) => f.text)).toEqual(navn);
     for (const f of ut) {
       expect(tekst.slice(f.start, f.end)).toBe(f.text);
-      expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: `person:${f.text.toLocaleLowerCase("nb-NO")}` });
+      expect(f).toMatchObject({ type: "person", confidence: f.text.includes(" ") ? 0.88 : 0.7, entityKey: `person:${f.text.toLocaleLowerCase("nb-NO")}` });
     }
   });
 

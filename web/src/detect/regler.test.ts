@@ -125,8 +125,10 @@ describe("e-mail and IBAN", () => {
 describe("organisation and account numbers", () => {
   const org = lagOrgnr(r);
   it("a sole proprietorship's number on a line with ENK is idnr; with AS too it is orgnr", () => {
-    expect(typerI(`Kari Frisør ENK, org.nr ${org}`)).toEqual([`idnr:${org}`]);
-    expect(typerI(`Kari Frisør ENK og Frisør AS, org.nr ${org}`)).toEqual([`orgnr:${org}`]);
+    // The owner's name in the firm's name is a person of its own.
+    const nummer = (t: string) => typerI(t).filter((x) => !x.startsWith("person:"));
+    expect(nummer(`Kari Frisør ENK, org.nr ${org}`)).toEqual([`idnr:${org}`]);
+    expect(nummer(`Kari Frisør ENK og Frisør AS, org.nr ${org}`)).toEqual([`orgnr:${org}`]);
   });
   const konto = (() => {
     for (;;) {

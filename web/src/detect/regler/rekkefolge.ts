@@ -4,5 +4,6 @@
 import type { Regelpost } from "./ramme";
 import { identregler } from "./identer";
 import { sakregler } from "./saker";
+import { navneregler } from "./navn";
 
-export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler].sort((a, b) => a.nr - b.nr);
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler].sort((a, b) => a.nr - b.nr);
