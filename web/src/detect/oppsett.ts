@@ -3,6 +3,7 @@
 import type { Detektoroppsett, Navneoppslag } from "./finnfunn";
 import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
+import { navnefelt } from "./kontekst/navnefelt";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -18,4 +19,5 @@ export const leksikonoppslag: Navneoppslag = {
 
 export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
+  kontekst: { navnefelt },
 };
