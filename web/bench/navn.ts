@@ -27,7 +27,7 @@ for (const fil of readdirSync(mappe).filter((f) => f.endsWith(".txt")).sort()) {
     } else ren += del;
   }
   const uttrekk = await hentTekst({ ext: "txt" }, new TextEncoder().encode(ren));
-  const personer = finnFunn(uttrekk.text, fil, uttrekk.blocks, uttrekk.rader).filter((f) => f.type === "person");
+  const personer = finnFunn(uttrekk.text, fil, uttrekk.blocks?.map(({ start, end }) => ({ start, end })), uttrekk.rader).filter((f) => f.type === "person");
   const fasit = new Set(spenn.flatMap(([s, e]) => ordIn(ren, s, e)));
   const svar = new Set(personer.flatMap((f) => ordIn(ren, f.start, f.end)));
   merket += fasit.size;

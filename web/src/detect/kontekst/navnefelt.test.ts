@@ -4,7 +4,7 @@ import { hentTekst } from "../../documents/tekstuttrekk";
 
 async function personer(tekst: string) {
   const u = await hentTekst({ ext: "txt" }, new TextEncoder().encode(tekst));
-  return finnFunn(u.text, "f", u.blocks, u.rader)
+  return finnFunn(u.text, "f", u.blocks?.map(({ start, end }) => ({ start, end })), u.rader)
     .filter((f) => f.type === "person")
     .map((f) => ({ text: f.text, helhet: f.helhet, alene: f.alene }));
 }

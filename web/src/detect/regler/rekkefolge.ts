@@ -5,5 +5,6 @@ import type { Regelpost } from "./ramme";
 import { identregler } from "./identer";
 import { sakregler } from "./saker";
 import { navneregler } from "./navn";
+import { telefonregler } from "./telefon";
 
-export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler].sort((a, b) => a.nr - b.nr);
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler].sort((a, b) => a.nr - b.nr);
