@@ -4,6 +4,7 @@ import type { Detektoroppsett, Navneoppslag } from "./finnfunn";
 import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
+import { gateadresseVedStart } from "./regler/adresser";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -20,4 +21,5 @@ export const leksikonoppslag: Navneoppslag = {
 export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt },
+  gateadresse: gateadresseVedStart,
 };

@@ -6,5 +6,6 @@ import { identregler } from "./identer";
 import { sakregler } from "./saker";
 import { navneregler } from "./navn";
 import { telefonregler } from "./telefon";
+import { adresseregler } from "./adresser";
 
-export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler].sort((a, b) => a.nr - b.nr);
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler].sort((a, b) => a.nr - b.nr);
