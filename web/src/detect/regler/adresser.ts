@@ -16,7 +16,8 @@ const PREFIKS = "(?:(?:Gamle|Nedre|Øvre|Søndre|Nordre|Vestre|Østre|Store|Lill
 const STORT_ORD = "(?:St\\.|Sankt|\\p{Lu}[\\p{L}'.-]*)";
 const GATENAVN =
   `(?:\\p{L}+(?:${GATEORD})|\\p{Lu}\\p{L}*(?:plass|plassen)|\\p{L}{2,}(?:lia|lien|haugen|åsen|dalen|lunden|veg|vei)|(?:${STORT_ORD} {1,2}){1,3}(?:gate|gata|vei|veg|allé|alle|plass|torg|terrasse|vegen|veien))`;
-const GATEADRESSE = re(`(?<![\\p{L}\\p{N}])${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`);
+// The look-ahead lets only a word that a house number follows within a few words start a match.
+const GATEADRESSE = re(`(?<![\\p{L}\\p{N}])(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`);
 const SVAK_ENDELSE = /(?:torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet)$/u;
 
 const FIRMALINJE = new RegExp(

@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn, erFornavn, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
@@ -10,6 +10,21 @@ import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+
+// Every word of running text is asked about; the answers are kept for a while.
+function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
+  const minne = new Map<string, boolean>();
+  return (ord) => {
+    let svar = minne.get(ord);
+    if (svar === undefined) {
+      if (minne.size > 50_000) minne.clear();
+      minne.set(ord, (svar = sporsmal(ord)));
+    }
+    return svar;
+  };
+}
+const erFornavn = husket(erFornavnLeksikon);
+const erEtternavn = husket(erEtternavnLeksikon);
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 
 // --- Shared context tests --------------------------------------------------------------
@@ -201,7 +216,7 @@ const regel66: Regel = (k) => {
 // --- 67: name forms -----------------------------------------------------------------------
 
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
-const SNUDD = re(`(?<=(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?)(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
+const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
@@ -219,7 +234,8 @@ const regel67: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SNUDD)) {
     const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
-    const foran = t.slice(Math.max(0, m.index - 30), m.index);
+    const start = m.indices![1][0];
+    const foran = t.slice(Math.max(0, start - 30), start);
     if (/\p{Lu}\p{Ll}+[ ,]*$/u.test(foran)) continue;
     const ordlikt = (w: string) => erVanligOrd(w) || erOrdliktFornavn(w);
     const kortSlutt = /^["']?(?:[\n\t;|]|$)/u.test(t.slice(m.indices![2][1]));
@@ -230,7 +246,7 @@ const regel67: Regel = (k) => {
     if (!godtFornavn || !godtEtternavn || ikkeNavneord(etternavn)) continue;
     let e = m.indices![2][1];
     if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
-    leggFunn(k, k.raa, "person", m.index, e, 0.84);
+    leggFunn(k, k.raa, "person", start, e, 0.84);
   }
   for (const m of t.matchAll(INITIALER)) {
     if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
