@@ -2,7 +2,9 @@
 // lines: `npm run finn -- fil.txt [flere.txt ...]`. With several files the
 // cross-file pass runs too, and its findings follow.
 import { readFileSync } from "node:fs";
+import { extname } from "node:path";
 import { finnFunn, heleMappenFunn } from "../src/detect/finnfunn";
+import { hentTekst, type Tekstuttrekk } from "../src/documents/tekstuttrekk";
 import type { Funn } from "../src/detect/funn";
 
 const filer = process.argv.slice(2);
@@ -11,10 +13,12 @@ if (filer.length === 0 || filer.includes("-h") || filer.includes("--hjelp")) {
   process.exit(filer.length === 0 ? 64 : 0);
 }
 
-const lest: { id: string; text: string }[] = [];
+// Files are read as the app reads them: the readers' text, blocks and rows.
+const lest: { id: string; text: string; uttrekk: Tekstuttrekk }[] = [];
 for (const fil of filer) {
   try {
-    lest.push({ id: fil, text: readFileSync(fil, "utf8").replace(/^\uFEFF/, "") });
+    const uttrekk = await hentTekst({ ext: extname(fil).slice(1).toLowerCase() }, new Uint8Array(readFileSync(fil)));
+    lest.push({ id: fil, text: uttrekk.text, uttrekk });
   } catch (e) {
     process.stderr.write(`Vuzuv: kunne ikke lese «${fil}»: ${(e as Error).message}.\n`);
     process.exit(1);
@@ -22,8 +26,9 @@ for (const fil of filer) {
 }
 
 const alle: Funn[] = [];
-for (const { id, text } of lest) {
-  const funn = finnFunn(text, id);
+for (const { id, text, uttrekk } of lest) {
+  const blokker = uttrekk.blocks?.map(({ start, end }) => ({ start, end }));
+  const funn = finnFunn(text, id, blokker, uttrekk.rader);
   alle.push(...funn);
   for (const f of funn) process.stdout.write(JSON.stringify(f) + "\n");
 }

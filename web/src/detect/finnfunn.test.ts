@@ -1,8 +1,37 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Funn, RaaFunn } from "./funn";
 import {
-  detektorplass, erVirksomhetsnavn, ferdigeFunn, finnFunn, finnFunnMedVerden, heleMappenFunn, leksikonoppslag, slaSammenFunn,
+  erVirksomhetsnavn, ferdigeFunn, finnFunn as finnFunnMed, finnFunnMedVerden as medVerdenMed, heleMappenFunn, slaSammenFunn,
+  type Bildefakta, type Blokk, type Detektoroppsett, type Rad, type Etterpassnavn, type Funnpass, type Grunndetektor, type Kjedepassnavn, type Kontekstnavn,
 } from "./finnfunn";
+import { leksikonoppslag, standardoppsett } from "./oppsett";
+
+// Each test builds the setup it needs from the standard one.
+let oppsett: Detektoroppsett = standardoppsett;
+afterEach(() => {
+  oppsett = standardoppsett;
+});
+const detektorplass = {
+  kontekst: (navn: Kontekstnavn, d: Grunndetektor | undefined) => {
+    oppsett = { ...oppsett, kontekst: { ...oppsett.kontekst, [navn]: d } };
+  },
+  kjede: (navn: Kjedepassnavn, p: Funnpass | undefined) => {
+    oppsett = { ...oppsett, kjede: { ...oppsett.kjede, [navn]: p } };
+  },
+  etterpass: (navn: Etterpassnavn, p: Funnpass | undefined) => {
+    oppsett = { ...oppsett, etterpass: { ...oppsett.etterpass, [navn]: p } };
+  },
+  verdenFunn: (f: Detektoroppsett["verdenFunn"]) => {
+    oppsett = { ...oppsett, verdenFunn: f };
+  },
+  navneoppslag: (o: Detektoroppsett["navneoppslag"]) => {
+    oppsett = { ...oppsett, navneoppslag: o };
+  },
+};
+const finnFunn = (tekst: string, fileId: string, blokker?: Blokk[], rader?: Rad[], bilde?: Bildefakta) =>
+  finnFunnMed(tekst, fileId, blokker, rader, bilde, oppsett);
+const finnFunnMedVerden = (tekst: string, fileId: string, blokker: Blokk[] | undefined, verden: "nasjonal" | "by" | "lite") =>
+  medVerdenMed(tekst, fileId, blokker, verden, undefined, undefined, oppsett);
 import { lagFnr, tilfeldig } from "./provetall";
 
 const raa = (type: RaaFunn["type"], start: number, end: number, confidence = 0.9, ekstra: Partial<RaaFunn> = {}): RaaFunn => ({
@@ -53,16 +82,15 @@ describe("slaSammenFunn", () => {
 });
 
 describe("address trimmed behind a name", () => {
-  afterEach(() => detektorplass.gateadresse(undefined));
   it("keeps a street named after a person from the end of the name on", () => {
-    detektorplass.gateadresse((t) => {
+    const gateadresse = (t: string): [number, number] | undefined => {
       const m = /^\p{Ll}+ \d+/u.exec(t);
       return m ? [0, m[0].length] : undefined;
-    });
+    };
     const tekst = "Kari Nordmanns gate 5";
     const adresse: RaaFunn = { type: "address", text: tekst, start: 0, end: 21, confidence: 0.85, source: "regel" };
     const person: RaaFunn = { type: "person", text: "Kari Nordmanns", start: 0, end: 14, confidence: 0.8, source: "regel" };
-    const ut = slaSammenFunn([adresse, person]);
+    const ut = slaSammenFunn([adresse, person], gateadresse);
     expect(ut.map((f) => [f.type, f.start, f.end, f.text])).toEqual([["person", 0, 14, "Kari Nordmanns"], ["address", 15, 21, "gate 5"]]);
   });
 });
@@ -242,7 +270,8 @@ describe("subject-line names with the built-in lexicons", () => {
     ["Emne: Fravær - Ingrid", ["Ingrid"]],
     ["Subject: Sykemelding: Solveig.", ["Solveig"]],
     ["> **Emne:** Vedrørende Torbjørn, 7b", ["Torbjørn"]],
-    ["Emne: RE: Angående Kari Nordmann", []],
+    // A full name is the person rules' (0.88), not a subject-line name.
+    ["Emne: RE: Angående Kari Nordmann", ["Kari Nordmann"]],
     // Names that are also dictionary words, and plain words, stay alone.
     ["Emne: Fravær - Per", []],
     ["Emne: Fravær - Liv", []],
@@ -254,7 +283,7 @@ describe("subject-line names with the built-in lexicons", () => {
     expect(ut.map((f) => f.text)).toEqual(navn);
     for (const f of ut) {
       expect(tekst.slice(f.start, f.end)).toBe(f.text);
-      expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: `person:${f.text.toLocaleLowerCase("nb-NO")}` });
+      expect(f).toMatchObject({ type: "person", confidence: f.text.includes(" ") ? 0.88 : 0.7, entityKey: `person:${f.text.toLocaleLowerCase("nb-NO")}` });
     }
   });
 

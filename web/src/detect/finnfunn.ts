@@ -2,12 +2,11 @@
 // pass runs the rule detector per block and then the contextual detectors;
 // overlap resolution keeps one finding per span; the chain passes look at the
 // whole text with the findings in hand. Detectors that live in their own
-// modules register at their named place here, and the pipeline runs without
-// the ones not registered.
+// modules come in a setup (`Detektoroppsett`) by their named place, and the
+// pipeline runs without the ones a setup leaves out.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
-import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
-import { iOrdboka } from "./ordbok";
 import { regelFunn } from "./regler";
+import { standardoppsett } from "./oppsett";
 import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
 
 export interface Blokk {
@@ -92,52 +91,17 @@ export interface Navneoppslag {
   erOmsorgsord?(ord: string): boolean;
 }
 
-/**
- * The look-ups answered by the name lists and the dictionary, registered by
- * default. Only a subject line that holds a candidate name asks the
- * dictionary, so it is unpacked on the first such line, not on load.
- */
-export const leksikonoppslag: Navneoppslag = {
-  erFornavn,
-  erEtternavn,
-  erVanligOrd,
-  iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
-};
-
-const kontekst = new Map<Kontekstnavn, Grunndetektor>();
-const etterpass = new Map<Etterpassnavn, Funnpass>();
-const kjedepass = new Map<Kjedepassnavn, Funnpass>();
-let verdenFunn: ((tekst: string, verden: Verden) => RaaFunn[]) | undefined;
-let dekodingsomslag: Dekodingsomslag | undefined;
-let gateadresseVedStart: Gateadressesok | undefined;
-let navneoppslag: Navneoppslag | undefined = leksikonoppslag;
-
-export const detektorplass = {
-  kontekst(navn: Kontekstnavn, d: Grunndetektor | undefined): void {
-    if (d) kontekst.set(navn, d);
-    else kontekst.delete(navn);
-  },
-  etterpass(navn: Etterpassnavn, p: Funnpass | undefined): void {
-    if (p) etterpass.set(navn, p);
-    else etterpass.delete(navn);
-  },
-  kjede(navn: Kjedepassnavn, p: Funnpass | undefined): void {
-    if (p) kjedepass.set(navn, p);
-    else kjedepass.delete(navn);
-  },
-  verdenFunn(f: typeof verdenFunn): void {
-    verdenFunn = f;
-  },
-  dekoding(o: Dekodingsomslag | undefined): void {
-    dekodingsomslag = o;
-  },
-  gateadresse(s: Gateadressesok | undefined): void {
-    gateadresseVedStart = s;
-  },
-  navneoppslag(o: Navneoppslag | undefined): void {
-    navneoppslag = o;
-  },
-};
+/** Which detectors and passes a run uses; `standardoppsett` (./oppsett) is the full set. */
+export interface Detektoroppsett {
+  kontekst?: Partial<Record<Kontekstnavn, Grunndetektor>>;
+  etterpass?: Partial<Record<Etterpassnavn, Funnpass>>;
+  kjede?: Partial<Record<Kjedepassnavn, Funnpass>>;
+  verdenFunn?: (tekst: string, verden: Verden) => RaaFunn[];
+  dekoding?: Dekodingsomslag;
+  /** Rule 35's search, for an address that begins after a person's name. */
+  gateadresse?: Gateadressesok;
+  navneoppslag?: Navneoppslag;
+}
 
 // --- Overlap resolution -------------------------------------------------------------
 
@@ -147,7 +111,7 @@ function overlapper(a: { start: number; end: number }, b: { start: number; end: 
   return a.start < b.end && b.start < a.end;
 }
 
-export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[]): T[] {
+export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[], gateadresseVedStart?: Gateadressesok): T[] {
   const ordnet = funn
     .map((f, i) => ({ f, i }))
     .sort((a, b) => {
@@ -253,8 +217,8 @@ const VALGFRIE_FELT = [
   "helhet", "alene", "medPerson", "iRad", "celle", "bakMerkelapp", "idDokument", "fødselsdato", "personreferanse",
 ] as const;
 
-export function ferdigeFunn(raa: readonly RaaFunn[], fileId: string): Funn[] {
-  return slaSammenFunn(raa).map((r) => {
+export function ferdigeFunn(raa: readonly RaaFunn[], fileId: string, gateadresse?: Gateadressesok): Funn[] {
+  return slaSammenFunn(raa, gateadresse).map((r) => {
     let type = r.type;
     if (type === "address" && erVirksomhetsnavn(r.text)) type = "virksomhet";
     else if (type === "health" && SELSKAPSFORM.test(r.text.trim())) type = "virksomhet";
@@ -296,7 +260,7 @@ function linjeblokker(tekst: string): Blokk[] {
   }
 }
 
-function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean): RaaFunn[] {
+function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): RaaFunn[] {
   const raa: RaaFunn[] = [];
   const kjorPaBlokker = (kjor: (t: string) => RaaFunn[]) => {
     for (const b of inn.blokker) {
@@ -307,28 +271,29 @@ function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean): RaaFunn[
   };
   kjorPaBlokker(regelFunn);
   for (const navn of KONTEKSTDETEKTORER) {
-    const d = kontekst.get(navn);
+    const d = o.kontekst?.[navn];
     if (d) raa.push(...d(inn));
   }
+  const verdenFunn = o.verdenFunn;
   if (medVerden && verdenFunn) {
     const verden = inn.verden ?? "nasjonal";
-    kjorPaBlokker((t) => verdenFunn!(t, verden));
+    kjorPaBlokker((t) => verdenFunn(t, verden));
   }
   return raa;
 }
 
-function grunnFunn(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+function grunnFunn(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   const kjor = (tekst: string, blokker: Blokk[], rader: Rad[] | undefined) =>
-    grunndetektorer({ ...inn, tekst, blokker, rader }, medVerden);
-  const raa = dekodingsomslag ? dekodingsomslag(inn.tekst, inn.blokker, inn.rader, kjor) : kjor(inn.tekst, inn.blokker, inn.rader);
-  let funn = ferdigeFunn(raa, inn.fileId);
-  for (const navn of medVerden ? VERDEN_ETTERPASS : ETTERPASS) funn = kjorPass(funn, etterpass.get(navn), inn);
+    grunndetektorer({ ...inn, tekst, blokker, rader }, medVerden, o);
+  const raa = o.dekoding ? o.dekoding(inn.tekst, inn.blokker, inn.rader, kjor) : kjor(inn.tekst, inn.blokker, inn.rader);
+  let funn = ferdigeFunn(raa, inn.fileId, o.gateadresse);
+  for (const navn of medVerden ? VERDEN_ETTERPASS : ETTERPASS) funn = kjorPass(funn, o.etterpass?.[navn], inn);
   return funn;
 }
 
-function funnkjede(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
-  let funn = grunnFunn(inn, medVerden);
-  for (const navn of medVerden ? VERDEN_KJEDEPASS : KJEDEPASS) funn = kjorPass(funn, kjedepass.get(navn), inn);
+function funnkjede(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
+  let funn = grunnFunn(inn, medVerden, o);
+  for (const navn of medVerden ? VERDEN_KJEDEPASS : KJEDEPASS) funn = kjorPass(funn, o.kjede?.[navn], inn);
   return funn;
 }
 
@@ -340,14 +305,14 @@ export function maskinlestReparasjon(tekst: string): string {
     .replace(/(?<=\p{Lu}\p{Ll}{2,})\*(?= \p{Lu})/gu, "l");
 }
 
-function medReparasjon(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+function medReparasjon(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   if (inn.bilde?.maskinlest && /[$*]/.test(inn.tekst)) {
     const kopi = maskinlestReparasjon(inn.tekst);
     if (kopi !== inn.tekst) {
-      return funnkjede({ ...inn, tekst: kopi }, medVerden).map((f) => ({ ...f, text: inn.tekst.slice(f.start, f.end) }));
+      return funnkjede({ ...inn, tekst: kopi }, medVerden, o).map((f) => ({ ...f, text: inn.tekst.slice(f.start, f.end) }));
     }
   }
-  return funnkjede(inn, medVerden);
+  return funnkjede(inn, medVerden, o);
 }
 
 // --- Subject-line names ----------------------------------------------------------------
@@ -450,10 +415,10 @@ function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret:
   return { kopi: deler.join(""), endret };
 }
 
-function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, o: Navneoppslag): Funn[] {
+function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, oppsett: Detektoroppsett, o: Navneoppslag): Funn[] {
   const v = versalEmneKopi(inn.tekst, o);
   if (!v) return funn;
-  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden).filter(
+  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden, oppsett).filter(
     (f) => v.endret.some(([a, b]) => f.start >= a && f.end <= b) && !funn.some((g) => g.start < f.end && f.start < g.end),
   );
   if (nye.length === 0) return funn;
@@ -470,22 +435,26 @@ function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, r
   return { tekst, fileId, blokker: blokker && blokker.length ? blokker : linjeblokker(tekst), rader, bilde, verden };
 }
 
-function kjor(inn: Detekteringsinndata, medVerden: boolean): Funn[] {
+function kjor(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   if (inn.tekst.trim() === "") return [];
-  let funn = medReparasjon(inn, medVerden);
+  let funn = medReparasjon(inn, medVerden, o);
+  const navneoppslag = o.navneoppslag;
   if (!navneoppslag) return funn;
-  funn = versalEmne(inn, funn, medVerden, navneoppslag);
+  funn = versalEmne(inn, funn, medVerden, o, navneoppslag);
   return fravaersnavn(inn.tekst, funn, inn.fileId, navneoppslag);
 }
 
-export function finnFunn(tekst: string, fileId: string, blocks?: Blokk[], rader?: Rad[], bilde?: Bildefakta): Funn[] {
-  return kjor(forbered(tekst, fileId, blocks, rader, bilde), false);
+export function finnFunn(
+  tekst: string, fileId: string, blocks?: Blokk[], rader?: Rad[], bilde?: Bildefakta, oppsett: Detektoroppsett = standardoppsett,
+): Funn[] {
+  return kjor(forbered(tekst, fileId, blocks, rader, bilde), false, oppsett);
 }
 
 export function finnFunnMedVerden(
   tekst: string, fileId: string, blocks?: Blokk[], verden: Verden = "nasjonal", rader?: Rad[], bilde?: Bildefakta,
+  oppsett: Detektoroppsett = standardoppsett,
 ): Funn[] {
-  return kjor(forbered(tekst, fileId, blocks, rader, bilde, verden), true);
+  return kjor(forbered(tekst, fileId, blocks, rader, bilde, verden), true, oppsett);
 }
 
 // --- The cross-file pass --------------------------------------------------------------------

@@ -1,0 +1,25 @@
+// The standard detector setup: every contextual detector and pass that
+// detection has, at its named place. Tests pass their own setups.
+import type { Detektoroppsett, Navneoppslag } from "./finnfunn";
+import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
+import { iOrdboka } from "./ordbok";
+import { navnefelt } from "./kontekst/navnefelt";
+import { gateadresseVedStart } from "./regler/adresser";
+
+/**
+ * The look-ups answered by the name lists and the dictionary. Only a
+ * subject line that holds a candidate name asks the dictionary, so it is
+ * unpacked on the first such line, not on load.
+ */
+export const leksikonoppslag: Navneoppslag = {
+  erFornavn,
+  erEtternavn,
+  erVanligOrd,
+  iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
+};
+
+export const standardoppsett: Detektoroppsett = {
+  navneoppslag: leksikonoppslag,
+  kontekst: { navnefelt },
+  gateadresse: gateadresseVedStart,
+};

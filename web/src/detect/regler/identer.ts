@@ -1,0 +1,551 @@
+// Identifiers: e-mail addresses, IBANs, national and foreign identity
+// numbers, travel documents and machine-readable zones, health-personnel
+// and help numbers, vehicles, organisation and account numbers.
+import {
+  IBAN_LENGDER, OCR_FORVEKSLINGER, bareSifre, danskCpr, erFhNummer, erFinskId, erKontonr,
+  erNorskIban, erOrgnr, erSvenskPersonnummer, fodselsdatoMonster, ibanGyldig,
+  mrzKontrollsiffer, repareresFodselsnummer, sjekkFodselsnummer,
+} from "../sjekker";
+import type { Funntypeid } from "../funn";
+import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Regel, type Regelpost } from "./ramme";
+
+// --- E-mail ------------------------------------------------------------------
+
+const ORDDEL = "[\\p{L}\\p{N}_%+\\-]+";
+const PUNKT = "(?:\\.|\\s*[(\\[]\\s*(?:dot|punktum|prikk)\\s*[)\\]]\\s*|\\s+(?:dot|punktum|prikk)\\s+)";
+const KROLL = "(?:\\s*[(\\[]\\s*(?:at|krøllalfa|alfakrøll)\\s*[)\\]]\\s*|\\s+(?:krøllalfa|alfakrøll)\\s+|(?<bar>\\s+at\\s+))";
+const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
+// The look-behind also refuses "%" and "+": a match can then only start where
+// a run of local-part characters starts, which keeps long tokens linear and
+// finds the same addresses.
+const TILSLORT_EPOST = re(
+  `(?<![\\p{L}\\p{N}._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
+  "giu",
+);
+const EPOST = re(`[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "yiu");
+const LOKALTEGN = /[\p{L}\p{N}._%+\-]/u;
+const FILENDELSER = new Set(
+  "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
+);
+
+const regel1: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(TILSLORT_EPOST)) {
+    if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
+    leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
+  }
+};
+
+// Searched from each at-sign: the match starts where the run of local-part
+// characters before it starts (no letter or digit can stand before that),
+// so a long run without an address costs one pass, not one per position.
+const regel2: Regel = (k) => {
+  const t = k.raa.tekst;
+  let fra = 0;
+  for (let at = t.indexOf("@"); at >= 0; at = t.indexOf("@", at + 1)) {
+    if (at < fra) continue;
+    let s = at;
+    while (s > fra && LOKALTEGN.test(t[s - 1])) s--;
+    while (s < at && s > 0 && /[\p{L}\p{N}]/u.test(t[s - 1])) s++;
+    if (s === at) continue;
+    EPOST.lastIndex = s;
+    const m = EPOST.exec(t);
+    if (!m) continue;
+    fra = s + m[0].length;
+    const endelse = m[0].slice(m[0].lastIndexOf(".") + 1).toLowerCase();
+    if (FILENDELSER.has(endelse)) continue;
+    leggFunn(k, k.raa, "email", s, fra, 0.98);
+  }
+};
+
+// --- IBAN ----------------------------------------------------------------------
+
+const NORSK_IBAN = re(`${FOR}[Nn][Oo0] ?\\d{2} ?\\d{4} ?\\d{4} ?\\d{3}${ETTER}`);
+const regel3: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(NORSK_IBAN)) {
+    const t = m[0].replace(/^[Nn]0/, "NO");
+    if (erNorskIban(t)) leggFunn(k, v, "iban", m.index, m.index + m[0].length, 0.97);
+  }
+};
+
+// The further character may follow a blank: DE89 3704 ... is the usual way to write one.
+const IBAN_START = re(`${FOR}(?:[A-Z]{2}|[a-z]{2}) ?\\d{2}[ \u00a0]?[A-Za-z0-9]`);
+const IBAN_SKILLE = " \u00a0.\t-";
+const erAlnum = (c: string | undefined) => c !== undefined && /[A-Za-z0-9]/.test(c);
+
+const regel4: Regel = (k) => {
+  const v = k.dekodet;
+  const t = v.tekst;
+  for (const m of t.matchAll(IBAN_START)) {
+    const lengde = IBAN_LENGDER[m[0].slice(0, 2).toUpperCase()];
+    if (!lengde) continue;
+    let lest = "";
+    let j = m.index;
+    const grupper: number[] = [];
+    let denne = 0;
+    let skilt = false;
+    let ok = true;
+    while (lest.length < lengde) {
+      const c = t[j];
+      if (erAlnum(c)) {
+        lest += c.toUpperCase();
+        denne++;
+        j++;
+      } else if (c !== undefined && IBAN_SKILLE.includes(c) && lest.length >= 2) {
+        let n = 1;
+        if (t[j + 1] !== undefined && IBAN_SKILLE.includes(t[j + 1])) n = 2;
+        if (!erAlnum(t[j + n])) { ok = false; break; }
+        skilt = true;
+        grupper.push(denne);
+        denne = 0;
+        j += n;
+      } else {
+        ok = false;
+        break;
+      }
+    }
+    grupper.push(denne);
+    if (!ok || lest.length !== lengde) continue;
+    if (t[j] !== undefined && /[\p{L}\p{N}]/u.test(t[j])) continue;
+    if (skilt && grupper.some((g) => g > 4)) continue;
+    const etter = lest.slice(4);
+    if (bareSifre(etter).length * 2 < etter.length) continue;
+    if (!ibanGyldig(lest)) continue;
+    leggFunn(k, v, "iban", m.index, j, 0.97);
+  }
+};
+
+// --- National identity numbers ----------------------------------------------------
+
+function fnrType(sifre: string): Funntypeid {
+  return sjekkFodselsnummer(sifre).dnummer ? "dnr" : "fnr";
+}
+
+const FNR_GRUPPERT = re(
+  "(?<![0-9])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?![0-9])",
+);
+const regel5: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(FNR_GRUPPERT)) {
+    const s = bareSifre(m[0]);
+    if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, m.index + m[0].length, 0.99);
+  }
+};
+
+const FNR_DATO = re(
+  "(?<![0-9])(?<![0-9][./-])(\\d{2})[ ./-]?(\\d{2})[ ./-]?(?:19|20)?(\\d{2})(?:[ \\u00a0]*[-–—/_.:][ \\u00a0]*| {1,2})?(\\d{5})(?![.,]?[0-9])",
+);
+const KONTO_OPPSETT = /^\d{4}[ .]\d{2}[ .]\d{5}$/;
+const regel6: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(FNR_DATO)) {
+    const s = m[1] + m[2] + m[3] + m[4];
+    if (!sjekkFodselsnummer(s).ok) continue;
+    // The account layout wins the type; the groups still count such a
+    // finding as an identity number (see iGruppene).
+    const type = KONTO_OPPSETT.test(m[0]) ? "kontonr" : fnrType(s);
+    leggFunn(k, v, type, m.index, m.index + m[0].length, 0.97);
+  }
+};
+
+const FNR_TEGN = "[0-9ODQILSBZGT]";
+const FNR_MERKET = re(
+  `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*(${FNR_TEGN}(?:[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}){10})(?![0-9])`,
+  "giud",
+);
+const regel7: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(FNR_MERKET)) {
+    const [s, e] = gruppe(m, 1);
+    const verdi = m[1];
+    const bokstaver = verdi.replace(/[0-9 .\-–/\u00a0]/g, "");
+    if (bokstaver.length > 1) continue;
+    let sifre = bareSifre(verdi);
+    if (bokstaver.length === 1) {
+      if (!OCR_FORVEKSLINGER.includes(bokstaver)) continue;
+      if (/[\p{L}\p{N}]/u.test(v.tekst[e] ?? "")) continue;
+      sifre = repareresFodselsnummer(verdi) ?? "";
+    }
+    const gyldig = sifre.length === 11 && sjekkFodselsnummer(sifre).ok;
+    const kompakt = verdi.replace(/[ .\-–/\u00a0]/g, "");
+    const dag = /^\d\d/.test(sifre || kompakt) ? Number((sifre || kompakt).slice(0, 2)) : 0;
+    leggFunn(k, v, dag > 40 ? "dnr" : "fnr", s, e, gyldig ? 0.99 : 0.85);
+  }
+};
+
+const ELLEVE_SPREDTE = re("(?<![0-9][ \\u00a0]?)(?:\\d[ \\u00a0]){10}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])");
+const regel8: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(ELLEVE_SPREDTE)) {
+    const s = bareSifre(m[0]);
+    const e = m.index + m[0].length;
+    if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, e, 0.95);
+    else if (erKontonr(s)) leggFunn(k, v, "kontonr", m.index, e, 0.95);
+  }
+};
+
+// --- Nordic identity numbers ------------------------------------------------------
+
+const NORDISK_MERKELAPP = re(
+  "(?:cpr|personnr|personnummer|p-nr|pnr|samordningsnr|samordningsnummer|født|fødd|född|personal id|personal code|idnr|id-nr|idnummer|id-nummer)[^\\n]{0,40}$",
+  "iu",
+);
+function merkelappFor(t: string, start: number): boolean {
+  return NORDISK_MERKELAPP.test(t.slice(Math.max(0, start - 48), start));
+}
+
+const SVENSK = re("(?<![0-9-])((?:19|20)?)(\\d{6})[-+](\\d{4})(?![0-9-])");
+const regel9: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(SVENSK)) {
+    if (!erSvenskPersonnummer(m[1] + m[2] + m[3])) continue;
+    if (!m[1] && !merkelappFor(v.tekst, m.index)) continue;
+    leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.95);
+  }
+};
+
+const FINSK = re(`${FOR}\\d{6}[-+A-FU-Ya-fu-y]\\d{3}[0-9A-Ya-y]${ETTER}`);
+const regel10: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(FINSK)) {
+    if (erFinskId(m[0])) leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.97);
+  }
+};
+
+const DANSK = re("(?<![0-9-])\\d{6}-\\d{4}(?![0-9-])");
+const regel11: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(DANSK)) {
+    if (danskCpr(m[0]).dato && merkelappFor(v.tekst, m.index)) {
+      leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.9);
+    }
+  }
+};
+
+// --- Foreign ids and travel documents --------------------------------------------
+
+const UTENLANDSK_ID = re(
+  `${FOR}(?<lapp>pesel|nie|nif|dni|hetu|henkilötunnus|isikukood|asmens kodas|personas kods|national insurance(?: no\\.| number)?|nino|ssn|social security(?: no\\.| number)?|id-nummer|id-nr|idnummer|passnummer|passnr|passets nummer|passport(?: no\\.| number)?)` +
+    `\\s*[:.#]?\\s*(?:(?:er|is|no\\.|nr\\.) )?\\s*([A-ZÆØÅ]{0,3}[ -]?\\d(?:[\\dA-ZÆØÅ]|[ -](?=\\d)){3,20})${ETTER}`,
+  "giud",
+);
+const regel12: Regel = (k) => {
+  const v = k.raa;
+  for (const m of v.tekst.matchAll(UTENLANDSK_ID)) {
+    const verdi = m[2];
+    if (/\p{Ll}/u.test(verdi)) continue;
+    const lapp = m.groups!.lapp.toLowerCase();
+    if (bareSifre(verdi).length < 5 && !(lapp.startsWith("pass") && verdi.replace(/[ -]/g, "").length >= 7)) continue;
+    const [s, e] = gruppe(m, 2);
+    leggFunn(k, v, "idnr", s, e, 0.9);
+  }
+};
+
+const REISEDOKUMENT = re(
+  `${FOR}(?<lapp>pass(?:et|ets)?(?:\\s*(?:nr|no|nummer|nummeret|#))?(?!\\s+på${ETTER})|passnummer|passnr|passport(?:\\s*(?:no\\.|number|#))?` +
+    `|(?:oppholdskort|identitetskort|id-kort|id kort)(?:-nummer|\\s*nr|\\s*no)?|reisedokument|reisebevis|utlendingspass` +
+    `|(?:førerkort|forerkort|driving licen[cs]e)(?:\\s*(?:no\\.|number))?|dokumentnummer|dokumentnr|legitimasjonsnummer|legitimasjon` +
+    `|document no\\.|document number|id card|visum)` +
+    `(?:(?:\\s+(?:\\([^)\\n]{0,20}\\)|[\\p{L}\\p{N}.\\-]+)){1,3}(?=\\s*\\*?\\s*(?:er(?![\\p{L}])|:)))?` +
+    `\\s*\\*?\\s*(?:(?:er|is|har nummer|nr)(?![\\p{L}])\\s*)?[:.#(]?\\s*([A-ZÆØÅ0-9]{7,11})${ETTER}`,
+  "giud",
+);
+const DATO_AAMMDD = /^(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])$/;
+
+const regel13: Regel = (k) => {
+  const v = k.raa;
+  for (const m of v.tekst.matchAll(REISEDOKUMENT)) {
+    const verdi = m[2];
+    if (/\p{Ll}/u.test(verdi)) continue;
+    const lapp = m.groups!.lapp.toLowerCase().replace(/\s+/g, " ");
+    const sifre = bareSifre(verdi).length;
+    const store = verdi.length - sifre;
+    const vanlig =
+      /^[A-ZÆØÅ]{1,3}\d{6,9}$/.test(verdi) ||
+      ((verdi.length === 8 || verdi.length === 9) && sifre > 0 && store > 0) ||
+      /^\d{7,11}$/.test(verdi);
+    if (!vanlig || DATO_AAMMDD.test(verdi)) continue;
+    const barePass = /^pass(?:et|ets)?$/.test(lapp);
+    if (barePass || lapp === "legitimasjon" || lapp === "visum" || lapp.startsWith("dokument") || lapp.startsWith("document")) {
+      const streng =
+        /^[A-ZÆØÅ]{1,3}\d{6,9}$/.test(verdi) ||
+        (verdi.length === 9 && sifre >= 2 && store >= 2) ||
+        (barePass && /^\d{8,9}$/.test(verdi));
+      if (!streng) continue;
+    }
+    const [s, e] = gruppe(m, 2);
+    if (/^\d+$/.test(verdi) && /^[ .-]\d/.test(v.tekst.slice(e, e + 2))) continue;
+    leggFunn(k, v, "idnr", s, e, 0.95);
+  }
+};
+
+const DUF = re(
+  `${FOR}\\(?(?:DUF|UDI)\\)?(?:[- ]?nummer(?:et)?|[- ]?nr\\.?)?(?:\\s*/\\s*D-nummer)?(?:\\s+(?:i|til|hos|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s+er)?\\s*[:.]?\\s*\\(?` +
+    "((?:19|20)\\d{2}[ \\u00a0.\\-]?\\d{6}[ \\u00a0.\\-]?\\d{2})(?![0-9])",
+  "gud",
+);
+const regel14: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(DUF)) {
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "idnr", s, e, 0.95);
+  }
+};
+
+// --- Machine-readable zones ----------------------------------------------------------
+
+const MRZ_PASS2 = /([A-Z0-9<]{9})(\d)([A-Z<]{3})(\d{6})(\d)([MFX<])(\d{6})(\d)([A-Z0-9<]{14})([0-9<])(\d)/;
+const MRZ_ID1 = /[AIC][A-Z<][A-Z<]{3}([A-Z0-9<]{9})(\d)[A-Z0-9<]{15}/;
+const MRZ_ID2 = /(\d{6})(\d)([MFX<])(\d{6})(\d)([A-Z<]{3})[A-Z0-9<]{11}(\d)/;
+
+const kontroll = (felt: string, siffer: string) => mrzKontrollsiffer(felt) === Number(siffer);
+
+function passLinje2(t: string): boolean {
+  const m = MRZ_PASS2.exec(t);
+  if (!m) return false;
+  const treff = [kontroll(m[1], m[2]), kontroll(m[4], m[5]), kontroll(m[7], m[8])].filter(Boolean).length;
+  return treff >= 2;
+}
+function idLinje1(t: string): boolean {
+  const m = MRZ_ID1.exec(t);
+  return !!m && kontroll(m[1], m[2]);
+}
+function idLinje2(t: string): boolean {
+  const m = MRZ_ID2.exec(t);
+  return !!m && kontroll(m[1], m[2]) && kontroll(m[4], m[5]);
+}
+
+function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
+  const kilde = new RegExp(`(?<![A-Z0-9<])${monster.source}(?![A-Z0-9<])`, "g");
+  return (k) => {
+    for (const m of k.raa.tekst.matchAll(kilde)) {
+      if (godta(m[0])) leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.95);
+    }
+  };
+}
+
+const MRZ_OCR = /(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])/g;
+const regel18: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(MRZ_OCR)) {
+    if (!/[<«‹€]/.test(m[0])) continue;
+    const lest = m[0].replace(/[«‹€]/g, "<").replace(/ /g, "");
+    if (lest.length < 28) continue;
+    if (!(passLinje2(lest) || idLinje2(lest) || (idLinje1(lest) && lest.includes("<<<")))) continue;
+    if (!m[0].includes(" ")) {
+      leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.995);
+      continue;
+    }
+    for (const bit of m[0].matchAll(/[^ ]+/g)) {
+      if (bit[0].length >= 5 && /\d/.test(bit[0])) {
+        const s = m.index + bit.index;
+        leggFunn(k, k.raa, "idnr", s, s + bit[0].length, 0.995);
+      }
+    }
+  }
+};
+
+// --- Health personnel, help numbers, NAV ident ----------------------------------
+
+const regel19 = merketRegel(re(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"), "idnr", 0.95);
+const regel20 = merketRegel(
+  re(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud"),
+  "idnr", 0.97, erFhNummer,
+);
+const regel21 = merketRegel(
+  re(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud"),
+  "idnr", 0.9, (verdi) => /^[A-Z]/.test(verdi),
+);
+
+// --- Vehicles ----------------------------------------------------------------------
+
+const SKILTBOKSTAV = "[A-HJ-NPR-Z]";
+const UTELATTE_PAR = new Set("KR NR NO EU PB AS DE FR IT ES FI SE PL".split(" "));
+const SKILT = re(`${FOR}(${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{5}${ETTER}`);
+const regel22: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(SKILT)) {
+    if (!UTELATTE_PAR.has(m[1])) leggFunn(k, k.raa, "kjennemerke", m.index, m.index + m[0].length, 0.85);
+  }
+};
+
+const HENGER = re(
+  `${FOR}(?:[Hh]enger(?:en|e)?|[Tt]ilhenger|[Mm]otorsykkel(?:en)?)(?:\\s*[:(,]\\s*|\\s+)(?:med\\s+)?(?:reg\\.(?:nr\\.?)?\\s*)?((${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{4})${ETTER}`,
+  "gud",
+);
+const regel23: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(HENGER)) {
+    if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "kjennemerke", s, e, 0.88);
+  }
+};
+
+const MERKET_SKILT = re(
+  `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|[\\p{L}\\p{N}]{2,7})${ETTER}`,
+  "giud",
+);
+const regel24: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(MERKET_SKILT)) {
+    const verdi = m[1];
+    if (!/^[A-ZÆØÅ0-9 \u00a0]+$/.test(verdi) || !/\d/.test(verdi) || !/[A-ZÆØÅ]/.test(verdi)) continue;
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "kjennemerke", s, e, 0.92);
+  }
+};
+
+const regel55: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(VIN_MERKELAPP)) {
+    let j = m.index + m[0].length;
+    const slutt = Math.min(t.length, j + 48);
+    const start = j;
+    let antall = 0;
+    let gruppeLengde = 0;
+    const grupper: number[] = [];
+    let skilt = false;
+    while (j < slutt && antall < 17) {
+      const c = t[j];
+      if (/[A-HJ-NPR-Za-hj-npr-z0-9]/.test(c)) {
+        antall++;
+        gruppeLengde++;
+        j++;
+      } else if ((c === " " || c === "-") && gruppeLengde > 0 && /[A-HJ-NPR-Za-hj-npr-z0-9]/.test(t[j + 1] ?? "")) {
+        grupper.push(gruppeLengde);
+        gruppeLengde = 0;
+        skilt = true;
+        j++;
+      } else break;
+    }
+    grupper.push(gruppeLengde);
+    if (antall !== 17 || /[\p{L}\p{N}]/u.test(t[j] ?? "")) continue;
+    const verdi = t.slice(start, j);
+    const sifre = bareSifre(verdi).length;
+    if (sifre < 2 || 17 - sifre < 2) continue;
+    if (skilt && grupper.some((g) => g < 2)) continue;
+    leggFunn(k, k.raa, "idnr", start, j, 0.95);
+  }
+};
+const VIN_MERKELAPP = re(
+  `${FOR}(?:understellsnummer(?:et)?|understellsnr|chassis nummer|chassisnr|chassis no|vehicle identification number|kjøretøy-id|vin(?:-nummer|nr|no|number|\\s+nummer)?)` +
+    "(?:\\s+(?:til|på|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s*\\((?:vin|VIN)\\))?(?:\\s+(?:er|is)\\s*:?|\\s*[:.])?\\s*",
+  "giu",
+);
+
+// --- Birth dates of the numbers found ---------------------------------------------------
+
+const regel28: Regel = (k) => {
+  const t = k.raa.tekst;
+  const sett = new Set<string>();
+  for (const f of k.funn) if (f.type === "fnr" || f.type === "dnr") sett.add(f.text);
+  for (const nummer of sett) {
+    const monster = fodselsdatoMonster(nummer);
+    if (!monster) continue;
+    for (const m of t.matchAll(monster)) {
+      const s = m.index;
+      const e = s + m[0].length;
+      for (const f of k.funn) if (f.type === "date" && f.start < e && s < f.end) f.fødselsdato = true;
+      leggFunn(k, k.raa, "date", s, e, 0.95, { fødselsdato: true });
+    }
+  }
+};
+
+// --- Organisation and account numbers ----------------------------------------------------
+
+const ORGNR = re(`${FOR}[89]\\d{2}[ .]?\\d{3}[ .]?\\d{3}${ETTER}`);
+const ENK = /(?<![\p{L}\p{N}])(?:ENK|[Ee]nkeltpersonforetak(?:et)?|[Ee]nkeltmannsforetak(?:et)?)(?![\p{L}\p{N}])/u;
+const SELSKAP = /(?<![\p{L}\p{N}])(?:AS|ASA|SA|ANS|DA|[Kk]ommune|[Ff]ylkeskommune|[Ee]tat)(?![\p{L}\p{N}])/u;
+
+function linjenRundt(t: string, s: number, e: number): string {
+  const a = t.lastIndexOf("\n", s - 1) + 1;
+  const b = t.indexOf("\n", e);
+  return t.slice(a, b < 0 ? t.length : b);
+}
+
+const regel29: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(ORGNR)) {
+    if (!erOrgnr(m[0])) continue;
+    const e = m.index + m[0].length;
+    const linje = linjenRundt(v.tekst, m.index, e);
+    const type = ENK.test(linje) && !SELSKAP.test(linje) ? "idnr" : "orgnr";
+    leggFunn(k, v, type, m.index, e, 0.96);
+  }
+};
+
+const KID_MERKELAPP =
+  "(?:betalingsreferanse \\(KID\\)|referanse \\(KID\\)|kundeidentifikasjon|KID[- ]nr\\.?|KID nummer|KID-nummer|KID ref|\\(KID\\)|KID)" +
+  "(?:\\s*\\([^)\\n]{0,25}\\))?(?:\\s+(?:er|is))?\\s*[:.]?\\s*";
+const KID_FOR = new RegExp(`(?<![\\p{L}\\p{N}])${KID_MERKELAPP}$`, "iu");
+const KID_ALENE = new RegExp(`^\\s*${KID_MERKELAPP}$`, "iu");
+const KID_NEKTET = /(?<![\p{L}])(?:uten|ingen|mangler|manglet|glemte)(?![\p{L}])|spørsmål om (?:å bruke )?KID|konto\S*\s*\/\s*KID|KID og konto/iu;
+
+/** True when the number at `s` stands where a KID belongs rather than an account number. */
+export function iKidSammenheng(t: string, s: number): boolean {
+  const linjestart = t.lastIndexOf("\n", s - 1) + 1;
+  const foran = t.slice(Math.max(linjestart, s - 48), s);
+  if (KID_FOR.test(foran)) {
+    const hele = t.slice(linjestart, s);
+    return !KID_NEKTET.test(hele);
+  }
+  if (foran.trim() === "" && linjestart > 0) {
+    const forrigeStart = t.lastIndexOf("\n", linjestart - 2) + 1;
+    const forrige = t.slice(forrigeStart, linjestart - 1);
+    return KID_ALENE.test(forrige) && !KID_NEKTET.test(forrige);
+  }
+  return false;
+}
+
+const KONTONR = re(`${FOR}\\d{4}[ .]?\\d{2}[ .]?\\d{5}${ETTER}`);
+const regel31: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(KONTONR)) {
+    if (!erKontonr(m[0])) continue;
+    if (iKidSammenheng(v.tekst, m.index) && !/^\d{4}\.\d{2}\.\d{5}$/.test(m[0])) continue;
+    leggFunn(k, v, "kontonr", m.index, m.index + m[0].length, 0.94);
+  }
+};
+
+const MERKET_KONTO = re(
+  `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+[\\p{L}\\p{N}\\-]+)?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*` +
+    "(\\d{4}[ .\\u00a0]?\\d{2}[ .\\u00a0]?\\d{5})(?![0-9])(?![.,][0-9])",
+  "giud",
+);
+const regel32: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(MERKET_KONTO)) {
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, v, "kontonr", s, e, erKontonr(m[1]) ? 0.94 : 0.85);
+  }
+};
+
+
+export const identregler: readonly Regelpost[] = [
+  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", finn: regel1 },
+  { nr: 2, navn: "e-post", typer: ["email"], tillit: [0.98], visning: "raa", finn: regel2 },
+  { nr: 3, navn: "norsk IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", finn: regel3 },
+  { nr: 4, navn: "IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", finn: regel4 },
+  { nr: 5, navn: "fødselsnummer i grupper", typer: ["fnr", "dnr"], tillit: [0.99], visning: "dekodet", finn: regel5 },
+  { nr: 6, navn: "fødselsnummer med årstall", typer: ["fnr", "dnr", "kontonr"], tillit: [0.97], visning: "dekodet", finn: regel6 },
+  { nr: 7, navn: "merket fødselsnummer", typer: ["fnr", "dnr"], tillit: [0.99, 0.85], visning: "dekodet", finn: regel7 },
+  { nr: 8, navn: "elleve spredte sifre", typer: ["fnr", "dnr", "kontonr"], tillit: [0.95], visning: "dekodet", finn: regel8 },
+  { nr: 9, navn: "svensk personnummer", typer: ["idnr"], tillit: [0.95], visning: "dekodet", finn: regel9 },
+  { nr: 10, navn: "finsk id", typer: ["idnr"], tillit: [0.97], visning: "dekodet", finn: regel10 },
+  { nr: 11, navn: "dansk cpr", typer: ["idnr"], tillit: [0.9], visning: "dekodet", finn: regel11 },
+  { nr: 12, navn: "utenlandsk id bak merkelapp", typer: ["idnr"], tillit: [0.9], visning: "raa", finn: regel12 },
+  { nr: 13, navn: "reisedokument", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: regel13 },
+  { nr: 14, navn: "DUF-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: regel14 },
+  { nr: 15, navn: "MRZ pass linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: mrzRegel(MRZ_PASS2, passLinje2) },
+  { nr: 16, navn: "MRZ id-kort linje 1", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: mrzRegel(MRZ_ID1, idLinje1) },
+  { nr: 17, navn: "MRZ id-kort linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: mrzRegel(MRZ_ID2, idLinje2) },
+  { nr: 18, navn: "MRZ lest maskinelt", typer: ["idnr"], tillit: [0.995], visning: "raa", finn: regel18 },
+  { nr: 19, navn: "HPR-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: regel19 },
+  { nr: 20, navn: "FH-nummer", typer: ["idnr"], tillit: [0.97], visning: "raa", finn: regel20 },
+  { nr: 21, navn: "NAV-ident", typer: ["idnr"], tillit: [0.9], visning: "raa", finn: regel21 },
+  { nr: 22, navn: "kjennemerke", typer: ["kjennemerke"], tillit: [0.85], visning: "raa", finn: regel22 },
+  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", finn: regel23 },
+  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", finn: regel24 },
+  { nr: 28, navn: "fødselsdatoer til fødselsnumrene", typer: ["date"], tillit: [0.95], visning: "raa", finn: regel28 },
+  { nr: 29, navn: "organisasjonsnummer", typer: ["orgnr", "idnr"], tillit: [0.96], visning: "dekodet", finn: regel29 },
+  { nr: 31, navn: "kontonummer", typer: ["kontonr"], tillit: [0.94], visning: "dekodet", finn: regel31 },
+  { nr: 32, navn: "merket kontonummer", typer: ["kontonr"], tillit: [0.94, 0.85], visning: "dekodet", finn: regel32 },
+  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", finn: regel55 },
+];

@@ -1,0 +1,47 @@
+import { describe, expect, it } from "vitest";
+import { regelFunn } from "../regler";
+
+const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
+
+describe("personnavn", () => {
+  it.each([
+    ["Møtet ble ledet av Kari Hansen i går.", [["Kari Hansen", 0.88]]],
+    ["Hansen Kari", [["Hansen Kari", 0.8]]],
+    ["Kari-Anne kom sent", [["Kari-Anne", 0.85]]],
+    ["Han jobber i Kari-Anne Transport", []],
+    ["KARI-ANNE", [["KARI-ANNE", 0.85]]],
+    ["Hansen, Ola", [["Hansen, Ola", 0.84]]],
+    ["Navn: Jonas Gahr Støre", [["Jonas Gahr Støre", 0.82]]],
+    ["ola.hansen skrev", [["ola.hansen", 0.78]]],
+    ["Skriv til ola.hansen@firma.no", []],
+    ["Kari", [["Kari", 0.7]]],
+    ["August", []],
+    ["Mormor Ingrid kom på besøk", [["Ingrid", 0.75]]],
+    ["Barn: Emma (7 år), Jonas og Sara", [["Emma", 0.75], ["Jonas", 0.75], ["Sara", 0.75]]],
+    ["A.B. og P.S. står her, men K.H. signerte", [["K.H.", 0.7]]],
+    ["Hei Ola, takk for sist", [["Ola", 0.8]]],
+    ["Mvh\nKari", [["Kari", 0.8]]],
+    ["Vi bor i Henrik Ibsens gate 5", []],
+    ["Kari Hansen AS har flyttet", [["Kari Hansen", 0.88]]],
+    ["Microsoft Teams virker ikke", []],
+    ["Dr. Fatima Al-Hassan ringte", [["Fatima Al-Hassan", 0.88]]],
+    ["I August reiste vi til Bergen", []],
+    ["Avdelingsleder Kari Hansen", [["Kari Hansen", 0.88]]],
+  ])("%j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
+
+  it.each([
+    ["C:\\Users\\kahan\\Documents\\brev.docx", ["kahan"]],
+    ["/home/olanordmann/.ssh", ["olanordmann"]],
+    ["C:\\Users\\Public\\Desktop", []],
+    ["/home/1001/x", []],
+  ])("hjemmemappe %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
+
+  it.each([
+    ["Født: 12.03.1985", "12.03.1985"], ["f.dato 1985-03-12", "1985-03-12"], ["BDAY;VALUE=date:19850312", "19850312"],
+    ["født 3. mars 1985", "3. mars 1985"], ["født 120385", "120385"], ["født 320385", undefined],
+  ])("fødselsdato %j", (tekst, ventet) => {
+    const dato = regelFunn(tekst).find((f) => f.type === "date");
+    expect(dato?.text).toBe(ventet);
+    if (dato) expect(dato).toMatchObject({ confidence: 0.72, fødselsdato: true });
+  });
+});

@@ -1,0 +1,414 @@
+// Person names: capitalised sequences with evidence from the name lexicons,
+// name forms (Surname, Given; initials; capitals; given.surname), names by a
+// greeting, a closing or a family word, user folders, and birth-date labels.
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erVanligOrd } from "../leksikon";
+import {
+  erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
+  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
+} from "../ordtester";
+import { erRolleord, erYrkesord } from "../kontekstsjekker";
+import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+
+const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+
+// Every word of running text is asked about; the answers are kept for a while.
+function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
+  const minne = new Map<string, boolean>();
+  return (ord) => {
+    let svar = minne.get(ord);
+    if (svar === undefined) {
+      if (minne.size > 50_000) minne.clear();
+      minne.set(ord, (svar = sporsmal(ord)));
+    }
+    return svar;
+  };
+}
+const erFornavn = husket(erFornavnLeksikon);
+const erEtternavn = husket(erEtternavnLeksikon);
+const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
+
+// --- Shared context tests --------------------------------------------------------------
+
+const GATEORD =
+  "gate|gata|gaten|vei|veien|veg|vegen|allé|plass|plassen|torg|torget|park|parken|bru|brua|brygge|brygga|kai|kaia|gård|gården|gard|garden|camping|campingplass|grendehus|samfunnshus|skole|skolen|barnehage|kirke|kirka|kirken|kapell|sykehus|sykehjem|hospital|klinikk|legesenter|legekontor|apotek|senter|senteret|stasjon|stadion|hall|hallen|havn|marina|minde|stiftelse|legat|fond|gymnas|institutt|museum|bibliotek|hotell|motell|pensjonat";
+const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
+const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00a0]+$/u;
+
+/** The name is part of a street or institution name. */
+export function iGatenavn(t: string, s: number, e: number): boolean {
+  return GATE_ETTER.test(t.slice(e, e + 120)) || GATE_FORAN.test(t.slice(Math.max(0, s - 16), s));
+}
+
+const GATEENDELSE = /(?:veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet|plass|plassen)$/u;
+export const erGateord = (ord: string): boolean => GATEENDELSE.test(liten(ord)) && ord.length > 5;
+
+const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
+const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
+export const selskapEtter = (t: string, e: number): boolean => SELSKAP_ETTER.test(t.slice(e, e + 80));
+
+const SIGNATURORD = /(?:med hilsen|med vennlig hilsen|mvh\.?|vennlig hilsen|hilsen|kontaktperson|saksbehandler|signert(?: av)?|underskrift|utstedt av|attesteres av|v\/|att\.?:)[ \t:,-]*$/iu;
+const TITTEL_ETTER = /^[\s,]*(?:(?:avdelings|senior|første|fung\.|konst\.)\s*)?(?:direktør|rådgiver|saksbehandler|sjef|leder|konsulent|advokat|advokatfullmektig|lege|fastlege|psykolog|sykepleier|ingeniør|arkitekt|revisor|controller|regnskapsfører|prosjektleder|styreleder|professor|amanuensis|inspektør|sekretær|jurist|megler|tekniker|verge|fullmektig)(?![\p{L}])/iu;
+
+export function iSignatur(t: string, s: number, e: number): boolean {
+  const linjestart = t.lastIndexOf("\n", s - 1);
+  const forrigeStart = linjestart > 0 ? t.lastIndexOf("\n", linjestart - 1) + 1 : -1;
+  if (forrigeStart >= 0 && SIGNATURORD.test(t.slice(forrigeStart, linjestart).trimEnd())) return true;
+  if (SIGNATURORD.test(t.slice(Math.max(0, s - 24), s).trimEnd())) return true;
+  return TITTEL_ETTER.test(t.slice(e, e + 60));
+}
+
+// --- 65: capitalised sequences ----------------------------------------------------------
+
+const ORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const PARTIKKEL = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
+const MELLOM = "[ \\u00a0]{1,2}";
+const SEKVENS = re(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+
+interface Token {
+  tekst: string;
+  /** The last word (the one tested as a name). */
+  ord: string;
+  s: number;
+  e: number;
+}
+
+function tokener(tekst: string, start: number): Token[] {
+  const ut: Token[] = [];
+  const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
+  let partikler: typeof ord = [];
+  for (const o of ord) {
+    if (erPartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
+      partikler.push(o);
+      continue;
+    }
+    if (partikler.length && erEtternavn(o.w)) {
+      ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w, s: partikler[0].s, e: o.e });
+    } else {
+      for (const p of partikler) ut.push({ tekst: p.w, ord: p.w, s: p.s, e: p.e });
+      ut.push({ tekst: o.w, ord: o.w, s: o.s, e: o.e });
+    }
+    partikler = [];
+  }
+  return ut;
+}
+
+const erPreposisjon = (w: string) => PREPOSISJONER.has(liten(w));
+const erGruppeord = (w: string) => GRUPPEORD.has(liten(w));
+const erKjentFornavn = (w: string) => erFornavn(w) && !erNavneordSomOrd(w);
+
+function muligUkjentFornavn(w: string): boolean {
+  return (
+    /^\p{Lu}\p{Ll}{2,}$/u.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
+    !erAvsenderord(w) && !erKortStoppord(w)
+  );
+}
+const langtOrdinaertOrd = (w: string) =>
+  ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
+const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
+
+function sekvens(k: Regelkontekst): void {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(SEKVENS)) {
+    if (erProduktnavnFrase(m[0])) continue;
+    let tok = tokener(m[0], m.index);
+    for (let i = 2; i < tok.length; i++) {
+      const w = tok[i].ord;
+      if (!erNavn(w) && (erYrkesord(w) || erRolleord(t, w, tok[i].e))) {
+        tok = tok.slice(0, i);
+        break;
+      }
+    }
+    finnISekvens(k, t, tok);
+  }
+}
+
+function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
+  for (let f = 0; f < tok.length - 1; f++) {
+    const G = tok[f].ord;
+    const igjen = tok.length - 1 - f;
+    if (erPreposisjon(G) || erSlektsord(G)) continue;
+    const gruppe = erGruppeord(G) && !erFornavn(G);
+    if (gruppe && igjen >= 2) continue;
+    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
+    const neste = tok[f + 1].ord;
+    if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
+      if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
+        leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
+        return;
+      }
+      continue;
+    }
+    const langt = langtOrdinaertOrd(G);
+    const rolle = !langt && erRolle(G);
+    if ((langt || rolle) && igjen >= 2) continue;
+    const ender = [Math.min(f + 2, tok.length - 1), f + 1].filter((x, i, a) => a.indexOf(x) === i);
+    for (const F of ender) {
+      const L = tok[F].ord;
+      const s = tok[f].s;
+      const e = tok[F].e;
+      if (F === f + 1 && (langt || rolle || gruppe) && !erFornavn(L) && (erEtternavn(L) || /^(?:O'|Mc|Mac)/u.test(L))) {
+        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
+        return;
+      }
+      if (langt || rolle || gruppe) continue;
+      // Kari-Anne Transport is a firm, as for the double first names.
+      if (F > f && FORRETNING.test(L)) continue;
+      const bevis = erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
+        (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
+        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || !erVanligOrd(G)));
+      const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
+      if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
+      if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
+      if (iGatenavn(t, s, e)) return;
+      if (tok.slice(f + 1, F + 1).some((x) => erGateord(x.ord))) continue;
+      if (selskapEtter(t, e)) {
+        if (F - f === 2) continue;
+        if (!(erFornavn(G) && erEtternavn(L))) return;
+      }
+      leggFunn(k, k.raa, "person", s, e, bevis ? 0.88 : 0.8);
+      return;
+    }
+  }
+}
+
+// --- 60, 61: double first names -----------------------------------------------------------
+
+const FORRETNINGSORD =
+  "Transport|Bygg|Barnehage|Rør|Kafé|Kafe|Regnskap|Eiendom|Elektro|Maskin|Service|Consult|Consulting|Design|Frisør|Data|Media|Invest|Holding|Gruppen|Senter|Snekker|Maler|Auto|Bil|Trafikkskole|Tannklinikk|Legesenter|Klinikk|Hotell|Kiosk|Bakeri|Blomster";
+const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
+const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
+const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
+const DOBBEL_FORAN = /(?:magasinet|bladet|avisen|tidsskriftet|opp|ned|langs|forbi|oppover|nedover|bortover)[ \u00a0]*$/u;
+const DOBBEL = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
+const DOBBEL_STORE = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
+
+function dobbeltFornavn(monster: RegExp): Regel {
+  return (k) => {
+    const t = k.raa.tekst;
+    for (const m of t.matchAll(monster)) {
+      const [a, b] = [m[1], m[2]];
+      const forste = erFornavn(a) || /^(?:may|mai)$/iu.test(a);
+      const andre = erFornavn(b) || (/s$/u.test(b) && erFornavn(b.slice(0, -1)));
+      if (!forste || !andre) continue;
+      const e = m.index + m[0].length;
+      if (DOBBEL_ETTER.test(t.slice(e, e + 40)) || DOBBEL_GATE.test(t.slice(e, e + 12)) || DOBBEL_FORAN.test(t.slice(Math.max(0, m.index - 20), m.index))) continue;
+      leggFunn(k, k.raa, "person", m.index, e, 0.85);
+    }
+  };
+}
+
+// --- 66: a name over a line break ---------------------------------------------------------
+
+const OVER_LINJE = re(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
+const regel66: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(OVER_LINJE)) {
+    const [a, b] = [m[1], m[2]];
+    if (!erKjentFornavn(a) || erNavneordSomOrd(b)) continue;
+    const hele = t.trim() === m[0].trim();
+    if (!(erEtternavn(b) && !erVanligOrd(b)) && !(hele && !STORBYER.has(liten(b)))) continue;
+    const e = m.index + m[0].length;
+    if (iGatenavn(t, m.index, e) || selskapEtter(t, e)) continue;
+    leggFunn(k, k.raa, "person", m.index, e, 0.8);
+  }
+};
+
+// --- 67: name forms -----------------------------------------------------------------------
+
+const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
+const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
+const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
+const HILSEN = re(`(?<![\\p{L}\\p{N}])(?:[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk)[ \\u00a0]+(${ORD})(?=[,!]|\\n|$)`, "gud");
+const NAVNELAPP = re(
+  `(?<![\\p{L}\\p{N}])(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?![\\p{L}\\p{N}$*])`,
+  "gud",
+);
+const SMAA_NAVN = re("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
+
+const stor = (w: string) => w.charAt(0).toLocaleUpperCase("nb-NO") + w.slice(1).toLocaleLowerCase("nb-NO");
+
+const regel67: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(SNUDD)) {
+    const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
+    const start = m.indices![1][0];
+    const foran = t.slice(Math.max(0, start - 30), start);
+    if (/\p{Lu}\p{Ll}+[ ,]*$/u.test(foran)) continue;
+    const ordlikt = (w: string) => erVanligOrd(w) || erOrdliktFornavn(w);
+    const kortSlutt = /^["']?(?:[\n\t;|]|$)/u.test(t.slice(m.indices![2][1]));
+    const godtFornavn = erFornavn(fornavn) || (erSvaktFornavn(fornavn) && !ordlikt(etternavn)) ||
+      (kortSlutt && fornavn.length <= 3 && !erEtternavn(fornavn) && !erVanligKodeord(fornavn) && !erVanligOrd(fornavn) &&
+        !erSted(fornavn) && !ikkeNavneord(fornavn) && !SMA_ORD.has(liten(fornavn)) && !ordlikt(etternavn));
+    const godtEtternavn = erEtternavn(etternavn) || (erSvaktEtternavn(etternavn) && erFornavn(fornavn) && !ordlikt(fornavn));
+    if (!godtFornavn || !godtEtternavn || ikkeNavneord(etternavn)) continue;
+    let e = m.indices![2][1];
+    if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
+    leggFunn(k, k.raa, "person", start, e, 0.84);
+  }
+  for (const m of t.matchAll(INITIALER)) {
+    if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
+    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+  }
+  for (const m of t.matchAll(VERSALER)) {
+    const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
+    const e2 = m.indices![2][1];
+    const [a, b, c] = ord;
+    if (!erFornavn(a)) {
+      if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+      else if (erSvaktFornavn(a) && erEtternavn(b) && !erFornavn(b) && !erVanligOrd(b)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+      continue;
+    }
+    if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
+    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+  }
+  for (const m of t.matchAll(OG_NAVN)) {
+    const [s, e] = m.indices![1];
+    const andre = t.slice(s).split(/\s+/)[2];
+    if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
+  }
+  for (const m of t.matchAll(AVSLUTNING_LINJE)) {
+    if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+  }
+  for (const m of t.matchAll(HILSEN)) {
+    if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+  }
+  for (const m of t.matchAll(NAVNELAPP)) {
+    const navn = m[1];
+    const [s, e] = m.indices![1];
+    if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || new RegExp(`(?:${SELSKAP})$`, "u").test(navn)) continue;
+    leggFunn(k, k.raa, "person", s, e, 0.82);
+  }
+  for (const m of t.matchAll(SMAA_NAVN)) {
+    const [a, b] = [m[1], m[2]];
+    if (a.length < 2 || b.length < 2) continue;
+    if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
+    if (erVanligOrd(a) || erVanligOrd(b)) continue;
+    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.78);
+  }
+};
+
+// --- 68: a text that is one first name -----------------------------------------------------
+
+const regel68: Regel = (k) => {
+  const t = k.raa.tekst;
+  const w = t.trim();
+  if (!/^\p{Lu}\p{Ll}{2,}$/u.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
+  const s = t.indexOf(w);
+  leggFunn(k, k.raa, "person", s, s + w.length, 0.7, { alene: true });
+};
+
+// --- 69-71: names by family words ----------------------------------------------------------
+
+const kortNavnelikt = (w: string) => Array.from(w).length <= 7 && !erVanligOrd(w) && !erSted(w) && !erProduktnavn(w) && !erIkkeNavn(w);
+const FOR_SLEKT = re(
+  "(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}{2,})[ \\t]*[-–—:]?[ \\t]*(?:mor|far|mamma|pappa|bestemor|bestefar|farmor|farfar|mormor|morfar|tante|onkel|søster|bror|storesøster|storebror|fostermor|fosterfar|nabo|barnevakt|foreldre)(?![\\p{L}\\p{N}])",
+  "gud",
+);
+const SLEKT_FOR = re(
+  `(?<![\\p{L}\\p{N}])(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?)[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?![\\p{L}\\p{N}])`,
+  "gud",
+);
+const BARN = re(
+  "(?<![\\p{L}\\p{N}])(?:[Bb]arn|[Bb]arna|[Bb]arnet|[Bb]arnen|[Bb]arnetrygd)[ \\t]*[:(][ \\t]*((?:\\p{Lu}\\p{Ll}{2,}(?:[ \\t]*\\(\\d{1,2}(?:[ \\t]*år)?\\))?(?:[ \\t]*,[ \\t]*|[ \\t]+og[ \\t]+)?)+)",
+  "gud",
+);
+const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
+
+const regel69: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(FOR_SLEKT)) {
+    const w = m[1];
+    if (erFornavn(w) || kortNavnelikt(w)) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
+  }
+};
+const regel70: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(SLEKT_FOR)) {
+    const forste = m[1].split(/[ \u00a0]+/)[0];
+    if (LAND.has(forste) || !(erFornavn(forste) || kortNavnelikt(forste))) continue;
+    // Only the words that read as names: stop at the first ordinary word.
+    const ord = m[1].split(/([ \u00a0]+)/);
+    let lengde = forste.length;
+    for (let i = 2; i < ord.length; i += 2) {
+      if (!(erNavn(ord[i]) || kortNavnelikt(ord[i]))) break;
+      lengde += ord[i - 1].length + ord[i].length;
+    }
+    const s = m.indices![1][0];
+    if (iGatenavn(t, s, s + lengde)) continue;
+    leggFunn(k, k.raa, "person", s, s + lengde, 0.75);
+  }
+};
+const regel71: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(BARN)) {
+    const start = m.indices![1][0];
+    for (const n of m[1].matchAll(/\p{Lu}\p{Ll}{2,}/gu)) {
+      const w = n[0];
+      if (erFornavn(w) || kortNavnelikt(w) || !(erVanligOrd(w) || erSted(w))) leggFunn(k, k.raa, "person", start + n.index, start + n.index + w.length, 0.75);
+    }
+  }
+};
+
+// --- 75: initials ----------------------------------------------------------------------------
+
+const FORKORTELSER = new Set(
+  "A.S. O.K. P.S. U.S. E.U. N.N. D.A. B.A. M.A. E.L. T.O. F.O. A.B. S.A. E.G. I.E. U.K. F.O.M. T.O.M. D.V.S. M.M. O.L. P.T. E.K. K.S.".split(" "),
+);
+const INITIALPAR = re("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
+const regel75: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(INITIALPAR)) {
+    if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
+  }
+};
+
+// --- 26: a user name in a home-folder path ------------------------------------------------------
+
+const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,31})(?=[\\\\/ ]|$)", "gud");
+const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
+const regel26: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(HJEMMEMAPPE)) {
+    const navn = m[1];
+    if (FELLESBRUKERE.has(liten(navn)) || /^\d+$/.test(navn)) continue;
+    leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+  }
+};
+
+// --- 63: a date behind a birth-date label ----------------------------------------------------------
+
+const MANED = "januar|februar|mars|april|mai|juni|juli|august|september|oktober|november|desember|jan|feb|mar|apr|jun|jul|aug|sep|okt|nov|des";
+const FODT = re(
+  `${FOR}(?:født|fødd|fødselsdato|fodselsdato|fødselsdag|f\\.\\s?dato|fdato|f\\.|dob|date of birth|birth ?date|bday(?:;[^:\\n]*)?)(?:\\s*\\([^)\\n]{0,20}\\))?\\s*[:.]?\\s*(?:den\\s+)?` +
+    `(\\d{1,2}[./-]\\d{1,2}[./-](?:\\d{4}|\\d{2})|\\d{1,2}\\.?\\s+(?:${MANED})\\.?\\s+\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{4}([ ._])\\d{2}\\2\\d{2}|\\d{8}|\\d{6}(?![ ./-]?\\d))` +
+    "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?![\\p{N}])",
+  "giud",
+);
+function ekteDato6(v: string): boolean {
+  const d = Number(v.slice(0, 2)), m = Number(v.slice(2, 4)), y = Number(v.slice(4, 6));
+  const dato = new Date(Date.UTC(1900 + y, m - 1, d));
+  return m >= 1 && m <= 12 && d >= 1 && dato.getUTCDate() === d;
+}
+const regel63: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(FODT)) {
+    const verdi = m[1];
+    if (/^\d{6}$/.test(verdi) && !ekteDato6(verdi)) continue;
+    const s = m.indices![1][0];
+    leggFunn(k, v, "date", s, m.index + m[0].length, 0.72, { fødselsdato: true });
+  }
+};
+
+export const navneregler: readonly Regelpost[] = [
+  { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", finn: regel26 },
+  { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", finn: dobbeltFornavn(DOBBEL) },
+  { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", finn: dobbeltFornavn(DOBBEL_STORE) },
+  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", finn: regel63 },
+  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", finn: sekvens },
+  { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", finn: regel66 },
+  { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
+  { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
+  { nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel69 },
+  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel70 },
+  { nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel71 },
+  { nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel75 },
+];

@@ -1,0 +1,11 @@
+// The order of the rules: every family's records, sorted by number. On a tie
+// of rank, length and confidence the finding recorded first wins, so the
+// order is part of what the detector finds.
+import type { Regelpost } from "./ramme";
+import { identregler } from "./identer";
+import { sakregler } from "./saker";
+import { navneregler } from "./navn";
+import { telefonregler } from "./telefon";
+import { adresseregler } from "./adresser";
+
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler].sort((a, b) => a.nr - b.nr);

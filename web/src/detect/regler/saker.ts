@@ -1,0 +1,149 @@
+// Case and reference numbers: police and court cases, parcels, labelled
+// case, member and journal numbers, metering points.
+import { bareSifre, gs1Gyldig } from "../sjekker";
+import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Flagg, type Regel, type Regelpost } from "./ramme";
+
+// --- Case and reference numbers -------------------------------------------------------
+
+const STORE = "A-ZÆØÅ";
+
+/** A value so short that it names a case only behind its label. */
+export function erKortVerdi(verdi: string): boolean {
+  return (
+    /^\d{1,4}\p{L}?$/u.test(verdi) ||
+    /^\p{L}{1,4}-(?:19|20)\d{2}$/u.test(verdi) ||
+    /^(?:19|20)\d{2}[-/.]\d{1,2}$/.test(verdi) ||
+    /^\d{1,2}[-/.]\d{1,2}$/.test(verdi) ||
+    /\p{Ll}{3}/u.test(verdi)
+  );
+}
+
+const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{2}-\d{2}-\d{2})$/;
+
+const POLITISAK = re(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
+const regel33: Regel = (k) => {
+  const v = k.dekodet;
+  for (const m of v.tekst.matchAll(POLITISAK)) leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.9);
+};
+
+const SAK_MERKET = re(
+  `${FOR}(?:saksnummer|saksnr|journalnr|nav-sak|sf-sak|sak)(?<skille>\\.?\\s*[:.=]?\\s*)((?:\\p{L}{1,4}-)?(?=[\\p{L}\\p{N}/-]*\\p{N})[\\p{L}\\p{N}](?:[\\p{L}\\p{N}/-]*[\\p{L}\\p{N}])?)${ETTER}`,
+  "giud",
+);
+const SAK_BRØK = re(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
+const regel42: Regel = (k) => {
+  const v = k.raa;
+  for (const m of v.tekst.matchAll(SAK_MERKET)) {
+    const [s, e] = gruppe(m, 2);
+    const helt = m.groups!.skille === "";
+    const flagg = erKortVerdi(m[2]) ? { bakMerkelapp: true as const } : undefined;
+    leggFunn(k, v, "saksnr", helt ? m.index : s, e, 0.8, flagg);
+  }
+  for (const m of v.tekst.matchAll(SAK_BRØK)) {
+    const foran = v.tekst.slice(Math.max(0, m.index - 3), m.index);
+    if (/\d{1,2}[./-]$/.test(foran) && /^(?:0?[1-9]|1[0-2])\/(?:19|20)\d{2}$/.test(m[0])) continue;
+    leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.8);
+  }
+};
+
+const VAR_REF = re(
+  `${FOR}(?:(?:vår|var|deres)\\s+(?:referanse|ref\\.?)|saksreferanse|saksref)\\s*[:.]?\\s*` +
+    "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?![\\p{L}\\p{N}])(?![/.-]\\d)",
+  "giud",
+);
+const regel43: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(VAR_REF)) {
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "saksnr", s, e, 0.8, erKortVerdi(m[1]) ? { bakMerkelapp: true } : undefined);
+  }
+};
+
+const ROLLER =
+  "ansatt|personal|kunde|klient|medlem|pasient|bruker|elev|student|deltaker|beboer|leietaker|abonnent|forsikring|polise|adgangskort|kort|låne|lån|avtale|kontrakt|søker|arbeidstaker|mottaker|ressurs|målepunkt|måler|anlegg|kandidat|andel|skade|anmeldelse|journal|oppdrag";
+const PERSONROLLER = new Set(ROLLER.split("|").slice(0, ROLLER.split("|").indexOf("andel") + 1));
+const ROLLENUMMER = re(
+  `${FOR}(?<lapp>(?<rolle>${ROLLER})s?[ -]?(?:nr|nummer|id)|polise|nøkkelbokskode|nøkkelboks|nøkkelkode|kodelås|portkode|dørkode|alarmkode|pin-kode|pinkode)\\.?\\s*[:.]?\\s*` +
+    `(\\p{L}{0,4}[- ]?\\d[\\p{L}\\p{N}/-]{2,})${ETTER}`,
+  "giud",
+);
+const regel45: Regel = (k) => {
+  const v = k.raa;
+  for (const m of v.tekst.matchAll(ROLLENUMMER)) {
+    let [s, e] = gruppe(m, 3);
+    let verdi = m[3];
+    const prefiks = /^[a-zæøå]{1,4}[- ]?/u.exec(verdi);
+    if (prefiks) {
+      verdi = verdi.slice(prefiks[0].length);
+      s += prefiks[0].length;
+    }
+    if (!/\d/.test(verdi) || ER_DATO.test(verdi)) continue;
+    const rolle = m.groups!.rolle?.toLowerCase();
+    const personreferanse = (rolle !== undefined && PERSONROLLER.has(rolle)) || m.groups!.lapp.toLowerCase() === "polise";
+    const flagg: Flagg = {};
+    if (personreferanse) flagg.personreferanse = true;
+    if (erKortVerdi(verdi)) flagg.bakMerkelapp = true;
+    leggFunn(k, v, "saksnr", s, e, 0.8, flagg);
+  }
+};
+
+const JOURNAL = re(
+  `${FOR}(?:[Jj]ournal(?:en)?|[Oo]ppdrag(?:et)?|JOURNAL(?:EN)?|OPPDRAG(?:ET)?)\\s*[:.]?\\s*([${STORE}]{1,3}-\\d{4,7}|\\d{2,4}[-/]\\d{3,6})${ETTER}(?![-/]\\d)`,
+  "gud",
+);
+const regel46: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(JOURNAL)) {
+    if (ER_DATO.test(m[1])) continue;
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "saksnr", s, e, 0.8);
+  }
+};
+
+const MAALEPUNKT = re(`(?<![0-9] )${FOR}(?:7070575\\d{11}|7(?: ?\\d){17})(?! [0-9])${ETTER}`);
+const regel47: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(MAALEPUNKT)) {
+    const s = m[0].replace(/ /g, "");
+    if (s.startsWith("7070575") && gs1Gyldig(s)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.8);
+  }
+};
+
+const REF = re(
+  `${FOR}(?:Ref|ref|Referanse|referanse)[.:]{0,2}\\s+([${STORE}]{2,5}(?:-[${STORE}]{2,5})*-\\d[\\d-]*)${ETTER}`,
+  "gud",
+);
+const regel72: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(REF)) {
+    if (bareSifre(m[1]).length < 5) continue;
+    const [s, e] = gruppe(m, 1);
+    leggFunn(k, k.raa, "saksnr", s, e, 0.75);
+  }
+};
+
+const regel73 = merketRegel(
+  re(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
+  "saksnr", 0.75, (verdi) => !/\p{Ll}/u.test(verdi),
+);
+const regel76 = merketRegel(
+  re(`${FOR}[Hh]envisning\\s+([${STORE}]{1,4}-(?:19|20)\\d{2}-\\d{2,7})${ETTER}`, "gud"),
+  "saksnr", 0.75,
+);
+
+// --- Parcels ---
+
+const PAKKE = re(`${FOR}(?:[A-Z]{2}\\d{9}NO|7\\d{16}|3\\d{17})${ETTER}`);
+const regel25: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(PAKKE)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.85);
+};
+
+
+export const sakregler: readonly Regelpost[] = [
+  { nr: 25, navn: "pakke- og enhets-id", typer: ["saksnr"], tillit: [0.85], visning: "raa", finn: regel25 },
+  { nr: 33, navn: "politi- og domstolsreferanse", typer: ["saksnr"], tillit: [0.9], visning: "dekodet", finn: regel33 },
+  { nr: 42, navn: "saksnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel42 },
+  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel43 },
+  { nr: 45, navn: "medlems- og kundenummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel45 },
+  { nr: 46, navn: "journal- og oppdragsnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel46 },
+  { nr: 47, navn: "målepunkt-id", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel47 },
+  { nr: 72, navn: "Ref og referanse", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel72 },
+  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel73 },
+  { nr: 76, navn: "henvisning", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel76 },
+];
