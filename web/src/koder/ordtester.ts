@@ -18,6 +18,9 @@ export interface Ordtester {
   ikkeNavneord(ord: string): boolean;
   erYrkesord(ord: string): boolean;
   erPassordord(ord: string): boolean;
+  erKortStoppord(ord: string): boolean;
+  erTittelord(ord: string): boolean;
+  erSlektsord(ord: string): boolean;
   pengerHer(tekst: string, start: number, slutt: number): boolean;
 }
 
@@ -40,6 +43,9 @@ export const ordtester: Ordtester = {
   erYrkesord: nei,
   erPassordord: (ord) => /^(?:passord|password|pwd|pw|pin|passordet|kode|koden)$/iu.test(ord),
   pengerHer: nei,
+  erKortStoppord: nei,
+  erTittelord: nei,
+  erSlektsord: nei,
 };
 
 export function settOrdtester(nye: Partial<Ordtester>): void {
