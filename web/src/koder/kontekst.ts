@@ -2,6 +2,7 @@
 // decoded text around an occurrence (through tekstForan and tekstEtter, so
 // escapes and percent-encoding count as what they encode) and never more than
 // a bounded window, so a check near one offset stays cheap in a long text.
+import { FILENDELSER } from "../detect";
 import { ordtester } from "./ordtester";
 import { foldetTekst, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "./sokeform";
 import type { Sokeord } from "./sokeord";
@@ -217,8 +218,6 @@ export function ordMedTall(tekst: string, start: number, slutt: number, medBinde
 // ---------------------------------------------------------------------------
 // Paths, links, case fields and dates
 
-export const FILENDELSER =
-  "pdf|doc|docx|docm|dot|dotx|xls|xlsx|xlsm|xltx|ppt|pptx|ppsx|txt|csv|md|rtf|odt|ods|odp|msg|eml|emlx|mbox|jpg|jpeg|png|gif|tif|tiff|heic|bmp|webp|zip|htm|html|xml|json|pages|numbers";
 const SLUTTER_MED_ENDELSE = new RegExp(`\\.(?:${FILENDELSER})$`, "i");
 const KODET_SKRÅSTREK = /%(?:25)*(?:2f|5c)/i;
 const URL_SKJEMA = /(?<![\p{L}\p{N}])\p{L}[\p{L}\p{N}+.-]*:\/\//u;

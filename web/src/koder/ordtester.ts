@@ -1,7 +1,10 @@
 // The word tests the code engine borrows from detection, behind one seam so
 // that tests and the detection module plug in the same functions.
-import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erTvetydigNavn } from "../detect/leksikon";
-import { erOrdbokord, erVanligOrd } from "../detect/ordbok";
+import {
+  erEtternavn, erFornavn, erIkkeNavn, erKortStoppord, erNavneordSomOrd, erOrdbokord, erOrdliktFornavn, erPassordord,
+  erProduktnavn, erSlektsord, erSted, erTittelord, erTvetydigNavn, erVanligKodeord, erVanligOrd, erYrkesord,
+  ikkeNavneord, pengerHer,
+} from "../detect";
 
 export interface Ordtester {
   erFornavn(ord: string): boolean;
@@ -24,28 +27,11 @@ export interface Ordtester {
   pengerHer(tekst: string, start: number, slutt: number): boolean;
 }
 
-const nei = (): boolean => false;
-
+/** The live tests; tests may swap one for a fake with settOrdtester. */
 export const ordtester: Ordtester = {
-  erFornavn,
-  erEtternavn,
-  erOrdliktFornavn,
-  erTvetydigNavn,
-  erNavneordSomOrd,
-  erSted,
-  erOrdbokord,
-  erVanligOrd,
-  // Until detection's own tests are plugged in (settOrdtester), these say no.
-  erIkkeNavn: nei,
-  erVanligKodeord: nei,
-  erProduktnavn: nei,
-  ikkeNavneord: nei,
-  erYrkesord: nei,
-  erPassordord: (ord) => /^(?:passord|password|pwd|pw|pin|passordet|kode|koden)$/iu.test(ord),
-  pengerHer: nei,
-  erKortStoppord: nei,
-  erTittelord: nei,
-  erSlektsord: nei,
+  erFornavn, erEtternavn, erOrdliktFornavn, erTvetydigNavn, erNavneordSomOrd, erSted, erOrdbokord, erVanligOrd,
+  erIkkeNavn, erVanligKodeord, erProduktnavn, ikkeNavneord, erYrkesord, erPassordord, pengerHer, erKortStoppord,
+  erTittelord, erSlektsord,
 };
 
 export function settOrdtester(nye: Partial<Ordtester>): void {

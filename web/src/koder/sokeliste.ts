@@ -2,6 +2,7 @@
 // every reviewed value to look for in every file, with whose code replaces it
 // and when an occurrence counts.
 import { repareresFodselsnummer, erSvenskPersonnummer } from "../detect/sjekker";
+import { STIFIL } from "../detect";
 import { entityKeyFor, type Funn } from "../detect/funn";
 import { ordtester as o } from "./ordtester";
 import { foldetTekst, sokeform } from "./sokeform";
@@ -11,7 +12,7 @@ export type { Sokeliste, Sokeord };
 
 const NORSK = "nb-NO";
 const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
-export const STIFIL = "__stier__";
+export { STIFIL };
 
 export interface Kildefil {
   id: string;
