@@ -42,8 +42,15 @@ export function _settTrigramFra(n: number | null): void {
 const TEKSTINDEKS_FRA = 4096;
 const TEKSTINDEKS_TIL = 8_000_000;
 
-const trigram = (s: string, i: number): number =>
-  (s.charCodeAt(i) * 65536 + s.charCodeAt(i + 1)) * 65536 + s.charCodeAt(i + 2);
+// Exact for characters below U+0400 (a small integer, fast as a map key); above, a
+// hash that may join two trigrams, which only adds candidates: every match is compared in full.
+function trigram(s: string, i: number): number {
+  const a = s.charCodeAt(i);
+  const b = s.charCodeAt(i + 1);
+  const c = s.charCodeAt(i + 2);
+  if ((a | b | c) < 1024) return (a << 20) | (b << 10) | c;
+  return 0x40000000 | ((Math.imul(a, 0x9e3779b1) ^ Math.imul(b, 0x85ebca6b) ^ Math.imul(c, 0xc2b2ae35)) >>> 2);
+}
 
 // ---------------------------------------------------------------------------
 // Per-list index

@@ -16,30 +16,71 @@ export interface Enhetsvalg {
 /** Decoded characters with their source offsets (one entry per UTF-16 unit). */
 export interface Enheter {
   tekst: string;
-  pos: number[];
-  slutt: number[];
+  pos: Int32Array;
+  slutt: Int32Array;
 }
 
 export interface Foldet {
   flat: string;
   /** Start offset in the source of each character of `flat`, plus one entry for the end. */
-  kart: number[];
-  kartSlutt: number[];
+  kart: Int32Array;
+  kartSlutt: Int32Array;
 }
 
+const utf16 = new TextDecoder("utf-16le");
+
+/** Characters with their source ranges in growing typed arrays: texts of megabytes fold without a string per character. */
 class Bygger {
-  deler: string[] = [];
-  pos: number[] = [];
-  slutt: number[] = [];
+  kar: Uint16Array;
+  pos: Int32Array;
+  slutt: Int32Array;
+  n = 0;
+  constructor(kapasitet = 16) {
+    this.kar = new Uint16Array(kapasitet);
+    this.pos = new Int32Array(kapasitet);
+    this.slutt = new Int32Array(kapasitet);
+  }
+  private vokse(): void {
+    const k = this.kar.length * 2 + 16;
+    const kar = new Uint16Array(k);
+    kar.set(this.kar);
+    const pos = new Int32Array(k);
+    pos.set(this.pos);
+    const slutt = new Int32Array(k);
+    slutt.set(this.slutt);
+    this.kar = kar;
+    this.pos = pos;
+    this.slutt = slutt;
+  }
+  kode(c: number, p: number, e: number): void {
+    if (this.n === this.kar.length) this.vokse();
+    this.kar[this.n] = c;
+    this.pos[this.n] = p;
+    this.slutt[this.n] = e;
+    this.n++;
+  }
   legg(s: string, p: number, e: number): void {
-    this.deler.push(s);
-    for (let i = 0; i < s.length; i++) {
-      this.pos.push(p);
-      this.slutt.push(e);
-    }
+    for (let i = 0; i < s.length; i++) this.kode(s.charCodeAt(i), p, e);
+  }
+  siste(): number {
+    return this.n > 0 ? this.kar[this.n - 1] : -1;
+  }
+  tekst(): string {
+    let ut = "";
+    for (let i = 0; i < this.n; i += 65536) ut += utf16.decode(this.kar.subarray(i, Math.min(this.n, i + 65536)));
+    return ut;
   }
   enheter(): Enheter {
-    return { tekst: this.deler.join(""), pos: this.pos, slutt: this.slutt };
+    return { tekst: this.tekst(), pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
+  }
+  foldet(slutt: number): Foldet {
+    const kart = new Int32Array(this.n + 1);
+    kart.set(this.pos.subarray(0, this.n));
+    kart[this.n] = slutt;
+    const kartSlutt = new Int32Array(this.n + 1);
+    kartSlutt.set(this.slutt.subarray(0, this.n));
+    kartSlutt[this.n] = slutt;
+    return { flat: this.tekst(), kart, kartSlutt };
   }
 }
 
@@ -172,18 +213,17 @@ function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
 }
 
 function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
-  const b = new Bygger();
+  const b = new Bygger(t.length + 16);
   const n = t.length;
   let i = 0;
   while (i < n) {
-    const c = t[i];
     const k = t.charCodeAt(i);
-    const nesteKomb = erKombinerende(t.charCodeAt(i + 1));
-    if (((k >= 32 && k < 127 && c !== "%" && c !== "&" && c !== "+" && c !== "\\") || k === 9 || k === 10 || k === 13) && !nesteKomb) {
-      b.legg(c, i, i + 1);
+    if (((k >= 32 && k < 127 && k !== 37 && k !== 38 && k !== 43 && k !== 92) || k === 9 || k === 10 || k === 13) && !erKombinerende(t.charCodeAt(i + 1))) {
+      b.kode(k, i, i + 1);
       i++;
       continue;
     }
+    const c = t[i];
     if (!bareEscape && (USYNLIG.test(c) || erKombinerende(k))) {
       if (valg.usynlig && !erKombinerende(k)) b.legg("\u00AD", i, i + 1);
       i++;
@@ -228,14 +268,22 @@ function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
 }
 
 function komponer(ytre: Enheter, indre: Enheter): Enheter {
-  const pos = indre.pos.map((p) => ytre.pos[p] ?? ytre.slutt[ytre.slutt.length - 1] ?? 0);
-  const slutt = indre.slutt.map((e) => ytre.slutt[e - 1] ?? 0);
+  const n = indre.pos.length;
+  const pos = new Int32Array(n);
+  const slutt = new Int32Array(n);
+  const sisteSlutt = ytre.slutt.length ? ytre.slutt[ytre.slutt.length - 1] : 0;
+  for (let i = 0; i < n; i++) {
+    const p = indre.pos[i];
+    pos[i] = p < ytre.pos.length ? ytre.pos[p] : sisteSlutt;
+    const e = indre.slutt[i];
+    slutt[i] = e > 0 ? ytre.slutt[e - 1] : 0;
+  }
   return { tekst: indre.tekst, pos, slutt };
 }
 
 function identitet(t: string): Enheter {
-  const pos = new Array<number>(t.length);
-  const slutt = new Array<number>(t.length);
+  const pos = new Int32Array(t.length);
+  const slutt = new Int32Array(t.length);
   for (let i = 0; i < t.length; i++) {
     pos[i] = i;
     slutt[i] = i + 1;
@@ -245,9 +293,12 @@ function identitet(t: string): Enheter {
 
 function dekod(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
   const spor = bareEscape ? ESCAPE_SPOR : SPOR;
-  let u = identitet(t);
-  for (let pass = 0; pass < 6; pass++) {
-    if (!spor.test(u.tekst) && !(valg.adresse && /[^\x00-\x7f]/.test(u.tekst))) break;
+  const treng = (x: string): boolean => spor.test(x) || (!!valg.adresse && /[^\x00-\x7f]/.test(x));
+  if (!treng(t)) return identitet(t);
+  // The first pass maps straight into the source; later passes are composed onto it.
+  let u = enhetPass(t, valg, bareEscape);
+  if (u.tekst === t) return identitet(t);
+  for (let pass = 1; pass < 6 && treng(u.tekst); pass++) {
     const neste = enhetPass(u.tekst, valg, bareEscape);
     if (neste.tekst === u.tekst) break;
     u = komponer(u, neste);
@@ -255,12 +306,25 @@ function dekod(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
   return u;
 }
 
+// The plain and the dense fold of one text share its units.
+let sisteEnheter: { tekst: string; u: Enheter } | undefined;
+
 export function tegnenheter(tekst: string, valg: Enhetsvalg = {}): Enheter {
-  return dekod(tekst, valg, false);
+  if (valg.adresse || valg.usynlig || tekst.length < 4096) return dekod(tekst, valg, false);
+  if (sisteEnheter?.tekst === tekst) return sisteEnheter.u;
+  const u = dekod(tekst, valg, false);
+  sisteEnheter = { tekst, u };
+  return u;
 }
 
 function tilFoldet(u: Enheter, slutt: number): Foldet {
-  return { flat: u.tekst, kart: [...u.pos, slutt], kartSlutt: [...u.slutt, slutt] };
+  const kart = new Int32Array(u.pos.length + 1);
+  kart.set(u.pos);
+  kart[u.pos.length] = slutt;
+  const kartSlutt = new Int32Array(u.slutt.length + 1);
+  kartSlutt.set(u.slutt);
+  kartSlutt[u.slutt.length] = slutt;
+  return { flat: u.tekst, kart, kartSlutt };
 }
 
 /** Escapes decoded, nothing folded; undefined when the text holds nothing to decode. */
@@ -281,69 +345,72 @@ const FOLD: Record<string, string> = {
   Ý: "y",
 };
 
-const SKILLE = new Set([" ", ".", "-", "_", "/", "\u00A0", "\u202F", "\u2009", "\u2011", "\u2013", "\t"]);
-const TETT_SKILLE = new Set([" ", ".", "_", "-", "\u00A0"]);
-const erSiffer = (c: string | undefined): boolean => c !== undefined && c >= "0" && c <= "9";
+const SKILLE_KODER = new Set([32, 46, 45, 95, 47, 0xa0, 0x202f, 0x2009, 0x2011, 0x2013, 9]);
+const TETT_SKILLE_KODER = new Set([32, 46, 95, 45, 0xa0]);
 const BOKSTAV = /\p{L}/u;
-const erBokstav = (c: string | undefined): boolean =>
-  c !== undefined && ((c >= "a" && c <= "z") || (c >= "A" && c <= "Z") || (c > "\x7f" && BOKSTAV.test(c)));
-const HVIT = /\s/;
-const erHvit = (c: string | undefined): boolean => c !== undefined && (c === " " || c === "\t" || c === "\n" || c === "\r" || (c > "\x7f" && HVIT.test(c)));
+const HVIT = /\s/u;
+// Per UTF-16 unit: 1 letter, 2 white space; filled on first use.
+const klasse = new Uint8Array(65536);
+const kjent = new Uint8Array(65536);
+function klasseAv(k: number): number {
+  if (!kjent[k]) {
+    const c = String.fromCharCode(k);
+    klasse[k] = (BOKSTAV.test(c) ? 1 : 0) | (HVIT.test(c) ? 2 : 0);
+    kjent[k] = 1;
+  }
+  return klasse[k];
+}
+const erSifferKode = (k: number): boolean => k >= 48 && k <= 57;
+const erBokstavKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 1) !== 0;
+const erHvitKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 2) !== 0;
+const erBokstav = (c: string | undefined): boolean => c !== undefined && c !== "" && erBokstavKode(c.charCodeAt(0));
 
-function foldTegn(c: string): string {
-  const f = FOLD[c];
-  if (f !== undefined) return f;
-  if (c >= "a" && c <= "z") return c;
-  if (c >= "A" && c <= "Z") return String.fromCharCode(c.charCodeAt(0) + 32);
-  return c.toLocaleLowerCase(NORSK);
+const foldBuffer = new Map<number, string>();
+function foldKode(k: number): string {
+  let f = foldBuffer.get(k);
+  if (f === undefined) {
+    const c = String.fromCharCode(k);
+    f = FOLD[c] ?? c.toLocaleLowerCase(NORSK);
+    foldBuffer.set(k, f);
+  }
+  return f;
 }
 
 export function foldetTekst(tekst: string, tett = false): Foldet {
   const u = tegnenheter(tekst);
   const t = u.tekst;
-  const ut: string[] = [];
-  const kart: number[] = [];
-  const kartSlutt: number[] = [];
-  let forrige = ""; // last output character
-  const legg = (s: string, i: number): void => {
-    for (const c of s) {
-      for (let k = 0; k < c.length; k++) {
-        kart.push(u.pos[i]);
-        kartSlutt.push(u.slutt[i]);
-      }
-      ut.push(c);
-      forrige = c;
-    }
-  };
   const n = t.length;
+  const b = new Bygger(n + 16);
   for (let i = 0; i < n; i++) {
-    const c = t[i];
-    if (erSiffer(forrige) && SKILLE.has(c)) {
+    const k = t.charCodeAt(i);
+    const forrige = b.siste();
+    if (erSifferKode(forrige) && SKILLE_KODER.has(k)) {
       let j = i;
-      while (j < n && j - i < 4 && SKILLE.has(t[j])) j++;
+      while (j < n && j - i < 4 && SKILLE_KODER.has(t.charCodeAt(j))) j++;
       const run = j - i;
-      if ((run === 2 || run === 3) && erSiffer(t[j])) {
+      if ((run === 2 || run === 3) && erSifferKode(t.charCodeAt(j))) {
         i = j - 1;
         continue;
       }
-      if (run === 1 && erSiffer(t[j])) continue;
+      if (run === 1 && erSifferKode(t.charCodeAt(j))) continue;
     }
-    if (erHvit(c)) {
+    if (erHvitKode(k)) {
       let j = i + 1;
-      while (j < n && erHvit(t[j])) j++;
-      const neste = t[j];
-      if (ut.length === 0 || forrige === " ") continue;
-      if (erSiffer(forrige) && erSiffer(neste)) continue;
-      if (tett && erBokstav(forrige) && erBokstav(neste)) continue;
-      legg(" ", i);
+      while (j < n && erHvitKode(t.charCodeAt(j))) j++;
+      const neste = j < n ? t.charCodeAt(j) : -1;
+      if (b.n === 0 || forrige === 32) continue;
+      if (erSifferKode(forrige) && erSifferKode(neste)) continue;
+      if (tett && erBokstavKode(forrige) && erBokstavKode(neste)) continue;
+      b.kode(32, u.pos[i], u.slutt[i]);
       continue;
     }
-    if (tett && TETT_SKILLE.has(c) && erBokstav(forrige) && erBokstav(t[i + 1])) continue;
-    legg(foldTegn(c), i);
+    if (tett && TETT_SKILLE_KODER.has(k) && erBokstavKode(forrige) && i + 1 < n && erBokstavKode(t.charCodeAt(i + 1))) continue;
+    if (k >= 97 && k <= 122) b.kode(k, u.pos[i], u.slutt[i]);
+    else if (k >= 65 && k <= 90) b.kode(k + 32, u.pos[i], u.slutt[i]);
+    else if (k < 128) b.kode(k, u.pos[i], u.slutt[i]);
+    else b.legg(foldKode(k), u.pos[i], u.slutt[i]);
   }
-  kart.push(tekst.length);
-  kartSlutt.push(tekst.length);
-  return { flat: ut.join(""), kart, kartSlutt };
+  return b.foldet(tekst.length);
 }
 
 // Search forms of short texts, bounded so a long run cannot grow it without end.
@@ -365,33 +432,24 @@ export function sokeform(tekst: string, tett = false): string {
 }
 
 export function ocrFoldet(f: Foldet): Foldet {
-  const par: Foldet = { flat: "", kart: [], kartSlutt: [] };
-  const ut: string[] = [];
   const s = f.flat;
+  const b = new Bygger(s.length + 16);
   for (let i = 0; i < s.length; i++) {
-    const to = s.slice(i, i + 2);
-    const erstatt = to === "rn" ? "m" : to === "cl" ? "d" : to === "vv" ? "w" : "";
-    if (erstatt) {
-      ut.push(erstatt);
-      par.kart.push(f.kart[i]);
-      par.kartSlutt.push(f.kartSlutt[i + 1]);
+    const a = s.charCodeAt(i);
+    const n = s.charCodeAt(i + 1);
+    // "rn" → "m", "cl" → "d", "vv" → "w": the pair's offsets joined.
+    const par = a === 114 && n === 110 ? 109 : a === 99 && n === 108 ? 100 : a === 118 && n === 118 ? 119 : 0;
+    if (par) {
+      b.kode(par, f.kart[i], f.kartSlutt[i + 1]);
       i++;
-      continue;
-    }
-    ut.push(s[i]);
-    par.kart.push(f.kart[i]);
-    par.kartSlutt.push(f.kartSlutt[i]);
+    } else b.kode(a, f.kart[i], f.kartSlutt[i]);
   }
-  for (let i = 1; i + 1 < ut.length; i++) {
-    const c = ut[i];
-    if ((c === "0" || c === "1" || c === "|" || c === "5") && erBokstav(ut[i - 1]) && erBokstav(ut[i + 1])) {
-      ut[i] = c === "0" ? "o" : c === "5" ? "s" : "l";
-    }
+  for (let i = 1; i + 1 < b.n; i++) {
+    const c = b.kar[i];
+    if ((c === 48 || c === 49 || c === 124 || c === 53) && erBokstavKode(b.kar[i - 1]) && erBokstavKode(b.kar[i + 1]))
+      b.kar[i] = c === 48 ? 111 : c === 53 ? 115 : 108;
   }
-  par.flat = ut.join("");
-  par.kart.push(f.kart[f.kart.length - 1]);
-  par.kartSlutt.push(f.kartSlutt[f.kartSlutt.length - 1]);
-  return par;
+  return b.foldet(f.kart[f.kart.length - 1]);
 }
 
 export function ocrSokeform(tekst: string): string {
