@@ -2,13 +2,14 @@
 // about 3 MB of Norwegian text with 5,000 listed values planted (names with
 // variants, fnr, phones, e-mails, addresses). Not part of the test run:
 // `npx tsx bench/koder.ts [MB]` from web/.
-import { entityKeyFor, type Funn, type Funntypeid } from "../src/detect/funn";
+import type { Funn, Funntypeid } from "../src/detect/funn";
 import { etternavnliste } from "../src/detect/leksikon/etternavn.data";
 import { fornavnliste } from "../src/detect/leksikon/fornavn.data";
 import { lagFnr, tilfeldig } from "../src/detect/provetall";
 import { finnForekomster } from "../src/koder/forekomster";
 import type { Kodekart } from "../src/koder/koder";
 import { byggSokeliste } from "../src/koder/sokeliste";
+import { funn as lagFunn } from "../src/koder/testfunn";
 import { byttForekomster } from "../src/koder/tildeling";
 import { setninger } from "./norsktekst";
 
@@ -55,18 +56,7 @@ while (lengde < maalMb * 1024 * 1024) {
 }
 const tekst = deler.join("");
 
-const funn: Funn[] = verdier.map(([type, text], i) => ({
-  id: `b${i}`,
-  fileId: "f1",
-  type,
-  text,
-  start: 0,
-  end: text.length,
-  confidence: 0.9,
-  source: "regel",
-  accepted: true,
-  entityKey: entityKeyFor(type, text),
-}));
+const funn: Funn[] = verdier.map(([type, text]) => lagFunn(type, text));
 
 const mb = (b: number) => (b / 1024 / 1024).toFixed(1);
 function mål<T>(navn: string, f: () => T): T {
