@@ -400,15 +400,33 @@ const ENGELSKE_PAR: Record<string, Set<string>> = {
 const MANEDER = "januar|februar|mars|april|mai|juni|juli|august|september|oktober|november|desember|jan|feb|mar|apr|jun|jul|aug|sep|okt|nov|des";
 const PRONOMEN = new Set("jeg meg du deg han ham hun henne vi oss dere de dem den det seg".split(" "));
 
+let sisteOverskrift: { tekst: string; svar: [number, string | undefined] } | undefined;
+function overskriftslinje(tekst: string): [number, string | undefined] {
+  if (sisteOverskrift?.tekst === tekst) return sisteOverskrift.svar;
+  let fra = 0;
+  let svar: [number, string | undefined] = [0, undefined];
+  while (fra < tekst.length && fra < 2000) {
+    const slutt = tekst.indexOf("\n", fra);
+    const linje = tekst.slice(fra, slutt < 0 ? tekst.length : slutt);
+    if (linje.trim() && !linje.trimStart().startsWith("#")) {
+      svar = [fra, linje];
+      break;
+    }
+    if (slutt < 0) break;
+    fra = slutt + 1;
+  }
+  sisteOverskrift = { tekst, svar };
+  return svar;
+}
+
 export function erNavnHer(tekst: string, start: number, slutt: number, sterkt = false, iFilen = false): boolean {
   const navn = tekst.slice(start, slutt);
   if (!/^\p{Lu}/u.test(navn)) return false;
   const neste = liten(ordEtter(tekst, slutt));
   if (ENGELSKE_PAR[liten(navn)]?.has(neste)) return false;
-  // A column heading.
-  const linjer = tekst.slice(0, 2000).split("\n");
-  const overskrift = linjer.find((l) => l.trim() && !l.trimStart().startsWith("#"));
-  if (overskrift !== undefined && start < overskrift.length + tekst.indexOf(overskrift) + 1 && start >= tekst.indexOf(overskrift) && !/\d/.test(overskrift)) {
+  // A column heading: the first non-empty line that is no comment.
+  const [fra, overskrift] = overskriftslinje(tekst);
+  if (overskrift !== undefined && start >= fra && start < fra + overskrift.length && !/\d/.test(overskrift)) {
     const celler = overskrift.split(/[;\t|,]/).map((c) => c.trim());
     if (celler.length >= 3 && celler.includes(navn) && !celler.some((c) => c !== navn && c.split(/\s+/).some((o) => ordtester.erFornavn(o) || ordtester.erEtternavn(o))))
       return false;
