@@ -223,6 +223,12 @@ function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
       i++;
       continue;
     }
+    // Ordinary letters beyond ASCII (æ, ø, å, é ...) stand for themselves.
+    if (k >= 0xa0 && k < 0x300 && k !== 0xad && k !== 0xc2 && k !== 0xc3 && k !== 0xe2 && !valg.adresse && !erKombinerende(t.charCodeAt(i + 1))) {
+      b.kode(k, i, i + 1);
+      i++;
+      continue;
+    }
     const c = t[i];
     if (!bareEscape && (USYNLIG.test(c) || erKombinerende(k))) {
       if (valg.usynlig && !erKombinerende(k)) b.legg("\u00AD", i, i + 1);
