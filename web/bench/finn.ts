@@ -2,23 +2,12 @@
 // planted identifiers. Not part of the test run: `npx tsx bench/finn.ts [MB]`.
 import { finnFunn } from "../src/detect/finnfunn";
 import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "../src/detect/provetall";
+import { setninger } from "./norsktekst";
 
 const maalMb = Number(process.argv[2] ?? 5);
 const r = tilfeldig(5);
 const velg = <T>(l: readonly T[]) => l[Math.floor(r() * l.length)];
 
-const setninger = [
-  "Vi viser til møtet i forrige uke om oppfølgingen av saken.",
-  "Kommunen har mottatt søknaden og vil behandle den så snart som mulig.",
-  "Hun fortalte at hun har bodd i leiligheten siden våren, og at naboene er hyggelige.",
-  "Det ble enighet om å sette opp et nytt møte etter sommerferien.",
-  "Legen anbefalte hvile og en ny kontroll om to uker.",
-  "Fakturaen forfaller den 15. i måneden, og beløpet må betales innen fristen.",
-  "Søknaden om barnehageplass er sendt, og svar kommer i løpet av april.",
-  "Vedlagt følger referatet fra styremøtet og budsjettet for neste år.",
-  "Barna går på skolen i nærheten og trives godt i klassen.",
-  "Ta gjerne kontakt dersom noe er uklart eller du har spørsmål.",
-];
 const planter: (() => string)[] = [
   () => `Fødselsnummer: ${lagFnr(r)}.`,
   () => { const f = lagFnr(r); return `Pasientens fnr er ${f.slice(0, 6)} ${f.slice(6)}.`; },

@@ -1,0 +1,566 @@
+// The search form of a text: escapes, percent-encoding, mojibake, full-width
+// forms, invisible characters, digit grouping, accents and case all vanish,
+// while every character keeps the source offsets it came from, so a match in
+// the search form can be replaced in the source.
+import type { Funn } from "../detect/funn";
+
+const NORSK = "nb-NO";
+
+export interface Enhetsvalg {
+  /** Keep "+", mark an encoded blank with U+2000, NFKC-normalise units. */
+  adresse?: boolean;
+  /** Keep soft hyphens and zero-width characters, each as one soft hyphen. */
+  usynlig?: boolean;
+}
+
+/** Decoded characters with their source offsets (one entry per UTF-16 unit). */
+export interface Enheter {
+  tekst: string;
+  pos: Int32Array;
+  slutt: Int32Array;
+}
+
+export interface Foldet {
+  flat: string;
+  /** Start offset in the source of each character of `flat`, plus one entry for the end. */
+  kart: Int32Array;
+  kartSlutt: Int32Array;
+}
+
+const utf16 = new TextDecoder("utf-16le");
+
+/** Characters with their source ranges in growing typed arrays: texts of megabytes fold without a string per character. */
+class Bygger {
+  kar: Uint16Array;
+  pos: Int32Array;
+  slutt: Int32Array;
+  n = 0;
+  constructor(kapasitet = 16) {
+    this.kar = new Uint16Array(kapasitet);
+    this.pos = new Int32Array(kapasitet);
+    this.slutt = new Int32Array(kapasitet);
+  }
+  private vokse(): void {
+    const k = this.kar.length * 2 + 16;
+    const kar = new Uint16Array(k);
+    kar.set(this.kar);
+    const pos = new Int32Array(k);
+    pos.set(this.pos);
+    const slutt = new Int32Array(k);
+    slutt.set(this.slutt);
+    this.kar = kar;
+    this.pos = pos;
+    this.slutt = slutt;
+  }
+  kode(c: number, p: number, e: number): void {
+    if (this.n === this.kar.length) this.vokse();
+    this.kar[this.n] = c;
+    this.pos[this.n] = p;
+    this.slutt[this.n] = e;
+    this.n++;
+  }
+  legg(s: string, p: number, e: number): void {
+    for (let i = 0; i < s.length; i++) this.kode(s.charCodeAt(i), p, e);
+  }
+  siste(): number {
+    return this.n > 0 ? this.kar[this.n - 1] : -1;
+  }
+  tekst(): string {
+    let ut = "";
+    for (let i = 0; i < this.n; i += 65536) ut += utf16.decode(this.kar.subarray(i, Math.min(this.n, i + 65536)));
+    return ut;
+  }
+  enheter(): Enheter {
+    return { tekst: this.tekst(), pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
+  }
+  foldet(slutt: number): Foldet {
+    const kart = new Int32Array(this.n + 1);
+    kart.set(this.pos.subarray(0, this.n));
+    kart[this.n] = slutt;
+    const kartSlutt = new Int32Array(this.n + 1);
+    kartSlutt.set(this.slutt.subarray(0, this.n));
+    kartSlutt[this.n] = slutt;
+    return { flat: this.tekst(), kart, kartSlutt };
+  }
+}
+
+// ---------------------------------------------------------------------------
+// One escape
+
+const ENTITETER: Record<string, string> = {
+  amp: "&", lt: "<", gt: ">", quot: '"', apos: "'", nbsp: "\u00A0", shy: "\u00AD", ensp: "\u2002", emsp: "\u2003",
+  thinsp: "\u2009", zwnj: "\u200C", zwj: "\u200D", aring: "å", Aring: "Å", aelig: "æ", AElig: "Æ", oslash: "ø",
+  Oslash: "Ø", auml: "ä", Auml: "Ä", ouml: "ö", Ouml: "Ö", uuml: "ü", Uuml: "Ü", eacute: "é", Eacute: "É",
+  egrave: "è", Egrave: "È", ecirc: "ê", euml: "ë", aacute: "á", Aacute: "Á", agrave: "à", acirc: "â", atilde: "ã",
+  oacute: "ó", Oacute: "Ó", ograve: "ò", ocirc: "ô", otilde: "õ", iacute: "í", Iacute: "Í", uacute: "ú",
+  Uacute: "Ú", ntilde: "ñ", Ntilde: "Ñ", ccedil: "ç", Ccedil: "Ç", szlig: "ß", yacute: "ý", Yacute: "Ý", eth: "ð",
+  ETH: "Ð", thorn: "þ", THORN: "Þ", scaron: "š", Scaron: "Š", zcaron: "ž", Zcaron: "Ž", ndash: "–", mdash: "—",
+  hellip: "…", laquo: "«", raquo: "»", lsaquo: "‹", rsaquo: "›", lsquo: "‘", rsquo: "’", ldquo: "“", rdquo: "”",
+  sbquo: "‚", bdquo: "„", euro: "€", copy: "©", deg: "°", middot: "·",
+};
+
+const CP1252 = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+function cp1252Byte(c: string): number {
+  const k = c.charCodeAt(0);
+  if (c.length !== 1) return -1;
+  if (k >= 0xa0 && k <= 0xff) return k;
+  if (k >= 0x80 && k <= 0x9f) return k;
+  const i = CP1252.indexOf(c);
+  return i >= 0 ? 0x80 + i : -1;
+}
+
+const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
+const ENTITET = /&(?:#([0-9]{1,7})|#[xX]([0-9a-fA-F]{1,6})|([A-Za-z]{2,8}));/y;
+const erKombinerende = (k: number): boolean => k >= 0x300 && k <= 0x36f;
+const erHex = (k: number): boolean => (k >= 48 && k <= 57) || (k >= 65 && k <= 70) || (k >= 97 && k <= 102);
+const hex4 = (t: string, i: number): number =>
+  i + 4 <= t.length && [0, 1, 2, 3].every((d) => erHex(t.charCodeAt(i + d))) ? parseInt(t.slice(i, i + 4), 16) : -1;
+
+/** The escape at `i`: its characters and how many source characters it takes, or null. */
+function escapeVed(t: string, i: number): [string, number] | null {
+  const c = t[i];
+  const k = t.charCodeAt(i);
+  if (c === "\\") {
+    const n = t[i + 1];
+    if (n === "," || n === ";") return [n, 2];
+    if (n === "u") {
+      const v = hex4(t, i + 2);
+      if (v < 0) return null;
+      if (v >= 0xd800 && v <= 0xdbff && t[i + 6] === "\\" && t[i + 7] === "u") {
+        const l = hex4(t, i + 8);
+        if (l >= 0xdc00 && l <= 0xdfff) return [String.fromCharCode(v, l), 12];
+      }
+      return [String.fromCharCode(v), 6];
+    }
+    return null;
+  }
+  if (c === "&") {
+    ENTITET.lastIndex = i;
+    const m = ENTITET.exec(t);
+    if (!m) return null;
+    if (m[3] !== undefined) {
+      const v = ENTITETER[m[3]];
+      return v === undefined ? null : [v, m[0].length];
+    }
+    const v = m[1] !== undefined ? parseInt(m[1], 10) : parseInt(m[2], 16);
+    return v >= 1 && v <= 0x10ffff ? [String.fromCodePoint(v), m[0].length] : null;
+  }
+  if (k < 32 && k !== 9 && k !== 10 && k !== 13) return [k === 11 || k === 12 ? "\n" : "", 1];
+  if (erKombinerende(t.charCodeAt(i + 1)) || erKombinerende(k)) {
+    if (erKombinerende(k)) return ["", 1];
+    let j = i + 1;
+    while (j < t.length && erKombinerende(t.charCodeAt(j))) j++;
+    const samlet = t.slice(i, j).normalize("NFC").replace(/[\u0300-\u036f]/g, "");
+    return [samlet, j - i];
+  }
+  if (k === 0x212b || (k >= 0xfb00 && k <= 0xfb06) || (k >= 0xff01 && k <= 0xff5e)) return [c.normalize("NFKC"), 1];
+  if (c === "Â" || c === "Ã" || (c === "â" && t[i + 1] === "€")) {
+    const n = c === "â" ? 2 : 1;
+    if (i + n >= t.length) return null;
+    const bytes = [c === "Â" ? 0xc2 : c === "Ã" ? 0xc3 : 0xe2];
+    for (let j = 1; j <= n; j++) {
+      const b = cp1252Byte(t[i + j]);
+      if (b < 0x80 || b > 0xbf) return null;
+      bytes.push(b);
+    }
+    try {
+      return [strengUtf8.decode(Uint8Array.from(bytes)), n + 1];
+    } catch {
+      return null;
+    }
+  }
+  return null;
+}
+
+// ---------------------------------------------------------------------------
+// Units
+
+const USYNLIG = /[\u00AD\u200B\u200C\u200D\u2060\uFEFF]/;
+const SPOR = /[\\&%+\u0000-\u0008\u000B\u000C\u000E-\u001F\u0300-\u036F\u00AD\u200B-\u200D\u2060\uFEFFÂÃâ\u212B\uFB00-\uFB06\uFF01-\uFF5E]/;
+const ESCAPE_SPOR = /[\\&\u0000-\u0008\u000B\u000C\u000E-\u001F\u0300-\u036FÂÃâ\u212B\uFB00-\uFB06\uFF01-\uFF5E]/;
+
+/** A run of percent escapes, each possibly encoded again ("%25" repeated before its two digits). */
+function prosentRun(t: string, i: number): { bytes: number[]; ender: number[] } | null {
+  const bytes: number[] = [];
+  const ender: number[] = [];
+  let j = i;
+  while (t[j] === "%") {
+    let k = j + 1;
+    while (t[k] === "2" && t[k + 1] === "5" && erHex(t.charCodeAt(k + 2)) && erHex(t.charCodeAt(k + 3))) k += 2;
+    if (!erHex(t.charCodeAt(k)) || !erHex(t.charCodeAt(k + 1))) break;
+    bytes.push(parseInt(t.slice(k, k + 2), 16));
+    j = k + 2;
+    ender.push(j);
+  }
+  return bytes.length ? { bytes, ender } : null;
+}
+
+function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
+  const ut: { tegn: string; antall: number }[] = [];
+  let i = 0;
+  while (i < bytes.length) {
+    const b = bytes[i];
+    const n = b < 0x80 ? 1 : b >= 0xc2 && b < 0xe0 ? 2 : b >= 0xe0 && b < 0xf0 ? 3 : b >= 0xf0 && b < 0xf5 ? 4 : 0;
+    if (n === 0 || i + n > bytes.length) return null;
+    try {
+      ut.push({ tegn: strengUtf8.decode(Uint8Array.from(bytes.slice(i, i + n))), antall: n });
+    } catch {
+      return null;
+    }
+    i += n;
+  }
+  return ut;
+}
+
+function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
+  const b = new Bygger(t.length + 16);
+  const n = t.length;
+  let i = 0;
+  while (i < n) {
+    const k = t.charCodeAt(i);
+    if (((k >= 32 && k < 127 && k !== 37 && k !== 38 && k !== 43 && k !== 92) || k === 9 || k === 10 || k === 13) && !erKombinerende(t.charCodeAt(i + 1))) {
+      b.kode(k, i, i + 1);
+      i++;
+      continue;
+    }
+    // Ordinary letters beyond ASCII (æ, ø, å, é ...) stand for themselves.
+    if (k >= 0xa0 && k < 0x300 && k !== 0xad && k !== 0xc2 && k !== 0xc3 && k !== 0xe2 && !valg.adresse && !erKombinerende(t.charCodeAt(i + 1))) {
+      b.kode(k, i, i + 1);
+      i++;
+      continue;
+    }
+    const c = t[i];
+    if (!bareEscape && (USYNLIG.test(c) || erKombinerende(k))) {
+      if (valg.usynlig && !erKombinerende(k)) b.legg("\u00AD", i, i + 1);
+      i++;
+      continue;
+    }
+    const e = escapeVed(t, i);
+    if (e) {
+      for (const tegn of e[0]) b.legg(valg.adresse && !bareEscape ? tegn.normalize("NFKC") : tegn, i, i + e[1]);
+      i += e[1];
+      continue;
+    }
+    if (!bareEscape && c === "%") {
+      const run = prosentRun(t, i);
+      if (run) {
+        const tegn = utf8Tegn(run.bytes);
+        let fra = i;
+        let bi = 0;
+        const deler = tegn ?? run.bytes.map((x) => ({ tegn: String.fromCharCode(x), antall: 1 }));
+        for (const d of deler) {
+          bi += d.antall;
+          const til = run.ender[bi - 1];
+          const blank = d.tegn === "+" || d.tegn === " ";
+          b.legg(blank ? (valg.adresse ? "\u2000" : " ") : d.tegn, fra, til);
+          fra = til;
+        }
+        i = run.ender[run.ender.length - 1];
+        continue;
+      }
+    }
+    if (!bareEscape && c === "+") {
+      b.legg(valg.adresse ? "+" : " ", i, i + 1);
+      i++;
+      continue;
+    }
+    // Any other character (a surrogate pair stays one unit).
+    const w = k >= 0xd800 && k <= 0xdbff && i + 1 < n ? 2 : 1;
+    const s = t.slice(i, i + w);
+    b.legg(valg.adresse && !bareEscape && s !== "\u2000" ? s.normalize("NFKC") : s, i, i + w);
+    i += w;
+  }
+  return b.enheter();
+}
+
+function komponer(ytre: Enheter, indre: Enheter): Enheter {
+  const n = indre.pos.length;
+  const pos = new Int32Array(n);
+  const slutt = new Int32Array(n);
+  const sisteSlutt = ytre.slutt.length ? ytre.slutt[ytre.slutt.length - 1] : 0;
+  for (let i = 0; i < n; i++) {
+    const p = indre.pos[i];
+    pos[i] = p < ytre.pos.length ? ytre.pos[p] : sisteSlutt;
+    const e = indre.slutt[i];
+    slutt[i] = e > 0 ? ytre.slutt[e - 1] : 0;
+  }
+  return { tekst: indre.tekst, pos, slutt };
+}
+
+function identitet(t: string): Enheter {
+  const pos = new Int32Array(t.length);
+  const slutt = new Int32Array(t.length);
+  for (let i = 0; i < t.length; i++) {
+    pos[i] = i;
+    slutt[i] = i + 1;
+  }
+  return { tekst: t, pos, slutt };
+}
+
+function dekod(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
+  const spor = bareEscape ? ESCAPE_SPOR : SPOR;
+  const treng = (x: string): boolean => spor.test(x) || (!!valg.adresse && /[^\x00-\x7f]/.test(x));
+  if (!treng(t)) return identitet(t);
+  // The first pass maps straight into the source; later passes are composed onto it.
+  let u = enhetPass(t, valg, bareEscape);
+  if (u.tekst === t) return identitet(t);
+  for (let pass = 1; pass < 6 && treng(u.tekst); pass++) {
+    const neste = enhetPass(u.tekst, valg, bareEscape);
+    if (neste.tekst === u.tekst) break;
+    u = komponer(u, neste);
+  }
+  return u;
+}
+
+// The plain and the dense fold of one text share its units.
+let sisteEnheter: { tekst: string; u: Enheter } | undefined;
+
+export function tegnenheter(tekst: string, valg: Enhetsvalg = {}): Enheter {
+  if (valg.adresse || valg.usynlig || tekst.length < 4096) return dekod(tekst, valg, false);
+  if (sisteEnheter?.tekst === tekst) return sisteEnheter.u;
+  const u = dekod(tekst, valg, false);
+  sisteEnheter = { tekst, u };
+  return u;
+}
+
+function tilFoldet(u: Enheter, slutt: number): Foldet {
+  const kart = new Int32Array(u.pos.length + 1);
+  kart.set(u.pos);
+  kart[u.pos.length] = slutt;
+  const kartSlutt = new Int32Array(u.slutt.length + 1);
+  kartSlutt.set(u.slutt);
+  kartSlutt[u.slutt.length] = slutt;
+  return { flat: u.tekst, kart, kartSlutt };
+}
+
+/** Escapes decoded, nothing folded; undefined when the text holds nothing to decode. */
+export function normaliserTekst(tekst: string): Foldet | undefined {
+  if (!ESCAPE_SPOR.test(tekst)) return undefined;
+  const u = dekod(tekst, {}, true);
+  if (u.tekst === tekst) return undefined;
+  return tilFoldet(u, tekst.length);
+}
+
+// ---------------------------------------------------------------------------
+// Folding
+
+const FOLD: Record<string, string> = {
+  ø: "o", å: "a", æ: "ae", é: "e", è: "e", ê: "e", ë: "e", ä: "a", á: "a", à: "a", â: "a", ö: "o", ó: "o", ò: "o",
+  ô: "o", ü: "u", ú: "u", ù: "u", ñ: "n", ç: "c", í: "i", ì: "i", ý: "y", š: "s", ž: "z", ð: "d", þ: "th",
+  Ø: "o", Å: "a", Æ: "ae", É: "e", È: "e", Ä: "a", Á: "a", À: "a", Ö: "o", Ó: "o", Ü: "u", Ñ: "n", Ç: "c", Í: "i",
+  Ý: "y",
+};
+
+const SKILLE_KODER = new Set([32, 46, 45, 95, 47, 0xa0, 0x202f, 0x2009, 0x2011, 0x2013, 9]);
+const TETT_SKILLE_KODER = new Set([32, 46, 95, 45, 0xa0]);
+const BOKSTAV = /\p{L}/u;
+const HVIT = /\s/u;
+// Per UTF-16 unit: 1 letter, 2 white space; filled on first use.
+const klasse = new Uint8Array(65536);
+const kjent = new Uint8Array(65536);
+function klasseAv(k: number): number {
+  if (!kjent[k]) {
+    const c = String.fromCharCode(k);
+    klasse[k] = (BOKSTAV.test(c) ? 1 : 0) | (HVIT.test(c) ? 2 : 0);
+    kjent[k] = 1;
+  }
+  return klasse[k];
+}
+const erSifferKode = (k: number): boolean => k >= 48 && k <= 57;
+const erBokstavKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 1) !== 0;
+const erHvitKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 2) !== 0;
+const erBokstav = (c: string | undefined): boolean => c !== undefined && c !== "" && erBokstavKode(c.charCodeAt(0));
+
+const foldBuffer = new Map<number, string>();
+function foldKode(k: number): string {
+  let f = foldBuffer.get(k);
+  if (f === undefined) {
+    const c = String.fromCharCode(k);
+    f = FOLD[c] ?? c.toLocaleLowerCase(NORSK);
+    foldBuffer.set(k, f);
+  }
+  return f;
+}
+
+export function foldetTekst(tekst: string, tett = false): Foldet {
+  const u = tegnenheter(tekst);
+  const t = u.tekst;
+  const n = t.length;
+  const b = new Bygger(n + 16);
+  for (let i = 0; i < n; i++) {
+    const k = t.charCodeAt(i);
+    const forrige = b.siste();
+    if (erSifferKode(forrige) && SKILLE_KODER.has(k)) {
+      let j = i;
+      while (j < n && j - i < 4 && SKILLE_KODER.has(t.charCodeAt(j))) j++;
+      const run = j - i;
+      if ((run === 2 || run === 3) && erSifferKode(t.charCodeAt(j))) {
+        i = j - 1;
+        continue;
+      }
+      if (run === 1 && erSifferKode(t.charCodeAt(j))) continue;
+    }
+    if (erHvitKode(k)) {
+      let j = i + 1;
+      while (j < n && erHvitKode(t.charCodeAt(j))) j++;
+      const neste = j < n ? t.charCodeAt(j) : -1;
+      if (b.n === 0 || forrige === 32) continue;
+      if (erSifferKode(forrige) && erSifferKode(neste)) continue;
+      if (tett && erBokstavKode(forrige) && erBokstavKode(neste)) continue;
+      b.kode(32, u.pos[i], u.slutt[i]);
+      continue;
+    }
+    if (tett && TETT_SKILLE_KODER.has(k) && erBokstavKode(forrige) && i + 1 < n && erBokstavKode(t.charCodeAt(i + 1))) continue;
+    if (k >= 97 && k <= 122) b.kode(k, u.pos[i], u.slutt[i]);
+    else if (k >= 65 && k <= 90) b.kode(k + 32, u.pos[i], u.slutt[i]);
+    else if (k < 128) b.kode(k, u.pos[i], u.slutt[i]);
+    else b.legg(foldKode(k), u.pos[i], u.slutt[i]);
+  }
+  return b.foldet(tekst.length);
+}
+
+// Search forms of short texts, bounded so a long run cannot grow it without end.
+const BUFFER_MAKS = 50_000;
+const buffer = new Map<string, string>();
+function huskSokeform(nokkel: string, lag: () => string): string {
+  const v = buffer.get(nokkel);
+  if (v !== undefined) return v;
+  const ny = lag();
+  if (nokkel.length <= 2_000) {
+    if (buffer.size >= BUFFER_MAKS) buffer.delete(buffer.keys().next().value as string);
+    buffer.set(nokkel, ny);
+  }
+  return ny;
+}
+
+export function sokeform(tekst: string, tett = false): string {
+  return huskSokeform((tett ? "t" : "p") + tekst, () => foldetTekst(tekst, tett).flat.trim());
+}
+
+export function ocrFoldet(f: Foldet): Foldet {
+  const s = f.flat;
+  const b = new Bygger(s.length + 16);
+  for (let i = 0; i < s.length; i++) {
+    const a = s.charCodeAt(i);
+    const n = s.charCodeAt(i + 1);
+    // "rn" → "m", "cl" → "d", "vv" → "w": the pair's offsets joined.
+    const par = a === 114 && n === 110 ? 109 : a === 99 && n === 108 ? 100 : a === 118 && n === 118 ? 119 : 0;
+    if (par) {
+      b.kode(par, f.kart[i], f.kartSlutt[i + 1]);
+      i++;
+    } else b.kode(a, f.kart[i], f.kartSlutt[i]);
+  }
+  for (let i = 1; i + 1 < b.n; i++) {
+    const c = b.kar[i];
+    if ((c === 48 || c === 49 || c === 124 || c === 53) && erBokstavKode(b.kar[i - 1]) && erBokstavKode(b.kar[i + 1]))
+      b.kar[i] = c === 48 ? 111 : c === 53 ? 115 : 108;
+  }
+  return b.foldet(f.kart[f.kart.length - 1]);
+}
+
+export function ocrSokeform(tekst: string): string {
+  return huskSokeform("o" + tekst, () => ocrFoldet(foldetTekst(tekst)).flat.trim());
+}
+
+/** Every occurrence (overlapping too) of the needle in `flat`, as source spans. */
+export function finnAlle(f: Foldet, nål: string): [number, number][] {
+  const ut: [number, number][] = [];
+  if (!nål) return ut;
+  for (let i = f.flat.indexOf(nål); i >= 0; i = f.flat.indexOf(nål, i + 1)) {
+    ut.push([f.kart[i], f.kartSlutt[i + nål.length - 1]]);
+  }
+  return ut;
+}
+
+// ---------------------------------------------------------------------------
+// Context windows
+
+const RÅ_ASCII = /^[\x20-\x24\x27-\x2a\x2c-\x5b\x5d-\x7e\t\n\r]*$/;
+const vinduBuffer = new Map<string, { tekst: string; offset: number; n: number; svar: string }>();
+const valgNokkel = (v: Enhetsvalg): string => `${v.adresse ? 1 : 0}${v.usynlig ? 1 : 0}`;
+
+function enhetTekst(u: Enheter, fra: number, til: number): string {
+  return u.tekst.slice(fra, til);
+}
+
+export function tekstForan(tekst: string, offset: number, n: number, valg: Enhetsvalg = {}): string {
+  const nokkel = "f" + valgNokkel(valg);
+  const husket = vinduBuffer.get(nokkel);
+  if (n <= 80 && husket && husket.tekst === tekst && husket.offset === offset && husket.n === n) return husket.svar;
+  let svar: string;
+  const rå = tekst.slice(Math.max(0, offset - 64 - n), offset);
+  if (RÅ_ASCII.test(rå)) svar = tekst.slice(Math.max(0, offset - n), offset);
+  else {
+    let bredde = n + 12;
+    for (;;) {
+      const fra = Math.max(0, offset - bredde);
+      const u = tegnenheter(tekst.slice(fra, offset), valg);
+      if (u.tekst.length > n || fra === 0 || bredde > 8 * n) {
+        svar = enhetTekst(u, Math.max(0, u.tekst.length - n), u.tekst.length);
+        break;
+      }
+      bredde *= 2;
+    }
+    if (!valg.adresse) svar = svar.normalize("NFKC");
+  }
+  if (n <= 80) vinduBuffer.set(nokkel, { tekst, offset, n, svar });
+  return svar;
+}
+
+export function tekstEtter(tekst: string, offset: number, n: number, valg: Enhetsvalg = {}): string {
+  const nokkel = "e" + valgNokkel(valg);
+  const husket = vinduBuffer.get(nokkel);
+  if (n <= 80 && husket && husket.tekst === tekst && husket.offset === offset && husket.n === n) return husket.svar;
+  let svar: string;
+  const rå = tekst.slice(offset, offset + 64 + n);
+  if (RÅ_ASCII.test(rå)) svar = tekst.slice(offset, offset + n);
+  else {
+    let bredde = n + 12;
+    for (;;) {
+      const til = Math.min(tekst.length, offset + bredde);
+      const u = tegnenheter(tekst.slice(offset, til), valg);
+      if (u.tekst.length > n || til === tekst.length || bredde > Math.max(8 * n, 64)) {
+        svar = enhetTekst(u, 0, n);
+        break;
+      }
+      bredde *= 2;
+    }
+    svar = svar.normalize("NFKC");
+  }
+  if (n <= 80) vinduBuffer.set(nokkel, { tekst, offset, n, svar });
+  return svar;
+}
+
+// ---------------------------------------------------------------------------
+// Keys and machine-read files
+
+export function foldetPersonnokkel(funn: Pick<Funn, "type" | "entityKey">): string {
+  if (funn.type !== "person") return funn.entityKey;
+  const verdi = funn.entityKey.startsWith("person:") ? funn.entityKey.slice(7) : funn.entityKey;
+  return `person:${ocrSokeform(verdi)}`;
+}
+
+const BILDE_ELLER_PDF = new Set(["pdf", "png", "jpg", "jpeg", "jpe", "gif", "bmp", "tif", "tiff", "webp", "heic", "heif"]);
+
+export function erBildeEllerPdf(ext: string): boolean {
+  return BILDE_ELLER_PDF.has(ext.replace(/^\./, "").toLowerCase());
+}
+
+export interface Filart {
+  ext?: string;
+  name?: string;
+  maskinlestFra?: number;
+}
+
+function endelse(f: Filart): string {
+  if (f.ext) return f.ext.replace(/^\./, "").toLowerCase();
+  const m = /\.([^./\\]+)$/.exec(f.name ?? "");
+  return m ? m[1].toLowerCase() : "";
+}
+
+export function erMaskinlest(fil: Filart, offset = 0): boolean {
+  const ext = endelse(fil);
+  if (ext !== "pdf") return erBildeEllerPdf(ext);
+  return fil.maskinlestFra !== undefined && offset >= fil.maskinlestFra;
+}
+
