@@ -2,6 +2,7 @@
 // chosen by the file's extension, with the blocks and rows the table-aware
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
+import { lesWordfil } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
 
 /** One listed document, as the host's `list_documents` answers it. */
@@ -92,7 +93,7 @@ const mangler: Leser = (_b, ext) => {
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
   epost: mangler,
   rtf: mangler,
-  word: mangler,
+  word: (bytes) => lesWordfil(bytes),
   arbeidsbok: mangler,
   xls: mangler,
   presentasjon: mangler,
