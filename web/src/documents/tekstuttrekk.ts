@@ -2,7 +2,7 @@
 // chosen by the file's extension, with the blocks and rows the table-aware
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
-import { lesWordfil } from "./kontorlesere";
+import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
 
 /** One listed document, as the host's `list_documents` answers it. */
@@ -94,9 +94,9 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
   epost: mangler,
   rtf: mangler,
   word: (bytes) => lesWordfil(bytes),
-  arbeidsbok: mangler,
-  xls: mangler,
-  presentasjon: mangler,
+  arbeidsbok: (bytes) => lesArbeidsbok(bytes),
+  xls: (bytes) => lesXls(bytes),
+  presentasjon: (bytes) => lesPresentasjon(bytes),
   pdf: mangler,
 };
 
