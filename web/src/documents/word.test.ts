@@ -1,21 +1,7 @@
-import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { hentTekst, lesefeilTekst, type Tekstuttrekk } from "./tekstuttrekk";
-import { kontorfil } from "./testhjelp";
+import { docx, dokument, kontorfil } from "./testhjelp";
 import { lesDocx, wordDelRekkefolge } from "./word";
-
-const W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
-
-/** A Word package from its parts; a bare body becomes word/document.xml. */
-export async function docx(deler: Record<string, string>): Promise<Uint8Array> {
-  const z = new JSZip();
-  z.file("[Content_Types].xml", '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>');
-  for (const [navn, xml] of Object.entries(deler)) z.file(navn, xml);
-  return z.generateAsync({ type: "uint8array", compression: "DEFLATE" });
-}
-
-export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/, `xmlns:${prefiks}`)) =>
-  `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
 
 const linjer = (u: Tekstuttrekk) => u.text.split("\n");
 const blokktekst = (u: Tekstuttrekk) => (u.blocks ?? []).map((b) => u.text.slice(b.start, b.end));
@@ -124,7 +110,7 @@ describe("Word reading", () => {
         "word/header10.xml": topp("ti"),
         "word/header2.xml": topp("to"),
         "word/document.xml": dokument("<w:p><w:r><w:t>kropp</w:t></w:r></w:p>"),
-        "word/footer1.xml": `<w:ftr ${W}><w:p><w:r><w:t>bunn</w:t></w:r></w:p></w:ftr>`,
+        "word/footer1.xml": `<w:ftr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:p><w:r><w:t>bunn</w:t></w:r></w:p></w:ftr>`,
       }),
     );
     expect(u.text.split("\n").filter(Boolean)).toEqual(["kropp", "to", "ti", "bunn"]);

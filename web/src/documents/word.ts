@@ -3,10 +3,12 @@
 // value split over runs is found as one while every run keeps its formatting.
 // Tracked changes give several readings of a paragraph; detection sees each
 // and the copy gets codes in each, so accepting or rejecting brings nothing back.
+import type { Kodelisteinnhold } from "../koder/koder";
+import { byttIBiter, settInnKoder, type Spenn } from "../koder/spenn";
 import { Tekstmodell } from "./tekstmodell";
 import type { Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 import { apnePakke, Pakke } from "./utpakking";
-import { dekodEntiteter, innholdstekst, navnMedPrefiks, prefikserFor, sorterIGrupper, utenKommentarer } from "./xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, navnMedPrefiks, prefikserFor, sorterIGrupper, utenKommentarer } from "./xmltekst";
 
 const W_URI = ["http://schemas.openxmlformats.org/wordprocessingml/2006/main", "http://purl.oclc.org/ooxml/wordprocessingml/main"];
 const M_URI = ["http://schemas.openxmlformats.org/officeDocument/2006/math", "http://purl.oclc.org/ooxml/officeDocument/math"];
@@ -514,4 +516,242 @@ export async function egenskapstekster(pakke: Pakke): Promise<string[]> {
       ut.push(innholdstekst(m[2]));
   }
   return ut;
+}
+
+// ---------------------------------------------------------------- rewriting
+
+/** Gives the spans to code in a text; table-aware callers pass the cell's context. */
+export type Erstatter = (tekst: string, kontekst?: { celle: string }) => Spenn[];
+/** Gives the text that replaces a person's name in a document property. */
+export type Navnebytter = (egenskap: string, verdi: string) => string;
+
+type Etikett = "borte" | "inn" | "felles";
+
+/** Moves a code that starts in text a reviewer may drop into the text that survives. */
+function flyttTilVarigTekst(spenn: Spenn[], biter: Bit[], starter: number[], etiketter: Etikett[]): Spenn[] {
+  const ut: Spenn[] = [];
+  for (const s of spenn) {
+    const berørt: number[] = [];
+    biter.forEach((b, i) => {
+      if (b.art === "tekst" && b.tekst.length && starter[i] < s.end && starter[i] + b.tekst.length > s.start) berørt.push(i);
+    });
+    if (berørt.length < 2) {
+      ut.push(s);
+      continue;
+    }
+    const mål = berørt.find((i) => etiketter[i] === "felles") ?? berørt.find((i) => etiketter[i] === "inn");
+    if (mål === undefined || mål === berørt[0] || starter[mål] <= s.start) {
+      ut.push(s);
+      continue;
+    }
+    ut.push({ start: s.start, end: starter[mål], token: "" }, { ...s, start: starter[mål] });
+  }
+  return ut;
+}
+
+function medBevartMellomrom(apning: string, matte: boolean | undefined): string {
+  const åpen = apning.endsWith("/>") ? apning.slice(0, -2).trimEnd() + ">" : apning;
+  if (matte || /\sxml:space\s*=/.test(åpen)) return åpen;
+  return åpen.slice(0, -1) + ' xml:space="preserve">';
+}
+
+/** One pass over a paragraph or row: hidden pieces read as empty, spans written into the visible pieces. */
+function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skjul?: (b: Bit, p: Bitplass) => boolean): string {
+  const biter = finnBiter(xml, monstre);
+  if (biter.length === 0) return xml;
+  const endringer = skjul ? finnEndringer(xml) : [];
+  const plasser = biter.map((b) => (skjul ? plassAv(b, endringer) : { inn: [], borte: [] }));
+  const skjult = biter.map((b, i) => (skjul ? skjul(b, plasser[i]) : false));
+  const tekster = biter.map((b, i) => (skjult[i] ? "" : b.tekst));
+  const samlet = tekster.join("");
+  let spenn = erstatter(samlet);
+  if (spenn.length === 0) return xml;
+  if (skjul) {
+    const starter: number[] = [];
+    let pos = 0;
+    for (const t of tekster) {
+      starter.push(pos);
+      pos += t.length;
+    }
+    const etiketter = biter.map((b, i): Etikett => (plasser[i].borte.length || b.slettetekst ? "borte" : plasser[i].inn.length ? "inn" : "felles"));
+    spenn = flyttTilVarigTekst(spenn, biter, starter, etiketter);
+  }
+  const nye = byttIBiter(tekster, spenn);
+  let ut = "";
+  let pos = 0;
+  biter.forEach((b, i) => {
+    if (skjult[i] || nye[i] === tekster[i]) return;
+    let ny: string | undefined;
+    if (b.art === "tekst") {
+      if (b.selvlukket && nye[i] === "") return;
+      ny = medBevartMellomrom(b.apning!, b.matte) + escapeXml(nye[i]) + `</${b.navn}>`;
+    } else if (b.art === "bindestrek" && nye[i] === "") ny = "";
+    if (ny === undefined) return;
+    ut += xml.slice(pos, b.start) + ny;
+    pos = b.end;
+  });
+  return ut + xml.slice(pos);
+}
+
+/** Rewrites one paragraph or row in every reading of its tracked changes. */
+export function skrivOmStykke(xml: string, monstre: Wordmonstre, erstatter: Erstatter): string {
+  const endringer = finnEndringer(xml);
+  const biter = endringer.length ? finnBiter(xml, monstre) : [];
+  const plasser = biter.map((b) => plassAv(b, endringer));
+  const iEndring = biter.some((b, i) => b.art === "tekst" && (plasser[i].inn.length || plasser[i].borte.length || b.slettetekst));
+  if (!iEndring) return skrivPass(xml, monstre, erstatter);
+  let ut = skrivPass(xml, monstre, erstatter, (b, p) => p.borte.length > 0 || Boolean(b.slettetekst));
+  if (plasser.some((p) => p.inn.length)) ut = skrivPass(ut, monstre, erstatter, (_b, p) => p.inn.length > 0);
+  ut = skrivPass(ut, monstre, erstatter, () => false);
+  const sett = vurderingssett(finnEndringer(ut));
+  sett.forEach((_s, k) => {
+    ut = skrivPass(ut, monstre, erstatter, (b, p) => !overlever(p, b.slettetekst, 3 + k, sett));
+  });
+  return ut;
+}
+
+/** Rewrites every paragraph of a part (text boxes on their own), then every innermost table row as one text. */
+export function skrivOmDel(xml: string, monstre: Wordmonstre, erstatter: Erstatter): string {
+  const { ytterste } = finnAvsnitt(xml, monstre);
+  const skriv = (a: Avsnitt): string => {
+    if (a.barn.length === 0) return skrivOmStykke(xml.slice(a.start, a.end), monstre, erstatter);
+    let ytre = "";
+    let pos = a.start;
+    a.barn.forEach((b, i) => {
+      ytre += xml.slice(pos, b.start) + `\ue000${i}\ue001`;
+      pos = b.end;
+    });
+    ytre += xml.slice(pos, a.end);
+    const indre = a.barn.map(skriv);
+    return skrivOmStykke(ytre, monstre, erstatter).replace(/\ue000(\d+)\ue001/g, (_h, i) => indre[Number(i)]);
+  };
+  let ut = "";
+  let pos = 0;
+  for (const a of ytterste) {
+    ut += xml.slice(pos, a.start) + skriv(a);
+    pos = a.end;
+  }
+  ut += xml.slice(pos);
+  const rader = innersteRader(ut, monstre);
+  for (let i = rader.length - 1; i >= 0; i--) {
+    const r = rader[i];
+    ut = ut.slice(0, r.start) + skrivOmStykke(ut.slice(r.start, r.end), monstre, erstatter) + ut.slice(r.end);
+  }
+  return ut;
+}
+
+function tekstUtenforAvsnitt(xml: string, monstre: Wordmonstre): number {
+  const { ytterste } = finnAvsnitt(xml, monstre);
+  let k = 0;
+  return finnBiter(xml, monstre).filter((b) => {
+    while (k < ytterste.length && ytterste[k].end <= b.start) k++;
+    const inne = k < ytterste.length && ytterste[k].start <= b.start;
+    return !inne && b.art === "tekst" && b.tekst.trim() !== "";
+  }).length;
+}
+
+const NAVNEEGENSKAPER: Record<string, string> = { creator: "dc:creator", lastModifiedBy: "cp:lastModifiedBy", Manager: "Manager", Company: "Company" };
+const TIDSPUNKT = /^(?:created|modified|lastPrinted|TotalTime|filetime|date)$/;
+
+/**
+ * Cleans a document-properties part: the author, editor, manager and company
+ * are emptied (or given the name replacer's text); every other element with
+ * plain text (title, subject, keywords, custom properties' values) gets codes.
+ */
+export function rensEgenskaper(xml: string, erstatter: Erstatter, navnebytter?: Navnebytter): string {
+  return xml.replace(/<((?:[\w.-]+:)?([\w.-]+))(\s[^>]*)?(?<!\/)>([^<]*)<\/\1\s*>/g, (hele, navn: string, lok: string, attr: string | undefined, innhold: string) => {
+    const start = `<${navn}${attr ?? ""}>`;
+    const slutt = `</${navn}>`;
+    const verdi = dekodEntiteter(innhold);
+    if (lok in NAVNEEGENSKAPER) {
+      const ny = navnebytter && verdi.trim() ? navnebytter(NAVNEEGENSKAPER[lok], verdi) : "";
+      return start + escapeXml(ny) + slutt;
+    }
+    if (TIDSPUNKT.test(lok) || verdi.trim() === "") return hele;
+    const spenn = erstatter(verdi);
+    return spenn.length ? start + escapeXml(settInnKoder(verdi, spenn)) + slutt : hele;
+  });
+}
+
+/** Authors of changes and comments are people: their names and initials get the name replacer's text, or codes. */
+function rensForfattere(xml: string, erstatter: Erstatter, navnebytter?: Navnebytter): string {
+  return xml.replace(/(\s(?:[\w.-]+:)?(author|initials)\s*=\s*")([^"]*)"/g, (hele, før: string, navn: string, verdi: string) => {
+    const v = dekodEntiteter(verdi);
+    if (v.trim() === "") return hele;
+    const spenn = erstatter(v);
+    const ny = spenn.length ? settInnKoder(v, spenn) : navnebytter ? navnebytter(navn, v) : v;
+    return ny === v ? hele : `${før}${escapeAttributt(ny)}"`;
+  });
+}
+
+/** Rewrites a Word package with codes in every part and every reading of its tracked changes. */
+export async function rewriteDocx(bytes: Uint8Array | Pakke, erstatter: Erstatter, notater: string[] = [], navnebytter?: Navnebytter): Promise<Uint8Array> {
+  const pakke = bytes instanceof Pakke ? bytes : await apnePakke(bytes);
+  for (const navn of wordDelRekkefolge(pakke.navn())) {
+    if (/^docProps\/[^/]+\.xml$/.test(navn)) {
+      const xml = await pakke.tekst(navn);
+      const ny = rensEgenskaper(utenKommentarer(xml), erstatter, navnebytter);
+      if (ny !== xml) pakke.zip.file(navn, ny);
+      continue;
+    }
+    if (!erTekstdel(navn)) continue;
+    const xml = await pakke.tekst(navn);
+    const ren = utenKommentarer(xml);
+    const monstre = wordMonstre(ren, navn);
+    if (!monstre) {
+      if (/<([\w.-]+):p(?=[\s>])[^>]*>[\s\S]*?<\1:t(?=[\s>])/.test(ren)) notater.push(`${navn}: Word-avsnitt uten navneromserklæring; teksten er ikke byttet avsnittsvis`);
+      if (ren !== xml) pakke.zip.file(navn, ren);
+      continue;
+    }
+    const ny = rensForfattere(skrivOmDel(ren, monstre, erstatter), erstatter, navnebytter);
+    const utenfor = tekstUtenforAvsnitt(ny, monstre);
+    if (utenfor > 0) notater.push(`${navn}: ${utenfor} tekstelement(er) utenfor avsnitt er ikke byttet avsnittsvis`);
+    if (ny !== xml) pakke.zip.file(navn, ny);
+  }
+  return pakke.skriv();
+}
+
+/** The document's text in every later reading of layered changes, for the verifier; empty without layering. */
+export function docxLesninger(xml: string): string[] {
+  const monstre = wordMonstre(xml, "word/document.xml")!;
+  const endringer = finnEndringer(xml);
+  const sett = vurderingssett(endringer);
+  if (sett.length === 0) return [];
+  const biter = finnBiter(xml, monstre);
+  const plasser = biter.map((b) => plassAv(b, endringer));
+  return sett.map((_s, k) => biter.filter((b, i) => overlever(plasser[i], b.slettetekst, 3 + k, sett)).map((b) => b.tekst).join(""));
+}
+
+/** Adds the code list after the body's text, before its final section properties. */
+export async function leggTilKodelisteDocx(bytes: Uint8Array, liste: Kodelisteinnhold): Promise<Uint8Array> {
+  const pakke = await apnePakke(bytes);
+  const typer = (await pakke.tekstHvisFinnes("[Content_Types].xml")) ?? "";
+  const hoved =
+    /PartName="\/([^"]+)"\s+ContentType="application\/vnd\.(?:openxmlformats-officedocument\.wordprocessingml\.(?:document|template)\.main|ms-word\.(?:document|template)\.macroEnabled(?:\.main)?)\+xml"/.exec(typer)?.[1] ??
+    "word/document.xml";
+  const xml = await pakke.tekstHvisFinnes(hoved);
+  const kropp = xml && /<((?:[\w.-]+:)?)body(?=[\s>])[^>]*>/.exec(xml);
+  if (!xml || !kropp) return bytes;
+  const p = kropp[1];
+  const slutt = xml.lastIndexOf(`</${p}body>`);
+  if (slutt < 0) return bytes;
+  const sekt = xml.lastIndexOf(`<${p}sectPr`, slutt);
+  const etter = sekt >= 0 ? xml.slice(sekt, slutt) : "";
+  const punkt = sekt >= kropp.index && !new RegExp(`</${p}p>`).test(etter) ? sekt : slutt;
+  const løp = (t: string, fet = false, størrelse?: number) =>
+    `<${p}r>${fet || størrelse ? `<${p}rPr>${fet ? `<${p}b/>` : ""}${størrelse ? `<${p}sz ${p}val="${størrelse}"/>` : ""}</${p}rPr>` : ""}<${p}t xml:space="preserve">${escapeXml(t)}</${p}t></${p}r>`;
+  const avsnitt = (innhold: string, etterRom = false) => `<${p}p>${etterRom ? `<${p}pPr><${p}spacing ${p}after="200"/></${p}pPr>` : ""}${innhold}</${p}p>`;
+  const kant = (side: string) => `<${p}${side} ${p}val="single" ${p}sz="4" ${p}space="0" ${p}color="808080"/>`;
+  const celle = (t: string, bredde: number, fet = false) => `<${p}tc><${p}tcPr><${p}tcW ${p}w="${bredde}" ${p}type="dxa"/></${p}tcPr>${avsnitt(løp(t, fet))}</${p}tc>`;
+  const rad = (a: string, b: string, fet = false) => `<${p}tr>${celle(a, 2400, fet)}${celle(b, 6600, fet)}</${p}tr>`;
+  const tabell =
+    `<${p}tbl><${p}tblPr><${p}tblW ${p}w="9000" ${p}type="dxa"/><${p}tblLayout ${p}type="fixed"/><${p}tblBorders>${["top", "left", "bottom", "right", "insideH", "insideV"].map(kant).join("")}</${p}tblBorders></${p}tblPr>` +
+    `<${p}tblGrid><${p}gridCol ${p}w="2400"/><${p}gridCol ${p}w="6600"/></${p}tblGrid>` +
+    rad(liste.kolonner[0], liste.kolonner[1], true) +
+    liste.rader.map(([a, b]) => rad(a, b)).join("") +
+    `</${p}tbl>`;
+  const innsatt =
+    `<${p}p><${p}r><${p}br ${p}type="page"/></${p}r></${p}p>` + avsnitt(løp(liste.tittel, true, 32), true) + avsnitt(løp(liste.innledning), true) + tabell + `<${p}p/>`;
+  pakke.zip.file(hoved, xml.slice(0, punkt) + innsatt + xml.slice(punkt));
+  return pakke.skriv();
 }
