@@ -674,8 +674,8 @@ export function rensEgenskaper(xml: string, erstatter: Erstatter, navnebytter?: 
 }
 
 /** Authors of changes and comments are people: their names and initials get the name replacer's text, or codes. */
-function rensForfattere(xml: string, erstatter: Erstatter, navnebytter?: Navnebytter): string {
-  return xml.replace(/(\s(?:[\w.-]+:)?(author|initials)\s*=\s*")([^"]*)"/g, (hele, før: string, navn: string, verdi: string) => {
+export function rensForfatterattributter(xml: string, erstatter: Erstatter, navnebytter?: Navnebytter): string {
+  return xml.replace(/(\s(?:[\w.-]+:)?(author|initials|displayName|userId)\s*=\s*")([^"]*)"/g, (hele, før: string, navn: string, verdi: string) => {
     const v = dekodEntiteter(verdi);
     if (v.trim() === "") return hele;
     const spenn = erstatter(v);
@@ -703,7 +703,7 @@ export async function rewriteDocx(bytes: Uint8Array | Pakke, erstatter: Erstatte
       if (ren !== xml) pakke.zip.file(navn, ren);
       continue;
     }
-    const ny = rensForfattere(skrivOmDel(ren, monstre, erstatter), erstatter, navnebytter);
+    const ny = rensForfatterattributter(skrivOmDel(ren, monstre, erstatter), erstatter, navnebytter);
     const utenfor = tekstUtenforAvsnitt(ny, monstre);
     if (utenfor > 0) notater.push(`${navn}: ${utenfor} tekstelement(er) utenfor avsnitt er ikke byttet avsnittsvis`);
     if (ny !== xml) pakke.zip.file(navn, ny);
