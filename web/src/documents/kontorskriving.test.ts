@@ -1,6 +1,6 @@
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
-import { byttFormel, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "./kontorskriving";
+import { byttFormel, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "./kontorskriving";
 import { kontorfil, planteFinner, python, PYTHON_PAKKETEKST } from "./testhjelp";
 
 // Sheet names ("Ola Nordmann") are renamed with their references by the deep clean, not here.
@@ -54,5 +54,15 @@ describe("workbook and presentation rewriting", () => {
     expect(notater).toEqual([]);
     const slide = await (await JSZip.loadAsync(kopi)).file("ppt/slides/slide1.xml")!.async("string");
     expect(slide).toContain("<a:br");
+  });
+
+  it("adds the code list as a sheet after Kodeliste and Kodeliste 2, readable by openpyxl", async () => {
+    const liste = { tittel: "Kodeliste fra Vuzuv", innledning: "Kodene", kolonner: ["I teksten", "Full kode"] as const, rader: [["[P1]", "[PERSON_ABCD]"] as const] };
+    let bok = kontorfil("libreoffice.xlsx");
+    for (let i = 0; i < 3; i++) bok = await leggTilKodelisteXlsx(bok, liste);
+    const ut = python(OPENPYXL, bok);
+    expect(ut).toContain("Kodeliste 3 B5 s '[PERSON_ABCD]'");
+    expect(ut).toContain("Kodeliste 2 A1 s 'Kodeliste fra Vuzuv'");
+    expect(ut).toContain("Ola Nordmann A2 s 'Kari Nordmann'");
   });
 });

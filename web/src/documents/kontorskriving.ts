@@ -1,4 +1,5 @@
 // Workbooks and presentations rewritten with codes, part by part as text.
+import type { Kodelisteinnhold } from "../koder/koder";
 import { byttIBiter, settInnKoder } from "../koder/spenn";
 import { formatkodeFor, formeldeler, xlsTilXlsx, isoDatoKandidater, regnearkNavnerom, tallformater, tallkandidater, eksterneTallkandidater } from "./arbeidsbok";
 import { PPTX_TEXT_PARTS } from "./presentasjon";
@@ -181,5 +182,55 @@ export async function rewritePptx(bytes: Uint8Array | Pakke, erstatter: Erstatte
     }
     if (ny !== opprinnelig) pakke.zip.file(navn, ny);
   }
+  return pakke.skriv();
+}
+
+const REL_URI = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+
+/** Adds the code list as its own sheet ("Kodeliste", or the first free "Kodeliste N"). */
+export async function leggTilKodelisteXlsx(bytes: Uint8Array, liste: Kodelisteinnhold): Promise<Uint8Array> {
+  const pakke = await apnePakke(bytes);
+  let bok = await pakke.tekstHvisFinnes("xl/workbook.xml");
+  if (bok === undefined) return bytes;
+  let rp = new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(bok)?.[1];
+  if (!rp) {
+    rp = "morvar";
+    bok = bok.replace(/(<(?:[\w.-]+:)?workbook)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);
+  }
+  const brukte = new Set([...bok.matchAll(/<(?:[\w.-]+:)?sheet(?=[\s/>])[^>]*\sname\s*=\s*"([^"]*)"/g)].map((m) => dekodEntiteter(m[1]).toLowerCase()));
+  let arknavn = "Kodeliste";
+  for (let n = 2; brukte.has(arknavn.toLowerCase()); n++) arknavn = `Kodeliste ${n}`;
+  const arkId = Math.max(0, ...[...bok.matchAll(/\ssheetId\s*=\s*"(\d+)"/g)].map((m) => Number(m[1]))) + 1;
+  const navn = new Set(pakke.navn().map((n) => n.toLowerCase()));
+  let nr = 1;
+  while (navn.has(`xl/worksheets/sheet${nr}.xml`)) nr++;
+  const del = `xl/worksheets/sheet${nr}.xml`;
+  const rels = (await pakke.tekstHvisFinnes("xl/_rels/workbook.xml.rels")) ?? '<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"></Relationships>';
+  let rid = 1;
+  while (rels.includes(`Id="rIdVuzuv${rid}"`)) rid++;
+  const sheets = /<((?:[\w.-]+:)?)sheets(?=[\s/>])([^>]*?)(\/?)>/.exec(bok);
+  if (!sheets) return bytes;
+  const element = `<${sheets[1]}sheet name="${escapeXml(arknavn).replace(/"/g, "&quot;")}" sheetId="${arkId}" ${rp}:id="rIdVuzuv${rid}"/>`;
+  bok = sheets[3]
+    ? bok.replace(sheets[0], `<${sheets[1]}sheets${sheets[2]}>${element}</${sheets[1]}sheets>`)
+    : bok.replace(new RegExp(`</${sheets[1]}sheets>`), `${element}</${sheets[1]}sheets>`);
+  pakke.zip.file("xl/workbook.xml", bok);
+  pakke.zip.file(
+    "xl/_rels/workbook.xml.rels",
+    rels.replace(/<\/Relationships>\s*$/, `<Relationship Id="rIdVuzuv${rid}" Type="${REL_URI}/worksheet" Target="worksheets/sheet${nr}.xml"/></Relationships>`),
+  );
+  const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
+  if (typer !== undefined && !typer.includes(`PartName="/${del}"`))
+    pakke.zip.file(
+      "[Content_Types].xml",
+      typer.replace(/<\/Types>\s*$/, `<Override PartName="/${del}" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>`),
+    );
+  const celle = (ref: string, t: string) => `<c r="${ref}" t="inlineStr"><is><t xml:space="preserve">${escapeXml(t)}</t></is></c>`;
+  const rader: string[][] = [[liste.tittel], [liste.innledning], [], [...liste.kolonner], ...liste.rader.map((r) => [...r])];
+  const data = rader.map((r, i) => `<row r="${i + 1}">${r.map((t, k) => celle(`${"AB"[k]}${i + 1}`, t)).join("")}</row>`).join("");
+  pakke.zip.file(
+    del,
+    `<?xml version="1.0" encoding="UTF-8" standalone="yes"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols><col min="1" max="1" width="22" customWidth="1"/><col min="2" max="2" width="90" customWidth="1"/></cols><sheetData>${data}</sheetData></worksheet>`,
+  );
   return pakke.skriv();
 }
