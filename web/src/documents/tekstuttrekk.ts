@@ -2,6 +2,7 @@
 // chosen by the file's extension, with the blocks and rows the table-aware
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
+import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
 
 /** One listed document, as the host's `list_documents` answers it. */
@@ -92,10 +93,10 @@ const mangler: Leser = (_b, ext) => {
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
   epost: mangler,
   rtf: mangler,
-  word: mangler,
-  arbeidsbok: mangler,
-  xls: mangler,
-  presentasjon: mangler,
+  word: (bytes) => lesWordfil(bytes),
+  arbeidsbok: (bytes) => lesArbeidsbok(bytes),
+  xls: (bytes) => lesXls(bytes),
+  presentasjon: (bytes) => lesPresentasjon(bytes),
   pdf: mangler,
 };
 
@@ -363,6 +364,9 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     return `kunne ikke åpnes (${melding})`;
   }
   if (bytes.length === 0) return "tom fil (0 byte)";
+  // The unpacker refuses parts that inflate past its limit.
+  const utpakket = /for stor når den pakkes ut \([^)]*\)/.exec(melding);
+  if (utpakket) return utpakket[0];
   const art = officeArt(ext);
   if (begynner(bytes, CFB)) {
     const hode = new TextDecoder("utf-16le").decode(bytes.subarray(0, 65536));

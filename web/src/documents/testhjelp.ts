@@ -1,0 +1,76 @@
+// Helpers for the Office tests: the committed test files and the independent
+// Python readers that check copies.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import JSZip from "jszip";
+
+/** A file of tests/data/kontor (made by scripts/lag_kontorfiler). */
+export function kontorfil(navn: string): Uint8Array {
+  return new Uint8Array(readFileSync(new URL(`../../../tests/data/kontor/${navn}`, import.meta.url)));
+}
+
+/** Runs a Python program with the given bytes on stdin and returns its stdout. */
+export function python(program: string, inn: Uint8Array, ...argumenter: string[]): string {
+  return execFileSync("/usr/bin/python3", ["-c", program, ...argumenter], { input: inn, maxBuffer: 64 * 1024 * 1024 }).toString("utf8");
+}
+
+/** A replacer that codes every occurrence of the planted values, as the copy writer's finder would. */
+export function planteFinner(verdier: string[], token = "[PERSON 1]") {
+  return (tekst: string) => {
+    const spenn: { start: number; end: number; token: string }[] = [];
+    for (const v of verdier) for (let i = tekst.indexOf(v); i >= 0; i = tekst.indexOf(v, i + v.length)) spenn.push({ start: i, end: i + v.length, token });
+    spenn.sort((a, b) => a.start - b.start);
+    return spenn.filter((s, i) => i === 0 || s.start >= spenn[i - 1].end);
+  };
+}
+
+/** Every text of a package's XML parts as Python's zipfile and ElementTree read it: element text, tails and attribute values. */
+export const PYTHON_PAKKETEKST = `
+import sys, io, zipfile, xml.etree.ElementTree as ET
+z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))
+ut = []
+for n in z.namelist():
+    if not (n.endswith('.xml') or n.endswith('.rels') or n.endswith('.vml')):
+        continue
+    rot = ET.fromstring(z.read(n))
+    for e in rot.iter():
+        ut.extend(v for v in e.attrib.values())
+        ut.append(e.text or '')
+        ut.append(e.tail or '')
+    ut.append('\\n')
+print(''.join(ut))
+`;
+
+/** Accept-all or reject-all text of a Word part, read by ElementTree. */
+export const PYTHON_WORDLESNINGER = `
+import sys, io, zipfile, xml.etree.ElementTree as ET
+W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'
+z = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))
+def tekst(e, godta):
+    ut = ''
+    for b in e:
+        if b.tag in (W + 'del', W + 'moveFrom') and godta: continue
+        if b.tag in (W + 'ins', W + 'moveTo') and not godta: continue
+        if b.tag == W + 'delText' and godta: continue
+        if b.tag in (W + 't', W + 'delText'): ut += b.text or ''
+        ut += tekst(b, godta)
+    return ut
+for n in z.namelist():
+    if n.startswith('word/') and n.endswith('.xml'):
+        rot = ET.fromstring(z.read(n))
+        print(tekst(rot, True)); print(tekst(rot, False))
+`;
+
+const W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+
+/** A Word package from its parts; a bare body becomes word/document.xml. */
+export async function docx(deler: Record<string, string>): Promise<Uint8Array> {
+  const z = new JSZip();
+  z.file("[Content_Types].xml", '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>');
+  for (const [navn, xml] of Object.entries(deler)) z.file(navn, xml);
+  return z.generateAsync({ type: "uint8array", compression: "DEFLATE" });
+}
+
+export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/, `xmlns:${prefiks}`)) =>
+  `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
+
