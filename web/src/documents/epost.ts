@@ -8,7 +8,7 @@ import { erUtf16, binaerStreng } from "./tekstkoding";
 import { IBM865_OVRE } from "./ibm865";
 import { htmlTekst } from "./htmltekst";
 import { lesRtf } from "./rtf";
-import { fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";
+import { fraTegnkoder, fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";
 
 export { tegnreferanser } from "./htmltekst";
 export { lesRtf } from "./rtf";
@@ -191,7 +191,7 @@ export function fraUtf7(tekst: string): string {
       }
     }
     if (enheter.length === 0) return hel;
-    return String.fromCharCode(...enheter);
+    return fraTegnkoder(enheter);
   });
 }
 
@@ -278,7 +278,7 @@ export function dekodDel(b: Uint8Array, tegnsett?: string): string | null {
   else {
     tekst = ENKELTBYTE.test(navn) ? strengUtf8Av(b) : null;
     if (tekst === null) {
-      if (/^(ibm|cp)-?865$/.test(navn)) tekst = String.fromCharCode(...Array.from(b, (x) => (x < 0x80 ? x : IBM865_OVRE[x - 0x80])));
+      if (/^(ibm|cp)-?865$/.test(navn)) tekst = fraTegnkoder(Array.from(b, (x) => (x < 0x80 ? x : IBM865_OVRE[x - 0x80])));
       else {
         const d = dekoder(windows1252Navn(navn));
         tekst = d ? d.decode(b) : strengUtf8Av(b);

@@ -5,14 +5,21 @@
 /** The characters of the bytes 0x80-0x9F; the five unassigned bytes stay as their C1 controls. */
 export const W1252_80_9F = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008dŽ\u008f\u0090‘’“”•–—˜™š›œ\u009džŸ";
 
+/** Character codes as a string, in short slices (a long argument list takes V8's slow path, or overflows). */
+export function fraTegnkoder(koder: Uint8Array | Uint16Array | number[]): string {
+  const deler: string[] = [];
+  for (let i = 0; i < koder.length; i += 4096) deler.push(String.fromCharCode.apply(null, koder.slice(i, i + 4096) as number[]));
+  return deler.join("");
+}
+
 /** Bytes read as windows-1252. */
 export function fraWindows1252(b: Uint8Array): string {
-  const deler: string[] = [];
-  for (let i = 0; i < b.length; i += 32768) {
-    const kode = Array.from(b.subarray(i, i + 32768), (x) => (x >= 0x80 && x <= 0x9f ? W1252_80_9F.charCodeAt(x - 0x80) : x));
-    deler.push(String.fromCharCode(...kode));
+  const koder = new Uint16Array(b.length);
+  for (let i = 0; i < b.length; i++) {
+    const x = b[i];
+    koder[i] = x >= 0x80 && x <= 0x9f ? W1252_80_9F.charCodeAt(x - 0x80) : x;
   }
-  return deler.join("");
+  return fraTegnkoder(koder);
 }
 
 export interface Tekstdekoder {
