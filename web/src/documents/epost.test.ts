@@ -279,8 +279,8 @@ describe("headers", () => {
     expect((await tolk(r)).from).toMatchObject({ name: "Nordmann, Kari", address: "kari@x.no" });
   });
 
-  it("repairs raw UTF-8 and windows-1252 header bytes and drops lines without a colon", () => {
-    const r = lesMime(binaerStreng(tilBytes("Subject: Søknad\nX-Navn: ")) + "Bj\xf8rn\n:uten navn\nbare tekst\n\nx", 0, []);
+  it("repairs raw UTF-8 and windows-1252 header bytes and drops lines that are no headers", () => {
+    const r = lesMime("From kari@x.no Tue Dec 15 09:00:00 2026\n" + binaerStreng(tilBytes("Subject: Søknad\nX-Navn: ")) + "Bj\xf8rn\n:uten navn\nbare tekst\nKjære Kari: hei\n\nx", 0, []);
     expect(r).toBe("Subject: Søknad\nX-Navn: Bjørn\n\nx");
   });
 
@@ -345,6 +345,7 @@ describe("decoders shared with the verifier", () => {
     ["latin-1 label holding latin-1", latin1("\xc5se"), '"iso-8859-1"', "Åse"],
     ["windows-1252 euro", new Uint8Array([0x80]), "cp1252", "€"],
     ["IBM 865", new Uint8Array([0x86, 0x91]), "ibm865", "åæ"],
+    ["ISO-2022-JP is seven-bit but no ASCII", new Uint8Array([0x1b, 0x24, 0x42, 0x24, 0x22, 0x1b, 0x28, 0x42]), "iso-2022-jp", "あ"],
     ["UTF-16 without zero bytes counts as undeclared", tilBytes("Åse"), "utf-16", "Åse"],
     ["UTF-16BE by name", new Uint8Array([0, 0xc5, 0, 0x73]), "utf-16be", "Ås"],
     ["UTF-16 by its zero bytes", new Uint8Array([0xc5, 0, 0x73, 0, 0x65, 0, 0x21, 0]), undefined, "Åse!"],

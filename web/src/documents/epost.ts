@@ -273,7 +273,8 @@ export function dekodDel(b: Uint8Array, tegnsett?: string): string | null {
     tekst = utf16Tekst(b, be);
   } else if (/^(utf-?32|ucs-?4)/.test(navn)) return null;
   else if (UTF7.test(navn)) tekst = fraUtf7(binaerStreng(b));
-  else if (!b.some((x) => x >= 0x80)) tekst = binaerStreng(b);
+  // Seven-bit charsets with escape sequences (ISO-2022-JP, HZ) are no plain ASCII.
+  else if (!b.some((x) => x >= 0x80) && !/^(iso-?2022|hz)/.test(navn)) tekst = binaerStreng(b);
   else if (navn === "") tekst = strengUtf8Av(b) ?? w1252.decode(b);
   else {
     tekst = ENKELTBYTE.test(navn) ? strengUtf8Av(b) : null;
@@ -444,13 +445,16 @@ function delHodeOgKropp(tekst: string): { hode: string; kropp: string } {
   return { hode: tekst.slice(0, m.index), kropp: tekst.slice(m.index + m[0].length) };
 }
 
-/** Header lines unfolded; lines without a colon after their first character are dropped. */
+/** Header lines unfolded; lines without a colon after their first character, or with blanks in the name, are dropped. */
 export function lesHoder(hode: string): Hode[] {
   const hoder: Hode[] = [];
   for (const linje of hode.replace(/\r?\n[ \t]+/g, " ").split(/\r?\n/)) {
     const kolon = linje.indexOf(":");
     if (kolon < 1) continue;
-    hoder.push({ navn: linje.slice(0, kolon).trim(), verdi: linje.slice(kolon + 1).trim() });
+    const navn = linje.slice(0, kolon).trim();
+    // A name with blanks is no header (a mailbox "From " line, a stray text line).
+    if (!/^[^\s:]+$/.test(navn)) continue;
+    hoder.push({ navn, verdi: linje.slice(kolon + 1).trim() });
   }
   return hoder;
 }
@@ -679,7 +683,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
   else if (/[^\x00-\x7f]/.test(tekstUt)) sett(hoder, "Content-Type", "text/plain; charset=utf-8");
   if (erRtf(type, navn, tekstUt)) {
     const delnavn = navn ?? "(uten navn)";
-    const rtf = innhold.bytes !== undefined && !tekstUt.includes("\\u") ? binaerStreng(innhold.bytes) : tekstUt;
+    const rtf = innhold.bytes !== undefined ? binaerStreng(innhold.bytes) : tekstUt;
     tekstUt = `[Vuzuv: RTF-dokumentet «${delnavn}» er gjort om til ren tekst i kopien.]\n\n${lesRtf(rtf)}`;
     sett(hoder, "Content-Type", "text/plain; charset=utf-8");
     if (cd !== undefined) sett(hoder, "Content-Disposition", `attachment; filename="${(delnavn + ".txt").replace(/"/g, "'")}"`);
