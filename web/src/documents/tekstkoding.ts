@@ -17,6 +17,7 @@ export interface Dekodet {
 }
 
 const SKIVE = 32768;
+const BINÆRSKIVE = 4096;
 const TITTEKANT = 4096;
 
 const strengUtf8 = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
@@ -203,8 +204,9 @@ export function dekodingsnotat(d: Dekodet, merkeLagtTil: boolean): string | unde
 
 /** One character (code 0-255) per byte. */
 export function binaerStreng(b: Uint8Array): string {
+  // Short slices through apply: a spread or a long argument list takes V8's slow path.
   const deler: string[] = [];
-  for (let i = 0; i < b.length; i += SKIVE) deler.push(String.fromCharCode(...b.subarray(i, i + SKIVE)));
+  for (let i = 0; i < b.length; i += BINÆRSKIVE) deler.push(String.fromCharCode.apply(null, b.subarray(i, i + BINÆRSKIVE) as unknown as number[]));
   return deler.join("");
 }
 
