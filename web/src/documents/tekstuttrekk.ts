@@ -363,6 +363,9 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     return `kunne ikke åpnes (${melding})`;
   }
   if (bytes.length === 0) return "tom fil (0 byte)";
+  // The unpacker refuses parts that inflate past its limit.
+  const utpakket = /for stor når den pakkes ut \([^)]*\)/.exec(melding);
+  if (utpakket) return utpakket[0];
   const art = officeArt(ext);
   if (begynner(bytes, CFB)) {
     const hode = new TextDecoder("utf-16le").decode(bytes.subarray(0, 65536));
