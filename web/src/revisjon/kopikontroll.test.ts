@@ -36,6 +36,8 @@ describe("copy verifier", () => {
     { navn: "a PDF with a standard font (reportlab)", bytes: () => fil("reportlab.pdf"), filnavn: "reportlab.pdf", rest: /^objekt \d+/ },
     { navn: "a PDF with subset two-byte fonts (LibreOffice)", bytes: () => fil("libreoffice.pdf"), filnavn: "libreoffice.pdf", rest: /^side 1 \(tekstlag\)$/ },
     { navn: "a ZIP whose part does not open", bytes: () => Uint8Array.from([0x50, 0x4b, 3, 4, 1, 2, 3, 4, 5, 6]), filnavn: "x.docx", ulest: /ser ut som zip, men lot seg ikke åpne/ },
+    { navn: "a value in quoted-printable", bytes: () => tekst("Til: Kari=20Nordmann og =C3=B8vrige"), filnavn: "brev.eml", rest: /\(quoted-printable\)$/ },
+    { navn: "a value inside an RTF body", bytes: () => tekst("{\\rtf1\\ansi Til Kari\\~Nordmann\\par}"), filnavn: "brev.txt", rest: /\(rtf\)$/ },
     { navn: "an empty copy", bytes: () => new Uint8Array(0), filnavn: "tom.txt", ren: true },
     { navn: "a clean text", bytes: () => tekst("Ingen navn her.\n[PERSON_1] kom."), filnavn: "ren.txt", ren: true },
     { navn: "a value in UTF-16 inside binary data", bytes: () => Uint8Array.from([0, 1, 2, 3, 0xff, ...[...new TextEncoder().encode("Til Kari Nordmann")].flatMap((c) => [c, 0]), 0, 0, 7]), filnavn: "data.bin", rest: /^$/ },

@@ -6,6 +6,8 @@
 // part. It never changes the copy and never throws for bad input.
 import { erOrdliktFornavn } from "../detect/leksikon";
 import { binaerStreng, fraBase64 } from "../documents/tekstkoding";
+import { fraQuotedPrintable, fraUtf7, fraUuencode } from "../documents/epost";
+import { lesRtf } from "../documents/rtf";
 import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkUt, type Utpakkingsbudsjett } from "../documents/utpakking";
 import { lesPdf } from "./kopikontroll-pdf";
 
@@ -86,18 +88,6 @@ const TEKSTENDELSER = new Set([
   "xml", "rels", "txt", "vml", "svg", "json", "htm", "html", "xhtml", "mht", "csv", "md", "ics", "vcf", "eml", "rtf",
   "log", "ini", "cfg", "yml", "yaml", "js", "css",
 ]);
-
-/**
- * Decoders of other encodings that live with the e-mail readers. Until they
- * are installed, a text that looks encoded that way is an unread part.
- */
-export interface AndreDekodere {
-  quotedPrintable?: (t: string) => string;
-  utf7?: (t: string) => string;
-  uuencode?: (t: string) => { navn: string; bytes: Uint8Array }[];
-  rtf?: (t: string) => string;
-}
-export const andreDekodere: AndreDekodere = {};
 
 /** Earlier readings of a Word part with tracked changes, from the Word reader when it is installed. */
 export const xmlLesere: { docxLesninger?: (xml: string) => string[]; formatTekster?: (xml: string) => string[] } = {};
@@ -332,25 +322,19 @@ export class Kopikontroll {
 
   async andreKodinger(t: string, sted: string, dybde: number): Promise<void> {
     if (t.includes("\u0000")) this.søk(t.replace(/\u0000/g, ""), `${sted} (uten NUL)`);
-    const d = andreDekodere;
-    if ((t.match(/=[0-9A-F]{2}/g)?.length ?? 0) >= 2) {
-      if (d.quotedPrintable) this.søk(d.quotedPrintable(t), `${sted} (quoted-printable)`);
-      else this.uleselig(`${sted} (quoted-printable)`, "quoted-printable kan ikke leses i denne versjonen");
-    }
-    if (/\+[A-Za-z0-9+/]{2,}-/.test(t) && /[^\x00-\x7f]|\+[A-Za-z0-9+/]*[A-Z][A-Za-z0-9+/]*-/.test(t)) {
-      if (d.utf7) this.søk(d.utf7(t), `${sted} (utf-7)`);
-    }
-    if (/^begin [0-7]{3} \S/m.test(t)) {
-      if (d.uuencode) {
-        for (const b of d.uuencode(t)) {
-          this.søk(dekodTekstbytes(b.bytes), `${sted} (uuencode)`);
-          this.binær(b.bytes, `${sted} (uuencode)`);
-        }
-      } else this.uleselig(`${sted} (uuencode)`, "uuencode kan ikke leses i denne versjonen");
+    if ((t.match(/=[0-9A-F]{2}/g)?.length ?? 0) >= 2) this.søk(dekodTekstbytes(fraQuotedPrintable(t)), `${sted} (quoted-printable)`);
+    if (/\+[A-Za-z0-9+/]{2,}-/.test(t)) this.søk(fraUtf7(t), `${sted} (utf-7)`);
+    for (const blokk of t.match(/^begin [0-7]{3} \S.*$[\s\S]*?^end\s*$/gm) ?? []) {
+      const b = fraUuencode(blokk);
+      this.søk(dekodTekstbytes(b), `${sted} (uuencode)`);
+      this.binær(b, `${sted} (uuencode)`);
     }
     if (t.includes("{\\rtf")) {
-      if (d.rtf) this.søk(d.rtf(t), `${sted} (rtf)`);
-      else this.uleselig(`${sted} (rtf)`, "RTF kan ikke leses i denne versjonen");
+      try {
+        this.søk(lesRtf(t.slice(t.indexOf("{\\rtf"))), `${sted} (rtf)`);
+      } catch {
+        this.uleselig(`${sted} (rtf)`, "RTF-en lot seg ikke lese");
+      }
     }
     if (/[ÃÂ][\u0080-\u00bf\u2018-\u201e\u2020-\u2022\u2026\u2030\u2039\u203a\u20ac\u0152\u0153\u0160\u0161\u0178\u017d\u017e\u0192\u02c6\u02dc\u2122]/.test(t)) {
       const rettet = fraMojibake(t);
