@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
+import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "./hvelv";
 import { MANGLER_SKRIVER, skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
@@ -158,5 +159,37 @@ describe("copy writer", () => {
     const annen = await skrivKopier(s, valg(bøker(2)));
     expect(annen.rapport).toContain("Mottakerboka for «Kommunen» kunne ikke åpnes; tidligere utleveringer er ikke regnet med.");
     expect(filer.get("/ror/kommunen.bok")).toBe(bok);
+  });
+});
+
+describe("copy writer with the code engine", () => {
+  it("copies hold no value that detection found, and the report says they are clean", async () => {
+    const tekster: [string, string][] = [
+      ["notat.txt", "Referat\n\nKari Nordmann (fnr 01019012345) ringte om søknaden. Kari Nordmann møter igjen i mars.\n"],
+      ["liste.csv", "navn;telefon\nOla Hansen;912 34 567\n"],
+      ["data.json", JSON.stringify({ kontakt: "Ola Hansen", tlf: "91234567" })],
+    ];
+    const s = skanning(tekster);
+    s.typer = ["person", "fnr", "phone"];
+    // Identity numbers from detection, names and phone numbers as the user marked them in review.
+    const merket = (fil: number, type: Funntypeid, tekst: string): Funn => {
+      const start = s.filer[fil].text!.indexOf(tekst);
+      return { ...f(s.filer[fil].id, type, tekst), start, end: start + tekst.length, source: "hånd" };
+    };
+    const funn = [
+      ...s.filer.flatMap((x) => finnFunn(x.text!, x.id)).map((x) => ({ ...x, accepted: s.typer.includes(x.type) })),
+      merket(0, "person", "Kari Nordmann"), merket(1, "person", "Ola Hansen"), merket(1, "phone", "912 34 567"),
+      merket(2, "person", "Ola Hansen"), merket(2, "phone", "91234567"),
+    ];
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn, kodeform: "lapp", vert: h.v });
+    expect(r.skrevne).toHaveLength(3);
+    expect(r.medMangler).toEqual([]);
+    for (const [rel] of tekster) {
+      const kopi = h.skrevet.get(`/srv/saker-klar/${rel}`)!;
+      for (const verdi of ["Kari Nordmann", "01019012345", "Ola Hansen", "912 34 567", "91234567"]) expect(kopi).not.toContain(verdi);
+    }
+    expect(JSON.parse(h.skrevet.get("/srv/saker-klar/data.json")!).kontakt).toMatch(/^\[Person \d+\]$/);
+    expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Ingen av verdiene som skulle byttes ut, sto igjen");
   });
 });

@@ -18,6 +18,7 @@ import {
   erUrort, funnIKopiene, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor,
   risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat,
 } from "./risiko";
+import { lagKodemotor } from "./kodemotor";
 import { tallvern } from "./tallvern";
 
 export const BYGG = "12.11., 17:40";
@@ -90,6 +91,8 @@ export interface Vertsflate {
 
 export interface Skrivevalg {
   funn: Funn[];
+  /** The review model's code map: entity key → stored code such as "[PERSON_1]". */
+  tokens?: ReadonlyMap<string, string>;
   typer?: string[];
   kodeform?: "lapp" | "kort" | "full" | "svart";
   filer?: string[];
@@ -175,8 +178,7 @@ export async function skrivKopier(
     return !!(a?.ansikter?.length || a?.slør?.length || a?.blokk?.length);
   });
   if (ingentingValgt(typer, valg.funn) && !harFjes) throw new Error(ingenGrupperTekst());
-  const motor = valg.motor;
-  if (!motor) throw new Error("Kodemotoren mangler i denne versjonen av Vuzuv, så ingen kopi kan lages.");
+  const motor = valg.motor ?? lagKodemotor(skanning, valg);
   kall.notat?.("Lager rensede kopier ved siden av originalene…");
   const størrelser = new Map(valgte.map((f) => [f.path, f.size]));
 
