@@ -5,6 +5,8 @@ import { KODE, type Jobb } from "./konstanter";
 import { utførJobb } from "./kommandoer";
 import { endretSidenLevert, levertTreff, nyPid, prosjektId, prosjektlager, STANDARD_PID } from "./prosjektlager";
 import { lagRapportJson, rensedeler, type Kopisvar, type SkrivKopier } from "./rens";
+
+const ekteSkriver = rensedeler.skrivKopier;
 import { _nullstillSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_FIL, ULESELIG_FOR_SKANN } from "./skjulesalltid";
 import { nesteVent, type Vaktoppforing } from "./vaktmappe";
 
@@ -45,6 +47,8 @@ function installer(): Vert {
       return b64(t);
     },
     write_text_file: (a) => void v.filer.set(a.path as string, a.text as string),
+    write_file_b64: (a) => void v.filer.set(a.path as string, new TextDecoder().decode(Uint8Array.from(atob(a.data as string), (c) => c.charCodeAt(0)))),
+    lag_eksportmappe: (a) => `${a.root}-${a.suffix}`,
     list_documents: (a) => {
       const rot = a.root as string;
       const under = [...v.filer.keys()].filter((p) => p.startsWith(rot + "/") && !p.startsWith(ROR)).sort();
@@ -158,6 +162,17 @@ describe("rens through the job run", () => {
     const igjen = await utførJobb(jobb({ bareEndrede: true }));
     expect(igjen).toMatchObject({ ok: true, kode: 0, merknad: "Ingenting er endret siden forrige levering.", skrevet: [] });
     expect(igjen.filer).toMatchObject({ fraBuffer: 2, lest: 0 });
+  });
+
+  it("makes verified copies with the real copy writer and code engine", async () => {
+    rensedeler.skrivKopier = ekteSkriver;
+    v.filer.set("/kilde/data.json", JSON.stringify({ epost: "ola@example.no", tekst: "hei" }));
+    const svar = await utførJobb(jobb({}));
+    expect(svar).toMatchObject({ ok: true, kode: 0, kopimappe: "/kilde-klar", rapportJson: expect.stringMatching(/\.json$/) });
+    const kopier = [...v.filer.entries()].filter(([p]) => p.startsWith("/kilde-klar/"));
+    expect(kopier.length).toBeGreaterThanOrEqual(4);
+    for (const [, tekst] of kopier) expect(tekst).not.toMatch(/kari@example\.no|ola@example\.no/);
+    expect(JSON.parse(v.filer.get("/kilde-klar/data.json")!).tekst).toBe("hei");
   });
 
   it.each([

@@ -23,6 +23,8 @@ import {
 } from "./prosjektlager";
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
+import { kodemotorForJobb } from "./kodemotor";
+import { skrivKopier } from "./kopiskriver";
 
 export type Via = "kommandolinjen" | "vaktmappen";
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
@@ -77,7 +79,7 @@ export interface Kopivalg {
   pikselerAnsikter: boolean;
   filer: string[] | null;
   prøve: boolean;
-  ut?: string | null;
+  typer: Funntypeid[];
 }
 export type SkrivKopier = (
   skann: Skanneresultat,
@@ -109,13 +111,26 @@ export const enkelGjennomgang: Gjennomgå = async (skann, typerAv) => ({
   ansiktUt: [],
 });
 
-const utenSkriver: SkrivKopier = async () => {
-  throw new Error("Kopiskriveren finnes ikke i denne versjonen av Vuzuv.");
+/** The copy writer with the code engine for this run's findings. */
+const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
+  const motor = await kodemotorForJobb(skann.filer, valg.funn, valg.kodeform);
+  return skrivKopier(
+    { ...skann, typer: [...skann.typer] },
+    {
+      funn: valg.funn,
+      typer: valg.typer,
+      kodeform: valg.kodeform,
+      filer: valg.filer ?? undefined,
+      prøve: valg.prøve,
+      motor,
+    },
+    { fil: kroker.fil },
+  );
 };
 
 /** The parts the run uses; the writer and the review step take their place as they land. */
 export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = {
-  skrivKopier: utenSkriver,
+  skrivKopier: kopiskriver,
   gjennomgå: enkelGjennomgang,
 };
 
@@ -415,7 +430,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       pikselerAnsikter: ansikter,
       filer: utvalg,
       prøve,
-      ut: jobb.ut,
+      typer: [...valgteTyper],
     },
     { fil: (i, antall) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}`) },
   );

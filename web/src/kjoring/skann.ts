@@ -47,7 +47,7 @@ export interface Skanneresultat {
   funn: Funn[];
   rader: Filrad[];
   stier: string[];
-  bildeanalyser: Record<string, unknown>;
+  bildeanalyser: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
   skannede: Record<string, unknown>;
   tiffsider: Record<string, unknown>;
   medieanalyser: Record<string, unknown>;
