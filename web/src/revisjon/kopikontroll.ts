@@ -510,7 +510,13 @@ function harHøyeBytes(b: Uint8Array): boolean {
   return false;
 }
 
-const VANLIG = /[\p{L}\p{N}\s.,;:!?'"()\-_/@&%+*#=[\]]/u;
+const VANLIG_TEGN = new Set([..." \t.,;:!?'\"()-_/@&%+*#=[]"].map((c) => c.charCodeAt(0)));
+const BOKSTAV = /[\p{L}\p{N}\s]/u;
+
+function vanlig(c: number): boolean {
+  if ((c >= 0x30 && c <= 0x39) || (c >= 0x41 && c <= 0x5a) || (c >= 0x61 && c <= 0x7a) || VANLIG_TEGN.has(c)) return true;
+  return c >= 0xa0 && BOKSTAV.test(String.fromCharCode(c));
+}
 
 function godeRuner(tekst: string, erTrykkbar: (c: number) => boolean): string {
   const ut: string[] = [];
@@ -519,7 +525,7 @@ function godeRuner(tekst: string, erTrykkbar: (c: number) => boolean): string {
     if (start >= 0 && slutt - start >= 4) {
       const run = tekst.slice(start, slutt);
       let gode = 0;
-      for (const c of run) if (VANLIG.test(c)) gode++;
+      for (let i = 0; i < run.length; i++) if (vanlig(run.charCodeAt(i))) gode++;
       if (gode >= run.length * 0.75) ut.push(run);
     }
     start = -1;
