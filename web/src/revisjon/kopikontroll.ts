@@ -513,10 +513,14 @@ function harHøyeBytes(b: Uint8Array): boolean {
 const VANLIG_TEGN = new Set([..." \t.,;:!?'\"()-_/@&%+*#=[]"].map((c) => c.charCodeAt(0)));
 const BOKSTAV = /[\p{L}\p{N}\s]/u;
 
-function vanlig(c: number): boolean {
-  if ((c >= 0x30 && c <= 0x39) || (c >= 0x41 && c <= 0x5a) || (c >= 0x61 && c <= 0x7a) || VANLIG_TEGN.has(c)) return true;
-  return c >= 0xa0 && BOKSTAV.test(String.fromCharCode(c));
+const VANLIG_TABELL = new Uint8Array(0x10000);
+for (let c = 0; c < 0x10000; c++) {
+  const ja = (c >= 0x30 && c <= 0x39) || (c >= 0x41 && c <= 0x5a) || (c >= 0x61 && c <= 0x7a) || VANLIG_TEGN.has(c) ||
+    (c >= 0xa0 && (c < 0xd800 || c > 0xdfff) && BOKSTAV.test(String.fromCharCode(c)));
+  VANLIG_TABELL[c] = ja ? 1 : 0;
 }
+
+const vanlig = (c: number): boolean => VANLIG_TABELL[c] === 1;
 
 function godeRuner(tekst: string, erTrykkbar: (c: number) => boolean): string {
   const ut: string[] = [];
@@ -541,8 +545,11 @@ function godeRuner(tekst: string, erTrykkbar: (c: number) => boolean): string {
 
 const latin1Trykkbar = (c: number): boolean => (c >= 0x20 && c <= 0x7e) || (c >= 0xa0 && c <= 0xff);
 
+// One character per byte; 0x80-0x9F come out as other characters, which no run keeps either.
+const ENBYTE = new TextDecoder("windows-1252");
+
 function latin1Strenger(b: Uint8Array): string {
-  return godeRuner(binaerStreng(b), latin1Trykkbar);
+  return godeRuner(ENBYTE.decode(b), latin1Trykkbar);
 }
 
 function utf8Strenger(b: Uint8Array): string {
