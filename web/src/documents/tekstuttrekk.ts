@@ -3,6 +3,8 @@
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
+import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
+import { pdfUttrekk } from "./pdfuttrekk";
 
 /** One listed document, as the host's `list_documents` answers it. */
 export interface Dokumentoppforing {
@@ -96,7 +98,7 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
   arbeidsbok: mangler,
   xls: mangler,
   presentasjon: mangler,
-  pdf: mangler,
+  pdf: async (bytes) => pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes),
 };
 
 const IKKE_ASCII = /[^\x00-\x7f]/;
