@@ -104,6 +104,27 @@ def a0():
     c.save()
 
 
+def rotert90():
+    # reportlab lays this page's media box out landscape (841.89 × 595.28).
+    c = lerret("rotert90.pdf")
+    c.setPageRotation(90)
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 500, "Kari Nordmann")
+    c.save()
+
+
+def tom():
+    c = lerret("tom.pdf")
+    c.rect(100, 100, 200, 200, fill=1)
+    c.save()
+
+
+def passord():
+    c = lerret("passord.pdf", encrypt=pdfencrypt.StandardEncryption("hemmelig", ownerPassword="eier", strength=128))
+    c.drawString(72, 760, "Bak passord")
+    c.save()
+
+
 def libreoffice():
     with tempfile.TemporaryDirectory() as d:
         kilde = os.path.join(d, "libreoffice.fodt")
@@ -124,5 +145,5 @@ def libreoffice():
                        check=True, capture_output=True)
 
 
-for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, libreoffice):
+for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice):
     lag()
