@@ -6,6 +6,7 @@ import { stier } from "./att.mjs";
 import { pakkOrdbok } from "./ordbok.mjs";
 import { apertiumNavn } from "./kilder.mjs";
 import { byggNavnelister } from "./navn.mjs";
+import { byggKodeordliste } from "./kodeord.mjs";
 
 const [dumper, detect] = process.argv.slice(2);
 if (!dumper || !detect) throw new Error("bruk: node generer.mjs <mappe med dumpene> <web/src/detect>");
@@ -60,3 +61,12 @@ skriv(join(detect, "leksikon", "etternavn.data.ts"), {
 });
 skriv(join(detect, "leksikon", "ord.data.ts"), { navneordSomOrd: med("navneordSomOrd"), tvetydigeNavn: med("tvetydigeNavn") });
 skriv(join(detect, "leksikon", "steder.data.ts"), { stedsnavn: med("stedsnavn") });
+
+// The key word list lives with the pseudonym code, beside detect.
+const navn = new Set();
+for (const kilde of [...Object.values(apertiumNavn(morf)), l.fornavnliste, l.vanligeFornavn, l.etternavnliste, l.vanligeEtternavn]) {
+  for (const n of kilde) navn.add(n.toLocaleLowerCase("nb-NO"));
+}
+const kodeord = byggKodeordliste(morf, navn);
+mkdirSync(join(detect, "..", "pseudonymer"), { recursive: true });
+skriv(join(detect, "..", "pseudonymer", "ordliste.data.ts"), { kodeordtekst: { kommentar: `${kodeord.length} ord`, tekst: liste(kodeord) } });

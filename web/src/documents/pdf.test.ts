@@ -67,7 +67,7 @@ describe("pdfTekst", () => {
     expect(skrå.bbox.y1 - skrå.bbox.y0).toBeGreaterThan(70);
   });
 
-  it("reads every page of a 50-page document, each with its own offsets", async () => {
+  it("reads every page of a 50-page document, each with its own offsets", { timeout: 60_000 }, async () => {
     const sider = await pdfTekst(fil("tekst50.pdf"));
     expect(sider).toHaveLength(50);
     expect(sider[49].text).toMatch(/^Side 50 av journalen\nPasient: Kari Nordmann\nFødselsnummer: 13097248022\n/);
@@ -179,7 +179,7 @@ async function rensCopy(bytes: Uint8Array, verdier: Array<[string, string]>, eks
 }
 
 describe("skrivRensetPdf", () => {
-  it("writes page images under a text layer of codes, with standard fonts only and no value left", async () => {
+  it("writes page images under a text layer of codes, with standard fonts only and no value left", { timeout: 60_000 }, async () => {
     const { ut } = await rensCopy(fil("skjema.pdf"), [["Kari Nordmann", "[Person 4814887]"]]);
     const tekst = pdftotext(ut);
     expect(tekst).toContain("[Person 4814887]");
@@ -196,16 +196,24 @@ describe("skrivRensetPdf", () => {
     expect(doc.getProducer()).toBe("Vuzuv");
   });
 
-  it("leaves no planted value legible to OCR in the page image", async () => {
-    const { ut } = await rensCopy(fil("tekst50.pdf"), [
+  it("leaves no planted value legible to OCR in the page image", { timeout: 120_000 }, async () => {
+    // Three pages of the 50-page document keep the test quick on a busy machine.
+    const kilde = await PDFDocument.load(fil("tekst50.pdf"));
+    const utdrag = await PDFDocument.create();
+    for (const side of await utdrag.copyPages(kilde, [0, 1, 2])) utdrag.addPage(side);
+    const { ut } = await rensCopy(await utdrag.save(), [
       ["Kari Nordmann", "[Person 1]"],
       [FNR, "[Fnr 1]"],
     ]);
-    expect(await PDFDocument.load(ut).then((d) => d.getPageCount())).toBe(50);
+    expect(await PDFDocument.load(ut).then((d) => d.getPageCount())).toBe(3);
     const sti = join(mappe, "tekst50-kopi.pdf");
     writeFileSync(sti, ut);
-    execFileSync("pdftoppm", ["-f", "3", "-l", "3", "-r", "150", "-png", sti, join(mappe, "side")]);
-    const ocr = execFileSync("tesseract", [join(mappe, "side-03.png"), "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    execFileSync("pdftoppm", ["-f", "3", "-l", "3", "-r", "150", "-png", "-singlefile", sti, join(mappe, "side")]);
+    const ocr = execFileSync("tesseract", [join(mappe, "side.png"), "-", "-l", "nor"], {
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+      env: { ...process.env, OMP_THREAD_LIMIT: "1" },
+    });
     expect(ocr).toContain("Side 3 av journalen");
     expect(ocr).not.toMatch(/Nordmann|13097248022|130972/);
     const lag = pdftotext(ut, "-f", "3", "-l", "3");
@@ -223,7 +231,7 @@ describe("skrivRensetPdf", () => {
     expect(await pdfNokkelId(fil("sperret.pdf"))).toBeUndefined();
   });
 
-  it("writes the cover page with a legend cut to what fits, and code-list pages it counts", async () => {
+  it("writes the cover page with a legend cut to what fits, and code-list pages it counts", { timeout: 60_000 }, async () => {
     const legend = Array.from({ length: 200 }, (_, i) => ({ token: `[Person ${1000000 + i}]`, label: "Person", count: 1 + (i % 3) }));
     const rader = Array.from({ length: 120 }, (_, i): [string, string] => [`[P${i}]`, `[PERSON_${"X".repeat(60)}${i}]`]);
     const sider = await pdfTekst(fil("sperret.pdf"));

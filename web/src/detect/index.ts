@@ -1,0 +1,12 @@
+// What other modules use of detection: the pipeline, the findings and the
+// word tests that tell names from words.
+export { finnFunn, finnFunnMedVerden, heleMappenFunn, slaSammenFunn, ferdigeFunn, erVirksomhetsnavn, STIFIL } from "./finnfunn";
+export type { Blokk, Celle, Rad, Verden } from "./finnfunn";
+export { regelFunn } from "./regler";
+export * from "./ordtester";
+export * from "./kontekstsjekker";
+export {
+  erFornavn, erEtternavn, erSvaktFornavn, erSvaktEtternavn, erOstasiatiskEtternavn, erOrdliktFornavn, erTvetydigNavn,
+  erNavneordSomOrd, erSted, erVanligOrd,
+} from "./leksikon";
+export { erOrdbokord, iOrdboka } from "./ordbok";

@@ -1,0 +1,67 @@
+// The run's code engine over the code assignment, the search list and the
+// occurrence finder: what every text copy, the names and the verifier use, so
+// that writer and verifier look for the same values.
+import type { Funn } from "../detect/funn";
+import { visKode, type Kodekart } from "../koder/koder";
+import { finnForekomster } from "../koder/forekomster";
+import { byggSokeliste, STIFIL } from "../koder/sokeliste";
+import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder } from "../koder/tildeling";
+import { vertsnokkel } from "../pseudonymer/nokler";
+import { kallVert } from "../revisjon/vert";
+import type { Kodemotor } from "./kopiskriver";
+
+type Kildefiler = readonly { id: string; text?: string }[];
+
+/** Stored codes completed for every accepted entity, existing ones kept, in display form. */
+export function visningskart(filer: Kildefiler, funn: Funn[], tokens?: ReadonlyMap<string, string>): Kodekart {
+  const lagret = new Map(tokens ?? []);
+  const tekster = filer.map((f) => f.text ?? "");
+  const nye = tildelKoder(funn.filter((f) => f.accepted && !lagret.has(f.entityKey)), "vuzuv", hoyesteNummer([...tekster, ...lagret.values()]));
+  for (const [k, v] of nye) if (!lagret.has(k)) lagret.set(k, v);
+  return new Map([...lagret].map(([k, v]) => [k, visKode(v)]));
+}
+
+/** The engine over one code map: each file's own findings at their places, then every other occurrence. */
+export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart): Kodemotor {
+  const liste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text ?? "" })));
+  const perFil = new Map<string, Funn[]>();
+  for (const f of funn) perFil.set(f.fileId, [...(perFil.get(f.fileId) ?? []), f]);
+  const tekstFor = new Map(filer.map((f) => [f.id, f.text ?? ""]));
+  const filFor = (fileId: string) => (fileId === "rapport" || fileId === STIFIL ? undefined : fileId);
+  return {
+    kodTekst(fileId, tekst) {
+      const egne = tekstFor.get(fileId) === tekst ? skrivKoder(tekst, perFil.get(fileId) ?? [], kart) : tekst;
+      return byttForekomster(egne, liste, kart, filFor(fileId));
+    },
+    navn: (tekst, sti) => byttForekomster(tekst, liste, kart, STIFIL, { sti: sti === true }),
+    finner: (fileId) => (tekst, valg) =>
+      finnForekomster(tekst, liste, kart, filFor(fileId), { sti: valg?.sti, linjekant: valg?.linjekant }).map((s) => ({
+        start: s.start,
+        end: s.end,
+        token: s.token,
+      })),
+    harVerdier: liste.length > 0,
+  };
+}
+
+/** Labels need no key; without a pseudonym key in hand the writer takes this one. */
+export function lagKodemotor(
+  skanning: { filer: Kildefiler }, valg: { funn: Funn[]; tokens?: ReadonlyMap<string, string>; kodeform?: string },
+): Kodemotor {
+  if (valg.kodeform === "kort" || valg.kodeform === "full") {
+    throw new Error("Pseudonymkoder krever nøkkelen; kjør leveringen med kodemotoren for jobben.");
+  }
+  return motorMedKart(skanning.filer, valg.funn, visningskart(skanning.filer, valg.funn, valg.tokens));
+}
+
+export async function kodemotorForJobb(
+  filer: Kildefiler,
+  funn: Funn[],
+  kodeform: "lapp" | "kort" | "full" | "svart",
+): Promise<Kodemotor> {
+  if (kodeform === "kort" || kodeform === "full") {
+    const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
+    return motorMedKart(filer, funn, (await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel)).tokens);
+  }
+  return lagKodemotor({ filer }, { funn, kodeform });
+}

@@ -1,0 +1,122 @@
+import { describe, expect, it, afterEach } from "vitest";
+import { Variantkart, medForekomst, type Kodekart } from "./koder";
+import { finnForekomster, _settTrigramFra } from "./forekomster";
+import { byggSokeliste } from "./sokeliste";
+import type { Sokeliste, Sokeord } from "./sokeord";
+import { settInnKoder } from "./spenn";
+import { funn } from "./testfunn";
+import type { Funn } from "../detect/funn";
+
+function kodet(tekst: string, fs: Funn[], filId = "f1", valg = {}): string {
+  const liste = byggSokeliste(fs);
+  const kart: Kodekart = new Map(fs.map((f, i) => [f.entityKey, `[X${i}]`]));
+  for (const s of liste) if (!kart.has(s.entityKey)) kart.set(s.entityKey, `[F:${s.text}]`);
+  return settInnKoder(tekst, finnForekomster(tekst, liste, kart, filId, valg));
+}
+
+describe("finnForekomster", () => {
+  it.each([
+    ["Kari's bok og Karis penn, ikke Karin.", "[X0] bok og [X0] penn, ikke Karin."],
+    ["KARI og kari", "[X0] og [X0]"],
+    ["Hilsen K&aring;re", "Hilsen K&aring;re"],
+    ["Se [PERSON_1] og [Person 12] for Kari.", "Se [PERSON_1] og [Person 12] for [X0]."],
+    ["https://x.no/Kari%20Nordmann/", "https://x.no/[X0]%20Nordmann/"],
+  ])("%j", (tekst, ut) => {
+    expect(kodet(tekst, [funn("person", "Kari")])).toBe(ut);
+  });
+
+  it("a name is also replaced in other written forms: escaped, misread and split", () => {
+    const fs = [funn("person", "Åse Ødegård")];
+    expect(kodet("Til &Aring;se &Oslash;deg&aring;rd.", fs)).toBe("Til [X0].");
+    expect(kodet("Til Ã…se Ã˜degÃ¥rd.", fs)).toBe("Til [X0].");
+    expect(kodet("Til ase.odegard@firma.no", fs)).toContain("[X0]@firma.no");
+  });
+
+  it.each([
+    ["Fnr 01019O12345 her", "Fnr [X0] her"],
+    ["Fnr 0101 90 123 45 her", "Fnr [X0] her"],
+    ["Fnr O1O19O12345 her", "Fnr O1O19O12345 her"],
+    ["Fnr 01019912345 her", "Fnr 01019912345 her"],
+  ])("11 digits with OCR look-alikes: %j", (tekst, ut) => {
+    expect(kodet(tekst, [funn("fnr", "01019012345")])).toBe(ut);
+  });
+
+  it("case numbers: a changed shape counts only in paths and links; a month and year not inside a date", () => {
+    const f = [funn("saksnr", "2023/1234")];
+    expect(kodet("Sak 2023/1234 og 2023-1234 her", f)).toBe("Sak [X0] og 2023-1234 her");
+    expect(kodet("Se /arkiv/2023-1234.pdf", f)).toBe("Se /arkiv/[X0].pdf");
+    const m = [funn("saksnr", "03/2023")];
+    expect(kodet("Dato 15/03/2023, sak 03/2023", m)).toBe("Dato 15/03/2023, sak [X0]");
+  });
+
+  it("short word-like names count only where they read as names", () => {
+    const fs = [funn("person", "Per Olsen")];
+    expect(kodet("Per 3 dager. Så sa Per at han kom.", fs)).toBe("Per 3 dager. Så sa [X0] at han kom.");
+  });
+
+  it("kept e-mails keep their text; a cut through them is reported only with clean edges", () => {
+    const fs = [funn("person", "Kari Nordmann", { start: 26, end: 39 }), funn("email", "kari.nordmann@firma.no", { accepted: false })];
+    const liste = byggSokeliste(fs, [{ id: "f1", text: "kari.nordmann@firma.no og Kari Nordmann" }]);
+    expect(liste.beholdt?.get("f1")).toEqual(["kari.nordmann@firma.no"]);
+    const kart: Kodekart = new Map([[fs[0].entityKey, "[X]"]]);
+    const brutt = new Set<string>();
+    const t = "Skriv kari.nordmann@firma.no eller til Kari Nordmann";
+    expect(settInnKoder(t, finnForekomster(t, liste, kart, "f1", { brutt }))).toBe("Skriv kari.nordmann@firma.no eller til [X]");
+    expect(brutt).toEqual(new Set());
+    const t2 = "Skriv Kari Nordmann kari.nordmann@firma.no";
+    liste.beholdt!.set("f1", ["Nordmann kari"]);
+    finnForekomster(t2, liste, kart, "f1", { brutt });
+    expect(brutt).toEqual(new Set(["f1Nordmann kari"]));
+  });
+
+  it("with forekomst each written form gets its own variant code", () => {
+    const fs = [funn("person", "Kari Nordmann")];
+    const liste = byggSokeliste(fs);
+    const kart = medForekomst([[fs[0].entityKey, "[Person 1234567]"]], new Variantkart());
+    const t = "Kari Nordmann, KARI NORDMANN og Nordmann";
+    expect(settInnKoder(t, finnForekomster(t, liste, kart))).toBe("[Person 1234567], [Person 1234567b] og [Person 1234567c]");
+  });
+});
+
+describe("trigram and plain paths agree", () => {
+  afterEach(() => _settTrigramFra(null));
+
+  function liste(n: number): { liste: Sokeliste; kart: Kodekart } {
+    const fornavn = ["Kari", "Ola", "Ingrid", "Lars", "Astrid", "Magnus", "Sofie", "Henrik", "Nora", "Emil"];
+    const fs: Funn[] = [];
+    for (let i = 0; i < n; i++) {
+      const r = i % 5;
+      if (r === 0) fs.push(funn("person", `${fornavn[i % 10]} Etternavn${String.fromCharCode(97 + (i % 26))}${i}`));
+      else if (r === 1) fs.push(funn("phone", `9${String(i).padStart(7, "0")}`));
+      else if (r === 2) fs.push(funn("email", `bruker${i}@firma.no`));
+      else if (r === 3) fs.push(funn("saksnr", `20${String(i % 100).padStart(2, "0")}/${1000 + i}`));
+      else fs.push(funn("kontonr", `1234${String(i).padStart(7, "0")}`));
+    }
+    const l = byggSokeliste(fs);
+    const kart: Kodekart = new Map(l.map((s, i) => [s.entityKey, `[K${i}]`]));
+    return { liste: l.slice(0, Math.max(n, 1)) as Sokeliste, kart };
+  }
+
+  function tekst(l: Sokeord[], lengde: number, frø: number): string {
+    const deler: string[] = [];
+    let x = frø;
+    while (deler.join(" ").length < lengde) {
+      x = (x * 1103515245 + 12345) & 0x7fffffff;
+      deler.push(x % 3 === 0 ? l[x % l.length].text : ["og", "Møtet", "gjaldt", "saken", "ring", "meg", "på", "tlf."][x % 8]);
+    }
+    return deler.join(" ").slice(0, lengde);
+  }
+
+  it.each([255, 256, 5000])("a list of %i entries", (n) => {
+    const { liste: l, kart } = liste(n);
+    for (const [lengde, frø] of [[4095, 1], [4096, 2], [4500, 3]]) {
+      const t = tekst(l, lengde, frø);
+      _settTrigramFra(1);
+      const medIndeks = finnForekomster(t, l, kart, "f1");
+      _settTrigramFra(1e9);
+      const uten = finnForekomster(t, l, kart, "f1");
+      expect(medIndeks.length).toBeGreaterThan(0);
+      expect(medIndeks.map((s) => [s.start, s.end, s.token])).toEqual(uten.map((s) => [s.start, s.end, s.token]));
+    }
+  });
+});

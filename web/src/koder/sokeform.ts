@@ -1,0 +1,502 @@
+// The search form of a text: escapes, percent-encoding, mojibake, full-width
+// forms, invisible characters, digit grouping, accents and case all vanish,
+// while every character keeps the source offsets it came from, so a match in
+// the search form can be replaced in the source.
+import type { Funn } from "../detect/funn";
+
+const NORSK = "nb-NO";
+
+export interface Enhetsvalg {
+  /** Keep "+", mark an encoded blank with U+2000, NFKC-normalise units. */
+  adresse?: boolean;
+  /** Keep soft hyphens and zero-width characters, each as one soft hyphen. */
+  usynlig?: boolean;
+}
+
+/** Decoded characters with their source offsets (one entry per UTF-16 unit). */
+export interface Enheter {
+  tekst: string;
+  pos: number[];
+  slutt: number[];
+}
+
+export interface Foldet {
+  flat: string;
+  /** Start offset in the source of each character of `flat`, plus one entry for the end. */
+  kart: number[];
+  kartSlutt: number[];
+}
+
+class Bygger {
+  deler: string[] = [];
+  pos: number[] = [];
+  slutt: number[] = [];
+  legg(s: string, p: number, e: number): void {
+    this.deler.push(s);
+    for (let i = 0; i < s.length; i++) {
+      this.pos.push(p);
+      this.slutt.push(e);
+    }
+  }
+  enheter(): Enheter {
+    return { tekst: this.deler.join(""), pos: this.pos, slutt: this.slutt };
+  }
+}
+
+// ---------------------------------------------------------------------------
+// One escape
+
+const ENTITETER: Record<string, string> = {
+  amp: "&", lt: "<", gt: ">", quot: '"', apos: "'", nbsp: "\u00A0", shy: "\u00AD", ensp: "\u2002", emsp: "\u2003",
+  thinsp: "\u2009", zwnj: "\u200C", zwj: "\u200D", aring: "å", Aring: "Å", aelig: "æ", AElig: "Æ", oslash: "ø",
+  Oslash: "Ø", auml: "ä", Auml: "Ä", ouml: "ö", Ouml: "Ö", uuml: "ü", Uuml: "Ü", eacute: "é", Eacute: "É",
+  egrave: "è", Egrave: "È", ecirc: "ê", euml: "ë", aacute: "á", Aacute: "Á", agrave: "à", acirc: "â", atilde: "ã",
+  oacute: "ó", Oacute: "Ó", ograve: "ò", ocirc: "ô", otilde: "õ", iacute: "í", Iacute: "Í", uacute: "ú",
+  Uacute: "Ú", ntilde: "ñ", Ntilde: "Ñ", ccedil: "ç", Ccedil: "Ç", szlig: "ß", yacute: "ý", Yacute: "Ý", eth: "ð",
+  ETH: "Ð", thorn: "þ", THORN: "Þ", scaron: "š", Scaron: "Š", zcaron: "ž", Zcaron: "Ž", ndash: "–", mdash: "—",
+  hellip: "…", laquo: "«", raquo: "»", lsaquo: "‹", rsaquo: "›", lsquo: "‘", rsquo: "’", ldquo: "“", rdquo: "”",
+  sbquo: "‚", bdquo: "„", euro: "€", copy: "©", deg: "°", middot: "·",
+};
+
+const CP1252 = "€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ";
+function cp1252Byte(c: string): number {
+  const k = c.charCodeAt(0);
+  if (c.length !== 1) return -1;
+  if (k >= 0xa0 && k <= 0xff) return k;
+  if (k >= 0x80 && k <= 0x9f) return k;
+  const i = CP1252.indexOf(c);
+  return i >= 0 ? 0x80 + i : -1;
+}
+
+const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
+const ENTITET = /&(?:#([0-9]{1,7})|#[xX]([0-9a-fA-F]{1,6})|([A-Za-z]{2,8}));/y;
+const erKombinerende = (k: number): boolean => k >= 0x300 && k <= 0x36f;
+const erHex = (k: number): boolean => (k >= 48 && k <= 57) || (k >= 65 && k <= 70) || (k >= 97 && k <= 102);
+const hex4 = (t: string, i: number): number =>
+  i + 4 <= t.length && [0, 1, 2, 3].every((d) => erHex(t.charCodeAt(i + d))) ? parseInt(t.slice(i, i + 4), 16) : -1;
+
+/** The escape at `i`: its characters and how many source characters it takes, or null. */
+function escapeVed(t: string, i: number): [string, number] | null {
+  const c = t[i];
+  const k = t.charCodeAt(i);
+  if (c === "\\") {
+    const n = t[i + 1];
+    if (n === "," || n === ";") return [n, 2];
+    if (n === "u") {
+      const v = hex4(t, i + 2);
+      if (v < 0) return null;
+      if (v >= 0xd800 && v <= 0xdbff && t[i + 6] === "\\" && t[i + 7] === "u") {
+        const l = hex4(t, i + 8);
+        if (l >= 0xdc00 && l <= 0xdfff) return [String.fromCharCode(v, l), 12];
+      }
+      return [String.fromCharCode(v), 6];
+    }
+    return null;
+  }
+  if (c === "&") {
+    ENTITET.lastIndex = i;
+    const m = ENTITET.exec(t);
+    if (!m) return null;
+    if (m[3] !== undefined) {
+      const v = ENTITETER[m[3]];
+      return v === undefined ? null : [v, m[0].length];
+    }
+    const v = m[1] !== undefined ? parseInt(m[1], 10) : parseInt(m[2], 16);
+    return v >= 1 && v <= 0x10ffff ? [String.fromCodePoint(v), m[0].length] : null;
+  }
+  if (k < 32 && k !== 9 && k !== 10 && k !== 13) return [k === 11 || k === 12 ? "\n" : "", 1];
+  if (erKombinerende(t.charCodeAt(i + 1)) || erKombinerende(k)) {
+    if (erKombinerende(k)) return ["", 1];
+    let j = i + 1;
+    while (j < t.length && erKombinerende(t.charCodeAt(j))) j++;
+    const samlet = t.slice(i, j).normalize("NFC").replace(/[\u0300-\u036f]/g, "");
+    return [samlet, j - i];
+  }
+  if (k === 0x212b || (k >= 0xfb00 && k <= 0xfb06) || (k >= 0xff01 && k <= 0xff5e)) return [c.normalize("NFKC"), 1];
+  if (c === "Â" || c === "Ã" || (c === "â" && t[i + 1] === "€")) {
+    const n = c === "â" ? 2 : 1;
+    if (i + n >= t.length) return null;
+    const bytes = [c === "Â" ? 0xc2 : c === "Ã" ? 0xc3 : 0xe2];
+    for (let j = 1; j <= n; j++) {
+      const b = cp1252Byte(t[i + j]);
+      if (b < 0x80 || b > 0xbf) return null;
+      bytes.push(b);
+    }
+    try {
+      return [strengUtf8.decode(Uint8Array.from(bytes)), n + 1];
+    } catch {
+      return null;
+    }
+  }
+  return null;
+}
+
+// ---------------------------------------------------------------------------
+// Units
+
+const USYNLIG = /[\u00AD\u200B\u200C\u200D\u2060\uFEFF]/;
+const SPOR = /[\\&%+\u0000-\u0008\u000B\u000C\u000E-\u001F\u0300-\u036F\u00AD\u200B-\u200D\u2060\uFEFFÂÃâ\u212B\uFB00-\uFB06\uFF01-\uFF5E]/;
+const ESCAPE_SPOR = /[\\&\u0000-\u0008\u000B\u000C\u000E-\u001F\u0300-\u036FÂÃâ\u212B\uFB00-\uFB06\uFF01-\uFF5E]/;
+
+/** A run of percent escapes, each possibly encoded again ("%25" repeated before its two digits). */
+function prosentRun(t: string, i: number): { bytes: number[]; ender: number[] } | null {
+  const bytes: number[] = [];
+  const ender: number[] = [];
+  let j = i;
+  while (t[j] === "%") {
+    let k = j + 1;
+    while (t[k] === "2" && t[k + 1] === "5" && erHex(t.charCodeAt(k + 2)) && erHex(t.charCodeAt(k + 3))) k += 2;
+    if (!erHex(t.charCodeAt(k)) || !erHex(t.charCodeAt(k + 1))) break;
+    bytes.push(parseInt(t.slice(k, k + 2), 16));
+    j = k + 2;
+    ender.push(j);
+  }
+  return bytes.length ? { bytes, ender } : null;
+}
+
+function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
+  const ut: { tegn: string; antall: number }[] = [];
+  let i = 0;
+  while (i < bytes.length) {
+    const b = bytes[i];
+    const n = b < 0x80 ? 1 : b >= 0xc2 && b < 0xe0 ? 2 : b >= 0xe0 && b < 0xf0 ? 3 : b >= 0xf0 && b < 0xf5 ? 4 : 0;
+    if (n === 0 || i + n > bytes.length) return null;
+    try {
+      ut.push({ tegn: strengUtf8.decode(Uint8Array.from(bytes.slice(i, i + n))), antall: n });
+    } catch {
+      return null;
+    }
+    i += n;
+  }
+  return ut;
+}
+
+function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
+  const b = new Bygger();
+  const n = t.length;
+  let i = 0;
+  while (i < n) {
+    const c = t[i];
+    const k = t.charCodeAt(i);
+    const nesteKomb = erKombinerende(t.charCodeAt(i + 1));
+    if (((k >= 32 && k < 127 && c !== "%" && c !== "&" && c !== "+" && c !== "\\") || k === 9 || k === 10 || k === 13) && !nesteKomb) {
+      b.legg(c, i, i + 1);
+      i++;
+      continue;
+    }
+    if (!bareEscape && (USYNLIG.test(c) || erKombinerende(k))) {
+      if (valg.usynlig && !erKombinerende(k)) b.legg("\u00AD", i, i + 1);
+      i++;
+      continue;
+    }
+    const e = escapeVed(t, i);
+    if (e) {
+      for (const tegn of e[0]) b.legg(valg.adresse && !bareEscape ? tegn.normalize("NFKC") : tegn, i, i + e[1]);
+      i += e[1];
+      continue;
+    }
+    if (!bareEscape && c === "%") {
+      const run = prosentRun(t, i);
+      if (run) {
+        const tegn = utf8Tegn(run.bytes);
+        let fra = i;
+        let bi = 0;
+        const deler = tegn ?? run.bytes.map((x) => ({ tegn: String.fromCharCode(x), antall: 1 }));
+        for (const d of deler) {
+          bi += d.antall;
+          const til = run.ender[bi - 1];
+          const blank = d.tegn === "+" || d.tegn === " ";
+          b.legg(blank ? (valg.adresse ? "\u2000" : " ") : d.tegn, fra, til);
+          fra = til;
+        }
+        i = run.ender[run.ender.length - 1];
+        continue;
+      }
+    }
+    if (!bareEscape && c === "+") {
+      b.legg(valg.adresse ? "+" : " ", i, i + 1);
+      i++;
+      continue;
+    }
+    // Any other character (a surrogate pair stays one unit).
+    const w = k >= 0xd800 && k <= 0xdbff && i + 1 < n ? 2 : 1;
+    const s = t.slice(i, i + w);
+    b.legg(valg.adresse && !bareEscape && s !== "\u2000" ? s.normalize("NFKC") : s, i, i + w);
+    i += w;
+  }
+  return b.enheter();
+}
+
+function komponer(ytre: Enheter, indre: Enheter): Enheter {
+  const pos = indre.pos.map((p) => ytre.pos[p] ?? ytre.slutt[ytre.slutt.length - 1] ?? 0);
+  const slutt = indre.slutt.map((e) => ytre.slutt[e - 1] ?? 0);
+  return { tekst: indre.tekst, pos, slutt };
+}
+
+function identitet(t: string): Enheter {
+  const pos = new Array<number>(t.length);
+  const slutt = new Array<number>(t.length);
+  for (let i = 0; i < t.length; i++) {
+    pos[i] = i;
+    slutt[i] = i + 1;
+  }
+  return { tekst: t, pos, slutt };
+}
+
+function dekod(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
+  const spor = bareEscape ? ESCAPE_SPOR : SPOR;
+  let u = identitet(t);
+  for (let pass = 0; pass < 6; pass++) {
+    if (!spor.test(u.tekst) && !(valg.adresse && /[^\x00-\x7f]/.test(u.tekst))) break;
+    const neste = enhetPass(u.tekst, valg, bareEscape);
+    if (neste.tekst === u.tekst) break;
+    u = komponer(u, neste);
+  }
+  return u;
+}
+
+export function tegnenheter(tekst: string, valg: Enhetsvalg = {}): Enheter {
+  return dekod(tekst, valg, false);
+}
+
+function tilFoldet(u: Enheter, slutt: number): Foldet {
+  return { flat: u.tekst, kart: [...u.pos, slutt], kartSlutt: [...u.slutt, slutt] };
+}
+
+/** Escapes decoded, nothing folded; undefined when the text holds nothing to decode. */
+export function normaliserTekst(tekst: string): Foldet | undefined {
+  if (!ESCAPE_SPOR.test(tekst)) return undefined;
+  const u = dekod(tekst, {}, true);
+  if (u.tekst === tekst) return undefined;
+  return tilFoldet(u, tekst.length);
+}
+
+// ---------------------------------------------------------------------------
+// Folding
+
+const FOLD: Record<string, string> = {
+  ø: "o", å: "a", æ: "ae", é: "e", è: "e", ê: "e", ë: "e", ä: "a", á: "a", à: "a", â: "a", ö: "o", ó: "o", ò: "o",
+  ô: "o", ü: "u", ú: "u", ù: "u", ñ: "n", ç: "c", í: "i", ì: "i", ý: "y", š: "s", ž: "z", ð: "d", þ: "th",
+  Ø: "o", Å: "a", Æ: "ae", É: "e", È: "e", Ä: "a", Á: "a", À: "a", Ö: "o", Ó: "o", Ü: "u", Ñ: "n", Ç: "c", Í: "i",
+  Ý: "y",
+};
+
+const SKILLE = new Set([" ", ".", "-", "_", "/", "\u00A0", "\u202F", "\u2009", "\u2011", "\u2013", "\t"]);
+const TETT_SKILLE = new Set([" ", ".", "_", "-", "\u00A0"]);
+const erSiffer = (c: string | undefined): boolean => c !== undefined && c >= "0" && c <= "9";
+const BOKSTAV = /\p{L}/u;
+const erBokstav = (c: string | undefined): boolean =>
+  c !== undefined && ((c >= "a" && c <= "z") || (c >= "A" && c <= "Z") || (c > "\x7f" && BOKSTAV.test(c)));
+const HVIT = /\s/;
+const erHvit = (c: string | undefined): boolean => c !== undefined && (c === " " || c === "\t" || c === "\n" || c === "\r" || (c > "\x7f" && HVIT.test(c)));
+
+function foldTegn(c: string): string {
+  const f = FOLD[c];
+  if (f !== undefined) return f;
+  if (c >= "a" && c <= "z") return c;
+  if (c >= "A" && c <= "Z") return String.fromCharCode(c.charCodeAt(0) + 32);
+  return c.toLocaleLowerCase(NORSK);
+}
+
+export function foldetTekst(tekst: string, tett = false): Foldet {
+  const u = tegnenheter(tekst);
+  const t = u.tekst;
+  const ut: string[] = [];
+  const kart: number[] = [];
+  const kartSlutt: number[] = [];
+  let forrige = ""; // last output character
+  const legg = (s: string, i: number): void => {
+    for (const c of s) {
+      for (let k = 0; k < c.length; k++) {
+        kart.push(u.pos[i]);
+        kartSlutt.push(u.slutt[i]);
+      }
+      ut.push(c);
+      forrige = c;
+    }
+  };
+  const n = t.length;
+  for (let i = 0; i < n; i++) {
+    const c = t[i];
+    if (erSiffer(forrige) && SKILLE.has(c)) {
+      let j = i;
+      while (j < n && j - i < 4 && SKILLE.has(t[j])) j++;
+      const run = j - i;
+      if ((run === 2 || run === 3) && erSiffer(t[j])) {
+        i = j - 1;
+        continue;
+      }
+      if (run === 1 && erSiffer(t[j])) continue;
+    }
+    if (erHvit(c)) {
+      let j = i + 1;
+      while (j < n && erHvit(t[j])) j++;
+      const neste = t[j];
+      if (ut.length === 0 || forrige === " ") continue;
+      if (erSiffer(forrige) && erSiffer(neste)) continue;
+      if (tett && erBokstav(forrige) && erBokstav(neste)) continue;
+      legg(" ", i);
+      continue;
+    }
+    if (tett && TETT_SKILLE.has(c) && erBokstav(forrige) && erBokstav(t[i + 1])) continue;
+    legg(foldTegn(c), i);
+  }
+  kart.push(tekst.length);
+  kartSlutt.push(tekst.length);
+  return { flat: ut.join(""), kart, kartSlutt };
+}
+
+// Search forms of short texts, bounded so a long run cannot grow it without end.
+const BUFFER_MAKS = 50_000;
+const buffer = new Map<string, string>();
+function huskSokeform(nokkel: string, lag: () => string): string {
+  const v = buffer.get(nokkel);
+  if (v !== undefined) return v;
+  const ny = lag();
+  if (nokkel.length <= 2_000) {
+    if (buffer.size >= BUFFER_MAKS) buffer.delete(buffer.keys().next().value as string);
+    buffer.set(nokkel, ny);
+  }
+  return ny;
+}
+
+export function sokeform(tekst: string, tett = false): string {
+  return huskSokeform((tett ? "t" : "p") + tekst, () => foldetTekst(tekst, tett).flat.trim());
+}
+
+export function ocrFoldet(f: Foldet): Foldet {
+  const par: Foldet = { flat: "", kart: [], kartSlutt: [] };
+  const ut: string[] = [];
+  const s = f.flat;
+  for (let i = 0; i < s.length; i++) {
+    const to = s.slice(i, i + 2);
+    const erstatt = to === "rn" ? "m" : to === "cl" ? "d" : to === "vv" ? "w" : "";
+    if (erstatt) {
+      ut.push(erstatt);
+      par.kart.push(f.kart[i]);
+      par.kartSlutt.push(f.kartSlutt[i + 1]);
+      i++;
+      continue;
+    }
+    ut.push(s[i]);
+    par.kart.push(f.kart[i]);
+    par.kartSlutt.push(f.kartSlutt[i]);
+  }
+  for (let i = 1; i + 1 < ut.length; i++) {
+    const c = ut[i];
+    if ((c === "0" || c === "1" || c === "|" || c === "5") && erBokstav(ut[i - 1]) && erBokstav(ut[i + 1])) {
+      ut[i] = c === "0" ? "o" : c === "5" ? "s" : "l";
+    }
+  }
+  par.flat = ut.join("");
+  par.kart.push(f.kart[f.kart.length - 1]);
+  par.kartSlutt.push(f.kartSlutt[f.kartSlutt.length - 1]);
+  return par;
+}
+
+export function ocrSokeform(tekst: string): string {
+  return huskSokeform("o" + tekst, () => ocrFoldet(foldetTekst(tekst)).flat.trim());
+}
+
+/** Every occurrence (overlapping too) of the needle in `flat`, as source spans. */
+export function finnAlle(f: Foldet, nål: string): [number, number][] {
+  const ut: [number, number][] = [];
+  if (!nål) return ut;
+  for (let i = f.flat.indexOf(nål); i >= 0; i = f.flat.indexOf(nål, i + 1)) {
+    ut.push([f.kart[i], f.kartSlutt[i + nål.length - 1]]);
+  }
+  return ut;
+}
+
+// ---------------------------------------------------------------------------
+// Context windows
+
+const RÅ_ASCII = /^[\x20-\x24\x27-\x2a\x2c-\x5b\x5d-\x7e\t\n\r]*$/;
+const vinduBuffer = new Map<string, { tekst: string; offset: number; n: number; svar: string }>();
+const valgNokkel = (v: Enhetsvalg): string => `${v.adresse ? 1 : 0}${v.usynlig ? 1 : 0}`;
+
+function enhetTekst(u: Enheter, fra: number, til: number): string {
+  return u.tekst.slice(fra, til);
+}
+
+export function tekstForan(tekst: string, offset: number, n: number, valg: Enhetsvalg = {}): string {
+  const nokkel = "f" + valgNokkel(valg);
+  const husket = vinduBuffer.get(nokkel);
+  if (n <= 80 && husket && husket.tekst === tekst && husket.offset === offset && husket.n === n) return husket.svar;
+  let svar: string;
+  const rå = tekst.slice(Math.max(0, offset - 64 - n), offset);
+  if (RÅ_ASCII.test(rå)) svar = tekst.slice(Math.max(0, offset - n), offset);
+  else {
+    let bredde = n + 12;
+    for (;;) {
+      const fra = Math.max(0, offset - bredde);
+      const u = tegnenheter(tekst.slice(fra, offset), valg);
+      if (u.tekst.length > n || fra === 0 || bredde > 8 * n) {
+        svar = enhetTekst(u, Math.max(0, u.tekst.length - n), u.tekst.length);
+        break;
+      }
+      bredde *= 2;
+    }
+    if (!valg.adresse) svar = svar.normalize("NFKC");
+  }
+  if (n <= 80) vinduBuffer.set(nokkel, { tekst, offset, n, svar });
+  return svar;
+}
+
+export function tekstEtter(tekst: string, offset: number, n: number, valg: Enhetsvalg = {}): string {
+  const nokkel = "e" + valgNokkel(valg);
+  const husket = vinduBuffer.get(nokkel);
+  if (n <= 80 && husket && husket.tekst === tekst && husket.offset === offset && husket.n === n) return husket.svar;
+  let svar: string;
+  const rå = tekst.slice(offset, offset + 64 + n);
+  if (RÅ_ASCII.test(rå)) svar = tekst.slice(offset, offset + n);
+  else {
+    let bredde = n + 12;
+    for (;;) {
+      const til = Math.min(tekst.length, offset + bredde);
+      const u = tegnenheter(tekst.slice(offset, til), valg);
+      if (u.tekst.length > n || til === tekst.length || bredde > Math.max(8 * n, 64)) {
+        svar = enhetTekst(u, 0, n);
+        break;
+      }
+      bredde *= 2;
+    }
+    svar = svar.normalize("NFKC");
+  }
+  if (n <= 80) vinduBuffer.set(nokkel, { tekst, offset, n, svar });
+  return svar;
+}
+
+// ---------------------------------------------------------------------------
+// Keys and machine-read files
+
+export function foldetPersonnokkel(funn: Pick<Funn, "type" | "entityKey">): string {
+  if (funn.type !== "person") return funn.entityKey;
+  const verdi = funn.entityKey.startsWith("person:") ? funn.entityKey.slice(7) : funn.entityKey;
+  return `person:${ocrSokeform(verdi)}`;
+}
+
+const BILDE_ELLER_PDF = new Set(["pdf", "png", "jpg", "jpeg", "jpe", "gif", "bmp", "tif", "tiff", "webp", "heic", "heif"]);
+
+export function erBildeEllerPdf(ext: string): boolean {
+  return BILDE_ELLER_PDF.has(ext.replace(/^\./, "").toLowerCase());
+}
+
+export interface Filart {
+  ext?: string;
+  name?: string;
+  maskinlestFra?: number;
+}
+
+function endelse(f: Filart): string {
+  if (f.ext) return f.ext.replace(/^\./, "").toLowerCase();
+  const m = /\.([^./\\]+)$/.exec(f.name ?? "");
+  return m ? m[1].toLowerCase() : "";
+}
+
+export function erMaskinlest(fil: Filart, offset = 0): boolean {
+  const ext = endelse(fil);
+  if (ext !== "pdf") return erBildeEllerPdf(ext);
+  return fil.maskinlestFra !== undefined && offset >= fil.maskinlestFra;
+}
+

@@ -1,0 +1,345 @@
+// Code assignment and the code writers: numbered codes per entity, full
+// pseudonym codes with sealed texts through a key object, and the writers that
+// put them into a file's text, also inside Base64 runs.
+import { erEtternavn, erFornavn } from "../detect";
+import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
+import type { Nokkelobjekt } from "../pseudonymer/nokler";
+import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodekart } from "./koder";
+import { finnForekomster, type Forekomstvalg } from "./forekomster";
+import { navnealias, navnefamilier } from "./sokeliste";
+import type { Sokeliste } from "./sokeord";
+import { forekomstSpenn, settInnKoder, type Spenn } from "./spenn";
+
+const NORSK = "nb-NO";
+const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
+export const FEIL_INGEN_LEDIG_KODE = "Fant ingen ledig pseudonymkode.";
+
+export type Modus = "vuzuv" | "pelk";
+export type Tellerfro = Map<string, number>;
+
+export function hoyesteNummer(tekster: Iterable<string>): Tellerfro {
+  const ut: Tellerfro = new Map();
+  for (const t of tekster) {
+    for (const m of t.matchAll(LAGRET_KODE)) {
+      const n = Number(m[2]);
+      if (n > (ut.get(m[1]) ?? 0)) ut.set(m[1], n);
+    }
+  }
+  return ut;
+}
+
+const GATEORD = /\d.*(?:veien|vegen|gata|gate|gaten|plass|plassen|alleen|alléen|allé|vn|gt)|(?:veien|vegen|gata|gate|gaten|plass|plassen|alleen|alléen|allé|vn|gt).*\d/iu;
+
+function fastLapp(f: Funn): string | undefined {
+  const t = f.text.trim();
+  if (f.type === "alder") return "[ALDER]";
+  if (f.type === "date" && (/^(?:19|20)\d\d$/.test(t) || /født/iu.test(t))) return "[ÅR]";
+  if (f.type === "address" && !GATEORD.test(t)) return "[BY]";
+  return undefined;
+}
+
+const navnOrd = (f: Funn): string[] => (f.helhet ?? f.text).trim().split(/\s+/).filter(Boolean);
+const enderPaInitial = (ord: string[]): boolean => /^\p{Lu}\.$/u.test(ord[ord.length - 1] ?? "");
+
+export function tildelKoder(funn: Funn[], modus: Modus = "vuzuv", fro?: Tellerfro): Map<string, string> {
+  const teller = new Map(fro ?? []);
+  const alias = navnealias(funn);
+  const kanon = (k: string): string => alias.get(k) ?? k;
+  const personer = funn.filter((f) => f.type === "person");
+
+  const fornavnTabell = new Map<string, Set<string>>();
+  const prefiksTabell = new Map<string, Set<string>>();
+  for (const f of personer) {
+    const ord = navnOrd(f);
+    const k = kanon(f.entityKey);
+    if (ord.length >= 2 && !enderPaInitial(ord)) {
+      const n = liten(ord[0]);
+      fornavnTabell.set(n, (fornavnTabell.get(n) ?? new Set()).add(k));
+    }
+    for (const lengde of [2, 3]) {
+      if (lengde === 3 && ord.length < 4) continue;
+      if (ord.length <= lengde) continue;
+      const p = liten(ord.slice(0, lengde).join(" "));
+      prefiksTabell.set(p, (prefiksTabell.get(p) ?? new Set()).add(k));
+    }
+  }
+
+  const ekstra = new Map<string, string>();
+  for (const f of personer) {
+    const k = kanon(f.entityKey);
+    if (alias.has(f.entityKey) || ekstra.has(k)) continue;
+    const ord = navnOrd(f);
+    if (!f.helhet && (ord.length === 2 || ord.length === 3) && ord.slice(1).every((w) => erFornavn(w) && !erEtternavn(w))) {
+      const mål = prefiksTabell.get(liten(ord.join(" ")));
+      if (mål?.size === 1) {
+        const [m] = mål;
+        if (m !== k) ekstra.set(k, m);
+      }
+      continue;
+    }
+    if (ord.length >= 2 && !enderPaInitial(ord)) continue;
+    const mål = fornavnTabell.get(liten(ord[0] ?? ""));
+    if (mål?.size === 1) {
+      const [m] = mål;
+      if (m !== k) ekstra.set(k, m);
+    }
+  }
+
+  const koder = new Map<string, string>();
+  for (const f of [...funn].sort((a, b) => a.start - b.start)) {
+    const k = kanon(f.entityKey);
+    if (koder.has(k) || ekstra.has(k)) continue;
+    const fast = modus === "pelk" ? fastLapp(f) : undefined;
+    if (fast) {
+      koder.set(k, fast);
+      continue;
+    }
+    const token = tokenFor(f.type);
+    const n = (teller.get(token) ?? 0) + 1;
+    teller.set(token, n);
+    koder.set(k, `[${token}_${n}]`);
+  }
+  for (const [fra, til] of alias) {
+    const kode = koder.get(til);
+    if (kode) koder.set(fra, kode);
+  }
+  for (const [fra, til] of ekstra) {
+    const kode = koder.get(kanon(til));
+    if (kode) koder.set(fra, kode);
+  }
+  for (const key of navnefamilier(funn.filter((f) => f.accepted)).values()) {
+    if (koder.has(key)) continue;
+    const n = (teller.get("PERSON") ?? 0) + 1;
+    teller.set("PERSON", n);
+    koder.set(key, `[PERSON_${n}]`);
+  }
+  return koder;
+}
+
+// ---------------------------------------------------------------------------
+// Full pseudonym codes
+
+export interface Pseudonymkart {
+  tokens: Kodekart;
+  koder: Set<string>;
+  tekster: number;
+  utenTekst: number;
+  kodeForVerdi(type: Funntypeid, verdi: string): string;
+  forbered(par: [string, string][]): Promise<void>;
+  kjør<T>(arbeid: () => T | Promise<T>): Promise<T>;
+}
+
+const LAGRET = /^\[([A-ZÆØÅ][A-ZÆØÅ.\-]*)_(\d+)\]$/u;
+const kollator = new Intl.Collator("nb");
+
+export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, modus: Modus = "vuzuv"): Promise<Pseudonymkart> {
+  const numre = tildelKoder(funn, modus);
+  const ordnet = [...funn].sort((a, b) => a.start - b.start || kollator.compare(a.entityKey, b.entityKey));
+  const typeFor = new Map<string, Funntypeid>();
+  const tokens: Kodekart = new Map();
+  const kodeEier = new Map<string, string>(); // pseudonym code → entity key
+  const delt = new Map<string, string>(); // stored code → the key whose pseudonym code it shares
+  const kø: { type: Funntypeid; key: string }[] = [];
+  const sett = new Set<string>();
+  for (const f of ordnet) {
+    if (sett.has(f.entityKey)) continue;
+    sett.add(f.entityKey);
+    typeFor.set(f.entityKey, f.type);
+    const nr = numre.get(f.entityKey);
+    if (nr && !LAGRET.test(nr)) {
+      tokens.set(f.entityKey, nr);
+      continue;
+    }
+    if (nr && delt.has(nr)) continue;
+    if (nr) delt.set(nr, f.entityKey);
+    kø.push({ type: f.type, key: f.entityKey });
+  }
+
+  async function avled(nye: { type: Funntypeid; key: string }[]): Promise<void> {
+    let igjen = nye;
+    for (const lengde of [10, 12, 14, 16]) {
+      if (igjen.length === 0) return;
+      const svar = await nokkel.koder(igjen.map((q) => ({ type: q.type, entityKey: q.key, lengde })));
+      const neste: typeof igjen = [];
+      igjen.forEach((q, i) => {
+        const kode = svar[i];
+        const eier = kodeEier.get(kode);
+        if (eier !== undefined && eier !== q.key) neste.push(q);
+        else {
+          kodeEier.set(kode, q.key);
+          tokens.set(q.key, `[${tokenFor(q.type)}_${kode}]`);
+          typeFor.set(q.key, q.type);
+        }
+      });
+      igjen = neste;
+    }
+    if (igjen.length) throw new Error(FEIL_INGEN_LEDIG_KODE);
+  }
+  await avled(kø);
+  for (const f of ordnet) {
+    const nr = numre.get(f.entityKey);
+    if (!tokens.has(f.entityKey) && nr && delt.has(nr)) {
+      const kode = tokens.get(delt.get(nr)!);
+      if (kode) tokens.set(f.entityKey, kode);
+    }
+  }
+
+  const forseglet = new Map<string, string>(); // code + NUL + written form → sealed text
+  const telte = new Set<string>();
+  const sealKø = new Map<string, { type: Funntypeid; kode: string; tekst: string }>();
+  const nøkkelKø = new Map<string, { type: Funntypeid; verdier: Set<string> }>();
+  let dybde = 0;
+  const resultat: Pseudonymkart = {
+    tokens,
+    koder: new Set(),
+    tekster: 0,
+    utenTekst: 0,
+    kodeForVerdi: (type, verdi) => {
+      const key = entityKeyFor(type, verdi);
+      const kode = tokens.get(key);
+      if (kode) return tokens.forekomst!(kode, verdi);
+      if (dybde > 0) {
+        const q = nøkkelKø.get(key) ?? { type, verdier: new Set<string>() };
+        q.verdier.add(verdi);
+        nøkkelKø.set(key, q);
+        return `[${tokenFor(type)}]`;
+      }
+      resultat.utenTekst += 1;
+      return `[${tokenFor(type)}]`;
+    },
+    forbered: async (par) => {
+      for (const [key, tekst] of par) {
+        const kode = tokens.get(key);
+        const type = typeFor.get(key);
+        if (kode && type) køForsegling(type, kode, tekst);
+      }
+      await forsegle();
+    },
+    kjør: async (arbeid) => {
+      let svar!: Awaited<ReturnType<typeof arbeid>>;
+      for (let runde = 0; runde < 4; runde++) {
+        dybde += 1;
+        try {
+          svar = await arbeid();
+        } finally {
+          dybde -= 1;
+        }
+        if (sealKø.size === 0 && nøkkelKø.size === 0) return svar;
+        if (runde === 3) break;
+        const ventende = [...nøkkelKø];
+        nøkkelKø.clear();
+        await avled(ventende.filter(([k]) => !tokens.has(k)).map(([key, q]) => ({ key, type: q.type })));
+        for (const [key, q] of ventende) {
+          const kode = tokens.get(key);
+          if (kode) for (const v of q.verdier) køForsegling(q.type, kode, v);
+        }
+        await forsegle();
+      }
+      resultat.utenTekst += sealKø.size + nøkkelKø.size;
+      sealKø.clear();
+      nøkkelKø.clear();
+      return svar;
+    },
+  };
+
+  function køForsegling(type: Funntypeid, kodeTekst: string, tekst: string): void {
+    const m = /^\[[^_\]]+_([0-9A-Z]+)\]$/u.exec(kodeTekst);
+    if (!m) return;
+    const t = utenTynnrom(tekst);
+    const nokkelTekst = `${m[1]}\u0000${t}`;
+    if (!forseglet.has(nokkelTekst)) sealKø.set(nokkelTekst, { type, kode: m[1], tekst: t });
+  }
+  async function forsegle(): Promise<void> {
+    const jobber = [...sealKø.entries()];
+    sealKø.clear();
+    if (jobber.length === 0) return;
+    const svar = await nokkel.krypter(jobber.map(([, j]) => j));
+    jobber.forEach(([k], i) => forseglet.set(k, svar[i]));
+  }
+
+  tokens.forekomst = (kodeTekst, skrevet) => {
+    const m = /^\[([^_\]]+)_([0-9A-Z]+)\]$/u.exec(kodeTekst);
+    if (!m) return kodeTekst;
+    const type = typeForToken(m[1]);
+    if (!type) return kodeTekst;
+    const t = utenTynnrom(skrevet);
+    const segl = forseglet.get(`${m[2]}\u0000${t}`);
+    if (segl !== undefined) {
+      resultat.koder.add(kodeTekst);
+      const par = `${m[2]}\u0000${t}`;
+      if (!telte.has(par)) {
+        telte.add(par);
+        resultat.tekster += 1;
+      }
+      return fullKode(type, m[2], segl);
+    }
+    if (dybde > 0) sealKø.set(`${m[2]}\u0000${t}`, { type, kode: m[2], tekst: t });
+    else resultat.utenTekst += 1;
+    return kodeTekst;
+  };
+
+  // Every finding's text and whole name, as a whole and run by run, sealed in one call.
+  for (const f of funn) {
+    const kode = tokens.get(f.entityKey);
+    if (!kode) continue;
+    for (const t of [f.text, f.helhet].filter((x): x is string => !!x)) {
+      køForsegling(f.type, kode, t);
+      for (const m of t.matchAll(/[^\s](?:[^\t\n\r]*[^\s])?/gu)) køForsegling(f.type, kode, m[0]);
+    }
+  }
+  await forsegle();
+  return resultat;
+}
+
+// ---------------------------------------------------------------------------
+// Writers
+
+export function skrivKoder(tekst: string, funn: Funn[], kart: Kodekart): string {
+  const spenn: Spenn[] = [];
+  for (const f of funn) {
+    if (!f.accepted) continue;
+    const kode = kart.get(f.entityKey);
+    if (!kode) continue;
+    spenn.push(...forekomstSpenn(kart, kode, tekst.slice(f.start, f.end), f.start));
+  }
+  spenn.sort((a, b) => a.start - b.start || b.end - a.end);
+  const beholdt: Spenn[] = [];
+  let slutt = -1;
+  for (const s of spenn) {
+    if (s.start < slutt) continue;
+    beholdt.push(s);
+    slutt = s.end;
+  }
+  return settInnKoder(tekst, beholdt);
+}
+
+const BASE64_RUN = /(?<![A-Za-z0-9+/=])[A-Za-z0-9+/]{16,}={0,2}(?![A-Za-z0-9+/=])/g;
+const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
+
+export function byttForekomster(
+  tekst: string,
+  liste: Sokeliste,
+  kart: Kodekart,
+  filId?: string,
+  valg?: Forekomstvalg,
+): string {
+  let ut = settInnKoder(tekst, finnForekomster(tekst, liste, kart, filId, valg));
+  if (!/[A-Za-z0-9+/]{16}/.test(ut)) return ut;
+  ut = ut.replace(BASE64_RUN, (run) => {
+    if (run.length % 4 !== 0 || /^[0-9A-Fa-f]+$/.test(run)) return run;
+    let klar: string;
+    try {
+      const bytes = fraBase64(run);
+      if (bytes.some((b) => b <= 0x08 || (b >= 0x0e && b <= 0x1f))) return run;
+      klar = strengUtf8.decode(bytes);
+    } catch {
+      return run;
+    }
+    const spenn = finnForekomster(klar, liste, kart, filId);
+    if (spenn.length === 0) return run;
+    return tilBase64(new TextEncoder().encode(settInnKoder(klar, spenn)));
+  });
+  return ut;
+}
+
