@@ -1,9 +1,10 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { pdfjsFiler } from "./scripts/pdfjsfiler";
 
 // The build is baked into the host binary and served from vuzuv://app/.
 export default defineConfig({
-  plugins: [react()],
+  plugins: [react(), pdfjsFiler()],
   base: "/",
   build: {
     outDir: "dist",
@@ -18,5 +19,7 @@ export default defineConfig({
     include: ["src/**/*.test.ts", "src/**/*.test.tsx"],
     environment: "node",
     testTimeout: 20000,
+    // pdf.js's legacy build is the one that runs under Node.
+    alias: [{ find: /^pdfjs-dist$/, replacement: "pdfjs-dist/legacy/build/pdf.mjs" }],
   },
 });

@@ -11,6 +11,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_integrasjon(t);
     kommandoer::registrer_pseudonym(t);
     kommandoer::registrer_virksomhet(t);
+    kommandoer::registrer_pdfvisning(t);
     return t;
   }();
   return tabell;

@@ -10,5 +10,6 @@ void registrer_prosjekter(ipc::Kommandotabell& t);    // projects, copy folders,
 void registrer_integrasjon(ipc::Kommandotabell& t);   // command-line runs
 void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, number book
 void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and enrolment
+void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 
 }  // namespace vuzuv::kommandoer

@@ -60,13 +60,9 @@ describe("hentTekst", () => {
     expect(await hentTekst({ ext: "log" }, utf8("hei"))).toEqual({ text: "hei" });
   });
 
-  it("fails through the read-error road for kinds whose reader is missing", async () => {
-    for (const ext of ["pdf"]) {
-      const bytes = utf8("PK\u0003\u0004");
-      const feil = await hentTekst({ ext }, bytes).catch((e: unknown) => e);
-      expect(feil).toBeInstanceOf(LeserMangler);
-      expect(lesefeilTekst(bytes, ext, feil)).toBe("kan ikke leses ennå — denne versjonen av Vuzuv mangler leseren");
-    }
+  it("names a missing reader as the file's read reason", () => {
+    const bytes = utf8("PK\u0003\u0004");
+    expect(lesefeilTekst(bytes, "docx", new LeserMangler("docx"))).toBe("kan ikke leses ennå — denne versjonen av Vuzuv mangler leseren");
   });
 });
 

@@ -4,6 +4,8 @@
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
+import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
+import { pdfUttrekk } from "./pdfuttrekk";
 import { lesEpostfil, lesRtfFil } from "./epostleser";
 
 /** One listed document, as the host's `list_documents` answers it. */
@@ -83,13 +85,9 @@ export class LeserMangler extends Error {
 
 export type Leser = (bytes: Uint8Array, ext: string) => Promise<Tekstuttrekk> | Tekstuttrekk;
 
-const mangler: Leser = (_b, ext) => {
-  throw new LeserMangler(ext);
-};
-
 /**
- * The readers of the kinds that have their own modules. A kind whose reader is
- * not in this version throws `LeserMangler`; each reader takes its slot here.
+ * The readers of the kinds that have their own modules, one slot each. A
+ * reader that is not in a build throws `LeserMangler`.
  */
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
   epost: (bytes, ext) => lesEpostfil(bytes, ext),
@@ -98,7 +96,7 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
   arbeidsbok: (bytes) => lesArbeidsbok(bytes),
   xls: (bytes) => lesXls(bytes),
   presentasjon: (bytes) => lesPresentasjon(bytes),
-  pdf: mangler,
+  pdf: async (bytes) => pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes),
 };
 
 const IKKE_ASCII = /[^\x00-\x7f]/;

@@ -1,0 +1,67 @@
+// pdf.js, set up once: its worker script, standard fonts, character maps and
+// decoders come from our own assets (nothing is fetched from elsewhere), and
+// code embedded in a document is never evaluated. Under Node (the tests) the
+// legacy build runs with its own fake worker and reads these files from disk.
+import * as pdfjs from "pdfjs-dist";
+import arbeiderUrl from "pdfjs-dist/build/pdf.worker.min.mjs?url";
+
+export type PdfDokument = pdfjs.PDFDocumentProxy;
+export type PdfSide = pdfjs.PDFPageProxy;
+export const { AnnotationMode, OPS } = pdfjs;
+
+// WebKit's ReadableStream has no async iterator, which pdf.js's text content uses.
+const strøm = globalThis.ReadableStream?.prototype as (ReadableStream & { [Symbol.asyncIterator]?: unknown }) | undefined;
+if (strøm && !strøm[Symbol.asyncIterator]) {
+  Object.defineProperty(strøm, Symbol.asyncIterator, {
+    configurable: true,
+    writable: true,
+    value: async function* (this: ReadableStream) {
+      const leser = this.getReader();
+      try {
+        for (;;) {
+          const { done, value } = await leser.read();
+          if (done) return;
+          yield value;
+        }
+      } finally {
+        leser.releaseLock();
+      }
+    },
+  });
+}
+
+const iNode = typeof window === "undefined" && typeof process !== "undefined" && !!process.versions?.node;
+
+function filmappe(): string {
+  if (iNode) {
+    const krev = process.getBuiltinModule("module").createRequire(import.meta.url);
+    return krev.resolve("pdfjs-dist/package.json").replace(/package\.json$/, "");
+  }
+  return new URL("/assets/pdfjs/", globalThis.location?.href ?? "vuzuv://app/").href;
+}
+
+let oppsett: { mappe: string } | undefined;
+
+function settOpp(): { mappe: string } {
+  if (!oppsett) {
+    if (!iNode) pdfjs.GlobalWorkerOptions.workerSrc = arbeiderUrl;
+    oppsett = { mappe: filmappe() };
+  }
+  return oppsett;
+}
+
+/** Opens a PDF with pdf.js. The bytes are copied: pdf.js takes over what it is given. */
+export async function åpnePdfjs(bytes: Uint8Array): Promise<PdfDokument> {
+  const { mappe } = settOpp();
+  return pdfjs.getDocument({
+    data: bytes.slice(),
+    isEvalSupported: false,
+    enableXfa: false,
+    standardFontDataUrl: mappe + "standard_fonts/",
+    cMapUrl: mappe + "cmaps/",
+    cMapPacked: true,
+    wasmUrl: mappe + "wasm/",
+    iccUrl: mappe + "iccs/",
+    verbosity: 0,
+  }).promise;
+}

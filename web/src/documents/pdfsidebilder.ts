@@ -1,0 +1,110 @@
+// Page images of a PDF: each page rendered onto white, the boxes of the
+// values filled in the pixels (with their labels) before the JPEG is made, so
+// that nothing under a box survives in the image.
+import { lagFlate } from "./flate";
+import { åpnePdf } from "./pdfapning";
+import type { Feltboks } from "./pdffelt";
+import { AnnotationMode, åpnePdfjs } from "./pdfjs";
+import type { Sideoppsett } from "./pdftekst";
+
+export interface Sidebilde {
+  bilde: Uint8Array;
+  bredde: number;
+  høyde: number;
+  /** Cut-outs of the covered pixels; none are taken here yet. */
+  utsnitt: unknown[];
+}
+
+export interface Sidebildevalg {
+  dpi?: number | ((side: number) => number);
+  /** Boxes per page, in points. */
+  felt?: Feltboks[][];
+  /** Token → label written in its box. */
+  merke?: (token: string) => string | undefined;
+}
+
+export const BOKSFARGE = "#212b30";
+const PIKSELBUDSJETT = 30_000_000;
+
+/** 300 dpi for a page with small print, else 200; with a layout, capped by the pixel budget. */
+export function pdfDpi(side?: Sideoppsett): number {
+  if (!side) return 200;
+  let små = 0;
+  for (const e of side.items) if (e.size >= 2 && e.size < 8) små += e.str.replace(/\s/g, "").length;
+  const ønsket = små >= 20 ? 300 : 200;
+  const tak = Math.floor(Math.sqrt(PIKSELBUDSJETT / Math.max(1, side.width * side.height)) * 72);
+  return Math.max(72, Math.min(ønsket, tak));
+}
+
+/** A box in points as pixels of an image at this scale, with a point of margin above and below. */
+export function boksIPiksler(b: Pick<Feltboks, "x" | "y" | "w" | "h">, sidehøyde: number, skala: number) {
+  return {
+    x: Math.floor(b.x * skala),
+    y: Math.floor((sidehøyde - b.y - b.h - 1) * skala),
+    bredde: Math.ceil(b.w * skala) + 1,
+    hoyde: Math.ceil((b.h + 2) * skala) + 1,
+  };
+}
+
+function tegnMerke(ctx: CanvasRenderingContext2D, tekst: string, p: { x: number; y: number; bredde: number; hoyde: number }): void {
+  const størrelse = Math.min(0.5 * p.hoyde, (p.bredde - 4) / (0.62 * tekst.length));
+  if (størrelse < 6) return;
+  ctx.font = `600 ${størrelse}px ui-monospace, Menlo, Consolas, monospace`;
+  if (ctx.measureText(tekst).width > p.bredde - 2) return;
+  ctx.fillStyle = "#ffffff";
+  ctx.textAlign = "center";
+  ctx.textBaseline = "middle";
+  ctx.fillText(tekst, p.x + p.bredde / 2, p.y + p.hoyde / 2);
+}
+
+/** Every page as a JPEG at its resolution, with the boxes burnt in. */
+export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {}): Promise<Sidebilde[]> {
+  const åpnet = await åpnePdf(bytes);
+  const dok = await åpnePdfjs(åpnet.bytes);
+  try {
+    const ut: Sidebilde[] = [];
+    for (let i = 0; i < dok.numPages; i++) {
+      const side = await dok.getPage(i + 1);
+      const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
+      const skala = dpi / 72;
+      const visning = side.getViewport({ scale: skala });
+      const sidehøyde = side.getViewport({ scale: 1 }).height;
+      const bredde = Math.ceil(visning.width);
+      const høyde = Math.ceil(visning.height);
+      const flate = lagFlate(bredde, høyde);
+      if (!flate) throw new Error("Fant ingen 2d-flate å tegne siden på.");
+      const { ctx } = flate;
+      ctx.fillStyle = "#ffffff";
+      ctx.fillRect(0, 0, bredde, høyde);
+      await side.render({
+        canvas: null,
+        canvasContext: ctx,
+        viewport: visning,
+        annotationMode: åpnet.utenMerknader ? AnnotationMode.DISABLE : AnnotationMode.ENABLE,
+      }).promise;
+      for (const boks of valg.felt?.[i] ?? []) {
+        const p = boksIPiksler(boks, sidehøyde, skala);
+        ctx.fillStyle = BOKSFARGE;
+        ctx.fillRect(p.x, p.y, p.bredde, p.hoyde);
+        const merke = boks.token !== undefined ? valg.merke?.(boks.token) : undefined;
+        if (merke) tegnMerke(ctx, merke, p);
+      }
+      let bilde: Uint8Array;
+      try {
+        bilde = await flate.kod("image/jpeg", 0.82);
+      } catch {
+        throw new Error("Klarte ikke å lage bilde av siden.");
+      }
+      side.cleanup();
+      ut.push({ bilde, bredde, høyde, utsnitt: [] });
+    }
+    return ut;
+  } finally {
+    await dok.destroy();
+  }
+}
+
+/** Page images for reading (150 dpi unless told), without the other facts. */
+export async function pdfSider(bytes: Uint8Array, dpi = 150, felt?: Feltboks[][]): Promise<Uint8Array[]> {
+  return (await pdfSidebilder(bytes, { dpi, felt })).map((s) => s.bilde);
+}

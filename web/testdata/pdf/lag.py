@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""Makes the PDF fixtures of the document tests with real writers: reportlab
+for most, LibreOffice for one. Run from anywhere; writes beside this file."""
+import os
+import subprocess
+import tempfile
+
+from reportlab.lib import pdfencrypt
+from reportlab.lib.pagesizes import A0, A3, A4
+from reportlab.pdfgen import canvas
+
+her = os.path.dirname(os.path.abspath(__file__))
+
+
+def fnr(dato, løpe):
+    """A national identity number with valid check digits."""
+    s = [int(c) for c in dato + løpe]
+    k1 = 11 - sum(a * b for a, b in zip(s, [3, 7, 6, 1, 8, 9, 4, 5, 2])) % 11
+    k1 = 0 if k1 == 11 else k1
+    s.append(k1)
+    k2 = 11 - sum(a * b for a, b in zip(s, [5, 4, 3, 2, 7, 6, 5, 4, 3, 2])) % 11
+    k2 = 0 if k2 == 11 else k2
+    assert k1 < 10 and k2 < 10
+    return dato + løpe + str(k1) + str(k2)
+
+
+def lerret(navn, størrelse=A4, **kw):
+    return canvas.Canvas(os.path.join(her, navn), pagesize=størrelse, invariant=1, **kw)
+
+
+def tekst50():
+    c = lerret("tekst50.pdf")
+    for n in range(1, 51):
+        c.setFont("Helvetica", 11)
+        c.drawString(72, 780, f"Side {n} av journalen")
+        c.drawString(72, 750, "Pasient: Kari Nordmann")
+        c.drawString(72, 730, f"Fødselsnummer: {fnr('130972', '480')}")
+        y = 700
+        for i in range(30):
+            c.drawString(72, y, f"Linje {i + 1}: vanlig tekst om behandlingen, uten noe som skal skjules.")
+            y -= 18
+        c.showPage()
+    c.save()
+
+
+def sperret():
+    c = lerret("sperret.pdf")
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 760, "N o r d m a n n")
+    c.drawString(72, 730, "O l a  N o r d m a n n")
+    # Every letter drawn on its own, a little apart.
+    x = 72
+    for t in "Hansen":
+        c.drawString(x, 700, t)
+        x += c.stringWidth(t, "Helvetica", 12) + 3
+    c.drawString(72, 670, "Navn: Per Hansen")
+    c.save()
+
+
+def rotert():
+    c = lerret("rotert.pdf")
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 760, "Rett linje med Kari Nordmann")
+    c.saveState()
+    c.translate(200, 400)
+    c.rotate(30)
+    c.drawString(0, 0, "Skrå linje med Ola Nordmann")
+    c.restoreState()
+    c.save()
+
+
+def smaa():
+    c = lerret("smaa.pdf", A3)
+    c.setFont("Helvetica", 6)
+    for i in range(20):
+        c.drawString(60, 1100 - i * 8, f"Liten skrift {i}: Kari Nordmann, Storgata {i + 1}, 0150 Oslo.")
+    c.save()
+
+
+def skjema():
+    c = lerret("skjema.pdf")
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 705, "Navn:")
+    c.acroForm.textfield(name="navn", value="Kari Nordmann", x=120, y=700, width=200, height=20,
+                         borderWidth=0, fontName="Helvetica", fontSize=12)
+    c.drawString(72, 655, "Ingen verdi her:")
+    c.acroForm.textfield(name="tom", value="", x=180, y=650, width=200, height=20, borderWidth=0)
+    c.drawString(72, 600, "Slutt på skjemaet")
+    c.save()
+
+
+def kryptert():
+    krypt = pdfencrypt.StandardEncryption("", ownerPassword="eier", canPrint=1, canCopy=0, strength=128)
+    c = lerret("kryptert.pdf", encrypt=krypt)
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 760, "Kryptert brev til Kari Nordmann")
+    c.save()
+
+
+def a0():
+    c = lerret("a0.pdf", A0)
+    c.setFont("Helvetica", 40)
+    c.drawString(200, 3000, "Plakat for Kari Nordmann")
+    c.save()
+
+
+def rotert90():
+    # reportlab lays this page's media box out landscape (841.89 × 595.28).
+    c = lerret("rotert90.pdf")
+    c.setPageRotation(90)
+    c.setFont("Helvetica", 12)
+    c.drawString(72, 500, "Kari Nordmann")
+    c.save()
+
+
+def tom():
+    c = lerret("tom.pdf")
+    c.rect(100, 100, 200, 200, fill=1)
+    c.save()
+
+
+def passord():
+    c = lerret("passord.pdf", encrypt=pdfencrypt.StandardEncryption("hemmelig", ownerPassword="eier", strength=128))
+    c.drawString(72, 760, "Bak passord")
+    c.save()
+
+
+def libreoffice():
+    with tempfile.TemporaryDirectory() as d:
+        kilde = os.path.join(d, "libreoffice.fodt")
+        avsnitt = []
+        for n in range(1, 51):
+            brudd = ' text:style-name="Brudd"' if n > 1 else ""
+            avsnitt.append(f"<text:p{brudd}>Side {n}: Kari Nordmann bor i Storgata 5, 0150 Oslo.</text:p>")
+            avsnitt += [f"<text:p>Avsnitt {i + 1} med vanlig tekst om saken.</text:p>" for i in range(25)]
+        with open(kilde, "w", encoding="utf-8") as f:
+            f.write(f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles><style:style style:name="Brudd" style:family="paragraph"><style:paragraph-properties fo:break-before="page"/></style:style></office:automatic-styles>
+<office:body><office:text>{''.join(avsnitt)}</office:text></office:body></office:document>""")
+        subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{d}/profil", "--convert-to", "pdf", "--outdir", her, kilde],
+                       check=True, capture_output=True)
+
+
+for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice):
+    lag()
