@@ -18,7 +18,8 @@ export default defineConfig({
   test: {
     include: ["src/**/*.test.ts", "src/**/*.test.tsx"],
     environment: "node",
-    testTimeout: 20000,
+    // Generous: some tests run LibreOffice or inflate large parts, and CI may have two cores.
+    testTimeout: 120000,
     // pdf.js's legacy build is the one that runs under Node.
     alias: [{ find: /^pdfjs-dist$/, replacement: "pdfjs-dist/legacy/build/pdf.mjs" }],
   },

@@ -31,7 +31,7 @@ describe("Word rewriting", () => {
     const lo = libreofficeTekst(kopi, "docx");
     expect(lo).toContain("[PERSON 1]");
     expect(lo).toContain("Søker:");
-  }, 120000);
+  }, 300000);
 
   it.each([
     {

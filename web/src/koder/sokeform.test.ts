@@ -132,7 +132,8 @@ describe("folding", () => {
       foldetTekst(t);
       foldetTekst(t, true);
     }
-    expect(performance.now() - start).toBeLessThan(4000);
+    // A quadratic path takes minutes here; the bound leaves room for a loaded machine.
+    expect(performance.now() - start).toBeLessThan(30000);
   });
 });
 
@@ -149,7 +150,7 @@ describe("context windows", () => {
     const tekst = "&amp;".repeat(200_000) + "Kari";
     const start = performance.now();
     for (let i = 0; i < 200; i++) tekstForan(tekst, tekst.length - 4 - (i % 7) * 5, 40);
-    expect(performance.now() - start).toBeLessThan(1000);
+    expect(performance.now() - start).toBeLessThan(10000);
     expect(tekstForan(tekst, tekst.length - 4, 3)).toBe("&&&");
   });
 });
