@@ -20,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/poster/json.hpp"
+
 namespace vuzuv::ipc {
 
 using Json = nlohmann::ordered_json;
@@ -67,6 +69,20 @@ class Argumenter {
   // Any JSON value under the key (required); for records read by their own readers.
   Json verdi(const char* nokkel);
   std::optional<Json> valgfri_verdi(const char* nokkel);
+  // A list of records, each read by its field table; a bad element is the
+  // argument error with the record reader's text.
+  template <class T>
+  std::vector<T> postliste(const char* nokkel, const poster::Postform<T>& form) {
+    const Json* v = hent(nokkel, true);
+    if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
+    std::vector<T> ut;
+    for (const auto& e : *v) {
+      auto r = poster::les_json_verdi<T>(e, form);
+      if (!r) ugyldig(nokkel, r.feiltekst());
+      ut.push_back(std::move(*r));
+    }
+    return ut;
+  }
 
  private:
   const Json* hent(const char* nokkel, bool pakrevd);

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "lib/integrasjon.hpp"
-#include "lib/utf8.hpp"
+#include "integrasjon/integrasjon.hpp"
+#include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
 
 namespace vuzuv::kommandolinje {

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "lib/utf8.hpp"
+#include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
 
 namespace vuzuv::virksomhet {

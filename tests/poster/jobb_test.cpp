@@ -1,4 +1,4 @@
-#include "lib/poster/jobb.hpp"
+#include "grunn/poster/jobb.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shared reading and writing rules, shown on the key-derivation record
 // (five required fields) and the key metadata (every field defaulted).
-#include "lib/poster/json.hpp"
-#include "lib/poster/nokkelfil.hpp"
+#include "grunn/poster/json.hpp"
+#include "grunn/poster/nokkelfil.hpp"
 
 #include <gtest/gtest.h>
 

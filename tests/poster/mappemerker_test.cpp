@@ -1,4 +1,4 @@
-#include "lib/poster/mappemerker.hpp"
+#include "grunn/poster/mappemerker.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lib/poster/nokkelfil.hpp"
+#include "grunn/poster/nokkelfil.hpp"
 
 #include <gtest/gtest.h>
 

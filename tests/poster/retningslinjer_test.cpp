@@ -1,5 +1,5 @@
-#include "lib/poster/nokkelkode.hpp"
-#include "lib/poster/retningslinjer.hpp"
+#include "grunn/poster/nokkelkode.hpp"
+#include "grunn/poster/retningslinjer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "lib/poster/plass.hpp"
-#include "lib/poster/sikkerhetskopi.hpp"
+#include "grunn/poster/plass.hpp"
+#include "grunn/poster/sikkerhetskopi.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lib/poster/virksomhet.hpp"
+#include "grunn/poster/virksomhet.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "lib/kopimapper.hpp"
+#include "prosjekter/kopimapper.hpp"
 
 #include <gtest/gtest.h>
 
 #include "hjelp.hpp"
-#include "lib/prosjekter.hpp"
-#include "lib/skrivevakt.hpp"
+#include "prosjekter/prosjekter.hpp"
+#include "prosjekter/skrivevakt.hpp"
 
 using namespace vuzuv;
 using namespace vuzuv::kopimapper;

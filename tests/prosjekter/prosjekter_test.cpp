@@ -1,4 +1,4 @@
-#include "lib/prosjekter.hpp"
+#include "prosjekter/prosjekter.hpp"
 
 #include <gtest/gtest.h>
 #include <sched.h>

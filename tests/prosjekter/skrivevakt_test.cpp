@@ -1,4 +1,4 @@
-#include "lib/skrivevakt.hpp"
+#include "prosjekter/skrivevakt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "hjelp.hpp"
-#include "lib/kopimapper.hpp"
-#include "lib/prosjekter.hpp"
+#include "prosjekter/kopimapper.hpp"
+#include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
 
 using namespace vuzuv;
