@@ -373,7 +373,7 @@ Jobb jobb_fra_fil(const std::string& fil, const Jobb& valg) {
     throw Feil{"kunne ikke lese " + fil + ": " + systemfeil(feil)};
   if (!gyldig_utf8(tekst)) throw Feil{"kunne ikke lese " + fil + ": filen er ikke UTF-8"};
   auto lest = poster::jobb_fra_json(tekst);
-  if (!lest) throw Feil{fil + " er ikke en gyldig jobb: " + lest.feiltekst()};
+  if (!lest) throw Feil{fil + " er ikke en gyldig jobb: " + lest.feil()};
   Jobb j = std::move(*lest);
   const auto k = kommando_navn(j.kommando);
   if (!k || *k == "tekst" || *k == "jobb" || *k == "hjelp" || *k == "versjon")

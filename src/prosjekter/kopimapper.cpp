@@ -12,7 +12,6 @@
 namespace vuzuv::kopimapper {
 
 namespace fs = std::filesystem;
-using ipc::Svar;
 
 namespace {
 
@@ -89,17 +88,17 @@ bool ligger_under(std::string_view sti, std::string_view mappe) {
   return s.size() > m.size() && std::equal(m.begin(), m.end(), s.begin());
 }
 
-Svar kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
-                          const std::optional<std::string>& nektmelding) {
+Resultat<std::string> kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
+                                           const std::optional<std::string>& nektmelding) {
   for (int i = 1; i <= 999; ++i) {
     const std::string kandidat = (fs::path(forelder) / (i == 1 ? navn : navn + " " + std::to_string(i))).string();
-    if (::mkdir(kandidat.c_str(), 0777) == 0) return Svar::med(kandidat);
+    if (::mkdir(kandidat.c_str(), 0777) == 0) return kandidat;
     const int e = errno;
     if (e == EEXIST) continue;
-    if ((e == EACCES || e == EPERM || e == EROFS) && nektmelding) return Svar::feil(*nektmelding);
-    return Svar::feil("Kunne ikke lage " + kandidat + ": " + plattform::systemtekst(e));
+    if ((e == EACCES || e == EPERM || e == EROFS) && nektmelding) return Feil{*nektmelding};
+    return Feil{"Kunne ikke lage " + kandidat + ": " + plattform::systemtekst(e)};
   }
-  return Svar::feil("Fant ikke et ledig navn for " + navn + ".");
+  return Feil{"Fant ikke et ledig navn for " + navn + "."};
 }
 
 std::optional<poster::Kopimerke> kopimerke_les(std::string_view tekst) {
@@ -134,7 +133,7 @@ void glem_tillatt(std::string_view mappe) {
   std::erase_if(tillatte_mapper, [&](const std::string& m) { return samme_sti(m, mappe); });
 }
 
-Svar med_kopimappe(std::string_view sti, const std::function<Svar(Kopimappe*)>& arbeid) {
+Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resultat<Ferdig>(Kopimappe*)>& arbeid) {
   std::lock_guard l(kopimapper_mutex);
   for (auto& k : kopimapper)
     if (ligger_under(sti, k.mappe)) return arbeid(&k);
@@ -153,8 +152,8 @@ bool i_listet_kilde(std::string_view sti) {
                      [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); });
 }
 
-Svar lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
-                      const std::optional<std::string>& navn) {
+Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
+                                       const std::optional<std::string>& navn) {
   std::string grunn;
   if (navn && !navn->empty() && navn->find_first_of("/\\") == std::string::npos && *navn != "." && *navn != "..")
     grunn = *navn;
@@ -167,42 +166,42 @@ Svar lag_eksportmappe(const std::string& root, const std::optional<std::string>&
   const std::string forelder = ut ? *ut : forelder_av(root);
   const std::optional<std::string> nekt = ut ? std::nullopt : std::optional<std::string>(nektet_ved_siden);
 
-  Svar s = kopimappe_ledig_navn(forelder, grunn + "-" + hale, nekt);
-  if (!s.ok) return s;
-  registrer(s.verdi.get<std::string>(), poster::Kopimerke{1, std::nullopt, {}});
+  auto s = kopimappe_ledig_navn(forelder, grunn + "-" + hale, nekt);
+  if (s) registrer(*s, poster::Kopimerke{1, std::nullopt, {}});
   return s;
 }
 
-Svar gjenbruk_eksportmappe(const std::string& sti, const std::string& kilde, const std::string& prosjekt) {
+Resultat<std::string> gjenbruk_eksportmappe(const std::string& sti, const std::string& kilde,
+                                            const std::string& prosjekt) {
   struct stat st{};
-  if (::lstat(sti.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Svar::feil("Kopimappen finnes ikke lenger.");
+  if (::lstat(sti.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Feil{"Kopimappen finnes ikke lenger."};
 
   std::optional<std::string> ut;
   if (auto j = prosjekter::jobbmapper()) ut = j->ut;
   const std::string ventet = ut ? *ut : forelder_av(kilde);
   if (!siste_navn(sti) || !samme_sti(forelder_av(sti), ventet) || samme_sti(sti, kilde))
-    return Svar::feil("Kopimappen ligger ikke ved siden av kilden.");
+    return Feil{"Kopimappen ligger ikke ved siden av kilden."};
 
   auto m = plattform::apne_mappe(sti);
   std::string tekst;
   std::optional<poster::Kopimerke> merke;
   if (m.fd && plattform::les_fil(m.fd.get(), std::string(merkenavn), tekst) == 0) merke = kopimerke_les(tekst);
-  if (!merke) return Svar::feil("Kopimappen har ikke Morvas merke.");
-  if (!merke->prosjekt || *merke->prosjekt != prosjekt) return Svar::feil("Kopimappen hører til et annet prosjekt.");
+  if (!merke) return Feil{"Kopimappen har ikke Vuzuvs merke."};
+  if (!merke->prosjekt || *merke->prosjekt != prosjekt) return Feil{"Kopimappen hører til et annet prosjekt."};
 
   registrer(sti, *merke);
-  return Svar::med(sti);
+  return sti;
 }
 
-Svar merk_kopimappe(const std::string& sti, const std::string& prosjekt) {
+Resultat<Ferdig> merk_kopimappe(const std::string& sti, const std::string& prosjekt) {
   std::lock_guard l(kopimapper_mutex);
   for (auto& k : kopimapper) {
     if (!samme_sti(k.mappe, sti)) continue;
     k.merke.prosjekt = prosjekt;
     kopimerke_skriv(k.mappe, k.merke);
-    return Svar::med();
+    return Ferdig{};
   }
-  return Svar::feil("Ikke en kopimappe Vuzuv har laget nå.");
+  return Feil{"Ikke en kopimappe Vuzuv har laget nå."};
 }
 
 }  // namespace vuzuv::kopimapper

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/ipc.hpp"
 #include "grunn/poster/mappemerker.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::kopimapper {
 
@@ -26,8 +26,8 @@ bool ligger_under(std::string_view sti, std::string_view mappe);
 
 // Makes a new folder "<navn>", else "<navn> 2" … "<navn> 999", in `forelder`.
 // `nektmelding` is answered when the system refuses for lack of permission.
-ipc::Svar kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
-                               const std::optional<std::string>& nektmelding);
+Resultat<std::string> kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
+                                           const std::optional<std::string>& nektmelding);
 
 std::optional<poster::Kopimerke> kopimerke_les(std::string_view tekst);
 // Replaces ".vuzuv" in the open copy folder whole (sibling, flush, rename).
@@ -47,16 +47,18 @@ struct Kopimappe {
 };
 // Runs `arbeid` under the copy-folder lock with the first copy folder that
 // holds the path (null when none does); the marker may be changed in place.
-ipc::Svar med_kopimappe(std::string_view sti, const std::function<ipc::Svar(Kopimappe*)>& arbeid);
+Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resultat<Ferdig>(Kopimappe*)>& arbeid);
 
 // Sources the front end has listed in this run; a copy is laid only beside
 // a document of one of them.
 void kilde_listet(std::string kilde);
 bool i_listet_kilde(std::string_view sti);
 
-ipc::Svar lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
-                           const std::optional<std::string>& navn);
-ipc::Svar gjenbruk_eksportmappe(const std::string& sti, const std::string& kilde, const std::string& prosjekt);
-ipc::Svar merk_kopimappe(const std::string& sti, const std::string& prosjekt);
+// Each answers the copy folder's path, or its sentence.
+Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
+                                       const std::optional<std::string>& navn);
+Resultat<std::string> gjenbruk_eksportmappe(const std::string& sti, const std::string& kilde,
+                                            const std::string& prosjekt);
+Resultat<Ferdig> merk_kopimappe(const std::string& sti, const std::string& prosjekt);
 
 }  // namespace vuzuv::kopimapper

@@ -21,8 +21,6 @@
 namespace vuzuv::prosjekter {
 
 namespace fs = std::filesystem;
-using ipc::Json;
-using ipc::Svar;
 using plattform::Fd;
 
 namespace {
@@ -54,17 +52,16 @@ struct Prosjektmappe {
   }
 };
 
-Svar prosjekt_mappe(const std::string& id, Prosjektmappe& ut) {
-  if (!gyldig_id(id)) return Svar::feil("Ugyldig prosjekt: " + id);
-  Svar rot = prosjekter_rot();
-  if (!rot.ok) return rot;
-  ut = {rot.verdi.get<std::string>(), id};
-  return Svar::med();
+Resultat<Prosjektmappe> prosjekt_mappe(const std::string& id) {
+  if (!gyldig_id(id)) return Feil{"Ugyldig prosjekt: " + id};
+  auto rot = prosjekter_rot();
+  if (!rot) return rot.som_feil();
+  return Prosjektmappe{*rot, id};
 }
 
-Svar prosjekt_filsti(const std::string& id, const std::string& navn, Prosjektmappe& ut) {
-  if (!gyldig_filnavn(navn)) return Svar::feil("Ugyldig navn i prosjektet: " + navn);
-  return prosjekt_mappe(id, ut);
+Resultat<Prosjektmappe> prosjekt_filsti(const std::string& id, const std::string& navn) {
+  if (!gyldig_filnavn(navn)) return Feil{"Ugyldig navn i prosjektet: " + navn};
+  return prosjekt_mappe(id);
 }
 
 std::optional<poster::Laaseier> laas_i(int mappe) {
@@ -95,15 +92,15 @@ class Mappevakt {
   int fd_;
 };
 
-Svar kildelaas_sjekk(int mappe) {
-  if (auto l = levende_eier(mappe)) return Svar::feil("OPPTATT: " + kildelaas_melding(*l));
-  return Svar::med();
+Resultat<Ferdig> kildelaas_sjekk(int mappe) {
+  if (auto l = levende_eier(mappe)) return Feil{"OPPTATT: " + kildelaas_melding(*l)};
+  return Ferdig{};
 }
 
 // Same as above, for a folder that may not exist yet (then nothing holds it).
-Svar kildelaas_sjekk(const Prosjektmappe& pm) {
+Resultat<Ferdig> kildelaas_sjekk(const Prosjektmappe& pm) {
   auto m = pm.apne(false);
-  if (!m.fd) return Svar::med();
+  if (!m.fd) return Ferdig{};
   return kildelaas_sjekk(m.fd.get());
 }
 
@@ -162,11 +159,11 @@ void prosjekter_rot_sett(std::string rot) {
   rot_verdi = std::move(rot);
 }
 
-Svar prosjekter_rot() {
-  if (auto j = jobbmapper(); j && j->prosjekt) return Svar::med((fs::path(*j->prosjekt) / "vuzuv").string());
+Resultat<std::string> prosjekter_rot() {
+  if (auto j = jobbmapper(); j && j->prosjekt) return (fs::path(*j->prosjekt) / "vuzuv").string();
   std::lock_guard l(rot_mutex);
-  if (!rot_verdi) return Svar::feil("Prosjektmappen er ikke klar.");
-  return Svar::med(*rot_verdi);
+  if (!rot_verdi) return Feil{"Prosjektmappen er ikke klar."};
+  return *rot_verdi;
 }
 
 bool gyldig_id(std::string_view id) {
@@ -198,62 +195,67 @@ std::string kildelaas_melding(const poster::Laaseier& eier) {
   return poster::laas_opptatt_tekst(eier) + " akkurat nå (prosess " + std::to_string(eier.pid) + "). Prøv igjen når den er ferdig.";
 }
 
-Svar prosjekt_les(const std::string& id, const std::string& navn) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_filsti(id, navn, pm); !s.ok) return s;
+Resultat<std::optional<std::string>> prosjekt_les(const std::string& id, const std::string& navn) {
+  auto p = prosjekt_filsti(id, navn);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   auto m = pm.apne(false);
-  if (!m.fd && m.feil == ENOENT) return Svar::med();
+  if (!m.fd && m.feil == ENOENT) return std::optional<std::string>{};
   std::string tekst;
   int e = m.fd ? plattform::les_fil(m.fd.get(), navn, tekst) : m.feil;
-  if (e == ENOENT) return Svar::med();
-  if (e != 0) return Svar::feil("Kunne ikke lese " + navn + ": " + plattform::systemtekst(e));
-  if (!gyldig_utf8(tekst)) return Svar::feil("Kunne ikke lese " + navn + ": innholdet er ikke gyldig UTF-8");
-  return Svar::med(tekst);
+  if (e == ENOENT) return std::optional<std::string>{};
+  if (e != 0) return Feil{"Kunne ikke lese " + navn + ": " + plattform::systemtekst(e)};
+  if (!gyldig_utf8(tekst)) return Feil{"Kunne ikke lese " + navn + ": innholdet er ikke gyldig UTF-8"};
+  return tekst;
 }
 
-Svar prosjekt_skriv(const std::string& id, const std::string& navn, const std::string& tekst) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_filsti(id, navn, pm); !s.ok) return s;
-  if (Svar s = kildelaas_sjekk(pm); !s.ok) return s;
+Resultat<Ferdig> prosjekt_skriv(const std::string& id, const std::string& navn, const std::string& tekst) {
+  auto p = prosjekt_filsti(id, navn);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
+  if (auto s = kildelaas_sjekk(pm); !s) return s.som_feil();
   auto m = pm.apne(true);
-  if (!m.fd) return Svar::feil(plattform::systemtekst(m.feil));
-  if (int e = plattform::skriv_atomisk(m.fd.get(), navn, "." + navn + ".ny", tekst)) return Svar::feil(skrivefeil(navn, e));
-  return Svar::med();
+  if (!m.fd) return Feil{plattform::systemtekst(m.feil)};
+  if (int e = plattform::skriv_atomisk(m.fd.get(), navn, "." + navn + ".ny", tekst)) return Feil{skrivefeil(navn, e)};
+  return Ferdig{};
 }
 
-Svar prosjekt_slett(const std::string& id) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
-  if (Svar s = kildelaas_sjekk(pm); !s.ok) return s;
+Resultat<Ferdig> prosjekt_slett(const std::string& id) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
+  if (auto s = kildelaas_sjekk(pm); !s) return s.som_feil();
   std::error_code ec;
   // remove_all takes links away as links; it never walks into their targets.
   fs::remove_all(pm.sti(), ec);
-  if (ec && ec.value() != ENOENT) return Svar::feil("Kunne ikke glemme prosjektet: " + ec.message());
-  return Svar::med();
+  if (ec && ec.value() != ENOENT) return Feil{"Kunne ikke glemme prosjektet: " + ec.message()};
+  return Ferdig{};
 }
 
-Svar prosjekt_slett_fil(const std::string& id, const std::string& navn) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_filsti(id, navn, pm); !s.ok) return s;
+Resultat<Ferdig> prosjekt_slett_fil(const std::string& id, const std::string& navn) {
+  auto p = prosjekt_filsti(id, navn);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   auto m = pm.apne(false);
   if (!m.fd) {
-    if (m.feil == ENOENT) return Svar::med();
-    return Svar::feil("Kunne ikke glemme " + navn + ": " + plattform::systemtekst(m.feil));
+    if (m.feil == ENOENT) return Ferdig{};
+    return Feil{"Kunne ikke glemme " + navn + ": " + plattform::systemtekst(m.feil)};
   }
-  if (Svar s = kildelaas_sjekk(m.fd.get()); !s.ok) return s;
+  if (auto s = kildelaas_sjekk(m.fd.get()); !s) return s.som_feil();
   if (::unlinkat(m.fd.get(), navn.c_str(), 0) != 0 && errno != ENOENT)
-    return Svar::feil("Kunne ikke glemme " + navn + ": " + plattform::systemtekst(errno));
-  return Svar::med();
+    return Feil{"Kunne ikke glemme " + navn + ": " + plattform::systemtekst(errno)};
+  return Ferdig{};
 }
 
-Svar prosjekt_rydd(const std::string& id, const std::vector<std::string>& behold) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
+Resultat<std::uint64_t> prosjekt_rydd(const std::string& id, const std::vector<std::string>& behold) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   auto m = pm.apne(false);
-  if (!m.fd) return Svar::med(0);
-  if (Svar s = kildelaas_sjekk(m.fd.get()); !s.ok) return s;
+  if (!m.fd) return std::uint64_t{0};
+  if (auto s = kildelaas_sjekk(m.fd.get()); !s) return s.som_feil();
   std::vector<Oppforing> liste;
-  if (!list_mappe(m.fd.get(), false, liste)) return Svar::med(0);
+  if (!list_mappe(m.fd.get(), false, liste)) return std::uint64_t{0};
   std::uint64_t slettet = 0;
   for (const auto& o : liste) {
     const std::string& n = o.navn;
@@ -261,12 +263,13 @@ Svar prosjekt_rydd(const std::string& id, const std::vector<std::string>& behold
     if (std::find(behold.begin(), behold.end(), n) != behold.end()) continue;
     if (::unlinkat(m.fd.get(), n.c_str(), 0) == 0) ++slettet;
   }
-  return Svar::med(slettet);
+  return slettet;
 }
 
-Svar prosjekt_filer(const std::string& id) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
+Resultat<std::vector<std::string>> prosjekt_filer(const std::string& id) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   std::vector<std::string> navn;
   auto m = pm.apne(false);
   std::vector<Oppforing> liste;
@@ -274,28 +277,29 @@ Svar prosjekt_filer(const std::string& id) {
     for (const auto& o : liste)
       if (o.stat_ok && S_ISREG(o.st.st_mode) && gyldig_filnavn(o.navn)) navn.push_back(o.navn);
   std::sort(navn.begin(), navn.end());
-  return Svar::med(navn);
+  return navn;
 }
 
-Svar prosjekt_liste() {
-  Svar rot = prosjekter_rot();
-  if (!rot.ok) return rot;
+Resultat<std::vector<std::string>> prosjekt_liste() {
+  auto rot = prosjekter_rot();
+  if (!rot) return rot.som_feil();
   std::vector<std::string> ider;
-  auto m = plattform::apne_mappe(rot.verdi.get<std::string>(), {}, false, true);
+  auto m = plattform::apne_mappe(*rot, {}, false, true);
   std::vector<Oppforing> liste;
   if (m.fd && list_mappe(m.fd.get(), true, liste))
     for (const auto& o : liste)
       if (o.stat_ok && S_ISDIR(o.st.st_mode) && gyldig_id(o.navn)) ider.push_back(o.navn);
   std::sort(ider.begin(), ider.end());
-  return Svar::med(ider);
+  return ider;
 }
 
-Svar prosjekt_sist_skrevet(const std::string& id) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
+Resultat<std::optional<std::uint64_t>> prosjekt_sist_skrevet(const std::string& id) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   auto m = pm.apne(false);
   std::vector<Oppforing> liste;
-  if (!m.fd || !list_mappe(m.fd.get(), false, liste)) return Svar::med();
+  if (!m.fd || !list_mappe(m.fd.get(), false, liste)) return std::optional<std::uint64_t>{};
   std::optional<std::uint64_t> nyest;
   for (const auto& o : liste) {
     if (!o.stat_ok || o.st.st_mtim.tv_sec < 0) continue;
@@ -303,14 +307,15 @@ Svar prosjekt_sist_skrevet(const std::string& id) {
         static_cast<std::uint64_t>(o.st.st_mtim.tv_sec) * 1000 + static_cast<std::uint64_t>(o.st.st_mtim.tv_nsec) / 1'000'000;
     nyest = std::max(nyest.value_or(0), ms);
   }
-  return nyest ? Svar::med(*nyest) : Svar::med();
+  return nyest;
 }
 
-Svar prosjekt_laas(const std::string& id, const std::string& hvem) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
+Resultat<std::optional<std::string>> prosjekt_laas(const std::string& id, const std::string& hvem) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   auto m = pm.apne(true);
-  if (!m.fd) return Svar::feil(plattform::systemtekst(m.feil));
+  if (!m.fd) return Feil{plattform::systemtekst(m.feil)};
   const int mappe = m.fd.get();
   const std::uint32_t pid = plattform::egen_pid();
   const std::string egen = laasnavn + "." + std::to_string(pid);
@@ -320,51 +325,52 @@ Svar prosjekt_laas(const std::string& id, const std::string& hvem) {
     for (int forsok = 0;; ++forsok) {
       if (auto l = levende_eier(mappe)) {
         ::unlinkat(mappe, egen.c_str(), 0);
-        return Svar::med(kildelaas_melding(*l));
+        return std::optional<std::string>(kildelaas_melding(*l));
       }
-      if (forsok == 8) return Svar::feil(plattform::systemtekst(EAGAIN));
+      if (forsok == 8) return Feil{plattform::systemtekst(EAGAIN)};
       const poster::Laaseier ny{pid, hvem, naa_ms()};
       ::unlinkat(mappe, egen.c_str(), 0);
       {
         Fd f(::openat(mappe, egen.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (!f) return Svar::feil(plattform::systemtekst(errno));
+        if (!f) return Feil{plattform::systemtekst(errno)};
         const std::string tekst = poster::laaseier_skriv_json(ny);
         if (::write(f.get(), tekst.data(), tekst.size()) != static_cast<ssize_t>(tekst.size()) || ::fsync(f.get()) != 0)
-          return Svar::feil(plattform::systemtekst(errno));
+          return Feil{plattform::systemtekst(errno)};
       }
       const auto gammel = laas_i(mappe);
       if (gammel && gammel->pid == pid) {
         // Our own lock: refresh it in one step, so it never goes missing.
-        if (::renameat(mappe, egen.c_str(), mappe, laasnavn.c_str()) != 0) return Svar::feil(plattform::systemtekst(errno));
+        if (::renameat(mappe, egen.c_str(), mappe, laasnavn.c_str()) != 0) return Feil{plattform::systemtekst(errno)};
       } else {
         // A stale or unreadable lock is moved aside under our own name first,
         // so that only one claimant can take it over.
         if (plattform::finnes(mappe, laasnavn)) {
           if (::renameat(mappe, laasnavn.c_str(), mappe, til_side.c_str()) != 0) {
             if (errno == ENOENT) continue;
-            return Svar::feil(plattform::systemtekst(errno));
+            return Feil{plattform::systemtekst(errno)};
           }
           ::unlinkat(mappe, til_side.c_str(), 0);
         }
         const int e = plattform::flytt_uten_erstatning(mappe, egen, laasnavn);
         if (e == EEXIST) continue;
-        if (e != 0) return Svar::feil(plattform::systemtekst(e));
+        if (e != 0) return Feil{plattform::systemtekst(e)};
       }
       if (auto l = laas_i(mappe); l && l->pid == pid) break;
     }
   }
   std::lock_guard l(holdte_mutex);
   if (std::find(holdte.begin(), holdte.end(), id) == holdte.end()) holdte.push_back(id);
-  return Svar::med();
+  return std::optional<std::string>{};
 }
 
-Svar prosjekt_slipp(const std::string& id) {
-  Prosjektmappe pm;
-  if (Svar s = prosjekt_mappe(id, pm); !s.ok) return s;
+Resultat<Ferdig> prosjekt_slipp(const std::string& id) {
+  auto p = prosjekt_mappe(id);
+  if (!p) return p.som_feil();
+  const Prosjektmappe& pm = *p;
   kildelaas_fjern(pm);
   std::lock_guard l(holdte_mutex);
   holdte.erase(std::remove(holdte.begin(), holdte.end(), id), holdte.end());
-  return Svar::med();
+  return Ferdig{};
 }
 
 void kildelaaser_slipp_alle() {
@@ -374,8 +380,7 @@ void kildelaaser_slipp_alle() {
     ider.swap(holdte);
   }
   for (const auto& id : ider) {
-    Prosjektmappe pm;
-    if (prosjekt_mappe(id, pm).ok) kildelaas_fjern(pm);
+    if (auto pm = prosjekt_mappe(id)) kildelaas_fjern(*pm);
   }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/ipc.hpp"
 #include "grunn/poster/mappemerker.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::prosjekter {
 
@@ -29,22 +29,26 @@ std::optional<Jobbmapper> jobbmapper();
 void prosjekter_rot_sett();
 void prosjekter_rot_sett(std::string rot);
 // The root, or "Prosjektmappen er ikke klar."; a job's `prosjekt` folder wins.
-ipc::Svar prosjekter_rot();
+Resultat<std::string> prosjekter_rot();
 
 bool gyldig_id(std::string_view id);
 bool gyldig_filnavn(std::string_view navn);
 
 // The commands of the store, each answering its value or its sentence.
-ipc::Svar prosjekt_les(const std::string& id, const std::string& navn);
-ipc::Svar prosjekt_skriv(const std::string& id, const std::string& navn, const std::string& tekst);
-ipc::Svar prosjekt_slett(const std::string& id);
-ipc::Svar prosjekt_slett_fil(const std::string& id, const std::string& navn);
-ipc::Svar prosjekt_rydd(const std::string& id, const std::vector<std::string>& behold);
-ipc::Svar prosjekt_filer(const std::string& id);
-ipc::Svar prosjekt_liste();
-ipc::Svar prosjekt_sist_skrevet(const std::string& id);
-ipc::Svar prosjekt_laas(const std::string& id, const std::string& hvem);
-ipc::Svar prosjekt_slipp(const std::string& id);
+// A file that is not there reads as none.
+Resultat<std::optional<std::string>> prosjekt_les(const std::string& id, const std::string& navn);
+Resultat<Ferdig> prosjekt_skriv(const std::string& id, const std::string& navn, const std::string& tekst);
+Resultat<Ferdig> prosjekt_slett(const std::string& id);
+Resultat<Ferdig> prosjekt_slett_fil(const std::string& id, const std::string& navn);
+// The number of number books removed.
+Resultat<std::uint64_t> prosjekt_rydd(const std::string& id, const std::vector<std::string>& behold);
+Resultat<std::vector<std::string>> prosjekt_filer(const std::string& id);
+Resultat<std::vector<std::string>> prosjekt_liste();
+// Milliseconds since the epoch of the newest entry; none for an empty or missing project.
+Resultat<std::optional<std::uint64_t>> prosjekt_sist_skrevet(const std::string& id);
+// None when taken; else the sentence naming who holds the source.
+Resultat<std::optional<std::string>> prosjekt_laas(const std::string& id, const std::string& hvem);
+Resultat<Ferdig> prosjekt_slipp(const std::string& id);
 
 // A lock counts while it is younger than 24 hours, is not this process's own
 // and its process still runs.

@@ -21,7 +21,6 @@
 namespace vuzuv::skrivevakt {
 
 namespace fs = std::filesystem;
-using ipc::Svar;
 using kopimapper::komponenter;
 using kopimapper::ligger_under;
 
@@ -78,36 +77,36 @@ std::string relativt_navn(const std::vector<std::string>& under) {
   return utf8_erstatt(ut);
 }
 
-Svar ny_fil_i(int mappe, const std::string& navn, std::string_view bytes) {
+Resultat<Ferdig> ny_fil_i(int mappe, const std::string& navn, std::string_view bytes) {
   const int e = plattform::skriv_ny(mappe, navn, bytes);
   if (e == EEXIST)
-    return Svar::feil(navn + " finnes alt i kopimappen; to kopier fikk samme navn, og den første er beholdt");
-  if (e != 0) return Svar::feil("Kunne ikke skrive " + navn + ": " + plattform::systemtekst(e));
-  return Svar::med();
+    return Feil{navn + " finnes alt i kopimappen; to kopier fikk samme navn, og den første er beholdt"};
+  if (e != 0) return Feil{"Kunne ikke skrive " + navn + ": " + plattform::systemtekst(e)};
+  return Ferdig{};
 }
 
-Svar skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_view bytes) {
+Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_view bytes) {
   const std::string rel = relativt_navn(p.under);
-  if (rel == kopimapper::merkenavn) return Svar::feil("Det navnet er Morvas eget.");
+  if (rel == kopimapper::merkenavn) return Feil{"Det navnet er Vuzuvs eget."};
   const int mappe = p.mappe.fd.get();
   if (!plattform::finnes(mappe, p.navn)) {
-    if (Svar s = ny_fil_i(mappe, p.navn, bytes); !s.ok) return s;
+    if (auto s = ny_fil_i(mappe, p.navn, bytes); !s) return s;
   } else {
     std::string naa;
     if (int e = plattform::les_fil(mappe, p.navn, naa))
-      return Svar::feil("Kunne ikke lese " + p.navn + ": " + plattform::systemtekst(e));
+      return Feil{"Kunne ikke lese " + p.navn + ": " + plattform::systemtekst(e)};
     const auto kjent = k.merke.filer.find(rel);
     if (kjent == k.merke.filer.end() || kjent->second != sha256_hex(naa))
-      return Svar::feil(p.navn + " ligger alt i kopimappen og er endret etter at Vuzuv laget den, så den er ikke byttet ut");
+      return Feil{p.navn + " ligger alt i kopimappen og er endret etter at Vuzuv laget den, så den er ikke byttet ut"};
     bool ved_bytte = false;
     if (int e = plattform::skriv_atomisk(mappe, p.navn, "." + p.navn + ".vuzuv-ny", bytes, &ved_bytte))
-      return Svar::feil((ved_bytte ? "Kunne ikke bytte ut " : "Kunne ikke skrive ") + p.navn + ": " +
-                        plattform::systemtekst(e));
+      return Feil{(ved_bytte ? "Kunne ikke bytte ut " : "Kunne ikke skrive ") + p.navn + ": " +
+                        plattform::systemtekst(e)};
   }
   k.merke.filer[rel] = sha256_hex(bytes);
   // The marker lies in the copy folder itself, which may be above the target.
   kopimapper::kopimerke_skriv(k.mappe, k.merke);
-  return Svar::med();
+  return Ferdig{};
 }
 
 int b64_verdi(char c) {
@@ -129,17 +128,17 @@ std::string trim(std::string s) {
 
 }  // namespace
 
-Svar base64_les(std::string_view t, std::string& ut) {
-  ut.clear();
+Resultat<std::string> base64_les(std::string_view t) {
+  std::string ut;
   std::size_t fyll = 0;
   while (fyll < t.size() && fyll < 2 && t[t.size() - 1 - fyll] == '=') ++fyll;
   const std::size_t data = t.size() - fyll;
   for (std::size_t i = 0; i < data; ++i)
     if (b64_verdi(t[i]) < 0)
-      return Svar::feil("Invalid symbol " + std::to_string(static_cast<unsigned char>(t[i])) + ", offset " +
-                        std::to_string(i) + ".");
-  if (data % 4 == 1) return Svar::feil("Invalid input length: " + std::to_string(data));
-  if (t.size() % 4 != 0 || (fyll > 0 && (data % 4) + fyll != 4)) return Svar::feil("Invalid padding");
+      return Feil{"Invalid symbol " + std::to_string(static_cast<unsigned char>(t[i])) + ", offset " +
+                        std::to_string(i) + "."};
+  if (data % 4 == 1) return Feil{"Invalid input length: " + std::to_string(data)};
+  if (t.size() % 4 != 0 || (fyll > 0 && (data % 4) + fyll != 4)) return Feil{"Invalid padding"};
   std::uint32_t acc = 0;
   int biter = 0;
   for (std::size_t i = 0; i < data; ++i) {
@@ -151,47 +150,47 @@ Svar base64_les(std::string_view t, std::string& ut) {
     }
   }
   if (biter > 0 && (acc & ((1u << biter) - 1)) != 0)
-    return Svar::feil("Invalid last symbol " + std::to_string(static_cast<unsigned char>(t[data - 1])) + ", offset " +
-                      std::to_string(data - 1) + ".");
-  return Svar::med();
+    return Feil{"Invalid last symbol " + std::to_string(static_cast<unsigned char>(t[data - 1])) + ", offset " +
+                      std::to_string(data - 1) + "."};
+  return ut;
 }
 
-Svar skriv_ny_fil(const std::string& sti, std::string_view bytes) {
+Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes) {
   const std::string navn = filnavn_av(sti);
   const std::string forelder = fs::path(sti).parent_path().string();
   auto m = plattform::apne_mappe(forelder.empty() ? "." : forelder, {}, false, true);
-  if (!m.fd || navn.empty()) return Svar::feil("Kunne ikke skrive " + navn + ": " + plattform::systemtekst(m.fd ? EINVAL : m.feil));
+  if (!m.fd || navn.empty()) return Feil{"Kunne ikke skrive " + navn + ": " + plattform::systemtekst(m.fd ? EINVAL : m.feil)};
   return ny_fil_i(m.fd.get(), navn, bytes);
 }
 
-Svar skriv_i_kopimappe(const std::string& maal, std::string_view bytes) {
+Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes) {
   const auto tillatt = kopimapper::tillatt_mappe(maal);
   if (!tillatt) {
     const std::string ror = (plattform::app_datamappe() / "ror").string();
-    if (!ligger_under(maal, ror)) return Svar::feil("Vuzuv skriver bare i sin egen eksportmappe, ikke til " + maal + ".");
+    if (!ligger_under(maal, ror)) return Feil{"Vuzuv skriver bare i sin egen eksportmappe, ikke til " + maal + "."};
     Plass p = finn_plass(maal, ror, true);
-    if (!p.mappe.fd) return Svar::feil(plattform::systemtekst(p.mappe.feil));
+    if (!p.mappe.fd) return Feil{plattform::systemtekst(p.mappe.feil)};
     if (int e = plattform::skriv_atomisk(p.mappe.fd.get(), p.navn, "." + p.navn + ".vuzuv-ny", bytes))
-      return Svar::feil("Kunne ikke skrive " + maal + ": " + plattform::systemtekst(e));
-    return Svar::med();
+      return Feil{"Kunne ikke skrive " + maal + ": " + plattform::systemtekst(e)};
+    return Ferdig{};
   }
-  return kopimapper::med_kopimappe(maal, [&](kopimapper::Kopimappe* k) {
+  return kopimapper::med_kopimappe(maal, [&](kopimapper::Kopimappe* k) -> Resultat<Ferdig> {
     Plass p = finn_plass(maal, k != nullptr ? k->mappe : *tillatt, true);
-    if (!p.mappe.fd) return Svar::feil(plattform::systemtekst(p.mappe.feil));
+    if (!p.mappe.fd) return Feil{plattform::systemtekst(p.mappe.feil)};
     if (k == nullptr) return ny_fil_i(p.mappe.fd.get(), p.navn, bytes);
     return skriv_i_kopi(p, *k, bytes);
   });
 }
 
-Svar write_file_b64(const std::string& path, const std::string& data) {
-  std::string bytes;
-  if (Svar s = base64_les(data, bytes); !s.ok) return Svar::feil("Ugyldig data: " + s.feiltekst());
-  return skriv_i_kopimappe(path, bytes);
+Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data) {
+  auto bytes = base64_les(data);
+  if (!bytes) return Feil{"Ugyldig data: " + bytes.feil()};
+  return skriv_i_kopimappe(path, *bytes);
 }
 
-Svar write_text_file(const std::string& path, const std::string& text) { return skriv_i_kopimappe(path, text); }
+Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text) { return skriv_i_kopimappe(path, text); }
 
-Svar lag_arbeidsmappe() {
+Resultat<std::string> lag_arbeidsmappe() {
   std::lock_guard l(arbeidsmapper_mutex);
   const fs::path hjem = plattform::kjoretidsmappe();
   std::error_code ec;
@@ -206,48 +205,48 @@ Svar lag_arbeidsmappe() {
     if (::mkdir(sti.c_str(), 0700) == 0) {
       kopimapper::tillat(sti);
       arbeidsmapper.push_back(sti);
-      return Svar::med(sti);
+      return sti;
     }
-    if (errno != EEXIST) return Svar::feil("Kunne ikke lage en midlertidig mappe: " + plattform::systemtekst(errno));
+    if (errno != EEXIST) return Feil{"Kunne ikke lage en midlertidig mappe: " + plattform::systemtekst(errno)};
   }
 }
 
-Svar slipp_arbeidsmappe(const std::string& sti) {
+Resultat<Ferdig> slipp_arbeidsmappe(const std::string& sti) {
   std::lock_guard l(arbeidsmapper_mutex);
   const auto it = std::find_if(arbeidsmapper.begin(), arbeidsmapper.end(),
                                [&](const std::string& m) { return kopimapper::samme_sti(m, sti); });
-  if (it == arbeidsmapper.end()) return Svar::feil("Ikke en av Morvas arbeidsmapper.");
+  if (it == arbeidsmapper.end()) return Feil{"Ikke en av Vuzuvs arbeidsmapper."};
   const std::string mappe = *it;
   arbeidsmapper.erase(it);
   // A released folder is no longer a place to write: a later write must not
   // bring a folder of a known name back to life.
   kopimapper::glem_tillatt(mappe);
   plattform::fjern_mappe_uten_lenker(mappe);
-  return Svar::med();
+  return Ferdig{};
 }
 
-Svar legg_ved_siden(const std::string& kopi, const std::string& original, const std::optional<std::string>& merke,
-                    const std::optional<std::string>& stamme) {
+Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string& original,
+                                     const std::optional<std::string>& merke, const std::optional<std::string>& stamme) {
   const std::string ord = merke.value_or("Vuzuv");
-  if (ord != "Vuzuv" && ord != "tilbakeført") return Svar::feil("Ukjent merke «" + ord + "».");
+  if (ord != "Vuzuv" && ord != "tilbakeført") return Feil{"Ukjent merke «" + ord + "»."};
   const std::string egen_stamme = stamme ? trim(*stamme) : std::string();
   if (!egen_stamme.empty() && (egen_stamme.find_first_of(std::string("/\\\0", 3)) != std::string::npos ||
                                egen_stamme == "." || egen_stamme == ".."))
-    return Svar::feil("Navnet kan ikke være en sti.");
+    return Feil{"Navnet kan ikke være en sti."};
 
   const auto base = kopimapper::tillatt_mappe(kopi);
-  const char* ikke_kopi = "Kopien ligger ikke i Morvas kopimappe.";
-  if (!base) return Svar::feil(ikke_kopi);
+  const char* ikke_kopi = "Kopien ligger ikke i Vuzuvs kopimappe.";
+  if (!base) return Feil{ikke_kopi};
   Plass fra = finn_plass(kopi, *base, false);
   struct stat st{};
   if (!fra.mappe.fd || ::fstatat(fra.mappe.fd.get(), fra.navn.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
       !S_ISREG(st.st_mode))
-    return Svar::feil(ikke_kopi);
+    return Feil{ikke_kopi};
 
   if (::stat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !kopimapper::i_listet_kilde(original))
-    return Svar::feil("Finner ikke " + original);
+    return Feil{"Finner ikke " + original};
   const fs::path opath(original);
-  if (!opath.has_parent_path()) return Svar::feil("Dokumentet ligger ikke i en mappe.");
+  if (!opath.has_parent_path()) return Feil{"Dokumentet ligger ikke i en mappe."};
   const fs::path forelder = opath.parent_path();
 
   std::string stem = egen_stamme;
@@ -257,19 +256,19 @@ Svar legg_ved_siden(const std::string& kopi, const std::string& original, const 
   const std::string endelse = kpath.has_extension() ? kpath.extension().string() : std::string();
 
   std::string bytes;
-  if (int e = plattform::les_fil(fra.mappe.fd.get(), fra.navn, bytes)) return Svar::feil(plattform::systemtekst(e));
+  if (int e = plattform::les_fil(fra.mappe.fd.get(), fra.navn, bytes)) return Feil{plattform::systemtekst(e)};
   auto ved = plattform::apne_mappe(forelder.string(), {}, false, true);
-  if (!ved.fd) return Svar::feil("Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(ved.feil));
+  if (!ved.fd) return Feil{"Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(ved.feil)};
   for (int i = 1; i <= 999; ++i) {
     const std::string navn =
         stem + " (" + ord + (i == 1 ? std::string() : " " + std::to_string(i)) + ")" + endelse;
     const int e = plattform::skriv_ny(ved.fd.get(), navn, bytes);
     if (e == EEXIST) continue;
-    if (e != 0) return Svar::feil("Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(e));
+    if (e != 0) return Feil{"Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(e)};
     ::unlinkat(fra.mappe.fd.get(), fra.navn.c_str(), 0);
-    return Svar::med((forelder / navn).string());
+    return (forelder / navn).string();
   }
-  return Svar::feil("Fant ikke et ledig navn ved siden av dokumentet.");
+  return Feil{"Fant ikke et ledig navn ved siden av dokumentet."};
 }
 
 }  // namespace vuzuv::skrivevakt

@@ -7,28 +7,29 @@
 #include <string>
 #include <string_view>
 
-#include "lib/ipc.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::skrivevakt {
 
-ipc::Svar skriv_i_kopimappe(const std::string& maal, std::string_view bytes);
+Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes);
 
 // Writes a file that must not exist yet; the name never shows a partial file.
-ipc::Svar skriv_ny_fil(const std::string& sti, std::string_view bytes);
+Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes);
 
 // Strict standard Base64 (padding required, canonical last symbol); on
 // failure the decoder's sentence.
-ipc::Svar base64_les(std::string_view tekst, std::string& ut);
+Resultat<std::string> base64_les(std::string_view tekst);
 
-ipc::Svar write_file_b64(const std::string& path, const std::string& data);
-ipc::Svar write_text_file(const std::string& path, const std::string& text);
+Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data);
+Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text);
 
 // Work folders "vuzuv-arbeid-<pid>-<n>" in the user's own run-time folder.
-ipc::Svar lag_arbeidsmappe();
-ipc::Svar slipp_arbeidsmappe(const std::string& sti);
+Resultat<std::string> lag_arbeidsmappe();
+Resultat<Ferdig> slipp_arbeidsmappe(const std::string& sti);
 
 // Moves a file written in this run beside a document of a listed source.
-ipc::Svar legg_ved_siden(const std::string& kopi, const std::string& original, const std::optional<std::string>& merke,
-                         const std::optional<std::string>& stamme);
+// Answers the new file's path.
+Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string& original,
+                                     const std::optional<std::string>& merke, const std::optional<std::string>& stamme);
 
 }  // namespace vuzuv::skrivevakt

@@ -25,7 +25,7 @@ bool lagbrudd(const std::string& fra, const std::string& til) {
   if (a == "grunn") return b != "grunn";
   if (a == "plattform") return b != "grunn" && b != "plattform";
   if (a == "lib" || a.empty()) return false;  // the top: start-up, shell, IPC, command bodies
-  return b == "lib" && a != "prosjekter";  // prosjekter still answers in the IPC shape
+  return b == "lib";
 }
 
 TEST(Lag, Regler) {
@@ -43,7 +43,7 @@ TEST(Lag, Regler) {
       {"plattform/mapper.cpp", "prosjekter/prosjekter.hpp", true},
       {"pseudonym/nokkellager.cpp", "plattform/forsegling.hpp", false},
       {"prosjekter/prosjekter.cpp", "integrasjon/integrasjon.hpp", false},
-      {"pseudonym/kode.hpp", "lib/ipc.hpp", true},
+      {"prosjekter/kopimapper.hpp", "lib/ipc.hpp", true},
       {"kodenokkel/kodenokkel.hpp", "lib/ipc.hpp", true},
       {"lib/kommandoer/filer.cpp", "filer/filer.hpp", false},
       {"main.cpp", "lib/app.hpp", false},

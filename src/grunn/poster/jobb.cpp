@@ -35,7 +35,7 @@ const Postform<Jobb>& postform<Jobb>() {
   return f;
 }
 
-Lest<Jobb> jobb_fra_json(std::string_view tekst) { return les_json<Jobb>(tekst); }
+Resultat<Jobb> jobb_fra_json(std::string_view tekst) { return les_json<Jobb>(tekst); }
 std::string jobb_skriv_json(const Jobb& j) { return skriv_json(j); }
 
 std::optional<std::size_t> jobb_felt(std::string_view nokkel) {

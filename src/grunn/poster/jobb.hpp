@@ -43,7 +43,7 @@ template <> inline constexpr bool er_post<Jobb> = true;
 template <> const Postform<Jobb>& postform<Jobb>();
 
 // Reads a job file's text; every key may be missing, unknown keys are skipped.
-Lest<Jobb> jobb_fra_json(std::string_view tekst);
+Resultat<Jobb> jobb_fra_json(std::string_view tekst);
 // All 25 keys in order, compact; absent optional values as null.
 std::string jobb_skriv_json(const Jobb& j);
 // The index of the field a key names (exact, case-sensitive), or none.

@@ -853,17 +853,17 @@ std::string uten_posisjon(const std::string& tekst) {
 
 Json som_verdi(std::string_view json) { return Json::parse(json); }
 
-Lest<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_t grense) {
+Resultat<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_t grense) {
   std::ifstream inn(sti, std::ios::binary);
-  if (!inn) return Lest<std::string>::feil(std::error_code(errno, std::generic_category()).message());
+  if (!inn) return Feil{std::error_code(errno, std::generic_category()).message()};
   std::string ut;
   char buf[65536];
   while (inn) {
     inn.read(buf, sizeof buf);
     ut.append(buf, static_cast<std::size_t>(inn.gcount()));
-    if (ut.size() > grense) return Lest<std::string>::feil("filen er større enn " + std::to_string(grense) + " byte");
+    if (ut.size() > grense) return Feil{"filen er større enn " + std::to_string(grense) + " byte"};
   }
-  if (inn.bad()) return Lest<std::string>::feil(std::error_code(errno, std::generic_category()).message());
+  if (inn.bad()) return Feil{std::error_code(errno, std::generic_category()).message()};
   return ut;
 }
 

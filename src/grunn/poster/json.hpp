@@ -25,34 +25,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/resultat.hpp"
+
 namespace vuzuv::poster {
 
 using Json = nlohmann::ordered_json;
 
-// A reader's outcome: the record, or the reader's error text.
-template <class T>
-class Lest {
- public:
-  Lest(T post) : post_(std::move(post)) {}
-  static Lest feil(std::string tekst) {
-    Lest l;
-    l.feil_ = std::move(tekst);
-    return l;
-  }
-  explicit operator bool() const { return post_.has_value(); }
-  bool ok() const { return post_.has_value(); }
-  T& operator*() { return *post_; }
-  const T& operator*() const { return *post_; }
-  T* operator->() { return &*post_; }
-  const T* operator->() const { return &*post_; }
-  // Empty when the record was read.
-  const std::string& feiltekst() const { return feil_; }
-
- private:
-  Lest() = default;
-  std::optional<T> post_;
-  std::string feil_;
-};
 
 // A reading failure inside the reader. `linje` 0: a rule error that the
 // enclosing value places once it has finished with its closing bracket.
@@ -373,7 +351,7 @@ void skriv_post(Skriver& s, const Postform<T>& f, const T& v) {
 
 // Reads a whole text as the record; errors carry line and column.
 template <class T>
-Lest<T> les_json(std::string_view tekst, const Postform<T>& f = postform<T>()) {
+Resultat<T> les_json(std::string_view tekst, const Postform<T>& f = postform<T>()) {
   try {
     Leser l(tekst);
     T ut{};
@@ -381,7 +359,7 @@ Lest<T> les_json(std::string_view tekst, const Postform<T>& f = postform<T>()) {
     l.slutt();
     return ut;
   } catch (const Lesefeil& e) {
-    return Lest<T>::feil(e.tekst());
+    return Feil{e.tekst()};
   }
 }
 
@@ -390,16 +368,16 @@ Lest<T> les_json(std::string_view tekst, const Postform<T>& f = postform<T>()) {
 std::string verditekst(const Json& v);
 std::string uten_posisjon(const std::string& tekst);
 template <class T>
-Lest<T> les_json_verdi(const Json& v, const Postform<T>& f = postform<T>()) {
+Resultat<T> les_json_verdi(const Json& v, const Postform<T>& f = postform<T>()) {
   auto r = les_json<T>(verditekst(v), f);
-  if (!r) return Lest<T>::feil(uten_posisjon(r.feiltekst()));
+  if (!r) return Feil{uten_posisjon(r.feil())};
   return r;
 }
 
 // An enumeration given as a JSON value.
 template <class E>
   requires std::is_enum_v<E>
-Lest<E> les_variant_verdi(const Json& v) {
+Resultat<E> les_variant_verdi(const Json& v) {
   try {
     const std::string tekst = verditekst(v);
     Leser l(tekst);
@@ -408,7 +386,7 @@ Lest<E> les_variant_verdi(const Json& v) {
     l.slutt();
     return e;
   } catch (const Lesefeil& f) {
-    return Lest<E>::feil(f.melding);
+    return Feil{f.melding};
   }
 }
 
@@ -425,7 +403,7 @@ Json som_verdi(std::string_view json);
 
 // Reads a small file whole. Fails with the system's error text, or with
 // "filen er større enn <grense> byte" when it is over its cap.
-Lest<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_t grense);
+Resultat<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_t grense);
 
 // Standard Base64 with "=" padding (canonical padding required when reading),
 // and the URL-safe alphabet without padding for records carried in texts.

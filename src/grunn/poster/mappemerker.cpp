@@ -24,7 +24,7 @@ const Postform<Laaseier>& postform<Laaseier>() {
   return f;
 }
 
-Lest<Kopimerke> kopimerke_fra_json(std::string_view tekst) { return les_json<Kopimerke>(tekst); }
+Resultat<Kopimerke> kopimerke_fra_json(std::string_view tekst) { return les_json<Kopimerke>(tekst); }
 std::string kopimerke_skriv_json(const Kopimerke& m) { return skriv_json(m, true); }
 
 // A marker lists at most a folder's files; a file far beyond that is not ours.
@@ -48,7 +48,7 @@ std::optional<std::string> kopimerke_skriv(const std::filesystem::path& kopimapp
   return std::nullopt;
 }
 
-Lest<Laaseier> laaseier_fra_json(std::string_view tekst) { return les_json<Laaseier>(tekst); }
+Resultat<Laaseier> laaseier_fra_json(std::string_view tekst) { return les_json<Laaseier>(tekst); }
 std::string laaseier_skriv_json(const Laaseier& e) { return skriv_json(e); }
 
 // An owner is a few dozen bytes; anything far larger is not a lock we wrote.

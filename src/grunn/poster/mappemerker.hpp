@@ -36,7 +36,7 @@ template <> const Postform<Laaseier>& postform<Laaseier>();
 inline constexpr const char* KOPIMERKE_NAVN = ".vuzuv";
 inline constexpr const char* LAAS_NAVN = ".laas";
 
-Lest<Kopimerke> kopimerke_fra_json(std::string_view tekst);
+Resultat<Kopimerke> kopimerke_fra_json(std::string_view tekst);
 // The marker's indented form, as the file holds it.
 std::string kopimerke_skriv_json(const Kopimerke& m);
 // The marker of a copy folder; none when the file is missing, unreadable or does not read.
@@ -44,7 +44,7 @@ std::optional<Kopimerke> kopimerke_les(const std::filesystem::path& kopimappe);
 // Writes ".vuzuv" into the copy folder; the system's error text on failure.
 std::optional<std::string> kopimerke_skriv(const std::filesystem::path& kopimappe, const Kopimerke& m);
 
-Lest<Laaseier> laaseier_fra_json(std::string_view tekst);
+Resultat<Laaseier> laaseier_fra_json(std::string_view tekst);
 std::string laaseier_skriv_json(const Laaseier& e);
 // The owner in a project folder's ".laas"; none when the file is missing,
 // unreadable, oversized or does not read, so a damaged lock never blocks.

@@ -65,20 +65,20 @@ const Postform<Nokkelfilinnhold>& postform<Nokkelfilinnhold>() {
   return f;
 }
 
-Lest<Filhode> filhode_fra_json(std::string_view tekst) { return les_json<Filhode>(tekst); }
-Lest<Kdf> kdf_fra_json(std::string_view tekst) { return les_json<Kdf>(tekst); }
-Lest<Nokkelfilinnhold> nokkelfilinnhold_fra_json(std::string_view tekst) { return les_json<Nokkelfilinnhold>(tekst); }
-Lest<Meta> meta_fra_json(std::string_view tekst) { return les_json<Meta>(tekst); }
-Lest<Meta> meta_les_json(const Json& verdi) { return les_json_verdi<Meta>(verdi, meta_med_rolle()); }
+Resultat<Filhode> filhode_fra_json(std::string_view tekst) { return les_json<Filhode>(tekst); }
+Resultat<Kdf> kdf_fra_json(std::string_view tekst) { return les_json<Kdf>(tekst); }
+Resultat<Nokkelfilinnhold> nokkelfilinnhold_fra_json(std::string_view tekst) { return les_json<Nokkelfilinnhold>(tekst); }
+Resultat<Meta> meta_fra_json(std::string_view tekst) { return les_json<Meta>(tekst); }
+Resultat<Meta> meta_les_json(const Json& verdi) { return les_json_verdi<Meta>(verdi, meta_med_rolle()); }
 
-Lest<std::optional<Meta>> meta_les_json_valgfri(const Json& verdi) {
+Resultat<std::optional<Meta>> meta_les_json_valgfri(const Json& verdi) {
   if (verdi.is_null()) return std::optional<Meta>{};
   auto m = meta_les_json(verdi);
-  if (!m) return Lest<std::optional<Meta>>::feil(m.feiltekst());
+  if (!m) return Feil{m.feil()};
   return std::optional<Meta>{*m};
 }
 
-Lest<Rolle> meta_rolle_les_json(const Json& verdi) { return les_variant_verdi<Rolle>(verdi); }
+Resultat<Rolle> meta_rolle_les_json(const Json& verdi) { return les_variant_verdi<Rolle>(verdi); }
 
 Kdf kdf_ny(std::uint32_t minneKib, std::uint32_t runder, std::uint32_t parallell) {
   unsigned char salt[16];

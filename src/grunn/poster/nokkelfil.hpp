@@ -54,15 +54,15 @@ template <> const Postform<Nokkelfilinnhold>& postform<Nokkelfilinnhold>();
 template <> std::span<const std::string_view> varianter<Rolle>();
 
 // Readers: the record or the reader's error text.
-Lest<Filhode> filhode_fra_json(std::string_view tekst);
-Lest<Kdf> kdf_fra_json(std::string_view tekst);
-Lest<Nokkelfilinnhold> nokkelfilinnhold_fra_json(std::string_view tekst);
-Lest<Meta> meta_fra_json(std::string_view tekst);
+Resultat<Filhode> filhode_fra_json(std::string_view tekst);
+Resultat<Kdf> kdf_fra_json(std::string_view tekst);
+Resultat<Nokkelfilinnhold> nokkelfilinnhold_fra_json(std::string_view tekst);
+Resultat<Meta> meta_fra_json(std::string_view tekst);
 // From a JSON value already parsed: here `rolle` is required.
-Lest<Meta> meta_les_json(const Json& verdi);
+Resultat<Meta> meta_les_json(const Json& verdi);
 // As above, where null means no metadata.
-Lest<std::optional<Meta>> meta_les_json_valgfri(const Json& verdi);
-Lest<Rolle> meta_rolle_les_json(const Json& verdi);
+Resultat<std::optional<Meta>> meta_les_json_valgfri(const Json& verdi);
+Resultat<Rolle> meta_rolle_les_json(const Json& verdi);
 
 // A new Kdf: "argon2id" with a fresh 16-byte salt from the system's random source.
 Kdf kdf_ny(std::uint32_t minneKib, std::uint32_t runder, std::uint32_t parallell);

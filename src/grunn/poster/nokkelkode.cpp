@@ -21,7 +21,7 @@ bool er_mellomrom(std::uint32_t k) {
 }
 }  // namespace
 
-Lest<std::string> nokkelkode_tolk(std::string_view tekst) {
+Resultat<std::string> nokkelkode_tolk(std::string_view tekst) {
   std::string kode;
   for (std::size_t i = 0; i < tekst.size();) {
     std::uint32_t k = neste_tegn(tekst, i);
@@ -30,10 +30,10 @@ Lest<std::string> nokkelkode_tolk(std::string_view tekst) {
     if (k == 'I' || k == 'L') k = '1';
     if (k == 'O') k = '0';
     if (k >= 0x80 || NOKKELKODE_ALFABET.find(static_cast<char>(k)) == std::string_view::npos)
-      return Lest<std::string>::feil("Koden stemmer ikke.");
+      return Feil{"Koden stemmer ikke."};
     kode += static_cast<char>(k);
   }
-  if (kode.size() != 12) return Lest<std::string>::feil("Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX.");
+  if (kode.size() != 12) return Feil{"Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX."};
   return kode;
 }
 

@@ -13,6 +13,6 @@ inline constexpr std::string_view NOKKELKODE_ALFABET = "0123456789ABCDEFGHJKMNPQ
 // Typed text -> the 12 characters, or "Koden stemmer ikke." /
 // "Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX.". White space and "-" are
 // skipped, lower case is raised, I and L read as 1 and O as 0.
-Lest<std::string> nokkelkode_tolk(std::string_view tekst);
+Resultat<std::string> nokkelkode_tolk(std::string_view tekst);
 
 }  // namespace vuzuv::poster

@@ -11,7 +11,7 @@ const Postform<Plass>& postform<Plass>() {
   return f;
 }
 
-Lest<Plass> plass_fra_json(std::string_view tekst) { return les_json<Plass>(tekst); }
+Resultat<Plass> plass_fra_json(std::string_view tekst) { return les_json<Plass>(tekst); }
 std::string plass_skriv_json(const Plass& p) { return skriv_json(p); }
 
 }  // namespace vuzuv::poster

@@ -18,7 +18,7 @@ struct Plass {
 template <> inline constexpr bool er_post<Plass> = true;
 template <> const Postform<Plass>& postform<Plass>();
 
-Lest<Plass> plass_fra_json(std::string_view tekst);
+Resultat<Plass> plass_fra_json(std::string_view tekst);
 std::string plass_skriv_json(const Plass& p);
 
 }  // namespace vuzuv::poster

@@ -51,26 +51,25 @@ const Postform<Retningslinjer>& postform<Retningslinjer>() {
   return f;
 }
 
-Lest<Retningslinjer> retningslinjer_fra_json(std::string_view tekst) { return les_json<Retningslinjer>(tekst); }
+Resultat<Retningslinjer> retningslinjer_fra_json(std::string_view tekst) { return les_json<Retningslinjer>(tekst); }
 
-Lest<Retningslinjer> retningslinjer_sjekk(std::string_view tekst) {
+Resultat<Retningslinjer> retningslinjer_sjekk(std::string_view tekst) {
   auto r = retningslinjer_fra_json(tekst);
   if (!r) return r;
-  using L = Lest<Retningslinjer>;
   if (r->versjon != 1)
-    return L::feil("«versjon» er " + std::to_string(r->versjon) + ", men denne Vuzuv kjenner bare versjon 1.");
+    return Feil{"«versjon» er " + std::to_string(r->versjon) + ", men denne Vuzuv kjenner bare versjon 1."};
   if (r->kodeform && *r->kodeform != "lapp" && *r->kodeform != "kort" && *r->kodeform != "full" &&
       *r->kodeform != "svart")
-    return L::feil("«kodeform» er lapp, kort, full eller svart, ikke «" + *r->kodeform + "».");
+    return Feil{"«kodeform» er lapp, kort, full eller svart, ikke «" + *r->kodeform + "»."};
   if (r->glemEtterDager < 1 || r->glemEtterDager > 365)
-    return L::feil("«glemEtterDager» må være mellom 1 og 365, ikke " + std::to_string(r->glemEtterDager) + ".");
+    return Feil{"«glemEtterDager» må være mellom 1 og 365, ikke " + std::to_string(r->glemEtterDager) + "."};
   if (r->revisjonsmappe) {
     if (!std::filesystem::path(*r->revisjonsmappe).is_absolute())
-      return L::feil("«revisjonsmappe» må være en hel sti, ikke «" + *r->revisjonsmappe + "».");
-    if (!r->revisjonslogg) return L::feil("«revisjonsmappe» er satt, men «revisjonslogg» er ikke på.");
+      return Feil{"«revisjonsmappe» må være en hel sti, ikke «" + *r->revisjonsmappe + "»."};
+    if (!r->revisjonslogg) return Feil{"«revisjonsmappe» er satt, men «revisjonslogg» er ikke på."};
   }
   if (r->nokkelkode && !nokkelkode_tolk(*r->nokkelkode))
-    return L::feil("«nokkelkode» er ikke en nøkkelkode fra Vuzuv (12 tegn, XXXX-XXXX-XXXX).");
+    return Feil{"«nokkelkode» er ikke en nøkkelkode fra Vuzuv (12 tegn, XXXX-XXXX-XXXX)."};
   return r;
 }
 

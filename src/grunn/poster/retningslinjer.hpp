@@ -32,9 +32,9 @@ struct Retningslinjer {
 template <> inline constexpr bool er_post<Retningslinjer> = true;
 template <> const Postform<Retningslinjer>& postform<Retningslinjer>();
 
-Lest<Retningslinjer> retningslinjer_fra_json(std::string_view tekst);
+Resultat<Retningslinjer> retningslinjer_fra_json(std::string_view tekst);
 // Reads and checks: the valid policy, or the first error text.
-Lest<Retningslinjer> retningslinjer_sjekk(std::string_view tekst);
+Resultat<Retningslinjer> retningslinjer_sjekk(std::string_view tekst);
 // The answer of `retningslinjer_les`: null without a policy, else the first
 // 14 keys compact; the key code never leaves the host.
 std::string retningslinjer_skriv_json(const std::optional<Retningslinjer>& r);

@@ -28,14 +28,14 @@ const Postform<Plassvar>& postform<Plassvar>() {
   return f;
 }
 
-Lest<Sikkerhetskopi> sikkerhetskopi_fra_json(std::string_view tekst) { return les_json<Sikkerhetskopi>(tekst); }
+Resultat<Sikkerhetskopi> sikkerhetskopi_fra_json(std::string_view tekst) { return les_json<Sikkerhetskopi>(tekst); }
 std::optional<std::size_t> sikkerhetskopi_felt(std::string_view nokkel) {
   return felt_indeks(postform<Sikkerhetskopi>(), nokkel);
 }
 std::string sikkerhetskopi_info_json(const Sikkerhetskopi& s) { return skriv_json(s, true); }
 std::string sikkerhetskopi_skriv_json(const Sikkerhetskopi& s) { return skriv_json(s); }
 
-Lest<Skjult> skjult_fra_json(std::string_view tekst) { return les_json<Skjult>(tekst); }
+Resultat<Skjult> skjult_fra_json(std::string_view tekst) { return les_json<Skjult>(tekst); }
 std::string skjult_skriv_json(const Skjult& s) { return skriv_json(s); }
 
 std::string plass_svar_skriv_json(const Plassvar& p) { return skriv_json(p); }

@@ -39,14 +39,14 @@ template <> const Postform<Sikkerhetskopi>& postform<Sikkerhetskopi>();
 template <> const Postform<Skjult>& postform<Skjult>();
 template <> const Postform<Plassvar>& postform<Plassvar>();
 
-Lest<Sikkerhetskopi> sikkerhetskopi_fra_json(std::string_view tekst);
+Resultat<Sikkerhetskopi> sikkerhetskopi_fra_json(std::string_view tekst);
 std::optional<std::size_t> sikkerhetskopi_felt(std::string_view nokkel);
 // "info.json": indented, two spaces per level.
 std::string sikkerhetskopi_info_json(const Sikkerhetskopi& s);
 // The IPC answers: compact.
 std::string sikkerhetskopi_skriv_json(const Sikkerhetskopi& s);
 
-Lest<Skjult> skjult_fra_json(std::string_view tekst);
+Resultat<Skjult> skjult_fra_json(std::string_view tekst);
 std::string skjult_skriv_json(const Skjult& s);
 
 std::string plass_svar_skriv_json(const Plassvar& p);  // {"bytes":…,"ledig":… or null}

@@ -60,18 +60,18 @@ const Postform<Hode>& postform<Hode>() {
   return f;
 }
 
-Lest<Foresporsel> foresporsel_fra_json(std::string_view tekst) { return les_json<Foresporsel>(tekst); }
-Lest<Innmelding> innmelding_fra_json(std::string_view tekst) { return les_json<Innmelding>(tekst); }
-Lest<Innmeldingsinnhold> innmeldingsinnhold_fra_json(std::string_view tekst) {
+Resultat<Foresporsel> foresporsel_fra_json(std::string_view tekst) { return les_json<Foresporsel>(tekst); }
+Resultat<Innmelding> innmelding_fra_json(std::string_view tekst) { return les_json<Innmelding>(tekst); }
+Resultat<Innmeldingsinnhold> innmeldingsinnhold_fra_json(std::string_view tekst) {
   return les_json<Innmeldingsinnhold>(tekst);
 }
-Lest<Hode> pakkehode_fra_json(std::string_view tekst) { return les_json<Hode>(tekst); }
+Resultat<Hode> pakkehode_fra_json(std::string_view tekst) { return les_json<Hode>(tekst); }
 std::optional<std::size_t> pakkehode_felt(std::string_view nokkel) { return felt_indeks(postform<Hode>(), nokkel); }
 
-Lest<std::optional<Som>> som_les_json(const Json& verdi) {
+Resultat<std::optional<Som>> som_les_json(const Json& verdi) {
   if (verdi.is_null()) return std::optional<Som>{};
   auto s = les_variant_verdi<Som>(verdi);
-  if (!s) return Lest<std::optional<Som>>::feil(s.feiltekst());
+  if (!s) return Feil{s.feil()};
   return std::optional<Som>{*s};
 }
 

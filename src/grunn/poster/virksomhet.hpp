@@ -57,13 +57,13 @@ template <> const Postform<Hode>& postform<Hode>();
 template <> std::span<const std::string_view> varianter<Som>();
 
 // Readers of decoded JSON bytes. Unknown keys are skipped, except in `Hode`.
-Lest<Foresporsel> foresporsel_fra_json(std::string_view tekst);
-Lest<Innmelding> innmelding_fra_json(std::string_view tekst);
-Lest<Innmeldingsinnhold> innmeldingsinnhold_fra_json(std::string_view tekst);
-Lest<Hode> pakkehode_fra_json(std::string_view tekst);
+Resultat<Foresporsel> foresporsel_fra_json(std::string_view tekst);
+Resultat<Innmelding> innmelding_fra_json(std::string_view tekst);
+Resultat<Innmeldingsinnhold> innmeldingsinnhold_fra_json(std::string_view tekst);
+Resultat<Hode> pakkehode_fra_json(std::string_view tekst);
 std::optional<std::size_t> pakkehode_felt(std::string_view nokkel);
 // The `som` argument: none for null, else "medlem" or "samarbeid".
-Lest<std::optional<Som>> som_les_json(const Json& verdi);
+Resultat<std::optional<Som>> som_les_json(const Json& verdi);
 
 // Writers, compact.
 std::string foresporsel_skriv_json(const Foresporsel& f);
