@@ -49,7 +49,7 @@ const std::string& brukstekst() {
         "  --navn <navn>         Hvilket av kildens prosjekter (en mappe kan ha flere, for eksempel",
         "                        «Innsyn parten» og «Presse»). Finnes det ikke, lages det.",
         "                        Uten: det som sist ble brukt.",
-        "  --prosjekt <mappe>    Legg prosjektene her i stedet for i Morvas datamappe (kryptert med",
+        "  --prosjekt <mappe>    Legg prosjektene her i stedet for i Vuzuvs datamappe (kryptert med",
         "                        nøkkelen på denne maskinen).",
         "  --kodeform <form>     lapp (standard): [Person 1]   kort: med kodeliste   full: hele koden",
         "  --hjemmel <hjemmel>   Med svart sladd: hjemmelen står på hvert felt, og «Hjemler for",
