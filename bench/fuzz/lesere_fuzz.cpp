@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string_view>
 
-#include "lib/poster/jobb.hpp"
-#include "lib/poster/mappemerker.hpp"
-#include "lib/poster/nokkelkode.hpp"
-#include "lib/poster/nokkelfil.hpp"
-#include "lib/poster/plass.hpp"
-#include "lib/poster/sikkerhetskopi.hpp"
-#include "lib/poster/virksomhet.hpp"
-#include "lib/poster/retningslinjer.hpp"
+#include "grunn/poster/jobb.hpp"
+#include "grunn/poster/mappemerker.hpp"
+#include "grunn/poster/nokkelkode.hpp"
+#include "grunn/poster/nokkelfil.hpp"
+#include "grunn/poster/plass.hpp"
+#include "grunn/poster/sikkerhetskopi.hpp"
+#include "grunn/poster/virksomhet.hpp"
+#include "grunn/poster/retningslinjer.hpp"
 
 using namespace vuzuv::poster;
 

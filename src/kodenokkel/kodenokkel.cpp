@@ -1,7 +1,7 @@
 #include "kodenokkel/kodenokkel.hpp"
 
-#include "lib/base64.hpp"
-#include "lib/poster/json.hpp"
+#include "grunn/base64.hpp"
+#include "grunn/poster/json.hpp"
 #include "pseudonym/kode.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/undernokler.hpp"
@@ -45,44 +45,11 @@ const Postform<Dekrypteringssporsmal>& dekrypteringsform() {
   return f;
 }
 
-// How the JSON reader names a value of the wrong type.
-std::string beskriv(const ipc::Json& v) {
-  switch (v.type()) {
-    case ipc::Json::value_t::null: return "null";
-    case ipc::Json::value_t::boolean: return std::string("boolean `") + (v.get<bool>() ? "true" : "false") + "`";
-    case ipc::Json::value_t::number_integer:
-    case ipc::Json::value_t::number_unsigned: return "integer `" + v.dump() + "`";
-    case ipc::Json::value_t::number_float: return "floating point `" + v.dump() + "`";
-    case ipc::Json::value_t::string: return "string " + v.dump();
-    default: return "map";
-  }
-}
-
-template <class T>
-std::vector<T> les_liste(ipc::Argumenter& a, const char* nokkel, const Postform<T>& form) {
-  const ipc::Json v = a.verdi(nokkel);
-  auto ugyldig = [&](const std::string& grunn) {
-    throw ipc::ArgumentFeil{"invalid args `" + std::string(nokkel) + "` for command `" + a.kommando() + "`: " + grunn};
-  };
-  if (!v.is_array()) ugyldig("invalid type: " + beskriv(v) + ", expected a sequence");
-  std::vector<T> ut;
-  for (const auto& e : v) {
-    auto r = poster::les_json_verdi<T>(e, form);
-    if (!r) ugyldig(r.feiltekst());
-    ut.push_back(std::move(*r));
-  }
-  return ut;
-}
-
 }  // namespace
 
-std::vector<Kodesporsmal> les_kodesporsmal(ipc::Argumenter& a, const char* n) { return les_liste(a, n, kodeform()); }
-std::vector<Krypteringssporsmal> les_krypteringssporsmal(ipc::Argumenter& a, const char* n) {
-  return les_liste(a, n, krypteringsform());
-}
-std::vector<Dekrypteringssporsmal> les_dekrypteringssporsmal(ipc::Argumenter& a, const char* n) {
-  return les_liste(a, n, dekrypteringsform());
-}
+const Postform<Kodesporsmal>& kodesporsmalform() { return kodeform(); }
+const Postform<Krypteringssporsmal>& krypteringssporsmalform() { return krypteringsform(); }
+const Postform<Dekrypteringssporsmal>& dekrypteringssporsmalform() { return dekrypteringsform(); }
 
 Resultat<std::string> kodenokkel_id(const Mappe& m) {
   auto k = pseudonym::pseudonymnokkel_gjeldende(m);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/ipc.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/poster/json.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::kodenokkel {
 
@@ -29,11 +29,11 @@ struct Dekrypteringssporsmal {
   std::string chiffer;
 };
 
-// Reads the list argument `nokkel` of a call; a bad element is the shell's
-// argument error with the record reader's text.
-std::vector<Kodesporsmal> les_kodesporsmal(ipc::Argumenter& a, const char* nokkel);
-std::vector<Krypteringssporsmal> les_krypteringssporsmal(ipc::Argumenter& a, const char* nokkel);
-std::vector<Dekrypteringssporsmal> les_dekrypteringssporsmal(ipc::Argumenter& a, const char* nokkel);
+// The field tables of the request records; a command reads its list
+// argument through them.
+const poster::Postform<Kodesporsmal>& kodesporsmalform();
+const poster::Postform<Krypteringssporsmal>& krypteringssporsmalform();
+const poster::Postform<Dekrypteringssporsmal>& dekrypteringssporsmalform();
 
 using Mappe = std::filesystem::path;
 Resultat<std::string> kodenokkel_id(const Mappe& pseudonymmappe);

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "lib/integrasjon.hpp"
+#include "integrasjon/integrasjon.hpp"
 #include "lib/kommandolinje.hpp"
-#include "lib/prosjekter.hpp"
+#include "prosjekter/prosjekter.hpp"
 #include "lib/skall.hpp"
 
 namespace vuzuv {

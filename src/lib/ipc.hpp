@@ -15,10 +15,15 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "grunn/poster/json.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::ipc {
 
@@ -33,6 +38,36 @@ struct Svar {
   static Svar feil(std::string setning) { return {false, Json(std::move(setning))}; }
   const std::string feiltekst() const { return ok ? std::string() : verdi.get<std::string>(); }
 };
+
+// The IPC edge: a domain result becomes an answer here and nowhere else.
+// Nothing and none answer null; lists and optional items map element-wise.
+template <class T>
+Json som_json(const T& v);
+template <class T>
+Json som_json(const std::optional<T>& v);
+template <class T>
+Json som_json(const std::vector<T>& v);
+inline Json som_json(const Ferdig&) { return nullptr; }
+
+template <class T>
+Json som_json(const T& v) {
+  return Json(v);
+}
+template <class T>
+Json som_json(const std::optional<T>& v) {
+  return v ? som_json(*v) : Json(nullptr);
+}
+template <class T>
+Json som_json(const std::vector<T>& v) {
+  Json ut = Json::array();
+  for (const auto& x : v) ut.push_back(som_json(x));
+  return ut;
+}
+
+template <class T>
+Svar svar(const Resultat<T>& r) {
+  return r ? Svar::med(som_json(*r)) : Svar::feil(r.feil());
+}
 
 // Thrown by the argument readers; the dispatcher turns it into the answer.
 struct ArgumentFeil {
@@ -67,6 +102,20 @@ class Argumenter {
   // Any JSON value under the key (required); for records read by their own readers.
   Json verdi(const char* nokkel);
   std::optional<Json> valgfri_verdi(const char* nokkel);
+  // A list of records, each read by its field table; a bad element is the
+  // argument error with the record reader's text.
+  template <class T>
+  std::vector<T> postliste(const char* nokkel, const poster::Postform<T>& form) {
+    const Json* v = hent(nokkel, true);
+    if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
+    std::vector<T> ut;
+    for (const auto& e : *v) {
+      auto r = poster::les_json_verdi<T>(e, form);
+      if (!r) ugyldig(nokkel, r.feil());
+      ut.push_back(std::move(*r));
+    }
+    return ut;
+  }
 
  private:
   const Json* hent(const char* nokkel, bool pakrevd);
@@ -92,6 +141,50 @@ struct Kommando {
   Modus modus;
   Kropp kropp;
 };
+
+// Reads one argument by the type of the body's parameter.
+template <class T>
+T les_argument(Argumenter& a, const char* nokkel) {
+  if constexpr (std::is_same_v<T, std::string>) return a.tekst(nokkel);
+  else if constexpr (std::is_same_v<T, std::optional<std::string>>) return a.valgfri_tekst(nokkel);
+  else if constexpr (std::is_same_v<T, bool>) return a.sannhet(nokkel);
+  else if constexpr (std::is_same_v<T, std::optional<bool>>) return a.valgfri_sannhet(nokkel);
+  else if constexpr (std::is_same_v<T, std::uint64_t>) return a.u64(nokkel);
+  else if constexpr (std::is_same_v<T, std::optional<std::uint64_t>>) return a.valgfri_u64(nokkel);
+  else if constexpr (std::is_same_v<T, std::int32_t>) return a.i32(nokkel);
+  else if constexpr (std::is_same_v<T, double>) return a.tall(nokkel);
+  else if constexpr (std::is_same_v<T, std::optional<double>>) return a.valgfritt_tall(nokkel);
+  else if constexpr (std::is_same_v<T, std::vector<std::string>>) return a.tekstliste(nokkel);
+  else if constexpr (std::is_same_v<T, Json>) return a.verdi(nokkel);
+  else static_assert(sizeof(T) == 0, "no argument reader for this parameter type");
+}
+
+template <class T>
+struct er_resultat : std::false_type {};
+template <class T>
+struct er_resultat<Resultat<T>> : std::true_type {};
+
+// The argument adaptor: a body that takes plain values, one key per
+// parameter in order, read before the body runs; its result is the answer.
+//   t.legg_til("prosjekt_les", Modus::Synkron, kall(prosjekter::prosjekt_les, "id", "navn"));
+template <class R, class... P, class... K>
+Kropp kall(R (*kropp)(P...), K... nokler) {
+  static_assert(sizeof...(P) == sizeof...(K), "one key per parameter");
+  return [kropp, nokler = std::array<const char*, sizeof...(K)>{nokler...}](Argumenter& a) -> Svar {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) -> Svar {
+      // A braced list reads the arguments left to right: the first bad key wins.
+      std::tuple<std::remove_cvref_t<P>...> verdier{les_argument<std::remove_cvref_t<P>>(a, nokler[I])...};
+      if constexpr (std::is_void_v<R>) {
+        std::apply(kropp, verdier);
+        return Svar::med();
+      } else if constexpr (er_resultat<R>::value) {
+        return svar(std::apply(kropp, verdier));
+      } else {
+        return Svar::med(som_json(std::apply(kropp, verdier)));
+      }
+    }(std::index_sequence_for<P...>{});
+  };
+}
 
 // The command table. Matching is exact and case-sensitive.
 class Kommandotabell {

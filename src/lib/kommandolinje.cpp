@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "lib/integrasjon.hpp"
-#include "lib/utf8.hpp"
+#include "integrasjon/integrasjon.hpp"
+#include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
 
 namespace vuzuv::kommandolinje {
@@ -49,7 +49,7 @@ const std::string& brukstekst() {
         "  --navn <navn>         Hvilket av kildens prosjekter (en mappe kan ha flere, for eksempel",
         "                        «Innsyn parten» og «Presse»). Finnes det ikke, lages det.",
         "                        Uten: det som sist ble brukt.",
-        "  --prosjekt <mappe>    Legg prosjektene her i stedet for i Morvas datamappe (kryptert med",
+        "  --prosjekt <mappe>    Legg prosjektene her i stedet for i Vuzuvs datamappe (kryptert med",
         "                        nøkkelen på denne maskinen).",
         "  --kodeform <form>     lapp (standard): [Person 1]   kort: med kodeliste   full: hele koden",
         "  --hjemmel <hjemmel>   Med svart sladd: hjemmelen står på hvert felt, og «Hjemler for",
@@ -373,7 +373,7 @@ Jobb jobb_fra_fil(const std::string& fil, const Jobb& valg) {
     throw Feil{"kunne ikke lese " + fil + ": " + systemfeil(feil)};
   if (!gyldig_utf8(tekst)) throw Feil{"kunne ikke lese " + fil + ": filen er ikke UTF-8"};
   auto lest = poster::jobb_fra_json(tekst);
-  if (!lest) throw Feil{fil + " er ikke en gyldig jobb: " + lest.feiltekst()};
+  if (!lest) throw Feil{fil + " er ikke en gyldig jobb: " + lest.feil()};
   Jobb j = std::move(*lest);
   const auto k = kommando_navn(j.kommando);
   if (!k || *k == "tekst" || *k == "jobb" || *k == "hjelp" || *k == "versjon")

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "lib/poster/jobb.hpp"
+#include "grunn/poster/jobb.hpp"
 #include "virksomhet/retningslinjer.hpp"
 
 namespace vuzuv::kommandolinje {

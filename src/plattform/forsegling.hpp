@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "lib/krypto.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/krypto.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::plattform {
 

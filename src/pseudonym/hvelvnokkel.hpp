@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/krypto.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/krypto.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::pseudonym {
 

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "lib/base64.hpp"
-#include "lib/poster/json.hpp"
+#include "grunn/base64.hpp"
+#include "grunn/poster/json.hpp"
 #include "pseudonym/filer.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/undernokler.hpp"

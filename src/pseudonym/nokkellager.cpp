@@ -12,7 +12,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "pseudonym/filer.hpp"
 #include "pseudonym/undernokler.hpp"
 #include "plattform/forsegling.hpp"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/krypto.hpp"
-#include "lib/poster/nokkelfil.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/krypto.hpp"
+#include "grunn/poster/nokkelfil.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::pseudonym {
 

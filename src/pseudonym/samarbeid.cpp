@@ -5,7 +5,7 @@
 #include <cstring>
 #include <system_error>
 
-#include "lib/poster/json.hpp"
+#include "grunn/poster/json.hpp"
 #include "pseudonym/filer.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/undernokler.hpp"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 
 namespace vuzuv::pseudonym {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/krypto.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/krypto.hpp"
+#include "grunn/resultat.hpp"
 #include "pseudonym/undernokler.hpp"
 
 namespace vuzuv::pseudonym {

@@ -2,8 +2,8 @@
 
 #include "virksomhet/retningslinjer.hpp"
 
-#include "lib/base64.hpp"
-#include "lib/krypto.hpp"
+#include "grunn/base64.hpp"
+#include "grunn/krypto.hpp"
 
 namespace vuzuv::virksomhet {
 

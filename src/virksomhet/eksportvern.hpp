@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "lib/poster/nokkelfil.hpp"
-#include "lib/resultat.hpp"
+#include "grunn/poster/nokkelfil.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::virksomhet {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "lib/utf8.hpp"
+#include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
 
 namespace vuzuv::virksomhet {
@@ -19,7 +19,7 @@ Retningslinjetilstand retningslinjer_last(const std::string& sti) {
   }
   if (!gyldig_utf8(tekst)) return {std::nullopt, forst + "kan ikke leses: filen er ikke UTF-8."};
   auto sjekket = poster::retningslinjer_sjekk(tekst);
-  if (!sjekket) return {std::nullopt, forst + "kan ikke brukes: " + sjekket.feiltekst()};
+  if (!sjekket) return {std::nullopt, forst + "kan ikke brukes: " + sjekket.feil()};
   return {std::move(*sjekket), std::nullopt};
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/poster/retningslinjer.hpp"
+#include "grunn/poster/retningslinjer.hpp"
 
 namespace vuzuv::virksomhet {
 

@@ -21,7 +21,7 @@
     const igjen = await kall("write_text_file", { path: m + "/sub/rapport.txt", text: "ny" });
     sjekk(igjen.ok, "erstatt: " + JSON.stringify(igjen));
     const merke = await kall("write_text_file", { path: m + "/.vuzuv", text: "{}" });
-    sjekk(!merke.ok && merke.v === "Det navnet er Morvas eget.", "merke: " + JSON.stringify(merke));
+    sjekk(!merke.ok && merke.v === "Det navnet er Vuzuvs eget.", "merke: " + JSON.stringify(merke));
     const ute = await kall("write_text_file", { path: "/tmp/vuzuv-utenfor.txt", text: "x" });
     sjekk(!ute.ok && ute.v === "Vuzuv skriver bare i sin egen eksportmappe, ikke til /tmp/vuzuv-utenfor.txt.", "ute: " + JSON.stringify(ute));
     const opp = await kall("write_text_file", { path: m + "/../x.txt", text: "x" });
@@ -37,7 +37,7 @@
 
     sjekk((await kall("slipp_arbeidsmappe", { sti: arbeid.v })).ok, "slipp");
     const toGanger = await kall("slipp_arbeidsmappe", { sti: arbeid.v });
-    sjekk(!toGanger.ok && toGanger.v === "Ikke en av Morvas arbeidsmapper.", "slipp igjen: " + JSON.stringify(toGanger));
+    sjekk(!toGanger.ok && toGanger.v === "Ikke en av Vuzuvs arbeidsmapper.", "slipp igjen: " + JSON.stringify(toGanger));
   } catch (e) {
     feil.push("unntak: " + (e && e.stack || e));
   }

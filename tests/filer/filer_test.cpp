@@ -1,4 +1,4 @@
-#include "lib/filer.hpp"
+#include "filer/filer.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "lib/kommandoer.hpp"
 
 using namespace vuzuv;

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "hjelpere.hpp"
-#include "lib/integrasjon.hpp"
+#include "integrasjon/integrasjon.hpp"
 #include "lib/kommandolinje.hpp"
 
 using namespace vuzuv;

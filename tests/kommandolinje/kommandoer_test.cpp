@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "hjelpere.hpp"
-#include "lib/integrasjon.hpp"
+#include "integrasjon/integrasjon.hpp"
 #include "lib/ipc.hpp"
 
 using namespace vuzuv;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "hjelpere.hpp"
-#include "lib/utf8.hpp"
+#include "grunn/utf8.hpp"
 #include "virksomhet/retningslinjer.hpp"
 
 using namespace vuzuv::virksomhet;

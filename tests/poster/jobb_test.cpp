@@ -1,4 +1,4 @@
-#include "lib/poster/jobb.hpp"
+#include "grunn/poster/jobb.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ const std::string TOM_JOBB =
 
 TEST(Jobb, TomtObjektGirStandardjobbOgAlle25Nokler) {
   auto j = jobb_fra_json("{}\n");
-  ASSERT_TRUE(j) << j.feiltekst();
+  ASSERT_TRUE(j) << j.feil();
   EXPECT_EQ(*j, Jobb{});
   EXPECT_EQ(jobb_skriv_json(*j), TOM_JOBB);
   EXPECT_EQ(*jobb_fra_json(TOM_JOBB), Jobb{});
@@ -36,7 +36,7 @@ TEST(Jobb, FulltUtfyltJobbGjorRundtur) {
   EXPECT_NE(tekst.find(R"("grupper":["navn","fnr"],"ansikter":false)"), std::string::npos);
   EXPECT_NE(tekst.find(R"("tekst":"Linje 1\nLinje «2»\t\"sitat\"")"), std::string::npos);
   auto tilbake = jobb_fra_json(tekst);
-  ASSERT_TRUE(tilbake) << tilbake.feiltekst();
+  ASSERT_TRUE(tilbake) << tilbake.feil();
   EXPECT_EQ(*tilbake, j);
 }
 
@@ -67,11 +67,11 @@ TEST(Jobb, LesingEtterReglene) {
       {R"({"grupper": ["navn", 5]})", "invalid type: integer `5`, expected a string at line 1 column 22"},
       {R"({} {})", "trailing characters at line 1 column 4"},
   };
-  for (const auto& t : tabell) EXPECT_EQ(jobb_fra_json(t.inn).feiltekst(), t.feil) << t.inn;
+  for (const auto& t : tabell) EXPECT_EQ(jobb_fra_json(t.inn).feil(), t.feil) << t.inn;
   // More than 25 elements.
   std::string lang = R"(["rens",null,null,null,false,null,null,null,null,null,false,false,null,false,false,0,0,0,)"
                      R"(false,false,false,null,null,false,false,1])";
-  EXPECT_EQ(jobb_fra_json(lang).feiltekst(), "trailing characters at line 1 column " + std::to_string(lang.size() - 1));
+  EXPECT_EQ(jobb_fra_json(lang).feil(), "trailing characters at line 1 column " + std::to_string(lang.size() - 1));
 }
 
 TEST(Jobb, FeltnavnSlasOppEksakt) {

@@ -1,7 +1,7 @@
 // The shared reading and writing rules, shown on the key-derivation record
 // (five required fields) and the key metadata (every field defaulted).
-#include "lib/poster/json.hpp"
-#include "lib/poster/nokkelfil.hpp"
+#include "grunn/poster/json.hpp"
+#include "grunn/poster/nokkelfil.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ const std::string KDF = R"({"navn":"argon2id","minneKib":65536,"runder":3,"paral
 std::string feil_kdf(std::string_view tekst) {
   auto r = kdf_fra_json(tekst);
   EXPECT_FALSE(r) << tekst;
-  return r ? std::string("(lest)") : r.feiltekst();
+  return r ? std::string("(lest)") : r.feil();
 }
 
 TEST(JsonLeser, SyntaksfeilHarTekstOgPosisjon) {
@@ -99,7 +99,7 @@ TEST(JsonLeser, UkjenteNoklerHoppesOverSelvDypt) {
   std::string dyp = "{\"ukjent\":" + std::string(1000, '[') + std::string(1000, ']') +
                     ",\"annet\":{\"a\":[null,true,false,-1.5e3,\"\\ud83d\\ude00\"]}," + KDF.substr(1);
   auto k = kdf_fra_json(dyp);
-  ASSERT_TRUE(k) << k.feiltekst();
+  ASSERT_TRUE(k) << k.feil();
   EXPECT_EQ(k->minneKib, 65536u);
 
   // Skipping does not recurse: a million open brackets end in a clean error.
@@ -116,20 +116,20 @@ TEST(JsonLeser, DybdenErBegrensetTil127Nivaer) {
 TEST(JsonLeser, BeggeFormerOgMellomromRundt) {
   auto a = kdf_fra_json(" \t\r\n" + KDF + " \n\t");
   auto b = kdf_fra_json(R"(["argon2id",65536,3,1,"c2FsdHNhbHRzYWx0c2FsdA=="])");
-  ASSERT_TRUE(a) << a.feiltekst();
-  ASSERT_TRUE(b) << b.feiltekst();
+  ASSERT_TRUE(a) << a.feil();
+  ASSERT_TRUE(b) << b.feil();
   EXPECT_EQ(kdf_skriv_json(*a), KDF);
   EXPECT_EQ(kdf_skriv_json(*b), KDF);
   auto escape = kdf_fra_json(R"({"navn":"\u00e6\ud83d\ude00\/","minneKib":0,"runder":4294967295,"parallell":1,"salt":""})");
-  ASSERT_TRUE(escape) << escape.feiltekst();
+  ASSERT_TRUE(escape) << escape.feil();
   EXPECT_EQ(escape->navn, "æ\xF0\x9F\x98\x80/");
   EXPECT_EQ(escape->runder, 4294967295u);
 }
 
 TEST(JsonLeser, VerdiFraIpcLesesUtenPosisjon) {
-  EXPECT_EQ(meta_les_json(Json::parse(R"({"rolle":"Eier"})")).feiltekst(),
+  EXPECT_EQ(meta_les_json(Json::parse(R"({"rolle":"Eier"})")).feil(),
             "unknown variant `Eier`, expected one of `eier`, `ansvarlig`, `medlem`");
-  EXPECT_EQ(meta_les_json(Json::parse(R"({"rolle":"eier","salt":7.5})")).feiltekst(),
+  EXPECT_EQ(meta_les_json(Json::parse(R"({"rolle":"eier","salt":7.5})")).feil(),
             "invalid type: floating point `7.5`, expected a string");
 }
 
@@ -197,7 +197,7 @@ TEST(LitenFil, LeserHeleFilenOgAvviserForStore) {
     std::ofstream(mappe / "a.json", std::ios::binary) << std::string(100, 'x');
   }
   EXPECT_EQ(les_liten_fil(mappe / "a.json", 100)->size(), 100u);
-  EXPECT_EQ(les_liten_fil(mappe / "a.json", 99).feiltekst(), "filen er større enn 99 byte");
+  EXPECT_EQ(les_liten_fil(mappe / "a.json", 99).feil(), "filen er større enn 99 byte");
   EXPECT_FALSE(les_liten_fil(mappe / "finnes-ikke", 10));
   std::filesystem::remove_all(mappe);
 }

@@ -1,4 +1,4 @@
-#include "lib/poster/mappemerker.hpp"
+#include "grunn/poster/mappemerker.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 TEST(Laaseier, ObjektOgRekkeformLesesLikt) {
   auto a = laaseier_fra_json(R"({"pid": 7, "hvem": "appen", "siden": 5, "ekstra": [1, {"a": null}]})");
   auto b = laaseier_fra_json("[7, \"appen\", 5] \t\r\n");
-  ASSERT_TRUE(a) << a.feiltekst();
-  ASSERT_TRUE(b) << b.feiltekst();
+  ASSERT_TRUE(a) << a.feil();
+  ASSERT_TRUE(b) << b.feil();
   EXPECT_EQ(*a, (Laaseier{7, "appen", 5}));
   EXPECT_EQ(*a, *b);
   EXPECT_EQ(laaseier_skriv_json(*a), R"({"pid":7,"hvem":"appen","siden":5})");
@@ -41,7 +41,7 @@ TEST(Laaseier, Feiltekster) {
       {"{\"pid\": 4242, \"hvem\": \"appen\"}", "missing field `siden` at line 1 column 30"},
       {"\xEF\xBB\xBF[7, \"appen\", 5]", "expected value at line 1 column 1"},
   };
-  for (const auto& t : tabell) EXPECT_EQ(laaseier_fra_json(t.inn).feiltekst(), t.feil) << t.inn;
+  for (const auto& t : tabell) EXPECT_EQ(laaseier_fra_json(t.inn).feil(), t.feil) << t.inn;
 }
 
 TEST(Laaseier, LaasenTellerBareMensDenErUngOgProsessenLever) {
@@ -75,14 +75,14 @@ TEST(Laaseier, LaasfilSomIkkeLesesErIngenLaas) {
 
 TEST(Kopimerke, MinsteMerkeOgInnrykketForm) {
   auto m = kopimerke_fra_json(R"({"versjon": 1})");
-  ASSERT_TRUE(m) << m.feiltekst();
+  ASSERT_TRUE(m) << m.feil();
   EXPECT_FALSE(m->prosjekt);
   EXPECT_TRUE(m->filer.empty());
   EXPECT_EQ(kopimerke_skriv_json(*m), "{\n  \"versjon\": 1,\n  \"filer\": {}\n}");
-  EXPECT_EQ(kopimerke_fra_json("{}").feiltekst(), "missing field `versjon` at line 1 column 2");
-  EXPECT_EQ(kopimerke_fra_json(R"({"versjon":1,"filer":{"a":1}})").feiltekst(),
+  EXPECT_EQ(kopimerke_fra_json("{}").feil(), "missing field `versjon` at line 1 column 2");
+  EXPECT_EQ(kopimerke_fra_json(R"({"versjon":1,"filer":{"a":1}})").feil(),
             "invalid type: integer `1`, expected a string at line 1 column 27");
-  EXPECT_EQ(kopimerke_fra_json(R"({"versjon":1,"filer":[]})").feiltekst(),
+  EXPECT_EQ(kopimerke_fra_json(R"({"versjon":1,"filer":[]})").feil(),
             "invalid type: sequence, expected a map at line 1 column 21");
   // A key repeated inside the file map keeps its last value; the record's own keys may not repeat.
   EXPECT_EQ(kopimerke_fra_json(R"({"versjon":1,"filer":{"a":"1","a":"2"}})")->filer.at("a"), "2");

@@ -1,5 +1,5 @@
-#include "lib/poster/nokkelkode.hpp"
-#include "lib/poster/retningslinjer.hpp"
+#include "grunn/poster/nokkelkode.hpp"
+#include "grunn/poster/retningslinjer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(Retningslinjer, MinstePolicyOgStandardene) {
   auto r = retningslinjer_sjekk(R"({"versjon": 1})");
-  ASSERT_TRUE(r) << r.feiltekst();
+  ASSERT_TRUE(r) << r.feil();
   EXPECT_TRUE(r->alltidSkjult.empty());
   EXPECT_FALSE(r->standardGrupper || r->virksomhet || r->kodeform || r->revisjonsmappe || r->nokkelkode);
   EXPECT_TRUE(r->utenSkanning && r->prosjekter && r->kommandolinje && r->nokkelEksport);
@@ -30,15 +30,15 @@ TEST(Retningslinjer, LeserenAvviserUkjenteNokler) {
       "`versjon`, `virksomhet`, `alltidSkjult`, `standardGrupper`, `kodeform`, `ansikterAlltid`, `utenSkanning`, "
       "`prosjekter`, `glemEtterDager`, `kommandolinje`, `revisjonslogg`, `revisjonsmappe`, `rapportJson`, "
       "`nokkelEksport`, `nokkelkode`";
-  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "Kodeform": "kort"})").feiltekst(),
+  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "Kodeform": "kort"})").feil(),
             "unknown field `Kodeform`, expected one of " + alle + " at line 1 column 25");
-  EXPECT_EQ(retningslinjer_sjekk("{}").feiltekst(), "missing field `versjon` at line 1 column 2");
-  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "versjon": 1})").feiltekst(),
+  EXPECT_EQ(retningslinjer_sjekk("{}").feil(), "missing field `versjon` at line 1 column 2");
+  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "versjon": 1})").feil(),
             "duplicate field `versjon` at line 1 column 24");
-  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "alltidSkjult": null})").feiltekst(),
+  EXPECT_EQ(retningslinjer_sjekk(R"({"versjon": 1, "alltidSkjult": null})").feil(),
             "invalid type: null, expected a sequence at line 1 column 35");
   EXPECT_FALSE(retningslinjer_sjekk(R"({"versjon": 1, "standardGrupper": null})")->standardGrupper);
-  EXPECT_EQ(retningslinjer_sjekk("[]").feiltekst(),
+  EXPECT_EQ(retningslinjer_sjekk("[]").feil(),
             "invalid length 0, expected struct Retningslinjer with 15 elements at line 1 column 2");
 }
 
@@ -59,7 +59,7 @@ TEST(Retningslinjer, SjekkeneIRekkefolge) {
       {R"({"versjon": 1, "nokkelkode": "ABCD-EFGH-JKMU"})",
        "«nokkelkode» er ikke en nøkkelkode fra Vuzuv (12 tegn, XXXX-XXXX-XXXX)."},
   };
-  for (const auto& t : tabell) EXPECT_EQ(retningslinjer_sjekk(t.inn).feiltekst(), t.feil) << t.inn;
+  for (const auto& t : tabell) EXPECT_EQ(retningslinjer_sjekk(t.inn).feil(), t.feil) << t.inn;
   for (const char* ok : {R"({"versjon": 1, "glemEtterDager": 1})", R"({"versjon": 1, "glemEtterDager": 365})",
                          R"({"versjon": 1, "revisjonslogg": true, "revisjonsmappe": "/srv/revisjon"})",
                          R"({"versjon": 1, "kodeform": "svart", "nokkelkode": "abcd-efgh-jkmn"})"})
@@ -68,7 +68,7 @@ TEST(Retningslinjer, SjekkeneIRekkefolge) {
 
 TEST(Retningslinjer, SvaretHolderAldriNokkelkoden) {
   auto r = retningslinjer_sjekk(R"({"versjon":1,"virksomhet":"  Etaten ","nokkelkode":"ABCD-EFGH-JKMN"})");
-  ASSERT_TRUE(r) << r.feiltekst();
+  ASSERT_TRUE(r) << r.feil();
   EXPECT_EQ(r->nokkelkode.value_or(""), "ABCD-EFGH-JKMN");
   const std::string svar = retningslinjer_skriv_json(*r);
   EXPECT_EQ(svar.find("nokkelkode"), std::string::npos);
@@ -78,11 +78,11 @@ TEST(Retningslinjer, SvaretHolderAldriNokkelkoden) {
 }
 
 TEST(Nokkelkode, TolkingAvSkrevetKode) {
-  EXPECT_EQ(nokkelkode_tolk("abcd-efgh-jkmn").feiltekst(), "");
+  EXPECT_EQ(nokkelkode_tolk("abcd-efgh-jkmn").feil(), "");
   EXPECT_EQ(*nokkelkode_tolk(" ilo0 \t2345\xC2\xA0" "6789 "), "11002345" "6789");
-  EXPECT_EQ(nokkelkode_tolk("ABCD-EFGH-JKMU").feiltekst(), "Koden stemmer ikke.");
-  EXPECT_EQ(nokkelkode_tolk("ABCDÆ").feiltekst(), "Koden stemmer ikke.");
-  EXPECT_EQ(nokkelkode_tolk("ABCD-EFGH").feiltekst(), "Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX.");
+  EXPECT_EQ(nokkelkode_tolk("ABCD-EFGH-JKMU").feil(), "Koden stemmer ikke.");
+  EXPECT_EQ(nokkelkode_tolk("ABCDÆ").feil(), "Koden stemmer ikke.");
+  EXPECT_EQ(nokkelkode_tolk("ABCD-EFGH").feil(), "Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX.");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "lib/poster/svar.hpp"
+#include "grunn/poster/svar.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "lib/ipc.hpp"
+
+// The tests read a result as the front end receives it.
+using vuzuv::ipc::svar;
+
 namespace vuzuv::prosjekttest {
 
 namespace fs = std::filesystem;

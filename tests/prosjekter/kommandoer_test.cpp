@@ -4,8 +4,8 @@
 #include "../felles/ipc_kall.hpp"
 #include "hjelp.hpp"
 #include "lib/ipc.hpp"
-#include "lib/kopimapper.hpp"
-#include "lib/prosjekter.hpp"
+#include "prosjekter/kopimapper.hpp"
+#include "prosjekter/prosjekter.hpp"
 
 using namespace vuzuv;
 using ipc::Json;

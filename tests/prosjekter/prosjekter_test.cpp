@@ -1,4 +1,4 @@
-#include "lib/prosjekter.hpp"
+#include "prosjekter/prosjekter.hpp"
 
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -60,68 +60,68 @@ TEST(Prosjektnavn, IdOgFilnavnSjekkes) {
 }
 
 TEST_F(Prosjekter, FeilFormerOgManglendeRot) {
-  EXPECT_EQ(prosjekt_les("kort", "meta").feiltekst(), "Ugyldig prosjekt: kort");
+  EXPECT_EQ(svar(prosjekt_les("kort", "meta")).feiltekst(), "Ugyldig prosjekt: kort");
   // The name is checked before the id.
-  EXPECT_EQ(prosjekt_les("kort", ".laas").feiltekst(), "Ugyldig navn i prosjektet: .laas");
-  EXPECT_EQ(prosjekt_skriv(id, std::string(101, 'n'), "x").feiltekst(), "Ugyldig navn i prosjektet: " + std::string(101, 'n'));
+  EXPECT_EQ(svar(prosjekt_les("kort", ".laas")).feiltekst(), "Ugyldig navn i prosjektet: .laas");
+  EXPECT_EQ(svar(prosjekt_skriv(id, std::string(101, 'n'), "x")).feiltekst(), "Ugyldig navn i prosjektet: " + std::string(101, 'n'));
   // A job's own project folder wins over the stored root.
   static std::string jobbmappe;
   jobbmappe = tmp / "jobb";
   jobbkilde_sett([] { return std::optional<Jobbmapper>(Jobbmapper{jobbmappe, std::nullopt}); });
-  EXPECT_EQ(prosjekter_rot().verdi, (fs::path(jobbmappe) / "vuzuv").string());
+  EXPECT_EQ(svar(prosjekter_rot()).verdi, (fs::path(jobbmappe) / "vuzuv").string());
   jobbkilde_sett(nullptr);
-  EXPECT_EQ(prosjekter_rot().verdi, rot);
+  EXPECT_EQ(svar(prosjekter_rot()).verdi, rot);
 }
 
 TEST_F(Prosjekter, SkrivLesListOgSlett) {
-  EXPECT_TRUE(prosjekt_les(id, "meta").verdi.is_null());
-  ASSERT_TRUE(prosjekt_skriv(id, "meta", "første").ok);
-  ASSERT_TRUE(prosjekt_skriv(id, "meta", "andre ✓").ok);
-  EXPECT_EQ(prosjekt_les(id, "meta").verdi, "andre ✓");
+  EXPECT_TRUE(svar(prosjekt_les(id, "meta")).verdi.is_null());
+  ASSERT_TRUE(svar(prosjekt_skriv(id, "meta", "første")).ok);
+  ASSERT_TRUE(svar(prosjekt_skriv(id, "meta", "andre ✓")).ok);
+  EXPECT_EQ(svar(prosjekt_les(id, "meta")).verdi, "andre ✓");
   EXPECT_FALSE(fs::exists(fs::path(rot) / id / ".meta.ny"));
 
   prosjekttest::skriv(fs::path(rot) / id / "ikke-utf8", "\xff\xfe");
-  EXPECT_EQ(prosjekt_les(id, "ikke-utf8").feiltekst().rfind("Kunne ikke lese ikke-utf8: ", 0), 0u);
+  EXPECT_EQ(svar(prosjekt_les(id, "ikke-utf8")).feiltekst().rfind("Kunne ikke lese ikke-utf8: ", 0), 0u);
 
   // Only valid names of regular files are listed.
   for (const char* n : {".laas.77", ".x.ny", "med blank", "s-a.bok"}) prosjekttest::skriv(fs::path(rot) / id / n, "x");
   prosjekttest::skriv(fs::path(rot) / id / std::string(101, 'l'), "x");
   fs::create_directories(fs::path(rot) / id / "undermappe");
-  EXPECT_EQ(prosjekt_filer(id).verdi, ipc::Json({"ikke-utf8", "meta", "s-a.bok"}));
+  EXPECT_EQ(svar(prosjekt_filer(id)).verdi, ipc::Json({"ikke-utf8", "meta", "s-a.bok"}));
 
   fs::create_directories(fs::path(rot) / "kort1234"), fs::create_directories(fs::path(rot) / "kort123");
   fs::create_directories(fs::path(rot) / "med.punktum");
   prosjekttest::skriv(fs::path(rot) / "filenavnet", "x");
-  EXPECT_EQ(prosjekt_liste().verdi, ipc::Json({id, "kort1234"}));
+  EXPECT_EQ(svar(prosjekt_liste()).verdi, ipc::Json({id, "kort1234"}));
 
-  EXPECT_TRUE(prosjekt_sist_skrevet("kort1234").verdi.is_null());
-  EXPECT_TRUE(prosjekt_sist_skrevet(id).verdi.is_number_unsigned());
+  EXPECT_TRUE(svar(prosjekt_sist_skrevet("kort1234")).verdi.is_null());
+  EXPECT_TRUE(svar(prosjekt_sist_skrevet(id)).verdi.is_number_unsigned());
 
-  EXPECT_TRUE(prosjekt_slett_fil(id, "meta").ok);
-  EXPECT_TRUE(prosjekt_slett_fil(id, "meta").ok);
-  EXPECT_TRUE(prosjekt_les(id, "meta").verdi.is_null());
-  EXPECT_TRUE(prosjekt_slett(id).ok);
+  EXPECT_TRUE(svar(prosjekt_slett_fil(id, "meta")).ok);
+  EXPECT_TRUE(svar(prosjekt_slett_fil(id, "meta")).ok);
+  EXPECT_TRUE(svar(prosjekt_les(id, "meta")).verdi.is_null());
+  EXPECT_TRUE(svar(prosjekt_slett(id)).ok);
   EXPECT_FALSE(fs::exists(fs::path(rot) / id));
-  EXPECT_TRUE(prosjekt_slett(id).ok);
+  EXPECT_TRUE(svar(prosjekt_slett(id)).ok);
 }
 
 TEST_F(Prosjekter, RyddSletterBareUbrukteSkanneboker) {
   for (const char* n : {"s-a.bok", "s-b.bok", "meta.bok", "S-c.bok", "s-d.txt"}) prosjekttest::skriv(fs::path(rot) / id / n, "x");
-  EXPECT_EQ(prosjekt_rydd(id, {"s-a.bok"}).verdi, 1);
-  EXPECT_EQ(prosjekt_filer(id).verdi, ipc::Json({"S-c.bok", "meta.bok", "s-a.bok", "s-d.txt"}));
-  EXPECT_EQ(prosjekt_rydd(id, {"s-a.bok"}).verdi, 0);
-  EXPECT_EQ(prosjekt_rydd("ingenmappe1", {}).verdi, 0);
+  EXPECT_EQ(svar(prosjekt_rydd(id, {"s-a.bok"})).verdi, 1);
+  EXPECT_EQ(svar(prosjekt_filer(id)).verdi, ipc::Json({"S-c.bok", "meta.bok", "s-a.bok", "s-d.txt"}));
+  EXPECT_EQ(svar(prosjekt_rydd(id, {"s-a.bok"})).verdi, 0);
+  EXPECT_EQ(svar(prosjekt_rydd("ingenmappe1", {})).verdi, 0);
 }
 
 TEST_F(Prosjekter, SlettFolgerIkkeLenker) {
   const fs::path utenfor = tmp / "utenfor";
   prosjekttest::skriv(utenfor / "viktig.txt", "behold");
-  ASSERT_TRUE(prosjekt_skriv(id, "meta", "x").ok);
+  ASSERT_TRUE(svar(prosjekt_skriv(id, "meta", "x")).ok);
   fs::create_directory_symlink(utenfor, fs::path(rot) / id / "lenke");
   fs::create_symlink(utenfor / "viktig.txt", fs::path(rot) / id / "fil");
   // A read through a planted link is refused rather than followed.
-  EXPECT_FALSE(prosjekt_les(id, "fil").ok);
-  EXPECT_TRUE(prosjekt_slett(id).ok);
+  EXPECT_FALSE(svar(prosjekt_les(id, "fil")).ok);
+  EXPECT_TRUE(svar(prosjekt_slett(id)).ok);
   EXPECT_EQ(prosjekttest::les(utenfor / "viktig.txt"), "behold");
 }
 
@@ -148,14 +148,14 @@ TEST_F(Prosjekter, LevendeAnnenEierHolderKilden) {
   const std::string før = prosjekttest::les(fs::path(rot) / id / ".laas");
   const std::string melding = kildelaas_melding({pid, "vaktmappen", 0});
 
-  EXPECT_EQ(prosjekt_laas(id, "appen").verdi, melding);
+  EXPECT_EQ(svar(prosjekt_laas(id, "appen")).verdi, melding);
   EXPECT_EQ(prosjekttest::les(fs::path(rot) / id / ".laas"), før);
-  for (const ipc::Svar& s : {prosjekt_skriv(id, "meta", "x"), prosjekt_slett(id), prosjekt_slett_fil(id, "meta"),
-                             prosjekt_rydd(id, {})})
+  for (const ipc::Svar& s : {svar(prosjekt_skriv(id, "meta", "x")), svar(prosjekt_slett(id)),
+                            svar(prosjekt_slett_fil(id, "meta")), svar(prosjekt_rydd(id, {}))})
     EXPECT_EQ(s.feiltekst(), "OPPTATT: " + melding);
-  EXPECT_TRUE(prosjekt_les(id, "meta").ok);
+  EXPECT_TRUE(svar(prosjekt_les(id, "meta")).ok);
   // Somebody else's lock is never removed.
-  EXPECT_TRUE(prosjekt_slipp(id).ok);
+  EXPECT_TRUE(svar(prosjekt_slipp(id)).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(rot) / id / ".laas"), før);
 }
 
@@ -175,8 +175,8 @@ TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
   };
   for (const auto& innhold : laasinnhold) {
     prosjekttest::skriv(fs::path(rot) / id / ".laas", innhold);
-    EXPECT_TRUE(prosjekt_skriv(id, "meta", "x").ok) << innhold;
-    EXPECT_TRUE(prosjekt_laas(id, "kommandolinjen").verdi.is_null()) << innhold;
+    EXPECT_TRUE(svar(prosjekt_skriv(id, "meta", "x")).ok) << innhold;
+    EXPECT_TRUE(svar(prosjekt_laas(id, "kommandolinjen")).verdi.is_null()) << innhold;
     auto eier = poster::laaseier_fra_json(prosjekttest::les(fs::path(rot) / id / ".laas"));
     ASSERT_TRUE(eier);
     EXPECT_EQ(eier->pid, plattform::egen_pid());
@@ -186,18 +186,18 @@ TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
 }
 
 TEST_F(Prosjekter, EgenLaasFornyesOgSlippes) {
-  ASSERT_TRUE(prosjekt_laas(id, "appen").verdi.is_null());
-  ASSERT_TRUE(prosjekt_laas(id, "vaktmappen").verdi.is_null());
+  ASSERT_TRUE(svar(prosjekt_laas(id, "appen")).verdi.is_null());
+  ASSERT_TRUE(svar(prosjekt_laas(id, "vaktmappen")).verdi.is_null());
   EXPECT_EQ(holdte_laaser(), std::vector<std::string>{id});
   EXPECT_EQ(poster::laaseier_fra_json(prosjekttest::les(fs::path(rot) / id / ".laas"))->hvem, "vaktmappen");
-  EXPECT_TRUE(prosjekt_skriv(id, "meta", "x").ok);
-  EXPECT_TRUE(prosjekt_filer(id).verdi == ipc::Json({"meta"}));
+  EXPECT_TRUE(svar(prosjekt_skriv(id, "meta", "x")).ok);
+  EXPECT_TRUE(svar(prosjekt_filer(id)).verdi == ipc::Json({"meta"}));
   for (const auto& e : fs::directory_iterator(fs::path(rot) / id))
     EXPECT_TRUE(e.path().filename() == ".laas" || e.path().filename() == "meta") << e.path();
 
   const std::string id2 = "annetprosjekt";
-  ASSERT_TRUE(prosjekt_laas(id2, "appen").verdi.is_null());
-  ASSERT_TRUE(prosjekt_slipp(id).ok);
+  ASSERT_TRUE(svar(prosjekt_laas(id2, "appen")).verdi.is_null());
+  ASSERT_TRUE(svar(prosjekt_slipp(id)).ok);
   EXPECT_FALSE(fs::exists(fs::path(rot) / id / ".laas"));
   EXPECT_EQ(holdte_laaser(), std::vector<std::string>{id2});
   kildelaaser_slipp_alle();
@@ -221,7 +221,7 @@ TEST_F(Prosjekter, ToProsesserHolderAldriSammeKildeSamtidig) {
     if (b == 0) {
       int tatt = 0;
       for (int i = 0; i < 1000; ++i) {
-        if (!prosjekt_laas(id, "kommandolinjen").verdi.is_null()) continue;
+        if (!svar(prosjekt_laas(id, "kommandolinjen")).verdi.is_null()) continue;
         ++tatt;
         if (__atomic_add_fetch(&delt[0], 1, __ATOMIC_SEQ_CST) > 1) __atomic_add_fetch(&delt[1], 1, __ATOMIC_SEQ_CST);
         if (i % 7 == 0) ::usleep(50);

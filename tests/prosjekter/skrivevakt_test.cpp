@@ -1,4 +1,4 @@
-#include "lib/skrivevakt.hpp"
+#include "prosjekter/skrivevakt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "hjelp.hpp"
-#include "lib/kopimapper.hpp"
-#include "lib/prosjekter.hpp"
+#include "prosjekter/kopimapper.hpp"
+#include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
 
 using namespace vuzuv;
@@ -28,7 +28,7 @@ struct Skrivevakt : ::testing::Test {
   std::string mappe;
   void SetUp() override {
     fs::create_directories(kilde);
-    mappe = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
+    mappe = svar(kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt)).verdi;
   }
   poster::Kopimerke merke() const { return *kopimapper::kopimerke_les(prosjekttest::les(fs::path(mappe) / ".vuzuv")); }
 };
@@ -36,8 +36,8 @@ struct Skrivevakt : ::testing::Test {
 }  // namespace
 
 TEST_F(Skrivevakt, NyFilOgErstatningForerMerket) {
-  ASSERT_TRUE(write_text_file(mappe + "/sub/a.txt", "en").ok);
-  ASSERT_TRUE(write_text_file(mappe + "/b.txt", "to").ok);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/sub/a.txt", "en")).ok);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/b.txt", "to")).ok);
   auto m = merke();
   EXPECT_EQ(m.versjon, 1u);
   EXPECT_FALSE(m.prosjekt);
@@ -49,37 +49,37 @@ TEST_F(Skrivevakt, NyFilOgErstatningForerMerket) {
 
   // A second write replaces the host's own file and records the new digest.
   const std::string før = m.filer.at("b.txt");
-  ASSERT_TRUE(write_text_file(mappe + "/b.txt", "tre").ok);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/b.txt", "tre")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "tre");
   EXPECT_NE(merke().filer.at("b.txt"), før);
   EXPECT_FALSE(fs::exists(fs::path(mappe) / ".b.txt.vuzuv-ny"));
 
   // Edited by hand in between: kept.
   prosjekttest::skriv(fs::path(mappe) / "b.txt", "brukerens");
-  EXPECT_EQ(write_text_file(mappe + "/b.txt", "fire").feiltekst(), "b.txt" + endret);
+  EXPECT_EQ(svar(write_text_file(mappe + "/b.txt", "fire")).feiltekst(), "b.txt" + endret);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "brukerens");
 
   // There before the host wrote anything: never replaced.
   prosjekttest::skriv(fs::path(mappe) / "fremmed.txt", "x");
-  EXPECT_EQ(write_text_file(mappe + "/fremmed.txt", "y").feiltekst(), "fremmed.txt" + endret);
+  EXPECT_EQ(svar(write_text_file(mappe + "/fremmed.txt", "y")).feiltekst(), "fremmed.txt" + endret);
 
-  EXPECT_EQ(write_text_file(mappe + "/.vuzuv", "{}").feiltekst(), "Det navnet er Morvas eget.");
-  EXPECT_TRUE(write_text_file(mappe + "/sub/.vuzuv", "vanlig fil").ok);
+  EXPECT_EQ(svar(write_text_file(mappe + "/.vuzuv", "{}")).feiltekst(), "Det navnet er Vuzuvs eget.");
+  EXPECT_TRUE(svar(write_text_file(mappe + "/sub/.vuzuv", "vanlig fil")).ok);
 }
 
 TEST_F(Skrivevakt, BareEgneMapper) {
   const std::string utenfor = "Vuzuv skriver bare i sin egen eksportmappe, ikke til ";
   for (const std::string& sti : {kilde + "/a.txt", mappe, mappe + "/../x.txt", mappe + "/./x.txt", mappe + "/sub./x.txt",
                                  mappe + "/x.txt ", std::string("relativ/x.txt"), tmp / "Rapport-klar2/x.txt"})
-    EXPECT_EQ(write_text_file(sti, "x").feiltekst(), utenfor + sti + ".") << sti;
+    EXPECT_EQ(svar(write_text_file(sti, "x")).feiltekst(), utenfor + sti + ".") << sti;
   EXPECT_FALSE(fs::exists(fs::path(kilde) / "a.txt"));
 
   // The ror folder is written and replaced freely, with no copy folder involved.
   const std::string ror = (plattform::app_datamappe() / "ror").string();
-  ASSERT_TRUE(write_text_file(ror + "/bok.json", "1").ok);
-  ASSERT_TRUE(write_text_file(ror + "/bok.json", "2").ok);
+  ASSERT_TRUE(svar(write_text_file(ror + "/bok.json", "1")).ok);
+  ASSERT_TRUE(svar(write_text_file(ror + "/bok.json", "2")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(ror) / "bok.json"), "2");
-  EXPECT_EQ(write_text_file(ror + "/../x", "1").feiltekst(), utenfor + ror + "/../x.");
+  EXPECT_EQ(svar(write_text_file(ror + "/../x", "1")).feiltekst(), utenfor + ror + "/../x.");
 }
 
 TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
@@ -89,43 +89,42 @@ TEST_F(Skrivevakt, PlantedeLenkerFolgesAldri) {
   fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "lenkefil.txt");
   fs::create_symlink(utenfor / "ny.txt", fs::path(mappe) / "dinglende.txt");
 
-  EXPECT_FALSE(write_text_file(mappe + "/lenkemappe/offer.txt", "x").ok);
-  EXPECT_FALSE(write_text_file(mappe + "/lenkemappe/ny.txt", "x").ok);
-  EXPECT_FALSE(write_text_file(mappe + "/lenkefil.txt", "x").ok);
-  EXPECT_FALSE(write_text_file(mappe + "/dinglende.txt", "x").ok);
+  EXPECT_FALSE(svar(write_text_file(mappe + "/lenkemappe/offer.txt", "x")).ok);
+  EXPECT_FALSE(svar(write_text_file(mappe + "/lenkemappe/ny.txt", "x")).ok);
+  EXPECT_FALSE(svar(write_text_file(mappe + "/lenkefil.txt", "x")).ok);
+  EXPECT_FALSE(svar(write_text_file(mappe + "/dinglende.txt", "x")).ok);
   EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
   EXPECT_FALSE(fs::exists(utenfor / "ny.txt"));
 
   // A listed file swapped for a link is not followed either.
-  ASSERT_TRUE(write_text_file(mappe + "/c.txt", "c").ok);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/c.txt", "c")).ok);
   fs::remove(fs::path(mappe) / "c.txt");
   fs::create_symlink(utenfor / "offer.txt", fs::path(mappe) / "c.txt");
-  EXPECT_FALSE(write_text_file(mappe + "/c.txt", "c").ok);
+  EXPECT_FALSE(svar(write_text_file(mappe + "/c.txt", "c")).ok);
   EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
 
   // The copy folder itself replaced by a link.
-  const std::string mappe2 = kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt).verdi;
+  const std::string mappe2 = svar(kopimapper::lag_eksportmappe(kilde, std::nullopt, std::nullopt)).verdi;
   fs::remove(mappe2);
   fs::create_directory_symlink(utenfor, mappe2);
-  EXPECT_FALSE(write_text_file(mappe2 + "/offer.txt", "x").ok);
-  EXPECT_FALSE(write_text_file(mappe2 + "/ny2.txt", "x").ok);
+  EXPECT_FALSE(svar(write_text_file(mappe2 + "/offer.txt", "x")).ok);
+  EXPECT_FALSE(svar(write_text_file(mappe2 + "/ny2.txt", "x")).ok);
   EXPECT_EQ(prosjekttest::les(utenfor / "offer.txt"), "urørt");
   EXPECT_FALSE(fs::exists(utenfor / "ny2.txt"));
 }
 
 TEST_F(Skrivevakt, GjenbruktMappeErstatterEgneUendredeFiler) {
-  ASSERT_TRUE(write_text_file(mappe + "/a.txt", "gammel").ok);
-  ASSERT_TRUE(kopimapper::merk_kopimappe(mappe, "prosjekt").ok);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/a.txt", "gammel")).ok);
+  ASSERT_TRUE(svar(kopimapper::merk_kopimappe(mappe, "prosjekt")).ok);
   prosjekttest::skriv(fs::path(mappe) / "bruker.txt", "min");
-  ASSERT_TRUE(kopimapper::gjenbruk_eksportmappe(mappe, kilde, "prosjekt").ok);
-  EXPECT_TRUE(write_text_file(mappe + "/a.txt", "ny").ok);
+  ASSERT_TRUE(svar(kopimapper::gjenbruk_eksportmappe(mappe, kilde, "prosjekt")).ok);
+  EXPECT_TRUE(svar(write_text_file(mappe + "/a.txt", "ny")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "a.txt"), "ny");
-  EXPECT_EQ(write_text_file(mappe + "/bruker.txt", "x").feiltekst(), "bruker.txt" + endret);
+  EXPECT_EQ(svar(write_text_file(mappe + "/bruker.txt", "x")).feiltekst(), "bruker.txt" + endret);
   EXPECT_EQ(merke().prosjekt, "prosjekt");
 }
 
 TEST_F(Skrivevakt, Base64) {
-  std::string ut;
   struct Tilfelle {
     const char* inn;
     const char* feil;  // null: decodes
@@ -135,46 +134,46 @@ TEST_F(Skrivevakt, Base64) {
       {"aGl=", "Invalid last symbol 108, offset 2."}, {"aGk==", "Invalid padding"},
   };
   for (const auto& t : tilfeller) {
-    const auto s = base64_les(t.inn, ut);
+    const auto s = base64_les(t.inn);
     if (t.feil == nullptr)
-      EXPECT_TRUE(s.ok) << t.inn;
+      EXPECT_TRUE(s.ok()) << t.inn;
     else
-      EXPECT_EQ(s.feiltekst(), t.feil) << t.inn;
+      EXPECT_EQ(s.feil(), t.feil) << t.inn;
   }
-  ASSERT_TRUE(base64_les("aGk=", ut).ok);
-  EXPECT_EQ(ut, "hi");
-  EXPECT_EQ(write_file_b64(mappe + "/d.bin", "aG!p").feiltekst(), "Ugyldig data: Invalid symbol 33, offset 2.");
+  ASSERT_TRUE(base64_les("aGk=").ok());
+  EXPECT_EQ(*base64_les("aGk="), "hi");
+  EXPECT_EQ(svar(write_file_b64(mappe + "/d.bin", "aG!p")).feiltekst(), "Ugyldig data: Invalid symbol 33, offset 2.");
   EXPECT_FALSE(fs::exists(fs::path(mappe) / "d.bin"));
-  ASSERT_TRUE(write_file_b64(mappe + "/d.bin", "aGk=").ok);
+  ASSERT_TRUE(svar(write_file_b64(mappe + "/d.bin", "aGk=")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "d.bin"), "hi");
 }
 
 TEST_F(Skrivevakt, Arbeidsmapper) {
-  const std::string a = lag_arbeidsmappe().verdi;
-  const std::string b = lag_arbeidsmappe().verdi;
+  const std::string a = svar(lag_arbeidsmappe()).verdi;
+  const std::string b = svar(lag_arbeidsmappe()).verdi;
   EXPECT_NE(a, b);
   EXPECT_EQ(fs::path(a).parent_path(), plattform::kjoretidsmappe());
   EXPECT_EQ(fs::status(a).permissions() & fs::perms::all, fs::perms::owner_all);
-  ASSERT_TRUE(write_text_file(a + "/x.txt", "1").ok);
-  EXPECT_EQ(write_text_file(a + "/x.txt", "2").feiltekst(), "x.txt" + finnes_alt);
+  ASSERT_TRUE(svar(write_text_file(a + "/x.txt", "1")).ok);
+  EXPECT_EQ(svar(write_text_file(a + "/x.txt", "2")).feiltekst(), "x.txt" + finnes_alt);
   EXPECT_EQ(prosjekttest::les(fs::path(a) / "x.txt"), "1");
 
   // Released out of order: the next folder never reuses a name still held.
-  ASSERT_TRUE(slipp_arbeidsmappe(a).ok);
+  ASSERT_TRUE(svar(slipp_arbeidsmappe(a)).ok);
   EXPECT_FALSE(fs::exists(a));
-  const std::string c = lag_arbeidsmappe().verdi;
+  const std::string c = svar(lag_arbeidsmappe()).verdi;
   EXPECT_NE(c, b);
   EXPECT_TRUE(fs::exists(b));
-  EXPECT_EQ(slipp_arbeidsmappe(a).feiltekst(), "Ikke en av Morvas arbeidsmapper.");
-  EXPECT_FALSE(write_text_file(a + "/y.txt", "1").ok);
+  EXPECT_EQ(svar(slipp_arbeidsmappe(a)).feiltekst(), "Ikke en av Vuzuvs arbeidsmapper.");
+  EXPECT_FALSE(svar(write_text_file(a + "/y.txt", "1")).ok);
   EXPECT_FALSE(fs::exists(a));
-  EXPECT_EQ(slipp_arbeidsmappe(mappe).feiltekst(), "Ikke en av Morvas arbeidsmapper.");
+  EXPECT_EQ(svar(slipp_arbeidsmappe(mappe)).feiltekst(), "Ikke en av Vuzuvs arbeidsmapper.");
   EXPECT_TRUE(fs::exists(mappe));
 
   // A folder planted under the next name is skipped, never adopted.
   const std::string pid = std::to_string(::getpid());
   for (int n = 1; n < 50; ++n) fs::create_directories(plattform::kjoretidsmappe() / ("vuzuv-arbeid-" + pid + "-" + std::to_string(n)));
-  const std::string d = lag_arbeidsmappe().verdi;
+  const std::string d = svar(lag_arbeidsmappe()).verdi;
   EXPECT_TRUE(fs::is_empty(d));
   slipp_arbeidsmappe(b), slipp_arbeidsmappe(c), slipp_arbeidsmappe(d);
 }
@@ -187,45 +186,45 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   kopimapper::kilde_listet(docs.string());
 
   const std::string orig = (docs / "rapport.docx").string();
-  ASSERT_TRUE(write_text_file(mappe + "/rapport.docx", "kopi1").ok);
-  EXPECT_EQ(legg_ved_siden(mappe + "/rapport.docx", orig, std::nullopt, std::nullopt).verdi, (docs / "rapport (Vuzuv).docx").string());
+  ASSERT_TRUE(svar(write_text_file(mappe + "/rapport.docx", "kopi1")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(mappe + "/rapport.docx", orig, std::nullopt, std::nullopt)).verdi, (docs / "rapport (Vuzuv).docx").string());
   EXPECT_FALSE(fs::exists(fs::path(mappe) / "rapport.docx"));
   // The marker still lists it, so the name can be written anew.
-  ASSERT_TRUE(write_text_file(mappe + "/rapport.docx", "kopi2").ok);
-  EXPECT_EQ(legg_ved_siden(mappe + "/rapport.docx", orig, "Vuzuv", std::nullopt).verdi, (docs / "rapport (Vuzuv 2).docx").string());
+  ASSERT_TRUE(svar(write_text_file(mappe + "/rapport.docx", "kopi2")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(mappe + "/rapport.docx", orig, "Vuzuv", std::nullopt)).verdi, (docs / "rapport (Vuzuv 2).docx").string());
   EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv).docx"), "kopi1");
   EXPECT_EQ(prosjekttest::les(docs / "rapport (Vuzuv 2).docx"), "kopi2");
 
-  const std::string arbeid = lag_arbeidsmappe().verdi;
-  ASSERT_TRUE(write_text_file(arbeid + "/gjenopprettet.pdf", "pdf").ok);
-  EXPECT_EQ(legg_ved_siden(arbeid + "/gjenopprettet.pdf", orig, "tilbakeført", std::string("  Søknad ")).verdi,
+  const std::string arbeid = svar(lag_arbeidsmappe()).verdi;
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/gjenopprettet.pdf", "pdf")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/gjenopprettet.pdf", orig, "tilbakeført", std::string("  Søknad "))).verdi,
             (docs / "Søknad (tilbakeført).pdf").string());
-  ASSERT_TRUE(write_text_file(arbeid + "/uten", "x").ok);
-  EXPECT_EQ(legg_ved_siden(arbeid + "/uten", (docs / "uten").string(), std::nullopt, std::string("   ")).verdi, (docs / "uten (Vuzuv)").string());
-  ASSERT_TRUE(write_text_file(arbeid + "/p", "x").ok);
-  EXPECT_EQ(legg_ved_siden(arbeid + "/p", (docs / ".profil").string(), std::nullopt, std::nullopt).verdi, (docs / ".profil (Vuzuv)").string());
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/uten", "x")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/uten", (docs / "uten").string(), std::nullopt, std::string("   "))).verdi, (docs / "uten (Vuzuv)").string());
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/p", "x")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/p", (docs / ".profil").string(), std::nullopt, std::nullopt)).verdi, (docs / ".profil (Vuzuv)").string());
 
-  ASSERT_TRUE(write_text_file(arbeid + "/k.txt", "x").ok);
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/k.txt", "x")).ok);
   const std::string k = arbeid + "/k.txt";
-  EXPECT_EQ(legg_ved_siden(k, orig, "vuzuv", std::nullopt).feiltekst(), "Ukjent merke «vuzuv».");
-  EXPECT_EQ(legg_ved_siden(k, orig, "Tilbakeført", std::nullopt).feiltekst(), "Ukjent merke «Tilbakeført».");
+  EXPECT_EQ(svar(legg_ved_siden(k, orig, "vuzuv", std::nullopt)).feiltekst(), "Ukjent merke «vuzuv».");
+  EXPECT_EQ(svar(legg_ved_siden(k, orig, "Tilbakeført", std::nullopt)).feiltekst(), "Ukjent merke «Tilbakeført».");
   for (const char* s : {"../x", "a\\b", "a/b", "..", "."})
-    EXPECT_EQ(legg_ved_siden(k, orig, std::nullopt, std::string(s)).feiltekst(), "Navnet kan ikke være en sti.") << s;
-  EXPECT_EQ(legg_ved_siden(k, orig, std::nullopt, std::string("a\0b", 3)).feiltekst(), "Navnet kan ikke være en sti.");
-  EXPECT_EQ(legg_ved_siden(kilde + "/x", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
-  EXPECT_EQ(legg_ved_siden(arbeid + "/mangler", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+    EXPECT_EQ(svar(legg_ved_siden(k, orig, std::nullopt, std::string(s))).feiltekst(), "Navnet kan ikke være en sti.") << s;
+  EXPECT_EQ(svar(legg_ved_siden(k, orig, std::nullopt, std::string("a\0b", 3))).feiltekst(), "Navnet kan ikke være en sti.");
+  EXPECT_EQ(svar(legg_ved_siden(kilde + "/x", orig, std::nullopt, std::nullopt)).feiltekst(), "Kopien ligger ikke i Vuzuvs kopimappe.");
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/mangler", orig, std::nullopt, std::nullopt)).feiltekst(), "Kopien ligger ikke i Vuzuvs kopimappe.");
   const std::string ror = (plattform::app_datamappe() / "ror").string();
-  ASSERT_TRUE(write_text_file(ror + "/bok", "x").ok);
-  EXPECT_EQ(legg_ved_siden(ror + "/bok", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
-  EXPECT_EQ(legg_ved_siden(k, (docs / "borte.docx").string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + (docs / "borte.docx").string());
-  EXPECT_EQ(legg_ved_siden(k, docs.string(), std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + docs.string());
+  ASSERT_TRUE(svar(write_text_file(ror + "/bok", "x")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(ror + "/bok", orig, std::nullopt, std::nullopt)).feiltekst(), "Kopien ligger ikke i Vuzuvs kopimappe.");
+  EXPECT_EQ(svar(legg_ved_siden(k, (docs / "borte.docx").string(), std::nullopt, std::nullopt)).feiltekst(), "Finner ikke " + (docs / "borte.docx").string());
+  EXPECT_EQ(svar(legg_ved_siden(k, docs.string(), std::nullopt, std::nullopt)).feiltekst(), "Finner ikke " + docs.string());
   // A document outside every listed source is not a place to lay copies.
   prosjekttest::skriv(tmp / "annet/brev.txt", "b");
-  EXPECT_EQ(legg_ved_siden(k, tmp / "annet/brev.txt", std::nullopt, std::nullopt).feiltekst(), "Finner ikke " + tmp / "annet/brev.txt");
+  EXPECT_EQ(svar(legg_ved_siden(k, tmp / "annet/brev.txt", std::nullopt, std::nullopt)).feiltekst(), "Finner ikke " + tmp / "annet/brev.txt");
   EXPECT_TRUE(fs::exists(k));
   // A link planted where the copy lies is not read.
   fs::create_symlink(docs / "rapport.docx", fs::path(arbeid) / "lenke.docx");
-  EXPECT_EQ(legg_ved_siden(arbeid + "/lenke.docx", orig, std::nullopt, std::nullopt).feiltekst(), "Kopien ligger ikke i Morvas kopimappe.");
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/lenke.docx", orig, std::nullopt, std::nullopt)).feiltekst(), "Kopien ligger ikke i Vuzuvs kopimappe.");
   slipp_arbeidsmappe(arbeid);
 }
 
@@ -249,7 +248,7 @@ TEST_F(Skrivevakt, DreptSkriverEtterlaterAldriHalveFiler) {
     ::kill(barn, SIGKILL);
     ::waitpid(barn, nullptr, 0);
 
-    const auto meta = prosjekter::prosjekt_les("drapsprosjekt", "meta");
+    const auto meta = svar(prosjekter::prosjekt_les("drapsprosjekt", "meta"));
     ASSERT_TRUE(meta.ok);
     if (!meta.verdi.is_null()) EXPECT_TRUE(meta.verdi == A || meta.verdi == B) << runde;
     for (const auto& e : fs::directory_iterator(mappe)) {

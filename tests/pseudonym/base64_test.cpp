@@ -1,8 +1,8 @@
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 
 #include <gtest/gtest.h>
 
-#include "lib/krypto.hpp"
+#include "grunn/krypto.hpp"
 
 using namespace vuzuv;
 

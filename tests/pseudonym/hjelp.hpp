@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/krypto.hpp"
+#include "grunn/krypto.hpp"
 #include "plattform/forsegling.hpp"
 
 namespace vuzuv::testhjelp {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "hjelp.hpp"
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 
 using namespace vuzuv;
 using testhjelp::ring;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hjelp.hpp"
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/utsnitt.hpp"
 

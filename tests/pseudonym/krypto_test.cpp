@@ -1,5 +1,5 @@
 // The crypto wrappers against the published vectors.
-#include "lib/krypto.hpp"
+#include "grunn/krypto.hpp"
 
 #include <gtest/gtest.h>
 

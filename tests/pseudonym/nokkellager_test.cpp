@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "hjelp.hpp"
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "plattform/forsegling.hpp"
 #include "pseudonym/undernokler.hpp"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "hjelp.hpp"
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "pseudonym/nokkellager.hpp"
 
 using namespace vuzuv;

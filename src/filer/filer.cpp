@@ -1,0 +1,347 @@
+#include "filer/filer.hpp"
+
+#include <fcntl.h>
+#include <gio/gio.h>
+#include <gtk/gtk.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <mutex>
+#include <system_error>
+
+#include "grunn/base64.hpp"
+#include "grunn/utf8.hpp"
+
+namespace vuzuv::filer {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ascii_lav(std::string s) {
+  for (auto& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+bool begynner(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool slutter(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
+
+// Paths are bytes on POSIX; the page gets valid UTF-8, with replacement characters where needed.
+std::string som_tekst(std::string_view s) { return utf8_erstatt(s); }
+
+std::string systemtekst(int feilnr) { return std::system_category().message(feilnr); }
+
+std::string gfeil(GError*& e) {
+  std::string ut = e != nullptr ? e->message : "ukjent feil";
+  g_clear_error(&e);
+  return ut;
+}
+
+// Walks a folder without following links, in the directory's own order.
+// `besok` gets each entry with its path below the root and answers whether to
+// enter it. Entries that cannot be read are passed over.
+using Besok = std::function<bool(const fs::directory_entry&, fs::file_status, const std::string&)>;
+
+void gaa(const fs::path& mappe, const std::string& prefiks, const Besok& besok) {
+  std::error_code ec;
+  fs::directory_iterator it(mappe, ec), slutt;
+  if (ec) return;
+  for (; it != slutt; it.increment(ec)) {
+    if (ec) return;
+    const fs::directory_entry& e = *it;
+    std::error_code sec;
+    const fs::file_status st = e.symlink_status(sec);
+    if (sec) continue;
+    const std::string navn = e.path().filename().native();
+    const std::string rel = prefiks.empty() ? navn : prefiks + "/" + navn;
+    if (besok(e, st, rel) && fs::is_directory(st)) gaa(e.path(), rel, besok);
+  }
+}
+
+constexpr std::array<std::string_view, 31> stottede = {
+    "txt",  "md",   "docx", "pdf",  "png",  "jpg",  "jpeg", "tif",  "tiff", "eml",  "xlsx",
+    "xls",  "xlsm", "csv",  "pptx", "ppt",  "json", "rtf",  "msg",  "emlx", "mbox", "docm",
+    "dotx", "dotm", "xltx", "xltm", "pptm", "ppsx", "ppsm", "potx", "potm"};
+
+constexpr std::array<std::string_view, 22> pakkeendelser = {
+    "app",    "pkg",     "key",      "kext",     "mpkg",     "rtfd",      "dsym",        "appex",
+    "scptd",  "pages",   "bundle",   "plugin",   "numbers",  "prefpane",  "workflow",    "download",
+    "framework", "component", "xcodeproj", "qlgenerator", "photoslibrary", "systemextension"};
+
+constexpr std::array<std::string_view, 7> lagringsendelser = {"md", "txt", "doc", "rtf", "csv", "docx", "morvaord"};
+
+template <std::size_t N>
+bool blant(const std::array<std::string_view, N>& liste, std::string_view s) {
+  return std::find(liste.begin(), liste.end(), s) != liste.end();
+}
+
+std::mutex apne_mutex;
+std::vector<std::string> apne_ko;
+std::mutex egne_mutex;
+std::optional<std::string> egne_fil;
+
+}  // namespace
+
+std::string endelse(const fs::path& sti) {
+  const std::string e = sti.filename().extension().native();
+  return e.empty() ? std::string() : ascii_lav(e.substr(1));
+}
+
+bool er_stottet_endelse(std::string_view ext) { return blant(stottede, ext); }
+
+bool er_systemfil(std::string_view navn) {
+  if (navn.size() >= 2 && (begynner(navn, "._") || begynner(navn, "~$"))) return true;
+  if (navn.size() >= 7 && begynner(navn, ".~lock.")) return true;
+  const std::string lav = ascii_lav(std::string(navn));
+  return lav == "icon\r" || lav == "desktop.ini" || lav == ".ds_store" || lav == "thumbs.db";
+}
+
+bool er_pakke(const fs::path& sti) {
+  if (blant(pakkeendelser, endelse(sti))) return true;
+  std::error_code ec;
+  return fs::is_regular_file(sti / "Contents" / "Info.plist", ec);
+}
+
+Resultat<std::vector<Dokumentoppforing>> list_documents(const std::string& root) {
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return Feil{"Mappen finnes ikke."};
+  std::vector<Dokumentoppforing> ut;
+  std::optional<std::string> feil;
+  gaa(root, "", [&](const fs::directory_entry& e, fs::file_status st, const std::string& rel) {
+    if (feil || fs::is_symlink(st)) return false;
+    if (fs::is_directory(st)) return !er_pakke(e.path());
+    // Only plain files: a pipe or device named like a document would hang the read.
+    if (!fs::is_regular_file(st)) return false;
+    const std::string navn = e.path().filename().native();
+    const std::string ext = endelse(e.path());
+    if (er_systemfil(navn) || !er_stottet_endelse(ext)) return false;
+    std::error_code sec;
+    const auto storrelse = fs::file_size(e.path(), sec);
+    if (sec) {
+      feil = sec.message();
+      return false;
+    }
+    ut.push_back({som_tekst(e.path().native()), som_tekst(navn), ext, storrelse, som_tekst(rel)});
+    return false;
+  });
+  if (feil) return Feil{*feil};
+  std::sort(ut.begin(), ut.end(), [](const auto& a, const auto& b) { return a.relative < b.relative; });
+  return ut;
+}
+
+Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
+  std::error_code ec;
+  if (!fs::is_directory(root, ec)) return Feil{"Mappen finnes ikke."};
+  std::vector<std::string> ut;
+  gaa(root, "", [&](const fs::directory_entry& e, fs::file_status st, const std::string& rel) {
+    const std::string navn = e.path().filename().native();
+    const bool lenke = fs::is_symlink(st);
+    const bool mappe = !lenke && fs::is_directory(st);
+    if (begynner(navn, ".")) {
+      // Hidden entries are passed over, but an iCloud placeholder stands for a real document.
+      if (!mappe && navn.size() > 7 && slutter(navn, ".icloud")) {
+        const auto skille = rel.rfind('/');
+        const std::string mappedel = skille == std::string::npos ? "" : rel.substr(0, skille + 1);
+        ut.push_back(som_tekst(mappedel + navn.substr(1, navn.size() - 8)) + " (ligger bare i iCloud, ikke lastet ned)");
+      }
+      return false;
+    }
+    if (er_systemfil(navn)) return mappe;
+    if (lenke) {
+      ut.push_back(som_tekst(rel) + " (lenke, ikke fulgt)");
+      return false;
+    }
+    if (mappe) {
+      if (!er_pakke(e.path())) return true;
+      ut.push_back(som_tekst(rel) + " (pakke, kan ikke leses)");
+      return false;
+    }
+    if (!fs::is_regular_file(st) || !er_stottet_endelse(endelse(e.path())))
+      ut.push_back(som_tekst(rel) + " (filtypen leses ikke)");
+    return false;
+  });
+  std::sort(ut.begin(), ut.end());
+  return ut;
+}
+
+Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks) {
+  auto feil = [&](std::string_view grunn) { return Feil{"Kunne ikke lese " + path + ": " + std::string(grunn)}; };
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return feil(systemtekst(errno));
+  struct Lukk {
+    int fd;
+    ~Lukk() { ::close(fd); }
+  } lukk{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return feil(systemtekst(errno));
+  if (S_ISDIR(st.st_mode)) return feil(systemtekst(EISDIR));
+  if (static_cast<std::uint64_t>(st.st_size) > maks) return feil(for_stor_tekst);
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::array<std::uint8_t, 1 << 16> buf;
+  for (;;) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return feil(systemtekst(errno));
+    }
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(n) > maks) return feil(for_stor_tekst);
+    bytes.insert(bytes.end(), buf.begin(), buf.begin() + n);
+  }
+  return base64::skriv(bytes);
+}
+
+Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
+                                const std::function<bool(const std::string&)>& valgt) {
+  const fs::path p(sti);
+  if (!p.is_absolute() || !blant(lagringsendelser, endelse(p)))
+    return Feil{"Vuzuv lagrer bare .txt, .docx, .doc, .morvaord og .csv her."};
+  const std::string feil_start = "Kunne ikke lagre " + sti + ": ";
+  if (!valgt(sti)) return Feil{feil_start + "filen er ikke valgt i Vuzuvs lagringsvindu"};
+  auto bytes = base64::les(b64);
+  if (!bytes) return bytes.som_feil();
+
+  // Into a sibling first, then moved over: a half-written export never stands
+  // in the file's place, and a link at the path is replaced, not written through.
+  const std::string ny = sti + ".vuzuv-ny";
+  ::unlink(ny.c_str());
+  const int fd = ::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) return Feil{feil_start + systemtekst(errno)};
+  std::size_t skrevet = 0;
+  int feilnr = 0;
+  while (skrevet < bytes->size()) {
+    const ssize_t n = ::write(fd, bytes->data() + skrevet, bytes->size() - skrevet);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      feilnr = errno;
+      break;
+    }
+    skrevet += static_cast<std::size_t>(n);
+  }
+  if (feilnr == 0 && ::fsync(fd) != 0) feilnr = errno;
+  if (::close(fd) != 0 && feilnr == 0) feilnr = errno;
+  if (feilnr == 0 && ::rename(ny.c_str(), sti.c_str()) != 0) feilnr = errno;
+  if (feilnr != 0) {
+    ::unlink(ny.c_str());
+    return Feil{feil_start + systemtekst(feilnr)};
+  }
+  return Ferdig{};
+}
+
+namespace {
+
+// True when a file manager answers, or can be started, on the session bus.
+bool filbehandler_paa_bussen(GDBusConnection* buss) {
+  constexpr const char* navn = "org.freedesktop.FileManager1";
+  auto spor = [&](const char* metode, GVariant* args) -> GVariant* {
+    return g_dbus_connection_call_sync(buss, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                       metode, args, nullptr, G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
+  };
+  bool funnet = false;
+  if (GVariant* svar = spor("NameHasOwner", g_variant_new("(s)", navn))) {
+    gboolean eier = FALSE;
+    g_variant_get(svar, "(b)", &eier);
+    g_variant_unref(svar);
+    funnet = eier;
+  }
+  if (!funnet)
+    if (GVariant* svar = spor("ListActivatableNames", nullptr)) {
+      GVariantIter* iter = nullptr;
+      const gchar* n = nullptr;
+      g_variant_get(svar, "(as)", &iter);
+      while (!funnet && g_variant_iter_next(iter, "&s", &n)) funnet = g_strcmp0(n, navn) == 0;
+      g_variant_iter_free(iter);
+      g_variant_unref(svar);
+    }
+  return funnet;
+}
+
+}  // namespace
+
+Resultat<Ferdig> vis_i_finder(const std::string& sti) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(sti, ec))) return Feil{"Finner ikke " + sti};
+  const fs::path full = fs::absolute(sti, ec);
+  if (ec) return Feil{ec.message()};
+  GError* e = nullptr;
+  gchar* uri = g_filename_to_uri(full.c_str(), nullptr, &e);
+  if (uri == nullptr) return Feil{gfeil(e)};
+  std::string fil_uri = uri;
+  g_free(uri);
+
+  // The desktop's file manager marks the file itself; we do not wait for it.
+  if (GDBusConnection* buss = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr)) {
+    const bool finnes = filbehandler_paa_bussen(buss);
+    if (finnes) {
+      GVariantBuilder liste;
+      g_variant_builder_init(&liste, G_VARIANT_TYPE("as"));
+      g_variant_builder_add(&liste, "s", fil_uri.c_str());
+      g_dbus_connection_call(buss, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                             "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(ass)", &liste, ""), nullptr,
+                             G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+    }
+    g_object_unref(buss);
+    if (finnes) return Ferdig{};
+  }
+  // Else the folder that holds it, through `gio open` with the folder as a
+  // URI in the argument vector (no shell, and never read as an option).
+  gchar* mappe_uri = g_filename_to_uri(full.parent_path().c_str(), nullptr, &e);
+  if (mappe_uri == nullptr) return Feil{gfeil(e)};
+  gchar* argv[] = {const_cast<gchar*>("gio"), const_cast<gchar*>("open"), mappe_uri, nullptr};
+  const gboolean startet =
+      g_spawn_async(nullptr, argv, nullptr,
+                    static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
+                    nullptr, nullptr, nullptr, &e);
+  g_free(mappe_uri);
+  if (!startet) return Feil{gfeil(e)};
+  return Ferdig{};
+}
+
+Resultat<Ferdig> open_export_dir(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return Feil{"Ikke en mappe: " + path};
+  const fs::path kanonisk = fs::canonical(path, ec);
+  if (ec) return Feil{ec.message()};
+  if (er_pakke(kanonisk)) return Feil{"Pakker åpnes ikke: " + path};
+  GError* e = nullptr;
+  gchar* uri = g_filename_to_uri(kanonisk.c_str(), nullptr, &e);
+  if (uri == nullptr) return Feil{gfeil(e)};
+  const gboolean ok = g_app_info_launch_default_for_uri(uri, nullptr, &e);
+  g_free(uri);
+  if (!ok) return Feil{gfeil(e)};
+  return Ferdig{};
+}
+
+std::optional<std::string> pick_folder() {
+  GtkFileChooserNative* d =
+      gtk_file_chooser_native_new(nullptr, nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Velg", "_Avbryt");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
+  std::optional<std::string> ut;
+  if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
+    // The answer may come as a file URI (portals); it becomes a path.
+    if (gchar* navn = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d))) {
+      ut = navn;
+      g_free(navn);
+    }
+  }
+  g_object_unref(d);
+  return ut;
+}
+
+std::vector<std::string> apne_ventende() {
+  std::lock_guard las(apne_mutex);
+  return std::exchange(apne_ko, {});
+}
+
+std::optional<std::string> egne_ventende() {
+  std::lock_guard las(egne_mutex);
+  return std::exchange(egne_fil, std::nullopt);
+}
+
+}  // namespace vuzuv::filer

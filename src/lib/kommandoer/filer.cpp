@@ -1,0 +1,61 @@
+#include "filer/filer.hpp"
+#include "prosjekter/kopimapper.hpp"
+#include "lib/kommandoer.hpp"
+#include "lib/skall.hpp"
+
+namespace vuzuv::kommandoer {
+
+namespace {
+
+// A command that answers nothing but success: null, or the failure's sentence.
+ipc::Svar svar(const Resultat<Ferdig>& r) { return r ? ipc::Svar::med() : ipc::Svar::feil(r.feil()); }
+
+}  // namespace
+
+void registrer_filer(ipc::Kommandotabell& t) {
+  using ipc::Modus;
+  using ipc::Svar;
+
+  t.legg_til("list_documents", Modus::Synkron, [](ipc::Argumenter& a) {
+    const std::string root = a.tekst("root");
+    auto r = filer::list_documents(root);
+    if (!r) return Svar::feil(r.feil());
+    // A listed source is one a copy may later be laid beside.
+    kopimapper::kilde_listet(root);
+    ipc::Json ut = ipc::Json::array();
+    for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
+    return Svar::med(std::move(ut));
+  });
+  t.legg_til("list_ukjente", Modus::Synkron, [](ipc::Argumenter& a) {
+    auto r = filer::list_ukjente(a.tekst("root"));
+    return r ? Svar::med(*r) : Svar::feil(r.feil());
+  });
+  t.legg_til("read_file_b64", Modus::Synkron, [](ipc::Argumenter& a) {
+    auto r = filer::read_file_b64(a.tekst("path"));
+    return r ? Svar::med(std::move(*r)) : Svar::feil(r.feil());
+  });
+  t.legg_til("lagre_tekstfil", Modus::Synkron, [](ipc::Argumenter& a) {
+    const std::string sti = a.tekst("sti");
+    const std::string b64 = a.tekst("b64");
+    return svar(filer::lagre_tekstfil(sti, b64, skall::lagringssti_valgt));
+  });
+  t.legg_til("vis_i_finder", Modus::Synkron, [](ipc::Argumenter& a) { return svar(filer::vis_i_finder(a.tekst("sti"))); });
+  t.legg_til("open_export_dir", Modus::Synkron,
+             [](ipc::Argumenter& a) { return svar(filer::open_export_dir(a.tekst("path"))); });
+  t.legg_til("pick_folder", Modus::Synkron, [](ipc::Argumenter&) {
+    auto valgt = filer::pick_folder();
+    return Svar::med(valgt ? ipc::Json(*valgt) : ipc::Json(nullptr));
+  });
+  t.legg_til("velg_mappe_eller_dokumenter", Modus::Synkron, [](ipc::Argumenter& a) {
+    a.tekst("tittel");
+    a.valgfri_tekst("knapp");
+    return Svar::feil("ikke på dette systemet");
+  });
+  t.legg_til("apne_ventende", Modus::Synkron, [](ipc::Argumenter&) { return Svar::med(filer::apne_ventende()); });
+  t.legg_til("egne_ventende", Modus::Synkron, [](ipc::Argumenter&) {
+    auto fil = filer::egne_ventende();
+    return Svar::med(fil ? ipc::Json(*fil) : ipc::Json(nullptr));
+  });
+}
+
+}  // namespace vuzuv::kommandoer

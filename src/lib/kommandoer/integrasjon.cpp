@@ -1,0 +1,52 @@
+#include <chrono>
+#include <thread>
+
+#include "integrasjon/integrasjon.hpp"
+#include "lib/kommandoer.hpp"
+#include "virksomhet/retningslinjer.hpp"
+
+namespace vuzuv::kommandoer {
+
+using ipc::Json;
+using ipc::Svar;
+
+void registrer_integrasjon(ipc::Kommandotabell& t) {
+  t.legg_til("integrasjon_jobb", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    const auto* jobb = integrasjon::jobbcelle();
+    if (jobb == nullptr) return Svar::med();
+    integrasjon::jobb_start_merk();
+    return Svar::med(Json::parse(poster::jobb_skriv_json(*jobb)));
+  });
+  t.legg_til("integrasjon_logg", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    integrasjon::integrasjon_logg(a.tekst("linje"));
+    return Svar::med();
+  });
+  t.legg_til("integrasjon_linje", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    integrasjon::integrasjon_linje(a.tekst("svar"));
+    return Svar::med();
+  });
+  t.legg_til("integrasjon_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const auto kode = a.i32("kode");
+    integrasjon::integrasjon_ferdig(kode, a.tekst("svar"));  // with a job it does not return
+    return Svar::med();
+  });
+  t.legg_til("vakt_liste", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    auto liste = integrasjon::vakt_liste();
+    if (auto* feil = std::get_if<std::string>(&liste)) return Svar::feil(*feil);
+    return Svar::med(std::get<Json>(std::move(liste)));
+  });
+  t.legg_til("integrasjon_vent", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(a.u64("ms")));
+    return Svar::med();
+  });
+  t.legg_til("finder_status", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    const auto& r = virksomhet::retningslinjer_hent();
+    Json ut = Json::object();
+    ut["avAvRetningslinjer"] = r.linjer.has_value() && !r.linjer->kommandolinje;
+    ut["lagtInn"] = false;
+    ut["stottet"] = false;
+    return Svar::med(ut);
+  });
+}
+
+}  // namespace vuzuv::kommandoer

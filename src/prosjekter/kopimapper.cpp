@@ -1,0 +1,207 @@
+#include "prosjekter/kopimapper.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <sys/stat.h>
+
+#include "prosjekter/prosjekter.hpp"
+#include "plattform/trygge_filer.hpp"
+
+namespace vuzuv::kopimapper {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex tillatte_mutex;
+std::vector<std::string> tillatte_mapper;
+
+std::mutex kopimapper_mutex;
+std::vector<Kopimappe> kopimapper;
+
+std::mutex kilder_mutex;
+std::vector<std::string> listede_kilder;
+
+const char* const nektet_ved_siden =
+    "Vuzuv får ikke lage kopimappen ved siden av mappen: der er det ikke lov å skrive. Flytt dokumentet inn i en "
+    "mappe (eller mappen til et sted du kan lagre filer), og prøv igjen.";
+
+std::string uten_skraastrek(std::string s) {
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+// The folder above the path as text ("." when it has none).
+std::string forelder_av(const std::string& sti) {
+  const std::string s = uten_skraastrek(sti);
+  const std::string f = fs::path(s).parent_path().string();
+  if (s == "/" || f.empty()) return ".";
+  return f;
+}
+
+// The last name of the path, when it is a name (not "/", "." or "..").
+std::optional<std::string> siste_navn(const std::string& sti) {
+  auto d = komponenter(sti);
+  if (d.empty() || d.back() == "/" || d.back() == "." || d.back() == "..") return std::nullopt;
+  return d.back();
+}
+
+bool bare_alfanumerisk(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+  });
+}
+
+void registrer(const std::string& mappe, const poster::Kopimerke& merke) {
+  tillat(mappe);
+  std::lock_guard l(kopimapper_mutex);
+  std::erase_if(kopimapper, [&](const Kopimappe& k) { return samme_sti(k.mappe, mappe); });
+  kopimapper.push_back({mappe, merke});
+}
+
+}  // namespace
+
+std::vector<std::string> komponenter(std::string_view sti) {
+  std::vector<std::string> ut;
+  if (!sti.empty() && sti.front() == '/') ut.emplace_back("/");
+  std::size_t i = 0;
+  while (i < sti.size()) {
+    const std::size_t j = std::min(sti.find('/', i), sti.size());
+    if (j > i) ut.emplace_back(sti.substr(i, j - i));
+    i = j + 1;
+  }
+  return ut;
+}
+
+bool samme_sti(std::string_view a, std::string_view b) { return komponenter(a) == komponenter(b); }
+
+bool ligger_under(std::string_view sti, std::string_view mappe) {
+  const auto s = komponenter(sti);
+  const auto m = komponenter(mappe);
+  if (s.empty() || s.front() != "/") return false;
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    const std::string& d = s[i];
+    if (d == "." || d == ".." || d.back() == '.' || d.back() == ' ') return false;
+  }
+  return s.size() > m.size() && std::equal(m.begin(), m.end(), s.begin());
+}
+
+Resultat<std::string> kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
+                                           const std::optional<std::string>& nektmelding) {
+  for (int i = 1; i <= 999; ++i) {
+    const std::string kandidat = (fs::path(forelder) / (i == 1 ? navn : navn + " " + std::to_string(i))).string();
+    if (::mkdir(kandidat.c_str(), 0777) == 0) return kandidat;
+    const int e = errno;
+    if (e == EEXIST) continue;
+    if ((e == EACCES || e == EPERM || e == EROFS) && nektmelding) return Feil{*nektmelding};
+    return Feil{"Kunne ikke lage " + kandidat + ": " + plattform::systemtekst(e)};
+  }
+  return Feil{"Fant ikke et ledig navn for " + navn + "."};
+}
+
+std::optional<poster::Kopimerke> kopimerke_les(std::string_view tekst) {
+  auto m = poster::kopimerke_fra_json(tekst);
+  if (!m) return std::nullopt;
+  return *m;
+}
+
+void kopimerke_skriv(int mappe, const poster::Kopimerke& merke) {
+  plattform::skriv_atomisk(mappe, std::string(merkenavn), std::string(merkenavn) + ".ny", poster::kopimerke_skriv_json(merke));
+}
+
+void kopimerke_skriv(const std::string& mappe, const poster::Kopimerke& merke) {
+  auto m = plattform::apne_mappe(mappe);
+  if (m.fd) kopimerke_skriv(m.fd.get(), merke);
+}
+
+std::optional<std::string> tillatt_mappe(std::string_view sti) {
+  std::lock_guard l(tillatte_mutex);
+  for (const auto& m : tillatte_mapper)
+    if (ligger_under(sti, m)) return m;
+  return std::nullopt;
+}
+
+void tillat(std::string mappe) {
+  std::lock_guard l(tillatte_mutex);
+  tillatte_mapper.push_back(std::move(mappe));
+}
+
+void glem_tillatt(std::string_view mappe) {
+  std::lock_guard l(tillatte_mutex);
+  std::erase_if(tillatte_mapper, [&](const std::string& m) { return samme_sti(m, mappe); });
+}
+
+Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resultat<Ferdig>(Kopimappe*)>& arbeid) {
+  std::lock_guard l(kopimapper_mutex);
+  for (auto& k : kopimapper)
+    if (ligger_under(sti, k.mappe)) return arbeid(&k);
+  return arbeid(nullptr);
+}
+
+void kilde_listet(std::string kilde) {
+  std::lock_guard l(kilder_mutex);
+  if (std::none_of(listede_kilder.begin(), listede_kilder.end(), [&](const std::string& k) { return samme_sti(k, kilde); }))
+    listede_kilder.push_back(std::move(kilde));
+}
+
+bool i_listet_kilde(std::string_view sti) {
+  std::lock_guard l(kilder_mutex);
+  return std::any_of(listede_kilder.begin(), listede_kilder.end(),
+                     [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); });
+}
+
+Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
+                                       const std::optional<std::string>& navn) {
+  std::string grunn;
+  if (navn && !navn->empty() && navn->find_first_of("/\\") == std::string::npos && *navn != "." && *navn != "..")
+    grunn = *navn;
+  else
+    grunn = siste_navn(root).value_or("mappe");
+  const std::string hale = suffix && !suffix->empty() && bare_alfanumerisk(*suffix) ? *suffix : "klar";
+
+  std::optional<std::string> ut;
+  if (auto j = prosjekter::jobbmapper()) ut = j->ut;
+  const std::string forelder = ut ? *ut : forelder_av(root);
+  const std::optional<std::string> nekt = ut ? std::nullopt : std::optional<std::string>(nektet_ved_siden);
+
+  auto s = kopimappe_ledig_navn(forelder, grunn + "-" + hale, nekt);
+  if (s) registrer(*s, poster::Kopimerke{1, std::nullopt, {}});
+  return s;
+}
+
+Resultat<std::string> gjenbruk_eksportmappe(const std::string& sti, const std::string& kilde,
+                                            const std::string& prosjekt) {
+  struct stat st{};
+  if (::lstat(sti.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Feil{"Kopimappen finnes ikke lenger."};
+
+  std::optional<std::string> ut;
+  if (auto j = prosjekter::jobbmapper()) ut = j->ut;
+  const std::string ventet = ut ? *ut : forelder_av(kilde);
+  if (!siste_navn(sti) || !samme_sti(forelder_av(sti), ventet) || samme_sti(sti, kilde))
+    return Feil{"Kopimappen ligger ikke ved siden av kilden."};
+
+  auto m = plattform::apne_mappe(sti);
+  std::string tekst;
+  std::optional<poster::Kopimerke> merke;
+  if (m.fd && plattform::les_fil(m.fd.get(), std::string(merkenavn), tekst) == 0) merke = kopimerke_les(tekst);
+  if (!merke) return Feil{"Kopimappen har ikke Vuzuvs merke."};
+  if (!merke->prosjekt || *merke->prosjekt != prosjekt) return Feil{"Kopimappen hører til et annet prosjekt."};
+
+  registrer(sti, *merke);
+  return sti;
+}
+
+Resultat<Ferdig> merk_kopimappe(const std::string& sti, const std::string& prosjekt) {
+  std::lock_guard l(kopimapper_mutex);
+  for (auto& k : kopimapper) {
+    if (!samme_sti(k.mappe, sti)) continue;
+    k.merke.prosjekt = prosjekt;
+    kopimerke_skriv(k.mappe, k.merke);
+    return Ferdig{};
+  }
+  return Feil{"Ikke en kopimappe Vuzuv har laget nå."};
+}
+
+}  // namespace vuzuv::kopimapper

@@ -1,0 +1,35 @@
+#pragma once
+// The write guard: the only road by which the front end writes files. A write
+// lands only inside a folder this run made or took into use (a copy folder or
+// a work folder) or inside the ror folder, never through a link, and never
+// replaces a file that the host did not write or that changed since.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "grunn/resultat.hpp"
+
+namespace vuzuv::skrivevakt {
+
+Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes);
+
+// Writes a file that must not exist yet; the name never shows a partial file.
+Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes);
+
+// Strict standard Base64 (padding required, canonical last symbol); on
+// failure the decoder's sentence.
+Resultat<std::string> base64_les(std::string_view tekst);
+
+Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data);
+Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text);
+
+// Work folders "vuzuv-arbeid-<pid>-<n>" in the user's own run-time folder.
+Resultat<std::string> lag_arbeidsmappe();
+Resultat<Ferdig> slipp_arbeidsmappe(const std::string& sti);
+
+// Moves a file written in this run beside a document of a listed source.
+// Answers the new file's path.
+Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string& original,
+                                     const std::optional<std::string>& merke, const std::optional<std::string>& stamme);
+
+}  // namespace vuzuv::skrivevakt
