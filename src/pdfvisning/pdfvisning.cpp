@@ -8,7 +8,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 
 namespace vuzuv::pdfvisning {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/resultat.hpp"
+#include "grunn/resultat.hpp"
 #include "plattform/pdfmotor.hpp"
 
 namespace vuzuv::pdfvisning {

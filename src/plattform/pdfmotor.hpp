@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/resultat.hpp"
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::plattform::pdfmotor {
 

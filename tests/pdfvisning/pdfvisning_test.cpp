@@ -11,7 +11,7 @@
 #include <string>
 
 #include "../felles/ipc_kall.hpp"
-#include "lib/base64.hpp"
+#include "grunn/base64.hpp"
 #include "lib/ipc.hpp"
 
 using namespace vuzuv::pdfvisning;
