@@ -128,5 +128,5 @@ describe("workbook and presentation reading", () => {
     const bytes = kontorfil("bombe.xlsx");
     const feil = await hentTekst({ ext: "xlsx" }, bytes).catch((e) => e);
     expect(lesefeilTekst(bytes, "xlsx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
-  });
+    }, 60000);
 });

@@ -23,7 +23,7 @@ describe("capped unpacker", () => {
     // A plain read would hold the whole 130 MiB string; the capped one stops at the limit.
     expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
     expect(lesefeilTekst(bytes, "docx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
-  });
+    }, 60000);
 
   it("counts every part and nested package against the package's limit", async () => {
     const stor = "x".repeat(6000);

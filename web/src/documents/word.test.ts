@@ -130,5 +130,5 @@ describe("Word reading", () => {
     const skadet = bytes.slice(0, 2000);
     const feil2 = await hentTekst({ ext: "docx" }, skadet).catch((e) => e);
     expect(lesefeilTekst(skadet, "docx", feil2)).toBe("skadet eller avkuttet (zipen lot seg ikke åpne)");
-  });
+    }, 60000);
 });

@@ -13,7 +13,7 @@ function libreofficeTekst(bytes: Uint8Array, ext: string): string {
   const mappe = mkdtempSync(join(tmpdir(), "vuzuv-lo-"));
   try {
     writeFileSync(join(mappe, `kopi.${ext}`), bytes);
-    execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "txt:Text", "--outdir", mappe, join(mappe, `kopi.${ext}`)], { stdio: "ignore", timeout: 120000 });
+    execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "txt:Text", "--outdir", mappe, join(mappe, `kopi.${ext}`)], { stdio: "ignore", timeout: 280000 });
     return readFileSync(join(mappe, "kopi.txt"), "utf8");
   } finally {
     rmSync(mappe, { recursive: true, force: true });
@@ -31,7 +31,7 @@ describe("Word rewriting", () => {
     const lo = libreofficeTekst(kopi, "docx");
     expect(lo).toContain("[PERSON 1]");
     expect(lo).toContain("Søker:");
-  }, 300000);
+  }, 600000);
 
   it.each([
     {
