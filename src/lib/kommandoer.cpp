@@ -12,6 +12,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_pseudonym(t);
     kommandoer::registrer_virksomhet(t);
     kommandoer::registrer_pdfvisning(t);
+    kommandoer::registrer_revisjon(t);
     return t;
   }();
   return tabell;

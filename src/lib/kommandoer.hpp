@@ -11,5 +11,6 @@ void registrer_integrasjon(ipc::Kommandotabell& t);   // command-line runs
 void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, number book
 void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and enrolment
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
+void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
 
 }  // namespace vuzuv::kommandoer
