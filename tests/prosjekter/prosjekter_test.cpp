@@ -163,7 +163,9 @@ TEST_F(Prosjekter, UtgattDodOgOdelagtLaasTasOver) {
   // A zombie counts as ended.
   pid_t zombie = ::fork();
   if (zombie == 0) ::_exit(0);
-  ::usleep(50'000);
+  // Wait until it has ended without reaping it, however busy the machine is.
+  siginfo_t info{};
+  ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
   ASSERT_FALSE(plattform::prosess_lever(static_cast<std::uint32_t>(zombie)));
   Levende annen;
   const auto levende = static_cast<std::uint32_t>(annen.pid);
