@@ -1,0 +1,133 @@
+import * as fs from "node:fs";
+import { describe, expect, it } from "vitest";
+import type { Funn } from "../detect/funn";
+import {
+  brukEgneMerkinger,
+  egneMerkinger,
+  importerEgne,
+  leggTilEgen,
+  renVerdi,
+  sammenlignEgne,
+  settKilder,
+  skrivEgneMerkinger,
+  typeFraTekst,
+  type Egenmerking,
+} from "./egnemerkinger";
+
+const merk = (verdi: string, type: Egenmerking["type"] = "person", kilder?: string[]): Egenmerking =>
+  kilder ? { verdi, type, kilder } : { verdi, type };
+
+function treff(tekst: string, merkinger: Egenmerking[], funn: Funn[] = [], kildeId?: string) {
+  return brukEgneMerkinger(funn, merkinger, tekst, "f1", "liste", kildeId).map((f) => f.text);
+}
+
+describe("marking a text with own markings", () => {
+  it.each([
+    ["whole words, any case", "Per, per og PER men ikke Peru eller Per2", [merk("Per")], ["Per", "per", "PER"]],
+    ["blanks match any white space", "Ola\nNordmann kom", [merk("Ola  Nordmann")], ["Ola\nNordmann"]],
+    ["quotes and punctuation around the value go", "til «Hansen»", [merk("«Hansen».")], ["Hansen"]],
+    ["the first marking keeps an overlapping place", "Kari Nordmann", [merk("Kari Nordmann"), merk("Nordmann")], ["Kari Nordmann"]],
+    ["a marking limited to other sources does nothing", "Kari", [merk("Kari", "person", ["annen"])], []],
+  ])("%s", (_navn, tekst, merkinger, ventet) => {
+    expect(treff(tekst, merkinger)).toEqual(ventet);
+  });
+
+  it("replaces overlapping detected findings and sorts by start", () => {
+    const funnet: Funn = {
+      id: "f1", fileId: "f1", type: "annet", text: "Nordmann", start: 5, end: 13, confidence: 0.5,
+      source: "regel", accepted: true, entityKey: "annet:nordmann",
+    };
+    const tidlig: Funn = { ...funnet, id: "f2", text: "Hei", start: 0, end: 3 };
+    const ut = brukEgneMerkinger([funnet, tidlig], [merk("Kari Nordmann")], "Hei  Kari Nordmann", "f1", "liste", "k");
+    expect(ut.map((f) => [f.id, f.source, f.entityKey])).toEqual([
+      ["f2", "regel", "annet:nordmann"],
+      ["liste-f1-5", "liste", "person:kari nordmann"],
+    ]);
+  });
+});
+
+describe("the list", () => {
+  it("cleans values and moves a repeated one to the end with its sources kept", () => {
+    const d = new Date("2026-03-02T10:00:00Z");
+    let l = leggTilEgen([], "  «Kari   Nordmann» ", "person", "hånd", d);
+    l = leggTilEgen(l, "Oslo", "address", undefined, d);
+    l = settKilder(l, "kari nordmann", ["k1", "k1", "k2"]);
+    l = leggTilEgen(l, "KARI NORDMANN", "annet", "hånd", d);
+    expect(l).toEqual([
+      { verdi: "Oslo", type: "address", lagt: "2026-03-02" },
+      { verdi: "KARI NORDMANN", type: "annet", lagt: "2026-03-02", fra: "hånd", kilder: ["k1", "k2"] },
+    ]);
+    expect(settKilder(l, "kari nordmann", [])[1].kilder).toBeUndefined();
+    expect(leggTilEgen(l, " – ", "person")).toEqual(l);
+  });
+
+  it("imports by appending new values or by replacing", () => {
+    const d = new Date("2026-03-02T10:00:00Z");
+    const liste = [merk("Kari"), merk("Oslo", "address")];
+    const inn = [merk("kari", "annet"), merk("Per"), merk("PER")];
+    expect(sammenlignEgne(liste, inn)).toEqual({ nye: [merk("Per")], finnes: 1, annenType: 1 });
+    expect(importerEgne(liste, inn, "legg til", d).map((m) => m.verdi)).toEqual(["Kari", "Oslo", "Per"]);
+    expect(importerEgne(liste, [merk("Per", "person", ["k"])], "erstatt", d)).toEqual([
+      { verdi: "Per", type: "person", lagt: "2026-03-02", fra: "import" },
+    ]);
+  });
+});
+
+describe("the own-markings file", () => {
+  it("round-trips its JSON form with only value and type", () => {
+    const d = new Date("2026-03-02T10:00:00.000Z");
+    const tekst = skrivEgneMerkinger([{ verdi: "Kari", type: "person", lagt: "2026-01-01", kilder: ["k"] }], d);
+    expect(tekst).toBe(
+      '{\n  "format": "vuzuv-egne-merkinger",\n  "versjon": 1,\n  "laget": "2026-03-02T10:00:00.000Z",\n' +
+        '  "merkinger": [\n    {\n      "verdi": "Kari",\n      "type": "person"\n    }\n  ]\n}\n',
+    );
+    expect(egneMerkinger("\uFEFF" + tekst)).toEqual([merk("Kari")]);
+  });
+
+  it.each([
+    ["header skipped, comma, semicolon and tab", "verdi;type\r\nKari Nordmann,person\r\nOslo, Norge,ukjent\n\"Ola\"\tTelefon\n\n", [
+      merk("Kari Nordmann"), merk("Oslo, Norge", "annet"), merk("Ola", "phone"),
+    ]],
+    ["a header after a marking is a value", "Kari\nnavn", [merk("Kari", "annet"), merk("navn", "annet")]],
+  ])("reads plain files: %s", (_navn, tekst, ventet) => {
+    expect(egneMerkinger(tekst)).toEqual(ventet);
+  });
+
+  it("refuses other JSON and passes on the parser's message", () => {
+    expect(() => egneMerkinger('{"format": "noe annet", "merkinger": []}')).toThrow(
+      "Filen er ikke en liste over egne merkinger fra Vuzuv.",
+    );
+    expect(() => egneMerkinger("{ ødelagt")).toThrow(SyntaxError);
+  });
+
+  it.each([
+    ["", "annet"], ["person", "person"], ["Telefon", "phone"], ["yrke", "yrke"], ["sensitiv", "health"],
+    ["FØDSELSNUMMER", "fnr"], ["noe", "annet"],
+  ])("type from %j is %s", (tekst, ventet) => {
+    expect(typeFraTekst(tekst)).toBe(ventet);
+  });
+
+  it("cleans values at both ends only", () => {
+    expect(renVerdi(" (Oslo,  Norge)! ")).toBe("Oslo, Norge");
+  });
+});
+
+describe("own-markings files from real writers", () => {
+
+  const les = (navn: string) => fs.readFileSync(new URL(`./testdata/egne/${navn}`, import.meta.url), "utf8");
+
+  it("reads a list LibreOffice Calc saved as CSV, commas and quotes in values kept", () => {
+    expect(egneMerkinger(les("calc.csv"))).toEqual([
+      merk("Kari Nordmann"),
+      merk("Storgata 1, Oslo", "address"),
+      merk('Firma "Nord" AS', "virksomhet"),
+      merk("Diabetes", "health"),
+    ]);
+  });
+
+  it("reads a text file with CRLF line ends and round-trips it through the file form", () => {
+    const lest = egneMerkinger(les("crlf.txt"));
+    expect(lest).toEqual([merk("Ola Nordmann", "annet"), merk("98765432", "phone")]);
+    expect(egneMerkinger(skrivEgneMerkinger(lest))).toEqual(lest);
+  });
+});

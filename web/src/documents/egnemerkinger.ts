@@ -1,0 +1,244 @@
+// The user's own markings («Skjules alltid»): values that are always marked,
+// each with its finding type, and the file a list is exported to and read from.
+import { entityKeyFor, erFunntype, funntyper, type Funn, type Funntypeid, type Kilde } from "../detect/funn";
+
+export interface Egenmerking {
+  verdi: string;
+  type: Funntypeid;
+  lagt?: string;
+  fra?: string;
+  kilder?: string[];
+}
+
+/** The types the screens offer for an own marking. */
+export const EGNE_TYPER: readonly Funntypeid[] = Object.freeze([
+  "annet", "person", "address", "phone", "email", "date", "health", "virksomhet",
+] as Funntypeid[]);
+
+const FILFORMAT = "vuzuv-egne-merkinger";
+const IKKE_LISTE = "Filen er ikke en liste over egne merkinger fra Vuzuv.";
+const OVERSKRIFTER = new Set(["verdi", "ord", "uttrykk", "navn", "value", "word"]);
+const NORSK = "nb-NO";
+
+// Quotation marks, brackets and punctuation that a value loses at both ends.
+const KANT = "\"'«»“”‘’()[\\]{}.,;:!?–—\\-";
+const KANT_FORAN = new RegExp(`^[\\s${KANT}]+`, "u");
+const KANT_BAK = new RegExp(`[\\s${KANT}]+$`, "u");
+
+function liten(s: string): string {
+  return s.toLocaleLowerCase(NORSK);
+}
+
+export function renVerdi(tekst: string): string {
+  return tekst.replace(KANT_FORAN, "").replace(KANT_BAK, "").replace(/\s+/gu, " ");
+}
+
+function dato(d: Date): string {
+  return d.toISOString().slice(0, 10);
+}
+
+export function gjelderKilde(merking: Egenmerking, kildeId?: string): boolean {
+  if (!merking.kilder || merking.kilder.length === 0) return true;
+  return kildeId !== undefined && merking.kilder.includes(kildeId);
+}
+
+function escapeRegex(s: string): string {
+  return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}
+
+/** Every occurrence of the value: case-insensitive, any run of white space for a blank, whole words only. */
+function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
+  const ren = renVerdi(verdi);
+  if (!ren) return [];
+  const monster = ren.split(" ").map(escapeRegex).join("\\s+");
+  const re = new RegExp(`(?<![\\p{L}\\p{N}])${monster}(?![\\p{L}\\p{N}])`, "giu");
+  const ut: Array<[number, number]> = [];
+  for (const m of tekst.matchAll(re)) ut.push([m.index, m.index + m[0].length]);
+  return ut;
+}
+
+function overlapper(a: { start: number; end: number }, b: { start: number; end: number }): boolean {
+  return a.start < b.end && b.start < a.end;
+}
+
+export function brukEgneMerkinger(
+  funn: Funn[],
+  merkinger: readonly Egenmerking[],
+  tekst: string,
+  fileId: string,
+  kilde: Kilde = "liste",
+  kildeId?: string,
+): Funn[] {
+  const gjeldende = merkinger.filter((m) => gjelderKilde(m, kildeId));
+  if (gjeldende.length === 0 || !tekst) return funn;
+  const nye: Funn[] = [];
+  for (const merking of gjeldende) {
+    for (const [start, end] of finnVerdi(tekst, merking.verdi)) {
+      const plass = { start, end };
+      if (nye.some((n) => overlapper(n, plass))) continue;
+      nye.push({
+        id: `${kilde}-${fileId}-${start}`,
+        fileId,
+        type: merking.type,
+        text: tekst.slice(start, end),
+        start,
+        end,
+        confidence: 1,
+        source: kilde,
+        accepted: true,
+        entityKey: entityKeyFor(merking.type, renVerdi(merking.verdi)),
+      });
+    }
+  }
+  if (nye.length === 0) return funn;
+  const beholdt = funn.filter((f) => !nye.some((n) => overlapper(n, f)));
+  return [...beholdt, ...nye].sort((a, b) => a.start - b.start);
+}
+
+function likVerdi(a: string, b: string): boolean {
+  return liten(a) === liten(b);
+}
+
+export function leggTilEgen(
+  liste: readonly Egenmerking[],
+  verdi: string,
+  type: Funntypeid,
+  fra?: string,
+  når: Date = new Date(),
+): Egenmerking[] {
+  const ren = renVerdi(verdi);
+  if (!ren) return [...liste];
+  const gammel = liste.find((m) => likVerdi(m.verdi, ren));
+  const ny: Egenmerking = { verdi: ren, type, lagt: dato(når), fra };
+  if (fra === undefined) delete ny.fra;
+  if (gammel?.kilder) ny.kilder = gammel.kilder;
+  return [...liste.filter((m) => !likVerdi(m.verdi, ren)), ny];
+}
+
+export function settKilder(liste: readonly Egenmerking[], verdi: string, kilder?: readonly string[]): Egenmerking[] {
+  const ren = renVerdi(verdi);
+  return liste.map((m) => {
+    if (!likVerdi(m.verdi, ren)) return m;
+    const { kilder: _gamle, ...uten } = m;
+    return kilder && kilder.length > 0 ? { ...uten, kilder: [...new Set(kilder)] } : uten;
+  });
+}
+
+export function fjernEgen(liste: readonly Egenmerking[], verdi: string): Egenmerking[] {
+  const ren = renVerdi(verdi);
+  return liste.filter((m) => !likVerdi(m.verdi, ren));
+}
+
+export function byttEgen(liste: readonly Egenmerking[], gammelVerdi: string, ny: Egenmerking): Egenmerking[] {
+  const uten = fjernEgen(liste, gammelVerdi);
+  const ren = renVerdi(ny.verdi);
+  return ren ? [...uten, { ...ny, verdi: ren }] : uten;
+}
+
+export function skrivEgneMerkinger(merkinger: readonly Egenmerking[], når: Date = new Date()): string {
+  const fil = {
+    format: FILFORMAT,
+    versjon: 1,
+    laget: når.toISOString(),
+    merkinger: merkinger.map((m) => ({ verdi: m.verdi, type: m.type })),
+  };
+  return JSON.stringify(fil, null, 2) + "\n";
+}
+
+export function typeFraTekst(tekst: string): Funntypeid {
+  const t = liten(tekst.trim());
+  if (!t) return "annet";
+  if (erFunntype(t)) return t;
+  for (const [id, ft] of Object.entries(funntyper) as Array<[Funntypeid, (typeof funntyper)[Funntypeid]]>) {
+    const merke = liten(ft.label);
+    if (merke === t || liten(ft.label.split(" / ")[0]) === t || liten(ft.token) === t) return id;
+  }
+  return "annet";
+}
+
+/** One pair of surrounding double quotes goes; inside such a cell a doubled quote is one (as CSV writes it). */
+function utenAnforsel(celle: string): string {
+  const t = celle.trim();
+  return t.length >= 2 && t.startsWith('"') && t.endsWith('"') ? t.slice(1, -1).replace(/""/g, '"') : t;
+}
+
+/**
+ * A plain line split on tabs, else on ";", else on the line's last ",": a
+ * spreadsheet's CSV ("Storgata 1, Oslo;Adresse") keeps the comma in its value.
+ */
+function celler(linje: string): string[] {
+  if (linje.includes("\t")) return linje.split("\t").map(utenAnforsel);
+  if (linje.includes(";")) return linje.split(";").map(utenAnforsel);
+  const komma = linje.lastIndexOf(",");
+  return (komma >= 0 ? [linje.slice(0, komma), linje.slice(komma + 1)] : [linje]).map(utenAnforsel);
+}
+
+export function egneMerkinger(filtekst: string): Egenmerking[] {
+  const tekst = filtekst.replace(/^\uFEFF/, "").trim();
+  if (tekst.startsWith("{")) {
+    const data: unknown = JSON.parse(tekst);
+    const fil = data as { format?: unknown; merkinger?: unknown };
+    if (fil === null || typeof fil !== "object" || fil.format !== FILFORMAT || !Array.isArray(fil.merkinger)) {
+      throw new Error(IKKE_LISTE);
+    }
+    const ut: Egenmerking[] = [];
+    for (const post of fil.merkinger as Array<{ verdi?: unknown; type?: unknown }>) {
+      if (!post || typeof post.verdi !== "string") continue;
+      const verdi = renVerdi(post.verdi);
+      if (!verdi) continue;
+      ut.push({ verdi, type: typeof post.type === "string" ? typeFraTekst(post.type) : "annet" });
+    }
+    return ut;
+  }
+  const ut: Egenmerking[] = [];
+  for (const linje of tekst.split(/\r?\n/)) {
+    if (!linje.trim()) continue;
+    const c = celler(linje);
+    const verdi = renVerdi(c[0]);
+    if (!verdi) continue;
+    if (ut.length === 0 && OVERSKRIFTER.has(liten(verdi))) continue;
+    ut.push({ verdi, type: c.length > 1 ? typeFraTekst(c[c.length - 1]) : "annet" });
+  }
+  return ut;
+}
+
+export interface EgneSammenligning {
+  nye: Egenmerking[];
+  finnes: number;
+  annenType: number;
+}
+
+function forsteAvHver(merkinger: readonly Egenmerking[]): Egenmerking[] {
+  const sett = new Set<string>();
+  return merkinger.filter((m) => {
+    const k = liten(m.verdi);
+    if (sett.has(k)) return false;
+    sett.add(k);
+    return true;
+  });
+}
+
+export function sammenlignEgne(liste: readonly Egenmerking[], innkommende: readonly Egenmerking[]): EgneSammenligning {
+  const kjent = new Map(liste.map((m) => [liten(m.verdi), m] as const));
+  const ut: EgneSammenligning = { nye: [], finnes: 0, annenType: 0 };
+  for (const m of forsteAvHver(innkommende)) {
+    const der = kjent.get(liten(m.verdi));
+    if (!der) ut.nye.push(m);
+    else {
+      ut.finnes += 1;
+      if (der.type !== m.type) ut.annenType += 1;
+    }
+  }
+  return ut;
+}
+
+export function importerEgne(
+  liste: readonly Egenmerking[],
+  innkommende: readonly Egenmerking[],
+  modus: string,
+  når: Date = new Date(),
+): Egenmerking[] {
+  const merk = (m: Egenmerking): Egenmerking => ({ verdi: m.verdi, type: m.type, lagt: dato(når), fra: "import" });
+  if (modus === "erstatt") return forsteAvHver(innkommende).map(merk);
+  return [...liste, ...sammenlignEgne(liste, innkommende).nye.map(merk)];
+}
