@@ -58,6 +58,16 @@ for form in full kort; do
     cmp -s "$t/kilde/$f" "$ny/$f" || nei "tilbake $form: $f er ikke lik originalen: $(head -c 400 "$ny/$f" | od -c | head -5)"
   done
   [ -f "$ny/Vuzuv — tilbakeført.txt" ] || nei "tilbake $form: rapporten mangler"
+  # One document: restored beside the copy.
+  if [ $form = full ]; then
+    "$vuzuv" tilbake "$kopi/notat.md" --stille >"$t/dok.json" 2>"$t/dok.feil"
+    kode=$?
+    dok=$(node -e '
+      const l = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+      if (!l.ok || l.vedSiden !== true || l.tilbakeført?.filer !== 1) process.exit(1);
+      console.log(l.kopi);' "$t/dok.json") || nei "tilbake dokument: kode $kode: $(cat "$t/dok.json" "$t/dok.feil")"
+    [ -n "$dok" ] && { cmp -s "$t/kilde/notat.md" "$dok" || nei "tilbake dokument: $dok er ikke lik originalen"; }
+  fi
   # The copy itself is never changed.
   grep -q "01017012345" "$kopi/brev.txt" && nei "tilbake $form: kopien ble endret"
 done
