@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
-import { forseglHvelv, hvelvnokler } from "./hvelv";
+import { forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
 import { KODE, type Jobb } from "./konstanter";
 import { utførJobb } from "./kommandoer";
 import { endretSidenLevert, levertTreff, nyPid, prosjektId, prosjektlager, STANDARD_PID } from "./prosjektlager";

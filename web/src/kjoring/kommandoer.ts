@@ -10,7 +10,8 @@ import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert } from "../revisjon/vert";
 import { Jobbfeil, KODE, type Jobb } from "./konstanter";
 import { nyPid, prosjektId, prosjektlager, STANDARD_PID, utenSkilletegn, type Kilde, type ListetProsjekt } from "./prosjektlager";
-import { framdrift, glemHendelse, kjørRens, type Forberedt, type Via } from "./rens";
+import { framdrift, glemHendelse, kjørRens, tilbakeHendelse, type Forberedt, type Via } from "./rens";
+import { tilbakefor, Tilbakeforingsfeil } from "./tilbakeforing";
 import { vaktmappe } from "./vaktmappe";
 
 export type Svar = Record<string, unknown> & { ok: boolean; kode: number };
@@ -199,6 +200,36 @@ export async function forberedRens(jobb: Jobb, via: Via): Promise<Svar> {
   }
 }
 
+// --- Restore --------------------------------------------------------------------------------
+
+async function tilbake(jobb: Jobb, via: Via): Promise<Svar> {
+  sjekkVilkår(jobb);
+  await ventPåNøkkel();
+  const kilde = jobb.kilde ?? "";
+  const som = await kallVert("list_documents", { root: kilde }).then(
+    () => "mappe" as const,
+    () => "dokument" as const,
+  );
+  let r;
+  try {
+    r = await tilbakefor(kilde, som, { framdrift });
+  } catch (e) {
+    if (e instanceof Tilbakeforingsfeil) throw new Jobbfeil(e.message, KODE.feil);
+    throw e;
+  }
+  void prosjektId({ som, sti: kilde })
+    .catch(() => "ukjent")
+    .then((id) => skrivRevisjon(tilbakeHendelse(via, id, r.filer, r.koder, r.områder)))
+    .catch(() => undefined);
+  return {
+    ok: true,
+    kode: KODE.ok,
+    kilde,
+    ...(som === "mappe" ? { kopimappe: r.sti } : { kopi: r.sti, vedSiden: true }),
+    tilbakeført: { filer: r.filer, koder: r.koder, områder: r.områder, ikke: r.ikke.length, ukjenteKoder: r.ukjente },
+  };
+}
+
 // --- Dispatch -------------------------------------------------------------------------------
 
 function ikkeTilgjengelig(kommando: string): never {
@@ -224,6 +255,8 @@ export async function utførJobb(jobb: Jobb): Promise<Svar> {
     case "rens":
     case "skann":
       return forberedRens(jobb, via);
+    case "tilbake":
+      return tilbake(jobb, via);
     default:
       return ikkeTilgjengelig(jobb.kommando);
   }

@@ -3,7 +3,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
-import { hvelvnokler } from "./hvelv";
+import { hvelvnokler } from "../pseudonymer/hvelv";
 import { MANGLER_SKRIVER, skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 

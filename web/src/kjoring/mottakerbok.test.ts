@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { tilBase64 } from "../documents/tekstkoding";
-import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokler } from "./hvelv";
+import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
 import {
   avtrykkPerEnhet, mottakerbok, mottakerfilnavn, mottakertreff, oppdaterMottakerbok, skrivMottakerbok,
   tidligereUtlevert, lesMottakerbok, type Boktilgang,

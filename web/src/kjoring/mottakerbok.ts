@@ -5,7 +5,7 @@ import { finnFunnMedVerden, type Blokk } from "../detect/finnfunn";
 import type { Funn } from "../detect/funn";
 import { fraBase64 } from "../documents/tekstkoding";
 import { vert } from "../revisjon/vert";
-import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "./hvelv";
+import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { IDENTITETSTYPER, klasseFor, type Tidligere } from "./risiko";
 
 export interface Mottakerpost {

@@ -4,7 +4,7 @@
 // Every file is sealed as a vault before it reaches the host, which stores
 // ciphertext under a keyed fingerprint of the source.
 import { MOTOR_ID } from "./konstanter";
-import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "./hvelv";
+import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { kallVert } from "../revisjon/vert";
 
 export const STANDARD_PID = "0";

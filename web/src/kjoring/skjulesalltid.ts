@@ -3,7 +3,7 @@
 // queue so that changes apply one at a time in the order they were asked for.
 import { fjernEgen, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../documents/tekstkoding";
-import { apneHvelv, forseglHvelv, hvelvnokkel } from "./hvelv";
+import { apneHvelv, forseglHvelv, hvelvnokkel } from "../pseudonymer/hvelv";
 import { kallVert } from "../revisjon/vert";
 
 export const SKJULES_ALLTID_FIL = "skjules-alltid.liste";

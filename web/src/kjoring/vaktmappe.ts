@@ -3,7 +3,7 @@
 // ledger keeps what was delivered; a failed item is not recorded, so it is
 // tried again after a growing wait or as soon as it changes.
 import { kallVert } from "../revisjon/vert";
-import { forseglHvelv, hvelvnokkel, apneHvelv } from "./hvelv";
+import { forseglHvelv, hvelvnokkel, apneHvelv } from "../pseudonymer/hvelv";
 import { Jobbfeil, KODE, resultatlinje, somFeil, type Jobb, type Resultat } from "./konstanter";
 import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./kommandoer";
 import { vaktId } from "./prosjektlager";

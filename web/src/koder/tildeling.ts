@@ -317,16 +317,14 @@ export function skrivKoder(tekst: string, funn: Funn[], kart: Kodekart): string 
 const BASE64_RUN = /(?<![A-Za-z0-9+/=])[A-Za-z0-9+/]{16,}={0,2}(?![A-Za-z0-9+/=])/g;
 const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
 
-export function byttForekomster(
-  tekst: string,
-  liste: Sokeliste,
-  kart: Kodekart,
-  filId?: string,
-  valg?: Forekomstvalg,
-): string {
-  let ut = settInnKoder(tekst, finnForekomster(tekst, liste, kart, filId, valg));
-  if (!/[A-Za-z0-9+/]{16}/.test(ut)) return ut;
-  ut = ut.replace(BASE64_RUN, (run) => {
+/**
+ * Each Base64 run that decodes to UTF-8 text is given to `bytt`; a changed
+ * text is encoded again in its place. Coding and restore share this, so both
+ * see the same runs.
+ */
+export function iBase64Runer(tekst: string, bytt: (klar: string) => string | null): string {
+  if (!/[A-Za-z0-9+/]{16}/.test(tekst)) return tekst;
+  return tekst.replace(BASE64_RUN, (run) => {
     if (run.length % 4 !== 0 || /^[0-9A-Fa-f]+$/.test(run)) return run;
     let klar: string;
     try {
@@ -336,10 +334,22 @@ export function byttForekomster(
     } catch {
       return run;
     }
-    const spenn = finnForekomster(klar, liste, kart, filId);
-    if (spenn.length === 0) return run;
-    return tilBase64(new TextEncoder().encode(settInnKoder(klar, spenn)));
+    const ny = bytt(klar);
+    return ny === null || ny === klar ? run : tilBase64(new TextEncoder().encode(ny));
   });
-  return ut;
+}
+
+export function byttForekomster(
+  tekst: string,
+  liste: Sokeliste,
+  kart: Kodekart,
+  filId?: string,
+  valg?: Forekomstvalg,
+): string {
+  const ut = settInnKoder(tekst, finnForekomster(tekst, liste, kart, filId, valg));
+  return iBase64Runer(ut, (klar) => {
+    const spenn = finnForekomster(klar, liste, kart, filId);
+    return spenn.length === 0 ? null : settInnKoder(klar, spenn);
+  });
 }
 

@@ -7,6 +7,7 @@ import { avledKode, fraBase32, nokkelIdFra, tilBase32, tokenFor } from "../koder
 import { kallVert } from "../revisjon/vert";
 import type { Funntypeid } from "../detect/funn";
 import { sivApne, sivForsegle, sivNokler, type SivNokler } from "./krypto";
+import { fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
 
 export const FEIL_NOKKELLENGDE = "Pseudonymnøkkelen har feil lengde.";
 
@@ -237,21 +238,31 @@ export async function nummerbokKoder(): Promise<Nummerbokkoder> {
   return { id: svar.id, kode: (type, verdi) => avledKode(nokkel, type, verdi, 10) };
 }
 
-/** The 24-word form's converters; they live with the word list. */
+/** The 24-word form's converters; tests may pass their own. */
 export type TilOrd = (nokkel: Uint8Array) => string[] | string;
 export type FraOrd = (ord: string | string[]) => Uint8Array;
 
-export async function gjenopprettingsord(tilOrd: TilOrd, ansvarligPassfrase?: string | null): Promise<string[] | string> {
+export async function gjenopprettingsord(
+  tilOrd: TilOrd = tilGjenopprettingsord,
+  ansvarligPassfrase?: string | null,
+): Promise<string[] | string> {
   const b64 = await kall<string>("pseudonym_ord", {
     ansvarligPassfrase: ansvarligPassfrase ? ansvarligPassfrase : null,
   });
   return tilOrd(fraBase64(b64));
 }
 
+export async function nokkelFraOrd(ord: string | string[]): Promise<{ nokkel: string; id: string; sammeSomNå: boolean }>;
 export async function nokkelFraOrd(
   fraOrd: FraOrd,
   ord: string | string[],
+): Promise<{ nokkel: string; id: string; sammeSomNå: boolean }>;
+export async function nokkelFraOrd(
+  forsteArg: FraOrd | string | string[],
+  andreArg?: string | string[],
 ): Promise<{ nokkel: string; id: string; sammeSomNå: boolean }> {
+  const fraOrd = typeof forsteArg === "function" ? forsteArg : fraGjenopprettingsord;
+  const ord = typeof forsteArg === "function" ? (andreArg ?? []) : forsteArg;
   const nokkel = tilBase64(fraOrd(ord));
   const { id } = await pseudonymnokler(nokkel);
   let sammeSomNå = false;

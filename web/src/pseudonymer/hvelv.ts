@@ -41,19 +41,47 @@ export async function forseglHvelv(n: Hvelvnokler, verdi: unknown): Promise<stri
   return `${HVELV_MAGI}\n${tilBase64(nonce)}\n${tilBase64(chiffer)}\n`;
 }
 
+/** Why a vault did not open: nothing there, not a sound vault text, or sealed with another key (or altered). */
+export type Hvelvfeil = "mangler" | "skadet" | "annenNokkel";
+
+export type Hvelvapning = { apnet: true; verdi: unknown } | { apnet: false; feil: Hvelvfeil };
+
+/**
+ * Opens a vault and says why when it could not: an owner that must not
+ * overwrite what it failed to open tells a sealed null from a failure here.
+ */
+export async function apneHvelvMedGrunn(n: Hvelvnokler, tekst: string | null | undefined): Promise<Hvelvapning> {
+  if (tekst === null || tekst === undefined || tekst === "") return { apnet: false, feil: "mangler" };
+  if (!tekst.startsWith(HVELV_MAGI + "\n")) return { apnet: false, feil: "skadet" };
+  const deler = tekst.split("\n");
+  if (!deler[1] || !deler[2]) return { apnet: false, feil: "skadet" };
+  let nonce: Uint8Array<ArrayBuffer>;
+  let chiffer: Uint8Array<ArrayBuffer>;
+  try {
+    nonce = Uint8Array.from(fraBase64(deler[1]));
+    chiffer = Uint8Array.from(fraBase64(deler[2]));
+  } catch {
+    return { apnet: false, feil: "skadet" };
+  }
+  if (nonce.length !== 12 || chiffer.length < 16) return { apnet: false, feil: "skadet" };
+  let klar: ArrayBuffer;
+  try {
+    // GCM cannot tell another key from an altered ciphertext: both fail the tag.
+    klar = await crypto.subtle.decrypt({ name: "AES-GCM", iv: nonce }, n.krypto, chiffer);
+  } catch {
+    return { apnet: false, feil: "annenNokkel" };
+  }
+  try {
+    return { apnet: true, verdi: JSON.parse(new TextDecoder("utf-8").decode(klar)) };
+  } catch {
+    return { apnet: false, feil: "skadet" };
+  }
+}
+
 /** The sealed value, or null when the text is no vault, is damaged or was sealed with another key. */
 export async function apneHvelv(n: Hvelvnokler, tekst: string): Promise<unknown> {
-  if (!tekst.startsWith(HVELV_MAGI + "\n")) return null;
-  const deler = tekst.split("\n");
-  if (!deler[1] || !deler[2]) return null;
-  try {
-    const nonce = Uint8Array.from(fraBase64(deler[1]));
-    const chiffer = Uint8Array.from(fraBase64(deler[2]));
-    const klar = await crypto.subtle.decrypt({ name: "AES-GCM", iv: nonce }, n.krypto, chiffer);
-    return JSON.parse(new TextDecoder("utf-8").decode(klar));
-  } catch {
-    return null;
-  }
+  const r = await apneHvelvMedGrunn(n, tekst);
+  return r.apnet ? r.verdi : null;
 }
 
 export async function avtrykkFor(n: Hvelvnokler, tekst: string): Promise<string> {
