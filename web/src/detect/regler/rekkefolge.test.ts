@@ -27,7 +27,7 @@ const TABELL: [number, string, string, "r" | "d"][] = [
 // The sensitive terms belong to the health passes.
 const APNE = new Set([64]);
 const IKKE_BYGGET = new Set<number>([
-  37, 38, 39, 40, 56, 57, 58, 59,
+  56, 57, 58, 59,
 ]);
 
 describe("rekkefølgen av reglene", () => {
