@@ -3,7 +3,7 @@
 export { finnFunn, finnFunnMedVerden, heleMappenFunn, slaSammenFunn, ferdigeFunn, erVirksomhetsnavn, STIFIL } from "./finnfunn";
 export type { Blokk, Celle, Rad, Verden, Detektoroppsett } from "./finnfunn";
 export { standardoppsett, leksikonoppslag } from "./oppsett";
-export { regelFunn } from "./regler";
+export { regelFunn, koderIText } from "./regler";
 export * from "./ordtester";
 export * from "./kontekstsjekker";
 export {

@@ -10,6 +10,7 @@ export type { Regel, Regelkontekst, Regelpost } from "./regler/ramme";
 export { leggFunn } from "./regler/ramme";
 export { iKidSammenheng } from "./regler/identer";
 export { erKortVerdi } from "./regler/saker";
+export { koderIText } from "./regler/hemmeligheter";
 export { regelrekkefolge } from "./regler/rekkefolge";
 
 export const regelnumre = (): number[] => regelrekkefolge.map((r) => r.nr);

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
+import { regelFunn } from "../regler";
 
 const funn = (t: string) => finnFunn(t, "f").filter((f) => f.type === "address" || f.type === "postnr").map((f) => `${f.type}:${f.text}`);
 
@@ -18,11 +19,43 @@ describe("adresser og postnumre", () => {
     ["Postboks 1234 Oslo", []], ["Postboks 123, 0102 Oslo", ["postnr:0102 Oslo"]],
     ["Kari bor på Nesoddtangen", ["address:Nesoddtangen"]],
     ["Han bor på Sykehjemmet", []],
+    ["Min nye adresse er Postboks 412 Hamar", ["address:Postboks 412 Hamar"]],
+    ["Ny adresse: postboks 77", ["address:postboks 77"]],
+    ["Postadresse fra 1. mai: Postboks 9", ["address:Postboks 9"]],
+    ["Nordlys AS har fått ny adresse: Postboks 412", []],
+    ["Hamar kommune har ny postadresse: Postboks 12", []],
+    ["Kari har fått ny adresse: Postboks 412", ["address:Postboks 412"]],
+    ["Hun flyttet til Leil. H0304 i fjor", ["address:H0304"]],
+    ["Bolignr: U0102", ["address:U0102"]],
+    ["He lives at 221B Baker Street, London NW1 6XE now", ["address:221B Baker Street, London NW1 6XE"]],
+    ["Office: 350 Fifth Avenue, New York", ["address:350 Fifth Avenue, New York"]],
+    ["Sie wohnt in Hauptstraße 5, 10115 Berlin", ["address:Hauptstraße 5, 10115 Berlin"]],
+    ["Adres: ul. Marszałkowska 10/12, 00-590 Warszawa", ["address:ul. Marszałkowska 10/12, 00-590 Warszawa"]],
+    ["Eiendom Gnr. 12 Bnr. 34 - Haugveien 5", ["address:Haugveien 5"]],
+    ["Gnr/Bnr 12/34, Nedre Berg 7", ["address:Nedre Berg 7"]],
+    ["Gnr. 12 Bnr. 34 – side 5", []],
+    ["Gnr. 12 Bnr. 34 – Mai 5", []],
+    ["Gnr. 12 Bnr. 34, Hamar kommune 3", []],
   ])("%j", (tekst, ventet) => expect(funn(tekst)).toEqual(ventet));
 
   it("en gate oppkalt etter en person beholdes fra navnets slutt", () => {
     const ut = finnFunn("Adressen er Henrik Ibsens gate 5", "f").map((f) => `${f.type}:${f.text}`);
     expect(ut).toContain("address:Henrik Ibsens gate 5");
     expect(ut.some((x) => x.startsWith("person:"))).toBe(false);
+  });
+
+  it("en amerikansk adresse tar med delstat og postnummer", () => {
+    const ut = regelFunn("Office: 350 Fifth Avenue, New York, NY 10118").filter((f) => f.type === "address").map((f) => f.text);
+    expect(ut).toEqual(["350 Fifth Avenue, New York, NY 10118"]);
+  });
+
+  it.each([
+    ["store bokstaver", "AAAA BBBB CCCC 12, ".repeat(60_000)],
+    ["gårdsnummer uten gate", "Gnr 1 Bnr 2 - ".repeat(60_000)],
+    ["ny adresse uten postboks", "Ny adresse: ".repeat(60_000) + "Postboks 1"],
+  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
+    const t0 = performance.now();
+    regelFunn(tekst);
+    expect(performance.now() - t0).toBeLessThan(8000);
   });
 });

@@ -1,8 +1,9 @@
 // Street addresses with house numbers, flat codes and postcodes; postcode and
 // place; lives at. A company's own address on its name's line is left alone.
-import { erFornavn, erVanligOrd } from "../leksikon";
+import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erOrdbokord } from "../ordbok";
-import { erProduktnavnFrase } from "../ordtester";
+import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLER, PREPOSISJONER, RETNINGSORD } from "../ordtester";
+import { erVirksomhetsnavn } from "../finnfunn";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { leggFunn, re, type Regel, type Regelpost } from "./ramme";
 
@@ -96,9 +97,103 @@ const regel74: Regel = (k) => {
   }
 };
 
+// --- PO boxes, flat numbers, foreign addresses, farm numbers ------------------------------
+
+const POSTBOKS_NY = re(
+  "(?<![\\p{L}\\p{N}])(?:[Pp]ostadresse|(?:[Nn]y|[Mm]in nye|[Mm]i nye)[ \\u00a0]+(?:post)?adresse)(?:[ \\u00a0]+er|[ \\u00a0]*:|[ \\u00a0]+fra[^:\\n]{1,40}:)?[ \\u00a0]*" +
+    `((?:Postboks|postboks|POSTBOKS)[ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+(?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]*)?)(?![\\p{L}\\p{N}])`,
+  "gud",
+);
+const HAR_NY_ADRESSE = /(?:^|[.!?][ \t\u00a0]+)((?:[\p{L}\p{N}&.'-]+[ \t\u00a0]+){1,4}?)(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?(?:ny[ \t\u00a0]+)?(?:post)?adresse/giu;
+const VERNET_ADRESSE = /(?<![\p{L}])(?:krisesenter|incestsenter|skjermet|sperret|hemmelig|fortrolig)/iu;
+const ORGANISASJON = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|DA|SA|BA|NUF|KF|IKS|HF|NAV|sykehus|firma|bedrift|\p{L}*(?:etat|kommune|advokat|kontor|klinikk|senter))(?![\p{L}\p{N}])/iu;
+
+/** The line before the box says that an organisation has (got) a new address. */
+function organisasjonHarAdresse(tekst: string, boks: number): boolean {
+  const linjestart = Math.max(tekst.lastIndexOf("\n", boks - 1) + 1, boks - 401);
+  for (const m of tekst.slice(linjestart, boks).matchAll(HAR_NY_ADRESSE)) {
+    const ord = m[1].trim().split(/[ \t\u00a0]+/u);
+    if (ord.some((o) => o.toLowerCase() === "i" || PREPOSISJONER.has(o.toLowerCase())) || VERNET_ADRESSE.test(m[1])) continue;
+    if (ORGANISASJON.test(m[1])) return true;
+  }
+  return false;
+}
+
+const regel37: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!/postboks/iu.test(t)) return;
+  for (const m of t.matchAll(POSTBOKS_NY)) {
+    const [s, e] = m.indices![1];
+    if (paFirmalinje(t, s) || organisasjonHarAdresse(t, s)) continue;
+    leggFunn(k, k.raa, "address", s, e, 0.82);
+  }
+};
+
+const LEILIGHETSNR = re("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
+const regel38: Regel = (k) => {
+  for (const m of k.raa.tekst.matchAll(LEILIGHETSNR)) {
+    const [s, e] = m.indices![1];
+    leggFunn(k, k.raa, "address", s, e, 0.85);
+  }
+};
+
+const STOR = "\\p{Lu}[\\p{L}'-]*(?![\\p{L}\\p{N}])";
+const ENGELSK = re(
+  `(?<![\\p{L}\\p{N}])\\d{1,5}[A-Za-z]?[ \\u00a0]+(?:${STOR}[ \\u00a0]+){1,3}(?:Street|Road|Avenue|Lane|Drive|Crescent|Close|Court|Place|Terrace|Gardens|Square|Boulevard|Way|Grove)(?![\\p{L}\\p{N}])` +
+    `(?:,[ \\u00a0]*${STOR}(?:[ \\u00a0]+${STOR})?)?(?:,?[ \\u00a0]+(?:[A-Z]{1,2}\\d[A-Z0-9]?[ \\u00a0]?\\d[A-Z]{2}|[A-Z]{2}[ \\u00a0]+\\d{5})(?![\\p{L}\\p{N}]))?`,
+);
+const KONTINENTAL = re(
+  "(?<![\\p{L}\\p{N}])(?:ul\\.[ \\u00a0]*)?(?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}\\d{1,4}[A-Za-z]?(?:/\\d+)?,[ \\u00a0]*(?:\\d{5}|\\d{2}-\\d{3}|\\d{3} \\d{2})[ \\u00a0]+\\p{Lu}[\\p{L}-]+",
+);
+const regel39: Regel = (k) => {
+  const t = k.raa.tekst;
+  for (const m of t.matchAll(ENGELSK)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
+  for (const m of t.matchAll(KONTINENTAL)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
+};
+
+const TILLEGG = "(?:[ \\u00a0]*[,/]?[ \\u00a0]*(?:(?:Fnr|Snr|Festenr|Seksjonsnr)\\.?[ \\u00a0]*|/[ \\u00a0]*)\\d{1,5}){0,2}";
+const GNR_BNR =
+  `(?:(?:Gnr|G\\.[ \\u00a0]?nr|Gårdsnr|Gårdsnummer)\\.?[ \\u00a0]*\\d{1,4}[ \\u00a0]*[,/]?[ \\u00a0]*(?:Bnr|B\\.[ \\u00a0]?nr|Bruksnr|Bruksnummer)\\.?[ \\u00a0]*\\d{1,5}` +
+  `|Gnr[ \\u00a0]*/[ \\u00a0]*Bnr\\.?[ \\u00a0]*:?[ \\u00a0]*\\d{1,4}[ \\u00a0]*/[ \\u00a0]*\\d{1,5})${TILLEGG}`;
+const SMÅORD_I_GATE = [...PREPOSISJONER, ...PARTIKLER, ...RETNINGSORD, "i", "gate", "gata", "gaten", "vei", "veien", "veg", "vegen", "allé", "alle", "plass", "torg", "terrasse"];
+const GATEORD_40 = `(?:\\p{Lu}[\\p{L}'.-]*|(?:${SMÅORD_I_GATE.join("|")})(?![\\p{L}\\p{N}]))`;
+const GÅRD_OG_GATE = re(
+  `(?<![\\p{L}\\p{N}])${GNR_BNR}[ \\u00a0]*[-–—,][ \\u00a0]*((?:${GATEORD_40}[ \\u00a0]+){1,4}\\d{1,3}[A-Za-z]?)(?![\\p{L}\\p{N}])`,
+  "giud",
+);
+const IKKE_GATE_FØRST = new Set(
+  ("ukjent flyttet utflyttet sluttet utvandret død avdød ikke mangler se sperret hemmelig skjermet adressesperre uke år versjon " +
+    "side del sak punkt kap kapittel paragraf bilag vedlegg vedtak fase trinn rom etasje nr nummer tomt tomten felt område hus bygg bygning " +
+    "blokk seksjon bolig leilighet parsell mål ark tegning alternativ").split(" "),
+);
+
+/** The street part names no street: a status, a document word, a month, a label, an organisation or common words. */
+function ikkeGateledd(gate: string): boolean {
+  const ord = gate.split(/[ \u00a0]+/u);
+  const første = ord[0].replace(/\.$/, "").toLowerCase();
+  if (IKKE_GATE_FØRST.has(første) || MANEDSNAVN.has(første) || erEtikettord(første)) return true;
+  if (erVirksomhetsnavn(gate)) return true;
+  return ord.length >= 2 && ord.every((o) => erVanligKodeord(o) || erVanligOrd(o) || erSted(o));
+}
+
+const regel40: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!/Gnr|GNR|gnr|gNR/.test(t)) return;
+  for (const m of t.matchAll(GÅRD_OG_GATE)) {
+    const [s, e] = m.indices![1];
+    const gate = m[1].replace(/[ \u00a0]+\d{1,3}[A-Za-z]?$/u, "");
+    if (ikkeGateledd(gate)) continue;
+    leggFunn(k, k.raa, "address", s, e, 0.8);
+  }
+};
+
 export const adresseregler: readonly Regelpost[] = [
   { nr: 35, navn: "gateadresse", typer: ["address"], tillit: [0.9], visning: "raa", finn: regel35 },
   { nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel36 },
+  { nr: 37, navn: "postboks som ny adresse", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel37 },
+  { nr: 38, navn: "leilighetsnummer", typer: ["address"], tillit: [0.85], visning: "raa", finn: regel38 },
+  { nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel39 },
+  { nr: 40, navn: "gårds- og bruksnummer foran en gate", typer: ["address"], tillit: [0.8], visning: "raa", finn: regel40 },
   { nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", finn: regel41 },
   { nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", finn: regel74 },
 ];

@@ -44,4 +44,12 @@ describe("personnavn", () => {
     expect(dato?.text).toBe(ventet);
     if (dato) expect(dato).toMatchObject({ confidence: 0.72, fødselsdato: true });
   });
+
+  it("navn med «og» koster det samme per treff i en lang tekst", () => {
+    const tekst = "Kari og Ola Nordmann kom. ".repeat(40_000);
+    const t0 = performance.now();
+    const ut = regelFunn(tekst).filter((f) => f.type === "person");
+    expect(ut.length).toBeGreaterThan(0);
+    expect(performance.now() - t0).toBeLessThan(8000);
+  });
 });

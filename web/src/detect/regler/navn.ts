@@ -266,7 +266,8 @@ const regel67: Regel = (k) => {
   }
   for (const m of t.matchAll(OG_NAVN)) {
     const [s, e] = m.indices![1];
-    const andre = t.slice(s).split(/\s+/)[2];
+    // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
+    const andre = m[0].split(/\s+/)[2];
     if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
   }
   for (const m of t.matchAll(AVSLUTNING_LINJE)) {

@@ -26,9 +26,7 @@ const TABELL: [number, string, string, "r" | "d"][] = [
 ];
 // The sensitive terms belong to the health passes.
 const APNE = new Set([64]);
-const IKKE_BYGGET = new Set<number>([
-  37, 38, 39, 40, 44, 48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 62,
-]);
+const IKKE_BYGGET = new Set<number>([]);
 
 describe("rekkefølgen av reglene", () => {
   it("har hvert nummer én gang, stigende, uten 30", () => {

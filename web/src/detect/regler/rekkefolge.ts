@@ -7,5 +7,6 @@ import { sakregler } from "./saker";
 import { navneregler } from "./navn";
 import { telefonregler } from "./telefon";
 import { adresseregler } from "./adresser";
+import { hemmelighetsregler } from "./hemmeligheter";
 
-export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler].sort((a, b) => a.nr - b.nr);
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler, ...hemmelighetsregler].sort((a, b) => a.nr - b.nr);

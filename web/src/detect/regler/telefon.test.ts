@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
+import { regelFunn } from "../regler";
 import { lagFnr, tilfeldig } from "../provetall";
 
 const telefoner = (t: string) => finnFunn(t, "f").filter((f) => f.type === "phone").map((f) => f.text);
@@ -23,5 +24,29 @@ describe("telefonnumre", () => {
     ["Ring +46 70 123 45 67", ["+46 70 123 45 67"]],
     ["Nummer (+289) 123 4567", []],
     ["Nummer (+44) 20 7946 0958", ["(+44) 20 7946 0958"]],
+    ["Call +1 (415) 555-0132 today", ["+1 (415) 555-0132"]],
+    ["Toll free 1-800-555-0199", ["1-800-555-0199"]],
+    ["Office (212) 555-0147", ["(212) 555-0147"]],
+    ["Direct 415-555-0132 ext. 204", ["415-555-0132 ext. 204"]],
+    ["Sak 415-555-0132 er lukket", []],
+    ["Tlf.: 022-33 44 55", ["022-33 44 55"]],
+    ["Faks 02-123 45 67", ["02-123 45 67"]],
+    ["Ordrenummer 022-33 44 55", []],
+    ["Mobil: 4155550132", ["4155550132"]],
+    ["Referanse 4155550132", []],
+    ["Ring meg på 0731234567", ["0731234567"]],
+    ["Tlf 212-555-0147", ["212-555-0147"]],
+    ["Kundeservice 073-123 45 67", ["073-123 45 67"]],
+    ["Faktura nr 073-123 45 67", []],
   ])("%j", (tekst, ventet) => expect(telefoner(tekst)).toEqual(ventet));
+
+  it.each([
+    ["lange sifferrekker", "tlf " + "1".repeat(2_000_000)],
+    ["mange merkelapper", "tlf 12 ".repeat(200_000)],
+    ["mange servicenumre", "073-".repeat(300_000)],
+  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
+    const t0 = performance.now();
+    regelFunn(tekst);
+    expect(performance.now() - t0).toBeLessThan(8000);
+  });
 });

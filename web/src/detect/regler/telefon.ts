@@ -101,7 +101,55 @@ const regel27: Regel = (k) => {
   }
 };
 
+const NORDAMERIKANSK = re(
+  "(?<![\\d)+])(?:\\+1[ .\\-]?(?:\\(\\d{3}\\)|\\d{3})[ .\\-]?\\d{3}[ .\\-]?\\d{4}|1-\\d{3}-\\d{3}-\\d{4}|\\(\\d{3}\\) ?\\d{3}-\\d{4})(?!\\d)",
+);
+const regel56: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!/\+1|1-\d|\(\d{3}\)/.test(t)) return;
+  for (const m of t.matchAll(NORDAMERIKANSK)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
+};
+
+const MED_INTERNNUMMER = re("(?<!\\d)[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}[ ]?(?:ext\\.?|x)[ ]?\\d{1,6}(?!\\d)", "giu");
+const regel57: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!/ext|x/iu.test(t)) return;
+  for (const m of t.matchAll(MED_INTERNNUMMER)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
+};
+
+const TELEFONMERKE =
+  "(?:tlf|tel|tfn|telefonnummer|telefonnr|telefon|mobiltelefon|mobilnummer|mobilnr|mobil|mob|cellphone|cell|phone|mobile|office|work|home|ringer|ringe|ring|call me|call us|call|faks|fax)";
+const MERKE_FORAN = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
+const MERKE_I_TEKST = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}(?![\\p{L}])`, "iu");
+const BAK_MERKE = re(
+  "(?<![\\d+])(?<!%[0-9A-Fa-f]?)(?:[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}|0\\d{1,3}-\\d{2,3}(?:[ -]\\d{2,3}){1,3}|07[02369](?:[ -]?\\d){7}|\\(\\d{3}\\) ?\\d{3} ?\\d{4}|\\d{10})(?!\\d)",
+);
+const regel58: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!MERKE_I_TEKST.test(t)) return;
+  for (const m of t.matchAll(BAK_MERKE)) {
+    const sifre = m[0].replace(/\D/g, "").length;
+    if (sifre < 8 || sifre > 11) continue;
+    if (!MERKE_FORAN.test(t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
+    leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
+  }
+};
+
+const SERVICENUMMER = re("(?<![\\d-])07[02369]-\\d{3} ?\\d{2} ?\\d{2}(?!\\d)");
+const regel59: Regel = (k) => {
+  const t = k.raa.tekst;
+  if (!/07[02369]-/.test(t)) return;
+  for (const m of t.matchAll(SERVICENUMMER)) {
+    if (ikkeTelefonSammenheng(t, m.index, m[0])) continue;
+    leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
+  }
+};
+
 export const telefonregler: readonly Regelpost[] = [
   { nr: 27, navn: "utenlandsk telefon med landskode", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel27 },
   { nr: 34, navn: "norske telefonnumre", typer: ["phone"], tillit: [0.86], visning: "dekodet", finn: regel34 },
+  { nr: 56, navn: "nordamerikanske numre", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel56 },
+  { nr: 57, navn: "nummer med internnummer", typer: ["phone"], tillit: [0.86], visning: "raa", finn: regel57 },
+  { nr: 58, navn: "numre bak en telefonmerkelapp", typer: ["phone"], tillit: [0.86], visning: "raa", finn: regel58 },
+  { nr: 59, navn: "servicenumre 07x", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel59 },
 ];

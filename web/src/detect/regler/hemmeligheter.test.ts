@@ -1,0 +1,106 @@
+import { describe, expect, it } from "vitest";
+import { finnFunn } from "../finnfunn";
+import { regelFunn } from "../regler";
+import { koderIText } from "./hemmeligheter";
+
+const merke = (f: { type: string; text: string; bakMerkelapp?: true }) => `${f.type}:${f.text}${f.bakMerkelapp ? " (svak)" : ""}`;
+const hemmelig = (t: string) => regelFunn(t).filter((f) => f.type === "secret" || f.type === "idnr").map(merke);
+// Where several rules find one value, the pipeline keeps one finding.
+const iKjeden = (t: string) => finnFunn(t, "f").filter((f) => f.type === "secret" || f.type === "idnr").map(merke);
+
+describe("koder til dører, bokser og alarmer", () => {
+  it.each([
+    ["Koden til ytterdøra er 4821.", ["secret:4821"]],
+    ["Portkode: 4821", ["secret:4821"]],
+    ["Dørkoden: 4821 gjelder fra mandag", ["secret:4821"]],
+    ["Rabattkode: 4821", []],
+    ["Bruk koden 4821 i nettbutikken.", []],
+    ["Alarmkoden er 1234", ["secret:1234 (svak)"]],
+    ["Dørkode: 0000", ["secret:0000 (svak)"]],
+    ["Garasjekode 2020", ["secret:2020 (svak)"]],
+    ["Koden er 4821", []],
+    ["Koden til døra er 4821", ["secret:4821"]],
+    ["4821 er den nye portkoden", ["secret:4821"]],
+    ["Ved døra: tast 4821 og trykk på bjella", ["secret:4821"]],
+    ["Tast 4821 for å betale", []],
+    ["Hoveddøren åpnes med 4821#", ["secret:4821"]],
+    ["Kodene: port 4821, bod: 7315", ["secret:4821", "secret:7315"]],
+    ["PIN-kode: 4821", ["secret:4821"]],
+    ["Standard PIN-kode er 4821 ved levering.", []],
+    ["Dørkode: 4821 5", []],
+    ["Portkode: 12.500 kr", []],
+  ])("%j", (tekst, ventet) => expect(hemmelig(tekst)).toEqual(ventet));
+
+  it("en naken kode uten låsord finnes bare når den strenge formen ber om det", () => {
+    expect(koderIText("Koden er 4821")).toEqual([]);
+    expect(koderIText("Koden er 4821", true).map(merke)).toEqual(["secret:4821"]);
+  });
+
+  it.each([
+    ["Nøkkelboks hos Kari: 4821", ["person:Kari", "secret:4821"]],
+    ["Koden til nøkkelboksen er 4821", ["secret:4821"]],
+    ["Nøkkelboks hos Kari: 4821, rabatt gis ikke", ["person:Kari"]],
+  ])("nøkkelboks %j", (tekst, ventet) => {
+    const ut = regelFunn(tekst).filter((f) => f.type === "secret" || f.type === "person").map(merke);
+    expect([...new Set(ut)]).toEqual(ventet);
+  });
+});
+
+describe("passord, nøkler og tokener", () => {
+  it.each([
+    ["Passord: Sommer2024!", ["secret:Sommer2024!"]],
+    ["Passordet er sommersol", []],
+    ["Passordet er sol4ever.", ["secret:sol4ever"]],
+    ["Wifi-passord: «Fjord!Hytta9»", ["secret:Fjord!Hytta9"]],
+    ["Passordet må ha minst 12 tegn", []],
+    ["Passord: abcd1234 tegn", []],
+    ["Standardpassordet er admin123", []],
+    ["Et dårlig passord er f.eks. Passord1", []],
+    ["Nytt passord: 84736251", ["secret:84736251"]],
+    ["Nytt passord er 84736251", ["secret:84736251 (svak)"]],
+    ["Passord 84736251 er sendt", []],
+    ["passord 1-2", []],
+    ["Jeg har endret passordet til Hemmelig77.", ["secret:Hemmelig77"]],
+    ["The wifi password is Fjord2024", ["secret:Fjord2024"]],
+    ["api_key = 8f3a9c2d7e1b", ["secret:8f3a9c2d7e1b"]],
+    ["Authorization: Bearer abcdEFGH12345678ijkl", ["secret:abcdEFGH12345678ijkl"]],
+    ["Nøkkelen ghp_A1b2C3d4E5f6G7h8I9j0 ligger i fila", ["secret:ghp_A1b2C3d4E5f6G7h8I9j0"]],
+    ["Token: eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl", ["secret:eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl"]],
+    ["Koble til postgres://ola:Hemmelig1@db.example.no:5432/app i dag", ["secret:postgres://ola:Hemmelig1@db.example.no:5432/app"]],
+    ["Se https://example.no/side", []],
+  ])("%j", (tekst, ventet) => expect(iKjeden(tekst)).toEqual(ventet));
+});
+
+describe("brukernavn", () => {
+  it.each([
+    ["Brukernavn: ola.nordmann", ["idnr:ola.nordmann"]],
+    ["Brukernavn: olanordmann", []],
+    ["Login: ola.nordmann@firma.no", []],
+    ["Brukernavn: admin", []],
+    ["Instagram: @kari_fjell99", ["idnr:kari_fjell99"]],
+    ["Bruker ola.n logget inn", []],
+    ["Bruker ola.n og passord står i fila", ["idnr:ola.n"]],
+    ["Brukernavn/passord: kari.n / Fjell2024", ["idnr:kari.n", "secret:Fjell2024"]],
+    ["Brukernavn/passord: admin / Fjell2024", ["secret:Fjell2024"]],
+    ["user: kari pass: Hytta#9", ["secret:Hytta#9"]],
+  ])("%j", (tekst, ventet) => expect(iKjeden(tekst)).toEqual(ventet));
+});
+
+describe("hemmeligheter gjennom hele kjeden", () => {
+  it("en kode og et passord i et brev blir funn av typen hemmelighet", () => {
+    const ut = finnFunn("Hei!\nPortkoden er 4821 og wifi-passordet er Fjord!2024.\nHilsen Kari", "f");
+    expect(ut.filter((f) => f.type === "secret").map((f) => f.text)).toEqual(["4821", "Fjord!2024"]);
+  });
+
+  it.each([
+    ["lang linje uten mellomrom", "a".repeat(2_000_000)],
+    ["mange merkelapper", "passord til aaaa ".repeat(100_000)],
+    ["mange koder", "kode 1234 ".repeat(100_000)],
+    ["nøkkelprefikser i ett", "sk_live_".repeat(200_000)],
+    ["skjemaer uten adresse", "a://".repeat(400_000)],
+  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
+    const t0 = performance.now();
+    regelFunn(tekst);
+    expect(performance.now() - t0).toBeLessThan(8000);
+  });
+});
