@@ -61,7 +61,7 @@ describe("hentTekst", () => {
   });
 
   it("fails through the read-error road for kinds whose reader is missing", async () => {
-    for (const ext of ["docx", "xlsm", "potx", "xls", "pdf", "eml", "msg", "rtf"]) {
+    for (const ext of ["docx", "xlsm", "potx", "xls", "pdf"]) {
       const bytes = utf8("PK\u0003\u0004");
       const feil = await hentTekst({ ext }, bytes).catch((e: unknown) => e);
       expect(feil).toBeInstanceOf(LeserMangler);

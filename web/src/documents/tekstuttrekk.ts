@@ -3,6 +3,7 @@
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
+import { lesEpostfil, lesRtfFil } from "./epostleser";
 
 /** One listed document, as the host's `list_documents` answers it. */
 export interface Dokumentoppforing {
@@ -90,8 +91,8 @@ const mangler: Leser = (_b, ext) => {
  * not in this version throws `LeserMangler`; each reader takes its slot here.
  */
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
-  epost: mangler,
-  rtf: mangler,
+  epost: (bytes, ext) => lesEpostfil(bytes, ext),
+  rtf: (bytes) => lesRtfFil(bytes),
   word: mangler,
   arbeidsbok: mangler,
   xls: mangler,
@@ -363,6 +364,9 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     return `kunne ikke åpnes (${melding})`;
   }
   if (bytes.length === 0) return "tom fil (0 byte)";
+  // The unpacker refuses parts that inflate past its limit.
+  const utpakket = /for stor når den pakkes ut \([^)]*\)/.exec(melding);
+  if (utpakket) return utpakket[0];
   const art = officeArt(ext);
   if (begynner(bytes, CFB)) {
     const hode = new TextDecoder("utf-16le").decode(bytes.subarray(0, 65536));

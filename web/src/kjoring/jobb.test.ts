@@ -29,17 +29,17 @@ describe("hentJobb and kjørJobb", () => {
     expect(await hentJobb()).toBeNull();
   });
 
-  it("ends a job with no runner as a Norwegian failure with code 1", async () => {
-    const jobb = { kommando: "rens", kilde: "/a" } as Jobb;
+  it("ends a command that is not in this version as a Norwegian failure with code 1", async () => {
+    const jobb = { kommando: "tilbake", kilde: "/a" } as Jobb;
     const kall = somSkallet((k) => ({ ok: true, v: k === "integrasjon_jobb" ? jobb : null }));
     const hentet = await hentJobb();
     expect(hentet).toEqual(jobb);
     await kjørJobb(hentet!);
-    expect(kall.map((c) => c.k)).toEqual(["integrasjon_jobb", "integrasjon_ferdig"]);
-    const { kode, svar } = kall[1].a as { kode: number; svar: string };
+    expect(kall.map((c) => c.k)).toEqual(["integrasjon_jobb", "retningslinjer_les", "integrasjon_ferdig"]);
+    const { kode, svar } = kall[2].a as { kode: number; svar: string };
     expect(kode).toBe(1);
-    expect(JSON.parse(svar)).toMatchObject({ format: 1, ok: false, kode: 1, kommando: "rens" });
-    expect(JSON.parse(svar).feil).toBe("Kommandoen «rens» er ikke tilgjengelig i denne versjonen av Vuzuv.");
+    expect(JSON.parse(svar)).toMatchObject({ format: 1, ok: false, kode: 1, kommando: "tilbake" });
+    expect(JSON.parse(svar).feil).toBe("Kommandoen «tilbake» er ikke tilgjengelig i denne versjonen av Vuzuv.");
   });
 
   it("exits with 1, not 0, when a runner answers a code that is no number", async () => {

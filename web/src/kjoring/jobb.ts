@@ -2,60 +2,14 @@
 // the host, run it, and report one final answer, which the host writes as
 // the result line and exits with.
 import { iSkallet, invoke } from "../revisjon/ipc";
+import { utførJobb } from "./kommandoer";
 
-/** Exit codes of a window-less run. */
-export const KODE = { ok: 0, feil: 1, holdtTilbake: 2, vilkår: 3, opptatt: 4, retningslinjer: 5, bruk: 64 } as const;
+import { Jobbfeil, KODE, MOTOR_ID, resultatlinje, sluttkode, somFeil, VUZUV_VERSJON, type Jobb, type Resultat } from "./konstanter";
 
-export const VUZUV_VERSJON = "0.1.0";
-export const MOTOR_ID = "686d5e7c9392b04b";
+export { Jobbfeil, KODE, MOTOR_ID, resultatlinje, sluttkode, somFeil, VUZUV_VERSJON, type Jobb, type Resultat };
 
-/** The job record as the host sends it (25 keys). */
-export interface Jobb {
-  kommando: string;
-  kilde: string | null;
-  ut: string | null;
-  prosjekt: string | null;
-  utenProsjekt: boolean;
-  navn: string | null;
-  kodeform: string | null;
-  hjemmel: string | null;
-  grupper: string[] | null;
-  ansikter: boolean | null;
-  bareEndrede: boolean;
-  prove: boolean;
-  resultat: string | null;
-  godtaVilkar: boolean;
-  stille: boolean;
-  frist: number;
-  ro: number;
-  intervall: number;
-  enGang: boolean;
-  finder: boolean;
-  vedSiden: boolean;
-  retning: string | null;
-  tekst: string | null;
-  ren: boolean;
-  tjeneste: boolean;
-}
-
-/** An expected refusal with its exit code. */
-export class Jobbfeil extends Error {
-  kode: number;
-  constructor(melding: string, kode: number = KODE.feil) {
-    super(melding);
-    this.kode = kode;
-  }
-}
-
-/** A job's result: at least `ok` and `kode`; a failure also has `feil`. */
-export type Resultat = { ok: boolean; kode: unknown; feil?: string } & Record<string, unknown>;
-
-/** One job's run; until the engine's job run lands, nothing is available. */
+/** One job's run. */
 export type Kjøring = (jobb: Jobb) => Promise<Resultat>;
-
-const ikkeTilgjengelig: Kjøring = async (jobb) => {
-  throw new Jobbfeil(`Kommandoen «${jobb.kommando}» er ikke tilgjengelig i denne versjonen av Vuzuv.`, KODE.feil);
-};
 
 /** The job of this run, or null in a window run, outside the shell, or when the host fails. */
 export async function hentJobb(): Promise<Jobb | null> {
@@ -68,37 +22,42 @@ export async function hentJobb(): Promise<Jobb | null> {
   }
 }
 
-/** Any exception as a failure result; a busy message gives code 4. */
-export function somFeil(e: unknown): Resultat {
-  let feil: Jobbfeil;
-  if (e instanceof Jobbfeil) feil = e;
-  else {
-    const melding = e instanceof Error ? e.message : String(e);
-    feil = melding.startsWith("OPPTATT: ")
-      ? new Jobbfeil(melding.slice("OPPTATT: ".length), KODE.opptatt)
-      : new Jobbfeil(melding, KODE.feil);
-  }
-  return { ok: false, kode: feil.kode, feil: feil.message };
-}
-
-/** The exit code of a result: its `kode` when that is a whole number; anything else is an error (1), never 0. */
-export function sluttkode(resultat: Resultat): number {
-  return typeof resultat.kode === "number" && Number.isInteger(resultat.kode) ? resultat.kode : KODE.feil;
-}
-
-/** The result line: `format`, the result's own fields in order, then `kommando`, `sekunder`, `motor`, `vuzuv`. */
-export function resultatlinje(resultat: Resultat, kommando: string, millisekunder: number): string {
-  const linje: Record<string, unknown> = { format: 1 };
-  for (const [k, v] of Object.entries(resultat)) if (!(k in linje)) linje[k] = v;
-  linje.kommando = kommando;
-  linje.sekunder = Math.round(millisekunder / 100) / 10;
-  linje.motor = MOTOR_ID;
-  linje.vuzuv = VUZUV_VERSJON;
-  return JSON.stringify(linje);
+/**
+ * A hidden window gets no animation frames, yet the page renderers of the scan
+ * and the copy writer wait for them: each request is run from a message on a
+ * private channel instead.
+ */
+export function installerFramepumpe(g: typeof globalThis = globalThis): void {
+  if (typeof MessageChannel === "undefined") return;
+  const kanal = new MessageChannel();
+  let neste = 1;
+  const venter = new Map<number, FrameRequestCallback>();
+  kanal.port1.onmessage = () => {
+    const nå = performance.now();
+    const kjør = [...venter.entries()];
+    venter.clear();
+    for (const [, cb] of kjør) {
+      try {
+        cb(nå);
+      } catch (e) {
+        console.error("ramme:", e);
+      }
+    }
+  };
+  g.requestAnimationFrame = (cb: FrameRequestCallback) => {
+    const id = neste++;
+    venter.set(id, cb);
+    kanal.port2.postMessage(0);
+    return id;
+  };
+  g.cancelAnimationFrame = (id: number) => {
+    venter.delete(id);
+  };
 }
 
 /** Runs the job and ends with `integrasjon_ferdig`, which ends the process. */
-export async function kjørJobb(jobb: Jobb, kjør: Kjøring = ikkeTilgjengelig): Promise<void> {
+export async function kjørJobb(jobb: Jobb, kjør: Kjøring = utførJobb as Kjøring): Promise<void> {
+  installerFramepumpe();
   const start = performance.now();
   let resultat: Resultat;
   try {

@@ -1,0 +1,76 @@
+import JSZip from "jszip";
+import { describe, expect, it } from "vitest";
+import { lesefeilTekst } from "./tekstuttrekk";
+import { kontorfil } from "./testhjelp";
+import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt } from "./utpakking";
+
+
+async function zip(deler: Record<string, string | Uint8Array>): Promise<Uint8Array> {
+  const z = new JSZip();
+  for (const [n, d] of Object.entries(deler)) z.file(n, d);
+  return z.generateAsync({ type: "uint8array", compression: "DEFLATE" });
+}
+
+describe("capped unpacker", () => {
+  it("refuses a part that inflates past 128 MiB, in bounded memory, and the reason reaches the user", async () => {
+    const bytes = kontorfil("bombe.docx");
+    const pakke = await apnePakke(bytes);
+    expect(pakke.navn()).toContain("word/document.xml");
+    const før = process.memoryUsage().rss;
+    const feil = await pakke.tekst("word/document.xml").catch((e) => e);
+    expect(feil).toBeInstanceOf(ForStorUtpakket);
+    expect(feil.message).toBe("for stor når den pakkes ut (over 128 MiB)");
+    // A plain read would hold the whole 130 MiB string; the capped one stops at the limit.
+    expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
+    expect(lesefeilTekst(bytes, "docx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
+  });
+
+  it("counts every part and nested package against the package's limit", async () => {
+    const stor = "x".repeat(6000);
+    const indre = await zip({ "a.xml": stor, "b.xml": stor });
+    const ytre = await zip({ "c.xml": stor, "word/embeddings/pakke.docx": indre });
+    const tilfeller: { grenser: { delgrense?: number; pakkegrense?: number }; feiler: boolean }[] = [
+      { grenser: {}, feiler: false },
+      { grenser: { delgrense: 5000 }, feiler: true },
+      { grenser: { pakkegrense: 15000 }, feiler: true },
+      { grenser: { pakkegrense: 40000 }, feiler: false },
+    ];
+    for (const { grenser, feiler } of tilfeller) {
+      const pakke = await apnePakke(ytre, nyttBudsjett(grenser));
+      const les = async () => {
+        await pakke.tekst("c.xml");
+        const nøstet = await pakke.pakke("word/embeddings/pakke.docx");
+        return [await nøstet.tekst("a.xml"), await nøstet.tekst("b.xml")];
+      };
+      if (feiler) await expect(les(), JSON.stringify(grenser)).rejects.toBeInstanceOf(ForStorUtpakket);
+      else expect((await les()).map((t) => t.length), JSON.stringify(grenser)).toEqual([6000, 6000]);
+    }
+  });
+
+  it("reads stored and deflated parts alike, and parts added after opening", async () => {
+    const z = new JSZip();
+    z.file("lagret.xml", "Ola Nordmann", { compression: "STORE" });
+    z.file("pakket.xml", "\ufeffKari Nordmann", { compression: "DEFLATE" });
+    const pakke = await apnePakke(await z.generateAsync({ type: "uint8array" }));
+    pakke.zip.file("ny.xml", "Per");
+    expect(await pakke.tekst("lagret.xml")).toBe("Ola Nordmann");
+    expect(await pakke.tekst("pakket.xml")).toBe("Kari Nordmann");
+    expect(await pakke.tekst("ny.xml")).toBe("Per");
+    expect(await pakke.tekstHvisFinnes("mangler.xml")).toBeUndefined();
+    await expect(pakke.bytes("mangler.xml")).rejects.toThrow();
+  });
+
+  it("inflates gzip and zlib streams under the same limit", async () => {
+    const tekst = new TextEncoder().encode("Storgata 5, 0155 Oslo ".repeat(1000));
+    for (const format of ["gzip", "deflate"] as const) {
+      const pakket = await pakkInn(tekst, format);
+      expect(pakket.length).toBeLessThan(tekst.length);
+      expect(await pakkUt(pakket, format)).toEqual(tekst);
+      await expect(pakkUt(pakket, format, nyttBudsjett({ delgrense: 1000 }))).rejects.toBeInstanceOf(ForStorUtpakket);
+      const budsjett = nyttBudsjett({ pakkegrense: tekst.length * 1.5 });
+      await pakkUt(pakket, format, budsjett);
+      await expect(pakkUt(pakket, format, budsjett)).rejects.toBeInstanceOf(ForStorUtpakket);
+    }
+    await expect(pakkUt(new Uint8Array([0x1f, 0x8b, 1, 2, 3]), "gzip")).rejects.toThrow();
+  });
+});

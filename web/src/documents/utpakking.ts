@@ -1,0 +1,194 @@
+// The one way into packed data: Office packages (ZIP), packages inside
+// packages, and gzip/zlib streams. Every byte that comes out is counted as it
+// is inflated, so a small file that inflates to gigabytes is refused after
+// the limit, not after it has filled the memory. The declared sizes in a ZIP
+// are not trusted.
+import JSZip from "jszip";
+
+const MIB = 1024 * 1024;
+/** Most bytes one part (or one packed stream) may inflate to. */
+export const DELGRENSE = 128 * MIB;
+/** Most bytes all parts of one package, nested packages included, may inflate to. */
+export const PAKKEGRENSE = 512 * MIB;
+
+/** Thrown when a part or a package inflates past its limit. */
+export class ForStorUtpakket extends Error {
+  constructor(readonly grense: number) {
+    super(`for stor når den pakkes ut (over ${Math.round(grense / MIB)} MiB)`);
+    this.name = "ForStorUtpakket";
+  }
+}
+
+/** How much a package (and what is opened from it) has inflated so far. */
+export interface Utpakkingsbudsjett {
+  brukt: number;
+  readonly delgrense: number;
+  readonly pakkegrense: number;
+}
+
+export function nyttBudsjett(grenser: { delgrense?: number; pakkegrense?: number } = {}): Utpakkingsbudsjett {
+  return { brukt: 0, delgrense: grenser.delgrense ?? DELGRENSE, pakkegrense: grenser.pakkegrense ?? PAKKEGRENSE };
+}
+
+/** Counts one chunk; throws when the part or the package went over its limit. */
+function tell(budsjett: Utpakkingsbudsjett, iDelen: number, bit: number): void {
+  budsjett.brukt += bit;
+  if (iDelen > budsjett.delgrense) throw new ForStorUtpakket(budsjett.delgrense);
+  if (budsjett.brukt > budsjett.pakkegrense) throw new ForStorUtpakket(budsjett.pakkegrense);
+}
+
+function skjot(biter: Uint8Array[], lengde: number): Uint8Array {
+  if (biter.length === 1) return biter[0];
+  const ut = new Uint8Array(lengde);
+  let pos = 0;
+  for (const b of biter) {
+    ut.set(b, pos);
+    pos += b.length;
+  }
+  return ut;
+}
+
+interface Strom {
+  on(hendelse: "data", f: (bit: Uint8Array) => void): Strom;
+  on(hendelse: "end", f: () => void): Strom;
+  on(hendelse: "error", f: (e: unknown) => void): Strom;
+  pause(): Strom;
+  resume(): Strom;
+}
+
+function lesOppforing(fil: JSZip.JSZipObject, budsjett: Utpakkingsbudsjett): Promise<Uint8Array> {
+  return new Promise((resolve, reject) => {
+    const biter: Uint8Array[] = [];
+    let lengde = 0;
+    let ferdig = false;
+    const strom = (fil as unknown as { internalStream(t: "uint8array"): Strom }).internalStream("uint8array");
+    const stopp = (e: unknown) => {
+      if (ferdig) return;
+      ferdig = true;
+      strom.pause();
+      reject(e);
+    };
+    strom
+      .on("data", (bit) => {
+        if (ferdig) return;
+        lengde += bit.length;
+        try {
+          tell(budsjett, lengde, bit.length);
+        } catch (e) {
+          stopp(e);
+          return;
+        }
+        biter.push(bit);
+      })
+      .on("error", stopp)
+      .on("end", () => {
+        if (ferdig) return;
+        ferdig = true;
+        resolve(skjot(biter, lengde));
+      })
+      .resume();
+  });
+}
+
+const UTF8 = new TextDecoder("utf-8");
+
+/** An opened package. Reading a part inflates it under the package's limits. */
+export class Pakke {
+  constructor(
+    readonly zip: JSZip,
+    readonly budsjett: Utpakkingsbudsjett,
+  ) {}
+
+  /** The names of the package's files (folders left out), in the package's own order. */
+  navn(): string[] {
+    return Object.values(this.zip.files)
+      .filter((f) => !f.dir)
+      .map((f) => f.name);
+  }
+
+  har(navn: string): boolean {
+    const f = this.zip.files[navn];
+    return f !== undefined && !f.dir;
+  }
+
+  /** The part's bytes; throws `ForStorUtpakket` past a limit, and when the part is missing. */
+  async bytes(navn: string): Promise<Uint8Array> {
+    const f = this.zip.files[navn];
+    if (!f || f.dir) throw new Error(`${navn} finnes ikke i pakken`);
+    return lesOppforing(f, this.budsjett);
+  }
+
+  /** The part as UTF-8 text, without a byte-order mark. */
+  async tekst(navn: string): Promise<string> {
+    const t = UTF8.decode(await this.bytes(navn));
+    return t.charCodeAt(0) === 0xfeff ? t.slice(1) : t;
+  }
+
+  /** The part's text, or undefined when the package has no such part. */
+  async tekstHvisFinnes(navn: string): Promise<string | undefined> {
+    return this.har(navn) ? this.tekst(navn) : undefined;
+  }
+
+  /** A package stored inside this one; its parts count against this package's limit. */
+  async pakke(navn: string): Promise<Pakke> {
+    return apnePakke(await this.bytes(navn), this.budsjett);
+  }
+
+  /** Writes the package back with DEFLATE, as Office writes it. */
+  skriv(): Promise<Uint8Array> {
+    return this.zip.generateAsync({ type: "uint8array", compression: "DEFLATE", compressionOptions: { level: 6 } });
+  }
+}
+
+/** Opens a ZIP package without inflating anything yet. Throws when the bytes are no ZIP. */
+export async function apnePakke(bytes: Uint8Array, budsjett: Utpakkingsbudsjett = nyttBudsjett()): Promise<Pakke> {
+  return new Pakke(await JSZip.loadAsync(bytes), budsjett);
+}
+
+export type Pakkeformat = "gzip" | "deflate" | "deflate-raw";
+
+/** Whether the web view can pack and unpack streams; without it packed parts count as unreadable. */
+export function harKomprimering(): boolean {
+  return typeof DecompressionStream === "function" && typeof CompressionStream === "function";
+}
+
+async function gjennom(
+  strom: { writable: WritableStream<BufferSource>; readable: ReadableStream<Uint8Array> },
+  bytes: Uint8Array,
+  budsjett?: Utpakkingsbudsjett,
+): Promise<Uint8Array> {
+  const skriver = strom.writable.getWriter();
+  // Errors surface on the reading side; these promises only must not go unhandled.
+  skriver.write(bytes as Uint8Array<ArrayBuffer>).catch(() => {});
+  skriver.close().catch(() => {});
+  const leser = strom.readable.getReader();
+  const biter: Uint8Array[] = [];
+  let lengde = 0;
+  for (;;) {
+    const { done, value } = await leser.read();
+    if (done) break;
+    lengde += value.length;
+    if (budsjett) {
+      try {
+        tell(budsjett, lengde, value.length);
+      } catch (e) {
+        leser.cancel().catch(() => {});
+        throw e;
+      }
+    }
+    biter.push(value);
+  }
+  return skjot(biter, lengde);
+}
+
+/** Inflates a gzip or zlib stream under the limits (one part, and the package's budget when given). */
+export function pakkUt(bytes: Uint8Array, format: Pakkeformat, budsjett: Utpakkingsbudsjett = nyttBudsjett()): Promise<Uint8Array> {
+  if (!harKomprimering()) return Promise.reject(new Error("nettleseren kan ikke pakke ut komprimerte data"));
+  return gjennom(new DecompressionStream(format), bytes, budsjett);
+}
+
+/** Packs bytes again in the given format. */
+export function pakkInn(bytes: Uint8Array, format: Pakkeformat): Promise<Uint8Array> {
+  if (!harKomprimering()) return Promise.reject(new Error("nettleseren kan ikke komprimere data"));
+  return gjennom(new CompressionStream(format), bytes);
+}

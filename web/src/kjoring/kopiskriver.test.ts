@@ -1,0 +1,162 @@
+import { describe, expect, it } from "vitest";
+import type { Funn, Funntypeid } from "../detect/funn";
+import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import type { Spenn } from "../revisjon/kopikontroll";
+import { hvelvnokler } from "./hvelv";
+import { MANGLER_SKRIVER, skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import type { Boktilgang } from "./mottakerbok";
+
+const KARI = "Kari Nordmann";
+
+let nr = 0;
+function f(fileId: string, type: Funntypeid, text: string, accepted = true): Funn {
+  nr += 1;
+  return { id: `f${nr}`, fileId, type, text, start: 0, end: text.length, confidence: 1, source: "regel", accepted, entityKey: `${type}:${text.toLowerCase()}` };
+}
+
+/** A stand-in for the code engine: every known value becomes its code, wherever it stands in plain text. */
+function motor(verdier: Record<string, string>, navnOgså = true): Kodemotor {
+  const bytt = (t: string) => Object.entries(verdier).reduce((s, [v, k]) => s.split(v).join(k), t);
+  return {
+    kodTekst: (_id, t) => bytt(t),
+    navn: navnOgså ? bytt : (t) => t,
+    harVerdier: true,
+    finner: () => (t) => {
+      const ut: Spenn[] = [];
+      for (const [v, token] of Object.entries(verdier)) for (let i = t.indexOf(v); i >= 0; i = t.indexOf(v, i + 1)) ut.push({ start: i, end: i + v.length, token });
+      return ut;
+    },
+  };
+}
+
+/** A host in memory: the written files by path. */
+function vert(kilde: Skanneresultat) {
+  const skrevet = new Map<string, string>();
+  const mapper: string[] = [];
+  const v: Vertsflate = {
+    lagEksportmappe: async (root, suffix, navn) => {
+      const m = `/srv/${navn}-${suffix}`;
+      mapper.push(`${root}|${m}`);
+      return m;
+    },
+    writeFileB64: async (p, d) => void skrevet.set(p, new TextDecoder().decode(fraBase64(d))),
+    writeTextFile: async (p, t) => void skrevet.set(p, t),
+    listDocuments: async () => kilde.filer.map((x) => ({ path: x.path, size: x.size })),
+    listUkjente: async () => [],
+  };
+  return { v, skrevet, mapper };
+}
+
+function skanning(filer: [string, string][], kildenavn = "saker"): Skanneresultat {
+  return {
+    kilde: `/srv/${kildenavn}`,
+    filer: filer.map(([rel, text], i) => ({
+      id: `id${i}`, path: `/srv/${kildenavn}/${rel}`, relative: rel, name: rel.split("/").pop()!, ext: rel.split(".").pop()!, size: text.length, text,
+    })),
+    typer: ["person", "fnr"],
+  };
+}
+
+describe("copy writer", () => {
+  it("writes text copies, verifies them and reports", async () => {
+    const s = skanning([["notat.txt", `Saken gjelder ${KARI}.`], ["data.json", JSON.stringify({ navn: KARI })], ["tabell.csv", `navn;by\n${KARI};Bergen`]]);
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+    expect(r.mappe).toBe("/srv/saker-klar");
+    expect(r.skrevne).toEqual(["id0", "id1", "id2"]);
+    expect(h.skrevet.get("/srv/saker-klar/notat.txt")).toBe("Saken gjelder [Person 1].");
+    expect(JSON.parse(h.skrevet.get("/srv/saker-klar/data.json")!)).toEqual({ navn: "[Person 1]" });
+    const rapport = h.skrevet.get("/srv/saker-klar/rapport.txt")!;
+    expect(rapport).toContain("Filer: 3\n");
+    expect(rapport).toContain("Byttet ut: 1 av 1");
+    expect(rapport).toContain("Originalmappen er uendret. Kontrollert etterpå: 3 filer, samme størrelse.");
+    expect(rapport).not.toContain(KARI);
+    expect(r.rapportHoldt).toBe(false);
+    expect(r.medMangler).toEqual([]);
+  });
+
+  it("a value that also stands Base64-encoded in a JSON string gives a written copy listed as not clean", async () => {
+    const setning = `Vedlagt ligger brevet som ${KARI} sendte til kommunen i fjor høst.`;
+    const b64 = tilBase64(new TextEncoder().encode(setning));
+    const s = skanning([["data.json", JSON.stringify({ navn: KARI, vedlegg: b64 })]]);
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+    expect(h.skrevet.has("/srv/saker-klar/data.json")).toBe(true);
+    expect(r.medMangler).toEqual([expect.objectContaining({ navn: "data.json", grunn: "[Person 1] står igjen" })]);
+    expect(r.ikkeRent[0]).toMatch(/^data\.json — \[Person 1\] står igjen \(.*\(base64\)\)$/);
+    expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Skrevet, men noe står igjen (se over det før kopien sendes):");
+  });
+
+  it.each([
+    ["a JSON file that codes make invalid", "data.json", '{"n": 1}', { "1": '"x' }, "JSON-en ble ugyldig da kodene ble satt inn"],
+    ["a Word document without its copy maker", "brev.docx", "Kari", {}, MANGLER_SKRIVER],
+    ["an e-mail without its copy maker", "brev.eml", "Kari", {}, MANGLER_SKRIVER],
+  ])("%s is not made", async (_, navn, tekst, verdier, grunn) => {
+    const s = skanning([[navn, tekst]]);
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "person", "Kari")], motor: motor(verdier as Record<string, string>), vert: h.v });
+    expect(r.nektet).toEqual([{ navn, grunn, fileId: "id0" }]);
+    expect(h.skrevet.has(`/srv/saker-klar/${navn}`)).toBe(false);
+    expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Hoppet over — disse ligger ikke i kopimappen:");
+  });
+
+  it("no group and no accepted finding writes nothing", async () => {
+    const s = skanning([["a.txt", "x"]]);
+    const h = vert(s);
+    await expect(skrivKopier(s, { funn: [], typer: [], motor: motor({}), vert: h.v })).rejects.toThrow(
+      "Ingen grupper er valgt, så ingenting ville blitt byttet ut. Slå på det som skal vekk.",
+    );
+    expect(h.skrevet.size).toBe(0);
+  });
+
+  it("a folder named after a person gets a copy folder named kopi", async () => {
+    const s = skanning([["a.txt", `Til ${KARI}`]], KARI);
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+    expect(h.mapper[0]).toBe(`/srv/${KARI}|/srv/[Person 1]-klar`);
+    expect(r.mappe).toBe("/srv/[Person 1]-klar");
+    const rapport = h.skrevet.get(`${r.mappe}/rapport.txt`)!;
+    expect(rapport).toContain("Personopplysning i selve filnavnet. Kopien har fått navnet renset:\n  [Person 1]-klar (kopimappen selv)");
+  });
+
+  it("a report line that still holds a value holds the report back", async () => {
+    const s = skanning([["a.txt", `Til ${KARI}`]]);
+    s.lesefeil = { [`${KARI}.docx`]: "filen er skadet" };
+    const h = vert(s);
+    const m = motor({ [KARI]: "[Person 1]" });
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: { ...m, kodTekst: (id, t) => (id === "rapport" ? t : m.kodTekst(id, t)), navn: (t) => t }, vert: h.v });
+    expect(r.rapportHoldt).toBe(true);
+    const rapport = h.skrevet.get("/srv/saker-klar/rapport.txt")!;
+    expect(rapport).toContain("Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.");
+    expect(rapport).not.toContain(KARI);
+    expect(rapport.trimEnd().split("\n").pop()).toMatch(/^Originalmappen er uendret/);
+  });
+
+  it("a trial writes nothing and leaves the receiver book; a delivery updates it once; a book that does not open stays", async () => {
+    const filer = new Map<string, string>();
+    const bøker = (nøkkel: number): Boktilgang => ({
+      rorMappe: async () => "/ror",
+      les: async (p) => {
+        const t = filer.get(p);
+        if (t === undefined) throw "No such file or directory";
+        return tilBase64(new TextEncoder().encode(t));
+      },
+      skriv: async (p, t) => void filer.set(p, t),
+      nokler: () => hvelvnokler(tilBase64(new Uint8Array(32).fill(nøkkel))),
+    });
+    const s = { ...skanning([["a.txt", `Til ${KARI}`]]), mottaker: "Kommunen" };
+    const valg = (b: Boktilgang, prøve = false): Skrivevalg => ({
+      funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: vert(s).v, bøker: b, prøve,
+    });
+    const prøve = await skrivKopier(s, valg(bøker(1), true));
+    expect(prøve.plan?.filer.map((x) => x.sti)).toEqual(["a.txt", "rapport.txt"]);
+    expect(filer.size).toBe(0);
+    const ekte = await skrivKopier(s, valg(bøker(1)));
+    expect(ekte.rapport).toContain("Første utlevering til «Kommunen».");
+    const bok = filer.get("/ror/kommunen.bok");
+    expect(bok).toMatch(/^VUZUV-HVELV-1\n/);
+    const annen = await skrivKopier(s, valg(bøker(2)));
+    expect(annen.rapport).toContain("Mottakerboka for «Kommunen» kunne ikke åpnes; tidligere utleveringer er ikke regnet med.");
+    expect(filer.get("/ror/kommunen.bok")).toBe(bok);
+  });
+});

@@ -1,0 +1,453 @@
+// The delivery step: each chosen file is coded, its copy made, read back in
+// full by the verifier and written through the host's write guard; the run
+// ends with the report. One file's failure never stops the run. A copy in
+// which something may remain is still written, and listed as not clean.
+import type { Funn } from "../detect/funn";
+import { funntyper, erFunntype } from "../detect/funn";
+import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
+import { tilBase64 } from "../documents/tekstkoding";
+import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
+import { vert } from "../revisjon/vert";
+import {
+  foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier,
+  type Kopinavnplan, type Navnerenser,
+} from "./kopinavn";
+import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type Boktilgang, type LestBok, vertsBoktilgang } from "./mottakerbok";
+import {
+  erUrort, funnIKopiene, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor,
+  risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat,
+} from "./risiko";
+import { tallvern } from "./tallvern";
+
+export const BYGG = "12.11., 17:40";
+export const MOTORNAVN = "norske regler";
+export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
+export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
+
+export interface Skannefil {
+  id: string;
+  path: string;
+  relative: string;
+  name: string;
+  ext: string;
+  size?: number;
+  text?: string;
+  warning?: string;
+  notat?: string;
+  utf8Merke?: boolean;
+  linjeskift?: "crlf" | "lf";
+}
+
+export interface Skanneresultat {
+  kilde: string;
+  som?: string;
+  filer: Skannefil[];
+  typer: string[];
+  bildeanalyser?: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
+  lesefeil?: Record<string, string>;
+  mottaker?: string;
+}
+
+/**
+ * What the code engine gives a run: how a text is coded, how names are
+ * cleaned, and the span finder the verifier searches with.
+ */
+export interface Kodemotor {
+  kodTekst(fileId: string, tekst: string): string | Promise<string>;
+  navn: Navnerenser;
+  finner(fileId: string): Spennfinner;
+  /** Whether there were values to look for at all. */
+  harVerdier: boolean;
+}
+
+/** What a copy maker of another kind gets from the run. */
+export interface Kjørekontekst {
+  valg: Skrivevalg;
+  skanning: Skanneresultat;
+  motor: Kodemotor;
+  mappe: string;
+  plan: Kopinavnplan;
+  notater: string[];
+  /** Verifies and writes one copy; returns the verifier's result. */
+  skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
+}
+
+/** Makes and writes one copy of its kind; returns the number of forced boxes it covered. */
+export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
+
+/** The copy makers of the other kinds fill this table when they land. */
+export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {};
+
+/** The host calls of a run; tests give their own. */
+export interface Vertsflate {
+  lagEksportmappe(root: string, suffix: string | null, navn: string | null): Promise<string>;
+  writeFileB64(path: string, data: string): Promise<unknown>;
+  writeTextFile(path: string, text: string): Promise<unknown>;
+  listDocuments(root: string): Promise<unknown>;
+  listUkjente(root: string): Promise<unknown>;
+}
+
+export interface Skrivevalg {
+  funn: Funn[];
+  typer?: string[];
+  kodeform?: "lapp" | "kort" | "full" | "svart";
+  filer?: string[];
+  mappe?: string;
+  prøve?: boolean;
+  motor?: Kodemotor;
+  vert?: Vertsflate;
+  bøker?: Boktilgang;
+  etterSkriving?: (ider: string[]) => unknown;
+}
+
+export interface Nektet { navn: string; grunn: string; fileId: string }
+export interface MedMangler { navn: string; grunn: string; fileId: string; funn?: { verdi: string; type: string; sted: string }[] }
+
+export interface Skriveresultat {
+  mappe: string;
+  skrevet: { fileId: string; navn: string }[];
+  skrevne: string[];
+  skrevneStier: string[];
+  ikkeSkrevneStier: string[];
+  nektet: Nektet[];
+  medMangler: MedMangler[];
+  plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
+  ikkeRent: string[];
+  ikkeLest: string[];
+  rapport: string;
+  rapportNavn: string;
+  rapportHoldt: boolean;
+  advarslerHoldt: string[];
+  urørt: string | null;
+  kildeLinje: string | null;
+  notater: string[];
+  feil?: string;
+}
+
+/** A process-wide diagnostics hook; what it gets stays in memory and must never be stored. */
+export const kontrollvakt: { rest: null | ((fileId: string, tekst: string) => void) } = { rest: null };
+
+function medVakt(fileId: string, finn: Spennfinner): Spennfinner {
+  return (tekst, valg) => {
+    const spenn = finn(tekst, valg);
+    const rest = kontrollvakt.rest;
+    if (rest) for (const s of spenn) rest(fileId, `${s.token}: ${JSON.stringify(tekst.slice(Math.max(0, s.start - 50), s.end + 50))}`);
+    return spenn;
+  };
+}
+
+export function erGyldigJson(tekst: string): boolean {
+  try {
+    JSON.parse(tekst.replace(/^\ufeff/, ""));
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+export function stedsord(sted: string): string {
+  const s = sted.toLowerCase();
+  if (/media\/|\.(png|jpe?g|gif|tiff?|bmp|emf|wmf)\b|bilde/.test(s)) return "i et bilde";
+  if (/objekt|strøm|tekstlag/.test(s)) return "i PDF-ens tekst";
+  if (/docprops|egenskap|xmp|info/.test(s)) return "i dokumentegenskapene";
+  if (/comment|kommentar/.test(s)) return "i en kommentar";
+  return "i teksten";
+}
+
+function labelFor(token: string, funn: readonly Funn[]): string {
+  const t = /^\[([A-ZÆØÅ.-]+)/.exec(token)?.[1];
+  const type = Object.entries(funntyper).find(([, v]) => v.token === t)?.[0];
+  if (type && erFunntype(type)) return funntyper[type].label;
+  return funn.find((f) => f.entityKey === token)?.type ?? token;
+}
+
+const samle = (l: readonly string[]) => [...new Set(l)];
+
+export async function skrivKopier(
+  skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
+): Promise<Skriveresultat> {
+  const host = valg.vert ?? (vert as unknown as Vertsflate);
+  const typer = new Set(valg.typer ?? skanning.typer);
+  const valgte = skanning.filer.filter((f) => !valg.filer || valg.filer.includes(f.id));
+  const harFjes = valgte.some((f) => {
+    const a = skanning.bildeanalyser?.[f.path];
+    return !!(a?.ansikter?.length || a?.slør?.length || a?.blokk?.length);
+  });
+  if (ingentingValgt(typer, valg.funn) && !harFjes) throw new Error(ingenGrupperTekst());
+  const motor = valg.motor;
+  if (!motor) throw new Error("Kodemotoren mangler i denne versjonen av Vuzuv, så ingen kopi kan lages.");
+  kall.notat?.("Lager rensede kopier ved siden av originalene…");
+  const størrelser = new Map(valgte.map((f) => [f.path, f.size]));
+
+  // Copy folder
+  const ettDokument = skanning.som === "dokument" && skanning.filer.length === 1;
+  const grunnavn = ettDokument
+    ? skanning.filer[0].name.replace(/\.[^.]*$/, "") || skanning.filer[0].name || "dokument"
+    : skanning.kilde.replace(/[\\/]+$/, "").split(/[\\/]/).pop() || "mappe";
+  const mappenavn = rensMappenavn(grunnavn, motor.navn, (n) => motor.finner("__stier__")(n, { sti: true }).length > 0);
+  const suffiks = valg.kodeform === "svart" ? "sladdet" : "klar";
+  const kilde = ettDokument ? `${skanning.kilde.replace(/[\\/]+$/, "")}/${skanning.filer[0].relative}` : skanning.kilde;
+  const mappe = valg.mappe ?? (valg.prøve ? `${foreldermappe(kilde)}/${mappenavn.navn}-${suffiks}` : await host.lagEksportmappe(kilde, suffiks, mappenavn.navn));
+  const rensedeNavn: string[] = [];
+  if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
+
+  const plan = planleggKopinavn(skanning.filer.map((f) => ({ id: f.id, relRen: rensSti(f.relative, motor.navn), ext: f.ext })));
+  const r: Skriveresultat = {
+    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],
+    rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
+  };
+  if (valg.prøve) r.plan = { filer: [] };
+  const notater: string[] = [];
+  const uleste: string[] = [];
+  const hoppet: string[] = [];
+  const ikkeSkrevne: string[] = [];
+
+  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string) => {
+    const sti = `${mappe}/${relSti}`;
+    if (valg.prøve) r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
+    else if (tekst !== undefined) await host.writeTextFile(sti, tekst);
+    else await host.writeFileB64(sti, tilBase64(bytes!));
+    r.skrevneStier.push(relSti);
+  };
+
+  const kontrollerOgNoter = async (fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>) => {
+    kall.notat?.(`Kontrollerer ${fil.relative}`);
+    const kroker: Kontrollkroker = { ocr: () => null, tillatt };
+    const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
+    for (const m of k.merknader) uleste.push(`${navn}: ${m}`);
+    if (k.rester.length > 0) {
+      const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
+      const steder = samle(k.rester.map((x) => x.sted.trim() || "teksten")).slice(0, 4).join("; ");
+      r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
+      if (!r.medMangler.some((m) => m.navn === navn)) {
+        const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
+          const [token, sted] = n.split("\u0000");
+          const f = valg.funn.find((x) => x.accepted && x.fileId === fil.id);
+          return { verdi: f?.text ?? "", type: labelFor(token, valg.funn), sted };
+        });
+        r.medMangler.push({ navn, grunn: `${typeliste} står igjen`, fileId: fil.id, funn });
+      }
+    } else if (k.ulest.length > 0) {
+      r.ikkeRent.push(`${navn} — deler kontrollen ikke kunne lese (${k.ulest.slice(0, 3).join("; ")})`);
+      r.medMangler.push({ navn, grunn: "deler kontrollen ikke kunne lese", fileId: fil.id });
+    }
+    return k;
+  };
+
+  const kontekst: Kjørekontekst = {
+    valg, skanning, motor, mappe, plan, notater,
+    async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+      const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
+      await skriv(sti, tekst === undefined ? bytes : null, tekst);
+      return k;
+    },
+  };
+
+  for (const [i, fil] of valgte.entries()) {
+    kall.fil?.(i, valgte.length);
+    kall.notat?.(`Skriver ${fil.relative}`);
+    const navn = rensSti(fil.relative, motor.navn);
+    const hoved = plan.navn.get(fil.id)!.hoved;
+    const merkeNotater = notater.length;
+    const merkeUleste = uleste.length;
+    const nekt = (grunn: string, liste: string[]) => {
+      liste.push(`${navn} — ${grunn}`);
+      r.nektet.push({ navn, grunn, fileId: fil.id });
+    };
+    try {
+      if (fil.notat) notater.push(`${navn} — ${motor.navn(await motor.kodTekst(fil.id, fil.notat))}`);
+      const ext = fil.ext.toLowerCase();
+      const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
+      let skrevet = false;
+      if (art) {
+        const maker = kopimakere[art];
+        if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
+        else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
+        else {
+          await maker(kontekst, fil);
+          skrevet = true;
+        }
+      } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
+      else if (["rtf", "eml", "emlx", "mbox", "msg"].includes(ext)) nekt(MANGLER_SKRIVER, hoppet);
+      else {
+        const original = fil.text ?? "";
+        let ut = motor.navn(await motor.kodTekst(fil.id, original));
+        if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
+          nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
+        } else {
+          if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
+          if (fil.utf8Merke) ut = "\ufeff" + ut;
+          await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut);
+          skrevet = true;
+        }
+      }
+      if (skrevet) {
+        r.skrevet.push({ fileId: fil.id, navn: hoved });
+        r.skrevne.push(fil.id);
+        if (navn !== fil.relative) rensedeNavn.push(`  ${hoved}`);
+      }
+    } catch (e) {
+      const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
+      nekt(melding, ikkeSkrevne);
+    }
+    if (!r.skrevne.includes(fil.id)) {
+      notater.length = merkeNotater;
+      uleste.length = merkeUleste;
+    }
+  }
+  for (const fil of valgte) {
+    if (r.skrevne.includes(fil.id)) continue;
+    const p = plan.navn.get(fil.id)!;
+    for (const s of [p.hoved, p.side, ...(p.flereSider ?? [])]) if (s && !r.skrevneStier.includes(s)) r.ikkeSkrevneStier.push(s);
+  }
+
+  // Report
+  kall.notat?.("Skriver rapporten");
+  const v = tallvern();
+  let ukjente: string[] = [];
+  if (!ettDokument) {
+    try {
+      ukjente = ((await host.listUkjente(skanning.kilde)) as string[]) ?? [];
+    } catch {
+      ukjente = [];
+    }
+  }
+  let kildeLinje: string;
+  try {
+    const liste = (await host.listDocuments(skanning.kilde)) as { path: string; size?: number }[];
+    const nå = new Map(liste.map((d) => [d.path, d.size]));
+    let endret = 0;
+    let borte = 0;
+    for (const [sti, str] of størrelser) {
+      if (!nå.has(sti)) borte++;
+      else if (str !== undefined && nå.get(sti) !== str) endret++;
+    }
+    kildeLinje = endret + borte === 0
+      ? `Originalmappen er uendret. Kontrollert etterpå: ${størrelser.size} ${størrelser.size === 1 ? "fil" : "filer"}, samme størrelse.`
+      : `ADVARSEL: originalmappen er ikke som før — ${endret} endret, ${borte} borte.`;
+  } catch {
+    kildeLinje = "Originalmappen kunne ikke kontrolleres etterpå.";
+  }
+  const lesefeil = Object.entries(skanning.lesefeil ?? {});
+  const omfang = [`${grunnavn}/`, ...valgte.map((f) => f.relative), ...lesefeil.map(([s]) => s), ...ukjente.map((u) => u.replace(/ \([^()]*\)$/, ""))];
+  const talte = funnIKopiene(valg.funn, r.skrevne, omfang);
+  const godtatte = talte.filter((f) => f.accepted);
+  const mangler = lesefeil.length + hoppet.length + ikkeSkrevne.length + ukjente.length;
+  const urørt = erUrort({ skrevne: r.skrevne, funn: talte, navnMedVerdi: rensedeNavn.length > 0, rørt: false })
+    ? ingentingByttetTekst(talte.length - godtatte.filter((f) => f.fileId === "__stier__").length)
+    : null;
+  r.urørt = urørt;
+
+  // Receiver book, read once; a book that does not open is neither counted nor written over.
+  const mottaker = skanning.mottaker?.trim();
+  const bøker = valg.bøker ?? vertsBoktilgang;
+  let bok: LestBok | undefined;
+  let avtrykk = new Map<string, string>();
+  if (mottaker && mottakerfilnavn(mottaker)) {
+    try {
+      bok = await mottakerbok(mottaker, bøker);
+      avtrykk = await avtrykkPerEnhet(await bøker.nokler(), valg.funn);
+    } catch (e) {
+      console.error("mottakerbok:", e);
+    }
+  }
+  let risiko: Risikoresultat;
+  try {
+    risiko = vurderRisiko(risikoposter(talte), bok?.status === "åpnet" ? tidligereUtlevert(bok.bok, avtrykk) : undefined);
+  } catch (e) {
+    console.error("restrisiko:", e);
+    risiko = ikkeVurdertResultat();
+  }
+  risiko = medBeholdteIdentifikatorer(risiko, talte, typer);
+  if (r.skrevne.length === 0) risiko = utenKopiRisiko(risiko);
+
+  const perType = new Map<string, number>();
+  const perKlasse = new Map<string, number>();
+  for (const f of godtatte) {
+    const l = erFunntype(f.type) ? funntyper[f.type].label : f.type;
+    perType.set(l, (perType.get(l) ?? 0) + 1);
+    const k = klasseFor(f.type);
+    if (k) perKlasse.set(risikoklasseNavn[k], (perKlasse.get(risikoklasseNavn[k]) ?? 0) + 1);
+  }
+  const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${ettDokument ? "dokumentet" : "kilden"})`;
+  const filLinje = mangler > 0
+    ? `Filer: ${v.tall(r.skrevne.length)} av ${v.tall(r.skrevne.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
+    : `Filer: ${v.tall(r.skrevne.length)}`;
+  const byttetLinje = `Byttet ut: ${v.tall(godtatte.length)} av ${v.tall(talte.length)}`;
+  const metode = metodelinjer(typer);
+  const seksjon = (overskrift: string, linjer: string[]) => (linjer.length ? [overskrift, ...linjer, ""] : []);
+  const kildeL = kildelinje(mappenavn);
+  const linjer = [
+    "Vuzuv — eksportrapport", `Bygg: ${v.tall(BYGG)}`, kildeL, skrevetLinje, filLinje,
+    byttetLinje, ...metode, ...(urørt ? [v.tallI(urørt)] : []), "Spor: Vuzuv.",
+    ...(mottaker && mottakerfilnavn(mottaker) ? [`Rør: ${mottaker}`, bok?.status === "uåpnet"
+      ? `Mottakerboka for «${mottaker}» kunne ikke åpnes; tidligere utleveringer er ikke regnet med.`
+      : `Første utlevering til «${mottaker}». Neste runde med samme navn tar mer om de samme personene kommer igjen.`] : []),
+    `Motor: ${MOTORNAVN}`, "",
+    ...seksjon("Funnet, delt etter hva det er (originale verdier er ikke tatt med):", [...perKlasse].map(([k, n]) => `  ${k}: ${v.tall(n)}`)),
+    `Restrisiko: ${v.tallI(risikotekst(risiko))}${v.tallI(omfangstekst(r.skrevne.length, mangler))}`,
+    ...(risiko.beholdt ?? []).map((l) => `  ${v.tallI(l)}`),
+    ...(risiko.linjer.length ? ["", "Personer det gjelder (avtrykk, ikke navn):", ...risiko.linjer.map((l) => `  ${v.tallI(l)}`)] : []), "",
+    "Merk: kopien er pseudonymisert, ikke anonymisert. Så lenge originalen",
+    "finnes, kan de to kobles, og kopien er fortsatt en personopplysning.",
+    "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
+    "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
+    "enkeltpersoner før de deles.", "",
+    ...seksjon("Antall per type:", [...perType].map(([l, n]) => `${l}: ${v.tall(n)}`)),
+    r.ikkeRent.some((l) => l.includes(" står igjen ("))
+      ? "ADVARSEL: i noen kopier står noe igjen etter rensingen. Kopiene er skrevet; se listen under for hva og hvor."
+      : urørt ? "" : kontrolltekst({ skrevet: r.skrevne.length, harVerdier: motor.harVerdier, harBeholdt: valg.funn.some((f) => !f.accepted) }),
+    "",
+    ...seksjon("Skrevet, men noe står igjen (se over det før kopien sendes):", r.ikkeRent),
+    ...seksjon("Deler kontrollen ikke kunne lese (se over dem selv):", samle(uleste).slice(0, 40)),
+    ...seksjon("Kunne ikke leses — ikke renset, og ligger ikke i kopimappen:", lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`)),
+    ...seksjon("Kunne ikke skrives — disse mangler i kopimappen:", ikkeSkrevne),
+    ...seksjon("Samme navn i kopimappen:", omdopteLinjer(plan, new Set(r.skrevne))),
+    ...seksjon("Hoppet over — disse ligger ikke i kopimappen:", hoppet),
+    ...seksjon("Ikke sett på — ligger ikke i kopimappen:", ukjente.map((u) => rensSti(u, motor.navn))),
+    ...seksjon("Personopplysning i selve filnavnet. Kopien har fått navnet renset:", rensedeNavn.map((n) => (n.startsWith("  ") ? n : `  ${n}`))),
+    ...seksjon("Merknader:", samle(notater)),
+    v.tallI(kildeLinje),
+  ];
+  const stier = [mappe, skanning.kilde, foreldermappe(skanning.kilde)];
+  const rå = linjer.join("\n").replace(/\n{3,}/g, "\n\n");
+  const renset = motor.navn(await motor.kodTekst("rapport", utenStier(rå, stier)));
+  const kontroll = await kontrollerKopi(new TextEncoder().encode(renset), plan.rapport, motor.finner("rapport"));
+  const ferdig = v.settInn(renset).normalize("NFC");
+  const forelder = foreldermappe(skanning.kilde);
+  const avslørendeSti = (forelder.length > 3 ? forelder : skanning.kilde).normalize("NFC");
+  let rapport = ferdig;
+  if (!kopiErRen(kontroll) || (avslørendeSti && ferdig.includes(avslørendeSti))) {
+    r.rapportHoldt = true;
+    r.advarslerHoldt = samle([...notater, ...uleste]).map((l) => utenStier(l, stier));
+    rapport = [
+      "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
+      "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
+      urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
+      kildeLinje,
+    ].join("\n");
+  }
+  await skriv(plan.rapport, null, rapport + "\n");
+  r.rapport = rapport;
+  r.kildeLinje = kildeLinje.startsWith("Originalmappen er uendret") ? null : kildeLinje;
+  r.ikkeLest = [...lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`), ...hoppet, ...ikkeSkrevne, ...ukjente];
+  r.notater = samle(notater);
+
+  // Only a real delivery counts for the receiver, and never over a book that did not open.
+  if (!valg.prøve && mottaker && bok && bok.status !== "uåpnet") {
+    try {
+      await skrivMottakerbok(mottaker, oppdaterMottakerbok(bok.bok, valg.funn, avtrykk), bøker);
+    } catch (e) {
+      console.error("mottakerbok:", e);
+    }
+  }
+  if (!valg.prøve && valg.etterSkriving) {
+    try {
+      await valg.etterSkriving(r.skrevne);
+    } catch (e) {
+      r.feil = e instanceof Error ? e.message : String(e);
+    }
+  }
+  return r;
+}

@@ -1,0 +1,513 @@
+// The cleaning run of a job: read the source with the scan engine, apply what
+// the user decided for this project, write the cleaned copies, write the JSON
+// report beside the text report, record the delivery and the audit event, and
+// answer the run's result. `skann` stops after reading; a watch-folder item is
+// the same run.
+import type { Funn, Funntypeid } from "../detect/funn";
+import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
+import { medLasteGrupper, standardGrupper } from "../retningslinjer/grupper";
+import { retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
+import { skrivRevisjon, type Hendelse } from "../revisjon/revisjon";
+import { kallVert } from "../revisjon/vert";
+import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
+import {
+  endretSidenLevert,
+  harLagretArbeid,
+  merkLevert,
+  prosjektlager,
+  skannebuffer,
+  skannebufferNokkel,
+  type Kilde,
+  type Prosjektref,
+  type Skannebuffer,
+} from "./prosjektlager";
+import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
+import type { Dokumentoppforing } from "../documents/tekstuttrekk";
+import { kodemotorForJobb } from "./kodemotor";
+import { skrivKopier } from "./kopiskriver";
+
+export type Via = "kommandolinjen" | "vaktmappen";
+export type Kodeform = "lapp" | "kort" | "full" | "svart";
+const KODEFORMER: readonly Kodeform[] = ["lapp", "kort", "full", "svart"];
+
+/** What the preparation hands the run. */
+export interface Forberedt {
+  jobb: Jobb;
+  via: Via;
+  kilde: string;
+  sti: string;
+  filer: Dokumentoppforing[];
+  som: "mappe" | "dokument";
+  tittel: string;
+  nokkel: Kilde;
+  kildeId: string;
+  ref: Prosjektref | null;
+  prosjekt: { ref: Prosjektref; navn: string | null; nytt: boolean } | null;
+  /** False when another process holds the source: nothing of the run is saved. */
+  kanLagre?: boolean;
+}
+
+// --- The copy writer's contract -------------------------------------------------------------
+
+export interface Kopifil {
+  navn: string;
+  fileId: string;
+}
+export interface Avvist extends Kopifil {
+  grunn: string;
+}
+export interface Kopisvar {
+  mappe: string | null;
+  skrevet: Kopifil[];
+  skrevne: string[];
+  nektet: Avvist[];
+  medMangler: Avvist[];
+  ikkeLest: string[];
+  feil?: string | null;
+  rapportNavn: string | null;
+  rapportHoldt?: boolean;
+}
+export interface Kopivalg {
+  funn: Funn[];
+  tokens: Record<string, string>;
+  behold: unknown[];
+  stårOveralt: unknown[];
+  sløring: unknown[];
+  ansiktUt: unknown[];
+  kodeform: Kodeform;
+  hjemmel: unknown;
+  pikselerAnsikter: boolean;
+  filer: string[] | null;
+  prøve: boolean;
+  typer: Funntypeid[];
+}
+export type SkrivKopier = (
+  skann: Skanneresultat,
+  valg: Kopivalg,
+  kroker: { fil?(indeks: number, antall: number): void },
+) => Promise<Kopisvar>;
+
+/** The review step: from the scan and the saved state to what the copy writer replaces. */
+export interface Gjennomgang {
+  funn: Funn[];
+  tokens: Record<string, string>;
+  behold: unknown[];
+  stårOveralt: unknown[];
+  sløring: unknown[];
+  ansiktUt: unknown[];
+}
+export type Gjennomgå = (skann: Skanneresultat, typerAv: Set<Funntypeid>, lagret: Record<string, unknown> | null) => Promise<Gjennomgang>;
+
+/**
+ * Until the review register and model land: every finding accepted in the
+ * chosen groups is replaced; codes come from the copy writer's own coding.
+ */
+export const enkelGjennomgang: Gjennomgå = async (skann, typerAv) => ({
+  funn: skann.funn.filter((f) => f.accepted && (f.source === "liste" || !typerAv.has(f.type))),
+  tokens: {},
+  behold: [],
+  stårOveralt: [],
+  sløring: [],
+  ansiktUt: [],
+});
+
+/** The copy writer with the code engine for this run's findings. */
+const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
+  const motor = await kodemotorForJobb(skann.filer, valg.funn, valg.kodeform);
+  return skrivKopier(
+    { ...skann, typer: [...skann.typer] },
+    {
+      funn: valg.funn,
+      typer: valg.typer,
+      kodeform: valg.kodeform,
+      filer: valg.filer ?? undefined,
+      prøve: valg.prøve,
+      motor,
+    },
+    { fil: kroker.fil },
+  );
+};
+
+/** The parts the run uses; the writer and the review step take their place as they land. */
+export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = {
+  skrivKopier: kopiskriver,
+  gjennomgå: enkelGjennomgang,
+};
+
+// --- Progress -------------------------------------------------------------------------------
+
+export function framdrift(melding: string): void {
+  kallVert("integrasjon_logg", { linje: `Vuzuv: ${melding}` }).catch(() => undefined);
+}
+
+// --- Choices --------------------------------------------------------------------------------
+
+/** Groups, faces and code form of a file-manager run, from the settings. */
+export function finderValg(innstillinger: Record<string, unknown>): {
+  grupper: string[] | null;
+  ansikter: boolean | null;
+  kodeform: Kodeform;
+} {
+  const tekst = (k: string) => (typeof innstillinger[k] === "string" ? (innstillinger[k] as string) : null);
+  const egne = tekst("finder-modus") === "egne";
+  const gruppetekst = tekst(egne ? "finder-grupper" : "skann-grupper");
+  let grupper: string[] | null = null;
+  if (gruppetekst !== null) {
+    try {
+      const v = JSON.parse(gruppetekst);
+      if (Array.isArray(v)) grupper = v.filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
+    } catch {
+      grupper = null;
+    }
+  }
+  const a = tekst(egne ? "finder-ansikter" : "ansikter");
+  const ansikter = a === "1" ? true : a === "0" ? false : null;
+  const k = tekst(egne ? "finder-kodeform" : "kodeform");
+  const kodeform = KODEFORMER.includes(k as Kodeform) ? (k as Kodeform) : "kort";
+  return { grupper, ansikter, kodeform };
+}
+
+/** Checks the chosen group ids: unknown ones and an empty choice are usage errors (64). */
+export function sjekkGrupper(ider: readonly string[], p: Retningslinjer | null = retningslinjer()): void {
+  const ukjente = ider.filter((id) => !finnGruppe(id));
+  if (ukjente.length) throw new Jobbfeil(`Ukjent gruppe: ${ukjente.join(", ")}. Se «Vuzuv grupper».`, KODE.bruk);
+  const låste = Array.isArray(p?.alltidSkjult) ? (p!.alltidSkjult as unknown[]) : [];
+  if (ider.length === 0 && låste.length === 0)
+    throw new Jobbfeil("Ingen grupper er valgt: da er det ingenting å bytte ut.", KODE.bruk);
+}
+
+// --- Report and audit events ----------------------------------------------------------------
+
+export interface Rapportgrunnlag {
+  kodeform: string;
+  grupper: string[];
+  ansikter: boolean;
+  skjultPerKopi: { kopi: string; skjult: Record<string, number> }[];
+  stårIgjen: { kopi: string | null; grunn: string | null }[];
+  ikkeLevert: { kopi: string | null; grunn: string | null }[];
+  ikkeLest: string[];
+  skannet: number;
+  rapportHoldt: boolean;
+}
+
+function summer(skjult: readonly Record<string, number>[]): { steder: number; skjult: Record<string, number> } {
+  const per: Record<string, number> = {};
+  let steder = 0;
+  for (const s of skjult)
+    for (const [type, n] of Object.entries(s)) {
+      per[type] = (per[type] ?? 0) + n;
+      steder += n;
+    }
+  return { steder, skjult: per };
+}
+
+/** The JSON run report, keys in their fixed order. */
+export function lagRapportJson(r: Rapportgrunnlag, laget = new Date()): Record<string, unknown> {
+  const holdt = r.rapportHoldt;
+  const sum = summer(r.skjultPerKopi.map((f) => f.skjult));
+  const ut: Record<string, unknown> = {
+    format: "vuzuv-rapport",
+    versjon: 1,
+    vuzuv: VUZUV_VERSJON,
+    motor: MOTOR_ID,
+    laget: laget.toISOString(),
+    kodeform: r.kodeform,
+    grupper: r.grupper,
+    ansikter: r.ansikter,
+    filer: r.skjultPerKopi.map((f) => ({ kopi: holdt ? null : f.kopi, skjult: f.skjult })),
+  };
+  if (r.stårIgjen.length) ut.stårIgjen = r.stårIgjen.map((s) => ({ kopi: holdt ? null : s.kopi, grunn: holdt ? null : s.grunn }));
+  ut.ikkeLevert = r.ikkeLevert.map((s) => ({ kopi: holdt ? null : s.kopi, grunn: holdt ? null : s.grunn }));
+  ut.ikkeLest = holdt ? [] : r.ikkeLest;
+  ut.sum = {
+    filer: r.skannet,
+    skrevet: r.skjultPerKopi.length,
+    ikkeLevert: r.ikkeLevert.length,
+    steder: sum.steder,
+    skjult: sum.skjult,
+  };
+  return ut;
+}
+
+export function rensHendelse(a: {
+  prøve: boolean;
+  via: string;
+  kilde: string;
+  rapport: Record<string, unknown>;
+  kodeform: string;
+  grupper: string[];
+  ansikter: boolean;
+  bareEndrede?: boolean;
+  gjennomgått?: boolean;
+}): Hendelse {
+  const sum = a.rapport.sum as { filer: number; skrevet: number; ikkeLevert: number; steder: number; skjult: Record<string, number> };
+  const h: Hendelse = {
+    hendelse: a.prøve ? "prøve" : "rens",
+    via: a.via,
+    kilde: a.kilde,
+    motor: MOTOR_ID,
+    filer: sum.filer,
+    skrevet: a.prøve ? 0 : sum.skrevet,
+    ikkeLevert: sum.ikkeLevert,
+    steder: sum.steder,
+    skjult: sum.skjult,
+    kodeform: a.kodeform,
+    grupper: a.grupper,
+    ansikter: a.ansikter,
+  };
+  if (a.bareEndrede) h.bareEndrede = true;
+  if (a.gjennomgått !== undefined) h.gjennomgått = a.gjennomgått;
+  return h;
+}
+
+export function skannHendelse(via: string, kilde: string, filer: Filtelling): Hendelse {
+  return { hendelse: "skann", via, kilde, motor: MOTOR_ID, filer: filer.totalt, lest: filer.lest, fraBuffer: filer.fraBuffer, feilet: filer.feilet };
+}
+
+export function glemHendelse(via: string, kilde: string, grunn: "bruker" | "utløpt" | "retningslinjer"): Hendelse {
+  return { hendelse: "glem", via, kilde, grunn };
+}
+
+export function tilbakeHendelse(via: string, kilde: string, skrevet: number, steder: number, områder: number): Hendelse {
+  return { hendelse: "tilbake", via, kilde, skrevet, steder, områder };
+}
+
+// --- The run --------------------------------------------------------------------------------
+
+export interface Filtelling {
+  totalt: number;
+  lest: number;
+  fraBuffer: number;
+  hoppetOver: number;
+  feilet: number;
+}
+
+export function tellRader(rader: readonly Filrad[]): Filtelling {
+  const t: Filtelling = { totalt: rader.length, lest: 0, fraBuffer: 0, hoppetOver: 0, feilet: 0 };
+  for (const r of rader) {
+    if (r.fraBuffer) t.fraBuffer += 1;
+    else if (r.steg === "ferdig") t.lest += 1;
+    if (r.steg === "hoppet") t.hoppetOver += 1;
+    if (r.steg === "feilet") t.feilet += 1;
+  }
+  return t;
+}
+
+/** Reads the source with progress lines: a line per file when there are few, else now and then and the last. */
+export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined): Promise<Skanneresultat> {
+  const n = f.filer.length;
+  framdrift(`leser ${n} ${n === 1 ? "fil" : "filer"}${buffer ? " (med skannebuffer)" : ""}`);
+  let sist = Date.now();
+  return skannKilde({ sti: f.sti, som: f.som, filer: f.filer }, { typer: alleTyper(), buffer }, {
+    fil: (i, antall, rad) => {
+      if (!["ferdig", "hoppet", "feilet"].includes(rad.steg)) return;
+      const nå = Date.now();
+      if (i === antall - 1 || antall <= 20 || nå - sist > 2000) {
+        sist = nå;
+        framdrift(`lest ${i + 1} av ${antall}${rad.fraBuffer ? " (fra buffer)" : ""}`);
+      }
+    },
+  });
+}
+
+function rapportnavnJson(tekstnavn: string): string {
+  return /\.txt$/i.test(tekstnavn) ? tekstnavn.replace(/\.txt$/i, ".json") : `${tekstnavn}.json`;
+}
+
+/** Places replaced per file, by type: one per distinct place. */
+function skjultPerFil(funn: readonly Funn[]): Map<string, Record<string, number>> {
+  const ut = new Map<string, Record<string, number>>();
+  const sett = new Set<string>();
+  for (const f of funn) {
+    const nøkkel = `${f.fileId}:${f.start}:${f.end}`;
+    if (sett.has(nøkkel)) continue;
+    sett.add(nøkkel);
+    let per = ut.get(f.fileId);
+    if (!per) ut.set(f.fileId, (per = {}));
+    per[f.type] = (per[f.type] ?? 0) + 1;
+  }
+  return ut;
+}
+
+function lesInnstillinger(tekst: unknown): Record<string, unknown> {
+  if (typeof tekst !== "string" || tekst.trim() === "") return {};
+  try {
+    const v = JSON.parse(tekst);
+    return v && typeof v === "object" && !Array.isArray(v) ? v : {};
+  } catch {
+    return {};
+  }
+}
+
+/** The cleaning run (and the scan-only run) after the preparation. */
+export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> {
+  const { jobb } = f;
+  const p = retningslinjer();
+  const kanLagre = f.kanLagre !== false;
+  let buffer: Skannebuffer | undefined;
+  if (f.ref) buffer = skannebuffer(f.ref.kilde, await skannebufferNokkel(alleTyper()), kanLagre);
+
+  const skann = await lesKilde(f, buffer);
+  const filer = tellRader(skann.rader);
+  const prosjektnavn = f.prosjekt ? (f.prosjekt.navn ?? f.tittel) : null;
+
+  if (f.ref && kanLagre) {
+    const felt: Record<string, unknown> = { tittel: f.tittel, filer: f.filer.length };
+    if (f.prosjekt?.nytt && f.prosjekt.navn) felt.navn = f.prosjekt.navn;
+    await prosjektlager.oppdaterMeta(f.ref, f.nokkel, felt);
+    if (buffer) await prosjektlager.rydd(f.ref.kilde, [...buffer.brukte]).catch(() => undefined);
+  }
+
+  if (jobb.kommando === "skann") {
+    void skrivRevisjon(skannHendelse(f.via, f.kildeId, filer));
+    return { ok: true, kode: KODE.ok, kilde: f.kilde, filer, prosjekt: prosjektnavn };
+  }
+
+  const lagret = f.ref ? await prosjektlager.tilstand(f.ref).catch(() => null) : null;
+  const gjennomgått = harLagretArbeid(lagret);
+  const lagredeValg = (lagret?.valg ?? {}) as Record<string, unknown>;
+
+  let finder: ReturnType<typeof finderValg> | null = null;
+  if (jobb.finder) finder = finderValg(lesInnstillinger(await kallVert("innstillinger_les").catch(() => "")));
+
+  let grupper: string[];
+  if (jobb.grupper) grupper = [...jobb.grupper];
+  else if (gjennomgått && Array.isArray(lagredeValg.grupper))
+    grupper = (lagredeValg.grupper as unknown[]).filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
+  else if (finder?.grupper) grupper = finder.grupper;
+  else grupper = [...standardGrupper(p)];
+  sjekkGrupper(grupper, p);
+  grupper = [...medLasteGrupper(grupper as never, p)];
+
+  let ansikter: boolean;
+  if (p?.ansikterAlltid === true) ansikter = true;
+  else if (typeof jobb.ansikter === "boolean") ansikter = jobb.ansikter;
+  else if (gjennomgått && typeof lagredeValg.ansikter === "boolean") ansikter = lagredeValg.ansikter;
+  else if (finder && finder.ansikter !== null) ansikter = finder.ansikter;
+  else ansikter = true;
+
+  const kodeform: Kodeform =
+    (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
+    (jobb.kodeform as Kodeform | null) ??
+    finder?.kodeform ??
+    "lapp";
+
+  const valgteTyper = typerForGrupper(grupper);
+  const typerAv = new Set([...alleTyper()].filter((t) => !valgteTyper.has(t)));
+  const gjennomgang = await rensedeler.gjennomgå(skann, typerAv, gjennomgått ? lagret : null);
+
+  let utvalg: string[] | null = null;
+  const bareEndrede = jobb.bareEndrede && !!f.ref;
+  if (bareEndrede && f.ref && buffer) {
+    const endret = endretSidenLevert(await prosjektlager.levert(f.ref), buffer.avtrykk);
+    utvalg = skann.filer.filter((fil) => endret.has(fil.relative)).map((fil) => fil.id);
+    if (utvalg.length === 0) {
+      return {
+        ok: true, kode: KODE.ok, kilde: f.kilde, kopimappe: null, rapport: null, rapportJson: null, filer, grupper, kodeform,
+        gjennomgått, prosjekt: prosjektnavn, skrevet: [], ikkeLevert: [], merknader: [],
+        merknad: "Ingenting er endret siden forrige levering.",
+      };
+    }
+    framdrift(`${utvalg.length} av ${skann.filer.length} filer er nye eller endret`);
+  }
+
+  const prøve = jobb.prove;
+  framdrift(prøve ? "prøver kopiene" : "lager kopiene");
+  let hjemmel: unknown = null;
+  if (kodeform === "svart" && jobb.hjemmel && jobb.hjemmel.trim())
+    hjemmel = jobb.hjemmel.trim() === "standard" ? "standard" : { standard: jobb.hjemmel.trim() };
+  const kopier = await rensedeler.skrivKopier(
+    skann,
+    {
+      funn: gjennomgang.funn,
+      tokens: gjennomgang.tokens,
+      behold: gjennomgang.behold,
+      stårOveralt: gjennomgang.stårOveralt,
+      sløring: gjennomgang.sløring,
+      ansiktUt: p?.ansikterAlltid === true ? [] : gjennomgang.ansiktUt,
+      kodeform,
+      hjemmel,
+      pikselerAnsikter: ansikter,
+      filer: utvalg,
+      prøve,
+      typer: [...valgteTyper],
+    },
+    { fil: (i, antall) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}`) },
+  );
+
+  const relativ = new Map(skann.filer.map((fil) => [fil.id, fil.relative]));
+  const skjult = skjultPerFil(gjennomgang.funn);
+  const uleste = Object.entries(skann.lesefeil);
+  const grunnlag: Rapportgrunnlag = {
+    kodeform,
+    grupper,
+    ansikter,
+    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
+    stårIgjen: kopier.medMangler.map((m) => ({ kopi: m.navn, grunn: m.grunn })),
+    ikkeLevert: [...kopier.nektet.map((m) => ({ kopi: m.navn, grunn: m.grunn })), ...uleste.map(([, grunn]) => ({ kopi: null, grunn }))],
+    ikkeLest: kopier.ikkeLest,
+    skannet: filer.totalt,
+    rapportHoldt: kopier.rapportHoldt === true,
+  };
+  const rapport = lagRapportJson(grunnlag);
+
+  let rapportJson: string | null = null;
+  if (!prøve && !jobb.vedSiden && kopier.mappe && kopier.skrevet.length && kopier.rapportNavn) {
+    const navn = rapportnavnJson(kopier.rapportNavn);
+    try {
+      await kallVert("write_text_file", { path: `${kopier.mappe}/${navn}`, text: JSON.stringify(rapport, null, 2) + "\n" });
+      rapportJson = navn;
+    } catch (e) {
+      console.warn("rapport:", e);
+    }
+  }
+
+  if (!prøve && f.ref && kanLagre && kopier.skrevne.length && buffer) {
+    const levert = kopier.skrevne.map((id) => relativ.get(id)).filter((s): s is string => !!s);
+    await merkLevert(f.ref, levert, buffer.avtrykk);
+    await prosjektlager.oppdaterMeta(f.ref, f.nokkel, { levert: new Date().toISOString() });
+  }
+
+  void skrivRevisjon(
+    rensHendelse({ prøve, via: f.via, kilde: f.kildeId, rapport, kodeform, grupper, ansikter, bareEndrede, gjennomgått }),
+  );
+
+  const stårIgjen = kopier.medMangler.map((m) => ({ kilde: relativ.get(m.fileId) ?? null, kopi: m.navn, grunn: m.grunn }));
+  const ikkeLevert = [
+    ...kopier.nektet.map((m) => ({ kilde: relativ.get(m.fileId) ?? null, kopi: m.navn, grunn: m.grunn })),
+    ...uleste.map(([kilde, grunn]) => ({ kilde, kopi: null, grunn })),
+  ];
+  const svar: Record<string, unknown> = {
+    ok: true,
+    kode: ikkeLevert.length || stårIgjen.length ? KODE.holdtTilbake : KODE.ok,
+    kilde: f.kilde,
+  };
+  if (prøve) svar.prove = true;
+  svar.kopimappe = prøve ? null : kopier.mappe;
+  svar.rapport = prøve || kopier.rapportHoldt ? null : kopier.rapportNavn;
+  svar.filer = filer;
+  svar.grupper = grupper;
+  svar.kodeform = kodeform;
+  svar.skrevet = kopier.skrevet.map((k) => ({ kilde: relativ.get(k.fileId) ?? null, kopi: k.navn }));
+  if (stårIgjen.length) svar.stårIgjen = stårIgjen;
+  svar.ikkeLevert = ikkeLevert;
+  svar.merknader = [...kopier.ikkeLest, ...(kopier.feil ? [kopier.feil] : [])];
+  svar.rapportJson = rapportJson;
+  svar.gjennomgått = gjennomgått;
+  svar.prosjekt = prosjektnavn;
+
+  if (jobb.vedSiden && !prøve) {
+    const først = kopier.skrevet[0];
+    const kopi = først && kopier.mappe
+      ? await kallVert<string>("legg_ved_siden", { kopi: `${kopier.mappe}/${først.navn}`, original: f.kilde })
+      : null;
+    svar.kopimappe = null;
+    svar.rapport = null;
+    svar.rapportJson = null;
+    svar.kopi = kopi;
+    svar.vedSiden = true;
+  }
+  return svar;
+}
+
+export { KODEFORMER };

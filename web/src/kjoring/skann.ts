@@ -1,0 +1,329 @@
+// The scan engine: reads every file of a source one after another, detects
+// personal data (very long texts in a background worker), applies the
+// «Skjules alltid» list, takes unchanged files from the scan buffer, and ends
+// with a pass over the whole folder. The window and the command line share it.
+import { finnFunn, heleMappenFunn, type Bildefakta, type Blokk, type Rad } from "../detect/finnfunn";
+import type { Funn, Funntypeid } from "../detect/funn";
+import { iGruppene } from "../detect/grupper";
+import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
+import { fraBase64 } from "../documents/tekstkoding";
+import {
+  BILDEENDELSER,
+  bildestatus,
+  hentTekst,
+  lesefeilTekst,
+  type Dokumentoppforing,
+  type Tekstuttrekk,
+} from "../documents/tekstuttrekk";
+import { kallVert } from "../revisjon/vert";
+import type { Skannebuffer } from "./prosjektlager";
+import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
+
+export const LESETRAAD_GRENSE = 200_000;
+export const INGEN_DOKUMENTER = "Fant ingen dokumenter vi kan lese.";
+
+export type Steg = "venter" | "leser" | "regler" | "ferdig" | "hoppet" | "feilet";
+
+export interface Filrad {
+  relative: string;
+  steg: Steg;
+  treff?: number;
+  ms?: number;
+  fraBuffer?: boolean;
+  grunn?: string;
+  merknad?: string;
+  feil?: string;
+}
+
+/** One file read (or taken from the buffer): the listing entry plus its text and notes. */
+export type Filpost = Dokumentoppforing & Tekstuttrekk & { id: string; size: number };
+
+export interface Skanneresultat {
+  kilde: string;
+  som: "mappe" | "dokument";
+  typer: Set<Funntypeid>;
+  mottaker: string;
+  filer: Filpost[];
+  funn: Funn[];
+  rader: Filrad[];
+  stier: string[];
+  bildeanalyser: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
+  skannede: Record<string, unknown>;
+  tiffsider: Record<string, unknown>;
+  medieanalyser: Record<string, unknown>;
+  medieFeil: Record<string, string>;
+  lesefeil: Record<string, string>;
+  bildeleserFeil: string[];
+  ocrSprak: string[];
+  ruteminne: Record<string, unknown>;
+  rorTreff: unknown;
+  leser: { lest: number; privat: number; medModell: number };
+  setningsmodell: boolean;
+  kildenavn?: string;
+}
+
+export interface Skannekilde {
+  sti: string;
+  som: "mappe" | "dokument";
+  filer?: Dokumentoppforing[];
+}
+
+export interface Skannevalg {
+  typer: Set<Funntypeid>;
+  mottaker?: string;
+  buffer?: Skannebuffer;
+}
+
+export interface Skannekroker {
+  fase?(tekst: string): void;
+  fil?(indeks: number, antall: number, rad: Filrad): void;
+  filLeses?(indeks: number): void;
+  filFerdig?(indeks: number, fil: Filpost, funn: Funn[], medier: { sider?: unknown; bilde?: unknown; medier?: unknown }, fraBuffer: boolean): void;
+}
+
+// --- Worker hand-off ------------------------------------------------------------------------
+
+type Ventende = { løs: (f: Funn[]) => void; avvis: (e: unknown) => void };
+let arbeider: Worker | null | undefined;
+let nr = 0;
+const ventende = new Map<number, Ventende>();
+
+function avvisAlle(grunn: unknown): void {
+  for (const v of ventende.values()) v.avvis(grunn);
+  ventende.clear();
+}
+
+/** The detection worker, made once per page; none for good when workers are missing or fail. */
+export function startLesetraad(): Worker | null {
+  if (arbeider !== undefined) return arbeider;
+  try {
+    if (typeof Worker === "undefined") return (arbeider = null);
+    const w = new Worker(new URL("./lesetraad.worker.ts", import.meta.url), { type: "module" });
+    w.onmessage = (e: MessageEvent<{ nr: number; funn?: Funn[]; feil?: string }>) => {
+      const v = ventende.get(e.data.nr);
+      if (!v) return;
+      ventende.delete(e.data.nr);
+      if (e.data.feil !== undefined) v.avvis(new Error(e.data.feil));
+      else v.løs(e.data.funn ?? []);
+    };
+    w.onerror = () => {
+      w.terminate();
+      arbeider = null;
+      avvisAlle(new Error("lesetråden feilet"));
+    };
+    arbeider = w;
+  } catch {
+    arbeider = null;
+  }
+  return arbeider;
+}
+
+/** Detection of one text: in the worker when it is very long, else (and on any failure) on the page. */
+export async function finnFunnITrad(
+  tekst: string, fileId: string, blocks?: Blokk[], rader?: Rad[], bilde?: Bildefakta,
+): Promise<Funn[]> {
+  const påSiden = () => finnFunn(tekst, fileId, blocks, rader, bilde);
+  if (tekst.length < LESETRAAD_GRENSE) return påSiden();
+  const w = startLesetraad();
+  if (!w) return påSiden();
+  nr += 1;
+  const dette = nr;
+  try {
+    return await new Promise<Funn[]>((løs, avvis) => {
+      ventende.set(dette, { løs, avvis });
+      w.postMessage({ nr: dette, text: tekst, fileId, blocks, rader, bilde, lærte: laerteNavn() });
+    });
+  } catch {
+    return påSiden();
+  }
+}
+
+/** For tests: put in a worker (or null for none) and forget the pending requests. */
+export function _settLesetraad(w: Worker | null | undefined): void {
+  arbeider = w;
+  ventende.clear();
+}
+
+// --- Image reading --------------------------------------------------------------------------
+
+/** The image client: until image reading lands on this platform it answers that it cannot read. */
+export const bildeleser = { stottet: false };
+
+// --- The scan -------------------------------------------------------------------------------
+
+function avbrutt(signal: AbortSignal | undefined): void {
+  if (!signal?.aborted) return;
+  throw signal.reason ?? new DOMException("Skanningen ble avbrutt.", "AbortError");
+}
+
+function erAvbrudd(e: unknown, signal: AbortSignal | undefined): boolean {
+  return !!signal?.aborted && (e === signal.reason || (e as Error)?.name === "AbortError");
+}
+
+function sisteDel(sti: string): string {
+  return sti.replace(/[/\\]+$/, "").split(/[/\\]/).pop() ?? "";
+}
+
+type Bufferoppføring = {
+  fil: Omit<Filpost, "id" | "path" | "name" | "ext" | "relative">;
+  funn: Funn[];
+  medieFeil?: string;
+  rad: Pick<Filrad, "steg" | "grunn" | "merknad">;
+};
+
+function fraBufferet(v: unknown): Bufferoppføring | null {
+  const o = v as Bufferoppføring | null;
+  if (!o || typeof o !== "object" || !o.fil || typeof o.fil.text !== "string" || !Array.isArray(o.funn) || !o.rad) return null;
+  return o;
+}
+
+function tilFunn(f: Funn, fileId: string, id: string): Funn {
+  return { ...f, id, fileId };
+}
+
+/** Reads every file of the source and returns texts and findings; see the module comment. */
+export async function skannKilde(
+  kilde: Skannekilde,
+  valg: Skannevalg,
+  kroker: Skannekroker = {},
+  signal?: AbortSignal,
+): Promise<Skanneresultat> {
+  bindLaerteNavn();
+  const i: Skanneresultat = {
+    kilde: kilde.sti,
+    som: kilde.som,
+    typer: valg.typer,
+    mottaker: valg.mottaker ?? "",
+    filer: [],
+    funn: [],
+    rader: [],
+    stier: [],
+    bildeanalyser: {},
+    skannede: {},
+    tiffsider: {},
+    medieanalyser: {},
+    medieFeil: {},
+    lesefeil: {},
+    bildeleserFeil: [],
+    ocrSprak: [],
+    ruteminne: {},
+    rorTreff: null,
+    leser: { lest: 0, privat: 0, medModell: 0 },
+    setningsmodell: false,
+  };
+  kroker.fase?.("Leser filene");
+  i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true;
+  const egne: EgenMerking[] = await skjulesAlltidForSkann();
+
+  const filer = kilde.filer ?? (await kallVert<Dokumentoppforing[]>("list_documents", { root: kilde.sti }));
+  if (filer.length === 0) throw new Error(INGEN_DOKUMENTER);
+  i.rader = filer.map((f) => ({ relative: f.relative, steg: "venter" }));
+  const meld = (n: number) => kroker.fil?.(n, filer.length, i.rader[n]);
+
+  for (let n = 0; n < filer.length; n++) {
+    avbrutt(signal);
+    const oppføring = filer[n];
+    const fileId = `doc-${n}`;
+    const start = performance.now();
+    i.rader[n] = { relative: oppføring.relative, steg: "leser" };
+    meld(n);
+    let bytes: Uint8Array | null = null;
+    try {
+      bytes = fraBase64(await kallVert<string>("read_file_b64", { path: oppføring.path }));
+
+      if (valg.buffer) {
+        const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));
+        if (lagret) {
+          const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative } as Filpost;
+          const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
+          if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
+          i.filer.push(post);
+          i.funn.push(...funn);
+          i.rader[n] = { relative: oppføring.relative, ...lagret.rad, treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
+          meld(n);
+          kroker.filFerdig?.(n, post, funn, {}, true);
+          continue;
+        }
+      }
+
+      kroker.filLeses?.(n);
+      const uttrekk = await hentTekst(oppføring, bytes);
+      const post: Filpost = { ...oppføring, id: fileId, size: bytes.length, ...uttrekk };
+      i.filer.push(post);
+      i.rader[n] = { relative: oppføring.relative, steg: "regler" };
+      meld(n);
+
+      const bilde: Bildefakta = {
+        maskinlest: post.maskinlestFra !== undefined || BILDEENDELSER.has(post.ext),
+        ansikter: 0,
+        foto: post.ext === "jpg" || post.ext === "jpeg",
+      } as Bildefakta;
+      let funn = await finnFunnITrad(post.text, fileId, post.blocks as Blokk[] | undefined, post.rader as Rad[] | undefined, bilde);
+
+      const ms = Math.round(performance.now() - start);
+      const rad: Filrad =
+        post.warning && !post.text
+          ? { relative: oppføring.relative, steg: "hoppet", grunn: bildestatus(post.ext, post.warning, false) }
+          : { relative: oppføring.relative, steg: "ferdig" };
+      if (rad.steg === "ferdig" && i.medieFeil[oppføring.relative])
+        rad.merknad = post.ext === "pdf" ? "sidebildene er ikke lest" : "bildene i filen er ikke lest";
+      i.rader[n] = { ...rad, treff: funn.length, ms };
+      meld(n);
+      i.funn.push(...funn);
+
+      if (valg.buffer && !i.medieFeil[oppføring.relative]) {
+        const { id: _id, path: _p, name: _n, ext: _e, relative: _r, ...lagres } = post;
+        const lagring: Bufferoppføring = { fil: lagres, funn, rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad } };
+        await valg.buffer.lagre(oppføring, bytes, lagring).catch((e) => console.warn("skannebuffer:", e));
+      }
+      funn = brukEgneMerkinger(funn, egne, post.text, fileId, "liste", kilde.sti).map((f) => ({
+        ...f,
+        accepted: f.source === "liste" || iGruppene(f, valg.typer),
+      }));
+      kroker.filFerdig?.(n, post, funn, {}, false);
+    } catch (e) {
+      if (erAvbrudd(e, signal)) throw e;
+      const grunn = lesefeilTekst(bytes, oppføring.ext, e);
+      i.lesefeil[oppføring.relative] = grunn;
+      i.rader[n] = { relative: oppføring.relative, steg: "feilet", feil: grunn, ms: Math.round(performance.now() - start) };
+      console.warn("skann:", oppføring.relative, e);
+      meld(n);
+    }
+  }
+
+  avbrutt(signal);
+  kroker.fase?.("Ser over hele mappen");
+  const perFil = new Map<string, Funn[]>();
+  const løse: Funn[] = [];
+  const filIder = new Set(i.filer.map((f) => f.id));
+  for (const f of i.funn) {
+    if (!filIder.has(f.fileId)) {
+      løse.push(f);
+      continue;
+    }
+    let l = perFil.get(f.fileId);
+    if (!l) perFil.set(f.fileId, (l = []));
+    l.push(f);
+  }
+  let funn: Funn[] = [...løse];
+  for (const fil of i.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti));
+
+  const navn = sisteDel(kilde.sti);
+  if (navn) {
+    i.kildenavn = `${navn}/`;
+    i.stier.push(i.kildenavn);
+  }
+  for (const f of filer) i.stier.push(f.relative);
+  if (kilde.som === "mappe") {
+    try {
+      const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
+      for (const u of ukjente) i.stier.push(u.replace(/ \([^()]*\)$/, ""));
+    } catch {
+      // the names of skipped files only help name detection
+    }
+  }
+  funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
+  i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
+  return i;
+}
+

@@ -1,0 +1,220 @@
+// «Skjules alltid»: the user's list of values that are always hidden, whatever
+// detection finds. One sealed file in the receiver folder, a cache, and a
+// queue so that changes apply one at a time in the order they were asked for.
+import { entityKeyFor, erFunntype, type Funn, type Funntypeid } from "../detect/funn";
+import { fraBase64 } from "../documents/tekstkoding";
+import { apneHvelv, forseglHvelv, hvelvnokkel } from "./hvelv";
+import { kallVert } from "../revisjon/vert";
+
+export const SKJULES_ALLTID_FIL = "skjules-alltid.liste";
+export const SKJULES_ALLTID_HENDELSE = "vuzuv-skjules-alltid";
+export const ULESELIG_FOR_SKANN = "Listen «Skjules alltid» kunne ikke låses opp, så Vuzuv leser ikke kilden.";
+const ULESELIG_FOR_ENDRING = "Listen «Skjules alltid» kunne ikke låses opp, og er ikke endret.";
+
+export interface EgenMerking {
+  verdi: string;
+  type: string;
+  lagt?: string;
+  fra?: string;
+  kilder?: string[];
+}
+
+/** The list, or "uleselig" when a file exists that these keys cannot open. */
+export type Lastet = { liste: EgenMerking[] } | "uleselig";
+
+let bufret: EgenMerking[] | null = null;
+let kø: Promise<unknown> = Promise.resolve();
+
+async function filsti(): Promise<string> {
+  const mappe = await kallVert<string>("ror_mappe");
+  return `${mappe.replace(/[/\\]+$/, "")}/${SKJULES_ALLTID_FIL}`;
+}
+
+function mangler(e: unknown): boolean {
+  return /no such file|finnes ikke|not found|os error 2\)/i.test(String((e as Error)?.message ?? e));
+}
+
+/** Loads the file: a missing file is the empty list; one that does not open is unreadable, never empty. */
+export async function lastSkjulesAlltid(): Promise<Lastet> {
+  let tekst: string;
+  try {
+    const b64 = await kallVert<string>("read_file_b64", { path: await filsti() });
+    tekst = new TextDecoder().decode(fraBase64(b64));
+  } catch (e) {
+    if (mangler(e)) return { liste: [] };
+    return "uleselig";
+  }
+  if (tekst === "") return { liste: [] };
+  // We never seal null, so null here means the file does not open with these keys.
+  const v = (await apneHvelv(await hvelvnokkel(), tekst)) as { versjon?: unknown; liste?: unknown } | null;
+  if (!v || v.versjon !== 1 || !Array.isArray(v.liste)) return "uleselig";
+  const liste = (v.liste as EgenMerking[]).filter((e) => e && typeof e.verdi === "string" && typeof e.type === "string");
+  return { liste };
+}
+
+/** The list for the screens: from the cache, else loaded; an unreadable list answers empty and is not cached. */
+export async function skjulesAlltid(): Promise<EgenMerking[]> {
+  if (bufret) return bufret;
+  const lastet = await lastSkjulesAlltid();
+  if (lastet === "uleselig") return [];
+  bufret = lastet.liste;
+  return bufret;
+}
+
+/** The list a scan must apply; refuses when the file exists but does not open. */
+export async function skjulesAlltidForSkann(): Promise<EgenMerking[]> {
+  if (bufret) return bufret;
+  const lastet = await lastSkjulesAlltid();
+  if (lastet === "uleselig") throw new Error(ULESELIG_FOR_SKANN);
+  bufret = lastet.liste;
+  return bufret;
+}
+
+export function egneMerkingerNå(): EgenMerking[] | null {
+  return bufret ? [...bufret] : null;
+}
+
+// --- Changes --------------------------------------------------------------------------------
+
+/** A value without blanks, quotes, guillemets, brackets, dashes and punctuation at its ends, inner blanks one space. */
+export function rensVerdi(tekst: string): string {
+  return tekst
+    .replace(/^[\s\p{P}\p{S}]+|[\s\p{P}\p{S}]+$/gu, "")
+    .replace(/\s+/gu, " ");
+}
+
+const lik = (a: string, b: string) => a.toLocaleLowerCase("nb-NO") === b.toLocaleLowerCase("nb-NO");
+const idag = () => new Date().toISOString().slice(0, 10);
+
+type Endring = (liste: EgenMerking[]) => EgenMerking[];
+
+function signaler(): void {
+  if (typeof window !== "undefined" && typeof window.dispatchEvent === "function")
+    window.dispatchEvent(new CustomEvent(SKJULES_ALLTID_HENDELSE));
+}
+
+/** Emptying or replacing the whole list may overwrite a file that does not open; other changes never do. */
+function endre(endring: Endring, kanErstatteUleselig = false): Promise<EgenMerking[]> {
+  const jobb = kø.then(async () => {
+    try {
+      let liste = bufret;
+      if (!liste) {
+        const lastet = await lastSkjulesAlltid();
+        if (lastet === "uleselig") {
+          if (!kanErstatteUleselig) throw new Error(ULESELIG_FOR_ENDRING);
+          liste = [];
+        } else liste = lastet.liste;
+      }
+      const ny = endring([...liste]);
+      bufret = ny;
+      try {
+        const tekst = await forseglHvelv(await hvelvnokkel(), { versjon: 1, liste: ny });
+        await kallVert("write_text_file", { path: await filsti(), text: tekst });
+      } catch (e) {
+        console.warn("skjules alltid:", e);
+      }
+      return ny;
+    } finally {
+      signaler();
+    }
+  });
+  kø = jobb.catch(() => undefined);
+  return jobb;
+}
+
+function leggTil(liste: EgenMerking[], verdi: string, type: string, fra: string): EgenMerking[] {
+  const ren = rensVerdi(verdi);
+  if (!ren) return liste;
+  const gammel = liste.find((e) => lik(e.verdi, ren));
+  const ny: EgenMerking = { verdi: ren, type, lagt: idag(), fra };
+  if (gammel?.kilder) ny.kilder = gammel.kilder;
+  return [...liste.filter((e) => !lik(e.verdi, ren)), ny];
+}
+
+export function leggTilEgenMerking(verdi: string, type: string, fra: string): Promise<EgenMerking[]> {
+  return endre((liste) => leggTil(liste, verdi, type, fra));
+}
+
+export function fjernEgenMerking(verdi: string): Promise<EgenMerking[]> {
+  const ren = rensVerdi(verdi);
+  return endre((liste) => liste.filter((e) => !lik(e.verdi, ren)));
+}
+
+export function settEgenType(verdi: string, type: string): Promise<EgenMerking[]> {
+  return endre((liste) => liste.map((e) => (lik(e.verdi, verdi) ? { ...e, type } : e)));
+}
+
+export function tømEgneMerkinger(): Promise<EgenMerking[]> {
+  return endre(() => [], true);
+}
+
+export function erstattEgneMerkinger(liste: readonly EgenMerking[]): Promise<EgenMerking[]> {
+  return endre(() => liste.map((e) => ({ ...e })), true);
+}
+
+export function settOmfang(verdi: string, kilder: readonly string[]): Promise<EgenMerking[]> {
+  return endre((liste) =>
+    liste.map((e) => {
+      if (!lik(e.verdi, verdi)) return e;
+      const { kilder: _gamle, ...uten } = e;
+      return kilder.length ? { ...uten, kilder: [...new Set(kilder)] } : uten;
+    }),
+  );
+}
+
+/** For tests: forget the cache and the queue. */
+export function _nullstillSkjulesAlltid(): void {
+  bufret = null;
+  kø = Promise.resolve();
+}
+
+// --- Applying the list ----------------------------------------------------------------------
+
+export function gjelderEgenMerking(m: EgenMerking, kildesti: string | undefined): boolean {
+  return !m.kilder || m.kilder.length === 0 || (kildesti !== undefined && m.kilder.includes(kildesti));
+}
+
+function søkFor(verdi: string): RegExp {
+  const deler = verdi.split(" ").map((d) => d.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"));
+  return new RegExp(`(?<![\\p{L}\\p{N}])${deler.join("\\s+")}(?![\\p{L}\\p{N}])`, "giu");
+}
+
+/**
+ * The findings plus one accepted finding per whole-word occurrence of each
+ * listed value that applies to the source; findings overlapping one go.
+ */
+export function brukEgneMerkinger(
+  funn: Funn[],
+  merkinger: readonly EgenMerking[],
+  tekst: string,
+  fileId: string,
+  kilde: Funn["source"] = "liste",
+  kildesti?: string,
+): Funn[] {
+  const nye: Funn[] = [];
+  for (const m of merkinger) {
+    const verdi = rensVerdi(m.verdi);
+    if (!verdi || !gjelderEgenMerking(m, kildesti)) continue;
+    const type: Funntypeid = erFunntype(m.type) ? m.type : "annet";
+    for (const treff of tekst.matchAll(søkFor(verdi))) {
+      const start = treff.index;
+      const end = start + treff[0].length;
+      if (nye.some((f) => f.start < end && start < f.end)) continue;
+      nye.push({
+        id: `${kilde}-${fileId}-${start}`,
+        fileId,
+        type,
+        text: treff[0],
+        start,
+        end,
+        confidence: 1,
+        source: kilde,
+        accepted: true,
+        entityKey: entityKeyFor(type, verdi),
+      });
+    }
+  }
+  if (nye.length === 0) return funn;
+  const beholdt = funn.filter((f) => !nye.some((n) => f.start < n.end && n.start < f.end));
+  return [...beholdt, ...nye].sort((a, b) => a.start - b.start);
+}

@@ -1,0 +1,102 @@
+import { readFileSync } from "node:fs";
+import { describe, expect, it } from "vitest";
+import { tilBase64 } from "../documents/tekstkoding";
+import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spenn, type Spennfinner } from "./kopikontroll";
+
+function fil(navn: string): Uint8Array {
+  return new Uint8Array(readFileSync(new URL(`../../../tests/data/kontroll/${navn}`, import.meta.url)));
+}
+
+const tekst = (t: string) => new TextEncoder().encode(t);
+
+/** Finds the listed values (case and blanks ignored), as the writer's finder finds known values. */
+function finnerFor(verdier: Record<string, string>): Spennfinner {
+  const mønstre = Object.entries(verdier).map(([v, token]) => [new RegExp(v.split(" ").join("\\s+"), "giu"), token] as const);
+  return (t) => {
+    const ut: Spenn[] = [];
+    for (const [m, token] of mønstre) for (const x of t.matchAll(m)) ut.push({ start: x.index, end: x.index + x[0].length, token });
+    return ut;
+  };
+}
+
+const KARI = finnerFor({ "Kari Nordmann": "[PERSON_1]" });
+
+describe("copy verifier", () => {
+  const tilfeller: { navn: string; bytes: () => Uint8Array; filnavn: string; rest?: RegExp; ulest?: RegExp; ren?: true; kroker?: Kontrollkroker }[] = [
+    { navn: "plain text", bytes: () => fil("navn.txt"), filnavn: "navn.txt", rest: /^$/ },
+    { navn: "CSV", bytes: () => fil("navn.csv"), filnavn: "navn.csv", rest: /^$/ },
+    { navn: "clean Markdown", bytes: () => fil("ren.md"), filnavn: "ren.md", ren: true },
+    { navn: "a value Base64-encoded in a JSON string", bytes: () => fil("base64.json"), filnavn: "base64.json", rest: /\(base64\)$/ },
+    { navn: "a value written with a JSON escape", bytes: () => fil("escape.json"), filnavn: "escape.json", rest: /\(json\)$/ },
+    { navn: "a gzip stream", bytes: () => fil("pakket.txt.gz"), filnavn: "pakket.txt.gz", rest: /\(utpakket\)$/ },
+    { navn: "the author in the core properties (python-docx)", bytes: () => fil("forfatter.docx"), filnavn: "forfatter.docx", rest: /^docProps\/core\.xml/ },
+    { navn: "a name split over two Word runs", bytes: () => fil("delt-navn.docx"), filnavn: "delt-navn.docx", rest: /^word\/document\.xml$/ },
+    { navn: "a name in a workbook cell (openpyxl)", bytes: () => fil("navn.xlsx"), filnavn: "navn.xlsx", rest: /^xl\/(sharedStrings|worksheets\/sheet1)\.xml/ },
+    { navn: "a name in a JPEG's EXIF block (PIL)", bytes: () => fil("exif.jpg"), filnavn: "exif.jpg", rest: /^ \(metadata\)$/, ulest: /bildet kunne ikke leses av maskinen/, kroker: { ocr: () => null } },
+    { navn: "a PDF with a standard font (reportlab)", bytes: () => fil("reportlab.pdf"), filnavn: "reportlab.pdf", rest: /^objekt \d+/ },
+    { navn: "a PDF with subset two-byte fonts (LibreOffice)", bytes: () => fil("libreoffice.pdf"), filnavn: "libreoffice.pdf", rest: /^side 1 \(tekstlag\)$/ },
+    { navn: "a ZIP whose part does not open", bytes: () => Uint8Array.from([0x50, 0x4b, 3, 4, 1, 2, 3, 4, 5, 6]), filnavn: "x.docx", ulest: /ser ut som zip, men lot seg ikke åpne/ },
+    { navn: "an empty copy", bytes: () => new Uint8Array(0), filnavn: "tom.txt", ren: true },
+    { navn: "a clean text", bytes: () => tekst("Ingen navn her.\n[PERSON_1] kom."), filnavn: "ren.txt", ren: true },
+    { navn: "a value in UTF-16 inside binary data", bytes: () => Uint8Array.from([0, 1, 2, 3, 0xff, ...[...new TextEncoder().encode("Til Kari Nordmann")].flatMap((c) => [c, 0]), 0, 0, 7]), filnavn: "data.bin", rest: /^$/ },
+  ];
+
+  it.each(tilfeller)("$navn", async ({ bytes, filnavn, rest, ulest, ren, kroker }) => {
+    const r = await kontrollerKopi(bytes(), filnavn, KARI, kroker);
+    if (ren) {
+      expect(r).toEqual({ rester: [], merknader: [], ulest: [] });
+      expect(kopiErRen(r)).toBe(true);
+      return;
+    }
+    if (rest) {
+      expect(r.rester.map((x) => x.token)).toContain("[PERSON_1]");
+      expect(r.rester.some((x) => rest.test(x.sted)), JSON.stringify(r.rester)).toBe(true);
+    }
+    if (ulest) expect(r.ulest.some((u) => ulest.test(u)), JSON.stringify(r.ulest)).toBe(true);
+    expect(kopiErRen(r)).toBe(false);
+  });
+
+  it("a Word package with a 1 GiB zero entry ends unread in bounded memory", async () => {
+    const før = process.memoryUsage().rss;
+    const r = await kontrollerKopi(fil("nullbombe.docx"), "nullbombe.docx", KARI);
+    expect(r.ulest.some((u) => /^word\/document\.xml: for stor når den pakkes ut/.test(u)), JSON.stringify(r.ulest)).toBe(true);
+    expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
+  }, 60_000);
+
+  it("a tolerated code counts by the highest reading, not the sum of readings", async () => {
+    const finn = finnerFor({ Oslo: "[STED_1]" });
+    const tillatt = new Map([["[STED_1]", 2]]);
+    const xml = '<w:document xmlns:w="x"><w:body><w:p><w:r><w:t>Oslo og Oslo</w:t></w:r></w:p></w:body></w:document>';
+    const pakke = await import("jszip").then(async ({ default: JSZip }) => {
+      const z = new JSZip();
+      z.file("word/document.xml", xml);
+      return z.generateAsync({ type: "uint8array" });
+    });
+    expect(kopiErRen(await kontrollerKopi(pakke, "a.docx", finn, { tillatt }))).toBe(true);
+    const tre = await kontrollerKopi(tekst("Oslo, Oslo og Oslo"), "a.txt", finn, { tillatt });
+    expect(tre.rester).toEqual([{ token: "[STED_1]", sted: "" }]);
+  });
+
+  it("reads at most 40 Base64 blocks and says so", async () => {
+    const blokk = tilBase64(tekst("Dette er en helt vanlig setning uten noe spesielt i seg, nummer ")).replace(/=+$/, "");
+    const blokker = Array.from({ length: 41 }, (_, i) => tilBase64(tekst(`${blokk}${i}`.padEnd(60, "x"))));
+    const r = await kontrollerKopi(tekst(blokker.join('", "')), "a.txt", KARI);
+    expect(r.merknader).toContain("flere base64-blokker enn sjekken leser (40)");
+  });
+
+  it("boxed fields: a kept number read with two look-alikes passes, another number remains", async () => {
+    const kroker = (lest: string): Kontrollkroker => ({
+      ocr: () => ({ tekst: "", rutefelt: 1, ulesteFelt: [{ lest }] }),
+      beholdte: new Set(["01019012345"]),
+    });
+    const png = Uint8Array.from([0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10]);
+    expect((await kontrollerKopi(png, "a.png", KARI, kroker("O1O19012345"))).rester).toEqual([]);
+    expect((await kontrollerKopi(png, "a.png", KARI, kroker("99999999999"))).rester[0].token).toBe("Rutefelt med elleve sifre (ikke sladdet)");
+  });
+
+  it("short first names that are also words are not remainders", async () => {
+    const finn = finnerFor({ Jan: "[PERSON_2]", "Kari Nordmann": "[PERSON_1]" });
+    const r = await kontrollerKopi(tekst("Levert i Jan. i fjor."), "a.txt", finn);
+    expect(r.rester).toEqual([]);
+  });
+});
