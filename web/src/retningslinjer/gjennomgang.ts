@@ -148,6 +148,9 @@ function grunnlag(r: Register, filer: readonly Merkelappfil[]): Grunnlag {
 
 // ---------------------------------------------------------------------------
 
+/** Variants tried on a clashing number; stored entries that all clash must not loop forever. */
+const MAKS_VARIANT = 10_000;
+
 const NYTT_SPORSMAL: Record<string, string> = {
   senere: "Lagt til senere. Se over før det skjules.",
   gjennom: "Ny. Skal det skjules her?",
@@ -287,7 +290,8 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
       const token = tokenAv(kodeFor.get(e.id)!, e.type);
       let v = 0;
       let n = bok.fast(e.type, e.nøkler, v);
-      while (holdt.has(`${token}_${n}`)) n = bok.fast(e.type, e.nøkler, ++v);
+      while (holdt.has(`${token}_${n}`) && v < MAKS_VARIANT) n = bok.fast(e.type, e.nøkler, ++v);
+      if (holdt.has(`${token}_${n}`)) continue; // a book whose entries all clash: the code of the search stays
       holdt.add(`${token}_${n}`);
       e.nr = n;
     }

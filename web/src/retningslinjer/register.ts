@@ -97,7 +97,7 @@ export function gjettType(valgt: string): Funntypeid {
   if (/^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(t)) return "email";
   if (/^[\d \u00A0+.\-]+$/.test(t) && /\d/.test(t)) {
     const sifre = t.replace(/\D/g, "");
-    if (/^\d{4}[ .\u00A0]?\d{2}[ .\u00A0]?\d{5}$/.test(t)) return "kontonr";
+    if (/^\d{4}[ .\u00A0]\d{2}[ .\u00A0]\d{5}$/.test(t)) return "kontonr";
     if (sifre.length === 11) return "fnr";
     if (sifre.length === 8 || (sifre.length === 10 && sifre.startsWith("47"))) return "phone";
     if (sifre.length === 9) return "orgnr";
