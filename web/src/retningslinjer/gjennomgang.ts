@@ -172,9 +172,17 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
 
   // Entities: the keys that share one code
   const nøklerFor = new Map<string, string[]>();
-  for (const [k, kode] of kart) nøklerFor.set(kode, [...(nøklerFor.get(kode) ?? []), k]);
+  for (const [k, kode] of kart) {
+    const l = nøklerFor.get(kode);
+    if (l) l.push(k);
+    else nøklerFor.set(kode, [k]);
+  }
   const funnFor = new Map<string, Funn[]>();
-  for (const f of funn) funnFor.set(f.entityKey, [...(funnFor.get(f.entityKey) ?? []), f]);
+  for (const f of funn) {
+    const l = funnFor.get(f.entityKey);
+    if (l) l.push(f);
+    else funnFor.set(f.entityKey, [f]);
+  }
   const ikkeGodtatt = new Set(r.funn.filter((f) => !f.accepted).map((f) => f.entityKey));
   const familienavn = new Map<string, string>();
   for (const s of liste) if (s.reserve !== undefined && !familienavn.has(s.entityKey)) familienavn.set(s.entityKey, s.text);
