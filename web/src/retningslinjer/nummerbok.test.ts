@@ -118,4 +118,22 @@ describe("reading and writing through the host", () => {
     expect(await skrivNummerbok(b)).toBe(false);
     expect(v.skrevet).toBe(2);
   });
+
+  it("a failed write keeps the change for the next attempt", async () => {
+    const { v, kall } = vert();
+    let nekt = true;
+    _settNummerbokkall(async <T>(k: string, a?: Record<string, unknown>) => {
+      if (k === "nummerbok_skriv" && nekt) throw new Error("Disken er full.");
+      return kall<T>(k, a);
+    });
+    const apen = (await lesNummerbok(koder("K-2", 7)))!;
+    apen.bok.fast("email", ["email:a@b.no"]);
+    const feil = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    expect(await skrivNummerbok(apen)).toBe(false);
+    expect(feil).toHaveBeenCalledWith("nummerbok:", expect.any(Error));
+    feil.mockRestore();
+    nekt = false;
+    expect(await skrivNummerbok(apen)).toBe(true);
+    expect(Object.keys(JSON.parse(v.tekst).bøker["K-2:nummerbok"].typer.email)).toHaveLength(1);
+  });
 });

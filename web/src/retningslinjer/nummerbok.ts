@@ -14,7 +14,8 @@ export interface Lagretbok {
 export interface Nummerbok {
   fast(type: Funntypeid, nøkler: readonly string[], variant?: number): number;
   endret(): boolean;
-  data(): Lagretbok;
+  /** The stored form; clears the change mark unless asked not to (a write that may still fail). */
+  data(behold?: boolean): Lagretbok;
   /** Entries of another copy of this book: theirs win on a differing number, new ones are added. */
   ta(bok: unknown): void;
   hoyeste: Map<string, number>;
@@ -83,8 +84,8 @@ export function nummerbok(lagret: unknown, kode: Nummerkode): Nummerbok {
       return n;
     },
     endret: () => endret,
-    data() {
-      endret = false;
+    data(behold = false) {
+      if (!behold) endret = false;
       const ut: Lagretbok["typer"] = {};
       for (const [type, t] of typer) ut[type] = Object.fromEntries(t);
       return { versjon: 1, typer: ut };
@@ -149,8 +150,9 @@ export async function skrivNummerbok(apen: ApenBok): Promise<boolean> {
   try {
     const bøker = bokerFra(await kall<string>("nummerbok_les"));
     apen.bok.ta(bøker[bokNavn(apen.id)]);
-    bøker[bokNavn(apen.id)] = apen.bok.data();
+    bøker[bokNavn(apen.id)] = apen.bok.data(true);
     await kall("nummerbok_skriv", { json: JSON.stringify({ versjon: 1, bøker }) });
+    apen.bok.data();
     return true;
   } catch (e) {
     console.error("nummerbok:", e);
