@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
 import {
   BEHOLD, beholdtPlass, erBeholdtPlass, harBehold, lesebolker, merkelappnokkel, merkelappRetter, nummererMerkelapper,
-  rettTekst, skjulBeholdte, utenBeholdte, type Blokkfinner, type Retting,
+  merkelappliste, rettTekst, skjulBeholdte, utenBeholdte, utenBeholdteSpenn, type Blokkfinner, type Retting,
 } from "./merkelapper";
 
 describe("merkelappnokkel", () => {
@@ -119,5 +119,20 @@ describe("nummererMerkelapper", () => {
     expect(lesebolker({ id: "b", text, blocks, ext: "png" }).map((b) => [b.start, b.end])).toEqual([[0, 17], [19, 28], [29, 33]]);
     expect(lesebolker({ id: "d", text, blocks, ext: "docx" })).toHaveLength(4);
     expect(lesebolker({ id: "t", text })).toEqual([{ start: 0, end: text.length }]);
+  });
+});
+
+describe("merkelappliste and utenBeholdteSpenn", () => {
+  it("numbers labels per file after corrections, lists uncounted spans only when asked, and drops spans inside kept ones", () => {
+    const text = "Kari og Ola. Kari igjen.\nTopptekst Ola";
+    const fil = { id: "f1", relative: "mappe/a.txt", text, blocks: [{ start: 0, end: 24 }, { start: 25, end: 38, utenTelling: true }] };
+    const finner = () => (b: Tekstblokk, t?: string) => navnefinner({ Kari: "[PERSON_1]", Ola: "[PERSON_2]" })(b, t ?? text.slice(b.start, b.end));
+    const liste = merkelappliste([fil], finner, [{ token: "Person 1", nr: 2, til: "Person 2" }]);
+    expect(liste.map((m) => [m.text, m.merke, m.nr])).toEqual([["Kari", "PERSON_1", 1], ["Ola", "PERSON_2", 1], ["Kari", "PERSON_2", 2]]);
+    expect(liste[0].relative).toBe("mappe/a.txt");
+    const alle = merkelappliste([fil], finner, [], true);
+    expect(alle.at(-1)).toMatchObject({ text: "Ola", nr: 0, utenTelling: true });
+    const spenn = { f1: [{ start: 0, end: 4 }, { start: 8, end: 11 }], f2: [{ start: 0, end: 2 }] };
+    expect(utenBeholdteSpenn(spenn, { f1: [{ start: 6, end: 12 }] })).toEqual({ f1: [{ start: 0, end: 4 }], f2: [{ start: 0, end: 2 }] });
   });
 });

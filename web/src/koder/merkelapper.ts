@@ -297,3 +297,55 @@ export function beholdteSpenn(fil: Merkelappfil, finner: Blokkfinner, rettinger:
   if (!harBehold(rettinger, fil.id)) return [];
   return nummererMerkelapper(fil, finner, merkelappRetter(rettinger, fil.id)).filter((s) => s.token === BEHOLD);
 }
+
+/** Span lists per file without the spans that lie inside a kept span of that file. */
+export function utenBeholdteSpenn<S extends { start: number; end: number }>(
+  spenn: Record<string, S[]>,
+  beholdte: Record<string, readonly { start: number; end: number }[]>,
+): Record<string, S[]> {
+  const ut: Record<string, S[]> = {};
+  for (const [fil, liste] of Object.entries(spenn)) {
+    const b = beholdte[fil] ?? [];
+    ut[fil] = b.length === 0 ? liste : liste.filter((s) => !b.some((k) => k.start <= s.start && s.end <= k.end));
+  }
+  return ut;
+}
+
+export interface Merkelapp {
+  fileId: string;
+  relative: string;
+  token: string;
+  merke: string;
+  nr: number;
+  text: string;
+  start: number;
+  end: number;
+  utenTelling: boolean;
+}
+
+/** Every file's labelled spans with their occurrence number per label key; repetitions are left out. */
+export function merkelappliste(
+  filer: readonly Merkelappfil[],
+  finnerFor: (fil: Merkelappfil) => Blokkfinner,
+  rettinger: readonly Retting[] = [],
+  medUtenTelling = false,
+): Merkelapp[] {
+  const ut: Merkelapp[] = [];
+  for (const fil of filer) {
+    const teller = new Map<string, number>();
+    for (const s of nummererMerkelapper(fil, finnerFor(fil), merkelappRetter(rettinger, fil.id))) {
+      if (s.samme !== undefined || (s.utenTelling && !medUtenTelling)) continue;
+      const merke = merkelappnokkel(s.token);
+      let nr = 0;
+      if (!s.utenTelling) {
+        nr = (teller.get(merke) ?? 0) + 1;
+        teller.set(merke, nr);
+      }
+      ut.push({
+        fileId: fil.id, relative: fil.relative ?? fil.id, token: s.token, merke, nr, text: s.text, start: s.start, end: s.end,
+        utenTelling: s.utenTelling === true,
+      });
+    }
+  }
+  return ut;
+}
