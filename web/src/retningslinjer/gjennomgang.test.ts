@@ -3,7 +3,7 @@ import { avledKode } from "../koder/koder";
 import { funnI } from "../koder/testfunn";
 import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
 import { nummerbok } from "./nummerbok";
-import { fjernOpplysning, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, type Register } from "./register";
+import { fjernOpplysning, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, utvidUtvalg, type Register } from "./register";
 
 const TEKST = "Saken gjelder Kari Nordmann, født 12.03.1980. Kari Nordmann ringte 912 34 567.\nOla Hansen svarte Kari Nordmann.";
 const filer = [{ id: "f1", text: TEKST, ext: "txt" }];
@@ -123,4 +123,19 @@ describe("gjettType", () => {
     ["4791234567", "phone"], ["923 456 789", "orgnr"], ["12 34", "annet"], ["Kari Nordmann", "person"],
     ["K. Nordmann", "person"], ["Dette er en setning, med komma", "annet"], ["liten tekst", "annet"],
   ])("%s gives %s", (tekst, type) => expect(gjettType(tekst)).toBe(type));
+});
+
+describe("utvidUtvalg", () => {
+  const t = "Møtet med Kari Nordmann, tlf. 912 34 567, og Ole. Her sa Berg at Anne kom. Dr. Hansen.";
+  it.each([
+    ["the rest of a number", "34", "912 34 567"],
+    ["a following capitalised word", "Kari", "Kari Nordmann"],
+    ["no capitalised neighbour", "Ole", "Ole"],
+    ["not over a word that starts a sentence", "Berg", "Berg"],
+    ["a preceding capitalised word when nothing follows", "Nordmann", "Kari Nordmann"],
+  ])("%s: %s gives %s", (_navn, valgt, ventet) => {
+    const start = t.indexOf(valgt);
+    const u = utvidUtvalg(t, start, start + valgt.length);
+    expect(t.slice(u.start, u.end)).toBe(ventet);
+  });
 });

@@ -108,3 +108,48 @@ export function gjettType(valgt: string): Funntypeid {
     return "person";
   return "annet";
 }
+
+const ORD = /[\p{L}\p{N}](?:[\p{L}\p{N}]|[._%+@'’-](?=[\p{L}\p{N}]))*/uy;
+const SIFFERSKILLE = new Set([" ", ".", "\u00A0"]);
+const erSiffer = (c: string | undefined): boolean => c !== undefined && c >= "0" && c <= "9";
+
+function ordEtter(tekst: string, fra: number): number {
+  ORD.lastIndex = fra;
+  const m = ORD.exec(tekst);
+  return m ? fra + m[0].length : fra;
+}
+
+function ordFør(tekst: string, til: number): number {
+  let i = til;
+  while (i > 0 && /[\p{L}\p{N}._%+@'’-]/u.test(tekst[i - 1])) i--;
+  while (i < til && !/[\p{L}\p{N}]/u.test(tekst[i])) i++;
+  return i;
+}
+
+/** A manual selection widened to the whole number or the whole name it is part of. */
+export function utvidUtvalg(tekst: string, start: number, end: number): { start: number; end: number } {
+  const valgt = tekst.slice(start, end);
+  if (/^\d[\d .\u00A0]*$/.test(valgt)) {
+    while (erSiffer(tekst[start - 1])) start--;
+    while (erSiffer(tekst[end])) end++;
+    while (SIFFERSKILLE.has(tekst[start - 1]) && erSiffer(tekst[start - 2])) {
+      start -= 1;
+      while (erSiffer(tekst[start - 1])) start--;
+    }
+    while (SIFFERSKILLE.has(tekst[end]) && erSiffer(tekst[end + 1])) {
+      end += 1;
+      while (erSiffer(tekst[end])) end++;
+    }
+    return { start, end };
+  }
+  if (/^\p{Lu}\p{Ll}/u.test(valgt)) {
+    if (tekst[end] === " " && /\p{Lu}/u.test(tekst[end + 1] ?? "")) return { start, end: ordEtter(tekst, end + 1) };
+    if (tekst[start - 1] === " ") {
+      const s = ordFør(tekst, start - 1);
+      const foran = tekst.slice(Math.max(0, s - 40), s);
+      const forst = /^[ \t\u00A0]*$/.test(foran) || /[.!?:\n•–-][ \t\u00A0]*$/.test(foran);
+      if (s < start - 1 && /^\p{Lu}/u.test(tekst[s]) && !forst) return { start: s, end };
+    }
+  }
+  return { start, end };
+}
