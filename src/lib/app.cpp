@@ -10,6 +10,8 @@
 #include "lib/integrasjon.hpp"
 #include "lib/kommandolinje.hpp"
 #include "lib/prosjekter.hpp"
+#include "plattform/mapper.hpp"
+#include "revisjon/revisjon.hpp"
 #include "lib/skall.hpp"
 
 namespace vuzuv {
@@ -77,6 +79,7 @@ void app_kjor(int argc, char** argv) {
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
   prosjekter::prosjekter_rot_sett();
+  revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
   integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
   skall::Valg valg;
   valg.vindusloest = vindusloest;

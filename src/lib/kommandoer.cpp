@@ -1,4 +1,5 @@
 #include "lib/kommandoer.hpp"
+#include "revisjon/revisjon.hpp"
 
 namespace vuzuv::ipc {
 
@@ -11,6 +12,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_integrasjon(t);
     kommandoer::registrer_pseudonym(t);
     kommandoer::registrer_virksomhet(t);
+    revisjon::registrer(t);
     return t;
   }();
   return tabell;

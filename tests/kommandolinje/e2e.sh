@@ -87,8 +87,9 @@ vindusloest)
   # The front end fetches the job and answers; its answer is the result line.
   kjor rens "" rens kilde --resultat svar.json
   cp "$t/rens.ut" "$t/forste.ut"
-  [ "$(kode rens)" = 1 ] || nei "rens: kode $(kode rens) ($(cat "$t/rens.feil"))"
-  sjekk_json "$t/rens.ut" 'JSON.stringify(Object.keys(l)) === JSON.stringify(["format","ok","kode","feil","kommando","sekunder","motor","vuzuv"]) && l.format === 1 && l.ok === false && l.kode === 1 && l.kommando === "rens" && typeof l.sekunder === "number" && l.motor === "686d5e7c9392b04b" && l.vuzuv === "0.1.0" && /^Kommandoen «rens» er ikke tilgjengelig/.test(l.feil)'
+  # Terms never accepted in this home: code 3 before anything is read.
+  [ "$(kode rens)" = 3 ] || nei "rens: kode $(kode rens) ($(cat "$t/rens.feil"))"
+  sjekk_json "$t/rens.ut" 'JSON.stringify(Object.keys(l)) === JSON.stringify(["format","ok","kode","feil","kommando","sekunder","motor","vuzuv"]) && l.format === 1 && l.ok === false && l.kode === 3 && l.kommando === "rens" && typeof l.sekunder === "number" && l.motor === "686d5e7c9392b04b" && l.vuzuv === "0.1.0" && /^Vilkårene for Vuzuv \(versjon 2026-11-09.2\) er ikke godtatt/.test(l.feil)'
   cmp -s "$t/rens.ut" "$t/svar.json" || nei "rens: --resultat er ikke lik stdout"
   # A second run replaces the file.
   kjor rens "" clean kilde --result svar.json --quiet
@@ -96,13 +97,13 @@ vindusloest)
   [ -e "$t/svar.json.vuzuv-ny" ] && nei "rens: søskenfilen ble liggende"
   # A result file in a folder that does not exist: reported, the run goes on.
   kjor borte "" rens kilde --resultat borte/svar.json
-  [ "$(kode borte)" = 1 ] || nei "borte: kode $(kode borte)"
+  [ "$(kode borte)" = 3 ] || nei "borte: kode $(kode borte)"
   grep -qF "Vuzuv: kunne ikke skrive $t/borte/svar.json: No such file or directory" "$t/borte.feil" || nei "borte: stderr «$(cat "$t/borte.feil")»"
   sjekk_json "$t/borte.ut" 'l.kommando === "rens"'
   # A file-manager run of one document: its private temporary folder is gone at the end.
   mkdir -p "$t/tmp"
   TMPDIR=$t/tmp kjor finder "" rens kilde/brev.txt --finder
-  [ "$(kode finder)" = 1 ] || nei "finder: kode $(kode finder)"
+  [ "$(kode finder)" = 3 ] || nei "finder: kode $(kode finder)"
   [ -z "$(ls -A "$t/tmp")" ] || nei "finder: igjen i tmp: $(ls -A "$t/tmp")"
   ;;
 

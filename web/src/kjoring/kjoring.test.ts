@@ -289,7 +289,7 @@ describe("watch folder, one pass", () => {
     v.vakt = [oppføring("feil", 60_000), oppføring("gammel", 60_000), oppføring("ny", 500)];
     const svar = await utførJobb(jobb({ kommando: "vakt", kilde: "/inn", ut: "/ut", ro: 1, enGang: true }));
     expect(svar).toEqual({ ok: false, kode: 1, feil: "1 av sakene i innboksen feilet.", kilde: "/inn", renset: 1, feilet: 1, ventende: 1 });
-    expect(v.linjer.map((l) => JSON.parse(l).kommando)).toEqual(["vakt", "vakt"]);
+    expect(v.linjer.map((l) => [JSON.parse(l).kommando, JSON.parse(l).kilde])).toEqual([["vakt", "/inn/feil"], ["vakt", "/inn/gammel"]]);
     // The failed item is not in the ledger: a second run tries it again, the delivered one is done.
     v.filer.set("/inn/feil/c.txt", "nå finnes den");
     v.linjer = [];

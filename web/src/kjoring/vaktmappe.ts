@@ -112,7 +112,8 @@ export async function vaktmappe(jobb: Jobb, nå: () => number = Date.now): Promi
         const sak: Jobb = { ...jobb, kommando: "rens", kilde: e.sti, bareEndrede: e.sti in bok.behandlet };
         resultat = await forberedRens(sak, "vaktmappen");
       } catch (feil) {
-        resultat = somFeil(feil);
+        // The line names its item: without it a failure could not be told from the others.
+        resultat = { ...somFeil(feil), kilde: e.sti };
       }
       await kallVert("integrasjon_linje", { svar: resultatlinje(resultat, "vakt", performance.now() - start) }).catch(
         () => undefined,

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# `vuzuv rens` and `vuzuv vakt` end to end on folders Python writes: the real
+# binary with its hidden window, the copies and reports it writes, the result
+# line and the exit code.
+#   rens.sh <vuzuv> rens|vakt        (run under xvfb-run)
+set -uo pipefail
+vuzuv=$1 tilfelle=$2
+t=$(mktemp -d)
+sover=
+trap '[ -n "$sover" ] && kill "$sover" 2>/dev/null; [ -n "${BEHOLD:-}" ] || rm -rf "$t"' EXIT
+export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XDG_CACHE_HOME=$t/hjem/cache
+export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1
+mkdir -p "$HOME"
+cd "$t"
+export T=$t
+py=/usr/bin/python3
+
+feil=0
+nei() { echo "rens ($tilfelle): $*" >&2; feil=1; }
+
+kjor() {
+  local navn=$1
+  shift
+  "$vuzuv" "$@" >"$t/$navn.ut" 2>"$t/$navn.feil" </dev/null
+  echo $? >"$t/$navn.kode"
+}
+kode() { cat "$t/$1.kode"; }
+# sjekk <name> <js expression over `l`, the last line of stdout>
+sjekk() {
+  node -e '
+    const linjer = require("fs").readFileSync(process.argv[1], "utf8").trim().split("\n");
+    const l = JSON.parse(linjer[linjer.length - 1]);
+    const alle = linjer.map((x) => JSON.parse(x));
+    const svar = ('"$2"');
+    if (svar !== true) { console.log(String(svar) + " i " + linjer.join("\n")); process.exit(1); }' "$t/$1.ut" ||
+    nei "$1: resultatet stemmer ikke ($(cat "$t/$1.feil" | tail -3))"
+}
+
+# lag <folder>: txt, md, csv and json with planted e-mail addresses.
+lag() {
+  "$py" - "$1" <<'PY'
+import json, pathlib, sys
+d = pathlib.Path(sys.argv[1])
+(d / "under").mkdir(parents=True)
+(d / "brev.txt").write_text("Hei,\r\nskriv til kari.nordmann@example.no om saken.\r\n", encoding="utf-8")
+(d / "notat.md").write_text("# Notat\n\nKontakt: ola.hansen@example.com\n", encoding="utf-8")
+(d / "under" / "liste.csv").write_text("navn;epost\nPer;per.olsen@example.org\n", encoding="utf-8")
+(d / "data.json").write_text(json.dumps({"epost": "lise@example.net", "tekst": "hei"}, ensure_ascii=False), encoding="utf-8")
+PY
+}
+PLANTET='kari\.nordmann@example\.no|ola\.hansen@example\.com|per\.olsen@example\.org|lise@example\.net'
+
+case $tilfelle in
+rens)
+  lag "$t/mappe"
+  kjor en rens "$t/mappe" --godta-vilkar --resultat svar.json
+  [ "$(kode en)" = 0 ] || nei "rens: kode $(kode en) ($(tail -3 "$t/en.feil"))"
+  sjekk en 'JSON.stringify(Object.keys(l)) === JSON.stringify(["format","ok","kode","kilde","kopimappe","rapport","filer","grupper","kodeform","skrevet","ikkeLevert","merknader","rapportJson","gjennomgått","prosjekt","kommando","sekunder","motor","vuzuv"]) && l.ok === true && l.kode === 0 && l.kopimappe === process.env.T + "/mappe-klar" && l.filer.totalt === 4 && l.filer.lest === 4 && l.skrevet.length === 4 && l.ikkeLevert.length === 0 && l.kodeform === "lapp" && l.rapportJson === l.rapport.replace(/\.txt$/, ".json")'
+  cmp -s "$t/en.ut" "$t/svar.json" || nei "rens: --resultat er ikke lik stdout"
+  ut=$t/mappe-klar
+  for f in brev.txt notat.md under/liste.csv data.json; do [ -f "$ut/$f" ] || nei "kopien $f mangler"; done
+  grep -rEq "$PLANTET" "$ut" && nei "en plantet verdi står igjen i kopiene: $(grep -rEo "$PLANTET" "$ut" | head -3)"
+  "$py" -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["tekst"] == "hei", d' "$ut/data.json" || nei "data.json er ikke gyldig JSON med teksten urørt"
+  "$py" - "$ut" <<'PY' || nei "rapport.json stemmer ikke"
+import json, pathlib, sys
+ut = pathlib.Path(sys.argv[1])
+r = json.loads((ut / "rapport.json").read_text(encoding="utf-8"))
+assert list(r)[:5] == ["format", "versjon", "vuzuv", "motor", "laget"], list(r)
+assert r["format"] == "vuzuv-rapport" and r["sum"]["skrevet"] == 4 and r["sum"]["skjult"].get("email") == 4, r
+assert (ut / "rapport.txt").read_text(encoding="utf-8").strip()
+PY
+
+  # Right after a delivery, --bare-endrede finds nothing new.
+  kjor igjen rens "$t/mappe" --bare-endrede --godta-vilkar
+  [ "$(kode igjen)" = 0 ] || nei "bare endrede: kode $(kode igjen)"
+  sjekk igjen 'l.merknad === "Ingenting er endret siden forrige levering." && l.filer.fraBuffer === 4 && l.kopimappe === null'
+
+  # Another process holds the source: busy, code 4, nothing written.
+  laas=$(find "$XDG_DATA_HOME/no.vuzuv.app/prosjekter" -mindepth 1 -maxdepth 1 -type d | head -1)
+  sleep 120 &
+  sover=$!
+  export SOVER=$sover
+  printf '{"pid":%s,"hvem":"appen","siden":%s}' "$sover" "$(date +%s%3N)" >"$laas/.laas"
+  kjor opptatt rens "$t/mappe" --godta-vilkar
+  [ "$(kode opptatt)" = 4 ] || nei "opptatt: kode $(kode opptatt)"
+  sjekk opptatt 'l.ok === false && l.kode === 4 && l.feil === "Mappen er åpen i Vuzuv akkurat nå (prosess " + process.env.SOVER + "). Prøv igjen når den er ferdig."'
+  [ -e "$t/mappe-klar 2" ] && nei "opptatt: en kopimappe ble laget"
+  rm -f "$laas/.laas"
+
+  # A group that does not exist: a usage error, 64, before anything is read.
+  kjor gruppe rens "$t/mappe" --grupper navn,tull --godta-vilkar
+  [ "$(kode gruppe)" = 64 ] || nei "ukjent gruppe: kode $(kode gruppe)"
+  sjekk gruppe 'l.ok === false && l.feil === "Ukjent gruppe: tull. Se «Vuzuv grupper»."'
+
+  # A file that cannot be delivered: code 2, listed with its reason, never in the copy folder.
+  lag "$t/to"
+  "$py" -c 'import docx,sys; d=docx.Document(); d.add_paragraph("Ring Kari på kari.nordmann@example.no"); d.save(sys.argv[1])' "$t/to/vedtak.docx"
+  kjor to rens "$t/to" --uten-prosjekt --godta-vilkar
+  [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
+  sjekk to 'l.ok === true && l.kode === 2 && (l.ikkeLevert.concat(l.stårIgjen || [])).some((e) => e.kilde === "vedtak.docx" && typeof e.grunn === "string" && e.grunn.length > 0)'
+  if [ -f "$t/to-klar/vedtak.docx" ]; then
+    unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
+  fi
+  ;;
+
+vakt)
+  mkdir -p "$t/inn" "$t/ut"
+  lag "$t/inn/gammel"
+  mkdir -p "$t/inn/feil" "$t/inn/ny"
+  echo "bare et bilde" >"$t/inn/feil/bilde.xyz"
+  echo "ny tekst" >"$t/inn/ny/a.txt"
+  touch -d '-1 hour' "$t/inn/gammel" "$t/inn/gammel"/* "$t/inn/gammel/under"/* "$t/inn/feil" "$t/inn/feil"/*
+  kjor vakt vakt "$t/inn" --ut "$t/ut" --en-gang --ro 30 --godta-vilkar
+  [ "$(kode vakt)" = 1 ] || nei "vakt: kode $(kode vakt) ($(tail -3 "$t/vakt.feil"))"
+  sjekk vakt 'l.ok === false && l.kode === 1 && l.feil === "1 av sakene i innboksen feilet." && l.renset === 1 && l.feilet === 1 && l.ventende === 1 && l.kommando === "vakt" && alle.length === 3 && alle[0].kilde.endsWith("/inn/feil") && alle[0].ok === false && alle[1].kilde.endsWith("/inn/gammel") && alle[1].kode === 0'
+  [ -f "$t/ut/gammel-klar/brev.txt" ] || nei "vakt: kopien kom ikke i utboksen ($(ls -R "$t/ut" | head))"
+  grep -rEq "$PLANTET" "$t/ut" && nei "vakt: en plantet verdi står igjen"
+  # A rerun tries the failed item again; the delivered one is done.
+  kjor igjen vakt "$t/inn" --ut "$t/ut" --en-gang --ro 600 --godta-vilkar
+  sjekk igjen 'l.feilet === 1 && l.renset === 0 && alle.length === 2 && alle[0].kilde.endsWith("/inn/feil")'
+  ;;
+*)
+  echo "rens.sh: ukjent tilfelle $tilfelle" >&2
+  exit 2
+  ;;
+esac
+exit $feil
