@@ -58,10 +58,12 @@ export async function kodemotorForJobb(
   filer: Kildefiler,
   funn: Funn[],
   kodeform: "lapp" | "kort" | "full" | "svart",
+  tokens: Record<string, string> = {},
 ): Promise<Kodemotor> {
   if (kodeform === "kort" || kodeform === "full") {
     const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
     return motorMedKart(filer, funn, (await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel)).tokens);
   }
-  return lagKodemotor({ filer }, { funn, kodeform });
+  // Labels take the review model's numbers where it gave them.
+  return lagKodemotor({ filer }, { funn, kodeform, tokens: new Map(Object.entries(tokens)) });
 }

@@ -24,6 +24,9 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
+import { beholdListe, beholdtOveralt, byggGjennomgang } from "../retningslinjer/gjennomgang";
+import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
+import { nyttRegister } from "../retningslinjer/register";
 import { skrivKopier } from "./kopiskriver";
 
 export type Via = "kommandolinjen" | "vaktmappen";
@@ -99,21 +102,29 @@ export interface Gjennomgang {
 export type Gjennomgå = (skann: Skanneresultat, typerAv: Set<Funntypeid>, lagret: Record<string, unknown> | null) => Promise<Gjennomgang>;
 
 /**
- * Until the review register and model land: every finding accepted in the
- * chosen groups is replaced; codes come from the copy writer's own coding.
+ * The review register over the scan's findings (types outside the chosen groups
+ * switched off) and the review model with the job's number book; a book that
+ * gained entries is written back.
  */
-export const enkelGjennomgang: Gjennomgå = async (skann, typerAv) => ({
-  funn: skann.funn.filter((f) => f.accepted && (f.source === "liste" || !typerAv.has(f.type))),
-  tokens: {},
-  behold: [],
-  stårOveralt: [],
-  sløring: [],
-  ansiktUt: [],
-});
+export const registerGjennomgang: Gjennomgå = async (skann, typerAv) => {
+  const register = nyttRegister(skann.funn, typerAv);
+  const bok = await nummerbokForJobb();
+  const modell = byggGjennomgang(register, skann.filer.map((f) => ({ ...f, text: f.text ?? "" })), bok?.bok);
+  if (bok) await skrivNummerbok(bok);
+  const ut = new Set(beholdtOveralt(modell));
+  return {
+    funn: modell.funn.filter((f) => !ut.has(f.entityKey)),
+    tokens: modell.tokens,
+    behold: beholdListe(modell),
+    stårOveralt: [...ut],
+    sløring: [],
+    ansiktUt: [],
+  };
+};
 
 /** The copy writer with the code engine for this run's findings. */
 const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
-  const motor = await kodemotorForJobb(skann.filer, valg.funn, valg.kodeform);
+  const motor = await kodemotorForJobb(skann.filer, valg.funn, valg.kodeform, valg.tokens);
   return skrivKopier(
     { ...skann, typer: [...skann.typer] },
     {
@@ -131,7 +142,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
 /** The parts the run uses; the writer and the review step take their place as they land. */
 export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = {
   skrivKopier: kopiskriver,
-  gjennomgå: enkelGjennomgang,
+  gjennomgå: registerGjennomgang,
 };
 
 // --- Progress -------------------------------------------------------------------------------

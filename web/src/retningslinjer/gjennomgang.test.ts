@@ -1,0 +1,141 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { avledKode } from "../koder/koder";
+import { funnI } from "../koder/testfunn";
+import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
+import { nummerbok } from "./nummerbok";
+import { fjernOpplysning, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, utvidUtvalg, type Register } from "./register";
+
+const TEKST = "Saken gjelder Kari Nordmann, født 12.03.1980. Kari Nordmann ringte 912 34 567.\nOla Hansen svarte Kari Nordmann.";
+const filer = [{ id: "f1", text: TEKST, ext: "txt" }];
+const kodeFor = (fyll: number) => {
+  const nokkel = new Uint8Array(64).fill(fyll);
+  return (type: string, verdi: string) => avledKode(nokkel, type, verdi, 10);
+};
+const grunn = () =>
+  nyttRegister(funnI(TEKST, [["person", "Kari Nordmann"], ["date", "12.03.1980", { fødselsdato: true }], ["phone", "912 34 567"], ["person", "Ola Hansen"]]));
+const tokenAv = (m: Gjennomgangsmodell, tekst: string) => m.opplysninger[m.steder.find((s) => s.tekst === tekst)!.ent].token;
+
+afterEach(() => settLasteTyper([]));
+
+describe("byggGjennomgang", () => {
+  it("numbers the first person met 1 without a book and lists every place in reading order", () => {
+    const m = byggGjennomgang(grunn(), filer);
+    expect(m.steder.map((s) => s.tekst)).toEqual(["Kari Nordmann", "12.03.1980", "Kari Nordmann", "912 34 567", "Ola Hansen", "Kari Nordmann"]);
+    const kari = m.opplysninger[m.steder[0].ent];
+    expect([kari.token, visningsmerke(kari), tokenAv(m, "Ola Hansen")]).toEqual(["[PERSON_1]", "Person 1", "[PERSON_2]"]);
+    expect(m.steder.every((s) => s.st === "bytt" && s.tvil === null)).toBe(true);
+    expect(m.tokens[kari.id]).toBe("[PERSON_1]");
+    expect(opplysningFor(m, "person", "Ola Hansen")?.verdi).toBe("Ola Hansen");
+  });
+
+  it("with a book numbers are seven digits, the same in two runs and others under another key", () => {
+    const en = byggGjennomgang(grunn(), filer, nummerbok(null, kodeFor(1)));
+    const lagret = nummerbok(null, kodeFor(1));
+    const to = byggGjennomgang({ ...grunn() }, filer, lagret);
+    const annen = byggGjennomgang({ ...grunn() }, filer, nummerbok(null, kodeFor(2)));
+    const kari = tokenAv(en, "Kari Nordmann");
+    expect(kari).toMatch(/^\[PERSON_\d{7}\]$/);
+    expect(tokenAv(to, "Kari Nordmann")).toBe(kari);
+    expect(tokenAv(to, "912 34 567")).toBe(tokenAv(en, "912 34 567"));
+    expect(tokenAv(annen, "Kari Nordmann")).not.toBe(kari);
+    // a stored number wins over the computed one
+    const data = lagret.data();
+    const ola = to.opplysninger[to.steder.find((s) => s.tekst === "Ola Hansen")!.ent];
+    const lengst = [...ola.nøkler].sort((a, b) => b.length - a.length || (a < b ? -1 : 1))[0];
+    data.typer.person[kodeFor(1)("person", lengst)] = 1234567;
+    const fra = byggGjennomgang({ ...grunn() }, filer, nummerbok(data, kodeFor(1)));
+    expect(tokenAv(fra, "Ola Hansen")).toBe("[PERSON_1234567]");
+  });
+
+  it("on a clash the entity later by its longest key takes the first free variant", () => {
+    const kode = (t: string, v: string) => (v.includes("\u0000") ? `V${v.length}${v.slice(-1)}xxxxxxxx`.slice(0, 10) : "SAMMESAMME");
+    const m = byggGjennomgang(grunn(), filer, nummerbok(null, kode));
+    const [kari, ola] = [m.opplysninger[m.steder[0].ent], m.opplysninger[m.steder[4].ent]];
+    const [første, andre] = kari.id < ola.id ? [kari, ola] : [ola, kari];
+    expect(andre.nr).not.toBe(første.nr);
+    const fast = nummerbok(null, kode);
+    expect(første.nr).toBe(fast.fast("person", første.nøkler));
+    expect(andre.nr).toBe(fast.fast("person", andre.nøkler, 1));
+  });
+
+  it.each<[string, (r: Register) => Register, string[]]>([
+    ["date off keeps a birth date while fnr is on", (r) => slaAvTyper(r, ["date"], false), ["12.03.1980", "912 34 567"]],
+    ["date, fnr and dnr off drop it", (r) => slaAvTyper(r, ["date", "fnr", "dnr"], false), ["912 34 567"]],
+    ["fnr and dnr off alone keep it", (r) => slaAvTyper(r, ["fnr", "dnr"], false), ["12.03.1980", "912 34 567"]],
+    ["phone off drops the phone", (r) => slaAvTyper(r, ["phone"], false), ["12.03.1980"]],
+  ])("%s", (_navn, endre, ventet) => {
+    const m = byggGjennomgang(endre(grunn()), filer);
+    expect(m.steder.map((s) => s.tekst).filter((t) => /\d/.test(t))).toEqual(ventet);
+  });
+
+  it("keeps by default at every place a value the user left unaccepted once; a locked kept type shows as bytt", () => {
+    const r = grunn();
+    r.funn[2] = { ...r.funn[2], accepted: false };
+    let m = byggGjennomgang(r, filer);
+    expect(m.steder.filter((s) => s.tekst === "912 34 567").map((s) => s.st)).toEqual(["behold"]);
+    settLasteTyper(["phone"]);
+    m = byggGjennomgang(settStatus(r, m.steder[3].nøkkel, "behold"), filer);
+    expect(m.steder[3]).toMatchObject({ st: "bytt", avgjort: true });
+  });
+
+  it("asks about a shared first name and a whole family; a status change reuses the search", () => {
+    const tekst = "Kari Nordmann og Kari Olsen kom. Senere sa Kari at Nordmann og Hansen var enige. Per Hansen og Lise Hansen også.";
+    const r = nyttRegister(funnI(tekst, [["person", "Kari Nordmann"], ["person", "Kari Olsen"], ["person", "Per Hansen"], ["person", "Lise Hansen"]]));
+    const fil = [{ id: "f1", text: tekst }];
+    const m = byggGjennomgang(r, fil);
+    const sporsmal = Object.fromEntries(m.steder.filter((s) => s.tvil).map((s) => [s.tekst, s.tvil]));
+    expect(sporsmal.Hansen).toBe("Flere personer heter Hansen. Hvem av dem er dette?");
+    expect(sporsmal.Kari).toMatch(/^Flere personer heter Kari\. /);
+    const igjen = byggGjennomgang(settStatus(r, m.steder[0].nøkkel, "behold"), fil);
+    expect(igjen.funn).toBe(m.funn);
+    expect(igjen.steder[0]).toMatchObject({ st: "behold", avgjort: true });
+  });
+
+  it("marks a manual find as new, adds its short forms, and removing it takes every place away", () => {
+    const tekst = "Brevet fra Anne Berg kom i dag. Anne sa at A. Berg skrev det.";
+    let r = leggTilHandfunn(nyttRegister(), { fil: "f1", start: 11, end: 20, tekst: "Anne Berg", type: "person" }, "gjennom");
+    const fil = [{ id: "f1", text: tekst }];
+    let m = byggGjennomgang(r, fil);
+    expect(m.steder.map((s) => s.tekst)).toEqual(["Anne Berg", "Anne", "A. Berg"]);
+    expect(m.steder[0]).toMatchObject({ st: "sjekk", tvil: "Ny. Skal det skjules her?", vanskelig: false });
+    expect(r.neste).toBe(2);
+    r = fjernOpplysning(r, m.opplysninger[m.steder[0].ent], m);
+    m = byggGjennomgang(r, fil);
+    expect(m.steder).toEqual([]);
+    expect(r.fjernet.length).toBeGreaterThan(0);
+  });
+
+  it("beholdListe counts each kept place as its code's occurrence in the file; beholdtOveralt names entities kept everywhere", () => {
+    const r0 = grunn();
+    let m = byggGjennomgang(r0, filer);
+    const kari = m.steder.filter((s) => s.tekst === "Kari Nordmann");
+    m = byggGjennomgang(settStatus(r0, kari[1].nøkkel, "behold"), filer);
+    expect(beholdListe(m)).toEqual([{ fileId: "f1", token: "[PERSON_1]", nr: 2 }]);
+    const ola = m.steder.find((s) => s.tekst === "Ola Hansen")!;
+    m = byggGjennomgang(settStatus(r0, ola.nøkkel, "behold"), filer);
+    expect(beholdtOveralt(m)).toEqual(m.opplysninger[ola.ent].nøkler);
+  });
+});
+
+describe("gjettType", () => {
+  it.each([
+    ["kari@example.no", "email"], ["1234 56 78903", "kontonr"], ["12345678903", "fnr"], ["912 34 567", "phone"],
+    ["4791234567", "phone"], ["923 456 789", "orgnr"], ["12 34", "annet"], ["Kari Nordmann", "person"],
+    ["K. Nordmann", "person"], ["Dette er en setning, med komma", "annet"], ["liten tekst", "annet"],
+  ])("%s gives %s", (tekst, type) => expect(gjettType(tekst)).toBe(type));
+});
+
+describe("utvidUtvalg", () => {
+  const t = "Møtet med Kari Nordmann, tlf. 912 34 567, og Ole. Her sa Berg at Anne kom. Dr. Hansen.";
+  it.each([
+    ["the rest of a number", "34", "912 34 567"],
+    ["a following capitalised word", "Kari", "Kari Nordmann"],
+    ["no capitalised neighbour", "Ole", "Ole"],
+    ["not over a word that starts a sentence", "Berg", "Berg"],
+    ["a preceding capitalised word when nothing follows", "Nordmann", "Kari Nordmann"],
+  ])("%s: %s gives %s", (_navn, valgt, ventet) => {
+    const start = t.indexOf(valgt);
+    const u = utvidUtvalg(t, start, start + valgt.length);
+    expect(t.slice(u.start, u.end)).toBe(ventet);
+  });
+});

@@ -1,0 +1,369 @@
+// The review model: derived from the register after every change, never stored.
+// Entities with their numbers and codes, every place in reading order with its
+// status and question, and the code map the copy writer uses.
+import { funntyper, type Funn, type Funntypeid, entityKeyFor } from "../detect/funn";
+import { STIFIL } from "../detect/finnfunn";
+import { tokenFor, type Kodekart } from "../koder/koder";
+import { blokkfinner, nummererMerkelapper, type Merkelappfil, type Merkelappspenn } from "../koder/merkelapper";
+import { ordtester as o } from "../koder/ordtester";
+import { byggSokeliste } from "../koder/sokeliste";
+import type { Sokeliste } from "../koder/sokeord";
+import { tildelKoder } from "../koder/tildeling";
+import type { Nummerbok } from "./nummerbok";
+import { stedNokkel, type Register, type Status } from "./register";
+
+export interface Opplysning {
+  id: string;
+  type: Funntypeid;
+  verdi: string;
+  nøkler: string[];
+  kilde: "liste" | "skann" | "hånd";
+  kontor: boolean;
+  nr: number | null;
+  token: string;
+}
+
+export interface Sted {
+  nøkkel: string;
+  fil: string;
+  start: number;
+  end: number;
+  tekst: string;
+  ent: string;
+  st: Status;
+  tvil: string | null;
+  vanskelig: boolean;
+  avgjort: boolean;
+  utenTelling?: boolean;
+  samme?: boolean;
+}
+
+export interface Gjennomgangsmodell {
+  opplysninger: Record<string, Opplysning>;
+  steder: Sted[];
+  perFil: Record<string, Sted[]>;
+  tokens: Record<string, string>;
+  funn: Funn[];
+}
+
+let lasteTyper = new Set<Funntypeid>();
+/** The types of the groups a policy always hides: never switched off, never kept. */
+export function settLasteTyper(typer: Iterable<Funntypeid>): void {
+  lasteTyper = new Set(typer);
+  sisteGrunnlag = null;
+}
+
+export const typenavn = (type: Funntypeid): string => funntyper[type]?.label ?? type;
+export const visningsmerke = (e: Pick<Opplysning, "type" | "nr">): string => `${typenavn(e.type)} ${e.nr ?? "–"}`;
+
+export function opplysningFor(m: Gjennomgangsmodell, type: Funntypeid, tekst: string): Opplysning | undefined {
+  const k = entityKeyFor(type, tekst);
+  return Object.values(m.opplysninger).find((e) => e.nøkler.includes(k));
+}
+
+const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
+
+// ---------------------------------------------------------------------------
+// Findings in play
+
+function iSpill(r: Register): Funn[] {
+  const av = new Set(r.av);
+  const fjernet = new Set(r.fjernet);
+  const slått = (t: Funntypeid): boolean => av.has(t) && !lasteTyper.has(t);
+  return r.funn
+    .filter((f) => {
+      if (f.fileId === STIFIL && !lasteTyper.has(f.type)) return false;
+      if (lasteTyper.has(f.type)) return true;
+      if (fjernet.has(f.entityKey)) return false;
+      if (f.fødselsdato && !(slått("fnr") && slått("dnr"))) return true;
+      if (f.personreferanse && !slått("idnr")) return true;
+      return !slått(f.type);
+    })
+    .map((f) => (f.accepted ? f : { ...f, accepted: true }));
+}
+
+function helOrdForekomst(tekst: string, ord: string): number {
+  let i = tekst.indexOf(ord);
+  while (i >= 0) {
+    const før = tekst[i - 1] ?? "";
+    const etter = tekst[i + ord.length] ?? "";
+    if (!/[\p{L}\p{N}]/u.test(før) && !/[\p{L}\p{N}]/u.test(etter)) return i;
+    i = tekst.indexOf(ord, i + 1);
+  }
+  return -1;
+}
+
+/** Short forms of manual person names: "K. Nordmann", "K.Nordmann", "K. Nordmanns", "Kari", "Karis". */
+function handvarianter(funn: Funn[], filer: readonly Merkelappfil[]): Funn[] {
+  const kjent = new Map<string, Set<string>>();
+  for (const f of funn) kjent.set(f.entityKey, (kjent.get(f.entityKey) ?? new Set()).add(f.text));
+  const ut: Funn[] = [];
+  for (const f of funn) {
+    if (f.source !== "hånd" || f.type !== "person") continue;
+    const ord = f.text.trim().split(/\s+/);
+    if (ord.length < 2) continue;
+    const fornavn = ord[0];
+    const etternavn = ord[ord.length - 1];
+    const init = `${[...fornavn][0]}.`;
+    const varianter = [`${init} ${etternavn}`, `${init}${etternavn}`, `${init} ${etternavn}s`, fornavn, `${fornavn}s`];
+    const mine = kjent.get(f.entityKey)!;
+    for (const v of varianter) {
+      if (mine.has(v)) continue;
+      for (const fil of filer) {
+        const i = helOrdForekomst(fil.text, v);
+        if (i < 0) continue;
+        ut.push({ ...f, id: `${f.id}:${v}`, fileId: fil.id, text: v, start: i, end: i + v.length });
+        mine.add(v);
+        break;
+      }
+    }
+  }
+  return ut;
+}
+
+// ---------------------------------------------------------------------------
+// What a status change does not touch: findings, search list, codes and spans
+
+interface Grunnlag {
+  nøkkel: [Funn[], string[], Funntypeid[], readonly Merkelappfil[]];
+  funn: Funn[];
+  liste: Sokeliste;
+  kart: Map<string, string>;
+  spenn: Map<string, Merkelappspenn[]>;
+}
+let sisteGrunnlag: Grunnlag | null = null;
+
+function grunnlag(r: Register, filer: readonly Merkelappfil[]): Grunnlag {
+  const g = sisteGrunnlag;
+  if (g && g.nøkkel[0] === r.funn && g.nøkkel[1] === r.fjernet && g.nøkkel[2] === r.av && g.nøkkel[3] === filer) return g;
+  const spill = iSpill(r);
+  const funn = [...spill, ...handvarianter(spill, filer)];
+  const liste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text, blocks: f.blocks as never })));
+  const kart = tildelKoder(funn);
+  const spenn = new Map<string, Merkelappspenn[]>();
+  for (const fil of filer) spenn.set(fil.id, nummererMerkelapper(fil, blokkfinner(fil, liste, kart as Kodekart)));
+  sisteGrunnlag = { nøkkel: [r.funn, r.fjernet, r.av, filer], funn, liste, kart, spenn };
+  return sisteGrunnlag;
+}
+
+// ---------------------------------------------------------------------------
+
+/** Variants tried on a clashing number; stored entries that all clash must not loop forever. */
+const MAKS_VARIANT = 10_000;
+
+const NYTT_SPORSMAL: Record<string, string> = {
+  senere: "Lagt til senere. Se over før det skjules.",
+  gjennom: "Ny. Skal det skjules her?",
+};
+
+function tokenAv(kode: string, type: Funntypeid): string {
+  return /^\[(.+)_\d+\]$/.exec(kode)?.[1] ?? tokenFor(type);
+}
+
+function forstISetning(tekst: string, start: number): boolean {
+  const før = tekst.slice(Math.max(0, start - 40), start);
+  if (start <= 40 && /^[ \t\u00A0]*$/.test(før)) return true;
+  return /(?:[.!?:\n•–-])[ \t\u00A0]*$/.test(før);
+}
+
+export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok?: Nummerbok | null): Gjennomgangsmodell {
+  const g = grunnlag(r, filer);
+  const { funn, liste, kart } = g;
+
+  // Entities: the keys that share one code
+  const nøklerFor = new Map<string, string[]>();
+  for (const [k, kode] of kart) {
+    const l = nøklerFor.get(kode);
+    if (l) l.push(k);
+    else nøklerFor.set(kode, [k]);
+  }
+  const funnFor = new Map<string, Funn[]>();
+  for (const f of funn) {
+    const l = funnFor.get(f.entityKey);
+    if (l) l.push(f);
+    else funnFor.set(f.entityKey, [f]);
+  }
+  const ikkeGodtatt = new Set(r.funn.filter((f) => !f.accepted).map((f) => f.entityKey));
+  const familienavn = new Map<string, string>();
+  for (const s of liste) if (s.reserve !== undefined && !familienavn.has(s.entityKey)) familienavn.set(s.entityKey, s.text);
+
+  const opplysninger: Record<string, Opplysning> = {};
+  const entFor = new Map<string, Opplysning>();
+  const usikker = new Set<string>();
+  const familier = new Set<string>();
+  const kodeFor = new Map<string, string>();
+  for (const [kode, nøkler] of nøklerFor) {
+    const alle = nøkler.flatMap((k) => funnFor.get(k) ?? []);
+    let e: Opplysning;
+    if (alle.length === 0) {
+      const fam = nøkler.find((k) => familienavn.has(k));
+      if (!fam) continue;
+      e = { id: fam, type: "person", verdi: familienavn.get(fam)!, nøkler, kilde: "skann", kontor: false, nr: null, token: kode };
+      familier.add(e.id);
+    } else {
+      const navngiver = alle.reduce((a, b) => (b.text.trim().length > a.text.trim().length ? b : a));
+      e = {
+        id: navngiver.entityKey,
+        type: navngiver.type,
+        verdi: navngiver.text.trim(),
+        nøkler,
+        kilde: alle.some((f) => f.source === "liste") ? "liste" : alle.some((f) => f.source !== "hånd") ? "skann" : "hånd",
+        kontor: alle.some((f) => f.egenVirksomhet === true),
+        nr: null,
+        token: kode,
+      };
+      if (alle.every((f) => f.source !== "hånd" && f.source !== "liste" && f.confidence < 0.6)) usikker.add(e.id);
+    }
+    opplysninger[e.id] = e;
+    entFor.set(kode, e);
+    kodeFor.set(e.id, kode);
+  }
+
+  // First and last names shared by more than one person entity
+  const fornavn = new Map<string, number>();
+  const etternavn = new Map<string, number>();
+  for (const e of Object.values(opplysninger)) {
+    if (e.type !== "person") continue;
+    const ord = e.verdi.split(/\s+/);
+    fornavn.set(liten(ord[0]), (fornavn.get(liten(ord[0])) ?? 0) + 1);
+    if (ord.length > 1) etternavn.set(liten(ord[ord.length - 1]), (etternavn.get(liten(ord[ord.length - 1])) ?? 0) + 1);
+  }
+
+  const sporsmal = (e: Opplysning, tekst: string, start: number, fil: Merkelappfil): string | null => {
+    const nytt = e.nøkler.map((k) => r.nye[k]).find(Boolean);
+    if (nytt) return NYTT_SPORSMAL[nytt];
+    if (e.kilde === "liste") return null;
+    if (familier.has(e.id)) return `Flere personer heter ${e.verdi}. Hvem av dem er dette?`;
+    const skrevet = tekst.trim();
+    if (e.type === "person" && !/\s/.test(skrevet)) {
+      const ord = /^\p{L}{2,}s$/u.test(skrevet) ? skrevet.slice(0, -1) : skrevet;
+      const l = liten(ord);
+      if ((fornavn.get(l) ?? 0) > 1 || (etternavn.get(l) ?? 0) > 1) return `Flere personer heter ${ord}. Er dette ${e.verdi}?`;
+      if (forstISetning(fil.text, start) && (o.erTvetydigNavn(ord) || o.erVanligOrd(l)))
+        return `Står først i en setning. Er det navnet, eller ordet «${l}»?`;
+    }
+    if (usikker.has(e.id)) return `Vuzuv er usikker på om dette er ${liten(typenavn(e.type))}.`;
+    return null;
+  };
+
+  // Places
+  const steder: Sted[] = [];
+  const perFil: Record<string, Sted[]> = {};
+  for (const fil of filer) {
+    const egne: Sted[] = [];
+    const forSpenn = new Map<number, Sted>();
+    (g.spenn.get(fil.id) ?? []).forEach((s, i) => {
+      const e = entFor.get(s.raa);
+      if (!e) return;
+      const nøkkel = stedNokkel(fil.id, s.start, s.end);
+      const lagret = r.steder[nøkkel]?.st;
+      const forrige = s.samme !== undefined ? forSpenn.get(s.samme) : undefined;
+      let st: Status;
+      let tvil: string | null;
+      let vanskelig: boolean;
+      if (forrige) {
+        st = lagret ?? forrige.st;
+        tvil = forrige.tvil;
+        vanskelig = forrige.vanskelig;
+      } else {
+        const q = sporsmal(e, s.text, s.start, fil);
+        const standard: Status = e.kontor || e.nøkler.some((k) => ikkeGodtatt.has(k)) ? "behold" : q ? "sjekk" : "bytt";
+        st = lagret ?? standard;
+        if (st === "behold" && lasteTyper.has(e.type)) st = "bytt";
+        tvil = st === "sjekk" ? q ?? "Ikke avgjort ennå." : null;
+        vanskelig = st === "sjekk" && q !== null && !e.nøkler.some((k) => r.nye[k] === "gjennom");
+      }
+      const sted: Sted = {
+        nøkkel, fil: fil.id, start: s.start, end: s.end, tekst: s.text, ent: e.id, st, tvil, vanskelig, avgjort: lagret !== undefined,
+      };
+      if (s.utenTelling) sted.utenTelling = true;
+      if (forrige) sted.samme = true;
+      forSpenn.set(i, sted);
+      egne.push(sted);
+      steder.push(sted);
+    });
+    perFil[fil.id] = egne;
+  }
+
+  // Numbers
+  const harSted = new Set(steder.map((s) => s.ent));
+  const ikkeBeholdt = new Set(steder.filter((s) => s.st !== "behold").map((s) => s.ent));
+  if (bok) {
+    const aktuelle = Object.values(opplysninger)
+      .filter((e) => ikkeBeholdt.has(e.id) || (familier.has(e.id) && !harSted.has(e.id)))
+      .map((e) => ({ e, lengst: e.nøkler.reduce((a, b) => (b.length > a.length || (b.length === a.length && b < a) ? b : a), "") }))
+      .sort((a, b) => (a.lengst < b.lengst ? -1 : a.lengst > b.lengst ? 1 : 0));
+    const holdt = new Set<string>();
+    for (const { e } of aktuelle) {
+      const token = tokenAv(kodeFor.get(e.id)!, e.type);
+      let v = 0;
+      let n = bok.fast(e.type, e.nøkler, v);
+      while (holdt.has(`${token}_${n}`) && v < MAKS_VARIANT) n = bok.fast(e.type, e.nøkler, ++v);
+      if (holdt.has(`${token}_${n}`)) continue; // a book whose entries all clash: the code of the search stays
+      holdt.add(`${token}_${n}`);
+      e.nr = n;
+    }
+  } else {
+    const teller = new Map<string, number>();
+    for (const s of steder) {
+      const e = opplysninger[s.ent];
+      if (s.st === "behold" || e.nr !== null) continue;
+      const token = tokenAv(kodeFor.get(e.id)!, e.type);
+      const n = (teller.get(token) ?? 0) + 1;
+      teller.set(token, n);
+      e.nr = n;
+    }
+  }
+
+  const tokens: Record<string, string> = {};
+  for (const e of Object.values(opplysninger)) {
+    if (e.nr !== null) e.token = `[${tokenAv(kodeFor.get(e.id)!, e.type)}_${e.nr}]`;
+    for (const k of e.nøkler) tokens[k] = e.token;
+  }
+
+  // Entities without a place of their own take the code of the entity whose places overlap them most
+  for (const e of Object.values(opplysninger)) {
+    if (harSted.has(e.id) || familier.has(e.id)) continue;
+    const tall = new Map<string, number>();
+    for (const f of e.nøkler.flatMap((k) => funnFor.get(k) ?? []))
+      for (const s of perFil[f.fileId] ?? [])
+        if (s.ent !== e.id && s.start < f.end && f.start < s.end) tall.set(s.ent, (tall.get(s.ent) ?? 0) + 1);
+    let best: string | undefined;
+    for (const [ent, n] of tall) if (best === undefined || n > tall.get(best)!) best = ent;
+    if (best) for (const k of e.nøkler) tokens[k] = opplysninger[best].token;
+  }
+
+  return { opplysninger, steder, perFil, tokens, funn };
+}
+
+// ---------------------------------------------------------------------------
+// What the copy writer keeps
+
+export interface Beholdt {
+  fileId: string;
+  token: string;
+  nr: number;
+}
+
+/** Kept places per file, each as the n-th occurrence of its entity's code in that file. */
+export function beholdListe(m: Gjennomgangsmodell): Beholdt[] {
+  const ut: Beholdt[] = [];
+  for (const [fileId, steder] of Object.entries(m.perFil)) {
+    const teller = new Map<string, number>();
+    for (const s of steder) {
+      if (s.samme || s.utenTelling) continue;
+      const token = m.opplysninger[s.ent].token;
+      const nr = (teller.get(token) ?? 0) + 1;
+      teller.set(token, nr);
+      if (s.st === "behold") ut.push({ fileId, token, nr });
+    }
+  }
+  return ut;
+}
+
+/** The keys of entities kept at every place. */
+export function beholdtOveralt(m: Gjennomgangsmodell): string[] {
+  const alle = new Map<string, boolean>();
+  for (const s of m.steder) alle.set(s.ent, (alle.get(s.ent) ?? true) && s.st === "behold");
+  return [...alle].filter(([, b]) => b).flatMap(([ent]) => m.opplysninger[ent].nøkler);
+}
