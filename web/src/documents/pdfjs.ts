@@ -3,7 +3,6 @@
 // code embedded in a document is never evaluated. Under Node (the tests) the
 // legacy build runs with its own fake worker and reads these files from disk.
 import * as pdfjs from "pdfjs-dist";
-import arbeiderUrl from "pdfjs-dist/build/pdf.worker.min.mjs?url";
 
 export type PdfDokument = pdfjs.PDFDocumentProxy;
 export type PdfSide = pdfjs.PDFPageProxy;
@@ -42,9 +41,11 @@ function filmappe(): string {
 
 let oppsett: { mappe: string } | undefined;
 
-function settOpp(): { mappe: string } {
+// The worker's address is a build asset; it is imported only in the page, so
+// Node tools (`npm run finn`, the tests) load this module without the bundler.
+async function settOpp(): Promise<{ mappe: string }> {
   if (!oppsett) {
-    if (!iNode) pdfjs.GlobalWorkerOptions.workerSrc = arbeiderUrl;
+    if (!iNode) pdfjs.GlobalWorkerOptions.workerSrc = (await import("pdfjs-dist/build/pdf.worker.min.mjs?url")).default;
     oppsett = { mappe: filmappe() };
   }
   return oppsett;
@@ -52,7 +53,7 @@ function settOpp(): { mappe: string } {
 
 /** Opens a PDF with pdf.js. The bytes are copied: pdf.js takes over what it is given. */
 export async function åpnePdfjs(bytes: Uint8Array): Promise<PdfDokument> {
-  const { mappe } = settOpp();
+  const { mappe } = await settOpp();
   return pdfjs.getDocument({
     data: bytes.slice(),
     isEvalSupported: false,
