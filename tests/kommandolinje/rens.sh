@@ -92,15 +92,17 @@ PY
   [ "$(kode gruppe)" = 64 ] || nei "ukjent gruppe: kode $(kode gruppe)"
   sjekk gruppe 'l.ok === false && l.feil === "Ukjent gruppe: tull. Se «Vuzuv grupper»."'
 
-  # A file that cannot be delivered: code 2, listed with its reason, never in the copy folder.
+  # A kind without its copy maker: code 2, listed with its reason, never in the copy folder.
+  # A Word document beside it is rewritten, and its copy holds no planted value.
   lag "$t/to"
   "$py" -c 'import docx,sys; d=docx.Document(); d.add_paragraph("Ring Kari på kari.nordmann@example.no"); d.save(sys.argv[1])' "$t/to/vedtak.docx"
+  "$py" -c 'import sys; from PIL import Image; Image.new("RGB", (64, 48), "white").save(sys.argv[1])' "$t/to/bilde.jpg"
   kjor to rens "$t/to" --uten-prosjekt --godta-vilkar
   [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
-  sjekk to 'l.ok === true && l.kode === 2 && (l.ikkeLevert.concat(l.stårIgjen || [])).some((e) => e.kilde === "vedtak.docx" && typeof e.grunn === "string" && e.grunn.length > 0)'
-  if [ -f "$t/to-klar/vedtak.docx" ]; then
-    unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
-  fi
+  sjekk to 'l.ok === true && l.kode === 2 && l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0)'
+  sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
+  [ -f "$t/to-klar/bilde.jpg" ] && nei "bilde.jpg ligger i kopimappen"
+  unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
   ;;
 
 vakt)

@@ -7,6 +7,7 @@ import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+import { kontorkopi, xlskopi } from "./kontorkopi";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -77,8 +78,8 @@ export interface Kjørekontekst {
 /** Makes and writes one copy of its kind; returns the number of forced boxes it covered. */
 export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
 
-/** The copy makers of the other kinds fill this table when they land. */
-export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {};
+/** The copy makers of the other kinds, one slot each; a kind without one is refused. */
+export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = { office: kontorkopi, xls: xlskopi };
 
 /** The host calls of a run; tests give their own. */
 export interface Vertsflate {
