@@ -197,26 +197,14 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks)
   return base64::skriv(bytes);
 }
 
-Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
-                                const std::function<bool(const std::string&)>& valgt) {
-  const fs::path p(sti);
-  if (!p.is_absolute() || !blant(lagringsendelser, endelse(p)))
-    return Feil{"Vuzuv lagrer bare .txt, .docx, .doc, .morvaord og .csv her."};
-  const std::string feil_start = "Kunne ikke lagre " + sti + ": ";
-  if (!valgt(sti)) return Feil{feil_start + "filen er ikke valgt i Vuzuvs lagringsvindu"};
-  auto bytes = base64::les(b64);
-  if (!bytes) return bytes.som_feil();
-
-  // Into a sibling first, then moved over: a half-written export never stands
-  // in the file's place, and a link at the path is replaced, not written through.
-  const std::string ny = sti + ".vuzuv-ny";
-  ::unlink(ny.c_str());
-  const int fd = ::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, const fs::path& sosken, std::string_view bytes) {
+  const std::string feil_start = "Kunne ikke lagre " + sti.string() + ": ";
+  const int fd = ::open(sosken.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return Feil{feil_start + systemtekst(errno)};
   std::size_t skrevet = 0;
   int feilnr = 0;
-  while (skrevet < bytes->size()) {
-    const ssize_t n = ::write(fd, bytes->data() + skrevet, bytes->size() - skrevet);
+  while (skrevet < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
     if (n < 0) {
       if (errno == EINTR) continue;
       feilnr = errno;
@@ -226,12 +214,28 @@ Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
   }
   if (feilnr == 0 && ::fsync(fd) != 0) feilnr = errno;
   if (::close(fd) != 0 && feilnr == 0) feilnr = errno;
-  if (feilnr == 0 && ::rename(ny.c_str(), sti.c_str()) != 0) feilnr = errno;
+  if (feilnr == 0 && ::rename(sosken.c_str(), sti.c_str()) != 0) feilnr = errno;
   if (feilnr != 0) {
-    ::unlink(ny.c_str());
+    ::unlink(sosken.c_str());
     return Feil{feil_start + systemtekst(feilnr)};
   }
   return Ferdig{};
+}
+
+Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
+                                const std::function<bool(const std::string&)>& valgt) {
+  const fs::path p(sti);
+  if (!p.is_absolute() || !blant(lagringsendelser, endelse(p)))
+    return Feil{"Vuzuv lagrer bare .txt, .docx, .doc, .morvaord og .csv her."};
+  if (!valgt(sti)) return Feil{"Kunne ikke lagre " + sti + ": filen er ikke valgt i Vuzuvs lagringsvindu"};
+  auto bytes = base64::les(b64);
+  if (!bytes) return bytes.som_feil();
+
+  // Into a sibling first, then moved over: a half-written export never stands
+  // in the file's place, and a link at the path is replaced, not written through.
+  const std::string ny = sti + ".vuzuv-ny";
+  ::unlink(ny.c_str());
+  return skriv_gjennom_sosken(p, ny, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 namespace {
@@ -318,9 +322,7 @@ Resultat<Ferdig> open_export_dir(const std::string& path) {
   return Ferdig{};
 }
 
-std::optional<std::string> pick_folder() {
-  GtkFileChooserNative* d =
-      gtk_file_chooser_native_new(nullptr, nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Velg", "_Avbryt");
+std::optional<std::string> dialogsvar(GtkFileChooserNative* d) {
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
   std::optional<std::string> ut;
   if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
@@ -332,6 +334,10 @@ std::optional<std::string> pick_folder() {
   }
   g_object_unref(d);
   return ut;
+}
+
+std::optional<std::string> pick_folder() {
+  return dialogsvar(gtk_file_chooser_native_new(nullptr, nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Velg", "_Avbryt"));
 }
 
 std::vector<std::string> apne_ventende() {

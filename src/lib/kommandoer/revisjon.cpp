@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "filer/filer.hpp"
 #include "lib/kommandoer.hpp"
 #include "plattform/trygge_filer.hpp"
 #include "prosjekter/skrivevakt.hpp"
@@ -20,54 +21,26 @@ using ipc::Json;
 
 namespace {
 
-// The save dialog of the shell, with overwrite confirmation; null when cancelled.
+// The save dialog of the shell, with overwrite confirmation; none when cancelled.
 std::optional<std::string> lagre_dialog(const std::string& forslag, const std::string& filtype) {
   GtkFileChooserNative* d =
       gtk_file_chooser_native_new("Lagre endringsloggen", nullptr, GTK_FILE_CHOOSER_ACTION_SAVE, "_Lagre", "_Avbryt");
-  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
   gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(d), TRUE);
   gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), forslag.c_str());
   GtkFileFilter* f = gtk_file_filter_new();
   gtk_file_filter_set_name(f, filtype == "csv" ? "CSV (regneark)" : "PDF");
   gtk_file_filter_add_pattern(f, filtype == "csv" ? "*.csv" : "*.pdf");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(d), f);
-  std::optional<std::string> ut;
-  if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
-    if (gchar* navn = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d))) {
-      ut = navn;
-      g_free(navn);
-    }
-  }
-  g_object_unref(d);
-  return ut;
+  return filer::dialogsvar(d);
 }
 
-// Written through a sibling and a rename, so a failure never leaves half a file.
+// Through a sibling of its own (a unique name, created new) and a rename, so a
+// failure never leaves half a file.
 Resultat<Ferdig> skriv_hel(const fs::path& sti, const std::string& bytes) {
   static std::atomic<unsigned> teller{0};
   const fs::path ny = sti.parent_path() / ("." + sti.filename().string() + "." + std::to_string(::getpid()) + "-" +
                                            std::to_string(teller++) + ".vuzuv-ny");
-  const int fd = ::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return Feil{"Kunne ikke lagre " + sti.string() + ": " + plattform::systemtekst(errno)};
-  std::size_t skrevet = 0;
-  int feil = 0;
-  while (skrevet < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      feil = errno;
-      break;
-    }
-    skrevet += static_cast<std::size_t>(n);
-  }
-  if (feil == 0 && ::fsync(fd) != 0) feil = errno;
-  ::close(fd);
-  if (feil == 0 && ::rename(ny.c_str(), sti.c_str()) != 0) feil = errno;
-  if (feil != 0) {
-    ::unlink(ny.c_str());
-    return Feil{"Kunne ikke lagre " + sti.string() + ": " + plattform::systemtekst(feil)};
-  }
-  return Ferdig{};
+  return filer::skriv_gjennom_sosken(sti, ny, bytes);
 }
 
 }  // namespace
