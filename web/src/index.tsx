@@ -196,6 +196,9 @@ async function startApp() {
       return;
     }
   }
+  // The app's code loads while the policy and the settings are read; a job run never gets here.
+  const appKode = Promise.all([import("react"), import("react-dom/client"), import("./App")]);
+  appKode.catch(() => undefined);
   try {
     const { lastRetningslinjer } = await import("./retningslinjer/retningslinjer");
     await lastRetningslinjer();
@@ -203,13 +206,12 @@ async function startApp() {
     visRetningslinjefeil(typeof e === "string" ? e : ((e as Error)?.message ?? String(e)));
     return;
   }
-  await Promise.all([lastInnstillinger(), port]);
-  const [{ StrictMode, createElement }, { createRoot }, { default: App }] = await Promise.all([
-    import("react"),
-    import("react-dom/client"),
-    import("./App"),
-  ]);
+  // The app mounts under the intro as soon as the settings are in, so the start
+  // screen is ready when the intro lifts (the gate only ends the intro).
+  await lastInnstillinger();
+  const [{ StrictMode, createElement }, { createRoot }, { default: App }] = await appKode;
   createRoot(document.getElementById("root")!).render(createElement(StrictMode, null, createElement(App)));
+  void port;
 }
 
 startApp().catch(visFeil);

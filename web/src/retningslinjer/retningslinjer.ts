@@ -22,3 +22,14 @@ export async function lastRetningslinjer(): Promise<Retningslinjer | null> {
   const svar = await invoke<Retningslinjer | null>("retningslinjer_les");
   return brukRetningslinjer(svar);
 }
+
+/** The policy's signature on a locked choice: "Satt av <virksomhet>". */
+export function sattAv(p: Retningslinjer | null = gjeldende): string {
+  const navn = typeof p?.virksomhet === "string" ? p.virksomhet.trim() : "";
+  return `Satt av ${navn || "virksomheten"}`;
+}
+
+/** False only when the policy forbids remembering sources as projects. */
+export function prosjekterTillatt(p: Retningslinjer | null = gjeldende): boolean {
+  return p?.prosjekter !== false;
+}

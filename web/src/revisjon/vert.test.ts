@@ -162,6 +162,12 @@ describe("methods", () => {
     };
     (window as unknown as { confirm: (m: string) => boolean }).confirm = () => false;
     expect(await vert.spør("Slette?", "Slett")).toBe(false);
+    (window as unknown as { confirm?: unknown }).confirm = undefined;
+    expect(await vert.spør("Slette?", "Slett")).toBe(false);
+    (window as unknown as { confirm: () => never }).confirm = () => {
+      throw new Error("ingen dialog");
+    };
+    expect(await vert.spør("Slette?", "Slett")).toBe(false);
   });
 });
 

@@ -208,8 +208,13 @@ export const vert = {
       });
       return svar === ok;
     } catch {
-      if (typeof window !== "undefined" && typeof window.confirm === "function") return window.confirm(message);
-      return true;
+      // A question that could not be shown is a "no": leaving must never follow from a broken dialog.
+      try {
+        if (typeof window !== "undefined" && typeof window.confirm === "function") return window.confirm(message) === true;
+      } catch {
+        // no dialog at all
+      }
+      return false;
     }
   },
   async velgMappeEllerDokumenter(tittel: string, knapp: string): Promise<string[]> {

@@ -1,0 +1,335 @@
+// The window's top component: start screen, terms, opening sources, the
+// pre-scan dialog, the settings and terms layers, menu events and the close flow.
+import { useCallback, useEffect, useRef, useState } from "react";
+import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
+import { iSkallet, listen } from "../revisjon/ipc";
+import { kallVert, vert } from "../revisjon/vert";
+import { Forskanning } from "./Forskanning";
+import { Innstillinger } from "./Innstillinger";
+import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
+import { Modal } from "./Modal";
+import { lagreSkanneValg, skanneValg, type Skannevalg } from "./skannevalg";
+import { feilmelding } from "./sma";
+import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
+import { Velkomst } from "./Velkomst";
+import { Vilkarstekst } from "./Vilkarstekst";
+
+type Lag = null | "innstillinger" | "vilkår";
+
+export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
+
+const listDokumenter = async (mappe: string) => ((await vert.listDocuments(mappe)) as Fil[] | null) ?? [];
+
+function datoKort(iso: string): string {
+  const d = new Date(iso);
+  if (Number.isNaN(d.getTime())) return "";
+  return d.toLocaleDateString("nb-NO", { day: "numeric", month: "short", year: "numeric" });
+}
+
+function Logo() {
+  return (
+    <svg className="logo" viewBox="0 0 32 32" width="26" height="26" aria-hidden="true">
+      <rect x="2" y="2" width="28" height="28" rx="8" fill="rgba(255,255,255,.18)" stroke="#fff" strokeWidth="1.6" />
+      <path d="M9 11 L16 22 L23 11" fill="none" stroke="#fff" strokeWidth="2.6" strokeLinecap="round" strokeLinejoin="round" />
+      <rect x="9" y="24.5" width="14" height="2.4" rx="1.2" fill="#fff" />
+    </svg>
+  );
+}
+
+export function Skall() {
+  const [godtatt, setGodtatt] = useState<string | null>(vilkarGodtatt);
+  const [lag, setLag] = useState<Lag>(null);
+  const [melding, setMelding] = useState("");
+  const [opptatt, setOpptatt] = useState(false);
+  const [venter, setVenter] = useState<{ valgt: Valgt; ukjente: string[]; start: Skannevalg } | null>(null);
+  const [kopier, setKopier] = useState<unknown[]>([]);
+  const [slipp, setSlipp] = useState(false);
+  const opptattRef = useRef(false);
+  const godtattRef = useRef(godtatt);
+  godtattRef.current = godtatt;
+  const venterRef = useRef(venter);
+  venterRef.current = venter;
+
+  const ikkeTilgjengelig = (hva: string) => setMelding(IKKE_TILGJENGELIG(hva));
+
+  const visForskanning = useCallback(async (valgt: Valgt) => {
+    let ukjente: string[] = [];
+    if (valgt.som === "mappe" && !valgt.utvalg) {
+      ukjente = ((await vert.listUkjente(valgt.sti).catch(() => [])) as string[] | null) ?? [];
+    }
+    setVenter({ valgt, ukjente, start: skanneValg() });
+  }, []);
+
+  /** Runs one way of opening; ignored while another runs. */
+  const åpne = useCallback(
+    async (hent: () => Promise<{ valgt?: Valgt; melding?: string } | Valgt | string | null>) => {
+      if (opptattRef.current) return;
+      opptattRef.current = true;
+      setOpptatt(true);
+      setMelding("");
+      try {
+        const svar = await hent();
+        if (svar === null) return;
+        if (typeof svar === "string") {
+          setMelding(svar);
+          return;
+        }
+        const valgt = "sti" in svar ? svar : svar.valgt;
+        const tekst = "sti" in svar ? undefined : svar.melding;
+        if (tekst) setMelding(tekst);
+        if (valgt) await visForskanning(valgt);
+      } catch (e) {
+        setMelding(feilmelding(e));
+      } finally {
+        opptattRef.current = false;
+        setOpptatt(false);
+      }
+    },
+    [visForskanning],
+  );
+
+  const åpneStier = useCallback(
+    (stier: string[]) => {
+      if (stier.length === 0) return;
+      void åpne(() => valgFraStier(stier, listDokumenter, false));
+    },
+    [åpne],
+  );
+
+  const åpneMappe = useCallback(() => {
+    void åpne(async () => {
+      const mappe = await vert.pickFolder("Velg mappe");
+      return mappe ? mappeValg(mappe, listDokumenter) : null;
+    });
+  }, [åpne]);
+
+  const åpneDokument = useCallback(() => {
+    void åpne(async () => {
+      const fil = await vert.pickFile();
+      return fil ? dokumentValg(fil, listDokumenter) : null;
+    });
+  }, [åpne]);
+
+  const rens = () =>
+    void åpne(async () => {
+      const stier = await vert.velgMappeEllerDokumenter("Velg en mappe eller dokumenter å rense", "Rens");
+      return stier.length ? valgFraStier(stier, listDokumenter, false) : null;
+    });
+
+  const taVentendeStier = useCallback(() => {
+    kallVert<string[]>("apne_ventende")
+      .then((stier) => {
+        if (Array.isArray(stier) && godtattRef.current) åpneStier(stier);
+      })
+      .catch((e) => console.warn("åpne:", e));
+  }, [åpneStier]);
+
+  // Host side: backups, handed-over paths, menu and close flow.
+  useEffect(() => {
+    if (!iSkallet()) return;
+    const stopp: Array<() => void> = [];
+    let levende = true;
+    const lytt = (navn: string, f: (v: unknown) => void) =>
+      void listen(navn, f).then((av) => (levende ? stopp.push(av) : av()));
+    kallVert("meny_tilstand", { mappeApen: false }).catch(() => undefined);
+    vert
+      .sikkerhetskopiListe()
+      .then((l) => setKopier(Array.isArray(l) ? l : []))
+      .catch((e) => console.warn("sikkerhetskopi:", e));
+    lytt("apne-stier", () => taVentendeStier());
+    lytt("avslutter", () => {
+      // No review is open, so nothing is unsaved: the host may close.
+      kallVert("klar_til_avslutning").catch((e) => console.warn("avslutning:", e));
+    });
+    lytt("meny", (v) => {
+      const id = typeof v === "string" ? v : (v as { id?: unknown } | null)?.id;
+      if (typeof id === "string") menyvalg.current(id);
+    });
+    return () => {
+      levende = false;
+      for (const av of stopp) av();
+    };
+  }, [taVentendeStier]);
+
+  // Paths handed over by the system wait until the terms are accepted.
+  useEffect(() => {
+    if (godtatt && iSkallet()) taVentendeStier();
+  }, [godtatt, taVentendeStier]);
+
+  const menyvalg = useRef<(id: string) => void>(() => {});
+  menyvalg.current = (id: string) => {
+    if (!godtattRef.current || spørsmålÅpent()) return;
+    switch (id) {
+      case "innstillinger":
+        setLag("innstillinger");
+        return;
+      case "tilbake":
+        setLag(null);
+        ikkeTilgjengelig("Tilbakeføring");
+        return;
+      case "rens-tekst":
+        ikkeTilgjengelig("Tekstverktøyet");
+        return;
+      case "apne-prosjekt":
+        ikkeTilgjengelig("Prosjektsiden");
+        return;
+      case "skjules-alltid":
+        ikkeTilgjengelig("Siden med egne merkinger");
+        return;
+      case "lukk-mappe":
+        setVenter(null);
+        return;
+    }
+    if (opptattRef.current) return;
+    if (id === "apne-mappe") åpneMappe();
+    else if (id === "apne-dokument") åpneDokument();
+  };
+
+  // Drag and drop only on the bare start screen.
+  const slippAktiv = !!godtatt && !venter && lag === null;
+  useEffect(() => {
+    if (!slippAktiv) {
+      setSlipp(false);
+      return;
+    }
+    let dybde = 0;
+    const over = (e: DragEvent) => {
+      e.preventDefault();
+      if (e.type === "dragenter") dybde += 1;
+      setSlipp(true);
+    };
+    const ut = () => {
+      dybde = Math.max(0, dybde - 1);
+      if (dybde === 0) setSlipp(false);
+    };
+    const slipp = (e: DragEvent) => {
+      e.preventDefault();
+      dybde = 0;
+      setSlipp(false);
+      if (spørsmålÅpent()) return;
+      const stier = stierFraUriListe(e.dataTransfer?.getData("text/uri-list") ?? "");
+      // In the shell the host hands dropped paths over itself ("apne-stier").
+      if (stier.length) åpneStier(stier);
+    };
+    window.addEventListener("dragenter", over);
+    window.addEventListener("dragover", over);
+    window.addEventListener("dragleave", ut);
+    window.addEventListener("drop", slipp);
+    return () => {
+      window.removeEventListener("dragenter", over);
+      window.removeEventListener("dragover", over);
+      window.removeEventListener("dragleave", ut);
+      window.removeEventListener("drop", slipp);
+    };
+  }, [slippAktiv, åpneStier]);
+
+  const start = async (valg: Skannevalg) => {
+    lagreSkanneValg(valg);
+    setVenter(null);
+    ikkeTilgjengelig("Gjennomgangen");
+  };
+
+  const hjem = () => {
+    setLag(null);
+    setVenter(null);
+  };
+
+  const godta = async () => {
+    const tid = godtaVilkarene();
+    setGodtatt(tid);
+    return null;
+  };
+
+  const avslutt = () => {
+    try {
+      window.close();
+    } catch (e) {
+      console.warn("avslutning:", e);
+    }
+  };
+
+  return (
+    <div className="skrivebord">
+      <div className="app-vindu win">
+        <header className="chrome topp" data-dra-vindu="">
+          <button type="button" className="merke" title="Til startskjermen" aria-label="Til startskjermen" onClick={hjem}>
+            <Logo />
+            <span className="merke-navn">Vuzuv</span>
+          </button>
+          <span className="topp-midt" />
+          <nav className="topp-verktøy">
+            <button type="button" className="topp-lenke" onClick={() => ikkeTilgjengelig("Nøkkelen")}>
+              Nøkkel
+            </button>
+            {kopier.length > 0 && (
+              <button type="button" className="topp-lenke" onClick={() => ikkeTilgjengelig("Sikkerhetskopioversikten")}>
+                Sikkerhetskopier
+              </button>
+            )}
+            <button type="button" className="topp-lenke" onClick={() => setLag("vilkår")}>
+              Vilkår
+            </button>
+          </nav>
+        </header>
+
+        {!godtatt ? (
+          <main className="oppstart">
+            <Velkomst vilkår onGodtatt={godta} onSenere={() => undefined} onAvslutt={avslutt} />
+          </main>
+        ) : (
+          <main className="start start-inn">
+            {slipp && (
+              <div className="slipp-lag" aria-live="polite">
+                <strong>Slipp mappen eller dokumentet her</strong>
+                <span>Vuzuv lager kopier ved siden av. Originalene blir ikke rørt.</span>
+              </div>
+            )}
+            <div className="start-kort-rad">
+              <button type="button" className="start-kort" disabled={opptatt} onClick={rens}>
+                <span className="start-kort-tittel">Rens</span>
+                <span className="start-kort-tekst">Velg mappe eller dokumenter …</span>
+              </button>
+              <button type="button" className="start-kort" onClick={() => ikkeTilgjengelig("Tilbakeføring")}>
+                <span className="start-kort-tittel">Tilbakefør</span>
+                <span className="start-kort-tekst">Velg kopier …</span>
+              </button>
+              <button type="button" className="start-kort" onClick={() => ikkeTilgjengelig("Tekstverktøyet")}>
+                <span className="start-kort-tittel">Tekstverktøy</span>
+                <span className="start-kort-tekst">Åpne …</span>
+              </button>
+            </div>
+            {melding && (
+              <p className="start-melding" role="status">
+                {melding}
+              </p>
+            )}
+          </main>
+        )}
+
+        {venter && (
+          <Forskanning
+            valgt={venter.valgt}
+            ukjente={venter.ukjente}
+            start={venter.start}
+            onAvbryt={() => setVenter(null)}
+            onStart={start}
+          />
+        )}
+        {lag === "innstillinger" && (
+          <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => ikkeTilgjengelig("Sikkerhetskopioversikten")} />
+        )}
+        {lag === "vilkår" && (
+          <Modal tittel="Vilkår og forbehold" underTopp klasse="vilkår-dialog" onLukk={() => setLag(null)}>
+            <div className="vilkår-rulle">
+              <Vilkarstekst />
+            </div>
+            {godtatt && <p className="vilkår-godtatt">Godtatt {datoKort(godtatt)}</p>}
+          </Modal>
+        )}
+      </div>
+      <Spørrelag />
+    </div>
+  );
+}
+
+export { spør };
