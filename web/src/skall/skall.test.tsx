@@ -1,0 +1,309 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+// A stand-in host: the window commands are answered here.
+const vertKall: { navn: string; args: unknown[] }[] = [];
+const stand = vi.hoisted(() => ({
+  mapper: {} as Record<string, { path: string; name: string; ext: string; size: number; relative: string }[]>,
+  ukjente: {} as Record<string, string[]>,
+  ventende: [] as string[],
+  lyttere: new Map<string, (v: unknown) => void>(),
+  systemSvar: vi.fn(async () => false),
+}));
+
+vi.mock("../revisjon/ipc", () => ({
+  iSkallet: () => true,
+  invoke: async () => null,
+  listen: async (navn: string, f: (v: unknown) => void) => {
+    stand.lyttere.set(navn, f);
+    return () => stand.lyttere.delete(navn);
+  },
+}));
+
+vi.mock("../revisjon/vert", () => ({
+  vert: {
+    spør: (...args: unknown[]) => {
+      vertKall.push({ navn: "spør", args });
+      return stand.systemSvar();
+    },
+    listDocuments: async (root: string) => {
+      if (!(root in stand.mapper)) throw "Ikke en mappe.";
+      return stand.mapper[root];
+    },
+    listUkjente: async (root: string) => stand.ukjente[root] ?? [],
+    sikkerhetskopiListe: async () => [],
+    pickFolder: async () => null,
+    pickFile: async () => null,
+    velgMappeEllerDokumenter: async () => [],
+  },
+  kallVert: async (navn: string, args: unknown) => {
+    vertKall.push({ navn, args: [args] });
+    if (navn === "apne_ventende") {
+      const v = stand.ventende;
+      stand.ventende = [];
+      return v;
+    }
+    if (navn === "finder_status") return { stottet: false };
+    return null;
+  },
+}));
+
+const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
+const { godtaVilkarene } = await import("../innstillinger/vilkar");
+const { spør, Spørrelag, _nullstillSpørsmål } = await import("./Sporsmal");
+const { Skall } = await import("./Skall");
+const { Forskanning } = await import("./Forskanning");
+const { Velkomst } = await import("./Velkomst");
+const { Modal } = await import("./Modal");
+
+function fil(mappe: string, navn: string) {
+  const ext = navn.split(".").pop()!;
+  return { path: `${mappe}/${navn}`, name: navn, ext, size: 10, relative: navn };
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  _nullstillInnstillinger();
+  _nullstillSpørsmål();
+  vertKall.length = 0;
+  stand.mapper = {};
+  stand.ukjente = {};
+  stand.ventende = [];
+  stand.lyttere.clear();
+  stand.systemSvar.mockReset();
+  stand.systemSvar.mockResolvedValue(false);
+});
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
+
+function settRulling(el: HTMLElement, høyde: number, synlig: number) {
+  Object.defineProperty(el, "scrollHeight", { configurable: true, value: høyde });
+  Object.defineProperty(el, "clientHeight", { configurable: true, value: synlig });
+}
+
+describe("terms step", () => {
+  it("keeps the checkbox locked until the text is scrolled to its end", async () => {
+    // jsdom lays nothing out: give the scroll box a real height.
+    const høyde = vi.spyOn(HTMLElement.prototype, "scrollHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.classList.contains("vilkår-rulle") ? 2000 : 0;
+    });
+    const synlig = vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.classList.contains("vilkår-rulle") ? 300 : 0;
+    });
+    const godtatt = vi.fn(async () => null);
+    const { container } = render(<Velkomst vilkår onGodtatt={godtatt} onSenere={() => undefined} onAvslutt={() => undefined} />);
+    const rulle = container.querySelector(".vilkår-rulle") as HTMLElement;
+    const kryss = screen.getByRole("checkbox") as HTMLInputElement;
+    const knapp = screen.getByRole("button", { name: "Godta og fortsett" }) as HTMLButtonElement;
+    expect(screen.getByText("Rull gjennom hele teksten for å fortsette.")).toBeTruthy();
+    expect(kryss.disabled).toBe(true);
+    expect(container.querySelector(".vk-kryss.låst")).toBeTruthy();
+    rulle.scrollTop = 1650; // 50 px from the end
+    fireEvent.scroll(rulle);
+    expect(kryss.disabled).toBe(true);
+    rulle.scrollTop = 1680; // 20 px from the end
+    fireEvent.scroll(rulle);
+    expect(kryss.disabled).toBe(false);
+    expect(knapp.disabled).toBe(true);
+    await userEvent.click(kryss);
+    expect(knapp.disabled).toBe(false);
+    await userEvent.click(knapp);
+    expect(godtatt).toHaveBeenCalledTimes(1);
+    høyde.mockRestore();
+    synlig.mockRestore();
+  });
+});
+
+describe("shell", () => {
+  it("shows the terms at first start, then the start screen with its three cards", async () => {
+    render(<Skall />);
+    expect(screen.getByRole("region", { name: "Før du begynner" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Avslutt" })).toBeTruthy();
+    // No layout in jsdom: the scroll box is already at its end.
+    await userEvent.click(screen.getByRole("checkbox"));
+    await userEvent.click(screen.getByRole("button", { name: "Godta og fortsett" }));
+    for (const [tittel, tekst] of [
+      ["Rens", "Velg mappe eller dokumenter …"],
+      ["Tilbakefør", "Velg kopier …"],
+      ["Tekstverktøy", "Åpne …"],
+    ]) {
+      expect(screen.getByRole("button", { name: `${tittel}${tekst}` })).toBeTruthy();
+    }
+    expect(localStorage.getItem("vuzuv.vilkår")).toContain("2026-11-09.2");
+  });
+
+  it("opens a dropped folder in «Før skanningen» with its files and the unread ones", async () => {
+    godtaVilkarene();
+    stand.mapper["/data/test"] = [fil("/data/test", "a.csv"), fil("/data/test", "b.txt")];
+    stand.ukjente["/data/test"] = ["notat.doc (filtypen leses ikke)"];
+    render(<Skall />);
+    await waitFor(() => expect(stand.lyttere.has("apne-stier")).toBe(true));
+    stand.ventende = ["/data/test"];
+    await act(async () => stand.lyttere.get("apne-stier")!(null));
+    const dialog = await screen.findByRole("dialog", { name: "Før skanningen" });
+    expect(dialog.textContent).toContain("2 filer · csv, txt");
+    expect(dialog.textContent).toContain("1 fil leses ikke: notat.doc (filtypen leses ikke)");
+  });
+
+  it("takes only the dropped files of the first one's folder", async () => {
+    godtaVilkarene();
+    stand.mapper["/d"] = [fil("/d", "a.txt"), fil("/d", "b.txt"), fil("/d", "c.txt")];
+    render(<Skall />);
+    await waitFor(() => expect(stand.lyttere.has("apne-stier")).toBe(true));
+    stand.ventende = ["/d/a.txt", "/d/b.txt", "/e/c.txt"];
+    await act(async () => stand.lyttere.get("apne-stier")!(null));
+    const dialog = await screen.findByRole("dialog", { name: "Før skanningen" });
+    expect(dialog.textContent).toContain("2 filer · txt");
+    expect(screen.getByText("Bare dokumentene fra samme mappe som det første er tatt med.")).toBeTruthy();
+  });
+
+  it("answers later screens with «er ikke tilgjengelig»", async () => {
+    godtaVilkarene();
+    render(<Skall />);
+    await userEvent.click(screen.getByRole("button", { name: "TilbakeførVelg kopier …" }));
+    expect(screen.getByRole("status").textContent).toBe("Tilbakeføring er ikke tilgjengelig i denne versjonen av Vuzuv.");
+  });
+
+  it("ignores menu events before the terms are accepted", async () => {
+    render(<Skall />);
+    await waitFor(() => expect(stand.lyttere.has("meny")).toBe(true));
+    await act(async () => stand.lyttere.get("meny")!("innstillinger"));
+    expect(screen.queryByRole("dialog", { name: "Innstillinger" })).toBeNull();
+  });
+});
+
+describe("pre-scan dialog", () => {
+  const valgt = { sti: "/d", tittel: "d", filer: [fil("/d", "a.txt")], som: "mappe" as const };
+  const start = { skann: true, grupper: ["navn" as const], ansikter: true };
+
+  it("has three steps the first time; cancelling on step 2 leaves the first scan unmarked", async () => {
+    const avbryt = vi.fn();
+    render(<Forskanning valgt={valgt} start={start} onAvbryt={avbryt} onStart={() => undefined} />);
+    expect(screen.getByText("Hva skal Vuzuv gjøre med filene?")).toBeTruthy();
+    await userEvent.click(screen.getByRole("button", { name: /Neste/ }));
+    expect(screen.getByText("Sikkerhetskopi før skanningen")).toBeTruthy();
+    await userEvent.click(screen.getByRole("button", { name: "Tilbake" }));
+    await userEvent.click(screen.getByRole("button", { name: "Avbryt" }));
+    expect(avbryt).toHaveBeenCalled();
+    expect(lagret.les("forste-skann")).toBeNull();
+  });
+
+  it("walks the three steps and starts with the choices, marking the first scan", async () => {
+    const startet = vi.fn();
+    render(<Forskanning valgt={valgt} start={start} onAvbryt={() => undefined} onStart={startet} />);
+    await userEvent.click(screen.getByRole("button", { name: /Neste/ }));
+    await userEvent.click(screen.getByRole("button", { name: /Ikke ta/ }));
+    await userEvent.click(screen.getByRole("button", { name: /Neste/ }));
+    expect(screen.getByText("Se skanningen mens den skjer?")).toBeTruthy();
+    await userEvent.click(screen.getByRole("button", { name: /Skann/ }));
+    expect(startet).toHaveBeenCalledWith({ skann: true, grupper: ["navn"], ansikter: true }, false);
+    expect(lagret.les("forste-skann")).toBe("1");
+    expect(lagret.les("sikkerhetskopi")).toBe("0");
+  });
+
+  it("disables the main button with no group until «Uten skanning» is chosen", async () => {
+    lagret.skriv("forste-skann", "1");
+    render(<Forskanning valgt={valgt} start={{ ...start, grupper: [] }} onAvbryt={() => undefined} onStart={() => undefined} />);
+    const hoved = screen.getByRole("button", { name: /Skann/ }) as HTMLButtonElement;
+    expect(hoved.disabled).toBe(true);
+    expect(screen.getByText("Velg minst én ting å se etter, eller velg «Uten skanning».")).toBeTruthy();
+    // The fold is open when nothing is chosen.
+    expect(screen.getByRole("switch", { name: /Navn/ })).toBeTruthy();
+    await userEvent.click(screen.getByRole("radio", { name: /Uten skanning/ }));
+    expect((screen.getByRole("button", { name: /Åpne/ }) as HTMLButtonElement).disabled).toBe(false);
+  });
+
+  it("updates the live card when the setting changes elsewhere", async () => {
+    render(<Forskanning valgt={valgt} start={start} onAvbryt={() => undefined} onStart={() => undefined} />);
+    await userEvent.click(screen.getByRole("button", { name: /Neste/ }));
+    await userEvent.click(screen.getByRole("button", { name: /Neste/ }));
+    expect(screen.getByRole("button", { name: /Ikke vis/ }).getAttribute("aria-pressed")).toBe("true");
+    const { settLive } = await import("./valg");
+    act(() => settLive(true));
+    expect(screen.getByRole("button", { name: /Vis skanningen/ }).getAttribute("aria-pressed")).toBe("true");
+    expect(lagret.les("live-sett")).toBe("1");
+  });
+});
+
+describe("question dialog", () => {
+  it("ignores a yes click within 500 ms, and answers two questions one after the other", async () => {
+    vi.useFakeTimers({ shouldAdvanceTime: true, toFake: ["setTimeout", "clearTimeout", "performance"] });
+    render(<Spørrelag />);
+    let første: boolean | undefined;
+    let andre: boolean | undefined;
+    act(() => {
+      void spør("Gå ut?", "Gå ut likevel", "Bli").then((v) => (første = v));
+      void spør("Slette?", "Slett").then((v) => (andre = v));
+    });
+    const ja = await screen.findByRole("button", { name: "Gå ut likevel" });
+    act(() => vi.advanceTimersByTime(300));
+    fireEvent.click(ja, { detail: 1 });
+    expect(første).toBeUndefined();
+    act(() => vi.advanceTimersByTime(300));
+    fireEvent.click(ja, { detail: 1 });
+    await waitFor(() => expect(første).toBe(true));
+    // Enter answers the focused button, which is the no button, and only the first question.
+    await screen.findByRole("button", { name: "Slett" });
+    expect(document.activeElement?.textContent).toBe("Avbryt");
+    fireEvent.keyDown(window, { key: "Enter" });
+    await waitFor(() => expect(andre).toBe(false));
+    expect(screen.queryByRole("alertdialog")).toBeNull();
+  });
+
+  it("swallows the answering key and key repeats, and Escape answers no", async () => {
+    render(<Spørrelag />);
+    let svar: boolean | undefined;
+    act(() => void spør("Gå ut?", "Gå ut likevel", "Bli").then((v) => (svar = v)));
+    await screen.findByRole("alertdialog");
+    const under = vi.fn();
+    window.addEventListener("keydown", under);
+    fireEvent.keyDown(window, { key: "Escape", repeat: true });
+    expect(svar).toBeUndefined();
+    fireEvent.keyDown(window, { key: "Escape" });
+    await waitFor(() => expect(svar).toBe(false));
+    expect(under).not.toHaveBeenCalled();
+    window.removeEventListener("keydown", under);
+  });
+
+  it("uses the system dialog without the layer, and hands waiting questions to it on unmount", async () => {
+    stand.systemSvar.mockResolvedValueOnce(true);
+    expect(await spør("Uten lag?", "Ja")).toBe(true);
+    const { unmount } = render(<Spørrelag />);
+    let svar: boolean | undefined;
+    act(() => void spør("Venter?", "Ja").then((v) => (svar = v)));
+    await screen.findByRole("alertdialog");
+    stand.systemSvar.mockRejectedValueOnce("brutt");
+    unmount();
+    await waitFor(() => expect(svar).toBe(false));
+    expect(vertKall.filter((k) => k.navn === "spør").map((k) => k.args[0])).toEqual(["Uten lag?", "Venter?"]);
+  });
+});
+
+describe("Escape by layer", () => {
+  it("closes only the question, then the modal opened last", async () => {
+    const lukkA = vi.fn();
+    const lukkB = vi.fn();
+    render(
+      <div className="app-vindu">
+        <Modal tittel="A" onLukk={lukkA}>a</Modal>
+        <Modal tittel="B" onLukk={lukkB}>b</Modal>
+        <Spørrelag />
+      </div>,
+    );
+    let svar: boolean | undefined;
+    act(() => void spør("Sikker?", "Ja").then((v) => (svar = v)));
+    await screen.findByRole("alertdialog");
+    fireEvent.keyDown(window, { key: "Escape" });
+    await waitFor(() => expect(svar).toBe(false));
+    fireEvent.keyUp(window, { key: "Escape" });
+    expect(lukkA).not.toHaveBeenCalled();
+    expect(lukkB).not.toHaveBeenCalled();
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(lukkB).toHaveBeenCalledTimes(1);
+    expect(lukkA).not.toHaveBeenCalled();
+  });
+});
