@@ -249,7 +249,7 @@ export function Skall() {
   };
 
   return (
-    <div className="skrivebord">
+    <main className="app skrivebord">
       <div className="app-vindu win">
         <header className="chrome topp" data-dra-vindu="">
           <button type="button" className="merke" title="Til startskjermen" aria-label="Til startskjermen" onClick={hjem}>
@@ -273,11 +273,11 @@ export function Skall() {
         </header>
 
         {!godtatt ? (
-          <main className="oppstart">
+          <section className="oppstart">
             <Velkomst vilkår onGodtatt={godta} onSenere={() => undefined} onAvslutt={avslutt} />
-          </main>
+          </section>
         ) : (
-          <main className="start start-inn">
+          <section className="start start-inn">
             {slipp && (
               <div className="slipp-lag" aria-live="polite">
                 <strong>Slipp mappen eller dokumentet her</strong>
@@ -303,7 +303,7 @@ export function Skall() {
                 {melding}
               </p>
             )}
-          </main>
+          </section>
         )}
 
         {venter && (
@@ -328,7 +328,7 @@ export function Skall() {
         )}
       </div>
       <Spørrelag />
-    </div>
+    </main>
   );
 }
 
