@@ -5,7 +5,13 @@ import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
 import { iSkallet, listen } from "../revisjon/ipc";
 import { kallVert, vert } from "../revisjon/vert";
 import { Forskanning } from "./Forskanning";
-import { Innstillinger } from "./Innstillinger";
+import { antallStartprosjekter, Innstillinger, STARTPROSJEKTER_HENDELSE } from "./Innstillinger";
+import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, prosjektlager } from "../kjoring/prosjektlager";
+import { glemHendelse } from "../kjoring/rens";
+import { skrivRevisjon } from "../revisjon/revisjon";
+import { prosjekterTillatt, retningslinjer } from "../retningslinjer/retningslinjer";
+import { Nylige } from "./Nylige";
+import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
 import { Modal } from "./Modal";
 import { lagreSkanneValg, skanneValg, type Skannevalg } from "./skannevalg";
@@ -44,6 +50,9 @@ export function Skall() {
   const [venter, setVenter] = useState<{ valgt: Valgt; ukjente: string[]; start: Skannevalg } | null>(null);
   const [kopier, setKopier] = useState<unknown[]>([]);
   const [slipp, setSlipp] = useState(false);
+  const [prosjekter, setProsjekter] = useState<Prosjektrad[]>([]);
+  const [antallNylige, setAntallNylige] = useState(antallStartprosjekter);
+  const [borte, setBorte] = useState<Prosjektrad | null>(null);
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
   godtattRef.current = godtatt;
@@ -151,11 +160,72 @@ export function Skall() {
     };
   }, [taVentendeStier]);
 
+  const lastProsjekter = useCallback(async () => {
+    try {
+      const liste = (await alleProsjekter()) as unknown as Prosjektrad[];
+      setProsjekter(liste);
+      kallVert("meny_nylige", { rader: liste.map((p) => [p.id, visningsnavn(p)]) }).catch(() => undefined);
+    } catch (e) {
+      console.warn("prosjekt:", e);
+    }
+  }, []);
+
+  // Once per page life: forget projects past their time (all of them when the policy forbids projects).
+  const ryddet = useRef(false);
+  const påStart = !!godtatt && !venter;
+  useEffect(() => {
+    if (!påStart || !iSkallet()) return;
+    void (async () => {
+      if (!ryddet.current) {
+        ryddet.current = true;
+        const tillatt = prosjekterTillatt();
+        const dager = Number(retningslinjer()?.glemEtterDager);
+        try {
+          const glemt = await glemGamleProsjekter(tillatt ? (Number.isFinite(dager) ? dager : GLEM_ETTER_DAGER) : 0);
+          for (const ref of glemt) await skrivRevisjon(glemHendelse("appen", ref.kilde, tillatt ? "utløpt" : "retningslinjer"));
+        } catch (e) {
+          console.warn("prosjekt:", e);
+        }
+      }
+      await lastProsjekter();
+    })();
+  }, [påStart, lastProsjekter]);
+
+  useEffect(() => {
+    const oppdater = () => setAntallNylige(antallStartprosjekter());
+    window.addEventListener(STARTPROSJEKTER_HENDELSE, oppdater);
+    return () => window.removeEventListener(STARTPROSJEKTER_HENDELSE, oppdater);
+  }, []);
+
+  const åpneProsjekt = (p: Prosjektrad) =>
+    void åpne(async () => {
+      const svar = p.som === "dokument" ? await dokumentValg(p.kilde, listDokumenter) : await mappeValg(p.kilde, listDokumenter).catch(() => "");
+      if (typeof svar === "string") {
+        setBorte(p);
+        return null;
+      }
+      setBorte(null);
+      return { ...svar, prosjekt: { pid: p.ref.pid, ...(p.navn ? { navn: p.navn } : {}) } };
+    });
+
+  const glemProsjekt = async (p: Prosjektrad) => {
+    try {
+      await prosjektlager.glem(p.ref);
+      await skrivRevisjon(glemHendelse("appen", p.ref.kilde, "bruker"));
+    } catch (e) {
+      setMelding(feilmelding(e));
+    }
+    if (borte?.id === p.id) setBorte(null);
+    await lastProsjekter();
+  };
+
   // Paths handed over by the system wait until the terms are accepted.
   useEffect(() => {
     if (godtatt && iSkallet()) taVentendeStier();
   }, [godtatt, taVentendeStier]);
 
+  const prosjekterRef = useRef(prosjekter);
+  prosjekterRef.current = prosjekter;
   const menyvalg = useRef<(id: string) => void>(() => {});
   menyvalg.current = (id: string) => {
     if (!godtattRef.current || spørsmålÅpent()) return;
@@ -181,6 +251,11 @@ export function Skall() {
         return;
     }
     if (opptattRef.current) return;
+    if (id.startsWith("nylig:")) {
+      const p = prosjekterRef.current.find((x) => x.id === id.slice("nylig:".length));
+      if (p) åpneProsjekt(p);
+      return;
+    }
     if (id === "apne-mappe") åpneMappe();
     else if (id === "apne-dokument") åpneDokument();
   };
@@ -298,6 +373,26 @@ export function Skall() {
                 <span className="start-kort-tekst">Åpne …</span>
               </button>
             </div>
+            {borte && (
+              <div className="borte-kort" role="group" aria-label="Finner ikke kilden">
+                <div>
+                  <strong>
+                    Finner ikke {borte.som === "dokument" ? "dokumentet" : "mappen"} til «{visningsnavn(borte)}»
+                  </strong>
+                  <p>Den lå i {borte.kilde}. Er den flyttet, eller ligger den på en disk som ikke er koblet til?</p>
+                </div>
+                <button type="button" className="knapp" onClick={() => void glemProsjekt(borte)}>Glem</button>
+                <button type="button" className="lukk" aria-label="Lukk" onClick={() => setBorte(null)}>×</button>
+              </div>
+            )}
+            <Nylige
+              prosjekter={prosjekter}
+              antall={antallNylige}
+              opptatt={opptatt}
+              onÅpne={åpneProsjekt}
+              onGlem={(p) => void glemProsjekt(p)}
+              onAlle={() => ikkeTilgjengelig("Prosjektsiden")}
+            />
             {melding && (
               <p className="start-melding" role="status">
                 {melding}

@@ -13,6 +13,22 @@ const stand = vi.hoisted(() => ({
   systemSvar: vi.fn(async () => false),
 }));
 
+const lager = vi.hoisted(() => ({
+  prosjekter: [] as Record<string, unknown>[],
+  glemt: [] as unknown[],
+}));
+vi.mock("../kjoring/prosjektlager", () => ({
+  GLEM_ETTER_DAGER: 30,
+  alleProsjekter: async () => lager.prosjekter,
+  glemGamleProsjekter: async () => [],
+  prosjektlager: {
+    glem: async (ref: unknown) => {
+      lager.glemt.push(ref);
+      lager.prosjekter = lager.prosjekter.filter((p) => p.ref !== ref);
+    },
+  },
+}));
+
 vi.mock("../revisjon/ipc", () => ({
   iSkallet: () => true,
   invoke: async () => null,
@@ -46,6 +62,7 @@ vi.mock("../revisjon/vert", () => ({
       return v;
     }
     if (navn === "finder_status") return { stottet: false };
+    if (navn === "prosjekt_liste") return [];
     return null;
   },
 }));
@@ -73,6 +90,8 @@ beforeEach(() => {
   stand.ventende = [];
   stand.lyttere.clear();
   stand.systemSvar.mockReset();
+  lager.prosjekter = [];
+  lager.glemt = [];
   stand.systemSvar.mockResolvedValue(false);
 });
 afterEach(() => {
@@ -166,6 +185,27 @@ describe("shell", () => {
     render(<Skall />);
     await userEvent.click(screen.getByRole("button", { name: "TilbakeførVelg kopier …" }));
     expect(screen.getByRole("status").textContent).toBe("Tilbakeføring er ikke tilgjengelig i denne versjonen av Vuzuv.");
+  });
+
+  it("lists recent projects, tells equal names apart, forgets one on request, and shows none with 0", async () => {
+    godtaVilkarene();
+    const brukt = new Date().toISOString();
+    const p = (id: string, kilde: string) => ({ id, ref: { kilde: id, pid: "0" }, navn: "Presse", tittel: "Presse", kilde, som: "mappe", filer: 2, brukt });
+    lager.prosjekter = [p("a", "/s/2025/Presse"), p("b", "/s/2026/Presse")];
+    const { unmount } = render(<Skall />);
+    expect(await screen.findByText("Presse · 2025")).toBeTruthy();
+    expect(screen.getByText("Presse · 2026")).toBeTruthy();
+    await userEvent.click(screen.getAllByRole("button", { name: "Glem" })[0]);
+    expect(screen.getByText("Glem «Presse»?")).toBeTruthy();
+    await userEvent.click(screen.getAllByRole("button", { name: "Glem" }).find((b) => b.textContent === "Glem")!);
+    await waitFor(() => expect(screen.queryByText("Presse · 2025")).toBeNull());
+    expect(lager.glemt).toHaveLength(1);
+    unmount();
+    lagret.skriv("startprosjekter", "0");
+    render(<Skall />);
+    await screen.findByRole("button", { name: /^Rens/ });
+    await act(async () => undefined);
+    expect(screen.queryByRole("region", { name: "Fortsett der du slapp" })).toBeNull();
   });
 
   it("ignores menu events before the terms are accepted", async () => {
