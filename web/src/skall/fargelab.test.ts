@@ -1,0 +1,44 @@
+// @vitest-environment jsdom
+import { beforeEach, describe, expect, it } from "vitest";
+import { _nullstillInnstillinger, lagret } from "../innstillinger/lagret";
+import { brukLagretFargelab, FARGELAB_STANDARD, fargelabBakgrunn, lesFargelab, rensFargelab } from "./fargelab";
+
+beforeEach(() => {
+  localStorage.clear();
+  _nullstillInnstillinger();
+});
+
+describe("colour lab", () => {
+  it("writes every colour with the coverage as alpha", () => {
+    const lab = rensFargelab({ ...FARGELAB_STANDARD, dekning: 55, tre: true, a: "#0056D6" });
+    expect(fargelabBakgrunn(lab)).toBe(
+      "linear-gradient(90deg, rgba(0, 86, 214, 0.55), rgba(230, 237, 243, 0.55), rgba(223, 232, 241, 0.55))",
+    );
+    expect(fargelabBakgrunn({ ...lab, type: "radiell", tre: false })).toBe(
+      "radial-gradient(circle at 30% 0%, rgba(0, 86, 214, 0.55), rgba(230, 237, 243, 0.55))",
+    );
+    expect(fargelabBakgrunn({ ...lab, type: "ensfarget" })).toBe("rgba(0, 86, 214, 0.55)");
+  });
+
+  it.each([
+    ["a colour that is CSS, not #rrggbb", { a: "red; } body { display: none" }, "a", FARGELAB_STANDARD.a],
+    ["a short colour", { b: "#fff" }, "b", FARGELAB_STANDARD.b],
+    ["an angle out of range", { vinkel: 720 }, "vinkel", 90],
+    ["an angle as text", { vinkel: "90deg)" }, "vinkel", 90],
+    ["coverage below 20", { dekning: 5 }, "dekning", 100],
+    ["coverage not a number", { dekning: Number.NaN }, "dekning", 100],
+    ["an unknown type", { type: "conic" }, "type", "lineær"],
+    ["an unknown text colour", { tekst: "rød" }, "tekst", "mørk"],
+  ])("falls back to the default for %s", (_navn, felt, nøkkel, standard) => {
+    expect(rensFargelab({ ...FARGELAB_STANDARD, ...felt })[nøkkel as keyof typeof FARGELAB_STANDARD]).toBe(standard);
+  });
+
+  it("reads no lab from an empty or broken value, and clears the earlier default at the review's start", () => {
+    expect(lesFargelab()).toBeNull();
+    lagret.skriv("fargelab", "{ikke json");
+    expect(lesFargelab()).toBeNull();
+    lagret.skriv("fargelab", JSON.stringify({ type: "lineær", vinkel: 90, a: "#0056d6", b: "#caf0fe", c: "#9be0fc", tre: true, dekning: 100, tekst: "lys", docket: false }));
+    brukLagretFargelab();
+    expect(lagret.les("fargelab")).toBe("");
+  });
+});
