@@ -211,7 +211,15 @@ function lesTabellUbufret(tekst: string): DelimitertTabell | undefined {
   let gjeldendeTekster = new Set(hodetekster.map((h) => h.toLocaleLowerCase("nb-NO")));
   for (let i = hode; i < poster.length; i++) {
     const p = poster[i];
-    if (i > hode && p.felt.length === poster[gjeldende].felt.length) {
+    // After a blank line, a record of headings of its own width opens a new table of the same export.
+    const etterTomLinje = i > hode && /\n[ \t\r]*\n/.test(tekst.slice(poster[i - 1].felt[poster[i - 1].felt.length - 1][1], p.start));
+    if (etterTomLinje && p.felt.length >= 2 && p.felt.length !== poster[gjeldende].felt.length) {
+      const tekster = p.felt.map((f) => feltTekst(tekst, f));
+      if (tekster.every((x) => x !== "" && erOverskriftsfelt(x) && erOverskriftlik(celletekst(x)))) {
+        gjeldende = i;
+        gjeldendeTekster = new Set(tekster.map((x) => x.toLocaleLowerCase("nb-NO")));
+      }
+    } else if (i > hode && p.felt.length === poster[gjeldende].felt.length) {
       const tekster = p.felt.map((f) => feltTekst(tekst, f));
       const liten = tekster.map((x) => x.toLocaleLowerCase("nb-NO"));
       if (tekster.every((x) => x === "" || erOverskriftlik(celletekst(x))) && liten.some((x) => x !== "" && gjeldendeTekster.has(x))) {

@@ -50,3 +50,15 @@ with open("klienter.csv", "wb") as f:
     f.write(b"sep=;\n" + innhold)
 # Commas, and quotes only where a field needs them.
 csv("personer", PERSONER, "44,34,76,1,,0,false,true,false,false")
+
+# The same clients as a workbook, read by the app's workbook reader.
+wb = Workbook()
+ark = wb.active
+ark.title = "Klienter"
+ark.append(["Klientliste"])
+for rad in KLIENTER[:4]:
+    ark.append(rad)
+ark.append([])
+ark.append(["Vare", "Pris", "Kode"])
+ark.append(["Kaffe", "49", "4821"])
+wb.save("klienter.xlsx")
