@@ -4,6 +4,7 @@
 import { readFileSync } from "node:fs";
 import { extname } from "node:path";
 import { finnFunn, heleMappenFunn, type Blokk } from "../src/detect/finnfunn";
+import { stiFunn } from "../src/detect/stier";
 import { hentTekst, type Tekstuttrekk } from "../src/documents/tekstuttrekk";
 import type { Funn } from "../src/detect/funn";
 
@@ -32,6 +33,8 @@ for (const { id, text, uttrekk } of lest) {
   alle.push(...funn);
   for (const f of funn) process.stdout.write(JSON.stringify(f) + "\n");
 }
+// The paths as given are names too: their findings belong to the pseudo-file of paths.
+for (const f of stiFunn(filer)) process.stdout.write(JSON.stringify(f) + "\n");
 if (lest.length > 1) {
   for (const f of heleMappenFunn(lest, alle)) process.stdout.write(JSON.stringify(f) + "\n");
 }

@@ -16,3 +16,4 @@ export {
   referanseOverskrift, fnrEtikett, erFodselsdatoOverskrift,
 } from "./tabell/lesing";
 export type { DelimitertTabell, Kolonneindeks } from "./tabell/lesing";
+export { stiFunn, delNavnIFilnavn, KJENTE_FILENDELSER } from "./stier";

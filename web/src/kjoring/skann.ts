@@ -5,6 +5,7 @@
 import { finnFunn, heleMappenFunn, type Bildefakta, type Blokk, type Rad } from "../detect/finnfunn";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { iGruppene } from "../detect/grupper";
+import { stiFunn } from "../detect/stier";
 import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
 import { fraBase64 } from "../documents/tekstkoding";
 import {
@@ -322,6 +323,8 @@ export async function skannKilde(
       // the names of skipped files only help name detection
     }
   }
+  // The names of the folder and its files hold personal data too.
+  funn = [...funn, ...stiFunn(i.stier)];
   funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
   i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
   return i;
