@@ -8,6 +8,7 @@ import { navnekolonner } from "./kontekst/navnekolonner";
 import { gateadresseVedStart } from "./regler/adresser";
 import { tabellFunnPass } from "./tabell/tabellfunn";
 import { fodselsdatoITabellPass } from "./tabell/fodselsdato";
+import { medDekodetTekst } from "./tabell/dekodet";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -26,4 +27,5 @@ export const standardoppsett: Detektoroppsett = {
   kontekst: { navnefelt, navnekolonner },
   etterpass: { tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass },
   gateadresse: gateadresseVedStart,
+  dekoding: medDekodetTekst,
 };

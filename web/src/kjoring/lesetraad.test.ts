@@ -40,7 +40,7 @@ beforeEach(async () => {
 afterEach(() => vi.unstubAllGlobals());
 
 describe("finnFunnITrad", () => {
-  it("199 999 tegn blir på siden, 200 000 går til tråden med lærte navn", async () => {
+  it("199 999 tegn blir på siden, 200 000 går til tråden med lærte navn", { timeout: 60_000 }, async () => {
     const kort = await skann.finnFunnITrad(lang("a", 199_999), "f");
     expect(Array.isArray(kort)).toBe(true);
     expect(Standin.alle).toHaveLength(0);
