@@ -3,7 +3,8 @@
 // cross-file pass runs too, and its findings follow.
 import { readFileSync } from "node:fs";
 import { extname } from "node:path";
-import { finnFunn, heleMappenFunn } from "../src/detect/finnfunn";
+import { finnFunn, heleMappenFunn, type Blokk } from "../src/detect/finnfunn";
+import { stiFunn } from "../src/detect/stier";
 import { hentTekst, type Tekstuttrekk } from "../src/documents/tekstuttrekk";
 import type { Funn } from "../src/detect/funn";
 
@@ -27,11 +28,13 @@ for (const fil of filer) {
 
 const alle: Funn[] = [];
 for (const { id, text, uttrekk } of lest) {
-  const blokker = uttrekk.blocks?.map(({ start, end }) => ({ start, end }));
+  const blokker = uttrekk.blocks as Blokk[] | undefined;
   const funn = finnFunn(text, id, blokker, uttrekk.rader);
   alle.push(...funn);
   for (const f of funn) process.stdout.write(JSON.stringify(f) + "\n");
 }
+// The paths as given are names too: their findings belong to the pseudo-file of paths.
+for (const f of stiFunn(filer)) process.stdout.write(JSON.stringify(f) + "\n");
 if (lest.length > 1) {
   for (const f of heleMappenFunn(lest, alle)) process.stdout.write(JSON.stringify(f) + "\n");
 }

@@ -78,7 +78,7 @@ export function erFunntype(t: string): t is Funntypeid {
   return Object.prototype.hasOwnProperty.call(funntyper, t);
 }
 
-// One counter per module instance; the detection worker sets the prefix "t"
+// One counter per module instance; the detection worker sets the prefix "t-"
 // so that its ids never clash with the page's.
 let teller = 0;
 let idPrefiks = "";

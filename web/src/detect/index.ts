@@ -11,3 +11,9 @@ export {
   erNavneordSomOrd, erSted, erVanligOrd,
 } from "./leksikon";
 export { erOrdbokord, iOrdboka } from "./ordbok";
+export {
+  lesTabell, overskriftForFelt, kolonneindeks, kolonneOverskrift, celletekst, erOverskriftlik, erFeltnavn,
+  referanseOverskrift, fnrEtikett, erFodselsdatoOverskrift,
+} from "./tabell/lesing";
+export type { DelimitertTabell, Kolonneindeks } from "./tabell/lesing";
+export { stiFunn, delNavnIFilnavn, KJENTE_FILENDELSER } from "./stier";

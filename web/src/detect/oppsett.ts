@@ -4,7 +4,11 @@ import type { Detektoroppsett, Navneoppslag } from "./finnfunn";
 import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
+import { navnekolonner } from "./kontekst/navnekolonner";
 import { gateadresseVedStart } from "./regler/adresser";
+import { tabellFunnPass } from "./tabell/tabellfunn";
+import { fodselsdatoITabellPass } from "./tabell/fodselsdato";
+import { medDekodetTekst } from "./tabell/dekodet";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -20,6 +24,8 @@ export const leksikonoppslag: Navneoppslag = {
 
 export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
-  kontekst: { navnefelt },
+  kontekst: { navnefelt, navnekolonner },
+  etterpass: { tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass },
   gateadresse: gateadresseVedStart,
+  dekoding: medDekodetTekst,
 };

@@ -5,6 +5,8 @@
 import { finnFunn, heleMappenFunn, type Bildefakta, type Blokk, type Rad } from "../detect/finnfunn";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { iGruppene } from "../detect/grupper";
+import { stiFunn } from "../detect/stier";
+import type { LesetraadOppdrag } from "../detect/lesetraad.worker";
 import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
 import { fraBase64 } from "../documents/tekstkoding";
 import {
@@ -88,8 +90,11 @@ let arbeider: Worker | null | undefined;
 let nr = 0;
 const ventende = new Map<number, Ventende>();
 
-function avvisAlle(grunn: unknown): void {
-  for (const v of ventende.values()) v.avvis(grunn);
+/** The worker is gone for this page: every pending request fails and is detected on the page. */
+function mistLesetraad(w: Worker): void {
+  w.terminate();
+  arbeider = null;
+  for (const v of ventende.values()) v.avvis(new Error("tråden"));
   ventende.clear();
 }
 
@@ -98,25 +103,25 @@ export function startLesetraad(): Worker | null {
   if (arbeider !== undefined) return arbeider;
   try {
     if (typeof Worker === "undefined") return (arbeider = null);
-    const w = new Worker(new URL("./lesetraad.worker.ts", import.meta.url), { type: "module" });
-    w.onmessage = (e: MessageEvent<{ nr: number; funn?: Funn[]; feil?: string }>) => {
-      const v = ventende.get(e.data.nr);
+    const w = new Worker(new URL("../detect/lesetraad.worker.ts", import.meta.url), { type: "module" });
+    w.onmessage = (e: MessageEvent<LesetraadSvar>) => {
+      const v = ventende.get(e.data?.nr);
       if (!v) return;
       ventende.delete(e.data.nr);
       if (e.data.feil !== undefined) v.avvis(new Error(e.data.feil));
       else v.løs(e.data.funn ?? []);
     };
-    w.onerror = () => {
-      w.terminate();
-      arbeider = null;
-      avvisAlle(new Error("lesetråden feilet"));
-    };
+    w.onerror = () => mistLesetraad(w);
+    // A reply the page cannot read names no request, so it fails them all.
+    w.onmessageerror = () => mistLesetraad(w);
     arbeider = w;
   } catch {
     arbeider = null;
   }
   return arbeider;
 }
+
+type LesetraadSvar = { nr: number; funn?: Funn[]; feil?: string };
 
 /** Detection of one text: in the worker when it is very long, else (and on any failure) on the page. */
 export async function finnFunnITrad(
@@ -131,7 +136,14 @@ export async function finnFunnITrad(
   try {
     return await new Promise<Funn[]>((løs, avvis) => {
       ventende.set(dette, { løs, avvis });
-      w.postMessage({ nr: dette, text: tekst, fileId, blocks, rader, bilde, lærte: laerteNavn() });
+      const oppdrag: LesetraadOppdrag = { nr: dette, text: tekst, fileId, blocks, rader, bilde, lærte: laerteNavn() };
+      try {
+        w.postMessage(oppdrag);
+      } catch (feil) {
+        // Something in the request could not be cloned: this request fails, the worker stays.
+        ventende.delete(dette);
+        avvis(feil);
+      }
     });
   } catch {
     return påSiden();
@@ -322,6 +334,8 @@ export async function skannKilde(
       // the names of skipped files only help name detection
     }
   }
+  // The names of the folder and its files hold personal data too.
+  funn = [...funn, ...stiFunn(i.stier)];
   funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
   i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
   return i;

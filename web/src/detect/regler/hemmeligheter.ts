@@ -7,7 +7,7 @@ import { leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./
 const B = "[ \\t\\u00a0]"; // a blank inside the line
 const ORD = "[\\p{L}\\p{N}-]{1,40}";
 
-const LÅSORD = re(
+export const LÅSORD = re(
   "(?<![\\p{L}\\p{N}])(?:(?:inngangs|ytter|hoved|bak|front|kjeller|garasje|terrasse|balkong|hage|gårds|sykkel|søppel|loft)?(?:dør|døra|døren|dører|dørene|port|porten|porter|portene)" +
     "|nøkkelboks(?:en)?|nøkkelskap(?:et)?|(?:sykkel|kjeller|loft)?bod(?:en|a)?|(?:innbrudds)?alarm(?:en)?|garasjen?|(?:hoved)?inngang(?:en)?|(?:trappe)?oppgang(?:en)?" +
     "|hytta|hytten|hytte|anneks(?:et)?|naust(?:et)?|leilighet(?:en)?|huset|kjeller(?:en)?|loft(?:et)?|(?:vaske|sykkel|søppel)rom(?:met)?|heis(?:en)?|skap(?:et)?|safen?" +

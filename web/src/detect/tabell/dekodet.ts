@@ -1,0 +1,39 @@
+// The base pass on a decoded copy: entities, escapes and percent-encoding
+// hide values from the rules, so they read the flat text and every finding
+// is mapped back onto the text as given.
+import type { RaaFunn } from "../funn";
+import type { Blokk, Dekodingsomslag, Rad } from "../finnfunn";
+import { normaliserTekst } from "../../koder/sokeform";
+
+/** The first flat position whose source offset is not before the given one. */
+function forstePosisjon(kart: Int32Array, antall: number, kilde: number): number {
+  let lo = 0;
+  let hi = antall;
+  while (lo < hi) {
+    const mid = (lo + hi) >> 1;
+    if (kart[mid] < kilde) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+export const medDekodetTekst: Dekodingsomslag = (tekst, blokker, rader, detektor) => {
+  const n = normaliserTekst(tekst);
+  if (!n || n.flat === tekst) return detektor(tekst, blokker, rader);
+  const antall = n.flat.length;
+  const flytt = (o: number) => forstePosisjon(n.kart, antall, o);
+  const flateBlokker: Blokk[] = blokker.map((b) => ({ ...b, start: flytt(b.start), end: flytt(b.end) }));
+  const flateRader: Rad[] | undefined = rader?.map((r) => {
+    const ny: Rad = r.map((c) => ({ start: flytt(c.start), end: flytt(c.end) }));
+    if (r.avsnitt) ny.avsnitt = true;
+    return ny;
+  });
+  return detektor(n.flat, flateBlokker, flateRader).map((f): RaaFunn => {
+    const start = n.kart[f.start];
+    const end = f.end > f.start ? n.kartSlutt[f.end - 1] : start;
+    const kilde = tekst.slice(start, end);
+    if (kilde === f.text) return { ...f, start, end };
+    // The key stays the decoded value; the span covers what the file holds.
+    return { ...f, start, end, text: kilde, helhet: f.helhet ?? f.text };
+  });
+};

@@ -1,0 +1,123 @@
+// Birth dates in tables: a date or a six- or eight-digit run under a
+// birth-date heading is a birth date, also when a rule read it as a phone.
+import type { Funn } from "../funn";
+import { nyttFunn, type Blokk, type Detekteringsinndata } from "../finnfunn";
+import {
+  celleVed, celletekst, erFodselsdatoOverskrift, erOverskriftlik, feltTekst, feltVed, kolonneindeks, kolonneOverskrift,
+  lesTabell, overskriftForFelt, type DelimitertTabell, type Kolonneindeks,
+} from "./lesing";
+import { Funnsok } from "./tabellfunn";
+
+const UTLOSER = /fød|fod|f\.\s?dato|dob|birth/iu;
+const DATO = new RegExp(
+  "(?<![\\p{L}\\d])(?:\\d{1,2}([./-])\\d{1,2}\\1(?:\\d{4}|\\d{2})|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}\\. ?(?:jan|feb|mar|apr|mai|jun|jul|aug|sep|okt|nov|des)\\p{L}*\\.? \\d{4})(?![\\p{L}\\d])",
+  "giu",
+);
+const SIFFERREKKE = /(?<![\p{L}\d])(?:\d{8}|\d{6})(?![\p{L}\d])/gu;
+
+function ekteDato(d: number, m: number, y: number): boolean {
+  if (m < 1 || m > 12 || d < 1) return false;
+  return d <= new Date(Date.UTC(y, m, 0)).getUTCDate();
+}
+
+function erDatorekke(v: string): boolean {
+  if (v.length === 6) {
+    const d = +v.slice(0, 2), m = +v.slice(2, 4), yy = +v.slice(4, 6);
+    return ekteDato(d, m, 2000 + yy) || ekteDato(d, m, 1900 + yy);
+  }
+  const dmy = ekteDato(+v.slice(0, 2), +v.slice(2, 4), +v.slice(4, 8)) && +v.slice(4, 8) >= 1900 && +v.slice(4, 8) <= 2099;
+  const ymd = ekteDato(+v.slice(6, 8), +v.slice(4, 6), +v.slice(0, 4)) && +v.slice(0, 4) >= 1900 && +v.slice(0, 4) <= 2099;
+  return dmy || ymd;
+}
+
+interface Oppslag {
+  indeks?: Kolonneindeks;
+  tabell?: DelimitertTabell;
+}
+
+function overskrifter(tekst: string, o: Oppslag, pos: number): string[] {
+  if (o.indeks) return kolonneOverskrift(o.indeks, pos) ?? [];
+  if (o.tabell) {
+    const h = overskriftForFelt(tekst, o.tabell, pos);
+    return h ? [h] : [];
+  }
+  return [];
+}
+
+/** The cell's own heading: up its column to the nearest heading-like cell, or up the records to one. */
+function egenOverskrift(tekst: string, o: Oppslag, pos: number): string | undefined {
+  if (o.indeks) {
+    const b = celleVed(o.indeks, pos);
+    if (!b?.celle) return undefined;
+    const kol = o.indeks.kolonner.get(`${b.celle.ark}:${b.celle.kol}`);
+    if (!kol) return undefined;
+    let i = kol.rader.indexOf(b.celle.rad) - 1;
+    let rad = b.celle.rad - 1;
+    for (; i >= 0 && kol.rader[i] === rad; i--, rad--) {
+      if (kol.erHode[i]) return kol.nærmeste[i]?.[0];
+    }
+    return undefined;
+  }
+  const t = o.tabell;
+  if (!t) return undefined;
+  const ved = feltVed(t, pos);
+  if (!ved) return undefined;
+  const [post, felt] = ved;
+  const antall = t.poster[post].felt.length;
+  for (let i = post - 1; i >= 0; i--) {
+    const p = t.poster[i];
+    const mellom = tekst.slice(p.felt[p.felt.length - 1][1], t.poster[i + 1].start);
+    if (/\n[ \t\r]*\n/.test(mellom) || p.felt.length !== antall) return undefined;
+    const h = celletekst(feltTekst(tekst, p.felt[felt]));
+    if (i === t.hodeFor[post] || (h && erOverskriftlik(h))) return h;
+  }
+  return undefined;
+}
+
+function helCelle(tekst: string, o: Oppslag, s: number, e: number): boolean {
+  if (o.indeks) {
+    const b = celleVed(o.indeks, s);
+    return !!b && tekst.slice(b.start, b.end).trim() === tekst.slice(s, e);
+  }
+  if (o.tabell) {
+    const ved = feltVed(o.tabell, s);
+    return !!ved && feltTekst(tekst, o.tabell.poster[ved[0]].felt[ved[1]]) === tekst.slice(s, e);
+  }
+  return false;
+}
+
+export function fodselsdatoITabell(funn: Funn[], tekst: string, fileId: string, blokker?: readonly Blokk[]): Funn[] {
+  if (!UTLOSER.test(tekst)) return funn;
+  const indeks = kolonneindeks(tekst, blokker);
+  const o: Oppslag = indeks ? { indeks } : { tabell: lesTabell(tekst) };
+  if (!o.indeks && !o.tabell) return funn;
+  const kandidater: { s: number; e: number; rekke: boolean }[] = [];
+  for (const m of tekst.matchAll(DATO)) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: false });
+  if (/\d{6}/.test(tekst)) {
+    for (const m of tekst.matchAll(SIFFERREKKE)) if (erDatorekke(m[0])) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: true });
+  }
+  const sok = new Funnsok(funn);
+  const fjernet = new Set<Funn>();
+  const nye: Funn[] = [];
+  for (const k of kandidater) {
+    const over = overskrifter(tekst, o, k.s);
+    const hode = over.find(erFodselsdatoOverskrift);
+    if (!hode) continue;
+    if (k.rekke && !helCelle(tekst, o, k.s, k.e)) continue;
+    const blokkerende = sok.overlapper(k.s, k.e).filter((f) => !fjernet.has(f));
+    if (blokkerende.length) {
+      const f = blokkerende[0];
+      const erstattes = k.rekke && blokkerende.length === 1 && f.type === "phone" && f.start === k.s && f.end === k.e &&
+        egenOverskrift(tekst, o, k.s) === hode;
+      if (!erstattes) continue;
+      fjernet.add(f);
+    }
+    if (nye.some((n) => n.start < k.e && k.s < n.end)) continue;
+    nye.push(nyttFunn({ type: "date", text: tekst.slice(k.s, k.e), start: k.s, end: k.e, confidence: 0.85, source: "regel", fødselsdato: true }, fileId));
+  }
+  if (nye.length === 0) return funn;
+  return [...funn.filter((f) => !fjernet.has(f)), ...nye];
+}
+
+export const fodselsdatoITabellPass = (funn: Funn[], inn: Detekteringsinndata): Funn[] =>
+  fodselsdatoITabell(funn, inn.tekst, inn.fileId, inn.blokker);

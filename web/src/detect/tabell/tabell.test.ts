@@ -1,0 +1,123 @@
+import { readFileSync } from "node:fs";
+import { describe, expect, it } from "vitest";
+import { hentTekst } from "../../documents/tekstuttrekk";
+import { finnFunn, type Blokk } from "../finnfunn";
+import type { Funn } from "../funn";
+import { celleverdi, kolonneart } from "./kolonner";
+import { lesNavn, navneart } from "../kontekst/navnekolonner";
+
+const fil = (navn: string) => new Uint8Array(readFileSync(new URL(`./testdata/${navn}`, import.meta.url)));
+async function funnIFil(navn: string): Promise<{ funn: Funn[]; vis: string[] }> {
+  const u = await hentTekst({ ext: navn.split(".").pop()! }, fil(navn));
+  const funn = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader);
+  return { funn, vis: funn.map((f) => `${f.type}:${f.text}`) };
+}
+const flagg = (funn: Funn[], tekst: string) => funn.find((f) => f.text === tekst);
+
+describe("tabeller i ekte filer", () => {
+  it.each([
+    ["klienter.csv", [
+      "address:Elvebakken 46", "secret:Sommer2024!", "secret:4821", "secret:fjord77", "secret:Blåbær#9", "saksnr:10234",
+      "person:Nordmann", "person:Kari", "date:120385", "date:03.11.1972", "date:1990-07-14", "date:250561",
+    ], ["secret:7315", "secret:ukjent"]],
+    ["klienter.xlsx", [
+      "address:Elvebakken 46", "secret:Sommer2024!", "secret:4821", "person:Nordmann", "person:Kari", "date:120385",
+      "date:03.11.1972", "saksnr:311",
+    ], ["secret:7315", "secret:ukjent", "person:Klientliste"]],
+    ["personer.csv", ["person:Marte Myrvold", "person:Rønning, Ingrid"], []],
+  ])("%s", async (navn, ventet, aldri) => {
+    const { funn, vis } = await funnIFil(navn);
+    for (const v of ventet) expect(vis).toContain(v);
+    for (const v of aldri) expect(vis).not.toContain(v);
+    if (navn === "klienter.csv") {
+      expect(flagg(funn, "Kari")?.helhet).toBe("Kari Nordmann");
+      expect(flagg(funn, "10234")?.personreferanse).toBe(true);
+      expect(flagg(funn, "250561")?.fødselsdato).toBe(true);
+      const merknad = funn.find((f) => f.type === "merknad" && f.text.startsWith("Ringer"));
+      expect(merknad?.confidence).toBe(0.7);
+    }
+    if (navn === "klienter.xlsx") {
+      expect(flagg(funn, "311")?.bakMerkelapp).toBe(true);
+      // Kode under a price list has no lock word in its row.
+      expect(funn.filter((f) => f.text === "4821")).toHaveLength(1);
+    }
+  });
+
+  it("Kode trenger et låseord i raden, Portkode gjør ikke", () => {
+    const tekst = "Navn;Sted;Kode\nKari Nordmann;Nøkkelboks;4821\nOla Hansen;Postkasse;7315\n\nNavn;Portkode\nPer Olsen;5522\n";
+    const vis = finnFunn(tekst, "f").map((f) => `${f.type}:${f.text}`);
+    expect(vis).toContain("secret:4821");
+    expect(vis).not.toContain("secret:7315");
+    expect(vis).toContain("secret:5522");
+  });
+
+  it("Merknad bare i rader med en person, Markdown-tabell", () => {
+    const tekst = "| Navn | Merknad |\n|---|---|\n| Kari Nordmann | Ringer etter jobb |\n| Møterom 3 | Ledig hele dagen |\n";
+    const vis = finnFunn(tekst, "f").map((f) => `${f.type}:${f.text}`);
+    expect(vis).toContain("merknad:Ringer etter jobb");
+    expect(vis).not.toContain("merknad:Ledig hele dagen");
+  });
+
+  it("fødselsdato-kolonne: sekssifret dato blir dato, sekssifret ikke-dato gjør ikke", () => {
+    const tekst = "Navn\tFødselsdato\nKari Nordmann\t120385\nOla Hansen\t993311\n";
+    const funn = finnFunn(tekst, "f");
+    expect(flagg(funn, "120385")).toMatchObject({ type: "date", fødselsdato: true });
+    expect(flagg(funn, "993311")?.type).not.toBe("date");
+  });
+});
+
+describe("kolonneart og celleverdi", () => {
+  it.each([
+    ["Passord", "passord"], ["Wi-Fi passord", "passord"], ["Portkode", "kode"], ["Kode", "kode"], ["Tlf.", "telefon"],
+    ["Mobil", "telefon"], ["Kundenummer", "nummer"], ["Ansattnr", "nummer"], ["NAV ansattnr", "nummer"],
+    ["Merknad", "fritekst"], ["Kommentarer", "fritekst"], ["Adresse", "adresse"], ["Gateadresse", "adresse"],
+    ["Postnr.", "postnr"], ["Saksnr", "sak"], ["Vår ref", "ref"], ["KID", "kid"], ["Passnummer", "id"],
+    ["Pass / ID-kort", "idbar"], ["ID-nr", "idbar"], ["Brukernavn", "bruker"], ["Bruker-ID", "brukerid"],
+    ["Understellsnummer", "vin"], ["Navn", undefined], ["Pris", undefined], ["Førerkort (gyldig til)", undefined],
+  ])("%s → %s", (h, art) => expect(kolonneart(h)).toBe(art));
+
+  it.each([
+    ["Elvebakken 46", "adresse", "Elvebakken 46", false],
+    ["Storgata 12B, 0155 Oslo", "adresse", "Storgata 12B", false],
+    ["Postboks 412 Hamar", "adresse", "Postboks 412 Hamar", false],
+    ["Flyttet 2023", "adresse", undefined, false],
+    ["ukjent", "passord", undefined, false],
+    ["sommer", "passord", "sommer", true],
+    ["4821#", "kode", "4821", false],
+    ["1234", "kode", "1234", true],
+    ["0000", "kode", "0000", true],
+    ["311", "nummer", "311", true],
+    ["2024", "nummer", undefined, false],
+    ["AB123456C", "id", "AB123456C", false],
+    ["20240101", "id", undefined, false],
+    ["ferdig", "fritekst", undefined, false],
+    ["0731234567", "telefon", "0731234567", false],
+  ] as const)("%s som %s", (celle, art, verdi, kort) => {
+    const v = celleverdi(celle, art);
+    expect(v && celle.slice(v.fra, v.til)).toBe(verdi);
+    if (v) expect(v.kort).toBe(kort);
+  });
+});
+
+describe("navnekolonner", () => {
+  it.each([
+    ["Fornavn", "fornavn"], ["Etternavn", "etternavn"], ["Navn", "generell"], ["Pasientens navn", "fullt"],
+    ["Elev", "fullt"], ["Kunde", "svak"], ["Kallenavn", "kallenavn"], ["Produkt", undefined],
+  ])("%s → %s", (h, art) => expect(navneart(h)).toBe(art));
+
+  it.each([
+    ["Dr. Kari Nordmann", "fullt", "Kari Nordmann"], ["Nordmann, Kari", "generell", "Nordmann, Kari"],
+    ["Kari Nordmann (41234567)", "generell", "Kari Nordmann"], ["Kari Nordmann AS", "generell", undefined],
+    ["Ole-Petter van der Berg", "fullt", "Ole-Petter van der Berg"], ["Kari nordmann", "generell", undefined],
+    ["Li", "etternavn", "Li"], ["Li", "fornavn", undefined], ["Møterom", "generell", undefined],
+  ] as const)("lesNavn(%s, %s)", (celle, art, navn) => {
+    const l = lesNavn(celle, art);
+    expect(l && celle.slice(l.s, l.e)).toBe(navn);
+  });
+
+  it("30 rader med tre ulike enkeltfornavn gir ingen enkeltordspersoner", () => {
+    const navn = ["Kari", "Ola", "Per"];
+    const tekst = "Navn\tTelefon\n" + Array.from({ length: 30 }, (_, i) => `${navn[i % 3]}\t4123456${i % 10}`).join("\n");
+    expect(finnFunn(tekst, "f").filter((f) => f.type === "person" && f.confidence === 0.82)).toHaveLength(0);
+  });
+});

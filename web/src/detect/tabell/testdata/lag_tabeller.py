@@ -1,0 +1,64 @@
+#!/usr/bin/python3
+# Makes the table fixtures: workbooks written by openpyxl, saved as CSV by
+# LibreOffice (semicolons, UTF-8), the way an export from a case system looks.
+# Run from this folder: /usr/bin/python3 lag_tabeller.py
+import os, shutil, subprocess, tempfile
+from openpyxl import Workbook
+
+KLIENTER = [
+    ["Etternavn", "Fornavn", "Fødselsdato", "Adresse", "Telefon", "Kundenummer", "Passord", "Kode", "Gjelder", "Merknad"],
+    ["Nordmann", "Kari", "120385", "Elvebakken 46", "412 34 567", "10234", "Sommer2024!", "4821", "Nøkkelboks", "Ringer etter kl. 16, sier \"helst\" SMS\nnår hun er på jobb"],
+    ["Haugen", "Ola", "03.11.1972", "Storgata 12B", "90011223", "10235", "ukjent", "7315", "Postkasse", ""],
+    ["Berg", "Sigrid", "1990-07-14", "Fjellveien 3", "+47 934 56 789", "311", "fjord77", "", "", "Vil ha brev, ikke e-post"],
+    ["Etternavn", "Fornavn", "Fødselsdato", "Adresse", "Telefon", "Kundenummer", "Passord", "Kode", "Gjelder", "Merknad"],
+    ["Dahl", "Torbjørn", "250561", "Bakkelia 9", "478 76 616", "10236", "Blåbær#9", "0099", "Portkode garasje", "Verge: søsteren"],
+]
+
+PERSONER = [
+    ["Navn", "Personnummer del 1", "del 2", "E-post"],
+    ["Marte Myrvold", "211070", "27898", "marte.myrvold@eksempel.no"],
+    ["Rønning, Ingrid", "090469", "22570", "ingrid.r@eksempel.no"],
+]
+
+
+def csv(navn, rader, filter="59,34,76,1"):
+    mappe = tempfile.mkdtemp()
+    try:
+        wb = Workbook()
+        ark = wb.active
+        for rad in rader:
+            ark.append(rad)
+        for rad in ark.iter_rows():
+            for c in rad:
+                c.number_format = "@"
+        xlsx = os.path.join(mappe, navn + ".xlsx")
+        wb.save(xlsx)
+        subprocess.run(
+            ["soffice", "--headless", f"-env:UserInstallation=file://{mappe}/profil", "--convert-to",
+             "csv:Text - txt - csv (StarCalc):" + filter, "--outdir", mappe, xlsx],
+            check=True, capture_output=True)
+        shutil.copy(os.path.join(mappe, navn + ".csv"), navn + ".csv")
+    finally:
+        shutil.rmtree(mappe)
+
+
+csv("klienter", KLIENTER)
+# Excel writes the separator line first; the reader must follow it.
+with open("klienter.csv", "rb") as f:
+    innhold = f.read()
+with open("klienter.csv", "wb") as f:
+    f.write(b"sep=;\n" + innhold)
+# Commas, and quotes only where a field needs them.
+csv("personer", PERSONER, "44,34,76,1,,0,false,true,false,false")
+
+# The same clients as a workbook, read by the app's workbook reader.
+wb = Workbook()
+ark = wb.active
+ark.title = "Klienter"
+ark.append(["Klientliste"])
+for rad in KLIENTER[:4]:
+    ark.append(rad)
+ark.append([])
+ark.append(["Vare", "Pris", "Kode"])
+ark.append(["Kaffe", "49", "4821"])
+wb.save("klienter.xlsx")
