@@ -54,7 +54,7 @@ TEST(Bildelesing, SkjevtFotoRettesOpp) {
   ASSERT_TRUE(a) << a.feil();
   const std::string t = alt(*a);
   EXPECT_GE(a->tekst.size(), 8u) << t;
-  EXPECT_NE(t.find("Fødselsnummer 150385 12345"), std::string::npos) << t;
+  EXPECT_NE(t.find("Fødselsnummer 241185 34561"), std::string::npos) << t;
   EXPECT_NE(t.find("Storgata 12"), std::string::npos) << t;
   // Straightened: the lines carry the tilt, their boxes lie in the photo's frame.
   int skra = 0;

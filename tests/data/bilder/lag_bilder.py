@@ -5,12 +5,17 @@ side.png   a letter page at 200 dpi: an identity number, a name, e-mail
            addresses whose at sign is printed as "&" before a comma, two
            phrases far apart on one row.
 skjev.jpg  a photo-like JPEG at 72 dpi, ten lines, turned 5 degrees.
+skannet.pdf  two pages written by reportlab, rendered by pdftoppm at 150 dpi,
+           blurred and turned a little, put back as an image-only PDF.
+           With --sider N (and a folder) it makes N pages, for the benchmark.
 """
-import sys
+import subprocess, sys, tempfile
 from pathlib import Path
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-ut = Path(sys.argv[1] if len(sys.argv) > 1 else Path(__file__).parent)
+args = [a for a in sys.argv[1:] if not a.startswith("--")]
+ut = Path(args[0] if args else Path(__file__).parent)
+SIDER = int(sys.argv[sys.argv.index("--sider") + 1]) if "--sider" in sys.argv else 0
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
@@ -43,7 +48,7 @@ def skjev():
         "i perioden fra mandag til fredag.",
         "Legen har skrevet ut en sykmelding",
         "som gjelder hele denne perioden.",
-        "Fødselsnummer 150385 12345 er oppgitt",
+        "Fødselsnummer 241185 34561 er oppgitt",
         "Adresse: Storgata 12, 0155 Oslo",
         "Telefon 912 34 567 på dagtid",
         "Vennlig hilsen personalavdelingen",
@@ -57,5 +62,41 @@ def skjev():
     im.save(ut / "skjev.jpg", quality=85, dpi=(72, 72))
 
 
-side()
-skjev()
+def skannet(sider, navn):
+    from reportlab.lib.pagesizes import A4
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    from reportlab.pdfgen import canvas
+
+    pdfmetrics.registerFont(TTFont("DejaVu", FONT))
+    with tempfile.TemporaryDirectory() as t:
+        c = canvas.Canvas(f"{t}/tekst.pdf", pagesize=A4)
+        for n in range(sider):
+            c.setFont("DejaVu", 13)
+            y = 780
+            for linje in [
+                f"Side {n + 1}: Referat fra møte i barnevernet",
+                "Navn: Kari Nordmann",
+                "Fødselsnummer: 13097248022",
+                "Adresse: Storgata 5, 0150 Oslo",
+                "Saken gjelder oppfølging av familien.",
+                "E-post: kari.nordmann@eksempel.no",
+            ]:
+                c.drawString(72, y, linje)
+                y -= 26
+            c.showPage()
+        c.save()
+        subprocess.run(["pdftoppm", "-r", "150", "-png", f"{t}/tekst.pdf", f"{t}/s"], check=True)
+        bilder = []
+        for p in sorted(Path(t).glob("s-*.png")):
+            im = Image.open(p).convert("L").filter(ImageFilter.GaussianBlur(0.8))
+            bilder.append(im.rotate(0.7, resample=Image.BICUBIC, fillcolor=255))
+        bilder[0].save(ut / navn, save_all=True, append_images=bilder[1:], resolution=150)
+
+
+if SIDER:
+    skannet(SIDER, "skannet.pdf")
+else:
+    side()
+    skjev()
+    skannet(2, "skannet.pdf")

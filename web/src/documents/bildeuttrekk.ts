@@ -1,8 +1,7 @@
 // Pictures as file text: an image file, or the pages of a PDF without a text
 // layer rendered and read. Each picture read is kept as a `Bildeside`, so the
 // copy makers can find the pixels of every span of the text.
-import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, type Bildeside } from "./bildeleser";
-import { medFrist } from "./bildeleser";
+import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFrist, type Bildeside } from "./bildeleser";
 import { pdfSidebilder } from "./pdfsidebilder";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 
@@ -70,7 +69,7 @@ export async function lesBildefil(bytes: Uint8Array): Promise<Tekstuttrekk> {
 /** A PDF without a usable text layer: its pages rendered at 150 dpi and read. */
 export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
   try {
-    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150 }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
     if (sider.length === 0) return { ...uttrekk, warning: "PDF-en har ingen sider. Det er ingenting å lese." };
     const s = await lesBilder(sider.map((p, i) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: i })));
     if (!s.stottet) return { ...uttrekk, warning: "Maskinen kan ikke lese bilder her (Vision finnes bare på macOS). Sidene er ikke sett på." };

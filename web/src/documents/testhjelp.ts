@@ -91,6 +91,10 @@ export function brukNodeLerret(): void {
     };
   });
   brukBildedekoder(async (bytes) => {
+    // The native decoder crashes on a truncated PNG; the web view's only refuses it.
+    const png = bytes.length >= 33 && String.fromCharCode(...bytes.subarray(12, 16)) === "IHDR";
+    const jpeg = bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
+    if (!png && !jpeg) throw new Error("ukjent bildeformat");
     const bilde = await loadImage(Buffer.from(bytes));
     return {
       bredde: bilde.width,
