@@ -528,15 +528,20 @@ export function settInnLinje(linjer: Tekstlinje[], ramme: Boks, ny: Tekstlinje, 
       ut.push(l);
       continue;
     }
-    if (plass < 0) plass = ut.length;
+    // The new line goes right after the first overlapping line's place.
+    const først = plass < 0;
+    taInn(l);
+    if (først) plass = ut.length;
+  }
+  function taInn(l: Tekstlinje): void {
     if (beholdOrd) {
       ut.push(l);
-      continue;
+      return;
     }
     const ord = l.ord ?? [];
     if (ord.length === 0) {
       if (!iBoks(ramme, l.boks.x + l.boks.bredde / 2, l.boks.y + l.boks.hoyde / 2) && !(/\d/.test(l.tekst) && overlapper(l.boks, ramme))) ut.push(l);
-      continue;
+      return;
     }
     const igjen = ord.filter((o) => {
       const ordtekst = l.tekst.slice(o.start, o.end);
@@ -545,9 +550,9 @@ export function settInnLinje(linjer: Tekstlinje[], ramme: Boks, ny: Tekstlinje, 
     });
     if (igjen.length === ord.length) {
       ut.push(l);
-      continue;
+      return;
     }
-    if (igjen.length === 0) continue;
+    if (igjen.length === 0) return;
     let tekst = "";
     const nyeOrd: Ordspenn[] = igjen.map((o) => {
       const t = l.tekst.slice(o.start, o.end);
