@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../felles/ipc_kall.hpp"
+#include "grunn/base64.hpp"
+#include "lib/ipc.hpp"
 #include "syn/lesing.hpp"
 #include "tesseract/tesseract.hpp"
 
@@ -81,4 +84,24 @@ TEST(Bildelesing, UlesbareBytesOgBase64) {
   auto b = syn::analyser_bilde_arbeid("%%%");
   ASSERT_FALSE(b);
   EXPECT_EQ(b.feil().find("Bildet"), std::string::npos);
+}
+
+
+TEST(Bildelesing, KommandoenSvarerAnalysenSomJson) {
+  const std::string side = les("side.png");
+  const std::string b64 = base64::skriv(std::span(reinterpret_cast<const std::uint8_t*>(side.data()), side.size()));
+  auto svar = testhjelp::kall_og_vent(ipc::app_kommandoer(), "analyser_bilde", {{"data", b64}});
+  ASSERT_TRUE(svar && svar->ok) << (svar ? svar->verdi.dump() : "ukjent");
+  const auto& v = svar->verdi;
+  std::vector<std::string> nokler;
+  for (auto it = v.begin(); it != v.end(); ++it) nokler.push_back(it.key());
+  EXPECT_EQ(nokler, (std::vector<std::string>{"tekst", "ansikter", "stottet", "sprak"}));
+  EXPECT_EQ(v["sprak"], "nor/Tesseract");
+  EXPECT_TRUE(v["ansikter"].empty());
+  EXPECT_GE(v["tekst"].size(), 5u);
+  // A data-URL prefix is not Base64: the decoder's own text, no reading.
+  auto url = testhjelp::kall_og_vent(ipc::app_kommandoer(), "analyser_bilde", {{"data", "data:image/png;base64," + b64}});
+  ASSERT_TRUE(url);
+  EXPECT_FALSE(url->ok);
+  EXPECT_EQ(url->feiltekst().find("Bildeleseren"), std::string::npos) << url->feiltekst();
 }
