@@ -21,6 +21,8 @@ export interface Sidebildevalg {
   felt?: Feltboks[][];
   /** Token → label written in its box. */
   merke?: (token: string) => string | undefined;
+  /** PNG for reading (lossless, so the reader sees clean edges); JPEG otherwise. */
+  png?: boolean;
 }
 
 export const BOKSFARGE = "#212b30";
@@ -91,7 +93,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
       }
       let bilde: Uint8Array;
       try {
-        bilde = await flate.kod("image/jpeg", 0.82);
+        bilde = valg.png ? await flate.kod("image/png") : await flate.kod("image/jpeg", 0.82);
       } catch {
         throw new Error("Klarte ikke å lage bilde av siden.");
       }

@@ -3,6 +3,9 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import JSZip from "jszip";
+import { createCanvas, loadImage } from "@napi-rs/canvas";
+import { brukBildedekoder } from "./bildeleser";
+import { brukFlater } from "./flate";
 
 /** A file of tests/data/kontor (made by scripts/lag_kontorfiler). */
 export function kontorfil(navn: string): Uint8Array {
@@ -73,4 +76,31 @@ export async function docx(deler: Record<string, string>): Promise<Uint8Array> {
 
 export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/, `xmlns:${prefiks}`)) =>
   `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
+
+
+/** Canvas surfaces and the image decoder of @napi-rs/canvas, for the picture tests under Node. */
+export function brukNodeLerret(): void {
+  brukFlater((bredde, høyde) => {
+    const lerret = createCanvas(bredde, høyde);
+    return {
+      bredde,
+      høyde,
+      ctx: lerret.getContext("2d") as unknown as CanvasRenderingContext2D,
+      kod: async (type, kvalitet) =>
+        new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100))),
+    };
+  });
+  brukBildedekoder(async (bytes) => {
+    // The native decoder crashes on a truncated PNG; the web view's only refuses it.
+    const png = bytes.length >= 33 && String.fromCharCode(...bytes.subarray(12, 16)) === "IHDR";
+    const jpeg = bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff;
+    if (!png && !jpeg) throw new Error("ukjent bildeformat");
+    const bilde = await loadImage(Buffer.from(bytes));
+    return {
+      bredde: bilde.width,
+      høyde: bilde.height,
+      tegn: (ctx, b, h) => (ctx as unknown as { drawImage(i: unknown, x: number, y: number, w: number, h: number): void }).drawImage(bilde, 0, 0, b, h),
+    };
+  });
+}
 

@@ -1,0 +1,72 @@
+// Boxed fields on a form made by tests/data/bilder/lag_rutefelt.py (PIL, URW
+// Z003 digits), found in the pixels and read by the host's reader.
+import { execFileSync } from "node:child_process";
+import { existsSync, readFileSync } from "node:fs";
+import { beforeAll, describe, expect, it } from "vitest";
+import { bildekodek, bildetekst, brukBildeanalysator, lesBilde, type Bildeanalyse } from "./bildeleser";
+import { blekkart, finnRutefelt, lesRutefelt, radgrupper, settInnLinje } from "./rutefelt";
+import { brukNodeLerret } from "./testhjelp";
+
+const VERKTØY = new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
+const skjema = () => new Uint8Array(readFileSync(new URL("../../../tests/data/bilder/rutefelt.png", import.meta.url)));
+const tom: Bildeanalyse = { tekst: [], ansikter: [], stottet: true, sprak: "nor/Tesseract" };
+
+beforeAll(brukNodeLerret);
+
+describe("finding boxed fields", () => {
+  it("finds the four rows with their boxes, the separate squares too, and which boxes are filled", async () => {
+    const b = await bildekodek.dekod(skjema());
+    const felt = radgrupper(finnRutefelt(blekkart(b.data, b.bredde, b.høyde), b.bredde, b.høyde));
+    const rader = felt.map((g) => g.flatMap((f) => f.ruter));
+    expect(rader.map((r) => r.length)).toEqual([11, 11, 8, 11]);
+    expect(rader.map((r) => r.filter((x) => x.fylt).length)).toEqual([11, 11, 8, 10]);
+  });
+
+  it("takes no text between two rules for boxes", async () => {
+    const bredde = 400, høyde = 120;
+    const data = new Uint8Array(bredde * høyde * 4).fill(255);
+    for (let x = 20; x < 380; x++)
+      for (const y of [20, 21, 80, 81]) data.fill(0, (y * bredde + x) * 4, (y * bredde + x) * 4 + 3);
+    // Dense ink between the rules, like a line of heavy text.
+    for (let y = 30; y < 72; y++) for (let x = 20; x < 380; x++) if ((x >> 2) % 2 === 0) data.fill(0, (y * bredde + x) * 4, (y * bredde + x) * 4 + 3);
+    expect(finnRutefelt(blekkart(data, bredde, høyde), bredde, høyde)).toEqual([]);
+  });
+
+  it("leaves the analysis alone when the machine cannot read", async () => {
+    const uten = { ...tom, stottet: false };
+    expect(await lesRutefelt(skjema(), uten, async () => tom, bildekodek)).toEqual({ analyse: uten, uleste: 0, ulesteFelt: [] });
+  });
+
+  it("puts a read number in place of the words the page reading split inside its frame", () => {
+    const ramme = { x: 0.3, y: 0.8, bredde: 0.4, hoyde: 0.05 };
+    const gammel = {
+      tekst: "Fnr 1 3 0",
+      boks: { x: 0.1, y: 0.8, bredde: 0.5, hoyde: 0.05 },
+      tillit: 0.8,
+      ord: [
+        { start: 0, end: 3, boks: { x: 0.1, y: 0.8, bredde: 0.1, hoyde: 0.05 } },
+        { start: 4, end: 5, boks: { x: 0.31, y: 0.8, bredde: 0.02, hoyde: 0.05 } },
+        { start: 6, end: 7, boks: { x: 0.35, y: 0.8, bredde: 0.02, hoyde: 0.05 } },
+        { start: 8, end: 9, boks: { x: 0.39, y: 0.8, bredde: 0.02, hoyde: 0.05 } },
+      ],
+    };
+    const ny = { tekst: "13097248022", boks: ramme, tillit: 1, kilde: "rutefelt" as const };
+    const ut = settInnLinje([gammel], ramme, ny);
+    expect(ut.map((l) => l.tekst)).toEqual(["Fnr", "13097248022"]);
+  });
+});
+
+describe.skipIf(!existsSync(VERKTØY))("reading boxed fields with the host's reader", () => {
+  it("reads the valid number as one line, the invalid one and the squares as forced frames, the date with full stops", async () => {
+    brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8")));
+    const r = await lesBilde(skjema());
+    const rute = r.analyse.tekst.filter((l) => l.kilde === "rutefelt");
+    expect(rute.map((l) => l.tekst)).toEqual(["13097248022", "15.03.1985"]);
+    expect(rute[0].ord).toHaveLength(11);
+    expect(r.analyse.tvang).toHaveLength(2);
+    expect(r.uleste).toBe(2);
+    expect(r.ulesteFelt.map((f) => f.lest.replace(/\D/g, "").slice(0, 10))).toEqual(["1309724802", "1309724802"]);
+    const { text } = bildetekst(r.analyse);
+    expect(text).toContain("13097248022");
+  }, 120_000);
+});
