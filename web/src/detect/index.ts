@@ -11,3 +11,8 @@ export {
   erNavneordSomOrd, erSted, erVanligOrd,
 } from "./leksikon";
 export { erOrdbokord, iOrdboka } from "./ordbok";
+export {
+  sensitiveSpenn, harSensitivtOrd, erKategoriord, erMsFoerNavn, erTvetydigForkortelse, erBareAnnenArt9, forkortelseSlutt,
+  etikettLengde,
+} from "./sensitiv";
+export { erOmsorgsord, harOmsorgsord, omsorgsordTreff } from "./sensitiv/omsorg";

@@ -5,6 +5,7 @@ import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
 import { gateadresseVedStart } from "./regler/adresser";
+import { erOmsorgsord } from "./sensitiv/omsorg";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -16,6 +17,7 @@ export const leksikonoppslag: Navneoppslag = {
   erEtternavn,
   erVanligOrd,
   iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
+  erOmsorgsord,
 };
 
 export const standardoppsett: Detektoroppsett = {
