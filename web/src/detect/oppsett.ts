@@ -6,6 +6,7 @@ import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
 import { gateadresseVedStart } from "./regler/adresser";
 import { erOmsorgsord } from "./sensitiv/omsorg";
+import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -24,4 +25,5 @@ export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt },
   gateadresse: gateadresseVedStart,
+  kjede: { hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
 };
