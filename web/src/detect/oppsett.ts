@@ -6,6 +6,7 @@ import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
 import { gateadresseVedStart } from "./regler/adresser";
 import { erOmsorgsord } from "./sensitiv/omsorg";
+import { dufFunn, loseFodselsnummer } from "./idnumre";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
@@ -25,5 +26,6 @@ export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt },
   gateadresse: gateadresseVedStart,
+  etterpass: { loseFodselsnummer, dufFunn },
   kjede: { hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
 };
