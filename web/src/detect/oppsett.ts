@@ -7,6 +7,7 @@ import { navnefelt } from "./kontekst/navnefelt";
 import { gateadresseVedStart } from "./regler/adresser";
 import { erOmsorgsord } from "./sensitiv/omsorg";
 import { dufFunn, loseFodselsnummer } from "./idnumre";
+import { helsekjede } from "./sensitiv/helsekjede";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
@@ -26,6 +27,6 @@ export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt },
   gateadresse: gateadresseVedStart,
-  etterpass: { loseFodselsnummer, dufFunn },
+  etterpass: { helsekjede, loseFodselsnummer, dufFunn },
   kjede: { hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
 };
