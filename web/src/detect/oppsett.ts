@@ -8,6 +8,7 @@ import { gateadresseVedStart } from "./regler/adresser";
 import { erOmsorgsord } from "./sensitiv/omsorg";
 import { dufFunn, loseFodselsnummer } from "./idnumre";
 import { helsekjede } from "./sensitiv/helsekjede";
+import { idDokumentFunn } from "./iddokument";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
@@ -28,5 +29,5 @@ export const standardoppsett: Detektoroppsett = {
   kontekst: { navnefelt },
   gateadresse: gateadresseVedStart,
   etterpass: { helsekjede, loseFodselsnummer, dufFunn },
-  kjede: { hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
+  kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
 };
