@@ -9,6 +9,7 @@ import { erOmsorgsord } from "./sensitiv/omsorg";
 import { dufFunn, loseFodselsnummer } from "./idnumre";
 import { helsekjede } from "./sensitiv/helsekjede";
 import { idDokumentFunn } from "./iddokument";
+import { verdenFunn } from "./kjede/verden";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
@@ -28,6 +29,7 @@ export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt },
   gateadresse: gateadresseVedStart,
+  verdenFunn,
   etterpass: { helsekjede, loseFodselsnummer, dufFunn },
   kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
 };
