@@ -10,6 +10,7 @@ import { dufFunn, loseFodselsnummer } from "./idnumre";
 import { helsekjede } from "./sensitiv/helsekjede";
 import { idDokumentFunn } from "./iddokument";
 import { verdenFunn } from "./kjede/verden";
+import { personDeling } from "./kjede/persondeling";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
@@ -31,5 +32,5 @@ export const standardoppsett: Detektoroppsett = {
   gateadresse: gateadresseVedStart,
   verdenFunn,
   etterpass: { helsekjede, loseFodselsnummer, dufFunn },
-  kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon },
+  kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon, personDeling },
 };
