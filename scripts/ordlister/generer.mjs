@@ -7,6 +7,7 @@ import { pakkOrdbok } from "./ordbok.mjs";
 import { apertiumNavn } from "./kilder.mjs";
 import { byggNavnelister } from "./navn.mjs";
 import { byggKodeordliste } from "./kodeord.mjs";
+import { skrivSensitivtabell } from "./sensitiv.mjs";
 
 const [dumper, detect] = process.argv.slice(2);
 if (!dumper || !detect) throw new Error("bruk: node generer.mjs <mappe med dumpene> <web/src/detect>");
@@ -38,6 +39,7 @@ function* alle() {
 }
 const ordbok = pakkOrdbok(alle());
 const l = byggNavnelister(apertiumNavn(morf), ordbok.former);
+skrivSensitivtabell(morf, detect, HODE.replace("fra pakkede data", "fra pakkede data og scripts/ordlister/sensitiv/"));
 
 mkdirSync(join(detect, "ordbok"), { recursive: true });
 mkdirSync(join(detect, "leksikon"), { recursive: true });

@@ -77,3 +77,18 @@ for (const [navn, t] of [
   finnFunn(t, "lang");
   console.log(`${navn}: ${t.length} tegn på ${Math.round(performance.now() - fra)} ms`);
 }
+
+// Health letters and a mailbox at n and 2n: a ratio well above 2 marks a quadratic path.
+const helsebrev = (n: number) => Array.from({ length: n }, (_, i) =>
+  `Kari Nordmann${i} kom til kontroll. Hun har vondt i ryggen og astma, bruker Ventoline ved behov. HbA1c 54 mmol/mol. Vekt 72 kg\n`).join("");
+const postboks = (n: number) => Array.from({ length: n }, (_, i) =>
+  `Fra: Ola Hansen <ola.hansen${i % 50}@eksempel.no>\nTil: kari.berg@eksempel.no\nEmne: Møte ${i}\n\nHei Kari, vi ses i morgen.\n\n`).join("");
+for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", postboks, 10_000]] as const) {
+  const tider = [n, 2 * n].map((k) => {
+    const t = lag(k);
+    const fra = performance.now();
+    finnFunn(t, navn);
+    return performance.now() - fra;
+  });
+  console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
+}

@@ -222,7 +222,8 @@ describe("names in subject lines", () => {
     ["Tekst: Fravær - Kari", []],
   ])("%s", (t, navn) => {
     detektorplass.navneoppslag(oppslag);
-    const ut = finnFunn(t, "f");
+    // The absence word itself is a sensitive term (rule 64); the names are what is tested here.
+    const ut = finnFunn(t, "f").filter((f) => f.type !== "health");
     expect(ut.map((f) => f.text)).toEqual(navn);
     for (const f of ut) expect(f).toMatchObject({ type: "person", confidence: 0.7, entityKey: "person:kari" });
   });
@@ -279,7 +280,7 @@ describe("subject-line names with the built-in lexicons", () => {
     ["Emne: Angående Referat", []],
     ["Emne: Møte om budsjett - Morgen", []],
   ])("%s", (tekst, navn) => {
-    const ut = finnFunn(tekst, "f");
+    const ut = finnFunn(tekst, "f").filter((f) => f.type !== "health");
     expect(ut.map((f) => f.text)).toEqual(navn);
     for (const f of ut) {
       expect(tekst.slice(f.start, f.end)).toBe(f.text);

@@ -40,6 +40,8 @@ export interface Detekteringsinndata {
   rader?: Rad[];
   bilde?: Bildefakta;
   verden?: Verden;
+  /** The current year (ages of birth dates); from the setup, else the clock. */
+  aar?: number;
 }
 
 /** A contextual detector of the base pass: raw findings over the whole text. */
@@ -101,6 +103,8 @@ export interface Detektoroppsett {
   /** Rule 35's search, for an address that begins after a person's name. */
   gateadresse?: Gateadressesok;
   navneoppslag?: Navneoppslag;
+  /** The current year; tests pin it, the clock gives it otherwise. */
+  aar?: number;
 }
 
 // --- Overlap resolution -------------------------------------------------------------
@@ -437,6 +441,7 @@ function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, r
 
 function kjor(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   if (inn.tekst.trim() === "") return [];
+  inn.aar = o.aar ?? new Date().getFullYear();
   let funn = medReparasjon(inn, medVerden, o);
   const navneoppslag = o.navneoppslag;
   if (!navneoppslag) return funn;

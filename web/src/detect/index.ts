@@ -17,3 +17,8 @@ export {
 } from "./tabell/lesing";
 export type { DelimitertTabell, Kolonneindeks } from "./tabell/lesing";
 export { stiFunn, delNavnIFilnavn, KJENTE_FILENDELSER } from "./stier";
+export {
+  sensitiveSpenn, harSensitivtOrd, erKategoriord, erMsFoerNavn, erTvetydigForkortelse, erBareAnnenArt9, forkortelseSlutt,
+  etikettLengde,
+} from "./sensitiv";
+export { erOmsorgsord, harOmsorgsord, omsorgsordTreff } from "./sensitiv/omsorg";

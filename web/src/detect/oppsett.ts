@@ -9,6 +9,13 @@ import { gateadresseVedStart } from "./regler/adresser";
 import { tabellFunnPass } from "./tabell/tabellfunn";
 import { fodselsdatoITabellPass } from "./tabell/fodselsdato";
 import { medDekodetTekst } from "./tabell/dekodet";
+import { erOmsorgsord } from "./sensitiv/omsorg";
+import { dufFunn, loseFodselsnummer } from "./idnumre";
+import { helsekjede } from "./sensitiv/helsekjede";
+import { idDokumentFunn } from "./iddokument";
+import { verdenFunn } from "./kjede/verden";
+import { personDeling } from "./kjede/persondeling";
+import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -20,12 +27,15 @@ export const leksikonoppslag: Navneoppslag = {
   erEtternavn,
   erVanligOrd,
   iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
+  erOmsorgsord,
 };
 
 export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt, navnekolonner },
-  etterpass: { tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass },
+  etterpass: { tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass, helsekjede, loseFodselsnummer, dufFunn },
   gateadresse: gateadresseVedStart,
   dekoding: medDekodetTekst,
+  verdenFunn,
+  kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon, personDeling },
 };

@@ -2,6 +2,7 @@
 // group from a name. Detection, the code engine and the verifier share them.
 import { erEtternavn, erFornavn } from "./leksikon";
 import { erKodeord } from "../pseudonymer/ordliste";
+import { harSensitivtOrd } from "./sensitiv";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
@@ -64,7 +65,7 @@ export function erProduktnavnFrase(tekst: string): boolean {
 export const erEtikettord = (ord: string): boolean => ETIKETTORD.has(liten(ord.trim()));
 export const erFeltord = (ord: string): boolean => FELTORD.has(liten(ord.trim()));
 
-/** A label, field, placeholder or function word, a month, a season or a product, and no name. */
+/** A label, field, placeholder or function word, a month, a season, a product or a sensitive term, and no name. */
 export function erIkkeNavn(ord: string): boolean {
   const w = ord.trim();
   if (w === "" || erNavn(w)) return false;
@@ -75,7 +76,7 @@ export function erIkkeNavn(ord: string): boolean {
   ) return true;
   // prosjektleder, kundeansvarlig: a compound ending in a longer label word.
   for (let i = 3; i <= l.length - 5; i++) if (ETIKETTORD.has(l.slice(i))) return true;
-  return false;
+  return harSensitivtOrd(w);
 }
 
 /** A word of the key word list that is no first name or surname. */

@@ -2,6 +2,7 @@
 // personal data (very long texts in a background worker), applies the
 // «Skjules alltid» list, takes unchanged files from the scan buffer, and ends
 // with a pass over the whole folder. The window and the command line share it.
+import { kontorEllerPerson } from "../revisjon/kontor";
 import { finnFunn, heleMappenFunn, type Bildefakta, type Blokk, type Rad } from "../detect/finnfunn";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { iGruppene } from "../detect/grupper";
@@ -337,6 +338,7 @@ export async function skannKilde(
   // The names of the folder and its files hold personal data too.
   funn = [...funn, ...stiFunn(i.stier)];
   funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
+  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])));
   i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
   return i;
 }

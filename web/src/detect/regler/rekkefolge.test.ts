@@ -24,8 +24,7 @@ const TABELL: [number, string, string, "r" | "d"][] = [
   [72, "saksnr", "0.75", "r"], [73, "saksnr", "0.75", "r"], [74, "address", "0.7", "r"], [75, "person", "0.7", "r"],
   [76, "saksnr", "0.75", "r"],
 ];
-// The sensitive terms belong to the health passes.
-const APNE = new Set([64]);
+const APNE = new Set<number>([]);
 const IKKE_BYGGET = new Set<number>([]);
 
 describe("rekkefølgen av reglene", () => {

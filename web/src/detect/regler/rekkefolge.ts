@@ -8,5 +8,6 @@ import { navneregler } from "./navn";
 import { telefonregler } from "./telefon";
 import { adresseregler } from "./adresser";
 import { hemmelighetsregler } from "./hemmeligheter";
+import { sensitivregler } from "./sensitive";
 
-export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler, ...hemmelighetsregler].sort((a, b) => a.nr - b.nr);
+export const regelrekkefolge: readonly Regelpost[] = [...identregler, ...sakregler, ...navneregler, ...telefonregler, ...adresseregler, ...hemmelighetsregler, ...sensitivregler].sort((a, b) => a.nr - b.nr);

@@ -1,0 +1,128 @@
+// Chain passes that read a finding's surroundings: home-care persons retyped,
+// ages, occupations and relations, and the drops of doubtful findings.
+import type { Funn } from "../funn";
+import { entityKeyFor } from "../funn";
+import type { Detekteringsinndata } from "../finnfunn";
+import { erKategoriord } from "../sensitiv";
+import { Tillegg, linjeSlutt, linjeStart } from "./felles";
+
+const HJEMMETJENESTE = /(?<![\p{L}\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\p{L}\p{N}])/iu;
+
+export function hjemmetjeneste(funn: Funn[]): Funn[] {
+  if (!funn.some((f) => f.type === "person" && HJEMMETJENESTE.test(f.text))) return funn;
+  return funn.map((f) =>
+    f.type === "person" && HJEMMETJENESTE.test(f.text) ? { ...f, type: "virksomhet", entityKey: entityKeyFor("virksomhet", f.helhet ?? f.text) } : f);
+}
+
+// --- Ages ---------------------------------------------------------------------------------
+
+const TALLORD = "(?:(?:tjue|tyve|tretti|førti|femti|seksti|sytti|søtti|åtti|nitti)(?:en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni)?|en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni|ti|elleve|tolv|tretten|fjorten|femten|seksten|sytten|atten|nitten|hundre)";
+const N = `(?:\\d{1,3}|${TALLORD})`;
+const B = "(?<![\\p{L}\\p{N}])";
+const E = "(?![\\p{L}\\p{N}])";
+const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
+const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
+const ALDER = new RegExp(
+  [
+    `${B}${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
+    `${B}${N}-åring(?:en|er|ene)?${E}`,
+    `(?<=${B}${FORAN_AAR}[ \\t]+)${N}[ \\t]+år${E}${IKKE_ETTER}`,
+    `${B}${N}[ \\t]+års[ \\t]+alder${E}`,
+    `${B}alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
+    `${B}født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
+  ].join("|"),
+  "giu",
+);
+
+export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const t = new Tillegg(funn, inn.fileId);
+  for (const m of inn.tekst.matchAll(ALDER)) t.legg("alder", inn.tekst, m.index, m.index + m[0].length, 0.85);
+  // "(N)" right after a person.
+  for (const f of funn) {
+    if (f.type !== "person") continue;
+    const m = /^[ \t]?\((\d{1,3})\)/.exec(inn.tekst.slice(f.end, f.end + 7));
+    if (m && Number(m[1]) <= 120) t.legg("alder", inn.tekst, f.end + m[0].length - m[1].length - 1, f.end + m[0].length - 1, 0.85);
+  }
+  return t.resultat();
+}
+
+// --- Occupations and relations -----------------------------------------------------------
+
+const YRKESENDINGER = "pleier|lærer|lege|sjåfør|arbeider|rådgiver|konsulent|ingeniør|terapeut|pedagog|fullmektig|sekretær|assistent|operatør|tekniker|snekker|elektriker|betjent|advokat|dommer|psykolog|psykiater|journalist|økonom|revisor|frisør|kokk|servitør|vekter|mekaniker|rørlegger|baker|fisker|bonde|prest|jordmor|tannlege|veterinær|farmasøyt|apotektekniker|bibliotekar|arkitekt|programmerer|utvikler|designer|selger|kasserer|renholder|vaktmester|sjef|direktør|saksbehandler|politibetjent|politimann|politikvinne|brannmann|soldat|offiser|pilot|student|lærling";
+const YRKE_ETTER_VERB = new RegExp(
+  `(?<=${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+)(?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`,
+  "gu",
+);
+const YRKE_ETIKETT = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
+const YRKE_ETTER_ER = new RegExp(
+  `(?<=${B}(?:er|var|blir|ble)[ \\t]+(?:(?:utdannet|en|ei)[ \\t]+)?)\\p{Ll}*(?:${YRKESENDINGER})(?:en|er|ene)?${E}`,
+  "gu",
+);
+const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
+const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
+const RELASJON = new RegExp(
+  [
+    `${B}(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
+    `${B}${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
+    `${B}${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
+    `${B}${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
+    `${B}(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
+  ].join("|"),
+  "giu",
+);
+
+export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const t = new Tillegg(funn, inn.fileId);
+  const legg = (type: "yrke" | "relasjon", s: number, e: number) => {
+    if (/^[ \t]*[:|]/.test(tekst.slice(e, e + 4)) || (s === 0 && e === tekst.trimEnd().length)) return;
+    t.legg(type, tekst, s, e, 0.8);
+  };
+  for (const re of [YRKE_ETTER_VERB, YRKE_ETIKETT, YRKE_ETTER_ER]) for (const m of tekst.matchAll(re)) legg("yrke", m.index, m.index + m[0].trimEnd().length);
+  for (const m of tekst.matchAll(RELASJON)) legg("relasjon", m.index, m.index + m[0].length);
+  return t.resultat();
+}
+
+// --- Drops ---------------------------------------------------------------------------------
+
+const FINN_FORAN = /(?:lagt ut|ligger|ligger ute|annonse|annonsen|annonser|annonsert|solgt|selger|selge|selges|kjøpt|fant|funnet|søk|søket|sjekk)[^.\n]{0,30}?(?:på|via)[ \t]+$/iu;
+const BILMERKER = "Renault|Peugeot|Citroën|Citroen|Toyota|Nissan|Hyundai|Kia|Volkswagen|VW|Skoda|Škoda|Seat|Cupra|Ford|Opel|Volvo|BMW|Audi|Mercedes|Mercedes-Benz|Tesla|Mazda|Honda|Fiat|Suzuki|Subaru|Mitsubishi|Dacia|MG|BYD|Polestar|Jaguar|Porsche|Lexus|Jeep|Chevrolet|Smart|Mini";
+const BIL_FORAN = new RegExp(`(?<![\\p{L}\\p{N}])(?:${BILMERKER})[ \\t\\u00a0]+$`, "u");
+const OVERSKRIFT_FORAN = /^[ \t]*(?:[#*>•·◦▪‣–—-]+[ \t]*)*(?:\d+(?:\.\d+)*[.)]?[ \t]+)?$/u;
+const OVERSKRIFT_ETTER = /^[ \t]*(?::|\*+)?[ \t]*\**[ \t]*$/u;
+const EMNE_FORAN = /^[ \t]*(?:[•·*-][ \t]*)?(?:(?:emne|subject|tittel|title|sak(?:[ \t]+\d+\/\d+)?|re|sv|vs|fw|fwd|aw|vedr\.)[ \t]*:[ \t]*)*$/iu;
+const EMNE_ETTER = /^(?:[ \t]*(?::|\*+))?(?:[ \t]*[-–—][ \t]*(?:[\p{Lu}\d][\p{L}\d.]*[ \t]*){1,5}|,[ \t]*(?:sak|saksnr|saksnummer)[ \t.:]*[\d/-]+|[ \t]+til[ \t]+\p{L}+(?:[ \t]+\p{L}+)?|(?:[ \t]+\p{Lu}\p{L}*){1,4})?[ \t]*$/u;
+
+function erOverskrift(tekst: string, f: Funn): boolean {
+  const ls = linjeStart(tekst, f.start);
+  const le = linjeSlutt(tekst, f.end);
+  const foran = tekst.slice(ls, f.start);
+  const etter = tekst.slice(f.end, le);
+  if (OVERSKRIFT_FORAN.test(foran) && OVERSKRIFT_ETTER.test(etter)) return true;
+  const linje = tekst.slice(ls, le);
+  if (!/[;\t|]/.test(linje) && EMNE_FORAN.test(foran) && foran.includes(":") && EMNE_ETTER.test(etter)) return true;
+  // A whole cell of the first non-blank line of a list.
+  const forste = tekst.search(/\S/);
+  if (ls === linjeStart(tekst, Math.max(0, forste)) && /[;\t|,]/.test(linje)) {
+    const celleForan = foran.split(/[;\t|,]/).pop()!;
+    const celleEtter = etter.split(/[;\t|,]/)[0];
+    if (/^[ \t"']*$/.test(celleForan) && /^[ \t"']*$/.test(celleEtter)) return true;
+  }
+  return false;
+}
+
+export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const ut = funn.filter((f) => {
+    if (f.type === "person" && /^finn$/iu.test(f.text)) {
+      const etter = tekst.slice(f.end, f.end + 12);
+      if (/^\.no(?![\p{L}])/iu.test(etter) || /^[ \t-]?annonse/iu.test(etter)) return false;
+      const foran = tekst.slice(Math.max(0, f.start - 40), f.start);
+      if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
+    }
+    if (f.type === "person" && /^(?:Zoe|Leon)$/u.test(f.text) && BIL_FORAN.test(tekst.slice(Math.max(0, f.start - 20), f.start))) return false;
+    if (f.type === "health" && erKategoriord(f.text) && erOverskrift(tekst, f)) return false;
+    return true;
+  });
+  return ut.length === funn.length ? funn : ut;
+}

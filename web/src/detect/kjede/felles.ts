@@ -1,0 +1,63 @@
+// What the chain passes share: a quick overlap test over the sorted findings,
+// line bounds and adding new findings where none lie.
+import type { Funn, Funntypeid, RaaFunn } from "../funn";
+import { nyttFunn } from "../finnfunn";
+
+export interface Spenn {
+  start: number;
+  end: number;
+}
+
+/** An overlap test over findings sorted by start (binary search over the running largest end). */
+export function overlappsok(funn: readonly Spenn[]): (s: number, e: number) => boolean {
+  const sortert = [...funn].sort((a, b) => a.start - b.start);
+  const storst: number[] = [];
+  let m = -Infinity;
+  for (const f of sortert) storst.push((m = Math.max(m, f.end)));
+  return (s, e) => {
+    let lo = 0, hi = sortert.length - 1, idx = -1;
+    while (lo <= hi) {
+      const mid = (lo + hi) >> 1;
+      if (sortert[mid].start < e) { idx = mid; lo = mid + 1; } else hi = mid - 1;
+    }
+    return idx >= 0 && storst[idx] > s;
+  };
+}
+
+/** Collects new findings where no finding (old or new) lies, and gives the list back sorted. */
+export class Tillegg {
+  private readonly nye: Funn[] = [];
+  private readonly gammel: (s: number, e: number) => boolean;
+  constructor(private readonly funn: Funn[], private readonly fileId: string) {
+    this.gammel = overlappsok(funn);
+  }
+  ledig(s: number, e: number): boolean {
+    return !this.gammel(s, e) && !this.nye.some((f) => f.start < e && s < f.end);
+  }
+  /** Adds a finding when the span is free; answers whether it was added. */
+  legg(type: Funntypeid, tekst: string, s: number, e: number, confidence: number, flagg: Partial<RaaFunn> = {}, tvang = false): Funn | undefined {
+    if (e <= s || (!tvang && !this.ledig(s, e))) return undefined;
+    const f = nyttFunn({ type, text: tekst.slice(s, e), start: s, end: e, confidence, source: "regel", ...flagg }, this.fileId);
+    this.nye.push(f);
+    return f;
+  }
+  get antall(): number {
+    return this.nye.length;
+  }
+  resultat(): Funn[] {
+    return this.nye.length ? [...this.funn, ...this.nye].sort((a, b) => a.start - b.start) : this.funn;
+  }
+}
+
+export function linjeStart(tekst: string, i: number): number {
+  return tekst.lastIndexOf("\n", i - 1) + 1;
+}
+export function linjeSlutt(tekst: string, i: number): number {
+  const n = tekst.indexOf("\n", i);
+  return n < 0 ? tekst.length : n;
+}
+
+/** The findings of a type that lie wholly inside the span. */
+export const innenfor = (funn: readonly Funn[], s: number, e: number, type?: Funntypeid): Funn[] =>
+  funn.filter((f) => f.start >= s && f.end <= e && (!type || f.type === type));
+

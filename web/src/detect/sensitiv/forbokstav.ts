@@ -1,0 +1,92 @@
+// A fast search for one large case-insensitive alternation: the rows are
+// put in buckets by the letters they can begin with, and at each word start
+// only the bucket of its first letter is tried. One alternation of all rows
+// costs V8 a try of every row at every position.
+
+/** The top-level alternatives of a pattern. */
+function alternativer(p: string): string[] {
+  const ut: string[] = [];
+  let dybde = 0, klasse = false, fra = 0;
+  for (let i = 0; i < p.length; i++) {
+    const c = p[i];
+    if (c === "\\") { i++; continue; }
+    if (klasse) { if (c === "]") klasse = false; continue; }
+    if (c === "[") klasse = true;
+    else if (c === "(") dybde++;
+    else if (c === ")") dybde--;
+    else if (c === "|" && dybde === 0) { ut.push(p.slice(fra, i)); fra = i + 1; }
+  }
+  ut.push(p.slice(fra));
+  return ut;
+}
+
+function gruppeSlutt(p: string, fra: number): number {
+  let dybde = 0, klasse = false;
+  for (let i = fra; i < p.length; i++) {
+    const c = p[i];
+    if (c === "\\") { i++; continue; }
+    if (klasse) { if (c === "]") klasse = false; continue; }
+    if (c === "[") klasse = true;
+    else if (c === "(") dybde++;
+    else if (c === ")" && --dybde === 0) return i;
+  }
+  return -1;
+}
+
+/** The lower-case letters a pattern can begin with, or nothing when that is not plain. */
+export function forbokstaver(p: string): Set<string> | undefined {
+  const ut = new Set<string>();
+  for (const a of alternativer(p)) {
+    if (a.startsWith("(?:") || (a.startsWith("(") && !a.startsWith("(?"))) {
+      const e = gruppeSlutt(a, 0);
+      if (e < 0 || /^[?*{]/.test(a.slice(e + 1))) return undefined;
+      const indre = forbokstaver(a.slice(a.startsWith("(?:") ? 3 : 1, e));
+      if (!indre) return undefined;
+      for (const c of indre) ut.add(c);
+      continue;
+    }
+    const c = a[0];
+    if (c === undefined || "\\[(.^$".includes(c) || /^[?*{+]/.test(a.slice(1))) return undefined;
+    ut.add(c.toLocaleLowerCase("nb-NO"));
+  }
+  return ut;
+}
+
+const ER_BOKSTAV = /[\p{L}\p{N}]/u;
+const bokstavEllerTall = (c: number, tegn: string) =>
+  c < 128 ? (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) : ER_BOKSTAV.test(tegn);
+
+/** A search over rows that each start at a word start and end before no letter or digit. */
+export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: string) => { start: number; end: number }[] {
+  const bøtter = new Map<string, string[]>();
+  const ukjent: string[] = [];
+  for (const r of rader) {
+    const f = forbokstaver(r);
+    if (!f) ukjent.push(r);
+    else for (const c of f) (bøtter.get(c) ?? bøtter.set(c, []).get(c)!).push(r);
+  }
+  const lag = (l: string[]) => new RegExp(`(?:${l.join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
+  const regler = new Map([...bøtter].map(([c, l]) => [c, lag([...l, ...ukjent])]));
+  const bareUkjent = ukjent.length ? lag(ukjent) : undefined;
+  return (tekst) => {
+    const ut: { start: number; end: number }[] = [];
+    let forrige = false;
+    for (let i = 0; i < tekst.length; i++) {
+      const kode = tekst.charCodeAt(i);
+      const tegn = tekst[i];
+      const ordtegn = bokstavEllerTall(kode, tegn);
+      if (!ordtegn || forrige) { forrige = ordtegn; continue; }
+      forrige = true;
+      const re = regler.get(kode < 128 ? String.fromCharCode(kode | 32) : tegn.toLocaleLowerCase("nb-NO")) ?? bareUkjent;
+      if (!re) continue;
+      re.lastIndex = i;
+      const m = re.exec(tekst);
+      if (m && m[0].length) {
+        ut.push({ start: i, end: i + m[0].length });
+        i += m[0].length - 1;
+        forrige = bokstavEllerTall(tekst.charCodeAt(i), tekst[i]);
+      }
+    }
+    return ut;
+  };
+}

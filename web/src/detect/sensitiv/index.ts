@@ -1,0 +1,177 @@
+// Special categories of personal data: the term tables, the span finder the
+// rule detector turns into health findings, and the small word tests other
+// detectors and the occurrence finder ask. Table A (generated from
+// scripts/ordlister/sensitiv/) is one case-insensitive alternation; table B
+// is hand-written and case-sensitive (acronyms, lab values, diagnosis codes).
+import { annenArt9Fra, sensitivTermer } from "./termer.data";
+import { erVanligOrd } from "../ordbok/vanligOrd";
+import { lagOrdsok } from "./forbokstav";
+
+export interface Spenn {
+  start: number;
+  end: number;
+}
+
+const FOR = "(?<![\\p{L}\\p{N}])";
+const ETTER = "(?![\\p{L}\\p{N}])";
+
+// Multi-word rows first: an alternation takes the first alternative that fits,
+// so "brudd i armen" must be tried before a shorter row at the same place.
+const forst = (rader: readonly (readonly [string, string])[]) =>
+  [...rader].map(([m]) => m).sort((a, b) => Number(b.includes("\\s")) - Number(a.includes("\\s")));
+const alternasjon = (rader: readonly (readonly [string, string])[]) => `${FOR}(?:${forst(rader).join("|")})${ETTER}`;
+
+const HELSERADER = sensitivTermer.slice(0, annenArt9Fra);
+const ANDRERADER = sensitivTermer.slice(annenArt9Fra);
+
+// Health rows that are no plain words: a label and its value, a dose, a code after diagnosekode.
+const HELSE_EKSTRA = [
+  "(?:faste\\s+medisiner|allergier|allergi|medisiner|legemidler|diagnoser|diagnose)[ \\t]*:[ \\t]*" +
+    "(?!(?:ingen|nei|ja|[-–—])[ \\t]*(?:$|\\n))(?!(?:hovedtilstand|hoveddiagnose|bitilstand|bidiagnose)\\p{L}*)[^\\s][^\\n]{1,89}",
+  "diagnosekode[ \\t]*:?[ \\t]*[A-ZÆØÅ]\\d{2}(?:\\.\\d{1,2})?",
+];
+const tabellA = lagOrdsok([...HELSE_EKSTRA, ...forst(sensitivTermer)]);
+const HELSESIDE = new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu");
+const ANNEN_SIDE = new RegExp(alternasjon(ANDRERADER), "iu");
+
+// A dose: a word of four letters or more, no ordinary word, before a number and a unit (found from the number).
+const DOSE = /(?<=(?<![\p{L}\p{N}])(\p{L}{4,})[ \u00a0]+)\d+(?:[.,]\d+)?[ \u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \u00a0]*[x×][ \u00a0]*\d+)?(?![\p{L}\p{N}])/giu;
+
+/** Case-insensitive letters in a case-sensitive pattern. */
+const ci = (kilde: string) =>
+  kilde.replace(/(\\.)|(\p{L})/gu, (_, esc: string | undefined, b: string | undefined) =>
+    esc ?? `[${b!.toLocaleLowerCase("nb-NO")}${b!.toLocaleUpperCase("nb-NO")}]`);
+
+const MEDLEM = ci("(?:medlem(?:skap(?:et)?)?\\s+(?:i|av)|organisert\\s+i|(?:meldt|melder|melde)(?:\\s+seg)?\\s+inn\\s+i|(?:hovedtillitsvalgt|plasstillitsvalgt|klubbtillitsvalgt|foretakstillitsvalgt|tillitsvalgt)e?\\s+(?:i|for|fra))");
+const ROLLE = "(?:advokat|rådgiver|jurist|tillitsvalgt|hovedtillitsvalgt|representant|forhandlingsleder)(?:en|er|ene|e)?";
+const KODE = "[A-TV-ZÆØÅ]\\d{2}(?:\\.\\d{1,2})?";
+const LAB = "(?:HbA1c|TSH|CRP|INR|PSA|MMSE|MoCA|PHQ-9|GAD-7|MADRS|BMI|eGFR|CDT|FEV1|CA-125|FSIQ|VIQ|WISC|Krea)";
+
+/** Table B: case-sensitive; a row with a group 1 marks only that group. */
+const TABELL_B: { kilde: string; helse: boolean }[] = [
+  { kilde: `${MEDLEM}\\s+(Delta|Parat|Lederne)`, helse: false },
+  { kilde: `(?:Delta|Parat|Lederne)s?[ \\u00a0]*-?[ \\u00a0]*${ROLLE}`, helse: false },
+  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+\\()(?:Delta|Parat|Lederne)(?=\\))`, helse: false },
+  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+)er[ \\u00a0]+(?:same|samisktalende)`, helse: false },
+  { kilde: "(?:LO|YS|NITO|NTL|Unio|FrP|KrF|MDG)", helse: false },
+  { kilde: "Rødt(?![ \\u00a0]+(?:lys|kort|flagg|nivå|felt|område|tall|varsel))", helse: false },
+  { kilde: "kristen|kristne|kristent", helse: false },
+  { kilde: "(?:AAP|HIV|ME\\/CFS|ALS|CP|OCD|PCOS)", helse: true },
+  { kilde: "MS(?![ \\u00a0]*(?:\\p{Lu}|365)|-\\p{Lu})", helse: true },
+  { kilde: "ME(?!-format|\\/)", helse: true },
+  { kilde: "LAR(?:-lege)?", helse: true },
+  { kilde: "EKG(?:-svar)?", helse: true },
+  { kilde: `${LAB}[ \\u00a0]*[:=]?[ \\u00a0]*[<>]?[ \\u00a0]*\\d+(?:[.,]\\d+)?(?:[ \\u00a0]*(?:%|mmol\\/mol|mmol\\/l))?`, helse: true },
+  { kilde: "(?:[Nn]y|[Tt]il|[Tt]att)[ \\u00a0]+(?:MR|CT)", helse: true },
+  { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true },
+  { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true },
+  { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true },
+];
+const B = TABELL_B.map((r) => ({ ...r, re: new RegExp(`${r.kilde.startsWith("^") ? "" : FOR}(?:${r.kilde})${ETTER}`, "gmud") }));
+
+const FYLLORD = new Set(
+  "for i på med etter av og til en et ei den det som pga grunnet grunn venstre høyre akutt kronisk lett alvorlig mild under fra".split(" "),
+);
+
+function fyllerGap(gap: string): boolean {
+  if (gap.length > 40) return false;
+  const t = gap.replace(/(?<![\p{L}])pga\./giu, "pga");
+  if (/[\n\r.;:!?]/.test(t)) return false;
+  const ord = t.split(/[\s,]+/).filter(Boolean);
+  return ord.length <= 3 && ord.every((o) => FYLLORD.has(o.toLocaleLowerCase("nb-NO")));
+}
+
+const KODE_FORAN = /(?<![\p{L}\p{N}])[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?[ \t\u00a0]+$/u;
+
+/** Where a diagnosis code right before the offset begins (within 12 characters), or the offset. */
+export function kodeForan(tekst: string, start: number): number {
+  const m = KODE_FORAN.exec(tekst.slice(Math.max(0, start - 12), start));
+  return m ? start - (m[0].length) : start;
+}
+
+function samle(tekst: string): Spenn[] {
+  const ut: Spenn[] = [];
+  ut.push(...tabellA(tekst));
+  for (const m of tekst.matchAll(DOSE)) {
+    // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
+    if (erVanligOrd(m[1])) continue;
+    const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
+    ut.push({ start, end: m.index + m[0].length });
+  }
+  for (const { re } of B) {
+    for (const m of tekst.matchAll(re)) {
+      const [s, e] = m.indices?.[1] ?? [m.index, m.index + m[0].length];
+      if (e > s) ut.push({ start: s, end: e });
+    }
+  }
+  return ut;
+}
+
+/** Merged spans of sensitive terms, joined over short filler gaps and widened over a code before them. */
+export function sensitiveSpenn(tekst: string): Spenn[] {
+  const treff = samle(tekst).sort((a, b) => a.start - b.start || b.end - a.end);
+  const ut: Spenn[] = [];
+  for (const t of treff) {
+    const forrige = ut[ut.length - 1];
+    if (forrige && (t.start < forrige.end || fyllerGap(tekst.slice(forrige.end, t.start)))) {
+      forrige.end = Math.max(forrige.end, t.end);
+      continue;
+    }
+    ut.push({ ...t });
+  }
+  for (const s of ut) s.start = kodeForan(tekst, s.start);
+  return ut;
+}
+
+const bufret = new Map<string, boolean>();
+/** The text holds a sensitive term (short texts are remembered: word tests ask often). */
+export function harSensitivtOrd(tekst: string): boolean {
+  if (tekst.length > 64) return sensitiveSpenn(tekst).length > 0;
+  let svar = bufret.get(tekst);
+  if (svar === undefined) {
+    svar = sensitiveSpenn(tekst).length > 0;
+    if (bufret.size > 20000) bufret.clear();
+    bufret.set(tekst, svar);
+  }
+  return svar;
+}
+
+const KATEGORIORD =
+  /^(?:barnevern(?:et|stjenesten)?|epikrise(?:n|r|ne)?|bekymringsmelding(?:a|en|er|ene)?|spesialundervisning(?:a|en)?|allergi(?:en|er|ene)?|ambulanse(?:n|r|ne)?|legevakt(?:a|en)?|legeerklæring(?:a|en|er|ene)?|diagnose(?:n|r|ne)?|fagforening(?:a|en|er|ene)?)$/iu;
+
+/** The trimmed text is a category label word (Diagnose, Fagforening …): a heading, no value. */
+export const erKategoriord = (tekst: string): boolean => KATEGORIORD.test(tekst.trim());
+
+/** "MS" followed by a capitalised word: a name (MS Teams), not the illness. */
+export const erMsFoerNavn = (tekst: string, start: number, end: number): boolean =>
+  tekst.slice(start, end) === "MS" && /^[ \u00a0]+\p{Lu}/u.test(tekst.slice(end, end + 3));
+
+const TVETYDIGE = new Set(["ME", "LO", "LAR", "MS", "Parat", "Delta", "Lederne"]);
+/** An ambiguous acronym seen in a wider text than itself. */
+export const erTvetydigForkortelse = (term: string, videre: string): boolean =>
+  TVETYDIGE.has(term.trim()) && videre.trim() !== term.trim();
+
+const ANNEN_B = new RegExp(`${FOR}(?:Delta|Parat|Lederne|LO|YS|NITO|NTL|Unio|FrP|KrF|MDG|Rødt|same|samisk\\p{L}*)${ETTER}`, "u");
+const HELSE_B = B.filter((r) => r.helse).map((r) => new RegExp(r.re.source, "mu"));
+
+/** The text holds a term of the other art. 9 side (union, religion, origin …) and no health term. */
+export function erBareAnnenArt9(tekst: string): boolean {
+  if (!ANNEN_SIDE.test(tekst) && !ANNEN_B.test(tekst)) return false;
+  if (HELSESIDE.test(tekst) || HELSE_B.some((r) => r.test(tekst))) return false;
+  DOSE.lastIndex = 0;
+  return !DOSE.test(tekst);
+}
+
+const FORKORTELSE = /(?<!\p{L})(?:ca|kl|f\.eks|bl\.a|dvs|mht|evt|ev|nr|dr|jf|jfr|pga|ifm|tlf|mob|osv|mg|ml|offl|fvl|bvl|aml|ftrl|hpl|pasrl|pbrl|tvl|strl)\.$/iu;
+/** The short text ends in an abbreviation with its full stop (no sentence end). */
+export const forkortelseSlutt = (tekst: string): boolean => FORKORTELSE.test(tekst);
+
+const ETIKETT = /^([ \t]*)((?:>[ \t]*)*)((?:[-•*–][ \t]+|\d{1,3}[.)][ \t]+)?)(?:(?:(\p{Lu}{1,4}\d{0,2})|(\p{Lu}\p{Ll}*)(?:[ \t]+\p{Ll}+){0,2})[ \t]*:[ \t]*)?/u;
+/** The length of a line's leading label prefix; a label that may be a name is not counted. */
+export function etikettLengde(linje: string): number {
+  const m = ETIKETT.exec(linje)!;
+  if (m[5] !== undefined && !erVanligOrd(m[5])) return m[1].length + m[2].length + m[3].length;
+  return m[0].length;
+}

@@ -1,0 +1,117 @@
+import { describe, expect, it } from "vitest";
+import {
+  erBareAnnenArt9, erKategoriord, erMsFoerNavn, erTvetydigForkortelse, etikettLengde, forkortelseSlutt, harSensitivtOrd,
+  sensitiveSpenn,
+} from ".";
+import { erOmsorgsord, harOmsorgsord } from "./omsorg";
+import { sensitivTermer } from "./termer.data";
+import { erIkkeNavn } from "../ordtester";
+import { regelFunn } from "../regler";
+
+const spenn = (t: string) => sensitiveSpenn(t).map((s) => t.slice(s.start, s.end));
+
+describe("sensitive termer", () => {
+  // Each telling row and category with a negative beside it.
+  it.each([
+    ["Hun fikk hjernerystelse i fjor", ["hjernerystelse"], "Hun fikk en rystelse i bussen"],
+    ["Pasienten er nyoperert i kneet", ["nyoperert"], "Pasienten er nyansatt i kneet"],
+    ["Eleven har dysleksi", ["dysleksi"], "Eleven har leselyst"],
+    ["Han ble tvangsinnlagt i mai", ["tvangsinnlagt"], "Han ble innkalt i mai"],
+    ["Han har stor spillegjeld", ["spillegjeld"], "Han har stor studiegjeld"],
+    ["Familien har adressesperre", ["adressesperre"], "Familien har adresseendring"],
+    ["Naboen er muslim", ["muslim"], "Naboen er musiker"],
+    ["Hun er transkjønnet", ["transkjønnet"], "Hun er transportør"],
+    ["Dømt for promillekjøring", ["Dømt for promillekjøring"], "Kjøring i Oslo"],
+    ["Jeg har ryggsmerter", ["ryggsmerter"], "Jeg har ryggsekk"],
+    ["Hun er sykmeldt ut uka", ["sykmeldt"], "Hun er sykkelglad"],
+    ["Han brakk armen i fjor", ["brakk armen"], "Han brakk brødet i fjor"],
+    ["Datteren er gravid", ["gravid"], "Datteren er gravør"],
+    ["Han har fått uføretrygd", ["uføretrygd"], "Han har fått trygg jobb"],
+    ["Bruker Sertralin 50 mg daglig", ["Sertralin 50 mg"], "Kjøpte 50 mg krydder"],
+    ["Saken gjelder omsorgsovertakelse", ["omsorgsovertakelse"], "Saken gjelder overtakelse av boligen"],
+    ["Hun er medlem av Fagforbundet", ["medlem av Fagforbundet"], "Hun er medlem av sjakklubben"],
+    ["Jeg er medlem av Delta", ["medlem av Delta"], "Elvens Delta er stort"],
+    ["Han er homofil", ["homofil"], "Han er hobbyfisker"],
+    ["Ola er same.", ["er same"], "Ola er den same som før"],
+    ["Han sitter i varetekt", ["varetekt"], "Han sitter i kantina"],
+    ["De kom fra Eritrea i 2015", ["kom fra Eritrea"], "De kom fra Bergen i 2015"],
+    ["hun har MS", ["MS"], "Møtet er på MS Teams"],
+    ["Han stemte på Rødt", ["stemte på Rødt"], "Han kjørte på Rødt lys"],
+    ["HbA1c 54 mmol/mol", ["HbA1c 54 mmol/mol"], "HbA1c-målingen er planlagt"],
+    ["Hun har astma og eksem", ["astma og eksem"], "Hun har astronomi og engelsk"],
+  ])("%s", (tekst, ventet, negativ) => {
+    expect(spenn(tekst)).toEqual(ventet);
+    expect(spenn(negativ)).toEqual([]);
+  });
+
+  it("slår sammen over fyllord, men ikke over punktum", () => {
+    expect(spenn("ryggsmerter og hodepine")).toEqual(["ryggsmerter og hodepine"]);
+    expect(spenn("ryggsmerter. Hodepine")).toEqual(["ryggsmerter", "Hodepine"]);
+    expect(spenn("astma pga. pollenallergi")).toEqual(["astma pga. pollenallergi"]);
+  });
+
+  it("tar med diagnosekoden foran", () => {
+    expect(spenn("J45.9 astma")).toEqual(["J45.9 astma"]);
+    expect(spenn("Diagnosekode: F32.1")).toEqual(["Diagnosekode: F32.1"]);
+    expect(spenn("A: F32 Depressiv episode")).toEqual(["F32 Depressiv episode"]);
+  });
+
+  it("merkelapp og verdi, men ikke tom verdi", () => {
+    expect(spenn("Allergier: nøtter og egg")).toEqual(["Allergier: nøtter og egg"]);
+    expect(spenn("Allergier: ingen\n")).toEqual(["Allergier"]);
+  });
+
+  it("holder helsesiden foran den andre art. 9-siden", () => {
+    const forste = sensitivTermer.findIndex(([, k]) => k === "fagforening");
+    expect(sensitivTermer[forste][0]).toBe("fagforening(?:a|en|er|ene)?");
+    expect(sensitivTermer.slice(forste).every(([, k]) => !["sykdom", "psykisk", "skade"].includes(k))).toBe(true);
+  });
+});
+
+describe("ordtester", () => {
+  it("kategoriord er hele teksten", () => {
+    expect(erKategoriord(" Fagforening ")).toBe(true);
+    expect(erKategoriord("Diagnosen")).toBe(true);
+    expect(erKategoriord("Diagnose: astma")).toBe(false);
+  });
+  it("MS foran et navn og tvetydige forkortelser", () => {
+    expect(erMsFoerNavn("MS Teams", 0, 2)).toBe(true);
+    expect(erMsFoerNavn("har MS.", 4, 6)).toBe(false);
+    expect(erTvetydigForkortelse("Delta", "medlem av Delta")).toBe(true);
+    expect(erTvetydigForkortelse("Delta", "Delta")).toBe(false);
+    expect(erTvetydigForkortelse("astma", "har astma")).toBe(false);
+  });
+  it("bare den andre art. 9-siden", () => {
+    expect(erBareAnnenArt9("medlem av Fagforbundet")).toBe(true);
+    expect(erBareAnnenArt9("muslim med diabetes")).toBe(false);
+    expect(erBareAnnenArt9("astma")).toBe(false);
+  });
+  it("forkortelser og merkelapper", () => {
+    expect(forkortelseSlutt("ca 3 mg.")).toBe(true);
+    expect(forkortelseSlutt("er syk.")).toBe(false);
+    expect(forkortelseSlutt("evt.")).toBe(true);
+    expect(etikettLengde("  - Diagnose: astma")).toBe("  - Diagnose: ".length);
+    expect(etikettLengde("> 2. KOLS: ja")).toBe("> 2. KOLS: ".length);
+    expect(etikettLengde("Kari Nordmann: har vondt")).toBe(0);
+  });
+  it("sensitive ord er ikke navn, men navn er ikke sensitive ord", () => {
+    expect(erIkkeNavn("sykemelding")).toBe(true);
+    expect(erIkkeNavn("Kari")).toBe(false);
+    expect(harSensitivtOrd("sykmeldt")).toBe(true);
+    expect(harSensitivtOrd("skrivebord")).toBe(false);
+  });
+  it("omsorgsord", () => {
+    expect(erOmsorgsord("Syk")).toBe(true);
+    expect(erOmsorgsord("Sykkel")).toBe(false);
+    expect(harOmsorgsord("Kari har vondt i magen")).toBe(true);
+    expect(harOmsorgsord("Kari har en hund")).toBe(false);
+    expect(harOmsorgsord("vekt 72 kg")).toBe(true);
+  });
+});
+
+describe("regel 64", () => {
+  it("gir helse 0.7 per spenn", () => {
+    const f = regelFunn("Kari har astma og er gravid.").filter((x) => x.type === "health");
+    expect(f.map((x) => [x.text, x.confidence])).toEqual([["astma", 0.7], ["gravid", 0.7]]);
+  });
+});

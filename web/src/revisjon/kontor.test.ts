@@ -1,0 +1,42 @@
+import { describe, expect, it } from "vitest";
+import { finnFunn } from "../detect";
+import { kontorEllerPerson, kontorEpost } from "./kontor";
+import { lagIban } from "../detect/provetall";
+
+/** The findings of a type in a text after the office judgement, as [text, office]. */
+function dom(tekst: string, type: string) {
+  const funn = finnFunn(tekst, "f");
+  return kontorEllerPerson(funn, new Map([["f", tekst]]))
+    .filter((f) => f.type === type).map((f) => [f.text, f.egenVirksomhet === true]);
+}
+
+describe("kontor eller person", () => {
+  it("sentralbordet er kontorets, også med en person på neste linje", () => {
+    expect(dom("Sentralbord: 22 33 44 55\nKari Nordmann", "phone")).toEqual([["22 33 44 55", true]]);
+  });
+  it("en adresse der noen bor er en persons, selv ved et firmanavn", () => {
+    expect(dom("Hun bor i Storgata 5 ved Nordby Regnskap AS.", "address").every(([, k]) => k === false)).toBe(true);
+  });
+  it("fortrolig adresse gjør adressen til en persons", () => {
+    expect(dom("Nordby Regnskap AS, Storgata 5, fortrolig adresse", "address").every(([, k]) => k === false)).toBe(true);
+  });
+  it("adresse under en linje som begynner med et kommunenavn", () => {
+    expect(dom("Nordby kommune\nStorgata 5, 0155 Oslo", "address")).toEqual([["Storgata 5, 0155 Oslo", true]]);
+    expect(dom("Nordby Kommune\nStorgata 5, 0155 Oslo", "address")).toEqual([["Storgata 5, 0155 Oslo", false]]);
+  });
+  it("kontonummer etter lønn er en persons, etter driftskonto kontorets; en person vinner for samme konto", () => {
+    expect(dom("Driftskonto: 1234.56.78903", "kontonr")).toEqual([["1234.56.78903", true]]);
+    expect(dom("Lønn utbetales til 1234.56.78903", "kontonr")).toEqual([["1234.56.78903", false]]);
+    const t = `Lønn utbetales til ${lagIban("12345678903")}\n\nDriftskonto: 1234.56.78903`;
+    expect(dom(t, "iban")).toHaveLength(1);
+    expect(dom(t, "kontonr").concat(dom(t, "iban")).every(([, k]) => k === false)).toBe(true);
+  });
+  it("e-post får aldri merket", () => {
+    expect(dom("Sentralbord: post@nordby.no", "email").every(([, k]) => k === false)).toBe(true);
+  });
+  it("kontoradresser", () => {
+    expect(kontorEpost("post@nordby.no")).toBe(true);
+    expect(kontorEpost("kari.nordmann@nordby.no")).toBe(false);
+    expect(kontorEpost("faktura@gmail.com")).toBe(true);
+  });
+});
