@@ -6,6 +6,7 @@ import { officeArt } from "../documents/tekstuttrekk";
 import { docxLesninger, rewriteDocx, type Erstatter } from "../documents/word";
 import { formatTekster } from "../documents/arbeidsbok";
 import { rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
+import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import { kallVert } from "../revisjon/vert";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
@@ -23,8 +24,12 @@ function erstatterFor(k: Kjørekontekst, fil: Skannefil): Erstatter {
   return (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
 }
 
+/** Deep-cleans the rewritten package, then verifies and writes it. */
 async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array): Promise<number> {
-  await k.skrivEnKopi(fil, k.plan.navn.get(fil.id)!.hoved, bytes);
+  const hoved = k.plan.navn.get(fil.id)!.hoved;
+  const vasket = await dypvask(bytes, k.motor.finner(fil.id), k.motor.navn);
+  for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
+  await k.skrivEnKopi(fil, hoved, vasket.bytes);
   return 0;
 }
 

@@ -71,6 +71,8 @@ export interface Kjørekontekst {
   mappe: string;
   plan: Kopinavnplan;
   notater: string[];
+  /** Lines of the deep clean of Office packages, "<copy name> — <note>". */
+  dypvask: string[];
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
 }
@@ -202,6 +204,7 @@ export async function skrivKopier(
   };
   if (valg.prøve) r.plan = { filer: [] };
   const notater: string[] = [];
+  const dypvask: string[] = [];
   const uleste: string[] = [];
   const hoppet: string[] = [];
   const ikkeSkrevne: string[] = [];
@@ -239,7 +242,7 @@ export async function skrivKopier(
   };
 
   const kontekst: Kjørekontekst = {
-    valg, skanning, motor, mappe, plan, notater,
+    valg, skanning, motor, mappe, plan, notater, dypvask,
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
       await skriv(sti, tekst === undefined ? bytes : null, tekst);
@@ -253,6 +256,7 @@ export async function skrivKopier(
     const navn = rensSti(fil.relative, motor.navn);
     const hoved = plan.navn.get(fil.id)!.hoved;
     const merkeNotater = notater.length;
+    const merkeDypvask = dypvask.length;
     const merkeUleste = uleste.length;
     const nekt = (grunn: string, liste: string[]) => {
       liste.push(`${navn} — ${grunn}`);
@@ -296,6 +300,7 @@ export async function skrivKopier(
     }
     if (!r.skrevne.includes(fil.id)) {
       notater.length = merkeNotater;
+      dypvask.length = merkeDypvask;
       uleste.length = merkeUleste;
     }
   }
@@ -410,6 +415,7 @@ export async function skrivKopier(
     ...seksjon("Hoppet over — disse ligger ikke i kopimappen:", hoppet),
     ...seksjon("Ikke sett på — ligger ikke i kopimappen:", ukjente.map((u) => rensSti(u, motor.navn))),
     ...seksjon("Personopplysning i selve filnavnet. Kopien har fått navnet renset:", rensedeNavn.map((n) => (n.startsWith("  ") ? n : `  ${n}`))),
+    ...seksjon("Dypvask av Office-filene (deler utenom teksten):", samle(dypvask)),
     ...seksjon("Merknader:", samle(notater)),
     v.tallI(kildeLinje),
   ];
@@ -423,7 +429,7 @@ export async function skrivKopier(
   let rapport = ferdig;
   if (!kopiErRen(kontroll) || (avslørendeSti && ferdig.includes(avslørendeSti))) {
     r.rapportHoldt = true;
-    r.advarslerHoldt = samle([...notater, ...uleste]).map((l) => utenStier(l, stier));
+    r.advarslerHoldt = samle([...notater, ...dypvask, ...uleste]).map((l) => utenStier(l, stier));
     rapport = [
       "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
       "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
