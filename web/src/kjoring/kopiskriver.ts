@@ -5,6 +5,7 @@
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
+import { byttIVedleggsnavn } from "../documents/epost";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
@@ -24,6 +25,8 @@ import { tallvern } from "./tallvern";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
+/** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
+const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
@@ -276,10 +279,12 @@ export async function skrivKopier(
           skrevet = true;
         }
       } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
-      else if (["rtf", "eml", "emlx", "mbox", "msg"].includes(ext)) nekt(MANGLER_SKRIVER, hoppet);
       else {
         const original = fil.text ?? "";
-        let ut = motor.navn(await motor.kodTekst(fil.id, original));
+        let ut = await motor.kodTekst(fil.id, original);
+        // The e-mail reader left the names of what it took out in headers and notes.
+        if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
+        ut = motor.navn(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
