@@ -64,6 +64,8 @@ export interface Kodemotor {
   finner(fileId: string): Spennfinner;
   /** Whether there were values to look for at all. */
   harVerdier: boolean;
+  /** The pseudonym key's id when the codes come from it (not for labels). */
+  nokkelId?: string;
 }
 
 /** What a copy maker of another kind gets from the run. */
