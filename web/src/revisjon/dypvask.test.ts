@@ -82,6 +82,32 @@ print(wb.sheetnames); print(wb["Oversikt"]["A1"].value); print(wb["Oversikt"]["A
     ]);
   });
 
+  it("puts a name split over two cells into the first cell and empties the second and its shared string; openpyxl reads it", async () => {
+    const bok = new Uint8Array(
+      execFileSync("/usr/bin/python3", ["-c", `
+import io, sys, openpyxl
+wb = openpyxl.Workbook(); a = wb.active
+a["A1"] = "Navn"; a["A2"] = "Kari"; a["B2"] = "Nordmann"; a["C2"] = "Bergen"; a["A3"] = "12345678"; a["B3"] = "9"
+s = io.BytesIO(); wb.save(s); sys.stdout.buffer.write(s.getvalue())
+`]),
+    );
+    const r = await dypvask(bok, planteFinner(["Kari\nNordmann", "8\n9"]));
+    expect(r.notater).toEqual(["xl/worksheets/sheet1.xml: 2 celle(r) renset sammen med cellen ved siden av (en opplysning over flere celler)"]);
+    const ut = python("import io,sys,openpyxl\nws=openpyxl.load_workbook(io.BytesIO(sys.stdin.buffer.read())).active\nprint([[c.value for c in r] for r in ws.iter_rows()])", r.bytes);
+    expect(ut.trim()).toBe("[['Navn', None, None], ['[PERSON 1]', None, 'Bergen'], ['12345678', '9', None]]");
+    expect(python(PYTHON_ALT, r.bytes)).not.toMatch(/Kari|Nordmann/);
+    // Shared strings (as Excel and LibreOffice write them): those no cell shows any more are emptied in place.
+    const delt = await dypvask(await pakke({
+      "xl/workbook.xml": '<workbook xmlns="s"/>',
+      "xl/sharedStrings.xml": '<sst xmlns="s"><si><t>Kari</t></si><si><t>Nordmann</t></si><si><t>Kari</t></si></sst>',
+      "xl/worksheets/sheet1.xml": '<worksheet xmlns="s"><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c></row><row r="2"><c r="A2" t="s"><v>2</v></c></row></sheetData></worksheet>',
+    }), planteFinner(["Kari\nNordmann"]));
+    const z = await åpne(delt.bytes);
+    expect(await z.file("xl/sharedStrings.xml")!.async("string")).toBe('<sst xmlns="s"><si><t></t></si><si><t></t></si><si><t>Kari</t></si></sst>');
+    expect(await z.file("xl/worksheets/sheet1.xml")!.async("string")).toContain('<c r="A1" t="inlineStr"><is><t xml:space="preserve">[PERSON 1]</t></is></c><c r="B1"/>');
+    expect(delt.notater).toContain("xl/sharedStrings.xml: 2 delt(e) streng(er) ingen celle lenger viser, er tømt");
+  });
+
   it("empties a part that inflates past the limit, in bounded memory, and keeps the rest", async () => {
     const før = process.memoryUsage().rss;
     const r = await dypvask(kontorfil("bombe.docx"), finn);

@@ -314,6 +314,7 @@ class Vask {
       if (ny !== undefined) this.sett(navn, ny);
     }
     for (const n of makroer) await this.fjern(n, true);
+    if (this.art === "xlsx") await this.flereCeller();
     const sum: [number, string][] = [
       [this.teller.vektor, `${this.teller.vektor} EMF/WMF-bilde(r) erstattet med tomt bilde (kan inneholde tekst Vuzuv ikke kan lese)`],
       [this.teller.metadata, `metadata (EXIF/XMP/IPTC, kommentarer, tagger) fjernet fra ${this.teller.metadata} bilde(r)`],
@@ -515,6 +516,78 @@ class Vask {
     this.notat("", `${endret.size} arknavn byttet`);
   }
 
+  /** A value written over neighbouring cells ("Kari" | "Nordmann"): the code goes in the first cell, the rest is removed. */
+  private async flereCeller(): Promise<void> {
+    const sst = await this.lesTekst("xl/sharedStrings.xml");
+    const strenger = sst ? [...sst.matchAll(/<si(?=[\s>])[^>]*>([\s\S]*?)<\/si\s*>|<si\s*\/>/g)].map((m) => tekstAv(m[1] ?? "")) : [];
+    const tatt = new Set<number>();
+    const ark = this.deler().filter((n) => /^xl\/worksheets\/[^/]+\.xml$/.test(n));
+    for (const del of ark) {
+      const xml = await this.lesTekst(del);
+      if (xml === undefined) continue;
+      const celler = [...xml.matchAll(/<c(?=[\s/>])([^>]*?)(?:\/>|>([\s\S]*?)<\/c\s*>)/g)].map((m) => {
+        const type = /\st\s*=\s*"([^"]*)"/.exec(m[1])?.[1] ?? "n";
+        const indre = m[2] ?? "";
+        const v = /<v(?:\s[^>]*)?>([\s\S]*?)<\/v\s*>/.exec(indre)?.[1];
+        let tekst = "";
+        let sIndeks: number | undefined;
+        if (type === "s" && v !== undefined) {
+          sIndeks = Number(v);
+          tekst = strenger[sIndeks] ?? "";
+        } else if (type === "inlineStr") tekst = tekstAv(/<is(?=[\s>])[^>]*>([\s\S]*?)<\/is\s*>/.exec(indre)?.[1] ?? "");
+        else if (type === "str" && v !== undefined) tekst = dekodEntiteter(v);
+        return { m, type, tekst, sIndeks, formel: /<f(?=[\s>/])[\s\S]*?(?:<\/f\s*>|\/>)/.exec(indre)?.[0] };
+      });
+      if (celler.length < 2) continue;
+      const tekster = celler.map((c) => c.tekst);
+      const starter: number[] = [];
+      let pos = 0;
+      for (const t of tekster) {
+        starter.push(pos);
+        pos += t.length + 1;
+      }
+      const hel = tekster.join("\n");
+      const over = this.finn(hel, { linjekant: true }).filter((sp) => {
+        const bit = hel.slice(sp.start, sp.end);
+        return bit.includes("\n") && (/\p{L}/u.test(bit) || (bit.match(/\d/g)?.length ?? 0) >= 8);
+      });
+      if (over.length === 0) continue;
+      const biter: string[] = [];
+      tekster.forEach((t, i) => biter.push(t, i < tekster.length - 1 ? "\n" : ""));
+      const nye = byttIBiter(biter, over);
+      const endret = new Set<number>();
+      celler.forEach((_c, i) => {
+        if (nye[2 * i] !== tekster[i]) endret.add(i);
+      });
+      let ny = "";
+      let sist = 0;
+      celler.forEach((c, i) => {
+        if (!endret.has(i)) return;
+        if (c.sIndeks !== undefined) tatt.add(c.sIndeks);
+        const attr = c.m[1].replace(/\st\s*=\s*"[^"]*"/, "");
+        const tekst = escapeXml(nye[2 * i]);
+        const celle = c.formel
+          ? `<c${attr} t="str">${c.formel}<v>${tekst}</v></c>`
+          : nye[2 * i] === "" ? `<c${attr}/>` : `<c${attr} t="inlineStr"><is><t xml:space="preserve">${tekst}</t></is></c>`;
+        ny += xml.slice(sist, c.m.index) + celle;
+        sist = c.m.index! + c.m[0].length;
+      });
+      this.sett(del, ny + xml.slice(sist));
+      this.notat(del, `${endret.size} celle(r) renset sammen med cellen ved siden av (en opplysning over flere celler)`);
+    }
+    if (!sst || tatt.size === 0) return;
+    // Shared strings no cell shows any more are emptied; they keep their place.
+    for (const del of ark) {
+      const xml = (await this.lesTekst(del)) ?? "";
+      for (const m of xml.matchAll(/<c(?=[\s/>])[^>]*\st\s*=\s*"s"[^>]*>[\s\S]*?<v(?:\s[^>]*)?>(\d+)<\/v/g)) tatt.delete(Number(m[1]));
+    }
+    if (tatt.size === 0) return;
+    let k = -1;
+    const tømt = sst.replace(/<si(?=[\s>])[^>]*>[\s\S]*?<\/si\s*>|<si\s*\/>/g, (hele) => (tatt.has(++k) ? "<si><t></t></si>" : hele));
+    this.sett("xl/sharedStrings.xml", tømt);
+    this.notat("xl/sharedStrings.xml", `${tatt.size} delt(e) streng(er) ingen celle lenger viser, er tømt`);
+  }
+
   // ------------------------------------------------------------ one part
 
   /** The cleaned part, or undefined when it stays as it is. */
@@ -702,6 +775,12 @@ export function byttArkreferanser(xml: string, gammel: string, ny: string, bok: 
   ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheetName(?=[\\s/>])[^>]*\\sval\\s*=\\s*")${esc(attr)}"`, "g"), `$1${escapeAttributt(ny)}"`);
   if (bok) ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheet(?=[\\s/>])[^>]*\\sname\\s*=\\s*")${esc(attr)}"`, "g"), `$1${escapeAttributt(ny)}"`);
   return ut;
+}
+
+/** The text of a shared or inline string: its `t` elements, phonetic runs left out. */
+function tekstAv(indre: string): string {
+  const uten = indre.replace(/<((?:[\w.-]+:)?rPh)(?=[\s>])[\s\S]*?<\/\1\s*>/g, "");
+  return [...uten.matchAll(/<(?:[\w.-]+:)?t(?=[\s>])[^>]*>([\s\S]*?)<\/(?:[\w.-]+:)?t\s*>/g)].map((m) => dekodEntiteter(m[1])).join("");
 }
 
 function forskjøvetZip(b: Uint8Array): number {
