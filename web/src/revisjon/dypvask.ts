@@ -11,7 +11,7 @@ import { bildeformat, PLASSHOLDERE, rensBilde, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import { apnePakke, ForStorUtpakket, harKomprimering, nyttBudsjett, pakkInn, pakkUt, Pakke, type Utpakkingsbudsjett } from "../documents/utpakking";
 import { rewriteDocx } from "../documents/word";
-import { dekodEntiteter, escapeAttributt, escapeXml } from "../documents/xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, relasjonsmål } from "../documents/xmltekst";
 import { byttIBiter, settInnKoder } from "../koder/spenn";
 import type { Finnervalg, Spenn, Spennfinner } from "./kopikontroll";
 
@@ -210,24 +210,6 @@ interface Teller {
   objekter: number;
 }
 
-/** Resolves a relationship target against the folder of the part that owns the relationships. */
-export function løsMål(relsDel: string, mål: string): string {
-  let m = mål;
-  try {
-    m = decodeURIComponent(m);
-  } catch {
-    /* kept as written */
-  }
-  m = m.split("#")[0];
-  const eier = relsDel.replace(/_rels\/([^/]*)\.rels$/, "$1");
-  const grunn = m.startsWith("/") ? [] : mappeAv(eier).split("/").filter(Boolean);
-  for (const d of m.replace(/^\//, "").split("/")) {
-    if (d === "..") grunn.pop();
-    else if (d !== "." && d !== "") grunn.push(d);
-  }
-  return grunn.join("/");
-}
-
 const relsFor = (del: string) => `${mappeAv(del)}_rels/${filnavnAv(del)}.rels`;
 
 class Vask {
@@ -372,7 +354,7 @@ class Vask {
       if (xml === undefined) continue;
       const ny = xml.replace(/(<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*\sTarget\s*=\s*")([^"]*)"/g, (hele, før: string, mål: string) => {
         if (/TargetMode\s*=\s*"External"/.test(hele)) return hele;
-        const løst = løsMål(rels, dekodEntiteter(mål));
+        const løst = relasjonsmål(rels, dekodEntiteter(mål));
         const nytt = nye.get(løst);
         if (!nytt) return hele;
         const rå = dekodEntiteter(mål);
@@ -413,7 +395,7 @@ class Vask {
         if (!m[0].includes(REL_TYPE_EGENDEF) || /TargetMode\s*=\s*"External"/.test(m[0])) continue;
         const mål = /\sTarget\s*=\s*"([^"]*)"/.exec(m[0])?.[1];
         if (mål) {
-          const løst = løsMål(rels, dekodEntiteter(mål));
+          const løst = relasjonsmål(rels, dekodEntiteter(mål));
           const treff = this.deler().find((n) => n.toLowerCase() === løst.toLowerCase());
           if (treff) this.importert.add(treff);
         }
@@ -442,7 +424,7 @@ class Vask {
       const ider: string[] = [];
       const ny = xml.replace(/<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*?(?:\/>|>\s*<\/(?:[\w.-]+:)?Relationship>)/g, (hele) => {
         const mål = /\sTarget\s*=\s*"([^"]*)"/.exec(hele)?.[1];
-        if (!mål || /TargetMode\s*=\s*"External"/.test(hele) || løsMål(rels, dekodEntiteter(mål)) !== navn) return hele;
+        if (!mål || /TargetMode\s*=\s*"External"/.test(hele) || relasjonsmål(rels, dekodEntiteter(mål)) !== navn) return hele;
         const id = /\sId\s*=\s*"([^"]*)"/.exec(hele)?.[1];
         if (id) ider.push(id);
         return "";
