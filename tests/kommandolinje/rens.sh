@@ -97,7 +97,42 @@ PY
   lag "$t/to"
   "$py" -c 'import docx,sys; d=docx.Document(); d.add_paragraph("Ring Kari på kari.nordmann@example.no"); d.save(sys.argv[1])' "$t/to/vedtak.docx"
   "$py" -c 'import sys; from PIL import Image; Image.new("RGB", (64, 48), "white").save(sys.argv[1])' "$t/to/bilde.jpg"
+  # An e-mail from Python's email package (encoded subject, a PDF attachment named after the
+  # address) and an RTF written by LibreOffice: delivered as .eml and .txt copies.
+  "$py" - "$t/to/melding.eml" <<'PY'
+import sys
+from email.message import EmailMessage
+m = EmailMessage()
+m["From"] = "Saksbehandler <post@kommune.example>"
+m["To"] = "Kari <kari.nordmann@example.no>"
+m["Subject"] = "Søknad fra ola.hansen@example.com"
+m["Received"] = "from mx.example by mx2.example"
+m.set_content("Hei,\nsvar til per.olsen@example.org før fredag.\n")
+m.add_alternative("<html><body><p>Svar til <b>per.olsen@example.org</b></p></body></html>", subtype="html")
+m.add_attachment(b"%PDF-1.4 lise@example.net", maintype="application", subtype="pdf", filename="brev til lise@example.net.pdf")
+open(sys.argv[1], "wb").write(bytes(m))
+PY
+  printf 'Notat\n\nSkriv til kari.nordmann@example.no om vedtaket.\n' >"$t/rtfkilde.txt"
+  soffice "-env:UserInstallation=file://$t/lo" --headless --convert-to 'rtf:Rich Text Format' --outdir "$t/to" "$t/rtfkilde.txt" >/dev/null 2>&1 &&
+    mv "$t/to/rtfkilde.rtf" "$t/to/notat.rtf" || nei "LibreOffice skrev ikke RTF-filen"
   kjor to rens "$t/to" --uten-prosjekt --godta-vilkar
+  sjekk to 'l.skrevet.some((e) => e.kilde === "melding.eml" && e.kopi === "melding.eml") && l.skrevet.some((e) => e.kilde === "notat.rtf" && e.kopi === "notat.txt") && !(l.stårIgjen ?? []).some((e) => /melding|notat\.rtf/.test(e.kilde))'
+  "$py" - "$t/to-klar/melding.eml" "$PLANTET" <<'PY' || nei "e-postkopien stemmer ikke, lest med Pythons email-pakke"
+import email, re, sys
+rå = open(sys.argv[1], "rb").read()
+m = email.message_from_bytes(rå)
+alt = rå.decode("utf-8")
+for p in m.walk():
+    if not p.is_multipart():
+        alt += "\n" + p.get_payload(decode=True).decode(p.get_content_charset() or "utf-8")
+assert not re.search(sys.argv[2], alt), re.findall(sys.argv[2], alt)
+assert "Received" not in m, "Received står igjen"
+assert re.search(r"^Subject: Søknad fra \[E-post \d+\]$", alt, re.M), alt
+typer = [p.get_content_type() for p in m.walk()]
+assert "application/pdf" not in typer and "text/html" in typer, typer
+assert "er tatt ut av kopien" in alt and ".fjernet.txt" in alt, alt
+PY
+  grep -q "vedtaket" "$t/to-klar/notat.txt" || nei "RTF-kopien mangler teksten"
   [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
   sjekk to 'l.ok === true && l.kode === 2 && l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0)'
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'

@@ -8,6 +8,7 @@ import { arbeidsbokledd } from "./kontortillegg";
 import type { Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 import { apnePakke, Pakke } from "./utpakking";
 import { dekodEntiteter, innholdstekst, samle } from "./xmltekst";
+import { settInnKoder } from "../koder/spenn";
 
 XLSX.set_cptable(cptable);
 // Reading a workbook can change SheetJS's process-wide format table; each read starts from this copy.
@@ -226,6 +227,21 @@ export function formatTekst(format: string): string {
       .map((d) => (d.art === "kode" ? " " : d.tekst))
       .join(""),
   );
+}
+
+/** A number format with personal data in its literal parts replaced; the codes stay quoted literals. */
+export function byttTallformat(format: string, erstatter: (tekst: string) => { start: number; end: number; token: string }[]): string {
+  const deler = formatdeler(format);
+  if (!deler.some((d) => d.art === "literal" && d.tekst.trim() !== "")) return format;
+  let endret = false;
+  const ut = deler.map((d) => {
+    if (d.art !== "literal") return d.art === "kode" ? d.tekst : `[$${d.tekst}${d.lokale ?? ""}]`;
+    const spenn = erstatter(d.tekst);
+    if (spenn.length) endret = true;
+    const tekst = spenn.length ? settInnKoder(d.tekst, spenn) : d.tekst;
+    return `"${tekst.replace(/"/g, "")}"`;
+  });
+  return endret ? ut.join("") : format;
 }
 
 /** The literal texts of every number format of a styles part. */

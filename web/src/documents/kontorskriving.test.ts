@@ -1,6 +1,6 @@
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
-import { byttFormel, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "./kontorskriving";
+import { byttFormel, leggTilKodelistePptx, leggTilKodelisteXlsx, mediefiler, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook, skrivMedier } from "./kontorskriving";
 import { kontorfil, planteFinner, python, PYTHON_PAKKETEKST } from "./testhjelp";
 
 // Sheet names ("Ola Nordmann") are renamed with their references by the deep clean, not here.
@@ -64,5 +64,53 @@ describe("workbook and presentation rewriting", () => {
     expect(ut).toContain("Kodeliste 3 B5 s '[PERSON_ABCD]'");
     expect(ut).toContain("Kodeliste 2 A1 s 'Kodeliste fra Vuzuv'");
     expect(ut).toContain("Ola Nordmann A2 s 'Kari Nordmann'");
+  });
+});
+
+describe("code list slide and media parts", () => {
+  it("adds the code list as a last slide that LibreOffice shows", async () => {
+    const { execFileSync } = await import("node:child_process");
+    const { mkdtempSync, readFileSync, rmSync, writeFileSync } = await import("node:fs");
+    const { tmpdir } = await import("node:os");
+    const { join } = await import("node:path");
+    const liste = { tittel: "Kodeliste fra Vuzuv", innledning: "Kodene i teksten.", kolonner: ["I teksten", "Full kode"] as const, rader: [["[P1]", "[PERSON_ABCD-EFGH]"]] as [string, string][] };
+    const kopi = await leggTilKodelistePptx(kontorfil("libreoffice-presentasjon.pptx"), liste);
+    const z = await JSZip.loadAsync(kopi);
+    const pres = await z.file("ppt/presentation.xml")!.async("string");
+    expect(pres.match(/<p:sldId /g)).toHaveLength(2);
+    const mappe = mkdtempSync(join(tmpdir(), "vuzuv-lo-"));
+    try {
+      writeFileSync(join(mappe, "kopi.pptx"), kopi);
+      execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "pdf", "--outdir", mappe, join(mappe, "kopi.pptx")], { stdio: "ignore", timeout: 280000 });
+      const tekst = execFileSync("pdftotext", [join(mappe, "kopi.pdf"), "-"]).toString();
+      expect(tekst).toContain("Kodeliste fra Vuzuv");
+      expect(tekst).toContain("[PERSON_ABCD-EFGH]");
+      expect(tekst).toContain("Klient:");
+      void readFileSync;
+    } finally {
+      rmSync(mappe, { recursive: true, force: true });
+    }
+    expect(await leggTilKodelistePptx(kontorfil("openpyxl.xlsx"), liste)).toEqual(kontorfil("openpyxl.xlsx"));
+  }, 300000);
+
+  it("lists media parts and converts one, retargeting only the relationships that resolve to it", async () => {
+    const z = new JSZip();
+    z.file("[Content_Types].xml", '<Types xmlns="t"><Default Extension="gif" ContentType="image/gif"/></Types>');
+    z.file("word/document.xml", "<w:document/>");
+    z.file("word/_rels/document.xml.rels", '<Relationships xmlns="r"><Relationship Id="rId1" Target="media/bilde.gif"/><Relationship Id="rId2" Target="andre/bilde.gif"/></Relationships>');
+    z.file("word/media/bilde.gif", "GIF89a");
+    z.file("word/media/foto.jpeg", "x");
+    const b = await z.generateAsync({ type: "uint8array" });
+    expect(await mediefiler(b)).toEqual([
+      { navn: "word/media/bilde.gif", format: "image/png", nyttNavn: "word/media/bilde.png" },
+      { navn: "word/media/foto.jpeg", format: "image/jpeg" },
+    ]);
+    const ut = await JSZip.loadAsync(await skrivMedier(b, (del) => (del.nyttNavn ? new Uint8Array([1]) : undefined)));
+    expect(Object.keys(ut.files).filter((n) => n.includes("media/") && !ut.files[n].dir).sort()).toEqual(["word/media/bilde.png", "word/media/foto.jpeg"]);
+    const rels = await ut.file("word/_rels/document.xml.rels")!.async("string");
+    expect(rels).toContain('Id="rId1" Target="media/bilde.png"');
+    expect(rels).toContain('Target="andre/bilde.gif"');
+    expect(await ut.file("[Content_Types].xml")!.async("string")).toContain('<Default Extension="png" ContentType="image/png"/>');
+    expect(await skrivMedier(b, () => undefined)).toBe(b);
   });
 });

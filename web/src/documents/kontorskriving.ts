@@ -5,7 +5,7 @@ import { formatkodeFor, formeldeler, xlsTilXlsx, isoDatoKandidater, regnearkNavn
 import { PPTX_TEXT_PARTS } from "./presentasjon";
 import { apnePakke, Pakke } from "./utpakking";
 import { rensEgenskaper, rensForfatterattributter, type Erstatter, type Navnebytter } from "./word";
-import { dekodEntiteter, escapeXml, innholdstekst, utenKommentarer } from "./xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, naturligSammenlign, relasjonsmål, utenKommentarer } from "./xmltekst";
 
 /**
  * Rewrites the text elements of one container (a shared string, an inline
@@ -232,5 +232,144 @@ export async function leggTilKodelisteXlsx(bytes: Uint8Array, liste: Kodelistein
     del,
     `<?xml version="1.0" encoding="UTF-8" standalone="yes"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols><col min="1" max="1" width="22" customWidth="1"/><col min="2" max="2" width="90" customWidth="1"/></cols><sheetData>${data}</sheetData></worksheet>`,
   );
+  return pakke.skriv();
+}
+
+/** Adds the code list as a last slide on the layout of the presentation's last slide. */
+export async function leggTilKodelistePptx(bytes: Uint8Array, liste: Kodelisteinnhold): Promise<Uint8Array> {
+  const pakke = await apnePakke(bytes);
+  let pres = await pakke.tekstHvisFinnes("ppt/presentation.xml");
+  if (pres === undefined) return bytes;
+  let rp = new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(pres)?.[1];
+  if (!rp) {
+    rp = "morvar";
+    pres = pres.replace(/(<(?:[\w.-]+:)?presentation)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);
+  }
+  const sz = /<p:sldSz(?=[\s/>])[^>]*>/.exec(pres)?.[0] ?? "";
+  const cx = Number(/\scx\s*=\s*"(\d+)"/.exec(sz)?.[1] ?? 12192000);
+  const cy = Number(/\scy\s*=\s*"(\d+)"/.exec(sz)?.[1] ?? 6858000);
+  const presRels = (await pakke.tekstHvisFinnes("ppt/_rels/presentation.xml.rels")) ?? '<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"></Relationships>';
+  const målFor = (rels: string, id: string) => {
+    const r = [...rels.matchAll(/<Relationship(?=[\s/>])[^>]*>/g)].find((m) => new RegExp(`\\sId\\s*=\\s*"${id}"`).test(m[0]));
+    return r && /\sTarget\s*=\s*"([^"]*)"/.exec(r[0])?.[1];
+  };
+  // The layout of the last slide, else the first layout in natural order.
+  let oppsett: string | undefined;
+  const sisteId = [...pres.matchAll(/<p:sldId(?=[\s/>])[^>]*>/g)].pop()?.[0];
+  const sisteRid = sisteId && new RegExp(`\\s${rp}:id\\s*=\\s*"([^"]*)"`).exec(sisteId)?.[1];
+  const sisteMål = sisteRid && målFor(presRels, sisteRid);
+  if (sisteMål) {
+    const lysbilde = relasjonsmål("ppt/_rels/presentation.xml.rels", dekodEntiteter(sisteMål));
+    const lRels = await pakke.tekstHvisFinnes(lysbilde.replace(/([^/]+)$/, "_rels/$1.rels"));
+    const l = lRels && [...lRels.matchAll(/<Relationship(?=[\s/>])[^>]*>/g)].find((m) => m[0].includes("/slideLayout\""));
+    const t = l && /\sTarget\s*=\s*"([^"]*)"/.exec(l[0])?.[1];
+    if (t) oppsett = relasjonsmål(lysbilde.replace(/([^/]+)$/, "_rels/$1.rels"), dekodEntiteter(t));
+  }
+  oppsett ??= pakke.navn().filter((n) => /^ppt\/slideLayouts\/[^/]+\.xml$/.test(n)).sort(naturligSammenlign)[0];
+  if (!oppsett || !pakke.har(oppsett)) return bytes;
+  const navn = new Set(pakke.navn().map((n) => n.toLowerCase()));
+  let nr = 1;
+  while (navn.has(`ppt/slides/slide${nr}.xml`)) nr++;
+  const del = `ppt/slides/slide${nr}.xml`;
+  let rid = 1;
+  while (presRels.includes(`Id="rIdVuzuv${rid}"`)) rid++;
+  const m = Math.round(0.06 * cx);
+  const h = Math.round(0.14 * cy);
+  const y = Math.round(0.05 * cy);
+  const løp = (t: string, str: number, fet = false) => `<a:r><a:rPr lang="nb-NO" sz="${str}"${fet ? ' b="1"' : ""}/><a:t>${escapeXml(t)}</a:t></a:r>`;
+  const avsnitt = (innhold: string) => `<a:p>${innhold}</a:p>`;
+  const form = (id: number, navnet: string, yy: number, hh: number, boks: boolean, tekst: string) =>
+    `<p:sp><p:nvSpPr><p:cNvPr id="${id}" name="${navnet}"/><p:cNvSpPr${boks ? ' txBox="1"' : ""}/><p:nvPr/></p:nvSpPr>` +
+    `<p:spPr><a:xfrm><a:off x="${m}" y="${yy}"/><a:ext cx="${cx - 2 * m}" cy="${hh}"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/></p:spPr>` +
+    `<p:txBody><a:bodyPr wrap="square" lIns="0" rIns="0"><a:normAutofit/></a:bodyPr><a:lstStyle/>${tekst}</p:txBody></p:sp>`;
+  const rader = [
+    avsnitt(løp(liste.innledning, 1200)),
+    avsnitt(`<a:endParaRPr lang="nb-NO" sz="1200"/>`),
+    avsnitt(løp(`${liste.kolonner[0]}\t${liste.kolonner[1]}`, 1200, true)),
+    ...liste.rader.map(([a, b]) => avsnitt(løp(`${a}\t${b}`, 1200))),
+  ].join("");
+  const P = 'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main"';
+  pakke.zip.file(
+    del,
+    `<?xml version="1.0" encoding="UTF-8" standalone="yes"?><p:sld ${P}><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id="1" name=""/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>` +
+      form(2, "Tittel", y, h, false, avsnitt(løp(liste.tittel, 2800, true))) +
+      form(3, "Kodeliste", y + h, cy - h - Math.round(0.1 * cy), true, rader) +
+      `</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>`,
+  );
+  pakke.zip.file(
+    `ppt/slides/_rels/slide${nr}.xml.rels`,
+    `<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="${REL_URI}/slideLayout" Target="../slideLayouts/${oppsett.split("/").pop()}"/></Relationships>`,
+  );
+  pakke.zip.file("ppt/_rels/presentation.xml.rels", presRels.replace(/<\/Relationships>\s*$/, `<Relationship Id="rIdVuzuv${rid}" Type="${REL_URI}/slide" Target="slides/slide${nr}.xml"/></Relationships>`));
+  const id = Math.max(255, ...[...pres.matchAll(/<p:sldId(?=[\s/>])[^>]*\sid\s*=\s*"(\d+)"/g)].map((x) => Number(x[1]))) + 1;
+  const ny = `<p:sldId id="${id}" ${rp}:id="rIdVuzuv${rid}"/>`;
+  if (/<p:sldIdLst\s*\/>/.test(pres)) pres = pres.replace(/<p:sldIdLst\s*\/>/, `<p:sldIdLst>${ny}</p:sldIdLst>`);
+  else if (pres.includes("</p:sldIdLst>")) pres = pres.replace("</p:sldIdLst>", `${ny}</p:sldIdLst>`);
+  else pres = pres.replace(/(<\/p:sldMasterIdLst>|<p:sldMasterIdLst[^>]*\/>)/, `$1<p:sldIdLst>${ny}</p:sldIdLst>`);
+  pakke.zip.file("ppt/presentation.xml", pres);
+  const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
+  if (typer !== undefined && !typer.includes(`PartName="/${del}"`))
+    pakke.zip.file("[Content_Types].xml", typer.replace(/<\/Types>\s*$/, `<Override PartName="/${del}" ContentType="application/vnd.openxmlformats-officedocument.presentationml.slide+xml"/></Types>`));
+  return pakke.skriv();
+}
+
+// ---------------------------------------------------------------- media parts and the presentation's code list
+
+export interface Mediefil {
+  navn: string;
+  format?: "image/png" | "image/jpeg";
+  /** Set when the handler is to convert the image: the part is renamed to this. */
+  nyttNavn?: string;
+}
+
+/** The media parts of an Office package, in name order, with the format each is drawn in. */
+export async function mediefiler(bytes: Uint8Array | Pakke): Promise<Mediefil[]> {
+  const pakke = bytes instanceof Pakke ? bytes : await apnePakke(bytes);
+  return pakke
+    .navn()
+    .filter((n) => /^(?:word|ppt|xl)\/(?:[^/]+\/)*media\/[^/]+$/.test(n))
+    .sort()
+    .map((navn) => {
+      const ext = (/\.([^./]+)$/.exec(navn)?.[1] ?? "").toLowerCase();
+      if (ext === "png") return { navn, format: "image/png" as const };
+      if (ext === "jpg" || ext === "jpeg") return { navn, format: "image/jpeg" as const };
+      if (["bmp", "gif", "webp", "tif", "tiff"].includes(ext)) return { navn, format: "image/png" as const, nyttNavn: navn.replace(/\.[^./]+$/, ".png") };
+      return { navn };
+    });
+}
+
+/** Replaces media parts with what the handler returns; a converted part is renamed and the relationships that resolve to it follow. */
+export async function skrivMedier(bytes: Uint8Array, behandle: (del: Mediefil, data: Uint8Array) => Promise<Uint8Array | undefined> | Uint8Array | undefined): Promise<Uint8Array> {
+  const pakke = await apnePakke(bytes);
+  let endret = false;
+  const omdøpt = new Map<string, string>();
+  for (const del of await mediefiler(pakke)) {
+    const ny = await behandle(del, await pakke.bytes(del.navn));
+    if (!ny) continue;
+    endret = true;
+    if (del.nyttNavn && del.nyttNavn !== del.navn && !pakke.har(del.nyttNavn)) {
+      pakke.zip.remove(del.navn);
+      pakke.zip.file(del.nyttNavn, ny, { createFolders: false });
+      omdøpt.set(del.navn, del.nyttNavn);
+    } else pakke.zip.file(del.navn, ny, { createFolders: false });
+  }
+  if (!endret) return bytes;
+  if (omdøpt.size > 0) {
+    for (const rels of pakke.navn().filter((n) => n.endsWith(".rels"))) {
+      const xml = await pakke.tekst(rels);
+      const ny = xml.replace(/(<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*\sTarget\s*=\s*")([^"]*)"/g, (hele, før: string, mål: string) => {
+        if (/TargetMode\s*=\s*"External"/.test(hele)) return hele;
+        const nytt = omdøpt.get(relasjonsmål(rels, dekodEntiteter(mål)));
+        if (!nytt) return hele;
+        const rå = dekodEntiteter(mål);
+        return `${før}${escapeAttributt(rå.slice(0, rå.lastIndexOf("/") + 1) + nytt.slice(nytt.lastIndexOf("/") + 1))}"`;
+      });
+      if (ny !== xml) pakke.zip.file(rels, ny);
+    }
+    const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
+    if (typer !== undefined && !/<(?:[\w.-]+:)?Default(?=[\s/>])[^>]*\sExtension\s*=\s*"png"/i.test(typer)) {
+      pakke.zip.file("[Content_Types].xml", typer.replace(/<\/Types>\s*$/, '<Default Extension="png" ContentType="image/png"/></Types>'));
+    }
+  }
   return pakke.skriv();
 }

@@ -86,3 +86,21 @@ export function navnMedPrefiks(prefikser: readonly string[], lokale: string): st
   const pre = alt.length === 1 ? alt[0] : `(?:${alt.join("|")})`;
   return `${pre}(?:${lokale})`;
 }
+
+/** A relationship target resolved against the folder of the part that owns the relationships part. */
+export function relasjonsmål(relsDel: string, mål: string): string {
+  let m = mål;
+  try {
+    m = decodeURIComponent(m);
+  } catch {
+    /* kept as written */
+  }
+  m = m.split("#")[0];
+  const eier = relsDel.replace(/_rels\/([^/]*)\.rels$/, "$1");
+  const grunn = m.startsWith("/") ? [] : eier.slice(0, eier.lastIndexOf("/") + 1).split("/").filter(Boolean);
+  for (const d of m.replace(/^\//, "").split("/")) {
+    if (d === "..") grunn.pop();
+    else if (d !== "." && d !== "") grunn.push(d);
+  }
+  return grunn.join("/");
+}

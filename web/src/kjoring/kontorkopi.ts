@@ -6,8 +6,11 @@ import { officeArt } from "../documents/tekstuttrekk";
 import { docxLesninger, rewriteDocx, type Erstatter } from "../documents/word";
 import { formatTekster } from "../documents/arbeidsbok";
 import { rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
+import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
+import type { Spennfinner } from "../revisjon/kopikontroll";
 import { kallVert } from "../revisjon/vert";
+import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 
 // The verifier reads Word copies in every reviewer's reading, and number formats as shown.
@@ -18,18 +21,37 @@ async function kildebytes(fil: Skannefil): Promise<Uint8Array> {
   return fraBase64(await kallVert<string>("read_file_b64", { path: fil.path }));
 }
 
-function erstatterFor(k: Kjørekontekst, fil: Skannefil): Erstatter {
+/** The file's span finder, counting the codes it hands out (the key property needs one). */
+function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner; koder: () => number } {
   const finn = k.motor.finner(fil.id);
-  return (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
+  let koder = 0;
+  return {
+    finn: (tekst, valg) => {
+      const spenn = finn(tekst, valg);
+      koder += spenn.length;
+      return spenn;
+    },
+    koder: () => koder,
+  };
 }
 
-async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array): Promise<number> {
-  await k.skrivEnKopi(fil, k.plan.navn.get(fil.id)!.hoved, bytes);
+const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
+
+/** Deep-cleans the rewritten package, stores the key id when codes came from it, then verifies and writes it. */
+async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>): Promise<number> {
+  const hoved = k.plan.navn.get(fil.id)!.hoved;
+  const vasket = await dypvask(bytes, teller.finn, k.motor.navn);
+  for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
+  let ut = vasket.bytes;
+  const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
+  if (pseudonymer && k.motor.nokkelId && teller.koder() > 0) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
+  await k.skrivEnKopi(fil, hoved, ut);
   return 0;
 }
 
 export const kontorkopi: Kopimaker = async (k, fil) => {
-  const erstatter = erstatterFor(k, fil);
+  const teller = tellendeFinner(k, fil);
+  const erstatter = erstatterFor(teller.finn);
   const navnebytter = (_egenskap: string, verdi: string) => k.motor.navn(verdi);
   const kilde = await kildebytes(fil);
   const art = officeArt(fil.ext.toLowerCase());
@@ -39,9 +61,11 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
       : art === "xlsx"
         ? await rewriteWorkbook(kilde, erstatter, k.notater, navnebytter)
         : await rewritePptx(kilde, erstatter, k.notater, navnebytter);
-  return skriv(k, fil, ny);
+  return skriv(k, fil, ny, teller);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
-export const xlskopi: Kopimaker = async (k, fil) =>
-  skriv(k, fil, await rewriteLegacyWorkbook(await kildebytes(fil), erstatterFor(k, fil), k.notater, (_e, v) => k.motor.navn(v)));
+export const xlskopi: Kopimaker = async (k, fil) => {
+  const teller = tellendeFinner(k, fil);
+  return skriv(k, fil, await rewriteLegacyWorkbook(await kildebytes(fil), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller);
+};

@@ -91,7 +91,6 @@ describe("copy writer", () => {
   it.each([
     ["a JSON file that codes make invalid", "data.json", '{"n": 1}', { "1": '"x' }, "JSON-en ble ugyldig da kodene ble satt inn"],
     ["an image without its copy maker", "bilde.jpg", "Kari", {}, MANGLER_SKRIVER],
-    ["an e-mail without its copy maker", "brev.eml", "Kari", {}, MANGLER_SKRIVER],
   ])("%s is not made", async (_, navn, tekst, verdier, grunn) => {
     const s = skanning([[navn, tekst]]);
     const h = vert(s);
@@ -99,6 +98,30 @@ describe("copy writer", () => {
     expect(r.nektet).toEqual([{ navn, grunn, fileId: "id0" }]);
     expect(h.skrevet.has(`/srv/saker-klar/${navn}`)).toBe(false);
     expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Hoppet over — disse ligger ikke i kopimappen:");
+  });
+
+  it("writes e-mail and RTF copies from their readers' text: attachment names cleaned, line ends kept, .msg as .eml and .rtf as .txt", async () => {
+    const melding = [
+      `From: ${KARI} <k@x.no>`, "Subject: Hei", "MIME-Version: 1.0", 'Content-Type: multipart/mixed; boundary="g"', "", "--g",
+      "Content-Type: text/plain; charset=utf-8", "", `Hilsen ${KARI}`, "--g",
+      `Content-Type: application/pdf; name="${KARI}.pdf"`, `Content-Disposition: attachment; filename="${KARI}.pdf"`, "Content-Transfer-Encoding: base64", "",
+      "JVBERi0xLjQ=", "--g--", "",
+    ].join("\r\n");
+    const { lesEpostfil, lesRtfFil } = await import("../documents/epostleser");
+    const eml = lesEpostfil(new TextEncoder().encode(melding), "eml");
+    const rtf = lesRtfFil(new TextEncoder().encode(`{\\rtf1\\ansi Til ${KARI}\\par}`));
+    const s = skanning([["brev.eml", eml.text], ["gammel.msg", eml.text], ["notat.rtf", rtf.text]]);
+    s.filer[0].linjeskift = eml.linjeskift;
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }, false), vert: h.v });
+    expect(r.nektet).toEqual([]);
+    expect(r.skrevet.map((x) => x.navn)).toEqual(["brev.eml", "gammel.eml", "notat.txt"]);
+    const kopi = h.skrevet.get("/srv/saker-klar/brev.eml")!;
+    expect(kopi).not.toContain(KARI);
+    expect(kopi).toContain('filename="[Person 1].pdf.fjernet.txt"');
+    expect(kopi).toContain("[Vuzuv: vedlegget «[Person 1].pdf» (application/pdf, 1 kB) er tatt ut av kopien.");
+    expect(kopi.split("\n").every((l, i, a) => i === a.length - 1 || l.endsWith("\r"))).toBe(true);
+    expect(h.skrevet.get("/srv/saker-klar/notat.txt")).toBe("Til [Person 1]");
   });
 
   it("no group and no accepted finding writes nothing", async () => {

@@ -5,6 +5,7 @@
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
+import { byttIVedleggsnavn } from "../documents/epost";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
@@ -24,6 +25,8 @@ import { tallvern } from "./tallvern";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
+/** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
+const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
@@ -61,6 +64,8 @@ export interface Kodemotor {
   finner(fileId: string): Spennfinner;
   /** Whether there were values to look for at all. */
   harVerdier: boolean;
+  /** The pseudonym key's id when the codes come from it (not for labels). */
+  nokkelId?: string;
 }
 
 /** What a copy maker of another kind gets from the run. */
@@ -71,6 +76,8 @@ export interface Kjørekontekst {
   mappe: string;
   plan: Kopinavnplan;
   notater: string[];
+  /** Lines of the deep clean of Office packages, "<copy name> — <note>". */
+  dypvask: string[];
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
 }
@@ -202,6 +209,7 @@ export async function skrivKopier(
   };
   if (valg.prøve) r.plan = { filer: [] };
   const notater: string[] = [];
+  const dypvask: string[] = [];
   const uleste: string[] = [];
   const hoppet: string[] = [];
   const ikkeSkrevne: string[] = [];
@@ -239,7 +247,7 @@ export async function skrivKopier(
   };
 
   const kontekst: Kjørekontekst = {
-    valg, skanning, motor, mappe, plan, notater,
+    valg, skanning, motor, mappe, plan, notater, dypvask,
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
       await skriv(sti, tekst === undefined ? bytes : null, tekst);
@@ -253,6 +261,7 @@ export async function skrivKopier(
     const navn = rensSti(fil.relative, motor.navn);
     const hoved = plan.navn.get(fil.id)!.hoved;
     const merkeNotater = notater.length;
+    const merkeDypvask = dypvask.length;
     const merkeUleste = uleste.length;
     const nekt = (grunn: string, liste: string[]) => {
       liste.push(`${navn} — ${grunn}`);
@@ -272,10 +281,12 @@ export async function skrivKopier(
           skrevet = true;
         }
       } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
-      else if (["rtf", "eml", "emlx", "mbox", "msg"].includes(ext)) nekt(MANGLER_SKRIVER, hoppet);
       else {
         const original = fil.text ?? "";
-        let ut = motor.navn(await motor.kodTekst(fil.id, original));
+        let ut = await motor.kodTekst(fil.id, original);
+        // The e-mail reader left the names of what it took out in headers and notes.
+        if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
+        ut = motor.navn(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
@@ -296,6 +307,7 @@ export async function skrivKopier(
     }
     if (!r.skrevne.includes(fil.id)) {
       notater.length = merkeNotater;
+      dypvask.length = merkeDypvask;
       uleste.length = merkeUleste;
     }
   }
@@ -410,6 +422,7 @@ export async function skrivKopier(
     ...seksjon("Hoppet over — disse ligger ikke i kopimappen:", hoppet),
     ...seksjon("Ikke sett på — ligger ikke i kopimappen:", ukjente.map((u) => rensSti(u, motor.navn))),
     ...seksjon("Personopplysning i selve filnavnet. Kopien har fått navnet renset:", rensedeNavn.map((n) => (n.startsWith("  ") ? n : `  ${n}`))),
+    ...seksjon("Dypvask av Office-filene (deler utenom teksten):", samle(dypvask)),
     ...seksjon("Merknader:", samle(notater)),
     v.tallI(kildeLinje),
   ];
@@ -423,7 +436,7 @@ export async function skrivKopier(
   let rapport = ferdig;
   if (!kopiErRen(kontroll) || (avslørendeSti && ferdig.includes(avslørendeSti))) {
     r.rapportHoldt = true;
-    r.advarslerHoldt = samle([...notater, ...uleste]).map((l) => utenStier(l, stier));
+    r.advarslerHoldt = samle([...notater, ...dypvask, ...uleste]).map((l) => utenStier(l, stier));
     rapport = [
       "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
       "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",

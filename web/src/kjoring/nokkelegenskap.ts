@@ -1,0 +1,87 @@
+// The pseudonym key's id stored in an Office copy as a custom document
+// property, so that restoring knows which key turns the copy back.
+import { apnePakke } from "../documents/utpakking";
+
+export const NOKKELEGENSKAP = "ZurezErorav";
+const FMTID = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
+const DEL = "docProps/custom.xml";
+const TYPE = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
+const RELTYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties";
+const NS = "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
+const VT = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
+const NOKKEL_ID = /^[0-9A-Z]{4}-[0-9A-Z]{4}$/;
+
+const EGENSKAP = new RegExp(`<(?:[\\w.-]+:)?property(?=[\\s>])[^>]*\\sname\\s*=\\s*"${NOKKELEGENSKAP}"[^>]*>[\\s\\S]*?</(?:[\\w.-]+:)?property\\s*>`, "g");
+const EGENDEF_REL = /<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*?(?:\/>|>\s*<\/(?:[\w.-]+:)?Relationship>)/g;
+
+/** Writes the key id into the package; the bytes stay as they were when it cannot be set. */
+export async function settNokkelEgenskap(bytes: Uint8Array, nokkelId: string): Promise<Uint8Array> {
+  if (!NOKKEL_ID.test(nokkelId)) return bytes;
+  let pakke;
+  try {
+    pakke = await apnePakke(bytes);
+  } catch {
+    return bytes;
+  }
+  const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
+  const rels = await pakke.tekstHvisFinnes("_rels/.rels");
+  if (typer === undefined || rels === undefined) return bytes;
+  const egenskap = (pid: number) => `<property fmtid="${FMTID}" pid="${pid}" name="${NOKKELEGENSKAP}"><vt:lpwstr>${nokkelId}</vt:lpwstr></property>`;
+  const gammel = await pakke.tekstHvisFinnes(DEL);
+  if (gammel !== undefined) {
+    const uten = gammel.replace(EGENSKAP, "");
+    const slutt = uten.lastIndexOf("</Properties>");
+    if (slutt < 0) return bytes;
+    const pid = Math.max(1, ...[...uten.matchAll(/\spid\s*=\s*"(\d+)"/g)].map((m) => Number(m[1]))) + 1;
+    const medVt = /\sxmlns:vt\s*=/.test(uten) ? uten : uten.replace(/<Properties(?=[\s>])/, `<Properties xmlns:vt="${VT}"`);
+    const i = medVt.lastIndexOf("</Properties>");
+    pakke.zip.file(DEL, medVt.slice(0, i) + egenskap(pid) + medVt.slice(i));
+  } else {
+    pakke.zip.file(DEL, `<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n<Properties xmlns="${NS}" xmlns:vt="${VT}">${egenskap(2)}</Properties>`);
+  }
+  if (!/PartName\s*=\s*"\/docProps\/custom\.xml"/i.test(typer)) {
+    const i = typer.lastIndexOf("</Types>");
+    if (i >= 0) pakke.zip.file("[Content_Types].xml", `${typer.slice(0, i)}<Override PartName="/${DEL}" ContentType="${TYPE}"/>${typer.slice(i)}`);
+  }
+  if (!rels.includes(RELTYPE)) {
+    let v = 1;
+    while (rels.includes(`Id="rIdVuzuvN${v}"`)) v++;
+    const i = rels.lastIndexOf("</Relationships>");
+    if (i >= 0) pakke.zip.file("_rels/.rels", `${rels.slice(0, i)}<Relationship Id="rIdVuzuvN${v}" Type="${RELTYPE}" Target="${DEL}"/>${rels.slice(i)}`);
+  }
+  return pakke.skriv();
+}
+
+/** Removes the key id; the part goes when nothing else is left in it. */
+export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array> {
+  let pakke;
+  try {
+    pakke = await apnePakke(bytes);
+  } catch {
+    return bytes;
+  }
+  const gammel = await pakke.tekstHvisFinnes(DEL);
+  if (gammel === undefined || !gammel.match(EGENSKAP)) return bytes;
+  const uten = gammel.replace(EGENSKAP, "");
+  if (/<(?:[\w.-]+:)?property(?=[\s>])/.test(uten)) pakke.zip.file(DEL, uten);
+  else {
+    pakke.zip.remove(DEL);
+    const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
+    if (typer !== undefined) pakke.zip.file("[Content_Types].xml", typer.replace(/<(?:[\w.-]+:)?Override(?=[\s/>])[^>]*\sPartName\s*=\s*"\/docProps\/custom\.xml"[^>]*>/gi, ""));
+    const rels = await pakke.tekstHvisFinnes("_rels/.rels");
+    if (rels !== undefined) pakke.zip.file("_rels/.rels", rels.replace(EGENDEF_REL, (r) => (r.includes(RELTYPE) ? "" : r)));
+  }
+  return pakke.skriv();
+}
+
+/** The key id the copy was made with, or undefined. */
+export async function lesNokkelEgenskap(bytes: Uint8Array): Promise<string | undefined> {
+  try {
+    const xml = await (await apnePakke(bytes)).tekstHvisFinnes(DEL);
+    const første = xml?.match(EGENSKAP)?.[0];
+    const id = første && /<(?:[\w.-]+:)?lpwstr(?=[\s>])[^>]*>([^<]*)</.exec(første)?.[1].trim();
+    return id && NOKKEL_ID.test(id) ? id : undefined;
+  } catch {
+    return undefined;
+  }
+}
