@@ -216,3 +216,23 @@ TEST(Nokkelfil, FileReadingLimits) {
                 .feiltekst(),
             "Det finnes ingen pseudonymnøkkel å eksportere ennå.");
 }
+
+TEST(Nokkelfil, AnExportUnderAnotherIdWritesNoFile) {
+  testhjelp::Datamappe d;
+  auto mappe = *pseudonym_mappe();
+  ASSERT_TRUE(pseudonymnokkel_skriv(mappe, krypto::Bytes(32, 3), Meta{}));
+  const fs::path sti = d.rot() / "k.zurezerorav";
+  for (const std::string& id : std::vector<std::string>{id_av(4), "", "x"}) {
+    auto r = ring("pseudonym_eksporter",
+                  {{"passfrase", passfrase}, {"nokkelId", id}, {"laget", "d"}, {"sti", sti.string()}});
+    EXPECT_EQ(r.feiltekst(), "Nøkkel-ID-en stemmer ikke med nøkkelen i bruk. Åpne «Nøkkel» på nytt og prøv igjen.");
+    EXPECT_FALSE(fs::exists(sti));
+  }
+  // What is written under the right id opens with the import's checks.
+  ASSERT_TRUE(pseudonymnokkel_eksporter(mappe, passfrase, id_av(3), "d", sti, std::nullopt, billig));
+  auto apnet = nokkelfil_dekrypter(les(sti), passfrase);
+  ASSERT_TRUE(apnet);
+  auto nokkel = nokkelfil_nokkel(*apnet);
+  ASSERT_TRUE(nokkel) << nokkel.feil();
+  EXPECT_TRUE(krypto::like(*nokkel, krypto::Bytes(32, 3)));
+}
