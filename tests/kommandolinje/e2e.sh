@@ -55,7 +55,7 @@ uten-skjerm)
     kjor bruk "" $args
     [ "$(kode bruk)" = 64 ] || nei "$args: kode $(kode bruk)"
     [ -s "$t/bruk.ut" ] && nei "$args: noe på stdout"
-    printf 'Vuzuv: %s\nSe «Vuzuv hjelp».\n' "$melding" | cmp -s - "$t/bruk.feil" || nei "$args: stderr var «$(cat "$t/bruk.feil")»"
+    printf 'Vuzuv: %s\nSe «vuzuv hjelp».\n' "$melding" | cmp -s - "$t/bruk.feil" || nei "$args: stderr var «$(cat "$t/bruk.feil")»"
   done <<'EOF'
 «rens» trenger en kilde: mappen eller dokumentet.|rens
 «rens» tar én kilde; fikk 2.|clean kilde -x

@@ -42,7 +42,7 @@ std::string feil(const std::vector<std::string>& arg) {
   const Utskrift* u = r.utskrift();
   if (u == nullptr) return "(ingen feil)";
   EXPECT_EQ(u->kode, 64);
-  const std::string pre = "Vuzuv: ", post = "\nSe «Vuzuv hjelp».\n";
+  const std::string pre = "Vuzuv: ", post = "\nSe «vuzuv hjelp».\n";
   EXPECT_EQ(u->tekst.rfind(pre, 0), 0u) << u->tekst;
   EXPECT_GE(u->tekst.size(), pre.size() + post.size());
   EXPECT_EQ(u->tekst.substr(u->tekst.size() - post.size()), post);
