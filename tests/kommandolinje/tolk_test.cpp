@@ -71,9 +71,9 @@ TEST(Kommandolinje, HelpAndVersionIgnoreWhatFollows) {
   }
 }
 
-TEST(Kommandolinje, UsageTextIs62LinesOf4296Bytes) {
+TEST(Kommandolinje, UsageTextIs62LinesOf4312Bytes) {
   const std::string& t = brukstekst();
-  EXPECT_EQ(t.size(), 4296u);
+  EXPECT_EQ(t.size(), 4312u);  // the Linux text names the file manager where the Mac one says Finder
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 62);
 }
 
