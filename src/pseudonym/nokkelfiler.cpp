@@ -74,7 +74,7 @@ Resultat<std::string> nokkelfil_les_tekst(const fs::path& sti) {
   struct stat st{};
   if (::stat(sti.c_str(), &st) != 0) return Feil{std::system_category().message(errno)};
   if (st.st_size > static_cast<off_t>(maks_storrelse)) return Feil{"Filen er for stor til å være en nøkkelfil fra Vuzuv."};
-  auto b = les_hel_fil(sti);
+  auto b = les_hel_fil(sti, maks_storrelse);
   if (!b || !*b || (*b)->size() > maks_storrelse || !krypto::gyldig_utf8(**b)) return Feil{ikke_nokkelfil};
   return std::string((*b)->begin(), (*b)->end());
 }

@@ -2,6 +2,7 @@
 #include "pseudonym/nokkelfiler.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -235,4 +236,19 @@ TEST(Nokkelfil, AnExportUnderAnotherIdWritesNoFile) {
   auto nokkel = nokkelfil_nokkel(*apnet);
   ASSERT_TRUE(nokkel) << nokkel.feil();
   EXPECT_TRUE(krypto::like(*nokkel, krypto::Bytes(32, 3)));
+}
+
+TEST(Nokkelfil, APipeOrLinkAtAKeyPathIsRefusedAtOnce) {
+  testhjelp::Datamappe d;
+  const fs::path ror = d.rot() / "ror.zurezerorav";
+  ASSERT_EQ(::mkfifo(ror.c_str(), 0600), 0);
+  EXPECT_EQ(ring("pseudonym_nokkelfil_hode", {{"sti", ror.string()}}).feiltekst(), "Filen er ikke en nøkkelfil fra Vuzuv.");
+  EXPECT_EQ(ring("pseudonym_nokkelfil_hode", {{"sti", "/dev/zero"}}).feiltekst(), "Filen er ikke en nøkkelfil fra Vuzuv.");
+  // A pipe in place of the stored key: the store answers instead of hanging.
+  auto mappe = *pseudonym_mappe();
+  ASSERT_EQ(::mkfifo((mappe / "nokkel.dpapi").c_str(), 0600), 0);
+  EXPECT_FALSE(pseudonymnokkel_les(mappe));
+  fs::remove(mappe / "nokkel.dpapi");
+  fs::create_symlink(ror, mappe / "nokkel.dpapi");
+  EXPECT_FALSE(pseudonymnokkel_les(mappe));
 }
