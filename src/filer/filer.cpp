@@ -170,7 +170,10 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
 
 Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks) {
   auto feil = [&](std::string_view grunn) { return Feil{"Kunne ikke lese " + path + ": " + std::string(grunn)}; };
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // No link is followed (another user may swap a listed file for one), and a
+  // pipe or device never blocks the open: what is read is the regular file
+  // the descriptor holds, capped while reading rather than by its stated size.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return feil(systemtekst(errno));
   struct Lukk {
     int fd;
@@ -179,6 +182,7 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks)
   struct stat st {};
   if (::fstat(fd, &st) != 0) return feil(systemtekst(errno));
   if (S_ISDIR(st.st_mode)) return feil(systemtekst(EISDIR));
+  if (!S_ISREG(st.st_mode)) return feil("ikke en vanlig fil");
   if (static_cast<std::uint64_t>(st.st_size) > maks) return feil(for_stor_tekst);
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));

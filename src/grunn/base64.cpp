@@ -72,5 +72,10 @@ std::string skriv(std::span<const std::uint8_t> b) { return skriv_med(b, standar
 std::string skriv_url(std::span<const std::uint8_t> b) { return skriv_med(b, url, false); }
 Resultat<std::vector<std::uint8_t>> les(std::string_view t) { return les_med(t, standard, true); }
 Resultat<std::vector<std::uint8_t>> les_url(std::string_view t) { return les_med(t, url, false); }
+Resultat<std::string> les_tekst(std::string_view t) {
+  auto b = les(t);
+  if (!b) return b.som_feil();
+  return std::string(b->begin(), b->end());
+}
 
 }  // namespace vuzuv::base64

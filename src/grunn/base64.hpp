@@ -18,5 +18,7 @@ std::string skriv_url(std::span<const std::uint8_t> b);
 // place, a wrong length, fill where none belongs, stray bits in the last character).
 Resultat<std::vector<std::uint8_t>> les(std::string_view t);
 Resultat<std::vector<std::uint8_t>> les_url(std::string_view t);
+// The same reading, the bytes handed back as a string (file contents).
+Resultat<std::string> les_tekst(std::string_view t);
 
 }  // namespace vuzuv::base64

@@ -1,5 +1,7 @@
 #include "grunn/krypto.hpp"
 
+#include "grunn/utf8.hpp"
+
 #include <argon2.h>
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
@@ -314,31 +316,7 @@ Resultat<Hemmelighet> argon2id(Visning passord, Visning salt, const Argon2& kost
 }
 
 bool gyldig_utf8(Visning b) {
-  std::size_t i = 0;
-  while (i < b.size()) {
-    const std::uint8_t c = b[i];
-    std::size_t n;
-    std::uint32_t min, v;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      n = 1, min = 0x80, v = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, min = 0x800, v = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, min = 0x10000, v = c & 0x07;
-    } else {
-      return false;
-    }
-    for (std::size_t k = 1; k <= n; ++k) {
-      if (i + k >= b.size() || (b[i + k] & 0xC0) != 0x80) return false;
-      v = (v << 6) | (b[i + k] & 0x3F);
-    }
-    if (v < min || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
+  return vuzuv::gyldig_utf8(std::string_view(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
 std::size_t antall_tegn(std::string_view utf8) {

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
 
 namespace vuzuv::integrasjon {
@@ -154,11 +155,11 @@ void fristvakt_kjor(std::uint64_t frist, std::chrono::seconds motorgrense) {
   for (;;) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const auto gatt = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start);
-    if (!jobb_startet() && gatt >= motorgrense) integrasjon_avbryt(1, "Motoren i vinduet startet ikke.");
+    if (!jobb_startet() && gatt >= motorgrense) integrasjon_avbryt(som_tall(Sluttkode::feil), "Motoren i vinduet startet ikke.");
     if (frist != 0 && static_cast<std::uint64_t>(gatt.count()) > frist) break;
   }
   kall(&Rydding::laasslipp);
-  integrasjon_avbryt(1, "Fristen på " + std::to_string(frist) + " sekunder gikk ut.");
+  integrasjon_avbryt(som_tall(Sluttkode::feil), "Fristen på " + std::to_string(frist) + " sekunder gikk ut.");
 }
 
 void integrasjon_fristvakt(std::uint64_t frist) { fristvakt_kjor(frist, std::chrono::seconds(121)); }

@@ -1,6 +1,7 @@
 #include "lib/ipc.hpp"
 
 #include <limits>
+#include <stdexcept>
 
 #include "lib/oppgaver.hpp"
 
@@ -188,6 +189,8 @@ std::optional<Json> Argumenter::valgfri_verdi(const char* nokkel) {
 }
 
 void Kommandotabell::legg_til(std::string navn, Modus modus, Kropp kropp) {
+  // A second body under one name would silently win: start-up stops instead.
+  if (kommandoer_.count(navn) > 0) throw std::logic_error("kommandoen «" + navn + "» er registrert to ganger");
   auto n = navn;
   kommandoer_[n] = Kommando{std::move(navn), modus, std::move(kropp)};
 }

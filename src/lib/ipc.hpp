@@ -189,6 +189,7 @@ Kropp kall(R (*kropp)(P...), K... nokler) {
 // The command table. Matching is exact and case-sensitive.
 class Kommandotabell {
  public:
+  // Throws std::logic_error for a name already in the table.
   void legg_til(std::string navn, Modus modus, Kropp kropp);
   const Kommando* finn(std::string_view navn) const;
   std::vector<std::string> navn() const;

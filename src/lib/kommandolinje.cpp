@@ -24,21 +24,21 @@ const std::string& brukstekst() {
         "Vuzuv fra kommandolinjen. Samme motor som appen, uten vindu. Ingenting går på nett.",
         "",
         "Bruk:",
-        "  Vuzuv rens  <kilde> [valg]       Lag rensede kopier av en mappe eller ett dokument",
-        "  Vuzuv skann <kilde>              Skann på forhånd: rens, og appen, åpner den uten å vente",
-        "  Vuzuv vakt  <innboks> --ut <utboks>",
+        "  vuzuv rens  <kilde> [valg]       Lag rensede kopier av en mappe eller ett dokument",
+        "  vuzuv skann <kilde>              Skann på forhånd: rens, og appen, åpner den uten å vente",
+        "  vuzuv vakt  <innboks> --ut <utboks>",
         "                                   Vaktmappe: hver mappe eller fil som legges i innboksen,",
         "                                   renses til utboksen. Kommer det mer i den, leveres det nye.",
-        "  Vuzuv tilbake <kopi>             Tilbakefør kopier Vuzuv har laget: kodene byttes tilbake til",
+        "  vuzuv tilbake <kopi>             Tilbakefør kopier Vuzuv har laget: kodene byttes tilbake til",
         "                                   det som sto der, med nøkkelen på maskinen. En mappe gir en ny",
         "                                   «<navn>-tilbake» ved siden av; kopien røres ikke.",
-        "  Vuzuv glem  <kilde>              Glem alt Vuzuv husker om kilden (alle prosjektene; med --navn ett)",
-        "  Vuzuv tekst rens|tilbake         Rens tekst fra stdin, eller",
+        "  vuzuv glem  <kilde>              Glem alt Vuzuv husker om kilden (alle prosjektene; med --navn ett)",
+        "  vuzuv tekst rens|tilbake         Rens tekst fra stdin, eller",
         "                                   bytt merkelappene i et svar tilbake. Samme merkelapper som",
         "                                   «Rens tekst» i appen. Med --ren: bare teksten på stdout.",
-        "  Vuzuv grupper                    Vis gruppene «--grupper» tar",
-        "  Vuzuv jobb  <jobb.json>          Det samme, med valgene i en JSON-fil",
-        "  Vuzuv hjelp | versjon",
+        "  vuzuv grupper                    Vis gruppene «--grupper» tar",
+        "  vuzuv jobb  <jobb.json>          Det samme, med valgene i en JSON-fil",
+        "  vuzuv hjelp | versjon",
         "",
         "Valg:",
         "  --ut <mappe>          Legg kopimappen her (en ny «<navn>-klar», aldri over noe som finnes).",
@@ -65,7 +65,7 @@ const std::string& brukstekst() {
         "  --godta-vilkar        Godta vilkårene i Vuzuv (som skjermen i appen). Trengs første gang.",
         "  --stille              Ingen fremdrift på stderr.",
         "  --finder              Si fra med en varsling når jobben begynner og er ferdig, og vis kopiene",
-        "                        i Finder (det «Rens med Vuzuv» i Finder bruker).",
+        "                        i filbehandleren (det «Rens med Vuzuv» i filbehandleren bruker).",
         "  --frist <sekunder>    Gi opp etter så lang tid.",
         "  --ren                 «tekst»: bare teksten på stdout, ikke JSON. Ved feil: ingenting, og",
         "                        koden er ikke 0.",
@@ -112,7 +112,7 @@ std::optional<std::string> kommando_navn(std::string_view ord) {
 }
 
 Tolkning bruksfeil(const std::string& melding) {
-  return Tolkning{Utskrift{"Vuzuv: " + melding + "\nSe «Vuzuv hjelp».\n", 64}, std::nullopt};
+  return Tolkning{Utskrift{"Vuzuv: " + melding + "\nSe «vuzuv hjelp».\n", 64}, std::nullopt};
 }
 
 std::string absolutt_sti(const std::string& sti) {

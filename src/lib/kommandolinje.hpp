@@ -33,7 +33,7 @@ struct Tolkning {
   const Jobb* jobb() const { return std::get_if<Jobb>(&utfall); }
 };
 
-inline constexpr std::string_view versjonslinje = "Vuzuv 0.1.0\n";
+inline constexpr std::string_view versjonslinje = "Vuzuv " VUZUV_VERSJON "\n";
 
 // The usage text printed by `hjelp`.
 const std::string& brukstekst();

@@ -107,7 +107,7 @@ Mappe apne_mappe(const std::string& mappe, std::span<const std::string> deler, b
   return m;
 }
 
-int les_fil(int mappe, const std::string& navn, std::string& ut) {
+int les_fil(int mappe, const std::string& navn, std::string& ut, std::size_t maks) {
   // O_NONBLOCK: a FIFO planted under the name must not hang the reader.
   Fd f(::openat(mappe, navn.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!f) return errno;
@@ -124,6 +124,10 @@ int les_fil(int mappe, const std::string& navn, std::string& ut) {
     }
     if (n == 0) return 0;
     ut.append(buf, static_cast<std::size_t>(n));
+    if (ut.size() > maks) {
+      ut.clear();
+      return EFBIG;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 // under its final name is written to a hidden sibling, flushed to disk and
 // then moved or linked into place in one step. Failures are errno values
 // (0 = done); `systemtekst` gives the system's own wording.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,8 +46,9 @@ Mappe apne_mappe(const std::string& mappe, std::span<const std::string> deler = 
                  bool folg_base = false);
 
 // Reads the whole regular file `navn` in the folder. A link or anything but a
-// regular file is refused (ELOOP, EINVAL).
-int les_fil(int mappe, const std::string& navn, std::string& ut);
+// regular file is refused (ELOOP, EINVAL); a file holding more than `maks`
+// bytes is refused with EFBIG (what is read is capped, not what stat says).
+int les_fil(int mappe, const std::string& navn, std::string& ut, std::size_t maks = SIZE_MAX);
 
 // True when `navn` exists in the folder (a link counts as existing, unfollowed).
 bool finnes(int mappe, const std::string& navn);

@@ -1,5 +1,7 @@
 #include "prosjekter/skrivevakt.hpp"
 
+#include "grunn/base64.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -109,15 +111,6 @@ Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_vi
   return Ferdig{};
 }
 
-int b64_verdi(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
 std::string trim(std::string s) {
   const char* blankt = " \t\n\r\f\v";
   const auto a = s.find_first_not_of(blankt);
@@ -127,33 +120,6 @@ std::string trim(std::string s) {
 }
 
 }  // namespace
-
-Resultat<std::string> base64_les(std::string_view t) {
-  std::string ut;
-  std::size_t fyll = 0;
-  while (fyll < t.size() && fyll < 2 && t[t.size() - 1 - fyll] == '=') ++fyll;
-  const std::size_t data = t.size() - fyll;
-  for (std::size_t i = 0; i < data; ++i)
-    if (b64_verdi(t[i]) < 0)
-      return Feil{"Invalid symbol " + std::to_string(static_cast<unsigned char>(t[i])) + ", offset " +
-                        std::to_string(i) + "."};
-  if (data % 4 == 1) return Feil{"Invalid input length: " + std::to_string(data)};
-  if (t.size() % 4 != 0 || (fyll > 0 && (data % 4) + fyll != 4)) return Feil{"Invalid padding"};
-  std::uint32_t acc = 0;
-  int biter = 0;
-  for (std::size_t i = 0; i < data; ++i) {
-    acc = (acc << 6) | static_cast<std::uint32_t>(b64_verdi(t[i]));
-    biter += 6;
-    if (biter >= 8) {
-      biter -= 8;
-      ut += static_cast<char>((acc >> biter) & 0xff);
-    }
-  }
-  if (biter > 0 && (acc & ((1u << biter) - 1)) != 0)
-    return Feil{"Invalid last symbol " + std::to_string(static_cast<unsigned char>(t[data - 1])) + ", offset " +
-                      std::to_string(data - 1) + "."};
-  return ut;
-}
 
 Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes) {
   const std::string navn = filnavn_av(sti);
@@ -183,7 +149,7 @@ Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view byt
 }
 
 Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data) {
-  auto bytes = base64_les(data);
+  auto bytes = base64::les_tekst(data);
   if (!bytes) return Feil{"Ugyldig data: " + bytes.feil()};
   return skriv_i_kopimappe(path, *bytes);
 }

@@ -16,10 +16,6 @@ Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view byt
 // Writes a file that must not exist yet; the name never shows a partial file.
 Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes);
 
-// Strict standard Base64 (padding required, canonical last symbol); on
-// failure the decoder's sentence.
-Resultat<std::string> base64_les(std::string_view tekst);
-
 Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data);
 Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text);
 

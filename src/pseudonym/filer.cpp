@@ -26,8 +26,9 @@ struct Fd {
 
 }  // namespace
 
-Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil) {
-  Fd f{::open(fil.c_str(), O_RDONLY | O_CLOEXEC)};
+Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil, std::size_t maks) {
+  // A link, pipe or device planted at a key path is refused, never followed or waited on.
+  Fd f{::open(fil.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
   if (f.fd < 0) {
     if (errno == ENOENT) return std::optional<krypto::Bytes>();
     return systemfeil(errno);
@@ -35,6 +36,7 @@ Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil) {
   struct stat st{};
   if (::fstat(f.fd, &st) != 0) return systemfeil(errno);
   if (S_ISDIR(st.st_mode)) return systemfeil(EISDIR);
+  if (!S_ISREG(st.st_mode)) return systemfeil(EINVAL);
   krypto::Bytes ut;
   std::uint8_t buf[8192];
   for (;;) {
@@ -43,6 +45,11 @@ Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil) {
     if (n < 0) return systemfeil(errno);
     if (n == 0) break;
     ut.insert(ut.end(), buf, buf + n);
+    if (ut.size() > maks) {
+      krypto::tork(ut);
+      krypto::tork(buf, sizeof buf);
+      return systemfeil(EFBIG);
+    }
   }
   krypto::tork(buf, sizeof buf);
   return std::optional<krypto::Bytes>(std::move(ut));

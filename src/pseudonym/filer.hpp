@@ -1,6 +1,7 @@
 #pragma once
 // File steps of the key folders: files appear whole or not at all, and a
 // name that exists is never written over unless replacing is the point.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -11,8 +12,9 @@
 
 namespace vuzuv::pseudonym {
 
-// The whole file; nothing when it does not exist; the system's text otherwise.
-Resultat<std::optional<krypto::Bytes>> les_hel_fil(const std::filesystem::path& fil);
+// The whole regular file (no link is followed); nothing when it does not
+// exist; the system's text otherwise, also for more than `maks` bytes.
+Resultat<std::optional<krypto::Bytes>> les_hel_fil(const std::filesystem::path& fil, std::size_t maks = SIZE_MAX);
 // Writes the bytes to a new private sibling (flushed) and answers its path.
 Resultat<std::filesystem::path> skriv_sosken(const std::filesystem::path& fil, krypto::Visning bytes);
 // A new file under `fil`: written as a sibling, then linked into place, which

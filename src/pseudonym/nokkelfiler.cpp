@@ -74,7 +74,7 @@ Resultat<std::string> nokkelfil_les_tekst(const fs::path& sti) {
   struct stat st{};
   if (::stat(sti.c_str(), &st) != 0) return Feil{std::system_category().message(errno)};
   if (st.st_size > static_cast<off_t>(maks_storrelse)) return Feil{"Filen er for stor til å være en nøkkelfil fra Vuzuv."};
-  auto b = les_hel_fil(sti);
+  auto b = les_hel_fil(sti, maks_storrelse);
   if (!b || !*b || (*b)->size() > maks_storrelse || !krypto::gyldig_utf8(**b)) return Feil{ikke_nokkelfil};
   return std::string((*b)->begin(), (*b)->end());
 }
@@ -158,6 +158,18 @@ Resultat<Apnet_nokkelfil> nokkelfil_dekrypter(std::string_view tekst, std::strin
   return Apnet_nokkelfil{hode->hode, std::move(*innhold)};
 }
 
+Resultat<Hemmelighet> nokkelfil_nokkel(Apnet_nokkelfil& apnet) {
+  auto dekodet = base64::les(apnet.innhold.nokkel);
+  krypto::tork(apnet.innhold.nokkel);
+  if (!dekodet) return Feil{skadet};
+  Hemmelighet nokkel(*dekodet);
+  krypto::tork(*dekodet);
+  auto nokler = pseudonymnokkel_underkoder(nokkel);
+  if (!nokler) return nokler.som_feil();
+  if ((*nokler)->id != apnet.hode.nokkelId) return Feil{"Nøkkelfilen er skadet: nøkkelen stemmer ikke med ID-en i filen."};
+  return nokkel;
+}
+
 Resultat<Ferdig> fil_skriv_ny(const fs::path& sti, krypto::Visning bytes) {
   auto s = skriv_ny_fil(sti, bytes);
   if (!s && s.feil() == std::system_category().message(EEXIST)) return Feil{feil_finnes_fra_for};
@@ -172,6 +184,11 @@ Resultat<std::string> pseudonymnokkel_eksporter(const fs::path& pseudonymmappe, 
   if (!g) return g.som_feil();
   if (!*g) return Feil{"Det finnes ingen pseudonymnøkkel å eksportere ennå."};
   const Nokkel& nokkel = **g;
+  // The page's id is checked here: a file under another id would pass its own
+  // read-back and still be refused by the import, the day it is needed.
+  auto egne = pseudonymnokkel_underkoder(nokkel.nokkel);
+  if (!egne) return egne.som_feil();
+  if ((*egne)->id != nokkelId) return Feil{feil_feil_nokkelid};
   if (auto nei = virksomhet::virksomhet_sjekk_eksport(nokkel.meta, ansvarlig, virksomhet::retningslinjer_nokkel_eksport());
       !nei)
     return nei.som_feil();
@@ -191,15 +208,13 @@ Resultat<std::string> pseudonymnokkel_eksporter(const fs::path& pseudonymmappe, 
   };
   auto lest = nokkelfil_les_tekst(mal);
   if (!lest) return feil_og_fjern(lest.som_feil());
+  // The import's own checks, the id included.
   auto apnet = nokkelfil_dekrypter(*lest, passfrase);
   if (!apnet) return feil_og_fjern(apnet.som_feil());
-  auto tilbake = base64::les(apnet->innhold.nokkel);
-  krypto::tork(apnet->innhold.nokkel);
-  if (!tilbake) return feil_og_fjern(Feil{"Nøkkelfilen ble ikke riktig ved kontroll. Prøv igjen."});
-  Hemmelighet kontroll(*tilbake);
-  krypto::tork(*tilbake);
-  if (testkontroll()) testkontroll()(kontroll);
-  if (!krypto::like(kontroll, nokkel.nokkel))
+  auto kontroll = nokkelfil_nokkel(*apnet);
+  if (!kontroll) return feil_og_fjern(kontroll.som_feil());
+  if (testkontroll()) testkontroll()(*kontroll);
+  if (!krypto::like(*kontroll, nokkel.nokkel))
     return feil_og_fjern(Feil{"Nøkkelfilen ble ikke riktig ved kontroll. Prøv igjen."});
   return mal.string();
 }
@@ -218,21 +233,16 @@ Resultat<Importsvar> pseudonym_importer_fil(const fs::path& pseudonymmappe, cons
   if (!tekst) return tekst.som_feil();
   auto apnet = nokkelfil_dekrypter(*tekst, passfrase);
   if (!apnet) return apnet.som_feil();
-  auto dekodet = base64::les(apnet->innhold.nokkel);
-  krypto::tork(apnet->innhold.nokkel);
-  if (!dekodet) return Feil{skadet};
-  Hemmelighet nokkel(*dekodet);
-  krypto::tork(*dekodet);
-  auto nokler = pseudonymnokkel_underkoder(nokkel);
-  if (!nokler) return nokler.som_feil();
-  if ((*nokler)->id != apnet->hode.nokkelId) return Feil{"Nøkkelfilen er skadet: nøkkelen stemmer ikke med ID-en i filen."};
+  auto nokkel_r = nokkelfil_nokkel(*apnet);
+  if (!nokkel_r) return nokkel_r.som_feil();
+  Hemmelighet nokkel = std::move(*nokkel_r);
   const poster::Meta importert = apnet->innhold.meta.value_or(poster::Meta{});
 
   Lagerlaas laas(pseudonymmappe);
   auto g = pseudonymnokkel_les(pseudonymmappe);
   if (g && *g && (*g)->meta.rolle == Rolle::medlem) return Feil{feil_medlem};
   Importsvar svar;
-  svar.nokkelId = (*nokler)->id;
+  svar.nokkelId = apnet->hode.nokkelId;
   if (g && *g && krypto::like((*g)->nokkel, nokkel)) {
     const bool lagret_standard = er_standard((*g)->meta);
     if (!er_standard(importert) && lagret_standard)

@@ -16,6 +16,9 @@ namespace vuzuv::pseudonym {
 inline constexpr const char* feil_finnes_fra_for =
     "Filen finnes allerede. Velg et annet navn — Vuzuv skriver ikke over filer.";
 
+inline constexpr const char* feil_feil_nokkelid =
+    "Nøkkel-ID-en stemmer ikke med nøkkelen i bruk. Åpne «Nøkkel» på nytt og prøv igjen.";
+
 struct Nokkelfilhode {
   poster::Filhode hode;
   std::string hodetekst;  // lines 1 and 2 with their line feeds
@@ -45,6 +48,9 @@ Resultat<std::string> nokkelfil_lag(krypto::Visning nokkel, const std::optional<
                                     const std::string& nokkelId, const std::string& laget, std::string_view passfrase,
                                     const Nokkelfilkost& kost = {});
 Resultat<Apnet_nokkelfil> nokkelfil_dekrypter(std::string_view tekst, std::string_view passfrase);
+// The opened file's key, checked against the id in its header (the import's
+// check); the Base64 text in `apnet` is wiped.
+Resultat<krypto::Hemmelighet> nokkelfil_nokkel(Apnet_nokkelfil& apnet);
 // Never writes over a file; the file appears whole or not at all.
 Resultat<Ferdig> fil_skriv_ny(const std::filesystem::path& sti, krypto::Visning bytes);
 

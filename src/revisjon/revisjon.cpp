@@ -138,7 +138,7 @@ Json revisjonslinje(const Json& hendelse, std::uint64_t ms) {
   for (const auto& [k, v] : hendelse.items()) felt[k] = v;
   felt["bruker"] = bruker_navn();
   felt["maskin"] = maskin_navn();
-  felt["vuzuv"] = "0.1.0";
+  felt["vuzuv"] = VUZUV_VERSJON;
   Json ut = Json::object();
   for (auto& [k, v] : felt) ut[k] = std::move(v);
   return ut;

@@ -17,7 +17,7 @@
     const skriv = await kall("write_text_file", { path: m + "/sub/rapport.txt", text: "renset «tekst»" });
     sjekk(skriv.ok && skriv.v === null, "skriv: " + JSON.stringify(skriv));
     const b64 = await kall("write_file_b64", { path: m + "/a.bin", data: "aGk" });
-    sjekk(!b64.ok && b64.v === "Ugyldig data: Invalid padding", "b64: " + JSON.stringify(b64));
+    sjekk(!b64.ok && b64.v === "Ugyldig data: Ugyldig Base64: lengden 3 går ikke opp i 4.", "b64: " + JSON.stringify(b64));
     const igjen = await kall("write_text_file", { path: m + "/sub/rapport.txt", text: "ny" });
     sjekk(igjen.ok, "erstatt: " + JSON.stringify(igjen));
     const merke = await kall("write_text_file", { path: m + "/.vuzuv", text: "{}" });

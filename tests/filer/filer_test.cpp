@@ -1,6 +1,7 @@
 #include "filer/filer.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -139,6 +140,17 @@ TEST(Filer, LeserFilenSomBase64) {
   EXPECT_EQ(filer::read_file_b64(t.s("borte.txt")).feil(),
             "Kunne ikke lese " + t.s("borte.txt") + ": No such file or directory");
   EXPECT_EQ(filer::read_file_b64(t.s()).feil(), "Kunne ikke lese " + t.s() + ": Is a directory");
+}
+
+TEST(Filer, LeserIkkeGjennomLenkerRorEllerEnheter) {
+  Tremappe t;
+  t.fil("privat.txt", "hemmelig");
+  fs::create_symlink(t.s("privat.txt"), t.s("referat.txt"));
+  EXPECT_EQ(filer::read_file_b64(t.s("referat.txt")).feil(),
+            "Kunne ikke lese " + t.s("referat.txt") + ": Too many levels of symbolic links");
+  ASSERT_EQ(::mkfifo(t.s("ror.txt").c_str(), 0600), 0);
+  EXPECT_EQ(filer::read_file_b64(t.s("ror.txt")).feil(), "Kunne ikke lese " + t.s("ror.txt") + ": ikke en vanlig fil");
+  EXPECT_EQ(filer::read_file_b64("/dev/zero").feil(), "Kunne ikke lese /dev/zero: ikke en vanlig fil");
 }
 
 TEST(Filer, ForStorFilLesesIkke) {

@@ -46,7 +46,8 @@ uten-skjerm)
 
   kjor versjon "" --version to ord
   [ "$(kode versjon)" = 0 ] || nei "versjon: kode $(kode versjon)"
-  [ "$(cat "$t/versjon.ut")" = "Vuzuv 0.1.0" ] && [ "$(wc -c <"$t/versjon.ut")" = 12 ] || nei "versjon: $(cat "$t/versjon.ut")"
+  versjon=$(/usr/bin/python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["versjon"])' "$(dirname "$0")/../../delt.json")
+  [ "$(cat "$t/versjon.ut")" = "Vuzuv $versjon" ] && [ "$(wc -c <"$t/versjon.ut")" = $((7 + ${#versjon})) ] || nei "versjon: $(cat "$t/versjon.ut")"
 
   # Usage errors: the message, the pointer to help, code 64, nothing on stdout.
   while IFS='|' read -r melding args; do
@@ -54,7 +55,7 @@ uten-skjerm)
     kjor bruk "" $args
     [ "$(kode bruk)" = 64 ] || nei "$args: kode $(kode bruk)"
     [ -s "$t/bruk.ut" ] && nei "$args: noe på stdout"
-    printf 'Vuzuv: %s\nSe «Vuzuv hjelp».\n' "$melding" | cmp -s - "$t/bruk.feil" || nei "$args: stderr var «$(cat "$t/bruk.feil")»"
+    printf 'Vuzuv: %s\nSe «vuzuv hjelp».\n' "$melding" | cmp -s - "$t/bruk.feil" || nei "$args: stderr var «$(cat "$t/bruk.feil")»"
   done <<'EOF'
 «rens» trenger en kilde: mappen eller dokumentet.|rens
 «rens» tar én kilde; fikk 2.|clean kilde -x

@@ -376,6 +376,6 @@ TEST(Start, PrintCasesWriteTheirTextAndExit) {
   });
   EXPECT_EQ(feil.kode, 64);
   EXPECT_EQ(feil.ut, "");
-  EXPECT_EQ(feil.feil, "Vuzuv: «rens» trenger en kilde: mappen eller dokumentet.\nSe «Vuzuv hjelp».\n");
+  EXPECT_EQ(feil.feil, "Vuzuv: «rens» trenger en kilde: mappen eller dokumentet.\nSe «vuzuv hjelp».\n");
   EXPECT_FALSE(kommandolinje::kommandolinje_start_med(kommandolinje::kommandolinje_tolk({}), hent_testlinjer));
 }

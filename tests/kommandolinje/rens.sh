@@ -90,7 +90,7 @@ PY
   # A group that does not exist: a usage error, 64, before anything is read.
   kjor gruppe rens "$t/mappe" --grupper navn,tull --godta-vilkar
   [ "$(kode gruppe)" = 64 ] || nei "ukjent gruppe: kode $(kode gruppe)"
-  sjekk gruppe 'l.ok === false && l.feil === "Ukjent gruppe: tull. Se «Vuzuv grupper»."'
+  sjekk gruppe 'l.ok === false && l.feil === "Ukjent gruppe: tull. Se «vuzuv grupper»."'
 
   # A kind without its copy maker: code 2, listed with its reason, never in the copy folder.
   # A Word document beside it is rewritten, and its copy holds no planted value.

@@ -42,7 +42,7 @@ std::string feil(const std::vector<std::string>& arg) {
   const Utskrift* u = r.utskrift();
   if (u == nullptr) return "(ingen feil)";
   EXPECT_EQ(u->kode, 64);
-  const std::string pre = "Vuzuv: ", post = "\nSe «Vuzuv hjelp».\n";
+  const std::string pre = "Vuzuv: ", post = "\nSe «vuzuv hjelp».\n";
   EXPECT_EQ(u->tekst.rfind(pre, 0), 0u) << u->tekst;
   EXPECT_GE(u->tekst.size(), pre.size() + post.size());
   EXPECT_EQ(u->tekst.substr(u->tekst.size() - post.size()), post);
@@ -71,9 +71,9 @@ TEST(Kommandolinje, HelpAndVersionIgnoreWhatFollows) {
   }
 }
 
-TEST(Kommandolinje, UsageTextIs62LinesOf4296Bytes) {
+TEST(Kommandolinje, UsageTextIs62LinesOf4312Bytes) {
   const std::string& t = brukstekst();
-  EXPECT_EQ(t.size(), 4296u);
+  EXPECT_EQ(t.size(), 4312u);  // the Linux text names the file manager where the Mac one says Finder
   EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 62);
 }
 

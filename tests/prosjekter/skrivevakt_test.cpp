@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "grunn/base64.hpp"
+
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -130,19 +132,22 @@ TEST_F(Skrivevakt, Base64) {
     const char* feil;  // null: decodes
   } tilfeller[] = {
       {"aGVp", nullptr}, {"aGk=", nullptr}, {"aA==", nullptr}, {"", nullptr},
-      {"aG!p", "Invalid symbol 33, offset 2."}, {"aGk", "Invalid padding"}, {"aGVpa", "Invalid input length: 5"},
-      {"aGl=", "Invalid last symbol 108, offset 2."}, {"aGk==", "Invalid padding"},
+      {"aG!p", "Ugyldig Base64: tegnet «!» på plass 2."},
+      {"aGk", "Ugyldig Base64: lengden 3 går ikke opp i 4."},
+      {"aGVpa", "Ugyldig Base64: lengden 5 går ikke opp i 4."},
+      {"aGl=", "Ugyldig Base64: det siste tegnet «l» har biter til overs."},
+      {"aGk==", "Ugyldig Base64: lengden 5 går ikke opp i 4."},
   };
   for (const auto& t : tilfeller) {
-    const auto s = base64_les(t.inn);
+    const auto s = base64::les_tekst(t.inn);
     if (t.feil == nullptr)
       EXPECT_TRUE(s.ok()) << t.inn;
     else
       EXPECT_EQ(s.feil(), t.feil) << t.inn;
   }
-  ASSERT_TRUE(base64_les("aGk=").ok());
-  EXPECT_EQ(*base64_les("aGk="), "hi");
-  EXPECT_EQ(svar(write_file_b64(mappe + "/d.bin", "aG!p")).feiltekst(), "Ugyldig data: Invalid symbol 33, offset 2.");
+  ASSERT_TRUE(base64::les_tekst("aGk=").ok());
+  EXPECT_EQ(*base64::les_tekst("aGk="), "hi");
+  EXPECT_EQ(svar(write_file_b64(mappe + "/d.bin", "aG!p")).feiltekst(), "Ugyldig data: Ugyldig Base64: tegnet «!» på plass 2.");
   EXPECT_FALSE(fs::exists(fs::path(mappe) / "d.bin"));
   ASSERT_TRUE(svar(write_file_b64(mappe + "/d.bin", "aGk=")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "d.bin"), "hi");

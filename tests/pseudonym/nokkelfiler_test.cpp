@@ -2,6 +2,7 @@
 #include "pseudonym/nokkelfiler.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -215,4 +216,39 @@ TEST(Nokkelfil, FileReadingLimits) {
                  {{"passfrase", passfrase}, {"nokkelId", "x"}, {"laget", "x"}, {"sti", (d.rot() / "x").string()}})
                 .feiltekst(),
             "Det finnes ingen pseudonymnøkkel å eksportere ennå.");
+}
+
+TEST(Nokkelfil, AnExportUnderAnotherIdWritesNoFile) {
+  testhjelp::Datamappe d;
+  auto mappe = *pseudonym_mappe();
+  ASSERT_TRUE(pseudonymnokkel_skriv(mappe, krypto::Bytes(32, 3), Meta{}));
+  const fs::path sti = d.rot() / "k.zurezerorav";
+  for (const std::string& id : std::vector<std::string>{id_av(4), "", "x"}) {
+    auto r = ring("pseudonym_eksporter",
+                  {{"passfrase", passfrase}, {"nokkelId", id}, {"laget", "d"}, {"sti", sti.string()}});
+    EXPECT_EQ(r.feiltekst(), "Nøkkel-ID-en stemmer ikke med nøkkelen i bruk. Åpne «Nøkkel» på nytt og prøv igjen.");
+    EXPECT_FALSE(fs::exists(sti));
+  }
+  // What is written under the right id opens with the import's checks.
+  ASSERT_TRUE(pseudonymnokkel_eksporter(mappe, passfrase, id_av(3), "d", sti, std::nullopt, billig));
+  auto apnet = nokkelfil_dekrypter(les(sti), passfrase);
+  ASSERT_TRUE(apnet);
+  auto nokkel = nokkelfil_nokkel(*apnet);
+  ASSERT_TRUE(nokkel) << nokkel.feil();
+  EXPECT_TRUE(krypto::like(*nokkel, krypto::Bytes(32, 3)));
+}
+
+TEST(Nokkelfil, APipeOrLinkAtAKeyPathIsRefusedAtOnce) {
+  testhjelp::Datamappe d;
+  const fs::path ror = d.rot() / "ror.zurezerorav";
+  ASSERT_EQ(::mkfifo(ror.c_str(), 0600), 0);
+  EXPECT_EQ(ring("pseudonym_nokkelfil_hode", {{"sti", ror.string()}}).feiltekst(), "Filen er ikke en nøkkelfil fra Vuzuv.");
+  EXPECT_EQ(ring("pseudonym_nokkelfil_hode", {{"sti", "/dev/zero"}}).feiltekst(), "Filen er ikke en nøkkelfil fra Vuzuv.");
+  // A pipe in place of the stored key: the store answers instead of hanging.
+  auto mappe = *pseudonym_mappe();
+  ASSERT_EQ(::mkfifo((mappe / "nokkel.dpapi").c_str(), 0600), 0);
+  EXPECT_FALSE(pseudonymnokkel_les(mappe));
+  fs::remove(mappe / "nokkel.dpapi");
+  fs::create_symlink(ror, mappe / "nokkel.dpapi");
+  EXPECT_FALSE(pseudonymnokkel_les(mappe));
 }

@@ -51,7 +51,7 @@ TEST(Revisjon, NoklerIByterekkefolgeOgVertensNoklerVinner) {
   EXPECT_EQ(linje["tid"], "egen");  // the event's own time stays
   EXPECT_EQ(linje["maskin"], revisjon::maskin_navn());
   EXPECT_NE(linje["maskin"], "falsk");
-  EXPECT_EQ(linje["vuzuv"], "0.1.0");
+  EXPECT_EQ(linje["vuzuv"], VUZUV_VERSJON);
 }
 
 TEST(Revisjon, BrukerOgMaskinFraSystemet) {

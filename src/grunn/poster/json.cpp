@@ -1,5 +1,8 @@
 #include "grunn/poster/json.hpp"
 
+#include "grunn/base64.hpp"
+#include "grunn/utf8.hpp"
+
 #include <openssl/evp.h>
 
 #include <charconv>
@@ -45,37 +48,6 @@ void legg_til_utf8(std::string& ut, std::uint32_t k) {
   }
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool gyldig_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    std::uint32_t k, min;
-    if ((c & 0xE0) == 0xC0) {
-      n = 1, k = c & 0x1F, min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-      n = 2, k = c & 0x0F, min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-      n = 3, k = c & 0x07, min = 0x10000;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (std::size_t j = 1; j <= n; ++j) {
-      const auto d = static_cast<unsigned char>(s[i + j]);
-      if ((d & 0xC0) != 0x80) return false;
-      k = (k << 6) | (d & 0x3F);
-    }
-    if (k < min || k > 0x10FFFF || (k >= 0xD800 && k <= 0xDFFF)) return false;
-    i += n + 1;
-  }
-  return true;
-}
 
 // Shortest digits and decimal exponent of a finite, non-zero value:
 // value = 0.d1d2d3… × 10^kk, the layout rules of the records' float writer.
@@ -867,56 +839,19 @@ Resultat<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_
   return ut;
 }
 
-std::string base64(std::string_view bytes) {
-  std::string ut(4 * ((bytes.size() + 2) / 3), '\0');
-  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(ut.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-  ut.resize(static_cast<std::size_t>(n));
-  return ut;
+namespace {
+std::span<const std::uint8_t> som_bytes(std::string_view s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
+std::optional<std::string> som_tekst(const Resultat<std::vector<std::uint8_t>>& r) {
+  if (!r) return std::nullopt;
+  return std::string(r->begin(), r->end());
+}
+}  // namespace
 
-std::optional<std::string> fra_base64(std::string_view tekst) {
-  // EVP_DecodeBlock skips whitespace and does not check padding: check the
-  // alphabet and the canonical form ourselves, then re-encode to compare.
-  if (tekst.size() % 4 != 0) return std::nullopt;
-  for (std::size_t i = 0; i < tekst.size(); ++i) {
-    const char c = tekst[i];
-    const bool alfabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    const bool fyll = c == '=' && i + 2 >= tekst.size() && (i + 1 == tekst.size() || tekst[i + 1] == '=');
-    if (!alfabet && !fyll) return std::nullopt;
-  }
-  std::string ut(tekst.size() / 4 * 3, '\0');
-  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(ut.data()),
-                                reinterpret_cast<const unsigned char*>(tekst.data()), static_cast<int>(tekst.size()));
-  if (n < 0) return std::nullopt;
-  std::size_t fyll = 0;
-  if (!tekst.empty() && tekst.back() == '=') ++fyll;
-  if (tekst.size() > 1 && tekst[tekst.size() - 2] == '=') ++fyll;
-  ut.resize(static_cast<std::size_t>(n) - fyll);
-  if (base64(ut) != tekst) return std::nullopt;  // unused bits must be zero
-  return ut;
-}
-
-std::string base64_url(std::string_view bytes) {
-  std::string s = base64(bytes);
-  while (!s.empty() && s.back() == '=') s.pop_back();
-  for (char& c : s) {
-    if (c == '+') c = '-';
-    else if (c == '/') c = '_';
-  }
-  return s;
-}
-
-std::optional<std::string> fra_base64_url(std::string_view tekst) {
-  std::string s(tekst);
-  for (char& c : s) {
-    if (c == '+' || c == '/' || c == '=') return std::nullopt;
-    if (c == '-') c = '+';
-    else if (c == '_') c = '/';
-  }
-  if (s.size() % 4 == 1) return std::nullopt;
-  while (s.size() % 4 != 0) s += '=';
-  return fra_base64(s);
-}
+std::string base64(std::string_view bytes) { return base64::skriv(som_bytes(bytes)); }
+std::optional<std::string> fra_base64(std::string_view tekst) { return som_tekst(base64::les(tekst)); }
+std::string base64_url(std::string_view bytes) { return base64::skriv_url(som_bytes(bytes)); }
+std::optional<std::string> fra_base64_url(std::string_view tekst) { return som_tekst(base64::les_url(tekst)); }
 
 }  // namespace vuzuv::poster

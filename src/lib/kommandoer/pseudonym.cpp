@@ -7,6 +7,7 @@
 #include "pseudonym/hvelvnokkel.hpp"
 #include "pseudonym/nokkelfiler.hpp"
 #include "pseudonym/nokkellager.hpp"
+#include "pseudonym/nummerbok.hpp"
 #include "pseudonym/samarbeid.hpp"
 
 namespace vuzuv::kommandoer {
@@ -143,6 +144,14 @@ void registrer_pseudonym(ipc::Kommandotabell& t) {
   });
   t.legg_til("kodenokkel_nummerbok", Modus::Async, [](Argumenter&) {
     return i_mappen([](const Mappe& m) { return svar_json(kodenokkel::kodenokkel_nummerbok(m)); });
+  });
+  // The number book file; large texts, so off the task workers.
+  t.legg_til("nummerbok_les", Modus::Blokkerende, [](Argumenter&) {
+    return i_mappen([](const Mappe& m) { return ipc::svar(pseudonym::nummerbok_les(m)); });
+  });
+  t.legg_til("nummerbok_skriv", Modus::Blokkerende, [](Argumenter& a) {
+    const std::string json = a.tekst("json");
+    return i_mappen([&](const Mappe& m) { return ipc::svar(pseudonym::nummerbok_skriv(m, json)); });
   });
   t.legg_til("kodenokkel_koder", Modus::Async, [](Argumenter& a) {
     auto s = a.postliste("sporsmal", kodenokkel::kodesporsmalform());

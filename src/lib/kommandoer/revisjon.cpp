@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "filer/filer.hpp"
+#include "grunn/base64.hpp"
 #include "lib/kommandoer.hpp"
 #include "plattform/trygge_filer.hpp"
 #include "prosjekter/skrivevakt.hpp"
@@ -65,7 +66,7 @@ void registrer_revisjon(ipc::Kommandotabell& t) {
     const std::string filtype = a.tekst("filtype");
     const std::string data = a.tekst("data");
     if (filtype != "csv" && filtype != "pdf") return Svar::feil("Endringsloggen lagres som .csv eller .pdf.");
-    auto lest = skrivevakt::base64_les(data);
+    auto lest = base64::les_tekst(data);
     if (!lest) return Svar::feil("Ugyldig data: " + lest.feil());
     const std::string& bytes = *lest;
     std::string navn;

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { hentJobb, type Jobb, Jobbfeil, kjørJobb, KODE, resultatlinje, sluttkode, somFeil } from "./jobb";
+import { hentJobb, type Jobb, Jobbfeil, kjørJobb, KODE, resultatlinje, sluttkode, somFeil, VUZUV_VERSJON } from "./jobb";
 
 // The shell's script-message handler, as the page sees it.
 function somSkallet(svar: (k: string, a: unknown) => { ok: boolean; v: unknown }) {
@@ -55,7 +55,7 @@ describe("resultatlinje", () => {
     expect(Object.keys(JSON.parse(linje))).toEqual([
       "format", "ok", "kode", "kopimappe", "kommando", "sekunder", "motor", "vuzuv",
     ]);
-    expect(JSON.parse(linje)).toMatchObject({ format: 1, kommando: "rens", sekunder: 1.2, motor: "686d5e7c9392b04b", vuzuv: "0.1.0" });
+    expect(JSON.parse(linje)).toMatchObject({ format: 1, kommando: "rens", sekunder: 1.2, motor: "686d5e7c9392b04b", vuzuv: VUZUV_VERSJON });
     expect(linje).not.toMatch(/\s/);
   });
 

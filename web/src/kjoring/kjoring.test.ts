@@ -194,7 +194,7 @@ describe("rens through the job run", () => {
   });
 
   it.each([
-    [{ grupper: ["navn", "tull"] }, null, KODE.bruk, "Ukjent gruppe: tull. Se «Vuzuv grupper»."],
+    [{ grupper: ["navn", "tull"] }, null, KODE.bruk, "Ukjent gruppe: tull. Se «vuzuv grupper»."],
     [{ grupper: [] }, null, KODE.bruk, "Ingen grupper er valgt: da er det ingenting å bytte ut."],
     [{ kodeform: "kort" }, { versjon: 1, virksomhet: "Etaten", kodeform: "svart" }, KODE.retningslinjer, "Etaten: kopiene skrives med kodeformen «svart», ikke «kort»."],
     [{ godtaVilkar: false }, null, KODE.vilkår, "Vilkårene for Vuzuv (versjon 2026-11-09.2) er ikke godtatt"],

@@ -1,9 +1,11 @@
 // What the job run's modules share: exit codes, versions, the job record and its refusal.
 
-/** Exit codes of a window-less run. */
-export const KODE = { ok: 0, feil: 1, holdtTilbake: 2, vilkår: 3, opptatt: 4, retningslinjer: 5, bruk: 64 } as const;
+import delt from "../../../delt.json";
 
-export const VUZUV_VERSJON = "0.1.0";
+/** Exit codes of a window-less run (shared with the host through delt.json). */
+export const KODE = delt.sluttkoder;
+
+export const VUZUV_VERSJON = delt.versjon;
 export const MOTOR_ID = "686d5e7c9392b04b";
 
 /** The job record as the host sends it (25 keys). */

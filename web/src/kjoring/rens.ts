@@ -181,7 +181,7 @@ export function finderValg(innstillinger: Record<string, unknown>): {
 /** Checks the chosen group ids: unknown ones and an empty choice are usage errors (64). */
 export function sjekkGrupper(ider: readonly string[], p: Retningslinjer | null = retningslinjer()): void {
   const ukjente = ider.filter((id) => !finnGruppe(id));
-  if (ukjente.length) throw new Jobbfeil(`Ukjent gruppe: ${ukjente.join(", ")}. Se «Vuzuv grupper».`, KODE.bruk);
+  if (ukjente.length) throw new Jobbfeil(`Ukjent gruppe: ${ukjente.join(", ")}. Se «vuzuv grupper».`, KODE.bruk);
   const låste = Array.isArray(p?.alltidSkjult) ? (p!.alltidSkjult as unknown[]) : [];
   if (ider.length === 0 && låste.length === 0)
     throw new Jobbfeil("Ingen grupper er valgt: da er det ingenting å bytte ut.", KODE.bruk);

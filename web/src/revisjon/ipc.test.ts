@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { _mottaHendelse, iSkallet, listen } from "./ipc";
+import { _mottaHendelse, invoke, iSkallet, listen } from "./ipc";
 
 describe("host events", () => {
   it("reach every listener of the name until it stops listening", async () => {
@@ -14,5 +14,26 @@ describe("host events", () => {
 
   it("knows it is outside the shell under Node", () => {
     expect(iSkallet()).toBe(false);
+  });
+});
+
+describe("answers", () => {
+  it("reject with an Error carrying the host's text", async () => {
+    const g = globalThis as unknown as { webkit?: unknown };
+    const svar: Record<string, string | number> = {
+      feiler: JSON.stringify({ ok: false, v: "Nummerboken er for stor." }),
+      gaar: JSON.stringify({ ok: true, v: [1, 2] }),
+      tull: 7,
+    };
+    g.webkit = { messageHandlers: { vuzuv: { postMessage: async (m: string) => svar[JSON.parse(m).k] } } };
+    try {
+      expect(await invoke("gaar")).toEqual([1, 2]);
+      const feil = await invoke("feiler").catch((e: unknown) => e);
+      expect(feil).toBeInstanceOf(Error);
+      expect((feil as Error).message).toBe("Nummerboken er for stor.");
+      await expect(invoke("tull")).rejects.toThrow("Ugyldig svar fra Vuzuv.");
+    } finally {
+      delete g.webkit;
+    }
   });
 });

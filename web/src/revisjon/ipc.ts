@@ -3,7 +3,8 @@
 //
 // In the page the call goes through the web view's script-message handler;
 // where there is none (a worker), and for raw bytes, it goes by fetch to the
-// app's IPC origin. Both answer {"ok": bool, "v": value-or-error-text}.
+// app's IPC origin. Both answer {"ok": bool, "v": value-or-error-text}; a
+// failure rejects with an Error whose message is the host's text.
 
 export const IPC_OPPHAV = "vuzuv://ipc";
 
@@ -26,9 +27,9 @@ export function iSkallet(): boolean {
 }
 
 function pakkUt<T>(tekst: unknown): T {
-  if (typeof tekst !== "string") throw "Ugyldig svar fra Vuzuv.";
+  if (typeof tekst !== "string") throw new Error("Ugyldig svar fra Vuzuv.");
   const svar = JSON.parse(tekst) as Svar;
-  if (!svar.ok) throw svar.v;
+  if (!svar.ok) throw new Error(typeof svar.v === "string" ? svar.v : JSON.stringify(svar.v));
   return svar.v as T;
 }
 
