@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "plattform/filsystem.hpp"
+#include "plattform/skjerm.hpp"
 
 namespace vuzuv::integrasjon {
 
@@ -62,6 +63,7 @@ void kall(std::function<void()> Rydding::*hvilken) {
 }
 
 [[noreturn]] void slutt(int kode) {
+  plattform::privat_skjerm_stopp();
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(kode);

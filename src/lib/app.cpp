@@ -85,6 +85,9 @@ void app_kjor(int argc, char** argv) {
   valg.vindusloest = vindusloest;
   const int kode = skall::kjor(kontekst, valg);
   prosjekter::kildelaaser_slipp_alle();
+  // A job ends the process when it reports; a window-less run that gets here
+  // was cut short by a signal or by closing its shown window.
+  if (vindusloest) integrasjon::integrasjon_avbryt(1, "Jobben ble avbrutt før den var ferdig.");
   std::exit(kode);
 }
 
