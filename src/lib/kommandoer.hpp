@@ -1,5 +1,8 @@
 #pragma once
 // Each area registers its own commands in the application's command table.
+#include <atomic>
+#include <cstdint>
+
 #include "lib/ipc.hpp"
 
 namespace vuzuv::kommandoer {
@@ -12,5 +15,10 @@ void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, 
 void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and enrolment
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
+
+// Folder readings under way, as `lesing_pagar` counts them: true adds one,
+// false takes one away, never below zero.
+void lesing_pagar(bool paa);
+std::atomic<std::uint64_t>& lesinger_pagar();
 
 }  // namespace vuzuv::kommandoer

@@ -1,7 +1,82 @@
+#include <array>
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+#include "innstillinger/innstillinger.hpp"
+#include "lib/avslutning.hpp"
 #include "lib/kommandoer.hpp"
+#include "lib/meny.hpp"
 
 namespace vuzuv::kommandoer {
 
-void registrer_vindu(ipc::Kommandotabell&) {}
+namespace {
+
+using ipc::Modus;
+using ipc::Svar;
+using Rektangler = std::vector<std::array<double, 4>>;
+
+// The page reports its drag areas for a native hit test; nothing reads them
+// yet besides the tests.
+struct Dragning {
+  std::atomic<std::uint8_t> over{0};
+  std::mutex m;
+  Rektangler dra, ikke;
+};
+
+Dragning& dragning() {
+  static Dragning* d = new Dragning();
+  return *d;
+}
+
+Svar flagg(std::atomic<std::uint8_t>& f, bool verdi) {
+  f.exchange(verdi ? 1 : 0);
+  return Svar::med();
+}
+
+}  // namespace
+
+std::atomic<std::uint64_t>& lesinger_pagar() {
+  static std::atomic<std::uint64_t> n{0};
+  return n;
+}
+
+void lesing_pagar(bool paa) {
+  auto& n = lesinger_pagar();
+  if (paa) {
+    n.fetch_add(1);
+    return;
+  }
+  auto naa = n.load();
+  while (naa > 0 && !n.compare_exchange_weak(naa, naa - 1)) {
+  }
+}
+
+void registrer_vindu(ipc::Kommandotabell& t) {
+  auto& f = avslutning::flagg();
+  t.legg_til("meny_utvalg", Modus::Synkron, ipc::kall(meny::meny_utvalg, "antall"));
+  t.legg_til("meny_prosjekt", Modus::Synkron, ipc::kall(meny::meny_prosjekt, "aktiv"));
+  t.legg_til("meny_tilstand", Modus::Synkron, ipc::kall(meny::meny_tilstand, "mappeApen"));
+  t.legg_til("meny_nylige", Modus::Synkron,
+             [](ipc::Argumenter& a) { return ipc::svar(meny::meny_nylige(a.tekstpar("rader"))); });
+  t.legg_til("innstillinger_les", Modus::Synkron, ipc::kall(innstillinger::innstillinger_les));
+  t.legg_til("innstillinger_skriv", Modus::Synkron, ipc::kall(innstillinger::innstillinger_skriv, "json"));
+  t.legg_til("klar_til_avslutning", Modus::Synkron, [&f](ipc::Argumenter&) { return flagg(f.utgang, true); });
+  t.legg_til("avslutning_spor", Modus::Synkron,
+             [&f](ipc::Argumenter& a) { return flagg(f.spor, a.sannhet("venter")); });
+  t.legg_til("avslutning_avbrutt", Modus::Synkron, [&f](ipc::Argumenter&) { return flagg(f.avbrutt, true); });
+  t.legg_til("avslutning_ulagret", Modus::Synkron,
+             [&f](ipc::Argumenter& a) { return flagg(f.ulagret, a.sannhet("ulagret")); });
+  t.legg_til("dra_omraade", Modus::Synkron,
+             [](ipc::Argumenter& a) { return flagg(dragning().over, a.sannhet("paa")); });
+  t.legg_til("dra_flater", Modus::Synkron, [](ipc::Argumenter& a) {
+    Rektangler dra = a.rektangler("dra"), ikke = a.rektangler("ikke");
+    std::lock_guard l(dragning().m);
+    dragning().dra = std::move(dra);
+    dragning().ikke = std::move(ikke);
+    return Svar::med();
+  });
+  t.legg_til("lesing_pagar", Modus::Synkron, ipc::kall(lesing_pagar, "paa"));
+}
 
 }  // namespace vuzuv::kommandoer
