@@ -10,6 +10,7 @@
 #include "integrasjon/integrasjon.hpp"
 #include "lib/avslutning.hpp"
 #include "lib/meny.hpp"
+#include "lib/vindu/dra.hpp"
 #include "lib/vindu/plass.hpp"
 #include "lib/kommandolinje.hpp"
 #include "prosjekter/prosjekter.hpp"
@@ -71,6 +72,7 @@ void app_oppsett(bool vindusloest) {
   if (auto m = meny::meny_bygg(); !m) std::fprintf(stderr, "meny: %s\n", m.feil().c_str());
   auto* vindu = GTK_WINDOW(skall::hovedvindu());
   if (vindu == nullptr) return;
+  vindu::dra_koble(skall::hovedvindu(), skall::hovedvisning());
   if (!vindu::vindu_gjenopprett_plass(vindu)) vindu::vindu_standardplass(vindu);
 }
 

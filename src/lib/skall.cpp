@@ -534,6 +534,10 @@ bool lagringssti_valgt(const std::string& sti) {
 
 GtkWidget* hovedvindu() { return tilstand().vinduer.empty() ? nullptr : tilstand().vinduer.front()->gtkvindu; }
 
+GtkWidget* hovedvisning() {
+  return tilstand().vinduer.empty() ? nullptr : GTK_WIDGET(tilstand().vinduer.front()->visning);
+}
+
 void legg_til_menylinje(GtkWidget* menylinje) {
   if (tilstand().vinduer.empty()) return;
   Vindu* w = tilstand().vinduer.front();

@@ -62,6 +62,8 @@ struct Valg {
 // The main window while the shell runs (an offscreen window in a window-less
 // run), else null.
 GtkWidget* hovedvindu();
+// Its web view, else null.
+GtkWidget* hovedvisning();
 
 // Puts a menu bar above the web view of the main window.
 void legg_til_menylinje(GtkWidget* menylinje);

@@ -19,9 +19,6 @@ py=/usr/bin/python3
 feil=0
 nei() { echo "skjerm ($tilfelle): $*" >&2; feil=1; }
 
-# The lock files of X servers before the run: a new one left behind is ours.
-laaser_for=$(ls /tmp/.X*-lock 2>/dev/null)
-
 # Our own Xvfb, known by its cookie file under this run's folder.
 var_xvfb() { pgrep -f -- "-auth $kjoretid/" | head -1; }
 
@@ -32,9 +29,10 @@ nummer_for() {
   awk -v l=" $ino " '$8 ~ /X11-unix\/X[0-9]+$/ && index(l, " " $7 " ") { sub(/.*X11-unix\/X/, "", $8); print $8; exit }' /proc/net/unix
 }
 
-# After the process has ended: nothing of the private display may remain:
-# no server, no socket or lock file of its display (unless another live
-# server has taken the number since), no new stale lock file.
+# After the process has ended: nothing of the private display may remain: no
+# server, no socket or lock file of its display (unless another live server
+# has taken the number since). Other servers' lock files come and go with
+# the tests running beside this one, so only our display's count.
 nummer=
 sjekk_ryddet() {
   local hva=$1
@@ -45,11 +43,6 @@ sjekk_ryddet() {
     for p in $(pgrep -x Xvfb); do [ "$(nummer_for "$p")" = "$nummer" ] && eier=$p; done
     [ -n "$eier" ] || nei "$hva: skjerm :$nummer ble liggende ($(ls -la /tmp/.X11-unix/X$nummer /tmp/.X$nummer-lock 2>&1))"
   fi
-  for l in /tmp/.X*-lock; do
-    [ -e "$l" ] || continue
-    grep -qxF "$l" <<<"$laaser_for" && continue
-    kill -0 "$(tr -d ' ' <"$l")" 2>/dev/null || nei "$hva: låsefilen $l ble liggende"
-  done
 }
 
 sjekk_ingen_mappe() {

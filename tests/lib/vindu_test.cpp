@@ -7,6 +7,7 @@
 
 #include "lib/avslutning.hpp"
 #include "lib/kommandoer.hpp"
+#include "lib/vindu/dra.hpp"
 #include "lib/vindu/geometri.hpp"
 
 using namespace vuzuv;
@@ -191,4 +192,18 @@ TEST(Avslutning, ReadingsCounterNeverGoesBelowZero) {
   EXPECT_LE(n.load(), 80000u);
   for (int k = 0; k < 100000; ++k) kommandoer::lesing_pagar(false);
   EXPECT_EQ(n.load(), 0u);
+}
+
+TEST(Vindu, DragAreasLeaveTheirControlsAlone) {
+  vindu::dra_flater_sett({{0, 0, 1100, 48}, {0, 600, 200, 40.5}}, {{1000, 8, 32, 32}});
+  struct Tilfelle {
+    double x, y;
+    bool dra;
+  };
+  for (const auto& c : std::vector<Tilfelle>{{10, 10, true},      {1010, 20, false}, {1040, 20, true},
+                                             {10, 48, false},     {10, 640.4, true}, {10, 641, false},
+                                             {1099.9, 47.9, true}, {-1, 10, false}})
+    EXPECT_EQ(vindu::dra_treff(c.x, c.y), c.dra) << c.x << "," << c.y;
+  vindu::dra_flater_sett({}, {});
+  EXPECT_FALSE(vindu::dra_treff(10, 10));
 }

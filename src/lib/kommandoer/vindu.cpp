@@ -1,12 +1,12 @@
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <vector>
 
 #include "innstillinger/innstillinger.hpp"
 #include "lib/avslutning.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/meny.hpp"
+#include "lib/vindu/dra.hpp"
 
 namespace vuzuv::kommandoer {
 
@@ -14,20 +14,6 @@ namespace {
 
 using ipc::Modus;
 using ipc::Svar;
-using Rektangler = std::vector<std::array<double, 4>>;
-
-// The page reports its drag areas for a native hit test; nothing reads them
-// yet besides the tests.
-struct Dragning {
-  std::atomic<std::uint8_t> over{0};
-  std::mutex m;
-  Rektangler dra, ikke;
-};
-
-Dragning& dragning() {
-  static Dragning* d = new Dragning();
-  return *d;
-}
 
 Svar flagg(std::atomic<std::uint8_t>& f, bool verdi) {
   f.exchange(verdi ? 1 : 0);
@@ -68,12 +54,10 @@ void registrer_vindu(ipc::Kommandotabell& t) {
   t.legg_til("avslutning_ulagret", Modus::Synkron,
              [&f](ipc::Argumenter& a) { return flagg(f.ulagret, a.sannhet("ulagret")); });
   t.legg_til("dra_omraade", Modus::Synkron,
-             [](ipc::Argumenter& a) { return flagg(dragning().over, a.sannhet("paa")); });
+             [](ipc::Argumenter& a) { return flagg(vindu::over_dra_omraade(), a.sannhet("paa")); });
   t.legg_til("dra_flater", Modus::Synkron, [](ipc::Argumenter& a) {
-    Rektangler dra = a.rektangler("dra"), ikke = a.rektangler("ikke");
-    std::lock_guard l(dragning().m);
-    dragning().dra = std::move(dra);
-    dragning().ikke = std::move(ikke);
+    auto dra = a.rektangler("dra");
+    vindu::dra_flater_sett(std::move(dra), a.rektangler("ikke"));
     return Svar::med();
   });
   t.legg_til("lesing_pagar", Modus::Synkron, ipc::kall(lesing_pagar, "paa"));
