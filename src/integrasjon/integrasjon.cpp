@@ -19,6 +19,7 @@
 
 #include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
+#include "plattform/skjerm.hpp"
 
 namespace vuzuv::integrasjon {
 
@@ -63,6 +64,7 @@ void kall(std::function<void()> Rydding::*hvilken) {
 }
 
 [[noreturn]] void slutt(int kode) {
+  plattform::privat_skjerm_stopp();
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(kode);

@@ -8,6 +8,10 @@
 #include <exception>
 
 #include "integrasjon/integrasjon.hpp"
+#include "lib/avslutning.hpp"
+#include "lib/meny.hpp"
+#include "lib/vindu/dra.hpp"
+#include "lib/vindu/plass.hpp"
 #include "lib/kommandolinje.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
@@ -56,6 +60,31 @@ skall::Appkontekst bygg_kontekst() {
 
 }  // namespace
 
+void app_oppsett(bool vindusloest) {
+  // The language engines, image reading and the IT key package join here, in
+  // their order, when they land.
+  prosjekter::prosjekter_rot_sett();
+  revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
+  avslutning::sett_vindusloest(vindusloest);
+  integrasjon::sett_avslutningsrydd(avslutning::avslutning_rydd);
+  // A window-less run keeps its hidden window as the shell made it.
+  if (vindusloest) return;
+  if (auto m = meny::meny_bygg(); !m) std::fprintf(stderr, "meny: %s\n", m.feil().c_str());
+  auto* vindu = GTK_WINDOW(skall::hovedvindu());
+  if (vindu == nullptr) return;
+  vindu::dra_koble(skall::hovedvindu(), skall::hovedvisning());
+  if (!vindu::vindu_gjenopprett_plass(vindu)) vindu::vindu_standardplass(vindu);
+}
+
+skall::Valg app_valg(bool vindusloest) {
+  skall::Valg valg;
+  valg.vindusloest = vindusloest;
+  valg.oppsett = [vindusloest] { app_oppsett(vindusloest); };
+  valg.vindu_hendelse = avslutning::vindu_hendelse;
+  valg.app_hendelse = avslutning::app_hendelse;
+  return valg;
+}
+
 std::vector<std::string> app_samle_argumenter(int argc, char** argv) {
   std::vector<std::string> ut;
   for (int i = 1; i < argc; ++i) ut.emplace_back(argv[i]);
@@ -78,13 +107,12 @@ void app_kjor(int argc, char** argv) {
     std::exit(1);
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
-  prosjekter::prosjekter_rot_sett();
-  revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
   integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
-  skall::Valg valg;
-  valg.vindusloest = vindusloest;
-  const int kode = skall::kjor(kontekst, valg);
-  prosjekter::kildelaaser_slipp_alle();
+  const int kode = skall::kjor(kontekst, app_valg(vindusloest));
+  avslutning::avslutt_rydd();
+  // A job ends the process when it reports; a window-less run that gets here
+  // was cut short by a signal or by closing its shown window.
+  if (vindusloest) integrasjon::integrasjon_avbryt(1, "Jobben ble avbrutt før den var ferdig.");
   std::exit(kode);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 // Each area registers its own commands in the application's command table.
+#include <atomic>
+#include <cstdint>
+
 #include "lib/ipc.hpp"
 
 namespace vuzuv::kommandoer {
@@ -13,5 +16,10 @@ void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
 void registrer_bilder(ipc::Kommandotabell& t);        // text in images
+
+// Folder readings under way, as `lesing_pagar` counts them: true adds one,
+// false takes one away, never below zero.
+void lesing_pagar(bool paa);
+std::atomic<std::uint64_t>& lesinger_pagar();
 
 }  // namespace vuzuv::kommandoer

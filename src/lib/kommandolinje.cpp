@@ -13,6 +13,7 @@
 #include "integrasjon/integrasjon.hpp"
 #include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
+#include "plattform/skjerm.hpp"
 
 namespace vuzuv::kommandolinje {
 
@@ -457,7 +458,8 @@ std::optional<std::string> les_stdin() {
 }  // namespace
 
 bool kommandolinje_start_med(const Tolkning& tolkning,
-                             const virksomhet::Retningslinjetilstand& (*retningslinjer)()) {
+                             const virksomhet::Retningslinjetilstand& (*retningslinjer)(),
+                             bool egen_skjerm) {
   if (tolkning.vindusstart()) return false;
   if (const Utskrift* u = tolkning.utskrift()) {
     std::FILE* ut = u->kode == 0 ? stdout : stderr;
@@ -483,6 +485,10 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
   if (r.linjer && !r.linjer->kommandolinje)
     integrasjon::integrasjon_avbryt(5, virksomhet::retningslinjer_avsender(*r.linjer) +
                                            " tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen.");
+  // The environment changes here, before any other thread runs.
+  if (egen_skjerm)
+    if (auto s = plattform::privat_skjerm_start(); !s)
+      integrasjon::integrasjon_avbryt(1, "Klarte ikke å starte Vuzuv: " + s.feil());
   try {
     std::thread(integrasjon::integrasjon_fristvakt, frist).detach();
   } catch (const std::exception& e) {
@@ -493,7 +499,7 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
 }
 
 bool kommandolinje_start(const Tolkning& tolkning) {
-  return kommandolinje_start_med(tolkning, virksomhet::retningslinjer_hent);
+  return kommandolinje_start_med(tolkning, virksomhet::retningslinjer_hent, true);
 }
 
 }  // namespace vuzuv::kommandolinje

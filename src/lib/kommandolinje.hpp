@@ -57,8 +57,10 @@ Tolkning kommandolinje_tolk(const std::vector<std::string>& argumenter);
 // errors and refusals; answers true when the run is a window-less job.
 bool kommandolinje_start(const Tolkning& tolkning);
 
-// The same with the policy taken from `retningslinjer` (tests).
+// The same with the policy taken from `retningslinjer` (tests). With
+// `egen_skjerm`, a job on a machine without a display gets a private one.
 bool kommandolinje_start_med(const Tolkning& tolkning,
-                             const virksomhet::Retningslinjetilstand& (*retningslinjer)());
+                             const virksomhet::Retningslinjetilstand& (*retningslinjer)(),
+                             bool egen_skjerm = false);
 
 }  // namespace vuzuv::kommandolinje

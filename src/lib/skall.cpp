@@ -4,7 +4,11 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <glib-unix.h>
+
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -63,12 +67,14 @@ namespace {
 struct Vindu {
   std::string etikett;  // "main"
   GtkWidget* gtkvindu = nullptr;
+  GtkWidget* boks = nullptr;  // the menu bar (when there is one) above the web view
   WebKitWebView* visning = nullptr;
   ipc::Tilgang tilgang;
 };
 
 struct Tilstand {
   const ipc::Kommandotabell* tabell = nullptr;
+  Valg valg;
   std::vector<Vindu*> vinduer;
   std::atomic<int> utkode{0};
   std::atomic<bool> kjorer{false};
@@ -371,6 +377,18 @@ void pa_skjema(WebKitURISchemeRequest* req, gpointer) {
 // ---------------------------------------------------------------------------
 // The window and its web view
 
+bool vindushendelse(Vindushendelse h) {
+  const auto& hook = tilstand().valg.vindu_hendelse;
+  return hook ? hook(h) : true;
+}
+
+bool lukk_bedt() { return vindushendelse(Vindushendelse::LukkBedt); }
+
+bool kjorehendelse(Kjorehendelse h) {
+  const auto& hook = tilstand().valg.app_hendelse;
+  return hook ? hook(h) : true;
+}
+
 gboolean pa_policy(WebKitWebView*, WebKitPolicyDecision* beslutning, WebKitPolicyDecisionType type, gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
     return FALSE;
@@ -456,13 +474,31 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
     w->gtkvindu = gtk_offscreen_window_new();
     gtk_widget_set_size_request(w->gtkvindu, 1280, 800);
   }
-  gtk_container_add(GTK_CONTAINER(w->gtkvindu), GTK_WIDGET(w->visning));
+  w->boks = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_box_pack_end(GTK_BOX(w->boks), GTK_WIDGET(w->visning), TRUE, TRUE, 0);
+  gtk_container_add(GTK_CONTAINER(w->gtkvindu), w->boks);
   g_signal_connect(w->gtkvindu, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
-                     avslutt(0);
-                     return TRUE;
+                     return lukk_bedt() ? FALSE : TRUE;
                    }),
                    nullptr);
-  gtk_widget_show_all(w->gtkvindu);
+  g_signal_connect(w->visning, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
+                     if (lukk_bedt()) gtk_widget_destroy(static_cast<Vindu*>(data)->gtkvindu);
+                   }),
+                   w);
+  auto flyttet = +[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
+    vindushendelse(Vindushendelse::Flyttet);
+    return FALSE;
+  };
+  g_signal_connect(w->gtkvindu, "configure-event", G_CALLBACK(flyttet), nullptr);
+  g_signal_connect(w->gtkvindu, "window-state-event", G_CALLBACK(flyttet), nullptr);
+  g_signal_connect(w->gtkvindu, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
+                     auto* vindu = static_cast<Vindu*>(data);
+                     auto& alle = tilstand().vinduer;
+                     alle.erase(std::remove(alle.begin(), alle.end(), vindu), alle.end());
+                     vindushendelse(Vindushendelse::Odelagt);
+                     avslutt(0);
+                   }),
+                   w);
   tilstand().vinduer.push_back(w);
   const std::string start = std::string(skjema) + "://" + std::string(app_vert) + "/index.html";
   webkit_web_view_load_uri(w->visning, start.c_str());
@@ -496,12 +532,35 @@ bool lagringssti_valgt(const std::string& sti) {
   return tilstand().lagrestier.count(sti) > 0;
 }
 
+GtkWidget* hovedvindu() { return tilstand().vinduer.empty() ? nullptr : tilstand().vinduer.front()->gtkvindu; }
+
+GtkWidget* hovedvisning() {
+  return tilstand().vinduer.empty() ? nullptr : GTK_WIDGET(tilstand().vinduer.front()->visning);
+}
+
+void legg_til_menylinje(GtkWidget* menylinje) {
+  if (tilstand().vinduer.empty()) return;
+  Vindu* w = tilstand().vinduer.front();
+  gtk_box_pack_start(GTK_BOX(w->boks), menylinje, FALSE, FALSE, 0);
+  gtk_widget_show_all(menylinje);
+}
+
 int kjor(const Appkontekst& kontekst, const Valg& valg) {
+  tilstand().valg = valg;
   tilstand().tabell = valg.tabell != nullptr ? valg.tabell : &ipc::app_kommandoer();
+  for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    g_unix_signal_add(signal, +[](gpointer) -> gboolean {
+      if (kjorehendelse(Kjorehendelse::AvsluttBedt)) avslutt(0);
+      return G_SOURCE_CONTINUE;
+    }, nullptr);
   lag_vindu(kontekst, valg);
+  // The setup hook places the window before it is first shown.
+  if (valg.oppsett) valg.oppsett();
+  if (GtkWidget* v = hovedvindu()) gtk_widget_show_all(v);
   tilstand().kjorer = true;
   gtk_main();
   tilstand().kjorer = false;
+  kjorehendelse(Kjorehendelse::Avslutt);
   return tilstand().utkode;
 }
 

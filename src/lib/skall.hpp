@@ -2,11 +2,14 @@
 // The desktop shell: one GTK window with a WebKit web view that shows the
 // front end from the app's own URI scheme, carries IPC calls to the command
 // table and sends the host's events to the page.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lib/ipc.hpp"
+
+typedef struct _GtkWidget GtkWidget;
 
 namespace vuzuv::skall {
 
@@ -34,12 +37,36 @@ std::string innholdsregler();
 // writes "Vuzuv: stanset navigasjon til <url>" on stderr and answers false.
 bool navigasjonsvakt_sjekk(std::string_view url);
 
+// Events of the main window the app's hooks hear.
+enum class Vindushendelse {
+  Flyttet,   // moved, resized, maximised or minimised
+  LukkBedt,  // the user closed it, or the page called window.close()
+  Odelagt,   // it is gone
+};
+
+// Events of the run: SIGINT, SIGTERM or SIGHUP asked the run to end; the event
+// loop has ended.
+enum class Kjorehendelse { AvsluttBedt, Avslutt };
+
 struct Valg {
   bool vindusloest = false;                 // a command-line job: an offscreen window
   const ipc::Kommandotabell* tabell = nullptr;
   std::vector<std::string> brukerskript;    // scripts added to every page (the test harness only)
   bool konsoll_til_stdout = false;          // page console on stdout (the test harness only)
+  // The app's hooks; unset, a close or exit request simply goes through.
+  std::function<void()> oppsett;                          // once, after the window is built, before the loop
+  std::function<bool(Vindushendelse)> vindu_hendelse;     // LukkBedt: true lets the close go through
+  std::function<bool(Kjorehendelse)> app_hendelse;        // AvsluttBedt: true lets the exit go through
 };
+
+// The main window while the shell runs (an offscreen window in a window-less
+// run), else null.
+GtkWidget* hovedvindu();
+// Its web view, else null.
+GtkWidget* hovedvisning();
+
+// Puts a menu bar above the web view of the main window.
+void legg_til_menylinje(GtkWidget* menylinje);
 
 // Builds the window and runs the event loop on this thread until `avslutt`.
 // Returns the exit code given to `avslutt`.

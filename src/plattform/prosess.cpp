@@ -5,7 +5,14 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace vuzuv::plattform {
 
@@ -32,6 +39,65 @@ bool prosess_lever(std::uint32_t pid) {
   if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
   const char t = prosesstilstand(pid);
   return t != 'Z' && t != 'X' && t != 'x';
+}
+
+std::string finn_i_path(const std::string& navn) {
+  const char* path = std::getenv("PATH");
+  if (path == nullptr || navn.empty() || navn.find('/') != std::string::npos) return {};
+  std::string rest = path;
+  std::size_t start = 0;
+  while (start <= rest.size()) {
+    const std::size_t slutt = std::min(rest.find(':', start), rest.size());
+    const std::string mappe = rest.substr(start, slutt - start);
+    start = slutt + 1;
+    if (mappe.empty() || mappe[0] != '/') continue;
+    const std::string sti = mappe + "/" + navn;
+    struct stat st{};
+    if (::stat(sti.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(sti.c_str(), X_OK) == 0) return sti;
+  }
+  return {};
+}
+
+Resultat<int> start_underprosess(const std::string& program, const std::vector<std::string>& argumenter, int arvet) {
+  // Everything the child needs is made before the fork: after it, only
+  // async-signal-safe calls.
+  std::vector<std::string> alle{program};
+  alle.insert(alle.end(), argumenter.begin(), argumenter.end());
+  std::vector<char*> argv;
+  for (auto& a : alle) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const int tom = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (tom < 0) return Feil{std::strerror(errno)};
+  const pid_t forelder = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    const int e = errno;
+    ::close(tom);
+    return Feil{std::strerror(e)};
+  }
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != forelder) ::_exit(127);  // we ended before the line above
+    struct sigaction standard{};
+    standard.sa_handler = SIG_DFL;
+    for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) ::sigaction(s, &standard, nullptr);
+    sigset_t ingen;
+    sigemptyset(&ingen);
+    ::sigprocmask(SIG_SETMASK, &ingen, nullptr);
+    for (int fd = 0; fd < 3; ++fd) ::dup2(tom, fd);
+    if (arvet >= 0) {
+      if (arvet == 3)
+        ::fcntl(3, F_SETFD, 0);
+      else
+        ::dup2(arvet, 3);
+    }
+    ::close_range(arvet >= 0 ? 4 : 3, ~0U, 0);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(tom);
+  return static_cast<int>(pid);
 }
 
 }  // namespace vuzuv::plattform

@@ -1,6 +1,11 @@
 #pragma once
-// Processes of this machine, as the source locks need them.
+// Processes of this machine, as the source locks need them, and children
+// that must not outlive us.
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grunn/resultat.hpp"
 
 namespace vuzuv::plattform {
 
@@ -11,5 +16,18 @@ std::uint32_t egen_pid();
 // may not signal still counts as running; a zombie counts as ended. Ids that
 // are no single process (0, or beyond what the kernel hands out) are not running.
 bool prosess_lever(std::uint32_t pid);
+
+// The first executable file `navn` in the absolute folders of PATH, or empty.
+// Relative entries are passed over, so the working folder never supplies a program.
+std::string finn_i_path(const std::string& navn);
+
+// Starts `program` (an absolute path) with `argumenter` as a child that ends
+// with us: it gets SIGTERM when the calling thread ends (so call it from the
+// main thread), sits in a process group of its own (a terminal's Ctrl+C
+// reaches us, and we stop it), and has /dev/null as stdin, stdout and stderr.
+// `arvet` (when >= 0) is the one other descriptor it keeps, as fd 3. The
+// child's pid, or the reason it could not be started.
+Resultat<int> start_underprosess(const std::string& program, const std::vector<std::string>& argumenter,
+                                 int arvet = -1);
 
 }  // namespace vuzuv::plattform

@@ -55,6 +55,11 @@ std::string skjult_sidenavn() {
 
 }  // namespace
 
+std::string eget_sidenavn(std::string_view navn) {
+  static std::atomic<unsigned long> teller{0};
+  return std::string(navn) + "." + std::to_string(egen_pid()) + "-" + std::to_string(++teller) + ".tmp";
+}
+
 Fd& Fd::operator=(Fd&& a) noexcept {
   if (this != &a) {
     if (fd_ >= 0) ::close(fd_);

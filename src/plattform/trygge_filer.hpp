@@ -59,6 +59,10 @@ bool finnes(int mappe, const std::string& navn);
 int skriv_atomisk(int mappe, const std::string& navn, const std::string& sidenavn, std::string_view bytes,
                   bool* ved_bytte = nullptr);
 
+// A sibling name for one write of `navn` that no other write shares, in this
+// process or another: "<navn>.<pid>-<n>.tmp".
+std::string eget_sidenavn(std::string_view navn);
+
 // Creates `navn` only when no entry of that name exists (EEXIST otherwise).
 // The bytes go to a hidden sibling first and are linked into place, so the
 // name never shows a partial file; the sibling is removed in every outcome.

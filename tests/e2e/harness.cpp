@@ -11,7 +11,9 @@
 #include <sstream>
 #include <thread>
 
+#include "lib/app.hpp"
 #include "lib/ipc.hpp"
+#include "lib/meny.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
 
@@ -22,15 +24,17 @@ const auto start = std::chrono::steady_clock::now();
 }
 
 int main(int argc, char** argv) {
-  skall::Valg valg;
+  bool vindusloest = false;
   std::string skriptsti;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--vindusloest")
-      valg.vindusloest = true;
+      vindusloest = true;
     else
       skriptsti = a;
   }
+  // The app's own hooks: setup (menu, placement), window and run events.
+  skall::Valg valg = app_valg(vindusloest);
   std::ifstream inn(skriptsti);
   if (!inn) {
     std::fprintf(stderr, "vuzuv_e2e: finner ikke %s\n", skriptsti.c_str());
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     std::ofstream(rot / "notat.doc", std::ios::binary) << "gammel";
     return ipc::Svar::med(rot.string());
   });
+  tabell.legg_til("test_meny", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(meny::meny_beskriv()); });
   tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     const bool ok = a.sannhet("ok");
     const auto ms =

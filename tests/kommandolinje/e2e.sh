@@ -78,10 +78,10 @@ EOF
   cmp -s "$t/tekst.ut" "$t/svar.json" || nei "tekst: --resultat er ikke lik stdout"
   [ "$(cat "$t/tekst.feil")" = "Vuzuv: Teksten på stdin er ikke UTF-8." ] || nei "tekst: stderr «$(cat "$t/tekst.feil")»"
 
-  # A job without a display still answers with its result line.
-  kjor skjerm "" rens kilde
+  # A job without a display, and no Xvfb to make one, still answers with its result line.
+  PATH=/usr/lib/vuzuv-ingen-xvfb kjor skjerm "" rens kilde
   [ "$(kode skjerm)" = 1 ] || nei "uten skjerm: kode $(kode skjerm)"
-  sjekk_json "$t/skjerm.ut" 'l.ok === false && l.kode === 1 && l.kommando === "rens" && l.feil.startsWith("Klarte ikke å starte Vuzuv")'
+  sjekk_json "$t/skjerm.ut" 'l.ok === false && l.kode === 1 && l.kommando === "rens" && l.feil === "Klarte ikke å starte Vuzuv: ingen skjerm, og Xvfb finnes ikke (pakken xvfb)."'
   ;;
 
 vindusloest)
