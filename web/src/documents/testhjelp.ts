@@ -74,3 +74,19 @@ export async function docx(deler: Record<string, string>): Promise<Uint8Array> {
 export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/, `xmlns:${prefiks}`)) =>
   `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
 
+
+/** Canvas surfaces under Node (napi-rs canvas), for the page images of PDF and image copies. */
+export async function brukNodeflater(): Promise<void> {
+  const { createCanvas } = await import("@napi-rs/canvas");
+  const { brukFlater } = await import("./flate");
+  brukFlater((bredde, høyde) => {
+    const lerret = createCanvas(bredde, høyde);
+    return {
+      bredde,
+      høyde,
+      ctx: lerret.getContext("2d") as unknown as CanvasRenderingContext2D,
+      kod: async (type, kvalitet) =>
+        new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100))),
+    };
+  });
+}

@@ -8,6 +8,7 @@ import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupp
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
+import { sladdPdf } from "./pdfkopi";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -79,7 +80,11 @@ export interface Kjørekontekst {
 export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
 
 /** The copy makers of the other kinds, one slot each; a kind without one is refused. */
-export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = { office: kontorkopi, xls: xlskopi };
+export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
+  office: kontorkopi,
+  xls: xlskopi,
+  pdf: sladdPdf,
+};
 
 /** The host calls of a run; tests give their own. */
 export interface Vertsflate {
