@@ -90,7 +90,7 @@ describe("copy writer", () => {
 
   it.each([
     ["a JSON file that codes make invalid", "data.json", '{"n": 1}', { "1": '"x' }, "JSON-en ble ugyldig da kodene ble satt inn"],
-    ["an image without its copy maker", "bilde.jpg", "Kari", {}, MANGLER_SKRIVER],
+    ["an image without a reading", "bilde.jpg", "Kari", {}, "bildet kunne ikke leses"],
     ["an e-mail without its copy maker", "brev.eml", "Kari", {}, MANGLER_SKRIVER],
   ])("%s is not made", async (_, navn, tekst, verdier, grunn) => {
     const s = skanning([[navn, tekst]]);

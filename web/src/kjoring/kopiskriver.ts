@@ -9,6 +9,7 @@ import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
+import { bildekopi, bildeanalyse } from "./bildekopi";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -84,6 +85,7 @@ export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopi
   office: kontorkopi,
   xls: xlskopi,
   pdf: sladdPdf,
+  bilde: bildekopi,
 };
 
 /** The host calls of a run; tests give their own. */
@@ -200,7 +202,11 @@ export async function skrivKopier(
   const rensedeNavn: string[] = [];
   if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
 
-  const plan = planleggKopinavn(skanning.filer.map((f) => ({ id: f.id, relRen: rensSti(f.relative, motor.navn), ext: f.ext })));
+  // With black redaction an image is delivered as a PDF.
+  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && BILDEENDELSER.has(f.ext.toLowerCase());
+  const plan = planleggKopinavn(skanning.filer.map((f) => ({
+    id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
+  })));
   const r: Skriveresultat = {
     mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
@@ -271,6 +277,7 @@ export async function skrivKopier(
       if (art) {
         const maker = kopimakere[art];
         if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
+        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil.path)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
           await maker(kontekst, fil);

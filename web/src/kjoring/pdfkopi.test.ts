@@ -4,10 +4,9 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { brukNodeflater } from "../documents/testhjelp";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import { hentTekst } from "../documents/tekstuttrekk";
-import type { Spenn } from "../revisjon/kopikontroll";
-import { skrivKopier, type Kodemotor, type Skanneresultat, type Vertsflate } from "./kopiskriver";
+import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
+import type { Skanneresultat } from "./kopiskriver";
 
 // Real PDFs from testdata/pdf/lag.py (reportlab and LibreOffice), read back by poppler and tesseract.
 const KILDE = "testdata/pdf";
@@ -19,20 +18,7 @@ const VERDIER: Record<string, string> = {
 };
 const PLANTET = /Kari Nordmann|Ola Nordmann|Per Hansen|Storgata 5/;
 
-function motor(): Kodemotor {
-  const bytt = (t: string) => Object.entries(VERDIER).reduce((s, [v, k]) => s.split(v).join(k), t);
-  return {
-    kodTekst: (_id, t) => bytt(t),
-    navn: (t) => t,
-    harVerdier: true,
-    finner: () => (t) => {
-      const ut: Spenn[] = [];
-      for (const [v, token] of Object.entries(VERDIER))
-        for (let i = t.indexOf(v); i >= 0; i = t.indexOf(v, i + 1)) ut.push({ start: i, end: i + v.length, token });
-      return ut;
-    },
-  };
-}
+const motor = () => verdimotor(VERDIER);
 
 const mappe = mkdtempSync(join(tmpdir(), "vuzuv-pdfkopi-"));
 function lagre(bytes: Uint8Array): string {
@@ -43,24 +29,12 @@ function lagre(bytes: Uint8Array): string {
 const pdftotext = (sti: string) => execFileSync("pdftotext", [sti, "-"], { encoding: "utf8" });
 const pdffonts = (sti: string) => execFileSync("pdffonts", [sti], { encoding: "utf8" });
 
+let løsVert = () => {};
 beforeAll(async () => {
   await brukNodeflater();
-  // The host's file reading, from the fixture folder.
-  (globalThis as { webkit?: unknown }).webkit = {
-    messageHandlers: {
-      vuzuv: {
-        postMessage: async (m: string) => {
-          const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
-          if (k !== "read_file_b64") return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
-          return JSON.stringify({ ok: true, v: tilBase64(new Uint8Array(readFileSync(a.path))) });
-        },
-      },
-    },
-  };
+  løsVert = brukFilvert();
 });
-afterAll(() => {
-  delete (globalThis as { webkit?: unknown }).webkit;
-});
+afterAll(() => løsVert());
 
 async function kjør(navn: string[], kodeform: "lapp" | "svart" = "lapp") {
   const filer = await Promise.all(
@@ -71,17 +45,7 @@ async function kjør(navn: string[], kodeform: "lapp" | "svart" = "lapp") {
     }),
   );
   const skanning: Skanneresultat = { kilde: "/srv/saker", filer, typer: ["person", "adresse"] };
-  const skrevet = new Map<string, Uint8Array>();
-  const v: Vertsflate = {
-    lagEksportmappe: async () => "/srv/saker-klar",
-    writeFileB64: async (p, d) => void skrevet.set(p, fraBase64(d)),
-    writeTextFile: async (p, t) => void skrevet.set(p, new TextEncoder().encode(t)),
-    listDocuments: async () => filer.map((x) => ({ path: x.path, size: x.size })),
-    listUkjente: async () => [],
-  };
-  const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1" }];
-  const r = await skrivKopier(skanning, { funn: funn as never, motor: motor(), vert: v, kodeform });
-  return { r, skrevet };
+  return kjørKopier(skanning, motor(), kodeform);
 }
 
 describe("PDF copies", () => {
