@@ -13,6 +13,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_virksomhet(t);
     kommandoer::registrer_pdfvisning(t);
     kommandoer::registrer_revisjon(t);
+    kommandoer::registrer_bilder(t);
     return t;
   }();
   return tabell;

@@ -12,5 +12,6 @@ void registrer_pseudonym(ipc::Kommandotabell& t);     // pseudonym keys, codes, 
 void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and enrolment
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
+void registrer_bilder(ipc::Kommandotabell& t);        // text in images
 
 }  // namespace vuzuv::kommandoer

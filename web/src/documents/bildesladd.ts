@@ -3,6 +3,7 @@
 // into the pixels before the image is encoded again. When asked, the pixels of
 // every changed area are first taken out as cut-outs, so that a key holder can
 // put them back.
+import { bildekodek } from "./bildeleser";
 import { lagFlate } from "./flate";
 
 /** A box of an image reading: fractions of the image, origin bottom left. */
@@ -73,18 +74,6 @@ export interface Sladdet {
 
 const MERKEFYLL = "#1b2123";
 const BLOKKFYLL = "#1d2329";
-
-/** Decodes image bytes into something a canvas can draw; the web view's decoder, or the tests' own. */
-export type Bildedekoder = (bytes: Uint8Array) => Promise<{ bilde: CanvasImageSource; bredde: number; høyde: number }>;
-
-let dekoder: Bildedekoder = async (bytes) => {
-  const b = await createImageBitmap(new Blob([bytes as BlobPart]));
-  return { bilde: b, bredde: b.width, høyde: b.height };
-};
-
-export function brukSladdedekoder(ny: Bildedekoder): void {
-  dekoder = ny;
-}
 
 export function tilPiksler(b: Lesboks, W: number, H: number): Pikselfelt {
   return { x: b.x * W, y: (1 - b.y - b.hoyde) * H, bredde: b.bredde * W, hoyde: b.hoyde * H };
@@ -344,11 +333,14 @@ export function tegnMerker(ctx: CanvasRenderingContext2D, bokser: readonly Pikse
 
 /** Redacts an image and encodes it again; see the module comment. */
 export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
-  const { bilde, bredde: W, høyde: H } = await dekoder(v.bytes);
+  const rgba = await bildekodek.dekod(v.bytes);
+  const [W, H] = [rgba.bredde, rgba.høyde];
   const flate = lagFlate(W, H);
   if (!flate) throw new Error("Fant ingen flate å tegne bildet på.");
   const { ctx } = flate;
-  ctx.drawImage(bilde, 0, 0);
+  const piksler = ctx.createImageData(W, H);
+  piksler.data.set(rgba.data);
+  ctx.putImageData(piksler, 0, 0);
   const mål = (t: string) => {
     ctx.font = "100px sans-serif";
     return ctx.measureText(t).width;

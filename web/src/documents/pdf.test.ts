@@ -4,7 +4,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { degrees, PDFDocument, PDFName, PDFNumber, PDFString, StandardFonts } from "pdf-lib";
 import { beforeAll, describe, expect, it } from "vitest";
-import { brukNodeflater } from "./testhjelp";
+import { brukNodeLerret } from "./testhjelp";
 import { pdfAdvarsler, pdfMetadata, pdfNokkelId } from "./pdfegenskaper";
 import { kodbarTekst, pdfFeltbokser } from "./pdffelt";
 import { pdfDpi, pdfSidebilder } from "./pdfsidebilder";
@@ -16,8 +16,8 @@ import { hentTekst, lesefeilTekst } from "./tekstuttrekk";
 const fil = (navn: string) => new Uint8Array(readFileSync(join("testdata/pdf", navn)));
 const FNR = "13097248022";
 
-beforeAll(async () => {
-  await brukNodeflater();
+beforeAll(() => {
+  brukNodeLerret();
 });
 
 function finnAlle(...verdier: Array<[string, string]>) {

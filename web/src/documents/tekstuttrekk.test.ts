@@ -13,6 +13,7 @@ import {
   tekstrader,
   tilleggFraTekster,
 } from "./tekstuttrekk";
+import { brukBildeanalysator } from "./bildeleser";
 
 const utf8 = (t: string) => new TextEncoder().encode(t);
 const iconv = (t: string, koding: string) =>
@@ -48,10 +49,13 @@ describe("hentTekst", () => {
     expect(r).toEqual({ text: '{"n": "Bjørn"}', utf8Merke: true });
   });
 
-  it("answers images, old presentations and unknown kinds without a reader", async () => {
+  it("answers images the reader cannot open, old presentations and unknown kinds without a reader", async () => {
+    brukBildeanalysator(async () => {
+      throw new Error("Bildet lar seg ikke åpne: formatet er ukjent eller filen er skadet");
+    });
     expect(await hentTekst({ ext: "png" }, new Uint8Array([1]))).toEqual({
       text: "",
-      warning: "Bildetekst (OCR) kommer i neste versjon. Filen hoppes over i eksporten.",
+      warning: "Bildet kunne ikke leses: Bildet lar seg ikke åpne: formatet er ukjent eller filen er skadet",
     });
     expect(await hentTekst({ ext: "ppt" }, new Uint8Array([1]))).toEqual({
       text: "",

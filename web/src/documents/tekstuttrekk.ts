@@ -7,6 +7,8 @@ import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
 import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
 import { pdfUttrekk } from "./pdfuttrekk";
 import { lesEpostfil, lesRtfFil } from "./epostleser";
+import type { Bildeside } from "./bildeleser";
+import { lesBildefil, lesSkannetPdf } from "./bildeuttrekk";
 
 /** One listed document, as the host's `list_documents` answers it. */
 export interface Dokumentoppforing {
@@ -62,6 +64,8 @@ export interface Tekstuttrekk {
   linjeskift?: Linjeskift;
   maskinlestFra?: number;
   sporet?: Sporingspar[];
+  /** The pictures read for this text (an image, or a scanned PDF's pages), with their word boxes. */
+  bildesider?: Bildeside[];
 }
 
 export type Officeart = "docx" | "xlsx" | "pptx";
@@ -89,14 +93,18 @@ export type Leser = (bytes: Uint8Array, ext: string) => Promise<Tekstuttrekk> | 
  * The readers of the kinds that have their own modules, one slot each. A
  * reader that is not in a build throws `LeserMangler`.
  */
-export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf", Leser> = {
+export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf" | "bilde", Leser> = {
   epost: (bytes, ext) => lesEpostfil(bytes, ext),
   rtf: (bytes) => lesRtfFil(bytes),
   word: (bytes) => lesWordfil(bytes),
   arbeidsbok: (bytes) => lesArbeidsbok(bytes),
   xls: (bytes) => lesXls(bytes),
   presentasjon: (bytes) => lesPresentasjon(bytes),
-  pdf: async (bytes) => pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes),
+  pdf: async (bytes) => {
+    const uttrekk = await pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes);
+    return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : uttrekk;
+  },
+  bilde: (bytes) => lesBildefil(bytes),
 };
 
 const IKKE_ASCII = /[^\x00-\x7f]/;
@@ -130,8 +138,7 @@ export async function hentTekst(fil: Pick<Dokumentoppforing, "ext">, bytes: Uint
   if (ext === "xls") return lesere.xls(bytes, ext);
   if (ext === "ppt") return { text: "", warning: "Gammel .ppt (97–2003) støttes ikke. Lagre som .pptx og kjør på nytt." };
   if (ext === "pdf") return lesere.pdf(bytes, ext);
-  if (BILDEENDELSER.has(ext))
-    return { text: "", warning: "Bildetekst (OCR) kommer i neste versjon. Filen hoppes over i eksporten." };
+  if (BILDEENDELSER.has(ext)) return lesere.bilde(bytes, ext);
   return { text: dekodTekst(bytes).tekst };
 }
 

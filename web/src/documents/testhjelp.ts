@@ -3,6 +3,9 @@
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import JSZip from "jszip";
+import { createCanvas, loadImage } from "@napi-rs/canvas";
+import { brukBildedekoder } from "./bildeleser";
+import { brukFlater } from "./flate";
 
 /** A file of tests/data/kontor (made by scripts/lag_kontorfiler). */
 export function kontorfil(navn: string): Uint8Array {
@@ -75,10 +78,8 @@ export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/,
   `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
 
 
-/** Canvas surfaces under Node (napi-rs canvas), for the page images of PDF and image copies. */
-export async function brukNodeflater(): Promise<void> {
-  const { createCanvas } = await import("@napi-rs/canvas");
-  const { brukFlater } = await import("./flate");
+/** Canvas surfaces and the image decoder of @napi-rs/canvas, for the picture tests under Node. */
+export function brukNodeLerret(): void {
   brukFlater((bredde, høyde) => {
     const lerret = createCanvas(bredde, høyde);
     return {
@@ -89,4 +90,13 @@ export async function brukNodeflater(): Promise<void> {
         new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100))),
     };
   });
+  brukBildedekoder(async (bytes) => {
+    const bilde = await loadImage(Buffer.from(bytes));
+    return {
+      bredde: bilde.width,
+      høyde: bilde.height,
+      tegn: (ctx, b, h) => (ctx as unknown as { drawImage(i: unknown, x: number, y: number, w: number, h: number): void }).drawImage(bilde, 0, 0, b, h),
+    };
+  });
 }
+

@@ -1,12 +1,11 @@
-import { loadImage } from "@napi-rs/canvas";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFDocument } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { brukSladdedekoder, slaSammenBokser, slaSammenUtsnitt, sladdBilde, vokseUtsnitt, type Sladdeanalyse } from "../documents/bildesladd";
-import { brukNodeflater } from "../documents/testhjelp";
+import { slaSammenBokser, slaSammenUtsnitt, sladdBilde, vokseUtsnitt, type Sladdeanalyse } from "../documents/bildesladd";
+import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
@@ -51,11 +50,7 @@ const motor = () => verdimotor(VERDIER);
 
 let løsVert = () => {};
 beforeAll(async () => {
-  await brukNodeflater();
-  brukSladdedekoder(async (bytes) => {
-    const b = await loadImage(Buffer.from(bytes));
-    return { bilde: b as unknown as CanvasImageSource, bredde: b.width, høyde: b.height };
-  });
+  brukNodeLerret();
   løsVert = brukFilvert();
 });
 afterAll(() => løsVert());
@@ -110,6 +105,31 @@ describe("image copies", () => {
     expect([u.x % 16, u.y % 16]).toEqual([0, 0]);
     expect(tesseract(u.bilde)).toMatch(/Nordmann/);
     expect(tesseract(s.bytes)).not.toMatch(/Nordmann/);
+  });
+});
+
+describe("scanned PDF pages", () => {
+  it("covers the values of a page's reading in the page image of the copy", { timeout: 60_000 }, async () => {
+    const analyse = tesseractAnalyse(join(KILDE, "brev.png"));
+    const pdf = await bilderSomPdf([new Uint8Array(readFileSync(join(KILDE, "brev.png")))], "skannet.pdf");
+    const sti = join(mappe, "skannet.pdf");
+    writeFileSync(sti, pdf);
+    const tekst = analyse.tekst.map((l) => l.tekst.trim()).join("\n");
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "skannet.pdf", name: "skannet.pdf", ext: "pdf", size: pdf.length, text: tekst,
+        bildesider: [{ analyse: { ...analyse, tekst: analyse.tekst.map((l) => ({ ...l, tillit: 1 })), ansikter: [], sprak: "nor" }, bredde: 1400, høyde: 500, start: 0, side: 0 }] }],
+      typer: ["person", "adresse"],
+    };
+    const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
+    expect(r.nektet).toEqual([]);
+    const kopi = join(mappe, "skannet-kopi.pdf");
+    writeFileSync(kopi, skrevet.get("/srv/saker-klar/skannet.pdf")!);
+    execFileSync("pdftoppm", ["-r", "150", "-singlefile", "-png", kopi, `${kopi}-s`]);
+    const lest = execFileSync("tesseract", [`${kopi}-s.png`, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    expect(lest).toMatch(/vennlig hilsen/);
+    expect(lest).not.toMatch(/Nordmann|Storgata/);
+    expect(new TextDecoder().decode(skrevet.get("/srv/saker-klar/skannet-renset.txt"))).toContain("Brev til [PERSON_1]");
   });
 });
 

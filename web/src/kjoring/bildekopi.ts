@@ -5,7 +5,7 @@
 import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { rensFilnavn } from "./kopinavn";
-import type { Kopimaker } from "./kopiskriver";
+import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { kildebytes } from "./pdfkopi";
 
 const A4_STÅENDE: [number, number] = [595, 842];
@@ -33,14 +33,15 @@ export async function bilderSomPdf(bilder: readonly Uint8Array[], tittel: string
   return doc.save();
 }
 
-/** The reading of an image file, when it has one the machine could make. */
-export function bildeanalyse(k: Parameters<Kopimaker>[0], sti: string): Sladdeanalyse | undefined {
-  const a = k.skanning.bildeanalyser?.[sti] as (Sladdeanalyse & { stottet?: boolean }) | undefined;
+/** The reading of an image file, when it has one the machine could make: the scan's own, else the run's. */
+export function bildeanalyse(k: Parameters<Kopimaker>[0], fil: Skannefil): Sladdeanalyse | undefined {
+  const a = (fil.bildesider?.[0]?.analyse ?? k.skanning.bildeanalyser?.[fil.path]) as (Sladdeanalyse & { stottet?: boolean }) | undefined;
   return a && a.stottet !== false && Array.isArray(a.tekst) ? a : undefined;
 }
 
+
 export const bildekopi: Kopimaker = async (k, fil) => {
-  const lest = bildeanalyse(k, fil.path);
+  const lest = bildeanalyse(k, fil);
   if (!lest) throw new Error(fil.warning ?? "bildet kunne ikke leses");
   // Forced boxes stand for unread identity-number fields: they count only when such numbers are chosen.
   const typer = new Set(k.valg.typer ?? k.skanning.typer);

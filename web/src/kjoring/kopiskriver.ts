@@ -10,6 +10,7 @@ import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
+import type { Bildeside } from "../documents/bildeleser";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -41,6 +42,7 @@ export interface Skannefil {
   notat?: string;
   utf8Merke?: boolean;
   linjeskift?: "crlf" | "lf";
+  bildesider?: Bildeside[];
 }
 
 export interface Skanneresultat {
@@ -277,7 +279,7 @@ export async function skrivKopier(
       if (art) {
         const maker = kopimakere[art];
         if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
-        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil.path)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
+        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
           await maker(kontekst, fil);

@@ -21,13 +21,15 @@ export function verdimotor(verdier: Record<string, string>): Kodemotor {
   };
 }
 
-/** The host's `read_file_b64` from disk; returns the undo. */
+/** The host's `read_file_b64` from disk, without a text reader; returns the undo. */
 export function brukFilvert(): () => void {
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
       vuzuv: {
         postMessage: async (m: string) => {
           const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+          // A machine without a text reader: the verifier gets no reading of images.
+          if (k === "analyser_bilde") return JSON.stringify({ ok: true, v: { tekst: [], ansikter: [], stottet: false, sprak: null } });
           if (k !== "read_file_b64") return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
           return JSON.stringify({ ok: true, v: tilBase64(new Uint8Array(readFileSync(a.path))) });
         },

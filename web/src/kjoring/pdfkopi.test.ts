@@ -3,8 +3,8 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { brukNodeflater } from "../documents/testhjelp";
-import { hentTekst } from "../documents/tekstuttrekk";
+import { brukNodeLerret } from "../documents/testhjelp";
+import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
 
@@ -31,7 +31,7 @@ const pdffonts = (sti: string) => execFileSync("pdffonts", [sti], { encoding: "u
 
 let løsVert = () => {};
 beforeAll(async () => {
-  await brukNodeflater();
+  brukNodeLerret();
   løsVert = brukFilvert();
 });
 afterAll(() => løsVert());
@@ -40,7 +40,7 @@ async function kjør(navn: string[], kodeform: "lapp" | "svart" = "lapp") {
   const filer = await Promise.all(
     navn.map(async (n, i) => {
       const bytes = new Uint8Array(readFileSync(join(KILDE, n)));
-      const ut = await hentTekst({ ext: "pdf" }, bytes);
+      const ut = pdfSiderSomTekst(await pdfTekst(bytes));
       return { id: `id${i}`, path: join(KILDE, n), relative: n, name: n, ext: "pdf", size: bytes.length, text: ut.text };
     }),
   );

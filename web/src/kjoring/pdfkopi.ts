@@ -5,7 +5,8 @@
 import { erFunntype, funntyper } from "../detect/funn";
 import { pdfAdvarsler } from "../documents/pdfegenskaper";
 import { pdfFeltbokser } from "../documents/pdffelt";
-import { pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder";
+import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder";
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { fraBase64 } from "../documents/tekstkoding";
@@ -68,11 +69,31 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const spans = spennPerSide(sider, k.motor.finner(fil.id));
   const legend = forklaring(spans);
   const renset = k.motor.navn(await k.motor.kodTekst(fil.id, fil.text ?? ""));
-  const bilder = await pdfSidebilder(kilde, {
-    dpi: (i) => pdfDpi(sider[i]),
-    felt: pdfFeltbokser(sider, spans),
-    merke: svart ? () => undefined : (token) => token,
-  });
+  const dpi = (i: number) => pdfDpi(sider[i]);
+  const felt = pdfFeltbokser(sider, spans);
+  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token });
+  // Pages the scan read as images: the values of their reading are covered in the page image too.
+  const typer = new Set(k.valg.typer ?? k.skanning.typer);
+  const medTvang = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t));
+  let tvungne = 0;
+  for (const side of fil.bildesider ?? []) {
+    const i = side.side ?? -1;
+    if (!bilder[i] || side.analyse.stottet === false) continue;
+    const analyse: Sladdeanalyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
+    const ocrSpenn = k.motor.finner(fil.id)(lesetekst(analyse).text);
+    tvungne += analyse.tvang?.length ?? 0;
+    if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length) continue;
+    const skala = dpi(i) / 72;
+    const sladdet = await sladdBilde({
+      bytes: bilder[i].bilde,
+      analyse,
+      spans: ocrSpenn,
+      format: "image/jpeg",
+      merke: svart ? () => undefined : undefined,
+      dekket: felt[i].map((b) => boksIPiksler(b, sider[i].height, skala)),
+    });
+    bilder[i] = { ...bilder[i], bilde: sladdet.bytes };
+  }
   const pdf = await skrivRensetPdf({
     layouts: sider,
     renderPage: (i) => bilder[i].bilde,
@@ -98,5 +119,5 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
       k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
     }
   }
-  return 0;
+  return tvungne;
 };

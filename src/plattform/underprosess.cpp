@@ -1,0 +1,158 @@
+#include "plattform/underprosess.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "plattform/mapper.hpp"
+
+extern char** environ;
+
+namespace vuzuv::plattform {
+
+namespace fs = std::filesystem;
+
+std::optional<Programsvar> kjor_program(const fs::path& program, const std::vector<std::string>& argumenter,
+                                        const std::vector<std::pair<std::string, std::string>>& miljo,
+                                        std::chrono::milliseconds frist) {
+  std::map<std::string, std::string> env;
+  for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+    const char* lik = std::strchr(*e, '=');
+    if (lik != nullptr) env[std::string(*e, static_cast<std::size_t>(lik - *e))] = lik + 1;
+  }
+  for (const auto& [k, v] : miljo) env[k] = v;
+  std::vector<std::string> envtekst;
+  for (const auto& [k, v] : env) envtekst.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& s : envtekst) envp.push_back(s.data());
+  envp.push_back(nullptr);
+
+  std::vector<std::string> argv_tekst{program.string()};
+  argv_tekst.insert(argv_tekst.end(), argumenter.begin(), argumenter.end());
+  std::vector<char*> argv;
+  for (auto& s : argv_tekst) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  int ut[2], feil[2];
+  if (::pipe2(ut, O_CLOEXEC) != 0) return std::nullopt;
+  if (::pipe2(feil, O_CLOEXEC) != 0) {
+    ::close(ut[0]);
+    ::close(ut[1]);
+    return std::nullopt;
+  }
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&fa, ut[1], 1);
+  posix_spawn_file_actions_adddup2(&fa, feil[1], 2);
+  // Nothing else of ours reaches the child.
+  posix_spawn_file_actions_addclosefrom_np(&fa, 3);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t standard;
+  sigemptyset(&standard);
+  posix_spawnattr_setsigmask(&attr, &standard);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  const int rc = ::posix_spawn(&pid, argv[0], &fa, &attr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&fa);
+  posix_spawnattr_destroy(&attr);
+  ::close(ut[1]);
+  ::close(feil[1]);
+  if (rc != 0) {
+    ::close(ut[0]);
+    ::close(feil[0]);
+    return std::nullopt;
+  }
+
+  Programsvar svar;
+  const auto slutt = std::chrono::steady_clock::now() + frist;
+  pollfd fds[2] = {{ut[0], POLLIN, 0}, {feil[0], POLLIN, 0}};
+  bool utlopt = false;
+  int apne = 2;
+  char buf[65536];
+  while (apne > 0) {
+    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(slutt - std::chrono::steady_clock::now());
+    if (igjen.count() <= 0) {
+      utlopt = true;
+      break;
+    }
+    const int n = ::poll(fds, 2, static_cast<int>(std::min<long long>(igjen.count(), 1000)));
+    if (n < 0 && errno != EINTR) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      const ssize_t r = ::read(fds[i].fd, buf, sizeof buf);
+      if (r > 0) {
+        (i == 0 ? svar.utdata : svar.feilutdata).append(buf, static_cast<std::size_t>(r));
+      } else if (r == 0 || errno != EINTR) {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --apne;
+      }
+    }
+  }
+  for (auto& f : fds)
+    if (f.fd >= 0) ::close(f.fd);
+  if (utlopt) ::kill(pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (utlopt) return std::nullopt;
+  svar.kode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return svar;
+}
+
+namespace {
+
+std::once_flag tempmappe_laget;
+fs::path tempmappe;
+
+void fjern_tempmappe() {
+  std::error_code ec;
+  if (!tempmappe.empty()) fs::remove_all(tempmappe, ec);
+}
+
+}  // namespace
+
+fs::path privat_tempmappe() {
+  std::call_once(tempmappe_laget, [] {
+    std::error_code ec;
+    const fs::path base = kjoretidsmappe();
+    fs::create_directories(base, ec);
+    ::chmod(base.c_str(), 0700);
+    std::string mal = (base / "bilder-XXXXXX").string();
+    if (::mkdtemp(mal.data()) == nullptr) return;
+    tempmappe = mal;
+    std::atexit(fjern_tempmappe);
+  });
+  return tempmappe;
+}
+
+int skriv_ny_fil(const fs::path& sti, std::string_view bytes) {
+  const int fd = ::open(sti.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  std::size_t skrevet = 0;
+  while (skrevet < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int e = errno;
+      ::close(fd);
+      ::unlink(sti.c_str());
+      return e;
+    }
+    skrevet += static_cast<std::size_t>(n);
+  }
+  return ::close(fd) == 0 ? 0 : errno;
+}
+
+}  // namespace vuzuv::plattform

@@ -1,0 +1,35 @@
+#pragma once
+// Running a helper program: started with posix_spawn from an argument list
+// (no shell), with only its three standard descriptors, its output captured,
+// killed when it runs past its time.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vuzuv::plattform {
+
+struct Programsvar {
+  int kode = -1;  // exit code; -1 when it was killed or died by a signal
+  std::string utdata;
+  std::string feilutdata;
+};
+
+// Runs `program` with `argumenter` (argv[1..]) and this process's environment
+// with `miljo` set over it. No answer when it cannot be started or ran past `frist`.
+std::optional<Programsvar> kjor_program(const std::filesystem::path& program, const std::vector<std::string>& argumenter,
+                                        const std::vector<std::pair<std::string, std::string>>& miljo,
+                                        std::chrono::milliseconds frist);
+
+// A folder of this process alone (mode 0700, made by mkdtemp under the
+// run-time folder on first use, removed with its files at exit). Empty when
+// it cannot be made.
+std::filesystem::path privat_tempmappe();
+
+// Creates `sti` new (O_EXCL, no link followed, mode 0600) with the bytes.
+// Answers 0 or the errno.
+int skriv_ny_fil(const std::filesystem::path& sti, std::string_view bytes);
+
+}  // namespace vuzuv::plattform

@@ -1,0 +1,154 @@
+// One reading of an image. The OCR program is the main reader when it is
+// present; the machine's recogniser then only reads photos first (their tilt
+// and lines pick the deskew and the regions read again), and stands in when
+// the program fails. Faces are not looked for here yet.
+#include <cmath>
+#include <exception>
+#include <thread>
+
+#include "grunn/base64.hpp"
+#include "syn/lesing.hpp"
+#include "tesseract/tesseract.hpp"
+
+namespace vuzuv::syn {
+
+namespace {
+
+const char* const LESEFEIL = "Bildeleseren klarte ikke å lese bildet: ";
+
+std::optional<std::uint32_t> dpi_av(const std::optional<double>& x) {
+  if (!x || !std::isfinite(*x)) return std::nullopt;
+  const double r = std::round(*x);
+  const std::uint32_t d = r <= 0 ? 0 : r >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(r);
+  if (d == 0 || d == 72 || d == 96) return std::nullopt;
+  return d;
+}
+
+Bildeanalyse fullfor(std::vector<Tekstlinje> linjer, std::optional<std::string> sprak) {
+  return Bildeanalyse{std::move(linjer), {}, true, std::move(sprak)};
+}
+
+// Regions of the page read again on their crops, merged into B.
+void les_omrader(std::vector<Tekstlinje>& B, const std::string& side, const std::vector<Pikselomrade>& omrader,
+                 std::optional<std::uint32_t> dpi, bool tall, double W, double H) {
+  for (const Pikselomrade& o : omrader) {
+    auto utsnitt = plattform::bilde_utsnitt_png(side, o.x, o.y, o.bredde, o.hoyde);
+    if (!utsnitt) continue;
+    auto linjer = tesseract::tesseract_les(*utsnitt, o.bredde, o.hoyde, dpi, false, 7);
+    if (!linjer) continue;
+    std::vector<Tekstlinje> beholdt;
+    for (auto& l : *linjer)
+      if (tall ? sifre(l.tekst) >= o.sifre + 3 : alfanumeriske(l.tekst) >= 4) beholdt.push_back(std::move(l));
+    if (!beholdt.empty()) B = syn_flett_inn(std::move(B), std::move(beholdt), o, W, H);
+  }
+}
+
+}  // namespace
+
+BgrBilde syn_bgr(const plattform::Bitmap& b) {
+  BgrBilde ut;
+  ut.bredde = b.bredde;
+  ut.hoyde = b.hoyde;
+  const std::size_t n = b.bgra.size();
+  const std::size_t s = n / std::max<std::size_t>(b.hoyde, 1);
+  if (s < std::size_t(b.bredde) * 4) return ut;
+  ut.data.reserve(std::size_t(b.bredde) * b.hoyde * 3);
+  for (std::size_t r = 0; (r + 1) * s <= n; ++r)
+    for (std::size_t x = 0; x < b.bredde; ++x) {
+      const std::uint8_t* p = &b.bgra[r * s + x * 4];
+      ut.data.insert(ut.data.end(), p, p + 3);
+    }
+  return ut;
+}
+
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
+  const auto motor = plattform::OcrMotor::lag();
+  const bool program = tesseract::tesseract_sted().has_value();
+  if (!motor && !program) return Bildeanalyse{{}, {}, false, std::nullopt};
+
+  auto dekodet = plattform::bilde_dekod(bytes);
+  if (!dekodet) return dekodet.som_feil();
+  const plattform::Bitmap& full = dekodet->bilde;
+  const double W = full.bredde, H = full.hoyde;
+  const double M = plattform::OcrMotor::maks_dimensjon();
+  const double u = std::min(M / std::max<double>(std::max(full.bredde, full.hoyde), 1), 1.0);
+  const plattform::Bitmap skalert =
+      u < 1 ? plattform::bilde_skaler(full, std::max(1u, til_u32(W * u)), std::max(1u, til_u32(H * u))) : full;
+
+  if (program) {
+    const auto dpi = dpi_av(dekodet->dpi_x);
+    const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+                      static_cast<unsigned char>(bytes[1]) == 0xD8;
+    const bool windows_forst = andre_runde || (!dpi && jpeg);
+    std::vector<Tekstlinje> B;
+    bool terskel = false;
+    if (windows_forst) {
+      terskel = std::min(W, H) >= 1500;
+      if (motor) B = syn_ocr_hele(*motor, full, skalert).value_or(std::vector<Tekstlinje>{});
+      if (!andre_runde && B.size() > 2) {
+        double alfa = 0;
+        for (const auto& l : B)
+          if (l.vinkel != 0) {
+            alfa = l.vinkel;
+            break;
+          }
+        if (std::abs(alfa) >= 3.0)
+          if (auto r = syn_rett_opp(full, alfa, B)) return fullfor(std::move(r->linjer), std::move(r->sprak));
+      }
+    }
+    if (auto side = plattform::bilde_png(full)) {
+      if (B.size() >= 8) {
+        les_omrader(B, *side, syn_linjeomrader(B, W, H), dpi, false, W, H);
+        les_omrader(B, *side, syn_tallomrader(B, W, H), dpi, true, W, H);
+      }
+      if (auto A = tesseract::tesseract_les(*side, W, H, dpi, terskel, 3)) {
+        if (terskel) {
+          std::vector<Tekstlinje> alle = *A;
+          alle.insert(alle.end(), B.begin(), B.end());
+          auto omrade = syn_tekstomrade(alle, W, H);
+          const bool midt = !omrade && A->size() >= 15;
+          if (midt) omrade = Pikselomrade{til_u32(0.1 * W), til_u32(0.15 * H), til_u32(0.8 * W), til_u32(0.7 * H), 0};
+          if (omrade)
+            if (auto utsnitt = plattform::bilde_utsnitt_png(*side, omrade->x, omrade->y, omrade->bredde, omrade->hoyde))
+              if (auto ekstra = tesseract::tesseract_les(*utsnitt, omrade->bredde, omrade->hoyde, dpi, false, 6))
+                *A = syn_flett_inn(std::move(*A), midt ? syn_tallbelte(*ekstra) : std::move(*ekstra), *omrade, W, H);
+        }
+        std::optional<BgrBilde> bgr = syn_bgr(full);
+        if (bgr->data.empty()) bgr.reset();
+        auto linjer = syn_finn_id_dokument(std::move(*A), std::move(B), bgr);
+        if (andre_runde) return Bildeanalyse{std::move(linjer), {}, true, "nor/Tesseract"};
+        return fullfor(std::move(linjer), "nor/Tesseract");
+      }
+    }
+  }
+
+  // The machine's recogniser alone.
+  if (andre_runde) return Bildeanalyse{{}, {}, true, std::nullopt};
+  if (!motor) return fullfor({}, std::nullopt);
+  auto r = syn_windows_ocr(*motor, skalert);
+  if (!r) return Feil{LESEFEIL + r.feil()};
+  return fullfor(std::move(r->linjer), std::move(r->sprak));
+}
+
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes) {
+  std::optional<Resultat<Bildeanalyse>> svar;
+  bool unormal = false;
+  std::thread trad([&, data = std::move(bytes)] {
+    try {
+      svar.emplace(syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false));
+    } catch (...) {
+      unormal = true;
+    }
+  });
+  trad.join();
+  if (unormal || !svar) return Feil{"Bildelesingen stoppet uventet."};
+  return std::move(*svar);
+}
+
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data) {
+  auto bytes = base64::les(data);
+  if (!bytes) return bytes.som_feil();
+  return syn_analyser_bilde(std::move(*bytes));
+}
+
+}  // namespace vuzuv::syn

@@ -1,0 +1,172 @@
+import { beforeAll, describe, expect, it } from "vitest";
+import {
+  bildekodek,
+  bilderader,
+  bildetekst,
+  Bildeleserfeil,
+  brukBildeanalysator,
+  brukBildedekoder,
+  forstorForLesing,
+  lesBilde,
+  medBildeleserForsok,
+  medFrist,
+  ordbokser,
+  pngFraPiksler,
+  rettSifferBokstaver,
+  samleSiffergrupper,
+  type Bildeanalyse,
+  type Boks,
+  type Tekstlinje,
+} from "./bildeleser";
+import { brukNodeLerret } from "./testhjelp";
+
+beforeAll(brukNodeLerret);
+
+const FNR = "13097248022";
+
+async function png(bredde: number, høyde: number): Promise<Uint8Array> {
+  const data = new Uint8Array(bredde * høyde * 4).fill(0);
+  return bildekodek.kod({ bredde, høyde, data }, "image/png");
+}
+
+function linje(tekst: string, boks: Boks, ord?: Tekstlinje["ord"]): Tekstlinje {
+  return ord ? { tekst, boks, tillit: 0.9, ord } : { tekst, boks, tillit: 0.9 };
+}
+
+const analyse = (tekst: Tekstlinje[]): Bildeanalyse => ({ tekst, ansikter: [], stottet: true, sprak: "nor/Tesseract" });
+
+describe("forstorForLesing", () => {
+  it.each([
+    [1000, 600, 2000, 1200],
+    [2400, 1000, 2400, 1000],
+  ])("sends a %i × %i PNG as %i × %i on white", async (b, h, eb, eh) => {
+    const ut = await bildekodek.dekod(await forstorForLesing(await png(b, h)));
+    expect([ut.bredde, ut.høyde]).toEqual([eb, eh]);
+    // The transparent source is flattened onto white.
+    expect([...ut.data.subarray(0, 4)]).toEqual([255, 255, 255, 255]);
+  });
+
+  it("sends a JPEG unchanged and undecodable bytes as given", async () => {
+    const jpeg = new Uint8Array([0xff, 0xd8, 0xff, 0xe0, 1, 2, 3]);
+    expect(await forstorForLesing(jpeg)).toBe(jpeg);
+    const tull = new Uint8Array([1, 2, 3]);
+    expect(await forstorForLesing(tull)).toBe(tull);
+  });
+});
+
+describe("waiting and retrying", () => {
+  it("gives the limit's error when the reader does not answer in time", async () => {
+    await expect(medFrist(new Promise(() => {}), 10, () => new Bildeleserfeil("for sent"))).rejects.toThrow("for sent");
+    expect(await medFrist(Promise.resolve(7), 10, () => new Error("nei"))).toBe(7);
+  });
+
+  it("retries once while fewer than three readings in a row failed, then fails at once", async () => {
+    const teller = { feilPåRad: 0 };
+    let kall = 0;
+    const feiler = () => {
+      kall++;
+      return Promise.reject(new Error("Bildeleseren klarte ikke å lese bildet: x"));
+    };
+    for (let i = 1; i <= 3; i++) {
+      await expect(medBildeleserForsok(feiler, teller, 0)).rejects.toBeInstanceOf(Bildeleserfeil);
+      expect(teller.feilPåRad).toBe(i);
+    }
+    expect(kall).toBe(6);
+    await expect(medBildeleserForsok(feiler, teller, 0)).rejects.toThrow("Bildeleseren klarte ikke å lese bildet: x");
+    expect(kall).toBe(7);
+    expect(await medBildeleserForsok(() => Promise.resolve("ok"), teller, 0)).toBe("ok");
+    expect(teller.feilPåRad).toBe(0);
+  });
+
+  it("never retries an image that cannot be opened", async () => {
+    const teller = { feilPåRad: 0 };
+    let kall = 0;
+    const e = medBildeleserForsok(() => (kall++, Promise.reject(new Error("Bildet lar seg ikke åpne: skadet"))), teller, 0);
+    await expect(e).rejects.not.toBeInstanceOf(Bildeleserfeil);
+    expect([kall, teller.feilPåRad]).toEqual([1, 0]);
+  });
+});
+
+describe("text of an analysis", () => {
+  const a = analyse([
+    linje("  Navn: Kari ", { x: 0.1, y: 0.8, bredde: 0.3, hoyde: 0.03 }, [
+      { start: 2, end: 7, boks: { x: 0.1, y: 0.8, bredde: 0.1, hoyde: 0.03 } },
+      { start: 8, end: 12, boks: { x: 0.25, y: 0.8, bredde: 0.15, hoyde: 0.03 } },
+    ]),
+    linje(" ", { x: 0, y: 0, bredde: 0, hoyde: 0 }),
+    linje("Oslo", { x: 0.45, y: 0.8, bredde: 0.1, hoyde: 0.03 }),
+  ]);
+
+  it("joins trimmed lines, one block each, and finds a row of two lines side by side", () => {
+    expect(bildetekst(a)).toEqual({ text: "Navn: Kari\nOslo", blocks: [{ start: 0, end: 10 }, { start: 11, end: 15 }] });
+    expect(bilderader(a, 5)).toEqual([[{ start: 5, end: 15 }, { start: 16, end: 20 }]]);
+    expect(bilderader(analyse([a.tekst[0]]))).toEqual([]);
+  });
+
+  it("gives the pixel boxes of the words a span covers", () => {
+    const side = { analyse: a, bredde: 1000, høyde: 2000, start: 100 };
+    // "Kari" is at 106..110 of the file's text.
+    const [boks] = ordbokser(side, 106, 110);
+    expect(boks.x).toBeCloseTo(250);
+    expect(boks.bredde).toBeCloseTo(150);
+    expect(boks.y).toBeCloseTo(340);
+    expect(boks.høyde).toBeCloseTo(60);
+    expect(ordbokser(side, 111, 115)).toHaveLength(1);
+    expect(ordbokser(side, 0, 100)).toEqual([]);
+  });
+});
+
+describe("digit repairs", () => {
+  const boks = { x: 0.1, y: 0.5, bredde: 0.2, hoyde: 0.02 };
+  it.each([
+    ["an 8-digit phone number with ø loses the ø", "Tlf 9123 4567ø hver dag", "Tlf 9123 4567 hver dag"],
+    ["a 10-digit number with ø gets its check digit", `Fnr ${FNR.slice(0, 10)}ø`, `Fnr ${FNR}`],
+    ["a valid number keeps its digits", `${FNR}å`, FNR],
+    ["a 10-digit number no digit fits stays", "1111111111ø", "1111111111ø"],
+    ["letters without a Latin-1 letter stay", "9123 4567kr", "9123 4567kr"],
+  ])("%s", (_navn, inn, ut) => {
+    expect(rettSifferBokstaver(analyse([linje(inn, boks)])).tekst[0].tekst).toBe(ut);
+  });
+
+  it("moves the words after a repaired number; words inside it end earlier by the change", () => {
+    const a = rettSifferBokstaver(
+      analyse([linje("9123 4567ø hei", boks, [{ start: 0, end: 4, boks }, { start: 5, end: 10, boks }, { start: 11, end: 14, boks }])]),
+    );
+    expect(a.tekst[0].ord!.map((o) => [o.start, o.end])).toEqual([[0, 3], [5, 9], [10, 13]]);
+  });
+
+  it("joins digit groups side by side into a valid number, and leaves an invalid one", () => {
+    const grupper = (sifre: string[]) =>
+      analyse(sifre.map((s, i) => linje(s, { x: 0.1 + 0.01 * [0, 6.5, 9][i], y: 0.5, bredde: 0.01 * s.length, hoyde: 0.02 })));
+    const a = samleSiffergrupper(grupper([FNR.slice(0, 6), FNR.slice(6, 8), FNR.slice(8)]));
+    expect(a.tekst).toHaveLength(1);
+    expect(a.tekst[0]).toMatchObject({ tekst: FNR, kilde: "sifre" });
+    expect(a.tekst[0].ord).toHaveLength(3);
+    const b = samleSiffergrupper(grupper(["130972", "48", "023"]));
+    expect(b.tekst).toHaveLength(3);
+  });
+});
+
+describe("pngFraPiksler", () => {
+  it("makes grey and CMYK pixels into PNG", async () => {
+    const grå = await pngFraPiksler({ bredde: 1, hoyde: 1, kanaler: 1, data: new Uint8Array([77]) });
+    expect([...(await bildekodek.dekod(grå!)).data]).toEqual([77, 77, 77, 255]);
+    const cmyk = await pngFraPiksler({ bredde: 1, hoyde: 1, kanaler: 4, data: new Uint8Array([0, 0, 0, 0]) });
+    expect([...(await bildekodek.dekod(cmyk!)).data]).toEqual([255, 255, 255, 255]);
+  });
+});
+
+describe("lesBilde", () => {
+  it("sends the bytes as Base64 and answers the repaired analysis", async () => {
+    let sendt = "";
+    brukBildeanalysator(async (b64) => {
+      sendt = b64;
+      return analyse([linje("Tlf 9123 4567ø", { x: 0.1, y: 0.5, bredde: 0.3, hoyde: 0.02 })]);
+    });
+    const bytes = await png(40, 20);
+    const r = await lesBilde(bytes);
+    expect(sendt).toBe(Buffer.from(bytes).toString("base64"));
+    expect(r.analyse.tekst[0].tekst).toBe("Tlf 9123 4567");
+    expect([r.uleste, r.ulesteFelt]).toEqual([0, []]);
+  });
+});

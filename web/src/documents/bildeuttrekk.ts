@@ -1,0 +1,83 @@
+// Pictures as file text: an image file, or the pages of a PDF without a text
+// layer rendered and read. Each picture read is kept as a `Bildeside`, so the
+// copy makers can find the pixels of every span of the text.
+import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, type Bildeside } from "./bildeleser";
+import { medFrist } from "./bildeleser";
+import { pdfSidebilder } from "./pdfsidebilder";
+import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
+
+export const IKKE_STOTTET = "Bilder kan foreløpig bare leses på macOS. Filen hoppes over i eksporten.";
+const SIDEFRIST_S = 120;
+
+interface Samlet {
+  text: string;
+  blocks: Tekstblokk[];
+  rader: Tabellrad[];
+  sider: Bildeside[];
+  stottet: boolean;
+  ansikter: number;
+}
+
+// Reads the pictures one at a time and joins their texts with blank lines.
+async function lesBilder(bilder: { bytes: Uint8Array; bredde: number; høyde: number; side?: number }[]): Promise<Samlet> {
+  const ut: Samlet = { text: "", blocks: [], rader: [], sider: [], stottet: true, ansikter: 0 };
+  for (const b of bilder) {
+    const lesning = await lesBilde(await forstorForLesing(b.bytes));
+    if (!lesning.analyse.stottet) {
+      ut.stottet = false;
+      return ut;
+    }
+    ut.ansikter += lesning.analyse.ansikter.length;
+    const t = bildetekst(lesning.analyse);
+    if (!t.text) {
+      ut.sider.push({ analyse: lesning.analyse, bredde: b.bredde, høyde: b.høyde, start: ut.text.length, side: b.side, uleste: lesning.uleste, ulesteFelt: lesning.ulesteFelt });
+      continue;
+    }
+    if (ut.text) ut.text += "\n\n";
+    const start = ut.text.length;
+    ut.text += t.text;
+    ut.blocks.push(...t.blocks.map((k) => ({ start: k.start + start, end: k.end + start })));
+    ut.rader.push(...bilderader(lesning.analyse, start));
+    ut.sider.push({ analyse: lesning.analyse, bredde: b.bredde, høyde: b.høyde, start, side: b.side, uleste: lesning.uleste, ulesteFelt: lesning.ulesteFelt });
+  }
+  return ut;
+}
+
+function medTekst(s: Samlet): Tekstuttrekk {
+  const ut: Tekstuttrekk = { text: s.text, blocks: s.blocks, maskinlestFra: 0, bildesider: s.sider };
+  if (s.rader.length > 0) ut.rader = s.rader;
+  return ut;
+}
+
+/** An image file (PNG, JPEG, TIFF's first page) read as text with positions. */
+export async function lesBildefil(bytes: Uint8Array): Promise<Tekstuttrekk> {
+  // The host decodes what the web view cannot (TIFF); boxes are fractions, so its own size serves.
+  const størrelse = (await bildestørrelse(bytes)) ?? { bredde: 0, høyde: 0 };
+  let s: Samlet;
+  try {
+    s = await lesBilder([{ bytes, ...størrelse }]);
+  } catch (e) {
+    return { text: "", warning: `Bildet kunne ikke leses: ${(e as Error).message}` };
+  }
+  if (!s.stottet) return { text: "", warning: IKKE_STOTTET };
+  if (!s.text.trim()) {
+    const n = s.ansikter;
+    return { text: "", warning: `Ingen tekst funnet i bildet.${n > 0 ? ` ${n} ansikt(er) blir sladdet.` : ""}`, bildesider: s.sider };
+  }
+  return medTekst(s);
+}
+
+/** A PDF without a usable text layer: its pages rendered at 150 dpi and read. */
+export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
+  try {
+    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150 }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    if (sider.length === 0) return { ...uttrekk, warning: "PDF-en har ingen sider. Det er ingenting å lese." };
+    const s = await lesBilder(sider.map((p, i) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: i })));
+    if (!s.stottet) return { ...uttrekk, warning: "Maskinen kan ikke lese bilder her (Vision finnes bare på macOS). Sidene er ikke sett på." };
+    if (!s.text.trim())
+      return { ...uttrekk, warning: `Maskinen fant ingen tekst i de ${sider.length} skannede sidene. De kan være for utydelige. Ikke behandlet.` };
+    return medTekst(s);
+  } catch (e) {
+    return { ...uttrekk, warning: `Den skannede siden kunne ikke leses: ${(e as Error).message}` };
+  }
+}
