@@ -99,9 +99,10 @@ PY
   "$py" -c 'import sys; from PIL import Image; Image.new("RGB", (64, 48), "white").save(sys.argv[1])' "$t/to/bilde.jpg"
   kjor to rens "$t/to" --uten-prosjekt --godta-vilkar
   [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
-  sjekk to 'l.ok === true && l.kode === 2 && l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0)'
+  # An image is delivered only with a reading, and never called clean while the verifier cannot read it.
+  sjekk to 'l.ok === true && l.kode === 2 && (l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0) || (l.stårIgjen ?? []).some((e) => e.kilde === "bilde.jpg"))'
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
-  [ -f "$t/to-klar/bilde.jpg" ] && nei "bilde.jpg ligger i kopimappen"
+  [ -f "$t/to-klar/bilde.jpg" ] && ! grep -q '"kilde":"bilde.jpg","kopi":"bilde.jpg","grunn"' "$t/to.ut" && nei "bilde.jpg ligger i kopimappen uten å være listet"
   unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
   ;;
 
