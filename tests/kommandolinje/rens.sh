@@ -134,12 +134,57 @@ assert "er tatt ut av kopien" in alt and ".fjernet.txt" in alt, alt
 PY
   grep -q "vedtaket" "$t/to-klar/notat.txt" || nei "RTF-kopien mangler teksten"
   [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
-  sjekk to 'l.ok === true && l.kode === 2 && l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0)'
+  # An image is delivered only with a reading, and never called clean while the verifier cannot read it.
+  sjekk to 'l.ok === true && l.kode === 2 && (l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0) || (l.stårIgjen ?? []).some((e) => e.kilde === "bilde.jpg"))'
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
-  [ -f "$t/to-klar/bilde.jpg" ] && nei "bilde.jpg ligger i kopimappen"
+  [ -f "$t/to-klar/bilde.jpg" ] && ! grep -q '"kilde":"bilde.jpg","kopi":"bilde.jpg","grunn"' "$t/to.ut" && nei "bilde.jpg ligger i kopimappen uten å være listet"
   unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
   ;;
 
+pdf)
+  # Text PDFs from reportlab and from LibreOffice's PDF export, with planted addresses and a planted number.
+  mkdir -p "$t/pdf"
+  "$py" - "$t/pdf" <<'PY'
+import pathlib, subprocess, sys
+from reportlab.lib.pagesizes import A4
+from reportlab.pdfgen import canvas
+d = pathlib.Path(sys.argv[1])
+c = canvas.Canvas(str(d / "brev.pdf"), pagesize=A4)
+c.setAuthor("kari.nordmann@example.no")
+c.setTitle("Brev til kari.nordmann@example.no")
+c.setFont("Helvetica", 12)
+c.drawString(72, 760, "Skriv til kari.nordmann@example.no om saken.")
+c.drawString(72, 740, "Kontonummer 1503.15.44443 er oppgitt.")
+c.showPage()
+c.drawString(72, 760, "Side to: svar til ola.hansen@example.com innen fredag.")
+c.save()
+(d / "notat.txt").write_text("Notat om per.olsen@example.org og saken hans.\n", encoding="utf-8")
+subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{d.parent}/lo", "--convert-to", "pdf", "--outdir", str(d), str(d / "notat.txt")],
+               check=True, capture_output=True)
+(d / "notat.txt").unlink()
+PY
+  [ -f "$t/pdf/notat.pdf" ] || nei "LibreOffice laget ingen PDF"
+  PDFPLANTET='kari\.nordmann@example\.no|ola\.hansen@example\.com|per\.olsen@example\.org|1503\.?15\.?44443'
+  kjor pdf rens "$t/pdf" --uten-prosjekt --godta-vilkar
+  sjekk pdf 'l.ok === true && l.filer.totalt === 2 && l.skrevet.length === 2 && l.ikkeLevert.length === 0'
+  # Without a text reader the page images stay unread by the verifier, so the copies are listed, never called clean.
+  sjekk pdf '(l.stårIgjen ?? []).every((e) => e.grunn === "deler kontrollen ikke kunne lese")'
+  ut=$t/pdf-klar
+  for f in brev.pdf notat.pdf; do
+    [ -f "$ut/$f" ] || { nei "kopien $f mangler ($(tail -3 "$t/pdf.feil"))"; continue; }
+    tekst=$(pdftotext "$ut/$f" -)
+    echo "$tekst" | grep -Eq '\[[^]]+ [0-9]+\]' || nei "$f: ingen kode i tekstlaget"
+    echo "$tekst" | grep -Eq "$PDFPLANTET" && nei "$f: pdftotext leser en plantet verdi"
+    echo "$tekst" | grep -q "saken" || nei "$f: teksten rundt verdiene mangler"
+    grep -aEq "$PDFPLANTET" "$ut/$f" && nei "$f: en plantet verdi står i filens bytes"
+    pdfinfo "$ut/$f" | grep -Eq "$PDFPLANTET" && nei "$f: en plantet verdi står i egenskapene"
+    pdffonts "$ut/$f" | tail -n +3 | grep -Evq '^(Helvetica|Courier)(-Bold)? +Type 1 .* no +no +no ' && nei "$f: andre skrifter enn standardskriftene: $(pdffonts "$ut/$f")"
+    side=$ut/${f%.pdf}-renset.txt
+    [ -f "$side" ] || nei "$f: teksten ved siden av mangler"
+    grep -Eq "$PDFPLANTET" "$side" && nei "$f: teksten ved siden av holder en verdi"
+  done
+  [ "$(pdfinfo "$ut/brev.pdf" | sed -n 's/^Pages: *//p')" = 2 ] || nei "brev.pdf har ikke to sider"
+  ;;
 vakt)
   mkdir -p "$t/inn" "$t/ut"
   lag "$t/inn/gammel"

@@ -1,11 +1,10 @@
-import { createCanvas } from "@napi-rs/canvas";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { degrees, PDFDocument, PDFName, PDFNumber, PDFString, StandardFonts } from "pdf-lib";
 import { beforeAll, describe, expect, it } from "vitest";
-import { brukFlater } from "./flate";
+import { brukNodeLerret } from "./testhjelp";
 import { pdfAdvarsler, pdfMetadata, pdfNokkelId } from "./pdfegenskaper";
 import { kodbarTekst, pdfFeltbokser } from "./pdffelt";
 import { pdfDpi, pdfSidebilder } from "./pdfsidebilder";
@@ -18,16 +17,7 @@ const fil = (navn: string) => new Uint8Array(readFileSync(join("testdata/pdf", n
 const FNR = "13097248022";
 
 beforeAll(() => {
-  brukFlater((bredde, høyde) => {
-    const lerret = createCanvas(bredde, høyde);
-    return {
-      bredde,
-      høyde,
-      ctx: lerret.getContext("2d") as unknown as CanvasRenderingContext2D,
-      kod: async (type, kvalitet) =>
-        new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100))),
-    };
-  });
+  brukNodeLerret();
 });
 
 function finnAlle(...verdier: Array<[string, string]>) {

@@ -4,7 +4,7 @@ import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
-import { MANGLER_SKRIVER, skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 
 const KARI = "Kari Nordmann";
@@ -90,7 +90,7 @@ describe("copy writer", () => {
 
   it.each([
     ["a JSON file that codes make invalid", "data.json", '{"n": 1}', { "1": '"x' }, "JSON-en ble ugyldig da kodene ble satt inn"],
-    ["an image without its copy maker", "bilde.jpg", "Kari", {}, MANGLER_SKRIVER],
+    ["an image without a reading", "bilde.jpg", "Kari", {}, "bildet kunne ikke leses"],
   ])("%s is not made", async (_, navn, tekst, verdier, grunn) => {
     const s = skanning([[navn, tekst]]);
     const h = vert(s);

@@ -9,6 +9,9 @@ import { byttIVedleggsnavn } from "../documents/epost";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
+import { sladdPdf } from "./pdfkopi";
+import { bildekopi, bildeanalyse } from "./bildekopi";
+import type { Bildeside } from "../documents/bildeleser";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -42,6 +45,7 @@ export interface Skannefil {
   notat?: string;
   utf8Merke?: boolean;
   linjeskift?: "crlf" | "lf";
+  bildesider?: Bildeside[];
 }
 
 export interface Skanneresultat {
@@ -86,7 +90,12 @@ export interface Kjørekontekst {
 export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
 
 /** The copy makers of the other kinds, one slot each; a kind without one is refused. */
-export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = { office: kontorkopi, xls: xlskopi };
+export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
+  office: kontorkopi,
+  xls: xlskopi,
+  pdf: sladdPdf,
+  bilde: bildekopi,
+};
 
 /** The host calls of a run; tests give their own. */
 export interface Vertsflate {
@@ -202,7 +211,11 @@ export async function skrivKopier(
   const rensedeNavn: string[] = [];
   if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
 
-  const plan = planleggKopinavn(skanning.filer.map((f) => ({ id: f.id, relRen: rensSti(f.relative, motor.navn), ext: f.ext })));
+  // With black redaction an image is delivered as a PDF.
+  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && BILDEENDELSER.has(f.ext.toLowerCase());
+  const plan = planleggKopinavn(skanning.filer.map((f) => ({
+    id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
+  })));
   const r: Skriveresultat = {
     mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
@@ -275,6 +288,7 @@ export async function skrivKopier(
       if (art) {
         const maker = kopimakere[art];
         if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
+        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
           await maker(kontekst, fil);

@@ -125,11 +125,11 @@ def passord():
     c.save()
 
 
-def libreoffice():
+def libreoffice(navn="libreoffice", sider=50):
     with tempfile.TemporaryDirectory() as d:
-        kilde = os.path.join(d, "libreoffice.fodt")
+        kilde = os.path.join(d, f"{navn}.fodt")
         avsnitt = []
-        for n in range(1, 51):
+        for n in range(1, sider + 1):
             brudd = ' text:style-name="Brudd"' if n > 1 else ""
             avsnitt.append(f"<text:p{brudd}>Side {n}: Kari Nordmann bor i Storgata 5, 0150 Oslo.</text:p>")
             avsnitt += [f"<text:p>Avsnitt {i + 1} med vanlig tekst om saken.</text:p>" for i in range(25)]
@@ -145,5 +145,9 @@ def libreoffice():
                        check=True, capture_output=True)
 
 
-for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice):
+def libreoffice2():
+    libreoffice("libreoffice2", 2)
+
+
+for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
     lag()

@@ -1,0 +1,54 @@
+// Helpers for the copy-maker tests: a code engine over fixed values and the
+// host's file reading from disk.
+import { readFileSync } from "node:fs";
+import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import type { Spenn } from "../revisjon/kopikontroll";
+import { skrivKopier, type Kodemotor, type Skanneresultat, type Vertsflate } from "./kopiskriver";
+
+/** Every known value becomes its code, wherever it stands. */
+export function verdimotor(verdier: Record<string, string>): Kodemotor {
+  const bytt = (t: string) => Object.entries(verdier).reduce((s, [v, k]) => s.split(v).join(k), t);
+  return {
+    kodTekst: (_id, t) => bytt(t),
+    navn: (t) => t,
+    harVerdier: true,
+    finner: () => (t) => {
+      const ut: Spenn[] = [];
+      for (const [v, token] of Object.entries(verdier))
+        for (let i = t.indexOf(v); i >= 0; i = t.indexOf(v, i + 1)) ut.push({ start: i, end: i + v.length, token });
+      return ut;
+    },
+  };
+}
+
+/** The host's `read_file_b64` from disk, without a text reader; returns the undo. */
+export function brukFilvert(): () => void {
+  (globalThis as { webkit?: unknown }).webkit = {
+    messageHandlers: {
+      vuzuv: {
+        postMessage: async (m: string) => {
+          const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+          // A machine without a text reader: the verifier gets no reading of images.
+          if (k === "analyser_bilde") return JSON.stringify({ ok: true, v: { tekst: [], ansikter: [], stottet: false, sprak: null } });
+          if (k !== "read_file_b64") return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
+          return JSON.stringify({ ok: true, v: tilBase64(new Uint8Array(readFileSync(a.path))) });
+        },
+      },
+    },
+  };
+  return () => delete (globalThis as { webkit?: unknown }).webkit;
+}
+
+/** Runs the copy writer over a scan into a copy folder in memory, with one accepted finding. */
+export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, kodeform: "lapp" | "svart") {
+  const skrevet = new Map<string, Uint8Array>();
+  const v: Vertsflate = {
+    lagEksportmappe: async () => "/srv/saker-klar",
+    writeFileB64: async (p, d) => void skrevet.set(p, fraBase64(d)),
+    writeTextFile: async (p, t) => void skrevet.set(p, new TextEncoder().encode(t)),
+    listDocuments: async () => skanning.filer.map((x) => ({ path: x.path, size: x.size })),
+    listUkjente: async () => [],
+  };
+  const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1" }];
+  return { r: await skrivKopier(skanning, { funn: funn as never, motor, vert: v, kodeform }), skrevet };
+}

@@ -1,0 +1,123 @@
+// PDF copies: the source is never edited. Its pages are rendered, the boxes
+// of the values burnt into the pixels, and a new document is written from
+// those images under our own text layer with codes where the values stood;
+// the cleaned text of the whole file goes beside it.
+import { erFunntype, funntyper } from "../detect/funn";
+import { pdfAdvarsler } from "../documents/pdfegenskaper";
+import { pdfFeltbokser } from "../documents/pdffelt";
+import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder";
+import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
+import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
+import { fraBase64 } from "../documents/tekstkoding";
+import type { Spennfinner } from "../revisjon/kopikontroll";
+import { kallVert } from "../revisjon/vert";
+import { rensFilnavn, utenStier } from "./kopinavn";
+import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
+
+export async function kildebytes(fil: Skannefil): Promise<Uint8Array> {
+  return fraBase64(await kallVert<string>("read_file_b64", { path: fil.path }));
+}
+
+/**
+ * The spans of every page, found over the joined page texts so that a value
+ * the scan saw is found at the same place; a span over a page break is split.
+ */
+export function spennPerSide(sider: Sideoppsett[], finn: Spennfinner): Sidespenn[][] {
+  const { text, pageStarts } = pdfSiderSomTekst(sider);
+  const ut: Sidespenn[][] = sider.map(() => []);
+  for (const s of finn(text)) {
+    sider.forEach((side, i) => {
+      const a = pageStarts[i];
+      const start = Math.max(s.start, a);
+      const end = Math.min(s.end, a + side.text.length);
+      if (start < end) ut[i].push({ start: start - a, end: end - a, token: s.token });
+    });
+  }
+  for (const l of ut) l.sort((x, y) => x.start - y.start || x.end - y.end);
+  return ut;
+}
+
+/** The code without its variant letters: "[PERSON_1b]" counts as "[PERSON_1]". */
+function utenVariant(token: string): string {
+  return token.replace(/^(\[[A-ZÆØÅ][A-ZÆØÅ.-]*_[0-9]+)[a-z]{1,2}\]$/u, "$1]");
+}
+
+function typenavn(token: string): string {
+  const t = /^\[([A-ZÆØÅ.-]+)_/u.exec(token)?.[1];
+  const type = Object.entries(funntyper).find(([, v]) => v.token === t)?.[0];
+  return type && erFunntype(type) ? funntyper[type].label : "Opplysning";
+}
+
+/** Each code of the spans once with its count, most used first, then by code. */
+export function forklaring(spenn: readonly Sidespenn[][]): Forklaring[] {
+  const antall = new Map<string, number>();
+  for (const s of spenn.flat()) antall.set(utenVariant(s.token), (antall.get(utenVariant(s.token)) ?? 0) + 1);
+  const nb = new Intl.Collator("nb");
+  return [...antall]
+    .map(([token, count]) => ({ token, label: typenavn(token), count }))
+    .sort((a, b) => b.count - a.count || nb.compare(a.token, b.token));
+}
+
+export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => {
+  const plan = k.plan.navn.get(fil.id)!;
+  const kopinavn = plan.hoved;
+  const svart = k.valg.kodeform === "svart";
+  const kilde = await kildebytes(fil);
+  for (const a of await pdfAdvarsler(kilde)) k.notater.push(`${kopinavn} — ${a}`);
+  const sider = await pdfTekst(kilde);
+  const spans = spennPerSide(sider, k.motor.finner(fil.id));
+  const legend = forklaring(spans);
+  const renset = k.motor.navn(await k.motor.kodTekst(fil.id, fil.text ?? ""));
+  const dpi = (i: number) => pdfDpi(sider[i]);
+  const felt = pdfFeltbokser(sider, spans);
+  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token });
+  // Pages the scan read as images: the values of their reading are covered in the page image too.
+  const typer = new Set(k.valg.typer ?? k.skanning.typer);
+  const medTvang = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t));
+  let tvungne = 0;
+  for (const side of fil.bildesider ?? []) {
+    const i = side.side ?? -1;
+    if (!bilder[i] || side.analyse.stottet === false) continue;
+    const analyse: Sladdeanalyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
+    const ocrSpenn = k.motor.finner(fil.id)(lesetekst(analyse).text);
+    tvungne += analyse.tvang?.length ?? 0;
+    if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length) continue;
+    const skala = dpi(i) / 72;
+    const sladdet = await sladdBilde({
+      bytes: bilder[i].bilde,
+      analyse,
+      spans: ocrSpenn,
+      format: "image/jpeg",
+      merke: svart ? () => undefined : undefined,
+      dekket: felt[i].map((b) => boksIPiksler(b, sider[i].height, skala)),
+    });
+    bilder[i] = { ...bilder[i], bilde: sladdet.bytes };
+  }
+  const pdf = await skrivRensetPdf({
+    layouts: sider,
+    renderPage: (i) => bilder[i].bilde,
+    spans,
+    forside: false,
+    blackout: svart,
+    appendix: svart ? undefined : renset,
+    cover: {
+      sourceName: rensFilnavn(fil.name, k.motor.navn),
+      date: new Date().toLocaleDateString("nb-NO"),
+      engine: "norske regler",
+      pages: sider.length,
+      replaced: legend.reduce((s, e) => s + e.count, 0),
+      legend,
+    },
+  });
+  await k.skrivEnKopi(fil, kopinavn, pdf);
+  if (!svart && plan.side) {
+    try {
+      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(renset), renset);
+    } catch (e) {
+      const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
+      k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
+    }
+  }
+  return tvungne;
+};
