@@ -1,11 +1,30 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { pdfjsFiler } from "./scripts/pdfjsfiler";
+import { createHash } from "node:crypto";
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
+// A fingerprint of the reading and detection code: stored scan results made by
+// another build of it are not reused.
+function motorbygg(): string {
+  const hash = createHash("sha256");
+  const gå = (mappe: string) => {
+    for (const navn of readdirSync(mappe, { withFileTypes: true }).sort((a, b) => (a.name < b.name ? -1 : 1))) {
+      const sti = join(mappe, navn.name);
+      if (navn.isDirectory()) gå(sti);
+      else if (/\.ts$/.test(navn.name) && !/\.test\.ts$/.test(navn.name)) hash.update(sti).update(readFileSync(sti));
+    }
+  };
+  for (const mappe of ["src/detect", "src/documents", "src/koder", "src/kjoring"]) gå(join(__dirname, mappe));
+  return hash.digest("hex").slice(0, 16);
+}
 
 // The build is baked into the host binary and served from vuzuv://app/.
 export default defineConfig({
   plugins: [react(), pdfjsFiler()],
   base: "/",
+  define: { __MOTORBYGG__: JSON.stringify(motorbygg()) },
   build: {
     outDir: "dist",
     emptyOutDir: true,

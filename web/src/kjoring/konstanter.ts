@@ -8,6 +8,10 @@ export const KODE = delt.sluttkoder;
 export const VUZUV_VERSJON = delt.versjon;
 export const MOTOR_ID = "686d5e7c9392b04b";
 
+declare const __MOTORBYGG__: string | undefined;
+/** This build of the reading and detection code (set by the build; Node tools run unbuilt). */
+export const MOTORBYGG = typeof __MOTORBYGG__ === "string" ? __MOTORBYGG__ : "ubygd";
+
 /** The job record as the host sends it (25 keys). */
 export interface Jobb {
   kommando: string;

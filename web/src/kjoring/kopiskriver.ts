@@ -117,6 +117,8 @@ export interface Skrivevalg {
   prøve?: boolean;
   motor?: Kodemotor;
   vert?: Vertsflate;
+  /** Reads the text of an image inside a copy; without it the verifier lists images as unread. */
+  ocr?: Kontrollkroker["ocr"];
   bøker?: Boktilgang;
   etterSkriving?: (ider: string[]) => unknown;
 }
@@ -237,7 +239,7 @@ export async function skrivKopier(
 
   const kontrollerOgNoter = async (fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>) => {
     kall.notat?.(`Kontrollerer ${fil.relative}`);
-    const kroker: Kontrollkroker = { ocr: () => null, tillatt };
+    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt };
     const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
     for (const m of k.merknader) uleste.push(`${navn}: ${m}`);
     if (k.rester.length > 0) {

@@ -3,7 +3,7 @@
 // provisional save and a scan buffer shared by all projects of the source.
 // Every file is sealed as a vault before it reaches the host, which stores
 // ciphertext under a keyed fingerprint of the source.
-import { MOTOR_ID } from "./konstanter";
+import { MOTORBYGG, MOTOR_ID } from "./konstanter";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { kallVert } from "../revisjon/vert";
 
@@ -387,7 +387,7 @@ export async function skannebufferNokkel(typer: Iterable<string>): Promise<strin
     lærte = "-";
   }
   const t = [...typer].sort(utf16Sortert).join(",");
-  return `v1|${MOTOR_ID}|setning:${setning}|lærte:${lærte}|typer:${t}`;
+  return `v1|${MOTOR_ID}|bygg:${MOTORBYGG}|setning:${setning}|lærte:${lærte}|typer:${t}`;
 }
 
 export { sha256Hex };

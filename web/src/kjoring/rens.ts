@@ -28,6 +28,7 @@ import { beholdListe, beholdtOveralt, byggGjennomgang } from "../retningslinjer/
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { skrivKopier } from "./kopiskriver";
+import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
@@ -122,6 +123,12 @@ export const registerGjennomgang: Gjennomgå = async (skann, typerAv) => {
   };
 };
 
+/** The verifier's eyes for images in copies: the same reader as the scan's. */
+async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
+  const lesning = await lesBilde(await forstorForLesing(bytes));
+  return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
+}
+
 /** The copy writer with the code engine for this run's findings. */
 const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
   const motor = await kodemotorForJobb(skann.filer, valg.funn, valg.kodeform, valg.tokens);
@@ -134,6 +141,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
       motor,
+      ocr: lesKopibilde,
     },
     { fil: kroker.fil },
   );
