@@ -10,6 +10,9 @@
   const meny = async () => (await kall("test_meny")).v;
   const punkt = async (id) => (await meny()).find((p) => p.id === id);
   try {
+    // The start screen sets the menu's state when it mounts: let it do so first.
+    for (let i = 0; i < 100 && !document.querySelector("main.app"); i++) await new Promise((r) => setTimeout(r, 100));
+    await new Promise((r) => setTimeout(r, 500));
     const m = await meny();
     const ider = m.map((p) => p.id).join(" ");
     sjekk(ider === "apne-mappe apne-dokument apne-prosjekt nylige - lagre lagre-som nytt-prosjekt - eksporter eksporter-fil - rens-tekst skjules-alltid tilbake - lukk-mappe innstillinger - - avslutt", "rekkefølge: " + ider);

@@ -133,11 +133,11 @@ assert "application/pdf" not in typer and "text/html" in typer, typer
 assert "er tatt ut av kopien" in alt and ".fjernet.txt" in alt, alt
 PY
   grep -q "vedtaket" "$t/to-klar/notat.txt" || nei "RTF-kopien mangler teksten"
-  [ "$(kode to)" = 2 ] || nei "ikke levert: kode $(kode to)"
-  # An image is delivered only with a reading, and never called clean while the verifier cannot read it.
-  sjekk to 'l.ok === true && l.kode === 2 && (l.ikkeLevert.some((e) => e.kilde === "bilde.jpg" && typeof e.grunn === "string" && e.grunn.length > 0) || (l.stårIgjen ?? []).some((e) => e.kilde === "bilde.jpg"))'
+  [ "$(kode to)" = 0 ] || nei "alt levert og rent: kode $(kode to)"
+  # An image is delivered once the verifier has read it back: a blank one holds nothing.
+  sjekk to 'l.ok === true && l.kode === 0 && l.skrevet.some((e) => e.kilde === "bilde.jpg") && l.ikkeLevert.length === 0'
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
-  [ -f "$t/to-klar/bilde.jpg" ] && ! grep -q '"kilde":"bilde.jpg","kopi":"bilde.jpg","grunn"' "$t/to.ut" && nei "bilde.jpg ligger i kopimappen uten å være listet"
+  "$py" -c 'import sys; from PIL import Image; Image.open(sys.argv[1]).verify()' "$t/to-klar/bilde.jpg" || nei "bilde.jpg i kopimappen er ikke et bilde"
   unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
   ;;
 
