@@ -139,6 +139,10 @@ PY
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
   "$py" -c 'import sys; from PIL import Image; Image.open(sys.argv[1]).verify()' "$t/to-klar/bilde.jpg" || nei "bilde.jpg i kopimappen er ikke et bilde"
   unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
+  # One document as the source: its copy folder lies beside it, named after it.
+  kjor en-fil rens "$t/to/brev.txt" --uten-prosjekt --godta-vilkar
+  sjekk en-fil 'l.ok === true && l.kode === 0 && l.kopimappe === process.env.T + "/to/brev-klar" && l.skrevet.length === 1'
+  grep -Eq "$PLANTET" "$t/to/brev-klar/brev.txt" && nei "brev.txt i kopimappen holder verdien"
   ;;
 
 pdf)

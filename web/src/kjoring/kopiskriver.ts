@@ -208,7 +208,8 @@ export async function skrivKopier(
     : skanning.kilde.replace(/[\\/]+$/, "").split(/[\\/]/).pop() || "mappe";
   const mappenavn = rensMappenavn(grunnavn, motor.navn, (n) => motor.finner("__stier__")(n, { sti: true }).length > 0);
   const suffiks = valg.kodeform === "svart" ? "sladdet" : "klar";
-  const kilde = ettDokument ? `${skanning.kilde.replace(/[\\/]+$/, "")}/${skanning.filer[0].relative}` : skanning.kilde;
+  // One document: its own path (a run given a file lists it with the file as source).
+  const kilde = ettDokument ? skanning.filer[0].path || `${skanning.kilde.replace(/[\\/]+$/, "")}/${skanning.filer[0].relative}` : skanning.kilde;
   const mappe = valg.mappe ?? (valg.prøve ? `${foreldermappe(kilde)}/${mappenavn.navn}-${suffiks}` : await host.lagEksportmappe(kilde, suffiks, mappenavn.navn));
   const rensedeNavn: string[] = [];
   if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
