@@ -1,5 +1,7 @@
 #include "syn/analyse.hpp"
 
+#include "grunn/poster/json.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -47,27 +49,7 @@ void skriv_tall(std::string& ut, float v) {
   ut.append(b, r.ptr);
 }
 
-void skriv_tekst(std::string& ut, std::string_view s) {
-  ut += '"';
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': ut += "\\\""; break;
-      case '\\': ut += "\\\\"; break;
-      case '\n': ut += "\\n"; break;
-      case '\r': ut += "\\r"; break;
-      case '\t': ut += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char b[8];
-          std::snprintf(b, sizeof b, "\\u%04x", c);
-          ut += b;
-        } else {
-          ut += static_cast<char>(c);
-        }
-    }
-  }
-  ut += '"';
-}
+void skriv_tekst(std::string& ut, std::string_view s) { ut += poster::json_streng(s); }
 
 void skriv_boks(std::string& ut, const Boks& b) {
   ut += "{\"x\":";
