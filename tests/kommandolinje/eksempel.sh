@@ -27,6 +27,8 @@ fasit = json.loads(pathlib.Path(sys.argv[3]).read_text())
 feil = []
 if linje["kopimappe"] != str(klar): feil.append(f"kopimappe {linje['kopimappe']}")
 if sorted(s["kilde"] for s in linje["skrevet"]) != sorted(fasit["filer"]): feil.append(f"skrevet {linje['skrevet']}")
+for rapport in ("rapport.txt", "rapport.json"):
+    if not (klar / rapport).is_file(): feil.append(f"{rapport} mangler")
 if linje["ikkeLevert"] or linje.get("stårIgjen"): feil.append(f"ikke levert {linje['ikkeLevert']} {linje.get('stårIgjen')}")
 
 def ocr(bilde):
