@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <concepts>
 #include <cmath>
 
 namespace vuzuv::syn {
@@ -29,17 +30,9 @@ void hver_tegn(std::string_view t, F&& f) {
   }
 }
 
-void skriv_tall(std::string& ut, double v) {
-  if (!std::isfinite(v)) {
-    ut += "null";
-    return;
-  }
-  char b[40];
-  auto r = std::to_chars(b, b + sizeof b, v);
-  ut.append(b, r.ptr);
-}
-
-void skriv_tall(std::string& ut, float v) {
+// Shortest form of the value's own type; a float keeps its float digits.
+template <std::floating_point T>
+void skriv_tall(std::string& ut, T v) {
   if (!std::isfinite(v)) {
     ut += "null";
     return;

@@ -71,13 +71,7 @@ export interface Kopisvar {
   rapportNavn: string | null;
   rapportHoldt?: boolean;
 }
-export interface Kopivalg {
-  funn: Funn[];
-  tokens: Record<string, string>;
-  behold: unknown[];
-  stårOveralt: unknown[];
-  sløring: unknown[];
-  ansiktUt: unknown[];
+export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;
   hjemmel: unknown;
   pikselerAnsikter: boolean;
