@@ -201,28 +201,9 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks)
   return base64::skriv(bytes);
 }
 
-Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, const fs::path& sosken, std::string_view bytes) {
-  const std::string feil_start = "Kunne ikke lagre " + sti.string() + ": ";
-  const int fd = ::open(sosken.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return Feil{feil_start + systemtekst(errno)};
-  std::size_t skrevet = 0;
-  int feilnr = 0;
-  while (skrevet < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + skrevet, bytes.size() - skrevet);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      feilnr = errno;
-      break;
-    }
-    skrevet += static_cast<std::size_t>(n);
-  }
-  if (feilnr == 0 && ::fsync(fd) != 0) feilnr = errno;
-  if (::close(fd) != 0 && feilnr == 0) feilnr = errno;
-  if (feilnr == 0 && ::rename(sosken.c_str(), sti.c_str()) != 0) feilnr = errno;
-  if (feilnr != 0) {
-    ::unlink(sosken.c_str());
-    return Feil{feil_start + systemtekst(feilnr)};
-  }
+Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, std::string_view bytes) {
+  if (const int e = plattform::erstatt_fil(sti.string(), bytes))
+    return Feil{"Kunne ikke lagre " + sti.string() + ": " + systemtekst(e)};
   return Ferdig{};
 }
 
@@ -237,9 +218,7 @@ Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
 
   // Into a sibling first, then moved over: a half-written export never stands
   // in the file's place, and a link at the path is replaced, not written through.
-  const std::string ny = sti + ".vuzuv-ny";
-  ::unlink(ny.c_str());
-  return skriv_gjennom_sosken(p, ny, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  return skriv_gjennom_sosken(p, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
 }
 
 namespace {

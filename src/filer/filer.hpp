@@ -43,10 +43,10 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks 
 // Saves an exported text. Only a path for which `valgt` answers true (the
 // host's save dialog returned it in this run) is written, atomically and never
 // through a link.
-// Writes the bytes into `sosken` (created new, never through a link), flushes
-// and renames it over `sti`; on failure the sibling is removed.
-Resultat<Ferdig> skriv_gjennom_sosken(const std::filesystem::path& sti, const std::filesystem::path& sosken,
-                                      std::string_view bytes);
+// Writes the bytes into a sibling of its own (a random name, created new,
+// never through a link), flushes and renames it over `sti`; on failure the
+// sibling is removed.
+Resultat<Ferdig> skriv_gjennom_sosken(const std::filesystem::path& sti, std::string_view bytes);
 
 // Runs a native file dialog (it takes the dialog) and answers the chosen path, or none when cancelled.
 std::optional<std::string> dialogsvar(GtkFileChooserNative* d);

@@ -20,6 +20,7 @@
 #include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
 #include "plattform/skjerm.hpp"
+#include "plattform/trygge_filer.hpp"
 
 namespace vuzuv::integrasjon {
 
@@ -83,32 +84,8 @@ void skriv_stderr(const std::string& tekst) {
 // Replaces `sti` with `innhold` through a sibling and a rename, so the file
 // under its own name is always whole. The error text on failure.
 std::string skriv_hel_fil(const std::string& sti, const std::string& innhold) {
-  const std::string ny = sti + ".vuzuv-ny";
-  const int fd = ::open(ny.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::strerror(errno);
-  std::size_t skrevet = 0;
-  while (skrevet < innhold.size()) {
-    const ssize_t n = ::write(fd, innhold.data() + skrevet, innhold.size() - skrevet);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string feil = std::strerror(errno);
-      ::close(fd);
-      ::unlink(ny.c_str());
-      return feil;
-    }
-    skrevet += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const std::string feil = std::strerror(errno);
-    ::unlink(ny.c_str());
-    return feil;
-  }
-  if (::rename(ny.c_str(), sti.c_str()) != 0) {
-    const std::string feil = std::strerror(errno);
-    ::unlink(ny.c_str());
-    return feil;
-  }
-  return {};
+  const int e = plattform::erstatt_fil(sti, innhold);
+  return e == 0 ? std::string() : plattform::systemtekst(e);
 }
 
 bool tekstmodus() {

@@ -9,6 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "grunn/krypto.hpp"
 #include "plattform/prosess.hpp"
 
 namespace vuzuv::plattform {
@@ -56,8 +57,26 @@ std::string skjult_sidenavn() {
 }  // namespace
 
 std::string eget_sidenavn(std::string_view navn) {
-  static std::atomic<unsigned long> teller{0};
-  return std::string(navn) + "." + std::to_string(egen_pid()) + "-" + std::to_string(++teller) + ".tmp";
+  // Random, not counted: a name another user can guess is a name they can plant.
+  const auto r = krypto::tilfeldige(8);
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string hale;
+  for (const auto b : r) {
+    hale.push_back(hex[b >> 4]);
+    hale.push_back(hex[b & 15]);
+  }
+  return "." + std::string(navn) + "." + std::to_string(egen_pid()) + "-" + hale + ".tmp";
+}
+
+int erstatt_fil(const std::string& sti, std::string_view bytes) {
+  if (sti.empty() || sti.back() == '/') return EISDIR;
+  const auto skille = sti.rfind('/');
+  const std::string mappe = skille == std::string::npos ? "." : (skille == 0 ? "/" : sti.substr(0, skille));
+  const std::string navn = skille == std::string::npos ? sti : sti.substr(skille + 1);
+  // The folder is the one the caller named, links in its path included.
+  Fd m(::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!m) return errno;
+  return skriv_atomisk(m.get(), navn, eget_sidenavn(navn), bytes);
 }
 
 Fd& Fd::operator=(Fd&& a) noexcept {
@@ -144,9 +163,8 @@ bool finnes(int mappe, const std::string& navn) {
 int skriv_atomisk(int mappe, const std::string& navn, const std::string& sidenavn, std::string_view bytes,
                   bool* ved_bytte) {
   if (ved_bytte != nullptr) *ved_bytte = false;
-  // A stale sibling (or a link planted under its name) is cleared first; the
-  // exclusive create then refuses anything that appears meanwhile.
-  ::unlinkat(mappe, sidenavn.c_str(), 0);
+  // The sibling is created exclusively and never through a link, so a name
+  // nobody can guess (`eget_sidenavn`) is one nobody can plant.
   int e = skriv_fersk(mappe, sidenavn, bytes);
   if (e == 0 && ::renameat(mappe, sidenavn.c_str(), mappe, navn.c_str()) != 0) {
     e = errno;

@@ -53,15 +53,19 @@ int les_fil(int mappe, const std::string& navn, std::string& ut, std::size_t mak
 // True when `navn` exists in the folder (a link counts as existing, unfollowed).
 bool finnes(int mappe, const std::string& navn);
 
-// Replaces (or creates) `navn` through the sibling `sidenavn`: written whole,
+// Replaces (or creates) `navn` through the new sibling `sidenavn`: written whole,
 // flushed, then renamed over the old file. The sibling is removed on failure;
 // `ved_bytte` (when given) tells whether the failure came at the rename.
 int skriv_atomisk(int mappe, const std::string& navn, const std::string& sidenavn, std::string_view bytes,
                   bool* ved_bytte = nullptr);
 
-// A sibling name for one write of `navn` that no other write shares, in this
-// process or another: "<navn>.<pid>-<n>.tmp".
+// A hidden sibling name for one write of `navn` that no other write shares and
+// no other user can guess: ".<navn>.<pid>-<16 random hex>.tmp".
 std::string eget_sidenavn(std::string_view navn);
+
+// `skriv_atomisk` for a path: `sti`'s folder is opened as named, the file is
+// replaced through a sibling of `eget_sidenavn`. Answers 0 or the errno.
+int erstatt_fil(const std::string& sti, std::string_view bytes);
 
 // Creates `navn` only when no entry of that name exists (EEXIST otherwise).
 // The bytes go to a hidden sibling first and are linked into place, so the

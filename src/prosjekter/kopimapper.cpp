@@ -108,7 +108,7 @@ std::optional<poster::Kopimerke> kopimerke_les(std::string_view tekst) {
 }
 
 void kopimerke_skriv(int mappe, const poster::Kopimerke& merke) {
-  plattform::skriv_atomisk(mappe, std::string(merkenavn), std::string(merkenavn) + ".ny", poster::kopimerke_skriv_json(merke));
+  plattform::skriv_atomisk(mappe, std::string(merkenavn), plattform::eget_sidenavn(merkenavn), poster::kopimerke_skriv_json(merke));
 }
 
 void kopimerke_skriv(const std::string& mappe, const poster::Kopimerke& merke) {

@@ -101,7 +101,7 @@ Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_vi
     if (kjent == k.merke.filer.end() || kjent->second != sha256_hex(naa))
       return Feil{p.navn + " ligger alt i kopimappen og er endret etter at Vuzuv laget den, så den er ikke byttet ut"};
     bool ved_bytte = false;
-    if (int e = plattform::skriv_atomisk(mappe, p.navn, "." + p.navn + ".vuzuv-ny", bytes, &ved_bytte))
+    if (int e = plattform::skriv_atomisk(mappe, p.navn, plattform::eget_sidenavn(p.navn), bytes, &ved_bytte))
       return Feil{(ved_bytte ? "Kunne ikke bytte ut " : "Kunne ikke skrive ") + p.navn + ": " +
                         plattform::systemtekst(e)};
   }
@@ -136,7 +136,7 @@ Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view byt
     if (!ligger_under(maal, ror)) return Feil{"Vuzuv skriver bare i sin egen eksportmappe, ikke til " + maal + "."};
     Plass p = finn_plass(maal, ror, true);
     if (!p.mappe.fd) return Feil{plattform::systemtekst(p.mappe.feil)};
-    if (int e = plattform::skriv_atomisk(p.mappe.fd.get(), p.navn, "." + p.navn + ".vuzuv-ny", bytes))
+    if (int e = plattform::skriv_atomisk(p.mappe.fd.get(), p.navn, plattform::eget_sidenavn(p.navn), bytes))
       return Feil{"Kunne ikke skrive " + maal + ": " + plattform::systemtekst(e)};
     return Ferdig{};
   }

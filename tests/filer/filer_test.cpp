@@ -205,12 +205,16 @@ TEST(Filer, LagringErstatterLenkenIkkeMaalet) {
   const fs::path maal = t.fil("hemmelig.txt", "urørt");
   const fs::path sti = t.rot / "eksport.txt";
   fs::create_symlink(maal, sti);
-  t.fil("eksport.txt.vuzuv-ny", "gammel rest");
+  // The old fixed sibling name, planted as a link to a private file: never written through.
+  const fs::path privat = t.fil("privat.txt", "mitt");
+  fs::create_symlink(privat, t.rot / "eksport.txt.vuzuv-ny");
   ASSERT_TRUE(filer::lagre_tekstfil(sti.string(), b64("ny"), [](const std::string&) { return true; }));
   EXPECT_EQ(les(maal), "urørt");
+  EXPECT_EQ(les(privat), "mitt");
   EXPECT_FALSE(fs::is_symlink(sti));
   EXPECT_EQ(les(sti), "ny");
-  EXPECT_FALSE(fs::exists(t.rot / "eksport.txt.vuzuv-ny"));
+  for (const auto& e : fs::directory_iterator(t.rot))
+    EXPECT_FALSE(e.path().extension() == ".tmp") << e.path();
   // Replacing an existing file.
   ASSERT_TRUE(filer::lagre_tekstfil(sti.string(), b64("nyere"), [](const std::string&) { return true; }));
   EXPECT_EQ(les(sti), "nyere");

@@ -95,7 +95,18 @@ vindusloest)
   # A second run replaces the file.
   kjor rens "" clean kilde --result svar.json --quiet
   cmp -s "$t/rens.ut" "$t/svar.json" || nei "rens 2: --resultat er ikke lik stdout"
-  [ -e "$t/svar.json.vuzuv-ny" ] && nei "rens: søskenfilen ble liggende"
+  ls -A "$t" | grep -q '\.tmp$' && nei "rens: søskenfilen ble liggende"
+  # A shared case folder (group-writable, no sticky bit): another user plants
+  # a link to our private file under the sibling name the result file once had.
+  if command -v setpriv >/dev/null && [ "$(id -u)" = 0 ]; then
+    echo hemmelig >"$t/privat" && chmod 600 "$t/privat" && chmod 755 "$t"
+    mkdir -m 777 "$t/delt"
+    setpriv --reuid=65534 --regid=65534 --clear-groups ln -s "$t/privat" "$t/delt/svar.json.vuzuv-ny"
+    kjor delt "" rens kilde --resultat "$t/delt/svar.json"
+    [ "$(cat "$t/privat")" = hemmelig ] || nei "delt: den private filen ble skrevet over"
+    [ -L "$t/delt/svar.json.vuzuv-ny" ] || nei "delt: den andres lenke ble fjernet"
+    cmp -s "$t/delt.ut" "$t/delt/svar.json" || nei "delt: --resultat er ikke lik stdout"
+  fi
   # A result file in a folder that does not exist: reported, the run goes on.
   kjor borte "" rens kilde --resultat borte/svar.json
   [ "$(kode borte)" = 3 ] || nei "borte: kode $(kode borte)"

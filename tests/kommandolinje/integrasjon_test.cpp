@@ -65,7 +65,8 @@ TEST(Fristvakt, DeadlineEndsTheRunWithTheFailureLineAndReleasesLocks) {
   EXPECT_EQ(l["ok"], false);
   EXPECT_EQ(l["vuzuv"], "0.1.0");
   EXPECT_EQ(les(resultat), b.ut);
-  EXPECT_FALSE(fs::exists(resultat + ".vuzuv-ny"));
+  for (const auto& e : fs::directory_iterator(fs::path(resultat).parent_path()))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
   EXPECT_EQ(b.feil, "Vuzuv: Fristen på 1 sekunder gikk ut.\n");
   EXPECT_TRUE(fs::exists(laas));
 }

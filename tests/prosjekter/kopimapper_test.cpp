@@ -91,7 +91,7 @@ TEST_F(Kopimapper, MerkeOgGjenbruk) {
   ASSERT_TRUE(merke);
   EXPECT_EQ(merke->prosjekt, "p1");
   EXPECT_EQ(merke->versjon, 1u);
-  EXPECT_FALSE(fs::exists(fs::path(mappe) / ".vuzuv.ny"));
+  for (const auto& e : fs::directory_iterator(mappe)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
   EXPECT_EQ(svar(gjenbruk_eksportmappe(mappe, kilde, "P1")).feiltekst(), "Kopimappen hører til et annet prosjekt.");
   EXPECT_EQ(svar(gjenbruk_eksportmappe(mappe, kilde, "p1")).verdi, mappe);

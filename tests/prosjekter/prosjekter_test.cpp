@@ -78,7 +78,7 @@ TEST_F(Prosjekter, SkrivLesListOgSlett) {
   ASSERT_TRUE(svar(prosjekt_skriv(id, "meta", "første")).ok);
   ASSERT_TRUE(svar(prosjekt_skriv(id, "meta", "andre ✓")).ok);
   EXPECT_EQ(svar(prosjekt_les(id, "meta")).verdi, "andre ✓");
-  EXPECT_FALSE(fs::exists(fs::path(rot) / id / ".meta.ny"));
+  for (const auto& e : fs::directory_iterator(fs::path(rot) / id)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
   prosjekttest::skriv(fs::path(rot) / id / "ikke-utf8", "\xff\xfe");
   EXPECT_EQ(svar(prosjekt_les(id, "ikke-utf8")).feiltekst().rfind("Kunne ikke lese ikke-utf8: ", 0), 0u);

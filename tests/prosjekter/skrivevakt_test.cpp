@@ -54,7 +54,7 @@ TEST_F(Skrivevakt, NyFilOgErstatningForerMerket) {
   ASSERT_TRUE(svar(write_text_file(mappe + "/b.txt", "tre")).ok);
   EXPECT_EQ(prosjekttest::les(fs::path(mappe) / "b.txt"), "tre");
   EXPECT_NE(merke().filer.at("b.txt"), før);
-  EXPECT_FALSE(fs::exists(fs::path(mappe) / ".b.txt.vuzuv-ny"));
+  for (const auto& e : fs::directory_iterator(mappe)) EXPECT_NE(e.path().extension(), ".tmp") << e.path();
 
   // Edited by hand in between: kept.
   prosjekttest::skriv(fs::path(mappe) / "b.txt", "brukerens");

@@ -3,7 +3,6 @@
 #include <gtk/gtk.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -33,15 +32,6 @@ std::optional<std::string> lagre_dialog(const std::string& forslag, const std::s
   gtk_file_filter_add_pattern(f, filtype == "csv" ? "*.csv" : "*.pdf");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(d), f);
   return filer::dialogsvar(d);
-}
-
-// Through a sibling of its own (a unique name, created new) and a rename, so a
-// failure never leaves half a file.
-Resultat<Ferdig> skriv_hel(const fs::path& sti, const std::string& bytes) {
-  static std::atomic<unsigned> teller{0};
-  const fs::path ny = sti.parent_path() / ("." + sti.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                           std::to_string(teller++) + ".vuzuv-ny");
-  return filer::skriv_gjennom_sosken(sti, ny, bytes);
 }
 
 }  // namespace
@@ -78,7 +68,7 @@ void registrer_revisjon(ipc::Kommandotabell& t) {
     std::string ext = sti.extension().string();
     for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext != "." + filtype) sti.replace_extension("." + filtype);
-    if (auto r = skriv_hel(sti, bytes); !r) return Svar::feil(r.feil());
+    if (auto r = filer::skriv_gjennom_sosken(sti, bytes); !r) return Svar::feil(r.feil());
     return Svar::med(sti.string());
   });
 }
