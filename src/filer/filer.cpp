@@ -14,6 +14,7 @@
 
 #include "grunn/base64.hpp"
 #include "grunn/utf8.hpp"
+#include "plattform/trygge_filer.hpp"
 
 namespace vuzuv::filer {
 

@@ -1,5 +1,6 @@
 #include "lib/ipc.hpp"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -56,17 +57,33 @@ const Json* Argumenter::hent(const char* nokkel, bool pakrevd) {
   return v;
 }
 
-std::string Argumenter::tekst(const char* nokkel) {
-  const Json* v = hent(nokkel, true);
-  if (!v->is_string()) feil_type(nokkel, *v, "a string");
-  return v->get<std::string>();
+namespace {
+
+// Keys whose text is content (a document, a record, a passphrase) rather than
+// a name: only these may hold a NUL byte.
+bool innholdsnokkel(std::string_view nokkel) {
+  static constexpr std::string_view nokler[] = {"data", "json", "text", "tekst", "svar", "linje",
+                                                "passfrase", "ansvarligPassfrase", "tittel"};
+  return std::find(std::begin(nokler), std::end(nokler), nokkel) != std::end(nokler);
 }
+
+}  // namespace
+
+std::string Argumenter::streng(const char* nokkel, const Json& v) const {
+  if (!v.is_string()) feil_type(nokkel, v, "a string");
+  std::string s = v.get<std::string>();
+  // A path is cut at its first NUL by every system call: "/etc/passwd\0.txt"
+  // would pass a check on ".txt" and open /etc/passwd.
+  if (s.find('\0') != std::string::npos && !innholdsnokkel(nokkel)) ugyldig(nokkel, "invalid value: a NUL byte");
+  return s;
+}
+
+std::string Argumenter::tekst(const char* nokkel) { return streng(nokkel, *hent(nokkel, true)); }
 
 std::optional<std::string> Argumenter::valgfri_tekst(const char* nokkel) {
   const Json* v = hent(nokkel, false);
   if (v == nullptr) return std::nullopt;
-  if (!v->is_string()) feil_type(nokkel, *v, "a string");
-  return v->get<std::string>();
+  return streng(nokkel, *v);
 }
 
 bool Argumenter::sannhet(const char* nokkel) {
@@ -136,10 +153,7 @@ std::vector<std::string> Argumenter::tekstliste(const char* nokkel) {
   const Json* v = hent(nokkel, true);
   if (!v->is_array()) feil_type(nokkel, *v, "a sequence");
   std::vector<std::string> ut;
-  for (const auto& e : *v) {
-    if (!e.is_string()) feil_type(nokkel, e, "a string");
-    ut.push_back(e.get<std::string>());
-  }
+  for (const auto& e : *v) ut.push_back(streng(nokkel, e));
   return ut;
 }
 
@@ -167,9 +181,7 @@ std::vector<std::pair<std::string, std::string>> Argumenter::tekstpar(const char
   for (const auto& e : *v) {
     if (!e.is_array()) feil_type(nokkel, e, "a tuple of size 2");
     if (e.size() != 2) ugyldig(nokkel, "invalid length " + std::to_string(e.size()) + ", expected a tuple of size 2");
-    if (!e[0].is_string()) feil_type(nokkel, e[0], "a string");
-    if (!e[1].is_string()) feil_type(nokkel, e[1], "a string");
-    ut.emplace_back(e[0].get<std::string>(), e[1].get<std::string>());
+    ut.emplace_back(streng(nokkel, e[0]), streng(nokkel, e[1]));
   }
   return ut;
 }

@@ -119,6 +119,8 @@ class Argumenter {
 
  private:
   const Json* hent(const char* nokkel, bool pakrevd);
+  // A string argument; outside content keys a NUL byte is refused.
+  std::string streng(const char* nokkel, const Json& v) const;
   [[noreturn]] void ugyldig(const char* nokkel, const std::string& grunn) const;
   [[noreturn]] void feil_type(const char* nokkel, const Json& v, const char* forventet) const;
 

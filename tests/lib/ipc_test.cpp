@@ -23,6 +23,7 @@ Utfall ring(const Kommandotabell& t, const std::string& navn, Json args, bool by
 Kommandotabell testtabell() {
   Kommandotabell t;
   t.legg_til("list_ror", Modus::Synkron, [](Argumenter&) { return Svar::med(Json::array()); });
+  t.legg_til("ekko", Modus::Synkron, [](Argumenter& a) { return Svar::med(a.tekst("tekst").size()); });
   t.legg_til("avslutning_spor", Modus::Synkron, [](Argumenter& a) { return Svar::med(a.sannhet("venter")); });
   t.legg_til("meny_utvalg", Modus::Synkron, [](Argumenter& a) { return Svar::med(a.u64("antall")); });
   t.legg_til("engine_start", Modus::Blokkerende,
@@ -77,6 +78,11 @@ TEST(Ipc, ArgumentErrorsCarryTheShellTexts) {
        "but the IPC call used a bytes payload"},
       {"rektangler", Json{{"r", Json::array({Json::array({1, 2, 3})})}}, false,
        "invalid args `r` for command `rektangler`: invalid length 3, expected a tuple of size 4"},
+      // A name cut at a NUL would be another name: refused, whatever follows it.
+      {"to", Json{{"forste", std::string("/etc/passwd\0.txt", 16)}, {"andre", 1}}, false,
+       "invalid args `forste` for command `to`: invalid value: a NUL byte"},
+      {"engine_start", Json{{"modelPath", std::string("m\0", 2)}}, false,
+       "invalid args `modelPath` for command `engine_start`: invalid value: a NUL byte"},
   };
   for (const auto& c : tilfeller) {
     auto u = ring(t, c.kommando, c.args, c.bytes);
@@ -94,6 +100,8 @@ TEST(Ipc, ValuesOptionalsAndBodyErrors) {
   EXPECT_EQ(ring(t, "engine_start", Json{{"modelPath", nullptr}}).svar.verdi, "ingen");
   EXPECT_EQ(ring(t, "engine_start", Json{{"modelPath", "m.gguf"}}).svar.verdi, "m.gguf");
   EXPECT_EQ(ring(t, "to", Json{{"forste", "a"}, {"andre", -7}}).svar.verdi, "a-7");
+  // Content may hold a NUL byte.
+  EXPECT_EQ(ring(t, "ekko", Json{{"tekst", std::string("a\0b", 3)}}).svar.verdi, 3);
   auto f = ring(t, "feiler", Json::object());
   EXPECT_FALSE(f.svar.ok);
   EXPECT_EQ(f.svar.feiltekst(), "Innstillingene er for store.");
