@@ -180,9 +180,18 @@ std::vector<std::string> deler(const std::string& sti) {
   return ut;
 }
 
-// True when `indre` is `ytre` or lies below it, compared by path components.
+// The path as the file system resolves it: links and ".." of the existing
+// part followed, the rest taken as written.
+std::string lost_sti(const std::string& sti) {
+  std::error_code ec;
+  const fs::path p = fs::weakly_canonical(sti, ec);
+  return ec ? fs::path(sti).lexically_normal().string() : p.string();
+}
+
+// True when `indre` is `ytre` or lies below it, compared by the components of
+// the resolved paths: "annen/../kilde" and a link into the source both count.
 bool ligger_i(const std::string& indre, const std::string& ytre) {
-  const auto i = deler(indre), y = deler(ytre);
+  const auto i = deler(lost_sti(indre)), y = deler(lost_sti(ytre));
   if (y.size() > i.size()) return false;
   for (std::size_t k = 0; k < y.size(); ++k)
     if (i[k] != y[k]) return false;

@@ -25,6 +25,7 @@ class Tolk : public ::testing::Test {
     vuzuv::testhjelp::skriv(dok, "hei");
     annen = t / "annen";
     fs::create_directories(annen);
+    fs::create_directory_symlink(mappe + "/under", t / "lenke-inn");
     forrige = fs::current_path().string();
     fs::current_path(t.sti);
   }
@@ -114,6 +115,12 @@ TEST_F(Tolk, UsageErrorsOfTheOptionScanAndTheCommands) {
       {{"rens", mappe, "--ut", mappe + "/under"}, "--ut kan ikke ligge inne i kilden: kopiene ville blitt lest neste gang."},
       {{"rens", mappe, "--ut", "kilde/"}, "--ut kan ikke ligge inne i kilden: kopiene ville blitt lest neste gang."},
       {{"rens", mappe, "--prosjekt", mappe + "/p"}, "--prosjekt kan ikke ligge inne i kilden."},
+      // Resolved, not compared as text: "..", a link into the source, a new folder below one.
+      {{"rens", mappe, "--ut", annen + "/../kilde/under"}, "--ut kan ikke ligge inne i kilden: kopiene ville blitt lest neste gang."},
+      {{"rens", mappe, "--ut", "lenke-inn"}, "--ut kan ikke ligge inne i kilden: kopiene ville blitt lest neste gang."},
+      {{"rens", mappe, "--prosjekt", annen + "/../kilde/p"}, "--prosjekt kan ikke ligge inne i kilden."},
+      {{"rens", mappe, "--prosjekt", "lenke-inn/ny/p"}, "--prosjekt kan ikke ligge inne i kilden."},
+      {{"vakt", "lenke-inn", "--ut", mappe}, "innboksen og utboksen kan ikke ligge i hverandre."},
       {{"rens", mappe, "--kodeform", "Lapp"}, "--kodeform er lapp, kort, full eller svart, ikke «Lapp»."},
       {{"rens", dok, "--hjemmel", " \t"}, "--hjemmel trenger en hjemmel, eller «standard»."},
       {{"rens", dok, "--hjemmel", "standard"}, "--hjemmel gjelder bare --kodeform svart."},
