@@ -267,6 +267,23 @@ void ta_imot(Vindu* w, std::string navn, Json args, bool bytes, Skallsvar svar) 
 // ---------------------------------------------------------------------------
 // Road 1: script messages with reply, window.webkit.messageHandlers.vuzuv
 
+// The records' reader takes 128 levels; a message nested deeper is refused
+// while it is parsed, so no deep value is ever built or copied.
+constexpr int maks_dybde = 128;
+
+Json les_uten_dyp_nesting(std::string_view tekst, int maks, bool& for_dyp) {
+  for_dyp = false;
+  return Json::parse(tekst, [&](int dybde, Json::parse_event_t, Json&) {
+    if (dybde <= maks) return true;
+    for_dyp = true;
+    return false;
+  }, false);
+}
+
+std::string for_dyp_tekst(const std::string& navn) {
+  return "invalid args `a` for command `" + navn + "`: nested deeper than " + std::to_string(maks_dybde) + " levels";
+}
+
 gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMessageReply* svar, gpointer data) {
   auto* w = static_cast<Vindu*>(data);
   webkit_script_message_reply_ref(svar);
@@ -284,13 +301,19 @@ gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMess
     return TRUE;
   }
   gchar* raa = jsc_value_to_string(verdi);
-  Json melding = Json::parse(raa, nullptr, false);
+  bool for_dyp = false;
+  // The envelope {"k", "a"} is one level above the arguments.
+  Json melding = les_uten_dyp_nesting(raa, maks_dybde + 1, for_dyp);
   g_free(raa);
   if (!melding.is_object() || !melding.contains("k") || !melding["k"].is_string()) {
     send(ipc::Svar::feil("Ugyldig IPC-kall."));
     return TRUE;
   }
-  Json args = melding.contains("a") ? melding["a"] : Json::object();
+  if (for_dyp) {
+    send(ipc::Svar::feil(for_dyp_tekst(melding["k"].get<std::string>())));
+    return TRUE;
+  }
+  Json args = melding.contains("a") ? std::move(melding["a"]) : Json::object();
   ta_imot(w, melding["k"].get<std::string>(), std::move(args), false, std::move(send));
   return TRUE;
 }
@@ -350,7 +373,9 @@ void ipc_over_fetch(WebKitURISchemeRequest* req) {
   }
   Json args = Json::object();
   if (!bytes && !kropp.empty()) {
-    args = Json::parse(kropp, nullptr, false);
+    bool for_dyp = false;
+    args = les_uten_dyp_nesting(kropp, maks_dybde, for_dyp);
+    if (for_dyp) return svar_med_tekst(req, 200, "application/json", svartekst(ipc::Svar::feil(for_dyp_tekst(navn))));
     if (args.is_discarded()) args = Json::object();
   }
   g_object_ref(req);

@@ -23,6 +23,15 @@
     sjekk(!arg.ok && arg.v === "invalid args `ms` for command `test_vent`: invalid value: integer `-1`, expected u64",
       "argumentfeil: " + JSON.stringify(arg));
 
+    // Arguments nested 100,000 deep are refused on both roads, and the host lives on.
+    const dyp = "[".repeat(100000) + "]".repeat(100000);
+    const dypt = JSON.parse(await h.postMessage('{"k":"test_ekko","a":{"tekst":' + dyp + "}}"));
+    sjekk(!dypt.ok && dypt.v === "invalid args `a` for command `test_ekko`: nested deeper than 128 levels", "dyp: " + JSON.stringify(dypt));
+    const dyptFetch = await (await fetch("vuzuv://ipc/test_ekko", { method: "POST", body: '{"tekst":' + dyp + "}" })).json();
+    sjekk(!dyptFetch.ok && dyptFetch.v === "invalid args `a` for command `test_ekko`: nested deeper than 128 levels", "dyp fetch: " + JSON.stringify(dyptFetch));
+    const grunt = await kall("test_ekko", { tekst: JSON.parse("[".repeat(100) + "]".repeat(100)) });
+    sjekk(!grunt.ok && grunt.v.startsWith("invalid args `tekst` for command `test_ekko`: invalid type:"), "grunt: " + JSON.stringify(grunt));
+
     // The fetch road, as workers and byte payloads use it.
     const viaFetch = await (await fetch("vuzuv://ipc/test_ekko", { method: "POST", body: JSON.stringify({ tekst: "hent" }) })).json();
     sjekk(viaFetch.ok && viaFetch.v.tekst === "hent", "fetch: " + JSON.stringify(viaFetch));
