@@ -1,6 +1,8 @@
 #include "filer/filer.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <climits>
 #include <gio/gio.h>
 #include <gtk/gtk.h>
 #include <sys/stat.h>
@@ -31,8 +33,8 @@ std::string ascii_lav(std::string s) {
 bool begynner(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 bool slutter(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
-// Paths are bytes on POSIX; the page gets valid UTF-8, with replacement characters where needed.
-std::string som_tekst(std::string_view s) { return utf8_erstatt(s); }
+// Paths are bytes on POSIX; the page gets them as text it can hand back unchanged.
+std::string som_tekst(std::string_view s) { return sti_som_tekst(s); }
 
 std::string systemtekst(int feilnr) { return std::system_category().message(feilnr); }
 
@@ -42,25 +44,50 @@ std::string gfeil(GError*& e) {
   return ut;
 }
 
-// Walks a folder without following links, in the directory's own order.
-// `besok` gets each entry with its path below the root and answers whether to
-// enter it. Entries that cannot be read are passed over.
-using Besok = std::function<bool(const fs::directory_entry&, fs::file_status, const std::string&)>;
+// One entry met by the walk: its name, its lstat, its path below the root and
+// its full path (which may be longer than a system call takes).
+struct Oppforing {
+  std::string navn, rel, full;
+  struct stat st;
+  bool mappe() const { return S_ISDIR(st.st_mode); }
+  bool lenke() const { return S_ISLNK(st.st_mode); }
+  bool vanlig() const { return S_ISREG(st.st_mode); }
+  bool for_lang() const { return full.size() >= PATH_MAX; }
+};
 
-void gaa(const fs::path& mappe, const std::string& prefiks, const Besok& besok) {
-  std::error_code ec;
-  fs::directory_iterator it(mappe, ec), slutt;
-  if (ec) return;
-  for (; it != slutt; it.increment(ec)) {
-    if (ec) return;
-    const fs::directory_entry& e = *it;
-    std::error_code sec;
-    const fs::file_status st = e.symlink_status(sec);
-    if (sec) continue;
-    const std::string navn = e.path().filename().native();
-    const std::string rel = prefiks.empty() ? navn : prefiks + "/" + navn;
-    if (besok(e, st, rel) && fs::is_directory(st)) gaa(e.path(), rel, besok);
+// Walks a folder without following links, in the directory's own order, each
+// level opened relative to its parent's descriptor: depth and path length are
+// no limit. `besok` answers whether to enter a folder. Entries that cannot be
+// read are passed over.
+using Besok = std::function<bool(const Oppforing&)>;
+
+void gaa_fra(int mappe_fd, const std::string& prefiks, const std::string& full, const Besok& besok) {
+  DIR* d = ::fdopendir(mappe_fd);
+  if (d == nullptr) {
+    ::close(mappe_fd);
+    return;
   }
+  std::vector<Oppforing> her;
+  while (dirent* e = ::readdir(d)) {
+    Oppforing o;
+    o.navn = e->d_name;
+    if (o.navn == "." || o.navn == "..") continue;
+    if (::fstatat(::dirfd(d), o.navn.c_str(), &o.st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    o.rel = prefiks.empty() ? o.navn : prefiks + "/" + o.navn;
+    o.full = full + "/" + o.navn;
+    her.push_back(std::move(o));
+  }
+  for (const auto& o : her) {
+    if (!besok(o) || !o.mappe()) continue;
+    const int under = ::openat(::dirfd(d), o.navn.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (under >= 0) gaa_fra(under, o.rel, o.full, besok);
+  }
+  ::closedir(d);
+}
+
+void gaa(const fs::path& mappe, const Besok& besok) {
+  const int fd = ::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) gaa_fra(fd, "", mappe.native(), besok);
 }
 
 constexpr std::array<std::string_view, 31> stottede = {
@@ -111,25 +138,17 @@ Resultat<std::vector<Dokumentoppforing>> list_documents(const std::string& root)
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return Feil{"Mappen finnes ikke."};
   std::vector<Dokumentoppforing> ut;
-  std::optional<std::string> feil;
-  gaa(root, "", [&](const fs::directory_entry& e, fs::file_status st, const std::string& rel) {
-    if (feil || fs::is_symlink(st)) return false;
-    if (fs::is_directory(st)) return !er_pakke(e.path());
+  gaa(root, [&](const Oppforing& o) {
+    if (o.lenke()) return false;
+    if (o.mappe()) return !er_pakke(o.full);
     // Only plain files: a pipe or device named like a document would hang the read.
-    if (!fs::is_regular_file(st)) return false;
-    const std::string navn = e.path().filename().native();
-    const std::string ext = endelse(e.path());
-    if (er_systemfil(navn) || !er_stottet_endelse(ext)) return false;
-    std::error_code sec;
-    const auto storrelse = fs::file_size(e.path(), sec);
-    if (sec) {
-      feil = sec.message();
-      return false;
-    }
-    ut.push_back({som_tekst(e.path().native()), som_tekst(navn), ext, storrelse, som_tekst(rel)});
+    // A path longer than the system takes is listed as not read instead.
+    if (!o.vanlig() || o.for_lang()) return false;
+    const std::string ext = endelse(o.navn);
+    if (er_systemfil(o.navn) || !er_stottet_endelse(ext)) return false;
+    ut.push_back({som_tekst(o.full), som_tekst(o.navn), ext, static_cast<std::uint64_t>(o.st.st_size), som_tekst(o.rel)});
     return false;
   });
-  if (feil) return Feil{*feil};
   std::sort(ut.begin(), ut.end(), [](const auto& a, const auto& b) { return a.relative < b.relative; });
   return ut;
 }
@@ -138,10 +157,10 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
   std::error_code ec;
   if (!fs::is_directory(root, ec)) return Feil{"Mappen finnes ikke."};
   std::vector<std::string> ut;
-  gaa(root, "", [&](const fs::directory_entry& e, fs::file_status st, const std::string& rel) {
-    const std::string navn = e.path().filename().native();
-    const bool lenke = fs::is_symlink(st);
-    const bool mappe = !lenke && fs::is_directory(st);
+  gaa(root, [&](const Oppforing& o) {
+    const std::string& navn = o.navn;
+    const std::string& rel = o.rel;
+    const bool mappe = o.mappe();
     if (begynner(navn, ".")) {
       // Hidden entries are passed over, but an iCloud placeholder stands for a real document.
       if (!mappe && navn.size() > 7 && slutter(navn, ".icloud")) {
@@ -152,17 +171,19 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
       return false;
     }
     if (er_systemfil(navn)) return mappe;
-    if (lenke) {
+    if (o.lenke()) {
       ut.push_back(som_tekst(rel) + " (lenke, ikke fulgt)");
       return false;
     }
     if (mappe) {
-      if (!er_pakke(e.path())) return true;
+      if (!er_pakke(o.full)) return true;
       ut.push_back(som_tekst(rel) + " (pakke, kan ikke leses)");
       return false;
     }
-    if (!fs::is_regular_file(st) || !er_stottet_endelse(endelse(e.path())))
+    if (!o.vanlig() || !er_stottet_endelse(endelse(navn)))
       ut.push_back(som_tekst(rel) + " (filtypen leses ikke)");
+    else if (o.for_lang())
+      ut.push_back(som_tekst(rel) + " (stien er for lang til å leses)");
     return false;
   });
   std::sort(ut.begin(), ut.end());
@@ -312,7 +333,7 @@ std::optional<std::string> dialogsvar(GtkFileChooserNative* d) {
   if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
     // The answer may come as a file URI (portals); it becomes a path.
     if (gchar* navn = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d))) {
-      ut = navn;
+      ut = sti_som_tekst(navn);
       g_free(navn);
     }
   }

@@ -56,4 +56,55 @@ std::string utf8_erstatt(std::string_view s) {
   return ut;
 }
 
+namespace {
+
+constexpr char32_t bytesone = 0xF700;
+
+void skriv_bytetegn(std::string& ut, unsigned char b) {
+  const char32_t kp = bytesone + b;  // three UTF-8 bytes: EF 9E/9F xx
+  ut.push_back(static_cast<char>(0xE0 | (kp >> 12)));
+  ut.push_back(static_cast<char>(0x80 | ((kp >> 6) & 0x3F)));
+  ut.push_back(static_cast<char>(0x80 | (kp & 0x3F)));
+}
+
+// True when the three bytes at i are a character in U+F780…U+F7FF.
+bool er_bytetegn(std::string_view s, std::size_t i) {
+  return i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xEF &&
+         (static_cast<unsigned char>(s[i + 1]) == 0x9E || static_cast<unsigned char>(s[i + 1]) == 0x9F) &&
+         (static_cast<unsigned char>(s[i + 2]) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::string sti_som_tekst(std::string_view s) {
+  std::string ut;
+  ut.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t n = tegnlengde(s, i);
+    if (n == 0 || er_bytetegn(s, i)) {
+      for (std::size_t k = 0; k < (n == 0 ? 1 : n); ++k) skriv_bytetegn(ut, static_cast<unsigned char>(s[i + k]));
+      i += n == 0 ? 1 : n;
+    } else {
+      ut.append(s.substr(i, n));
+      i += n;
+    }
+  }
+  return ut;
+}
+
+std::string sti_fra_tekst(std::string_view s) {
+  std::string ut;
+  ut.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    if (er_bytetegn(s, i)) {
+      const char32_t kp = (static_cast<char32_t>(s[i + 1] & 0x3F) << 6) | static_cast<char32_t>(s[i + 2] & 0x3F);
+      ut.push_back(static_cast<char>((0xF000 | kp) - bytesone));
+      i += 3;
+    } else {
+      ut.push_back(s[i++]);
+    }
+  }
+  return ut;
+}
+
 }  // namespace vuzuv

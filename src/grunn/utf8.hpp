@@ -12,4 +12,12 @@ bool gyldig_utf8(std::string_view s);
 // character becomes U+FFFD.
 std::string utf8_erstatt(std::string_view s);
 
+// A file path's bytes as text the page can hold and hand back unchanged: a
+// byte that does not begin a well-formed character becomes U+F700 + the byte
+// (U+F780…U+F7FF, private use), and a character already in that range has its
+// own bytes written so. `sti_fra_tekst` turns U+F780…U+F7FF back into bytes,
+// so two names that differ in their bytes never look alike or read as one.
+std::string sti_som_tekst(std::string_view bytes);
+std::string sti_fra_tekst(std::string_view tekst);
+
 }  // namespace vuzuv

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/utf8.hpp"
 #include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
 #include "plattform/skjerm.hpp"
@@ -289,8 +290,8 @@ std::variant<nlohmann::ordered_json, std::string> vakt_liste() {
       a.bytes = static_cast<std::uint64_t>(st.st_size);
     }
     nlohmann::ordered_json oppforing;
-    oppforing["navn"] = navn;
-    oppforing["sti"] = sti;
+    oppforing["navn"] = sti_som_tekst(navn);
+    oppforing["sti"] = sti_som_tekst(sti);
     oppforing["mappe"] = mappe;
     oppforing["avtrykk"] = std::to_string(a.antall) + ":" + std::to_string(a.bytes) + ":" + std::to_string(a.sist);
     oppforing["alderMs"] = a.skrives || a.sist > naa ? 0 : naa - a.sist;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "grunn/utf8.hpp"
 #include "lib/oppgaver.hpp"
 
 namespace vuzuv::ipc {
@@ -67,11 +68,18 @@ bool innholdsnokkel(std::string_view nokkel) {
   return std::find(std::begin(nokler), std::end(nokler), nokkel) != std::end(nokler);
 }
 
+// Keys whose text is a file path or name, in the lossless form the host hands
+// out (`sti_som_tekst`): read back into the path's bytes.
+bool stinokkel(std::string_view nokkel) {
+  static constexpr std::string_view nokler[] = {"root", "path", "sti", "kilde", "kopi", "original", "stamme"};
+  return std::find(std::begin(nokler), std::end(nokler), nokkel) != std::end(nokler);
+}
+
 }  // namespace
 
 std::string Argumenter::streng(const char* nokkel, const Json& v) const {
   if (!v.is_string()) feil_type(nokkel, v, "a string");
-  std::string s = v.get<std::string>();
+  std::string s = stinokkel(nokkel) ? sti_fra_tekst(v.get<std::string>()) : v.get<std::string>();
   // A path is cut at its first NUL by every system call: "/etc/passwd\0.txt"
   // would pass a check on ".txt" and open /etc/passwd.
   if (s.find('\0') != std::string::npos && !innholdsnokkel(nokkel)) ugyldig(nokkel, "invalid value: a NUL byte");

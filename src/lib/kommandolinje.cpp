@@ -440,9 +440,6 @@ Tolkning kommandolinje_tolk(const std::vector<std::string>& arg) {
       j.kilde = posisjonelle[0];
     }
     valider(j, finder_mappe);
-    // Paths are stored as text; a name that is not UTF-8 gets replacement characters.
-    for (auto* sti : {&j.kilde, &j.ut, &j.prosjekt, &j.resultat})
-      if (*sti) **sti = utf8_erstatt(**sti);
     return Tolkning{std::move(j), finder_mappe};
   } catch (const Feil& f) {
     return bruksfeil(f.melding);

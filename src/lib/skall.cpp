@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 
+#include "grunn/utf8.hpp"
 #include "lib/ressurser.hpp"
 
 namespace vuzuv::skall {
@@ -169,14 +170,15 @@ void filvelger(Vindu* w, const Json& args, bool lagre, Skallsvar svar) {
                        GSList* navn = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
                        Json liste = Json::array();
                        for (GSList* l = navn; l != nullptr; l = l->next) {
-                         liste.push_back(static_cast<const char*>(l->data));
+                         liste.push_back(sti_som_tekst(static_cast<const char*>(l->data)));
                          g_free(l->data);
                        }
                        g_slist_free(navn);
                        if (!liste.empty()) ut = k->flere ? liste : liste[0];
                        if (k->lagre && ut.is_string()) {
+                         // Kept as the bytes the save command will get once its path is read.
                          std::lock_guard lås(tilstand().lagrestier_mutex);
-                         tilstand().lagrestier.insert(ut.get<std::string>());
+                         tilstand().lagrestier.insert(sti_fra_tekst(ut.get<std::string>()));
                        }
                      }
                      k->svar(ipc::Svar::med(ut));

@@ -76,7 +76,7 @@ std::string relativt_navn(const std::vector<std::string>& under) {
     ut += d;
   }
   std::replace(ut.begin(), ut.end(), '\\', '/');
-  return utf8_erstatt(ut);
+  return sti_som_tekst(ut);
 }
 
 Resultat<Ferdig> ny_fil_i(int mappe, const std::string& navn, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include "grunn/utf8.hpp"
 #include "integrasjon/integrasjon.hpp"
 #include "lib/kommandoer.hpp"
 #include "virksomhet/retningslinjer.hpp"
@@ -15,7 +16,11 @@ void registrer_integrasjon(ipc::Kommandotabell& t) {
     const auto* jobb = integrasjon::jobbcelle();
     if (jobb == nullptr) return Svar::med();
     integrasjon::jobb_start_merk();
-    return Svar::med(Json::parse(poster::jobb_skriv_json(*jobb)));
+    // The host keeps the paths as bytes; the page gets the lossless text form.
+    poster::Jobb side = *jobb;
+    for (auto* sti : {&side.kilde, &side.ut, &side.prosjekt, &side.resultat})
+      if (*sti) **sti = sti_som_tekst(**sti);
+    return Svar::med(Json::parse(poster::jobb_skriv_json(side)));
   });
   t.legg_til("integrasjon_logg", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     integrasjon::integrasjon_logg(a.tekst("linje"));

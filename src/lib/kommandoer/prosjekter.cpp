@@ -1,9 +1,22 @@
+#include "grunn/utf8.hpp"
 #include "lib/kommandoer.hpp"
 #include "prosjekter/kopimapper.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "prosjekter/skrivevakt.hpp"
 
 namespace vuzuv::kommandoer {
+
+namespace {
+
+// The paths these answer are handed to the page in their lossless text form.
+template <auto F, class... A>
+Resultat<std::string> med_stitekst(A... a) {
+  auto r = F(a...);
+  if (r) return sti_som_tekst(*r);
+  return r;
+}
+
+}  // namespace
 
 void registrer_prosjekter(ipc::Kommandotabell& t) {
   using ipc::kall;
@@ -21,15 +34,15 @@ void registrer_prosjekter(ipc::Kommandotabell& t) {
   t.legg_til("prosjekt_laas", Modus::Synkron, kall(p::prosjekt_laas, "id", "hvem"));
   t.legg_til("prosjekt_slipp", Modus::Synkron, kall(p::prosjekt_slipp, "id"));
 
-  t.legg_til("lag_eksportmappe", Modus::Synkron, kall(kopimapper::lag_eksportmappe, "root", "suffix", "navn"));
+  t.legg_til("lag_eksportmappe", Modus::Synkron, kall(med_stitekst<kopimapper::lag_eksportmappe, const std::string&, const std::optional<std::string>&, const std::optional<std::string>&>, "root", "suffix", "navn"));
   t.legg_til("gjenbruk_eksportmappe", Modus::Synkron,
-             kall(kopimapper::gjenbruk_eksportmappe, "sti", "kilde", "prosjekt"));
+             kall(med_stitekst<kopimapper::gjenbruk_eksportmappe, const std::string&, const std::string&, const std::string&>, "sti", "kilde", "prosjekt"));
   t.legg_til("merk_kopimappe", Modus::Synkron, kall(kopimapper::merk_kopimappe, "sti", "prosjekt"));
   t.legg_til("legg_ved_siden", Modus::Synkron,
-             kall(skrivevakt::legg_ved_siden, "kopi", "original", "merke", "stamme"));
+             kall(med_stitekst<skrivevakt::legg_ved_siden, const std::string&, const std::string&, const std::optional<std::string>&, const std::optional<std::string>&>, "kopi", "original", "merke", "stamme"));
   t.legg_til("write_file_b64", Modus::Synkron, kall(skrivevakt::write_file_b64, "path", "data"));
   t.legg_til("write_text_file", Modus::Synkron, kall(skrivevakt::write_text_file, "path", "text"));
-  t.legg_til("lag_arbeidsmappe", Modus::Synkron, kall(skrivevakt::lag_arbeidsmappe));
+  t.legg_til("lag_arbeidsmappe", Modus::Synkron, kall(med_stitekst<skrivevakt::lag_arbeidsmappe>));
   t.legg_til("slipp_arbeidsmappe", Modus::Synkron, kall(skrivevakt::slipp_arbeidsmappe, "sti"));
 }
 
