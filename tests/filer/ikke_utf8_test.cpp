@@ -49,7 +49,7 @@ TEST(IkkeUtf8, StitekstenGaarBeggeVeierUtenTap) {
 
 TEST(IkkeUtf8, ListedeFilerLesesOgKopieresMedSineBytes) {
   prosjekttest::Tempmappe tmp;
-  const fs::path kilde = tmp / "Sak \xe6";
+  const fs::path kilde = tmp.sti / "Sak \xe6";
   fs::create_directories(kilde / "under \xff");
   skriv(kilde / "\xe6rlig.txt", "en");
   skriv(kilde / "\xf8rlig.txt", "to");
@@ -72,15 +72,15 @@ TEST(IkkeUtf8, ListedeFilerLesesOgKopieresMedSineBytes) {
   // A copy folder beside the source, named after it, and a copy named after a listed file.
   const auto mappe = ring("lag_eksportmappe", {{"root", sti_som_tekst(kilde.native())}, {"suffix", nullptr}});
   ASSERT_TRUE(mappe.ok) << mappe.feiltekst();
-  EXPECT_EQ(sti_fra_tekst(mappe.verdi.get<std::string>()), (tmp / "Sak \xe6-klar").native());
+  EXPECT_EQ(sti_fra_tekst(mappe.verdi.get<std::string>()), (tmp.sti / "Sak \xe6-klar").native());
   const std::string kopi = mappe.verdi.get<std::string>() + "/" + sti_som_tekst("\xe6rlig.txt");
   ASSERT_TRUE(ring("write_text_file", {{"path", kopi}, {"text", "renset"}}).ok);
-  EXPECT_TRUE(fs::is_regular_file(tmp / "Sak \xe6-klar" / "\xe6rlig.txt"));
+  EXPECT_TRUE(fs::is_regular_file(tmp.sti / "Sak \xe6-klar" / "\xe6rlig.txt"));
 }
 
 TEST(DypeStier, LangeStierListesSomIkkeLestMedGrunn) {
   prosjekttest::Tempmappe tmp;
-  const fs::path rot = tmp / "dyp";
+  const fs::path rot = tmp.sti / "dyp";
   fs::create_directories(rot);
   // 40 levels of about 120 characters: past PATH_MAX, made relative to each parent.
   int fd = ::open(rot.c_str(), O_RDONLY | O_DIRECTORY);
