@@ -1,4 +1,5 @@
 #include "filer/filer.hpp"
+#include "grunn/utf8.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -108,13 +109,15 @@ TEST(Filer, RotSomIkkeErEnMappe) {
   }
 }
 
-TEST(Filer, NavnSomIkkeErUtf8FarErstatningstegn) {
+TEST(Filer, NavnSomIkkeErUtf8FarTapsfriTekst) {
   Tremappe t;
   t.fil("r\xE5" "d.txt");
   auto r = filer::list_documents(t.s());
   ASSERT_TRUE(r);
   ASSERT_EQ(r->size(), 1u);
-  EXPECT_EQ((*r)[0].name, "r\xEF\xBF\xBD" "d.txt");
+  // U+F7E5 stands for the byte 0xE5; it reads back into the same bytes.
+  EXPECT_EQ((*r)[0].name, "r\xEF\x9F\xA5" "d.txt");
+  EXPECT_EQ(sti_fra_tekst((*r)[0].name), "r\xE5" "d.txt");
   EXPECT_NO_THROW(poster::som_verdi(poster::dokument_skriv_json((*r)[0])).dump());
 }
 
