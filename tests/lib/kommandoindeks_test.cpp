@@ -24,7 +24,7 @@ const std::map<std::string, Art>& kommandoindeks() {
     {"engine_start", A}, {"engine_status", A}, {"engine_stop", A}, {"engine_generate", A}, {"quor_start", S},
     {"quor_status", S}, {"quor_finn", S}, {"quor_stop", A}, {"finn_pelk_modell", S},
     // Files and folders
-    {"vis_i_finder", S}, {"list_documents", S}, {"list_ukjente", S}, {"read_file_b64", S}, {"open_export_dir", S},
+    {"vis_i_finder", S}, {"list_documents", A}, {"list_ukjente", A}, {"read_file_b64", A}, {"open_export_dir", S},
     {"ror_nokkel", S}, {"ror_mappe", S}, {"list_ror", S}, {"pick_folder", S}, {"lagre_tekstfil", S},
     {"egne_ventende", S}, {"apne_ventende", S}, {"velg_mappe_eller_dokumenter", S},
     // Projects, copy folders and work folders

@@ -16,7 +16,7 @@ void registrer_filer(ipc::Kommandotabell& t) {
   using ipc::Modus;
   using ipc::Svar;
 
-  t.legg_til("list_documents", Modus::Synkron, [](ipc::Argumenter& a) {
+  t.legg_til("list_documents", Modus::Blokkerende, [](ipc::Argumenter& a) {
     const std::string root = a.tekst("root");
     auto r = filer::list_documents(root);
     if (!r) return Svar::feil(r.feil());
@@ -26,11 +26,11 @@ void registrer_filer(ipc::Kommandotabell& t) {
     for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
     return Svar::med(std::move(ut));
   });
-  t.legg_til("list_ukjente", Modus::Synkron, [](ipc::Argumenter& a) {
+  t.legg_til("list_ukjente", Modus::Blokkerende, [](ipc::Argumenter& a) {
     auto r = filer::list_ukjente(a.tekst("root"));
     return r ? Svar::med(*r) : Svar::feil(r.feil());
   });
-  t.legg_til("read_file_b64", Modus::Synkron, [](ipc::Argumenter& a) {
+  t.legg_til("read_file_b64", Modus::Blokkerende, [](ipc::Argumenter& a) {
     auto r = filer::read_file_b64(a.tekst("path"));
     return r ? Svar::med(std::move(*r)) : Svar::feil(r.feil());
   });
