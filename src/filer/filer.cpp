@@ -333,7 +333,7 @@ std::optional<std::string> dialogsvar(GtkFileChooserNative* d) {
   if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {
     // The answer may come as a file URI (portals); it becomes a path.
     if (gchar* navn = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d))) {
-      ut = sti_som_tekst(navn);
+      ut = navn;
       g_free(navn);
     }
   }

@@ -16,6 +16,7 @@
 
 #include "grunn/utf8.hpp"
 #include "lib/ressurser.hpp"
+#include "prosjekter/kopimapper.hpp"
 
 namespace vuzuv::skall {
 
@@ -170,7 +171,10 @@ void filvelger(Vindu* w, const Json& args, bool lagre, Skallsvar svar) {
                        GSList* navn = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
                        Json liste = Json::array();
                        for (GSList* l = navn; l != nullptr; l = l->next) {
-                         liste.push_back(sti_som_tekst(static_cast<const char*>(l->data)));
+                         const char* valgt = static_cast<const char*>(l->data);
+                         // What the user opens is a source a copy may be laid beside.
+                         if (!k->lagre) kopimapper::kilde_valgt(valgt);
+                         liste.push_back(sti_som_tekst(valgt));
                          g_free(l->data);
                        }
                        g_slist_free(navn);
@@ -485,6 +489,20 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
   g_object_unref(ucm);
   g_object_unref(innst);
   g_signal_connect(w->visning, "decide-policy", G_CALLBACK(pa_policy), nullptr);
+  // A drop reaches the page as a URI list; its files are sources the user chose,
+  // recorded here before the web view hands the drop on.
+  g_signal_connect(w->visning, "drag-data-received",
+                   G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint, guint,
+                                  gpointer) {
+                     gchar** uris = gtk_selection_data_get_uris(data);
+                     for (gchar** u = uris; u != nullptr && *u != nullptr; ++u)
+                       if (gchar* sti = g_filename_from_uri(*u, nullptr, nullptr)) {
+                         kopimapper::kilde_valgt(sti);
+                         g_free(sti);
+                       }
+                     g_strfreev(uris);
+                   }),
+                   nullptr);
 
   const bool vis = !valg.vindusloest || std::getenv("VEDOV_ODI_DOVIR") != nullptr;
   if (vis) {

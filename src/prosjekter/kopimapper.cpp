@@ -6,6 +6,10 @@
 #include <mutex>
 #include <sys/stat.h>
 
+#include <nlohmann/json.hpp>
+
+#include "grunn/utf8.hpp"
+#include "plattform/mapper.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/trygge_filer.hpp"
 
@@ -22,7 +26,10 @@ std::mutex kopimapper_mutex;
 std::vector<Kopimappe> kopimapper;
 
 std::mutex kilder_mutex;
-std::vector<std::string> listede_kilder;
+std::vector<std::string> valgte_kilder;
+bool kilder_lest = false;
+constexpr const char* kildefil = "valgte-kilder.json";
+constexpr std::size_t maks_kilder = 1000;
 
 const char* const nektet_ved_siden =
     "Vuzuv får ikke lage kopimappen ved siden av mappen: der er det ikke lov å skrive. Flytt dokumentet inn i en "
@@ -140,15 +147,42 @@ Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resulta
   return arbeid(nullptr);
 }
 
-void kilde_listet(std::string kilde) {
-  std::lock_guard l(kilder_mutex);
-  if (std::none_of(listede_kilder.begin(), listede_kilder.end(), [&](const std::string& k) { return samme_sti(k, kilde); }))
-    listede_kilder.push_back(std::move(kilde));
+namespace {
+
+// Under kilder_mutex: the stored list, read once.
+void les_valgte_kilder() {
+  if (kilder_lest) return;
+  kilder_lest = true;
+  auto m = plattform::apne_mappe(plattform::app_datamappe().string(), {}, false, true);
+  std::string tekst;
+  if (!m.fd || plattform::les_fil(m.fd.get(), kildefil, tekst, 4u << 20) != 0) return;
+  const auto liste = nlohmann::json::parse(tekst, nullptr, false);
+  if (!liste.is_array()) return;
+  for (const auto& k : liste)
+    if (k.is_string()) valgte_kilder.push_back(sti_fra_tekst(k.get<std::string>()));
 }
 
-bool i_listet_kilde(std::string_view sti) {
+}  // namespace
+
+void kilde_valgt(std::string kilde) {
   std::lock_guard l(kilder_mutex);
-  return std::any_of(listede_kilder.begin(), listede_kilder.end(),
+  les_valgte_kilder();
+  const auto gammel = std::find_if(valgte_kilder.begin(), valgte_kilder.end(),
+                                   [&](const std::string& k) { return samme_sti(k, kilde); });
+  if (gammel != valgte_kilder.end()) valgte_kilder.erase(gammel);
+  valgte_kilder.push_back(std::move(kilde));
+  if (valgte_kilder.size() > maks_kilder) valgte_kilder.erase(valgte_kilder.begin());
+  nlohmann::json liste = nlohmann::json::array();
+  for (const auto& k : valgte_kilder) liste.push_back(sti_som_tekst(k));
+  // Not written is not fatal: the choice still holds for this run.
+  auto m = plattform::apne_mappe(plattform::app_datamappe().string(), {}, true, true);
+  if (m.fd) plattform::skriv_atomisk(m.fd.get(), kildefil, plattform::eget_sidenavn(kildefil), liste.dump());
+}
+
+bool i_valgt_kilde(std::string_view sti) {
+  std::lock_guard l(kilder_mutex);
+  les_valgte_kilder();
+  return std::any_of(valgte_kilder.begin(), valgte_kilder.end(),
                      [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); });
 }
 

@@ -49,10 +49,12 @@ struct Kopimappe {
 // holds the path (null when none does); the marker may be changed in place.
 Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resultat<Ferdig>(Kopimappe*)>& arbeid);
 
-// Sources the front end has listed in this run; a copy is laid only beside
-// a document of one of them.
-void kilde_listet(std::string kilde);
-bool i_listet_kilde(std::string_view sti);
+// Sources the user chose (a dialog, a drop, the command line, a file the
+// desktop asked Vuzuv to open), kept across runs in "valgte-kilder.json" of
+// the app's data folder so a stored project's source stays one. A copy is
+// laid only beside a document of one of them; what the page lists is not.
+void kilde_valgt(std::string kilde);
+bool i_valgt_kilde(std::string_view sti);
 
 // Each answers the copy folder's path, or its sentence.
 Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,

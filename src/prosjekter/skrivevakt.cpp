@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "prosjekter/kopimapper.hpp"
+#include "filer/filer.hpp"
 #include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
 #include "plattform/mapper.hpp"
@@ -209,7 +210,7 @@ Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string&
       !S_ISREG(st.st_mode))
     return Feil{ikke_kopi};
 
-  if (::stat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !kopimapper::i_listet_kilde(original))
+  if (::stat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !kopimapper::i_valgt_kilde(original))
     return Feil{"Finner ikke " + original};
   const fs::path opath(original);
   if (!opath.has_parent_path()) return Feil{"Dokumentet ligger ikke i en mappe."};
@@ -220,6 +221,10 @@ Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string&
   if (stem.empty()) stem = "dokument";
   const fs::path kpath(fra.navn);
   const std::string endelse = kpath.has_extension() ? kpath.extension().string() : std::string();
+  // The copy keeps the original's kind or is a document kind Vuzuv writes:
+  // never a name the page picks freely ("oppdatering.desktop" in autostart).
+  if (filer::endelse(kpath) != filer::endelse(opath) && !filer::er_stottet_endelse(filer::endelse(kpath)))
+    return Feil{"Kopien må være en dokumenttype Vuzuv leser, ikke «" + endelse + "»."};
 
   std::string bytes;
   if (int e = plattform::les_fil(fra.mappe.fd.get(), fra.navn, bytes)) return Feil{plattform::systemtekst(e)};

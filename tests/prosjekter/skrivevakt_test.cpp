@@ -188,7 +188,7 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   prosjekttest::skriv(docs / "rapport.docx", "original");
   prosjekttest::skriv(docs / ".profil", "p");
   prosjekttest::skriv(docs / "uten", "u");
-  kopimapper::kilde_listet(docs.string());
+  kopimapper::kilde_valgt(docs.string());
 
   const std::string orig = (docs / "rapport.docx").string();
   ASSERT_TRUE(svar(write_text_file(mappe + "/rapport.docx", "kopi1")).ok);
@@ -208,6 +208,17 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   EXPECT_EQ(svar(legg_ved_siden(arbeid + "/uten", (docs / "uten").string(), std::nullopt, std::string("   "))).verdi, (docs / "uten (Vuzuv)").string());
   ASSERT_TRUE(svar(write_text_file(arbeid + "/p", "x")).ok);
   EXPECT_EQ(svar(legg_ved_siden(arbeid + "/p", (docs / ".profil").string(), std::nullopt, std::nullopt)).verdi, (docs / ".profil (Vuzuv)").string());
+
+  // A kind the page picks freely is refused; the source must be one the user chose.
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/oppdatering.desktop", "[Desktop Entry]")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/oppdatering.desktop", orig, std::nullopt, std::nullopt)).feiltekst(),
+            "Kopien må være en dokumenttype Vuzuv leser, ikke «.desktop».");
+  EXPECT_FALSE(fs::exists(docs / "rapport (Vuzuv).desktop"));
+  const fs::path autostart = tmp / "config" / "autostart";
+  prosjekttest::skriv(autostart / "a.txt", "a");
+  ASSERT_TRUE(svar(write_text_file(arbeid + "/a.txt", "x")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/a.txt", (autostart / "a.txt").string(), std::nullopt, std::nullopt)).feiltekst(),
+            "Finner ikke " + (autostart / "a.txt").string());
 
   ASSERT_TRUE(svar(write_text_file(arbeid + "/k.txt", "x")).ok);
   const std::string k = arbeid + "/k.txt";

@@ -1,4 +1,5 @@
 #include "filer/filer.hpp"
+#include "grunn/utf8.hpp"
 #include "prosjekter/kopimapper.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
@@ -20,8 +21,6 @@ void registrer_filer(ipc::Kommandotabell& t) {
     const std::string root = a.tekst("root");
     auto r = filer::list_documents(root);
     if (!r) return Svar::feil(r.feil());
-    // A listed source is one a copy may later be laid beside.
-    kopimapper::kilde_listet(root);
     ipc::Json ut = ipc::Json::array();
     for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
     return Svar::med(std::move(ut));
@@ -44,17 +43,29 @@ void registrer_filer(ipc::Kommandotabell& t) {
              [](ipc::Argumenter& a) { return svar(filer::open_export_dir(a.tekst("path"))); });
   t.legg_til("pick_folder", Modus::Synkron, [](ipc::Argumenter&) {
     auto valgt = filer::pick_folder();
-    return Svar::med(valgt ? ipc::Json(*valgt) : ipc::Json(nullptr));
+    if (!valgt) return Svar::med(nullptr);
+    kopimapper::kilde_valgt(*valgt);
+    return Svar::med(sti_som_tekst(*valgt));
   });
   t.legg_til("velg_mappe_eller_dokumenter", Modus::Synkron, [](ipc::Argumenter& a) {
     a.tekst("tittel");
     a.valgfri_tekst("knapp");
     return Svar::feil("ikke på dette systemet");
   });
-  t.legg_til("apne_ventende", Modus::Synkron, [](ipc::Argumenter&) { return Svar::med(filer::apne_ventende()); });
+  // Files the desktop asked Vuzuv to open are sources the user chose.
+  t.legg_til("apne_ventende", Modus::Synkron, [](ipc::Argumenter&) {
+    ipc::Json ut = ipc::Json::array();
+    for (auto& sti : filer::apne_ventende()) {
+      kopimapper::kilde_valgt(sti);
+      ut.push_back(sti_som_tekst(sti));
+    }
+    return Svar::med(std::move(ut));
+  });
   t.legg_til("egne_ventende", Modus::Synkron, [](ipc::Argumenter&) {
     auto fil = filer::egne_ventende();
-    return Svar::med(fil ? ipc::Json(*fil) : ipc::Json(nullptr));
+    if (!fil) return Svar::med(nullptr);
+    kopimapper::kilde_valgt(*fil);
+    return Svar::med(sti_som_tekst(*fil));
   });
 }
 
