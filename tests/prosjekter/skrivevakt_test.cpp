@@ -214,7 +214,7 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   EXPECT_EQ(svar(legg_ved_siden(arbeid + "/oppdatering.desktop", orig, std::nullopt, std::nullopt)).feiltekst(),
             "Kopien må være en dokumenttype Vuzuv leser, ikke «.desktop».");
   EXPECT_FALSE(fs::exists(docs / "rapport (Vuzuv).desktop"));
-  const fs::path autostart = tmp / "config" / "autostart";
+  const fs::path autostart = fs::path(tmp / "config") / "autostart";
   prosjekttest::skriv(autostart / "a.txt", "a");
   ASSERT_TRUE(svar(write_text_file(arbeid + "/a.txt", "x")).ok);
   EXPECT_EQ(svar(legg_ved_siden(arbeid + "/a.txt", (autostart / "a.txt").string(), std::nullopt, std::nullopt)).feiltekst(),
