@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #include <fstream>
@@ -154,6 +155,28 @@ TEST(Filer, LeserIkkeGjennomLenkerRorEllerEnheter) {
   ASSERT_EQ(::mkfifo(t.s("ror.txt").c_str(), 0600), 0);
   EXPECT_EQ(filer::read_file_b64(t.s("ror.txt")).feil(), "Kunne ikke lese " + t.s("ror.txt") + ": ikke en vanlig fil");
   EXPECT_EQ(filer::read_file_b64("/dev/zero").feil(), "Kunne ikke lese /dev/zero: ikke en vanlig fil");
+}
+
+// A shared, group-writable case folder: another user (a real uid) swaps a
+// listed document for a link to our private file between listing and reading.
+TEST(Filer, AnnenBrukersLenkeILesesIkke) {
+  if (::geteuid() != 0 || std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "trenger root og setpriv";
+  Tremappe t;
+  const fs::path privat = t.fil("privat/hemmelig.txt", "hemmelig");
+  fs::permissions(privat, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  const fs::path delt = t.rot / "delt";
+  fs::create_directories(delt);
+  fs::permissions(t.rot, fs::perms::all, fs::perm_options::replace);
+  fs::permissions(delt, fs::perms::all, fs::perm_options::replace);
+  t.fil("delt/referat.txt", "referat");
+  ASSERT_EQ(filer::list_documents(delt.string())->size(), 1u);
+  const std::string bytt = "setpriv --reuid=65534 --regid=65534 --clear-groups sh -c 'rm -f \"" + (delt / "referat.txt").string() +
+                           "\" && ln -s \"" + privat.string() + "\" \"" + (delt / "referat.txt").string() + "\"'";
+  ASSERT_EQ(std::system(bytt.c_str()), 0);
+  ASSERT_TRUE(fs::is_symlink(delt / "referat.txt"));
+  const auto r = filer::read_file_b64((delt / "referat.txt").string());
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.feil(), "Kunne ikke lese " + (delt / "referat.txt").string() + ": Too many levels of symbolic links");
 }
 
 TEST(Filer, ForStorFilLesesIkke) {
