@@ -11,6 +11,9 @@ enum class Sluttkode : int {
   opptatt = 4,        // another run holds the project or folder
   retningslinjer = 5, // the organisation's policy refuses the run
   bruk = 64,          // a usage error
+  // Not a job's code (the front end never sees it): the program could not
+  // start its own threads or its window context.
+  oppstart = 101,
 };
 
 constexpr int som_tall(Sluttkode k) { return static_cast<int>(k); }

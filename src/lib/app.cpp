@@ -1,5 +1,7 @@
 #include "lib/app.hpp"
 
+#include "grunn/sluttkode.hpp"
+
 #include <gtk/gtk.h>
 #include <pthread.h>
 
@@ -47,13 +49,13 @@ skall::Appkontekst bygg_kontekst() {
   };
   if (pthread_create(&traad, &attr, kjor, &arbeid) != 0) {
     std::fputs("unable to create thread with 8MiB stack\n", stderr);
-    std::exit(101);
+    std::exit(som_tall(Sluttkode::oppstart));
   }
   pthread_attr_destroy(&attr);
   pthread_join(traad, nullptr);
   if (arbeid.panikk) {
     std::fputs("the generated application context panicked during creation\n", stderr);
-    std::exit(101);
+    std::exit(som_tall(Sluttkode::oppstart));
   }
   return arbeid.kontekst;
 }
@@ -102,9 +104,9 @@ void app_kjor(int argc, char** argv) {
     const std::string melding =
         std::string("Klarte ikke å starte Vuzuv: ") + (feil != nullptr ? feil->message : "ingen skjerm");
     // A job's caller still gets its result line and code.
-    if (vindusloest) integrasjon::integrasjon_avbryt(1, melding);
+    if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), melding);
     std::fprintf(stderr, "%s\n", melding.c_str());
-    std::exit(1);
+    std::exit(som_tall(Sluttkode::feil));
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
   integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
@@ -112,7 +114,7 @@ void app_kjor(int argc, char** argv) {
   avslutning::avslutt_rydd();
   // A job ends the process when it reports; a window-less run that gets here
   // was cut short by a signal or by closing its shown window.
-  if (vindusloest) integrasjon::integrasjon_avbryt(1, "Jobben ble avbrutt før den var ferdig.");
+  if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Jobben ble avbrutt før den var ferdig.");
   std::exit(kode);
 }
 

@@ -1,5 +1,7 @@
 #include "lib/kommandolinje.hpp"
 
+#include "grunn/sluttkode.hpp"
+
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -113,7 +115,7 @@ std::optional<std::string> kommando_navn(std::string_view ord) {
 }
 
 Tolkning bruksfeil(const std::string& melding) {
-  return Tolkning{Utskrift{"Vuzuv: " + melding + "\nSe «vuzuv hjelp».\n", 64}, std::nullopt};
+  return Tolkning{Utskrift{"Vuzuv: " + melding + "\nSe «vuzuv hjelp».\n", som_tall(Sluttkode::bruk)}, std::nullopt};
 }
 
 std::string absolutt_sti(const std::string& sti) {
@@ -401,8 +403,8 @@ Tolkning kommandolinje_tolk(const std::vector<std::string>& arg) {
   if (arg.empty()) return {};
   const auto kommando = kommando_navn(arg[0]);
   if (!kommando) return {};
-  if (*kommando == "hjelp") return Tolkning{Utskrift{brukstekst(), 0}, std::nullopt};
-  if (*kommando == "versjon") return Tolkning{Utskrift{std::string(versjonslinje), 0}, std::nullopt};
+  if (*kommando == "hjelp") return Tolkning{Utskrift{brukstekst(), som_tall(Sluttkode::ok)}, std::nullopt};
+  if (*kommando == "versjon") return Tolkning{Utskrift{std::string(versjonslinje), som_tall(Sluttkode::ok)}, std::nullopt};
 
   std::optional<std::string> finder_mappe;
   try {
@@ -494,12 +496,12 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
   // The environment changes here, before any other thread runs.
   if (egen_skjerm)
     if (auto s = plattform::privat_skjerm_start(); !s)
-      integrasjon::integrasjon_avbryt(1, "Klarte ikke å starte Vuzuv: " + s.feil());
+      integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Klarte ikke å starte Vuzuv: " + s.feil());
   try {
     std::thread(integrasjon::integrasjon_fristvakt, frist).detach();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Klarte ikke å starte Vuzuv: %s\n", e.what());
-    std::exit(101);
+    std::exit(som_tall(Sluttkode::oppstart));
   }
   return true;
 }
