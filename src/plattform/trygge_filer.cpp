@@ -31,8 +31,8 @@ int skriv_alt(int fd, std::string_view bytes) {
 }
 
 // Writes the bytes to a new file `navn` (which must not exist) and flushes it.
-int skriv_fersk(int mappe, const std::string& navn, std::string_view bytes) {
-  Fd f(::openat(mappe, navn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+int skriv_fersk(int mappe, const std::string& navn, std::string_view bytes, mode_t modus) {
+  Fd f(::openat(mappe, navn.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus));
   if (!f) return errno;
   if (int e = skriv_alt(f.get(), bytes)) return e;
   if (::fsync(f.get()) != 0) return errno;
@@ -161,11 +161,11 @@ bool finnes(int mappe, const std::string& navn) {
 }
 
 int skriv_atomisk(int mappe, const std::string& navn, const std::string& sidenavn, std::string_view bytes,
-                  bool* ved_bytte) {
+                  bool* ved_bytte, mode_t modus) {
   if (ved_bytte != nullptr) *ved_bytte = false;
   // The sibling is created exclusively and never through a link, so a name
   // nobody can guess (`eget_sidenavn`) is one nobody can plant.
-  int e = skriv_fersk(mappe, sidenavn, bytes);
+  int e = skriv_fersk(mappe, sidenavn, bytes, modus);
   if (e == 0 && ::renameat(mappe, sidenavn.c_str(), mappe, navn.c_str()) != 0) {
     e = errno;
     if (ved_bytte != nullptr) *ved_bytte = true;
@@ -189,10 +189,10 @@ int flytt_uten_erstatning(int mappe, const std::string& fra, const std::string& 
   return renameat2_uten_erstatning(mappe, fra.c_str(), til.c_str());
 }
 
-int skriv_ny(int mappe, const std::string& navn, std::string_view bytes) {
+int skriv_ny(int mappe, const std::string& navn, std::string_view bytes, mode_t modus) {
   if (finnes(mappe, navn)) return EEXIST;
   // An unnamed file leaves nothing behind if the process dies mid-write.
-  if (Fd t(::openat(mappe, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666)); t) {
+  if (Fd t(::openat(mappe, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, modus)); t) {
     int e = skriv_alt(t.get(), bytes);
     if (e == 0 && ::fsync(t.get()) != 0) e = errno;
     if (e != 0) return e;
@@ -205,7 +205,7 @@ int skriv_ny(int mappe, const std::string& navn, std::string_view bytes) {
     // No /proc, or no hard links here: go on with a named sibling.
   }
   const std::string side = skjult_sidenavn();
-  int e = skriv_fersk(mappe, side, bytes);
+  int e = skriv_fersk(mappe, side, bytes, modus);
   if (e == 0) e = flytt_uten_erstatning(mappe, side, navn);
   ::unlinkat(mappe, side.c_str(), 0);
   if (e == 0) ::fsync(mappe);

@@ -7,6 +7,8 @@
 // under its final name is written to a hidden sibling, flushed to disk and
 // then moved or linked into place in one step. Failures are errno values
 // (0 = done); `systemtekst` gives the system's own wording.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -57,7 +59,7 @@ bool finnes(int mappe, const std::string& navn);
 // flushed, then renamed over the old file. The sibling is removed on failure;
 // `ved_bytte` (when given) tells whether the failure came at the rename.
 int skriv_atomisk(int mappe, const std::string& navn, const std::string& sidenavn, std::string_view bytes,
-                  bool* ved_bytte = nullptr);
+                  bool* ved_bytte = nullptr, mode_t modus = 0666);
 
 // A hidden sibling name for one write of `navn` that no other write shares and
 // no other user can guess: ".<navn>.<pid>-<16 random hex>.tmp".
@@ -70,7 +72,7 @@ int erstatt_fil(const std::string& sti, std::string_view bytes);
 // Creates `navn` only when no entry of that name exists (EEXIST otherwise).
 // The bytes go to a hidden sibling first and are linked into place, so the
 // name never shows a partial file; the sibling is removed in every outcome.
-int skriv_ny(int mappe, const std::string& navn, std::string_view bytes);
+int skriv_ny(int mappe, const std::string& navn, std::string_view bytes, mode_t modus = 0666);
 
 // Moves `fra` to `til` in the same folder only when `til` is free (EEXIST).
 int flytt_uten_erstatning(int mappe, const std::string& fra, const std::string& til);

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "plattform/trygge_filer.hpp"
+
 namespace vuzuv::pseudonym {
 
 namespace fs = std::filesystem;
@@ -84,26 +86,34 @@ Resultat<fs::path> skriv_sosken(const fs::path& fil, krypto::Visning bytes) {
   return ny;
 }
 
+namespace {
+
+std::string_view som_tekst(krypto::Visning bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// The key files' folder, opened as named (the pseudonym folder is ours).
+Resultat<plattform::Mappe> forelder(const fs::path& fil) {
+  auto m = plattform::apne_mappe(fil.parent_path().string(), {}, false, true);
+  if (!m.fd) return systemfeil(m.feil);
+  return m;
+}
+
+}  // namespace
+
 Resultat<Ferdig> skriv_ny_fil(const fs::path& fil, krypto::Visning bytes) {
-  auto ny = skriv_sosken(fil, bytes);
-  if (!ny) return ny.som_feil();
-  const int rc = ::link(ny->c_str(), fil.c_str());
-  const int e = errno;
-  ::unlink(ny->c_str());
-  if (rc != 0) return systemfeil(e);
-  synk_mappe(fil.parent_path());
+  auto m = forelder(fil);
+  if (!m) return m.som_feil();
+  if (int e = plattform::skriv_ny(m->fd.get(), fil.filename().string(), som_tekst(bytes), 0600)) return systemfeil(e);
   return Ferdig{};
 }
 
 Resultat<Ferdig> erstatt_fil(const fs::path& fil, krypto::Visning bytes) {
-  auto ny = skriv_sosken(fil, bytes);
-  if (!ny) return ny.som_feil();
-  if (::rename(ny->c_str(), fil.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(ny->c_str());
+  auto m = forelder(fil);
+  if (!m) return m.som_feil();
+  const std::string navn = fil.filename().string();
+  if (int e = plattform::skriv_atomisk(m->fd.get(), navn, plattform::eget_sidenavn(navn), som_tekst(bytes), nullptr, 0600))
     return systemfeil(e);
-  }
-  synk_mappe(fil.parent_path());
   return Ferdig{};
 }
 
