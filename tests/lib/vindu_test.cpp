@@ -54,6 +54,7 @@ TEST(Vindu, DefaultSizeAndCentring) {
 TEST(Vindu, RememberedPlacementMustFitAMonitor) {
   const std::vector<Rute> en{{0, 0, 1920, 1080}};
   const std::vector<Rute> to{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  const std::vector<Rute> ingen;  // named: a temporary bound to the member would die before the loop
   struct Tilfelle {
     const char* navn;
     poster::Plass p;
@@ -71,7 +72,7 @@ TEST(Vindu, RememberedPlacementMustFitAMonitor) {
       {"120 piksler overlapp", {-1280, 100, 1400, 900, false}, en, 0},
       {"h 79", {100, 80, 1400, 79, false}, en, std::nullopt},
       {"h 80", {100, 80, 1400, 80, false}, en, 0},
-      {"ingen skjermer", {100, 80, 1400, 900, false}, {}, std::nullopt},
+      {"ingen skjermer", {100, 80, 1400, 900, false}, ingen, std::nullopt},
   };
   for (const auto& c : tabell) EXPECT_EQ(vindu::plass_passer(c.p, c.skjermer), c.ventet) << c.navn;
 }
