@@ -2,7 +2,6 @@
 // text is rewritten by the same rewriters that made the copy (codes back to
 // values), every XML part is searched once more for codes outside the text
 // the rewriters read, and the key property goes.
-import { pdfNokkelId } from "../documents/pdfegenskaper";
 import { officeArt, type Officeart } from "../documents/tekstuttrekk";
 import { apnePakke, type Pakke } from "../documents/utpakking";
 import { rewriteDocx, type Erstatter } from "../documents/word";
@@ -17,7 +16,8 @@ import type { Filresultat, Kodeoppslag } from "./tilbakeforing";
 export async function nokkelIdIFil(ext: string, bytes: Uint8Array): Promise<string | undefined> {
   const art = ext.toLowerCase().replace(/^\./, "");
   if (officeArt(art)) return lesNokkelEgenskap(bytes);
-  if (art === "pdf") return pdfNokkelId(bytes);
+  // Loaded only for a PDF: the PDF readers are heavy, and restore of text runs without them.
+  if (art === "pdf") return (await import("../documents/pdfegenskaper")).pdfNokkelId(bytes);
   return undefined;
 }
 
