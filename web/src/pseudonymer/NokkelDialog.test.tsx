@@ -281,6 +281,29 @@ describe("the «Nøkkel» dialog", () => {
     await screen.findByText(idB);
   });
 
+  it("the key officer types the officer passphrase before the words are shown or a key file is saved", async () => {
+    await åpneDialog({ rolle: "ansvarlig", virksomhet: "Etaten", eksport: true });
+    await userEvent.click(knapp("Sikkerhetskopi …"));
+    await userEvent.click(knapp("De 24 ordene …"));
+    expect(screen.queryByRole("list", { name: "De 24 ordene" })).toBeNull();
+    expect(kalt("pseudonym_ord")).toHaveLength(0);
+    expect(knapp("Vis ordene").disabled).toBe(true);
+    await userEvent.type(screen.getByLabelText("Passordfrasen din som nøkkelansvarlig"), "ansvarlig frase");
+    await userEvent.click(knapp("Vis ordene"));
+    await screen.findByRole("list", { name: "De 24 ordene" });
+    expect(kalt("pseudonym_ord")[0].args).toEqual({ ansvarligPassfrase: "ansvarlig frase" });
+
+    await userEvent.click(knapp("Sikkerhetskopi …"));
+    await userEvent.click(knapp("Nøkkelfil …"));
+    await userEvent.type(screen.getByLabelText(/^Passordfrase \(minst/), "tolv tegn her");
+    await userEvent.type(screen.getByLabelText("Skriv den en gang til"), "tolv tegn her");
+    expect(knapp("Lagre nøkkelfil…").disabled).toBe(true);
+    await userEvent.type(screen.getByLabelText("Passordfrasen din som nøkkelansvarlig"), "ansvarlig frase");
+    stand.lagreSom = "/hjem/n.zurezerorav";
+    await userEvent.click(knapp("Lagre nøkkelfil…"));
+    await waitFor(() => expect(kalt("pseudonym_eksporter")[0]?.args.ansvarligPassfrase).toBe("ansvarlig frase"));
+  });
+
   it("with export switched off there is no backup button, only the notice", async () => {
     await åpneDialog({ rolle: "eier", virksomhet: "Etaten", eksport: false });
     expect(screen.queryByRole("button", { name: "Sikkerhetskopi …" })).toBeNull();
