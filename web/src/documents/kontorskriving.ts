@@ -186,13 +186,15 @@ export async function rewritePptx(bytes: Uint8Array | Pakke, erstatter: Erstatte
 }
 
 const REL_URI = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+const relasjonsprefiks = (starttagg: string) => new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(starttagg)?.[1];
 
 /** Adds the code list as its own sheet ("Kodeliste", or the first free "Kodeliste N"). */
 export async function leggTilKodelisteXlsx(bytes: Uint8Array, liste: Kodelisteinnhold): Promise<Uint8Array> {
   const pakke = await apnePakke(bytes);
   let bok = await pakke.tekstHvisFinnes("xl/workbook.xml");
   if (bok === undefined) return bytes;
-  let rp = new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(bok)?.[1];
+  // Only a declaration on the root is in scope for the new entry (openpyxl declares it on each sheet).
+  let rp = relasjonsprefiks(/<(?:[\w.-]+:)?workbook(?=[\s>])[^>]*>/.exec(bok)?.[0] ?? "");
   if (!rp) {
     rp = "morvar";
     bok = bok.replace(/(<(?:[\w.-]+:)?workbook)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);
@@ -240,7 +242,7 @@ export async function leggTilKodelistePptx(bytes: Uint8Array, liste: Kodelistein
   const pakke = await apnePakke(bytes);
   let pres = await pakke.tekstHvisFinnes("ppt/presentation.xml");
   if (pres === undefined) return bytes;
-  let rp = new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(pres)?.[1];
+  let rp = relasjonsprefiks(/<(?:[\w.-]+:)?presentation(?=[\s>])[^>]*>/.exec(pres)?.[0] ?? "");
   if (!rp) {
     rp = "morvar";
     pres = pres.replace(/(<(?:[\w.-]+:)?presentation)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);

@@ -42,6 +42,7 @@ describe("tilbakeforFil", () => {
       ["csv", "navn;fnr\r\nKari Nordmann;01017012345\r\n", `navn;fnr\r\n${kari};${fnr}\r\n`],
       ["json", '{"navn": "Kari Nordmann", "adr": "Storgata 1, 0155 Oslo"}', `{"navn": "${kari}", "adr": "${adr}"}`],
       ["md", "# Notat\n\nKari Nordmann bor i Storgata 1, 0155 Oslo.\n", `# Notat\n\n${kari} bor i ${adr}.\n`],
+      ["eml", "Fra: Kari Nordmann\r\nEmne: Fnr 01017012345\r\n\r\nHilsen Kari Nordmann\r\n", `Fra: ${kari}\r\nEmne: Fnr ${fnr}\r\n\r\nHilsen ${kari}\r\n`],
     ];
     for (const [ext, original, kopi] of tilfeller) {
       const logg: number[] = [];
@@ -85,9 +86,9 @@ describe("tilbakeforFil", () => {
     ["pdf", "PDF-en kan ikke gjøres om her: ingen bildebehandling"],
     ["PNG", "bildet kan ikke gjøres om her: ingen bildebehandling"],
     ["jpeg", "bildet kan ikke gjøres om her: ingen bildebehandling"],
-    ["docx", "filtypen kan ikke gjøres om"],
-    ["eml", "filtypen kan ikke gjøres om"],
-  ])("a %s copy is not restored yet: %s", async (ext, grunn) => {
+    ["xls", "filtypen kan ikke gjøres om"],
+    ["dwg", "filtypen kan ikke gjøres om"],
+  ])("a %s copy is not restored here: %s", async (ext, grunn) => {
     const r = await tilbakeforFil(ext, enc("x"), []);
     expect(r).toMatchObject({ skrevet: false, grunn });
   });

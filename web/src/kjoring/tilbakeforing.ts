@@ -17,7 +17,9 @@ import { settInnKoder, type Spenn } from "../koder/spenn";
 import { iBase64Runer } from "../koder/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../revisjon/vert";
+import { officeArt } from "../documents/tekstuttrekk";
 import { VUZUV_VERSJON } from "./konstanter";
+import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";
 
 // ---------------------------------------------------------------------------
 // The resolver
@@ -167,8 +169,7 @@ export interface Filresultat {
   notater: string[];
 }
 
-const TEKSTARTER = new Set(["txt", "md", "csv", "json"]);
-const OFFICEARTER = new Set(["docx", "docm", "xlsx", "xlsm", "pptx", "pptm"]);
+const TEKSTARTER = new Set(["txt", "md", "csv", "eml", "json"]);
 const BOM = [0xef, 0xbb, 0xbf];
 
 function ikkeSkrevet(grunn: string): Filresultat {
@@ -211,7 +212,12 @@ export async function tilbakeforFil(
   if (art === "pdf" || art === "png" || art === "jpg" || art === "jpeg") {
     return ikkeSkrevet(`${art === "pdf" ? "PDF-en" : "bildet"} kan ikke gjøres om her: ingen bildebehandling`);
   }
-  if (!TEKSTARTER.has(art) || OFFICEARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
+  const kontor = officeArt(art);
+  if (kontor) {
+    await oppslag.forbered(await officetekster(bytes));
+    return oppslag.kjør(() => tilbakeforOffice(bytes, kontor, oppslag));
+  }
+  if (!TEKSTARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
   const liste = tilbakeforKodeliste(dekodet.tekst);
   await oppslag.forbered([dekodet.tekst, liste.tekst, ...base64Tekster(liste.tekst)]);
@@ -369,7 +375,7 @@ async function tilbakeforDokument(
   const r = await tilbakeforFil(endelse(navn), bytes, nokler);
   if (!r.skrevet || !r.bytes) throw new Error(r.grunn ?? "filtypen kan ikke gjøres om");
   if (r.byttet === 0 && r.områder === 0) {
-    if (r.ukjente.length > 0) throw new Tilbakeforingsfeil("nøkkel", [], false);
+    if (r.ukjente.length > 0) throw new Tilbakeforingsfeil("nøkkel", await ukjenteNokler([await nokkelIdIFil(endelse(navn), bytes)], v), false);
     throw new Tilbakeforingsfeil("dokument");
   }
   const navneoppslag = new Kodeoppslag(nokler);
@@ -429,7 +435,8 @@ async function tilbakeforMappe(
   );
   let bildelister = 0;
   const klare: { d: Dokumentoppforing; r: Filresultat; sti: { navn: string; ikkeNøyaktig: boolean } }[] = [];
-  const nøkkelIderUkjente: string[] = [];
+  const laget = new Set<string>();
+  const lagetUkjente = new Set<string>();
   for (const [i, d] of dokumenter.entries()) {
     framdrift(`${i + 1} av ${dokumenter.length}`);
     const kodelisteFor = /^(.*)-kodeliste\.txt$/i.exec(d.relative)?.[1];
@@ -439,7 +446,11 @@ async function tilbakeforMappe(
     }
     try {
       const bytes = fraBase64(await v.kall<string>("read_file_b64", { path: d.path }));
-      const r = await tilbakeforFil(d.ext || endelse(d.name), bytes, nokler, oppslag);
+      const ext = d.ext || endelse(d.name);
+      const r = await tilbakeforFil(ext, bytes, nokler, oppslag);
+      const id = await nokkelIdIFil(ext, bytes);
+      if (id) laget.add(id);
+      if (id && r.ukjente.length > 0) lagetUkjente.add(id);
       if (!r.skrevet) ikke.push(`${d.relative} — ${r.grunn}`);
       else klare.push({ d, r, sti: stiTilbake(oppslag, d.relative) });
     } catch (e) {
@@ -452,7 +463,7 @@ async function tilbakeforMappe(
     if (/-sladdet(?: \d+)?$/.test(mappenavn) || dokumenter.some((d) => d.relative === "Hjemler for sladdingen.txt")) {
       throw new Tilbakeforingsfeil("svart", [], true);
     }
-    if (klare.some((k) => k.r.ukjente.length > 0)) throw new Tilbakeforingsfeil("nøkkel", nøkkelIderUkjente, true);
+    if (klare.some((k) => k.r.ukjente.length > 0)) throw new Tilbakeforingsfeil("nøkkel", await ukjenteNokler(lagetUkjente, v), true);
     throw new Tilbakeforingsfeil("mappe", [], true);
   }
 
@@ -491,6 +502,7 @@ async function tilbakeforMappe(
     `Bygg: ${VUZUV_VERSJON}`,
     `Kopien: ${mappe}`,
     `Skrevet: ${ny}`,
+    ...(laget.size ? [`Kopiene er laget med: ${sortertUnik(laget).map((id) => `nøkkel ${id}`).join(", ")}`] : []),
     `Nøkkel i bruk på denne maskinen: ${iBruk}` +
       (alleIder.length > 1 ? ` (Vuzuv prøvde også ${alleIder.length - 1} til: samarbeidsnøkler og tidligere nøkler)` : ""),
     `Filer: ${skrevne.length} tilbakeført` + (ikke.length ? `, ${ikke.length} ikke` : ""),
@@ -519,6 +531,8 @@ async function tilbakeforMappe(
     if (l.length) linjer.push(tittel, ...l, "");
   };
   avsnitt("Ikke tilbakeført — ligger ikke i denne mappen:", ikke);
+  const mangler = await ukjenteNokler(laget, v);
+  if (mangler.length) linjer.push(`Noen kopier er laget med ${mangler.length === 1 ? "en nøkkel" : "nøkler"} denne maskinen ikke har: ${mangler.join(", ")}.`, "");
   avsnitt("Koder som er endret, eller laget med en nøkkel Vuzuv ikke har (står som de sto):", ukjente);
   avsnitt("Koder der den krypterte delen er borte (står som de sto):", utenTekst);
   avsnitt("Fil- og mappenavn som ikke ble som før:", navnemerknader);

@@ -10,6 +10,7 @@ import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, prosjektlager } 
 import { glemHendelse } from "../kjoring/rens";
 import { skrivRevisjon } from "../revisjon/revisjon";
 import { prosjekterTillatt, retningslinjer } from "../retningslinjer/retningslinjer";
+import { NokkelDialog } from "../pseudonymer/NokkelDialog";
 import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
@@ -20,7 +21,7 @@ import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
 import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 
-type Lag = null | "innstillinger" | "vilkår";
+type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
 
 export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
 
@@ -333,7 +334,7 @@ export function Skall() {
           </button>
           <span className="topp-midt" />
           <nav className="topp-verktøy">
-            <button type="button" className="topp-lenke" onClick={() => ikkeTilgjengelig("Nøkkelen")}>
+            <button type="button" className="topp-lenke" onClick={() => setLag("nøkkel")}>
               Nøkkel
             </button>
             {kopier.length > 0 && (
@@ -410,6 +411,7 @@ export function Skall() {
             onStart={start}
           />
         )}
+        {lag === "nøkkel" && <NokkelDialog onLukk={() => setLag(null)} />}
         {lag === "innstillinger" && (
           <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => ikkeTilgjengelig("Sikkerhetskopioversikten")} />
         )}

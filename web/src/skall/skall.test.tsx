@@ -63,6 +63,7 @@ vi.mock("../revisjon/vert", () => ({
     }
     if (navn === "finder_status") return { stottet: false };
     if (navn === "prosjekt_liste") return [];
+    if (navn === "kodenokkel_id") return "AB12-CD34";
     return null;
   },
 }));
@@ -185,6 +186,16 @@ describe("shell", () => {
     render(<Skall />);
     await userEvent.click(screen.getByRole("button", { name: "TilbakeførVelg kopier …" }));
     expect(screen.getByRole("status").textContent).toBe("Tilbakeføring er ikke tilgjengelig i denne versjonen av Vuzuv.");
+  });
+
+  it("«Nøkkel» in the top bar opens the key dialog with the key in use", async () => {
+    godtaVilkarene();
+    render(<Skall />);
+    await userEvent.click(screen.getByRole("button", { name: "Nøkkel" }));
+    const dialog = await screen.findByRole("dialog", { name: "Nøkkel" });
+    await waitFor(() => expect(dialog.textContent).toContain("Nøkkel-ID AB12-CD34 · ikke sikret ennå"));
+    await userEvent.click(screen.getByRole("button", { name: "Lukk" }));
+    expect(screen.queryByRole("dialog", { name: "Nøkkel" })).toBeNull();
   });
 
   it("lists recent projects, tells equal names apart, forgets one on request, and shows none with 0", async () => {
