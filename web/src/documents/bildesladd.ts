@@ -5,7 +5,7 @@
 // put them back.
 import { bildekodek } from "./bildeleser";
 import { lagFlate } from "./flate";
-import { lagUtsnitt, slaSammenUtsnitt, vokseUtsnitt, type Utsnitt } from "./utsnitt";
+import { fraFlate, lagUtsnitt, slaSammenUtsnitt, vokseUtsnitt, type Utsnitt } from "./utsnitt";
 
 /** A box of an image reading: fractions of the image, origin bottom left. */
 export interface Lesboks {
@@ -327,10 +327,7 @@ export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
   // The cut-outs are taken before anything is drawn.
   const utsnitt = v.taVare
     ? await lagUtsnitt(
-        (b) => {
-          const d = ctx.getImageData(b.x, b.y, b.bredde, b.hoyde);
-          return { bredde: b.bredde, høyde: b.hoyde, data: new Uint8Array(d.data.buffer, d.data.byteOffset, d.data.byteLength) };
-        },
+        fraFlate(ctx),
         [...ansikter, ...slør, ...blokk, ...merker].map((b) => vokseUtsnitt(b, W, H)),
         bildekodek,
         format,

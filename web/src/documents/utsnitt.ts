@@ -103,6 +103,14 @@ export function beskjær(bilde: Rgba, b: Utsnittsboks): Rgba {
   return { bredde: b.bredde, høyde: b.hoyde, data };
 }
 
+/** Crops from a drawing surface, for cut-outs taken while drawing. */
+export function fraFlate(ctx: CanvasRenderingContext2D): (b: Utsnittsboks) => Rgba {
+  return (b) => {
+    const d = ctx.getImageData(b.x, b.y, b.bredde, b.hoyde);
+    return { bredde: b.bredde, høyde: b.hoyde, data: new Uint8Array(d.data.buffer, d.data.byteOffset, d.data.byteLength) };
+  };
+}
+
 /** One layer of cut-outs: the regions merged, each cropped and encoded with quality 0.95. */
 export async function lagUtsnitt(
   kilde: Rgba | ((b: Utsnittsboks) => Rgba),
