@@ -75,6 +75,7 @@ describe("PDF copies with a key", () => {
     const { r, skrevet } = await kjørKopier({ kilde: "/srv/saker", filer: [fil], typer: ["person", "adresse"] }, await medNøkkel(), "lapp");
     expect(r.nektet).toEqual([]);
     const kopi = skrevet.get("/srv/saker-klar/brev.pdf")!;
+    expect(r.ikkeRent.filter((l) => /står igjen/.test(l))).toEqual([]);
     const kopisti = lagre(kopi, "pdf");
     const tekst = execFileSync("pdftotext", [kopisti, "-"], { encoding: "utf8" });
     expect(tekst).not.toMatch(/Kari Nordmann|Storgata 5/);
