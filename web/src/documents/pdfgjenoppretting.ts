@@ -32,8 +32,15 @@ export async function gjenopprettPdf(
   nokler: readonly Utsnittsnokkel[],
   kodek: Bildekodek,
 ): Promise<{ bytes: Uint8Array; områder: number } | null> {
-  const doc = await PDFDocument.load(bytes, { updateMetadata: false });
-  const strøm = rå(doc, doc.catalog.get(PDFName.of(UTSNITTNAVN)));
+  let doc: PDFDocument;
+  let strøm: PDFRawStream | undefined;
+  try {
+    doc = await PDFDocument.load(bytes, { updateMetadata: false });
+    strøm = rå(doc, doc.catalog.get(PDFName.of(UTSNITTNAVN)));
+  } catch {
+    // Vuzuv's copies are plain PDFs; what pdf-lib cannot open holds no cut-outs of ours.
+    throw new Error("PDF-en lot seg ikke lese");
+  }
   if (!strøm) return null;
   const innhold = await apneUtsnitt(nokler, strøm.contents);
   if (!innhold) throw new Error("utsnittene i PDF-en er laget med en nøkkel Vuzuv ikke har, eller endret");

@@ -103,6 +103,8 @@ describe("PDF copies with a key", () => {
     kortere.removePage(1);
     const kort = await tilbakeforFil("pdf", await kortere.save(), [await pseudonymnokler(nøkkel)], undefined, bildekodek);
     expect(kort.grunn).toBe("PDF-en kan ikke gjøres om: PDF-en har ikke de samme sidene som da den ble laget");
+    for (const ødelagt of ["%PDF-1.4 ødelagt", "ingen pdf"])
+      expect((await tilbakeforFil("pdf", new TextEncoder().encode(ødelagt), [await pseudonymnokler(nøkkel)], undefined, bildekodek)).grunn).toBe("PDF-en kan ikke gjøres om: PDF-en lot seg ikke lese");
     expect((await tilbakeforFil("pdf", kilde, [await pseudonymnokler(nøkkel)], undefined, bildekodek)).grunn).toBe(
       "PDF-en har ingen utsnitt å gjøre om med (laget med merkelapper eller med en eldre versjon av Vuzuv). Teksten ligger i «-renset.txt» ved siden av.",
     );
