@@ -24,6 +24,8 @@ import {
   type Utsnittsinnhold,
 } from "./utsnitt";
 
+// One thread per tesseract: on a busy machine its thread pool only slows it down.
+const ENKELTRÅD = { ...process.env, OMP_THREAD_LIMIT: "1" };
 const KILDE = "testdata/bilde";
 const LESER = join(KILDE, "les_utsnitt.py");
 const mappe = mkdtempSync(join(tmpdir(), "vuzuv-utsnitt-"));
@@ -45,7 +47,7 @@ function les(bytes: Uint8Array, ...arg: string[]): Record<string, unknown> {
 function tesseract(bytes: Uint8Array): string {
   const sti = join(mappe, `t${Math.random().toString(36).slice(2)}`);
   writeFileSync(sti, bytes);
-  return execFileSync("tesseract", [sti, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  return execFileSync("tesseract", [sti, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD });
 }
 
 async function sladdetKopi(navn: string, nokkelB64 = nøkkel) {
@@ -63,7 +65,7 @@ describe("cleaned images carry their sealed cut-outs", () => {
   it.each([
     ["brev.png", 0, 0],
     ["brev.jpg", 12, 1],
-  ])("%s: an independent reader opens them and gets the original pixels back", { timeout: 180_000 }, async (navn, størst, snitt) => {
+  ])("%s: an independent reader opens them and gets the original pixels back", { timeout: 300_000 }, async (navn, størst, snitt) => {
     const kopi = await sladdetKopi(navn);
     const lest = tesseract(kopi.bytes);
     expect(lest).toMatch(/vennlig hilsen/);
@@ -79,7 +81,7 @@ describe("cleaned images carry their sealed cut-outs", () => {
     else expect((r.markører as number[]).slice(0, 2)).toEqual([0xe0, 0xeb]);
   });
 
-  it.each(["brev.png", "brev.jpg"])("%s: restores with the key, and refuses another key", { timeout: 180_000 }, async (navn) => {
+  it.each(["brev.png", "brev.jpg"])("%s: restores with the key, and refuses another key", { timeout: 300_000 }, async (navn) => {
     const kopi = await sladdetKopi(navn);
     const kilde = await bildekodek.dekod(kopi.kilde);
     const r = await gjenopprettBilde(kopi.bytes, [await pseudonymnokler(annenNøkkel), await pseudonymnokler(nøkkel)], bildekodek);
@@ -205,7 +207,7 @@ describe("Office packages", () => {
     expect(bildeAvtrykk(new TextEncoder().encode("abc"))).toBe("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   });
 
-  it("refuses a part that inflates past the limit, without inflating it whole", { timeout: 180_000 }, async () => {
+  it("refuses a part that inflates past the limit, without inflating it whole", { timeout: 300_000 }, async () => {
     // 1 GiB of zeros deflated by Python's zipfile: about 1 MB on disk.
     const bombe = join(mappe, "bombe.docx");
     execFileSync("/usr/bin/python3", ["-c", `

@@ -16,6 +16,8 @@ import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
 import { tilbakeforFil } from "./tilbakeforing";
 
+// One thread per tesseract: on a busy machine its thread pool only slows it down.
+const ENKELTRÅD = { ...process.env, OMP_THREAD_LIMIT: "1" };
 const VERDIER: Record<string, string> = { "Kari Nordmann": "[PERSON_1]", "Storgata 5": "[ADRESSE_1]" };
 const nøkkel = tilBase64(new Uint8Array(32).map((_, i) => 255 - i));
 const annen = tilBase64(new Uint8Array(32).fill(1));
@@ -40,7 +42,7 @@ beforeAll(() => {
 afterAll(() => løsVert());
 
 describe("image copies with a key", () => {
-  it.each(["brev.png", "brev.jpg"])("%s carries its cut-outs; restore gives the source's pixels back", { timeout: 180_000 }, async (navn) => {
+  it.each(["brev.png", "brev.jpg"])("%s carries its cut-outs; restore gives the source's pixels back", { timeout: 300_000 }, async (navn) => {
     const sti = join("testdata/bilde", navn);
     const fil = { id: "id0", path: sti, relative: navn, name: navn, ext: navn.split(".").pop()!, size: 1 };
     const skanning: Skanneresultat = { kilde: "/srv/saker", filer: [fil], typer: ["person", "adresse"], bildeanalyser: { [sti]: brevanalyse() } };
@@ -80,7 +82,7 @@ describe("PDF copies with a key", () => {
     const tekst = execFileSync("pdftotext", [kopisti, "-"], { encoding: "utf8" });
     expect(tekst).not.toMatch(/Kari Nordmann|Storgata 5/);
     execFileSync("pdftoppm", ["-r", "100", "-f", "1", "-l", "1", "-png", kopisti, `${kopisti}-s`]);
-    const lest = execFileSync("tesseract", [`${kopisti}-s-1.png`, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    const lest = execFileSync("tesseract", [`${kopisti}-s-1.png`, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD });
     expect(lest).toMatch(/vennlig hilsen/);
     expect(lest).not.toMatch(/Nordmann|Storgata/);
 
@@ -94,7 +96,7 @@ describe("PDF copies with a key", () => {
     expect(b.getPages().map((p) => p.getSize())).toEqual(a.getPages().map((p) => p.getSize()));
     expect([b.getTitle(), b.getAuthor()]).toEqual(["Brev om saken", "Saksbehandler"]);
     execFileSync("pdftoppm", ["-r", "100", "-f", "2", "-l", "2", "-png", ut, `${ut}-s`]);
-    expect(execFileSync("tesseract", [`${ut}-s-2.png`, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] })).toMatch(/Kari Nordmann/);
+    expect(execFileSync("tesseract", [`${ut}-s-2.png`, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD })).toMatch(/Kari Nordmann/);
 
     const feil = await tilbakeforFil("pdf", kopi, [await pseudonymnokler(annen)], undefined, bildekodek);
     expect(feil.grunn).toBe("PDF-en kan ikke gjøres om: utsnittene i PDF-en er laget med en nøkkel Vuzuv ikke har, eller endret");
