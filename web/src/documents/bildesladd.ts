@@ -5,6 +5,7 @@
 // put them back.
 import { bildekodek } from "./bildeleser";
 import { lagFlate } from "./flate";
+import { fraFlate, lagUtsnitt, slaSammenUtsnitt, vokseUtsnitt, type Utsnitt } from "./utsnitt";
 
 /** A box of an image reading: fractions of the image, origin bottom left. */
 export interface Lesboks {
@@ -35,13 +36,8 @@ export interface Pikselfelt {
   punkter?: { x: number; y: number }[];
 }
 
-export interface Utsnitt {
-  x: number;
-  y: number;
-  bredde: number;
-  høyde: number;
-  bilde: Uint8Array;
-}
+export type { Utsnitt };
+export { slaSammenUtsnitt, vokseUtsnitt };
 
 export interface Kodespenn {
   start: number;
@@ -234,33 +230,6 @@ export function slaSammenBokser(bokser: readonly Pikselfelt[]): Pikselfelt[] {
   return kept;
 }
 
-/** A cut-out box grown by 8 pixels and snapped outward to the 16-pixel grid, inside the image. */
-export function vokseUtsnitt(b: Pikselfelt, W: number, H: number): Pikselfelt {
-  const x0 = Math.max(0, Math.floor((b.x - 8) / 16) * 16);
-  const y0 = Math.max(0, Math.floor((b.y - 8) / 16) * 16);
-  const x1 = Math.min(W, Math.ceil((b.x + b.bredde + 8) / 16) * 16);
-  const y1 = Math.min(H, Math.ceil((b.y + b.hoyde + 8) / 16) * 16);
-  return { x: x0, y: y0, bredde: Math.max(0, x1 - x0), hoyde: Math.max(0, y1 - y0) };
-}
-
-/** Boxes that overlap or touch become one, until none do. */
-export function slaSammenUtsnitt(bokser: readonly Pikselfelt[]): Pikselfelt[] {
-  const l = bokser.filter((b) => areal(b) > 0).map((b) => ({ x: b.x, y: b.y, bredde: b.bredde, hoyde: b.hoyde }));
-  const rører = (a: Pikselfelt, b: Pikselfelt) => a.x <= b.x + b.bredde && b.x <= a.x + a.bredde && a.y <= b.y + b.hoyde && b.y <= a.y + a.hoyde;
-  for (let endret = true; endret; ) {
-    endret = false;
-    ytre: for (let i = 0; i < l.length; i++)
-      for (let j = i + 1; j < l.length; j++)
-        if (rører(l[i], l[j])) {
-          l[i] = union(l[i], l[j]);
-          l.splice(j, 1);
-          endret = true;
-          break ytre;
-        }
-  }
-  return l;
-}
-
 /** A face box grown to take in hair and chin, inside the image. */
 function ansiktsfelt(p: Pikselfelt, W: number, H: number): Pikselfelt {
   const x0 = Math.max(0, p.x - 0.26 * p.bredde);
@@ -355,15 +324,15 @@ export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
   const ansikter = v.sladdAnsikter === false ? [] : (v.analyse.ansikter ?? []).map((b) => ansiktsfelt(tilPiksler(b, W, H), W, H));
   const merker = [...merkebokser(v.analyse, v.spans, W, H, mål, v.dekket ?? []), ...tvang];
   const format = v.format === "image/jpeg" ? "image/jpeg" : "image/png";
-  const utsnitt: Utsnitt[] = [];
-  if (v.taVare) {
-    for (const b of slaSammenUtsnitt([...ansikter, ...slør, ...blokk, ...merker].map((b) => vokseUtsnitt(b, W, H)))) {
-      const bit = lagFlate(b.bredde, b.hoyde);
-      if (!bit) throw new Error("Fant ingen flate å tegne bildet på.");
-      bit.ctx.drawImage(ctx.canvas, b.x, b.y, b.bredde, b.hoyde, 0, 0, b.bredde, b.hoyde);
-      utsnitt.push({ x: b.x, y: b.y, bredde: b.bredde, høyde: b.hoyde, bilde: await bit.kod(format, 0.95) });
-    }
-  }
+  // The cut-outs are taken before anything is drawn.
+  const utsnitt = v.taVare
+    ? await lagUtsnitt(
+        fraFlate(ctx),
+        [...ansikter, ...slør, ...blokk, ...merker].map((b) => vokseUtsnitt(b, W, H)),
+        bildekodek,
+        format,
+      )
+    : [];
   for (const b of ansikter) pikseler(ctx, b, v.ruter ?? 4);
   for (const b of slør) pikseler(ctx, b, Math.max(3, Math.round((3 * b.bredde) / Math.max(1, Math.min(b.bredde, b.hoyde)))), () => {
     formbane(ctx, b);

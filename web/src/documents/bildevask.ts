@@ -218,7 +218,8 @@ const CRC_TABELL = (() => {
   return t;
 })();
 
-function crc32(b: Uint8Array): number {
+/** The standard CRC-32 of PNG chunks and ZIP entries. */
+export function crc32(b: Uint8Array): number {
   let c = 0xffffffff;
   for (const x of b) c = CRC_TABELL[(c ^ x) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;

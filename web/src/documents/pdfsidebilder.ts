@@ -1,18 +1,20 @@
 // Page images of a PDF: each page rendered onto white, the boxes of the
 // values filled in the pixels (with their labels) before the JPEG is made, so
 // that nothing under a box survives in the image.
+import type { Bildekodek } from "./bildeleser";
 import { lagFlate } from "./flate";
 import { åpnePdf } from "./pdfapning";
 import type { Feltboks } from "./pdffelt";
 import { AnnotationMode, åpnePdfjs } from "./pdfjs";
 import type { Sideoppsett } from "./pdftekst";
+import { fraFlate, lagUtsnitt, vokseUtsnitt, type Utsnittlag } from "./utsnitt";
 
 export interface Sidebilde {
   bilde: Uint8Array;
   bredde: number;
   høyde: number;
-  /** Cut-outs of the covered pixels; none are taken here yet. */
-  utsnitt: unknown[];
+  /** The layers of cut-outs of the covered pixels (taken only with a codec). */
+  utsnitt: Utsnittlag[];
 }
 
 export interface Sidebildevalg {
@@ -23,6 +25,8 @@ export interface Sidebildevalg {
   merke?: (token: string) => string | undefined;
   /** PNG for reading (lossless, so the reader sees clean edges); JPEG otherwise. */
   png?: boolean;
+  /** With a codec the pixels under the boxes are first taken out as cut-outs. */
+  lerret?: Bildekodek;
 }
 
 export const BOKSFARGE = "#212b30";
@@ -84,8 +88,12 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         viewport: visning,
         annotationMode: åpnet.utenMerknader ? AnnotationMode.DISABLE : AnnotationMode.ENABLE,
       }).promise;
-      for (const boks of valg.felt?.[i] ?? []) {
-        const p = boksIPiksler(boks, sidehøyde, skala);
+      const felt = (valg.felt?.[i] ?? []).map((boks) => ({ boks, p: boksIPiksler(boks, sidehøyde, skala) }));
+      const utsnitt: Utsnittlag[] = [];
+      if (valg.lerret && felt.length) {
+        utsnitt.push(await lagUtsnitt(fraFlate(ctx), felt.map((f) => vokseUtsnitt(f.p, bredde, høyde)), valg.lerret, "image/jpeg"));
+      }
+      for (const { boks, p } of felt) {
         ctx.fillStyle = BOKSFARGE;
         ctx.fillRect(p.x, p.y, p.bredde, p.hoyde);
         const merke = boks.token !== undefined ? valg.merke?.(boks.token) : undefined;
@@ -98,7 +106,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         throw new Error("Klarte ikke å lage bilde av siden.");
       }
       side.cleanup();
-      ut.push({ bilde, bredde, høyde, utsnitt: [] });
+      ut.push({ bilde, bredde, høyde, utsnitt });
     }
     return ut;
   } finally {

@@ -409,3 +409,9 @@ export async function skrivRensetPdf(input: Renseinput): Promise<Uint8Array> {
   );
   return doc.save();
 }
+
+/** A page's own text as an invisible layer, without codes or boxes: the text layer of a restored page. */
+export function tegnUsynligTekst(side: PDFPage, helvetica: PDFFont, oppsett: Sideoppsett): void {
+  // Without spans the layer draws plain runs only, in Helvetica.
+  tegnTekstlag(side, { helvetica } as Skrifter, oppsett, [], {} as Renseinput);
+}

@@ -6,6 +6,7 @@ import JSZip from "jszip";
 import { createCanvas, loadImage } from "@napi-rs/canvas";
 import { brukBildedekoder } from "./bildeleser";
 import { brukFlater } from "./flate";
+import type { Sladdeanalyse } from "./bildesladd";
 
 /** A file of tests/data/kontor (made by scripts/lag_kontorfiler). */
 export function kontorfil(navn: string): Uint8Array {
@@ -104,3 +105,30 @@ export function brukNodeLerret(): void {
   });
 }
 
+
+/** The letter of lag.py as an image reading, its word boxes measured by PIL with the same font and places. */
+let brevet: Sladdeanalyse | undefined;
+export function brevanalyse(): Sladdeanalyse {
+  if (brevet) return brevet;
+  const program = `
+import json
+from PIL import ImageFont
+f = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 34)
+W, H = 1400, 500
+ut = []
+for i, linje in enumerate(["Brev til Kari Nordmann om saken.", "Hun bor i Storgata 5 i Oslo.", "Med vennlig hilsen kontoret."]):
+    y = 60 + i * 90
+    ord, pos = [], 0
+    for o in linje.split(" "):
+        start = linje.index(o, pos); pos = start + len(o)
+        x0, y0, x1, y1 = f.getbbox(o)
+        x = 60 + f.getlength(linje[:start])
+        ord.append({"start": start, "end": pos, "boks": {"x": (x + x0) / W, "y": 1 - (y + y1) / H, "bredde": (x1 - x0) / W, "hoyde": (y1 - y0) / H}})
+    x0, y0, x1, y1 = f.getbbox(linje)
+    ut.append({"tekst": linje, "ord": ord, "boks": {"x": (60 + x0) / W, "y": 1 - (y + y1) / H, "bredde": (x1 - x0) / W, "hoyde": (y1 - y0) / H}})
+print(json.dumps(ut))`;
+  const tekst = JSON.parse(execFileSync("/usr/bin/python3", ["-c", program], { encoding: "utf8" }));
+  // A hand-made face over "Oslo": pixelated and cut out like any face.
+  brevet = { tekst, ansikter: [tekst[1].ord.at(-1).boks] };
+  return brevet;
+}

@@ -37,7 +37,8 @@ function tell(budsjett: Utpakkingsbudsjett, iDelen: number, bit: number): void {
   if (budsjett.brukt > budsjett.pakkegrense) throw new ForStorUtpakket(budsjett.pakkegrense);
 }
 
-function skjot(biter: Uint8Array[], lengde: number): Uint8Array {
+/** The pieces joined into one array of the given length. */
+export function skjot(biter: Uint8Array[], lengde: number = biter.reduce((s, b) => s + b.length, 0)): Uint8Array {
   if (biter.length === 1) return biter[0];
   const ut = new Uint8Array(lengde);
   let pos = 0;

@@ -4,6 +4,7 @@
 // (the writer skips it before it gets here).
 import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { rensFilnavn } from "./kopinavn";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { kildebytes } from "./pdfkopi";
@@ -48,6 +49,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const analyse = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t)) ? lest : { ...lest, tvang: [] };
   const hoved = k.plan.navn.get(fil.id)!.hoved;
   const svart = k.valg.kodeform === "svart";
+  const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
   const { text } = lesetekst(analyse);
   const spans = k.motor.finner(fil.id)(text);
@@ -57,9 +59,19 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     spans,
     format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
     merke: svart ? () => undefined : undefined,
+    taVare: !!nokkel,
   });
+  // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
+  let bytes = sladdet.bytes;
+  let kjente: Set<string> | undefined;
+  if (nokkel) {
+    const innhold = { art: "bilde" as const, bredde: sladdet.bredde, høyde: sladdet.høyde, lag: sladdet.utsnitt };
+    const lagt = leggUtsnittIBilde(sladdet.bytes, await forseglUtsnitt(nokkel, innhold));
+    bytes = lagt.bytes;
+    kjente = new Set(lagt.deler.map(bildeAvtrykk));
+  }
   // The black-redaction PDF holds only the redacted image, so verifying the PDF reads that image.
-  await k.skrivEnKopi(fil, hoved, svart ? await bilderSomPdf([sladdet.bytes], rensFilnavn(fil.name, k.motor.navn)) : sladdet.bytes);
+  await k.skrivEnKopi(fil, hoved, svart ? await bilderSomPdf([bytes], rensFilnavn(fil.name, k.motor.navn)) : bytes, undefined, kjente);
   const ansikter = analyse.ansikter?.length ?? 0;
   k.notater.push(`${hoved} — ${spans.length} felt, ${ansikter} ansikt(er)`);
   return analyse.tvang?.length ?? 0;

@@ -62,7 +62,7 @@ export async function kodemotorForJobb(
 ): Promise<Kodemotor> {
   if (kodeform === "kort" || kodeform === "full") {
     const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
-    return { ...motorMedKart(filer, funn, (await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel)).tokens), nokkelId: nokkel.id };
+    return { ...motorMedKart(filer, funn, (await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel)).tokens), nokkelId: nokkel.id, nokkel };
   }
   // Labels take the review model's numbers where it gave them.
   return lagKodemotor({ filer }, { funn, kodeform, tokens: new Map(Object.entries(tokens)) });

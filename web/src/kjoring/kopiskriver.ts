@@ -2,6 +2,7 @@
 // full by the verifier and written through the host's write guard; the run
 // ends with the report. One file's failure never stops the run. A copy in
 // which something may remain is still written, and listed as not clean.
+import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
@@ -70,6 +71,8 @@ export interface Kodemotor {
   harVerdier: boolean;
   /** The pseudonym key's id when the codes come from it (not for labels). */
   nokkelId?: string;
+  /** With pseudonym codes: the key that seals the cut-outs of image and PDF copies. */
+  nokkel?: Utsnittsnokkel;
 }
 
 /** What a copy maker of another kind gets from the run. */

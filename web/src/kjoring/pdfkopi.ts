@@ -3,13 +3,15 @@
 // those images under our own text layer with codes where the values stood;
 // the cleaned text of the whole file goes beside it.
 import { erFunntype, funntyper } from "../detect/funn";
-import { pdfAdvarsler } from "../documents/pdfegenskaper";
+import { bildekodek } from "../documents/bildeleser";
+import { pdfAdvarsler, pdfMetadata } from "../documents/pdfegenskaper";
 import { pdfFeltbokser } from "../documents/pdffelt";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder";
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { fraBase64 } from "../documents/tekstkoding";
+import { forseglUtsnitt } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { kallVert } from "../revisjon/vert";
 import { rensFilnavn, utenStier } from "./kopinavn";
@@ -63,6 +65,8 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const plan = k.plan.navn.get(fil.id)!;
   const kopinavn = plan.hoved;
   const svart = k.valg.kodeform === "svart";
+  // With a pseudonym key the covered pixels are kept, sealed, so that the key holder can restore the pages.
+  const nokkel = svart ? undefined : k.motor.nokkel;
   const kilde = await kildebytes(fil);
   for (const a of await pdfAdvarsler(kilde)) k.notater.push(`${kopinavn} — ${a}`);
   const sider = await pdfTekst(kilde);
@@ -71,7 +75,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const renset = k.motor.navn(await k.motor.kodTekst(fil.id, fil.text ?? ""));
   const dpi = (i: number) => pdfDpi(sider[i]);
   const felt = pdfFeltbokser(sider, spans);
-  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token });
+  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token, lerret: nokkel ? bildekodek : undefined });
   // Pages the scan read as images: the values of their reading are covered in the page image too.
   const typer = new Set(k.valg.typer ?? k.skanning.typer);
   const medTvang = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t));
@@ -91,13 +95,26 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
       format: "image/jpeg",
       merke: svart ? () => undefined : undefined,
       dekket: felt[i].map((b) => boksIPiksler(b, sider[i].height, skala)),
+      taVare: !!nokkel,
     });
-    bilder[i] = { ...bilder[i], bilde: sladdet.bytes };
+    bilder[i] = { ...bilder[i], bilde: sladdet.bytes, utsnitt: [...bilder[i].utsnitt, ...sladdet.utsnitt] };
   }
+  const pseudonym = nokkel
+    ? {
+        utsnitt: await forseglUtsnitt(nokkel, {
+          art: "pdf",
+          forside: false,
+          sider: bilder.map((b) => ({ bredde: b.bredde, høyde: b.høyde, lag: b.utsnitt })),
+          tekstlag: sider,
+          egenskaper: { ...(await pdfMetadata(kilde)) },
+        }),
+      }
+    : undefined;
   const pdf = await skrivRensetPdf({
     layouts: sider,
     renderPage: (i) => bilder[i].bilde,
     spans,
+    pseudonym,
     forside: false,
     blackout: svart,
     appendix: svart ? undefined : renset,
@@ -108,6 +125,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
       pages: sider.length,
       replaced: legend.reduce((s, e) => s + e.count, 0),
       legend,
+      pseudonym: pseudonym && k.motor.nokkelId ? { nøkkelId: k.motor.nokkelId } : undefined,
     },
   });
   await k.skrivEnKopi(fil, kopinavn, pdf);

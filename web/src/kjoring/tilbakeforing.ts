@@ -2,7 +2,11 @@
 // host tries each key of its key ring), short codes go through the copy's own
 // code list first, and codes in file and folder names are turned back too.
 // A code no key opens stays as it stood and is listed: restore never guesses.
+import { bildekodek, type Bildekodek } from "../documents/bildeleser";
+import { lagFlate } from "../documents/flate";
+import { gjenopprettPdf } from "../documents/pdfgjenoppretting";
 import { dekodTekst, fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { gjenopprettBilde } from "../documents/utsnitt";
 import { rensYamlKoder } from "../documents/yamlkoder";
 import {
   finnFulleKoder,
@@ -207,10 +211,24 @@ export async function tilbakeforFil(
   bytes: Uint8Array,
   nokler: readonly Nokkelobjekt[],
   oppslag: Kodeoppslag = new Kodeoppslag(nokler),
+  kodek: Bildekodek | null = lagFlate(1, 1) ? bildekodek : null,
 ): Promise<Filresultat> {
   const art = ext.toLowerCase().replace(/^\./, "");
   if (art === "pdf" || art === "png" || art === "jpg" || art === "jpeg") {
-    return ikkeSkrevet(`${art === "pdf" ? "PDF-en" : "bildet"} kan ikke gjøres om her: ingen bildebehandling`);
+    // The sealed cut-outs are drawn back into the pixels; codes in a PDF's text layer go with the rebuilt page.
+    const hva = art === "pdf" ? "PDF-en" : "bildet";
+    if (!kodek) return ikkeSkrevet(`${hva} kan ikke gjøres om her: ingen bildebehandling`);
+    let r: { bytes: Uint8Array; områder: number } | null;
+    try {
+      r = art === "pdf" ? await gjenopprettPdf(bytes, nokler, kodek) : await gjenopprettBilde(bytes, nokler, kodek);
+    } catch (e) {
+      return ikkeSkrevet(`${hva} kan ikke gjøres om: ${e instanceof Error ? e.message : String(e)}`);
+    }
+    if (!r) {
+      const tekst = art === "pdf" ? ". Teksten ligger i «-renset.txt» ved siden av." : "";
+      return ikkeSkrevet(`${hva} har ingen utsnitt å gjøre om med (laget med merkelapper eller med en eldre versjon av Vuzuv)${tekst}`);
+    }
+    return { skrevet: true, bytes: r.bytes, byttet: 0, områder: r.områder, ukjente: [], utenTekst: [], notater: [] };
   }
   const kontor = officeArt(art);
   if (kontor) {

@@ -149,5 +149,19 @@ def libreoffice2():
     libreoffice("libreoffice2", 2)
 
 
-for lag in (tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
+def brev():
+    """Two pages with the planted values, for copies with sealed cut-outs and their restore."""
+    c = lerret("brev.pdf")
+    c.setTitle("Brev om saken")
+    c.setAuthor("Saksbehandler")
+    for n in (1, 2):
+        c.setFont("Helvetica", 14)
+        c.drawString(72, 760, f"Side {n}: brev til Kari Nordmann om saken.")
+        c.drawString(72, 730, "Hun bor i Storgata 5 i Oslo.")
+        c.drawString(72, 700, "Med vennlig hilsen kontoret.")
+        c.showPage()
+    c.save()
+
+
+for lag in (brev, tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
     lag()
