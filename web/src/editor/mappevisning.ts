@@ -596,6 +596,18 @@ export class Mappevisning {
 
   private async spillKø(): Promise<void> {
     while (this.kø.length && !this.lukket) {
+      // Files shown without animation are taken together: one model for all of them.
+      if (!this.kø[0].stille && this.animert()) {
+        /* played one by one below */
+      } else {
+        const samlet: typeof this.kø = [];
+        while (this.kø.length && (this.kø[0].stille || !this.animert()) && !this.forhånd.has(this.kø[0].fil.id)) samlet.push(this.kø.shift()!);
+        if (samlet.length) {
+          this.spillStille(samlet);
+          await nesteBilde();
+          continue;
+        }
+      }
       const neste = this.kø.shift()!;
       try {
         await this.spillFil(neste.fil, neste.funn, neste.stille);
@@ -607,6 +619,19 @@ export class Mappevisning {
         this.tegnAlt();
       }
     }
+  }
+
+  private spillStille(samlet: { fil: Lestfil; funn: Funn[] }[]): void {
+    const ider = new Set(samlet.map((x) => x.fil.id));
+    for (const { fil } of samlet) {
+      this.leggTilFil(fil);
+      this.ui.reveal?.set(fil.id, Infinity);
+      this.ui.scanP.set(fil.id, 1);
+    }
+    const funn = this.lager.funn.filter((f) => !ider.has(f.fileId) || f.source === "hånd");
+    for (const x of samlet) funn.push(...x.funn);
+    this.sett({ ...this.lager, funn });
+    if (this.ui.doc && ider.has(this.ui.doc) && !this.el.rulle.contains(this.dok.get(this.ui.doc)?.el ?? null)) void this.visDok(this.ui.doc, true);
   }
 
   private async spillFil(fil: Lestfil, funn: Funn[], stille: boolean): Promise<void> {
