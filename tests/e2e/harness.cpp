@@ -74,6 +74,20 @@ int main(int argc, char** argv) {
     std::ofstream(rot / "notat.doc", std::ios::binary) << "gammel";
     return ipc::Svar::med(rot.string());
   });
+  // A folder of the script's own text files in the run's home: {mappe, filer: [[name, text], ...]}.
+  tabell.legg_til("test_lag_filer", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const auto mappe = a.tekst("mappe");
+    const auto filer = a.tekstpar("filer");
+    auto bare_navn = [](const std::string& n) { return !n.empty() && n.find('/') == std::string::npos && n != "." && n != ".."; };
+    if (!bare_navn(mappe)) return ipc::Svar::feil("Ugyldig mappenavn.");
+    const std::filesystem::path rot = std::filesystem::path(g_get_home_dir()) / mappe;
+    std::filesystem::create_directories(rot);
+    for (const auto& [navn, tekst] : filer) {
+      if (!bare_navn(navn)) return ipc::Svar::feil("Ugyldig filnavn.");
+      std::ofstream(rot / navn, std::ios::binary) << tekst;
+    }
+    return ipc::Svar::med(rot.string());
+  });
   tabell.legg_til("test_meny", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(meny::meny_beskriv()); });
   tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     const bool ok = a.sannhet("ok");

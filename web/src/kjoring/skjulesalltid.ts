@@ -1,7 +1,7 @@
 // «Skjules alltid»: the user's list of values that are always hidden, whatever
 // detection finds. One sealed file in the receiver folder, a cache, and a
 // queue so that changes apply one at a time in the order they were asked for.
-import { fjernEgen, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
+import { byttEgen, fjernEgen, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../documents/tekstkoding";
 import { apneHvelv, forseglHvelv, hvelvnokkel } from "../pseudonymer/hvelv";
 import { kallVert } from "../revisjon/vert";
@@ -122,6 +122,11 @@ export function fjernEgenMerking(verdi: string): Promise<EgenMerking[]> {
 export function settEgenType(verdi: string, type: string): Promise<EgenMerking[]> {
   const ren = renVerdi(verdi);
   return endre((liste) => liste.map((e) => (lik(e.verdi, ren) ? { ...e, type: typeFraTekst(type) } : e)));
+}
+
+/** Takes the value out and puts the entry in its place (nothing when there is no entry): undo and redo of own markings. */
+export function settEgenMerking(verdi: string, oppføring: EgenMerking | null): Promise<EgenMerking[]> {
+  return endre((liste) => (oppføring ? byttEgen(liste, verdi, oppføring) : fjernEgen(liste, verdi)));
 }
 
 export function tømEgneMerkinger(): Promise<EgenMerking[]> {

@@ -3,7 +3,7 @@ import { avledKode } from "../koder/koder";
 import { funnI } from "../koder/testfunn";
 import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
 import { nummerbok } from "./nummerbok";
-import { fjernOpplysning, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, utvidUtvalg, type Register } from "./register";
+import { fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, utvidUtvalg, type Register } from "./register";
 
 const TEKST = "Saken gjelder Kari Nordmann, født 12.03.1980. Kari Nordmann ringte 912 34 567.\nOla Hansen svarte Kari Nordmann.";
 const filer = [{ id: "f1", text: TEKST, ext: "txt" }];
@@ -137,5 +137,20 @@ describe("utvidUtvalg", () => {
     const start = t.indexOf(valgt);
     const u = utvidUtvalg(t, start, start + valgt.length);
     expect(t.slice(u.start, u.end)).toBe(ventet);
+  });
+});
+
+describe("fulltNavnFor", () => {
+  const modell = (verdier: string[]) => ({ opplysninger: Object.fromEntries(verdier.map((v) => [v, { type: "person" as const, verdi: v }])) });
+  it.each([
+    ["Kari", ["Kari Nordmann"], ["Kari kom."], "Kari Nordmann"],
+    ["Nordmann", ["Kari Nordmann"], [""], "Kari Nordmann"],
+    ["Karis", ["Kari Nordmann"], ["Karis bil. Kari kom."], "Kari Nordmann"],
+    ["Per", [], ["Per Olsen kom. Så kom Per Hansen, og Per Olsen gikk."], "Per Olsen"],
+    ["Per", [], ["Derfor Per kom."], "Per"],
+    ["Pers", [], ["Pers bil. Per kom."], "Per"],
+    ["Olsens", [], ["Olsens bil."], "Olsens"],
+  ])("%s with %j in %j gives %s", (navn, verdier, tekster, vent) => {
+    expect(fulltNavnFor(navn, modell(verdier), tekster.map((text) => ({ text })))).toBe(vent);
   });
 });

@@ -1,6 +1,7 @@
 // The review register: the user's decisions over a source's findings. Every
 // operation returns a new register; the review model is rebuilt from it.
 import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
+import { ordtester } from "../koder/ordtester";
 
 export type Status = "bytt" | "sjekk" | "behold";
 export type Nymerke = "senere" | "gjennom";
@@ -152,4 +153,43 @@ export function utvidUtvalg(tekst: string, start: number, end: number): { start:
     }
   }
   return { start, end };
+}
+
+const escRe = (s: string): string => s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+export const erHeltOrd = (tekst: string, ord: string): boolean =>
+  new RegExp(`(?<![\\p{L}\\p{N}])${escRe(ord)}(?![\\p{L}\\p{N}])`, "u").test(tekst);
+
+/** The full name a lone name most likely belongs to: a known person, else the most frequent pair in the texts. */
+export function fulltNavnFor(
+  navn: string,
+  modell: { opplysninger: Record<string, { type: Funntypeid; verdi: string }> },
+  filer: readonly { text: string }[],
+): string {
+  let ord = navn.trim();
+  if (/^\p{L}{2,}s$/u.test(ord) && filer.some((f) => erHeltOrd(f.text, ord.slice(0, -1)))) ord = ord.slice(0, -1);
+  for (const e of Object.values(modell.opplysninger)) {
+    if (e.type !== "person") continue;
+    const deler = e.verdi.split(/\s+/);
+    if (deler.length >= 2 && (deler[0] === ord || deler[deler.length - 1] === ord)) return e.verdi;
+  }
+  const esc = escRe(ord);
+  const etter = new RegExp(`(?<![\\p{L}\\p{N}])${esc} (\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}])`, "gu");
+  const foran = new RegExp(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+) ${esc}(?![\\p{L}\\p{N}])`, "gu");
+  const tall = new Map<string, number>();
+  const tell = (k: string) => tall.set(k, (tall.get(k) ?? 0) + 1);
+  for (const f of filer) {
+    const treff: { i: number; k: string }[] = [];
+    for (const m of f.text.matchAll(etter)) treff.push({ i: m.index, k: `${ord} ${m[1]}` });
+    for (const m of f.text.matchAll(foran)) {
+      const før = f.text.slice(Math.max(0, m.index - 40), m.index);
+      const førstISetning = (m.index <= 40 && /^[ \t\u00A0]*$/.test(før)) || /[.!?:\n•–-][ \t\u00A0]*$/.test(før);
+      if (førstISetning && ordtester.erVanligOrd(m[1].toLocaleLowerCase("nb-NO"))) continue;
+      treff.push({ i: m.index, k: `${m[1]} ${ord}` });
+    }
+    treff.sort((a, b) => a.i - b.i);
+    for (const t of treff) tell(t.k);
+  }
+  let best: string | undefined;
+  for (const [k, n] of tall) if (best === undefined || n > tall.get(best)!) best = k;
+  return best ?? ord;
 }

@@ -5,6 +5,7 @@ import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
 import { iSkallet, listen } from "../revisjon/ipc";
 import { kallVert, vert } from "../revisjon/vert";
 import { Forskanning } from "./Forskanning";
+import { Gjennomgang } from "./Gjennomgang";
 import { antallStartprosjekter, Innstillinger, STARTPROSJEKTER_HENDELSE } from "./Innstillinger";
 import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, prosjektlager } from "../kjoring/prosjektlager";
 import { glemHendelse } from "../kjoring/rens";
@@ -15,7 +16,8 @@ import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
 import { Modal } from "./Modal";
-import { lagreSkanneValg, skanneValg, type Skannevalg } from "./skannevalg";
+import { avTyper, lagreSkanneValg, skanneValg, type Skannevalg } from "./skannevalg";
+import { liveValgt, sikkerhetskopiValgt } from "./valg";
 import { feilmelding } from "./sma";
 import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
 import { Velkomst } from "./Velkomst";
@@ -24,6 +26,8 @@ import { Vilkarstekst } from "./Vilkarstekst";
 type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
 
 export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
+export const FORLATE = "Vuzuv har ikke lest alle filene ennå. Det du har bestemt nå, er ikke lagret, og blir borte hvis du går ut.";
+export const KOPI_FEILET = "Sikkerhetskopien ble ikke laget, så skanningen er ikke startet: ";
 
 const listDokumenter = async (mappe: string) => ((await vert.listDocuments(mappe)) as Fil[] | null) ?? [];
 
@@ -54,6 +58,9 @@ export function Skall() {
   const [prosjekter, setProsjekter] = useState<Prosjektrad[]>([]);
   const [antallNylige, setAntallNylige] = useState(antallStartprosjekter);
   const [borte, setBorte] = useState<Prosjektrad | null>(null);
+  const [åpen, setÅpen] = useState<{ valgt: Valgt; valg: Skannevalg; live: boolean } | null>(null);
+  const [generasjon, setGenerasjon] = useState(0);
+  const ulagret = useRef<(() => boolean) | null>(null);
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
   godtattRef.current = godtatt;
@@ -148,8 +155,20 @@ export function Skall() {
       .catch((e) => console.warn("sikkerhetskopi:", e));
     lytt("apne-stier", () => taVentendeStier());
     lytt("avslutter", () => {
-      // No review is open, so nothing is unsaved: the host may close.
-      kallVert("klar_til_avslutning").catch((e) => console.warn("avslutning:", e));
+      void (async () => {
+        if (ulagret.current?.()) {
+          const spør = await kallVert("avslutning_spor", { venter: true }).then(() => true, () => false);
+          if (spør) {
+            const gå = await vert.spør(FORLATE, "Gå ut likevel", "Bli").catch(() => true);
+            if (!gå) {
+              kallVert("avslutning_avbrutt").catch(() => undefined);
+              return;
+            }
+            kallVert("avslutning_spor", { venter: false }).catch(() => undefined);
+          }
+        }
+        kallVert("klar_til_avslutning").catch((e) => console.warn("avslutning:", e));
+      })();
     });
     lytt("meny", (v) => {
       const id = typeof v === "string" ? v : (v as { id?: unknown } | null)?.id;
@@ -173,7 +192,7 @@ export function Skall() {
 
   // Once per page life: forget projects past their time (all of them when the policy forbids projects).
   const ryddet = useRef(false);
-  const påStart = !!godtatt && !venter;
+  const påStart = !!godtatt && !venter && !åpen;
   useEffect(() => {
     if (!påStart || !iSkallet()) return;
     void (async () => {
@@ -248,7 +267,10 @@ export function Skall() {
         ikkeTilgjengelig("Siden med egne merkinger");
         return;
       case "lukk-mappe":
-        setVenter(null);
+        void lukkKilde(false);
+        return;
+      case "lagre":
+        window.dispatchEvent(new CustomEvent("vuzuv-lagre"));
         return;
     }
     if (opptattRef.current) return;
@@ -262,7 +284,7 @@ export function Skall() {
   };
 
   // Drag and drop only on the bare start screen.
-  const slippAktiv = !!godtatt && !venter && lag === null;
+  const slippAktiv = !!godtatt && !venter && !åpen && lag === null;
   useEffect(() => {
     if (!slippAktiv) {
       setSlipp(false);
@@ -299,16 +321,49 @@ export function Skall() {
     };
   }, [slippAktiv, åpneStier]);
 
+  const mappeÅpen = !!åpen;
+  useEffect(() => {
+    if (iSkallet()) kallVert("meny_tilstand", { mappeApen: mappeÅpen }).catch(() => undefined);
+  }, [mappeÅpen]);
+
+  /** Before leaving a review whose reading is unfinished, the user is asked. */
+  const kanForlate = useCallback(async () => {
+    if (!ulagret.current?.()) return true;
+    return spør(FORLATE, "Gå ut likevel", "Bli");
+  }, []);
+
   const start = async (valg: Skannevalg) => {
+    const v = venterRef.current;
+    if (!v) return;
+    if (sikkerhetskopiValgt()) {
+      const filer = v.valgt.filer.map((f) => f.relative);
+      if (!v.valgt.utvalg) for (const u of v.ukjente) if (u.endsWith(" (filtypen leses ikke)")) filer.push(u.slice(0, -" (filtypen leses ikke)".length));
+      try {
+        await vert.sikkerhetskopiLag(v.valgt.sti, filer);
+        vert
+          .sikkerhetskopiListe()
+          .then((l) => setKopier(Array.isArray(l) ? l : []))
+          .catch((e) => console.warn("sikkerhetskopi:", e));
+      } catch (e) {
+        setVenter(null);
+        setMelding(KOPI_FEILET + feilmelding(e));
+        return;
+      }
+    }
     lagreSkanneValg(valg);
     setVenter(null);
-    ikkeTilgjengelig("Gjennomgangen");
+    setÅpen({ valgt: v.valgt, valg, live: liveValgt() });
+    setGenerasjon((g) => g + 1);
   };
 
-  const hjem = () => {
-    setLag(null);
+  const lukkKilde = async (alt: boolean) => {
+    if (!(await kanForlate())) return;
+    if (alt) setLag(null);
     setVenter(null);
+    setÅpen(null);
   };
+
+  const hjem = () => void lukkKilde(true);
 
   const godta = async () => {
     const tid = godtaVilkarene();
@@ -327,7 +382,22 @@ export function Skall() {
   return (
     <main className="app skrivebord">
       <div className="app-vindu win">
-        <header className="chrome topp" data-dra-vindu="">
+        {åpen && (
+          <Gjennomgang
+            key={generasjon}
+            valgt={åpen.valgt}
+            skann={åpen.valg.skann}
+            av={[...avTyper(åpen.valg.grupper)]}
+            ansikter={åpen.valg.ansikter}
+            live={åpen.live}
+            ulagret={ulagret}
+            tilbake={() => void lukkKilde(false)}
+            hjem={hjem}
+            egneMerkinger={() => ikkeTilgjengelig("Siden med egne merkinger")}
+            tilValg={() => setVenter({ valgt: åpen.valgt, ukjente: [], start: åpen.valg })}
+          />
+        )}
+        {!åpen && <header className="chrome topp" data-dra-vindu="">
           <button type="button" className="merke" title="Til startskjermen" aria-label="Til startskjermen" onClick={hjem}>
             <Logo />
             <span className="merke-navn">Vuzuv</span>
@@ -346,9 +416,9 @@ export function Skall() {
               Vilkår
             </button>
           </nav>
-        </header>
+        </header>}
 
-        {!godtatt ? (
+        {åpen ? null : !godtatt ? (
           <section className="oppstart">
             <Velkomst vilkår onGodtatt={godta} onSenere={() => undefined} onAvslutt={avslutt} />
           </section>

@@ -1,0 +1,317 @@
+// @vitest-environment jsdom
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+// The «Skjules alltid» store answers here: the screen's own changes are recorded.
+const egne = vi.hoisted(() => ({ kall: [] as unknown[][] }));
+vi.mock("../kjoring/skjulesalltid", async (original) => {
+  const ekte = await original<typeof import("../kjoring/skjulesalltid")>();
+  return {
+    ...ekte,
+    leggTilEgenMerking: async (...a: unknown[]) => (egne.kall.push(["legg til", ...a]), []),
+    fjernEgenMerking: async (...a: unknown[]) => (egne.kall.push(["fjern", ...a]), []),
+    settEgenMerking: async (...a: unknown[]) => (egne.kall.push(["sett", ...a]), []),
+  };
+});
+
+const { finnFunn } = await import("../detect/finnfunn");
+const { hentTekst } = await import("../documents/tekstuttrekk");
+const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
+const { settLasteTyper } = await import("../retningslinjer/gjennomgang");
+const { settStatus } = await import("../retningslinjer/register");
+const { Mappevisning } = await import("./mappevisning");
+const { Ordkart } = await import("./ordkart");
+const t = await import("./tekster");
+const { tekstGjengiver } = await import("./visning/tekst");
+type Mappevalg = import("./mappevisning").Mappevalg;
+type Lestfil = import("./mappevisning").Lestfil;
+
+const NB = "\u00a0";
+
+async function lesFil(i: number, tekst: string, navn = `fil${i + 1}.txt`): Promise<Lestfil> {
+  const ext = navn.split(".").pop()!;
+  const uttrekk = await hentTekst({ ext }, new TextEncoder().encode(tekst));
+  return { id: `doc-${i}`, name: navn, ext, path: `/m/${navn}`, relative: navn, size: tekst.length, ...uttrekk } as Lestfil;
+}
+
+/** A screen over real texts; `skann` false reads them without detection, as a review without a scan. */
+async function skjerm(tekster: string[], valg: Partial<Mappevalg> & { skann?: boolean; navn?: string[] } = {}) {
+  const rot = document.createElement("div");
+  document.body.append(rot);
+  const filer = await Promise.all(tekster.map((x, i) => lesFil(i, x, valg.navn?.[i])));
+  const mv = new Mappevisning({
+    rot,
+    tittel: "saken",
+    filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })),
+    gjengivere: [tekstGjengiver],
+    hentBytes: async () => new Uint8Array(),
+    kilde: "/m",
+    ...valg,
+  });
+  if (valg.skann === false) {
+    for (const f of filer) mv.filKlar(f);
+  } else {
+    mv.skanningStart();
+    const funn = filer.flatMap((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
+    for (const f of filer) mv.filLest(f, funn.filter((x) => x.fileId === f.id), true);
+    await mv.skanningFerdig(filer, funn, true);
+  }
+  await vi.waitFor(() => expect(rot.querySelector(".doc")).not.toBeNull());
+  return { mv, rot, filer };
+}
+
+const ord = (rot: HTMLElement, tekst: string, n = 0) => [...rot.querySelectorAll<HTMLElement>(".doc .w")].filter((s) => s.textContent === tekst)[n];
+const klikk = (el: Element, knapp = 0, ekstra: MouseEventInit = {}) => {
+  el.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: knapp, ...ekstra }));
+  el.dispatchEvent(new MouseEvent("mouseup", { bubbles: true, button: knapp, ...ekstra }));
+};
+const toast = (rot: HTMLElement) => rot.querySelector(".mv-toast span")?.textContent ?? "";
+
+beforeEach(() => {
+  egne.kall = [];
+  _nullstillInnstillinger();
+  localStorage.clear();
+});
+afterEach(() => {
+  settLasteTyper([]);
+  document.body.replaceChildren();
+  document.body.className = "";
+});
+
+describe("the small rules", () => {
+  it("counts places, faces and files with no-break spaces and the singular only for one", () => {
+    expect(t.skanneSammendrag(1, 0, 1, 0, 0)).toBe(`Skanningen fant 1${NB}sted i 1${NB}fil.`);
+    expect(t.skanneSammendrag(12, 2, 5, 3, 1)).toBe(`Skanningen fant 12${NB}steder og 2${NB}ansikter i 5${NB}filer. 3 uavklart. 1 kunne ikke leses.`);
+    expect(t.allerede("Kari", false, 1, 1)).toBe("«Kari» skjules nå.");
+    expect(t.allerede("Kari", false, 4, 4)).toBe(`«Kari» skjules nå overalt (4${NB}steder).`);
+    expect(t.allerede("Kari", true, 1, 4)).toBe(`«Kari» er satt som uavklart på 1${NB}sted til.`);
+    expect(t.skjultNå("Kari", 5, 0)).toBe(`«Kari» skjules på 5${NB}steder i mappen.`);
+  });
+
+  it.each([
+    [{ s: "venter" }, null],
+    [{ s: "lagrer" }, ["Lagrer …", "Vuzuv lagrer det du har gjort i denne mappen."]],
+    [{ s: "lagret", tid: 0, selv: true }, ["Lagret", /^Lagret av deg kl\. \d\d:\d\d:\d\d$/]],
+    [{ s: "lagret", tid: 0 }, ["Auto-lagret", /^Auto-lagret kl\. \d\d:\d\d:\d\d$/]],
+    [{ s: "feil", tekst: "Disken er full." }, ["Ikke lagret", "Vuzuv fikk ikke lagret: Disken er full."]],
+    [{ s: "av", tekst: "Lagres ikke her." }, ["Lagres ikke", "Lagres ikke her."]],
+  ] as const)("save status %o", (st, vent) => {
+    const e = t.lagreEtikett(st as never);
+    if (vent === null) return expect(e).toBeNull();
+    expect(e!.tekst).toBe(vent[0]);
+    expect(e!.tittel).toMatch(vent[1]);
+  });
+
+  it("moves the read head over 10 words in 9 steps of 2", () => {
+    expect(t.lesehodeSteg(10)).toEqual({ w: 2, steg: [0, 2, 4, 6, 8, 10, 12, 14, 16] });
+    expect(t.lesehodeSteg(540).w).toBe(10);
+  });
+
+  it("zooms by the steps: 0.67 goes to 0.75, 3 stays, and the label is a whole per cent", () => {
+    expect(t.nesteZoom(0.67, 1)).toBe(0.75);
+    expect(t.nesteZoom(3, 1)).toBe(3);
+    expect(t.nesteZoom(0.5, -1)).toBe(0.5);
+    expect(t.nesteZoom(1.05, -1)).toBe(1);
+    expect(t.klemZoom(7)).toBe(3);
+    expect(t.zoomEtikett(1, 0.8333)).toBe(`83${NB}%`);
+  });
+
+  it("names the kinds of files", () => {
+    expect([t.filart("CSV").etikett, t.filart("xlsx").etikett, t.filart("docx").merke, t.filart("md").etikett]).toEqual([
+      "CSV-fil", "Excel-arbeidsbok", "W", "Tekstfil",
+    ]);
+  });
+});
+
+describe("Mappevisning", () => {
+  it("marking Kari in one of five files hides her in all five, counts them and adds her to own markings", async () => {
+    const tekster = [1, 2, 3, 4, 5].map((n) => `Referat ${n}: møtet med Kari gikk fint.`);
+    const { mv, rot } = await skjerm(tekster, { skann: false });
+    expect(mv.ut.steder).toHaveLength(0);
+    const v0 = mv.versjon;
+    klikk(ord(rot, "Kari"));
+    const kari = mv.ut.steder.filter((s) => s.tekst === "Kari");
+    expect(kari.map((s) => s.fil)).toEqual(["doc-0", "doc-1", "doc-2", "doc-3", "doc-4"]);
+    expect(kari.every((s) => s.st === "bytt")).toBe(true);
+    expect(toast(rot)).toBe(`«Kari» skjules på 5${NB}steder i mappen.`);
+    expect(rot.querySelector('.mv-toast [data-act="angre"]')?.textContent).toContain("Ctrl+Z");
+    expect(egne.kall).toEqual([["legg til", "Kari", "person", "dokument"]]);
+    expect(mv.versjon).toBeGreaterThan(v0);
+    expect(ord(rot, "Kari").className).toContain("m bytt");
+    expect(ord(rot, "Kari").dataset.tok).toMatch(/^\[Person \d+\]$/);
+
+    // Marking it again: already hidden everywhere.
+    mv.commitCandidate(mv.lagKandidat("doc-0", Number(ord(rot, "Kari").dataset.i), Number(ord(rot, "Kari").dataset.i), false)!, "alle");
+    expect(toast(rot)).toBe("«Kari» skjules allerede (5 steder).");
+
+    // One undo step takes the marking and its own-marking entry back.
+    expect(mv.angrestakk).toBe(1);
+    mv.angre();
+    expect(mv.ut.steder).toHaveLength(0);
+    expect(egne.kall.at(-1)).toEqual(["sett", "Kari", null]);
+    mv.angre(-1);
+    expect(mv.ut.steder).toHaveLength(5);
+    expect(egne.kall.at(-1)?.[0]).toBe("sett");
+    mv.lukk();
+  });
+
+  it("a value the model cannot find is rolled back whole: no step, no manual finding, no own marking", async () => {
+    const { mv, rot } = await skjerm(["Møtet med Kari gikk fint."], { skann: false, av: ["person"] });
+    klikk(ord(rot, "Kari"));
+    expect(toast(rot)).toBe("Fant ikke «Kari» i teksten.");
+    expect(mv.angrestakk).toBe(0);
+    expect(mv.lager.funn.some((f) => f.source === "hånd")).toBe(false);
+    expect(egne.kall).toEqual([]);
+    expect(mv.harBestemt).toBe(false);
+    mv.lukk();
+  });
+
+  it("a policy that locks persons: letting one stay shows the lock and the copy still hides it", async () => {
+    settLasteTyper(["person"]);
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte i går."], {
+      låst: { grupper: ["navn"], typer: ["person"], tekst: "Satt av Testkommunen" },
+    });
+    const sted = mv.ut.steder.find((s) => s.tekst === "Kari Nordmann")!;
+    expect(sted.st).toBe("bytt");
+    klikk(ord(rot, "Kari"), 2);
+    rot.querySelector<HTMLElement>('[data-h="la-sta-her"]')!.click();
+    expect(toast(rot)).toBe("Satt av Testkommunen: person skjules alltid.");
+    expect(mv.lager.steder[sted.nøkkel].st).toBe("behold");
+    expect(mv.ut.steder.find((s) => s.nøkkel === sted.nøkkel)!.st).toBe("bytt");
+    mv.lukk();
+  });
+
+  it("gjenopprett keeps the undo stack for an equal register and empties it for another", async () => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte i går, og Ola Hansen svarte."]);
+    const [kari, ola] = mv.ut.steder;
+    klikk(ord(rot, "Kari"), 2);
+    rot.querySelector<HTMLElement>('[data-h="la-sta-her"]')!.click();
+    expect(mv.angrestakk).toBe(1);
+    mv.gjenopprett({ lager: mv.lager, status: { sett: [], åpnet: ["doc-0"], doc: "doc-0" } }, "Fortsetter der du slapp.");
+    expect(mv.angrestakk).toBe(1);
+    expect(toast(rot)).toBe("Fortsetter der du slapp.");
+    mv.gjenopprett({ lager: settStatus(mv.lager, ola.nøkkel, "behold") });
+    expect(mv.angrestakk).toBe(0);
+    expect(mv.ut.steder.find((s) => s.nøkkel === ola.nøkkel)!.st).toBe("behold");
+    expect(mv.ut.steder.find((s) => s.nøkkel === kari.nøkkel)!.st).toBe("behold");
+    mv.lukk();
+  });
+
+  it("a right-button drag followed by the browser's context menu opens one popover, and the place popover acts", async () => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte i går."]);
+    const w = ord(rot, "Nordmann");
+    klikk(w, 2);
+    const pop = rot.querySelector<HTMLElement>(".mv-pop")!;
+    expect(pop.hidden).toBe(false);
+    const første = pop.innerHTML;
+    w.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+    expect(pop.innerHTML).toBe(første);
+    expect(pop.querySelector(".pop-sum")?.textContent).toBe(`Her: skjules · funnet av skanningen · 1${NB}sted i mappen`);
+    pop.querySelector<HTMLElement>('[data-h="fjern"]')!.click();
+    expect(toast(rot)).toBe("Merkingen av «Kari Nordmann» er fjernet.");
+    expect(mv.ut.steder).toHaveLength(0);
+    mv.lukk();
+  });
+
+  it("drag-selecting marks the range without widening", async () => {
+    const { mv, rot } = await skjerm(["Avtalen gjelder Solbakken skole og Kari."], { skann: false });
+    const a = ord(rot, "Solbakken");
+    const b = ord(rot, "skole");
+    a.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0 }));
+    b.dispatchEvent(new MouseEvent("mouseover", { bubbles: true }));
+    expect(a.className).toContain("sel");
+    b.dispatchEvent(new MouseEvent("mouseup", { bubbles: true, button: 0 }));
+    expect(mv.ut.steder.map((s) => s.tekst)).toEqual(["Solbakken skole"]);
+    mv.lukk();
+  });
+
+  it("a word the renderer shows that is not in the extracted text cannot be marked", async () => {
+    const medTopptekst = {
+      kan: () => true,
+      gjengi: async (_b: Uint8Array, f: { text: string }, d: Document) => {
+        const rot = d.createElement("div");
+        rot.append(Object.assign(d.createElement("p"), { textContent: "Utskrift" }), Object.assign(d.createElement("p"), { textContent: f.text }));
+        return { art: "tekst" as const, rot, deler: [] };
+      },
+    };
+    const { mv, rot } = await skjerm(["Møtet med Kari gikk fint."], { skann: false, gjengivere: [medTopptekst] });
+    klikk(ord(rot, "Utskrift"));
+    expect(toast(rot)).toBe("Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.");
+    expect(mv.angrestakk).toBe(0);
+    mv.lukk();
+  });
+
+  it("keeps diagnostics in memory only and puts file names and values through the escaper", async () => {
+    lagret.skriv("diag", "1");
+    const navn = `<img src=x onerror="alert(1)">.txt`;
+    const { mv, rot } = await skjerm(["Ring <b>Kari Nordmann</b> i morgen."], { navn: [navn] });
+    klikk(ord(rot, "Kari"), 2);
+    expect(rot.querySelector("img")).toBeNull();
+    expect(rot.querySelector(".mv-fil-navn")?.textContent).toBe(navn);
+    for (let i = 0; i < 70; i++) mv.melding(`melding ${i}`);
+    expect(mv.diagnose).toHaveLength(60);
+    for (const k of ["diag-logg", "diag-ut", "diag-prove", "diag-lag-ms", "diag-rester"]) expect(lagret.les(k)).toBeNull();
+    mv.lukk();
+    expect(rot.childElementCount).toBe(0);
+  });
+
+  it("adds the genitive s for Olsens of Olsen, not for Jens of Jens", async () => {
+    const { mv } = await skjerm(["Saken: Olsen ringte. Olsens bil sto ute. Jens kom. Jens var sint."], { skann: false });
+    const fil = mv.filer[0];
+    const i = fil.text.indexOf("Olsen");
+    mv.commitCandidate({ kind: "new", doc: "doc-0", a: 0, b: 0, s: i, e: i + 5, type: "person", canon: "Olsen" }, "alle");
+    const j = fil.text.indexOf("Jens");
+    mv.commitCandidate({ kind: "new", doc: "doc-0", a: 0, b: 0, s: j, e: j + 4, type: "person", canon: "Jens" }, "alle");
+    const koder = mv.ut.steder.map((s) => [s.tekst, mv.kodeFor(s)]);
+    expect(koder.find(([x]) => x === "Olsens")?.[1]).toMatch(/^\[Person \d\]s$/);
+    expect(koder.filter(([x]) => x === "Jens").every(([, k]) => /\]$/.test(k))).toBe(true);
+    mv.lukk();
+  });
+
+  it("Esc in an animated scan shows the file's marks at once and reads the rest in the background", async () => {
+    const rot = document.createElement("div");
+    document.body.append(rot);
+    const lang = Array.from({ length: 400 }, (_, i) => (i % 50 === 0 ? "Kari Nordmann" : `ord${i}`)).join(" ");
+    const filer = [await lesFil(0, lang), await lesFil(1, "Ola Hansen ringte.")];
+    const mv = new Mappevisning({
+      rot, tittel: "saken", filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })), gjengivere: [tekstGjengiver],
+      hentBytes: async () => new Uint8Array(), kilde: "/m", live: true,
+    });
+    mv.skanningStart();
+    const funn = filer.map((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
+    mv.filLeses("doc-0");
+    mv.filLest(filer[0], funn[0]);
+    await vi.waitFor(() => expect(rot.querySelector(".doc .lese")).not.toBeNull());
+    const skjulte = () => [...rot.querySelectorAll(".doc .w")].filter((s) => s.textContent === "Kari" && !s.classList.contains("m")).length;
+    expect(skjulte()).toBeGreaterThan(0);
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" }));
+    expect(rot.querySelector(".mv-pille")?.textContent).toMatch(/^Leser i bakgrunnen:/);
+    mv.filLest(filer[1], funn[1]);
+    await mv.skanningFerdig(filer, funn.flat());
+    expect(skjulte()).toBe(0);
+    expect(toast(rot)).toMatch(/^Skanningen fant \d+\u00a0steder i 2\u00a0filer\./);
+    mv.lukk();
+  });
+});
+
+describe("Ordkart", () => {
+  const vis = (html: string) => {
+    const rot = document.createElement("div");
+    rot.innerHTML = html;
+    return { art: "tekst" as const, rot, deler: [] };
+  };
+  const fil = (text: string) => ({ id: "d", name: "a.txt", ext: "txt", path: "", relative: "a.txt", size: 0, text });
+
+  it("a word split over two nodes maps as two words; a word not contiguous in the text gets no offsets", () => {
+    const k = new Ordkart(fil("Kari Nordmann og Per"), vis("<p><b>Ka</b>ri Nordmann og P-er</p>"), document);
+    const ord = k.ord.filter((p) => p.erOrd).map((p) => [p.tekst, p.s, p.e]);
+    expect(ord.slice(0, 3)).toEqual([["Ka", 0, 2], ["ri", 2, 4], ["Nordmann", 5, 13]]);
+    expect(ord.find(([x]) => x === "P-er")?.[1]).toBe(-1);
+    expect(k.ordFor(0, 4)).toEqual([0, 1]);
+    expect(k.el.querySelectorAll(".w.ut")).toHaveLength(1);
+  });
+
+  it("leaves overlay text out of the map", () => {
+    const k = new Ordkart(fil("Kari"), vis('<p>Kari</p><span class="nt">Ansikt</span>'), document);
+    expect(k.ord.map((p) => p.tekst)).toEqual(["Kari"]);
+  });
+});

@@ -1,0 +1,2008 @@
+// The review screen: one long-lived object written against the page's document
+// (templates and events delegated by `data-act`), not a React component, since
+// the word map's tens of thousands of spans are painted by class changes.
+// Every change of the register goes through `sett`; every change the user makes
+// goes through `endre`, which keeps the undo stack.
+import type { Funn, Funntypeid } from "../detect/funn";
+import { lagret } from "../innstillinger/lagret";
+import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
+import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
+import type { Nummerbok } from "../retningslinjer/nummerbok";
+import {
+  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, utvidUtvalg,
+  type Nymerke, type Register, type Status,
+} from "../retningslinjer/register";
+import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
+import { Ordkart } from "./ordkart";
+import {
+  allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
+  zoomEtikett, type Lagrestatus,
+} from "./tekster";
+import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
+import { ZOOM_HENDELSE } from "./visning/kontrakt";
+
+export type Lager = Register & { slør?: unknown[]; ansiktUt?: string[] };
+export interface Listefil {
+  id: string;
+  navn: string;
+  ext: string;
+}
+export type Lestfil = Visningsfil & Record<string, unknown>;
+export type Kodeform = "kort" | "full" | "lapp" | "svart";
+
+export interface Låst {
+  grupper: string[];
+  typer: Funntypeid[];
+  kodeform?: Kodeform;
+  ansikter?: boolean;
+  tekst: string;
+}
+
+export interface Prosjektkobling {
+  navn: string | null;
+  skrivbar: boolean;
+  lagreNå(): Promise<void>;
+  døp(navn: string | null): Promise<void>;
+}
+
+export interface Mappevalg {
+  rot: HTMLElement;
+  tittel: string;
+  filer: Listefil[];
+  gjengivere: readonly Gjengiver[];
+  hentBytes(fil: Lestfil): Promise<Uint8Array>;
+  skann?: boolean;
+  av?: Funntypeid[];
+  ansikter?: boolean;
+  låst?: Låst;
+  live?: boolean;
+  kilde?: string;
+  nummerbok?: { bok: Nummerbok; lagre(): void } | null;
+  endret?(): void;
+  prøvKopier?(): void;
+  lagKopier?(...a: unknown[]): Promise<unknown>;
+  lagreLogg?(...a: unknown[]): Promise<string | null>;
+  ansikterEndret?(på: boolean): void;
+  grupperEndret?(ider: string[]): void;
+  egneMerkinger?(): void;
+  egneOmfang?(verdi: string, kilder?: string[]): void;
+  hjem?(): void;
+  tilbake?(): void;
+  tilValg?(harBeslutninger: boolean, ulagret: boolean): void;
+  åpneKopier?(sti: string): void;
+  fullKode?(e: Opplysning): string;
+}
+
+export interface Lesestatus {
+  sett: string[];
+  åpnet: string[];
+  doc: string | null;
+}
+
+interface Angresteg {
+  lager: Lager;
+  egne?: { verdi: string; før: EgenMerking | null; etter: EgenMerking | null }[];
+}
+
+interface Kandidat {
+  kind: "new";
+  doc: string;
+  a: number;
+  b: number;
+  s: number;
+  e: number;
+  type: Funntypeid;
+  canon: string;
+  fil?: string;
+}
+
+type Spor = { doc: string; a: number; b: number };
+
+const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
+const TYPEREKKE: Funntypeid[] = [
+  "person", "fnr", "dnr", "idnr", "kjennemerke", "phone", "email", "address", "postnr", "kontonr", "iban", "orgnr", "saksnr",
+  "health", "merknad", "secret", "date", "virksomhet", "yrke", "relasjon", "alder", "annet",
+];
+const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
+  person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
+  kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
+  annet: "Annet",
+};
+const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
+const MAKS_ANGRE = 200;
+const ANIMER_HØYST_HVER = 30_000;
+const DIAG_MAKS = 60;
+const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
+const kort = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
+
+/** The three words of a place's status as the screen says them. */
+const HER: Record<Status, string> = { bytt: "skjules", behold: "får stå", sjekk: "uavklart" };
+
+export class Mappevisning {
+  readonly o: Mappevalg;
+  info: Listefil[];
+  filer: Lestfil[] = [];
+  lager: Lager;
+  ut: Gjennomgangsmodell;
+  versjon = 0;
+  modus: Kodeform;
+  ansikterPå: boolean;
+  zoom: number;
+  fit = 1;
+  uten: { v: boolean; h: boolean };
+  egneListe: EgenMerking[] = [];
+  prosj: Prosjektkobling | null = null;
+  lagreSt: Lagrestatus = { s: "venter" };
+  åpnet = new Set<string>();
+  nytt: Record<string, string> = {};
+  /** The last events of the diagnostics, kept in memory only: they hold document text. */
+  diagnose: string[] = [];
+
+  private plass = new Map<string, number>();
+  private stedFor = new Map<string, Sted>();
+  private ordSted = new Map<string, (Sted | undefined)[]>();
+  private dok = new Map<string, Ordkart>();
+  private laster = new Map<string, Promise<Ordkart | null>>();
+  private feil = new Map<string, string>();
+  private uleselig = new Map<string, string>();
+  private forhånd = new Set<string>();
+  private ekstra = new Map<string, Ekstra>();
+  private ui = {
+    doc: null as string | null,
+    focus: null as string | null,
+    hov: null as string | null,
+    hl: null as string | null,
+    pop: null as null | { art: "kandidat"; k: Kandidat } | { art: "sted"; nøkkel: string } | { art: "multi" },
+    multi: [] as Spor[],
+    angre: [] as Angresteg[],
+    gjørOm: [] as Angresteg[],
+    scanning: false,
+    åpner: false,
+    bakgrunn: false,
+    venter: false,
+    leserNå: null as string | null,
+    sweep: new Map<string, number>(),
+    scanP: new Map<string, number>(),
+    reveal: null as Map<string, number> | null,
+    hode: null as null | { doc: string; pos: number; w: number },
+    seen: new Set<string>(),
+    valgte: new Set<string>(),
+    sisteKlikk: null as string | null,
+    kopi: false,
+    kopiLåst: false,
+    grupper: new Set<string>(),
+    drag: null as null | { doc: string; a: number; b: number; knapp: number; flere: boolean },
+    høyreSlipp: 0,
+    navngir: false,
+    bekreftet: 0,
+    animert: 0,
+  };
+  private kø: { fil: Lestfil; funn: Funn[]; stille: boolean }[] = [];
+  private spiller: Promise<void> | null = null;
+  private tidtakere = new Set<ReturnType<typeof setTimeout>>();
+  private nummerTid: ReturnType<typeof setTimeout> | null = null;
+  private prøveTid: ReturnType<typeof setTimeout> | null = null;
+  private toastTid: ReturnType<typeof setTimeout> | null = null;
+  private egneVentende = 0;
+  private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
+  private lukket = false;
+  private markup = new Map<string, string>();
+  private el: Record<string, HTMLElement> = {};
+
+  constructor(o: Mappevalg) {
+    this.o = o;
+    this.info = o.filer.map((f) => ({ ...f, ext: f.ext.toLowerCase() }));
+    this.info.forEach((f, i) => this.plass.set(f.id, i));
+    this.lager = { ...nyttRegister([], o.av ?? []), slør: [], ansiktUt: [] };
+    const kodeform = lagret.les("kodeform");
+    this.modus = o.låst?.kodeform ?? (kodeform === "full" || kodeform === "lapp" || kodeform === "svart" ? kodeform : "kort");
+    this.ansikterPå = o.ansikter !== false || o.låst?.ansikter === true;
+    const paneler = lagret.les("paneler") ?? "";
+    this.uten = { v: paneler.includes("v"), h: paneler.includes("h") };
+    this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
+    this.ut = byggGjennomgang(this.lager, []);
+    this.bygg();
+    this.taiBruk();
+  }
+
+  // --- Markup -------------------------------------------------------------------------------
+
+  private bygg(): void {
+    const d = this.o.rot.ownerDocument;
+    this.o.rot.innerHTML = `
+<div class="mv${this.o.live ? "" : " rolig"}">
+  <header class="mv-topp" data-dra-vindu="">
+    <button type="button" class="merke" data-act="hjem" title="Til startskjermen"><span class="merke-navn">Vuzuv</span></button>
+    <span class="mv-lagring" role="status"></span>
+    <span class="fyll"></span>
+    <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
+    <button type="button" class="topp-lenke" data-act="hjem" title="Tilbake til startskjermen">Startskjermen</button>
+  </header>
+  <div class="mv-kropp">
+    <aside class="mv-filer" aria-label="Filer i mappen"></aside>
+    <button type="button" class="mv-kant v" data-act="panel-v"></button>
+    <main class="mv-midt">
+      <div class="mv-dokbar"></div>
+      <div class="mv-rulle" tabindex="-1"></div>
+      <div class="mv-pille" hidden></div>
+      <div class="mv-multi" hidden></div>
+    </main>
+    <button type="button" class="mv-kant h" data-act="panel-h"></button>
+    <aside class="mv-register" aria-label="Mappens register"></aside>
+  </div>
+  <div class="mv-toast" role="status" hidden></div>
+  <div class="mv-pop" role="dialog" hidden></div>
+</div>`;
+    const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
+    this.el = {
+      mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
+      rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
+      toast: finn(".mv-toast"), pop: finn(".mv-pop"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
+    };
+    if (!this.o.live) d.body.classList.add("rolig");
+    this.brukZoom();
+    this.tegnAlt();
+  }
+
+  private settMarkup(navn: string, el: HTMLElement, html: string): void {
+    if (this.markup.get(navn) === html) return;
+    this.markup.set(navn, html);
+    el.innerHTML = html;
+  }
+
+  private lytt(mål: EventTarget, type: string, f: (e: Event) => void, fang = false): void {
+    const l = f as EventListener;
+    mål.addEventListener(type, l, fang);
+    this.lyttere.push([mål, type, l, fang]);
+  }
+
+  private taiBruk(): void {
+    const rot = this.o.rot;
+    const vindu = rot.ownerDocument.defaultView ?? window;
+    this.lytt(rot, "click", (e) => this.klikk(e as MouseEvent));
+    this.lytt(rot, "mousedown", (e) => this.ned(e as MouseEvent));
+    this.lytt(rot, "mouseover", (e) => this.over(e as MouseEvent));
+    this.lytt(rot, "mouseout", (e) => this.over(e as MouseEvent, true));
+    this.lytt(rot, "contextmenu", (e) => this.kontekst(e as MouseEvent));
+    this.lytt(vindu, "mouseup", (e) => this.opp(e as MouseEvent));
+    this.lytt(vindu, "keydown", (e) => this.tastNed(e as KeyboardEvent));
+    this.lytt(vindu, "keyup", (e) => this.tastOpp(e as KeyboardEvent));
+    this.lytt(vindu, "resize", () => {
+      this.lukkPop();
+      this.tilpass();
+      this.etter(260, () => this.tilpass());
+    });
+    this.lytt(vindu, "vuzuv-lagre", () => void this.lagreNå());
+    this.lytt(this.el.rulle, "scroll", () => this.merkSett());
+    this.lytt(this.el.rulle, "wheel", () => {
+      if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    });
+  }
+
+  private etter(ms: number, f: () => void): ReturnType<typeof setTimeout> {
+    const t = setTimeout(() => {
+      this.tidtakere.delete(t);
+      if (!this.lukket) f();
+    }, ms);
+    this.tidtakere.add(t);
+    return t;
+  }
+
+  private logg(hendelse: string): void {
+    if (lagret.les("diag") !== "1") return;
+    const nå = new Date();
+    const tid = [nå.getHours(), nå.getMinutes(), nå.getSeconds()].map((x) => String(x).padStart(2, "0")).join(":");
+    this.diagnose.push(`${tid} ${hendelse}`);
+    if (this.diagnose.length > DIAG_MAKS) this.diagnose.splice(0, this.diagnose.length - DIAG_MAKS);
+  }
+
+  // --- The one update step --------------------------------------------------------------------
+
+  /** Applies a new register: model, maps, saving, trial and the policy's lock. */
+  sett(ny: Lager): void {
+    const før = this.lager;
+    const førUt = this.ut;
+    this.lager = ny;
+    this.versjon += 1;
+    const bok = this.o.nummerbok?.bok ?? null;
+    this.ut = byggGjennomgang(ny, this.filer, bok);
+    if (bok?.endret()) {
+      if (this.nummerTid) clearTimeout(this.nummerTid);
+      this.nummerTid = this.etter(800, () => this.o.nummerbok?.lagre());
+    }
+    this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
+    this.ordSted.clear();
+    this.o.endret?.();
+    this.planleggPrøve();
+    this.sjekkLås(før, førUt);
+    this.tegnAlt();
+  }
+
+  private planleggPrøve(): void {
+    if (!this.o.prøvKopier) return;
+    if (this.prøveTid) clearTimeout(this.prøveTid);
+    this.prøveTid = this.etter(1500, () => this.o.prøvKopier?.());
+  }
+
+  private sjekkLås(før: Lager, førUt: Gjennomgangsmodell): void {
+    const låst = this.o.låst;
+    if (!låst?.typer.length) return;
+    const typer = new Set(låst.typer);
+    const brutt = new Set<Funntypeid>();
+    const var_ = new Map(førUt.steder.map((s) => [s.nøkkel, s.st]));
+    for (const [nøkkel, { st }] of Object.entries(this.lager.steder)) {
+      if (st !== "behold" || før.steder[nøkkel]?.st === "behold") continue;
+      const s = this.stedFor.get(nøkkel);
+      const e = s && this.ut.opplysninger[s.ent];
+      if (e && typer.has(e.type) && var_.get(nøkkel) !== undefined) brutt.add(e.type);
+    }
+    for (const k of this.lager.fjernet) if (!før.fjernet.includes(k) && typer.has(k.split(":")[0] as Funntypeid)) brutt.add(k.split(":")[0] as Funntypeid);
+    for (const t of this.lager.av) if (!før.av.includes(t) && typer.has(t)) brutt.add(t);
+    if (brutt.size) this.melding(`${låst.tekst}: ${[...brutt].map((t) => liten(kort(t))).join(" og ")} skjules alltid.`);
+  }
+
+  /** A change made by the user: one undo step. */
+  private endre(ny: Lager, egne?: Angresteg["egne"]): void {
+    this.ui.angre.push({ lager: this.lager, egne });
+    if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
+    this.ui.gjørOm = [];
+    this.sett(ny);
+  }
+
+  /** Undo (1) or redo (-1): the scan's findings are never undone. */
+  angre(retning: 1 | -1 = 1): void {
+    const fra = retning > 0 ? this.ui.angre : this.ui.gjørOm;
+    const til = retning > 0 ? this.ui.gjørOm : this.ui.angre;
+    const steg = fra.pop();
+    if (!steg) return;
+    til.push({ lager: this.lager, egne: steg.egne });
+    const hånd = (f: Funn) => f.source === "hånd";
+    this.sett({ ...steg.lager, funn: [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)] });
+    const egne = steg.egne ?? [];
+    const spill = retning > 0 ? [...egne].reverse().map((x) => [x.verdi, x.før] as const) : egne.map((x) => [x.verdi, x.etter] as const);
+    for (const [verdi, oppføring] of spill) this.egenEndring(settEgenMerking(verdi, oppføring));
+    this.melding(retning > 0 ? "Angret." : "Gjort om.");
+  }
+
+  get harBestemt(): boolean {
+    return this.ui.angre.length > 0 || (this.lager.slør?.length ?? 0) > 0;
+  }
+
+  get ulagretUnderLesing(): boolean {
+    return this.lagreSt.s === "venter" && this.harBestemt;
+  }
+
+  get lesteFiler(): Lestfil[] {
+    return this.filer;
+  }
+
+  get angrestakk(): number {
+    return this.ui.angre.length;
+  }
+
+  get lesestatus(): Lesestatus {
+    return { sett: [...this.ui.seen], åpnet: [...this.åpnet], doc: this.ui.doc };
+  }
+
+  get fremdrift(): { ferdig: number; filer: number; uavklart: number } {
+    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id));
+    const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
+    const ferdig = lesbare.filter((f) => !(this.ut.perFil[f.id] ?? []).some((s) => s.st === "sjekk") && this.usette(f.id).length === 0).length;
+    return { ferdig, filer: lesbare.length, uavklart };
+  }
+
+  private usette(id: string): string[] {
+    if (this.uleselig.has(id)) return [];
+    const k = this.dok.get(id);
+    const deler = k?.visning.enOmGangen && k.visning.deler.length ? k.visning.deler.map((d) => d.id) : ["main"];
+    return deler.filter((d) => !this.ui.seen.has(`${id}:${d}`));
+  }
+
+  // --- Own markings ---------------------------------------------------------------------------
+
+  /** Applies the own-markings list to every read file's findings. */
+  brukEgne(liste: EgenMerking[]): void {
+    this.egneListe = [...liste];
+    if (this.egneVentende > 0) this.egneVentende -= 1;
+    const uten = this.lager.funn.filter((f) => f.source !== "liste");
+    const lest = new Set(this.filer.map((f) => f.id));
+    const perFil = new Map<string, Funn[]>();
+    const andre: Funn[] = [];
+    for (const f of uten) {
+      if (!lest.has(f.fileId)) andre.push(f);
+      else (perFil.get(f.fileId) ?? perFil.set(f.fileId, []).get(f.fileId)!).push(f);
+    }
+    const funn = [...andre];
+    for (const fil of this.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], liste, fil.text, fil.id, "liste", this.o.kilde));
+    this.sett({ ...this.lager, funn });
+  }
+
+  private egenEndring(løfte: Promise<EgenMerking[]>): void {
+    this.egneVentende += 1;
+    løfte.catch((e) => {
+      this.egneVentende = Math.max(0, this.egneVentende - 1);
+      this.melding(e instanceof Error ? e.message : String(e));
+    });
+  }
+
+  private egenFor(verdi: string): EgenMerking | null {
+    return this.egneListe.find((m) => liten(m.verdi) === liten(verdi)) ?? null;
+  }
+
+  // --- Project and saving ---------------------------------------------------------------------
+
+  koblProsjekt(binding: Prosjektkobling | null, status: Lagrestatus): void {
+    this.prosj = binding;
+    this.lagreSt = status;
+    this.tegnAlt();
+  }
+
+  lagring(status: Lagrestatus): void {
+    if (status.s === "lagrer" && this.lagreSt.s === "lagret") return;
+    if (status.s === "lagret") {
+      const nå = Date.now();
+      if (status.selv || nå - this.ui.animert >= ANIMER_HØYST_HVER) {
+        this.ui.animert = nå;
+        this.el.lagring.classList.remove("animer");
+        void this.el.lagring.offsetWidth;
+        this.el.lagring.classList.add("animer");
+      }
+    }
+    this.lagreSt = status;
+    this.tegnTopp();
+  }
+
+  async lagreNå(): Promise<void> {
+    const p = this.prosj;
+    if (!p?.skrivbar) {
+      this.melding(this.lagreSt.s === "av" ? this.lagreSt.tekst : "Denne mappen lagres ikke.");
+      return;
+    }
+    if (this.lagreSt.s === "venter") {
+      this.melding("Lagres når skanningen er ferdig.");
+      return;
+    }
+    try {
+      await p.lagreNå();
+      this.ui.bekreftet = Date.now();
+      this.tegnTopp();
+      this.etter(1600, () => this.tegnTopp());
+    } catch (e) {
+      this.melding(`Vuzuv fikk ikke lagret: ${e instanceof Error ? e.message : String(e)}`);
+    }
+  }
+
+  /** Restores saved work: the register, what was seen and opened, the open file. */
+  gjenopprett(state: { lager: Lager; status?: Partial<Lesestatus>; nytt?: Record<string, string> }, tekst?: string): void {
+    const nytt = state.nytt ?? {};
+    for (const id of Object.keys(nytt)) {
+      for (const s of [...this.ui.seen]) if (s.startsWith(`${id}:`)) this.ui.seen.delete(s);
+      this.åpnet.delete(id);
+    }
+    this.nytt = { ...nytt };
+    for (const s of state.status?.sett ?? []) if (!(s.split(":")[0] in nytt)) this.ui.seen.add(s);
+    for (const id of state.status?.åpnet ?? []) if (!(id in nytt)) this.åpnet.add(id);
+    if (JSON.stringify(state.lager) !== JSON.stringify(this.lager)) {
+      this.ui.angre = [];
+      this.ui.gjørOm = [];
+    }
+    this.sett(state.lager);
+    const doc = state.status?.doc;
+    if (doc && this.plass.has(doc)) void this.visDok(doc);
+    if (tekst) this.melding(tekst);
+  }
+
+  // --- Scan progress --------------------------------------------------------------------------
+
+  åpner(): void {
+    this.ui.åpner = true;
+    this.visPille({ før: "Åpner …", navn: "", etter: "" });
+    this.tegnFiler();
+  }
+
+  gjørKlar(på: boolean): void {
+    if (this.ui.bakgrunn) return;
+    this.venteskjerm(på);
+    this.el.topp.classList.toggle("venter", på);
+  }
+
+  venterPåFørste(på: boolean): void {
+    this.venteskjerm(på);
+  }
+
+  private venteskjerm(på: boolean): void {
+    this.ui.venter = på;
+    const d = this.o.rot.ownerDocument;
+    let lag = d.querySelector<HTMLElement>(".mv-vent");
+    if (på && !lag) {
+      lag = d.createElement("div");
+      lag.className = "mv-vent";
+      lag.innerHTML = `<div class="mv-vent-kort"><span class="merke-navn">Vuzuv</span><strong>Gjør klar leseren …</strong><span>Første gang tar det litt tid.</span></div>`;
+      d.body.append(lag);
+    } else if (!på) lag?.remove();
+    this.el.pille.classList.toggle("skjult", på);
+  }
+
+  skanningStart(): void {
+    this.ui.åpner = false;
+    this.ui.scanning = true;
+    this.el.topp.classList.add("skanner");
+    this.o.rot.ownerDocument.body.classList.add("skanner");
+    this.ui.reveal = new Map();
+    const lest = new Set(this.filer.map((f) => f.id));
+    for (const f of this.info) {
+      this.ui.scanP.set(f.id, lest.has(f.id) ? 1 : 0);
+      if (lest.has(f.id)) this.ui.reveal.set(f.id, Infinity);
+    }
+    this.pille();
+    this.tegnAlt();
+  }
+
+  filLeses(id: string): void {
+    this.ui.leserNå = id;
+    this.ui.scanP.set(id, Math.max(0.02, this.ui.scanP.get(id) ?? 0));
+    this.pille();
+    this.tegnFiler();
+  }
+
+  filForhånd(fil: Lestfil): void {
+    if (!this.ui.scanning || this.ui.bakgrunn || this.filer.some((f) => f.id === fil.id) || this.ui.doc) return;
+    this.forhånd.add(fil.id);
+    this.ui.reveal?.set(fil.id, -1);
+    this.leggTilFil(fil);
+    void this.visDok(fil.id);
+  }
+
+  bilderFor(id: string, analyser: Ekstra): void {
+    if (analyser.sider || analyser.bilde || analyser.medier) this.ekstra.set(id, analyser);
+  }
+
+  filLest(fil: Lestfil, funn: Funn[], stille = false): void {
+    this.kø.push({ fil, funn, stille });
+    if (!this.spiller) {
+      this.spiller = this.spillKø().finally(() => {
+        this.spiller = null;
+      });
+    }
+  }
+
+  filKlar(fil: Lestfil): void {
+    this.leggTilFil(fil);
+    const funn = brukEgneMerkinger([], this.egneListe, fil.text, fil.id, "liste", this.o.kilde);
+    this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== fil.id || f.source === "hånd"), ...funn] });
+    if (!this.ui.doc) void this.visDok(fil.id);
+  }
+
+  filUleselig(id: string, grunn: string): void {
+    if (!this.plass.has(id) || this.filer.some((f) => f.id === id && !this.forhånd.has(id)) || this.uleselig.get(id) === grunn) return;
+    if (this.forhånd.delete(id)) {
+      this.filer = this.filer.filter((f) => f.id !== id);
+      this.dok.get(id)?.lukk();
+      this.dok.delete(id);
+    }
+    this.uleselig.set(id, grunn);
+    if (this.ui.doc === id && !this.ui.scanning) void this.visDok(id);
+    this.tegnFiler();
+  }
+
+  private leggTilFil(fil: Lestfil): void {
+    this.filer = [...this.filer.filter((f) => f.id !== fil.id), fil].sort((a, b) => (this.plass.get(a.id) ?? 0) - (this.plass.get(b.id) ?? 0));
+  }
+
+  private animert(): boolean {
+    const d = this.o.rot.ownerDocument;
+    return !!this.o.live && !this.ui.bakgrunn && !foretrekkerRoligBevegelse() && d.visibilityState !== "hidden";
+  }
+
+  private async spillKø(): Promise<void> {
+    while (this.kø.length && !this.lukket) {
+      // Files shown without animation are taken together: one model for all of them.
+      if (!this.kø[0].stille && this.animert()) {
+        /* played one by one below */
+      } else {
+        const samlet: typeof this.kø = [];
+        while (this.kø.length && (this.kø[0].stille || !this.animert()) && !this.forhånd.has(this.kø[0].fil.id)) samlet.push(this.kø.shift()!);
+        if (samlet.length) {
+          this.spillStille(samlet);
+          await nesteBilde();
+          continue;
+        }
+      }
+      const neste = this.kø.shift()!;
+      try {
+        await this.spillFil(neste.fil, neste.funn, neste.stille);
+      } catch (e) {
+        console.warn("gjennomgang:", neste.fil.name, e);
+        this.ui.reveal?.set(neste.fil.id, Infinity);
+        this.ui.scanP.set(neste.fil.id, 1);
+        this.ui.hode = null;
+        this.tegnAlt();
+      }
+    }
+  }
+
+  private spillStille(samlet: { fil: Lestfil; funn: Funn[] }[]): void {
+    const ider = new Set(samlet.map((x) => x.fil.id));
+    for (const { fil } of samlet) {
+      this.leggTilFil(fil);
+      this.ui.reveal?.set(fil.id, Infinity);
+      this.ui.scanP.set(fil.id, 1);
+    }
+    const funn = this.lager.funn.filter((f) => !ider.has(f.fileId) || f.source === "hånd");
+    for (const x of samlet) funn.push(...x.funn);
+    this.sett({ ...this.lager, funn });
+    if (this.ui.doc && ider.has(this.ui.doc) && !this.el.rulle.contains(this.dok.get(this.ui.doc)?.el ?? null)) void this.visDok(this.ui.doc, true);
+  }
+
+  private async spillFil(fil: Lestfil, funn: Funn[], stille: boolean): Promise<void> {
+    const id = fil.id;
+    if (this.forhånd.has(id)) {
+      await this.laster.get(id);
+      this.forhånd.delete(id);
+      const k = this.dok.get(id);
+      if (k && (k.fil.text !== fil.text || this.ekstra.has(id))) {
+        k.lukk();
+        this.dok.delete(id);
+      }
+    }
+    this.ui.reveal?.set(id, -1);
+    this.leggTilFil(fil);
+    const hånd = this.lager.funn.filter((f) => f.fileId === id && f.source === "hånd");
+    this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== id), ...hånd, ...funn] });
+    if (stille || !this.animert()) {
+      this.ui.reveal?.set(id, Infinity);
+      this.ui.scanP.set(id, 1);
+      if (this.ui.doc === id && !this.el.rulle.contains(this.dok.get(id)?.el ?? null)) await this.visDok(id, true);
+      this.tegnAlt();
+      return;
+    }
+    await this.visDok(id, this.ui.doc === id);
+    const k = this.dok.get(id);
+    const ord = k ? k.ord.filter((p) => p.erOrd).length : 0;
+    if (k && ord > 0) {
+      const alleOrd = k.ord.map((p, i) => (p.erOrd ? i : -1)).filter((i) => i >= 0);
+      const { w, steg } = lesehodeSteg(ord);
+      let vist = -1;
+      for (const pos of steg) {
+        if (!this.animert() || this.lukket) break;
+        this.ui.hode = { doc: id, pos: alleOrd[Math.min(pos, ord - 1)], w };
+        for (let i = Math.min(pos, ord - 1); i >= 0; i--) {
+          const p = k.ord[alleOrd[i]];
+          if (p.e >= 0) {
+            if (p.e > vist) vist = p.e;
+            break;
+          }
+        }
+        const gammel = this.ui.reveal?.get(id) ?? -1;
+        if (vist > gammel) {
+          for (const s of this.ut.perFil[id] ?? []) if (s.start > gammel && s.start <= vist && s.st !== "behold") this.ui.sweep.set(s.nøkkel, 0);
+          this.ui.reveal?.set(id, vist);
+        }
+        this.ui.scanP.set(id, Math.min(1, pos / ord));
+        this.male();
+        this.tegnFiler();
+        await nesteBilde();
+      }
+    }
+    this.ui.hode = null;
+    this.ui.reveal?.set(id, Infinity);
+    this.ui.scanP.set(id, 1);
+    this.visAnsikter(k);
+    this.tegnAlt();
+    await pause(120);
+  }
+
+  private visAnsikter(k: Ordkart | undefined): void {
+    if (!k) return;
+    k.el.classList.remove("ansikter-skjult");
+    for (const a of k.el.querySelectorAll(".ansikt")) a.classList.add("funnet");
+  }
+
+  /** The user takes over: the rest is read in the background, without animation. */
+  overta(): void {
+    if (!this.ui.scanning || this.ui.bakgrunn || this.ui.venter) return;
+    this.ui.bakgrunn = true;
+    for (const k of this.dok.values()) this.visAnsikter(k);
+    this.pille();
+  }
+
+  async skanningFerdig(filer: Lestfil[], funn: Funn[], stille = false): Promise<void> {
+    while ((this.kø.length || this.spiller) && !this.lukket) await new Promise((r) => setTimeout(r, 50));
+    if (this.lukket) return;
+    this.filer = [...filer].sort((a, b) => (this.plass.get(a.id) ?? 0) - (this.plass.get(b.id) ?? 0));
+    for (const k of this.dok.values()) this.visAnsikter(k);
+    this.ui.reveal = null;
+    this.ui.hode = null;
+    this.ui.scanning = false;
+    this.ui.åpner = false;
+    this.el.topp.classList.remove("skanner");
+    this.o.rot.ownerDocument.body.classList.remove("skanner");
+    for (const f of this.info) this.ui.scanP.set(f.id, 1);
+    this.venteskjerm(false);
+    this.el.pille.hidden = true;
+    this.sett({ ...this.lager, funn: [...funn, ...this.lager.funn.filter((f) => f.source === "hånd")] });
+    const åpen = this.ui.doc && this.dok.has(this.ui.doc);
+    if (!(this.ui.bakgrunn && åpen)) {
+      const første = this.info.find((f) => this.filer.some((l) => l.id === f.id)) ?? this.info[0];
+      if (første) await this.visDok(første.id, this.ui.doc === første.id);
+    }
+    this.ui.bakgrunn = false;
+    void nesteBilde().then(() => this.merkSett());
+    if (stille) return;
+    const ansikter = [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0);
+    const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
+    this.melding(skanneSammendrag(this.ut.steder.length, ansikter, this.info.length - this.uleselig.size, uavklart, this.uleselig.size));
+  }
+
+  skanningFeilet(melding: string): void {
+    this.ui.scanning = false;
+    this.ui.reveal = null;
+    this.ui.hode = null;
+    this.kø = [];
+    this.el.topp.classList.remove("skanner");
+    this.o.rot.ownerDocument.body.classList.remove("skanner");
+    for (const f of this.info) this.ui.scanP.set(f.id, 1);
+    this.venteskjerm(false);
+    this.el.pille.hidden = true;
+    this.tegnAlt();
+    this.melding(melding);
+  }
+
+  private pille(): void {
+    if (!this.ui.scanning) return;
+    const id = this.ui.leserNå;
+    const i = id ? (this.plass.get(id) ?? 0) + 1 : 0;
+    const navn = id ? this.info[i - 1]?.navn ?? null : null;
+    this.visPille(pilletekst(navn, i, this.info.length, this.ui.bakgrunn));
+  }
+
+  private visPille(t: { før: string; navn: string; etter: string }): void {
+    const knapp = this.ui.scanning && !this.ui.bakgrunn
+      ? ` <button type="button" class="lenke" data-act="overta">Jobb mens den leser <kbd>Esc</kbd></button>`
+      : "";
+    this.el.pille.innerHTML = `${esc(t.før)}${t.navn ? ` <b>${esc(t.navn)}</b>` : ""}${esc(t.etter)}${knapp}`;
+    this.el.pille.hidden = false;
+  }
+
+  // --- Document view --------------------------------------------------------------------------
+
+  private lastVisning(id: string): Promise<Ordkart | null> {
+    const har = this.dok.get(id);
+    if (har) return Promise.resolve(har);
+    const igang = this.laster.get(id);
+    if (igang) return igang;
+    const fil = this.filer.find((f) => f.id === id);
+    if (!fil) return Promise.resolve(null);
+    const g = this.o.gjengivere.find((x) => x.kan(fil.ext.toLowerCase()));
+    if (!g) {
+      this.feil.set(id, `Vuzuv kan ikke vise .${fil.ext} ennå.`);
+      return Promise.resolve(null);
+    }
+    const d = this.o.rot.ownerDocument;
+    const jobb = (async () => {
+      const bytes = await tidsgrense(this.o.hentBytes(fil), 60_000, "Filen ble ikke lest");
+      const visning = await tidsgrense(g.gjengi(bytes, fil, d, this.ekstra.get(id)), 60_000, "Visningen ble ikke ferdig");
+      if (this.lukket) {
+        visning.lukk?.();
+        return null;
+      }
+      const k = new Ordkart(fil, visning, d, this.el.rulle);
+      if (this.ui.scanning && this.animert()) k.el.classList.add("ansikter-skjult");
+      k.påBygget = (fra, til) => this.ui.doc === id && this.male(fra, til);
+      this.dok.set(id, k);
+      this.ordSted.delete(id);
+      this.feil.delete(id);
+      return k;
+    })()
+      .catch((e) => {
+        this.feil.set(id, e instanceof Error ? e.message : String(e));
+        return null;
+      })
+      .finally(() => this.laster.delete(id));
+    this.laster.set(id, jobb);
+    return jobb;
+  }
+
+  /** Shows a file in the middle; `behold` keeps the scroll position. */
+  async visDok(id: string, behold = false): Promise<void> {
+    const bytte = this.ui.doc !== id;
+    this.ui.doc = id;
+    if (!this.ui.scanning) this.åpnet.add(id);
+    if (bytte) this.ui.focus = null;
+    this.o.endret?.();
+    this.tegnFiler();
+    const k = await this.lastVisning(id);
+    if (this.ui.doc !== id || this.lukket) return;
+    const rulle = this.el.rulle;
+    if (k) {
+      if (rulle.firstElementChild !== k.el) rulle.replaceChildren(k.el);
+    } else {
+      const boks = this.o.rot.ownerDocument.createElement("div");
+      boks.className = "mv-feilboks";
+      const grunn = this.uleselig.get(id);
+      boks.textContent =
+        this.feil.get(id) ??
+        (grunn && !this.ui.scanning ? `Vuzuv kan ikke lese denne filen: ${grunn}. Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
+      rulle.replaceChildren(boks);
+    }
+    if (!behold) rulle.scrollTop = 0;
+    this.lukkPop();
+    this.male();
+    this.tegnAlt();
+    this.tilpass();
+  }
+
+  /** The open file's words, each with the first place that covers it. */
+  private stederIOrd(id: string): (Sted | undefined)[] {
+    const har = this.ordSted.get(id);
+    if (har) return har;
+    const k = this.dok.get(id);
+    const ut: (Sted | undefined)[] = k ? new Array(k.ord.length) : [];
+    if (k) {
+      for (const s of this.ut.perFil[id] ?? []) {
+        const r = k.ordFor(s.start, s.end);
+        if (!r) continue;
+        for (let i = r[0]; i <= r[1]; i++) if (!ut[i] && k.ord[i].erOrd) ut[i] = s;
+      }
+    }
+    this.ordSted.set(id, ut);
+    return ut;
+  }
+
+  private synlig(s: Sted): boolean {
+    const r = this.ui.reveal;
+    if (!r) return true;
+    return s.start <= (r.get(s.fil) ?? -1);
+  }
+
+  /** The code a place stands as in the copy, genitive included. */
+  kodeFor(s: Sted): string {
+    const e = this.ut.opplysninger[s.ent];
+    const merke = this.modus === "full" ? this.o.fullKode?.(e) ?? e.token : `[${visningsmerke(e)}]`;
+    const genitiv = e.type === "person" && /\p{L}{2}s$/u.test(s.tekst.trim()) && !/s$/.test(e.verdi);
+    return merke + (genitiv ? "s" : "");
+  }
+
+  /** Paints the open file's built words, or one range of them. */
+  male(fra = 0, til = Infinity): void {
+    const id = this.ui.doc;
+    const k = id ? this.dok.get(id) : undefined;
+    if (!k || !id) return;
+    const steder = this.stederIOrd(id);
+    const fokus = this.ui.focus;
+    const hl = this.ui.hl;
+    const multi = new Set<number>();
+    for (const m of this.ui.multi) if (m.doc === id) for (let i = Math.min(m.a, m.b); i <= Math.max(m.a, m.b); i++) multi.add(i);
+    const drag = this.ui.drag?.doc === id ? this.ui.drag : null;
+    const hode = this.ui.hode?.doc === id ? this.ui.hode : null;
+    const kopi = this.ui.kopi;
+    const svart = this.modus === "svart";
+    const pdf = k.visning.art === "pdf";
+    const slutt = Math.min(til, k.ord.length);
+    const førsteOrd = new Map<string, number>();
+    for (let i = Math.max(0, fra); i < slutt; i++) {
+      const p = k.ord[i];
+      const span = p.span;
+      if (!span) continue;
+      let c = p.erOrd ? "w" : "s";
+      if (p.erOrd && p.s < 0) c += " ut";
+      const s = steder[i];
+      let tekst = p.tekst;
+      span.removeAttribute("data-tok");
+      if (s && this.synlig(s)) {
+        const r = k.ordFor(s.start, s.end)!;
+        c += ` m ${s.st}`;
+        if (i === r[0]) c += " first";
+        if (i === r[1] || steder[i + 1] !== s) c += " last";
+        if (s.nøkkel === fokus) c += " fokus";
+        if (s.nøkkel === this.ui.hov) c += " hov";
+        if (hl && s.ent === hl) c += " hl";
+        const sveip = this.ui.sweep.get(s.nøkkel);
+        if (sveip !== undefined && s.st !== "behold") {
+          c += " sweep";
+          span.style.setProperty("--d", `${sveip + 26 * (i - r[0])}ms`);
+        }
+        span.dataset.o = s.nøkkel;
+        if (i === r[0]) {
+          const kode = this.kodeFor(s);
+          span.dataset.tok = kode;
+          span.setAttribute("aria-description", s.st === "behold" ? "får stå" : s.st === "sjekk" ? `uavklart, ${kode}` : `skjules som ${kode}`);
+        }
+        if (kopi && s.st !== "behold") {
+          if (!førsteOrd.has(s.nøkkel) && i === r[0]) {
+            førsteOrd.set(s.nøkkel, i);
+            c += svart ? " ktok svart" : " ktok";
+            if (!(svart && pdf)) tekst = this.kodeFor(s);
+          } else c += pdf ? (svart ? " ktok svart" : " ktok dekk") : " skjul";
+        }
+      } else {
+        delete span.dataset.o;
+        span.removeAttribute("aria-description");
+      }
+      if (multi.has(i) && !(s && this.synlig(s))) c += " msel";
+      if (drag && i >= Math.min(drag.a, drag.b) && i <= Math.max(drag.a, drag.b)) c += " sel";
+      if (hode) {
+        const avstand = hode.pos - i;
+        if (avstand >= 0 && avstand < hode.w) c += " lese";
+        else if (avstand >= 0 && avstand < 4 * hode.w) c += " spor";
+      }
+      if (span.className !== c) span.className = c;
+      if (span.textContent !== tekst) span.textContent = tekst;
+    }
+    k.speil();
+  }
+
+  private tilpass(): void {
+    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    const rom = this.el.rulle.clientWidth - 40;
+    let fit = 1;
+    if (k && rom > 200) {
+      const skala = this.zoom * this.fit;
+      let bredest = 0;
+      for (const side of k.el.querySelectorAll<HTMLElement>(".pdf-side, .vis-word-omslag > section")) bredest = Math.max(bredest, side.offsetWidth / skala);
+      if (bredest > 0) fit = Math.min(1, rom / (bredest * this.zoom));
+    }
+    if (Math.abs(fit - this.fit) < 0.005) return;
+    this.fit = fit;
+    this.brukZoom();
+  }
+
+  settZoom(z: number): void {
+    this.zoom = klemZoom(z);
+    lagret.skriv("zoom", String(this.zoom));
+    this.brukZoom();
+    this.lukkPop();
+    void nesteBilde().then(() => send(ZOOM_HENDELSE));
+  }
+
+  private brukZoom(): void {
+    this.el.rulle?.style.setProperty("--zoom", (this.zoom * this.fit).toFixed(4));
+    this.tegnDokbar();
+  }
+
+  private settPaneler(uten: { v: boolean; h: boolean }): void {
+    this.uten = uten;
+    lagret.skriv("paneler", `${uten.v ? "v" : ""}${uten.h ? "h" : ""}`);
+    this.el.mv.classList.toggle("uten-v", uten.v);
+    this.el.mv.classList.toggle("uten-h", uten.h);
+    this.tegnKanter();
+    this.etter(240, () => this.tilpass());
+  }
+
+  private merkSett(): void {
+    const id = this.ui.doc;
+    const k = id ? this.dok.get(id) : undefined;
+    if (!id || !k || this.ui.scanning) return;
+    const r = this.el.rulle;
+    if (r.scrollTop + r.clientHeight < r.scrollHeight - 40) return;
+    const del = k.visning.enOmGangen ? k.visning.deler.find((d) => !d.el.hidden)?.id ?? "main" : "main";
+    const nøkkel = `${id}:${del}`;
+    if (this.ui.seen.has(nøkkel)) return;
+    this.ui.seen.add(nøkkel);
+    this.o.endret?.();
+    this.tegnFiler();
+  }
+
+  /** Goes to a place: opens its file, focuses it and scrolls it into view. */
+  async gåTil(nøkkel: string, åpnePop = false): Promise<void> {
+    const s = this.stedFor.get(nøkkel);
+    if (!s) return;
+    if (this.ui.doc !== s.fil) await this.visDok(s.fil);
+    this.ui.focus = nøkkel;
+    this.male();
+    const k = this.dok.get(s.fil);
+    const r = k?.ordFor(s.start, s.end);
+    const span = r ? k!.ord[r[0]].span : undefined;
+    span?.scrollIntoView?.({ block: "center", behavior: foretrekkerRoligBevegelse() ? "auto" : "smooth" });
+    if (åpnePop) this.åpneStedPop(nøkkel);
+  }
+
+  private stederFor(ent: string): Sted[] {
+    return this.ut.steder.filter((s) => s.ent === ent);
+  }
+
+  // --- Marking ----------------------------------------------------------------------------------
+
+  /** A candidate from a word range of the open view. */
+  lagKandidat(doc: string, a: number, b: number, utvid: boolean): Kandidat | null {
+    const k = this.dok.get(doc);
+    const fil = this.filer.find((f) => f.id === doc);
+    if (!k || !fil) return null;
+    [a, b] = [Math.min(a, b), Math.max(a, b)];
+    while (a < b && (!k.ord[a].erOrd || k.ord[a].s < 0)) a++;
+    while (b > a && (!k.ord[b].erOrd || k.ord[b].s < 0)) b--;
+    const r = k.tekstFor(a, b);
+    if (!r) return null;
+    let [s, e] = r;
+    if (utvid && a === b) {
+      const u = utvidUtvalg(fil.text, s, e);
+      const ur = k.ordFor(u.start, u.end);
+      if (ur && u.start <= s && u.end >= e && k.blokkFor(ur[0]) === k.blokkFor(a) && k.blokkFor(ur[1]) === k.blokkFor(a)) {
+        [s, e] = [u.start, u.end];
+        [a, b] = ur;
+      }
+    }
+    const tekst = fil.text.slice(s, e).replace(/\s+/g, " ").trim();
+    const type = gjettType(tekst);
+    let canon = tekst;
+    if (type === "person") {
+      if (utvid && !/\s/.test(tekst)) canon = fulltNavnFor(tekst, this.ut, this.filer);
+      else if (/^\p{L}{2,}s$/u.test(tekst) && this.filer.some((f) => erHeltOrd(f.text, tekst.slice(0, -1)))) canon = tekst.slice(0, -1);
+    }
+    const kand: Kandidat = { kind: "new", doc, a, b, s, e, type, canon };
+    if (canon !== tekst) {
+      const i = fil.text.indexOf(canon, Math.max(0, s - canon.length));
+      if (i >= 0 && i >= s - canon.length && i <= e) {
+        kand.s = i;
+        kand.e = i + canon.length;
+      } else {
+        const annen = this.filer.find((f) => f.text.includes(canon));
+        if (annen) {
+          kand.fil = annen.id;
+          kand.s = annen.text.indexOf(canon);
+          kand.e = kand.s + canon.length;
+        }
+      }
+    }
+    return kand;
+  }
+
+  /** Commits a candidate: "alle" hides every place, "senere" leaves them unresolved, "gjennom" goes through them. */
+  commitCandidate(c: Kandidat, modus: "alle" | "gjennom" | "senere"): void {
+    this.lukkPop();
+    const v = c.canon;
+    const eksisterer = opplysningFor(this.ut, c.type, v);
+    if (eksisterer) {
+      const alle = this.stederFor(eksisterer.id);
+      if (modus === "gjennom") {
+        const første = alle.find((s) => s.st === "sjekk") ?? alle[0];
+        if (første) void this.gåTil(første.nøkkel, true);
+        return;
+      }
+      const mål: Status = modus === "alle" ? "bytt" : "sjekk";
+      const endres = alle.filter((s) => s.st !== mål && s.st !== "bytt");
+      if (endres.length === 0) {
+        const første = alle.find((s) => s.st === "sjekk") ?? alle[0];
+        if (første) void this.gåTil(første.nøkkel);
+        this.melding(`«${v}» skjules allerede${alle.length > 1 ? ` (${alle.length} steder)` : ""}.`);
+        return;
+      }
+      this.endre(settStatusFor(this.lager, endres, mål));
+      this.sveip(endres.filter(() => mål === "bytt"), 40);
+      this.melding(allerede(v, modus === "senere", endres.length, alle.length), { angre: true });
+      return;
+    }
+    const før = this.lager;
+    const førUt = this.ut;
+    const merke: Nymerke | undefined = modus === "alle" ? undefined : modus;
+    this.endre(leggTilHandfunn(this.lager, { fil: c.fil ?? c.doc, start: c.s, end: c.e, tekst: v, type: c.type }, merke));
+    const ny = opplysningFor(this.ut, c.type, v);
+    if (!ny) {
+      // The whole attempt is rolled back: no undo step, no manual finding, nothing in own markings.
+      this.ui.angre.pop();
+      this.sett(før);
+      this.melding(`Fant ikke «${v}» i teksten.`);
+      return;
+    }
+    const gammel = this.egenFor(v);
+    const etter: EgenMerking = { verdi: v, type: c.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) };
+    this.ui.angre[this.ui.angre.length - 1].egne = [{ verdi: v, før: gammel, etter }];
+    this.egenEndring(leggTilEgenMerking(v, c.type, "dokument"));
+    const steder = this.stederFor(ny.id);
+    if (modus === "alle") {
+      this.sveip(steder.filter((s) => s.st === "bytt"), 40);
+      const blittUavklart = førUt.steder.filter((s) => s.st === "bytt" && this.stedFor.get(s.nøkkel)?.st === "sjekk" && s.ent !== ny.id).length;
+      const c2 = steder.filter((s) => s.st === "sjekk").length + blittUavklart;
+      this.melding(skjultNå(v, steder.length, c2), { angre: true, valg: steder[0]?.nøkkel });
+    } else if (modus === "senere") {
+      this.melding(`«${v}» ligger under «Uavklart».`, { angre: true });
+    } else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
+    void før;
+  }
+
+  private sveip(steder: Sted[], mellom: number): void {
+    steder.forEach((s, i) => this.ui.sweep.set(s.nøkkel, i * mellom));
+    if (steder.length) {
+      this.male();
+      this.etter(900 + steder.length * mellom, () => {
+        for (const s of steder) this.ui.sweep.delete(s.nøkkel);
+        this.male();
+      });
+    }
+  }
+
+  private commitMulti(modus: "alle" | "gjennom" | "senere", type?: Funntypeid): void {
+    const kand = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
+    this.ui.multi = [];
+    this.lukkPop();
+    const nye = kand.filter((k) => !opplysningFor(this.ut, type ?? k.type, k.canon));
+    const allerede = kand.length - nye.length;
+    if (nye.length === 0) {
+      this.melding(kand.length === 1 ? "Det valgte er allerede merket." : "Alt det valgte er allerede merket.");
+      this.tegnAlt();
+      return;
+    }
+    let r: Lager = this.lager;
+    const merke: Nymerke | undefined = modus === "alle" ? undefined : modus;
+    for (const k of nye) r = leggTilHandfunn(r, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.canon, type: type ?? k.type }, merke);
+    const egne = nye.map((k) => ({
+      verdi: k.canon,
+      før: this.egenFor(k.canon),
+      etter: { verdi: k.canon, type: type ?? k.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) } as EgenMerking,
+    }));
+    this.endre(r, egne);
+    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument"));
+    const ider = new Set(nye.map((k) => opplysningFor(this.ut, type ?? k.type, k.canon)?.id).filter(Boolean));
+    const steder = this.ut.steder.filter((s) => ider.has(s.ent));
+    const ekstra = allerede > 0 ? ` ${allerede} var allerede merket.` : "";
+    const antall = flertall(ider.size, "opplysning", "opplysninger");
+    if (modus === "alle") {
+      this.sveip(steder.filter((s) => s.st === "bytt"), 30);
+      const c = steder.filter((s) => s.st === "sjekk").length;
+      this.melding(`${antall} skjules på ${flertall(steder.length, "sted", "steder")} i mappen.${c ? ` ${c} uavklart.` : ""}${ekstra}`, { angre: true });
+    } else if (modus === "senere") this.melding(`${antall} ligger under «Uavklart».${ekstra}`, { angre: true });
+    else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
+  }
+
+  // --- Place actions ------------------------------------------------------------------------------
+
+  private stedHandling(nøkkel: string, handling: string): void {
+    const s = this.stedFor.get(nøkkel);
+    if (!s) return;
+    const e = this.ut.opplysninger[s.ent];
+    this.lukkPop();
+    switch (handling) {
+      case "skjul-her":
+        this.endre(settStatus(this.lager, nøkkel, "bytt"));
+        this.sveip([this.stedFor.get(nøkkel) ?? s], 0);
+        return;
+      case "la-sta-her":
+        this.endre(settStatus(this.lager, nøkkel, "behold"));
+        return;
+      case "ga-gjennom": {
+        const alle = this.stederFor(e.id);
+        const første = alle.find((x) => x.st === "sjekk") ?? alle[0];
+        if (første) void this.gåTil(første.nøkkel);
+        return;
+      }
+      case "la-sta-alle":
+        this.endre(settStatusFor(this.lager, this.stederFor(e.id), "behold", this.ut));
+        this.melding(`«${e.verdi}» får stå på alle steder.`, { angre: true });
+        return;
+      case "bare-denne": {
+        let r = settStatusFor(this.lager, this.stederFor(e.id), "behold", this.ut);
+        const andre = Object.values(this.ut.opplysninger).filter((x) => x.type === "person" && !x.kontor && x.id !== e.id);
+        const skjules = this.ut.steder.filter((x) => andre.some((a) => a.id === x.ent) && x.st !== "bytt");
+        r = settStatusFor(r, skjules, "bytt");
+        const antall = new Set(skjules.map((x) => x.ent)).size;
+        this.endre(r);
+        this.melding(
+          `«${e.verdi}» står, og ${antall} ${antall === 1 ? "annen person" : "andre personer"} skjules. Fødselsnummer, telefon og liknende står som før: se over dem selv.`,
+          { angre: true },
+        );
+        return;
+      }
+      case "fjern":
+        this.ui.focus = null;
+        this.endre(fjernOpplysning(this.lager, e, this.ut));
+        this.melding(`Merkingen av «${e.verdi}» er fjernet.`, { angre: true });
+        return;
+      case "ta-bort-egen": {
+        const gammel = this.egenFor(e.verdi);
+        this.ui.focus = null;
+        this.endre(fjernOpplysning(this.lager, e, this.ut), gammel ? [{ verdi: e.verdi, før: gammel, etter: null }] : undefined);
+        this.egenEndring(fjernEgenMerking(e.verdi));
+        this.melding(`«${e.verdi}» er tatt bort fra egne merkinger.`, { angre: true });
+        return;
+      }
+    }
+  }
+
+  // --- Popovers -------------------------------------------------------------------------------------
+
+  private åpneKandidatPop(k: Kandidat): void {
+    this.ui.pop = { art: "kandidat", k };
+    const e = opplysningFor(this.ut, k.type, k.canon);
+    const chips = CHIPS.map(
+      (t) => `<button type="button" class="chip${t === k.type ? " på" : ""}" data-act="kand-type" data-type="${t}">${esc(kort(t))}</button>`,
+    ).join("");
+    let midt: string;
+    let knapper: string;
+    if (e) {
+      midt = `<p>Allerede merket som [${esc(visningsmerke(e))}].</p>`;
+      knapper = `<button type="button" class="knapp hoved" data-act="kand-gjennom">Gå gjennom <kbd>↵</kbd></button>`;
+    } else {
+      const prøve = byggGjennomgang(leggTilHandfunn(this.lager, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.canon, type: k.type }, "gjennom"), this.filer);
+      const ny = opplysningFor(prøve, k.type, k.canon);
+      const steder = ny ? prøve.steder.filter((s) => s.ent === ny.id) : [];
+      const filer = new Set(steder.map((s) => s.fil)).size;
+      const vanskelige = steder.filter((s) => s.vanskelig).length;
+      const former = new Map<string, number>();
+      for (const s of steder) former.set(s.tekst, (former.get(s.tekst) ?? 0) + 1);
+      midt = `<p class="pop-antall">${esc(flertall(steder.length, "sted", "steder"))} i ${esc(flertall(filer, "fil", "filer"))}${vanskelige ? ` · ${vanskelige} uavklart` : ""}</p>
+<ul class="pop-former">${[...former].map(([t, n]) => `<li>${esc(t)} <span>${n}</span></li>`).join("")}</ul>`;
+      knapper = `<button type="button" class="knapp hoved" data-act="kand-gjennom">Gå gjennom <kbd>↵</kbd></button>
+<button type="button" class="knapp" data-act="kand-alle">Skjul alle <kbd>A</kbd></button>
+<button type="button" class="knapp" data-act="kand-senere">Senere <kbd>S</kbd></button>`;
+    }
+    this.visPop(
+      `<h3>Skjul i hele mappen</h3><p class="pop-verdi">«${esc(k.canon)}»</p><div class="chips">${chips}</div>${midt}<div class="pop-knapper">${knapper}</div>
+<p class="pop-fot"><kbd>⇧</kbd> <kbd>←</kbd> <kbd>→</kbd> endre utvalget</p>`,
+      k.doc,
+      k.a,
+    );
+  }
+
+  private åpneStedPop(nøkkel: string): void {
+    const s = this.stedFor.get(nøkkel);
+    if (!s) return;
+    this.ui.pop = { art: "sted", nøkkel };
+    this.ui.focus = nøkkel;
+    const e = this.ut.opplysninger[s.ent];
+    const alle = this.stederFor(e.id);
+    const alleStår = alle.every((x) => x.st === "behold");
+    const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
+    const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
+    const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
+    const full = this.modus === "full" ? `<p class="pop-full">${esc(this.o.fullKode?.(e) ?? e.token)}</p>` : "";
+    this.visPop(
+      `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
+${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}
+<p class="pop-sum">Her: <b>${HER[s.st]}</b> · funnet av ${kilde} · ${esc(flertall(alle.length, "sted", "steder"))} i mappen</p>
+<div class="pop-knapper">
+<button type="button" class="knapp hoved" data-act="sted" data-h="skjul-her">Skjul her <kbd>↵</kbd></button>
+<button type="button" class="knapp" data-act="sted" data-h="la-sta-her">La stå her <kbd>B</kbd></button>
+</div>
+<div class="pop-lenker">
+<button type="button" class="lenke" data-act="sted" data-h="ga-gjennom">${alle.length > 1 ? `Gå gjennom alle ${alle.length}` : "Gå gjennom"} <kbd>G</kbd></button>
+<button type="button" class="lenke" data-act="sted" data-h="la-sta-alle">La stå alle steder</button>
+${andrePersoner ? `<button type="button" class="lenke" data-act="sted" data-h="bare-denne" title="Til innsyn i egne opplysninger: denne personen står, alle andre skjules">La bare denne personen stå</button>` : ""}
+<button type="button" class="lenke" data-act="sted" data-h="fjern">Fjern merkingen</button>
+${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" data-h="ta-bort-egen" title="Skjules ikke lenger i nye tekster og mapper">Ta bort fra egne merkinger</button>` : ""}
+</div>`,
+      s.fil,
+      this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
+    );
+    this.male();
+  }
+
+  private åpneMultiPop(): void {
+    this.ui.pop = { art: "multi" };
+    const kand = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
+    const m0 = this.ui.multi[this.ui.multi.length - 1];
+    this.visPop(
+      `<h3>${esc(flertall(kand.length, "valgt", "valgt"))}</h3><ul class="pop-former">${kand.map((k) => `<li>«${esc(k.canon)}» <span>${esc(kort(k.type))}</span></li>`).join("")}</ul>
+<div class="chips"><button type="button" class="chip på" data-act="multi-type" data-type="">Automatisk</button>${CHIPS.map((t) => `<button type="button" class="chip" data-act="multi-type" data-type="${t}">${esc(kort(t))}</button>`).join("")}</div>
+<div class="pop-knapper"><button type="button" class="knapp hoved" data-act="multi-alle">Skjul alle <kbd>↵</kbd></button><button type="button" class="knapp" data-act="multi-senere">Senere <kbd>S</kbd></button><button type="button" class="knapp" data-act="multi-avbryt">Avbryt <kbd>Esc</kbd></button></div>`,
+      m0?.doc ?? "",
+      m0?.a ?? 0,
+    );
+  }
+
+  private visPop(html: string, doc: string, ord: number): void {
+    const pop = this.el.pop;
+    pop.innerHTML = html;
+    pop.hidden = false;
+    const span = this.dok.get(doc)?.ord[ord]?.span;
+    const vindu = this.o.rot.ownerDocument.defaultView ?? window;
+    const r = span?.getBoundingClientRect?.();
+    if (r) {
+      const bredde = pop.offsetWidth || 320;
+      const høyde = pop.offsetHeight || 200;
+      let left = r.left - 12;
+      left = Math.max(12, Math.min(left, vindu.innerWidth - bredde - 12));
+      let top = r.bottom + 10;
+      if (top + høyde > vindu.innerHeight - 12) top = Math.max(12, r.top - 10 - høyde);
+      pop.style.left = `${left}px`;
+      pop.style.top = `${top}px`;
+    }
+  }
+
+  lukkPop(): void {
+    if (!this.ui.pop) return;
+    this.ui.pop = null;
+    this.el.pop.hidden = true;
+    this.el.pop.innerHTML = "";
+  }
+
+  // --- Events --------------------------------------------------------------------------------
+
+  private ordUnder(e: Event): { doc: string; i: number } | null {
+    const span = (e.target as Element | null)?.closest?.(".w, .s") as HTMLElement | null;
+    if (!span || !this.el.rulle.contains(span) || span.dataset.i === undefined || !span.dataset.d) return null;
+    return { doc: span.dataset.d, i: Number(span.dataset.i) };
+  }
+
+  private iKopiEllerSkann(): boolean {
+    return this.ui.kopi;
+  }
+
+  private ned(e: MouseEvent): void {
+    const mål = e.target as Element;
+    if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
+    if (this.el.pop.contains(mål)) return;
+    const o = this.ordUnder(e);
+    if (!o || this.iKopiEllerSkann()) {
+      if (!this.el.pop.contains(mål)) this.lukkPop();
+      return;
+    }
+    if (e.button !== 0 && e.button !== 2) return;
+    e.preventDefault();
+    this.ui.drag = { doc: o.doc, a: o.i, b: o.i, knapp: e.button, flere: e.ctrlKey || e.metaKey || e.shiftKey };
+  }
+
+  private over(e: MouseEvent, ut = false): void {
+    const o = this.ordUnder(e);
+    if (this.ui.drag && o && o.doc === this.ui.drag.doc && !ut) {
+      if (this.ui.drag.b !== o.i) {
+        this.ui.drag.b = o.i;
+        this.male();
+      }
+      return;
+    }
+    const span = (e.target as Element | null)?.closest?.(".w.m") as HTMLElement | null;
+    const nøkkel = !ut && span ? span.dataset.o ?? null : null;
+    const ent = nøkkel ? this.stedFor.get(nøkkel)?.ent ?? null : null;
+    const rad = (e.target as Element | null)?.closest?.("[data-ent]") as HTMLElement | null;
+    const hl = ent ?? (!ut && rad ? rad.dataset.ent ?? null : null);
+    if (nøkkel === this.ui.hov && hl === this.ui.hl) return;
+    this.ui.hov = nøkkel;
+    this.ui.hl = hl;
+    this.male();
+  }
+
+  private opp(e: MouseEvent): void {
+    const drag = this.ui.drag;
+    if (!drag) return;
+    this.ui.drag = null;
+    if (e.button === 2) this.ui.høyreSlipp = Date.now();
+    const { doc, a, b } = drag;
+    const enkelt = a === b;
+    if (drag.flere) {
+      const [x, y] = [Math.min(a, b), Math.max(a, b)];
+      const før = this.ui.multi.findIndex((m) => m.doc === doc && m.a === x && m.b === y);
+      if (før >= 0) this.ui.multi.splice(før, 1);
+      else this.ui.multi.push({ doc, a: x, b: y });
+      this.male();
+      this.tegnMulti();
+      return;
+    }
+    const k = this.dok.get(doc);
+    const p = k?.ord[a];
+    if (enkelt && p && (!p.erOrd || p.s < 0)) {
+      this.male();
+      if (p.erOrd) this.melding(IKKE_I_TEKSTEN);
+      return;
+    }
+    const sted = enkelt ? this.stederIOrd(doc)[a] : undefined;
+    if (drag.knapp === 2) {
+      if (enkelt && this.ui.multi.some((m) => m.doc === doc && a >= m.a && a <= m.b)) this.åpneMultiPop();
+      else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
+      else {
+        const kand = this.lagKandidat(doc, a, b, enkelt);
+        if (kand) this.åpneKandidatPop(kand);
+        else this.melding(IKKE_I_TEKSTEN);
+      }
+      this.male();
+      return;
+    }
+    if (sted && this.synlig(sted)) {
+      this.ui.focus = sted.nøkkel;
+      this.lukkPop();
+      this.male();
+      this.tegnRegister();
+      return;
+    }
+    const kand = this.lagKandidat(doc, a, b, enkelt);
+    this.male();
+    if (!kand) {
+      this.melding(IKKE_I_TEKSTEN);
+      return;
+    }
+    this.commitCandidate(kand, "alle");
+  }
+
+  private kontekst(e: MouseEvent): void {
+    e.preventDefault();
+    if (Date.now() - this.ui.høyreSlipp < 600) return;
+    const o = this.ordUnder(e);
+    if (!o || this.iKopiEllerSkann()) return;
+    const sted = this.stederIOrd(o.doc)[o.i];
+    if (this.ui.multi.some((m) => m.doc === o.doc && o.i >= m.a && o.i <= m.b)) this.åpneMultiPop();
+    else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
+    else {
+      const kand = this.lagKandidat(o.doc, o.i, o.i, true);
+      if (kand) this.åpneKandidatPop(kand);
+      else this.melding(IKKE_I_TEKSTEN);
+    }
+  }
+
+  private klikk(e: MouseEvent): void {
+    const knapp = (e.target as Element | null)?.closest?.("[data-act]") as HTMLElement | null;
+    if (!knapp || knapp.hasAttribute("disabled")) return;
+    const act = knapp.dataset.act!;
+    const pop = this.ui.pop;
+    switch (act) {
+      case "hjem":
+        return this.o.hjem?.();
+      case "valg":
+        return this.o.tilValg?.(this.harBestemt, this.ulagretUnderLesing);
+      case "overta":
+        return this.overta();
+      case "angre":
+        this.skjulToast();
+        return this.angre(1);
+      case "toast-valg":
+        this.skjulToast();
+        if (knapp.dataset.o) void this.gåTil(knapp.dataset.o, true);
+        return;
+      case "panel-v":
+        return this.settPaneler({ ...this.uten, v: !this.uten.v });
+      case "panel-h":
+        return this.settPaneler({ ...this.uten, h: !this.uten.h });
+      case "zoom-ut":
+        return this.settZoom(nesteZoom(this.zoom, -1));
+      case "zoom-inn":
+        return this.settZoom(nesteZoom(this.zoom, 1));
+      case "zoom-null":
+        return this.settZoom(1);
+      case "kopi":
+        this.ui.kopiLåst = !this.ui.kopiLåst;
+        return this.settKopi(this.ui.kopiLåst);
+      case "fil":
+        return this.filKlikk(knapp.dataset.id!, e);
+      case "ta-bort-utvalg":
+        return this.settValgte(new Set());
+      case "eksporter":
+        send("vuzuv-eksporter", "valgte");
+        return;
+      case "lag-kopier":
+        send("vuzuv-eksporter", "alle");
+        return;
+      case "gruppe": {
+        const g = knapp.dataset.g!;
+        if (this.ui.grupper.has(g)) this.ui.grupper.delete(g);
+        else this.ui.grupper.add(g);
+        return this.tegnRegister();
+      }
+      case "egne-liste":
+        return this.o.egneMerkinger?.();
+      case "egne-gruppe":
+        if (!this.egneEnheter().length) return this.o.egneMerkinger?.();
+        if (this.ui.grupper.has("egne")) this.ui.grupper.delete("egne");
+        else this.ui.grupper.add("egne");
+        return this.tegnRegister();
+      case "omfang": {
+        const verdi = knapp.dataset.v!;
+        const m = this.egenFor(verdi);
+        const overalt = !m?.kilder?.length;
+        this.o.egneOmfang?.(verdi, overalt && this.o.kilde ? [this.o.kilde] : undefined);
+        this.melding(overalt ? `«${verdi}» gjelder nå bare i denne mappen.` : `«${verdi}» gjelder nå overalt.`);
+        return;
+      }
+      case "rad": {
+        const ent = knapp.dataset.ent!;
+        const alle = this.stederFor(ent);
+        const første = alle.find((s) => s.st === "sjekk") ?? alle[0];
+        if (første) void this.gåTil(første.nøkkel);
+        return;
+      }
+      case "uavklart": {
+        const første = this.ut.steder.find((s) => s.st === "sjekk");
+        if (første) void this.gåTil(første.nøkkel, true);
+        return;
+      }
+      case "sted":
+        if (pop?.art === "sted") this.stedHandling(pop.nøkkel, knapp.dataset.h!);
+        return;
+      case "kand-type":
+        if (pop?.art === "kandidat") this.åpneKandidatPop({ ...pop.k, type: knapp.dataset.type as Funntypeid });
+        return;
+      case "kand-alle":
+      case "kand-senere":
+      case "kand-gjennom":
+        if (pop?.art === "kandidat") this.commitCandidate(pop.k, act === "kand-alle" ? "alle" : act === "kand-senere" ? "senere" : "gjennom");
+        return;
+      case "multi-type":
+        for (const c of this.el.pop.querySelectorAll(".chip")) c.classList.toggle("på", c === knapp);
+        return;
+      case "multi-alle":
+      case "multi-senere":
+      case "multi-gjennom": {
+        const valgt = this.el.pop.querySelector<HTMLElement>(".chip.på")?.dataset.type;
+        return this.commitMulti(act === "multi-alle" ? "alle" : act === "multi-senere" ? "senere" : "gjennom", (valgt || undefined) as Funntypeid | undefined);
+      }
+      case "multi-avbryt":
+        this.ui.multi = [];
+        this.lukkPop();
+        this.male();
+        return this.tegnMulti();
+      case "navn":
+        return this.startNavngiving();
+    }
+  }
+
+  private filKlikk(id: string, e: MouseEvent): void {
+    const valgte = new Set(this.ui.valgte);
+    if (e.ctrlKey || e.metaKey) {
+      if (valgte.size === 0 && this.ui.doc && this.ui.doc !== id) valgte.add(this.ui.doc);
+      if (valgte.has(id)) valgte.delete(id);
+      else valgte.add(id);
+      this.ui.sisteKlikk = id;
+      this.settValgte(valgte);
+      return;
+    }
+    if (e.shiftKey && this.ui.sisteKlikk) {
+      const [a, b] = [this.plass.get(this.ui.sisteKlikk) ?? 0, this.plass.get(id) ?? 0].sort((x, y) => x - y);
+      for (let i = a; i <= b; i++) valgte.add(this.info[i].id);
+      this.settValgte(valgte);
+      return;
+    }
+    this.ui.sisteKlikk = id;
+    this.settValgte(new Set());
+    void this.visDok(id).then(() => this.el.rulle.focus?.());
+  }
+
+  private settValgte(valgte: Set<string>): void {
+    const før = this.ui.valgte.size;
+    this.ui.valgte = valgte;
+    if (valgte.size !== før) send("vuzuv-utvalg", valgte.size);
+    this.planleggPrøve();
+    this.tegnFiler();
+    this.tegnRegister();
+  }
+
+  get valgteFiler(): string[] {
+    return this.info.filter((f) => this.ui.valgte.has(f.id)).map((f) => f.id);
+  }
+
+  private settKopi(på: boolean): void {
+    if (this.ui.kopi === på) return;
+    this.ui.kopi = på;
+    this.o.rot.ownerDocument.body.classList.toggle("copy", på);
+    this.lukkPop();
+    this.male();
+    this.tegnDokbar();
+    this.tegnKodeliste();
+    if (!på) send(ZOOM_HENDELSE);
+  }
+
+  private tastNed(e: KeyboardEvent): void {
+    if (this.lukket) return;
+    const mål = e.target as HTMLElement | null;
+    const iFelt = !!mål?.closest?.("input, textarea, select, [contenteditable]");
+    const cmd = e.ctrlKey || e.metaKey;
+    if (this.ui.scanning && !this.ui.bakgrunn && !this.ui.venter && (e.key === "Escape" || (!cmd && !["Shift", "Alt", "Control", "Meta"].includes(e.key)))) {
+      this.overta();
+      if (e.key === "Escape") {
+        e.preventDefault();
+        return;
+      }
+    }
+    if (iFelt) return;
+    if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
+      e.preventDefault();
+      return this.angre(e.shiftKey ? -1 : 1);
+    }
+    if (cmd && e.key === "s") {
+      e.preventDefault();
+      return void this.lagreNå();
+    }
+    if (cmd && (e.key === "+" || e.key === "=")) {
+      e.preventDefault();
+      return this.settZoom(nesteZoom(this.zoom, 1));
+    }
+    if (cmd && e.key === "-") {
+      e.preventDefault();
+      return this.settZoom(nesteZoom(this.zoom, -1));
+    }
+    if (cmd && e.key === "0") {
+      e.preventDefault();
+      return this.settZoom(1);
+    }
+    if (cmd && e.key === "\\") {
+      e.preventDefault();
+      const begge = this.uten.v && this.uten.h;
+      return this.settPaneler({ v: !begge, h: !begge });
+    }
+    const pop = this.ui.pop;
+    if (e.key === "Escape") {
+      if (pop) {
+        this.lukkPop();
+        e.preventDefault();
+      } else if (this.ui.multi.length) {
+        this.ui.multi = [];
+        this.male();
+        this.tegnMulti();
+      }
+      return;
+    }
+    if (pop && !cmd) {
+      const t = e.key.toLowerCase();
+      if (pop.art === "kandidat") {
+        if (e.key === "Enter") this.commitCandidate(pop.k, "gjennom");
+        else if (t === "a") this.commitCandidate(pop.k, "alle");
+        else if (t === "s") this.commitCandidate(pop.k, "senere");
+        else if (e.shiftKey && (e.key === "ArrowLeft" || e.key === "ArrowRight")) this.flyttKandidat(pop.k, e.key === "ArrowRight" ? 1 : -1);
+        else return;
+        e.preventDefault();
+        return;
+      }
+      if (pop.art === "sted") {
+        const h = e.key === "Enter" ? "skjul-her" : t === "b" ? "la-sta-her" : t === "g" ? "ga-gjennom" : "";
+        if (h) {
+          e.preventDefault();
+          this.stedHandling(pop.nøkkel, h);
+        }
+        return;
+      }
+      if (pop.art === "multi") {
+        if (e.key === "Enter") this.commitMulti("alle");
+        else if (t === "s") this.commitMulti("senere");
+        return;
+      }
+    }
+    if (this.ui.multi.length && !cmd) {
+      if (e.key === "Enter") return this.commitMulti("alle");
+      if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
+    }
+    if (e.key === " " && !e.repeat && !cmd) {
+      e.preventDefault();
+      this.settKopi(true);
+    }
+  }
+
+  private tastOpp(e: KeyboardEvent): void {
+    if (e.key === " " && !this.ui.kopiLåst) this.settKopi(false);
+  }
+
+  private flyttKandidat(k: Kandidat, retning: 1 | -1): void {
+    const kart = this.dok.get(k.doc);
+    if (!kart) return;
+    const finnOrd = (fra: number, steg: number) => {
+      for (let i = fra + steg; i >= 0 && i < kart.ord.length; i += steg) if (kart.ord[i].erOrd) return i;
+      return -1;
+    };
+    let { a, b } = k;
+    if (retning > 0) {
+      const n = finnOrd(b, 1);
+      if (n < 0 || kart.harLinjeskift(b, n)) return;
+      b = n;
+    } else {
+      const n = finnOrd(a, -1);
+      if (n < 0 || kart.harLinjeskift(n, a)) return;
+      a = n;
+    }
+    const ny = this.lagKandidat(k.doc, a, b, false);
+    if (ny) this.åpneKandidatPop(ny);
+  }
+
+  // --- Toasts ------------------------------------------------------------------------------------
+
+  melding(tekst: string, valg: { angre?: boolean; valg?: string } = {}): void {
+    this.logg(`melding ${tekst}`);
+    const t = this.el.toast;
+    const angre = valg.angre ? ` <button type="button" class="lenke" data-act="angre">Angre <kbd>${esc(tast("Z"))}</kbd></button>` : "";
+    const velg = valg.valg ? ` <button type="button" class="lenke" data-act="toast-valg" data-o="${esc(valg.valg)}">Valg</button>` : "";
+    t.innerHTML = `<span>${esc(tekst)}</span>${angre}${velg}`;
+    t.hidden = false;
+    if (this.toastTid) clearTimeout(this.toastTid);
+    this.toastTid = this.etter(valg.angre ? 6000 : 2600, () => this.skjulToast());
+  }
+
+  private skjulToast(): void {
+    this.el.toast.hidden = true;
+  }
+
+  // --- Naming the project -------------------------------------------------------------------------
+
+  private startNavngiving(): void {
+    if (!this.prosj?.skrivbar) return;
+    this.ui.navngir = true;
+    const knapp = this.el.filer.querySelector<HTMLElement>('[data-act="navn"]');
+    const d = this.o.rot.ownerDocument;
+    const felt = d.createElement("input");
+    felt.maxLength = 80;
+    felt.className = "mv-navnefelt";
+    felt.setAttribute("aria-label", "Navnet på prosjektet");
+    felt.value = this.prosj.navn ?? this.o.tittel;
+    knapp?.replaceWith(felt);
+    felt.focus();
+    felt.select();
+    let ferdig = false;
+    const avslutt = async (lagre: boolean) => {
+      if (ferdig) return;
+      ferdig = true;
+      this.ui.navngir = false;
+      const navn = felt.value.replace(/\s+/g, " ").trim();
+      if (lagre && this.prosj) {
+        try {
+          await this.prosj.døp(!navn || navn === this.o.tittel ? null : navn);
+          this.prosj.navn = !navn || navn === this.o.tittel ? null : navn;
+        } catch (e) {
+          this.melding(`Navnet ble ikke lagret: ${e instanceof Error ? e.message : String(e)}`);
+        }
+      }
+      this.markup.delete("filer");
+      this.tegnFiler();
+    };
+    felt.addEventListener("keydown", (e) => {
+      if (e.key === "Enter") void avslutt(true);
+      else if (e.key === "Escape") {
+        e.stopPropagation();
+        void avslutt(false);
+      }
+    });
+    felt.addEventListener("blur", () => void avslutt(true));
+  }
+
+  // --- Panels --------------------------------------------------------------------------------------
+
+  private tegnAlt(): void {
+    this.tegnTopp();
+    this.tegnFiler();
+    this.tegnDokbar();
+    this.tegnRegister();
+    this.tegnMulti();
+    this.tegnKanter();
+    this.male();
+  }
+
+  private tegnTopp(): void {
+    const l = lagreEtikett(this.lagreSt);
+    const el = this.el.lagring;
+    const bekreftet = Date.now() - this.ui.bekreftet < 1600;
+    el.textContent = l?.tekst ?? "";
+    el.title = l?.tittel ?? "";
+    el.classList.toggle("bekreftet", bekreftet);
+  }
+
+  private tegnKanter(): void {
+    const v = this.el.kantV;
+    const h = this.el.kantH;
+    v.title = this.uten.v ? "Vis filene" : `Skjul filene (${tast("\\")} skjuler begge sidene)`;
+    h.title = this.uten.h ? "Vis registeret" : `Skjul registeret (${tast("\\")} skjuler begge sidene)`;
+    v.setAttribute("aria-label", v.title);
+    h.setAttribute("aria-label", h.title);
+  }
+
+  private statuslinje(f: Listefil): string {
+    if (this.ui.åpner) return "";
+    const lest = this.filer.some((x) => x.id === f.id);
+    if (this.ui.scanning) {
+      if ((this.ui.scanP.get(f.id) ?? 0) >= 1) return "lest";
+      if (this.ui.leserNå === f.id) return "leser …";
+      return lest ? "lest" : "venter";
+    }
+    if (this.uleselig.has(f.id)) return "kan ikke leses";
+    if (this.feil.has(f.id)) return "kan ikke vises";
+    const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
+    const ansikter = antallAnsikter(this.ekstra.get(f.id));
+    const deler: string[] = [];
+    if (steder.length) {
+      const k = steder.filter((s) => s.st === "sjekk").length;
+      deler.push(`${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · <span class="chk">${k} uavklart</span>` : ""}`);
+    }
+    if (ansikter) deler.push(esc(flertall(ansikter, "ansikt", "ansikter")));
+    return deler.length ? deler.join(" · ") : "ingen merker ennå";
+  }
+
+  private ring(f: Listefil): string {
+    if (this.ui.hl) {
+      const n = (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === this.ui.hl).length;
+      return `<span class="ring-tall">${n}</span>`;
+    }
+    let andel: number;
+    let klasse: string;
+    if (this.ui.scanning) {
+      andel = this.ui.scanP.get(f.id) ?? 0;
+      klasse = "scan";
+    } else {
+      const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
+      const avgjort = steder.filter((s) => s.st !== "sjekk").length;
+      andel = steder.length ? avgjort / steder.length : 1;
+      klasse = avgjort < steder.length ? "part" : "";
+    }
+    const omkrets = 2 * Math.PI * 8;
+    return `<svg class="ring ${klasse}" viewBox="0 0 20 20" aria-hidden="true"><circle cx="10" cy="10" r="8" class="bak"/><circle cx="10" cy="10" r="8" class="fram" stroke-dasharray="${(andel * omkrets).toFixed(2)} ${omkrets.toFixed(2)}"/></svg>`;
+  }
+
+  private tegnFiler(): void {
+    if (this.ui.navngir) return;
+    const n = this.info.length;
+    const navn = this.prosj?.navn || this.o.tittel;
+    const hode = this.prosj?.skrivbar
+      ? `<button type="button" class="mv-prosjektnavn" data-act="navn" title="${esc(`Klikk for å gi prosjektet et navn${this.prosj.navn ? ` (mappen heter «${this.o.tittel}»)` : ""}`)}">${esc(navn)}</button>`
+      : `<span class="mv-prosjektnavn">${esc(navn)}</span>`;
+    const rader = this.info
+      .map((f, i) => {
+        const art = filart(f.ext);
+        const klasser = ["mv-fil", this.ui.valgte.has(f.id) ? "valgt" : "", this.ui.doc === f.id ? "on" : ""].filter(Boolean).join(" ");
+        const tittel = f.navn + (i < 9 ? ` (${i + 1})` : "");
+        const usett = !this.ui.scanning && this.filer.some((x) => x.id === f.id) ? this.usette(f.id) : [];
+        const andre = usett.length
+          ? this.nytt[f.id]
+            ? `${esc(this.nytt[f.id])} siden sist`
+            : !this.åpnet.has(f.id) && usett.length === (this.dok.get(f.id)?.visning.deler.length || 1)
+              ? "ikke åpnet"
+              : "ikke lest til slutt"
+          : "";
+        return `<button type="button" class="${klasser}" data-act="fil" data-id="${esc(f.id)}" title="${esc(tittel)}">
+<span class="merke-art ${art.art}">${esc(art.merke)}</span><span class="mv-fil-tekst"><span class="mv-fil-navn">${esc(f.navn)}</span><span class="mv-fil-status">${this.statuslinje(f)}</span>${andre ? `<span class="mv-fil-usett">${andre}</span>` : ""}</span>${this.ring(f)}</button>`;
+      })
+      .join("");
+    let bar = "";
+    if (this.ui.valgte.size) {
+      bar = `<div class="mv-utvalg">${esc(flertall(this.ui.valgte.size, "fil", "filer"))} valgt <button type="button" class="knapp" data-act="eksporter">Eksporter</button><button type="button" class="lukk" data-act="ta-bort-utvalg" title="Ta bort utvalget" aria-label="Ta bort utvalget">×</button></div>`;
+    } else if (n > 1 && !this.ui.scanning && !this.ui.åpner) {
+      bar = `<p class="mv-hint">${CMD}-klikk for å velge flere filer å eksportere.</p>`;
+    }
+    const merk = n > 1 ? `<p class="mv-merk">Det du skjuler i én fil, skjules i <b>alle ${n}</b> filene. Samme person får samme kode i hele mappen.</p>` : "";
+    this.settMarkup(
+      "filer",
+      this.el.filer,
+      `<div class="mv-filer-hode">${hode}<span class="mv-antall">${esc(flertall(n, "fil", "filer"))}</span></div><div class="mv-filliste">${rader}</div>${bar}${merk}`,
+    );
+  }
+
+  private tegnDokbar(): void {
+    if (!this.el.dokbar) return;
+    const f = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+    const art = f ? filart(f.ext) : null;
+    const kopitekst: Record<Kodeform, string> = {
+      kort: "Kopien · kodeliste bakerst", full: "Kopien · full kode i teksten", svart: "Kopien · svart sladd, som PDF", lapp: "Kopien · bare merkelapper",
+    };
+    const skjult = this.ui.scanning ? " hidden" : "";
+    this.settMarkup(
+      "dokbar",
+      this.el.dokbar,
+      `<span class="mv-doknavn">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
+${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
+<span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
+<span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
+<span class="mv-kopihint"${skjult}>Hold <kbd>mellomrom</kbd>, eller <button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
+    );
+  }
+
+  private tegnMulti(): void {
+    const bar = this.el.multi;
+    if (!this.ui.multi.length || this.ui.kopi) {
+      bar.hidden = true;
+      return;
+    }
+    const verdier = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)?.canon).filter(Boolean) as string[];
+    bar.innerHTML = `<span class="mv-multi-tittel">Valgte ord</span> <b>${verdier.length} valgt</b> · ${verdier.map((v) => `«${esc(v)}»`).join(", ")}
+<button type="button" class="knapp hoved" data-act="multi-alle">Skjul alle <kbd>↵</kbd></button><button type="button" class="knapp" data-act="multi-senere">Senere <kbd>S</kbd></button><button type="button" class="knapp" data-act="multi-avbryt">Avbryt <kbd>Esc</kbd></button>`;
+    bar.hidden = false;
+  }
+
+  private tegnKodeliste(): void {
+    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    k?.el.querySelector(".mv-kodeliste")?.remove();
+    if (!k || !this.ui.kopi || this.modus !== "kort") return;
+    const ider = [...new Set((this.ut.perFil[k.fil.id] ?? []).filter((s) => s.st !== "behold").map((s) => s.ent))].map((id) => this.ut.opplysninger[id]);
+    ider.sort((a, b) => TYPEREKKE.indexOf(a.type) - TYPEREKKE.indexOf(b.type) || (a.nr ?? Infinity) - (b.nr ?? Infinity));
+    const d = this.o.rot.ownerDocument;
+    const liste = d.createElement("div");
+    liste.className = "mv-kodeliste nt";
+    liste.innerHTML = `<h3>Kodeliste fra Vuzuv</h3><p>Opplysningene i dette dokumentet er skjult bak koder. Tabellen viser hvilken full kode hver kort kode står for. Kodene kan bare føres tilbake med avsenderens nøkkel. Ikke slett listen hvis dokumentet skal kunne føres tilbake.</p>
+<table><thead><tr><th>I teksten</th><th>Full kode</th></tr></thead><tbody>${ider
+      .map((e) => `<tr><td>[${esc(visningsmerke(e))}]</td><td>${esc(this.o.fullKode?.(e) ?? "lages når kopien skrives")}</td></tr>`)
+      .join("")}</tbody></table>`;
+    k.el.append(liste);
+  }
+
+  private egneEnheter(): Opplysning[] {
+    return Object.values(this.ut.opplysninger)
+      .filter((e) => e.kilde === "liste")
+      .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
+  }
+
+  private tegnRegister(): void {
+    if (!this.el.register) return;
+    const perEnt = new Map<string, Sted[]>();
+    for (const s of this.ut.steder) if (this.synlig(s)) (perEnt.get(s.ent) ?? perEnt.set(s.ent, []).get(s.ent)!).push(s);
+    const deler: string[] = [];
+    const gåGjennom = (n: number) => (n > 1 ? `Gå gjennom alle ${n}` : "Gå gjennom");
+    const uavklarte = [...perEnt].filter(([, l]) => l.some((s) => s.st === "sjekk"));
+    if (uavklarte.length) {
+      deler.push(`<section class="rg uavklart"><h3>Uavklart</h3>${uavklarte
+        .map(([ent, l]) => {
+          const k = l.filter((s) => s.st === "sjekk").length;
+          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
+        })
+        .join("")}</section>`);
+    }
+    const antall = perEnt.size;
+    if (antall === 0) {
+      deler.push(`<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
+        this.ui.scanning ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
+      }</p></section>`);
+    } else deler.push(`<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`);
+
+    const egne = this.egneEnheter();
+    const egneÅpen = this.ui.grupper.has("egne") && egne.length > 0;
+    deler.push(`<section class="rg egne"><div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
+<span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.length ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
+<button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>${
+      egneÅpen
+        ? egne
+            .map((e) => {
+              const m = this.egenFor(e.verdi);
+              const bareHer = !!m?.kilder?.length;
+              const n = perEnt.get(e.id)?.length ?? 0;
+              return `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
+<button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
+                bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
+              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
+            })
+            .join("")
+        : ""
+    }</section>`);
+
+    const perType = new Map<Funntypeid, string[]>();
+    for (const ent of perEnt.keys()) {
+      const t = this.ut.opplysninger[ent].type;
+      (perType.get(t) ?? perType.set(t, []).get(t)!).push(ent);
+    }
+    for (const t of TYPEREKKE) {
+      const ider = perType.get(t);
+      if (!ider) continue;
+      const steder = ider.flatMap((id) => perEnt.get(id)!);
+      const k = steder.filter((s) => s.st === "sjekk").length;
+      const åpen = this.ui.grupper.has(t);
+      ider.sort((a, b) => (this.ut.opplysninger[a].nr ?? Infinity) - (this.ut.opplysninger[b].nr ?? Infinity));
+      const rader = åpen
+        ? ider
+            .map((id) => {
+              const e = this.ut.opplysninger[id];
+              const l = perEnt.get(id)!;
+              const står = l.every((s) => s.st === "behold");
+              const u = l.filter((s) => s.st === "sjekk").length;
+              const merke = står ? "Får stå" : visningsmerke(e);
+              return `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
+<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(id)}">Gå gjennom</button></div>`;
+            })
+            .join("")
+        : "";
+      deler.push(`<section class="rg type"><button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? kort(t))}</span>
+<span>${ider.length} · ${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>${rader}</section>`);
+    }
+
+    const alle = [...perEnt.values()].flat();
+    const t = alle.filter((s) => s.st !== "behold").length;
+    const s = alle.filter((x) => x.st === "behold").length;
+    const u = alle.filter((x) => x.st === "sjekk").length;
+    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgte.size === 0 || this.ui.valgte.has(f.id))).length;
+    const av = this.ui.scanning || (alle.length === 0 && !(this.lager.slør?.length ?? 0));
+    deler.push(`<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${s}</b> får stå</span>${
+      u ? `<button type="button" class="lenke" data-act="uavklart" title="Gå gjennom det som er uavklart (G)">Uavklart ${u}</button>` : ""
+    }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`);
+    this.settMarkup("register", this.el.register, `<h2>Mappens register</h2>${deler.join("")}`);
+  }
+
+  /** Ends the screen: timers, listeners, views and the markup. */
+  lukk(): void {
+    if (this.lukket) return;
+    this.lukket = true;
+    for (const t of this.tidtakere) clearTimeout(t);
+    this.tidtakere.clear();
+    if (this.ui.valgte.size) send("vuzuv-utvalg", 0);
+    for (const [mål, type, l, fang] of this.lyttere) mål.removeEventListener(type, l, fang);
+    this.lyttere = [];
+    for (const k of this.dok.values()) k.lukk();
+    this.dok.clear();
+    const d = this.o.rot.ownerDocument;
+    d.body.classList.remove("skanner", "copy", "rolig");
+    d.querySelector(".mv-vent")?.remove();
+    this.o.rot.replaceChildren();
+  }
+}
+
+function antallAnsikter(e: Ekstra | undefined): number {
+  if (!e) return 0;
+  let n = e.bilde?.ansikter?.length ?? 0;
+  for (const a of Object.values(e.sider ?? {})) n += a?.ansikter?.length ?? 0;
+  for (const a of Object.values(e.medier ?? {})) n += a?.ansikter?.length ?? 0;
+  return n;
+}

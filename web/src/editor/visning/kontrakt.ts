@@ -1,0 +1,80 @@
+// What every document view keeps: a renderer per kind of file turns the bytes
+// into page elements that the review screen and the print window read.
+import type { Bildeanalyse, Boks } from "../../documents/bildeleser";
+import type { Tabellrad, Tekstblokk } from "../../documents/tekstuttrekk";
+
+/** The file record a renderer reads. `path` is "" when the file has none on disk. */
+export interface Visningsfil {
+  id: string;
+  name: string;
+  ext: string;
+  path: string;
+  relative: string;
+  size: number;
+  /** The extracted text the findings' offsets are counted on. */
+  text: string;
+  blocks?: Tekstblokk[];
+  /** Table rows of a CSV. */
+  rader?: Tabellrad[];
+  /** Offset from which the text was machine-read. */
+  maskinlestFra?: number;
+}
+
+/** Results of image reading for a file. */
+export interface Ekstra {
+  /** One analysis per PDF page, by page index from 0. */
+  sider?: { readonly [side: number]: Bildeanalyse | null | undefined };
+  /** The analysis of an image file. */
+  bilde?: Bildeanalyse | null;
+  /** Analyses of images inside an Office file, by part path. */
+  medier?: { readonly [del: string]: Bildeanalyse | null | undefined };
+}
+
+export type { Bildeanalyse, Boks };
+
+/** A part of a document: a page, a slide, a sheet. */
+export interface Del {
+  id: string;
+  navn: string;
+  el: HTMLElement;
+}
+
+export type Visningsart = "bilde" | "eml" | "pdf" | "pptx" | "tekst" | "word" | "xlsx";
+
+export interface Visning {
+  art: Visningsart;
+  rot: HTMLElement;
+  deler: Del[];
+  /** Shown beside the document (mail headers, comment lists, sheet tabs). */
+  stripe?: HTMLElement;
+  /** True shows one part at a time. */
+  enOmGangen?: boolean;
+  /** Releases object URLs, observers and listeners when the view is dropped. */
+  lukk?: () => void;
+}
+
+export interface Gjengiver {
+  kan(ext: string): boolean;
+  gjengi(bytes: Uint8Array, fil: Visningsfil, document: Document, ekstra?: Ekstra): Promise<Visning>;
+}
+
+/** One run of a text layer, in page units from the top-left corner; `x`, `y` is the baseline's left end. */
+export interface Tekstbit {
+  str: string;
+  x: number;
+  y: number;
+  w: number;
+  size: number;
+  /** Degrees, clockwise. */
+  vinkel: number;
+  mono?: boolean;
+  etter: "" | " " | "\n";
+}
+
+/** Sent by the review screen after its zoom or panel layout changed. */
+export const ZOOM_HENDELSE = "vuzuv-zoom";
+
+/** Class of elements whose text is not document text. */
+export const IKKE_TEKST = "nt";
+/** Class of a piece whose words are wrapped only near the view. */
+export const BIT = "vis-bit";

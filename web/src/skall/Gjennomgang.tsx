@@ -1,0 +1,208 @@
+// The review host: builds the review screen into its element while a source is
+// open, runs the scan and feeds the screen file by file, keeps the host told
+// about unsaved work, and takes everything down again when the source closes.
+import { useEffect, useRef } from "react";
+import "../editor/mappevisning.css";
+import type { Funntypeid } from "../detect/funn";
+import { alleTyper, typerForGrupper } from "../detect/grupper";
+import { fraBase64 } from "../documents/tekstkoding";
+import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
+import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
+import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
+import type { Gjengiver } from "../editor/visning/kontrakt";
+import { skannKilde, type Filpost } from "../kjoring/skann";
+import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
+import { låsteGrupper } from "../retningslinjer/grupper";
+import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
+import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
+import { kallVert, vert } from "../revisjon/vert";
+import type { Valgt } from "./kilde";
+
+export const MAPPEN_LUKKET = "Mappen er lukket.";
+export const DELVIS_UTVALG =
+  "Bare noen av dokumentene i mappen er valgt, så Vuzuv husker ikke dette. Åpne hele mappen, eller ett dokument, for å kunne fortsette senere.";
+export const IKKE_LAGRET = "Vuzuv fikk ikke til å lagre denne mappen.";
+
+export interface GjennomgangProps {
+  valgt: Valgt;
+  skann: boolean;
+  av: readonly Funntypeid[];
+  ansikter: boolean;
+  live: boolean;
+  tilbake: () => void;
+  hjem: () => void;
+  /** Filled with the review's unfinished-reading test. */
+  ulagret: { current: (() => boolean) | null };
+  egneMerkinger?: () => void;
+  påProsjekt?: (binding: null) => void;
+  tilValg?: (harBeslutninger: boolean, ulagret: boolean) => void;
+  grupperEndret?: (ider: string[]) => void;
+  ansikterEndret?: (på: boolean) => void;
+  gjengivere?: readonly Gjengiver[];
+  /** Raised after the screen exists; for the shell's tests and diagnostics. */
+  påSkjerm?: (mv: Mappevisning | null) => void;
+}
+
+let førsteGjennomgang = true;
+
+function policyLås(): Låst | undefined {
+  const p = retningslinjer();
+  if (!p) return undefined;
+  const grupper = [...låsteGrupper(p)];
+  const kodeform = typeof p.kodeform === "string" && ["kort", "full", "lapp", "svart"].includes(p.kodeform) ? (p.kodeform as Kodeform) : undefined;
+  const ansikter = p.ansikterAlltid === true;
+  if (!grupper.length && !kodeform && !ansikter) return undefined;
+  return { grupper, typer: [...typerForGrupper(grupper)], kodeform, ansikter, tekst: sattAv(p) };
+}
+
+/** Why the review is not saved, while there is no project binding. */
+function utenLagring(valgt: Valgt): string {
+  if (valgt.utvalg) return DELVIS_UTVALG;
+  if (!prosjekterTillatt()) return `${sattAv()}: Vuzuv husker ikke mappene.`;
+  return IKKE_LAGRET;
+}
+
+export function Gjennomgang(props: GjennomgangProps) {
+  const rot = useRef<HTMLDivElement>(null);
+  const propsRef = useRef(props);
+  propsRef.current = props;
+
+  useEffect(() => {
+    const el = rot.current;
+    if (!el) return;
+    const p = propsRef.current;
+    const { valgt } = p;
+    const avbryt = new AbortController();
+    let lukket = false;
+    let leser = false;
+    let ulagretSendt = false;
+    let mv: Mappevisning | null = null;
+    const ulagretNå = () => !!mv && leser && !lukket && mv.ulagretUnderLesing;
+    const meldUlagret = () => {
+      const nå = ulagretNå();
+      if (nå === ulagretSendt) return;
+      ulagretSendt = nå;
+      kallVert("avslutning_ulagret", { ulagret: nå }).catch(() => undefined);
+    };
+    p.ulagret.current = () => !!mv && !lukket && mv.ulagretUnderLesing;
+
+    const hentBytes = async (fil: Lestfil): Promise<Uint8Array> => {
+      if (lukket) throw new Error(MAPPEN_LUKKET);
+      const b64 = await vert.readFileB64(fil.path);
+      if (lukket) throw new Error(MAPPEN_LUKKET);
+      return fraBase64(b64);
+    };
+
+    const oppdaterEgne = () => {
+      const nå = egneMerkingerNå();
+      if (nå) mv?.brukEgne(nå);
+      else void skjulesAlltid().then((l) => !lukket && mv?.brukEgne(l));
+    };
+
+    void (async () => {
+      const bok = await lesNummerbok().catch(() => null);
+      if (lukket) return;
+      const filer = valgt.filer.map((f, i) => ({ id: `doc-${i}`, navn: f.relative || f.name, ext: f.ext }));
+      mv = new Mappevisning({
+        rot: el,
+        tittel: valgt.tittel,
+        filer,
+        gjengivere: p.gjengivere ?? alleGjengivere,
+        hentBytes,
+        skann: p.skann,
+        av: [...p.av],
+        ansikter: p.ansikter,
+        låst: policyLås(),
+        live: p.live,
+        kilde: valgt.sti,
+        nummerbok: bok ? { bok: bok.bok, lagre: () => void skrivNummerbok(bok) } : null,
+        endret: meldUlagret,
+        grupperEndret: (g) => propsRef.current.grupperEndret?.(g),
+        ansikterEndret: (a) => propsRef.current.ansikterEndret?.(a),
+        tilbake: () => propsRef.current.tilbake(),
+        hjem: () => propsRef.current.hjem(),
+        egneMerkinger: () => propsRef.current.egneMerkinger?.(),
+        egneOmfang: (verdi, kilder) => void settOmfang(verdi, kilder ?? []).catch((e) => console.warn("skjules alltid:", e)),
+        tilValg: (b, u) => propsRef.current.tilValg?.(b, u),
+        åpneKopier: (sti) => void vert.openFolder(sti).catch((e) => console.warn("kopimappen:", e)),
+      });
+      const skjerm = mv;
+      p.påSkjerm?.(skjerm);
+      window.addEventListener(SKJULES_ALLTID_HENDELSE, oppdaterEgne);
+      oppdaterEgne();
+
+      if (p.skann) {
+        skjerm.åpner();
+        skjerm.skanningStart();
+      } else if (førsteGjennomgang) skjerm.venterPåFørste(true);
+      else setTimeout(() => !lukket && leser && skjerm.venterPåFørste(true), 250);
+      førsteGjennomgang = false;
+
+      skjerm.koblProsjekt(null, { s: "av", tekst: utenLagring(valgt) });
+      p.påProsjekt?.(null);
+      kallVert("meny_prosjekt", { aktiv: false }).catch(() => undefined);
+
+      leser = true;
+      kallVert("lesing_pagar", { paa: true }).catch(() => undefined);
+      try {
+        if (p.skann) {
+          const av = new Set(p.av);
+          const typer = new Set([...alleTyper()].filter((t) => !av.has(t)));
+          const id = (n: number) => `doc-${n}`;
+          const res = await skannKilde(
+            { sti: valgt.sti, som: valgt.som, filer: valgt.filer },
+            { typer },
+            {
+              filLeses: (n) => skjerm.filLeses(id(n)),
+              filFerdig: (n, post, funn) => skjerm.filLest(post as unknown as Lestfil, funn),
+              fil: (n, _antall, rad) => {
+                if (rad.steg === "feilet" || rad.steg === "hoppet") skjerm.filUleselig(id(n), rad.feil || rad.grunn || "filen kan ikke leses");
+              },
+            },
+            avbryt.signal,
+          );
+          if (lukket) return;
+          await skjerm.skanningFerdig(res.filer as unknown as Lestfil[], res.funn, res.filer.length === 0);
+        } else {
+          for (let n = 0; n < valgt.filer.length; n++) {
+            if (lukket) return;
+            const f = valgt.filer[n];
+            let bytes: Uint8Array | null = null;
+            try {
+              bytes = fraBase64(await vert.readFileB64(f.path));
+              const post: Filpost = { ...f, id: `doc-${n}`, size: bytes.length, ...(await hentTekst(f, bytes)) };
+              if (!lukket) skjerm.filKlar(post as unknown as Lestfil);
+            } catch (e) {
+              skjerm.filUleselig(`doc-${n}`, lesefeilTekst(bytes, f.ext, e) || "filen kan ikke leses");
+            }
+          }
+          skjerm.venterPåFørste(false);
+        }
+      } catch (e) {
+        if (!lukket) skjerm.skanningFeilet(e instanceof Error ? e.message : String(e));
+      } finally {
+        if (leser) {
+          leser = false;
+          kallVert("lesing_pagar", { paa: false }).catch(() => undefined);
+        }
+        if (!lukket) meldUlagret();
+      }
+    })();
+
+    return () => {
+      lukket = true;
+      avbryt.abort(new DOMException("Mappen ble lukket.", "AbortError"));
+      window.removeEventListener(SKJULES_ALLTID_HENDELSE, oppdaterEgne);
+      if (leser) kallVert("lesing_pagar", { paa: false }).catch(() => undefined);
+      leser = false;
+      kallVert("avslutning_ulagret", { ulagret: false }).catch(() => undefined);
+      kallVert("meny_prosjekt", { aktiv: false }).catch(() => undefined);
+      propsRef.current.ulagret.current = null;
+      mv?.lukk();
+      propsRef.current.påSkjerm?.(null);
+      mv = null;
+    };
+  }, []);
+
+  return <div className="gjennomgang" ref={rot} />;
+}
