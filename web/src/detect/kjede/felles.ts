@@ -2,6 +2,9 @@
 // line bounds and adding new findings where none lie.
 import type { Funn, Funntypeid, RaaFunn } from "../funn";
 import { nyttFunn } from "../finnfunn";
+import { erSted, erVanligOrd } from "../leksikon";
+import { iOrdboka } from "../ordbok";
+import { erIkkeNavn, erProduktnavn } from "../ordtester";
 
 export interface Spenn {
   start: number;
@@ -61,3 +64,21 @@ export function linjeSlutt(tekst: string, i: number): number {
 export const innenfor = (funn: readonly Funn[], s: number, e: number, type?: Funntypeid): Funn[] =>
   funn.filter((f) => f.start >= s && f.end <= e && (!type || f.type === type));
 
+
+const litenBokstav = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+
+/** A word no list reads as a common word, a place, a product or a non-name: it may be a name. */
+export function navnelikt(ord: string): boolean {
+  return !erVanligOrd(ord) && !iOrdboka(litenBokstav(ord)) && !erSted(ord) && !erProduktnavn(ord) && !erIkkeNavn(ord);
+}
+
+/** The words of the multi-word persons, folded to lower case. */
+export function ordIFlerordsPersoner(funn: readonly Funn[]): Set<string> {
+  const ut = new Set<string>();
+  for (const f of funn) {
+    if (f.type !== "person") continue;
+    const ord = f.text.split(/[\s,]+/).filter(Boolean);
+    if (ord.length >= 2) for (const o of ord) ut.add(litenBokstav(o));
+  }
+  return ut;
+}
