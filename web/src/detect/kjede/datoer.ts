@@ -30,7 +30,7 @@ const D = "(?:0?[1-9]|[12]\\d|3[01])";
 const TALLDATO_FORAN = "(?<![\\p{L}\\p{N}.,/-])";
 
 const FORMER = [
-  `${FORAN_UKEDAG}${DAG}[ \\t]{0,3}${MANED}\\.?${AARHALE}`,
+  `${FORAN_UKEDAG}${DAG}[ \\t]{0,3}${MANED}${AARHALE}`,
   `${FORAN_UKEDAG}(?:the[ \\t]+)?${DAG}[ \\t]+of[ \\t]+${MANED}${AARHALE}`,
   `${FORAN_UKEDAG}${MANED}\\.?[ \\t]+${DAG}(?:,?[ \\t]+${AAR})?`,
   `${MANED}[ \\t]+(?:${AAR}|${RELATIVT})`,
