@@ -1,7 +1,10 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "./provefunn";
 import { listenavn, maskinlesteNavn } from "./lister";
+import { finnFunn } from "../finnfunn";
 
 const nye = (ut: ReturnType<typeof kjorPass>, gamle: string[]) => vist(ut).filter((v) => !gamle.some((p) => v.endsWith(`:${p}`)));
 
@@ -40,5 +43,21 @@ describe("maskinlesteNavn", () => {
     ["Saken gjelder sak ABC-2023-12345", { bilde: undefined }, []],
   ])("%s", (tekst, ekstra, ventet) => {
     expect(vist(kjorPass(maskinlesteNavn, tekst, {}, ekstra))).toEqual(ventet);
+  });
+});
+
+describe("maskinlesteNavn over en skjermdump lest av tesseract", () => {
+  // testdata/iddok/lag_bilder.py draws the chat with PIL and reads it with `tesseract -l nor`.
+  const tekst = readFileSync(join(__dirname, "../testdata/iddok/chat.txt"), "utf8");
+  const blokker = [...tekst.matchAll(/[^\n]+/g)].map((m) => ({ start: m.index, end: m.index + m[0].length }));
+  const personer = (maskinlest: boolean) =>
+    finnFunn(tekst, "chat", blokker, undefined, { maskinlest, foto: false, ansikter: 0 }).filter((f) => f.type === "person").map((f) => f.text);
+  it("finner kontakten over dagslinjen og navnene i boblene", () => {
+    expect(personer(true)).toEqual(expect.arrayContaining(["Sigrun Aasheim", "Ingvild", "Torbjørg"]));
+  });
+  it("passet selv finner navnene bare i maskinlest tekst", () => {
+    const bilde = (maskinlest: boolean) => ({ bilde: { maskinlest, foto: false, ansikter: 0 } });
+    expect(vist(kjorPass(maskinlesteNavn, tekst, {}, bilde(true)))).toEqual(["person:Sigrun Aasheim", "person:Ingvild", "person:Torbjørg"]);
+    expect(vist(kjorPass(maskinlesteNavn, tekst, {}, bilde(false)))).toEqual([]);
   });
 });

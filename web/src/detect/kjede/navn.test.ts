@@ -21,6 +21,10 @@ describe("enkleFornavn", () => {
     ["Se filen Kari.docx i mappen.", [], []],
     ["Han sendte det til kari@firma.no i går.", [], []],
     ["Møtet var i August.", [], []],
+    // Part of a compound or of a longer word.
+    ["Testen gikk i Tor-modus i går.", [], []],
+    ["Rapporten fra MaxReports kom.", [], []],
+    ["Vi traff Kari-Anne i går.", [], ["person:Kari-Anne"]],
   ])("%s", (tekst, personer, ventet) => {
     const ut = kjorPass(enkleFornavn, tekst, { person: personer });
     expect(vist(ut).filter((v) => !personer.some((p) => v === `person:${p}`))).toEqual(ventet);
@@ -37,6 +41,7 @@ describe("navnOverLinjeskift", () => {
     ["Saken gjelder også naboen Eva\nHansen som bor ved siden av.", ["Eva"], ["person:Eva=Eva Hansen", "person:Hansen=Eva Hansen"]],
     // Too short a line before: a list, not a broken name.
     ["Eva\nHansen", [], []],
+    ["Emne: Fravær for Per\nHan har feber.", [], []],
     ["Navn\tTelefon\tKari\nHansen\t12", [], []],
     ["Saken gjelder også naboen Eva\nLunsj er klokken tolv.", [], []],
   ])("%s", (tekst, personer, ventet) => {

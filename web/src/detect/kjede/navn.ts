@@ -7,7 +7,7 @@ import type { Detekteringsinndata } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erIkkeNavn, erRetningsord, SELSKAPSFORMER } from "../ordtester";
+import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappsok } from "./felles";
 
@@ -83,6 +83,8 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     const ls = tekst.lastIndexOf("\n", s - 1) + 1;
     if (s - ls < 10) continue;
     if (!erFornavn(fornavn) || !erEtternavn(etternavn) || erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
+    // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
+    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn))) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const linjer = tekst.slice(ls, nesteSlutt < 0 ? tekst.length : nesteSlutt);
     if (linjer.includes("\t") || (linjer.match(/;/g)?.length ?? 0) >= 2) continue;
@@ -99,7 +101,7 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
-const KANDIDAT = /(?<![\p{L}\p{N}@._-])(\p{Lu}\p{Ll}{2,})(?:[ \u00a0](\p{Lu})\.)?/gu;
+const KANDIDAT = /(?<![\p{L}\p{N}@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?/gu;
 const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prinsesse|kronprins|kronprinsesse|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
