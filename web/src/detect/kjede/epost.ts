@@ -125,6 +125,13 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
 
 // --- fulltNavnFraHoder ------------------------------------------------------------------------
 
+/** A place in the sorted list lies within the window of the offset. */
+function naerNok(steder: readonly number[], pos: number): boolean {
+  let lo = 0, hi = steder.length;
+  while (lo < hi) { const m = (lo + hi) >> 1; if (steder[m] < pos - VINDU) lo = m + 1; else hi = m; }
+  return lo < steder.length && steder[lo] <= pos + VINDU;
+}
+
 const HODELINJE = /^[ \t>]*(?:From|Fra|To|Til|Cc|Kopi|Sender|Avsender|Mottaker|Frå)[ \t]*:/imu;
 const SKREV = /(?<![\p{L}])(?:skrev|skreiv|wrote)(?![\p{L}])/iu;
 
@@ -133,8 +140,10 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
   if (!HODELINJE.test(tekst) && !SKREV.test(tekst)) return funn;
   const alene = funn.filter((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(f.text));
   if (!alene.length) return funn;
+  const erAlene = new Set(alene);
   // The full names of the header and «skrev» lines, with where they stand.
-  const fulle: { navn: string; ord: Set<string>; start: number }[] = [];
+  // Folded word to the full names it belongs to, each with where it stands.
+  const fulle = new Map<string, Map<string, number[]>>();
   for (const f of funn) {
     if (f.type !== "person") continue;
     const navn = (f.helhet ?? f.text).replace(/\s+/g, " ").trim();
@@ -144,17 +153,19 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
     const le = tekst.indexOf("\n", f.end);
     const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
     if (!HODELINJE.test(linje) && !SKREV.test(linje)) continue;
-    fulle.push({ navn, ord: new Set(ord.map(foldet)), start: f.start });
+    for (const o of new Set(ord.map(foldet))) {
+      const navnene = fulle.get(o) ?? fulle.set(o, new Map()).get(o)!;
+      (navnene.get(navn) ?? navnene.set(navn, []).get(navn)!).push(f.start);
+    }
   }
-  if (!fulle.length) return funn;
+  if (!fulle.size) return funn;
   let endret = false;
   const ut = funn.map((f) => {
-    if (!alene.includes(f)) return f;
-    const o = foldet(f.text);
-    const navn = new Set(fulle.filter((n) => n.ord.has(o)).map((n) => n.navn));
-    if (navn.size !== 1) return f;
-    const [hel] = navn;
-    if (!fulle.some((n) => n.navn === hel && Math.abs(n.start - f.start) <= VINDU)) return f;
+    if (!erAlene.has(f)) return f;
+    const navnene = fulle.get(foldet(f.text));
+    if (!navnene || navnene.size !== 1) return f;
+    const [[hel, steder]] = navnene;
+    if (!naerNok(steder, f.start)) return f;
     endret = true;
     return { ...f, helhet: hel, entityKey: entityKeyFor("person", hel) };
   });

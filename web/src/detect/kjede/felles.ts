@@ -34,14 +34,21 @@ export class Tillegg {
   constructor(private readonly funn: Funn[], private readonly fileId: string) {
     this.gammel = overlappsok(funn);
   }
+  // The new findings by 256-character bucket, so a long run of additions stays linear.
+  private readonly botter = new Map<number, Funn[]>();
   ledig(s: number, e: number): boolean {
-    return !this.gammel(s, e) && !this.nye.some((f) => f.start < e && s < f.end);
+    if (this.gammel(s, e)) return false;
+    for (let b = s >> 8; b <= (Math.max(s, e - 1) >> 8); b++) {
+      if (this.botter.get(b)?.some((f) => f.start < e && s < f.end)) return false;
+    }
+    return true;
   }
   /** Adds a finding when the span is free; answers whether it was added. */
   legg(type: Funntypeid, tekst: string, s: number, e: number, confidence: number, flagg: Partial<RaaFunn> = {}, tvang = false): Funn | undefined {
     if (e <= s || (!tvang && !this.ledig(s, e))) return undefined;
     const f = nyttFunn({ type, text: tekst.slice(s, e), start: s, end: e, confidence, source: "regel", ...flagg }, this.fileId);
     this.nye.push(f);
+    for (let b = s >> 8; b <= ((e - 1) >> 8); b++) (this.botter.get(b) ?? this.botter.set(b, []).get(b)!).push(f);
     return f;
   }
   get antall(): number {

@@ -7,7 +7,7 @@ import { erVirksomhetsnavn } from "../finnfunn";
 import { erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erPartikkel, erProduktnavn } from "../ordtester";
-import { Tillegg, navnelikt } from "./felles";
+import { Tillegg, navnelikt, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
@@ -51,7 +51,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn, inn.fileId);
   const personer = funn.filter((f) => f.type === "person");
-  const dekket = (s: number, e: number) => personer.some((f) => f.start < e && s < f.end);
+  const dekket = overlappsok(personer);
   const alle = linjer(tekst);
   // 1. Surname, Given lines.
   const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
@@ -66,9 +66,13 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     }
   }
   // 2. A line of two or three capitalised words between name lines.
+  // A line wholly covered by one person; the persons are sorted, so one walk finds them.
+  let pi = 0;
   const erPersonlinje = alle.map((l) => {
     const [s, e] = innhold(l);
-    return e > s && personer.some((f) => f.start <= s && f.end >= e);
+    while (pi < personer.length && personer[pi].end < e) pi++;
+    for (let k = pi; k < personer.length && personer[k].start <= s; k++) if (personer[k].end >= e) return e > s;
+    return false;
   });
   alle.forEach((l, i) => {
     if (!NAVNELINJE.test(l.tekst) || erPersonlinje[i]) return;
@@ -118,17 +122,21 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   if (personer.length >= 2) {
     const ko = [...personer];
     const sett = new Set(personer);
+    // A person (old or new) ends within six characters before the offset.
+    const slutter = new Set<number>(personer.map((f) => f.end));
+    const forPerson = (s: number) => { for (let k = 1; k <= 6; k++) if (slutter.has(s - k)) return true; return false; };
     while (ko.length) {
       const p = ko.shift()!;
       const m = FORTSETTELSE.exec(tekst.slice(p.end, p.end + 80));
       if (!m || !fornavnEllerNavnelikt(m[1].split(/[ \t]/)[0])) continue;
       const foran = tekst.slice(Math.max(0, p.start - 6), p.start);
-      const etterAnnen = /(?:,[ \t]*|[ \t]og[ \t]+)$/u.test(foran) && [...sett].some((q) => q !== p && q.end <= p.start && p.start - q.end <= 6);
+      const etterAnnen = /(?:,[ \t]*|[ \t]og[ \t]+)$/u.test(foran) && forPerson(p.start) && sett.size > 1;
       if (!etterAnnen) continue;
       const s = p.end + m[0].length - m[1].length;
       const ny = t.legg("person", tekst, s, s + m[1].length, 0.7);
       if (ny) {
         sett.add(ny);
+        slutter.add(ny.end);
         ko.push(ny);
       }
     }

@@ -17,7 +17,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 // --- personJustering ------------------------------------------------------------------------
 
 const ETIKETT_SIST = new Set(["fnr", "fødselsnr", "fødselsnummer", "personnr", "født", "tlf", "telefon", "mob", "mobil", "d-nr", "dnr", "adresse", "e-post", "epost"]);
-const IKKE_FORAN = new Set(["frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org"]);
+const IKKE_FORAN = new Set(["frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
 const ORD_FORAN = /(?<![\p{L}\p{N}.'-])(\p{Lu}[\p{L}]*)[ \u00a0]$/u;
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 
