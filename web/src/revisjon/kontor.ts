@@ -73,6 +73,17 @@ function institusjonHer(t: string): boolean {
   return false;
 }
 
+/** The line begins with a company name, or with a capital and an institution name the institution rule accepts. */
+function erOrganisasjonslinje(linje: string): boolean {
+  const t = linje.trimStart();
+  if (t.search(FIRMANAVN) === 0) return true;
+  if (!/^\p{Lu}/u.test(t)) return false;
+  INSTITUSJON.lastIndex = 0;
+  const m = INSTITUSJON.exec(t);
+  INSTITUSJON.lastIndex = 0;
+  return !!m && m.index === 0 && institusjonHer(t.slice(0, m[0].length));
+}
+
 /** An office mailbox address: mailbox words or ordinary words, no first names, no free-mail domain. */
 export function kontorEpost(adresse: string): boolean {
   const [lokal, domene = ""] = adresse.toLocaleLowerCase("nb-NO").split("@");
@@ -162,7 +173,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
         if (KONTAKTETIKETT.test(t)) continue;
         if (naerPersoner(l.start[k], l.start[k] + t.length)) return undefined;
         const u = t.replace(/^[ \t]*(?:arbeidsgiver|virksomhet|firma|foretak|bedrift|avsender)[ \t]*:[ \t]*/iu, "");
-        if ((u.trimStart().search(FIRMANAVN) === 0 || institusjonHer(u)) && !DATO.test(u)) return "kontor";
+        if (erOrganisasjonslinje(u) && !DATO.test(u)) return "kontor";
         break;
       }
     }
