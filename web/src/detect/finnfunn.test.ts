@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import type { Funn, RaaFunn } from "./funn";
 import {
   erVirksomhetsnavn, ferdigeFunn, finnFunn as finnFunnMed, finnFunnMedVerden as medVerdenMed, heleMappenFunn, slaSammenFunn,
@@ -201,6 +201,8 @@ describe("heleMappenFunn", () => {
 
 describe("names in subject lines", () => {
   afterEach(() => detektorplass.navneoppslag(leksikonoppslag));
+  // The lone-first-name pass would find these names anywhere; the subject-line pass is what is tested.
+  beforeEach(() => detektorplass.kjede("enkleFornavn", undefined));
   const oppslag = {
     erFornavn: (o: string) => ["Kari", "Per", "Mai"].includes(o),
     erEtternavn: (o: string) => ["Nordmann", "Berg"].includes(o),

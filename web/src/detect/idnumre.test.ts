@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnFunn, type Rad } from "./finnfunn";
+import { finnFunn, type Blokk, type Rad } from "./finnfunn";
 
 const typer = (t: string, rader?: Rad[]) =>
   finnFunn(t, "f", undefined, rader).filter((f) => ["fnr", "dnr", "idnr"].includes(f.type)).map((f) => [f.type, f.text]);
@@ -25,5 +25,20 @@ describe("DUF-nummer", () => {
   it("bare når teksten nevner DUF eller UDI", () => {
     expect(typer("Søknaden hos UDI har nummer 2019 123456 78.")).toEqual([["idnr", "2019 123456 78"]]);
     expect(typer("Nummeret er 2019 123456 78.")).toEqual([]);
+  });
+});
+
+describe("løse fødselsnumre i en CSV fra LibreOffice", () => {
+  // tabell/testdata/lag_tabeller.py writes the workbook with openpyxl and saves it as CSV with LibreOffice.
+  // The note cell is a note finding as a whole, so the number inside it is not read again; a row without a person gives nothing.
+  it("tar numrene på linjen til en person, også en D-nummerdag, ikke i et merknadsfelt eller uten person", async () => {
+    const { readFileSync } = await import("node:fs");
+    const { hentTekst } = await import("../documents/tekstuttrekk");
+    const u = await hentTekst({ ext: "csv" }, new Uint8Array(readFileSync(new URL("./tabell/testdata/lose.csv", import.meta.url))));
+    const funn = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader);
+    expect(funn.filter((f) => f.type === "fnr" || f.type === "dnr").map((f) => [f.type, f.text])).toEqual([
+      ["fnr", "01019012345"],
+      ["dnr", "41019012345"],
+    ]);
   });
 });

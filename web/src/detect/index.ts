@@ -22,3 +22,4 @@ export {
   etikettLengde,
 } from "./sensitiv";
 export { erOmsorgsord, harOmsorgsord, omsorgsordTreff } from "./sensitiv/omsorg";
+export { skrevneDatoer } from "./kjede/datoer";

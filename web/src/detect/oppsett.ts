@@ -16,6 +16,12 @@ import { idDokumentFunn } from "./iddokument";
 import { verdenFunn } from "./kjede/verden";
 import { personDeling } from "./kjede/persondeling";
 import { aldre, fjernTvilsomme, hjemmetjeneste, yrkeOgRelasjon } from "./kjede/enkle";
+import { enkleFornavn, navnOverLinjeskift, personJustering } from "./kjede/navn";
+import { enkForetak, gardsnummerNaer, postboksEtterPerson } from "./kjede/adresser";
+import { fodselsdatoIRad } from "./kjede/fodselsdato";
+import { listenavn, maskinlesteNavn } from "./kjede/lister";
+import { medisinnavn } from "./sensitiv/medisinnavn";
+import { fulltNavnFraHoder, navnFraEpostadresser } from "./kjede/epost";
 
 /**
  * The look-ups answered by the name lists and the dictionary. Only a
@@ -33,9 +39,15 @@ export const leksikonoppslag: Navneoppslag = {
 export const standardoppsett: Detektoroppsett = {
   navneoppslag: leksikonoppslag,
   kontekst: { navnefelt, navnekolonner },
-  etterpass: { tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass, helsekjede, loseFodselsnummer, dufFunn },
+  etterpass: {
+    tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass, helsekjede, loseFodselsnummer, dufFunn,
+    navnFraEpostadresser, fulltNavnFraHoder, enkForetak, postboksEtterPerson, gardsnummerNaer,
+  },
   gateadresse: gateadresseVedStart,
   dekoding: medDekodetTekst,
   verdenFunn,
-  kjede: { idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon, personDeling },
+  kjede: {
+    idDokumentFunn, hjemmetjeneste, fjernTvilsomme, aldre, yrkeOgRelasjon, personDeling,
+    personJustering, navnOverLinjeskift, enkleFornavn, fodselsdatoIRad, listenavn, maskinlesteNavn, medisinnavn,
+  },
 };

@@ -31,6 +31,17 @@ describe("kontor eller person", () => {
     expect(dom(t, "iban")).toHaveLength(1);
     expect(dom(t, "kontonr").concat(dom(t, "iban")).every(([, k]) => k === false)).toBe(true);
   });
+  it("en ny postboks i et brev som er undertegnet av et firma er kontorets, ikke når en person er nær", () => {
+    const brev = (hilsen: string) => `Vi har fått ny adresse: Postboks 12, 0101 Oslo\n\nMed vennlig hilsen\n${hilsen}`;
+    expect(dom(brev("Nordby Regnskap AS"), "address")).toEqual([["Postboks 12", true]]);
+    expect(dom(brev("Kari Nordmann"), "address")).toEqual([["Postboks 12", false]]);
+    expect(dom(`${brev("Nordby Regnskap AS")}\nv/ Kari Nordmann`, "address")).toEqual([["Postboks 12", false]]);
+    expect(dom("Vi har fått ny adresse: Postboks 12, 0101 Oslo\nKrisesenteret\n\nHilsen\nNordby Regnskap AS", "address")).toEqual([["Postboks 12", false]]);
+  });
+  it("kontaktlinjer under en linje som begynner med en institusjon er kontorets, ikke under en setning som nevner den", () => {
+    expect(dom("Nordby legesenter\nTelefon: 22 33 44 55", "phone")).toEqual([["22 33 44 55", true]]);
+    expect(dom("Vi har vært hos Nordby legesenter i dag\nTelefon: 22 33 44 55", "phone")).toEqual([["22 33 44 55", false]]);
+  });
   it("e-post får aldri merket", () => {
     expect(dom("Sentralbord: post@nordby.no", "email").every(([, k]) => k === false)).toBe(true);
   });

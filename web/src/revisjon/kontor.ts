@@ -33,6 +33,8 @@ const TITTELORD = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronpri
 const FASTTELEFON = /^(?:(?:\+47|0047)[ \u00a0]?)?[235-7]\d/;
 const KONTAKTETIKETT = /^[ \t]*(?:besøksadresse|postadresse|forretningsadresse|kontoradresse|besøk|telefon|tlf|sentralbord|mobil|faks|e-?post|org\.?[ ]?nr|orgnr|organisasjonsnummer|nettside|web|www)(?![\p{L}])/iu;
 const KONTAKTFELT = /(?<![\p{L}])(?:telefon|tlf|tel|faks|fax|bankkonto|kontonummer|kontonr|konto|bankgiro|giro|iban)\.?[ \t]*(?:er|:|nr\.)?[ \t]*$/iu;
+const NY_POSTADRESSE = /(?:^|[.!?][ \t\u00a0]+)[ \t\u00a0]*vi[ \t\u00a0]+(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?ny[ \t\u00a0]+(?:post)?adresse/iu;
+const LINJE_ETTER_HILSEN = /^[ \t]*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|hilsen|mvh)[ \t.,:!]*\r?\n(?:[ \t]*\r?\n)?([^\n]*)/gimu;
 const DATO = /(?<!\d)\d{1,2}\.\d{1,2}\.(?:\d{4}|\d{2})(?!\d)/;
 const FRIPOST = /^(?:gmail|googlemail|hotmail|outlook|live|msn|yahoo|ymail|icloud|me|mac|online|start|frisurf|broadpark|altibox|getmail|epost|mail|aol|gmx|proton|protonmail|pm|tutanota)$/iu;
 
@@ -71,6 +73,17 @@ function institusjonHer(t: string): boolean {
   return false;
 }
 
+/** The line begins with a company name, or with a capital and an institution name the institution rule accepts. */
+function erOrganisasjonslinje(linje: string): boolean {
+  const t = linje.trimStart();
+  if (t.search(FIRMANAVN) === 0) return true;
+  if (!/^\p{Lu}/u.test(t)) return false;
+  INSTITUSJON.lastIndex = 0;
+  const m = INSTITUSJON.exec(t);
+  INSTITUSJON.lastIndex = 0;
+  return !!m && m.index === 0 && institusjonHer(t.slice(0, m[0].length));
+}
+
 /** An office mailbox address: mailbox words or ordinary words, no first names, no free-mail domain. */
 export function kontorEpost(adresse: string): boolean {
   const [lokal, domene = ""] = adresse.toLocaleLowerCase("nb-NO").split("@");
@@ -82,6 +95,16 @@ export function kontorEpost(adresse: string): boolean {
   if (biter.some((b) => erPostkasseord(b))) return true;
   if (FRIPOST.test(domene.split(".")[0] ?? "")) return false;
   return biter.length > 0 && biter.every((b) => b.length >= 3 && erVanligOrd(b));
+}
+
+/** "Vi har fått ny adresse: Postboks 12": an office's move when no person is near and the letter is signed under a company name. */
+function nyPostboksHosKontor(tekst: string, s: number, e: number, filfunn: readonly Funn[]): boolean {
+  const vindu = tekst.slice(s, Math.min(tekst.length, e));
+  const slutt = s + vindu.length;
+  if (filfunn.some((g) => (g.type === "person" || g.type === "fnr" || g.type === "dnr") && g.start < slutt && s < g.end)) return false;
+  if (VERNEORD.test(vindu)) return false;
+  for (const m of vindu.matchAll(LINJE_ETTER_HILSEN)) if (harFirma(m[1])) return true;
+  return false;
 }
 
 /** The verdict for one finding: "kontor", "person" or none. */
@@ -116,6 +139,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
   if (f.type === "orgnr") return harFirma(linje) ? "kontor" : undefined;
   if (KONTORMERKE.test(foran40)) return "kontor";
   if (FORRETNINGSADRESSE.test(forLinje) && !naerPersoner(blokkS, blokkE)) return "kontor";
+  if (f.type === "address" && /^postboks/iu.test(f.text) && NY_POSTADRESSE.test(forLinje) && nyPostboksHosKontor(tekst, l.start[n], f.end + 300, filfunn)) return "kontor";
   if (adresse && n > 0 && /^[ \t]*$/.test(forLinje) && ARBEIDSGIVERLINJE.test(linjeTekst(tekst, l, n - 1))) return "kontor";
   const linjeS = l.start[n], linjeE = linjeS + linje.length;
   if (naerPersoner(linjeS, linjeE)) return undefined;
@@ -149,7 +173,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
         if (KONTAKTETIKETT.test(t)) continue;
         if (naerPersoner(l.start[k], l.start[k] + t.length)) return undefined;
         const u = t.replace(/^[ \t]*(?:arbeidsgiver|virksomhet|firma|foretak|bedrift|avsender)[ \t]*:[ \t]*/iu, "");
-        if ((u.trimStart().search(FIRMANAVN) === 0 || institusjonHer(u)) && !DATO.test(u)) return "kontor";
+        if (erOrganisasjonslinje(u) && !DATO.test(u)) return "kontor";
         break;
       }
     }

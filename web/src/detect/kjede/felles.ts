@@ -2,6 +2,9 @@
 // line bounds and adding new findings where none lie.
 import type { Funn, Funntypeid, RaaFunn } from "../funn";
 import { nyttFunn } from "../finnfunn";
+import { erSted, erVanligOrd } from "../leksikon";
+import { iOrdboka } from "../ordbok";
+import { erIkkeNavn, erProduktnavn } from "../ordtester";
 
 export interface Spenn {
   start: number;
@@ -31,14 +34,21 @@ export class Tillegg {
   constructor(private readonly funn: Funn[], private readonly fileId: string) {
     this.gammel = overlappsok(funn);
   }
+  // The new findings by 256-character bucket, so a long run of additions stays linear.
+  private readonly botter = new Map<number, Funn[]>();
   ledig(s: number, e: number): boolean {
-    return !this.gammel(s, e) && !this.nye.some((f) => f.start < e && s < f.end);
+    if (this.gammel(s, e)) return false;
+    for (let b = s >> 8; b <= (Math.max(s, e - 1) >> 8); b++) {
+      if (this.botter.get(b)?.some((f) => f.start < e && s < f.end)) return false;
+    }
+    return true;
   }
   /** Adds a finding when the span is free; answers whether it was added. */
   legg(type: Funntypeid, tekst: string, s: number, e: number, confidence: number, flagg: Partial<RaaFunn> = {}, tvang = false): Funn | undefined {
     if (e <= s || (!tvang && !this.ledig(s, e))) return undefined;
     const f = nyttFunn({ type, text: tekst.slice(s, e), start: s, end: e, confidence, source: "regel", ...flagg }, this.fileId);
     this.nye.push(f);
+    for (let b = s >> 8; b <= ((e - 1) >> 8); b++) (this.botter.get(b) ?? this.botter.set(b, []).get(b)!).push(f);
     return f;
   }
   get antall(): number {
@@ -61,3 +71,21 @@ export function linjeSlutt(tekst: string, i: number): number {
 export const innenfor = (funn: readonly Funn[], s: number, e: number, type?: Funntypeid): Funn[] =>
   funn.filter((f) => f.start >= s && f.end <= e && (!type || f.type === type));
 
+
+const litenBokstav = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+
+/** A word no list reads as a common word, a place, a product or a non-name: it may be a name. */
+export function navnelikt(ord: string): boolean {
+  return !erVanligOrd(ord) && !iOrdboka(litenBokstav(ord)) && !erSted(ord) && !erProduktnavn(ord) && !erIkkeNavn(ord);
+}
+
+/** The words of the multi-word persons, folded to lower case. */
+export function ordIFlerordsPersoner(funn: readonly Funn[]): Set<string> {
+  const ut = new Set<string>();
+  for (const f of funn) {
+    if (f.type !== "person") continue;
+    const ord = f.text.split(/[\s,]+/).filter(Boolean);
+    if (ord.length >= 2) for (const o of ord) ut.add(litenBokstav(o));
+  }
+  return ut;
+}

@@ -6,10 +6,14 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
 import { erFornavn } from "../leksikon";
+import { ikkeNavneord } from "../ordtester";
 
 const GATEHALE = /[ \t\n]+(\p{Lu}\p{L}*(?:veien|vegen|vei|veg|gata|gaten|gate|stien|allé|alleen|plassen|torget|svingen|kroken|løkka|stredet|tunet|ringen))$/u;
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const TILNAVN = new RegExp(`(?<![\\p{L}])(${NAVN})[ \\t]+(?:«([^»\\n]{2,30})»|"([^"\\n]{2,30})"|“([^”\\n]{2,30})”|\\(([^)\\n]{2,30})\\))[ \\t]+(${NAVN})(?![\\p{L}])`, "gu");
+
+const TILLEGGSLEDD = /^(?:,?[ \t]+(?:jr|junior|sr|senior|d\.y|d\.e)\.?(?![\p{L}])|[ \t]\p{Lu}\.-\p{Lu}\p{Ll}+)/u;
+const KALLES = /^[ \t]*(?:\(|,)[ \t]*(?:som[ \t]+)?(?:også[ \t]+)?(?:kalles|kalt|kalla|blir kalt)[ \t]+["«“]?(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)["»”]?(?=[ \t,.;:)!?]|$)/u;
 
 export function personDeling(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
@@ -34,6 +38,17 @@ export function personDeling(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     return { ...uten, text: del, end: f.start + del.length, entityKey: entityKeyFor("person", del) };
   });
   if (nye.length) ut = ut.filter((f) => !nye.some((n) => f.type !== "person" && f.start < n.end && n.start < f.end)).concat(nye);
+  // 2. Junior, senior and a hyphenated initial surname after a person.
+  const opptatt = (f: Funn, s: number, e: number) => ut.some((g) => g !== f && g.start < e && s < g.end);
+  ut = ut.map((f) => {
+    if (f.type !== "person") return f;
+    const m = TILLEGGSLEDD.exec(tekst.slice(f.end, f.end + 40));
+    if (!m || opptatt(f, f.end, f.end + m[0].length)) return f;
+    endret = true;
+    const text = tekst.slice(f.start, f.end + m[0].length);
+    const { helhet: _h, ...uten } = f;
+    return { ...uten, text, end: f.end + m[0].length, entityKey: entityKeyFor("person", text.replace(/,/g, "")) };
+  });
   // 3. Nicknames in quotes.
   const tilnavnNokler = new Map<string, string>();
   for (const m of tekst.matchAll(TILNAVN)) {
@@ -52,6 +67,22 @@ export function personDeling(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   }
   if (tilnavnNokler.size) {
     ut = ut.map((f) => (f.type === "person" && tilnavnNokler.has(f.entityKey) ? { ...f, entityKey: tilnavnNokler.get(f.entityKey)!, fastNøkkel: true } : f));
+  }
+  // 4. "Per (kalles Pelle)": the nickname is the same person.
+  for (const f of [...ut]) {
+    if (f.type !== "person") continue;
+    const m = KALLES.exec(tekst.slice(f.end, f.end + 60));
+    if (!m) continue;
+    const navn = m[1];
+    if (!erFornavn(navn) && ikkeNavneord(navn)) continue;
+    const s = f.end + m.index + m[0].length - navn.length - (m[0].endsWith("»") || m[0].endsWith('"') || m[0].endsWith("”") ? 1 : 0);
+    const e = s + navn.length;
+    const over = ut.filter((g) => g.start < e && s < g.end);
+    if (!over.every((g) => g.type === "person" && g.start === s && g.end === e)) continue;
+    const ny: Funn = { ...f, id: `${f.id}-kalles`, text: navn, start: s, end: e, entityKey: f.entityKey, fastNøkkel: true };
+    delete ny.helhet;
+    ut = ut.filter((g) => !over.includes(g)).concat(ny);
+    endret = true;
   }
   return endret ? ut.sort((a, b) => a.start - b.start) : funn;
 }

@@ -197,3 +197,4 @@ export const adresseregler: readonly Regelpost[] = [
   { nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", finn: regel41 },
   { nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", finn: regel74 },
 ];
+export { GNR_BNR };

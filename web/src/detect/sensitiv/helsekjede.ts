@@ -11,6 +11,7 @@ import { nyttFunn } from "../finnfunn";
 import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan } from ".";
 import { harOmsorgsord, omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
+import { navnIHelse } from "./navnihelse";
 
 const HELSEOVERSKRIFT = /^(?:årsak|fraværsårsak|fraværsgrunn|grunn|diagnose[rn]?|diagnosekoder?|fagforening|fagforbund|fagorganisasjon|organisert i|icpc(?:-2)?(?:-kode)?|icd(?:-10)?(?:-kode)?|henvist for|henvisningsårsak|henvisning|helse|helseopplysninger|helsetilstand|allergi(?:er)?(?:\/(?:hensyn|helse))?|helse\/allergi(?:er)?|hensyn|medisin(?:er|ering)?|medikament(?:er)?|legemiddel|legemidler|faste medisiner|sykdom(?:mer)?|sykehistorie|tilstand|tilrettelegging|særskilte behov|spesielle behov|siste prøve|prøvesvar)$/iu;
 const DIAGNOSEOVERSKRIFT = /^(?:diagnose[rn]?|diagnosekoder?|icpc(?:-2)?(?:-kode)?|icd(?:-10)?(?:-kode)?)$/iu;
@@ -248,8 +249,9 @@ function koder(a: Arbeid) {
 }
 
 export function helsekjede(funn: Funn[], inn: Detekteringsinndata): Funn[] {
-  const a: Arbeid = { funn, tekst: inn.tekst, fileId: inn.fileId };
   const omsorg = harOmsorgsord(inn.tekst);
+  if (omsorg || /:[ \t]*\p{Ll}/u.test(inn.tekst)) funn = navnIHelse(funn, inn);
+  const a: Arbeid = { funn, tekst: inn.tekst, fileId: inn.fileId };
   if (!a.funn.some((f) => f.type === "person")) return funn;
   let helsedok = erHelsedokument(a.funn, a.tekst);
   if (inn.rader?.length) celler(a, inn.rader, helsedok);

@@ -20,6 +20,15 @@ PERSONER = [
     ["Rønning, Ingrid", "090469", "22570", "ingrid.r@eksempel.no"],
 ]
 
+# Eleven-digit numbers with valid dates and wrong check digits: only the
+# person's rows and the identity-number column make them identity numbers.
+LOSE = [
+    ["Navn", "Fødselsnummer", "Referanse", "Merknad"],
+    ["Kari Nordmann", "01019012345", "", ""],
+    ["Ola Haugen", "", "41019012345", ""],
+    ["Sigrid Berg", "", "", "Ny avtale 15069012345"],
+    ["", "", "", "Ordre 01019054321"],
+]
 
 def csv(navn, rader, filter="59,34,76,1"):
     mappe = tempfile.mkdtemp()
@@ -50,6 +59,7 @@ with open("klienter.csv", "wb") as f:
     f.write(b"sep=;\n" + innhold)
 # Commas, and quotes only where a field needs them.
 csv("personer", PERSONER, "44,34,76,1,,0,false,true,false,false")
+csv("lose", LOSE)
 
 # The same clients as a workbook, read by the app's workbook reader.
 wb = Workbook()

@@ -48,3 +48,16 @@ tegn("faktura", [
     "Forfall: 01.02.2025",
     "Kontonr: 1234.56.78903",
 ])
+# A chat screenshot: contact name over a day header, times under the bubbles,
+# a battery line; names only the chat passes find.
+tegn("chat", [
+    "10:42                    87 %",
+    "Sigrun Aasheim",
+    "fre. 14. mars",
+    "Hei! Det er Ingvild her",
+    "10:12",
+    "Kommer Torbjørg også i kveld?",
+    "10:15",
+    "Ja, hun tar med kake",
+    "10:16",
+], storrelse=(1100, 560))

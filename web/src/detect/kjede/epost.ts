@@ -1,0 +1,173 @@
+// Full names from e-mail: an address kari.nordmann@… names Kari Nordmann, so
+// a display name before it, the two words in the text, or a lone Kari near it
+// is that person; in a mail thread a lone given name takes the full name of
+// the header or «skrev» line it belongs to.
+import type { Funn } from "../funn";
+import { entityKeyFor } from "../funn";
+import type { Detekteringsinndata } from "../finnfunn";
+import { erSted, erVanligOrd } from "../leksikon";
+import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
+import { erGateord } from "../regler/navn";
+import { Tillegg } from "./felles";
+
+const VINDU = 1500;
+
+/** Lower case, æ to ae, ø to o, å to a, diacritics removed. */
+export function foldet(ord: string): string {
+  return ord
+    .toLocaleLowerCase("nb-NO")
+    .replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a")
+    .normalize("NFD").replace(/\p{M}/gu, "");
+}
+const stor = (ord: string) => ord.charAt(0).toLocaleUpperCase("nb-NO") + ord.slice(1);
+const vanligKodeEllerSted = (ord: string) => erVanligKodeord(ord) || erVanligOrd(ord) || erSted(ord);
+const GATE_ELLER_INSTITUSJON = /^(?:gate|gata|vei|veien|veg|plass|torg|skole|kirke|sykehus|senter|klinikk|kontor|hus|stiftelse|fond)$/u;
+
+interface Par {
+  ord: [string, string];
+  foldet: [string, string];
+  navn: string;
+}
+
+const LOKALDEL = /^([\p{L}]{2,})[._-]([\p{L}]{2,})@/u;
+
+function parFra(adresse: string): Par | undefined {
+  const m = LOKALDEL.exec(adresse);
+  if (!m) return undefined;
+  const ord: [string, string] = [m[1], m[2]];
+  for (const o of ord) {
+    if (erPostkasseord(o) || ikkeNavneord(o) || erVanligKodeord(o) || erGateord(o) || GATE_ELLER_INSTITUSJON.test(o.toLowerCase())) return undefined;
+  }
+  const navn: [string, string] = [stor(ord[0].toLocaleLowerCase("nb-NO")), stor(ord[1].toLocaleLowerCase("nb-NO"))];
+  return { ord: navn, foldet: [foldet(ord[0]), foldet(ord[1])], navn: navn.join(" ") };
+}
+
+const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
+const STORT_ORD = /(?<![\p{L}\p{N}@._-])\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?/gu;
+const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
+
+export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const adresser = funn.filter((f) => f.type === "email");
+  if (!adresser.length) return funn;
+  const kjente = new Set(funn.filter((f) => f.type === "person").map((f) => nokkelAv((f.helhet ?? f.text).split(/[\s,]+/).filter(Boolean))));
+  const parene = adresser.map((a) => ({ a, par: parFra(a.text) })).filter((x): x is { a: Funn; par: Par } => !!x.par && !kjente.has(nokkelAv(x.par.ord)));
+  if (!parene.length) return funn;
+  // How many address pairs each word belongs to.
+  const parPerOrd = new Map<string, Set<string>>();
+  for (const { par } of parene) for (const o of par.foldet) (parPerOrd.get(o) ?? parPerOrd.set(o, new Set()).get(o)!).add(nokkelAv(par.ord));
+  const entydig = (o: string) => (parPerOrd.get(o)?.size ?? 0) === 1;
+  // Capitalised words indexed once: folded word to its places.
+  const steder = new Map<string, number[]>();
+  for (const m of tekst.matchAll(STORT_ORD)) {
+    const f = foldet(m[0]);
+    if (parPerOrd.has(f)) (steder.get(f) ?? steder.set(f, []).get(f)!).push(m.index);
+  }
+  const t = new Tillegg(funn, inn.fileId);
+  let ut = funn;
+  const ferdig = new Set<string>();
+  const gi = (f: Funn, navn: string) => { ut = ut.map((g) => (g === f ? { ...g, helhet: navn, entityKey: entityKeyFor("person", navn) } : g)); };
+  for (const { a, par } of parene) {
+    const nokkel = nokkelAv(par.ord);
+    if (ferdig.has(nokkel)) continue;
+    // A display name right before the address.
+    const foran = tekst.slice(Math.max(0, a.start - 80), a.start);
+    const v = VISNINGSNAVN.exec(foran);
+    if (v) {
+      const visning = (v[1] ?? v[2]).trim();
+      const vs = a.start - foran.length + v.index + v[0].indexOf(visning);
+      const ord = visning.split(/[ \t]*,[ \t]*|[ \t]+/).filter(Boolean);
+      const snudd = /,/.test(visning);
+      const passer = ord.length >= 1 && ord.length <= 3 && ord.every((o) => /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(o) && !ikkeNavneord(o))
+        && !ord.every(vanligKodeEllerSted) && par.foldet.every((p) => ord.some((o) => foldet(o) === p))
+        && (!snudd || par.foldet.includes(foldet(ord[0])));
+      if (passer && t.legg("person", tekst, vs, vs + visning.length, 0.75, snudd ? { helhet: [...ord.slice(1), ord[0]].join(" ") } : {})) {
+        ferdig.add(nokkel);
+        continue;
+      }
+    }
+    // A lone person of one of the words near the address.
+    const alene = ut.find((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) && Math.abs(f.start - a.start) <= VINDU
+      && par.foldet.includes(foldet(f.text)) && entydig(foldet(f.text)));
+    if (alene) {
+      gi(alene, par.navn);
+      ferdig.add(nokkel);
+      continue;
+    }
+    // The two words together anywhere, in either order.
+    let funnet = false;
+    if (!par.ord.every(vanligKodeEllerSted)) {
+      for (const [i, j] of [[0, 1], [1, 0]]) {
+        for (const s of steder.get(par.foldet[i]) ?? []) {
+          const m = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?,?[ \u00a0]{1,2}(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}])/u.exec(tekst.slice(s, s + 80));
+          if (!m || foldet(m[1]) !== par.foldet[j] || foldet(tekst.slice(s, s + m[0].length - m[1].length).replace(/[,\s\u00a0]+$/u, "")) !== par.foldet[i]) continue;
+          if (t.legg("person", tekst, s, s + m[0].length, 0.75, i === 1 ? { helhet: par.navn } : {})) funnet = true;
+        }
+      }
+    }
+    if (funnet) { ferdig.add(nokkel); continue; }
+    // One rarer word of at least four letters near the address.
+    for (const [i, o] of par.foldet.entries()) {
+      if (o.length < 4 || !entydig(o) || vanligKodeEllerSted(par.ord[i])) continue;
+      for (const s of steder.get(o) ?? []) {
+        if (Math.abs(s - a.start) > VINDU) continue;
+        const m = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?/u.exec(tekst.slice(s, s + 60))!;
+        if (foldet(m[0]) !== o) continue;
+        if (t.legg("person", tekst, s, s + m[0].length, 0.75, { helhet: par.navn })) funnet = true;
+      }
+    }
+    if (funnet) ferdig.add(nokkel);
+  }
+  if (ut === funn) return t.resultat();
+  const gamle = new Set(funn);
+  return [...ut, ...t.resultat().filter((f) => !gamle.has(f))].sort((a, b) => a.start - b.start);
+}
+
+// --- fulltNavnFraHoder ------------------------------------------------------------------------
+
+/** A place in the sorted list lies within the window of the offset. */
+function naerNok(steder: readonly number[], pos: number): boolean {
+  let lo = 0, hi = steder.length;
+  while (lo < hi) { const m = (lo + hi) >> 1; if (steder[m] < pos - VINDU) lo = m + 1; else hi = m; }
+  return lo < steder.length && steder[lo] <= pos + VINDU;
+}
+
+const HODELINJE = /^[ \t>]*(?:From|Fra|To|Til|Cc|Kopi|Sender|Avsender|Mottaker|Frå)[ \t]*:/imu;
+const SKREV = /(?<![\p{L}])(?:skrev|skreiv|wrote)(?![\p{L}])/iu;
+
+export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  if (!HODELINJE.test(tekst) && !SKREV.test(tekst)) return funn;
+  const alene = funn.filter((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(f.text));
+  if (!alene.length) return funn;
+  const erAlene = new Set(alene);
+  // The full names of the header and «skrev» lines, with where they stand.
+  // Folded word to the full names it belongs to, each with where it stands.
+  const fulle = new Map<string, Map<string, number[]>>();
+  for (const f of funn) {
+    if (f.type !== "person") continue;
+    const navn = (f.helhet ?? f.text).replace(/\s+/g, " ").trim();
+    const ord = navn.split(/[ ,]+/).filter(Boolean);
+    if (ord.length < 2) continue;
+    const ls = tekst.lastIndexOf("\n", f.start - 1) + 1;
+    const le = tekst.indexOf("\n", f.end);
+    const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
+    if (!HODELINJE.test(linje) && !SKREV.test(linje)) continue;
+    for (const o of new Set(ord.map(foldet))) {
+      const navnene = fulle.get(o) ?? fulle.set(o, new Map()).get(o)!;
+      (navnene.get(navn) ?? navnene.set(navn, []).get(navn)!).push(f.start);
+    }
+  }
+  if (!fulle.size) return funn;
+  let endret = false;
+  const ut = funn.map((f) => {
+    if (!erAlene.has(f)) return f;
+    const navnene = fulle.get(foldet(f.text));
+    if (!navnene || navnene.size !== 1) return f;
+    const [[hel, steder]] = navnene;
+    if (!naerNok(steder, f.start)) return f;
+    endret = true;
+    return { ...f, helhet: hel, entityKey: entityKeyFor("person", hel) };
+  });
+  return endret ? ut : funn;
+}

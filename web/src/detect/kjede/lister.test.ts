@@ -1,0 +1,63 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+// The pipeline first: the passes are loaded through it, as in the product.
+import { kjorPass, vist } from "./provefunn";
+import { listenavn, maskinlesteNavn } from "./lister";
+import { finnFunn } from "../finnfunn";
+
+const nye = (ut: ReturnType<typeof kjorPass>, gamle: string[]) => vist(ut).filter((v) => !gamle.some((p) => v.endsWith(`:${p}`)));
+
+describe("listenavn", () => {
+  it.each([
+    ["Hansen, Kari\nOlsen, Per\nBerg, Lise Marie", ["Hansen, Kari", "Olsen, Per"], ["person:Berg, Lise Marie=Lise Marie Berg"]],
+    ["Hansen, Kari\nOlsen, Per\nOslo, Bergen", ["Hansen, Kari", "Olsen, Per"], []],
+    ["Hansen, Kari\nBerg, Lise", ["Hansen, Kari"], []],
+    ["Kari Nordmann\nPer Olsen\nTrude Lie", ["Kari Nordmann", "Per Olsen"], ["person:Trude Lie"]],
+    ["Kari Nordmann\nPer Olsen\nSalg Og Marked", ["Kari Nordmann", "Per Olsen"], []],
+    ["Kari Nordmann\nPer Olsen\nHamar Kommune", ["Kari Nordmann", "Per Olsen"], []],
+    ["Kari: Hei, kommer du?\nPer: Ja, straks.\nSigrun: Fint.", [], ["person:Kari", "person:Per", "person:Sigrun"]],
+    ["Dato: i morgen\nSted: Oslo\nKari: Hei", [], []],
+    ["Kari: Hei\nPer: Hallo\nDato: i morgen", [], ["person:Kari", "person:Per"]],
+    ["Vi inviterte Kari, Per og Lise til møtet.", [], ["person:Kari", "person:Per", "person:Lise"]],
+    ["Vi kjøpte Epler, Pærer og Bananer.", [], []],
+    ["Takk for i dag.\n- Kari", [], ["person:Kari"]],
+    ["Se punkt 3\n- Oversikt", [], []],
+    ["Til stede: Kari Hansen, Per Olsen, Lise og Trond.", ["Kari Hansen", "Per Olsen"], ["person:Lise", "person:Trond"]],
+    ["Til stede: Kari Hansen, Salg og Marked.", ["Kari Hansen"], []],
+  ])("%s", (tekst, personer, ventet) => {
+    expect(nye(kjorPass(listenavn, tekst, { person: personer }), personer)).toEqual(ventet);
+  });
+});
+
+describe("maskinlesteNavn", () => {
+  const maskinlest = { bilde: { maskinlest: true, foto: false, ansikter: 0 } };
+  const foto = { bilde: { maskinlest: true, foto: true, ansikter: 0 } };
+  it.each([
+    ["Mamma Berit\nfre. 12. mars\nHei! Det er Kari her\n10:12\nSes i kveld\n10:15", maskinlest, ["person:Berit", "person:Kari"]],
+    ["Trude Berg\nfre. 12. mars\nkommer du?\n10:12\nja\n10:15", maskinlest, ["person:Trude Berg"]],
+    ["Trude Berg\nfre. 12. mars\nkommer du?\n10:12\nja\n10:15", { bilde: { maskinlest: false, foto: false, ansikter: 0 } }, []],
+    ["Hei! Det er Kari her\n10:12", maskinlest, []],
+    ["Ingrid -> kaffe\nSigrun -> kake\nDela Cruz -> brus\nSum -> 300", foto, ["person:Ingrid", "person:Sigrun", "person:Dela Cruz"]],
+    ["Saken gjelder sak ABC-2023-12345", maskinlest, ["saksnr:ABC-2023-12345"]],
+    ["Saken gjelder sak ABC-2023-12345", { bilde: undefined }, []],
+  ])("%s", (tekst, ekstra, ventet) => {
+    expect(vist(kjorPass(maskinlesteNavn, tekst, {}, ekstra))).toEqual(ventet);
+  });
+});
+
+describe("maskinlesteNavn over en skjermdump lest av tesseract", () => {
+  // testdata/iddok/lag_bilder.py draws the chat with PIL and reads it with `tesseract -l nor`.
+  const tekst = readFileSync(join(__dirname, "../testdata/iddok/chat.txt"), "utf8");
+  const blokker = [...tekst.matchAll(/[^\n]+/g)].map((m) => ({ start: m.index, end: m.index + m[0].length }));
+  const personer = (maskinlest: boolean) =>
+    finnFunn(tekst, "chat", blokker, undefined, { maskinlest, foto: false, ansikter: 0 }).filter((f) => f.type === "person").map((f) => f.text);
+  it("finner kontakten over dagslinjen og navnene i boblene", () => {
+    expect(personer(true)).toEqual(expect.arrayContaining(["Sigrun Aasheim", "Ingvild", "Torbjørg"]));
+  });
+  it("passet selv finner navnene bare i maskinlest tekst", () => {
+    const bilde = (maskinlest: boolean) => ({ bilde: { maskinlest, foto: false, ansikter: 0 } });
+    expect(vist(kjorPass(maskinlesteNavn, tekst, {}, bilde(true)))).toEqual(["person:Sigrun Aasheim", "person:Ingvild", "person:Torbjørg"]);
+    expect(vist(kjorPass(maskinlesteNavn, tekst, {}, bilde(false)))).toEqual([]);
+  });
+});

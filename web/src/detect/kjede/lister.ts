@@ -1,0 +1,207 @@
+// Names in lists and in machine-read images: lines of names beside lines the
+// base pass read as persons, speaker lines, "A, B og C", signatures, and the
+// chat screenshots and photographed lists that OCR gives.
+import type { Funn } from "../funn";
+import type { Detekteringsinndata } from "../finnfunn";
+import { erVirksomhetsnavn } from "../finnfunn";
+import { erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { iOrdboka } from "../ordbok";
+import { erAvdelingsord, erPartikkel, erProduktnavn } from "../ordtester";
+import { Tillegg, navnelikt, overlappsok } from "./felles";
+
+const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const iOrdboken = (ord: string) => iOrdboka(liten(ord));
+const ikkeNavnISted = (ord: string) => erVanligOrd(ord) || erSted(ord) || erProduktnavn(ord);
+const kortNavnelikt = (ord: string) => Array.from(ord).length <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord);
+const fornavnEllerNavnelikt = (ord: string) => erFornavn(ord) || navnelikt(ord);
+
+interface Linje {
+  start: number;
+  end: number;
+  tekst: string;
+}
+
+function linjer(tekst: string): Linje[] {
+  const ut: Linje[] = [];
+  let s = 0;
+  for (;;) {
+    const n = tekst.indexOf("\n", s);
+    const e = n < 0 ? tekst.length : n;
+    ut.push({ start: s, end: e, tekst: tekst.slice(s, e) });
+    if (n < 0) return ut;
+    s = n + 1;
+  }
+}
+
+/** The trimmed span of a line. */
+function innhold(l: Linje): [number, number] {
+  const foran = l.tekst.length - l.tekst.trimStart().length;
+  return [l.start + foran, l.start + l.tekst.trimEnd().length];
+}
+
+const ETTERNAVN_FORNAVN = new RegExp(`^[ \\t]*(${NAVNEORD}),[ \\t]+(${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*$`, "u");
+const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \\t]*$`, "u");
+const TALER = new RegExp(`^[ \\t]*(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
+const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
+const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
+const FORTSETTELSE = new RegExp(`^(?:,[ \\t]*|[ \\t]+og[ \\t]+)(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?=[ \\t]*(?:[.,;:!?)]|$|\\n|[ \\t]+og[ \\t]))`, "u");
+
+export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const t = new Tillegg(funn, inn.fileId);
+  const personer = funn.filter((f) => f.type === "person");
+  const dekket = overlappsok(personer);
+  const alle = linjer(tekst);
+  // 1. Surname, Given lines.
+  const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
+  if (snudde.length >= 3 && snudde.filter((l) => dekket(...innhold(l))).length >= 2) {
+    for (const l of snudde) {
+      const [s, e] = innhold(l);
+      if (dekket(s, e)) continue;
+      const m = ETTERNAVN_FORNAVN.exec(l.tekst)!;
+      const ord = [m[1], ...m[2].split(/[ \t]+/)];
+      if (ord.some(ikkeNavnISted)) continue;
+      t.legg("person", tekst, s, e, 0.7, { helhet: `${m[2].replace(/[ \t]+/g, " ")} ${m[1]}` });
+    }
+  }
+  // 2. A line of two or three capitalised words between name lines.
+  // A line wholly covered by one person; the persons are sorted, so one walk finds them.
+  let pi = 0;
+  const erPersonlinje = alle.map((l) => {
+    const [s, e] = innhold(l);
+    while (pi < personer.length && personer[pi].end < e) pi++;
+    for (let k = pi; k < personer.length && personer[k].start <= s; k++) if (personer[k].end >= e) return e > s;
+    return false;
+  });
+  alle.forEach((l, i) => {
+    if (!NAVNELINJE.test(l.tekst) || erPersonlinje[i]) return;
+    const [s, e] = innhold(l);
+    if (dekket(s, e)) return;
+    const naboer = (erPersonlinje[i + 1] && erPersonlinje[i + 2]) || (erPersonlinje[i - 1] && erPersonlinje[i - 2]) || (erPersonlinje[i - 1] && erPersonlinje[i + 1]);
+    if (!naboer) return;
+    const ord = l.tekst.trim().split(/[ \t]+/);
+    if (erVirksomhetsnavn(l.tekst) || ord.some((o) => ikkeNavnISted(o) || erAvdelingsord(o))) return;
+    t.legg("person", tekst, s, e, 0.7);
+  });
+  // 3. Speaker lines.
+  const talere = alle.map((l) => ({ l, m: TALER.exec(l.tekst) })).filter((x) => x.m);
+  const forsteErFornavn = (navn: string) => {
+    const forste = navn.split(/[ \t]/)[0];
+    return (erFornavn(forste) || erFornavn(utenFremmedeTegn(forste) ?? forste)) && !erNavneordSomOrd(forste);
+  };
+  const ekte = new Set(talere.map((x) => x.m![1]).filter(forsteErFornavn));
+  if (ekte.size >= 2) {
+    for (const { l, m } of talere) {
+      const navn = m![1];
+      // A label line (Dato:, Merknad:) is no speaker: the name must look like one.
+      if (!ekte.has(navn) && !navn.split(/[ \t]/).every(navnelikt)) continue;
+      const s = l.start + m![0].indexOf(navn);
+      t.legg("person", tekst, s, s + navn.length, 0.7);
+    }
+  }
+  // 4. A, B og C.
+  for (const m of tekst.matchAll(OPPRAMSING)) {
+    const ord = [...m[0].matchAll(new RegExp(NAVNEORD, "gu"))];
+    const godtatt = ord.every((o) => erFornavn(o[0]) || erOrdliktFornavn(o[0]) || kortNavnelikt(o[0]));
+    const sikre = ord.filter((o) => erFornavn(o[0]) && !erOrdliktFornavn(o[0])).length;
+    if (!godtatt || sikre < 2) continue;
+    for (const o of ord) t.legg("person", tekst, m.index + o.index, m.index + o.index + o[0].length, 0.7);
+  }
+  // 5. A signature line after a sentence end.
+  alle.forEach((l, i) => {
+    const m = SIGNATUR.exec(l.tekst);
+    if (!m || i === 0) return;
+    const forrige = alle.slice(0, i).reverse().find((x) => x.tekst.trim() !== "");
+    if (forrige && !/[.!?]["»”)]?[ \t]*$/u.test(forrige.tekst)) return;
+    if (!fornavnEllerNavnelikt(m[1])) return;
+    const s = l.start + m[0].indexOf(m[1]);
+    t.legg("person", tekst, s, s + m[1].length, 0.7);
+  });
+  // 6. A list that goes on after a person.
+  if (personer.length >= 2) {
+    const ko = [...personer];
+    const sett = new Set(personer);
+    // A person (old or new) ends within six characters before the offset.
+    const slutter = new Set<number>(personer.map((f) => f.end));
+    const forPerson = (s: number) => { for (let k = 1; k <= 6; k++) if (slutter.has(s - k)) return true; return false; };
+    while (ko.length) {
+      const p = ko.shift()!;
+      const m = FORTSETTELSE.exec(tekst.slice(p.end, p.end + 80));
+      if (!m || !fornavnEllerNavnelikt(m[1].split(/[ \t]/)[0])) continue;
+      const foran = tekst.slice(Math.max(0, p.start - 6), p.start);
+      const etterAnnen = /(?:,[ \t]*|[ \t]og[ \t]+)$/u.test(foran) && forPerson(p.start) && sett.size > 1;
+      if (!etterAnnen) continue;
+      const s = p.end + m[0].length - m[1].length;
+      const ny = t.legg("person", tekst, s, s + m[1].length, 0.7);
+      if (ny) {
+        sett.add(ny);
+        slutter.add(ny.end);
+        ko.push(ny);
+      }
+    }
+  }
+  return t.resultat();
+}
+
+// --- maskinlesteNavn ----------------------------------------------------------------------------
+
+const KLOKKESLETT = /^[ \t]*\d{1,2}[:.]\d{2}[ \t]*$/u;
+const DAGSHODE = /^[ \t]*(?:man|tir|ons|tor|fre|lør|søn)\.?[ \t]+\d{1,2}\.[ \t]*\p{L}{3,}/iu;
+const BATTERI = /^[ \t]*\d{1,3}[ \t]?%[ \t]*$/u;
+const PRESENTASJON = /(?<![\p{L}])(?:det er|her er|jeg heter|eg heiter|hilsen|helsing|mvh)[ \t,]+(\p{Lu}\p{Ll}+)(?![\p{L}])/giu;
+const STORT = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
+const PIL = "(?:->|--|—|–|-)";
+const PILLINJE = new RegExp(`^[ \\t]*((?:(?:dela|del|van|de)[ \\t]+)?${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*${PIL}[ \\t]*\\S`, "u");
+const ETTER_PIL = new RegExp(`(?:->|→)[ \\t]*(${NAVNEORD}(?:[ \\t]+${NAVNEORD}){0,2})`, "gu");
+const SAKSREF = /(?<![\p{L}])(?:sak|saksnr|saksnummer|saken)[:.]?[ \t]+((?:\p{L}+|\d)-(?:19|20)\d{2}[^\s]{0,12}?\d)[.,;)]?[ \t]*$/gimu;
+
+const fotoOrd = (ord: string) => erPartikkel(ord) || (!erVanligOrd(ord) && !erSted(ord) && !erProduktnavn(ord));
+
+export function maskinlesteNavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  if (!inn.bilde?.maskinlest) return funn;
+  const tekst = inn.tekst;
+  const t = new Tillegg(funn, inn.fileId);
+  const alle = linjer(tekst);
+  // 1. Chat screenshots.
+  const tider = alle.filter((l) => KLOKKESLETT.test(l.tekst)).length;
+  const dagshode = alle.findIndex((l) => DAGSHODE.test(l.tekst));
+  if (tider >= 2 && (dagshode >= 0 || alle.some((l) => BATTERI.test(l.tekst)))) {
+    if (dagshode > 0) {
+      const l = alle[dagshode - 1];
+      const ord = l.tekst.trim().split(/[ \t]+/);
+      if (ord.length >= 2 && ord.length <= 4 && ord.every((o) => /^\p{Lu}\p{Ll}+$/u.test(o) && !erVanligOrd(o) && !erSted(o) && !erAvdelingsord(o))) {
+        t.legg("person", tekst, ...innhold(l), 0.7);
+      }
+    }
+    for (const m of tekst.matchAll(PRESENTASJON)) {
+      if (!erFornavn(m[1]) && !kortNavnelikt(m[1])) continue;
+      const s = m.index + m[0].length - m[1].length;
+      t.legg("person", tekst, s, s + m[1].length, 0.7);
+    }
+    for (const m of tekst.matchAll(STORT)) {
+      if (erFornavn(m[0]) && !erOrdliktFornavn(m[0]) && !iOrdboken(m[0])) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+    }
+  }
+  // 2. Photographed lists: Name -> what they did.
+  if (inn.bilde.foto) {
+    const pillinjer = alle.map((l) => ({ l, m: PILLINJE.exec(l.tekst) })).filter((x) => x.m && x.m[1].split(/[ \t]+/).every(fotoOrd));
+    if (pillinjer.length >= 3 && pillinjer.some((x) => x.m![1].split(/[ \t]+/).some(erFornavn))) {
+      for (const { l, m } of pillinjer) {
+        const s = l.start + m![0].indexOf(m![1]);
+        t.legg("person", tekst, s, s + m![1].length, 0.7);
+      }
+      for (const m of tekst.matchAll(ETTER_PIL)) {
+        if (!m[1].split(/[ \t]+/).every(fotoOrd)) continue;
+        const s = m.index + m[0].length - m[1].length;
+        t.legg("person", tekst, s, s + m[1].length, 0.7);
+      }
+    }
+  }
+  // 3. Case references.
+  for (const m of tekst.matchAll(SAKSREF)) {
+    const s = m.index + m[0].indexOf(m[1]);
+    t.legg("saksnr", tekst, s, s + m[1].length, 0.7);
+  }
+  return t.resultat();
+}

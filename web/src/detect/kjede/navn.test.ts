@@ -1,0 +1,64 @@
+import { describe, expect, it } from "vitest";
+// The pipeline first: the passes are loaded through it, as in the product.
+import { kjorPass, vist } from "./provefunn";
+import { enkleFornavn, navnOverLinjeskift, personJustering } from "./navn";
+
+describe("enkleFornavn", () => {
+  it.each([
+    ["Vi snakket med Kari i går om saken.", [], ["person:Kari"]],
+    ["Møtet med Ola N. var bra.", [], ["person:Ola N."]],
+    ["Karis bil sto ute hele natten.", [], ["person:Kari"]],
+    ["Jeg traff Eva på butikken.", [], ["person:Eva"]],
+    // A dictionary word or an ambiguous name only inside a sentence.
+    ["Eva kom for sent.", [], []],
+    ["Liv er viktig for oss.", [], []],
+    ["Vi møtte Kong Harald i dag.", [], []],
+    ["Det skjedde i Olavs gate i fjor.", [], []],
+    ["Hun jobber i Kari AS nå.", [], []],
+    ["Send det til Kari Nordmann i dag.", ["Kari Nordmann"], []],
+    ["Kari Nordmann ringte. Kari sa ja.", ["Kari Nordmann"], []],
+    ["Tor 12.05 er det møte.", [], []],
+    ["Se filen Kari.docx i mappen.", [], []],
+    ["Han sendte det til kari@firma.no i går.", [], []],
+    ["Møtet var i August.", [], []],
+    // Part of a compound or of a longer word.
+    ["Testen gikk i Tor-modus i går.", [], []],
+    ["Rapporten fra MaxReports kom.", [], []],
+    ["Vi traff Kari-Anne i går.", [], ["person:Kari-Anne"]],
+  ])("%s", (tekst, personer, ventet) => {
+    const ut = kjorPass(enkleFornavn, tekst, { person: personer });
+    expect(vist(ut).filter((v) => !personer.some((p) => v === `person:${p}`))).toEqual(ventet);
+  });
+  it("gir genitiven nøkkelen uten s", () => {
+    const [f] = kjorPass(enkleFornavn, "Vi lånte Karis bil.", {});
+    expect(f).toMatchObject({ text: "Kari", entityKey: "person:kari", confidence: 0.7 });
+  });
+});
+
+describe("navnOverLinjeskift", () => {
+  it.each([
+    ["Saken gjelder også naboen Eva\nHansen som bor ved siden av.", [], ["person:Eva=Eva Hansen", "person:Hansen=Eva Hansen"]],
+    ["Saken gjelder også naboen Eva\nHansen som bor ved siden av.", ["Eva"], ["person:Eva=Eva Hansen", "person:Hansen=Eva Hansen"]],
+    // Too short a line before: a list, not a broken name.
+    ["Eva\nHansen", [], []],
+    ["Emne: Fravær for Per\nHan har feber.", [], []],
+    ["Navn\tTelefon\tKari\nHansen\t12", [], []],
+    ["Saken gjelder også naboen Eva\nLunsj er klokken tolv.", [], []],
+  ])("%s", (tekst, personer, ventet) => {
+    expect(vist(kjorPass(navnOverLinjeskift, tekst, { person: personer }))).toEqual(ventet);
+  });
+});
+
+describe("personJustering", () => {
+  it.each([
+    ["Kari Nordmann Fødselsnummer: 01010112345", ["Kari Nordmann Fødselsnummer"], ["person:Kari Nordmann"]],
+    ["Vi ringte Kari Nordmann Berg i går", ["Kari Nordmann Berg"], ["person:Kari Nordmann Berg"]],
+    ["Dette gjelder Ingrid Kari Nordmann.", ["Kari Nordmann"], ["person:Ingrid Kari Nordmann"]],
+    ["Vi traff Nguyen Van Thi Anh der.", ["Thi Anh"], ["person:Van Thi Anh"]],
+    ["Hilsen fra Med Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+    ["Rapport. Budsjett Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+    ["Saken. Til Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+  ])("%s", (tekst, personer, ventet) => {
+    expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
+  });
+});

@@ -1,0 +1,158 @@
+// Chain passes over single names: a person trimmed of a label word or grown
+// over a given name before it, a name broken over two lines, and lone first
+// names in running text.
+import type { Funn } from "../funn";
+import { entityKeyFor } from "../funn";
+import type { Detekteringsinndata } from "../finnfunn";
+import { nyttFunn } from "../finnfunn";
+import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { iOrdboka } from "../ordbok";
+import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { storBokstavISetning } from "../kontekstsjekker";
+import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappsok } from "./felles";
+
+const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const iOrdboken = (ord: string) => iOrdboka(liten(ord));
+
+// --- personJustering ------------------------------------------------------------------------
+
+const ETIKETT_SIST = new Set(["fnr", "fødselsnr", "fødselsnummer", "personnr", "født", "tlf", "telefon", "mob", "mobil", "d-nr", "dnr", "adresse", "e-post", "epost"]);
+const IKKE_FORAN = new Set(["frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
+const ORD_FORAN = /(?<![\p{L}\p{N}.'-])(\p{Lu}[\p{L}]*)[ \u00a0]$/u;
+const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
+
+function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean): boolean {
+  const l = liten(ord);
+  if (IKKE_FORAN.has(l)) return false;
+  const lengde = Array.from(ord).length;
+  if (erFornavn(ord) || erOrdliktFornavn(ord)) {
+    if (!(iOrdboken(ord) || erVanligOrd(ord) || erOrdliktFornavn(ord))) return true;
+    return /\p{Ll}+[ \u00a0]+$/u.test(tekst.slice(Math.max(0, ordStart - 30), ordStart));
+  }
+  if (lengde <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord)) return true;
+  if (flerord && (ord === "Van" || ord === "Thi")) return true;
+  if (flerord && lengde === 2 && erOstasiatiskEtternavn(ord)) return true;
+  return lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord);
+}
+
+export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const opptatt = overlappsok(funn);
+  let endret = false;
+  const ut = funn.map((f) => {
+    if (f.type !== "person" || f.helhet) return f;
+    let g = f;
+    // 1. "Kari Nordmann Fnr:" loses the label word caught at its end.
+    const ord = g.text.split(/\s+/);
+    if (ord.length >= 3 && /^[^\n]{0,2}:/.test(tekst.slice(g.end, g.end + 4))) {
+      const sist = ord[ord.length - 1];
+      if (erVanligOrd(sist) || ETIKETT_SIST.has(liten(sist))) {
+        const del = g.text.slice(0, g.text.lastIndexOf(sist)).trimEnd();
+        g = { ...g, text: del, end: g.start + del.length, entityKey: entityKeyFor("person", del) };
+      }
+    }
+    // 2. A given name directly before it.
+    if (g.start >= 3) {
+      const m = ORD_FORAN.exec(tekst.slice(Math.max(0, g.start - 30), g.start));
+      if (m) {
+        const s = g.start - m[0].length;
+        const flerord = /\s/.test(g.text);
+        if (kanForlengesOver(m[1], tekst, s, flerord) && !opptatt(s, s + m[1].length)) {
+          const ny = tekst.slice(s, g.end);
+          g = { ...g, text: ny, start: s, entityKey: entityKeyFor("person", ny) };
+        }
+      }
+    }
+    if (g !== f) endret = true;
+    return g;
+  });
+  return endret ? ut.sort((a, b) => a.start - b.start) : funn;
+}
+
+// --- navnOverLinjeskift ---------------------------------------------------------------------
+
+const LINJESKIFTNAVN = /(?<![\p{L}\p{N}.-])(\p{Lu}\p{Ll}+)[ \t]*\r?\n[ \t]*(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}])/gu;
+
+export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  if (!tekst.includes("\n")) return funn;
+  let ut = funn;
+  for (const m of tekst.matchAll(LINJESKIFTNAVN)) {
+    const [, fornavn, etternavn] = m;
+    const s = m.index, e = s + m[0].length;
+    const ls = tekst.lastIndexOf("\n", s - 1) + 1;
+    if (s - ls < 10) continue;
+    if (!erFornavn(fornavn) || !erEtternavn(etternavn) || erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
+    // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
+    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn))) continue;
+    const nesteSlutt = tekst.indexOf("\n", e);
+    const linjer = tekst.slice(ls, nesteSlutt < 0 ? tekst.length : nesteSlutt);
+    if (linjer.includes("\t") || (linjer.match(/;/g)?.length ?? 0) >= 2) continue;
+    const es = e - etternavn.length;
+    const over = ut.filter((f) => f.start < e && s < f.end);
+    const paOrdene = (f: Funn) => f.type === "person" && ((f.start === s && f.end === s + fornavn.length) || (f.start === es && f.end === e));
+    if (!over.every(paOrdene)) continue;
+    const helhet = `${fornavn} ${etternavn}`;
+    const lag = (fs: number, fe: number) => nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet }, inn.fileId);
+    ut = ut.filter((f) => !over.includes(f)).concat(lag(s, s + fornavn.length), lag(es, e));
+  }
+  return ut === funn ? funn : ut.sort((a, b) => a.start - b.start);
+}
+
+// --- enkleFornavn ---------------------------------------------------------------------------
+
+const KANDIDAT = /(?<![\p{L}\p{N}@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?/gu;
+const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prinsesse|kronprins|kronprinsesse|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
+const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
+const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
+const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
+const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?![\\p{L}\\p{N}])`, "u");
+const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;
+const STOR_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
+
+function somFornavn(ord: string, tekst: string, s: number): boolean {
+  if (!erFornavn(ord) || erSted(ord) || erIkkeNavn(ord)) return false;
+  if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
+  return true;
+}
+
+export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
+  const flerord = ordIFlerordsPersoner(funn);
+  for (const m of tekst.matchAll(KANDIDAT)) {
+    let ord = m[1];
+    const initial = m[2];
+    const s = m.index;
+    if (!somFornavn(ord, tekst, s)) {
+      // "Karis" is Kari's: read without the genitive s.
+      const rot = ord.slice(0, -1);
+      if (initial || ord.length <= 4 || !ord.endsWith("s") || !erFornavn(rot) || iOrdboken(rot) || erTvetydigNavn(rot) || !somFornavn(rot, tekst, s)) continue;
+      if (erFornavn(ord)) continue;
+      ord = rot;
+    }
+    const e = s + (initial && ord === m[1] ? m[0].length : ord.length);
+    const etter = tekst.slice(s + m[1].length, s + m[1].length + 40);
+    const foran = tekst.slice(Math.max(0, s - 40), s);
+    if (!initial && /^\.\p{L}/u.test(etter)) continue;
+    if (UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) continue;
+    if (flerord.has(liten(ord))) continue;
+    if (FORAN_FORBUDT.test(foran)) continue;
+    const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);
+    if (retning && erRetningsord(retning[1])) continue;
+    const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
+    if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd)) continue;
+    if (!initial && STOR_ETTER.test(etter)) continue;
+    const stor = STOR_FORAN.exec(foran);
+    if (stor && !iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) continue;
+    const f = t.legg("person", tekst, s, e, 0.7);
+    if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
+  }
+  return t.antall ? medOverTreff(funn, t.resultat()) : funn;
+}
+
+/** The over-hit findings were left out of the free-span test; they go back in. */
+function medOverTreff(funn: Funn[], med: Funn[]): Funn[] {
+  const over = funn.filter((f) => f.overTreff);
+  return over.length ? [...med, ...over].sort((a, b) => a.start - b.start) : med;
+}

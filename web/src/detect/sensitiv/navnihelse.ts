@@ -1,0 +1,81 @@
+// Names in health context: "Kari er syk i dag", "Emne: Fravær - Per",
+// "Ola: nøtter". A capitalised word is a name here only when the rest of its
+// sentence shows health, so the lone given names of sick notes and allergy
+// lists are found without the lexicon having to know every spelling.
+import type { Funn } from "../funn";
+import type { Detekteringsinndata } from "../finnfunn";
+import { erFornavn, erSted, erVanligOrd } from "../leksikon";
+import { erKortStoppord, erProduktnavn, PRONOMEN } from "../ordtester";
+import { omsorgsordTreff } from "./omsorg";
+import { Tillegg } from "../kjede/felles";
+
+const VERB = "er|var|har|hadde|ble|blir|fikk|får|kaster|hoster|sover|spiser|holdes|skal|må|tåler";
+const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const SETNINGSSTART = new RegExp(`(?:^|(?<=[.!?][ \\t]+))[ \\t]*(${NAVN})(?:[ \\t]+(?:${VERB})(?![\\p{L}])|[ \\t]*:)`, "gmu");
+const EMNE = new RegExp(
+  `^[ \\t>]*\\**(?:Subject|SUBJECT|Emne|EMNE|Ämne|ÄMNE|Betreff)\\**[ \\t]*:\\**[ \\t]*(?:(?:Fwd|FW|Fw|SV|Sv|VS|Vs|Re|RE|AW|WG|Videresend)[ \\t]*:[ \\t]*)*` +
+    `(?:(?:Fravær|Fraværsmelding|FRAVÆR)(?:[ \\t]+for)?[ \\t]*[-–—:][ \\t]*)?(${NAVN})`,
+  "gmu",
+);
+const ETTER_SMAORD = new RegExp(`(?<=(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+)(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
+const GENITIV = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+)s(?=[ \t]+\p{Ll})/gu;
+const HODEORD = /^(?:from|to|cc|bcc|fra|frå|til|emne|subject|sendt|sent|date|dato|vedlegg|attachments?|kopi|svar|re)$/iu;
+const ALLERGIMAT = /^[ \t]*(?:nøtter|nøtt|peanøtter|peanøtt|hasselnøtter|mandler|melk|melkeprotein|laktose|egg|gluten|hvete|fisk|skalldyr|reker|soya|sesam|selleri|sennep|lupin|bløtdyr|kiwi|eple|epler|jordbær|tomat)(?![\p{L}])/iu;
+const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{L}])/u;
+
+/** A first name, or a short word no list knows that does not end like a Norwegian noun or verb. */
+function losFornavn(ord: string): boolean {
+  if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLocaleLowerCase("nb-NO"))) return false;
+  if (erFornavn(ord)) return true;
+  return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !erSted(ord) && !/(?:en|et|a|ene|ane|ar|er)$/u.test(ord);
+}
+const strengtFornavn = (ord: string) => erFornavn(ord) && !erVanligOrd(ord);
+
+function setningsslutt(tekst: string, fra: number): number {
+  const m = /[.!?](?=\s|$)|\n/u.exec(tekst.slice(fra, fra + 400));
+  return m ? fra + m.index : Math.min(tekst.length, fra + 400);
+}
+
+export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const omsorg = omsorgsordTreff(tekst).map((t) => t.start);
+  const harOmsorgMellom = (s: number, e: number) => omsorg.some((o) => o >= s && o < e);
+  const t = new Tillegg(funn, inn.fileId);
+  const prov = (navn: string, s: number, kolon: boolean, emne: boolean) => {
+    const e = s + navn.length;
+    if (kolon && HODEORD.test(navn)) return;
+    const slutt = setningsslutt(tekst, e);
+    const resten = tekst.slice(e, slutt);
+    let helse: [number, number] | undefined;
+    if (kolon) {
+      const etterKolon = resten.replace(/^[ \t]*:/, "");
+      const m = ALLERGIMAT.exec(etterKolon);
+      if (m) {
+        const hs = e + (resten.length - etterKolon.length) + m[0].length - m[0].trimStart().length;
+        helse = [hs, hs + m[0].trim().length];
+      }
+    }
+    if (emne && !helse) {
+      const m = SYKE.exec(resten);
+      if (m) helse = [e + m[0].length - m[2].length, e + m[0].length];
+    }
+    if (!helse && !harOmsorgMellom(e, slutt)) return;
+    if (!t.legg("person", tekst, s, e, 0.7)) return;
+    if (helse) t.legg("health", tekst, helse[0], helse[1], 0.7, { medPerson: true });
+  };
+  for (const m of tekst.matchAll(SETNINGSSTART)) {
+    const navn = m[1];
+    if (!losFornavn(navn)) continue;
+    prov(navn, m.index + m[0].indexOf(navn), /:$/.test(m[0]), false);
+  }
+  for (const m of tekst.matchAll(EMNE)) {
+    const navn = m[1];
+    const s = m.index + m[0].length - navn.length;
+    const medVerb = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u").test(tekst.slice(s + navn.length, s + navn.length + 12));
+    if (!(medVerb ? losFornavn(navn) : strengtFornavn(navn))) continue;
+    prov(navn, s, false, true);
+  }
+  for (const m of tekst.matchAll(ETTER_SMAORD)) if (strengtFornavn(m[1])) prov(m[1], m.index, false, false);
+  for (const m of tekst.matchAll(GENITIV)) if (strengtFornavn(m[1])) prov(m[1], m.index, false, false);
+  return t.resultat();
+}
