@@ -174,6 +174,17 @@ Arbeidsmappe lag_arbeidsmappe(int forelder, std::string_view prefiks, mode_t mod
   return a;
 }
 
+// Two pieces' worth of buffer per thread, made once: fresh pages for every
+// file would cost more than the cipher.
+struct Puffere {
+  std::vector<std::uint8_t> klar = std::vector<std::uint8_t>(bit), chiffer = std::vector<std::uint8_t>(bit);
+  ~Puffere() { krypto::tork(klar); }
+};
+Puffere& puffere() {
+  thread_local Puffere p;
+  return p;
+}
+
 // Failures of a streamed pass: which side, and the errno (0 for the cipher).
 struct Stromfeil {
   enum Hvor { ingen, lese, skrive, chiffer, skadet } hvor = ingen;
@@ -192,7 +203,13 @@ Stromfeil krypter_strom(int inn, int ut, Visning nokkel, std::string_view aad, K
   krypto::AesGcmStrom c;
   if (!c.start(nokkel, {hode + magi_len, 12}, krypto::som_bytes(aad), true)) return {Stromfeil::chiffer};
   if (int e = skriv_alt(ut, hode, hode_len)) return {Stromfeil::skrive, e};
-  std::vector<std::uint8_t> klar(bit), chiffer(bit);
+  auto& [klar, chiffer] = puffere();
+  // The plaintext left in the buffer is wiped however the pass ends.
+  struct Tork {
+    std::vector<std::uint8_t>& b;
+    std::uint64_t& n;
+    ~Tork() { krypto::tork(b.data(), static_cast<std::size_t>(std::min<std::uint64_t>(n, bit))); }
+  } tork{klar, svar.bytes};
   for (;;) {
     const ssize_t n = les_opp_til(inn, klar.data(), bit);
     if (n < 0) return {Stromfeil::lese, errno};
@@ -203,7 +220,6 @@ Stromfeil krypter_strom(int inn, int ut, Visning nokkel, std::string_view aad, K
     if (int e = skriv_alt(ut, chiffer.data(), static_cast<std::size_t>(n))) return {Stromfeil::skrive, e};
     if (static_cast<std::size_t>(n) < bit) break;
   }
-  krypto::tork(klar);
   if (!c.slutt_krypter(svar.tag.data())) return {Stromfeil::chiffer};
   if (int e = skriv_alt(ut, svar.tag.data(), tag_len)) return {Stromfeil::skrive, e};
   return {};
@@ -231,7 +247,13 @@ Stromfeil dekrypter_strom(int inn, int ut, Visning nokkel, std::string_view aad)
   krypto::AesGcmStrom c;
   if (!c.start(nokkel, {hode + magi_len, 12}, krypto::som_bytes(aad), false)) return {Stromfeil::chiffer};
   std::uint64_t igjen = static_cast<std::uint64_t>(st.st_size) - hode_len - tag_len;
-  std::vector<std::uint8_t> chiffer(bit), klar(bit);
+  auto& [klar, chiffer] = puffere();
+  std::uint64_t i_alt = igjen;
+  struct Tork {
+    std::vector<std::uint8_t>& b;
+    std::uint64_t n;
+    ~Tork() { krypto::tork(b.data(), static_cast<std::size_t>(std::min<std::uint64_t>(n, bit))); }
+  } tork{klar, i_alt};
   while (igjen > 0) {
     const std::size_t onsket = static_cast<std::size_t>(std::min<std::uint64_t>(igjen, bit));
     const ssize_t n = les_opp_til(inn, chiffer.data(), onsket);
@@ -241,7 +263,6 @@ Stromfeil dekrypter_strom(int inn, int ut, Visning nokkel, std::string_view aad)
     if (int e = skriv_alt(ut, klar.data(), onsket)) return {Stromfeil::skrive, e};
     igjen -= onsket;
   }
-  krypto::tork(klar);
   std::uint8_t tag[tag_len];
   if (les_opp_til(inn, tag, tag_len) != static_cast<ssize_t>(tag_len)) return {Stromfeil::skadet};
   if (!c.slutt_dekrypter(tag)) return {Stromfeil::skadet};
@@ -597,7 +618,7 @@ Resultat<Ferdig> gjenopprett_fil(int inn, int mappe, const std::string& navn, co
   if (nokkel != nullptr) {
     f = dekrypter_strom(inn, ut.get(), *nokkel, aad);
   } else {
-    std::vector<std::uint8_t> buf(bit);
+    auto& buf = puffere().chiffer;
     for (;;) {
       const ssize_t n = les_opp_til(inn, buf.data(), bit);
       if (n < 0) { f = {Stromfeil::lese, errno}; break; }
