@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <chrono>
 #include <random>
 #include <set>
 #include <sstream>
@@ -522,7 +523,14 @@ TEST(Sikkerhetskopi, DrepesMidtIArbeidet) {
   const auto foer = innhold(k.rot);
   ASSERT_TRUE(sk::sikkerhetskopi_mappe());
   ASSERT_TRUE(sk::sikkerhetskopi_nokkel(k.mappe().string()));
-  std::uniform_int_distribution<int> ventetid(0, 60000);
+  // Kills land anywhere in a run: the delays spread over one run's length.
+  auto varighet_us = [](const std::function<void()>& f) {
+    const auto t = std::chrono::steady_clock::now();
+    f();
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t).count());
+  };
+  const auto s = k.lag();
+  std::uniform_int_distribution<int> ventetid(0, varighet_us([&] { (void)sk::sikkerhetskopi_lag(k.rot.string(), k.filer); }) * 6 / 5);
 
   auto drep_etter = [&](const std::function<void()>& arbeid) {
     const pid_t p = ::fork();
@@ -535,23 +543,30 @@ TEST(Sikkerhetskopi, DrepesMidtIArbeidet) {
     ::waitpid(p, nullptr, 0);
   };
 
+  int avbrutt = 0;
+  std::set<std::string> sett;
   for (int runde = 0; runde < 8; ++runde) {
     const auto foer_liste = sk::sikkerhetskopi_liste()->size();
     drep_etter([&] { (void)sk::sikkerhetskopi_lag(k.rot.string(), k.filer); });
+    for (const auto& n : navn_i(k.mappe())) if (n.starts_with(".")) ++avbrutt;
     auto liste = *sk::sikkerhetskopi_liste();  // also clears what the killed run left
     ASSERT_GE(liste.size(), foer_liste);
     for (const auto& n : navn_i(k.mappe())) EXPECT_FALSE(n.starts_with(".")) << n;
-    for (const auto& s : liste) {
-      auto g = k.gjenopprett(s.id);
+    for (const auto& b : liste) {
+      if (!sett.insert(b.id).second) continue;
+      auto g = k.gjenopprett(b.id);
       ASSERT_TRUE(g) << g.feil();
       EXPECT_EQ(innhold(*g), foer);
       fs::remove_all(*g);
     }
   }
 
-  const auto s = k.lag();
+  std::printf("laging avbrutt midt i: %d av 8\n", avbrutt);
+  avbrutt = 0;
+  ventetid = std::uniform_int_distribution<int>(0, varighet_us([&] { fs::remove_all(*k.gjenopprett(s.id)); }) * 6 / 5);
   for (int runde = 0; runde < 8; ++runde) {
     drep_etter([&] { (void)k.gjenopprett(s.id); });
+    for (const auto& n : navn_i(k.rot.parent_path())) if (n.starts_with(".")) ++avbrutt;
     for (const auto& n : navn_i(k.rot.parent_path())) {
       if (n == "Prosjekt" || n.starts_with(".vuzuv-gjenoppretter-")) continue;
       EXPECT_EQ(innhold(k.rot.parent_path() / n), foer) << n;
@@ -562,6 +577,7 @@ TEST(Sikkerhetskopi, DrepesMidtIArbeidet) {
     fs::remove_all(*g);
     EXPECT_EQ(navn_i(k.rot.parent_path()), std::vector<std::string>{"Prosjekt"});
   }
+  std::printf("gjenoppretting avbrutt midt i: %d av 8\n", avbrutt);
 }
 
 }  // namespace
