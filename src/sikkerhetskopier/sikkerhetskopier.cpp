@@ -581,6 +581,9 @@ Resultat<std::vector<Sikkerhetskopi>> sikkerhetskopi_slett(const std::string& id
   const std::string bort = std::string(slett_prefiks) + tilfeldig_hale();
   if (int e = flytt_ny(d->get(), id, d->get(), bort); e != 0 && e != ENOENT) return Feil{systemtekst(e)};
   else if (e == 0) {
+    // Locked, so a cleaner in another process leaves it to us.
+    Fd laas(::openat(d->get(), bort.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (laas) ::flock(laas.get(), LOCK_EX);
     std::error_code ec;
     fs::remove_all(fs::path(*mappe) / bort, ec);
     if (ec) return Feil{ec.message()};

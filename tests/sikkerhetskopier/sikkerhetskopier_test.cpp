@@ -406,6 +406,26 @@ TEST(Sikkerhetskopi, ManipuleringTabell) {
   }
 }
 
+// A hidden part moved in from another backup opens (one key seals both): the
+// restore then takes that backup's name and place, and still never writes
+// over anything there.
+TEST(Sikkerhetskopi, SkjultFraEnAnnenKopi) {
+  Kilde k;
+  const auto s = k.lag();
+  const fs::path annen_rot = k.data.rot() / "annet" / "Andre";
+  skriv(annen_rot / "a.txt", "den andre kildens fil");
+  auto annen = sk::sikkerhetskopi_lag(annen_rot.string(), {"a.txt"});
+  ASSERT_TRUE(annen);
+  auto info = *poster::sikkerhetskopi_fra_json(les(k.mappe() / s.id / "info.json"));
+  info.skjult = poster::sikkerhetskopi_fra_json(les(k.mappe() / annen->id / "info.json"))->skjult;
+  skriv(k.mappe() / s.id / "info.json", poster::sikkerhetskopi_info_json(info));
+  auto g = k.gjenopprett(s.id);
+  ASSERT_TRUE(g) << g.feil();
+  EXPECT_EQ(*g, (annen_rot.parent_path() / "Andre (gjenopprettet)").string());
+  EXPECT_EQ(innhold(*g), innhold(k.rot));
+  EXPECT_EQ(les(annen_rot / "a.txt"), "den andre kildens fil");
+}
+
 TEST(Sikkerhetskopi, DelvisGjenopprettingBeholderKontrollerteFiler) {
   Kilde k;
   const auto s = k.lag();
@@ -498,9 +518,11 @@ TEST(Sikkerhetskopi, EkteFilerOgUavhengigLeser) {
   EXPECT_EQ(innhold(ut2), etter_nummer);
   for (const auto& n : j["navn_i_kopi"]) {
     const std::string navn = fra_hex(n.get<std::string>());
-    for (const auto& f : filer)
-      for (const auto& del : *sk::sikkerhetskopi_relativ_sti(f))
+    for (const auto& f : filer) {
+      const auto deler = *sk::sikkerhetskopi_relativ_sti(f);
+      for (const auto& del : deler)
         EXPECT_EQ(navn.find(del), std::string::npos) << navn << " holds " << del;
+    }
   }
 }
 
