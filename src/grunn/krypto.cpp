@@ -11,7 +11,9 @@
 #include <openssl/params.h>
 #include <openssl/rand.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 
@@ -324,6 +326,46 @@ std::size_t antall_tegn(std::string_view utf8) {
   for (unsigned char c : utf8)
     if ((c & 0xC0) != 0x80) ++n;
   return n;
+}
+
+AesGcmStrom::AesGcmStrom() : ctx_(EVP_CIPHER_CTX_new()) {}
+AesGcmStrom::~AesGcmStrom() { EVP_CIPHER_CTX_free(static_cast<EVP_CIPHER_CTX*>(ctx_)); }
+
+bool AesGcmStrom::start(Visning nokkel, Visning nonce, Visning aad, bool krypter) {
+  auto* c = static_cast<EVP_CIPHER_CTX*>(ctx_);
+  krypter_ = krypter;
+  if (c == nullptr || nokkel.size() != 32 || nonce.size() != 12) return false;
+  int len = 0;
+  if (EVP_CipherInit_ex(c, EVP_aes_256_gcm(), nullptr, nullptr, nullptr, krypter ? 1 : 0) != 1 ||
+      EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_IVLEN, 12, nullptr) != 1 ||
+      EVP_CipherInit_ex(c, nullptr, nullptr, nokkel.data(), nonce.data(), krypter ? 1 : 0) != 1)
+    return false;
+  return aad.empty() || EVP_CipherUpdate(c, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1;
+}
+
+bool AesGcmStrom::del(const std::uint8_t* inn, std::size_t n, std::uint8_t* ut) {
+  if (n == 0) return true;
+  int len = 0;
+  return n <= INT32_MAX &&
+         EVP_CipherUpdate(static_cast<EVP_CIPHER_CTX*>(ctx_), ut, &len, inn, static_cast<int>(n)) == 1 &&
+         static_cast<std::size_t>(len) == n;
+}
+
+bool AesGcmStrom::slutt_krypter(std::uint8_t tag[16]) {
+  auto* c = static_cast<EVP_CIPHER_CTX*>(ctx_);
+  std::uint8_t rest[16];
+  int len = 0;
+  return krypter_ && EVP_CipherFinal_ex(c, rest, &len) == 1 && len == 0 &&
+         EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_GET_TAG, 16, tag) == 1;
+}
+
+bool AesGcmStrom::slutt_dekrypter(const std::uint8_t tag[16]) {
+  auto* c = static_cast<EVP_CIPHER_CTX*>(ctx_);
+  std::uint8_t t[16], rest[16];
+  std::memcpy(t, tag, 16);
+  int len = 0;
+  return !krypter_ && EVP_CIPHER_CTX_ctrl(c, EVP_CTRL_GCM_SET_TAG, 16, t) == 1 &&
+         EVP_CipherFinal_ex(c, rest, &len) == 1 && len == 0;
 }
 
 }  // namespace vuzuv::krypto

@@ -85,6 +85,26 @@ std::optional<Hemmelighet> aes_siv_dekrypter(Visning nokkel, const std::vector<V
 // The synthetic IV alone (S2V of RFC 5297 over the associated data and the plaintext).
 std::array<std::uint8_t, 16> aes_siv_s2v(Visning nokkel, const std::vector<Visning>& aad, Visning klar);
 
+// AES-256-GCM over a stream, piece by piece (files too large for memory).
+// `start` fails on a key or nonce of the wrong length; the output of each
+// piece is as long as its input.
+class AesGcmStrom {
+ public:
+  AesGcmStrom();
+  ~AesGcmStrom();
+  AesGcmStrom(const AesGcmStrom&) = delete;
+  AesGcmStrom& operator=(const AesGcmStrom&) = delete;
+  bool start(Visning nokkel, Visning nonce, Visning aad, bool krypter);
+  bool del(const std::uint8_t* inn, std::size_t n, std::uint8_t* ut);
+  // Encrypting: gives the tag. Decrypting: true only when the tag verifies.
+  bool slutt_krypter(std::uint8_t tag[16]);
+  bool slutt_dekrypter(const std::uint8_t tag[16]);
+
+ private:
+  void* ctx_;
+  bool krypter_ = true;
+};
+
 // Argon2id, version 0x13. Failure: "Argon2 feilet: " and libargon2's description.
 struct Argon2 {
   std::uint32_t minne_kib = 65536;

@@ -16,6 +16,7 @@ void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
 void registrer_bilder(ipc::Kommandotabell& t);        // text in images
+void registrer_sikkerhetskopier(ipc::Kommandotabell& t);  // encrypted backups of sources
 
 // Folder readings under way, as `lesing_pagar` counts them: true adds one,
 // false takes one away, never below zero.

@@ -1,6 +1,7 @@
 #include "plattform/mapper.hpp"
 
 #include <cstdlib>
+#include <glib.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,14 @@ fs::path kjoretidsmappe() {
       return fs::path(r) / "no.vuzuv.app";
   }
   return app_datamappe() / "kjoring";
+}
+
+fs::path skrivebord() {
+  if (const char* d = g_get_user_special_dir(G_USER_DIRECTORY_DESKTOP); d != nullptr && *d == '/') {
+    std::error_code ec;
+    if (fs::is_directory(d, ec)) return d;
+  }
+  return hjemmemappe();
 }
 
 fs::path programmappe() {

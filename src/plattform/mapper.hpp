@@ -12,6 +12,10 @@ std::filesystem::path app_datamappe();
 // ours, else a folder under the data folder), for work folders and sockets.
 std::filesystem::path kjoretidsmappe();
 
+// The user's desktop folder: GLib's, when that folder exists; else the home
+// folder (GLib names ~/Desktop even when there is none).
+std::filesystem::path skrivebord();
+
 // The folder the running program lies in (for resources beside it).
 std::filesystem::path programmappe();
 

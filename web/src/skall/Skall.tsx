@@ -22,6 +22,8 @@ import { feilmelding } from "./sma";
 import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
 import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
+import { Sikkerhetskopier } from "./Sikkerhetskopier";
+import { gamleKopier, GAMMEL_ETTER_DAGER, storrelse, type Sikkerhetskopi } from "../pseudonymer/sikkerhetskopier";
 
 type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
 
@@ -53,7 +55,9 @@ export function Skall() {
   const [melding, setMelding] = useState("");
   const [opptatt, setOpptatt] = useState(false);
   const [venter, setVenter] = useState<{ valgt: Valgt; ukjente: string[]; start: Skannevalg } | null>(null);
-  const [kopier, setKopier] = useState<unknown[]>([]);
+  const [kopier, setKopier] = useState<Sikkerhetskopi[]>([]);
+  const [kopiliste, setKopiliste] = useState(false);
+  const [senere, setSenere] = useState(false);
   const [slipp, setSlipp] = useState(false);
   const [prosjekter, setProsjekter] = useState<Prosjektrad[]>([]);
   const [antallNylige, setAntallNylige] = useState(antallStartprosjekter);
@@ -151,7 +155,7 @@ export function Skall() {
     kallVert("meny_tilstand", { mappeApen: false }).catch(() => undefined);
     vert
       .sikkerhetskopiListe()
-      .then((l) => setKopier(Array.isArray(l) ? l : []))
+      .then((l) => setKopier(Array.isArray(l) ? (l as Sikkerhetskopi[]) : []))
       .catch((e) => console.warn("sikkerhetskopi:", e));
     lytt("apne-stier", () => taVentendeStier());
     lytt("avslutter", () => {
@@ -356,6 +360,8 @@ export function Skall() {
     setGenerasjon((g) => g + 1);
   };
 
+  const gamle = gamleKopier(kopier);
+
   const lukkKilde = async (alt: boolean) => {
     if (!(await kanForlate())) return;
     if (alt) setLag(null);
@@ -408,7 +414,7 @@ export function Skall() {
               Nøkkel
             </button>
             {kopier.length > 0 && (
-              <button type="button" className="topp-lenke" onClick={() => ikkeTilgjengelig("Sikkerhetskopioversikten")}>
+              <button type="button" className="topp-lenke" onClick={() => setKopiliste(true)}>
                 Sikkerhetskopier
               </button>
             )}
@@ -456,6 +462,19 @@ export function Skall() {
                 <button type="button" className="lukk" aria-label="Lukk" onClick={() => setBorte(null)}>×</button>
               </div>
             )}
+            {!senere && gamle.length > 0 && (
+              <div className="kopi-minner" role="group" aria-label="Gamle sikkerhetskopier">
+                <p>
+                  <strong>
+                    {gamle.length} {gamle.length === 1 ? "sikkerhetskopi er" : "sikkerhetskopier er"} eldre enn{" "}
+                    {GAMMEL_ETTER_DAGER} dager
+                  </strong>{" "}
+                  ({storrelse(gamle.reduce((s, k) => s + k.bytes, 0))}) De inneholder originalene med personopplysninger.
+                </p>
+                <button type="button" className="knapp" onClick={() => setKopiliste(true)}>Se over</button>
+                <button type="button" className="knapp" onClick={() => setSenere(true)}>Senere</button>
+              </div>
+            )}
             <Nylige
               prosjekter={prosjekter}
               antall={antallNylige}
@@ -482,8 +501,9 @@ export function Skall() {
           />
         )}
         {lag === "nøkkel" && <NokkelDialog onLukk={() => setLag(null)} />}
+        {kopiliste && <Sikkerhetskopier kopier={kopier} onEndret={setKopier} onLukk={() => setKopiliste(false)} />}
         {lag === "innstillinger" && (
-          <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => ikkeTilgjengelig("Sikkerhetskopioversikten")} />
+          <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => setKopiliste(true)} />
         )}
         {lag === "vilkår" && (
           <Modal tittel="Vilkår og forbehold" underTopp klasse="vilkår-dialog" onLukk={() => setLag(null)}>

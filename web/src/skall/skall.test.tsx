@@ -11,6 +11,7 @@ const stand = vi.hoisted(() => ({
   ventende: [] as string[],
   lyttere: new Map<string, (v: unknown) => void>(),
   systemSvar: vi.fn(async () => false),
+  kopier: [] as Record<string, unknown>[],
 }));
 
 const lager = vi.hoisted(() => ({
@@ -49,7 +50,7 @@ vi.mock("../revisjon/vert", () => ({
       return stand.mapper[root];
     },
     listUkjente: async (root: string) => stand.ukjente[root] ?? [],
-    sikkerhetskopiListe: async () => [],
+    sikkerhetskopiListe: async () => stand.kopier,
     pickFolder: async () => null,
     pickFile: async () => null,
     velgMappeEllerDokumenter: async () => [],
@@ -90,6 +91,7 @@ beforeEach(() => {
   stand.ukjente = {};
   stand.ventende = [];
   stand.lyttere.clear();
+  stand.kopier = [];
   stand.systemSvar.mockReset();
   lager.prosjekter = [];
   lager.glemt = [];
@@ -217,6 +219,22 @@ describe("shell", () => {
     await screen.findByRole("button", { name: /^Rens/ });
     await act(async () => undefined);
     expect(screen.queryByRole("region", { name: "Fortsett der du slapp" })).toBeNull();
+  });
+
+  it("reminds of old backups until «Senere», and opens the list from the reminder and the top bar", async () => {
+    godtaVilkarene();
+    const gammel = Date.now() - 31 * 86_400_000;
+    stand.kopier = [{ id: "1", navn: "Saker", kilde: "/a/Saker", laget: gammel, filer: 2, bytes: 2048, kryptert: true }];
+    render(<Skall />);
+    expect(await screen.findByText("1 sikkerhetskopi er eldre enn 30 dager")).toBeTruthy();
+    expect(screen.getByText(/\(2 kB\) De inneholder originalene med personopplysninger\./)).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Se over" }));
+    expect(screen.getByRole("dialog", { name: "Sikkerhetskopier" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Lukk" }));
+    fireEvent.click(screen.getByRole("button", { name: "Senere" }));
+    expect(screen.queryByText("1 sikkerhetskopi er eldre enn 30 dager")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Sikkerhetskopier" }));
+    expect(screen.getByText("1 kopi · 2 kB")).toBeTruthy();
   });
 
   it("ignores menu events before the terms are accepted", async () => {
