@@ -4,9 +4,11 @@ import { bildeGjengiver } from "./bilde";
 import { emlGjengiver } from "./eml";
 import type { Gjengiver } from "./kontrakt";
 import { tekstGjengiver } from "./tekst";
+import { wordGjengiver } from "./word";
 import "./visning.css";
+import "./dokumentskrifter.css";
 
-export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, tekstGjengiver];
+export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, tekstGjengiver, wordGjengiver];
 
 export function finnGjengiver(ext: string): Gjengiver | undefined {
   const liten = ext.toLowerCase();
