@@ -3,12 +3,13 @@
 import { bildeGjengiver } from "./bilde";
 import { emlGjengiver } from "./eml";
 import type { Gjengiver } from "./kontrakt";
+import { pdfGjengiver } from "./pdf";
 import { tekstGjengiver } from "./tekst";
 import { wordGjengiver } from "./word";
 import "./visning.css";
 import "./dokumentskrifter.css";
 
-export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, tekstGjengiver, wordGjengiver];
+export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, pdfGjengiver, tekstGjengiver, wordGjengiver];
 
 export function finnGjengiver(ext: string): Gjengiver | undefined {
   const liten = ext.toLowerCase();
