@@ -5,7 +5,7 @@ import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { docx, dokument } from "../../documents/testhjelp";
 import type { Visningsfil } from "./kontrakt";
-import { linjefaktor, oversettSymboler, rettStiltekst, skriftvariabler, wordGjengiver } from "./word";
+import { linjefaktor, nummererFotnoter, oversettSymboler, rettStiltekst, skriftvariabler, wordGjengiver } from "./word";
 import { forberedWord } from "./wordpakke";
 
 const testdata = (navn: string) => new Uint8Array(readFileSync(join(import.meta.dirname, "testdata", navn)));
@@ -169,5 +169,30 @@ describe("wordGjengiver", () => {
     expect(stripe.textContent).toContain("Sjekk navnet");
     expect(v.rot.querySelector(".vis-word-kommentarmerke.nt")!.textContent).toBe("1");
     expect(v.deler).toEqual([]);
+  });
+});
+
+describe("nummererFotnoter", () => {
+  const side = (html: string) => {
+    const s = document.createElement("section");
+    s.innerHTML = html;
+    return s;
+  };
+  it("numbers references through the document and lists each page's own notes", () => {
+    // The layout put both notes on the first page; pagination moved the second reference to page 2.
+    const sider = [
+      side('<article><p>a<sup class="nt vis-word-notetall">1</sup></p></article><ol><li>Note en</li><li>Note to</li></ol>'),
+      side('<article><p>b<sup class="nt vis-word-notetall">2</sup></p></article>'),
+      side("<article><p>c</p></article>"),
+    ];
+    nummererFotnoter(sider, document);
+    expect(sider.map((s) => s.querySelector("ol")?.textContent ?? null)).toEqual(["Note en", "Note to", null]);
+    expect(sider[1]!.querySelector("ol")!.start).toBe(2);
+    expect(sider[1]!.querySelector("sup")!.textContent).toBe("2");
+  });
+  it("leaves the notes alone when references and notes do not add up", () => {
+    const sider = [side('<article><p>a<sup class="nt vis-word-notetall">1</sup></p></article><ol><li>en</li><li>to</li></ol>')];
+    nummererFotnoter(sider, document);
+    expect(sider[0]!.querySelectorAll("li")).toHaveLength(2);
   });
 });

@@ -275,6 +275,30 @@ function punkter(verdi: string): number | undefined {
   return m ? Number(m[1]) * ENHET[m[2]!]! : undefined;
 }
 
+/** Footnotes numbered through the document and listed on the page that cites them. */
+export function nummererFotnoter(sider: HTMLElement[], document: Document): void {
+  const lister = (side: HTMLElement) => Array.from(side.children).filter((c) => c.localName === "ol") as HTMLOListElement[];
+  const henvisninger = sider.map((side) => Array.from(side.querySelectorAll<HTMLElement>(":scope > article sup.vis-word-notetall")));
+  const poster = sider.flatMap((side) => lister(side).flatMap((ol) => Array.from(ol.children).filter((c) => c.localName === "li")));
+  if (henvisninger.reduce((n, h) => n + h.length, 0) !== poster.length) return;
+  let nr = 0;
+  sider.forEach((side, i) => {
+    const egne = henvisninger[i]!;
+    const [liste, ...andre] = lister(side);
+    for (const ol of andre) ol.remove();
+    if (egne.length === 0) {
+      liste?.remove();
+      return;
+    }
+    const ol = liste ?? document.createElement("ol");
+    ol.start = nr + 1;
+    ol.style.order = "1";
+    ol.replaceChildren(...poster.slice(nr, nr + egne.length));
+    for (const h of egne) h.textContent = String(++nr);
+    if (!liste) side.append(ol);
+  });
+}
+
 // --- Pagination ------------------------------------------------------------------------------------------
 
 const MAKS_DELINGER = 2000;
@@ -414,6 +438,8 @@ async function gjengiWord(bytes: Uint8Array, _fil: Visningsfil, document: Docume
   flyttHodeOgFot(sider);
   await bildelag(document, kropp, data, ekstra?.medier);
   if (!wordSideskift) sider = await paginering(rot, sider, document);
+  const sluttnoter = ((dok as { endnotesPart?: { notes?: Array<{ noteType?: string }> } })?.endnotesPart?.notes ?? []).filter((n) => !n.noteType || n.noteType === "normal");
+  if (sluttnoter.length === 0) nummererFotnoter(sider, document);
   merkKopier(sider);
 
   const deler: Del[] = sider.length > 1 ? sider.map((el, i) => ({ id: `side-${i + 1}`, navn: `Side ${i + 1}`, el })) : [];
