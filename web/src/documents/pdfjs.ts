@@ -29,7 +29,8 @@ if (strøm && !strøm[Symbol.asyncIterator]) {
   });
 }
 
-const iNode = typeof window === "undefined" && typeof process !== "undefined" && !!process.versions?.node;
+// Also true under jsdom, whose window has no worker to run pdf.js in.
+const iNode = typeof process !== "undefined" && !!process.versions?.node;
 
 function filmappe(): string {
   if (iNode) {

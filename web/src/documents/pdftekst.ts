@@ -237,8 +237,24 @@ function sammenføy(arbeid: Arbeid[]): { text: string; items: Pdfelement[] } {
   return { text, items };
 }
 
-/** The layout of every page: its size, its text and every text item with its position. */
-export async function pdfTekst(bytes: Uint8Array): Promise<Sideoppsett[]> {
+const lesninger = new WeakMap<Uint8Array, Promise<Sideoppsett[]>>();
+
+/**
+ * The layout of every page: its size, its text and every text item with its
+ * position. Kept per bytes object, so the document view reuses the scan's
+ * reading; callers must not change what it answers.
+ */
+export function pdfTekst(bytes: Uint8Array): Promise<Sideoppsett[]> {
+  let p = lesninger.get(bytes);
+  if (!p) {
+    p = lesPdfTekst(bytes);
+    lesninger.set(bytes, p);
+    p.catch(() => lesninger.delete(bytes));
+  }
+  return p;
+}
+
+async function lesPdfTekst(bytes: Uint8Array): Promise<Sideoppsett[]> {
   const åpnet = await åpnePdf(bytes);
   const dok = await åpnePdfjs(åpnet.bytes);
   try {

@@ -140,6 +140,33 @@ function nullHvisTom(v: string | null | undefined): string | null {
 
 // ---------------------------------------------------------------------------
 
+export interface Pdfinfo {
+  sider: Array<{ bredde: number; hoyde: number }>;
+}
+
+/** A character of a host-rendered page, in points from the top-left corner. */
+export interface Pdftegn {
+  t: string;
+  x0: number;
+  y0: number;
+  x1: number;
+  y1: number;
+  gx: number;
+  gy: number;
+  str: number;
+  vinkel: number;
+  laget: boolean;
+}
+
+export interface Pdfsidesvar {
+  bredde: number;
+  hoyde: number;
+  px_bredde: number;
+  px_hoyde: number;
+  bilde: string;
+  tegn: Pdftegn[];
+}
+
 export const vert = {
   async pickFolder(title = "Velg mappe å rense"): Promise<string | null> {
     return førsteSti(await åpne({ directory: true, multiple: false, title }));
@@ -263,6 +290,9 @@ export const vert = {
 
   // Images and the sentence model
   analyserBilde: (data: string) => kallVert("analyser_bilde", { data }),
+  pdfInfo: (path: string) => kallVert<Pdfinfo>("pdf_info", { path }),
+  /** One PDF page (from 0) as a PNG data URL, with every character's position. */
+  pdfSide: (path: string, side: number, skala: number, merknader: boolean) => kallVert<Pdfsidesvar>("pdf_side", { path, side, skala, merknader }),
   setningStatus: () => kallVert<boolean>("setning_status"),
   setningPoeng: (setninger: string[]) => kallVert<number[]>("setning_poeng", { setninger }),
 

@@ -1,11 +1,15 @@
 // The document views, one per kind of file, in the order of their modules; a
 // caller takes the first whose `kan` is true.
 import { bildeGjengiver } from "./bilde";
+import { emlGjengiver } from "./eml";
 import type { Gjengiver } from "./kontrakt";
+import { pdfGjengiver } from "./pdf";
 import { tekstGjengiver } from "./tekst";
+import { wordGjengiver } from "./word";
 import "./visning.css";
+import "./dokumentskrifter.css";
 
-export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, tekstGjengiver];
+export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, pdfGjengiver, tekstGjengiver, wordGjengiver];
 
 export function finnGjengiver(ext: string): Gjengiver | undefined {
   const liten = ext.toLowerCase();
