@@ -1,7 +1,7 @@
 // The face step alone (what ends every first reading) on pictures of known
 // sizes: seconds per picture and the faces found. Run it under the machine
 // the figures are for, e.g. `taskset -c 0,1 build/bench/bench_ansikter`.
-//   bench_ansikter [--modeller <folder>] [picture…]
+//   bench_ansikter [--ressurser <folder holding engine/ansikt>] [picture…]
 // Without pictures it makes 512², 1024², a 2484 × 3508 page and a
 // 4000 × 3000 photo from tests/data/bilder/astronaut.jpg.
 #include <chrono>
@@ -51,10 +51,9 @@ void mal(const std::string& navn, const plattform::Bitmap& b) {
 int main(int argc, char** argv) {
   std::vector<std::string> bilder;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--modeller") == 0 && i + 1 < argc) {
-      // Given a folder, the ONNX passes run too.
-      const std::filesystem::path m = argv[++i];
-      ansikt::ansikt_last_modeller(m.parent_path().parent_path());
+    if (std::strcmp(argv[i], "--ressurser") == 0 && i + 1 < argc) {
+      // Given the models, the ONNX passes run too.
+      ansikt::ansikt_last_modeller(argv[++i]);
       std::printf("modeller: %s\n", ansikt::ansikt_modeller() && ansikt::ansikt_modeller()->yunet ? "lastet" : "ingen");
     } else {
       bilder.push_back(argv[i]);
