@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "ansikt/ansikt.hpp"
 #include "integrasjon/integrasjon.hpp"
 #include "lib/avslutning.hpp"
 #include "lib/meny.hpp"
@@ -66,6 +67,7 @@ void app_oppsett(bool vindusloest) {
   // The language engines, image reading and the IT key package join here, in
   // their order, when they land.
   prosjekter::prosjekter_rot_sett();
+  ansikt::ansikt_last_modeller(plattform::programmappe());
   revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
   avslutning::sett_vindusloest(vindusloest);
   integrasjon::sett_avslutningsrydd(avslutning::avslutning_rydd);

@@ -1,12 +1,13 @@
 // One reading of an image. The OCR program is the main reader when it is
 // present; the machine's recogniser then only reads photos first (their tilt
 // and lines pick the deskew and the regions read again), and stands in when
-// the program fails. Faces are not looked for here yet.
+// the program fails. The face step (ansikter.cpp) finishes every first reading.
 #include <cmath>
 #include <exception>
 #include <thread>
 
 #include "grunn/base64.hpp"
+#include "syn/ansikter.hpp"
 #include "syn/lesing.hpp"
 #include "tesseract/tesseract.hpp"
 
@@ -14,18 +15,12 @@ namespace vuzuv::syn {
 
 namespace {
 
-const char* const LESEFEIL = "Bildeleseren klarte ikke å lese bildet: ";
-
 std::optional<std::uint32_t> dpi_av(const std::optional<double>& x) {
   if (!x || !std::isfinite(*x)) return std::nullopt;
   const double r = std::round(*x);
   const std::uint32_t d = r <= 0 ? 0 : r >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(r);
   if (d == 0 || d == 72 || d == 96) return std::nullopt;
   return d;
-}
-
-Bildeanalyse fullfor(std::vector<Tekstlinje> linjer, std::optional<std::string> sprak) {
-  return Bildeanalyse{std::move(linjer), {}, true, std::move(sprak)};
 }
 
 // Regions of the page read again on their crops, merged into B.
@@ -93,7 +88,7 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
             break;
           }
         if (std::abs(alfa) >= 3.0)
-          if (auto r = syn_rett_opp(full, alfa, B)) return fullfor(std::move(r->linjer), std::move(r->sprak));
+          if (auto r = syn_rett_opp(full, alfa, B)) return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak));
       }
     }
     if (auto side = plattform::bilde_png(full)) {
@@ -117,17 +112,17 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
         if (bgr->data.empty()) bgr.reset();
         auto linjer = syn_finn_id_dokument(std::move(*A), std::move(B), bgr);
         if (andre_runde) return Bildeanalyse{std::move(linjer), {}, true, "nor/Tesseract"};
-        return fullfor(std::move(linjer), "nor/Tesseract");
+        return syn_fullfor(full, std::move(linjer), "nor/Tesseract");
       }
     }
   }
 
   // The machine's recogniser alone.
   if (andre_runde) return Bildeanalyse{{}, {}, true, std::nullopt};
-  if (!motor) return fullfor({}, std::nullopt);
+  if (!motor) return syn_fullfor(full, {}, std::nullopt);
   auto r = syn_windows_ocr(*motor, skalert);
   if (!r) return Feil{LESEFEIL + r.feil()};
-  return fullfor(std::move(r->linjer), std::move(r->sprak));
+  return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak));
 }
 
 Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes) {

@@ -14,6 +14,9 @@
 
 namespace vuzuv::syn {
 
+// A failure that ends a reading is answered after these words.
+inline constexpr const char* LESEFEIL = "Bildeleseren klarte ikke å lese bildet: ";
+
 // The command's work: Base64 text to an analysis.
 Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data);
 // Runs the reading on a thread of its own.

@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
     }
     return ipc::Svar::med(rot.string());
   });
+
+  // The tests' fixtures (tests/data), for scripts that read them through the real commands.
+  tabell.legg_til("test_datamappe", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(std::string(TEST_DATA)); });
   tabell.legg_til("test_meny", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(meny::meny_beskriv()); });
   tabell.legg_til("test_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     const bool ok = a.sannhet("ok");

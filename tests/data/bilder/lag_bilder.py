@@ -8,6 +8,8 @@ skjev.jpg  a photo-like JPEG at 72 dpi, ten lines, turned 5 degrees.
 skannet.pdf  two pages written by reportlab, rendered by pdftoppm at 150 dpi,
            blurred and turned a little, put back as an image-only PDF.
            With --sider N (and a folder) it makes N pages, for the benchmark.
+astronaut.jpg  the public-domain astronaut photo (NASA, Eileen Collins) that
+           python3-skimage 0.19.3 ships as skimage/data/astronaut.png, as JPEG.
 """
 import subprocess, sys, tempfile
 from pathlib import Path
@@ -94,9 +96,15 @@ def skannet(sider, navn):
         bilder[0].save(ut / navn, save_all=True, append_images=bilder[1:], resolution=150)
 
 
+def astronaut():
+    im = Image.open("/usr/lib/python3/dist-packages/skimage/data/astronaut.png").convert("RGB")
+    im.save(ut / "astronaut.jpg", quality=85)
+
+
 if SIDER:
     skannet(SIDER, "skannet.pdf")
 else:
     side()
     skjev()
     skannet(2, "skannet.pdf")
+    astronaut()
