@@ -41,7 +41,17 @@ export function linjer(inn: Detekteringsinndata): Linje[] {
  * pair inside each reading, and each reading's last block pairs with the
  * first block of each reading of the next paragraph.
  */
+const parbuffer = new WeakMap<readonly Blokk[], { tekst: string; par: [Blokk, Blokk][] }>();
+
 export function blokkpar(inn: Detekteringsinndata): [Blokk, Blokk][] {
+  const lagret = parbuffer.get(inn.blokker);
+  if (lagret && lagret.tekst === inn.tekst) return lagret.par;
+  const par = lagBlokkpar(inn);
+  parbuffer.set(inn.blokker, { tekst: inn.tekst, par });
+  return par;
+}
+
+function lagBlokkpar(inn: Detekteringsinndata): [Blokk, Blokk][] {
   const t = inn.tekst;
   const fulle = inn.blokker.filter((b) => b.end > b.start && t.slice(b.start, b.end).trim() !== "");
   // Units: one plain block, or the readings of one tracked paragraph.
@@ -63,6 +73,25 @@ export function blokkpar(inn: Detekteringsinndata): [Blokk, Blokk][] {
     for (const a of enhet) for (const b of neste) par.push([a[a.length - 1], b[0]]);
   });
   return par;
+}
+
+const blokkbuffer = new WeakMap<readonly Blokk[], Blokk[]>();
+
+/** The block that holds a position (the last one starting at or before it), by binary search. */
+export function blokkVed(inn: Detekteringsinndata): (pos: number) => Blokk | undefined {
+  let ordnet = blokkbuffer.get(inn.blokker);
+  if (!ordnet) blokkbuffer.set(inn.blokker, (ordnet = [...inn.blokker].sort((a, b) => a.start - b.start)));
+  const liste = ordnet;
+  return (pos) => {
+    let lo = 0;
+    let hi = liste.length - 1;
+    let funnet: Blokk | undefined;
+    while (lo <= hi) {
+      const mid = (lo + hi) >> 1;
+      if (liste[mid].start <= pos) { funnet = liste[mid]; lo = mid + 1; } else hi = mid - 1;
+    }
+    return funnet && pos < funnet.end ? funnet : undefined;
+  };
 }
 
 export const blokktekst = (t: string, b: Blokk): string => t.slice(b.start, b.end);

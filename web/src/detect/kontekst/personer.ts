@@ -6,7 +6,7 @@ import type { Detekteringsinndata } from "../finnfunn";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
-import { kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
+import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
 const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
@@ -27,12 +27,15 @@ const HILSEN = new RegExp(
 );
 const SLEKT =
   "mor|moren|far|faren|mamma|pappa|bror|broren|søster|søsteren|sønn|sønnen|datter|datteren|ektefellen?|ektemann(?:en)?|kone|kona|konen|samboer(?:en)?|barnet|eleven|pasienten|klienten|kollega(?:en)?|tolk(?:en)?|verge(?:n)?|fastlege(?:n)?|lege(?:n)?|sykepleier(?:en)?|saksbehandler(?:en)?|kontaktlærer(?:en)?|tannlege(?:n)?|fysioterapeut(?:en)?|psykolog(?:en)?|jordmor|helsesykepleier|vaktmester(?:en)?|trener(?:en)?|megler(?:en)?|familien";
-const SLEKT_NAVN = new RegExp(`(?<![\\p{L}\\p{N}])(${ufolsom(SLEKT)})[ \\t]*(:?)[ \\t]*(${NAVN})`, "gud");
-const FAMILIEN = new RegExp(`(?<![\\p{L}\\p{N}-])(${NAVN})-familien(?![\\p{L}])`, "gud");
-const SLEKT_KLAMME = new RegExp(`(?<![\\p{L}\\p{N}])(?:${ufolsom(`${SLEKT}|mann|mannen`)})[ \\t]*\\([ \\t]*(${NAVN})[ \\t]*\\)`, "gud");
+const SLEKTORD = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
+const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
+const SLEKT_KLAMME = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
+const KLAMMENAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*\\)`, "u");
 const RELASJON =
   "datter|dotter|sønn|son|mor|far|kone|mann|samboer|sambuar|bror|søster|syster|ektefelle|pårørende|pårørande|nabo|verge|søsken|sysken|brødre|brør|søstre|systrer";
-const NAVN_RELASJON = new RegExp(`(${NAVN})[ \\t]*\\([ \\t]*(?:\\p{Lu}\\p{L}*s[ \\t]+)?(?:${ufolsom(RELASJON)})[ \\t]*\\)`, "gud");
+const RELASJONSKLAMME = new RegExp(`\\([ \\t]*(?:\\p{Lu}\\p{L}*s[ \\t]+)?(?:${ufolsom(RELASJON)})[ \\t]*\\)`, "gu");
+const NAVN_FORAN = new RegExp(`(?<![\\p{L}\\p{N}'’.-])(${NAVN})[ \\t]*$`, "u");
+const NAVN_FAMILIEN = new RegExp(`(?<![\\p{L}\\p{N}-])(${NAVN})$`, "u");
 const SETNINGSSTART = /(?:^|[.!?:;\n(«»"“”'‘’\-–—•·*>])[ \t]*$/u;
 
 const fornavnEllerLang = (n: Navnespenn) => n.e - n.s > 2 || erFornavn(n.ord[0]);
@@ -68,44 +71,69 @@ function navnForRelasjon(t: string, s: number, e: number): Navnespenn[] {
   return ut;
 }
 
-/** Greetings, family and role words, and relations in brackets, per block. */
+/**
+ * Greetings, family and role words, and relations in brackets, each inside
+ * one block. The key words are found by one scan of the whole text each;
+ * the names around them are read inside the block that holds the word.
+ */
 export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
   const t = inn.tekst;
   const ut: RaaFunn[] = [];
-  for (const b of inn.blokker) {
-    if (b.end <= b.start) continue;
-    const bt = t.slice(b.start, b.end);
-    const ta = (n: Navnespenn | undefined) => { if (n) ut.push(person(t, n)); };
-    const i = (x: number) => b.start + x;
-    for (const m of bt.matchAll(HILSEN)) {
-      for (const g of [1, 2]) if (m.indices![g]) ta(lesSomNavn(t, i(m.indices![g][0]), i(m.indices![g][1]), true));
-    }
-    for (const m of bt.matchAll(SLEKT_NAVN)) {
-      const stor = /^\p{Lu}/u.test(m[1]);
-      const [ns, ne] = m.indices![3];
-      if (stor && !SETNINGSSTART.test(bt.slice(Math.max(0, m.index - 8), m.index))) continue;
-      let n = lesSomNavn(t, i(ns), i(ne), false);
+  const blokk = blokkVed(inn);
+  const ta = (n: Navnespenn | undefined) => { if (n) ut.push(person(t, n)); };
+  for (const m of t.matchAll(HILSEN)) {
+    const b = blokk(m.index);
+    if (!b || m.index + m[0].length > b.end) continue;
+    for (const g of [1, 2]) if (m.indices![g]) ta(lesSomNavn(t, m.indices![g][0], m.indices![g][1], true));
+  }
+  for (const m of t.matchAll(SLEKTORD)) {
+    const b = blokk(m.index);
+    const ordSlutt = m.index + m[0].length;
+    if (!b || ordSlutt >= b.end) continue;
+    const etter = ETTER_SLEKT.exec(t.slice(ordSlutt, b.end));
+    if (!etter) continue;
+    const stor = /^\p{Lu}/u.test(m[0]);
+    if (stor && !SETNINGSSTART.test(t.slice(Math.max(b.start, m.index - 8), m.index))) continue;
+    const ns = ordSlutt + etter[0].length - etter[2].length;
+    let n = lesSomNavn(t, ns, ns + etter[2].length, false);
+    if (!n) continue;
+    // mor Kari Hansen Storgata 5: the street word is no part of the name.
+    const siste = n.ord[n.ord.length - 1];
+    if (n.ord.length > 1 && erGateord(siste) && /^[ \t]+\d/u.test(t.slice(n.e, n.e + 4))) {
+      n = lesSomNavn(t, n.s, t.lastIndexOf(siste, n.e) - 1, false);
       if (!n) continue;
-      // mor Kari Hansen Storgata 5: the street word is no part of the name.
-      const siste = n.ord[n.ord.length - 1];
-      if (n.ord.length > 1 && erGateord(siste) && /^[ \t]+\d/u.test(t.slice(n.e, n.e + 4))) {
-        n = lesSomNavn(t, n.s, t.lastIndexOf(siste, n.e) - 1, false);
-        if (!n) continue;
-      }
-      if (stor && !m[2] && n.ord.length < 2) {
-        const familien = /^familien$/iu.test(m[1]) && /^(?:[ \t]+\p{Ll}|[ \t]*[\p{P}]|[ \t]*$)/u.test(t.slice(n.e, n.e + 3));
-        if (!familien) continue;
-      }
-      ta(n);
     }
-    for (const m of bt.matchAll(FAMILIEN)) ta(lesSomNavn(t, i(m.indices![1][0]), i(m.indices![1][1]), true));
-    for (const m of bt.matchAll(SLEKT_KLAMME)) {
-      const n = lesSomNavn(t, i(m.indices![1][0]), i(m.indices![1][1]), false);
-      if (n && fornavnEllerLang(n)) ta(n);
+    if (stor && !etter[1] && n.ord.length < 2) {
+      const familien = /^familien$/iu.test(m[0]) && /^(?:[ \t]+\p{Ll}|[ \t]*[\p{P}]|[ \t]*$)/u.test(t.slice(n.e, Math.min(b.end, n.e + 3)));
+      if (!familien) continue;
     }
-    for (const m of bt.matchAll(NAVN_RELASJON)) {
-      for (const n of navnForRelasjon(t, i(m.indices![1][0]), i(m.indices![1][1]))) ta(n);
-    }
+    ta(n);
+  }
+  for (let i = t.indexOf("-familien"); i >= 0; i = t.indexOf("-familien", i + 1)) {
+    const b = blokk(i);
+    if (!b || /[\p{L}]/u.test(t[i + 9] ?? "")) continue;
+    const fra = Math.max(b.start, i - 120);
+    const n = NAVN_FAMILIEN.exec(t.slice(fra, i));
+    if (n) ta(lesSomNavn(t, fra + n.index, i, true));
+  }
+  for (const m of t.matchAll(SLEKT_KLAMME)) {
+    const b = blokk(m.index);
+    const fra = m.index + m[0].length;
+    if (!b || fra >= b.end) continue;
+    const k = KLAMMENAVN.exec(t.slice(fra, b.end));
+    if (!k) continue;
+    const ns = fra + k[0].indexOf(k[1]);
+    const n = lesSomNavn(t, ns, ns + k[1].length, false);
+    if (n && fornavnEllerLang(n)) ta(n);
+  }
+  for (const m of t.matchAll(RELASJONSKLAMME)) {
+    const b = blokk(m.index);
+    if (!b || m.index + m[0].length > b.end) continue;
+    const fra = Math.max(b.start, m.index - 120);
+    const n = NAVN_FORAN.exec(t.slice(fra, m.index));
+    if (!n) continue;
+    const ns = fra + n.index + n[0].indexOf(n[1]);
+    for (const x of navnForRelasjon(t, ns, ns + n[1].length)) ta(x);
   }
   return ut;
 }
@@ -124,6 +152,8 @@ const RULLE = new RegExp(
   `^[ \\t]*(?:(?:[-*•·]|\\d{1,3}[.)])[ \\t]*)?(${ORD}),[ \\t]*(${ORD}(?:[ \\t]+${ORD})?)(?:[ \\t]*\\(([^()\\n]*)\\)|[ \\t]+[-–—].*)?[ \\t]*$`,
   "ud",
 );
+const LINJESTART =
+  /^[ \t]*(?:[>*•·-][ \t]*)*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|mvh|hilsen|til stede|tilstede|til stades|deltakere|deltagere|møtedeltakere|møtedeltagere|fraværende|forfall|meldt forfall|referent|møteleder|kopi til|sendt til|ansvarlig|elever|elevliste|klasseliste|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)/gimu;
 const FODSELSAR = /^(?:f\.|født)[ \t]*(?:\d{1,2}\.\d{1,2}\.)?\d{4}$/iu;
 const INITIAL_ETTERNAVN = new RegExp(`^(?:\\p{Lu}\\.[ \\t]?){1,2}[ \\t]*(${ORD})$`, "u");
 
@@ -205,11 +235,27 @@ function listeslutt(rest: string): number {
 
 export function deltakerlister(inn: Detekteringsinndata): RaaFunn[] {
   const t = inn.tekst;
-  if (!/hilsen|mvh|til stede|tilstede|til stades|deltak|deltag|fravær|forfall|referent|møteleder|kopi til|sendt til|ansvarlig|liste|elever|ansatte|beboere|pasienter|klienter|brukere|medlemmer|foresatte|påmeldte|søkere|kandidater|personer|\(f\.|\(født/iu.test(t)) return [];
   const l = rålinjer(t);
   const ut: RaaFunn[] = [];
   const tom = (i: number) => l[i] === undefined || l[i].tekst.trim() === "";
-  for (let i = 0; i < l.length; i++) {
+  // One scan finds the lines that can start a signature, a list or a roster; only those are read.
+  const kandidater = new Set<number>();
+  const linjeVed = (pos: number) => {
+    let lo = 0;
+    let hi = l.length - 1;
+    while (lo < hi) {
+      const mid = (lo + hi + 1) >> 1;
+      if (l[mid].s <= pos) lo = mid;
+      else hi = mid - 1;
+    }
+    return lo;
+  };
+  for (const m of t.matchAll(LINJESTART)) kandidater.add(linjeVed(m.index + m[0].length));
+  for (const m of t.matchAll(/\((?:f\.|født)/giu)) kandidater.add(linjeVed(m.index));
+  let forbi = -1;
+  for (const i0 of [...kandidater].sort((a, b) => a - b)) {
+    if (i0 <= forbi) continue;
+    let i = i0;
     const linje = l[i].tekst;
     if (linje.length > 400) continue;
     // Closings with the name.
@@ -246,6 +292,7 @@ export function deltakerlister(inn: Detekteringsinndata): RaaFunn[] {
         fortsett = /(?:,|\bog)[ \t]*$/u.test(ren) || !/[,;]/u.test(ren);
         i = j;
       }
+      forbi = i;
       continue;
     }
     // Rosters under a list heading, and Surname, Given (f. 1990) anywhere.
@@ -273,6 +320,7 @@ export function deltakerlister(inn: Detekteringsinndata): RaaFunn[] {
         if (!rulle(j, false)) break;
         i = j;
       }
+      forbi = i;
       continue;
     }
     if (/\((?:f\.|født)/iu.test(linje)) rulle(i, true);
