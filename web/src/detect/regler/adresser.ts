@@ -39,8 +39,11 @@ export function gateadresseVedStart(tekst: string): [number, number] | undefined
   return m ? [0, m[0].length] : undefined;
 }
 
+const BLANK_SIFFER = /[ \u00a0]\d/u;
 const regel35: Regel = (k) => {
   const t = k.raa.tekst;
+  // The house number follows a blank: a block without one is passed at the cost of one scan.
+  if (!BLANK_SIFFER.test(t)) return;
   for (const m of t.matchAll(GATEADRESSE)) {
     if (paFirmalinje(t, m.index)) continue;
     const gate = m[1];
