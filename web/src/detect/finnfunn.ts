@@ -278,7 +278,7 @@ function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean, o: Detekt
   kjorPaBlokker(regelFunn);
   for (const navn of KONTEKSTDETEKTORER) {
     const d = o.kontekst?.[navn];
-    if (d) raa.push(...d(inn));
+    if (d) for (const f of d(inn)) raa.push(f); // a big table gives more findings than a call takes arguments
   }
   const verdenFunn = o.verdenFunn;
   if (medVerden && verdenFunn) {

@@ -27,7 +27,10 @@ const FIRMALINJE = new RegExp(
 );
 /** The candidate stands on a line that begins with a company name and its form. */
 export function paFirmalinje(tekst: string, start: number): boolean {
-  const linjestart = tekst.lastIndexOf("\n", start - 1) + 1;
+  // The line start is looked for only as far back as it can matter: a long line has many candidates.
+  const vindu = tekst.slice(Math.max(0, start - 402), start);
+  const linjeskift = vindu.lastIndexOf("\n");
+  const linjestart = linjeskift < 0 ? Math.max(0, start - 402) : start - vindu.length + linjeskift + 1;
   if (start - linjestart > 401) return false;
   return FIRMALINJE.test(tekst.slice(linjestart, start));
 }
