@@ -99,7 +99,7 @@ function skrevlinjer(t: string, ut: RaaFunn[]): void {
 
 const HODELINJE = /^[ \t>]*(?:\*\*)?([\p{L}-]+(?:[ \t][\p{L}-]+){0,2})(?:\*\*)?[ \t]*:(?:\*\*)?[ \t]*(.*)$/u;
 const ADRESSELAPP = /^(?:from|to|cc|bcc|reply-to|sender|resent-[\p{L}-]+|fra|frå|til|kopi|blindkopi|svar til|från|till|kopia|von|an)$/iu;
-const EMNELAPP = /^(?:subject|sent|emne|sendt|ämne|skickat|betreff|gesendet|message-id|mime-version|in-reply-to|date|dato)$/iu;
+const EMNELAPP = /^(?:subject|sent|emne|sendt|ämne|skickat|betreff|gesendet|message-id|mime-version|in-reply-to)$/iu;
 const TITTEL = /^(?:(?:dr|fru|herr|frk|prof|mr|ms|mrs|miss)\.?[ \t]+)+/iu;
 const VISNINGSNAVN = new RegExp(`^(${ORD}(?:[ \\t]+${ORD})?|${ORD},[ \\t]*${ORD})$`, "u");
 
