@@ -92,3 +92,51 @@ for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", post
   });
   console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
 }
+
+// A mixed text (names, addresses, phones, headers, tables), each family's rule time on it,
+// and the layouts at n and 2n: a ratio well above 2 marks a quadratic path.
+import { regelrekkefolge } from "../src/detect/regler/rekkefolge";
+import { prosentDekodet } from "../src/detect/dekoding";
+import type { Regelkontekst } from "../src/detect/regler";
+
+const blandet = Array.from({ length: 4000 }, (_, i) => [
+  `Fra: Kari Nordmann <kari.nordmann${i}@eksempel.no>`, "Til: Ola Hansen <ola.hansen@eksempel.no>", `Emne: Sak ${i}`, "",
+  "Hei Ola,", `Kari Hansen bor i Storgata ${i % 90 + 1}, 0155 Oslo, tlf 99 88 ${String(i % 100).padStart(2, "0")} 11.`,
+  "Navn\tTelefon\tFødselsdato", `Per Olsen\t4${String(i).padStart(7, "0")}\t12.03.1985`, "Med vennlig hilsen", "Kari", "",
+].join("\n")).join("\n");
+{
+  const fra = performance.now();
+  finnFunn(blandet, "blandet");
+  const ms = performance.now() - fra;
+  console.log(`blandet: ${blandet.length} tegn på ${Math.round(ms)} ms, ${Math.round(blandet.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
+  const familier = new Map<string, number>();
+  const blokker = blandet.split("\n").filter(Boolean);
+  for (const b of blokker) {
+    const raa = { tekst: b };
+    const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
+    for (const regel of regelrekkefolge) {
+      const s0 = performance.now();
+      regel.finn(k);
+      const fam = regel.typer[0];
+      familier.set(fam, (familier.get(fam) ?? 0) + performance.now() - s0);
+    }
+  }
+  console.log(`reglene per type på det blandede: ${[...familier].sort((a, b) => b[1] - a[1]).map(([t, v]) => `${t} ${Math.round(v)} ms`).join(", ")}`);
+}
+
+const oppsett: [string, (n: number) => string, number][] = [
+  ["korte linjer", (n) => Array.from({ length: n }, (_, i) => `Linje ${i}: Kari ringte.`).join("\n"), 20_000],
+  ["versaler", (n) => Array.from({ length: n }, (_, i) => `KARI NORDMANN BOR I STORGATA ${i}`).join("\n"), 20_000],
+  ["lang linje uten punktum", (n) => "kari og ola nordmann bor i storgata 5 og ringer ".repeat(n), 20_000],
+  ["tabellrader", (n) => "Etternavn\tFornavn\tTelefon\n" + Array.from({ length: n }, (_, i) => `Hansen\tKari\t9${String(i).padStart(7, "0")}`).join("\n"), 20_000],
+  ["hodeblokker", (n) => Array.from({ length: n }, (_, i) => `Fra: Ola Hansen <ola${i}@eksempel.no>\nTil: Kari Berg <kari@eksempel.no>\nEmne: Møte\n\nHei Kari,\nMvh\nOla\n`).join("\n"), 5_000],
+];
+for (const [navn, lag, n] of oppsett) {
+  const tider = [n, 2 * n].map((k) => {
+    const t = lag(k);
+    const fra = performance.now();
+    finnFunn(t, navn);
+    return performance.now() - fra;
+  });
+  console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
+}

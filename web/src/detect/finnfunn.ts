@@ -42,6 +42,8 @@ export interface Detekteringsinndata {
   verden?: Verden;
   /** The current year (ages of birth dates); from the setup, else the clock. */
   aar?: number;
+  /** What the base pass leaves for later passes of the same run: the mail-header names and what they were read from. */
+  kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
 }
 
 /** A contextual detector of the base pass: raw findings over the whole text. */
@@ -276,7 +278,7 @@ function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean, o: Detekt
   kjorPaBlokker(regelFunn);
   for (const navn of KONTEKSTDETEKTORER) {
     const d = o.kontekst?.[navn];
-    if (d) raa.push(...d(inn));
+    if (d) for (const f of d(inn)) raa.push(f); // a big table gives more findings than a call takes arguments
   }
   const verdenFunn = o.verdenFunn;
   if (medVerden && verdenFunn) {
@@ -442,6 +444,7 @@ function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, r
 function kjor(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   if (inn.tekst.trim() === "") return [];
   inn.aar = o.aar ?? new Date().getFullYear();
+  inn.kjoring = {};
   let funn = medReparasjon(inn, medVerden, o);
   const navneoppslag = o.navneoppslag;
   if (!navneoppslag) return funn;

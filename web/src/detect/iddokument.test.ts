@@ -32,7 +32,8 @@ describe("ID-dokumenter", () => {
     expect(lesOcr("faktura", { maskinlest: true, ansikter: 0, foto: true })).toEqual([]);
   });
   it("bare maskinlest tekst", () => {
-    expect(lesOcr("forerkort", { maskinlest: false, ansikter: 0, foto: false })).toEqual([]);
+    // The numbered fields still give the persons; the ID-document findings need a machine reading.
+    expect(lesOcr("forerkort", { maskinlest: false, ansikter: 0, foto: false }).filter(([t]) => t !== "person")).toEqual([]);
   });
   it.each([["Rijbewjs", true], ["prawo jady", true], ["Führerschein", true], ["kort", false], ["skrivebord", false]])(
     "førerkortord: %s", (ord, ja) => expect(erForerkortOrd(ord)).toBe(ja));

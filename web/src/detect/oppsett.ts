@@ -5,6 +5,12 @@ import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";
 import { navnekolonner } from "./kontekst/navnekolonner";
+import { avslutningOgFornavn, helseOverskrift, verdiPaNesteLinje } from "./kontekst/blokkpar";
+import { koderEtterLaas, merkelappVerdi } from "./kontekst/merkelapper";
+import { nummererteFelt } from "./kontekst/forerkort";
+import { delteCeller, telefonIReferanse } from "./kontekst/celler";
+import { deltakerlister, slektOgHilsen } from "./kontekst/personer";
+import { epostnavn } from "./kontekst/epost";
 import { gateadresseVedStart } from "./regler/adresser";
 import { tabellFunnPass } from "./tabell/tabellfunn";
 import { fodselsdatoITabellPass } from "./tabell/fodselsdato";
@@ -51,3 +57,9 @@ export const standardoppsett: Detektoroppsett = {
     personJustering, navnOverLinjeskift, enkleFornavn, fodselsdatoIRad, listenavn, maskinlesteNavn, medisinnavn,
   },
 };
+
+// The layout detectors of the base pass, beside the name fields and name columns above.
+Object.assign(standardoppsett.kontekst!, {
+  verdiPaNesteLinje, helseOverskrift, merkelappVerdi, koderEtterLaas, avslutningOgFornavn, nummererteFelt, delteCeller,
+  telefonIReferanse, slektOgHilsen, deltakerlister, epostnavn,
+});

@@ -27,7 +27,10 @@ const FIRMALINJE = new RegExp(
 );
 /** The candidate stands on a line that begins with a company name and its form. */
 export function paFirmalinje(tekst: string, start: number): boolean {
-  const linjestart = tekst.lastIndexOf("\n", start - 1) + 1;
+  // The line start is looked for only as far back as it can matter: a long line has many candidates.
+  const vindu = tekst.slice(Math.max(0, start - 402), start);
+  const linjeskift = vindu.lastIndexOf("\n");
+  const linjestart = linjeskift < 0 ? Math.max(0, start - 402) : start - vindu.length + linjeskift + 1;
   if (start - linjestart > 401) return false;
   return FIRMALINJE.test(tekst.slice(linjestart, start));
 }
@@ -39,8 +42,11 @@ export function gateadresseVedStart(tekst: string): [number, number] | undefined
   return m ? [0, m[0].length] : undefined;
 }
 
+const BLANK_SIFFER = /[ \u00a0]\d/u;
 const regel35: Regel = (k) => {
   const t = k.raa.tekst;
+  // The house number follows a blank: a block without one is passed at the cost of one scan.
+  if (!BLANK_SIFFER.test(t)) return;
   for (const m of t.matchAll(GATEADRESSE)) {
     if (paFirmalinje(t, m.index)) continue;
     const gate = m[1];

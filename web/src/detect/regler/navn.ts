@@ -230,8 +230,59 @@ const SMAA_NAVN = re("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L
 
 const stor = (w: string) => w.charAt(0).toLocaleUpperCase("nb-NO") + w.slice(1).toLocaleLowerCase("nb-NO");
 
+// Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
+const HAR_INITIAL = /\p{Lu}\./u;
+const HAR_VERSALER = /\p{Lu}{2}/u;
+const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
+const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk/u;
+
 const regel67: Regel = (k) => {
   const t = k.raa.tekst;
+  if (t.includes(",")) snuddeNavn(k, t);
+  if (HAR_INITIAL.test(t)) {
+    for (const m of t.matchAll(INITIALER)) {
+      if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
+      leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+    }
+  }
+  if (HAR_VERSALER.test(t)) versalnavn(k, t);
+  if (t.includes(" og ")) {
+    for (const m of t.matchAll(OG_NAVN)) {
+      const [s, e] = m.indices![1];
+      // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
+      const andre = m[0].split(/\s+/)[2];
+      if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
+    }
+  }
+  if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
+    for (const m of t.matchAll(AVSLUTNING_LINJE)) {
+      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+    }
+  }
+  if (HAR_HILSEN.test(t)) {
+    for (const m of t.matchAll(HILSEN)) {
+      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+    }
+  }
+  if (t.includes(":")) {
+    for (const m of t.matchAll(NAVNELAPP)) {
+      const navn = m[1];
+      const [s, e] = m.indices![1];
+      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn)) continue;
+      leggFunn(k, k.raa, "person", s, e, 0.82);
+    }
+  }
+  for (const m of t.matchAll(SMAA_NAVN)) {
+    const [a, b] = [m[1], m[2]];
+    if (a.length < 2 || b.length < 2) continue;
+    if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
+    if (erVanligOrd(a) || erVanligOrd(b)) continue;
+    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.78);
+  }
+};
+const SELSKAP_SLUTT = new RegExp(`(?:${SELSKAP})$`, "u");
+
+function snuddeNavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(SNUDD)) {
     const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
     const start = m.indices![1][0];
@@ -248,10 +299,9 @@ const regel67: Regel = (k) => {
     if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
     leggFunn(k, k.raa, "person", start, e, 0.84);
   }
-  for (const m of t.matchAll(INITIALER)) {
-    if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
-    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
-  }
+}
+
+function versalnavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALER)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
@@ -264,32 +314,7 @@ const regel67: Regel = (k) => {
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
     else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
   }
-  for (const m of t.matchAll(OG_NAVN)) {
-    const [s, e] = m.indices![1];
-    // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
-    const andre = m[0].split(/\s+/)[2];
-    if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
-  }
-  for (const m of t.matchAll(AVSLUTNING_LINJE)) {
-    if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
-  }
-  for (const m of t.matchAll(HILSEN)) {
-    if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
-  }
-  for (const m of t.matchAll(NAVNELAPP)) {
-    const navn = m[1];
-    const [s, e] = m.indices![1];
-    if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || new RegExp(`(?:${SELSKAP})$`, "u").test(navn)) continue;
-    leggFunn(k, k.raa, "person", s, e, 0.82);
-  }
-  for (const m of t.matchAll(SMAA_NAVN)) {
-    const [a, b] = [m[1], m[2]];
-    if (a.length < 2 || b.length < 2) continue;
-    if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
-    if (erVanligOrd(a) || erVanligOrd(b)) continue;
-    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.78);
-  }
-};
+}
 
 // --- 68: a text that is one first name -----------------------------------------------------
 

@@ -18,7 +18,7 @@ export function erKortVerdi(verdi: string): boolean {
   );
 }
 
-const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{2}-\d{2}-\d{2})$/;
+export const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{2}-\d{2}-\d{2})$/;
 
 const POLITISAK = re(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
 const regel33: Regel = (k) => {
@@ -58,9 +58,9 @@ const regel43: Regel = (k) => {
   }
 };
 
-const ROLLER =
+export const ROLLER =
   "ansatt|personal|kunde|klient|medlem|pasient|bruker|elev|student|deltaker|beboer|leietaker|abonnent|forsikring|polise|adgangskort|kort|låne|lån|avtale|kontrakt|søker|arbeidstaker|mottaker|ressurs|målepunkt|måler|anlegg|kandidat|andel|skade|anmeldelse|journal|oppdrag";
-const PERSONROLLER = new Set(ROLLER.split("|").slice(0, ROLLER.split("|").indexOf("andel") + 1));
+export const PERSONROLLER = new Set(ROLLER.split("|").slice(0, ROLLER.split("|").indexOf("andel") + 1));
 const ROLLENUMMER = re(
   `${FOR}(?<lapp>(?<rolle>${ROLLER})s?[ -]?(?:nr|nummer|id)|polise|nøkkelbokskode|nøkkelboks|nøkkelkode|kodelås|portkode|dørkode|alarmkode|pin-kode|pinkode)\\.?\\s*[:.]?\\s*` +
     `(\\p{L}{0,4}[- ]?\\d[\\p{L}\\p{N}/-]{2,})${ETTER}`,
