@@ -2,7 +2,7 @@
 // numbers written as dated references in a cell (20240115/3 under Telefon).
 import type { RaaFunn } from "../funn";
 import type { Celle, Detekteringsinndata } from "../finnfunn";
-import { erEtternavn, erFornavn } from "../leksikon";
+import { erEtternavn, erFornavn, erSvaktFornavn } from "../leksikon";
 import { regelFunn } from "../regler";
 import { sjekkFodselsnummer } from "../sjekker";
 import { celletekst, erOverskriftlik, kolonneindeks, kolonneOverskrift, lesTabell, overskriftForFelt } from "../tabell/lesing";
@@ -34,6 +34,34 @@ function fnrFunn(a: Del, b: Del, ut: RaaFunn[]): void {
 }
 
 /** The rule detector over each row's cells joined; findings over two or more cells split back per cell. */
+interface Bit {
+  d: Del;
+  fra: number;
+  til: number;
+}
+
+// Second-tier first names (Petter) count: they are first names, only weaker alone.
+const somFornavn = (o: string) => erFornavn(o) || erSvaktFornavn(o);
+const ordI = (b: Bit) => b.d.tekst.slice(b.fra, b.til).split(/[\s-]+/u).filter((o) => o !== "");
+
+/**
+ * How many cell parts a name spans: it grows into the next cell only while the
+ * parts so far are all first names and the next holds a known name repeating
+ * none of their words, with no comma and first name after it in its cell
+ * ("Ingrid Brekke" | "Fødselsnummer: …" stays in its cell).
+ */
+function navnedeler(biter: Bit[]): number {
+  let n = 1;
+  for (; n < biter.length; n++) {
+    const sa = biter.slice(0, n).flatMap(ordI);
+    const neste = ordI(biter[n]);
+    const etter = /^\s*,\s*(\p{L}+)/u.exec(biter[n].d.tekst.slice(biter[n].til));
+    const sett = new Set(sa.map((o) => o.toLowerCase()));
+    if (!sa.every(somFornavn) || !neste.some(kjentNavn) || neste.some((o) => sett.has(o.toLowerCase())) || (etter && erFornavn(etter[1]))) break;
+  }
+  return n;
+}
+
 export function delteCeller(inn: Detekteringsinndata): RaaFunn[] {
   const t = inn.tekst;
   const ut: RaaFunn[] = [];
@@ -84,6 +112,7 @@ export function delteCeller(inn: Detekteringsinndata): RaaFunn[] {
         const bit = forste.d.tekst.slice(forste.fra, forste.til);
         const delvis = forste.fra > 0 || forste.til < forste.d.tekst.length;
         if ((delvis && !bit.split(/[\s-]+/u).some(kjentNavn)) || /\p{L}+,\s*$/u.test(forste.d.tekst.slice(0, forste.fra))) biter = biter.slice(1);
+        biter = biter.slice(0, navnedeler(biter));
       }
       if (biter.length === 0) continue;
       const helhet = biter.length > 1 ? biter.map((b) => b.d.tekst.slice(b.fra, b.til)).join(" ") : undefined;

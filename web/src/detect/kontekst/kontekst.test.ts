@@ -241,7 +241,7 @@ describe("oppsett i ekte filer", () => {
     ["pamelding.xlsx", "xlsx", [
       "person:Ola Petter{Ola Petter Nilsen}", "person:Nilsen{Ola Petter Nilsen}", "fnr:190606{190606 18499}", "fnr:18499{190606 18499}",
     ], ["person:Sola", "person:Strand", "person:Fjell"]],
-    ["svar.eml", "eml", ["person:Kari Nordmann", "person:Per Olsen", "person:Per"], ["person:Kundeservice", "person:Nyhetsbrev"]],
+    ["svar.eml", "eml", ["person:Kari Nordmann", "person:Per Olsen", "person:Per{Per Olsen}"], ["person:Kundeservice", "person:Nyhetsbrev"]],
   ])("%s", async (navn, ext, ventet, aldri) => {
     const ut = await funnIFil(navn, ext);
     for (const v of ventet) expect(ut).toContain(v);
