@@ -190,6 +190,17 @@ describe("delte celler og rader", () => {
     expect(delteCeller({ ...inndata(tekst, [avsnitt]), tekst }).map(vis)).toEqual([]);
   });
 
+  it("lar ikke et fullt navn vokse inn i merkelappen i cellen under (skannet side)", () => {
+    const tekst = "Pasient: Ingrid Brekke\nFødselsnummer: 23018722542";
+    const linjer = rad(tekst, "Pasient: Ingrid Brekke", "Fødselsnummer: 23018722542");
+    const ut = delteCeller(inndata(tekst, [linjer])).map(vis);
+    expect(ut.filter((v) => v.startsWith("person:"))).toEqual(["person:Ingrid Brekke"]);
+    // Given names still grow into the surname's cell.
+    const navn = "Ola Petter\tNilsen";
+    expect(delteCeller(inndata(navn, [rad(navn, "Ola Petter", "Nilsen")])).map(vis).sort()).toEqual(
+      ["person:Nilsen{Ola Petter Nilsen}", "person:Ola Petter{Ola Petter Nilsen}"]);
+  });
+
   it.each([
     ["Navn\tTelefon\nKari Hansen\t20240115/3", ["phone:20240115"]],
     ["Telefon:\t20240115/3", ["phone:20240115"]],
