@@ -26,4 +26,11 @@ inline std::optional<ipc::Svar> kall_og_vent(const ipc::Kommandotabell& tabell, 
   return fikk;
 }
 
+// A command of the app's own table, as the front end calls it; an unknown
+// name answers the dispatcher's failure.
+inline ipc::Svar kall_appen(const std::string& navn, ipc::Json args) {
+  auto svar = kall_og_vent(ipc::app_kommandoer(), navn, std::move(args));
+  return svar.value_or(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
+}
+
 }  // namespace vuzuv::testhjelp

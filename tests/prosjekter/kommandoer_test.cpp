@@ -13,11 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ipc::Svar ring(const std::string& navn, Json args) {
-  auto svar = testhjelp::kall_og_vent(ipc::app_kommandoer(), navn, std::move(args));
-  EXPECT_TRUE(svar.has_value()) << navn;
-  return svar.value_or(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
-}
+const auto ring = testhjelp::kall_appen;
 
 }  // namespace
 
