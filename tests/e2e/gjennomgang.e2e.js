@@ -47,6 +47,9 @@
     const kari = () => [...document.querySelectorAll(".doc .w")].find((s) => s.textContent === "Kari");
     sjekk(await vent(() => kari()), "dokumentet vises ikke: " + (document.querySelector(".mv-rulle") || document.body).textContent.slice(0, 200));
     await sov(300);
+    // The click must meet all five files read and the reading head gone.
+    sjekk(await vent(() => !document.body.classList.contains("skanner"), 30000), "skanningen ble ikke ferdig");
+    await sov(300);
 
     // The three panels side by side, the document under the pointer.
     const [v, m, hø] = [".mv-filer", ".mv-midt", ".mv-register"].map((s) => document.querySelector(s).getBoundingClientRect());
