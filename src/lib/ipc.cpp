@@ -60,29 +60,28 @@ const Json* Argumenter::hent(const char* nokkel, bool pakrevd) {
 
 namespace {
 
-// Keys whose text is content (a document, a record, a passphrase) rather than
-// a name: only these may hold a NUL byte.
-bool innholdsnokkel(std::string_view nokkel) {
-  static constexpr std::string_view nokler[] = {"data", "json", "text", "tekst", "svar", "linje",
-                                                "passfrase", "ansvarligPassfrase", "tittel"};
+template <std::size_t N>
+bool en_av(std::string_view nokkel, const std::string_view (&nokler)[N]) {
   return std::find(std::begin(nokler), std::end(nokler), nokkel) != std::end(nokler);
 }
 
+// Keys whose text is content (a document, a record, a passphrase) rather than
+// a name: only these may hold a NUL byte.
+constexpr std::string_view innholdsnokler[] = {"data", "json", "text", "tekst", "svar", "linje",
+                                               "passfrase", "ansvarligPassfrase", "tittel"};
+
 // Keys whose text is a file path or name, in the lossless form the host hands
 // out (`sti_som_tekst`): read back into the path's bytes.
-bool stinokkel(std::string_view nokkel) {
-  static constexpr std::string_view nokler[] = {"root", "path", "sti", "kilde", "kopi", "original", "stamme"};
-  return std::find(std::begin(nokler), std::end(nokler), nokkel) != std::end(nokler);
-}
+constexpr std::string_view stinokler[] = {"root", "path", "sti", "kilde", "kopi", "original", "stamme"};
 
 }  // namespace
 
 std::string Argumenter::streng(const char* nokkel, const Json& v) const {
   if (!v.is_string()) feil_type(nokkel, v, "a string");
-  std::string s = stinokkel(nokkel) ? sti_fra_tekst(v.get<std::string>()) : v.get<std::string>();
+  std::string s = en_av(nokkel, stinokler) ? sti_fra_tekst(v.get<std::string>()) : v.get<std::string>();
   // A path is cut at its first NUL by every system call: "/etc/passwd\0.txt"
   // would pass a check on ".txt" and open /etc/passwd.
-  if (s.find('\0') != std::string::npos && !innholdsnokkel(nokkel)) ugyldig(nokkel, "invalid value: a NUL byte");
+  if (s.find('\0') != std::string::npos && !en_av(nokkel, innholdsnokler)) ugyldig(nokkel, "invalid value: a NUL byte");
   return s;
 }
 

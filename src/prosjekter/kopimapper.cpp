@@ -167,6 +167,8 @@ void les_valgte_kilder() {
 void kilde_valgt(std::string kilde) {
   std::lock_guard l(kilder_mutex);
   les_valgte_kilder();
+  // Choosing the latest source again changes nothing: no write.
+  if (!valgte_kilder.empty() && samme_sti(valgte_kilder.back(), kilde)) return;
   const auto gammel = std::find_if(valgte_kilder.begin(), valgte_kilder.end(),
                                    [&](const std::string& k) { return samme_sti(k, kilde); });
   if (gammel != valgte_kilder.end()) valgte_kilder.erase(gammel);

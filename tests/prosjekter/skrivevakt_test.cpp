@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +190,13 @@ TEST_F(Skrivevakt, LeggVedSiden) {
   prosjekttest::skriv(docs / ".profil", "p");
   prosjekttest::skriv(docs / "uten", "u");
   kopimapper::kilde_valgt(docs.string());
+  // The same source chosen again leaves the stored list as it is.
+  const fs::path liste = plattform::app_datamappe() / "valgte-kilder.json";
+  const auto inode = [&] { struct stat st{}; return ::stat(liste.c_str(), &st) == 0 ? st.st_ino : 0; };
+  const auto forste = inode();
+  ASSERT_NE(forste, 0u);
+  kopimapper::kilde_valgt(docs.string());
+  EXPECT_EQ(inode(), forste);
 
   const std::string orig = (docs / "rapport.docx").string();
   ASSERT_TRUE(svar(write_text_file(mappe + "/rapport.docx", "kopi1")).ok);
