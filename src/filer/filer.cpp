@@ -190,7 +190,7 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
   return ut;
 }
 
-Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks) {
+Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks) {
   auto feil = [&](std::string_view grunn) { return Feil{"Kunne ikke lese " + path + ": " + std::string(grunn)}; };
   // No link is followed (another user may swap a listed file for one), and a
   // pipe or device never blocks the open: what is read is the regular file
@@ -206,7 +206,7 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks)
   if (S_ISDIR(st.st_mode)) return feil(systemtekst(EISDIR));
   if (!S_ISREG(st.st_mode)) return feil("ikke en vanlig fil");
   if (static_cast<std::uint64_t>(st.st_size) > maks) return feil(for_stor_tekst);
-  std::vector<std::uint8_t> bytes;
+  std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   std::array<std::uint8_t, 1 << 16> buf;
   for (;;) {
@@ -218,9 +218,9 @@ Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks)
     if (n == 0) break;
     // The file may grow while it is read.
     if (bytes.size() + static_cast<std::size_t>(n) > maks) return feil(for_stor_tekst);
-    bytes.insert(bytes.end(), buf.begin(), buf.begin() + n);
+    bytes.append(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n));
   }
-  return base64::skriv(bytes);
+  return bytes;
 }
 
 Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, std::string_view bytes) {

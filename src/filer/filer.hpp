@@ -38,7 +38,8 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root);
 inline constexpr std::uint64_t maks_lesestorrelse = 512ull << 20;
 inline constexpr std::string_view for_stor_tekst = "for stor til å leses (over 512 MiB)";
 
-Resultat<std::string> read_file_b64(const std::string& path, std::uint64_t maks = maks_lesestorrelse);
+// The file's bytes; the command answers them raw or as Base64 (`read_file_b64`).
+Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks = maks_lesestorrelse);
 
 // Saves an exported text. Only a path for which `valgt` answers true (the
 // host's save dialog returned it in this run) is written, atomically and never

@@ -33,9 +33,13 @@ using Json = nlohmann::ordered_json;
 struct Svar {
   bool ok = true;
   Json verdi;  // the value, or on failure the error text as a JSON string
+  // A bytes value (a file's contents): answered raw to a fetch that accepts
+  // application/octet-stream, as a Base64 string in `verdi`'s place otherwise.
+  std::shared_ptr<const std::string> bytes;
 
-  static Svar med(Json v = nullptr) { return {true, std::move(v)}; }
-  static Svar feil(std::string setning) { return {false, Json(std::move(setning))}; }
+  static Svar med(Json v = nullptr) { return {true, std::move(v), nullptr}; }
+  static Svar med_bytes(std::string b) { return {true, nullptr, std::make_shared<const std::string>(std::move(b))}; }
+  static Svar feil(std::string setning) { return {false, Json(std::move(setning)), nullptr}; }
   const std::string feiltekst() const { return ok ? std::string() : verdi.get<std::string>(); }
 };
 

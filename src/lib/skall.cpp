@@ -1,3 +1,4 @@
+#include "grunn/base64.hpp"
 #include "lib/skall.hpp"
 
 #include <gtk/gtk.h>
@@ -98,7 +99,8 @@ Vindu* vindu_for(WebKitWebView* v) {
 std::string svartekst(const ipc::Svar& s) {
   Json ut = Json::object();
   ut["ok"] = s.ok;
-  ut["v"] = s.verdi;
+  ut["v"] = s.bytes ? Json(base64::skriv({reinterpret_cast<const std::uint8_t*>(s.bytes->data()), s.bytes->size()}))
+                    : s.verdi;
   return ut.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -373,9 +375,12 @@ void ipc_over_fetch(WebKitURISchemeRequest* req) {
     g_object_unref(inn);
   }
   bool bytes = false;
+  bool raa_svar = false;
   if (SoupMessageHeaders* h = webkit_uri_scheme_request_get_http_headers(req)) {
     const char* t = soup_message_headers_get_content_type(h, nullptr);
     bytes = t != nullptr && g_strcmp0(t, "application/octet-stream") == 0;
+    const char* godtar = soup_message_headers_get_one(h, "Accept");
+    raa_svar = godtar != nullptr && g_strcmp0(godtar, "application/octet-stream") == 0;
   }
   Json args = Json::object();
   if (!bytes && !kropp.empty()) {
@@ -385,8 +390,17 @@ void ipc_over_fetch(WebKitURISchemeRequest* req) {
     if (args.is_discarded()) args = Json::object();
   }
   g_object_ref(req);
-  ta_imot(w, navn, std::move(args), bytes, [req](const ipc::Svar& s) {
-    svar_med_tekst(req, 200, "application/json", svartekst(s));
+  ta_imot(w, navn, std::move(args), bytes, [req, raa_svar](const ipc::Svar& s) {
+    if (raa_svar && s.ok && s.bytes) {
+      // The answer's own buffer goes out as the body: no Base64, no copy.
+      auto* hold = new std::shared_ptr<const std::string>(s.bytes);
+      GBytes* b = g_bytes_new_with_free_func((*hold)->data(), (*hold)->size(),
+                                             [](gpointer p) { delete static_cast<std::shared_ptr<const std::string>*>(p); }, hold);
+      svar_med_data(req, 200, "application/octet-stream", b);
+      g_bytes_unref(b);
+    } else {
+      svar_med_tekst(req, 200, "application/json", svartekst(s));
+    }
     g_object_unref(req);
   });
 }

@@ -28,6 +28,20 @@
     const tekst = new TextDecoder("windows-1252").decode(new Uint8Array(bytes));
     sjekk(tekst === "Blåbær", "tekst: " + tekst);
 
+    // Over fetch the same bytes come raw, without Base64; a failure stays a JSON answer.
+    const raatt = (path) => fetch("vuzuv://ipc/read_file_b64", {
+      method: "POST",
+      headers: { "Content-Type": "application/json", Accept: "application/octet-stream" },
+      body: JSON.stringify({ path }),
+    });
+    const raa = await raatt(rot + "/brev.txt");
+    sjekk(raa.headers.get("Content-Type") === "application/octet-stream", "rå type: " + raa.headers.get("Content-Type"));
+    const raaBytes = Array.from(new Uint8Array(await raa.arrayBuffer()));
+    sjekk(JSON.stringify(raaBytes) === JSON.stringify(bytes), "rå bytes: " + JSON.stringify(raaBytes));
+    const raaBorte = await raatt(rot + "/borte.txt");
+    const raaFeil = await raaBorte.json();
+    sjekk(!raaFeil.ok && raaFeil.v === "Kunne ikke lese " + rot + "/borte.txt: No such file or directory", "rå borte: " + JSON.stringify(raaFeil));
+
     const borte = await kall("read_file_b64", { path: rot + "/borte.txt" });
     sjekk(!borte.ok && borte.v === "Kunne ikke lese " + rot + "/borte.txt: No such file or directory", "borte: " + JSON.stringify(borte));
     const ikkeMappe = await kall("list_documents", { root: rot + "/brev.txt" });

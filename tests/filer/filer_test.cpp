@@ -139,22 +139,22 @@ TEST(Filer, LeserFilenSomBase64) {
   const std::string innhold("bl\xC3\xA5\0\xFF", 6);
   t.fil("f.txt", innhold);
   t.fil("tom.txt", "");
-  EXPECT_EQ(*filer::read_file_b64(t.s("f.txt")), b64(innhold));
-  EXPECT_EQ(*filer::read_file_b64(t.s("tom.txt")), "");
-  EXPECT_EQ(filer::read_file_b64(t.s("borte.txt")).feil(),
+  EXPECT_EQ(*filer::les_fil(t.s("f.txt")), innhold);
+  EXPECT_EQ(*filer::les_fil(t.s("tom.txt")), "");
+  EXPECT_EQ(filer::les_fil(t.s("borte.txt")).feil(),
             "Kunne ikke lese " + t.s("borte.txt") + ": No such file or directory");
-  EXPECT_EQ(filer::read_file_b64(t.s()).feil(), "Kunne ikke lese " + t.s() + ": Is a directory");
+  EXPECT_EQ(filer::les_fil(t.s()).feil(), "Kunne ikke lese " + t.s() + ": Is a directory");
 }
 
 TEST(Filer, LeserIkkeGjennomLenkerRorEllerEnheter) {
   Tremappe t;
   t.fil("privat.txt", "hemmelig");
   fs::create_symlink(t.s("privat.txt"), t.s("referat.txt"));
-  EXPECT_EQ(filer::read_file_b64(t.s("referat.txt")).feil(),
+  EXPECT_EQ(filer::les_fil(t.s("referat.txt")).feil(),
             "Kunne ikke lese " + t.s("referat.txt") + ": Too many levels of symbolic links");
   ASSERT_EQ(::mkfifo(t.s("ror.txt").c_str(), 0600), 0);
-  EXPECT_EQ(filer::read_file_b64(t.s("ror.txt")).feil(), "Kunne ikke lese " + t.s("ror.txt") + ": ikke en vanlig fil");
-  EXPECT_EQ(filer::read_file_b64("/dev/zero").feil(), "Kunne ikke lese /dev/zero: ikke en vanlig fil");
+  EXPECT_EQ(filer::les_fil(t.s("ror.txt")).feil(), "Kunne ikke lese " + t.s("ror.txt") + ": ikke en vanlig fil");
+  EXPECT_EQ(filer::les_fil("/dev/zero").feil(), "Kunne ikke lese /dev/zero: ikke en vanlig fil");
 }
 
 // A shared, group-writable case folder: another user (a real uid) swaps a
@@ -174,7 +174,7 @@ TEST(Filer, AnnenBrukersLenkeILesesIkke) {
                            "\" && ln -s \"" + privat.string() + "\" \"" + (delt / "referat.txt").string() + "\"'";
   ASSERT_EQ(std::system(bytt.c_str()), 0);
   ASSERT_TRUE(fs::is_symlink(delt / "referat.txt"));
-  const auto r = filer::read_file_b64((delt / "referat.txt").string());
+  const auto r = filer::les_fil((delt / "referat.txt").string());
   EXPECT_FALSE(r);
   EXPECT_EQ(r.feil(), "Kunne ikke lese " + (delt / "referat.txt").string() + ": Too many levels of symbolic links");
 }
@@ -182,8 +182,8 @@ TEST(Filer, AnnenBrukersLenkeILesesIkke) {
 TEST(Filer, ForStorFilLesesIkke) {
   Tremappe t;
   t.fil("stor.txt", std::string(11, 'a'));
-  EXPECT_TRUE(filer::read_file_b64(t.s("stor.txt"), 11));
-  EXPECT_EQ(filer::read_file_b64(t.s("stor.txt"), 10).feil(),
+  EXPECT_TRUE(filer::les_fil(t.s("stor.txt"), 11));
+  EXPECT_EQ(filer::les_fil(t.s("stor.txt"), 10).feil(),
             "Kunne ikke lese " + t.s("stor.txt") + ": for stor til å leses (over 512 MiB)");
 }
 
@@ -280,7 +280,10 @@ TEST(Filkommandoer, SvarerSomVertenLoverSiden) {
   ASSERT_EQ(liste.verdi.size(), 1u);
   EXPECT_EQ(liste.verdi[0]["relative"], "b.csv");
   EXPECT_EQ(kall("list_ukjente", {{"root", t.s()}}).verdi, ipc::Json::array());
-  EXPECT_EQ(kall("read_file_b64", {{"path", t.s("b.csv")}}).verdi, b64("a;b"));
+  // The bytes travel as bytes; only a JSON answer turns them into Base64.
+  const auto lest = kall("read_file_b64", {{"path", t.s("b.csv")}});
+  ASSERT_TRUE(lest.ok && lest.bytes);
+  EXPECT_EQ(*lest.bytes, "a;b");
   EXPECT_EQ(kall("list_documents", {{"root", t.s("b.csv")}}).feiltekst(), "Mappen finnes ikke.");
   // The page cannot save where the host's own dialog did not point.
   auto lagret = kall("lagre_tekstfil", {{"sti", t.s("x.txt")}, {"b64", b64("x")}});

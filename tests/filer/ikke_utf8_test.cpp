@@ -11,7 +11,6 @@
 
 #include "../felles/ipc_kall.hpp"
 #include "../prosjekter/hjelp.hpp"
-#include "grunn/base64.hpp"
 #include "grunn/utf8.hpp"
 #include "lib/ipc.hpp"
 
@@ -59,8 +58,8 @@ TEST(IkkeUtf8, ListedeFilerLesesOgKopieresMedSineBytes) {
     navn.insert(d["name"].get<std::string>());
     const auto lest = ring("read_file_b64", {{"path", d["path"]}});
     ASSERT_TRUE(lest.ok) << d.dump() << ": " << lest.feiltekst();
-    const auto bytes = base64::les(lest.verdi.get<std::string>());
-    innhold.insert(std::string(bytes->begin(), bytes->end()));
+    ASSERT_TRUE(lest.bytes);
+    innhold.insert(*lest.bytes);
   }
   EXPECT_EQ(innhold, (std::set<std::string>{"en", "to", "tre"}));
   EXPECT_EQ(navn.size(), 3u);  // no two alike

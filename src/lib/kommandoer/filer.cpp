@@ -30,8 +30,8 @@ void registrer_filer(ipc::Kommandotabell& t) {
     return r ? Svar::med(*r) : Svar::feil(r.feil());
   });
   t.legg_til("read_file_b64", Modus::Blokkerende, [](ipc::Argumenter& a) {
-    auto r = filer::read_file_b64(a.tekst("path"));
-    return r ? Svar::med(std::move(*r)) : Svar::feil(r.feil());
+    auto r = filer::les_fil(a.tekst("path"));
+    return r ? Svar::med_bytes(std::move(*r)) : Svar::feil(r.feil());
   });
   t.legg_til("lagre_tekstfil", Modus::Synkron, [](ipc::Argumenter& a) {
     const std::string sti = a.tekst("sti");

@@ -7,7 +7,7 @@ import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesla
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { rensFilnavn } from "./kopinavn";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
-import { kildebytes } from "./pdfkopi";
+import { lesFil } from "../revisjon/vert";
 
 const A4_STÅENDE: [number, number] = [595, 842];
 
@@ -54,7 +54,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const { text } = lesetekst(analyse);
   const spans = k.motor.finner(fil.id)(text);
   const sladdet = await sladdBilde({
-    bytes: await kildebytes(fil),
+    bytes: await lesFil(fil.path),
     analyse,
     spans,
     format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",

@@ -1,7 +1,6 @@
 // Office copies: the package is read again from the source, every part is
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
-import { fraBase64 } from "../documents/tekstkoding";
 import { officeArt } from "../documents/tekstuttrekk";
 import { docxLesninger, rewriteDocx, type Erstatter } from "../documents/word";
 import { formatTekster } from "../documents/arbeidsbok";
@@ -9,7 +8,7 @@ import { rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../document
 import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { kallVert } from "../revisjon/vert";
+import { lesFil } from "../revisjon/vert";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 
@@ -17,9 +16,6 @@ import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 xmlLesere.docxLesninger = docxLesninger;
 xmlLesere.formatTekster = formatTekster;
 
-async function kildebytes(fil: Skannefil): Promise<Uint8Array> {
-  return fraBase64(await kallVert<string>("read_file_b64", { path: fil.path }));
-}
 
 /** The file's span finder, counting the codes it hands out (the key property needs one). */
 function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner; koder: () => number } {
@@ -53,7 +49,7 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
   const erstatter = erstatterFor(teller.finn);
   const navnebytter = (_egenskap: string, verdi: string) => k.motor.navn(verdi);
-  const kilde = await kildebytes(fil);
+  const kilde = await lesFil(fil.path);
   const art = officeArt(fil.ext.toLowerCase());
   const ny =
     art === "docx"
@@ -67,5 +63,5 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
-  return skriv(k, fil, await rewriteLegacyWorkbook(await kildebytes(fil), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller);
+  return skriv(k, fil, await rewriteLegacyWorkbook(await lesFil(fil.path), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller);
 };

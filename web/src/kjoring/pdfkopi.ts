@@ -10,16 +10,12 @@ import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesla
 import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder";
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
-import { fraBase64 } from "../documents/tekstkoding";
 import { forseglUtsnitt } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { kallVert } from "../revisjon/vert";
+import { lesFil } from "../revisjon/vert";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 
-export async function kildebytes(fil: Skannefil): Promise<Uint8Array> {
-  return fraBase64(await kallVert<string>("read_file_b64", { path: fil.path }));
-}
 
 /**
  * The spans of every page, found over the joined page texts so that a value
@@ -67,7 +63,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const svart = k.valg.kodeform === "svart";
   // With a pseudonym key the covered pixels are kept, sealed, so that the key holder can restore the pages.
   const nokkel = svart ? undefined : k.motor.nokkel;
-  const kilde = await kildebytes(fil);
+  const kilde = await lesFil(fil.path);
   for (const a of await pdfAdvarsler(kilde)) k.notater.push(`${kopinavn} — ${a}`);
   const sider = await pdfTekst(kilde);
   const spans = spennPerSide(sider, k.motor.finner(fil.id));

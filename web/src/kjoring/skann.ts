@@ -9,7 +9,6 @@ import { iGruppene } from "../detect/grupper";
 import { stiFunn } from "../detect/stier";
 import type { LesetraadOppdrag } from "../detect/lesetraad.worker";
 import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
-import { fraBase64 } from "../documents/tekstkoding";
 import {
   BILDEENDELSER,
   bildestatus,
@@ -18,7 +17,7 @@ import {
   type Dokumentoppforing,
   type Tekstuttrekk,
 } from "../documents/tekstuttrekk";
-import { kallVert } from "../revisjon/vert";
+import { kallVert, lesFil } from "../revisjon/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 
@@ -242,7 +241,7 @@ export async function skannKilde(
     meld(n);
     let bytes: Uint8Array | null = null;
     try {
-      bytes = fraBase64(await kallVert<string>("read_file_b64", { path: oppføring.path }));
+      bytes = await lesFil(oppføring.path);
 
       if (valg.buffer) {
         const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));

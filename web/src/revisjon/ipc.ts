@@ -6,6 +6,8 @@
 // app's IPC origin. Both answer {"ok": bool, "v": value-or-error-text}; a
 // failure rejects with an Error whose message is the host's text.
 
+import { fraBase64 } from "../documents/tekstkoding";
+
 export const IPC_OPPHAV = "vuzuv://ipc";
 
 type Svar = { ok: boolean; v: unknown };
@@ -21,9 +23,7 @@ function behandler(): Meldingsbehandler | undefined {
 
 /** True inside the desktop shell (page or worker), false under Node or in a plain browser. */
 export function iSkallet(): boolean {
-  if (behandler()) return true;
-  const g = globalThis as unknown as { location?: { protocol?: string } };
-  return g.location?.protocol === "vuzuv:";
+  return behandler() !== undefined || påAppskjemaet();
 }
 
 function pakkUt<T>(tekst: unknown): T {
@@ -45,6 +45,27 @@ export async function invoke<T = unknown>(kommando: string, args: Record<string,
     body: bytes ? (args as unknown as BodyInit) : JSON.stringify(args),
   });
   return pakkUt<T>(await svar.text());
+}
+
+/** True in a page or worker served from the app's own scheme, where fetch reaches the host. */
+export function påAppskjemaet(): boolean {
+  const g = globalThis as unknown as { location?: { protocol?: string } };
+  return g.location?.protocol === "vuzuv:";
+}
+
+/**
+ * A command whose value is bytes (a file's contents), taken raw over fetch: no
+ * Base64 text of the file is built on either side. A host answering JSON (an
+ * error, or an older host) is read as before.
+ */
+export async function invokeBytes(kommando: string, args: Record<string, unknown> = {}): Promise<Uint8Array> {
+  const svar = await fetch(`${IPC_OPPHAV}/${encodeURIComponent(kommando)}`, {
+    method: "POST",
+    headers: { "Content-Type": "application/json", Accept: "application/octet-stream" },
+    body: JSON.stringify(args),
+  });
+  if (svar.headers.get("Content-Type") === "application/octet-stream") return new Uint8Array(await svar.arrayBuffer());
+  return fraBase64(pakkUt<string>(await svar.text()));
 }
 
 // Host events: the host calls window.__vuzuvHendelse(name, payload).

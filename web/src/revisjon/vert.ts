@@ -2,8 +2,8 @@
 // commands, the file dialogs and the question box, and guards the commands that
 // touch the machine's keys: the first such call may make the system ask the
 // user for permission, so a screen can warn first, and a slow one is signalled.
-import { tilBase64 } from "../documents/tekstkoding";
-import { invoke, listen } from "./ipc";
+import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { invoke, invokeBytes, listen, påAppskjemaet } from "./ipc";
 
 export const NØKKELRING_HENDELSE = "vuzuv-nøkkelring";
 
@@ -92,6 +92,12 @@ export async function kallVert<T = unknown>(kommando: string, args: Record<strin
   if (!harVindu() || !erNøkkelringkommando(kommando)) return invoke<T>(kommando, args);
   await vakt();
   return medSakteSignal(() => invoke<T>(kommando, args));
+}
+
+/** A file's bytes: raw inside the app, through the plain (stand-in) call elsewhere. */
+export async function lesFil(path: string): Promise<Uint8Array> {
+  if (påAppskjemaet()) return invokeBytes("read_file_b64", { path });
+  return fraBase64(await kallVert<string>("read_file_b64", { path }));
 }
 
 /** For tests: forget the guard's state. */
