@@ -7,7 +7,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { finnGruppe, gruppeliste, iGruppene, standardTyper, typerForGrupper } from "../detect/grupper";
 import { skrevneDatoer } from "../detect/kjede/datoer";
 import { finnForekomster } from "../koder/forekomster";
-import { medVariant, merkelappMonster, merkelappNokkel, merkelappRegex, MERKELAPP_MED_NUMMER, tokenFor, visKode } from "../koder/koder";
+import { medVariant, merkelappMonster, merkelappNokkel, MERKELAPP_MED_NUMMER, tokenFor, visKode } from "../koder/koder";
 import { byggSokeliste, navnefamilier } from "../koder/sokeliste";
 import type { Spenn } from "../koder/spenn";
 import { hoyesteNummer, tildelKoder } from "../koder/tildeling";
@@ -261,6 +261,26 @@ const SOM_MERKELAPP = new RegExp(`^${merkelappMonster.source}$`, "iu");
 const SOM_LAGRET_KODE = /^\[[A-ZÆØÅ][A-ZÆØÅ.\-]*_\d+[A-Z]{0,2}\]$/u;
 const KLAMMER = /\[[^[\]\r\n]{1,40}\]/gu;
 
+/**
+ * Display labels of the given kinds, bracketed or bare between clean edges,
+ * any case, with a normal or no-break blank: one pattern over the label
+ * names, not one alternative per label, so a long book stays fast.
+ */
+function lappfinner(lapper: readonly string[]): RegExp | null {
+  const navn = new Set<string>();
+  const hele = new Set<string>();
+  for (const l of lapper) {
+    const m = /^\[?(.+?)[ \u00A0]\d+[A-Za-z]{0,3}\]?$/u.exec(l);
+    if (m) navn.add(m[1]);
+    else hele.add(l.replace(/^\[|\]$/g, ""));
+  }
+  const alt = (l: Iterable<string>) => [...l].sort((a, b) => b.length - a.length).map((x) => x.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/[ \u00A0]/g, "[ \\u00A0]"));
+  const deler = [...(navn.size ? [`(?:${alt(navn).join("|")})[ \\u00A0]\\d+[a-z]{0,3}`] : []), ...alt(hele)];
+  if (deler.length === 0) return null;
+  const a = deler.join("|");
+  return new RegExp(`\\[(?:${a})\\]|(?<![\\p{L}\\p{N}\\[_])(?:${a})(?![\\p{L}\\p{N}\\]])`, "giu");
+}
+
 export function tilbakeforTekst(svar: string, bok: Tekstbok, ekstra: Readonly<Record<string, string>> = {}): Tekstgjenoppretting {
   const kart = new Map<string, string>();
   for (const [lapp, original] of Object.entries(bok.lapper)) kart.set(merkelappNokkel(lapp), original);
@@ -271,28 +291,36 @@ export function tilbakeforTekst(svar: string, bok: Tekstbok, ekstra: Readonly<Re
   }
 
   const steder: Svarsted[] = [];
-  const ledig = (start: number, end: number) => !steder.some((s) => s.start < end && start < s.end);
-  const finner = merkelappRegex([...Object.keys(bok.lapper), ...Object.keys(ekstra)]);
+  const ukjente: Svarsted[] = [];
+  const tatt = new Uint8Array(svar.length);
+  const ledig = (start: number, end: number) => {
+    for (let i = start; i < end; i++) if (tatt[i]) return false;
+    return true;
+  };
+  const ta = (s: Svarsted, liste: Svarsted[]) => {
+    liste.push(s);
+    tatt.fill(1, s.start, s.end);
+  };
+  const finner = lappfinner([...Object.keys(bok.lapper), ...Object.keys(ekstra)]);
   if (finner) {
     for (const m of svar.matchAll(finner)) {
       const til = kart.get(merkelappNokkel(m[0]));
-      if (til !== undefined) steder.push({ start: m.index, end: m.index + m[0].length, lapp: m[0], til });
+      if (til !== undefined) ta({ start: m.index, end: m.index + m[0].length, lapp: m[0], til }, steder);
     }
   }
-  const ukjente: Svarsted[] = [];
   for (const m of svar.matchAll(KLAMMER)) {
     const start = m.index;
     const end = start + m[0].length;
     if (!ledig(start, end)) continue;
     const til = kart.get(merkelappNokkel(m[0]));
-    if (til !== undefined) steder.push({ start, end, lapp: m[0], til });
-    else if (SOM_MERKELAPP.test(m[0].replace(/\u00A0/g, " ")) || SOM_LAGRET_KODE.test(m[0])) ukjente.push({ start, end, lapp: m[0] });
+    if (til !== undefined) ta({ start, end, lapp: m[0], til }, steder);
+    else if (SOM_MERKELAPP.test(m[0].replace(/\u00A0/g, " ")) || SOM_LAGRET_KODE.test(m[0])) ta({ start, end, lapp: m[0] }, ukjente);
   }
   for (const m of svar.matchAll(MERKELAPP_MED_NUMMER)) {
     const start = m.index;
     const end = start + m[0].length;
-    if (m[0].startsWith("[") || !ledig(start, end) || ukjente.some((u) => u.start < end && start < u.end)) continue;
-    ukjente.push({ start, end, lapp: m[0] });
+    if (m[0].startsWith("[") || !ledig(start, end)) continue;
+    ta({ start, end, lapp: m[0] }, ukjente);
   }
 
   steder.sort((a, b) => a.start - b.start);
