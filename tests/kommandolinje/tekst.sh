@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `vuzuv tekst` through the real binary: a generated Norwegian text is cleaned
 # with `tekst rens --ren` and turned back by a second process with
-# `tekst tilbake --ren` from the sealed book; the result must equal the
+# `tekst tilbake --ren` from the sealed book (labels carry the number book's
+# fixed numbers); the result must equal the
 # original byte for byte. A book sealed under another home's vault key is
 # left as it is, and the text is still cleaned.
 #   tekst.sh <vuzuv>   (under xvfb-run)
@@ -58,7 +59,7 @@ kode=$?
 while IFS= read -r v; do
   grep -qF -- "$v" "$t/renset.txt" && nei "rens: «$v» står i den rensede teksten"
 done <"$t/verdier.txt"
-grep -q '\[Person 1\]' "$t/renset.txt" || nei "rens: ingen merkelapp: $(head -c 300 "$t/renset.txt")"
+grep -qE '\[Person [0-9]{7}\]' "$t/renset.txt" || nei "rens: ingen merkelapp: $(head -c 300 "$t/renset.txt")"
 head -c 1 "$t/renset.txt" | grep -q '{' && nei "rens: --ren skrev JSON"
 bok=$XDG_DATA_HOME/no.vuzuv.app/ror/tekstrens.bok
 [ -f "$bok" ] || nei "rens: tekstrens.bok ble ikke lagret"
