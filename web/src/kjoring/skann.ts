@@ -75,6 +75,8 @@ export interface Skannevalg {
   typer: Set<Funntypeid>;
   mottaker?: string;
   buffer?: Skannebuffer;
+  /** How a file's bytes are read; the review screen reads through its cache. */
+  les?: (oppføring: Dokumentoppforing) => Promise<Uint8Array>;
 }
 
 export interface Skannekroker {
@@ -242,7 +244,7 @@ export async function skannKilde(
     meld(n);
     let bytes: Uint8Array | null = null;
     try {
-      bytes = fraBase64(await kallVert<string>("read_file_b64", { path: oppføring.path }));
+      bytes = valg.les ? await valg.les(oppføring) : fraBase64(await kallVert<string>("read_file_b64", { path: oppføring.path }));
 
       if (valg.buffer) {
         const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));
