@@ -153,6 +153,8 @@ export interface Appkroker extends Klarkroker {
   filStart?(fileId: string): void;
   filForhånd?(fil: Filpost): void;
   filFerdig?(fil: Filpost, funn: Funn[], medier: { sider?: unknown; bilde?: unknown; medier?: unknown }, fraBuffer: boolean): void;
+  /** A file that could not be read, or was skipped, with the reason the screen shows. */
+  filUleselig?(fileId: string, grunn: string): void;
   fase?(tekst: string): void;
 }
 
@@ -175,6 +177,7 @@ export async function skannForAppen(
     {
       fase: (t) => kroker.fase?.(t),
       fil: (n, _antall, rad) => {
+        if (rad.steg === "feilet" || rad.steg === "hoppet") kroker.filUleselig?.(dokumentId(n), rad.feil || rad.grunn || "filen kan ikke leses");
         if (rad.steg !== "leser") return;
         kroker.filStart?.(dokumentId(n));
         if (!første) return;
