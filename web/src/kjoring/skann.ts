@@ -74,6 +74,8 @@ export interface Skannevalg {
   typer: Set<Funntypeid>;
   mottaker?: string;
   buffer?: Skannebuffer;
+  /** How a file's bytes are read; the review screen reads through its cache. */
+  les?: (oppføring: Dokumentoppforing) => Promise<Uint8Array>;
 }
 
 export interface Skannekroker {
@@ -241,7 +243,7 @@ export async function skannKilde(
     meld(n);
     let bytes: Uint8Array | null = null;
     try {
-      bytes = await lesFil(oppføring.path);
+      bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
 
       if (valg.buffer) {
         const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));

@@ -4,13 +4,13 @@
 import { useEffect, useRef } from "react";
 import "../editor/mappevisning.css";
 import type { Funntypeid } from "../detect/funn";
-import { alleTyper, typerForGrupper } from "../detect/grupper";
-import { fraBase64 } from "../documents/tekstkoding";
+import { typerForGrupper } from "../detect/grupper";
 import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
 import type { Gjengiver } from "../editor/visning/kontrakt";
-import { skannKilde, type Filpost } from "../kjoring/skann";
+import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann";
+import type { Filpost } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
@@ -88,9 +88,9 @@ export function Gjennomgang(props: GjennomgangProps) {
 
     const hentBytes = async (fil: Lestfil): Promise<Uint8Array> => {
       if (lukket) throw new Error(MAPPEN_LUKKET);
-      const b64 = await vert.readFileB64(fil.path);
+      const bytes = await lesFilBuffret({ path: fil.path });
       if (lukket) throw new Error(MAPPEN_LUKKET);
-      return fraBase64(b64);
+      return bytes;
     };
 
     const oppdaterEgne = () => {
@@ -99,6 +99,8 @@ export function Gjennomgang(props: GjennomgangProps) {
       else void skjulesAlltid().then((l) => !lukket && mv?.brukEgne(l));
     };
 
+    // Another source: the bytes of the one before leave the cache.
+    tomLesebuffer();
     void (async () => {
       const bok = await lesNummerbok().catch(() => null);
       if (lukket) return;
@@ -146,19 +148,18 @@ export function Gjennomgang(props: GjennomgangProps) {
       kallVert("lesing_pagar", { paa: true }).catch(() => undefined);
       try {
         if (p.skann) {
-          const av = new Set(p.av);
-          const typer = new Set([...alleTyper()].filter((t) => !av.has(t)));
-          const id = (n: number) => `doc-${n}`;
-          const res = await skannKilde(
+          // Every type is scanned; the register leaves out the groups the user turned off.
+          const res = await skannForAppen(
             { sti: valgt.sti, som: valgt.som, filer: valgt.filer },
-            { typer },
+            true,
             {
-              filLeses: (n) => skjerm.filLeses(id(n)),
-              filFerdig: (n, post, funn) => skjerm.filLest(post as unknown as Lestfil, funn),
-              fil: (n, _antall, rad) => {
-                if (rad.steg === "feilet" || rad.steg === "hoppet") skjerm.filUleselig(id(n), rad.feil || rad.grunn || "filen kan ikke leses");
-              },
+              filStart: (id) => skjerm.filLeses(id),
+              filForhånd: (post) => !lukket && skjerm.filForhånd(post as unknown as Lestfil),
+              gjørKlar: (på) => !lukket && skjerm.gjørKlar(på),
+              filFerdig: (post, funn) => skjerm.filLest(post as unknown as Lestfil, funn),
+              filUleselig: (id, grunn) => skjerm.filUleselig(id, grunn),
             },
+            undefined,
             avbryt.signal,
           );
           if (lukket) return;
@@ -169,7 +170,7 @@ export function Gjennomgang(props: GjennomgangProps) {
             const f = valgt.filer[n];
             let bytes: Uint8Array | null = null;
             try {
-              bytes = fraBase64(await vert.readFileB64(f.path));
+              bytes = await lesFilBuffret(f);
               const post: Filpost = { ...f, id: `doc-${n}`, size: bytes.length, ...(await hentTekst(f, bytes)) };
               if (!lukket) skjerm.filKlar(post as unknown as Lestfil);
             } catch (e) {
