@@ -12,6 +12,7 @@ import {
   erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
+import { lagErApent } from "../skall/lag";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
 import { Ordkart } from "./ordkart";
 import {
@@ -20,6 +21,8 @@ import {
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
+import { musOgTaster } from "./taster";
+import { stegFra, Veiledning } from "./veiledning";
 
 export type Lager = Register & { slør?: unknown[]; ansiktUt?: string[] };
 export interface Listefil {
@@ -110,6 +113,9 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
 };
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
 const MAKS_ANGRE = 200;
+const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
+/** What a running review refuses: it must be ended first. */
+const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "historikk"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
@@ -188,6 +194,8 @@ export class Mappevisning {
   private lukket = false;
   private markup = new Map<string, string>();
   private el: Record<string, HTMLElement> = {};
+  /** The guided review ("Gjennomgang"). */
+  gj!: Veiledning;
 
   constructor(o: Mappevalg) {
     this.o = o;
@@ -202,6 +210,7 @@ export class Mappevisning {
     this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
     this.ut = byggGjennomgang(this.lager, []);
     this.bygg();
+    this.gj = new Veiledning(this.veiledningsvert());
     this.taiBruk();
   }
 
@@ -217,6 +226,7 @@ export class Mappevisning {
     <span class="fyll"></span>
     <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
     <button type="button" class="topp-lenke" data-act="hjem" title="Tilbake til startskjermen">Startskjermen</button>
+    <button type="button" class="topp-lenke taster" data-act="taster" title="Hurtigtaster" aria-label="Hurtigtaster">?</button>
   </header>
   <div class="mv-kropp">
     <aside class="mv-filer" aria-label="Filer i mappen"></aside>
@@ -232,12 +242,13 @@ export class Mappevisning {
   </div>
   <div class="mv-toast" role="status" hidden></div>
   <div class="mv-pop" role="dialog" hidden></div>
+  <div class="mv-modal" hidden></div>
 </div>`;
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
       rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
-      toast: finn(".mv-toast"), pop: finn(".mv-pop"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
+      toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
     this.brukZoom();
@@ -993,8 +1004,86 @@ export class Mappevisning {
     const k = this.dok.get(s.fil);
     const r = k?.ordFor(s.start, s.end);
     const span = r ? k!.ord[r[0]].span : undefined;
-    span?.scrollIntoView?.({ block: "center", behavior: foretrekkerRoligBevegelse() ? "auto" : "smooth" });
+    if (!span) {
+      this.melding("Dette stedet står ikke i selve dokumentet (for eksempel i egenskapene eller et bilde).");
+      return;
+    }
+    await this.rullTil(span);
     if (åpnePop) this.åpneStedPop(nøkkel);
+  }
+
+  /** Scrolls a word into view: during a review it stays put inside a band above the review bar. */
+  private async rullTil(span: HTMLElement): Promise<void> {
+    const r = this.el.rulle;
+    const vr = r.getBoundingClientRect();
+    const sr = span.getBoundingClientRect();
+    const topp = sr.top - vr.top;
+    const høyde = r.clientHeight;
+    let mål: number;
+    if (this.gj.løper) {
+      const rom = høyde - this.gj.barHøyde;
+      const helt = sr.left >= vr.left && sr.right <= vr.right;
+      if (topp >= 0.12 * høyde && topp <= Math.min(0.55 * høyde, rom) && helt) return;
+      mål = r.scrollTop + topp - Math.min(0.3 * høyde, 0.4 * rom);
+    } else {
+      if (topp >= 30 && sr.bottom - vr.top <= høyde - 150) return;
+      mål = r.scrollTop + topp - høyde / 2 + sr.height / 2;
+    }
+    const rolig = foretrekkerRoligBevegelse() || Math.abs(mål - r.scrollTop) > 4 * høyde || !this.o.live;
+    if (typeof r.scrollTo === "function") r.scrollTo({ top: mål, behavior: rolig ? "auto" : "smooth" });
+    else r.scrollTop = mål;
+    if (!rolig) await pause(380);
+  }
+
+  private veiledningsvert() {
+    return {
+      forelder: this.o.rot.querySelector(".mv-midt") as HTMLElement,
+      levende: () => !!this.o.live && !foretrekkerRoligBevegelse(),
+      modell: () => this.ut,
+      sted: (n: string) => this.stedFor.get(n),
+      lager: () => this.lager,
+      sett: (r: Register) => this.sett({ ...this.lager, ...r }),
+      åpneSteg: () => {
+        this.ui.angre.push({ lager: this.lager });
+        if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
+        this.ui.gjørOm = [];
+      },
+      forkastSteg: () => void this.ui.angre.pop(),
+      åpenDok: () => this.ui.doc,
+      rulle: () => this.el.rulle,
+      visDok: (id: string, behold?: boolean) => this.visDok(id, behold),
+      gåTil: (n: string) => this.gåTil(n),
+      ordTopp: (n: string) => {
+        const s = this.stedFor.get(n);
+        const k = s && this.dok.get(s.fil);
+        const r = k?.ordFor(s!.start, s!.end);
+        const span = r ? k!.ord[r[0]].span : undefined;
+        return span ? span.getBoundingClientRect().top - this.el.rulle.getBoundingClientRect().top : null;
+      },
+      filnavn: (id: string) => this.info.find((f) => f.id === id)?.navn ?? id,
+      filplass: (id: string) => this.plass.get(id) ?? 0,
+      kodeFor: (s: Sted) => this.kodeFor(s),
+      melding: (t: string, v?: { angre?: boolean }) => this.melding(t, v),
+      sveip: (l: Sted[], mellom: number) => this.sveip(l, mellom),
+      nullstillMarkering: () => {
+        this.lukkPop();
+        this.ui.hl = null;
+        this.ui.hov = null;
+        this.male();
+      },
+    };
+  }
+
+  /** Starts a review of an entity's visible places (or of all unresolved ones without an entity). */
+  gåGjennom(ent: string | null, valg: { fly?: boolean; stegÅpent?: boolean } = {}): void {
+    if (ent) {
+      const e = this.ut.opplysninger[ent];
+      const steder = this.stederFor(ent).filter((s) => this.synlig(s));
+      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: e?.verdi ?? "", ent, utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+    } else {
+      const steder = this.ut.steder.filter((s) => s.st === "sjekk" && this.synlig(s));
+      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: "Uavklart", utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+    }
   }
 
   private stederFor(ent: string): Sted[] {
@@ -1054,11 +1143,7 @@ export class Mappevisning {
     const eksisterer = opplysningFor(this.ut, c.type, v);
     if (eksisterer) {
       const alle = this.stederFor(eksisterer.id);
-      if (modus === "gjennom") {
-        const første = alle.find((s) => s.st === "sjekk") ?? alle[0];
-        if (første) void this.gåTil(første.nøkkel, true);
-        return;
-      }
+      if (modus === "gjennom") return this.gåGjennom(eksisterer.id, { fly: true });
       const mål: Status = modus === "alle" ? "bytt" : "sjekk";
       const endres = alle.filter((s) => s.st !== mål && s.st !== "bytt");
       if (endres.length === 0) {
@@ -1096,8 +1181,7 @@ export class Mappevisning {
       this.melding(skjultNå(v, steder.length, c2), { angre: true, valg: steder[0]?.nøkkel });
     } else if (modus === "senere") {
       this.melding(`«${v}» ligger under «Uavklart».`, { angre: true });
-    } else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
-    void før;
+    } else this.gåGjennom(ny.id, { fly: true, stegÅpent: true });
   }
 
   private sveip(steder: Sted[], mellom: number): void {
@@ -1141,7 +1225,7 @@ export class Mappevisning {
       const c = steder.filter((s) => s.st === "sjekk").length;
       this.melding(`${antall} skjules på ${flertall(steder.length, "sted", "steder")} i mappen.${c ? ` ${c} uavklart.` : ""}${ekstra}`, { angre: true });
     } else if (modus === "senere") this.melding(`${antall} ligger under «Uavklart».${ekstra}`, { angre: true });
-    else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
+    else void this.gj.start(steder.map((s) => s.nøkkel), { tittel: antall, stegÅpent: true });
   }
 
   // --- Place actions ------------------------------------------------------------------------------
@@ -1159,12 +1243,8 @@ export class Mappevisning {
       case "la-sta-her":
         this.endre(settStatus(this.lager, nøkkel, "behold"));
         return;
-      case "ga-gjennom": {
-        const alle = this.stederFor(e.id);
-        const første = alle.find((x) => x.st === "sjekk") ?? alle[0];
-        if (første) void this.gåTil(første.nøkkel);
-        return;
-      }
+      case "ga-gjennom":
+        return this.gåGjennom(e.id);
       case "la-sta-alle":
         this.endre(settStatusFor(this.lager, this.stederFor(e.id), "behold", this.ut));
         this.melding(`«${e.verdi}» får stå på alle steder.`, { angre: true });
@@ -1422,6 +1502,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (!knapp || knapp.hasAttribute("disabled")) return;
     const act = knapp.dataset.act!;
     const pop = this.ui.pop;
+    if (this.gj.handling(act, knapp)) return;
+    if (this.gj.løper && UNDER_GJENNOMGANG.has(act)) return this.melding(AVSLUTT_FØRST);
     switch (act) {
       case "hjem":
         return this.o.hjem?.();
@@ -1487,11 +1569,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         if (første) void this.gåTil(første.nøkkel);
         return;
       }
-      case "uavklart": {
-        const første = this.ut.steder.find((s) => s.st === "sjekk");
-        if (første) void this.gåTil(første.nøkkel, true);
-        return;
-      }
+      case "uavklart":
+        return this.gåGjennom(null);
+      case "rad-gjennom":
+        return this.gåGjennom(knapp.dataset.ent!);
       case "sted":
         if (pop?.art === "sted") this.stedHandling(pop.nøkkel, knapp.dataset.h!);
         return;
@@ -1519,6 +1600,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return this.tegnMulti();
       case "navn":
         return this.startNavngiving();
+      case "taster":
+        return this.visTaster(true);
+      case "taster-lukk":
+        return this.visTaster(false);
     }
   }
 
@@ -1567,11 +1652,30 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (!på) send(ZOOM_HENDELSE);
   }
 
+  private visTaster(på: boolean): void {
+    const m = this.el.modal;
+    m.innerHTML = på ? musOgTaster() : "";
+    m.hidden = !på;
+    if (på) this.lukkPop();
+  }
+
   private tastNed(e: KeyboardEvent): void {
-    if (this.lukket) return;
+    if (this.lukket || e.defaultPrevented) return;
     const mål = e.target as HTMLElement | null;
     const iFelt = !!mål?.closest?.("input, textarea, select, [contenteditable]");
     const cmd = e.ctrlKey || e.metaKey;
+    if (cmd && !e.altKey && e.key.toLowerCase() === "s") {
+      e.preventDefault();
+      return void this.lagreNå();
+    }
+    if (lagErApent()) return;
+    if (!this.el.modal.hidden) {
+      if (e.key === "Escape") {
+        e.preventDefault();
+        this.visTaster(false);
+      }
+      return;
+    }
     if (this.ui.scanning && !this.ui.bakgrunn && !this.ui.venter && (e.key === "Escape" || (!cmd && !["Shift", "Alt", "Control", "Meta"].includes(e.key)))) {
       this.overta();
       if (e.key === "Escape") {
@@ -1580,14 +1684,17 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
     }
     if (iFelt) return;
+    if (cmd && e.shiftKey && e.key.toLowerCase() === "d") {
+      e.preventDefault();
+      const på = this.o.rot.ownerDocument.body.classList.toggle("diskret");
+      return this.melding(på ? "Diskretmodus: det som er merket, er sladdet. Hold musen over for å se det." : "Diskretmodus er av.");
+    }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
       e.preventDefault();
+      if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
       return this.angre(e.shiftKey ? -1 : 1);
     }
-    if (cmd && e.key === "s") {
-      e.preventDefault();
-      return void this.lagreNå();
-    }
+    if (this.gj.løper && !cmd && this.gj.tast(e)) return;
     if (cmd && (e.key === "+" || e.key === "=")) {
       e.preventDefault();
       return this.settZoom(nesteZoom(this.zoom, 1));
@@ -1609,6 +1716,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (e.key === "Escape") {
       if (pop) {
         this.lukkPop();
+        this.ui.focus = null;
+        this.male();
         e.preventDefault();
       } else if (this.ui.multi.length) {
         this.ui.multi = [];
@@ -1645,11 +1754,47 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (this.ui.multi.length && !cmd) {
       if (e.key === "Enter") return this.commitMulti("alle");
       if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
+      if (e.key.toLowerCase() === "g") return this.commitMulti("gjennom");
     }
     if (e.key === " " && !e.repeat && !cmd) {
       e.preventDefault();
       this.settKopi(true);
+      return;
     }
+    if (cmd || e.altKey || this.gj.løper) return;
+    this.stegTast(e);
+  }
+
+  /** Keys without a popover or review: files, stepping between places, deciding the focused one. */
+  private stegTast(e: KeyboardEvent): void {
+    const t = e.key.toLowerCase();
+    const fokus = this.ui.focus && this.stedFor.has(this.ui.focus) ? this.ui.focus : null;
+    if (e.key === "?") return this.visTaster(true);
+    if (/^[1-9]$/.test(e.key)) {
+      const f = this.info[Number(e.key) - 1];
+      if (f) void this.visDok(f.id);
+      return;
+    }
+    const fram = t === "j" || (e.key === "ArrowDown" && fokus);
+    const bak = t === "k" || (e.key === "ArrowUp" && fokus);
+    if (fram || bak) {
+      e.preventDefault();
+      const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, fram ? 1 : -1);
+      if (neste) void this.gåTil(neste.nøkkel);
+      return;
+    }
+    if (t === "g") {
+      e.preventDefault();
+      return this.gåGjennom(fokus ? this.stedFor.get(fokus)!.ent : null);
+    }
+    if (!fokus) return;
+    const st: Status | null = e.key === "Enter" ? "bytt" : e.key === "Backspace" || e.key === "Delete" || t === "b" ? "behold" : null;
+    if (!st) return;
+    e.preventDefault();
+    this.endre(settStatus(this.lager, fokus, st));
+    if (st === "bytt") this.sveip([this.stedFor.get(fokus)!], 0);
+    const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, 1);
+    if (neste && neste.nøkkel !== fokus) void this.gåTil(neste.nøkkel);
   }
 
   private tastOpp(e: KeyboardEvent): void {
@@ -1909,7 +2054,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
       deler.push(`<section class="rg uavklart"><h3>Uavklart</h3>${uavklarte
         .map(([ent, l]) => {
           const k = l.filter((s) => s.st === "sjekk").length;
-          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
+          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
         })
         .join("")}</section>`);
     }
@@ -1934,7 +2079,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
               return `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
 <button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
                 bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
-              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
+              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
             })
             .join("")
         : ""
@@ -1961,7 +2106,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
               const u = l.filter((s) => s.st === "sjekk").length;
               const merke = står ? "Får stå" : visningsmerke(e);
               return `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(id)}">Gå gjennom</button></div>`;
+<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`;
             })
             .join("")
         : "";
