@@ -21,6 +21,7 @@ import {
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
+import { Søk, type Treff } from "./sok";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 
@@ -196,6 +197,8 @@ export class Mappevisning {
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
   gj!: Veiledning;
+  søk!: Søk;
+  private søketreff: Treff | null = null;
 
   constructor(o: Mappevalg) {
     this.o = o;
@@ -211,6 +214,7 @@ export class Mappevisning {
     this.ut = byggGjennomgang(this.lager, []);
     this.bygg();
     this.gj = new Veiledning(this.veiledningsvert());
+    this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
     this.taiBruk();
   }
 
@@ -222,6 +226,7 @@ export class Mappevisning {
 <div class="mv${this.o.live ? "" : " rolig"}">
   <header class="mv-topp" data-dra-vindu="">
     <button type="button" class="merke" data-act="hjem" title="Til startskjermen"><span class="merke-navn">Vuzuv</span></button>
+    <span class="mv-sokplass"></span>
     <span class="mv-lagring" role="status"></span>
     <span class="fyll"></span>
     <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
@@ -890,6 +895,7 @@ export class Mappevisning {
     const svart = this.modus === "svart";
     const pdf = k.visning.art === "pdf";
     const slutt = Math.min(til, k.ord.length);
+    const treff = this.søketreff?.fil === id ? k.ordFor(this.søketreff.start, this.søketreff.end) : null;
     const førsteOrd = new Map<string, number>();
     for (let i = Math.max(0, fra); i < slutt; i++) {
       const p = k.ord[i];
@@ -932,6 +938,7 @@ export class Mappevisning {
       }
       if (multi.has(i) && !(s && this.synlig(s))) c += " msel";
       if (drag && i >= Math.min(drag.a, drag.b) && i <= Math.max(drag.a, drag.b)) c += " sel";
+      if (treff && i >= treff[0] && i <= treff[1]) c += " treff";
       if (hode) {
         const avstand = hode.pos - i;
         if (avstand >= 0 && avstand < hode.w) c += " lese";
@@ -1071,6 +1078,31 @@ export class Mappevisning {
         this.ui.hov = null;
         this.male();
       },
+    };
+  }
+
+  private søkevert() {
+    return {
+      filer: () => this.filer.map((f) => ({ id: f.id, navn: this.info.find((x) => x.id === f.id)?.navn ?? f.name, ext: f.ext, text: f.text })),
+      gåTil: async (t: Treff) => {
+        if (this.ui.doc !== t.fil) await this.visDok(t.fil);
+        const k = this.dok.get(t.fil);
+        const r = k?.ordFor(t.start, t.end);
+        const span = r ? k!.ord[r[0]].span : undefined;
+        this.male();
+        if (!span) return false;
+        await this.rullTil(span);
+        return true;
+      },
+      skjul: (t: Treff, tekst: string) => {
+        const r = this.dok.get(t.fil)?.ordFor(t.start, t.end) ?? [0, 0];
+        this.commitCandidate({ kind: "new", doc: t.fil, a: r[0], b: r[1], s: t.start, e: t.end, type: gjettType(tekst), canon: tekst }, "alle");
+      },
+      merk: (t: Treff | null) => {
+        this.søketreff = t;
+        this.male();
+      },
+      melding: (t: string) => this.melding(t),
     };
   }
 
@@ -1399,6 +1431,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   private ned(e: MouseEvent): void {
     const mål = e.target as Element;
+    this.søk.utenfor(mål);
     if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
     if (this.el.pop.contains(mål)) return;
     const o = this.ordUnder(e);
@@ -1669,6 +1702,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       return void this.lagreNå();
     }
     if (lagErApent()) return;
+    if (cmd && !e.altKey && e.key.toLowerCase() === "f") {
+      e.preventDefault();
+      return this.søk.fokuser();
+    }
     if (!this.el.modal.hidden) {
       if (e.key === "Escape") {
         e.preventDefault();
