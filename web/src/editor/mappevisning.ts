@@ -21,6 +21,7 @@ import {
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
+import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
@@ -198,6 +199,7 @@ export class Mappevisning {
   /** The guided review ("Gjennomgang"). */
   gj!: Veiledning;
   søk!: Søk;
+  sløring!: Sløring;
   private søketreff: Treff | null = null;
 
   constructor(o: Mappevalg) {
@@ -215,6 +217,27 @@ export class Mappevisning {
     this.bygg();
     this.gj = new Veiledning(this.veiledningsvert());
     this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
+    this.sløring = new Sløring({
+      rulle: this.el.rulle,
+      lager: () => this.lager,
+      endre: (l) => this.endre(l as Lager),
+      melding: (t, v) => this.melding(t, v),
+      åpenFil: () => {
+        const f = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+        return f ? { id: f.id, art: filart(f.ext).art } : null;
+      },
+      iKopi: () => this.ui.kopi,
+      ansikterLåst: () => (this.o.låst?.ansikter ? this.o.låst.tekst : null),
+      opptatt: () => {
+        if (!this.gj.løper) return false;
+        this.melding(AVSLUTT_FØRST);
+        return true;
+      },
+      tegnDokbar: () => this.tegnDokbar(),
+      lytt: (m, t, f, fang) => this.lytt(m, t, f, fang),
+    });
+    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.tegnAlt();
     this.taiBruk();
   }
 
@@ -823,6 +846,8 @@ export class Mappevisning {
   async visDok(id: string, behold = false): Promise<void> {
     const bytte = this.ui.doc !== id;
     this.ui.doc = id;
+    const art = this.info.find((f) => f.id === id);
+    this.sløring?.filByttet(art ? filart(art.ext).art : null);
     if (!this.ui.scanning) this.åpnet.add(id);
     if (bytte) this.ui.focus = null;
     this.o.endret?.();
@@ -1633,6 +1658,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return this.tegnMulti();
       case "navn":
         return this.startNavngiving();
+      case "slor":
+        return this.sløring.settPå(!this.sløring.på);
+      case "slor-form":
+        return this.sløring.velgForm(knapp.dataset.form as Formvalg);
+      case "slor-rad": {
+        const s = former(this.lager).find((x) => x.id === knapp.dataset.id);
+        if (s) void this.visDok(s.fil).then(() => this.el.rulle.querySelector(`[data-id="${CSS.escape(s.id)}"]`)?.scrollIntoView?.({ block: "center" }));
+        return;
+      }
       case "taster":
         return this.visTaster(true);
       case "taster-lukk":
@@ -1750,6 +1784,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       return this.settPaneler({ v: !begge, h: !begge });
     }
     const pop = this.ui.pop;
+    if (e.key === "Escape" && this.sløring.på && !pop) {
+      e.preventDefault();
+      return this.sløring.settPå(false);
+    }
     if (e.key === "Escape") {
       if (pop) {
         this.lukkPop();
@@ -1928,6 +1966,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.tegnMulti();
     this.tegnKanter();
     this.male();
+    this.sløring?.tegn();
   }
 
   private tegnTopp(): void {
@@ -2042,6 +2081,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
 <span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
 <span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
+${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
 <span class="mv-kopihint"${skjult}>Hold <kbd>mellomrom</kbd>, eller <button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
     );
   }
@@ -2092,6 +2132,16 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
         .map(([ent, l]) => {
           const k = l.filter((s) => s.st === "sjekk").length;
           return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
+        })
+        .join("")}</section>`);
+    }
+    const slør = former(this.lager);
+    if (slør.length) {
+      const filer = new Set(slør.map((s) => s.fil)).size;
+      deler.push(`<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
+        .map((s) => {
+          const f = this.info.find((x) => x.id === s.fil);
+          return `<button type="button" class="rg-rad rg-slor" data-act="slor-rad" data-id="${esc(s.id)}"><span class="rg-verdi">${esc(f?.navn ?? s.fil)}</span><span>${esc(slørsted(s, f ? filart(f.ext).art : ""))}</span></button>`;
         })
         .join("")}</section>`);
     }
