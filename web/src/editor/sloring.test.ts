@@ -10,6 +10,7 @@ vi.mock("../kjoring/skjulesalltid", async (original) => ({
 
 const { _nullstillInnstillinger } = await import("../innstillinger/lagret");
 const { ansiktslag } = await import("./visning/lag");
+const { medSløring } = await import("../retningslinjer/sloring");
 const s = await import("./sloring");
 const { skjerm, tast, toast } = await import("./testskjerm");
 type Slørform = import("./sloring").Slørform;
@@ -72,7 +73,7 @@ describe("shapes to the copy writer", () => {
 
   it("puts pixelated and covered shapes on their page, origin bottom left, and drops faces that stay", () => {
     const filer = [{ id: "p", ext: "pdf", bildesider: [side(1, 2)] }, { id: "q", ext: "png" }];
-    const [pdf, png] = s.medSløring(filer, {
+    const [pdf, png] = medSløring(filer, {
       neste: 3,
       slør: [form({}), form({ id: "slør-2", side: 3, stil: "blokk", form: "frihånd", punkter: [[0, 0], [1, 0], [1, 1]] })],
       ansiktUt: ["p:1:0"],

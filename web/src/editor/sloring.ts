@@ -1,36 +1,15 @@
 // Blur shapes and faces on the review screen: drawing, moving and resizing
 // shapes on PDF pages and images, letting single faces stay, and handing both
 // to the copy writer's image analyses.
-import type { Bildeside, Boks } from "../documents/bildeleser";
 import { lagret } from "../innstillinger/lagret";
+import { former, type Slørform, type Slørlager } from "../retningslinjer/sloring";
 import { escapeHtml as esc } from "../skall/sma";
 
+export { former, type Slørform, type Slørlager };
 export type Formvalg = "firkant" | "oval" | "frihånd";
-
-export interface Slørform {
-  id: string;
-  fil: string;
-  side: number;
-  medie?: string;
-  x: number;
-  y: number;
-  b: number;
-  h: number;
-  form?: "oval" | "frihånd";
-  punkter?: [number, number][];
-  stil?: "blokk" | "piksel";
-}
-
-/** The part of the register blur shapes live in. */
-export interface Slørlager {
-  neste: number;
-  slør?: unknown[];
-  ansiktUt?: string[];
-}
 
 const klem = (v: number, lav: number, høy: number): number => Math.min(høy, Math.max(lav, v));
 const fire = (v: number): number => Math.round(v * 1e4) / 1e4;
-export const former = (l: Slørlager): Slørform[] => (l.slør ?? []) as Slørform[];
 
 export const SMÅ_PX = 6;
 const FLYTT_PX = 3;
@@ -106,58 +85,6 @@ export function vekslAnsikt<T extends Slørlager>(l: T, nøkkel: string): { lage
 export function slørsted(s: Slørform, art: string): string {
   const hvor = s.medie ? "bilde i dokumentet" : art === "pdf" ? `side ${s.side}` : "bildet";
   return `${hvor} · ${s.stil === "blokk" ? "dekket" : "pikselert"}`;
-}
-
-// --- To the copy writer -----------------------------------------------------------------------
-
-/** A shape as a box of an image reading: fractions, origin bottom left; freehand points relative to the box from its top. */
-function somLesboks(s: Slørform): Boks & { form?: string; punkter?: { x: number; y: number }[] } {
-  const boks = { x: s.x, y: 1 - s.y - s.h, bredde: s.b, hoyde: s.h };
-  return { ...boks, ...(s.form ? { form: s.form } : {}), ...(s.punkter ? { punkter: s.punkter.map(([x, y]) => ({ x, y })) } : {}) };
-}
-
-interface Kopifil {
-  id: string;
-  ext: string;
-  bildesider?: Bildeside[];
-}
-
-const TOM = { tekst: [], ansikter: [], stottet: true, sprak: null };
-
-/**
- * The files' image readings with the review's shapes added ("slør" pixelated, "blokk" covered) and the faces the
- * user lets stay taken out. A PDF page without a reading gets one holding only its shapes.
- */
-export function medSløring<F extends Kopifil>(filer: readonly F[], l: Slørlager): F[] {
-  const alle = former(l).filter((s) => !s.medie);
-  const ut = new Set(l.ansiktUt ?? []);
-  return filer.map((f) => {
-    const egne = alle.filter((s) => s.fil === f.id);
-    const harUt = [...ut].some((k) => k.startsWith(`${f.id}:`) && !k.startsWith(`${f.id}:m:`));
-    if (!egne.length && !harUt) return f;
-    const pdf = f.ext.toLowerCase() === "pdf";
-    const sider = [...(f.bildesider ?? [])];
-    const sideFor = (nr: number): number => {
-      const i = sider.findIndex((b) => (pdf ? (b.side ?? -1) + 1 : 1) === nr);
-      if (i >= 0 || !pdf) return i;
-      sider.push({ analyse: { ...TOM }, bredde: 0, høyde: 0, start: 0, side: nr - 1 });
-      return sider.length - 1;
-    };
-    for (const s of egne) {
-      const i = sideFor(s.side);
-      if (i < 0) continue;
-      const a = sider[i].analyse as Bildeside["analyse"] & { slør?: unknown[]; blokk?: unknown[] };
-      const felt = s.stil === "blokk" ? "blokk" : "slør";
-      sider[i] = { ...sider[i], analyse: { ...a, [felt]: [...(a[felt] ?? []), somLesboks(s)] } };
-    }
-    sider.forEach((b, i) => {
-      const nr = pdf ? (b.side ?? 0) + 1 : 1;
-      const ansikter = b.analyse.ansikter ?? [];
-      if (ansikter.some((_, j) => ut.has(`${f.id}:${nr}:${j}`)))
-        sider[i] = { ...b, analyse: { ...sider[i].analyse, ansikter: ansikter.filter((_, j) => !ut.has(`${f.id}:${nr}:${j}`)) } };
-    });
-    return { ...f, bildesider: sider };
-  });
 }
 
 // --- On the screen ----------------------------------------------------------------------------
