@@ -9,7 +9,7 @@ import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerkin
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
-  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, utvidUtvalg,
+  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
 import { lagErApent } from "../skall/lag";
@@ -23,6 +23,7 @@ import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
+import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 
@@ -1658,6 +1659,14 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return this.tegnMulti();
       case "navn":
         return this.startNavngiving();
+      case "valg-gruppe":
+        if (this.ui.grupper.has("valg")) this.ui.grupper.delete("valg");
+        else this.ui.grupper.add("valg");
+        return this.tegnRegister();
+      case "gruppe-bryter":
+        return this.vekslGruppe(knapp.dataset.g!);
+      case "ansikter-bryter":
+        return this.vekslAnsikter();
       case "slor":
         return this.sløring.settPå(!this.sløring.på);
       case "slor-form":
@@ -1672,6 +1681,24 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "taster-lukk":
         return this.visTaster(false);
     }
+  }
+
+  /** A group's types all off when any is on, else all on: one undo step. */
+  private vekslGruppe(id: string): void {
+    const g = tilbudteGrupper().find((x) => x.id === id);
+    if (!g || this.o.låst?.grupper.includes(id)) return;
+    this.endre(slaAvTyper(this.lager, g.typer, !gruppePå(g, this.lager.av)));
+    this.o.grupperEndret?.(tilbudteGrupper().filter((x) => gruppePå(x, this.lager.av)).map((x) => x.id));
+  }
+
+  private vekslAnsikter(): void {
+    if (this.o.låst?.ansikter) return this.melding(this.o.låst.tekst);
+    this.ansikterPå = !this.ansikterPå;
+    this.versjon += 1;
+    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.o.ansikterEndret?.(this.ansikterPå);
+    this.tegnRegister();
+    this.melding(this.ansikterPå ? "Ansiktene pikseleres i kopien." : "Ansiktene står i kopien. Det du har tegnet, pikseleres likevel.");
   }
 
   private filKlikk(id: string, e: MouseEvent): void {
@@ -2201,6 +2228,10 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
 <span>${ider.length} · ${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>${rader}</section>`);
     }
 
+    deler.push(valgHtml({
+      åpen: this.ui.grupper.has("valg"), skann: this.o.skann !== false, scanning: this.ui.scanning, funn: this.lager.funn, av: this.lager.av,
+      låst: this.o.låst, ansikterPå: this.ansikterPå, ansikter: [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0),
+    }));
     const alle = [...perEnt.values()].flat();
     const t = alle.filter((s) => s.st !== "behold").length;
     const s = alle.filter((x) => x.st === "behold").length;
