@@ -1041,8 +1041,17 @@ export class Mappevisning {
       this.melding("Dette stedet står ikke i selve dokumentet (for eksempel i egenskapene eller et bilde).");
       return;
     }
+    this.visDelMed(k!, span);
     await this.rullTil(span);
     if (åpnePop) this.åpneStedPop(nøkkel);
+  }
+
+  /** In a view of one part at a time, shows the part holding the word. */
+  private visDelMed(k: Ordkart, span: HTMLElement): void {
+    if (!k.visning.enOmGangen) return;
+    const del = k.visning.deler.find((d) => d.el.contains(span));
+    if (!del || !del.el.hidden) return;
+    for (const d of k.visning.deler) d.el.hidden = d !== del;
   }
 
   /** Scrolls a word into view: during a review it stays put inside a band above the review bar. */
@@ -1117,6 +1126,7 @@ export class Mappevisning {
         const span = r ? k!.ord[r[0]].span : undefined;
         this.male();
         if (!span) return false;
+        this.visDelMed(k!, span);
         await this.rullTil(span);
         return true;
       },
