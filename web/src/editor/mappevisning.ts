@@ -1031,7 +1031,11 @@ export class Mappevisning {
   async gåTil(nøkkel: string, åpnePop = false): Promise<void> {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
-    if (this.ui.doc !== s.fil) await this.visDok(s.fil);
+    if (this.førGjennomgangZoom !== null && this.ui.doc !== s.fil) this.angreGjennomgangZoom();
+    if (this.ui.doc !== s.fil) {
+      await this.visDok(s.fil);
+      await pause(40);
+    }
     this.ui.focus = nøkkel;
     this.male();
     const k = this.dok.get(s.fil);
@@ -1042,8 +1046,40 @@ export class Mappevisning {
       return;
     }
     this.visDelMed(k!, span);
+    if (this.gj.løper) this.forstørrSmåttTrykk(span);
     await this.rullTil(span);
     if (åpnePop) this.åpneStedPop(nøkkel);
+  }
+
+  /** The zoom before a review raised it, null when it did not. */
+  private førGjennomgangZoom: number | null = null;
+
+  /** During a review small print is enlarged: a scanned word under 18 px to 24 px, a PDF word under 10 px to 16 px. */
+  private forstørrSmåttTrykk(span: HTMLElement): void {
+    const side = span.closest(".pdf-side");
+    if (!side) return;
+    const høyde = span.getBoundingClientRect().height;
+    if (!(høyde > 0)) return;
+    const fil = this.ui.doc ? this.info.find((f) => f.id === this.ui.doc) : undefined;
+    const nr = Number((side as HTMLElement).dataset.side || "1");
+    const skannet = !!fil && (filart(fil.ext).art === "bilde" || !!this.ekstra.get(fil.id)?.sider?.[nr - 1]);
+    const [under, mål] = skannet ? [18, 24] : [10, 16];
+    if (høyde >= under) return;
+    const ny = Math.min(3, Math.max(this.zoom, (this.zoom * mål) / høyde));
+    if (ny / this.zoom < 1.05) return;
+    if (this.førGjennomgangZoom === null) this.førGjennomgangZoom = this.zoom;
+    this.zoom = ny;
+    this.brukZoom();
+    send(ZOOM_HENDELSE);
+  }
+
+  private angreGjennomgangZoom(): void {
+    if (this.førGjennomgangZoom === null) return;
+    this.zoom = this.førGjennomgangZoom;
+    this.førGjennomgangZoom = null;
+    this.brukZoom();
+    this.tilpass();
+    send(ZOOM_HENDELSE);
   }
 
   /** In a view of one part at a time, shows the part holding the word. */
@@ -1091,6 +1127,7 @@ export class Mappevisning {
         this.ui.gjørOm = [];
       },
       forkastSteg: () => void this.ui.angre.pop(),
+      angreZoom: () => this.angreGjennomgangZoom(),
       åpenDok: () => this.ui.doc,
       rulle: () => this.el.rulle,
       visDok: (id: string, behold?: boolean) => this.visDok(id, behold),

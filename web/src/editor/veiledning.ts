@@ -17,6 +17,8 @@ export interface Veiledningsvert {
   åpneSteg(): void;
   /** Drops the step opened by `åpneSteg` (nothing changed). */
   forkastSteg(): void;
+  /** Undoes the zoom the review raised for small print. */
+  angreZoom(): void;
   åpenDok(): string | null;
   rulle(): HTMLElement;
   visDok(id: string, behold?: boolean): Promise<void>;
@@ -215,6 +217,7 @@ export class Veiledning {
     }
     if (r !== v.lager()) v.sett(r);
     v.forelder.ownerDocument.body.classList.remove("detouring");
+    v.angreZoom();
     this.bar.hidden = true;
     this.bar.innerHTML = "";
     if (løp.doc && løp.doc !== v.åpenDok()) await v.visDok(løp.doc);
