@@ -4,6 +4,7 @@
 // The script reports with test_ferdig {ok, melding}; the harness exits 0 or 1.
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -86,6 +87,21 @@ int main(int argc, char** argv) {
       if (!bare_navn(navn)) return ipc::Svar::feil("Ugyldig filnavn.");
       std::ofstream(rot / navn, std::ios::binary) << tekst;
     }
+    return ipc::Svar::med(rot.string());
+  });
+
+  // A fixture of tests/data copied into a folder of the home, for scripts that drop binary files.
+  tabell.legg_til("test_kopier_data", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const auto mappe = a.tekst("mappe");
+    const std::filesystem::path fil = a.tekst("fil");
+    const bool trygg = std::none_of(fil.begin(), fil.end(), [](const auto& d) { return d == ".." || d == "."; });
+    if (mappe.empty() || mappe.find('/') != std::string::npos || fil.empty() || fil.is_absolute() || !trygg)
+      return ipc::Svar::feil("Ugyldig navn.");
+    const std::filesystem::path rot = std::filesystem::path(g_get_home_dir()) / mappe;
+    std::error_code ec;
+    std::filesystem::create_directories(rot, ec);
+    std::filesystem::copy_file(std::filesystem::path(TEST_DATA) / fil, rot / fil.filename(), std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) return ipc::Svar::feil(ec.message());
     return ipc::Svar::med(rot.string());
   });
 

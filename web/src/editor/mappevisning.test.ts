@@ -14,7 +14,6 @@ vi.mock("../kjoring/skjulesalltid", async (original) => {
 });
 
 const { finnFunn } = await import("../detect/finnfunn");
-const { hentTekst } = await import("../documents/tekstuttrekk");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
 const { settLasteTyper } = await import("../retningslinjer/gjennomgang");
 const { settStatus } = await import("../retningslinjer/register");
@@ -22,49 +21,14 @@ const { Mappevisning } = await import("./mappevisning");
 const { Ordkart } = await import("./ordkart");
 const t = await import("./tekster");
 const { tekstGjengiver } = await import("./visning/tekst");
-type Mappevalg = import("./mappevisning").Mappevalg;
-type Lestfil = import("./mappevisning").Lestfil;
+const { lesFil, ord, skjerm, toast } = await import("./testskjerm");
 
 const NB = "\u00a0";
 
-async function lesFil(i: number, tekst: string, navn = `fil${i + 1}.txt`): Promise<Lestfil> {
-  const ext = navn.split(".").pop()!;
-  const uttrekk = await hentTekst({ ext }, new TextEncoder().encode(tekst));
-  return { id: `doc-${i}`, name: navn, ext, path: `/m/${navn}`, relative: navn, size: tekst.length, ...uttrekk } as Lestfil;
-}
-
-/** A screen over real texts; `skann` false reads them without detection, as a review without a scan. */
-async function skjerm(tekster: string[], valg: Partial<Mappevalg> & { skann?: boolean; navn?: string[] } = {}) {
-  const rot = document.createElement("div");
-  document.body.append(rot);
-  const filer = await Promise.all(tekster.map((x, i) => lesFil(i, x, valg.navn?.[i])));
-  const mv = new Mappevisning({
-    rot,
-    tittel: "saken",
-    filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })),
-    gjengivere: [tekstGjengiver],
-    hentBytes: async () => new Uint8Array(),
-    kilde: "/m",
-    ...valg,
-  });
-  if (valg.skann === false) {
-    for (const f of filer) mv.filKlar(f);
-  } else {
-    mv.skanningStart();
-    const funn = filer.flatMap((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
-    for (const f of filer) mv.filLest(f, funn.filter((x) => x.fileId === f.id), true);
-    await mv.skanningFerdig(filer, funn, true);
-  }
-  await vi.waitFor(() => expect(rot.querySelector(".doc")).not.toBeNull());
-  return { mv, rot, filer };
-}
-
-const ord = (rot: HTMLElement, tekst: string, n = 0) => [...rot.querySelectorAll<HTMLElement>(".doc .w")].filter((s) => s.textContent === tekst)[n];
 const klikk = (el: Element, knapp = 0, ekstra: MouseEventInit = {}) => {
   el.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: knapp, ...ekstra }));
   el.dispatchEvent(new MouseEvent("mouseup", { bubbles: true, button: knapp, ...ekstra }));
 };
-const toast = (rot: HTMLElement) => rot.querySelector(".mv-toast span")?.textContent ?? "";
 
 beforeEach(() => {
   egne.kall = [];

@@ -9,9 +9,10 @@ import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerkin
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
-  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, utvidUtvalg,
+  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
+import { lagErApent } from "../skall/lag";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
 import { Ordkart } from "./ordkart";
 import {
@@ -20,6 +21,11 @@ import {
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
+import { former, slørsted, Sløring, type Formvalg } from "./sloring";
+import { Søk, type Treff } from "./sok";
+import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
+import { musOgTaster } from "./taster";
+import { stegFra, Veiledning } from "./veiledning";
 
 export type Lager = Register & { slør?: unknown[]; ansiktUt?: string[] };
 export interface Listefil {
@@ -110,6 +116,9 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
 };
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
 const MAKS_ANGRE = 200;
+const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
+/** What a running review refuses: it must be ended first. */
+const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "historikk"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
@@ -188,6 +197,11 @@ export class Mappevisning {
   private lukket = false;
   private markup = new Map<string, string>();
   private el: Record<string, HTMLElement> = {};
+  /** The guided review ("Gjennomgang"). */
+  gj!: Veiledning;
+  søk!: Søk;
+  sløring!: Sløring;
+  private søketreff: Treff | null = null;
 
   constructor(o: Mappevalg) {
     this.o = o;
@@ -202,6 +216,29 @@ export class Mappevisning {
     this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
     this.ut = byggGjennomgang(this.lager, []);
     this.bygg();
+    this.gj = new Veiledning(this.veiledningsvert());
+    this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
+    this.sløring = new Sløring({
+      rulle: this.el.rulle,
+      lager: () => this.lager,
+      endre: (l) => this.endre(l as Lager),
+      melding: (t, v) => this.melding(t, v),
+      åpenFil: () => {
+        const f = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+        return f ? { id: f.id, art: filart(f.ext).art } : null;
+      },
+      iKopi: () => this.ui.kopi,
+      ansikterLåst: () => (this.o.låst?.ansikter ? this.o.låst.tekst : null),
+      opptatt: () => {
+        if (!this.gj.løper) return false;
+        this.melding(AVSLUTT_FØRST);
+        return true;
+      },
+      tegnDokbar: () => this.tegnDokbar(),
+      lytt: (m, t, f, fang) => this.lytt(m, t, f, fang),
+    });
+    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.tegnAlt();
     this.taiBruk();
   }
 
@@ -213,10 +250,12 @@ export class Mappevisning {
 <div class="mv${this.o.live ? "" : " rolig"}">
   <header class="mv-topp" data-dra-vindu="">
     <button type="button" class="merke" data-act="hjem" title="Til startskjermen"><span class="merke-navn">Vuzuv</span></button>
+    <span class="mv-sokplass"></span>
     <span class="mv-lagring" role="status"></span>
     <span class="fyll"></span>
     <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
     <button type="button" class="topp-lenke" data-act="hjem" title="Tilbake til startskjermen">Startskjermen</button>
+    <button type="button" class="topp-lenke taster" data-act="taster" title="Hurtigtaster" aria-label="Hurtigtaster">?</button>
   </header>
   <div class="mv-kropp">
     <aside class="mv-filer" aria-label="Filer i mappen"></aside>
@@ -232,12 +271,13 @@ export class Mappevisning {
   </div>
   <div class="mv-toast" role="status" hidden></div>
   <div class="mv-pop" role="dialog" hidden></div>
+  <div class="mv-modal" hidden></div>
 </div>`;
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
       rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
-      toast: finn(".mv-toast"), pop: finn(".mv-pop"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
+      toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
     this.brukZoom();
@@ -807,6 +847,8 @@ export class Mappevisning {
   async visDok(id: string, behold = false): Promise<void> {
     const bytte = this.ui.doc !== id;
     this.ui.doc = id;
+    const art = this.info.find((f) => f.id === id);
+    this.sløring?.filByttet(art ? filart(art.ext).art : null);
     if (!this.ui.scanning) this.åpnet.add(id);
     if (bytte) this.ui.focus = null;
     this.o.endret?.();
@@ -879,6 +921,7 @@ export class Mappevisning {
     const svart = this.modus === "svart";
     const pdf = k.visning.art === "pdf";
     const slutt = Math.min(til, k.ord.length);
+    const treff = this.søketreff?.fil === id ? k.ordFor(this.søketreff.start, this.søketreff.end) : null;
     const førsteOrd = new Map<string, number>();
     for (let i = Math.max(0, fra); i < slutt; i++) {
       const p = k.ord[i];
@@ -921,6 +964,7 @@ export class Mappevisning {
       }
       if (multi.has(i) && !(s && this.synlig(s))) c += " msel";
       if (drag && i >= Math.min(drag.a, drag.b) && i <= Math.max(drag.a, drag.b)) c += " sel";
+      if (treff && i >= treff[0] && i <= treff[1]) c += " treff";
       if (hode) {
         const avstand = hode.pos - i;
         if (avstand >= 0 && avstand < hode.w) c += " lese";
@@ -987,14 +1031,164 @@ export class Mappevisning {
   async gåTil(nøkkel: string, åpnePop = false): Promise<void> {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
-    if (this.ui.doc !== s.fil) await this.visDok(s.fil);
+    if (this.førGjennomgangZoom !== null && this.ui.doc !== s.fil) this.angreGjennomgangZoom();
+    if (this.ui.doc !== s.fil) {
+      await this.visDok(s.fil);
+      await pause(40);
+    }
     this.ui.focus = nøkkel;
     this.male();
     const k = this.dok.get(s.fil);
     const r = k?.ordFor(s.start, s.end);
     const span = r ? k!.ord[r[0]].span : undefined;
-    span?.scrollIntoView?.({ block: "center", behavior: foretrekkerRoligBevegelse() ? "auto" : "smooth" });
+    if (!span) {
+      this.melding("Dette stedet står ikke i selve dokumentet (for eksempel i egenskapene eller et bilde).");
+      return;
+    }
+    this.visDelMed(k!, span);
+    if (this.gj.løper) this.forstørrSmåttTrykk(span);
+    await this.rullTil(span);
     if (åpnePop) this.åpneStedPop(nøkkel);
+  }
+
+  /** The zoom before a review raised it, null when it did not. */
+  private førGjennomgangZoom: number | null = null;
+
+  /** During a review small print is enlarged: a scanned word under 18 px to 24 px, a PDF word under 10 px to 16 px. */
+  private forstørrSmåttTrykk(span: HTMLElement): void {
+    const side = span.closest(".pdf-side");
+    if (!side) return;
+    const høyde = span.getBoundingClientRect().height;
+    if (!(høyde > 0)) return;
+    const fil = this.ui.doc ? this.info.find((f) => f.id === this.ui.doc) : undefined;
+    const nr = Number((side as HTMLElement).dataset.side || "1");
+    const skannet = !!fil && (filart(fil.ext).art === "bilde" || !!this.ekstra.get(fil.id)?.sider?.[nr - 1]);
+    const [under, mål] = skannet ? [18, 24] : [10, 16];
+    if (høyde >= under) return;
+    const ny = Math.min(3, Math.max(this.zoom, (this.zoom * mål) / høyde));
+    if (ny / this.zoom < 1.05) return;
+    if (this.førGjennomgangZoom === null) this.førGjennomgangZoom = this.zoom;
+    this.zoom = ny;
+    this.brukZoom();
+    send(ZOOM_HENDELSE);
+  }
+
+  private angreGjennomgangZoom(): void {
+    if (this.førGjennomgangZoom === null) return;
+    this.zoom = this.førGjennomgangZoom;
+    this.førGjennomgangZoom = null;
+    this.brukZoom();
+    this.tilpass();
+    send(ZOOM_HENDELSE);
+  }
+
+  /** In a view of one part at a time, shows the part holding the word. */
+  private visDelMed(k: Ordkart, span: HTMLElement): void {
+    if (!k.visning.enOmGangen) return;
+    const del = k.visning.deler.find((d) => d.el.contains(span));
+    if (!del || !del.el.hidden) return;
+    for (const d of k.visning.deler) d.el.hidden = d !== del;
+  }
+
+  /** Scrolls a word into view: during a review it stays put inside a band above the review bar. */
+  private async rullTil(span: HTMLElement): Promise<void> {
+    const r = this.el.rulle;
+    const vr = r.getBoundingClientRect();
+    const sr = span.getBoundingClientRect();
+    const topp = sr.top - vr.top;
+    const høyde = r.clientHeight;
+    let mål: number;
+    if (this.gj.løper) {
+      const rom = høyde - this.gj.barHøyde;
+      const helt = sr.left >= vr.left && sr.right <= vr.right;
+      if (topp >= 0.12 * høyde && topp <= Math.min(0.55 * høyde, rom) && helt) return;
+      mål = r.scrollTop + topp - Math.min(0.3 * høyde, 0.4 * rom);
+    } else {
+      if (topp >= 30 && sr.bottom - vr.top <= høyde - 150) return;
+      mål = r.scrollTop + topp - høyde / 2 + sr.height / 2;
+    }
+    const rolig = foretrekkerRoligBevegelse() || Math.abs(mål - r.scrollTop) > 4 * høyde || !this.o.live;
+    if (typeof r.scrollTo === "function") r.scrollTo({ top: mål, behavior: rolig ? "auto" : "smooth" });
+    else r.scrollTop = mål;
+    if (!rolig) await pause(380);
+  }
+
+  private veiledningsvert() {
+    return {
+      forelder: this.o.rot.querySelector(".mv-midt") as HTMLElement,
+      levende: () => !!this.o.live && !foretrekkerRoligBevegelse(),
+      modell: () => this.ut,
+      sted: (n: string) => this.stedFor.get(n),
+      lager: () => this.lager,
+      sett: (r: Register) => this.sett({ ...this.lager, ...r }),
+      åpneSteg: () => {
+        this.ui.angre.push({ lager: this.lager });
+        if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
+        this.ui.gjørOm = [];
+      },
+      forkastSteg: () => void this.ui.angre.pop(),
+      angreZoom: () => this.angreGjennomgangZoom(),
+      åpenDok: () => this.ui.doc,
+      rulle: () => this.el.rulle,
+      visDok: (id: string, behold?: boolean) => this.visDok(id, behold),
+      gåTil: (n: string) => this.gåTil(n),
+      ordTopp: (n: string) => {
+        const s = this.stedFor.get(n);
+        const k = s && this.dok.get(s.fil);
+        const r = k?.ordFor(s!.start, s!.end);
+        const span = r ? k!.ord[r[0]].span : undefined;
+        return span ? span.getBoundingClientRect().top - this.el.rulle.getBoundingClientRect().top : null;
+      },
+      filnavn: (id: string) => this.info.find((f) => f.id === id)?.navn ?? id,
+      filplass: (id: string) => this.plass.get(id) ?? 0,
+      kodeFor: (s: Sted) => this.kodeFor(s),
+      melding: (t: string, v?: { angre?: boolean }) => this.melding(t, v),
+      sveip: (l: Sted[], mellom: number) => this.sveip(l, mellom),
+      nullstillMarkering: () => {
+        this.lukkPop();
+        this.ui.hl = null;
+        this.ui.hov = null;
+        this.male();
+      },
+    };
+  }
+
+  private søkevert() {
+    return {
+      filer: () => this.filer.map((f) => ({ id: f.id, navn: this.info.find((x) => x.id === f.id)?.navn ?? f.name, ext: f.ext, text: f.text })),
+      gåTil: async (t: Treff) => {
+        if (this.ui.doc !== t.fil) await this.visDok(t.fil);
+        const k = this.dok.get(t.fil);
+        const r = k?.ordFor(t.start, t.end);
+        const span = r ? k!.ord[r[0]].span : undefined;
+        this.male();
+        if (!span) return false;
+        this.visDelMed(k!, span);
+        await this.rullTil(span);
+        return true;
+      },
+      skjul: (t: Treff, tekst: string) => {
+        const r = this.dok.get(t.fil)?.ordFor(t.start, t.end) ?? [0, 0];
+        this.commitCandidate({ kind: "new", doc: t.fil, a: r[0], b: r[1], s: t.start, e: t.end, type: gjettType(tekst), canon: tekst }, "alle");
+      },
+      merk: (t: Treff | null) => {
+        this.søketreff = t;
+        this.male();
+      },
+      melding: (t: string) => this.melding(t),
+    };
+  }
+
+  /** Starts a review of an entity's visible places (or of all unresolved ones without an entity). */
+  gåGjennom(ent: string | null, valg: { fly?: boolean; stegÅpent?: boolean } = {}): void {
+    if (ent) {
+      const e = this.ut.opplysninger[ent];
+      const steder = this.stederFor(ent).filter((s) => this.synlig(s));
+      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: e?.verdi ?? "", ent, utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+    } else {
+      const steder = this.ut.steder.filter((s) => s.st === "sjekk" && this.synlig(s));
+      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: "Uavklart", utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+    }
   }
 
   private stederFor(ent: string): Sted[] {
@@ -1054,11 +1248,7 @@ export class Mappevisning {
     const eksisterer = opplysningFor(this.ut, c.type, v);
     if (eksisterer) {
       const alle = this.stederFor(eksisterer.id);
-      if (modus === "gjennom") {
-        const første = alle.find((s) => s.st === "sjekk") ?? alle[0];
-        if (første) void this.gåTil(første.nøkkel, true);
-        return;
-      }
+      if (modus === "gjennom") return this.gåGjennom(eksisterer.id, { fly: true });
       const mål: Status = modus === "alle" ? "bytt" : "sjekk";
       const endres = alle.filter((s) => s.st !== mål && s.st !== "bytt");
       if (endres.length === 0) {
@@ -1096,8 +1286,7 @@ export class Mappevisning {
       this.melding(skjultNå(v, steder.length, c2), { angre: true, valg: steder[0]?.nøkkel });
     } else if (modus === "senere") {
       this.melding(`«${v}» ligger under «Uavklart».`, { angre: true });
-    } else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
-    void før;
+    } else this.gåGjennom(ny.id, { fly: true, stegÅpent: true });
   }
 
   private sveip(steder: Sted[], mellom: number): void {
@@ -1141,7 +1330,7 @@ export class Mappevisning {
       const c = steder.filter((s) => s.st === "sjekk").length;
       this.melding(`${antall} skjules på ${flertall(steder.length, "sted", "steder")} i mappen.${c ? ` ${c} uavklart.` : ""}${ekstra}`, { angre: true });
     } else if (modus === "senere") this.melding(`${antall} ligger under «Uavklart».${ekstra}`, { angre: true });
-    else if (steder[0]) void this.gåTil(steder[0].nøkkel, true);
+    else void this.gj.start(steder.map((s) => s.nøkkel), { tittel: antall, stegÅpent: true });
   }
 
   // --- Place actions ------------------------------------------------------------------------------
@@ -1159,12 +1348,8 @@ export class Mappevisning {
       case "la-sta-her":
         this.endre(settStatus(this.lager, nøkkel, "behold"));
         return;
-      case "ga-gjennom": {
-        const alle = this.stederFor(e.id);
-        const første = alle.find((x) => x.st === "sjekk") ?? alle[0];
-        if (første) void this.gåTil(første.nøkkel);
-        return;
-      }
+      case "ga-gjennom":
+        return this.gåGjennom(e.id);
       case "la-sta-alle":
         this.endre(settStatusFor(this.lager, this.stederFor(e.id), "behold", this.ut));
         this.melding(`«${e.verdi}» får stå på alle steder.`, { angre: true });
@@ -1319,6 +1504,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   private ned(e: MouseEvent): void {
     const mål = e.target as Element;
+    this.søk.utenfor(mål);
     if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
     if (this.el.pop.contains(mål)) return;
     const o = this.ordUnder(e);
@@ -1422,6 +1608,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (!knapp || knapp.hasAttribute("disabled")) return;
     const act = knapp.dataset.act!;
     const pop = this.ui.pop;
+    if (this.gj.handling(act, knapp)) return;
+    if (this.gj.løper && UNDER_GJENNOMGANG.has(act)) return this.melding(AVSLUTT_FØRST);
     switch (act) {
       case "hjem":
         return this.o.hjem?.();
@@ -1487,11 +1675,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         if (første) void this.gåTil(første.nøkkel);
         return;
       }
-      case "uavklart": {
-        const første = this.ut.steder.find((s) => s.st === "sjekk");
-        if (første) void this.gåTil(første.nøkkel, true);
-        return;
-      }
+      case "uavklart":
+        return this.gåGjennom(null);
+      case "rad-gjennom":
+        return this.gåGjennom(knapp.dataset.ent!);
       case "sted":
         if (pop?.art === "sted") this.stedHandling(pop.nøkkel, knapp.dataset.h!);
         return;
@@ -1519,7 +1706,46 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return this.tegnMulti();
       case "navn":
         return this.startNavngiving();
+      case "valg-gruppe":
+        if (this.ui.grupper.has("valg")) this.ui.grupper.delete("valg");
+        else this.ui.grupper.add("valg");
+        return this.tegnRegister();
+      case "gruppe-bryter":
+        return this.vekslGruppe(knapp.dataset.g!);
+      case "ansikter-bryter":
+        return this.vekslAnsikter();
+      case "slor":
+        return this.sløring.settPå(!this.sløring.på);
+      case "slor-form":
+        return this.sløring.velgForm(knapp.dataset.form as Formvalg);
+      case "slor-rad": {
+        const s = former(this.lager).find((x) => x.id === knapp.dataset.id);
+        if (s) void this.visDok(s.fil).then(() => this.el.rulle.querySelector(`[data-id="${CSS.escape(s.id)}"]`)?.scrollIntoView?.({ block: "center" }));
+        return;
+      }
+      case "taster":
+        return this.visTaster(true);
+      case "taster-lukk":
+        return this.visTaster(false);
     }
+  }
+
+  /** A group's types all off when any is on, else all on: one undo step. */
+  private vekslGruppe(id: string): void {
+    const g = tilbudteGrupper().find((x) => x.id === id);
+    if (!g || this.o.låst?.grupper.includes(id)) return;
+    this.endre(slaAvTyper(this.lager, g.typer, !gruppePå(g, this.lager.av)));
+    this.o.grupperEndret?.(tilbudteGrupper().filter((x) => gruppePå(x, this.lager.av)).map((x) => x.id));
+  }
+
+  private vekslAnsikter(): void {
+    if (this.o.låst?.ansikter) return this.melding(this.o.låst.tekst);
+    this.ansikterPå = !this.ansikterPå;
+    this.versjon += 1;
+    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.o.ansikterEndret?.(this.ansikterPå);
+    this.tegnRegister();
+    this.melding(this.ansikterPå ? "Ansiktene pikseleres i kopien." : "Ansiktene står i kopien. Det du har tegnet, pikseleres likevel.");
   }
 
   private filKlikk(id: string, e: MouseEvent): void {
@@ -1567,11 +1793,34 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (!på) send(ZOOM_HENDELSE);
   }
 
+  private visTaster(på: boolean): void {
+    const m = this.el.modal;
+    m.innerHTML = på ? musOgTaster() : "";
+    m.hidden = !på;
+    if (på) this.lukkPop();
+  }
+
   private tastNed(e: KeyboardEvent): void {
-    if (this.lukket) return;
+    if (this.lukket || e.defaultPrevented) return;
     const mål = e.target as HTMLElement | null;
     const iFelt = !!mål?.closest?.("input, textarea, select, [contenteditable]");
     const cmd = e.ctrlKey || e.metaKey;
+    if (cmd && !e.altKey && e.key.toLowerCase() === "s") {
+      e.preventDefault();
+      return void this.lagreNå();
+    }
+    if (lagErApent()) return;
+    if (cmd && !e.altKey && e.key.toLowerCase() === "f") {
+      e.preventDefault();
+      return this.søk.fokuser();
+    }
+    if (!this.el.modal.hidden) {
+      if (e.key === "Escape") {
+        e.preventDefault();
+        this.visTaster(false);
+      }
+      return;
+    }
     if (this.ui.scanning && !this.ui.bakgrunn && !this.ui.venter && (e.key === "Escape" || (!cmd && !["Shift", "Alt", "Control", "Meta"].includes(e.key)))) {
       this.overta();
       if (e.key === "Escape") {
@@ -1580,14 +1829,17 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
     }
     if (iFelt) return;
+    if (cmd && e.shiftKey && e.key.toLowerCase() === "d") {
+      e.preventDefault();
+      const på = this.o.rot.ownerDocument.body.classList.toggle("diskret");
+      return this.melding(på ? "Diskretmodus: det som er merket, er sladdet. Hold musen over for å se det." : "Diskretmodus er av.");
+    }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
       e.preventDefault();
+      if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
       return this.angre(e.shiftKey ? -1 : 1);
     }
-    if (cmd && e.key === "s") {
-      e.preventDefault();
-      return void this.lagreNå();
-    }
+    if (this.gj.løper && !cmd && this.gj.tast(e)) return;
     if (cmd && (e.key === "+" || e.key === "=")) {
       e.preventDefault();
       return this.settZoom(nesteZoom(this.zoom, 1));
@@ -1606,9 +1858,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       return this.settPaneler({ v: !begge, h: !begge });
     }
     const pop = this.ui.pop;
+    if (e.key === "Escape" && this.sløring.på && !pop) {
+      e.preventDefault();
+      return this.sløring.settPå(false);
+    }
     if (e.key === "Escape") {
       if (pop) {
         this.lukkPop();
+        this.ui.focus = null;
+        this.male();
         e.preventDefault();
       } else if (this.ui.multi.length) {
         this.ui.multi = [];
@@ -1645,11 +1903,47 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (this.ui.multi.length && !cmd) {
       if (e.key === "Enter") return this.commitMulti("alle");
       if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
+      if (e.key.toLowerCase() === "g") return this.commitMulti("gjennom");
     }
     if (e.key === " " && !e.repeat && !cmd) {
       e.preventDefault();
       this.settKopi(true);
+      return;
     }
+    if (cmd || e.altKey || this.gj.løper) return;
+    this.stegTast(e);
+  }
+
+  /** Keys without a popover or review: files, stepping between places, deciding the focused one. */
+  private stegTast(e: KeyboardEvent): void {
+    const t = e.key.toLowerCase();
+    const fokus = this.ui.focus && this.stedFor.has(this.ui.focus) ? this.ui.focus : null;
+    if (e.key === "?") return this.visTaster(true);
+    if (/^[1-9]$/.test(e.key)) {
+      const f = this.info[Number(e.key) - 1];
+      if (f) void this.visDok(f.id);
+      return;
+    }
+    const fram = t === "j" || (e.key === "ArrowDown" && fokus);
+    const bak = t === "k" || (e.key === "ArrowUp" && fokus);
+    if (fram || bak) {
+      e.preventDefault();
+      const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, fram ? 1 : -1);
+      if (neste) void this.gåTil(neste.nøkkel);
+      return;
+    }
+    if (t === "g") {
+      e.preventDefault();
+      return this.gåGjennom(fokus ? this.stedFor.get(fokus)!.ent : null);
+    }
+    if (!fokus) return;
+    const st: Status | null = e.key === "Enter" ? "bytt" : e.key === "Backspace" || e.key === "Delete" || t === "b" ? "behold" : null;
+    if (!st) return;
+    e.preventDefault();
+    this.endre(settStatus(this.lager, fokus, st));
+    if (st === "bytt") this.sveip([this.stedFor.get(fokus)!], 0);
+    const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, 1);
+    if (neste && neste.nøkkel !== fokus) void this.gåTil(neste.nøkkel);
   }
 
   private tastOpp(e: KeyboardEvent): void {
@@ -1746,6 +2040,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.tegnMulti();
     this.tegnKanter();
     this.male();
+    this.sløring?.tegn();
   }
 
   private tegnTopp(): void {
@@ -1860,6 +2155,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
 <span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
 <span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
+${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
 <span class="mv-kopihint"${skjult}>Hold <kbd>mellomrom</kbd>, eller <button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
     );
   }
@@ -1909,7 +2205,17 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
       deler.push(`<section class="rg uavklart"><h3>Uavklart</h3>${uavklarte
         .map(([ent, l]) => {
           const k = l.filter((s) => s.st === "sjekk").length;
-          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
+          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
+        })
+        .join("")}</section>`);
+    }
+    const slør = former(this.lager);
+    if (slør.length) {
+      const filer = new Set(slør.map((s) => s.fil)).size;
+      deler.push(`<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
+        .map((s) => {
+          const f = this.info.find((x) => x.id === s.fil);
+          return `<button type="button" class="rg-rad rg-slor" data-act="slor-rad" data-id="${esc(s.id)}"><span class="rg-verdi">${esc(f?.navn ?? s.fil)}</span><span>${esc(slørsted(s, f ? filart(f.ext).art : ""))}</span></button>`;
         })
         .join("")}</section>`);
     }
@@ -1934,7 +2240,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
               return `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
 <button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
                 bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
-              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
+              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
             })
             .join("")
         : ""
@@ -1961,7 +2267,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
               const u = l.filter((s) => s.st === "sjekk").length;
               const merke = står ? "Får stå" : visningsmerke(e);
               return `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad" data-ent="${esc(id)}">Gå gjennom</button></div>`;
+<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`;
             })
             .join("")
         : "";
@@ -1969,6 +2275,10 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
 <span>${ider.length} · ${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>${rader}</section>`);
     }
 
+    deler.push(valgHtml({
+      åpen: this.ui.grupper.has("valg"), skann: this.o.skann !== false, scanning: this.ui.scanning, funn: this.lager.funn, av: this.lager.av,
+      låst: this.o.låst, ansikterPå: this.ansikterPå, ansikter: [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0),
+    }));
     const alle = [...perEnt.values()].flat();
     const t = alle.filter((s) => s.st !== "behold").length;
     const s = alle.filter((x) => x.st === "behold").length;

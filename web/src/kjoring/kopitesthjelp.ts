@@ -3,7 +3,7 @@
 import { readFileSync } from "node:fs";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
-import { skrivKopier, type Kodemotor, type Skanneresultat, type Vertsflate } from "./kopiskriver";
+import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 
 /** Every known value becomes its code, wherever it stands. */
 export function verdimotor(verdier: Record<string, string>): Kodemotor {
@@ -40,7 +40,7 @@ export function brukFilvert(): () => void {
 }
 
 /** Runs the copy writer over a scan into a copy folder in memory, with one accepted finding. */
-export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, kodeform: "lapp" | "svart") {
+export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, kodeform: "lapp" | "svart", ekstra: Partial<Skrivevalg> = {}) {
   const skrevet = new Map<string, Uint8Array>();
   const v: Vertsflate = {
     lagEksportmappe: async () => "/srv/saker-klar",
@@ -50,5 +50,5 @@ export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, ko
     listUkjente: async () => [],
   };
   const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1" }];
-  return { r: await skrivKopier(skanning, { funn: funn as never, motor, vert: v, kodeform }), skrevet };
+  return { r: await skrivKopier(skanning, { funn: funn as never, motor, vert: v, kodeform, ...ekstra }), skrevet };
 }

@@ -82,7 +82,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
     const analyse: Sladdeanalyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
     const ocrSpenn = k.motor.finner(fil.id)(lesetekst(analyse).text);
     tvungne += analyse.tvang?.length ?? 0;
-    if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length) continue;
+    if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length && !analyse.slør?.length && !analyse.blokk?.length) continue;
     const skala = dpi(i) / 72;
     const sladdet = await sladdBilde({
       bytes: bilder[i].bilde,
