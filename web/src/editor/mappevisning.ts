@@ -13,10 +13,11 @@ import {
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
+import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
   allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
-  zoomEtikett, type Lagrestatus,
+  TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
@@ -59,8 +60,8 @@ export interface Mappevalg {
   kilde?: string;
   nummerbok?: { bok: Nummerbok; lagre(): void } | null;
   endret?(): void;
-  prøvKopier?(): void;
-  lagKopier?(...a: unknown[]): Promise<unknown>;
+  prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
+  lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
   lagreLogg?(...a: unknown[]): Promise<string | null>;
   ansikterEndret?(på: boolean): void;
   grupperEndret?(ider: string[]): void;
@@ -99,10 +100,6 @@ interface Kandidat {
 type Spor = { doc: string; a: number; b: number };
 
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
-const TYPEREKKE: Funntypeid[] = [
-  "person", "fnr", "dnr", "idnr", "kjennemerke", "phone", "email", "address", "postnr", "kontonr", "iban", "orgnr", "saksnr",
-  "health", "merknad", "secret", "date", "virksomhet", "yrke", "relasjon", "alder", "annet",
-];
 const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
   kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
@@ -137,6 +134,7 @@ export class Mappevisning {
   nytt: Record<string, string> = {};
   /** The last events of the diagnostics, kept in memory only: they hold document text. */
   diagnose: string[] = [];
+  readonly levering: Levering;
 
   private plass = new Map<string, number>();
   private stedFor = new Map<string, Sted>();
@@ -181,7 +179,6 @@ export class Mappevisning {
   private spiller: Promise<void> | null = null;
   private tidtakere = new Set<ReturnType<typeof setTimeout>>();
   private nummerTid: ReturnType<typeof setTimeout> | null = null;
-  private prøveTid: ReturnType<typeof setTimeout> | null = null;
   private toastTid: ReturnType<typeof setTimeout> | null = null;
   private egneVentende = 0;
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
@@ -201,6 +198,9 @@ export class Mappevisning {
     this.uten = { v: paneler.includes("v"), h: paneler.includes("h") };
     this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
     this.ut = byggGjennomgang(this.lager, []);
+    this.levering = new Levering(this, {
+      rot: o.rot, skannet: o.skann !== false, låst: o.låst, prøvKopier: o.prøvKopier, lagKopier: o.lagKopier, åpneKopier: o.åpneKopier,
+    });
     this.bygg();
     this.taiBruk();
   }
@@ -273,6 +273,10 @@ export class Mappevisning {
       this.etter(260, () => this.tilpass());
     });
     this.lytt(vindu, "vuzuv-lagre", () => void this.lagreNå());
+    this.lytt(vindu, "vuzuv-eksporter", (e) => {
+      const denne = (e as CustomEvent).detail === "denne" && this.ui.doc;
+      this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
+    });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.rulle, "wheel", () => {
       if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
@@ -319,9 +323,8 @@ export class Mappevisning {
   }
 
   private planleggPrøve(): void {
-    if (!this.o.prøvKopier) return;
-    if (this.prøveTid) clearTimeout(this.prøveTid);
-    this.prøveTid = this.etter(1500, () => this.o.prøvKopier?.());
+    this.levering?.planlegg();
+    this.levering?.oppdater();
   }
 
   private sjekkLås(før: Lager, førUt: Gjennomgangsmodell): void {
@@ -1432,6 +1435,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "angre":
         this.skjulToast();
         return this.angre(1);
+      case "toast-lukk":
+        return this.skjulToast();
       case "toast-valg":
         this.skjulToast();
         if (knapp.dataset.o) void this.gåTil(knapp.dataset.o, true);
@@ -1454,11 +1459,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "ta-bort-utvalg":
         return this.settValgte(new Set());
       case "eksporter":
-        send("vuzuv-eksporter", "valgte");
-        return;
+        return this.eksporter("valgte");
       case "lag-kopier":
-        send("vuzuv-eksporter", "alle");
-        return;
+        return this.eksporter(this.ui.valgte.size ? "valgte" : "alle");
       case "gruppe": {
         const g = knapp.dataset.g!;
         if (this.ui.grupper.has(g)) this.ui.grupper.delete(g);
@@ -1679,15 +1682,16 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   // --- Toasts ------------------------------------------------------------------------------------
 
-  melding(tekst: string, valg: { angre?: boolean; valg?: string } = {}): void {
+  melding(tekst: string, valg: { angre?: boolean; valg?: string; lang?: boolean } = {}): void {
     this.logg(`melding ${tekst}`);
     const t = this.el.toast;
     const angre = valg.angre ? ` <button type="button" class="lenke" data-act="angre">Angre <kbd>${esc(tast("Z"))}</kbd></button>` : "";
     const velg = valg.valg ? ` <button type="button" class="lenke" data-act="toast-valg" data-o="${esc(valg.valg)}">Valg</button>` : "";
-    t.innerHTML = `<span>${esc(tekst)}</span>${angre}${velg}`;
+    const lukk = valg.lang ? ` <button type="button" class="lenke" data-act="toast-lukk">Lukk</button>` : "";
+    t.innerHTML = `<span>${esc(tekst)}</span>${angre}${velg}${lukk}`;
     t.hidden = false;
     if (this.toastTid) clearTimeout(this.toastTid);
-    this.toastTid = this.etter(valg.angre ? 6000 : 2600, () => this.skjulToast());
+    this.toastTid = this.etter(valg.lang ? 20_000 : valg.angre ? 6000 : 2600, () => this.skjulToast());
   }
 
   private skjulToast(): void {
@@ -1981,10 +1985,58 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
     this.settMarkup("register", this.el.register, `<h2>Mappens register</h2>${deler.join("")}`);
   }
 
+  // --- Delivery ---------------------------------------------------------------------------------
+
+  /** Opens the delivery dialog; ignored while a scan or an opening runs. */
+  eksporter(modus: Eksportmodus): void {
+    if (this.ui.scanning || this.ui.åpner) return;
+    this.levering.åpne(modus);
+  }
+
+  get åpenFil(): string | null {
+    return this.ui.doc;
+  }
+
+  get skanner(): boolean {
+    return this.ui.scanning;
+  }
+
+  uleseligGrunn(id: string): string | undefined {
+    return this.uleselig.get(id);
+  }
+
+  harUsett(id: string): boolean {
+    return this.usette(id).length > 0;
+  }
+
+  settKodeform(k: Kodeform): void {
+    this.modus = k;
+    this.versjon += 1;
+    if (!this.levering.erÅpen) this.planleggPrøve();
+    this.tegnAlt();
+  }
+
+  settSteder(steder: readonly Sted[], st: Status, ryddNye: string[]): void {
+    let r = settStatusFor(this.lager, steder, st);
+    const nøkler = new Set(ryddNye.flatMap((id) => this.ut.opplysninger[id]?.nøkler ?? []));
+    if (nøkler.size && Object.keys(r.nye).some((k) => nøkler.has(k)))
+      r = { ...r, nye: Object.fromEntries(Object.entries(r.nye).filter(([k]) => !nøkler.has(k))) };
+    this.endre(r);
+  }
+
+  gåTilSted(nøkkel: string): void {
+    void this.gåTil(nøkkel, true);
+  }
+
+  visFil(id: string): void {
+    void this.visDok(id);
+  }
+
   /** Ends the screen: timers, listeners, views and the markup. */
   lukk(): void {
     if (this.lukket) return;
     this.lukket = true;
+    this.levering.avslutt();
     for (const t of this.tidtakere) clearTimeout(t);
     this.tidtakere.clear();
     if (this.ui.valgte.size) send("vuzuv-utvalg", 0);

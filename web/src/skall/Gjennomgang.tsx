@@ -3,6 +3,7 @@
 // about unsaved work, and takes everything down again when the source closes.
 import { useEffect, useRef } from "react";
 import "../editor/mappevisning.css";
+import "../editor/levering.css";
 import type { Funntypeid } from "../detect/funn";
 import { alleTyper, typerForGrupper } from "../detect/grupper";
 import { fraBase64 } from "../documents/tekstkoding";
@@ -10,12 +11,14 @@ import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
 import type { Gjengiver } from "../editor/visning/kontrakt";
-import { skannKilde, type Filpost } from "../kjoring/skann";
+import { prosjektId } from "../kjoring/prosjektlager";
+import { skannKilde, type Filpost, type Skanneresultat } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
 import { kallVert, vert } from "../revisjon/vert";
+import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";
 
 export const MAPPEN_LUKKET = "Mappen er lukket.";
@@ -77,6 +80,15 @@ export function Gjennomgang(props: GjennomgangProps) {
     let leser = false;
     let ulagretSendt = false;
     let mv: Mappevisning | null = null;
+    let skanning: Skanneresultat | null = null;
+    let kildeId: Promise<string> | null = null;
+    const appkilde = async (): Promise<Appkilde> => {
+      kildeId ??= Promise.resolve().then(() => prosjektId({ som: valgt.som, sti: valgt.sti })).catch(() => "ukjent");
+      return {
+        kilde: valgt.sti, som: valgt.som, skann: skanning, filer: (mv?.lesteFiler ?? []) as unknown as Filpost[], skannet: p.skann,
+        kildeId: await kildeId,
+      };
+    };
     const ulagretNå = () => !!mv && leser && !lukket && mv.ulagretUnderLesing;
     const meldUlagret = () => {
       const nå = ulagretNå();
@@ -125,6 +137,11 @@ export function Gjennomgang(props: GjennomgangProps) {
         egneOmfang: (verdi, kilder) => void settOmfang(verdi, kilder ?? []).catch((e) => console.warn("skjules alltid:", e)),
         tilValg: (b, u) => propsRef.current.tilValg?.(b, u),
         åpneKopier: (sti) => void vert.openFolder(sti).catch((e) => console.warn("kopimappen:", e)),
+        prøvKopier: async (f, framdrift) => prøvKopierForAppen(await appkilde(), f, framdrift),
+        lagKopier: async (f, framdrift) => {
+          if (lukket) throw new Error(MAPPEN_LUKKET);
+          return lagKopierForAppen(await appkilde(), f, framdrift);
+        },
       });
       const skjerm = mv;
       p.påSkjerm?.(skjerm);
@@ -162,6 +179,7 @@ export function Gjennomgang(props: GjennomgangProps) {
             avbryt.signal,
           );
           if (lukket) return;
+          skanning = res;
           await skjerm.skanningFerdig(res.filer as unknown as Lestfil[], res.funn, res.filer.length === 0);
         } else {
           for (let n = 0; n < valgt.filer.length; n++) {
