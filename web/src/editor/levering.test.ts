@@ -15,6 +15,7 @@ async function lesFil(i: number, tekst: string): Promise<Lestfil> {
   return { id: `doc-${i}`, name: navn, ext: "txt", path: `/m/${navn}`, relative: navn, size: tekst.length, ...uttrekk } as Lestfil;
 }
 
+const skjermer: Mappevisning[] = [];
 async function skjerm(tekster: string[], valg: Partial<Mappevalg> = {}) {
   const rot = document.createElement("div");
   document.body.append(rot);
@@ -28,6 +29,7 @@ async function skjerm(tekster: string[], valg: Partial<Mappevalg> = {}) {
   for (const f of filer) mv.filLest(f, funn.filter((x) => x.fileId === f.id), true);
   await mv.skanningFerdig(filer, funn, true);
   await vi.waitFor(() => expect(rot.querySelector(".doc")).not.toBeNull());
+  skjermer.push(mv);
   return { mv, rot };
 }
 
@@ -47,6 +49,7 @@ beforeEach(() => {
   localStorage.clear();
 });
 afterEach(() => {
+  for (const mv of skjermer.splice(0)) mv.lukk();
   vi.useRealTimers();
   document.body.replaceChildren();
 });

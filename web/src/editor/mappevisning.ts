@@ -13,10 +13,11 @@ import {
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
+import { Endringslogg, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
-  allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
+  ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
@@ -62,7 +63,7 @@ export interface Mappevalg {
   endret?(): void;
   prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
   lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
-  lagreLogg?(...a: unknown[]): Promise<string | null>;
+  lagreLogg?(f: Loggforespørsel): Promise<string | null>;
   ansikterEndret?(på: boolean): void;
   grupperEndret?(ider: string[]): void;
   egneMerkinger?(): void;
@@ -135,6 +136,7 @@ export class Mappevisning {
   /** The last events of the diagnostics, kept in memory only: they hold document text. */
   diagnose: string[] = [];
   readonly levering: Levering;
+  readonly historikk: Endringslogg;
 
   private plass = new Map<string, number>();
   private stedFor = new Map<string, Sted>();
@@ -202,6 +204,9 @@ export class Mappevisning {
       rot: o.rot, skannet: o.skann !== false, låst: o.låst, prøvKopier: o.prøvKopier, lagKopier: o.lagKopier, åpneKopier: o.åpneKopier,
     });
     this.bygg();
+    this.historikk = new Endringslogg(this, {
+      forelder: this.el.midt, endret: () => o.endret?.(), lagreLogg: o.lagreLogg, prosjektnavn: o.tittel, mappe: o.kilde,
+    });
     this.taiBruk();
   }
 
@@ -215,6 +220,7 @@ export class Mappevisning {
     <button type="button" class="merke" data-act="hjem" title="Til startskjermen"><span class="merke-navn">Vuzuv</span></button>
     <span class="mv-lagring" role="status"></span>
     <span class="fyll"></span>
+    <button type="button" class="topp-lenke" data-act="endringer" title="Endringer (${ALT}+${CMD}+Z)">Endringer</button>
     <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
     <button type="button" class="topp-lenke" data-act="hjem" title="Tilbake til startskjermen">Startskjermen</button>
   </header>
@@ -236,7 +242,7 @@ export class Mappevisning {
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
-      rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
+      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
       toast: finn(".mv-toast"), pop: finn(".mv-pop"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
@@ -317,6 +323,7 @@ export class Mappevisning {
     this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
     this.ordSted.clear();
     this.o.endret?.();
+    this.historikk?.brukt();
     this.planleggPrøve();
     this.sjekkLås(før, førUt);
     this.tegnAlt();
@@ -346,6 +353,7 @@ export class Mappevisning {
 
   /** A change made by the user: one undo step. */
   private endre(ny: Lager, egne?: Angresteg["egne"]): void {
+    this.historikk.før(this.lager);
     this.ui.angre.push({ lager: this.lager, egne });
     if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
     this.ui.gjørOm = [];
@@ -358,9 +366,12 @@ export class Mappevisning {
     const til = retning > 0 ? this.ui.gjørOm : this.ui.angre;
     const steg = fra.pop();
     if (!steg) return;
+    this.historikk.fullfør();
+    const bilde = this.historikk.bilde();
     til.push({ lager: this.lager, egne: steg.egne });
     const hånd = (f: Funn) => f.source === "hånd";
     this.sett({ ...steg.lager, funn: [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)] });
+    this.historikk.skriv(bilde, { art: retning > 0 ? "angret" : "gjort om" });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => [x.verdi, x.før] as const) : egne.map((x) => [x.verdi, x.etter] as const);
     for (const [verdi, oppføring] of spill) this.egenEndring(settEgenMerking(verdi, oppføring));
@@ -1428,6 +1439,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     switch (act) {
       case "hjem":
         return this.o.hjem?.();
+      case "endringer":
+        return this.historikk.veksle();
       case "valg":
         return this.o.tilValg?.(this.harBestemt, this.ulagretUnderLesing);
       case "overta":
@@ -1583,6 +1596,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
     }
     if (iFelt) return;
+    if (cmd && e.altKey && (e.key === "z" || e.key === "Z" || e.code === "KeyZ")) {
+      e.preventDefault();
+      return this.historikk.veksle();
+    }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
       e.preventDefault();
       return this.angre(e.shiftKey ? -1 : 1);
@@ -1612,6 +1629,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (e.key === "Escape") {
       if (pop) {
         this.lukkPop();
+        e.preventDefault();
+      } else if (this.historikk.åpen) {
+        this.historikk.lukk();
         e.preventDefault();
       } else if (this.ui.multi.length) {
         this.ui.multi = [];
@@ -2024,6 +2044,40 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
     this.endre(r);
   }
 
+  /** Applies a register from the history as one undo step. */
+  brukSteg(ny: Lager): void {
+    this.endre(ny);
+  }
+
+  stiFor(fileId: string): string | undefined {
+    return this.info[this.plass.get(fileId) ?? -1]?.navn;
+  }
+
+  idFor(sti: string): string | undefined {
+    return this.info.find((f) => f.navn === sti)?.id;
+  }
+
+  finnSted(sti: string, start: number, end: number): string | undefined {
+    const id = this.idFor(sti);
+    return id ? this.stedFor.get(`${id}:${start}:${end}`)?.nøkkel : undefined;
+  }
+
+  sted(sti: string, start: number, end: number): { type?: Funntypeid; verdi?: string; tekst?: string } | undefined {
+    const n = this.finnSted(sti, start, end);
+    const s = n ? this.stedFor.get(n) : undefined;
+    const e = s && this.ut.opplysninger[s.ent];
+    return s ? { type: e?.type, verdi: e?.verdi, tekst: s.tekst } : undefined;
+  }
+
+  verdiFor(entityKey: string): string | undefined {
+    return Object.values(this.ut.opplysninger).find((e) => e.nøkler.includes(entityKey))?.verdi;
+  }
+
+  førsteStedFor(entityKey: string | null, verdi: string | null): string | undefined {
+    const e = Object.values(this.ut.opplysninger).find((x) => (entityKey ? x.nøkler.includes(entityKey) : liten(x.verdi) === verdi));
+    return e ? this.ut.steder.find((s) => s.ent === e.id)?.nøkkel : undefined;
+  }
+
   gåTilSted(nøkkel: string): void {
     void this.gåTil(nøkkel, true);
   }
@@ -2037,6 +2091,7 @@ ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</spa
     if (this.lukket) return;
     this.lukket = true;
     this.levering.avslutt();
+    this.historikk.avslutt();
     for (const t of this.tidtakere) clearTimeout(t);
     this.tidtakere.clear();
     if (this.ui.valgte.size) send("vuzuv-utvalg", 0);
