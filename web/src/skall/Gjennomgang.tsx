@@ -6,7 +6,7 @@ import "../editor/mappevisning.css";
 import "../editor/levering.css";
 import type { Funntypeid } from "../detect/funn";
 import { alleTyper, typerForGrupper } from "../detect/grupper";
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
@@ -17,6 +17,7 @@ import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } 
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
+import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert, vert } from "../revisjon/vert";
 import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";
@@ -137,6 +138,14 @@ export function Gjennomgang(props: GjennomgangProps) {
         egneOmfang: (verdi, kilder) => void settOmfang(verdi, kilder ?? []).catch((e) => console.warn("skjules alltid:", e)),
         tilValg: (b, u) => propsRef.current.tilValg?.(b, u),
         åpneKopier: (sti) => void vert.openFolder(sti).catch((e) => console.warn("kopimappen:", e)),
+        lagreLogg: async (f) => {
+          const sti = await kallVert<string | null>("logg_lagre", { forslag: f.forslag, filtype: f.filtype, data: tilBase64(f.data) });
+          if (sti) {
+            const kilde = (await appkilde()).kildeId ?? "ukjent";
+            void skrivRevisjon({ hendelse: "logg", via: "appen", kilde, art: f.art, endringer: f.endringer, filtype: f.filtype });
+          }
+          return sti;
+        },
         prøvKopier: async (f, framdrift) => prøvKopierForAppen(await appkilde(), f, framdrift),
         lagKopier: async (f, framdrift) => {
           if (lukket) throw new Error(MAPPEN_LUKKET);
@@ -144,6 +153,9 @@ export function Gjennomgang(props: GjennomgangProps) {
         },
       });
       const skjerm = mv;
+      void kallVert<{ bruker: string; maskin: string; navn: string }>("bruker_info")
+        .then((b) => !lukket && skjerm.historikk.start([], { navn: b.navn, bruker: b.bruker, maskin: b.maskin }))
+        .catch(() => undefined);
       p.påSkjerm?.(skjerm);
       window.addEventListener(SKJULES_ALLTID_HENDELSE, oppdaterEgne);
       oppdaterEgne();
