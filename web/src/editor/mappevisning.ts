@@ -14,10 +14,12 @@ import {
 } from "../retningslinjer/register";
 import { lagErApent } from "../skall/lag";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
+import { Endringslogg, type Loggforespørsel } from "./endringspanel";
+import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
-  allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
-  zoomEtikett, type Lagrestatus,
+  ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
+  TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
@@ -65,9 +67,9 @@ export interface Mappevalg {
   kilde?: string;
   nummerbok?: { bok: Nummerbok; lagre(): void } | null;
   endret?(): void;
-  prøvKopier?(): void;
-  lagKopier?(...a: unknown[]): Promise<unknown>;
-  lagreLogg?(...a: unknown[]): Promise<string | null>;
+  prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
+  lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
+  lagreLogg?(f: Loggforespørsel): Promise<string | null>;
   ansikterEndret?(på: boolean): void;
   grupperEndret?(ider: string[]): void;
   egneMerkinger?(): void;
@@ -105,10 +107,6 @@ interface Kandidat {
 type Spor = { doc: string; a: number; b: number };
 
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
-const TYPEREKKE: Funntypeid[] = [
-  "person", "fnr", "dnr", "idnr", "kjennemerke", "phone", "email", "address", "postnr", "kontonr", "iban", "orgnr", "saksnr",
-  "health", "merknad", "secret", "date", "virksomhet", "yrke", "relasjon", "alder", "annet",
-];
 const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
   kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
@@ -146,6 +144,8 @@ export class Mappevisning {
   nytt: Record<string, string> = {};
   /** The last events of the diagnostics, kept in memory only: they hold document text. */
   diagnose: string[] = [];
+  readonly levering: Levering;
+  readonly historikk: Endringslogg;
 
   private plass = new Map<string, number>();
   private stedFor = new Map<string, Sted>();
@@ -190,7 +190,6 @@ export class Mappevisning {
   private spiller: Promise<void> | null = null;
   private tidtakere = new Set<ReturnType<typeof setTimeout>>();
   private nummerTid: ReturnType<typeof setTimeout> | null = null;
-  private prøveTid: ReturnType<typeof setTimeout> | null = null;
   private toastTid: ReturnType<typeof setTimeout> | null = null;
   private egneVentende = 0;
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
@@ -215,6 +214,9 @@ export class Mappevisning {
     this.uten = { v: paneler.includes("v"), h: paneler.includes("h") };
     this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
     this.ut = byggGjennomgang(this.lager, []);
+    this.levering = new Levering(this, {
+      rot: o.rot, skannet: o.skann !== false, låst: o.låst, prøvKopier: o.prøvKopier, lagKopier: o.lagKopier, åpneKopier: o.åpneKopier,
+    });
     this.bygg();
     this.gj = new Veiledning(this.veiledningsvert());
     this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
@@ -239,6 +241,9 @@ export class Mappevisning {
     });
     this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
     this.tegnAlt();
+    this.historikk = new Endringslogg(this, {
+      forelder: this.el.midt, endret: () => o.endret?.(), lagreLogg: o.lagreLogg, prosjektnavn: o.tittel, mappe: o.kilde,
+    });
     this.taiBruk();
   }
 
@@ -253,6 +258,7 @@ export class Mappevisning {
     <span class="mv-sokplass"></span>
     <span class="mv-lagring" role="status"></span>
     <span class="fyll"></span>
+    <button type="button" class="topp-lenke" data-act="endringer" title="Endringer (${ALT}+${CMD}+Z)">Endringer</button>
     <button type="button" class="topp-lenke" data-act="valg" title="Tilbake til «Før skanningen» for denne mappen">Skannevalg</button>
     <button type="button" class="topp-lenke" data-act="hjem" title="Tilbake til startskjermen">Startskjermen</button>
     <button type="button" class="topp-lenke taster" data-act="taster" title="Hurtigtaster" aria-label="Hurtigtaster">?</button>
@@ -276,7 +282,7 @@ export class Mappevisning {
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
-      rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
+      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
       toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
@@ -313,6 +319,10 @@ export class Mappevisning {
       this.etter(260, () => this.tilpass());
     });
     this.lytt(vindu, "vuzuv-lagre", () => void this.lagreNå());
+    this.lytt(vindu, "vuzuv-eksporter", (e) => {
+      const denne = (e as CustomEvent).detail === "denne" && this.ui.doc;
+      this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
+    });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.rulle, "wheel", () => {
       if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
@@ -353,15 +363,15 @@ export class Mappevisning {
     this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
     this.ordSted.clear();
     this.o.endret?.();
+    this.historikk?.brukt();
     this.planleggPrøve();
     this.sjekkLås(før, førUt);
     this.tegnAlt();
   }
 
   private planleggPrøve(): void {
-    if (!this.o.prøvKopier) return;
-    if (this.prøveTid) clearTimeout(this.prøveTid);
-    this.prøveTid = this.etter(1500, () => this.o.prøvKopier?.());
+    this.levering?.planlegg();
+    this.levering?.oppdater();
   }
 
   private sjekkLås(før: Lager, førUt: Gjennomgangsmodell): void {
@@ -383,6 +393,7 @@ export class Mappevisning {
 
   /** A change made by the user: one undo step. */
   private endre(ny: Lager, egne?: Angresteg["egne"]): void {
+    this.historikk.før(this.lager);
     this.ui.angre.push({ lager: this.lager, egne });
     if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
     this.ui.gjørOm = [];
@@ -395,9 +406,12 @@ export class Mappevisning {
     const til = retning > 0 ? this.ui.gjørOm : this.ui.angre;
     const steg = fra.pop();
     if (!steg) return;
+    this.historikk.fullfør();
+    const bilde = this.historikk.bilde();
     til.push({ lager: this.lager, egne: steg.egne });
     const hånd = (f: Funn) => f.source === "hånd";
     this.sett({ ...steg.lager, funn: [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)] });
+    this.historikk.skriv(bilde, { art: retning > 0 ? "angret" : "gjort om" });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => [x.verdi, x.før] as const) : egne.map((x) => [x.verdi, x.etter] as const);
     for (const [verdi, oppføring] of spill) this.egenEndring(settEgenMerking(verdi, oppføring));
@@ -1613,6 +1627,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     switch (act) {
       case "hjem":
         return this.o.hjem?.();
+      case "endringer":
+        return this.historikk.veksle();
       case "valg":
         return this.o.tilValg?.(this.harBestemt, this.ulagretUnderLesing);
       case "overta":
@@ -1620,6 +1636,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "angre":
         this.skjulToast();
         return this.angre(1);
+      case "toast-lukk":
+        return this.skjulToast();
       case "toast-valg":
         this.skjulToast();
         if (knapp.dataset.o) void this.gåTil(knapp.dataset.o, true);
@@ -1642,11 +1660,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "ta-bort-utvalg":
         return this.settValgte(new Set());
       case "eksporter":
-        send("vuzuv-eksporter", "valgte");
-        return;
+        return this.eksporter("valgte");
       case "lag-kopier":
-        send("vuzuv-eksporter", "alle");
-        return;
+        return this.eksporter(this.ui.valgte.size ? "valgte" : "alle");
       case "gruppe": {
         const g = knapp.dataset.g!;
         if (this.ui.grupper.has(g)) this.ui.grupper.delete(g);
@@ -1834,6 +1850,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       const på = this.o.rot.ownerDocument.body.classList.toggle("diskret");
       return this.melding(på ? "Diskretmodus: det som er merket, er sladdet. Hold musen over for å se det." : "Diskretmodus er av.");
     }
+    if (cmd && e.altKey && (e.key === "z" || e.key === "Z" || e.code === "KeyZ")) {
+      e.preventDefault();
+      return this.historikk.veksle();
+    }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
       e.preventDefault();
       if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
@@ -1867,6 +1887,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         this.lukkPop();
         this.ui.focus = null;
         this.male();
+        e.preventDefault();
+      } else if (this.historikk.åpen) {
+        this.historikk.lukk();
         e.preventDefault();
       } else if (this.ui.multi.length) {
         this.ui.multi = [];
@@ -1973,15 +1996,16 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   // --- Toasts ------------------------------------------------------------------------------------
 
-  melding(tekst: string, valg: { angre?: boolean; valg?: string } = {}): void {
+  melding(tekst: string, valg: { angre?: boolean; valg?: string; lang?: boolean } = {}): void {
     this.logg(`melding ${tekst}`);
     const t = this.el.toast;
     const angre = valg.angre ? ` <button type="button" class="lenke" data-act="angre">Angre <kbd>${esc(tast("Z"))}</kbd></button>` : "";
     const velg = valg.valg ? ` <button type="button" class="lenke" data-act="toast-valg" data-o="${esc(valg.valg)}">Valg</button>` : "";
-    t.innerHTML = `<span>${esc(tekst)}</span>${angre}${velg}`;
+    const lukk = valg.lang ? ` <button type="button" class="lenke" data-act="toast-lukk">Lukk</button>` : "";
+    t.innerHTML = `<span>${esc(tekst)}</span>${angre}${velg}${lukk}`;
     t.hidden = false;
     if (this.toastTid) clearTimeout(this.toastTid);
-    this.toastTid = this.etter(valg.angre ? 6000 : 2600, () => this.skjulToast());
+    this.toastTid = this.etter(valg.lang ? 20_000 : valg.angre ? 6000 : 2600, () => this.skjulToast());
   }
 
   private skjulToast(): void {
@@ -2291,10 +2315,93 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     this.settMarkup("register", this.el.register, `<h2>Mappens register</h2>${deler.join("")}`);
   }
 
+  // --- Delivery ---------------------------------------------------------------------------------
+
+  /** Opens the delivery dialog; ignored while a scan or an opening runs. */
+  eksporter(modus: Eksportmodus): void {
+    if (this.ui.scanning || this.ui.åpner) return;
+    this.levering.åpne(modus);
+  }
+
+  get åpenFil(): string | null {
+    return this.ui.doc;
+  }
+
+  get skanner(): boolean {
+    return this.ui.scanning;
+  }
+
+  uleseligGrunn(id: string): string | undefined {
+    return this.uleselig.get(id);
+  }
+
+  harUsett(id: string): boolean {
+    return this.usette(id).length > 0;
+  }
+
+  settKodeform(k: Kodeform): void {
+    this.modus = k;
+    this.versjon += 1;
+    if (!this.levering.erÅpen) this.planleggPrøve();
+    this.tegnAlt();
+  }
+
+  settSteder(steder: readonly Sted[], st: Status, ryddNye: string[]): void {
+    let r = settStatusFor(this.lager, steder, st);
+    const nøkler = new Set(ryddNye.flatMap((id) => this.ut.opplysninger[id]?.nøkler ?? []));
+    if (nøkler.size && Object.keys(r.nye).some((k) => nøkler.has(k)))
+      r = { ...r, nye: Object.fromEntries(Object.entries(r.nye).filter(([k]) => !nøkler.has(k))) };
+    this.endre(r);
+  }
+
+  /** Applies a register from the history as one undo step. */
+  brukSteg(ny: Lager): void {
+    this.endre(ny);
+  }
+
+  stiFor(fileId: string): string | undefined {
+    return this.info[this.plass.get(fileId) ?? -1]?.navn;
+  }
+
+  idFor(sti: string): string | undefined {
+    return this.info.find((f) => f.navn === sti)?.id;
+  }
+
+  finnSted(sti: string, start: number, end: number): string | undefined {
+    const id = this.idFor(sti);
+    return id ? this.stedFor.get(`${id}:${start}:${end}`)?.nøkkel : undefined;
+  }
+
+  sted(sti: string, start: number, end: number): { type?: Funntypeid; verdi?: string; tekst?: string } | undefined {
+    const n = this.finnSted(sti, start, end);
+    const s = n ? this.stedFor.get(n) : undefined;
+    const e = s && this.ut.opplysninger[s.ent];
+    return s ? { type: e?.type, verdi: e?.verdi, tekst: s.tekst } : undefined;
+  }
+
+  verdiFor(entityKey: string): string | undefined {
+    return Object.values(this.ut.opplysninger).find((e) => e.nøkler.includes(entityKey))?.verdi;
+  }
+
+  førsteStedFor(entityKey: string | null, verdi: string | null): string | undefined {
+    const e = Object.values(this.ut.opplysninger).find((x) => (entityKey ? x.nøkler.includes(entityKey) : liten(x.verdi) === verdi));
+    return e ? this.ut.steder.find((s) => s.ent === e.id)?.nøkkel : undefined;
+  }
+
+  gåTilSted(nøkkel: string): void {
+    void this.gåTil(nøkkel, true);
+  }
+
+  visFil(id: string): void {
+    void this.visDok(id);
+  }
+
   /** Ends the screen: timers, listeners, views and the markup. */
   lukk(): void {
     if (this.lukket) return;
     this.lukket = true;
+    this.levering.avslutt();
+    this.historikk.avslutt();
     for (const t of this.tidtakere) clearTimeout(t);
     this.tidtakere.clear();
     if (this.ui.valgte.size) send("vuzuv-utvalg", 0);

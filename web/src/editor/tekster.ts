@@ -1,5 +1,6 @@
 // The review screen's words and small rules that are checked on their own:
 // counts, save labels, the read head's steps, zoom steps and file kinds.
+import type { Funntypeid } from "../detect/funn";
 import { flertall } from "../skall/sma";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
@@ -8,6 +9,12 @@ export const ALT = "Alt";
 export const tast = (t: string): string => `${CMD}+${t}`;
 
 export { flertall };
+
+/** The display order of the types in the register and the delivery dialog. */
+export const TYPEREKKE: readonly Funntypeid[] = [
+  "person", "fnr", "dnr", "idnr", "kjennemerke", "phone", "email", "address", "postnr", "kontonr", "iban", "orgnr", "saksnr",
+  "health", "merknad", "secret", "date", "virksomhet", "yrke", "relasjon", "alder", "annet",
+];
 
 export type Lagrestatus =
   | { s: "venter" }

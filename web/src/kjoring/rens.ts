@@ -24,7 +24,7 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
-import { beholdListe, beholdtOveralt, byggGjennomgang } from "../retningslinjer/gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { skrivKopier } from "./kopiskriver";
@@ -106,16 +106,21 @@ export const registerGjennomgang: Gjennomgå = async (skann, typerAv) => {
   const bok = await nummerbokForJobb();
   const modell = byggGjennomgang(register, skann.filer.map((f) => ({ ...f, text: f.text ?? "" })), bok?.bok);
   if (bok) await skrivNummerbok(bok);
+  return kopigrunnlag(modell);
+};
+
+/** What the copy writer replaces, from a review model: entities kept at every place are left out. */
+export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [], ansiktUt: unknown[] = []): Gjennomgang {
   const ut = new Set(beholdtOveralt(modell));
   return {
     funn: modell.funn.filter((f) => !ut.has(f.entityKey)),
     tokens: modell.tokens,
     behold: beholdListe(modell),
     stårOveralt: [...ut],
-    sløring: [],
-    ansiktUt: [],
+    sløring,
+    ansiktUt,
   };
-};
+}
 
 /** The verifier's eyes for images in copies: the same reader as the scan's. */
 async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
@@ -342,6 +347,23 @@ function skjultPerFil(funn: readonly Funn[]): Map<string, Record<string, number>
   return ut;
 }
 
+/** The run report's basis from the writer's answer. */
+export function rapportgrunnlag(
+  kopier: Kopisvar, funn: readonly Funn[], lesefeil: Record<string, string>, skannet: number,
+  valg: { kodeform: string; grupper: string[]; ansikter: boolean },
+): Rapportgrunnlag {
+  const skjult = skjultPerFil(funn);
+  return {
+    ...valg,
+    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
+    stårIgjen: kopier.medMangler.map((m) => ({ kopi: m.navn, grunn: m.grunn })),
+    ikkeLevert: [...kopier.nektet.map((m) => ({ kopi: m.navn, grunn: m.grunn })), ...Object.values(lesefeil).map((grunn) => ({ kopi: null, grunn }))],
+    ikkeLest: kopier.ikkeLest,
+    skannet,
+    rapportHoldt: kopier.rapportHoldt === true,
+  };
+}
+
 function lesInnstillinger(tekst: unknown): Record<string, unknown> {
   if (typeof tekst !== "string" || tekst.trim() === "") return {};
   try {
@@ -449,20 +471,8 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   );
 
   const relativ = new Map(skann.filer.map((fil) => [fil.id, fil.relative]));
-  const skjult = skjultPerFil(gjennomgang.funn);
   const uleste = Object.entries(skann.lesefeil);
-  const grunnlag: Rapportgrunnlag = {
-    kodeform,
-    grupper,
-    ansikter,
-    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
-    stårIgjen: kopier.medMangler.map((m) => ({ kopi: m.navn, grunn: m.grunn })),
-    ikkeLevert: [...kopier.nektet.map((m) => ({ kopi: m.navn, grunn: m.grunn })), ...uleste.map(([, grunn]) => ({ kopi: null, grunn }))],
-    ikkeLest: kopier.ikkeLest,
-    skannet: filer.totalt,
-    rapportHoldt: kopier.rapportHoldt === true,
-  };
-  const rapport = lagRapportJson(grunnlag);
+  const rapport = lagRapportJson(rapportgrunnlag(kopier, gjennomgang.funn, skann.lesefeil, filer.totalt, { kodeform, grupper, ansikter }));
 
   let rapportJson: string | null = null;
   if (!prøve && !jobb.vedSiden && kopier.mappe && kopier.skrevet.length && kopier.rapportNavn) {

@@ -3,19 +3,24 @@
 // about unsaved work, and takes everything down again when the source closes.
 import { useEffect, useRef } from "react";
 import "../editor/mappevisning.css";
+import "../editor/levering.css";
 import type { Funntypeid } from "../detect/funn";
 import { typerForGrupper } from "../detect/grupper";
+import { tilBase64 } from "../documents/tekstkoding";
 import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
 import type { Gjengiver } from "../editor/visning/kontrakt";
 import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann";
-import type { Filpost } from "../kjoring/skann";
+import { prosjektId } from "../kjoring/prosjektlager";
+import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
+import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert, vert } from "../revisjon/vert";
+import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";
 
 export const MAPPEN_LUKKET = "Mappen er lukket.";
@@ -77,6 +82,15 @@ export function Gjennomgang(props: GjennomgangProps) {
     let leser = false;
     let ulagretSendt = false;
     let mv: Mappevisning | null = null;
+    let skanning: Skanneresultat | null = null;
+    let kildeId: Promise<string> | null = null;
+    const appkilde = async (): Promise<Appkilde> => {
+      kildeId ??= Promise.resolve().then(() => prosjektId({ som: valgt.som, sti: valgt.sti })).catch(() => "ukjent");
+      return {
+        kilde: valgt.sti, som: valgt.som, skann: skanning, filer: (mv?.lesteFiler ?? []) as unknown as Filpost[], skannet: p.skann,
+        kildeId: await kildeId,
+      };
+    };
     const ulagretNå = () => !!mv && leser && !lukket && mv.ulagretUnderLesing;
     const meldUlagret = () => {
       const nå = ulagretNå();
@@ -127,8 +141,24 @@ export function Gjennomgang(props: GjennomgangProps) {
         egneOmfang: (verdi, kilder) => void settOmfang(verdi, kilder ?? []).catch((e) => console.warn("skjules alltid:", e)),
         tilValg: (b, u) => propsRef.current.tilValg?.(b, u),
         åpneKopier: (sti) => void vert.openFolder(sti).catch((e) => console.warn("kopimappen:", e)),
+        lagreLogg: async (f) => {
+          const sti = await kallVert<string | null>("logg_lagre", { forslag: f.forslag, filtype: f.filtype, data: tilBase64(f.data) });
+          if (sti) {
+            const kilde = (await appkilde()).kildeId ?? "ukjent";
+            void skrivRevisjon({ hendelse: "logg", via: "appen", kilde, art: f.art, endringer: f.endringer, filtype: f.filtype });
+          }
+          return sti;
+        },
+        prøvKopier: async (f, framdrift) => prøvKopierForAppen(await appkilde(), f, framdrift),
+        lagKopier: async (f, framdrift) => {
+          if (lukket) throw new Error(MAPPEN_LUKKET);
+          return lagKopierForAppen(await appkilde(), f, framdrift);
+        },
       });
       const skjerm = mv;
+      void kallVert<{ bruker: string; maskin: string; navn: string }>("bruker_info")
+        .then((b) => !lukket && skjerm.historikk.start([], { navn: b.navn, bruker: b.bruker, maskin: b.maskin }))
+        .catch(() => undefined);
       p.påSkjerm?.(skjerm);
       window.addEventListener(SKJULES_ALLTID_HENDELSE, oppdaterEgne);
       oppdaterEgne();
@@ -163,6 +193,7 @@ export function Gjennomgang(props: GjennomgangProps) {
             avbryt.signal,
           );
           if (lukket) return;
+          skanning = res;
           await skjerm.skanningFerdig(res.filer as unknown as Lestfil[], res.funn, res.filer.length === 0);
         } else {
           for (let n = 0; n < valgt.filer.length; n++) {

@@ -1,0 +1,76 @@
+// vindu: synlig
+// før: /usr/bin/python3 levering.py lag
+// etter: /usr/bin/python3 levering.py sjekk klar
+// Delivery from the review screen in the real web view: a folder of a text
+// file and a Word document is scanned, «Lag 2 kopier» opens the dialog, the
+// trial finds the copies clean, labels are chosen and the copies are made;
+// the after-step reads them back with its own readers.
+(async () => {
+  const h = window.webkit.messageHandlers.vuzuv;
+  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
+  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
+  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
+  const feil = [];
+  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
+  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
+  const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
+  try {
+    localStorage.setItem("vuzuv.editor.forste-skann", "1");
+    localStorage.setItem("vuzuv.editor.sikkerhetskopi", "0");
+    const mappe = await kall("test_lag_filer", { mappe: "levering", filer: [] });
+    sjekk(mappe.ok, "test_lag_filer: " + JSON.stringify(mappe));
+
+    await vent(() => document.querySelector(".velkomst"));
+    const rulle = document.querySelector(".vilkår-rulle");
+    rulle.scrollTop = rulle.scrollHeight;
+    rulle.dispatchEvent(new Event("scroll"));
+    const kryss = document.querySelector(".vk-kryss input");
+    await vent(() => !kryss.disabled);
+    kryss.click();
+    await sov(50);
+    knapp("Godta og fortsett").click();
+    sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
+
+    const dt = new DataTransfer();
+    dt.setData("text/uri-list", "file://" + encodeURI(mappe.v));
+    window.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: dt }));
+    sjekk(await vent(() => document.querySelector('[aria-label="Før skanningen"]')), "«Før skanningen» kom ikke");
+    [...document.querySelectorAll(".forvalg-valg input")][0].click();
+    await sov(50);
+    for (let i = 0; i < 4 && !knapp("Skann"); i++) {
+      knapp("Neste")?.click();
+      await sov(100);
+    }
+    knapp("Skann").click();
+    sjekk(await vent(() => document.querySelectorAll(".mv-fil").length === 2), "filene vises ikke");
+    sjekk(await vent(() => !document.body.classList.contains("skanner"), 60000), "skanningen ble ikke ferdig");
+    const lag = () => document.querySelector('.rg-fot [data-act="lag-kopier"]');
+    sjekk(await vent(() => lag() && !lag().disabled, 30000), "«Lag kopier» kan ikke trykkes");
+    sjekk(lag().textContent === "Lag 2\u00a0kopier", "knappen: " + lag().textContent);
+    lag().click();
+
+    const dialog = () => document.querySelector(".lv-dialog");
+    sjekk(await vent(() => dialog()), "dialogen kom ikke");
+    sjekk(dialog().querySelector(".dialog-tittel").textContent === "Før kopiene lages", "tittelen");
+    const lapp = dialog().querySelector('[data-lv="form"][value="lapp"]');
+    lapp.checked = true;
+    lapp.dispatchEvent(new Event("change", { bubbles: true }));
+    const boks = () => (document.querySelector(".lv-provebox") || {}).textContent || "";
+    sjekk(await vent(() => /Kontrollen fant ikke noe/.test(boks()), 60000), "prøven: " + boks());
+    const fjernes = document.querySelector(".lv-fjernes").textContent;
+    sjekk(/Kari Nordmann/.test(fjernes), "«Dette fjernes»: " + fjernes);
+
+    document.querySelector('[data-lv="lag"]').click();
+    const ferdigDialog = () => document.querySelector(".lv-ferdig");
+    sjekk(await vent(() => ferdigDialog() || document.querySelector(".lv-feil"), 90000), "kopiene ble ikke laget");
+    const tekst = (ferdigDialog() || document.querySelector(".lv-feil") || {}).textContent || "";
+    sjekk(/2 kopier er laget\. Originalene ligger urørt\./.test(tekst), "ferdig: " + tekst);
+    sjekk(/levering-klar\//.test(tekst), "mappen: " + tekst);
+    sjekk(/Kopiene har bare merkelapper\./.test(tekst), "formen: " + tekst);
+    knapp("Tilbake til mappen").click();
+    sjekk(!ferdigDialog(), "ferdig-dialogen ble stående");
+    await ferdig(feil.length === 0, feil.length ? feil.join("; ") : "kopiene ble laget fra vinduet");
+  } catch (e) {
+    await ferdig(false, "unntak: " + (e && e.stack || e));
+  }
+})();

@@ -1,0 +1,277 @@
+// The review's change history at work: each change is recorded when the
+// screen has been quiet for 700 ms, the panel "Endringer" lists the entries,
+// one of them can be taken out or the review taken back to it, and the log is
+// exported through the review host.
+import { VUZUV_VERSJON } from "../kjoring/konstanter";
+import { escapeHtml as esc, flertall } from "../skall/sma";
+import {
+  fraBilde, forskjell, historikkbilde, lagEndring, loggCsv, loggnavn, loggPdf, MAKS_ENDRINGER, reverser,
+  type Bilde, type Bruker, type Endring, type Endringsart, type Historikkontekst, type Loggart,
+} from "./historikk";
+import type { Lager, Listefil } from "./mappevisning";
+import { ALT, CMD } from "./tekster";
+
+export interface Loggforespørsel {
+  forslag: string;
+  filtype: "csv" | "pdf";
+  data: Uint8Array;
+  art: Loggart;
+  endringer: number;
+}
+
+/** What the history needs of the review screen. */
+export interface Historikkflate extends Historikkontekst {
+  readonly lager: Lager;
+  readonly info: Listefil[];
+  readonly iGjennomgang?: boolean;
+  brukSteg(ny: Lager): void;
+  melding(tekst: string, valg?: { angre?: boolean }): void;
+  gåTilSted(nøkkel: string): void;
+  visFil(id: string): void;
+  finnSted(sti: string, start: number, end: number): string | undefined;
+  førsteStedFor(entityKey: string | null, verdi: string | null): string | undefined;
+}
+
+export interface Historikkvalg {
+  forelder: HTMLElement;
+  endret?(): void;
+  lagreLogg?(f: Loggforespørsel): Promise<string | null>;
+  prosjektnavn?: string;
+  prosjektId?: string;
+  mappe?: string;
+}
+
+export const VENT_MS = 700;
+const GJENNOMGANG_FØRST = "Avslutt gjennomgangen først (Esc).";
+const klokkeslett = (iso: string) => {
+  const d = new Date(iso);
+  return `${String(d.getHours()).padStart(2, "0")}:${String(d.getMinutes()).padStart(2, "0")}`;
+};
+
+export class Endringslogg {
+  endringer: Endring[] = [];
+  bruker: Bruker | null = null;
+  private grunn: Bilde | null = null;
+  private tid: ReturnType<typeof setTimeout> | null = null;
+  private panel: HTMLElement | null = null;
+  private eksport = false;
+
+  constructor(private readonly s: Historikkflate, private readonly o: Historikkvalg) {}
+
+  bilde(lager: Lager = this.s.lager): Bilde {
+    const sti = new Map(this.s.info.map((f) => [f.id, f.navn]));
+    return historikkbilde(lager, (id) => sti.get(id));
+  }
+
+  private idFor = (sti: string) => this.s.info.find((f) => f.navn === sti)?.id;
+
+  /** Before an undoable change: the register as it stands is the base of a pending entry. */
+  før(lager: Lager): void {
+    this.fullfør();
+    this.grunn = this.bilde(lager);
+  }
+
+  /** After every applied register: the pending entry waits for quiet. */
+  brukt(): void {
+    if (!this.grunn) return;
+    if (this.tid) clearTimeout(this.tid);
+    this.tid = setTimeout(() => this.fullfør(), VENT_MS);
+  }
+
+  fullfør(): void {
+    if (this.tid) clearTimeout(this.tid);
+    this.tid = null;
+    const grunn = this.grunn;
+    this.grunn = null;
+    if (grunn) this.skriv(grunn);
+  }
+
+  /** Records the difference from `grunn` to now; nothing when nothing changed. */
+  skriv(grunn: Bilde, valg: { art?: Endringsart; tekst?: string } = {}): Endring | null {
+    const ops = forskjell(grunn, this.bilde());
+    if (!ops.length) return null;
+    const e = lagEndring(ops, this.s, { ...valg, av: this.bruker });
+    this.endringer.push(e);
+    if (this.endringer.length > MAKS_ENDRINGER) this.endringer.splice(0, this.endringer.length - MAKS_ENDRINGER);
+    this.o.endret?.();
+    this.tegn();
+    return e;
+  }
+
+  /** Stored entries first, then those recorded so far; the last 500 stay. */
+  start(lagrede: readonly Endring[], bruker: Bruker | null): void {
+    this.bruker = bruker;
+    const nå = this.endringer.map((e) => (e.av || !bruker ? e : { ...e, av: bruker }));
+    this.endringer = [...lagrede, ...nå].slice(-MAKS_ENDRINGER);
+    this.tegn();
+  }
+
+  /** Takes out one change, keeping what was done later. */
+  taUt(id: string): void {
+    if (this.s.iGjennomgang) return this.s.melding(GJENNOMGANG_FØRST);
+    this.fullfør();
+    const e = this.endringer.find((x) => x.id === id);
+    if (!e) return;
+    const nå = this.bilde();
+    const { bilde, konflikter } = reverser(nå, e.ops, true);
+    if (konflikter === e.ops.length) return this.s.melding("Ingenting å ta ut: alt den endret, er endret senere.");
+    if (!this.bruk(nå, bilde, { art: "tatt ut", tekst: `Tok ut: ${e.tekst}` }))
+      return this.s.melding("Ingenting å ta ut: alt den endret, er endret senere.");
+    const deler = konflikter ? ` ${konflikter === 1 ? "Én del" : `${konflikter} deler`} er endret senere og står som ${konflikter === 1 ? "den" : "de"} er.` : "";
+    this.s.melding(`Tok ut «${e.tekst}».${deler}`, { angre: true });
+  }
+
+  /** Back to right after an entry (or before all of them, without an id). */
+  tilbake(id: string | null): void {
+    if (this.s.iGjennomgang) return this.s.melding(GJENNOMGANG_FØRST);
+    this.fullfør();
+    const i = id === null ? -1 : this.endringer.findIndex((x) => x.id === id);
+    if (id !== null && i < 0) return;
+    const senere = this.endringer.slice(i + 1);
+    let b = this.bilde();
+    const nå = b;
+    for (const e of [...senere].reverse()) b = reverser(b, e.ops).bilde;
+    const tekst = id === null
+      ? "Tilbake til slik det var før endringene"
+      : `Tilbake til kl. ${klokkeslett(this.endringer[i].tid)} (${senere.length} ${senere.length === 1 ? "endring" : "endringer"} tatt ut)`;
+    if (!this.bruk(nå, b, { art: "tilbake", tekst })) return this.s.melding("Det er allerede slik.");
+    this.s.melding(`${tekst}.`, { angre: true });
+  }
+
+  private bruk(nå: Bilde, mål: Bilde, valg: { art: Endringsart; tekst: string }): boolean {
+    if (forskjell(nå, mål).length === 0) return false;
+    this.s.brukSteg(fraBilde(mål, this.s.lager, this.idFor));
+    // The step's own pending entry is this one.
+    if (this.tid) clearTimeout(this.tid);
+    this.tid = null;
+    this.grunn = null;
+    this.skriv(nå, valg);
+    return true;
+  }
+
+  /** Goes to where a change was made. */
+  vis(id: string): void {
+    const e = this.endringer.find((x) => x.id === id);
+    for (const op of e?.ops ?? []) {
+      const [art, sti, a, b] = op.k.split("|");
+      if (art === "s") {
+        const n = this.s.finnSted(sti, Number(a), Number(b));
+        if (n) return this.s.gåTilSted(n);
+      } else if (art === "h" || art === "l" || art === "u") {
+        const fil = this.idFor(sti);
+        if (fil) return this.s.visFil(fil);
+      } else if (art === "f" || art === "e") {
+        const n = art === "f" ? this.s.førsteStedFor(op.k.slice(2), null) : this.s.førsteStedFor(null, op.k.slice(2));
+        if (n) return this.s.gåTilSted(n);
+      }
+    }
+    this.s.melding("Denne endringen har ikke et sted å vise.");
+  }
+
+  async eksporter(art: Loggart, filtype: "csv" | "pdf"): Promise<void> {
+    if (!this.o.lagreLogg) return;
+    this.fullfør();
+    const info = { prosjektId: this.o.prosjektId, prosjektnavn: this.o.prosjektnavn, mappe: this.o.mappe, bruker: this.bruker, versjon: VUZUV_VERSJON };
+    const forslag = loggnavn(art, filtype, this.o.prosjektnavn);
+    try {
+      const data = filtype === "csv" ? new TextEncoder().encode(loggCsv(this.endringer, art, info)) : await loggPdf(this.endringer, art, info);
+      const sti = await this.o.lagreLogg({ forslag, filtype, data, art, endringer: this.endringer.length });
+      if (sti) this.s.melding(`Lagret ${sti.split(/[\\/]/).pop()}.`);
+    } catch (e) {
+      this.s.melding(`Endringsloggen ble ikke lagret: ${e instanceof Error ? e.message : String(e)}`);
+    }
+  }
+
+  avslutt(): void {
+    if (this.tid) clearTimeout(this.tid);
+    this.tid = null;
+    this.grunn = null;
+    this.lukk();
+  }
+
+  // --- Panel ------------------------------------------------------------------------------------
+
+  get åpen(): boolean {
+    return !!this.panel;
+  }
+
+  veksle(): void {
+    if (this.panel) return this.lukk();
+    this.fullfør();
+    const el = this.o.forelder.ownerDocument.createElement("aside");
+    el.className = "mv-endringer";
+    el.setAttribute("aria-label", "Endringer");
+    el.addEventListener("click", (e) => this.klikk(e));
+    this.o.forelder.appendChild(el);
+    this.panel = el;
+    this.tegn();
+  }
+
+  lukk(): void {
+    this.panel?.remove();
+    this.panel = null;
+    this.eksport = false;
+  }
+
+  private klikk(e: MouseEvent): void {
+    const b = (e.target as Element | null)?.closest?.("[data-hk]") as HTMLElement | null;
+    if (!b) return;
+    const id = b.dataset.id ?? null;
+    switch (b.dataset.hk) {
+      case "lukk":
+        return this.lukk();
+      case "eksport":
+        this.eksport = !this.eksport;
+        return this.tegn();
+      case "logg":
+        return void this.eksporter(b.dataset.art as Loggart, b.dataset.type as "csv" | "pdf");
+      case "ta-ut":
+        return this.taUt(id!);
+      case "tilbake":
+        return this.tilbake(id);
+      case "vis":
+        return this.vis(id!);
+    }
+  }
+
+  private tegn(): void {
+    const el = this.panel;
+    if (!el) return;
+    const n = this.endringer.length;
+    const tag: Record<Endringsart, string> = { angret: `${CMD}+Z`, "gjort om": `Shift+${CMD}+Z`, "tatt ut": "Tatt ut", tilbake: "Tilbake" };
+    const eksport = this.o.lagreLogg && n
+      ? `<button type="button" class="lenke" data-hk="eksport" title="Eksporter endringsloggen (CSV eller PDF)">Eksporter</button>${this.eksport ? `<div class="hk-eksport">${([
+        ["delbar", "Delbar logg", "Når, hvem og hva slags endring. Uten opplysningene, filnavnene og prosjektets navn."],
+        ["sensitiv", "Sensitiv logg", "Også hva som ble gjort, med opplysningene, i hvilke filer. Del den bare med dem som kan se saken."],
+      ] as const).map(([art, tittel, hva]) => `<div class="hk-logg"><b>${tittel}</b> <span>${hva}</span> <button type="button" class="knapp" data-hk="logg" data-art="${art}" data-type="csv">CSV</button> <button type="button" class="knapp" data-hk="logg" data-art="${art}" data-type="pdf">PDF</button></div>`).join("")}</div>` : ""}`
+      : "";
+    const rader: string[] = [];
+    let dag = "";
+    [...this.endringer].reverse().forEach((e, i) => {
+      const d = new Date(e.tid);
+      const overskrift = dagtekst(d);
+      if (overskrift !== dag) {
+        dag = overskrift;
+        rader.push(`<h4 class="hk-dag">${esc(dag)}</h4>`);
+      }
+      rader.push(`<div class="hk-rad"><span class="hk-tid">${klokkeslett(e.tid)}</span><button type="button" class="hk-tekst lenke" data-hk="vis" data-id="${esc(e.id)}">${esc(e.tekst)}</button>${
+        e.art ? ` <span class="hk-tag">${esc(tag[e.art])}</span>` : ""
+      }<button type="button" class="lenke" data-hk="ta-ut" data-id="${esc(e.id)}" title="Ta ut bare denne endringen; det som er gjort senere, står">Ta ut</button>${
+        i === 0 ? `<span class="hk-nå">Nå</span>` : `<button type="button" class="lenke" data-hk="tilbake" data-id="${esc(e.id)}" title="Slik det var rett etter denne: alt som er gjort senere, tas ut">Tilbake hit</button>`
+      }</div>`);
+    });
+    rader.push(n
+      ? `<div class="hk-rad hk-først"><span>Slik det var før endringene</span><button type="button" class="lenke" data-hk="tilbake" title="Ta ut alle endringene i listen">Tilbake hit</button></div>`
+      : `<p class="hk-tom">Ingen endringer ennå. Det du bestemmer i dokumentene, står her, og kan tas ut igjen.</p>`);
+    el.innerHTML = `<header class="hk-topp"><h3>Endringer</h3><span>${esc(n ? `${flertall(n, "endring", "endringer")} · lagres med prosjektet` : "Lagres med prosjektet")}</span>${eksport}<button type="button" class="lukk" data-hk="lukk" title="Lukk (Esc)" aria-label="Lukk (Esc)">×</button></header><div class="hk-liste">${rader.join("")}</div>`;
+  }
+}
+
+function dagtekst(d: Date, nå = new Date()): string {
+  const dager = Math.round((new Date(nå.getFullYear(), nå.getMonth(), nå.getDate()).getTime() - new Date(d.getFullYear(), d.getMonth(), d.getDate()).getTime()) / 86_400_000);
+  if (dager === 0) return "I dag";
+  if (dager === 1) return "I går";
+  return d.toLocaleDateString("nb-NO", { weekday: "long", day: "numeric", month: "long" });
+}
+
+export const HISTORIKKTAST = `${ALT}+${CMD}+Z`;

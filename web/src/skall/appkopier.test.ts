@@ -1,0 +1,116 @@
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { finnFunn } from "../detect/finnfunn";
+import { ingenGrupperTekst } from "../detect/grupper";
+import { fraBase64 } from "../documents/tekstkoding";
+import { hentTekst } from "../documents/tekstuttrekk";
+import type { Kopiforespørsel } from "../editor/levering";
+import type { Filpost, Skanneresultat } from "../kjoring/skann";
+import { byggGjennomgang } from "../retningslinjer/gjennomgang";
+import { leggTilHandfunn, nyttRegister, settStatusFor } from "../retningslinjer/register";
+import { lagKopierForAppen, prøvKopierForAppen, SVART_BARE_PDF, SVART_INGEN_PDF, type Appkilde } from "./appkopier";
+
+// The host's copy-folder commands in memory: what the delivery writes stays here.
+let skrevet: Map<string, string>;
+beforeEach(() => {
+  skrevet = new Map();
+  (globalThis as { webkit?: unknown }).webkit = {
+    messageHandlers: {
+      vuzuv: {
+        postMessage: async (m: string) => {
+          const { k, a } = JSON.parse(m) as { k: string; a: Record<string, string> };
+          const svar = (v: unknown) => JSON.stringify({ ok: true, v });
+          if (k === "lag_eksportmappe") return svar(`${a.root}-${a.suffix}`);
+          if (k === "write_text_file") return skrevet.set(a.path, a.text), svar(null);
+          if (k === "write_file_b64") return skrevet.set(a.path, new TextDecoder().decode(fraBase64(a.data))), svar(null);
+          if (k === "list_documents" || k === "list_ukjente") return svar([]);
+          return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
+        },
+      },
+    },
+  };
+});
+afterEach(() => delete (globalThis as { webkit?: unknown }).webkit);
+
+const TEKSTER: [string, string][] = [
+  ["referat.txt", "Møte med Kari Nordmann, tlf. 912 34 567.\n"],
+  ["notat.md", "Kari Nordmann ringte om saken.\n"],
+];
+
+async function kilde(skannet = true) {
+  const filer = await Promise.all(TEKSTER.map(async ([navn, tekst], i) => {
+    const ext = navn.split(".").pop()!;
+    return { id: `doc-${i}`, name: navn, relative: navn, ext, path: `/saker/møte/${navn}`, size: tekst.length, ...(await hentTekst({ ext }, new TextEncoder().encode(tekst))) } as unknown as Filpost;
+  }));
+  const funn = skannet ? filer.flatMap((f) => finnFunn(f.text ?? "", f.id).map((x) => ({ ...x, accepted: true }))) : [];
+  const skann = { kilde: "/saker/møte", som: "mappe", filer, funn, typer: new Set(["person", "phone"]), bildeanalyser: {}, lesefeil: {}, mottaker: "" } as unknown as Skanneresultat;
+  const k: Appkilde = { kilde: "/saker/møte", som: "mappe", skann: skannet ? skann : null, filer, skannet, kildeId: "k1" };
+  return { k, filer, funn };
+}
+
+function forespørsel(lager: ReturnType<typeof nyttRegister>, filer: readonly Filpost[], kodeform: Kopiforespørsel["kodeform"]): Kopiforespørsel {
+  const tekstfiler = filer.map((f) => ({ ...f, text: f.text ?? "" }));
+  return { lager, ut: byggGjennomgang(lager, tekstfiler), filer: filer.map((f) => f.id), kodeform, ansikter: true, hjemmel: null };
+}
+
+describe("copies from the review", () => {
+  it("writes label copies without the hidden values, and keeps what the user let stay", async () => {
+    const { k, filer, funn } = await kilde();
+    let lager = nyttRegister(funn, []);
+    const ut = byggGjennomgang(lager, filer.map((f) => ({ ...f, text: f.text ?? "" })));
+    const tlf = ut.steder.filter((s) => ut.opplysninger[s.ent].type === "phone");
+    lager = settStatusFor(lager, tlf, "behold");
+    const r = await lagKopierForAppen(k, forespørsel(lager, filer, "lapp"), () => undefined);
+    expect(r.mappe).toBe("/saker/møte-klar");
+    expect(r.antall).toBe(2);
+    const referat = skrevet.get("/saker/møte-klar/referat.txt")!;
+    const notat = skrevet.get("/saker/møte-klar/notat.md")!;
+    expect(referat).not.toContain("Kari");
+    expect(notat).not.toContain("Nordmann");
+    expect(referat).toContain("912 34 567");
+    expect(referat).toMatch(/\[Person \d+\]/);
+  });
+
+  it("delivers only the chosen files", async () => {
+    const { k, filer, funn } = await kilde();
+    const f = { ...forespørsel(nyttRegister(funn, []), filer, "lapp"), filer: ["doc-1"] };
+    const r = await lagKopierForAppen(k, f, () => undefined);
+    expect(r.antall).toBe(1);
+    expect([...skrevet.keys()].filter((p) => !/rapport/i.test(p))).toEqual(["/saker/møte-klar/notat.md"]);
+  });
+
+  it("writes nothing in a trial and reports no obstacles for clean copies", async () => {
+    const { k, filer, funn } = await kilde();
+    const framdrift: number[] = [];
+    expect(await prøvKopierForAppen(k, forespørsel(nyttRegister(funn, []), filer, "lapp"), (i) => framdrift.push(i))).toEqual([]);
+    expect(skrevet.size).toBe(0);
+    expect(framdrift).toEqual([0, 1]);
+  });
+
+  it("refuses black redaction of text files instead of writing a text copy", async () => {
+    const { k, filer, funn } = await kilde();
+    const f = forespørsel(nyttRegister(funn, []), filer, "svart");
+    const hindre = await prøvKopierForAppen(k, f, () => undefined);
+    expect(hindre.map((h) => [h.navn, h.grunn, h.skrives])).toEqual([["referat.txt", SVART_BARE_PDF, false], ["notat.md", SVART_BARE_PDF, false]]);
+    await expect(lagKopierForAppen(k, f, () => undefined)).rejects.toThrow(SVART_INGEN_PDF);
+    expect(skrevet.size).toBe(0);
+  });
+
+  it("without a scan, hides only what the user marked; nothing marked is said as such", async () => {
+    const { k, filer } = await kilde(false);
+    await expect(prøvKopierForAppen(k, forespørsel(nyttRegister([], []), filer, "lapp"), () => undefined)).rejects.toThrow(ingenGrupperTekst());
+    const tekst = filer[1].text ?? "";
+    const start = tekst.indexOf("Kari Nordmann");
+    const lager = leggTilHandfunn(nyttRegister([], []), { fil: "doc-1", start, end: start + 13, tekst: "Kari Nordmann", type: "person" });
+    const r = await lagKopierForAppen(k, forespørsel(lager, filer, "lapp"), () => undefined);
+    expect(r.antall).toBe(2);
+    expect(skrevet.get("/saker/møte-klar/referat.txt")).not.toContain("Kari Nordmann");
+    expect(skrevet.get("/saker/møte-klar/referat.txt")).toContain("912 34 567");
+  });
+
+  it("refuses before the scan has ended", async () => {
+    const { k, filer, funn } = await kilde();
+    await expect(lagKopierForAppen({ ...k, skann: null }, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined)).rejects.toThrow(
+      "Skanningen er ikke ferdig.",
+    );
+  });
+});
