@@ -68,6 +68,7 @@ vi.mock("../kjoring/prosjektlager", () => ({
 }));
 vi.mock("../revisjon/vert", () => ({
   kallVert: kall,
+  lesFil: async (path: string) => Buffer.from(String(await kall("read_file_b64", { path })), "base64"),
   vert: {
     readFileB64: (path: string) => kall("read_file_b64", { path }),
     listDocuments: (root: string) => kall("list_documents", { root }),
