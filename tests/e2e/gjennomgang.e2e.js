@@ -49,6 +49,8 @@
     await sov(300);
     // The click must meet all five files read and the reading head gone.
     sjekk(await vent(() => !document.body.classList.contains("skanner"), 30000), "skanningen ble ikke ferdig");
+    // The engines warm up beside the scan; their getting-ready layer must be gone too.
+    sjekk(await vent(() => !document.querySelector(".mv-vent"), 60000), "leseren ble ikke klar");
     await sov(300);
 
     // The three panels side by side, the document under the pointer.
