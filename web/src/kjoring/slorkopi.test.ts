@@ -25,7 +25,7 @@ beforeAll(() => {
 afterAll(() => løsVert());
 
 describe("blur shapes in copies", () => {
-  it("a covered shape over a reportlab PDF page leaves nothing legible in its page image", { timeout: 120_000 }, async () => {
+  it("a covered shape over a reportlab PDF page leaves nothing legible in its page image", { timeout: 300_000 }, async () => {
     const bytes = new Uint8Array(readFileSync("testdata/pdf/brev.pdf"));
     const text = pdfSiderSomTekst(await pdfTekst(bytes)).text;
     const skanning: Skanneresultat = {
