@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <deque>
 #include <mutex>
 #include <system_error>
 
@@ -327,7 +328,26 @@ Resultat<Ferdig> open_export_dir(const std::string& path) {
   return Ferdig{};
 }
 
+namespace {
+std::mutex koede_svar_las;
+std::deque<std::optional<std::string>> koede_svar;
+}  // namespace
+
+void koe_dialogsvar(std::optional<std::string> svar) {
+  std::lock_guard l(koede_svar_las);
+  koede_svar.push_back(std::move(svar));
+}
+
 std::optional<std::string> dialogsvar(GtkFileChooserNative* d) {
+  {
+    std::lock_guard l(koede_svar_las);
+    if (!koede_svar.empty()) {
+      auto svar = std::move(koede_svar.front());
+      koede_svar.pop_front();
+      g_object_unref(d);
+      return svar;
+    }
+  }
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
   std::optional<std::string> ut;
   if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(d)) == GTK_RESPONSE_ACCEPT) {

@@ -51,6 +51,8 @@ Resultat<Ferdig> skriv_gjennom_sosken(const std::filesystem::path& sti, std::str
 
 // Runs a native file dialog (it takes the dialog) and answers the chosen path, or none when cancelled.
 std::optional<std::string> dialogsvar(GtkFileChooserNative* d);
+// The end-to-end harness queues the answers of the next dialogs here; each is used once in place of a dialog.
+void koe_dialogsvar(std::optional<std::string> svar);
 
 Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
                                 const std::function<bool(const std::string&)>& valgt);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "filer/filer.hpp"
 #include "lib/app.hpp"
 #include "lib/ipc.hpp"
 #include "lib/meny.hpp"
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
     std::filesystem::copy_file(std::filesystem::path(TEST_DATA) / fil, rot / fil.filename(), std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) return ipc::Svar::feil(ec.message());
     return ipc::Svar::med(rot.string());
+  });
+
+  // The next file dialog answers this path (an empty one: cancelled) without showing itself.
+  tabell.legg_til("test_dialogsvar", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const auto sti = a.tekst("sti");
+    filer::koe_dialogsvar(sti.empty() ? std::nullopt : std::optional<std::string>(sti));
+    return ipc::Svar::med();
   });
 
   // The tests' fixtures (tests/data), for scripts that read them through the real commands.

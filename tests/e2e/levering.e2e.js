@@ -1,10 +1,12 @@
 // vindu: synlig
 // før: /usr/bin/python3 levering.py lag
 // etter: /usr/bin/python3 levering.py sjekk klar
+// etter: /usr/bin/python3 levering.py logg
 // Delivery from the review screen in the real web view: a folder of a text
 // file and a Word document is scanned, «Lag 2 kopier» opens the dialog, the
 // trial finds the copies clean, labels are chosen and the copies are made;
-// the after-step reads them back with its own readers.
+// the after-step reads them back with its own readers. Then one change, the
+// history panel, and the change logs saved through the host's save dialog.
 (async () => {
   const h = window.webkit.messageHandlers.vuzuv;
   const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
@@ -69,8 +71,27 @@
     sjekk(/Kopiene har bare merkelapper\./.test(tekst), "formen: " + tekst);
     knapp("Tilbake til mappen").click();
     sjekk(!ferdigDialog(), "ferdig-dialogen ble stående");
+
+    // One change from the dialog's chips, then the history and both logs through the host's save dialog.
+    lag().click();
+    sjekk(await vent(() => dialog()), "dialogen kom ikke igjen");
+    [...document.querySelectorAll(".lv-brikke")].find((b) => b.textContent.startsWith("Kari Nordmann")).click();
+    document.querySelector('[data-lv="lukk"]').click();
+    await sov(900);
+    document.querySelector('[data-act="endringer"]').click();
+    const panel = () => (document.querySelector(".mv-endringer") || {}).textContent || "";
+    sjekk(/La stå «Kari Nordmann»/.test(panel()), "historikken: " + panel());
+    sjekk(await vent(() => document.querySelector('[data-hk="eksport"]')), "ingen «Eksporter»: " + panel());
+    document.querySelector('[data-hk="eksport"]').click();
+    const toast = () => (document.querySelector(".mv-toast span") || {}).textContent || "";
+    const hjem = mappe.v.replace(/\/levering$/, "");
+    for (const [art, type, sti, navn] of [["delbar", "csv", "delbar.txt", "delbar.csv"], ["sensitiv", "pdf", "sensitiv.pdf", "sensitiv.pdf"]]) {
+      await kall("test_dialogsvar", { sti: `${hjem}/${sti}` });
+      document.querySelector(`[data-hk="logg"][data-art="${art}"][data-type="${type}"]`).click();
+      sjekk(await vent(() => toast() === `Lagret ${navn}.`, 10000), `${art} ${type}: ` + toast());
+    }
     await ferdig(feil.length === 0, feil.length ? feil.join("; ") : "kopiene ble laget fra vinduet");
   } catch (e) {
-    await ferdig(false, "unntak: " + (e && e.stack || e));
+    await ferdig(false, feil.concat("unntak: " + (e && e.stack || e)).join("; "));
   }
 })();

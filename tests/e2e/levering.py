@@ -71,8 +71,25 @@ def sjekk(suffiks: str) -> None:
     print("levering: kopiene er rene:", ", ".join(navn))
 
 
+def logg() -> None:
+    """The shareable CSV read by the csv module, the sensitive PDF by pdftotext."""
+    import csv
+
+    with open(HJEM / "delbar.csv", encoding="utf-8-sig", newline="") as f:
+        rader = list(csv.reader(f, delimiter=";"))
+    if rader[0] != ["# Endringslogg fra Vuzuv (delbar: uten opplysningene og filnavnene)"]:
+        raise SystemExit(f"delbar.csv: {rader[:2]}")
+    titler = ["Tid", "Hvem", "Brukernavn", "Maskin", "Handling", "Typer", "Antall", "Art"]
+    if rader[3] != titler or len(rader) != 5 or rader[4][4] != "La stå":
+        raise SystemExit(f"delbar.csv: {rader}")
+    if any("Kari" in c or "notat" in c for r in rader for c in r):
+        raise SystemExit(f"delbar.csv har opplysninger: {rader}")
+    pdf = tekst(HJEM / "sensitiv.pdf")
+    for t in ["Endringslogg fra Vuzuv (sensitiv", "La stå «Kari Nordmann»", "Side 1 av 1"]:
+        if t not in pdf:
+            raise SystemExit(f"sensitiv.pdf mangler «{t}»: {pdf[:400]!r}")
+    print("levering: endringsloggene er lest")
+
+
 if __name__ == "__main__":
-    if sys.argv[1] == "lag":
-        lag()
-    else:
-        sjekk(sys.argv[2])
+    {"lag": lag, "logg": logg}.get(sys.argv[1], lambda: sjekk(sys.argv[2]))()
