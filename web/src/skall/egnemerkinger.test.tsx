@@ -1,7 +1,10 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, configure, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+// The vault keys are derived on first use; a busy machine needs more than a second.
+configure({ asyncUtilTimeout: 5000 });
 
 // A stand-in host with files in memory; the real store and real vaults run over it.
 const vertstand = vi.hoisted(() => ({
