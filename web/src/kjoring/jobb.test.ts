@@ -30,7 +30,7 @@ describe("hentJobb and kjørJobb", () => {
   });
 
   it("ends a command that is not in this version as a Norwegian failure with code 1", async () => {
-    const jobb = { kommando: "tekst", kilde: "/a" } as Jobb;
+    const jobb = { kommando: "oppdater", kilde: "/a" } as Jobb;
     const kall = somSkallet((k) => ({ ok: true, v: k === "integrasjon_jobb" ? jobb : null }));
     const hentet = await hentJobb();
     expect(hentet).toEqual(jobb);
@@ -38,8 +38,8 @@ describe("hentJobb and kjørJobb", () => {
     expect(kall.map((c) => c.k)).toEqual(["integrasjon_jobb", "retningslinjer_les", "integrasjon_ferdig"]);
     const { kode, svar } = kall[2].a as { kode: number; svar: string };
     expect(kode).toBe(1);
-    expect(JSON.parse(svar)).toMatchObject({ format: 1, ok: false, kode: 1, kommando: "tekst" });
-    expect(JSON.parse(svar).feil).toBe("Kommandoen «tekst» er ikke tilgjengelig i denne versjonen av Vuzuv.");
+    expect(JSON.parse(svar)).toMatchObject({ format: 1, ok: false, kode: 1, kommando: "oppdater" });
+    expect(JSON.parse(svar).feil).toBe("Kommandoen «oppdater» er ikke tilgjengelig i denne versjonen av Vuzuv.");
   });
 
   it("exits with 1, not 0, when a runner answers a code that is no number", async () => {

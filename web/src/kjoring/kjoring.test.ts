@@ -313,3 +313,43 @@ describe("watch folder, one pass", () => {
     expect(serie.at(-1)).toBe(600_000);
   });
 });
+
+describe("tekst through the job run", () => {
+  const BOK = `${ROR}/tekstrens.bok`;
+  const BREV = "Hei Kari Nordmann, fnr. 01017012345.\nRing Ola Hansen på 22 33 44 55.\n";
+
+  it("cleans, saves the sealed book, and a later run turns the answer back", async () => {
+    const renset = await utførJobb(jobb({ kommando: "tekst", retning: "rens", tekst: BREV }));
+    expect(renset).toMatchObject({ ok: true, kode: 0, byttet: 4, typer: { person: 2, fnr: 1, phone: 1 } });
+    expect(renset.tekst).toBe("Hei [Person 1], fnr. [Fødselsnummer 1].\nRing [Person 2] på [Telefon 1].\n");
+    expect(v.filer.get(BOK)).toMatch(/^VUZUV-HVELV-1\n/);
+    expect(v.filer.get(BOK)).not.toContain("Kari");
+    const svar = await utførJobb(jobb({ kommando: "tekst", retning: "tilbake", tekst: `${renset.tekst}[Person 9]` }));
+    expect(svar).toMatchObject({ ok: true, kode: 0, tekst: `${BREV}[Person 9]`, byttet: 4, ukjente: 1 });
+  });
+
+  it.each([
+    ["without codes", "Ingen koder her.\n"],
+    ["empty", ""],
+  ])("answers a text %s unchanged with byttet 0", async (_navn, tekst) => {
+    expect(await utførJobb(jobb({ kommando: "tekst", retning: "tilbake", tekst }))).toMatchObject({ ok: true, kode: 0, tekst, byttet: 0 });
+  });
+
+  it("never writes over a book sealed under another vault key, says so once, and still cleans", async () => {
+    const fremmed = await forseglHvelv(await hvelvnokler(btoa("x".repeat(32))), { versjon: 1, nøkler: {}, lapper: { "[Person 1]": "Per" } });
+    v.filer.set(BOK, fremmed);
+    const r = await utførJobb(jobb({ kommando: "tekst", retning: "rens", tekst: BREV }));
+    expect(r).toMatchObject({ ok: true, kode: 0, byttet: 4 });
+    expect(v.filer.get(BOK)).toBe(fremmed);
+    await new Promise((ferdig) => setTimeout(ferdig, 0));
+    expect(v.logg.filter((l) => l.includes("tekstrens.bok"))).toEqual([
+      "Vuzuv: Koblingene i «tekstrens.bok» kunne ikke låses opp. Nye merkelapper lagres ikke før du glemmer de gamle koblingene.",
+    ]);
+  });
+
+  it("refuses before reading when the terms are not accepted", async () => {
+    const r = await utførJobb(jobb({ kommando: "tekst", retning: "rens", tekst: BREV, godtaVilkar: false })).catch((e) => e);
+    expect(r.kode).toBe(KODE.vilkår);
+    expect(v.filer.has(BOK)).toBe(false);
+  });
+});

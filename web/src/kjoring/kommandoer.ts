@@ -3,6 +3,9 @@
 // preparation (policy rules, listing, lock, project) around the cleaning run.
 import { gruppeliste } from "../detect/grupper";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
+import { lesTekstbok, rensTekst, skrivTekstbok, tekstGrupper, TEKSTBOK_LAAST, tilbakeforTekst, type Nummerfunksjon } from "../documents/tekstrens";
+import { nummerbokKoder } from "../pseudonymer/nokler";
+import { fastNummer } from "../retningslinjer/nummerbok";
 import { godtaVilkarene, vilkarGodtatt, VILKAR_VERSJON } from "../innstillinger/vilkar";
 import { standardGrupper } from "../retningslinjer/grupper";
 import { lastRetningslinjer, retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
@@ -230,6 +233,32 @@ async function tilbake(jobb: Jobb, via: Via): Promise<Svar> {
   };
 }
 
+// --- Text from stdin ------------------------------------------------------------------------
+
+async function fasteNumre(): Promise<Nummerfunksjon | undefined> {
+  try {
+    const { kode } = await nummerbokKoder();
+    return (type, nøkler, forsøk) => fastNummer(kode, type, nøkler, forsøk);
+  } catch {
+    return undefined;
+  }
+}
+
+async function tekst(jobb: Jobb): Promise<Svar> {
+  sjekkVilkår(jobb);
+  const inn = jobb.tekst ?? "";
+  const { bok, status } = await lesTekstbok();
+  // The old book stays on disk untouched; this run works on a new one.
+  if (status === "uåpnet") framdrift(TEKSTBOK_LAAST);
+  if (jobb.retning === "tilbake") {
+    const r = tilbakeforTekst(inn, bok);
+    return { ok: true, kode: KODE.ok, tekst: r.tekst, byttet: r.steder.length, ukjente: r.ukjente.length };
+  }
+  const r = rensTekst(inn, bok, tekstGrupper(), undefined, undefined, undefined, await fasteNumre());
+  if (r.steder.length > 0 && status !== "uåpnet") await skrivTekstbok(r.bok);
+  return { ok: true, kode: KODE.ok, tekst: r.tekst, byttet: r.steder.length, typer: r.perType };
+}
+
 // --- Dispatch -------------------------------------------------------------------------------
 
 function ikkeTilgjengelig(kommando: string): never {
@@ -257,6 +286,8 @@ export async function utførJobb(jobb: Jobb): Promise<Svar> {
       return forberedRens(jobb, via);
     case "tilbake":
       return tilbake(jobb, via);
+    case "tekst":
+      return tekst(jobb);
     default:
       return ikkeTilgjengelig(jobb.kommando);
   }
