@@ -20,14 +20,16 @@ import {
 } from "../documents/tekstrens";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
-import { nummerbokKoder } from "../pseudonymer/nokler";
+import { gjeldendeNokkelId, nokkelIder, nummerbokKoder } from "../pseudonymer/nokler";
+import { lesKodelisteMedNokkel, medKodeliste, pseudonymerForMerker } from "../kjoring/tekstkodeliste";
+import { KODELISTE_TITTEL } from "../koder/koder";
 import { fastNummer } from "../retningslinjer/nummerbok";
 import { kallVert, vert } from "../revisjon/vert";
 import { escapeForLag, lagErApent } from "../skall/lag";
 import { feilmelding } from "../skall/sma";
 import { spør } from "../skall/Sporsmal";
 import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTekst } from "./lagredetekster";
-import { htmlTilTekst, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
+import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
 
@@ -84,6 +86,20 @@ export function erUlagret(t: Pick<Tilstand, "inn" | "svar" | "html" | "aktiv" | 
   return a.inn !== t.inn || a.svar !== t.svar || (a.html ?? null) !== (t.html ?? null) || a.behold !== nøkkelsett(t.behold);
 }
 
+/** A copy or export that must not go ahead, with the message that says why. */
+class Nekt extends Error {}
+
+/** Without the clipboard interface: a hidden text area and the copy command. */
+function skrivReservevei(tekst: string): void {
+  const felt = document.createElement("textarea");
+  felt.value = tekst;
+  document.body.appendChild(felt);
+  felt.select();
+  const ja = document.execCommand?.("copy");
+  felt.remove();
+  if (!ja) throw new Error("kopiering");
+}
+
 export interface Verktøyvakt {
   /** Unsaved text or new labels would be lost. */
   ulagret(): boolean;
@@ -130,6 +146,7 @@ export function Tekstverktoy(props: {
   const [meny, setMeny] = useState<null | { trykk: Trykk; nøkler?: string[] }>(null);
   const [filmeny, setFilmeny] = useState(false);
   const [navnefelt, setNavnefelt] = useState<string | null>(null);
+  const [kodeliste, setKodeliste] = useState(() => localStorage.getItem("vuzuv.tekst-kodeliste") !== "av");
   const [panel, setPanel] = useState(() => localStorage.getItem("vuzuv.rt-skuff") !== "0");
   const [lagrede, setLagrede] = useState<LagretTekst[]>([]);
   const rik = useRef<RikTekstfeltHandtak>(null);
@@ -203,7 +220,39 @@ export function Tekstverktoy(props: {
   }, [inn, bok, typer, behold, egne, nummer]);
 
   const gjeldende = resultat && resultat.for === inn ? resultat.r : null;
-  const tilbakeført = useMemo(() => (bok && svar.trim() ? tilbakeforTekst(svar, bok) : null), [svar, bok]);
+  // Step 2: a code list in the answer is read with the keys first; its labels are swapped before the book's.
+  const [kodelisteSvar, setKodelisteSvar] = useState<{ for: string; kropp: string; kart: Record<string, string>; melding: string } | null>(null);
+  useEffect(() => {
+    let levende = true;
+    if (!svar.includes(KODELISTE_TITTEL)) {
+      setKodelisteSvar(null);
+      return;
+    }
+    (async () => {
+      try {
+        const l = await lesKodelisteMedNokkel(svar, await nokkelIder());
+        if (!levende) return;
+        if (!l) setKodelisteSvar(null);
+        else
+          setKodelisteSvar({
+            for: svar,
+            kropp: l.kropp,
+            kart: l.kart,
+            melding: l.ukjente ? `${l.ukjente} ${l.ukjente === 1 ? "kode" : "koder"} i kodelisten hører til en annen nøkkel og kan ikke føres tilbake her.` : "",
+          });
+      } catch (e) {
+        if (levende) setKodelisteSvar({ for: svar, kropp: svar, kart: {}, melding: `Kunne ikke lese kodelisten: ${feilmelding(e)}` });
+      }
+    })();
+    return () => {
+      levende = false;
+    };
+  }, [svar]);
+  const tilbakeført = useMemo(() => {
+    if (!bok || !svar.trim()) return null;
+    const liste = kodelisteSvar?.for === svar ? kodelisteSvar : null;
+    return tilbakeforTekst(liste ? liste.kropp : svar, bok, liste?.kart ?? {});
+  }, [svar, bok, kodelisteSvar]);
 
   /** Stores the book when the result added labels to it. */
   const lagreBok = useCallback(async (r: Tekstrensing | null = gjeldende) => {
@@ -253,63 +302,83 @@ export function Tekstverktoy(props: {
 
   // --- The result that leaves: copy and export ---------------------------------------------
 
-  /** The text and (when formatted) the HTML that leave, or a reason they do not. */
-  const ut = (): { tekst: string; html?: string } | string => {
-    if (fane === "tilbake") return tilbakeført ? { tekst: tilbakeført.tekst } : "";
-    if (egneUleselig) return ULESELIG_EGNE;
+  /** The text and (when formatted) the HTML that leave; a refusal is thrown as `Nekt` with its message. */
+  const ut = async (): Promise<{ tekst: string; html?: string }> => {
+    if (fane === "tilbake") {
+      if (!tilbakeført) throw new Nekt("");
+      return { tekst: tilbakeført.tekst };
+    }
+    if (egneUleselig) throw new Nekt(ULESELIG_EGNE);
     const r = gjeldende;
-    if (!r) return "";
+    if (!r) throw new Nekt("");
+    let resultat: { tekst: string; html?: string } = { tekst: r.tekst };
     if (html !== null && html !== "") {
       const rot = document.createElement("div");
-      rot.innerHTML = html;
+      rot.replaceChildren(rensHtml(html));
       // Formatted output leaves only when it is the text that was cleaned.
-      if (tekstOgBiter(rot).tekst !== inn) return { tekst: r.tekst };
-      skrivLapper(rot, r.iOriginalen.filter((s) => !s.står).map((s) => ({ start: s.start, end: s.end, lapp: s.merke })));
-      if (tekstOgBiter(rot).tekst === r.tekst) return { tekst: r.tekst, html: rot.innerHTML };
-      return { tekst: r.tekst };
+      if (tekstOgBiter(rot).tekst.replace(/\n$/, "") === inn) {
+        skrivLapper(rot, r.iOriginalen.filter((s) => !s.står).map((s) => ({ start: s.start, end: s.end, lapp: s.merke })));
+        if (tekstOgBiter(rot).tekst.replace(/\n$/, "") === r.tekst) resultat = { tekst: r.tekst, html: rot.innerHTML };
+      }
     }
-    return { tekst: r.tekst };
+    if (kodeliste && r.steder.length > 0) {
+      try {
+        const nøkkel = await gjeldendeNokkelId();
+        const par = await pseudonymerForMerker(inn, r, nøkkel);
+        if (par.length > 0) {
+          const tekst = medKodeliste(resultat.tekst, par, nøkkel.id);
+          const tillegg = tekst.slice(resultat.tekst.replace(/\s+$/u, "").length).replace(/^\s+/, "");
+          resultat = { tekst, ...(resultat.html ? { html: resultat.html + tekstTilHtml(`\n${tillegg.replace(/\n$/, "")}`) } : {}) };
+        }
+      } catch (e) {
+        throw new Nekt(`Kunne ikke lage kodelisten (${feilmelding(e)}). Teksten er ikke kopiert.`);
+      }
+    }
+    return resultat;
   };
 
   const kopier = () => {
-    const u = ut();
     const feil = fane === "rens" ? "Kunne ikke kopiere. Velg «Renset», marker teksten og trykk ⌘C." : "Kunne ikke kopiere. Velg «Med navnene», marker teksten og trykk ⌘C.";
-    if (typeof u === "string") {
-      if (u) vis(u);
-      return;
-    }
     const ok = fane === "rens" ? "Den rensede teksten er kopiert. Lim den inn der du vil." : "Teksten med navnene er kopiert.";
-    if (fane === "rens") void lagreBok();
-    const skriv = async () => {
-      const cb = navigator.clipboard as Clipboard | undefined;
-      const Item = (globalThis as { ClipboardItem?: typeof ClipboardItem }).ClipboardItem;
-      if (cb?.write && Item) {
-        const deler: Record<string, Promise<Blob>> = { "text/plain": Promise.resolve(new Blob([u.tekst], { type: "text/plain" })) };
-        if (u.html) deler["text/html"] = Promise.resolve(new Blob([u.html], { type: "text/html" }));
-        await cb.write([new Item(deler)]);
-        return;
-      }
-      if (cb?.writeText) {
-        await cb.writeText(u.tekst);
-        return;
-      }
-      const felt = document.createElement("textarea");
-      felt.value = u.tekst;
-      document.body.appendChild(felt);
-      felt.select();
-      const ja = document.execCommand("copy");
-      felt.remove();
-      if (!ja) throw new Error("kopiering");
-    };
-    // Called inside the click: the clipboard refuses a write that comes after a host call.
-    skriv().then(() => vis(ok), () => vis(feil));
+    const resultat = ut();
+    resultat.catch(() => undefined);
+    const cb = navigator.clipboard as Clipboard | undefined;
+    const Item = (globalThis as { ClipboardItem?: typeof ClipboardItem }).ClipboardItem;
+    // The write starts inside the click, its parts promises of the finished result: a write
+    // begun after a host call is refused, and a refused part leaves the clipboard as it was.
+    const skrevet: Promise<unknown> =
+      cb?.write && Item
+        ? cb.write([
+            new Item({
+              "text/plain": resultat.then((u) => new Blob([u.tekst], { type: "text/plain" })),
+              ...(html !== null && fane === "rens"
+                ? { "text/html": resultat.then((u) => new Blob([u.html ?? tekstTilHtml(u.tekst)], { type: "text/html" })) }
+                : {}),
+            }),
+          ])
+        : resultat.then((u) => skrivReservevei(u.tekst));
+    Promise.all([resultat, skrevet]).then(
+      () => {
+        vis(ok);
+        if (fane === "rens") void lagreBok();
+      },
+      async (e) => {
+        const nekt = await resultat.then(() => null, (x: unknown) => x);
+        if (nekt instanceof Nekt) {
+          if (nekt.message) vis(nekt.message);
+        } else vis(feil);
+        if (!(nekt instanceof Nekt)) console.warn("kopier:", e);
+      },
+    );
   };
 
   const eksporter = async (format: Tekstformat) => {
     setFilmeny(false);
-    const u = ut();
-    if (typeof u === "string") {
-      if (u) vis(u);
+    let u: { tekst: string; html?: string };
+    try {
+      u = await ut();
+    } catch (e) {
+      if (e instanceof Nekt && e.message) vis(e.message);
       return;
     }
     try {
@@ -320,6 +389,13 @@ export function Tekstverktoy(props: {
     } catch (e) {
       vis(`Kunne ikke eksportere: ${feilmelding(e)}`);
     }
+  };
+
+  const byttKodeliste = () => {
+    const på = !kodeliste;
+    localStorage.setItem("vuzuv.tekst-kodeliste", på ? "på" : "av");
+    setKodeliste(på);
+    vis(på ? "Kodelisten legges bak teksten: den kan føres tilbake hos alle med nøkkelen." : "Uten kodeliste: teksten kan bare føres tilbake på denne maskinen.");
   };
 
   // --- Saving, opening, new ------------------------------------------------------------------
@@ -659,6 +735,11 @@ export function Tekstverktoy(props: {
             {fane === "rens" ? "Renset" : "Med navnene"}
           </button>
         </div>
+        {fane === "rens" && (
+          <button type="button" className="knapp" aria-pressed={kodeliste} onClick={byttKodeliste}>
+            Kodeliste
+          </button>
+        )}
         <button type="button" className="knapp hoved" disabled={!harResultat} onClick={kopier}>
           Kopier
         </button>
@@ -831,6 +912,7 @@ export function Tekstverktoy(props: {
                     ))}
                   </ul>
                 )}
+                {kodelisteSvar?.for === svar && kodelisteSvar.melding && <p className="rt-advarsel">{kodelisteSvar.melding}</p>}
                 {tilbakeført?.iSvaret.some((s) => s.til === undefined) && (
                   <p className="rt-hint">Ukjente merkelapper er laget et annet sted eller glemt. De står som de er.</p>
                 )}

@@ -13,6 +13,7 @@ const vertstand = vi.hoisted(() => ({
   åpneSti: null as string | null,
   eksportert: [] as Array<{ navn: string; ext: string; bytes: Uint8Array }>,
   systemSvar: true,
+  nøkkelFeil: false,
 }));
 
 vi.mock("../revisjon/vert", () => {
@@ -33,6 +34,12 @@ vi.mock("../revisjon/vert", () => {
       if (navn === "read_file_b64") return les(String(args.path));
       if (navn === "write_text_file") return skriv(String(args.path), String(args.text));
       if (navn === "avslutning_ulagret") return null;
+      if (navn === "kodenokkel_id") {
+        if (vertstand.nøkkelFeil) throw new Error("Nøkkelen er ikke tilgjengelig.");
+        return "AB12-CD34";
+      }
+      if (navn === "kodenokkel_koder" || navn === "kodenokkel_krypter")
+        return (args.sporsmal as unknown[]).map((_, i) => `KODE${String(i).padStart(4, "0")}ABCD`);
       throw new Error(`ukjent kommando ${navn}`);
     },
     vert: {
@@ -51,6 +58,7 @@ vi.mock("../revisjon/vert", () => {
 });
 
 import { _nullstillSkjulesAlltid, SKJULES_ALLTID_FIL } from "../kjoring/skjulesalltid";
+import { glemNokkelId } from "../pseudonymer/nokler";
 import { Spørrelag } from "../skall/Sporsmal";
 import { FORKAST, Tekstverktoy, ULESELIG_EGNE } from "./Tekstverktoy";
 import { _nullstillTekster } from "./lagredetekster";
@@ -79,6 +87,8 @@ beforeEach(() => {
   vertstand.eksportert = [];
   vertstand.åpneSti = null;
   vertstand.systemSvar = true;
+  vertstand.nøkkelFeil = false;
+  glemNokkelId();
   _nullstillSkjulesAlltid();
   _nullstillTekster();
   localStorage.clear();
@@ -103,6 +113,7 @@ afterEach(cleanup);
 
 describe("text tool, step 1", () => {
   it("cleans the text, copies the labelled text and stores the new labels sealed", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
     monter();
     await skrivInn(TEKST);
     await userEvent.click(screen.getByRole("button", { name: "Renset" }));
@@ -116,6 +127,30 @@ describe("text tool, step 1", () => {
     const bok = new TextDecoder().decode(vertstand.filer.get("/ror/tekstrens.bok"));
     expect(bok).toMatch(/^VUZUV-HVELV-1/);
     expect(bok).not.toContain("Kari");
+  });
+
+  it.each([
+    { kodeliste: "på", slutt: /\n\nKodeliste fra Vuzuv[\s\S]*\n$/ },
+    { kodeliste: "av", slutt: /\.$/ },
+  ])("with the code list $kodeliste, the copied text ends with it or at the cleaned text", async ({ kodeliste, slutt }) => {
+    if (kodeliste === "av") localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    monter();
+    await skrivInn(TEKST);
+    await waitFor(() => expect((screen.getByRole("button", { name: "Kopier" }) as HTMLButtonElement).disabled).toBe(false));
+    await userEvent.click(screen.getByRole("button", { name: "Kopier" }));
+    await screen.findByText("Den rensede teksten er kopiert. Lim den inn der du vil.");
+    expect(utklipp.skrevet[0]["text/plain"]).toMatch(slutt);
+    expect(utklipp.skrevet[0]["text/plain"]).not.toContain("Kari");
+  });
+
+  it("a code list that cannot be made stops the copy and says so", async () => {
+    vertstand.nøkkelFeil = true;
+    monter();
+    await skrivInn(TEKST);
+    await waitFor(() => expect((screen.getByRole("button", { name: "Kopier" }) as HTMLButtonElement).disabled).toBe(false));
+    await userEvent.click(screen.getByRole("button", { name: "Kopier" }));
+    await screen.findByText("Kunne ikke lage kodelisten (Nøkkelen er ikke tilgjengelig.). Teksten er ikke kopiert.");
+    expect(utklipp.skrevet).toEqual([]);
   });
 
   it("a refused clipboard leaves a message and nothing written", async () => {
