@@ -115,6 +115,8 @@ function highlights(): { reg: Highlights; Lag: new (...r: Range[]) => unknown } 
 export const KAN_IKKE_MERKE =
   "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
 
+const STOR_LIMING = 32_000;
+
 /** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
 function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {
   const dok = rot.ownerDocument;
@@ -126,6 +128,16 @@ function settInn(rot: HTMLElement, område: Range, html: string, ren: string): v
     const blokk = (n: ChildNode | null) => !!n && n.nodeType === 1 && /^(P|DIV|H1|H2|H3|UL|OL|LI|BLOCKQUOTE|HR)$/.test((n as Element).tagName);
     if (/^\s/.test(ren) && !blokk(første)) del.insertBefore(dok.createTextNode(" "), første);
     if (/\s$/.test(ren) && !blokk(siste)) del.appendChild(dok.createTextNode(" "));
+  }
+  const sel0 = dok.getSelection();
+  // A paste of normal size goes in as one undo step of the engine; a very long one by Range.
+  if (ren.length <= STOR_LIMING && typeof dok.execCommand === "function" && sel0) {
+    const boks = dok.createElement("div");
+    boks.appendChild(del);
+    sel0.removeAllRanges();
+    sel0.addRange(område);
+    if (dok.execCommand("insertHTML", false, boks.innerHTML)) return;
+    del.append(...boks.childNodes);
   }
   område.deleteContents();
   const sist = del.lastChild;

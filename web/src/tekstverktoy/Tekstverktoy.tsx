@@ -2,7 +2,8 @@
 // (each value becomes a label such as "[Person 4829133]"), step 2 turns the
 // labels of the answer back. The book of labels stays sealed on this machine.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { entityKeyFor, funntyper, type Funntypeid } from "../detect/funn";
+import { entityKeyFor, funntyper, type Funn, type Funntypeid } from "../detect/funn";
+import { finnFunnITrad } from "../kjoring/skann";
 import { gruppeliste, gruppePa } from "../detect/grupper";
 import { EGNE_TYPER, renVerdi, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../documents/tekstkoding";
@@ -17,6 +18,7 @@ import {
   type Nummerfunksjon,
   type Tekstbok,
   type Tekstrensing,
+  UTKLIPP,
 } from "../documents/tekstrens";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
@@ -201,6 +203,7 @@ export function Tekstverktoy(props: {
 
   // Cleaning, a moment after the last change; an answer for an older input is dropped.
   const generasjon = useRef(0);
+  const detektert = useRef<{ tekst: string; funn: Funn[] } | null>(null);
   useEffect(() => {
     const gen = ++generasjon.current;
     if (!bok || !inn.trim()) {
@@ -209,12 +212,18 @@ export function Tekstverktoy(props: {
     }
     const tid = setTimeout(() => {
       if (gen !== generasjon.current) return;
-      try {
-        const r = rensTekst(inn, bok, typer, behold, egne, undefined, nummer);
-        if (gen === generasjon.current) setResultat({ for: inn, r });
-      } catch (e) {
-        console.warn("tekstrens:", e);
-      }
+      void (async () => {
+        try {
+          // Long texts are detected in the detection worker; the labels are written here.
+          const funn = detektert.current?.tekst === inn ? detektert.current.funn : await finnFunnITrad(inn, UTKLIPP);
+          if (gen !== generasjon.current) return;
+          detektert.current = { tekst: inn, funn };
+          const r = rensTekst(inn, bok, typer, behold, egne, { tekst: inn, funn }, nummer);
+          if (gen === generasjon.current) setResultat({ for: inn, r });
+        } catch (e) {
+          console.warn("tekstrens:", e);
+        }
+      })();
     }, 120);
     return () => clearTimeout(tid);
   }, [inn, bok, typer, behold, egne, nummer]);
