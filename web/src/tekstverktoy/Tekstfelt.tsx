@@ -98,7 +98,30 @@ export function Tekstfelt(props: {
 
 export interface RikTekstfeltHandtak {
   kommando(navn: string, verdi?: string): void;
+  /** The selection's size in points. */
+  størrelse(pt: number): void;
+  /** The line height of the selected paragraphs. */
+  linjeavstand(verdi: number): void;
   rot(): HTMLElement | null;
+}
+
+const BLOKKVELGER = "p, div, h1, h2, h3, li, blockquote";
+
+/** The blocks the selection touches inside the root. */
+function valgteBlokker(rot: HTMLElement): HTMLElement[] {
+  const sel = rot.ownerDocument.getSelection();
+  if (!sel || !sel.rangeCount) return [];
+  const r = sel.getRangeAt(0);
+  const blokk = (n: Node) => {
+    const el = (n.nodeType === 1 ? n : n.parentElement) as HTMLElement | null;
+    const b = el?.closest(BLOKKVELGER) as HTMLElement | null;
+    return b && b !== rot && rot.contains(b) ? b : null;
+  };
+  const ut = new Set<HTMLElement>();
+  for (const b of rot.querySelectorAll<HTMLElement>(BLOKKVELGER)) if (r.intersectsNode(b) && !b.querySelector(BLOKKVELGER)) ut.add(b);
+  const a = blokk(r.startContainer);
+  if (a) ut.add(a);
+  return [...ut];
 }
 
 interface Highlights {
@@ -188,6 +211,25 @@ export const RikTekstfelt = forwardRef<
       el.focus();
       if (navn === "sideskift") document.execCommand?.("insertHTML", false, `<hr class="${SIDESKIFT}"><div><br></div>`);
       else document.execCommand?.(navn, false, verdi);
+      meld();
+    },
+    størrelse(pt: number) {
+      const el = rot.current;
+      if (!el) return;
+      el.focus();
+      // The engine sizes only in steps 1 to 7: size 7 marks the selection, then gets the points.
+      document.execCommand?.("styleWithCSS", false, "true");
+      document.execCommand?.("fontSize", false, "7");
+      for (const m of el.querySelectorAll<HTMLElement>('font[size="7"], span[style*="xxx-large"]')) {
+        m.removeAttribute("size");
+        m.style.fontSize = `${pt}pt`;
+      }
+      meld();
+    },
+    linjeavstand(verdi: number) {
+      const el = rot.current;
+      if (!el) return;
+      for (const b of valgteBlokker(el)) b.style.lineHeight = String(verdi);
       meld();
     },
     rot: () => rot.current,

@@ -33,6 +33,7 @@ import { spør } from "../skall/Sporsmal";
 import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTekst } from "./lagredetekster";
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
+import { Formateringslinje } from "./Formatering";
 import { RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
@@ -759,45 +760,7 @@ export function Tekstverktoy(props: {
       </header>
 
       {fane === "rens" && html !== null && visning === "original" && (
-        <div className="rt-verktoy" role="toolbar" aria-label="Formatering">
-          {(
-            [
-              ["↶", "Angre (⌘Z)", "undo"],
-              ["↷", "Gjør om (⇧⌘Z)", "redo"],
-              ["F", "Fet (⌘B)", "bold"],
-              ["K", "Kursiv (⌘I)", "italic"],
-              ["U", "Understreket (⌘U)", "underline"],
-              ["S", "Gjennomstreket", "strikeThrough"],
-              ["x²", "Hevet", "superscript"],
-              ["x₂", "Senket", "subscript"],
-              ["⇤", "Venstrejuster", "justifyLeft"],
-              ["↔", "Midtstill", "justifyCenter"],
-              ["⇥", "Høyrejuster", "justifyRight"],
-              ["☰", "Blokkjuster", "justifyFull"],
-              ["⇠", "Mindre innrykk", "outdent"],
-              ["⇢", "Mer innrykk", "indent"],
-              ["•", "Punktliste", "insertUnorderedList"],
-              ["1.", "Nummerert liste", "insertOrderedList"],
-              ["—", "Skillelinje", "insertHorizontalRule"],
-              ["⤓", "Sideskift", "sideskift"],
-              ["⌫", "Fjern formatering", "removeFormat"],
-            ] as const
-          ).map(([tegn, tittel, kommando]) => (
-            <button key={kommando} type="button" title={tittel} aria-label={tittel} onMouseDown={(e) => e.preventDefault()} onClick={() => rik.current?.kommando(kommando)}>
-              {tegn}
-            </button>
-          ))}
-          <select
-            aria-label="Stil"
-            defaultValue="div"
-            onChange={(e) => rik.current?.kommando("formatBlock", e.target.value)}
-          >
-            <option value="div">Vanlig tekst</option>
-            <option value="h2">Overskrift</option>
-            <option value="h3">Mellomtittel</option>
-            <option value="blockquote">Sitat</option>
-          </select>
-        </div>
+        <Formateringslinje felt={rik} />
       )}
 
       {melding && (
