@@ -2,7 +2,7 @@
 // draws the marks; the formatted one is an editable area whose pastes and
 // drops are cleaned (inert parse, rebuilt from allowed elements) before they
 // go in. Both report clicks and right clicks with plain-text offsets.
-import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef } from "react";
+import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
 import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
 
 export interface Merke {
@@ -350,3 +350,40 @@ export const RikTekstfelt = forwardRef<
   );
 });
 
+
+// --- Pages ----------------------------------------------------------------------------------
+
+/** An A4 page at 96 dpi. */
+export const SIDEHØYDE = 1123;
+
+export function antallSider(offset: number, høyde: number): number {
+  return Math.max(1, Math.ceil((offset + høyde + 96) / SIDEHØYDE));
+}
+
+/** The sheet: at least as many pages tall as its content needs, with page lines and numbers. */
+export function Ark({ children }: { children: React.ReactNode }) {
+  const innhold = useRef<HTMLDivElement>(null);
+  const [sider, setSider] = useState(1);
+  useEffect(() => {
+    const el = innhold.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const mål = () => setSider(antallSider(el.offsetTop, el.scrollHeight));
+    const obs = new ResizeObserver(mål);
+    obs.observe(el);
+    mål();
+    return () => obs.disconnect();
+  }, []);
+  return (
+    <div className="rt-sider" style={{ minHeight: sider * SIDEHØYDE }}>
+      <div ref={innhold}>{children}</div>
+      {Array.from({ length: sider }, (_, i) => (
+        <span key={i} className="rt-sidetall" aria-hidden="true" style={{ top: (i + 1) * SIDEHØYDE - 52 }}>
+          {i + 1}
+        </span>
+      ))}
+      {Array.from({ length: sider - 1 }, (_, i) => (
+        <span key={`l${i}`} className="rt-sidelinje" aria-hidden="true" style={{ top: (i + 1) * SIDEHØYDE }} />
+      ))}
+    </div>
+  );
+}

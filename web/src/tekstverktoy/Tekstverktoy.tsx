@@ -34,7 +34,7 @@ import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTek
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { Formateringslinje } from "./Formatering";
-import { RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
+import { Ark, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
@@ -149,6 +149,10 @@ export function Tekstverktoy(props: {
   const [meny, setMeny] = useState<null | { trykk: Trykk; nøkler?: string[] }>(null);
   const [filmeny, setFilmeny] = useState(false);
   const [navnefelt, setNavnefelt] = useState<string | null>(null);
+  const [zoom, setZoom] = useState(() => {
+    const z = Number(localStorage.getItem("vuzuv.rt-zoom"));
+    return Number.isFinite(z) && z >= 0.5 && z <= 3 ? z : 1;
+  });
   const [kodeliste, setKodeliste] = useState(() => localStorage.getItem("vuzuv.tekst-kodeliste") !== "av");
   const [panel, setPanel] = useState(() => localStorage.getItem("vuzuv.rt-skuff") !== "0");
   const [lagrede, setLagrede] = useState<LagretTekst[]>([]);
@@ -537,6 +541,15 @@ export function Tekstverktoy(props: {
     if (mod && e.key.toLowerCase() === "s") {
       e.preventDefault();
       void lagre();
+    } else if (mod && (e.key === "+" || e.key === "=")) {
+      e.preventDefault();
+      settZoom(zoom + 0.1);
+    } else if (mod && e.key === "-") {
+      e.preventDefault();
+      settZoom(zoom - 0.1);
+    } else if (mod && e.key === "0") {
+      e.preventDefault();
+      settZoom(1);
     } else if (mod && e.key === "\\") {
       e.preventDefault();
       togglePanel();
@@ -552,6 +565,12 @@ export function Tekstverktoy(props: {
       window.removeEventListener("vuzuv-lagre", menyLagre);
     };
   }, []);
+
+  const settZoom = (z: number) => {
+    const ny = Math.round(Math.min(3, Math.max(0.5, z)) * 10) / 10;
+    localStorage.setItem("vuzuv.rt-zoom", String(ny));
+    setZoom(ny);
+  };
 
   const togglePanel = () =>
     setPanel((p) => {
@@ -753,6 +772,17 @@ export function Tekstverktoy(props: {
         <button type="button" className="knapp hoved" disabled={!harResultat} onClick={kopier}>
           Kopier
         </button>
+        <div className="rt-zoom" role="group" aria-label="Zoom">
+          <button type="button" title="Zoom ut (⌘−)" aria-label="Zoom ut (⌘−)" onClick={() => settZoom(zoom - 0.1)}>
+            −
+          </button>
+          <button type="button" title="Faktisk størrelse (⌘0)" onClick={() => settZoom(1)}>
+            {Math.round(zoom * 100)} %
+          </button>
+          <button type="button" title="Zoom inn (⌘+)" aria-label="Zoom inn (⌘+)" onClick={() => settZoom(zoom + 0.1)}>
+            +
+          </button>
+        </div>
         <button type="button" className="knapp" onClick={togglePanel}>
           {panel ? "Skjul panelet" : "Vis panelet"}
           {fane === "rens" && skjult > 0 ? ` ${skjult}` : ""}
@@ -770,7 +800,8 @@ export function Tekstverktoy(props: {
       )}
 
       <div className="rt-arbeid">
-        <div className="rt-ark">
+        <div className="rt-ark" style={{ zoom }}>
+          <Ark>
           {fane === "rens" && visning === "original" && html !== null && (
             <RikTekstfelt
               ref={rik}
@@ -814,6 +845,7 @@ export function Tekstverktoy(props: {
               plassholder=""
             />
           )}
+          </Ark>
         </div>
 
         {panel && (
