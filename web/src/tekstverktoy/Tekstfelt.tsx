@@ -135,6 +135,11 @@ function highlights(): { reg: Highlights; Lag: new (...r: Range[]) => unknown } 
   return css?.highlights && Lag ? { reg: css.highlights, Lag } : null;
 }
 
+/** Whether the engine can paint marks in the formatted editor. */
+export function kanMerke(): boolean {
+  return highlights() !== null;
+}
+
 export const KAN_IKKE_MERKE =
   "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
 

@@ -34,7 +34,7 @@ import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTek
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { Formateringslinje } from "./Formatering";
-import { Ark, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
+import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
@@ -792,6 +792,7 @@ export function Tekstverktoy(props: {
       {fane === "rens" && html !== null && visning === "original" && (
         <Formateringslinje felt={rik} />
       )}
+      {fane === "rens" && html !== null && visning === "original" && !kanMerke() && <p className="rt-hint">{KAN_IKKE_MERKE}</p>}
 
       {melding && (
         <p className="rt-melding" role="status">
