@@ -219,6 +219,48 @@ describe("text tool, step 1", () => {
   });
 });
 
+describe("choices in step 1", () => {
+  it("unticking an entity in the panel keeps it in the cleaned text", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    monter();
+    await skrivInn("Kari Nordmann ringte Ola Hansen.");
+    const panel = screen.getByRole("complementary", { name: "Panel" });
+    const kari = await within(panel).findByRole("checkbox", { name: /Kari Nordmann/ });
+    await userEvent.click(kari);
+    await userEvent.click(screen.getByRole("button", { name: "Renset" }));
+    const renset = (await screen.findByRole("textbox", { name: "Renset tekst" })) as HTMLTextAreaElement;
+    await waitFor(() => expect(renset.value).toMatch(/^Kari Nordmann ringte \[Person \d+\]\.$/));
+    expect(within(panel).getByText("står")).toBeTruthy();
+  });
+
+  it("a saved, unchanged text opens another without asking", async () => {
+    monter();
+    await skrivInn("Første tekst.");
+    await userEvent.click(screen.getByRole("button", { name: /^Ny tekst/ }));
+    await userEvent.click(screen.getByRole("menuitem", { name: /Lagre i Vuzuv/ }));
+    await screen.findByText("Lagret i Vuzuv som «Ny tekst».");
+    expect(screen.queryByLabelText("Ikke lagret")).toBeNull();
+    await userEvent.click(screen.getByRole("button", { name: /^Ny tekst/ }));
+    await userEvent.click(screen.getByRole("menuitem", { name: "Ny tekst" }));
+    expect(screen.queryByText(FORKAST)).toBeNull();
+    await waitFor(() => expect((screen.getByRole("textbox", { name: "Teksten" }) as HTMLTextAreaElement).value).toBe(""));
+    await userEvent.click(screen.getByRole("button", { name: /^Ny tekst/ }));
+    await userEvent.click(await screen.findByRole("menuitem", { name: /^Ny tekst \d/ }));
+    await waitFor(() => expect((screen.getByRole("textbox", { name: "Teksten" }) as HTMLTextAreaElement).value).toBe("Første tekst."));
+  });
+
+  it("switching formatting off keeps the words and drops the formatting", async () => {
+    monter();
+    const felt = screen.getByRole("textbox", { name: "Teksten" });
+    felt.focus();
+    fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/html" ? "<ul><li><b>Kari</b> kom</li></ul><hr class='sideskift'><p>Slutt</p>" : "") } });
+    await waitFor(() => expect(felt.textContent).toContain("Slutt"));
+    await userEvent.click(screen.getByTitle("Formatering"));
+    expect(await screen.findByText("Formateringen er tatt bort. Teksten står.")).toBeTruthy();
+    expect((screen.getByRole("textbox", { name: "Teksten" }) as HTMLTextAreaElement).value).toBe("Kari kom\nSlutt");
+  });
+});
+
 describe("formatted editor", () => {
   const FIENDTLIG = '<p onclick="alert(1)"><b>Fet</b> <img src="https://angriper.example/x" onerror="window.lekket=1">tekst<script>window.lekket=2</script></p>';
 
@@ -258,7 +300,7 @@ describe("text tool, step 2", () => {
     await waitFor(() => expect(renset.value).toMatch(/^\[Person \d+\]/));
     const lapp = /^\[Person \d+\]/.exec(renset.value)![0];
     await userEvent.click(screen.getByRole("tab", { name: /Tilbakefør tekst/ }));
-    fireEvent.change(screen.getByRole("textbox", { name: "Svaret" }), { target: { value: `Hei ${lapp} og [Person 9999999].` } });
+    fireEvent.change(await screen.findByRole("textbox", { name: "Svaret" }), { target: { value: `Hei ${lapp} og [Person 9999999].` } });
     const panel = screen.getByRole("complementary", { name: "Panel" });
     await within(panel).findByText(`${lapp} → Kari Nordmann`);
     expect(within(panel).getByText("[Person 9999999] → ukjent")).toBeTruthy();
