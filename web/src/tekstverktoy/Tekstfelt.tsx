@@ -251,7 +251,7 @@ export const RikTekstfelt = forwardRef<
       const r = områdeFor(el, biter, m.start, m.end);
       if (!r) continue;
       for (const k of m.klasse.split(" ")) {
-        const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k;
+        const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k === "rt-valgt" ? "rt-valgt" : k;
         if (k === "rt-m" && m.klasse.includes("står")) continue;
         perKlasse.set(navn, [...(perKlasse.get(navn) ?? []), r]);
       }

@@ -581,10 +581,15 @@ export function Tekstverktoy(props: {
   // --- Marks and menus ---------------------------------------------------------------------
 
   const r = gjeldende;
-  const merker: Merke[] = useMemo(
-    () => (fane === "rens" && r ? r.iOriginalen.map((s) => ({ start: s.start, end: s.end, klasse: s.står ? "rt-m står" : "rt-m" })) : []),
-    [fane, r],
-  );
+  const [pekt, setPekt] = useState<string | null>(null);
+  const ventende = meny && !meny.nøkler ? meny.trykk : null;
+  const merker: Merke[] = useMemo(() => {
+    if (fane !== "rens") return [];
+    const alle = (r?.iOriginalen ?? []).map((s) => ({ start: s.start, end: s.end, klasse: `${s.står ? "rt-m står" : "rt-m"}${s.lapp === pekt ? " hl" : ""}` }));
+    // A pending new marking shows as its own mark; the marks it overlaps step aside.
+    if (!ventende) return alle;
+    return [...alle.filter((m) => m.end <= ventende.start || m.start >= ventende.end), { start: ventende.start, end: ventende.end, klasse: "rt-valgt" }];
+  }, [fane, r, pekt, ventende]);
 
   const trykk = (t: Trykk) => {
     if (!r) {
@@ -861,7 +866,7 @@ export function Tekstverktoy(props: {
                 ) : (
                   <ul className="rt-funnliste">
                     {r.opplysninger.map((o) => (
-                      <li key={o.lapp}>
+                      <li key={o.lapp} onMouseEnter={() => setPekt(o.lapp)} onMouseLeave={() => setPekt(null)}>
                         <label>
                           <input type="checkbox" checked={!o.står} onChange={() => byttBehold(o.nøkler)} />
                           <span className="rt-verdi">{o.verdi}</span> <span className="rt-lapp">{o.står ? "står" : o.lapp}</span>

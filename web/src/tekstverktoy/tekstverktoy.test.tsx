@@ -233,6 +233,22 @@ describe("choices in step 1", () => {
     expect(within(panel).getByText("står")).toBeTruthy();
   });
 
+  it("a right click on a selected word makes it an own marking that the cleaning then hides", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    monter();
+    await skrivInn("Møtet om Prosjekt Ørnefjell er i morgen.");
+    const felt = screen.getByRole("textbox", { name: "Teksten" }) as HTMLTextAreaElement;
+    felt.setSelectionRange(9, 27);
+    fireEvent.contextMenu(felt, { clientX: 300, clientY: 200 });
+    const meny = await screen.findByRole("menu");
+    expect(within(meny).getByText("Prosjekt Ørnefjell")).toBeTruthy();
+    await userEvent.click(within(meny).getByRole("button", { name: "Annet" }));
+    await userEvent.click(screen.getByRole("button", { name: "Renset" }));
+    const renset = (await screen.findByRole("textbox", { name: "Renset tekst" })) as HTMLTextAreaElement;
+    await waitFor(() => expect(renset.value).not.toContain("Ørnefjell"));
+    expect(vertstand.filer.has(`/ror/${SKJULES_ALLTID_FIL}`)).toBe(true);
+  });
+
   it("a saved, unchanged text opens another without asking", async () => {
     monter();
     await skrivInn("Første tekst.");
