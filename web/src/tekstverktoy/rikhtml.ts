@@ -199,22 +199,31 @@ export interface Tekstbit {
 
 /** The plain text of the content (what detection reads) and where each text node starts in it. */
 export function tekstOgBiter(rot: Node): { tekst: string; biter: Tekstbit[] } {
-  let tekst = "";
+  // Pieces joined once at the end: asking a growing string for its last character flattens it every time.
+  const deler: string[] = [];
+  let lengde = 0;
+  let sisteTegn = "";
+  const legg = (d: string) => {
+    deler.push(d);
+    lengde += d.length;
+    sisteTegn = d[d.length - 1];
+  };
   const biter: Tekstbit[] = [];
   const linje = () => {
-    if (tekst && !tekst.endsWith("\n")) tekst += "\n";
+    if (lengde > 0 && sisteTegn !== "\n") legg("\n");
   };
   const gå = (n: Node) => {
-    for (const b of n.childNodes) {
+    // Sibling links, not the child list: indexing a live list is slow on long content.
+    for (let b = n.firstChild; b; b = b.nextSibling) {
       if (b.nodeType === 3) {
         const d = (b as Text).data;
         if (!d) continue;
-        biter.push({ node: b as Text, start: tekst.length });
-        tekst += d;
+        biter.push({ node: b as Text, start: lengde });
+        legg(d);
       } else if (b.nodeType === 1) {
         const tag = (b as Element).tagName.toUpperCase();
         if (tag === "BR") {
-          tekst += "\n";
+          legg("\n");
           continue;
         }
         const blokk = BLOKKER.has(tag);
@@ -225,7 +234,7 @@ export function tekstOgBiter(rot: Node): { tekst: string; biter: Tekstbit[] } {
     }
   };
   gå(rot);
-  return { tekst, biter };
+  return { tekst: deler.join(""), biter };
 }
 
 /** The plain text of stored or pasted HTML (parsed inert). */
@@ -248,9 +257,22 @@ export function tekstTilHtml(tekst: string): string {
 export function områdeFor(rot: Node, biter: Tekstbit[], start: number, end: number): Range | null {
   const dok = rot.ownerDocument ?? (rot as Document);
   const finn = (pos: number, slutt: boolean): [Text, number] | null => {
-    for (const b of biter) {
+    // The last piece starting at or before the position (binary search), or the one before it for an end.
+    let lo = 0;
+    let hi = biter.length - 1;
+    let i = -1;
+    while (lo <= hi) {
+      const mid = (lo + hi) >> 1;
+      if (biter[mid].start <= pos) {
+        i = mid;
+        lo = mid + 1;
+      } else hi = mid - 1;
+    }
+    for (const j of slutt ? [i, i - 1] : [i]) {
+      const b = biter[j];
+      if (!b) continue;
       const lengde = b.node.data.length;
-      if (pos < b.start + lengde || (slutt && pos === b.start + lengde)) if (pos >= b.start) return [b.node, pos - b.start];
+      if (pos < b.start + lengde || (slutt && pos === b.start + lengde)) return [b.node, pos - b.start];
     }
     return null;
   };
@@ -267,8 +289,9 @@ export function områdeFor(rot: Node, biter: Tekstbit[], start: number, end: num
 export function skrivLapper(rot: Node, spenn: ReadonlyArray<{ start: number; end: number; lapp: string }>, klasse = "rt-lapp"): void {
   const dok = rot.ownerDocument ?? (rot as Document);
   const sortert = [...spenn].sort((a, b) => b.start - a.start);
+  // Going from the end, every change lies after the spans still to come, so one reading serves.
+  const { biter } = tekstOgBiter(rot);
   for (const s of sortert) {
-    const { biter } = tekstOgBiter(rot);
     const r = områdeFor(rot, biter, s.start, s.end);
     if (!r) continue;
     r.deleteContents();
