@@ -2,7 +2,7 @@
 // draws the marks; the formatted one is an editable area whose pastes and
 // drops are cleaned (inert parse, rebuilt from allowed elements) before they
 // go in. Both report clicks and right clicks with plain-text offsets.
-import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
+import { forwardRef, memo, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
 import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
 
 export interface Merke {
@@ -53,6 +53,43 @@ function meldTrykk(e: React.MouseEvent, tekst: string, start: number, end: numbe
   onTrykk({ start, end, x: e.clientX, y: e.clientY, høyre });
 }
 
+/** The text cut into lines, each with the marks that fall in it (offsets within the line). */
+export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: string; merker: string; siste: boolean }> {
+  const sortert = [...merker].sort((a, b) => a.start - b.start);
+  const ut: Array<{ tekst: string; merker: string; siste: boolean }> = [];
+  let start = 0;
+  let m = 0;
+  const deler = tekst.split("\n");
+  deler.forEach((linje, i) => {
+    const slutt = start + linje.length;
+    while (m < sortert.length && sortert[m].end <= start) m++;
+    const her: string[] = [];
+    for (let j = m; j < sortert.length && sortert[j].start < slutt; j++) {
+      const x = sortert[j];
+      her.push(`${Math.max(0, x.start - start)}:${Math.min(linje.length, x.end - start)}:${x.klasse}`);
+    }
+    ut.push({ tekst: linje, merker: her.join("|"), siste: i === deler.length - 1 });
+    start = slutt + 1;
+  });
+  return ut;
+}
+
+/** One line of the mark layer; redrawn only when its text or marks change. */
+const Linje = memo(function Linje({ tekst, merker, siste }: { tekst: string; merker: string; siste: boolean }) {
+  const liste: Merke[] = merker
+    ? merker.split("|").map((m) => {
+        const [a, z, ...k] = m.split(":");
+        return { start: Number(a), end: Number(z), klasse: k.join(":") };
+      })
+    : [];
+  return (
+    <>
+      {merkebiter(tekst, liste).map((b, i) => (b.klasse ? <mark key={i} className={b.klasse}>{b.tekst}</mark> : b.tekst))}
+      {siste ? null : "\n"}
+    </>
+  );
+});
+
 export function Tekstfelt(props: {
   verdi: string;
   onEndre?: (tekst: string) => void;
@@ -73,7 +110,9 @@ export function Tekstfelt(props: {
   return (
     <div className="rt-felt">
       <div className="rt-lag" ref={lag} aria-hidden="true">
-        {merkebiter(verdi, merker).map((b, i) => (b.klasse ? <mark key={i} className={b.klasse}>{b.tekst}</mark> : b.tekst))}
+        {linjer(verdi, merker).map((l, i) => (
+          <Linje key={i} tekst={l.tekst} merker={l.merker} siste={l.siste} />
+        ))}
         {"\u200b"}
       </div>
       <textarea
