@@ -24,7 +24,7 @@ import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
 import { EgneMerkinger } from "./EgneMerkinger";
-import { FORKAST, Tekstverktoy, type Verktøyvakt } from "../tekstverktoy/Tekstverktoy";
+import { FORKAST, husketVakt, Tekstverktoy, type Verktøyvakt } from "../tekstverktoy/Tekstverktoy";
 import { gamleKopier, GAMMEL_ETTER_DAGER, storrelse, type Sikkerhetskopi } from "../pseudonymer/sikkerhetskopier";
 
 type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
@@ -73,6 +73,12 @@ export function Skall() {
   const sideRef = useRef(side);
   sideRef.current = side;
   const verktøy = useRef<Verktøyvakt | null>(null);
+  /** The text tool's guard, also while its text waits behind the own-markings page. */
+  const gjeldendeVakt = () => {
+    const s = sideRef.current;
+    if (s?.navn === "tekst") return verktøy.current;
+    return s?.navn === "egne" && s.fraTekst ? husketVakt() : null;
+  };
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
   godtattRef.current = godtatt;
@@ -169,7 +175,7 @@ export function Skall() {
     lytt("avslutter", () => {
       void (async () => {
         // The text tool asks by the system dialog; «Avbryt» keeps the window open.
-        const vakt = sideRef.current?.navn === "tekst" ? verktøy.current : null;
+        const vakt = gjeldendeVakt();
         if (vakt?.ulagret()) {
           const gå = await vert.spør(FORKAST, "Forkast", "Avbryt").catch(() => false);
           if (!gå) {
@@ -274,7 +280,7 @@ export function Skall() {
   menyvalg.current = (id: string) => {
     if (!godtattRef.current || spørsmålÅpent()) return;
     // Every road out of the text tool asks about unsaved work and stores the book first.
-    const vakt = sideRef.current?.navn === "tekst" ? verktøy.current : null;
+    const vakt = gjeldendeVakt();
     const forlater = !["innstillinger", "lagre"].includes(id);
     if (vakt && forlater) {
       void vakt.forlat().then((ok) => {
@@ -405,7 +411,7 @@ export function Skall() {
 
   const hjem = () =>
     void (async () => {
-      const vakt = sideRef.current?.navn === "tekst" ? verktøy.current : null;
+      const vakt = gjeldendeVakt();
       if (vakt && !(await vakt.forlat())) return;
       await lukkKilde(true);
       verktøy.current = null;

@@ -111,6 +111,22 @@ export interface Verktøyvakt {
   lagreBok(): Promise<void>;
 }
 
+/** The guard of a tool left for the own-markings page: its remembered text still counts. */
+export function husketVakt(): Verktøyvakt | null {
+  if (!husket) return null;
+  const ulagret = () => !!husket && erUlagret(husket);
+  return {
+    ulagret,
+    forlat: async () => {
+      if (ulagret() && !(await spør(FORKAST, "Forkast", "Avbryt"))) return false;
+      husket = null;
+      return true;
+    },
+    // The book was stored when the tool was left for the page.
+    lagreBok: async () => undefined,
+  };
+}
+
 export function Tekstverktoy(props: {
   start?: LagretTekst | null;
   onLukk: () => void;
