@@ -2,8 +2,7 @@
 // (each value becomes a label such as "[Person 4829133]"), step 2 turns the
 // labels of the answer back. The book of labels stays sealed on this machine.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import { entityKeyFor, funntyper, type Funn, type Funntypeid } from "../detect/funn";
-import { finnFunnITrad } from "../kjoring/skann";
+import { entityKeyFor, funntyper, type Funntypeid } from "../detect/funn";
 import { gruppeliste, gruppePa } from "../detect/grupper";
 import { EGNE_TYPER, renVerdi, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../documents/tekstkoding";
@@ -11,21 +10,18 @@ import {
   glemTekstbok,
   lagreTekstGrupper,
   lesTekstbok,
-  rensTekst,
   skrivTekstbok,
   tekstGrupper,
   tilbakeforTekst,
-  type Nummerfunksjon,
   type Tekstbok,
   type Tekstrensing,
-  UTKLIPP,
 } from "../documents/tekstrens";
+import { rensITrad } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
-import { gjeldendeNokkelId, nokkelIder, nummerbokKoder } from "../pseudonymer/nokler";
+import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
 import { lesKodelisteMedNokkel, medKodeliste, pseudonymerForMerker } from "../kjoring/tekstkodeliste";
 import { KODELISTE_TITTEL } from "../koder/koder";
-import { fastNummer } from "../retningslinjer/nummerbok";
 import { kallVert, vert } from "../revisjon/vert";
 import { escapeForLag, lagErApent } from "../skall/lag";
 import { feilmelding } from "../skall/sma";
@@ -159,7 +155,7 @@ export function Tekstverktoy(props: {
   const lagretBok = useRef<string>("");
   const [egne, setEgne] = useState<Egenmerking[]>([]);
   const [egneUleselig, setEgneUleselig] = useState(false);
-  const [nummer, setNummer] = useState<Nummerfunksjon | undefined>(undefined);
+  const [nummerNokkel, setNummerNokkel] = useState<string | undefined>(undefined);
   const [resultat, setResultat] = useState<{ for: string; r: Tekstrensing } | null>(null);
   const [melding, setMelding] = useState("");
   const [meny, setMeny] = useState<null | { trykk: Trykk; nøkler?: string[] }>(null);
@@ -188,8 +184,9 @@ export function Tekstverktoy(props: {
       lagretBok.current = JSON.stringify(bok);
       setBok(bok);
     });
-    nummerbokKoder()
-      .then((k) => setNummer(() => (type: Funntypeid, nøkler: readonly string[], forsøk: number) => fastNummer(k.kode, type, nøkler, forsøk)))
+    // The number book's sub-key, so that a person gets the same number as in documents.
+    kallVert<{ id: string; nokkel: string }>("kodenokkel_nummerbok")
+      .then((k) => typeof k?.nokkel === "string" && setNummerNokkel(k.nokkel))
       .catch(() => undefined);
   }, []);
 
@@ -224,7 +221,6 @@ export function Tekstverktoy(props: {
 
   // Cleaning, a moment after the last change; an answer for an older input is dropped.
   const generasjon = useRef(0);
-  const detektert = useRef<{ tekst: string; funn: Funn[] } | null>(null);
   useEffect(() => {
     const gen = ++generasjon.current;
     if (!bok || !inn.trim()) {
@@ -233,21 +229,12 @@ export function Tekstverktoy(props: {
     }
     const tid = setTimeout(() => {
       if (gen !== generasjon.current) return;
-      void (async () => {
-        try {
-          // Long texts are detected in the detection worker; the labels are written here.
-          const funn = detektert.current?.tekst === inn ? detektert.current.funn : await finnFunnITrad(inn, UTKLIPP);
-          if (gen !== generasjon.current) return;
-          detektert.current = { tekst: inn, funn };
-          const r = rensTekst(inn, bok, typer, behold, egne, { tekst: inn, funn }, nummer);
-          if (gen === generasjon.current) setResultat({ for: inn, r });
-        } catch (e) {
-          console.warn("tekstrens:", e);
-        }
-      })();
+      void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel }).then((r) => {
+        if (r && gen === generasjon.current) setResultat({ for: inn, r });
+      });
     }, 120);
     return () => clearTimeout(tid);
-  }, [inn, bok, typer, behold, egne, nummer]);
+  }, [inn, bok, typer, behold, egne, nummerNokkel]);
 
   const gjeldende = resultat && resultat.for === inn ? resultat.r : null;
   // Step 2: a code list in the answer is read with the keys first; its labels are swapped before the book's.
