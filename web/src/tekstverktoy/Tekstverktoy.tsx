@@ -575,6 +575,16 @@ export function Tekstverktoy(props: {
     setZoom(ny);
   };
 
+  // A click outside the file menu closes it.
+  useEffect(() => {
+    if (!filmeny) return;
+    const ute = (e: MouseEvent) => {
+      if (!(e.target as Element | null)?.closest?.(".rt-fil")) setFilmeny(false);
+    };
+    document.addEventListener("mousedown", ute);
+    return () => document.removeEventListener("mousedown", ute);
+  }, [filmeny]);
+
   const togglePanel = () =>
     setPanel((p) => {
       localStorage.setItem("vuzuv.rt-skuff", p ? "0" : "1");
