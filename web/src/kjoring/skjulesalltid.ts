@@ -1,7 +1,7 @@
 // «Skjules alltid»: the user's list of values that are always hidden, whatever
 // detection finds. One sealed file in the receiver folder, a cache, and a
 // queue so that changes apply one at a time in the order they were asked for.
-import { byttEgen, fjernEgen, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
+import { byttEgen, fjernEgen, importerEgne, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../documents/tekstkoding";
 import { apneHvelv, forseglHvelv, hvelvnokkel } from "../pseudonymer/hvelv";
 import { kallVert } from "../revisjon/vert";
@@ -135,6 +135,11 @@ export function tømEgneMerkinger(): Promise<EgenMerking[]> {
 
 export function erstattEgneMerkinger(liste: readonly EgenMerking[]): Promise<EgenMerking[]> {
   return endre(() => liste.map((e) => ({ ...e })), true);
+}
+
+/** Adds the new entries of an imported list ("legg til") or replaces the list with them ("erstatt"). */
+export function importerEgneMerkinger(innkommende: readonly EgenMerking[], modus: "legg til" | "erstatt"): Promise<EgenMerking[]> {
+  return endre((liste) => importerEgne(liste, innkommende, modus), modus === "erstatt");
 }
 
 export function settOmfang(verdi: string, kilder: readonly string[]): Promise<EgenMerking[]> {

@@ -217,7 +217,7 @@ export const vert = {
       await åpne({
         multiple: false,
         title: "Åpne tekst",
-        filters: [{ name: "Tekst", extensions: ["txt", "md", "rtf", "docx", "odt", "pdf"] }],
+        filters: [{ name: "Tekst", extensions: ["txt", "md", "rtf", "docx", "pdf"] }],
       }),
     );
   },

@@ -23,9 +23,13 @@ import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
 import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
+import { EgneMerkinger } from "./EgneMerkinger";
+import { FORKAST, husketVakt, Tekstverktoy, type Verktøyvakt } from "../tekstverktoy/Tekstverktoy";
 import { gamleKopier, GAMMEL_ETTER_DAGER, storrelse, type Sikkerhetskopi } from "../pseudonymer/sikkerhetskopier";
 
 type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
+/** A page that takes the window's place: the text tool, or the own markings (from the tool or not). */
+type Side = null | { navn: "tekst" } | { navn: "egne"; fraTekst: boolean; importSti?: string | null };
 
 export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
 export const FORLATE = "Vuzuv har ikke lest alle filene ennå. Det du har bestemt nå, er ikke lagret, og blir borte hvis du går ut.";
@@ -65,6 +69,16 @@ export function Skall() {
   const [åpen, setÅpen] = useState<{ valgt: Valgt; valg: Skannevalg; live: boolean } | null>(null);
   const [generasjon, setGenerasjon] = useState(0);
   const ulagret = useRef<(() => boolean) | null>(null);
+  const [side, setSide] = useState<Side>(null);
+  const sideRef = useRef(side);
+  sideRef.current = side;
+  const verktøy = useRef<Verktøyvakt | null>(null);
+  /** The text tool's guard, also while its text waits behind the own-markings page. */
+  const gjeldendeVakt = () => {
+    const s = sideRef.current;
+    if (s?.navn === "tekst") return verktøy.current;
+    return s?.navn === "egne" && s.fraTekst ? husketVakt() : null;
+  };
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
   godtattRef.current = godtatt;
@@ -160,6 +174,16 @@ export function Skall() {
     lytt("apne-stier", () => taVentendeStier());
     lytt("avslutter", () => {
       void (async () => {
+        // The text tool asks by the system dialog; «Avbryt» keeps the window open.
+        const vakt = gjeldendeVakt();
+        if (vakt?.ulagret()) {
+          const gå = await vert.spør(FORKAST, "Forkast", "Avbryt").catch(() => false);
+          if (!gå) {
+            kallVert("avslutning_avbrutt").catch(() => undefined);
+            return;
+          }
+          await vakt.lagreBok().catch(() => undefined);
+        }
         if (ulagret.current?.()) {
           const spør = await kallVert("avslutning_spor", { venter: true }).then(() => true, () => false);
           if (spør) {
@@ -248,11 +272,25 @@ export function Skall() {
     if (godtatt && iSkallet()) taVentendeStier();
   }, [godtatt, taVentendeStier]);
 
+  const åpenRef = useRef(åpen);
+  åpenRef.current = åpen;
   const prosjekterRef = useRef(prosjekter);
   prosjekterRef.current = prosjekter;
   const menyvalg = useRef<(id: string) => void>(() => {});
   menyvalg.current = (id: string) => {
     if (!godtattRef.current || spørsmålÅpent()) return;
+    // Every road out of the text tool asks about unsaved work and stores the book first.
+    const vakt = gjeldendeVakt();
+    const forlater = !["innstillinger", "lagre"].includes(id);
+    if (vakt && forlater) {
+      void vakt.forlat().then((ok) => {
+        if (!ok) return;
+        verktøy.current = null;
+        setSide(null);
+        if (id !== "rens-tekst") menyvalg.current(id);
+      });
+      return;
+    }
     switch (id) {
       case "innstillinger":
         setLag("innstillinger");
@@ -262,13 +300,15 @@ export function Skall() {
         ikkeTilgjengelig("Tilbakeføring");
         return;
       case "rens-tekst":
-        ikkeTilgjengelig("Tekstverktøyet");
+        if (åpenRef.current) ikkeTilgjengelig("Tekstverktøyet");
+        else setSide({ navn: "tekst" });
         return;
       case "apne-prosjekt":
         ikkeTilgjengelig("Prosjektsiden");
         return;
       case "skjules-alltid":
-        ikkeTilgjengelig("Siden med egne merkinger");
+        if (åpenRef.current) ikkeTilgjengelig("Siden med egne merkinger");
+        else setSide({ navn: "egne", fraTekst: false });
         return;
       case "lukk-mappe":
         void lukkKilde(false);
@@ -288,7 +328,7 @@ export function Skall() {
   };
 
   // Drag and drop only on the bare start screen.
-  const slippAktiv = !!godtatt && !venter && !åpen && lag === null;
+  const slippAktiv = !!godtatt && !venter && !åpen && lag === null && side === null;
   useEffect(() => {
     if (!slippAktiv) {
       setSlipp(false);
@@ -369,7 +409,14 @@ export function Skall() {
     setÅpen(null);
   };
 
-  const hjem = () => void lukkKilde(true);
+  const hjem = () =>
+    void (async () => {
+      const vakt = gjeldendeVakt();
+      if (vakt && !(await vakt.forlat())) return;
+      await lukkKilde(true);
+      verktøy.current = null;
+      setSide(null);
+    })();
 
   const godta = async () => {
     const tid = godtaVilkarene();
@@ -424,7 +471,23 @@ export function Skall() {
           </nav>
         </header>}
 
-        {åpen ? null : !godtatt ? (
+        {!åpen && godtatt && side?.navn === "tekst" && (
+          <Tekstverktoy
+            vakt={verktøy}
+            onLukk={() => {
+              verktøy.current = null;
+              setSide(null);
+            }}
+            onListe={() => setSide({ navn: "egne", fraTekst: true })}
+          />
+        )}
+        {!åpen && godtatt && side?.navn === "egne" && (
+          <EgneMerkinger
+            importSti={side.importSti}
+            onLukk={() => setSide(side.fraTekst ? { navn: "tekst" } : null)}
+          />
+        )}
+        {åpen || (godtatt && side) ? null : !godtatt ? (
           <section className="oppstart">
             <Velkomst vilkår onGodtatt={godta} onSenere={() => undefined} onAvslutt={avslutt} />
           </section>
@@ -445,7 +508,7 @@ export function Skall() {
                 <span className="start-kort-tittel">Tilbakefør</span>
                 <span className="start-kort-tekst">Velg kopier …</span>
               </button>
-              <button type="button" className="start-kort" onClick={() => ikkeTilgjengelig("Tekstverktøyet")}>
+              <button type="button" className="start-kort" onClick={() => setSide({ navn: "tekst" })}>
                 <span className="start-kort-tittel">Tekstverktøy</span>
                 <span className="start-kort-tekst">Åpne …</span>
               </button>

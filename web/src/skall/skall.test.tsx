@@ -376,3 +376,42 @@ describe("Escape by layer", () => {
     expect(lukkA).not.toHaveBeenCalled();
   });
 });
+
+describe("text tool in the shell", () => {
+  async function åpneVerktøyMedTekst() {
+    godtaVilkarene();
+    render(<Skall />);
+    await userEvent.click(screen.getByRole("button", { name: "TekstverktøyÅpne …" }));
+    await userEvent.click(await screen.findByTitle("Formatering"));
+    fireEvent.change(screen.getByRole("textbox", { name: "Teksten" }), { target: { value: "Et utkast." } });
+    await waitFor(() => expect(stand.lyttere.has("avslutter")).toBe(true));
+  }
+
+  it("closing the window with unsaved text asks by the system dialog; «Avbryt» keeps the window", async () => {
+    await åpneVerktøyMedTekst();
+    stand.systemSvar.mockResolvedValue(false);
+    await act(async () => stand.lyttere.get("avslutter")!(null));
+    await waitFor(() => expect(vertKall.some((k) => k.navn === "avslutning_avbrutt")).toBe(true));
+    expect(vertKall.find((k) => k.navn === "spør")?.args[0]).toBe("Teksten er ikke lagret i Vuzuv. Vil du forkaste den?");
+    expect(vertKall.some((k) => k.navn === "klar_til_avslutning")).toBe(false);
+    expect(vertKall.filter((k) => k.navn === "avslutning_ulagret").at(-1)?.args[0]).toEqual({ ulagret: true });
+    expect(screen.getByRole("region", { name: "Tekstverktøy" })).toBeTruthy();
+  });
+
+  it("«Forkast» in the close flow lets the window close", async () => {
+    await åpneVerktøyMedTekst();
+    stand.systemSvar.mockResolvedValue(true);
+    await act(async () => stand.lyttere.get("avslutter")!(null));
+    await waitFor(() => expect(vertKall.some((k) => k.navn === "klar_til_avslutning")).toBe(true));
+  });
+
+  it("a menu item that leaves the tool asks first; «Avbryt» keeps the text", async () => {
+    await åpneVerktøyMedTekst();
+    await act(async () => stand.lyttere.get("meny")!("skjules-alltid"));
+    await screen.findByText("Teksten er ikke lagret i Vuzuv. Vil du forkaste den?");
+    await new Promise((r) => setTimeout(r, 550));
+    await userEvent.click(screen.getByRole("button", { name: "Avbryt" }));
+    expect((screen.getByRole("textbox", { name: "Teksten" }) as HTMLTextAreaElement).value).toBe("Et utkast.");
+    expect(screen.queryByRole("region", { name: "Egne merkinger" })).toBeNull();
+  });
+});

@@ -1,0 +1,433 @@
+// The text tool's two editors. The plain one is a text area over a layer that
+// draws the marks; the formatted one is an editable area whose pastes and
+// drops are cleaned (inert parse, rebuilt from allowed elements) before they
+// go in. Both report clicks and right clicks with plain-text offsets.
+import { forwardRef, memo, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
+import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
+
+export interface Merke {
+  start: number;
+  end: number;
+  klasse: string;
+}
+
+export interface Trykk {
+  start: number;
+  end: number;
+  x: number;
+  y: number;
+  høyre: boolean;
+}
+
+const ORDTEGN = /[\p{L}\p{N}@._-]/u;
+
+/** A collapsed caret widened to the word around it (letters, digits and @ . _ -). */
+export function ordRundt(tekst: string, pos: number): [number, number] {
+  let a = pos;
+  let z = pos;
+  while (a > 0 && ORDTEGN.test(tekst[a - 1])) a--;
+  while (z < tekst.length && ORDTEGN.test(tekst[z])) z++;
+  return [a, z];
+}
+
+/** The text cut into plain runs and marks (marks sorted, overlaps skipped). */
+export function merkebiter(tekst: string, merker: readonly Merke[]): Array<{ tekst: string; klasse?: string }> {
+  const ut: Array<{ tekst: string; klasse?: string }> = [];
+  let pos = 0;
+  for (const m of [...merker].sort((a, b) => a.start - b.start)) {
+    if (m.start < pos || m.end > tekst.length || m.end <= m.start) continue;
+    if (m.start > pos) ut.push({ tekst: tekst.slice(pos, m.start) });
+    ut.push({ tekst: tekst.slice(m.start, m.end), klasse: m.klasse });
+    pos = m.end;
+  }
+  if (pos < tekst.length) ut.push({ tekst: tekst.slice(pos) });
+  return ut;
+}
+
+/** Reports a click inside a mark, or any right click; a collapsed caret is widened to its word. */
+function meldTrykk(e: React.MouseEvent, tekst: string, start: number, end: number, merker: readonly Merke[], høyre: boolean, onTrykk: (t: Trykk) => void) {
+  if (start === end) [start, end] = ordRundt(tekst, start);
+  const iMerke = merker.some((m) => start >= m.start && start < m.end);
+  if (!høyre && !iMerke) return;
+  if (høyre) e.preventDefault();
+  onTrykk({ start, end, x: e.clientX, y: e.clientY, høyre });
+}
+
+/** The text cut into lines, each with the marks that fall in it (offsets within the line). */
+export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: string; merker: string; siste: boolean }> {
+  const sortert = [...merker].sort((a, b) => a.start - b.start);
+  const ut: Array<{ tekst: string; merker: string; siste: boolean }> = [];
+  let start = 0;
+  let m = 0;
+  const deler = tekst.split("\n");
+  deler.forEach((linje, i) => {
+    const slutt = start + linje.length;
+    while (m < sortert.length && sortert[m].end <= start) m++;
+    const her: string[] = [];
+    for (let j = m; j < sortert.length && sortert[j].start < slutt; j++) {
+      const x = sortert[j];
+      her.push(`${Math.max(0, x.start - start)}:${Math.min(linje.length, x.end - start)}:${x.klasse}`);
+    }
+    ut.push({ tekst: linje, merker: her.join("|"), siste: i === deler.length - 1 });
+    start = slutt + 1;
+  });
+  return ut;
+}
+
+/** One line of the mark layer; redrawn only when its text or marks change. */
+const Linje = memo(function Linje({ tekst, merker, siste }: { tekst: string; merker: string; siste: boolean }) {
+  const liste: Merke[] = merker
+    ? merker.split("|").map((m) => {
+        const [a, z, ...k] = m.split(":");
+        return { start: Number(a), end: Number(z), klasse: k.join(":") };
+      })
+    : [];
+  return (
+    <>
+      {merkebiter(tekst, liste).map((b, i) => (b.klasse ? <mark key={i} className={b.klasse}>{b.tekst}</mark> : b.tekst))}
+      {siste ? null : "\n"}
+    </>
+  );
+});
+
+export function Tekstfelt(props: {
+  verdi: string;
+  onEndre?: (tekst: string) => void;
+  merker: readonly Merke[];
+  plassholder: string;
+  lesbar?: boolean;
+  etikett: string;
+  onTrykk?: (t: Trykk) => void;
+}) {
+  const { verdi, onEndre, merker, onTrykk } = props;
+  const felt = useRef<HTMLTextAreaElement>(null);
+  const lag = useRef<HTMLDivElement>(null);
+  const trykk = (e: React.MouseEvent<HTMLTextAreaElement>, høyre: boolean) => {
+    const t = felt.current;
+    if (!t || !onTrykk) return;
+    meldTrykk(e, verdi, t.selectionStart, t.selectionEnd, merker, høyre, onTrykk);
+  };
+  return (
+    <div className="rt-felt">
+      <div className="rt-lag" ref={lag} aria-hidden="true">
+        {linjer(verdi, merker).map((l, i) => (
+          <Linje key={i} tekst={l.tekst} merker={l.merker} siste={l.siste} />
+        ))}
+        {"\u200b"}
+      </div>
+      <textarea
+        ref={felt}
+        aria-label={props.etikett}
+        spellCheck={false}
+        value={verdi}
+        readOnly={props.lesbar}
+        placeholder={props.plassholder}
+        onChange={(e) => onEndre?.(e.target.value)}
+        onScroll={(e) => {
+          if (lag.current) lag.current.scrollTop = e.currentTarget.scrollTop;
+        }}
+        onClick={(e) => trykk(e, false)}
+        onContextMenu={(e) => trykk(e, true)}
+      />
+    </div>
+  );
+}
+
+// --- Formatted editor -----------------------------------------------------------------------
+
+export interface RikTekstfeltHandtak {
+  kommando(navn: string, verdi?: string): void;
+  /** The selection's size in points. */
+  størrelse(pt: number): void;
+  /** The line height of the selected paragraphs. */
+  linjeavstand(verdi: number): void;
+  rot(): HTMLElement | null;
+}
+
+const BLOKKVELGER = "p, div, h1, h2, h3, li, blockquote";
+
+/** The blocks the selection touches inside the root. */
+function valgteBlokker(rot: HTMLElement): HTMLElement[] {
+  const sel = rot.ownerDocument.getSelection();
+  if (!sel || !sel.rangeCount) return [];
+  const r = sel.getRangeAt(0);
+  const blokk = (n: Node) => {
+    const el = (n.nodeType === 1 ? n : n.parentElement) as HTMLElement | null;
+    const b = el?.closest(BLOKKVELGER) as HTMLElement | null;
+    return b && b !== rot && rot.contains(b) ? b : null;
+  };
+  const ut = new Set<HTMLElement>();
+  for (const b of rot.querySelectorAll<HTMLElement>(BLOKKVELGER)) if (r.intersectsNode(b) && !b.querySelector(BLOKKVELGER)) ut.add(b);
+  const a = blokk(r.startContainer);
+  if (a) ut.add(a);
+  return [...ut];
+}
+
+interface Highlights {
+  set(navn: string, h: unknown): void;
+  delete(navn: string): void;
+}
+
+function highlights(): { reg: Highlights; Lag: new (...r: Range[]) => unknown } | null {
+  const css = (globalThis as { CSS?: { highlights?: Highlights } }).CSS;
+  const Lag = (globalThis as { Highlight?: new (...r: Range[]) => unknown }).Highlight;
+  return css?.highlights && Lag ? { reg: css.highlights, Lag } : null;
+}
+
+/** Whether the engine can paint marks in the formatted editor. */
+export function kanMerke(): boolean {
+  return highlights() !== null;
+}
+
+export const KAN_IKKE_MERKE =
+  "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
+
+const STOR_LIMING = 32_000;
+
+/** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
+function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {
+  const dok = rot.ownerDocument;
+  const del = html ? rensHtml(html, dok) : dok.createDocumentFragment();
+  if (!html) del.appendChild(dok.createTextNode(ren));
+  else {
+    const første = del.firstChild;
+    const siste = del.lastChild;
+    const blokk = (n: ChildNode | null) => !!n && n.nodeType === 1 && /^(P|DIV|H1|H2|H3|UL|OL|LI|BLOCKQUOTE|HR)$/.test((n as Element).tagName);
+    if (/^\s/.test(ren) && !blokk(første)) del.insertBefore(dok.createTextNode(" "), første);
+    if (/\s$/.test(ren) && !blokk(siste)) del.appendChild(dok.createTextNode(" "));
+  }
+  const sel0 = dok.getSelection();
+  // A paste of normal size goes in as one undo step of the engine; a very long one by Range.
+  if (ren.length <= STOR_LIMING && typeof dok.execCommand === "function" && sel0) {
+    const boks = dok.createElement("div");
+    boks.appendChild(del);
+    sel0.removeAllRanges();
+    sel0.addRange(område);
+    if (dok.execCommand("insertHTML", false, boks.innerHTML)) return;
+    del.append(...boks.childNodes);
+  }
+  område.deleteContents();
+  const sist = del.lastChild;
+  område.insertNode(del);
+  const sel = dok.getSelection();
+  if (sist && sel) {
+    const r = dok.createRange();
+    r.setStartAfter(sist);
+    r.collapse(true);
+    sel.removeAllRanges();
+    sel.addRange(r);
+  }
+}
+
+export const RikTekstfelt = forwardRef<
+  RikTekstfeltHandtak,
+  {
+    html: string;
+    onEndre: (html: string, tekst: string) => void;
+    merker: readonly Merke[];
+    plassholder: string;
+    onTrykk?: (t: Trykk) => void;
+  }
+>(function RikTekstfelt(props, ref) {
+  const { html, onEndre, merker, onTrykk } = props;
+  const rot = useRef<HTMLDivElement>(null);
+  const sist = useRef<string | null>(null);
+
+  const meld = useCallback(() => {
+    const el = rot.current;
+    if (!el) return;
+    sist.current = el.innerHTML;
+    onEndre(el.innerHTML, tekstOgBiter(el).tekst);
+  }, [onEndre]);
+
+  // Outside changes (a new text, a loaded one) replace the content; stored HTML is cleaned too.
+  useLayoutEffect(() => {
+    const el = rot.current;
+    if (!el || html === sist.current) return;
+    el.replaceChildren(rensHtml(html, el.ownerDocument));
+    sist.current = el.innerHTML;
+  }, [html]);
+
+  useImperativeHandle(ref, () => ({
+    kommando(navn: string, verdi?: string) {
+      const el = rot.current;
+      if (!el) return;
+      el.focus();
+      if (navn === "sideskift") document.execCommand?.("insertHTML", false, `<hr class="${SIDESKIFT}"><div><br></div>`);
+      else document.execCommand?.(navn, false, verdi);
+      meld();
+    },
+    størrelse(pt: number) {
+      const el = rot.current;
+      if (!el) return;
+      el.focus();
+      // The engine sizes only in steps 1 to 7: size 7 marks the selection, then gets the points.
+      document.execCommand?.("styleWithCSS", false, "true");
+      document.execCommand?.("fontSize", false, "7");
+      for (const m of el.querySelectorAll<HTMLElement>('font[size="7"], span[style*="xxx-large"]')) {
+        m.removeAttribute("size");
+        m.style.fontSize = `${pt}pt`;
+      }
+      meld();
+    },
+    linjeavstand(verdi: number) {
+      const el = rot.current;
+      if (!el) return;
+      for (const b of valgteBlokker(el)) b.style.lineHeight = String(verdi);
+      meld();
+    },
+    rot: () => rot.current,
+  }));
+
+  // Marks as custom highlights, where the engine has them.
+  useEffect(() => {
+    const h = highlights();
+    const el = rot.current;
+    if (!h || !el) return;
+    const { biter } = tekstOgBiter(el);
+    const perKlasse = new Map<string, Range[]>();
+    for (const m of merker) {
+      const r = områdeFor(el, biter, m.start, m.end);
+      if (!r) continue;
+      for (const k of m.klasse.split(" ")) {
+        const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k === "rt-valgt" ? "rt-valgt" : k;
+        if (k === "rt-m" && m.klasse.includes("står")) continue;
+        perKlasse.set(navn, [...(perKlasse.get(navn) ?? []), r]);
+      }
+    }
+    for (const navn of ["rt-funn", "rt-staar", "rt-hl", "rt-valgt"]) {
+      const r = perKlasse.get(navn);
+      if (r?.length) h.reg.set(navn, new h.Lag(...r));
+      else h.reg.delete(navn);
+    }
+  }, [merker, html]);
+
+  const limInn = (data: DataTransfer | null, område: Range | null): boolean => {
+    const el = rot.current;
+    if (!el || !data || !område || !el.contains(område.commonAncestorContainer)) return false;
+    settInn(el, område, data.getData("text/html"), data.getData("text/plain"));
+    meld();
+    return true;
+  };
+
+  const valgtOmråde = (): Range | null => {
+    const sel = rot.current?.ownerDocument.getSelection();
+    return sel && sel.rangeCount ? sel.getRangeAt(0) : null;
+  };
+
+  const trykk = (e: React.MouseEvent, høyre: boolean) => {
+    const el = rot.current;
+    const sel = el?.ownerDocument.getSelection();
+    if (!el || !sel || !sel.rangeCount || !onTrykk) return;
+    const r = sel.getRangeAt(0);
+    const { tekst, biter } = tekstOgBiter(el);
+    const pos = (node: Node, off: number) => {
+      const b = biter.find((x) => x.node === node);
+      return b ? b.start + off : -1;
+    };
+    const start = pos(r.startContainer, r.startOffset);
+    const end = pos(r.endContainer, r.endOffset);
+    if (start >= 0 && end >= 0) meldTrykk(e, tekst, start, end, merker, høyre, onTrykk);
+  };
+
+  return (
+    <div
+      ref={rot}
+      className="rt-rik"
+      role="textbox"
+      aria-multiline="true"
+      aria-label="Teksten"
+      contentEditable
+      suppressContentEditableWarning
+      spellCheck={false}
+      data-plassholder={props.plassholder}
+      onInput={() => {
+        const el = rot.current;
+        // Typing outside a block wraps the line in a DIV.
+        if (el && el.firstChild && el.firstChild.nodeType === 3) {
+          const div = el.ownerDocument.createElement("div");
+          const sel = el.ownerDocument.getSelection();
+          const off = sel?.anchorNode === el.firstChild ? sel.anchorOffset : null;
+          const t = el.firstChild;
+          el.insertBefore(div, t);
+          div.appendChild(t);
+          if (off !== null && sel) sel.collapse(t, off);
+        }
+        meld();
+      }}
+      onPaste={(e) => {
+        e.preventDefault();
+        limInn(e.clipboardData, valgtOmråde());
+      }}
+      onDrop={(e) => {
+        e.preventDefault();
+        const dok = rot.current?.ownerDocument as (Document & { caretRangeFromPoint?: (x: number, y: number) => Range | null }) | undefined;
+        const r = dok?.caretRangeFromPoint?.(e.clientX, e.clientY) ?? valgtOmråde();
+        limInn(e.dataTransfer, r);
+      }}
+      onBeforeInput={(e) => {
+        const ne = e.nativeEvent as InputEvent;
+        if (ne.inputType === "insertFromPaste" || ne.inputType === "insertFromDrop" || ne.inputType === "insertFromPasteAsQuotation") {
+          e.preventDefault();
+          const r = ne.getTargetRanges?.()[0];
+          const område = r ? rot.current!.ownerDocument.createRange() : valgtOmråde();
+          if (r && område) {
+            område.setStart(r.startContainer, r.startOffset);
+            område.setEnd(r.endContainer, r.endOffset);
+          }
+          limInn(ne.dataTransfer, område);
+        }
+      }}
+      onKeyDown={(e) => {
+        const mod = e.ctrlKey || e.metaKey;
+        const k = e.key.toLowerCase();
+        // The engine toggles these itself as well; one toggle, ours.
+        if (mod && !e.altKey && (k === "b" || k === "i" || k === "u")) {
+          e.preventDefault();
+          document.execCommand?.(k === "b" ? "bold" : k === "i" ? "italic" : "underline");
+          meld();
+        }
+      }}
+      onClick={(e) => trykk(e, false)}
+      onContextMenu={(e) => trykk(e, true)}
+    />
+  );
+});
+
+
+// --- Pages ----------------------------------------------------------------------------------
+
+/** An A4 page at 96 dpi. */
+export const SIDEHØYDE = 1123;
+
+export function antallSider(offset: number, høyde: number): number {
+  return Math.max(1, Math.ceil((offset + høyde + 96) / SIDEHØYDE));
+}
+
+/** The sheet: at least as many pages tall as its content needs, with page lines and numbers. */
+export function Ark({ children }: { children: React.ReactNode }) {
+  const innhold = useRef<HTMLDivElement>(null);
+  const [sider, setSider] = useState(1);
+  useEffect(() => {
+    const el = innhold.current;
+    if (!el || typeof ResizeObserver === "undefined") return;
+    const mål = () => setSider(antallSider(el.offsetTop, el.scrollHeight));
+    const obs = new ResizeObserver(mål);
+    obs.observe(el);
+    mål();
+    return () => obs.disconnect();
+  }, []);
+  return (
+    <div className="rt-sider" style={{ minHeight: sider * SIDEHØYDE }}>
+      <div ref={innhold}>{children}</div>
+      {Array.from({ length: sider }, (_, i) => (
+        <span key={i} className="rt-sidetall" aria-hidden="true" style={{ top: (i + 1) * SIDEHØYDE - 52 }}>
+          {i + 1}
+        </span>
+      ))}
+      {Array.from({ length: sider - 1 }, (_, i) => (
+        <span key={`l${i}`} className="rt-sidelinje" aria-hidden="true" style={{ top: (i + 1) * SIDEHØYDE }} />
+      ))}
+    </div>
+  );
+}

@@ -1,0 +1,48 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { nyTekstbok } from "../documents/tekstrens";
+
+// A stand-in worker: answers each request on the next turn with a marker, or fails on demand.
+const sendt: Array<{ nr: number; tekst: string }> = [];
+let svikt = false;
+class FalskArbeider {
+  onmessage: ((e: MessageEvent) => void) | null = null;
+  onerror: (() => void) | null = null;
+  onmessageerror: (() => void) | null = null;
+  postMessage(o: { nr: number; tekst: string }) {
+    sendt.push(o);
+    setTimeout(() => {
+      if (svikt) this.onerror?.();
+      else this.onmessage?.({ data: { nr: o.nr, r: { tekst: `fra tråden: ${o.tekst}` } } } as MessageEvent);
+    }, 5);
+  }
+  terminate() {}
+}
+
+afterEach(() => {
+  vi.unstubAllGlobals();
+  vi.resetModules();
+  sendt.length = 0;
+  svikt = false;
+});
+
+const oppdrag = (tekst: string) => ({ tekst, bok: nyTekstbok(), typer: ["person"], behold: [], egne: [] });
+
+describe("cleaning worker hand-off", () => {
+  it("sends one request at a time; a waiting one overtaken by a newer one answers null", async () => {
+    vi.stubGlobal("Worker", FalskArbeider);
+    const { rensITrad } = await import("./rensing");
+    const [a, b, c] = [rensITrad(oppdrag("a")), rensITrad(oppdrag("b")), rensITrad(oppdrag("c"))];
+    expect((await a)?.tekst).toBe("fra tråden: a");
+    expect(await b).toBeNull();
+    expect((await c)?.tekst).toBe("fra tråden: c");
+    expect(sendt.map((s) => s.tekst)).toEqual(["a", "c"]);
+  });
+
+  it("a worker that fails leaves the page to clean the text itself", async () => {
+    vi.stubGlobal("Worker", FalskArbeider);
+    svikt = true;
+    const { rensITrad } = await import("./rensing");
+    const r = await rensITrad(oppdrag("Kari Nordmann kom."));
+    expect(r?.tekst).toMatch(/^\[Person \d+\] kom\.$/);
+  });
+});
