@@ -2,7 +2,7 @@
 // of a Word document are covered in its pixels, a face is pixelated, and with
 // a pseudonym key the covered pixels travel sealed in the part.
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
@@ -72,5 +72,34 @@ describe("images inside Office copies", () => {
     expect(r.ikkeRent.filter((l) => /står igjen/.test(l))).toEqual([]);
     expect(r.rapport).not.toContain("fikk ikke utsnittene med");
     expect((await bildekodek.dekod(bilde)).bredde).toBe(1400);
+  });
+});
+
+describe("the scan of an Office file", () => {
+  it("reads its pictures: a value standing only in a picture is found, and its reading is kept for the copy", { timeout: 300_000 }, async () => {
+    const { skannKilde } = await import("./skann");
+    // The host as the scan meets it: files from disk, an empty «Skjules alltid» folder.
+    const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
+    const før = w.webkit!;
+    w.webkit = {
+      messageHandlers: {
+        vuzuv: {
+          postMessage: async (m: string) => {
+            const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+            if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
+            if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
+            return før.messageHandlers.vuzuv.postMessage(m);
+          },
+        },
+      },
+    };
+    const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
+    const i = await skannKilde({ sti: mappe, som: "mappe", filer: [fil] as never }, { typer: new Set(["person", "adresse"] as never) });
+    expect(i.lesefeil).toEqual({});
+    expect(Object.keys(i.medieanalyser)).toEqual([`${docx}::word/media/image1.png`]);
+    const { text, maskinlestFra } = i.filer[0];
+    expect(text.slice(maskinlestFra!)).toMatch(/^Brev til Kari Nordmann om saken\.\n/);
+    expect(i.funn.filter((f) => f.type === "person").map((f) => f.text)).toContain("Kari Nordmann");
+    w.webkit = før;
   });
 });

@@ -8,7 +8,7 @@ import { rensBilde } from "../documents/bildevask";
 import { skrivMedier } from "../documents/kontorskriving";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIOffice } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import type { Kjørekontekst } from "./kopiskriver";
+import type { Kjørekontekst, Skannefil } from "./kopiskriver";
 
 export interface SladdetKontorbilde {
   bilde: Uint8Array;
@@ -29,7 +29,7 @@ function medTvang(k: Kjørekontekst, a: Sladdeanalyse): Sladdeanalyse {
   return ["fnr", "dnr", "kontonr"].some((t) => typer.has(t)) ? a : { ...a, tvang: [] };
 }
 
-export async function sladdBilderIOffice(k: Kjørekontekst, pakke: Uint8Array, finn: Spennfinner, navn: string): Promise<Kontorbilder> {
+export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakke: Uint8Array, finn: Spennfinner, navn: string): Promise<Kontorbilder> {
   const nokkel = k.valg.kodeform === "svart" ? undefined : k.motor.nokkel;
   const forseglet: SladdetKontorbilde[] = [];
   let sladdet = 0;
@@ -42,18 +42,21 @@ export async function sladdBilderIOffice(k: Kjørekontekst, pakke: Uint8Array, f
       ikkeTegnet++;
       return undefined;
     }
-    let analyse: Sladdeanalyse;
-    try {
-      const lesning = await lesBilde(await forstorForLesing(data));
-      if (!lesning.analyse.stottet) {
+    // The scan's reading; a file taken from the scan buffer has none, so the picture is read now.
+    let lest = k.skanning.medieanalyser?.[`${fil.path}::${del.navn}`] as (Sladdeanalyse & { stottet?: boolean }) | undefined;
+    if (!lest) {
+      try {
+        lest = (await lesBilde(await forstorForLesing(data))).analyse as unknown as Sladdeanalyse & { stottet?: boolean };
+      } catch {
         ikkeTegnet++;
         return undefined;
       }
-      analyse = medTvang(k, lesning.analyse as unknown as Sladdeanalyse);
-    } catch {
+    }
+    if (lest.stottet === false || !Array.isArray(lest.tekst)) {
       ikkeTegnet++;
       return undefined;
     }
+    const analyse = medTvang(k, lest);
     const spans = finn(lesetekst(analyse).text).map(({ start, end, token }) => ({ start, end, token }));
     const fjes = analyse.ansikter?.length ?? 0;
     if (spans.length === 0 && fjes === 0 && !analyse.tvang?.length) return undefined;

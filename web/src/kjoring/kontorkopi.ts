@@ -44,7 +44,7 @@ const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).ma
  */
 async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>, medBilder: boolean): Promise<number> {
   const hoved = k.plan.navn.get(fil.id)!.hoved;
-  const bilder = medBilder ? await sladdBilderIOffice(k, bytes, teller.finn, hoved) : { bytes, tvang: 0, forseglet: [] };
+  const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.finn, hoved) : { bytes, tvang: 0, forseglet: [] };
   const vasket = await dypvask(bilder.bytes, teller.finn, k.motor.navn);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
   const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
