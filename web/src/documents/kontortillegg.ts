@@ -62,8 +62,10 @@ export function attributtTekster(xml: string): string[] {
           // kept as written
         }
         tekst = tekst.replace(/^mailto:/i, "").replace(/[?&=/]+/g, " ");
-      } else if (TEKSTATTRIBUTTER.has(lokalt) || /caption$/i.test(lokalt) || (navneelement && NAVNEATTRIBUTTER.has(lokalt)))
-        tekst = dekodEntiteter(verdi);
+      } else if (navneelement && NAVNEATTRIBUTTER.has(lokalt)) {
+        // Names of bookmarks, ranges and tables cannot hold a blank: "Kari_Nordmann" is read as the words it stands for.
+        tekst = dekodEntiteter(verdi).replace(/(?<=\p{L})_+(?=\p{L})/gu, " ");
+      } else if (TEKSTATTRIBUTTER.has(lokalt) || /caption$/i.test(lokalt)) tekst = dekodEntiteter(verdi);
       if (tekst === undefined) continue;
       const s = samle(tekst);
       if (s.length > 1) ut.push(s);

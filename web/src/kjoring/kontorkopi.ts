@@ -9,6 +9,7 @@ import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesFil } from "../revisjon/vert";
+import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 
@@ -33,16 +34,21 @@ function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner;
 
 const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
 
-/** Deep-cleans the rewritten package, stores the key id when codes came from it, then verifies and writes it. */
-async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>): Promise<number> {
+/**
+ * Covers the values in the package's images (not in legacy workbooks), deep-cleans it,
+ * stores the key id when codes came from it, then verifies and writes it.
+ */
+async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>, medBilder: boolean): Promise<number> {
   const hoved = k.plan.navn.get(fil.id)!.hoved;
-  const vasket = await dypvask(bytes, teller.finn, k.motor.navn);
+  const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.finn, hoved) : { bytes, tvang: 0, forseglet: [] };
+  const vasket = await dypvask(bilder.bytes, teller.finn, k.motor.navn);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
-  let ut = vasket.bytes;
+  const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
+  let ut = lagt.bytes;
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
-  if (pseudonymer && k.motor.nokkelId && teller.koder() > 0) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
-  await k.skrivEnKopi(fil, hoved, ut);
-  return 0;
+  if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
+  await k.skrivEnKopi(fil, hoved, ut, undefined, lagt.kjente);
+  return bilder.tvang;
 }
 
 export const kontorkopi: Kopimaker = async (k, fil) => {
@@ -57,11 +63,11 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
       : art === "xlsx"
         ? await rewriteWorkbook(kilde, erstatter, k.notater, navnebytter)
         : await rewritePptx(kilde, erstatter, k.notater, navnebytter);
-  return skriv(k, fil, ny, teller);
+  return skriv(k, fil, ny, teller, true);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
-  return skriv(k, fil, await rewriteLegacyWorkbook(await lesFil(fil.path), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller);
+  return skriv(k, fil, await rewriteLegacyWorkbook(await lesFil(fil.path), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller, false);
 };

@@ -56,6 +56,8 @@ export interface Skanneresultat {
   filer: Skannefil[];
   typer: string[];
   bildeanalyser?: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
+  /** "<path>::<part>" → the reading of an image inside an Office file. */
+  medieanalyser?: Record<string, unknown>;
   lesefeil?: Record<string, string>;
   mottaker?: string;
 }

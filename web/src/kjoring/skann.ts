@@ -9,10 +9,14 @@ import { iGruppene } from "../detect/grupper";
 import { stiFunn } from "../detect/stier";
 import type { LesetraadOppdrag } from "../detect/lesetraad.worker";
 import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
+import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
+import { mediefiler } from "../documents/kontorskriving";
+import { apnePakke } from "../documents/utpakking";
 import {
   BILDEENDELSER,
   bildestatus,
   hentTekst,
+  officeArt,
   lesefeilTekst,
   type Dokumentoppforing,
   type Tekstuttrekk,
@@ -163,6 +167,40 @@ export function _settLesetraad(w: Worker | null | undefined): void {
 /** The image client: until image reading lands on this platform it answers that it cannot read. */
 export const bildeleser = { stottet: false };
 
+/**
+ * The images inside an Office file are read like image files: each analysis is kept under
+ * "<path>::<part>" for the copy, and its text follows the document's text, so that a value
+ * that stands only in a picture is found and covered.
+ */
+async function lesKontorbilder(i: Skanneresultat, oppføring: Dokumentoppforing, bytes: Uint8Array, uttrekk: Tekstuttrekk): Promise<void> {
+  try {
+    const pakke = await apnePakke(bytes);
+    for (const del of await mediefiler(pakke)) {
+      if (!del.format) continue;
+      let lesning: Awaited<ReturnType<typeof lesBilde>>;
+      try {
+        lesning = await lesBilde(await forstorForLesing(await pakke.bytes(del.navn)));
+      } catch (e) {
+        // One picture that cannot be read does not keep the others unread.
+        console.warn("Klarte ikke å lese bildene i dokumentet:", e);
+        i.medieFeil[oppføring.relative] = (e as Error).message;
+        continue;
+      }
+      if (!lesning.analyse.stottet) return;
+      i.medieanalyser[`${oppføring.path}::${del.navn}`] = lesning.analyse;
+      const { text, blocks } = bildetekst(lesning.analyse);
+      if (!text) continue;
+      const start = uttrekk.text ? uttrekk.text.length + 2 : 0;
+      uttrekk.text = uttrekk.text ? `${uttrekk.text}\n\n${text}` : text;
+      if (uttrekk.blocks) uttrekk.blocks.push(...blocks.map((b) => ({ ...b, start: b.start + start, end: b.end + start })));
+      uttrekk.maskinlestFra ??= start;
+    }
+  } catch (e) {
+    console.warn("Klarte ikke å lese bildene i dokumentet:", e);
+    i.medieFeil[oppføring.relative] = (e as Error).message;
+  }
+}
+
 // --- The scan -------------------------------------------------------------------------------
 
 function avbrutt(signal: AbortSignal | undefined): void {
@@ -262,6 +300,7 @@ export async function skannKilde(
 
       kroker.filLeses?.(n);
       const uttrekk = await hentTekst(oppføring, bytes);
+      if (officeArt(oppføring.ext.toLowerCase()) && !uttrekk.warning) await lesKontorbilder(i, oppføring, bytes, uttrekk);
       const post: Filpost = { ...oppføring, id: fileId, size: bytes.length, ...uttrekk };
       i.filer.push(post);
       i.rader[n] = { relative: oppføring.relative, steg: "regler" };

@@ -212,6 +212,19 @@ describe("deep clean of parts", () => {
     expect(await (await åpne(r.bytes)).file("word/document.xml")!.async("string")).toBe(dokument('<w:p w14:paraId="01017012"><w:r><w:t>Hei</w:t></w:r></w:p>'));
   });
 
+  it("renames a bookmark named after a person to a valid name, and the link to it follows", async () => {
+    const kropp =
+      '<w:p><w:bookmarkStart w:id="7" w:name="Kari_Nordmann"/><w:r><w:t>Avsnitt</w:t></w:r><w:bookmarkEnd w:id="7"/></w:p>' +
+      '<w:p><w:hyperlink w:anchor="Kari_Nordmann"><w:r><w:t>Se over</w:t></w:r></w:hyperlink></w:p>';
+    const finnUnderstrek = planteFinner(["Kari_Nordmann"]);
+    const kopi = (await dypvask(await docx({ "word/document.xml": dokument(kropp) }), finnUnderstrek)).bytes;
+    const xml = await (await åpne(kopi)).file("word/document.xml")!.async("string");
+    const bokmerke = /w:bookmarkStart [^>]*w:name="([^"]*)"/.exec(xml)![1];
+    expect(bokmerke).not.toContain("Kari");
+    expect(bokmerke).toMatch(/^[\p{L}_][\p{L}\p{N}_.]*$/u);
+    expect(/w:anchor="([^"]*)"/.exec(xml)![1]).toBe(bokmerke);
+  });
+
   it("follows sheet references in every form", () => {
     expect(byttArkreferanser("<f>'Ola Nordmann'!A1+Ola!B2+XOla!C1</f><x sheet=\"Ola\"/>", "Ola", "P 1", false)).toBe("<f>'Ola Nordmann'!A1+'P 1'!B2+XOla!C1</f><x sheet=\"P 1\"/>");
   });

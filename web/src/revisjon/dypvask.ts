@@ -152,7 +152,7 @@ const TOPPBUNN = new Set(["oddHeader", "oddFooter", "evenHeader", "evenFooter", 
 const TEKNISKE_ELEMENTER = new Set(["from", "to", "col", "colOff", "row", "rowOff", "posOffset", "tableStyleId", "align"]);
 const APP_TALL = new Set(["Pages", "Words", "Characters", "CharactersWithSpaces", "Lines", "Paragraphs", "TotalTime", "AppVersion", "DocSecurity", "Slides", "Notes", "HiddenSlides", "MMClips"]);
 const LENKER = new Set(["Target", "href", "url", "src", "uri", "dataSource", "udl", "command", "connection"]);
-const NAVNEBÆRERE = new Set(["definedName", "table", "sheetPr", "pivotTableDefinition"]);
+const NAVNEBÆRERE = new Set(["definedName", "table", "sheetPr", "pivotTableDefinition", "bookmarkStart"]);
 
 /** A value cleaning and verifying leave alone: numbers, ids and cell references, never with an 11-digit run. */
 export function erTekniskVerdi(v: string, attributt = ""): boolean {
@@ -988,7 +988,8 @@ class Xmlrenser {
     return tagg.replace(ATTRIBUTTER, (hele, blank: string, navn: string, lik: string, _sitat: string, dobbel?: string, enkel?: string) => {
       const rå = dobbel ?? enkel ?? "";
       const lok = lokalt(navn);
-      if (/^(?:xmlns|xml|xsi|mc|r)(?::|$)/.test(navn) || navn.startsWith("xmlns") || TEKNISK_ATTRIBUTT.has(navn) || TEKNISK_ATTRIBUTT.has(lok) || FONT_OG_SPRÅK.test(lok)) return hele;
+      const bokmerkelenke = lok === "anchor" && element === "hyperlink";
+      if (/^(?:xmlns|xml|xsi|mc|r)(?::|$)/.test(navn) || navn.startsWith("xmlns") || (!bokmerkelenke && (TEKNISK_ATTRIBUTT.has(navn) || TEKNISK_ATTRIBUTT.has(lok))) || FONT_OG_SPRÅK.test(lok)) return hele;
       if (/^rsid/.test(lok) || (element === "sheet" && lok === "name")) return hele;
       const v = dekodEntiteter(rå);
       if (v.length < 2 || v.startsWith("data:")) return hele;
@@ -1012,7 +1013,8 @@ class Xmlrenser {
       if (lok === "userId") ny = ny.replace(/^(S::[^:]+::).*$/, "$1");
       const navnebærer = NAVNEBÆRERE.has(element) && /^(?:name|displayName|codeName)$/.test(lok);
       if (this.vask.navn && (navnebærer || /^[^\s]+\.[A-Za-z0-9]{2,5}$/.test(ny))) ny = this.vask.navn(ny, true);
-      if (navnebærer && ny !== v) ny = gyldigNavn(ny);
+      // A link to a bookmark follows the bookmark's new name.
+      if ((navnebærer || bokmerkelenke) && ny !== v) ny = gyldigNavn(ny);
       return ny === v ? hele : `${blank}${navn}${lik}"${escapeAttributt(ny)}"`;
     });
   }

@@ -1,0 +1,105 @@
+// Images inside Office copies: the values the image reader sees in a picture
+// of a Word document are covered in its pixels, a face is pixelated, and with
+// a pseudonym key the covered pixels travel sealed in the part.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import JSZip from "jszip";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { bildekodek, brukBildeanalysator } from "../documents/bildeleser";
+import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
+import { tilBase64 } from "../documents/tekstkoding";
+import { hentUtsnittFraBilde } from "../documents/utsnitt";
+import { pseudonymnokler } from "../pseudonymer/nokler";
+import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
+
+const ENKELTRÅD = { ...process.env, OMP_THREAD_LIMIT: "1" };
+const VERDIER: Record<string, string> = { "Kari Nordmann": "[PERSON_1]", "Storgata 5": "[ADRESSE_1]" };
+const mappe = mkdtempSync(join(tmpdir(), "vuzuv-kontorbilder-"));
+const BREV = new URL("../../testdata/bilde/brev.png", import.meta.url).pathname;
+
+/** A python-docx document whose only value stands in its picture. */
+function lagDocx(): string {
+  const sti = join(mappe, "skannet.docx");
+  execFileSync("/usr/bin/python3", ["-c", `
+import docx, sys
+d = docx.Document()
+d.add_paragraph("Vedlagt skannet brev.")
+d.add_picture(sys.argv[1])
+d.save(sys.argv[2])`, BREV, sti]);
+  return sti;
+}
+
+let løsVert = () => {};
+let docx = "";
+beforeAll(() => {
+  brukNodeLerret();
+  løsVert = brukFilvert();
+  // The host's reader, as the scan would have it: the letter's lines with their word boxes.
+  brukBildeanalysator(async () => ({ ...brevanalyse(), stottet: true, sprak: "nor" }));
+  docx = lagDocx();
+});
+afterAll(() => løsVert());
+
+async function kopiAv(medNøkkel: boolean) {
+  const fil = { id: "id0", path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
+  let motor = verdimotor(VERDIER);
+  if (medNøkkel) {
+    const k = await pseudonymnokler(tilBase64(new Uint8Array(32).map((_, i) => i)));
+    motor = { ...motor, nokkel: k, nokkelId: k.id };
+  }
+  const { r, skrevet } = await kjørKopier({ kilde: "/srv/saker", filer: [fil], typer: ["person", "adresse"] }, motor, "lapp");
+  expect(r.nektet).toEqual([]);
+  const bilde = new Uint8Array(await (await JSZip.loadAsync(skrevet.get("/srv/saker-klar/skannet.docx")!)).file("word/media/image1.png")!.async("uint8array"));
+  return { r, bilde };
+}
+
+describe("images inside Office copies", () => {
+  it("cover the values the reader saw and pixelate the face; an independent reader finds neither", { timeout: 300_000 }, async () => {
+    const { r, bilde } = await kopiAv(false);
+    expect(r.rapport).toContain("skannet.docx — 1 bilde(r) sladdet i dokumentet, 1 ansikt(er) pikselert");
+    const sti = join(mappe, "kopi.png");
+    writeFileSync(sti, bilde);
+    const lest = execFileSync("tesseract", [sti, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD });
+    expect(lest).toMatch(/vennlig hilsen/);
+    expect(lest).not.toMatch(/Nordmann|Storgata/);
+  });
+
+  it("with a key seal the covered pixels in the part, which the verifier passes", { timeout: 300_000 }, async () => {
+    const { r, bilde } = await kopiAv(true);
+    expect(hentUtsnittFraBilde(bilde)).not.toBeNull();
+    expect(r.ikkeRent.filter((l) => /står igjen/.test(l))).toEqual([]);
+    expect(r.rapport).not.toContain("fikk ikke utsnittene med");
+    expect((await bildekodek.dekod(bilde)).bredde).toBe(1400);
+  });
+});
+
+describe("the scan of an Office file", () => {
+  it("reads its pictures: a value standing only in a picture is found, and its reading is kept for the copy", { timeout: 300_000 }, async () => {
+    const { skannKilde } = await import("./skann");
+    // The host as the scan meets it: files from disk, an empty «Skjules alltid» folder.
+    const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
+    const før = w.webkit!;
+    w.webkit = {
+      messageHandlers: {
+        vuzuv: {
+          postMessage: async (m: string) => {
+            const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+            if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
+            if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
+            return før.messageHandlers.vuzuv.postMessage(m);
+          },
+        },
+      },
+    };
+    const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
+    const i = await skannKilde({ sti: mappe, som: "mappe", filer: [fil] as never }, { typer: new Set(["person", "adresse"] as never) });
+    expect(i.lesefeil).toEqual({});
+    expect(Object.keys(i.medieanalyser)).toEqual([`${docx}::word/media/image1.png`]);
+    const { text, maskinlestFra } = i.filer[0];
+    expect(text.slice(maskinlestFra!)).toMatch(/^Brev til Kari Nordmann om saken\.\n/);
+    expect(i.funn.filter((f) => f.type === "person").map((f) => f.text)).toContain("Kari Nordmann");
+    w.webkit = før;
+  });
+});
