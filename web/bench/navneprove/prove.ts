@@ -41,6 +41,9 @@ function lagNavn(opphav: string, form: string): Navn {
   }
 }
 
+const LØPENDE = FORMER.filter((f) => f !== "snudd" && f !== "versaler");
+const UTENFOR = FORMER.filter((f) => f !== "genitiv");
+
 // A document: text with the planted names' spans.
 interface Dokument { tekst: string; spenn: { s: number; e: number; navn: Navn }[]; art: string }
 
@@ -69,7 +72,8 @@ const FYLL = [
 const fyll = () => velg(FYLL);
 
 // Each kind takes a name maker and builds one document; a name in running
-// text (løpende) is never written in capitals or as "Surname, Given".
+// text (løpende) is never written in capitals or as "Surname, Given", and
+// only there in the genitive.
 type Art = (navn: (løpende?: boolean) => Navn, b: Bygger) => void;
 const ARTER: Record<string, Art> = {
   brev(navn, b) {
@@ -129,6 +133,12 @@ const NEGATIVE: Record<string, () => string> = {
     "Eleven har fravær over grensen. Kontaktlærer har snakket med hjemmet. Rådgiver kobles inn.",
   ]),
   tabellhode: () => "Dato\tSted\tAnsvarlig enhet\tStatus\n" + `${velg(UKEDAGER)}\t${velg(STEDER)}\t${velg(ORGANISASJONER)}\tFerdig\n`.repeat(1),
+  merkelapper: () => velg([
+    "Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", "Til: Statens vegvesen Region Øst\nFra: Kundeservice", "Fra: Microsoft Teams <noreply@teams.com>",
+    "Ansvarlig: Drift\nKontakt: Sentralbordet", "Saken er omtalt ifølge Financial Times og ifølge Dagens Næringsliv.", "Leverandør: Bygg og Anlegg AS v/ Daglig Leder",
+    "Pasienten bruker Paracet og Ibux ved behov.", "Klienten Ønsker Samtale", "Referent: Sekretariatet\nForfall: Ingen", "Navn: Oslo Sportslager AS",
+    "Fastlege: Sentrum Legesenter", "Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", "Søker: Norsk Folkehjelp", "Avsender: Google Workspace",
+  ]),
   adresser: () => `Adresse: ${velg(["Kirkegata", "Storgata", "Parkveien", "Skolegata", "Strandveien", "Haakon VIIs gate", "Olav Kyrres gate"])} ${1 + Math.floor(r() * 80)}, ${velg(STEDER)}. Bygget ligger ved ${velg(["Sankt Olavs plass", "Kong Oscars gate", "Christian Michelsens gate", "Henrik Ibsens gate"])}.`,
 };
 
@@ -164,7 +174,7 @@ for (const opphav of Object.keys(OPPHAV)) {
   for (const [art, lag] of Object.entries(ARTER)) {
     for (let i = 0; i < ANTALL; i++) {
       const b = new Bygger();
-      lag((løpende) => lagNavn(opphav, velg(løpende ? FORMER.filter((f) => f !== "snudd" && f !== "versaler") : FORMER)), b);
+      lag((løpende) => lagNavn(opphav, velg(løpende ? LØPENDE : UTENFOR)), b);
       const tekst = b.tekst;
       const personer = finnFunn(tekst, `${art}-${i}`).filter((f) => f.type === "person");
       const dekning = new Uint8Array(tekst.length);

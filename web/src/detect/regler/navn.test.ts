@@ -29,6 +29,25 @@ describe("personnavn", () => {
     ["Avdelingsleder Kari Hansen", [["Kari Hansen", 0.88]]],
   ])("%j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
 
+  // Names no lexicon holds, read from the label or role word before them.
+  it.each([
+    ["Til: Senait Ghebreyesus\nEmne: Vedtak", ["Senait Ghebreyesus"]],
+    ["Kontaktperson: Becker, Jürgen", ["Becker, Jürgen"]],
+    ["Fra: GINTARAS GUDAITIS", ["GINTARAS GUDAITIS"]],
+    ["Referent: J. Lukoševičius", ["J. Lukoševičius"]],
+    ["Pasient Zirak Barzani møtte til kontroll.", ["Zirak Barzani"]],
+    ["Hun er henvist av fastlege Warsan Abdille i går.", ["Warsan Abdille"]],
+    ["Bygg og Anlegg AS v/ Tharshan Shanmugam", ["Tharshan Shanmugam"]],
+    ["Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", []],
+    ["Fra: Haukeland Universitetssjukehus", []],
+    ["Søker: Norsk Folkehjelp", []],
+    ["Avsender: Google Workspace", []],
+    ["Fastlege: Sentrum Legesenter", []],
+    ["Pasienten bruker Paracet ved behov.", []],
+    ["Ansvarlig: Drift\nKontakt: Sentralbordet", []],
+    ["Leverandør: Bygg og Anlegg AS v/ Daglig Leder", []],
+  ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
+
   it.each([
     ["C:\\Users\\kahan\\Documents\\brev.docx", ["kahan"]],
     ["/home/olanordmann/.ssh", ["olanordmann"]],

@@ -7,6 +7,7 @@ import {
   erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
+import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
@@ -268,10 +269,11 @@ const regel67: Regel = (k) => {
     for (const m of t.matchAll(NAVNELAPP)) {
       const navn = m[1];
       const [s, e] = m.indices![1];
-      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn)) continue;
+      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
       leggFunn(k, k.raa, "person", s, e, 0.82);
     }
   }
+  navnBakLapper(k, t);
   for (const m of t.matchAll(SMAA_NAVN)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
@@ -281,6 +283,14 @@ const regel67: Regel = (k) => {
   }
 };
 const SELSKAP_SLUTT = new RegExp(`(?:${SELSKAP})$`, "u");
+// Institutions and bodies by the ending of one of their words (Universitetssjukehus, Folkehjelp).
+const INSTITUSJONSORD = /(?:sykehus|sjukehus|senter|senteret|klinikk|skole|skule|kommune|fylkeskommune|forbund|forening|folkehjelp|lag|laget|direktorat|direktoratet|tilsyn|tilsynet|etat|etaten|verk|verket|departement|departementet|universitet|høgskole|høyskole|workspace|support|service)$/iu;
+/** A run of capitalised words that names no person: an institution, a product, or only ordinary words. */
+function ikkePersonnavn(navn: string): boolean {
+  const ord = navn.split(/[\s,]+/).filter((o) => o && !/^\p{Lu}\.$/u.test(o));
+  return ord.some((o) => INSTITUSJONSORD.test(o) || (erProduktnavn(o) && !erNavn(o))) ||
+    ord.every((o) => !erNavn(o) && (erVanligOrd(o) || iOrdboka(liten(o))));
+}
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(SNUDD)) {
@@ -399,6 +409,52 @@ const regel26: Regel = (k) => {
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
   }
 };
+
+// --- 67 (continued): a name behind a label or a role word ---------------------------------------
+
+// Labels of a person field, and words that in running text stand right before a person's name.
+const PERSONLAPP = "(?:[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)[ \\t]*:[ \\t]*";
+const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
+const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
+const LAPPNAVN = `((?:\\p{Lu}\\.[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
+// The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
+const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
+const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
+const NAVN_BAK_ROLLE = re(`${FOR}${ROLLE_FORAN}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
+
+/** A word that may be part of a name: a known name, or a word no list reads otherwise. */
+function lappNavneord(w: string): boolean {
+  const o = /^\p{Lu}+(?:-\p{Lu}+)?$/u.test(w) ? stor(w) : w;
+  if (erPartikkel(o) || erNavn(o)) return !ikkeNavneord(o) || erKjentFornavn(o);
+  return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
+}
+
+function navnBakLapp(k: Regelkontekst, m: RegExpMatchArray, minst: number, lest: Set<number>): void {
+  const t = k.raa.tekst;
+  const [s0] = m.indices![1];
+  // The plain label form has read this name already.
+  if (lest.has(s0)) return;
+  // The name ends at the first word that cannot be part of one.
+  let e = s0, antall = 0, kjent = false;
+  for (const o of m[1].matchAll(/[^\s,]+/gu)) {
+    if (/^\p{Lu}\.$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
+    if (!lappNavneord(o[0])) break;
+    if (!erPartikkel(o[0])) antall++;
+    kjent ||= erNavn(/^\p{Lu}+$/u.test(o[0]) ? stor(o[0]) : o[0]);
+    e = s0 + o.index + o[0].length;
+  }
+  const initial = /^\p{Lu}\./u.test(m[1]);
+  if (antall < minst && !(antall === 1 && (initial || kjent))) return;
+  const navn = t.slice(s0, e);
+  if (erProduktnavnFrase(navn) || ikkePersonnavn(navn) || selskapEtter(t, e) || iGatenavn(t, s0, e) || SELSKAP_SLUTT.test(navn)) return;
+  leggFunn(k, k.raa, "person", s0, e, 0.8);
+}
+
+function navnBakLapper(k: Regelkontekst, t: string): void {
+  const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
+  if (t.includes(":")) for (const m of t.matchAll(NAVN_BAK_LAPP)) navnBakLapp(k, m, 2, lest);
+  for (const m of t.matchAll(NAVN_BAK_ROLLE)) navnBakLapp(k, m, 2, lest);
+}
 
 // --- 63: a date behind a birth-date label ----------------------------------------------------------
 
