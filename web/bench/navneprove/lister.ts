@@ -4,7 +4,8 @@ export interface Opphav {
   fornavn: string[];
   etternavn: string[];
 }
-const l = (t: string) => t.trim().split(/\s+/);
+// Blank-separated; an underscore joins the words of one name (de_Vries).
+const l = (t: string) => t.trim().split(/\s+/).map((n) => n.replace(/_/g, " "));
 
 export const OPPHAV: Record<string, Opphav> = {
   norsk: {
@@ -75,7 +76,7 @@ export const OPPHAV: Record<string, Opphav> = {
     etternavn: l(`Al-Hassan Al-Sayed Abdullah Haddad Khalil Mansour Nasser Saleh Younes Darwish Habib Hamdan Haddad
       Ibrahim Jaber Kassem Khoury Mahmoud Mustafa Nassar Qureshi Rahman Saad Salim Shaheen Suleiman Yassin Zaher
       El-Amin Al-Khatib Aziz Barakat Bakr Farouk Ghanem Hamed Issa Karam Masri Obeid Rashid Sabbagh Taha Zidan
-      El Masri Abu Bakr`),
+      El_Masri Abu_Bakr`),
   },
   urdu: {
     fornavn: l(`Muhammad Imran Kamran Asif Tariq Naveed Waqar Zahid Shahid Sajid Arshad Javed Faisal Irfan Adnan Bilal
@@ -121,7 +122,7 @@ export const OPPHAV: Record<string, Opphav> = {
       Maribel Cristina Mylene Rhea Gemma Ligaya Jonalyn Rodel Arnel Romeo Rolando Jun Jericho Nestor Efren Reynaldo
       Rommel Ariel Dindo Bong Jomar Marlon Edgardo`),
     etternavn: l(`Santos Reyes Cruz Bautista Ocampo Garcia Mendoza Torres Tomas Andrada Castillo Flores Villanueva
-      Ramos Castro Rivera Aquino Navarro Salazar Mercado Dela Cruz Manalo Magbanua Dimaculangan Macaraeg Pangilinan
+      Ramos Castro Rivera Aquino Navarro Salazar Mercado Dela_Cruz Manalo Magbanua Dimaculangan Macaraeg Pangilinan
       Soriano Tolentino Lacson Dizon Gonzales Panganiban Buenaventura`),
   },
   thai: {
@@ -135,8 +136,8 @@ export const OPPHAV: Record<string, Opphav> = {
     fornavn: l(`Jürgen Klaus Wolfgang Dieter Stefan Uwe Matthias Jörg Sabine Ursula Brigitte Heike Claudia Jutta
       Daan Sem Bram Joost Pieter Sanne Femke Anouk Marloes Lieke`),
     etternavn: l(`Müller Schmidt Schneider Fischer Weber Meyer Wagner Becker Schulz Hoffmann Koch Richter Wolf
-      Schröder Neumann Schwarz Zimmermann Krüger Hartmann Lange de Vries van Dijk de Jong van den Berg Bakker Janssen
-      Visser Smit de Boer Mulder van der Meer`),
+      Schröder Neumann Schwarz Zimmermann Krüger Hartmann Lange de_Vries van_Dijk de_Jong van_den_Berg Bakker Janssen
+      Visser Smit de_Boer Mulder van_der_Meer`),
   },
 };
 

@@ -27,6 +27,12 @@ describe("personnavn", () => {
     ["Dr. Fatima Al-Hassan ringte", [["Fatima Al-Hassan", 0.88]]],
     ["I August reiste vi til Bergen", []],
     ["Avdelingsleder Kari Hansen", [["Kari Hansen", 0.88]]],
+    ["Hansen, Kari Økonomi", [["Hansen, Kari", 0.84]]],
+    ["Møtet ledes av Pieter de Boer i dag.", [["Pieter de Boer", 0.88]]],
+    ["Brevet er signert H. van der Meer.", [["H. van der Meer", 0.8]]],
+    ["Spør Kari om de Andre kommer.", []],
+    ["Vi så K. de Oslo", []],
+    ["Kari Rådgiver svarte", []],
   ])("%j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
 
   // Names no lexicon holds, read from the label or role word before them.

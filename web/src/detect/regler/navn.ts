@@ -82,7 +82,10 @@ function tokener(tekst: string, start: number): Token[] {
       partikler.push(o);
       continue;
     }
-    if (partikler.length && erEtternavn(o.w)) {
+    // After a given name the particles begin the surname, known or not (Bram de Boer).
+    const forrige = ut[ut.length - 1];
+    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
+    if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
       ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w, s: partikler[0].s, e: o.e });
     } else {
       for (const p of partikler) ut.push({ tekst: p.w, ord: p.w, s: p.s, e: p.e });
@@ -158,6 +161,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || !erVanligOrd(G)));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
+      // A department or role word is no surname, even after a known given name (Kari Økonomi).
+      if (ikkeNavneord(L) && !erNavn(L)) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
       if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
       if (iGatenavn(t, s, e)) return;
@@ -218,7 +223,7 @@ const regel66: Regel = (k) => {
 
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
@@ -242,7 +247,9 @@ const regel67: Regel = (k) => {
   if (t.includes(",")) snuddeNavn(k, t);
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
-      if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
+      // With particles (H. van der Meer) the surname need not be a listed one.
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2]));
+      if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
   }
