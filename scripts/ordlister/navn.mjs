@@ -163,12 +163,14 @@ export function byggNavnelister(apertium, ordbokformer) {
 
   // Places and brands: municipalities and counties, the post towns with at
   // least 3 postcodes, Nordic cities, districts of the largest cities, shops
-  // and companies; single words only.
+  // and companies, the words of country names; single words only.
   const poststeder = kilde.poststeder();
+  // The capitalised words of the world's country and territory names (Mali, Puerto Rico, São Tomé).
+  const landord = kilde.landnavn().flatMap((n) => n.split(/[\s,()]+/)).filter((w) => /^\p{Lu}\p{Ll}{2,}$/u.test(w));
   const stedsnavn = sortert([
     ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
     ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
-    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn,
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
   // Word-like first names: common and listed first names whose lower-case form

@@ -563,7 +563,7 @@ export const vietnamesiskeForledd = // 11 navn
 Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan
 `;
 
-export const etternavnUtland = // 12535 navn
+export const etternavnUtland = // 12530 navn
   `
 Abacı Abad Abadžić Abadžija Abalıoğlu Abay Abayisenga Abazović Abbate Abbondanza Abbosov Abbosova
 Abbrescia Abdulahadyev Abdulahadyeva Abdulazimov Abdulazimova Abdulazizov Abdulazizova Abdulboriyev
@@ -766,12 +766,12 @@ Covarrubias Coviello Cozma Cozzani Cozzi Cozzolino Craciun Crea Cremonesi Crepal
 Crespo Cretu Crevatin Crews Crimi Crippa Crisafulli Crisan Criscenti Crisci Criscione Crispino Crist
 Cristea Cristescu Cristofaro Critelli Crnogaj Croce Croitoru Crona Cronin Cronjäger Crooks Crosskofp
 Cruciani Cruciata Cruickshank Csapo Csonka Csordas Cucchiara Cucciniello Cucu Čudara Čudars Čudina
-Cuevas Ćukalac Ćukalović Ćukić Ćuković Čukste Ćukteraš Ćulibrk Cummerata Cummings Cung Cunha Cuomo
-Curci Curcio Čurda Čurdová Curiel Curreli Cusimano Ćuslović Cusumano Cuzzocrea Čvagić Cvetković
-Cvetljanin Cvetojević Cvetuljski Cvijan Cvijančević Cvijanović Cvijetić Cvijetin Cvijetinović Cvijić
+Cuevas Ćukalac Ćukalović Ćukić Ćuković Čukste Ćukteraš Ćulibrk Cummerata Cummings Cung Cuomo Curci
+Curcio Čurda Čurdová Curiel Curreli Cusimano Ćuslović Cusumano Cuzzocrea Čvagić Cvetković Cvetljanin
+Cvetojević Cvetuljski Cvijan Cvijančević Cvijanović Cvijetić Cvijetin Cvijetinović Cvijić
 Cvjetičanin Cybulski Cygan Cyprich Cyprichová Czaja Czajka Czajkowski Czapla Czarnecka Czarnecki
-Czech Czechowski Czekaj Czerniak Czersky Czerwińska Czerwiński Czyż Czyżewski Çörekçi Dabčević Dąbek
-Dabić Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković
+Czechowski Czekaj Czerniak Czersky Czerwińska Czerwiński Czyż Czyżewski Çörekçi Dabčević Dąbek Dabić
+Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković
 Dačović Dadić Ďaďo Ďaďová Dafunić Dağdaş Dağlaroğlu Dagović Dahmen Daiders Daidone Daimer Daišević
 Dajić Dajlić Dalal Dālderis Dalgaard Dalkıran Dalleaste Dalmasso Damanik Damaske Damayanti Dambis
 Damiano Damico Damljanović Danciu Daněk Danenhauer Đặng Danh Daniele Danielsone Danielsons Danila
@@ -1002,297 +1002,296 @@ Katarinček Kateiva Kateregga Katherine Katić Katoi Katona Katruša Katulić Ka
 Kauliņa Kauliņš Kauls Kausemann Kautzer Kavaklıoğlu Kavaliauskaitė Kavaliauskas Kavaliauskienė Kavka
 Kavková Kawa Kawecki Kawohl Kawooya Kawuki Kayemba Kayode Kazda Kazdová Kazenski Kazibwe Kazlaukas
 Kazlauskaitė Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs Kébé Kebirungi Keçeci Kedzierski
-Keebler Keeling Keer Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman Kelemen Kellner Kelm Ķemere
-Kemfelja Kemmer Kempe Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová Kerekes Kerl Kerluke
-Kertzmann Keseroğlu Kešina Keskin Kesselring Kesselschläger Kessler Keßler Kette Kettenis Keutel
-Khalsa Khanna Khare Khatri Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương Khurana Khưu Ķibilds
-Kibirige Kićanović Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kiessling Kiều
-Kiganda Kihas Kihn Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel Kinzy Kirabira Kirabo Király
-Kirch Kirchner Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac Kisiel Kisitu Kitić Kitonjić
-Kitovu Kityamuwesi Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar
-Kladarin Klanac Klapka Klapková Klasanović Klašnja Klauder Kļava Kļaviņa Kļaviņš Klečina Klečka
-Klečková Kleeberg Kleiber Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klement
-Klementová Klemm Klētniece Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš Klimešová
-Klímová Klimović Klinac Klincov Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos Klose
-Kłosowski Klouček Kloučková Klouda Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik Knapová
-Kneifel Knetsch Knies Knippel Knobel Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia Kobs
-Kobus Kocabıyık Kocchar Kochan Kochová Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman Kocmanová
-Koçoğlu Kocourek Kocourková Kocsis Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin Koenig Koepp
-Koester Kofferschlager Kofler Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle Kohout Kohoutek
-Kohoutková Kohoutová Kohrt Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina Kokins Kokle
-Kokoškov Koković Koláček Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac Kolarević
-Kolarić Kolařík Kolaříková Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus Kolesár
-Kolesarić Kolesárová Kolgjeraj Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník Kolniková
-Kolníková Kołodziej Kołodziejczyk Kołodziejski Kolokas Kolompar Kolonja Kolović Kolundžić Kolundžija
-Komad Komadinić Komadinović Komak Komanov Komanović Komar Komarčević Komarčić Komárek Komarica
-Komárková Komarnički Komaromy Komarov Komatina Komatinović Komatović Komazec Komilov Komilova
-Komínek Komínková Komljen Komljenović Komluški Komnenić Komnenov Komnenović Komoll Komronov
-Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček Koníčková Konieczna Konieczny Konig
-Konopelski Konopka Konté Koob Koomson Kopalová Kopanec Kopas Kopczyński Kopeć Kopeček Kopecká
-Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová Korbel Korbelová Korda Kordić Kordin
-Kordulup Korec Korecová Korica Kořínek Kořínková Korkmaz Korkutović Korol Korotaj Korpal Korpaš
-Korša Korušac Korzeniowski Kosalec Košanin Košarac Košćalek Kosenkow Košević Koshy Kosík Kosíková
-Kosina Kosinová Kosiński Košničar Košničarević Kosová Kosowski Košpić Kostadinović Košťál Košťálová
-Kostecki Kostić Kostin Kostka Kostkaová Kostková Kostrec Kostrecová Kostrzewa Koštunica Košutarac
-Košutić Koszewski Kotaranin Kotaraš Kotarčević Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotková
-Kotlár Kotlárová Kotowski Kotrba Kotrbová Kotrljanović Kouba Koubek Koubková Koubová Koubaa Koudela
-Koudelka Koudelková Koudelová Koukal Koukalová Kouřil Kouřilová Koutná Koutný Kovač Kováč Kovacek
-Kováčik Kováčiková Kováčová Kovacs Kovács Kovalski Kovář Kovařík Kovářík Kovaříková Kováříková
-Kovářová Kovčin Kovinčić Kovinjalo Kovjanić Kovljenić Kovrlija Kowal Kowalczuk Kowalewski Kowalick
-Kowalik Kowalinski Kowalska Koyuncu Koza Kozak Kozák Kozakiewicz Kozáková Kozarac Kozarev Kozarević
-Kozarski Kozel Kozey Kozić Kozieł Kozioł Kozlica Kozlina Kozlová Kozlovački Kozlovskis Kozłowska
-Kozłowski Kozma Kozová Kragl Kragulj Kraguljac Krahovski Krainčanić Krajči Krajcik Krajčír
-Krajčírová Krajčo Krajčová Krajčovič Krajčovičová Krajewska Krajewski Krajíček Krajíčeková
-Krajíčková Krajina Krajinović Krajišnik Krajnović Krakowiak Král Králíček Králíčková Králik Králík
-Králiková Králíková Kralj Kralja Kraljinović Králová Kramarić Kramiņš Krance Krancis Kranjski Krasić
-Krastiņa Krastiņš Krátká Krátký Kratochvíl Kratochvílová Kratofil Krauel Krauklis Kraulis Krause
-Krausová Krauspe Krauß Krauze Krawczyk Krawiec Krčevinac Krčmar Krčmář Krčmarević Krčmářová Kreb
-Křeček Křečková Kreiger Kreissig Krejčí Krejčík Krejčíková Krejčíř Krejčířová Krejčová Kremanac
-Kremenović Křenek Křenková Krēsliņa Krēsliņš Kresoja Kresojević Kresonja Kresse Kreštalica
-Kretschmer Krga Kričak Krička Kričković Krieger Krieva Krieviņa Krieviņš Krievs Krilović Krinulović
-Krippner Krišan Krišanov Krišanović Krish Krishna Krishnamurthy Krishnan Kristić Krištof Krištofová
-Krivaćević Krivaja Křivánek Křivánková Krivčević Krivda Krivokuća Krivošić Krivošija Kříž Křížek
-Križić Křížková Křížová Krkalo Krkeljić Krkić Krkljuš Krkobabić Krnjajić Krodinger Krol Król
-Królikowski Kroll Krollis Kronberga Kronbergs Kropáček Kropáčková Kroupa Kroupová Krpović Krsmanić
-Krsmanović Krsmić Krspogačin Krstajić Krstanović Krstekanić Krstić Krstičić Krstin Krstinić
-Krstivojević Krstonić Krug Kruger Krūkliņš Krukowski Krūmiņa Krūmiņš Krupa Krúpa Krupička Krupičková
-Krupiński Krupka Krupková Krupová Krúpová Krušarovski Kruschinski Krušković Krustiņš Kruszewski
-Kružević Krvavac Krysiak Krzemiński Krznarić Krzyżanowski Krämer Kröckert Kröger Kshlerin Książek
-Kubadov Kubadova Kubánek Kubánková Kubát Kubátová Kubcová Kubec Kubelka Kubelková Kubena Kubera
-Kubeš Kubešová Kubiak Kubica Kubíček Kubicki Kubíčková Kubicová Kubik Kubík Kubíková Kubiļus Kubín
-Kubínová Kubiš Kubišová Kubová Kubuliņa Kuča Kučara Kučera Kučerová Kuchař Kucharczyk Kuchařová
-Kucharska Kucharski Kuchta Kuchtová Kućinac Kuciński Kučová Kuczyński Kuday Kudeljaš Kudláček
-Kudláčková Kudrna Kudrnová Kufahl Kugrēns Kuhar Kuhic Kuhlee Kuhlmann Kuhn Kúhn Kuhnen Kúhnert
-Kuijpers Kuiper Kujavec Kujawa Kujawski Kukainis Kukla Kuklová Kukule Kukulis Kukuljica Kukuružnjak
-Kulaksızoğlu Kulas Kulesza Kulhánek Kulhánková Kulhavá Kulhavý Kulig Kulik Kulimann Kuliński Kūlis
-Kulkarni Kulma Kulmane Kulmanis Kumar Kumbernuss Kumcuoğlu Kumer Kumi Kummle Kunc Kuncová Kundziņš
-Kuneš Kunešová Kunt Kunter Kunz Kunze Kupcová Kupec Kuphal Kupka Kupková Kupprion Kuprion Kupusinac
-Kuraica Kurćubić Kurčubić Kurek Kurevija Kurian Kuridža Kurija Kurilić Kurjačić Kurjački Kurka
-Kurková Kurmazović Kurniawan Kurnicki Kurnoga Kurobasa Kurowski Kurpnieks Kurrat Kurschilgen
-Kursītis Kurtak Kurtanjek Kurtović Kurtuma Kuručev Kurucić Kurutluoğlu Kuruvilla Kurzemniece
-Kurzemnieks Kušan Kusanović Kuschewitz Kuschmann Kusi Kušić Kusiņš Kušķis Kušljević Kušljić
-Kusmawati Kustermann Kusuma Kusumo Kuswandari Kuswoyo Kutch Kutlay Kutlija Kutscherauer Kutzner
-Kuvalis Kuypers Kužel Kuželj Kuželová Kužet Ķuzis Kuzmanić Kuzucu Kvačanović Kvapil Kvapilová
-Kvasina Kvasnička Kvasničková Kvekić Kvēps Kvrgić Kwadwo Kwarteng Kwaśniewski Kwiatkowska Kwiecień
-Kwieciński Kwaakye Kyambadde Küçükler Kyei Kühne Kühnel Kühnemund Kühnert Kühnke Kyncl Kynclová
-Kyomi Kyoshabire Kyseľ Kysela Kyselová Kyseľová Küsters Küter Kędzierski Kędziora Kähler Kępa Käther
-Köhler Köhrbrück Köhre Kölotzei König Köpernick Körmükçü Köse Köseoglu Köster Köybaşı Köylüoğlu
-Kaaya Labadie Labalo Labanac Labate Labotić Laboy Labuda Labudová Labus Lačanin Lāce Lacerda Lach
-Lachman Lacina Lacinová Lācis Lacko Lacková Laćman Lačnjevac Lacroix Ladega Lađevac Lađević Ladewig
-Lađinović Ladusāns Laezza Laforza Laganà Lagzdiņš Lailasari Laime Laimiņš Laitkam Laiviņa Laiviņš
-Laizāne Laizāns Lakatos Lakatoš Lakatošová Laketa Laketić Lakić Lakin Lakomy Ļaksa Laksita
-Laksmiwati Laletin Lalić Lamacchia Lamberti Lambić Lammert Lamos Landi Landmane Landmanis Landová
-Langfeld Langhirt Langosh Langová Langr Langrová Langworth Lanig Lanteri Lanza Lapainis Lapčević
-Lapiņa Lapiņš Łapiński Lapsa Lapsiņa Lapsiņš Larkin Lascio Laskowska Laskowski Lasmane Lasmanis
-Lasota László Látal Látalová Latifat Latini Latkovska Latkovskis Latorre Lattanzi Latupono Latvis
-Lauberga Laubergs Lauckner Lauinger Lauks Laureano Laurén Lausecker Lauskis Laux Lavecchia Lavička
-Lavičková Laviņa Laviņš Lawal Laws Lazanski Lazarac Lazarev Lazarević Lázaro Lazarov Lazda Lazdiņš
-Lazendić Lazetić Lažetić Lazić Lazin Lazinica Lazizov Lazizova Lazuardi Lazzari Lazzarini Lazzaro
-Leale Leannon Lebeda Lebedová Leberer Lebrón Lebsack Lecca Lechner Lečić Leclerc Leclercq Lecomte
-Ledesma Ledner Leeuw Leeuwen Lefebvre Lefevre Leffler Leggio Legrand Legros Legzdiņa Legzdiņš Lehner
-Leibold Leilani Leinonen Leipold Leitāns Leiteritz Leitheim Leitis Leiva Leiwesmeier Leja Lejiņa
-Lejiņš Lejniece Lejnieks Lelli Lelović Lemaić Lemaire Lemajić Lemić Lemke Lemoine Lenart Lenfers
-Lengyel Lenhard Lenz Lenzen Lenzi Leonardi Leoncini Leonetti Leoni Leontijević Leopardi Lepore
-Leposavić Lepović Lepšanović Lepšík Lepšíková Lepthin Lerma Lero Leroux Lesch Leschnik Lesendrić
-Lešević Lesiak Lešina Lesmana Leśniak Leśniewski Lestari Leszczyński Letzelter Leuschke Leutarević
-Levá Levajac Levanić Levý Lewandowska Lewicki Lewin Lewke Leyckes Leyva Lezzi Líbal Líbalová
-Liberati Liberto Lībietis Librizzi Liccardo Licciardello Līce Lichtenfeld Lichtl Līcis Licitra
-Līdaka Līdaks Liebach Liebe Liebich Liebold Lieģis Lielais Lielgalvis Lielmane Lielmanis Lienshöft
-Liepa Liepiņa Liepiņš Liepkalne Liễu Ligorio Liguori Lilić Limoncuoğlu Linares Lindemann Lindenmayer
-Lindner Lindström Linga Linhart Linhartová Liniņš Linnenbaum Liotta Lipar Lipari Lipiński Lipka
-Lippi Lippolis Lipske Lipski Lipták Liptáková Lipus Lischka Lisi Lisická Lisický Lisiecki Liška
-Líška Lišková Líšková Lisowski Littel Litterio Liuzzi Livaja Livazović Liverani Ljevnaić Ljiljan
-Ljubojević Ljubomirović Ljubotina Ljubović Llamas Llorente Lobinger Loboda Loča Locatelli Locci
-Lockman Ločmele Ločmelis Ločs Loddo Lodiņa Lodiņš Loera Loffredo Logina Logins Logožar Logsch
-Lohmann Lohre Lohse Loiacono Lokar Lolli Lombardi Lombardini Lombardo Lomeli Lomić Lomović Lonardi
-Lončar Longhi Longobardi Longoria Loogen Lopes López Lorenc Lorencová Lorente Lorenzini Lorenzo
-Loreti Lori Lorusso Losch Loska Lotti Louda Loudová Loum Loureiro Lourenço Lourinho Lovato Lovrić
-Lowe Loya Lozada Lozano Loze Lubbers Lubina Lubinová Lubowitz Lučanović Lučar Lucarelli Lucarini
-Lucchese Lucchesi Lucero Luchetti Luchini Luciani Luciano Lučić Lucidi Lucio Luconi Łuczak Ludban
-Ludvík Ludvíková Ludwig Lueilwitz Luettgen Luevano Lufft Lugli Luise Luján Lujāns Lukač Lukáč
-Lukačević Lukačin Lukáčová Lukács Lukáš Lukášek Łukasiewicz Łukasik Lukášková Lukášová Łukaszewski
-Lukenda Lukendić Lukeš Lukešová Lūkins Lukoschek Lukoševičiūtė Lundström Lungu Lunyoro Lương Luongo
-Lupi Lupica Lupo Luppi Luppino Lupták Luptáková Lupu Luque Lūriņa Lūse Lūsis Lutfiyev Lutfiyeva
-Lutfullohov Lutfullohova Luthra Lutje Lutz Lužaić Luzi Luzzi Lübke Löffler Löfgren Löser Löwa Laack
-Laan Mabrukov Mabrukova Macák Macáková Macaluso Macanić Macchi Macchia Macedo Macejkovic Macek
-Macele Mạch Mácha Machač Macháč Macháček Macháčková Machačová Macháčová Machado Machala Machálek
-Machálková Machalová Machová Máchová Maciąg Macias Macías Maciejewska Maciejewski Mackiewicz Macko
-Macková Maćkowiak Macovei Macrì Macura Macurová Maczey Madan Madej Madejová Madetzky Madić Madidov
-Madidova Madubuko Madžić Maestas Maffei Maftei Magaña Magar Magdalenić Magdić Maggi Maggiani Maggio
-Maglajić Magliocco Magnani Magno Magyar Mahabir Mahadeo Mahajan Mahal Mahanov Mahanova Maharaj
-Mahardika Mahendra Maheshwari Mahestri Maheswara Maheswari Mahmudi Mahoro Mahrusov Mahrusova Maiello
-Maillard Mainardi Maione Mair Maisch Majača Majcan Majcher Majchrzak Majer Majerová Majeská Majeský
-Majewska Majewski Majka Majkić Majnik Majović Majstorović Majstrenko Majumdar Makowska Makowski
-Maksimović Makuachukwu Malá Malachovská Malachovský Malagoli Malaspina Malatesta Malavasi Malave
-Malbašik Malec Maleček Malečić Małecki Malečková Małek Málek Malenica Malerba Malešević Malfa
-Malhotra Malićanin Malicki Malik Malík Malíková Malina Malinić Malinová Malinowska Malinowski
-Malíšek Malíšeková Maliszewski Malivuk Malizia Málková Mallick Mallmann Malobabić Malojčić Malpani
-Maltašić Maltese Malucha Malvić Malý Mammen Mamojka Mamojková Mamula Maňák Maňáková Manastirlić
-Manca Mancinelli Mancini Mancino Mancuso Mand Manda Mandarić Mandasari Mander Mandić Mandoković
-Mandrapa Mané Manea Manetti Manfredi Mang Mangal Mangane Mangano Mangat Mangione Mangulis Mangunsong
-Manica Manicone Maniscalco Manjak Manjenčić Mannan Mannino Manno Manns Manolache Manole Mansur
-Mansurov Mansurova Manti Mantovani Manullang Manz Manzano Manzella Manzi Manzo Maqsudov Maqsudova
-Maračić Maragno Marahrens Maraj Marak Maraković Maran Marangi Marangon Marangoni Marani Marano Marar
-Marasović Marbun Marčec Marcelli Marchal Marchand Marchesan Marchesi Marchesini Marchetti Marchetto
-Marchewka Marchewski Marchi Marchini Marciano Marcianò Marčik Marciniak Marcinko Marcinková
-Marčinković Marcinkowski Marcon Marconi Marcovecchio Marcu Marcucci Marczak Mardhiyah Mardonov
-Mardonova Mareček Marečková Marega Marek Marelli Mares Mareš Maresca Marešová Margić Marginean
-Margiotta Margis Marian Marián Mariani Mariano Mariánová Marić Maričević Mařík Maříková Marín
-Marinčić Marinelli Marinescu Marini Marinković Marinović Marinucci Mariotti Marisavljević Mariucci
-Mariz Marjanov Marjanović Markiewicz Markotić Marková Marković Markowski Marks Markuš Marmeggi Maro
-Maroević Marone Marongiu Marošićević Marotta Marović Marpaung Marquart Márquez Marra Marras Marrazzo
-Marrero Marrone Marroquín Maršálek Maršálková Marschek Marsella Marsenić Maršík Maršíková Marsili
-Marszałek Martać Martel Martelli Martellucci Martí Martín Martina Martinac Martincová Martinec
-Martinek Martínek Martinelli Martines Martínez Martinková Martínková Martino Martinov Martinović
-Martins Márton Martorana Martos Martucci Marty Marunica Marxen Maryadi Maryam Maryati Maryjane
-Marzano Marzec Marzi Marziali Marzio Marzocchi Masala Mašala Masaryk Masaryková Mascareñas Mascia
-Masciandaro Mascolo Mašek Masia Masiero Masih Mašková Maslać Maślanka Maslo Maslová Masłowski
-Mašojević Masopust Masopustová Massari Massaro Massimi Masson Mastrogiacomo Mastroianni Mastronardi
-Mastropietro Masucci Matanić Matarazzo Mataz Máté Mateescu Matei Matějíček Matějíčková Matějka
-Matějková Mateo Mateos Mathai Mathes Mathew Mathies Mathiszik Mathur Matías Matiaško Matiašková
-Matić Matijanić Matijašević Matijević Matīsa Matisone Matisons Matorić Matoš Matouš Matoušek
-Matoušková Matoušová Matranga Matschke Mattei Matteo Mattern Matteucci Matthai Matthes Mattia
-Mattioli Matula Matulová Matusiak Matusina Matuška Matušková Matuszak Matuszewski Matyáš Matyášová
-Matys Matysiak Matysová Maugeri Maulana Mauri Mauriņa Maurizi Mauro Mauroff Mautner Mautone Mauzer
-Mavdudyev Mavdudyeva Mavlonov Mavlonova Maxa Maxová Mayasari Maybach Mayerová Mayert Mayhoş Mayorga
-Mayowa Mayr Mazánek Mazánková Mazilu Mazjāne Mazjānis Mazurek Mazurkiewicz Mazza Mazzanti Mazzarella
-Mazzaro Mazzei Mazzeo Mazzi Mazzini Mazzocchi Mazzola Mazzoleno Mazzone Mazzoni Mazzotta Mazzotti
-Mbabazi Mbacké Mballo Mbaye Mbèngue Mbodj Mboup Mbow Mebold Mečiar Mečiarová Medeiros Medek Medeot
-Medhurst Mediņš Medková Medne Mednis Medrano Medugno Medveď Medveďová Meer Meeuwis Megantara
-Megdanac Megna Mehan Mehlhorn Mehlorn Mehra Mehrotra Mehta Meiere Meiers Meijer Meireles Meisch
-Meißner Mejía Meka Mekša Mekšs Melandri Melani Melbārde Melbārdis Melcer Melcerová Melderis Meléndez
-Melgar Melichar Melicharová Melillo Mellupe Melngaile Melngailis Melo Meloni Melzer Memoli Memon
-Menard Mencarelli Menchaca Mencl Menclová Menconi Mendes Méndez Mendy Menegatti Menemencioğlu
-Menéndez Mengoni Menna Menne Menon Menozzi Menrat Mensa Mensah Menšík Menšíková Mensing Meraz
-Mercado Mercier Mercuri Mercurio Mereu Merli Merlo Merola Merseburg Merta Mertens Mertoğlu Mertová
-Mertz Mesarić Meškūna Meškūne Meškūns Mesloh Mesquita Messana Messina Meszaroš Mészáros Mētra Metz
-Metzger Metzner Meulen Meunier Mewes Meza Mežaraups Mežciems Mezei Mežlauks Mežulis Məmmədov Mičan
-Micco Miccoli Miceli Michal Michalak Michalcová Michalczyk Michalec Michałek Michálek Michalik
-Michalík Michalíková Michálková Michallek Michalová Michałowski Michalska Michalski Michele
-Micheletti Michels Michelucci Michna Michnová Micillo Mička Mičková Micu Mielczarek Mielke
-Mierzejewski Miezis Miezītis Migisha Migliaccio Miglinieks Miglio Migliore Mignogna Miguel Mihai
-Mihaila Mihailescu Mihailova Mihailovs Mihál Mihalache Mihalcea Mihalik Mihálik Mihaliková
-Miháliková Mihaljec Mihálová Mijaković Mijatović Mijić Mijota Míka Mikac Miķelsone Miķelsons Mikeš
-Mikešová Mikitenko Miklaś Mikloško Miklošková Miko Mikodanić Mikołajczak Mikołajczyk Miková Míková
-Mikula Mikulášek Mikulášková Mikulík Mikulíková Mikulová Mikulski Mikuš Mikúš Mikušová Mikúšová
-Mikuta Milak Milaković Milani Milanković Milazzo Milczarek Milea Milella Milewski Militaru Militello
-Miljanović Millán Mills Milota Milotová Mináč Mináčová Minah Minář Minařík Minaříková Minářová
-Mingarelli Minhas Minniti Mintzlaff Miodrag Miotto Mirabella Miramontes Miranov Miranova Mirazizov
-Mirazizova Mircea Mirea Mireles Mirga Mirgová Miron Mironov Mironova Mirziyoyev Mirziyoyeva Misāns
-Miščančuk Mishra Misiak Mišík Mišíková Miśkiewicz Misra Mistretta Mistry Misztal Mital Mitanović
-Mitoš Mittal Mitter Mládek Mlađenović Mládková Mlčoch Mlčochová Mlejnek Mlejnková Mlikota Młynarczyk
-Mobolaji Mocanu Moccia Mockenhaupt Modica Mody Modzelewski Moede Moedl Moeller Moffa Moga
-Mogbadunade Moguenara Mohabir Mohan Mohanty Mohirov Mohirova Mohnacki Mohrhard Mojica Mojžiš Mojžíš
-Mojžišová Mojžíšová Mokrá Mokroš Mokrošová Mokrý Moldovan Moldoveanu Molenda Molenaar Molina
-Molinari Molinaro Molitor Mollica Molnar Molnár Molnárová Molteni Molzan Momčilović Monaca Monache
-Monaci Monahan Mondragón Monni Monroy Montag Montagna Montagner Montalbano Montalto Montalvo
-Montanari Montanaro Montañez Montaño Montefusco Monteiro Monteleone Montemayor Montemurro Monteros
-Monterosso Montes Montesano Montez Montéz Monti Monticelli Montoya Moormann Moors Morabito Moraes
-Morais Morán Morandi Morar Moraru Moras Moravčík Moravčíková Moravcová Moravec Morávek Morávková
-Morawski Mordenti Mordhorst Moreau Moreira Morelli Moretto Morgante Morgenstern Morhelfer Mori
-Moriconi Morini Morissette Morová Morozova Morozovs Morra Morreale Morri Morrone Mosca Moscato
-Mosciski Moslavac Mosti Motalo Motchebon Motisi Motl Motlová Mottola Motyčka Motyčková Motyka
-Motzenbbäcker Moučka Moučková Moudrá Moudrý Moura Moya Mráček Mráčková Mraz Mráz Mrázek Mrázková
-Mrázová Mrkvička Mrkvičková Mroczek Mroczkowski Mróz Mrozek Mrugalla Mubiru Mucalj Mucavac Muceniece
-Mucenieks Mucha Muchová Muciņš Muckenthaler Mues Mufizov Mufizova Mugisa Mugisha Muhammadov
-Muhammadova Muhar Muhsinov Muhsinova Muhtorov Muhtorova Muhwezi Muinat Muižniece Muižnieks Mukalazi
-Mukaram Mukherjee Mukhopadhyay Muktupāvela Muktupāvels Mulalira Mulas Mulè Mulrain Mulyani Munaro
-Munda Munguía Muni Munifyev Munifyeva Muñiz Munkaš Muñoz Munshi Muntean Munteanu Munyagwa Muradbašić
-Murati Muratore Murawski Murazik Muresan Murgia Murillo Mūrniece Mūrnieks Muro Murodov Murodova
-Murolo Murru Murtas Murthy Murty Murungi Musat Musella Mushabe Musiał Musil Musilová Musinguzi Musso
-Mustafoyev Mustafoyeva Mustapha Mustika Mustofa Musulmonov Musulmonova Musumeci Muszyński Mutabuza
-Mutiat Mutti Muwanguzi Muwonge Muyambi Muzaffarov Muzaffarova Muženjak Mužík Mužíková Mwesige
-Mwesigye Mydlo Mydlová Mühleis Műller Müllerová Műllerová Münch Myška Myšková Mächtig Mäder Möcks
-Mögenburg Möhsner Möldner Möllenbeck Möllinger Mörsch Maak Månsson Mårtensson Nababan Nabaggala
-Nabakooza Nabaloga Nabankema Nabasa Nabasirye Nabaweesi Nabayunga Nabbona Nabein Nabimanya Nabise
-Nabow Nabukeera Nabunya Nabuufu Nabuuso Nabwami Nabaale Nača Nader Nadig Nadkarni Nagar Nagarajan
-Nagi Naglav Nagyová Nagypalfi Naidu Naik Nainggolan Nair Najduk Nájera Najman Najmanová Najmiddinov
-Najmiddinova Najmudin Nakabugo Nakabuye Nakafeero Nakalanzi Nakalunda Nakasinde Nakasolya Nakasumba
-Nakato Nakaweesa Nakazibwe Nakiboneka Nakidde Nakigozi Nakiguli Nakimbugwe Nakimuli Nakinobe
-Nakiridde Nakisige Nakitende Nakiyemba Nakku Nakyagaba Nakyanzi Nakaayi Nalbantoğlu Nalubuga
-Nalubwama Nalukwago Naluyima Nalweyiso Nalwoga Namaga Namaganda Namagembe Namatovu Nambeesan Nambi
-Nambogo Namboothiri Nambooze Nambuusi Namenya Namiiro Namiķe Namiķis Namirembe Nampemba Nampijja
-Namubiru Namuddu Namugenyi Namugwanya Namukwaya Namuleme Namulindwa Namutebi Nanaić Nanda Nankindu
-Nankunda Nannen Nanni Nanteeza Nantongo Nanvule Nanyanzi Nanyombi Nanyondo Nanyonjo Napierała
-Napitupulu Napoletano Napolitano Nappi Narain Narang Naranjo Narasimhan Narayan Narayanan Narcisi
-Narciso Nardi Nardo Narimonov Narimonova Narine Narpati Naruka Narula Narváez Nascimento Nashiruddin
-Nasriddinov Nasriddinova Nassimwba Nastase Nastvogel Nasyiah Nasyidah Natali Natarajan Nath Nathania
-Natsir Natukunda Naubert Naumann Navarrete Navas Navickienė Navrátil Navrátilová Nawal Nawrocki
-Nawrot Nayak Nayar Nayebare Nazareth Nazario Nazifov Nazifova Nazrullohyev Nazrullohyeva Nazzaro
-Nazziwa Ndagire Ndao Ndaw Ndiaye Ndione Ndir Ndong Ndour Ndoye Ndukwu Neacsu Neagoe Neamtu Nebioğlu
-Nečas Nečasová Nechita Necula Nedbal Nedbalová Nedelcu Nedoma Nedomová Nedvěd Nedvědová Negoita
-Negrea Negrete Negri Negrón Negru Nehru Neimke Nejedlá Nejedlý Nemcová Němcová Nemec Němec Němeček
-Němečková Nemes Nemet Németh Nenadov Nenadović Neretniece Nerius Nesladek Nešpor Nešporová Nesti
-Nesvadba Nesvadbová Neto Neubauer Neubauerová Neubert Neuendorf Neumair Neumannová Neumanová Neupert
-Neurohr Neuschwander Nevárez Neves Nezaj Nəzərov Ngân Nghị Nghiêm Ngom Nguèr Ngụy Nguyễn Nguyenová
-Nhâm Nhậm Nhiệm Niane Niang Niass Niasse Nica Nicastro Niccolai Nicoara Nicolae Nicolay Nicolescu
-Nicoletti Nicolini Nicolò Nicolosi Nicosia Nicotra Niculae Niculescu Nieddu Niedermeier Niedra
-Niedre Niedziela Niedzielski Niedźwiecki Nieklauson Niemczyk Niemiec Nienow Nieves Niewiadomski
-Nigam Nigro Nijland Nijs Niklaus Nimukunda Ningrum Ninh Niño Ninsiima Nistor Nita Nitu Nitzsche
-Nizomiddinov Nizomiddinova Nizomov Nizomova Nkansa Nkansah Nkoojo Nkrumah Nkurunungi Noack Nobili
-Nobre Nocentini Nocera Nocerino Nodler Noga Nogueira Nojeem Nolan Noll Nolte Nông Nordin Nordström
-Nori Noriega Norris Northoff Nosek Nosirjonov Nosirjonova Nosirov Nosirova Nosková Notaro Nová
-Nováček Nováčková Novák Nováková Novelli Novello Novitasari Novosad Novosadová Novotná Novotný Nový
-Nowacki Nowaczyk Nowakowska Nowakowski Nowicka Nowicki Nowiński Nowosadek Nsamba Nsia Ntiamoa Ntim
-Nucci Nucera Nugraha Nugroho Numanoğlu Nunes Núñez Nuraini Nurbekov Nurbekova Nurdiyanti Nuriddinov
-Nuriddinova Nurlaela Nurlanov Nurlanova Nusratov Nusratova Nusratullohyev Nusratullohyeva Nussbeck
-Nuwagaba Nuwamanya Nuzzo Nwachukwu Nwogu Nwuzor Nyame Nyantakyi Nyeko Nytra Nyaako Oancea Obeng
-Oberbrunner Oberem Obergföll Obermaier Oberman Obiageli Obianuju Obidov Obidova Obol Obrežanac Obšut
-Obšutová Ocampo Ocasio Occhipinti Ochoa Ochs Odehnal Odehnalová Odeke Odilyev Odilyeva Odobašić
-Odunayo Oeser Ofori Ofosu Oggiano Ogunbanwo Ogunwande Ojeda Oklobdžija Okonkwo Okpattah Oktavian
-Oktaviani Oktovian Okumu Okumuringa Okumuş Okuneva Okunola Okur Okyere Oladeji Oladimeji Olah Oláh
-Oláhová Olaoluwa Olariu Olaru Olasunkanmi Olawale Olbina Olbrich Olczak Olejniczak Olejnik Olimov
-Olimova Oliņš Olivares Olivárez Olivas Oliveira Olivera Oliveri Olivi Olivieri Oliviero Olivo
-Olivová Olmos Olofsson Olszewska Olszewski Oltean Olteanu Olubukola Olubunmi Olufeyikemi Olumide
-Olutola Oluwakemi Oluwanisola Oluwaseun Oluwaseyi Oluwashina Oluwatosin Olvera Omadov Omadova Omani
-Omobolaji Omobolanle Omolara Omowale Ondra Ondráček Ondráčková Ondrašek Ondricka Ondrová Ondruš
-Ondrušová Onohinosen Onose Ontiveros Onyinyechukwu Oommen Oosterhuis Opačić Opega Opeyemi Ophey Opio
-Opitz Opoku Oppong Oprea Oprić Opricović Opris Opsenica Opuić Opuku Opuvačić Oqilyev Oqilyeva
-Oquendo Orak Oraloğlu Oraovčić Orašanin Oravec Orbán Orbanić Orbay Ordoñez Ordóñez Orefice Orellana
-Orgulan Orifov Orifova Orishaba Orlandi Orlović Orłowski Ornelas Orosco Orosz Orozco Orrù Orság
-Orságová Oršanić Orsini Orsós Ortenzi Orth Orthmann Ortiz Ortíz Ortolani Orzechowski Oschkenat Osei
-Osenberg Osiki Osinski Osiński Osis Oškalns Osmak Osmanlić Osorio Ossowski Ostendarp Ostrovska
-Ostrovskis Ostrowska Ostrowski Ostuni Ostwald Osuagwu Oswald Otabekov Otabekova Otáhal Otáhalová
-Otartić Otčenáš Otčenášová Otero Otiwa Ottaviani Ottaviano Ottonello Otuo Ouma Ovčina Owais Owczarek
-Owusu Oybekov Oybekova Oyebola Oyelude Oyinkansola Ožanić Ozansoy Ozere Ozers Ozodbekov Ozodbekova
-Ozodov Ozodova Ozola Ozoliņa Ozoliņš Ozols Ozuna Pabērzs Pabón Pačanin Pačariz Pacheco Paci Pacifici
-Pacifico Pacini Pacocha Paczkowski Pađen Padilla Padmanabhan Padmasari Padovan Padrón Padula
-Paduraru Paegle Paesler Páez Pagac Paganelli Pagani Pagano Pagliai Pagliuca Pahanić Pahert Paiva
-Pająk Pajčić Pajeska Pajkurić Pajonk Pajtl Pakalniete Pakalnietis Paksüt Pakuła Pala Palacios
-Palačković Palacz Paladini Palan Palano Palašti Palastri Palavestra Palazzolo Paleček Palečková
-Palić Paligorić Palija Palikuća Pališaški Paljević Pałka Palladino Pallentin Pallotta Palmeri
-Palmieri Palmisani Palmisano Palombi Palombo Palomo Paltere Palters Paluch Palumbo Pana Panait
-Panaro Panchal Pandey Pandolfi Pandya Panek Pánek Panetta Panežić Pangestu Panicker Panico Panišić
-Panjak Panjević Pánková Pantano Pantoja Panza Panzeri Panzig Paola Paolella Paoletti Paoli
-Paolicelli Paolillo Paolini Paolino Paolo Paolucci Paone Paonessa Papak Papaleo Papapietro Papež
-Papežová Papini Pappalardo Paradiso Paraschiv Paravinja Pardeshi Pardini Pardo Paredes Parekh
-Parente Pariggiano Parikh Parise Parisi Parisian Pařízek Pařízková Parmaković Parmar Parmer Parojčić
-Parović Parra Parrinello Parrino Parsa Partida Partyka Parun Parvu Pašagić Pašalić Pasca Pascale
-Pascali Pascarella Paschke Pascu Pascual Pascucci Pašek Pašeková Pašić Pasini Paška Paško Pašková
-Pasqua Pasquale Pasquali Pasquini Passarelli Passeri Passero Passuello Pastar Pasternak Pastore
-Pastorelli Pastorino Paszkowski Pásztor Patača Patačić Patafta Pataki Patanè Patarac Pátek Patel
-Pathak Patil Patila Patiño Patko Pátková Patković Patla Patočka Patočková Patrascu Patriarca
-Patrnogić Patrone Patrun Patruno Patti Patzwahl Paucek Paukner Pauko Pauková Pauković Paulauskas
-Paulauskienė Paulová Pauļuka Pauļuks Paun Paunković Pavani Pavčić Pavel Pavelek Pavelić Pavelka
-Pavelková Pavešić Pavlačić Pavlas Pavlasová Pavlica Pavlíček Pavličić Pavlíčková Pavlicová Pavlík
-Pavlíková Pavlikovská Pavlikovský Pavlov Pavlová Pavlović Pavlovska Pavlovskis Pavlů Pavone
-Pavrlišak Pavúk Pavúková Pawelec Pawlak Pawlicki Pawlik Pawlikowski Pawłowska Pawłowski Pazdera
-Pazderová Pazmanj Peaquin Pećar Pece Peček Pecha Pecháček Pecháčková Pechová Pećina Pecka Pecková
-Pecora Pecoraro Pecorella Pede Pedone Pedraza Pedrazzini Pedroni Pedrotti Pedroza Peeters Peixoto
-Pekař Pekárek Pekárková Pekařová Pekkan Pektemek Peláez Pelayo Pelc Pelcová Pelikán Pelikánová
-Pellecchia Pellicano Pellicanò Pellitteri Pelšs Peluso Peña Penčić Pencis Penezić Penić Peniķis
-Penjišević Pennestrì Penović Penzo Peović Pepe Pepelčević Perales Peralta Peran Perdana Perea Perego
-Pérez Perilli Perin Peřina Perini Peřinová Pērkona Pērkons Perlaš Permadi Permata Perna Pernica
-Pernicová Peroni Perotti Peroutka Peroutková Perra Perri Perrin Perrini Perrone Perrot Perrotta
-Perša Persad Persaud Pertiwi Perugini Peruzzi Pesaresi Pesce Pešek Peselman Peška Peško Pešková
-Pešorda Pession Pešta Peštová Petcu Péter Peterka Peterková Pētersone Pētersons Petito Petr Petrák
-Petráková Petralia Petrarca Petráš Petrášová Petrauskaitė Petrauskas Petrauskienė Petrausks Petre
-Petrea Petrella Petrelli Petrescu Petříček Petříčková Petrijevčanin Petřík Petříková Petrini
-Petrinšak Petriševac Petrone Petronio Petrová Petrovac Petrovická Petrovický Petrovska Petrovskis
-Petrů Petrucci Petruška Petrušková Petzold Pezzella Pezzi Pfannerstill Pfeffer Pfeifer Pfersich
-Pfingsten Pflieger Pflügner Phạm Philipp Philippe Phùng Phương Piacentini Piana Pianese Pianigiani
-Piasecki Piątek Piątkowski Piazzolla Pibiri Picard Picariello Picchi Piccinini Piccione Picco
-Piccoli Pícha Pichardo Pichlmaier Píchová Piechota Pieczek Piekarski Pieper Pieri Pierini Pierre
+Keebler Keer Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman Kelemen Kellner Kelm Ķemere Kemfelja
+Kemmer Kempe Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová Kerekes Kerl Kerluke Kertzmann
+Keseroğlu Kešina Keskin Kesselring Kesselschläger Kessler Keßler Kette Kettenis Keutel Khalsa Khanna
+Khare Khatri Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương Khurana Khưu Ķibilds Kibirige Kićanović
+Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kiessling Kiều Kiganda Kihas Kihn
+Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel Kinzy Kirabira Kirabo Király Kirch Kirchner
+Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac Kisiel Kisitu Kitić Kitonjić Kitovu Kityamuwesi
+Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka
+Klapková Klasanović Klašnja Klauder Kļava Kļaviņa Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber
+Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klement Klementová Klemm Klētniece
+Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš Klimešová Klímová Klimović Klinac Klincov
+Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos Klose Kłosowski Klouček Kloučková Klouda
+Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik Knapová Kneifel Knetsch Knies Knippel Knobel
+Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia Kobs Kobus Kocabıyık Kocchar Kochan Kochová
+Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman Kocmanová Koçoğlu Kocourek Kocourková Kocsis
+Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin Koenig Koepp Koester Kofferschlager Kofler
+Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle Kohout Kohoutek Kohoutková Kohoutová Kohrt
+Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina Kokins Kokle Kokoškov Koković Koláček
+Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac Kolarević Kolarić Kolařík Kolaříková
+Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus Kolesár Kolesarić Kolesárová Kolgjeraj
+Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník Kolniková Kolníková Kołodziej Kołodziejczyk
+Kołodziejski Kolokas Kolompar Kolonja Kolović Kolundžić Kolundžija Komad Komadinić Komadinović Komak
+Komanov Komanović Komar Komarčević Komarčić Komárek Komarica Komárková Komarnički Komaromy Komarov
+Komatina Komatinović Komatović Komazec Komilov Komilova Komínek Komínková Komljen Komljenović
+Komluški Komnenić Komnenov Komnenović Komoll Komronov Komronova Konaté Končar Konda Kondža Konečná
+Konečný Koníček Koníčková Konieczna Konieczny Konig Konopelski Konopka Konté Koob Koomson Kopalová
+Kopanec Kopas Kopczyński Kopeć Kopeček Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva
+Kopřivová Korbel Korbelová Korda Kordić Kordin Kordulup Korec Korecová Korica Kořínek Kořínková
+Korkmaz Korkutović Korol Korotaj Korpal Korpaš Korša Korušac Korzeniowski Kosalec Košanin Košarac
+Košćalek Kosenkow Košević Koshy Kosík Kosíková Kosina Kosinová Kosiński Košničar Košničarević Kosová
+Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić Kostin Kostka Kostkaová Kostková
+Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski Kotaranin Kotaraš Kotarčević
+Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotková Kotlár Kotlárová Kotowski Kotrba Kotrbová
+Kotrljanović Kouba Koubek Koubková Koubová Koubaa Koudela Koudelka Koudelková Koudelová Koukal
+Koukalová Kouřil Kouřilová Koutná Koutný Kovač Kováč Kovacek Kováčik Kováčiková Kováčová Kovacs
+Kovács Kovalski Kovář Kovařík Kovářík Kovaříková Kováříková Kovářová Kovčin Kovinčić Kovinjalo
+Kovjanić Kovljenić Kovrlija Kowal Kowalczuk Kowalewski Kowalick Kowalik Kowalinski Kowalska Koyuncu
+Koza Kozak Kozák Kozakiewicz Kozáková Kozarac Kozarev Kozarević Kozarski Kozel Kozey Kozić Kozieł
+Kozioł Kozlica Kozlina Kozlová Kozlovački Kozlovskis Kozłowska Kozłowski Kozma Kozová Kragl Kragulj
+Kraguljac Krahovski Krainčanić Krajči Krajcik Krajčír Krajčírová Krajčo Krajčová Krajčovič
+Krajčovičová Krajewska Krajewski Krajíček Krajíčeková Krajíčková Krajina Krajinović Krajišnik
+Krajnović Krakowiak Král Králíček Králíčková Králik Králík Králiková Králíková Kralj Kralja
+Kraljinović Králová Kramarić Kramiņš Krance Krancis Kranjski Krasić Krastiņa Krastiņš Krátká Krátký
+Kratochvíl Kratochvílová Kratofil Krauel Krauklis Kraulis Krause Krausová Krauspe Krauß Krauze
+Krawczyk Krawiec Krčevinac Krčmar Krčmář Krčmarević Krčmářová Kreb Křeček Křečková Kreiger Kreissig
+Krejčí Krejčík Krejčíková Krejčíř Krejčířová Krejčová Kremanac Kremenović Křenek Křenková Krēsliņa
+Krēsliņš Kresoja Kresojević Kresonja Kresse Kreštalica Kretschmer Krga Kričak Krička Kričković
+Krieger Krieva Krieviņa Krieviņš Krievs Krilović Krinulović Krippner Krišan Krišanov Krišanović
+Krish Krishna Krishnamurthy Krishnan Kristić Krištof Krištofová Krivaćević Krivaja Křivánek
+Křivánková Krivčević Krivda Krivokuća Krivošić Krivošija Kříž Křížek Križić Křížková Křížová Krkalo
+Krkeljić Krkić Krkljuš Krkobabić Krnjajić Krodinger Krol Król Królikowski Kroll Krollis Kronberga
+Kronbergs Kropáček Kropáčková Kroupa Kroupová Krpović Krsmanić Krsmanović Krsmić Krspogačin Krstajić
+Krstanović Krstekanić Krstić Krstičić Krstin Krstinić Krstivojević Krstonić Krug Kruger Krūkliņš
+Krukowski Krūmiņa Krūmiņš Krupa Krúpa Krupička Krupičková Krupiński Krupka Krupková Krupová Krúpová
+Krušarovski Kruschinski Krušković Krustiņš Kruszewski Kružević Krvavac Krysiak Krzemiński Krznarić
+Krzyżanowski Krämer Kröckert Kröger Kshlerin Książek Kubadov Kubadova Kubánek Kubánková Kubát
+Kubátová Kubcová Kubec Kubelka Kubelková Kubena Kubera Kubeš Kubešová Kubiak Kubica Kubíček Kubicki
+Kubíčková Kubicová Kubik Kubík Kubíková Kubiļus Kubín Kubínová Kubiš Kubišová Kubová Kubuliņa Kuča
+Kučara Kučera Kučerová Kuchař Kucharczyk Kuchařová Kucharska Kucharski Kuchta Kuchtová Kućinac
+Kuciński Kučová Kuczyński Kuday Kudeljaš Kudláček Kudláčková Kudrna Kudrnová Kufahl Kugrēns Kuhar
+Kuhic Kuhlee Kuhlmann Kuhn Kúhn Kuhnen Kúhnert Kuijpers Kuiper Kujavec Kujawa Kujawski Kukainis
+Kukla Kuklová Kukule Kukulis Kukuljica Kukuružnjak Kulaksızoğlu Kulas Kulesza Kulhánek Kulhánková
+Kulhavá Kulhavý Kulig Kulik Kulimann Kuliński Kūlis Kulkarni Kulma Kulmane Kulmanis Kumar Kumbernuss
+Kumcuoğlu Kumer Kumi Kummle Kunc Kuncová Kundziņš Kuneš Kunešová Kunt Kunter Kunz Kunze Kupcová
+Kupec Kuphal Kupka Kupková Kupprion Kuprion Kupusinac Kuraica Kurćubić Kurčubić Kurek Kurevija
+Kurian Kuridža Kurija Kurilić Kurjačić Kurjački Kurka Kurková Kurmazović Kurniawan Kurnicki Kurnoga
+Kurobasa Kurowski Kurpnieks Kurrat Kurschilgen Kursītis Kurtak Kurtanjek Kurtović Kurtuma Kuručev
+Kurucić Kurutluoğlu Kuruvilla Kurzemniece Kurzemnieks Kušan Kusanović Kuschewitz Kuschmann Kusi
+Kušić Kusiņš Kušķis Kušljević Kušljić Kusmawati Kustermann Kusuma Kusumo Kuswandari Kuswoyo Kutch
+Kutlay Kutlija Kutscherauer Kutzner Kuvalis Kuypers Kužel Kuželj Kuželová Kužet Ķuzis Kuzmanić
+Kuzucu Kvačanović Kvapil Kvapilová Kvasina Kvasnička Kvasničková Kvekić Kvēps Kvrgić Kwadwo Kwarteng
+Kwaśniewski Kwiatkowska Kwiecień Kwieciński Kwaakye Kyambadde Küçükler Kyei Kühne Kühnel Kühnemund
+Kühnert Kühnke Kyncl Kynclová Kyomi Kyoshabire Kyseľ Kysela Kyselová Kyseľová Küsters Küter
+Kędzierski Kędziora Kähler Kępa Käther Köhler Köhrbrück Köhre Kölotzei König Köpernick Körmükçü Köse
+Köseoglu Köster Köybaşı Köylüoğlu Kaaya Labadie Labalo Labanac Labate Labotić Laboy Labuda Labudová
+Labus Lačanin Lāce Lacerda Lach Lachman Lacina Lacinová Lācis Lacko Lacková Laćman Lačnjevac Lacroix
+Ladega Lađevac Lađević Ladewig Lađinović Ladusāns Laezza Laforza Laganà Lagzdiņš Lailasari Laime
+Laimiņš Laitkam Laiviņa Laiviņš Laizāne Laizāns Lakatos Lakatoš Lakatošová Laketa Laketić Lakić
+Lakin Lakomy Ļaksa Laksita Laksmiwati Laletin Lalić Lamacchia Lamberti Lambić Lammert Lamos Landi
+Landmane Landmanis Landová Langfeld Langhirt Langosh Langová Langr Langrová Langworth Lanig Lanteri
+Lanza Lapainis Lapčević Lapiņa Lapiņš Łapiński Lapsa Lapsiņa Lapsiņš Larkin Lascio Laskowska
+Laskowski Lasmane Lasmanis Lasota László Látal Látalová Latifat Latini Latkovska Latkovskis Latorre
+Lattanzi Latupono Latvis Lauberga Laubergs Lauckner Lauinger Lauks Laureano Laurén Lausecker Lauskis
+Laux Lavecchia Lavička Lavičková Laviņa Laviņš Lawal Laws Lazanski Lazarac Lazarev Lazarević Lázaro
+Lazarov Lazda Lazdiņš Lazendić Lazetić Lažetić Lazić Lazin Lazinica Lazizov Lazizova Lazuardi
+Lazzari Lazzarini Lazzaro Leale Leannon Lebeda Lebedová Leberer Lebrón Lebsack Lecca Lechner Lečić
+Leclerc Leclercq Lecomte Ledesma Ledner Leeuw Leeuwen Lefebvre Lefevre Leffler Leggio Legrand Legros
+Legzdiņa Legzdiņš Lehner Leibold Leilani Leinonen Leipold Leitāns Leiteritz Leitheim Leitis Leiva
+Leiwesmeier Leja Lejiņa Lejiņš Lejniece Lejnieks Lelli Lelović Lemaić Lemaire Lemajić Lemić Lemke
+Lemoine Lenart Lenfers Lengyel Lenhard Lenz Lenzen Lenzi Leonardi Leoncini Leonetti Leoni
+Leontijević Leopardi Lepore Leposavić Lepović Lepšanović Lepšík Lepšíková Lepthin Lerma Lero Leroux
+Lesch Leschnik Lesendrić Lešević Lesiak Lešina Lesmana Leśniak Leśniewski Lestari Leszczyński
+Letzelter Leuschke Leutarević Levá Levajac Levanić Levý Lewandowska Lewicki Lewin Lewke Leyckes
+Leyva Lezzi Líbal Líbalová Liberati Liberto Lībietis Librizzi Liccardo Licciardello Līce Lichtenfeld
+Lichtl Līcis Licitra Līdaka Līdaks Liebach Liebe Liebich Liebold Lieģis Lielais Lielgalvis Lielmane
+Lielmanis Lienshöft Liepa Liepiņa Liepiņš Liepkalne Liễu Ligorio Liguori Lilić Limoncuoğlu Linares
+Lindemann Lindenmayer Lindner Lindström Linga Linhart Linhartová Liniņš Linnenbaum Liotta Lipar
+Lipari Lipiński Lipka Lippi Lippolis Lipske Lipski Lipták Liptáková Lipus Lischka Lisi Lisická
+Lisický Lisiecki Liška Líška Lišková Líšková Lisowski Littel Litterio Liuzzi Livaja Livazović
+Liverani Ljevnaić Ljiljan Ljubojević Ljubomirović Ljubotina Ljubović Llamas Llorente Lobinger Loboda
+Loča Locatelli Locci Lockman Ločmele Ločmelis Ločs Loddo Lodiņa Lodiņš Loera Loffredo Logina Logins
+Logožar Logsch Lohmann Lohre Lohse Loiacono Lokar Lolli Lombardi Lombardini Lombardo Lomeli Lomić
+Lomović Lonardi Lončar Longhi Longobardi Longoria Loogen Lopes López Lorenc Lorencová Lorente
+Lorenzini Lorenzo Loreti Lori Lorusso Losch Loska Lotti Louda Loudová Loum Loureiro Lourenço
+Lourinho Lovato Lovrić Lowe Loya Lozada Lozano Loze Lubbers Lubina Lubinová Lubowitz Lučanović Lučar
+Lucarelli Lucarini Lucchese Lucchesi Lucero Luchetti Luchini Luciani Luciano Lučić Lucidi Lucio
+Luconi Łuczak Ludban Ludvík Ludvíková Ludwig Lueilwitz Luettgen Luevano Lufft Lugli Luise Luján
+Lujāns Lukač Lukáč Lukačević Lukačin Lukáčová Lukács Lukáš Lukášek Łukasiewicz Łukasik Lukášková
+Lukášová Łukaszewski Lukenda Lukendić Lukeš Lukešová Lūkins Lukoschek Lukoševičiūtė Lundström Lungu
+Lunyoro Lương Luongo Lupi Lupica Lupo Luppi Luppino Lupták Luptáková Lupu Luque Lūriņa Lūse Lūsis
+Lutfiyev Lutfiyeva Lutfullohov Lutfullohova Luthra Lutje Lutz Lužaić Luzi Luzzi Lübke Löffler
+Löfgren Löser Löwa Laack Laan Mabrukov Mabrukova Macák Macáková Macaluso Macanić Macchi Macchia
+Macedo Macejkovic Macek Macele Mạch Mácha Machač Macháč Macháček Macháčková Machačová Macháčová
+Machado Machala Machálek Machálková Machalová Machová Máchová Maciąg Macias Macías Maciejewska
+Maciejewski Mackiewicz Macko Macková Maćkowiak Macovei Macrì Macura Macurová Maczey Madan Madej
+Madejová Madetzky Madić Madidov Madidova Madubuko Madžić Maestas Maffei Maftei Magaña Magar
+Magdalenić Magdić Maggi Maggiani Maggio Maglajić Magliocco Magnani Magno Magyar Mahabir Mahadeo
+Mahajan Mahal Mahanov Mahanova Maharaj Mahardika Mahendra Maheshwari Mahestri Maheswara Maheswari
+Mahmudi Mahoro Mahrusov Mahrusova Maiello Maillard Mainardi Maione Mair Maisch Majača Majcan Majcher
+Majchrzak Majer Majerová Majeská Majeský Majewska Majewski Majka Majkić Majnik Majović Majstorović
+Majstrenko Majumdar Makowska Makowski Maksimović Makuachukwu Malá Malachovská Malachovský Malagoli
+Malaspina Malatesta Malavasi Malave Malbašik Malec Maleček Malečić Małecki Malečková Małek Málek
+Malenica Malerba Malešević Malfa Malhotra Malićanin Malicki Malik Malík Malíková Malina Malinić
+Malinová Malinowska Malinowski Malíšek Malíšeková Maliszewski Malivuk Malizia Málková Mallick
+Mallmann Malobabić Malojčić Malpani Maltašić Maltese Malucha Malvić Malý Mammen Mamojka Mamojková
+Mamula Maňák Maňáková Manastirlić Manca Mancinelli Mancini Mancino Mancuso Mand Manda Mandarić
+Mandasari Mander Mandić Mandoković Mandrapa Mané Manea Manetti Manfredi Mang Mangal Mangane Mangano
+Mangat Mangione Mangulis Mangunsong Manica Manicone Maniscalco Manjak Manjenčić Mannan Mannino Manno
+Manns Manolache Manole Mansur Mansurov Mansurova Manti Mantovani Manullang Manz Manzano Manzella
+Manzi Manzo Maqsudov Maqsudova Maračić Maragno Marahrens Maraj Marak Maraković Maran Marangi
+Marangon Marangoni Marani Marano Marar Marasović Marbun Marčec Marcelli Marchal Marchand Marchesan
+Marchesi Marchesini Marchetti Marchetto Marchewka Marchewski Marchi Marchini Marciano Marcianò
+Marčik Marciniak Marcinko Marcinková Marčinković Marcinkowski Marcon Marconi Marcovecchio Marcu
+Marcucci Marczak Mardhiyah Mardonov Mardonova Mareček Marečková Marega Marek Marelli Mares Mareš
+Maresca Marešová Margić Marginean Margiotta Margis Marian Marián Mariani Mariano Mariánová Marić
+Maričević Mařík Maříková Marín Marinčić Marinelli Marinescu Marini Marinković Marinović Marinucci
+Mariotti Marisavljević Mariucci Mariz Marjanov Marjanović Markiewicz Markotić Marková Marković
+Markowski Marks Markuš Marmeggi Maro Maroević Marone Marongiu Marošićević Marotta Marović Marpaung
+Marquart Márquez Marra Marras Marrazzo Marrero Marrone Marroquín Maršálek Maršálková Marschek
+Marsella Marsenić Maršík Maršíková Marsili Marszałek Martać Martel Martelli Martellucci Martí Martín
+Martina Martinac Martincová Martinec Martinek Martínek Martinelli Martines Martínez Martinková
+Martínková Martino Martinov Martinović Martins Márton Martorana Martos Martucci Marty Marunica
+Marxen Maryadi Maryam Maryati Maryjane Marzano Marzec Marzi Marziali Marzio Marzocchi Masala Mašala
+Masaryk Masaryková Mascareñas Mascia Masciandaro Mascolo Mašek Masia Masiero Masih Mašková Maslać
+Maślanka Maslo Maslová Masłowski Mašojević Masopust Masopustová Massari Massaro Massimi Masson
+Mastrogiacomo Mastroianni Mastronardi Mastropietro Masucci Matanić Matarazzo Mataz Máté Mateescu
+Matei Matějíček Matějíčková Matějka Matějková Mateo Mateos Mathai Mathes Mathew Mathies Mathiszik
+Mathur Matías Matiaško Matiašková Matić Matijanić Matijašević Matijević Matīsa Matisone Matisons
+Matorić Matoš Matouš Matoušek Matoušková Matoušová Matranga Matschke Mattei Matteo Mattern Matteucci
+Matthai Matthes Mattia Mattioli Matula Matulová Matusiak Matusina Matuška Matušková Matuszak
+Matuszewski Matyáš Matyášová Matys Matysiak Matysová Maugeri Maulana Mauri Mauriņa Maurizi Mauro
+Mauroff Mautner Mautone Mauzer Mavdudyev Mavdudyeva Mavlonov Mavlonova Maxa Maxová Mayasari Maybach
+Mayerová Mayert Mayhoş Mayorga Mayowa Mayr Mazánek Mazánková Mazilu Mazjāne Mazjānis Mazurek
+Mazurkiewicz Mazza Mazzanti Mazzarella Mazzaro Mazzei Mazzeo Mazzi Mazzini Mazzocchi Mazzola
+Mazzoleno Mazzone Mazzoni Mazzotta Mazzotti Mbabazi Mbacké Mballo Mbaye Mbèngue Mbodj Mboup Mbow
+Mebold Mečiar Mečiarová Medeiros Medek Medeot Medhurst Mediņš Medková Medne Mednis Medrano Medugno
+Medveď Medveďová Meer Meeuwis Megantara Megdanac Megna Mehan Mehlhorn Mehlorn Mehra Mehrotra Mehta
+Meiere Meiers Meijer Meireles Meisch Meißner Mejía Meka Mekša Mekšs Melandri Melani Melbārde
+Melbārdis Melcer Melcerová Melderis Meléndez Melgar Melichar Melicharová Melillo Mellupe Melngaile
+Melngailis Melo Meloni Melzer Memoli Memon Menard Mencarelli Menchaca Mencl Menclová Menconi Mendes
+Méndez Mendy Menegatti Menemencioğlu Menéndez Mengoni Menna Menne Menon Menozzi Menrat Mensa Mensah
+Menšík Menšíková Mensing Meraz Mercado Mercier Mercuri Mercurio Mereu Merli Merlo Merola Merseburg
+Merta Mertens Mertoğlu Mertová Mertz Mesarić Meškūna Meškūne Meškūns Mesloh Mesquita Messana Messina
+Meszaroš Mészáros Mētra Metz Metzger Metzner Meulen Meunier Mewes Meza Mežaraups Mežciems Mezei
+Mežlauks Mežulis Məmmədov Mičan Micco Miccoli Miceli Michal Michalak Michalcová Michalczyk Michalec
+Michałek Michálek Michalik Michalík Michalíková Michálková Michallek Michalová Michałowski Michalska
+Michalski Michele Micheletti Michels Michelucci Michna Michnová Micillo Mička Mičková Micu
+Mielczarek Mielke Mierzejewski Miezis Miezītis Migisha Migliaccio Miglinieks Miglio Migliore
+Mignogna Miguel Mihai Mihaila Mihailescu Mihailova Mihailovs Mihál Mihalache Mihalcea Mihalik
+Mihálik Mihaliková Miháliková Mihaljec Mihálová Mijaković Mijatović Mijić Mijota Míka Mikac
+Miķelsone Miķelsons Mikeš Mikešová Mikitenko Miklaś Mikloško Miklošková Miko Mikodanić Mikołajczak
+Mikołajczyk Miková Míková Mikula Mikulášek Mikulášková Mikulík Mikulíková Mikulová Mikulski Mikuš
+Mikúš Mikušová Mikúšová Mikuta Milak Milaković Milani Milanković Milazzo Milczarek Milea Milella
+Milewski Militaru Militello Miljanović Millán Mills Milota Milotová Mináč Mináčová Minah Minář
+Minařík Minaříková Minářová Mingarelli Minhas Minniti Mintzlaff Miodrag Miotto Mirabella Miramontes
+Miranov Miranova Mirazizov Mirazizova Mircea Mirea Mireles Mirga Mirgová Miron Mironov Mironova
+Mirziyoyev Mirziyoyeva Misāns Miščančuk Mishra Misiak Mišík Mišíková Miśkiewicz Misra Mistretta
+Mistry Misztal Mital Mitanović Mitoš Mittal Mitter Mládek Mlađenović Mládková Mlčoch Mlčochová
+Mlejnek Mlejnková Mlikota Młynarczyk Mobolaji Mocanu Moccia Mockenhaupt Modica Mody Modzelewski
+Moede Moedl Moeller Moffa Moga Mogbadunade Moguenara Mohabir Mohan Mohanty Mohirov Mohirova Mohnacki
+Mohrhard Mojica Mojžiš Mojžíš Mojžišová Mojžíšová Mokrá Mokroš Mokrošová Mokrý Moldovan Moldoveanu
+Molenda Molenaar Molina Molinari Molinaro Molitor Mollica Molnar Molnár Molnárová Molteni Molzan
+Momčilović Monaca Monache Monaci Monahan Mondragón Monni Monroy Montag Montagna Montagner Montalbano
+Montalto Montalvo Montanari Montanaro Montañez Montaño Montefusco Monteiro Monteleone Montemayor
+Montemurro Monteros Monterosso Montes Montesano Montez Montéz Monti Monticelli Montoya Moormann
+Moors Morabito Moraes Morais Morán Morandi Morar Moraru Moras Moravčík Moravčíková Moravcová Moravec
+Morávek Morávková Morawski Mordenti Mordhorst Moreau Moreira Morelli Moretto Morgante Morgenstern
+Morhelfer Mori Moriconi Morini Morissette Morová Morozova Morozovs Morra Morreale Morri Morrone
+Mosca Moscato Mosciski Moslavac Mosti Motalo Motchebon Motisi Motl Motlová Mottola Motyčka Motyčková
+Motyka Motzenbbäcker Moučka Moučková Moudrá Moudrý Moura Moya Mráček Mráčková Mraz Mráz Mrázek
+Mrázková Mrázová Mrkvička Mrkvičková Mroczek Mroczkowski Mróz Mrozek Mrugalla Mubiru Mucalj Mucavac
+Muceniece Mucenieks Mucha Muchová Muciņš Muckenthaler Mues Mufizov Mufizova Mugisa Mugisha
+Muhammadov Muhammadova Muhar Muhsinov Muhsinova Muhtorov Muhtorova Muhwezi Muinat Muižniece
+Muižnieks Mukalazi Mukaram Mukherjee Mukhopadhyay Muktupāvela Muktupāvels Mulalira Mulas Mulè
+Mulrain Mulyani Munaro Munda Munguía Muni Munifyev Munifyeva Muñiz Munkaš Muñoz Munshi Muntean
+Munteanu Munyagwa Muradbašić Murati Muratore Murawski Murazik Muresan Murgia Murillo Mūrniece
+Mūrnieks Muro Murodov Murodova Murolo Murru Murtas Murthy Murty Murungi Musat Musella Mushabe Musiał
+Musil Musilová Musinguzi Musso Mustafoyev Mustafoyeva Mustapha Mustika Mustofa Musulmonov
+Musulmonova Musumeci Muszyński Mutabuza Mutiat Mutti Muwanguzi Muwonge Muyambi Muzaffarov
+Muzaffarova Muženjak Mužík Mužíková Mwesige Mwesigye Mydlo Mydlová Mühleis Műller Müllerová
+Műllerová Münch Myška Myšková Mächtig Mäder Möcks Mögenburg Möhsner Möldner Möllenbeck Möllinger
+Mörsch Maak Månsson Mårtensson Nababan Nabaggala Nabakooza Nabaloga Nabankema Nabasa Nabasirye
+Nabaweesi Nabayunga Nabbona Nabein Nabimanya Nabise Nabow Nabukeera Nabunya Nabuufu Nabuuso Nabwami
+Nabaale Nača Nader Nadig Nadkarni Nagar Nagarajan Nagi Naglav Nagyová Nagypalfi Naidu Naik
+Nainggolan Nair Najduk Nájera Najman Najmanová Najmiddinov Najmiddinova Najmudin Nakabugo Nakabuye
+Nakafeero Nakalanzi Nakalunda Nakasinde Nakasolya Nakasumba Nakato Nakaweesa Nakazibwe Nakiboneka
+Nakidde Nakigozi Nakiguli Nakimbugwe Nakimuli Nakinobe Nakiridde Nakisige Nakitende Nakiyemba Nakku
+Nakyagaba Nakyanzi Nakaayi Nalbantoğlu Nalubuga Nalubwama Nalukwago Naluyima Nalweyiso Nalwoga
+Namaga Namaganda Namagembe Namatovu Nambeesan Nambi Nambogo Namboothiri Nambooze Nambuusi Namenya
+Namiiro Namiķe Namiķis Namirembe Nampemba Nampijja Namubiru Namuddu Namugenyi Namugwanya Namukwaya
+Namuleme Namulindwa Namutebi Nanaić Nanda Nankindu Nankunda Nannen Nanni Nanteeza Nantongo Nanvule
+Nanyanzi Nanyombi Nanyondo Nanyonjo Napierała Napitupulu Napoletano Napolitano Nappi Narain Narang
+Naranjo Narasimhan Narayan Narayanan Narcisi Narciso Nardi Nardo Narimonov Narimonova Narine Narpati
+Naruka Narula Narváez Nascimento Nashiruddin Nasriddinov Nasriddinova Nassimwba Nastase Nastvogel
+Nasyiah Nasyidah Natali Natarajan Nath Nathania Natsir Natukunda Naubert Naumann Navarrete Navas
+Navickienė Navrátil Navrátilová Nawal Nawrocki Nawrot Nayak Nayar Nayebare Nazareth Nazario Nazifov
+Nazifova Nazrullohyev Nazrullohyeva Nazzaro Nazziwa Ndagire Ndao Ndaw Ndiaye Ndione Ndir Ndong Ndour
+Ndoye Ndukwu Neacsu Neagoe Neamtu Nebioğlu Nečas Nečasová Nechita Necula Nedbal Nedbalová Nedelcu
+Nedoma Nedomová Nedvěd Nedvědová Negoita Negrea Negrete Negri Negrón Negru Nehru Neimke Nejedlá
+Nejedlý Nemcová Němcová Nemec Němec Němeček Němečková Nemes Nemet Németh Nenadov Nenadović
+Neretniece Nerius Nesladek Nešpor Nešporová Nesti Nesvadba Nesvadbová Neto Neubauer Neubauerová
+Neubert Neuendorf Neumair Neumannová Neumanová Neupert Neurohr Neuschwander Nevárez Neves Nezaj
+Nəzərov Ngân Nghị Nghiêm Ngom Nguèr Ngụy Nguyễn Nguyenová Nhâm Nhậm Nhiệm Niane Niang Niass Niasse
+Nica Nicastro Niccolai Nicoara Nicolae Nicolay Nicolescu Nicoletti Nicolini Nicolò Nicolosi Nicosia
+Nicotra Niculae Niculescu Nieddu Niedermeier Niedra Niedre Niedziela Niedzielski Niedźwiecki
+Nieklauson Niemczyk Niemiec Nienow Nieves Niewiadomski Nigam Nigro Nijland Nijs Niklaus Nimukunda
+Ningrum Ninh Niño Ninsiima Nistor Nita Nitu Nitzsche Nizomiddinov Nizomiddinova Nizomov Nizomova
+Nkansa Nkansah Nkoojo Nkrumah Nkurunungi Noack Nobili Nobre Nocentini Nocera Nocerino Nodler Noga
+Nogueira Nojeem Nolan Noll Nolte Nông Nordin Nordström Nori Noriega Norris Northoff Nosek Nosirjonov
+Nosirjonova Nosirov Nosirova Nosková Notaro Nová Nováček Nováčková Novák Nováková Novelli Novello
+Novitasari Novosad Novosadová Novotná Novotný Nový Nowacki Nowaczyk Nowakowska Nowakowski Nowicka
+Nowicki Nowiński Nowosadek Nsamba Nsia Ntiamoa Ntim Nucci Nucera Nugraha Nugroho Numanoğlu Nunes
+Núñez Nuraini Nurbekov Nurbekova Nurdiyanti Nuriddinov Nuriddinova Nurlaela Nurlanov Nurlanova
+Nusratov Nusratova Nusratullohyev Nusratullohyeva Nussbeck Nuwagaba Nuwamanya Nuzzo Nwachukwu Nwogu
+Nwuzor Nyame Nyantakyi Nyeko Nytra Nyaako Oancea Obeng Oberbrunner Oberem Obergföll Obermaier
+Oberman Obiageli Obianuju Obidov Obidova Obol Obrežanac Obšut Obšutová Ocampo Ocasio Occhipinti
+Ochoa Ochs Odehnal Odehnalová Odeke Odilyev Odilyeva Odobašić Odunayo Oeser Ofori Ofosu Oggiano
+Ogunbanwo Ogunwande Ojeda Oklobdžija Okonkwo Okpattah Oktavian Oktaviani Oktovian Okumu Okumuringa
+Okumuş Okuneva Okunola Okur Okyere Oladeji Oladimeji Olah Oláh Oláhová Olaoluwa Olariu Olaru
+Olasunkanmi Olawale Olbina Olbrich Olczak Olejniczak Olejnik Olimov Olimova Oliņš Olivares Olivárez
+Olivas Oliveira Olivera Oliveri Olivi Olivieri Oliviero Olivo Olivová Olmos Olofsson Olszewska
+Olszewski Oltean Olteanu Olubukola Olubunmi Olufeyikemi Olumide Olutola Oluwakemi Oluwanisola
+Oluwaseun Oluwaseyi Oluwashina Oluwatosin Olvera Omadov Omadova Omani Omobolaji Omobolanle Omolara
+Omowale Ondra Ondráček Ondráčková Ondrašek Ondricka Ondrová Ondruš Ondrušová Onohinosen Onose
+Ontiveros Onyinyechukwu Oommen Oosterhuis Opačić Opega Opeyemi Ophey Opio Opitz Opoku Oppong Oprea
+Oprić Opricović Opris Opsenica Opuić Opuku Opuvačić Oqilyev Oqilyeva Oquendo Orak Oraloğlu Oraovčić
+Orašanin Oravec Orbán Orbanić Orbay Ordoñez Ordóñez Orefice Orellana Orgulan Orifov Orifova Orishaba
+Orlandi Orlović Orłowski Ornelas Orosco Orosz Orozco Orrù Orság Orságová Oršanić Orsini Orsós
+Ortenzi Orth Orthmann Ortiz Ortíz Ortolani Orzechowski Oschkenat Osei Osenberg Osiki Osinski Osiński
+Osis Oškalns Osmak Osmanlić Osorio Ossowski Ostendarp Ostrovska Ostrovskis Ostrowska Ostrowski
+Ostuni Ostwald Osuagwu Oswald Otabekov Otabekova Otáhal Otáhalová Otartić Otčenáš Otčenášová Otero
+Otiwa Ottaviani Ottaviano Ottonello Otuo Ouma Ovčina Owais Owczarek Owusu Oybekov Oybekova Oyebola
+Oyelude Oyinkansola Ožanić Ozansoy Ozere Ozers Ozodbekov Ozodbekova Ozodov Ozodova Ozola Ozoliņa
+Ozoliņš Ozols Ozuna Pabērzs Pabón Pačanin Pačariz Pacheco Paci Pacifici Pacifico Pacini Pacocha
+Paczkowski Pađen Padilla Padmanabhan Padmasari Padovan Padrón Padula Paduraru Paegle Paesler Páez
+Pagac Paganelli Pagani Pagano Pagliai Pagliuca Pahanić Pahert Paiva Pająk Pajčić Pajeska Pajkurić
+Pajonk Pajtl Pakalniete Pakalnietis Paksüt Pakuła Pala Palacios Palačković Palacz Paladini Palan
+Palano Palašti Palastri Palavestra Palazzolo Paleček Palečková Palić Paligorić Palija Palikuća
+Pališaški Paljević Pałka Palladino Pallentin Pallotta Palmeri Palmieri Palmisani Palmisano Palombi
+Palombo Palomo Paltere Palters Paluch Palumbo Pana Panait Panaro Panchal Pandey Pandolfi Pandya
+Panek Pánek Panetta Panežić Pangestu Panicker Panico Panišić Panjak Panjević Pánková Pantano Pantoja
+Panza Panzeri Panzig Paola Paolella Paoletti Paoli Paolicelli Paolillo Paolini Paolino Paolo
+Paolucci Paone Paonessa Papak Papaleo Papapietro Papež Papežová Papini Pappalardo Paradiso Paraschiv
+Paravinja Pardeshi Pardini Pardo Paredes Parekh Parente Pariggiano Parikh Parise Parisi Parisian
+Pařízek Pařízková Parmaković Parmar Parmer Parojčić Parović Parra Parrinello Parrino Parsa Partida
+Partyka Parun Parvu Pašagić Pašalić Pasca Pascale Pascali Pascarella Paschke Pascu Pascual Pascucci
+Pašek Pašeková Pašić Pasini Paška Paško Pašková Pasqua Pasquale Pasquali Pasquini Passarelli Passeri
+Passero Passuello Pastar Pasternak Pastore Pastorelli Pastorino Paszkowski Pásztor Patača Patačić
+Patafta Pataki Patanè Patarac Pátek Patel Pathak Patil Patila Patiño Patko Pátková Patković Patla
+Patočka Patočková Patrascu Patriarca Patrnogić Patrone Patrun Patruno Patti Patzwahl Paucek Paukner
+Pauko Pauková Pauković Paulauskas Paulauskienė Paulová Pauļuka Pauļuks Paun Paunković Pavani Pavčić
+Pavel Pavelek Pavelić Pavelka Pavelková Pavešić Pavlačić Pavlas Pavlasová Pavlica Pavlíček Pavličić
+Pavlíčková Pavlicová Pavlík Pavlíková Pavlikovská Pavlikovský Pavlov Pavlová Pavlović Pavlovska
+Pavlovskis Pavlů Pavone Pavrlišak Pavúk Pavúková Pawelec Pawlak Pawlicki Pawlik Pawlikowski
+Pawłowska Pawłowski Pazdera Pazderová Pazmanj Peaquin Pećar Pece Peček Pecha Pecháček Pecháčková
+Pechová Pećina Pecka Pecková Pecora Pecoraro Pecorella Pede Pedone Pedraza Pedrazzini Pedroni
+Pedrotti Pedroza Peeters Peixoto Pekař Pekárek Pekárková Pekařová Pekkan Pektemek Peláez Pelayo Pelc
+Pelcová Pelikán Pelikánová Pellecchia Pellicano Pellicanò Pellitteri Pelšs Peluso Peña Penčić Pencis
+Penezić Penić Peniķis Penjišević Pennestrì Penović Penzo Peović Pepe Pepelčević Perales Peralta
+Peran Perdana Perea Perego Pérez Perilli Perin Peřina Perini Peřinová Pērkona Pērkons Perlaš Permadi
+Permata Perna Pernica Pernicová Peroni Perotti Peroutka Peroutková Perra Perri Perrin Perrini
+Perrone Perrot Perrotta Perša Persad Persaud Pertiwi Perugini Peruzzi Pesaresi Pesce Pešek Peselman
+Peška Peško Pešková Pešorda Pession Pešta Peštová Petcu Péter Peterka Peterková Pētersone Pētersons
+Petito Petr Petrák Petráková Petralia Petrarca Petráš Petrášová Petrauskaitė Petrauskas Petrauskienė
+Petrausks Petre Petrea Petrella Petrelli Petrescu Petříček Petříčková Petrijevčanin Petřík Petříková
+Petrini Petrinšak Petriševac Petrone Petronio Petrová Petrovac Petrovická Petrovický Petrovska
+Petrovskis Petrů Petrucci Petruška Petrušková Petzold Pezzella Pezzi Pfannerstill Pfeffer Pfeifer
+Pfersich Pfingsten Pflieger Pflügner Phạm Philipp Philippe Phùng Phương Piacentini Piana Pianese
+Pianigiani Piasecki Piątek Piątkowski Piazzolla Pibiri Picard Picariello Picchi Piccinini Piccione
+Picco Piccoli Pícha Pichardo Pichlmaier Píchová Piechota Pieczek Piekarski Pieper Pieri Pierini
 Pierro Piesker Pietras Pietro Pietruszka Pietrzak Pietrzyk Pietsch Piga Pignatelli Piha Pilař
 Pilařová Pilarski Pilát Piłat Pilato Pilátová Pillai Pillay Pillitteri Pimentel Piña Pinardi Pineda
 Piñeiro Pingpank Pinheiro Pinho Pini Pinnock Pintea Pintér Pintilie Pintus Piórkowski Piotrowicz
@@ -1351,61 +1350,61 @@ Reizniece Remeš Remešová Remeta Rempel Renard Renčar Renda Rendón Rendra Re
 Renovčević Renovica Rentería Rentz Renz Renzi Repac Repetto Repija Repiská Repiský Reppin Repše
 Requena Resele Reséndez Resković Reşo Restivo Restle Retzke Reuber Reumann Reusse Reyna Reynolds
 Reynoso Řezáč Řezáčová Rezek Rezková Řezníček Řezníčková Rəhimov Rəşidova Rhoden Ribar Ribeiro
-Riccardi Ricci Ricciardi Riccio Riccobono Richards Richter Richtr Richtrová Rico Ridolfi Riediger
-Riedl Rieger Riekmann Riekstiņa Riekstiņš Riepl Riera Riermeier Riester Riethmüller Rietman
-Rietmüller Rietscher Riggi Riggio Righetti Righi Rigoni Říha Říhová Rijnieks Rimai Rinaldi Rincón
-Riojas Riolo Ríos Riparbelli Ripken Rippin Ristić Ritchie Rītiņš Ritosek Ritschel Ritsma Ritter
-Rittgasser Rittweg Ritz Rivas Rivera Rivero Riviere Riyanti Rizvonyev Rizvonyeva Rizza Rizzi Rizzo
-Roba Robak Robel Roberti Roberts Robežnieks Robledo Robles Roca Rocca Rocchi Rocco Roche Rockmeier
-Ročkomanović Rodarte Rodehau Rodigari Rodowski Rodrigues Rodríguez Rodríquez Roecker Roga Rogahn
-Rogala Rogalski Roggatz Rogolino Rogowski Rogoz Rogulja Rohan Rohländer Rohrer Roig Rojas Rojek Rojo
-Rokossa Rokpelnis Rold Roldán Roleder Rollo Roloff Rolón Romagnoli Romaguera Román Romančík
-Romančíková Romanelli Romaniello Romanini Romano Romanovska Romanovskis Romanowski Romčević Romero
-Romo Rondinone Rondoni Rondović Ronis Roob Rosado Rosales Rosandić Rosario Rosas Rosati Rosca
-Roschinsky Rosenauer Rosenbauer Rosenbaum Rošević Rosi Rosiak Rosiński Roškić Rosksch Rossberg
-Rosselli Rosset Rossetti Rossini Rossler Rosu Rotaru Rothe Rothenbacher Rother Rotolo Rotondo
-Rotundo Roubal Roubalová Rous Rousová Roussel Rovčanin Rowe Roybal Royer Rožac Różański Roze
-Rozenbaha Rozenbahs Rozgić Roziņš Rozīte Rozītis Rožkalne Rožkalns Rožlapa Rozsypal Rozsypalová
-Różycki Rubalema Rubene Rubenis Ruberto Rubino Rucco Ruch Ruciński Ruckdeschel Rudan Rudinski
-Rudnicki Rudolfová Rudolph Rudziński Rudzīte Rudzītis Rudzki Ruecker Rueda Ruelas Ruggeri Ruggieri
-Ruggiero Ruiter Ruiz Ruíz Rullis Rumenić Rūmnieks Rumpf Runce Runcis Runolfsdottir Runolfsson Runte
-Ruotolo Rupp Rupprecht Rušanoski Rusciano Rusiimwa Rusin Rusová Russel Russo Rustamov Rustamova Rusu
-Rutherford Rūtiņš Rutkowska Rutkowski Ruvalcaba Růžek Ružička Růžička Ružičková Růžičková Růžková
-Rwabyoma Ryba Rybár Rybář Rybarczyk Rybárik Rybáriková Rybárová Rybářová Rybicki Rybníček
-Rybníčeková Rybová Rücker Rüdiger Rýdl Rýdlová Ryjikh Ryšavá Ryšavý Rüter Ryzih Rzepka Rädler
-Räntsch Röder Rödiger Römer Röse Röttger Raabe Sabaly Sabatino Sabato Sabau Sabbatini Sabdat
-Sabharwal Sabia Sabian Sabino Sabljak Sabolčec Sabolski Sabonis Sabri Sacchet Sacchetti Sacchi
-Saccone Sachar Sachdev Sachdeva Sachse Sadiki Sadílek Sadílková Sadio Sadıklar Šadl Sadović Sadowska
-Sadowski Sadriddinov Sadriddinova Sadžak Saefullah Sáenz Sáez Šafář Šafarić Šafařík Šafaříková
-Šafářová Safiryev Safiryeva Safitri Saflanis Safo Safoyev Safoyeva Šafránek Šafránková Sagadi Sagafe
-Sagar Šagodić Sagonas Saha Saheed Şahin Sahner Sahni Sahota Saia Saidov Saidova Saile Sailer Saini
-Saiz Šajinović Šajtoš Sakalauskas Šakanović Sakho Saladino Salahudin Salamone Salas Salatiello
-Salazar Salcedo Salcido Saldaña Saldivar Šálek Salemi Salemme Salgado Salierno Saliņš Salis Šálková
-Sall Salmiņa Salmiņš Salnis Salohov Salohova Salomone Salow Salsabilla Salvadori Salvati Salvatore
-Salvatori Salvi Salvucci Salzano Salzer Salzmann Sama Samac Samancı Samandarov Samandarova Samaniego
-Samardžija Samb Sambe Sambou Samek Sámel Sámelová Sami Samiryev Samiryeva Samková Sammartano
-Sammartino Sammert Samohod Samohodaj Samolov Samolovac Samosir Sampath Samra Šamšalović Samsonová
-Sanabria Sanadrović Sancho Sanctis Šanda Sandalcı Sandalj Sandhu Sandić Sando Sandor Sándor Šandová
-Sandoval Sandu Sané Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran Sannino Sansone Santacruz
-Santamaria Santamaría Santana Santangelo Santarelli Santarossa Santarsia Santarsiero Santi Santillán
-Santilli Santinelli Santini Santis Santoni Šantor Santori Santoro Santos Santoso Santucci Sanusi
-Sanz Sapienza Saponaro Saporito Saptono Saputra Saputri Sarabia Saracino Saraf Saragih Saraiva
-Saraswati Sarbu Sardella Sardina Sardorov Sardorova Šargač Šarić Sarı Sarıoğlu Sarkar Sárközi Sarna
-Sarnataro Sarno Sarpong Sarr Sarraf Sarti Sartori Šaruga Sarvari Sarvarov Sarvarova Šašek Šašková
-Sassano Sasso Sastry Sathe Satner Satria Satta Sattelmaier Satterfield Sauceda Saucedo Sauerland
-Sauliete Saulietis Saulīte Saulītis Saumweber Savevski Savini Savoca Savoia Savova Savu Sawayn
-Sawhney Sawicka Sawicki Saxena Saygıner Sbrana Scaglione Scala Scalia Scalise Scalzo Scano Scanu
-Scarano Scardino Scarpa Scarpellini Schacht Schade Schaden Schaffarzik Schahbasian Schaller
-Schamberger Scharf Schedler Scheffler Schejbal Schejbalová Schelk Schellenbeck Schembera Schenk
-Scherbarth Scherer Scherini Schermann Schersing Schettino Scheurer Scheuring Scheytt Schiavi Schiavo
-Schiavon Schiavone Schielke Schieskow Schifano Schildhauer Schillaci Schima Schimmel Schimmer
-Schindler Schindzielorz Schinner Schipper Schirmer Schirrmeister Schirru Schlawitz Schlechtweg
-Schlegel Schley Schlicht Schlitzer Schmalzle Schmeler Schmidtchen Schmidtová Schmitt Schmitz Schmuhl
-Schneidrová Schnelting Schnieder Schniedermeier Schnürer Schoberg Schoen Schonberg Schondelmaier
-Schorr Schott Schottmann Schouren Schowalter Schrader Schramm Schreiter Schroder Schröter Schuermann
-Schuff Schuhaj Schuldt Schuler Schulist Schulte Schultze Schulze Schumann Schumm Schupp Schuppe
-Schuri Schuster Schutzbach Schwab Schwalm Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer
-Schwarzkopf Schwarzmeier Schwarzová Schwatlo Schweisfurth Schweizer Schwennen Schwerdtner Schwidde
+Riccardi Ricci Ricciardi Riccio Riccobono Richards Richter Richtr Richtrová Ridolfi Riediger Riedl
+Rieger Riekmann Riekstiņa Riekstiņš Riepl Riera Riermeier Riester Riethmüller Rietman Rietmüller
+Rietscher Riggi Riggio Righetti Righi Rigoni Říha Říhová Rijnieks Rimai Rinaldi Rincón Riojas Riolo
+Ríos Riparbelli Ripken Rippin Ristić Ritchie Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser
+Rittweg Ritz Rivas Rivera Rivero Riviere Riyanti Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak
+Robel Roberti Roberts Robežnieks Robledo Robles Roca Rocca Rocchi Rocco Roche Rockmeier Ročkomanović
+Rodarte Rodehau Rodigari Rodowski Rodrigues Rodríguez Rodríquez Roecker Roga Rogahn Rogala Rogalski
+Roggatz Rogolino Rogowski Rogoz Rogulja Rohan Rohländer Rohrer Roig Rojas Rojek Rojo Rokossa
+Rokpelnis Rold Roldán Roleder Rollo Roloff Rolón Romagnoli Romaguera Román Romančík Romančíková
+Romanelli Romaniello Romanini Romano Romanovska Romanovskis Romanowski Romčević Romero Romo
+Rondinone Rondoni Rondović Ronis Roob Rosado Rosales Rosandić Rosario Rosas Rosati Rosca Roschinsky
+Rosenauer Rosenbauer Rosenbaum Rošević Rosi Rosiak Rosiński Roškić Rosksch Rossberg Rosselli Rosset
+Rossetti Rossini Rossler Rosu Rotaru Rothe Rothenbacher Rother Rotolo Rotondo Rotundo Roubal
+Roubalová Rous Rousová Roussel Rovčanin Rowe Roybal Royer Rožac Różański Roze Rozenbaha Rozenbahs
+Rozgić Roziņš Rozīte Rozītis Rožkalne Rožkalns Rožlapa Rozsypal Rozsypalová Różycki Rubalema Rubene
+Rubenis Ruberto Rubino Rucco Ruch Ruciński Ruckdeschel Rudan Rudinski Rudnicki Rudolfová Rudolph
+Rudziński Rudzīte Rudzītis Rudzki Ruecker Rueda Ruelas Ruggeri Ruggieri Ruggiero Ruiter Ruiz Ruíz
+Rullis Rumenić Rūmnieks Rumpf Runce Runcis Runolfsdottir Runolfsson Runte Ruotolo Rupp Rupprecht
+Rušanoski Rusciano Rusiimwa Rusin Rusová Russel Russo Rustamov Rustamova Rusu Rutherford Rūtiņš
+Rutkowska Rutkowski Ruvalcaba Růžek Ružička Růžička Ružičková Růžičková Růžková Rwabyoma Ryba Rybár
+Rybář Rybarczyk Rybárik Rybáriková Rybárová Rybářová Rybicki Rybníček Rybníčeková Rybová Rücker
+Rüdiger Rýdl Rýdlová Ryjikh Ryšavá Ryšavý Rüter Ryzih Rzepka Rädler Räntsch Röder Rödiger Römer Röse
+Röttger Raabe Sabaly Sabatino Sabato Sabau Sabbatini Sabdat Sabharwal Sabia Sabian Sabino Sabljak
+Sabolčec Sabolski Sabonis Sabri Sacchet Sacchetti Sacchi Saccone Sachar Sachdev Sachdeva Sachse
+Sadiki Sadílek Sadílková Sadio Sadıklar Šadl Sadović Sadowska Sadowski Sadriddinov Sadriddinova
+Sadžak Saefullah Sáenz Sáez Šafář Šafarić Šafařík Šafaříková Šafářová Safiryev Safiryeva Safitri
+Saflanis Safo Safoyev Safoyeva Šafránek Šafránková Sagadi Sagafe Sagar Šagodić Sagonas Saha Saheed
+Şahin Sahner Sahni Sahota Saia Saidov Saidova Saile Sailer Saini Saiz Šajinović Šajtoš Sakalauskas
+Šakanović Sakho Saladino Salahudin Salamone Salas Salatiello Salazar Salcedo Salcido Saldaña
+Saldivar Šálek Salemi Salemme Salgado Salierno Saliņš Salis Šálková Sall Salmiņa Salmiņš Salnis
+Salohov Salohova Salomone Salow Salsabilla Salvadori Salvati Salvatore Salvatori Salvi Salvucci
+Salzano Salzer Salzmann Sama Samac Samancı Samandarov Samandarova Samaniego Samardžija Samb Sambe
+Sambou Samek Sámel Sámelová Sami Samiryev Samiryeva Samková Sammartano Sammartino Sammert Samohod
+Samohodaj Samolov Samolovac Samosir Sampath Samra Šamšalović Samsonová Sanabria Sanadrović Sancho
+Sanctis Šanda Sandalcı Sandalj Sandhu Sandić Sando Sandor Sándor Šandová Sandoval Sandu Sané
+Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran Sannino Sansone Santacruz Santamaria
+Santamaría Santana Santangelo Santarelli Santarossa Santarsia Santarsiero Santi Santillán Santilli
+Santinelli Santini Santis Santoni Šantor Santori Santoro Santos Santoso Santucci Sanusi Sanz
+Sapienza Saponaro Saporito Saptono Saputra Saputri Sarabia Saracino Saraf Saragih Saraiva Saraswati
+Sarbu Sardella Sardina Sardorov Sardorova Šargač Šarić Sarı Sarıoğlu Sarkar Sárközi Sarna Sarnataro
+Sarno Sarpong Sarr Sarraf Sarti Sartori Šaruga Sarvari Sarvarov Sarvarova Šašek Šašková Sassano
+Sasso Sastry Sathe Satner Satria Satta Sattelmaier Satterfield Sauceda Saucedo Sauerland Sauliete
+Saulietis Saulīte Saulītis Saumweber Savevski Savini Savoca Savoia Savova Savu Sawayn Sawhney
+Sawicka Sawicki Saxena Saygıner Sbrana Scaglione Scala Scalia Scalise Scalzo Scano Scanu Scarano
+Scardino Scarpa Scarpellini Schacht Schade Schaden Schaffarzik Schahbasian Schaller Schamberger
+Scharf Schedler Scheffler Schejbal Schejbalová Schelk Schellenbeck Schembera Schenk Scherbarth
+Scherer Scherini Schermann Schersing Schettino Scheurer Scheuring Scheytt Schiavi Schiavo Schiavon
+Schiavone Schielke Schieskow Schifano Schildhauer Schillaci Schima Schimmel Schimmer Schindler
+Schindzielorz Schinner Schipper Schirmer Schirrmeister Schirru Schlawitz Schlechtweg Schlegel Schley
+Schlicht Schlitzer Schmalzle Schmeler Schmidtchen Schmidtová Schmitt Schmitz Schmuhl Schneidrová
+Schnelting Schnieder Schniedermeier Schnürer Schoberg Schoen Schonberg Schondelmaier Schorr Schott
+Schottmann Schouren Schowalter Schrader Schramm Schreiter Schroder Schröter Schuermann Schuff
+Schuhaj Schuldt Schuler Schulist Schulte Schultze Schulze Schumann Schumm Schupp Schuppe Schuri
+Schuster Schutzbach Schwab Schwalm Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer Schwarzkopf
+Schwarzmeier Schwarzová Schwatlo Schweisfurth Schweizer Schwennen Schwerdtner Schwidde
 Schwirkschlies Schwuchow Schüler Schüppel Schütte Schütz Schütze Schäfer Schäffel Schäffer Schäning
 Schöckel Schön Schönball Schönbeck Schönenberger Schönfeld Schönherr Schönlebe Schötz Sciacca Scocco
 Scognamiglio Scopece Scorza Scotti Scrofani Scuderi Sebastiani Šebek Šebela Šebelová Sebenji Šebesta

@@ -285,7 +285,7 @@ Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron 
 Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 17119 navn
+export const fornavnUtland = // 17111 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -468,21 +468,21 @@ Barbulsun Barça Barçadoğdu Barçadoğmuş Barçadurdu Barçadurmuş Barçan B
 Bardo Bardomiano Bargailė Bargan Barica Baris Barımtay Barın Barış Barkan Barkdoğdu Barkdoğmuş
 Barkdurdu Barkdurmuş Barkın Barlas Barlıbay Barmaklak Barmaklı Barnaba Barnabás Barnabáš Barnabé
 Barno Barrett Bars Barsaba Barsbeğ Barsboğa Barsgan Barsimeo Barskan Barsurungu Bartas Bartė Bartek
-Barthélemy Bartholome Bartimée Bartolo Bartolomea Bartolomej Bartoloměj Bartolomejs Bartolomeo
-Bartolomeu Bartu Bārtulis Bartvydas Basademir Başak Basan Basanti Basanyalavaç Basarab Basat Başbuğ
-Başçı Başgan Basile Basileo Basilia Basilio Basilisse Baskın Başkırt Başkurt Basmıl Bassiano
-Bassilla Baştar Bastiano Bastien Bastiaan Bastı Bastuğrul Basu Basut Bathilde Batilda Batrak Battal
-Battista Batu Batuhan Batuk Batur Baturalp Baudouin Bawer Bayançar Bayankağan Bayat Bayazıt Baybars
-Baybayık Baybiçen Bayboğa Baybora Baybüre Baydar Baydemir Baydur Bayık Bayınçur Bayındır Baykal
-Baykara Baykoca Baykuzu Baylee Baymünke Bayna Baynal Baypüre Bayraç Bayrak Bayram Bayrı Bayrın
-Bayruk Baysungur Baytara Baytaş Bayunçur Bayur Bayurku Bayutmuş Bayuttu Baz Bažena Bazil Bazilijus
-Bazils Bazır Bazyli Beata Beáta Beāta Beāte Beato Beatričė Béatrice Beatrisa Beatrise Beatrix
-Beatriz Beatrycze Beatus Beaulah Bebe Beçeapa Beçkem Becky Bedir Bedirhan Bediz Bedran Bedreddin
-Bedri Bedřich Bedřiška Beğ Beğarslan Beğbars Beğbilgeçikşin Beğboğa Beğçur Beğdemir Beğdilli
-Beğdurmuş Begil Begine Begitutuk Beğkulu Beglen Begni Begoyim Beğtaş Beğtegin Beğtüzün Behçet Behiç
-Behlül Behram Behrem Behruz Behzat Bekazıl Bekbekeç Bekeç Bekeçarslan Bekeçarslantegin Bekeçtegin
-Bekija Bekir Beklemiş Bekmurod Bektaş Bektür Běla Belçim Belçir Belek Belemir Belgi Belgüc Belimir
-Belina Bellino Beltir Beltramo Beltun Bemadita Beňadik Benas Bence Bendegúz Bendžamins Benė Benedek
+Bartholome Bartimée Bartolo Bartolomea Bartolomej Bartoloměj Bartolomejs Bartolomeo Bartolomeu Bartu
+Bārtulis Bartvydas Basademir Başak Basan Basanti Basanyalavaç Basarab Basat Başbuğ Başçı Başgan
+Basile Basileo Basilia Basilio Basilisse Baskın Başkırt Başkurt Basmıl Bassiano Bassilla Baştar
+Bastiano Bastien Bastiaan Bastı Bastuğrul Basu Basut Bathilde Batilda Batrak Battal Battista Batu
+Batuhan Batuk Batur Baturalp Baudouin Bawer Bayançar Bayankağan Bayat Bayazıt Baybars Baybayık
+Baybiçen Bayboğa Baybora Baybüre Baydar Baydemir Baydur Bayık Bayınçur Bayındır Baykal Baykara
+Baykoca Baykuzu Baylee Baymünke Bayna Baynal Baypüre Bayraç Bayrak Bayram Bayrı Bayrın Bayruk
+Baysungur Baytara Baytaş Bayunçur Bayur Bayurku Bayutmuş Bayuttu Baz Bažena Bazil Bazilijus Bazils
+Bazır Bazyli Beata Beáta Beāta Beāte Beato Beatričė Béatrice Beatrisa Beatrise Beatrix Beatriz
+Beatrycze Beatus Beaulah Bebe Beçeapa Beçkem Becky Bedir Bedirhan Bediz Bedran Bedreddin Bedri
+Bedřich Bedřiška Beğ Beğarslan Beğbars Beğbilgeçikşin Beğboğa Beğçur Beğdemir Beğdilli Beğdurmuş
+Begil Begine Begitutuk Beğkulu Beglen Begni Begoyim Beğtaş Beğtegin Beğtüzün Behçet Behiç Behlül
+Behram Behrem Behruz Behzat Bekazıl Bekbekeç Bekeç Bekeçarslan Bekeçarslantegin Bekeçtegin Bekija
+Bekir Beklemiş Bekmurod Bektaş Bektür Běla Belçim Belçir Belek Belemir Belgi Belgüc Belimir Belina
+Bellino Beltir Beltramo Beltun Bemadita Beňadik Benas Bence Bendegúz Bendžamins Benė Benedek
 Benedetta Benedetto Bénédicte Benedikta Benediktas Benedikts Benedita Benedykt Benett Beneventa
 Bengi Bengü Beniamin Beniamina Beniamino Benice Benigna Bénigne Benigno Benija Benijs Benilda Benita
 Benito Benius Benja Benjamim Benjamín Benjámin Benjamina Benjaminas Benjamins Benjāmiņš Benli
@@ -1113,26 +1113,26 @@ Marė Māre Mareike Marek Mareka Marekas Mareks Marème Marena Mareta Māreta Ma
 Margaret Margaréta Margarēta Margarete Margaretha Margarethe Margarett Margaretta Margarette
 Margarida Margarieta Marģeris Marģers Margherita Margie Margieta Mārģieta Margiris Marģis Margita
 Margitta Margnta Margo Margonis Margons Margota Margote Margots Margret Margreta Margrieta Margrit
-Marguss Marguta Marguts Marī María Mária Mariadi Mariah Mariam Mariama Marian Marián Mariana
-Marianas Mariane Marianna Mariano Marians Maribel Marica Mārica Maricarmen Maricica Marieke Mariela
-Mariella Marielle Marième Mariens Marieta Mārieta Marietta Marija Marijana Marijanna Marijans
-Marijeta Marijn Marijona Marijonas Mārijs Marijus Marika Mārika Mariks Marilė Marilena Marilie
-Marilou Marilú Marilyne Marína Marīna Marinas Marinela Marinella Marinetta Marinko Mario Mário
-Marioara Mărioara Mariola Mariona Maris Māris Marisa Marisol Mariss Marissa Marita Mārita Maritana
-Marīte Mārīte Maritta Maritza Măriuca Mariuss Mariusz Marja Marjama Marjan Marjana Marjanna Marjans
-Marjatta Marjeta Marjolaine Marjorie Marjory Marjus Márk Markas Markéta Markika Markku Marko Marks
-Markuss Marla Marlee Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies Marliese Marlis
-Marlo Marlon Maro Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha Marshall Marsito
-Marsudi Mārta Martaka Martana Martani Martas Marthe Martijana Martim Martín Martina Martīna Martinas
-Martino Martins Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut Maruta Māruta
-Marute Marwa Marwata Marwin Maryadi Maryam Maryann Maryanto Maryjane Maryna Maryse Marytė Marzia
-Marzio Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté Mateass Matei
-Matej Matěj Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs Mathilda Mathis
-Mathurin Matiass Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona Matroniano
-Matteo Matthew Matthias Matthieu Matthijs Matthis Matti Mattia Mattie Matúš Matvejs Matvejus Matyáš
-Mátyás Matylda Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs Mauricio Maurilio Maurine
-Maurizio Mauro Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba Maxellende Maxence Maxfuza Maxie
-Maxime Maximilián Maximilien Maximillia Maximillian Maximo Maximus Maxine Maxmilián Maxsuma Mayawati
+Marguss Marguta Marguts Marī María Mária Mariadi Mariah Mariam Mariama Marian Marián Marianas
+Mariane Marianna Mariano Marians Maribel Marica Mārica Maricarmen Maricica Marieke Mariela Mariella
+Marielle Marième Mariens Marieta Mārieta Marietta Marija Marijana Marijanna Marijans Marijeta Marijn
+Marijona Marijonas Mārijs Marijus Marika Mārika Mariks Marilė Marilena Marilie Marilou Marilú
+Marilyne Marína Marīna Marinas Marinela Marinella Marinetta Marinko Mario Mário Marioara Mărioara
+Mariola Mariona Maris Māris Marisa Marisol Mariss Marissa Marita Mārita Maritana Marīte Mārīte
+Maritta Maritza Măriuca Mariuss Mariusz Marja Marjama Marjan Marjana Marjanna Marjans Marjatta
+Marjeta Marjolaine Marjorie Marjory Marjus Márk Markas Markéta Markika Markku Marko Marks Markuss
+Marla Marlee Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies Marliese Marlis Marlo
+Marlon Maro Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha Marsito Marsudi Mārta
+Martaka Martana Martani Martas Marthe Martijana Martim Martín Martina Martīna Martinas Martino
+Martins Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut Maruta Māruta Marute
+Marwa Marwata Marwin Maryadi Maryam Maryann Maryanto Maryjane Maryna Maryse Marytė Marzia Marzio
+Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté Mateass Matei Matej Matěj
+Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs Mathilda Mathis Mathurin Matiass
+Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona Matroniano Matteo Matthew
+Matthias Matthieu Matthijs Matthis Matti Mattia Mattie Matúš Matvejs Matvejus Matyáš Mátyás Matylda
+Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs Mauricio Maurilio Maurine Maurizio Mauro
+Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba Maxellende Maxence Maxfuza Maxie Maxime
+Maximilián Maximilien Maximillia Maximillian Maximo Maximus Maxine Maxmilián Maxsuma Mayawati
 Maybell Maybelle Maye Mayeul Maymie Maynard Mayoor Mayra Maysa Mayson Mayte Mazalda Mazbut Mazhar
 Mazie Mazlum Mažvydas Mažvydė Mbaye Mckayla Mckenna Mckenzie Meagan Meaghan Mečeslavs Mechthild
 Mečislav Mečislava Mečislavas Mečislavs Mečislova Mečislovas Mečys Medard Medardas Medardo Medards
@@ -1179,9 +1179,9 @@ Muntis Murads Muriel Muriela Murl Murod Mursinin Mursita Murti Muslih Muslims Mu
 Mustofa Musulmon Mutahhar Mutasım Muteber Mutemed Mutia Muttalib Muyassar Muyiwa Mūza Muzaffar
 Muzaffer Muziano Mya Myah Müesser Müfid Müge Müjdat Müjde Müjgan Mükerrem Mykolas Mykolė Myla Mylan
 Mylene Mylène Myles Mylo Mümtaz Münevver Münir Müren Myriam Myrl Myrna Myron Myrthe Myrtice Myrtie
-Myrtil Myrtis Müşir Müzdad Maad Maaike Maan Maarit Maarten Maartje Nabi Nabila Naci Naďa Nađa
-Nadalina Nadė Nadège Nadežda Naděžda Nadi Nadiežda Nadija Nadina Nadīna Nadīne Nadzieja Naemi Nafisa
-Nafiz Nagabhushanam Naglis Nagma Nahia Nahid Nahil Naia Naiara Naidžels Naila Naim Naja Najam Najib
+Myrtil Myrtis Müşir Müzdad Maad Maaike Maan Maarit Maartje Nabi Nabila Naci Naďa Nađa Nadalina Nadė
+Nadège Nadežda Naděžda Nadi Nadiežda Nadija Nadina Nadīna Nadīne Nadzieja Naemi Nafisa Nafiz
+Nagabhushanam Naglis Nagma Nahia Nahid Nahil Naia Naiara Naidžels Naila Naim Naja Najam Najib
 Najmiddin Najwa Nakia Naktis Nakul Nalan Nalar Nalini Namazio Nameda Nameisis Namejs Namita Namık
 Nanda Nandini Nándor Naneta Nanete Năng Nanija Nannie Nannija Nansija Naomie Naoufal Naoufel Napalis
 Napalys Napoleonas Napoleone Napoleons Napolis Nāra Naradi Narayan Narcis Narcisa Narcise Narciso
@@ -1260,7 +1260,7 @@ Petrișor Petro Petronė Petronela Petronele Petronėlė Petronelija Petronella 
 Petronilla Pétronille Petronio Petronius Petrs Petru Petrunela Petruneļa Petrunele Petrunelija
 Petruše Petruț Petruța Petrutė Petteri Petula Peyami Peyton Pəri Pháp Phát Phileine Philémon
 Philibert Philine Philipp Philippe Philippine Phillip Philomène Philothée Philou Phong Phu Phú Phúc
-Phục Phụng Phước Phương Phượng Phyllis Piera Pierangelo Piergiorgio Pierluigi Piermarco Piero Pierre
+Phục Phụng Phước Phương Phượng Phyllis Piera Pierangelo Piergiorgio Pierluigi Piermarco Piero
 Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas Pilimona Pilypas Pim Pinky Pio Pío Piotras
 Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters Pits Pius Pınar Pjotrs Placida Placido Platon
 Platón Platonas Platone Platons Pleun Plinio Plūdonis Plutarco Polat Polė Polidoro Polifemo Polikarp
@@ -1311,8 +1311,8 @@ Renita Renius Renja Renno Reno Renolds Renzo Reons Reşat Resi Reşîd Respati R
 Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud Reyhan Reymundo Reyna Reynold
 Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda Rhonda Riana Rianda
 Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario Riccarda Riccardo Richa Richárd Richarda
-Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Rico Ričs Riddhi Rids Ridwan Rieke
-Rieta Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda Rikardas Rikardo
+Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Ričs Riddhi Rids Ridwan Rieke Rieta
+Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda Rikardas Rikardo
 Rikijs Riley Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas Rimgailė Rimgaudas Rimgaudė Rimma
 Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė Rimtė Rimtis Rimutė Rimvalda Rimvilė Rimvyda
 Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts Rinards Rinārs Rinatas Rinats Rineta Rinete
@@ -1355,10 +1355,10 @@ Sámo Samona Samsonas Samsons Samsul Samuël Sámuel Samuela Samuele Samuelis Sa
 Samvels Sancho Sančo Sandars Sandija Sandijs Sandis Sandita Sando Sándor Sandors Šandors Sandras
 Sandrine Sandrino Sandris Sandrīte Sandro Sandrs Sandu Sandus Sanduss Sanem Saneta Sanford Sáng
 Sangrita Sangvids Sanija Sanijs Sanita Sanjay Sanjin Sanlija Sannija Sanobar Sansone Santana Santara
-Santaras Sante Santija Santijs Santina Santino Santis Santos Santoss Santra Sanya Sânziana Sao
-Saodat Saphira Sapiente Sapna Sára Sāra Sarada Sarala Şarani Saraswati Sarbello Sardor Sare Sarika
-Sarina Sarisha Sarita Šárka Sarla Šarlota Šarlote Sarme Sarmis Sarmīte Saroja Sarp Sartika Sārtīte
-Šarūnas Šarūnė Sarvar Sarvin Sarvinoz Saša Sascha Sasha Saskia Saskie Satish Satishwar Šatrija Satu
+Santaras Sante Santija Santijs Santina Santino Santis Santos Santoss Santra Sanya Sânziana Saodat
+Saphira Sapiente Sapna Sára Sāra Sarada Sarala Şarani Saraswati Sarbello Sardor Sare Sarika Sarina
+Sarisha Sarita Šárka Sarla Šarlota Šarlote Sarme Sarmis Sarmīte Saroja Sarp Sartika Sārtīte Šarūnas
+Šarūnė Sarvar Sarvin Sarvinoz Saša Sascha Sasha Saskia Saskie Satish Satishwar Šatrija Satu
 Saturniano Saturnin Saturnino Satya Satyen Sauga Saul Saúl Saulceris Saulcerīte Saule Saulė Saulena
 Saulenė Saulenis Saulgaida Saulgaitis Saulis Saulīte Saulius Saulstarīte Saulstars Sauļus Saulutė
 Saulvedis Saulvija Saulytė Saurabh Sauveur Sáva Savanah Savaş Šavel Savelijs Saverio Saveta Savi
@@ -1463,8 +1463,8 @@ Timotejs Timoteo Timoteus Timothée Timotiejus Timotis Tims Timur Timūras Timur
 Tincuța Tinh Tính Tịnh Tiphaine Tira Tirone Tirta Tirtayasa Tirza Titas Titien Titilayo Titilope
 Titin Tito Tits Titus Tizian Tiziana Tiziano Tizio Tınas Tjark Toại Toàn Toản Tobia Tobiáš Tobiasz
 Tobijs Tobiloba Tobin Toby Todd Todor Tohir Tolomeo Tolunay Toluwani Toma Tomás Tomáš Tomasa Tomašas
-Tomáška Tomass Tomašs Tomasz Tomé Tomi Tomijs Tomiloba Tomislav Tomislava Tomke Tommaso Tommie Tomo
-Tôn Toņa Tonči Tončica Toney Toni Tonija Tonijs Tonis Tonita Tonka Tonko Tonnin Tonya Toon Toprak
+Tomáška Tomass Tomašs Tomasz Tomi Tomijs Tomiloba Tomislav Tomislava Tomke Tommaso Tommie Tomo Tôn
+Toņa Tonči Tončica Toney Toni Tonija Tonijs Tonis Tonita Tonka Tonko Tonnin Tonya Toon Toprak
 Toralfs Torbjörn Torey Torkvát Torolfs Torquato Torrance Torrey Tors Tosca Tosco Toska Toussaint
 Toyip Trà Trác Tracey Trạch Traci Tracy Traian Traidenis Trajan Trâm Trầm Trân Tráng Tranh
 Tranquillo Trasea Traudel Trauta Traute Trautiņa Travis Travon Treisija Tremaine Tremayne Tressie

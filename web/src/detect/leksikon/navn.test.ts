@@ -36,8 +36,10 @@ describe("the lists", () => {
     expect(["Bianchi", "Jabłoński"].filter((n) => !etternavn.has(n))).toEqual([]);
     expect(["Mamadou", "Deniz", "Jürgen", "Wojciech"].filter((n) => !erFornavn(n))).toEqual([]);
     expect(["Kowalski", "Rossi", "Bianchi"].filter((n) => !erEtternavn(n))).toEqual([]);
-    const aldri = ["Ferrari", "Toyota", "Porsche", "Paris", "London", "Berlin", "Bergen", "Sommer", "Hammer", "Google", "Microsoft"];
+    const aldri = ["Ferrari", "Toyota", "Porsche", "Paris", "London", "Berlin", "Bergen", "Sommer", "Hammer", "Google", "Microsoft", "Tomé", "Puerto", "Maarten"];
     expect(aldri.filter((n) => fornavn.has(n) || etternavn.has(n))).toEqual([]);
+    // The words of country names are places.
+    expect(["Puerto", "Tomé", "Maarten", "Kasakhstan", "Elfenbenskysten"].filter((n) => !erSted(n))).toEqual([]);
   });
 
   it("holds the fixed lists as they stand", () => {

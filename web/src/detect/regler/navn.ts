@@ -27,6 +27,7 @@ function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
 const erFornavn = husket(erFornavnLeksikon);
 const erEtternavn = husket(erEtternavnLeksikon);
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
+const erIkkeNavneord = husket(ikkeNavneord);
 
 // --- Shared context tests --------------------------------------------------------------
 
@@ -159,10 +160,10 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       if (F > f && FORRETNING.test(L)) continue;
       const bevis = erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
-        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || !erVanligOrd(G)));
+        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
       // A department or role word is no surname, even after a known given name (Kari Økonomi).
-      if (ikkeNavneord(L) && !erNavn(L)) continue;
+      if (!erNavn(L) && erIkkeNavneord(L)) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
       if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
       if (iGatenavn(t, s, e)) return;
@@ -427,7 +428,9 @@ const LAPPNAVN = `((?:\\p{Lu}\\.[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
 const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
 const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
-const NAVN_BAK_ROLLE = re(`${FOR}${ROLLE_FORAN}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
+// The role word is found first (a cheap search), then the name is read where it ends.
+const ROLLE_SOK = re(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
+const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
 function lappNavneord(w: string): boolean {
@@ -436,21 +439,18 @@ function lappNavneord(w: string): boolean {
   return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
 }
 
-function navnBakLapp(k: Regelkontekst, m: RegExpMatchArray, minst: number, lest: Set<number>): void {
+function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: number): void {
   const t = k.raa.tekst;
-  const [s0] = m.indices![1];
-  // The plain label form has read this name already.
-  if (lest.has(s0)) return;
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
-  for (const o of m[1].matchAll(/[^\s,]+/gu)) {
+  for (const o of kandidat.matchAll(/[^\s,]+/gu)) {
     if (/^\p{Lu}\.$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
     if (!lappNavneord(o[0])) break;
     if (!erPartikkel(o[0])) antall++;
     kjent ||= erNavn(/^\p{Lu}+$/u.test(o[0]) ? stor(o[0]) : o[0]);
     e = s0 + o.index + o[0].length;
   }
-  const initial = /^\p{Lu}\./u.test(m[1]);
+  const initial = /^\p{Lu}\./u.test(kandidat);
   if (antall < minst && !(antall === 1 && (initial || kjent))) return;
   const navn = t.slice(s0, e);
   if (erProduktnavnFrase(navn) || ikkePersonnavn(navn) || selskapEtter(t, e) || iGatenavn(t, s0, e) || SELSKAP_SLUTT.test(navn)) return;
@@ -458,9 +458,23 @@ function navnBakLapp(k: Regelkontekst, m: RegExpMatchArray, minst: number, lest:
 }
 
 function navnBakLapper(k: Regelkontekst, t: string): void {
+  // The sequences and the plain label form have read some of these names already.
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
-  if (t.includes(":")) for (const m of t.matchAll(NAVN_BAK_LAPP)) navnBakLapp(k, m, 2, lest);
-  for (const m of t.matchAll(NAVN_BAK_ROLLE)) navnBakLapp(k, m, 2, lest);
+  navnBakRoller(k, t, lest);
+  if (!t.includes(":")) return;
+  for (const m of t.matchAll(NAVN_BAK_LAPP)) {
+    const s0 = m.indices![1][0];
+    if (!lest.has(s0)) navnBakLapp(k, m[1], s0, 2);
+  }
+}
+
+/** A name after a role word in running text (Pasient, fastlege, v/). */
+function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
+  for (const r of t.matchAll(ROLLE_SOK)) {
+    NAVN_HER.lastIndex = r.index + r[0].length;
+    const m = NAVN_HER.exec(t);
+    if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
+  }
 }
 
 // --- 63: a date behind a birth-date label ----------------------------------------------------------
