@@ -54,12 +54,13 @@ skriv(join(detect, "ordbok", "grunnformer.data.ts"), {
 const med = (navn) => ({ kommentar: `${new Set(l[navn]).size} navn`, tekst: liste(l[navn]) });
 skriv(join(detect, "leksikon", "fornavn.data.ts"), {
   fornavnliste: med("fornavnliste"), vanligeFornavn: med("vanligeFornavn"), fornavnAscii: med("fornavnAscii"),
-  fornavnSvake: med("fornavnSvake"), ordlikeFornavn: med("ordlikeFornavn"),
+  fornavnSvake: med("fornavnSvake"), ordlikeFornavn: med("ordlikeFornavn"), fornavnUtland: med("fornavnUtland"),
 });
 skriv(join(detect, "leksikon", "etternavn.data.ts"), {
   etternavnliste: med("etternavnliste"), vanligeEtternavn: med("vanligeEtternavn"), etternavnAscii: med("etternavnAscii"),
   etternavnSvake: med("etternavnSvake"), ostasiatiskeEtternavn: med("ostasiatiskeEtternavn"),
   vietnamesiskeEtternavn: med("vietnamesiskeEtternavn"), vietnamesiskeForledd: med("vietnamesiskeForledd"),
+  etternavnUtland: med("etternavnUtland"),
 });
 skriv(join(detect, "leksikon", "ord.data.ts"), { navneordSomOrd: med("navneordSomOrd"), tvetydigeNavn: med("tvetydigeNavn") });
 skriv(join(detect, "leksikon", "steder.data.ts"), { stedsnavn: med("stedsnavn") });

@@ -56,3 +56,26 @@ export function engelskeOrd() {
   }
   return ord;
 }
+
+const ISO = "/usr/share/iso-codes/json/iso_3166-1.json";
+const ISO_NB = "/usr/share/locale/nb/LC_MESSAGES/iso_3166-1.mo";
+
+/** The translations of a gettext .mo file, as msgid → msgstr. */
+export function moOversettelser(sti) {
+  const b = readFileSync(sti);
+  const les = b.readUInt32LE(0) === 0x950412de ? (o) => b.readUInt32LE(o) : (o) => b.readUInt32BE(o);
+  const antall = les(8), originaler = les(12), oversatte = les(16);
+  const streng = (tabell, i) => b.toString("utf8", les(tabell + 8 * i + 4), les(tabell + 8 * i + 4) + les(tabell + 8 * i));
+  const ut = new Map();
+  for (let i = 0; i < antall; i++) ut.set(streng(originaler, i), streng(oversatte, i));
+  return ut;
+}
+
+/** Country and territory names of iso-codes, in English and bokmål. */
+export function landnavn() {
+  if (!existsSync(ISO)) return [];
+  const land = JSON.parse(readFileSync(ISO, "utf8"))["3166-1"];
+  const engelsk = land.flatMap((l) => [l.name, l.common_name, l.official_name].filter(Boolean));
+  const nb = existsSync(ISO_NB) ? moOversettelser(ISO_NB) : new Map();
+  return [...engelsk, ...engelsk.map((n) => nb.get(n)).filter(Boolean)];
+}

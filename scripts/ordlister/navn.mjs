@@ -53,6 +53,16 @@ const BYDELER = ("frogner majorstuen grünerløkka sagene grorud stovner alna bj
 const UTLANDSK = ["sv", "da", "fi", "de", "nl", "fr", "es", "it", "pt_PT", "pl", "lv", "cs_CZ", "sk", "hu", "hr", "sr_RS_latin", "ro", "tr", "en"];
 const UTLANDSK_PHP = ["lt_LT", "lv_LV", "pl_PL", "tr_TR", "es_ES", "en_PH", "de_DE", "en_US"];
 
+// Latin-script given names and surnames of the countries Norway's
+// immigrants come from, beyond the locales above.
+const INNVANDRING = ["vi", "en_IN", "en_NG", "en_GH", "fr_SN", "ku_kmr_latin", "uz_UZ_latin", "az", "id_ID"];
+const INNVANDRING_PHP = ["vi_VN", "id_ID", "en_IN", "en_NG", "ms_MY", "en_UG", "lt_LT", "pl_PL", "tr_TR", "en_PH", "es_ES"];
+// Surnames that are first of all brands or firms in Norwegian texts.
+const MERKENAVN = ("Ferrari Lamborghini Porsche Siemens Philips Bosch Braun Miele Nestle Heineken Peugeot Renault Citroen " +
+  "Michelin Bacardi Martini Dior Armani Gucci Prada Versace Chanel Cartier Hermes Bugatti Maserati Lancia Fiat Opel Ford " +
+  "Honda Toyota Suzuki Yamaha Kawasaki Mitsubishi Nissan Mazda Subaru Hyundai Samsung Tata Mahindra Infosys Wipro Cadbury " +
+  "Kellogg Heinz Colgate Gillette Nivea Lego Ikea Zara Mango Benetton Lavazza Barilla Ducati Boeing Airbus Tesla Dell").split(" ");
+
 // Plain-letter forms as typed without Norwegian keys: æ as ae, å as aa, and
 // ø both as oe and as o.
 function aaVarianter(navn) {
@@ -153,12 +163,14 @@ export function byggNavnelister(apertium, ordbokformer) {
 
   // Places and brands: municipalities and counties, the post towns with at
   // least 3 postcodes, Nordic cities, districts of the largest cities, shops
-  // and companies; single words only.
+  // and companies, the words of country names; single words only.
   const poststeder = kilde.poststeder();
+  // The capitalised words of the world's country and territory names (Mali, Puerto Rico, São Tomé).
+  const landord = kilde.landnavn().flatMap((n) => n.split(/[\s,()]+/)).filter((w) => /^\p{Lu}\p{Ll}{2,}$/u.test(w));
   const stedsnavn = sortert([
     ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
     ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
-    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn,
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
   // Word-like first names: common and listed first names whose lower-case form
@@ -181,7 +193,26 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...FASTE.tvetydigeNavn,
   ]);
 
+  // Foreign names: the Latin-script names of the foreign and immigrant
+  // sources that no Norwegian or English word, place, firm or brand shares
+  // and that the lists above lack. Vietnamese double given names are split.
+  const kjent = new Set([...fornavnliste, ...vanligeFornavn, ...fornavnSvake, ...etternavnliste, ...vanligeEtternavn, ...etternavnSvake, ...OSTASIATISKE]);
+  const steder = new Set(stedsnavn);
+  const fremmedNavn = (n) => latinsk(n) && !n.includes("-") && Array.from(n).length >= 3 && !kjent.has(n) && !erOrd(n) &&
+    !engelsk.has(n.toLowerCase()) && !apertium.top.has(n) && !apertium.org.has(n) && !steder.has(n.toLocaleLowerCase("nb-NO")) &&
+    !NAVNEORD_SOM_ORD.includes(n) && !MERKENAVN.includes(n);
+  const deler = (navn) => navn.flatMap((n) => n.split(" "));
+  const fornavnUtland = sortert(deler([
+    ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn),
+    ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn),
+  ]).filter(fremmedNavn));
+  const etternavnUtland = sortert(deler([
+    ...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn),
+    ...INNVANDRING.flatMap(kilde.fakerEtternavn), ...INNVANDRING_PHP.flatMap(kilde.phpEtternavn),
+  ]).filter((n) => fremmedNavn(n) && Array.from(n).length >= 4));
+
   return {
+    fornavnUtland, etternavnUtland,
     fornavnliste, vanligeFornavn, fornavnAscii, fornavnSvake,
     etternavnliste, vanligeEtternavn, etternavnAscii, etternavnSvake,
     ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn,

@@ -25,6 +25,15 @@ describe("listenavn", () => {
     ["Se punkt 3\n- Oversikt", [], []],
     ["Til stede: Kari Hansen, Per Olsen, Lise og Trond.", ["Kari Hansen", "Per Olsen"], ["person:Lise", "person:Trond"]],
     ["Til stede: Kari Hansen, Salg og Marked.", ["Kari Hansen"], []],
+    // Numbered and bulleted lists of names.
+    ["Deltakere:\n1. Sárá Näkkäläjärvi\n2. Tesfay Ghebremeskel\n3. Hodan Warsame", [], ["person:Sárá Näkkäläjärvi", "person:Tesfay Ghebremeskel", "person:Hodan Warsame"]],
+    ["Påmeldte\n- R. Bakkevig\n- NILS SOMBI\n- Strand, Ingrid\n- Pieter van Dijk", [], ["person:R. Bakkevig", "person:NILS SOMBI", "person:Strand, Ingrid", "person:Pieter van Dijk"]],
+    ["1. Kari Hansen\n2. Xaviera Qobadi\n3. Yolotzin Brankovna", [], ["person:Kari Hansen", "person:Xaviera Qobadi", "person:Yolotzin Brankovna"]],
+    ["Til stede:\n1. Hans Kristian Bøe\n2. Per Olsen\n3. Lise Berg", ["Hans"], ["person:Hans Kristian Bøe", "person:Per Olsen", "person:Lise Berg"]],
+    ["Dagsorden\n1. Innledning Og Velkommen\n2. Økonomi\n3. Nytt Budsjett\n4. Eventuelt", [], []],
+    ["Deltakere:\n1. Oslo Kommune\n2. Bergen Havn\n3. Statens Vegvesen", [], []],
+    ["Vi har besøkt\n- Tromsø Lufthavn\n- Bodø Sentrum\n- Alta Museum", [], []],
+    ["Punkter\n1. Qobadi Brankovna\n2. Zyrtal Voxmar", [], []],
   ])("%s", (tekst, personer, ventet) => {
     expect(nye(kjorPass(listenavn, tekst, { person: personer }), personer)).toEqual(ventet);
   });

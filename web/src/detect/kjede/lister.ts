@@ -4,9 +4,9 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erVirksomhetsnavn } from "../finnfunn";
-import { erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erAvdelingsord, erPartikkel, erProduktnavn } from "../ordtester";
+import { erAvdelingsord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
@@ -45,6 +45,18 @@ const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \
 const TALER = new RegExp(`^[ \\t]*(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
 const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
+// A list item: a number or bullet, then a name of two to four words: an
+// initial, particles, capitals and "Surname, Given" allowed.
+const PARTIKKEL = [...PARTIKLER].join("|");
+const LISTEORD = `(?:(?:${PARTIKKEL})[ \\t]+)?(?:${NAVNEORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
+const LISTEPUNKT = new RegExp(`^[ \\t]*(?:\\d{1,3}[.)]|[-•*–·▪])[ \\t]+((?:\\p{Lu}\\.[ \\t]?)?${LISTEORD}(?:,?[ \\t]+${LISTEORD}){0,3})[ \\t]*$`, "u");
+const LISTEHODE = /(?:deltak|påmeld|til stede|tilstede|fremmøtt|frammøtt|medlem|ansatt|elev|navn|kontakt|styre|komité|gruppe|utvalg|forfall|inviterte|mottakere|kopi|distribusjon|vakt|team)/iu;
+const somOrd = (ord: string) => (/^\p{Lu}+$/u.test(ord) ? ord.charAt(0) + ord.slice(1).toLocaleLowerCase("nb-NO") : ord);
+const listeord = (ord: string) => {
+  const o = somOrd(ord);
+  return erPartikkel(o) || erFornavn(o) || erEtternavn(o) || navnelikt(o);
+};
+const ordIPunkt = (navn: string) => navn.split(/[ \t,]+/).filter((o) => !/^\p{Lu}\.$/u.test(o));
 const FORTSETTELSE = new RegExp(`^(?:,[ \\t]*|[ \\t]+og[ \\t]+)(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?=[ \\t]*(?:[.,;:!?)]|$|\\n|[ \\t]+og[ \\t]))`, "u");
 
 export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -84,6 +96,38 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (erVirksomhetsnavn(l.tekst) || ord.some((o) => ikkeNavnISted(o) || erAvdelingsord(o))) return;
     t.legg("person", tekst, s, e, 0.7);
   });
+  // 2b. A numbered or bulleted list of names: a run of three or more items
+  // under a heading that names people, or where a third of the items are
+  // already persons or start with a known first name.
+  const punkter = alle.map((l) => LISTEPUNKT.exec(l.tekst));
+  const vike = new Set<Funn>();
+  for (let i = 0; i < alle.length; ) {
+    if (!punkter[i]) { i++; continue; }
+    let j = i;
+    while (j < alle.length && punkter[j]) j++;
+    const lop = alle.slice(i, j).map((l, k) => ({ l, navn: punkter[i + k]![1], person: erPersonlinje[i + k] }));
+    const hode = alle.slice(Math.max(0, i - 2), i).some((l) => LISTEHODE.test(l.tekst));
+    const kjente = lop.filter((x) => x.person || dekket(...innhold(x.l)) || ordIPunkt(x.navn).some((o) => erFornavn(somOrd(o)))).length;
+    if (lop.length >= 3 && (hode || 3 * kjente >= lop.length)) {
+      for (const { l, navn } of lop) {
+        const ord = ordIPunkt(navn);
+        if (ord.length < (/^\p{Lu}\./u.test(navn) ? 1 : 2)) continue;
+        // Beside a known given name a rarer word may be the surname (Strand, Tuva).
+        const medFornavn = ord.some((o) => erFornavn(somOrd(o)) && !erOrdliktFornavn(somOrd(o)));
+        // "Strand, Tuva": before the comma stands a surname, even one that is also a place.
+        const snudd = navn.includes(",") && medFornavn;
+        const godtOrd = (o: string, k: number) => listeord(o) || (medFornavn && !ikkeNavnISted(somOrd(o))) || (snudd && k === 0 && !erVanligOrd(somOrd(o)));
+        if (erVirksomhetsnavn(navn) || !ord.every(godtOrd) || ord.some(erAvdelingsord)) continue;
+        const s = l.start + l.tekst.lastIndexOf(navn), e = s + navn.length;
+        // A part of the name read alone (the given name) gives way to the whole item.
+        const over = funn.filter((f) => f.start < e && s < f.end);
+        if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
+          if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
+        } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+      }
+    }
+    i = j;
+  }
   // 3. Speaker lines.
   const talere = alle.map((l) => ({ l, m: TALER.exec(l.tekst) })).filter((x) => x.m);
   const forsteErFornavn = (navn: string) => {
@@ -141,7 +185,8 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
-  return t.resultat();
+  const ut = t.resultat();
+  return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
 }
 
 // --- maskinlesteNavn ----------------------------------------------------------------------------

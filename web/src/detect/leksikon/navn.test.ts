@@ -29,6 +29,19 @@ describe("the lists", () => {
     expect(telling.filter((t) => !sett.has(t))).toEqual([]);
   });
 
+  it("reads foreign names from the packaged sources, but no brand, place or word", () => {
+    const fornavn = new Set(ordliste(F.fornavnUtland));
+    const etternavn = new Set(ordliste(E.etternavnUtland));
+    expect(["Mamadou", "Deniz", "Siti", "Rustam", "Tomasz"].filter((n) => !fornavn.has(n))).toEqual([]);
+    expect(["Bianchi", "Jabłoński"].filter((n) => !etternavn.has(n))).toEqual([]);
+    expect(["Mamadou", "Deniz", "Jürgen", "Wojciech"].filter((n) => !erFornavn(n))).toEqual([]);
+    expect(["Kowalski", "Rossi", "Bianchi"].filter((n) => !erEtternavn(n))).toEqual([]);
+    const aldri = ["Ferrari", "Toyota", "Porsche", "Paris", "London", "Berlin", "Bergen", "Sommer", "Hammer", "Google", "Microsoft", "Tomé", "Puerto", "Maarten"];
+    expect(aldri.filter((n) => fornavn.has(n) || etternavn.has(n))).toEqual([]);
+    // The words of country names are places.
+    expect(["Puerto", "Tomé", "Maarten", "Kasakhstan", "Elfenbenskysten"].filter((n) => !erSted(n))).toEqual([]);
+  });
+
   it("holds the fixed lists as they stand", () => {
     expect(ordliste(E.ostasiatiskeEtternavn)).toHaveLength(29);
     expect(ordliste(E.ostasiatiskeEtternavn).slice(0, 3)).toEqual(["Nguyen", "Tran", "Le"]);

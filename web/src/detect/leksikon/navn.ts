@@ -11,13 +11,14 @@ import { erLaertFornavn, erLaertEtternavn } from "./laerteNavn";
 const sett = (tekst: string) => new Set(ordliste(tekst));
 const medVarianter = (navn: Set<string>) => new Set([...navn].flatMap(nordiskeVarianter));
 
-const fornavnliste = sett(F.fornavnliste);
+// The foreign names count as listed names.
+const fornavnliste = new Set([...ordliste(F.fornavnliste), ...ordliste(F.fornavnUtland)]);
 const vanligeFornavn = sett(F.vanligeFornavn);
 const fornavnVarianter = medVarianter(vanligeFornavn);
 const fornavnAscii = sett(F.fornavnAscii);
 const fornavnSvake = sett(F.fornavnSvake);
 const ordlikeFornavn = sett(F.ordlikeFornavn);
-const etternavnliste = sett(E.etternavnliste);
+const etternavnliste = new Set([...ordliste(E.etternavnliste), ...ordliste(E.etternavnUtland)]);
 const vanligeEtternavn = sett(E.vanligeEtternavn);
 const etternavnVarianter = medVarianter(vanligeEtternavn);
 const etternavnAscii = sett(E.etternavnAscii);

@@ -27,7 +27,32 @@ describe("personnavn", () => {
     ["Dr. Fatima Al-Hassan ringte", [["Fatima Al-Hassan", 0.88]]],
     ["I August reiste vi til Bergen", []],
     ["Avdelingsleder Kari Hansen", [["Kari Hansen", 0.88]]],
+    ["Hansen, Kari Økonomi", [["Hansen, Kari", 0.84]]],
+    ["Møtet ledes av Pieter de Boer i dag.", [["Pieter de Boer", 0.88]]],
+    ["Brevet er signert H. van der Meer.", [["H. van der Meer", 0.8]]],
+    ["Spør Kari om de Andre kommer.", []],
+    ["Vi så K. de Oslo", []],
+    ["Kari Rådgiver svarte", []],
   ])("%j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
+
+  // Names no lexicon holds, read from the label or role word before them.
+  it.each([
+    ["Til: Senait Ghebreyesus\nEmne: Vedtak", ["Senait Ghebreyesus"]],
+    ["Kontaktperson: Becker, Jürgen", ["Becker, Jürgen"]],
+    ["Fra: GINTARAS GUDAITIS", ["GINTARAS GUDAITIS"]],
+    ["Referent: J. Lukoševičius", ["J. Lukoševičius"]],
+    ["Pasient Zirak Barzani møtte til kontroll.", ["Zirak Barzani"]],
+    ["Hun er henvist av fastlege Warsan Abdille i går.", ["Warsan Abdille"]],
+    ["Bygg og Anlegg AS v/ Tharshan Shanmugam", ["Tharshan Shanmugam"]],
+    ["Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", []],
+    ["Fra: Haukeland Universitetssjukehus", []],
+    ["Søker: Norsk Folkehjelp", []],
+    ["Avsender: Google Workspace", []],
+    ["Fastlege: Sentrum Legesenter", []],
+    ["Pasienten bruker Paracet ved behov.", []],
+    ["Ansvarlig: Drift\nKontakt: Sentralbordet", []],
+    ["Leverandør: Bygg og Anlegg AS v/ Daglig Leder", []],
+  ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([
     ["C:\\Users\\kahan\\Documents\\brev.docx", ["kahan"]],

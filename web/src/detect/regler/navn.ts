@@ -7,6 +7,7 @@ import {
   erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
+import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
@@ -26,6 +27,7 @@ function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
 const erFornavn = husket(erFornavnLeksikon);
 const erEtternavn = husket(erEtternavnLeksikon);
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
+const erIkkeNavneord = husket(ikkeNavneord);
 
 // --- Shared context tests --------------------------------------------------------------
 
@@ -81,7 +83,10 @@ function tokener(tekst: string, start: number): Token[] {
       partikler.push(o);
       continue;
     }
-    if (partikler.length && erEtternavn(o.w)) {
+    // After a given name the particles begin the surname, known or not (Bram de Boer).
+    const forrige = ut[ut.length - 1];
+    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
+    if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
       ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w, s: partikler[0].s, e: o.e });
     } else {
       for (const p of partikler) ut.push({ tekst: p.w, ord: p.w, s: p.s, e: p.e });
@@ -155,8 +160,10 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       if (F > f && FORRETNING.test(L)) continue;
       const bevis = erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
-        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || !erVanligOrd(G)));
+        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
+      // A department or role word is no surname, even after a known given name (Kari Økonomi).
+      if (!erNavn(L) && erIkkeNavneord(L)) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
       if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
       if (iGatenavn(t, s, e)) return;
@@ -217,7 +224,7 @@ const regel66: Regel = (k) => {
 
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
@@ -241,7 +248,9 @@ const regel67: Regel = (k) => {
   if (t.includes(",")) snuddeNavn(k, t);
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
-      if (!erEtternavn(m[1]) || erRetningsord(m[1]) || ikkeNavneord(m[1])) continue;
+      // With particles (H. van der Meer) the surname need not be a listed one.
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2]));
+      if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
   }
@@ -268,10 +277,11 @@ const regel67: Regel = (k) => {
     for (const m of t.matchAll(NAVNELAPP)) {
       const navn = m[1];
       const [s, e] = m.indices![1];
-      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn)) continue;
+      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
       leggFunn(k, k.raa, "person", s, e, 0.82);
     }
   }
+  navnBakLapper(k, t);
   for (const m of t.matchAll(SMAA_NAVN)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
@@ -281,6 +291,14 @@ const regel67: Regel = (k) => {
   }
 };
 const SELSKAP_SLUTT = new RegExp(`(?:${SELSKAP})$`, "u");
+// Institutions and bodies by the ending of one of their words (Universitetssjukehus, Folkehjelp).
+const INSTITUSJONSORD = /(?:sykehus|sjukehus|senter|senteret|klinikk|skole|skule|kommune|fylkeskommune|forbund|forening|folkehjelp|lag|laget|direktorat|direktoratet|tilsyn|tilsynet|etat|etaten|verk|verket|departement|departementet|universitet|høgskole|høyskole|workspace|support|service)$/iu;
+/** A run of capitalised words that names no person: an institution, a product, or only ordinary words. */
+function ikkePersonnavn(navn: string): boolean {
+  const ord = navn.split(/[\s,]+/).filter((o) => o && !/^\p{Lu}\.$/u.test(o));
+  return ord.some((o) => INSTITUSJONSORD.test(o) || (erProduktnavn(o) && !erNavn(o))) ||
+    ord.every((o) => !erNavn(o) && (erVanligOrd(o) || iOrdboka(liten(o))));
+}
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(SNUDD)) {
@@ -399,6 +417,65 @@ const regel26: Regel = (k) => {
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
   }
 };
+
+// --- 67 (continued): a name behind a label or a role word ---------------------------------------
+
+// Labels of a person field, and words that in running text stand right before a person's name.
+const PERSONLAPP = "(?:[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)[ \\t]*:[ \\t]*";
+const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
+const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
+const LAPPNAVN = `((?:\\p{Lu}\\.[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
+// The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
+const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
+const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
+// The role word is found first (a cheap search), then the name is read where it ends.
+const ROLLE_SOK = re(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
+const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
+
+/** A word that may be part of a name: a known name, or a word no list reads otherwise. */
+function lappNavneord(w: string): boolean {
+  const o = /^\p{Lu}+(?:-\p{Lu}+)?$/u.test(w) ? stor(w) : w;
+  if (erPartikkel(o) || erNavn(o)) return !ikkeNavneord(o) || erKjentFornavn(o);
+  return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
+}
+
+function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: number): void {
+  const t = k.raa.tekst;
+  // The name ends at the first word that cannot be part of one.
+  let e = s0, antall = 0, kjent = false;
+  for (const o of kandidat.matchAll(/[^\s,]+/gu)) {
+    if (/^\p{Lu}\.$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
+    if (!lappNavneord(o[0])) break;
+    if (!erPartikkel(o[0])) antall++;
+    kjent ||= erNavn(/^\p{Lu}+$/u.test(o[0]) ? stor(o[0]) : o[0]);
+    e = s0 + o.index + o[0].length;
+  }
+  const initial = /^\p{Lu}\./u.test(kandidat);
+  if (antall < minst && !(antall === 1 && (initial || kjent))) return;
+  const navn = t.slice(s0, e);
+  if (erProduktnavnFrase(navn) || ikkePersonnavn(navn) || selskapEtter(t, e) || iGatenavn(t, s0, e) || SELSKAP_SLUTT.test(navn)) return;
+  leggFunn(k, k.raa, "person", s0, e, 0.8);
+}
+
+function navnBakLapper(k: Regelkontekst, t: string): void {
+  // The sequences and the plain label form have read some of these names already.
+  const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
+  navnBakRoller(k, t, lest);
+  if (!t.includes(":")) return;
+  for (const m of t.matchAll(NAVN_BAK_LAPP)) {
+    const s0 = m.indices![1][0];
+    if (!lest.has(s0)) navnBakLapp(k, m[1], s0, 2);
+  }
+}
+
+/** A name after a role word in running text (Pasient, fastlege, v/). */
+function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
+  for (const r of t.matchAll(ROLLE_SOK)) {
+    NAVN_HER.lastIndex = r.index + r[0].length;
+    const m = NAVN_HER.exec(t);
+    if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
+  }
+}
 
 // --- 63: a date behind a birth-date label ----------------------------------------------------------
 

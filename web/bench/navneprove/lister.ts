@@ -1,0 +1,174 @@
+// Test names by origin, written by hand for the name evaluation. They are
+// test data only: the detector's lexicon must not be built from them.
+export interface Opphav {
+  fornavn: string[];
+  etternavn: string[];
+}
+// Blank-separated; an underscore joins the words of one name (de_Vries).
+const l = (t: string) => t.trim().split(/\s+/).map((n) => n.replace(/_/g, " "));
+
+export const OPPHAV: Record<string, Opphav> = {
+  norsk: {
+    fornavn: l(`Astrid Bjørg Borghild Dagny Eldbjørg Gunvor Hildegunn Ingebjørg Jorunn Kjellaug Laila Magnhild Oddbjørg
+      Ragnhild Sigrun Solfrid Torunn Turid Unni Vigdis Åse Aslaug Berit Synnøve Gro Hege Liv Tone Wenche Randi
+      Ingvild Silje Tonje Marte Kristin Elin Hilde Siri Trine Ragnfrid Oddny Eirin Maren Tuva Ylva Frøydis Gudrun
+      Arnfinn Bjarne Eirik Geir Gunnar Halvard Ivar Jostein Kjetil Leif Magne Njål Odd Ottar Ragnar Rune Sigurd Steinar
+      Svein Terje Torbjørn Trond Vegard Øystein Åsmund Audun Børge Dag Einar Frode Gaute Helge Ingolf Jarle Kåre
+      Morten Nils Olav Petter Reidar Sindre Stig Sverre Tormod Vidar Yngve Amund Håkon Torgeir Oddvar Sølve`),
+    etternavn: l(`Aasheim Bakkevig Bjørnstad Brekke Dahle Eikeland Fjellheim Flaten Gjerstad Grønvold Haugland Helland
+      Hovland Høyland Ingebrigtsen Jacobsen Kolstad Kvam Langeland Lie Mathisen Moe Myhre Nilsen Nygård Olsen Pettersen
+      Rasmussen Rød Sandvik Sivertsen Skogen Solberg Strand Sunde Tangen Thorsen Tveit Vik Aune Berntsen Bøe Dalen
+      Engen Fossum Gulbrandsen Hagen Halvorsen Hauge Holm Iversen Jensen Karlsen Knutsen Kristiansen Larsen Lund
+      Martinsen Moen Nguyen Pedersen Ruud Sæther Samuelsen Solheim Stene Storvik Svendsen Thoresen Ulvestad Vold
+      Aasen Bakken Berge Birkeland Bråten Eide Evensen Fredriksen Gundersen Haugen Hermansen Hoel Jakobsen Johnsen
+      Kvalheim Lien Løken Myklebust Nordby Nyhus Ottesen Riise Rønning Skaug Stokke Strøm Torgersen Vatne Øien
+      Haugstvedt Hjelmeland Skjervheim Tjelmeland Brattebø Kleppestø Reinholdtsen Sørbøe Ødegård Årstad`),
+  },
+  samisk: {
+    fornavn: l(`Áile Ánde Biret Elle Gáren Inga Iŋgá Jovsset Máret Mihkkal Niillas Ovllá Risten Sárá Unni Ánte Bierra
+      Heaika Ingir Jon Kátjá Lásse Mággá Nils Piera Sire Ásllat Elen Sunná Ánne Ravna Mathis`),
+    etternavn: l(`Aikio Balto Eira Gaup Hætta Keskitalo Magga Näkkäläjärvi Oskal Sara Somby Turi Utsi Valkeapää Bongo
+      Buljo Eriksen Guttorm Hætta Juuso Kemi Labba Mienna Nango Porsanger Sandvik Skum Sombi Triumf Vars`),
+  },
+  nordisk: {
+    fornavn: l(`Anders Björn Göran Gustav Henrik Jesper Jonas Kalle Lasse Mikael Mats Pelle Sven Ulf Johan Niklas
+      Agneta Birgitta Ebba Elsa Gunilla Karin Linnea Malin Märta Sofia Ulrika Åsa Mette Pernille Rikke Dorte Lærke
+      Søren Mads Jens Rasmus Morten Jukka Matti Pekka Mikko Juha Aino Sanna Tuula Päivi Riikka Guðrún Sigríður Jón
+      Ólafur Björk Þórunn`),
+    etternavn: l(`Andersson Bergström Björklund Eklund Forsberg Gustafsson Holmberg Johansson Karlsson Lindqvist Lundgren
+      Nyström Sjöberg Söderberg Wallin Åberg Öberg Jørgensen Rasmussen Sørensen Madsen Kjærgaard Østergaard Nørgaard
+      Virtanen Korhonen Mäkinen Nieminen Hämäläinen Laine Heikkinen Koskinen Järvinen Lehtonen Jónsdóttir Guðmundsson
+      Sigurðardóttir Ólafsson`),
+  },
+  polsk: {
+    fornavn: l(`Agnieszka Aleksandra Anna Barbara Beata Dorota Ewa Grażyna Halina Iwona Joanna Justyna Katarzyna
+      Magdalena Małgorzata Monika Natalia Paulina Renata Sylwia Urszula Wioletta Zofia Żaneta Adam Andrzej Bartosz
+      Dariusz Grzegorz Jacek Jakub Janusz Kamil Krzysztof Łukasz Maciej Marcin Mariusz Mateusz Paweł Piotr Przemysław
+      Rafał Sebastian Szymon Tomasz Wojciech Zbigniew`),
+    etternavn: l(`Nowak Kowalski Kowalska Wiśniewski Wiśniewska Wójcik Kowalczyk Kamiński Kamińska Lewandowski
+      Lewandowska Zieliński Szymański Woźniak Dąbrowski Kozłowski Jankowski Mazur Kwiatkowski Krawczyk Piotrowski
+      Grabowski Nowakowski Pawłowski Michalski Adamczyk Dudek Zając Wieczorek Jabłoński Król Majewski Olszewski
+      Jaworski Wróbel Malinowski Pawlak Witkowski Walczak Stępień Górski Rutkowski Michalak Sikora Ostrowski Baran
+      Duda Szewczyk Tomaszewski Pietrzak Marciniak Wróblewski Zalewski Jakubowski Jasiński Zawadzki Sadowski Bąk
+      Chmielewski Włodarczyk Borkowski Czarnecki Sawicki Sokołowski Urbański Kubiak Maciejewski Szczepański`),
+  },
+  litauisk: {
+    fornavn: l(`Jonas Tomas Mantas Lukas Darius Andrius Rimantas Vytautas Aurimas Giedrius Mindaugas Saulius Tadas
+      Žygimantas Arūnas Kęstutis Algirdas Audrius Gintaras Ričardas Rūta Jurgita Asta Laura Eglė Ieva Kristina Lina
+      Rasa Vaida Aistė Indrė Gintarė Justina Agnė Milda Dovilė Simona Viktorija Inga`),
+    etternavn: l(`Kazlauskas Jankauskas Petrauskas Stankevičius Vasiliauskas Žukauskas Butkus Paulauskas Urbonas
+      Kavaliauskas Navickas Ramanauskas Savickas Rimkus Baranauskas Sakalauskas Vaitkus Kazlauskienė Jankauskienė
+      Petrauskienė Stankevičienė Balčiūnas Mikalauskas Adomaitis Šimkus Bružas Grigas Kairys Lukoševičius
+      Valančius Žilinskas Juknevičius Norkus Mockus Pocius Jonaitis Kučinskas Ališauskas Gudaitis Vaitkevičiūtė`),
+  },
+  somalisk: {
+    fornavn: l(`Abdirahman Abdullahi Abdiaziz Abdikarim Abdiqadir Mohamed Ahmed Ali Hassan Hussein Ibrahim Ismail Yusuf
+      Omar Osman Farah Mahad Liban Guled Hamza Khadar Said Sharmarke Bashir Ayaan Faadumo Hodan Hibaaq Sahra Sagal
+      Ifrah Ubah Amina Khadija Fartun Nimco Hamdi Ilhan Deeqa Safiya Maryan Warsan Ladan Idil Najma Hawa`),
+    etternavn: l(`Abdi Aden Ahmed Ali Barre Dahir Duale Egal Elmi Farah Gedi Guleid Hashi Hersi Hirsi Isse Jama Jimale
+      Kahin Mohamud Mohamed Mursal Nur Omar Osman Qasim Roble Samatar Shire Warsame Yusuf Abdullahi Hussein Ismail
+      Mahamud Muse Abdille Caynaan Xasan`),
+  },
+  arabisk: {
+    fornavn: l(`Ahmad Mahmoud Khaled Karim Tarek Walid Yasser Ziad Bilal Hamid Jamal Majid Nabil Rami Samir Sami Fadi
+      Hani Hussam Mustafa Abdallah Abdulrahman Youssef Ayman Faisal Omar Fatima Aisha Layla Leila Rania Nour Huda
+      Mariam Yasmin Salma Dina Hala Lina Rana Reem Samira Zainab Zeinab Noor Hanan Amal Ghada Iman Manal`),
+    etternavn: l(`Al-Hassan Al-Sayed Abdullah Haddad Khalil Mansour Nasser Saleh Younes Darwish Habib Hamdan Haddad
+      Ibrahim Jaber Kassem Khoury Mahmoud Mustafa Nassar Qureshi Rahman Saad Salim Shaheen Suleiman Yassin Zaher
+      El-Amin Al-Khatib Aziz Barakat Bakr Farouk Ghanem Hamed Issa Karam Masri Obeid Rashid Sabbagh Taha Zidan
+      El_Masri Abu_Bakr`),
+  },
+  urdu: {
+    fornavn: l(`Muhammad Imran Kamran Asif Tariq Naveed Waqar Zahid Shahid Sajid Arshad Javed Faisal Irfan Adnan Bilal
+      Usman Hamza Haroon Shoaib Zubair Ayesha Saima Nadia Farah Rabia Sana Sadia Uzma Shazia Nasreen Samina Bushra
+      Fozia Hina Mehwish Nabila Amna Iqra Mahnoor Gurpreet Harpreet Manpreet Jaspreet Simran Harjit Kuldeep Amrit
+      Rajinder Baljit Sukhwinder`),
+    etternavn: l(`Khan Hussain Iqbal Javed Malik Mirza Qureshi Raja Rana Sheikh Siddiqui Akhtar Anwar Aslam Bhatti Butt
+      Chaudhry Chaudhary Ghani Hashmi Jamil Latif Mahmood Mughal Nawaz Rafiq Rehman Saleem Shah Tahir Yousaf Zaman
+      Ahmad Aziz Baig Cheema Dar Gill Sandhu Sidhu Dhillon Grewal Singh Kaur Randhawa Bajwa Virk`),
+  },
+  vietnamesisk: {
+    fornavn: l(`Anh Binh Cuong Dung Duc Hai Hieu Hoa Hung Huong Khanh Lan Linh Long Mai Minh Nam Ngoc Phuong Quang
+      Son Tam Thanh Thao Thu Trang Trung Tuan Tung Van Viet Vy Yen Hanh Huyen Loan Nhung Quynh Thuy`),
+    etternavn: l(`Nguyen Tran Le Pham Hoang Huynh Phan Vu Vo Dang Bui Do Ho Ngo Duong Ly Truong Dinh Lam Mai Trinh
+      Luong Cao Ta Chu Quach Ha Thai La`),
+  },
+  tamil: {
+    fornavn: l(`Arun Ganesh Karthik Kumar Murali Prakash Rajesh Ramesh Suresh Senthil Sivakumar Thiru Vijay Balaji
+      Jeyakumar Kannan Mahesh Nirmalan Pirabu Sathish Tharshan Vithushan Kajan Lavanya Meena Priya Revathi Saranya
+      Shanthi Thulasi Vasuki Kavitha Abirami Janani Nithya Sangeetha Tharani Mathumitha Keerthana Sinthuja`),
+    etternavn: l(`Sivarajah Thambirajah Kanagaratnam Selvarajah Rajendran Balasubramaniam Ganeshalingam Nadarajah
+      Paramanathan Ponnampalam Ratnasingam Shanmugam Sivapalan Subramaniam Thevarajah Vijayakumar Yogarajah
+      Arulanantham Jeyaseelan Kandiah Mahalingam Murugesu Navaratnam Pathmanathan Sinnathamby Thurairajah
+      Vigneswaran Krishnan Mathivanan Kumaran`),
+  },
+  eritreisk: {
+    fornavn: l(`Tesfay Tesfaye Yonas Yohannes Dawit Filmon Habte Kidane Mehari Mussie Senait Semhar Selam Saba Helen
+      Luwam Rahel Winta Feven Eden Hiwet Abrehet Mebrat Haben Merhawi Tekle Berhane Biniam Efrem Ghirmay Goitom
+      Kibrom Natnael Samuel Solomon Amanuel Aron Million`),
+    etternavn: l(`Tesfamariam Gebremedhin Gebrehiwet Haile Kidane Mehari Tekle Woldu Yemane Zerai Berhe Ghebre
+      Habtemariam Kahsay Mebrahtu Negash Tewelde Tsegay Weldemichael Abraha Andemariam Asmerom Bereket Ghebreyesus
+      Hagos Kifle Mengisteab Okbamichael Russom Semere`),
+  },
+  kurdisk: {
+    fornavn: l(`Azad Baran Dilshad Hawre Kawa Rebwar Rizgar Sherwan Shivan Soran Zana Aras Diyar Hemin Karwan Nechirvan
+      Renas Serhat Welat Zirak Avin Berivan Dilan Hana Jiyan Kurdistan Nasrin Rojin Roza Shilan Sozan Viyan Zhino
+      Shirin Hêvî Nazdar Shadi Evin Nishtiman`),
+    etternavn: l(`Ahmadi Barzani Talabani Rashid Aziz Karimi Mohammadi Hosseini Rahimi Amini Hamad Mahmud Sharif
+      Qadir Salih Hawrami Baban Jaff Zebari Doski Bapir Mustafa Khoshnaw Shwani Gulli Kakai Saeed Omer Hama Xoshnaw`),
+  },
+  filippinsk: {
+    fornavn: l(`Maricel Marites Rosalie Jocelyn Lorna Rowena Analyn Jennylyn Rhodora Imelda Corazon Luzviminda
+      Maribel Cristina Mylene Rhea Gemma Ligaya Jonalyn Rodel Arnel Romeo Rolando Jun Jericho Nestor Efren Reynaldo
+      Rommel Ariel Dindo Bong Jomar Marlon Edgardo`),
+    etternavn: l(`Santos Reyes Cruz Bautista Ocampo Garcia Mendoza Torres Tomas Andrada Castillo Flores Villanueva
+      Ramos Castro Rivera Aquino Navarro Salazar Mercado Dela_Cruz Manalo Magbanua Dimaculangan Macaraeg Pangilinan
+      Soriano Tolentino Lacson Dizon Gonzales Panganiban Buenaventura`),
+  },
+  thai: {
+    fornavn: l(`Somchai Somsak Somporn Sombat Prasert Surachai Anan Kittisak Chaiwat Wichai Niran Thanawat
+      Supaporn Siriporn Pornthip Kanokwan Nittaya Ratana Sukanya Wanida Malee Jintana Duangjai Kannika Pimchanok
+      Nong Noi Ploy Nok Lamai`),
+    etternavn: l(`Saetang Srisuk Wongsawat Chaiyaphum Sukprasert Boonmee Thongchai Phromma Rattanakorn Kaewkam
+      Suwannarat Chaiyasit Jaidee Inthanon Sirisombat Wongsakul Thammasat Pongpanich Kongkaew Sangthong`),
+  },
+  tysk_nederlandsk: {
+    fornavn: l(`Jürgen Klaus Wolfgang Dieter Stefan Uwe Matthias Jörg Sabine Ursula Brigitte Heike Claudia Jutta
+      Daan Sem Bram Joost Pieter Sanne Femke Anouk Marloes Lieke`),
+    etternavn: l(`Müller Schmidt Schneider Fischer Weber Meyer Wagner Becker Schulz Hoffmann Koch Richter Wolf
+      Schröder Neumann Schwarz Zimmermann Krüger Hartmann Lange de_Vries van_Dijk de_Jong van_den_Berg Bakker Janssen
+      Visser Smit de_Boer Mulder van_der_Meer`),
+  },
+};
+
+// Norwegian double given names and the parts of a double surname.
+export const DOBLE_FORNAVN = l(`Anne-Lise Anne-Grethe Kari-Anne Mari-Ann Tor-Erik Per-Arne Jan-Erik Hans-Petter
+  Ann-Kristin Inger-Lise Lise-Lotte Eva-Marie Stein-Are Knut-Ivar Geir-Ove Bjørn-Tore Ola-Martin Marit-Helene`);
+export const TO_FORNAVN = [
+  "Per Olav", "Jan Erik", "Anne Marie", "Lars Petter", "Hans Kristian", "Kari Anne", "Tor Arne", "Ole Jakob",
+  "Nina Kristin", "Stine Marie", "Bjørn Egil", "Jon Arild", "Mona Elisabeth", "Ida Sofie", "Ole Martin",
+];
+export const DOBLE_ETTERNAVN = [
+  "Berg Hansen", "Moe Olsen", "Lie Johansen", "Strand Nilsen", "Dahl Pedersen", "Vik Larsen", "Hagen Eriksen",
+  "Aas Kristoffersen", "Bakke Andersen", "Holm Jacobsen", "Sæther Myklebust", "Nygård-Berg", "Helland-Hansen",
+];
+
+// Negative material: capitalised words that are no person names.
+export const STEDER = l(`Oslo Bergen Trondheim Stavanger Tromsø Drammen Fredrikstad Kristiansand Sandnes Sarpsdal
+  Skien Bodø Ålesund Tønsberg Moss Haugesund Porsgrunn Arendal Hamar Larvik Halden Lillehammer Molde Harstad Kongsberg
+  Gjøvik Narvik Alta Steinkjer Kristiansund Levanger Elverum Hønefoss Jessheim Ski Lillestrøm Asker Bærum Lørenskog
+  Grimstad Mandal Flekkefjord Egersund Stord Voss Førde Florø Sogndal Lærdal Geilo Hemsedal Røros Oppdal Namsos
+  Mosjøen Brønnøysund Svolvær Leknes Sortland Finnsnes Hammerfest Vadsø Kirkenes Karasjok Kautokeino Lakselv
+  Nordland Vestland Innlandet Viken Agder Rogaland Trøndelag Finnmark Troms Telemark Hallingdal Valdres Gudbrandsdalen
+  Østerdalen Lofoten Vesterålen Jæren Hardanger Sunnmøre Romsdal Nordmøre Sogn Fjordane Helgeland Senja`);
+export const ORGANISASJONER = [
+  "Nav", "Skatteetaten", "Helse Bergen", "Oslo universitetssykehus", "Statens vegvesen", "Posten Norge",
+  "Norsk Tipping", "Equinor", "Telenor", "DNB", "Sparebank 1 SR-Bank", "Gjensidige", "Kiwi", "Rema 1000", "Coop Extra",
+  "Elkjøp", "Vinmonopolet", "Fylkesmannen", "Statsforvalteren i Vestland", "Arbeidstilsynet", "Datatilsynet",
+  "Husbanken", "Lånekassen", "Helsedirektoratet", "Kommuneadvokaten", "Barnevernet", "Bufetat", "Politiet",
+  "Kriminalomsorgen", "Fagforbundet", "Norsk Sykepleierforbund", "Utdanningsforbundet", "LO", "NHO", "Virke",
+  "Microsoft Teams", "Outlook", "Visma", "Altinn", "Digipost", "Helsenorge", "Vipps", "Finn.no", "Ruter", "Vy",
+  "Norwegian", "Widerøe", "Hurtigruten", "Bane NOR", "Mesta", "Veidekke", "Skanska", "Orkla", "Tine", "Nortura",
+];
+export const UKEDAGER = l("Mandag Tirsdag Onsdag Torsdag Fredag Lørdag Søndag");
+export const MANEDER = l("Januar Februar Mars April Mai Juni Juli August September Oktober November Desember");

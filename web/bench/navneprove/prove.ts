@@ -1,0 +1,228 @@
+// Name evaluation: documents of many kinds with planted person names drawn
+// from bench/navneprove/lister.ts, and documents with no person in them.
+// Prints recall (the whole name covered by person findings) per origin, name
+// form and document kind, and false person findings per 1000 words.
+// `npx tsx bench/navneprove/prove.ts [--bom N]` (deterministic).
+import { finnFunn } from "../../src/detect/finnfunn";
+import { tilfeldig } from "../../src/detect/provetall";
+import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, OPPHAV, ORGANISASJONER, STEDER, TO_FORNAVN, UKEDAGER } from "./lister";
+
+const r = tilfeldig(20261215);
+const velg = <T>(l: readonly T[]): T => l[Math.floor(r() * l.length)];
+const stor = (t: string) => t.toLocaleUpperCase("nb-NO");
+
+interface Navn { vis: string; fornavn: string; opphav: string; form: string; genitiv?: boolean }
+
+const FORMER = ["fullt", "fullt", "fullt", "to fornavn", "dobbelt fornavn", "dobbelt etternavn", "genitiv", "versaler", "snudd", "initial"] as const;
+
+function lagNavn(opphav: string, form: string): Navn {
+  const o = OPPHAV[opphav];
+  const f = velg(o.fornavn);
+  const e = velg(o.etternavn);
+  const norsk = opphav === "norsk";
+  switch (form) {
+    case "to fornavn": {
+      const to = norsk ? velg(TO_FORNAVN) : `${f} ${velg(o.fornavn.filter((x) => x !== f))}`;
+      return { vis: `${to} ${e}`, fornavn: to.split(" ")[0], opphav, form };
+    }
+    case "dobbelt fornavn": {
+      const d = norsk ? velg(DOBLE_FORNAVN) : `${f}-${velg(o.fornavn.filter((x) => x !== f))}`;
+      return { vis: `${d} ${e}`, fornavn: d, opphav, form };
+    }
+    case "dobbelt etternavn": {
+      const d = norsk ? velg(DOBLE_ETTERNAVN) : `${e} ${velg(o.etternavn.filter((x) => x !== e))}`;
+      return { vis: `${f} ${d}`, fornavn: f, opphav, form };
+    }
+    case "genitiv": return { vis: `${f} ${e}`, fornavn: f, opphav, form, genitiv: true };
+    case "versaler": return { vis: stor(`${f} ${e}`), fornavn: stor(f), opphav, form };
+    case "snudd": return { vis: `${e}, ${f}`, fornavn: f, opphav, form };
+    case "initial": return { vis: `${f[0]}. ${e}`, fornavn: f, opphav, form };
+    default: return { vis: `${f} ${e}`, fornavn: f, opphav, form };
+  }
+}
+
+const LØPENDE = FORMER.filter((f) => f !== "snudd" && f !== "versaler");
+const UTENFOR = FORMER.filter((f) => f !== "genitiv");
+
+// A document: text with the planted names' spans.
+interface Dokument { tekst: string; spenn: { s: number; e: number; navn: Navn }[]; art: string }
+
+class Bygger {
+  tekst = "";
+  spenn: Dokument["spenn"] = [];
+  t(del: string): this { this.tekst += del; return this; }
+  n(navn: Navn): this {
+    const s = this.tekst.length;
+    this.tekst += navn.vis;
+    this.spenn.push({ s, e: this.tekst.length, navn });
+    if (navn.genitiv) this.tekst += "s";
+    return this;
+  }
+  /** The given name alone, as in a greeting. */
+  f(navn: Navn): this { return this.n({ ...navn, vis: navn.fornavn, form: "fornavn alene", genitiv: false }); }
+}
+
+const FYLL = [
+  "Vi viser til møtet i forrige uke om oppfølgingen av saken.",
+  "Kommunen har mottatt søknaden og vil behandle den så snart som mulig.",
+  "Det ble enighet om å sette opp et nytt møte etter sommerferien.",
+  "Ta gjerne kontakt dersom noe er uklart.",
+  "Saken er sendt til uttalelse, og fristen er satt til neste måned.",
+];
+const fyll = () => velg(FYLL);
+
+// Each kind takes a name maker and builds one document; a name in running
+// text (løpende) is never written in capitals or as "Surname, Given", and
+// only there in the genitive.
+type Art = (navn: (løpende?: boolean) => Navn, b: Bygger) => void;
+const ARTER: Record<string, Art> = {
+  brev(navn, b) {
+    const mottaker = navn(), avsender = navn();
+    b.t("Til: ").n(mottaker).t("\nStorgata 12\n0155 Oslo\n\nVedtak om støtte\n\n");
+    b.t("Hei ").f(mottaker).t(",\n\n").t(fyll()).t(" ").t(fyll()).t("\n\nMed vennlig hilsen\n\n").n(avsender).t("\nrådgiver\n");
+  },
+  journal(navn, b) {
+    const p = navn(true), l = navn(true);
+    b.t("Journalnotat\n\nPasient ").n(p).t(" møtte til kontroll i dag. ").t(`Hun er henvist av fastlege `).n(l).t(". ");
+    b.t(fyll()).t(" Neste time avtales med ").n(navn(true)).t(" ved poliklinikken.\n");
+  },
+  epost(navn, b) {
+    const fra = navn(), til = navn();
+    b.t("Fra: ").n(fra).t(" <post@firma.no>\nTil: ").n(til).t("\nEmne: Oppfølging\n\nHei ").f(til).t("!\n\n");
+    b.t(fyll()).t(" Jeg har snakket med ").n(navn(true)).t(" om dette.\n\nHilsen\n").f(fra).t("\n");
+  },
+  referat(navn, b) {
+    b.t("Referat fra styremøte\n\nTil stede: ").n(navn()).t(", ").n(navn()).t(", ").n(navn()).t(" og ").n(navn());
+    b.t("\nForfall: ").n(navn()).t("\nReferent: ").n(navn()).t("\n\nSak 12/24 Budsjett\n").t(fyll()).t("\n");
+  },
+  deltakerliste(navn, b) {
+    b.t("Deltakerliste kurs i førstehjelp\n\n");
+    for (let i = 1; i <= 5; i++) b.t(`${i}. `).n(navn()).t("\n");
+  },
+  tabell(navn, b) {
+    b.t("Navn\tAvdeling\tTelefon\n");
+    for (let i = 0; i < 4; i++) b.n(navn()).t(`\t${velg(["Økonomi", "HR", "Drift", "Salg"])}\t9${100 + i}5 ${10 + i}${20 + i} 11\n`);
+  },
+  saksnotat(navn, b) {
+    const k = navn(true);
+    b.t("Saksnotat\n\n").t(fyll()).t(" Klienten ").n(k).t(" opplyser at hun har vært sykmeldt siden januar. ");
+    b.t("Saken ble drøftet med ").n(navn(true)).t(" og hans advokat. Ifølge ").n(navn(true)).t(" er det ikke søkt om bistand tidligere.\n");
+  },
+  kontaktfelt(navn, b) {
+    b.t("Kontaktperson: ").n(navn()).t("\nSaksbehandler: ").n(navn()).t("\nLeverandør: Bygg og Anlegg AS v/ ").n(navn()).t("\n");
+  },
+};
+
+// Documents with no person: places, organisations, days, months, capitalised words.
+const NEGATIVE: Record<string, () => string> = {
+  steder: () => `Vi kjørte fra ${velg(STEDER)} til ${velg(STEDER)} via ${velg(STEDER)}. Møtet holdes i ${velg(STEDER)}, og neste samling blir i ${velg(STEDER)} eller ${velg(STEDER)}.`,
+  organisasjoner: () => `${velg(ORGANISASJONER)} har sendt brev til ${velg(ORGANISASJONER)}. Svaret fra ${velg(ORGANISASJONER)} kom via ${velg(ORGANISASJONER)}.`,
+  datoer: () => `${velg(UKEDAGER)} ${1 + Math.floor(r() * 28)}. ${velg(MANEDER).toLowerCase()}: møte. ${velg(MANEDER)} blir travel, og ${velg(UKEDAGER)} er fridag. ${velg(MANEDER)} ${2020 + Math.floor(r() * 6)}`,
+  overskrifter: () => velg([
+    "Rutiner For Oppfølging Av Sykmeldte", "Handlingsplan Mot Mobbing", "Årsrapport Og Regnskap", "Referat Fra Årsmøtet",
+    "Vedtak Om Tilskudd", "Innkalling Til Møte", "Klage På Vedtak", "Søknad Om Permisjon", "Retningslinjer For Bruk Av Bil",
+    "Oversikt Over Ansatte", "Plan For Opplæring", "Rapport Om Avvik", "Melding Om Skade", "Avtale Om Hjemmekontor",
+  ]),
+  setningsstart: () => velg([
+    "Klienten møtte presis. Hun virket sliten. Videre plan ble lagt. Tiltaket evalueres i mai.",
+    "Barnet trives i barnehagen. Mor ønsker mer kontakt. Far har ikke svart. Saken følges opp.",
+    "Pasienten har smerter i kneet. Røntgen viser ingen brudd. Fysioterapi anbefales. Ny time om fire uker.",
+    "Styret godkjente budsjettet. Leder orienterte om økonomien. Revisor var til stede. Neste møte blir i juni.",
+    "Arbeidsgiver har sendt oppfølgingsplan. Dialogmøte holdes innen sju uker. Bedriftshelsetjenesten deltar.",
+    "Søker bor alene i kommunal bolig. Inntekten er lav. Husleien er betalt. Strømregningen er ubetalt.",
+    "Eleven har fravær over grensen. Kontaktlærer har snakket med hjemmet. Rådgiver kobles inn.",
+  ]),
+  tabellhode: () => "Dato\tSted\tAnsvarlig enhet\tStatus\n" + `${velg(UKEDAGER)}\t${velg(STEDER)}\t${velg(ORGANISASJONER)}\tFerdig\n`.repeat(1),
+  merkelapper: () => velg([
+    "Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", "Til: Statens vegvesen Region Øst\nFra: Kundeservice", "Fra: Microsoft Teams <noreply@teams.com>",
+    "Ansvarlig: Drift\nKontakt: Sentralbordet", "Saken er omtalt ifølge Financial Times og ifølge Dagens Næringsliv.", "Leverandør: Bygg og Anlegg AS v/ Daglig Leder",
+    "Pasienten bruker Paracet og Ibux ved behov.", "Klienten Ønsker Samtale", "Referent: Sekretariatet\nForfall: Ingen", "Navn: Oslo Sportslager AS",
+    "Fastlege: Sentrum Legesenter", "Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", "Søker: Norsk Folkehjelp", "Avsender: Google Workspace",
+  ]),
+  adresser: () => `Adresse: ${velg(["Kirkegata", "Storgata", "Parkveien", "Skolegata", "Strandveien", "Haakon VIIs gate", "Olav Kyrres gate"])} ${1 + Math.floor(r() * 80)}, ${velg(STEDER)}. Bygget ligger ved ${velg(["Sankt Olavs plass", "Kong Oscars gate", "Christian Michelsens gate", "Henrik Ibsens gate"])}.`,
+};
+
+// --- Scoring --------------------------------------------------------------------------------
+
+const ORD = /[\p{L}\p{N}'’-]+/gu;
+const ordI = (tekst: string, s: number, e: number) => [...tekst.slice(s, e).matchAll(ORD)].map((m) => [s + m.index, s + m.index + m[0].length] as const);
+const dekket = (dekning: Uint8Array, [s, e]: readonly [number, number]) => { for (let i = s; i < e; i++) if (!dekning[i]) return false; return true; };
+
+interface Telling { navn: number; hele: number; delvis: number }
+const ny = (): Telling => ({ navn: 0, hele: 0, delvis: 0 });
+const per = (m: Map<string, Telling>, k: string) => { let t = m.get(k); if (!t) m.set(k, (t = ny())); return t; };
+const perOpphav = new Map<string, Telling>(), perForm = new Map<string, Telling>(), perArt = new Map<string, Telling>();
+const bom: string[] = [];
+const falske = new Map<string, { ord: number; falske: number; eksempler: string[] }>();
+
+function falskeI(kategori: string, tekst: string, personer: { start: number; end: number; text: string }[], spenn: Dokument["spenn"]) {
+  const merket = new Uint8Array(tekst.length + 1);
+  for (const { s, e } of spenn) merket.fill(1, s, e + 1);
+  let k = falske.get(kategori);
+  if (!k) falske.set(kategori, (k = { ord: 0, falske: 0, eksempler: [] }));
+  k.ord += ordI(tekst, 0, tekst.length).length;
+  for (const f of personer) {
+    if (ordI(tekst, f.start, f.end).some(([s, e]) => !merket[s] || !merket[e - 1])) {
+      k.falske++;
+      if (k.eksempler.length < 200) k.eksempler.push(JSON.stringify(f.text));
+    }
+  }
+}
+
+const ANTALL = 40;
+for (const opphav of Object.keys(OPPHAV)) {
+  for (const [art, lag] of Object.entries(ARTER)) {
+    for (let i = 0; i < ANTALL; i++) {
+      const b = new Bygger();
+      lag((løpende) => lagNavn(opphav, velg(løpende ? LØPENDE : UTENFOR)), b);
+      const tekst = b.tekst;
+      const personer = finnFunn(tekst, `${art}-${i}`).filter((f) => f.type === "person");
+      const dekning = new Uint8Array(tekst.length);
+      for (const f of personer) dekning.fill(1, f.start, f.end);
+      for (const { s, e, navn } of b.spenn) {
+        const ord = ordI(tekst, s, e);
+        const antall = ord.filter((o) => dekket(dekning, o)).length;
+        for (const t of [per(perOpphav, opphav), per(perForm, navn.form), per(perArt, art)]) {
+          t.navn++;
+          if (antall === ord.length) t.hele++;
+          else if (antall > 0) t.delvis++;
+        }
+        if (antall < ord.length) bom.push(`${opphav}/${navn.form}/${art}: ${navn.vis}${antall ? " (delvis)" : ""}`);
+      }
+      falskeI(`i navnedokumenter: ${art}`, tekst, personer, b.spenn);
+    }
+  }
+}
+for (const [kategori, lag] of Object.entries(NEGATIVE)) {
+  for (let i = 0; i < 150; i++) {
+    const tekst = lag();
+    falskeI(kategori, tekst, finnFunn(tekst, `neg-${i}`).filter((f) => f.type === "person"), []);
+  }
+}
+
+const pst = (a: number, b: number) => (b ? (100 * a) / b : 100).toFixed(1).padStart(6);
+function tabell(tittel: string, m: Map<string, Telling>) {
+  console.log(`\n${tittel.padEnd(22)} ${"navn".padStart(6)} ${"hele %".padStart(6)} ${"delvis %".padStart(8)}`);
+  let sum = ny();
+  for (const [k, t] of [...m].sort((a, b) => a[1].hele / a[1].navn - b[1].hele / b[1].navn)) {
+    console.log(`${k.padEnd(22)} ${String(t.navn).padStart(6)} ${pst(t.hele, t.navn)} ${pst(t.delvis, t.navn).padStart(8)}`);
+    sum = { navn: sum.navn + t.navn, hele: sum.hele + t.hele, delvis: sum.delvis + t.delvis };
+  }
+  return sum;
+}
+const sum = tabell("Opphav", perOpphav);
+tabell("Navneform", perForm);
+tabell("Dokumentart", perArt);
+console.log(`\nI alt: ${sum.navn} navn, ${pst(sum.hele, sum.navn).trim()} % hele, ${pst(sum.delvis, sum.navn).trim()} % delvis`);
+console.log(`\n${"Falske personfunn".padEnd(34)} ${"ord".padStart(7)} ${"falske".padStart(7)} ${"per 1000 ord".padStart(12)}`);
+let ord = 0, fl = 0;
+for (const [k, t] of falske) {
+  ord += t.ord; fl += t.falske;
+  console.log(`${k.padEnd(34)} ${String(t.ord).padStart(7)} ${String(t.falske).padStart(7)} ${((1000 * t.falske) / t.ord).toFixed(2).padStart(12)}`);
+}
+console.log(`${"I alt".padEnd(34)} ${String(ord).padStart(7)} ${String(fl).padStart(7)} ${((1000 * fl) / ord).toFixed(2).padStart(12)}`);
+const vis = Number(process.argv[process.argv.indexOf("--bom") + 1] || 0);
+if (process.argv.includes("--bom")) {
+  console.log(`\nBommet (${bom.length}):\n  ${bom.slice(0, vis || bom.length).join("\n  ")}`);
+  for (const [k, t] of falske) if (t.eksempler.length) console.log(`\nFalske i ${k}:\n  ${[...new Set(t.eksempler)].join("  ")}`);
+}
