@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
-import { csvRader, kuttSider, liggendeCsv, slåSammen, svartUt, synligTekst, tomSide } from "./side";
+import { csvRader, kuttSider, lagPdf, liggendeCsv, slåSammen, svartUt, synligTekst, tomSide } from "./side";
 import { tilBase64 } from "../documents/tekstkoding";
 
 const celler = (tekst: string) => csvRader(tekst).map((r) => r.map((c) => tekst.slice(c.start, c.end)));
@@ -109,5 +109,15 @@ describe("slåSammen", () => {
     expect(ut.getProducer()).toBe("Vuzuv");
     expect(ut.getCreator()).toBe("Vuzuv");
     expect(ut.getSubject()).toBe("Renset kopi med svart sladd.");
+  });
+});
+
+describe("lagPdf", () => {
+  it.each(["xlsx", "pptx", "xlsm", "potx"])("refuses .%s, a package without a view of its own, rather than print its zipped bytes as text", async (ext) => {
+    let skrevet = false;
+    const jobb = { id: "1", b64: tilBase64(new TextEncoder().encode("PK\u0003\u0004")), ext, navn: `a.pdf`, lapper: [] };
+    await expect(lagPdf(jobb, async () => ((skrevet = true), []))).rejects.toThrow(`Vuzuv kan ikke gjøre .${ext} om til PDF.`);
+    expect(skrevet).toBe(false);
+    expect(document.body.children).toHaveLength(0);
   });
 });
