@@ -217,7 +217,9 @@ struct Kall {
 // the print window only its own.
 struct Tilgang {
   std::set<std::string, std::less<>> kun;  // empty: every command of the table
+  std::set<std::string, std::less<>> hendelser;  // with `kun`: the only events it may emit
   bool tillater(std::string_view navn) const { return kun.empty() || kun.count(navn) > 0; }
+  bool tillater_hendelse(std::string_view navn) const { return kun.empty() || hendelser.count(navn) > 0; }
 };
 
 // Runs the call: returns false (and answers nothing) for an unknown command,
@@ -234,5 +236,7 @@ const Kommandotabell& app_kommandoer();
 // thread: the event is handed to the main loop. Without a running window it
 // is dropped.
 void send_hendelse(const std::string& navn, const Json& nyttelast);
+// The same to the one window with that label; dropped when there is none.
+void send_hendelse_til(const std::string& etikett, const std::string& navn, const Json& nyttelast);
 
 }  // namespace vuzuv::ipc

@@ -15,6 +15,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_revisjon(t);
     kommandoer::registrer_bilder(t);
     kommandoer::registrer_sikkerhetskopier(t);
+    kommandoer::registrer_utskrift(t);
     return t;
   }();
   return tabell;

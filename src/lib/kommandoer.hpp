@@ -17,6 +17,7 @@ void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the revie
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
 void registrer_bilder(ipc::Kommandotabell& t);        // text in images
 void registrer_sikkerhetskopier(ipc::Kommandotabell& t);  // encrypted backups of sources
+void registrer_utskrift(ipc::Kommandotabell& t);       // the print window and page-to-PDF
 
 // Folder readings under way, as `lesing_pagar` counts them: true adds one,
 // false takes one away, never below zero.

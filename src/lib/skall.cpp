@@ -18,6 +18,7 @@
 #include "grunn/utf8.hpp"
 #include "lib/ressurser.hpp"
 #include "prosjekter/kopimapper.hpp"
+#include "utskrift/utskrift.hpp"
 
 namespace vuzuv::skall {
 
@@ -68,7 +69,7 @@ bool navigasjonsvakt_sjekk(std::string_view url) {
 namespace {
 
 struct Vindu {
-  std::string etikett;  // "main"
+  std::string etikett;  // "main", or "utskrift" for the print window
   GtkWidget* gtkvindu = nullptr;
   GtkWidget* boks = nullptr;  // the menu bar (when there is one) above the web view
   WebKitWebView* visning = nullptr;
@@ -77,6 +78,7 @@ struct Vindu {
 
 struct Tilstand {
   const ipc::Kommandotabell* tabell = nullptr;
+  Appkontekst kontekst;
   Valg valg;
   std::vector<Vindu*> vinduer;
   std::atomic<int> utkode{0};
@@ -248,6 +250,35 @@ void apne_lenke(const Json& args, Skallsvar svar) {
   svar(ipc::Svar::med());
 }
 
+void send_til(Vindu* w, const std::string& navn, const Json& nyttelast);
+
+// Events from the page to every window or to one: {event, payload} and
+// {target, event, payload}. A window with a command list may emit only its
+// own events (an emitted "meny" from the print window would drive the main one).
+bool hendelseskommando(Vindu* w, const std::string& navn, const Json& args, const Skallsvar& svar) {
+  if (navn != "plugin:event|emit" && navn != "plugin:event|emit_to") return false;
+  const bool til_en = navn == "plugin:event|emit_to";
+  const auto tekst = [&](const char* k) -> std::optional<std::string> {
+    if (!args.is_object() || !args.contains(k) || !args[k].is_string()) return std::nullopt;
+    return args[k].get<std::string>();
+  };
+  const auto hendelse = tekst("event");
+  const auto mal = tekst("target");
+  if (!hendelse || hendelse->empty() || (til_en && !mal)) {
+    svar(ipc::Svar::feil("Ugyldig hendelse."));
+    return true;
+  }
+  if (!w->tilgang.tillater_hendelse(*hendelse)) {
+    svar(ipc::Svar::feil("Vinduet kan ikke sende «" + *hendelse + "»."));
+    return true;
+  }
+  const Json nyttelast = args.contains("payload") ? args["payload"] : Json(nullptr);
+  for (auto* v : tilstand().vinduer)
+    if (!til_en || v->etikett == *mal) send_til(v, *hendelse, nyttelast);
+  svar(ipc::Svar::med());
+  return true;
+}
+
 // Answers a shell command; false when the name is not one of them.
 bool skallkommando(Vindu* w, const std::string& navn, const Json& args, Skallsvar svar) {
   if (navn == "plugin:dialog|open") return filvelger(w, args, false, std::move(svar)), true;
@@ -260,6 +291,7 @@ bool skallkommando(Vindu* w, const std::string& navn, const Json& args, Skallsva
 // One call from the page, from either road. `svar` runs on the main thread.
 void ta_imot(Vindu* w, std::string navn, Json args, bool bytes, Skallsvar svar) {
   if (w == nullptr) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
+  if (hendelseskommando(w, navn, args, svar)) return;
   if (w->tilgang.kun.empty() && skallkommando(w, navn, args, svar)) return;
   if (!w->tilgang.tillater(navn)) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
   ipc::Kall kall;
@@ -474,14 +506,39 @@ WebKitWebContext* webkontekst() {
   return ctx;
 }
 
-Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
+void send_til(Vindu* w, const std::string& navn, const Json& nyttelast) {
+  const std::string skript = "window.__vuzuvHendelse&&window.__vuzuvHendelse(" + Json(navn).dump() + "," +
+                             nyttelast.dump(-1, ' ', false, Json::error_handler_t::replace) + ");";
+  webkit_web_view_evaluate_javascript(w->visning, skript.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+Vindu* finn_vindu(std::string_view etikett) {
+  for (auto* w : tilstand().vinduer)
+    if (w->etikett == etikett) return w;
+  return nullptr;
+}
+
+Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etikett = "main") {
   auto* w = new Vindu();
-  w->etikett = "main";
+  w->etikett = etikett;
+  const bool hoved = etikett == "main";
+  if (!hoved) {
+    // The print window may only turn its page into PDF and report on its jobs.
+    w->tilgang.kun = {std::string(utskrift::pdfkommando)};
+    w->tilgang.hendelser = {std::string(utskrift::klar_hendelse), std::string(utskrift::svar_hendelse)};
+  }
 
   WebKitUserContentManager* ucm = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "vuzuv", nullptr);
   g_signal_connect(ucm, "script-message-with-reply-received::vuzuv", G_CALLBACK(pa_melding), w);
-  for (const auto& skript : valg.brukerskript) {
+  if (!hoved) {
+    // Before the page's own scripts: the boot starts the print page instead of the app.
+    WebKitUserScript* us = webkit_user_script_new("window.__VUZUV_UTSKRIFT__ = true;", WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(ucm, us);
+    webkit_user_script_unref(us);
+  }
+  for (const auto& skript : hoved ? valg.brukerskript : std::vector<std::string>{}) {
     WebKitUserScript* us = webkit_user_script_new(skript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
     webkit_user_content_manager_add_script(ucm, us);
@@ -522,7 +579,7 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
   if (vis) {
     w->gtkvindu = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(w->gtkvindu), k.produktnavn.c_str());
-    gtk_window_set_default_size(GTK_WINDOW(w->gtkvindu), 1100, 720);
+    gtk_window_set_default_size(GTK_WINDOW(w->gtkvindu), hoved ? 1100 : 1400, hoved ? 720 : 1000);
     GdkGeometry min{};
     min.min_width = 900;
     min.min_height = 600;
@@ -531,29 +588,38 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg) {
   } else {
     // An offscreen window keeps the page "visible": frames and timers run.
     w->gtkvindu = gtk_offscreen_window_new();
-    gtk_widget_set_size_request(w->gtkvindu, 1280, 800);
+    gtk_widget_set_size_request(w->gtkvindu, hoved ? 1280 : 1400, hoved ? 800 : 1000);
   }
   w->boks = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
   gtk_box_pack_end(GTK_BOX(w->boks), GTK_WIDGET(w->visning), TRUE, TRUE, 0);
   gtk_container_add(GTK_CONTAINER(w->gtkvindu), w->boks);
-  g_signal_connect(w->gtkvindu, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
+  // Closing the print window closes only it; the close flow is the main window's.
+  g_signal_connect(w->gtkvindu, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+                     if (static_cast<Vindu*>(data)->etikett != "main") return FALSE;
                      return lukk_bedt() ? FALSE : TRUE;
                    }),
-                   nullptr);
+                   w);
   g_signal_connect(w->visning, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
-                     if (lukk_bedt()) gtk_widget_destroy(static_cast<Vindu*>(data)->gtkvindu);
+                     auto* vindu = static_cast<Vindu*>(data);
+                     if (vindu->etikett != "main" || lukk_bedt()) gtk_widget_destroy(vindu->gtkvindu);
                    }),
                    w);
   auto flyttet = +[](GtkWidget*, GdkEvent*, gpointer) -> gboolean {
     vindushendelse(Vindushendelse::Flyttet);
     return FALSE;
   };
-  g_signal_connect(w->gtkvindu, "configure-event", G_CALLBACK(flyttet), nullptr);
-  g_signal_connect(w->gtkvindu, "window-state-event", G_CALLBACK(flyttet), nullptr);
+  if (hoved) {
+    g_signal_connect(w->gtkvindu, "configure-event", G_CALLBACK(flyttet), nullptr);
+    g_signal_connect(w->gtkvindu, "window-state-event", G_CALLBACK(flyttet), nullptr);
+  }
   g_signal_connect(w->gtkvindu, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer data) {
                      auto* vindu = static_cast<Vindu*>(data);
                      auto& alle = tilstand().vinduer;
                      alle.erase(std::remove(alle.begin(), alle.end(), vindu), alle.end());
+                     const bool var_hoved = vindu->etikett == "main";
+                     // The web view is gone with its window; a late answer finds no window.
+                     vindu->visning = nullptr;
+                     if (!var_hoved) return;
                      vindushendelse(Vindushendelse::Odelagt);
                      avslutt(0);
                    }),
@@ -597,6 +663,19 @@ GtkWidget* hovedvisning() {
   return tilstand().vinduer.empty() ? nullptr : GTK_WIDGET(tilstand().vinduer.front()->visning);
 }
 
+Resultat<bool> apne_utskriftsvindu() {
+  if (finn_vindu(utskrift::vindusetikett) != nullptr) return false;
+  if (tilstand().vinduer.empty()) return Feil{"Vuzuv har ikke noe hovedvindu å åpne utskriftsvinduet fra."};
+  Vindu* w = lag_vindu(tilstand().kontekst, tilstand().valg, std::string(utskrift::vindusetikett));
+  gtk_widget_show_all(w->gtkvindu);
+  return true;
+}
+
+GtkWidget* visning_for(std::string_view etikett) {
+  Vindu* w = finn_vindu(etikett);
+  return w != nullptr && w->visning != nullptr ? GTK_WIDGET(w->visning) : nullptr;
+}
+
 void legg_til_menylinje(GtkWidget* menylinje) {
   if (tilstand().vinduer.empty()) return;
   Vindu* w = tilstand().vinduer.front();
@@ -606,6 +685,7 @@ void legg_til_menylinje(GtkWidget* menylinje) {
 
 int kjor(const Appkontekst& kontekst, const Valg& valg) {
   tilstand().valg = valg;
+  tilstand().kontekst = kontekst;
   tilstand().tabell = valg.tabell != nullptr ? valg.tabell : &ipc::app_kommandoer();
   for (int signal : {SIGINT, SIGTERM, SIGHUP})
     g_unix_signal_add(signal, +[](gpointer) -> gboolean {
@@ -634,6 +714,13 @@ void send_hendelse(const std::string& navn, const Json& nyttelast) {
   skall::paa_hovedtraaden([skript] {
     for (auto* w : skall::tilstand().vinduer)
       webkit_web_view_evaluate_javascript(w->visning, skript.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  });
+}
+
+void send_hendelse_til(const std::string& etikett, const std::string& navn, const Json& nyttelast) {
+  if (!skall::tilstand().kjorer) return;
+  skall::paa_hovedtraaden([etikett, navn, nyttelast] {
+    if (auto* w = skall::finn_vindu(etikett)) skall::send_til(w, navn, nyttelast);
   });
 }
 

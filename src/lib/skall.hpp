@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "grunn/resultat.hpp"
 #include "lib/ipc.hpp"
 
 typedef struct _GtkWidget GtkWidget;
@@ -64,6 +65,13 @@ struct Valg {
 GtkWidget* hovedvindu();
 // Its web view, else null.
 GtkWidget* hovedvisning();
+
+// Main thread only. Builds the print window ("utskrift": the app's page with
+// the print flag set before its scripts, offscreen in a window-less run) and
+// answers true; false when it exists already.
+Resultat<bool> apne_utskriftsvindu();
+// The web view of the window with that label, else null. Main thread only.
+GtkWidget* visning_for(std::string_view etikett);
 
 // Puts a menu bar above the web view of the main window.
 void legg_til_menylinje(GtkWidget* menylinje);

@@ -3,16 +3,20 @@
 //   vuzuv_e2e [--vindusloest] <test script.js>
 // The script reports with test_ferdig {ok, melding}; the harness exits 0 or 1.
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <memory>
 #include <sstream>
 #include <thread>
 
 #include "filer/filer.hpp"
+#include "grunn/base64.hpp"
 #include "lib/app.hpp"
 #include "lib/ipc.hpp"
 #include "lib/meny.hpp"
@@ -125,6 +129,59 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     skall::avslutt(ok ? 0 : 1);
     return ipc::Svar::med();
+  });
+  // The print window seen from the test: run an async function body in its
+  // page and answer its result as JSON text, or close it as a user would.
+  tabell.legg_til("test_utskrift_kjor", ipc::Modus::Async, [](ipc::Argumenter& a) {
+    const std::string kropp = a.tekst("skript");
+    auto løfte = std::make_shared<std::promise<ipc::Svar>>();
+    auto svar = løfte->get_future();
+    skall::paa_hovedtraaden([kropp, løfte] {
+      auto* v = skall::visning_for("utskrift");
+      if (v == nullptr) return løfte->set_value(ipc::Svar::feil("ingen utskriftsvindu"));
+      auto* boks = new std::shared_ptr<std::promise<ipc::Svar>>(løfte);
+      const std::string skript = "return JSON.stringify(await (async () => {" + kropp + "})());";
+      webkit_web_view_call_async_javascript_function(
+          WEBKIT_WEB_VIEW(v), skript.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+          +[](GObject* kilde, GAsyncResult* res, gpointer data) {
+            std::unique_ptr<std::shared_ptr<std::promise<ipc::Svar>>> l(static_cast<std::shared_ptr<std::promise<ipc::Svar>>*>(data));
+            GError* feil = nullptr;
+            JSCValue* verdi = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(kilde), res, &feil);
+            if (verdi == nullptr) {
+              (*l)->set_value(ipc::Svar::feil(feil != nullptr ? feil->message : "feil"));
+              g_clear_error(&feil);
+              return;
+            }
+            gchar* t = jsc_value_to_string(verdi);
+            (*l)->set_value(ipc::Svar::med(std::string(t != nullptr ? t : "null")));
+            g_free(t);
+            g_object_unref(verdi);
+          },
+          boks);
+    });
+    return svar.get();
+  });
+  // The text of a PDF by an independent reader (pdftotext, layout kept).
+  tabell.legg_til("test_pdftekst", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    const auto pdf = base64::les(a.tekst("b64"));
+    if (!pdf) return ipc::Svar::feil(pdf.feil());
+    const auto sti = std::filesystem::path(g_get_home_dir()) / "pdftekst.pdf";
+    std::ofstream(sti, std::ios::binary).write(reinterpret_cast<const char*>(pdf->data()), static_cast<std::streamsize>(pdf->size()));
+    gchar* ut = nullptr;
+    gint status = 0;
+    const std::string s = sti.string();
+    const gchar* argv[] = {"pdftotext", "-layout", s.c_str(), "-", nullptr};
+    if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &ut, nullptr, &status, nullptr))
+      return ipc::Svar::feil("pdftotext mangler");
+    std::string tekst = ut != nullptr ? ut : "";
+    g_free(ut);
+    return ipc::Svar::med(tekst);
+  });
+  tabell.legg_til("test_utskrift_lukk", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    auto* v = skall::visning_for("utskrift");
+    if (v == nullptr) return ipc::Svar::med(false);
+    gtk_widget_destroy(gtk_widget_get_toplevel(v));
+    return ipc::Svar::med(true);
   });
   valg.tabell = &tabell;
 

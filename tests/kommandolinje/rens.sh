@@ -205,6 +205,51 @@ vakt)
   kjor igjen vakt "$t/inn" --ut "$t/ut" --en-gang --ro 600 --godta-vilkar
   sjekk igjen 'l.feilet === 1 && l.renset === 0 && alle.length === 2 && alle[0].kilde.endsWith("/inn/feil")'
   ;;
+svart)
+  # Black redaction of every kind that is laid out and printed: each copy is a
+  # PDF whose text (read by pdftotext) keeps the words around the values and
+  # has neither a value nor a label; A4 pages, landscape for a seven-cell CSV,
+  # the Word document's own Letter pages (python-docx's template).
+  "$py" - "$t/saker" <<'PY'
+import pathlib, sys
+from email.message import EmailMessage
+import docx
+d = pathlib.Path(sys.argv[1])
+d.mkdir(parents=True)
+(d / "brev.txt").write_text("Hei,\r\nskriv til kari.nordmann@example.no om saken.\r\n", encoding="utf-8")
+(d / "liste.csv").write_text("navn;epost;a;b;c;d;e\nPer;per.olsen@example.org;1;2;3;4;5\n", encoding="utf-8")
+m = EmailMessage()
+m["From"] = "Saksbehandler <saksbehandler@example.com>"
+m["To"] = "mottak@example.com"
+m["Subject"] = "Om saken"
+m.set_content("Hei, svar til ola.hansen@example.com innen fredag.\n")
+(d / "post.eml").write_bytes(bytes(m))
+w = docx.Document()
+for i in range(1, 61):
+    w.add_paragraph(f"Avsnitt {i}: kontakt lise@example.net om saken.")
+w.save(d / "notat.docx")
+PY
+  kjor svart rens "$t/saker" --godta-vilkar --kodeform svart
+  [ "$(kode svart)" = 0 ] || nei "svart: kode $(kode svart) ($(tail -3 "$t/svart.feil"))"
+  sjekk svart 'l.ok === true && l.kode === 0 && l.kodeform === "svart" && l.kopimappe === process.env.T + "/saker-sladdet" && l.skrevet.length === 4 && l.ikkeLevert.length === 0'
+  ut=$t/saker-sladdet
+  for par in "brev:skriv til|om saken:595 x 842" "liste:navn|epost:842 x 595" "post:Om saken|innen fredag:595 x 842" "notat:Avsnitt 1: kontakt|Avsnitt 60: kontakt|om saken.:612 x 792"; do
+    navn=${par%%:*} rest=${par#*:} str=${par##*:}
+    ord=${rest%:*}
+    pdf=$ut/$navn.pdf
+    [ -f "$pdf" ] || { nei "svart: $navn.pdf mangler ($(ls "$ut" | tr '\n' ' '))"; continue; }
+    tekst=$(pdftotext "$pdf" - | tr -s ' \n' '  ')
+    IFS='|' read -ra ventet <<<"$ord"
+    for v in "${ventet[@]}"; do
+      grep -qF -- "$v" <<<"$tekst" || nei "svart: «$v» mangler i $navn.pdf: ${tekst:0:200}"
+    done
+    grep -Eq "$PLANTET|\[|\]" <<<"$tekst" && nei "svart: en verdi eller merkelapp står i $navn.pdf: ${tekst:0:200}"
+    sider=$(pdfinfo -l 99 "$pdf" | sed -n 's/^Page *[0-9]* size: *\([0-9]*\)[0-9.]* x \([0-9]*\)[0-9.]* pts.*/\1 x \2/p' | sort -u)
+    [ "$sider" = "$str" ] || nei "svart: $navn.pdf har sidene «$sider», ikke $str"
+  done
+  [ "$(ls "$ut" | grep -vc '\.pdf$')" = 2 ] || nei "svart: andre filer enn PDF-er og rapporten: $(ls "$ut" | tr '\n' ' ')"
+  grep -q "Skrevet, men noe står igjen\|Deler kontrollen ikke kunne lese" "$ut/rapport.txt" && nei "svart: kontrollen leste ikke PDF-ene: $(grep -A6 'Deler kontrollen' "$ut/rapport.txt")"
+  ;;
 *)
   echo "rens.sh: ukjent tilfelle $tilfelle" >&2
   exit 2

@@ -185,6 +185,8 @@ async function startApp() {
   const port = lagIntro();
   if ((window as unknown as { __VUZUV_UTSKRIFT__?: boolean }).__VUZUV_UTSKRIFT__ === true) {
     document.getElementById("intro")?.remove();
+    const { start: startUtskrift } = await import("./utskrift/side");
+    await startUtskrift();
     return;
   }
   if (iShell) {

@@ -41,6 +41,7 @@ export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart): K
         token: s.token,
       })),
     harVerdier: liste.length > 0,
+    koder: [...new Set(kart.values())],
   };
 }
 

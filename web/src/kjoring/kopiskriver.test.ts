@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { PDFDocument } from "pdf-lib";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
@@ -214,5 +215,49 @@ describe("copy writer with the code engine", () => {
     }
     expect(JSON.parse(h.skrevet.get("/srv/saker-klar/data.json")!).kontakt).toMatch(/^\[Person \d+\]$/);
     expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Ingen av verdiene som skulle byttes ut, sto igjen");
+  });
+});
+
+/** A one-page PDF with the text, from pdf-lib. */
+async function enPdf(tekst: string): Promise<Uint8Array> {
+  const d = await PDFDocument.create();
+  d.addPage([300, 200]).drawText(tekst, { x: 20, y: 100, size: 12 });
+  return d.save();
+}
+
+describe("copy writer with black redaction", () => {
+  it("hands each rewritten copy to the print window under its own kind and writes the PDF it answers at the .pdf name", async () => {
+    const s = skanning([["brev.txt", `Til ${KARI}.`], ["gammel.rtf", `Fra ${KARI}`], ["post.msg", `Fra: ${KARI}`]]);
+    const h = vert(s);
+    const jobber: { tekst: string; ext: string; navn: string; lapper: readonly string[] }[] = [];
+    const m = { ...motor({ [KARI]: "[Person 1]" }), koder: ["[Person 1]"] };
+    const tilPdf: Skrivevalg["tilPdf"] = async (bytes, ext, navn, lapper) => {
+      jobber.push({ tekst: new TextDecoder().decode(bytes), ext, navn, lapper });
+      return enPdf(`Kopi ${navn}`);
+    };
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: m, vert: h.v, kodeform: "svart", tilPdf });
+    expect(r.mappe).toBe("/srv/saker-sladdet");
+    expect(jobber).toEqual([
+      { tekst: "Til [Person 1].", ext: "txt", navn: "brev.pdf", lapper: ["[Person 1]"] },
+      { tekst: "Fra [Person 1]", ext: "txt", navn: "gammel.pdf", lapper: ["[Person 1]"] },
+      { tekst: "Fra: [Person 1]", ext: "eml", navn: "post.pdf", lapper: ["[Person 1]"] },
+    ]);
+    expect([...h.skrevet.keys()].sort()).toEqual(["/srv/saker-sladdet/brev.pdf", "/srv/saker-sladdet/gammel.pdf", "/srv/saker-sladdet/post.pdf", "/srv/saker-sladdet/rapport.txt"]);
+    expect(h.skrevet.get("/srv/saker-sladdet/brev.pdf")).toMatch(/^%PDF-/);
+    expect(r.medMangler).toEqual([]);
+  });
+
+  it("a print window that fails leaves the file unwritten with its reason; a PDF that still holds a value is listed", async () => {
+    const s = skanning([["a.txt", `Til ${KARI}.`], ["b.txt", `Om ${KARI}.`]]);
+    const h = vert(s);
+    const tilPdf: Skrivevalg["tilPdf"] = async (_b, _e, navn) => {
+      if (navn === "a.pdf") throw new Error("Svart sladd som PDF finnes foreløpig bare på macOS.");
+      return enPdf(`Om ${KARI}.`);
+    };
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v, kodeform: "svart", tilPdf });
+    expect(r.nektet).toEqual([{ navn: "a.txt", grunn: "Svart sladd som PDF finnes foreløpig bare på macOS.", fileId: "id0" }]);
+    expect(r.skrevne).toEqual(["id1"]);
+    expect(r.ikkeRent.join("\n")).toContain("b.pdf");
+    expect(h.skrevet.has("/srv/saker-sladdet/a.pdf")).toBe(false);
   });
 });

@@ -26,6 +26,8 @@ import {
   risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat,
 } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
+import { kopiEndelse } from "./kopinavn";
+import { tilSvartPdf } from "../utskrift/klient";
 import { tallvern } from "./tallvern";
 
 export const BYGG = "12.11., 17:40";
@@ -76,6 +78,8 @@ export interface Kodemotor {
   nokkelId?: string;
   /** With pseudonym codes: the key that seals the cut-outs of image and PDF copies. */
   nokkel?: Utsnittsnokkel;
+  /** Every code the run writes (the labels black redaction covers). */
+  koder?: readonly string[];
 }
 
 /** What a copy maker of another kind gets from the run. */
@@ -125,6 +129,10 @@ export interface Skrivevalg {
   vert?: Vertsflate;
   /** Reads the text of an image inside a copy; without it the verifier lists images as unread. */
   ocr?: Kontrollkroker["ocr"];
+  /** Replaces the print window's `tilSvartPdf` (tests). */
+  tilPdf?: typeof tilSvartPdf;
+  /** With black redaction and a legal basis: code → the short basis printed on its box. */
+  hjemler?: Record<string, string>;
   bøker?: Boktilgang;
   etterSkriving?: (ider: string[]) => unknown;
   /** The review's blur shapes and the faces it lets stay (the register's `slør` and `ansiktUt`). */
@@ -229,8 +237,8 @@ export async function skrivKopier(
   const rensedeNavn: string[] = [];
   if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
 
-  // With black redaction an image is delivered as a PDF.
-  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && BILDEENDELSER.has(f.ext.toLowerCase());
+  // With black redaction every copy is delivered as a PDF.
+  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && f.ext.toLowerCase() !== "pdf";
   const plan = planleggKopinavn(skanning.filer.map((f) => ({
     id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
   })));
@@ -280,6 +288,18 @@ export async function skrivKopier(
   const kontekst: Kjørekontekst = {
     valg, skanning, motor, mappe, plan, notater, dypvask,
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+      const ext = fil.ext.toLowerCase();
+      if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
+        // The rewritten document is verified under its own kind, then laid out with every label covered.
+        const egen = kopiEndelse(fil.relative, ext).hoved.match(/\.([^./]*)$/)?.[1]?.toLowerCase() ?? ext;
+        await kontrollerOgNoter(fil, sti.replace(/\.pdf$/i, `.${egen}`), bytes, kjente, tillatt);
+        kall.notat?.(`Lager PDF av ${fil.relative}`);
+        const navn = sti.split("/").pop() || "kopi.pdf";
+        const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
+        const k = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
+        await skriv(sti, pdf);
+        return k;
+      }
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
       await skriv(sti, tekst === undefined ? bytes : null, tekst);
       return k;

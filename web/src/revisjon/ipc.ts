@@ -98,3 +98,13 @@ export async function listen(navn: string, lytter: Lytter): Promise<() => void> 
 
 /** For tests under Node: deliver an event as the host would. */
 export const _mottaHendelse = mottaHendelse;
+
+/** Sends an event to every window (this one included). */
+export async function emit(navn: string, nyttelast?: unknown): Promise<void> {
+  await invoke("plugin:event|emit", { event: navn, payload: nyttelast ?? null });
+}
+
+/** Sends an event to the one window with that label. */
+export async function emitTo(vindu: string, navn: string, nyttelast?: unknown): Promise<void> {
+  await invoke("plugin:event|emit_to", { target: vindu, event: navn, payload: nyttelast ?? null });
+}

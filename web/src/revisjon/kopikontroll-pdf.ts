@@ -212,8 +212,9 @@ function skriftinfo(doc: PDFDocument): Skriftinfo {
 /** The pages' text as pdf.js maps it (two-byte glyph codes through the fonts' character maps). */
 async function sidetekster(bytes: Uint8Array): Promise<string[] | undefined> {
   try {
-    const pdfjs = await import("pdfjs-dist/legacy/build/pdf.mjs");
-    const doc = await pdfjs.getDocument({ data: Uint8Array.from(bytes), isEvalSupported: false, verbosity: 0 }).promise;
+    // Through our set-up: in the page pdf.js needs its worker's address, else it opens nothing.
+    const { åpnePdfjs } = await import("../documents/pdfjs");
+    const doc = await åpnePdfjs(bytes);
     const ut: string[] = [];
     try {
       for (let i = 1; i <= doc.numPages; i++) {
