@@ -9,9 +9,6 @@ import { iGruppene } from "../detect/grupper";
 import { stiFunn } from "../detect/stier";
 import type { LesetraadOppdrag } from "../detect/lesetraad.worker";
 import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
-import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
-import { mediefiler } from "../documents/kontorskriving";
-import { apnePakke } from "../documents/utpakking";
 import {
   BILDEENDELSER,
   bildestatus,
@@ -174,6 +171,12 @@ export const bildeleser = { stottet: false };
  */
 async function lesKontorbilder(i: Skanneresultat, oppføring: Dokumentoppforing, bytes: Uint8Array, uttrekk: Tekstuttrekk): Promise<void> {
   try {
+    // Loaded here: the workbook reader behind `mediefiler` is heavy, and most scans start without Office files.
+    const [{ bildetekst, forstorForLesing, lesBilde }, { mediefiler }, { apnePakke }] = await Promise.all([
+      import("../documents/bildeleser"),
+      import("../documents/kontorskriving"),
+      import("../documents/utpakking"),
+    ]);
     const pakke = await apnePakke(bytes);
     for (const del of await mediefiler(pakke)) {
       if (!del.format) continue;
