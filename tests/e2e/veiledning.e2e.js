@@ -92,7 +92,7 @@
     sjekk(await vent(() => toast().startsWith("«Uavklart»")), "Esc: " + toast());
     sjekk(toast() === "«Uavklart»: 1 får stå, 2 ikke avgjort. Du er tilbake der du var.", "sluttmeldingen: " + toast());
     sjekk(document.querySelector(".mv-gj").hidden && !document.body.classList.contains("detouring"), "linjen ble stående");
-    sjekk(kari().classList.contains("behold"), "Kari i 1.txt får ikke stå: " + kari().className);
+    sjekk(await vent(() => kari() && kari().classList.contains("behold")), "Kari i 1.txt får ikke stå: " + kari().className);
     tast("z", { ctrlKey: true });
     sjekk(await vent(() => kari().classList.contains("sjekk")), "angre tok ikke hele gjennomgangen: " + kari().className);
 
