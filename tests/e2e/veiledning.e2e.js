@@ -98,6 +98,6 @@
 
     await ferdig(feil.length === 0, feil.length ? feil.join("; ") : "gjennomgangen virker i nettleservinduet");
   } catch (e) {
-    await ferdig(false, "unntak: " + (e && e.stack || e));
+    await ferdig(false, "unntak: " + (e && e.stack || e) + "; " + feil.join("; "));
   }
 })();
