@@ -5,7 +5,8 @@
 
 Writes the documents into <folder> and the planted values into
 <folder>/../plantet.json (one list per file: the exact forms planted). The
-same run gives the same files (fixed seeds, fixed dates).
+same run gives the same files (fixed seeds, fixed dates). --raskt leaves out
+what is slow to make or to read (LibreOffice, pictures, scanned pages).
 """
 import base64, datetime, email.message, email.policy, email.utils, json, mailbox, os, pathlib, random, shutil, subprocess, sys, tempfile
 
@@ -165,6 +166,7 @@ noter("skjema.pdf", "Nora Eriksen", fnr("050578", 334), "nora.eriksen@example.no
 
 # ---------------------------------------------------------------- scanned-looking PDF (page images only)
 from PIL import Image, ImageDraw, ImageFont, ImageFilter
+tmp = pathlib.Path(tempfile.mkdtemp())
 
 fnt = ImageFont.truetype(FONT, 34)
 
@@ -181,14 +183,14 @@ def side_bilde(linjer, størrelse=(1240, 1754), skrift=fnt):
 
 skann_linjer = ["Henvisning", "Pasient: Kari Nordmann", f"Fødselsnummer {F1}", "Adresse: Storgata 12 B, 0155 Oslo",
                 "Telefon 22 33 44 55", "Diagnose: depresjon"]
-im = side_bilde(skann_linjer).filter(ImageFilter.GaussianBlur(0.6))
-tmp = pathlib.Path(tempfile.mkdtemp())
-im.save(tmp / "s.png", dpi=(150, 150))
-c = ny_pdf("skannet.pdf")
-c.drawImage(str(tmp / "s.png"), 0, 0, width=A4[0], height=A4[1])
-c.showPage()
-c.save()
-noter("skannet.pdf", "Kari Nordmann", F1, "Storgata 12 B", "22 33 44 55")
+if not raskt:
+    im = side_bilde(skann_linjer).filter(ImageFilter.GaussianBlur(0.6))
+    im.save(tmp / "s.png", dpi=(150, 150))
+    c = ny_pdf("skannet.pdf")
+    c.drawImage(str(tmp / "s.png"), 0, 0, width=A4[0], height=A4[1])
+    c.showPage()
+    c.save()
+    noter("skannet.pdf", "Kari Nordmann", F1, "Storgata 12 B", "22 33 44 55")
 
 # Text layer plus a scanned image on the same page.
 c = ny_pdf("blandet.pdf")
@@ -209,40 +211,41 @@ for l in linjer:
     doc.add_paragraph(l)
 doc.core_properties.author = "Åsmund Grønli"
 doc.save(tmp / "lo_brev.docx")
-subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{tmp}/lo", "--convert-to", "pdf", "--outdir", str(ut),
-                str(tmp / "lo_brev.docx")], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-noter("lo_brev.pdf", *[x for x in v if x != "Storgata 12 B"], "Åsmund Grønli", "Kongens gate 3")
+if not raskt:
+    subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{tmp}/lo", "--convert-to", "pdf", "--outdir", str(ut),
+                    str(tmp / "lo_brev.docx")], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    noter("lo_brev.pdf", *[x for x in v if x != "Storgata 12 B"], "Åsmund Grønli", "Kongens gate 3")
 
-# RTF by LibreOffice.
-subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{tmp}/lo", "--convert-to", "rtf", "--outdir", str(ut),
-                str(tmp / "lo_brev.docx")], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-noter("lo_brev.rtf", *[x for x in v if x != "Storgata 12 B"], "Kongens gate 3")
+    # RTF by LibreOffice.
+    subprocess.run(["soffice", "--headless", f"-env:UserInstallation=file://{tmp}/lo", "--convert-to", "rtf", "--outdir", str(ut),
+                    str(tmp / "lo_brev.docx")], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    noter("lo_brev.rtf", *[x for x in v if x != "Storgata 12 B"], "Kongens gate 3")
 
-# ---------------------------------------------------------------- images
-from PIL import TiffImagePlugin
-from PIL.TiffImagePlugin import ImageFileDirectory_v2
+    # ---------------------------------------------------------------- images
+    from PIL import TiffImagePlugin
+    from PIL.TiffImagePlugin import ImageFileDirectory_v2
 
-bilde = side_bilde(["Kari Nordmann", f"Fnr {mellom(F1)}", "Storgata 12 B, 0155 Oslo"], (1200, 400), ImageFont.truetype(FONT, 46)).convert("RGB")
-exif = Image.Exif()
-exif[0x013B] = "Kari Nordmann"                  # Artist
-exif[0x010E] = "Bilde av Ola Hansen"            # ImageDescription
-exif[0x8298] = "Per Olsen"                      # Copyright
-bilde.save(ut / "foto.jpg", quality=92, exif=exif)
-noter("foto.jpg", "Kari Nordmann", F1, mellom(F1), "Storgata 12 B", "Ola Hansen", "Per Olsen")
-xmp = ('<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
-       '<rdf:Description xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Ingrid Bakken</dc:creator>'
-       '</rdf:Description></rdf:RDF></x:xmpmeta>')
-from PIL import PngImagePlugin
-info = PngImagePlugin.PngInfo()
-info.add_text("Author", "Ingrid Bakken")
-info.add_itxt("XML:com.adobe.xmp", xmp)
-side_bilde(["Ingrid Bakken", "tlf. 98 76 54 32"], (900, 260), ImageFont.truetype(FONT, 46)).save(ut / "skjermbilde.png", pnginfo=info)
-noter("skjermbilde.png", "Ingrid Bakken", "98 76 54 32")
+    bilde = side_bilde(["Kari Nordmann", f"Fnr {mellom(F1)}", "Storgata 12 B, 0155 Oslo"], (1200, 400), ImageFont.truetype(FONT, 46)).convert("RGB")
+    exif = Image.Exif()
+    exif[0x013B] = "Kari Nordmann"                  # Artist
+    exif[0x010E] = "Bilde av Ola Hansen"            # ImageDescription
+    exif[0x8298] = "Per Olsen"                      # Copyright
+    bilde.save(ut / "foto.jpg", quality=92, exif=exif)
+    noter("foto.jpg", "Kari Nordmann", F1, mellom(F1), "Storgata 12 B", "Ola Hansen", "Per Olsen")
+    xmp = ('<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">'
+           '<rdf:Description xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:creator>Ingrid Bakken</dc:creator>'
+           '</rdf:Description></rdf:RDF></x:xmpmeta>')
+    from PIL import PngImagePlugin
+    info = PngImagePlugin.PngInfo()
+    info.add_text("Author", "Ingrid Bakken")
+    info.add_itxt("XML:com.adobe.xmp", xmp)
+    side_bilde(["Ingrid Bakken", "tlf. 98 76 54 32"], (900, 260), ImageFont.truetype(FONT, 46)).save(ut / "skjermbilde.png", pnginfo=info)
+    noter("skjermbilde.png", "Ingrid Bakken", "98 76 54 32")
 
-sider = [side_bilde(["Side en", "Lars Johansen", f"Fnr {fnr('120467', 201)}"], (1000, 400), ImageFont.truetype(FONT, 44)),
-         side_bilde(["Side to", "Nora Eriksen", "nora.eriksen@example.no"], (1000, 400), ImageFont.truetype(FONT, 44))]
-sider[0].save(ut / "sider.tif", save_all=True, append_images=sider[1:], compression="tiff_lzw")
-noter("sider.tif", "Lars Johansen", fnr("120467", 201), "Nora Eriksen", "nora.eriksen@example.no")
+    sider = [side_bilde(["Side en", "Lars Johansen", f"Fnr {fnr('120467', 201)}"], (1000, 400), ImageFont.truetype(FONT, 44)),
+             side_bilde(["Side to", "Nora Eriksen", "nora.eriksen@example.no"], (1000, 400), ImageFont.truetype(FONT, 44))]
+    sider[0].save(ut / "sider.tif", save_all=True, append_images=sider[1:], compression="tiff_lzw")
+    noter("sider.tif", "Lars Johansen", fnr("120467", 201), "Nora Eriksen", "nora.eriksen@example.no")
 
 # ---------------------------------------------------------------- e-mail
 from email.headerregistry import Address

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Reads cleaned copies back with independent readers and lists every planted value that survives.
 
-    les_kopier.py <copy folder> <plantet.json> [--uten-ocr]
+    les_kopier.py <copy folder> <plantet.json> [--uten-ocr] [--resultat <result line>]
+
+With --resultat the copy of each source is the one the result line names
+(an RTF becomes text, for instance).
 
 One line per leak: "<file>: <value> (<reader>)"; one per file missing from the
 copy folder. Exit 1 when anything is listed.
@@ -11,6 +14,10 @@ import base64, email, email.policy, io, json, pathlib, re, shutil, subprocess, s
 mappe = pathlib.Path(sys.argv[1])
 plantet = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
 ocr = "--uten-ocr" not in sys.argv
+kopinavn = {}
+if "--resultat" in sys.argv:
+    linje = pathlib.Path(sys.argv[sys.argv.index("--resultat") + 1]).read_text(encoding="utf-8").strip().splitlines()[-1]
+    kopinavn = {s["kilde"]: s["kopi"] for s in json.loads(linje)["skrevet"]}
 funn = []
 
 
@@ -169,7 +176,7 @@ def normal(t):
 
 
 for fil, verdier in plantet.items():
-    kopi = mappe / fil
+    kopi = mappe / kopinavn.get(fil, fil)
     if not kopi.exists():
         funn.append(f"{fil}: ingen kopi")
         continue
