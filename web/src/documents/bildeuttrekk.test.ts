@@ -2,7 +2,9 @@
 // (lag_bilder.py: PIL, reportlab and pdftoppm) through the host's own reader
 // (the test tool vuzuv_bildeleser, built with the host), then detection.
 import { execFileSync } from "node:child_process";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
 import { finnFunn } from "../detect/finnfunn";
 import { brukBildeanalysator, ordbokser } from "./bildeleser";
@@ -58,4 +60,53 @@ describe.skipIf(!existsSync(VERKTØY))("pictures read by the host's reader", () 
     expect(r.text).toBe("");
     expect(r.warning).toMatch(/^Bildet kunne ikke leses: Bildet lar seg ikke åpne: /);
   });
+});
+
+describe.skipIf(!existsSync(VERKTØY))("a PDF with a text layer and pictures on its pages", () => {
+  // reportlab: a typed line over a pasted scan (PIL) of a name and an identity number; a second file without a picture.
+  const lag = (medBilde: boolean) => {
+    const mappe = mkdtempSync(join(tmpdir(), "blandet-"));
+    const py = `
+import sys
+from PIL import Image, ImageDraw, ImageFont
+from reportlab.pdfgen import canvas
+im = Image.new("L", (1000, 220), 255)
+d = ImageDraw.Draw(im)
+f = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 44)
+d.text((30, 30), "Fnr: 15038544281", font=f, fill=0)
+d.text((30, 120), "Per Olsen", font=f, fill=0)
+im.save(sys.argv[1] + "/b.png")
+c = canvas.Canvas(sys.argv[1] + "/b.pdf", pagesize=(595, 842), invariant=1)
+c.setFont("Helvetica", 12)
+c.drawString(72, 800, "Innkomne dokumenter for saken om Per Olsen")
+if sys.argv[2] == "1":
+    c.drawImage(sys.argv[1] + "/b.png", 72, 600, width=360, height=80)
+c.showPage()
+c.save()
+`;
+    execFileSync("/usr/bin/python3", ["-c", py, mappe, medBilde ? "1" : "0"]);
+    const bytes = new Uint8Array(readFileSync(join(mappe, "b.pdf")));
+    rmSync(mappe, { recursive: true, force: true });
+    return bytes;
+  };
+
+  it("reads the picture, appends only the lines the text layer lacks, and keeps the page reading", async () => {
+    const r = await hentTekst({ ext: "pdf" }, lag(true));
+    expect(r.warning).toBeUndefined();
+    const [lag_, ocr] = r.text.split("\n\n");
+    expect(lag_).toContain("Innkomne dokumenter for saken om Per Olsen");
+    expect(ocr.replace(/\D/g, "")).toBe("15038544281");
+    expect(r.maskinlestFra).toBe(lag_.length + 2);
+    expect(r.bildesider).toHaveLength(1);
+    expect(r.bildesider![0].side).toBe(0);
+    const funn = finnFunn(r.text, "f", r.blocks as never, r.rader, { maskinlest: false, ansikter: 0, foto: false } as never);
+    expect(funn.some((f) => f.type === "fnr" && f.start >= r.maskinlestFra!)).toBe(true);
+  }, 120_000);
+
+  it("leaves a page without pictures to its text layer", async () => {
+    const r = await hentTekst({ ext: "pdf" }, lag(false));
+    expect(r.text).toContain("Per Olsen");
+    expect(r.bildesider).toBeUndefined();
+    expect(r.maskinlestFra).toBeUndefined();
+  }, 60_000);
 });

@@ -80,3 +80,38 @@ export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): P
     return { ...uttrekk, warning: `Den skannede siden kunne ikke leses: ${(e as Error).message}` };
   }
 }
+
+const utenMellomrom = (t: string) => t.replace(/\s+/g, "").toLowerCase();
+
+/**
+ * A PDF with a text layer whose pages also paint pictures (a scanned letter
+ * pasted into a typed page): those pages are read as images too, and the read
+ * lines the text layer lacks are appended after a blank line, machine-read.
+ * The page readings are kept, so the copy covers their values in the pixels.
+ */
+export async function lesBilderIPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
+  let s: Samlet;
+  try {
+    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true, bareMedBilder: true }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    if (sider.length === 0) return uttrekk;
+    s = await lesBilder(sider.map((p) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: p.side })));
+  } catch (e) {
+    // Unread pictures may hold values the text layer lacks: the copy is not made.
+    return { text: "", warning: `Bildene i PDF-en kunne ikke leses: ${(e as Error).message}` };
+  }
+  if (!s.stottet) return uttrekk;
+  const lag = utenMellomrom(uttrekk.text);
+  const nye = s.text.split("\n").filter((l) => l.trim() && !lag.includes(utenMellomrom(l)));
+  const ut: Tekstuttrekk = { ...uttrekk, bildesider: s.sider };
+  if (nye.length === 0) return ut;
+  const start = uttrekk.text.length + 2;
+  ut.text = `${uttrekk.text}\n\n${nye.join("\n")}`;
+  ut.blocks = [...(uttrekk.blocks ?? [])];
+  let pos = start;
+  for (const l of nye) {
+    ut.blocks.push({ start: pos, end: pos + l.length });
+    pos += l.length + 1;
+  }
+  ut.maskinlestFra ??= start;
+  return ut;
+}

@@ -16,11 +16,13 @@ import {
   fraQuotedPrintable,
   fraUtf7,
   fraUuencode,
+  gyldigeHoder,
   leggKodelisteIEpost,
   lesEpost,
   lesMime,
   rfc2231,
   tegnreferanser,
+  utenKodeadresser,
 } from "./epost";
 import { htmlTekst } from "./htmltekst";
 import { binaerStreng } from "./tekstkoding";
@@ -421,5 +423,64 @@ describe("helpers of the copy writer", () => {
     const m = await tolk(leggKodelisteIEpost(r.text, "[Person 1] = Kari")!);
     expect(m.text).toMatch(/\n\n\[Person 1\] = Kari\s*$/);
     expect(m.html).toContain('<pre class="vuzuv-kodeliste">[Person 1] = Kari</pre></body>');
+  });
+});
+
+describe("codes in address and id headers", () => {
+  /** Each header as Python's strict parser reads it: the value, or the error it raised. */
+  function strengt(melding: string): Record<string, string> {
+    const py = [
+      "import email, email.policy, json, sys",
+      "m = email.message_from_string(sys.stdin.read(), policy=email.policy.default)",
+      "ut = {}",
+      "for k in m.keys():",
+      "    try: ut[k] = str(m[k]) + ('' if not getattr(m[k], 'defects', None) else ' (feil)')",
+      "    except Exception as e: ut[k] = type(e).__name__",
+      "print(json.dumps(ut))",
+    ].join("\n");
+    return JSON.parse(execFileSync("/usr/bin/python3", ["-c", py], { input: melding }).toString());
+  }
+
+  // Header, coded value, as written, as the strict parser reads it.
+  const tilfeller: [string, string, string, string][] = [
+    ["Message-ID", "<[E-post 3]>", "<=5BE-post=203=5D@kode.invalid>", "<=5BE-post=203=5D@kode.invalid>"],
+    ["References", "<abc@d.no> <20261201.[Fødselsnummer 3]>", "<abc@d.no> <20261201=2E=5BF=C3=B8dselsnummer=203=5D@kode.invalid>", "<abc@d.no> <20261201=2E=5BF=C3=B8dselsnummer=203=5D@kode.invalid>"],
+    ["From", "[Person 1] <[E-post 2]>", '"[Person 1]" <"[E-post 2]"@kode.invalid>', '"[Person 1]" <"[E-post 2]"@kode.invalid>'],
+    ["To", '"[Person 1]" <kari@example.no>, Per <[E-post 4]>', '"[Person 1]" <kari@example.no>, Per <"[E-post 4]"@kode.invalid>', '"[Person 1]" <kari@example.no>, Per <"[E-post 4]"@kode.invalid>'],
+    ["Cc", "[E-post 2], [Person 5] <post@kommune.no>", '"[E-post 2]"@kode.invalid, "[Person 5]" <post@kommune.no>', '"[E-post 2]"@kode.invalid, "[Person 5]" <post@kommune.no>'],
+    ["Reply-To", "Dr. [PERSON_3] <[EPOST_2]>", 'Dr. "[PERSON_3]" <"[EPOST_2]"@kode.invalid>', '"Dr. [PERSON_3]" <"[EPOST_2]"@kode.invalid> (feil)'],
+    ["Subject", "Søknad for [Person 1]", "Søknad for [Person 1]", "Søknad for [Person 1]"],
+  ];
+
+  it.each(tilfeller)("%s: %s is written so a strict parser reads it, and restore gets the coded value back", (navn, verdi, skrevet, lest) => {
+    const melding = `${navn}: ${verdi}\nSubject: x\n\nTo: [Person 1] i teksten\n`;
+    const ut = gyldigeHoder(melding);
+    expect(ut.split("\n")[0]).toBe(`${navn}: ${skrevet}`);
+    expect(ut.split("\n").at(-2)).toBe("To: [Person 1] i teksten");
+    expect(strengt(ut)[navn]).toBe(lest);
+    // Restore takes the domain off; only the quotes around a coded name stay.
+    expect(utenKodeadresser(ut).replace(/"(\[[^\]]+\])"/g, "$1")).toBe(melding.replace(/"(\[[^\]]+\])"/g, "$1"));
+  });
+
+  it("reaches the headers of parts and embedded messages, folded lines included, and leaves bodies alone", () => {
+    const melding = [
+      "From: [Person 1] <[E-post 2]>",
+      "Content-Type: multipart/mixed; boundary=g",
+      "",
+      "--g",
+      "Content-Type: message/rfc822",
+      "",
+      "To: [Person 3]",
+      "  <[E-post 4]>",
+      "Message-ID: <[E-post 4]>",
+      "",
+      "From: [Person 1] skrev dette",
+      "--g--",
+      "",
+    ].join("\n");
+    const ut = gyldigeHoder(melding).split("\n");
+    expect(ut[0]).toBe('From: "[Person 1]" <"[E-post 2]"@kode.invalid>');
+    expect(ut.slice(6, 9)).toEqual(['To: "[Person 3]"', '  <"[E-post 4]"@kode.invalid>', "Message-ID: <=5BE-post=204=5D@kode.invalid>"]);
+    expect(ut[10]).toBe("From: [Person 1] skrev dette");
   });
 });

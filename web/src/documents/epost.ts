@@ -9,6 +9,7 @@ import { IBM865_OVRE } from "./ibm865";
 import { htmlTekst } from "./htmltekst";
 import { lesRtf } from "./rtf";
 import { fraTegnkoder, fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";
+import { kodeMonster } from "../koder/koder";
 
 export { tegnreferanser } from "./htmltekst";
 export { lesRtf } from "./rtf";
@@ -918,4 +919,98 @@ export function leggKodelisteIEpost(melding: string, kodeliste: string): string 
   };
   const ut = gå(melding, 0);
   return fikk ? ut : undefined;
+}
+
+// ---------------------------------------------------------------- codes in address and id headers
+
+const IDHODER = /^(message-id|resent-message-id|in-reply-to|references|content-id)$/i;
+/** The domain a code in an address or message id is written under; restore takes it off again. */
+export const KODEDOMENE = "kode.invalid";
+const KODET_ADRESSE = new RegExp(`"((?:[^"\\\\\\r\\n]|\\\\.)*)"@${KODEDOMENE.replace(".", "\\.")}`, "g");
+
+const KODET_ID = new RegExp(`<((?:[!#-'*+\\-/-9?A-Z^-~]|=[0-9A-F]{2})+)@${KODEDOMENE.replace(".", "\\.")}>`, "g");
+
+const harKode = (t: string) => new RegExp(kodeMonster.source, "u").test(t);
+/** An id's left part may only hold atom characters: every other byte (and "=", ".") as =XX. */
+const somAtom = (t: string) =>
+  Array.from(new TextEncoder().encode(t), (b) =>
+    /[!#-'*+\-/-9?A-Z^-~]/.test(String.fromCharCode(b)) && b !== 0x2e && b !== 0x3d && b < 0x80
+      ? String.fromCharCode(b)
+      : "=" + b.toString(16).toUpperCase().padStart(2, "0"),
+  ).join("");
+const fraAtom = (t: string) =>
+  new TextDecoder().decode(Uint8Array.from(t.match(/=[0-9A-F]{2}|[^=]/g) ?? [], (x) => (x.length === 3 ? parseInt(x.slice(1), 16) : x.charCodeAt(0))));
+const sitert = (t: string) => `"${t.replace(/[\\"]/g, (c) => "\\" + c)}"`;
+
+/** A code in a display name is quoted; an address or id holding a code becomes a quoted local part under `KODEDOMENE`. */
+function gyldigVerdi(navn: string, verdi: string): string {
+  if (!harKode(verdi)) return verdi;
+  if (IDHODER.test(navn))
+    return verdi.replace(/<([^<>]*)>/g, (hel, inni: string) => (harKode(inni) ? `<${somAtom(inni.trim())}@${KODEDOMENE}>` : hel));
+  let ut = verdi.replace(/<([^<>"]*)>/g, (hel, inni: string) => (harKode(inni) ? `<${sitert(inni.trim())}@${KODEDOMENE}>` : hel));
+  // Outside quotes and angle brackets: an item without <> is an address, else the code is (part of) its name.
+  const deler = ut.split(/(<[^<>]*>|"(?:[^"\\]|\\.)*"|,)/);
+  const utenVinkel = new Set<number>();
+  let start = 0;
+  for (let i = 0; i <= deler.length; i++) {
+    if (i === deler.length || deler[i] === ",") {
+      if (!deler.slice(start, i).some((d) => d.startsWith("<"))) for (let k = start; k < i; k++) utenVinkel.add(k);
+      start = i + 1;
+    }
+  }
+  ut = deler
+    .map((d, i) => {
+      if (d.startsWith("<") || d.startsWith('"') || d === ",") return d;
+      return d.replace(new RegExp(kodeMonster.source, "gu"), (kode) => (utenVinkel.has(i) ? `${sitert(kode)}@${KODEDOMENE}` : sitert(kode)));
+    })
+    .join("");
+  return ut;
+}
+
+/**
+ * Codes in the address and message-id headers of every header block written
+ * so that a strict reader parses them (`<[E-post 3]>` is no address).
+ */
+export function gyldigeHoder(tekst: string): string {
+  const linjer = tekst.split(/(?<=\n)/);
+  // A header block starts the text, follows a boundary line, or follows the headers of an embedded message.
+  let iHode = true;
+  let melding = false;
+  let nesteErHode = false;
+  let ut = "";
+  for (let i = 0; i < linjer.length; i++) {
+    const l = linjer[i];
+    if (/^\r?\n$/.test(l)) {
+      nesteErHode = iHode && melding;
+      iHode = melding = false;
+    } else if (!iHode && (nesteErHode || (i > 0 && /^--\S/.test(linjer[i - 1])))) {
+      iHode = /^[!-9;-~]+:/.test(l);
+      nesteErHode = false;
+    } else nesteErHode = false;
+    if (iHode && /^content-type[ \t]*:[ \t]*message\/(rfc822|global)/i.test(l)) melding = true;
+    const hode = iHode ? /^([!-9;-~]+)[ \t]*:/.exec(l) : null;
+    if (!hode || !(ADRESSEHODER.test(hode[1]) || IDHODER.test(hode[1]))) {
+      ut += l;
+      continue;
+    }
+    let hel = l;
+    while (i + 1 < linjer.length && /^[ \t]/.test(linjer[i + 1]) && !/^[ \t]*\r?\n$/.test(linjer[i + 1])) hel += linjer[++i];
+    const kolon = hel.indexOf(":") + 1;
+    const slutt = /\r?\n$/.exec(hel)?.[0] ?? "";
+    ut += hel.slice(0, kolon) + gyldigVerdi(hode[1], hel.slice(kolon, hel.length - slutt.length)) + slutt;
+  }
+  return ut;
+}
+
+/** Undoes `gyldigeHoder` on a copy's text before its codes are turned back. */
+export function utenKodeadresser(tekst: string): string {
+  return tekst
+    .replace(KODET_ADRESSE, (hel, inni: string) => {
+      const klar = inni.replace(/\\(.)/g, "$1");
+      return harKode(klar) ? klar : hel;
+    })
+    .replace(KODET_ID, (hel, inni: string) => {
+      const klar = fraAtom(inni);
+      return harKode(klar) ? `<${klar}>` : hel;
+    });
 }

@@ -5,7 +5,7 @@ import type { Bildekodek } from "./bildeleser";
 import { lagFlate } from "./flate";
 import { åpnePdf } from "./pdfapning";
 import type { Feltboks } from "./pdffelt";
-import { AnnotationMode, åpnePdfjs } from "./pdfjs";
+import { AnnotationMode, OPS, åpnePdfjs, type PdfSide } from "./pdfjs";
 import type { Sideoppsett } from "./pdftekst";
 import { fraFlate, lagUtsnitt, vokseUtsnitt, type Utsnittlag } from "./utsnitt";
 
@@ -15,6 +15,8 @@ export interface Sidebilde {
   høyde: number;
   /** The layers of cut-outs of the covered pixels (taken only with a codec). */
   utsnitt: Utsnittlag[];
+  /** The page's index in the document. */
+  side: number;
 }
 
 export interface Sidebildevalg {
@@ -27,6 +29,15 @@ export interface Sidebildevalg {
   png?: boolean;
   /** With a codec the pixels under the boxes are first taken out as cut-outs. */
   lerret?: Bildekodek;
+  /** Only the pages that paint a picture (the rest have no pixels their text layer lacks). */
+  bareMedBilder?: boolean;
+}
+
+const BILDEOPERASJONER = new Set<number>([OPS.paintImageXObject, OPS.paintInlineImageXObject, OPS.paintImageXObjectRepeat, OPS.paintInlineImageXObjectGroup]);
+
+async function harBilde(side: PdfSide): Promise<boolean> {
+  const liste = await side.getOperatorList({ annotationMode: AnnotationMode.ENABLE });
+  return liste.fnArray.some((op) => BILDEOPERASJONER.has(op));
 }
 
 export const BOKSFARGE = "#212b30";
@@ -71,6 +82,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
     const ut: Sidebilde[] = [];
     for (let i = 0; i < dok.numPages; i++) {
       const side = await dok.getPage(i + 1);
+      if (valg.bareMedBilder && !(await harBilde(side))) continue;
       const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
       const skala = dpi / 72;
       const visning = side.getViewport({ scale: skala });
@@ -106,7 +118,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         throw new Error("Klarte ikke å lage bilde av siden.");
       }
       side.cleanup();
-      ut.push({ bilde, bredde, høyde, utsnitt });
+      ut.push({ bilde, bredde, høyde, utsnitt, side: i });
     }
     return ut;
   } finally {

@@ -8,7 +8,7 @@ import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
 import { pdfUttrekk } from "./pdfuttrekk";
 import { lesEpostfil, lesRtfFil } from "./epostleser";
 import type { Bildeside } from "./bildeleser";
-import { lesBildefil, lesSkannetPdf } from "./bildeuttrekk";
+import { lesBildefil, lesBilderIPdf, lesSkannetPdf } from "./bildeuttrekk";
 
 /** One listed document, as the host's `list_documents` answers it. */
 export interface Dokumentoppforing {
@@ -102,7 +102,7 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
   presentasjon: (bytes) => lesPresentasjon(bytes),
   pdf: async (bytes) => {
     const uttrekk = await pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes);
-    return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : uttrekk;
+    return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : lesBilderIPdf(uttrekk, bytes);
   },
   bilde: (bytes) => lesBildefil(bytes),
 };

@@ -6,7 +6,7 @@ import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
-import { byttIVedleggsnavn } from "../documents/epost";
+import { byttIVedleggsnavn, gyldigeHoder } from "../documents/epost";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
@@ -339,6 +339,7 @@ export async function skrivKopier(
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
         ut = motor.navn(ut);
+        if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {

@@ -6,6 +6,7 @@ import { bildekodek, type Bildekodek } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
 import { gjenopprettPdf } from "../documents/pdfgjenoppretting";
 import { dekodTekst, fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { utenKodeadresser } from "../documents/epost";
 import { gjenopprettBilde } from "../documents/utsnitt";
 import { rensYamlKoder } from "../documents/yamlkoder";
 import {
@@ -244,6 +245,7 @@ export async function tilbakeforFil(
     if (liste.tvetydige.length) notater.push(`${liste.tvetydige.join(", ")} sto for mer enn én verdi; den første er brukt`);
     if (liste.ukjente.length) notater.push(`${liste.ukjente.join(", ")} står ikke i kodelisten og er ikke ført tilbake`);
     let tekst = liste.tekst;
+    if (art === "eml") tekst = utenKodeadresser(tekst);
     if (art === "md") {
       tekst = rensYamlKoder(tekst, (kode) => {
         const k = finnFulleKoder(kode)[0];
