@@ -116,7 +116,7 @@ const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kont
 const MAKS_ANGRE = 200;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
-const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "historikk"]);
+const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
@@ -1852,6 +1852,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     }
     if (cmd && e.altKey && (e.key === "z" || e.key === "Z" || e.code === "KeyZ")) {
       e.preventDefault();
+      if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
       return this.historikk.veksle();
     }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
