@@ -7,7 +7,7 @@ import type { Kopiforespørsel } from "../editor/levering";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { leggTilHandfunn, nyttRegister, settStatusFor } from "../retningslinjer/register";
-import { lagKopierForAppen, prøvKopierForAppen, SVART_BARE_PDF, SVART_INGEN_PDF, type Appkilde } from "./appkopier";
+import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 
 // The host's copy-folder commands in memory: what the delivery writes stays here.
 let skrevet: Map<string, string>;
@@ -86,13 +86,15 @@ describe("copies from the review", () => {
     expect(framdrift).toEqual([0, 1]);
   });
 
-  it("refuses black redaction of text files instead of writing a text copy", async () => {
+  it("black redaction goes through the print window; where it cannot open, each file is refused and no text copy is written", async () => {
     const { k, filer, funn } = await kilde();
     const f = forespørsel(nyttRegister(funn, []), filer, "svart");
     const hindre = await prøvKopierForAppen(k, f, () => undefined);
-    expect(hindre.map((h) => [h.navn, h.grunn, h.skrives])).toEqual([["referat.txt", SVART_BARE_PDF, false], ["notat.md", SVART_BARE_PDF, false]]);
-    await expect(lagKopierForAppen(k, f, () => undefined)).rejects.toThrow(SVART_INGEN_PDF);
-    expect(skrevet.size).toBe(0);
+    expect(hindre.map((h) => [h.navn, h.skrives])).toEqual([["referat.txt", false], ["notat.md", false]]);
+    expect(hindre.every((h) => h.grunn.length > 0)).toBe(true);
+    const r = await lagKopierForAppen(k, f, () => undefined);
+    expect(r.antall).toBe(0);
+    expect([...skrevet.keys()].filter((s) => !s.endsWith("rapport.txt") && !s.endsWith("rapport.json"))).toEqual([]);
   });
 
   it("without a scan, hides only what the user marked; nothing marked is said as such", async () => {

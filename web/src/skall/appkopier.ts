@@ -1,10 +1,9 @@
 // The review host's delivery: the review's decisions handed to the same copy
 // writer the command line uses, as a trial that writes nothing or as the real
-// copies with the audit event. Black redaction makes PDFs; kinds that have no
-// PDF road yet are refused with their reason instead of getting a text copy.
+// copies with the audit event. Black redaction makes PDFs through the print
+// window; kinds that have no PDF road yet are refused by the writer with their reason.
 import type { Funntypeid } from "../detect/funn";
 import { alleTyper, gruppeliste } from "../detect/grupper";
-import { BILDEENDELSER } from "../documents/tekstuttrekk";
 import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat } from "../editor/levering";
 import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
@@ -13,10 +12,6 @@ import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../revisjon/revisjon";
 
 export const SKANNING_IKKE_FERDIG = "Skanningen er ikke ferdig.";
-export const SVART_BARE_PDF = "svart sladd lages foreløpig bare av PDF-er og bilder; velg en annen form for denne filen";
-export const SVART_INGEN_PDF =
-  "Svart sladd lages foreløpig bare av PDF-er og bilder, og ingen av filene er det. Velg «Bare merkelapper» eller en kode.";
-
 /** What the review host knows of the open source when copies are asked for. */
 export interface Appkilde {
   kilde: string;
@@ -28,11 +23,6 @@ export interface Appkilde {
   kildeId?: string;
 }
 
-const kanSvartes = (f: { ext: string }) => {
-  const ext = f.ext.toLowerCase();
-  return ext === "pdf" || BILDEENDELSER.has(ext);
-};
-
 function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean) {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
   const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], f.lager.ansiktUt ?? []);
@@ -43,8 +33,8 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean) {
     : new Set(grunnlag.funn.filter((x) => x.accepted).map((x) => x.type));
   const ønsket = new Set(f.filer);
   const filer = k.filer.filter((x) => ønsket.has(x.id));
-  const avvist: Avvist[] = f.kodeform === "svart" ? filer.filter((x) => !kanSvartes(x)).map((x) => ({ fileId: x.id, navn: x.relative || x.name, grunn: SVART_BARE_PDF })) : [];
-  const ut = new Set(avvist.map((a) => a.fileId));
+  // Kinds without a road to PDF are refused by the writer itself, each with its reason.
+  const avvist: Avvist[] = [];
   const skann: Skanneresultat = {
     ...(k.skann ?? ({ bildeanalyser: {}, lesefeil: {}, mottaker: "", funn: [], rader: [] } as unknown as Skanneresultat)),
     kilde: k.kilde,
@@ -57,7 +47,7 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean) {
     kodeform: f.kodeform,
     hjemmel: f.hjemmel,
     pikselerAnsikter: f.ansikter,
-    filer: filer.filter((x) => !ut.has(x.id)).map((x) => x.id),
+    filer: filer.map((x) => x.id),
     prøve,
     typer: [...typer],
   };
@@ -80,7 +70,6 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
 /** The copies: written, verified, the audit event recorded; the note says what was refused or remains. */
 export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat> {
   const { skann, valg, avvist } = kopioppdrag(k, f, false);
-  if (valg.filer.length === 0 && avvist.length) throw new Error(SVART_INGEN_PDF);
   const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
   if (r.skrevet.length === 0 && r.feil) throw new Error(r.feil);
   const nektet = [...avvist, ...r.nektet] as Nektet[];
