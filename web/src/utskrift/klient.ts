@@ -29,7 +29,8 @@ export interface Utskriftsvert {
   emitTo(vindu: string, navn: string, nyttelast: unknown): Promise<void>;
 }
 
-const ekteVert: Utskriftsvert = { invoke: (k, a) => invoke(k, a), listen, emitTo };
+// Bound at call time, so a module that only imports this one needs none of them.
+const ekteVert: Utskriftsvert = { invoke: (k, a) => invoke(k, a), listen: (n, l) => listen(n, l), emitTo: (v, n, p) => emitTo(v, n, p) };
 
 export const tidsgrensetekst = (tekst: string, sekunder: number) => `${tekst} på ${Math.round(sekunder)} sekunder.`;
 
