@@ -15,6 +15,13 @@
   const ekte = h.postMessage.bind(h);
   const spion = (m) => { sendt.push(JSON.parse(m)); return ekte(m); };
   const antall = (k) => sendt.filter((m) => m.k === k).length;
+  // File bytes come by fetch (the raw road): those calls are counted too.
+  const ekteFetch = window.fetch.bind(window);
+  window.fetch = (adresse, valg) => {
+    const m = String(adresse).match(/^vuzuv:\/\/ipc\/(.+)$/);
+    if (m) sendt.push({ k: decodeURIComponent(m[1]), a: JSON.parse(valg && valg.body || "{}") });
+    return ekteFetch(adresse, valg);
+  };
   try {
     try { h.postMessage = spion; } catch (_) { /* checked below */ }
     if (h.postMessage !== spion) Object.defineProperty(h, "postMessage", { value: spion, configurable: true, writable: true });
