@@ -4,6 +4,9 @@
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <sys/stat.h>
@@ -23,7 +26,10 @@ constexpr Sprakvalg SPRAK[] = {{"nb-NO", "nor"}, {"nn-NO", "nor"}, {"da-DK", "da
 
 // Engines are costly to start; each reading borrows one and gives it back.
 std::mutex lager_laas;
+std::condition_variable tilbakelevert;
 std::map<std::string, std::vector<std::unique_ptr<tesseract::TessBaseAPI>>> lager;
+int utlant = 0;           // engines a reading holds right now
+bool avslutter = false;   // the process is ending: no new reading starts
 
 void uten_nestet_parallellitet() {
   static std::once_flag en;
@@ -37,6 +43,8 @@ void uten_nestet_parallellitet() {
 std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
   {
     std::lock_guard l(lager_laas);
+    if (avslutter) return nullptr;
+    ++utlant;
     auto& v = lager[data];
     if (!v.empty()) {
       auto m = std::move(v.back());
@@ -45,15 +53,37 @@ std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
     }
   }
   auto m = std::make_unique<tesseract::TessBaseAPI>();
-  if (m->Init(TESSDATA, data.c_str(), tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
+  if (m->Init(TESSDATA, data.c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
+    std::lock_guard l(lager_laas);
+    --utlant;
+    tilbakelevert.notify_all();
+    return nullptr;
+  }
   m->SetVariable("debug_file", "/dev/null");
+  // The library's shared model cache is a static made by the first Init. A
+  // reading still running on a worker thread when the job's process exits used
+  // that cache after its destructor had run, and the process died by a signal
+  // after the copies were written. A handler registered after that Init runs
+  // before the cache goes: it lets running readings end (bounded), then ends
+  // the stored engines while the cache is still there.
+  static std::once_flag rydd;
+  std::call_once(rydd, [] {
+    std::atexit([] {
+      std::unique_lock l(lager_laas);
+      avslutter = true;
+      tilbakelevert.wait_for(l, std::chrono::seconds(20), [] { return utlant == 0; });
+      lager.clear();
+    });
+  });
   return m;
 }
 
 void gi_tilbake(const std::string& data, std::unique_ptr<tesseract::TessBaseAPI> m) {
   std::lock_guard l(lager_laas);
+  --utlant;
   auto& v = lager[data];
   if (v.size() < 8) v.push_back(std::move(m));
+  tilbakelevert.notify_all();
 }
 
 bool har_data(const char* data) {
