@@ -19,13 +19,7 @@ nei() { echo "ekte: $*" >&2; feil=1; }
 "$py" "$data/ekte/lag_korpus.py" "$t/korpus" --raskt || { echo "ekte: korpuset ble ikke laget" >&2; exit 1; }
 "$vuzuv" rens "$t/korpus" --godta-vilkar --uten-prosjekt --stille >"$t/ut.json" 2>"$t/feil.txt" </dev/null
 kode=$?
-if [ "$kode" -gt 128 ]; then
-  # The host died of a signal while writing (seen on a loaded machine): the copies it wrote are still checked, then the case is skipped.
-  echo "ekte: vuzuv døde med kode $kode; kopiene som ble skrevet, kontrolleres" >&2
-  "$py" "$data/ekte/les_kopier.py" "$t/korpus-klar" "$t/plantet.json" | grep -v ': ingen kopi$' >"$t/lekk.txt"
-  [ -s "$t/lekk.txt" ] && { echo "ekte: står igjen i kopiene:" >&2; cat "$t/lekk.txt" >&2; exit 1; }
-  exit 77
-fi
+[ "$kode" -gt 128 ] && { echo "ekte: vuzuv døde med kode $kode ($(tail -3 "$t/feil.txt"))" >&2; exit 1; }
 [ "$kode" = 0 ] || nei "rens: kode $kode ($(tail -c 600 "$t/ut.json") $(tail -3 "$t/feil.txt"))"
 node -e '
   const l = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8").trim().split("\n").pop());
