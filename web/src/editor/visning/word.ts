@@ -318,6 +318,10 @@ export async function paginering(rot: HTMLElement, sider: HTMLElement[], documen
   }
   const noter: Array<[HTMLElement, HTMLElement]> = [];
   try {
+    // Layout is what starts loading the fonts the pages use; `ready` waits only
+    // for loads already begun, so lay out first (measured with a fallback font,
+    // a page split in two or more).
+    sider[0]!.getBoundingClientRect();
     await document.fonts?.ready;
     if (!(sider[0]!.getBoundingClientRect().height > 0)) return sider;
     for (const side of sider) for (const ol of Array.from(side.children).filter((c) => c.localName === "ol") as HTMLElement[]) {
