@@ -63,6 +63,8 @@
     await modul.lesFilBuffret({ path: tekster.filer[0].path });
     await modul.lesFilBuffret({ path: tekster.filer[0].path });
     sjekk(antall("read_file_b64") === før + 1, "bufferen: leste " + (antall("read_file_b64") - før) + " ganger");
+    // The Word source's warm-up reads its test image on a worker thread; the run ends after it.
+    sjekk(await vent(() => modul.erVarm()), "word: ble ikke varm");
   } catch (e) {
     feil.push("unntak: " + (e && e.stack || e));
   }
