@@ -13,7 +13,8 @@
   // Every command the module sends, seen on its way to the host.
   const sendt = [];
   const ekte = h.postMessage.bind(h);
-  const spion = (m) => { sendt.push(JSON.parse(m)); return ekte(m); };
+  const besvart = [];
+  const spion = (m) => { const k = JSON.parse(m); sendt.push(k); return ekte(m).finally(() => besvart.push(k.k)); };
   const antall = (k) => sendt.filter((m) => m.k === k).length;
   // File bytes come by fetch (the raw road): those calls are counted too.
   const ekteFetch = window.fetch.bind(window);
@@ -64,7 +65,7 @@
     await modul.lesFilBuffret({ path: tekster.filer[0].path });
     sjekk(antall("read_file_b64") === før + 1, "bufferen: leste " + (antall("read_file_b64") - før) + " ganger");
     // The Word source's warm-up reads its test image on a worker thread; the run ends after it.
-    sjekk(await vent(() => modul.erVarm()), "word: ble ikke varm");
+    sjekk(await vent(() => besvart.includes("analyser_bilde")), "word: testbildet ble ikke lest ferdig");
   } catch (e) {
     feil.push("unntak: " + (e && e.stack || e));
   }
