@@ -177,6 +177,10 @@ export function Tekstverktoy(props: {
     if (meldingTid.current) clearTimeout(meldingTid.current);
     meldingTid.current = setTimeout(() => setMelding(""), Math.max(2400, 50 * t.length));
   }, []);
+  // A message still showing when the tool closes must not set state afterwards.
+  useEffect(() => () => {
+    if (meldingTid.current) clearTimeout(meldingTid.current);
+  }, []);
 
   // The book, the number book, own markings and the saved texts.
   useEffect(() => {
