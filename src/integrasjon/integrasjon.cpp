@@ -20,6 +20,7 @@
 #include "grunn/utf8.hpp"
 #include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
+#include "plattform/prosess.hpp"
 #include "plattform/skjerm.hpp"
 #include "plattform/trygge_filer.hpp"
 
@@ -65,12 +66,7 @@ void kall(std::function<void()> Rydding::*hvilken) {
   if (f) f();
 }
 
-[[noreturn]] void slutt(int kode) {
-  plattform::privat_skjerm_stopp();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  std::_Exit(kode);
-}
+[[noreturn]] void slutt(int kode) { plattform::avslutt_prosess(kode); }
 
 void skriv_stdout(const std::string& tekst) {
   std::fwrite(tekst.data(), 1, tekst.size(), stdout);

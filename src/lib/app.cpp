@@ -18,6 +18,7 @@
 #include "lib/kommandolinje.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
+#include "plattform/prosess.hpp"
 #include "revisjon/revisjon.hpp"
 #include "lib/skall.hpp"
 
@@ -50,13 +51,13 @@ skall::Appkontekst bygg_kontekst() {
   };
   if (pthread_create(&traad, &attr, kjor, &arbeid) != 0) {
     std::fputs("unable to create thread with 8MiB stack\n", stderr);
-    std::exit(som_tall(Sluttkode::oppstart));
+    plattform::avslutt_prosess(som_tall(Sluttkode::oppstart));
   }
   pthread_attr_destroy(&attr);
   pthread_join(traad, nullptr);
   if (arbeid.panikk) {
     std::fputs("the generated application context panicked during creation\n", stderr);
-    std::exit(som_tall(Sluttkode::oppstart));
+    plattform::avslutt_prosess(som_tall(Sluttkode::oppstart));
   }
   return arbeid.kontekst;
 }
@@ -108,7 +109,7 @@ void app_kjor(int argc, char** argv) {
     // A job's caller still gets its result line and code.
     if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), melding);
     std::fprintf(stderr, "%s\n", melding.c_str());
-    std::exit(som_tall(Sluttkode::feil));
+    plattform::avslutt_prosess(som_tall(Sluttkode::feil));
   }
   const skall::Appkontekst kontekst = bygg_kontekst();
   integrasjon::sett_laasslipp(prosjekter::kildelaaser_slipp_alle);
@@ -117,7 +118,7 @@ void app_kjor(int argc, char** argv) {
   // A job ends the process when it reports; a window-less run that gets here
   // was cut short by a signal or by closing its shown window.
   if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Jobben ble avbrutt før den var ferdig.");
-  std::exit(kode);
+  plattform::avslutt_prosess(kode);
 }
 
 }  // namespace vuzuv

@@ -15,6 +15,7 @@
 #include "integrasjon/integrasjon.hpp"
 #include "grunn/utf8.hpp"
 #include "plattform/filsystem.hpp"
+#include "plattform/prosess.hpp"
 #include "plattform/skjerm.hpp"
 
 namespace vuzuv::kommandolinje {
@@ -473,7 +474,7 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
     std::FILE* ut = u->kode == 0 ? stdout : stderr;
     std::fwrite(u->tekst.data(), 1, u->tekst.size(), ut);
     std::fflush(ut);
-    std::exit(u->kode);
+    plattform::avslutt_prosess(u->kode);
   }
   Jobb jobb = *tolkning.jobb();
   if (tolkning.finder_mappe) integrasjon::finder_mappe_sett(*tolkning.finder_mappe);
@@ -501,7 +502,7 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
     std::thread(integrasjon::integrasjon_fristvakt, frist).detach();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Klarte ikke å starte Vuzuv: %s\n", e.what());
-    std::exit(som_tall(Sluttkode::oppstart));
+    plattform::avslutt_prosess(som_tall(Sluttkode::oppstart));
   }
   return true;
 }

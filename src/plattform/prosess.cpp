@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace vuzuv::plattform {
 
@@ -98,6 +100,40 @@ Resultat<int> start_underprosess(const std::string& program, const std::vector<s
   }
   ::close(tom);
   return static_cast<int>(pid);
+}
+
+namespace {
+
+std::mutex& ryddelaas() {
+  static std::mutex* m = new std::mutex();
+  return *m;
+}
+
+std::vector<void (*)()>& ryddere() {
+  static auto* v = new std::vector<void (*)()>();
+  return *v;
+}
+
+}  // namespace
+
+void ved_avslutning(void (*rydd)()) {
+  std::lock_guard l(ryddelaas());
+  ryddere().push_back(rydd);
+}
+
+void avslutt_prosess(int kode) {
+  // A second caller (another thread ending at the same time) waits here and
+  // the process ends with the first one's code.
+  ryddelaas().lock();
+  auto& v = ryddere();
+  while (!v.empty()) {
+    auto rydd = v.back();
+    v.pop_back();
+    rydd();
+  }
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(kode);
 }
 
 }  // namespace vuzuv::plattform

@@ -30,4 +30,16 @@ std::string finn_i_path(const std::string& navn);
 Resultat<int> start_underprosess(const std::string& program, const std::vector<std::string>& argumenter,
                                  int arvet = -1);
 
+// Registers `rydd` to run when the process ends through `avslutt_prosess`,
+// the last registered first. For what must go with us: a private display, a
+// folder of temporary files.
+void ved_avslutning(void (*rydd)());
+
+// Ends the process with `kode`: runs the registered clean-ups once, flushes
+// stdout and stderr, and exits without running static destructors. Worker
+// threads may still be inside libraries (an OCR reading, a face search) whose
+// statics a normal exit would destroy under them, so the process would die by
+// a signal after its work was done.
+[[noreturn]] void avslutt_prosess(int kode);
+
 }  // namespace vuzuv::plattform

@@ -189,7 +189,7 @@ Resultat<Ferdig> privat_skjerm_start() {
     skjerm().pid = *pid;
     skjerm().mappe = mappe;
   }
-  static const bool registrert = std::atexit(privat_skjerm_stopp) == 0;
+  static const bool registrert = (ved_avslutning(privat_skjerm_stopp), true);
   (void)registrert;
   ::setenv("DISPLAY", (":" + *nummer).c_str(), 1);
   ::setenv("XAUTHORITY", kakefil.c_str(), 1);

@@ -60,12 +60,13 @@ std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
     return nullptr;
   }
   m->SetVariable("debug_file", "/dev/null");
-  // The library's shared model cache is a static made by the first Init. A
-  // reading still running on a worker thread when the job's process exits used
-  // that cache after its destructor had run, and the process died by a signal
-  // after the copies were written. A handler registered after that Init runs
-  // before the cache goes: it lets running readings end (bounded), then ends
-  // the stored engines while the cache is still there.
+  // The library's shared model cache is a static made by the first Init. The
+  // process ends through `avslutt_prosess`, which runs no static destructors;
+  // should it end by a normal exit all the same (a display library ending it
+  // when its display goes), a reading still running on a worker thread would
+  // use that cache after its destructor. A handler registered after that Init
+  // runs before the cache goes: it lets running readings end (bounded), then
+  // ends the stored engines while the cache is still there.
   static std::once_flag rydd;
   std::call_once(rydd, [] {
     std::atexit([] {

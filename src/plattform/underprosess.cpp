@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "plattform/mapper.hpp"
+#include "plattform/prosess.hpp"
 
 extern char** environ;
 
@@ -132,7 +133,7 @@ fs::path privat_tempmappe() {
     std::string mal = (base / "bilder-XXXXXX").string();
     if (::mkdtemp(mal.data()) == nullptr) return;
     tempmappe = mal;
-    std::atexit(fjern_tempmappe);
+    ved_avslutning(fjern_tempmappe);
   });
   return tempmappe;
 }

@@ -10,7 +10,10 @@ sover=
 trap '[ -n "$sover" ] && kill "$sover" 2>/dev/null; [ -n "${BEHOLD:-}" ] || rm -rf "$t"' EXIT
 export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XDG_CACHE_HOME=$t/hjem/cache
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1
-mkdir -p "$HOME"
+# The run's own files (the private display, pictures handed to the OCR
+# program) go here, so the test sees what a run leaves behind.
+export XDG_RUNTIME_DIR=$t/kjoring
+mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 cd "$t"
 export T=$t
 py=/usr/bin/python3
@@ -138,6 +141,8 @@ PY
   sjekk to 'l.ok === true && l.kode === 0 && l.skrevet.some((e) => e.kilde === "bilde.jpg") && l.ikkeLevert.length === 0'
   sjekk to 'l.skrevet.some((e) => e.kilde === "vedtak.docx")'
   "$py" -c 'import sys; from PIL import Image; Image.open(sys.argv[1]).verify()' "$t/to-klar/bilde.jpg" || nei "bilde.jpg i kopimappen er ikke et bilde"
+  igjen=$(find "$XDG_RUNTIME_DIR/no.vuzuv.app" -mindepth 1 2>/dev/null)
+  [ -z "$igjen" ] || nei "kjøringen etterlot filer: $igjen"
   unzip -p "$t/to-klar/vedtak.docx" word/document.xml | grep -Eq "$PLANTET" && nei "vedtak.docx i kopimappen holder verdien"
   # One document as the source: its copy folder lies beside it, named after it.
   kjor en-fil rens "$t/to/brev.txt" --uten-prosjekt --godta-vilkar
