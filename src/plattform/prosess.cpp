@@ -1,10 +1,12 @@
 #include "plattform/prosess.hpp"
+#include "plattform/filsystem.hpp"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <mutex>
 #include <vector>
 
@@ -100,6 +103,30 @@ Resultat<int> start_underprosess(const std::string& program, const std::vector<s
   }
   ::close(tom);
   return static_cast<int>(pid);
+}
+
+void rydd_etterlatte_mapper(const std::string& rot, std::string_view prefiks) {
+  DIR* d = ::opendir(rot.c_str());
+  if (d == nullptr) return;
+  std::vector<std::string> gamle;
+  while (dirent* e = ::readdir(d)) {
+    const std::string_view navn = e->d_name;
+    if (!navn.starts_with(prefiks)) continue;
+    const auto rest = navn.substr(prefiks.size());
+    const auto strek = rest.find('-');
+    if (strek == std::string_view::npos) continue;
+    std::uint32_t pid = 0;
+    for (char c : rest.substr(0, strek)) {
+      if (c < '0' || c > '9' || pid > 0x3fffffffu) {
+        pid = 0;
+        break;
+      }
+      pid = pid * 10 + static_cast<std::uint32_t>(c - '0');
+    }
+    if (pid != 0 && (pid == egen_pid() || !prosess_lever(pid))) gamle.push_back(rot + "/" + std::string(navn));
+  }
+  ::closedir(d);
+  for (const auto& m : gamle) fjern_mappe_uten_lenker(m);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // that must not outlive us.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grunn/resultat.hpp"
@@ -29,6 +30,11 @@ std::string finn_i_path(const std::string& navn);
 // child's pid, or the reason it could not be started.
 Resultat<int> start_underprosess(const std::string& program, const std::vector<std::string>& argumenter,
                                  int arvet = -1);
+
+// Removes the folders «<prefiks><pid>-…» under `rot` whose process has ended
+// (or that carry our own pid from an earlier process): what a run killed
+// before it could clean up left behind.
+void rydd_etterlatte_mapper(const std::string& rot, std::string_view prefiks);
 
 // Registers `rydd` to run when the process ends through `avslutt_prosess`,
 // the last registered first. For what must go with us: a private display, a

@@ -51,30 +51,6 @@ void legg_til_felt(std::string& ut, std::string_view felt) {
 
 // Folders of earlier runs that ended without their clean-up (killed
 // outright): their server went with them, the folder stays until now.
-void rydd_gamle(const std::string& rot) {
-  DIR* d = ::opendir(rot.c_str());
-  if (d == nullptr) return;
-  std::vector<std::string> gamle;
-  while (dirent* e = ::readdir(d)) {
-    const std::string_view navn = e->d_name;
-    if (!navn.starts_with(mappeprefiks)) continue;
-    const auto rest = navn.substr(mappeprefiks.size());
-    const auto strek = rest.find('-');
-    if (strek == std::string_view::npos) continue;
-    std::uint32_t pid = 0;
-    for (char c : rest.substr(0, strek)) {
-      if (c < '0' || c > '9' || pid > 0x3fffffffu) {
-        pid = 0;
-        break;
-      }
-      pid = pid * 10 + static_cast<std::uint32_t>(c - '0');
-    }
-    if (pid != 0 && (pid == egen_pid() || !prosess_lever(pid))) gamle.push_back(rot + "/" + std::string(navn));
-  }
-  ::closedir(d);
-  for (const auto& m : gamle) fjern_mappe_uten_lenker(m);
-}
-
 int skriv_alt(int fd, const std::string& data) {
   std::size_t skrevet = 0;
   while (skrevet < data.size()) {
@@ -151,7 +127,7 @@ Resultat<Ferdig> privat_skjerm_start() {
   const std::string rot = kjoretidsmappe().string();
   std::error_code ec;
   std::filesystem::create_directories(rot, ec);
-  rydd_gamle(rot);
+  rydd_etterlatte_mapper(rot, mappeprefiks);
   std::string mal = rot + "/" + std::string(mappeprefiks) + std::to_string(egen_pid()) + "-XXXXXX";
   if (::mkdtemp(mal.data()) == nullptr) return Feil{"kunne ikke lage " + rot + ": " + std::strerror(errno)};
   const std::string mappe = mal, kakefil = mappe + "/Xauthority";

@@ -130,7 +130,9 @@ fs::path privat_tempmappe() {
     const fs::path base = kjoretidsmappe();
     fs::create_directories(base, ec);
     ::chmod(base.c_str(), 0700);
-    std::string mal = (base / "bilder-XXXXXX").string();
+    // Named after our pid, so that the next run can remove what a killed one left.
+    rydd_etterlatte_mapper(base.string(), "bilder-");
+    std::string mal = (base / ("bilder-" + std::to_string(egen_pid()) + "-XXXXXX")).string();
     if (::mkdtemp(mal.data()) == nullptr) return;
     tempmappe = mal;
     ved_avslutning(fjern_tempmappe);

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "plattform/prosess.hpp"
 
@@ -69,6 +71,24 @@ TEST(Prosessslutt, ANormalExitWouldDestroyTheStaticUnderTheThread) {
     std::exit(7);
   });
   EXPECT_TRUE(WIFSIGNALED(status));
+}
+
+TEST(Prosessslutt, FoldersLeftByEndedRunsAreRemovedAndOthersKept) {
+  namespace fs = std::filesystem;
+  const pid_t død = ::fork();
+  if (død == 0) std::_Exit(0);
+  ::waitpid(død, nullptr, 0);
+  const fs::path rot = fs::temp_directory_path() / ("etterlatt-" + std::to_string(::getpid()));
+  fs::remove_all(rot);
+  const std::string levende = std::to_string(::getppid());
+  const std::vector<std::string> alle = {"bilder-" + std::to_string(død) + "-a", "bilder-" + levende + "-b",
+                                        "bilder-x-c", "bilder-abc", "skjerm-" + std::to_string(død) + "-d"};
+  for (const auto& navn : alle)
+    fs::create_directories(rot / navn / "inni");
+  vuzuv::plattform::rydd_etterlatte_mapper(rot.string(), "bilder-");
+  EXPECT_FALSE(fs::exists(rot / alle[0]));
+  for (std::size_t i = 1; i < alle.size(); ++i) EXPECT_TRUE(fs::exists(rot / alle[i])) << alle[i];
+  fs::remove_all(rot);
 }
 
 }  // namespace
