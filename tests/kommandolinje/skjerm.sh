@@ -38,11 +38,21 @@ sjekk_ryddet() {
   local hva=$1
   for _ in $(seq 1 100); do [ -z "$(var_xvfb)" ] && break; sleep 0.02; done
   [ -z "$(var_xvfb)" ] || nei "$hva: Xvfb kjører fortsatt: $(pgrep -af -- "-auth $kjoretid/")"
-  if [ -n "$nummer" ] && { [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; }; then
-    local eier=
+  [ -n "$nummer" ] || return 0
+  # Another test's server may be taking the number over right now (its lock
+  # file comes before its socket), so a leftover only counts when it stays
+  # without a live owner for a while.
+  local eier= laaseier
+  for _ in $(seq 1 40); do
+    { [ -e "/tmp/.X11-unix/X$nummer" ] || [ -e "/tmp/.X$nummer-lock" ]; } || return 0
+    eier=
     for p in $(pgrep -x Xvfb); do [ "$(nummer_for "$p")" = "$nummer" ] && eier=$p; done
-    [ -n "$eier" ] || nei "$hva: skjerm :$nummer ble liggende ($(ls -la /tmp/.X11-unix/X$nummer /tmp/.X$nummer-lock 2>&1))"
-  fi
+    laaseier=$(tr -dc 0-9 <"/tmp/.X$nummer-lock" 2>/dev/null)
+    [ -n "$laaseier" ] && kill -0 "$laaseier" 2>/dev/null && eier=$laaseier
+    [ -n "$eier" ] && return 0
+    sleep 0.05
+  done
+  nei "$hva: skjerm :$nummer ble liggende ($(ls -la /tmp/.X11-unix/X$nummer /tmp/.X$nummer-lock 2>&1))"
 }
 
 sjekk_ingen_mappe() {
