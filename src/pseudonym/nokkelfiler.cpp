@@ -41,35 +41,6 @@ std::function<void(Hemmelighet&)>& testkontroll() {
   return f;
 }
 
-std::string importsvar_skriv_json(const Importsvar& s) {
-  poster::Skriver w;
-  w.objekt_start();
-  w.nokkel("nokkelId");
-  w.tekst(s.nokkelId);
-  w.nokkel("samme");
-  w.flagg(s.samme);
-  w.nokkel("flyttet");
-  if (s.flyttet)
-    w.tekst(*s.flyttet);
-  else
-    w.null();
-  w.nokkel("rolle");
-  w.tekst(poster::rolle_navn(s.rolle));
-  w.objekt_slutt();
-  return w.ta();
-}
-
-std::string nokkelfilinfo_skriv_json(const poster::Filhode& h) {
-  poster::Skriver w;
-  w.objekt_start();
-  w.nokkel("nokkelId");
-  w.tekst(h.nokkelId);
-  w.nokkel("laget");
-  w.tekst(h.laget);
-  w.objekt_slutt();
-  return w.ta();
-}
-
 Resultat<std::string> nokkelfil_les_tekst(const fs::path& sti) {
   struct stat st{};
   if (::stat(sti.c_str(), &st) != 0) return Feil{std::system_category().message(errno)};

@@ -9,6 +9,7 @@
 
 #include "grunn/krypto.hpp"
 #include "grunn/poster/nokkelfil.hpp"
+#include "grunn/poster/svar.hpp"
 #include "grunn/resultat.hpp"
 
 namespace vuzuv::pseudonym {
@@ -28,14 +29,7 @@ struct Apnet_nokkelfil {
   poster::Filhode hode;
   poster::Nokkelfilinnhold innhold;
 };
-struct Importsvar {
-  std::string nokkelId;
-  bool samme = false;
-  std::optional<std::string> flyttet;
-  poster::Rolle rolle = poster::Rolle::eier;
-};
-std::string importsvar_skriv_json(const Importsvar& s);
-std::string nokkelfilinfo_skriv_json(const poster::Filhode& h);
+using Importsvar = poster::Importsvar;
 
 struct Nokkelfilkost {
   std::uint32_t minneKib = 65536, runder = 3, parallell = 1;

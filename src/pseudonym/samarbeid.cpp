@@ -35,17 +35,6 @@ bool er_nokkel_id(std::string_view id) {
 
 }  // namespace
 
-std::string samarbeidsnokkel_skriv_json(const Samarbeidsnokkel& s) {
-  poster::Skriver w;
-  w.objekt_start();
-  w.nokkel("id");
-  w.tekst(s.id);
-  w.nokkel("virksomhet");
-  w.tekst(s.virksomhet);
-  w.objekt_slutt();
-  return w.ta();
-}
-
 fs::path nokkelring_finn_samarbeid(const fs::path& pseudonymmappe, std::string_view id) {
   std::string uten;
   for (char c : id)

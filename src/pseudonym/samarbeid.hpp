@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "grunn/krypto.hpp"
+#include "grunn/poster/svar.hpp"
 #include "grunn/resultat.hpp"
 
 namespace vuzuv::pseudonym {
 
-struct Samarbeidsnokkel {
-  std::string id;
-  std::string virksomhet;
-};
-std::string samarbeidsnokkel_skriv_json(const Samarbeidsnokkel& s);
+using Samarbeidsnokkel = poster::Samarbeidsnokkel;
 
 std::filesystem::path nokkelring_finn_samarbeid(const std::filesystem::path& pseudonymmappe, std::string_view id);
 Resultat<std::vector<std::filesystem::path>> nokkelring_samarbeid(const std::filesystem::path& pseudonymmappe);

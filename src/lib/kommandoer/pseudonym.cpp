@@ -40,7 +40,7 @@ Svar svar_json(Resultat<std::string> r) {
 
 Json samarbeid_json(const std::vector<pseudonym::Samarbeidsnokkel>& liste) {
   Json ut = Json::array();
-  for (const auto& s : liste) ut.push_back(poster::som_verdi(pseudonym::samarbeidsnokkel_skriv_json(s)));
+  for (const auto& s : liste) ut.push_back(poster::som_verdi(poster::samarbeidsnokkel_skriv_json(s)));
   return ut;
 }
 
@@ -91,7 +91,7 @@ void registrer_pseudonym(ipc::Kommandotabell& t) {
   t.legg_til("pseudonym_nokkelfil_hode", Modus::Synkron, [](Argumenter& a) {
     auto h = pseudonym::pseudonym_nokkelfil_hode(a.tekst("sti"));
     if (!h) return Svar::feil(h.feil());
-    return Svar::med(poster::som_verdi(pseudonym::nokkelfilinfo_skriv_json(*h)));
+    return Svar::med(poster::som_verdi(poster::nokkelfilinfo_skriv_json({h->nokkelId, h->laget})));
   });
   t.legg_til("pseudonym_importer_fil", Modus::Async, [](Argumenter& a) {
     const std::string sti = a.tekst("sti");
@@ -99,7 +99,7 @@ void registrer_pseudonym(ipc::Kommandotabell& t) {
     Svar s = i_mappen([&](const Mappe& m) {
       auto r = pseudonym::pseudonym_importer_fil(m, sti, passfrase);
       if (!r) return Svar::feil(r.feil());
-      return Svar::med(poster::som_verdi(pseudonym::importsvar_skriv_json(*r)));
+      return Svar::med(poster::som_verdi(poster::importsvar_skriv_json(*r)));
     });
     krypto::tork(passfrase);
     return s;
