@@ -36,7 +36,9 @@ beforeEach(async () => {
   vi.stubGlobal("Worker", Standin);
   vi.resetModules();
   skann = await import("./skann");
-});
+  // A fresh import of the scan engine pulls in detection and its lexicons; on
+  // a busy machine that takes longer than the default hook limit.
+}, 60_000);
 afterEach(() => vi.unstubAllGlobals());
 
 describe("finnFunnITrad", () => {
