@@ -66,8 +66,17 @@ node -e '
 
 start to
 [ "$(plass)" = "$flyttet" ] || nei "omstart: vinduet står på $(plass), ikke på $flyttet"
+barn=$(pgrep -P "$app" | tr '\n' ' ')
 kill -TERM "$app"
 slutt to "SIGTERM"
+# The web engine's processes end with us.
+for _ in $(seq 1 100); do
+  lever=
+  for b in $barn; do kill -0 "$b" 2>/dev/null && lever="$lever $b"; done
+  [ -z "$lever" ] && break
+  sleep 0.05
+done
+[ -z "$lever" ] || nei "prosessene$lever lever etter at Vuzuv endte"
 
 # Nothing of the runs stays in the run folder.
 igjen=$(find "$XDG_RUNTIME_DIR/no.vuzuv.app" -mindepth 1 2>/dev/null)
