@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
+import { forventLineær } from "./lineaer";
 
 const funn = (t: string) => finnFunn(t, "f").filter((f) => f.type === "address" || f.type === "postnr").map((f) => `${f.type}:${f.text}`);
 
@@ -54,8 +55,6 @@ describe("adresser og postnumre", () => {
     ["gårdsnummer uten gate", "Gnr 1 Bnr 2 - ".repeat(60_000)],
     ["ny adresse uten postboks", "Ny adresse: ".repeat(60_000) + "Postboks 1"],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    const t0 = performance.now();
-    regelFunn(tekst);
-    expect(performance.now() - t0).toBeLessThan(8000);
+    forventLineær(tekst, regelFunn);
   });
 });

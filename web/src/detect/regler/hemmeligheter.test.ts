@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { koderIText } from "./hemmeligheter";
+import { forventLineær } from "./lineaer";
 
 const merke = (f: { type: string; text: string; bakMerkelapp?: true }) => `${f.type}:${f.text}${f.bakMerkelapp ? " (svak)" : ""}`;
 const hemmelig = (t: string) => regelFunn(t).filter((f) => f.type === "secret" || f.type === "idnr").map(merke);
@@ -99,8 +100,6 @@ describe("hemmeligheter gjennom hele kjeden", () => {
     ["nøkkelprefikser i ett", "sk_live_".repeat(200_000)],
     ["skjemaer uten adresse", "a://".repeat(400_000)],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    const t0 = performance.now();
-    regelFunn(tekst);
-    expect(performance.now() - t0).toBeLessThan(8000);
+    forventLineær(tekst, regelFunn);
   });
 });

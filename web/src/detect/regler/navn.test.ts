@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
+import { forventLineær } from "./lineaer";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -71,18 +72,7 @@ describe("personnavn", () => {
   });
 
   it("navn med «og» koster det samme per treff i en lang tekst", () => {
-    // Four times the text may cost about four times the time, not sixteen: a
-    // ratio, so that a busy machine slows both runs alike.
-    const tid = (n: number) => {
-      const tekst = "Kari og Ola Nordmann kom. ".repeat(n);
-      const t0 = performance.now();
-      const ut = regelFunn(tekst).filter((f) => f.type === "person");
-      expect(ut.length).toBeGreaterThan(0);
-      return performance.now() - t0;
-    };
-    tid(2_000);
-    const kort = tid(10_000);
-    const lang = tid(40_000);
-    expect(lang / kort).toBeLessThan(9);
+    forventLineær("Kari og Ola Nordmann kom. ".repeat(40_000), (tekst) =>
+      expect(regelFunn(tekst).filter((f) => f.type === "person").length).toBeGreaterThan(0));
   });
 });

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { lagFnr, tilfeldig } from "../provetall";
+import { forventLineær } from "./lineaer";
 
 const telefoner = (t: string) => finnFunn(t, "f").filter((f) => f.type === "phone").map((f) => f.text);
 
@@ -45,8 +46,6 @@ describe("telefonnumre", () => {
     ["mange merkelapper", "tlf 12 ".repeat(200_000)],
     ["mange servicenumre", "073-".repeat(300_000)],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    const t0 = performance.now();
-    regelFunn(tekst);
-    expect(performance.now() - t0).toBeLessThan(8000);
+    forventLineær(tekst, regelFunn);
   });
 });
