@@ -6,10 +6,11 @@ import type { Gjengiver } from "./kontrakt";
 import { pdfGjengiver } from "./pdf";
 import { tekstGjengiver } from "./tekst";
 import { wordGjengiver } from "./word";
+import { xlsxGjengiver } from "./xlsx";
 import "./visning.css";
 import "./dokumentskrifter.css";
 
-export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, pdfGjengiver, tekstGjengiver, wordGjengiver];
+export const gjengivere: readonly Gjengiver[] = [bildeGjengiver, emlGjengiver, pdfGjengiver, tekstGjengiver, wordGjengiver, xlsxGjengiver];
 
 export function finnGjengiver(ext: string): Gjengiver | undefined {
   const liten = ext.toLowerCase();
