@@ -2,7 +2,7 @@
 # Workbooks for the spreadsheet view's tests: openpyxl writes them, LibreOffice
 # re-saves one as .xls and as its own .xlsx.
 #   /usr/bin/python3 lag_ark.py   (in this folder)
-import datetime, io, os, subprocess, tempfile, zlib, struct
+import datetime, io, os, subprocess, sys, tempfile
 import openpyxl
 from openpyxl.comments import Comment
 from openpyxl.drawing.image import Image
@@ -10,12 +10,9 @@ from openpyxl.styles import Alignment, Border, Font, PatternFill, Side
 from openpyxl.workbook.defined_name import DefinedName
 
 here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, here)
+from smaabilde import png
 
-def png(w, h):
-    raw = b"".join(b"\x00" + b"\x80\x40\x20" * w for _ in range(h))
-    def chunk(t, d):
-        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d) & 0xFFFFFFFF)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
 
 wb = openpyxl.Workbook()
 ws = wb.active
