@@ -268,6 +268,7 @@ export const UTSKRIFTSSTIL = `
 * { font-variant-ligatures: none !important; font-feature-settings: "liga" 0, "clig" 0, "dlig" 0, "hlig" 0 !important; }
 .vis-csv td { overflow-wrap: normal !important; word-break: normal !important; }
 .xlsx .xl-tabell td, .xlsx .xl-tabell th { position: static !important; }
+.xlsx .xl-fjern > table { display: table !important; }
 .xlsx .xl-tabell td { white-space: pre-wrap !important; overflow-wrap: anywhere !important; }
 .vis-csv.vis-csv-trang td { overflow-wrap: anywhere !important; word-break: break-all !important; }
 `;

@@ -8,9 +8,10 @@ import JSZip from "jszip";
 import { regnearkNavnerom, toppBunnTekster, xlsTilXlsx } from "../../documents/arbeidsbok";
 import { dekodEntiteter, innholdstekst, relasjonsmål, samle, utenKommentarer } from "../../documents/xmltekst";
 import { bildeadresse } from "./bildeadresse";
-import { IKKE_TEKST, type Del, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
+import { BIT, IKKE_TEKST, type Del, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
 import { skriftstabel } from "./skrifter";
 import { erDatokode, formaterTall, formaterTekst, innebygdFormat } from "./tallformat";
+import { BITER_FRA, LINJER_PER_BIT } from "./tekst";
 
 // --- Model ------------------------------------------------------------------------------------------
 
@@ -160,7 +161,8 @@ class Pakke {
   }
   async tekst(sti: string): Promise<string | undefined> {
     const f = this.fil(sti);
-    return f ? regnearkNavnerom(utenKommentarer(await f.async("string"))) : undefined;
+    // TextDecoder: JSZip's own UTF-8 decoding is slow on a large sheet.
+    return f ? regnearkNavnerom(utenKommentarer(new TextDecoder().decode(await f.async("uint8array")))) : undefined;
   }
   async bytes(sti: string): Promise<Uint8Array | undefined> {
     return (await this.fil(sti)?.async("uint8array")) ?? undefined;
@@ -391,9 +393,32 @@ async function lesTegning(pakke: Pakke, sti: string, ark: Ark): Promise<void> {
   }
 }
 
+// The hot path of a large sheet: a cell's value and formula without the general reader.
+const VERDI = /<(?:[\w.-]+:)?v(?:\s[^>]*)?>([\s\S]*?)<\/(?:[\w.-]+:)?v\s*>/;
+const FORMEL = /<(?:[\w.-]+:)?f[\s/>]/;
+
+const CELLE = /<(?:[\w.-]+:)?c(?=[\s/>])([^>]*?)(?:\/>|>([\s\S]*?)<\/(?:[\w.-]+:)?c\s*>)/g;
+const CELLEATTR = /\s(r|s|t)\s*=\s*(?:"([^"]*)"|'([^']*)')/g;
+
+/** The cells of a row with the three attributes that matter. */
+function* cellerIRad(rad: string): Generator<Element> {
+  CELLE.lastIndex = 0;
+  for (let m = CELLE.exec(rad); m; m = CELLE.exec(rad)) {
+    const a: Record<string, string> = {};
+    CELLEATTR.lastIndex = 0;
+    for (let x = CELLEATTR.exec(m[1]); x; x = CELLEATTR.exec(m[1])) a[x[1]] = x[2] ?? x[3] ?? "";
+    yield { a, indre: m[2] ?? "" };
+  }
+}
+
 async function lesArk(pakke: Pakke, sti: string, ark: Ark, strenger: { tekst: string; løp?: Løp[] }[], personer: Map<string, string>): Promise<void> {
-  const xml = await pakke.tekst(sti);
+  let xml = await pakke.tekst(sti);
   if (!xml) return;
+  // The rows are read apart; the rest of the sheet is looked up in what lies around them.
+  const dataStart = xml.search(/<(?:[\w.-]+:)?sheetData[\s>/]/);
+  const dataSlutt = xml.search(/<\/(?:[\w.-]+:)?sheetData\s*>/);
+  const rader = dataStart >= 0 && dataSlutt > dataStart ? xml.slice(dataStart, dataSlutt) : "";
+  if (dataStart >= 0) xml = xml.slice(0, dataStart) + (dataSlutt > dataStart ? xml.slice(dataSlutt) : "");
   const pr = en(xml, "sheetPr");
   const fane = pr ? farge(en(pr.indre, "tabColor")?.a, STANDARDTEMA) : undefined;
   if (fane) ark.fanefarge = fane;
@@ -412,22 +437,22 @@ async function lesArk(pakke: Pakke, sti: string, ark: Ark, strenger: { tekst: st
     for (let c = min; c <= max; c++) ark.kolinfo.set(c - 1, info);
   }
   let forrigeRad = -1;
-  for (const rad of alle(en(xml, "sheetData")?.indre, "row")) {
+  for (const rad of alle(rader, "row")) {
     const r = rad.a.r ? tall(rad.a.r, forrigeRad + 2) - 1 : forrigeRad + 1;
     forrigeRad = r;
     if (rad.a.ht !== undefined || sann(rad.a.hidden) || sann(rad.a.customFormat))
       ark.radinfo.set(r, { høyde: rad.a.ht !== undefined ? tall(rad.a.ht, ark.standardHøyde) : undefined, skjult: sann(rad.a.hidden), s: sann(rad.a.customFormat) ? tall(rad.a.s, 0) : undefined });
     const celler: Celle[] = [];
     let forrigeKol = -1;
-    for (const c of alle(rad.indre, "c")) {
+    for (const c of cellerIRad(rad.indre)) {
       const ref = c.a.r ? tilCelle(c.a.r) : undefined;
       const kol = ref ? ref.c : forrigeKol + 1;
       forrigeKol = kol;
       const type = c.a.t ?? "n";
-      const v = en(c.indre, "v");
-      const rå = v ? innholdstekst(v.indre) : undefined;
+      const v = VERDI.exec(c.indre);
+      const rå = v ? innholdstekst(v[1]) : undefined;
       const celle: Celle = { r, c: kol, s: tall(c.a.s, 0), v: "" };
-      if (en(c.indre, "f")) celle.formel = true;
+      if (FORMEL.test(c.indre)) celle.formel = true;
       if (type === "s") {
         const s = strenger[tall(rå, -1)];
         if (s) {
@@ -772,12 +797,16 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     const tom = stil.fyll ? "1px solid transparent" : ark.gitter ? GRIDLINJE : "none";
     const høyre = kantTekst(høyreStil.kant.r) ?? (nk !== undefined ? kantTekst(stilFor(celleKart.get(r)?.get(nk), r, nk).kant.l) : undefined) ?? (utenHøyre ? "none" : tom);
     const bunn = kantTekst(bunnStil.kant.b) ?? kantTekst(stilFor(celleKart.get(bunnRad + 1)?.get(c), bunnRad + 1, c).kant.t) ?? tom;
+    // The sheet's own grid lines come from the style sheet: most cells need no class.
+    if (høyre === bunn && høyre === (ark.gitter ? GRIDLINJE : "none")) return "";
     return samler.klasse(`border-right:${høyre};border-bottom:${bunn}`, "xk");
   };
 
   const deler: string[] = [];
   deler.push(`${før}<div class="xl-rutenett" style="position:relative;width:${totalBredde}px">`);
-  deler.push(`<table class="xl-tabell" style="width:${totalBredde}px"><colgroup>${colgroup.join("")}</colgroup>`);
+  const tabellStart = `<table class="xl-tabell" style="width:${totalBredde}px"><colgroup>${colgroup.join("")}</colgroup>`;
+  // Rows as HTML with their heights; a long sheet is cut into pieces below.
+  const radHtml: { html: string; h: number; r?: number }[] = [];
   // Header row.
   const hode: string[] = [`<tr class="xl-hode ${IKKE_TEKST}" style="height:20px"><th class="xl-hj"></th>`];
   for (const k of kolonner.liste) {
@@ -790,7 +819,7 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     hode.push(`<th${skjult ? ` class="xl-sk" title="Skjult kolonne"` : ""}${topp ? ` style="border-bottom:${topp}"` : ""}>${kolonnebokstaver(k)}</th>`);
   }
   hode.push("</tr>");
-  deler.push(hode.join(""));
+  radHtml.push({ html: hode.join(""), h: 20 });
 
   const radY: number[] = [];
   let y = 20;
@@ -803,7 +832,7 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   };
   for (const rad of rader.liste) {
     if (typeof rad !== "number") {
-      deler.push(`<tr class="xl-gap ${IKKE_TEKST}" style="height:20px"><th>⋯</th><td colspan="${kolonner.liste.length}">Rad ${rad[0] + 1}–${rad[1] + 1} er tomme</td></tr>`);
+      radHtml.push({ html: `<tr class="xl-gap ${IKKE_TEKST}" style="height:20px"><th>⋯</th><td colspan="${kolonner.liste.length}">Rad ${rad[0] + 1}–${rad[1] + 1} er tomme</td></tr>`, h: 20 });
       y += 20;
       continue;
     }
@@ -873,18 +902,19 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
           }
         }
       }
-      klasser.push(kantKlasse(r, k, stil, o, uteneHøyre.has(k)));
-      const attr = [`class="${klasser.join(" ")}"`];
+      const kant = kantKlasse(r, k, stil, o, uteneHøyre.has(k));
+      if (kant) klasser.push(kant);
+      const attr = klasser.length ? [`class="${klasser.join(" ")}"`] : [];
       if (spennKol > 1) attr.push(`colspan="${spennKol}"`);
       if (spennRad > 1) attr.push(`rowspan="${spennRad}"`);
       const inline = `${fg ? `color:${fg}` : ""}${frysStil(r, k)}`;
       if (inline) attr.push(`style="${inline.replace(/^;/, "")}"`);
-      tr.push(`<td ${attr.join(" ")}>${html ? `<div class="xl-v"${innBredde ? ` style="width:${innBredde}px"` : ""}>${html}</div>` : ""}</td>`);
+      tr.push(`<td${attr.length ? " " + attr.join(" ") : ""}>${innBredde && html ? `<div class="xl-v" style="width:${innBredde}px">${html}</div>` : html}</td>`);
     }
     tr.push("</tr>");
-    deler.push(tr.join(""));
+    radHtml.push({ html: tr.join(""), h, r });
   }
-  deler.push("</table>");
+  deler.push(...tabellbiter(radHtml, tabellStart, ark.sammenslått));
   // Pictures over the grid.
   const radTopp = (r: number) => radY[r] ?? y;
   const kolVenstre = (c: number) => kolX[c] ?? totalBredde;
@@ -906,6 +936,28 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   return { html: deler.join(""), skjultUnder };
 }
 
+/**
+ * A long sheet as tables of about 200 rows, each in a block of known height
+ * whose table the view lays out only near the screen (far ones are not
+ * displayed): one table of 10,000 rows takes seconds to lay out, and table
+ * parts ignore containment. Cuts fall between merges.
+ */
+function tabellbiter(rader: { html: string; h: number; r?: number }[], start: string, sammenslått: readonly Område[]): string[] {
+  if (rader.length <= BITER_FRA) return [start, ...rader.map((r) => r.html), "</table>"];
+  const inniSammenslått = (r: number) => sammenslått.some((o) => o.r1 <= r && r < o.r2);
+  const ut: string[] = [];
+  let i = 0;
+  while (i < rader.length) {
+    let slutt = Math.min(rader.length, i + LINJER_PER_BIT);
+    while (slutt < rader.length && slutt - i < 2 * LINJER_PER_BIT && rader[slutt - 1].r !== undefined && inniSammenslått(rader[slutt - 1].r!)) slutt++;
+    const bit = rader.slice(i, slutt);
+    const høyde = bit.reduce((sum, r) => sum + r.h, 0);
+    ut.push(`<div class="xl-blokk ${BIT}" style="min-height:${høyde}px;contain-intrinsic-size:auto ${høyde}px">${start}${bit.map((r) => r.html).join("")}</table></div>`);
+    i = slutt;
+  }
+  return ut;
+}
+
 function faner(alleArk: readonly Ark[], aktiv: number): string {
   const knapper = alleArk.map((a, i) => {
     const merke = a.skjult === 2 ? " (veldig skjult)" : a.skjult === 1 ? " (skjult)" : "";
@@ -924,6 +976,7 @@ interface Vist {
 }
 
 function biterHtml(biter: Bit[]): string {
+  if (biter.length === 1 && !biter[0].nt) return esc(biter[0].t);
   return biter.map((b) => (b.nt ? `<span class="${IKKE_TEKST}">${esc(b.t)}</span>` : `<span>${esc(b.t)}</span>`)).join("");
 }
 
@@ -945,7 +998,7 @@ function visCelle(c: Celle | undefined, stil: Cellestil, bok: Arbeidsbok, uttruk
     if (c.løp && (uttrukket === undefined || uttrukket === c.løp.map((l) => l.tekst).join("")) && f.tekst === tekst)
       return { html: c.løp.map((l) => `<span${l.stil ? ` style="${esc(l.stil)}"` : ""}>${esc(l.tekst)}</span>`).join(""), farge, tekst, justering: "l" };
     const vis = uttrukket !== undefined && f.tekst !== uttrukket && !f.tekst.includes(uttrukket) ? uttrukket : f.tekst;
-    return { html: `<span>${esc(vis)}</span>`, farge, tekst: vis, justering: "l" };
+    return { html: esc(vis), farge, tekst: vis, justering: "l" };
   }
   if (c.t === "b") return { html: `<span class="${IKKE_TEKST}">${c.v ? "SANN" : "USANN"}</span>`, justering: "c" };
   if (c.t === "e") return { html: `<span>${esc(String(c.v))}</span>`, justering: "c" };
@@ -991,6 +1044,8 @@ let teller = 0;
 
 const GRUNNSTIL = (o: string, grunn: string) => `
 .${o} .xl-tabell{border-collapse:separate;border-spacing:0;table-layout:fixed;${grunn}}
+:where(.${o} .xl-tabell td){border-right:${GRIDLINJE};border-bottom:${GRIDLINJE}}
+:where(.${o} .xl-utengitter .xl-tabell td){border-right:none;border-bottom:none}
 .${o} .xl-tabell td{white-space:nowrap;overflow:hidden;padding:0 3px;vertical-align:bottom;box-sizing:border-box;line-height:1.2}
 .${o} .xl-tabell td.xr{text-align:right}.${o} .xl-tabell td.xc{text-align:center}.${o} .xl-tabell td.xj{text-align:justify}
 .${o} .xl-tabell td.xl-br{white-space:pre-wrap;overflow-wrap:anywhere}
@@ -1003,6 +1058,7 @@ const GRUNNSTIL = (o: string, grunn: string) => `
 .${o} .xl-faner{display:flex;gap:2px;margin-top:6px;font:12px system-ui,sans-serif}
 .${o} .xl-fane{border:1px solid #ccc;background:#f6f6f6;padding:2px 10px;cursor:pointer}
 .${o} .xl-fane.xl-aktiv{background:#fff;font-weight:600}
+.${o} .xl-fjern > table{display:none}
 `;
 
 /** The extracted texts of cells without formulas, by sheet, row and column. */
@@ -1038,7 +1094,7 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   rot.append(stil);
   const deler: Del[] = bok.ark.map((a, i) => {
     const el = document.createElement("div");
-    el.className = `xl-ark xl-ark-${i}`;
+    el.className = `xl-ark xl-ark-${i}${a.gitter ? "" : " xl-utengitter"}`;
     el.dataset.ark = String(i);
     el.innerHTML = html[i];
     if (i > 0) el.hidden = true;
@@ -1053,6 +1109,16 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
     }
     return { id: `ark${i + 1}`, navn: a.navn, skjult: a.skjult > 0, el };
   });
+  // Far pieces of a long sheet are shown as they come near the screen.
+  const blokker = Array.from(rot.querySelectorAll<HTMLElement>(".xl-blokk"));
+  let vakt: IntersectionObserver | undefined;
+  if (blokker.length > 2 && typeof IntersectionObserver !== "undefined") {
+    for (const b of blokker) b.classList.add("xl-fjern");
+    vakt = new IntersectionObserver((oppføringer) => {
+      for (const o of oppføringer) o.target.classList.toggle("xl-fjern", !o.isIntersecting);
+    }, { rootMargin: "2000px 0px" });
+    for (const b of blokker) vakt.observe(b);
+  }
   rot.addEventListener("click", (e) => {
     const knapp = (e.target as HTMLElement | null)?.closest?.("button[data-ark]") as HTMLElement | null;
     if (!knapp) return;
@@ -1061,7 +1127,10 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
     rot.dispatchEvent(new CustomEvent("xl-ark", { bubbles: true, detail: { ark: valgt } }));
   });
   const side = stripe(bok, skjultUnder, document);
-  const visning: Visning = { art: "xlsx", rot, deler, enOmGangen: true, lukk: () => urler.forEach((u) => URL.revokeObjectURL(u)) };
+  const visning: Visning = { art: "xlsx", rot, deler, enOmGangen: true, lukk: () => {
+    vakt?.disconnect();
+    urler.forEach((u) => URL.revokeObjectURL(u));
+  } };
   if (side) visning.stripe = side;
   return visning;
 }
