@@ -255,6 +255,95 @@ PY
   [ "$(ls "$ut" | grep -vc '\.pdf$')" = 2 ] || nei "svart: andre filer enn PDF-er og rapporten: $(ls "$ut" | tr '\n' ' ')"
   grep -q "Skrevet, men noe står igjen\|Deler kontrollen ikke kunne lese" "$ut/rapport.txt" && nei "svart: kontrollen leste ikke PDF-ene: $(grep -A6 'Deler kontrollen' "$ut/rapport.txt")"
   ;;
+svart_kontor)
+  # Black redaction of workbooks (openpyxl's xlsx, LibreOffice's xls) and a
+  # presentation (LibreOffice's pptx of a flat ODP): each copy is a PDF whose
+  # text keeps the words around the values (hidden sheets and the wide
+  # sheet's far columns too, a text its cell would clip is wrapped in print)
+  # and has no value, no label; page sizes are the sheet's own pages and the
+  # slides' 0.75 pt per pixel of a 1120-px slide.
+  "$py" - "$t/saker" >"$t/plantet.txt" <<'PY'
+import os, pathlib, subprocess, sys, tempfile
+import openpyxl
+d = pathlib.Path(sys.argv[1])
+d.mkdir(parents=True)
+def fnr(d_, m, y, ind):
+    s = [int(c) for c in f"{d_:02d}{m:02d}{y:02d}{ind:03d}"]
+    k1 = (11 - sum(a * b for a, b in zip(s, [3, 7, 6, 1, 8, 9, 4, 5, 2])) % 11) % 11
+    s.append(k1)
+    k2 = (11 - sum(a * b for a, b in zip(s, [5, 4, 3, 2, 7, 6, 5, 4, 3, 2])) % 11) % 11
+    assert k1 < 10 and k2 < 10
+    return "".join(map(str, s + [k2]))
+a, b, c = fnr(12, 3, 81, 123), fnr(5, 11, 67, 245), fnr(23, 7, 90, 301)
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "Oversikt"
+ws.append(["Saksnummer", "Fødselsnummer", "Epost", "Beløp"])
+ws.append(["2024-17", a, "kari.nordmann@example.no", 1234.5])
+ws["D2"].number_format = "#,##0.00"
+ws.merge_cells("A4:C4")
+ws["A4"] = "Merknad over tre celler"
+for k in range(1, 16):
+    ws.column_dimensions[openpyxl.utils.get_column_letter(k)].width = 16
+    if k >= 5:
+        ws.cell(row=1, column=k, value=f"Kolonne{k}")
+skjult = wb.create_sheet("Arkiv")
+skjult["A1"] = "Arkivert sak"
+skjult["B1"] = "ola.hansen@example.com"
+skjult.sheet_state = "hidden"
+wb.save(d / "bok.xlsx")
+gammel = openpyxl.Workbook()
+gammel.active.append(["Gammel liste", b])
+with tempfile.TemporaryDirectory() as t:
+    gammel.save(os.path.join(t, "gammel.xlsx"))
+    subprocess.run(["soffice", "--headless", "--convert-to", "xls", "--outdir", t, os.path.join(t, "gammel.xlsx")], check=True, capture_output=True, env=dict(os.environ, HOME=t))
+    os.replace(os.path.join(t, "gammel.xls"), d / "gammel.xls")
+    fodp = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
+<office:automatic-styles><style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="28cm" fo:page-height="15.75cm"/></style:page-layout></office:automatic-styles>
+<office:master-styles><style:master-page style:name="Standard" style:page-layout-name="PM1"/></office:master-styles>
+<office:body><office:presentation>
+<draw:page draw:name="a" draw:master-page-name="Standard">
+<draw:frame presentation:class="title" svg:x="2cm" svg:y="1cm" svg:width="24cm" svg:height="2.5cm"><draw:text-box><text:p>Møteplan for saken</text:p></draw:text-box></draw:frame>
+<draw:frame svg:x="2cm" svg:y="5cm" svg:width="24cm" svg:height="2cm"><draw:text-box><text:p>Klagerens nummer er {c} i saken.</text:p></draw:text-box></draw:frame>
+</draw:page>
+<draw:page draw:name="b" draw:master-page-name="Standard">
+<draw:frame svg:x="2cm" svg:y="1cm" svg:width="20cm" svg:height="3cm"><table:table><table:table-column/><table:table-column/>
+<table:table-row><table:table-cell><text:p>Kontaktperson</text:p></table:table-cell><table:table-cell><text:p>per.olsen@example.org</text:p></table:table-cell></table:table-row>
+</table:table></draw:frame>
+</draw:page>
+</office:presentation></office:body></office:document>"""
+    with open(os.path.join(t, "lysbilder.fodp"), "w", encoding="utf-8") as f:
+        f.write(fodp)
+    subprocess.run(["soffice", "--headless", "--convert-to", "pptx", "--outdir", t, os.path.join(t, "lysbilder.fodp")], check=True, capture_output=True, env=dict(os.environ, HOME=t))
+    os.replace(os.path.join(t, "lysbilder.pptx"), d / "lysbilder.pptx")
+print("|".join([a, b, c]))
+PY
+  plantet="$(cat "$t/plantet.txt")|$PLANTET"
+  kjor svart rens "$t/saker" --godta-vilkar --kodeform svart
+  [ "$(kode svart)" = 0 ] || nei "svart: kode $(kode svart) ($(tail -3 "$t/svart.feil"))"
+  sjekk svart 'l.ok === true && l.kode === 0 && l.kodeform === "svart" && l.skrevet.length === 3 && l.ikkeLevert.length === 0'
+  ut=$t/saker-sladdet
+  for par in "bok:Saksnummer|Fødselsnummer|1 234,50|Merknad over tre celler|Arkivert sak|Kolonne15" "gammel:Gammel liste" "lysbilder:Møteplan for saken|Klagerens nummer er|i saken.|Kontaktperson"; do
+    navn=${par%%:*} ord=${par#*:}
+    pdf=$ut/$navn.pdf
+    [ -f "$pdf" ] || { nei "svart: $navn.pdf mangler ($(ls "$ut" | tr '\n' ' '))"; continue; }
+    tekst=$(pdftotext "$pdf" - | tr -s ' \n\302\240' '   ')
+    IFS='|' read -ra ventet <<<"$ord"
+    for v in "${ventet[@]}"; do
+      grep -qF -- "$v" <<<"$tekst" || nei "svart: «$v» mangler i $navn.pdf: ${tekst:0:300}"
+    done
+    grep -Eq "$plantet|\[|\]" <<<"$tekst" && nei "svart: en verdi eller merkelapp står i $navn.pdf: ${tekst:0:300}"
+    # Every page is a sane size: no sliver, nothing beyond a few A3 widths.
+    pdfinfo -l 99 "$pdf" | sed -n 's/^Page *[0-9]* size: *\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/p' | while read -r b h; do
+      awk -v b="$b" -v h="$h" 'BEGIN { exit !(b >= 100 && h >= 100 && b <= 3000 && h <= 3000) }' || nei "svart: $navn.pdf har en side på $b x $h pt"
+    done
+  done
+  # A slide prints at its own 1120-px width: 840 pt wide, 16:9 of that high.
+  sider=$(pdfinfo -l 99 "$ut/lysbilder.pdf" | sed -n 's/^Page *[0-9]* size: *\([0-9]*\)[0-9.]* x \([0-9]*\)[0-9.]* pts.*/\1 x \2/p' | sort -u)
+  [ "$sider" = "840 x 472" ] || [ "$sider" = "840 x 473" ] || nei "svart: lysbilder.pdf har sidene «$sider», ikke 840 x 472,5"
+  grep -q "Skrevet, men noe står igjen\|Deler kontrollen ikke kunne lese" "$ut/rapport.txt" && nei "svart: kontrollen leste ikke PDF-ene: $(grep -A6 'Deler kontrollen' "$ut/rapport.txt")"
+  ;;
 *)
   echo "rens.sh: ukjent tilfelle $tilfelle" >&2
   exit 2

@@ -284,7 +284,7 @@ export function regnearkNavnerom(xml: string): string {
 
 const TOPPBUNN = /<((?:[\w.-]+:)?(?:oddHeader|oddFooter|evenHeader|evenFooter|firstHeader|firstFooter))(?=[\s>])[^>]*>([\s\S]*?)<\/\1\s*>/g;
 
-function toppBunnTekster(tekst: string): string[] {
+export function toppBunnTekster(tekst: string): string[] {
   return tekst
     .replace(/&&/g, "\u0000")
     .split(/&(?:[LCRABDEFGHINOPSTUXYZ]|K[0-9A-Fa-f]{6}|"[^"]*"|\d+)/)

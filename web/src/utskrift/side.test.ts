@@ -113,10 +113,10 @@ describe("slåSammen", () => {
 });
 
 describe("lagPdf", () => {
-  it.each(["xlsx", "pptx", "xlsm", "potx"])("refuses .%s, a package without a view of its own, rather than print its zipped bytes as text", async (ext) => {
+  it.each(["xlsx", "pptx", "xlsm", "potx"])("fails on a broken .%s package rather than print its zipped bytes as text", async (ext) => {
     let skrevet = false;
     const jobb = { id: "1", b64: tilBase64(new TextEncoder().encode("PK\u0003\u0004")), ext, navn: `a.pdf`, lapper: [] };
-    await expect(lagPdf(jobb, async () => ((skrevet = true), []))).rejects.toThrow(`Vuzuv kan ikke gjøre .${ext} om til PDF.`);
+    await expect(lagPdf(jobb, async () => ((skrevet = true), []))).rejects.toThrow();
     expect(skrevet).toBe(false);
     expect(document.body.children).toHaveLength(0);
   });

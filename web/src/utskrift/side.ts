@@ -240,7 +240,7 @@ function siderektangler(visning: Visning, holder: HTMLElement, liggende: boolean
     const brukbare = sider.filter((s) => s.w > 0 && s.h > 0.2 * høyest);
     if (brukbare.length > 0) return brukbare;
   } else if (visning.art === "pptx" && visning.deler.length > 0) {
-    return visning.deler.map((d) => dokRekt(d.el.querySelector("[data-lysbilde]") ?? d.el)).filter((r) => r.w > 0 && r.h > 0);
+    return visning.deler.map((d) => dokRekt(d.el.querySelector(".pptx-lysbilde") ?? d.el)).filter((r) => r.w > 0 && r.h > 0);
   } else if (visning.art === "xlsx" && visning.deler.length > 0) {
     return visning.deler.flatMap((d) => {
       const r = dokRekt(d.el);
@@ -260,12 +260,16 @@ export const UTSKRIFTSSTIL = `
 .vis-tekst .vis-ark { box-shadow: none !important; max-width: none !important; margin: 0 !important; padding: 0 64px !important; }
 .vis-eml .ml { box-shadow: none !important; max-width: none !important; border-radius: 0 !important; margin: 0 0 24px !important; }
 .vis-pptx { padding: 0 !important; display: flex; flex-direction: column; gap: 24px; }
-.vis-pptx [data-lysbilde] { box-shadow: none !important; }
-.vis-pptx-hode { display: none !important; }
+.vis-pptx .pptx-lysbilde { box-shadow: none !important; outline: none !important; }
+.vis-pptx .pptx-lysbilde::after { display: none !important; }
+.vis-pptx .pptx-hode { display: none !important; }
 .vis-bit { content-visibility: visible !important; }
 .vis-word-omslag > section { box-shadow: none !important; }
 * { font-variant-ligatures: none !important; font-feature-settings: "liga" 0, "clig" 0, "dlig" 0, "hlig" 0 !important; }
 .vis-csv td { overflow-wrap: normal !important; word-break: normal !important; }
+.xlsx .xl-tabell td, .xlsx .xl-tabell th { position: static !important; }
+.xlsx .xl-fjern > table { display: table !important; }
+.xlsx .xl-tabell td { white-space: pre-wrap !important; overflow-wrap: anywhere !important; }
 .vis-csv.vis-csv-trang td { overflow-wrap: anywhere !important; word-break: break-all !important; }
 `;
 

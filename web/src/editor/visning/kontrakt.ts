@@ -37,6 +37,8 @@ export interface Del {
   id: string;
   navn: string;
   el: HTMLElement;
+  /** A hidden slide or sheet. */
+  skjult?: boolean;
 }
 
 export type Visningsart = "bilde" | "eml" | "pdf" | "pptx" | "tekst" | "word" | "xlsx";
