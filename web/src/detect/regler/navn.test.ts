@@ -20,6 +20,8 @@ describe("personnavn", () => {
     ["Barn: Emma (7 år), Jonas og Sara", [["Emma", 0.75], ["Jonas", 0.75], ["Sara", 0.75]]],
     ["A.B. og P.S. står her, men K.H. signerte", [["K.H.", 0.7]]],
     ["Hei Ola, takk for sist", [["Ola", 0.8]]],
+    ["Hilsen Oksana", []],
+    ["Hilsen Ola Hansen", [["Ola Hansen", 0.88]]],
     ["Mvh\nKari", [["Kari", 0.8]]],
     ["Vi bor i Henrik Ibsens gate 5", []],
     ["Kari Hansen AS har flyttet", [["Kari Hansen", 0.88]]],

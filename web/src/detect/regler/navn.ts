@@ -137,7 +137,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
-      if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
+      if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
         leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
         return;
       }
