@@ -59,6 +59,11 @@ FOLK = {k: Person(*v, i) for i, (k, v) in enumerate({
     "siriporn": ("Siriporn", "Chaiyaporn", "thai", "300985"),
     "oksana": ("Oksana", "Kovalenko", "ukrainsk", "110293"),
     "torjus": ("Torjus", "Eikeland", "norsk", "060577"),
+    "minh": ("Trần Văn", "Minh", "vietnamesisk", "210468"),
+    "kanya": ("Kanya", "Srisuk", "thai", "130791"),
+    "selam": ("Selam", "Gebremedhin", "eritreisk", "030387"),
+    "xasan": ("Xasan Cali", "Warsame", "somalisk", "090979"),
+    "amina": ("Amina", "Abu Khalil", "arabisk", "271195"),
 }.items())}
 
 
@@ -239,6 +244,23 @@ def eposttekst(fil):
     ])
 
 
+def journal(fil):
+    mi, ka, se, xa, am, an = FOLK["minh"], FOLK["kanya"], FOLK["selam"], FOLK["xasan"], FOLK["amina"], FOLK["annemarie"]
+    return [
+        "Journalnotat 22.05.2024",
+        f"Til stede: {navn(fil, mi)}, {navn(fil, ka)} og tolk.",
+        f"{navn(fil, mi, 'Minh')} fortalte at {navn(fil, ka, 'Kanyas', 'genitiv')} bror har flyttet. "
+        f"{navn(fil, se)} (f. {v(fil, 'fodselsdato', '03.03.87')}) møtte også.",
+        f"{navn(fil, se, 'Selams', 'genitiv')} telefon er {v(fil, 'telefon', '22-33-44-55')}, alternativt "
+        f"{v(fil, 'telefon', '(+47) 915 55 210')}. Hun skriver fra {v(fil, 'epost', 'Selam.G@Gmail.com')}.",
+        f"Hun bor hos {navn(fil, xa)}, {v(fil, 'adresse', 'Skogveien 3A')}, 1410 Kolbotn.",
+        f"{navn(fil, am)} er Jehovas vitne. {navn(fil, am, 'Amina')} er lesbisk og medlem av LO.",
+        f"{navn(fil, an, 'Anne-Maries', 'genitiv')} sønn går på Kolbotn skole.",
+        f"Bilen har skiltnummer {v(fil, 'bilnummer', 'AB12345')}. Konto {v(fil, 'konto', '1503 19 50284')}.",
+        f"{navn(fil, am, 'amina abu khalil')} skrev i chatten: ok",
+    ]
+
+
 HR_KOLONNER = ["Navn", "Fødselsnr.", "Adresse", "Telefon", "Kontonr.", "Stilling"]
 HR = [("kari", "Storgata 12 B, 0182 Oslo", "Konsulent"), ("pieter", "Havnegata 3, 7010 Trondheim", "Avdelingsleder"),
       ("elle", "Báktevárri 8, 9520 Kautokeino", "Sykepleier"), ("malgorzata", "Nedre Storgate 19, 3015 Drammen", "Renholder"),
@@ -366,6 +388,7 @@ BEHOLD = {
     "ansatte.xlsx": [],
     "ansatte eksport.csv": [],
     "notat fra samtale.txt": ["Saksbehandler", "boligkontoret i Oslo"],
+    "journalnotat.docx": ["Journalnotat", "Kolbotn skole", "chatten", "skiltnummer"],
 }
 
 FILER = {
@@ -379,9 +402,10 @@ FILER = {
     "ansatte.xlsx": xlsx_fil,
     "ansatte eksport.csv": csv_fil,
     "notat fra samtale.txt": lambda f: txt_fil(f, saksnotat(f)),
+    "journalnotat.docx": lambda f: docx_fil(f, journal(f)),
 }
 # The slice the command-line test runs: one of each reader, no LibreOffice start.
-UTVALG = ["saksnotat.docx", "svarbrev.pdf", "nav-vedtak.md", "epost tråd.eml", "ansatte.xlsx", "ansatte eksport.csv"]
+UTVALG = ["saksnotat.docx", "journalnotat.docx", "svarbrev.pdf", "nav-vedtak.md", "epost tråd.eml", "ansatte.xlsx", "ansatte eksport.csv"]
 
 for fil, lag in FILER.items():
     if utvalg and fil not in UTVALG:

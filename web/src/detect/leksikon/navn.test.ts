@@ -88,6 +88,8 @@ describe("first names and surnames", () => {
   it.each([
     ["Hansen-Olsen", true], ["Ida Hansen", true], ["Hansen", true], ["hansen", true], ["Wisloff", true],
     ["Le-Xyzzy", false], ["Ida Xyzzy", false], ["Aakre", false],
+    ["Gebremedhin", true], ["Selam Tesfamariam", true], ["Haileselassie", true], ["Weldeyesus", true],
+    ["Gebre", false], ["Habte", false], ["Teknikk", false],
   ])("erEtternavn(%s) = %s", (ord, svar) => expect(erEtternavn(ord)).toBe(svar));
 
   it("answers the second-tier tests only for names that are not in the main lists", () => {
