@@ -79,3 +79,31 @@ export function landnavn() {
   const nb = existsSync(ISO_NB) ? moOversettelser(ISO_NB) : new Map();
   return [...engelsk, ...engelsk.map((n) => nb.get(n)).filter(Boolean)];
 }
+
+// The Ukrainian national romanisation (Cabinet resolution 55, 2010), the one
+// passports use: є ї й ю я are ye yi y yu ya at the start of a word, ie i i iu ia inside.
+const UKRAINSK = {
+  а: "a", б: "b", в: "v", г: "h", ґ: "g", д: "d", е: "e", ж: "zh", з: "z", и: "y", і: "i", к: "k", л: "l", м: "m", н: "n",
+  о: "o", п: "p", р: "r", с: "s", т: "t", у: "u", ф: "f", х: "kh", ц: "ts", ч: "ch", ш: "sh", щ: "shch", ь: "", "'": "", "’": "",
+};
+const UKRAINSK_START = { є: "ye", ї: "yi", й: "y", ю: "yu", я: "ya" };
+const UKRAINSK_INNI = { є: "ie", ї: "i", й: "i", ю: "iu", я: "ia" };
+
+/** A Ukrainian name in Latin letters, or undefined when it holds a letter the table lacks. */
+export function ukrainskLatin(navn) {
+  let ut = "";
+  let start = true;
+  for (const tegn of navn) {
+    const liten = tegn.toLowerCase();
+    if (tegn === "-" || tegn === " ") { ut += tegn; start = true; continue; }
+    let l = (start ? UKRAINSK_START : UKRAINSK_INNI)[liten] ?? UKRAINSK[liten];
+    if (l === undefined) return undefined;
+    // зг is zgh, so that it is not read as zh.
+    if (liten === "г" && ut.toLowerCase().endsWith("z")) l = "gh";
+    ut += tegn !== liten && l ? l[0].toUpperCase() + l.slice(1) : l;
+    start = false;
+  }
+  return ut;
+}
+export const ukrainskeFornavn = () => [...fakerFornavn("uk"), ...phpFornavn("uk_UA")].map(ukrainskLatin).filter(Boolean);
+export const ukrainskeEtternavn = () => [...fakerEtternavn("uk"), ...phpEtternavn("uk_UA")].map(ukrainskLatin).filter(Boolean);

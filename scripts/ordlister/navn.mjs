@@ -204,11 +204,11 @@ export function byggNavnelister(apertium, ordbokformer) {
   const deler = (navn) => navn.flatMap((n) => n.split(" "));
   const fornavnUtland = sortert(deler([
     ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn),
-    ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn),
+    ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn), ...kilde.ukrainskeFornavn(),
   ]).filter(fremmedNavn));
   const etternavnUtland = sortert(deler([
     ...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn),
-    ...INNVANDRING.flatMap(kilde.fakerEtternavn), ...INNVANDRING_PHP.flatMap(kilde.phpEtternavn),
+    ...INNVANDRING.flatMap(kilde.fakerEtternavn), ...INNVANDRING_PHP.flatMap(kilde.phpEtternavn), ...kilde.ukrainskeEtternavn(),
   ]).filter((n) => fremmedNavn(n) && Array.from(n).length >= 4));
 
   return {

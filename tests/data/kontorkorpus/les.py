@@ -4,9 +4,8 @@ and lists every planted value that survives.
     les.py <plantet.json> <svar.json from vuzuv rens> [--uten-libreoffice] [--uten-ocr]
 Exit 0 when nothing survives in a copy the answer calls clean, 1 otherwise."""
 import io, json, pathlib, re, subprocess, sys, tempfile, zipfile
-import xml.etree.ElementTree as ET
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from verdier import Person
+from verdier import Person, xml_tekst
 
 plantet = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
 svar = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").strip().splitlines()[-1])
@@ -20,22 +19,6 @@ def normal(tekst):
     # Digits that a reader shows with spaces, dots or dashes count as one number.
     t = re.sub(r"(?<=\d)[ .\u00a0\u2009-](?=\d)", "", tekst).replace("_", " ")
     return t.casefold()
-
-def xml_tekst(data):
-    """Every text node and every attribute value of an XML part."""
-    try:
-        rot = ET.fromstring(data)
-    except ET.ParseError:
-        return data.decode("utf-8", "replace")
-    deler = []
-    for e in rot.iter():
-        deler.extend(e.attrib.values())
-        if e.text:
-            deler.append(e.text)
-        if e.tail:
-            deler.append(e.tail)
-    # Text split over runs reads joined as well.
-    return "\n".join(deler) + "\n" + "".join(e.text or "" for e in rot.iter())
 
 def ocr(data):
     with tempfile.NamedTemporaryFile(suffix=".img") as f:

@@ -1,6 +1,7 @@
 """Planted values of the Office corpus: one record per place a real file holds
 text, so a value that survives in a copy names the place it came from."""
 import re
+import xml.etree.ElementTree as ET
 
 def fnr(dag, mnd, aar, individ):
     """A valid Norwegian identity number (both check digits), or None."""
@@ -87,3 +88,20 @@ class Person:
             "adresse": [self.gate],
             "konto": [siffer(self.konto)],
         }
+
+
+def xml_tekst(data):
+    """Every text node and every attribute value of an XML part."""
+    try:
+        rot = ET.fromstring(data)
+    except ET.ParseError:
+        return data.decode("utf-8", "replace")
+    deler = []
+    for e in rot.iter():
+        deler.extend(e.attrib.values())
+        if e.text:
+            deler.append(e.text)
+        if e.tail:
+            deler.append(e.tail)
+    # Text split over runs reads joined as well.
+    return "\n".join(deler) + "\n" + "".join(e.text or "" for e in rot.iter())

@@ -285,7 +285,7 @@ Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron 
 Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 17111 navn
+export const fornavnUtland = // 17418 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -309,147 +309,150 @@ Adin Adīna Adinata Adinath Adīne Aditeya Aditi Aditya Adityanandan Adityananda
 Adıkutlu Adıkutlutaş Adjutor Adlı Adlıbeğ Adnân Adolfa Adolfas Adolfina Adolfína Ādolfina Ādolfīne
 Adolfo Ādolfs Adolis Adolph Adolphe Adolphie Adolphus Adomas Adone Adonija Adonise Adoniss Adrain
 Adraman Adrastée Adrehilde Adrián Adriána Adriāna Adrianna Adriano Adrians Adriāns Adriel Adrien
-Adriena Adrienne Adrija Adrijana Adrijus Adrione Adripathi Adris Adriaan Adsız Advaya Adwitiya Adwoa
-Aelita Afanasija Afanasijs Afaq Afəl Afərim Afət Affan Afi Afia Afitap Afonso Afra Afreen África
-Afrodīte Afruza Afşar Afşin Afşın Afton Afua Afzuna Ağabay Agabio Agafija Agâh Ağakağan Ağalak
-Agamennone Agapet Agapito Agasti Agastya Agáta Agatas Agāte Agathange Agathon Agaton Agatons Agazio
-Ağça Agejs Agenore Agesilao Agija Agijs Agika Agilbert Agilberte Aģis Aglae Aglaé Aglaia Aglaja
-Ağlamış Aglikerija Agnan Agnane Agnārs Agnda Agnė Agneflète Agnès Agnesa Agnese Agnesija Agneška
-Agņeška Agneta Agnetė Agneya Agneze Agnēze Agnieška Agnietė Agnija Agnimitra Agniprava Agnis Agnita
-Agnius Agnivesh Agnos Agostina Agostino Agota Agrata Agreda Agrida Agrija Agrina Agripina Agrippa
-Agrippin Agrippine Agris Agrita Agrīte Agrits Agrons Agrypina Agunda Agurs Agus Agustin Agustín
-Agustina Ahalya Ahenk Ahilya Ahlem Ahmads Ahmeds Ahmet Ahror Ahsen Ahto Aiace Aïcha Aïda Aīda Aidan
-Aidano Aidars Aidas Aidė Aidə Aidis Aiga Aigars Aigija Aigijs Aigils Aigis Aigita Aigo Aigula
-Aigvars Aila Ailands Ailenda Ailija Ailita Aimable Aimana Aimantė Aimé Aimee Aimo Aimone Ainara
-Aināra Ainards Ainars Ainārs Ainė Ainhoa Ainis Ainita Ainius Aira Airats Airė Airida Airika Airiks
-Airīna Airis Airisa Airita Airite Airtons Aishani Aishwarya Aisma Aïssa Aïssata Aïssatou Aista Aistė
-Aistis Aistra Aisyah Aitana Aitor Aitra Aiva Aivalds Aivara Aivaras Aivars Aivārs Aivija Aivijs
-Aivika Aivils Aivis Aivita Aivo Aiyana Ajay Ajeet Ajeng Ajiman Ajimat Ajimin Ajinkya Ajiono Ajit
-Ajita Akalp Akande Akanksha Akanni Akarsana Akaş Akata Akbaş Akbatur Akbay Akboğa Akbudak Akbuğra
-Akbulak Akbörü Akça Akçakoca Akçora Akdemir Akdoğan Akeem Akhil Akhila Akif Akifa Akilina Akimas
-Akims Akı Akıbudak Akım Akın Akınçı Akıner Akkun Akkunlu Akkurt Akkuş Akmal Ako Akofa Akorfa Akos
-Ákos Akosua Akpıra Akroor Akselis Aksels Aksenija Akshainie Akshaj Akshat Akshata Akshay
-Akshayakeerti Akshita Aksungur Aktan Aktekin Aktimur Akua Akula Akulina Akuļina Akumaa Akunna
-Akvelina Akvelīna Akvilė Akvilina Akvilīna Akvilinas Akwasi Akwesi Alaban Alabörü Aladağ Alade
-Aladino Aladoğan Alaida Alaina Alaine Alaïs Alaknanda Alakurt Alamanno Alambana Alana Alanis Alanna
-Alano Alans Alanta Alarico Alassane Alayna Alayunt Alayuntlu Albane Albano Albena Albérade Albéric
-Alberico Albertas Alberte Albertha Albertina Albertīna Albertīne Albertýna Albín Albina Albína
-Albīna Albinas Albīne Albins Albīns Alboino Albrechtas Albrico Alceo Alceste Alcibiade Alcide
-Alcidie Alcime Alcina Alcine Alcino Alcyone Alda Aldegonde Aldemir Alden Aldija Aldijs Aldīna Aldis
-Aldıgerey Aldo Aldobrando Aldoğan Aldonas Aldonce Aldone Aldonija Aldonis Aldons Aldric Aldris Alė
-Alea Aleandro Aleardo Aleaume Alec Aleen Aleftīna Aleftine Aleix Alejandra Alejandrin Alek Aleks
-Aleksa Aleksandar Aleksandras Aleksandrina Aleksandrīna Aleksandrine Aleksandris Aleksandrs Aleksas
-Aleksė Aleksej Aleksejs Aleksis Alekss Aleksy Alemka Alēna Alenas Alenka Alens Alēns Aleodor Aleramo
-Alereins Alerina Aleš Alesandrs Alesja Aleška Alessa Alessandra Alessia Alessio Aleta Aleth Aletha
-Alevtīna Alevtīne Alexa Alexandr Alexandre Alexandrea Alexandrina Alexandro Alexandru Alexane
-Alexanne Alexe Alexej Alexie Alexine Alexis Alexys Alexzander Aleyna Alfas Alfejs Alfija Alfijs
-Alfins Alfio Alfonija Alfonsa Alfonsas Alfonsė Alfonso Alfonss Alfonz Alfonzo Alfra Alfréd Alfreda
-Alfréda Alfredas Alfredo Alfrēds Alfrīda Alfrids Alfrīds Alfs Algarts Algė Algers Alģerts Algimanta
-Algimantas Algimantė Alģimants Algirdė Algirds Alģirds Aļģirds Alģirts Aļģirts Algis Alģis Aļģis
-Algiso Algu Algutė Alica Alican Alicia Alicija Alīcija Alicja Alīda Alīde Alīdija Aliénor Aliette
-Alighiero Alija Alika Aliks Aļiks Alima Alimpiada Alin Alīna Aļina Alīne Aliodija Aliona Aliou
-Alioune Alisa Alīsa Alişan Alīse Alisha Alisher Alīsija Alişir Alissa Alistar Alisters Alita Alius
-Alivia Alix Aliya Alíz Alize Alizé Alımga Aljoša Alkabölük Alkaevli Alkaşı Alkış Alla Allans Allegra
-Allen Allene Allens Alliaume Allie Allija Allison Almands Almantas Almants Almāra Almārs Almerigo
-Almila Almine Almire Almiro Almis Almonas Almonds Almut Alnars Alnis Alnors Alodija Aloīda Alois
-Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz Alojza
-Alojzije Alok Alona Aļona Alondra Alons Alonso Alonzo Aloys Aloyse Aloyza Aloyzas Alpa Alpagut
-Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek Alpdoğan
-Alperen Alpertunga Alpgerey Alphan Alphée Alphonse Alphonsine Alphonso Alpike Alpilig Alpinien Alpis
-Alpış Alpkara Alpkutlu Alpkülük Alpşalçı Alptegin Alptuğrul Alptunga Alpturan Alptutuk Alpuluğ
-Alpurungu Alpurungututuk Alpyörük Alsis Alsu Altairs Altankağan Altankan Altay Altea Altemur Althea
-Althée Altın Altınkağan Altınkan Altınoba Altıntamgan Altıntamgantarkan Altıntarkan Altıntay
-Altmışkara Alton Altuga Alvah Álvaro Alvars Alvena Alvera Alverède Alverta Alvidas Alvids Alviero
-Alvija Alvijs Alvika Alvils Alvina Alvīna Alvīne Alvinija Alvīns Alvise Alvita Alvits Alvyda Alvydas
-Alvydė Alwar Alwin Alwine Aly Alya Alyce Alycia Alysa Alysha Alyson Alysson Alžbeta Alžběta Ama
-Amabela Amabile Amaç Amadeo Amady Amalda Amalia Amália Amaliane Amálie Amalija Amālija Amalric
-Amalthée Amand Amande Amandin Amandis Amando Amands Amani Amant Amanta Amante Amantija Amanzio Amara
-Amaranda Amarande Amaranta Amaranthe Amaranto Amaranaath Amaresh Amari Amarilla Amarnath Amát Amata
-Amáta Amath Amato Amatore Amauri Amaya Ambika Ambraziejus Ambre Ambrogio Ambroise Ambroisie Ambrose
-Ambrosiano Ambrož Ambróz Ambrozijs Ambroży Amdy Amédée Amedeo Amedeu Amélia Améliane Amélie Amélien
-Amelija Amēlija Ameline Amelio Amelita Amely Amelya Amenta Americo Amerigo Ameth Améthyste Ameyatma
-Amico Amīda Amiel Amijs Amilcare Amilda Aminat Aminata Aminte Amintore Aminu Amîr Âmir Amirans Amirs
-Amish Amiya Amleto Ammâr Ammonārija Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amparo Ampelio
-Amrak Amrit Amritambu Amul Amunds Amya Amza Aņa Anabel Anabela Anabella Anacleto Anaël Anaëlle Anagh
-Anahi Anaida Anais Anaïs Anaita Anala Anamaria Anamarija Anamika Anand Ananda Anandamayi Anang
-Ananta Ananya Anar Anāra Anārs Anasooya Anastacio Anastase Anastasie Anastasija Anastāsija
-Anastasije Anastāsijs Anastáz Anastázia Anastázie Anastazija Anastāzija Anastāzijs Anastazja Anasuya
-Anata Anatázie Anatol Anatole Anatoli Anatolie Anatólie Anatolija Anatolijs Anatolijus Anatolis
-Anatols Anca Ance Ancelin Anceline Anci Anči Ancica Ančica Ancis Ançuk Ancuța Andaç Andarıman Andars
-Andejs Anděl Anděla Anđela Anđelika Andělín Andělína Anđelina Andelko Andelo Andéol Anderss Andija
-Andijs Andina Andīna Andīne Andis Ando Andoche Andrada András Andrė Andreane Andreanne Andreass
-Andree Andrée Andreea Andrei Andrej Andreja Andrėja Andrejans Andrejs Andrējs Andrelita Andress
-Andreta Andriāna Andriāns Andriejus Andrievs Andrija Andrijana Andrijans Andrijs Andrika Andrina
-Andrita Andrius Andro Androns Andrs Andruss Andulis Andžejs Andžejus Andžela Andželika Andżelika
-Andželīna Andželita Andžella Andzelms Andželo Andžs Anė Anees Anej Aneka Anela Aneļa Anēla Aņela
-Anelė Anēle Anelija Anēlija Anemarija Anemona Anémone Anesa Anese Anete Anetė Anežka Anfija Anfims
-Anfisa Angadrême Angarijs Ángel Angeļa Ángela Angelė Angèle Ángeles Angelija Angelika Angēlika
-Angelīna Angélina Angeline Angelique Angélique Angelita Angelo Ângelo Anggabaya Anggun Anghel
-Anghelina Angie Angilbe Angilberte Angilran Angoustan Angus Ánh Anhelita Ani Anibal Anica Anicée
-Anicet Aniceta Anicetas Aniceto Anicets Anicette Aniela Aniello Anija Anika Anilabh Anilaabh Animesh
-Aniruddh Anish Anisija Aņisija Anisimas Aņisja Anișoara Anissa Aniya Aniyah Anıl Anjali Anjana
-Anjaneya Anjushree Anjushri Ankal Ankatrina Ankita Anko Anlīza Anlīze Anlizeta Anmāra Anmarija
-Annabell Annabella Annagrazia Annalena Annalise Annamae Annamaria Annamarie Annamarija Annegret
-Annele Annelie Annelies Anneliese Annelija Annelore Annemarija Annemijn Annerose Anneta Annete
-Annett Annetta Annibal Annibale Annija Annikki Anniņa Annonciade Annunziata Anom Anora Anouar Anouk
-Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert Ansberte Ansel Anselma Anselme Anselmo Anselms
-Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino Anstrudie Antainna Antal Antanas Antanina Antans
-Antars Antea Antek Antelmo Antero Anthelme Anthelmette Antide Antigone Antija Antim Antimo Antino
-Antioco Antis Antoaneta Antoine Antonas Antonela Antonella Antonello Antonetta Antonette Antoni
-Antonia Antónia Antonida Antonīda Antonie Antonietta Antonija Antonijs Antonijus Antonin Antonín
-Antonina Antonīna Antoņina Antonine António Antonis Antoniu Antons Antra Antris Ants Antti Antuaneta
-Antuanete Antuans Antun Antwan Antwon Anufrijs Anuja Anunay Anupras Anurag Anuraag Anusha Anusuya
-Anuța Aņuta Anvar Anvars Anwesha Anžela Anželika Anželina Anželita Anžella Anzelma Anzelmas Anzelms
-Anžijs Anaadi Apak Apatarkan Aphélie Apolena Apolinaras Apolinarija Apolinārija Apolinārijs
-Apolinārs Apollina Apollinaire Apollinare Apollinary Apolline Apolonia Apolonija Apolonijus Apolons
-Aprançur Apsara Apuleio Aqil Aquilin Aquilino Āra Arabela Arabella Arabelle Araboğa Araceli Aracely
-Arademir Aral Aralda Araldo Aralds Arame Arams Aranka Aranta Aratone Arbay Arbuz Arcadie Arcadio
-Archambaud Archan Archange Archie Archimede Archippo Arcibaldo Arčijs Arčils Arçuk Ardella Ardis
-Ardith Ardito Ardıç Ards Arduino Arely Ārends Ārens Aresio Aress Areta Aretijs Arets Arfa Argelia
-Argija Argils Argimiro Argine Argita Argıl Argo Argods Argono Argons Argots Argu Argunda Arguts
-Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna Arianda Ariandra Ariane Arianna Arians Ariberto Aric
-Aricie Arīda Ariele Arielle Ariels Arieta Arif Arigo Arija Ārija Arijs Ārijs Arijus Ārika Ariko
-Āriks Arilds Arimanda Arimands Arimantas Arimantė Arîn Arīna Arindam Arīns Arions Ariosto Aris Āris
-Arisa Ariss Aristarchas Aristarco Ariste Aristeo Aristid Aristida Aristīda Aristidas Aristide
-Aristīds Aristione Aristița Aristo Aristofane Aristons Aristotele Arita Ārite Arı Arıboğa Arık
-Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád Arkādija Arkādijs Arkadijus Arkady Arkın
-Arkış Arleta Arlette Arlie Arlijs Arlita Arlo Armağan Armance Armanda Armande Armandine Armando
-Armands Armanis Armans Armantas Armants Armass Armel Armeline Armelle Armens Armida Armīda Armide
-Armīds Armilda Ármin Armina Arminas Armine Arminio Armins Armīns Arminta Armis Arnaç Arnaldo Arnas
-Arnau Arnaud Arnaude Arnd Arndt Arnė Arnesh Arnīda Arnija Arnika Arnis Arnita Arno Arnolda Arnoldas
-Arnoldo Arnolds Arnošt Arnoštka Arnotijs Arnould Arnulfo Arnulfs Arolde Áron Árón Arona Aronas
-Aronne Ārons Arpád Arpat Arpit Arrigo Arsal Arsenas Arsène Arsenie Arsènie Arsenije Arsenijs
-Arsēnijs Arsenijus Arseniusz Arsens Arsēns Arsentijs Arsinoé Arsipatra Arsıl Arslanargun Arslanbörü
-Arslansungur Arslantegin Arslanyabgu Arslon Arşun Artanto Artas Artawan Artemida Artemijs Artēmijs
-Artémis Arthaud Arthème Arthurine Artija Artijs Artiks Artiomas Artis Artıınal Artjoms Arts Artuk
-Artukaç Artūras Arturo Arturs Artūrs Artuš Artut Aruk Aruna Arūnas Arūnė Arunthavanathan Arvaidas
-Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds Arved Arveds Arvēds Arvel Arvīda Arvīde Arvids Arvīds
-Arvilla Arvils Arvind Arvīns Arvis Arvita Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen
-Asadulloh Aşan Aşanboğa Aşantudun Aşantuğrul Ašara Asartegin Ascanio Ascelin Asceline Asdrubale Asel
-Asella Ashlee Ashleigh Ashlesh Ashley Ashly Ashlynn Ashok Ashton Ashtyn Asier Asija Asil Asila
-Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ Aşıkbulmuş Asım Asja Aşkın Askolds Aslam Aslesha
-Aslijan Asliya Aslım Asmadi Asman Asmianto Asmunds Asmuni Asna Asnate Asnāte Asne Asola Asolat
-Aspāzija Asrı Assomption Assunta Assunto Aştaloğul Astarté Astérie Asterija Astērija Astērijs
-Asterio Astha Astianatte Astija Astijus Astou Astra Astrée Astrida Astrīda Astrīde Astrīds Astrīte
-Asuela Asuğ Aşuk Aswani Asya Ataç Atakağan Atakan Atala Atalan Atalay Ataldı Ataleo Atalmış Atāls
-Atanas Atanáš Atanasia Atanasio Atanázie Atanazijs Atanazy Atasagun Atasu Atâullah Atberilgen Atena
-Atēna Atėnė Athalie Athanase Athanasie Athena Athénaïs Athina Athos Atila Atilla Atis Atıf Atıgay
-Atıkutlu Atıkutlutaş Atıla Atılgan Atım Atımer Atış Atlı Atlıbeğ Atlıkağan Atma Atmaca Atmaja
-Atmanand Atmananda Atreyee Atreyi Atsız Atstars Atta Attilano Attilio Atul Atunçu Atvars Aube
-Aubertine Auberto Aubree Aubrey Aubry Auce Auda Audace Audars Audebert Audeline Audie Audouin Audra
-Audran Audrė Audreanne Audris Audrius Audronė Audronius Audrys Augenija Augis Augmants Augustas
-Auguste Augustė Augustín Augustina Augustīna Augustinas Augustine Augustīne Augustīns Augusto
-Augusts Augustus Augustýn Augustýna Augutė Auksė Auksuolė Aulia Áurea Aurėja Aurel Aurèle Aurélia
-Aurelian Aurelián Aureliana Aureliano Aurelie Aurélie Aurélienne Aurelija Aurēlija Aurelijs Aurēlijs
-Aurelijus Aurelio Aurelle Aurels Aurian Auriane Aurica Aurică Aurika Aurimas Auro Aurore Auseklis
-Ausilia Ausiliatrice Ausilio Ausma Ausmis Ausmunds Aušra Aušrinė Aušrius Aušrys Austė Austėja
-Austris Austrīte Austrums Austyn Auxane Auxence Avadhesh Avan Avani Avantika Avaz Avelīna Aveline
-Averardo Avery Avigaëlle Avija Avita Aviva Avluç Avni Āvo Avoye Avram Avşar Awa Awar Awaz Awesi
-Axeline Axelle Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban Aybars Aybeğ Aydan Aydarkağan
-Aydemir Ayden Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak Aygül Aygün Ayhan Ayinde Ayıtmış
-Ayız Ayızdağ Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan Ayma Ayman Aymard Aymardine Aymeric
-Aymon Aymonde Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak Aytekin Aytən Aytuğ Ayu
-Ayushmati Ayvaz Ayyıldız Aza Azad Azak Azalée Azamat Azanda Azban Azeglio Azelia Azélie Azeline
+Adriena Adrienne Adriian Adrija Adrijana Adrijus Adrione Adripathi Adris Adriaan Adsız Advaya
+Adwitiya Adwoa Aelita Afanasii Afanasiia Afanasija Afanasijs Afaq Afəl Afərim Afət Affan Afi Afia
+Afitap Afonso Afra Afreen África Afrodīte Afruza Afşar Afşin Afşın Afton Afua Afzuna Ağabay Agabio
+Agafija Agâh Ağakağan Ağalak Agamennone Agapet Agapito Agasti Agastya Agáta Agatas Agāte Agathange
+Agathon Agaton Agatons Agazio Ağça Agejs Agenore Agesilao Agija Agijs Agika Agilbert Agilberte Aģis
+Aglae Aglaé Aglaia Aglaja Ağlamış Aglikerija Agnan Agnane Agnārs Agnda Agnė Agneflète Agnès Agnesa
+Agnese Agnesija Agneška Agņeška Agneta Agnetė Agneya Agneze Agnēze Agnieška Agnietė Agnija Agnimitra
+Agniprava Agnis Agnita Agnius Agnivesh Agnos Agostina Agostino Agota Agrata Agreda Agrida Agrija
+Agrina Agripina Agrippa Agrippin Agrippine Agris Agrita Agrīte Agrits Agrons Agrypina Agunda Agurs
+Agus Agustin Agustín Agustina Ahafiia Ahalya Ahapiia Ahata Ahenk Ahilya Ahlem Ahmads Ahmeds Ahmet
+Ahnesa Ahniia Ahror Ahrypyna Ahsen Ahto Aiace Aïcha Aïda Aīda Aidan Aidano Aidars Aidas Aidė Aidə
+Aidis Aiga Aigars Aigija Aigijs Aigils Aigis Aigita Aigo Aigula Aigvars Aila Ailands Ailenda Ailija
+Ailita Aimable Aimana Aimantė Aimé Aimee Aimo Aimone Ainara Aināra Ainards Ainars Ainārs Ainė Ainhoa
+Ainis Ainita Ainius Aira Airats Airė Airida Airika Airiks Airīna Airis Airisa Airita Airite Airtons
+Aishani Aishwarya Aisma Aïssa Aïssata Aïssatou Aista Aistė Aistis Aistra Aisyah Aitana Aitor Aitra
+Aiva Aivalds Aivara Aivaras Aivars Aivārs Aivija Aivijs Aivika Aivils Aivis Aivita Aivo Aiyana Ajay
+Ajeet Ajeng Ajiman Ajimat Ajimin Ajinkya Ajiono Ajit Ajita Akalp Akande Akanksha Akanni Akarsana
+Akaş Akata Akbaş Akbatur Akbay Akboğa Akbudak Akbuğra Akbulak Akbörü Akça Akçakoca Akçora Akdemir
+Akdoğan Akeem Akhil Akhila Akif Akifa Akilina Akimas Akims Akı Akıbudak Akım Akın Akınçı Akıner
+Akkun Akkunlu Akkurt Akkuş Akmal Ako Akofa Akorfa Akos Ákos Akosua Akpıra Akroor Akselis Aksels
+Aksenija Akshainie Akshaj Akshat Akshata Akshay Akshayakeerti Akshita Aksungur Aktan Aktekin Aktimur
+Akua Akula Akulina Akuļina Akumaa Akunna Akvelina Akvelīna Akvilė Akvilina Akvilīna Akvilinas Akwasi
+Akwesi Alaban Alabörü Aladağ Alade Aladino Aladoğan Alaida Alaina Alaine Alaïs Alaknanda Alakurt
+Alamanno Alambana Alana Alanis Alanna Alano Alans Alanta Alarico Alassane Alayna Alayunt Alayuntlu
+Albane Albano Albena Albérade Albéric Alberico Albertas Alberte Albertha Albertina Albertīna
+Albertīne Albertýna Albín Albina Albína Albīna Albinas Albīne Albins Albīns Alboino Albrechtas
+Albrico Alceo Alceste Alcibiade Alcide Alcidie Alcime Alcina Alcine Alcino Alcyone Alda Aldegonde
+Aldemir Alden Aldija Aldijs Aldīna Aldis Aldıgerey Aldo Aldobrando Aldoğan Aldonas Aldonce Aldone
+Aldonija Aldonis Aldons Aldric Aldris Alė Alea Aleandro Aleardo Aleaume Alec Aleen Aleftīna Aleftine
+Aleix Alejandra Alejandrin Alek Aleks Aleksa Aleksandar Aleksandras Aleksandrina Aleksandrīna
+Aleksandrine Aleksandris Aleksandrs Aleksas Aleksė Aleksej Aleksejs Aleksis Alekss Aleksy Alemka
+Alēna Alenas Alenka Alens Alēns Aleodor Aleramo Alereins Alerina Aleš Alesandrs Alesja Aleška Alessa
+Alessandra Alessia Alessio Aleta Aleth Aletha Alevtīna Alevtīne Alevtyn Alevtyna Alexa Alexandr
+Alexandre Alexandrea Alexandrina Alexandro Alexandru Alexane Alexanne Alexe Alexej Alexie Alexine
+Alexis Alexys Alexzander Aleyna Alfas Alfejs Alfija Alfijs Alfins Alfio Alfonija Alfonsa Alfonsas
+Alfonsė Alfonso Alfonss Alfonz Alfonzo Alfra Alfréd Alfreda Alfréda Alfredas Alfredo Alfrēds Alfrīda
+Alfrids Alfrīds Alfs Algarts Algė Algers Alģerts Algimanta Algimantas Algimantė Alģimants Algirdė
+Algirds Alģirds Aļģirds Alģirts Aļģirts Algis Alģis Aļģis Algiso Algu Algutė Alica Alican Alicia
+Alicija Alīcija Alicja Alīda Alīde Alīdija Aliénor Aliette Alighiero Alija Alika Aliks Aļiks Alima
+Alimpiada Alin Alīna Aļina Alīne Aliodija Aliona Aliou Alioune Alisa Alīsa Alişan Alīse Alisha
+Alisher Alīsija Alişir Alissa Alistar Alisters Alita Alius Alivia Alix Aliya Alíz Alize Alizé Alımga
+Aljoša Alkabölük Alkaevli Alkaşı Alkış Alla Allans Allegra Allen Allene Allens Alliaume Allie Allija
+Allison Almands Almantas Almants Almāra Almārs Almerigo Almila Almine Almire Almiro Almis Almonas
+Almonds Almut Alnars Alnis Alnors Alodija Aloīda Alois Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza
+Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz Alojza Alojzije Alok Alona Aļona Alondra Alons Alonso
+Alonzo Aloys Aloyse Aloyza Aloyzas Alpa Alpagut Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay
+Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek Alpdoğan Alperen Alpertunga Alpgerey Alphan Alphée
+Alphonse Alphonsine Alphonso Alpike Alpilig Alpinien Alpis Alpış Alpkara Alpkutlu Alpkülük Alpşalçı
+Alptegin Alptuğrul Alptunga Alpturan Alptutuk Alpuluğ Alpurungu Alpurungututuk Alpyörük Alsis Alsu
+Altairs Altankağan Altankan Altay Altea Altemur Althea Althée Altın Altınkağan Altınkan Altınoba
+Altıntamgan Altıntamgantarkan Altıntarkan Altıntay Altmışkara Alton Altuga Alvah Álvaro Alvars
+Alvena Alvera Alverède Alverta Alvidas Alvids Alviero Alvija Alvijs Alvika Alvils Alvina Alvīna
+Alvīne Alvinija Alvīns Alvise Alvita Alvits Alvyda Alvydas Alvydė Alwar Alwin Alwine Aly Alya Alyce
+Alycia Alysa Alysha Alyson Alysson Alžbeta Alžběta Ama Amabela Amabile Amaç Amadeo Amady Amalda
+Amalia Amália Amaliane Amálie Amalija Amālija Amalric Amalthée Amand Amande Amandin Amandis Amando
+Amands Amani Amant Amanta Amante Amantija Amanzio Amara Amaranda Amarande Amaranta Amaranthe
+Amaranto Amaranaath Amaresh Amari Amarilla Amarnath Amát Amata Amáta Amath Amato Amatore Amauri
+Amaya Ambika Ambraziejus Ambre Ambrogio Ambroise Ambroisie Ambrose Ambrosiano Ambrož Ambróz
+Ambrozijs Ambroży Amdy Amédée Amedeo Amedeu Amélia Améliane Amélie Amélien Amelija Amēlija Ameline
+Amelio Amelita Amely Amelya Amenta Americo Amerigo Ameth Améthyste Ameyatma Amico Amīda Amiel Amijs
+Amilcare Amilda Aminat Aminata Aminte Amintore Aminu Amîr Âmir Amirans Amirs Amish Amiya Amleto
+Ammâr Ammonārija Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amparo Ampelio Amrak Amrit
+Amritambu Amul Amunds Amya Amza Aņa Anabel Anabela Anabella Anacleto Anaël Anaëlle Anagh Anahi
+Anaida Anais Anaïs Anaita Anala Anamaria Anamarija Anamika Anand Ananda Anandamayi Anang Ananta
+Ananya Anar Anāra Anārs Anasooya Anastacio Anastas Anastase Anastasie Anastasii Anastasiia
+Anastasija Anastāsija Anastasije Anastāsijs Anastáz Anastázia Anastázie Anastazija Anastāzija
+Anastāzijs Anastazja Anasuya Anata Anatázie Anatol Anatole Anatoli Anatolie Anatólie Anatolii
+Anatoliia Anatolija Anatolijs Anatolijus Anatolis Anatols Anca Ance Ancelin Anceline Anci Anči
+Ancica Ančica Ancis Ançuk Ancuța Andaç Andarıman Andars Andejs Anděl Anděla Anđela Anđelika Andělín
+Andělína Anđelina Andelko Andelo Andéol Anderss Andija Andijs Andina Andīna Andīne Andis Ando
+Andoche Andrada András Andrė Andreane Andreanne Andreass Andree Andrée Andreea Andrei Andrej Andreja
+Andrėja Andrejans Andrejs Andrējs Andrelita Andress Andreta Andriāna Andriāns Andriejus Andrievs
+Andrii Andrija Andrijana Andrijans Andrijs Andrika Andrina Andrita Andrius Andro Androns Andrs
+Andruss Andulis Andžejs Andžejus Andžela Andželika Andżelika Andželīna Andželita Andžella Andzelms
+Andželo Andžs Anė Anees Anej Aneka Anela Aneļa Anēla Aņela Anelė Anēle Anelija Anēlija Anemarija
+Anemona Anémone Anesa Anese Anete Anetė Anežka Anfija Anfims Anfisa Angadrême Angarijs Ángel Angeļa
+Ángela Angelė Angèle Ángeles Angelija Angelika Angēlika Angelīna Angélina Angeline Angelique
+Angélique Angelita Angelo Ângelo Anggabaya Anggun Anghel Anghelina Angie Angilbe Angilberte Angilran
+Angoustan Angus Ánh Anhelina Anhelita Ani Anibal Anica Anicée Anicet Aniceta Anicetas Aniceto
+Anicets Anicette Aniela Aniello Anija Anika Anilabh Anilaabh Animesh Aniruddh Anish Anisija Aņisija
+Anisimas Aņisja Anișoara Anissa Aniya Aniyah Anıl Anjali Anjana Anjaneya Anjushree Anjushri Ankal
+Ankatrina Ankita Anko Anlīza Anlīze Anlizeta Anmāra Anmarija Annabell Annabella Annagrazia Annalena
+Annalise Annamae Annamaria Annamarie Annamarija Annegret Annele Annelie Annelies Anneliese Annelija
+Annelore Annemarija Annemijn Annerose Anneta Annete Annett Annetta Annibal Annibale Annija Annikki
+Anniņa Annonciade Annunziata Anom Anora Anouar Anouk Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert
+Ansberte Ansel Anselma Anselme Anselmo Anselms Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino
+Anstrudie Antainna Antal Antanas Antanina Antans Antars Antea Antek Antelmo Antero Anthelme
+Anthelmette Antide Antigone Antija Antim Antimo Antin Antino Antioco Antis Antoaneta Antoine Antonas
+Antonela Antonella Antonello Antonetta Antonette Antoni Antonia Antónia Antonida Antonīda Antonie
+Antonietta Antonii Antoniia Antonija Antonijs Antonijus Antonin Antonín Antonina Antonīna Antoņina
+Antonine António Antonis Antoniu Antons Antonyda Antra Antris Ants Antti Antuaneta Antuanete Antuans
+Antun Antwan Antwon Anufrijs Anuja Anunay Anupras Anurag Anuraag Anusha Anusuya Anuța Aņuta Anvar
+Anvars Anwesha Anžela Anželika Anželina Anželita Anžella Anzelma Anzelmas Anzelms Anzhela Anžijs
+Anaadi Apak Apatarkan Aphélie Apolena Apolinaras Apolinarija Apolinārija Apolinārijs Apolinārs
+Apollina Apollinaire Apollinare Apollinariia Apollinary Apolline Apolloniia Apolonia Apolonija
+Apolonijus Apolons Aprançur Apsara Apuleio Aqil Aquilin Aquilino Āra Arabela Arabella Arabelle
+Araboğa Araceli Aracely Arademir Aral Aralda Araldo Aralds Arame Arams Aranka Aranta Aratone Arbay
+Arbuz Arcadie Arcadio Archambaud Archan Archange Archie Archimede Archippo Arcibaldo Arčijs Arčils
+Arçuk Ardella Ardis Ardith Ardito Ardıç Ards Arduino Arely Ārends Ārens Aresio Aress Areta Aretijs
+Arets Arfa Argelia Argija Argils Argimiro Argine Argita Argıl Argo Argods Argono Argons Argots Argu
+Argunda Arguts Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna Arianda Ariandra Ariane Arianna Arians
+Ariberto Aric Aricie Arīda Ariele Arielle Ariels Arieta Arif Arigo Arija Ārija Arijs Ārijs Arijus
+Ārika Ariko Āriks Arilds Arimanda Arimands Arimantas Arimantė Arîn Arīna Arindam Arīns Arions
+Ariosto Aris Āris Arisa Ariss Aristarchas Aristarco Ariste Aristeo Aristid Aristida Aristīda
+Aristidas Aristide Aristīds Aristione Aristița Aristo Aristofane Aristons Aristotele Arita Ārite Arı
+Arıboğa Arık Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád Arkadii Arkadiia Arkādija
+Arkādijs Arkadijus Arkady Arkhyp Arkın Arkış Arleta Arlette Arlie Arlijs Arlita Arlo Armağan Armance
+Armanda Armande Armandine Armando Armands Armanis Armans Armantas Armants Armass Armel Armeline
+Armelle Armens Armida Armīda Armide Armīds Armilda Ármin Armina Arminas Armine Arminio Armins Armīns
+Arminta Armis Arnaç Arnaldo Arnas Arnau Arnaud Arnaude Arnd Arndt Arnė Arnesh Arnīda Arnija Arnika
+Arnis Arnita Arno Arnolda Arnoldas Arnoldo Arnolds Arnošt Arnoštka Arnotijs Arnould Arnulfo Arnulfs
+Arolde Áron Árón Arona Aronas Aronne Ārons Arpád Arpat Arpit Arrigo Arsal Arsenas Arsène Arsenie
+Arsènie Arsenii Arsenije Arsenijs Arsēnijs Arsenijus Arseniusz Arsens Arsēns Arsentijs Arsinoé
+Arsipatra Arsıl Arslanargun Arslanbörü Arslansungur Arslantegin Arslanyabgu Arslon Arşun Artanto
+Artas Artawan Artem Artemida Artemiia Artemijs Artēmijs Artémis Arthaud Arthème Arthurine Artija
+Artijs Artiks Artiomas Artis Artıınal Artjoms Arts Artuk Artukaç Artūras Arturo Arturs Artūrs Artuš
+Artut Aruk Aruna Arūnas Arūnė Arunthavanathan Arvaidas Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds
+Arved Arveds Arvēds Arvel Arvīda Arvīde Arvids Arvīds Arvilla Arvils Arvind Arvīns Arvis Arvita
+Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen Asadulloh Aşan Aşanboğa Aşantudun Aşantuğrul
+Ašara Asartegin Ascanio Ascelin Asceline Asdrubale Asel Asella Ashlee Ashleigh Ashlesh Ashley Ashly
+Ashlynn Ashok Ashton Ashtyn Asier Asija Asil Asila Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ
+Aşıkbulmuş Asım Asja Aşkın Askold Askolds Aslam Aslesha Aslijan Asliya Aslım Asmadi Asman Asmianto
+Asmunds Asmuni Asna Asnate Asnāte Asne Asola Asolat Aspāzija Asrı Assomption Assunta Assunto
+Aştaloğul Astarté Astérie Asterija Astērija Astērijs Asterio Astha Astianatte Astija Astijus Astou
+Astra Astrée Astrida Astrīda Astrīde Astrīds Astrīte Asuela Asuğ Aşuk Aswani Asya Ataç Atakağan
+Atakan Atala Atalan Atalay Ataldı Ataleo Atalmış Atāls Atanas Atanáš Atanasia Atanasio Atanázie
+Atanazijs Atanazy Atasagun Atasu Atâullah Atberilgen Atena Atēna Atėnė Athalie Athanase Athanasie
+Athena Athénaïs Athina Athos Atila Atilla Atis Atıf Atıgay Atıkutlu Atıkutlutaş Atıla Atılgan Atım
+Atımer Atış Atlı Atlıbeğ Atlıkağan Atma Atmaca Atmaja Atmanand Atmananda Atreyee Atreyi Atsız
+Atstars Atta Attilano Attilio Atul Atunçu Atvars Aube Aubertine Auberto Aubree Aubrey Aubry Auce
+Auda Audace Audars Audebert Audeline Audie Audouin Audra Audran Audrė Audreanne Audris Audrius
+Audronė Audronius Audrys Augenija Augis Augmants Augustas Auguste Augustė Augustín Augustina
+Augustīna Augustinas Augustine Augustīne Augustīns Augusto Augusts Augustus Augustýn Augustýna
+Augutė Auksė Auksuolė Aulia Áurea Aurėja Aurel Aurèle Aurélia Aurelian Aurelián Aureliana Aureliano
+Aurelie Aurélie Aurélienne Aurelija Aurēlija Aurelijs Aurēlijs Aurelijus Aurelio Aurelle Aurels
+Aurian Auriane Aurica Aurică Aurika Aurimas Auro Aurore Auseklis Ausilia Ausiliatrice Ausilio Ausma
+Ausmis Ausmunds Aušra Aušrinė Aušrius Aušrys Austė Austėja Austris Austrīte Austrums Austyn Auxane
+Auxence Avadhesh Avan Avani Avantika Avaz Avelīna Aveline Averardo Avery Avhustyn Avigaëlle Avija
+Avita Aviva Avluç Avni Āvo Avoye Avram Avrelii Avreliia Avrora Avşar Awa Awar Awaz Awesi Axeline
+Axelle Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban Aybars Aybeğ Aydan Aydarkağan Aydemir
+Ayden Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak Aygül Aygün Ayhan Ayinde Ayıtmış Ayız
+Ayızdağ Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan Ayma Ayman Aymard Aymardine Aymeric Aymon
+Aymonde Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak Aytekin Aytən Aytuğ Ayu Ayushmati
+Ayvaz Ayyıldız Aza Azad Azak Azalée Azaliia Azamat Azanda Azarii Azban Azeglio Azelia Azélie Azeline
 Azelio Azella Azer Azgan Azganaz Azhar Azîme Aziza Azizhan Azıl Azmi Azubuike Ąžuolas Azzurra
 Babacan Babacar Baber Babeta Babila Babita Babır Babur Bắc Baçara Baççayman Bacco Bách Bạch Baçman
 Badabul Badr Badruk Badur Bağa Bağaışbara Bağan Bagas Bağaşatulu Bağatarkan Bağatengrikağan Bağatur
@@ -502,75 +505,77 @@ Bhisham Bhishma Bhoj Bhola Bhoopat Bhoopati Bhooshan Bhooshit Bhramar Bhudev Bhu
 Bhushan Bhushit Bhuvanesh Bhuvaneshwar Bhaagyasree Bhaanumati Bhaasvan Bhaaswar Biagio Bianka
 Bibiana Bibiána Bibianna Bibiano Bíborka Biçek Bích Biel Bierants Bijoy Bijūnas Bilâl Bilgebayunçur
 Bilgebeğ Bilgeçikşin Bilgeışbara Bilgeışbaratamgan Bilgekağan Bilgekan Bilgekutluk Bilgekülüçur
-Bilgetaçam Bilgetamgacı Bilgetardu Bilgetegin Bilgetonyukuk Bilgez Bilgiç Bilgin Bilig
-Biligköngülsengün Bilik Biljana Billie Billijs Billurə Bilol Bils Bilva Bilwa Biminita Bimla
-Binafsha Binbeği Bindir Bindo Bineta Bình Binija Binita Binnija Bino Binod Binoya Binta Bintou
-Birane Biren Birgita Birgitt Birino Birjesh Birol Biruta Birute Birutė Bisenija Biserka Bishnu Bitė
-Bitīte Bivoj Bıçkı Bıçkıcı Bıdın Bıtaybıkı Bıtrı Bjorn Björn Blagica Blagoje Blahomil Blahomila
-Blahomír Blahomíra Blahoslav Blahoslava Blair Blaise Blake Blanche Blandine Blanduzia Blažej Błażej
-Blažena Blāzma Boaz Boban Bobana Bobbi Bobbie Bobur Bodhan Bodhi Bodi Bodo Boğa Boğaç Boğaçuk
-Bogdana Bogdanas Bogdans Boglárka Bogoljub Bogumila Boguslavas Bohdan Bohdana Bohémond Bohuchval
-Bohumil Bohumila Bohumír Bohumíra Bohun Bohuna Bohuš Bohuše Bohuslav Bohuslava Bội Bojana Bojislava
-Boldaz Boldizsár Bolemír Boleslav Boleslava Boļeslava Boleslavas Boļeslavs Boleslova Boleslovas
-Bolmuş Bolsun Bolun Bonagiunta Bonaldo Bonaventura Bonaventūra Bonaventūrs Bonavita Boncuk Bổng
-Bongul Bongulboğa Bonifác Bonifacas Boniface Bonifācija Bonifācijs Bonifātijs Bonifats Bonija Bonijs
-Bonita Bonoventura Boran Borbala Borbála Borbola Borbula Borçul Borek Bořek Borghilde Borisas
-Borislav Bořislav Borislava Bořislava Borislavs Boriss Bořivoj Borivoje Borjan Borka Borko Borlukçu
-Borna Bornak Boróka Bortolo Borys Bosiljka Boško Botan Botir Botond Bouba Boubacar Boubou Bouchard
-Boyan Boyankulu Boyd Boylabağa Boylabağatarkan Boylakutlutarkan Boža Bozan Bozbörü Bozdoğan Božena
-Božetěch Božetěcha Božica Božidar Božidara Božislav Bozkurt Bozkuş Bozok Braden Bradford Bradley
-Bradly Brăduț Brady Braeden Brahma Brahmabrata Brahmanandam Brahmdev Brahmaanand Braiens Braijens
-Brains Brajan Brájen Brajendra Brajesh Brancaleone Brandi Brando Brândușa Brandyn Branimir Branimír
-Branimira Branimíra Branislav Branislava Branka Brankica Branko Brannon Branson Bratislav Braulio
-Braxton Brayan Breana Breanna Breanne Brencis Brenda Brendan Brendon Brendons Brennan Brennon Bret
-Breta Břetislav Břetislava Brets Bria Briac Briana Briāna Brianne Brice Bridget Bridgette Bridie
-Bridžita Brieuc Brigida Brigita Brigitta Brijesh Brina Brinda Brionna Brisa Britney Britta Brittany
-Brīva Brīve Brīvīte Broderick Broņa Bronė Bronhilda Bronija Bronis Bronislav Bronislava Broņislava
-Bronislavas Bronislavs Broņislavs Bronislova Bronislovas Bronius Brooke Bruce Brunas Brunehaut
-Brunehilde Brunhild Brunhilda Brunhilde Brunilde Brunis Brunita Brunonas Brunons Brūss Bruto Bryana
-Bryant Bryce Brycen Brygida Bryon Buçan Buchi Bucur Buçur Budağ Budak Buddhana Budhil Budi Budimir
-Budimír Budislav Budivoj Budunlu Buford Buğday Buğra Buğrakarakağan Bukak Bukaktutuk Bukola
-Bulaçapan Bulah Bulak Bulan Buldur Bulgak Bulmaz Bulmuş Buluç Buluğ Buluk Buluş Bulut Bumın Bunsuz
-Burak Burçak Burcu Burdette Burghard Burguçan Burhon Burkay Burkhard Burnice Burslan Burulday
-Burulgu Burunduk Buşulgan Butak Butuk Bữu Bửu Buyan Buyançuk Buyandemir Buyankara Buyat Buyraç
-Buyruç Buyruk Buzaç Buzaçtutuk Büdüs Büdüstudun Bügdüz Bügdüzemen Büge Bügü Büğübilge Bükdüz Büke
-Bükebuyraç Bükebuyruç Bükey Büktegin Büküşboğa Bülent Bümen Bünyamin Bünül Büre Bürgüt Bürkek Bürküt
-Bürlük Byron Bystrík Bytautė Bärbel Bögde Böge Bögü Bökde Böke Bölen Bölükbaşı Bönek Bönge Börteçine
-Börü Börübars Börüsengün Baaba Baalagopaal Baalkrishan Baalaaditya Çaba Çabdar Çablı Çabuş Caden
-Caesar Caetana Cafer Cagak Çağan Çağatay Çağdaş Cager Çağıl Çağla Çağlar Çağlayan Çağrı Çağrıbeğ
-Çağrıhan Çağrıtegin Çağru Cahid Cahya Cahyadi Cahyanto Cahyo Cahyono Caino Caio Caitlin Caitlyn
-Caius Caket Cakrabirawa Cakrabuana Cakrajiya Cakrawala Cakrawangsa Calanico Çalapkulu Calcedonio
-Cale Caleb Caleigh Călin Calista Calixte Callie Callisto Calogera Calogero Calpurnia Cầm Cẩm Camelia
-Camélien Cameron Camil Camila Camille Camillien Camillo Camren Camron Camryn Camylle Cần Cẩn Cana
-Canalp Canberk Candace Cândar Candelario Candice Candide Candido Candra Candrakanta Canel Cangül
-Canh Cảnh Cankan Çankız Cannur Cansel Cansın Cansu Cantemir Cantidio Canziano Cao Capa Capitolina
-Capucine Cara Caraka Carey Caribert Caridad Čariijs Carine Carissa Čarita Carlee Carles Carleton
-Carley Carli Carlie Carlijn Carlo Carloman Carlos Carlotta Carlton Čarlzs Carmel Carmela Carmella
-Carmelo Carmina Carminho Carmo Čarna Carolanne Carole Carolin Carolyn Carolyne Caronte Carponio
-Carrie Carroll Carson Carub Cary Cas Casandra Casey Casian Casiana Casilda Casimer Casimir Casimira
-Casimiro Časlav Cassandre Cassiano Cassidy Cassie Cassien Cassio Cassiopea Casto Cát Cataldo
-Cataleya Cătălin Cătălina Caterina Catharina Catharine Catherine Cathrin Cathryn Cathy Catinca
-Catrin Catrina Catrinel Catullo Catur Caturangga Cavid Cawisadi Cawisono Cawuk Cayadi Cayla Cazimir
-Ceasar Cebe Cecco Cecelia Cecep Cecile Cecilė Cécile Cecília Cecílie Cecilija Cecīlija Cecilijus
-Cecilio Cecylia Cecyliusz Čedomir Cedric Cédric Cedrick Cedrik Cedrin Celal Celâleddin Celasun Çelen
-Celerīna Céleste Celestin Célestin Celestina Celestinas Celestine Célestine Celestino Celestýn
-Celestýna Celia Célia Celie Célien Çelik Celil Celina Celīna Céline Celinia Čelsija Celso Cem Cemal
-Cemali Cemani Çemen Cemeti Çemgen Cemil Cemplunk Čeněk Cengkal Cengkir Cenk Čeňka Censonis Censons
-Centa Centis Centolla Centonis Cera Cerasela Ceren Čereta Cerība Ceronis Cerons Césaire César Cesare
-Cesario Česius Česlava Česlavs Česlovas Çeşminaz Čestmír Čestmíra Çetin Çetinel Çetiner Cevahir
-Cevat Ceyda Ceyhun Çeykün Ceyla Ceylan Ceylin Ceylinaz Cezar Cézar Cezara Cezarija Cezaris Cezars
-Cēzars Cezary Čezeta Cezmi Chadd Chadrick Chaim Chaimas Chaitan Chakor Chakradhar Chakravartee
-Chakravarti Chakrika Chameli Chấn Chanakya Chanda Chandak Chandan Chandani Chandi Chandini Chandira
-Chandni Chandra Chandrabhaga Chandrabhan Chandradev Chandrakala Chandraketu Chandrakin Chandramani
-Chandramauli Chandramohan Chandran Chandranath Chandrani Chandraprabha Chandraswaroopa Chandravati
-Chandraayan Chanelle Chánh Chapal Chapala Charak Charandeep Charitonas Charlaine Charleen
-Charlemagne Charlene Charley Charline Charlotta Charu Charuchandra Charumati Charuvrat Charvi
-Chasity Chaten Chatur Chatura Chaturbhuj Chaturaanan Châu Chauncey Chaya Chayenne Chaz Chế Cheikh
-Cheikhou Chekhouna Chelsey Chelsie Cherechi Cherif Cherubino Cheryl Chesley Chet Chetan Chetanaanand
-Cheyanne Chhavi Chhaya Chí Chiaffredo Chiamaka Chiara Chidambar Chidambaram Chidananda Chidaakaash
-Chidaatma Chiến Chiêu Chiểu Childebert Chilpéric Chimamanda Chinedu Chinh Chính Chinmay Chinmayanand
-Chinmayananda Chinyere Chirag Chiranjeev Chiranjeeve Chisom Chitra Chitraksh Chitrali Chitramala
-Chitrangada Chitranjan Chizoba Chloé Chrabroš Chraniboj Chranibor Chranislav Chranislava Chrétien
+Bilgetaçam Bilgetamgacı Bilgetardu Bilgetegin Bilgetonyukuk Bilgez Bilgiç Bilgin Biliana Bilig
+Biligköngülsengün Bilik Biljana Billie Billijs Billurə Bilol Bilomyr Biloslav Biloslava Bils Bilva
+Bilwa Biminita Bimla Binafsha Binbeği Bindir Bindo Bineta Bình Binija Binita Binnija Bino Binod
+Binoya Binta Bintou Birane Biren Birgita Birgitt Birino Birjesh Birol Biruta Birute Birutė Bisenija
+Biserka Bishnu Bitė Bitīte Bivoj Bıçkı Bıçkıcı Bıdın Bıtaybıkı Bıtrı Bjorn Björn Blagica Blagoje
+Blahomil Blahomila Blahomír Blahomíra Blahoslav Blahoslava Blahovista Blair Blaise Blake Blanche
+Blandine Blanduzia Blažej Błażej Blažena Blāzma Boaz Boban Bobana Bobbi Bobbie Bobur Bodhan Bodhi
+Bodi Bodo Boğa Boğaç Boğaçuk Bogdana Bogdanas Bogdans Boglárka Bogoljub Bogumila Boguslavas Bohdan
+Bohdana Bohémond Bohuchval Bohumil Bohumila Bohumír Bohumíra Bohun Bohuna Bohuš Bohuše Bohuslav
+Bohuslava Bội Bojana Bojislava Boldaz Boldizsár Bolemír Boleslav Boleslava Boļeslava Boleslavas
+Boļeslavs Boleslova Boleslovas Bolmuş Bolsun Bolun Bonagiunta Bonaldo Bonaventura Bonaventūra
+Bonaventūrs Bonavita Boncuk Bổng Bongul Bongulboğa Bonifác Bonifacas Boniface Bonifācija Bonifācijs
+Bonifātijs Bonifats Bonija Bonijs Bonita Bonoventura Boran Borbala Borbála Borbola Borbula Borçul
+Borek Bořek Borghilde Borisas Borislav Bořislav Borislava Bořislava Borislavs Boriss Bořivoj
+Borivoje Borjan Borka Borko Borlukçu Borna Bornak Boróka Bortolo Borymyr Borymysl Borys Boryslava
+Bosiljka Boško Botan Botir Botond Bouba Boubacar Boubou Bouchard Boyan Boyankulu Boyd Boylabağa
+Boylabağatarkan Boylakutlutarkan Boža Bozan Bozbörü Bozdoğan Božena Božetěch Božetěcha Bozhemyr
+Bozhen Bozhena Božica Božidar Božidara Božislav Bozkurt Bozkuş Bozok Braden Bradford Bradley Bradly
+Brăduț Brady Braeden Brahma Brahmabrata Brahmanandam Brahmdev Brahmaanand Braiens Braijens Brains
+Brajan Brájen Brajendra Brajesh Brancaleone Brandi Brando Brândușa Brandyn Branimir Branimír
+Branimira Branimíra Branislav Branislava Branka Brankica Branko Brannon Branson Bratislav Bratomyl
+Bratoslav Bratymyr Bratyslav Braulio Braxton Brayan Breana Breanna Breanne Brencis Brenda Brendan
+Brendon Brendons Brennan Brennon Bret Breta Břetislav Břetislava Brets Bria Briac Briachyslav Briana
+Briāna Brianne Brice Bridget Bridgette Bridie Bridžita Brieuc Brigida Brigita Brigitta Brijesh Brina
+Brinda Brionna Brisa Britney Britta Brittany Brīva Brīve Brīvīte Broderick Broņa Bronė Bronhilda
+Bronija Bronis Bronislav Bronislava Broņislava Bronislavas Bronislavs Broņislavs Bronislova
+Bronislovas Bronius Brooke Bruce Brunas Brunehaut Brunehilde Brunhild Brunhilda Brunhilde Brunilde
+Brunis Brunita Brunonas Brunons Brūss Bruto Bryana Bryant Bryce Brycen Brygida Bryon Buçan Buchi
+Bucur Buçur Budağ Budak Buddhana Budhil Budi Budimir Budimír Budislav Budivoj Budunlu Budymyr Buford
+Buğday Buğra Buğrakarakağan Buitur Bukak Bukaktutuk Bukola Bulaçapan Bulah Bulak Bulan Buldur Bulgak
+Bulmaz Bulmuş Buluç Buluğ Buluk Buluş Bulut Bumın Bunsuz Burak Burçak Burcu Burdette Burevist
+Burghard Burguçan Burhon Burkay Burkhard Burnice Burslan Burulday Burulgu Burunduk Buşulgan Butak
+Butuk Bữu Bửu Buyan Buyançuk Buyandemir Buyankara Buyat Buyraç Buyruç Buyruk Buzaç Buzaçtutuk Büdüs
+Büdüstudun Bügdüz Bügdüzemen Büge Bügü Büğübilge Bükdüz Büke Bükebuyraç Bükebuyruç Bükey Büktegin
+Büküşboğa Bülent Bümen Bünyamin Bünül Büre Bürgüt Bürkek Bürküt Bürlük Byron Bystrík Bytautė Bärbel
+Bögde Böge Bögü Bökde Böke Bölen Bölükbaşı Bönek Bönge Börteçine Börü Börübars Börüsengün Baaba
+Baalagopaal Baalkrishan Baalaaditya Çaba Çabdar Çablı Çabuş Caden Caesar Caetana Cafer Cagak Çağan
+Çağatay Çağdaş Cager Çağıl Çağla Çağlar Çağlayan Çağrı Çağrıbeğ Çağrıhan Çağrıtegin Çağru Cahid
+Cahya Cahyadi Cahyanto Cahyo Cahyono Caino Caio Caitlin Caitlyn Caius Caket Cakrabirawa Cakrabuana
+Cakrajiya Cakrawala Cakrawangsa Calanico Çalapkulu Calcedonio Cale Caleb Caleigh Călin Calista
+Calixte Callie Callisto Calogera Calogero Calpurnia Cầm Cẩm Camelia Camélien Cameron Camil Camila
+Camille Camillien Camillo Camren Camron Camryn Camylle Cần Cẩn Cana Canalp Canberk Candace Cândar
+Candelario Candice Candide Candido Candra Candrakanta Canel Cangül Canh Cảnh Cankan Çankız Cannur
+Cansel Cansın Cansu Cantemir Cantidio Canziano Cao Capa Capitolina Capucine Cara Caraka Carey
+Caribert Caridad Čariijs Carine Carissa Čarita Carlee Carles Carleton Carley Carli Carlie Carlijn
+Carlo Carloman Carlos Carlotta Carlton Čarlzs Carmel Carmela Carmella Carmelo Carmina Carminho Carmo
+Čarna Carolanne Carole Carolin Carolyn Carolyne Caronte Carponio Carrie Carroll Carson Carub Cary
+Cas Casandra Casey Casian Casiana Casilda Casimer Casimir Casimira Casimiro Časlav Cassandre
+Cassiano Cassidy Cassie Cassien Cassio Cassiopea Casto Cát Cataldo Cataleya Cătălin Cătălina
+Caterina Catharina Catharine Catherine Cathrin Cathryn Cathy Catinca Catrin Catrina Catrinel Catullo
+Catur Caturangga Cavid Cawisadi Cawisono Cawuk Cayadi Cayla Cazimir Ceasar Cebe Cecco Cecelia Cecep
+Cecile Cecilė Cécile Cecília Cecílie Cecilija Cecīlija Cecilijus Cecilio Cecylia Cecyliusz Čedomir
+Cedric Cédric Cedrick Cedrik Cedrin Celal Celâleddin Celasun Çelen Celerīna Céleste Celestin
+Célestin Celestina Celestinas Celestine Célestine Celestino Celestýn Celestýna Celia Célia Celie
+Célien Çelik Celil Celina Celīna Céline Celinia Čelsija Celso Cem Cemal Cemali Cemani Çemen Cemeti
+Çemgen Cemil Cemplunk Čeněk Cengkal Cengkir Cenk Čeňka Censonis Censons Centa Centis Centolla
+Centonis Cera Cerasela Ceren Čereta Cerība Ceronis Cerons Césaire César Cesare Cesario Česius
+Česlava Česlavs Česlovas Çeşminaz Čestmír Čestmíra Çetin Çetinel Çetiner Cevahir Cevat Ceyda Ceyhun
+Çeykün Ceyla Ceylan Ceylin Ceylinaz Cezar Cézar Cezara Cezarija Cezaris Cezars Cēzars Cezary Čezeta
+Cezmi Chadd Chadrick Chaim Chaimas Chaitan Chakor Chakradhar Chakravartee Chakravarti Chakrika
+Chameli Chấn Chanakya Chanda Chandak Chandan Chandani Chandi Chandini Chandira Chandni Chandra
+Chandrabhaga Chandrabhan Chandradev Chandrakala Chandraketu Chandrakin Chandramani Chandramauli
+Chandramohan Chandran Chandranath Chandrani Chandraprabha Chandraswaroopa Chandravati Chandraayan
+Chanelle Chánh Chapal Chapala Charak Charandeep Charitonas Charlaine Charleen Charlemagne Charlene
+Charley Charline Charlotta Charu Charuchandra Charumati Charuvrat Charvi Chasity Chaten Chatur
+Chatura Chaturbhuj Chaturaanan Châu Chauncey Chaya Chayenne Chaz Chế Cheikh Cheikhou Chekhouna
+Chelsey Chelsie Cherechi Cherif Cherubino Cheryl Chesley Chet Chetan Chetanaanand Cheyanne Chhavi
+Chhaya Chí Chiaffredo Chiamaka Chiara Chidambar Chidambaram Chidananda Chidaakaash Chidaatma Chiến
+Chiêu Chiểu Childebert Chilpéric Chimamanda Chinedu Chinh Chính Chinmay Chinmayanand Chinmayananda
+Chinyere Chirag Chiranjeev Chiranjeeve Chisom Chitra Chitraksh Chitrali Chitramala Chitrangada
+Chitranjan Chizoba Chloé Chornota Chrabroš Chraniboj Chranibor Chranislav Chranislava Chrétien
 Christ Christa Christelle Christiana Christiano Christiaan Christl Christodule Christof Christop
 Christoph Christophe Christos Christy Chrudoš Chrysole Chrysostome Chuẩn Chukwu Chung Chương Chưởng
 Chuyên Chval Chyna Chaanakya Chaaruchandra Ciaobella Ciara Çiçek Çiçem Cici Cicilija Ciedra Cielo
@@ -600,154 +605,156 @@ Dagmāra Dagmārs Dagnė Dagnija Dagnijs Dagnis Dagnita Dagoberto Dāgs Đài Đ
 Daiga Daigars Daigone Daigonis Daija Daila Daile Dailis Dailonis Dailons Daimona Daimonds Daimons
 Daina Dainārs Dainarts Dainavīte Dainė Dainida Dainis Dainita Dainīte Dainius Dainora Dainors
 Dainuvīte Daira Dairis Dairita Daisha Daiva Daivis Daivita Daivutė Daiwik Dajana Daksha Dakshayani
-Dalė Daley Dalia Dalibor Dalibora Daliborka Dalida Dalie Dalija Dālija Dalila Dalima Daliman Dalimil
-Dalimila Dalimin Dalimír Dalimíra Daliono Dalius Dallin Dalmazio Dalton Dalytė Damaris Damārs Damaso
-Damayanti Dameon Damián Damiana Damiána Damiano Damien Damijonas Damil Damilare Damilola Damin
-Damini Damion Damirs Damjan Damjanka Damla Damocle Damodara Damon Damu Dân Đan Đàn Danang Danas
-Danats Dandak Dandapaani Dandre Danė Daneks Daneta Đăng Dangė Dangelo Dangerutė Dangerutis Dangira
-Danguolė Danh Danica Danida Daniël Dániel Daniela Daniēla Dāniela Daniele Danielė Danielius Daniels
-Daniēls Dāniels Daniils Daņiils Danija Danijel Danijela Danijs Danika Danila Daņila Danilo Danils
-Daņils Danique Danis Daniswara Danita Danius Danjuma Danko Dannie Danu Danuja Danuše Daņuta Danute
-Danutė Danyka Dao Đào Đạo Daouda Daphné Daphnee Daphney Dara Darata Darby Darek Daren Dārgs Darian
-Dariana Dariati Darie Darija Dārija Darijan Dārijs Darijus Darimin Darin Darina Darinka Darion Daris
-Dariušas Darja Darla Darleen Darlene Darmaji Darman Darmana Darmanto Darnell Daron Darpan Darrel
-Darrell Darrick Darrin Darrion Darron Darryl Darshan Darshwana Darsirah Dārta Dārte Dartono Daru
-Daruna Darwin Daryani Daryl Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas Daumantė
-Daumants Dave Dâver Davey Davi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina Davino Davion
-Dāvis Davon Davonte Davorin Davriya Davron Dāvs Davud Dawid Dawson Dayamayee Dayana Dayna Dayne
-Dayton Dayaamay Dayaananda Dayaanidhi Deangelo Deanna Debbie Débora Deborah Debra Decebal Decimo
-Declan Dedric Dedrick Dedze Dee Deeksha Deen Deenabandhu Deepali Deepan Deepankar Deependra Deepesh
-Deeptanshu Deeptendu Deeptiman Deeptimay Deeptimayee Deeptimoy Deeptimoyee Deevakar Defne Degna
-Deils Deima Deimantas Deimantė Deimonds Deimons Deina Deinis Deins Deion Deivė Deividas Deivids
-Deivija Deivijs Deivilė Deivis Deivs Deizija Deja Dejah Dejana Dejon Dejuan Delal Delaney Delbert
-Delfina Delfīna Delfīne Delfino Delia Delie Delilah Delinda Delizia Della Delmer Delores Delpha
-Delphia Delphine Demarco Demarcus Demario Demba Dementijs Demet Demeter Demetra Demetria Demetrijus
-Demetrio Demetris Demetrius Demetriusz Demi Demija Demiralp Demirhan Demjanas Democrito Demond
-Demostene Dena Deniels Denija Denijs Denisa Denisas Deniss Deņiss Denisz Deniz Denīza Denizalp
-Denīze Denny Denora Deodata Deodato Deon Deondre Deontae Deonte Děpold Dereck Derick Derin Deron
-Dêrsim Derviş Desanka Desdemona Deshaun Deshawn Desiderato Desiderio Desimir Désiré Desiree Desmond
-Despina Dessie Destan Destany Deste Destin Destinee Destiney Destini Detlev Dětmar Dětřich Dev
-Devadatt Devagya Devajyoti Devak Devan Devangana Devani Devante Devasree Devdan Deven Devendra
-Devesh Deveshwar Devi Dēvids Dēvija Dēvijs Devika Devin Devonte Devota Devran Devvrat Devyn Dewayne
-Dewey Dewi Dewitt Dex Dexx Dezider Dezija Dēzija Dəniz Dhana Dhanadeepa Dhanalakshmi Dhananjay
-Dhanapati Dhanesh Dhanpati Dhanu Dhanush Dhanvin Dhara Dharani Dharitri Dharmaketu Dhatri Dhiraj
-Dhruv Dhyanesh Dhyaneshwar Dhaanyalakshmi Diah Dian Diána Diāna Diandra Dianna Dianora Diāra Diarra
-Dicle Dîcle Diclehan Dida Didem Didier Didimo Didina Didrihs Didriķis Didzis Didžus Dieke Diễm Diên
-Điền Diệp Điệp Dierk Diethard Diethelm Dietlinde Dietrich Diệu Dieudonné Dieudonnée Dieynaba
-Digambar Digambara Digdaya Digmārs Digna Digne Dijana Dijs Dikijs Dikmen Diks Diksha Dilafruz Dîlan
-Dilara Dilarə Dilaver Dilay Dilbar Dilber Dilberay Dildar Dildâr Dildora Dilek Diler Diletta Dilfuza
-Dilhan Dillan Dillon Dilmurod Dilnoza Dilorom Dilovan Dilrabo Dilruba Dimants Dimārs Dimas Dimaz
-Dimitri Dimitrij Dimitrije Dimitrijs Dimitrijus Dimitrina Dīna Đina Dinakar Dināra Dinards Dinārs
-Dinç Dinçer Dinda Dinesh Dineta Dinh Đinh Đình Định Dinija Dinijs Dinis Dinkar Dinnija Dins Dīns
-Dinu Diocleziano Diodata Diodoro Diogene Diogo Diomede Diomidas Dion Dione Dionigi Dionisia
-Dionisijs Dionisio Dionizas Dionizijs Dionizy Dionýz Dionýzos Dipa Dipali Dipankar Dipendra Dipesh
-Diptendu Dipti Direnç Diri Dirja Dîroj Dîrok Dita Dite Ditė Dīters Ditmārs Ditya Divakar Diviš
-Diviška Divjot Divna Divo Divya Divaakar Diya Diyor Diyora Dizik Djayden Djenna Djibril Dluhoš
-Dmitrijs Dmitrijus Đoan Đoàn Doanh Dobilas Dobrava Dobrila Dobromil Dobromila Dobromír Dobromíra
-Dobroslav Dobroslava Dochia Doda Dodato Doğan Doğanay Doğaner Doğu Doina Dolita Dollija Doloresa
-Dolunay Doma Domagoj Domantas Domantė Domas Domenic Domenica Domenick Domenico Domenik Domenika
-Domeniks Domezio Domicela Domicele Domicelė Domicelija Domicella Domija Dominick Dominiks Dominique
-Dominyka Dominykas Domiziano Domna Domnica Domuse Đôn Đơn Donalda Donaldas Donalds Donát Donata
-Donáta Donāta Donatas Donāte Donatella Donatello Donato Donats Donāts Donavon Đông Đồng Donicela
-Donka Donnell Donnie Donny Dono Donvina Dóra Dorana Dorcas Đorđe Dorel Doreta Dorian Dorián Doriana
-Doriane Doriano Dorica Dorin Dorina Dorine Dorinel Dorisa Dorita Dorka Dorli Dorotė Dorotea Doroteja
-Dorotėja Doroteo Dorothee Dorothée Dorothy Dorotija Dorottya Dorris Dorta Dortha Dorthy Doru Doruk
-Doubrava Doubravka Doug Douwe Dovie Dovilė Dovilis Dovis Dovud Dovydas Doyle Dragica Draginja
-Dragiša Dragoje Dragojlo Dragoljub Dragoș Dragoslav Dragutin Drahomil Drahomila Drahomír Drahomíra
-Drahoň Drahoš Drahoslav Drahoslava Drahotín Drahotína Drahuše Drahutin Drajat Drąsius Drąsutis
-Draupadi Dravis Draža Dražen Drishti Dron Drona Drosma Drosme Drosmiņš Drosmis Drošvaldis Drošvaris
-Druina Druvaldis Druvalds Druvārs Druvinalds Druvis Druvvaldis Druvvalds Držimir Držislav Duane
-Dubravka Dubravko Đức Duccio Duco Ducu Dūda Duệ Duilio Duje Dujo Dulari Dulce Dulina Dumitra
-Dumitrana Dumitru Duncan Dũng Dụng Dunja Dương Đường Đura Đurađ Durante Đurda Durdona Durga
-Durgeshwari Đurica Durmuş Duru Dururbunsuz Durward Dušan Dušana Dušanka Dušica Duška Duško Dustin
-Duuk Duyên Duyệt Duygu Dwaipayan Dwaipayana Dwayne Dwi Dwight Dyah Dylano Dündar Dünya Dürdane
-Dürriye Džamila Džana Džaneta Džanete Džanita Džasmīna Džastina Džastins Džeims Džeimss Džeina
-Džeinė Dzeja Dzelde Džellija Dzelme Džema Džemma Džems Džemss Džena Dženeta Dženete Dženifera
-Dženija Dženita Džeralda Džeraldas Džeraldīne Džeralds Džerijs Džesija Džesika Dzestra Dzidra
-Dzidris Dzidrite Dziedra Dziesma Džigunda Džilda Dzīle Dzilvars Džims Džina Dzine Džineta Džinita
-Dzinta Dzintara Dzintāra Dzintārija Dzintars Dzintārs Dzintis Dzintra Dzintris Džiraldas Dzirkstīte
-Džiugas Džiugė Džiuginta Džiulija Džiuljeta Džo Džoanna Džoija Džoja Džonatans Džonijs Džonis Džons
-Džordana Džordans Džordijs Džordžs Džovita Džudīte Džulija Džūlija Džuljeta Döndü Dörte Daan Daanish
-Daantje Earlene Earline Earnestine Easter Easton Eba Ebe Eberardo Eberhard Eberhards Ebiere Ebin
-Ebiowei Ebkızı Ebren Ebru Ebuzer Ecaterina Ecclesio Ecehan Ecem Ecevit Eckard Eckart Eckehard
-Eckhard Eckhardt Ecmel Ecrin Ecvet Eddi Edelberga Edelgard Edeltraud Edeltraut Edgaras Edgardo
-Edgards Edgars Edgārs Edhem Edi Edija Edijs Ediks Edil Edilberto Edilberts Edis Edison Edita Edīta
-Edite Edīte Édith Editta Ediz Edla Edmans Edmārs Edmée Edmonda Edmondo Edmonds Edmons Edmundas
-Edmunds Edmunts Edoardo Édouard Eduard Eduarda Eduardas Eduardo Eduards Eduārds Eduars Edvardas
-Edvards Edvārts Edviga Edvige Edvija Edvijs Edvín Edvīna Edvinas Edvīne Edvins Edvīns Edwardo Edwina
-Edyta Edyth Edythe Edžus Eef Eefje Eekalabya Eero Eeva Efe Efeja Effie Efisio Efken Eflah Efraim
-Efrain Efrem Efren Efsun Eftalya Eftimia Eftimie Ega Egbert Egberts Egdijs Egemen Egeo Egerts Egida
-Egidija Egidijs Egidijus Egidio Egija Egijs Egils Egīls Egīna Eginardo Eginhards Egīns Egisto Egita
-Egits Egizia Eglė Eglis Eglons Egmārs Egmonds Egmont Egmonta Egmonts Egnārs Egona Egons Eğrim
-Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidvilė Eidvydas Eifrozine Eigits Eila Eimantas Eimantė
-Eimis Eina Einara Einards Einars Einārs Einarts Einis Einius Eino Eiva Eivydas Eiženija Eižēnija
-Eiženijs Eižens Eja Eka Ekadant Ekaksh Ekalavya Ekaling Ekaparnika Ekbal Ekdant Ekeç Ekim Ekin
-Ekkehard Ekmel Eko Ekow Ekaaksh Eļa Elada Eladio Elaide Elaina Elakshi Elāna Elands Elāns Elanur
-Elārs Elbek Elbert Elçin Elčins Eldaras Eldars Eldijs Eldon Eldor Eldora Eldred Eldridge Elė Eleanor
-Eleanore Eleazar Electa Elegija Elektra Elēna Elène Eleni Elenor Elens Eleonora Eleonóra Eleonore
-Éléonore Elerts Elettra Eleuterio Éleuthère Elfa Elfija Elfrída Elfrīda Elfrīde Elfrīds Elfrieda
-Elfriede Elgars Elgasts Elgita Elgons Élia Eliabeth Eliah Elian Eliana Eliane Éliane Eliano Eliáš
-Eliass Eliašs Eliasz Elīda Élie Eliezer Elifio Eligijus Eligio Elija Elijah Elijass Elijašs Elijs
-Elijus Elika Elimena Elīna Elīne Elinore Elīns Elio Eliodoro Elionora Elīsa Elisabeta Élisabeth
-Elisabetta Elisaveta Élise Elisea Élisée Eliseo Elisha Eliška Elīss Elissa Elita Eliza Elīza
-Elizabet Elīzabeta Elizabete Elīzabete Elizaveta Elizavete Elizbete Elize Elizej Elizeus Eljašs Elka
-Elke Elkin Ellada Ellana Ellena Elli Ellie Ellija Elliott Ellsworth Elly Elmantas Elmāra Elmars
-Elmārs Elmas Elmija Elmīna Elmīne Elmira Elmīra Elmo Elmonds Elmore Elmurod Elmuts Elnāra Elnarə
-Elneta Elnora Elnur Elnurs Elodia Elodie Élodie Elody Elogio Eloisa Eloise Éloïse Elona Elouise Eloy
-Elpidio Elroy Elsbeth Elti Eltons Eluh Elvan Elvars Elvera Elvezio Elvi Elvia Elvie Elviga Elvigs
-Elvija Elvijs Elvina Elvīna Elvīne Elvings Elvino Elvīns Elvíra Elvīra Elvīrs Elvisa Elviss Elvita
-Elvo Elvyra Elwin Elwira Elwyn Elyanora Elynn Elyor Elyse Elyssa Elytė Elza Elzabeta Elžbeta
-Elžbieta Elżbieta Elzė Élzéar Ema Emanoil Emanuela Emanuēla Emanuele Emanuelė Emanuelis Emanuels
-Emanuil Emanuils Emarita Emas Embuh Emced Emeka Emel Emelia Émeline Emeralds Émérance Emerenciana
-Émérencie Emerencija Emerencijana Emerenta Emerentiana Emerentina Emerentīne Émeric Emerich Emerihs
-Emeriks Emerson Emertijana Emese Emidio Emie Emija Emijs Emilda Emile Emilė Émile Emili Emilia
-Emília Emilian Emilián Emiliana Emiliano Emilians Emílie Émilie Emīlija Emilijan Emilijana Emilijans
-Emilijonas Emīlijs Emilijus Emilio Emilis Emīlis Emīlja Emiljana Emiljans Emils Emīls Emin Emine
-Emīra Emirhan Emirita Emmalee Emmanuelle Emmanuels Emme Emmelie Emmely Emmerico Emmett Emmi Emmie
-Emmitt Emong Emory Empirio Empluk Emrah Emran Emrullah Enakshi Enārs Encarnación Endah Enderun
-Endija Endijs Endo Endrigo Endrijs Endžija Enea Enecone Enerita Engelbert Engelberts Engelīna
-Enguerrand Engus Enīda Enie Enija Enijs Enimia Enina Enise Enita Ennata Ennija Ennio Enno Enoch
-Enoks Enola Enos Enrica Enrija Enrijs Enrika Enrikas Enriketa Enriko Enriks Ensar Ensio Enta Enteng
-Envija Enzo Ephraim Épiphane Ēra Eracla Eraclide Eraldo Eralds Eralp Erardo Erasmo Erast Erasts Eray
-Erazim Erazmas Erazmus Erberk Erberto Erberts Ercan Erçin Ercole Ercüment Erda Erdem Erdeni
-Erdenikatun Erdeniözük Erdinç Erdvilas Erdvilė Erel Eremia Eren Erena Erēna Erenia Erentüz
-Ergenekatun Ergin Ergün Ergüner Erhan Erhard Erhards Eriands Eriberto Eric Éric Érica Erich Erichas
-Erick Ericka Erico Eridana Eriens Erihs Ērihs Ērika Erikas Eriks Ēriks Erims Erin Erīna Erinç Erita
-Erkâm Erkân Erke Erkki Erlends Erman Ermanis Ērmanis Ermanno Ermans Ermelinda Ermen Ermenegarda
-Ermenegilda Ermenegildo Ermes Ermete Ermilo Ermina Ermīna Ermīne Erminia Erminio Ermīns Ermionija
-Ermonija Ernando Ernest Ernesta Ernestas Erneste Ernestina Ernestīna Ernestine Ernestīne Ernesto
-Ernests Ernie Ernis Ernita Ernsts Ero Ēro Erol Erşan Ersilia Ersin Ertan Ertenözük Ertuğrul Ervids
-Ervijs Ervils Ervín Ervina Ervína Ervīna Ervinas Ervins Ervīns Ervis Ervita Eryk Eryn Esams Esat
-Esaù Esen Esenbike Esēnija Esfira Esha Eshana Eshita Esi Esija Esin Esmee Esmée Esmeralda Esmeralde
-Esmeray Esmira Esperanza Eşref Essie Esta Esteban Estefania Estel Estela Estell Estella Estelle
-Estera Ēstere Esterina Estiawan Estiono Estra Estrella Esuperio Eszter Etela Etele Etelvīne Eteri
-Eterie Etha Ethan Ethelyn Ethem Etienne Étienne Etil Etīna Etjēns Ettie Ettore Eubert Euclide Eudes
-Eudokia Eudoksja Eudora Eudoxe Eudoxie Eufebio Eufemia Eufemio Eufrasia Eufronio Eufrosina Eufrozina
-Eufrozína Eugene Eugène Eugenia Eugénia Eugenie Eugénie Eugenija Eugēnija Euģenija Euģēnija Eugenijs
-Eugēnijs Euģenijs Euģēnijs Eugenijus Eugenio Eugeniušas Eugeniusz Eula Eulah Eulalia Eulalie Eulálie
-Eulalija Eulālija Euna Eunice Eunika Euphrasie Euridice Eusèbe Eusebia Eusebie Eusébie Eusebio
-Eusebiu Eusebius Euseo Eustache Eustațiu Eustorgio Eustosio Eustracjusz Eutalia Eutalio Euzebijs Ēva
-Evalda Evaldas Evaldo Evalds Ēvalds Evalina Evalyn Evandro Evangelina Évangéline Evanghelina Evans
-Evar Evarist Évariste Evaristo Evarists Evars Evarts Evasio Evdokija Ève Evelien Eveliina Evelin
-Evelína Evelīna Eveline Evelīne Evelita Evelyne Évelyne Eventijs Everardo Everette Everika Everita
-Everts Evgenija Evgēnija Evģenija Evģēnija Evgenijs Evgēnijs Evģenijs Evģēnijs Evī Ēvī Evidio Evija
-Ēvija Evijs Evika Evin Evîn Evisa Ēvisa Evodio Evran Évrard Evremondo Evren Evrika Evşen Evžen
-Evženie Ewa Ewald Ewelina Ewell Eyiz Eylül Eymen Eyram Eyşan Eyüp Ezechiel Ezechiele Ezekiel
-Ezequiel Ezio Ezra Ezrak Əhməd Fabia Fabián Fabiana Fabiána Fabiāns Fabie Fabien Fabienne Fabiënne
-Fabija Fabijan Fabijāns Fabijus Fabio Fábio Fabiola Fabrice Fabrizio Fadejs Fadime Fadıl Fae
-Fahrettin Fahri Fahriddin Fahriye Fahrünissa Faik Faina Faiq Faizah Fakaruddin Falba Falguni Fâlih
-Falko Falks Famiano Famke Fanija Fanni Fannie Fannija Fanta Fantin Fantine Farangiz Faraz Fardau
-Fardeen Farhads Farhunnisa Farids Faris Farruh Fasih Fathonah Fatih Fatim Fátima Fatimata Fatimə
-Fatin Fatina Fatma Fatoş Fatou Fatoumata Faust Fausta Faustas Faustin Faustina Faustine Faustino
-Fausto Faustýn Faustýna Favian Faya Faye Fayen Fayenne Faysal Fayzbek Fazilat Fazilet Fazıl
-Fazliddin Fazlı Fazullah Féba Febe Febi Febriana Febrina Fedai Fedele Federica Fedor Fedoras Fedors
-Fedots Fedro Fehime Fehmi Feja Felice Felicián Feliciāna Felicianna Feliciano Felicians Felicie
-Felície Félicie Felicija Felīcija Felicijana Felicijans Felicijonas Felicijus Felicita Felicitas
-Félicité Felicjana Feliks Feliksas Felikss Fēlikss Felina Féline Felipa Felipe Félix Felonija Felton
-Femke Femm Fenija Fenja Fenna Fenne Feodora Feodors Feona Feonija Ferah Feramuş Feramuz Feray Ferdi
-Ferdinanda Ferdinandas Ferdinando Ferdinands Ferdynanda Ferenc Ferencs Ferhan Ferhat Ferid Feride
-Feridun Feriha Ferijs Ferit Fermiano Fermin Fernando Fernands Ferne Feroz Ferre Ferruccio Ferruh
-Feruza Festo Fetna Fevronija Fevzi Feyyaz Feyza Feyzullah Fərəh Fərqanə Fəxriyyə Fiammetta Fidan
+Dalė Dalemyr Daleslava Daley Dalia Dalibor Dalibora Daliborka Dalida Dalie Dalija Dālija Dalila
+Dalima Daliman Dalimil Dalimila Dalimin Dalimír Dalimíra Daliono Dalius Dallin Dalmazio Dalton
+Dalytė Damaris Damārs Damaso Damayanti Dameon Damián Damiana Damiána Damiano Damien Damijonas Damil
+Damilare Damilola Damin Damini Damion Damirs Damjan Damjanka Damla Damocle Damodara Damon Damu Dân
+Đan Đàn Danang Danas Danats Dandak Dandapaani Dandre Danė Daneks Daneta Đăng Dangė Dangelo Dangerutė
+Dangerutis Dangira Danguolė Danh Danica Danida Daniël Dániel Daniela Daniēla Dāniela Daniele Danielė
+Danielius Daniels Daniēls Dāniels Daniils Daņiils Danija Danijel Danijela Danijs Danika Danila
+Daņila Danilo Danils Daņils Danique Danis Daniswara Danita Danius Danjuma Danko Dannie Danu Danuja
+Danuše Daņuta Danute Danutė Danyka Danyl Danylo Dao Đào Đạo Daouda Daphné Daphnee Daphney Dara
+Darata Darby Darek Daren Dārgs Darian Dariana Dariati Darie Darii Darija Dārija Darijan Dārijs
+Darijus Darimin Darin Darina Darinka Darion Daris Dariušas Darja Darla Darleen Darlene Darmaji
+Darman Darmana Darmanto Darnell Daromyr Daron Darpan Darrel Darrell Darrick Darrin Darrion Darron
+Darryl Darshan Darshwana Darsirah Dārta Dārte Dartono Daru Daruna Darwin Daryani Daryl Daryna
+Daryslava Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas Daumantė Daumants Dave Dâver
+Davey Davi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina Davino Davion Dāvis Davon Davonte
+Davorin Davriya Davron Dāvs Davud Dawid Dawson Dayamayee Dayana Dayna Dayne Dayton Dayaamay
+Dayaananda Dayaanidhi Deangelo Deanna Debbie Débora Deborah Debra Decebal Decimo Declan Dedric
+Dedrick Dedze Dee Deeksha Deen Deenabandhu Deepali Deepan Deepankar Deependra Deepesh Deeptanshu
+Deeptendu Deeptiman Deeptimay Deeptimayee Deeptimoy Deeptimoyee Deevakar Defne Degna Deils Deima
+Deimantas Deimantė Deimonds Deimons Deina Deinis Deins Deion Deivė Deividas Deivids Deivija Deivijs
+Deivilė Deivis Deivs Deizija Deja Dejah Dejana Dejon Dejuan Delal Delaney Delbert Delfina Delfīna
+Delfīne Delfino Delia Delie Delilah Delinda Delizia Della Delmer Delores Delpha Delphia Delphine
+Demarco Demarcus Demario Demba Dementijs Demet Demeter Demetra Demetria Demetrijus Demetrio Demetris
+Demetrius Demetriusz Demi Demija Demiralp Demirhan Demjanas Democrito Demond Demostene Dena Deniels
+Denija Denijs Denisa Denisas Deniss Deņiss Denisz Deniz Denīza Denizalp Denīze Denny Denora Denys
+Deodata Deodato Deon Deondre Deontae Deonte Děpold Dereck Derick Derin Deron Dêrsim Derviş Desanka
+Desdemona Deshaun Deshawn Desiderato Desiderio Desimir Désiré Desiree Desmond Despina Dessie Destan
+Destany Deste Destin Destinee Destiney Destini Detlev Dětmar Dětřich Dev Devadatt Devagya Devajyoti
+Devak Devan Devangana Devani Devante Devasree Devdan Deven Devendra Devesh Deveshwar Devi Dēvids
+Dēvija Dēvijs Devika Devin Devonte Devota Devran Devvrat Devyn Dewayne Dewey Dewi Dewitt Dex Dexx
+Dezider Dezija Dēzija Dəniz Dhana Dhanadeepa Dhanalakshmi Dhananjay Dhanapati Dhanesh Dhanpati Dhanu
+Dhanush Dhanvin Dhara Dharani Dharitri Dharmaketu Dhatri Dhiraj Dhruv Dhyanesh Dhyaneshwar
+Dhaanyalakshmi Diah Dian Diána Diāna Diandra Dianna Dianora Diāra Diarra Dicle Dîcle Diclehan Dida
+Didem Didier Didimo Didina Didrihs Didriķis Didzis Didžus Dieke Diễm Diên Điền Diệp Điệp Dierk
+Diethard Diethelm Dietlinde Dietrich Diệu Dieudonné Dieudonnée Dieynaba Digambar Digambara Digdaya
+Digmārs Digna Digne Diiana Dijana Dijs Dikijs Dikmen Diks Diksha Dilafruz Dîlan Dilara Dilarə
+Dilaver Dilay Dilbar Dilber Dilberay Dildar Dildâr Dildora Dilek Diler Diletta Dilfuza Dilhan Dillan
+Dillon Dilmurod Dilnoza Dilorom Dilovan Dilrabo Dilruba Dimants Dimārs Dimas Dimaz Dimitri Dimitrij
+Dimitrije Dimitrijs Dimitrijus Dimitrina Dīna Đina Dinakar Dināra Dinards Dinārs Dinç Dinçer Dinda
+Dinesh Dineta Dinh Đinh Đình Định Dinija Dinijs Dinis Dinkar Dinnija Dins Dīns Dinu Diocleziano
+Diodata Diodoro Diogene Diogo Diomede Diomidas Dion Dione Dionigi Dionisia Dionisijs Dionisio
+Dionizas Dionizijs Dionizy Dionýz Dionýzos Dipa Dipali Dipankar Dipendra Dipesh Diptendu Dipti
+Direnç Diri Dirja Dîroj Dîrok Dita Dite Ditė Dīters Ditmārs Ditya Divakar Diviš Diviška Divjot Divna
+Divo Divya Divaakar Diya Diyor Diyora Dizik Djayden Djenna Djibril Dluhoš Dmitrijs Dmitrijus Dmytro
+Đoan Đoàn Doanh Dobilas Dobrava Dobrila Dobromil Dobromila Dobromír Dobromíra Dobromyla Dobromyr
+Dobromyra Dobromysl Dobromysla Dobroslav Dobroslava Dobrynka Dochia Doda Dodato Doğan Doğanay
+Doğaner Doğu Doina Doleslava Doliana Dolita Dollija Doloresa Dolunay Doma Domagoj Domantas Domantė
+Domas Domenic Domenica Domenick Domenico Domenik Domenika Domeniks Domezio Domicela Domicele
+Domicelė Domicelija Domicella Domija Dominick Dominiks Dominique Dominyka Dominykas Domiziano Domna
+Domnica Domuse Đôn Đơn Donalda Donaldas Donalds Donát Donata Donáta Donāta Donatas Donāte Donatella
+Donatello Donato Donats Donāts Donavon Đông Đồng Donicela Donka Donnell Donnie Donny Dono Donvina
+Dóra Dorana Dorcas Đorđe Dorel Doreta Dorian Dorián Doriana Doriane Doriano Dorica Dorin Dorina
+Dorine Dorinel Dorisa Dorita Dorka Dorli Dorotė Dorotea Doroteja Dorotėja Doroteo Dorothee Dorothée
+Dorothy Dorotija Dorottya Dorris Dorta Dortha Dorthy Doru Doruk Doubrava Doubravka Doug Douwe Dovie
+Dovilė Dovilis Dovis Dovud Dovydas Doyle Dragica Draginja Dragiša Dragoje Dragojlo Dragoljub Dragoș
+Dragoslav Dragutin Drahomil Drahomila Drahomír Drahomíra Drahoň Drahoš Drahoslav Drahoslava Drahotín
+Drahotína Drahuše Drahutin Drajat Drąsius Drąsutis Draupadi Dravis Draža Dražen Drishti Dron Drona
+Drosma Drosme Drosmiņš Drosmis Drošvaldis Drošvaris Druina Druvaldis Druvalds Druvārs Druvinalds
+Druvis Druvvaldis Druvvalds Držimir Držislav Duane Dubravka Dubravko Đức Duccio Duco Ducu Dūda Duệ
+Duilio Duje Dujo Dulari Dulce Dulina Dumitra Dumitrana Dumitru Duncan Dũng Dụng Dunja Dương Đường
+Đura Đurađ Durante Đurda Durdona Durga Durgeshwari Đurica Durmuş Duru Dururbunsuz Durward Dušan
+Dušana Dušanka Dušica Duška Duško Dustin Duuk Duyên Duyệt Duygu Dwaipayan Dwaipayana Dwayne Dwi
+Dwight Dyah Dylano Dündar Dünya Dürdane Dürriye Džamila Džana Džaneta Džanete Džanita Džasmīna
+Džastina Džastins Džeims Džeimss Džeina Džeinė Dzeja Dzelde Džellija Dzelme Džema Džemma Džems
+Džemss Džena Dženeta Dženete Dženifera Dženija Dženita Džeralda Džeraldas Džeraldīne Džeralds
+Džerijs Džesija Džesika Dzestra Dzidra Dzidris Dzidrite Dziedra Dziesma Džigunda Džilda Dzīle
+Dzilvars Džims Džina Dzine Džineta Džinita Dzinta Dzintara Dzintāra Dzintārija Dzintars Dzintārs
+Dzintis Dzintra Dzintris Džiraldas Dzirkstīte Džiugas Džiugė Džiuginta Džiulija Džiuljeta Džo
+Džoanna Džoija Džoja Džonatans Džonijs Džonis Džons Džordana Džordans Džordijs Džordžs Džovita
+Džudīte Džulija Džūlija Džuljeta Döndü Dörte Daan Daanish Daantje Earlene Earline Earnestine Easter
+Easton Eba Ebe Eberardo Eberhard Eberhards Ebiere Ebin Ebiowei Ebkızı Ebren Ebru Ebuzer Ecaterina
+Ecclesio Ecehan Ecem Ecevit Eckard Eckart Eckehard Eckhard Eckhardt Ecmel Ecrin Ecvet Eddi Edelberga
+Edelgard Edeltraud Edeltraut Edgaras Edgardo Edgards Edgars Edgārs Edhem Edi Edija Edijs Ediks Edil
+Edilberto Edilberts Edis Edison Edita Edīta Edite Edīte Édith Editta Ediz Edla Edmans Edmārs Edmée
+Edmonda Edmondo Edmonds Edmons Edmundas Edmunds Edmunts Edoardo Édouard Eduard Eduarda Eduardas
+Eduardo Eduards Eduārds Eduars Edvardas Edvards Edvārts Edviga Edvige Edvija Edvijs Edvín Edvīna
+Edvinas Edvīne Edvins Edvīns Edwardo Edwina Edyta Edyth Edythe Edžus Eef Eefje Eekalabya Eero Eeva
+Efe Efeja Effie Efisio Efken Eflah Efraim Efrain Efrem Efren Efsun Eftalya Eftimia Eftimie Ega
+Egbert Egberts Egdijs Egemen Egeo Egerts Egida Egidija Egidijs Egidijus Egidio Egija Egijs Egils
+Egīls Egīna Eginardo Eginhards Egīns Egisto Egita Egits Egizia Eglė Eglis Eglons Egmārs Egmonds
+Egmont Egmonta Egmonts Egnārs Egona Egons Eğrim Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidvilė
+Eidvydas Eifrozine Eigits Eila Eimantas Eimantė Eimis Eina Einara Einards Einars Einārs Einarts
+Einis Einius Eino Eiva Eivydas Eiženija Eižēnija Eiženijs Eižens Eja Eka Ekadant Ekaksh Ekalavya
+Ekaling Ekaparnika Ekbal Ekdant Ekeç Ekim Ekin Ekkehard Ekmel Eko Ekow Ekaaksh Eļa Elada Eladio
+Elaide Elaina Elakshi Elāna Elands Elāns Elanur Elārs Elbek Elbert Elçin Elčins Eldaras Eldars
+Eldijs Eldon Eldor Eldora Eldred Eldridge Elė Eleanor Eleanore Eleazar Electa Elegija Elektra Elēna
+Elène Eleni Elenor Elens Eleonora Eleonóra Eleonore Éléonore Elerts Elettra Eleuterio Éleuthère Elfa
+Elfija Elfrída Elfrīda Elfrīde Elfrīds Elfrieda Elfriede Elgars Elgasts Elgita Elgons Élia Eliabeth
+Eliah Elian Eliana Eliane Éliane Eliano Eliáš Eliass Eliašs Eliasz Elīda Élie Eliezer Elifio
+Eligijus Eligio Elija Elijah Elijass Elijašs Elijs Elijus Elika Elimena Elīna Elīne Elinore Elīns
+Elio Eliodoro Elionora Elīsa Elisabeta Élisabeth Elisabetta Elisaveta Élise Elisea Élisée Eliseo
+Elisha Eliška Elīss Elissa Elita Eliza Elīza Elizabet Elīzabeta Elizabete Elīzabete Elizaveta
+Elizavete Elizbete Elize Elizej Elizeus Eljašs Elka Elke Elkin Ellada Ellana Ellena Elli Ellie
+Ellija Elliott Ellsworth Elly Elmantas Elmāra Elmars Elmārs Elmas Elmija Elmīna Elmīne Elmira Elmīra
+Elmo Elmonds Elmore Elmurod Elmuts Elnāra Elnarə Elneta Elnora Elnur Elnurs Elodia Elodie Élodie
+Elody Elogio Eloisa Eloise Éloïse Elona Elouise Eloy Elpidio Elroy Elsbeth Elti Eltons Eluh Elvan
+Elvars Elvera Elvezio Elvi Elvia Elvie Elviga Elvigs Elvija Elvijs Elvina Elvīna Elvīne Elvings
+Elvino Elvīns Elvíra Elvīra Elvīrs Elvisa Elviss Elvita Elvo Elvyra Elwin Elwira Elwyn Elyanora
+Elynn Elyor Elyse Elyssa Elytė Elza Elzabeta Elžbeta Elžbieta Elżbieta Elzė Élzéar Ema Emanoil
+Emanuela Emanuēla Emanuele Emanuelė Emanuelis Emanuels Emanuil Emanuils Emarita Emas Embuh Emced
+Emeka Emel Emelia Émeline Emeralds Émérance Emerenciana Émérencie Emerencija Emerencijana Emerenta
+Emerentiana Emerentina Emerentīne Émeric Emerich Emerihs Emeriks Emerson Emertijana Emese Emidio
+Emie Emija Emijs Emilda Emile Emilė Émile Emili Emilia Emília Emilian Emilián Emiliana Emiliano
+Emilians Emílie Émilie Emīlija Emilijan Emilijana Emilijans Emilijonas Emīlijs Emilijus Emilio
+Emilis Emīlis Emīlja Emiljana Emiljans Emils Emīls Emin Emine Emīra Emirhan Emirita Emmalee
+Emmanuelle Emmanuels Emme Emmelie Emmely Emmerico Emmett Emmi Emmie Emmitt Emong Emory Empirio
+Empluk Emrah Emran Emrullah Enakshi Enārs Encarnación Endah Enderun Endija Endijs Endo Endrigo
+Endrijs Endžija Enea Enecone Enerita Engelbert Engelberts Engelīna Enguerrand Engus Enīda Enie Enija
+Enijs Enimia Enina Enise Enita Ennata Ennija Ennio Enno Enoch Enoks Enola Enos Enrica Enrija Enrijs
+Enrika Enrikas Enriketa Enriko Enriks Ensar Ensio Enta Enteng Envija Enzo Ephraim Épiphane Ēra
+Eracla Eraclide Eraldo Eralds Eralp Erardo Erasmo Erast Erasts Eray Erazim Erazmas Erazmus Erberk
+Erberto Erberts Ercan Erçin Ercole Ercüment Erda Erdem Erdeni Erdenikatun Erdeniözük Erdinç Erdvilas
+Erdvilė Erel Eremia Eren Erena Erēna Erenia Erentüz Ergenekatun Ergin Ergün Ergüner Erhan Erhard
+Erhards Eriands Eriberto Eric Éric Érica Erich Erichas Erick Ericka Erico Eridana Eriens Erihs Ērihs
+Ērika Erikas Eriks Ēriks Erims Erin Erīna Erinç Erita Erkâm Erkân Erke Erkki Erlends Erman Ermanis
+Ērmanis Ermanno Ermans Ermelinda Ermen Ermenegarda Ermenegilda Ermenegildo Ermes Ermete Ermilo
+Ermina Ermīna Ermīne Erminia Erminio Ermīns Ermionija Ermonija Ernando Ernest Ernesta Ernestas
+Erneste Ernestina Ernestīna Ernestine Ernestīne Ernesto Ernests Ernie Ernis Ernita Ernsts Ero Ēro
+Erol Erşan Ersilia Ersin Ertan Ertenözük Ertuğrul Ervids Ervijs Ervils Ervín Ervina Ervína Ervīna
+Ervinas Ervins Ervīns Ervis Ervita Eryk Eryn Esams Esat Esaù Esen Esenbike Esēnija Esfira Esha
+Eshana Eshita Esi Esija Esin Esmee Esmée Esmeralda Esmeralde Esmeray Esmira Esperanza Eşref Essie
+Esta Esteban Estefania Estel Estela Estell Estella Estelle Estera Ēstere Esterina Estiawan Estiono
+Estra Estrella Esuperio Eszter Etela Etele Etelvīne Eteri Eterie Etha Ethan Ethelyn Ethem Etienne
+Étienne Etil Etīna Etjēns Ettie Ettore Eubert Euclide Eudes Eudokia Eudoksja Eudora Eudoxe Eudoxie
+Eufebio Eufemia Eufemio Eufrasia Eufronio Eufrosina Eufrozina Eufrozína Eugene Eugène Eugenia
+Eugénia Eugenie Eugénie Eugenija Eugēnija Euģenija Euģēnija Eugenijs Eugēnijs Euģenijs Euģēnijs
+Eugenijus Eugenio Eugeniušas Eugeniusz Eula Eulah Eulalia Eulalie Eulálie Eulalija Eulālija Euna
+Eunice Eunika Euphrasie Euridice Eusèbe Eusebia Eusebie Eusébie Eusebio Eusebiu Eusebius Euseo
+Eustache Eustațiu Eustorgio Eustosio Eustracjusz Eutalia Eutalio Euzebijs Ēva Evalda Evaldas Evaldo
+Evalds Ēvalds Evalina Evalyn Evandro Evangelina Évangéline Evanghelina Evans Evar Evarist Évariste
+Evaristo Evarists Evars Evarts Evasio Evdokija Ève Evelien Eveliina Evelin Evelína Evelīna Eveline
+Evelīne Evelita Evelyne Évelyne Eventijs Everardo Everette Everika Everita Everts Evgenija Evgēnija
+Evģenija Evģēnija Evgenijs Evgēnijs Evģenijs Evģēnijs Evī Ēvī Evidio Evija Ēvija Evijs Evika Evin
+Evîn Evisa Ēvisa Evodio Evran Évrard Evremondo Evren Evrika Evşen Evžen Evženie Ewa Ewald Ewelina
+Ewell Eyiz Eylül Eymen Eyram Eyşan Eyüp Ezechiel Ezechiele Ezekiel Ezequiel Ezio Ezra Ezrak Əhməd
+Fabia Fabián Fabiana Fabiána Fabiāns Fabie Fabien Fabienne Fabiënne Fabija Fabijan Fabijāns Fabijus
+Fabio Fábio Fabiola Fabrice Fabrizio Fadejs Fadime Fadıl Fae Fahrettin Fahri Fahriddin Fahriye
+Fahrünissa Faik Faina Faiq Faizah Fakaruddin Falba Falguni Fâlih Falko Falks Famiano Famke Fanija
+Fanni Fannie Fannija Fanta Fantin Fantine Farangiz Faraz Fardau Fardeen Farhads Farhunnisa Farids
+Faris Farruh Fasih Fathonah Fatih Fatim Fátima Fatimata Fatimə Fatin Fatina Fatma Fatoş Fatou
+Fatoumata Faust Fausta Faustas Faustin Faustina Faustine Faustino Fausto Faustýn Faustýna Favian
+Faya Faye Fayen Fayenne Faysal Fayzbek Fazilat Fazilet Fazıl Fazliddin Fazlı Fazullah Féba Febe Febi
+Febriana Febrina Fedai Fedele Federica Fedir Fedor Fedoras Fedors Fedots Fedro Fehime Fehmi Feja
+Felice Felicián Feliciāna Felicianna Feliciano Felicians Felicie Felície Félicie Felicija Felīcija
+Felicijana Felicijans Felicijonas Felicijus Felicita Felicitas Félicité Felicjana Feliks Feliksas
+Felikss Fēlikss Felina Féline Felipa Felipe Félix Felonija Felton Femke Femm Fenija Fenja Fenna
+Fenne Feodora Feodors Feodosiia Feona Feonija Ferah Feramuş Feramuz Feray Ferdi Ferdinanda
+Ferdinandas Ferdinando Ferdinands Ferdynanda Ferenc Ferencs Ferhan Ferhat Ferid Feride Feridun
+Feriha Ferijs Ferit Fermiano Fermin Fernando Fernands Ferne Feroz Ferre Ferruccio Ferruh Feruza
+Festo Fetna Fevroniia Fevronija Fevzi Feyyaz Feyza Feyzullah Fərəh Fərqanə Fəxriyyə Fiammetta Fidan
 Fidel Fidèle Fidelie Fidelius Fidenziano Fidenzio Fieke Fiep Fiete Figen Fiifi Fikret Fikri Fikriye
 Filemon Filemona Filgita Filibert Filiberto Filicija Filimona Fiļimona Filimonija Filiomena Filipa
 Filipas Filipe Filipina Filippo Filips Filiz Filofteia Filomeja Filomen Filomena Filoména Filomeno
@@ -839,263 +846,269 @@ Günyaruk Gürbüz Gürcan Gürdal Gürhan Gürkan Gürol Gürsel Gytautas Gytė
 Güzey György Gökalp Gökben Gökbörü Gökçe Gökçegöl Gökçen Gökçiçek Gökmen Göknur Gökşin Göktürk
 Gönenç Göngör Gönül Göran Görkem Görün Götz Gövhər Gözde Habbab Habib Habiba Haby Hạc Hacib Hâdi
 Hadley Hafi Hafid Hafız Hafshah Hải Haide Hailee Hailey Hailie Hairyanto Hakem Haki Hakkı Haldons
-Haldors Haldun Haleigh Halie Halim Halima Halīna Hâlis Halit Hallie Haluk Hàm Hamdi Hamdullah Hami
-Hamidou Hamilkārs Hamima Hamit Hammâd Hamsini Hamzah Hán Hân Hãn Hande Hanefi Hanelita Hằng Hành
-Hạnh Hani Hanifa Hannabel Hannah Hannele Hannelore Hannes Hanni Hannija Hanno Hanns Hannu Hansjörg
-Hanspeter Hanss Hanuš Hanzija Hào Hảo Hạo Haralamb Haralambie Haralda Haraldas Haralds Harbhajan
-Hardana Hardi Hardija Hārdijs Hardis Hardouin Hari Harija Harijs Harimurti Harina Harinakshi
-Harinarayan Haris Harit Harita Haritina Haritons Harja Harjasa Harjaya Harjo Harlijs Harmon Harold
-Haroldas Harolds Harpreet Harri Harrison Harro Harsana Harsanto Harsaya Hartaka Hartana Hartmut
-Harto Hartvigs Hartwig Harun Harvey Harvijs Haseki Hasibi Hasim Haşim Hasin Haskell Haşmet Hasna
-Hassie Haštal Háta Hâtem Hatip Hattâb Hattie Hậu Havla Hawar Hayal Hayali Hayat Hayati Haydar Hayden
-Haylee Hayley Haylie Hazar Hazım Hazle Heber Héctor Heda Hédelin Hedi Hédi Hedija Hedijs Hedviga
-Hedvigs Hedvika Hedwig Heema Heena Heer Heide Heidemarie Heiderose Heidija Heikki Heincs Heindrihs
-Heinis Heino Heinrich Heinrihs Heinriks Heja Hektoras Heldurs Helēna Helēne Helfried Helgi Helgrīda
-Hélier Hēlija Helijs Hélio Heliodors Helita Helju Hellēna Hellija Hellmut Hellmuth Helmar Helmārs
-Helmī Helmija Helmīna Helmīne Helmīra Helmut Helmutas Helmute Helmuth Helmuts Helmūts Heloise
-Héloïse Helta Helvi Helvigs Helvija Helvijs Helvis Helvita Hema Hemendra Henderson Hendra Hendri
-Hendrihs Hendrik Hendrika Hendriks Henija Henisa Henita Hennija Henno Henrich Henrick Henrieta
-Henriete Henrietė Henrietta Henrihs Henrija Henrijs Henrika Henrikas Henrike Henriks Henrique Henris
-Henrita Henryk Henryka Hera Hēra Heracleea Herberta Herbertas Herberts Herenija Heribert Herita
-Herkus Herluin Heřman Hermanas Hermanis Hermans Hermenegildo Hermina Hermína Hermīna Hermīne
-Herminia Herminio Hermunds Hernán Herolds Heronija Heronima Heronīms Hershel Herta Hertha Heru Hervé
-Hervita Herwig Heryanto Hesti Hetan Hetija Hettie Heval Hêvî Hevijs Hiacinta Hicabi Hidaya Hidde
-Hiên Hiền Hiển Hiệp Hieronim Hieronims Hiếu Hiểu Higo Hikmat Hikmet Hilaire Hilal Hilar Hilards
-Hilarija Hilārijs Hilarijus Hilario Hilarion Hilarius Hilārs Hilda Hildebert Hildegarde Hildura
-Hilga Hilja Hillard Hillary Hilmārs Hilmi Hilola Hilton Hiltrud Himadri Himani Himanshu Himawan
-Himesh Himmet Hincmar Hinrich Hipolit Hipolito Hipolits Hippolyte Hira Hiranmay Hiranmaya Hiranya
-Hişam Hıfzı Hızır Hoạ Hòa Họa Hoài Hoan Hoán Hoàn Hoàng Hoạt Học Hội Hojimurod Holgers Hollie Hollis
-Homér Homero Hồng Honorads Honorata Honoré Honoreta Honorine Hợp Horác Horace Horacijus Horacio
-Horacy Horațiu Horea Horens Horia Horstas Horsts Hortense Hortensie Hortenzia Hortenzie Hortenzija
-Horymír Horymíra Hosiyat Hostimil Hostimila Hostimír Hostimíra Hostislav Hostislava Hostivít Hovard
-Howard Howell Hoyt Hozan Hrishikesh Hrvoj Hrvoje Hrvojka Huân Huấn Huans Hubertas Hūberts Hubertus
-Huệ Hugh Hugues Huguette Hulki Hulusi Humaira Humay Humberto Hùng Hưng Hunor Hương Hướng Hường Hưởng
-Hurram Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub Huyền Huỳnh Huzeyfe Hvalimir
-Hvězdoslav Hvězdoslava Hyacint Hyacinta Hüccet Hüdâvendigâr Hüdayi Hülya Hüma Hyman Hümayun Hümeyra
-Hynek Hüner Hypolit Hüriyə Hürkan Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Iacob Iacopo Iacopone
-Iago Iancu Ianira Ianis Iasmina Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim Ibun Icaro
-Icha Icie Icilio İclal Ico Īda Idalija Ideja Idell Idella İdil Idilija Idra İdris Idrissa Idy
-Ieremia Ieva Ievalds Ieviņa Ievutė Ifa Ifeanyichukwu Ifeoma Iffar İffet Ifora Ifunanya Iga Igars Īģe
-Igeta Igila Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie Ignacio Ignacy Ignars Ignas Ignát
-Ignáta Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese Ignjat Ignota Ignotas Igo Ígor
-Igoris Igors Igunda Igvars Ihsan İhsan Ihtiandrs Ihtiyor İhvan Ija Ika Ikars İkbal Ike İkeme Ikenna
-Iker Ikhidie Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra Ilards Ilaria
-Ilarie Ilārija Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda Ildars Ildebrando
-Ildefons Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia Ilga Ilgards Ilgārs
-Ilgarts İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds Ilgvards Ilgvaris
-Ilgvars Ilgvārs İlham İlhami İlhan Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita Ilizana Ilizane Ilja
-Iľja Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz Illa Illarija Illidio
-Illo Illuminata Illuminato Ilma Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena Ilmija Ilna Ilonda Ilone
-Ilonija Ilons İlqar Ilsa Iluta Ilva Ilvars Ilvārs Ilvers Ilveta Ilvija Ilvīra Ilvis Ilvita İlyas
-Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra Imani Imanta Imantas Imantė Imants Imanuels
-Imārs Imarts Imelda Imgarde İmge Imke Immacolata Immacolato Imogene İmran İmrem Imrich Imron Imula
-Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars Inārs Inarta Inarts Inatra Inaya İnç İnci
-Incoronata Inda Indah Indars Indīra Indra Indraja Indrani Indrė Indriķis Indriks Indris Indrius
-Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese Inesis Inesīte Ineta Inete Inez Inéz
-Ingars Ingārs Ingė Ingeborga Ingeburg Ingelore Ingemāra Ingemārs Ingera Ingēra Ingerts Ingerūda
-Ingeta Ingita Ingmāra Ingmars Ingmārs Ingo Ingolfs Ingomars Ingra Ingre Ingreta Ingrida Ingrīda
-Ingrita Inguards Inguna Ingūna Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus Inguss Inguta
-Ingvaras Ingvards Ingvars Ingvilda Ingvilds Inija Inita Initra Inja Inkeri Inmaculada Inmārs Innara
-Inneta Innocente Innocentijs Innocenty Innocenza Innocenzo Ino Inocenc Inocentas Inocențiu Inolds
-Inota Inrigo Insa Inta Intan Intars Intārs Intis Intra Ints Inuta Invalds Invars Inveiga Ioan Ioana
-Ioanina Iolanda Iole Ione Ionel Ionela Ionelia Ionică Ionne Ionuț Iorio Iosefina Iosif İpek Ipolitas
-Ipolits Ippocrate Ippolito Iqbal Ira Īra Iraida Iraīda Iraidis Iraisa Iraklijs Irawati Irbe Irem
-İrem Irena Irēna Irène Irēne Irenej Irenejs Ireneo Ireneus Ireneusz Irenijs Irēnijs Irenijus Ireti
-İrfan Iriana Irida Irīda Iride Iridė Iridenta Irija Irina Irīna İrinç İrinçköl Irinejs Irinel Íris
-Irisa Īrisa Irita Irmak Irmanta Irmantas Irmantė Irmants Irme Irmeli Irmgard Irmgarda Irmgarde
-Irmhild Irmina Irmiņa Irmīna Irmīne Irmtraud Irmtraut Irmtrauta Irmtraute Irmutė Irnanto Iroda
-Ironijs Irsad Irta Irtautas Irtautė İrtiş Iruta Irute Irutė Irvalds Irvin Irving Irvings Irvīns
-Irvita Irvydas Irwan Irwin Irži Isabeau Isabela Isabell Isabella Isabelle Isacco Isadore Isai Isaia
-Isaiah Isaias Isakas Ischirione Iseult Isha Ishat Iside Isidor Isidora Isidore Isidoro Isidro Isioma
-Isığ Işığ Isık Işık Işıl Işılay Işın Işıner Isma Ismael Ismaele İsmail Ismaïla Ismails Ismérie İsmet
-Ismoil Isobel Isolda Isolde Isom Isotta Isra Issa Issac István Isaac Isaakas Ita Itallo Italo Itālo
-Itārs Itija İtil Itır Itri Itvars Itzel Iulia Iulian Iuliana Iuliu Iurie Iustin Iustina Iustinian
-Iva Īva Ivah Ivaise Ivalds Iván Ivanas Ivančica Ivanda Ivande Ivanka Ivanna Ivano Ivanoe Ivans Ivāra
-Ivars Ivārs Ivase Ive Ivek Iven Ivena Iverta Iverts Iveta Ivete Ivetta Ivica Īvija Ivika Ivis Īvis
-Ivita Ivna Ivo Ivona Ivonda Ivone Ivonija Ivonna Ivonne Ivor Ivs Iwo İxtiyar Iyık Iyıktağ Iza
-Izabelė Izabella Izaiah Izaiáš Izajasz Izák Izan Izanda Izaura Ize İzel Izīda Izidė Izidor Izidora
-Izidorius Izidors Izmael Izolda Izoldas Izolde Izydor İzzet İzzettin Izzy Izaak Jabal Jabari Jace
-Jacek Jacekas Jaceks Jacey Jáchym Jacinta Jacinthe Jacinto Jackeline Jackie Jacklyn Jackson Jacky
-Jaclyn Jacoba Jacobo Jacquelyn Jacques Jacynthe Jadesola Jadon Jadran Jadrana Jadranka Jadranko
-Jadro Jadviga Jadvīga Jadvyga Jadwiga Jadyn Jadze Jadzė Jaeden Jaelynn Jaeman Jagadish Jagadisha
-Jagapati Jagaraga Jagat Jagathi Jagdeep Jagdish Jagica Jagmeet Jagoda Jagruti Jahnu Jai Jaida Jaiden
-Jailey Jailyn Jaiman Jaime Jaimini Jaimy Jairo Jais Jaivey Jaka Jakayla Jake Jakims Jakobīna Jakobs
-Jakovas Jakovs Jakub Jakuba Jakubas Jakubina Jakubka Jākubs Jalanta Jale Jaleel Jalen Jalə Jalmars
-Jalol Jalon Jalou Jalyn Jamalia Jamar Jamarcus Jamel Jameson Jamey Jamie Jamil Jamir Jamison Jammie
-Jamol Jamshed Jamshid Jamaal Ján Jana Jāna Janae Janas Janė Janek Janeka Janeks Janelle Janessa
-Janet Janeta Janete Janica Janice Janick Janie Janika Janin Janina Janīna Jaņīna Janine Janis Jānis
-Janita Janiya Janka Jankelis Janko Jannek Janni Jannie Jannis Jano János Janosch Janošs Jāns Janta
-Januarija Januārija Janušas Janušs Janusz Jany Japhet Jaquan Jaquelin Jaqueline Jared Jari Jarmil
-Jarmila Jarne Jarno Jarod Jarolím Jarolíma Jaromil Jaromír Jaromíra Jaron Jaroslav Jaroslava
-Jaroslavas Jaroslavs Jarrell Jarret Jarrett Jarrod Jarvis Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani
-Jasmijn Jasmina Jasmína Jasmīna Jasmīne Jasna Jasněna Jasoň Jasur Jaswadi Jaswant Jati Jatin Jatmiko
-Jaunė Jaunita Jaunius Jaunutė Jaunutis Jausma Jautra Jautris Jautrīte Javas Javed Javi Javier Javlon
-Javohir Javon Javonte Jawahar Jax Jaxon Jaxx Jaya Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon
-Jayeng Jaylan Jaylano Jaylen Jaylin Jaylinn Jaylon Jayme Jayne Jayshree Jayson Jayvano Jāzepa
-Jazepata Jazeps Jāzeps Jazlyn Jazmin Jázmin Jazmyn Jazmyne Jazupata Jazzlyn Jazzlynn Jeana Jeanie
-Jeannel Jeannette Jeannie Jeannot Jed Jedediah Jedidiah Jedviga Jeff Jefferey Jeffery Jeffry
-Jefimija Jefims Jefri Jefrosīnija Jefta Jegoras Jegors Jehanne Jēkabs Jekaterina Jekaterīna Jela
-Jeļena Jelica Jelisaveta Jelisejs Jelita Jelizabeta Jeļizabeta Jelizaveta Jeļizaveta Jelizavete
-Jeļizavete Jella Jelle Jelmer Jelte Jemeljanas Jemeļjans Jenel Jenifer Jenna Jennie Jennings
-Jennyfer Jenovéfa Jerad Jerald Jeramie Jeramy Jerel Jeremi Jeremiah Jeremiáš Jeremiasz Jeremie
-Jérémie Jeremy Jerguš Jermain Jermaine Jermey Jermolajs Jerod Jerome Jérôme Jeromy Jeronima
-Jeronimas Jerónimo Jeronīms Jeroným Jeroslavs Jerrell Jerrod Jerrold Ješa Jesija Jesika Jesse
-Jéssica Jessie Jessika Jesslyn Jesslynn Jessy Jessyca Jesús Jeta Jete Jettie Jevdokija Jevgenija
-Jevgeņija Jevgēnija Jevgēņija Jevģenija Jevģēnija Jevgenijs Jevgeņijs Jevgēnijs Jevgēņijs Jevģenijs
-Jevģēnijs Jevgenijus Jevlampija Jevon Jevrosima Jevženija Jevžēnija Jewell Jezdimir Ježis Jezufata
-Jezupata Jezupate Jezups Jēzups Jidde Jieva Jil Jiljí Jillian Jimena Jimi Jimmie Jimram Jinawi
-Jindra Jindřich Jindřiška Jinte Jinthe Jip Jiří Jiřina Jitender Jitendra Jitka Jiya Jiyan Joah
-Joahims Joakims Joan Joana Joanas Joanie Joann Joanna Joanne Joannie Joanny Joans Joany João Joaquim
-Joaquin Joaquín Joas Jobin Jocelyne Jochen Jodi Jodie Jody Joël Joelina Joeline Joelle Joëlle Joep
-Joes Joesph Jogaila Jogailė Jogilė Jogintas Jogintė Jogirdas Jogita Johana Johans Johathan Johnathan
-Johnathon Johnnie Johnpaul Jokimas Joko Jokūbas Jola Jolana Jolanda Jolands Jolantas Jolants
-Jolayemi Joleen Joleta Jolie Jolien Jolijn Jolin Jolina Joline Jolita Jomantas Jomantė Jomilė Jonah
-Jonaras Jonáš Jonatāns Jonathon Jonė Jonijs Jonis Jonita Jonna Jono Jons Jonte Joojo Joost Jop
-Jordana Jordane Jordans Jordi Jordon Jordy Jordyn Jorė Jorens Jorēns Jorga Jorigė Joris Jorn Jorrit
-Jorūnas Jorūnė Joscha Joschua Jose José Josefa Josefien Josefin Josefina Josefína Josep Joseph
-Josephin Josephine Joséphine Joshuah Josiah Josiane Josianne Josie Josifas Josip Josipa Joško Joso
-Josse Josselin Jošt Josua Josue Josué Josy Jotautas Jotvingė Jourdain Jovaldas Jovan Jovana Jovani
-Jovanka Jovanny Jovany Jovaras Jovars Jovilė Jovita Jovitas Joya Joža Jože Jozef Józef Jozefa
-Jozefata Jozefína Jozefīna Józefina Jozefīne Jozefs Jozs József Jozue Juana Juanita Juanna Juda
-Judah Judd Jude Judicaël Judita Judīte Judra Judrė Judrius Judson Judy Judyta Juergen Jugita Juha
-Juhani Juhans Juhi Juho Jukums Jūla Julan Julė Jūle Júlia Julián Juliana Juliána Jūliāna Jūļiana
-Juliane Julianija Julianna Jūlianna Julianne Juliāns Jūliāns Julide Juliet Julieta Juliette Juliëtte
-Julija Jūlija Julijana Jūlijana Julijanna Jūlijans Julijona Julijonas Julijs Jūlijs Julijus Julika
-Julina Julio Júlio Julita Július Jūliuss Juliusz Juļjana Juljanas Juļjāns Julytė Jumadi Jumagul
-Jumari Jumis Juna Junayd Jūnija Jūnijs Junita Junius Junna Juno Junona Junora Juozapas Juozapatas
-Juozapina Juozapota Juozas Juozė Jūra Juraj Jurands Juranta Juras Jūras Jūrāte Jūrė Jureks Jureta
-Jurgė Jurgina Jurgis Jurģis Jurgita Juri Jurijs Jurijus Jurika Juriks Jūris Jurita Jurre Jūsma
-Jūsmiņš Justa Justas Juste Justė Justen Justin Justina Justína Justīna Justinas Justine Justīne
-Justīnija Justīns Juston Justs Justus Justyn Justýn Justyna Justýna Juta Jutta Jūtvaldis Juul
-Juvencijus Juventa Juvents Juvita Juwan Juzefa Juzefas Juzefata Juzefate Juzefīna Juzefine Juzefs
-Juzepa Juzepata Juzepate Juzufata Jyoti Jyotis Jyotsana Jędrzej Jörg Jörgen Jörn Jaakko Kabeer Kabil
-Kacey Kaci Kacie Kacper Kacung Kade Kadem Kaden Kadiatou Kadin Kadı Kadrican Kadrija Kadriye Kaela
-Kaelyn Kağan Kaido Kaija Kailash Kailee Kailey Kailyn Kaira Kairav Kaitlin Kaitlyn Kaiva Kaivis Kaj
-Kajen Kajetan Kajetán Kajetonas Kajol Kajs Kajus Kaleb Kālebs Kaleigh Kalervo Kalevi Kaley Kalidou
-Kalikstas Kaliksts Kalim Kalina Kalinda Kalinik Kalins Kalistrat Kallie Kalnius Kalpana Kalpit
-Kalyan Kalyani Kamalesh Kamaria Kambali Kamber Kamēlija Kamelya Kamena Kameron Kamidin Kamil Kâmil
-Kamile Kamilė Kamīlija Kamilis Kamils Kamini Kamita Kamla Kamlesh Kamol Kamola Kamoliddin Kamren
-Kamron Kamryn Kamuran Kanchan Kancı Kançı Kanda Kandida Kani Kanika Kanishka Kannan Kanti Kapgar
-Karaca Karaça Karahan Karalina Karam Karan Kardi Kardijs Kareem Karelle Karels Karena Kargılaç
-Kariane Kaributas Kārija Karima Karimah Kariman Karims Karīna Kārina Karinē Karīne Karja Karlas
-Karlee Karley Karlheinz Karli Karlie Karlijn Karlina Karlīna Karlīne Kārlis Karlıgaç Karlotta
-Karmela Karmena Karna Karol Karola Karolann Karolė Karoliina Karolina Karolína Karolīna Karolīne
-Karolis Karols Karpas Karps Karsa Karsana Karson Karthik Kartik Kartika Karulina Karunanidhi Karya
-Kasandra Kasey Kashyap Kashyapi Kasia Kasián Kasiran Kasiyah Kasım Kašpar Kasparas Kaspars Kassandra
-Kastantas Kastė Kasturba Kasturi Kastytė Kastytis Kasusra Kata Katalīna Katariina Katarína Katarīna
-Katarzyna Katažina Katažyna Katelin Katelyn Katelynn Katerina Katerīna Kateřina Katharina Katherine
-Katheryn Kathlyn Kathrin Kathryn Kathryne Kathy Kati Katia Katica Katie Katija Katina Katiņa Katja
-Katlyn Katlynn Katra Katre Katrė Katri Katrin Katrina Katrīna Katrine Katrīne Katriona Kattie Katun
-Katunkız Katy Kavon Kawa Kawaca Kawaya Kayacık Kayaçık Kayça Kaycee Kayden Kayla Kaylah Kaylee
-Kayleigh Kayley Kayli Kaylie Kaylin Kaynak Kayode Kayra Kayun Kayaalp Kazanç Kazė Kazemirs Kazi
-Kazimerina Kazimiera Kazimieras Kazimír Kazimira Kazimíra Kazimirina Kazimirs Kazis Kâzım Kazkatun
-Kazmerina Kazmers Kazmirina Kazys Kazytė Keagan Keano Keanu Keara Keaton Kéba Kecija Keegan Keeley
-Keely Keenan Keerti Kees Keet Keira Keisha Keisija Keita Keitija Keits Kekik Keklik Keleş Kelija
-Kellen Kelley Kelli Kellie Kellija Kelsi Kelsie Kelton Kemâl Kemalettin Kemba Kenari Kendall Kende
-Kendija Kendra Kendrick Kenes Kenets Kenji Kenna Kennedi Kennith Kenny Kensi Kenton Kenyatta Kenyon
-Kenza Kenzie Kenzo Keon Kepez Kerami Kerem Keremşah Kerija Kerijs Kerim Kerola Kerolaina Kerolaine
-Kerry Ķersta Ķērsta Kersti Kerstina Keshaun Keshawn Kesme Keşşaf Kestutis Keta Kēta Kete Kēte Ketija
-Ketlīna Ketrija Ketrīna Keven Kevins Kevon Kevser Keyken Keyon Keyshawn Kezia Kezlik Kha Khả Khắc
-Khadidiatou Khadim Khady Khai Khải Khalifa Khang Khanh Khánh Khê Khiêm Khiết Khiếu Khoa Khoan Khoát
-Khôi Khởi Khoudia Khúc Khuê Khương Khuyên Khuyến Kiana Kiandra Kianna Kiara Kiarra Kiếm Kiên Kiến
-Kiện Kiera Kieran Kiết Kiệt Kiều Kiki Kiley Kilian Kilián Kilikeja Kimas Kimberiija Kimberley Kimi
-Kincső Kiné Kinga Kính Kintija Kipras Kiprijonas Kira Kiran Kirana Kiraz Kirilas Kirilo Kirils Kirk
-Kirstin Kirti Kitija Kımız Kımızalma Kımızalmıla Kımızın Kırçiçek Kırgavul Kırlangıç Kısmet Kıvanç
-Kıvılcım Kıymet Kızdurmuş Kızılalma Klaidis Klaids Klára Klāra Klarencjusz Klarisa Klāss Klaudas
-Klaudia Klaudián Klaudie Klaudija Klaudijs Klaudijus Klaudiusz Klavdija Klāvs Klema Klemans Klemas
-Klemens Klemensas Klemenss Klement Klementas Klementijs Klementina Klementīna Klementine Klementīne
-Klementīns Klements Klementyna Klementýna Kleofa Kleopa Kleopas Kleopatra Kleotilda Klēra Klevas
-Klimans Klimas Kliment Klimentijs Klimentijus Klimentīna Klinta Klitija Klodija Klods Klotilda
-Klotilde Klotylda Klaas Knuts Koby Koçer Kody Koen Kofi Kojo Koko Koleta Koloman Kolombín Kolombína
-Kolumbán Kolumbín Kolumbína Komal Komēlijs Komil Komila Komron Kondratas Kondrāts Konkordija Konrád
-Konradas Konrads Konrāds Konrands Konrāts Konstance Konstancie Konstancija Konstancja Konstantija
-Konštantín Konstantina Konstantīna Konstantinas Konstantīne Konstantinos Konstantins Konstantīns
-Konstanty Konstantyn Konstantýn Konstanze Konsuela Konsuella Konzuela Koralia Koray Korbin Korbinian
-Kordula Korey Korina Korinna Korkut Kornel Kornél Korneli Kornélia Kornélie Kornelija Kornēlija
-Kornelijs Kornelijus Korneliusz Kory Kosma Kosmas Kostas Kostė Kotryna Koushtubh Kovas Kozmas Kraig
-Krasava Krasomil Krasomila Krasoslav Kreigs Krescencijus Krešimir Křesomysl Krijn Krishna Krishnadas
-Krishnadasa Krišjānis Krišjāns Krišs Krista Kristafors Křišťan Kristaps Kristars Kriste Kristė
-Kristela Kristena Kristens Kristers Kristián Kristiana Kristiāna Kristiāne Kristianna Kristians
-Kristiāns Kristie Kristiina Kristija Kristijan Kristijana Kristijāns Kristijona Kristijonas
-Kristilla Kristína Kristīna Kristinas Kristīne Kristjānis Kristjans Kristo Kristóf Krištof
-Kristofers Kristoforas Kristofors Kristofs Kristopher Krists Kristupas Kristy Krišus Krisztián
-Krisztofer Krīvs Krsto Kruno Krunoslav Kryšpín Krystal Krystel Krystian Krystina Kryštof Krystyna
-Krzysztof Ksavera Ksaveras Ksaverija Ksavērija Ksaverijs Ksavērijs Ksavers Ksawera Ksawery Ksenija
-Ksēnija Ksenofont Kšištofas Kubad Kubat Kubilay Kubra Kubura Kuddusi Kujoe Kumar Kumari Kumru Kumuda
-Kumush Kuncara Kunegunda Kunhuta Kunigunda Kunigunde Kuno Kunthara Kunti Kuprijanas Kurbads Kurbats
-Kurnia Kurtis Kurts Kushal Kusum Kusuma Kutay Kutbettin Kuzma Kuzman Květa Květoň Květoš Květoslav
-Kvetoslava Květoslava Květuše Kvido Kwabena Kwadwo Kwaku Kwame Kwamena Kwasi Kweku Kwesi Kwintyn
-Kyan Kyano Kyara Kübra Kyla Kylee Kyleigh Kylie Kyllikki Kyra Kürşad Kęstas Kęstautas Kęstė Kęstutis
-Käte Käthe Köksal Kaan Kaarina Labeen Labrencis Labuh Lạc Lacey Lāčplēsis Lăcrămioara Ladarius
-Ladislao Ladislau Ladislav Ladislava Ladislavs Lafayette Lai Laia Laija Lailita Laima Laimdota
-Laimdotis Laimdots Laimė Laimiņa Laimiņš Laimis Laimīte Laimnesis Laimona Laimonas Laimonds Laimonis
-Laimons Laimonts Laimrita Laimrota Laimstars Laimute Laimutė Laimutis Laimzieds Laina Laineta Lainis
-Laira Laisha Laisve Laisvė Laisvis Laisvūnas Laisvūnė Laisvyda Laisvydas Laisvydė Lajos Laksana
-Lakshmi Lakshmidhar Lakshminath Laksita Lalə Lalit Lalita Lâm Lamar Lamberto Lamih Lamine Lamiyə
-Lamont Lân Lāna Lanang Lancilotto Landen Landijs Landolfo Landry Laney Lanfranco Lăng Langgeng
-Langina Lanjar Lantar Lập Lapo Laras Largija Larija Larijs Larina Larions Laris Larisa Laron Larry
-Larss Larue Larysa Lascăr Lāse Lasma Lāsma Lasmanto Lāsmiņa Lasmono Lassana Laswi László Latif
-Latife Latika Lato Latofat Latoya Latvis Latvīte Lauma Laumīte Laurane Lauras Laureen Laureline
-Laurena Laurenc Laurence Laurencie Laurencja Laurencjusz Laurène Laurenția Laurentijs Laurentijus
-Laurentina Laurentīna Laurentino Laurențiu Laurenty Laurentyna Laurenz Laureta Lauretta Laurian
-Lauriane Laurianne Lauriano Laurie Laurijs Laurin Laurine Lauris Laurita Laury Lauryn Lauryna
-Laurynas Lautone Lavada Lavanya Laveena Lavern Laverna Laverne Lavina Lavinia Lavinio Lavīze Lavon
-Lavonne Lavrentijs Lavrentijus Lawrence Lawrencia Laxman Laxmi Layla Laylo Layne Lazăr Lazare Lazaro
-Łazarz Laziz Lazzaro Léa Leana Leāna Leandr Leandra Leandras Léandre Leandro Leann Leanna Leanne
-Leāra Leatha Léda Leela Leelawati Leena Leendert Legawa Leilani Leina Leino Lėja Lejla Lela Lelah
-Lelda Lelde Lelia Lelija Lembah Lemide Lempi Lemuel Léna Lēna Lenards Lenārs Lenarts Lendija Lengina
-Leni Lenia Lenija Lenita Lenja Lenn Lenna Lennard Lennert Lennie Lennijs Lennon Lennox Lenny Lenora
-Lenore Lenvija Lenya Leodegar Leokádie Leokadija Leokādija Leola Leolita Léon Leonāra Léonard
-Leonarda Leonardas Leonardo Leonards Leonārija Leonārs Leonas Leonė Leonel Leongīna Leongīne
-Leongīns Leonhards Leoni Leonia Leonid Leonida Leonīda Leonidas Leonide Leonids Leonīds Leonie
-Léonie Leonija Leonila Leonilda Leonilė Leonilla Leonio Leonita Léonne Leonor Leonora Leonorija
-Leons Leontija Leontijs Leontin Leontina Leontīna Leontine Leontīne Leontīns Leontýn Leontýna
-Leonzio Leopardo Léopold Leopolda Leopoldas Leopoldina Léopoldine Leopoldo Leopolds Leopoldýna Leora
-Leoš Leposava Lera Lerzan Lesana Lešek Lesley Leslie Lesly Lessie Lestari Lėta Letha Letícia Leticie
-Leticija Letīcija Letitia Letiția Letizia Letterio Leufroy Levantīna Levas Levent Levente Levijs
-Levita Levke Levoslav Ļevs Levutė Lew Lewin Lexi Lexie Ləman Liah Liāna Lianda Liane Lianta Liāra
-Liards Lias Liauda Lība Libbie Libby Liběna Liberata Liberato Liberatore Libère Liberijs Liberio
-Liberta Libertas Liberto Libor Libora Liboria Liborio Liboslav Liboslava Libuša Libuše Lică Licia
-Līda Lidania Lidija Lidio Lidita Lidmila Lidya Liega Lieke Liêm Liên Liena Lienīte Liepa Liesbeth
-Liesel Lieselotte Liesma Liệt Liétald Lieto Liễu Lieuwe Lieve Līga Ligia Ligija Ligindra Ligita
-Līgonis Līgotnis Liisa Lija Lijana Līksma Lila Lîlan Lilana Lilė Lili Lilia Liliana Liliána Liliāna
-Liliane Lilianna Lilians Lilien Lilija Līlija Lilijana Lilioza Lilita Lilith Liliya Liljana Lilliana
-Lillie Lillija Lillita Lilou Lilyan Liman Limar Līna Linarda Linards Linārs Linarts Linas Lincoln
-Lindija Lindons Lindsay Lindsey Linė Līne Linerts Lineta Linett Lingailė Lĩnh Linita Linnéa Linnie
-Lins Lintang Linuss Linwood Lio Lioara Liona Lionė Lionel Lioneta Liongina Lionginas Lionija Lipija
-Līrija Lîrîk Lisandro Lisann Lisanne Liselotte Lisette Lisija Litzy Liuba Liubarta Liubartas
-Liubomiras Liubovė Liucė Liucija Liucijonas Liucijus Liucilė Liucina Liuda Liudas Liudmila Liudvigas
-Liudvika Liudvikas Liūnė Liūtas Liutaura Liutauras Līva Livars Liveta Livia Lívia Liviana Livie
-Livija Līvija Livijus Livino Livio Līvis Livita Liviu Līvs Liwia Liya Liyam Liyana Līza Lizabete
-Lizaveta Lizbete Lize Līze Lizelote Lizeta Lizete Līzete Lizeth Līziņa Lizz Lizzie Lizzy Ljiljana
-Ljuba Ljubica Ljubiša Ljubomir Ljudevit Llewellyn Lộc Lodovica Lodovico Loek Logina Logita Lợi Loïc
-Loida Lois Loïs Lola Lolade Lolija Lolita Lollija Ļoņa Lonards Lonarts Longin Longina Longīna
-Longins Loni Lonie Lonija Lonita Lonnie Lonnija Lonny Lontīne Lonzo Lora Loraine Lorands Loransa
-Loredana Loreen Loreina Lorelei Lorella Loren Lorena Lorēna Lorenc Lorene Loreno Lorens Lorensa
-Lorenss Lorenta Lorenza Lorenzo Loreta Lorete Loretta Lori Loriana Lorija Lorijs Lorika Lorin Lorina
-Lorine Lorita Lorna Lorrain Lotar Lotars Lotārs Lote Lothaire Lotti Lottie Lou Loua Louay Louie
-Louisa Lourenço Louvenia Loveta Lovisa Lovorka Lowell Loy Loyce Lozorius Luan Luân Luận Luana Luāna
-Luật Ľubica Lubomír Ľubomír Lubomíra Ľubomíra Lubor Ľubor Luboš Ľuboš Luboslav Ľuboslav Luboslava
-Ľuboslava Ļubova Luc Lực Lục Lucențiu Lucía Lucian Lucián Luciana Luciána Lucianna Luciano Luciāns
-Lucie Lucien Lucienne Lucija Lūcija Lucijan Lucijana Lucijāns Lucile Lucilla Lucille Lucinda Lucio
-Lucious Lucja Łucja Lucjan Lucreția Lucrețiu Lucrezia Lucy Lucyna Ludano Luděk Ļudgarda Ludger Ludie
-Ludis Ludiše Ludivine Ludivoj Luďka Ľudmila Ludmilla Lūdolfs Ludolphe Ľudomil Ľudomila Ludomír
-Ludomíra Ludoslav Ludoslava Ludovic Ludovica Ludovico Ludovika Ludoviks Ľudovít Ludviga Ludvigs
-Ludvík Ludvíka Ludviķis Ludviks Ludvisa Ludvise Ļudvise Ludvisija Ludwig Ludwik Ludwika Luella Luena
-Lueta Lugra Luhung Luigi Luigia Luijs Luisa Luísa Luise Luiss Luiz Luiza Luīza Luize Luīze Lujza
-Lukáš Lūkass Łukasz Lukita Lukman Luknė Lukrécie Lukrecija Lukrēcija Lukrecijus Lukrecius Lula
-Lūlija Luluh Lulut Luminița Luminosa Lumír Lumíra Lương Lurhur Lurline Lusija Lusja Lutfan Lutfi
-Lutfiya Lutfulloh Luthfi Lutibor Lutobor Lutz Lưu Luuk Luus Luwar Luwes Luz Luzia Luzie Lyam Lyda
-Lýdia Lydie Lýdie Lyla Lyle Lynette Lynn Lysanne Lütfi Lütfullah Laal Mabela Mabelle Mable Mabruk
-Maca Macaire Macaria Macario Maccabeo Macey Maci Macie Mackenzie Mactar Macy Madaļa Madalena Mădălin
+Haldors Haldun Haleigh Halie Halim Halima Halīna Hâlis Halit Hallie Haluk Halyna Hàm Hamdi Hamdullah
+Hami Hamidou Hamilkārs Hamima Hamit Hammâd Hamsini Hamzah Hán Hân Hãn Hande Hanefi Hanelita Hằng
+Hành Hạnh Hani Hanifa Hannabel Hannah Hannele Hannelore Hannes Hanni Hannija Hanno Hanns Hannu
+Hansjörg Hanspeter Hanss Hanuš Hanzija Hào Hảo Hạo Haralamb Haralambie Haralda Haraldas Haralds
+Harbhajan Hardana Hardi Hardija Hārdijs Hardis Hardouin Hari Harija Harijs Harimurti Harina
+Harinakshi Harinarayan Haris Harit Harita Haritina Haritons Harja Harjasa Harjaya Harjo Harlijs
+Harmon Harnoslav Harold Haroldas Harolds Harpreet Harri Harrison Harro Harsana Harsanto Harsaya
+Hartaka Hartana Hartmut Harto Hartvigs Hartwig Harun Harvey Harvijs Haseki Hasibi Hasim Haşim Hasin
+Haskell Haşmet Hasna Hassie Haštal Háta Hâtem Hatip Hattâb Hattie Hậu Havla Havrylo Hawar Hayal
+Hayali Hayat Hayati Haydar Hayden Haylee Hayley Haylie Hazar Hazım Hazle Heber Héctor Heda Hédelin
+Hedi Hédi Hedija Hedijs Hedviga Hedvigs Hedvika Hedwig Heema Heena Heer Heide Heidemarie Heiderose
+Heidija Heikki Heincs Heindrihs Heinis Heino Heinrich Heinrihs Heinriks Heja Hektoras Heldurs Helēna
+Helēne Helfried Helgi Helgrīda Hélier Hēlija Helijs Hélio Heliodors Helita Helju Hellēna Hellija
+Hellmut Hellmuth Helmar Helmārs Helmī Helmija Helmīna Helmīne Helmīra Helmut Helmutas Helmute
+Helmuth Helmuts Helmūts Heloise Héloïse Helta Helvi Helvigs Helvija Helvijs Helvis Helvita Hema
+Hemendra Henderson Hendra Hendri Hendrihs Hendrik Hendrika Hendriks Henija Henisa Henita Hennadii
+Hennija Henno Henrich Henrick Henrieta Henriete Henrietė Henrietta Henrihs Henrija Henrijs Henrika
+Henrikas Henrike Henriks Henrique Henris Henrita Henryk Henryka Heorhii Hera Hēra Heracleea Herasym
+Herberta Herbertas Herberts Herenija Heribert Herita Herkus Herluin Heřman Hermanas Hermanis Hermans
+Hermenegildo Hermina Hermína Hermīna Hermīne Herminia Herminio Hermunds Hernán Herolds Heronija
+Heronima Heronīms Hershel Herta Hertha Heru Hervé Hervita Herwig Heryanto Hesti Hetan Hetija Hettie
+Heval Hêvî Hevijs Hiacinta Hicabi Hidaya Hidde Hiên Hiền Hiển Hiệp Hieronim Hieronims Hiếu Hiểu Higo
+Hikmat Hikmet Hilaire Hilal Hilar Hilards Hilarija Hilārijs Hilarijus Hilario Hilarion Hilarius
+Hilārs Hilda Hildebert Hildegarde Hildura Hilga Hilja Hillard Hillary Hilmārs Hilmi Hilola Hilton
+Hiltrud Himadri Himani Himanshu Himawan Himesh Himmet Hincmar Hinrich Hipolit Hipolito Hipolits
+Hippolyte Hira Hiranmay Hiranmaya Hiranya Hişam Hıfzı Hızır Hlib Hnat Hoạ Hòa Họa Hoài Hoan Hoán
+Hoàn Hoàng Hoạt Học Hội Hojimurod Holgers Hollie Hollis Homér Homero Hồng Honorads Honorata Honoré
+Honoreta Honorine Hợp Horác Horace Horacijus Horacio Horacy Horațiu Hordii Horea Horens Horia
+Horstas Horsts Hortense Hortensie Hortenzia Hortenzie Hortenzija Horymír Horymíra Horymyr Horyslav
+Hosiyat Hostimil Hostimila Hostimír Hostimíra Hostislav Hostislava Hostivít Hovard Howard Howell
+Hoyt Hozan Hradymyr Hrishikesh Hrvoj Hrvoje Hrvojka Hryhorii Huân Huấn Huans Hubertas Hūberts
+Hubertus Huệ Hugh Hugues Huguette Hulki Hulusi Humaira Humay Humberto Hùng Hưng Hunor Hương Hướng
+Hường Hưởng Hurram Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub Huyền Huỳnh Huzeyfe
+Hvalimir Hvězdoslav Hvězdoslava Hyacint Hyacinta Hüccet Hüdâvendigâr Hüdayi Hülya Hüma Hyman Hümayun
+Hümeyra Hynek Hüner Hypolit Hüriyə Hürkan Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Iacob Iacopo
+Iacopone Iago Iancu Ianira Ianis Iasmina Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim
+Ibun Icaro Icha Icie Icilio İclal Ico Īda Idalija Ideja Idell Idella İdil Idilija Idra İdris Idrissa
+Idy Ieremia Ieva Ievalds Ieviņa Ievutė Ifa Ifeanyichukwu Ifeoma Iffar İffet Ifora Ifunanya Iga Igars
+Īģe Igeta Igila Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie Ignacio Ignacy Ignars Ignas
+Ignát Ignáta Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese Ignjat Ignota Ignotas Igo
+Ígor Igoris Igors Igunda Igvars Ihor Ihsan İhsan Ihtiandrs Ihtiyor İhvan Ija Ika Ikars İkbal Ike
+İkeme Ikenna Iker Ikhidie Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra
+Ilards Ilaria Ilarie Ilārija Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda
+Ildars Ildebrando Ildefons Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia
+Ilga Ilgards Ilgārs Ilgarts İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds
+Ilgvards Ilgvaris Ilgvars Ilgvārs İlham İlhami İlhan Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita
+Ilizana Ilizane Ilja Iľja Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz
+Illa Illarija Illia Illidio Illo Illuminata Illuminato Ilma Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena
+Ilmija Ilna Ilonda Ilone Ilonija Ilons İlqar Ilsa Iluta Ilva Ilvars Ilvārs Ilvers Ilveta Ilvija
+Ilvīra Ilvis Ilvita İlyas Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra Imani Imanta Imantas
+Imantė Imants Imanuels Imārs Imarts Imelda Imgarde İmge Imke Immacolata Immacolato Imogene İmran
+İmrem Imrich Imron Imula Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars Inārs Inarta Inarts
+Inatra Inaya İnç İnci Incoronata Inda Indah Indars Indīra Indra Indraja Indrani Indrė Indriķis
+Indriks Indris Indrius Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese Inesis Inesīte
+Ineta Inete Inez Inéz Ingars Ingārs Ingė Ingeborga Ingeburg Ingelore Ingemāra Ingemārs Ingera Ingēra
+Ingerts Ingerūda Ingeta Ingita Ingmāra Ingmars Ingmārs Ingo Ingolfs Ingomars Ingra Ingre Ingreta
+Ingrida Ingrīda Ingrita Inguards Inguna Ingūna Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus
+Inguss Inguta Ingvaras Ingvards Ingvars Ingvilda Ingvilds Inija Inita Initra Inja Inkeri Inmaculada
+Inmārs Innara Innesa Inneta Innocente Innocentijs Innocenty Innocenza Innocenzo Ino Inocenc
+Inocentas Inocențiu Inolds Inota Inrigo Insa Inta Intan Intars Intārs Intis Intra Ints Inuta Invalds
+Invars Inveiga Ioan Ioana Ioanina Iolanda Iole Ione Ionel Ionela Ionelia Ionică Ionne Ionuț Iorio
+Iosefina Iosif İpek Ipolitas Ipolits Ippocrate Ippolito Iqbal Ira Īra Iraida Iraīda Iraidis Iraisa
+Iraklijs Irawati Irbe Irem İrem Irena Irēna Irène Irēne Irenej Irenejs Ireneo Ireneus Ireneusz
+Irenijs Irēnijs Irenijus Ireti İrfan Iriana Irida Irīda Iride Iridė Iridenta Irija Irina Irīna İrinç
+İrinçköl Irinejs Irinel Íris Irisa Īrisa Irita Irmak Irmanta Irmantas Irmantė Irmants Irme Irmeli
+Irmgard Irmgarda Irmgarde Irmhild Irmina Irmiņa Irmīna Irmīne Irmtraud Irmtraut Irmtrauta Irmtraute
+Irmutė Irnanto Iroda Ironijs Irsad Irta Irtautas Irtautė İrtiş Iruta Irute Irutė Irvalds Irvin
+Irving Irvings Irvīns Irvita Irvydas Irwan Irwin Iryna Irži Isabeau Isabela Isabell Isabella
+Isabelle Isacco Isadore Isai Isaia Isaiah Isaias Isakas Ischirione Iseult Isha Ishat Iside Isidor
+Isidora Isidore Isidoro Isidro Isioma Isığ Işığ Isık Işık Işıl Işılay Işın Işıner Isma Ismael
+Ismaele İsmail Ismaïla Ismails Ismérie İsmet Ismoil Isobel Isolda Isolde Isom Isotta Isra Issa Issac
+István Isaac Isaakas Ita Itallo Italo Itālo Itārs Itija İtil Itır Itri Itvars Itzel Iulia Iulian
+Iuliana Iuliu Iurie Iustin Iustina Iustinian Iva Īva Ivah Ivaise Ivalds Iván Ivanas Ivančica Ivanda
+Ivande Ivanka Ivanna Ivano Ivanoe Ivans Ivāra Ivars Ivārs Ivase Ive Ivek Iven Ivena Iverta Iverts
+Iveta Ivete Ivetta Ivica Īvija Ivika Ivis Īvis Ivita Ivna Ivo Ivona Ivonda Ivone Ivonija Ivonna
+Ivonne Ivor Ivs Iwo İxtiyar Iyık Iyıktağ Iza Izabelė Izabella Izaiah Izaiáš Izajasz Izák Izan Izanda
+Izaura Ize İzel Iziaslav Izīda Izidė Izidor Izidora Izidorius Izidors Izmael Izolda Izoldas Izolde
+Izydor İzzet İzzettin Izzy Izaak Jabal Jabari Jace Jacek Jacekas Jaceks Jacey Jáchym Jacinta
+Jacinthe Jacinto Jackeline Jackie Jacklyn Jackson Jacky Jaclyn Jacoba Jacobo Jacquelyn Jacques
+Jacynthe Jadesola Jadon Jadran Jadrana Jadranka Jadranko Jadro Jadviga Jadvīga Jadvyga Jadwiga Jadyn
+Jadze Jadzė Jaeden Jaelynn Jaeman Jagadish Jagadisha Jagapati Jagaraga Jagat Jagathi Jagdeep Jagdish
+Jagica Jagmeet Jagoda Jagruti Jahnu Jai Jaida Jaiden Jailey Jailyn Jaiman Jaime Jaimini Jaimy Jairo
+Jais Jaivey Jaka Jakayla Jake Jakims Jakobīna Jakobs Jakovas Jakovs Jakub Jakuba Jakubas Jakubina
+Jakubka Jākubs Jalanta Jale Jaleel Jalen Jalə Jalmars Jalol Jalon Jalou Jalyn Jamalia Jamar Jamarcus
+Jamel Jameson Jamey Jamie Jamil Jamir Jamison Jammie Jamol Jamshed Jamshid Jamaal Ján Jana Jāna
+Janae Janas Janė Janek Janeka Janeks Janelle Janessa Janet Janeta Janete Janica Janice Janick Janie
+Janika Janin Janina Janīna Jaņīna Janine Janis Jānis Janita Janiya Janka Jankelis Janko Jannek Janni
+Jannie Jannis Jano János Janosch Janošs Jāns Janta Januarija Januārija Janušas Janušs Janusz Jany
+Japhet Jaquan Jaquelin Jaqueline Jared Jari Jarmil Jarmila Jarne Jarno Jarod Jarolím Jarolíma
+Jaromil Jaromír Jaromíra Jaron Jaroslav Jaroslava Jaroslavas Jaroslavs Jarrell Jarret Jarrett Jarrod
+Jarvis Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani Jasmijn Jasmina Jasmína Jasmīna Jasmīne Jasna
+Jasněna Jasoň Jasur Jaswadi Jaswant Jati Jatin Jatmiko Jaunė Jaunita Jaunius Jaunutė Jaunutis Jausma
+Jautra Jautris Jautrīte Javas Javed Javi Javier Javlon Javohir Javon Javonte Jawahar Jax Jaxon Jaxx
+Jaya Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon Jayeng Jaylan Jaylano Jaylen Jaylin Jaylinn
+Jaylon Jayme Jayne Jayshree Jayson Jayvano Jāzepa Jazepata Jazeps Jāzeps Jazlyn Jazmin Jázmin Jazmyn
+Jazmyne Jazupata Jazzlyn Jazzlynn Jeana Jeanie Jeannel Jeannette Jeannie Jeannot Jed Jedediah
+Jedidiah Jedviga Jeff Jefferey Jeffery Jeffry Jefimija Jefims Jefri Jefrosīnija Jefta Jegoras Jegors
+Jehanne Jēkabs Jekaterina Jekaterīna Jela Jeļena Jelica Jelisaveta Jelisejs Jelita Jelizabeta
+Jeļizabeta Jelizaveta Jeļizaveta Jelizavete Jeļizavete Jella Jelle Jelmer Jelte Jemeljanas Jemeļjans
+Jenel Jenifer Jenna Jennie Jennings Jennyfer Jenovéfa Jerad Jerald Jeramie Jeramy Jerel Jeremi
+Jeremiah Jeremiáš Jeremiasz Jeremie Jérémie Jeremy Jerguš Jermain Jermaine Jermey Jermolajs Jerod
+Jerome Jérôme Jeromy Jeronima Jeronimas Jerónimo Jeronīms Jeroným Jeroslavs Jerrell Jerrod Jerrold
+Ješa Jesija Jesika Jesse Jéssica Jessie Jessika Jesslyn Jesslynn Jessy Jessyca Jesús Jeta Jete
+Jettie Jevdokija Jevgenija Jevgeņija Jevgēnija Jevgēņija Jevģenija Jevģēnija Jevgenijs Jevgeņijs
+Jevgēnijs Jevgēņijs Jevģenijs Jevģēnijs Jevgenijus Jevlampija Jevon Jevrosima Jevženija Jevžēnija
+Jewell Jezdimir Ježis Jezufata Jezupata Jezupate Jezups Jēzups Jidde Jieva Jil Jiljí Jillian Jimena
+Jimi Jimmie Jimram Jinawi Jindra Jindřich Jindřiška Jinte Jinthe Jip Jiří Jiřina Jitender Jitendra
+Jitka Jiya Jiyan Joah Joahims Joakims Joan Joana Joanas Joanie Joann Joanna Joanne Joannie Joanny
+Joans Joany João Joaquim Joaquin Joaquín Joas Jobin Jocelyne Jochen Jodi Jodie Jody Joël Joelina
+Joeline Joelle Joëlle Joep Joes Joesph Jogaila Jogailė Jogilė Jogintas Jogintė Jogirdas Jogita
+Johana Johans Johathan Johnathan Johnathon Johnnie Johnpaul Jokimas Joko Jokūbas Jola Jolana Jolanda
+Jolands Jolantas Jolants Jolayemi Joleen Joleta Jolie Jolien Jolijn Jolin Jolina Joline Jolita
+Jomantas Jomantė Jomilė Jonah Jonaras Jonáš Jonatāns Jonathon Jonė Jonijs Jonis Jonita Jonna Jono
+Jons Jonte Joojo Joost Jop Jordana Jordane Jordans Jordi Jordon Jordy Jordyn Jorė Jorens Jorēns
+Jorga Jorigė Joris Jorn Jorrit Jorūnas Jorūnė Joscha Joschua Jose José Josefa Josefien Josefin
+Josefina Josefína Josep Joseph Josephin Josephine Joséphine Joshuah Josiah Josiane Josianne Josie
+Josifas Josip Josipa Joško Joso Josse Josselin Jošt Josua Josue Josué Josy Jotautas Jotvingė
+Jourdain Jovaldas Jovan Jovana Jovani Jovanka Jovanny Jovany Jovaras Jovars Jovilė Jovita Jovitas
+Joya Joža Jože Jozef Józef Jozefa Jozefata Jozefína Jozefīna Józefina Jozefīne Jozefs Jozs József
+Jozue Juana Juanita Juanna Juda Judah Judd Jude Judicaël Judita Judīte Judra Judrė Judrius Judson
+Judy Judyta Juergen Jugita Juha Juhani Juhans Juhi Juho Jukums Jūla Julan Julė Jūle Júlia Julián
+Juliana Juliána Jūliāna Jūļiana Juliane Julianija Julianna Jūlianna Julianne Juliāns Jūliāns Julide
+Juliet Julieta Juliette Juliëtte Julija Jūlija Julijana Jūlijana Julijanna Jūlijans Julijona
+Julijonas Julijs Jūlijs Julijus Julika Julina Julio Júlio Julita Július Jūliuss Juliusz Juļjana
+Juljanas Juļjāns Julytė Jumadi Jumagul Jumari Jumis Juna Junayd Jūnija Jūnijs Junita Junius Junna
+Juno Junona Junora Juozapas Juozapatas Juozapina Juozapota Juozas Juozė Jūra Juraj Jurands Juranta
+Juras Jūras Jūrāte Jūrė Jureks Jureta Jurgė Jurgina Jurgis Jurģis Jurgita Juri Jurijs Jurijus Jurika
+Juriks Jūris Jurita Jurre Jūsma Jūsmiņš Justa Justas Juste Justė Justen Justin Justina Justína
+Justīna Justinas Justine Justīne Justīnija Justīns Juston Justs Justus Justyn Justýn Justyna Justýna
+Juta Jutta Jūtvaldis Juul Juvencijus Juventa Juvents Juvita Juwan Juzefa Juzefas Juzefata Juzefate
+Juzefīna Juzefine Juzefs Juzepa Juzepata Juzepate Juzufata Jyoti Jyotis Jyotsana Jędrzej Jörg Jörgen
+Jörn Jaakko Kabeer Kabil Kacey Kaci Kacie Kacper Kacung Kade Kadem Kaden Kadiatou Kadin Kadı
+Kadrican Kadrija Kadriye Kaela Kaelyn Kağan Kaido Kaija Kailash Kailee Kailey Kailyn Kaira Kairav
+Kaitlin Kaitlyn Kaiva Kaivis Kaj Kajen Kajetan Kajetán Kajetonas Kajol Kajs Kajus Kaleb Kālebs
+Kaleigh Kalervo Kalevi Kaley Kalidou Kalikstas Kaliksts Kalim Kalina Kalinda Kalinik Kalins
+Kalistrat Kallie Kalnius Kalpana Kalpit Kalyan Kalyani Kalyna Kamalesh Kamaria Kambali Kamber
+Kamēlija Kamelya Kamena Kameron Kamidin Kamil Kâmil Kamile Kamilė Kamīlija Kamilis Kamils Kamini
+Kamita Kamla Kamlesh Kamol Kamola Kamoliddin Kamren Kamron Kamryn Kamuran Kanchan Kancı Kançı Kanda
+Kandida Kani Kanika Kanishka Kannan Kanti Kapgar Karaca Karaça Karahan Karalina Karam Karan Kardi
+Kardijs Kareem Karelle Karels Karena Kargılaç Kariane Kaributas Kārija Karima Karimah Kariman Karims
+Karīna Kārina Karinē Karīne Karja Karlas Karlee Karley Karlheinz Karli Karlie Karlijn Karlina
+Karlīna Karlīne Kārlis Karlıgaç Karlotta Karmela Karmena Karna Karol Karola Karolann Karolė
+Karoliina Karolina Karolína Karolīna Karolīne Karolis Karols Karpas Karps Karsa Karsana Karson
+Karthik Kartik Kartika Karulina Karunanidhi Karya Kasandra Kasey Kashyap Kashyapi Kasia Kasián
+Kasiran Kasiyah Kasım Kašpar Kasparas Kaspars Kassandra Kastantas Kastė Kasturba Kasturi Kastytė
+Kastytis Kasusra Kata Katalīna Katariina Katarína Katarīna Katarzyna Katažina Katažyna Katelin
+Katelyn Katelynn Katerina Katerīna Kateřina Kateryna Katharina Katherine Katheryn Kathlyn Kathrin
+Kathryn Kathryne Kathy Kati Katia Katica Katie Katija Katina Katiņa Katja Katlyn Katlynn Katra Katre
+Katrė Katri Katrin Katrina Katrīna Katrine Katrīne Katriona Kattie Katun Katunkız Katy Kavon Kawa
+Kawaca Kawaya Kayacık Kayaçık Kayça Kaycee Kayden Kayla Kaylah Kaylee Kayleigh Kayley Kayli Kaylie
+Kaylin Kaynak Kayode Kayra Kayun Kayaalp Kazanç Kazė Kazemirs Kazi Kazimerina Kazimiera Kazimieras
+Kazimír Kazimira Kazimíra Kazimirina Kazimirs Kazis Kâzım Kazkatun Kazmerina Kazmers Kazmirina Kazys
+Kazytė Keagan Keano Keanu Keara Keaton Kéba Kecija Keegan Keeley Keely Keenan Keerti Kees Keet Keira
+Keisha Keisija Keita Keitija Keits Kekik Keklik Keleş Kelija Kellen Kelley Kelli Kellie Kellija
+Kelsi Kelsie Kelton Kemâl Kemalettin Kemba Kenari Kendall Kende Kendija Kendra Kendrick Kenes Kenets
+Kenji Kenna Kennedi Kennith Kenny Kensi Kenton Kenyatta Kenyon Kenza Kenzie Kenzo Keon Kepez Kerami
+Kerem Keremşah Kerija Kerijs Kerim Kerola Kerolaina Kerolaine Kerry Ķersta Ķērsta Kersti Kerstina
+Keshaun Keshawn Kesme Keşşaf Kestutis Keta Kēta Kete Kēte Ketija Ketlīna Ketrija Ketrīna Keven
+Kevins Kevon Kevser Keyken Keyon Keyshawn Kezia Kezlik Kha Khả Khắc Khadidiatou Khadim Khady Khai
+Khải Khalifa Khang Khanh Khánh Kharytyna Khê Khiêm Khiết Khiếu Khoa Khoan Khoát Khôi Khởi Khoryv
+Khoudia Khrystia Khrystyna Khúc Khuê Khương Khuyên Khuyến Khvalymyr Kiana Kiandra Kianna Kiara
+Kiarra Kiếm Kiên Kiến Kiện Kiera Kieran Kiết Kiệt Kiều Kiki Kiley Kilian Kilián Kilikeja Kimas
+Kimberiija Kimberley Kimi Kincső Kiné Kinga Kính Kintija Kipras Kiprijonas Kira Kiran Kirana Kiraz
+Kirilas Kirilo Kirils Kirk Kirstin Kirti Kitija Kımız Kımızalma Kımızalmıla Kımızın Kırçiçek
+Kırgavul Kırlangıç Kısmet Kıvanç Kıvılcım Kıymet Kızdurmuş Kızılalma Klaidis Klaids Klára Klāra
+Klarencjusz Klarisa Klāss Klaudas Klaudia Klaudián Klaudie Klaudija Klaudijs Klaudijus Klaudiusz
+Klavdiia Klavdija Klāvs Klema Klemans Klemas Klemens Klemensas Klemenss Klement Klementas Klementijs
+Klementina Klementīna Klementine Klementīne Klementīns Klements Klementyna Klementýna Kleofa Kleopa
+Kleopas Kleopatra Kleotilda Klēra Klevas Klimans Klimas Kliment Klimentijs Klimentijus Klimentīna
+Klinta Klitija Klodija Klods Klotilda Klotilde Klotylda Klaas Knuts Koby Koçer Kody Koen Kofi Kojo
+Koko Koleta Koloman Kolombín Kolombína Kolumbán Kolumbín Kolumbína Komal Komēlijs Komil Komila
+Komron Kondratas Kondrāts Konkordija Konrád Konradas Konrads Konrāds Konrands Konrāts Konstance
+Konstancie Konstancija Konstancja Konstantija Konštantín Konstantina Konstantīna Konstantinas
+Konstantīne Konstantinos Konstantins Konstantīns Konstanty Konstantyn Konstantýn Konstanze Konsuela
+Konsuella Konzuela Koralia Koray Korbin Korbinian Kordula Korey Korina Korinna Korkut Kornel Kornél
+Korneli Kornélia Kornélie Kornelii Kornelija Kornēlija Kornelijs Kornelijus Korneliusz Kornii
+Kornylii Kornylo Kory Kosma Kosmas Kostas Kostė Kostiantyn Kotryna Koushtubh Kovas Kozmas Kraig
+Krasava Krasomil Krasomila Krasoslav Kreigs Krentta Krescencijus Krešimir Křesomysl Krijn Krishna
+Krishnadas Krishnadasa Krišjānis Krišjāns Krišs Krista Kristafors Křišťan Kristaps Kristars Kriste
+Kristė Kristela Kristena Kristens Kristers Kristián Kristiana Kristiāna Kristiāne Kristianna
+Kristians Kristiāns Kristie Kristiina Kristija Kristijan Kristijana Kristijāns Kristijona
+Kristijonas Kristilla Kristína Kristīna Kristinas Kristīne Kristjānis Kristjans Kristo Kristóf
+Krištof Kristofers Kristoforas Kristofors Kristofs Kristopher Krists Kristupas Kristy Krišus
+Krisztián Krisztofer Krīvs Krsto Kruno Krunoslav Kryšpín Krystal Krystel Krystian Krystina Kryštof
+Krystyna Krzysztof Ksavera Ksaveras Ksaverija Ksavērija Ksaverijs Ksavērijs Ksavers Ksawera Ksawery
+Kseniia Ksenija Ksēnija Ksenofont Kšištofas Kubad Kubat Kubilay Kubra Kubura Kuddusi Kujoe Kumar
+Kumari Kumru Kumuda Kumush Kuncara Kunegunda Kunhuta Kunigunda Kunigunde Kuno Kunthara Kunti Kupava
+Kuprijanas Kurbads Kurbats Kurnia Kurtis Kurts Kushal Kusum Kusuma Kutay Kutbettin Kuzma Kuzman
+Květa Květoň Květoš Květoslav Kvetoslava Květoslava Květuše Kvido Kvitka Kvitoslava Kwabena Kwadwo
+Kwaku Kwame Kwamena Kwasi Kweku Kwesi Kwintyn Kyan Kyano Kyara Kübra Kyi Kyla Kylee Kyleigh Kylie
+Kyllikki Kyra Kürşad Kyryl Kęstas Kęstautas Kęstė Kęstutis Käte Käthe Köksal Kaan Kaarina Labeen
+Labrencis Labuh Lạc Lacey Lāčplēsis Lăcrămioara Ladarius Ladislao Ladislau Ladislav Ladislava
+Ladislavs Lado Ladomyr Ladyslav Lafayette Lai Laia Laija Lailita Laima Laimdota Laimdotis Laimdots
+Laimė Laimiņa Laimiņš Laimis Laimīte Laimnesis Laimona Laimonas Laimonds Laimonis Laimons Laimonts
+Laimrita Laimrota Laimstars Laimute Laimutė Laimutis Laimzieds Laina Laineta Lainis Laira Laisha
+Laisve Laisvė Laisvis Laisvūnas Laisvūnė Laisvyda Laisvydas Laisvydė Lajos Laksana Lakshmi
+Lakshmidhar Lakshminath Laksita Lalə Lalit Lalita Lâm Lamar Lamberto Lamih Lamine Lamiyə Lamont Lân
+Lāna Lanang Lancilotto Landen Landijs Landolfo Landry Laney Lanfranco Lăng Langgeng Langina Lanjar
+Lantar Lập Lapo Laras Largija Larija Larijs Larina Larions Laris Larisa Laron Larry Larss Larue
+Larysa Lascăr Lāse Lasma Lāsma Lasmanto Lāsmiņa Lasmono Lassana Laswi László Latif Latife Latika
+Lato Latofat Latoya Latvis Latvīte Lauma Laumīte Laurane Lauras Laureen Laureline Laurena Laurenc
+Laurence Laurencie Laurencja Laurencjusz Laurène Laurenția Laurentijs Laurentijus Laurentina
+Laurentīna Laurentino Laurențiu Laurenty Laurentyna Laurenz Laureta Lauretta Laurian Lauriane
+Laurianne Lauriano Laurie Laurijs Laurin Laurine Lauris Laurita Laury Lauryn Lauryna Laurynas
+Lautone Lavada Lavanya Laveena Lavern Laverna Laverne Lavina Lavinia Lavinio Lavīze Lavon Lavonne
+Lavrentii Lavrentijs Lavrentijus Lavrin Lawrence Lawrencia Laxman Laxmi Layla Laylo Layne Lazăr
+Lazare Lazaro Łazarz Laziz Lazzaro Léa Leana Leāna Leandr Leandra Leandras Léandre Leandro Leann
+Leanna Leanne Leāra Leatha Léda Leela Leelawati Leena Leendert Legawa Leilani Leina Leino Lėja Lejla
+Lela Lelah Lelda Lelde Lelia Lelija Lembah Lemide Lempi Lemuel Léna Lēna Lenards Lenārs Lenarts
+Lendija Lengina Leni Lenia Lenija Lenita Lenja Lenn Lenna Lennard Lennert Lennie Lennijs Lennon
+Lennox Lenny Lenora Lenore Lenvija Lenya Leodegar Leokádie Leokadija Leokādija Leola Leolita Léon
+Leonāra Léonard Leonarda Leonardas Leonardo Leonards Leonārija Leonārs Leonas Leonė Leonel Leongīna
+Leongīne Leongīns Leonhards Leoni Leonia Leonid Leonida Leonīda Leonidas Leonide Leonids Leonīds
+Leonie Léonie Leonija Leonila Leonilda Leonilė Leonilla Leonio Leonita Léonne Leonor Leonora
+Leonorija Leons Leontija Leontijs Leontin Leontina Leontīna Leontine Leontīne Leontīns Leontýn
+Leontýna Leonzio Leopardo Léopold Leopolda Leopoldas Leopoldina Léopoldine Leopoldo Leopolds
+Leopoldýna Leora Leoš Leposava Lera Lerzan Lesana Lešek Lesia Lesley Leslie Lesly Lessie Lestari
+Lėta Letha Letícia Leticie Leticija Letīcija Letitia Letiția Letizia Letterio Leufroy Levantīna
+Levas Levent Levente Levijs Levita Levke Levko Levoslav Ļevs Levutė Lew Lewin Lexi Lexie Ləman Liah
+Liāna Lianda Liane Lianta Liāra Liards Lias Liauda Lība Libbie Libby Liběna Liberata Liberato
+Liberatore Libère Liberijs Liberio Liberta Libertas Liberto Libor Libora Liboria Liborio Liboslav
+Liboslava Libuša Libuše Lică Licia Līda Lidania Lidiia Lidija Lidio Lidita Lidmila Lidya Liega Lieke
+Liêm Liên Liena Lienīte Liepa Liesbeth Liesel Lieselotte Liesma Liệt Liétald Lieto Liễu Lieuwe Lieve
+Līga Ligia Ligija Ligindra Ligita Līgonis Līgotnis Liisa Lija Lijana Līksma Lila Lîlan Lilana Lilė
+Lili Lilia Liliana Liliána Liliāna Liliane Lilianna Lilians Lilien Liliia Lilija Līlija Lilijana
+Lilioza Lilita Lilith Liliya Liljana Lilliana Lillie Lillija Lillita Lilou Lilyan Liman Limar Līna
+Linarda Linards Linārs Linarts Linas Lincoln Lindija Lindons Lindsay Lindsey Linė Līne Linerts
+Lineta Linett Lingailė Lĩnh Linita Linnéa Linnie Lins Lintang Linuss Linwood Lio Lioara Liona Lionė
+Lionel Lioneta Liongina Lionginas Lionija Lipija Līrija Lîrîk Lisandro Lisann Lisanne Liselotte
+Lisette Lisija Litzy Liuba Liubarta Liubartas Liubava Liubodar Liubomiras Liubomyla Liubomyr
+Liubomyra Liuborada Liuboslava Liubov Liubovė Liubozar Liubyslava Liucė Liucija Liucijonas Liucijus
+Liucilė Liucina Liuda Liudas Liudmila Liudmyla Liudomyla Liudvigas Liudvika Liudvikas Liūnė Liūtas
+Liutaura Liutauras Līva Livars Liveta Livia Lívia Liviana Livie Livija Līvija Livijus Livino Livio
+Līvis Livita Liviu Līvs Liwia Liya Liyam Liyana Līza Lizabete Lizaveta Lizbete Lize Līze Lizelote
+Lizeta Lizete Līzete Lizeth Līziņa Lizz Lizzie Lizzy Ljiljana Ljuba Ljubica Ljubiša Ljubomir
+Ljudevit Llewellyn Lộc Lodovica Lodovico Loek Logina Logita Lợi Loïc Loida Lois Loïs Lola Lolade
+Lolija Lolita Lollija Ļoņa Lonards Lonarts Longin Longina Longīna Longins Loni Lonie Lonija Lonita
+Lonnie Lonnija Lonny Lontīne Lonzo Lora Loraine Lorands Loransa Loredana Loreen Loreina Lorelei
+Lorella Loren Lorena Lorēna Lorenc Lorene Loreno Lorens Lorensa Lorenss Lorenta Lorenza Lorenzo
+Loreta Lorete Loretta Lori Loriana Lorija Lorijs Lorika Lorin Lorina Lorine Lorita Lorna Lorrain
+Lotar Lotars Lotārs Lote Lothaire Lotti Lottie Lou Loua Louay Louie Louisa Lourenço Louvenia Loveta
+Lovisa Lovorka Lowell Loy Loyce Lozorius Luan Luân Luận Luana Luāna Luật Ľubica Lubomír Ľubomír
+Lubomíra Ľubomíra Lubor Ľubor Luboš Ľuboš Luboslav Ľuboslav Luboslava Ľuboslava Ļubova Luc Lực Lục
+Lucențiu Lucía Lucian Lucián Luciana Luciána Lucianna Luciano Luciāns Lucie Lucien Lucienne Lucija
+Lūcija Lucijan Lucijana Lucijāns Lucile Lucilla Lucille Lucinda Lucio Lucious Lucja Łucja Lucjan
+Lucreția Lucrețiu Lucrezia Lucy Lucyna Ludano Luděk Ļudgarda Ludger Ludie Ludis Ludiše Ludivine
+Ludivoj Luďka Ľudmila Ludmilla Lūdolfs Ludolphe Ľudomil Ľudomila Ludomír Ludomíra Ludoslav Ludoslava
+Ludovic Ludovica Ludovico Ludovika Ludoviks Ľudovít Ludviga Ludvigs Ludvík Ludvíka Ludviķis Ludviks
+Ludvisa Ludvise Ļudvise Ludvisija Ludwig Ludwik Ludwika Luella Luena Lueta Lugra Luhung Luigi Luigia
+Luijs Luisa Luísa Luise Luiss Luiz Luiza Luīza Luize Luīze Lujza Lukáš Lūkass Łukasz Lukian Lukita
+Lukman Luknė Lukrécie Lukrecija Lukrēcija Lukrecijus Lukrecius Lula Lūlija Luluh Lulut Luminița
+Luminosa Lumír Lumíra Lương Lurhur Lurline Lusija Lusja Lutfan Lutfi Lutfiya Lutfulloh Luthfi
+Lutibor Lutobor Lutz Lưu Luuk Luus Luwar Luwes Luz Luzia Luzie Lyam Lyda Lýdia Lydie Lýdie Lykera
+Lyla Lyle Lynette Lynn Lysanne Lystvych Lütfi Lütfullah Laal Mabela Mabelle Mable Mabruk Maca
+Macaire Macaria Macario Maccabeo Macey Maci Macie Mackenzie Mactar Macy Madaļa Madalena Mădălin
 Mădălina Madaline Madalyn Madara Madare Madars Maddalena Maddison Maddox Madelaina Madelief Madeline
 Madelyn Madelynn Madge Madhavi Madhu Madhuri Madid Madie Madilyn Madina Madis Madisen Madison
 Madisyn Madita Madleen Madlen Madlena Madlēna Mady Madyson Mae Maegan Maes Maeve Mafalda Maffeo
 Magali Magdaléna Magdalēna Magdaliene Magdalina Magdė Maggie Maggiorino Magno Magnolija Magnuss
 Magone Magrieta Magrita Maguelone Maguette Mahan Mahaut Mahendra Maher Mahesa Mahesh Maheswar Mahfud
 Mahir Mahmood Mahmud Mahmut Mahrus Mahulena Mahzan Mahzun Maï Maica Maida Maiga Maigone Maigonis
-Maigons Maigurs Maija Maik Maike Maikls Maiks Mailin Maima Maïmouna Maimunah Maina Maiorico Maira
-Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maiya Mája Majda Makar Makara Makaras
+Maigons Maigurs Maiia Maija Maik Maike Maikls Maiks Mailin Maima Maïmouna Maimunah Maina Maiorico
+Maira Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maiya Mája Majda Makar Makara Makaras
 Makarijus Makary Makayla Makenna Makenzie Makhtar Makinwa Makrina Maksas Maksim Maksimas
 Maksimiliāns Maksimilijonas Maksims Makss Maksud Maksym Maksymilian Malachi Malak Malānija Malati
 Malco Malda Maldiņa Maldis Maldonis Māle Malena Malgonija Małgorzata Malgožata Malia Malick Malik
@@ -1113,177 +1126,182 @@ Marė Māre Mareike Marek Mareka Marekas Mareks Marème Marena Mareta Māreta Ma
 Margaret Margaréta Margarēta Margarete Margaretha Margarethe Margarett Margaretta Margarette
 Margarida Margarieta Marģeris Marģers Margherita Margie Margieta Mārģieta Margiris Marģis Margita
 Margitta Margnta Margo Margonis Margons Margota Margote Margots Margret Margreta Margrieta Margrit
-Marguss Marguta Marguts Marī María Mária Mariadi Mariah Mariam Mariama Marian Marián Marianas
-Mariane Marianna Mariano Marians Maribel Marica Mārica Maricarmen Maricica Marieke Mariela Mariella
-Marielle Marième Mariens Marieta Mārieta Marietta Marija Marijana Marijanna Marijans Marijeta Marijn
-Marijona Marijonas Mārijs Marijus Marika Mārika Mariks Marilė Marilena Marilie Marilou Marilú
-Marilyne Marína Marīna Marinas Marinela Marinella Marinetta Marinko Mario Mário Marioara Mărioara
-Mariola Mariona Maris Māris Marisa Marisol Mariss Marissa Marita Mārita Maritana Marīte Mārīte
-Maritta Maritza Măriuca Mariuss Mariusz Marja Marjama Marjan Marjana Marjanna Marjans Marjatta
-Marjeta Marjolaine Marjorie Marjory Marjus Márk Markas Markéta Markika Markku Marko Marks Markuss
-Marla Marlee Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies Marliese Marlis Marlo
-Marlon Maro Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha Marsito Marsudi Mārta
-Martaka Martana Martani Martas Marthe Martijana Martim Martín Martina Martīna Martinas Martino
-Martins Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut Maruta Māruta Marute
-Marwa Marwata Marwin Maryadi Maryam Maryann Maryanto Maryjane Maryna Maryse Marytė Marzia Marzio
-Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté Mateass Matei Matej Matěj
-Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs Mathilda Mathis Mathurin Matiass
-Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona Matroniano Matteo Matthew
-Matthias Matthieu Matthijs Matthis Matti Mattia Mattie Matúš Matvejs Matvejus Matyáš Mátyás Matylda
-Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs Mauricio Maurilio Maurine Maurizio Mauro
-Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba Maxellende Maxence Maxfuza Maxie Maxime
-Maximilián Maximilien Maximillia Maximillian Maximo Maximus Maxine Maxmilián Maxsuma Mayawati
-Maybell Maybelle Maye Mayeul Maymie Maynard Mayoor Mayra Maysa Mayson Mayte Mazalda Mazbut Mazhar
-Mazie Mazlum Mažvydas Mažvydė Mbaye Mckayla Mckenna Mckenzie Meagan Meaghan Mečeslavs Mechthild
-Mečislav Mečislava Mečislavas Mečislavs Mečislova Mečislovas Mečys Medard Medardas Medardo Medards
-Medarts Medas Medea Médea Medeina Medeja Medėja Médéric Medine Medoro Médoune Medya Meena Meenakshi
-Mees Mefodijs Mefodijus Megan Megana Megane Mégane Megė Meggie Megha Meghan Meghana Meghnad Meghnath
-Megija Mehriban Mehribana Mehtap Mehul Meik Meike Meikols Meikulis Meikuls Meilė Meilutė Meinards
-Meinhards Meinolf Meïssa Mekhi Melani Melánia Melánie Mélanie Melanija Melānija Melanijus Melanio
-Melany Melba Melchiade Melchior Melchioras Melchiorre Melda Meldra Meldris Melek Melenija Melezio
-Melichar Melih Melija Melike Melikşah Melisa Mélisande Melisandra Mélissa Mélissandre Melitina
-Melitta Melizanda Melizande Mellie Mélodie Mels Meltem Melvina Melyna Melyssa Memduh Menaka Menarda
-Menardo Mence Mendelis Mendija Menelao Meneo Menka Menno Mennone Menodora Mėnulė Meral Meralda
-Mercede Mercurio Meredith Mereks Merel Meri Meriç Merīda Merih Merija Mērija Merijn Merilina Merita
-Merkys Mérovée Merritt Merseda Mersēda Mersedesa Mert Mertie Merūnas Merve Mervils Mervin Meryem
-Messalina Mestan Mesut Mėta Mēta Metello Metin Metjū Metod Metoděj Metodijs Mētra Metrofane Mevlüt
-Mex Meyra Mežvaldis Mələk Micael Micaela Micah Mīce Micha Michaël Michailas Michal Michał Michala
-Michalas Michale Michalina Micheal Michela Michelangelo Michele Michèle Michelle Midas Midite Mieke
-Miên Mieriņš Miermīlis Miernesis Miervalda Miervaldis Miervalds Mieszko Miglė Miglius Miguel Mihael
-Mihaela Mihaels Mihai Mihail Mihailina Mihailo Mihails Mihajlo Mihalīna Mihaļina Mihály Mihnea
-Mihriban Mija Mijat Mik Mikaela Mikaels Mikail Mikalina Mikalojus Mikas Mikayla Mikel Miķelis
-Miķēlis Mikki Mikko Miklós Mikołaj Mikolajus Mikoláš Mikuláš Mikus Mīla Milada Miladin Milán Milana
-Milāna Milanas Milanka Milanko Milāns Milda Mildas Mildred Mildreda Mildutė Mīle Milēna Mileta Miley
-Milford Milić Milíč Milica Milija Milík Milisav Milita Milivoj Miljan Miljana Miljenko Milka
-Millicent Millie Millija Milly Milojica Milomir Miloň Milona Milorad Miloš Miloslav Miloslava Miłosz
-Milota Milou Milouš Milovan Milovín Milred Milton Miluše Milutin Milutín Milvards Milvars Milvija
-Milvydas Milvydė Mimma Mimo Mimoza Mína Minadora Minakshi Mindaugė Mindaugs Mindora Mindy Minerva
-Minervina Minervino Mingailė Mingaudas Minija Minijus Minjona Minnie Minodora Mintara Mintaras
-Mintarė Mintautė Mintauts Mintė Mio Mioara Miodrag Miomir Mirabela Mirabella Mirac Miraç Miralda
-Miran Miray Miraziz Mircea Mirco Mirdza Mireia Mireille Mirek Mirela Mirella Mireya Mirga Miriama
-Mirja Mirjam Mirjāma Mirjana Mirka Mirkelam Mirko Mirkó Mirna Miro Mirocleto Miromil Miromila Miron
-Mirona Miroslav Miroslava Miroslavas Miroslavs Mirre Mirta Mirte Mirthe Mirtil Miruna Mirziyo Miša
-Misael Misaele Misbah Mišela Mišels Miško Mislav Mitar Mitch Mitchel Mitesh Mithat Mitică Mitruț
-Mittie Mizgîn Mısra Mlad Mlađana Mladen Mnata Mnislav Mnislava Mộc Moctar Moda Modesta Modestas
-Modests Modis Modou Modra Modrinš Modris Modrīte Mohamadou Mohammed Mohan Mohana Mohanlal Mohinder
-Mohini Mohir Mohit Moira Moïse Moises Moisés Moïsette Mojmír Mojżesz Mojžíš Molija Mollie Mollija
+Marguss Marguta Marguts Marharyta Marī María Mária Mariadi Mariah Mariam Mariama Marian Marián
+Marianas Mariane Marianna Mariano Marians Maribel Marica Mārica Maricarmen Marichka Maricica Marieke
+Mariela Mariella Marielle Marième Mariens Marieta Mārieta Marietta Mariia Marija Marijana Marijanna
+Marijans Marijeta Marijn Marijona Marijonas Mārijs Marijus Marika Mārika Mariks Marilė Marilena
+Marilie Marilou Marilú Marilyne Marína Marīna Marinas Marinela Marinella Marinetta Marinko Mario
+Mário Marioara Mărioara Mariola Mariona Maris Māris Marisa Marisol Mariss Marissa Marita Mārita
+Maritana Marīte Mārīte Maritta Maritza Măriuca Mariuss Mariusz Marja Marjama Marjan Marjana Marjanna
+Marjans Marjatta Marjeta Marjolaine Marjorie Marjory Marjus Márk Markas Markéta Markiian Markika
+Markku Marko Marks Markuss Marla Marlee Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies
+Marliese Marlis Marlo Marlon Maro Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha
+Marsito Marsudi Mārta Martaka Martana Martani Martas Marthe Martijana Martim Martín Martina Martīna
+Martinas Martino Martins Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut
+Maruta Māruta Marute Marwa Marwata Marwin Maryadi Maryam Maryann Maryanto Maryjane Maryna Maryse
+Marytė Marzia Marzio Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté
+Mateass Matei Matej Matěj Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs
+Mathilda Mathis Mathurin Matiass Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona
+Matroniano Matteo Matthew Matthias Matthieu Matthijs Matthis Matti Mattia Mattie Matúš Matvejs
+Matvejus Matvii Matyáš Mátyás Matylda Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs
+Mauricio Maurilio Maurine Maurizio Mauro Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba
+Maxellende Maxence Maxfuza Maxie Maxime Maximilián Maximilien Maximillia Maximillian Maximo Maximus
+Maxine Maxmilián Maxsuma Mayawati Maybell Maybelle Maye Mayeul Maymie Maynard Mayoor Mayra Maysa
+Mayson Mayte Mazalda Mazbut Mazhar Mazie Mazlum Mažvydas Mažvydė Mbaye Mckayla Mckenna Mckenzie
+Meagan Meaghan Mečeslavs Mechthild Mechyslav Mechyslava Mečislav Mečislava Mečislavas Mečislavs
+Mečislova Mečislovas Mečys Medard Medardas Medardo Medards Medarts Medas Medea Médea Medeina Medeja
+Medėja Médéric Medine Medoro Médoune Medya Meena Meenakshi Mees Mefodijs Mefodijus Megan Megana
+Megane Mégane Megė Meggie Megha Meghan Meghana Meghnad Meghnath Megija Mehriban Mehribana Mehtap
+Mehul Meik Meike Meikols Meikulis Meikuls Meilė Meilutė Meinards Meinhards Meinolf Meïssa Mekhi
+Melani Melánia Melánie Mélanie Melaniia Melanija Melānija Melanijus Melanio Melany Melba Melchiade
+Melchior Melchioras Melchiorre Melda Meldra Meldris Melek Melenija Melezio Melichar Melih Melija
+Melike Melikşah Melisa Mélisande Melisandra Mélissa Mélissandre Melitina Melitta Melizanda Melizande
+Mellie Mélodie Mels Meltem Melvina Melyna Melyssa Memduh Menaka Menarda Menardo Mence Mendelis
+Mendija Menelao Meneo Menka Menno Mennone Menodora Mėnulė Meral Meralda Mercede Mercurio Meredith
+Mereks Merel Meri Meriç Merīda Merih Merija Mērija Merijn Merilina Merita Merkys Mérovée Merritt
+Merseda Mersēda Mersedesa Mert Mertie Merūnas Merve Mervils Mervin Meryem Messalina Mestan Mesut
+Mėta Mēta Metello Metin Metjū Metod Metoděj Metodijs Mētra Metrofane Mevlüt Mex Meyra Mežvaldis
+Mələk Micael Micaela Micah Mīce Micha Michaël Michailas Michal Michał Michala Michalas Michale
+Michalina Micheal Michela Michelangelo Michele Michèle Michelle Midas Midite Mieke Miên Mieriņš
+Miermīlis Miernesis Miervalda Miervaldis Miervalds Mieszko Miglė Miglius Miguel Mihael Mihaela
+Mihaels Mihai Mihail Mihailina Mihailo Mihails Mihajlo Mihalīna Mihaļina Mihály Mihnea Mihriban Mija
+Mijat Mik Mikaela Mikaels Mikail Mikalina Mikalojus Mikas Mikayla Mikel Miķelis Miķēlis Mikki Mikko
+Miklós Mikołaj Mikolajus Mikoláš Mikuláš Mikus Mīla Milada Miladin Milán Milana Milāna Milanas
+Milanka Milanko Milāns Milda Mildas Mildred Mildreda Mildutė Mīle Milēna Mileta Miley Milford Milić
+Milíč Milica Milija Milík Milisav Milita Milivoj Miljan Miljana Miljenko Milka Millicent Millie
+Millija Milly Milojica Milomir Miloň Milona Milorad Miloš Miloslav Miloslava Miłosz Milota Milou
+Milouš Milovan Milovín Milred Milton Miluše Milutin Milutín Milvards Milvars Milvija Milvydas
+Milvydė Mimma Mimo Mimoza Mína Minadora Minakshi Mindaugė Mindaugs Mindora Mindy Minerva Minervina
+Minervino Mingailė Mingaudas Minija Minijus Minjona Minnie Minodora Mintara Mintaras Mintarė
+Mintautė Mintauts Mintė Mio Mioara Miodrag Miomir Mirabela Mirabella Mirac Miraç Miralda Miran Miray
+Miraziz Mircea Mirco Mirdza Mireia Mireille Mirek Mirela Mirella Mireya Mirga Miriama Mirja Mirjam
+Mirjāma Mirjana Mirka Mirkelam Mirko Mirkó Mirna Miro Mirocleto Miromil Miromila Miron Mirona
+Miroslav Miroslava Miroslavas Miroslavs Mirre Mirta Mirte Mirthe Mirtil Miruna Mirziyo Miša Misael
+Misaele Misbah Mišela Mišels Miško Mislav Mitar Mitch Mitchel Mitesh Mithat Mitică Mitruț Mittie
+Mizgîn Mısra Mlad Mlađana Mladen Mnata Mnislav Mnislava Mộc Moctar Moda Modesta Modestas Modests
+Modis Modou Modra Modrinš Modris Modrīte Mohamadou Mohammed Mohan Mohana Mohanlal Mohinder Mohini
+Mohir Mohit Moira Moïse Moises Moisés Moïsette Mojmír Mojżesz Mojžíš Mokryna Molija Mollie Mollija
 Momir Momira Monaldo Monalisa Monda Mộng Mónica Monija Monin Monitore Monrita Monroe Monserrat
 Monserrate Monta Montis Monts Monty Monvida Monvids Monvīds Moos Morena Morēna Morgana Morgane
 Moriah Moric Mořic Móric Morics Moris Moriss Morkus Morta Mortimer Morton Mosè Moshe Mossie Moti
-Motiejus Mouhamadou Mouhamed Mouhameth Mouhammadou Moussa Moustapha Mowgli Moxidil Moxigul Moxina
-Moxinur Moxira Mozė Mozell Mozelle Mozes Mridula Mstislav Muammer Muattar Muaviye Muaz Muazzam
-Mubina Mudijs Mudiņš Mudis Mudīte Mudris Mudrīte Mufiz Mugur Mugurel Muharrem Muhsin Muhtar Muhterem
-Muhteşem Muhtor Muhyiddin Mujur Mukadder Mukaddes Mukesh Muktedi Muktedir Muktefi Mukti Mukul Mukund
-Mulya Mulyanto Mulyono Mumpuni Munaf Munda Mundis Mundra Mundris Mundrīte Muni Munif Munise Munni
-Muntis Murads Muriel Muriela Murl Murod Mursinin Mursita Murti Muslih Muslims Mustafo Mustika
-Mustofa Musulmon Mutahhar Mutasım Muteber Mutemed Mutia Muttalib Muyassar Muyiwa Mūza Muzaffar
-Muzaffer Muziano Mya Myah Müesser Müfid Müge Müjdat Müjde Müjgan Mükerrem Mykolas Mykolė Myla Mylan
-Mylene Mylène Myles Mylo Mümtaz Münevver Münir Müren Myriam Myrl Myrna Myron Myrthe Myrtice Myrtie
-Myrtil Myrtis Müşir Müzdad Maad Maaike Maan Maarit Maartje Nabi Nabila Naci Naďa Nađa Nadalina Nadė
-Nadège Nadežda Naděžda Nadi Nadiežda Nadija Nadina Nadīna Nadīne Nadzieja Naemi Nafisa Nafiz
-Nagabhushanam Naglis Nagma Nahia Nahid Nahil Naia Naiara Naidžels Naila Naim Naja Najam Najib
-Najmiddin Najwa Nakia Naktis Nakul Nalan Nalar Nalini Namazio Nameda Nameisis Namejs Namita Namık
-Nanda Nandini Nándor Naneta Nanete Năng Nanija Nannie Nannija Nansija Naomie Naoufal Naoufel Napalis
-Napalys Napoleonas Napoleone Napoleons Napolis Nāra Naradi Narayan Narcis Narcisa Narcise Narciso
-Narciss Narcisse Narciza Narcizas Nardi Nareks Narendra Naresh Nargisa Nargiza Nārija Narimans
-Narimantas Narimants Narimon Narin Narinder Narine Narji Narseo Narsete Narsutis Narvydas Nasab
-Naseer Nash Nasiba Nasim Nasriddin Nasrullah Nastasija Nastazija Nastė Nastia Nastja Natalī Natalia
-Natália Natálie Natalija Natālija Natalina Natalja Nataļja Natan Nátán Natanael Natanas Nataniel
+Motiejus Motria Mouhamadou Mouhamed Mouhameth Mouhammadou Moussa Moustapha Mowgli Moxidil Moxigul
+Moxina Moxinur Moxira Mozė Mozell Mozelle Mozes Mridula Mstislav Mstyslav Mstyslava Muammer Muattar
+Muaviye Muaz Muazzam Mubina Mudijs Mudiņš Mudis Mudīte Mudris Mudrīte Mufiz Mugur Mugurel Muharrem
+Muhsin Muhtar Muhterem Muhteşem Muhtor Muhyiddin Mujur Mukadder Mukaddes Mukesh Muktedi Muktedir
+Muktefi Mukti Mukul Mukund Mulya Mulyanto Mulyono Mumpuni Munaf Munda Mundis Mundra Mundris Mundrīte
+Muni Munif Munise Munni Muntis Murads Muriel Muriela Murl Murod Mursinin Mursita Murti Musii Muslih
+Muslims Mustafo Mustika Mustofa Musulmon Mutahhar Mutasım Muteber Mutemed Mutia Muttalib Muyassar
+Muyiwa Mūza Muzaffar Muzaffer Muziano Mya Myah Müesser Müfid Müge Müjdat Müjde Müjgan Mükerrem
+Mykhailo Mykola Mykolas Mykolė Mykyta Myla Mylan Mylene Mylène Myles Mylo Mylodara Myloslava Mümtaz
+Münevver Münir Müren Myriam Myrl Myrna Myron Myroslav Myroslava Myrthe Myrtice Myrtie Myrtil Myrtis
+Müşir Müzdad Maad Maaike Maan Maarit Maartje Nabi Nabila Naci Naďa Nađa Nadalina Nadė Nadège Nadežda
+Naděžda Nadi Nadiežda Nadiia Nadija Nadina Nadīna Nadīne Nadzieja Naemi Nafisa Nafiz Nagabhushanam
+Naglis Nagma Nahia Nahid Nahil Naia Naiara Naidžels Naila Naim Naja Najam Najib Najmiddin Najwa
+Nakia Naktis Nakul Nalan Nalar Nalini Namazio Nameda Nameisis Namejs Namita Namık Nanda Nandini
+Nándor Naneta Nanete Năng Nanija Nannie Nannija Nansija Naomie Naoufal Naoufel Napalis Napalys
+Napoleonas Napoleone Napoleons Napolis Nāra Naradi Narayan Narcis Narcisa Narcise Narciso Narciss
+Narcisse Narciza Narcizas Nardi Nareks Narendra Naresh Nargisa Nargiza Nārija Narimans Narimantas
+Narimants Narimon Narin Narinder Narine Narji Narseo Narsete Narsutis Narvydas Nasab Naseer Nash
+Nasiba Nasim Nasriddin Nasrullah Nastasija Nastazija Nastė Nastia Nastja Natalī Natalia Natália
+Natálie Nataliia Natalija Natālija Natalina Natalja Nataļja Natan Nátán Natanael Natanas Nataniel
 Natans Natas Natasa Nataša Natașa Natascha Natasha Natasza Natela Natella Nath Nathanael Nathanaël
 Nathanial Nathen Natiq Natka Natwar Naudet Naula Naumas Naura Nauris Navami Naveen Navin Nawal
-Nawroz Nayan Nayara Nayeli Naz Nazan Nazaras Nazarijus Nazario Nazariusz Nazary Nazif Nazir Nazım
-Nazlı Nazmi Nazrulloh Nazzareno Nazzaro Neal Nebojša Necat Necati Necdet Nechifor Necib Necija Necla
-Necmettin Neda Nedas Nedeljko Nedim Nedjeljka Nedjeljko Nedra Neela Neele Neeltje Neerendra Neha
-Néhémie Nehir Něhoslav Neila Neils Neimantas Neimantė Neiva Neivydas Nejat Neklan Nela Neļa Nelda
-Nele Nelė Neli Nelija Nelima Nelita Nella Nelle Nelli Nellie Nellija Nels Nelu Nemanja Nemira
-Nemunas Nemunė Nena Nenad Nendrė Néné Nensija Neo Neoma Neonila Neonilla Neopolo Neoterio Nepomuk
-Nerea Nereo Nergis Nerijus Nērika Nerimantas Nerimas Neringa Neringas Nerita Nerius Neşet Nesim
-Neslişah Nesrin Nesters Nestore Nestors Neta Nettie Nevena Nevenka Nevils Nevin Nevio Nevzat Newell
-Newroz Nezamysl Nərgiz Nga Ngà Ngân Ngạn Nghi Nghị Nghĩa Nghiêm Nghiệp Ngọc Ngôn Nguyên Nguyễn
-Nguyết Nguyệt Nhã Nhan Nhàn Nhân Nhạn Nhất Nhật Nhi Nhiệm Nhiên Nhơn Nhu Như Nhuận Nhung Nhượng Nia
-Niāra Nicarete Nicea Niceforo Nicéphore Niceta Niceto Nicezio Nichifor Nicholaus Nichole Nicklas
-Nicklaus Nickolas Nicla Nico Nicoară Nicodemo Nicodim Nicola Nicolae Nicolaie Nicolás Nicoleta
-Nicoletta Nicolette Nicoline Nicolò Nicu Niculina Niculiță Nicușor Nicuță Nidas Nidhi Nidia Niek
-Niệm Niene Nienke Nigar Nigel Nigora Nigra Nihad Nihal Nihan Nihat Nija Nijole Nijolė Nika Nikandras
-Nikandrs Nikas Nike Niké Nikė Nikiforas Nikifors Ņikifors Nikija Nikijs Ņikita Nikki Nikkie Nikko
-Niklāss Niklavs Niklāvs Niko Nikodem Nikodém Nikodéma Nikodemas Nikodems Nikodēms Nikodims Nikol
-Nikola Nikolaj Nikolajs Nikolajus Nikolaos Nikolass Nikolasz Nikoleta Nikolina Nikša Nila Nilam
-Nilas Nilda Nilde Nilė Nilgün Nilija Nilima Nīls Nilss Nilufar Niluta Nimakoah Nimas Nimit Nimmija
-Nimród Nīna Ņina Ņīna Ninele Ninelė Ninella Nineta Ninfa Ninh Niniano Nino Ninona Ninthe Niola Nīra
-Niranjan Nirbhay Nirmal Niro Nisan Nishi Nishita Nishtha Niştîman Nita Nitika Nitin Nives Niyaga
-Niyati Niyazi Nizamettin Nizom Nizomiddin Njegomirka Nnamdi Noam Noami Noan Nodira Noé Noè Noë Noël
-Noela Noelia Noëlla Noëlle Noema Noemi Noémi Noemie Noémie Noemy Noila Noja Nojus Nolan Nolāns
-Noldis Nolen Nomeda Nomedas Nomi Nominanda Noortje Nóra Norah Norberta Norbertas Norberto Norberts
-Nords Norgailė Norgita Norica Norika Norina Noriņa Noris Norīte Norītis Norlands Normanas Normand
-Normands Normans Normanta Normantas Normantė Normants Normens Normuds Normunda Normunds Norris
-Nortautas Nortė Norval Norvalda Norvilas Norvilė Norvyda Norvydas Nosir Nosirjon Nostriano Noud Nour
-Nouri Nout Novak Novan Noviana Novita Nowi Nox Nozima Nrima Nuccia Nûda Nûdem Nugraha Numan Nuno
-Nunziata Nunzio Nương Nupoor Nupur Nur Nural Nuran Nuray Nurbek Nûredîn Nurettin Nurgül Nurgün Nuria
-Núria Nuriddin Nurlan Nursel Nurseli Nurul Nurullah Nuša Nusrat Nusratulloh Nusret Nutan Nyah Nyana
-Nyasia Nükhet Nynke Nyoman Oana Oanh Obaid Obid Obie Obioma Obrad Obren Oceane Océane Ocie Octav
-Octavia Octavian Octaviana Octavio Octaviu Oddone Odell Oderico Odeta Odetta Odette Odidone Odie
-Odil Odile Odilia Odilon Odisejs Odita Odolen Odon Odorico Odrija Odums Ofelia Ofélia Ofélie Ofelija
-Ofēlija Ofelya Oger Ogists Ognjana Ognjen Oğuz Oğuzhan Ogün Ojārs Ojaswini Okan Okey Okşan Oksāna
-Okta Oktavián Oktavians Oktavie Oktávie Oktavija Oktāvija Oktavijus Oktavius Oktay Oktiabrina Okto
-Olafs Olaide Olands Olārs Olavi Olavs Olbram Olcay Oldrich Oldřich Oldřiška Olegas Oļegs Olesija
-Oļesija Olesja Oļesja Oleta Olevs Oľga Olģerds Olgerts Oļģerts Olgica Olgierd Olgita Olija Olim
-Olimpia Olimpiada Olimpian Olimpija Olimpio Olimpiu Olin Olinda Olindo Olis Olita Olīva Olivér
-Olivera Olivers Olívia Olivie Oliviera Oliviero Olivija Olīvija Oliviu Oliwia Oliwier Ollie Ollija
-Olmars Olof Olrita Olufunmi Olumide Oluwunmi Olvija Olvita Olympe Olympia Oma Omad Omana Omari Omārs
-Omawunmi Ombline Ombretta Omero Omolara Omula Ondina Ondrej Ondřej Ondřejka Onė Onesta Onesto Oneta
-Oni Onie Oniks Oniksa Onofrio Onome Onorata Onorina Onorino Onorio Onoriode Ontons Onufrija Onufrijs
-Onufry Onur Onutė Oormila Opalina Opan Ophelia Ophélie Opung Oqil Orazio Orchidea Orenzio Orest
-Oresta Orestas Oreste Orestes Orests Orfejs Orfeo Orhan Orhideja Oriana Oriande Oriane Orīda Orie
-Orietta Orif Orin Orinta Orintas Orio Oriol Orion Orland Orlane Orlo Ornella Ornets Oronzo Orpha
-Orrin Orsino Orso Orsola Orsolina Ortando Ortansa Ortensia Ortensio Ortenzija Ortija Ortrud Ortwin
-Orval Orville Orvokki Orzu Osanna Osbaldo Osborne Óscar Osips Oskaras Oskari Oskarīna Oskars Osmars
-Osmondo Osmundas Ostins Ostoja Osvaldas Osvaldis Osvaldo Osvalds Oswald Oswaldo Ota Otabek Otakar
-Otakara Otālija Otārs Otas Otello Otha Otho Otilia Otília Otilija Otīlija Otilijus Otis Otmar Oto
-Otokar Otomar Otomars Otomārs Otonas Ottaviano Ottavio Ottilia Ottilie Ottis Ottmar Ottone Otýlie
-Oumar Oumayra Oumou Oury Ousmane Ovidija Ovidijus Ovidio Ovidiu Ovidius Owais Oxana Oya Oybek Oyga
-Oynur Oysha Ozan Ozana Ozanne Ozella Ozod Ozoda Ozodbek Ozren Ozy Paciano Pacifico Pacôme Pacomio
-Padama Padma Padmi Padmini Paija Paiman Paja Pakize Palatino Palémon Palemonas Palladio Palmazio
-Palmīra Palmiro Palmyras Pamfil Pammachio Panagachie Panait Panca Pancario Pancrazio Pandu Panfilo
-Pangeran Pangestu Panji Panka Pankrác Pankracy Pantaleo Pantaleon Pantaleone Paola Paolo Param
-Paramartha Paramita Paraschiva Pardi Pardo Paride Parla Parman Parmenio Parminder Parsival Pārsla
-Pārsliņa Parvati Parveen Parvez Pasaka Pascale Paskal Paskala Pasquale Paterniano Pathé Patrice
-Patrícia Patricie Patricija Patrīcija Patricijs Patricijus Patricio Patrikas Patriks Patrizia
-Patrizio Patroclo Pătru Patrycja Patrycjusz Patrycy Patryk Patti Pattie Paule Paulė Pauleta Paulette
-Paulica Pauliina Paulin Paulina Paulína Paulīna Paulīne Paulis Paulius Pauls Pauside Pava Pavel
-Pāvels Pavica Pavils Pāvils Pavla Pavle Pavlín Pavlína Pavlīna Pavlīne Pavol Pāvuls Paweł Paxton
-Payal Payidar Payton Pearlie Pearline Pécine Pedro Peggie Pegija Pekka Pelageja Pelagėja Pelagia
-Pelagie Pélagie Pelagija Peleo Pelhřim Pelin Pelinsu Pembe Penda Penelopa Penelope Pénélope Pentti
-Pepe Pepijn Pépin Pepo Pera Perceval Percival Percy Perî Perica Pericle Pērie Perihan Perikles
-Perkasa Pernilla Pero Perran Perrine Pērs Perseo Persida Persijs Pertev Peruna Perver Pervin Perzida
-Petar Pete Petek Péter Pēteris Pēters Petko Petr Petrana Petras Petre Petrė Petri Petrică Petrija
-Petrișor Petro Petronė Petronela Petronele Petronėlė Petronelija Petronella Petronellija Petronila
-Petronilla Pétronille Petronio Petronius Petrs Petru Petrunela Petruneļa Petrunele Petrunelija
-Petruše Petruț Petruța Petrutė Petteri Petula Peyami Peyton Pəri Pháp Phát Phileine Philémon
-Philibert Philine Philipp Philippe Philippine Phillip Philomène Philothée Philou Phong Phu Phú Phúc
-Phục Phụng Phước Phương Phượng Phyllis Piera Pierangelo Piergiorgio Pierluigi Piermarco Piero
-Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas Pilimona Pilypas Pim Pinky Pio Pío Piotras
-Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters Pits Pius Pınar Pjotrs Placida Placido Platon
-Platón Platonas Platone Platons Pleun Plinio Plūdonis Plutarco Polat Polė Polidoro Polifemo Polikarp
-Polikarpas Polikarps Polina Polīna Poļina Polissena Pollione Polly Polyxena Pompeo Pompilia Pompiliu
-Pomponio Pontus Ponziano Ponzio Pooja Poonam Poornima Porfirio Porfiriusz Porfiry Porzia Porziano
-Postumio Potencija Povilas Povilė Praba Prabawa Prabha Prabhat Prabowo Prabu Pradeep Prakosa Pramila
-Pran Pranab Pranas Pranata Pranawa Pranay Pranciška Pranciškus Pranė Prans Prasad Prasanna Prasetya
-Prasetyo Praskovja Prasoon Prassede Prathamesh Pratiwi Pravdan Pravdomil Pravdomila Pravin Pravomil
-Pravomila Pravoslav Pravoslava Prayag Prayitna Prayoga Prayogo Predrag Preity Prema Přemysl Prerna
-Preshita Presley Priamo Přibyslav Přibyslava Primerose Prisca Priscila Priscilla Priscille Prisco
-Priska Prita Privato Priya Priyala Priyanka Procopio Profira Prokles Prokop Prokopa Prokul
-Proserpina Proskovja Prospera Prospero Protasio Proteo Providenci Prudenzia Prudenzio Prvoslav
-Przemysław Publio Pudencija Pudentija Puji Pulchérie Pulcherija Puneet Pupolo Puput Purnima
-Purushottam Purwa Purwadi Purwanto Pushpa Pushti Pusicio Puspa Puspita Puti Putinas Putri Putu Päivi
-Qabeel Qabool Qadim Qizilgul Qobil Qori Qosim Quân Quang Quảng Quartilla Quasimodo Qudrat Quế
-Queenie Quentin Quentine Querano Quieta Quiéta Quincy Quinn Quinten Quintia Quintiliano Quintilio
-Quintino Quinton Quinty Quinziano Quinzio Quirin Quirino Quiteria Quốc Quý Quyên Quyền Quyết Quỳnh
-Rabia Rachael Ráchel Rachela Rachele Rachelle Rachilė Raci Radan Radana Radegast Radek Radenko Radha
-Radhe Radheshyam Radhika Radhost Radika Radim Radimins Radimír Radimíra Radina Radions Radiša
-Radislav Radislava Radislavs Radit Raditya Radivoj Radivoje Radka Radko Radmil Radmila Radmilo
-Radojka Radolfo Radomil Radomila Radomir Radomír Radomíra Radomirs Radoš Radosav Radoslav Radoslava
-Radosław Radovan Radovana Radslava Radu Răducu Radul Radúz Radvan Radvila Radvilė Radvilis Radvils
-Radvyda Rae Raegan Raēle Raf Rafaël Rafaela Rafaelė Rafaelis Rafaels Rafaēls Rafailas Rafails Rafał
+Nawroz Nayan Nayara Nayeli Naz Nazan Nazar Nazaras Nazarii Nazarijus Nazario Nazariusz Nazary Nazif
+Nazir Nazım Nazlı Nazmi Nazrulloh Nazzareno Nazzaro Neal Nebojša Necat Necati Necdet Nechifor Necib
+Necija Necla Necmettin Neda Nedas Nedeljko Nedim Nedjeljka Nedjeljko Nedra Neela Neele Neeltje
+Neerendra Neha Néhémie Nehir Něhoslav Neila Neils Neimantas Neimantė Neiva Neivydas Nejat Neklan
+Nela Neļa Nelda Nele Nelė Neli Nelia Nelija Nelima Nelita Nella Nelle Nelli Nellie Nellija Nels Nelu
+Nemanja Nemira Nemunas Nemunė Nemyr Nemyra Nena Nenad Nendrė Néné Nensija Neo Neoma Neonila Neonilla
+Neopolo Neoterio Nepomuk Nerea Nereo Nergis Nerijus Nērika Nerimantas Nerimas Neringa Neringas
+Nerita Nerius Neşet Nesim Neslişah Nesrin Nesters Nestore Nestors Neta Nettie Nevena Nevenka Nevils
+Nevin Nevio Nevzat Newell Newroz Nezamysl Nərgiz Nga Ngà Ngân Ngạn Nghi Nghị Nghĩa Nghiêm Nghiệp
+Ngọc Ngôn Nguyên Nguyễn Nguyết Nguyệt Nhã Nhan Nhàn Nhân Nhạn Nhất Nhật Nhi Nhiệm Nhiên Nhơn Nhu Như
+Nhuận Nhung Nhượng Nia Niāra Nicarete Nicea Niceforo Nicéphore Niceta Niceto Nicezio Nichifor
+Nicholaus Nichole Nicklas Nicklaus Nickolas Nicla Nico Nicoară Nicodemo Nicodim Nicola Nicolae
+Nicolaie Nicolás Nicoleta Nicoletta Nicolette Nicoline Nicolò Nicu Niculina Niculiță Nicușor Nicuță
+Nidas Nidhi Nidia Niek Niệm Niene Nienke Nigar Nigel Nigora Nigra Nihad Nihal Nihan Nihat Nija
+Nijole Nijolė Nika Nikandras Nikandrs Nikas Nike Niké Nikė Nikiforas Nikifors Ņikifors Nikija Nikijs
+Ņikita Nikki Nikkie Nikko Niklāss Niklavs Niklāvs Niko Nikodem Nikodém Nikodéma Nikodemas Nikodems
+Nikodēms Nikodims Nikol Nikola Nikolaj Nikolajs Nikolajus Nikolaos Nikolass Nikolasz Nikoleta
+Nikolina Nikša Nila Nilam Nilas Nilda Nilde Nilė Nilgün Nilija Nilima Nīls Nilss Nilufar Niluta
+Nimakoah Nimas Nimit Nimmija Nimród Nīna Ņina Ņīna Ninele Ninelė Ninella Nineta Ninfa Ninh Niniano
+Nino Ninona Ninthe Niola Nīra Niranjan Nirbhay Nirmal Niro Nisan Nishi Nishita Nishtha Niştîman Nita
+Nitika Nitin Nives Niyaga Niyati Niyazi Nizamettin Nizom Nizomiddin Njegomirka Nnamdi Noam Noami
+Noan Nodira Noé Noè Noë Noël Noela Noelia Noëlla Noëlle Noema Noemi Noémi Noemie Noémie Noemy Noila
+Noja Nojus Nolan Nolāns Noldis Nolen Nomeda Nomedas Nomi Nominanda Noortje Nóra Norah Norberta
+Norbertas Norberto Norberts Nords Norgailė Norgita Norica Norika Norina Noriņa Noris Norīte Norītis
+Norlands Normanas Normand Normands Normans Normanta Normantas Normantė Normants Normens Normuds
+Normunda Normunds Norris Nortautas Nortė Norval Norvalda Norvilas Norvilė Norvyda Norvydas Nosir
+Nosirjon Nostriano Noud Nour Nouri Nout Novak Novan Noviana Novita Nowi Nox Nozima Nrima Nuccia Nûda
+Nûdem Nugraha Numan Nuno Nunziata Nunzio Nương Nupoor Nupur Nur Nural Nuran Nuray Nurbek Nûredîn
+Nurettin Nurgül Nurgün Nuria Núria Nuriddin Nurlan Nursel Nurseli Nurul Nurullah Nuša Nusrat
+Nusratulloh Nusret Nutan Nyah Nyana Nyasia Nükhet Nynke Nyoman Oana Oanh Obaid Obid Obie Obioma
+Obrad Obren Oceane Océane Ocie Octav Octavia Octavian Octaviana Octavio Octaviu Oddone Odell Oderico
+Odeta Odetta Odette Odidone Odie Odil Odile Odilia Odilon Odisejs Odita Odolen Odon Odorico Odrija
+Odums Ofelia Ofélia Ofélie Ofelija Ofēlija Ofelya Oger Ogists Ognjana Ognjen Oğuz Oğuzhan Ogün
+Ohniana Ojārs Ojaswini Okan Okey Okhrim Okşan Oksāna Okta Oktavián Oktavians Oktavie Oktávie
+Oktavija Oktāvija Oktavijus Oktavius Oktay Oktiabrina Okto Olafs Olaide Olands Olārs Olavi Olavs
+Olbram Olcay Oldrich Oldřich Oldřiška Olegas Oļegs Oleh Oleksandr Oleksandra Oleksii Olelko Olena
+Oles Olesia Olesija Oļesija Olesja Oļesja Oleta Olevs Oľga Olģerds Olgerts Oļģerts Olgica Olgierd
+Olgita Olha Olija Olim Olimpia Olimpiada Olimpian Olimpija Olimpio Olimpiu Olin Olinda Olindo Olis
+Olita Olīva Olivér Olivera Olivers Olívia Olivie Oliviera Oliviero Olivija Olīvija Oliviu Oliwia
+Oliwier Ollie Ollija Olmars Olof Olrita Olufunmi Olumide Oluwunmi Olvija Olvita Olympe Olympia Oma
+Omad Omana Omari Omārs Omawunmi Ombline Ombretta Omelian Omero Omolara Omula Ondina Ondrej Ondřej
+Ondřejka Onė Onesta Onesto Oneta Oni Onie Oniks Oniksa Onofrio Onome Onorata Onorina Onorino Onorio
+Onoriode Ontons Onufrija Onufrijs Onufry Onur Onutė Oormila Opalina Opan Ophelia Ophélie Opung Oqil
+Orazio Orchidea Orenzio Orest Oresta Orestas Oreste Orestes Orests Orfejs Orfeo Orhan Orhideja
+Oriana Oriande Oriane Orīda Orie Orietta Orif Oriiana Orin Orinta Orintas Orio Oriol Orion Orkhyp
+Orland Orlane Orlo Ornella Ornets Oronzo Orpha Orrin Orsino Orso Orsola Orsolina Ortando Ortansa
+Ortensia Ortensio Ortenzija Ortija Ortrud Ortwin Orval Orville Orvokki Oryna Orysia Oryslava Orzu
+Osanna Osbaldo Osborne Óscar Osips Oskaras Oskari Oskarīna Oskars Osmars Osmondo Osmundas Ostap
+Ostins Ostoja Osvaldas Osvaldis Osvaldo Osvalds Oswald Oswaldo Ota Otabek Otakar Otakara Otālija
+Otārs Otas Otello Otha Otho Otilia Otília Otilija Otīlija Otilijus Otis Otmar Oto Otokar Otomar
+Otomars Otomārs Otonas Ottaviano Ottavio Ottilia Ottilie Ottis Ottmar Ottone Otýlie Oumar Oumayra
+Oumou Oury Ousmane Ovidija Ovidijus Ovidio Ovidiu Ovidius Owais Oxana Oya Oybek Oyga Oynur Oysha
+Ozan Ozana Ozanne Ozella Ozod Ozoda Ozodbek Ozren Ozy Paciano Pacifico Pacôme Pacomio Padama Padma
+Padmi Padmini Paija Paiman Paja Pakize Palatino Palazhka Palémon Palemonas Palladio Palmazio Palmīra
+Palmiro Palmyras Pamfil Pammachio Panagachie Panait Panas Panca Pancario Pancrazio Pandu Panfilo
+Pangeran Pangestu Panji Panka Pankrác Pankracy Pantaleo Pantaleon Pantaleone Panteleimon Paola Paolo
+Param Paramartha Paramita Paraschiva Pardi Pardo Paride Parla Parman Parmenio Parminder Parsival
+Pārsla Pārsliņa Parvati Parveen Parvez Pasaka Pascale Paskal Paskala Pasquale Paterniano Pathé
+Patrice Patrícia Patricie Patricija Patrīcija Patricijs Patricijus Patricio Patrikas Patriks
+Patrizia Patrizio Patroclo Pătru Patrycja Patrycjusz Patrycy Patryk Patti Pattie Paule Paulė Pauleta
+Paulette Paulica Pauliina Paulin Paulina Paulína Paulīna Paulīne Paulis Paulius Pauls Pauside Pava
+Pavel Pāvels Pavica Pavils Pāvils Pavla Pavle Pavlín Pavlina Pavlína Pavlīna Pavlīne Pavlo Pavol
+Pāvuls Paweł Paxton Payal Payidar Payton Pearlie Pearline Pécine Pedro Peggie Pegija Pekka Pelageja
+Pelagėja Pelagia Pelagie Pélagie Pelagija Pelaheia Pelahiia Peleo Pelhřim Pelin Pelinsu Pembe Penda
+Penelopa Penelope Pénélope Pentti Pepe Pepijn Pépin Pepo Pera Perceval Percival Percy Perî Perica
+Pericle Pērie Perihan Perikles Perkasa Pernilla Pero Perran Perrine Pērs Perseo Persida Persijs
+Pertev Peruna Perver Pervin Perzida Petar Pete Petek Péter Pēteris Pēters Petko Petr Petrana Petras
+Petre Petrė Petri Petrică Petrija Petrișor Petro Petronė Petronela Petronele Petronėlė Petronelija
+Petronella Petronellija Petronila Petronilla Pétronille Petronio Petronius Petrs Petru Petrunela
+Petruneļa Petrunele Petrunelija Petruše Petruț Petruța Petrutė Petteri Petula Peyami Peyton Pəri
+Pháp Phát Phileine Philémon Philibert Philine Philipp Philippe Philippine Phillip Philomène
+Philothée Philou Phong Phu Phú Phúc Phục Phụng Phước Phương Phượng Phyllis Piera Pierangelo
+Piergiorgio Pierluigi Piermarco Piero Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas
+Pilimona Pilypas Pim Pinky Pio Pío Piotras Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters
+Pits Pius Pınar Pjotrs Placida Placido Platon Platón Platonas Platone Platons Pleun Plinio Plūdonis
+Plutarco Podolian Polat Polė Poliana Polidoro Polifemo Polikarp Polikarpas Polikarps Polina Polīna
+Poļina Polissena Pollione Polly Polyxena Pompeo Pompilia Pompiliu Pomponio Pontus Ponziano Ponzio
+Pooja Poonam Poornima Porfirio Porfiriusz Porfiry Porzia Porziano Postumio Potap Potencija Potishana
+Povilas Povilė Praba Prabawa Prabha Prabhat Prabowo Prabu Pradeep Prakosa Pramila Pran Pranab Pranas
+Pranata Pranawa Pranay Pranciška Pranciškus Pranė Prans Prasad Prasanna Prasetya Prasetyo Praskovja
+Prasoon Prassede Prathamesh Pratiwi Pravdan Pravdomil Pravdomila Pravin Pravomil Pravomila Pravoslav
+Pravoslava Prayag Prayitna Prayoga Prayogo Predrag Preity Prema Přemysl Prerna Preshita Presley
+Priamo Přibyslav Přibyslava Primerose Prisca Priscila Priscilla Priscille Prisco Priska Prita
+Privato Priya Priyala Priyanka Procopio Profira Prokles Prokop Prokopa Prokul Proserpina Proskovja
+Prospera Prospero Protasio Proteo Providenci Prudenzia Prudenzio Prvoslav Przemysław Publio
+Pudencija Pudentija Puji Pulchérie Pulcherija Puneet Pupolo Puput Purnima Purushottam Purwa Purwadi
+Purwanto Pushpa Pushti Pusicio Puspa Puspita Puti Putinas Putri Putu Pylyp Päivi Qabeel Qabool Qadim
+Qizilgul Qobil Qori Qosim Quân Quang Quảng Quartilla Quasimodo Qudrat Quế Queenie Quentin Quentine
+Querano Quieta Quiéta Quincy Quinn Quinten Quintia Quintiliano Quintilio Quintino Quinton Quinty
+Quinziano Quinzio Quirin Quirino Quiteria Quốc Quý Quyên Quyền Quyết Quỳnh Rabia Rachael Ráchel
+Rachela Rachele Rachelle Rachilė Raci Radan Radana Radegast Radek Radenko Radha Radhe Radheshyam
+Radhika Radhost Radika Radim Radimins Radimír Radimíra Radina Radions Radiša Radislav Radislava
+Radislavs Radit Raditya Radivoj Radivoje Radka Radko Radmil Radmila Radmilo Radojka Radolfo Radomil
+Radomila Radomir Radomír Radomíra Radomirs Radoš Radosav Radoslav Radoslava Radosław Radovan
+Radovana Radslava Radu Răducu Radul Radúz Radvan Radvila Radvilė Radvilis Radvils Radvyda Radym
+Radymyr Rae Raegan Raēle Raf Rafaël Rafaela Rafaelė Rafaelis Rafaels Rafaēls Rafailas Rafails Rafał
 Rafalas Rafet Raffaele Raffaella Rafi Rafid Rafiks Rafila Rafiq Rageshwari Rageswari Raghavan Ragini
 Ragnārs Ragnēda Ragnija Raharja Rahayu Raheem Rahel Rahim Rahime Rahmat Rahmats Rahmawati Rahmi
 Rahşan Rahsaan Rahul Raiders Raido Raiena Raiens Raif Raigardas Raigards Raigo Raihan Raija Raik
@@ -1297,52 +1315,53 @@ Ramune Ramunė Ramūnė Ramute Ramutė Ramybė Ramziddin Ramziya Ramaa Ranāte R
 Ranek Raneta Rangga Raniero Ranita Ranjeet Ranjit Ranko Ranolfo Ranta Raoul Raphael Raphaël
 Raphaelle Raphaëlle Rapolas Raquel Rareș Rasė Raselė Rashad Rashawn Rasheed Rasheedah Rašids Rasifa
 Rasim Raşit Rasita Rasius Raško Rasma Rasmīte Rasmuss Rastislav Rastislava Rasulīte Rasuolė Rasvita
-Rasytė Rati Ratibor Ratih Ratimir Ratmír Ratna Rauf Raul Raúl Raulis Rauls Rauza Ravena Ravi Ravita
-Ravshan Raxmatulloh Rayan Rayen Raymonde Raymundo Rayxona Răzvan Reanna Reba Rebeca Rebeka Rebekah
-Recai Recep Rėda Redas Redmond Reds Redženalds Redžinalds Reese Refah Refet Refik Regan Reggie
-Regija Regimanta Regimantas Regimantė Regína Regīna Reģīna Reginald Reginaldas Reginaldo Reginalds
-Régine Regīns Régis Regita Regitze Regnalds Regnārs Regnolds Rego Regolo Reha Řehoř Řehořka Reičela
-Reilly Reimārs Reimo Reimund Reinards Reinārs Reiners Reinhardas Reinhards Reinhild Reinhilde
-Reinholds Reinis Reino Reinolds Reinvalds Réjean Réjeanne Réka Reksa Relja Relu Remas Remberts Rémi
-Remig Remigija Remigijs Remigijus Remigio Remijs Remilekun Remirs Remo Remondo Remus Remzi Rēna
-Renalda Renaldas Renalds Renards Renars Renārs Renarts Rênas Renát Renata Renáta Renāta Renatas
-Renatė Renāte Renato Renats Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta Rengin Renija Renijs
-Renita Renius Renja Renno Reno Renolds Renzo Reons Reşat Resi Reşîd Respati Respicio Ressie Restu
-Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud Reyhan Reymundo Reyna Reynold
-Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda Rhonda Riana Rianda
-Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario Riccarda Riccardo Richa Richárd Richarda
-Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Ričs Riddhi Rids Ridwan Rieke Rieta
-Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda Rikardas Rikardo
-Rikijs Riley Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas Rimgailė Rimgaudas Rimgaudė Rimma
-Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė Rimtė Rimtis Rimutė Rimvalda Rimvilė Rimvyda
-Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts Rinards Rinārs Rinatas Rinats Rineta Rinete
-Ringailė Ringo Ringolds Rini Rinolds Rinta Rinvalda Riona Rišars Ristana Ritė Ritesh Ritija Ritika
-Ritma Ritmars Ritums Ritva Ritvaldis Ritvalds Ritvars Rivo Riya Rizki Rizvon Rıdvan Rıfat Rıfkı Rıza
-Rjuriks Roalds Roans Robaldo Robbie Robērs Róbert Roberta Robertas Robertina Robertīne Roberto
-Roberts Robi Robija Robijs Robina Robinas Robins Robiya Robyn Rocco Roch Rochelle Rocio Rocío Rodan
-Roderick Roderik Roderyk Rodiano Rodica Rodijs Rodions Rodolfo Rodoljub Rodolphe Rodrick Rodrigas
-Rodrigue Rodžers Roel Roēna Rogate Rogelio Rogers Rohan Rohana Rohini Rohit Roj Rojs Rokas Rokhaya
-Rokijs Roko Roksana Rolanda Rolandas Rolande Rolando Rolands Rolāns Rolanta Rolfas Rolfo Rolijs
-Rolita Rollin Romain Romalda Romalds Romana Romanas Romanda Romands Romane Romānija Romanița Romano
-Romans Romāns Romants Romāra Romas Romass Romė Romee Romena Romēna Romēns Roméo Romero Rometa Romeu
-Romija Romilda Romina Romis Romoaldo Romola Romolo Roms Romuald Romualda Romualdas Romualdo Romualds
-Romul Romulds Romulus Romunds Romuss Romuta Romvalda Romvalds Romy Ron Rona Ronak Ronalda Ronaldas
-Ronaldo Ronalds Ronî Ronijs Ronta Ronvalds Rorijs Rory Rosalee Rosalia Rosalie Rosalina Rosalind
-Rosalinda Rosalinde Rosalyn Rosamond Rosamunda Roşan Rosana Rosanna Rosario Roscoe Rosel Roselin
-Roseline Rosella Roselyn Rosemarie Rosendo Rosetta Rosey Rosi Rosie Rosita Rosma Rosman Rosmarie
-Rosmunda Rossana Rossella Rossie Rostams Rostislav Rostislava Rostislavas Rostislavs Rosvita
-Roswitha Rotimi Rovena Rovēna Rovens Rowena Rowland Roxana Roxane Roxanne Roxelana Roxy Royce Roza
-Róza Róża Rozalia Rozália Rozálie Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella
-Rozemarija Rozina Rozita Rozīte Roziya Rozmarija Rozvita Ruāna Rubén Rúben Rubenas Rubens Rubiano
-Rubie Rubye Ruchi Rudiards Rūdis Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfs Rūdolfs Rudolph
-Rudra Rudy Rufas Rufina Rufinas Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani Rukmin Rumena
-Runjhun Rupal Rupert Rupertas Ruperto Rupesh Rupinder Ruprecht Ruriks Rusanda Rūsiņš Ruslan Ruslana
-Ruslanas Ruslands Ruslāns Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte Rūtelė Rūtenė
-Rūtenis Ruthie Rūtilė Rutilo Rūtiņa Ruxanda Ruxandra Ruža Ruzanna Ruze Ružena Růžena Ružica Ryann
-Rüçhan Rüdiger Rükneddin Rylan Rylee Ryleigh Ryley Ryšardas Rüştü Ryszard Ryta Rytas Rytautas Rytė
-Rytis Rüya Rüzgar Röya Sába Şaban Sabar Sabato Sabazio Sabele Sabina Sabína Sabīna Sabinas Sabīne
-Sabino Sabir Saboxat Saboxon Sabri Sabrīna Sabryna Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi
-Sadie Sadina Sadio Sadık Sadoqat Sadri Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi
+Rasytė Rati Ratibor Ratih Ratimir Ratmír Ratna Ratybor Ratymyr Rauf Raul Raúl Raulis Rauls Rauza
+Ravena Ravi Ravita Ravshan Raxmatulloh Rayan Rayen Raymonde Raymundo Rayxona Răzvan Reanna Reba
+Rebeca Rebeka Rebekah Recai Recep Rėda Redas Redmond Reds Redženalds Redžinalds Reese Refah Refet
+Refik Regan Reggie Regija Regimanta Regimantas Regimantė Regína Regīna Reģīna Reginald Reginaldas
+Reginaldo Reginalds Régine Regīns Régis Regita Regitze Regnalds Regnārs Regnolds Rego Regolo Reha
+Řehoř Řehořka Reičela Reilly Reimārs Reimo Reimund Reinards Reinārs Reiners Reinhardas Reinhards
+Reinhild Reinhilde Reinholds Reinis Reino Reinolds Reinvalds Réjean Réjeanne Réka Reksa Relja Relu
+Remas Remberts Rémi Remig Remigija Remigijs Remigijus Remigio Remijs Remilekun Remirs Remo Remondo
+Remus Remzi Rēna Renalda Renaldas Renalds Renards Renars Renārs Renarts Rênas Renát Renata Renáta
+Renāta Renatas Renatė Renāte Renato Renats Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta
+Rengin Renija Renijs Renita Renius Renja Renno Reno Renolds Renzo Reons Reşat Resi Reşîd Respati
+Respicio Ressie Restu Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud Reyhan
+Reymundo Reyna Reynold Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda
+Rhonda Riana Rianda Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario Riccarda Riccardo Richa
+Richárd Richarda Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Ričs Riddhi Rids
+Ridwan Rieke Rieta Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda
+Rikardas Rikardo Rikijs Riley Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas Rimgailė
+Rimgaudas Rimgaudė Rimma Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė Rimtė Rimtis Rimutė
+Rimvalda Rimvilė Rimvyda Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts Rinards Rinārs Rinatas
+Rinats Rineta Rinete Ringailė Ringo Ringolds Rini Rinolds Rinta Rinvalda Riona Rišars Ristana Ritė
+Ritesh Ritija Ritika Ritma Ritmars Ritums Ritva Ritvaldis Ritvalds Ritvars Rivo Riya Rizki Rizvon
+Rıdvan Rıfat Rıfkı Rıza Rjuriks Roalds Roans Robaldo Robbie Robērs Róbert Roberta Robertas Robertina
+Robertīne Roberto Roberts Robi Robija Robijs Robina Robinas Robins Robiya Robyn Rocco Roch Rochelle
+Rocio Rocío Rodan Roderick Roderik Roderyk Rodiano Rodica Rodijs Rodion Rodions Rodolfo Rodoljub
+Rodolphe Rodoslav Rodrick Rodrigas Rodrigue Rodžers Roel Roēna Rogate Rogelio Rogers Rohan Rohana
+Rohini Rohit Roj Rojs Rokas Rokhaya Rokijs Roko Roksana Roksolan Roksolana Rolanda Rolandas Rolande
+Rolando Rolands Rolāns Rolanta Rolfas Rolfo Rolijs Rolita Rollin Romain Romalda Romalds Romana
+Romanas Romanda Romands Romane Romānija Romanița Romano Romans Romāns Romants Romāra Romas Romass
+Romė Romee Romena Romēna Romēns Roméo Romero Rometa Romeu Romija Romilda Romina Romis Romoaldo
+Romola Romolo Roms Romuald Romualda Romualdas Romualdo Romualds Romul Romulds Romulus Romunds Romuss
+Romuta Romvalda Romvalds Romy Ron Rona Ronak Ronalda Ronaldas Ronaldo Ronalds Ronî Ronijs Ronta
+Ronvalds Rorijs Rory Rosalee Rosalia Rosalie Rosalina Rosalind Rosalinda Rosalinde Rosalyn Rosamond
+Rosamunda Roşan Rosana Rosanna Rosario Roscoe Rosel Roselin Roseline Rosella Roselyn Rosemarie
+Rosendo Rosetta Rosey Rosi Rosie Rosita Rosma Rosman Rosmarie Rosmunda Rossana Rossella Rossie
+Rostams Rostislav Rostislava Rostislavas Rostislavs Rostyslav Rostyslava Rosvita Roswitha Rotimi
+Rovena Rovēna Rovens Rowena Rowland Roxana Roxane Roxanne Roxelana Roxy Royce Roza Róza Róża Rozalia
+Rozália Rozálie Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella Rozemarija Rozina
+Rozita Rozīte Roziya Rozmarija Rozvita Ruāna Rubén Rúben Rubenas Rubens Rubiano Rubie Rubye Ruchi
+Rudiards Rūdis Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfs Rūdolfs Rudolph Rudra Rudy Rufas
+Rufina Rufinas Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani Rukmin Rumena Runjhun Rupal
+Rupert Rupertas Ruperto Rupesh Rupinder Ruprecht Ruriks Rusanda Rūsiņš Ruslan Ruslana Ruslanas
+Ruslands Ruslāns Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte Rūtelė Rūtenė Rūtenis
+Ruthie Rūtilė Rutilo Rūtiņa Ruxanda Ruxandra Ruža Ruzanna Ruze Ružena Růžena Ružica Ryann Rüçhan
+Rüdiger Rükneddin Rylan Rylee Ryleigh Ryley Ryšardas Rüştü Ryszard Ryta Rytas Rytautas Rytė Rytis
+Rüya Rüzgar Röya Sába Şaban Sabar Sabato Sabazio Sabele Sabina Sabína Sabīna Sabinas Sabīne Sabino
+Sabir Saboxat Saboxon Sabri Sabrīna Sabryna Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi Sadie
+Sadina Sadio Sadık Sadoqat Sadri Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi
 Safiatou Safiétou Safina Safira Safiya Safo Safouan Safouane Safura Sagar Sagita Şahap Sahil Şahin
 Şahinalp Şahnur Şahsuvar Şahsüvar Sai Saīds Saiful Saige Saigits Saija Saila Sailita Saim Saimona
 Saimons Şaiq Saira Sairis Sairita Saiva Saivis Sakalas Sakari Şakir Sâkıp Saksija Sakti Sakura
@@ -1369,87 +1388,89 @@ Sebastiano Sebastians Sebastião Sébastien Sebastijans Sebastijonas Sebastiaan 
 Seema Sef Sefer Seff Şefik Sefora Ségolène Seher Şehlevent Şehrazat Šeila Šeilija Seimanis Sekinat
 Sékou Selahattin Şelale Selami Selcan Selçuk Selda Šelda Seldzis Selēna Selga Sēlija Selim Selin
 Selīna Selita Sellija Šellija Selvaggia Selvi Selvijs Selvīns Selvis Sema Semas Semenica Semih
-Semionas Semions Semiramide Semjons Semplicio Sempronio Semra Şemsi Senay Şenay Senda Sendija
-Sendijs Sendra Şener Senesio Şengül Senija Senne Şennur Senofonte Şenol Senta Sentis Sep Sepp Seppe
-Seppo Septi Şerafettin Serafima Serafims Serafin Serafín Serafina Serafína Serafinas Serafino Serap
-Séraphin Serapinas Serapione Șerban Serbülent Serdar Şeref Seren Serenus Sergej Sergejs Sergejus
-Sergen Sergi Sergijus Sérgio Sergiu Sergiusz Sergo Serhad Serhan Serhat Şerif Serlana Sermet Şermin
-Serpil Sertaç Sertap Servác Şervan Servidio Serviliano Seržas Seržs Sesto Seth Settar Settimio Setya
-Seval Sevara Sevda Severa Severas Severiano Severija Severín Séverin Severina Severīna Severinas
-Séverine Severino Severins Severīns Severjans Severo Sevgi Sevil Sevim Sevinç Şevket Şevki Sevtap
-Şevval Seweryn Şêxmus Şeyban Şeyda Seydou Seyfettin Seyfi Seyfullah Şeyma Seynabou Seyyit Səbinə
-Şəhriyar Shahboz Shahobiddin Shahriyor Shahzod Shaina Shakila Shakira Shakti Shakuntala Shalewa
-Shamsiddin Shana Shane Shanel Shanelle Shania Shanie Shaniya Shankar Shanna Shannon Shanon Shantanu
-Shanti Shany Sharad Sharda Shari Sharmila Shashank Shashi Shashikala Shaun Shawn Shawna Shaylee
-Shayna Shayne Shea Sheela Sheetal Sheldon Shelia Shelley Shemar Sher Sheri Sheridan Sherly Sherman
-Sherri Sherwood Sheryl Sherzod Shivakari Shobha Shobhana Shodiyor Sholastika Sholostika Shresth
-Shresthi Shreya Shreyashi Shridevi Shrishti Shubha Shubhaprada Shukrulloh Shwet Shweta Shyann
-Shyanne Siandra Sianta Siāra Šiaurys Sibel Sibilė Sibilla Sibyla Sico Sicuro Sidars Sidas Siddarth
-Siddharth Siddhi Siddhran Sidija Sidiq Sidnejs Sidney Sidnija Sidoine Sidon Sidonia Sidónia Sidonie
-Sidonija Sidonio Sidoras Sidors Sidy Siebe Siegbert Siegfried Sieglinde Siegmund Siegrid Siem Siënna
-Siep Siêu Sigebert Sigeta Sigfríd Sigfrido Sigija Sigis Sigismond Sigismondo Sigismunds Sigita
-Sigitas Sigits Sigizmundas Sigizmunds Siglinda Siglinde Sigmārs Sigmunds Signeja Signejana Signese
-Signija Signijs Signis Signita Sigords Sigrida Sigrīda Sigrija Sigrūna Sigunds Sigurds Sigurts
-Siguta Sigute Sigutė Sigvards Sigvars Sigvarts Şihab Şihabeddin Şiir Sijanda Sikstas Şîlan Silards
-Šilė Silga Silja Silvan Silván Silvana Silvána Silvano Silvars Silvère Silverija Silverijus Silverio
-Silvers Silvester Silvesters Silvestr Silvestra Silvestras Silvestris Silvestro Silvestrs Silveta
-Sílvia Silvian Silviana Silvie Silvija Silvijus Silvio Silvis Silvita Silviu Silvius Sîma Sīmanis
-Simão Simas Simeon Simeona Simeonas Simeone Simeons Simge Simi Simina Simion Simions Simisola Šimon
-Šimona Simonas Simoneta Simonetta Simonida Simons Sinan Şinasi Sinatra Sinda Sindija Sindijs Sinem
-Sinesio Sinfronio Singa Singita Singrita Singūna Singurs Sinică Sinikka Sinilga Siniša Sinita Sinja
-Sinkler Sinta Sintė Sinti Sintia Sintija Sintijs Sîpan Şir Sirdsvalda Sirdsvaldis Sirdvalda Siré
-Sireno Siria Siriano Siricio Širiija Şîrîn Sīringa Sirio Sirish Sirje Širleja Siro Sirojiddin
-Sirvydas Siska Sisto Sitara Siti Siuzana Sivija Sixt Sixte Sixtine Sixtus Sıdkı Sıla Sırrı Sjoerd
-Sjors Sjuzanna Skaidra Skaidre Skaidrė Skaidris Skaidrīte Skaidrius Skaiste Skaistis Skaiva
-Skalmantas Skalvė Skalvis Skarlet Skarleta Skārleta Skaudris Skirgaila Skirgailė Skirma Skirmanta
-Skirmantas Skirmantė Skolastika Skolestika Skolostika Skomantas Skyla Skylar Slađana Slamet Slanda
-Sláva Slavek Slávek Slavěna Slaviboj Slavibor Slavica Slavka Slávka Slavko Slavoboj Slavoj Slavoljub
-Slavomil Slavomila Slavomír Slavomíra Slobodan Slobodanka Smaida Smaidiņa Smaidīte Smaidonis Smaidra
-Smailis Smaranda Smeralda Smilga Smiljana Smilla Smiltė Smita Smuidra Smuidris Smuidrīte Snaigė
-Sname Sneha Snežana Sņežana Snežanna Sņežanna Sniedze Sniedzīte Sniegė Sniegena Snieguolė Sniga
-Snježana Soběslav Soběslava Sobit Soccorso Socrate Sodiq Sofía Sofija Sofja Sofronia Sofronie Sohail
-Sohib Sokhna Sokrat Solange Solanža Soledad Soleh Soline Solita Solocone Solomeja Solomija
-Solomonija Solomons Solumeja Solvega Solvēga Solveiga Solveta Solvija Solvis Solvita Somnath Somu
-Sơn Soňa Soņa Sondars Sondris Soneta Sonetas Sông Songül Sonia Sonija Sonita Sonya Soof Sophia
-Soraia Sorana Soraya Sorenta Sorin Sorina Sostene Sosteneo Sostrato Sotera Sotira Souleymane Spano
-Spārīte Spartaco Spartaks Spēkonis Spencer Speranța Speranza Speranzio Spīdola Spirydion Spodra
-Spodris Spodrīte Spricis Spulga Spytihněv Srboljub Srećko Sredoje Srinivasan Srna Stacey Stacy
-Staldzis Stanca Stancu Stanimír Stanislao Stanislas Stanislav Stanislava Staņislava Stanislavas
-Stanislavs Staņislavs Stanisław Stanislova Stanislovas Stanko Stanton Staša Stasė Staselė Stasija
-Stasius Stasja Stass Šťasta Stasys Stáza Stef Štef Stefa Štefan Ștefan Stefana Ștefana Stefanas
-Stefania Štefánia Ștefania Stefanīda Stefanie Stefanija Stefānija Stefano Stefans Stefāns Steffi
-Steidzīte Steiga Steinārs Stelian Steliana Steluța Stenlijs Štěpán Štěpána Stepanas Stepanīda
-Stepānija Štěpánka Stepans Stepas Stepė Stéphane Stephania Stephanie Stéphanie Stephany Stephen
-Stephon Steponas Stepons Stêr Sterre Stevan Stevie Stewart Stijn Stiliano Stīna Stīne Stipan
-Stiriaco Stīvens Stjepan Stojan Stojanka Stojmír Strahinja Strauja Straumīte Strauta Stribor Suat
-Subhash Subhashini Subhasini Subhi Subodh Sucheta Suci Sude Sudeva Sudi Suhrob Sujata Sukanya
-Sukriti Sulamita Sulamīte Sulaymon Şule Sulton Suma Suman Sumayyah Sumit Sumitra Sunay Sunčica
-Sunita Sương Supriya Suraj Surano Suresh Sururi Surya Suryakant Suryakanta Suryakantam Susan Susana
-Susann Sushant Susheel Sushil Sushma Sushmita Susie Suus Suyuna Suzan Suzana Suzanna Suzanne Suze
-Suzon Svaja Svajonė Svajūnas Svajus Svanhilda Svatava Svatoboj Svatobor Svatomír Svatopluk Svatoslav
-Svatoslava Svebor Svenis Svenja Svens Sveta Svetislav Světla Světlana Světluše Svetolik Svetomir
-Svetoslavs Svetozar Svetozár Sviatoslavas Šviesa Šviesė Švitrigaila Švitrigailė Sviturno Svjatoslavs
-Svätopluk Swapnil Swara Swarnalata Swarup Swassane Swati Swen Sweta Swetlana Syahrini Sybilla
-Sybille Syble Sydnee Sydni Sydnie Süheyl Şükrü Süleyman Sylke Sylva Sylvain Sylvestre Sylvia
-Sylviane Sylvie Sylwester Sylwia Szabolcs Szczepan Szofi Szofia Szófia Szonja Szymon Sönke Sören
-Saadat Saadi Saar Tabea Tabeed Tabita Tabite Tabitha Tabris Taceddin Tacjana Tadas Taddeo Tadeáš
-Tadeušas Tadeušs Tadija Tagils Taha Tahirs Tahmina Tahsin Tài Taib Taīda Taide Taika Taila Taimira
-Taisa Taisija Taive Taivo Tāla Talat Tālavs Talay Tāle Talea Talha Talia Talija Tālija Talip Tālis
-Talita Tālivalda Tālivaldis Tālivalds Tālrids Tālrita Tālrits Tālrīts Tāls Tālvaldis Tâm Tamāra
-Tamārs Tamás Tami Tamia Tamino Tammaro Tammo Tamošius Tân Tấn Taņa Táňa Tanay Tancrède Tancredi
-Tanguy Tanirika Tanita Tanju Tankred Tansu Tantri Tanuja Tanushree Tanushri Tanyeli Tapan Tapani
-Tapio Taras Tarasas Tarass Tarcisio Tari Tarik Tarık Tarja Tarkan Tarquinia Tarsilla Tarso Tarun
-Taryn Tasa Tasdik Tasha Taşkın Tasnim Taswir Tất Taťána Tate Tatjana Tatum Tatyana Taufan Taufik
-Taunis Taura Tauras Taurean Taurin Tautė Tautginas Tautmīlis Tautrimas Tautvaldis Tautvaris
-Tautvydas Tautvydė Tavares Taya Tayfun Tayler Tayyar Taziana Taziano Tazio Teagan Tecla Tedas Tedi
-Tedijs Tedis Teea Teena Teguh Teije Teika Teiksma Teisius Teisutis Tej Teja Tejas Tejaswani Tekin
-Tekinalp Tekla Teklė Telchide Teldijs Telemaco Telesforas Telesfors Telica Tellervo Telma Temel
-Temistocle Temitope Tenis Teobald Teobaldo Teobalds Teodata Teodolinda Teodora Teodoras Teodorik
-Teodoro Teodors Teodosia Teodosio Teodoto Teodoz Teodozie Teofan Teofil Teofila Teofīla Teofile
-Teofilė Teofīlija Teofilis Teofils Teogene Teohari Teoman Teona Teovils Tera Terenc Terence
-Terencius Terencjusz Terentijus Terenzio Teresa Terēsa Teresė Terēse Teresija Terēsija Tereza Terēza
-Tereze Terēze Terézia Terezie Terezija Terēzija Teri Terijs Terrance Terrell Terrence Terri Terrill
-Terzo Tesauro Tesifonte Tessa Tessie Teudosia Teun Teunis Tevfik Tevhid Tevin Tezcan Tezel Tezer
+Semionas Semions Semiramide Semjons Semplicio Sempronio Semra Şemsi Semybor Senay Şenay Senda
+Sendija Sendijs Sendra Şener Senesio Şengül Senija Senne Şennur Senofonte Şenol Senta Sentis Sep
+Sepp Seppe Seppo Septi Şerafettin Serafima Serafims Serafin Serafín Serafina Serafína Serafinas
+Serafino Serap Séraphin Serapinas Serapione Șerban Serbülent Serdar Şeref Seren Serenus Sergej
+Sergejs Sergejus Sergen Sergi Sergijus Sérgio Sergiu Sergiusz Sergo Serhad Serhan Serhat Serhii
+Şerif Serlana Sermet Şermin Serpil Sertaç Sertap Servác Şervan Servidio Serviliano Seržas Seržs
+Sesto Seth Settar Settimio Setya Seval Sevara Sevda Severa Severas Severiano Severija Severín
+Séverin Severina Severīna Severinas Séverine Severino Severins Severīns Severjans Severo Sevgi Sevil
+Sevim Sevinç Şevket Şevki Sevtap Şevval Seweryn Şêxmus Şeyban Şeyda Seydou Seyfettin Seyfi Seyfullah
+Şeyma Seynabou Seyyit Səbinə Şəhriyar Shahboz Shahobiddin Shahriyor Shahzod Shaina Shakila Shakira
+Shakti Shakuntala Shalewa Shamsiddin Shana Shane Shanel Shanelle Shania Shanie Shaniya Shankar
+Shanna Shannon Shanon Shantanu Shanti Shany Sharad Sharda Shari Sharmila Shashank Shashi Shashikala
+Shaun Shawn Shawna Shaylee Shayna Shayne Shchastyslav Shchek Shea Sheela Sheetal Sheldon Shelia
+Shelley Shemar Sher Sheri Sheridan Sherly Sherman Sherri Sherwood Sheryl Sherzod Shivakari Shobha
+Shobhana Shodiyor Sholastika Sholostika Shresth Shresthi Shreya Shreyashi Shridevi Shrishti Shubha
+Shubhaprada Shukrulloh Shwet Shweta Shyann Shyanne Siandra Sianta Siāra Šiaurys Sibel Sibilė Sibilla
+Sibyla Sico Sicuro Sidars Sidas Siddarth Siddharth Siddhi Siddhran Sidija Sidiq Sidnejs Sidney
+Sidnija Sidoine Sidon Sidonia Sidónia Sidonie Sidonija Sidonio Sidoras Sidors Sidy Siebe Siegbert
+Siegfried Sieglinde Siegmund Siegrid Siem Siënna Siep Siêu Sigebert Sigeta Sigfríd Sigfrido Sigija
+Sigis Sigismond Sigismondo Sigismunds Sigita Sigitas Sigits Sigizmundas Sigizmunds Siglinda Siglinde
+Sigmārs Sigmunds Signeja Signejana Signese Signija Signijs Signis Signita Sigords Sigrida Sigrīda
+Sigrija Sigrūna Sigunds Sigurds Sigurts Siguta Sigute Sigutė Sigvards Sigvars Sigvarts Şihab
+Şihabeddin Şiir Sijanda Sikstas Şîlan Silards Šilė Silga Silja Silvan Silván Silvana Silvána Silvano
+Silvars Silvère Silverija Silverijus Silverio Silvers Silvester Silvesters Silvestr Silvestra
+Silvestras Silvestris Silvestro Silvestrs Silveta Sílvia Silvian Silviana Silvie Silvija Silvijus
+Silvio Silvis Silvita Silviu Silvius Sîma Sīmanis Simão Simas Simeon Simeona Simeonas Simeone
+Simeons Simge Simi Simina Simion Simions Simisola Šimon Šimona Simonas Simoneta Simonetta Simonida
+Simons Sinan Şinasi Sinatra Sinda Sindija Sindijs Sinem Sinesio Sinfronio Singa Singita Singrita
+Singūna Singurs Sinică Sinikka Sinilga Siniša Sinita Sinja Sinkler Sinta Sintė Sinti Sintia Sintija
+Sintijs Sîpan Şir Sirdsvalda Sirdsvaldis Sirdvalda Siré Sireno Siria Siriano Siricio Širiija Şîrîn
+Sīringa Sirio Sirish Sirje Širleja Siro Sirojiddin Sirvydas Siska Sisto Sitara Siti Siuzana Sivija
+Sixt Sixte Sixtine Sixtus Sıdkı Sıla Sırrı Sjoerd Sjors Sjuzanna Skaidra Skaidre Skaidrė Skaidris
+Skaidrīte Skaidrius Skaiste Skaistis Skaiva Skalmantas Skalvė Skalvis Skarlet Skarleta Skārleta
+Skaudris Skirgaila Skirgailė Skirma Skirmanta Skirmantas Skirmantė Skolastika Skolestika Skolostika
+Skomantas Skyla Skylar Slađana Slamet Slanda Sláva Slavek Slávek Slavěna Slaviboj Slavibor Slavica
+Slavka Slávka Slavko Slavoboj Slavoj Slavoliub Slavoljub Slavomil Slavomila Slavomír Slavomíra
+Slavomyr Slobodan Slobodanka Smaida Smaidiņa Smaidīte Smaidonis Smaidra Smailis Smaranda Smeralda
+Smiiana Smilga Smiljana Smilla Smiltė Smita Smuidra Smuidris Smuidrīte Snaigė Sname Sneha Snežana
+Sņežana Snežanna Sņežanna Sniedze Sniedzīte Sniegė Sniegena Snieguolė Sniga Snizhan Snizhana
+Snježana Soběslav Soběslava Sobit Soccorso Socrate Sodiq Sofía Sofiia Sofija Sofja Sofronia Sofronie
+Sohail Sohib Sokhna Sokrat Solange Solanža Soledad Soleh Soline Solita Solocone Solohub Solomeja
+Solomiia Solomija Solomonija Solomons Solumeja Solvega Solvēga Solveiga Solveta Solvija Solvis
+Solvita Somnath Somu Sơn Soňa Soņa Sondars Sondris Soneta Sonetas Sông Songül Sonia Sonija Sonita
+Sonya Soof Sophia Soraia Sorana Soraya Sorenta Sorin Sorina Sostene Sosteneo Sostrato Sotera Sotira
+Souleymane Spano Spārīte Spartaco Spartaks Spēkonis Spencer Speranța Speranza Speranzio Spīdola
+Spirydion Spodra Spodris Spodrīte Spricis Spulga Spytihněv Srboljub Srećko Sredoje Srinivasan Srna
+Stacey Stacy Staldzis Stanca Stancu Stanimír Stanislao Stanislas Stanislav Stanislava Staņislava
+Stanislavas Stanislavs Staņislavs Stanisław Stanislova Stanislovas Stanko Stanton Stanyslava Staša
+Stasė Staselė Stasija Stasius Stasja Stass Šťasta Stasys Stáza Stef Štef Stefa Štefan Ștefan Stefana
+Ștefana Stefanas Stefania Štefánia Ștefania Stefanīda Stefanie Stefanii Stefanija Stefānija Stefano
+Stefans Stefāns Steffi Steidzīte Steiga Steinārs Stelian Steliana Steluța Stenlijs Stepan Štěpán
+Štěpána Stepanas Stepanīda Stepānija Štěpánka Stepans Stepas Stepė Stéphane Stephania Stephanie
+Stéphanie Stephany Stephen Stephon Steponas Stepons Stêr Sterre Stevan Stevie Stewart Stijn Stiliano
+Stīna Stīne Stipan Stiriaco Stīvens Stjepan Stojan Stojanka Stojmír Stozhar Strahinja Strauja
+Straumīte Strauta Stribor Suat Subhash Subhashini Subhasini Subhi Subodh Sucheta Suci Sude Sudeva
+Sudi Suhrob Sujata Sukanya Sukriti Sulamita Sulamīte Sulaymon Şule Sulton Suma Suman Sumayyah Sumit
+Sumitra Sunay Sunčica Sunita Sương Supriya Suraj Surano Suresh Sururi Surya Suryakant Suryakanta
+Suryakantam Susan Susana Susann Sushant Susheel Sushil Sushma Sushmita Susie Suus Suyuna Suzan
+Suzana Suzanna Suzanne Suze Suzon Svaja Svajonė Svajūnas Svajus Svanhilda Svatava Svatoboj Svatobor
+Svatomír Svatopluk Svatoslav Svatoslava Svebor Svenis Svenja Svens Sveta Svetislav Světla Světlana
+Světluše Svetolik Svetomir Svetoslavs Svetozar Svetozár Sviatopolk Sviatoslav Sviatoslava
+Sviatoslavas Šviesa Šviesė Svitlana Švitrigaila Švitrigailė Sviturno Svjatoslavs Svätopluk Swapnil
+Swara Swarnalata Swarup Swassane Swati Swen Sweta Swetlana Syahrini Sybilla Sybille Syble Sydnee
+Sydni Sydnie Süheyl Şükrü Süleyman Sylke Sylva Sylvain Sylvestre Sylvia Sylviane Sylvie Sylwester
+Sylwia Synook Szabolcs Szczepan Szofi Szofia Szófia Szonja Szymon Sönke Sören Saadat Saadi Saar
+Tabea Tabeed Tabita Tabite Tabitha Tabris Taceddin Tacjana Tadas Taddeo Tadeáš Tadeušas Tadeušs
+Tadija Tagils Taha Tahirs Tahmina Tahsin Tài Taib Taīda Taide Taika Taila Taimira Taisa Taisiia
+Taisija Taive Taivo Tāla Talat Tālavs Talay Tāle Talea Talha Talia Talija Tālija Talip Tālis Talita
+Tālivalda Tālivaldis Tālivalds Tālrids Tālrita Tālrits Tālrīts Tāls Tālvaldis Tâm Tamāra Tamārs
+Tamás Tami Tamia Tamino Tammaro Tammo Tamošius Tân Tấn Taņa Táňa Tanay Tancrède Tancredi Tanguy
+Tanirika Tanita Tanju Tankred Tansu Tantri Tanuja Tanushree Tanushri Tanyeli Tapan Tapani Tapio
+Taras Tarasas Tarass Tarcisio Tari Tarik Tarık Tarja Tarkan Tarquinia Tarsilla Tarso Tarun Taryn
+Tasa Tasdik Tasha Taşkın Tasnim Taswir Tất Taťána Tate Tatjana Tatum Tatyana Taufan Taufik Taunis
+Taura Tauras Taurean Taurin Tautė Tautginas Tautmīlis Tautrimas Tautvaldis Tautvaris Tautvydas
+Tautvydė Tavares Taya Tayfun Tayler Tayyar Taziana Taziano Tazio Teagan Tecla Tedas Tedi Tedijs
+Tedis Teea Teena Teguh Teije Teika Teiksma Teisius Teisutis Tej Teja Tejas Tejaswani Tekin Tekinalp
+Tekla Teklė Telchide Teldijs Telemaco Telesforas Telesfors Telica Tellervo Telma Temel Temistocle
+Temitope Tenis Teobald Teobaldo Teobalds Teodata Teodolinda Teodora Teodoras Teodorik Teodoro
+Teodors Teodosia Teodosio Teodoto Teodoz Teodozie Teofan Teofil Teofila Teofīla Teofile Teofilė
+Teofīlija Teofilis Teofils Teogene Teohari Teoman Teona Teovils Tera Terenc Terence Terencius
+Terencjusz Terentijus Terenzio Teresa Terēsa Teresė Terēse Teresija Terēsija Tereza Terēza Tereze
+Terēze Terézia Terezie Terezija Terēzija Teri Terijs Terrance Terrell Terrence Terri Terrill Terzo
+Tesauro Tesifonte Tessa Tessie Tetiana Teudosia Teun Teunis Tevfik Tevhid Tevin Tezcan Tezel Tezer
 Tərlan Thạc Thạch Thad Thaddeus Thái Thaïs Thalea Thắm Thăng Thắng Thành Thảo Thất Thế Thể Thekla
 Theobald Théodora Theodore Théodore Theodorik Théodose Theodosie Theofan Theofil Theofila Théophile
 Théophraste Theresa Thérèse Theresia Theron Thêu Thiago Thibault Thibert Thiên Thiện Thierno Thierry
@@ -1474,39 +1495,40 @@ Trofims Trọng Trpimir Trpko Trụ Trúc Trực Trūde Trudie Trung Trương Tr
 Trystan Tsabita Tuấn Tuana Tudor Tudora Tudorița Tudosia Tuệ Tufan Tugay Tuğba Tugiman Tuğrul
 Tuğtekin Tuhfe Tullia Tulliano Tullija Tullio Tulsi Tumas Tumašs Tunahan Tunar Tunay Tunç Tunçer
 Tùng Tuomas Tường Turaida Turaids Turan Turgay Turgut Turibio Turold Tūrs Tushar Tusnelda Tussio
-Tutku Tuula Tuulikki Tuur Túy Tùy Tuyến Tuyền Tuyển Tuyết Tvrtko Twan Twila Tycho Tygo Tülay Tyler
-Tülin Tümer Tymon Tymoteusz Tyree Tyreek Tyrel Tyrell Tyrese Tyrique Türkan Türkay Türker Türkeş
-Tyron Tyshawn Tyson Taahid Ubaldas Ubaldo Ubaydulloh Ubertino Uberto Uchita Uchqun Uda Udai Uday
-Udit Ūdrys Ufuk Uga Uģis Ugnė Ugnius Ugo Ugolina Ugolino Uguccione Uğur Uhra Ujjawal Ujjwal Ujwal
-Ūkas Ukbe Ūla Ulams Ulberto Ulda Ulderico Uldis Uldriķis Ulduz Uldze Ulė Ulfa Ulfo Ulfs Uli Ulices
-Ulijona Ulises Ulisse Ulita Uliva Uljana Uļjana Uljans Uļjans Ullija Ullrich Ulpiano Ulrich Ulrico
-Ulrihs Ulrika Ulrikas Ulrike Ulriks Ulstano Ulus Ulva Ulvars Ulvi Ulvija Ulvis Ulvita Ulviye Ulya
-Ulysse Uma Umang Umay Umaya Umberto Umberts Umesh Umi Umid Umida Umidulloh Umile Umur Umuralp Umut
-Ūna Unai Unda Undalgs Undija Undīna Undinė Undīne Undita Unė Ungars Unggul Unigunde Unija Ūnika
-Unita Unjani Uoginta Uosis Upasana Upė Upendra Upik Upton Uqbaloy Uranio Urbain Urbano Urbonas
-Urdino Urdze Urdziņa Urfon Uriah Uriel Uriele Urmi Urmila Ursel Ursicio Ursino Ursmaro Uršula Uršuľa
-Úrsula Ursule Uršule Uršulė Urszula Urtė Urvashi Urzula Usame Uschi Usha Usmon Ustinija Ustiņja Usyi
-Uta Utama Utenis Utku Uttam Uva Ūva Uve Uvis Uwe Uyên Uyển Uygu Uzayr Uzbegim Uzbete Uzodimma Vacė
-Vacius Václav Vaclava Václava Vaclavs Vaclova Vaclovas Vacys Vadim Vadimas Vadims Vafo Vagifs Vahâ
-Vahdet Vahid Vahide Vahtangs Vaida Vaidas Vaidehi Vaidelotis Vaidevutis Vaidila Vaidilutė Vaidis
-Vaidota Vaidotas Vaidotė Vaidutis Vaiga Vaigalė Vaigaudas Vaigirdas Vaijayanthi Vaijayanti Vaila
-Vaileta Vainius Vaino Vainora Vainoras Vaira Vairis Vairita Vairīte Vaironis Vairons Vaishali
-Vaishnavi Vaishno Vaishvi Vaitiekus Vaits Vaiva Vaivars Vaižgantas Vakarė Vakaris Vaļa Valburga
-Valdas Valdė Valdeko Valdeks Valdemara Valdemaras Valdemars Valdemārs Valdimantas Valdimārts
-Valdimirs Valdis Valdmiers Valdona Valdone Valdonė Valdonis Valdons Valds Valė Valeks Valentas
-Valentija Valentijn Valentijs Valentim Valentín Valentína Valentīna Valentinas Valentīne Valentino
-Valentins Valentīns Valents Valentýn Valentýna Valér Valera Valère Valeri Valeria Valéria Valerián
-Valerianna Valeriano Valeriāns Valerico Valerie Valérie Valerija Valērija Valerijana Valerijāns
-Valerijona Valerijonas Valerijs Valērijs Valerijus Valerio Valeriu Valerjana Valerjāns Valéry
-Valfredo Valfrīda Valfrido Valfrīds Valgudis Vali Valia Valīda Valija Valijs Valisa Valita Valius
-Vallida Vallie Vallija Valtena Valteris Valters Valtīns Valtis Valtr Valtra Valtraude Valtrauta
-Valtraute Valts Valtteri Valys Văn Vân Vạn Vance Vandze Vaneranda Vanesa Vanese Vàng Vành Vania
-Vânia Vanya Varaidotis Varaidots Varalakshmi Varenika Varfolomejs Varimands Varimants Varita Varite
-Varo Varonika Varonis Varun Varvara Vasanti Vasara Vasarė Vasaris Vasco Vasil Vasile Vasilica
-Vasilică Vasīlijs Vasilijus Vasilisa Vasils Vasko Vasliddin Vasudev Vasudeva Vasudha Vasundhara
-Vatroslav Vaughn Vavrinec Vavřinec Vecdi Večella Večeslavs Večislavs Vedang Vedanga Vedanshi Vedasto
-Vedat Vedran Vedrana Věduna Veena Veerle Vefa Vefik Vegita Vehbi Veidols Veikko Veikla Veiko Veiksma
-Veimārs Veino Vėja Vėjas Vėjūnas Vėjūnė Velana Velards Veldra Veldza Veldze Velerjans Veleslav
+Tutku Tuula Tuulikki Tuur Túy Tùy Tuyến Tuyền Tuyển Tuyết Tvrtko Twan Twila Tycho Tygo Tykhon Tülay
+Tyler Tülin Tümer Tymish Tymofii Tymon Tymoteusz Tyree Tyreek Tyrel Tyrell Tyrese Tyrique Türkan
+Türkay Türker Türkeş Tyron Tyshawn Tyson Taahid Ubaldas Ubaldo Ubaydulloh Ubertino Uberto Uchita
+Uchqun Uda Udai Uday Udit Ūdrys Ufuk Uga Uģis Ugnė Ugnius Ugo Ugolina Ugolino Uguccione Uğur Uhra
+Ujjawal Ujjwal Ujwal Ūkas Ukbe Ūla Ulams Ulberto Ulda Ulderico Uldis Uldriķis Ulduz Uldze Ulė Ulfa
+Ulfo Ulfs Uli Ulices Ulijona Ulises Ulisse Ulita Uliva Uljana Uļjana Uljans Uļjans Ullija Ullrich
+Ulpiano Ulrich Ulrico Ulrihs Ulrika Ulrikas Ulrike Ulriks Ulstano Ulus Ulva Ulvars Ulvi Ulvija Ulvis
+Ulvita Ulviye Ulya Ulysse Uma Umang Umay Umaya Umberto Umberts Umesh Umi Umid Umida Umidulloh Umile
+Umur Umuralp Umut Ūna Unai Unda Undalgs Undija Undīna Undinė Undīne Undita Unė Ungars Unggul
+Unigunde Unija Ūnika Unita Unjani Uoginta Uosis Upasana Upė Upendra Upik Upton Uqbaloy Uranio Urbain
+Urbano Urbonas Urdino Urdze Urdziņa Urfon Uriah Uriel Uriele Urmi Urmila Ursel Ursicio Ursino
+Ursmaro Uršula Uršuľa Úrsula Ursule Uršule Uršulė Urszula Urtė Urvashi Urzula Usame Uschi Usha Usmon
+Ustinija Ustiņja Ustym Ustyna Usyi Uta Utama Utenis Utku Uttam Uva Ūva Uve Uvis Uwe Uyên Uyển Uygu
+Uzayr Uzbegim Uzbete Uzodimma Vacė Vacius Václav Vaclava Václava Vaclavs Vaclova Vaclovas Vacys
+Vadim Vadimas Vadims Vadym Vafo Vagifs Vahâ Vahdet Vahid Vahide Vahtangs Vaida Vaidas Vaidehi
+Vaidelotis Vaidevutis Vaidila Vaidilutė Vaidis Vaidota Vaidotas Vaidotė Vaidutis Vaiga Vaigalė
+Vaigaudas Vaigirdas Vaijayanthi Vaijayanti Vaila Vaileta Vainius Vaino Vainora Vainoras Vaira Vairis
+Vairita Vairīte Vaironis Vairons Vaishali Vaishnavi Vaishno Vaishvi Vaitiekus Vaits Vaiva Vaivars
+Vaižgantas Vakarė Vakaris Vaļa Valburga Valdas Valdė Valdeko Valdeks Valdemara Valdemaras Valdemars
+Valdemārs Valdimantas Valdimārts Valdimirs Valdis Valdmiers Valdona Valdone Valdonė Valdonis Valdons
+Valds Valė Valeks Valentas Valentija Valentijn Valentijs Valentim Valentín Valentína Valentīna
+Valentinas Valentīne Valentino Valentins Valentīns Valents Valentyn Valentýn Valentyna Valentýna
+Valér Valera Valère Valeri Valeria Valéria Valerián Valerianna Valeriano Valeriāns Valerico Valerie
+Valérie Valerii Valeriia Valerija Valērija Valerijana Valerijāns Valerijona Valerijonas Valerijs
+Valērijs Valerijus Valerio Valeriu Valerjana Valerjāns Valéry Valfredo Valfrīda Valfrido Valfrīds
+Valgudis Vali Valia Valīda Valija Valijs Valisa Valita Valius Vallida Vallie Vallija Valtena
+Valteris Valters Valtīns Valtis Valtr Valtra Valtraude Valtrauta Valtraute Valts Valtteri Valys Văn
+Vân Vạn Vance Vandze Vaneranda Vanesa Vanese Vàng Vành Vania Vânia Vanya Varaidotis Varaidots
+Varalakshmi Varenika Varfolomejs Varimands Varimants Varita Varite Varo Varonika Varonis Varun
+Varvara Vasanti Vasara Vasarė Vasaris Vasco Vasil Vasile Vasilica Vasilică Vasīlijs Vasilijus
+Vasilisa Vasils Vasko Vasliddin Vasudev Vasudeva Vasudha Vasundhara Vasyl Vasylyna Vatroslav Vaughn
+Vavrinec Vavřinec Vecdi Večella Večeslavs Večislavs Vedang Vedanga Vedanshi Vedasto Vedat Vedran
+Vedrana Věduna Veena Veerle Vefa Vefik Vegita Vehbi Veidols Veikko Veikla Veiko Veiksma Veimārs
+Veino Vėja Vėjas Vėjūnas Vėjūnė Velana Velards Veldra Veldza Veldze Velemyr Velerjans Veleslav
 Veleslava Velga Veli Velibor Velimir Velimír Velimira Velio Velislav Velislava Velita Vello Velma
 Velonija Veltija Velva Veņa Vēna Venance Venancijs Venanta Venantas Venantijs Venanzio Vencel
 Venceslao Venceslas Věnceslav Věnceslava Venceslavs Venčeslavs Vencislava Vencislavs Vendel Vendelín
@@ -1517,94 +1539,100 @@ Veranika Verano Verdiana Verdie Vere Verecondo Verena Verēna Verenzio Vergenija
 Vergilijus Veriana Verica Veridiana Verija Verita Verla Verlie Verneris Verners Vernice Vernie
 Vernis Vernon Vernons Vero Verónica Veronija Véronique Veronis Věroslav Věroslava Verulo Verutė
 Veselinka Vesile Věslava Vēsma Vēsmiņa Vesna Vespasiano Vestards Vestas Veta Vėtra Vētra Veysel
-Veysi Vezio Viačeslavas Viāna Vianney Vianta Vicdan Vicenta Vicenția Vicențiu Vicents Vicki Vickie
-Vicky Victoire Víctor Victorien Victorin Vidaga Vidaija Vidak Vidal Vidards Vidars Vidarts Vidas
-Vīdega Videvuds Videvuts Vidhur Vidhya Vidiano Vidimanta Vidimantas Vidis Vidmands Vidmanta
-Vidmantas Vidmantė Vidmants Vidmunds Vido Vidone Vidor Vidulis Vidur Vidvars Vidvedis Vidvuds
-Vidvuts Vidya Viên Viễn Vienna Viera Vieroslava Viestards Viestars Viestarts Viesturis Viesturs
-Viesulas Viết Việt Vieturs Vieve Vīga Vīgants Vigars Vigda Vigelijs Vigeta Vigija Vigilija Viģīlija
-Vigilijs Vigilijus Vigita Vigo Vīgo Vigors Vigorts Vigurds Vija Vijārs Vijay Vijayent Vijeko Vijolė
-Vijolīte Vijtauts Vikars Vikentijs Vikija Vikijs Vikrant Viktas Viktė Viktora Viktoras Viktória
-Viktorie Viktorija Viktorijs Viktorijus Viktorin Viktorín Viktorina Viktorinas Viktors Vila Vilārs
-Vilberts Vildan Vilė Vilém Viléma Vilemína Vilemons Vilena Vilenas Vilens Vilenta Vilfredo Vilfrida
-Vilfrīds Vilgaudas Vilhelma Vilhelmas Vilhelmīna Vilhelmine Vilhelmīne Vilhelmīns Vilhelms Viliam
-Viliana Vilibald Vilibalds Viliberto Viliberts Vilija Vilijs Vilijus Vīlips Vilis Vilita Vilius
-Viljams Viljanta Villems Villija Villijs Vilmanta Vilmantas Vilmantė Vilmar Vilmars Vilmārs Vilmas
-Vilmos Vilnė Vilnis Vilonija Vilora Viltara Viltaras Viltautas Viltautė Viltė Viltenė Viltenis
-Viļums Vilūnė Viļus Vimal Vimala Viman Vīna Vinārs Vinay Vinca Vincas Vince Vincė Vincenc Vincencie
-Vincens Vincenta Vincentas Vincentė Vincentijs Vincentīna Vincentīne Vincențiu Vincents Vincenza
-Vincenzo Vinceslavs Vinciane Vincs Vindonio Vīne Vinebaldo Vineeta Viners Vineta Vinete Vinets
-Vinfrido Vingaudas Vingra Vinh Vĩnh Vịnh Vinicio Vinifreda Vinifreds Vinija Vinita Vinnie Vinnija
-Vinolds Vinsen Vinsents Vinta Vintārs Vints Vinz Vinzenz Violanda Violanta Violante Violenta Violeta
-Violette Violina Viorel Viorela Viorica Viorika Virág Virat Virdžinija Virēna Virgaudas Virgenija
-Virgie Virgil Virgilijs Virgilijus Virgilio Virgīna Virgīne Virginie Virgínie Virginija Virgīnija
-Virģīnija Virginijs Virginijus Virginio Virgintas Virgis Virgius Virma Virman Virmantas Virmantė
-Virone Virta Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands Vismantas Vismantė
-Vismants Višnja Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít Víta Vitalė Vitali
-Vitalico Vitalija Vitālija Vitalijs Vitālijs Vitalijus Vitalina Vitalis Vitālis Vitalisa Vitaliss
+Veysi Vezio Viačeslavas Viacheslav Viacheslava Viāna Vianney Vianta Vicdan Vicenta Vicenția Vicențiu
+Vicents Vicki Vickie Vicky Victoire Víctor Victorien Victorin Vidaga Vidaija Vidak Vidal Vidards
+Vidars Vidarts Vidas Vīdega Videvuds Videvuts Vidhur Vidhya Vidiano Vidimanta Vidimantas Vidis
+Vidmands Vidmanta Vidmantas Vidmantė Vidmants Vidmunds Vido Vidone Vidor Vidulis Vidur Vidvars
+Vidvedis Vidvuds Vidvuts Vidya Viên Viễn Vienna Viera Vieroslava Viestards Viestars Viestarts
+Viesturis Viesturs Viesulas Viết Việt Vieturs Vieve Vīga Vīgants Vigars Vigda Vigelijs Vigeta Vigija
+Vigilija Viģīlija Vigilijs Vigilijus Vigita Vigo Vīgo Vigors Vigorts Vigurds Vija Vijārs Vijay
+Vijayent Vijeko Vijolė Vijolīte Vijtauts Vikars Vikentijs Vikija Vikijs Vikrant Viktas Viktė Viktora
+Viktoras Viktória Viktorie Viktoriia Viktorija Viktorijs Viktorijus Viktorin Viktorín Viktorina
+Viktorinas Viktors Vila Vilārs Vilberts Vildan Vilė Vilém Viléma Vilemína Vilemons Vilena Vilenas
+Vilenina Vilens Vilenta Vilfredo Vilfrida Vilfrīds Vilgaudas Vilhelma Vilhelmas Vilhelmīna
+Vilhelmine Vilhelmīne Vilhelmīns Vilhelms Viliam Viliana Vilibald Vilibalds Viliberto Viliberts
+Vilija Vilijs Vilijus Vilina Vīlips Vilis Vilita Vilius Viljams Viljanta Villems Villija Villijs
+Vilmanta Vilmantas Vilmantė Vilmar Vilmars Vilmārs Vilmas Vilmos Vilnė Vilnis Vilonija Vilora
+Viltara Viltaras Viltautas Viltautė Viltė Viltenė Viltenis Viļums Vilūnė Viļus Vimal Vimala Viman
+Vīna Vinārs Vinay Vinca Vincas Vince Vincė Vincenc Vincencie Vincens Vincenta Vincentas Vincentė
+Vincentijs Vincentīna Vincentīne Vincențiu Vincents Vincenza Vincenzo Vinceslavs Vinciane Vincs
+Vindonio Vīne Vinebaldo Vineeta Viners Vineta Vinete Vinets Vinfrido Vingaudas Vingra Vinh Vĩnh Vịnh
+Vinicio Vinifreda Vinifreds Vinija Vinita Vinnie Vinnija Vinolds Vinsen Vinsents Vinta Vintārs Vints
+Vinz Vinzenz Violanda Violanta Violante Violenta Violeta Violetta Violette Violina Viorel Viorela
+Viorica Viorika Vira Virág Virat Virdžinija Virēna Virgaudas Virgenija Virgie Virgil Virgilijs
+Virgilijus Virgilio Virgīna Virgīne Virginie Virgínie Virginija Virgīnija Virģīnija Virginijs
+Virginijus Virginio Virgintas Virgis Virgius Virhiniia Virma Virman Virmantas Virmantė Virone Virta
+Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands Vismantas Vismantė Vismants Višnja
+Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít Víta Vitalė Vitali Vitalico
+Vitalii Vitalija Vitālija Vitalijs Vitālijs Vitalijus Vitalina Vitalis Vitālis Vitalisa Vitaliss
 Vitalius Vitāls Vitars Vitas Vitauts Vītauts Víťazoslav Vitė Vítězslav Vítězslava Vitija Vitis
 Vitnija Vito Vitold Vitolda Vitoldas Vitolds Vitols Vítor Vitors Vítoslav Vittore Vittoriano
 Vittorio Vitus Vivaldis Vivaldo Vivanta Vivanto Vive Viveja Vivek Viveta Viviana Viviāna Viviane
 Vivianne Viviano Vivien Vivienne Vivija Vivina Vivita Vizbule Vizbulis Vizbulīte Vizma Vizulis
 Vjačeslavs Vjekoslav Vjenceslav Vlada Vladan Vladana Vladas Vladė Vladek Vladeks Vladěna Vladilena
 Vladilens Vladimír Vladimira Vladimíra Vladimiras Vladimiro Vladimirs Vladis Vladislava Vladislavas
-Vladislavs Vladislova Vladislovas Vladivoj Vladlena Vladlenas Vladlens Vlado Vlads Vlaicu Vlasta
-Vlastimil Vlastimila Vlastimir Vlastimír Vlastimíra Vlastislav Vlastislava Vlatka Vlatko Vlk Vmcis
-Vodingo Voicechas Voicehs Voiceks Voichița Voicihs Voiciks Voičiks Voicu Voitiks Vojen Vojin
-Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech Vojtěch Vojtěška Vok Voldemaras Voldemars
-Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs Volfreds Volfrīds Volfs Volkan Volker Volkmar
-Volmārs Vọng Voršila Vosil Vratislav Vratislava Vratko Vrinda Vrund Všeboj Všebor Všerad Všeslav
-Vsevolod Vsevolodas Vsevolods Vudis Vudro Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulmaro
-Vulmārs Vulpiano Vương Vượng Vuslat Vyas Vyda Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas
-Vygantė Vygaudas Vygintas Vygintė Vygirdas Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas
-Vytautas Vytautė Vytė Vytenė Vytenis Vytis Vyturys Wacław Wafa Wafiq Wahid Wahyu Waino Wakiman
-Walburga Walenty Walentyn Walentyna Waleran Waleria Walerian Walery Walgierz Wallace Walton Waltraud
-Waltraut Waluyo Waly Wandrille Wanesa Wani Waqila Wardaya Wardi Warji Warsa Warsita Wasis Watson
-Wava Wawan Wawrzyniec Waylon Webster Welat Weldon Wende Wendelin Wendell Wenzel Wes Wesley Westley
-Weston Whitney Wiara Wibke Widya Wiebke Wieland Wiktoria Wilber Wilbert Wilbur Wilburn Wiley Wilford
-Wilfredo Wilfrid Wilfried Wilfryd Wilhelmina Wilhelmine Willa Willard Willem Willi Willibald Willie
-Wilmer Wilson Wilton Wiltrud Wincenty Winda Winfield Winfried Winifred Winnifred Winona Winston Wira
-Wirda Wirginia Wisnu Witalis Witold Wladimir Władysław Włodzimierz Woodrow Wout Wouter Wulan
-Wulandari Wulf Wyatt Wyman Xalima Xanana Xander Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière
-Xebat Xem Xénia Xénophon Xezal Xuân Xuyến Xzavier Yacine Yadira Yadu Yadunandan Yağız Yağmur Yago
-Yahya Yahyo Yaiza Yakubu Yalçın Yalgın Yaman Yamini Yance Yani Yannic Yannick Yannik Yannis Yaprak
-Yarah Yaren Yaşar Yasemin Yash Yasmeen Yasmine Yassin Yassine Yassir Yavuz Yaya Yazmin Yekta Yelda
-Yeliz Yên Yến Yener Yenthe Yeray Yesenia Yeşim Yessenia Yessi Yetkin Yfke Yiğit Yinthe Yıldırım
-Yıldız Yılmaz Ülfet Ülgen Ülker Ülkər Ülkü Ylvi Ylvie Ülviyyə Ümit Ümmiye Ümran Ünal Ünsel Ünseli
-Yoann Yogendra Yogesh Yoginder Yolanda Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin Yosef Yoshiko
-Yosun Youp Youssef Youssou Youssouph Youssoupha Yozida Yoznur Ysaline Yseult Yulia Yuliana Yuna Yuni
-Yunita Yunus Yûsiv Yven Yves Yvette Yüce Yücel Yüksel Yümni Üzeyir Yaa Zabedeo Zabelė Zabina Zabīne
-Zabir Záboj Zaccaria Zaccheo Zachar Zachariah Zachariáš Zachariasz Zacharie Zacharijus Zachary Zaché
-Zachery Zack Zackary Zackery Zaenab Zafar Zafer Zafir Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga
-Zaigonis Zain Zaira Zakarijus Zakary Žakelina Žakelína Zaki Zakir Žaklina Žaklīna Žaklīne Žaks
-Zālamans Zalamons Zalán Zalindra Zallija Zama Zamfir Zamfira Zamir Zamira Zāmuels Zana Žana Žanas
-Zanda Zandars Zanders Zandis Zandra Zane Zanė Žaneta Żaneta Žanete Zanga Žanija Žanis Zanita Zanna
-Žanna Žanneta Žanno Žano Zanobi Žans Zanza Žara Zaraza Zarije Zarina Žarko Zaur Zavida Záviš Zayd
-Zayn Zayniddin Zbignevas Zbigņevs Zbislav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek Zbyška Zbyslav
-Zbyslava Ždan Ždana Zdena Zdeněk Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava Zdík Zdirad
-Zdislav Zdislava Zdislavas Zdravko Zechariah Zeenat Zeeshan Zef Zefiro Zehra Žeimantas Žeimantė
-Zejnep Zekai Zekeriyyâ Zekiye Zelaya Zelda Zelga Želibor Zeliha Želimír Želimíra Zelinda Želislav
-Želislava Željka Željko Zelma Zelmars Želmír Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus Zemīra
-Zemlita Zemvaldis Zemvalds Žemyna Zena Zenaida Zenaide Zenė Žene Zenebio Ženija Ženijs Zenita Zenius
-Zeno Zénó Zenobia Zenobie Zenobija Zenobio Zenon Zenona Zenonas Zenone Zenons Zenovia Zenta Zente
-Zéphirin Zēra Žerārs Zerdeşt Žermena Žermēna Zerrin Zerya Zete Zétény Zetico Zetiņa Zetta Zev Zeyd
-Zeyneb Zeynel Zeynep Zezostris Žibartas Žibuoklė Žibutė Zidija Zidonija Zidra Žiedė Ziedīte Ziednese
-Ziedone Ziedonija Ziedonis Ziedons Ziedvalda Ziga Zigda Zigeta Zigfrida Zigfrīda Zigfridas Zigfrids
-Zigfrīds Zigija Zigis Zigismunds Zigita Zigizmunds Zigma Zigmans Zigmantas Zigmantė Zigmants Zigmāra
-Zigmāris Zigmars Zigmārs Zigmas Zigmonds Zigmonts Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne
-Zigo Zigonis Zigra Zigrida Zigrīda Zigrids Zigrīds Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund
-Zilan Zîlan Zīle Zilga Zilgars Zilgma Zilgme Zīlīte Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina
-Zinaida Zinaīda Zinaidis Zinaids Zinda Zindra Zinīda Zinija Zinovija Zinovijs Zinovijus Zinta
-Zintars Zintauts Zintis Zintra Zinturs Zion Zira Zita Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa
-Živan Živana Ziver Živilė Ziya Ziyad Ziyâd Ziyo Zizi Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra
-Zlatuše Zoe Zoé Zoë Zoéva Zoey Zofia Žofia Žofie Zofija Zohid Zohir Zoie Zoila Zoilo Zoja Zokir Zola
-Zolija Zoltan Zoltán Zora Zorana Zorka Zoroslav Zoroslava Žoržeta Žoržs Zosė Zosim Zosima Zosimo
-Zosja Zoyir Žozefina Žozefs Zrinislav Zrinko Zselyke Zsófia Zsolt Zsombor Žuanete Zubayr Žubīte Zula
-Zulaikha Zulfa Zulfikar Zuxra Zuzana Zuze Žvaigždžius Zvaigznīte Zvezdana Zvonimir Zvonimír
-Zvonimíra Zvonko Žybartas Zübeyde Zübeyr Žydrė Žydrius Žydronė Žydrūnas Žydrūnė Žygaudas Zygfridas
-Žygimantas Žygimantė Žyginta Žygintas Žygis Zygmuntas Zühal Zülal Zylė Züleyha Zülfikâr Žymantas
-Žymantė Zümrüt Zaad Änne Ömer Önder Öykü Özcan Özden Özer Özge Özgür Özhan Özkan Özlem Özlen Öznur
-Aabha Aadi Aadidev Aadil Aadinath Aadish Aaditya Aadrika Aagam Aagney Aagneya Aaliyah Aalok Aaltje
-Aamod Aanand Aanandaswarup Aanandinii Aanjaneya Aaratrika Aarif Aarti Aarushi Aarya Aaryan Aasha
-Aashritha Aastha Aatif Aatmaj Aatmaja Aatreya Aayushi Aayushman Aayushmaan
+Vladislavs Vladislova Vladislovas Vladivoj Vladlena Vladlenas Vladlens Vlado Vlads Vladyslav
+Vladyslava Vlaicu Vlasta Vlastimil Vlastimila Vlastimir Vlastimír Vlastimíra Vlastislav Vlastislava
+Vlatka Vlatko Vlk Vmcis Vodingo Voicechas Voicehs Voiceks Voichița Voicihs Voiciks Voičiks Voicu
+Voitiks Vojen Vojin Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech Vojtěch Vojtěška Vok
+Voldemaras Voldemars Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs Volfreds Volfrīds Volfs
+Volkan Volker Volkmar Volmārs Volodyslav Vọng Voršila Vosil Vratislav Vratislava Vratko Vrinda Vrund
+Všeboj Všebor Všerad Vseslav Všeslav Vseslava Vsevlad Vsevolod Vsevolodas Vsevolods Vudis Vudro
+Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulmaro Vulmārs Vulpiano Vương Vượng Vuslat Vyas Vyda
+Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas Vygantė Vygaudas Vygintas Vygintė Vygirdas
+Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas Vytautas Vytautė Vytė Vytenė Vytenis Vytis
+Vyturys Wacław Wafa Wafiq Wahid Wahyu Waino Wakiman Walburga Walenty Walentyn Walentyna Waleran
+Waleria Walerian Walery Walgierz Wallace Walton Waltraud Waltraut Waluyo Waly Wandrille Wanesa Wani
+Waqila Wardaya Wardi Warji Warsa Warsita Wasis Watson Wava Wawan Wawrzyniec Waylon Webster Welat
+Weldon Wende Wendelin Wendell Wenzel Wes Wesley Westley Weston Whitney Wiara Wibke Widya Wiebke
+Wieland Wiktoria Wilber Wilbert Wilbur Wilburn Wiley Wilford Wilfredo Wilfrid Wilfried Wilfryd
+Wilhelmina Wilhelmine Willa Willard Willem Willi Willibald Willie Wilmer Wilson Wilton Wiltrud
+Wincenty Winda Winfield Winfried Winifred Winnifred Winona Winston Wira Wirda Wirginia Wisnu Witalis
+Witold Wladimir Władysław Włodzimierz Woodrow Wout Wouter Wulan Wulandari Wulf Wyatt Wyman Xalima
+Xanana Xander Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière Xebat Xem Xénia Xénophon Xezal Xuân
+Xuyến Xzavier Yacine Yadira Yadu Yadunandan Yağız Yağmur Yago Yahya Yahyo Yaiza Yakubu Yalçın Yalgın
+Yaman Yamini Yan Yana Yance Yani Yannic Yannick Yannik Yannis Yaprak Yarah Yarema Yaren Yaromyl
+Yaromyr Yaropolk Yaroslav Yaroslava Yarovyd Yaryna Yaşar Yasemin Yash Yasmeen Yasmine Yassin Yassine
+Yassir Yavuz Yaya Yazmin Yekta Yelda Yeliz Yelyzaveta Yên Yến Yener Yenthe Yeray Yeremii Yesenia
+Yeşim Yessenia Yessi Yetkin Yevhen Yevhenii Yevheniia Yfke Yiğit Yinthe Yıldırım Yıldız Yılmaz Ülfet
+Ülgen Ülker Ülkər Ülkü Ylvi Ylvie Ülviyyə Ümit Ümmiye Ümran Ünal Ünsel Ünseli Yoann Yogendra Yogesh
+Yoginder Yolanda Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin Yosef Yoshiko Yosun Yosyp Youp Youssef
+Youssou Youssouph Youssoupha Yozida Yoznur Ysaline Yseult Yukhym Yukhyma Yukhymiia Yulia Yulian
+Yuliana Yulianna Yuliia Yuna Yuni Yunita Yunus Yurii Yûsiv Yustyna Yven Yves Yvette Yüce Yücel
+Yüksel Yümni Üzeyir Yaa Zabava Zabedeo Zabelė Zabina Zabīne Zabir Záboj Zaccaria Zaccheo Zachar
+Zachariah Zachariáš Zachariasz Zacharie Zacharijus Zachary Zaché Zachery Zack Zackary Zackery Zaenab
+Zafar Zafer Zafir Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga Zaigonis Zain Zaira Zakarijus Zakary
+Žakelina Žakelína Zakhar Zakharii Zaki Zakir Žaklina Žaklīna Žaklīne Žaks Zālamans Zalamons Zalán
+Zalindra Zallija Zama Zamfir Zamfira Zamir Zamira Zāmuels Zana Žana Žanas Zanda Zandars Zanders
+Zandis Zandra Zane Zanė Žaneta Żaneta Žanete Zanga Žanija Žanis Zanita Zanna Žanna Žanneta Žanno
+Žano Zanobi Žans Zanza Žara Zaraza Zarije Zarina Žarko Zaur Zavida Záviš Zayd Zayn Zayniddin
+Zbignevas Zbigņevs Zbislav Zboryslav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek Zbyška Zbyslav Zbyslava
+Ždan Ždana Zdena Zdeněk Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava Zdík Zdirad Zdislav
+Zdislava Zdislavas Zdravko Zechariah Zeenat Zeeshan Zef Zefiro Zehra Žeimantas Žeimantė Zejnep Zekai
+Zekeriyyâ Zekiye Zelaya Zelda Zelga Želibor Zeliha Želimír Želimíra Zelinda Želislav Želislava
+Željka Željko Zelma Zelmars Želmír Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus Zemīra Zemlita
+Zemvaldis Zemvalds Žemyna Zemyslav Zena Zenaida Zenaide Zenė Žene Zenebio Ženija Ženijs Zenita
+Zenius Zeno Zénó Zenobia Zenobie Zenobija Zenobio Zenon Zenona Zenonas Zenone Zenons Zenovia Zenovii
+Zenta Zente Zéphirin Zēra Žerārs Zerdeşt Žermena Žermēna Zerrin Zerya Zete Zétény Zetico Zetiņa
+Zetta Zev Zeyd Zeyneb Zeynel Zeynep Zezostris Zhanna Zhozefina Žibartas Žibuoklė Žibutė Zidija
+Zidonija Zidra Žiedė Ziedīte Ziednese Ziedone Ziedonija Ziedonis Ziedons Ziedvalda Ziga Zigda Zigeta
+Zigfrida Zigfrīda Zigfridas Zigfrids Zigfrīds Zigija Zigis Zigismunds Zigita Zigizmunds Zigma
+Zigmans Zigmantas Zigmantė Zigmants Zigmāra Zigmāris Zigmars Zigmārs Zigmas Zigmonds Zigmonts
+Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne Zigo Zigonis Zigra Zigrida Zigrīda Zigrids Zigrīds
+Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund Zilan Zîlan Zīle Zilga Zilgars Zilgma Zilgme Zīlīte
+Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina Zinaida Zinaīda Zinaidis Zinaids Zinda Zindra Zinīda
+Zinija Zinovija Zinovijs Zinovijus Zinta Zintars Zintauts Zintis Zintra Zinturs Zion Zira Zita
+Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa Živan Živana Ziver Živilė Ziya Ziyad Ziyâd Ziyo Zizi
+Zlat Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra Zlatomyr Zlatuše Zoe Zoé Zoë Zoéva Zoey Zofia
+Žofia Žofie Zofija Zohid Zohir Zoia Zoie Zoila Zoilo Zoja Zokir Zola Zolija Zoltan Zoltán Zora
+Zorana Zoremyr Zoreslav Zoreslava Zorian Zoriana Zorka Zoroslav Zoroslava Zoryna Žoržeta Žoržs Zosė
+Zosim Zosima Zosimo Zosja Zoyir Žozefina Žozefs Zrinislav Zrinko Zselyke Zsófia Zsolt Zsombor
+Žuanete Zubayr Žubīte Zula Zulaikha Zulfa Zulfikar Zuxra Zuzana Zuze Žvaigždžius Zvaigznīte Zvenyhor
+Zvenymyr Zvenyslav Zvenyslava Zvezdana Zvonimir Zvonimír Zvonimíra Zvonko Žybartas Zübeyde Zübeyr
+Žydrė Žydrius Žydronė Žydrūnas Žydrūnė Žygaudas Zygfridas Žygimantas Žygimantė Žyginta Žygintas
+Žygis Zygmuntas Zühal Zülal Zylė Züleyha Zülfikâr Žymantas Žymantė Zümrüt Zynovii Zaad Änne Ömer
+Önder Öykü Özcan Özden Özer Özge Özgür Özhan Özkan Özlem Özlen Öznur Aabha Aadi Aadidev Aadil
+Aadinath Aadish Aaditya Aadrika Aagam Aagney Aagneya Aaliyah Aalok Aaltje Aamod Aanand Aanandaswarup
+Aanandinii Aanjaneya Aaratrika Aarif Aarti Aarushi Aarya Aaryan Aasha Aashritha Aastha Aatif Aatmaj
+Aatmaja Aatreya Aayushi Aayushman Aayushmaan
 `;

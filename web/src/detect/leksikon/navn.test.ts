@@ -82,12 +82,14 @@ describe("first names and surnames", () => {
   it.each([
     ["kari", true], ["KARI", true], ["Bjorn", true], ["Bjoern", true], ["Jūratė", true],
     ["Anne-Berit", true], ["Kari-Ola", true], ["Kari-Per-Xyz", false], ["Ada", false], ["Storm", true],
-    ["Asbjorn", true], ["Kari-", false], ["Xyzzy", false],
+    ["Asbjorn", true], ["Kari-", false], ["Xyzzy", false], ["Mykola", true], ["Olena", true],
   ])("erFornavn(%s) = %s", (ord, svar) => expect(erFornavn(ord)).toBe(svar));
 
   it.each([
     ["Hansen-Olsen", true], ["Ida Hansen", true], ["Hansen", true], ["hansen", true], ["Wisloff", true],
     ["Le-Xyzzy", false], ["Ida Xyzzy", false], ["Aakre", false],
+    ["Shevchenko", true], ["Bondarenko-Kravets", true], ["Gebremedhin", true], ["Selam Tesfamariam", true], ["Haileselassie", true], ["Weldeyesus", true],
+    ["Gebre", false], ["Habte", false], ["Teknikk", false],
   ])("erEtternavn(%s) = %s", (ord, svar) => expect(erEtternavn(ord)).toBe(svar));
 
   it("answers the second-tier tests only for names that are not in the main lists", () => {

@@ -52,6 +52,11 @@ export function erFornavn(ord: string): boolean {
   return vanligeFornavn.has(s) || fornavnVarianter.has(s) || fornavnliste.has(s) || fornavnAscii.has(s) || erLaertFornavn(s);
 }
 
+// Eritrean and Ethiopian family names are compounds of a few fixed parts
+// (Gebre-medhin, Tesfa-mariam, Haile-selassie) that no packaged list holds.
+const HABESHA_ETTERNAVN =
+  /^(?:(?:Ge?bre|Ghebre|Gebra|Tesfa|Haile|Habte|Wolde|Welde|Kidane|Berhane|Tekle|Zere|Fikre|Mebrah|Gebru)\p{Ll}{3,}|\p{Lu}\p{Ll}{2,}(?:mariam|michael|mikael|selassie|medhin|hiwet|yesus|giorgis|haimanot|egziabher|tensae|meskel))$/u;
+
 /** A surname; of a whole name only the last token is tested. */
 export function erEtternavn(navn: string): boolean {
   const ord = sisteOrd(navn);
@@ -64,7 +69,8 @@ export function erEtternavn(navn: string): boolean {
     const deler = s.split("-");
     return deler.length >= 2 && deler.some(delErEtternavn);
   }
-  return vanligeEtternavn.has(s) || etternavnVarianter.has(s) || etternavnliste.has(s) || etternavnAscii.has(s) || erLaertEtternavn(s);
+  return vanligeEtternavn.has(s) || etternavnVarianter.has(s) || etternavnliste.has(s) || etternavnAscii.has(s) || erLaertEtternavn(s) ||
+    HABESHA_ETTERNAVN.test(s);
 }
 
 export const erSvaktFornavn = (ord: string): boolean => fornavnSvake.has(storForbokstav(ord)) && !erFornavn(ord);

@@ -136,8 +136,14 @@ const regel37: Regel = (k) => {
 };
 
 const LEILIGHETSNR = re("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
+// A flat numbered the house's own way («leil. 304», «leilighet nr. 12 B»), but not a size or a distance.
+const LEILIGHET_TALL = re(
+  "(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.?|[Ll]eilighetsnummer|[Ll]eilighetsnr\\.?)[ \\u00a0]*(?:nr\\.?|nummer)?[ \\u00a0]*:?[ \\u00a0]*" +
+    "(\\d{1,4}(?:[ \\u00a0]?[A-Z](?![\\p{L}\\p{N}]))?)(?![\\p{L}\\p{N}]|[.,]\\d|[ \\u00a0]*(?:km|m|m2|m²|kvm|rom|roms|soverom|etasjer?|år|stk|kr|%)(?![\\p{L}\\p{N}]))",
+  "gud",
+);
 const regel38: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(LEILIGHETSNR)) {
+  for (const m of [...k.raa.tekst.matchAll(LEILIGHETSNR), ...k.raa.tekst.matchAll(LEILIGHET_TALL)]) {
     const [s, e] = m.indices![1];
     leggFunn(k, k.raa, "address", s, e, 0.85);
   }

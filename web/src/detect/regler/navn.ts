@@ -137,7 +137,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
-      if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
+      if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
         leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
         return;
       }
@@ -158,7 +158,10 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       if (langt || rolle || gruppe) continue;
       // Kari-Anne Transport is a firm, as for the double first names.
       if (F > f && FORRETNING.test(L)) continue;
-      const bevis = erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
+      // A third part no dictionary knows after a given name and a surname (Xasan Cali Warsame).
+      const tredjeDel = F === f + 2 && erEtternavn(tok[f + 1].ord) && (erFornavn(G) || muligUkjentFornavn(G)) &&
+        muligUkjentFornavn(L) && !iOrdboka(liten(L));
+      const bevis = tredjeDel || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
@@ -300,7 +303,16 @@ function ikkePersonnavn(navn: string): boolean {
     ord.every((o) => !erNavn(o) && (erVanligOrd(o) || iOrdboka(liten(o))));
 }
 
+// «Naboen, Eikeland, Torjus, har ringt»: a reversed name set off by commas inside a sentence.
+const SNUDD_INNSKUDD = re(`(?<=,[ \\u00a0]+)(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
+
 function snuddeNavn(k: Regelkontekst, t: string): void {
+  for (const m of t.matchAll(SNUDD_INNSKUDD)) {
+    const [etternavn, fornavn] = [m[1], m[2]];
+    if (!erEtternavn(etternavn) || erFornavn(etternavn) || erVanligOrd(etternavn) || erSted(etternavn) || ikkeNavneord(etternavn)) continue;
+    if (!erKjentFornavn(fornavn) || erEtternavn(fornavn)) continue;
+    leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
+  }
   for (const m of t.matchAll(SNUDD)) {
     const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
     const start = m.indices![1][0];

@@ -38,6 +38,14 @@ describe("helsekjeden", () => {
     const t = "Navn;Årsak;Beløp\nKari Nordmann;vannskade på badet;2000";
     expect(helse(t, rader(t))).toEqual([]);
   });
+  it.each([
+    ["Kari Nordmann jobber som tolk i kommunen.", []],
+    ["Kari Nordmann\nStilling: Tolk", []],
+    ["Navn;Stilling\nKari Nordmann;Tolk", []],
+    ["Kari Nordmann trenger tolk i samtalen.", [["health", "tolk", 0.7]]],
+  ])("et yrke som er et omsorgsord, er et yrke der det er noens jobb: %j", (t, ventet) => {
+    expect(helse(t, rader(t))).toEqual(ventet);
+  });
   it("fagforening på egen linje", () => {
     expect(helse("Kari Nordmann\nFagforening: Parat\n")).toContainEqual(["health", "Parat", 0.75]);
   });

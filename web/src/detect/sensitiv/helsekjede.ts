@@ -12,6 +12,7 @@ import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeFo
 import { harOmsorgsord, omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
 import { navnIHelse } from "./navnihelse";
+import { erYrkesord } from "../kontekstsjekker";
 
 const HELSEOVERSKRIFT = /^(?:årsak|fraværsårsak|fraværsgrunn|grunn|diagnose[rn]?|diagnosekoder?|fagforening|fagforbund|fagorganisasjon|organisert i|icpc(?:-2)?(?:-kode)?|icd(?:-10)?(?:-kode)?|henvist for|henvisningsårsak|henvisning|helse|helseopplysninger|helsetilstand|allergi(?:er)?(?:\/(?:hensyn|helse))?|helse\/allergi(?:er)?|hensyn|medisin(?:er|ering)?|medikament(?:er)?|legemiddel|legemidler|faste medisiner|sykdom(?:mer)?|sykehistorie|tilstand|tilrettelegging|særskilte behov|spesielle behov|siste prøve|prøvesvar)$/iu;
 const DIAGNOSEOVERSKRIFT = /^(?:diagnose[rn]?|diagnosekoder?|icpc(?:-2)?(?:-kode)?|icd(?:-10)?(?:-kode)?)$/iu;
@@ -21,6 +22,23 @@ const FAGLINJE = /^[ \t]*(fagforening|fagforbund|fagorganisasjon|organisert i)[ 
 const ROLLEORD = /(?<![\p{L}])(?:hun|han|ho|henne|ham|eleven|pasienten|brukeren|brukaren|barnet|kunden|beboeren|beboaren|kandidaten|søkeren|vikaren|medarbeideren|deltakeren|klienten|ungdommen|gutten|jenta|den ansatte|selger(?:en)?|kjøper(?:en)?|naboen|kollegaen|lederen|mannen|kona)(?![\p{L}])(?![ \t]+som(?![\p{L}]))/iu;
 const POLICYORD = /(?<![\p{L}])(?:handlingsplan|beredskapsplan|retningslinje|rutine|kurs|fagdag|temakveld|foredrag|policy|prosedyre|nulltoleranse|ved (?:mistanke|bekymring|dødsfall)|brosjyre|generell informasjon|pasientinformasjon|er forbudt|skal varsles|skal meldes)/iu;
 const YRKE_FORAN_NAVN = /^(?:fysioterapeut|psykolog|psykiater|kiropraktor|logoped|ergoterapeut)[ \t]+\p{Lu}/iu;
+const JOBB_FORAN = /(?:(?<![\p{L}\p{N}])som|(?:stilling|stillingstittel|yrke|tittel)[ \t]*:)[ \t]*$/iu;
+const JOBBKOLONNE = /^[ \t]*(?:stilling|stillingstittel|yrke|tittel|rolle)\.?[ \t]*$/iu;
+
+/** A care word that is somebody's job here (works as an interpreter, «Stilling: Tolk», a cell under «Stilling»). */
+function erJobbHer(tekst: string, s: number, e: number, rader: readonly Rad[] | undefined): boolean {
+  if (!erYrkesord(tekst.slice(s, e))) return false;
+  const linje = tekst.slice(Math.max(0, tekst.lastIndexOf("\n", s - 1) + 1, s - 40), s);
+  if (JOBB_FORAN.test(linje)) return true;
+  if (!rader) return false;
+  for (let r = 1; r < rader.length; r++) {
+    const k = rader[r].findIndex((c) => c.start <= s && e <= c.end);
+    if (k < 0) continue;
+    const hode = rader.slice(0, r).find((rad) => rad.length === rader[r].length)?.[k];
+    return !!hode && JOBBKOLONNE.test(tekst.slice(hode.start, hode.end));
+  }
+  return false;
+}
 const DIAGNOSELINJE = /^[ \t]*(?:hoved|bi)?diagnose[rn]?[ \t]*:?[ \t]*$/iu;
 const UNDEROVERSKRIFT = /^[ \t]*(?:hovedtilstand|hoveddiagnose|bitilstander?|bidiagnoser?|andre tilstander|andre diagnoser|kjent fra før)[ \t]*:?[ \t]*$/iu;
 const SEKSJON = /^[ \t]*(?:forløp|tiltak|behandling|plan|videre plan|vurdering|funn|anamnese|aktuelt|bakgrunn|innkomststatus|sosialt|tidligere sykdommer|supplerende undersøkelser|kontakt|kontroll|årsak|undersøkelser?|medikamenter(?: ved utskrivning)?|medisiner|legemidler|videre oppfølging|oppfølging|konklusjon|prognose|sykmelding|epikrise|merknader?|status|signatur|kopi til)[ \t]*:?[ \t]*$/iu;
@@ -189,6 +207,7 @@ function omsorgNaerPersoner(a: Arbeid, rader: readonly Rad[] | undefined, helsed
     const ord = a.tekst.slice(t.start, t.end);
     if (/^\p{Lu}/u.test(ord) && /\p{Lu}\p{Ll}+[ \t]+$/u.test(a.tekst.slice(Math.max(0, t.start - 30), t.start))) continue;
     if (YRKE_FORAN_NAVN.test(a.tekst.slice(t.start, t.end + 30))) continue;
+    if (erJobbHer(a.tekst, t.start, t.end, rader)) continue;
     const [ss, se] = setningRundt(grenser, a.tekst.length, t.start, t.end);
     const setning = a.tekst.slice(ss, se);
     const iSetning = harPersonI(ss, se);

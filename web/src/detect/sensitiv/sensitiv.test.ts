@@ -35,6 +35,8 @@ describe("sensitive termer", () => {
     ["Ola er same.", ["er same"], "Ola er den same som før"],
     ["Han sitter i varetekt", ["varetekt"], "Han sitter i kantina"],
     ["De kom fra Eritrea i 2015", ["kom fra Eritrea"], "De kom fra Bergen i 2015"],
+    ["Far har somalisk bakgrunn og snakker lite norsk", ["somalisk bakgrunn"], "Far har teknisk bakgrunn"],
+    ["Hun er av eritreisk opprinnelse", ["eritreisk opprinnelse"], "Hun er av edel opprinnelse"],
     ["hun har MS", ["MS"], "Møtet er på MS Teams"],
     ["Han stemte på Rødt", ["stemte på Rødt"], "Han kjørte på Rødt lys"],
     ["HbA1c 54 mmol/mol", ["HbA1c 54 mmol/mol"], "HbA1c-målingen er planlagt"],

@@ -1,7 +1,7 @@
 // Generert av scripts/generer-ordlister fra scripts/ordlister/sensitiv/ og Apertiums bøyningsformer (kildene står i NOTICE).
 // Ikke rediger for hånd: endre listene og kjør generatoren på nytt.
 
-// 218 mønstre; helsesiden først, den andre art. 9-siden fra nr. 174.
+// 219 mønstre; helsesiden først, den andre art. 9-siden fra nr. 174.
 export const annenArt9Fra = 174;
 
 export const sensitivTermer: readonly (readonly [string, string])[] = [
@@ -203,6 +203,7 @@ export const sensitivTermer: readonly (readonly [string, string])[] = [
   ["romani(?:folk|folket)?|tater(?:e|ne)?|kven(?:er|ene|sk|ske)|skogfinn(?:er|ene|sk|ske)?|hudfarge(?:n)?|statsløs(?:e)?|arbeidsinnvandrer\\p{L}*|familiegjenforening(?:en)?", "etnisitet"],
   ["(?:kom|flyktet|flykta|rømte)\\s+(?:hit\\s+|til\\s+norge\\s+)?fra\\s+(?:somalia|syria|eritrea|afghanistan|irak|iran|etiopia|sudan|sør-sudan|jemen|palestina|libanon|tyrkia|kurdistan|pakistan|bosnia|kosovo|serbia|tsjetsjenia|russland|ukraina|burma|myanmar|sri\\s+lanka|vietnam|kongo|burundi|rwanda|uganda|nigeria|gambia|chile|colombia|venezuela|polen|litauen|romania)", "etnisitet"],
   ["opprinnelig\\s+fra\\s+(?:somalia|syria|eritrea|afghanistan|irak|iran|etiopia|sudan|pakistan|tyrkia|vietnam|polen|litauen|bosnia|kosovo|russland|ukraina|myanmar|sri\\s+lanka|kongo|chile)", "etnisitet"],
+  ["(?:somalisk|eritreisk|etiopisk|syrisk|afghansk|irakisk|iransk|kurdisk|tyrkisk|pakistansk|indisk|tamilsk|srilankisk|vietnamesisk|thailandsk|filippinsk|kinesisk|palestinsk|marokkansk|libanesisk|sudanesisk|arabisk|afrikansk|asiatisk|polsk|litauisk|latvisk|estisk|russisk|ukrainsk|rumensk|bosnisk|serbisk|albansk|chilensk|colombiansk|samisk|kvensk)e?\\s+(?:bakgrunn(?:en)?|opprinnelse(?:n)?|avstamning(?:en)?|herkomst(?:en)?|opphav(?:et)?)", "etnisitet"],
   ["same(?=[.,;:!?)]|\\s*$|\\s+og\\s+snakker)(?:\\s+(?:og\\s+)?snakk(?:er|ar)\\s+(?:bare\\s+|berre\\s+)?samisk)?", "samisk"],
   ["samisk(?:e|talende|språklig(?:e)?)?|samer|samene|reindriftssame(?:n|r)?|sjøsame(?:n|r)?|sørsame(?:n|r)?|samemanntall(?:et)?|samisk\\s+bakgrunn", "samisk"],
   ["partimedlem(?:met|mer|skap|skapet)?|partibok(?:a|en)?", "politikk"],
