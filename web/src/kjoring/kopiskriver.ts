@@ -10,6 +10,7 @@ import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documen
 import { STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../documents/tekstkoding";
+import { base64Tekster } from "../koder/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
@@ -219,6 +220,7 @@ function labelFor(token: string, funn: readonly Funn[]): string {
 
 const samle = (l: readonly string[]) => [...new Set(l)];
 
+
 export async function skrivKopier(
   skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
 ): Promise<Skriveresultat> {
@@ -308,14 +310,15 @@ export async function skrivKopier(
   /** A text copy's code list in its own layout: Markdown, CSV with the file's separator, e-mail in its text parts. */
   const medTekstkodeliste = (tekst: string, ext: string, original: string, rader: Kodepar[]): string => {
     if (rader.length === 0) return tekst;
+    const slutt = /\r\n/.test(original) ? "\r\n" : "\n";
     if (EPOSTENDELSER.has(ext)) {
-      const iDelene = leggKodelisteIEpost(tekst, kodelisteTekst(rader, "tekst", ";", "\n", listeinnledning));
+      const iDelene = leggKodelisteIEpost(tekst, kodelisteTekst(rader, "tekst", ";", slutt, listeinnledning));
       if (iDelene !== undefined) return iDelene;
     }
     const første = original.split(/\r?\n/, 1)[0];
     const skilletegn = (første.match(/;/g)?.length ?? 0) >= (første.match(/,/g)?.length ?? 0) ? ";" : ",";
     const oppsett = ext === "md" ? "md" : ext === "csv" ? "csv" : "tekst";
-    return `${tekst.replace(/\s+$/u, "")}\n\n${kodelisteTekst(rader, oppsett, skilletegn, "\n", listeinnledning)}\n`;
+    return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
   };
 
   const kontekst: Kjørekontekst = {
@@ -380,7 +383,7 @@ export async function skrivKopier(
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
-          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut]));
+          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut, ...base64Tekster(ut)]));
           if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
           if (fil.utf8Merke) ut = "\ufeff" + ut;
           await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut);

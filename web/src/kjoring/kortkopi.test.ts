@@ -19,10 +19,13 @@ const DOCX = new URL("../../../tests/data/kontor/python-docx.docx", import.meta.
 const BREV = "Til Kari Nordmann\nKARI NORDMANN har skrevet. Hilsen Kari Nordmann, kari@eksempel.no\n";
 const LISTE = "navn,epost\nKari Nordmann,kari@eksempel.no\n";
 const DATA = '{"navn": "Kari Nordmann", "epost": "kari@eksempel.no"}\n';
+// CRLF, and a value that stands only inside a Base64 run.
+const VEDLEGG = `Vedlegg:\r\n${Buffer.from("Skriv til kari@eksempel.no om saken.").toString("base64")}\r\n`;
 
 const filer: Skannefil[] = [
   { id: "t", path: "/k/brev.txt", relative: "brev.txt", name: "brev.txt", ext: "txt", text: BREV },
   { id: "c", path: "/k/liste.csv", relative: "liste.csv", name: "liste.csv", ext: "csv", text: LISTE },
+  { id: "v", path: "/k/vedlegg.txt", relative: "vedlegg.txt", name: "vedlegg.txt", ext: "txt", text: VEDLEGG },
   { id: "j", path: "/k/data.json", relative: "data.json", name: "data.json", ext: "json", text: DATA },
   { id: "d", path: DOCX, relative: "søknad.docx", name: "søknad.docx", ext: "docx", text: "Søker: Ola Nordmann, født 01017012345. Navn: Kari Nordmann" },
 ];
@@ -75,7 +78,8 @@ describe("short codes in copies", () => {
   });
 
   it("restores every text copy to its original through its list and the key", async () => {
-    for (const [navn, original] of [["brev.txt", BREV], ["liste.csv", LISTE], ["data.json", DATA]]) {
+    expect(tekst("vedlegg.txt")).toMatch(/^Vedlegg:\r\n[A-Za-z0-9+/=]+\r\n\r\nKodeliste fra Vuzuv\r\n(?:.*\r\n)+\[E-post 1\]\t\[E-POST_.*\]\r\n$/);
+    for (const [navn, original] of [["brev.txt", BREV], ["liste.csv", LISTE], ["data.json", DATA], ["vedlegg.txt", VEDLEGG]]) {
       const r = await tilbakeforFil(navn.split(".").pop()!, skrevet.get(`/srv/saker-klar/${navn}`)!, [nokkel]);
       expect([navn, new TextDecoder().decode(r.bytes)]).toEqual([navn, original]);
       expect(r.ukjente).toEqual([]);
