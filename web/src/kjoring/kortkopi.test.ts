@@ -3,7 +3,7 @@
 // copy back to the original's values through that list and the key.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
-import { kontorfil, python } from "../documents/testhjelp";
+import { brevanalyse, brukNodeLerret, kontorfil, python } from "../documents/testhjelp";
 import { tilBase64 } from "../documents/tekstkoding";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { tildelPseudonymkoder } from "../koder/tildeling";
@@ -15,6 +15,7 @@ import { tilbakeforFil } from "./tilbakeforing";
 
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 5 + 3) & 0xff));
 const DOCX = new URL("../../../tests/data/kontor/python-docx.docx", import.meta.url).pathname;
+const BILDE = "testdata/bilde/brev.png";
 
 const BREV = "Til Kari Nordmann\nKARI NORDMANN har skrevet. Hilsen Kari Nordmann, kari@eksempel.no\n";
 const LISTE = "navn,epost\nKari Nordmann,kari@eksempel.no\n";
@@ -27,6 +28,7 @@ const filer: Skannefil[] = [
   { id: "c", path: "/k/liste.csv", relative: "liste.csv", name: "liste.csv", ext: "csv", text: LISTE },
   { id: "v", path: "/k/vedlegg.txt", relative: "vedlegg.txt", name: "vedlegg.txt", ext: "txt", text: VEDLEGG },
   { id: "j", path: "/k/data.json", relative: "data.json", name: "data.json", ext: "json", text: DATA },
+  { id: "b", path: BILDE, relative: "brev.png", name: "brev.png", ext: "png", text: "Brev til Kari Nordmann om saken." },
   { id: "d", path: DOCX, relative: "søknad.docx", name: "søknad.docx", ext: "docx", text: "Søker: Ola Nordmann, født 01017012345. Navn: Kari Nordmann" },
 ];
 
@@ -50,15 +52,16 @@ let skrevet: Map<string, Uint8Array>;
 let angre: () => void;
 
 beforeAll(async () => {
+  brukNodeLerret();
   angre = brukFilvert();
   nokkel = await pseudonymnokler(NOKKEL);
   const pseudonymer = await tildelPseudonymkoder(funn, nokkel);
   const full = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
   motor = kortMotor(filer, funn, visningskart(filer, funn), pseudonymer, full);
-  const kjørt = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email", "fnr"] }, motor, "kort", { funn });
+  const kjørt = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email", "fnr"], bildeanalyser: { [BILDE]: { ...brevanalyse(), ansikter: [], stottet: true } as never } }, motor, "kort", { funn });
   expect(kjørt.r.nektet).toEqual([]);
   skrevet = kjørt.skrevet;
-}, 60_000);
+}, 180_000);
 afterAll(() => angre());
 
 const tekst = (navn: string) => new TextDecoder().decode(skrevet.get(`/srv/saker-klar/${navn}`));
@@ -77,6 +80,11 @@ describe("short codes in copies", () => {
     expect(JSON.parse(data).navn).toMatch(/^\[PERSON_[0-9A-Z]{10}-[0-9A-Z]{26,}\]$/);
   });
 
+  it("puts an image's code list beside it, with the code its box carries", () => {
+    expect(skrevet.get("/srv/saker-klar/brev.png")?.slice(1, 4)).toEqual(new TextEncoder().encode("PNG"));
+    expect(tekst("brev-kodeliste.txt")).toMatch(/^Kodeliste fra Vuzuv\n\n.*\n\nI teksten\tFull kode\n\[Person 1\]\t\[PERSON_[0-9A-Z]{10}-[0-9A-Z]{26,}\]\n$/);
+  });
+
   it("restores every text copy to its original through its list and the key", async () => {
     expect(tekst("vedlegg.txt")).toMatch(/^Vedlegg:\r\n[A-Za-z0-9+/=]+\r\n\r\nKodeliste fra Vuzuv\r\n(?:.*\r\n)+\[E-post 1\]\t\[E-POST_.*\]\r\n$/);
     for (const [navn, original] of [["brev.txt", BREV], ["liste.csv", LISTE], ["data.json", DATA], ["vedlegg.txt", VEDLEGG]]) {
@@ -86,7 +94,7 @@ describe("short codes in copies", () => {
     }
   });
 
-  it("gives a Word copy short codes, its list, and the original values back (read by python-docx)", async () => {
+  it("gives a Word copy short codes, its list, and the original values back (read by python-docx)", { timeout: 60_000 }, async () => {
     const les = "import sys, io, docx\nd = docx.Document(io.BytesIO(sys.stdin.buffer.read()))\nfor p in d.paragraphs: print(p.text)\nfor t in d.tables:\n  for r in t.rows: print([c.text for c in r.cells])";
     const kopi = skrevet.get("/srv/saker-klar/søknad.docx")!;
     const lest = python(les, kopi);
