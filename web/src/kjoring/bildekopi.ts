@@ -7,7 +7,7 @@ import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesla
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn } from "./kopinavn";
-import { svartMerker } from "./pdfkopi";
+import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { lesFil } from "../revisjon/vert";
 
@@ -60,7 +60,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     analyse,
     spans,
     format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
-    ...svartMerker(k),
+    ...sladdemerker(k),
     taVare: !!nokkel,
   });
   // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.

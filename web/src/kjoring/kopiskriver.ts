@@ -220,7 +220,6 @@ function labelFor(token: string, funn: readonly Funn[]): string {
 
 const samle = (l: readonly string[]) => [...new Set(l)];
 
-
 export async function skrivKopier(
   skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
 ): Promise<Skriveresultat> {

@@ -64,7 +64,7 @@ export function forklaring(spenn: readonly Sidespenn[][]): Forklaring[] {
  * the short basis of each code (the standard's on boxes without a code), with
  * black redaction alone none, otherwise the code without its variant letters.
  */
-export function svartMerker(k: Kjørekontekst): { hjemler?: Record<string, string>; merke?: (token: string) => string | undefined; utenMerke?: string } {
+export function sladdemerker(k: Kjørekontekst): { hjemler?: Record<string, string>; merke?: (token: string) => string | undefined; utenMerke?: string } {
   if (k.valg.kodeform !== "svart") return { merke: k.valg.kodeform === "kort" ? kodeUtenVariant : undefined };
   const hjemler = k.valg.hjemler;
   if (!hjemler || !k.valg.hjemmel) return { merke: () => undefined };
@@ -90,7 +90,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const sidetekst = rader.length
     ? `${renset.replace(/\s+$/u, "")}\n\n${kodelisteTekst(rader, "tekst", ";", "\n", liste.innledning)}\n`
     : renset;
-  const { hjemler, merke, utenMerke } = svartMerker(k);
+  const { hjemler, merke, utenMerke } = sladdemerker(k);
   const dpi = (i: number) => pdfDpi(sider[i]);
   const felt = pdfFeltbokser(sider, spans);
   const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token, lerret: nokkel ? bildekodek : undefined });
