@@ -5,7 +5,9 @@
 import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
+import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn } from "./kopinavn";
+import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { lesFil } from "../revisjon/vert";
 
@@ -58,7 +60,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     analyse,
     spans,
     format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
-    merke: svart ? () => undefined : undefined,
+    ...sladdemerker(k),
     taVare: !!nokkel,
   });
   // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
@@ -72,6 +74,12 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   }
   // The black-redaction PDF holds only the redacted image, so verifying the PDF reads that image.
   await k.skrivEnKopi(fil, hoved, svart ? await bilderSomPdf([bytes], rensFilnavn(fil.name, k.motor.navn)) : bytes, undefined, kjente);
+  // Short codes: the code list goes beside the image.
+  const rader = await k.variantRader([spans.map((s) => s.token).join(" ")]);
+  if (rader.length) {
+    const liste = `${kodelisteTekst(rader, "tekst", ";", "\n", k.kodeliste(rader).innledning)}\n`;
+    await k.skrivEnKopi({ ...fil, ext: "txt" }, `${hoved.replace(/\.[^./]*$/, "")}-kodeliste.txt`, new TextEncoder().encode(liste), liste);
+  }
   const ansikter = analyse.ansikter?.length ?? 0;
   k.notater.push(`${hoved} — ${spans.length} felt, ${ansikter} ansikt(er)`);
   return analyse.tvang?.length ?? 0;

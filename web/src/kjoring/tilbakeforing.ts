@@ -17,9 +17,10 @@ import {
   merkelappNokkel,
   merkelappRegex,
   ukjenteMerkelapper,
+  type Kodepar,
 } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
-import { iBase64Runer } from "../koder/tildeling";
+import { base64Tekster, iBase64Runer } from "../koder/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../revisjon/vert";
 import { officeArt } from "../documents/tekstuttrekk";
@@ -128,6 +129,8 @@ export interface Kodelisteomgjøring {
   tekst: string;
   tvetydige: string[];
   ukjente: string[];
+  /** The list's pairs; they also hold inside the text's Base64 runs. */
+  par: Kodepar[];
 }
 
 const KODELISTE_BLOKKER = new RegExp(KODELISTE_BLOKK.source, "gu");
@@ -136,7 +139,7 @@ const KODELISTE_BLOKKER = new RegExp(KODELISTE_BLOKK.source, "gu");
 export function tilbakeforKodeliste(tekst: string): Kodelisteomgjøring {
   const par = lesKodeliste(tekst);
   const tittel = tekst.lastIndexOf(KODELISTE_TITTEL);
-  if (par.length === 0 || tittel < 0) return { tekst, tvetydige: [], ukjente: [] };
+  if (par.length === 0 || tittel < 0) return { tekst, tvetydige: [], ukjente: [], par: [] };
   const slutt = /\r?\n$/.exec(tekst)?.[0] ?? "";
   let ut: string;
   const blokker = [...tekst.matchAll(KODELISTE_BLOKKER)];
@@ -147,6 +150,12 @@ export function tilbakeforKodeliste(tekst: string): Kodelisteomgjøring {
     ut = tekst.slice(0, tittel).replace(/[#\s]*$/u, "");
     if (slutt && !ut.endsWith(slutt)) ut += slutt;
   }
+  const fulle = medFulleKoder(ut, par);
+  return { tekst: fulle.tekst, tvetydige: fulle.tvetydige, ukjente: ukjenteMerkelapper(fulle.tekst, par), par };
+}
+
+/** Every short code of the list in the text becomes its full code; a short code listed twice takes the first. */
+export function medFulleKoder(tekst: string, par: readonly Kodepar[]): { tekst: string; tvetydige: string[] } {
   const kart = new Map<string, string>();
   const tvetydige = new Set<string>();
   for (const [kort, full] of par) {
@@ -156,8 +165,8 @@ export function tilbakeforKodeliste(tekst: string): Kodelisteomgjøring {
     else if (før !== full) tvetydige.add(kort);
   }
   const mønster = merkelappRegex(par.map(([k]) => k));
-  if (mønster) ut = ut.replace(mønster, (m) => kart.get(merkelappNokkel(m)) ?? m);
-  return { tekst: ut, tvetydige: [...tvetydige].sort(), ukjente: ukjenteMerkelapper(ut, par) };
+  const ut = mønster ? tekst.replace(mønster, (m) => kart.get(merkelappNokkel(m)) ?? m) : tekst;
+  return { tekst: ut, tvetydige: [...tvetydige].sort() };
 }
 
 // ---------------------------------------------------------------------------
@@ -182,13 +191,13 @@ function ikkeSkrevet(grunn: string): Filresultat {
 }
 
 /** Codes turned back in the text and inside its Base64 runs. */
-function gjørOmMedBase64(oppslag: Kodeoppslag, tekst: string): Omgjort {
+function gjørOmMedBase64(oppslag: Kodeoppslag, tekst: string, par: readonly Kodepar[] = []): Omgjort {
   const r = oppslag.gjørOm(tekst);
   let byttet = r.byttet;
   const ukjente = [...r.ukjente];
   const utenTekst = [...r.utenTekst];
   const ut = iBase64Runer(r.tekst, (klar) => {
-    const inni = oppslag.gjørOm(tilbakeforKodeliste(klar).tekst);
+    const inni = oppslag.gjørOm(medFulleKoder(tilbakeforKodeliste(klar).tekst, par).tekst);
     if (inni.byttet + inni.ukjente.length + inni.utenTekst.length === 0) return null;
     byttet += inni.byttet;
     ukjente.push(...inni.ukjente);
@@ -196,15 +205,6 @@ function gjørOmMedBase64(oppslag: Kodeoppslag, tekst: string): Omgjort {
     return inni.tekst;
   });
   return { tekst: ut, byttet, ukjente: sortertUnik(ukjente), utenTekst: sortertUnik(utenTekst) };
-}
-
-function base64Tekster(tekst: string): string[] {
-  const ut: string[] = [];
-  iBase64Runer(tekst, (klar) => {
-    ut.push(klar);
-    return null;
-  });
-  return ut;
 }
 
 export async function tilbakeforFil(
@@ -252,7 +252,7 @@ export async function tilbakeforFil(
         return !!k && typeof oppslag.finn(k.hele).spans[0]?.token === "string";
       });
     }
-    const r = gjørOmMedBase64(oppslag, tekst);
+    const r = gjørOmMedBase64(oppslag, tekst, liste.par);
     const utf8 = new TextEncoder().encode(r.tekst);
     const ut = dekodet.bom ? new Uint8Array(BOM.length + utf8.length) : utf8;
     if (dekodet.bom) {

@@ -314,6 +314,16 @@ export function skrivKoder(tekst: string, funn: Funn[], kart: Kodekart): string 
   return settInnKoder(tekst, beholdt);
 }
 
+/** The texts inside a text's Base64 runs, in order. */
+export function base64Tekster(tekst: string): string[] {
+  const ut: string[] = [];
+  iBase64Runer(tekst, (klar) => {
+    ut.push(klar);
+    return null;
+  });
+  return ut;
+}
+
 const BASE64_RUN = /(?<![A-Za-z0-9+/=])[A-Za-z0-9+/]{16,}={0,2}(?![A-Za-z0-9+/=])/g;
 const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
 
