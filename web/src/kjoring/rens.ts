@@ -78,6 +78,8 @@ export interface Kopivalg extends Gjennomgang {
   filer: string[] | null;
   prøve: boolean;
   typer: Funntypeid[];
+  /** An earlier copy folder of the project, taken into use again. */
+  mappe?: string;
 }
 export type SkrivKopier = (
   skann: Skanneresultat,
@@ -139,6 +141,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       kodeform: valg.kodeform,
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
+      ...(valg.mappe ? { mappe: valg.mappe } : {}),
       motor,
       ocr: lesKopibilde,
     },
