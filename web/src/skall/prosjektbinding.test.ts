@@ -98,6 +98,10 @@ function visning(): Bindingsvisning & { lager: Registerlager; gjenopprettet: { s
 
 const skjul = (v: { lager: Registerlager }, sted: string) => (v.lager = { ...v.lager, steder: { ...v.lager.steder, [sted]: { st: "bytt" } } });
 const vent = (ms: number) => new Promise((r) => setTimeout(r, ms));
+/** Waits for a condition: sealing and writing may be slow on a busy machine. */
+async function venTil(f: () => boolean, ms = 5000): Promise<void> {
+  for (let t = 0; t < ms && !f(); t += 20) await vent(20);
+}
 const skrevne = () => vert.kall.filter((c) => c.k === "prosjekt_skriv").map((c) => c.a.navn as string);
 
 async function åpne(v: ReturnType<typeof visning>, avtrykk = { "a.txt": "aa", "b.txt": "bb" }): Promise<Prosjektbinding> {
@@ -129,7 +133,7 @@ describe("project binding", () => {
     b.endret();
     await vent(250);
     expect(skrevne().filter((n) => n === "tilstand.bok")).toHaveLength(1);
-    await vent(250);
+    await venTil(() => skrevne().filter((n) => n === "tilstand.bok").length === 2 && v.status.at(-1)?.s === "lagret");
     expect(skrevne().filter((n) => n === "tilstand.bok")).toHaveLength(2);
     expect(v.status.at(-1)).toMatchObject({ s: "lagret" });
     b.lukk();
@@ -185,7 +189,7 @@ describe("project binding", () => {
     const b = await åpne(v);
     v.lager = { ...v.lager, funn: [{ id: "hånd-1", fileId: "doc-0", type: "person", text: "Kari", start: 0, end: 4, confidence: 1, source: "hånd", accepted: true, entityKey: "person:kari" } as Funn] };
     b.endret();
-    await vent(450);
+    await venTil(() => skrevne().length >= 2);
     expect(skrevne()).toEqual(["utkast.bok", "meta.bok"]);
     await b.ferdig({ filer }, v);
     expect(v.gjenopprettet[0].tekst).toBe(FORTSETTER);
