@@ -51,6 +51,9 @@ const klokkeslett = (iso: string) => {
 export class Endringslogg {
   endringer: Endring[] = [];
   bruker: Bruker | null = null;
+  /** Counts up whenever the entries change, so the project saves the history only then. */
+  versjon = 0;
+  private prosjektId: string | undefined;
   private grunn: Bilde | null = null;
   private tid: ReturnType<typeof setTimeout> | null = null;
   private panel: HTMLElement | null = null;
@@ -93,16 +96,19 @@ export class Endringslogg {
     const e = lagEndring(ops, this.s, { ...valg, av: this.bruker });
     this.endringer.push(e);
     if (this.endringer.length > MAKS_ENDRINGER) this.endringer.splice(0, this.endringer.length - MAKS_ENDRINGER);
+    this.versjon += 1;
     this.o.endret?.();
     this.tegn();
     return e;
   }
 
   /** Stored entries first, then those recorded so far; the last 500 stay. */
-  start(lagrede: readonly Endring[], bruker: Bruker | null): void {
+  start(lagrede: readonly Endring[], bruker: Bruker | null, prosjektId?: string): void {
     this.bruker = bruker;
+    if (prosjektId) this.prosjektId = prosjektId;
     const nå = this.endringer.map((e) => (e.av || !bruker ? e : { ...e, av: bruker }));
     this.endringer = [...lagrede, ...nå].slice(-MAKS_ENDRINGER);
+    if (lagrede.length) this.versjon += 1;
     this.tegn();
   }
 
@@ -171,7 +177,7 @@ export class Endringslogg {
   async eksporter(art: Loggart, filtype: "csv" | "pdf"): Promise<void> {
     if (!this.o.lagreLogg) return;
     this.fullfør();
-    const info = { prosjektId: this.o.prosjektId, prosjektnavn: this.o.prosjektnavn, mappe: this.o.mappe, bruker: this.bruker, versjon: VUZUV_VERSJON };
+    const info = { prosjektId: this.prosjektId ?? this.o.prosjektId, prosjektnavn: this.o.prosjektnavn, mappe: this.o.mappe, bruker: this.bruker, versjon: VUZUV_VERSJON };
     const forslag = loggnavn(art, filtype, this.o.prosjektnavn);
     try {
       const data = filtype === "csv" ? new TextEncoder().encode(loggCsv(this.endringer, art, info)) : await loggPdf(this.endringer, art, info);

@@ -41,6 +41,13 @@ describe("snapshots and their difference", () => {
     expect(tilbake.av).toEqual(["date"]);
   });
 
+  it("keeps the faces left unblurred, by the review's own face keys", () => {
+    const lager = { ...nyttRegister([], []), ansiktUt: ["doc-0:2:1", "doc-1:m:bilde1.png:0"] };
+    const b = historikkbilde(lager, kx.stiFor);
+    expect(b).toEqual({ "u|a/brev.txt|2:1": "1", "u|notat.txt|m:bilde1.png:0": "1" });
+    expect(fraBilde(b, { ...nyttRegister([], []), slør: [], ansiktUt: [] }, kx.idFor).ansiktUt).toEqual(lager.ansiktUt);
+  });
+
   it("gives one operation per changed key", () => {
     expect(forskjell({ a: "1", b: "2", c: "3" }, { a: "1", b: "x", d: "4" })).toEqual([{ k: "b", f: "2", e: "x" }, { k: "c", f: "3" }, { k: "d", e: "4" }]);
   });

@@ -95,8 +95,9 @@ export function historikkbilde(lager: Lager, stiFor: (id: string) => string | un
     const sti = fil && stiFor(fil);
     if (sti) b[`l|${sti}|${String(s.id)}`] = kanonisk(utenFelt(utenFelt(s, "fil"), "fileId"));
   }
+  // A face key is "<file id>:<page>:<face>" (or "<file id>:m:<media>:<face>").
   for (const n of lager.ansiktUt ?? []) {
-    const i = n.indexOf("|");
+    const i = n.indexOf(":");
     const sti = i > 0 && stiFor(n.slice(0, i));
     if (sti) b[`u|${sti}|${n.slice(i + 1)}`] = "1";
   }
@@ -122,7 +123,7 @@ export function fraBilde(b: Bilde, lager: Lager, idFor: (sti: string) => string 
     else if (art === "a") av.push(k.slice(2) as Funntypeid);
     else if (art === "h" && id) hånd.push({ ...JSON.parse(v), fileId: id });
     else if (art === "l" && id) slør.push({ ...JSON.parse(v), fil: id });
-    else if (art === "u" && id) ansiktUt.push(`${id}|${rest.slice(1).join("|")}`);
+    else if (art === "u" && id) ansiktUt.push(`${id}:${rest.slice(1).join("|")}`);
   }
   return { ...lager, funn: [...lager.funn.filter((f) => f.source !== "hånd"), ...hånd], steder, fjernet, nye, av, slør, ansiktUt };
 }

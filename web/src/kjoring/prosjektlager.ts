@@ -391,3 +391,4 @@ export async function skannebufferNokkel(typer: Iterable<string>): Promise<strin
 }
 
 export { sha256Hex };
+export { gjenopprettTilstand, lagreTilstand, omdopteFiler } from "./lagrettilstand";

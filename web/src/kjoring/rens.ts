@@ -79,6 +79,8 @@ export interface Kopivalg extends Gjennomgang {
   filer: string[] | null;
   prøve: boolean;
   typer: Funntypeid[];
+  /** An earlier copy folder of the project, taken into use again. */
+  mappe?: string;
 }
 export type SkrivKopier = (
   skann: Skanneresultat,
@@ -141,6 +143,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       hjemmel: valg.kodeform === "svart" ? valg.hjemmel : null,
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
+      ...(valg.mappe ? { mappe: valg.mappe } : {}),
       motor,
       ocr: lesKopibilde,
     },

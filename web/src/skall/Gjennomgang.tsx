@@ -12,7 +12,7 @@ import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
 import type { Gjengiver } from "../editor/visning/kontrakt";
 import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann";
-import { prosjektId } from "../kjoring/prosjektlager";
+import { prosjektId, sha256Hex } from "../kjoring/prosjektlager";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
 import { låsteGrupper } from "../retningslinjer/grupper";
@@ -22,6 +22,7 @@ import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert, vert } from "../revisjon/vert";
 import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";
+import { LAGRES_IKKE, prosjektnøkkel, åpneProsjekt, type Prosjektbinding } from "./prosjektbinding";
 
 export const MAPPEN_LUKKET = "Mappen er lukket.";
 export const DELVIS_UTVALG =
@@ -39,7 +40,9 @@ export interface GjennomgangProps {
   /** Filled with the review's unfinished-reading test. */
   ulagret: { current: (() => boolean) | null };
   egneMerkinger?: () => void;
-  påProsjekt?: (binding: null) => void;
+  påProsjekt?: (binding: Prosjektbinding | null) => void;
+  /** The chosen groups, saved with the project as the run's choices. */
+  grupper?: readonly string[];
   tilValg?: (harBeslutninger: boolean, ulagret: boolean) => void;
   grupperEndret?: (ider: string[]) => void;
   ansikterEndret?: (på: boolean) => void;
@@ -83,12 +86,18 @@ export function Gjennomgang(props: GjennomgangProps) {
     let ulagretSendt = false;
     let mv: Mappevisning | null = null;
     let skanning: Skanneresultat | null = null;
+    let prosj: Prosjektbinding | null = null;
+    let grupperNå = [...(p.grupper ?? [])];
+    let ansikterNå = p.ansikter;
+    const valgNå = () => ({ skann: p.skann, grupper: grupperNå, ansikter: ansikterNå });
     let kildeId: Promise<string> | null = null;
     const appkilde = async (): Promise<Appkilde> => {
-      kildeId ??= Promise.resolve().then(() => prosjektId({ som: valgt.som, sti: valgt.sti })).catch(() => "ukjent");
+      kildeId ??= Promise.resolve()
+        .then(() => prosj?.ref.kilde ?? prosjektId(prosjektnøkkel(valgt) ?? { som: valgt.som, sti: valgt.sti }))
+        .catch(() => "ukjent");
       return {
         kilde: valgt.sti, som: valgt.som, skann: skanning, filer: (mv?.lesteFiler ?? []) as unknown as Filpost[], skannet: p.skann,
-        kildeId: await kildeId,
+        kildeId: await kildeId, prosjekt: prosj,
       };
     };
     const ulagretNå = () => !!mv && leser && !lukket && mv.ulagretUnderLesing;
@@ -113,6 +122,14 @@ export function Gjennomgang(props: GjennomgangProps) {
       else void skjulesAlltid().then((l) => !lukket && mv?.brukEgne(l));
     };
 
+    /** The scan is done: the project puts the saved decisions and the history back. */
+    const gjenopprett = async (filer: readonly Filpost[]) => {
+      const b = prosj;
+      if (!b || !mv) return;
+      await b.ferdig({ filer }, mv).catch((e) => console.warn("prosjekt:", e));
+      if (b.opptatt && !lukket) mv?.melding(`${b.opptatt}${LAGRES_IKKE}`);
+    };
+
     // Another source: the bytes of the one before leave the cache.
     tomLesebuffer();
     void (async () => {
@@ -132,9 +149,18 @@ export function Gjennomgang(props: GjennomgangProps) {
         live: p.live,
         kilde: valgt.sti,
         nummerbok: bok ? { bok: bok.bok, lagre: () => void skrivNummerbok(bok) } : null,
-        endret: meldUlagret,
-        grupperEndret: (g) => propsRef.current.grupperEndret?.(g),
-        ansikterEndret: (a) => propsRef.current.ansikterEndret?.(a),
+        endret: () => {
+          prosj?.endret();
+          meldUlagret();
+        },
+        grupperEndret: (g) => {
+          grupperNå = [...g];
+          propsRef.current.grupperEndret?.(g);
+        },
+        ansikterEndret: (a) => {
+          ansikterNå = a;
+          propsRef.current.ansikterEndret?.(a);
+        },
         tilbake: () => propsRef.current.tilbake(),
         hjem: () => propsRef.current.hjem(),
         egneMerkinger: () => propsRef.current.egneMerkinger?.(),
@@ -170,9 +196,23 @@ export function Gjennomgang(props: GjennomgangProps) {
       else setTimeout(() => !lukket && leser && skjerm.venterPåFørste(true), 250);
       førsteGjennomgang = false;
 
-      skjerm.koblProsjekt(null, { s: "av", tekst: utenLagring(valgt) });
-      p.påProsjekt?.(null);
-      kallVert("meny_prosjekt", { aktiv: false }).catch(() => undefined);
+      const binding = await åpneProsjekt(valgt, p.skann, valgNå);
+      if (lukket) {
+        binding?.lukk();
+        return;
+      }
+      prosj = binding;
+      if (binding) {
+        const skrivbar = !binding.opptatt;
+        binding.følg(skjerm);
+        skjerm.koblProsjekt(
+          { navn: binding.navn, skrivbar, lagreNå: () => binding.lagreNå(), døp: (n) => binding.døp(n) },
+          skrivbar ? { s: "venter" } : { s: "av", tekst: `${binding.opptatt}${LAGRES_IKKE}` },
+        );
+        binding.påStatus((s) => !lukket && skjerm.lagring(s));
+      } else skjerm.koblProsjekt(null, { s: "av", tekst: utenLagring(valgt) });
+      p.påProsjekt?.(binding);
+      kallVert("meny_prosjekt", { aktiv: !!binding && !binding.opptatt }).catch(() => undefined);
 
       leser = true;
       kallVert("lesing_pagar", { paa: true }).catch(() => undefined);
@@ -189,13 +229,15 @@ export function Gjennomgang(props: GjennomgangProps) {
               filFerdig: (post, funn) => skjerm.filLest(post as unknown as Lestfil, funn),
               filUleselig: (id, grunn) => skjerm.filUleselig(id, grunn),
             },
-            undefined,
+            binding?.buffer,
             avbryt.signal,
           );
           if (lukket) return;
           skanning = res;
           await skjerm.skanningFerdig(res.filer as unknown as Lestfil[], res.funn, res.filer.length === 0);
+          if (!lukket) await gjenopprett(res.filer);
         } else {
+          const lest: Filpost[] = [];
           for (let n = 0; n < valgt.filer.length; n++) {
             if (lukket) return;
             const f = valgt.filer[n];
@@ -203,12 +245,15 @@ export function Gjennomgang(props: GjennomgangProps) {
             try {
               bytes = await lesFilBuffret(f);
               const post: Filpost = { ...f, id: `doc-${n}`, size: bytes.length, ...(await hentTekst(f, bytes)) };
+              if (binding) binding.buffer.avtrykk[f.relative] = await sha256Hex(bytes);
+              lest.push(post);
               if (!lukket) skjerm.filKlar(post as unknown as Lestfil);
             } catch (e) {
               skjerm.filUleselig(`doc-${n}`, lesefeilTekst(bytes, f.ext, e) || "filen kan ikke leses");
             }
           }
           skjerm.venterPåFørste(false);
+          if (!lukket) await gjenopprett(lest);
         }
       } catch (e) {
         if (!lukket) skjerm.skanningFeilet(e instanceof Error ? e.message : String(e));
@@ -229,6 +274,8 @@ export function Gjennomgang(props: GjennomgangProps) {
       leser = false;
       kallVert("avslutning_ulagret", { ulagret: false }).catch(() => undefined);
       kallVert("meny_prosjekt", { aktiv: false }).catch(() => undefined);
+      prosj?.lukk();
+      prosj = null;
       propsRef.current.ulagret.current = null;
       mv?.lukk();
       propsRef.current.påSkjerm?.(null);

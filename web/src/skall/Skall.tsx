@@ -16,7 +16,9 @@ import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
 import { Modal } from "./Modal";
-import { avTyper, lagreSkanneValg, skanneValg, type Skannevalg } from "./skannevalg";
+import { avTyper, lagreSkanneValg, skanneValg, skanningPåkrevd, type Skannevalg } from "./skannevalg";
+import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel } from "./prosjektbinding";
+import { finnGruppe } from "../detect/grupper";
 import { liveValgt, sikkerhetskopiValgt } from "./valg";
 import { feilmelding } from "./sma";
 import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
@@ -53,6 +55,29 @@ function Logo() {
   );
 }
 
+/** The close flow waits this long for the pending project saves. */
+const AVSLUTT_LAGRING_MS = 1500;
+
+/** A whole source without a chosen project uses its most recently used one, else the first. */
+async function medProsjekt(valgt: Valgt): Promise<Valgt> {
+  if (valgt.prosjekt || !prosjektnøkkel(valgt)) return valgt;
+  const [nyeste] = await prosjekterForKilden(valgt).catch(() => []);
+  if (!nyeste) return valgt;
+  return { ...valgt, prosjekt: { pid: nyeste.ref.pid, ...(nyeste.navn ? { navn: nyeste.navn } : {}) } };
+}
+
+/** A resumed project's own choices; the groups that no longer exist are left out. */
+function lagredeValg(v: unknown): Skannevalg {
+  const start = skanneValg();
+  const o = (typeof v === "object" && v !== null ? v : {}) as Record<string, unknown>;
+  const grupper = Array.isArray(o.grupper) ? o.grupper.filter((g): g is string => typeof g === "string" && !!finnGruppe(g)) : null;
+  return {
+    skann: skanningPåkrevd() || (typeof o.skann === "boolean" ? o.skann : start.skann),
+    grupper: (grupper ?? start.grupper) as Skannevalg["grupper"],
+    ansikter: typeof o.ansikter === "boolean" ? o.ansikter : start.ansikter,
+  };
+}
+
 export function Skall() {
   const [godtatt, setGodtatt] = useState<string | null>(vilkarGodtatt);
   const [lag, setLag] = useState<Lag>(null);
@@ -87,7 +112,16 @@ export function Skall() {
 
   const ikkeTilgjengelig = (hva: string) => setMelding(IKKE_TILGJENGELIG(hva));
 
-  const visForskanning = useCallback(async (valgt: Valgt) => {
+  const visForskanning = useCallback(async (valgtFør: Valgt) => {
+    const valgt = await medProsjekt(valgtFør);
+    // Saved decisions: the review opens at once with the project's own choices.
+    const lagret = await lagretTilstand(valgt).catch(() => null);
+    if (lagret) {
+      setVenter(null);
+      setÅpen({ valgt, valg: lagredeValg(lagret.valg), live: liveValgt() });
+      setGenerasjon((g) => g + 1);
+      return;
+    }
     let ukjente: string[] = [];
     if (valgt.som === "mappe" && !valgt.utvalg) {
       ukjente = ((await vert.listUkjente(valgt.sti).catch(() => [])) as string[] | null) ?? [];
@@ -195,6 +229,7 @@ export function Skall() {
             kallVert("avslutning_spor", { venter: false }).catch(() => undefined);
           }
         }
+        await Promise.race([avsluttLagring(), new Promise((r) => setTimeout(r, AVSLUTT_LAGRING_MS))]);
         kallVert("klar_til_avslutning").catch((e) => console.warn("avslutning:", e));
       })();
     });
@@ -447,6 +482,7 @@ export function Skall() {
             tilbake={() => void lukkKilde(false)}
             hjem={hjem}
             egneMerkinger={() => ikkeTilgjengelig("Siden med egne merkinger")}
+            grupper={åpen.valg.grupper}
             tilValg={() => setVenter({ valgt: åpen.valgt, ukjente: [], start: åpen.valg })}
           />
         )}

@@ -7,12 +7,15 @@ import type { Kopiforespørsel } from "../editor/levering";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { leggTilHandfunn, nyttRegister, settStatusFor } from "../retningslinjer/register";
-import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
+import { eldreMerknader, lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 
 // The host's copy-folder commands in memory: what the delivery writes stays here.
 let skrevet: Map<string, string>;
+/** What the host lists in a copy folder: readable documents and the others. */
+let iMappen: { dokumenter: string[]; ukjente: string[] };
 beforeEach(() => {
   skrevet = new Map();
+  iMappen = { dokumenter: [], ukjente: [] };
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
       vuzuv: {
@@ -22,7 +25,8 @@ beforeEach(() => {
           if (k === "lag_eksportmappe") return svar(`${a.root}-${a.suffix}`);
           if (k === "write_text_file") return skrevet.set(a.path, a.text), svar(null);
           if (k === "write_file_b64") return skrevet.set(a.path, new TextDecoder().decode(fraBase64(a.data))), svar(null);
-          if (k === "list_documents" || k === "list_ukjente") return svar([]);
+          if (k === "list_documents") return svar(iMappen.dokumenter.map((relative) => ({ relative })));
+          if (k === "list_ukjente") return svar(iMappen.ukjente);
           return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
         },
       },
@@ -114,5 +118,57 @@ describe("copies from the review", () => {
     await expect(lagKopierForAppen({ ...k, skann: null }, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined)).rejects.toThrow(
       "Skanningen er ikke ferdig.",
     );
+  });
+});
+
+describe("a delivery into the project's earlier copy folder", () => {
+  it("reuses the folder, records names and delivered files, and names what the folder still holds", async () => {
+    const { k, filer, funn } = await kilde();
+    const kall: unknown[][] = [];
+    k.prosjekt = {
+      kopimappe: async (svart) => (kall.push(["kopimappe", svart]), "/saker/møte-klar"),
+      brukteKopimappe: async (mappe, svart, navn) => (kall.push(["brukte", mappe, svart, navn]), { "referat.txt": "referat.txt" }),
+      levert: async (ider) => void kall.push(["levert", [...ider]]),
+    };
+    iMappen = { dokumenter: ["referat.txt", "notat.md", "gammel.txt", "rapport.txt"], ukjente: ["bilde.heic (filtypen leses ikke)"] };
+    const r = await lagKopierForAppen(k, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined);
+    expect(r.fortsatt).toBe(true);
+    expect(skrevet.has("/saker/møte-klar/referat.txt")).toBe(true);
+    expect(kall).toEqual([
+      ["kopimappe", false],
+      ["brukte", "/saker/møte-klar", false, { "referat.txt": "referat.txt", "notat.md": "notat.md" }],
+      ["levert", ["doc-0", "doc-1"]],
+    ]);
+    expect(r.eldre).toEqual([
+      "2 eldre filer ligger fortsatt i kopimappen og er ikke fra denne eksporten: gammel.txt, bilde.heic. Slett dem i Finder om de ikke skal med.",
+    ]);
+  });
+
+  it.each([
+    [
+      "one copy not made again",
+      { iMappen: ["a.txt", "b.txt"], skrevet: ["a.txt"], ikkeLaget: ["b.txt"], bareDisse: null },
+      ["Den gamle kopien b.txt ligger fortsatt i kopimappen: den nye ble ikke laget. Slett den i Finder om den ikke skal med."],
+    ],
+    [
+      "several, more than five older files listed with the rest counted",
+      { iMappen: ["x.txt", "y.txt", "1", "2", "3", "4", "5", "6", "7"], skrevet: [], ikkeLaget: ["X.txt", "./y.txt"], bareDisse: null },
+      [
+        "2 gamle kopier ligger fortsatt i kopimappen, siden de nye ikke ble laget: x.txt, y.txt. Slett dem i Finder om de ikke skal med.",
+        "7 eldre filer ligger fortsatt i kopimappen og er ikke fra denne eksporten: 1, 2, 3, 4, 5 og 2 til. Slett dem i Finder om de ikke skal med.",
+      ],
+    ],
+    [
+      "hidden files, the reports and the legal-basis file never count",
+      { iMappen: [".vuzuv", "rapport.txt", "Rapport fra Vuzuv.json", "min rapport.txt", "Hjemler for sladdingen.txt", "a.txt"], skrevet: ["a.txt"], ikkeLaget: [], bareDisse: null },
+      [],
+    ],
+    [
+      "a partial delivery counts only the earlier copies of the files delivered now",
+      { iMappen: ["a.txt", "annen.txt", "skann-renset.txt"], skrevet: ["a.txt"], ikkeLaget: [], bareDisse: ["skann.pdf"] },
+      ["1 eldre fil ligger fortsatt i kopimappen og er ikke fra denne eksporten: skann-renset.txt. Slett den i Finder om den ikke skal med."],
+    ],
+  ])("older files: %s", (_navn, a, svar) => {
+    expect(eldreMerknader({ ...a, rapportnavn: "min rapport.txt" })).toEqual(svar);
   });
 });

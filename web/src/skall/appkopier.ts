@@ -10,6 +10,8 @@ import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
 import { kopigrunnlag, lagRapportJson, rapportgrunnlag, rensedeler, rensHendelse, type Avvist, type Kopisvar } from "../kjoring/rens";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../revisjon/revisjon";
+import { kallVert } from "../revisjon/vert";
+import type { Prosjektbinding } from "./prosjektbinding";
 
 export const SKANNING_IKKE_FERDIG = "Skanningen er ikke ferdig.";
 /** What the review host knows of the open source when copies are asked for. */
@@ -21,9 +23,60 @@ export interface Appkilde {
   filer: readonly Filpost[];
   skannet: boolean;
   kildeId?: string;
+  prosjekt?: Pick<Prosjektbinding, "kopimappe" | "brukteKopimappe" | "levert"> | null;
 }
 
-function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean) {
+const HJEMMELFIL = "Hjemler for sladdingen.txt";
+const FILBEHANDLER = /Win/i.test(typeof navigator === "undefined" ? "" : navigator.platform) ? "Filutforsker" : "Finder";
+const normalSti = (s: string): string => s.replace(/\\/g, "/").replace(/^\.\//, "").normalize("NFC").toLowerCase();
+
+function navneliste(navn: readonly string[]): string {
+  const rest = navn.length - 5;
+  return navn.slice(0, 5).join(", ") + (rest > 0 ? ` og ${rest} til` : "");
+}
+const slett = (n: number) => `Slett ${n === 1 ? "den" : "dem"} i ${FILBEHANDLER} om ${n === 1 ? "den" : "de"} ikke skal med.`;
+
+/** What an earlier copy folder still holds after a new delivery into it: at most two notes. */
+export function eldreMerknader(a: {
+  /** The files in the copy folder, relative to it. */
+  iMappen: readonly string[];
+  /** The names written now. */
+  skrevet: readonly string[];
+  /** The earlier copies of files asked for now whose new copy was not made. */
+  ikkeLaget: readonly string[];
+  /** For a partial delivery: the earlier copies of the files delivered now; only they count as older files. */
+  bareDisse: readonly string[] | null;
+  rapportnavn: string;
+}): string[] {
+  const json = (s: string) => s.replace(/\.txt$/, ".json");
+  const vernet = new Set(["rapport.txt", "rapport fra vuzuv.txt", normalSti(a.rapportnavn), normalSti(HJEMMELFIL)].flatMap((s) => [s, json(s)]));
+  const telles = (s: string) => !normalSti(s).split("/").pop()!.startsWith(".") && !vernet.has(normalSti(s));
+  const finnes = new Map(a.iMappen.filter(telles).map((s) => [normalSti(s), s]));
+  const gamle = [...new Set(a.ikkeLaget.map(normalSti))].filter((s) => finnes.has(s)).map((s) => finnes.get(s)!);
+  const utenom = new Set([...a.skrevet, ...gamle].map(normalSti));
+  const bare = a.bareDisse && new Set(a.bareDisse.flatMap((s) => [normalSti(s), normalSti(s.replace(/\.pdf$/i, "-renset.txt"))]));
+  const eldre = [...finnes].filter(([n]) => !utenom.has(n) && (!bare || bare.has(n))).map(([, s]) => s);
+  const ut: string[] = [];
+  if (gamle.length === 1) ut.push(`Den gamle kopien ${gamle[0]} ligger fortsatt i kopimappen: den nye ble ikke laget. ${slett(1)}`);
+  else if (gamle.length > 1)
+    ut.push(`${gamle.length} gamle kopier ligger fortsatt i kopimappen, siden de nye ikke ble laget: ${navneliste(gamle)}. ${slett(gamle.length)}`);
+  if (eldre.length)
+    ut.push(
+      `${eldre.length} ${eldre.length === 1 ? "eldre fil" : "eldre filer"} ligger fortsatt i kopimappen og er ikke fra denne eksporten: ${navneliste(eldre)}. ${slett(eldre.length)}`,
+    );
+  return ut;
+}
+
+/** Every file of a copy folder the host lists: the readable documents and the others. */
+async function filerIMappen(mappe: string): Promise<string[]> {
+  const [dokumenter, ukjente] = await Promise.all([
+    kallVert<{ relative: string }[]>("list_documents", { root: mappe }).catch(() => []),
+    kallVert<string[]>("list_ukjente", { root: mappe }).catch(() => []),
+  ]);
+  return [...(dokumenter ?? []).map((d) => d.relative), ...(ukjente ?? []).map((u) => u.replace(/ \([^()]*\)$/, ""))];
+}
+
+function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: string | null) {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
   const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], f.lager.ansiktUt ?? []);
   const av = new Set(f.lager.av);
@@ -50,6 +103,7 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean) {
     filer: filer.map((x) => x.id),
     prøve,
     typer: [...typer],
+    ...(mappe ? { mappe } : {}),
   };
   return { skann, valg, avvist };
 }
@@ -69,9 +123,13 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
 
 /** The copies: written, verified, the audit event recorded; the note says what was refused or remains. */
 export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat> {
-  const { skann, valg, avvist } = kopioppdrag(k, f, false);
+  if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
+  const svart = f.kodeform === "svart";
+  const tidligere = (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
+  const { skann, valg, avvist } = kopioppdrag(k, f, false, tidligere);
   const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
   if (r.skrevet.length === 0 && r.feil) throw new Error(r.feil);
+  const eldre = r.mappe ? await levertIProsjektet(k, f, r, tidligere, svart) : [];
   const nektet = [...avvist, ...r.nektet] as Nektet[];
   const merknad = [restTekst(r.medMangler as MedMangler[]), ikkeLagetTekst(nektet), r.feil ?? ""].filter(Boolean).join("\n");
 
@@ -84,5 +142,37 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   } catch (e) {
     console.warn("revisjon:", e);
   }
-  return { mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: false, eldre: [] };
+  return { mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: !!tidligere && r.mappe === tidligere, eldre };
+}
+
+/** Tells the project the folder, the names and the files delivered; answers the notes on what an earlier folder still holds. */
+async function levertIProsjektet(k: Appkilde, f: Kopiforespørsel, r: Kopisvar, tidligere: string | null, svart: boolean): Promise<string[]> {
+  const p = k.prosjekt;
+  if (!p || !r.mappe) return [];
+  const relativ = new Map(k.filer.map((x) => [x.id, x.relative]));
+  const navn: Record<string, string> = {};
+  for (const s of r.skrevet) if (relativ.has(s.fileId)) navn[relativ.get(s.fileId)!] = s.navn;
+  let før: Record<string, string> = {};
+  try {
+    før = await p.brukteKopimappe(r.mappe, svart, navn);
+    await p.levert(r.skrevne);
+  } catch (e) {
+    console.warn("prosjekt:", e);
+  }
+  if (!tidligere || r.mappe !== tidligere) return [];
+  try {
+    const skrevne = new Set(r.skrevne);
+    const bedt = f.filer.map((id) => relativ.get(id)).filter((s): s is string => !!s);
+    const delvis = f.filer.length < k.filer.length;
+    return eldreMerknader({
+      iMappen: await filerIMappen(r.mappe),
+      skrevet: r.skrevet.map((s) => s.navn),
+      ikkeLaget: f.filer.filter((id) => !skrevne.has(id)).map((id) => før[relativ.get(id) ?? ""]).filter((s): s is string => !!s),
+      bareDisse: delvis ? bedt.map((s) => før[s]).filter((s): s is string => !!s) : null,
+      rapportnavn: r.rapportNavn ?? "",
+    });
+  } catch (e) {
+    console.warn("kopimappen:", e);
+    return [];
+  }
 }
