@@ -144,6 +144,9 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
       ...(valg.mappe ? { mappe: valg.mappe } : {}),
+      // The review's blur shapes and the faces it lets stay reach the copies.
+      sløring: valg.sløring,
+      ansiktUt: valg.ansiktUt.filter((a): a is string => typeof a === "string"),
       motor,
       ocr: lesKopibilde,
     },
