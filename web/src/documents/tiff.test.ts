@@ -57,6 +57,7 @@ describe("tiffSidetall and tiffSider on real files", () => {
     expect(Buffer.from(ut).includes("Nordmann")).toBe(false);
     const svar = execFileSync("/usr/bin/python3", ["-c", SAMMENLIGN, skrivUt("lzw.tif", fil("lzw.tif")), sti]).toString("utf8").trim();
     expect(svar).toBe("(96, 40) 3 lik");
+    expect(rensTiff(ut)).toBe(ut);
   });
 });
 

@@ -239,14 +239,16 @@ export function tiffSider(bytes: Uint8Array): Uint8Array[] | null {
   }
 }
 
-/** The whole TIFF rebuilt without metadata, every directory kept; null when it cannot be rebuilt. */
+/** The whole TIFF rebuilt without metadata, every directory kept (the input itself when that changes nothing); null when it cannot be rebuilt. */
 export function rensTiff(bytes: Uint8Array): Uint8Array | null {
   if (bildeformat(bytes) !== "tiff") return null;
   const l = new Leser(bytes);
   try {
     const budsjett = budsjettFor(bytes);
     const kataloger = l.kjede(MAKS_KATALOGER).map((o) => medData(l, l.katalog(o), budsjett));
-    return kataloger.length > 0 ? skriv(l.le, kataloger) : null;
+    if (kataloger.length === 0) return null;
+    const ut = skriv(l.le, kataloger);
+    return ut.length === bytes.length && ut.every((v, i) => v === bytes[i]) ? bytes : ut;
   } catch (e) {
     if (e instanceof Ugyldig || e instanceof RangeError) return null;
     throw e;
