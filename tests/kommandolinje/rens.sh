@@ -255,6 +255,111 @@ PY
   [ "$(ls "$ut" | grep -vc '\.pdf$')" = 2 ] || nei "svart: andre filer enn PDF-er og rapporten: $(ls "$ut" | tr '\n' ' ')"
   grep -q "Skrevet, men noe står igjen\|Deler kontrollen ikke kunne lese" "$ut/rapport.txt" && nei "svart: kontrollen leste ikke PDF-ene: $(grep -A6 'Deler kontrollen' "$ut/rapport.txt")"
   ;;
+kort)
+  # Short codes: txt, docx, xlsx and pdf with planted values. The copies carry
+  # display codes and a code list (read by python-docx, openpyxl, pdftotext),
+  # `vuzuv tilbake` gives the values back; then black boxes with the standard
+  # basis print the short basis on the boxes and write the basis sheet.
+  "$py" - "$t/kort" <<'PY'
+import pathlib, shutil, sys
+import docx, openpyxl
+from reportlab.lib.pagesizes import A4
+from reportlab.pdfgen import canvas
+d = pathlib.Path(sys.argv[1])
+d.mkdir(parents=True)
+(d / "brev.txt").write_text("Hei,\nskriv til kari.nordmann@example.no om saken.\nFødselsnummer: 01017012345\n", encoding="utf-8")
+w = docx.Document()
+w.add_paragraph("Kontakt ola.hansen@example.com om saken.")
+w.add_paragraph("Fødselsnummer: 01017012345")
+w.save(d / "notat.docx")
+b = openpyxl.Workbook()
+a = b.active
+a.title = "Liste"
+a.append(["navn", "epost"])
+a.append(["Per", "per.olsen@example.org"])
+b.save(d / "liste.xlsx")
+c = canvas.Canvas(str(d / "skjema.pdf"), pagesize=A4)
+c.setFont("Helvetica", 12)
+c.drawString(72, 760, "Svar til lise@example.net innen fredag.")
+c.save()
+s = d.parent / "svart"
+s.mkdir()
+for n in ("brev.txt", "skjema.pdf"):
+    shutil.copy(d / n, s / n)
+PY
+  KPLANTET='kari\.nordmann@example\.no|ola\.hansen@example\.com|per\.olsen@example\.org|lise@example\.net|01017012345'
+  kjor kort rens "$t/kort" --kodeform kort --godta-vilkar --uten-prosjekt
+  [ "$(kode kort)" = 0 ] || nei "kort: kode $(kode kort) ($(tail -3 "$t/kort.feil"))"
+  sjekk kort 'l.kodeform === "kort" && l.skrevet.length === 4 && l.ikkeLevert.length === 0'
+  ut=$t/kort-klar
+  "$py" - "$ut" <<'PY' || nei "kort: kopiene har ikke korte koder og kodeliste"
+import pathlib, re, subprocess, sys
+import docx, openpyxl
+ut = pathlib.Path(sys.argv[1])
+kort = re.compile(r"\[(E-post|Fødselsnummer|Person) \d+[a-z]{0,2}\]")
+# pdftotext joins a code broken at its hyphen without the hyphen.
+full = re.compile(r"\[[A-ZØ-]+_[0-9A-Z]{10}-?[0-9A-Z]{26,}\]")
+def liste(tekster, navn):
+    tekst = "\n".join(tekster)
+    i = tekst.find("Kodeliste fra Vuzuv")
+    assert i > 0, (navn, tekst)
+    foran, bak = tekst[:i], tekst[i:]
+    assert kort.search(foran) and not full.search(foran), (navn, foran)
+    assert {m.group(0) for m in kort.finditer(foran)} <= {m.group(0) for m in kort.finditer(bak)}, (navn, tekst)
+    assert full.search(bak), (navn, bak)
+liste([(ut / "brev.txt").read_text(encoding="utf-8")], "brev.txt")
+d = docx.Document(ut / "notat.docx")
+liste([p.text for p in d.paragraphs] + [c.text for t in d.tables for r in t.rows for c in r.cells], "notat.docx")
+b = openpyxl.load_workbook(ut / "liste.xlsx")
+assert b.sheetnames == ["Liste", "Kodeliste"], b.sheetnames
+liste([str(c.value) for a in b.worksheets for r in a.iter_rows() for c in r if c.value is not None], "liste.xlsx")
+liste([subprocess.run(["pdftotext", str(ut / "skjema.pdf"), "-"], capture_output=True, text=True, check=True).stdout.replace("\n\n", "\n")], "skjema.pdf")
+liste([(ut / "skjema-renset.txt").read_text(encoding="utf-8")], "skjema-renset.txt")
+PY
+  for f in brev.txt notat.docx liste.xlsx skjema.pdf skjema-renset.txt; do
+    [ -f "$ut/$f" ] || nei "kort: $f mangler"
+  done
+  grep -aEq "$KPLANTET" "$ut/brev.txt" "$ut/skjema-renset.txt" && nei "kort: en plantet verdi står i en tekstkopi"
+  pdftotext "$ut/skjema.pdf" - | grep -Eq "$KPLANTET" && nei "kort: pdftotext leser en plantet verdi"
+  for f in notat.docx liste.xlsx; do unzip -p "$ut/$f" | grep -aEq "$KPLANTET" && nei "kort: en plantet verdi står i $f"; done
+
+  kjor tilbake tilbake "$ut" --stille
+  [ "$(kode tilbake)" = 0 ] || nei "kort tilbake: kode $(kode tilbake) ($(tail -3 "$t/tilbake.feil"))"
+  sjekk tilbake 'l.ok === true && l.kopimappe === process.env.T + "/kort-tilbake" && l.tilbakeført.ikke === 0 && l.tilbakeført.ukjenteKoder === 0'
+  ny=$t/kort-tilbake
+  cmp -s "$t/kort/brev.txt" "$ny/brev.txt" || nei "kort tilbake: brev.txt er ikke lik originalen"
+  "$py" - "$t/kort" "$ny" <<'PY' || nei "kort tilbake: Office-kopiene har ikke originalens verdier"
+import sys, docx, openpyxl
+def les(mappe):
+    d = docx.Document(f"{mappe}/notat.docx")
+    b = openpyxl.load_workbook(f"{mappe}/liste.xlsx")
+    return [p.text for p in d.paragraphs], b.sheetnames, [[c.value for c in r] for a in b.worksheets for r in a.iter_rows()]
+assert les(sys.argv[1]) == les(sys.argv[2]), (les(sys.argv[1]), les(sys.argv[2]))
+PY
+  tekst=$(pdftotext "$ny/skjema.pdf" -)
+  grep -q "Svar til lise@example.net innen fredag." <<<"$tekst" || nei "kort tilbake: skjema.pdf har ikke originalens tekst: $tekst"
+  grep -q "Kodeliste" <<<"$tekst" && nei "kort tilbake: skjema.pdf har fortsatt kodelisten"
+
+  kjor hjemmel rens "$t/svart" --kodeform svart --hjemmel standard --godta-vilkar --uten-prosjekt
+  [ "$(kode hjemmel)" = 0 ] || nei "hjemmel: kode $(kode hjemmel) ($(tail -3 "$t/hjemmel.feil"))"
+  sv=$t/svart-sladdet
+  grep -q "offl. § 26 (5)" <<<"$(pdftotext "$sv/brev.pdf" -)" || nei "hjemmel: brev.pdf viser ikke hjemmelen på fødselsnummeret: $(pdftotext "$sv/brev.pdf" -)"
+  for f in brev.pdf skjema.pdf; do
+    s=$(pdftotext "$sv/$f" -)
+    grep -q "offl. § 13" <<<"$s" || nei "hjemmel: $f viser ikke hjemmelen på e-postadressen: $s"
+    grep -Eq "$KPLANTET|\[" <<<"$s" && nei "hjemmel: en verdi eller kode står i $f: $s"
+  done
+  ark=$sv/"Hjemler for sladdingen.txt"
+  [ -f "$ark" ] || nei "hjemmel: hjemmelsarket mangler ($(ls "$sv" | tr '\n' ' '))"
+  "$py" - "$ark" <<'PY' || nei "hjemmel: arket stemmer ikke: $(cat "$ark")"
+import sys
+l = open(sys.argv[1], encoding="utf-8").read().split("\n")
+assert l[0] == "Hjemler for sladdingen" and l[1].startswith("Laget av Vuzuv ") and l[1].endswith(". Hvert svarte felt i kopiene er merket med hjemmelen det bygger på.") and l[2] == "", l
+grupper = "\n".join(l[3:])
+assert "offl. § 26 femte ledd\n  På feltene: «offl. § 26 (5)»\n  Gjelder: fødselsnummer\n  Sladdet: 1 sted\n" in grupper, grupper
+assert "offl. § 13 jf. fvl. § 13 første ledd nr. 1\n  På feltene: «offl. § 13»\n  Gjelder: E-post\n  Sladdet: 2 steder" in grupper, grupper
+PY
+  ;;
 *)
   echo "rens.sh: ukjent tilfelle $tilfelle" >&2
   exit 2

@@ -6,7 +6,9 @@ import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { tiffSider, tiffSidetall } from "../documents/tiff";
+import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
+import { svartMerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { lesFil } from "../revisjon/vert";
 
@@ -73,6 +75,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
   const { sider: deler, sidetall } = sider(k, fil, await lesFil(fil.path), lest);
+  const tokens: string[] = [];
   let felt = 0;
   let skrevne = 0;
   let ansikter = 0;
@@ -80,14 +83,15 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const ferdige: Uint8Array[] = [];
   for (const [i, side] of deler.entries()) {
     const analyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
-      try {
+    // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
+    try {
       const spans = k.motor.finner(fil.id)(lesetekst(analyse).text);
       const sladdet = await sladdBilde({
         bytes: side.bytes,
         analyse,
         spans,
         format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
-        merke: svart ? () => undefined : undefined,
+        ...svartMerker(k),
         taVare: !!nokkel,
       });
       // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
@@ -104,6 +108,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
       else await k.skrivEnKopi(fil, side.navn, bytes, undefined, kjente);
       skrevne++;
       felt += spans.length;
+      tokens.push(...spans.map((s) => s.token));
       ansikter += analyse.ansikter?.length ?? 0;
       tvang += analyse.tvang?.length ?? 0;
     } catch (e) {
@@ -115,6 +120,12 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     }
   }
   if (svart) await k.skrivEnKopi(fil, hoved, await bilderSomPdf(ferdige, rensFilnavn(fil.name, k.motor.navn)));
+  // Short codes: one code list beside the image, for all its pages.
+  const rader = await k.variantRader([tokens.join(" ")]);
+  if (rader.length) {
+    const liste = `${kodelisteTekst(rader, "tekst", ";", "\n", k.kodeliste(rader).innledning)}\n`;
+    await k.skrivEnKopi({ ...fil, ext: "txt" }, `${hoved.replace(/\.[^./]*$/, "")}-kodeliste.txt`, new TextEncoder().encode(liste), liste);
+  }
   if (sidetall > 1 && deler.length === 1)
     k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
   k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)`);

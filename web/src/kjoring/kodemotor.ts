@@ -2,10 +2,10 @@
 // occurrence finder: what every text copy, the names and the verifier use, so
 // that writer and verifier look for the same values.
 import type { Funn } from "../detect/funn";
-import { visKode, type Kodekart } from "../koder/koder";
+import { medForekomst, merkelappMonster, Variantkart, visKode, type Kodekart, type Kodepar } from "../koder/koder";
 import { finnForekomster } from "../koder/forekomster";
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
-import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder } from "../koder/tildeling";
+import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../koder/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
 import { kallVert } from "../revisjon/vert";
 import type { Kodemotor } from "./kopiskriver";
@@ -55,6 +55,44 @@ export function lagKodemotor(
   return motorMedKart(skanning.filer, valg.funn, visningskart(skanning.filer, valg.funn, valg.tokens));
 }
 
+/**
+ * Short codes: display codes with a variant letter per written form in the
+ * text, and code-list rows that pair each such code with the full pseudonym
+ * code (sealed text included) of that written form. Kinds that carry no code
+ * list (JSON) get the full codes.
+ */
+export function kortMotor(filer: Kildefiler, funn: Funn[], visning: Kodekart, pseudonymer: Pseudonymkart, fullkoder: Kodemotor): Kodemotor {
+  const varianter = new Variantkart();
+  const motor = motorMedKart(filer, funn, medForekomst(visning, varianter));
+  const eier = new Map<string, string>();
+  for (const [nøkkel, kode] of visning) if (!eier.has(kode) && pseudonymer.tokens.has(nøkkel)) eier.set(kode, nøkkel);
+  return {
+    ...motor,
+    fullkoder,
+    nokkelId: fullkoder.nokkelId,
+    nokkel: fullkoder.nokkel,
+    async variantRader(tekster, rader = []) {
+      const ut = [...rader];
+      const sett = new Set(ut.map(([kort]) => kort));
+      for (const tekst of tekster) {
+        for (const m of tekst.matchAll(merkelappMonster)) {
+          if (sett.has(m[0])) continue;
+          sett.add(m[0]);
+          const skrevet = varianter.tekstFor(m[0]);
+          const nøkkel = skrevet && eier.get(skrevet.lapp);
+          const kode = nøkkel && pseudonymer.tokens.get(nøkkel);
+          if (!skrevet || !nøkkel || !kode) continue;
+          await pseudonymer.forbered([[nøkkel, skrevet.tekst]]);
+          const full = pseudonymer.tokens.forekomst!(kode, skrevet.tekst);
+          // Only a sealed full code can be turned back; a bare one would promise what it cannot keep.
+          if (full !== kode) ut.push([m[0], full]);
+        }
+      }
+      return ut;
+    },
+  };
+}
+
 export async function kodemotorForJobb(
   filer: Kildefiler,
   funn: Funn[],
@@ -63,7 +101,10 @@ export async function kodemotorForJobb(
 ): Promise<Kodemotor> {
   if (kodeform === "kort" || kodeform === "full") {
     const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
-    return { ...motorMedKart(filer, funn, (await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel)).tokens), nokkelId: nokkel.id, nokkel };
+    const pseudonymer = await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel);
+    const full: Kodemotor = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
+    if (kodeform === "full") return full;
+    return kortMotor(filer, funn, visningskart(filer, funn, new Map(Object.entries(tokens))), pseudonymer, full);
   }
   // Labels take the review model's numbers where it gave them.
   return lagKodemotor({ filer }, { funn, kodeform, tokens: new Map(Object.entries(tokens)) });

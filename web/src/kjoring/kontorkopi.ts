@@ -2,9 +2,9 @@
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
-import { docxLesninger, rewriteDocx, type Erstatter } from "../documents/word";
+import { docxLesninger, leggTilKodelisteDocx, rewriteDocx, type Erstatter } from "../documents/word";
 import { formatTekster } from "../documents/arbeidsbok";
-import { rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
+import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
@@ -18,18 +18,29 @@ xmlLesere.docxLesninger = docxLesninger;
 xmlLesere.formatTekster = formatTekster;
 
 
-/** The file's span finder, counting the codes it hands out (the key property needs one). */
-function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner; koder: () => number } {
+/** The file's span finder, collecting the codes it hands out (the key property and the code list need them). */
+function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner; koder: () => number; utdelte: () => string[] } {
   const finn = k.motor.finner(fil.id);
   let koder = 0;
+  const utdelte = new Set<string>();
   return {
     finn: (tekst, valg) => {
       const spenn = finn(tekst, valg);
       koder += spenn.length;
+      for (const s of spenn) utdelte.add(s.token);
       return spenn;
     },
     koder: () => koder,
+    utdelte: () => [...utdelte],
   };
+}
+
+/** With short codes: the package gets its code list (a last page, sheet or slide). */
+async function medKodeliste(k: Kjørekontekst, art: "docx" | "xlsx" | "pptx", bytes: Uint8Array, koder: readonly string[]): Promise<Uint8Array> {
+  const rader = await k.variantRader(koder);
+  if (rader.length === 0) return bytes;
+  const liste = k.kodeliste(rader);
+  return art === "docx" ? leggTilKodelisteDocx(bytes, liste) : art === "xlsx" ? leggTilKodelisteXlsx(bytes, liste) : leggTilKodelistePptx(bytes, liste);
 }
 
 const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
@@ -44,7 +55,8 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, telle
   const vasket = await dypvask(bilder.bytes, teller.finn, k.motor.navn);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
   const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
-  let ut = lagt.bytes;
+  const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
+  let ut = await medKodeliste(k, art, lagt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
   if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
   await k.skrivEnKopi(fil, hoved, ut, undefined, lagt.kjente);

@@ -7,6 +7,7 @@ import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
 import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
+import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
 
 const KARI = "Kari Nordmann";
 
@@ -259,5 +260,29 @@ describe("copy writer with black redaction", () => {
     expect(r.skrevne).toEqual(["id1"]);
     expect(r.ikkeRent.join("\n")).toContain("b.pdf");
     expect(h.skrevet.has("/srv/saker-sladdet/a.pdf")).toBe(false);
+  });
+
+  it("with a legal basis every box gets its type's short basis, and the basis sheet lists what was covered", async () => {
+    const s = skanning([["brev.txt", `Til ${KARI}, fnr. 01017012345.`]]);
+    const h = vert(s);
+    const m = { ...motor({ [KARI]: "[Person 1]", "01017012345": "[Fødselsnummer 1]" }), koder: ["[Person 1]", "[Fødselsnummer 1]", "[Ukjent 3]"] };
+    let hjemler: Record<string, string> | undefined;
+    const tilPdf: Skrivevalg["tilPdf"] = async (_b, _e, _n, _l, h) => {
+      hjemler = h;
+      return enPdf("Til offl. § 13, fnr. offl. § 26 (5).");
+    };
+    const funn = [f("id0", "person", KARI), f("id0", "fnr", "01017012345"), f("id0", "fnr", "01017012345")];
+    await skrivKopier(s, { funn, motor: m, vert: h.v, kodeform: "svart", tilPdf, hjemmel: hjemmelFraJobb("standard") });
+    expect(hjemler).toEqual({ "[Person 1]": "offl. § 13", "[Fødselsnummer 1]": "offl. § 26 (5)", "[Ukjent 3]": "offl. § 13" });
+    const ark = h.skrevet.get(`/srv/saker-sladdet/${HJEMMELFIL}`)!.split("\n");
+    expect(ark.slice(3)).toEqual([
+      "offl. § 26 femte ledd", "  På feltene: «offl. § 26 (5)»", "  Gjelder: fødselsnummer", "  Sladdet: 2 steder", "",
+      "offl. § 13 jf. fvl. § 13 første ledd nr. 1", "  På feltene: «offl. § 13»", "  Gjelder: person", "  Sladdet: 1 sted", "",
+    ]);
+    // Without a basis, and in other forms, no sheet and no labels.
+    const uten = vert(s);
+    await skrivKopier(s, { funn, motor: m, vert: uten.v, kodeform: "svart", tilPdf });
+    expect(hjemler).toBeUndefined();
+    expect(uten.skrevet.has(`/srv/saker-sladdet/${HJEMMELFIL}`)).toBe(false);
   });
 });

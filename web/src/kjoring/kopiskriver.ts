@@ -6,7 +6,9 @@ import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
-import { byttIVedleggsnavn, gyldigeHoder } from "../documents/epost";
+import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
+import { STIFIL } from "../detect/finnfunn";
+import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../documents/tekstkoding";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
@@ -29,6 +31,7 @@ import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../utskrift/klient";
 import { tallvern } from "./tallvern";
+import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
@@ -80,6 +83,13 @@ export interface Kodemotor {
   nokkel?: Utsnittsnokkel;
   /** Every code the run writes (the labels black redaction covers). */
   koder?: readonly string[];
+  /**
+   * Short codes only: the rows given, then a row (short code as written, full
+   * code of that written form) for every other short code standing in the texts.
+   */
+  variantRader?(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
+  /** Short codes only: the same values with full pseudonym codes, for kinds that carry no code list. */
+  fullkoder?: Kodemotor;
 }
 
 /** What a copy maker of another kind gets from the run. */
@@ -92,6 +102,10 @@ export interface Kjørekontekst {
   notater: string[];
   /** Lines of the deep clean of Office packages, "<copy name> — <note>". */
   dypvask: string[];
+  /** Short codes: code-list rows for the codes standing in the texts (none in other forms). */
+  variantRader(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
+  /** The code list's texts for the Office and PDF writers, with the key id. */
+  kodeliste(rader: Kodepar[]): Kodelisteinnhold;
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
 }
@@ -131,7 +145,9 @@ export interface Skrivevalg {
   ocr?: Kontrollkroker["ocr"];
   /** Replaces the print window's `tilSvartPdf` (tests). */
   tilPdf?: typeof tilSvartPdf;
-  /** With black redaction and a legal basis: code → the short basis printed on its box. */
+  /** With black redaction: the legal basis printed on the boxes and listed in the basis sheet. */
+  hjemmel?: Hjemmelsvalg | null;
+  /** With black redaction and a legal basis: code → the short basis printed on its box (made from `hjemmel` when absent). */
   hjemler?: Record<string, string>;
   bøker?: Boktilgang;
   etterSkriving?: (ider: string[]) => unknown;
@@ -221,6 +237,8 @@ export async function skrivKopier(
   });
   if (ingentingValgt(typer, valg.funn) && !harFjes) throw new Error(ingenGrupperTekst());
   const motor = valg.motor ?? lagKodemotor(skanning, valg);
+  const hjemmel = valg.kodeform === "svart" ? (valg.hjemmel ?? null) : null;
+  if (hjemmel && !valg.hjemler) valg = { ...valg, hjemler: hjemmelkart(hjemmel, motor.koder ?? []) };
   kall.notat?.("Lager rensede kopier ved siden av originalene…");
   const størrelser = new Map(valgte.map((f) => [f.path, f.size]));
 
@@ -286,8 +304,25 @@ export async function skrivKopier(
     return k;
   };
 
+  const kortform = valg.kodeform === "kort" && !!motor.variantRader;
+  const listeinnledning = kodelisteInnledning(motor.nokkelId);
+  /** A text copy's code list in its own layout: Markdown, CSV with the file's separator, e-mail in its text parts. */
+  const medTekstkodeliste = (tekst: string, ext: string, original: string, rader: Kodepar[]): string => {
+    if (rader.length === 0) return tekst;
+    if (EPOSTENDELSER.has(ext)) {
+      const iDelene = leggKodelisteIEpost(tekst, kodelisteTekst(rader, "tekst", ";", "\n", listeinnledning));
+      if (iDelene !== undefined) return iDelene;
+    }
+    const første = original.split(/\r?\n/, 1)[0];
+    const skilletegn = (første.match(/;/g)?.length ?? 0) >= (første.match(/,/g)?.length ?? 0) ? ";" : ",";
+    const oppsett = ext === "md" ? "md" : ext === "csv" ? "csv" : "tekst";
+    return `${tekst.replace(/\s+$/u, "")}\n\n${kodelisteTekst(rader, oppsett, skilletegn, "\n", listeinnledning)}\n`;
+  };
+
   const kontekst: Kjørekontekst = {
     valg, skanning, motor, mappe, plan, notater, dypvask,
+    variantRader: async (tekster, rader = []) => (kortform ? motor.variantRader!(tekster, rader) : [...rader]),
+    kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const ext = fil.ext.toLowerCase();
       if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
@@ -336,14 +371,17 @@ export async function skrivKopier(
       } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
       else {
         const original = fil.text ?? "";
-        let ut = await motor.kodTekst(fil.id, original);
+        // JSON carries no code list: with short codes it gets the full ones.
+        const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
+        let ut = await tekstmotor.kodTekst(fil.id, original);
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
-        ut = motor.navn(ut);
+        ut = tekstmotor.navn(ut);
         if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
+          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut]));
           if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
           if (fil.utf8Merke) ut = "\ufeff" + ut;
           await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut);
@@ -499,6 +537,15 @@ export async function skrivKopier(
     ].join("\n");
   }
   await skriv(plan.rapport, null, rapport + "\n");
+  if (hjemmel && r.skrevne.length > 0) {
+    const antall = new Map<string, { label: string; n: number }>();
+    for (const f of godtatte) {
+      if (f.fileId === STIFIL) continue;
+      const a = antall.get(f.type) ?? { label: erFunntype(f.type) ? visningsnavn(f.type) : f.type, n: 0 };
+      antall.set(f.type, { ...a, n: a.n + 1 });
+    }
+    await skriv(HJEMMELFIL, null, hjemmelsark(hjemmel, antall));
+  }
   r.rapport = rapport;
   r.kildeLinje = kildeLinje.startsWith("Originalmappen er uendret") ? null : kildeLinje;
   r.ikkeLest = [...lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`), ...hoppet, ...ikkeSkrevne, ...ukjente];

@@ -1,6 +1,7 @@
 // What the delivery says besides the report: the short messages of the review
 // screen about copies not made or not clean, and the legal bases of black
 // redaction with their sheet.
+import { typeForKode } from "../koder/koder";
 import type { MedMangler, Nektet } from "./kopiskriver";
 
 export const MAKS_KOPILINJER = 6;
@@ -40,6 +41,13 @@ export function kortHjemmel(hjemmel: string): string {
   if (kjent) return kjent.kort;
   const del = t.split(/\s*\bjf\b\.?\s*/i)[0].trim();
   return del.length > 22 ? `${del.slice(0, 21).trimEnd()}…` : del;
+}
+
+/** Every code of a black-box run with the short basis of its type; a code of no known type gets the standard's. */
+export function hjemmelkart(valg: Hjemmelsvalg, koder: Iterable<string>): Record<string, string> {
+  const ut: Record<string, string> = {};
+  for (const kode of koder) ut[kode] = kortHjemmel(hjemmelFor(valg, typeForKode(kode) ?? ""));
+  return ut;
 }
 
 export function hjemmelsark(valg: Hjemmelsvalg, antall: ReadonlyMap<string, { label: string; n: number }>, dato = new Date()): string {

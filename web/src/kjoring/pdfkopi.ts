@@ -13,7 +13,9 @@ import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "..
 import { forseglUtsnitt } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesFil } from "../revisjon/vert";
+import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
+import { hjemmelFor, kortHjemmel } from "./leveranse";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 
 
@@ -57,6 +59,19 @@ export function forklaring(spenn: readonly Sidespenn[][]): Forklaring[] {
     .sort((a, b) => b.count - a.count || nb.compare(a.token, b.token));
 }
 
+/**
+ * The labels burnt into redacted images: with black redaction and a legal basis
+ * the short basis of each code (the standard's on boxes without a code), with
+ * black redaction alone none, otherwise the code without its variant letters.
+ */
+export function svartMerker(k: Kjørekontekst): { hjemler?: Record<string, string>; merke?: (token: string) => string | undefined; utenMerke?: string } {
+  if (k.valg.kodeform !== "svart") return { merke: k.valg.kodeform === "kort" ? kodeUtenVariant : undefined };
+  const hjemler = k.valg.hjemler;
+  if (!hjemler || !k.valg.hjemmel) return { merke: () => undefined };
+  const standard = kortHjemmel(hjemmelFor(k.valg.hjemmel, ""));
+  return { hjemler, merke: (token) => hjemler[token] ?? standard, utenMerke: standard };
+}
+
 export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => {
   const plan = k.plan.navn.get(fil.id)!;
   const kopinavn = plan.hoved;
@@ -69,6 +84,13 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const spans = spennPerSide(sider, k.motor.finner(fil.id));
   const legend = forklaring(spans);
   const renset = k.motor.navn(await k.motor.kodTekst(fil.id, fil.text ?? ""));
+  // Short codes: the PDF gets code-list pages, the text beside it the list in text form.
+  const rader = await k.variantRader([spans.flat().map((s) => s.token).join(" "), renset]);
+  const liste = k.kodeliste(rader);
+  const sidetekst = rader.length
+    ? `${renset.replace(/\s+$/u, "")}\n\n${kodelisteTekst(rader, "tekst", ";", "\n", liste.innledning)}\n`
+    : renset;
+  const { hjemler, merke, utenMerke } = svartMerker(k);
   const dpi = (i: number) => pdfDpi(sider[i]);
   const felt = pdfFeltbokser(sider, spans);
   const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token, lerret: nokkel ? bildekodek : undefined });
@@ -89,7 +111,8 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
       analyse,
       spans: ocrSpenn,
       format: "image/jpeg",
-      merke: svart ? () => undefined : undefined,
+      merke,
+      utenMerke,
       dekket: felt[i].map((b) => boksIPiksler(b, sider[i].height, skala)),
       taVare: !!nokkel,
     });
@@ -113,6 +136,8 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
     pseudonym,
     forside: false,
     blackout: svart,
+    blackoutTekst: hjemler ? (token) => hjemler[token] : undefined,
+    kodeliste: rader.length ? { ...liste, kolonner: [...liste.kolonner], rader: rader.map(([a, b]) => [a, b]) } : undefined,
     appendix: svart ? undefined : renset,
     cover: {
       sourceName: rensFilnavn(fil.name, k.motor.navn),
@@ -127,7 +152,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   await k.skrivEnKopi(fil, kopinavn, pdf);
   if (!svart && plan.side) {
     try {
-      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(renset), renset);
+      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(sidetekst), sidetekst);
     } catch (e) {
       const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
       k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);

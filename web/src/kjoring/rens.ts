@@ -28,6 +28,7 @@ import { beholdListe, beholdtOveralt, byggGjennomgang, type Gjennomgangsmodell }
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { skrivKopier } from "./kopiskriver";
+import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
 import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
@@ -73,7 +74,7 @@ export interface Kopisvar {
 }
 export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;
-  hjemmel: unknown;
+  hjemmel: Hjemmelsvalg | null;
   pikselerAnsikter: boolean;
   filer: string[] | null;
   prøve: boolean;
@@ -137,6 +138,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       funn: valg.funn,
       typer: valg.typer,
       kodeform: valg.kodeform,
+      hjemmel: valg.kodeform === "svart" ? valg.hjemmel : null,
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
       motor,
@@ -448,9 +450,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
 
   const prøve = jobb.prove;
   framdrift(prøve ? "prøver kopiene" : "lager kopiene");
-  let hjemmel: unknown = null;
-  if (kodeform === "svart" && jobb.hjemmel && jobb.hjemmel.trim())
-    hjemmel = jobb.hjemmel.trim() === "standard" ? "standard" : { standard: jobb.hjemmel.trim() };
+  const hjemmel = kodeform === "svart" && jobb.hjemmel?.trim() ? hjemmelFraJobb(jobb.hjemmel.trim()) : null;
   const kopier = await rensedeler.skrivKopier(
     skann,
     {

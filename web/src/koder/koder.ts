@@ -35,6 +35,12 @@ export function typeForToken(token: string): Funntypeid | undefined {
 const typeAvLabel = new Map<string, Funntypeid>(typer.map((t) => [visningsnavn(t), t]));
 typeAvLabel.set("Helse", "health");
 
+/** The type of a stored, display or full code ("[PERSON_1]", "[Person 12b]", "[PERSON_VBTF…]"); nothing for other texts. */
+export function typeForKode(kode: string): Funntypeid | undefined {
+  const m = /^\[([^\]_ ]+)[_ ]/u.exec(kode);
+  return m ? (typeAvToken.get(m[1]) ?? typeAvLabel.get(m[1])) : undefined;
+}
+
 const escape = (s: string): string => s.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&");
 const lengstFørst = (a: string, b: string): number => b.length - a.length || (a < b ? -1 : a > b ? 1 : 0);
 const LABELER = [...typeAvLabel.keys()].sort(lengstFørst).map(escape).join("|");
