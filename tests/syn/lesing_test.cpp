@@ -7,6 +7,7 @@
 #include "../felles/ipc_kall.hpp"
 #include "grunn/base64.hpp"
 #include "lib/ipc.hpp"
+#include "plattform/bildekoding.hpp"
 #include "syn/lesing.hpp"
 #include "tesseract/tesseract.hpp"
 
@@ -104,4 +105,28 @@ TEST(Bildelesing, KommandoenSvarerAnalysenSomJson) {
   ASSERT_TRUE(url);
   EXPECT_FALSE(url->ok);
   EXPECT_EQ(url->feiltekst().find("Bildeleseren"), std::string::npos) << url->feiltekst();
+}
+
+// The page cannot decode TIFF here; the host gives the first page back as PNG of the same size.
+TEST(Bildelesing, TiffSomPng) {
+  std::ifstream f(std::string(TEST_DATA) + "/../../web/src/documents/testdata/tiff/lzw.tif", std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  const std::string tiff = s.str();
+  ASSERT_FALSE(tiff.empty());
+  const std::string b64 = base64::skriv(std::span(reinterpret_cast<const std::uint8_t*>(tiff.data()), tiff.size()));
+  auto svar = testhjelp::kall_og_vent(ipc::app_kommandoer(), "bilde_som_png", {{"data", b64}});
+  ASSERT_TRUE(svar && svar->ok && svar->bytes) << (svar ? svar->feiltekst() : "ukjent");
+  EXPECT_EQ(svar->bytes->substr(0, 8), std::string("\x89PNG\r\n\x1a\n"));
+  auto storrelse = plattform::bilde_storrelse(*svar->bytes);
+  ASSERT_TRUE(storrelse);
+  EXPECT_EQ(storrelse->first, 96u);
+  EXPECT_EQ(storrelse->second, 40u);
+
+  const std::string skadet = tiff.substr(0, 20);
+  const std::string b64s = base64::skriv(std::span(reinterpret_cast<const std::uint8_t*>(skadet.data()), skadet.size()));
+  auto feil = testhjelp::kall_og_vent(ipc::app_kommandoer(), "bilde_som_png", {{"data", b64s}});
+  ASSERT_TRUE(feil);
+  EXPECT_FALSE(feil->ok);
+  EXPECT_EQ(feil->feiltekst().rfind("Bildet lar seg ikke åpne", 0), 0u) << feil->feiltekst();
 }

@@ -1,6 +1,8 @@
 #include <exception>
 
+#include "grunn/base64.hpp"
 #include "lib/kommandoer.hpp"
+#include "plattform/bildekoding.hpp"
 #include "syn/lesing.hpp"
 
 namespace vuzuv::kommandoer {
@@ -14,6 +16,15 @@ void registrer_bilder(ipc::Kommandotabell& t) {
     } catch (const std::exception& e) {
       return ipc::Svar::feil(std::string("Bildelesingen stoppet uventet: ") + e.what());
     }
+  });
+  // The web view here decodes no TIFF: the page hands such a picture over and draws the PNG it gets back.
+  t.legg_til("bilde_som_png", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    auto bytes = base64::les_tekst(a.tekst("data"));
+    if (!bytes) return ipc::Svar::feil(bytes.feil());
+    auto dekodet = plattform::bilde_dekod(*bytes);
+    if (!dekodet) return ipc::Svar::feil(dekodet.feil());
+    auto png = plattform::bilde_png(dekodet->bilde);
+    return png ? ipc::Svar::med_bytes(std::move(*png)) : ipc::Svar::feil(png.feil());
   });
 }
 

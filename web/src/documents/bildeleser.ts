@@ -5,6 +5,7 @@
 // Boxes of an analysis are fractions of the image with the origin at the
 // bottom-left corner; `ordbokser` turns a text span into pixel boxes.
 import { erKontonr, sjekkFodselsnummer } from "../detect/sjekker";
+import { bildeformat } from "./bildevask";
 import { lagFlate } from "./flate";
 import { lesRutefelt, type Ruteminne, type UlestFelt } from "./rutefelt";
 import { tilBase64 } from "./tekstkoding";
@@ -73,6 +74,18 @@ export interface Bildekodek {
 
 type Dekoder = (bytes: Uint8Array) => Promise<{ bredde: number; høyde: number; tegn: (ctx: CanvasRenderingContext2D, b: number, h: number) => void }>;
 
+// The web view decodes no TIFF: the host's decoder turns it into PNG, once per byte array.
+const somPng = new WeakMap<Uint8Array, Promise<Uint8Array>>();
+function dekodbar(bytes: Uint8Array): Promise<Uint8Array> {
+  if (bildeformat(bytes) !== "tiff") return Promise.resolve(bytes);
+  let png = somPng.get(bytes);
+  if (!png) {
+    png = import("../revisjon/vert").then((v) => v.bildeSomPng(bytes));
+    somPng.set(bytes, png);
+  }
+  return png;
+}
+
 // The web view's decoder; tests under Node hand in their own.
 let dekoder: Dekoder = async (bytes) => {
   const bilde = await createImageBitmap(new Blob([bytes as BlobPart]));
@@ -83,6 +96,8 @@ let dekoder: Dekoder = async (bytes) => {
   };
 };
 
+const dekod = async (bytes: Uint8Array) => dekoder(await dekodbar(bytes));
+
 /** Replaces the image decoder (tests under Node). */
 export function brukBildedekoder(ny: Dekoder): void {
   dekoder = ny;
@@ -92,7 +107,7 @@ const INGEN_FLATE = "Fant ingen flate å tegne bildet på.";
 
 export const bildekodek: Bildekodek = {
   async dekod(bytes) {
-    const d = await dekoder(bytes);
+    const d = await dekod(bytes);
     const flate = lagFlate(d.bredde, d.høyde);
     if (!flate) throw new Error(INGEN_FLATE);
     d.tegn(flate.ctx, d.bredde, d.høyde);
@@ -118,7 +133,7 @@ export const bildekodek: Bildekodek = {
 /** The size of the picture as decoded, or null when the web view cannot decode it. */
 export async function bildestørrelse(bytes: Uint8Array): Promise<{ bredde: number; høyde: number } | null> {
   try {
-    const d = await dekoder(bytes);
+    const d = await dekod(bytes);
     return { bredde: d.bredde, høyde: d.høyde };
   } catch {
     return null;
@@ -129,7 +144,7 @@ export async function bildestørrelse(bytes: Uint8Array): Promise<{ bredde: numb
 export async function forstorForLesing(bytes: Uint8Array): Promise<Uint8Array> {
   if (bytes.length >= 2 && bytes[0] === 0xff && bytes[1] === 0xd8) return bytes;
   try {
-    const d = await dekoder(bytes);
+    const d = await dekod(bytes);
     const n = Math.max(d.bredde, d.høyde);
     const faktor = n > 0 && n < 1800 ? Math.min(2, 3600 / n) : 1;
     const b = Math.round(d.bredde * faktor);

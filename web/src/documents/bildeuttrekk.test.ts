@@ -55,6 +55,36 @@ describe.skipIf(!existsSync(VERKTØY))("pictures read by the host's reader", () 
     expect(r.bildesider![0]).toMatchObject({ bredde: 1100, høyde: 900, start: 0 });
   }, 120_000);
 
+  it("reads every page of a multi-page TIFF and joins the texts with blank lines", async () => {
+    const mappe = mkdtempSync(join(tmpdir(), "tiffsider-"));
+    try {
+      const sti = join(mappe, "sider.tif");
+      execFileSync("/usr/bin/python3", ["-c", `
+import sys
+from PIL import Image, ImageDraw, ImageFont
+f = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 44)
+def side(linjer):
+    b = Image.new("L", (1000, 300), 255)
+    d = ImageDraw.Draw(b)
+    for i, l in enumerate(linjer): d.text((40, 30 + 80 * i), l, font=f, fill=0)
+    return b
+s = [side(["Side en", "Ingenting her"]), side(["Side to", "Kari Nordmann"]), side(["Side tre", "Fnr 13097248022"])]
+s[0].save(sys.argv[1], save_all=True, append_images=s[1:], compression="tiff_deflate")`, sti]);
+      const r = await hentTekst({ ext: "tif" }, new Uint8Array(readFileSync(sti)));
+      expect(r.warning).toBeUndefined();
+      expect(r.bildesider).toHaveLength(3);
+      const sider = r.text.split("\n\n");
+      expect(sider).toHaveLength(3);
+      expect(sider[1]).toContain("Kari Nordmann");
+      expect(sider[2]).toContain("13097248022");
+      expect(r.bildesider!.map((s) => s.start)).toEqual([0, sider[0].length + 2, sider[0].length + sider[1].length + 4]);
+      const funn = finnFunn(r.text, "f", r.blocks as never, r.rader, { maskinlest: true, ansikter: 0, foto: false } as never);
+      expect(funn.some((f) => f.type === "fnr")).toBe(true);
+    } finally {
+      rmSync(mappe, { recursive: true, force: true });
+    }
+  }, 120_000);
+
   it("tells what the reader could not open", async () => {
     const r = await hentTekst({ ext: "png" }, new Uint8Array([0x89, 0x50, 0x4e, 0x47, 1, 2, 3]));
     expect(r.text).toBe("");

@@ -3,6 +3,7 @@
 // copy makers can find the pixels of every span of the text.
 import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFrist, type Bildeside } from "./bildeleser";
 import { pdfSidebilder } from "./pdfsidebilder";
+import { tiffSider, tiffSidetall } from "./tiff";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 
 export const IKKE_STOTTET = "Bilder kan foreløpig bare leses på macOS. Filen hoppes over i eksporten.";
@@ -48,13 +49,17 @@ function medTekst(s: Samlet): Tekstuttrekk {
   return ut;
 }
 
-/** An image file (PNG, JPEG, TIFF's first page) read as text with positions. */
+/** An image file (PNG, JPEG, TIFF) read as text with positions; every page of a TIFF that can be split, else its first. */
 export async function lesBildefil(bytes: Uint8Array): Promise<Tekstuttrekk> {
-  // The host decodes what the web view cannot (TIFF); boxes are fractions, so its own size serves.
-  const størrelse = (await bildestørrelse(bytes)) ?? { bredde: 0, høyde: 0 };
+  const sider = tiffSidetall(bytes) > 1 ? tiffSider(bytes) : null;
   let s: Samlet;
   try {
-    s = await lesBilder([{ bytes, ...størrelse }]);
+    const bilder = [];
+    for (const b of sider && sider.length > 1 ? sider : [bytes]) {
+      // Boxes are fractions, so a size the web view cannot tell is no harm.
+      bilder.push({ bytes: b, ...((await bildestørrelse(b)) ?? { bredde: 0, høyde: 0 }) });
+    }
+    s = await lesBilder(bilder);
   } catch (e) {
     return { text: "", warning: `Bildet kunne ikke leses: ${(e as Error).message}` };
   }

@@ -9,6 +9,7 @@ import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
+import type { Bildeside } from "../documents/bildeleser";
 
 // testdata/bilde/lag.py draws the letter with PIL; tesseract reads it before and after.
 const KILDE = "testdata/bilde";
@@ -105,6 +106,59 @@ describe("image copies", () => {
     expect([u.x % 16, u.y % 16]).toEqual([0, 0]);
     expect(tesseract(u.bilde)).toMatch(/Nordmann/);
     expect(tesseract(s.bytes)).not.toMatch(/Nordmann/);
+  });
+});
+
+describe("multi-page TIFF copies", () => {
+  // Three pages written by PIL: the letter, the letter moved down 120 pixels (a page-1 reading would miss it), the letter.
+  const LAG_TIFF = `
+import sys
+from PIL import Image
+brev = Image.open(sys.argv[1]).convert("RGB")
+flyttet = Image.new("RGB", brev.size, "white")
+flyttet.paste(brev.crop((0, 0, brev.width, brev.height - 120)), (0, 120))
+sider = [brev, flyttet, brev]
+for i, s in enumerate(sider): s.save(f"{sys.argv[2]}-{i + 1}.png")
+sider[0].save(sys.argv[2], save_all=True, append_images=sider[1:], compression="tiff_lzw")
+`;
+  const tif = join(mappe, "brev.tif");
+  const sider: Bildeside[] = [];
+  beforeAll(() => {
+    execFileSync("/usr/bin/python3", ["-c", LAG_TIFF, join(KILDE, "brev.png"), tif]);
+    for (let i = 1; i <= 3; i++) sider.push({ analyse: { ...tesseractAnalyse(`${tif}-${i}.png`), sprak: "nor" } as never, bredde: 1400, høyde: 500, start: 0 });
+  }, 120_000);
+  const skann = (bildesider: Bildeside[]): Skanneresultat => ({
+    kilde: "/srv/saker",
+    filer: [{ id: "id0", path: tif, relative: "brev.tif", name: "brev.tif", ext: "tif", size: 1, bildesider }],
+    typer: ["person", "adresse"],
+  });
+
+  it("writes every page as a PNG of its own, each covered by its own reading", { timeout: 120_000 }, async () => {
+    const { r, skrevet } = await kjørKopier(skann(sider), motor(), "lapp");
+    expect(r.nektet).toEqual([]);
+    expect(r.skrevneStier).toEqual(["brev.png", "brev side 2.png", "brev side 3.png", "rapport.txt"]);
+    for (const n of ["brev.png", "brev side 2.png", "brev side 3.png"]) {
+      const kopi = skrevet.get(`/srv/saker-klar/${n}`)!;
+      expect(kopi[0], n).toBe(0x89);
+      const lest = tesseract(kopi);
+      expect(lest, n).toMatch(/vennlig hilsen/);
+      expect(lest, n).not.toMatch(/Nordmann|Storgata/);
+    }
+    expect(r.notater).toContain("brev.png — 3 sider, 6 felt, 0 ansikt(er)");
+  });
+
+  it("with black redaction gives one PDF of all pages", { timeout: 120_000 }, async () => {
+    const { r, skrevet } = await kjørKopier(skann(sider), motor(), "svart");
+    expect(r.skrevet.map((s) => s.navn)).toEqual(["brev.pdf"]);
+    const doc = await PDFDocument.load(skrevet.get("/srv/saker-klar/brev.pdf")!);
+    expect(doc.getPageCount()).toBe(3);
+  });
+
+  it("a TIFF read as one image is written as its first page, and the missing pages are told", { timeout: 60_000 }, async () => {
+    const { r, skrevet } = await kjørKopier(skann(sider.slice(0, 1)), motor(), "lapp");
+    expect([...skrevet.keys()].filter((k) => k.endsWith(".png"))).toEqual(["/srv/saker-klar/brev.png"]);
+    expect(r.notater).toContain("brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 3 er lest og skrevet; side 2–3 ligger ikke i kopien");
+    expect(r.notater).toContain("brev.png — 2 felt, 0 ansikt(er)");
   });
 });
 

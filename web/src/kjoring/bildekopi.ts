@@ -5,8 +5,9 @@
 import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
+import { tiffSider, tiffSidetall } from "../documents/tiff";
 import { kodelisteTekst } from "../koder/koder";
-import { rensFilnavn } from "./kopinavn";
+import { rensFilnavn, utenStier } from "./kopinavn";
 import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { lesFil } from "../revisjon/vert";
@@ -43,44 +44,90 @@ export function bildeanalyse(k: Parameters<Kopimaker>[0], fil: Skannefil): Sladd
 }
 
 
+interface Side {
+  bytes: Uint8Array;
+  analyse: Sladdeanalyse;
+  navn: string;
+}
+
+/** The pages to copy: every page of a TIFF the scan read page by page, else the file as one image. */
+function sider(k: Parameters<Kopimaker>[0], fil: Skannefil, kilde: Uint8Array, lest: Sladdeanalyse): { sider: Side[]; sidetall: number } {
+  const post = k.plan.navn.get(fil.id)!;
+  const sidetall = tiffSidetall(kilde);
+  const lesninger = (fil.bildesider ?? []).map((b) => b.analyse as Sladdeanalyse);
+  const deler = sidetall > 1 && lesninger.length > 1 ? tiffSider(kilde) : null;
+  // Black redaction puts every page into the one PDF at the main name; otherwise each page needs its planned name.
+  const navn = [post.hoved, ...(post.flereSider ?? [])];
+  const navngitt = (n: number) => k.valg.kodeform === "svart" || navn.length >= n;
+  if (deler && deler.length === lesninger.length && navngitt(deler.length))
+    return { sider: deler.map((bytes, i) => ({ bytes, analyse: lesninger[i], navn: navn[i] ?? post.hoved })), sidetall };
+  return { sider: [{ bytes: kilde, analyse: lest, navn: post.hoved }], sidetall };
+}
+
 export const bildekopi: Kopimaker = async (k, fil) => {
   const lest = bildeanalyse(k, fil);
   if (!lest) throw new Error(fil.warning ?? "bildet kunne ikke leses");
   // Forced boxes stand for unread identity-number fields: they count only when such numbers are chosen.
   const typer = new Set(k.valg.typer ?? k.skanning.typer);
-  const analyse = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t)) ? lest : { ...lest, tvang: [] };
+  const medTvang = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t));
   const hoved = k.plan.navn.get(fil.id)!.hoved;
   const svart = k.valg.kodeform === "svart";
   const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
-  const { text } = lesetekst(analyse);
-  const spans = k.motor.finner(fil.id)(text);
-  const sladdet = await sladdBilde({
-    bytes: await lesFil(fil.path),
-    analyse,
-    spans,
-    format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
-    ...sladdemerker(k),
-    taVare: !!nokkel,
-  });
-  // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
-  let bytes = sladdet.bytes;
-  let kjente: Set<string> | undefined;
-  if (nokkel) {
-    const innhold = { art: "bilde" as const, bredde: sladdet.bredde, høyde: sladdet.høyde, lag: sladdet.utsnitt };
-    const lagt = leggUtsnittIBilde(sladdet.bytes, await forseglUtsnitt(nokkel, innhold));
-    bytes = lagt.bytes;
-    kjente = new Set(lagt.deler.map(bildeAvtrykk));
+  const { sider: deler, sidetall } = sider(k, fil, await lesFil(fil.path), lest);
+  const tokens: string[] = [];
+  let felt = 0;
+  let skrevne = 0;
+  let ansikter = 0;
+  let tvang = 0;
+  const ferdige: Uint8Array[] = [];
+  for (const [i, side] of deler.entries()) {
+    const analyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
+    // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
+    try {
+      const spans = k.motor.finner(fil.id)(lesetekst(analyse).text);
+      const sladdet = await sladdBilde({
+        bytes: side.bytes,
+        analyse,
+        spans,
+        format: ext === "jpg" || ext === "jpeg" ? "image/jpeg" : "image/png",
+        ...sladdemerker(k),
+        taVare: !!nokkel,
+      });
+      // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
+      let bytes = sladdet.bytes;
+      let kjente: Set<string> | undefined;
+      if (nokkel) {
+        const innhold = { art: "bilde" as const, bredde: sladdet.bredde, høyde: sladdet.høyde, lag: sladdet.utsnitt };
+        const lagt = leggUtsnittIBilde(sladdet.bytes, await forseglUtsnitt(nokkel, innhold));
+        bytes = lagt.bytes;
+        kjente = new Set(lagt.deler.map(bildeAvtrykk));
+      }
+      // The black-redaction PDF holds only the redacted pages, so verifying the PDF reads every page.
+      if (svart) ferdige.push(bytes);
+      else await k.skrivEnKopi(fil, side.navn, bytes, undefined, kjente);
+      skrevne++;
+      felt += spans.length;
+      tokens.push(...spans.map((s) => s.token));
+      ansikter += analyse.ansikter?.length ?? 0;
+      tvang += analyse.tvang?.length ?? 0;
+    } catch (e) {
+      if (i === 0 || svart) throw e;
+      const sidetekst = i + 1 < deler.length ? `${i + 1}–${deler.length}` : `${i + 1}`;
+      const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
+      k.notater.push(`${hoved} — side ${sidetekst} kunne ikke skrives og ligger ikke i kopien: ${melding}`);
+      break;
+    }
   }
-  // The black-redaction PDF holds only the redacted image, so verifying the PDF reads that image.
-  await k.skrivEnKopi(fil, hoved, svart ? await bilderSomPdf([bytes], rensFilnavn(fil.name, k.motor.navn)) : bytes, undefined, kjente);
-  // Short codes: the code list goes beside the image.
-  const rader = await k.variantRader([spans.map((s) => s.token).join(" ")]);
+  if (svart) await k.skrivEnKopi(fil, hoved, await bilderSomPdf(ferdige, rensFilnavn(fil.name, k.motor.navn)));
+  // Short codes: one code list beside the image, for all its pages.
+  const rader = await k.variantRader([tokens.join(" ")]);
   if (rader.length) {
     const liste = `${kodelisteTekst(rader, "tekst", ";", "\n", k.kodeliste(rader).innledning)}\n`;
     await k.skrivEnKopi({ ...fil, ext: "txt" }, `${hoved.replace(/\.[^./]*$/, "")}-kodeliste.txt`, new TextEncoder().encode(liste), liste);
   }
-  const ansikter = analyse.ansikter?.length ?? 0;
-  k.notater.push(`${hoved} — ${spans.length} felt, ${ansikter} ansikt(er)`);
-  return analyse.tvang?.length ?? 0;
+  if (sidetall > 1 && deler.length === 1)
+    k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
+  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)`);
+  return tvang;
 };

@@ -75,6 +75,33 @@ describe("images inside Office copies", () => {
   });
 });
 
+describe("a TIFF inside an Office copy", () => {
+  it("is covered and written as a PNG, with the package's links following the new name", { timeout: 300_000 }, async () => {
+    const tif = join(mappe, "brev.tif");
+    const sti = join(mappe, "tiff.docx");
+    execFileSync("/usr/bin/python3", ["-c", `
+import docx, sys
+from PIL import Image
+Image.open(sys.argv[1]).convert("RGB").save(sys.argv[2], compression="tiff_lzw", tiffinfo={315: "Kari Nordmann"})
+d = docx.Document()
+d.add_paragraph("Vedlagt skannet brev.")
+d.add_picture(sys.argv[2])
+d.save(sys.argv[3])`, BREV, tif, sti]);
+    const fil = { id: "id0", path: sti, relative: "tiff.docx", name: "tiff.docx", ext: "docx", size: 1 };
+    const { r, skrevet } = await kjørKopier({ kilde: "/srv/saker", filer: [fil], typer: ["person", "adresse"] }, verdimotor(VERDIER), "lapp");
+    expect(r.nektet).toEqual([]);
+    const z = await JSZip.loadAsync(skrevet.get("/srv/saker-klar/tiff.docx")!);
+    const navn = Object.keys(z.files).filter((n) => n.startsWith("word/media/"));
+    expect(navn).toEqual(["word/media/image1.png"]);
+    expect(await z.file("word/_rels/document.xml.rels")!.async("string")).toContain("media/image1.png");
+    const kopi = join(mappe, "tiff-kopi.png");
+    writeFileSync(kopi, await z.file("word/media/image1.png")!.async("uint8array"));
+    const lest = execFileSync("tesseract", [kopi, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD });
+    expect(lest).toMatch(/vennlig hilsen/);
+    expect(lest).not.toMatch(/Nordmann|Storgata/);
+  });
+});
+
 describe("the scan of an Office file", () => {
   it("reads its pictures: a value standing only in a picture is found, and its reading is kept for the copy", { timeout: 300_000 }, async () => {
     const { skannKilde } = await import("./skann");

@@ -4,7 +4,8 @@
 // covered pixels are sealed and laid into the part after the deep clean.
 import { forstorForLesing, lesBilde } from "../documents/bildeleser";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
-import { rensBilde } from "../documents/bildevask";
+import { bildeformat, rensBilde } from "../documents/bildevask";
+import { tiffSidetall } from "../documents/tiff";
 import { skrivMedier } from "../documents/kontorskriving";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIOffice } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
@@ -37,8 +38,11 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
   let ikkeTegnet = 0;
   let tvang = 0;
   const bytes = await skrivMedier(pakke, async (del, data) => {
-    // Converted formats (GIF, TIFF, BMP…) are left to the deep clean, which blanks what it cannot rebuild.
-    if (!del.format || del.nyttNavn) {
+    // Converted formats (GIF, BMP…) are left to the deep clean, which blanks what it cannot rebuild. A TIFF
+    // is drawn by the host's decoder; it becomes a PNG when something in it is covered, else the deep clean
+    // rebuilds it.
+    const tiff = bildeformat(data) === "tiff";
+    if (!del.format || (del.nyttNavn && !tiff)) {
       ikkeTegnet++;
       return undefined;
     }
@@ -59,7 +63,9 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
     const analyse = medTvang(k, lest);
     const spans = finn(lesetekst(analyse).text).map(({ start, end, token }) => ({ start, end, token }));
     const fjes = analyse.ansikter?.length ?? 0;
-    if (spans.length === 0 && fjes === 0 && !analyse.tvang?.length) return undefined;
+    // Office shows a TIFF's first page only, and only that page was read: one of several pages is always redrawn.
+    const flersidet = tiff && tiffSidetall(data) > 1;
+    if (spans.length === 0 && fjes === 0 && !analyse.tvang?.length && !flersidet) return undefined;
     try {
       const s = await sladdBilde({
         bytes: data,

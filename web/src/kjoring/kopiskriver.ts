@@ -260,6 +260,7 @@ export async function skrivKopier(
   const somPdf = (f: Skannefil) => valg.kodeform === "svart" && f.ext.toLowerCase() !== "pdf";
   const plan = planleggKopinavn(skanning.filer.map((f) => ({
     id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
+    sider: f.bildesider?.length,
   })));
   const r: Skriveresultat = {
     mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],

@@ -1,5 +1,6 @@
 // Helpers for the copy-maker tests: a code engine over fixed values and the
 // host's file reading from disk.
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
@@ -22,6 +23,8 @@ export function verdimotor(verdier: Record<string, string>): Kodemotor {
 }
 
 /** The host's `read_file_b64` from disk, without a text reader; returns the undo. */
+const PIL_SOM_PNG = "import io, sys\nfrom PIL import Image\nb = io.BytesIO()\nImage.open(io.BytesIO(sys.stdin.buffer.read())).convert('RGB').save(b, 'PNG')\nsys.stdout.buffer.write(b.getvalue())";
+
 export function brukFilvert(): () => void {
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
@@ -30,6 +33,11 @@ export function brukFilvert(): () => void {
           const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
           // A machine without a text reader: the verifier gets no reading of images.
           if (k === "analyser_bilde") return JSON.stringify({ ok: true, v: { tekst: [], ansikter: [], stottet: false, sprak: null } });
+          // The host's decoder for what the web view cannot draw (TIFF), played by PIL.
+          if (k === "bilde_som_png") {
+            const png = execFileSync("/usr/bin/python3", ["-c", PIL_SOM_PNG], { input: fraBase64((a as unknown as { data: string }).data) });
+            return JSON.stringify({ ok: true, v: tilBase64(new Uint8Array(png)) });
+          }
           if (k !== "read_file_b64") return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
           return JSON.stringify({ ok: true, v: tilBase64(new Uint8Array(readFileSync(a.path))) });
         },

@@ -263,6 +263,21 @@ b = io.BytesIO(); Image.new("P", (4, 4)).save(b, "GIF", comment=b"Lise Berg"); s
     expect(rensJpeg(TOMT_BILDE)).toBe(TOMT_BILDE);
   });
 
+  it("rebuilds a TIFF part without its tags instead of blanking it; one that cannot be rebuilt is blanked", async () => {
+    const tiff = new Uint8Array(execFileSync("/usr/bin/python3", ["-c", `
+import io, sys
+from PIL import Image
+b = io.BytesIO(); Image.new("RGB", (8, 6), (10, 200, 30)).save(b, "TIFF", tiffinfo={315: "Per Hansen"}); sys.stdout.buffer.write(b.getvalue())
+`]));
+    const r = await dypvask(await pakke({ "word/document.xml": dokument("<w:p/>"), "word/media/image1.tif": tiff, "word/media/image2.tif": tiff.slice(0, 40) }), finn, navnemonstre);
+    const z = await åpne(r.bytes);
+    const ren = await z.file("word/media/image1.tif")!.async("uint8array");
+    expect(python("import io,sys\nfrom PIL import Image\nim=Image.open(io.BytesIO(sys.stdin.buffer.read())); print(im.size, im.getpixel((3, 3)), 315 in im.tag_v2)", ren).trim()).toBe("(8, 6) (10, 200, 30) False");
+    expect(await z.file("word/media/image2.tif")!.async("uint8array")).toEqual(TOMT_BILDE);
+    expect(r.notater).toContain("word/media/image2.tif: TIFF-bildet lot seg ikke skrive om og er erstattet med et tomt bilde");
+    expect(r.notater).toContain("metadata (EXIF/XMP/IPTC, kommentarer, tagger) fjernet fra 1 bilde(r)");
+  });
+
   it("writes blanks that readers accept", () => {
     expect(python("import io,sys\nfrom PIL import Image\nim=Image.open(io.BytesIO(sys.stdin.buffer.read())); print(im.size, im.mode)", TOMT_BILDE).trim()).toBe("(1, 1) RGBA");
     expect([TOM_EMF.length, TOM_WMF.length, TOM_SAMMENSATT_FIL.length]).toEqual([108, 46, 1536]);

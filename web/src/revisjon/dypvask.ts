@@ -7,6 +7,7 @@
 import type JSZip from "jszip";
 import { byttFormel, rewritePptx, rewriteWorkbook, skrivOmBeholder } from "../documents/kontorskriving";
 import { byttTallformat, regnearkNavnerom } from "../documents/arbeidsbok";
+import { rensTiff } from "../documents/tiff";
 import { bildeformat, PLASSHOLDERE, rensBilde, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_WMF, TOMT_BILDE } from "../documents/bildevask";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import { apnePakke, ForStorUtpakket, harKomprimering, nyttBudsjett, pakkInn, pakkUt, Pakke, type Utpakkingsbudsjett } from "../documents/utpakking";
@@ -606,6 +607,12 @@ class Vask {
     }
     if ((art === "gzip" || art === "zlib") && !pakket) return this.pakket(navn, bytes, ext, art);
     if (art === "tiff") {
+      const ny = rensTiff(bytes);
+      if (ny) {
+        if (ny === bytes) return undefined;
+        this.teller.metadata++;
+        return ny;
+      }
       this.notat(navn, "TIFF-bildet lot seg ikke skrive om og er erstattet med et tomt bilde");
       this.teller.ukjenteBilder++;
       return TOMT_BILDE;

@@ -96,6 +96,19 @@ describe("copy verifier", () => {
     expect((await kontrollerKopi(png, "a.png", KARI, kroker("99999999999"))).rester[0].token).toBe("Rutefelt med elleve sifre (ikke sladdet)");
   });
 
+  it("reads every page of a multi-page TIFF: a name on the last page remains", async () => {
+    const tiff = new Uint8Array(readFileSync(new URL("../documents/testdata/tiff/lzw.tif", import.meta.url)));
+    const leste: number[] = [];
+    // The stand-in reader tells the pages apart by their size: only a one-page TIFF is handed to it.
+    const ocr = async (b: Uint8Array) => {
+      leste.push(b.length);
+      return leste.length === 3 ? "Vennlig hilsen Kari Nordmann" : "Side";
+    };
+    const r = await kontrollerKopi(tiff, "sider.tif", KARI, { ocr });
+    expect(leste).toHaveLength(3);
+    expect(r.rester.map((x) => x.sted)).toEqual([" (bilde, side 3)"]);
+  });
+
   it("short first names that are also words are not remainders", async () => {
     const finn = finnerFor({ Jan: "[PERSON_2]", "Kari Nordmann": "[PERSON_1]" });
     const r = await kontrollerKopi(tekst("Levert i Jan. i fjor."), "a.txt", finn);

@@ -10,6 +10,7 @@ import { fraQuotedPrintable, fraUtf7, fraUuencode } from "../documents/epost";
 import { lesRtf } from "../documents/rtf";
 import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkUt, type Utpakkingsbudsjett } from "../documents/utpakking";
 import { lesPdf } from "./kopikontroll-pdf";
+import { tiffSider, tiffSidetall } from "../documents/tiff";
 
 export interface Spenn {
   start: number;
@@ -426,7 +427,12 @@ export class Kopikontroll {
   // Images
 
   async bilde(data: Uint8Array, sted: string): Promise<void> {
-    await this.ocr(data, `${sted} (bilde)`);
+    // The reader sees only a TIFF's first page: each page is read on its own.
+    const sidetall = tiffSidetall(data);
+    const sider = sidetall > 1 ? tiffSider(data) : null;
+    if (sider) for (const [i, side] of sider.entries()) await this.ocr(side, `${sted} (bilde, side ${i + 1})`);
+    else await this.ocr(data, `${sted} (bilde)`);
+    if (sidetall > 1 && !sider) this.uleselig(sted, `flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest`);
     for (const seg of bildemetadata(data)) {
       if (seg.length === 0) continue;
       if (this.kjente.size > 0 && this.kjente.has(await sha256Hex(seg))) continue;

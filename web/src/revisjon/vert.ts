@@ -100,6 +100,13 @@ export async function lesFil(path: string): Promise<Uint8Array> {
   return fraBase64(await kallVert<string>("read_file_b64", { path }));
 }
 
+/** A picture the web view cannot decode (TIFF), decoded by the host and handed back as PNG. */
+export async function bildeSomPng(bytes: Uint8Array): Promise<Uint8Array> {
+  const data = tilBase64(bytes);
+  if (påAppskjemaet()) return invokeBytes("bilde_som_png", { data });
+  return fraBase64(await kallVert<string>("bilde_som_png", { data }));
+}
+
 /** For tests: forget the guard's state. */
 export function _nullstillVakt(): void {
   varsel = null;
