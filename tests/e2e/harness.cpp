@@ -22,6 +22,7 @@
 #include "lib/meny.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
+#include "plattform/prosess.hpp"
 
 using namespace vuzuv;
 
@@ -195,5 +196,7 @@ int main(int argc, char** argv) {
     std::fputs("vuzuv_e2e: tidsavbrudd\n", stderr);
     std::_Exit(3);
   }).detach();
-  return skall::kjor(skall::lag_appkontekst(), valg);
+  // Ends as the app does: returning from main would run static destructors
+  // under worker threads still inside the OCR or face libraries.
+  plattform::avslutt_prosess(skall::kjor(skall::lag_appkontekst(), valg));
 }
