@@ -2,11 +2,15 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import JSZip from "jszip";
-import { describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it } from "vitest";
 import { docx, dokument } from "../../documents/testhjelp";
 import type { Visningsfil } from "./kontrakt";
 import { linjefaktor, nummererFotnoter, oversettSymboler, rettStiltekst, skriftvariabler, wordGjengiver } from "./word";
 import { forberedWord } from "./wordpakke";
+
+// The Word library sets tab stops 500 ms after a render; let those timers run
+// while the page still exists, not after the test file has torn it down.
+afterAll(() => new Promise((ferdig) => setTimeout(ferdig, 600)));
 
 const testdata = (navn: string) => new Uint8Array(readFileSync(join(import.meta.dirname, "testdata", navn)));
 const fil: Visningsfil = { id: "1", name: "a.docx", ext: "docx", path: "", relative: "a.docx", size: 1, text: "" };
