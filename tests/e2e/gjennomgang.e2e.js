@@ -24,16 +24,7 @@
     sjekk(mappe.ok, "test_lag_filer: " + JSON.stringify(mappe));
 
     // The terms first.
-    await vent(() => document.querySelector(".velkomst"));
-    const rulle = document.querySelector(".vilkår-rulle");
-    rulle.scrollTop = rulle.scrollHeight;
-    rulle.dispatchEvent(new Event("scroll"));
-    const kryss = document.querySelector(".vk-kryss input");
-    await vent(() => !kryss.disabled);
-    kryss.click();
-    await sov(50);
-    knapp("Godta og fortsett").click();
-    sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
+    sjekk(await e2eGodtaVilkar(vent, sov, knapp), "startskjermen kom ikke");
 
     // Drop the folder on the start screen.
     const dt = new DataTransfer();

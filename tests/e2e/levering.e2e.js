@@ -22,16 +22,7 @@
     const mappe = await kall("test_lag_filer", { mappe: "levering", filer: [] });
     sjekk(mappe.ok, "test_lag_filer: " + JSON.stringify(mappe));
 
-    await vent(() => document.querySelector(".velkomst"));
-    const rulle = document.querySelector(".vilkår-rulle");
-    rulle.scrollTop = rulle.scrollHeight;
-    rulle.dispatchEvent(new Event("scroll"));
-    const kryss = document.querySelector(".vk-kryss input");
-    await vent(() => !kryss.disabled);
-    kryss.click();
-    await sov(50);
-    knapp("Godta og fortsett").click();
-    sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
+    sjekk(await e2eGodtaVilkar(vent, sov, knapp), "startskjermen kom ikke");
 
     const dt = new DataTransfer();
     dt.setData("text/uri-list", "file://" + encodeURI(mappe.v));

@@ -26,16 +26,7 @@
   };
   try {
     // Terms, then the text tool from its card.
-    await vent(() => document.querySelector(".velkomst"));
-    const rulle = document.querySelector(".vilkår-rulle");
-    rulle.scrollTop = rulle.scrollHeight;
-    rulle.dispatchEvent(new Event("scroll"));
-    const kryss = document.querySelector(".vk-kryss input");
-    await vent(() => !kryss.disabled);
-    kryss.click();
-    await sov(50);
-    knapp("Godta og fortsett").click();
-    await vent(() => document.querySelectorAll(".start-kort").length === 3);
+    await e2eGodtaVilkar(vent, sov, knapp);
     [...document.querySelectorAll(".start-kort")].find((k) => k.textContent.startsWith("Tekstverktøy")).click();
     const felt = await vent(() => document.querySelector(".rt-rik"));
     sjekk(felt, "det formaterte feltet kom ikke");
