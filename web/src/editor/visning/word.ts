@@ -322,6 +322,10 @@ export async function paginering(rot: HTMLElement, sider: HTMLElement[], documen
     // for loads already begun, so lay out first (measured with a fallback font,
     // a page split in two or more).
     sider[0]!.getBoundingClientRect();
+    // `ready` may still be the promise of an earlier, finished load when layout
+    // has only just asked for the font, so ask for the body text's font too.
+    const stil = vindu.getComputedStyle(sider[0]!.querySelector("p") ?? sider[0]!);
+    await document.fonts?.load?.(`${stil.fontSize} ${stil.fontFamily}`).catch(() => undefined);
     await document.fonts?.ready;
     if (!(sider[0]!.getBoundingClientRect().height > 0)) return sider;
     for (const side of sider) for (const ol of Array.from(side.children).filter((c) => c.localName === "ol") as HTMLElement[]) {
