@@ -20,7 +20,8 @@
   const lag = () => document.querySelector('.rg-fot [data-act="lag-kopier"]');
   const dialog = () => document.querySelector(".lv-dialog");
   const ferdigSkannet = async () => {
-    sjekk(await vent(() => document.querySelectorAll(".mv-fil").length === 2), "filene vises ikke");
+    const vises = await vent(() => document.querySelectorAll(".mv-fil").length === 2);
+    sjekk(vises, "filene vises ikke: " + document.body.className + " «" + (document.querySelector("main")?.innerText || "").slice(0, 300) + "»");
     sjekk(await vent(() => !document.body.classList.contains("skanner"), 60000), "skanningen ble ikke ferdig");
     sjekk(await vent(() => lag() && !lag().disabled, 30000), "«Lag kopier» kan ikke trykkes");
   };

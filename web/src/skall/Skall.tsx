@@ -1,6 +1,6 @@
 // The window's top component: start screen, terms, opening sources, the
 // pre-scan dialog, the settings and terms layers, menu events and the close flow.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
 import { iSkallet, listen } from "../revisjon/ipc";
 import { kallVert, vert } from "../revisjon/vert";
@@ -362,9 +362,10 @@ export function Skall() {
     else if (id === "apne-dokument") åpneDokument();
   };
 
-  // Drag and drop only on the bare start screen.
+  // Drag and drop only on the bare start screen. The listeners are in place
+  // when the screen is drawn, so a drop right after it shows is not lost.
   const slippAktiv = !!godtatt && !venter && !åpen && lag === null && side === null;
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!slippAktiv) {
       setSlipp(false);
       return;
