@@ -208,10 +208,18 @@ std::optional<Json> Argumenter::valgfri_verdi(const char* nokkel) {
 }
 
 void Kommandotabell::legg_til(std::string navn, Modus modus, Kropp kropp) {
+  sett_inn(Kommando{std::move(navn), modus, std::move(kropp), {}});
+}
+
+void Kommandotabell::legg_til_dialog(std::string navn, Dialogkropp kropp) {
+  sett_inn(Kommando{std::move(navn), Modus::Dialog, {}, std::move(kropp)});
+}
+
+void Kommandotabell::sett_inn(Kommando k) {
   // A second body under one name would silently win: start-up stops instead.
-  if (kommandoer_.count(navn) > 0) throw std::logic_error("kommandoen «" + navn + "» er registrert to ganger");
-  auto n = navn;
-  kommandoer_[n] = Kommando{std::move(navn), modus, std::move(kropp)};
+  if (kommandoer_.count(k.navn) > 0) throw std::logic_error("kommandoen «" + k.navn + "» er registrert to ganger");
+  auto n = k.navn;
+  kommandoer_[n] = std::move(k);
 }
 
 const Kommando* Kommandotabell::finn(std::string_view navn) const {
@@ -248,6 +256,15 @@ Svar kjor_kropp(const Kommando& k, Argumenter& a) {
 bool ipc_fordeler(const Kommandotabell& tabell, Kall kall) {
   const Kommando* k = tabell.finn(kall.kommando);
   if (k == nullptr) return false;
+  if (k->modus == Modus::Dialog) {
+    Argumenter a(kall.kommando, std::move(kall.nyttelast), kall.bytes, kall.vindu);
+    try {
+      k->dialogkropp(a, kall.svar);
+    } catch (const ArgumentFeil& f) {
+      kall.svar(Svar::feil(f.tekst));
+    }
+    return true;
+  }
   auto jobb = [k, kall = std::move(kall)]() mutable {
     Argumenter a(kall.kommando, std::move(kall.nyttelast), kall.bytes, kall.vindu);
     kall.svar(kjor_kropp(*k, a));
@@ -256,6 +273,7 @@ bool ipc_fordeler(const Kommandotabell& tabell, Kall kall) {
     case Modus::Synkron: jobb(); break;
     case Modus::Async: oppgaver::oppgave(std::move(jobb)); break;
     case Modus::Blokkerende: oppgaver::blokkerende(std::move(jobb)); break;
+    case Modus::Dialog: break;
   }
   return true;
 }

@@ -138,14 +138,19 @@ enum class Modus {
   Synkron,      // answered inside the handler, on the main thread
   Async,        // a task on the task pool
   Blokkerende,  // a task whose body runs on the blocking pool
+  Dialog,       // started on the main thread; the body answers later (a dialog's response)
 };
 
 using Kropp = std::function<Svar(Argumenter&)>;
+using Svarfunksjon = std::function<void(const Svar&)>;
+// A body that answers once, when it is done, through the function it gets.
+using Dialogkropp = std::function<void(Argumenter&, Svarfunksjon)>;
 
 struct Kommando {
   std::string navn;
   Modus modus;
   Kropp kropp;
+  Dialogkropp dialogkropp;  // Modus::Dialog only
 };
 
 // Reads one argument by the type of the body's parameter.
@@ -197,10 +202,12 @@ class Kommandotabell {
  public:
   // Throws std::logic_error for a name already in the table.
   void legg_til(std::string navn, Modus modus, Kropp kropp);
+  void legg_til_dialog(std::string navn, Dialogkropp kropp);
   const Kommando* finn(std::string_view navn) const;
   std::vector<std::string> navn() const;
 
  private:
+  void sett_inn(Kommando k);
   std::map<std::string, Kommando, std::less<>> kommandoer_;
 };
 
@@ -210,7 +217,7 @@ struct Kall {
   Json nyttelast;       // the JSON argument object
   bool bytes = false;   // the page sent raw bytes in place of JSON
   std::string vindu;    // label of the calling window
-  std::function<void(const Svar&)> svar;  // the one-shot answer; may be called from any thread
+  Svarfunksjon svar;  // the one-shot answer; may be called from any thread
 };
 
 // Which commands a window may call: the main window gets the app's commands,

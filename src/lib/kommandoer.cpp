@@ -16,6 +16,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_bilder(t);
     kommandoer::registrer_sikkerhetskopier(t);
     kommandoer::registrer_utskrift(t);
+    kommandoer::registrer_dialoger(t);
     return t;
   }();
   return tabell;

@@ -106,149 +106,7 @@ std::string svartekst(const ipc::Svar& s) {
   return ut.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// ---------------------------------------------------------------------------
-// Shell commands: the dialog and opener plug-ins
-
 using Skallsvar = std::function<void(const ipc::Svar&)>;
-
-GtkWindow* forelder(Vindu* w) {
-  return (w != nullptr && GTK_IS_WINDOW(w->gtkvindu) && !GTK_IS_OFFSCREEN_WINDOW(w->gtkvindu))
-             ? GTK_WINDOW(w->gtkvindu)
-             : nullptr;
-}
-
-void legg_til_filtre(GtkFileChooser* velger, const Json& valg) {
-  if (!valg.contains("filters") || !valg["filters"].is_array()) return;
-  for (const auto& f : valg["filters"]) {
-    if (!f.is_object()) continue;
-    GtkFileFilter* filter = gtk_file_filter_new();
-    gtk_file_filter_set_name(filter, f.value("name", "").c_str());
-    if (f.contains("extensions") && f["extensions"].is_array())
-      for (const auto& e : f["extensions"])
-        if (e.is_string()) {
-          // GTK patterns are case-sensitive; accept both cases of the ending.
-          std::string lav = e.get<std::string>(), hoy = lav;
-          for (auto& c : lav) c = static_cast<char>(g_ascii_tolower(c));
-          for (auto& c : hoy) c = static_cast<char>(g_ascii_toupper(c));
-          gtk_file_filter_add_pattern(filter, ("*." + lav).c_str());
-          gtk_file_filter_add_pattern(filter, ("*." + hoy).c_str());
-        }
-    gtk_file_chooser_add_filter(velger, filter);
-  }
-}
-
-struct Dialogkall {
-  Skallsvar svar;
-  bool lagre = false;
-  bool flere = false;
-};
-
-void filvelger(Vindu* w, const Json& args, bool lagre, Skallsvar svar) {
-  const Json valg = (args.is_object() && args.contains("options") && args["options"].is_object()) ? args["options"]
-                                                                                                 : Json::object();
-  const bool mappe = valg.value("directory", false);
-  const bool flere = valg.value("multiple", false);
-  const std::string tittel = valg.value("title", lagre ? "Lagre" : "Åpne");
-  GtkFileChooserAction handling = lagre   ? GTK_FILE_CHOOSER_ACTION_SAVE
-                                  : mappe ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
-                                          : GTK_FILE_CHOOSER_ACTION_OPEN;
-  GtkFileChooserNative* d =
-      gtk_file_chooser_native_new(tittel.c_str(), forelder(w), handling, lagre ? "_Lagre" : "_Åpne", "_Avbryt");
-  auto* velger = GTK_FILE_CHOOSER(d);
-  gtk_file_chooser_set_select_multiple(velger, flere && !lagre);
-  if (lagre) gtk_file_chooser_set_do_overwrite_confirmation(velger, TRUE);
-  if (valg.contains("defaultPath") && valg["defaultPath"].is_string()) {
-    std::string sti = valg["defaultPath"].get<std::string>();
-    gchar* navn = g_path_get_basename(sti.c_str());
-    gchar* mappenavn = g_path_get_dirname(sti.c_str());
-    if (lagre) gtk_file_chooser_set_current_name(velger, navn);
-    if (g_path_is_absolute(mappenavn)) gtk_file_chooser_set_current_folder(velger, mappenavn);
-    g_free(navn);
-    g_free(mappenavn);
-  }
-  legg_til_filtre(velger, valg);
-  auto* kall = new Dialogkall{std::move(svar), lagre, flere && !lagre};
-  g_signal_connect(d, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint respons, gpointer data) {
-                     auto* k = static_cast<Dialogkall*>(data);
-                     Json ut = nullptr;
-                     if (respons == GTK_RESPONSE_ACCEPT) {
-                       GSList* navn = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
-                       Json liste = Json::array();
-                       for (GSList* l = navn; l != nullptr; l = l->next) {
-                         const char* valgt = static_cast<const char*>(l->data);
-                         // What the user opens is a source a copy may be laid beside.
-                         if (!k->lagre) kopimapper::kilde_valgt(valgt);
-                         liste.push_back(sti_som_tekst(valgt));
-                         g_free(l->data);
-                       }
-                       g_slist_free(navn);
-                       if (!liste.empty()) ut = k->flere ? liste : liste[0];
-                       if (k->lagre && ut.is_string()) {
-                         // Kept as the bytes the save command will get once its path is read.
-                         std::lock_guard lås(tilstand().lagrestier_mutex);
-                         tilstand().lagrestier.insert(sti_fra_tekst(ut.get<std::string>()));
-                       }
-                     }
-                     k->svar(ipc::Svar::med(ut));
-                     delete k;
-                     g_object_unref(dialog);
-                   }),
-                   kall);
-  gtk_native_dialog_show(GTK_NATIVE_DIALOG(d));
-}
-
-void meldingsboks(Vindu* w, const Json& args, Skallsvar svar) {
-  auto tekst = [&](const char* k, const char* std) {
-    return (args.is_object() && args.contains(k) && args[k].is_string()) ? args[k].get<std::string>()
-                                                                           : std::string(std);
-  };
-  const std::string melding = tekst("message", ""), tittel = tekst("title", "Vuzuv"), type = tekst("kind", "info");
-  std::string ja = "OK", nei;
-  if (args.is_object() && args.contains("buttons") && args["buttons"].is_object()) {
-    const auto& k = args["buttons"];
-    if (k.contains("ok") && k["ok"].is_string()) ja = k["ok"].get<std::string>();
-    if (k.contains("cancel") && k["cancel"].is_string()) nei = k["cancel"].get<std::string>();
-  }
-  GtkMessageType mt = type == "warning" ? GTK_MESSAGE_WARNING : type == "error" ? GTK_MESSAGE_ERROR : GTK_MESSAGE_INFO;
-  GtkWidget* d = gtk_message_dialog_new(forelder(w), GTK_DIALOG_MODAL, mt, GTK_BUTTONS_NONE, "%s", melding.c_str());
-  gtk_window_set_title(GTK_WINDOW(d), tittel.c_str());
-  if (!nei.empty()) gtk_dialog_add_button(GTK_DIALOG(d), nei.c_str(), GTK_RESPONSE_CANCEL);
-  gtk_dialog_add_button(GTK_DIALOG(d), ja.c_str(), GTK_RESPONSE_OK);
-  struct Boks {
-    Skallsvar svar;
-    std::string ja, nei;
-  };
-  auto* b = new Boks{std::move(svar), ja, nei};
-  g_signal_connect(d, "response", G_CALLBACK(+[](GtkDialog* dialog, gint respons, gpointer data) {
-                     auto* b = static_cast<Boks*>(data);
-                     b->svar(ipc::Svar::med(respons == GTK_RESPONSE_OK ? b->ja : b->nei));
-                     delete b;
-                     gtk_widget_destroy(GTK_WIDGET(dialog));
-                   }),
-                   b);
-  gtk_widget_show_all(d);
-}
-
-// Links open outside only for web and mail addresses, through the desktop's
-// default handler with the address as an argument, never through a shell.
-void apne_lenke(const Json& args, Skallsvar svar) {
-  if (!args.is_object() || !args.contains("url") || !args["url"].is_string())
-    return svar(ipc::Svar::feil("Lenken mangler."));
-  const std::string url = args["url"].get<std::string>();
-  gchar* s = g_uri_parse_scheme(url.c_str());
-  std::string skjemanavn = s != nullptr ? s : "";
-  g_free(s);
-  for (auto& c : skjemanavn) c = static_cast<char>(g_ascii_tolower(c));
-  if (skjemanavn != "http" && skjemanavn != "https" && skjemanavn != "mailto")
-    return svar(ipc::Svar::feil("Lenken «" + url + "» kan ikke åpnes."));
-  GError* feil = nullptr;
-  if (!g_app_info_launch_default_for_uri(url.c_str(), nullptr, &feil)) {
-    std::string m = feil != nullptr ? feil->message : "";
-    g_clear_error(&feil);
-    return svar(ipc::Svar::feil("Klarte ikke å åpne «" + url + "»: " + m));
-  }
-  svar(ipc::Svar::med());
-}
 
 void send_til(Vindu* w, const std::string& navn, const Json& nyttelast);
 
@@ -279,20 +137,10 @@ bool hendelseskommando(Vindu* w, const std::string& navn, const Json& args, cons
   return true;
 }
 
-// Answers a shell command; false when the name is not one of them.
-bool skallkommando(Vindu* w, const std::string& navn, const Json& args, Skallsvar svar) {
-  if (navn == "plugin:dialog|open") return filvelger(w, args, false, std::move(svar)), true;
-  if (navn == "plugin:dialog|save") return filvelger(w, args, true, std::move(svar)), true;
-  if (navn == "plugin:dialog|message") return meldingsboks(w, args, std::move(svar)), true;
-  if (navn == "plugin:opener|open_url") return apne_lenke(args, std::move(svar)), true;
-  return false;
-}
-
 // One call from the page, from either road. `svar` runs on the main thread.
 void ta_imot(Vindu* w, std::string navn, Json args, bool bytes, Skallsvar svar) {
   if (w == nullptr) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
   if (hendelseskommando(w, navn, args, svar)) return;
-  if (w->tilgang.kun.empty() && skallkommando(w, navn, args, svar)) return;
   if (!w->tilgang.tillater(navn)) return svar(ipc::Svar::feil(ipc::ukjent_kommando(navn)));
   ipc::Kall kall;
   kall.kommando = navn;
@@ -650,6 +498,18 @@ void avslutt(int kode) {
   paa_hovedtraaden([] {
     if (gtk_main_level() > 0) gtk_main_quit();
   });
+}
+
+GtkWindow* forelder_for(std::string_view etikett) {
+  for (auto* w : tilstand().vinduer)
+    if (w->etikett == etikett && GTK_IS_WINDOW(w->gtkvindu) && !GTK_IS_OFFSCREEN_WINDOW(w->gtkvindu))
+      return GTK_WINDOW(w->gtkvindu);
+  return nullptr;
+}
+
+void husk_lagringssti(std::string sti) {
+  std::lock_guard lås(tilstand().lagrestier_mutex);
+  tilstand().lagrestier.insert(std::move(sti));
 }
 
 bool lagringssti_valgt(const std::string& sti) {

@@ -11,6 +11,7 @@
 #include "lib/ipc.hpp"
 
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 
 namespace vuzuv::skall {
 
@@ -88,5 +89,9 @@ void paa_hovedtraaden(std::function<void()> f);
 
 // True when the host's own save dialog returned this path in this run.
 bool lagringssti_valgt(const std::string& sti);
+// Keeps a path the save dialog returned (as the bytes the save command will get).
+void husk_lagringssti(std::string sti);
+// The on-screen window with that label, as a dialog's parent; null offscreen. Main thread only.
+GtkWindow* forelder_for(std::string_view etikett);
 
 }  // namespace vuzuv::skall

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "../felles/ipc_kall.hpp"
 #include "lib/ipc.hpp"
 
 using namespace vuzuv::ipc;
@@ -66,6 +67,8 @@ TEST(Kommandoindeks, EveryServedCommandIsIndexedWithItsMode) {
   ASSERT_EQ(kommandoindeks().size(), 108u);
   const auto& tabell = app_kommandoer();
   for (const auto& navn : tabell.navn()) {
+    // The shell's plug-in commands (dialogs, links) are not app commands.
+    if (navn.starts_with("plugin:")) continue;
     auto it = kommandoindeks().find(navn);
     if (it == kommandoindeks().end()) {
       ADD_FAILURE() << navn << " er ikke i kommandoindeksen";
@@ -87,4 +90,28 @@ TEST(Kommandoindeks, ANameRegisteredTwiceStopsTheStart) {
   t.legg_til("list_ror", Modus::Synkron, [](Argumenter&) { return Svar::med(); });
   EXPECT_THROW(t.legg_til("list_ror", Modus::Async, [](Argumenter&) { return Svar::med(1); }), std::logic_error);
   EXPECT_EQ(t.navn().size(), 1u);
+}
+
+TEST(Kommandoindeks, TheShellsDialogsAndLinksAreInTheTable) {
+  const auto& tabell = app_kommandoer();
+  for (const char* navn : {"plugin:dialog|open", "plugin:dialog|save", "plugin:dialog|message", "plugin:opener|open_url"}) {
+    const Kommando* k = tabell.finn(navn);
+    ASSERT_NE(k, nullptr) << navn;
+    EXPECT_EQ(k->modus, Modus::Dialog) << navn;
+  }
+  // Only web and mail addresses leave the app; the answer comes through the table.
+  const struct {
+    Json args;
+    const char* feil;
+  } lenker[] = {
+      {{{"url", "file:///etc/passwd"}}, "Lenken «file:///etc/passwd» kan ikke åpnes."},
+      {{{"url", "javascript:alert(1)"}}, "Lenken «javascript:alert(1)» kan ikke åpnes."},
+      {Json::object(), "Lenken mangler."},
+  };
+  for (const auto& l : lenker) {
+    auto svar = vuzuv::testhjelp::kall_og_vent(tabell, "plugin:opener|open_url", l.args);
+    ASSERT_TRUE(svar.has_value());
+    EXPECT_FALSE(svar->ok);
+    EXPECT_EQ(svar->verdi, Json(l.feil));
+  }
 }
