@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <fstream>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "grunn/base64.hpp"
 
 using namespace vuzuv;

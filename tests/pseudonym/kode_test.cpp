@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "grunn/base64.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/utsnitt.hpp"

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "grunn/base64.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/undernokler.hpp"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "grunn/base64.hpp"
 #include "plattform/forsegling.hpp"
 #include "pseudonym/undernokler.hpp"

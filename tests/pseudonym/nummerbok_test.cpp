@@ -8,7 +8,7 @@
 
 #include <fstream>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "pseudonym/nokkellager.hpp"
 
 using namespace vuzuv;

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "pseudonym/nokkellager.hpp"
 #include "pseudonym/undernokler.hpp"
 

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "pseudonym/nokkellager.hpp"
 
 using namespace vuzuv;

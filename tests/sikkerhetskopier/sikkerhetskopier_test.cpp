@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../pseudonym/hjelp.hpp"
+#include "../felles/nokler.hpp"
 #include "grunn/base64.hpp"
 #include "plattform/forsegling.hpp"
 #include "plattform/mapper.hpp"

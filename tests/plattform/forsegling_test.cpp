@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 
 using namespace vuzuv;
 namespace fs = std::filesystem;

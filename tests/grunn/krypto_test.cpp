@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hjelp.hpp"
+#include "../felles/nokler.hpp"
 
 using namespace vuzuv;
 using namespace vuzuv::krypto;
