@@ -25,10 +25,7 @@ void registrer_filer(ipc::Kommandotabell& t) {
     for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
     return Svar::med(std::move(ut));
   });
-  t.legg_til("list_ukjente", Modus::Blokkerende, [](ipc::Argumenter& a) {
-    auto r = filer::list_ukjente(a.tekst("root"));
-    return r ? Svar::med(*r) : Svar::feil(r.feil());
-  });
+  t.legg_til("list_ukjente", Modus::Blokkerende, ipc::kall(filer::list_ukjente, "root"));
   t.legg_til("read_file_b64", Modus::Blokkerende, [](ipc::Argumenter& a) {
     auto r = filer::les_fil(a.tekst("path"));
     return r ? Svar::med_bytes(std::move(*r)) : Svar::feil(r.feil());
@@ -38,9 +35,8 @@ void registrer_filer(ipc::Kommandotabell& t) {
     const std::string b64 = a.tekst("b64");
     return svar(filer::lagre_tekstfil(sti, b64, skall::lagringssti_valgt));
   });
-  t.legg_til("vis_i_finder", Modus::Synkron, [](ipc::Argumenter& a) { return svar(filer::vis_i_finder(a.tekst("sti"))); });
-  t.legg_til("open_export_dir", Modus::Synkron,
-             [](ipc::Argumenter& a) { return svar(filer::open_export_dir(a.tekst("path"))); });
+  t.legg_til("vis_i_finder", Modus::Synkron, ipc::kall(filer::vis_i_finder, "sti"));
+  t.legg_til("open_export_dir", Modus::Synkron, ipc::kall(filer::open_export_dir, "path"));
   t.legg_til("pick_folder", Modus::Synkron, [](ipc::Argumenter&) {
     auto valgt = filer::pick_folder();
     if (!valgt) return Svar::med(nullptr);

@@ -25,19 +25,10 @@ void registrer_integrasjon(ipc::Kommandotabell& t) {
       if (*sti) **sti = sti_som_tekst(**sti);
     return Svar::med(Json::parse(poster::jobb_skriv_json(side)));
   });
-  t.legg_til("integrasjon_logg", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
-    integrasjon::integrasjon_logg(a.tekst("linje"));
-    return Svar::med();
-  });
-  t.legg_til("integrasjon_linje", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
-    integrasjon::integrasjon_linje(a.tekst("svar"));
-    return Svar::med();
-  });
-  t.legg_til("integrasjon_ferdig", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
-    const auto kode = a.i32("kode");
-    integrasjon::integrasjon_ferdig(kode, a.tekst("svar"));  // with a job it does not return
-    return Svar::med();
-  });
+  t.legg_til("integrasjon_logg", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_logg, "linje"));
+  t.legg_til("integrasjon_linje", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_linje, "svar"));
+  // With a job it does not return.
+  t.legg_til("integrasjon_ferdig", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_ferdig, "kode", "svar"));
   t.legg_til("vakt_liste", ipc::Modus::Synkron, [](ipc::Argumenter&) {
     auto liste = integrasjon::vakt_liste();
     if (auto* feil = std::get_if<std::string>(&liste)) return Svar::feil(*feil);
