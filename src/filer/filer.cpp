@@ -338,15 +338,18 @@ void koe_dialogsvar(std::optional<std::string> svar) {
   koede_svar.push_back(std::move(svar));
 }
 
+std::optional<std::optional<std::string>> ta_koet_dialogsvar() {
+  std::lock_guard l(koede_svar_las);
+  if (koede_svar.empty()) return std::nullopt;
+  auto svar = std::move(koede_svar.front());
+  koede_svar.pop_front();
+  return svar;
+}
+
 std::optional<std::string> dialogsvar(GtkFileChooserNative* d) {
-  {
-    std::lock_guard l(koede_svar_las);
-    if (!koede_svar.empty()) {
-      auto svar = std::move(koede_svar.front());
-      koede_svar.pop_front();
-      g_object_unref(d);
-      return svar;
-    }
+  if (auto koet = ta_koet_dialogsvar()) {
+    g_object_unref(d);
+    return *koet;
   }
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(d), TRUE);
   std::optional<std::string> ut;

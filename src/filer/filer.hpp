@@ -53,6 +53,8 @@ Resultat<Ferdig> skriv_gjennom_sosken(const std::filesystem::path& sti, std::str
 std::optional<std::string> dialogsvar(GtkFileChooserNative* d);
 // The end-to-end harness queues the answers of the next dialogs here; each is used once in place of a dialog.
 void koe_dialogsvar(std::optional<std::string> svar);
+// The next queued answer, taken (an empty inner value: cancelled); none when nothing is queued.
+std::optional<std::optional<std::string>> ta_koet_dialogsvar();
 
 Resultat<Ferdig> lagre_tekstfil(const std::string& sti, std::string_view b64,
                                 const std::function<bool(const std::string&)>& valgt);

@@ -118,6 +118,37 @@ int main(int argc, char** argv) {
     return ipc::Svar::med();
   });
 
+  // A key pressed on the main window, handed to GTK as the keyboard would hand
+  // it (accelerators first, then the focused web view): {tast: a GDK key name,
+  // ctrl: bool}. False when there is no window or no such key.
+  tabell.legg_til("test_tast", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const guint tast = gdk_keyval_from_name(a.tekst("tast").c_str());
+    const auto mod = a.valgfri_sannhet("ctrl").value_or(false) ? GDK_CONTROL_MASK : GdkModifierType(0);
+    GtkWidget* w = skall::hovedvindu();
+    GdkWindow* g = w != nullptr ? gtk_widget_get_window(w) : nullptr;
+    GdkKeymapKey* koder = nullptr;
+    gint antall = 0;
+    if (g == nullptr || tast == GDK_KEY_VoidSymbol ||
+        !gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_window_get_display(g)), tast, &koder, &antall))
+      return ipc::Svar::med(false);
+    const guint16 kode = static_cast<guint16>(koder[0].keycode);
+    g_free(koder);
+    GdkDevice* tastatur = gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_window_get_display(g)));
+    for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+      GdkEvent* e = gdk_event_new(type);
+      e->key.window = GDK_WINDOW(g_object_ref(g));
+      e->key.send_event = TRUE;
+      e->key.time = GDK_CURRENT_TIME;
+      e->key.state = mod;
+      e->key.keyval = tast;
+      e->key.hardware_keycode = kode;
+      gdk_event_set_device(e, tastatur);
+      gtk_main_do_event(e);
+      gdk_event_free(e);
+    }
+    return ipc::Svar::med(true);
+  });
+
   // The tests' fixtures (tests/data), for scripts that read them through the real commands.
   tabell.legg_til("test_datamappe", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(std::string(TEST_DATA)); });
   tabell.legg_til("test_meny", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(meny::meny_beskriv()); });

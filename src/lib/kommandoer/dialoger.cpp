@@ -3,7 +3,9 @@
 #include <gtk/gtk.h>
 
 #include <string>
+#include <vector>
 
+#include "filer/filer.hpp"
 #include "grunn/utf8.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
@@ -39,6 +41,21 @@ struct Dialogkall {
   ipc::Svarfunksjon svar;
   bool lagre = false;
   bool flere = false;
+
+  // Answers the chosen paths (none: cancelled) as the page expects them.
+  void svar_med(const std::vector<std::string>& valgte) const {
+    Json ut = nullptr;
+    Json liste = Json::array();
+    for (const auto& valgt : valgte) {
+      // What the user opens is a source a copy may be laid beside.
+      if (!lagre) kopimapper::kilde_valgt(valgt);
+      liste.push_back(sti_som_tekst(valgt));
+    }
+    if (!liste.empty()) ut = flere ? liste : liste[0];
+    // Kept as the bytes the save command will get once its path is read.
+    if (lagre && !valgte.empty()) skall::husk_lagringssti(valgte.front());
+    svar(ipc::Svar::med(ut));
+  }
 };
 
 void filvelger(GtkWindow* forelder, const Json& args, bool lagre, ipc::Svarfunksjon svar) {
@@ -46,6 +63,12 @@ void filvelger(GtkWindow* forelder, const Json& args, bool lagre, ipc::Svarfunks
                                                                                                  : Json::object();
   const bool mappe = valg.value("directory", false);
   const bool flere = valg.value("multiple", false);
+  auto* kall = new Dialogkall{std::move(svar), lagre, flere && !lagre};
+  if (auto koet = filer::ta_koet_dialogsvar()) {
+    kall->svar_med(*koet ? std::vector<std::string>{**koet} : std::vector<std::string>{});
+    delete kall;
+    return;
+  }
   const std::string tittel = valg.value("title", lagre ? "Lagre" : "Åpne");
   GtkFileChooserAction handling = lagre   ? GTK_FILE_CHOOSER_ACTION_SAVE
                                   : mappe ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
@@ -65,28 +88,18 @@ void filvelger(GtkWindow* forelder, const Json& args, bool lagre, ipc::Svarfunks
     g_free(mappenavn);
   }
   legg_til_filtre(velger, valg);
-  auto* kall = new Dialogkall{std::move(svar), lagre, flere && !lagre};
   g_signal_connect(d, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint respons, gpointer data) {
                      auto* k = static_cast<Dialogkall*>(data);
-                     Json ut = nullptr;
+                     std::vector<std::string> valgte;
                      if (respons == GTK_RESPONSE_ACCEPT) {
                        GSList* navn = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(dialog));
-                       Json liste = Json::array();
                        for (GSList* l = navn; l != nullptr; l = l->next) {
-                         const char* valgt = static_cast<const char*>(l->data);
-                         // What the user opens is a source a copy may be laid beside.
-                         if (!k->lagre) kopimapper::kilde_valgt(valgt);
-                         liste.push_back(sti_som_tekst(valgt));
+                         valgte.emplace_back(static_cast<const char*>(l->data));
                          g_free(l->data);
                        }
                        g_slist_free(navn);
-                       if (!liste.empty()) ut = k->flere ? liste : liste[0];
-                       if (k->lagre && ut.is_string()) {
-                         // Kept as the bytes the save command will get once its path is read.
-                         skall::husk_lagringssti(sti_fra_tekst(ut.get<std::string>()));
-                       }
                      }
-                     k->svar(ipc::Svar::med(ut));
+                     k->svar_med(valgte);
                      delete k;
                      g_object_unref(dialog);
                    }),
