@@ -2,11 +2,6 @@
 // JPEG) is found, a text page gives none, and a data-URL prefix answers the
 // Base64 decoder's own text.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const data = (await kall("test_datamappe")).v;
     const bilde = async (navn) => (await kall("read_file_b64", { path: data + "/bilder/" + navn })).v;

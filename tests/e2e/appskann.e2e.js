@@ -4,12 +4,8 @@
 // sends the drawn test image to the real image reader; a read still under way
 // when the source changes stays out of the new source's cache.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
   const kall = async (k, a = {}) => JSON.parse(await ekte(JSON.stringify({ k, a })));
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
   const vent = async (f, ms = 60000) => { for (let t = 0; t < ms && !f(); t += 50) await sov(50); return f(); };
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   // Every command the module sends, seen on its way to the host.
   const sendt = [];
   const ekte = h.postMessage.bind(h);

@@ -1,5 +1,15 @@
 // Put in front of every end-to-end script by `kjor`: steps many scripts share.
 
+// The host's commands, the report that ends the run, and the failures gathered on the way.
+const h = window.webkit.messageHandlers.vuzuv;
+const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
+const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
+const sov = (ms) => new Promise((r) => setTimeout(r, ms));
+const feil = [];
+const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
+const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
+const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
+
 /** Accepts the terms on the first screen; true once the start screen's three cards show. */
 async function e2eGodtaVilkar(vent, sov, knapp) {
   await vent(() => document.querySelector(".velkomst"));

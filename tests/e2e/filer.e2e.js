@@ -2,11 +2,6 @@
 // the documents, the skipped kinds with their reasons, the bytes, and the
 // host's refusals.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const rot = (await kall("test_lag_mappe")).v;
     const liste = await kall("list_documents", { root: rot });

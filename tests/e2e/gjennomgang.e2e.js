@@ -4,14 +4,6 @@
 // five, one popover for a right click, the copy under the space bar, and the
 // three panels laid out side by side.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
-  const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
   const mus = (el, type, button = 0) => {
     const r = el.getBoundingClientRect();
     el.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, button, clientX: r.left + 2, clientY: r.top + 2 }));

@@ -3,12 +3,6 @@
 // events, errors, the navigation guard, the security policy and workers.
 // stderr: Vuzuv: stanset navigasjon til https://example.invalid/utenfor?x=1
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     // Sync and async round trips, with errors passed on unchanged.
     const ekko = await kall("test_ekko", { tekst: "blåbær «søt»" });

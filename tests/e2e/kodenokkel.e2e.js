@@ -3,10 +3,6 @@
 // id, codes and sealed texts through the host key object as through the local
 // key object over the page's own Web Crypto, and each opens the other's.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const bytes = new Uint8Array(32);
     crypto.getRandomValues(bytes);

@@ -2,10 +2,6 @@
 // beside a source, copies written into it, marked, reused, and writes outside
 // this run's folders refused.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const arbeid = await kall("lag_arbeidsmappe");
     sjekk(arbeid.ok && /\/vuzuv-arbeid-\d+-\d+$/.test(arbeid.v), "arbeidsmappe: " + JSON.stringify(arbeid));

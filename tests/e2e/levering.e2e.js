@@ -8,14 +8,6 @@
 // the after-step reads them back with its own readers. Then one change, the
 // history panel, and the change logs saved through the host's save dialog.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
-  const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
   try {
     localStorage.setItem("vuzuv.editor.forste-skann", "1");
     localStorage.setItem("vuzuv.editor.sikkerhetskopi", "0");

@@ -2,11 +2,6 @@
 // The file menu of a window run: its items in order, the state commands and
 // their edge cases, and the settings commands through the real shell.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   const meny = async () => (await kall("test_meny")).v;
   const punkt = async (id) => (await meny()).find((p) => p.id === id);
   try {

@@ -1,10 +1,6 @@
 // The key commands through the real web view: the first key is made on use,
 // the vault key is stable, and the vault folder is listed.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const finnesFør = await kall("pseudonym_finnes");
     sjekk(finnesFør.ok && finnesFør.v === false, "nøkkel før bruk: " + JSON.stringify(finnesFør));

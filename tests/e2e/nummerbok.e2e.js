@@ -3,10 +3,6 @@
 // through the host and gives the same numbers when opened again; the host
 // refuses what is not one JSON object.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const tom = await kall("nummerbok_les");
     sjekk(tom.ok && tom.v === "{}", "tom bok: " + JSON.stringify(tom));

@@ -3,14 +3,6 @@
 // dialog), says «Fortsetter der du slapp.», the decision and its history entry
 // are back, and a second delivery goes into the copy folder of the first.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
-  const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
   const tekstAv = (sel) => (document.querySelector(sel) || {}).textContent || "";
   const slipp = (sti) => {
     const dt = new DataTransfer();

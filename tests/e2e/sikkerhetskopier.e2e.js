@@ -1,10 +1,6 @@
 // Backups through the real web view: a folder written by the page is backed
 // up, measured, listed, restored beside itself, read back and deleted.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   try {
     const arbeid = await kall("lag_arbeidsmappe");
     const mappe = await kall("lag_eksportmappe", { root: arbeid.v + "/Saker", suffix: "kilde", navn: null });

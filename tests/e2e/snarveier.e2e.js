@@ -3,14 +3,6 @@
 // chooser (answered by the test) and its folder comes to «Før skanningen»;
 // Ctrl+, opens the settings.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
-  const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
   const tast = (t, ctrl = true) => kall("test_tast", { tast: t, ctrl });
   try {
     const mappe = await kall("test_lag_filer", { mappe: "saken", filer: [["notat.txt", "Kari Nordmann ringte.\n"]] });

@@ -2,12 +2,6 @@
 // The start screen in the real web view: the terms at first start, then the
 // three cards on the winter desk, in the shipped fonts and without black.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   const vent = async (f, ms = 6000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
   const farge = (tekst) => (tekst.match(/[\d.]+/g) || []).map(Number);
   try {

@@ -3,13 +3,6 @@
 // the formatted editor comes in cleaned (its handlers never run, nothing is
 // fetched), the text is cleaned with labels, and formatting survives.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const sov = (ms) => new Promise((r) => setTimeout(r, ms));
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
   const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === tekst);
   const FIENDTLIG =
     '<html><head><style>p{color:red}</style><script>window.lekket = "skript"</script></head><body>' +

@@ -5,12 +5,7 @@
 // are A4, landscape for a seven-cell CSV. The window opens once, again after it
 // was closed, and may call nothing but its own command.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
   const verdi = async (k, a) => { const s = await kall(k, a); if (!s.ok) throw new Error(`${k}: ${s.v}`); return s.v; };
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   // Host events reach this script's client as well as the app's.
   const egen = modul._mottaHendelse;
   let appens = window.__vuzuvHendelse !== egen ? window.__vuzuvHendelse : null;

@@ -3,11 +3,6 @@
 // widths within a pixel, and a Word document without page-break hints split
 // into five pages with one header read as text and mirrored on the other four.
 (async () => {
-  const h = window.webkit.messageHandlers.vuzuv;
-  const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
-  const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
-  const feil = [];
-  const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
   const ramme = () => new Promise((r) => requestAnimationFrame(() => r()));
   try {
     const stil = document.createElement("style");
