@@ -12,6 +12,8 @@ import {
   erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
+import { brukLagretFargelab } from "../skall/fargelab";
+import { lukkFargelab, vekslFargelab } from "../skall/fargelabpanel";
 import { lagErApent } from "../skall/lag";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
 import { Endringslogg, type Loggforespørsel } from "./endringspanel";
@@ -218,6 +220,7 @@ export class Mappevisning {
       rot: o.rot, skannet: o.skann !== false, låst: o.låst, prøvKopier: o.prøvKopier, lagKopier: o.lagKopier, åpneKopier: o.åpneKopier,
     });
     this.bygg();
+    brukLagretFargelab();
     this.gj = new Veiledning(this.veiledningsvert());
     this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
     this.sløring = new Sløring({
@@ -1845,6 +1848,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
     }
     if (iFelt) return;
+    if (cmd && e.shiftKey && e.key.toLowerCase() === "k") {
+      e.preventDefault();
+      return vekslFargelab(this.o.rot.ownerDocument);
+    }
     if (cmd && e.shiftKey && e.key.toLowerCase() === "d") {
       e.preventDefault();
       const på = this.o.rot.ownerDocument.body.classList.toggle("diskret");
@@ -2413,6 +2420,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     const d = this.o.rot.ownerDocument;
     d.body.classList.remove("skanner", "copy", "rolig");
     d.querySelector(".mv-vent")?.remove();
+    lukkFargelab(d);
     this.o.rot.replaceChildren();
   }
 }

@@ -42,3 +42,32 @@ describe("colour lab", () => {
     expect(lagret.les("fargelab")).toBe("");
   });
 });
+
+describe("colour lab panel in the review screen", () => {
+  it("opens with Ctrl+Shift+K, stores and applies every change, resets to the default and closes with the review", async () => {
+    const { skjerm, tast } = await import("../editor/testskjerm");
+    const { mv } = await skjerm(["Kari Nordmann ringte."]);
+    const panel = () => document.getElementById("fargelab-panel");
+    tast("K", { ctrlKey: true, shiftKey: true });
+    expect(panel()?.textContent).toContain("Fargelab · topplinjen");
+    const dekning = panel()!.querySelector<HTMLInputElement>('[data-fl="dekning"]')!;
+    dekning.value = "55";
+    dekning.dispatchEvent(new Event("input", { bubbles: true }));
+    expect(JSON.parse(lagret.les("fargelab")!).dekning).toBe(55);
+    expect(panel()!.querySelector('[data-fl-vis="dekning"]')!.textContent).toBe("55 %");
+    expect(panel()!.querySelector('[data-fl-vis="css"]')!.textContent).toContain("rgba(244, 246, 248, 0.55)");
+    expect(document.getElementById("fargelab-stil")?.textContent).toContain(".mv-topp { background: linear-gradient(90deg, rgba(244, 246, 248, 0.55)");
+
+    panel()!.querySelector<HTMLButtonElement>('[data-fl="standard"]')!.click();
+    expect(lagret.les("fargelab")).toBe("");
+    expect(document.getElementById("fargelab-stil")).toBeNull();
+    expect(panel()!.querySelector<HTMLInputElement>('[data-fl="dekning"]')!.value).toBe("100");
+
+    tast("K", { ctrlKey: true, shiftKey: true });
+    expect(panel()).toBeNull();
+    tast("K", { ctrlKey: true, shiftKey: true });
+    expect(panel()).not.toBeNull();
+    mv.lukk();
+    expect(panel()).toBeNull();
+  });
+});

@@ -78,28 +78,42 @@ export function fargelabBakgrunn(lab: Fargelab): string {
   return `linear-gradient(${lab.vinkel}deg, ${farger.join(", ")})`;
 }
 
+/** The style sheet of a lab over the review screen's top bar (and with `docket` its document bar). */
 export function fargelabCss(lab: Fargelab): string {
   const bakgrunn = fargelabBakgrunn(lab);
-  const regler = [`.topp { background: ${bakgrunn}; }`];
-  if (lab.docket) regler.push(`:root:not(.lesbar) .dokumentlinje { background: ${bakgrunn}; }`);
+  const regler = [`.mv-topp { background: ${bakgrunn}; }`];
+  if (lab.docket) regler.push(`.mv-dokbar { background: ${bakgrunn}; }`);
   if (lab.tekst === "lys") {
     const lys = "rgba(255, 255, 255, 0.94)";
-    regler.push(`.merke-navn { color: ${lys}; }`);
-    if (lab.docket) regler.push(`.dokumentlinje .navn, .dokumentlinje .art, .dokumentlinje .hint, .dokumentlinje .forklaring, .kantknapp { color: ${lys}; }`);
+    regler.push(`.mv-topp .merke-navn { color: ${lys}; }`);
+    if (lab.docket) regler.push(`.mv-dokbar .mv-doknavn, .mv-dokbar .mv-dokart, .mv-dokbar .mv-kopihint, .mv-dokbar .mv-forklaring, .mv-kant { color: ${lys}; }`);
   } else {
-    regler.push(`.merke-navn { color: #1a1f25; text-shadow: none; }`);
+    regler.push(`.mv-topp .merke-navn { color: #1a1f25; text-shadow: none; }`);
   }
   return regler.join("\n");
 }
 
 let ark: CSSStyleSheet | null = null;
+const STIL = "fargelab-stil";
 
-/** Applies a lab (null removes it). */
+/** Applies a lab (null removes it): one constructed style sheet, or a style element where sheets cannot be adopted. */
 export function brukFargelab(lab: Fargelab | null): void {
-  if (typeof document === "undefined" || typeof CSSStyleSheet === "undefined") return;
+  if (typeof document === "undefined") return;
+  const adopterer = typeof CSSStyleSheet !== "undefined" && Array.isArray(document.adoptedStyleSheets);
   if (!lab) {
-    if (ark) document.adoptedStyleSheets = document.adoptedStyleSheets.filter((a) => a !== ark);
+    if (ark && adopterer) document.adoptedStyleSheets = document.adoptedStyleSheets.filter((a) => a !== ark);
     ark = null;
+    document.getElementById(STIL)?.remove();
+    return;
+  }
+  if (!adopterer) {
+    let stil = document.getElementById(STIL);
+    if (!stil) {
+      stil = document.createElement("style");
+      stil.id = STIL;
+      document.head.append(stil);
+    }
+    stil.textContent = fargelabCss(lab);
     return;
   }
   if (!ark) {
