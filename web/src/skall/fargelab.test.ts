@@ -56,7 +56,7 @@ describe("colour lab panel in the review screen", () => {
     expect(JSON.parse(lagret.les("fargelab")!).dekning).toBe(55);
     expect(panel()!.querySelector('[data-fl-vis="dekning"]')!.textContent).toBe("55 %");
     expect(panel()!.querySelector('[data-fl-vis="css"]')!.textContent).toContain("rgba(244, 246, 248, 0.55)");
-    expect(document.getElementById("fargelab-stil")?.textContent).toContain(".mv-topp { background: linear-gradient(90deg, rgba(244, 246, 248, 0.55)");
+    expect(document.getElementById("fargelab-stil")?.textContent).toContain(".topp, .mv-topp { background: linear-gradient(90deg, rgba(244, 246, 248, 0.55)");
 
     panel()!.querySelector<HTMLButtonElement>('[data-fl="standard"]')!.click();
     expect(lagret.les("fargelab")).toBe("");

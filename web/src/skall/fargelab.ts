@@ -78,17 +78,17 @@ export function fargelabBakgrunn(lab: Fargelab): string {
   return `linear-gradient(${lab.vinkel}deg, ${farger.join(", ")})`;
 }
 
-/** The style sheet of a lab over the review screen's top bar (and with `docket` its document bar). */
+/** The style sheet of a lab over the top bars (and with `docket` the review's document bar). */
 export function fargelabCss(lab: Fargelab): string {
   const bakgrunn = fargelabBakgrunn(lab);
-  const regler = [`.mv-topp { background: ${bakgrunn}; }`];
+  const regler = [`.topp, .mv-topp { background: ${bakgrunn}; }`];
   if (lab.docket) regler.push(`.mv-dokbar { background: ${bakgrunn}; }`);
   if (lab.tekst === "lys") {
     const lys = "rgba(255, 255, 255, 0.94)";
-    regler.push(`.mv-topp .merke-navn { color: ${lys}; }`);
+    regler.push(`.topp .merke-navn, .mv-topp .merke-navn { color: ${lys}; }`);
     if (lab.docket) regler.push(`.mv-dokbar .mv-doknavn, .mv-dokbar .mv-dokart, .mv-dokbar .mv-kopihint, .mv-dokbar .mv-forklaring, .mv-kant { color: ${lys}; }`);
   } else {
-    regler.push(`.mv-topp .merke-navn { color: #1a1f25; text-shadow: none; }`);
+    regler.push(`.topp .merke-navn, .mv-topp .merke-navn { color: #1a1f25; text-shadow: none; }`);
   }
   return regler.join("\n");
 }
