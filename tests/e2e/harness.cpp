@@ -149,6 +149,32 @@ int main(int argc, char** argv) {
     return ipc::Svar::med(true);
   });
 
+  // The main window as the screen shows it, as a PNG in Base64; null when it is not drawn.
+  tabell.legg_til("test_skjermbilde", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    GtkWidget* w = skall::hovedvindu();
+    if (w == nullptr) return ipc::Svar::med(nullptr);
+    GdkPixbuf* bilde = GTK_IS_OFFSCREEN_WINDOW(w) ? gtk_offscreen_window_get_pixbuf(GTK_OFFSCREEN_WINDOW(w))
+                       : gtk_widget_get_window(w) != nullptr
+                           ? gdk_pixbuf_get_from_window(gtk_widget_get_window(w), 0, 0, gtk_widget_get_allocated_width(w),
+                                                        gtk_widget_get_allocated_height(w))
+                           : nullptr;
+    if (bilde == nullptr) return ipc::Svar::med(nullptr);
+    gchar* png = nullptr;
+    gsize lengde = 0;
+    const bool ok = gdk_pixbuf_save_to_buffer(bilde, &png, &lengde, "png", nullptr, nullptr);
+    g_object_unref(bilde);
+    if (!ok) return ipc::Svar::med(nullptr);
+    std::string b64 = base64::skriv({reinterpret_cast<const std::uint8_t*>(png), lengde});
+    g_free(png);
+    return ipc::Svar::med(b64);
+  });
+  tabell.legg_til("test_vindusstorrelse", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    GtkWidget* w = skall::hovedvindu();
+    if (w == nullptr) return ipc::Svar::med(false);
+    gtk_window_resize(GTK_WINDOW(w), static_cast<gint>(a.u64("b")), static_cast<gint>(a.u64("h")));
+    return ipc::Svar::med(true);
+  });
+
   // The tests' fixtures (tests/data), for scripts that read them through the real commands.
   tabell.legg_til("test_datamappe", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(std::string(TEST_DATA)); });
   tabell.legg_til("test_meny", ipc::Modus::Synkron, [](ipc::Argumenter&) { return ipc::Svar::med(meny::meny_beskriv()); });
