@@ -63,6 +63,34 @@ describe("personnavn", () => {
     ["Leverandør: Bygg og Anlegg AS v/ Daglig Leder", []],
   ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
+  // Names no list holds, by their shape: a month before a surname, a listed name beside an unknown word,
+  // and in a person context a pair no list knows. Beside each, the organisation, place or word it must not take.
+  it.each([
+    ["August Nilsen er innkalt.", ["August Nilsen"]],
+    ["Møtet med Juni Pedersen ble flyttet.", ["Juni Pedersen"]],
+    ["I August reiste vi til Bergen", []],
+    ["August Møtet er avlyst.", []],
+    ["Vi snakket med Idil Ismail i går.", ["Idil Ismail"]],
+    ["I dag ringte Gro Skaug og ba om time.", ["Gro Skaug"]],
+    ["Vi snakket med Ovllá Utsi om saken.", ["Ovllá Utsi"]],
+    ["Møtet med Somchai Saetang gikk bra.", ["Somchai Saetang"]],
+    ["Kommunen fikk brev fra Abdullahi Jama.", ["Abdullahi Jama"]],
+    ["Vi snakket med Liv Skogen om saken.", ["Liv Skogen"]],
+    ["Naboen, Nimco Jama, har klaget.", ["Nimco Jama"]],
+    ["Somchai Saetang har søkt om permisjon.", ["Somchai Saetang"]],
+    ["Både Kajan Thurairajah og kona var der.", ["Kajan Thurairajah"]],
+    ["Somchai Saetang reiste til Bergen.", []],
+    ["Vi snakket med Helse Bergen om saken.", []],
+    ["Vi fikk brev fra Statens Vegvesen i går.", []],
+    ["Møtet med Norsk Sykepleierforbund ble utsatt.", []],
+    ["Brev fra Oslo Kommune kom i går.", []],
+    ["Vi snakket med Skatt Vest.", []],
+    ["Han snakket med Bygg Transport om saken.", []],
+    ["Møtet med Sámi Giella ble utsatt.", []],
+    ["Vi snakket med Microsoft Teams support.", []],
+    ["Vi fikk brev fra Nordre Aker bydel.", []],
+  ])("uten liste %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
+
   it.each([
     ["C:\\Users\\kahan\\Documents\\brev.docx", ["kahan"]],
     ["/home/olanordmann/.ssh", ["olanordmann"]],

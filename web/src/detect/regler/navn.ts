@@ -1,10 +1,10 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
+  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -123,7 +123,9 @@ function sekvens(k: Regelkontekst): void {
         break;
       }
     }
+    const for_ = k.funn.length;
     finnISekvens(k, t, tok);
+    if (k.funn.length === for_) ukjentPar(k, t, tok);
   }
 }
 
@@ -131,7 +133,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
   for (let f = 0; f < tok.length - 1; f++) {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
-    if (erPreposisjon(G) || erSlektsord(G)) continue;
+    if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
@@ -176,6 +178,84 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         if (!(erFornavn(G) && erEtternavn(L))) return;
       }
       leggFunn(k, k.raa, "person", s, e, bevis ? 0.88 : 0.8);
+      return;
+    }
+  }
+}
+
+// --- 65 (continued): names no list holds, by their shape and their place -----------------
+
+// Words before a name in running text: speaking to, hearing from or writing to someone.
+const PERSON_FORAN = re(
+  "(?:(?:snakket|snakke|snakker|pratet|prate|samtale|samtalen|samtaler|møte|møtet|møtte|kontakt|kontakten|avtale|avtalt|sammen|telefonsamtale|intervju|intervjuet|enig|uenig)[ \\u00a0]+med" +
+    "|(?:brev|brevet|e-post|e-posten|epost|mail|melding|meldingen|beskjed|henvendelse|henvendelsen|klage|klagen|søknad|søknaden|hilsen|svar|svaret|sms|anmeldelse|bekymringsmelding|innspill|tilbakemelding|uttalelse|fullmakt|innkalling)[ \\u00a0]+fra" +
+    "|(?:kopi|sendt|send|sender|sendte|skrev|skriver|sa|sier|svarte|videresendt|overlevert|utbetalt|utbetales|henvist|innkalling|innkalt)[ \\u00a0]+til" +
+    "|(?:skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
+    "|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
+    "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken)[ \\u00a0]+$",
+  "iu",
+);
+// Words after a name: what a person says, does or is.
+const PERSON_ETTER = re(
+  "^,?[ \\u00a0]+(?:ringte|ringer|møtte|møter|sa|sier|skrev|skriver|fortalte|forteller|forklarte|forklarer|opplyste|opplyser|mente|mener|ønsker|ønsket|kom|kommer|meldte|melder|svarte|svarer|ba|klaget|klager|søkte|deltok|deltar|lurte|lurer|trenger|trengte|bekreftet|bekrefter|nektet|nekter|protesterte|takket|samtykket|samtykker" +
+    "|(?:har|hadde)[ \\u00a0]+(?:søkt|sendt|ringt|skrevet|fått|bedt|klaget|meldt|uttalt|fortalt|forklart|flyttet|sagt|bekreftet|svart|levert|mottatt|takket|samtykket|fylt|betalt|vært[ \\u00a0]+(?:syk|sykmeldt|ansatt|innlagt|til stede))" +
+    "|(?:er|var|ble|blir)[ \\u00a0]+(?:født|innkalt|sykmeldt|ansatt|tilsatt|bosatt|gift|skilt|død|informert|orientert|henvist|innlagt|utskrevet|intervjuet|avhørt|varslet)" +
+    "|og[ \\u00a0]+(?:kona|konen|mannen|kollegaen|samboeren|sønnen|datteren|barna|broren|søsteren|moren|faren)" +
+    "|var[ \\u00a0]+til[ \\u00a0]+stede)(?![\\p{L}])",
+  "iu",
+);
+/** Letters no Norwegian word is spelt with (Sami, Polish, Vietnamese, Turkish ...). */
+const FREMMEDE_TEGN = /[^A-Za-zÆØÅæøå'’-]/u;
+// Sami words that name the people, the language or a body (Sámi, Sámediggi), not a person.
+const SAMISK_FELLESORD = /^Sám\p{Ll}*$/u;
+
+/** Evidence a word is a name: 2 listed, 1 second-tier or word-like, 0 none. */
+function navnebevis(w: string): number {
+  if ((erFornavn(w) && !erNavneordSomOrd(w)) || (erEtternavn(w) && !erOrdliktFornavn(w))) return 2;
+  return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
+}
+/** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
+const vanligOrd = (w: string) => erVanligOrd(w) || (navnebevis(w) === 0 && iOrdboka(liten(w)));
+/** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
+function kanVaereNavnedel(w: string): boolean {
+  return /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
+    !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
+    !FORRETNING.test(w);
+}
+// A month that is also a given name (August, Juni) names a person only before a surname no word shares.
+const erManedsnavn = (w: string) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w));
+const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
+
+/**
+ * The sequences no lexicon rule took: two or three capitalised words read as
+ * a name by their shape. A month before a surname; a listed name beside words
+ * no dictionary knows (Idil Ismail), or two second-tier names (Gro Skaug); and
+ * in a person context (snakket med, brev fra, ... ringte) also a pair no list
+ * knows at all (Somchai Saetang), or a name before a common word (Liv Skogen,
+ * Ovllá Utsi).
+ */
+function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
+  for (const n of [3, 2]) {
+    if (tok.length < n) continue;
+    const del = tok.slice(tok.length - n);
+    const s = del[0].s, e = del[n - 1].e;
+    if (iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord))) continue;
+    if (n === 2 && erManedsnavn(del[0].ord) && sterktEtternavn(del[1].ord)) {
+      leggFunn(k, k.raa, "person", s, e, 0.8);
+      return;
+    }
+    const deler = del.filter((x) => !erPartikkel(x.ord)).map((x) => x.ord);
+    if (deler.length < 2 || !deler.every(kanVaereNavnedel)) continue;
+    const bevis = deler.map(navnebevis);
+    const vanlig = deler.map(vanligOrd);
+    const fremmed = deler.map((w) => FREMMEDE_TEGN.test(w));
+    const utenKontekst = !vanlig.some(Boolean) && (bevis.includes(2) || bevis.every((b) => b > 0));
+    // In context the last part may be a common word when another part is a name (Liv Skogen).
+    const navnForan = bevis.slice(0, -1).some((b) => b > 0) || fremmed.slice(0, -1).some(Boolean);
+    const iKontekst = () => vanlig.every((v, i) => !v || (i === deler.length - 1 && navnForan)) &&
+      (PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)));
+    if (utenKontekst || iKontekst()) {
+      leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
   }
