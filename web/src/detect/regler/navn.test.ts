@@ -89,6 +89,15 @@ describe("personnavn", () => {
     ["Møtet med Sámi Giella ble utsatt.", []],
     ["Vi snakket med Microsoft Teams support.", []],
     ["Vi fikk brev fra Nordre Aker bydel.", []],
+    ["Vi har mottatt Helge Brekkes søknad.", ["Helge Brekkes"]],
+    ["Vi har mottatt Somchai Saetangs søknad.", ["Somchai Saetangs"]],
+    ["Statens Vegvesens rapport kom i går.", []],
+    ["Dokumentet er signert J. Lukoševičius.", ["J. Lukoševičius"]],
+    ["Se vedlegg B. Oversikt over tiltak.", []],
+    ["Jeg tok klasse B. Etterpå kjørte jeg.", []],
+    ["IDIL ISMAIL", ["IDIL ISMAIL"]],
+    ["VEDTAK OM STØTTE", []],
+    ["TROMSØ KOMMUNE", []],
   ])("uten liste %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

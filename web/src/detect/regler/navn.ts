@@ -111,11 +111,19 @@ const langtOrdinaertOrd = (w: string) =>
   ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
 const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
 
+const GENITIV = /\p{Ll}[^s\P{Ll}]s$/u;
+const GENITIV_ETTER = /^[ \u00a0]+\p{Ll}/u;
+
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SEKVENS)) {
     if (erProduktnavnFrase(m[0])) continue;
     let tok = tokener(m[0], m.index);
+    // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
+    const siste = tok[tok.length - 1];
+    const genitiv = GENITIV.test(siste.ord) && !erNavn(siste.ord) && (erNavn(siste.ord.slice(0, -1)) || !iOrdboka(liten(siste.ord))) &&
+      GENITIV_ETTER.test(t.slice(siste.e, siste.e + 3));
+    if (genitiv) siste.ord = siste.ord.slice(0, -1);
     for (let i = 2; i < tok.length; i++) {
       const w = tok[i].ord;
       if (!erNavn(w) && (erYrkesord(w) || erRolleord(t, w, tok[i].e))) {
@@ -125,7 +133,7 @@ function sekvens(k: Regelkontekst): void {
     }
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
-    if (k.funn.length === for_) ukjentPar(k, t, tok);
+    if (k.funn.length === for_) ukjentPar(k, t, tok, genitiv);
   }
 }
 
@@ -215,46 +223,53 @@ function navnebevis(w: string): number {
   return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
 }
 /** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
-const vanligOrd = (w: string) => erVanligOrd(w) || (navnebevis(w) === 0 && iOrdboka(liten(w)));
+const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && iOrdboka(liten(w))));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
-function kanVaereNavnedel(w: string): boolean {
-  return /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
+const kanVaereNavnedel = husket((w) =>
+  /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
-    !FORRETNING.test(w);
-}
+    !FORRETNING.test(w));
 // A month that is also a given name (August, Juni) names a person only before a surname no word shares.
 const erManedsnavn = (w: string) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w));
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
+/** Name parts that read as a name anywhere: no common word, and a listed name among them. */
+function navnUtenKontekst(deler: string[]): boolean {
+  return deler.every(kanVaereNavnedel) && !deler.some(vanligOrd) && deler.some((w) => navnebevis(w) === 2);
+}
+
 /**
  * The sequences no lexicon rule took: two or three capitalised words read as
  * a name by their shape. A month before a surname; a listed name beside words
- * no dictionary knows (Idil Ismail), or two second-tier names (Gro Skaug); and
- * in a person context (snakket med, brev fra, ... ringte) also a pair no list
+ * no dictionary knows (Idil Ismail); and in a person context (snakket med,
+ * brev fra, ... ringte) also second-tier names (Gro Skaug), a pair no list
  * knows at all (Somchai Saetang), or a name before a common word (Liv Skogen,
- * Ovllá Utsi).
+ * Ovllá Utsi). A genitive before a noun (Saetangs søknad) is such a context.
  */
-function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
+function ukjentPar(k: Regelkontekst, t: string, tok: Token[], genitiv: boolean): void {
   for (const n of [3, 2]) {
     if (tok.length < n) continue;
     const del = tok.slice(tok.length - n);
     const s = del[0].s, e = del[n - 1].e;
-    if (iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord))) continue;
+    // Street and firm names are read from the text around: tested last, on a candidate.
+    const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord));
     if (n === 2 && erManedsnavn(del[0].ord) && sterktEtternavn(del[1].ord)) {
+      if (iNavn()) continue;
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
     const deler = del.filter((x) => !erPartikkel(x.ord)).map((x) => x.ord);
-    if (deler.length < 2 || !deler.every(kanVaereNavnedel)) continue;
+    // Only the last part may be a common word: the cheap test first.
+    if (deler.length < 2 || deler.slice(0, -1).some(vanligOrd) || !deler.every(kanVaereNavnedel)) continue;
     const bevis = deler.map(navnebevis);
     const vanlig = deler.map(vanligOrd);
     const fremmed = deler.map((w) => FREMMEDE_TEGN.test(w));
-    const utenKontekst = !vanlig.some(Boolean) && (bevis.includes(2) || bevis.every((b) => b > 0));
+    const utenKontekst = navnUtenKontekst(deler);
     // In context the last part may be a common word when another part is a name (Liv Skogen).
     const navnForan = bevis.slice(0, -1).some((b) => b > 0) || fremmed.slice(0, -1).some(Boolean);
     const iKontekst = () => vanlig.every((v, i) => !v || (i === deler.length - 1 && navnForan)) &&
-      (PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)));
-    if (utenKontekst || iKontekst()) {
+      (genitiv || PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)));
+    if ((utenKontekst || iKontekst()) && !iNavn()) {
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
@@ -332,7 +347,7 @@ const regel67: Regel = (k) => {
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
-      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2]));
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2]));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
@@ -419,10 +434,12 @@ function versalnavn(k: Regelkontekst, t: string): void {
     if (!erFornavn(a)) {
       if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
       else if (erSvaktFornavn(a) && erEtternavn(b) && !erFornavn(b) && !erVanligOrd(b)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+      else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
       continue;
     }
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
     else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+    else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
   }
 }
 
