@@ -167,7 +167,8 @@ const NEGATIVE: Record<string, () => string> = {
     "Fastlege: Sentrum Legesenter", "Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", "Søker: Norsk Folkehjelp", "Avsender: Google Workspace",
   ]),
   adresser: () => `Adresse: ${velg(["Kirkegata", "Storgata", "Parkveien", "Skolegata", "Strandveien", "Haakon VIIs gate", "Olav Kyrres gate"])} ${1 + Math.floor(r() * 80)}, ${velg(STEDER)}. Bygget ligger ved ${velg(["Sankt Olavs plass", "Kong Oscars gate", "Christian Michelsens gate", "Henrik Ibsens gate"])}.`,
-  prosa: () => Array.from({ length: 6 }, () => velg(NAVNEFRI)).join(" "),
+  // Sentences run on; a heading or a signature ends its line.
+  prosa: () => Array.from({ length: 6 }, () => velg(NAVNEFRI)).map((t) => t + (/[.!?]$/.test(t) ? " " : "\n")).join("").trim(),
 };
 
 // --- Scoring --------------------------------------------------------------------------------

@@ -222,8 +222,21 @@ function navnebevis(w: string): number {
   if ((erFornavn(w) && !erNavneordSomOrd(w)) || (erEtternavn(w) && !erOrdliktFornavn(w))) return 2;
   return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
 }
+const GARDSNAVN = /(?:stad|land|heim|haug|haugen|gård|gard|seth|sæter|seter|bakken|lien|moen|berg|rød|lund|strøm|sund|holm|voll|vold|tveit|tvedt|dahl|dal|vik|rud|nes|myr|stad)$/u;
+/** Two dictionary words of four letters or more (sykkel + verksted), the head maybe with a linking s or e, or a common word's genitive (kirkens). */
+function sammensatt(l: string): boolean {
+  if (l.length >= 6 && l.endsWith("s") && iOrdboka(l.slice(0, -1))) return true;
+  // Farm names are compounds too (Ulve + stad): their endings make a name.
+  if (GARDSNAVN.test(l)) return false;
+  for (let i = 4; i <= l.length - 4; i++) {
+    if (!iOrdboka(l.slice(i))) continue;
+    const hode = l.slice(0, i);
+    if (iOrdboka(hode) || (hode.length >= 4 && /[se]$/.test(hode) && iOrdboka(hode.slice(0, -1)))) return true;
+  }
+  return false;
+}
 /** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
-const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && iOrdboka(liten(w))));
+const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
