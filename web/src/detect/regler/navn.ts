@@ -121,9 +121,9 @@ function sekvens(k: Regelkontekst): void {
     let tok = tokener(m[0], m.index);
     // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
     const siste = tok[tok.length - 1];
-    const genitiv = GENITIV.test(siste.ord) && !erNavn(siste.ord) && (erNavn(siste.ord.slice(0, -1)) || !iOrdboka(liten(siste.ord))) &&
-      GENITIV_ETTER.test(t.slice(siste.e, siste.e + 3));
-    if (genitiv) siste.ord = siste.ord.slice(0, -1);
+    if (GENITIV.test(siste.ord) && !erNavn(siste.ord) && erNavn(siste.ord.slice(0, -1)) && GENITIV_ETTER.test(t.slice(siste.e, siste.e + 3))) {
+      siste.ord = siste.ord.slice(0, -1);
+    }
     for (let i = 2; i < tok.length; i++) {
       const w = tok[i].ord;
       if (!erNavn(w) && (erYrkesord(w) || erRolleord(t, w, tok[i].e))) {
@@ -133,7 +133,7 @@ function sekvens(k: Regelkontekst): void {
     }
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
-    if (k.funn.length === for_) ukjentPar(k, t, tok, genitiv);
+    if (k.funn.length === for_) ukjentPar(k, t, tok);
   }
 }
 
@@ -146,7 +146,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     if (gruppe && igjen >= 2) continue;
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
     const neste = tok[f + 1].ord;
-    if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
+    if (!erKjentFornavn(G) && !mulig && !navneleddForan(G) && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
         leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
         return;
@@ -195,13 +195,18 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
 
 // Words before a name in running text: speaking to, hearing from or writing to someone.
 const PERSON_FORAN = re(
-  "(?:(?:snakket|snakke|snakker|pratet|prate|samtale|samtalen|samtaler|møte|møtet|møtte|kontakt|kontakten|avtale|avtalt|sammen|telefonsamtale|intervju|intervjuet|enig|uenig)[ \\u00a0]+med" +
-    "|(?:brev|brevet|e-post|e-posten|epost|mail|melding|meldingen|beskjed|henvendelse|henvendelsen|klage|klagen|søknad|søknaden|hilsen|svar|svaret|sms|anmeldelse|bekymringsmelding|innspill|tilbakemelding|uttalelse|fullmakt|innkalling)[ \\u00a0]+fra" +
+  "(?:(?:snakket|snakke|snakker|pratet|prate|samtale|samtalen|samtaler|møte|møtet|møtes|møtte|kontakt|kontakten|avtale|avtalt|avtales|avtaler|sammen|telefonsamtale|intervju|intervjuet|enig|uenig|dialog|samarbeid|samarbeider|samarbeidet|drøftet|drøftes|diskutert|gift|forlovet)[ \\u00a0]+med" +
+    "|(?:brev|brevet|e-post|e-posten|epost|mail|melding|meldingen|beskjed|henvendelse|henvendelsen|klage|klagen|søknad|søknaden|hilsen|svar|svaret|sms|anmeldelse|bekymringsmelding|innspill|tilbakemelding|uttalelse|fullmakt|innkalling|besøk|telefon|oppringning|skilt|separert)[ \\u00a0]+fra" +
     "|(?:kopi|sendt|send|sender|sendte|skrev|skriver|sa|sier|svarte|videresendt|overlevert|utbetalt|utbetales|henvist|innkalling|innkalt)[ \\u00a0]+til" +
-    "|(?:skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
+    "|(?:på vegne|skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
     "|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
     "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken)[ \\u00a0]+$",
   "iu",
+);
+// A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
+const GENITIV_PERSON = re(
+  "^s[ \\u00a0]+(?:søknad|søknaden|sak|saken|klage|klagen|brev|e-post|melding|forklaring|uttalelse|vedtak|journal|sykmelding|fravær|mor|far|foreldre|barn|sønn|datter|kone|mann|ektefelle|samboer|kjæreste|bror|søster|familie|verge|advokat|lege|fastlege|arbeidsgiver|adresse|telefon|telefonnummer|fødselsnummer|konto|leilighet|bolig|hus|bil|situasjon|helse|økonomi|behov|ønske|rettigheter|pårørende)(?![\\p{L}])",
+  "u",
 );
 // Words after a name: what a person says, does or is.
 const PERSON_ETTER = re(
@@ -246,6 +251,15 @@ const kanVaereNavnedel = husket((w) =>
 const erManedsnavn = (w: string) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w));
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
+/** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
+function genitivForPerson(siste: string, t: string, e: number): boolean {
+  return siste.endsWith("s") && GENITIV_PERSON.test(t.slice(e - 1, e + 30)) && !iOrdboka(liten(siste));
+}
+
+/** A second-tier name or a word of foreign letters no dictionary knows, before a given name (Adam Paulina Pietrzak). */
+const navneleddForan = (w: string) => kanVaereNavnedel(w) && !vanligOrd(w) && !erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) &&
+  (erSvaktFornavn(w) || FREMMEDE_TEGN.test(w));
+
 /** Name parts that read as a name anywhere: no common word, and a listed name among them. */
 function navnUtenKontekst(deler: string[]): boolean {
   return deler.every(kanVaereNavnedel) && !deler.some(vanligOrd) && deler.some((w) => navnebevis(w) === 2);
@@ -257,9 +271,11 @@ function navnUtenKontekst(deler: string[]): boolean {
  * no dictionary knows (Idil Ismail); and in a person context (snakket med,
  * brev fra, ... ringte) also second-tier names (Gro Skaug), a pair no list
  * knows at all (Somchai Saetang), or a name before a common word (Liv Skogen,
- * Ovllá Utsi). A genitive before a noun (Saetangs søknad) is such a context.
+ * Ovllá Utsi), a common word before a listed surname (Rikke Nyström) or a
+ * place as the surname (Ánte Porsanger). A genitive before a person's kin,
+ * case or home (Berhes søknad) is such a context.
  */
-function ukjentPar(k: Regelkontekst, t: string, tok: Token[], genitiv: boolean): void {
+function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
   for (const n of [3, 2]) {
     if (tok.length < n) continue;
     const del = tok.slice(tok.length - n);
@@ -272,16 +288,18 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[], genitiv: boolean):
       return;
     }
     const deler = del.filter((x) => !erPartikkel(x.ord)).map((x) => x.ord);
-    // Only the last part may be a common word: the cheap test first.
-    if (deler.length < 2 || deler.slice(0, -1).some(vanligOrd) || !deler.every(kanVaereNavnedel)) continue;
-    const bevis = deler.map(navnebevis);
-    const vanlig = deler.map(vanligOrd);
-    const fremmed = deler.map((w) => FREMMEDE_TEGN.test(w));
+    if (deler.length < 2) continue;
+    const siste = deler[deler.length - 1], foran = deler.slice(0, -1);
+    // A common word may stand first only before a listed surname: the cheap test first.
+    const etternavnSist = deler.length === 2 && navnebevis(siste) === 2 && !vanligOrd(siste);
+    if ((etternavnSist ? foran.slice(1) : foran).some(vanligOrd) || !foran.every(kanVaereNavnedel)) continue;
+    // In context the last part may be a place or a common word when a name stands before it (Liv Skogen).
+    const navnForan = foran.some((w) => navnebevis(w) > 0 || FREMMEDE_TEGN.test(w));
+    const sisteKan = kanVaereNavnedel(siste) || (navnForan && erSted(siste) && !vanligOrd(foran[0]));
+    if (!sisteKan) continue;
     const utenKontekst = navnUtenKontekst(deler);
-    // In context the last part may be a common word when another part is a name (Liv Skogen).
-    const navnForan = bevis.slice(0, -1).some((b) => b > 0) || fremmed.slice(0, -1).some(Boolean);
-    const iKontekst = () => vanlig.every((v, i) => !v || (i === deler.length - 1 && navnForan)) &&
-      (genitiv || PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)));
+    const iKontekst = () => (!vanligOrd(siste) || navnForan) &&
+      (PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || genitivForPerson(siste, t, e));
     if ((utenKontekst || iKontekst()) && !iNavn()) {
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
@@ -354,6 +372,9 @@ const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk/u;
 
+/** A greeted or signing word: a given name, or a name-shaped word no dictionary or list reads otherwise (Hei Somchai!). */
+const hilstNavn = (w: string) => erFornavn(w) || (kanVaereNavnedel(w) && !vanligOrd(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w));
+
 const regel67: Regel = (k) => {
   const t = k.raa.tekst;
   if (t.includes(",")) snuddeNavn(k, t);
@@ -376,12 +397,12 @@ const regel67: Regel = (k) => {
   }
   if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
     for (const m of t.matchAll(AVSLUTNING_LINJE)) {
-      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (HAR_HILSEN.test(t)) {
     for (const m of t.matchAll(HILSEN)) {
-      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (t.includes(":")) {
