@@ -193,13 +193,13 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
 
 // --- 65 (continued): names no list holds, by their shape and their place -----------------
 
-// Words before a name in running text: speaking to, hearing from or writing to someone.
+// Words before a name: speaking to, hearing from or writing to someone, and the person labels of a letter or minutes.
 const PERSON_FORAN = re(
   "(?:(?:snakket|snakke|snakker|pratet|prate|samtale|samtalen|samtaler|møte|møtet|møtes|møtte|kontakt|kontakten|avtale|avtalt|avtales|avtaler|sammen|telefonsamtale|intervju|intervjuet|enig|uenig|dialog|samarbeid|samarbeider|samarbeidet|drøftet|drøftes|diskutert|gift|forlovet)[ \\u00a0]+med" +
     "|(?:brev|brevet|e-post|e-posten|epost|mail|melding|meldingen|beskjed|henvendelse|henvendelsen|klage|klagen|søknad|søknaden|hilsen|svar|svaret|sms|anmeldelse|bekymringsmelding|innspill|tilbakemelding|uttalelse|fullmakt|innkalling|besøk|telefon|oppringning|skilt|separert)[ \\u00a0]+fra" +
     "|(?:kopi|sendt|send|sender|sendte|skrev|skriver|sa|sier|svarte|videresendt|overlevert|utbetalt|utbetales|henvist|innkalling|innkalt)[ \\u00a0]+til" +
     "|(?:på vegne|skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
-    "|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
+    "|(?:^|\\n)[ \\t]*(?:til|fra|kopi|cc|referent|forfall|deltakere|til stede|kontaktperson)[ \\t]*:|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
     "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken)[ \\u00a0]+$",
   "iu",
 );
@@ -251,6 +251,8 @@ const kanVaereNavnedel = husket((w) =>
 const erManedsnavn = (w: string) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w));
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
+const iPersonkontekst = (t: string, s: number, e: number) => PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40));
+
 /** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
 function genitivForPerson(siste: string, t: string, e: number): boolean {
   return siste.endsWith("s") && GENITIV_PERSON.test(t.slice(e - 1, e + 30)) && !iOrdboka(liten(siste));
@@ -282,7 +284,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
     const s = del[0].s, e = del[n - 1].e;
     // Street and firm names are read from the text around: tested last, on a candidate.
     const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord));
-    if (n === 2 && erManedsnavn(del[0].ord) && sterktEtternavn(del[1].ord)) {
+    if (n === 2 && erManedsnavn(del[0].ord) && (sterktEtternavn(del[1].ord) || (erNavn(del[1].ord) || erSvaktEtternavn(del[1].ord)) && iPersonkontekst(t, s, e))) {
       if (iNavn()) continue;
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
@@ -298,8 +300,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
     const sisteKan = kanVaereNavnedel(siste) || (navnForan && erSted(siste) && !vanligOrd(foran[0]));
     if (!sisteKan) continue;
     const utenKontekst = navnUtenKontekst(deler);
-    const iKontekst = () => (!vanligOrd(siste) || navnForan) &&
-      (PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || genitivForPerson(siste, t, e));
+    const iKontekst = () => (!vanligOrd(siste) || navnForan) && (iPersonkontekst(t, s, e) || genitivForPerson(siste, t, e));
     if ((utenKontekst || iKontekst()) && !iNavn()) {
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
