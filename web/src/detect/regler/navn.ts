@@ -13,8 +13,8 @@ import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpos
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 
 // Every word of running text is asked about; the answers are kept for a while.
-function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
-  const minne = new Map<string, boolean>();
+function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
+  const minne = new Map<string, T>();
   return (ord) => {
     let svar = minne.get(ord);
     if (svar === undefined) {
@@ -146,7 +146,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     if (gruppe && igjen >= 2) continue;
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
     const neste = tok[f + 1].ord;
-    if (!erKjentFornavn(G) && !mulig && !navneleddForan(G) && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
+    if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
         leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
         return;
@@ -223,10 +223,10 @@ const FREMMEDE_TEGN = /[^A-Za-zÆØÅæøå'’-]/u;
 const SAMISK_FELLESORD = /^Sám\p{Ll}*$/u;
 
 /** Evidence a word is a name: 2 listed, 1 second-tier or word-like, 0 none. */
-function navnebevis(w: string): number {
+const navnebevis = husket((w): number => {
   if ((erFornavn(w) && !erNavneordSomOrd(w)) || (erEtternavn(w) && !erOrdliktFornavn(w))) return 2;
   return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
-}
+});
 const GARDSNAVN = /(?:stad|land|heim|haug|haugen|gård|gard|seth|sæter|seter|bakken|lien|moen|berg|rød|lund|strøm|sund|holm|voll|vold|tveit|tvedt|dahl|dal|vik|rud|nes|myr|stad)$/u;
 /** Two dictionary words of four letters or more (sykkel + verksted), the head maybe with a linking s or e, or a common word's genitive (kirkens). */
 function sammensatt(l: string): boolean {
@@ -248,7 +248,8 @@ const kanVaereNavnedel = husket((w) =>
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
     !FORRETNING.test(w));
 // A month that is also a given name (August, Juni) names a person only before a surname no word shares.
-const erManedsnavn = (w: string) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w));
+const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w)));
+const erPartikkelOrd = husket(erPartikkel);
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
 const iPersonkontekst = (t: string, s: number, e: number) => PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40));
@@ -259,8 +260,8 @@ function genitivForPerson(siste: string, t: string, e: number): boolean {
 }
 
 /** A second-tier name or a word of foreign letters no dictionary knows, before a given name (Adam Paulina Pietrzak). */
-const navneleddForan = (w: string) => kanVaereNavnedel(w) && !vanligOrd(w) && !erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) &&
-  (erSvaktFornavn(w) || FREMMEDE_TEGN.test(w));
+const navneleddForan = husket((w) => kanVaereNavnedel(w) && !vanligOrd(w) && !erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) &&
+  (erSvaktFornavn(w) || FREMMEDE_TEGN.test(w)));
 
 /** Name parts that read as a name anywhere: no common word, and a listed name among them. */
 function navnUtenKontekst(deler: string[]): boolean {
@@ -289,7 +290,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
-    const deler = del.filter((x) => !erPartikkel(x.ord)).map((x) => x.ord);
+    const deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
     if (deler.length < 2) continue;
     const siste = deler[deler.length - 1], foran = deler.slice(0, -1);
     // A common word may stand first only before a listed surname: the cheap test first.
