@@ -1,6 +1,7 @@
 // Builds the name, place and word lists of the detector from the packaged
 // sources. Each list says below how it is chosen, so that it can be redone.
 import * as kilde from "./kilder.mjs";
+import { SAMISKE_ETTERNAVN, SAMISKE_FORNAVN } from "./samiske-navn.mjs";
 
 export const storForbokstav = (ord) =>
   ord.split("-").map((d) => d.slice(0, 1).toLocaleUpperCase("nb-NO") + d.slice(1).toLocaleLowerCase("nb-NO")).join("-");
@@ -89,8 +90,12 @@ export function byggNavnelister(apertium, ordbokformer) {
   // as a place, a surname or an organisation, or whose lower-case form is a
   // Norwegian or English word: weak evidence on their own.
   const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
+  // The hand-written Sami names: those that are also words are second-tier.
+  const samiskeF = SAMISKE_FORNAVN.split(/\s+/).filter(Boolean);
+  const samiskeE = SAMISKE_ETTERNAVN.split(/\s+/).filter(Boolean);
   const fornavnSvake = sortert([
     ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
+    ...samiskeF.filter(erOrd),
     ...FASTE.fornavnSvake,
   ].filter((n) => !FASTE.vanligeFornavn.includes(n) && !FASTE.fornavnliste.includes(n)));
   const svake = new Set(fornavnSvake);
@@ -113,6 +118,7 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...[...nbFornavn].filter((n) => apertium.ant.has(n) || !bekreftet.has(n)),
     ...[...apertium.ant].filter((n) => n.includes("-") && latinsk(n) && n.split("-").every((d) => nbFornavn.has(d))),
     ...[...apertium.ant].filter((n) => latinsk(n) && harNordisk(n) && !n.includes("-")),
+    ...samiskeF.filter((n) => !erOrd(n)),
     ...FASTE.fornavnliste,
   ].filter((n) => !svake.has(n)));
 
@@ -141,6 +147,7 @@ export function byggNavnelister(apertium, ordbokformer) {
   // hold words such as Agent, which must stay ordinary words.
   const etternavnSvake = sortert([
     ...[...apertium.cog].filter((n) => latinsk(n) && (apertium.top.has(n) || apertium.ant.has(n)) && n.length <= 7 && !nbEtternavn.has(n)),
+    ...samiskeE.filter(erOrd),
     ...FASTE.etternavnSvake,
   ].filter((n) => !FASTE.vanligeEtternavn.includes(n) && !FASTE.etternavnliste.includes(n)));
   const svakeE = new Set(etternavnSvake);
@@ -151,6 +158,7 @@ export function byggNavnelister(apertium, ordbokformer) {
   const NORSK_ENDING = /(land|vik|dal|rud|stad|heim|haug|haugen|nes|ness|bø|boe|gård|gaard|vold|voll|aas|ås|åsen|tveit|tvedt|seth|sæter|seter|bakken|lien|mo|moen|myr|stø|by|berg|eng|rød|rød|sen|aasen|vik|øy|øen|an|stuen|lund|strøm|sund|fjeld|næs|næss|bråten|brekke|holm|li|ø)$/;
   const etternavnliste = sortert([
     ...[...apertium.cog].filter((n) => norskeBokstaver(n) && !n.includes("-") && n.length <= 12 && NORSK_ENDING.test(n) && !svakeE.has(n)),
+    ...samiskeE.filter((n) => !erOrd(n) && !svakeE.has(n)),
     ...FASTE.etternavnliste,
   ]);
 

@@ -139,6 +139,25 @@ export const OPPHAV: Record<string, Opphav> = {
       Schröder Neumann Schwarz Zimmermann Krüger Hartmann Lange de_Vries van_Dijk de_Jong van_den_Berg Bakker Janssen
       Visser Smit de_Boer Mulder van_der_Meer`),
   },
+  ordlike: {
+    fornavn: l(`August Sol Liv Vår Bjørn Ørn Siv Eli Finn Storm Lykke Juni April Dag Fred Stein Hans Kristian
+      Mai Ruth Synne Edel Frøya Brage Tiril Vilje Lerke Rose Iben Varg Ulv Sander Odin`),
+    etternavn: l(`Berg Moen Dahl Lie Strand Vik Bakke Haugen Holm Lund Eng Rud Aas Sand Hagen Dal Foss Li Nes Sund
+      Bø Ås Voll Lien Myhre Hovde Wold Fjeld Rø Kvam`),
+  },
+  kinesisk: {
+    fornavn: l(`Wei Jing Xiaoming Yan Hui Lei Ying Xin Hao Mei Ling Fang Tao Qiang Yong Zhiwei Xiaoli Yuxuan Zihan
+      Haoran Jiayi Jianguo Xiuying Guiying Yulan Shu Chun Liang`),
+    etternavn: l(`Wang Li Zhang Liu Chen Yang Huang Zhao Wu Zhou Xu Sun Ma Zhu Hu Guo He Lin Gao Luo Zheng Liang Xie
+      Song Tang Han Feng Deng Cao Peng Zeng`),
+  },
+  ukrainsk: {
+    fornavn: l(`Oleksandr Andrii Dmytro Serhii Mykola Volodymyr Yurii Taras Bohdan Vasyl Ivan Oksana Olena Iryna Nataliia
+      Tetiana Svitlana Yuliia Kateryna Halyna Viktoriia Anastasiia Olha Mariia Maksym Artem Denys Larysa`),
+    etternavn: l(`Shevchenko Kovalenko Bondarenko Tkachenko Kravchenko Oliinyk Boiko Kovalchuk Melnyk Koval Lysenko
+      Marchenko Moroz Petrenko Savchenko Rudenko Ponomarenko Klymenko Pavlenko Kozak Tkachuk Shevchuk Polishchuk
+      Hnatiuk Kuzmenko Romanenko Levchenko Karpenko Hrytsenko Dovzhenko`),
+  },
 };
 
 // Norwegian double given names and the parts of a double surname.
@@ -172,3 +191,46 @@ export const ORGANISASJONER = [
 ];
 export const UKEDAGER = l("Mandag Tirsdag Onsdag Torsdag Fredag Lørdag Søndag");
 export const MANEDER = l("Januar Februar Mars April Mai Juni Juli August September Oktober November Desember");
+
+// Name-free prose: the sentence shapes a name stands in, filled with
+// organisations, places, months, days, roles and capitalised common words.
+export const NAVNEFRI = [
+  "Vi snakket med Helse Bergen om saken.", "Vi fikk brev fra Statens vegvesen i går.", "Møtet med Statsforvalteren i Vestland gikk bra.",
+  "Nav Oslo ringte og ba om flere opplysninger.", "Skatteetaten møtte ikke på det avtalte møtet.", "Vi har snakket med Norsk Tipping om avtalen.",
+  "Brevet fra Oslo kommune kom i august.", "Saken ble sendt til Fylkesmannen i Nordland 25. august.", "August-møtet er flyttet til september.",
+  "I august og september er kontoret stengt på fredager.", "Fristen er 1. mai, og svaret kommer i juni.", "Søndag 3. april holdes det åpent hus.",
+  "Vi reiste med Hurtigruten fra Bergen til Kirkenes.", "Han flyttet fra Tromsø til Bodø i fjor.", "Hun bor i Kristiansand, men jobber i Arendal.",
+  "Etter samtale med Barnevernet ble det bestemt å vente.", "Jeg har sendt kopi til Arbeidstilsynet.", "Ifølge Datatilsynet er rutinen i orden.",
+  "Møt opp på Haukeland universitetssjukehus kl. 08.00.", "Klienten har kontakt med Nav og Husbanken.", "Pasienten er henvist til Oslo universitetssykehus.",
+  "Eleven har fått plass på Bergen katedralskole.", "Vi handlet på Rema 1000 og Kiwi før turen.", "Sparebank 1 SR-Bank har innvilget lånet.",
+  "Hei alle sammen, takk for sist!", "Med vennlig hilsen\nKundeservice", "Hilsen\nSekretariatet", "Til: Alle ansatte\nFra: Personalavdelingen",
+  "Fra: Helsenorge <ikke-svar@helsenorge.no>", "Leverandør: Bygg og Anlegg AS v/ daglig leder", "Kontakt Sentralbordet på telefon 55 00 00 00.",
+  "Liv og helse er viktigst, sa legen.", "Sol og sommer gir godt humør.", "Vår plan er å starte i høst.", "Storm og regn stengte veien over fjellet.",
+  "Finn fram papirene før møtet.", "Dag og natt arbeider vaktene i turnus.", "Fred og ro er det beste for barnet nå.", "Stein og grus ble lagt ut på veien.",
+  "Juni er en travel måned for skolen.", "Mai og juni blir travle måneder.", "Både Berg og Dal kommune har svart.", "Vi kjørte forbi Moen skole og Lie gård.",
+  "Bjørn og ulv er fredet i området.", "Ørn ble observert over Lofoten.", "Kristian IV grunnla byen.", "Sankt Hans feires med bål på stranden.",
+  "Microsoft Teams og Outlook virker igjen.", "Rapporten er skrevet i Word og sendt som PDF.", "Oslo Børs stengte høyere i dag.",
+  "Vi snakket med Statens Vegvesen Region Øst.", "Brev fra Bane NOR om sporarbeid.", "Møtet med Norsk Sykepleierforbund ble utsatt.",
+  "Søker bor i Drammen og pendler til Oslo.", "Saken gjelder Nordre Aker bydel.", "Kontrollen ble gjort av Mattilsynet Region Sør og Vest.",
+  "Referat fra møte i Arbeidsmiljøutvalget", "Innkalling Til Årsmøte I Velforeningen", "Plan For Oppfølging Av Elever",
+  "Vi takker Fagforbundet for samarbeidet.", "Dette er sendt av Lånekassen.", "Svaret fra Helsedirektoratet kom i november.",
+  "Tirsdag Møtte Vi Kommunen", "Torsdag ringte Skatt Vest om saken.", "Hei Nav, jeg trenger hjelp med søknaden.",
+  "Norwegian Air kansellerte flyet til Alta.", "Vi møtte Widerøe sin representant på Evenes.", "Universitetet i Tromsø har sendt tilbud.",
+  "Han snakket med Vy om billetten.", "Ruter Kundesenter svarte etter en uke.", "Ordføreren i Lørenskog åpnet bygget.",
+  // Organisations, titles, products and places where a person context would have a name.
+  "Vi snakket med Oslo Sportslager om saken.", "Møtet med Apple Store ble kort.", "Vi har hatt kontakt med Kiwi Minipris.",
+  "Vi fikk brev fra Gjensidige Forsikring.", "I dag ringte Telenor Norge om fakturaen.", "Vi snakket med Bergen Kommune i går.",
+  "Møtet med Norges Bank er utsatt.", "Vi fikk brev fra Posten Bring.", "Vi snakket med Røde Kors om ordningen.",
+  "Brevet fra Kirkens Bymisjon kom i dag.", "Vi snakket med Leger Uten Grenser.", "Vi fikk brev fra Sámediggi om saken.",
+  "Vi har kontakt med Kreftforeningen.", "Vi fikk svar fra Oslo Tingrett.", "Møtet med Oslo Sporveier gikk bra.",
+  "Vi fikk melding fra Foodora Norway.", "Møtet med Schibsted Media ble avlyst.", "Vi snakket med Kommunal Rapport.",
+  "Vi snakket med Daglig Leder om saken.", "Vi fikk brev fra Administrerende Direktør.", "Jeg har sendt kopi til Personalsjef.",
+  "Møtet med Fylkesordfører ble flyttet.", "Vi snakket med Avdelingsleder Drift.", "Vi snakket med Google Assistant.",
+  "Møtet i Microsoft Teams startet sent.", "Beløpet ble betalt med Apple Pay.", "Vi fikk brev fra Gamle Oslo bydel.",
+  "Møtet med Nordre Follo kommune ble utsatt.", "Vi snakket med Bydel Frogner om saken.", "Vi fikk brev fra Indre Østfold.",
+  "Hilsen fra Sunndalsøra!", "Kopi til Lillehammer Kommune.", "Vi fikk brev fra Amnesty International.",
+  "Vi snakket med Human Rights Watch.", "Møtet med Deutsche Bank ble avlyst.", "Statens Pensjonskasse ringte og ba om svar.",
+  "Oslo Kommune har sendt svar.", "Norsk Tipping sa at premien er utbetalt.", "Helse Vest møtte ikke i retten.",
+  "Fylkesmannen sa at fristen er ute.", "Ifølge Dagens Næringsliv er avtalen klar.", "Vi leste det i Bergens Tidende.",
+  "Søknaden ble sendt til Universitetet i Bergen.", "Vi snakket med Statens Kartverk.", "Brev fra Norsk Pasientskadeerstatning.",
+];

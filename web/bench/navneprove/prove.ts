@@ -5,13 +5,13 @@
 // `npx tsx bench/navneprove/prove.ts [--bom N]` (deterministic).
 import { finnFunn } from "../../src/detect/finnfunn";
 import { tilfeldig } from "../../src/detect/provetall";
-import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, OPPHAV, ORGANISASJONER, STEDER, TO_FORNAVN, UKEDAGER } from "./lister";
+import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, NAVNEFRI, OPPHAV, ORGANISASJONER, STEDER, TO_FORNAVN, UKEDAGER } from "./lister";
 
 const r = tilfeldig(20261215);
 const velg = <T>(l: readonly T[]): T => l[Math.floor(r() * l.length)];
 const stor = (t: string) => t.toLocaleUpperCase("nb-NO");
 
-interface Navn { vis: string; fornavn: string; opphav: string; form: string; genitiv?: boolean }
+interface Navn { vis: string; fornavn: string; opphav: string; form: string; genitiv?: boolean; setning?: string }
 
 const FORMER = ["fullt", "fullt", "fullt", "to fornavn", "dobbelt fornavn", "dobbelt etternavn", "genitiv", "versaler", "snudd", "initial"] as const;
 
@@ -55,7 +55,7 @@ class Bygger {
     const s = this.tekst.length;
     this.tekst += navn.vis;
     this.spenn.push({ s, e: this.tekst.length, navn });
-    if (navn.genitiv) this.tekst += "s";
+    if (navn.genitiv) this.tekst += /[sxz]$/u.test(navn.vis) ? "'" : "s";
     return this;
   }
   /** The given name alone, as in a greeting. */
@@ -71,10 +71,31 @@ const FYLL = [
 ];
 const fyll = () => velg(FYLL);
 
+// Running-text sentence shapes a name stands in, each with its own name
+// (the shape's name is counted in its own table).
+type Setning = (b: Bygger, n: Navn) => void;
+const SETNINGER: Record<string, Setning> = {
+  "snakket med": (b, n) => b.t("Vi snakket med ").n(n).t(" om saken i går. "),
+  "brev fra": (b, n) => b.t("Kommunen fikk brev fra ").n(n).t(" forrige uke. "),
+  "X ringte": (b, n) => b.t("I dag ringte ").n(n).t(" og ba om ny time. "),
+  "X møtte ikke": (b, n) => b.t("Det viste seg at ").n(n).t(" møtte ikke til avtalt tid. "),
+  "setningsstart": (b, n) => b.t("\n").n(n).t(" har søkt om permisjon fra 1. mars. "),
+  "møtet med": (b, n) => b.t("Møtet med ").n(n).t(" gikk bra. "),
+  "etter samtale": (b, n) => b.t("Etter samtale med ").n(n).t(" ble det bestemt å vente. "),
+  "kopi til": (b, n) => b.t("Jeg har sendt kopi til ").n(n).t(". "),
+  "rolle foran": (b, n) => b.t(`${velg(["Pasienten", "Eleven", "Søker", "Klienten", "Beboeren"])} `).n(n).t(" har fått svar. "),
+  "innskudd": (b, n) => b.t("Naboen, ").n(n).t(", har klaget på støyen. "),
+  "og-par": (b, n) => b.t("Både ").n(n).t(" og kollegaen hans var til stede. "),
+  "v/": (b, n) => b.t("Regnskapskontoret v/ ").n(n).t(" har svart. "),
+  "skrevet av": (b, n) => b.t("Notatet er skrevet av ").n(n).t(". "),
+  "genitiv": (b, n) => b.t("Vi har mottatt ").n({ ...n, genitiv: true }).t(" søknad om støtte. "),
+};
+const SETNINGSFORMER = FORMER.filter((f) => f !== "snudd" && f !== "versaler" && f !== "initial" && f !== "genitiv");
+
 // Each kind takes a name maker and builds one document; a name in running
 // text (løpende) is never written in capitals or as "Surname, Given", and
 // only there in the genitive.
-type Art = (navn: (løpende?: boolean) => Navn, b: Bygger) => void;
+type Art = (navn: (løpende?: boolean) => Navn, b: Bygger, opphav?: string) => void;
 const ARTER: Record<string, Art> = {
   brev(navn, b) {
     const mottaker = navn(), avsender = navn();
@@ -108,6 +129,12 @@ const ARTER: Record<string, Art> = {
     b.t("Saksnotat\n\n").t(fyll()).t(" Klienten ").n(k).t(" opplyser at hun har vært sykmeldt siden januar. ");
     b.t("Saken ble drøftet med ").n(navn(true)).t(" og hans advokat. Ifølge ").n(navn(true)).t(" er det ikke søkt om bistand tidligere.\n");
   },
+  setninger(_navn, b, opphav) {
+    for (const [setning, lag] of Object.entries(SETNINGER)) {
+      if (r() < 0.5) continue;
+      lag(b, { ...lagNavn(opphav!, velg(SETNINGSFORMER)), setning });
+    }
+  },
   kontaktfelt(navn, b) {
     b.t("Kontaktperson: ").n(navn()).t("\nSaksbehandler: ").n(navn()).t("\nLeverandør: Bygg og Anlegg AS v/ ").n(navn()).t("\n");
   },
@@ -140,6 +167,8 @@ const NEGATIVE: Record<string, () => string> = {
     "Fastlege: Sentrum Legesenter", "Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", "Søker: Norsk Folkehjelp", "Avsender: Google Workspace",
   ]),
   adresser: () => `Adresse: ${velg(["Kirkegata", "Storgata", "Parkveien", "Skolegata", "Strandveien", "Haakon VIIs gate", "Olav Kyrres gate"])} ${1 + Math.floor(r() * 80)}, ${velg(STEDER)}. Bygget ligger ved ${velg(["Sankt Olavs plass", "Kong Oscars gate", "Christian Michelsens gate", "Henrik Ibsens gate"])}.`,
+  // Sentences run on; a heading or a signature ends its line.
+  prosa: () => Array.from({ length: 6 }, () => velg(NAVNEFRI)).map((t) => t + (/[.!?]$/.test(t) ? " " : "\n")).join("").trim(),
 };
 
 // --- Scoring --------------------------------------------------------------------------------
@@ -152,6 +181,7 @@ interface Telling { navn: number; hele: number; delvis: number }
 const ny = (): Telling => ({ navn: 0, hele: 0, delvis: 0 });
 const per = (m: Map<string, Telling>, k: string) => { let t = m.get(k); if (!t) m.set(k, (t = ny())); return t; };
 const perOpphav = new Map<string, Telling>(), perForm = new Map<string, Telling>(), perArt = new Map<string, Telling>();
+const perSetning = new Map<string, Telling>();
 const bom: string[] = [];
 const falske = new Map<string, { ord: number; falske: number; eksempler: string[] }>();
 
@@ -174,7 +204,7 @@ for (const opphav of Object.keys(OPPHAV)) {
   for (const [art, lag] of Object.entries(ARTER)) {
     for (let i = 0; i < ANTALL; i++) {
       const b = new Bygger();
-      lag((løpende) => lagNavn(opphav, velg(løpende ? LØPENDE : UTENFOR)), b);
+      lag((løpende) => lagNavn(opphav, velg(løpende ? LØPENDE : UTENFOR)), b, opphav);
       const tekst = b.tekst;
       const personer = finnFunn(tekst, `${art}-${i}`).filter((f) => f.type === "person");
       const dekning = new Uint8Array(tekst.length);
@@ -182,7 +212,9 @@ for (const opphav of Object.keys(OPPHAV)) {
       for (const { s, e, navn } of b.spenn) {
         const ord = ordI(tekst, s, e);
         const antall = ord.filter((o) => dekket(dekning, o)).length;
-        for (const t of [per(perOpphav, opphav), per(perForm, navn.form), per(perArt, art)]) {
+        const tellinger = [per(perOpphav, opphav), per(perForm, navn.form), per(perArt, art)];
+        if (navn.setning) tellinger.push(per(perSetning, navn.setning));
+        for (const t of tellinger) {
           t.navn++;
           if (antall === ord.length) t.hele++;
           else if (antall > 0) t.delvis++;
@@ -213,6 +245,7 @@ function tabell(tittel: string, m: Map<string, Telling>) {
 const sum = tabell("Opphav", perOpphav);
 tabell("Navneform", perForm);
 tabell("Dokumentart", perArt);
+tabell("Setning", perSetning);
 console.log(`\nI alt: ${sum.navn} navn, ${pst(sum.hele, sum.navn).trim()} % hele, ${pst(sum.delvis, sum.navn).trim()} % delvis`);
 console.log(`\n${"Falske personfunn".padEnd(34)} ${"ord".padStart(7)} ${"falske".padStart(7)} ${"per 1000 ord".padStart(12)}`);
 let ord = 0, fl = 0;

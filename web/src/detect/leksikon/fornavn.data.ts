@@ -1,65 +1,67 @@
 // Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).
 // Ikke rediger for hånd: endre generatoren og kjør den på nytt.
 
-export const fornavnliste = // 2188 navn
+export const fornavnliste = // 2258 navn
   `
 Abdallah Abdelaziz Abdelkader Abdi Abdiasis Abdifatah Abdikadir Abdinasir Abdirahim Abdirahman
 Abdirashid Abdirizak Abdul Abdulahi Abdulkadir Abdullah Abdulqadir Abdurahman Abed Abel Abid Abida
 Abigail Abir Abraham Absalon Abubakar Adeel Adelaine Adele Adelen Adelheid Adelina Adelsten Adem
 Aden Adham Adiba Adil Adila Adine Adisa Adler Admir Admira Adna Adnan Adolf Adriana Afanasi Aferdita
 Afrim Afshan Afshin Agata Agate Agathe Agim Agmund Agnar Agnete Agnethe Agnieszka Agny Agvald Ahlam
-Ahmad Ahmed Aicha Aiden Aileen Aili Ailin Ailo Aimar Aime Aino Aisha Aiste Ajdin Ajmal Ajna Akam
-Akbar Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra Alette Alex Alexander
-Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan Allis Alma Almas
-Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde Alvin Alaa Amabel
-Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius Amel Amelie Amer
-Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia Anbjørg Anbjørn
-Anders Andor Andrea Andreas Andres Andrew Andrine Andris Andrzej Andy Aneta Anett Anette Angela
-Angelica Angunn Anh Anikken Anil Anila Anine Anisa Anita Anja Anlaug Ann Ann-Britt Ann-Christin
-Ann-Hege Ann-Helen Ann-Irene Ann-Jorid Ann-Karin Ann-Kristin Ann-Kristine Ann-Mari Ann-Sissel
-Annabel Annabelle Annar Annbjørg Anne Anne-Berit Anne-Brit Anne-Britt Anne-Grete Anne-Grethe
-Anne-Kari Anne-Karin Anne-Kristin Anne-Lene Anne-Lise Anne-Margrethe Anne-Mari Anne-Marit Anne-Mette
-Anne-Sofie Anneli Annelise Annemarie Annette Annfrid Anni Annicken Annie Annika Anniken Annka
-Annlaug Annveig Anny Anselm Ansgar Anskar Anstein Anthon Anthony Anton Antonio Anwar Ard Ardita Are
-Arent Ari Arian Ariana Arinbjørn Arja Arkadiusz Armin Arn Arnald Arnar Arnbjørg Arnbjørn Arndor Arne
-Arnfinn Arnfred Arngrim Arnhild Arnlaug Arnljot Arnold Arnolf Arnor Arnstein Arnt Arnulf Arnulv
-Arnvid Arthur Artur Arun Arunas Arve Arvid Arvin Asad Asbjørg Ásbjørg Asbjørn Asgeir Asha Asif Ask
-Askjel Aslak Aslan Aslaug Asle Asma Asmund Asta Astor Astri Astrid Ásvør Athene Atif Atina Atle Aud
+Ahmad Ahmed Aicha Aiden Áile Aileen Aili Ailin Áillu Ailo Áilu Aimar Aime Aino Aisha Aiste Ajdin
+Ájlin Ajmal Ajna Akam Akbar Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra
+Alette Alex Alexander Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan
+Allis Alma Almas Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde
+Alvin Alaa Amabel Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius
+Amel Amelie Amer Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia
+Anbjørg Anbjørn Ándde Ánde Anders Andor Andrea Andreas Andres Andrew Andrine Andris Andrzej Andy
+Aneta Anett Anette Angela Angelica Angunn Anh Anikken Anil Anila Anine Anisa Anita Anja Anlaug Ann
+Ann-Britt Ann-Christin Ann-Hege Ann-Helen Ann-Irene Ann-Jorid Ann-Karin Ann-Kristin Ann-Kristine
+Ann-Mari Ann-Sissel Ánná Annabel Annabelle Annar Ánnásuvvi Annbjørg Anne Ánne Anne-Berit Anne-Brit
+Anne-Britt Anne-Grete Anne-Grethe Anne-Kari Anne-Karin Anne-Kristin Anne-Lene Anne-Lise
+Anne-Margrethe Anne-Mari Anne-Marit Ánne-Márjá Anne-Mette Anne-Sofie Anneli Annelise Annemarie
+Annette Annfrid Anni Annicken Annie Annika Anniken Annka Annlaug Annveig Anny Anselm Ansgar Anskar
+Anstein Ánte Anthon Anthony Anton Antonio Ántte Anwar Ard Ardita Are Arent Ari Arian Ariana
+Arinbjørn Arja Arkadiusz Armin Arn Arnald Arnar Arnbjørg Arnbjørn Arndor Arne Arnfinn Arnfred
+Arngrim Arnhild Arnlaug Arnljot Arnold Arnolf Arnor Arnstein Arnt Arnulf Arnulv Arnvid Arthur Artur
+Arun Arunas Arve Arvid Arvin Asad Asbjørg Ásbjørg Asbjørn Asgeir Asha Asif Ask Askjel Aslak Áslak
+Aslan Áslat Aslaug Asle Ásllat Asma Asmund Asta Astor Astri Astrid Ásvør Athene Atif Atina Atle Aud
 Audbjørn Audfinn Audhild Audny Audun Augun Augustin Axel Ayan Ayla Aylin Ayse Azra Bajram Balder Bao
-Barbro Barry Bartlomiej Bartol Bastian Beate Beatrice Bekim Belinda Bella Ben Bendik Benedicte
-Benedikt Benedikte Bengt Benny Bente Bente-Lotte Berent Bergdis Berge Berger Bergfinn Bergfrid
-Bergliot Bergljot Bergsvein Berhane Berit Bernhard Bernt Bernt-Erik Bert Berta Bertel Berthe Bertil
-Bertin Bertine Besnik Beth Betina Betine Betsy Bettina Betzy Bianca Bibbi Bibi Bilal Birger Birgit
-Birgitta Birgitte Birk Birte Birthe Biørn Bjarne Bjart Bjarte Bjartmar Bjørg Bjørge Bjørgen
-Bjørghild Bjørgunn Bjørk Bjørn Bjørn-Erik Bjørn-Inge Bjørn-Ivar Bjørn-Kristian Bjørn-Tore Bjørnar
-Bjørnhild Bjørnstjerne Bjørnulf Bjørnulv Bjørt Blerim Bodil Bodolv Bodvar Bogdan Boguslaw Bolette
-Borgar Borger Borghild Borgny Boris Bork Bosse Botolv Boye Bozena Brage Bredo Brian Brigitte Brigt
-Brikt Brit Brita Britt Broder Bror Bruno Bryan Brynar Bryngjerd Brynhild Brynjar Brynjulf Brynjulv
-Bujar Bushra Byrge Børde Børge Børje Børre Bård Caisa Camilla Carina Carita Carl Carla Carmen Carol
-Caroline Carsten Caspar Casper Caspian Cassandra Catalina Catarina Cate Catherina Cathinka Cathrine
-Cato Catrine Cay Cecilia Cecilie Celine Cengiz Chan Chand Chanette Charles Charlie Charlotte Chi
-Chris Chrisander Christel Christer Christian Christiane Christin Christina Christine Christoffer
-Christopher Cicilie Cilje Cindy Claes Clara Claude Claudia Claus Cliff Clive Cong Connie Conny
-Constance Constantin Cornelia Cornelie Cristel Cristian Cristina Cristoffer Czeslaw Cæsar Cæsarion
-Dagfinn Dagfrid Dagmar Dagmøy Dagny Dagrun Daisy Damian Dan Dani Daniel Daniella Danielle Danish
-Dankert Danny Danuta Daria Dariusz Dat David Debora Dennis Diako Diana Diane Dick Didrik Dieter Dina
-Dines Ditlev Ditmar Dmitri Dmitry Dordi Doris Dorota Dorothea Dorthe Dorthea Douglas Dragan Drude
-Dung Dusan Duy Dyre Dyrhild Dyveke Dæhlie Ebba Edda Eddie Eddy Edel Edgar Edin Edit Edith Edle
-Edmund Edny Edvard Edvarda Edvin Edvine Edward Edwin Egil Egon Egzon Ehsan Eigil Eileen Eilef Eilert
-Eilev Eilif Eilin Eiliv Einar Eindride Einvald Einy Eir Eirian Eirik Eiril Eirin Eirunn Eivind Eivor
-Ekaterina Elaine Elbjørg Eldar Eldbjørg Eldfrid Eldrid Elea Elen Elena Elfrid Elfrida Eli Elia Elias
-Elida Elin Elina Eline Elinor Elisa Elisabet Elisabeth Elise Elizabeth Ella Elle Ellef Elleif Ellen
-Ellida Elling Ellinor Ellisiv Elma Elmer Elna Elnar Elsa Else Else-Marie Elsie Elton Elvin Elvine
-Elvira Elvis Elzbieta Eman Emanuel Embla Embret Embrik Emelie Emely Emil Emilie Emilija Emily Emina
-Emma Emmanuel Emmy Emre Emrik Endre Ener Enevold Engel Enid Enok Enya Erica Erik Erika Erle Erlend
-Erling Ernst Esben Eskil Eskild Espen Esten Esther Ethel Eugen Eva Evald Evelina Evelyn Even Evert
-Evita Evy Evy-Ann Eyðbjørg Eyðbjørn Eydis Eyðvør Eyolf Eystein Eyvind Eyvor Fabian Fadumo Fahad
-Faisa Faisal Faiza Fanny Farhad Farhan Farhiya Fariba Farid Farida Fartein Farzan Farzana Faste
-Fastolv Fatima Fay Felicia Felix Feliz Feliza Ferdinand Filip Filippa Finn Finn-Erik Finnbjørn
-Finngard Finngeir Finnvard Fiona Flamur Florence Fozia Frans Frants Frantz Fred Freddie Freddy
-Frederick Frederik Fredrick Fredrik Fredrikke Frid Frida Fríðbjørg Fride Fridleiv Fridtjof Frikk
-Fritjof Fritjov Frits Fritz Frode Frøy Frøya Frøydis Frøystein Fuad Gabriel Gabrielle Galina Gard
-Gardar Gary Gaute Geir Geir-Arne Geir-Ove Geirhild Geirmund Geirr Geirstein Geirulv Geoffrey Georg
+Barbro Barry Bartlomiej Bartol Bastian Beaivi Beate Beatrice Bekim Belinda Bella Ben Bendik
+Benedicte Benedikt Benedikte Bengt Benny Bente Bente-Lotte Berent Bergdis Berge Berger Bergfinn
+Bergfrid Bergliot Bergljot Bergsvein Berhane Berit Bernhard Bernt Bernt-Erik Bert Berta Bertel
+Berthe Bertil Bertin Bertine Besnik Beth Betina Betine Betsy Bettina Betzy Bianca Bibbi Bibi Biera
+Bierra Bilal Biret Biret-Máret Birger Birgit Birgitta Birgitte Birk Birte Birthe Biørn Bjarne Bjart
+Bjarte Bjartmar Bjørg Bjørge Bjørgen Bjørghild Bjørgunn Bjørk Bjørn Bjørn-Erik Bjørn-Inge Bjørn-Ivar
+Bjørn-Kristian Bjørn-Tore Bjørnar Bjørnhild Bjørnstjerne Bjørnulf Bjørnulv Bjørt Blerim Bodil Bodolv
+Bodvar Bogdan Boguslaw Bolette Borgar Borger Borghild Borgny Boris Bork Bosse Botolv Boye Bozena
+Brage Bredo Brian Brigitte Brigt Brikt Brit Brita Britt Broder Bror Bruno Bryan Brynar Bryngjerd
+Brynhild Brynjar Brynjulf Brynjulv Bujar Bushra Byrge Børde Børge Børje Børre Bård Čáhppe Caisa
+Camilla Carina Carita Carl Carla Carmen Carol Caroline Carsten Caspar Casper Caspian Cassandra
+Catalina Catarina Cate Catherina Cathinka Cathrine Cato Catrine Cay Cecilia Cecilie Celine Cengiz
+Chan Chand Chanette Charles Charlie Charlotte Chi Chris Chrisander Christel Christer Christian
+Christiane Christin Christina Christine Christoffer Christopher Cicilie Cilje Cindy Claes Clara
+Claude Claudia Claus Cliff Clive Cong Connie Conny Constance Constantin Cornelia Cornelie Cristel
+Cristian Cristina Cristoffer Czeslaw Cæsar Cæsarion Dagfinn Dagfrid Dagmar Dagmøy Dagny Dagrun Daisy
+Damian Dan Dani Daniel Daniella Danielle Danish Dankert Danny Danuta Daria Dariusz Dat David Debora
+Dennis Diako Diana Diane Dick Didrik Dieter Dina Dines Ditlev Ditmar Dmitri Dmitry Dordi Doris
+Dorota Dorothea Dorthe Dorthea Douglas Dragan Drude Dung Duommá Dusan Duy Dyre Dyrhild Dyveke Dæhlie
+Ebba Edda Eddie Eddy Edel Edgar Edin Edit Edith Edle Edmund Edny Edvard Edvarda Edvin Edvine Edward
+Edwin Egil Egon Egzon Ehsan Eigil Eileen Eilef Eilert Eilev Eilif Eilin Eiliv Einar Eindride Einvald
+Einy Eir Eirian Eirik Eiril Eirin Eirunn Eivind Eivor Ekaterina Elaine Elbjørg Eldar Eldbjørg
+Eldfrid Eldrid Elea Elen Elena Elfrid Elfrida Eli Elia Elias Elida Elin Elina Eline Elinor Elisa
+Elisabet Elisabeth Elise Elizabeth Ella Elle-Máret Ellef Elleif Ellen Ellen-Márjá Ellida Elling
+Ellinor Ellisiv Elma Elmer Elna Elnar Elsa Else Else-Marie Elsie Elton Elvin Elvine Elvira Elvis
+Elzbieta Eman Emanuel Embla Embret Embrik Emelie Emely Emil Emilie Emilija Emily Emina Emma Emmanuel
+Emmy Emre Emrik Endre Ener Enevold Engel Enid Enok Enya Erica Erik Erika Erle Erlend Erling Ernst
+Esben Eskil Eskild Espen Esten Esther Ethel Eugen Eva Evald Evelina Evelyn Even Evert Evita Evy
+Evy-Ann Eyðbjørg Eyðbjørn Eydis Eyðvør Eyolf Eystein Eyvind Eyvor Fabian Fadumo Fahad Faisa Faisal
+Faiza Fanny Farhad Farhan Farhiya Fariba Farid Farida Fartein Farzan Farzana Faste Fastolv Fatima
+Fay Felicia Felix Feliz Feliza Ferdinand Filip Filippa Finn Finn-Erik Finnbjørn Finngard Finngeir
+Finnvard Fiona Flamur Florence Fozia Frans Frants Frantz Fred Freddie Freddy Frederick Frederik
+Fredrick Fredrik Fredrikke Frid Frida Fríðbjørg Fride Fridleiv Fridtjof Frikk Fritjof Fritjov Frits
+Fritz Frode Frøy Frøya Frøydis Frøystein Fuad Gabriel Gabrielle Gáddja Galina Gard Gardar Gáren Gary
+Gáte Gaute Gávnnas Geir Geir-Arne Geir-Ove Geirhild Geirmund Geirr Geirstein Geirulv Geoffrey Georg
 Georgine Gerd Gerda Gert Ghazala Gholam Ghulam Gidske Gina Gine Gintaras Giske Gisken Gisle Gitte
 Gjerd Gjermund Gjert Gjertine Gjertrud Gjørdis Gjøril Gjørild Gladys Glenn Godtfred Gordon Gorm
 Gregard Greger Gregor Gregorius Greta Grete Grethe Grim Grimar Gry Grzegorz Grækaris Gudbrand
@@ -70,97 +72,99 @@ Gunstein Gunvald Gunvor Guri Gurine Guro Gustav Gustava Guy Gyda Gynter Gyri Gyr
 Gørild Gørill Gøsta Gösta Gøstaff Hacer Hadi Hafsa Hagbart Hai Hakon Haldis Haldor Halfdan Halfrid
 Halgeir Halimo Hallbjørg Halldis Halldor Hallfrid Hallgeir Hallstein Hallvard Halvard Halvdan Halvor
 Hamid Hamida Hamza Hana Hanad Hanan Hang Hanna Hanne Hans Hans-Christian Hans-Kristian Hans-Petter
-Hansine Harald Harda Haroon Harriet Hasan Hassan Hasse Hatice Hauk Hava Hawa Hector Hedda Hedvig
-Hege Heidi Heidrun Heike Helene Helga Helin Heljar Heming Henki Hennie Henning Henny Henri Henriette
-Henrik Herbert Herbjørg Herbjørn Herborg Herdis Herlaug Herleif Herman Hermann Hermine Hermod
-Hermund Herstein Hervør Herøya Hiba Hibo Hieu Hilary Hild Hilde Hildegunn Hildur Hilma Hilmar Hina
-Hjalmar Hjørdis Hoa Hoang Hogne Hong Hossein Houssein Hroar Hubert Huda Hue Hulda Hung Huong Hussain
-Huu Huy Hæge Høgni Hågen Håkan Håkon Haakon Hårek Håvald Håvar Håvard Haavard Ian Iben Ibrahim Ida
-Idar Idris Idun Idunn Ifrah Igor Ildri Ildrid Ilir Ilona Ilse Iman Imbert Immanuel Imre Ina Indira
-Ine Inga Ingar Ingard Inge Ingebjørg Ingebret Ingebrigt Ingegerd Ingelin Ingemar Ingemund Inger
-Inger-Johanne Inger-Lise Inger-Marie Ingerid Ingfrid Inghild Ingibjørg Ingjerd Ingmar Ingnar Ingolf
-Ingolv Ingrid Ingrun Ingrunn Ingunn Ingvald Ingvar Ingvard Ingve Ingveig Ingvild Ioannis Iqra Irene
-Irfan Irja Irma Irmelin Isa Isabel Isach Isadora Isak Iselin Ismail Ismet Istvan Ivan Ivana Ivar
-Ivarda Iver Iwona Izabela Jack Jacob Jacqueline Jahn Jakob Jalal Jamal James Jamila Jan Jan-Arne
-Jan-Einar Jan-Eirik Jan-Erik Jan-Inge Jan-Ivar Jan-Olav Jan-Ove Jan-Roger Jan-Steve Jan-Tore Jane
-Janette Jani Janicke Janken Janne Jannik Jarand Jardar Jarle Jarlfrid Jaroslaw Jason Jean Jeanette
-Jeanne Jelena Jennifer Jenny Jens Jens-Jørgen Jeppe Jermund Jerry Jerzy Jesper Jessica Jesus Jetmund
-Jill Jimmy Jiri Jo Joachim Joakim Joar Joe Jofrid Jogeir Johan Johanne Johannes John Johnny Jokum
-Jolanta Jomar Jon Jon-Arne Jonatan Jonathan Jone Jonny Joralf Jorge Jorid Jorulf Jorun Jorunn Josef
-Josefine Jostein Josva Juan Judit Judith Julia Julian Julie Julius June Juni Just Jürgen Jytte
+Hansine Harald Harda Haroon Harriet Hasan Hassan Hasse Hatice Hauk Hava Hawa Heaika Heaikka Hector
+Hedda Hedvig Hege Heidi Heidrun Heike Helene Helga Helin Heljar Heming Henki Hennie Henning Henny
+Henri Henriette Henrik Herbert Herbjørg Herbjørn Herborg Herdis Herlaug Herleif Herman Hermann
+Hermine Hermod Hermund Herstein Hervør Herøya Hiba Hibo Hieu Hilary Hild Hilde Hildegunn Hildur
+Hilma Hilmar Hina Hjalmar Hjørdis Hoa Hoang Hogne Hong Hossein Houssein Hroar Hubert Huda Hue Hulda
+Hung Huong Hussain Huu Huy Hæge Høgni Hågen Håkan Håkon Haakon Hårek Håvald Håvar Håvard Haavard Ian
+Iben Ibrahim Ida Idar Idris Idun Idunn Ifrah Igor Ildri Ildrid Ilir Ilona Ilse Iman Imbert Immanuel
+Imre Ina Indira Ine Inga Ingá Ingar Ingard Inge Ingebjørg Ingebret Ingebrigt Ingegerd Ingelin
+Ingemar Ingemund Inger Inger-Ánne Inger-Johanne Inger-Lise Inger-Marie Ingerid Ingfrid Inghild
+Ingibjørg Ingjerd Ingmar Ingnar Ingolf Ingolv Ingrid Ingrun Ingrunn Ingunn Ingvald Ingvar Ingvard
+Ingve Ingveig Ingvild Iŋgá Iŋggá Ioannis Iqra Irene Irfan Irja Irma Irmelin Isa Isabel Isach Isadora
+Isak Iselin Ismail Ismet Issát Istvan Ivan Ivana Ivar Ivarda Iver Ivvár Iwona Izabela Jack Jacob
+Jacqueline Jahn Jakob Jalal Jamal James Jamila Jan Jan-Arne Jan-Einar Jan-Eirik Jan-Erik Jan-Inge
+Jan-Ivar Jan-Olav Jan-Ove Jan-Roger Jan-Steve Jan-Tore Jane Janette Jani Janicke Janken Janne Jannik
+Jarand Jardar Jarle Jarlfrid Jaroslaw Jason Jean Jeanette Jeanne Jelena Jennifer Jenny Jens
+Jens-Jørgen Jeppe Jermund Jerry Jerzy Jesper Jessica Jesus Jetmund Jill Jimmy Jiri Jo Joachim Joakim
+Joar Joe Jofrid Jogeir Johan Johanne Johannes John Johnny Jokum Jolanta Jomar Jon Jon-Arne Jonatan
+Jonathan Jone Jonny Joralf Jorge Jorid Jorulf Jorun Jorunn Josef Josefine Jostein Josva Jouná Jovnna
+Jovsset Juan Judit Judith Juhán Julia Julian Julie Julius June Juni Just Juvvá Jürgen Jytte
 Jønnevald Jøran Jørg Jørgen Jørgine Jørn Jørn-Are Jørund Jørundur Jåvvå Kai Kai-Rune Kaia Kaisa
 Kalvøyfestivalen Kamal Kamila Kamilla Karelius Kari Kari-Ann Kari-Anne Karianne Karin Karina Karine
 Karita Karl Karlo Karoline Karstein Karsten Kasim Kaspar Kasper Katarina Kate Kathinka Kathleen
-Kathrine Kato Keith Kelly Kemal Ken Kennet Kenneth Kent Kerstin Ketil Kevin Khadija Khadra Khalid
-Khalida Kim-Ove Kim-Rune Kine Kirsten Kirsti Kittil Kitty Kjartan Kjell Kjell-Arne Kjell-Ivar
+Kathrine Kátjá Kato Keith Kelly Kemal Ken Kennet Kenneth Kent Kerstin Ketil Kevin Khadija Khadra
+Khalid Khalida Kim-Ove Kim-Rune Kine Kirsten Kirsti Kittil Kitty Kjartan Kjell Kjell-Arne Kjell-Ivar
 Kjellaug Kjellfrid Kjellrun Kjerand Kjersti Kjerstin Kjetil Kjærulf Kjølv Klara Klaus Kleng Knut
 Knut-Erik Kolbein Kolbjørn Kolfinn Konrad Konstanse Konstantin Kornelia Kornelius Krister Kristi
-Kristian Kristin Kristina Kristine Kristofer Kristoffer Kristvør Krøsus Kurt Kyrre Kåre Laila Lana
-Larissa Lars Lars-Erik Lasse Laura Lauri Laurits Lavrans Leah Lech Leia Leidulf Leidulv Leif Leik
-Leikny Leila Leiv Lena Lene Lennart Leo Leona Leonard Leonhard Leopold Levord Leyla Liban Lidia
-Lidvar Lilian Lill Lill-Anita Lill-Ann Lill-Hege Lill-Tove Lillian Lilly Linea Linh Linn-Hege
-Linn-Kristin Linn-Mari Linnea Linus Lisa Lisa-Mari Lisbeth Lise Lise-Lotte Liv Liv-Inger Livar Live
-Liza Lodvar Lodve Loke Lone Lorents Lothar Lotta Lotte Louise Lovise Lucas Lucia Ludmila Ludolf
-Ludvik Lyder Lydia Lønning Løven Mabel Maciej Madeleine Mads Magda Magdalena Magdalene Magna Magnar
-Magne Magnhild Magni Magnus Mahad Mahamed Mai Mai-Britt Maia Maiken Mailen Majid Malcolm Malene
-Malfred Mali Malin Malvin Manfred Manuel Marc Marcel Marco Marcus Marenius Margareta Margareth
-Margarita Margido Margit Margot Margrete Margrethe Margy Mari Mari-Ann Marianne Marie Mariell Marion
-Marit Marius Markus Marlene Marta Marte Martha Martin Martine Martinius Marvin Mary Mary-Ann Mathea
-Mathias Mathilde Matias Mats Matteus Mattias Mattis Maud Maurice Maurits Mauritz Maximilian
-May-Bente May-Britt May-Lene May-Liss May-Tove Maylen Mehmet Melanie Melina Melinda Melissa Melkior
-Melvin Merete Mette Mia Michael Michel Mikael Mikkel Mikkjel Mildrid Milena Milla Mina Mindor Minh
-Miriam Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohammad Mohamoud Mona Monika Monja Mons Morits
-Moritz Morten Mostafa Muhamed Muhammad Muhammed Muna Munira Mustafa My Märta Märtha Møns Møyfrid
-Målfrid Nada Nadia Nadine Nadja Naima Nancy Naomi Narve Nasreen Nasrin Natalie Nathalie Nathaniel
-Nazia Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole Niels Nikita Niklas Nikolaus Nikoline
-Nils Nimo Nina Njål Njård Noa Noman Noomi Nor Nora Noralf Norbert Nordahl Norma Normann Norodd
-Norunn Norvald Notto Nup Nørre Nøste Oda Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif
-Oddmund Oddny Oddrun Oddvar Oddveig Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole
-Ole-Christian Ole-Johan Ole-Jørgen Ole-Kristian Ole-Martin Ole-Petter Oleg Olga Olina Oline Oliver
-Olivia Oluf Olve Omar Ommund Oscar Oskar Osmund Osvald Othilie Otilie Ottar Otto Ove Palmer Patricia
-Patrick Patrik Paul Paula Pauline Paulus Peggy Pelle Per Per-Arne Per-Einar Per-Erik Per-Inge Perly
-Pernille Perry Peter Petra Petrus Philip Phuong Pia Piotr Poul Povel Preben Pætur Pøsa Pål Paal Quoc
-Rachel Radoslaw Rafael Ragna Ragnar Ragne Ragnfrid Ragnhild Ragni Ragnvald Rahma Raimond Rakel
-Ramona Randi Randolf Randulf Rania Ranja Ranveig Rashid Rasmus Ravn Raymond Rayner Rebecca Rebekka
-Regine Reidar Reidulf Reidulv Reidun Reier Reimar Reinert Reiulf Remi Remy Renate René Riborg
-Richard Rigmor Rikard Rine Rino Rita Roald Roar Robert Robin Rolf Rolv Romund Ronald Ronja Ronnie
-Ronny Rosa Roy Roy-Tore Ruben Rudolf Rukhsana Runar Ruth Ryan Røine Rønnaug Rønning Råde Rådmund
-Rånnaug Saba Sabah Sabine Sabrina Sadia Safia Sahra Saima Sainab Sakarias Salah Salam Sally Salma
-Salmund Samina Samir Samira Samuel Sandra Sanja Sanna Sarah Sean Sebastian Sebjørn Selina Selma
-Selmar Serina Serkan Seveld Sevrin Shabana Shahid Shahnaz Shamim Shazia Sheila Shirin Shukri Sidsel
-Sigbjørn Sigfred Sigfrid Sigmund Signe Sigrid Sigrun Sigurd Sigvald Sigvard Sigvart Sigve Sigvør
-Silias Silje Silvia Simen Simon Simona Simone Sina Sindre Siri Siril Sissel Sisselløna Sivert Sjur
-Skage Skjalg Skjold Skule Slawomir Snefrid Snorre Snæbjørn Snæúlvur Sofie Sofus Solbjørg Solfrid
-Solgunn Sollaug Solrun Solveig Solvor Solvår Sondre Sonja Sophie Stanislaw Stanley Stefan Steffen
-Stein-Erik Stein-Inge Steinar Steinbjørn Steingrim Steinkjell Steinulv Steinvør Sten Stephan Steve
-Steven Stian Stig Stig-Arne Stig-Rune Stina Stine Sture Sturla Sturle Styrk Stål Ståle Sumaya
-Sunniva Susanne Svale Svanaug Svanhild Svein Svein-Erik Sveinar Sveinulf Sveinung Sven Svend Sverre
-Svetlana Syed Sygni Sylfest Sylvester Sylvi Synne Synnøve Synøve Syver Syvert Sæbjørn Sæmund
-Sæmundur Særimne Sølva Sølvá Sølve Sølvi Søren Søriidna Sørin Saad Såmund Tadeusz Tahira Tallak
-Talleiv Tamara Tan Tanja Tanya Tarald Taran Tariq Tarje Tarjei Tatiana Tea Ted Tedd Teis Tellef
-Tengel Teo Teodor Terese Terje Terjei Terkel Thai Thale Thanh Thao Thea Theis Thelma Theo Theodor
-Theodora Therese Thi Thien Thilde Thina Thine Thom Thomas Thor Thor-Inge Thora Thoralf Thorbjørg
-Thorbjørn Thordis Thore Thorild Thorkild Thorleif Thormod Thorolf Thorstein Thorvald Thuy Thyra Tia
-Tidemann Tilde Tina Tindra Tinius Tinus Tiril Tjerand Tjørhom Tobben Tobias Toini Toivo Tollak
-Tollef Tolleif Tolleiv Tom-Arne Tom-Eirik Tom-Erik Tom-Rune Tomine Tommy Tonje Tony Tor Tor-Arne
-Tor-Egil Tor-Einar Tor-Erik Tor-Erling Tor-Even Tor-Gunnar Tor-Inge Toralf Torben Torbjørg Torbjørn
-Tórbjørn Tordis Torfinn Torgard Torgeir Torger Torgil Torgils Torgny Torgrim Torgun Torgunn Torhild
-Tori Toril Torild Torje Torjus Torkel Torkil Torkild Torkjel Torlaug Torleif Torleik Tormod Tormund
-Torny Torodd Torolf Torolv Torry Torstein Torsten Torunn Torvald Tov Tove Toya Trang Trine-Lise
-Trond Troy Trude Truls Trygg Trygve Trym Trøstur Tuan Ture Turid Tuyet Tyra Tønne Tønnes Tørres
-Tøsti Ulf Ulla Ulrik Ulrikke Ulv Ulvar Ulvgeir Umar Undis Une Unn Unni Uno Ursula Uzma Vagn Valborg
-Valdemar Valentin Valentina Valter Vanessa Vanja Vebjørg Vebjørn Vegar Vegard Vegeir Velaug Vemund
-Venche Vera Veronica Veslemøy Vetle Vibeke Victor Victoria Victoriaøya Vidar Vidkunn Viet Vigbjørn
-Vigdis Vigleik Vigulv Viktor Viktoria Vilde Vilfred Vilhelm Vilhelmina Viljar Villads Villemo Villum
-Villy Vilma Vincent Vinjar Viola Vivi Vivi-Ann Vivian Vladimir Vladislav Vrål Væren Vår Vårin
-Waldemar Waleed Walid Walter Wanda Wanja Wayne Wenche Wendy Weronika Wibecke Wibeke Wictor Widar
-Wieslaw Wigdis Wiktor Wilde Wilfred Wilhelm William Willy Wilma Wilmar Wojciech Wolfgang Wollert
-Xuan Yasir Yasmin Ylva Yngvar Yngve Yngvild Yonas Yousuf Yrjan Yvonne Zahid Zahida Zahra Zainab
-Zakaria Zara Zbigniew Zdzislaw Zoran Zuzanna Æge Æneas Æsop Ødipus Øistein Øisten Øivind Ølve Ørjan
-Ørjar Ørn Ørnulf Ørnulv Ørvar Ørvur Øssur Østen Østlandssendinga Øydis Øyfrid Øyolv Øystein Øysten
-Øyvin Øyvind Øyvor Ådne Åge Aage Ågot Aagot Ågoth Åke Aake Åmund Åne Ånen Ånon Ånund Åsa Aasa Åse
-Åsegarden Åshild Aashild Åskjell Åslaug Åsleif Åsleik Åsleiv Åsli Åsmund Aasmund Åsne Åsta Aasta
-Åsulv Åsvald Åvar
+Kristian Kristin Kristina Kristine Kristofer Kristoffer Kristvør Krøsus Kurt Kyrre Kåre Laila Láilá
+Lana Larissa Lars Lars-Erik Lasse Lásse Laura Lauri Laurits Lavrans Leah Lech Leia Leidulf Leidulv
+Leif Leik Leikny Leila Leiv Lemet Lena Lene Lennart Leo Leona Leonard Leonhard Leopold Levord Leyla
+Liban Lidia Lidvar Lilian Lill Lill-Anita Lill-Ann Lill-Hege Lill-Tove Lillian Lilly Linea Linh
+Linn-Hege Linn-Kristin Linn-Mari Linnea Linus Lisa Lisa-Mari Lisbeth Lise Lise-Lotte Liv Liv-Inger
+Livar Live Liza Lodvar Lodve Loke Lone Lorents Lothar Lotta Lotte Louise Lovise Lucas Lucia Ludmila
+Ludolf Ludvik Lyder Lydia Lønning Løven Mabel Maciej Madeleine Mads Magda Magdalena Magdalene Mággá
+Magna Magnar Magne Magnhild Magni Magnus Mahad Mahamed Máhtte Mai Mai-Britt Maia Maiken Mailen Majid
+Malcolm Malene Malfred Mali Malin Malvin Manfred Manuel Marc Marcel Marco Marcus Marenius Máret
+Margareta Margareth Margarita Margido Margit Margot Margrete Margrethe Margy Mari Mari-Ann Marianne
+Marie Mariell Marion Marit Marius Márjá Markus Marlene Marta Marte Martha Martin Martine Martinius
+Marvin Mary Mary-Ann Mathea Mathias Mathilde Matias Mats Matteus Mattias Mattis Maud Maurice Maurits
+Mauritz Mávnnos Maximilian May-Bente May-Britt May-Lene May-Liss May-Tove Maylen Mehmet Melanie
+Melina Melinda Melissa Melkior Melvin Merete Mette Mia Michael Michel Mihkkal Mikael Mikkel Mikkjel
+Mildrid Milena Milla Mina Mindor Minh Miriam Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohammad
+Mohamoud Mona Monika Monja Mons Morits Moritz Morten Mostafa Muhamed Muhammad Muhammed Muna Munira
+Mustafa My Märta Märtha Møns Møyfrid Målfrid Nada Nadia Nadine Nadja Naima Nancy Naomi Narve Nasreen
+Nasrin Násti Natalie Nathalie Nathaniel Nazia Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole
+Niels Niiles Niillas Nikita Niklas Nikolaus Nikoline Nillá Nils Nimo Nina Njål Njård Noa Noman Noomi
+Nor Nora Noralf Norbert Nordahl Norma Normann Norodd Norunn Norvald Notto Nup Nørre Nøste Oda
+Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif Oddmund Oddny Oddrun Oddvar Oddveig
+Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole Ole-Christian Ole-Johan Ole-Jørgen
+Ole-Kristian Ole-Martin Ole-Petter Oleg Olga Olina Oline Oliver Olivia Oluf Olve Omar Ommund Oscar
+Oskar Osmund Osvald Othilie Otilie Ottar Otto Ove Ovla Ovllá Palmer Patricia Patrick Patrik Paul
+Paula Pauline Paulus Peaivi Peggy Pelle Per Per-Ánde Per-Arne Per-Einar Per-Erik Per-Inge Perly
+Pernille Perry Peter Petra Petrus Philip Phuong Pia Piera Piotr Poul Povel Preben Pætur Pøsa Pål
+Paal Quoc Rachel Radoslaw Rafael Ráfe Ragna Ragnar Ragne Ragnfrid Ragnhild Ragni Ragnvald Rahma
+Raimond Rakel Ramona Randi Randolf Randulf Rania Ranja Ranveig Rashid Rasmus Ravn Ravna Raymond
+Rayner Rebecca Rebekka Regine Reidar Reidulf Reidulv Reidun Reier Reimar Reinert Reiulf Remi Remy
+Renate René Riborg Richard Rigmor Rikard Rine Rino Ristiinná Ristin Rita Roald Roar Robert Robin
+Rolf Rolv Romund Ronald Ronja Ronnie Ronny Rosa Roy Roy-Tore Ruben Rudolf Rukhsana Runar Ruth Ryan
+Røine Rønnaug Rønning Råde Rådmund Rånnaug Saba Sabah Sabine Sabrina Sadia Safia Sahra Saima Sainab
+Sakarias Salah Salam Sally Salma Salmund Samina Samir Samira Sámmol Samuel Sandra Sanja Sanna Sárá
+Sarah Sáve Sean Sebastian Sebjørn Selina Selma Selmar Serina Serkan Seveld Sevrin Shabana Shahid
+Shahnaz Shamim Shazia Sheila Shirin Shukri Sidsel Sigbjørn Sigfred Sigfrid Sigmund Signe Sigrid
+Sigrun Sigurd Sigvald Sigvard Sigvart Sigve Sigvør Silias Siljá Silje Silvia Simen Simon Simona
+Simone Sina Sindre Siri Siril Sissel Sisselløna Sivert Sjur Skage Skjalg Skjold Skule Slawomir
+Snefrid Snorre Snæbjørn Snæúlvur Sofie Sofus Solbjørg Solfrid Solgunn Sollaug Solrun Solveig Solvor
+Solvår Sondre Sonja Sophie Stanislaw Stanley Stefan Steffen Stein-Erik Stein-Inge Steinar Steinbjørn
+Steingrim Steinkjell Steinulv Steinvør Sten Stephan Steve Steven Stian Stig Stig-Arne Stig-Rune
+Stina Stine Sture Sturla Sturle Styrk Stål Ståle Sumaya Sunná Sunniva Susanne Svale Svanaug Svanhild
+Svein Svein-Erik Sveinar Sveinulf Sveinung Sven Svend Sverre Svetlana Syed Sygni Sylfest Sylvester
+Sylvi Synne Synnøve Synøve Syver Syvert Sæbjørn Sæmund Sæmundur Særimne Sølva Sølvá Sølve Sølvi
+Søren Søriidna Sørin Saad Såmund Tadeusz Tahira Tallak Talleiv Tamara Tan Tanja Tanya Tarald Taran
+Tariq Tarje Tarjei Tatiana Tea Ted Tedd Teis Tellef Tengel Teo Teodor Terese Terje Terjei Terkel
+Thai Thale Thanh Thao Thea Theis Thelma Theo Theodor Theodora Therese Thi Thien Thilde Thina Thine
+Thom Thomas Thor Thor-Inge Thora Thoralf Thorbjørg Thorbjørn Thordis Thore Thorild Thorkild Thorleif
+Thormod Thorolf Thorstein Thorvald Thuy Thyra Tia Tidemann Tilde Tina Tindra Tinius Tinus Tiril
+Tjerand Tjørhom Tobben Tobias Toini Toivo Tollak Tollef Tolleif Tolleiv Tom-Arne Tom-Eirik Tom-Erik
+Tom-Rune Tomine Tommy Tonje Tony Tor Tor-Arne Tor-Egil Tor-Einar Tor-Erik Tor-Erling Tor-Even
+Tor-Gunnar Tor-Inge Toralf Torben Torbjørg Torbjørn Tórbjørn Tordis Torfinn Torgard Torgeir Torger
+Torgil Torgils Torgny Torgrim Torgun Torgunn Torhild Tori Toril Torild Torje Torjus Torkel Torkil
+Torkild Torkjel Torlaug Torleif Torleik Tormod Tormund Torny Torodd Torolf Torolv Torry Torstein
+Torsten Torunn Torvald Tov Tove Toya Trang Trine-Lise Trond Troy Trude Truls Trygg Trygve Trym
+Trøstur Tuan Ture Turid Tuyet Tyra Tønne Tønnes Tørres Tøsti Ulf Ulla Ulrik Ulrikke Ulv Ulvar
+Ulvgeir Umar Undis Une Unn Unni Uno Ursula Uvllá Uzma Vagn Valborg Valdemar Valentin Valentina
+Valter Vanessa Vanja Vebjørg Vebjørn Vegar Vegard Vegeir Velaug Vemund Venche Vera Veronica Veslemøy
+Vetle Vibeke Victor Victoria Victoriaøya Vidar Vidkunn Viet Vigbjørn Vigdis Vigleik Vigulv Viktor
+Viktoria Vilde Vilfred Vilhelm Vilhelmina Viljar Villads Villemo Villum Villy Vilma Vincent Vinjar
+Viola Vivi Vivi-Ann Vivian Vladimir Vladislav Vrål Vuokko Væren Vår Vårin Waldemar Waleed Walid
+Walter Wanda Wanja Wayne Wenche Wendy Weronika Wibecke Wibeke Wictor Widar Wieslaw Wigdis Wiktor
+Wilde Wilfred Wilhelm William Willy Wilma Wilmar Wojciech Wolfgang Wollert Xuan Yasir Yasmin Ylva
+Yngvar Yngve Yngvild Yonas Yousuf Yrjan Yvonne Zahid Zahida Zahra Zainab Zakaria Zara Zbigniew
+Zdzislaw Zoran Zuzanna Æge Æneas Æsop Ødipus Øistein Øisten Øivind Ølve Ørjan Ørjar Ørn Ørnulf
+Ørnulv Ørvar Ørvur Øssur Østen Østlandssendinga Øydis Øyfrid Øyolv Øystein Øysten Øyvin Øyvind Øyvor
+Ådne Åge Aage Ågot Aagot Ågoth Åke Aake Åmund Åne Ånen Ånon Ånund Åsa Aasa Åse Åsegarden Åshild
+Aashild Åskjell Åslaug Åsleif Åsleik Åsleiv Åsli Åsmund Aasmund Åsne Åsta Aasta Åsulv Åsvald Åvar
 `;
 
 export const vanligeFornavn = // 914 navn
@@ -259,33 +263,34 @@ Vigbjorn Vraal Vaar Vaarin Aadne Aagot Aagoth Aamund Aane Aanen Aanon Aanund Aas
 Aaskjell Aaslaug Aasleif Aasleik Aasleiv Aasli Aasmund Aasne Aasta Aasulv Aasvald Aavar
 `;
 
-export const fornavnSvake = // 143 navn
+export const fornavnSvake = // 146 navn
   `
 Abbas Abdullahi Abu Ada Adam Agnes Aida Aina Alan Almar André Ane Anna Antonius Aram Arild Aron
 August Aurora Barbara Benjamin Bent Bill Blanca Bob Bobby Brede Christen Claudio Colin Cornelius
-Curt Dag Diego Donald Donna Dora Dylan Edna Eira Elliot Engebret Erland Erna Ester Francis Frank
-Frigg Gerhard Gjøran Glen Grace Gro Guttorm Harry Helena Helge Helle Helmer Henry Hugo Ilyas
+Curt Dag Diego Donald Donna Dora Dylan Edna Eira Elle Elliot Engebret Erland Erna Ester Francis
+Frank Frigg Gerhard Gjøran Glen Grace Gro Guttorm Harry Helena Helge Helle Helmer Henry Hugo Ilyas
 Ingeborg Iris Jarl Jeffrey Jenni Jim Johanna Jonas Karen Kazimierz Klemet Kristen Laurent Lauritz
 Lea Leon Levi Lina Linda Line Liss Lloyd Louis Ludvig Lukas Maja Maren Maria Marina Mark Martinus
-May Mira Monica Morgan Nanna Neil Nikolai Noor Odd Pablo Palma Peder Petter Ralf Ralph Rein Roger
-Rose Rune Rut Salve Sander Sara Severin Sharon Siren Sofia Sol Stein Tage Tale Thu Timothy Tine Tom
-Tomas Tone Tora Tore Trine Tristan Tron Tuva Una Usman Viggo Werner Wiggo Yousef Aase
+May Mira Monica Morgan Nanna Neil Nikolai Noor Odd Pablo Palma Peder Petter Ralf Ralph Rein Risten
+Roger Rose Rune Rut Salve Sander Sara Severin Sharon Sire Siren Sofia Sol Stein Tage Tale Thu
+Timothy Tine Tom Tomas Tone Tora Tore Trine Tristan Tron Tuva Una Usman Viggo Werner Wiggo Yousef
+Aase
 `;
 
-export const ordlikeFornavn = // 151 navn
+export const ordlikeFornavn = // 153 navn
   `
 Adler Aksel Albin Aman Amin Ana Andre Ane Anna April Arve Ask August Aurora Benjamin Bent Berg Berge
 Berger Bjørk Bob Bobby Bonde Bork Brede Curt Dag Dat Dean Dirk Don Donna Dora Dung Eik Eira Emir
 Endre Ester Falk Finn Fjell Frank Fred Furu Gjerde Grace Gran Grant Grim Gro Gul Hammer Hang Hans
 Harry Hauk Hein Helen Helge Hella Henry Hjelm Hue Inga Iris Jarl Jasmin Juni Just Kalle Karen Kim
 Klara Kris Kristen Krok Lang Lea Lina Linda Line Linn Liv Live Luke Lyder Lykke Mai Maren Maria
-Marina Mark Max Maya Moa Nor Odd Ole Osman Palmer Per Rask Ravn Rein Ring Roman Rose Rune Rut Ruta
-Rød Salve Sand Sander Sina Siren Siv Skage Skar Skjold Skog Skule Smed Sol Sommer Stein Stolt Storm
-Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva Unn Verner Vinter
-Vold Vår Ørn
+Marina Mark Max Maya Moa Nor Odd Ole Osman Palmer Per Rask Ravn Rein Ring Risten Roman Rose Rune Rut
+Ruta Rød Salve Sand Sander Sina Sire Siren Siv Skage Skar Skjold Skog Skule Smed Sol Sommer Stein
+Stolt Storm Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva Unn
+Verner Vinter Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 17418 navn
+export const fornavnUtland = // 17417 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -1277,13 +1282,13 @@ Petre Petrė Petri Petrică Petrija Petrișor Petro Petronė Petronela Petronele
 Petronella Petronellija Petronila Petronilla Pétronille Petronio Petronius Petrs Petru Petrunela
 Petruneļa Petrunele Petrunelija Petruše Petruț Petruța Petrutė Petteri Petula Peyami Peyton Pəri
 Pháp Phát Phileine Philémon Philibert Philine Philipp Philippe Philippine Phillip Philomène
-Philothée Philou Phong Phu Phú Phúc Phục Phụng Phước Phương Phượng Phyllis Piera Pierangelo
-Piergiorgio Pierluigi Piermarco Piero Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas
-Pilimona Pilypas Pim Pinky Pio Pío Piotras Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters
-Pits Pius Pınar Pjotrs Placida Placido Platon Platón Platonas Platone Platons Pleun Plinio Plūdonis
-Plutarco Podolian Polat Polė Poliana Polidoro Polifemo Polikarp Polikarpas Polikarps Polina Polīna
-Poļina Polissena Pollione Polly Polyxena Pompeo Pompilia Pompiliu Pomponio Pontus Ponziano Ponzio
-Pooja Poonam Poornima Porfirio Porfiriusz Porfiry Porzia Porziano Postumio Potap Potencija Potishana
+Philothée Philou Phong Phu Phú Phúc Phục Phụng Phước Phương Phượng Phyllis Pierangelo Piergiorgio
+Pierluigi Piermarco Piero Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas Pilimona Pilypas
+Pim Pinky Pio Pío Piotras Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters Pits Pius Pınar
+Pjotrs Placida Placido Platon Platón Platonas Platone Platons Pleun Plinio Plūdonis Plutarco
+Podolian Polat Polė Poliana Polidoro Polifemo Polikarp Polikarpas Polikarps Polina Polīna Poļina
+Polissena Pollione Polly Polyxena Pompeo Pompilia Pompiliu Pomponio Pontus Ponziano Ponzio Pooja
+Poonam Poornima Porfirio Porfiriusz Porfiry Porzia Porziano Postumio Potap Potencija Potishana
 Povilas Povilė Praba Prabawa Prabha Prabhat Prabowo Prabu Pradeep Prakosa Pramila Pran Pranab Pranas
 Pranata Pranawa Pranay Pranciška Pranciškus Pranė Prans Prasad Prasanna Prasetya Prasetyo Praskovja
 Prasoon Prassede Prathamesh Pratiwi Pravdan Pravdomil Pravdomila Pravin Pravomil Pravomila Pravoslav

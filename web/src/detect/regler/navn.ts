@@ -1,10 +1,10 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, PREPOSISJONER, STORBYER,
+  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -13,8 +13,8 @@ import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpos
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 
 // Every word of running text is asked about; the answers are kept for a while.
-function husket(sporsmal: (ord: string) => boolean): (ord: string) => boolean {
-  const minne = new Map<string, boolean>();
+function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
+  const minne = new Map<string, T>();
   return (ord) => {
     let svar = minne.get(ord);
     if (svar === undefined) {
@@ -111,11 +111,19 @@ const langtOrdinaertOrd = (w: string) =>
   ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
 const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
 
+const GENITIV = /\p{Ll}[^s\P{Ll}]s$/u;
+const GENITIV_ETTER = /^[ \u00a0]+\p{Ll}/u;
+
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SEKVENS)) {
     if (erProduktnavnFrase(m[0])) continue;
     let tok = tokener(m[0], m.index);
+    // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
+    const siste = tok[tok.length - 1];
+    if (GENITIV.test(siste.ord) && !erNavn(siste.ord) && erNavn(siste.ord.slice(0, -1)) && GENITIV_ETTER.test(t.slice(siste.e, siste.e + 3))) {
+      siste.ord = siste.ord.slice(0, -1);
+    }
     for (let i = 2; i < tok.length; i++) {
       const w = tok[i].ord;
       if (!erNavn(w) && (erYrkesord(w) || erRolleord(t, w, tok[i].e))) {
@@ -123,7 +131,9 @@ function sekvens(k: Regelkontekst): void {
         break;
       }
     }
+    const for_ = k.funn.length;
     finnISekvens(k, t, tok);
+    if (k.funn.length === for_) ukjentPar(k, t, tok);
   }
 }
 
@@ -131,12 +141,12 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
   for (let f = 0; f < tok.length - 1; f++) {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
-    if (erPreposisjon(G) || erSlektsord(G)) continue;
+    if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
     const neste = tok[f + 1].ord;
-    if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste))) {
+    if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
         leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
         return;
@@ -176,6 +186,124 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         if (!(erFornavn(G) && erEtternavn(L))) return;
       }
       leggFunn(k, k.raa, "person", s, e, bevis ? 0.88 : 0.8);
+      return;
+    }
+  }
+}
+
+// --- 65 (continued): names no list holds, by their shape and their place -----------------
+
+// Words before a name: speaking to, hearing from or writing to someone, and the person labels of a letter or minutes.
+const PERSON_FORAN = re(
+  "(?:(?:snakket|snakke|snakker|pratet|prate|samtale|samtalen|samtaler|møte|møtet|møtes|møtte|kontakt|kontakten|avtale|avtalt|avtales|avtaler|sammen|telefonsamtale|intervju|intervjuet|enig|uenig|dialog|samarbeid|samarbeider|samarbeidet|drøftet|drøftes|diskutert|gift|forlovet)[ \\u00a0]+med" +
+    "|(?:brev|brevet|e-post|e-posten|epost|mail|melding|meldingen|beskjed|henvendelse|henvendelsen|klage|klagen|søknad|søknaden|hilsen|svar|svaret|sms|anmeldelse|bekymringsmelding|innspill|tilbakemelding|uttalelse|fullmakt|innkalling|besøk|telefon|oppringning|skilt|separert)[ \\u00a0]+fra" +
+    "|(?:kopi|sendt|send|sender|sendte|skrev|skriver|sa|sier|svarte|videresendt|overlevert|utbetalt|utbetales|henvist|innkalling|innkalt)[ \\u00a0]+til" +
+    "|(?:på vegne|skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
+    "|(?:^|\\n)[ \\t]*(?:til|fra|kopi|cc|referent|forfall|deltakere|til stede|kontaktperson)[ \\t]*:|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
+    "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken)[ \\u00a0]+$",
+  "iu",
+);
+// A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
+const GENITIV_PERSON = re(
+  "^s[ \\u00a0]+(?:søknad|søknaden|sak|saken|klage|klagen|brev|e-post|melding|forklaring|uttalelse|vedtak|journal|sykmelding|fravær|mor|far|foreldre|barn|sønn|datter|kone|mann|ektefelle|samboer|kjæreste|bror|søster|familie|verge|advokat|lege|fastlege|arbeidsgiver|adresse|telefon|telefonnummer|fødselsnummer|konto|leilighet|bolig|hus|bil|situasjon|helse|økonomi|behov|ønske|rettigheter|pårørende)(?![\\p{L}])",
+  "u",
+);
+// Words after a name: what a person says, does or is.
+const PERSON_ETTER = re(
+  "^,?[ \\u00a0]+(?:ringte|ringer|møtte|møter|sa|sier|skrev|skriver|fortalte|forteller|forklarte|forklarer|opplyste|opplyser|mente|mener|ønsker|ønsket|kom|kommer|meldte|melder|svarte|svarer|ba|klaget|klager|søkte|deltok|deltar|lurte|lurer|trenger|trengte|bekreftet|bekrefter|nektet|nekter|protesterte|takket|samtykket|samtykker" +
+    "|(?:har|hadde)[ \\u00a0]+(?:søkt|sendt|ringt|skrevet|fått|bedt|klaget|meldt|uttalt|fortalt|forklart|flyttet|sagt|bekreftet|svart|levert|mottatt|takket|samtykket|fylt|betalt|vært[ \\u00a0]+(?:syk|sykmeldt|ansatt|innlagt|til stede))" +
+    "|(?:er|var|ble|blir)[ \\u00a0]+(?:født|innkalt|sykmeldt|ansatt|tilsatt|bosatt|gift|skilt|død|informert|orientert|henvist|innlagt|utskrevet|intervjuet|avhørt|varslet)" +
+    "|og[ \\u00a0]+(?:kona|konen|mannen|kollegaen|samboeren|sønnen|datteren|barna|broren|søsteren|moren|faren)" +
+    "|var[ \\u00a0]+til[ \\u00a0]+stede)(?![\\p{L}])",
+  "iu",
+);
+/** Letters no Norwegian word is spelt with (Sami, Polish, Vietnamese, Turkish ...). */
+const FREMMEDE_TEGN = /[^A-Za-zÆØÅæøå'’-]/u;
+// Sami words that name the people, the language or a body (Sámi, Sámediggi), not a person.
+const SAMISK_FELLESORD = /^Sám\p{Ll}*$/u;
+
+/** Evidence a word is a name: 2 listed, 1 second-tier or word-like, 0 none. */
+const navnebevis = husket((w): number => {
+  if ((erFornavn(w) && !erNavneordSomOrd(w)) || (erEtternavn(w) && !erOrdliktFornavn(w))) return 2;
+  return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
+});
+const GARDSNAVN = /(?:stad|land|heim|haug|haugen|gård|gard|seth|sæter|seter|bakken|lien|moen|berg|rød|lund|strøm|sund|holm|voll|vold|tveit|tvedt|dahl|dal|vik|rud|nes|myr|stad)$/u;
+/** Two dictionary words of four letters or more (sykkel + verksted), the head maybe with a linking s or e, or a common word's genitive (kirkens). */
+function sammensatt(l: string): boolean {
+  if (l.length >= 6 && l.endsWith("s") && iOrdboka(l.slice(0, -1))) return true;
+  // Farm names are compounds too (Ulve + stad): their endings make a name.
+  if (GARDSNAVN.test(l)) return false;
+  for (let i = 4; i <= l.length - 4; i++) {
+    if (!iOrdboka(l.slice(i))) continue;
+    const hode = l.slice(0, i);
+    if (iOrdboka(hode) || (hode.length >= 4 && /[se]$/.test(hode) && iOrdboka(hode.slice(0, -1)))) return true;
+  }
+  return false;
+}
+/** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
+const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
+/** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
+const kanVaereNavnedel = husket((w) =>
+  /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
+    !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
+    !FORRETNING.test(w));
+// A month that is also a given name (August, Juni) names a person only before a surname no word shares.
+const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w)));
+const erPartikkelOrd = husket(erPartikkel);
+const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
+
+const iPersonkontekst = (t: string, s: number, e: number) => PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40));
+
+/** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
+function genitivForPerson(siste: string, t: string, e: number): boolean {
+  return siste.endsWith("s") && GENITIV_PERSON.test(t.slice(e - 1, e + 30)) && !iOrdboka(liten(siste));
+}
+
+/** A second-tier name or a word of foreign letters no dictionary knows, before a given name (Adam Paulina Pietrzak). */
+const navneleddForan = husket((w) => kanVaereNavnedel(w) && !vanligOrd(w) && !erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) &&
+  (erSvaktFornavn(w) || FREMMEDE_TEGN.test(w)));
+
+/** Name parts that read as a name anywhere: no common word, and a listed name among them. */
+function navnUtenKontekst(deler: string[]): boolean {
+  return deler.every(kanVaereNavnedel) && !deler.some(vanligOrd) && deler.some((w) => navnebevis(w) === 2);
+}
+
+/**
+ * The sequences no lexicon rule took: two or three capitalised words read as
+ * a name by their shape. A month before a surname; a listed name beside words
+ * no dictionary knows (Idil Ismail); and in a person context (snakket med,
+ * brev fra, ... ringte) also second-tier names (Gro Skaug), a pair no list
+ * knows at all (Somchai Saetang), or a name before a common word (Liv Skogen,
+ * Ovllá Utsi), a common word before a listed surname (Rikke Nyström) or a
+ * place as the surname (Ánte Porsanger). A genitive before a person's kin,
+ * case or home (Berhes søknad) is such a context.
+ */
+function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
+  for (const n of [3, 2]) {
+    if (tok.length < n) continue;
+    const del = tok.slice(tok.length - n);
+    const s = del[0].s, e = del[n - 1].e;
+    // Street and firm names are read from the text around: tested last, on a candidate.
+    const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord));
+    if (n === 2 && erManedsnavn(del[0].ord) && (sterktEtternavn(del[1].ord) || (erNavn(del[1].ord) || erSvaktEtternavn(del[1].ord)) && iPersonkontekst(t, s, e))) {
+      if (iNavn()) continue;
+      leggFunn(k, k.raa, "person", s, e, 0.8);
+      return;
+    }
+    const deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
+    if (deler.length < 2) continue;
+    const siste = deler[deler.length - 1], foran = deler.slice(0, -1);
+    // A common word may stand first only before a listed surname: the cheap test first.
+    const etternavnSist = deler.length === 2 && navnebevis(siste) === 2 && !vanligOrd(siste);
+    if ((etternavnSist ? foran.slice(1) : foran).some(vanligOrd) || !foran.every(kanVaereNavnedel)) continue;
+    // In context the last part may be a place or a common word when a name stands before it (Liv Skogen).
+    const navnForan = foran.some((w) => navnebevis(w) > 0 || FREMMEDE_TEGN.test(w));
+    const sisteKan = kanVaereNavnedel(siste) || (navnForan && erSted(siste) && !vanligOrd(foran[0]));
+    if (!sisteKan) continue;
+    const utenKontekst = navnUtenKontekst(deler);
+    const iKontekst = () => (!vanligOrd(siste) || navnForan) && (iPersonkontekst(t, s, e) || genitivForPerson(siste, t, e));
+    if ((utenKontekst || iKontekst()) && !iNavn()) {
+      leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
   }
@@ -246,13 +374,16 @@ const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk/u;
 
+/** A greeted or signing word: a given name, or a name-shaped word no dictionary or list reads otherwise (Hei Somchai!). */
+const hilstNavn = (w: string) => erFornavn(w) || (kanVaereNavnedel(w) && !vanligOrd(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w));
+
 const regel67: Regel = (k) => {
   const t = k.raa.tekst;
   if (t.includes(",")) snuddeNavn(k, t);
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
-      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2]));
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2]));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
@@ -268,12 +399,12 @@ const regel67: Regel = (k) => {
   }
   if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
     for (const m of t.matchAll(AVSLUTNING_LINJE)) {
-      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (HAR_HILSEN.test(t)) {
     for (const m of t.matchAll(HILSEN)) {
-      if (erFornavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
+      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (t.includes(":")) {
@@ -339,10 +470,12 @@ function versalnavn(k: Regelkontekst, t: string): void {
     if (!erFornavn(a)) {
       if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
       else if (erSvaktFornavn(a) && erEtternavn(b) && !erFornavn(b) && !erVanligOrd(b)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+      else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
       continue;
     }
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
     else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+    else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
   }
 }
 
