@@ -15,8 +15,11 @@ namespace vuzuv::plattform {
 // x, y, width, height in CSS pixels of the page (scroll included).
 using Siderektangel = std::array<double, 4>;
 
-// The paper of a rectangle in points: 1 CSS pixel is 0.75 pt.
-constexpr double punkt_per_piksel = 0.75;
+// The paper of a rectangle in points. WebKit lays a printed page out at 1.25
+// CSS pixels to the point (its least shrink factor), so a pixel takes 0.8 pt
+// of paper; with the 0.75 pt of 96 dpi the right and bottom sixteenth of every
+// page was cut off. The print page scales each page to 0.75 pt per pixel.
+constexpr double punkt_per_piksel = 0.8;
 
 // Prints `rektangel` of the page in `webvisning` (a WebKitWebView) to the new
 // file `utfil` and calls `ferdig` once on the main loop. The page's body is

@@ -449,6 +449,61 @@ PY
   [ "$sider" = "840 x 472" ] || [ "$sider" = "840 x 473" ] || nei "svart: lysbilder.pdf har sidene «$sider», ikke 840 x 472,5"
   grep -q "Skrevet, men noe står igjen\|Deler kontrollen ikke kunne lese" "$ut/rapport.txt" && nei "svart: kontrollen leste ikke PDF-ene: $(grep -A6 'Deler kontrollen' "$ut/rapport.txt")"
   ;;
+svart_kanter)
+  # Black redaction reaches the far edge of every page: openpyxl sheets of 8,
+  # 20 and 60 columns keep the words of their last column and last row, and a
+  # LibreOffice slide keeps the line along its bottom edge. A value in a cell
+  # comment or a speaker note never stands in the clear (the PDF shows sheets
+  # and slides, not the comments and notes beside them).
+  "$py" - "$t/kanter" <<'PY'
+import os, pathlib, subprocess, sys, tempfile
+import openpyxl
+from openpyxl.comments import Comment
+d = pathlib.Path(sys.argv[1])
+d.mkdir(parents=True)
+for n in (8, 20, 60):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    for k in range(1, n + 1):
+        ws.cell(row=1, column=k, value=f"Tittel{k}")
+    ws.cell(row=2, column=n, value="kari.nordmann@example.no")
+    ws.cell(row=3, column=n, value=f"Slutt{n}")
+    ws.cell(row=44, column=n, value=f"Bunn{n}")
+    ws["A2"].comment = Comment("Ring ola.hansen@example.com om saken", "Saksbehandler")
+    wb.save(d / f"bred{n}.xlsx")
+fodp = """<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.presentation">
+<office:automatic-styles><style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="28cm" fo:page-height="15.75cm"/></style:page-layout></office:automatic-styles>
+<office:master-styles><style:master-page style:name="Standard" style:page-layout-name="PM1"/></office:master-styles>
+<office:body><office:presentation>
+<draw:page draw:name="a" draw:master-page-name="Standard">
+<draw:frame svg:x="2cm" svg:y="1cm" svg:width="24cm" svg:height="2cm"><draw:text-box><text:p>Referat fra møtet</text:p></draw:text-box></draw:frame>
+<draw:frame svg:x="2cm" svg:y="14.85cm" svg:width="24cm" svg:height="0.85cm"><draw:text-box><text:p>Bunnlinje per.olsen@example.org slutt</text:p></draw:text-box></draw:frame>
+<presentation:notes><draw:frame presentation:class="notes" svg:x="2cm" svg:y="10cm" svg:width="17cm" svg:height="8cm"><draw:text-box><text:p>Notat: ring lise@example.net</text:p></draw:text-box></draw:frame></presentation:notes>
+</draw:page>
+</office:presentation></office:body></office:document>"""
+with tempfile.TemporaryDirectory() as t:
+    with open(os.path.join(t, "lysbilde.fodp"), "w", encoding="utf-8") as f:
+        f.write(fodp)
+    subprocess.run(["soffice", "--headless", "--convert-to", "pptx", "--outdir", t, os.path.join(t, "lysbilde.fodp")], check=True, capture_output=True, env=dict(os.environ, HOME=t))
+    os.replace(os.path.join(t, "lysbilde.pptx"), d / "lysbilde.pptx")
+PY
+  kjor kanter rens "$t/kanter" --godta-vilkar --kodeform svart
+  [ "$(kode kanter)" = 0 ] || nei "kanter: kode $(kode kanter) ($(tail -3 "$t/kanter.feil"))"
+  sjekk kanter 'l.ok === true && l.skrevet.length === 4 && l.ikkeLevert.length === 0'
+  ut=$t/kanter-sladdet
+  for par in "bred8:Tittel1|Tittel8|Slutt8|Bunn8" "bred20:Tittel20|Slutt20|Bunn20" "bred60:Tittel59|Tittel60|Slutt60|Bunn60" "lysbilde:Referat fra møtet|Bunnlinje|slutt"; do
+    navn=${par%%:*} ord=${par#*:}
+    pdf=$ut/$navn.pdf
+    [ -f "$pdf" ] || { nei "kanter: $navn.pdf mangler ($(ls "$ut" | tr '\n' ' '))"; continue; }
+    tekst=$(pdftotext "$pdf" - | tr -s ' \n\302\240' '   ')
+    IFS='|' read -ra ventet <<<"$ord"
+    for v in "${ventet[@]}"; do
+      grep -qw -- "$v" <<<"$tekst" || nei "kanter: «$v» mangler i $navn.pdf: ${tekst:0:200} … ${tekst: -200}"
+    done
+    grep -Eq "$PLANTET|\[|\]" <<<"$tekst" && nei "kanter: en verdi eller merkelapp står i $navn.pdf: ${tekst:0:300}"
+  done
+  ;;
 *)
   echo "rens.sh: ukjent tilfelle $tilfelle" >&2
   exit 2

@@ -2,7 +2,7 @@
 // of a Word document are covered in its pixels, a face is pixelated, and with
 // a pseudonym key the covered pixels travel sealed in the part.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
@@ -72,6 +72,35 @@ describe("images inside Office copies", () => {
     expect(r.ikkeRent.filter((l) => /står igjen/.test(l))).toEqual([]);
     expect(r.rapport).not.toContain("fikk ikke utsnittene med");
     expect((await bildekodek.dekod(bilde)).bredde).toBe(1400);
+  });
+});
+
+// The review's choices for a picture inside a document reach it by its media key.
+describe("faces and shapes chosen for a picture inside a Word copy", () => {
+  const MEDIE = "word/media/image1.png";
+  it.each([
+    ["the face the user let stay leaves the picture as it was", { ansiktUt: [`id0:m:${MEDIE}:0`] }, false],
+    ["faces switched off leave the picture as it was", { pikselerAnsikter: false }, false],
+    ["a covered shape over the whole picture is drawn, faces off or not", {
+      pikselerAnsikter: false, sløring: [{ id: "slør-1", fil: "id0", side: 1, medie: MEDIE, x: 0, y: 0, b: 1, h: 1, stil: "blokk" }],
+    }, true],
+  ])("%s", { timeout: 300_000 }, async (_navn, valg, tegnet) => {
+    const fil = { id: "id0", path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
+    // The scan's reading of the picture: its face, no text.
+    const lest = { tekst: [], ansikter: brevanalyse().ansikter, stottet: true, sprak: null };
+    expect(lest.ansikter).toHaveLength(1);
+    const skanning = { kilde: "/srv/saker", filer: [fil], typer: ["person"], medieanalyser: { [`${docx}::${MEDIE}`]: lest } };
+    const { r, skrevet } = await kjørKopier(skanning, verdimotor(VERDIER), "lapp", valg);
+    expect(r.nektet).toEqual([]);
+    const del = async (b: Uint8Array) => new Uint8Array(await (await JSZip.loadAsync(b)).file(MEDIE)!.async("uint8array"));
+    const bilde = await del(skrevet.get("/srv/saker-klar/skannet.docx")!);
+    const original = await del(new Uint8Array(readFileSync(docx)));
+    expect(Buffer.from(bilde).equals(Buffer.from(original))).toBe(!tegnet);
+    if (tegnet) {
+      const sti = join(mappe, "dekket.png");
+      writeFileSync(sti, bilde);
+      expect(execFileSync("tesseract", [sti, "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], env: ENKELTRÅD })).not.toMatch(/vennlig|hilsen|Oslo/);
+    }
   });
 });
 

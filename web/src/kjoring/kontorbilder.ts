@@ -65,7 +65,8 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
     const fjes = analyse.ansikter?.length ?? 0;
     // Office shows a TIFF's first page only, and only that page was read: one of several pages is always redrawn.
     const flersidet = tiff && tiffSidetall(data) > 1;
-    if (spans.length === 0 && fjes === 0 && !analyse.tvang?.length && !flersidet) return undefined;
+    const former = (analyse.slør?.length ?? 0) + (analyse.blokk?.length ?? 0);
+    if (spans.length === 0 && fjes === 0 && former === 0 && !analyse.tvang?.length && !flersidet) return undefined;
     try {
       const s = await sladdBilde({
         bytes: data,

@@ -15,8 +15,8 @@ import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
-import type { Bildeanalyse, Bildeside } from "../documents/bildeleser";
-import { medSløring } from "../retningslinjer/sloring";
+import type { Bildeside } from "../documents/bildeleser";
+import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../revisjon/vert";
 import {
@@ -155,6 +155,8 @@ export interface Skrivevalg {
   /** The review's blur shapes and the faces it lets stay (the register's `slør` and `ansiktUt`). */
   sløring?: unknown[];
   ansiktUt?: string[];
+  /** False: the faces switch is off, no face is pixelated (drawn shapes still are). */
+  pikselerAnsikter?: boolean;
 }
 
 export interface Nektet { navn: string; grunn: string; fileId: string }
@@ -224,19 +226,10 @@ export async function skrivKopier(
   skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
 ): Promise<Skriveresultat> {
   const host = valg.vert ?? (vert as unknown as Vertsflate);
-  if (valg.sløring?.length || valg.ansiktUt?.length) {
-    const analyser = skanning.bildeanalyser;
-    const lest = (f: Skannefil) => analyser?.[f.path] as Bildeanalyse | undefined;
-    skanning = { ...skanning, filer: medSløring(skanning.filer, { neste: 0, slør: valg.sløring, ansiktUt: valg.ansiktUt }, lest) };
-  }
+  skanning = medAnsiktsvalg(skanning, valg);
   const typer = new Set(valg.typer ?? skanning.typer);
   const valgte = skanning.filer.filter((f) => !valg.filer || valg.filer.includes(f.id));
-  const harFjes = valgte.some((f) => {
-    const a = skanning.bildeanalyser?.[f.path];
-    const former = (x: object | undefined) => !!((x as { slør?: unknown[] })?.slør?.length || (x as { blokk?: unknown[] })?.blokk?.length);
-    return !!a?.ansikter?.length || former(a) || (f.bildesider ?? []).some((b) => former(b.analyse));
-  });
-  if (ingentingValgt(typer, valg.funn) && !harFjes) throw new Error(ingenGrupperTekst());
+  if (ingentingValgt(typer, valg.funn) && !valgte.some((f) => harNoeÅSkjule(skanning, f))) throw new Error(ingenGrupperTekst());
   const motor = valg.motor ?? lagKodemotor(skanning, valg);
   const hjemmel = valg.kodeform === "svart" ? (valg.hjemmel ?? null) : null;
   if (hjemmel && !valg.hjemler) valg = { ...valg, hjemler: hjemmelkart(hjemmel, motor.koder ?? []) };

@@ -22,15 +22,22 @@ export function verdimotor(verdier: Record<string, string>): Kodemotor {
   };
 }
 
-/** The host's `read_file_b64` from disk, without a text reader; returns the undo. */
+/** The host's `read_file_b64` from disk, without a text reader (and, given one, a copy folder in memory); returns the undo. */
 const PIL_SOM_PNG = "import io, sys\nfrom PIL import Image\nb = io.BytesIO()\nImage.open(io.BytesIO(sys.stdin.buffer.read())).convert('RGB').save(b, 'PNG')\nsys.stdout.buffer.write(b.getvalue())";
 
-export function brukFilvert(): () => void {
+export function brukFilvert(kopimappe?: { sti: string; skrevet: Map<string, Uint8Array> }): () => void {
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
       vuzuv: {
         postMessage: async (m: string) => {
           const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+          // With a copy folder in memory the host also makes it, writes into it and lists it.
+          const svar = (v: unknown) => JSON.stringify({ ok: true, v });
+          const skrive = a as unknown as { path: string; data?: string; text?: string };
+          if (kopimappe && k === "lag_eksportmappe") return svar(kopimappe.sti);
+          if (kopimappe && k === "write_file_b64") return kopimappe.skrevet.set(skrive.path, fraBase64(skrive.data!)), svar(null);
+          if (kopimappe && k === "write_text_file") return kopimappe.skrevet.set(skrive.path, new TextEncoder().encode(skrive.text!)), svar(null);
+          if (kopimappe && (k === "list_documents" || k === "list_ukjente")) return svar([]);
           // A machine without a text reader: the verifier gets no reading of images.
           if (k === "analyser_bilde") return JSON.stringify({ ok: true, v: { tekst: [], ansikter: [], stottet: false, sprak: null } });
           // The host's decoder for what the web view cannot draw (TIFF), played by PIL.

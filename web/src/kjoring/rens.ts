@@ -144,9 +144,10 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
       ...(valg.mappe ? { mappe: valg.mappe } : {}),
-      // The review's blur shapes and the faces it lets stay reach the copies.
+      // The review's blur shapes, the faces it lets stay and its faces switch reach the copies.
       sløring: valg.sløring,
       ansiktUt: valg.ansiktUt.filter((a): a is string => typeof a === "string"),
+      pikselerAnsikter: valg.pikselerAnsikter,
       motor,
       ocr: lesKopibilde,
     },

@@ -26,7 +26,7 @@ export interface Slørlager {
 export const former = (l: Slørlager): Slørform[] => (l.slør ?? []) as Slørform[];
 
 /** A shape as a box of an image reading: fractions, origin bottom left; freehand points relative to the box from its top. */
-function somLesboks(s: Slørform): Boks & { form?: string; punkter?: { x: number; y: number }[] } {
+export function somLesboks(s: Slørform): Boks & { form?: string; punkter?: { x: number; y: number }[] } {
   const boks = { x: s.x, y: 1 - s.y - s.h, bredde: s.b, hoyde: s.h };
   return { ...boks, ...(s.form ? { form: s.form } : {}), ...(s.punkter ? { punkter: s.punkter.map(([x, y]) => ({ x, y })) } : {}) };
 }

@@ -96,15 +96,17 @@ describe("slåSammen", () => {
     return tilBase64(await d.save());
   }
   it("puts flowing pages on A4 with the margin, others at 0.75 of their rectangle, with the copy's metadata", async () => {
+    // The third is the host's print of a Letter page: 0.8 pt a pixel, the paper rounded to whole points.
     const ut = await PDFDocument.load(await slåSammen(
-      [await pdf(595.5, 757.2), await pdf(750, 375)],
-      [{ x: 0, y: 0, w: 794, h: 1010.9, marg: 56, liggende: false }, { x: 0, y: 0, w: 1000, h: 500 }],
+      [await pdf(595.5, 757.2), await pdf(750, 375), await pdf(653, 845)],
+      [{ x: 0, y: 0, w: 794, h: 1010.9, marg: 56, liggende: false }, { x: 0, y: 0, w: 1000, h: 500 }, { x: 0, y: 0, w: 816, h: 1056 }],
       "brev",
     ), { updateMetadata: false });
     const sider = ut.getPages().map((p) => p.getSize());
     expect(sider[0].width).toBeCloseTo(595.5, 1);
     expect(sider[0].height).toBeCloseTo(794 * Math.SQRT2 * 0.75, 1);
     expect(sider[1]).toEqual({ width: 750, height: 375 });
+    expect(sider[2]).toEqual({ width: 612, height: 792 });
     expect(ut.getTitle()).toBe("brev");
     expect(ut.getProducer()).toBe("Vuzuv");
     expect(ut.getCreator()).toBe("Vuzuv");

@@ -364,8 +364,10 @@ export async function slåSammen(pdfer: readonly string[], sider: readonly Sider
         const p = ut.addPage([pb, ph]);
         p.drawPage(side, { x: 0, y: ph - rekt.marg * PT_PER_PX - h, width: b, height: h });
       } else {
-        const p = ut.addPage([b, h]);
-        p.drawPage(side, { x: 0, y: 0, width: b, height: h });
+        // The paper's size is rounded to whole points: the page takes the rectangle's own size, the print at its top.
+        const ph = rekt.h * PT_PER_PX;
+        const p = ut.addPage([b, ph]);
+        p.drawPage(side, { x: 0, y: ph - h, width: b, height: h });
       }
     }
   }

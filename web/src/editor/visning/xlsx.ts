@@ -124,7 +124,11 @@ function alle(xml: string | undefined, navn: string): Element[] {
   return ut;
 }
 
-const en = (xml: string | undefined, navn: string): Element | undefined => alle(xml, navn)[0];
+/** The first element of that name; stops there (cells are looked into one by one). */
+function en(xml: string | undefined, navn: string): Element | undefined {
+  const m = xml ? mønster(navn).exec(xml) : null;
+  return m ? { a: attributter(m[1]), indre: m[2] ?? "" } : undefined;
+}
 const flagg = (v: string | undefined) => v !== undefined && v !== "0" && v !== "false";
 const sann = (v: string | undefined) => v === "1" || v === "true";
 const tall = (v: string | undefined, standard: number) => {
