@@ -18,7 +18,7 @@ export function Prosjektvelger(props: {
   onLukk: () => void;
 }) {
   return (
-    <Modal tittel={`«${props.tittel}» har ${props.prosjekter.length} prosjekter`} underTopp klasse="velger-dialog" onLukk={props.onLukk}>
+    <Modal tittel={`«${props.tittel}» har ${props.prosjekter.length} ${props.prosjekter.length === 1 ? "prosjekt" : "prosjekter"}`} underTopp klasse="velger-dialog" onLukk={props.onLukk}>
       <div className="nylige velger">
         <Prosjektrader
           prosjekter={props.prosjekter}

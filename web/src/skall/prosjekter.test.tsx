@@ -271,14 +271,20 @@ describe("project dialogs of the shell", () => {
   }
   const åpnetMed = () => (lager.lagretTilstand.mock.calls.at(-1)?.[0] as { prosjekt?: unknown } | undefined)?.prosjekt;
 
-  it("opening a source with two projects shows the chooser; a row opens with that project", async () => {
+  it("opening a source with several projects shows the chooser; one forgotten there leaves it, a row opens with that project", async () => {
     godtaVilkarene();
     stand.mapper["/d/saken"] = saken;
-    lager.kilden = [prosjekt("K:0"), prosjekt("K:p2", { navn: "Presse" })];
+    lager.kilden = [prosjekt("K:0"), prosjekt("K:p2", { navn: "Presse" }), prosjekt("K:p3", { navn: "Innsyn" })];
     render(<Skall />);
     await slipp("/d/saken");
-    const velger = await screen.findByRole("dialog", { name: "«saken» har 2 prosjekter" });
+    await screen.findByRole("dialog", { name: "«saken» har 3 prosjekter" });
     expect(screen.queryByRole("dialog", { name: "Før skanningen" })).toBeNull();
+    const innsyn = screen.getByText("Innsyn").closest("li")!;
+    await userEvent.click(within(innsyn).getByRole("button", { name: "Glem" }));
+    await userEvent.click(screen.getAllByRole("button", { name: "Glem" }).find((b) => b.textContent === "Glem")!);
+    const velger = await screen.findByRole("dialog", { name: "«saken» har 2 prosjekter" });
+    expect(lager.glem).toHaveBeenCalledWith({ kilde: "K", pid: "p3" });
+    expect(lager.hendelser).toEqual(["glem:K:bruker"]);
     await userEvent.click(within(velger).getByRole("button", { name: /^Presse/ }));
     expect(await screen.findByRole("dialog", { name: "Før skanningen" })).toBeTruthy();
     expect(åpnetMed()).toEqual({ pid: "p2", navn: "Presse" });
