@@ -365,7 +365,11 @@ export function Skall() {
         const nøkkel = prosjektnøkkel(n.valgt);
         if (!b || !nøkkel) return null;
         await b.lagreNå();
-        await prosjektlager.kopier(b.ref, { kilde: b.ref.kilde, pid }, nøkkel, navn);
+        const til = { kilde: b.ref.kilde, pid };
+        await prosjektlager.kopier(b.ref, til, nøkkel, navn);
+        // While the files are still read, what was decided lies in the interim save: the copy takes it too.
+        const utkast = await prosjektlager.utkast(b.ref).catch(() => null);
+        if (utkast) await prosjektlager.skrivUtkast(til, utkast);
       }
       return { ...n.valgt, prosjekt: { pid, navn } };
     }, true);

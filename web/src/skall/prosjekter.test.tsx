@@ -20,6 +20,8 @@ const lager = vi.hoisted(() => ({
   /** The projects of the source being opened. */
   kilden: [] as Record<string, unknown>[],
   tilstand: null as Record<string, unknown> | null,
+  utkast: null as Record<string, unknown> | null,
+  skrivUtkast: vi.fn(async (..._a: unknown[]) => undefined),
   /** The saved decisions a selection resumes with, by pid. */
   beslutninger: new Set<string>(),
   hendelser: [] as string[],
@@ -81,6 +83,8 @@ vi.mock("../kjoring/prosjektlager", () => ({
     kopier: (...a: unknown[]) => lager.kopier(...a),
     flytt: (...a: unknown[]) => lager.flytt(...a),
     tilstand: async () => lager.tilstand,
+    utkast: async () => lager.utkast,
+    skrivUtkast: (...a: unknown[]) => lager.skrivUtkast(...a),
   },
 }));
 
@@ -156,9 +160,10 @@ beforeEach(() => {
   lager.alle = [];
   lager.kilden = [];
   lager.tilstand = null;
+  lager.utkast = null;
   lager.hendelser = [];
   lager.leser = false;
-  for (const f of [lager.glem, lager.kopier, lager.flytt, lager.lagretTilstand, lager.lagreNå, tekstlager.slett]) f.mockClear();
+  for (const f of [lager.skrivUtkast, lager.glem, lager.kopier, lager.flytt, lager.lagretTilstand, lager.lagreNå, tekstlager.slett]) f.mockClear();
   lager.lagretTilstand.mockImplementation(async () => null);
   tekstlager.tekster = [];
 });
@@ -321,8 +326,10 @@ describe("project dialogs of the shell", () => {
     render(<Skall />);
     await slipp("/d/saken");
     await waitFor(() => expect(screen.getByTestId("gjennomgang").dataset.pid).toBe("p2"));
-    // The files are still being read: the copy opens all the same, without asking to leave.
+    // The files are still being read: the copy opens all the same, without asking to leave,
+    // and takes the interim save where this visit's decisions lie.
     lager.leser = true;
+    lager.utkast = { versjon: 1, tilstand: { åpnet: ["a.txt"] }, historikk: { versjon: 1, endringer: [] } };
     await act(async () => stand.lyttere.get("meny")!("lagre-som"));
     const dialog = await screen.findByRole("dialog", { name: "Lagre som nytt prosjekt" });
     expect((within(dialog).getByRole("textbox", { name: "Navn" }) as HTMLInputElement).value).toBe("Presse (kopi)");
@@ -333,6 +340,7 @@ describe("project dialogs of the shell", () => {
     expect(lager.kopier).toHaveBeenCalledWith({ kilde: "K", pid: "p2" }, { kilde: "K", pid: "nyttPid12345" }, { som: "mappe", sti: "/d/saken" }, "Presse (kopi)");
     expect(åpnetMed()).toEqual({ pid: "nyttPid12345", navn: "Presse (kopi)" });
     expect(screen.queryByRole("alertdialog")).toBeNull();
+    expect(lager.skrivUtkast).toHaveBeenCalledWith({ kilde: "K", pid: "nyttPid12345" }, lager.utkast);
   });
 
   it.each([
