@@ -1,6 +1,6 @@
 // The projects page: every project and every saved text of the text tool,
 // searched and sorted, each to open, show in the file manager or forget.
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { kallVert } from "../revisjon/vert";
 import { lagredeTekster, slettTekst, TEKSTER_HENDELSE, type LagretTekst } from "../tekstverktoy/lagredetekster";
 import { escapeForLag, erOversteLag, lagErApent } from "./lag";
@@ -51,7 +51,8 @@ export function Prosjektside(props: {
     // Over a review, the review below must not act on the page's keys.
     if (props.overGjennomgang && øverst) e.stopPropagation();
   };
-  useEffect(() => {
+  // In place when the page is drawn, so an Escape right after it shows is not lost.
+  useLayoutEffect(() => {
     const f = (e: KeyboardEvent) => tast.current(e);
     window.addEventListener("keydown", f, true);
     return () => window.removeEventListener("keydown", f, true);
