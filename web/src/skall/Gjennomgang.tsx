@@ -49,6 +49,8 @@ export interface GjennomgangProps {
   gjengivere?: readonly Gjengiver[];
   /** Raised after the screen exists; for the shell's tests and diagnostics. */
   påSkjerm?: (mv: Mappevisning | null) => void;
+  /** A side page lies over the review. */
+  inert?: boolean;
 }
 
 let førsteGjennomgang = true;
@@ -283,5 +285,5 @@ export function Gjennomgang(props: GjennomgangProps) {
     };
   }, []);
 
-  return <div className="gjennomgang" ref={rot} />;
+  return <div className="gjennomgang" ref={rot} {...(props.inert ? { inert: "" as unknown as boolean } : {})} />;
 }

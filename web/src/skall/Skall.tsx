@@ -7,7 +7,7 @@ import { kallVert, vert } from "../revisjon/vert";
 import { Forskanning } from "./Forskanning";
 import { Gjennomgang } from "./Gjennomgang";
 import { antallStartprosjekter, Innstillinger, STARTPROSJEKTER_HENDELSE } from "./Innstillinger";
-import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, prosjektlager } from "../kjoring/prosjektlager";
+import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, nyPid, prosjektlager } from "../kjoring/prosjektlager";
 import { glemHendelse } from "../kjoring/rens";
 import { skrivRevisjon } from "../revisjon/revisjon";
 import { prosjekterTillatt, retningslinjer } from "../retningslinjer/retningslinjer";
@@ -17,7 +17,11 @@ import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
 import { Modal } from "./Modal";
 import { avTyper, lagreSkanneValg, skanneValg, skanningPåkrevd, type Skannevalg } from "./skannevalg";
-import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel } from "./prosjektbinding";
+import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel, referanse, type Prosjektbinding } from "./prosjektbinding";
+import { Prosjektside } from "./Prosjektside";
+import { Bortekort, Navngiving, Prosjektvelger } from "./Prosjektdialoger";
+import { flyttespørsmål, funnetPåNyttSted, navnedialog, ÅPENT_FINN, ÅPENT_GLEM, type Navnemodus } from "./prosjektvalg";
+import type { LagretTekst } from "../tekstverktoy/lagredetekster";
 import { finnGruppe } from "../detect/grupper";
 import { liveValgt, sikkerhetskopiValgt } from "./valg";
 import { feilmelding } from "./sma";
@@ -30,8 +34,8 @@ import { FORKAST, husketVakt, Tekstverktoy, type Verktøyvakt } from "../tekstve
 import { gamleKopier, GAMMEL_ETTER_DAGER, storrelse, type Sikkerhetskopi } from "../pseudonymer/sikkerhetskopier";
 
 type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
-/** A page that takes the window's place: the text tool, or the own markings (from the tool or not). */
-type Side = null | { navn: "tekst" } | { navn: "egne"; fraTekst: boolean; importSti?: string | null };
+/** A page that takes the window's place: the text tool (with a saved text), the own markings (from the tool or not), or the projects. */
+type Side = null | { navn: "tekst"; start?: LagretTekst } | { navn: "egne"; fraTekst: boolean; importSti?: string | null } | { navn: "prosjekter" };
 
 export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
 export const FORLATE = "Vuzuv har ikke lest alle filene ennå. Det du har bestemt nå, er ikke lagret, og blir borte hvis du går ut.";
@@ -58,12 +62,9 @@ function Logo() {
 /** The close flow waits this long for the pending project saves. */
 const AVSLUTT_LAGRING_MS = 1500;
 
-/** A whole source without a chosen project uses its most recently used one, else the first. */
-async function medProsjekt(valgt: Valgt): Promise<Valgt> {
-  if (valgt.prosjekt || !prosjektnøkkel(valgt)) return valgt;
-  const [nyeste] = await prosjekterForKilden(valgt).catch(() => []);
-  if (!nyeste) return valgt;
-  return { ...valgt, prosjekt: { pid: nyeste.ref.pid, ...(nyeste.navn ? { navn: nyeste.navn } : {}) } };
+/** The project of a selection: its pid, and its own name when it has one. */
+function prosjektFor(p: { ref: { pid: string }; navn?: string }): NonNullable<Valgt["prosjekt"]> {
+  return { pid: p.ref.pid, ...(p.navn ? { navn: p.navn } : {}) };
 }
 
 /** A resumed project's own choices; the groups that no longer exist are left out. */
@@ -91,6 +92,13 @@ export function Skall() {
   const [prosjekter, setProsjekter] = useState<Prosjektrad[]>([]);
   const [antallNylige, setAntallNylige] = useState(antallStartprosjekter);
   const [borte, setBorte] = useState<Prosjektrad | null>(null);
+  const [borteMelding, setBorteMelding] = useState("");
+  const [velger, setVelger] = useState<{ valgt: Valgt; prosjekter: Prosjektrad[] } | null>(null);
+  const [navngiving, setNavngiving] = useState<({ modus: Navnemodus; valgt: Valgt } & ReturnType<typeof navnedialog>) | null>(null);
+  const [åpenId, setÅpenId] = useState<string | null>(null);
+  const åpenIdRef = useRef(åpenId);
+  åpenIdRef.current = åpenId;
+  const binding = useRef<Prosjektbinding | null>(null);
   const [åpen, setÅpen] = useState<{ valgt: Valgt; valg: Skannevalg; live: boolean } | null>(null);
   const [generasjon, setGenerasjon] = useState(0);
   const ulagret = useRef<(() => boolean) | null>(null);
@@ -112,8 +120,24 @@ export function Skall() {
 
   const ikkeTilgjengelig = (hva: string) => setMelding(IKKE_TILGJENGELIG(hva));
 
-  const visForskanning = useCallback(async (valgtFør: Valgt) => {
-    const valgt = await medProsjekt(valgtFør);
+  /** Before leaving a review whose reading is unfinished, the user is asked. */
+  const kanForlate = useCallback(async () => {
+    if (!ulagret.current?.()) return true;
+    return spør(FORLATE, "Gå ut likevel", "Bli");
+  }, []);
+
+  const visForskanning = useCallback(async (valgtFør: Valgt, spørIkke = false) => {
+    if (!spørIkke && !(await kanForlate())) return;
+    let valgt = valgtFør;
+    // A whole source without a chosen project: with two or more, the user chooses.
+    if (!valgt.prosjekt && prosjektnøkkel(valgt)) {
+      const liste = ((await prosjekterForKilden(valgt).catch(() => [])) ?? []) as unknown as Prosjektrad[];
+      if (liste.length >= 2) {
+        setVelger({ valgt, prosjekter: liste });
+        return;
+      }
+      if (liste.length === 1) valgt = { ...valgt, prosjekt: prosjektFor(liste[0]) };
+    }
     // Saved decisions: the review opens at once with the project's own choices.
     const lagret = await lagretTilstand(valgt).catch(() => null);
     if (lagret) {
@@ -127,11 +151,11 @@ export function Skall() {
       ukjente = ((await vert.listUkjente(valgt.sti).catch(() => [])) as string[] | null) ?? [];
     }
     setVenter({ valgt, ukjente, start: skanneValg() });
-  }, []);
+  }, [kanForlate]);
 
   /** Runs one way of opening; ignored while another runs. */
   const åpne = useCallback(
-    async (hent: () => Promise<{ valgt?: Valgt; melding?: string } | Valgt | string | null>) => {
+    async (hent: () => Promise<{ valgt?: Valgt; melding?: string } | Valgt | string | null>, spørIkke = false) => {
       if (opptattRef.current) return;
       opptattRef.current = true;
       setOpptatt(true);
@@ -146,7 +170,7 @@ export function Skall() {
         const valgt = "sti" in svar ? svar : svar.valgt;
         const tekst = "sti" in svar ? undefined : svar.melding;
         if (tekst) setMelding(tekst);
-        if (valgt) await visForskanning(valgt);
+        if (valgt) await visForskanning(valgt, spørIkke);
       } catch (e) {
         setMelding(feilmelding(e));
       } finally {
@@ -280,18 +304,27 @@ export function Skall() {
     return () => window.removeEventListener(STARTPROSJEKTER_HENDELSE, oppdater);
   }, []);
 
-  const åpneProsjekt = (p: Prosjektrad) =>
+  const åpneProsjekt = (p: Prosjektrad) => {
+    setSide(null);
+    if (p.id === åpenIdRef.current) return;
     void åpne(async () => {
       const svar = p.som === "dokument" ? await dokumentValg(p.kilde, listDokumenter) : await mappeValg(p.kilde, listDokumenter).catch(() => "");
       if (typeof svar === "string") {
         setBorte(p);
+        setBorteMelding("");
         return null;
       }
       setBorte(null);
-      return { ...svar, prosjekt: { pid: p.ref.pid, ...(p.navn ? { navn: p.navn } : {}) } };
+      return { ...svar, prosjekt: prosjektFor(p) };
     });
+  };
 
   const glemProsjekt = async (p: Prosjektrad) => {
+    if (p.id === åpenIdRef.current) {
+      setMelding(ÅPENT_GLEM);
+      if (borte?.id === p.id) setBorteMelding(ÅPENT_GLEM);
+      return;
+    }
     try {
       await prosjektlager.glem(p.ref);
       await skrivRevisjon(glemHendelse("appen", p.ref.kilde, "bruker"));
@@ -299,8 +332,80 @@ export function Skall() {
       setMelding(feilmelding(e));
     }
     if (borte?.id === p.id) setBorte(null);
+    setVelger((v) => {
+      const prosjekter = v?.prosjekter.filter((q) => q.id !== p.id) ?? [];
+      return v && prosjekter.length ? { ...v, prosjekter } : null;
+    });
     await lastProsjekter();
   };
+
+  /** The chooser's row: the source opens with that project, without asking to leave again. */
+  const velgProsjekt = (p: Prosjektrad) => {
+    const v = velger;
+    setVelger(null);
+    if (!v || p.id === åpenIdRef.current) return;
+    void åpne(async () => ({ ...v.valgt, prosjekt: prosjektFor(p) }), true);
+  };
+
+  const visNavngiving = async (modus: Navnemodus, valgt: Valgt) => {
+    const antall = modus === "nytt" ? ((await prosjekterForKilden(valgt).catch(() => [])) ?? []).length : 0;
+    setNavngiving({ modus, valgt, ...navnedialog(modus, { tittel: valgt.tittel, antall, navn: binding.current?.navn }) });
+  };
+
+  /** A new project (or a copy of the open one) under a fresh id, opened without asking to leave. */
+  const opprettProsjekt = (navn: string) => {
+    const n = navngiving;
+    setNavngiving(null);
+    setVelger(null);
+    if (!n) return;
+    void åpne(async () => {
+      const pid = nyPid();
+      if (n.modus === "kopi") {
+        const b = binding.current;
+        const nøkkel = prosjektnøkkel(n.valgt);
+        if (!b || !nøkkel) return null;
+        await b.lagreNå();
+        const til = { kilde: b.ref.kilde, pid };
+        await prosjektlager.kopier(b.ref, til, nøkkel, navn);
+        // While the files are still read, what was decided lies in the interim save: the copy takes it too.
+        const utkast = await prosjektlager.utkast(b.ref).catch(() => null);
+        if (utkast) await prosjektlager.skrivUtkast(til, utkast);
+      }
+      return { ...n.valgt, prosjekt: { pid, navn } };
+    }, true);
+  };
+
+  /** «Finn …»: the projects of a moved source follow it; few of its files there, and the user is asked first. */
+  const finnKilde = (p: Prosjektrad) =>
+    void (async () => {
+      setBorteMelding("");
+      if (p.id === åpenIdRef.current) {
+        setBorteMelding(ÅPENT_FINN);
+        return;
+      }
+      try {
+        const sti = p.som === "dokument" ? await vert.pickFile() : await vert.pickFolder("Finn mappen");
+        if (!sti) return;
+        const svar = p.som === "dokument" ? await dokumentValg(sti, listDokumenter) : await mappeValg(sti, listDokumenter);
+        if (typeof svar === "string") {
+          setBorteMelding(svar);
+          return;
+        }
+        const nøkkel = prosjektnøkkel(svar);
+        if (!nøkkel) return;
+        const tilstand = await prosjektlager.tilstand(p.ref).catch(() => null);
+        const lagrede = Object.keys((tilstand?.filer as Record<string, string> | undefined) ?? {});
+        const { funnet, alle } = funnetPåNyttSted(lagrede, svar.filer.map((f) => f.relative), p.som);
+        const spørsmål = flyttespørsmål(p.som, funnet, alle);
+        if (spørsmål && !(await spør(spørsmål.tekst, spørsmål.ja))) return;
+        const flyttet = await prosjektlager.flytt(p.ref.kilde, nøkkel);
+        setBorte(null);
+        await lastProsjekter();
+        void åpne(async () => ({ ...svar, prosjekt: prosjektFor({ ref: { pid: flyttet.pider[p.ref.pid] ?? p.ref.pid }, navn: p.navn }) }));
+      } catch (e) {
+        setBorteMelding(feilmelding(e));
+      }
+    })();
 
   // Paths handed over by the system wait until the terms are accepted.
   useEffect(() => {
@@ -339,7 +444,14 @@ export function Skall() {
         else setSide({ navn: "tekst" });
         return;
       case "apne-prosjekt":
-        ikkeTilgjengelig("Prosjektsiden");
+        setSide({ navn: "prosjekter" });
+        void lastProsjekter();
+        return;
+      case "nytt-prosjekt":
+        if (åpenRef.current && prosjektnøkkel(åpenRef.current.valgt)) void visNavngiving("nytt", åpenRef.current.valgt);
+        return;
+      case "lagre-som":
+        if (åpenRef.current && binding.current && !binding.current.opptatt) void visNavngiving("kopi", åpenRef.current.valgt);
         return;
       case "skjules-alltid":
         if (åpenRef.current) ikkeTilgjengelig("Siden med egne merkinger");
@@ -401,16 +513,32 @@ export function Skall() {
     };
   }, [slippAktiv, åpneStier]);
 
+  // The open review's project, so lists can say «Åpent nå» and refuse to forget or move it.
+  useEffect(() => {
+    let levende = true;
+    setÅpenId(null);
+    if (!åpen) binding.current = null;
+    else
+      void referanse(åpen.valgt)
+        .then((r) => levende && setÅpenId(r ? `${r.ref.kilde}:${r.ref.pid}` : null))
+        .catch(() => undefined);
+    return () => {
+      levende = false;
+    };
+  }, [åpen]);
+
+  // A side page over the review: the review below is inert and gives up the focus.
+  const sideOverGjennomgang = !!åpen && !!side;
+  useEffect(() => {
+    if (!sideOverGjennomgang) return;
+    const fokus = document.activeElement;
+    if (fokus instanceof HTMLElement && fokus.closest(".gjennomgang")) fokus.blur();
+  }, [sideOverGjennomgang]);
+
   const mappeÅpen = !!åpen;
   useEffect(() => {
     if (iSkallet()) kallVert("meny_tilstand", { mappeApen: mappeÅpen }).catch(() => undefined);
   }, [mappeÅpen]);
-
-  /** Before leaving a review whose reading is unfinished, the user is asked. */
-  const kanForlate = useCallback(async () => {
-    if (!ulagret.current?.()) return true;
-    return spør(FORLATE, "Gå ut likevel", "Bli");
-  }, []);
 
   const start = async (valg: Skannevalg) => {
     const v = venterRef.current;
@@ -485,6 +613,8 @@ export function Skall() {
             egneMerkinger={() => ikkeTilgjengelig("Siden med egne merkinger")}
             grupper={åpen.valg.grupper}
             tilValg={() => setVenter({ valgt: åpen.valgt, ukjente: [], start: åpen.valg })}
+            påProsjekt={(b) => (binding.current = b)}
+            inert={sideOverGjennomgang}
           />
         )}
         {!åpen && <header className="chrome topp" data-dra-vindu="">
@@ -508,8 +638,25 @@ export function Skall() {
           </nav>
         </header>}
 
+        {godtatt && side?.navn === "prosjekter" && (
+          <Prosjektside
+            prosjekter={prosjekter}
+            åpenId={åpenId}
+            opptatt={opptatt}
+            overGjennomgang={!!åpen}
+            onLukk={() => setSide(null)}
+            onÅpne={åpneProsjekt}
+            onGlem={(p) => void glemProsjekt(p)}
+            onÅpneTekst={(t) => {
+              // The text tool does not open over a review yet, as from the menu.
+              if (åpenRef.current) return IKKE_TILGJENGELIG("Tekstverktøyet");
+              setSide({ navn: "tekst", start: t });
+            }}
+          />
+        )}
         {!åpen && godtatt && side?.navn === "tekst" && (
           <Tekstverktoy
+            start={side.start}
             vakt={verktøy}
             onLukk={() => {
               verktøy.current = null;
@@ -551,16 +698,14 @@ export function Skall() {
               </button>
             </div>
             {borte && (
-              <div className="borte-kort" role="group" aria-label="Finner ikke kilden">
-                <div>
-                  <strong>
-                    Finner ikke {borte.som === "dokument" ? "dokumentet" : "mappen"} til «{visningsnavn(borte)}»
-                  </strong>
-                  <p>Den lå i {borte.kilde}. Er den flyttet, eller ligger den på en disk som ikke er koblet til?</p>
-                </div>
-                <button type="button" className="knapp" onClick={() => void glemProsjekt(borte)}>Glem</button>
-                <button type="button" className="lukk" aria-label="Lukk" onClick={() => setBorte(null)}>×</button>
-              </div>
+              <Bortekort
+                p={borte}
+                iModal={false}
+                melding={borteMelding}
+                onFinn={() => finnKilde(borte)}
+                onGlem={() => void glemProsjekt(borte)}
+                onLukk={() => setBorte(null)}
+              />
             )}
             {!senere && gamle.length > 0 && (
               <div className="kopi-minner" role="group" aria-label="Gamle sikkerhetskopier">
@@ -581,7 +726,10 @@ export function Skall() {
               opptatt={opptatt}
               onÅpne={åpneProsjekt}
               onGlem={(p) => void glemProsjekt(p)}
-              onAlle={() => ikkeTilgjengelig("Prosjektsiden")}
+              onAlle={() => {
+                setSide({ navn: "prosjekter" });
+                void lastProsjekter();
+              }}
             />
             {melding && (
               <p className="start-melding" role="status">
@@ -598,6 +746,38 @@ export function Skall() {
             start={venter.start}
             onAvbryt={() => setVenter(null)}
             onStart={start}
+          />
+        )}
+        {borte && åpen && (
+          <Bortekort
+            p={borte}
+            iModal
+            melding={borteMelding}
+            onFinn={() => finnKilde(borte)}
+            onGlem={() => void glemProsjekt(borte)}
+            onLukk={() => setBorte(null)}
+          />
+        )}
+        {velger && (
+          <Prosjektvelger
+            tittel={velger.valgt.tittel}
+            prosjekter={velger.prosjekter}
+            åpenId={åpenId}
+            opptatt={opptatt}
+            onVelg={velgProsjekt}
+            onGlem={(p) => void glemProsjekt(p)}
+            onNytt={() => void visNavngiving("nytt", velger.valgt)}
+            onLukk={() => setVelger(null)}
+          />
+        )}
+        {navngiving && (
+          <Navngiving
+            key={navngiving.modus + navngiving.forslag}
+            tittel={navngiving.tittel}
+            tekst={navngiving.tekst}
+            forslag={navngiving.forslag}
+            onAvbryt={() => setNavngiving(null)}
+            onOpprett={opprettProsjekt}
           />
         )}
         {lag === "nøkkel" && <NokkelDialog onLukk={() => setLag(null)} />}

@@ -50,6 +50,13 @@ export function dag(iso: string, nå = new Date()): string {
   return `${d.getDate()}. ${MÅNEDER[d.getMonth()]}`;
 }
 
+/** "3. des 2026". */
+export function datoMedÅr(iso: string): string {
+  const d = new Date(iso);
+  if (Number.isNaN(d.getTime())) return "";
+  return `${d.getDate()}. ${MÅNEDER[d.getMonth()]} ${d.getFullYear()}`;
+}
+
 export function sammendrag(p: Prosjektrad, nå = new Date()): string {
   const f = p.fremdrift;
   const antall = f?.filer ?? p.filer ?? 0;

@@ -67,7 +67,8 @@ export function prosjektnøkkel(valgt: Valgt): Kilde | null {
   return valgt.som === "dokument" ? { som: "dokument", sti: valgt.filer[0].path } : { som: "mappe", sti: valgt.sti };
 }
 
-async function referanse(valgt: Valgt): Promise<{ nøkkel: Kilde; ref: Prosjektref } | null> {
+/** The selection's project key and reference; null without a key. */
+export async function referanse(valgt: Valgt): Promise<{ nøkkel: Kilde; ref: Prosjektref } | null> {
   const nøkkel = prosjektnøkkel(valgt);
   if (!nøkkel) return null;
   return { nøkkel, ref: { kilde: await prosjektId(nøkkel), pid: valgt.prosjekt?.pid ?? STANDARD_PID } };
