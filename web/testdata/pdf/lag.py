@@ -69,6 +69,26 @@ def rotert():
     c.save()
 
 
+def rotert_ttf():
+    # Turned and letter-spaced: pdf.js gives it word by word, the glyphs set apart with spaces.
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    pdfmetrics.registerFont(TTFont("DejaVu", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+    c = lerret("rotert_ttf.pdf")
+    c.setFont("DejaVu", 12)
+    c.drawString(72, 760, "Rett linje")
+    c.saveState()
+    c.translate(150, 400)
+    c.rotate(30)
+    t = c.beginText(0, 0)
+    t.setFont("DejaVu", 12)
+    t.setCharSpace(2.5)
+    t.textLine("Mottatt fra Jonas Fossum, telefon +47 22 33 44 55")
+    c.drawText(t)
+    c.restoreState()
+    c.save()
+
+
 def smaa():
     c = lerret("smaa.pdf", A3)
     c.setFont("Helvetica", 6)
@@ -163,5 +183,5 @@ def brev():
     c.save()
 
 
-for lag in (brev, tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
+for lag in (brev, tekst50, sperret, rotert, rotert_ttf, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
     lag()
