@@ -217,6 +217,11 @@ function ordneFelter(alle: Arbeid[]): Arbeid[] {
   return ut;
 }
 
+/** Small caps: a capital, then the rest of the word in smaller capitals, drawn as two items. */
+function erKapitéler(e: Arbeid, neste: Arbeid): boolean {
+  return /^\p{Lu}$/u.test(e.str) && /^\p{Lu}/u.test(neste.str) && neste.size < 0.9 * e.size;
+}
+
 function ikkeBlank1(s: string): boolean {
   return s.length === 1 && s.trim() !== "";
 }
@@ -243,6 +248,7 @@ function sammenføy(arbeid: Arbeid[]): { text: string; items: Pdfelement[] } {
     if (nyLinje) text += "\n";
     else if (ikkeBlank1(e.str) && ikkeBlank1(neste.str) && (glipe < 0.45 * e.size || (e.mellomrom !== undefined && e.mellomrom < 0.9 * e.size)))
       return;
+    else if (erKapitéler(e, neste) && glipe < 0.45 * e.size && e.slutt === undefined) return;
     else text += " ";
   });
   return { text, items };
