@@ -327,17 +327,14 @@ std::string for_dyp_tekst(const std::string& navn) {
 gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMessageReply* svar, gpointer data) {
   auto* w = static_cast<Vindu*>(data);
   webkit_script_message_reply_ref(svar);
-  // The answer's value is made in a context of our own that lives as long as
-  // the process. The message's context is WebKit's shared one, which it lets
-  // go after some seconds without messages; holding it past that and dropping
-  // it after a slow command destroyed its VM under us (a crash in JSC).
-  static JSCContext* const svarkontekst = jsc_context_new();
-  Skallsvar send = [svar](const ipc::Svar& s) {
+  JSCContext* ctx = JSC_CONTEXT(g_object_ref(jsc_value_get_context(verdi)));
+  Skallsvar send = [svar, ctx](const ipc::Svar& s) {
     const std::string tekst = svartekst(s);
-    JSCValue* v = jsc_value_new_string(svarkontekst, tekst.c_str());
+    JSCValue* v = jsc_value_new_string(ctx, tekst.c_str());
     webkit_script_message_reply_return_value(svar, v);
     g_object_unref(v);
     webkit_script_message_reply_unref(svar);
+    g_object_unref(ctx);
   };
   if (!jsc_value_is_string(verdi)) {
     send(ipc::Svar::feil("Ugyldig IPC-kall."));
