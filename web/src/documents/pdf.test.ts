@@ -42,6 +42,7 @@ describe("pdfTekst", () => {
     ["a filled field after its label", "skjema.pdf", ["Navn:\nKari Nordmann\nIngen verdi her:"]],
     ["an encrypted PDF without a user password", "kryptert.pdf", ["Kryptert brev til Kari Nordmann"]],
     ["a rotated line", "rotert.pdf", ["Rett linje med Kari Nordmann\nSkrå linje med Ola Nordmann"]],
+    ["small caps, and a turned letter-spaced line", "kapiteler_rotert.pdf", ["KONTAKTPERSON MARTE KVAMME\nMottatt fra Jonas Fossum, telefon +47 22 33 44 55"]],
     ["a LibreOffice PDF", "libreoffice.pdf", ["Side 1: Kari Nordmann bor i Storgata 5, 0150 Oslo.\nAvsnitt 1 med"]],
   ])("reads %s", async (_navn, navn, deler) => {
     const [side] = await pdfTekst(fil(navn));

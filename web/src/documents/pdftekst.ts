@@ -76,6 +76,8 @@ const STYRKE: Record<Slutt, number> = { mellomrom: 1, kolonne: 2, linje: 3 };
 
 interface Arbeid extends Omit<Pdfelement, "start" | "end"> {
   felt: number;
+  /** The baseline's direction, a unit vector. */
+  retning: [number, number];
   slutt?: Slutt;
   /** The widest blank seen after this item. */
   mellomrom?: number;
@@ -153,8 +155,10 @@ function elementer(
     const hjørner = [0, w].flatMap((t) => [-0.3 * s, 0.95 * s].map((k) => [m[4] + t * ux + k * vx, m[5] + t * uy + k * vy]));
     const xs = hjørner.map((p) => p[0]);
     const ys = hjørner.map((p) => p[1]);
+    // pdf.js sets the glyphs of turned text apart with spaces ("2 2" for "22").
+    const str = rot && /^\S( \S)+$/.test(r.str) ? r.str.replace(/ /g, "") : r.str;
     const e: Arbeid = {
-      str: samleSperretTekst(SPERRET.test(r.str) ? (rå.get(r.str.replace(/\s/g, "")) ?? r.str) : r.str),
+      str: samleSperretTekst(SPERRET.test(str) ? (rå.get(str.replace(/\s/g, "")) ?? str) : str),
       x: m[4],
       y: m[5],
       w,
@@ -163,6 +167,7 @@ function elementer(
       rot,
       bbox: { x0: Math.min(...xs), y0: Math.min(...ys), x1: Math.max(...xs), y1: Math.max(...ys) },
       felt,
+      retning: [ux, uy],
     };
     if (r.hasEOL) e.slutt = "linje";
     ut.push(e);
@@ -212,6 +217,11 @@ function ordneFelter(alle: Arbeid[]): Arbeid[] {
   return ut;
 }
 
+/** Small caps: a capital, then the rest of the word in smaller capitals, drawn as two items. */
+function erKapitéler(e: Arbeid, neste: Arbeid): boolean {
+  return /^\p{Lu}$/u.test(e.str) && /^\p{Lu}/u.test(neste.str) && neste.size < 0.9 * e.size;
+}
+
 function ikkeBlank1(s: string): boolean {
   return s.length === 1 && s.trim() !== "";
 }
@@ -221,17 +231,24 @@ function sammenføy(arbeid: Arbeid[]): { text: string; items: Pdfelement[] } {
   let text = "";
   const items: Pdfelement[] = [];
   arbeid.forEach((e, i) => {
-    const { felt: _f, slutt: _s, mellomrom: _m, ...rest } = e;
+    const { felt: _f, slutt: _s, mellomrom: _m, retning: _r, ...rest } = e;
     items.push({ ...rest, start: text.length, end: text.length + e.str.length });
     text += e.str;
     const neste = arbeid[i + 1];
     if (!neste) return;
-    const glipe = neste.x - (e.x + e.w);
+    // Along and across the baseline, so that a turned line reads as one line.
+    const [ux, uy] = e.retning;
+    const samme = Math.abs(ux * neste.retning[0] + uy * neste.retning[1] - 1) < 0.001;
+    const [dx, dy] = [neste.x - e.x, neste.y - e.y];
+    const langs = samme ? dx * ux + dy * uy : dx;
+    const tvers = samme ? dy * ux - dx * uy : dy;
+    const glipe = langs - e.w;
     const nyLinje =
-      e.slutt === "linje" || Math.abs(neste.y - e.y) > e.size / 2 || e.slutt === "kolonne" || glipe > Math.max(1.6 * e.size, 14);
+      e.slutt === "linje" || Math.abs(tvers) > e.size / 2 || e.slutt === "kolonne" || glipe > Math.max(1.6 * e.size, 14);
     if (nyLinje) text += "\n";
     else if (ikkeBlank1(e.str) && ikkeBlank1(neste.str) && (glipe < 0.45 * e.size || (e.mellomrom !== undefined && e.mellomrom < 0.9 * e.size)))
       return;
+    else if (erKapitéler(e, neste) && glipe < 0.45 * e.size && e.slutt === undefined) return;
     else text += " ";
   });
   return { text, items };

@@ -69,6 +69,32 @@ def rotert():
     c.save()
 
 
+def kapiteler_rotert():
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    pdfmetrics.registerFont(TTFont("DejaVu", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+    c = lerret("kapiteler_rotert.pdf")
+    # Small caps: each word's capital, then smaller capitals.
+    x = 72
+    for ord_ in ("Kontaktperson", "Marte", "Kvamme"):
+        for i, tegn in enumerate(ord_.upper()):
+            c.setFont("DejaVu", 12 if i == 0 else 9)
+            c.drawString(x, 760, tegn)
+            x += c.stringWidth(tegn, "DejaVu", 12 if i == 0 else 9)
+        x += c.stringWidth(" ", "DejaVu", 12)
+    # Turned and letter-spaced: pdf.js gives it word by word, the glyphs set apart with spaces.
+    c.saveState()
+    c.translate(150, 400)
+    c.rotate(30)
+    t = c.beginText(0, 0)
+    t.setFont("DejaVu", 12)
+    t.setCharSpace(2.5)
+    t.textLine("Mottatt fra Jonas Fossum, telefon +47 22 33 44 55")
+    c.drawText(t)
+    c.restoreState()
+    c.save()
+
+
 def smaa():
     c = lerret("smaa.pdf", A3)
     c.setFont("Helvetica", 6)
@@ -163,5 +189,5 @@ def brev():
     c.save()
 
 
-for lag in (brev, tekst50, sperret, rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
+for lag in (brev, tekst50, sperret, rotert, kapiteler_rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
     lag()

@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""Reads the cleaned copies of lag.py's corpus back with readers that share
+nothing with Vuzuv, and lists every planted value that survives, every
+ordinary word that went, every copy not made and every copy a reader cannot
+open; with --tabell a tally per kind of value.
+
+    les.py <kildemappe> <plantet.json> <svar.json from vuzuv rens> [--tabell] [--uten-ocr]
+
+Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
+of qpdf's uncompressed form, pdftoppm + tesseract; python-docx, openpyxl and
+every zip part (text and attributes); Python's e-mail parser (policy.default)
+through forwarded messages; the decoded text of plain files; the copy's path.
+Every file's bytes (and every zip part's) are also searched as UTF-8, UTF-16,
+Base64, quoted-printable and PDF hex strings.
+
+Exit 1 when a planted value survives in a copy the answer calls clean, when a
+word that must stay is gone, when a copy is missing (a kind Vuzuv does not
+read must be listed as not read), or when a copy does not open."""
+import base64, binascii, glob, html, collections, email, email.policy, json, pathlib, quopri, re, subprocess, sys, tempfile, zipfile
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
+from verdier import xml_tekst
+
+kildemappe = pathlib.Path(sys.argv[1])
+plantet = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
+svar = json.loads(pathlib.Path(sys.argv[3]).read_text(encoding="utf-8").strip().splitlines()[-1])
+ocr = "--uten-ocr" not in sys.argv
+kopimappe = pathlib.Path(svar["kopimappe"])
+kopi_for = {s["kilde"]: s["kopi"] for s in svar["skrevet"]}
+ikke_rene = {s["kilde"] for s in svar.get("stårIgjen", [])}
+ikke_levert = {s.get("kilde", s.get("navn", "")): s for s in svar.get("ikkeLevert", [])}
+ikke_lest = {m.rsplit(" (", 1)[0] for m in svar.get("merknader", []) if m.endswith("(filtypen leses ikke)")}
+# Kinds Vuzuv does not read: they must be listed as not read, never copied.
+ULESTE = {".doc", ".odt"}
+
+
+def kjør(*a, **k):
+    return subprocess.run(a, capture_output=True, timeout=300, **k).stdout.decode("utf-8", "replace")
+
+
+def dekod(data):
+    if data.startswith((b"\xff\xfe", b"\xfe\xff")):
+        return data.decode("utf-16")
+    if data.startswith(b"\xef\xbb\xbf"):
+        return data[3:].decode("utf-8", "replace")
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data.decode("cp1252", "replace")
+
+
+def pdf_strenger(data):
+    """Every literal and hex string of an uncompressed PDF, escapes and UTF-16 decoded."""
+    ut = []
+    for m in re.finditer(rb"\((?:\\.|[^\\)])*\)|<([0-9A-Fa-f\s]{4,})>", data, re.S):
+        if m.group(1) is not None:
+            try:
+                b = binascii.unhexlify(re.sub(rb"\s", b"", m.group(1)))
+            except binascii.Error:
+                continue
+        else:
+            s = m.group(0)[1:-1]
+            b = re.sub(rb"\\([0-7]{1,3}|.)", lambda e: bytes([int(e.group(1), 8) & 255]) if e.group(1)[:1] in b"01234567" else
+                       {b"n": b"\n", b"r": b"\r", b"t": b"\t"}.get(e.group(1), e.group(1)), s, flags=re.S)
+        ut.append(b[2:].decode("utf-16-be", "replace") if b.startswith(b"\xfe\xff") else b.decode("latin-1"))
+    return "\n".join(ut)
+
+
+def ocr_sider(sti, sider):
+    with tempfile.TemporaryDirectory() as t:
+        tekst = []
+        for s in sider:
+            kjør("pdftoppm", "-r", "150", "-f", str(s), "-l", str(s), "-png", str(sti), f"{t}/s")
+            for bilde in sorted(pathlib.Path(t).glob("s*.png")):
+                tekst.append(kjør("tesseract", str(bilde), "-", "-l", "nor", env={"OMP_THREAD_LIMIT": "1", "PATH": "/usr/bin:/bin"}))
+                bilde.unlink()
+        return "\n".join(tekst)
+
+
+def epostdeler(m, ut, dybde=0):
+    for del_ in m.walk():
+        ut += [f"{k}: {v}" for k, v in del_.items()]
+        if del_.get_filename():
+            ut.append(del_.get_filename())
+        if del_.is_multipart():
+            continue
+        if del_.get_content_type() == "message/rfc822":
+            continue
+        innhold = del_.get_content()
+        if isinstance(innhold, email.message.Message):
+            epostdeler(innhold, ut, dybde + 1)
+        elif isinstance(innhold, str):
+            ut.append(html.unescape(re.sub(r"<[^>]*>", " ", innhold)) if del_.get_content_subtype() == "html" else innhold)
+        elif del_.get_content_maintype() == "text":
+            ut.append(dekod(innhold))
+
+
+def lesninger(sti, kopi=True):
+    """(reader, text) pairs; the first is the reader the words-kept check uses."""
+    s = sti.suffix.lower()
+    data = sti.read_bytes()
+    ut = []
+    if s == ".docx":
+        import docx
+        d = docx.Document(str(sti))
+        deler = [p.text for p in d.paragraphs] + [c.text for t in d.tables for r in t.rows for c in r.cells]
+        for sek in d.sections:
+            deler += [p.text for p in sek.header.paragraphs] + [p.text for p in sek.footer.paragraphs]
+        c = d.core_properties
+        deler += [str(getattr(c, k) or "") for k in ("author", "title", "subject", "keywords", "comments", "last_modified_by")]
+        ut.append(("python-docx", "\n".join(deler)))
+    elif s == ".xlsx":
+        import openpyxl
+        wb = openpyxl.load_workbook(str(sti))
+        deler = list(wb.sheetnames)
+        for ws in wb.worksheets:
+            for r in ws.iter_rows():
+                for c in r:
+                    if c.value is not None:
+                        deler.append(str(c.value))
+                    if c.comment:
+                        deler += [c.comment.text, c.comment.author or ""]
+        ut.append(("openpyxl", "\n".join(deler)))
+    elif s == ".pdf":
+        ut += [("pdftotext", kjør("pdftotext", str(sti), "-")), ("pdftotext -raw", kjør("pdftotext", "-raw", str(sti), "-")),
+               ("pdfinfo", kjør("pdfinfo", str(sti))), ("pdfinfo -meta", kjør("pdfinfo", "-meta", str(sti))),
+               ("pdfdetach -list", kjør("pdfdetach", "-list", str(sti)))]
+        with tempfile.TemporaryDirectory() as t:
+            kjør("pdfdetach", "-saveall", "-o", t, str(sti))
+            ut += [(f"vedlegg {f.name}", dekod(f.read_bytes())) for f in pathlib.Path(t).iterdir()]
+            subprocess.run(["qpdf", "--qdf", "--object-streams=disable", str(sti), f"{t}/qdf.pdf"], capture_output=True)
+            if pathlib.Path(f"{t}/qdf.pdf").exists():
+                qdf = pathlib.Path(f"{t}/qdf.pdf").read_bytes()
+                ut += [("qpdf-strenger", pdf_strenger(qdf)), ("qpdf-bytes", qdf.decode("latin-1"))]
+        if ocr and kopi:
+            sider = int(re.search(r"Pages:\s+(\d+)", ut[2][1]).group(1)) if re.search(r"Pages:\s+(\d+)", ut[2][1]) else 0
+            valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
+            ut.append(("pdftoppm + tesseract", ocr_sider(sti, sorted(set(valgt)))))
+    elif s == ".eml":
+        m = email.message_from_bytes(data, policy=email.policy.default)
+        deler = []
+        epostdeler(m, deler)
+        ut.append(("email policy.default", "\n".join(deler)))
+    elif s == ".json":
+        ut.append(("json", json.dumps(json.loads(dekod(data)), ensure_ascii=False)))
+    else:
+        ut.append(("tekst", dekod(data)))
+    if zipfile.is_zipfile(sti):
+        with zipfile.ZipFile(sti) as z:
+            for navn in z.namelist():
+                del_ = z.read(navn)
+                ut.append((f"unzip {navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_)))
+                ut.append((f"bytes {navn}", bytesøk(del_)))
+    ut.append(("bytes", bytesøk(data)))
+    ut.append(("sti", str(sti.relative_to(kopimappe if kopi else kildemappe))))
+    return ut
+
+
+def bytesøk(data):
+    """The bytes as text in the forms an encoder may hide a value in."""
+    deler = [data.decode("utf-8", "replace"), data.decode("utf-16-le", "replace"), data.decode("utf-16-be", "replace"),
+             data[1:].decode("utf-16-le", "replace")]
+    for m in re.finditer(rb"[A-Za-z0-9+/=\r\n]{24,}", data):
+        for forskyv in range(4):
+            try:
+                deler.append(base64.b64decode(re.sub(rb"\s", b"", m.group(0))[forskyv:] + b"===")
+                             .decode("utf-8", "replace"))
+            except (binascii.Error, ValueError):
+                pass
+    if b"=\r\n" in data or b"=\n" in data or re.search(rb"=[0-9A-F]{2}", data):
+        deler.append(quopri.decodestring(data).decode("utf-8", "replace"))
+    return "\n".join(deler)
+
+
+def normal(t):
+    t = re.sub(r"(?<=\w)-[ \t]*\r?\n\s*(?=\w)", "", t)  # a word hyphenated at the line's end
+    t = re.sub(r"(?<=\d)[ .\u00a0\u2009-](?=\d)", "", t)
+    return re.sub(r"\s+", " ", t).casefold()
+
+
+def finnes(verdi, tekst):
+    n = normal(verdi)
+    if re.fullmatch(r"[+\d]+", n):
+        n = n.lstrip("+")
+        n = n[4:] if n.startswith("0047") else n[2:] if n.startswith("47") and len(n) == 10 else n
+        return re.search(r"(?<!\d)" + re.escape(n) + r"(?!\d)", tekst) is not None
+    return re.search(r"(?<!\w)" + re.escape(n) + r"(?!\w)", tekst) is not None
+
+
+ORD = re.compile(r"[^\W\d_]{3,}")
+lekk, alle = collections.Counter(), collections.Counter()
+feil, merk = [], []
+for fil, verdier in plantet.items():
+    ext = pathlib.Path(fil).suffix.lower()
+    if fil not in kopi_for:
+        if ext in ULESTE and fil in ikke_lest:
+            merk.append(f"IKKE LEST (som ventet): {fil}")
+        elif fil in ikke_levert:
+            feil.append(f"IKKE LEVERT: {fil}: {ikke_levert[fil].get('grunn', '')}")
+        else:
+            feil.append(f"IKKE LAGET: {fil}")
+        continue
+    if ext in ULESTE:
+        feil.append(f"KOPIERT, MEN LESES IKKE: {fil}")
+    kopi = kopimappe / kopi_for[fil]
+    try:
+        rå = lesninger(kopi)
+        # What the copy writer lays beside it (the PDF's side text, a code list) is read too.
+        for side in sorted(kopi.parent.glob(glob.escape(kopi.stem) + "-*.txt")):
+            rå.append((f"ved siden: {side.name}", dekod(side.read_bytes())))
+        les = [(l, normal(t)) for l, t in rå]
+        # Digits a layout splits over lines or spaces (turned text) read as one number as well.
+        les += [(l + " (sifre samlet)", normal(re.sub(r"(?<=\d)\s+(?=\d)", "", t))) for l, t in rå if l.startswith(("pdftotext", "ved siden"))]
+    except Exception as e:  # a copy a reader refuses is a broken copy
+        feil.append(f"KAN IKKE ÅPNES: {fil}: {type(e).__name__}: {e}")
+        continue
+    for v in verdier:
+        alle[v["art"]] += 1
+        # A short value turns up in any picture's bytes: the byte search takes longer ones.
+        hvor = [l for l, t in les if (len(v["verdi"]) >= 6 or not l.startswith("bytes")) and finnes(v["verdi"], t)]
+        if v["art"] == "behold":
+            if not finnes(v["verdi"], les[0][1]):
+                lekk["behold"] += 1
+                feil.append(f"FJERNET: {fil}: «{v['verdi']}» (skulle stått igjen)")
+        elif hvor:
+            lekk[v["art"]] += 1
+            linje = f"LEKK{' (svaret sier at noe står igjen)' if fil in ikke_rene else ''}: {fil}: {v['art']} «{v['verdi']}» i {', '.join(hvor[:4])}"
+            (merk if fil in ikke_rene else feil).append(linje)
+    # Ordinary words gone that the planted list does not name.
+    kilde = dict(lesninger(kildemappe / fil, kopi=False))
+    før = collections.Counter(ORD.findall(kilde[les[0][0]]))
+    etter = collections.Counter(ORD.findall(dict(rå)[les[0][0]]))
+    planted = " ".join(v["verdi"] for v in verdier if v["art"] != "behold").casefold()
+    borte = sorted(o for o in før if før[o] > etter.get(o, 0) and o.casefold() not in planted)
+    if borte:
+        merk.append(f"BORTE (ikke plantet): {fil}: {', '.join(borte[:30])}")
+for l in merk + feil:
+    print(l)
+if "--tabell" in sys.argv:
+    print(f"\n{'art':16} {'plantet':>8} {'igjen':>6}")
+    for k in sorted(alle):
+        print(f"{k:16} {alle[k]:8} {lekk[k]:6}")
+sys.exit(1 if feil else 0)
