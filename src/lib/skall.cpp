@@ -15,6 +15,8 @@
 #include <mutex>
 #include <set>
 
+#include <unistd.h>
+
 #include "grunn/utf8.hpp"
 #include "lib/ressurser.hpp"
 #include "prosjekter/kopimapper.hpp"
@@ -635,14 +637,26 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
 // ---------------------------------------------------------------------------
 
 void paa_hovedtraaden(std::function<void()> f) {
-  auto* boks = new std::function<void()>(std::move(f));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
+  GMainContext* hoved = g_main_context_default();
+  // The main thread runs it at once. Another thread always queues it: GLib's
+  // own invoke would run it right there on the worker whenever the loop is not
+  // running (before it starts, after it ends), GTK and WebKit calls included.
+  const bool hovedtraad = g_main_context_is_owner(hoved) || ::gettid() == ::getpid();
+  if (hovedtraad) {
+    f();
+    return;
+  }
+  GSource* kilde = g_idle_source_new();
+  g_source_set_priority(kilde, G_PRIORITY_DEFAULT);
+  g_source_set_callback(
+      kilde,
       +[](gpointer data) -> gboolean {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      boks, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      new std::function<void()>(std::move(f)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  g_source_attach(kilde, hoved);
+  g_source_unref(kilde);
 }
 
 void avslutt(int kode) {
