@@ -326,38 +326,39 @@ std::string for_dyp_tekst(const std::string& navn) {
   return "invalid args `a` for command `" + navn + "`: nested deeper than " + std::to_string(maks_dybde) + " levels";
 }
 
-// The script context answers are made in: our own, kept for the whole run
-// (main thread only). A message's own context is WebKit's, which lets go of it
-// after some idle seconds; an answer that came later (a picture read for long
-// under load) then held the last reference, and ending that script engine
-// brought the host down (SIGSEGV in the engine's teardown), at once or later.
-JSCContext* svarkontekst() {
-  static JSCContext* ctx = jsc_context_new();
-  return ctx;
-}
-
-// WebKit still uses an answer's value after the reply call returns: let go of
-// at once, the engine could free it under the reply. So it is let go of later,
-// when the main loop has nothing more urgent.
-void slipp_svarverdi(JSCValue* v) {
+// WebKit still uses an answer's value after the reply call returns. Let go of
+// it (and of the message's script context) at once, and the engine could free
+// the answer under the reply; when WebKit had already let go of the context
+// (after some idle seconds: a picture read for long under load), ours was the
+// last reference and the whole script engine went under the reply (SIGSEGV).
+// So they are let go of later, when the main loop has nothing more urgent.
+void slipp_svarverdi(JSCValue* v, JSCContext* ctx) {
+  struct Hold {
+    JSCValue* v;
+    JSCContext* ctx;
+  };
   g_timeout_add_full(
       G_PRIORITY_LOW, 2000,
       +[](gpointer data) -> gboolean {
-        g_object_unref(static_cast<JSCValue*>(data));
+        auto* h = static_cast<Hold*>(data);
+        g_object_unref(h->v);
+        g_object_unref(h->ctx);
+        delete h;
         return G_SOURCE_REMOVE;
       },
-      v, nullptr);
+      new Hold{v, ctx}, nullptr);
 }
 
 gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMessageReply* svar, gpointer data) {
   auto* w = static_cast<Vindu*>(data);
   webkit_script_message_reply_ref(svar);
-  Skallsvar send = [svar](const ipc::Svar& s) {
+  JSCContext* ctx = JSC_CONTEXT(g_object_ref(jsc_value_get_context(verdi)));
+  Skallsvar send = [svar, ctx](const ipc::Svar& s) {
     const std::string tekst = svartekst(s);
-    JSCValue* v = jsc_value_new_string(svarkontekst(), tekst.c_str());
+    JSCValue* v = jsc_value_new_string(ctx, tekst.c_str());
     webkit_script_message_reply_return_value(svar, v);
     webkit_script_message_reply_unref(svar);
-    slipp_svarverdi(v);
+    slipp_svarverdi(v, ctx);
   };
   if (!jsc_value_is_string(verdi)) {
     send(ipc::Svar::feil("Ugyldig IPC-kall."));
