@@ -7,6 +7,7 @@
 #include <opencv2/dnn.hpp>
 
 #include "ansikt/ansikt.hpp"
+#include "plattform/bildekoding.hpp"
 
 namespace vuzuv::ansikt {
 
@@ -118,8 +119,7 @@ std::vector<Utgang> kjor_nett(cv::dnn::Net& n, const std::vector<float>& lerret,
 
 Resultat<std::shared_ptr<Modell>> Modell::last(const std::filesystem::path& fil, int rader) {
   // The region workers share out the work; OpenCV's own pool would only compete.
-  static std::once_flag en;
-  std::call_once(en, [] { cv::setNumThreads(1); });
+  plattform::opencv_forbered();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(fil, ec)) return Feil{"modellen finnes ikke: " + fil.string()};
   std::ifstream f(fil, std::ios::binary);

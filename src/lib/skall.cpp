@@ -15,6 +15,8 @@
 #include <mutex>
 #include <set>
 
+#include <unistd.h>
+
 #include "grunn/utf8.hpp"
 #include "lib/ressurser.hpp"
 #include "prosjekter/kopimapper.hpp"
@@ -172,6 +174,29 @@ std::string for_dyp_tekst(const std::string& navn) {
   return "invalid args `a` for command `" + navn + "`: nested deeper than " + std::to_string(maks_dybde) + " levels";
 }
 
+// WebKit still uses an answer's value after the reply call returns. Let go of
+// it (and of the message's script context) at once, and the engine could free
+// the answer under the reply; when WebKit had already let go of the context
+// (after some idle seconds: a picture read for long under load), ours was the
+// last reference and the whole script engine went under the reply (SIGSEGV).
+// So they are let go of later, when the main loop has nothing more urgent.
+void slipp_svarverdi(JSCValue* v, JSCContext* ctx) {
+  struct Hold {
+    JSCValue* v;
+    JSCContext* ctx;
+  };
+  g_timeout_add_full(
+      G_PRIORITY_LOW, 2000,
+      +[](gpointer data) -> gboolean {
+        auto* h = static_cast<Hold*>(data);
+        g_object_unref(h->v);
+        g_object_unref(h->ctx);
+        delete h;
+        return G_SOURCE_REMOVE;
+      },
+      new Hold{v, ctx}, nullptr);
+}
+
 gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMessageReply* svar, gpointer data) {
   auto* w = static_cast<Vindu*>(data);
   webkit_script_message_reply_ref(svar);
@@ -180,9 +205,8 @@ gboolean pa_melding(WebKitUserContentManager*, JSCValue* verdi, WebKitScriptMess
     const std::string tekst = svartekst(s);
     JSCValue* v = jsc_value_new_string(ctx, tekst.c_str());
     webkit_script_message_reply_return_value(svar, v);
-    g_object_unref(v);
     webkit_script_message_reply_unref(svar);
-    g_object_unref(ctx);
+    slipp_svarverdi(v, ctx);
   };
   if (!jsc_value_is_string(verdi)) {
     send(ipc::Svar::feil("Ugyldig IPC-kall."));
@@ -483,14 +507,26 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
 // ---------------------------------------------------------------------------
 
 void paa_hovedtraaden(std::function<void()> f) {
-  auto* boks = new std::function<void()>(std::move(f));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
+  GMainContext* hoved = g_main_context_default();
+  // The main thread runs it at once. Another thread always queues it: GLib's
+  // own invoke would run it right there on the worker whenever the loop is not
+  // running (before it starts, after it ends), GTK and WebKit calls included.
+  const bool hovedtraad = g_main_context_is_owner(hoved) || ::gettid() == ::getpid();
+  if (hovedtraad) {
+    f();
+    return;
+  }
+  GSource* kilde = g_idle_source_new();
+  g_source_set_priority(kilde, G_PRIORITY_DEFAULT);
+  g_source_set_callback(
+      kilde,
       +[](gpointer data) -> gboolean {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;
       },
-      boks, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+      new std::function<void()>(std::move(f)), +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+  g_source_attach(kilde, hoved);
+  g_source_unref(kilde);
 }
 
 void avslutt(int kode) {

@@ -26,7 +26,7 @@ const std::optional<std::string>& kaskade_xml() {
   static std::once_flag en;
   std::call_once(en, [] {
     // Our threads share out the work; OpenCV's own pool would only compete.
-    cv::setNumThreads(1);
+    opencv_forbered();
     std::ifstream f(KASKADE, std::ios::binary);
     if (!f) return;
     std::stringstream s;

@@ -1,8 +1,8 @@
 #include "plattform/bildekoding.hpp"
 
-#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -94,12 +94,16 @@ cv::Mat som_mat(const Bitmap& b) {
   return cv::Mat(static_cast<int>(b.hoyde), static_cast<int>(b.bredde), CV_8UC4, const_cast<u8*>(b.bgra.data()));
 }
 
-void sett_grense() {
+}  // namespace
+
+void opencv_forbered() {
   static std::once_flag en;
-  // A backstop for formats whose header we do not read ourselves.
-  std::call_once(en, [] { ::setenv("OPENCV_IO_MAX_IMAGE_PIXELS", "100000000", 0); });
+  std::call_once(en, [] { cv::setNumThreads(1); });
 }
 
+namespace {
+// Before main: no thread of ours runs yet.
+[[maybe_unused]] const bool opencv_forberedt = (opencv_forbered(), true);
 }  // namespace
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> bilde_storrelse(std::string_view b) {
@@ -172,7 +176,6 @@ std::optional<double> bilde_dpi(std::string_view b) {
 }
 
 Resultat<Dekodet> bilde_dekod(std::string_view bytes) {
-  sett_grense();
   if (auto s = bilde_storrelse(bytes); s && std::uint64_t(s->first) * s->second > MAKS_PIKSLER)
     return Feil{"Bildet lar seg ikke åpne: bildet er for stort (" + std::to_string(s->first) + " × " +
                 std::to_string(s->second) + " piksler)"};

@@ -43,4 +43,10 @@ Resultat<std::string> bilde_utsnitt_png(std::string_view png, std::uint32_t x, s
 // A bitmap from BGRA bytes (w × h × 4).
 Bitmap bilde_fra_bgra(std::uint32_t bredde, std::uint32_t hoyde, std::vector<std::uint8_t> bgra);
 
+// OpenCV's own thread pool down to one thread: our readings share out the work
+// themselves. Done once while the program starts, before any thread of ours
+// runs (changing the pool while another thread works in it brings the process
+// down); a later call does nothing.
+void opencv_forbered();
+
 }  // namespace vuzuv::plattform

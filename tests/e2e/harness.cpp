@@ -59,10 +59,12 @@ int main(int argc, char** argv) {
     ut["vindu"] = a.vindu();
     return ipc::Svar::med(ut);
   });
+  // With "fyll": the answer is that many letters, as a long reading's answer is large.
   tabell.legg_til("test_vent", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
     auto ms = a.u64("ms");
+    const auto fyll = a.valgfri_u64("fyll");
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return ipc::Svar::med(ms);
+    return fyll ? ipc::Svar::med(std::string(*fyll, 'x')) : ipc::Svar::med(ms);
   });
   tabell.legg_til("test_feil", ipc::Modus::Async, [](ipc::Argumenter&) {
     return ipc::Svar::feil("Dette gikk galt med «noe».");
