@@ -37,3 +37,29 @@ describe("answers", () => {
     }
   });
 });
+
+describe("the road a call takes", () => {
+  it("goes by fetch on the app's scheme even where the message handler exists", async () => {
+    const g = globalThis as unknown as { webkit?: unknown; location?: unknown; fetch: typeof fetch };
+    const førFetch = g.fetch;
+    const meldinger: string[] = [];
+    const hentet: string[] = [];
+    g.webkit = { messageHandlers: { vuzuv: { postMessage: async (m: string) => (meldinger.push(m), JSON.stringify({ ok: true, v: "melding" })) } } };
+    g.location = { protocol: "vuzuv:" };
+    g.fetch = (async (url: string, init: RequestInit) => {
+      hentet.push(`${url} ${init.body}`);
+      return new Response(JSON.stringify({ ok: true, v: "hentet" }));
+    }) as typeof fetch;
+    try {
+      expect(await invoke("analyser_bilde", { data: "x" })).toBe("hentet");
+      expect(hentet).toEqual(['vuzuv://ipc/analyser_bilde {"data":"x"}']);
+      expect(meldinger).toEqual([]);
+      delete g.location;
+      expect(await invoke("list_ror")).toBe("melding");
+    } finally {
+      delete g.webkit;
+      delete g.location;
+      g.fetch = førFetch;
+    }
+  });
+});

@@ -1,10 +1,13 @@
 // The raw road to the host: one named command with a JSON argument object,
 // answered once with the command's JSON value or rejected with its error text.
 //
-// In the page the call goes through the web view's script-message handler;
-// where there is none (a worker), and for raw bytes, it goes by fetch to the
-// app's IPC origin. Both answer {"ok": bool, "v": value-or-error-text}; a
-// failure rejects with an Error whose message is the host's text.
+// A page or worker served from the app's own scheme calls by fetch to the app's
+// IPC origin; the script-message handler is used only where fetch cannot reach
+// the host. (An answer through the handler is a script value the host makes in
+// WebKit's message context; after a command that ran longer than WebKit keeps
+// that context, letting go of it could take the script engine down with it.)
+// Both answer {"ok": bool, "v": value-or-error-text}; a failure rejects with an
+// Error whose message is the host's text.
 
 import { fraBase64 } from "../documents/tekstkoding";
 
@@ -35,7 +38,7 @@ function pakkUt<T>(tekst: unknown): T {
 
 export async function invoke<T = unknown>(kommando: string, args: Record<string, unknown> | Uint8Array = {}): Promise<T> {
   const b = behandler();
-  if (b && !(args instanceof Uint8Array)) {
+  if (b && !(args instanceof Uint8Array) && !påAppskjemaet()) {
     return pakkUt<T>(await b.postMessage(JSON.stringify({ k: kommando, a: args })));
   }
   const bytes = args instanceof Uint8Array;
