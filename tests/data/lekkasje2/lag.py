@@ -658,8 +658,8 @@ FILER = [
     ("csv", csv_filer), ("html-epost", html_epost), ("videresendt", videresendt_epost), ("tekst", tekst), ("filnavn", filnavn),
 ]
 # The command-line test's slice: quick to make and to clean, one of each reader; no LibreOffice.
-# tegnsetting.pdf is left out while the host can crash on it (a late answer to the page, in JSC).
-UTVALG = {"skjema", "word", "ark", "csv", "html-epost", "videresendt", "tekst", "filnavn"}
+# tegnsetting.pdf once crashed the host (a late answer to the page through the script-message road).
+UTVALG = {"tegnsetting", "skjema", "word", "ark", "csv", "html-epost", "videresendt", "tekst", "filnavn"}
 
 for navn, lag in FILER:
     if not utvalg or navn in UTVALG:
