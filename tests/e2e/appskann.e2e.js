@@ -12,12 +12,14 @@
   const besvart = [];
   const spion = (m) => { const k = JSON.parse(m); sendt.push(k); return ekte(m).finally(() => besvart.push(k.k)); };
   const antall = (k) => sendt.filter((m) => m.k === k).length;
-  // File bytes come by fetch (the raw road): those calls are counted too.
+  // The page's calls go by fetch (the app's own road): those are counted and their answers seen too.
   const ekteFetch = window.fetch.bind(window);
   window.fetch = (adresse, valg) => {
     const m = String(adresse).match(/^vuzuv:\/\/ipc\/(.+)$/);
-    if (m) sendt.push({ k: decodeURIComponent(m[1]), a: JSON.parse(valg && valg.body || "{}") });
-    return ekteFetch(adresse, valg);
+    if (!m) return ekteFetch(adresse, valg);
+    const k = decodeURIComponent(m[1]);
+    sendt.push({ k, a: JSON.parse(valg && valg.body || "{}") });
+    return ekteFetch(adresse, valg).finally(() => besvart.push(k));
   };
   try {
     try { h.postMessage = spion; } catch (_) { /* checked below */ }
