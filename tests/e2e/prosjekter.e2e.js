@@ -75,7 +75,7 @@
     if (sjekk(navngiving, "navnedialogen kom ikke")) {
       const felt = navngiving.querySelector("input");
       sjekk(felt.value === "saken (2)", "forslaget: " + felt.value);
-      sjekk(document.activeElement === felt, "feltet har ikke fokus");
+      sjekk(await vent(() => document.activeElement === felt, 3000), "feltet har ikke fokus");
       settVerdi(felt, "  Presse  ");
       await sov(50);
       knapp("Opprett", navngiving).click();
@@ -105,7 +105,7 @@
       const åpent = [...side.querySelectorAll(".ps-rad")].filter((r) => r.textContent.includes("Åpent nå")).map((r) => r.querySelector("strong").textContent);
       sjekk(åpent.join() === "saken", "åpent nå: " + åpent.join());
       sjekk(document.querySelector(".gjennomgang").hasAttribute("inert"), "gjennomgangen er ikke inert under siden");
-      sjekk(document.activeElement === side.querySelector(".ps-søk"), "søkefeltet har ikke fokus");
+      sjekk(await vent(() => document.activeElement === side.querySelector(".ps-søk"), 3000), "søkefeltet har ikke fokus");
       window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true, cancelable: true }));
       sjekk(await vent(() => !document.querySelector('section[aria-label="Prosjekter"]')), "Escape lukket ikke siden: fokus " +
         (document.activeElement && document.activeElement.outerHTML.slice(0, 120)) + ", slør " + document.querySelectorAll(".slor").length +
