@@ -24,6 +24,12 @@ wm=$!
 for _ in $(seq 1 200); do xdotool get_num_desktops >/dev/null 2>&1 && break; sleep 0.05; done
 sleep 0.5
 
+# The terms are accepted once, as a first command-line run does, so the
+# window opens on the start screen with its header.
+mkdir -p "$t/kilde"
+printf 'Ingen personer her.\n' >"$t/kilde/a.txt"
+"$vuzuv" rens "$t/kilde" --godta-vilkar --uten-prosjekt --stille >/dev/null 2>&1 || nei "rens med --godta-vilkar feilet"
+
 # start <name>: the app in the background; its window id in $vindu.
 start() {
   "$vuzuv" >"$t/$1.ut" 2>"$t/$1.feil" </dev/null &
@@ -49,6 +55,33 @@ slutt() {
 }
 
 plass() { eval "$(xdotool getwindowgeometry --shell "$vindu")"; echo "$X $Y"; }
+# hode: the start screen's top bar, found in the screen's pixels as the first
+# blue row (the bar runs from #0056d6 to light blue) a fifth into the window,
+# past the panel's margin; prints its y inside the window, or nothing while
+# the start screen is not drawn.
+hode() {
+  eval "$(xwininfo -id "$vindu" | sed -n 's/^ *Absolute upper-left \([XY]\): *\(-\?[0-9]*\)/A\1=\2/p; s/^ *Width: *\([0-9]*\)/AB=\1/p')"
+  /usr/bin/python3 - "$AX" "$AY" "$AB" <<'PY'
+import sys
+from PIL import ImageGrab
+x, y, b = (int(a) for a in sys.argv[1:4])
+bilde = ImageGrab.grab().convert("RGB")
+for dy in range(0, 300):
+    r, g, bl = bilde.getpixel((x + b // 5, y + dy))
+    if bl >= 180 and bl - r >= 60:
+        print(dy)
+        break
+PY
+}
+storrelse() { eval "$(xdotool getwindowgeometry --shell "$vindu")"; echo "$WIDTH $HEIGHT"; }
+# Windows of the app that are shown: the main window, and a dialog when one is open.
+vinduer() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+# venter <sekunder> <test…>: waits until the test holds.
+venter() {
+  local s=$1; shift
+  for _ in $(seq 1 $((s * 20))); do "$@" && return 0; sleep 0.05; done
+  return 1
+}
 
 start en
 xdotool windowmove --sync "$vindu" 300 200
@@ -66,6 +99,42 @@ node -e '
 
 start to
 [ "$(plass)" = "$flyttet" ] || nei "omstart: vinduet står på $(plass), ikke på $flyttet"
+
+# The start screen's header moves the window when dragged and maximises it
+# on a double press; a second double press restores it. Pressed in the
+# middle of the header (the menu bar lies above the page).
+xdotool windowactivate --sync "$vindu"
+read -r bredde _ < <(storrelse)
+hode_x=$((bredde / 2))
+hode_y=
+for _ in $(seq 1 120); do
+  topp=$(hode)
+  [ -n "$topp" ] && { hode_y=$((topp + 20)); break; }
+  sleep 0.5
+done
+[ -n "$hode_y" ] || { nei "startskjermen kom ikke fram"; hode_y=50; }
+fra=$(plass)
+xdotool mousemove --window "$vindu" "$hode_x" "$hode_y" mousedown 1
+sleep 0.2
+xdotool mousemove_relative --sync 40 30
+sleep 0.1
+xdotool mousemove_relative --sync 60 50
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+read -r fx fy <<<"$fra"
+read -r nx ny < <(plass)
+[ $((nx - fx)) -ge 80 ] && [ $((nx - fx)) -le 120 ] && [ $((ny - fy)) -ge 60 ] && [ $((ny - fy)) -le 100 ] ||
+  nei "dra i hodet: vinduet flyttet seg fra $fra til $nx $ny, ikke (100, 80)"
+stor=$(storrelse)
+xdotool mousemove --window "$vindu" "$hode_x" "$hode_y" click --repeat 2 --delay 80 1
+maks() { [ "$(storrelse)" != "$stor" ]; }
+venter 5 maks || nei "dobbelttrykk i hodet: vinduet ble ikke maksimert ($(storrelse))"
+sleep 0.5
+xdotool mousemove --window "$vindu" "$hode_x" "$hode_y" click --repeat 2 --delay 80 1
+ikke_maks() { [ "$(storrelse)" = "$stor" ]; }
+venter 5 ikke_maks || nei "nytt dobbelttrykk: vinduet ble ikke som før ($(storrelse), før $stor)"
+
 barn=$(pgrep -P "$app" | tr '\n' ' ')
 kill -TERM "$app"
 slutt to "SIGTERM"
@@ -77,6 +146,50 @@ for _ in $(seq 1 100); do
   sleep 0.05
 done
 [ -z "$lever" ] || nei "prosessene$lever lever etter at Vuzuv endte"
+
+# Unsaved work in the text tool: closing asks, «Avbryt» keeps the window,
+# and «Forkast» lets it close.
+start tre
+xdotool windowactivate --sync "$vindu"
+for _ in $(seq 1 120); do [ -n "$(hode)" ] && break; sleep 0.5; done
+xdotool key ctrl+shift+r
+sleep 3
+read -r bredde hoyde < <(storrelse)
+xdotool mousemove --window "$vindu" $((bredde * 2 / 5)) $((hoyde / 2)) click 1
+sleep 0.5
+xdotool type --delay 30 "Kari Nordmann ringte i dag."
+sleep 1.5
+xdotool key alt+F4
+to_vinduer() { [ "$(vinduer)" -ge 2 ]; }
+if venter 10 to_vinduer; then
+  xdotool key Escape
+  sleep 3
+  kill -0 "$app" 2>/dev/null || nei "avbryt: Vuzuv endte selv om brukeren ble"
+  [ "$(vinduer)" = 1 ] || nei "avbryt: spørsmålet ble ikke borte"
+else
+  nei "lukk med ulagret tekst: ingen spørsmål"
+fi
+
+xdotool key alt+F4
+if venter 10 to_vinduer; then
+  # The focus starts on «Avbryt» (the safe answer); «Forkast» is next.
+  xdotool key Tab Return
+fi
+slutt tre "Forkast"
+
+# A page that no longer answers (its web process stopped) does not hold the
+# window open: closing ends the process with 0 after the guard's wait.
+start fire
+side=$(pgrep -P "$app" -f WebKitWebProcess | head -1)
+[ -n "$side" ] || nei "stille side: fant ikke sidens prosess"
+kill -STOP "$side" 2>/dev/null
+xdotool windowactivate --sync "$vindu"
+t0=$(date +%s%N)
+xdotool key alt+F4
+slutt fire "Alt+F4 med stille side"
+ms=$(( ($(date +%s%N) - t0) / 1000000 ))
+[ "$ms" -ge 1500 ] && [ "$ms" -le 10000 ] || nei "stille side: endte etter $ms ms, ikke 2–10 s"
+kill -CONT "$side" 2>/dev/null
 
 # Nothing of the runs stays in the run folder.
 igjen=$(find "$XDG_RUNTIME_DIR/no.vuzuv.app" -mindepth 1 2>/dev/null)

@@ -3,12 +3,16 @@
 import "./fonts/skrifter.css";
 import { iSkallet, invoke } from "./revisjon/ipc";
 import { overvåkStiler } from "./boot/stil";
+import { følgDraflater } from "./boot/dravindu";
 
 const start = performance.now();
 const rot = document.documentElement;
 const iShell = iSkallet();
 
 if (iShell) overvåkStiler(document);
+// The host moves the window from the page's title bars (data-dra-vindu).
+if (iShell && !/Windows/.test(navigator.userAgent))
+  følgDraflater(window, (k, a) => void invoke(k, a).catch(() => undefined));
 rot.classList.add("lesbar");
 
 window.addEventListener("keydown", (e) => {

@@ -113,8 +113,8 @@ export function Formateringslinje({ felt }: { felt: React.RefObject<RikTekstfelt
 
   return (
     <div className="rt-verktoy" role="toolbar" aria-label="Formatering">
-      {knapp("↶", "Angre (⌘Z)", "undo")}
-      {knapp("↷", "Gjør om (⇧⌘Z)", "redo")}
+      {knapp("↶", "Angre (Ctrl+Z)", "undo")}
+      {knapp("↷", "Gjør om (Ctrl+Shift+Z)", "redo")}
       <select aria-label="Stil" value={caret.stil} onChange={(e) => k("formatBlock", e.target.value)}>
         <option value="div">Vanlig tekst</option>
         <option value="h2">Overskrift</option>
@@ -153,9 +153,9 @@ export function Formateringslinje({ felt }: { felt: React.RefObject<RikTekstfelt
           <option key={s} value={s} />
         ))}
       </datalist>
-      {knapp("F", "Fet (⌘B)", "bold", caret.fet)}
-      {knapp("K", "Kursiv (⌘I)", "italic", caret.kursiv)}
-      {knapp("U", "Understreket (⌘U)", "underline", caret.understrek)}
+      {knapp("F", "Fet (Ctrl+B)", "bold", caret.fet)}
+      {knapp("K", "Kursiv (Ctrl+I)", "italic", caret.kursiv)}
+      {knapp("U", "Understreket (Ctrl+U)", "underline", caret.understrek)}
       {knapp("S", "Gjennomstreket", "strikeThrough", caret.gjennom)}
       {knapp("x²", "Hevet", "superscript")}
       {knapp("x₂", "Senket", "subscript")}

@@ -359,7 +359,7 @@ export function Tekstverktoy(props: {
   };
 
   const kopier = () => {
-    const feil = fane === "rens" ? "Kunne ikke kopiere. Velg «Renset», marker teksten og trykk ⌘C." : "Kunne ikke kopiere. Velg «Med navnene», marker teksten og trykk ⌘C.";
+    const feil = fane === "rens" ? "Kunne ikke kopiere. Velg «Renset», marker teksten og trykk Ctrl+C." : "Kunne ikke kopiere. Velg «Med navnene», marker teksten og trykk Ctrl+C.";
     const ok = fane === "rens" ? "Den rensede teksten er kopiert. Lim den inn der du vil." : "Teksten med navnene er kopiert.";
     const resultat = ut();
     resultat.catch(() => undefined);
@@ -724,7 +724,7 @@ export function Tekstverktoy(props: {
               <button type="button" role="menuitem" onClick={() => void nyTekst()}>Ny tekst</button>
               <button type="button" role="menuitem" onClick={() => void åpneFil()}>Åpne fil …</button>
               <button type="button" role="menuitem" onClick={() => void lagre()}>
-                Lagre i Vuzuv <kbd>⌘S</kbd>
+                Lagre i Vuzuv <kbd>Ctrl+S</kbd>
               </button>
               <button type="button" role="menuitem" onClick={() => { setFilmeny(false); setNavnefelt(aktiv.id ? aktiv.navn : ""); }}>
                 {aktiv.id ? "Gi nytt navn …" : "Lagre som …"}
@@ -795,13 +795,13 @@ export function Tekstverktoy(props: {
           Kopier
         </button>
         <div className="rt-zoom" role="group" aria-label="Zoom">
-          <button type="button" title="Zoom ut (⌘−)" aria-label="Zoom ut (⌘−)" onClick={() => settZoom(zoom - 0.1)}>
+          <button type="button" title="Zoom ut (Ctrl+−)" aria-label="Zoom ut (Ctrl+−)" onClick={() => settZoom(zoom - 0.1)}>
             −
           </button>
-          <button type="button" title="Faktisk størrelse (⌘0)" onClick={() => settZoom(1)}>
+          <button type="button" title="Faktisk størrelse (Ctrl+0)" onClick={() => settZoom(1)}>
             {Math.round(zoom * 100)} %
           </button>
-          <button type="button" title="Zoom inn (⌘+)" aria-label="Zoom inn (⌘+)" onClick={() => settZoom(zoom + 0.1)}>
+          <button type="button" title="Zoom inn (Ctrl++)" aria-label="Zoom inn (Ctrl++)" onClick={() => settZoom(zoom + 0.1)}>
             +
           </button>
         </div>
@@ -830,7 +830,7 @@ export function Tekstverktoy(props: {
               ref={rik}
               html={html}
               merker={merker}
-              plassholder="Skriv eller lim inn teksten her (⌘V)."
+              plassholder="Skriv eller lim inn teksten her (Ctrl+V)."
               onEndre={(h, t) => {
                 setHtml(h);
                 setInn(t.replace(/\n$/, ""));
@@ -839,7 +839,7 @@ export function Tekstverktoy(props: {
             />
           )}
           {fane === "rens" && visning === "original" && html === null && (
-            <Tekstfelt etikett="Teksten" verdi={inn} merker={merker} plassholder="Skriv eller lim inn teksten her (⌘V)." onEndre={setInn} onTrykk={trykk} />
+            <Tekstfelt etikett="Teksten" verdi={inn} merker={merker} plassholder="Skriv eller lim inn teksten her (Ctrl+V)." onEndre={setInn} onTrykk={trykk} />
           )}
           {fane === "rens" && visning === "renset" && (
             <Tekstfelt
@@ -855,7 +855,7 @@ export function Tekstverktoy(props: {
               etikett="Svaret"
               verdi={svar}
               merker={(tilbakeført?.iSvaret ?? []).map((s) => ({ start: s.start, end: s.end, klasse: s.til === undefined ? "rt-m ukjent" : "rt-m" }))}
-              plassholder={"Lim inn tekst med merkelapper her (⌘V).\n\nMerkelappene («[Person 4829133]») får navnene tilbake."}
+              plassholder={"Lim inn tekst med merkelapper her (Ctrl+V).\n\nMerkelappene («[Person 4829133]») får navnene tilbake."}
               onEndre={setSvar}
             />
           )}

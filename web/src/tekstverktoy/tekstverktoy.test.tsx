@@ -159,7 +159,7 @@ describe("text tool, step 1", () => {
     utklipp.nekt = true;
     await waitFor(() => expect((screen.getByRole("button", { name: "Kopier" }) as HTMLButtonElement).disabled).toBe(false));
     await userEvent.click(screen.getByRole("button", { name: "Kopier" }));
-    await screen.findByText("Kunne ikke kopiere. Velg «Renset», marker teksten og trykk ⌘C.");
+    await screen.findByText("Kunne ikke kopiere. Velg «Renset», marker teksten og trykk Ctrl+C.");
     expect(utklipp.skrevet).toEqual([]);
   });
 
