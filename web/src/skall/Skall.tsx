@@ -30,6 +30,7 @@ import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
 import { EgneMerkinger } from "./EgneMerkinger";
+import { tilbakeførStier, Tilbakeforingsmodal, Tilbakeforingsresultat, VELG_KNAPP, VELG_TITTEL, type Tilbakeforingsutfall } from "./Tilbakeforing";
 import { FORKAST, husketVakt, Tekstverktoy, type Verktøyvakt } from "../tekstverktoy/Tekstverktoy";
 import { gamleKopier, GAMMEL_ETTER_DAGER, storrelse, type Sikkerhetskopi } from "../pseudonymer/sikkerhetskopier";
 
@@ -119,6 +120,27 @@ export function Skall() {
   venterRef.current = venter;
 
   const ikkeTilgjengelig = (hva: string) => setMelding(IKKE_TILGJENGELIG(hva));
+
+  // Restore: one at a time; the progress and result show on the start screen, or in a modal over a review.
+  const [tilbake, setTilbake] = useState<{ framdrift: string | null; utfall: Tilbakeforingsutfall | null } | null>(null);
+  const tilbakeKjører = useRef(false);
+  const tilbakefør = useCallback(async () => {
+    if (tilbakeKjører.current) return;
+    tilbakeKjører.current = true;
+    try {
+      const stier = await vert.velgMappeEllerDokumenter(VELG_TITTEL, VELG_KNAPP);
+      if (!stier.length) return;
+      setMelding("");
+      setTilbake({ framdrift: "Leser …", utfall: null });
+      const utfall = await tilbakeførStier(stier, (t) => setTilbake({ framdrift: t, utfall: null }));
+      setTilbake({ framdrift: null, utfall });
+    } catch (e) {
+      setTilbake(null);
+      setMelding(feilmelding(e));
+    } finally {
+      tilbakeKjører.current = false;
+    }
+  }, []);
 
   /** Before leaving a review whose reading is unfinished, the user is asked. */
   const kanForlate = useCallback(async () => {
@@ -437,7 +459,7 @@ export function Skall() {
         return;
       case "tilbake":
         setLag(null);
-        ikkeTilgjengelig("Tilbakeføring");
+        void tilbakefør();
         return;
       case "rens-tekst":
         if (åpenRef.current) ikkeTilgjengelig("Tekstverktøyet");
@@ -688,7 +710,7 @@ export function Skall() {
                 <span className="start-kort-tittel">Rens</span>
                 <span className="start-kort-tekst">Velg mappe eller dokumenter …</span>
               </button>
-              <button type="button" className="start-kort" onClick={() => ikkeTilgjengelig("Tilbakeføring")}>
+              <button type="button" className="start-kort" onClick={() => void tilbakefør()}>
                 <span className="start-kort-tittel">Tilbakefør</span>
                 <span className="start-kort-tekst">Velg kopier …</span>
               </button>
@@ -697,6 +719,14 @@ export function Skall() {
                 <span className="start-kort-tekst">Åpne …</span>
               </button>
             </div>
+            {tilbake &&
+              (tilbake.utfall ? (
+                <Tilbakeforingsresultat utfall={tilbake.utfall} onLukk={() => setTilbake(null)} />
+              ) : (
+                <p className="start-melding" role="status">
+                  {tilbake.framdrift}
+                </p>
+              ))}
             {borte && (
               <Bortekort
                 p={borte}
@@ -747,6 +777,9 @@ export function Skall() {
             onAvbryt={() => setVenter(null)}
             onStart={start}
           />
+        )}
+        {tilbake && åpen && (
+          <Tilbakeforingsmodal framdrift={tilbake.framdrift} utfall={tilbake.utfall} onLukk={() => setTilbake(null)} />
         )}
         {borte && åpen && (
           <Bortekort

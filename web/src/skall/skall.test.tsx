@@ -12,6 +12,8 @@ const stand = vi.hoisted(() => ({
   lyttere: new Map<string, (v: unknown) => void>(),
   systemSvar: vi.fn(async () => false),
   kopier: [] as Record<string, unknown>[],
+  valgte: [] as string[] | Promise<string[]>,
+  tilbakefor: vi.fn(),
 }));
 
 const lager = vi.hoisted(() => ({
@@ -22,12 +24,18 @@ vi.mock("../kjoring/prosjektlager", () => ({
   GLEM_ETTER_DAGER: 30,
   alleProsjekter: async () => lager.prosjekter,
   glemGamleProsjekter: async () => [],
+  prosjektId: async () => "kilde-id",
   prosjektlager: {
     glem: async (ref: unknown) => {
       lager.glemt.push(ref);
       lager.prosjekter = lager.prosjekter.filter((p) => p.ref !== ref);
     },
   },
+}));
+
+vi.mock("../kjoring/tilbakeforing", async (original) => ({
+  ...(await original<typeof import("../kjoring/tilbakeforing")>()),
+  tilbakefor: stand.tilbakefor,
 }));
 
 vi.mock("../revisjon/ipc", () => ({
@@ -53,7 +61,10 @@ vi.mock("../revisjon/vert", () => ({
     sikkerhetskopiListe: async () => stand.kopier,
     pickFolder: async () => null,
     pickFile: async () => null,
-    velgMappeEllerDokumenter: async () => [],
+    velgMappeEllerDokumenter: (...args: unknown[]) => {
+      vertKall.push({ navn: "velgMappeEllerDokumenter", args });
+      return Promise.resolve(stand.valgte);
+    },
   },
   kallVert: async (navn: string, args: unknown) => {
     vertKall.push({ navn, args: [args] });
@@ -63,6 +74,11 @@ vi.mock("../revisjon/vert", () => ({
       return v;
     }
     if (navn === "finder_status") return { stottet: false };
+    if (navn === "list_documents") {
+      const root = (args as { root: string }).root;
+      if (!(root in stand.mapper)) throw "Ikke en mappe.";
+      return stand.mapper[root];
+    }
     if (navn === "prosjekt_liste") return [];
     if (navn === "kodenokkel_id") return "AB12-CD34";
     return null;
@@ -92,6 +108,8 @@ beforeEach(() => {
   stand.ventende = [];
   stand.lyttere.clear();
   stand.kopier = [];
+  stand.valgte = [];
+  stand.tilbakefor.mockReset();
   stand.systemSvar.mockReset();
   lager.prosjekter = [];
   lager.glemt = [];
@@ -183,11 +201,50 @@ describe("shell", () => {
     expect(screen.getByText("Bare dokumentene fra samme mappe som det første er tatt med.")).toBeTruthy();
   });
 
-  it("answers later screens with «er ikke tilgjengelig»", async () => {
+  it("«Tilbakefør» restores each chosen copy, lists what came back and what did not, and warns", async () => {
     godtaVilkarene();
+    stand.mapper["/k/a-klar"] = [];
+    stand.valgte = ["/k/a-klar", "/k/brev.txt"];
+    stand.tilbakefor.mockImplementation(async (sti: string, som: string) => {
+      if (sti === "/k/a-klar" && som === "mappe")
+        return { som, sti: "/k/a-tilbakeført", filer: 2, koder: 5, områder: 1, ikke: [], ukjente: 0 };
+      throw new Error("Fant ingen koder fra Vuzuv i dokumentet.");
+    });
     render(<Skall />);
     await userEvent.click(screen.getByRole("button", { name: "TilbakeførVelg kopier …" }));
-    expect(screen.getByRole("status").textContent).toBe("Tilbakeføring er ikke tilgjengelig i denne versjonen av Vuzuv.");
+    const panel = await screen.findByRole("group", { name: "Tilbakeføring" });
+    expect(vertKall.find((k) => k.navn === "velgMappeEllerDokumenter")?.args).toEqual([
+      "Velg kopimappen eller kopiene Vuzuv laget",
+      "Tilbakefør",
+    ]);
+    expect(stand.tilbakefor.mock.calls.map((k) => k.slice(0, 2))).toEqual([
+      ["/k/a-klar", "mappe"],
+      ["/k/brev.txt", "dokument"],
+    ]);
+    expect(panel.textContent).toContain("Tilbakeført");
+    expect(panel.textContent).toContain("a-tilbakeført");
+    expect(panel.textContent).toContain("2 filer tilbakeført, 5 koder og 1 sladdet område byttet tilbake.");
+    expect(panel.textContent).toContain("Det tilbakeførte har personopplysningene i seg igjen.");
+    expect(panel.textContent).toContain("Tilbakeføringen gikk ikke");
+    expect(panel.textContent).toContain("brev.txt: Fant ingen koder fra Vuzuv i dokumentet.");
+    await userEvent.click(screen.getByRole("button", { name: "Vis i filbehandleren" }));
+    expect(vertKall).toContainEqual({ navn: "vis_i_finder", args: [{ sti: "/k/a-tilbakeført" }] });
+    await userEvent.click(screen.getByRole("button", { name: "Lukk" }));
+    expect(screen.queryByRole("group", { name: "Tilbakeføring" })).toBeNull();
+  });
+
+  it("a second «Tilbakefør» while one runs is ignored, and a cancelled choice restores nothing", async () => {
+    godtaVilkarene();
+    let svar!: (v: string[]) => void;
+    stand.valgte = new Promise<string[]>((r) => (svar = r));
+    render(<Skall />);
+    const kort = screen.getByRole("button", { name: "TilbakeførVelg kopier …" });
+    await userEvent.click(kort);
+    await userEvent.click(kort);
+    expect(vertKall.filter((k) => k.navn === "velgMappeEllerDokumenter")).toHaveLength(1);
+    await act(async () => svar([]));
+    expect(stand.tilbakefor).not.toHaveBeenCalled();
+    expect(screen.queryByRole("group", { name: "Tilbakeføring" })).toBeNull();
   });
 
   it("«Nøkkel» in the top bar opens the key dialog with the key in use", async () => {
