@@ -257,6 +257,33 @@ describe("Mappevisning", () => {
   });
 });
 
+describe("Mappevisning under a side page", () => {
+  it("ignores the keys while it is inert and answers them again after", async () => {
+    const side = document.createElement("div");
+    const rot = document.createElement("div");
+    side.append(rot);
+    document.body.append(side);
+    const lang = Array.from({ length: 400 }, (_, i) => (i % 50 === 0 ? "Kari Nordmann" : `ord${i}`)).join(" ");
+    const fil = await lesFil(0, lang);
+    const mv = new Mappevisning({
+      rot, tittel: "saken", filer: [{ id: fil.id, navn: fil.relative, ext: fil.ext }], gjengivere: [tekstGjengiver],
+      hentBytes: async () => new Uint8Array(), kilde: "/m", live: true,
+    });
+    mv.skanningStart();
+    mv.filLeses("doc-0");
+    mv.filLest(fil, finnFunn(fil.text, fil.id).map((x) => ({ ...x, accepted: true })));
+    await vi.waitFor(() => expect(rot.querySelector(".doc .lese")).not.toBeNull());
+    const pille = () => rot.querySelector(".mv-pille")?.textContent ?? "";
+    side.setAttribute("inert", "");
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" }));
+    expect(pille()).not.toMatch(/^Leser i bakgrunnen:/);
+    side.removeAttribute("inert");
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" }));
+    expect(pille()).toMatch(/^Leser i bakgrunnen:/);
+    mv.lukk();
+  });
+});
+
 describe("Ordkart", () => {
   const vis = (html: string) => {
     const rot = document.createElement("div");

@@ -1821,6 +1821,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   private tastNed(e: KeyboardEvent): void {
     if (this.lukket || e.defaultPrevented) return;
+    // Under a side page the review is inert: its keys belong to the page on top.
+    if (this.o.rot.closest("[inert]")) return;
     const mål = e.target as HTMLElement | null;
     const iFelt = !!mål?.closest?.("input, textarea, select, [contenteditable]");
     const cmd = e.ctrlKey || e.metaKey;

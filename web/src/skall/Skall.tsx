@@ -38,7 +38,6 @@ type Lag = null | "innstillinger" | "vilkår" | "nøkkel";
 /** A page that takes the window's place: the text tool (with a saved text), the own markings (from the tool or not), or the projects. */
 type Side = null | { navn: "tekst"; start?: LagretTekst } | { navn: "egne"; fraTekst: boolean; importSti?: string | null } | { navn: "prosjekter" };
 
-export const IKKE_TILGJENGELIG = (hva: string) => `${hva} er ikke tilgjengelig i denne versjonen av Vuzuv.`;
 export const FORLATE = "Vuzuv har ikke lest alle filene ennå. Det du har bestemt nå, er ikke lagret, og blir borte hvis du går ut.";
 export const KOPI_FEILET = "Sikkerhetskopien ble ikke laget, så skanningen er ikke startet: ";
 
@@ -119,7 +118,6 @@ export function Skall() {
   const venterRef = useRef(venter);
   venterRef.current = venter;
 
-  const ikkeTilgjengelig = (hva: string) => setMelding(IKKE_TILGJENGELIG(hva));
 
   // Restore: one at a time; the progress and result show on the start screen, or in a modal over a review.
   const [tilbake, setTilbake] = useState<{ framdrift: string | null; utfall: Tilbakeforingsutfall | null } | null>(null);
@@ -252,6 +250,15 @@ export function Skall() {
       .then((l) => setKopier(Array.isArray(l) ? (l as Sikkerhetskopi[]) : []))
       .catch((e) => console.warn("sikkerhetskopi:", e));
     lytt("apne-stier", () => taVentendeStier());
+    // An own-markings file the desktop handed over opens the page with its import.
+    const taEgneFil = () =>
+      void kallVert<string | null>("egne_ventende")
+        .then((sti) => {
+          if (typeof sti === "string" && sti && levende) setSide({ navn: "egne", fraTekst: false, importSti: sti });
+        })
+        .catch((e) => console.warn("egne merkinger:", e));
+    taEgneFil();
+    lytt("egne-fil", taEgneFil);
     lytt("avslutter", () => {
       void (async () => {
         // The text tool asks by the system dialog; «Avbryt» keeps the window open.
@@ -462,8 +469,7 @@ export function Skall() {
         void tilbakefør();
         return;
       case "rens-tekst":
-        if (åpenRef.current) ikkeTilgjengelig("Tekstverktøyet");
-        else setSide({ navn: "tekst" });
+        setSide({ navn: "tekst" });
         return;
       case "apne-prosjekt":
         setSide({ navn: "prosjekter" });
@@ -476,8 +482,7 @@ export function Skall() {
         if (åpenRef.current && binding.current && !binding.current.opptatt) void visNavngiving("kopi", åpenRef.current.valgt);
         return;
       case "skjules-alltid":
-        if (åpenRef.current) ikkeTilgjengelig("Siden med egne merkinger");
-        else setSide({ navn: "egne", fraTekst: false });
+        setSide({ navn: "egne", fraTekst: false });
         return;
       case "lukk-mappe":
         void lukkKilde(false);
@@ -632,7 +637,7 @@ export function Skall() {
             ulagret={ulagret}
             tilbake={() => void lukkKilde(false)}
             hjem={hjem}
-            egneMerkinger={() => ikkeTilgjengelig("Siden med egne merkinger")}
+            egneMerkinger={() => setSide({ navn: "egne", fraTekst: false })}
             grupper={åpen.valg.grupper}
             tilValg={() => setVenter({ valgt: åpen.valgt, ukjente: [], start: åpen.valg })}
             påProsjekt={(b) => (binding.current = b)}
@@ -669,14 +674,10 @@ export function Skall() {
             onLukk={() => setSide(null)}
             onÅpne={åpneProsjekt}
             onGlem={(p) => void glemProsjekt(p)}
-            onÅpneTekst={(t) => {
-              // The text tool does not open over a review yet, as from the menu.
-              if (åpenRef.current) return IKKE_TILGJENGELIG("Tekstverktøyet");
-              setSide({ navn: "tekst", start: t });
-            }}
+            onÅpneTekst={(t) => setSide({ navn: "tekst", start: t })}
           />
         )}
-        {!åpen && godtatt && side?.navn === "tekst" && (
+        {godtatt && side?.navn === "tekst" && (
           <Tekstverktoy
             start={side.start}
             vakt={verktøy}
@@ -687,7 +688,7 @@ export function Skall() {
             onListe={() => setSide({ navn: "egne", fraTekst: true })}
           />
         )}
-        {!åpen && godtatt && side?.navn === "egne" && (
+        {godtatt && side?.navn === "egne" && (
           <EgneMerkinger
             importSti={side.importSti}
             onLukk={() => setSide(side.fraTekst ? { navn: "tekst" } : null)}
