@@ -7,7 +7,8 @@ import type { Kopiforespørsel } from "../editor/levering";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { leggTilHandfunn, nyttRegister, settStatusFor } from "../retningslinjer/register";
-import { eldreMerknader, lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
+import { ansiktsvalg, eldreMerknader, lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
+import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
 
 // The host's copy-folder commands in memory: what the delivery writes stays here.
 let skrevet: Map<string, string>;
@@ -170,5 +171,19 @@ describe("a delivery into the project's earlier copy folder", () => {
     ],
   ])("older files: %s", (_navn, a, svar) => {
     expect(eldreMerknader({ ...a, rapportnavn: "min rapport.txt" })).toEqual(svar);
+  });
+});
+
+describe("faces under the organisation's policy", () => {
+  afterEach(() => brukRetningslinjer(null));
+  const lager = { ansiktUt: ["doc-0:1:0"] } as unknown as Kopiforespørsel["lager"];
+  it.each([
+    [null, false, { ansikter: false, ansiktUt: ["doc-0:1:0"] }],
+    [{ ansikterAlltid: false }, true, { ansikter: true, ansiktUt: ["doc-0:1:0"] }],
+    [{ ansikterAlltid: true }, false, { ansikter: true, ansiktUt: [] }],
+    [{ ansikterAlltid: true }, true, { ansikter: true, ansiktUt: [] }],
+  ])("policy %j, switch %s → %j", (policy, bryter, ventet) => {
+    brukRetningslinjer(policy as never);
+    expect(ansiktsvalg({ ansikter: bryter, lager })).toEqual(ventet);
   });
 });

@@ -11,6 +11,7 @@ import { kopigrunnlag, lagRapportJson, rapportgrunnlag, rensedeler, rensHendelse
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert } from "../revisjon/vert";
+import { retningslinjer } from "../retningslinjer/retningslinjer";
 import type { Prosjektbinding } from "./prosjektbinding";
 
 export const SKANNING_IKKE_FERDIG = "Skanningen er ikke ferdig.";
@@ -76,9 +77,16 @@ async function filerIMappen(mappe: string): Promise<string[]> {
   return [...(dokumenter ?? []).map((d) => d.relative), ...(ukjente ?? []).map((u) => u.replace(/ \([^()]*\)$/, ""))];
 }
 
+/** A policy that always pixelates faces wins over the screen's switch and over the faces the user let stay. */
+export function ansiktsvalg(f: Pick<Kopiforespørsel, "ansikter" | "lager">): { ansikter: boolean; ansiktUt: unknown[] } {
+  if (retningslinjer()?.ansikterAlltid === true) return { ansikter: true, ansiktUt: [] };
+  return { ansikter: f.ansikter, ansiktUt: f.lager.ansiktUt ?? [] };
+}
+
 function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: string | null) {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
-  const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], f.lager.ansiktUt ?? []);
+  const ansikter = ansiktsvalg(f);
+  const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], ansikter.ansiktUt);
   const av = new Set(f.lager.av);
   // Without a scan only what the user marked counts, so no type is switched on by itself.
   const typer: Set<Funntypeid> = k.skannet
@@ -99,7 +107,7 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: 
     ...grunnlag,
     kodeform: f.kodeform,
     hjemmel: f.hjemmel,
-    pikselerAnsikter: f.ansikter,
+    pikselerAnsikter: ansikter.ansikter,
     filer: filer.map((x) => x.id),
     prøve,
     typer: [...typer],
@@ -136,9 +144,9 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   const grupper = gruppeliste().filter((g) => g.typer.some((t) => skann.typer.has(t))).map((g) => g.id);
   try {
     const rapport = lagRapportJson(
-      rapportgrunnlag({ ...r, nektet }, valg.funn, skann.lesefeil ?? {}, k.filer.length, { kodeform: f.kodeform, grupper, ansikter: f.ansikter }),
+      rapportgrunnlag({ ...r, nektet }, valg.funn, skann.lesefeil ?? {}, k.filer.length, { kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter }),
     );
-    void skrivRevisjon(rensHendelse({ prøve: false, via: "appen", kilde: k.kildeId ?? "ukjent", rapport, kodeform: f.kodeform, grupper, ansikter: f.ansikter }));
+    void skrivRevisjon(rensHendelse({ prøve: false, via: "appen", kilde: k.kildeId ?? "ukjent", rapport, kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter }));
   } catch (e) {
     console.warn("revisjon:", e);
   }
