@@ -63,7 +63,34 @@
     const avsnittAntall = v.deler.reduce((s, d) => s + d.el.querySelectorAll("article > p").length, 0);
     sjekk(avsnittAntall === 215, "avsnitt: " + avsnittAntall);
     v.lukk();
-    await ferdig(feil.length === 0, feil.length ? feil.join("; ") : `${antall} sider, ${kopier} speilede topptekster`);
+
+    // A comment: in the stripe with its number, author and date as non-text, its range highlighted in the page.
+    const C = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+    const kz = new modul.JSZip();
+    kz.file("[Content_Types].xml", '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/><Override PartName="/word/comments.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml"/></Types>');
+    kz.file("_rels/.rels", '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>');
+    kz.file("word/_rels/document.xml.rels", '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="c1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments" Target="comments.xml"/></Relationships>');
+    kz.file("word/document.xml", `<?xml version="1.0"?><w:document ${W}><w:body><w:p><w:commentRangeStart w:id="7"/><w:r><w:t>Ola Nordmann</w:t></w:r><w:commentRangeEnd w:id="7"/><w:r><w:commentReference w:id="7"/></w:r><w:r><w:t xml:space="preserve"> ringte.</w:t></w:r></w:p><w:sectPr/></w:body></w:document>`);
+    kz.file("word/comments.xml", `<?xml version="1.0"?><w:comments ${C}><w:comment w:id="7" w:author="Kari Hansen" w:date="2026-03-01T10:05:00Z"><w:p><w:r><w:t>Sjekk navnet</w:t></w:r></w:p></w:comment></w:comments>`);
+    const kb = await kz.generateAsync({ type: "uint8array" });
+    const kv = await modul.wordGjengiver.gjengi(kb, { id: "2", name: "k.docx", ext: "docx", path: "", relative: "k.docx", size: kb.length, text: "" }, document);
+    document.body.append(kv.rot);
+    if (kv.stripe) document.body.append(kv.stripe);
+    await ramme();
+    const stripe = kv.stripe;
+    sjekk(!!stripe && stripe.querySelector("h3")?.textContent === "Kommentarer", "kommentarstripen mangler");
+    const khode = stripe && stripe.querySelector(".vis-word-kommentarhode");
+    sjekk(!!khode && khode.classList.contains("nt") && /^1 · Kari Hansen · /.test(khode.textContent), "kommentarhodet: " + (khode && khode.textContent));
+    sjekk(!!stripe && stripe.textContent.includes("Sjekk navnet"), "kommentarteksten mangler");
+    const kmerke = kv.rot.querySelector(".vis-word-kommentarmerke");
+    sjekk(!!kmerke && kmerke.classList.contains("nt") && kmerke.textContent === "1", "kommentarmerket i teksten");
+    sjekk(kv.rot.textContent.includes("Ola Nordmann") && !kv.rot.textContent.includes("Sjekk navnet"), "kommentaren står i dokumentteksten");
+    const uthevet = typeof CSS !== "undefined" && CSS.highlights ? [...CSS.highlights.keys()].some((k) => /comments$/.test(k)) : true;
+    sjekk(uthevet, "kommentarområdet er ikke uthevet");
+    kv.lukk && kv.lukk();
+    kv.rot.remove();
+    if (stripe) stripe.remove();
+    await ferdig(feil.length === 0, feil.length ? feil.join("; ") : `${antall} sider, ${kopier} speilede topptekster, kommentaren i stripen`);
   } catch (e) {
     await ferdig(false, String(e && e.stack || e));
   }
