@@ -39,6 +39,15 @@ BETALINGER = [
     ["Sigrid Berg", "51234562", "47123458", "92345672", "830", "Purret"],
 ]
 
+# A form laid out as heading and value side by side.
+SKJEMA = [
+    ["Kontaktperson", ""],
+    ["Fornavn", "kari"],
+    ["Etternavn", "Nordmann"],
+    ["Telefon", "41234567"],
+    ["Navn på barn", "Ola"],
+]
+
 def csv(navn, rader, filter="59,34,76,1"):
     mappe = tempfile.mkdtemp()
     try:
@@ -70,6 +79,7 @@ with open("klienter.csv", "wb") as f:
 csv("personer", PERSONER, "44,34,76,1,,0,false,true,false,false")
 csv("lose", LOSE)
 csv("betalinger", BETALINGER)
+csv("skjema", SKJEMA)
 
 # The same clients as a workbook, read by the app's workbook reader.
 wb = Workbook()
