@@ -63,6 +63,7 @@ describe("tallITabell med funn laget for hånd", () => {
     ["KID: 12345678903", "12345678903", false],
     ["KID: 1234.56.78903", "1234.56.78903", true],
     ["KID mangler, betal til 12345678903", "12345678903", true],
+    ["Betal uten KID til 12345678903", "12345678903", true],
     ["Kontonr/KID: 12345678903", "12345678903", true],
     ["Betalingsreferanse\n12345678903", "12345678903", false],
   ])("kontonummer etter KID: %j", (tekst, verdi, blir) => {

@@ -220,7 +220,9 @@ function etterKid(o: Oppslag, f: Funn): boolean {
   for (const m of vindu.matchAll(KID_LAPP)) {
     const etter = vindu.slice(m.index);
     const foran = t.slice(Math.max(ls, fra + m.index - 16), fra + m.index);
-    if (KID_MANGLER.test(etter) || /konto|account/iu.test(etter) || /konto\p{L}*\.?\s*(?:og|&|\/|\+|eller)\s*$/iu.test(foran)) continue;
+    const mangler = KID_MANGLER.test(etter) || /(?:uten|ingen|mangler)\s*$/iu.test(foran);
+    const medKonto = /konto|account/iu.test(etter) || /konto\p{L}*\.?\s*(?:og|&|\/|\+|eller)\s*$/iu.test(foran);
+    if (mangler || medKonto) continue;
     return true;
   }
   if (!o.aleneILinjen(f)) return false;
