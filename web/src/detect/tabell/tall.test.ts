@@ -25,6 +25,8 @@ describe("tallITabell i hele deteksjonen", () => {
     ["alene under Fakturanummer", "Fakturanummer:\n41234567\n", [], ["41234567"]],
     ["alene under Kontakt", "Kontakt:\n41234567\n", ["41234567"], []],
     ["alene under en KID-linje", "KID\n41234567\n", [], ["41234567"]],
+    ["alene under Referanse (KID)", "Referanse (KID):\n41234567\n", [], ["41234567"]],
+    ["alene under Referanse", "Referanse:\n41234567\n", ["41234567"], []],
   ])("%s", (_navn, tekst, blir, gaar) => {
     const tekster = finnFunn(tekst, "f").filter((f) => f.type === "phone").map((f) => f.text);
     for (const t of blir) expect(tekster).toContain(t);
