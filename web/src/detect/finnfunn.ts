@@ -133,6 +133,7 @@ export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[], gateadresse
 
   const medBotter = funn.every((f) => Number.isFinite(f.start) && Number.isFinite(f.end) && f.start <= f.end);
   const beholdt: T[] = [];
+  const plass = new Map<T, number>();
   const botter = new Map<number, T[]>();
   const arvet = new Set<T>();
 
@@ -144,6 +145,7 @@ export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[], gateadresse
     return sett;
   };
   const behold = (f: T) => {
+    plass.set(f, beholdt.length);
     beholdt.push(f);
     if (!medBotter) return;
     const til = Math.floor((Math.max(f.end, f.start + 1) - 1) / BOTTE);
@@ -182,24 +184,28 @@ export function slaSammenFunn<T extends RaaFunn>(funn: readonly T[], gateadresse
       continue;
     }
     if (f.type === "person" && f.helhet !== undefined) {
-      for (let i = 0; i < beholdt.length; i++) {
-        const k = beholdt[i];
+      // A kept finding with the same span overlaps it, so only the overlapping ones are looked at.
+      for (const k of over) {
         if (k.type !== "person" || k.start !== f.start || k.end !== f.end) continue;
         if (k.helhet !== undefined || k.alene || arvet.has(k)) continue;
         const kopi = { ...k, helhet: f.helhet };
         arvet.add(kopi);
-        bytt(beholdt, botter, k, kopi);
+        bytt(beholdt, plass, botter, k, kopi);
       }
     }
   }
   return beholdt.sort((a, b) => a.start - b.start);
 }
 
-function bytt<T>(beholdt: T[], botter: Map<number, T[]>, gammel: T, ny: T): void {
-  beholdt[beholdt.indexOf(gammel)] = ny;
-  for (const liste of botter.values()) {
-    const i = liste.indexOf(gammel);
-    if (i >= 0) liste[i] = ny;
+function bytt<T extends { start: number; end: number }>(beholdt: T[], plass: Map<T, number>, botter: Map<number, T[]>, gammel: T, ny: T): void {
+  const i = plass.get(gammel)!;
+  beholdt[i] = ny;
+  plass.set(ny, i);
+  const til = Math.floor((Math.max(gammel.end, gammel.start + 1) - 1) / BOTTE);
+  for (let b = Math.floor(gammel.start / BOTTE); b <= til; b++) {
+    const liste = botter.get(b);
+    const j = liste ? liste.indexOf(gammel) : -1;
+    if (j >= 0) liste![j] = ny;
   }
 }
 

@@ -14,6 +14,7 @@ import { epostnavn } from "./kontekst/epost";
 import { gateadresseVedStart } from "./regler/adresser";
 import { tabellFunnPass } from "./tabell/tabellfunn";
 import { fodselsdatoITabellPass } from "./tabell/fodselsdato";
+import { tallITabellPass } from "./tabell/tall";
 import { medDekodetTekst } from "./tabell/dekodet";
 import { erOmsorgsord } from "./sensitiv/omsorg";
 import { dufFunn, loseFodselsnummer } from "./idnumre";
@@ -48,6 +49,7 @@ export const standardoppsett: Detektoroppsett = {
   etterpass: {
     tabellFunn: tabellFunnPass, fodselsdatoITabell: fodselsdatoITabellPass, helsekjede, loseFodselsnummer, dufFunn,
     navnFraEpostadresser, fulltNavnFraHoder, enkForetak, postboksEtterPerson, gardsnummerNaer,
+    tallITabell: tallITabellPass,
   },
   gateadresse: gateadresseVedStart,
   dekoding: medDekodetTekst,

@@ -9,7 +9,10 @@ const vis = (stier: string[]) => stiFunn(stier).map((f) => `${f.type}:${f.text}`
 
 describe("stiFunn", () => {
   it.each([
-    ["Kari Nordmann - sykemelding.pdf", ["person:Kari Nordmann"], []],
+    ["Kari Nordmann - sykemelding.pdf", ["person:Kari Nordmann", "health:sykemelding"], []],
+    ["Epikrise.pdf", [], ["health:Epikrise"]],
+    ["Epikrise/Kari Nordmann - epikrise.docx", ["person:Kari Nordmann"], ["health:Epikrise", "health:epikrise"]],
+    ["Diagnoser/", [], ["health:Diagnoser"]],
     ["12345678901_vedtak.docx", [], []],
     ["rapport.Kari_Nordmann.xyz", ["person:Kari Nordmann"], []],
     ["skann 20240315.pdf", [], ["phone:20240315"]],

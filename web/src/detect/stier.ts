@@ -4,6 +4,7 @@ import { entityKeyFor, nyFunnId, type Funn } from "./funn";
 import { finnFunn, STIFIL } from "./finnfunn";
 import { erEtternavn, erFornavn, erOstasiatiskEtternavn } from "./leksikon";
 import { erIkkeNavn, erPartikkel } from "./ordtester";
+import { erKategoriord } from "./sensitiv";
 
 export const KJENTE_FILENDELSER: ReadonlySet<string> = new Set(
   ("pdf doc docx docm dot dotx dotm odt ott rtf txt text md csv tsv xls xlsx xlsm xlsb xltx xltm ods " +
@@ -97,6 +98,8 @@ export function stiFunn(stier: readonly string[], fileId = STIFIL): Funn[] {
         if (sett.has(n)) continue;
         if (f.type === "person" && personer.some((p) => p.length > n.length && ` ${p} `.includes(` ${n} `))) continue;
         sett.add(n);
+        // A folder called Epikrise holds health papers; the word itself names no one's health.
+        if (f.type === "health" && erKategoriord(f.text)) continue;
         if (nokler.has(f.entityKey)) continue;
         nokler.add(f.entityKey);
         ut.push({ ...f, start: 0, end: f.text.length });

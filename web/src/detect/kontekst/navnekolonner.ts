@@ -7,8 +7,8 @@ import { erEtternavn, erFornavn, erNavneordSomOrd, erSted, erVanligOrd } from ".
 import {
   erAvdelingsord, erEtikettord, erFeltord, erPartikkel, erVanligKodeord, ikkeNavneord, SELSKAPSFORMER,
 } from "../ordtester";
-import { celletekst, erFeltnavn, erFodselsdatoOverskrift, fnrEtikett } from "../tabell/lesing";
-import { tabellvisninger } from "../tabell/visninger";
+import { celletekst, erFeltnavn, erFodselsdatoOverskrift, erOverskriftlik, fnrEtikett } from "../tabell/lesing";
+import { radtabeller, tabellvisninger } from "../tabell/visninger";
 
 type Navneart = "fornavn" | "mellomnavn" | "etternavn" | "kallenavn" | "generell" | "fullt" | "svak";
 
@@ -124,6 +124,65 @@ export function lesNavn(celle: string, art: Navneart): Navneverdi | undefined {
 
 const erOrganisasjonslik = (t: string) => erVirksomhetsnavn(t) || t.split(/\s+/).some((w) => erAvdelingsord(w));
 
+type Navnedel = "fornavn" | "mellomnavn" | "etternavn";
+const erNavnedel = (art: Navneart | undefined): art is Navnedel => art === "fornavn" || art === "mellomnavn" || art === "etternavn";
+
+/** The given, middle and surname values joined, lower-case ones capitalised; two or more parts make a whole name. */
+function heltNavn(deler: Partial<Record<Navnedel, string>>): string | undefined {
+  const fulle = [deler.fornavn, deler.mellomnavn, deler.etternavn]
+    .filter((x): x is string => !!x)
+    .map((x) => (/^\p{Ll}/u.test(x) ? x.split(/\s+/).map(stor).join(" ") : x));
+  return fulle.length >= 2 ? fulle.join(" ") : undefined;
+}
+
+/** A person finding over an accepted value, with the whole name, the turned form or the capitalised form as its key. */
+function navnefunn(t: string, start: number, l: Navneverdi, art: Navneart, helhet: string | undefined): RaaFunn {
+  const end = start + l.e - l.s;
+  const text = t.slice(start, end);
+  const f: RaaFunn = { type: "person", text, start, end, confidence: 0.82, source: "regel" };
+  if (erNavnedel(art) || art === "kallenavn") {
+    if (helhet) f.helhet = helhet;
+  } else if (l.vendt) f.helhet = l.vendt;
+  else if (/^\p{Ll}/u.test(text)) f.helhet = text.split(/\s+/).map(stor).join(" ");
+  return f;
+}
+
+/**
+ * Key-value tables (Fornavn | Kari, Etternavn | Nordmann): a name heading in a cell,
+ * the name in the next cell of the row, and heading-like cells above or below it.
+ */
+function nokkelverdiNavn(inn: Detekteringsinndata): RaaFunn[] {
+  const t = inn.tekst;
+  const tekstAv = (c: { start: number; end: number } | undefined) => (c ? celletekst(t.slice(c.start, c.end)) : "");
+  const ut: RaaFunn[] = [];
+  // Every row of a form is a heading and a value, so no row opens a new table here.
+  for (const rekke of radtabeller(t, inn.rader, () => false)) {
+    const verdier: { art: Navneart; start: number; l: Navneverdi }[] = [];
+    rekke.forEach((rad, r) => {
+      for (let k = 0; k + 1 < rad.length; k++) {
+        const art = navneart(tekstAv(rad[k]));
+        if (!art) continue;
+        const naboer = [rekke[r - 1]?.[k], rekke[r + 1]?.[k]].map(tekstAv);
+        if (!naboer.some((n) => n !== "" && erOverskriftlik(n))) continue;
+        const verdi = t.slice(rad[k + 1].start, rad[k + 1].end);
+        if (verdi.trim() === "" || erOverskriftsverdi(celletekst(verdi))) continue;
+        const l = lesNavn(verdi, art);
+        if (!l) continue;
+        if ((art === "generell" || art === "svak") && !l.vendt && l.ord.length < 2) continue;
+        verdier.push({ art, start: rad[k + 1].start + l.s, l });
+      }
+    });
+    const deler: Partial<Record<Navnedel, string>> = {};
+    for (const v of verdier) if (erNavnedel(v.art)) deler[v.art] ??= t.slice(v.start, v.start + v.l.e - v.l.s);
+    const helhet = heltNavn(deler);
+    for (const v of verdier) {
+      if (v.art === "kallenavn" && !helhet) continue;
+      ut.push(navnefunn(t, v.start, v.l, v.art, helhet));
+    }
+  }
+  return ut;
+}
+
 export function navnekolonner(inn: Detekteringsinndata): RaaFunn[] {
   const t = inn.tekst;
   if (!UTLOSER.test(t)) return [];
@@ -171,32 +230,21 @@ export function navnekolonner(inn: Detekteringsinndata): RaaFunn[] {
       });
     });
     v.rader.forEach((rad, r) => {
-      const deler: Partial<Record<"fornavn" | "mellomnavn" | "etternavn", string>> = {};
+      const deler: Partial<Record<Navnedel, string>> = {};
       arter.forEach((art, k) => {
         const l = godtatt[r][k];
-        if (l && (art === "fornavn" || art === "mellomnavn" || art === "etternavn")) {
-          const x = t.slice(rad[k]!.start + l.s, rad[k]!.start + l.e);
-          deler[art] = /^\p{Ll}/u.test(x) ? x.split(/\s+/).map(stor).join(" ") : x;
-        }
+        if (l && erNavnedel(art)) deler[art] = t.slice(rad[k]!.start + l.s, rad[k]!.start + l.e);
       });
-      const fulle = [deler.fornavn, deler.mellomnavn, deler.etternavn].filter(Boolean);
-      const helhet = fulle.length >= 2 ? fulle.join(" ") : undefined;
+      const helhet = heltNavn(deler);
       arter.forEach((art, k) => {
         const l = godtatt[r][k];
         const c = rad[k];
         if (!l || !c || !art) return;
         if (art === "kallenavn" && !helhet) return;
-        const start = c.start + l.s;
-        const end = c.start + l.e;
-        const text = t.slice(start, end);
-        const f: RaaFunn = { type: "person", text, start, end, confidence: 0.82, source: "regel" };
-        if (art === "fornavn" || art === "mellomnavn" || art === "etternavn" || art === "kallenavn") {
-          if (helhet) f.helhet = helhet;
-        } else if (l.vendt) f.helhet = l.vendt;
-        else if (/^\p{Ll}/u.test(text)) f.helhet = text.split(/\s+/).map(stor).join(" ");
-        ut.push(f);
+        ut.push(navnefunn(t, c.start + l.s, l, art, helhet));
       });
     });
   }
+  ut.push(...nokkelverdiNavn(inn));
   return ut;
 }

@@ -117,7 +117,7 @@ const regel57: Regel = (k) => {
   for (const m of t.matchAll(MED_INTERNNUMMER)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
 };
 
-const TELEFONMERKE =
+export const TELEFONMERKE =
   "(?:tlf|tel|tfn|telefonnummer|telefonnr|telefon|mobiltelefon|mobilnummer|mobilnr|mobil|mob|cellphone|cell|phone|mobile|office|work|home|ringer|ringe|ring|call me|call us|call|faks|fax)";
 const MERKE_FORAN = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
 const MERKE_I_TEKST = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}(?![\\p{L}])`, "iu");

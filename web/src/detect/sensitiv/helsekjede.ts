@@ -11,6 +11,7 @@ import { nyttFunn } from "../finnfunn";
 import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan } from ".";
 import { harOmsorgsord, omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
+import { Funnsok } from "../tabell/tabellfunn";
 import { navnIHelse } from "./navnihelse";
 import { erYrkesord } from "../kontekstsjekker";
 
@@ -97,12 +98,15 @@ function celler(a: Arbeid, rader: readonly Rad[], helsedok: boolean) {
   const nye: Funn[] = [];
   let overskrift: string[] | undefined;
   let forrigeSlutt = -2;
+  // One sorted look-up for every row: a big sheet has as many findings as rows.
+  const sok = new Funnsok(a.funn);
   for (const rad of vanlige) {
     if (!rad.length) continue;
     const tekster = rad.map((c) => a.tekst.slice(c.start, c.end).trim());
     const folger = forrigeSlutt >= 0 && /^\r?\n(?:[ \t|:-]*\r?\n)?$/.test(a.tekst.slice(forrigeSlutt, rad[0].start).replace(/^[^\n]*/, "")) ;
     forrigeSlutt = rad[rad.length - 1].end;
-    const personer = a.funn.filter((f) => f.type === "person" && f.start >= rad[0].start && f.end <= rad[rad.length - 1].end);
+    const personer = sok.overlapper(rad[0].start, rad[rad.length - 1].end)
+      .filter((f) => f.type === "person" && f.start >= rad[0].start && f.end <= rad[rad.length - 1].end);
     if (!folger || !overskrift || (tekster.every((t) => t !== "" && !/\d/.test(t) && t.length <= 40) && !personer.length)) {
       if (tekster.every((t) => !/\d{3}/.test(t))) overskrift = tekster;
       continue;
@@ -119,7 +123,7 @@ function celler(a: Arbeid, rader: readonly Rad[], helsedok: boolean) {
       const t = raa.trim();
       if (!t || TOM_VERDI.test(t)) return;
       const s = c.start + raa.indexOf(t), e = s + t.length;
-      const over = a.funn.filter((f) => f.start < e && s < f.end);
+      const over = sok.overlapper(s, e).filter((f) => f.start < e && s < f.end);
       if (!over.every((f) => f.type === "health" && f.start >= s && f.end <= e && (f.start > s || f.end < e))) return;
       over.forEach((f) => fjern.add(f));
       nye.push(nyttFunn({ type: "health", text: t, start: s, end: e, confidence: 0.75, source: "regel", medPerson: true, iRad: true, celle: ["", ""] }, a.fileId));

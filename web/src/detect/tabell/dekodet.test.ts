@@ -1,20 +1,51 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
+import { foldetTekst } from "../../koder/sokeform";
+import { medDekodetTekst } from "./dekodet";
+
+// A finding's span holds its value encoded: the search form of the span is the search form of the value.
+const sokeform = (t: string) => foldetTekst(t).flat.trim();
 
 describe("medDekodetTekst", () => {
   it.each([
-    ["HTML-entiteter", "<p>Skriv til kari&#46;nordmann&#64;eksempel&#46;no eller ring 412&#32;34&#32;567.</p>", ["email", "phone"]],
-    ["prosentkoding", "Sendt fra Kari &lt;kari&#64;eksempel.no&gt; med fnr=%32%33%30%31%38%37%32%32%35%34%32", ["email", "fnr"]],
-    ["fullbredde", "Fødselsnummer: ２３０１８７２２５４２", ["fnr"]],
-  ])("%s: funnene peker inn i teksten slik den ble gitt", (_navn, tekst, typer) => {
+    ["HTML-entiteter", "<p>Skriv til kari&#46;nordmann&#64;eksempel&#46;no eller ring 412&#32;34&#32;567.</p>",
+      ["email:kari.nordmann@eksempel.no", "phone:412 34 567"]],
+    ["navngitte entiteter", "Pasient: Bj&oslash;rn S&aelig;ther, f&oslash;dselsnummer 23018722542",
+      ["person:Bjørn Sæther", "fnr:23018722542"]],
+    ["prosentkoding sammen med entiteter", "Sendt fra Kari &lt;kari&#64;eksempel.no&gt; med fnr=%32%33%30%31%38%37%32%32%35%34%32",
+      ["email:kari@eksempel.no", "fnr:23018722542"]],
+    ["bare prosentkoding", "https://eksempel.no/sok?fnr=%32%33%30%31%38%37%32%32%35%34%32&e=kari%40eksempel.no", ["fnr:23018722542"]],
+    ["dobbelt prosentkodet", "https://eksempel.no/sok?fnr=%2532%2533%2530%2531%2538%2537%2532%2532%2535%2534%2532", ["fnr:23018722542"]],
+    ["fullbredde", "Fødselsnummer: ２３０１８７２２５４２", ["fnr:23018722542"]],
+    ["\\u-escapes", "{\"navn\": \"Kari Nordmann\", \"epost\": \"kari\\u0040eksempel.no\"}", ["email:kari@eksempel.no"]],
+  ])("%s: spennet dekker verdien i teksten slik den ble gitt", (_navn, tekst, ventet) => {
     const funn = finnFunn(tekst, "f");
-    for (const t of typer) expect(funn.map((f) => f.type)).toContain(t);
-    for (const f of funn) expect(tekst.slice(f.start, f.end)).toBe(f.text);
+    for (const v of ventet) expect(funn.map((f) => `${f.type}:${f.text}`)).toContain(v);
+    for (const f of funn) expect(sokeform(tekst.slice(f.start, f.end))).toBe(sokeform(f.text));
   });
 
   it("nøkkelen er den dekodede verdien", () => {
     const [a] = finnFunn("kari.nordmann&#64;eksempel.no", "f").filter((f) => f.type === "email");
     const [b] = finnFunn("kari.nordmann@eksempel.no", "f").filter((f) => f.type === "email");
     expect(a.entityKey).toBe(b.entityKey);
+  });
+
+  it("prosentkoding alene gir detektoren teksten uendret (regelrammen dekoder den selv)", () => {
+    const tekst = "Kari%20Nordmann";
+    let fikk = "";
+    medDekodetTekst(tekst, [{ start: 0, end: tekst.length }], undefined, (t) => ((fikk = t), []));
+    expect(fikk).toBe(tekst);
+  });
+
+  it("blokker og rader flyttes inn i den flate teksten, og funnene tilbake", () => {
+    const tekst = "Navn\tE-post\nKari&nbsp;Nordmann\tkari&#64;eksempel.no\n";
+    const rader = [[{ start: 0, end: 4 }, { start: 5, end: 11 }], [{ start: 12, end: 30 }, { start: 31, end: 51 }]];
+    let sett: { tekst: string; celle: string } | undefined;
+    const ut = medDekodetTekst(tekst, [], rader, (t, _b, r) => {
+      sett = { tekst: t, celle: t.slice(r![1][1].start, r![1][1].end) };
+      return [{ type: "email", text: sett.celle, start: r![1][1].start, end: r![1][1].end, confidence: 1, source: "regel" }];
+    });
+    expect(sett?.celle).toBe("kari@eksempel.no");
+    expect(tekst.slice(ut[0].start, ut[0].end)).toBe("kari&#64;eksempel.no");
   });
 });

@@ -28,12 +28,10 @@ export const medDekodetTekst: Dekodingsomslag = (tekst, blokker, rader, detektor
     if (r.avsnitt) ny.avsnitt = true;
     return ny;
   });
+  // The text stays the decoded value, as the rules' own percent view leaves it; the span covers what the file holds.
   return detektor(n.flat, flateBlokker, flateRader).map((f): RaaFunn => {
     const start = n.kart[f.start];
     const end = f.end > f.start ? n.kartSlutt[f.end - 1] : start;
-    const kilde = tekst.slice(start, end);
-    if (kilde === f.text) return { ...f, start, end };
-    // The key stays the decoded value; the span covers what the file holds.
-    return { ...f, start, end, text: kilde, helhet: f.helhet ?? f.text };
+    return { ...f, start, end };
   });
 };

@@ -33,6 +33,8 @@ function erDatorekke(v: string): boolean {
 interface Oppslag {
   indeks?: Kolonneindeks;
   tabell?: DelimitertTabell;
+  /** The own heading found for a cell (column key and row index, or record and field), so walks up a column are shared. */
+  egne: Map<string, string | undefined>;
 }
 
 function overskrifter(tekst: string, o: Oppslag, pos: number): string[] {
@@ -44,19 +46,45 @@ function overskrifter(tekst: string, o: Oppslag, pos: number): string[] {
   return [];
 }
 
+/**
+ * Walks up from a cell until a step answers; every cell passed on the way gets the same answer,
+ * so a long column is walked once however many of its cells ask.
+ */
+function gaOpp(o: Oppslag, nokkel: (i: number) => string, fra: number, steg: (i: number) => { svar: string | undefined } | undefined): string | undefined {
+  const forbi: string[] = [];
+  let svar: string | undefined;
+  for (let i = fra; ; i--) {
+    const k = nokkel(i);
+    if (o.egne.has(k)) { svar = o.egne.get(k); break; }
+    forbi.push(k);
+    const s = steg(i);
+    if (s) { svar = s.svar; break; }
+  }
+  for (const k of forbi) o.egne.set(k, svar);
+  return svar;
+}
+
 /** The cell's own heading: up its column to the nearest heading-like cell, or up the records to one. */
 function egenOverskrift(tekst: string, o: Oppslag, pos: number): string | undefined {
   if (o.indeks) {
     const b = celleVed(o.indeks, pos);
     if (!b?.celle) return undefined;
-    const kol = o.indeks.kolonner.get(`${b.celle.ark}:${b.celle.kol}`);
+    const kolnokkel = `${b.celle.ark}:${b.celle.kol}`;
+    const kol = o.indeks.kolonner.get(kolnokkel);
     if (!kol) return undefined;
-    let i = kol.rader.indexOf(b.celle.rad) - 1;
-    let rad = b.celle.rad - 1;
-    for (; i >= 0 && kol.rader[i] === rad; i--, rad--) {
-      if (kol.erHode[i]) return kol.nærmeste[i]?.[0];
+    // The row's place in the column, by binary search.
+    let lo = 0;
+    let hi = kol.rader.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (kol.rader[mid] < b.celle.rad) lo = mid + 1;
+      else hi = mid;
     }
-    return undefined;
+    // Step i looks at the cell above row i: a gap ends the walk, a heading answers it.
+    return gaOpp(o, (i) => `k${kolnokkel}:${i}`, lo, (i) => {
+      if (i - 1 < 0 || kol.rader[i - 1] !== kol.rader[i] - 1) return { svar: undefined };
+      return kol.erHode[i - 1] ? { svar: kol.nærmeste[i - 1]?.[0] } : undefined;
+    });
   }
   const t = o.tabell;
   if (!t) return undefined;
@@ -64,14 +92,16 @@ function egenOverskrift(tekst: string, o: Oppslag, pos: number): string | undefi
   if (!ved) return undefined;
   const [post, felt] = ved;
   const antall = t.poster[post].felt.length;
-  for (let i = post - 1; i >= 0; i--) {
-    const p = t.poster[i];
-    const mellom = tekst.slice(p.felt[p.felt.length - 1][1], t.poster[i + 1].start);
-    if (/\n[ \t\r]*\n/.test(mellom) || p.felt.length !== antall) return undefined;
+  const hode = t.hodeFor[post];
+  // Step i looks at record i - 1, above record i.
+  return gaOpp(o, (i) => `d${felt}:${hode}:${i}`, post, (i) => {
+    if (i - 1 < 0) return { svar: undefined };
+    const p = t.poster[i - 1];
+    const mellom = tekst.slice(p.felt[p.felt.length - 1][1], t.poster[i].start);
+    if (/\n[ \t\r]*\n/.test(mellom) || p.felt.length !== antall) return { svar: undefined };
     const h = celletekst(feltTekst(tekst, p.felt[felt]));
-    if (i === t.hodeFor[post] || (h && erOverskriftlik(h))) return h;
-  }
-  return undefined;
+    return i - 1 === hode || (h && erOverskriftlik(h)) ? { svar: h } : undefined;
+  });
 }
 
 function helCelle(tekst: string, o: Oppslag, s: number, e: number): boolean {
@@ -89,7 +119,7 @@ function helCelle(tekst: string, o: Oppslag, s: number, e: number): boolean {
 export function fodselsdatoITabell(funn: Funn[], tekst: string, fileId: string, blokker?: readonly Blokk[]): Funn[] {
   if (!UTLOSER.test(tekst)) return funn;
   const indeks = kolonneindeks(tekst, blokker);
-  const o: Oppslag = indeks ? { indeks } : { tabell: lesTabell(tekst) };
+  const o: Oppslag = indeks ? { indeks, egne: new Map() } : { tabell: lesTabell(tekst), egne: new Map() };
   if (!o.indeks && !o.tabell) return funn;
   const kandidater: { s: number; e: number; rekke: boolean }[] = [];
   for (const m of tekst.matchAll(DATO)) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: false });

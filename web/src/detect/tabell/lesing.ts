@@ -329,7 +329,11 @@ function byggKolonneindeks(tekst: string, blokker: readonly Blokk[]): Kolonneind
 
 /** The cell block at a position, by binary search. */
 export function celleVed(indeks: Kolonneindeks, pos: number): Blokk | undefined {
-  const c = indeks.celler;
+  return spennVed(indeks.celler, pos);
+}
+
+/** The span of a list sorted by start that holds a position (an empty span holds its start), by binary search. */
+export function spennVed<T extends { start: number; end: number }>(c: readonly T[], pos: number): T | undefined {
   let lo = 0;
   let hi = c.length - 1;
   while (lo < hi) {

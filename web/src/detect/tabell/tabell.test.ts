@@ -2,9 +2,9 @@ import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { hentTekst } from "../../documents/tekstuttrekk";
 import { finnFunn, type Blokk } from "../finnfunn";
-import type { Funn } from "../funn";
+import type { Funn, RaaFunn } from "../funn";
 import { celleverdi, kolonneart } from "./kolonner";
-import { lesNavn, navneart } from "../kontekst/navnekolonner";
+import { lesNavn, navneart, navnekolonner } from "../kontekst/navnekolonner";
 
 const fil = (navn: string) => new Uint8Array(readFileSync(new URL(`./testdata/${navn}`, import.meta.url)));
 async function funnIFil(navn: string): Promise<{ funn: Funn[]; vis: string[] }> {
@@ -113,6 +113,27 @@ describe("navnekolonner", () => {
   ] as const)("lesNavn(%s, %s)", (celle, art, navn) => {
     const l = lesNavn(celle, art);
     expect(l && celle.slice(l.s, l.e)).toBe(navn);
+  });
+
+  // Key-value tables: the heading in one cell, the name in the next, headings above or below.
+  const nokkelverdi = (funn: RaaFunn[]) =>
+    [...new Set(funn.filter((f) => f.type === "person" && f.confidence === 0.82).map((f) => `${f.text}=${f.helhet ?? ""}`))];
+  it.each([
+    ["fornavn og etternavn blir ett navn", "Fornavn\tKari\nEtternavn\tNordmann\nFødselsdato\t01.01.1990\n", ["Kari=Kari Nordmann", "Nordmann=Kari Nordmann"]],
+    ["i en Markdown-tabell", "| Fornavn | Kari |\n|---|---|\n| Etternavn | Nordmann |\n", ["Kari=Kari Nordmann", "Nordmann=Kari Nordmann"]],
+    ["Navn med to ord", "Navn\tKari Nordmann\nTelefon\t41234567\n", ["Kari Nordmann="]],
+    ["Navn med ett ord gir ikke navn", "Navn\tSolveig\nAdresse\tStorgata 1\n", []],
+    ["Navn snudd med komma", "Navn\tNordmann, Kari\nAdresse\tStorgata 1\n", ["Nordmann, Kari=Kari Nordmann"]],
+    ["Mor etter et nummer", "Telefon\t41234567\nMor\tKari\n", ["Kari="]],
+    ["uten naboer er det ingen tabell", "Fornavn\tKari\n", []],
+    ["overskrift ved siden av overskrift", "Fornavn\tEtternavn\nKari\tNordmann\n", ["Kari=Kari Nordmann", "Nordmann=Kari Nordmann"]],
+  ])("nøkkel og verdi: %s", (_navn, tekst, ventet) => {
+    expect(nokkelverdi(navnekolonner({ tekst, fileId: "f", blokker: [] })).sort()).toEqual([...ventet].sort());
+  });
+
+  it("skjema.csv fra LibreOffice: verdiene ved siden av overskriftene", async () => {
+    const { funn } = await funnIFil("skjema.csv");
+    expect(nokkelverdi(funn).sort()).toEqual(["Nordmann=Kari Nordmann", "Ola=", "kari=Kari Nordmann"]);
   });
 
   it("30 rader med tre ulike enkeltfornavn gir ingen enkeltordspersoner", () => {

@@ -76,7 +76,7 @@ function fraRadrekker(tekst: string, rekker: Celle[][][], test: (h: string) => b
 }
 
 const bareSkille = (tekst: string, fra: number, til: number) =>
-  tekst.slice(fra, til).split("\n").every((l) => l.trim() === "" || erMarkdownskille(l) || /^[\s|;,\t]*$/.test(l));
+  tekst.slice(fra, til).split("\n").every((l) => l.trim() === "" || erMarkdownskille(l) || /^[\s|;,\t"]*$/.test(l));
 
 /** Given rows and text rows grouped into tables (only blank or separator lines between rows). */
 function radrekker(tekst: string, rader: readonly Celle[][], test: (h: string) => boolean): Celle[][][] {
@@ -103,6 +103,13 @@ function radrekker(tekst: string, rader: readonly Celle[][], test: (h: string) =
   }
   if (rekke.length) ut.push(rekke);
   return ut;
+}
+
+/** The given rows and the text's own rows, in runs that stand together as tables. */
+export function radtabeller(tekst: string, rader: readonly Rad[] | undefined, test: (h: string) => boolean): Celle[][][] {
+  const egne = tekstrader(tekst).map((r) => r.celler);
+  const gitt = (rader ?? []).filter((r) => !r.avsnitt);
+  return [...radrekker(tekst, gitt, test), ...radrekker(tekst, egne, test)];
 }
 
 function fraDelimitert(tekst: string, test: (h: string) => boolean): Tabellvisning[] {
@@ -148,9 +155,7 @@ export function tabellvisninger(
 ): Tabellvisning[] {
   if (blokker?.some((b) => b.celle)) return fraRegneark(tekst, blokker, test);
   const utenBlokker = !blokker || blokker.length === 0 || blokker.every((b) => !b.celle);
-  const egne = tekstrader(tekst).map((r) => r.celler);
-  const gitt = (rader ?? []).filter((r) => !r.avsnitt);
-  const ut = [...fraRadrekker(tekst, radrekker(tekst, gitt, test), test), ...fraRadrekker(tekst, radrekker(tekst, egne, test), test)];
+  const ut = fraRadrekker(tekst, radtabeller(tekst, rader, test), test);
   if (utenBlokker) ut.push(...fraDelimitert(tekst, test));
   return ut;
 }

@@ -30,6 +30,24 @@ LOSE = [
     ["", "", "", "Ordre 01019054321"],
 ]
 
+# Numbers that look like phones but are order numbers, KIDs and a row count;
+# the phones under Telefon count up too, and stay.
+BETALINGER = [
+    ["Navn", "Ordrenr", "KID", "Telefon", "Beløp", "Merknad"],
+    ["Kari Nordmann", "51234560", "47123456", "92345670", "45000", "Betalt"],
+    ["Ola Haugen", "51234561", "47123457", "92345671", "1200", ""],
+    ["Sigrid Berg", "51234562", "47123458", "92345672", "830", "Purret"],
+]
+
+# A form laid out as heading and value side by side.
+SKJEMA = [
+    ["Kontaktperson", ""],
+    ["Fornavn", "kari"],
+    ["Etternavn", "Nordmann"],
+    ["Telefon", "41234567"],
+    ["Navn på barn", "Ola"],
+]
+
 def csv(navn, rader, filter="59,34,76,1"):
     mappe = tempfile.mkdtemp()
     try:
@@ -60,6 +78,8 @@ with open("klienter.csv", "wb") as f:
 # Commas, and quotes only where a field needs them.
 csv("personer", PERSONER, "44,34,76,1,,0,false,true,false,false")
 csv("lose", LOSE)
+csv("betalinger", BETALINGER)
+csv("skjema", SKJEMA)
 
 # The same clients as a workbook, read by the app's workbook reader.
 wb = Workbook()
@@ -72,3 +92,19 @@ ark.append([])
 ark.append(["Vare", "Pris", "Kode"])
 ark.append(["Kaffe", "49", "4821"])
 wb.save("klienter.xlsx")
+
+# The payments as a workbook: an order number under its heading, and a sheet
+# of postcodes with nothing personal beside them.
+wb = Workbook()
+ark = wb.active
+ark.title = "Betalinger"
+for rad in BETALINGER:
+    ark.append(rad)
+ark.append([])
+ark.append(["Ordrenr"])
+ark.append(["61234567"])
+steder = wb.create_sheet("Steder")
+steder.append(["Sted", "Postnr"])
+steder.append(["Oslo", "0150"])
+steder.append(["Bergen", "5003"])
+wb.save("betalinger.xlsx")
