@@ -7,6 +7,7 @@
 import { execFileSync } from "node:child_process";
 import { extractWorkbook } from "../src/documents/arbeidsbok";
 import { rewriteWorkbook } from "../src/documents/kontorskriving";
+import { dypvask } from "../src/revisjon/dypvask";
 import type { Funntypeid } from "../src/detect/funn";
 import { kontorfinner, måltid, planteFinner } from "./kontorfinner";
 
@@ -53,4 +54,6 @@ for (const [navn, finn] of [["plantede verdier", planteFinner(data.verdier.map((
     return s;
   }));
   console.log(`rewriteWorkbook med ${navn}: ${skrevet.sekunder.toFixed(2)} s (mål: under 6 s; ${kall} kall til finneren, ${(iFinneren / 1000).toFixed(2)} s i den), ${koder} koder, topp ${skrevet.toppMiB.toFixed(0)} MiB`);
+  const vasket = await måltid(() => dypvask(skrevet.svar, finn));
+  console.log(`dypvask av kopien med ${navn}: ${vasket.sekunder.toFixed(2)} s, topp ${vasket.toppMiB.toFixed(0)} MiB`);
 }
