@@ -269,6 +269,17 @@ print(wb["Data"]["B2"].value, wb["Data"]["C2"].value.__class__.__name__, wb["Dat
     ]);
   });
 
+  it("shows a pivot field's numbers as its source column's cells do, so the item gets the code of that written form", async () => {
+    const tokens = new Map([["01017012345", "[FØDSELSNUMMER 1]"], ["1017012345", "[UTEN NULL]"]]);
+    const finn = (t: string) => {
+      const v = [...tokens.keys()].find((k) => t.includes(k));
+      return v ? [{ start: t.indexOf(v), end: t.indexOf(v) + v.length, token: tokens.get(v)! }] : [];
+    };
+    const def = await (await åpne((await dypvask(kontorfil("libreoffice-pivot.xlsx"), finn)).bytes)).file("xl/pivotCache/pivotCacheDefinition1.xml")!.async("string");
+    expect(def).toContain('<s v="[FØDSELSNUMMER 1]"/>');
+    expect(def).not.toContain("UTEN NULL");
+  });
+
   it("drops chart cache points that show a value and cleans the text caches; openpyxl reads the charts", async () => {
     const r = await dypvask(kontorfil("libreoffice-diagram.xlsx"), finnVist);
     const z = await åpne(r.bytes);

@@ -5,8 +5,8 @@
 // safely (macros, thumbnails, vector images, embedded objects, unknown parts
 // with a value) is removed, blanked or emptied, always with a note.
 import type JSZip from "jszip";
-import { byttFormel, rewritePptx, rewriteWorkbook, skrivOmBeholder } from "../documents/kontorskriving";
-import { byttTallformat, regnearkNavnerom, tallformater, tallformatMedNummer } from "../documents/arbeidsbok";
+import { byttFormel, kolonneAv, rewritePptx, rewriteWorkbook, skrivOmBeholder } from "../documents/kontorskriving";
+import { byttTallformat, formatkodeFor, regnearkNavnerom, tallformater, tallformatMedNummer } from "../documents/arbeidsbok";
 import { erKategoriord } from "../detect/sensitiv";
 import { pivotfelt, pivotfelttest, pivotKoderTilStrenger, rensDiagrambuffere, rensPivotbuffer, rensVisteTall, reparerCeller } from "./arbeidsbokvask";
 import { rensTiff } from "../documents/tiff";
@@ -473,12 +473,52 @@ class Vask {
       const postdel = målsti ? relasjonsmål(relsFor(del), dekodEntiteter(målsti)) : undefined;
       const poster = postdel ? await this.lesTekst(postdel) : undefined;
       const felt = pivotfelt(definisjon);
+      const kilde = await this.kildeformater(definisjon, felt.map((f) => f.navn));
       const finn = (t: string) => this.finn(t, { celle: true });
-      const r = rensPivotbuffer(definisjon, poster, (i) => pivotfelttest(formatFor(felt[i]?.format ?? 0), this.dato1904, finn));
+      // A field without a format of its own shows its numbers as the source column's cells do.
+      const format = (i: number) => (felt[i]?.format ? formatFor(felt[i].format) : (kilde[i] ?? "General"));
+      const r = rensPivotbuffer(definisjon, poster, (i) => pivotfelttest(format(i), this.dato1904, finn));
       if (!r.endret) continue;
       if (r.definisjon !== definisjon) this.sett(del, r.definisjon);
       if (postdel && r.poster !== undefined && r.poster !== poster) this.sett(postdel, r.poster);
     }
+  }
+
+  /** Number formats of the source range's columns, when its header row names the cache's fields. */
+  private async kildeformater(definisjon: string, felt: string[]): Promise<(string | undefined)[]> {
+    const kilde = /<worksheetSource(?=[\s/>])[^>]*>/.exec(definisjon)?.[0] ?? "";
+    const ref = /\sref\s*=\s*"([^"]*)"/.exec(kilde)?.[1];
+    const arknavn = /\ssheet\s*=\s*"([^"]*)"/.exec(kilde)?.[1];
+    const hjørne = ref && /^\$?([A-Z]+)\$?(\d+)/.exec(ref);
+    if (!hjørne || arknavn === undefined) return [];
+    const bok = (await this.lesTekst("xl/workbook.xml")) ?? "";
+    const ark = [...bok.matchAll(/<sheet(?=[\s/>])[^>]*>/g)].find((m) => dekodEntiteter(/\sname\s*=\s*"([^"]*)"/.exec(m[0])?.[1] ?? "") === dekodEntiteter(arknavn))?.[0];
+    const id = ark && /\s[\w.-]+:id\s*=\s*"([^"]*)"/.exec(ark)?.[1];
+    const rels = (await this.lesTekst("xl/_rels/workbook.xml.rels")) ?? "";
+    const rel = id && [...rels.matchAll(/<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*>/g)].find((m) => m[0].includes(`Id="${id}"`))?.[0];
+    const mål = rel && /\sTarget\s*=\s*"([^"]*)"/.exec(rel)?.[1];
+    const xml = mål ? await this.lesTekst(relasjonsmål("xl/_rels/workbook.xml.rels", dekodEntiteter(mål))) : undefined;
+    if (xml === undefined) return [];
+    const første = kolonneAv(hjørne[1]);
+    const rad = Number(hjørne[2]);
+    const sst = (await this.lesTekst("xl/sharedStrings.xml")) ?? "";
+    const strenger = [...sst.matchAll(/<si(?=[\s>])[^>]*>([\s\S]*?)<\/si\s*>|<si\s*\/>/g)].map((m) => tekstAv(m[1] ?? ""));
+    const topp: string[] = [];
+    const formater: (string | undefined)[] = [];
+    for (const m of xml.matchAll(/<c(?=[\s/>])([^>]*?)(?:\/>|>([\s\S]*?)<\/c\s*>)/g)) {
+      const r = /\sr\s*=\s*"([A-Z]+)(\d+)"/.exec(m[1]);
+      if (!r || Number(r[2]) < rad || Number(r[2]) > rad + 1) continue;
+      const k = kolonneAv(r[1]) - første;
+      if (k < 0 || k >= felt.length) continue;
+      if (Number(r[2]) === rad + 1) {
+        formater[k] = formatkodeFor(m[1], this.formater);
+        continue;
+      }
+      const v = /<v(?:\s[^>]*)?>([\s\S]*?)<\/v\s*>/.exec(m[2] ?? "")?.[1];
+      const type = /\st\s*=\s*"([^"]*)"/.exec(m[1])?.[1];
+      topp[k] = type === "s" ? (strenger[Number(v)] ?? "") : type === "inlineStr" ? tekstAv(m[2] ?? "") : dekodEntiteter(v ?? "");
+    }
+    return felt.every((navn, i) => topp[i] === navn) ? formater : [];
   }
 
   private rensArknavn(navn: string): string {
