@@ -3,11 +3,16 @@
 # python-docx and openpyxl, a presentation and a Word file written by
 # LibreOffice, cleaned with `vuzuv rens --kodeform full`, restored with
 # `vuzuv tilbake`, and read back by python-docx, openpyxl and ElementTree:
-# every text must equal the original's. Then the refusals: the same copies on
+# every text must equal the original's. A LibreOffice pivot table over
+# identity numbers typed as numbers and charts over them go the same way, read
+# as LibreOffice shows their data sheet (csv, Norwegian formats). The pivot's own
+# output sheet is left out: LibreOffice lays it out again from a cache whose
+# number items came back as the text they showed. Then the refusals: the same copies on
 # a machine with another key, and a text copy whose key is not recorded.
 #   tilbake_kontor.sh <vuzuv>   (under xvfb-run)
 set -uo pipefail
 vuzuv=$1
+data=$(cd "$(dirname "$0")/../data/kontor" && pwd)
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1
@@ -56,7 +61,18 @@ with open(os.path.join(lo, "lysbilder.fodp"), "w", encoding="utf-8") as f:
 PY
 soffice "-env:UserInstallation=file://$t/lo-profil" --headless --convert-to pptx --outdir "$t/kilde" "$t/lo/lysbilder.fodp" >/dev/null 2>&1
 soffice "-env:UserInstallation=file://$t/lo-profil" --headless --convert-to 'docx:MS Word 2007 XML' --outdir "$t/kilde" "$t/lo/notat.docx" >/dev/null 2>&1
+cp "$data/libreoffice-pivot.xlsx" "$t/kilde/pivot.xlsx"
+cp "$data/libreoffice-diagram.xlsx" "$t/kilde/diagram.xlsx"
 for f in vedtak.docx notat.docx liste.xlsx lysbilder.pptx; do [ -f "$t/kilde/$f" ] || nei "kilden mangler $f"; done
+
+# The data sheets as LibreOffice shows them (numbers in their formats, so a number turned into its shown text
+# reads the same), for pairs of workbooks in one start: vist <folder> <name>… writes <folder>/<name>-Data.csv.
+vist() {
+  local m=$1
+  shift
+  soffice "-env:UserInstallation=file://$t/lo-profil" --headless --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,1044,false,true,true,false,false,-1' \
+    --outdir "$m" "${@/#/$m/}" >/dev/null 2>&1
+}
 
 # What an independent reader sees of each file.
 les() {
@@ -97,6 +113,11 @@ for f in vedtak.docx notat.docx liste.xlsx lysbilder.pptx; do
   les "$kopi/$f" | grep -Eq "Kari Nordmann|01017012345|Ola Hansen" && nei "rens: $f holder verdiene: $(les "$kopi/$f" | head -5)"
   unzip -p "$kopi/$f" docProps/custom.xml 2>/dev/null | grep -q 'name="ZurezErorav"' || nei "rens: $f har ikke nøkkelegenskapen"
 done
+for f in pivot.xlsx diagram.xlsx; do
+  [ -f "$kopi/$f" ] || { nei "rens: $f ble ikke skrevet: $(cat "$t/rens.json")"; continue; }
+  unzip -p "$kopi/$f" | grep -aEq "Kari Nordmann|Per Hansen|1017012345" && nei "rens: $f holder verdiene i en del"
+  unzip -p "$kopi/$f" docProps/custom.xml 2>/dev/null | grep -q 'name="ZurezErorav"' || nei "rens: $f har ikke nøkkelegenskapen"
+done
 nokkel=$(unzip -p "$kopi/vedtak.docx" docProps/custom.xml 2>/dev/null | grep -o '<vt:lpwstr>[0-9A-Z-]*</vt:lpwstr>' | sed 's/<[^>]*>//g')
 
 "$vuzuv" tilbake "$kopi" --stille >"$t/tilbake.json" 2>"$t/tilbake.feil"
@@ -109,6 +130,16 @@ if [ -d "$ny" ]; then
   for f in vedtak.docx notat.docx liste.xlsx lysbilder.pptx; do
     [ "$(les "$ny/$f")" = "$(les "$t/kilde/$f")" ] || nei "tilbake: $f leses ikke likt originalen: $(diff <(les "$t/kilde/$f") <(les "$ny/$f") | head -8)"
     unzip -p "$ny/$f" docProps/custom.xml 2>/dev/null | grep -q ZurezErorav && nei "tilbake: $f har fortsatt nøkkelegenskapen"
+  done
+  mkdir -p "$t/vist"
+  for f in pivot diagram; do cp "$t/kilde/$f.xlsx" "$t/vist/$f-original.xlsx"; cp "$ny/$f.xlsx" "$t/vist/$f-tilbake.xlsx"; done
+  vist "$t/vist" pivot-original.xlsx pivot-tilbake.xlsx diagram-original.xlsx diagram-tilbake.xlsx
+  for f in pivot.xlsx diagram.xlsx; do
+    s=${f%.xlsx}
+    [ -s "$t/vist/$s-original-Data.csv" ] || nei "tilbake: LibreOffice leste ikke $f"
+    cmp -s "$t/vist/$s-original-Data.csv" "$t/vist/$s-tilbake-Data.csv" || nei "tilbake: $f vises ikke likt originalen: $(diff "$t/vist/$s-original-Data.csv" "$t/vist/$s-tilbake-Data.csv" | head -8)"
+    unzip -p "$ny/$f" docProps/custom.xml 2>/dev/null | grep -q ZurezErorav && nei "tilbake: $f har fortsatt nøkkelegenskapen"
+    unzip -p "$ny/$f" xl/pivotCache/pivotCacheDefinition1.xml 2>/dev/null | grep -q '\[' && nei "tilbake: $f har koder igjen i pivotbufferen"
   done
   grep -q "Kopiene er laget med: nøkkel $nokkel" "$ny/Vuzuv — tilbakeført.txt" || nei "tilbake: rapporten nevner ikke nøkkelen $nokkel"
 fi

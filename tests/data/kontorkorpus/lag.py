@@ -408,6 +408,74 @@ def pivot():
 </office:spreadsheet></office:body></office:document>"""
     konverter(x, "pivot.fods", "xlsx:Calc MS Excel 2007 XML")
 
+def fast_person(fil, sted, i, felt):
+    """A person picked by number: these must have an identity number with a leading zero."""
+    plantet.append({"fil": fil, "sted": sted, "person": i, "felt": list(felt)})
+    return Person(i)
+
+def pivot_tall():
+    """A pivot table over identity numbers and phone numbers typed as numbers: its cache holds them as number items."""
+    fil = "pivot med tall.xlsx"
+    folk = [person(fil, f"pivotcache {i}", ("navn", "fnr", "tlf")) for i in range(2)]
+    folk.append(fast_person(fil, "pivotcache, tall uten ledende null", 112, ("navn", "fnr", "tlf")))
+    celle = lambda v, stil="", art="float": (f'<table:table-cell{stil} office:value-type="{art}" office:value="{v}"><text:p>{v}</text:p></table:table-cell>')
+    rader = "".join(f'<table:table-row><table:table-cell office:value-type="string"><text:p>{esc(p.navn)}</text:p></table:table-cell>'
+                    + celle(int(p.fnr), ' table:style-name="fnr"') + celle(int(p.tlf.replace(" ", ""))) + celle(i + 2) + "</table:table-row>"
+                    for i, p in enumerate(folk))
+    x = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:number="urn:oasis:names:tc:opendocument:xmlns:datastyle:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:styles><number:number-style style:name="N11"><number:number number:decimal-places="0" number:min-integer-digits="11"/></number:number-style>
+<style:style style:name="fnr" style:family="table-cell" style:data-style-name="N11"/></office:styles>
+<office:body><office:spreadsheet>
+<table:table table:name="Data"><table:table-row><table:table-cell office:value-type="string"><text:p>Klient</text:p></table:table-cell>
+<table:table-cell office:value-type="string"><text:p>Fødselsnummer</text:p></table:table-cell><table:table-cell office:value-type="string"><text:p>Telefon</text:p></table:table-cell>
+<table:table-cell office:value-type="string"><text:p>Timer</text:p></table:table-cell></table:table-row>{rader}</table:table>
+<table:table table:name="Pivot"><table:table-row><table:table-cell/></table:table-row></table:table>
+<table:data-pilot-tables><table:data-pilot-table table:name="Pivot1" table:target-range-address="Pivot.A1:D10" table:buttons="Pivot.A1">
+<table:source-cell-range table:cell-range-address="Data.A1:Data.D4"/>
+<table:data-pilot-field table:source-field-name="Klient" table:orientation="row"/>
+<table:data-pilot-field table:source-field-name="Fødselsnummer" table:orientation="row"/>
+<table:data-pilot-field table:source-field-name="Telefon" table:orientation="row"/>
+<table:data-pilot-field table:source-field-name="Timer" table:orientation="data" table:function="sum"/>
+</table:data-pilot-table></table:data-pilot-tables>
+</office:spreadsheet></office:body></office:document>"""
+    konverter(x, "pivot med tall.fods", "xlsx:Calc MS Excel 2007 XML")
+
+def diagram():
+    """Charts over identity and phone numbers, names and e-mail addresses: LibreOffice writes their caches."""
+    import openpyxl
+    from openpyxl.chart import BarChart, Reference
+    fil = "diagram.xlsx"
+    tittel = person(fil, "diagramtittel", ("navn",))
+    serie = person(fil, "serienavn", ("navn",))
+    folk = [person(fil, f"diagrambuffer {i}", ("navn", "fnr", "tlf", "epost")) for i in range(2)]
+    folk.append(fast_person(fil, "diagrambuffer, tall uten ledende null", 113, ("navn", "fnr", "tlf", "epost")))
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Data"
+    ws.append(["Navn", serie.navn, "Telefon", "E-post"])
+    for p in folk:
+        ws.append([p.navn, int(p.fnr), int(p.tlf.replace(" ", "")), p.epost])
+    for r in range(2, 5):
+        ws.cell(r, 2).number_format = "00000000000"
+    d = BarChart()
+    d.title = f"Timer for {tittel.navn}"
+    d.add_data(Reference(ws, min_col=2, min_row=1, max_row=4), titles_from_data=True)
+    d.set_categories(Reference(ws, min_col=1, min_row=2, max_row=4))
+    ws.add_chart(d, "F2")
+    t = BarChart()
+    t.add_data(Reference(ws, min_col=3, min_row=2, max_row=4))
+    t.set_categories(Reference(ws, min_col=4, min_row=2, max_row=4))
+    ws.add_chart(t, "F20")
+    with tempfile.TemporaryDirectory() as tmp:
+        kilde = pathlib.Path(tmp) / fil
+        wb.save(kilde)
+        konv = pathlib.Path(tmp) / "konv"
+        soffice(kilde, "xlsx:Calc MS Excel 2007 XML", konv)
+        shutil.move(str(konv / fil), ut / fil)
+
 lag_pythondocx()
 fodt()
 html_docx()
@@ -416,5 +484,7 @@ presentasjon()
 vanskelig_docx()
 vanskelig_xlsx()
 pivot()
+pivot_tall()
+diagram()
 shutil.rmtree(_profil, ignore_errors=True)
 (ut.parent / (ut.name + "-plantet.json")).write_text(json.dumps(plantet, ensure_ascii=False, indent=1), encoding="utf-8")

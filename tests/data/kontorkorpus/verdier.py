@@ -81,7 +81,8 @@ class Person:
             "navn": [self.navn],
             # A half-replaced name leaks the surname (these are all distinctive enough).
             "etternavn": [self.etternavn],
-            "fnr": [self.fnr],
+            # An identity number typed as a number loses its leading zero.
+            "fnr": [self.fnr] + ([self.fnr[1:]] if self.fnr.startswith("0") else []),
             "tlf": [siffer(self.tlf)],
             "mobil": [siffer(self.mobil)[2:]],
             "epost": [self.epost],

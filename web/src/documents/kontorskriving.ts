@@ -45,7 +45,8 @@ export function byttFormel(formel: string, erstatter: Erstatter): string {
 
 const CELLE = /<(c|cell)(?=[\s/>])([^>]*?)(\/>|>([\s\S]*?)<\/\1\s*>)/g;
 
-function kolonneAv(ref: string): number {
+/** The 0-based column of a cell reference such as B7 or $AB$3, or -1. */
+export function kolonneAv(ref: string): number {
   const m = /^\$?([A-Z]+)/.exec(ref);
   if (!m) return -1;
   return [...m[1]].reduce((n, c) => n * 26 + c.charCodeAt(0) - 64, 0) - 1;

@@ -632,12 +632,14 @@ export function skrivOmDel(xml: string, monstre: Wordmonstre, erstatter: Erstatt
     pos = a.end;
   }
   ut += xml.slice(pos);
-  const rader = innersteRader(ut, monstre);
-  for (let i = rader.length - 1; i >= 0; i--) {
-    const r = rader[i];
-    ut = ut.slice(0, r.start) + skrivOmStykke(ut.slice(r.start, r.end), monstre, erstatter) + ut.slice(r.end);
+  // Innermost rows do not overlap: the part is put together once, not once per row.
+  let medRader = "";
+  pos = 0;
+  for (const r of innersteRader(ut, monstre)) {
+    medRader += ut.slice(pos, r.start) + skrivOmStykke(ut.slice(r.start, r.end), monstre, erstatter);
+    pos = r.end;
   }
-  return ut;
+  return medRader + ut.slice(pos);
 }
 
 function tekstUtenforAvsnitt(xml: string, monstre: Wordmonstre): number {

@@ -1,4 +1,7 @@
 import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { rensGif, rensJpeg, rensPng, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_WMF, TOMT_BILDE } from "../documents/bildevask";
@@ -227,6 +230,130 @@ describe("deep clean of parts", () => {
 
   it("follows sheet references in every form", () => {
     expect(byttArkreferanser("<f>'Ola Nordmann'!A1+Ola!B2+XOla!C1</f><x sheet=\"Ola\"/>", "Ola", "P 1", false)).toBe("<f>'Ola Nordmann'!A1+'P 1'!B2+XOla!C1</f><x sheet=\"P 1\"/>");
+  });
+});
+
+describe("deep clean of workbook cells and caches", () => {
+  // The number 1017012345 shows as 01017012345 in its cells: only that form is planted.
+  const plantet = ["Kari Nordmann", "Per Hansen", "Ola Hansen", "01017012345", "17054512345", "01.01.1970", "17.05.1945"];
+  const finnVist = planteFinner(plantet);
+  const spor = [...plantet, "1017012345", "1970-01-01", "1945-05-17", "25569", "16574"];
+  const STILER = '<styleSheet xmlns="s"><numFmts><numFmt numFmtId="164" formatCode="00000000000"/></numFmts><cellXfs><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/></cellXfs></styleSheet>';
+
+  it("turns pivot items that show a value into string codes, with the field's flags and bounds recomputed; openpyxl reads the cache", async () => {
+    const r = await dypvask(kontorfil("libreoffice-pivot.xlsx"), finnVist);
+    const z = await åpne(r.bytes);
+    const def = await z.file("xl/pivotCache/pivotCacheDefinition1.xml")!.async("string");
+    expect(def).toMatch(/<pivotCacheDefinition [^>]*refreshOnLoad="1"/);
+    const felt = [...def.matchAll(/<cacheField [^>]*name="([^"]*)"[^>]*>([\s\S]*?)<\/cacheField>/g)].map((m) => [m[1], m[2]]);
+    expect(felt.map((f) => f[0])).toEqual(["Klient", "Fnr", "Født", "Timer"]);
+    // Identity numbers: two codes and the harmless 12, which keeps the number flags.
+    expect(felt[1][1]).toMatch(/^<sharedItems count="3" containsSemiMixedTypes="1" containsNonDate="1" containsString="1" containsMixedTypes="1" containsNumber="1" containsInteger="1" minValue="12" maxValue="12">/);
+    expect(felt[1][1]).toContain('<n v="12"/><s v="[PERSON 1]"/><s v="[PERSON 1]"/>');
+    // Birth dates: the day that is no one's stays a date, and bounds come from it alone.
+    expect(felt[2][1]).toContain('containsDate="1"');
+    expect(felt[2][1]).toContain('minDate="2024-03-01T00:00:00" maxDate="2024-03-01T00:00:00"');
+    expect(felt[3][1]).toContain('containsString="0"');
+    const alt = python(PYTHON_ALT, r.bytes) + python(PYTHON_PAKKETEKST, r.bytes);
+    for (const v of spor) expect(alt, v).not.toContain(v);
+    const ut = python(`
+import io, sys, openpyxl
+wb = openpyxl.load_workbook(io.BytesIO(sys.stdin.buffer.read()))
+p = wb["Pivot"]._pivots[0]
+print([[getattr(i, "v", None) for i in f.sharedItems._fields] for f in p.cache.cacheFields[:3]])
+print(wb["Data"]["B2"].value, wb["Data"]["C2"].value.__class__.__name__, wb["Data"]["C4"].value.__class__.__name__)
+`, r.bytes);
+    expect(ut.trim().split("\n")).toEqual([
+      "[['[PERSON 1]', 'Oversikt', '[PERSON 1]'], [12.0, '[PERSON 1]', '[PERSON 1]'], ['[PERSON 1]', '[PERSON 1]', datetime.datetime(2024, 3, 1, 0, 0)]]",
+      "[PERSON 1] str datetime",
+    ]);
+  });
+
+  it("shows a pivot field's numbers as its source column's cells do, so the item gets the code of that written form", async () => {
+    const tokens = new Map([["01017012345", "[FØDSELSNUMMER 1]"], ["1017012345", "[UTEN NULL]"]]);
+    const finn = (t: string) => {
+      const v = [...tokens.keys()].find((k) => t.includes(k));
+      return v ? [{ start: t.indexOf(v), end: t.indexOf(v) + v.length, token: tokens.get(v)! }] : [];
+    };
+    const def = await (await åpne((await dypvask(kontorfil("libreoffice-pivot.xlsx"), finn)).bytes)).file("xl/pivotCache/pivotCacheDefinition1.xml")!.async("string");
+    expect(def).toContain('<s v="[FØDSELSNUMMER 1]"/>');
+    expect(def).not.toContain("UTEN NULL");
+  });
+
+  it("drops chart cache points that show a value and cleans the text caches; openpyxl reads the charts", async () => {
+    const r = await dypvask(kontorfil("libreoffice-diagram.xlsx"), finnVist);
+    const z = await åpne(r.bytes);
+    const diagram = await z.file("xl/charts/chart1.xml")!.async("string");
+    expect(/<c:numCache>([\s\S]*?)<\/c:numCache>/.exec(diagram)![1]).toBe('<c:formatCode>General</c:formatCode><c:ptCount val="2"/>');
+    expect(diagram).toContain('<c:tx><c:strRef><c:f>Data!B1</c:f><c:strCache><c:ptCount val="1"/><c:pt idx="0"><c:v>[PERSON 1]</c:v></c:pt>');
+    const alt = python(PYTHON_ALT, r.bytes) + python(PYTHON_PAKKETEKST, r.bytes);
+    for (const v of spor) expect(alt, v).not.toContain(v);
+    const ut = python("import io,sys,openpyxl\nwb=openpyxl.load_workbook(io.BytesIO(sys.stdin.buffer.read()))\nprint(len(wb['Data']._charts), [c.value for c in wb['Data'][2]])", r.bytes);
+    expect(ut.trim()).toBe("2 ['[PERSON 1]', '[PERSON 1]', '[PERSON 1]']");
+  });
+
+  it("LibreOffice opens the cleaned pivot and chart workbooks", async () => {
+    const mappe = mkdtempSync(join(tmpdir(), "dypvask-"));
+    try {
+      for (const fil of ["libreoffice-pivot.xlsx", "libreoffice-diagram.xlsx"]) {
+        writeFileSync(join(mappe, fil), (await dypvask(kontorfil(fil), finnVist)).bytes);
+      }
+      execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "csv", "--outdir", mappe,
+        join(mappe, "libreoffice-pivot.xlsx"), join(mappe, "libreoffice-diagram.xlsx")], { stdio: "ignore", timeout: 120_000 });
+      const pivot = readFileSync(join(mappe, "libreoffice-pivot.csv"), "utf8");
+      expect(pivot.split("\n")[1]).toBe("[PERSON 1],[PERSON 1],[PERSON 1],3");
+      expect(readFileSync(join(mappe, "libreoffice-diagram.csv"), "utf8").split("\n")[1]).toBe("[PERSON 1],[PERSON 1],[PERSON 1]");
+    } finally {
+      rmSync(mappe, { recursive: true, force: true });
+    }
+  }, 150_000);
+
+  it.each([
+    ["a number shown with leading zero becomes a string code; its formula goes", "xl/worksheets/sheet1.xml",
+      '<worksheet xmlns="s"><sheetData><row r="1"><c r="A1" s="1"><f>B1</f><v>1017012345</v></c><c r="B1" s="1"><v>12</v></c></row></sheetData></worksheet>',
+      '<c r="A1" s="1" t="inlineStr"><is><t xml:space="preserve">[PERSON 1]</t></is></c><c r="B1" s="1"><v>12</v></c>'],
+    ["a date cell in a date form", "xl/worksheets/sheet1.xml",
+      '<worksheet xmlns="s"><sheetData><row r="1"><c r="A1" t="d"><v>1970-01-01T00:00:00</v></c></row></sheetData></worksheet>',
+      '<c r="A1" t="inlineStr"><is><t xml:space="preserve">[PERSON 1]</t></is></c>'],
+    ["an external link's number as a date", "xl/externalLinks/externalLink1.xml",
+      '<externalLink xmlns="s"><externalBook><sheetDataSet><sheetData sheetId="0"><row r="1"><cell r="A1"><v>25569</v></cell></row></sheetData></sheetDataSet></externalBook></externalLink>',
+      '<cell r="A1" t="str"><v>[PERSON 1]</v></cell>'],
+    ["a boolean and an error cell that held a name are repaired to strings", "xl/worksheets/sheet1.xml",
+      '<worksheet xmlns="s"><sheetData><row r="1"><c r="A1" t="b"><v>Kari Nordmann</v></c><c r="B1" t="e"><f>A1</f><v>Per Hansen</v></c><c r="C1" t="b"><v>1</v></c></row></sheetData></worksheet>',
+      '<c r="A1" t="inlineStr"><is><t xml:space="preserve">[PERSON 1]</t></is></c><c r="B1" t="str"><f>A1</f><v>[PERSON 1]</v></c><c r="C1" t="b"><v>1</v></c>'],
+    ["a shared-string index is never read as a value", "xl/worksheets/sheet1.xml",
+      '<worksheet xmlns="s"><sheetData><row r="1"><c r="A1" t="s"><v>17054512345</v></c></row></sheetData></worksheet>',
+      '<c r="A1" t="s"><v>17054512345</v></c>'],
+    ["a grouping range whose end shows a value loses its bounds, and its open groups keep their sign", "xl/pivotCache/pivotCacheDefinition1.xml",
+      '<pivotCacheDefinition xmlns="s"><cacheFields count="1"><cacheField name="Nr" numFmtId="0"><sharedItems containsString="0" containsNumber="1" minValue="1" maxValue="1"><n v="1"/></sharedItems>' +
+      '<fieldGroup base="0"><rangePr autoEnd="0" startNum="0" endNum="17054512345" groupInterval="10"/><groupItems count="2"><s v="&lt;0"/><s v="&gt;17054512345"/></groupItems></fieldGroup></cacheField></cacheFields></pivotCacheDefinition>',
+      '<fieldGroup base="0"><rangePr groupInterval="10"/><groupItems count="2"><s v="&lt;"/><s v="&gt;"/></groupItems></fieldGroup>'],
+    ["a chart number point holding a code is dropped, a number stays", "xl/charts/chart1.xml",
+      '<c:chartSpace xmlns:c="c"><c:numLit><c:ptCount val="2"/><c:pt idx="0"><c:v>Kari Nordmann</c:v></c:pt><c:pt idx="1"><c:v>3</c:v></c:pt></c:numLit></c:chartSpace>',
+      '<c:numLit><c:ptCount val="2"/><c:pt idx="1"><c:v>3</c:v></c:pt></c:numLit>'],
+  ])("%s", async (_navn, del, xml, forventet) => {
+    const r = await dypvask(await pakke({ [del]: xml, "xl/workbook.xml": '<workbook xmlns="s"/>', "xl/styles.xml": STILER }), finnVist);
+    expect(await (await åpne(r.bytes)).file(del)!.async("string")).toContain(forventet);
+  });
+
+  it("cleans pivot records' own number items in their field's format; indices stay", async () => {
+    const r = await dypvask(await pakke({
+      "xl/workbook.xml": '<workbook xmlns="s"/>',
+      "xl/styles.xml": STILER,
+      "xl/pivotCache/pivotCacheDefinition1.xml": '<pivotCacheDefinition xmlns="s" r:id="rId1" xmlns:r="r"><cacheFields count="3"><cacheField name="Nr" numFmtId="164"/><cacheField name="Navn" numFmtId="0"><sharedItems><s v="A"/></sharedItems></cacheField><cacheField name="Timer" numFmtId="0"/></cacheFields></pivotCacheDefinition>',
+      "xl/pivotCache/_rels/pivotCacheDefinition1.xml.rels": '<Relationships xmlns="p"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/pivotCacheRecords" Target="pivotCacheRecords1.xml"/></Relationships>',
+      "xl/pivotCache/pivotCacheRecords1.xml": '<pivotCacheRecords xmlns="s" count="1"><r><n v="1017012345"/><x v="0"/><n v="4"/></r></pivotCacheRecords>',
+    }), finnVist);
+    const z = await åpne(r.bytes);
+    expect(await z.file("xl/pivotCache/pivotCacheRecords1.xml")!.async("string")).toContain('<r><s v="[PERSON 1]"/><x v="0"/><n v="4"/></r>');
+    expect(await z.file("xl/pivotCache/pivotCacheDefinition1.xml")!.async("string")).toMatch(/^<pivotCacheDefinition [^>]*refreshOnLoad="1">/);
+  });
+
+  it("keeps a sheet named after a category word and renames one named after a person", async () => {
+    const bok = '<workbook xmlns="s"><sheets><sheet name="Diagnoser" sheetId="1"/><sheet name="Kari Nordmann" sheetId="2"/></sheets></workbook>';
+    const r = await dypvask(await pakke({ "xl/workbook.xml": bok }), planteFinner(["Diagnoser", "Kari Nordmann"]));
+    expect(await (await åpne(r.bytes)).file("xl/workbook.xml")!.async("string")).toContain('<sheet name="Diagnoser" sheetId="1"/><sheet name="PERSON 1" sheetId="2"/>');
+    expect(r.notater).toContain("1 arknavn byttet");
   });
 });
 

@@ -5,8 +5,10 @@
 // safely (macros, thumbnails, vector images, embedded objects, unknown parts
 // with a value) is removed, blanked or emptied, always with a note.
 import type JSZip from "jszip";
-import { byttFormel, rewritePptx, rewriteWorkbook, skrivOmBeholder } from "../documents/kontorskriving";
-import { byttTallformat, regnearkNavnerom } from "../documents/arbeidsbok";
+import { byttFormel, kolonneAv, rewritePptx, rewriteWorkbook, skrivOmBeholder } from "../documents/kontorskriving";
+import { byttTallformat, formatkodeFor, regnearkNavnerom, tallformater, tallformatMedNummer } from "../documents/arbeidsbok";
+import { erKategoriord } from "../detect/sensitiv";
+import { pivotfelt, pivotfelttest, pivotKoderTilStrenger, rensDiagrambuffere, rensPivotbuffer, rensVisteTall, reparerCeller } from "./arbeidsbokvask";
 import { rensTiff } from "../documents/tiff";
 import { bildeformat, PLASSHOLDERE, rensBilde, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_WMF, TOMT_BILDE } from "../documents/bildevask";
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
@@ -223,6 +225,7 @@ class Vask {
   private typer = { standard: new Map<string, string>(), overstyrt: new Map<string, string>() };
   private importert = new Set<string>();
   private formater: string[] = [];
+  private dato1904 = false;
 
   constructor(
     readonly pakke: Pakke,
@@ -452,13 +455,75 @@ class Vask {
       const ny = regnearkNavnerom(xml);
       if (ny !== xml) this.sett(n, ny);
     }
-    const stiler = await this.lesTekst("xl/styles.xml");
-    this.formater = stiler ? [stiler] : [];
+    const stiler = (await this.lesTekst("xl/styles.xml")) ?? "";
+    this.formater = tallformater(stiler);
+    this.dato1904 = /<workbookPr(?=[\s/>])[^>]*\sdate1904\s*=\s*"(?:1|true)"/.test((await this.lesTekst("xl/workbook.xml")) ?? "");
+    await this.pivotbuffere(tallformatMedNummer(stiler));
     await this.arknavn();
   }
 
+  /** Pivot caches hold every source value again, numbers and dates as the field's format shows them. */
+  private async pivotbuffere(formatFor: (id: number) => string): Promise<void> {
+    for (const del of this.deler().filter((n) => /^xl\/pivotCache\/[^/]*definition[^/]*\.xml$/i.test(n))) {
+      const definisjon = await this.lesTekst(del);
+      if (definisjon === undefined) continue;
+      const rels = (await this.lesTekst(relsFor(del))) ?? "";
+      const mål = /<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*\/pivotCacheRecords"[^>]*>/.exec(rels)?.[0];
+      const målsti = mål && /\sTarget\s*=\s*"([^"]*)"/.exec(mål)?.[1];
+      const postdel = målsti ? relasjonsmål(relsFor(del), dekodEntiteter(målsti)) : undefined;
+      const poster = postdel ? await this.lesTekst(postdel) : undefined;
+      const felt = pivotfelt(definisjon);
+      const kilde = await this.kildeformater(definisjon, felt.map((f) => f.navn));
+      const finn = (t: string) => this.finn(t, { celle: true });
+      // A field without a format of its own shows its numbers as the source column's cells do.
+      const format = (i: number) => (felt[i]?.format ? formatFor(felt[i].format) : (kilde[i] ?? "General"));
+      const r = rensPivotbuffer(definisjon, poster, (i) => pivotfelttest(format(i), this.dato1904, finn));
+      if (!r.endret) continue;
+      if (r.definisjon !== definisjon) this.sett(del, r.definisjon);
+      if (postdel && r.poster !== undefined && r.poster !== poster) this.sett(postdel, r.poster);
+    }
+  }
+
+  /** Number formats of the source range's columns, when its header row names the cache's fields. */
+  private async kildeformater(definisjon: string, felt: string[]): Promise<(string | undefined)[]> {
+    const kilde = /<worksheetSource(?=[\s/>])[^>]*>/.exec(definisjon)?.[0] ?? "";
+    const ref = /\sref\s*=\s*"([^"]*)"/.exec(kilde)?.[1];
+    const arknavn = /\ssheet\s*=\s*"([^"]*)"/.exec(kilde)?.[1];
+    const hjørne = ref && /^\$?([A-Z]+)\$?(\d+)/.exec(ref);
+    if (!hjørne || arknavn === undefined) return [];
+    const bok = (await this.lesTekst("xl/workbook.xml")) ?? "";
+    const ark = [...bok.matchAll(/<sheet(?=[\s/>])[^>]*>/g)].find((m) => dekodEntiteter(/\sname\s*=\s*"([^"]*)"/.exec(m[0])?.[1] ?? "") === dekodEntiteter(arknavn))?.[0];
+    const id = ark && /\s[\w.-]+:id\s*=\s*"([^"]*)"/.exec(ark)?.[1];
+    const rels = (await this.lesTekst("xl/_rels/workbook.xml.rels")) ?? "";
+    const rel = id && [...rels.matchAll(/<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*>/g)].find((m) => m[0].includes(`Id="${id}"`))?.[0];
+    const mål = rel && /\sTarget\s*=\s*"([^"]*)"/.exec(rel)?.[1];
+    const xml = mål ? await this.lesTekst(relasjonsmål("xl/_rels/workbook.xml.rels", dekodEntiteter(mål))) : undefined;
+    if (xml === undefined) return [];
+    const første = kolonneAv(hjørne[1]);
+    const rad = Number(hjørne[2]);
+    const sst = (await this.lesTekst("xl/sharedStrings.xml")) ?? "";
+    const strenger = [...sst.matchAll(/<si(?=[\s>])[^>]*>([\s\S]*?)<\/si\s*>|<si\s*\/>/g)].map((m) => tekstAv(m[1] ?? ""));
+    const topp: string[] = [];
+    const formater: (string | undefined)[] = [];
+    for (const m of xml.matchAll(/<c(?=[\s/>])([^>]*?)(?:\/>|>([\s\S]*?)<\/c\s*>)/g)) {
+      const r = /\sr\s*=\s*"([A-Z]+)(\d+)"/.exec(m[1]);
+      if (!r || Number(r[2]) < rad || Number(r[2]) > rad + 1) continue;
+      const k = kolonneAv(r[1]) - første;
+      if (k < 0 || k >= felt.length) continue;
+      if (Number(r[2]) === rad + 1) {
+        formater[k] = formatkodeFor(m[1], this.formater);
+        continue;
+      }
+      const v = /<v(?:\s[^>]*)?>([\s\S]*?)<\/v\s*>/.exec(m[2] ?? "")?.[1];
+      const type = /\st\s*=\s*"([^"]*)"/.exec(m[1])?.[1];
+      topp[k] = type === "s" ? (strenger[Number(v)] ?? "") : type === "inlineStr" ? tekstAv(m[2] ?? "") : dekodEntiteter(v ?? "");
+    }
+    return felt.every((navn, i) => topp[i] === navn) ? formater : [];
+  }
+
   private rensArknavn(navn: string): string {
-    const spenn = this.finn(navn);
+    // A sheet named after a category (Diagnoser, Helse) names no one.
+    const spenn = this.finn(navn).filter((s) => !erKategoriord(navn.slice(s.start, s.end)));
     let ny = spenn.length ? settInnKoder(navn, spenn) : navn;
     if (this.navn) ny = this.navn(ny, true);
     if (ny === navn) return navn;
@@ -746,7 +811,14 @@ class Vask {
       }
     }
     const unntak = /^(?:word|xl|ppt|docProps)\//.test(navn);
-    return new Xmlrenser(this, navn, unntak).rens(ny);
+    const ark = this.art === "xlsx" && /^xl\/worksheets\/[^/]+\.xml$/.test(navn);
+    const lenke = this.art === "xlsx" && /^xl\/externalLinks\/[^/]+\.xml$/.test(navn);
+    if (ark) ny = rensVisteTall(ny, (t) => this.finn(t), this.formater, this.dato1904, false);
+    if (lenke) ny = rensVisteTall(ny, (t) => this.finn(t, { celle: true }), [], false, true);
+    ny = new Xmlrenser(this, navn, unntak).rens(ny);
+    if (ark || lenke) ny = reparerCeller(ny);
+    if (this.art === "xlsx" && navn.startsWith("xl/pivotCache/")) ny = pivotKoderTilStrenger(ny);
+    return rensDiagrambuffere(ny, (t) => this.finn(t, { celle: true }));
   }
 }
 
@@ -872,6 +944,8 @@ class Xmlrenser {
     const stabel: string[] = [];
     let gruppe: { i: number; tekst: string }[] = [];
     const grupper: { i: number; tekst: string }[][] = [];
+    // Shared-string indices are the only cell values the cleaner must not read as text.
+    let delteStrenger = false;
     const lukk = () => {
       if (gruppe.length) grupper.push(gruppe);
       gruppe = [];
@@ -882,6 +956,7 @@ class Xmlrenser {
         const m = /^<(\/?)([\w.:-]+)/.exec(b.rå);
         if (!m) continue;
         const lok = lokalt(m[2]);
+        if (!m[1] && this.arkdel && (lok === "c" || lok === "cell")) delteStrenger = /\st\s*=\s*"s"/.test(b.rå);
         if (m[1]) {
           const k = stabel.lastIndexOf(m[2]);
           if (k >= 0) stabel.length = k;
@@ -911,7 +986,8 @@ class Xmlrenser {
       if (
         TEKNISKE_ELEMENTER.has(lok) ||
         (this.navn === "docProps/app.xml" && APP_TALL.has(lok)) ||
-        (this.arkdel && lok === "v") ||
+        // A plain number was tried in every form it shows before the cleaner ran.
+        (this.arkdel && lok === "v" && (delteStrenger || /^[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?$/.test(tekst.trim()))) ||
         (this.navn.startsWith("xl/pivotCache") && lok === "x")
       ) {
         lukk();
@@ -998,6 +1074,8 @@ class Xmlrenser {
       const bokmerkelenke = lok === "anchor" && element === "hyperlink";
       if (/^(?:xmlns|xml|xsi|mc|r)(?::|$)/.test(navn) || navn.startsWith("xmlns") || (!bokmerkelenke && (TEKNISK_ATTRIBUTT.has(navn) || TEKNISK_ATTRIBUTT.has(lok))) || FONT_OG_SPRÅK.test(lok)) return hele;
       if (/^rsid/.test(lok) || (element === "sheet" && lok === "name")) return hele;
+      // Pivot number and date values were cleaned in the forms their field shows them.
+      if (lok === "v" && /^(?:n|d|x)$/.test(element) && this.navn.startsWith("xl/pivotCache")) return hele;
       const v = dekodEntiteter(rå);
       if (v.length < 2 || v.startsWith("data:")) return hele;
       if (this.unntak && erTekniskVerdi(v, navn)) return hele;
