@@ -9,7 +9,8 @@ import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
-import type { Bildeside } from "../documents/bildeleser";
+import { brukBildeanalysator, type Bildeside } from "../documents/bildeleser";
+import { vert } from "../revisjon/vert";
 
 // testdata/bilde/lag.py draws the letter with PIL; tesseract reads it before and after.
 const KILDE = "testdata/bilde";
@@ -81,6 +82,30 @@ describe("image copies", () => {
     expect(r.notater).toContain("brev.png — 2 felt, 0 ansikt(er)");
     // The verifier cannot read the image without a text reader, so the copy is never called clean.
     expect(r.medMangler.map((m) => m.grunn)).toEqual(["deler kontrollen ikke kunne lese", "deler kontrollen ikke kunne lese"]);
+  });
+
+  it.each([
+    { sett: [1, 1, 1], nektet: true },
+    { sett: [1, 0], nektet: false },
+  ])("with faces seen $sett after each mosaic the picture is delivered: $nektet", { timeout: 60_000 }, async ({ sett, nektet }) => {
+    const sti = join(KILDE, "brev.png");
+    const ansikt = { x: 0.8, y: 0.1, bredde: 0.1, hoyde: 0.3 };
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "brev.png", name: "brev.png", ext: "png", size: 1 }],
+      typer: ["person", "adresse"],
+      bildeanalyser: { [sti]: { ...tesseractAnalyse(sti), ansikter: [ansikt] } },
+    };
+    let n = 0;
+    brukBildeanalysator(async () => ({ tekst: [], ansikter: Array(sett[n++] ?? 0).fill(ansikt), stottet: true, sprak: "nor" }));
+    try {
+      const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
+      expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(!nektet);
+      if (nektet) expect(r.nektet).toEqual([{ navn: "brev.png", grunn: "maskinen ser fortsatt 1 ansikt(er) i bildet etter pikselering, så bildet leveres ikke", fileId: "id0" }]);
+      else expect(r.notater).toContain("brev.png — 2 felt, 1 ansikt(er)");
+    } finally {
+      brukBildeanalysator((b64) => vert.analyserBilde(b64));
+    }
   });
 
   it("skips an image without a reading", async () => {

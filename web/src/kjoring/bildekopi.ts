@@ -3,7 +3,7 @@
 // redaction it becomes a PDF. An image without a reading is never written
 // (the writer skips it before it gets here).
 import { PDFDocument } from "pdf-lib";
-import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { lesetekst, sladdMedAnsiktssjekk, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { tiffSider, tiffSidetall } from "../documents/tiff";
 import { kodelisteTekst } from "../koder/koder";
@@ -86,7 +86,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
     try {
       const spans = k.motor.finner(fil.id)(lesetekst(analyse).text);
-      const sladdet = await sladdBilde({
+      const sladdet = await sladdMedAnsiktssjekk({
         bytes: side.bytes,
         analyse,
         spans,
@@ -94,6 +94,9 @@ export const bildekopi: Kopimaker = async (k, fil) => {
         ...sladdemerker(k),
         taVare: !!nokkel,
       });
+      // A face the machine still sees after the coarsest mosaic is not cleaned: such a page is not delivered.
+      if (sladdet.ansikterIgjen > 0)
+        throw new Error(`maskinen ser fortsatt ${sladdet.ansikterIgjen} ansikt(er) i bildet etter pikselering, så bildet leveres ikke`);
       // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
       let bytes = sladdet.bytes;
       let kjente: Set<string> | undefined;
