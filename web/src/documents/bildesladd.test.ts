@@ -7,8 +7,9 @@ import { beforeAll, describe, expect, it } from "vitest";
 import { bildekodek, brukBildeanalysator, forstorForLesing, lesBilde } from "./bildeleser";
 import { forerkortsoner, lesetekst, medSkraa, merkebokser, skraaBoks, sladdBilde, sladdMedAnsiktssjekk, slaSammenBokser, tellAnsikter, type Sladdeanalyse } from "./bildesladd";
 import { brukNodeLerret } from "./testhjelp";
+import { finnFunn } from "../detect/finnfunn";
 
-const VERKTØY = process.env.VUZUV_BILDELESER ?? new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
+const VERKTØY = new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
 const bilde = (navn: string) => new Uint8Array(readFileSync(new URL(`../../../tests/data/bilder/${navn}`, import.meta.url)));
 const vertsleser = async (b64: string) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8"));
 
@@ -64,6 +65,12 @@ describe("the face re-check after pixelation", () => {
   });
 });
 
+/** The spans of what detection finds in a reading, coded by type. */
+function funnspenn(a: Sladdeanalyse) {
+  const tekst = lesetekst(a).text;
+  return finnFunn(tekst, "f", undefined, undefined, { maskinlest: true, ansikter: 0, foto: false } as never).map((f) => ({ start: f.start, end: f.end, token: `[${f.type}]` }));
+}
+
 describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's reader", () => {
   beforeAll(() => brukBildeanalysator(vertsleser));
 
@@ -93,6 +100,40 @@ describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's
     expect(lest).toMatch(/er oppgitt/);
     expect(lest).toMatch(/som gjelder hele denne perioden/);
     expect(lest).toMatch(/Storgata 12/);
+  }, 120_000);
+
+  it("a passport's machine-readable lines are read whole, found, and covered end to end", async () => {
+    const bytes = bilde("mrz.png");
+    const { analyse } = await lesBilde(await forstorForLesing(bytes));
+    expect(lesetekst(analyse).text).toMatch(/AB12345671NOR8503150F3001/);
+    const spans = funnspenn(analyse);
+    const funnet = spans.map((s) => lesetekst(analyse).text.slice(s.start, s.end));
+    expect(funnet).toEqual(expect.arrayContaining([expect.stringMatching(/^P<NORNORDMANN<<KAR/), expect.stringMatching(/^AB1234567/)]));
+    const r = await sladdBilde({ bytes, analyse, spans, merke: () => undefined });
+    const lest = lesetekst((await lesBilde(r.bytes)).analyse).text;
+    expect(lest).toMatch(/Passport/);
+    expect(lest).not.toMatch(/NORDMANN|KARI|1234567|850315|300101/);
+  }, 120_000);
+
+  it("a driving licence: its numbered fields are read, and the signature below field 5 is covered", async () => {
+    const bytes = bilde("forerkort.png");
+    const { analyse } = await lesBilde(await forstorForLesing(bytes));
+    const tekst = lesetekst(analyse).text;
+    expect(tekst).toMatch(/1\. NORDMANN\n2\. KARI\n/);
+    expect(tekst).toContain("4d. 13097248022");
+    const [sone] = forerkortsoner(analyse, 1400, 880);
+    // The handwritten name stands at 450 to 800, 700 to 750 pixels.
+    expect([sone.x < 450, sone.x + sone.bredde > 800, sone.y < 700, sone.y + sone.hoyde > 755]).toEqual([true, true, true, true]);
+    // Only the number in field 4d is coded: the signature is covered all the same.
+    const start = tekst.indexOf("13097248022");
+    const r = await sladdBilde({ bytes, analyse, spans: [{ start, end: start + 11, token: "[F]" }] });
+    const b = await bildekodek.dekod(r.bytes);
+    let mørke = 0;
+    for (let y = 700; y < 750; y += 5) for (let x = 450; x < 800; x += 5) if (b.data[(y * b.bredde + x) * 4] < 40) mørke++;
+    expect(mørke).toBe(10 * 70);
+    const lest = lesetekst((await lesBilde(r.bytes)).analyse).text;
+    expect(lest).toMatch(/1\. NORDMANN/);
+    expect(lest).not.toMatch(/Kari Nordmann|13097248022/);
   }, 120_000);
 });
 

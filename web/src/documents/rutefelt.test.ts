@@ -84,8 +84,9 @@ describe("finding boxed fields", () => {
 });
 
 describe.skipIf(!existsSync(VERKTØY))("reading boxed fields with the host's reader", () => {
+  beforeAll(() => brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8"))));
+
   it("reads the valid number as one line, the invalid one and the squares as forced frames, the date with full stops", async () => {
-    brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8")));
     const r = await lesBilde(skjema());
     const rute = r.analyse.tekst.filter((l) => l.kilde === "rutefelt");
     expect(rute.map((l) => l.tekst)).toEqual(["13097248022", "15.03.1985"]);
@@ -95,5 +96,14 @@ describe.skipIf(!existsSync(VERKTØY))("reading boxed fields with the host's rea
     expect(r.ulesteFelt.map((f) => f.lest.replace(/\D/g, "").slice(0, 10))).toEqual(["1309724802", "1309724802"]);
     const { text } = bildetekst(r.analyse);
     expect(text).toContain("13097248022");
+  }, 120_000);
+
+  it("rows of 10 boxes: a number and the same digits in separate squares are forced frames; the printed index and a half-filled row are not", async () => {
+    const r = await lesBilde(new Uint8Array(readFileSync(new URL("../../../tests/data/bilder/rutefelt10.png", import.meta.url))));
+    // The rows' tops lie at 80, 240, 400 and 560 of 760 pixels.
+    const rader = (r.analyse.tvang ?? []).map((b) => Math.round(((1 - b.y - b.hoyde) * 760) / 10) * 10).sort((a, b) => a - b);
+    expect(rader).toEqual([80, 400]);
+    expect(r.ulesteFelt).toHaveLength(2);
+    expect(r.analyse.tekst.filter((l) => l.kilde === "rutefelt")).toEqual([]);
   }, 120_000);
 });
