@@ -108,6 +108,21 @@ describe("image copies", () => {
     }
   });
 
+  it("asks the user to look over an identity document's fields the machine cannot see", { timeout: 60_000 }, async () => {
+    const sti = join(KILDE, "brev.png");
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "brev.png", name: "brev.png", ext: "png", size: 1 }],
+      typer: ["person", "adresse"],
+      bildeanalyser: { [sti]: tesseractAnalyse(sti) },
+    };
+    const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1", idDokument: true }];
+    const { r } = await kjørKopier(skanning, motor(), "lapp", { funn: funn as never });
+    expect(r.notater).toContain(
+      "brev.png — 2 felt, 0 ansikt(er) — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen",
+    );
+  });
+
   it("skips an image without a reading", async () => {
     const { r, skrevet } = await kjør(["brev.png"], false);
     expect(r.nektet).toEqual([{ navn: "brev.png", grunn: "bildet kunne ikke leses", fileId: "id0" }]);

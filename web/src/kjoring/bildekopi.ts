@@ -1,7 +1,8 @@
 // Image copies: the values found in the image's reading are covered by label
 // boxes burnt into the pixels, and the image is written again; with black
 // redaction it becomes a PDF. An image without a reading is never written
-// (the writer skips it before it gets here).
+// (the writer skips it before it gets here), nor one in which the machine
+// still sees a face after the face re-check.
 import { PDFDocument } from "pdf-lib";
 import { lesetekst, sladdMedAnsiktssjekk, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
@@ -131,6 +132,10 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   }
   if (sidetall > 1 && deler.length === 1)
     k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
-  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)`);
+  // An identity document has fields the reader cannot see (perforations, a signature): the user is asked to look.
+  const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
+    ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"
+    : "";
+  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${idDokument}`);
   return tvang;
 };
