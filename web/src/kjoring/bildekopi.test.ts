@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFDocument } from "pdf-lib";
@@ -9,7 +9,7 @@ import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
-import { brukBildeanalysator, type Bildeside } from "../documents/bildeleser";
+import { brukBildeanalysator, forstorForLesing, lesBilde, type Bildeside } from "../documents/bildeleser";
 import { vert } from "../revisjon/vert";
 
 // testdata/bilde/lag.py draws the letter with PIL; tesseract reads it before and after.
@@ -146,6 +146,31 @@ describe("image copies", () => {
     expect([u.x % 16, u.y % 16]).toEqual([0, 0]);
     expect(tesseract(u.bilde)).toMatch(/Nordmann/);
     expect(tesseract(s.bytes)).not.toMatch(/Nordmann/);
+  });
+});
+
+const VERKTØY = new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
+
+describe.skipIf(!existsSync(VERKTØY))("a photo with faces, read by the host's reader", () => {
+  it("is delivered with its faces pixelated, and the reader sees none in the copy", { timeout: 180_000 }, async () => {
+    brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8")));
+    try {
+      const sti = new URL("../../../tests/data/bilder/to_ansikter.jpg", import.meta.url).pathname;
+      const { analyse } = await lesBilde(await forstorForLesing(new Uint8Array(readFileSync(sti))));
+      const skanning: Skanneresultat = {
+        kilde: "/srv/saker",
+        filer: [{ id: "id0", path: sti, relative: "to_ansikter.jpg", name: "to_ansikter.jpg", ext: "jpg", size: 1 }],
+        typer: ["person", "adresse"],
+        bildeanalyser: { [sti]: analyse as never },
+      };
+      const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
+      expect(r.nektet).toEqual([]);
+      expect(r.notater).toContain("to_ansikter.jpg — 0 felt, 2 ansikt(er)");
+      const kopi = skrevet.get("/srv/saker-klar/to_ansikter.jpg")!;
+      expect((await lesBilde(await forstorForLesing(kopi))).analyse.ansikter).toEqual([]);
+    } finally {
+      brukBildeanalysator((b64) => vert.analyserBilde(b64));
+    }
   });
 });
 
