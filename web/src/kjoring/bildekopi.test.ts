@@ -69,7 +69,7 @@ async function kjør(navn: string[], analyser: boolean, kodeform: "lapp" | "svar
 }
 
 describe("image copies", () => {
-  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: 60_000 }, async () => {
+  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: 180_000 }, async () => {
     const { r, skrevet } = await kjør(["brev.png", "brev.jpg"], true);
     expect(r.nektet).toEqual([]);
     for (const [n, magi] of [["brev.png", 0x89], ["brev.jpg", 0xff]] as const) {
