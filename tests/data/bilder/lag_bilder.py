@@ -10,6 +10,8 @@ skannet.pdf  two pages written by reportlab, rendered by pdftoppm at 150 dpi,
            With --sider N (and a folder) it makes N pages, for the benchmark.
 astronaut.jpg  the public-domain astronaut photo (NASA, Eileen Collins) that
            python3-skimage 0.19.3 ships as skimage/data/astronaut.png, as JPEG.
+to_ansikter.jpg  that photo beside its mirror image: two faces.
+           With --to-ansikter only this one is made.
 """
 import subprocess, sys, tempfile
 from pathlib import Path
@@ -101,10 +103,21 @@ def astronaut():
     im.save(ut / "astronaut.jpg", quality=85)
 
 
-if SIDER:
+def to_ansikter():
+    im = Image.open("/usr/lib/python3/dist-packages/skimage/data/astronaut.png").convert("RGB")
+    to = Image.new("RGB", (2 * im.width, im.height), (255, 255, 255))
+    to.paste(im, (0, 0))
+    to.paste(im.transpose(Image.FLIP_LEFT_RIGHT), (im.width, 0))
+    to.save(ut / "to_ansikter.jpg", quality=85)
+
+
+if "--to-ansikter" in sys.argv:
+    to_ansikter()
+elif SIDER:
     skannet(SIDER, "skannet.pdf")
 else:
     side()
     skjev()
     skannet(2, "skannet.pdf")
     astronaut()
+    to_ansikter()

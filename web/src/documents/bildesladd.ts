@@ -3,7 +3,8 @@
 // into the pixels before the image is encoded again. When asked, the pixels of
 // every changed area are first taken out as cut-outs, so that a key holder can
 // put them back.
-import { bildekodek } from "./bildeleser";
+import { bildekodek, forstorForLesing, lesBildeMedFrist } from "./bildeleser";
+import { tilBase64 } from "./tekstkoding";
 import { lagFlate } from "./flate";
 import { fraFlate, lagUtsnitt, slaSammenUtsnitt, vokseUtsnitt, type Utsnitt } from "./utsnitt";
 
@@ -32,8 +33,18 @@ export interface Pikselfelt {
   hoyde: number;
   merke?: string;
   stille?: boolean;
+  /** A turned box: the box in the image turned by `vinkel` degrees about its centre; the outer box bounds it. */
+  skraa?: Skraaboks;
   form?: string;
   punkter?: { x: number; y: number }[];
+}
+
+export interface Skraaboks {
+  vinkel: number;
+  x: number;
+  y: number;
+  bredde: number;
+  hoyde: number;
 }
 
 export type { Utsnitt };
@@ -169,7 +180,14 @@ export function merkebokser(a: Sladdeanalyse, spans: readonly Kodespenn[], W: nu
       const linjeboks = tilPiksler(linje.boks, W, H);
       if (ord.length) {
         const e = MASKINSONE.test(trimmet) && trimmet.includes("<<") ? 1.5 * (linjeboks.bredde / trimmet.length) : 0;
-        const V = ord.map((o) => tilPiksler(o.boks, W, H)).reduce(union);
+        const ordbokser = ord.map((o) => tilPiksler(o.boks, W, H));
+        // A slanted line gets one box turned with it; an upright one over it would cover its neighbours.
+        const skrå = linje.vinkel ? skraaBoks(ordbokser, linje.vinkel, W, H, s.token, e) : null;
+        if (skrå) {
+          ut.push(skrå);
+          continue;
+        }
+        const V = ordbokser.reduce(union);
         const q = Math.max(2, 0.18 * V.hoyde);
         legg({ x: V.x - q - e, y: V.y - 0.4 * q, bredde: V.bredde + 2 * (q + e), hoyde: V.hoyde + 0.8 * q, merke: s.token }, V);
       } else {
@@ -183,34 +201,114 @@ export function merkebokser(a: Sladdeanalyse, spans: readonly Kodespenn[], W: nu
       }
     }
   }
-  return slaSammenBokser(ut);
+  return slaSammenBokser(ut, W, H);
 }
 
-function kanSlåSammen(a: Pikselfelt, b: Pikselfelt): Pikselfelt | null {
-  const [liten, stor] = areal(a) <= areal(b) ? [a, b] : [b, a];
-  const s = snitt(a, b);
+const RAD = Math.PI / 180;
+
+/** A point of the image turned about its centre by `v` degrees (back: by −v). */
+function snu(px: number, py: number, v: number, W: number, H: number, tilbake = false): [number, number] {
+  const s = Math.sin((tilbake ? -v : v) * RAD);
+  const c = Math.cos(v * RAD);
+  const dx = px - W / 2;
+  const dy = py - H / 2;
+  return [W / 2 + dx * c - dy * s, H / 2 + dx * s + dy * c];
+}
+
+function omslutt(punkter: [number, number][]): Pikselfelt {
+  const xs = punkter.map((p) => p[0]);
+  const ys = punkter.map((p) => p[1]);
+  const x = Math.min(...xs);
+  const y = Math.min(...ys);
+  return { x, y, bredde: Math.max(...xs) - x, hoyde: Math.max(...ys) - y };
+}
+
+const hjørner = (b: { x: number; y: number; bredde: number; hoyde: number }): [number, number][] => [
+  [b.x, b.y],
+  [b.x + b.bredde, b.y],
+  [b.x, b.y + b.hoyde],
+  [b.x + b.bredde, b.y + b.hoyde],
+];
+
+/** The box's four corners in the image. */
+function bildehjørner(b: Pikselfelt, W: number, H: number): [number, number][] {
+  return b.skraa ? hjørner(b.skraa).map(([x, y]) => snu(x, y, b.skraa!.vinkel, W, H)) : hjørner(b);
+}
+
+/** A turned box with its outer box (the bounds of its corners in the image). */
+export function medSkraa(skraa: Skraaboks, W: number, H: number, merke?: string): Pikselfelt {
+  return { ...omslutt(bildehjørner({ x: 0, y: 0, bredde: 0, hoyde: 0, skraa }, W, H)), merke, skraa };
+}
+
+/** The upright size of a box that bounds a rectangle turned by `v` degrees, or null when it cannot be told. */
+function usnuddStørrelse(b: Pikselfelt, v: number): [number, number] | null {
+  const s = Math.abs(Math.sin(v * RAD));
+  const c = Math.abs(Math.cos(v * RAD));
+  const f = c * c - s * s;
+  if (f <= 0.1) return null;
+  const P = (b.bredde * c - b.hoyde * s) / f;
+  const Q = (b.hoyde * c - b.bredde * s) / f;
+  return P > 0 && Q > 0 ? [P, Q] : null;
+}
+
+/** One label box turned with a slanted line over its word boxes, or null near 45 degrees. */
+export function skraaBoks(ord: readonly Pikselfelt[], v: number, W: number, H: number, token: string | undefined, e = 0): Pikselfelt | null {
+  let [l, t, r, b] = [Infinity, Infinity, -Infinity, -Infinity];
+  for (const o of ord) {
+    const str = usnuddStørrelse(o, v);
+    if (!str) return null;
+    const [X, Y] = snu(o.x + o.bredde / 2, o.y + o.hoyde / 2, v, W, H, true);
+    [l, r, t, b] = [Math.min(l, X - str[0] / 2), Math.max(r, X + str[0] / 2), Math.min(t, Y - str[1] / 2), Math.max(b, Y + str[1] / 2)];
+  }
+  if (!ord.length) return null;
+  const pw = Math.max(2, 0.18 * (b - t));
+  const ph = Math.max(2, 0.2 * (b - t));
+  return medSkraa({ vinkel: v, x: l - pw - e, y: t - ph, bredde: r - l + 2 * (pw + e), hoyde: b - t + 2 * ph }, W, H, token);
+}
+
+/** The box in the frame turned back by `v`: its own turned box at that angle, else its corners bounded there. */
+function iVinkel(b: Pikselfelt, v: number, W: number, H: number): Pikselfelt {
+  if (b.skraa && Math.abs(b.skraa.vinkel - v) <= 0.01) return { ...b.skraa };
+  if (!b.skraa && v === 0) return { x: b.x, y: b.y, bredde: b.bredde, hoyde: b.hoyde };
+  return omslutt(bildehjørner(b, W, H).map(([x, y]) => snu(x, y, v, W, H, true)));
+}
+
+/** Two boxes compared in the frame of the first one's angle (else the second's): the box they merge into, or null. */
+function kanSlåSammen(a: Pikselfelt, b: Pikselfelt, W: number, H: number): Pikselfelt | null {
+  const v = a.skraa?.vinkel ?? b.skraa?.vinkel ?? 0;
+  const [ra, rb] = [iVinkel(a, v, W, H), iVinkel(b, v, W, H)];
+  const [liten, stor] = areal(ra) <= areal(rb) ? [ra, rb] : [rb, ra];
+  const større = areal(ra) >= areal(rb) ? a : b;
+  const s = snitt(ra, rb);
   if (!s) return null;
   const forhold = areal(s) / Math.max(1, areal(liten));
   const cx = liten.x + liten.bredde / 2;
   const cy = liten.y + liten.hoyde / 2;
   if (!(cx >= stor.x && cx <= stor.x + stor.bredde && cy >= stor.y && cy <= stor.y + stor.hoyde)) return null;
   if ((a.merke === b.merke && forhold >= 0.5) || (forhold >= 0.7 && areal(liten) >= 0.6 * areal(stor))) {
+    if (a.skraa && b.skraa) return større;
+    if (a.skraa || b.skraa) return a.skraa ? a : b;
     return { ...union(a, b), merke: a.merke ?? b.merke, stille: a.stille && b.stille ? true : undefined };
   }
-  return forhold >= 0.85 ? stor : null;
+  return forhold >= 0.85 ? større : null;
 }
 
-/** Merges boxes that cover one value, then cuts apart boxes that only overlap at an edge. */
-export function slaSammenBokser(bokser: readonly Pikselfelt[]): Pikselfelt[] {
+/** Merges boxes that cover one value, then cuts apart boxes that only overlap at an edge (W × H: the image, about whose centre turned boxes turn). */
+export function slaSammenBokser(bokser: readonly Pikselfelt[], W = 0, H = 0): Pikselfelt[] {
   const kept: Pikselfelt[] = [];
+  // Copies, since the cutting below changes the kept boxes.
+  const kopi = (b: Pikselfelt): Pikselfelt => ({ ...b, skraa: b.skraa && { ...b.skraa } });
   for (const b of bokser) {
-    const i = kept.findIndex((k) => kanSlåSammen(k, b));
-    if (i >= 0) kept[i] = kanSlåSammen(kept[i], b)!;
-    else kept.push({ ...b });
+    const i = kept.findIndex((k) => kanSlåSammen(k, b, W, H));
+    if (i >= 0) kept[i] = kopi(kanSlåSammen(kept[i], b, W, H)!);
+    else kept.push(kopi(b));
   }
   for (let i = 0; i < kept.length; i++)
     for (let j = i + 1; j < kept.length; j++) {
-      const [a, b] = [kept[i], kept[j]];
+      const [ki, kj] = [kept[i], kept[j]];
+      // Only boxes of one kind are cut: both upright, or both turned by one angle (cut in their turned frame).
+      if (!!ki.skraa !== !!kj.skraa || (ki.skraa && Math.abs(ki.skraa.vinkel - kj.skraa!.vinkel) > 0.01)) continue;
+      const [a, b] = ki.skraa ? [ki.skraa, kj.skraa!] : [ki, kj];
       const s = snitt(a, b);
       if (!s) continue;
       if (s.hoyde <= s.bredde && s.hoyde <= 0.25 * Math.min(a.hoyde, b.hoyde)) {
@@ -226,8 +324,64 @@ export function slaSammenBokser(bokser: readonly Pikselfelt[]): Pikselfelt[] {
         høyre.bredde = høyre.x + høyre.bredde - midt;
         høyre.x = midt;
       }
+      if (ki.skraa) {
+        kept[i] = medSkraa(ki.skraa, W, H, ki.merke);
+        kept[j] = medSkraa(kj.skraa!, W, H, kj.merke);
+      }
     }
   return kept;
+}
+
+const FELTNUMMER = ["1", "2", "3", "4a", "4b", "4c", "4d", "5"];
+const FØRERKORTORD = ["FØRERKORT", "FORERKORT", "DRIVING LIC", "FÜHRERSCHEIN", "FUHRERSCHEIN", "PERMIS DE COND", "EØS-MODELL", "EOS-MODELL"];
+// Each word also printed with its letters spaced out.
+const FØRERKORT = new RegExp(FØRERKORTORD.map((o) => [...o].map((t) => (t === " " ? "\\s*" : t)).join("\\s?")).join("|"), "iu");
+const BAKSIDEORD = /referansenummer|f.?rerkortnummer|f.?rerkortklasser|f.?rerrett\s*(?:fra|til)/giu;
+const LANGT_NUMMER = /^\D{0,2}\d(?:[ .]?\d){9,}\D{0,2}$/u;
+const FELT = /^[^\p{L}\p{N}]*(1|2|3|4[abcd]|5)[.,]?(?:\s|$)/u;
+
+/**
+ * The zones of a driving licence that carry no text the reader gives back: the
+ * signature on the front (below field 5, found from the pitch of the numbered
+ * fields) and the barcode on the back (below the long reference number). Boxes
+ * without a token; on a slanted card turned with it.
+ */
+export function forerkortsoner(a: Sladdeanalyse, W: number, H: number): Pikselfelt[] {
+  const linjer = a.tekst.filter((l) => l.tekst.trim());
+  if (linjer.length < 4) return [];
+  const v = linjer.find((l) => l.vinkel)?.vinkel ?? 0;
+  const mål = linjer.map((l) => {
+    const b = tilPiksler(l.boks, W, H);
+    const [X, Y] = v ? snu(b.x + b.bredde / 2, b.y + b.hoyde / 2, v, W, H, true) : [b.x + b.bredde / 2, b.y + b.hoyde / 2];
+    const [P, Q] = (v && usnuddStørrelse(b, v)) || [b.bredde, b.hoyde];
+    return { tekst: l.tekst.trim(), midt: Y, venstre: X - P / 2, høyre: X + P / 2, høyde: Q };
+  });
+  const sone = (x: number, y: number, bredde: number, hoyde: number): Pikselfelt[] =>
+    bredde > 0 && hoyde > 0 ? [v ? medSkraa({ vinkel: v, x, y, bredde, hoyde }, W, H) : { x, y, bredde, hoyde }] : [];
+  const tekst = mål.map((m) => m.tekst).join("\n");
+  if ((tekst.match(BAKSIDEORD)?.length ?? 0) >= 2) {
+    const n = mål.find((m) => LANGT_NUMMER.test(m.tekst));
+    if (!n) return [];
+    const b = n.høyre - n.venstre;
+    return sone(n.venstre - 0.14 * b, n.midt + 0.45 * n.høyde, 1.28 * b, 2.8 * n.høyde);
+  }
+  if (!FØRERKORT.test(tekst)) return [];
+  const felt = new Map<number, (typeof mål)[number]>();
+  for (const m of mål) {
+    const treff = FELT.exec(m.tekst);
+    const nr = treff ? FELTNUMMER.indexOf(treff[1]) : -1;
+    if (nr >= 0 && !felt.has(nr)) felt.set(nr, m);
+  }
+  const nr = [...felt.keys()].sort((p, q) => p - q);
+  const [lav, høy] = [nr[0], nr[nr.length - 1]];
+  if (nr.length < 3 || høy < 6) return [];
+  const steg = (felt.get(høy)!.midt - felt.get(lav)!.midt) / (høy - lav);
+  if (!(steg > 0)) return [];
+  const venstre = [...felt.values()].map((m) => m.venstre).sort((p, q) => p - q);
+  const median = venstre[Math.floor(venstre.length / 2)];
+  const x = median + 0.6 * felt.get(høy)!.høyde;
+  const felt5 = felt.get(høy)!.midt + (7 - høy) * steg;
+  return sone(x, felt5 + 0.6 * steg, median + 12 * steg - x, 3.3 * steg);
 }
 
 /** A face box grown to take in hair and chin, inside the image. */
@@ -264,39 +418,59 @@ function formbane(ctx: CanvasRenderingContext2D, b: Pikselfelt): void {
   } else ctx.rect(b.x, b.y, b.bredde, b.hoyde);
 }
 
-function overlappsforhold(a: Pikselfelt, b: Pikselfelt): number {
-  const s = snitt(a, b);
-  return s ? areal(s) / Math.max(1, Math.min(areal(a), areal(b))) : 0;
+function overlappsforhold(a: Pikselfelt, b: Pikselfelt, W: number, H: number): number {
+  const v = a.skraa?.vinkel ?? b.skraa?.vinkel ?? 0;
+  const [ra, rb] = [iVinkel(a, v, W, H), iVinkel(b, v, W, H)];
+  const s = snitt(ra, rb);
+  return s ? areal(s) / Math.max(1, Math.min(areal(ra), areal(rb))) : 0;
+}
+
+/** Runs `tegn` with the canvas turned into the box's own frame when it is turned. */
+function iEgenRamme(ctx: CanvasRenderingContext2D, b: Pikselfelt, tegn: (r: { x: number; y: number; bredde: number; hoyde: number }) => void): void {
+  if (!b.skraa) return tegn(b);
+  const [cx, cy] = [ctx.canvas.width / 2, ctx.canvas.height / 2];
+  ctx.save();
+  ctx.translate(cx, cy);
+  ctx.rotate(b.skraa.vinkel * RAD);
+  ctx.translate(-cx, -cy);
+  tegn(b.skraa);
+  ctx.restore();
 }
 
 /** Fills the label boxes, then writes each label that fits, the largest boxes first. */
 export function tegnMerker(ctx: CanvasRenderingContext2D, bokser: readonly Pikselfelt[], W: number, tekstFor: (b: Pikselfelt) => string | undefined): void {
+  const H = ctx.canvas.height;
   ctx.fillStyle = MERKEFYLL;
-  for (const b of bokser) ctx.fillRect(b.x, b.y, b.bredde, b.hoyde);
+  for (const b of bokser) iEgenRamme(ctx, b, (r) => ctx.fillRect(r.x, r.y, r.bredde, r.hoyde));
   const merket: { boks: Pikselfelt; tekst: string; c: number }[] = [];
-  for (const b of [...bokser].sort((p, q) => areal(q) - areal(p))) {
+  const egen = (b: Pikselfelt) => b.skraa ?? b;
+  for (const b of [...bokser].sort((p, q) => areal(egen(q)) - areal(egen(p)))) {
     const tekst = b.stille ? undefined : tekstFor(b);
-    if (!tekst || merket.some((m) => overlappsforhold(m.boks, b) >= 0.5)) continue;
-    merket.push({ boks: b, tekst, c: Math.min(0.7 * b.hoyde, b.bredde / (0.62 * tekst.length), Math.max(12, W / 40)) });
+    if (!tekst || merket.some((m) => overlappsforhold(m.boks, b, W, H) >= 0.5)) continue;
+    const r = egen(b);
+    merket.push({ boks: b, tekst, c: Math.min(0.7 * r.hoyde, r.bredde / (0.62 * tekst.length), Math.max(12, W / 40)) });
   }
   const sortert = merket.map((m) => m.c).sort((p, q) => p - q);
   const tak = 1.25 * (sortert[Math.floor(sortert.length / 2)] ?? 0);
   for (const { boks, tekst, c } of merket) {
+    const r = egen(boks);
     let str = Math.max(7, Math.min(c, tak));
     ctx.font = `600 ${str}px ui-monospace, Menlo, Consolas, monospace`;
     let bredde = ctx.measureText(tekst).width;
-    if (bredde > boks.bredde - 2) {
-      const ny = (str * (boks.bredde - 2)) / bredde;
+    if (bredde > r.bredde - 2) {
+      const ny = (str * (r.bredde - 2)) / bredde;
       if (ny < 6) continue;
       str = ny;
       ctx.font = `600 ${str}px ui-monospace, Menlo, Consolas, monospace`;
       bredde = ctx.measureText(tekst).width;
     }
-    if (bredde > boks.bredde - 2 || str > boks.hoyde) continue;
-    ctx.fillStyle = "#ffffff";
-    ctx.textAlign = "center";
-    ctx.textBaseline = "middle";
-    ctx.fillText(tekst, boks.x + boks.bredde / 2, boks.y + boks.hoyde / 2);
+    if (bredde > r.bredde - 2 || str > r.hoyde) continue;
+    iEgenRamme(ctx, boks, (f) => {
+      ctx.fillStyle = "#ffffff";
+      ctx.textAlign = "center";
+      ctx.textBaseline = "middle";
+      ctx.fillText(tekst, f.x + f.bredde / 2, f.y + f.hoyde / 2);
+    });
   }
 }
 
@@ -322,7 +496,8 @@ export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
     return { x: p.x - g, y: p.y - g, bredde: p.bredde + 2 * g, hoyde: p.hoyde + 2 * g };
   });
   const ansikter = v.sladdAnsikter === false ? [] : (v.analyse.ansikter ?? []).map((b) => ansiktsfelt(tilPiksler(b, W, H), W, H));
-  const merker = [...merkebokser(v.analyse, v.spans, W, H, mål, v.dekket ?? []), ...tvang];
+  const soner = v.spans.length ? forerkortsoner(v.analyse, W, H) : [];
+  const merker = [...merkebokser(v.analyse, v.spans, W, H, mål, v.dekket ?? []), ...tvang, ...soner];
   const format = v.format === "image/jpeg" ? "image/jpeg" : "image/png";
   // The cut-outs are taken before anything is drawn.
   const utsnitt = v.taVare
@@ -351,4 +526,37 @@ export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
     throw new Error("Klarte ikke å lagre det sladdede bildet.");
   }
   return { bytes, bredde: W, høyde: H, utsnitt: v.taVare ? [utsnitt] : [] };
+}
+
+/** The number of faces the image reader sees in an image, or undefined when it cannot tell. */
+export type Ansiktsteller = (bytes: Uint8Array) => Promise<number | undefined>;
+
+/** Reads the image as the scan did (prepared the same way) and counts its faces. */
+export const tellAnsikter: Ansiktsteller = async (bytes) => {
+  try {
+    const a = await lesBildeMedFrist(tilBase64(await forstorForLesing(bytes)));
+    return a.stottet === false ? undefined : (a.ansikter?.length ?? 0);
+  } catch {
+    return undefined;
+  }
+};
+
+export interface Ansiktssjekket extends Sladdet {
+  /** Faces the reader still sees after the last try (0 when it could not tell). */
+  ansikterIgjen: number;
+}
+
+/**
+ * Redacts an image and reads the result again: while faces are still seen,
+ * it is redrawn from the source bytes with coarser mosaics (3, then 2 cells
+ * across a face).
+ */
+export async function sladdMedAnsiktssjekk(v: Sladdevalg, tell: Ansiktsteller = tellAnsikter): Promise<Ansiktssjekket> {
+  let sladdet = await sladdBilde(v);
+  if (v.sladdAnsikter === false || !v.analyse.ansikter?.length) return { ...sladdet, ansikterIgjen: 0 };
+  for (const ruter of [3, 2]) {
+    if (!(await tell(sladdet.bytes))) return { ...sladdet, ansikterIgjen: 0 };
+    sladdet = await sladdBilde({ ...v, ruter });
+  }
+  return { ...sladdet, ansikterIgjen: (await tell(sladdet.bytes)) ?? 0 };
 }

@@ -208,7 +208,8 @@ function stiplede(korte: Linje[]): Linje[] {
 
 // --- Fields -----------------------------------------------------------------------------------
 
-function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRuter: number): Felt | null {
+/** The boxes between a top and a bottom rule; `bredde`: for an extension, the box width it must match within 20%. */
+function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRuter: number, rutebredde?: number): Felt | null {
   const gapTol = Math.max(2, Math.round(0.006 * W));
   const fra = Math.max(1, Math.min(topp.x0, bunn.x0) - 2);
   const til = Math.min(W - 1, Math.max(topp.x1, bunn.x1) + 2);
@@ -236,7 +237,7 @@ function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRut
     return ink[y * W + x] || ink[(y - 1) * W + x] || ink[(y + 1) * W + x];
   };
   // Walls: runs of wall columns, bridging small gaps.
-  type Vegg = { a: number; b: number };
+  type Vegg = { a: number; b: number; gap?: number };
   let vegger: Vegg[] = [];
   for (let x = fra; x < til; x++) {
     if (!vegg[x]) continue;
@@ -257,13 +258,22 @@ function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRut
       }
       if (bredde >= 2 && lengst >= bredde / 2) {
         forrige.b = v.b;
+        forrige.gap = bredde;
         continue;
       }
     }
     samlet.push({ ...v });
   }
   vegger = samlet;
-  const midter = vegger.map((v) => (v.a + v.b) / 2);
+  // A joined wall stands in the middle of its gap, so an outer wall beside it moves half a gap out to keep the pitch.
+  const gaps = vegger.flatMap((v) => (v.gap === undefined ? [] : [v.gap])).sort((p, q) => p - q);
+  const skift = gaps.length >= 2 ? gaps[Math.floor(gaps.length / 2)] / 2 : 0;
+  const midter = vegger.map((v, i) => {
+    const midt = (v.a + v.b) / 2;
+    if (!skift || v.gap !== undefined) return midt;
+    const [før, etter] = [vegger[i - 1]?.gap !== undefined, vegger[i + 1]?.gap !== undefined];
+    return før === etter ? midt : etter ? midt - skift : midt + skift;
+  });
   let best: number[] = [];
   for (let i = 0; i < midter.length; i++)
     for (let j = i + 1; j < midter.length; j++) {
@@ -288,6 +298,7 @@ function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRut
   const snitt = avstander.reduce((s, d) => s + d, 0) / avstander.length;
   const avvik = Math.sqrt(avstander.reduce((s, d) => s + (d - snitt) ** 2, 0) / avstander.length);
   if (avvik / snitt > 0.2 || snitt < 0.5 * f || snitt > 2.5 * f) return null;
+  if (rutebredde !== undefined && Math.abs(snitt - rutebredde) > 0.2 * rutebredde) return null;
   const m = 2 + Math.ceil(Math.abs(topp.b) * f);
   const ruter: Rute[] = [];
   for (let n = 0; n + 1 < best.length; n++) {
@@ -341,10 +352,11 @@ function boksMellom(ink: Uint8Array, W: number, topp: Linje, bunn: Linje, minRut
   };
 }
 
-/** The box rows found between pairs of rules. */
+/** The box rows found between pairs of rules, with the short pieces of a row beside them. */
 export function finnRutefelt(ink: Uint8Array, W: number, H: number): Felt[] {
   const linjer = finnLinjer(ink, W, H);
   const felt: Felt[] = [];
+  const regler = new Map<Felt, [Linje, Linje]>();
   for (let i = 0; i < linjer.length; i++) {
     const t = linjer[i];
     const tm = (t.x0 + t.x1) / 2;
@@ -356,12 +368,60 @@ export function finnRutefelt(ink: Uint8Array, W: number, H: number): Felt[] {
       if (avstand - (t.tykk + u.tykk) / 2 < 12) continue;
       if (avstand <= 0.5 * H) {
         const f = boksMellom(ink, W, t, u, 4);
-        if (f) felt.push(f);
+        if (f) {
+          felt.push(f);
+          regler.set(f, [t, u]);
+        }
       }
       break;
     }
   }
+  // Rows split into groups (day, month, year) whose pieces are too short to be found as rules of their own.
+  for (let n = 0; n < felt.length && n < 200; n++) {
+    const f = felt[n];
+    if (f.ruter.length >= 10) continue;
+    for (const retning of [-1, 1] as const) {
+      const ny = forleng(ink, W, f, regler.get(f)!, retning, felt);
+      if (ny) {
+        felt.push(ny.felt);
+        regler.set(ny.felt, ny.regler);
+      }
+    }
+  }
   return felt;
+}
+
+/** Extends a field to one side: past a break in its rules, the next stretch of both rules with at least 2 boxes of its width. */
+function forleng(ink: Uint8Array, W: number, f: Felt, [topp, bunn]: [Linje, Linje], retning: -1 | 1, felt: readonly Felt[]): { felt: Felt; regler: [Linje, Linje] } | null {
+  const gapTol = Math.max(2, Math.round(0.006 * W));
+  const w = (f.x1 - f.x0) / f.ruter.length;
+  const regel = (l: Linje, x: number) => {
+    const y = Math.round(yVed(l, x));
+    return !!(ink[y * W + x] || ink[(y - 1) * W + x] || ink[(y + 1) * W + x]);
+  };
+  const begge = (x: number) => x >= 0 && x < W && regel(topp, x) && regel(bunn, x);
+  let x = retning > 0 ? f.x1 : f.x0 - 1;
+  for (let k = 0; k < 3 && begge(x); k++) x += retning;
+  let brudd = 0;
+  while (x >= 0 && x < W && !begge(x) && brudd <= 2 * w + 2) {
+    brudd++;
+    x += retning;
+  }
+  if (brudd < 2 || brudd > 2 * w + 2 || !begge(x)) return null;
+  // The stretch where both rules have ink, small gaps bridged.
+  const start = x;
+  let siste = x;
+  while (x >= 0 && x < W && Math.abs(x - siste) <= gapTol) {
+    if (begge(x)) siste = x;
+    x += retning;
+  }
+  const [x0, x1] = retning > 0 ? [start, siste + 1] : [siste, start + 1];
+  if (x1 - x0 < 0.8 * w) return null;
+  const midt = (f.y0 + f.y1) / 2;
+  if (felt.some((g) => g.x0 < x1 && x0 < g.x1 && Math.abs((g.y0 + g.y1) / 2 - midt) <= 0.35 * f.rutehøyde)) return null;
+  const kutt = (l: Linje): Linje => ({ ...l, x0, x1 });
+  const ny = boksMellom(ink, W, kutt(topp), kutt(bunn), 2, w);
+  return ny ? { felt: ny, regler: [kutt(topp), kutt(bunn)] } : null;
 }
 
 /** The fields of one row that belong together, left to right. */

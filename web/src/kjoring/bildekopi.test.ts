@@ -1,5 +1,5 @@
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFDocument } from "pdf-lib";
@@ -9,7 +9,8 @@ import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
-import type { Bildeside } from "../documents/bildeleser";
+import { brukBildeanalysator, forstorForLesing, lesBilde, type Bildeside } from "../documents/bildeleser";
+import { vert } from "../revisjon/vert";
 
 // testdata/bilde/lag.py draws the letter with PIL; tesseract reads it before and after.
 const KILDE = "testdata/bilde";
@@ -68,7 +69,7 @@ async function kjør(navn: string[], analyser: boolean, kodeform: "lapp" | "svar
 }
 
 describe("image copies", () => {
-  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: 60_000 }, async () => {
+  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: 180_000 }, async () => {
     const { r, skrevet } = await kjør(["brev.png", "brev.jpg"], true);
     expect(r.nektet).toEqual([]);
     for (const [n, magi] of [["brev.png", 0x89], ["brev.jpg", 0xff]] as const) {
@@ -81,6 +82,45 @@ describe("image copies", () => {
     expect(r.notater).toContain("brev.png — 2 felt, 0 ansikt(er)");
     // The verifier cannot read the image without a text reader, so the copy is never called clean.
     expect(r.medMangler.map((m) => m.grunn)).toEqual(["deler kontrollen ikke kunne lese", "deler kontrollen ikke kunne lese"]);
+  });
+
+  it.each([
+    { sett: [1, 1, 1], nektet: true },
+    { sett: [1, 0], nektet: false },
+  ])("with faces seen $sett after each mosaic the picture is delivered: $nektet", { timeout: 60_000 }, async ({ sett, nektet }) => {
+    const sti = join(KILDE, "brev.png");
+    const ansikt = { x: 0.8, y: 0.1, bredde: 0.1, hoyde: 0.3 };
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "brev.png", name: "brev.png", ext: "png", size: 1 }],
+      typer: ["person", "adresse"],
+      bildeanalyser: { [sti]: { ...tesseractAnalyse(sti), ansikter: [ansikt] } },
+    };
+    let n = 0;
+    brukBildeanalysator(async () => ({ tekst: [], ansikter: Array(sett[n++] ?? 0).fill(ansikt), stottet: true, sprak: "nor" }));
+    try {
+      const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
+      expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(!nektet);
+      if (nektet) expect(r.nektet).toEqual([{ navn: "brev.png", grunn: "maskinen ser fortsatt 1 ansikt(er) i bildet etter pikselering, så bildet leveres ikke", fileId: "id0" }]);
+      else expect(r.notater).toContain("brev.png — 2 felt, 1 ansikt(er)");
+    } finally {
+      brukBildeanalysator((b64) => vert.analyserBilde(b64));
+    }
+  });
+
+  it("asks the user to look over an identity document's fields the machine cannot see", { timeout: 60_000 }, async () => {
+    const sti = join(KILDE, "brev.png");
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "brev.png", name: "brev.png", ext: "png", size: 1 }],
+      typer: ["person", "adresse"],
+      bildeanalyser: { [sti]: tesseractAnalyse(sti) },
+    };
+    const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1", idDokument: true }];
+    const { r } = await kjørKopier(skanning, motor(), "lapp", { funn: funn as never });
+    expect(r.notater).toContain(
+      "brev.png — 2 felt, 0 ansikt(er) — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen",
+    );
   });
 
   it("skips an image without a reading", async () => {
@@ -106,6 +146,31 @@ describe("image copies", () => {
     expect([u.x % 16, u.y % 16]).toEqual([0, 0]);
     expect(tesseract(u.bilde)).toMatch(/Nordmann/);
     expect(tesseract(s.bytes)).not.toMatch(/Nordmann/);
+  });
+});
+
+const VERKTØY = new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
+
+describe.skipIf(!existsSync(VERKTØY))("a photo with faces, read by the host's reader", () => {
+  it("is delivered with its faces pixelated, and the reader sees none in the copy", { timeout: 180_000 }, async () => {
+    brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8")));
+    try {
+      const sti = new URL("../../../tests/data/bilder/to_ansikter.jpg", import.meta.url).pathname;
+      const { analyse } = await lesBilde(await forstorForLesing(new Uint8Array(readFileSync(sti))));
+      const skanning: Skanneresultat = {
+        kilde: "/srv/saker",
+        filer: [{ id: "id0", path: sti, relative: "to_ansikter.jpg", name: "to_ansikter.jpg", ext: "jpg", size: 1 }],
+        typer: ["person", "adresse"],
+        bildeanalyser: { [sti]: analyse as never },
+      };
+      const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
+      expect(r.nektet).toEqual([]);
+      expect(r.notater).toContain("to_ansikter.jpg — 0 felt, 2 ansikt(er)");
+      const kopi = skrevet.get("/srv/saker-klar/to_ansikter.jpg")!;
+      expect((await lesBilde(await forstorForLesing(kopi))).analyse.ansikter).toEqual([]);
+    } finally {
+      brukBildeanalysator((b64) => vert.analyserBilde(b64));
+    }
   });
 });
 

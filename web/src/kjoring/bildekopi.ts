@@ -1,9 +1,10 @@
 // Image copies: the values found in the image's reading are covered by label
 // boxes burnt into the pixels, and the image is written again; with black
 // redaction it becomes a PDF. An image without a reading is never written
-// (the writer skips it before it gets here).
+// (the writer skips it before it gets here), nor one in which the machine
+// still sees a face after the face re-check.
 import { PDFDocument } from "pdf-lib";
-import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { lesetekst, sladdMedAnsiktssjekk, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIBilde } from "../documents/utsnitt";
 import { tiffSider, tiffSidetall } from "../documents/tiff";
 import { kodelisteTekst } from "../koder/koder";
@@ -86,7 +87,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
     try {
       const spans = k.motor.finner(fil.id)(lesetekst(analyse).text);
-      const sladdet = await sladdBilde({
+      const sladdet = await sladdMedAnsiktssjekk({
         bytes: side.bytes,
         analyse,
         spans,
@@ -94,6 +95,9 @@ export const bildekopi: Kopimaker = async (k, fil) => {
         ...sladdemerker(k),
         taVare: !!nokkel,
       });
+      // A face the machine still sees after the coarsest mosaic is not cleaned: such a page is not delivered.
+      if (sladdet.ansikterIgjen > 0)
+        throw new Error(`maskinen ser fortsatt ${sladdet.ansikterIgjen} ansikt(er) i bildet etter pikselering, så bildet leveres ikke`);
       // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
       let bytes = sladdet.bytes;
       let kjente: Set<string> | undefined;
@@ -128,6 +132,10 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   }
   if (sidetall > 1 && deler.length === 1)
     k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
-  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)`);
+  // An identity document has fields the reader cannot see (perforations, a signature): the user is asked to look.
+  const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
+    ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"
+    : "";
+  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${idDokument}`);
   return tvang;
 };
