@@ -85,9 +85,9 @@ describe("image copies", () => {
   });
 
   it.each([
-    { sett: [1, 1, 1], nektet: true },
-    { sett: [1, 0], nektet: false },
-  ])("with faces seen $sett after each mosaic the picture is delivered: $nektet", { timeout: 60_000 }, async ({ sett, nektet }) => {
+    { sett: [1, 1, 1], linje: "brev.png — 2 felt, 1 ansikt(er) — ADVARSEL: 1 ansikt(er) lar seg fortsatt kjenne igjen" },
+    { sett: [1, 0], linje: "brev.png — 2 felt, 1 ansikt(er)" },
+  ])("with faces seen $sett after each mosaic the picture is delivered and its line says so", { timeout: 60_000 }, async ({ sett, linje }) => {
     const sti = join(KILDE, "brev.png");
     const ansikt = { x: 0.8, y: 0.1, bredde: 0.1, hoyde: 0.3 };
     const skanning: Skanneresultat = {
@@ -100,9 +100,8 @@ describe("image copies", () => {
     brukBildeanalysator(async () => ({ tekst: [], ansikter: Array(sett[n++] ?? 0).fill(ansikt), stottet: true, sprak: "nor" }));
     try {
       const { r, skrevet } = await kjørKopier(skanning, motor(), "lapp");
-      expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(!nektet);
-      if (nektet) expect(r.nektet).toEqual([{ navn: "brev.png", grunn: "maskinen ser fortsatt 1 ansikt(er) i bildet etter pikselering, så bildet leveres ikke", fileId: "id0" }]);
-      else expect(r.notater).toContain("brev.png — 2 felt, 1 ansikt(er)");
+      expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(true);
+      expect(r.notater).toContain(linje);
     } finally {
       brukBildeanalysator((b64) => vert.analyserBilde(b64));
     }

@@ -81,6 +81,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   let skrevne = 0;
   let ansikter = 0;
   let tvang = 0;
+  let igjen = 0;
   const ferdige: Uint8Array[] = [];
   for (const [i, side] of deler.entries()) {
     const analyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
@@ -95,9 +96,8 @@ export const bildekopi: Kopimaker = async (k, fil) => {
         ...sladdemerker(k),
         taVare: !!nokkel,
       });
-      // A face the machine still sees after the coarsest mosaic is not cleaned: such a page is not delivered.
-      if (sladdet.ansikterIgjen > 0)
-        throw new Error(`maskinen ser fortsatt ${sladdet.ansikterIgjen} ansikt(er) i bildet etter pikselering, så bildet leveres ikke`);
+      // A face the machine still sees after the coarsest mosaic is told in the image's line.
+      igjen += sladdet.ansikterIgjen;
       // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
       let bytes = sladdet.bytes;
       let kjente: Set<string> | undefined;
@@ -136,6 +136,6 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
     ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"
     : "";
-  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${idDokument}`);
+  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${igjen > 0 ? ` — ADVARSEL: ${igjen} ansikt(er) lar seg fortsatt kjenne igjen` : ""}${idDokument}`);
   return tvang;
 };
