@@ -385,9 +385,10 @@ export function kortNavnHer(tekst: string, start: number, ord: Sokeord, egneOrd:
   } else if (ordtester.erOrdliktFornavn(t)) {
     if (!(erSmå(foran) || /^['’]?s(?!\p{L})/u.test(etter) || JAN_TOR_OLE_VERB.has(neste))) return false;
   }
+  // The name lists first: the word tests behind ikkeNavneord cost far more.
   const annen = (o: string): boolean =>
-    erStor(o) && !egne.has(liten(o)) && !ordtester.ikkeNavneord(o) && !ordtester.erVanligKodeord(o) &&
-    (ordtester.erFornavn(o) || ordtester.erEtternavn(o));
+    erStor(o) && !egne.has(liten(o)) && (ordtester.erFornavn(o) || ordtester.erEtternavn(o)) &&
+    !ordtester.ikkeNavneord(o) && !ordtester.erVanligKodeord(o);
   return !annen(foran) && !annen(neste);
 }
 
