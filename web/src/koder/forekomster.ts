@@ -2,7 +2,11 @@
 // list stands, as spans to replace with its code. Long lists go through a
 // trigram index (per list) and long texts through a trigram position index
 // (per text), so each entry only compares the positions of its rarest trigram.
-import { STIFIL } from "../detect";
+import { STIFIL, erKategoriord, erMsFoerNavn, erTvetydigForkortelse } from "../detect";
+import { fjernTvilsomme } from "../detect/kjede/enkle";
+import { ANNEN_DATO } from "../detect/finnfunn";
+import type { Funn } from "../detect/funn";
+import { iGatenavn } from "../detect/regler/navn";
 import { OCR_FORVEKSLINGER } from "../detect/sjekker";
 import { kodeMonster, type Kodekart } from "./koder";
 import {
@@ -298,7 +302,6 @@ function elleveSifreRuns(tekst: string, ocr: boolean): { start: number; end: num
 
 const ENGELSK_S = new Set(["this", "thus", "his", "has", "was", "yes", "its", "is", "as", "us"]);
 const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", "bint", "ait", "ou"]);
-const HELGEN = /(?:^|[^\p{L}])(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00A0]+$/u;
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
@@ -353,6 +356,27 @@ function bindestrekNabo(tekst: string, ord: Sokeord, start: number, end: number,
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;
 
+// The detectors' own drops (Finn the ads site, Zoe or Leon after a car make, a
+// category word as a heading) asked of the occurrence as if it were a finding.
+function detektorForkaster(tekst: string, type: "person" | "health", start: number, end: number, filId: string | undefined): boolean {
+  const f = { id: "", fileId: filId ?? "", type, text: tekst.slice(start, end), start, end, confidence: 1, source: "regel", entityKey: "" } as Funn;
+  return fjernTvilsomme([f], { tekst, fileId: filId ?? "", blokker: [] }).length === 0;
+}
+
+function etterTittel(tekst: string, start: number): boolean {
+  const ord = /(\p{L}+)\.?[ \u00A0]+$/u.exec(tekst.slice(Math.max(0, start - 40), start));
+  return !!ord && o.erTittelord(ord[1]);
+}
+
+/** A health occurrence the sensitive-category checks reject: MS before a name, an acronym written otherwise, a category noun as a heading, label or cell. */
+function helseForkastes(tekst: string, ord: Sokeord, start: number, end: number, filId: string | undefined): boolean {
+  const skrevet = tekst.slice(start, end);
+  if (erMsFoerNavn(tekst, start, end) || erTvetydigForkortelse(ord.text, skrevet)) return true;
+  if (!erKategoriord(skrevet)) return false;
+  if (filId === STIFIL || staarAlene(tekst, start, end) || /^[ \t]*:/.test(tekst.slice(end, end + 8))) return true;
+  return detektorForkaster(tekst, "health", start, end, filId);
+}
+
 function forkastes(tekst: string, ord: Sokeord, start: number, end: number, liste: Sokeliste, filId: string | undefined, v: Forekomstvalg): boolean {
   const skrevet = tekst.slice(start, end);
   if (ord.alene && !staarAlene(tekst, start, end)) return true;
@@ -373,10 +397,12 @@ function forkastes(tekst: string, ord: Sokeord, start: number, end: number, list
   if (ord.bakMerkelapp && !bakMerkelappHer(tekst, start, end, ord, filId, v.celle)) return true;
   if (bindestrekNabo(tekst, ord, start, end, liste)) return true;
   if (ord.type === "person") {
-    if (/^finn$/i.test(ord.text) && /^(?:\.no|-?annonse)/i.test(tekst.slice(end, end + 9))) return true;
-    if (!ord.text.includes(" ") && HELGEN.test(tekst.slice(Math.max(0, start - 20), start))) return true;
+    if (detektorForkaster(tekst, "person", start, end, filId)) return true;
+    if ((!ord.text.includes(" ") || etterTittel(tekst, start)) && iGatenavn(tekst, start, end)) return true;
     if (o.erTvetydigNavn(ord.text) && !erNavnHer(tekst, start, end, o.erNavneordSomOrd(ord.text), !!filId && !!ord.filer?.has(filId))) return true;
   }
+  if (ord.type === "date" && ANNEN_DATO.test(tekst.slice(Math.max(0, start - 40), start))) return true;
+  if (ord.type === "health" && helseForkastes(tekst, ord, start, end, filId)) return true;
   if ((ord.type === "yrke" || ord.type === "relasjon") && (/^[ \t]*[:|]/.test(tekst.slice(end, end + 10)) || skrevet.length === tekst.trim().length)) return true;
   return false;
 }
