@@ -81,6 +81,7 @@ const kart: Kodekart = new Map(liste.map((s, i) => [s.entityKey, `[KODE_${i}]`])
 mål("  av dette: folding (vanlig og tett)", () => [foldetTekst(`${tekst}  `), foldetTekst(`${tekst}  `, true)]);
 const spenn = mål("finnForekomster", () => finnForekomster(tekst, liste, kart, "f1"));
 console.log(`forekomster: ${spenn.length}`);
+mål("finnForekomster igjen (foldinger og indekser i buffer)", () => finnForekomster(tekst, liste, kart, "f1"));
 const ut = mål("byttForekomster (med ny folding)", () => byttForekomster(`${tekst} `, liste, kart, "f1"));
 console.log(`kodet tekst: ${ut.length} tegn`);
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen)`);

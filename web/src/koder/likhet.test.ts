@@ -56,8 +56,23 @@ const VERDIER: [Funntypeid, string][] = [
   ["saksnr", "03/2023"],
 ];
 
+// Character soup: separators, blanks and escapes between letters and digits in every order.
+const SUPPE = ["a", "B", "æ", "Ø", "é", "1", "9", " ", "  ", "\u00A0", "\t", "\n", ".", "-", "_", "/", "+", "%20", "&amp;", "\u00AD", "\u200B", "ß", "İ", "\u2011", "A\u030A"];
+function suppe(frø: number, lengde: number): string {
+  const r = tilfeldig(frø);
+  let ut = "";
+  while (ut.length < lengde) ut += SUPPE[Math.floor(r() * SUPPE.length)];
+  return ut;
+}
+
 function svar(): Record<string, string> {
   const ut: Record<string, string> = {};
+  for (const frø of [11, 12, 13, 14]) {
+    const t = suppe(frø, frø === 14 ? 9000 : 400);
+    const p = foldetTekst(t);
+    const d = foldetTekst(t, true);
+    ut[`suppe ${frø}`] = hash(p.flat, p.kart, p.kartSlutt, d.flat, d.kart, d.kartSlutt);
+  }
   const fs = VERDIER.map(([t, v]) => funn(t, v));
   const kort = byggSokeliste(fs);
   // Past 256 entries the trigram machinery runs; the fillers find nothing.

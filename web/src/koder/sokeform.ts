@@ -102,10 +102,26 @@ class Bygger {
   tekst(): string {
     return utf16.decode(this.kar.subarray(0, this.n));
   }
-  enheter(): Enheter {
-    const tekst = this.tekst();
-    if (!this.pos || !this.slutt) return { tekst };
-    return { tekst, pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
+  /** With `kilde`, the source the units were read from: a text whose units all kept their places is spliced from it. */
+  enheter(kilde?: string): Enheter {
+    if (!this.pos || !this.slutt) return { tekst: kilde !== undefined ? this.skjøtt(kilde) : this.tekst() };
+    return { tekst: this.tekst(), pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
+  }
+  // The source with its few one-for-one replacements ("+" read as a blank): slices cost less than decoding every unit.
+  private skjøtt(kilde: string): string {
+    const ulike: number[] = [];
+    for (let i = 0; i < this.n; i++) {
+      if (this.kar[i] !== kilde.charCodeAt(i) && ulike.push(i) > this.n >> 6) return this.tekst();
+    }
+    if (ulike.length === 0) return this.n === kilde.length ? kilde : kilde.slice(0, this.n);
+    const deler: string[] = [];
+    let fra = 0;
+    for (const i of ulike) {
+      deler.push(kilde.slice(fra, i), String.fromCharCode(this.kar[i]));
+      fra = i + 1;
+    }
+    deler.push(kilde.slice(fra, this.n));
+    return deler.join("");
   }
   foldet(slutt: number): Foldet {
     if (!this.pos || !this.slutt) this.lagKart(this.kapasitet + 1);
@@ -303,7 +319,7 @@ function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
     b.legg(valg.adresse && !bareEscape && s !== "\u2000" ? s.normalize("NFKC") : s, i, i + w);
     i += w;
   }
-  return b.enheter();
+  return b.enheter(t);
 }
 
 function komponer(ytre: Enheter, indre: Enheter): Enheter {
