@@ -26,7 +26,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, type Foldet } from "./sokeform";
+import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -426,7 +426,7 @@ export function finnForekomster(
   const medIndeks = liste.length >= trigramFra;
   if (medIndeks && f.plainIndeks === undefined) f.plainIndeks = tekstindeks(f.plain.flat) ?? null;
   const trengerTett = x.tett.some((t) => t !== undefined);
-  if (trengerTett && !f.tett) f.tett = foldetTekst(tekst, true);
+  if (trengerTett && !f.tett) f.tett = tettFoldet(f.plain);
   if (trengerTett && medIndeks && f.tettIndeks === undefined) f.tettIndeks = tekstindeks(f.tett!.flat) ?? null;
 
   let kandidater: number[];
@@ -455,7 +455,7 @@ export function finnForekomster(
   } else kandidater = liste.map((_, i) => i);
 
   const beholdt = filId !== undefined ? liste.beholdt?.get(filId) : undefined;
-  const beholdte = beholdt?.length ? beholdteForekomster(tekst, beholdt, !!valg.ocr, (f.tett ??= foldetTekst(tekst, true))) : [];
+  const beholdte = beholdt?.length ? beholdteForekomster(tekst, beholdt, !!valg.ocr, (f.tett ??= tettFoldet(f.plain))) : [];
 
   for (const i of kandidater) {
     const ord = liste[i];

@@ -401,7 +401,6 @@ const FOLD: Record<string, string> = {
 };
 
 const SKILLE_KODER = new Set([32, 46, 45, 95, 47, 0xa0, 0x202f, 0x2009, 0x2011, 0x2013, 9]);
-const TETT_SKILLE_KODER = new Set([32, 46, 95, 45, 0xa0]);
 const BOKSTAV = /\p{L}/u;
 const HVIT = /\s/u;
 // Per UTF-16 unit: 1 letter, 2 white space; filled on first use.
@@ -432,6 +431,23 @@ function foldKode(k: number): string {
 }
 
 export function foldetTekst(tekst: string, tett = false): Foldet {
+  return tett ? tettFoldet(plainFold(tekst)) : plainFold(tekst);
+}
+
+/** The dense fold from the plain one: a blank, ".", "_" or "-" between two letters goes (the plain fold has already joined blank runs). */
+export function tettFoldet(p: Foldet): Foldet {
+  const s = p.flat;
+  const n = s.length;
+  const b = new Bygger(n + 16);
+  for (let j = 0; j < n; j++) {
+    const k = s.charCodeAt(j);
+    if ((k === 32 || k === 46 || k === 95 || k === 45) && erBokstavKode(b.siste()) && j + 1 < n && erBokstavKode(s.charCodeAt(j + 1))) continue;
+    b.kode(k, p.kart[j], p.kartSlutt[j]);
+  }
+  return b.foldet(p.kart[n]);
+}
+
+function plainFold(tekst: string): Foldet {
   const u = tegnenheter(tekst);
   const t = u.tekst;
   const n = t.length;
@@ -467,11 +483,9 @@ export function foldetTekst(tekst: string, tett = false): Foldet {
       }
       const neste = hvitTil < n ? t.charCodeAt(hvitTil) : -1;
       if (erSifferKode(forrige) && erSifferKode(neste)) continue;
-      if (tett && erBokstavKode(forrige) && erBokstavKode(neste)) continue;
       b.kode(32, p, e);
       continue;
     }
-    if (tett && TETT_SKILLE_KODER.has(k) && erBokstavKode(forrige) && i + 1 < n && erBokstavKode(t.charCodeAt(i + 1))) continue;
     if (k >= 65 && k <= 90) b.kode(k + 32, p, e);
     else if (k < 128) b.kode(k, p, e);
     else b.legg(foldKode(k), p, e);

@@ -555,6 +555,12 @@ export function beholdteVerdier(
 ): { beholdt: Map<string, string[]>; byttesLikevel: Set<string> } {
   const beholdt = new Map<string, string[]>();
   const byttesLikevel = new Set<string>();
+  const grupper = new Map<string, Funn[]>();
+  for (const f of alle) {
+    if (f.accepted || !f.text?.trim()) continue;
+    leggTil(grupper, `${f.fileId}\u0000${f.entityKey}\u0000${f.text.trim()}`, f);
+  }
+  if (grupper.size === 0) return { beholdt, byttesLikevel };
   // Entries by plain and dense search form; e-mail local parts apart, for path names and kept e-mails.
   const etterForm = new Map<string, Sokeord[]>();
   const etterTett = new Map<string, Sokeord[]>();
@@ -577,11 +583,6 @@ export function beholdteVerdier(
   const godtattIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${f.entityKey}`));
   const tekstIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${sokeform(f.text)}`));
   const filMap = new Map(filer.map((f) => [f.id, f]));
-  const grupper = new Map<string, Funn[]>();
-  for (const f of alle) {
-    if (f.accepted || !f.text?.trim()) continue;
-    leggTil(grupper, `${f.fileId}\u0000${f.entityKey}\u0000${f.text.trim()}`, f);
-  }
 
   // Whether the finder, run over the finding's block (or 400 characters around it), puts one of these entities over it.
   const finnerOver = (f: Funn, nøkler: Set<string>): boolean => {
