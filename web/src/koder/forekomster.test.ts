@@ -52,6 +52,9 @@ describe("finnForekomster", () => {
   it("short word-like names count only where they read as names", () => {
     const fs = [funn("person", "Per Olsen")];
     expect(kodet("Per 3 dager. Så sa Per at han kom.", fs)).toBe("Per 3 dager. Så sa [X0] at han kom.");
+    // The person's own surname beside the short name is no other person's name.
+    expect(kodet("Olsen Per kom i går.", fs)).toBe("[X0] [X0] kom i går.");
+    expect(kodet("Hansen Per kom i går.", fs)).toBe("Hansen Per kom i går.");
   });
 
   it("kept e-mails keep their text; a cut through them is reported only with clean edges", () => {

@@ -330,13 +330,28 @@ function iOrd(tekst: string, ord: Sokeord, start: number, end: number): boolean 
   return false;
 }
 
-function personOrd(liste: Sokeord[]): Set<string> {
-  const ut = new Set<string>();
-  for (const s of liste) if (s.type === "person") for (const w of s.text.split(/[\s-]+/)) if (w) ut.add(w.toLocaleLowerCase("nb-NO"));
-  return ut;
+interface Personord {
+  alle: Set<string>;
+  /** Per entity key, the words of all its person entries. */
+  egne: Map<string, Set<string>>;
 }
-const personOrdBuffer = new WeakMap<Sokeord[], { lengde: number; ord: Set<string> }>();
-function personOrdFor(liste: Sokeord[]): Set<string> {
+function personOrd(liste: Sokeord[]): Personord {
+  const alle = new Set<string>();
+  const egne = new Map<string, Set<string>>();
+  for (const s of liste) {
+    if (s.type !== "person") continue;
+    let e = egne.get(s.entityKey);
+    if (!e) egne.set(s.entityKey, (e = new Set()));
+    for (const w of s.text.split(/[\s-]+/)) {
+      if (!w) continue;
+      alle.add(w.toLocaleLowerCase("nb-NO"));
+      e.add(w);
+    }
+  }
+  return { alle, egne };
+}
+const personOrdBuffer = new WeakMap<Sokeord[], { lengde: number; ord: Personord }>();
+function personOrdFor(liste: Sokeord[]): Personord {
   const h = personOrdBuffer.get(liste);
   if (h && h.lengde === liste.length) return h.ord;
   const ord = personOrd(liste);
@@ -351,7 +366,7 @@ function bindestrekNabo(tekst: string, ord: Sokeord, start: number, end: number,
   else if (tekst[end] === "-" && /\p{Lu}/u.test(tekst[end + 1] ?? "")) nabo = /^[^\s]*/u.exec(tekst.slice(end + 1, end + 41))?.[0];
   if (nabo === undefined) return false;
   if (/[[\]]/.test(nabo) || PARTIKKEL.has(nabo.toLowerCase())) return false;
-  return !personOrdFor(liste).has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
+  return !personOrdFor(liste).alle.has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
 }
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;
@@ -382,7 +397,7 @@ function forkastes(tekst: string, ord: Sokeord, start: number, end: number, list
   if (ord.alene && !staarAlene(tekst, start, end)) return true;
   if (ord.stor && !/^\p{Lu}/u.test(skrevet)) return true;
   if (ord.stor && ord.type === "person" && ord.text.length <= 3 && !(ord.iCelle && staarAlene(tekst, start, end))) {
-    if (!kortNavnHer(tekst, start, ord, [ord.text])) return true;
+    if (!kortNavnHer(tekst, start, ord, personOrdFor(liste).egne.get(ord.entityKey) ?? [ord.text])) return true;
   }
   if (ord.medPerson && !vedSidenAvPerson(tekst, start, end, liste) && !(ord.iRad && (staarAlene(tekst, start, end) || iSammeCelle(tekst, start, end, ord, v.linjekant)))) return true;
   if (ord.type === "saksnr") {
