@@ -64,9 +64,13 @@ function mål<T>(navn: string, f: () => T): T {
   global.gc?.();
   const før = process.memoryUsage().heapUsed;
   const start = performance.now();
+  const cpu = process.cpuUsage();
   const ut = f();
   const ms = performance.now() - start;
-  console.log(`${navn}: ${(ms / 1000).toFixed(2)} s, heap +${mb(process.memoryUsage().heapUsed - før)} MB`);
+  // CPU time as well: on a loaded machine the wall clock says little about one core's work.
+  const brukt = process.cpuUsage(cpu);
+  const cpuS = (brukt.user + brukt.system) / 1e6;
+  console.log(`${navn}: ${(ms / 1000).toFixed(2)} s (CPU ${cpuS.toFixed(2)} s), heap +${mb(process.memoryUsage().heapUsed - før)} MB`);
   return ut;
 }
 
@@ -77,6 +81,7 @@ const kart: Kodekart = new Map(liste.map((s, i) => [s.entityKey, `[KODE_${i}]`])
 mål("  av dette: folding (vanlig og tett)", () => [foldetTekst(`${tekst}  `), foldetTekst(`${tekst}  `, true)]);
 const spenn = mål("finnForekomster", () => finnForekomster(tekst, liste, kart, "f1"));
 console.log(`forekomster: ${spenn.length}`);
+mål("finnForekomster igjen (foldinger og indekser i buffer)", () => finnForekomster(tekst, liste, kart, "f1"));
 const ut = mål("byttForekomster (med ny folding)", () => byttForekomster(`${tekst} `, liste, kart, "f1"));
 console.log(`kodet tekst: ${ut.length} tegn`);
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen)`);

@@ -475,7 +475,8 @@ export function finnFunnMedVerden(
 
 export const STIFIL = "__stier__";
 
-const ANNEN_DATO = new RegExp(
+/** The 40 characters before a date end in a label of another kind of date (invoice, delivery, contract …). */
+export const ANNEN_DATO = new RegExp(
   "(?:levering|leverings|faktura|forfall|forfalls|ordre|bestilling|bestillings|stiftet|stiftelses|etablert|etablerings|grunnlagt|kontrakt|kontrakts|avtale|møte|frist|betalings|utløps|gyldig|kjøps|salgs|bokførings|periode|åpnet|bygget|levert|fakturert|betalt|signert|inngått)" +
     "(?:dato|dag)?(?:\\s+(?:den|per|fra|til))?\\s*[:.]?\\s*$",
   "iu",

@@ -52,6 +52,9 @@ describe("finnForekomster", () => {
   it("short word-like names count only where they read as names", () => {
     const fs = [funn("person", "Per Olsen")];
     expect(kodet("Per 3 dager. Så sa Per at han kom.", fs)).toBe("Per 3 dager. Så sa [X0] at han kom.");
+    // The person's own surname beside the short name is no other person's name.
+    expect(kodet("Olsen Per kom i går.", fs)).toBe("[X0] [X0] kom i går.");
+    expect(kodet("Hansen Per kom i går.", fs)).toBe("Hansen Per kom i går.");
   });
 
   it("kept e-mails keep their text; a cut through them is reported only with clean edges", () => {
@@ -67,6 +70,27 @@ describe("finnForekomster", () => {
     liste.beholdt!.set("f1", ["Nordmann kari"]);
     finnForekomster(t2, liste, kart, "f1", { brutt });
     expect(brutt).toEqual(new Set(["f1Nordmann kari"]));
+  });
+
+  it.each([
+    ["a one-word name in a street name", ["person", "Hansen"], "Møtet er i Hansens gate 4. Hansen kom.", "Møtet er i Hansens gate 4. [X0] kom."],
+    ["a name after a saint's title", ["person", "Olav"], "Vi var på St. Olav i går, Olav også.", "Vi var på St. Olav i går, [X0] også."],
+    ["a name in an institution name", ["person", "Berg"], "Elev ved Berg Nye skole. Berg ringte.", "Elev ved Berg Nye skole. [X0] ringte."],
+    ["a title's name in a street name", ["person", "Kari Berg"], "Hun bor i Rektor Kari Berg gate. Kari Berg kom.", "Hun bor i Rektor Kari Berg gate. [X0] kom."],
+    ["a two-word name before an institution word", ["person", "Kari Berg"], "Kari Berg skole er stengt.", "[X0] skole er stengt."],
+    ["Finn the ads site", ["person", "Finn"], "Se finn.no for Finn.", "Se finn.no for [X0]."],
+    ["Zoe after a car make", ["person", "Zoe"], "Renault Zoe er bilen. Zoe kom.", "Renault Zoe er bilen. [X0] kom."],
+    ["a date after a business-date word", ["date", "12.03.1985"], "Fakturadato: 12.03.1985. Født 12.03.1985.", "Fakturadato: 12.03.1985. Født [X0]."],
+    ["a date after a delivery word", ["date", "12.03.1985"], "Levering den 12.03.1985, født 12.03.1985", "Levering den 12.03.1985, født [X0]"],
+    ["MS before a capital", ["health", "MS"], "Møte på MS Teams. Hun har MS.", "Møte på MS Teams. Hun har [X0]."],
+    ["an acronym written otherwise", ["health", "ME"], "Hun har ME, sa me.", "Hun har [X0], sa me."],
+    ["a category noun as a heading and a label", ["health", "diagnose"], "Diagnose\nDiagnose: astma\nHun fikk en diagnose i fjor.", "Diagnose\nDiagnose: astma\nHun fikk en [X0] i fjor."],
+  ] as [string, [Funn["type"], string], string, string][])("checks of the detectors: %s", (_navn, [type, verdi], tekst, ut) => {
+    expect(kodet(tekst, [funn(type, verdi)])).toBe(ut);
+  });
+
+  it("a category noun in the path pseudo-file is left anywhere", () => {
+    expect(kodet("Saker/diagnose notat.txt", [funn("health", "diagnose")], "__stier__")).toBe("Saker/diagnose notat.txt");
   });
 
   it("with forekomst each written form gets its own variant code", () => {

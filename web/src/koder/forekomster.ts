@@ -2,7 +2,11 @@
 // list stands, as spans to replace with its code. Long lists go through a
 // trigram index (per list) and long texts through a trigram position index
 // (per text), so each entry only compares the positions of its rarest trigram.
-import { STIFIL } from "../detect";
+import { STIFIL, erKategoriord, erMsFoerNavn, erTvetydigForkortelse } from "../detect";
+import { fjernTvilsomme } from "../detect/kjede/enkle";
+import { ANNEN_DATO } from "../detect/finnfunn";
+import type { Funn } from "../detect/funn";
+import { iGatenavn } from "../detect/regler/navn";
 import { OCR_FORVEKSLINGER } from "../detect/sjekker";
 import { kodeMonster, type Kodekart } from "./koder";
 import {
@@ -22,7 +26,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, type Foldet } from "./sokeform";
+import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -115,32 +119,80 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
 // ---------------------------------------------------------------------------
 // Per-text index
 
+// Trigram → id by open addressing over typed arrays: a text of megabytes asks
+// once per position, which a Map makes the index's main cost. Keys are never negative.
+class Trigramtabell {
+  private nokler: Int32Array;
+  private ider: Int32Array;
+  private maske: number;
+  antall = 0;
+  constructor(plasser = 1 << 12) {
+    this.nokler = new Int32Array(plasser).fill(-1);
+    this.ider = new Int32Array(plasser);
+    this.maske = plasser - 1;
+  }
+  private plass(k: number): number {
+    let i = Math.imul(k ^ (k >>> 15), 0x2c1b3c6d) & this.maske;
+    while (this.nokler[i] !== -1 && this.nokler[i] !== k) i = (i + 1) & this.maske;
+    return i;
+  }
+  hent(k: number): number {
+    const i = this.plass(k);
+    return this.nokler[i] === k ? this.ider[i] : -1;
+  }
+  /** The key's id, a new one when it is not there yet. */
+  id(k: number): number {
+    const i = this.plass(k);
+    if (this.nokler[i] === k) return this.ider[i];
+    this.nokler[i] = k;
+    this.ider[i] = this.antall;
+    if (++this.antall * 2 > this.nokler.length) this.vokse();
+    return this.antall - 1;
+  }
+  private vokse(): void {
+    const gamle = this.nokler;
+    const gamleIder = this.ider;
+    this.nokler = new Int32Array(gamle.length * 2).fill(-1);
+    this.ider = new Int32Array(gamle.length * 2);
+    this.maske = gamle.length * 2 - 1;
+    for (let j = 0; j < gamle.length; j++) {
+      if (gamle[j] === -1) continue;
+      const i = this.plass(gamle[j]);
+      this.nokler[i] = gamle[j];
+      this.ider[i] = gamleIder[j];
+    }
+  }
+}
+
 interface Tekstindeks {
-  id: Map<number, number>;
+  id: Trigramtabell;
   start: Int32Array;
   posisjoner: Int32Array;
 }
 
+// The trigram ids per position are only needed while the index is built.
+let idKladd = new Int32Array(0);
+
 function tekstindeks(flat: string): Tekstindeks | undefined {
   if (flat.length < TEKSTINDEKS_FRA || flat.length > TEKSTINDEKS_TIL) return undefined;
   const n = flat.length - 2;
-  const id = new Map<number, number>();
-  const ider = new Int32Array(n);
-  const antall: number[] = [];
+  const id = new Trigramtabell(1 << 14);
+  if (idKladd.length < n) idKladd = new Int32Array(n);
+  const ider = idKladd;
+  let antall = new Int32Array(1 << 12);
   for (let i = 0; i < n; i++) {
-    const k = trigram(flat, i);
-    let v = id.get(k);
-    if (v === undefined) {
-      v = antall.length;
-      id.set(k, v);
-      antall.push(0);
+    const v = id.id(trigram(flat, i));
+    if (v === antall.length) {
+      const større = new Int32Array(antall.length * 2);
+      større.set(antall);
+      antall = større;
     }
     ider[i] = v;
     antall[v]++;
   }
-  const start = new Int32Array(antall.length + 1);
-  for (let v = 0; v < antall.length; v++) start[v + 1] = start[v] + antall[v];
-  const fyll = start.slice(0, antall.length);
+  const start = new Int32Array(id.antall + 1);
+  for (let v = 0; v < id.antall; v++) start[v + 1] = start[v] + antall[v];
+  const fyll = start.slice(0, id.antall);
   const posisjoner = new Int32Array(n);
   for (let i = 0; i < n; i++) posisjoner[fyll[ider[i]]++] = i;
   return { id, start, posisjoner };
@@ -156,15 +208,15 @@ function finnIFlat(flat: string, nål: string, indeks: Tekstindeks | undefined):
   let best = -1;
   let bestAntall = Infinity;
   for (let k = 0; k + 3 <= nål.length; k++) {
-    const v = indeks.id.get(trigram(nål, k));
-    if (v === undefined) return ut;
+    const v = indeks.id.hent(trigram(nål, k));
+    if (v < 0) return ut;
     const a = indeks.start[v + 1] - indeks.start[v];
     if (a < bestAntall) {
       bestAntall = a;
       best = k;
     }
   }
-  const v = indeks.id.get(trigram(nål, best))!;
+  const v = indeks.id.hent(trigram(nål, best));
   for (let j = indeks.start[v]; j < indeks.start[v + 1]; j++) {
     const s = indeks.posisjoner[j] - best;
     if (s >= 0 && flat.startsWith(nål, s)) ut.push(s);
@@ -179,6 +231,7 @@ interface Foldinger {
   tett?: Foldet;
   tettIndeks?: Tekstindeks | null;
   ocr?: Foldet;
+  /** The text's trigrams, for texts without a position index. */
   trigrammer?: Set<number>;
   tettTrigrammer?: Set<number>;
   elleve?: { start: number; end: number; tegn: string }[];
@@ -195,25 +248,51 @@ function foldinger(tekst: string): Foldinger {
   return ny;
 }
 
-function trigramSett(flat: string, indeks: Tekstindeks | null | undefined): Set<number> {
-  if (indeks) return new Set(indeks.id.keys());
+function trigramSett(flat: string): Set<number> {
   const s = new Set<number>();
   for (let i = 0; i + 3 <= flat.length; i++) s.add(trigram(flat, i));
   return s;
+}
+
+/** Whether each first trigram of the list occurs in the text, asked of the index when there is one. */
+function iTeksten(flat: string, indeks: Tekstindeks | null | undefined, f: Foldinger, tett: boolean): (k: number) => boolean {
+  if (indeks) return (k) => indeks.id.hent(k) >= 0;
+  const sett = tett ? (f.tettTrigrammer ??= trigramSett(flat)) : (f.trigrammer ??= trigramSett(flat));
+  return (k) => sett.has(k);
 }
 
 // ---------------------------------------------------------------------------
 // 11-digit numbers with OCR look-alikes: the text is scanned once.
 
 
+const RUNTEGN = new Uint8Array(65536);
+for (const c of `0123456789${OCR_FORVEKSLINGER} .-–/\u00A0`) RUNTEGN[c.charCodeAt(0)] = 1;
+
 function elleveSifreRuns(tekst: string, ocr: boolean): { start: number; end: number; tegn: string }[] {
   const klasse = `[0-9${OCR_FORVEKSLINGER}${ocr ? "|" : ""}]`.replace("|]", "\\|]");
   const re = new RegExp(`(?<![\\p{L}\\p{N}])${klasse}(?:[ .\\-–/\\u00A0]?${klasse}){10}(?![\\p{L}\\p{N}])`, "gu");
   const ut: { start: number; end: number; tegn: string }[] = [];
-  for (const m of tekst.matchAll(re)) {
-    const tegn = m[0].replace(/[ .\-–/\u00A0]/g, "");
-    const like = [...tegn].filter((c) => !(c >= "0" && c <= "9")).length;
-    if (like >= 1 && like <= 2) ut.push({ start: m.index, end: m.index + m[0].length, tegn });
+  // A run holds 9 or more digits and only characters of the pattern, so the
+  // pattern is tried only on stretches of such characters with that many digits.
+  const pipe = ocr ? 124 : -1;
+  let fra = 0;
+  let sifre = 0;
+  for (let i = 0; i <= tekst.length; i++) {
+    const k = i < tekst.length ? tekst.charCodeAt(i) : -1;
+    if (k >= 0 && (RUNTEGN[k] || k === pipe)) {
+      if (k >= 48 && k <= 57) sifre++;
+      continue;
+    }
+    if (sifre >= 9) {
+      re.lastIndex = fra;
+      for (let m = re.exec(tekst); m && m.index < i; m = re.exec(tekst)) {
+        const tegn = m[0].replace(/[ .\-–/\u00A0]/g, "");
+        const like = [...tegn].filter((c) => !(c >= "0" && c <= "9")).length;
+        if (like >= 1 && like <= 2) ut.push({ start: m.index, end: m.index + m[0].length, tegn });
+      }
+    }
+    fra = i + 1;
+    sifre = 0;
   }
   return ut;
 }
@@ -223,7 +302,6 @@ function elleveSifreRuns(tekst: string, ocr: boolean): { start: number; end: num
 
 const ENGELSK_S = new Set(["this", "thus", "his", "has", "was", "yes", "its", "is", "as", "us"]);
 const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", "bint", "ait", "ou"]);
-const HELGEN = /(?:^|[^\p{L}])(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00A0]+$/u;
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
@@ -252,13 +330,28 @@ function iOrd(tekst: string, ord: Sokeord, start: number, end: number): boolean 
   return false;
 }
 
-function personOrd(liste: Sokeord[]): Set<string> {
-  const ut = new Set<string>();
-  for (const s of liste) if (s.type === "person") for (const w of s.text.split(/[\s-]+/)) if (w) ut.add(w.toLocaleLowerCase("nb-NO"));
-  return ut;
+interface Personord {
+  alle: Set<string>;
+  /** Per entity key, the words of all its person entries. */
+  egne: Map<string, Set<string>>;
 }
-const personOrdBuffer = new WeakMap<Sokeord[], { lengde: number; ord: Set<string> }>();
-function personOrdFor(liste: Sokeord[]): Set<string> {
+function personOrd(liste: Sokeord[]): Personord {
+  const alle = new Set<string>();
+  const egne = new Map<string, Set<string>>();
+  for (const s of liste) {
+    if (s.type !== "person") continue;
+    let e = egne.get(s.entityKey);
+    if (!e) egne.set(s.entityKey, (e = new Set()));
+    for (const w of s.text.split(/[\s-]+/)) {
+      if (!w) continue;
+      alle.add(w.toLocaleLowerCase("nb-NO"));
+      e.add(w);
+    }
+  }
+  return { alle, egne };
+}
+const personOrdBuffer = new WeakMap<Sokeord[], { lengde: number; ord: Personord }>();
+function personOrdFor(liste: Sokeord[]): Personord {
   const h = personOrdBuffer.get(liste);
   if (h && h.lengde === liste.length) return h.ord;
   const ord = personOrd(liste);
@@ -273,17 +366,38 @@ function bindestrekNabo(tekst: string, ord: Sokeord, start: number, end: number,
   else if (tekst[end] === "-" && /\p{Lu}/u.test(tekst[end + 1] ?? "")) nabo = /^[^\s]*/u.exec(tekst.slice(end + 1, end + 41))?.[0];
   if (nabo === undefined) return false;
   if (/[[\]]/.test(nabo) || PARTIKKEL.has(nabo.toLowerCase())) return false;
-  return !personOrdFor(liste).has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
+  return !personOrdFor(liste).alle.has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
 }
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;
+
+// The detectors' own drops (Finn the ads site, Zoe or Leon after a car make, a
+// category word as a heading) asked of the occurrence as if it were a finding.
+function detektorForkaster(tekst: string, type: "person" | "health", start: number, end: number, filId: string | undefined): boolean {
+  const f = { id: "", fileId: filId ?? "", type, text: tekst.slice(start, end), start, end, confidence: 1, source: "regel", entityKey: "" } as Funn;
+  return fjernTvilsomme([f], { tekst, fileId: filId ?? "", blokker: [] }).length === 0;
+}
+
+function etterTittel(tekst: string, start: number): boolean {
+  const ord = /(\p{L}+)\.?[ \u00A0]+$/u.exec(tekst.slice(Math.max(0, start - 40), start));
+  return !!ord && o.erTittelord(ord[1]);
+}
+
+/** A health occurrence the sensitive-category checks reject: MS before a name, an acronym written otherwise, a category noun as a heading, label or cell. */
+function helseForkastes(tekst: string, ord: Sokeord, start: number, end: number, filId: string | undefined): boolean {
+  const skrevet = tekst.slice(start, end);
+  if (erMsFoerNavn(tekst, start, end) || erTvetydigForkortelse(ord.text, skrevet)) return true;
+  if (!erKategoriord(skrevet)) return false;
+  if (filId === STIFIL || staarAlene(tekst, start, end) || /^[ \t]*:/.test(tekst.slice(end, end + 8))) return true;
+  return detektorForkaster(tekst, "health", start, end, filId);
+}
 
 function forkastes(tekst: string, ord: Sokeord, start: number, end: number, liste: Sokeliste, filId: string | undefined, v: Forekomstvalg): boolean {
   const skrevet = tekst.slice(start, end);
   if (ord.alene && !staarAlene(tekst, start, end)) return true;
   if (ord.stor && !/^\p{Lu}/u.test(skrevet)) return true;
   if (ord.stor && ord.type === "person" && ord.text.length <= 3 && !(ord.iCelle && staarAlene(tekst, start, end))) {
-    if (!kortNavnHer(tekst, start, ord, [ord.text])) return true;
+    if (!kortNavnHer(tekst, start, ord, personOrdFor(liste).egne.get(ord.entityKey) ?? [ord.text])) return true;
   }
   if (ord.medPerson && !vedSidenAvPerson(tekst, start, end, liste) && !(ord.iRad && (staarAlene(tekst, start, end) || iSammeCelle(tekst, start, end, ord, v.linjekant)))) return true;
   if (ord.type === "saksnr") {
@@ -298,10 +412,12 @@ function forkastes(tekst: string, ord: Sokeord, start: number, end: number, list
   if (ord.bakMerkelapp && !bakMerkelappHer(tekst, start, end, ord, filId, v.celle)) return true;
   if (bindestrekNabo(tekst, ord, start, end, liste)) return true;
   if (ord.type === "person") {
-    if (/^finn$/i.test(ord.text) && /^(?:\.no|-?annonse)/i.test(tekst.slice(end, end + 9))) return true;
-    if (!ord.text.includes(" ") && HELGEN.test(tekst.slice(Math.max(0, start - 20), start))) return true;
+    if (detektorForkaster(tekst, "person", start, end, filId)) return true;
+    if ((!ord.text.includes(" ") || etterTittel(tekst, start)) && iGatenavn(tekst, start, end)) return true;
     if (o.erTvetydigNavn(ord.text) && !erNavnHer(tekst, start, end, o.erNavneordSomOrd(ord.text), !!filId && !!ord.filer?.has(filId))) return true;
   }
+  if (ord.type === "date" && ANNEN_DATO.test(tekst.slice(Math.max(0, start - 40), start))) return true;
+  if (ord.type === "health" && helseForkastes(tekst, ord, start, end, filId)) return true;
   if ((ord.type === "yrke" || ord.type === "relasjon") && (/^[ \t]*[:|]/.test(tekst.slice(end, end + 10)) || skrevet.length === tekst.trim().length)) return true;
   return false;
 }
@@ -325,13 +441,11 @@ export function finnForekomster(
   const medIndeks = liste.length >= trigramFra;
   if (medIndeks && f.plainIndeks === undefined) f.plainIndeks = tekstindeks(f.plain.flat) ?? null;
   const trengerTett = x.tett.some((t) => t !== undefined);
-  if (trengerTett && !f.tett) f.tett = foldetTekst(tekst, true);
+  if (trengerTett && !f.tett) f.tett = tettFoldet(f.plain);
   if (trengerTett && medIndeks && f.tettIndeks === undefined) f.tettIndeks = tekstindeks(f.tett!.flat) ?? null;
 
   let kandidater: number[];
   if (medIndeks) {
-    f.trigrammer ??= trigramSett(f.plain.flat, f.plainIndeks);
-    if (f.tett) f.tettTrigrammer ??= trigramSett(f.tett.flat, f.tettIndeks);
     x.pass += 1;
     if (x.pass === 0xffffffff) {
       x.merker.fill(0);
@@ -346,13 +460,17 @@ export function finnForekomster(
     };
     x.alltid.forEach(ta);
     if (valg.ocr) x.ocrPersoner.forEach(ta);
-    for (const k of f.trigrammer) x.etterTrigram.get(k)?.forEach(ta);
-    if (f.tettTrigrammer) for (const k of f.tettTrigrammer) x.etterTettTrigram.get(k)?.forEach(ta);
+    const iPlain = iTeksten(f.plain.flat, f.plainIndeks, f, false);
+    for (const [k, l] of x.etterTrigram) if (iPlain(k)) l.forEach(ta);
+    if (f.tett) {
+      const iTett = iTeksten(f.tett.flat, f.tettIndeks, f, true);
+      for (const [k, l] of x.etterTettTrigram) if (iTett(k)) l.forEach(ta);
+    }
     kandidater = valgt.sort((a, b) => a - b);
   } else kandidater = liste.map((_, i) => i);
 
   const beholdt = filId !== undefined ? liste.beholdt?.get(filId) : undefined;
-  const beholdte = beholdt?.length ? beholdteForekomster(tekst, beholdt, !!valg.ocr) : [];
+  const beholdte = beholdt?.length ? beholdteForekomster(tekst, beholdt, !!valg.ocr, (f.tett ??= tettFoldet(f.plain))) : [];
 
   for (const i of kandidater) {
     const ord = liste[i];

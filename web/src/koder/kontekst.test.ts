@@ -172,6 +172,22 @@ describe("paths, links, case fields and dates", () => {
     expect(liknerDato(tekst, ...ved(tekst, verdi))).toBe(ja);
   });
 
+  const xml = '<?xml version="1.0"?><w:p><w:r><w:t>arkiv/sak 15/03/2023</w:t></w:r><w:r><w:t>.pdf</w:t></w:r></w:p>';
+  it.each([
+    ["a soft hyphen between month and year", "møte 15.03\u00AD2023", "03\u00AD2023", false, false, true],
+    ["a zero-width space between month and year", "møte 15.03\u200B2023", "03\u200B2023", false, false, true],
+    ["joined digits that are no month and year", "møte 15.0\u00AD32023", "0\u00AD32023", false, false, false],
+    ["a query far back on a long path line", `/mapper/rapport?${"a".repeat(100)}&dato=15/03/2023`, "03/2023", true, false, true],
+    ["a long path line without a query", `/mapper/rapport/${"a".repeat(100)}&dato=15/03/2023`, "03/2023", true, false, false],
+    ["a day right after another sign", "x=15/03/2023.pdf", "03/2023", false, false, true],
+    ["a path word before the day, prose after", "arkiv/sak 15/03/2023 notat", "03/2023", false, false, true],
+    ["a path word before the day, a file name after", "arkiv/sak 15/03/2023.pdf", "03/2023", false, false, false],
+    ["a file name after it across XML runs", xml, "03/2023", false, false, false],
+    ["the same with line-bounded fields", xml, "03/2023", false, true, true],
+  ])("liknerDato: %s", (_navn, tekst, verdi, sti, linjekant, ja) => {
+    expect(liknerDato(tekst, ...ved(tekst, verdi), sti, linjekant)).toBe(ja);
+  });
+
   it.each([
     ["Saksnr: 12/345", true],
     ["Vår ref: 12/345", true],

@@ -298,43 +298,73 @@ export function liknerDato(tekst: string, start: number, slutt: number, sti = fa
   return svar;
 }
 
+const FILNAVN_FRAM = new RegExp(`\\.(?:${FILENDELSER})(?![\\p{L}\\p{N}])`, "iu");
+/** The text right after goes on to a file name ("." and a known extension) before a line or clause ends. */
+function filnavnFram(etter: string): boolean {
+  const stopp = etter.search(/[\n,;:!?«»"<>–—]/u);
+  return FILNAVN_FRAM.test(stopp < 0 ? etter : etter.slice(0, stopp));
+}
+
+const ER_XML = /^\s*(?:<\?xml|<!DOCTYPE|<\w)/i;
+/** Raw XML after an occurrence as its text: markup gone, CDATA kept, breaks, tabs and non-breaking hyphens as text. */
+function xmlSomTekst(xml: string): string {
+  return xml
+    .replace(/<!--[\s\S]*?(?:-->|$)/g, "")
+    .replace(/<\?[\s\S]*?(?:\?>|$)/g, "")
+    .replace(/<!\[CDATA\[([\s\S]*?)(?:\]\]>|$)/g, (_, c: string) => c.replace(/</g, "\uE000"))
+    .replace(/<(?:[\w.-]+:)?(?:br|cr|line-break)\b[^>]*>|<\/(?:[\w.-]+:)?p\s*>/gi, "\n")
+    .replace(/<(?:[\w.-]+:)?tab\b[^>]*>/gi, " ")
+    .replace(/<(?:[\w.-]+:)?noBreakHyphen\b[^>]*>/gi, "-")
+    .replace(/<[^>]*(?:>|$)/g, "")
+    .replace(/\uE000/g, "<");
+}
+
 function liknerDatoUtenBuffer(tekst: string, start: number, slutt: number, sti: boolean, linjekant: boolean): boolean {
-  const verdi = tegnenheter(tekst.slice(start, slutt), { adresse: true }).tekst.replace(/[\u2000+]/g, " ");
-  const kontekst = tekstForan(tekst, start, 80, { adresse: true }).replace(/[\u2000+]/g, " ");
+  const rå = tekst.slice(start, slutt);
+  let verdi = tegnenheter(rå, { adresse: true }).tekst.replace(/[\u2000+]/g, " ");
+  // Encoded blanks stay marked (U+2000) in this reading, for step 6.
+  const kontekstMerket = tekstForan(tekst, start, 80, { adresse: true });
+  const kontekst = kontekstMerket.replace(/[\u2000+]/g, " ");
+  const erDag = (m: RegExpExecArray | null): m is RegExpExecArray => m !== null && gyldigDag(kontekst, m);
   // 1. Six digits of month and year right after a day.
-  if (/^(?:0[1-9]|1[0-2])(?:19|20)\d\d$/.test(verdi) && /(?<![\p{L}\p{N}])(?:0[1-9]|[12]\d|3[01])$/u.test(kontekst)) return true;
+  if (/^(?:0[1-9]|1[0-2])(?:19|20)\d\d$/.test(verdi) && erDag(/(?<![\p{L}\p{N}])(0[1-9]|[12]\d|3[01])$/u.exec(kontekst))) return true;
+  // 2. Digits joined by an invisible character: read again with soft hyphens kept.
+  if (/^\d+$/.test(verdi) && verdi !== rå) {
+    const synlig = tegnenheter(rå, { adresse: true, usynlig: true }).tekst.replace(/[\u2000+]/g, " ");
+    if (/^\d{1,2}\u00AD(?:19|20)\d\d$/.test(synlig)) verdi = synlig;
+  }
   // 3. Only a month, non-letters and a year can be a date's tail.
   const m = /^(\d{1,2})([^\p{L}\d]+)((?:19|20)\d\d)$/u.exec(verdi);
   if (!m || +m[1] < 1 || +m[1] > 12) return false;
   const skille = m[2];
-  // 4.
-  if (skille.length <= 3 && !/[\\/]/.test(skille)) {
-    const d = dagFør(kontekst, skille);
-    if (d && gyldigDag(kontekst, d)) return true;
-  }
-  const dp = /(?<![\p{L}\p{N}])(0?[1-9]|[12]\d|3[01])[.-]$/u.exec(kontekst);
-  if (dp && gyldigDag(kontekst, dp)) return true;
+  // 4. A day before it with the same separator, or with "." or "-".
+  if (skille.length <= 3 && !/[\\/]/.test(skille) && erDag(dagFør(kontekst, skille))) return true;
+  if (erDag(/(?<![\p{L}\p{N}])(0?[1-9]|[12]\d|3[01])[.-]$/u.exec(kontekst))) return true;
   // 5. Else only a day and "/" can make it a date.
   const ds = /(?<![\p{L}\p{N}\\/._-])(0?[1-9]|[12]\d|3[01])\/$/u.exec(kontekst);
   if (!ds) return false;
   // 6. In a path or after an encoded blank, a line without a query is no date.
-  const linje = kontekst.slice(kontekst.lastIndexOf("\n") + 1);
+  let linje = kontekst.slice(kontekst.lastIndexOf("\n") + 1);
+  if (!kontekst.includes("\n") && kontekst.length >= 80) {
+    // A long line: its raw text back to the line start (outside paths to the last blank), decoded when it may hold escapes.
+    let før = tekst.slice(Math.max(0, start - 2000), start);
+    før = før.slice(Math.max(før.lastIndexOf("\n"), sti ? -1 : Math.max(før.lastIndexOf(" "), før.lastIndexOf("\t"))) + 1);
+    if (/[?#%&\\]/.test(før) || /[?#%&\\]/.test(før.normalize("NFKC"))) før = tegnenheter(før, { adresse: true }).tekst;
+    linje = før.slice(før.lastIndexOf("\n") + 1);
+  }
   const sisteOrd = linje.slice(Math.max(linje.lastIndexOf(" "), linje.lastIndexOf("\t")) + 1);
   const utenSporring = !/[?#]/.test(sti ? linje : sisteOrd);
-  const dagStart = start - (kontekst.length - ds.index);
-  const førDag = tekst.slice(Math.max(0, dagStart - 3), Math.max(0, dagStart));
-  if (utenSporring && (sti || /(?:%(?:25)*20|\+)$/i.test(førDag))) return false;
-  // 7. A word before the day without a slash: a date.
+  const førDag = kontekstMerket[ds.index - 1];
+  if (utenSporring && (sti || førDag === "\u2000" || førDag === "+")) return false;
+  // 7. The word before the day: none, one without a slash, or one ending a clause: a date.
   const førDagen = kontekst.slice(0, ds.index);
   const ordFør = /(\S+)[ \t]+$/u.exec(førDagen)?.[1];
-  if (ordFør === undefined && !/\S$/u.test(førDagen)) return true;
-  const ordet = ordFør ?? /(\S+)$/u.exec(førDagen)?.[1] ?? "";
-  if (ordFør !== undefined && (!/[\\/]/.test(ordet) || /[,;:|!?»")\]]$/u.test(ordet))) return true;
-  // 8. A file name after it: no date.
-  const etter = tekstEtter(tekst, slutt, 80);
-  const stopp = etter.search(/[\n,;:!?«»"<>–—]/u);
-  const fram = stopp < 0 ? etter : etter.slice(0, stopp);
-  if (new RegExp(`\\.(?:${FILENDELSER})(?![\\p{L}\\p{N}])`, "iu").test(fram)) return false;
+  if (ordFør === undefined || !/[\\/]/.test(ordFør) || /[,;:|!?»")\]]$/u.test(ordFør)) return true;
+  // 8. A file name after it: no date; in a line-bounded field, or else, a date.
+  if (filnavnFram(tekstEtter(tekst, slutt, 80))) return false;
+  if (linjekant) return true;
+  const etterRå = tekst.slice(slutt, slutt + 400);
+  if (etterRå.includes("<") && ER_XML.test(tekst.slice(0, 200)) && filnavnFram(xmlSomTekst(etterRå).slice(0, 80))) return false;
   return true;
 }
 
@@ -385,9 +415,10 @@ export function kortNavnHer(tekst: string, start: number, ord: Sokeord, egneOrd:
   } else if (ordtester.erOrdliktFornavn(t)) {
     if (!(erSmå(foran) || /^['’]?s(?!\p{L})/u.test(etter) || JAN_TOR_OLE_VERB.has(neste))) return false;
   }
+  // The name lists first: the word tests behind ikkeNavneord cost far more.
   const annen = (o: string): boolean =>
-    erStor(o) && !egne.has(liten(o)) && !ordtester.ikkeNavneord(o) && !ordtester.erVanligKodeord(o) &&
-    (ordtester.erFornavn(o) || ordtester.erEtternavn(o));
+    erStor(o) && !egne.has(liten(o)) && (ordtester.erFornavn(o) || ordtester.erEtternavn(o)) &&
+    !ordtester.ikkeNavneord(o) && !ordtester.erVanligKodeord(o);
   return !annen(foran) && !annen(neste);
 }
 

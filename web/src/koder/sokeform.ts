@@ -13,11 +13,11 @@ export interface Enhetsvalg {
   usynlig?: boolean;
 }
 
-/** Decoded characters with their source offsets (one entry per UTF-16 unit). */
+/** Decoded characters with their source offsets (one entry per UTF-16 unit; none: unit i is source character i). */
 export interface Enheter {
   tekst: string;
-  pos: Int32Array;
-  slutt: Int32Array;
+  pos?: Int32Array;
+  slutt?: Int32Array;
 }
 
 export interface Foldet {
@@ -29,34 +29,68 @@ export interface Foldet {
 
 const utf16 = new TextDecoder("utf-16le");
 
-/** Characters with their source ranges in growing typed arrays: texts of megabytes fold without a string per character. */
+// The character codes are only needed until the text is decoded, so every
+// builder writes them into one shared scratch buffer: a fresh buffer of
+// megabytes costs more in page faults than the fold itself.
+let kladd = new Uint16Array(1 << 16);
+function kladdFor(kapasitet: number): Uint16Array {
+  if (kladd.length < kapasitet) kladd = new Uint16Array(kapasitet);
+  return kladd;
+}
+
+/**
+ * Characters with their source ranges in growing typed arrays: texts of
+ * megabytes fold without a string per character. With `lat` the ranges are
+ * only made once a unit leaves its own source place, so a text with nothing
+ * to decode (or only one-for-one replacements) needs none.
+ */
 class Bygger {
   kar: Uint16Array;
-  pos: Int32Array;
-  slutt: Int32Array;
+  pos: Int32Array | undefined;
+  slutt: Int32Array | undefined;
   n = 0;
-  constructor(kapasitet = 16) {
-    this.kar = new Uint16Array(kapasitet);
-    this.pos = new Int32Array(kapasitet);
-    this.slutt = new Int32Array(kapasitet);
+  private kapasitet: number;
+  constructor(kapasitet = 16, lat = false) {
+    this.kapasitet = kapasitet;
+    this.kar = kladdFor(kapasitet);
+    // One place more than the units, for the end entry of a fold's maps.
+    if (!lat) this.lagKart(kapasitet + 1);
   }
-  private vokse(): void {
-    const k = this.kar.length * 2 + 16;
-    const kar = new Uint16Array(k);
-    kar.set(this.kar);
+  private lagKart(k: number): void {
     const pos = new Int32Array(k);
-    pos.set(this.pos);
     const slutt = new Int32Array(k);
-    slutt.set(this.slutt);
-    this.kar = kar;
+    if (this.pos && this.slutt) {
+      pos.set(this.pos.subarray(0, this.n));
+      slutt.set(this.slutt.subarray(0, this.n));
+    } else {
+      for (let i = 0; i < this.n; i++) {
+        pos[i] = i;
+        slutt[i] = i + 1;
+      }
+    }
     this.pos = pos;
     this.slutt = slutt;
   }
+  private vokse(): void {
+    const k = this.kapasitet * 2 + 16;
+    const kar = new Uint16Array(k);
+    kar.set(this.kar.subarray(0, this.n));
+    this.kar = kar;
+    if (this.pos) this.lagKart(k + 1);
+    this.kapasitet = k;
+  }
   kode(c: number, p: number, e: number): void {
-    if (this.n === this.kar.length) this.vokse();
+    if (this.n === this.kapasitet) this.vokse();
     this.kar[this.n] = c;
-    this.pos[this.n] = p;
-    this.slutt[this.n] = e;
+    if (this.pos === undefined) {
+      if (p === this.n && e === p + 1) {
+        this.n++;
+        return;
+      }
+      this.lagKart(this.kapasitet + 1);
+    }
+    this.pos![this.n] = p;
+    this.slutt![this.n] = e;
     this.n++;
   }
   legg(s: string, p: number, e: number): void {
@@ -66,21 +100,36 @@ class Bygger {
     return this.n > 0 ? this.kar[this.n - 1] : -1;
   }
   tekst(): string {
-    let ut = "";
-    for (let i = 0; i < this.n; i += 65536) ut += utf16.decode(this.kar.subarray(i, Math.min(this.n, i + 65536)));
-    return ut;
+    return utf16.decode(this.kar.subarray(0, this.n));
   }
-  enheter(): Enheter {
+  /** With `kilde`, the source the units were read from: a text whose units all kept their places is spliced from it. */
+  enheter(kilde?: string): Enheter {
+    if (!this.pos || !this.slutt) return { tekst: kilde !== undefined ? this.skjøtt(kilde) : this.tekst() };
     return { tekst: this.tekst(), pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
   }
+  // The source with its few one-for-one replacements ("+" read as a blank): slices cost less than decoding every unit.
+  private skjøtt(kilde: string): string {
+    const ulike: number[] = [];
+    for (let i = 0; i < this.n; i++) {
+      if (this.kar[i] !== kilde.charCodeAt(i) && ulike.push(i) > this.n >> 6) return this.tekst();
+    }
+    if (ulike.length === 0) return this.n === kilde.length ? kilde : kilde.slice(0, this.n);
+    const deler: string[] = [];
+    let fra = 0;
+    for (const i of ulike) {
+      deler.push(kilde.slice(fra, i), String.fromCharCode(this.kar[i]));
+      fra = i + 1;
+    }
+    deler.push(kilde.slice(fra, this.n));
+    return deler.join("");
+  }
   foldet(slutt: number): Foldet {
-    const kart = new Int32Array(this.n + 1);
-    kart.set(this.pos.subarray(0, this.n));
+    if (!this.pos || !this.slutt) this.lagKart(this.kapasitet + 1);
+    const kart = this.pos!;
+    const kartSlutt = this.slutt!;
     kart[this.n] = slutt;
-    const kartSlutt = new Int32Array(this.n + 1);
-    kartSlutt.set(this.slutt.subarray(0, this.n));
     kartSlutt[this.n] = slutt;
-    return { flat: this.tekst(), kart, kartSlutt };
+    return { flat: this.tekst(), kart: kart.subarray(0, this.n + 1), kartSlutt: kartSlutt.subarray(0, this.n + 1) };
   }
 }
 
@@ -213,7 +262,7 @@ function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
 }
 
 function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
-  const b = new Bygger(t.length + 16);
+  const b = new Bygger(t.length + 16, true);
   const n = t.length;
   let i = 0;
   while (i < n) {
@@ -270,10 +319,12 @@ function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
     b.legg(valg.adresse && !bareEscape && s !== "\u2000" ? s.normalize("NFKC") : s, i, i + w);
     i += w;
   }
-  return b.enheter();
+  return b.enheter(t);
 }
 
 function komponer(ytre: Enheter, indre: Enheter): Enheter {
+  if (!indre.pos || !indre.slutt) return { tekst: indre.tekst, pos: ytre.pos, slutt: ytre.slutt };
+  if (!ytre.pos || !ytre.slutt) return indre;
   const n = indre.pos.length;
   const pos = new Int32Array(n);
   const slutt = new Int32Array(n);
@@ -287,23 +338,13 @@ function komponer(ytre: Enheter, indre: Enheter): Enheter {
   return { tekst: indre.tekst, pos, slutt };
 }
 
-function identitet(t: string): Enheter {
-  const pos = new Int32Array(t.length);
-  const slutt = new Int32Array(t.length);
-  for (let i = 0; i < t.length; i++) {
-    pos[i] = i;
-    slutt[i] = i + 1;
-  }
-  return { tekst: t, pos, slutt };
-}
-
 function dekod(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
   const spor = bareEscape ? ESCAPE_SPOR : SPOR;
   const treng = (x: string): boolean => spor.test(x) || (!!valg.adresse && /[^\x00-\x7f]/.test(x));
-  if (!treng(t)) return identitet(t);
+  if (!treng(t)) return { tekst: t };
   // The first pass maps straight into the source; later passes are composed onto it.
   let u = enhetPass(t, valg, bareEscape);
-  if (u.tekst === t) return identitet(t);
+  if (u.tekst === t) return { tekst: t };
   for (let pass = 1; pass < 6 && treng(u.tekst); pass++) {
     const neste = enhetPass(u.tekst, valg, bareEscape);
     if (neste.tekst === u.tekst) break;
@@ -324,12 +365,20 @@ export function tegnenheter(tekst: string, valg: Enhetsvalg = {}): Enheter {
 }
 
 function tilFoldet(u: Enheter, slutt: number): Foldet {
-  const kart = new Int32Array(u.pos.length + 1);
-  kart.set(u.pos);
-  kart[u.pos.length] = slutt;
-  const kartSlutt = new Int32Array(u.slutt.length + 1);
-  kartSlutt.set(u.slutt);
-  kartSlutt[u.slutt.length] = slutt;
+  const n = u.tekst.length;
+  const kart = new Int32Array(n + 1);
+  const kartSlutt = new Int32Array(n + 1);
+  if (u.pos && u.slutt) {
+    kart.set(u.pos);
+    kartSlutt.set(u.slutt);
+  } else {
+    for (let i = 0; i < n; i++) {
+      kart[i] = i;
+      kartSlutt[i] = i + 1;
+    }
+  }
+  kart[n] = slutt;
+  kartSlutt[n] = slutt;
   return { flat: u.tekst, kart, kartSlutt };
 }
 
@@ -352,7 +401,6 @@ const FOLD: Record<string, string> = {
 };
 
 const SKILLE_KODER = new Set([32, 46, 45, 95, 47, 0xa0, 0x202f, 0x2009, 0x2011, 0x2013, 9]);
-const TETT_SKILLE_KODER = new Set([32, 46, 95, 45, 0xa0]);
 const BOKSTAV = /\p{L}/u;
 const HVIT = /\s/u;
 // Per UTF-16 unit: 1 letter, 2 white space; filled on first use.
@@ -383,12 +431,39 @@ function foldKode(k: number): string {
 }
 
 export function foldetTekst(tekst: string, tett = false): Foldet {
+  return tett ? tettFoldet(plainFold(tekst)) : plainFold(tekst);
+}
+
+/** The dense fold from the plain one: a blank, ".", "_" or "-" between two letters goes (the plain fold has already joined blank runs). */
+export function tettFoldet(p: Foldet): Foldet {
+  const s = p.flat;
+  const n = s.length;
+  const b = new Bygger(n + 16);
+  for (let j = 0; j < n; j++) {
+    const k = s.charCodeAt(j);
+    if ((k === 32 || k === 46 || k === 95 || k === 45) && erBokstavKode(b.siste()) && j + 1 < n && erBokstavKode(s.charCodeAt(j + 1))) continue;
+    b.kode(k, p.kart[j], p.kartSlutt[j]);
+  }
+  return b.foldet(p.kart[n]);
+}
+
+function plainFold(tekst: string): Foldet {
   const u = tegnenheter(tekst);
   const t = u.tekst;
   const n = t.length;
+  const pos = u.pos;
+  const sl = u.slutt;
   const b = new Bygger(n + 16);
+  // End of the white-space run at hand, so a long run is scanned once, not once per blank.
+  let hvitTil = -1;
   for (let i = 0; i < n; i++) {
     const k = t.charCodeAt(i);
+    const p = pos ? pos[i] : i;
+    const e = sl ? sl[i] : i + 1;
+    if (k >= 97 && k <= 122) {
+      b.kode(k, p, e);
+      continue;
+    }
     const forrige = b.siste();
     if (erSifferKode(forrige) && SKILLE_KODER.has(k)) {
       let j = i;
@@ -401,20 +476,19 @@ export function foldetTekst(tekst: string, tett = false): Foldet {
       if (run === 1 && erSifferKode(t.charCodeAt(j))) continue;
     }
     if (erHvitKode(k)) {
-      let j = i + 1;
-      while (j < n && erHvitKode(t.charCodeAt(j))) j++;
-      const neste = j < n ? t.charCodeAt(j) : -1;
       if (b.n === 0 || forrige === 32) continue;
+      if (i >= hvitTil) {
+        hvitTil = i + 1;
+        while (hvitTil < n && erHvitKode(t.charCodeAt(hvitTil))) hvitTil++;
+      }
+      const neste = hvitTil < n ? t.charCodeAt(hvitTil) : -1;
       if (erSifferKode(forrige) && erSifferKode(neste)) continue;
-      if (tett && erBokstavKode(forrige) && erBokstavKode(neste)) continue;
-      b.kode(32, u.pos[i], u.slutt[i]);
+      b.kode(32, p, e);
       continue;
     }
-    if (tett && TETT_SKILLE_KODER.has(k) && erBokstavKode(forrige) && i + 1 < n && erBokstavKode(t.charCodeAt(i + 1))) continue;
-    if (k >= 97 && k <= 122) b.kode(k, u.pos[i], u.slutt[i]);
-    else if (k >= 65 && k <= 90) b.kode(k + 32, u.pos[i], u.slutt[i]);
-    else if (k < 128) b.kode(k, u.pos[i], u.slutt[i]);
-    else b.legg(foldKode(k), u.pos[i], u.slutt[i]);
+    if (k >= 65 && k <= 90) b.kode(k + 32, p, e);
+    else if (k < 128) b.kode(k, p, e);
+    else b.legg(foldKode(k), p, e);
   }
   return b.foldet(tekst.length);
 }

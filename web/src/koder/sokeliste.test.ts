@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { byggSokeliste, navnealias, navnedeler, navnefamilier, bareIFiler, STIFIL } from "./sokeliste";
 import { funn } from "./testfunn";
+import type { Funn } from "../detect/funn";
 
 const personer = (...navn: string[]) => navn.map((n) => funn("person", n));
 const tekster = (l: { text: string; entityKey: string }[]) => l.map((s) => `${s.text}→${s.entityKey}`);
@@ -115,5 +116,51 @@ describe("byggSokeliste", () => {
   it("initials of a three-word name are a capitals entry unless a known abbreviation", () => {
     expect(byggSokeliste([funn("person", "Kari Berit Nordmann")]).some((s) => s.text === "KBN" && s.stor)).toBe(true);
     expect(byggSokeliste([funn("person", "Nils Anders Vik")]).some((s) => s.text === "NAV")).toBe(false);
+  });
+});
+
+describe("beholdteVerdier", () => {
+  /** The kept findings replaced all the same, by text, and the kept e-mails per file. */
+  function kjør(tekst: string, verdier: [Funn["type"], string, boolean, number?][], filId = "f1", navnesjekk?: (n: string) => boolean) {
+    const fs = verdier.map(([type, verdi, godtatt, n = 0]) => {
+      let i = -1;
+      for (let k = 0; k <= n; k++) i = tekst.indexOf(verdi, i + 1);
+      return funn(type, verdi, { accepted: godtatt, fileId: filId, start: i, end: i + verdi.length });
+    });
+    const l = byggSokeliste(fs, [{ id: filId, text: tekst }], navnesjekk);
+    return {
+      likevel: fs.filter((f) => l.byttesLikevel?.has(f.id)).map((f) => f.text),
+      beholdt: Object.fromEntries(l.beholdt ?? []),
+    };
+  }
+
+  it.each([
+    ["a kept occurrence of an accepted name is replaced where the finder puts it",
+      "Kari Nordmann kom. Senere kom Kari Nordmann igjen.", [["person", "Kari Nordmann", true], ["person", "Kari Nordmann", false, 1]], ["Kari Nordmann"], {}],
+    ["a kept name written with a hyphen meets the accepted name by its dense form",
+      "Kari Nordmann kom. Kari-Nordmann svarte.", [["person", "Kari Nordmann", true], ["person", "Kari-Nordmann", false]], ["Kari-Nordmann"], {}],
+    ["a kept case number the finder leaves (inside a date) stays",
+      "Sak 03/2023 ble åpnet 15/03/2023.", [["saksnr", "03/2023", true], ["saksnr", "03/2023", false, 1]], [], {}],
+    ["a kept e-mail whose entity is also accepted in the file is taken whole",
+      "Skriv til kari@x.no eller kari@x.no.", [["email", "kari@x.no", true], ["email", "kari@x.no", false, 1]], ["kari@x.no"], {}],
+    ["a kept e-mail holding an accepted name elsewhere in the file stays whole",
+      "kari.nordmann@firma.no og Kari Nordmann", [["person", "Kari Nordmann", true], ["email", "kari.nordmann@firma.no", false]], [], { f1: ["kari.nordmann@firma.no"] }],
+    ["a kept e-mail with an accepted finding inside it is replaced",
+      "Skriv til kari.nordmann@firma.no i dag", [["person", "kari.nordmann", true], ["email", "kari.nordmann@firma.no", false]], ["kari.nordmann@firma.no"], {}],
+    ["a kept e-mail that holds no listed value simply stays",
+      "Ola Hansen og post@firma.no", [["person", "Ola Hansen", true], ["email", "post@firma.no", false]], [], {}],
+  ] as [string, string, [Funn["type"], string, boolean, number?][], string[], Record<string, string[]>][])("%s", (_navn, tekst, verdier, likevel, beholdt) => {
+    expect(kjør(tekst, verdier)).toEqual({ likevel, beholdt });
+  });
+
+  it("a kept path name meets an e-mail entry by its local part and is replaced when the name check accepts it", () => {
+    const tekst = "Mapper/kari.nordmann/notat.txt";
+    const fs = [
+      funn("email", "kari.nordmann@firma.no", { fileId: "brev", start: 0, end: 22 }),
+      funn("person", "kari.nordmann", { accepted: false, fileId: STIFIL, start: 7, end: 20 }),
+    ];
+    const filer = [{ id: "brev", text: "kari.nordmann@firma.no" }, { id: STIFIL, text: tekst }];
+    expect(byggSokeliste(fs, filer, () => true).byttesLikevel).toEqual(new Set([fs[1].id]));
+    expect(byggSokeliste(fs, filer, () => false).byttesLikevel?.has(fs[1].id)).toBe(false);
   });
 });

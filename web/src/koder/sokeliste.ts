@@ -5,6 +5,9 @@ import { repareresFodselsnummer, erSvenskPersonnummer } from "../detect/sjekker"
 import { STIFIL } from "../detect";
 import { entityKeyFor, type Funn } from "../detect/funn";
 import { ordtester as o } from "./ordtester";
+import { finnForekomster } from "./forekomster";
+import type { Kodekart } from "./koder";
+import { beholdteForekomster } from "./kontekst";
 import { foldetTekst, sokeform } from "./sokeform";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -528,60 +531,105 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
 // ---------------------------------------------------------------------------
 // Kept values
 
+const tettForm = (t: string): string => sokeform(t, true).replace(/[^\p{L}\p{N}]/gu, "");
+
+/** The local part of an e-mail that reads as a handle of its own: it holds ".", "_" or "-" and has 5 characters or more. */
+function lokaldel(s: Sokeord): string | undefined {
+  if (s.type !== "email") return undefined;
+  const del = s.text.slice(0, s.text.indexOf("@"));
+  return s.text.includes("@") && del.length >= 5 && /[._-]/.test(del) ? del : undefined;
+}
+
+function leggTil<K, V>(kart: Map<K, V[]>, k: K, v: V): void {
+  const l = kart.get(k);
+  if (l) l.push(v);
+  else kart.set(k, [v]);
+}
+
 export function beholdteVerdier(
   alle: Funn[],
   godtatt: Funn[],
-  liste: Sokeord[],
+  liste: Sokeliste,
   filer: Kildefil[],
   navnesjekk?: Navnesjekk,
 ): { beholdt: Map<string, string[]>; byttesLikevel: Set<string> } {
   const beholdt = new Map<string, string[]>();
   const byttesLikevel = new Set<string>();
-  const etterForm = new Map<string, Sokeord[]>();
-  const tettForm = new Map<string, Sokeord[]>();
-  for (const s of liste) {
-    const p = sokeform(s.text);
-    etterForm.set(p, [...(etterForm.get(p) ?? []), s]);
-    const t = sokeform(s.text, true).replace(/[^\p{L}\p{N}]/gu, "");
-    if (t.length >= 2) tettForm.set(t, [...(tettForm.get(t) ?? []), s]);
-  }
-  const godtattIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${f.entityKey}`));
-  const tekstIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${sokeform(f.text)}`));
-  const filTekst = new Map(filer.map((f) => [f.id, f.text]));
   const grupper = new Map<string, Funn[]>();
   for (const f of alle) {
     if (f.accepted || !f.text?.trim()) continue;
-    const k = `${f.fileId}\u0000${f.entityKey}\u0000${f.text.trim()}`;
-    grupper.set(k, [...(grupper.get(k) ?? []), f]);
+    leggTil(grupper, `${f.fileId}\u0000${f.entityKey}\u0000${f.text.trim()}`, f);
   }
-  const tette = [...tettForm.keys()];
+  if (grupper.size === 0) return { beholdt, byttesLikevel };
+  // Entries by plain and dense search form; e-mail local parts apart, for path names and kept e-mails.
+  const etterForm = new Map<string, Sokeord[]>();
+  const etterTett = new Map<string, Sokeord[]>();
+  const etterLokaldel = new Map<string, Sokeord[]>();
+  const tette = new Set<string>();
+  for (const s of liste) {
+    leggTil(etterForm, sokeform(s.text), s);
+    const t = tettForm(s.text);
+    if (t.length >= 2) {
+      leggTil(etterTett, t, s);
+      tette.add(t);
+    }
+    const del = lokaldel(s);
+    if (del) {
+      leggTil(etterLokaldel, sokeform(del), s);
+      leggTil(etterLokaldel, tettForm(del), s);
+      tette.add(tettForm(del));
+    }
+  }
+  const godtattIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${f.entityKey}`));
+  const tekstIFil = new Set(godtatt.map((f) => `${f.fileId}\u0000${sokeform(f.text)}`));
+  const filMap = new Map(filer.map((f) => [f.id, f]));
+
+  // Whether the finder, run over the finding's block (or 400 characters around it), puts one of these entities over it.
+  const finnerOver = (f: Funn, nøkler: Set<string>): boolean => {
+    const fil = filMap.get(f.fileId);
+    if (!fil) return false;
+    const blokk = fil.blocks?.find((b) => b.start !== undefined && b.end !== undefined && b.start <= f.start && f.end <= b.end);
+    const fra = blokk?.start ?? Math.max(0, f.start - 400);
+    const til = blokk?.end ?? Math.min(fil.text.length, f.end + 400);
+    const kart: Kodekart = new Map([...nøkler].map((k) => [k, "\u0000"]));
+    return finnForekomster(fil.text.slice(fra, til), liste, kart, f.fileId).some((sp) => sp.start < f.end - fra && sp.end > f.start - fra);
+  };
+
   for (const gruppe of grupper.values()) {
     const f = gruppe[0];
-    const treff = [...(etterForm.get(sokeform(f.text)) ?? []), ...(tettForm.get(sokeform(f.text, true)) ?? [])];
-    if (f.fileId === STIFIL && treff.length && navnesjekk?.(f.text)) {
+    const tekst = f.text.trim();
+    const treff = [...(etterForm.get(sokeform(tekst)) ?? []), ...(etterTett.get(tettForm(tekst)) ?? [])];
+    if (f.fileId === STIFIL) treff.push(...(etterLokaldel.get(sokeform(tekst)) ?? []), ...(etterLokaldel.get(tettForm(tekst)) ?? []));
+    if (treff.length && f.fileId === STIFIL && navnesjekk?.(f.text)) {
       for (const g of gruppe) byttesLikevel.add(g.id);
       continue;
     }
-    if (treff.length && f.type !== "email") {
+    if (treff.length) {
       const annen = treff.some((s) => s.entityKey !== f.entityKey);
       const ogsåGodtatt = godtattIFil.has(`${f.fileId}\u0000${f.entityKey}`) || tekstIFil.has(`${f.fileId}\u0000${sokeform(f.text)}`);
-      if (annen || ogsåGodtatt) for (const g of gruppe) byttesLikevel.add(g.id);
-      continue;
+      if (annen || ogsåGodtatt || f.type !== "email") {
+        const nøkler = new Set(treff.map((s) => s.entityKey));
+        const tatt = gruppe.filter((g) => finnerOver(g, nøkler));
+        if (tatt.length) {
+          for (const g of f.type === "email" ? gruppe : tatt) byttesLikevel.add(g.id);
+          continue;
+        }
+      }
     }
     if (f.type !== "email") continue;
-    const tett = f.text.replace(/[^\p{L}\p{N}]/gu, "").toLocaleLowerCase(NORSK);
-    const inneholder = tette.some((t) => tett.includes(t));
-    if (!inneholder) continue;
-    const tekst = filTekst.get(f.fileId) ?? "";
-    const godtattHer = godtatt.filter(
-      (a) => a.fileId === f.fileId && tett.includes(a.text.replace(/[^\p{L}\p{N}]/gu, "").toLocaleLowerCase(NORSK)),
-    );
-    const plass = tekst.indexOf(f.text);
-    if (godtattHer.some((a) => plass >= 0 && a.start < plass + f.text.length && a.end > plass)) {
+    // A kept e-mail that holds a listed value: replaced when an accepted finding inside it sits in one of its clean occurrences, else kept whole.
+    const tett = tettForm(tekst);
+    if (![...tette].some((t) => tett.includes(t))) continue;
+    const filtekst = filMap.get(f.fileId)?.text ?? "";
+    const inni = godtatt.filter((a) => a.fileId === f.fileId && tettForm(a.text).length >= 2 && tett.includes(tettForm(a.text)));
+    const forekomster = beholdteForekomster(filtekst, [tekst]).filter((b) => b.rene);
+    if (forekomster.some((b) => inni.some((a) => a.start < b.end && a.end > b.start))) {
       for (const g of gruppe) byttesLikevel.add(g.id);
       continue;
     }
-    beholdt.set(f.fileId, [...(beholdt.get(f.fileId) ?? []), f.text.trim()]);
+    const l = beholdt.get(f.fileId) ?? [];
+    if (!l.includes(tekst)) l.push(tekst);
+    beholdt.set(f.fileId, l);
   }
   return { beholdt, byttesLikevel };
 }
