@@ -181,6 +181,19 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
+  // Place names of more than one word (Jan Mayen, Costa Rica, Grue Finnskog): each pair of
+  // neighbouring capitalised words, so that a given name in one is not read as a person.
+  const stedsfraser = sortert([...kilde.landnavn(), ...kilde.fakerKommuner(), ...kilde.fakerFylker(), ...poststeder.keys()].flatMap((navn) => {
+    const par = [];
+    for (const lop of navn.split(/[,()]|\s(?:and|og|of|i|på|the)\s/iu)) {
+      const ord = lop.trim().split(/\s+/).map((w) => w.charAt(0) + w.slice(1).toLocaleLowerCase("nb-NO"));
+      for (let i = 0; i + 1 < ord.length; i++) {
+        if (/^\p{Lu}\p{Ll}+$/u.test(ord[i]) && /^\p{Lu}\p{Ll}+$/u.test(ord[i + 1])) par.push(`${ord[i]}_${ord[i + 1]}`.toLocaleLowerCase("nb-NO"));
+      }
+    }
+    return par;
+  }));
+
   // Word-like first names: common and listed first names whose lower-case form
   // is a Norwegian dictionary word and also an English one or a surname, and
   // every name word read as a word.
@@ -223,7 +236,7 @@ export function byggNavnelister(apertium, ordbokformer) {
     fornavnUtland, etternavnUtland,
     fornavnliste, vanligeFornavn, fornavnAscii, fornavnSvake,
     etternavnliste, vanligeEtternavn, etternavnAscii, etternavnSvake,
-    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn,
+    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn, stedsfraser,
     ordlikeFornavn, navneordSomOrd: NAVNEORD_SOM_ORD, tvetydigeNavn,
     vietnamesiskeForledd: VIETNAMESISKE_FORLEDD, vietnamesiskeEtternavn: VIETNAMESISKE_ETTERNAVN,
   };
