@@ -2,6 +2,7 @@
 // sources. Each list says below how it is chosen, so that it can be redone.
 import * as kilde from "./kilder.mjs";
 import { SAMISKE_ETTERNAVN, SAMISKE_FORNAVN } from "./samiske-navn.mjs";
+import { INNVANDRER_ETTERNAVN, INNVANDRER_FORNAVN } from "./innvandrernavn.mjs";
 
 export const storForbokstav = (ord) =>
   ord.split("-").map((d) => d.slice(0, 1).toLocaleUpperCase("nb-NO") + d.slice(1).toLocaleLowerCase("nb-NO")).join("-");
@@ -91,8 +92,9 @@ export function byggNavnelister(apertium, ordbokformer) {
   // Norwegian or English word: weak evidence on their own.
   const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
   // The hand-written Sami names: those that are also words are second-tier.
-  const samiskeF = SAMISKE_FORNAVN.split(/\s+/).filter(Boolean);
-  const samiskeE = SAMISKE_ETTERNAVN.split(/\s+/).filter(Boolean);
+  // The hand-written immigrant names are taken the same way.
+  const samiskeF = [...SAMISKE_FORNAVN.split(/\s+/), ...INNVANDRER_FORNAVN.split(/\s+/)].filter(Boolean);
+  const samiskeE = [...SAMISKE_ETTERNAVN.split(/\s+/), ...INNVANDRER_ETTERNAVN.split(/\s+/)].filter(Boolean);
   const fornavnSvake = sortert([
     ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
     ...samiskeF.filter(erOrd),
