@@ -75,6 +75,10 @@ describe("personnavn", () => {
     ["Til: Sekretariatet, Kari", []],
     ["Til: Rådmannen, Kari", []],
     ["Fra: Microsoft, Teams", []],
+    ["Fjellheim, Terje", ["Fjellheim, Terje"]],
+    ["Solbakken, Ivar", ["Solbakken, Ivar"]],
+    ["Trondheim, Kari", []],
+    ["Huset, Per", []],
   ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   // Names no list holds, by their shape: a month before a surname, a listed name beside an unknown word,

@@ -476,7 +476,9 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
     const godtFornavn = erFornavn(fornavn) || (erSvaktFornavn(fornavn) && !ordlikt(etternavn)) ||
       (kortSlutt && fornavn.length <= 3 && !erEtternavn(fornavn) && !erVanligKodeord(fornavn) && !erVanligOrd(fornavn) &&
         !erSted(fornavn) && !ikkeNavneord(fornavn) && !SMA_ORD.has(liten(fornavn)) && !ordlikt(etternavn));
-    const godtEtternavn = erEtternavn(etternavn) || (erSvaktEtternavn(etternavn) && erFornavn(fornavn) && !ordlikt(fornavn));
+    // A farm name before a known given name is a surname too (Fjellheim, Terje).
+    const godtEtternavn = erEtternavn(etternavn) || (erSvaktEtternavn(etternavn) && erFornavn(fornavn) && !ordlikt(fornavn)) ||
+      (gardsnavnform(etternavn) && erKjentFornavn(fornavn) && !erEtternavn(fornavn) && !erSted(etternavn));
     if (!godtFornavn || !godtEtternavn || ikkeNavneord(etternavn)) continue;
     let e = m.indices![2][1];
     if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
