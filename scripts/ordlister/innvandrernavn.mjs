@@ -5,7 +5,7 @@
 // the Sami names, a name whose lower-case form is a dictionary word becomes a
 // second-tier name in the generator, so that the word stays a word.
 export const INNVANDRER_FORNAVN = `
-Yusuf Yuusuf Abdirahman Abdullahi Abdikarim Abdiqani Abdirashid Abdiwali Abdisalam Abdifatah Abdinasir Maxamed Mahamed
+Mohamed Maxamed Yusuf Yuusuf Abdiaziz Abdiqadir Abdirahman Abdullahi Abdikarim Abdiqani Abdirashid Abdiwali Abdisalam Abdifatah Abdinasir Mahamed
 Cabdi Cabdullahi Xasan Xuseen Axmed Ismaaciil Ibraahim Cumar Cismaan Abukar Bashir Bile Daud Faysal Guled Hamse Jibril
 Liban Mahad Mukhtar Mustafe Nuur Sahal Sharmarke Yasin Zakariye Ayaan Ayan Caasha Aamina Faadumo Fadumo Fartun Hodan
 Hibaaq Xaawo Ifrah Ilhan Khadra Ladan Leyla Maryan Muna Nasra Nimco Najma Qamar Ruqiya Sahra Saynab Sagal Safiya

@@ -1,20 +1,20 @@
 // Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).
 // Ikke rediger for hånd: endre generatoren og kjør den på nytt.
 
-export const fornavnliste = // 2451 navn
+export const fornavnliste = // 2454 navn
   `
-Abdallah Abdelaziz Abdelkader Abdi Abdiasis Abdifatah Abdikadir Abdikarim Abdinasir Abdiqani
-Abdirahim Abdirahman Abdirashid Abdirizak Abdisalam Abdiwali Abdul Abdulahi Abdulkadir Abdullah
-Abdulqadir Abdurahman Abed Abel Abid Abida Abigail Abir Abraham Abrehet Absalon Abubakar Abukar
-Adeel Adelaine Adele Adelen Adelheid Adelina Adelsten Adem Aden Adham Adiba Adil Adila Adine Adisa
-Adler Admir Admira Adna Adnan Adolf Adriana Afanasi Aferdita Afrim Afsaneh Afshan Afshin Agata Agate
-Agathe Agim Agmund Agnar Agnete Agnethe Agnieszka Agny Agvald Ahlam Ahmad Ahmed Aicha Aiden Áile
-Aileen Aili Ailin Áillu Ailo Áilu Aimar Aime Aino Aisha Aiste Ajdin Ájlin Ajmal Ajna Akam Akbar
-Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra Alem Alette Alex Alexander
-Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan Allis Alma Almas
-Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde Alvin Alaa Amabel
-Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius Amel Amelie Amer
-Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia Anbjørg Anbjørn
+Abdallah Abdelaziz Abdelkader Abdi Abdiasis Abdiaziz Abdifatah Abdikadir Abdikarim Abdinasir
+Abdiqadir Abdiqani Abdirahim Abdirahman Abdirashid Abdirizak Abdisalam Abdiwali Abdul Abdulahi
+Abdulkadir Abdullah Abdulqadir Abdurahman Abed Abel Abid Abida Abigail Abir Abraham Abrehet Absalon
+Abubakar Abukar Adeel Adelaine Adele Adelen Adelheid Adelina Adelsten Adem Aden Adham Adiba Adil
+Adila Adine Adisa Adler Admir Admira Adna Adnan Adolf Adriana Afanasi Aferdita Afrim Afsaneh Afshan
+Afshin Agata Agate Agathe Agim Agmund Agnar Agnete Agnethe Agnieszka Agny Agvald Ahlam Ahmad Ahmed
+Aicha Aiden Áile Aileen Aili Ailin Áillu Ailo Áilu Aimar Aime Aino Aisha Aiste Ajdin Ájlin Ajmal
+Ajna Akam Akbar Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra Alem Alette
+Alex Alexander Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan Allis
+Alma Almas Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde Alvin Alaa
+Amabel Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius Amel Amelie
+Amer Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia Anbjørg Anbjørn
 Ándde Ánde Anders Andor Andrea Andreas Andres Andrew Andrine Andris Andrzej Andy Aneta Anett Anette
 Angela Angelica Angunn Anh Anikken Anil Anila Anine Anisa Anita Anja Anlaug Ann Ann-Britt
 Ann-Christin Ann-Hege Ann-Helen Ann-Irene Ann-Jorid Ann-Karin Ann-Kristin Ann-Kristine Ann-Mari
@@ -120,15 +120,15 @@ Mathea Mathias Mathilde Matias Mats Matteus Mattias Mattis Maud Maurice Maurits 
 Maxamed Maximilian May-Bente May-Britt May-Lene May-Liss May-Tove Maylen Mebrat Mehari Mehdi Mehmet
 Mehran Mekdes Melanie Melina Melinda Melissa Melkior Melvin Merete Merhawi Meron Mette Mia Michael
 Michel Mihkkal Mihret Mikael Mikias Mikkel Mikkjel Mildrid Milena Milla Mina Mindor Minh Miriam
-Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohammad Mohamoud Mojtaba Mona Monika Monja Mons Morits
-Moritz Morten Morteza Mostafa Muhamed Muhammad Muhammed Mujtaba Mukhtar Mulu Muna Munira Mussie
-Mustafa Mustafe My Märta Märtha Møns Møyfrid Målfrid Nada Nadia Nadine Nadja Naima Najma Nancy Naomi
-Narges Nargis Narve Nasir Nasra Nasreen Nasrin Násti Natalie Nathalie Nathaniel Natnael Navid
-Nazanin Nazia Negar Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole Niels Niiles Niillas
-Nikita Niklas Nikolaus Nikoline Nillá Niloufar Nils Nima Nimco Nimo Nina Njål Njård Noa Noman Noomi
-Nor Nora Noralf Norbert Nordahl Norma Normann Norodd Norunn Norvald Notto Nup Nuur Nørre Nøste Oda
-Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif Oddmund Oddny Oddrun Oddvar Oddveig
-Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole Ole-Christian Ole-Johan Ole-Jørgen
+Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohamed Mohammad Mohamoud Mojtaba Mona Monika Monja Mons
+Morits Moritz Morten Morteza Mostafa Muhamed Muhammad Muhammed Mujtaba Mukhtar Mulu Muna Munira
+Mussie Mustafa Mustafe My Märta Märtha Møns Møyfrid Målfrid Nada Nadia Nadine Nadja Naima Najma
+Nancy Naomi Narges Nargis Narve Nasir Nasra Nasreen Nasrin Násti Natalie Nathalie Nathaniel Natnael
+Navid Nazanin Nazia Negar Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole Niels Niiles
+Niillas Nikita Niklas Nikolaus Nikoline Nillá Niloufar Nils Nima Nimco Nimo Nina Njål Njård Noa
+Noman Noomi Nor Nora Noralf Norbert Nordahl Norma Normann Norodd Norunn Norvald Notto Nup Nuur Nørre
+Nøste Oda Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif Oddmund Oddny Oddrun Oddvar
+Oddveig Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole Ole-Christian Ole-Johan Ole-Jørgen
 Ole-Kristian Ole-Martin Ole-Petter Oleg Olga Olina Oline Oliver Olivia Oluf Olve Omar Omid Ommund
 Oscar Oskar Osmund Osvald Othilie Otilie Ottar Otto Ove Ovla Ovllá Palmer Parisa Parviz Parwana
 Patricia Patrick Patrik Paul Paula Pauline Paulus Payam Peaivi Peggy Pelle Per Per-Ánde Per-Arne
