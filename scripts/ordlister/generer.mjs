@@ -63,7 +63,10 @@ skriv(join(detect, "leksikon", "etternavn.data.ts"), {
   etternavnUtland: med("etternavnUtland"),
 });
 skriv(join(detect, "leksikon", "ord.data.ts"), { navneordSomOrd: med("navneordSomOrd"), tvetydigeNavn: med("tvetydigeNavn") });
-skriv(join(detect, "leksikon", "steder.data.ts"), { stedsnavn: med("stedsnavn") });
+skriv(join(detect, "leksikon", "steder.data.ts"), {
+  stedsnavn: med("stedsnavn"),
+  stedsfraser: { kommentar: `${l.stedsfraser.length} ordpar, _ mellom ordene`, tekst: liste(l.stedsfraser) },
+});
 
 // The key word list lives with the pseudonym code, beside detect.
 const navn = new Set();

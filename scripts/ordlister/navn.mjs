@@ -2,6 +2,7 @@
 // sources. Each list says below how it is chosen, so that it can be redone.
 import * as kilde from "./kilder.mjs";
 import { SAMISKE_ETTERNAVN, SAMISKE_FORNAVN } from "./samiske-navn.mjs";
+import { INNVANDRER_ETTERNAVN, INNVANDRER_FORNAVN } from "./innvandrernavn.mjs";
 
 export const storForbokstav = (ord) =>
   ord.split("-").map((d) => d.slice(0, 1).toLocaleUpperCase("nb-NO") + d.slice(1).toLocaleLowerCase("nb-NO")).join("-");
@@ -91,8 +92,9 @@ export function byggNavnelister(apertium, ordbokformer) {
   // Norwegian or English word: weak evidence on their own.
   const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
   // The hand-written Sami names: those that are also words are second-tier.
-  const samiskeF = SAMISKE_FORNAVN.split(/\s+/).filter(Boolean);
-  const samiskeE = SAMISKE_ETTERNAVN.split(/\s+/).filter(Boolean);
+  // The hand-written immigrant names are taken the same way.
+  const samiskeF = [...SAMISKE_FORNAVN.split(/\s+/), ...INNVANDRER_FORNAVN.split(/\s+/)].filter(Boolean);
+  const samiskeE = [...SAMISKE_ETTERNAVN.split(/\s+/), ...INNVANDRER_ETTERNAVN.split(/\s+/)].filter(Boolean);
   const fornavnSvake = sortert([
     ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
     ...samiskeF.filter(erOrd),
@@ -181,6 +183,19 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
+  // Place names of more than one word (Jan Mayen, Costa Rica, Grue Finnskog): each pair of
+  // neighbouring capitalised words, so that a given name in one is not read as a person.
+  const stedsfraser = sortert([...kilde.landnavn(), ...kilde.fakerKommuner(), ...kilde.fakerFylker(), ...poststeder.keys()].flatMap((navn) => {
+    const par = [];
+    for (const lop of navn.split(/[,()]|\s(?:and|og|of|i|på|the)\s/iu)) {
+      const ord = lop.trim().split(/\s+/).map((w) => w.charAt(0) + w.slice(1).toLocaleLowerCase("nb-NO"));
+      for (let i = 0; i + 1 < ord.length; i++) {
+        if (/^\p{Lu}\p{Ll}+$/u.test(ord[i]) && /^\p{Lu}\p{Ll}+$/u.test(ord[i + 1])) par.push(`${ord[i]}_${ord[i + 1]}`.toLocaleLowerCase("nb-NO"));
+      }
+    }
+    return par;
+  }));
+
   // Word-like first names: common and listed first names whose lower-case form
   // is a Norwegian dictionary word and also an English one or a surname, and
   // every name word read as a word.
@@ -223,7 +238,7 @@ export function byggNavnelister(apertium, ordbokformer) {
     fornavnUtland, etternavnUtland,
     fornavnliste, vanligeFornavn, fornavnAscii, fornavnSvake,
     etternavnliste, vanligeEtternavn, etternavnAscii, etternavnSvake,
-    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn,
+    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn, stedsfraser,
     ordlikeFornavn, navneordSomOrd: NAVNEORD_SOM_ORD, tvetydigeNavn,
     vietnamesiskeForledd: VIETNAMESISKE_FORLEDD, vietnamesiskeEtternavn: VIETNAMESISKE_ETTERNAVN,
   };

@@ -106,7 +106,7 @@ export const OPPHAV: Record<string, Opphav> = {
     fornavn: l(`Tesfay Tesfaye Yonas Yohannes Dawit Filmon Habte Kidane Mehari Mussie Senait Semhar Selam Saba Helen
       Luwam Rahel Winta Feven Eden Hiwet Abrehet Mebrat Haben Merhawi Tekle Berhane Biniam Efrem Ghirmay Goitom
       Kibrom Natnael Samuel Solomon Amanuel Aron Million`),
-    etternavn: l(`Tesfamariam Gebremedhin Gebrehiwet Haile Kidane Mehari Tekle Woldu Yemane Zerai Berhe Ghebre
+    etternavn: l(`Mekonnen Tesfaye Girma Alemu Tesfamariam Gebremedhin Gebrehiwet Haile Kidane Mehari Tekle Woldu Yemane Zerai Berhe Ghebre
       Habtemariam Kahsay Mebrahtu Negash Tewelde Tsegay Weldemichael Abraha Andemariam Asmerom Bereket Ghebreyesus
       Hagos Kifle Mengisteab Okbamichael Russom Semere`),
   },
@@ -138,6 +138,14 @@ export const OPPHAV: Record<string, Opphav> = {
     etternavn: l(`Müller Schmidt Schneider Fischer Weber Meyer Wagner Becker Schulz Hoffmann Koch Richter Wolf
       Schröder Neumann Schwarz Zimmermann Krüger Hartmann Lange de_Vries van_Dijk de_Jong van_den_Berg Bakker Janssen
       Visser Smit de_Boer Mulder van_der_Meer`),
+  },
+  // Farm names as surnames, beside given names that are also words.
+  gardsnavn: {
+    fornavn: l(`Gro Liv Dag Hans Siv Eli Tor Stein Bodil Torhild Asbjørn Halldis Ragnvald Oddmund Jorid Sigmund Gerd
+      Reidun Tordis Alf Idar Jomar Steinulf Åsta Olaug Terje Arnhild`),
+    etternavn: l(`Fjellheim Vatne Solbakken Lyngset Hovdenes Nordheim Bjørkedal Kvalvik Grønhaug Tverrli Flatmoen
+      Storvoll Eidsæter Rognstad Lauvrud Hellesvik Skarheim Nygardsvik Brekkeland Sandvoll Myrset Bergseth Åsmoen
+      Lindeland Holmedal Rypdal Fossnes Ulvund Tjønneland Heggheim`),
   },
   ordlike: {
     fornavn: l(`August Sol Liv Vår Bjørn Ørn Siv Eli Finn Storm Lykke Juni April Dag Fred Stein Hans Kristian
@@ -191,6 +199,15 @@ export const ORGANISASJONER = [
 ];
 export const UKEDAGER = l("Mandag Tirsdag Onsdag Torsdag Fredag Lørdag Søndag");
 export const MANEDER = l("Januar Februar Mars April Mai Juni Juli August September Oktober November Desember");
+
+// Places used as places, where a given name or a farm name stands in a place of two words or after a preposition.
+export const STEDSBRUK = [
+  "Vi bor på Fjellheim.", "Det regner i Vatne i dag.", "Hun vokste opp på Solbakken.", "Turen gikk fra Lyngset til Nordheim.",
+  "Vi var på Jan Mayen i fjor.", "Hun reiste til Costa Rica og Saint Lucia.", "Vi spiste på Tai Viet i går.",
+  "Flyet gikk via Sri Lanka og San Marino.", "Han bor i Solbakken 12.", "Møtet holdes på Bjørkedal skole.",
+  "Vi kjørte forbi Hovdenes gård.", "Stasjonen på Jan Mayen er bemannet.", "Hytta ligger på Storvoll.",
+  "Leiren på Fjellheim starter i juni.", "Vi handlet på Kiwi Solbakken.", "Grue Finnskog ligger i Innlandet.",
+];
 
 // Name-free prose: the sentence shapes a name stands in, filled with
 // organisations, places, months, days, roles and capitalised common words.

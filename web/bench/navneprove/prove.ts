@@ -5,7 +5,7 @@
 // `npx tsx bench/navneprove/prove.ts [--bom N]` (deterministic).
 import { finnFunn } from "../../src/detect/finnfunn";
 import { tilfeldig } from "../../src/detect/provetall";
-import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, NAVNEFRI, OPPHAV, ORGANISASJONER, STEDER, TO_FORNAVN, UKEDAGER } from "./lister";
+import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, NAVNEFRI, OPPHAV, ORGANISASJONER, STEDER, STEDSBRUK, TO_FORNAVN, UKEDAGER } from "./lister";
 
 const r = tilfeldig(20261215);
 const velg = <T>(l: readonly T[]): T => l[Math.floor(r() * l.length)];
@@ -135,6 +135,12 @@ const ARTER: Record<string, Art> = {
       lag(b, { ...lagNavn(opphav!, velg(SETNINGSFORMER)), setning });
     }
   },
+  // «Etternavn, Fornavn» behind person labels: on the label's line, in a «;» list, and one a line below a label alone.
+  merkelapper(navn, b) {
+    const snudd = () => { const n = navn(); return n.form === "snudd" ? n : lagNavn(n.opphav, "snudd"); };
+    b.t(`${velg(["Til", "Fra", "Kopi", "Pasient", "Navn"])}: `).n(snudd()).t("\nEmne: Innkalling\n\nDeltakere: ").n(snudd()).t("; ").n(snudd()).t("\n\n");
+    b.t(`${velg(["Til stede", "Deltakere", "Kopi til"])}:\n`).n(snudd()).t("\n").n(snudd()).t("\n").n(snudd()).t("\n\n").t(fyll()).t("\n");
+  },
   kontaktfelt(navn, b) {
     b.t("Kontaktperson: ").n(navn()).t("\nSaksbehandler: ").n(navn()).t("\nLeverandør: Bygg og Anlegg AS v/ ").n(navn()).t("\n");
   },
@@ -167,6 +173,7 @@ const NEGATIVE: Record<string, () => string> = {
     "Fastlege: Sentrum Legesenter", "Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", "Søker: Norsk Folkehjelp", "Avsender: Google Workspace",
   ]),
   adresser: () => `Adresse: ${velg(["Kirkegata", "Storgata", "Parkveien", "Skolegata", "Strandveien", "Haakon VIIs gate", "Olav Kyrres gate"])} ${1 + Math.floor(r() * 80)}, ${velg(STEDER)}. Bygget ligger ved ${velg(["Sankt Olavs plass", "Kong Oscars gate", "Christian Michelsens gate", "Henrik Ibsens gate"])}.`,
+  stedsbruk: () => Array.from({ length: 4 }, () => velg(STEDSBRUK)).join(" "),
   // Sentences run on; a heading or a signature ends its line.
   prosa: () => Array.from({ length: 6 }, () => velg(NAVNEFRI)).map((t) => t + (/[.!?]$/.test(t) ? " " : "\n")).join("").trim(),
 };

@@ -34,6 +34,10 @@ describe("listenavn", () => {
     ["Deltakere:\n1. Oslo Kommune\n2. Bergen Havn\n3. Statens Vegvesen", [], []],
     ["Vi har besøkt\n- Tromsø Lufthavn\n- Bodø Sentrum\n- Alta Museum", [], []],
     ["Punkter\n1. Qobadi Brankovna\n2. Zyrtal Voxmar", [], []],
+    // «Etternavn, Fornavn» lines below a person label alone, the surnames farm names no list holds.
+    ["Deltakere:\nFjellheim, Terje\nVatne, Gro\nSekretariatet, Kari", ["Terje"], ["person:Fjellheim, Terje=Terje Fjellheim", "person:Vatne, Gro=Gro Vatne"]],
+    ["Steder:\nFjellheim, Terje\nVatne, Gro", [], []],
+    ["Til:\nOslo, Bergen\nArkivet, Drift", [], []],
   ])("%s", (tekst, personer, ventet) => {
     expect(nye(kjorPass(listenavn, tekst, { person: personer }), personer)).toEqual(ventet);
   });

@@ -7,6 +7,7 @@ import { erVirksomhetsnavn } from "../finnfunn";
 import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
+import { erPersonlappAlene, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
@@ -65,6 +66,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const personer = funn.filter((f) => f.type === "person");
   const dekket = overlappsok(personer);
   const alle = linjer(tekst);
+  const vike = new Set<Funn>();
   // 1. Surname, Given lines.
   const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
   if (snudde.length >= 3 && snudde.filter((l) => dekket(...innhold(l))).length >= 2) {
@@ -75,6 +77,21 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       const ord = [m[1], ...m[2].split(/[ \t]+/)];
       if (ord.some(ikkeNavnISted)) continue;
       t.legg("person", tekst, s, e, 0.7, { helhet: `${m[2].replace(/[ \t]+/g, " ")} ${m[1]}` });
+    }
+  }
+  // 1b. Surname, Given lines right below a person label alone (Deltakere:), the given name a known one.
+  for (let i = 0; i < alle.length; i++) {
+    if (!erPersonlappAlene(alle[i].tekst)) continue;
+    for (let j = i + 1; j < alle.length; j++) {
+      const m = ETTERNAVN_FORNAVN.exec(alle[j].tekst);
+      if (!m) break;
+      const [s, e] = innhold(alle[j]);
+      if (!snuddLappnavn(m[1], m[2].split(/[ \t]+/))) continue;
+      const over = funn.filter((f) => f.start < e && s < f.end);
+      if (over.some((f) => f.start <= s && f.end >= e)) continue;
+      if (over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet) && t.legg("person", tekst, s, e, 0.8, { helhet: `${m[2].replace(/[ \t]+/g, " ")} ${m[1]}` }, true)) {
+        for (const f of over) vike.add(f);
+      }
     }
   }
   // 2. A line of two or three capitalised words between name lines.
@@ -100,7 +117,6 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   // under a heading that names people, or where a third of the items are
   // already persons or start with a known first name.
   const punkter = alle.map((l) => LISTEPUNKT.exec(l.tekst));
-  const vike = new Set<Funn>();
   for (let i = 0; i < alle.length; ) {
     if (!punkter[i]) { i++; continue; }
     let j = i;

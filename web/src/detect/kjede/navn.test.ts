@@ -15,6 +15,9 @@ describe("enkleFornavn", () => {
     ["Vi møtte Kong Harald i dag.", [], []],
     ["Det skjedde i Olavs gate i fjor.", [], []],
     ["Hun jobber i Kari AS nå.", [], []],
+    // After a second-tier name the base pass judged the pair (a shop, Tai Viet); after a plain word the name stands.
+    ["Vi spiste på Tai Viet i går.", [], []],
+    ["Vi hilste på Viet i går.", [], ["person:Viet"]],
     ["Send det til Kari Nordmann i dag.", ["Kari Nordmann"], []],
     ["Kari Nordmann ringte. Kari sa ja.", ["Kari Nordmann"], []],
     ["Tor 12.05 er det møte.", [], []],

@@ -5,7 +5,7 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
-import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
@@ -144,7 +144,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd)) continue;
     if (!initial && STOR_ETTER.test(etter)) continue;
     const stor = STOR_FORAN.exec(foran);
-    if (stor && !iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) continue;
+    // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
+    if (stor && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }

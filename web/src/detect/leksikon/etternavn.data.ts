@@ -1,209 +1,215 @@
 // Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).
 // Ikke rediger for hånd: endre generatoren og kjør den på nytt.
 
-export const etternavnliste = // 3427 navn
+export const etternavnliste = // 3557 navn
   `
-Abakan Abbortjørnan Abdelrahman Abderrahman Abdulrahman Abelsen Abelssen Abildgaard Abrahamsen
-Abrahamssen Adamsen Adan Adolfsen Adolfssen Afseth Agergaard Ahlsen Ahlstrøm Ahrenberg Ahriman Aikio
-Airamo Ajman Akan Akselberg Akselbergan Akselsen Akselssen Akvaplan Alayli Albertsen Albertslund
-Albertssen Albrechtsen Albrectsen Albrektsen Albrigtsen Albrigtssen Alexandersen Alfredsen Alfsen
-Alli Almli Almaas Alnæs Alsgaard Alsmo Alvheim Alvøen Aman Ambrosen American Amundsen Amundssen
-Andeby Andenæs Andersen Anderssen Andorsen Andorsrud Andreasen Andreassen Andresen Andressen
-Andsjøen Anfinsen Angelsen Angeltveit Ankarberg Ankersen Annan Anthonsen Antonsen Antonssen Anundsen
-Apeland Areli Arisby Aritzby Arlberg Arnatveit Arneberg Arnesen Arnestad Arnstad Arntsen Arntssen
-Aronian Aronsen Aronssen Arslan Arstad Arvasli Arvesen Asbjørnsen Asbjørnssen Askheim Askildsen
-Aslaksen Asmussen Aspelund Aspaas Assen Atlatveit Auastad Auberg Audesen Auestad Augensen Augestad
-Aukan Aunan Aunsmo Auramo Aureosen Aurstad Ausland Austheim Austrud Austvik Avaldsnes Axelsen Baby
-Baggesen Bakervik Bakkeli Bakkerud Bakstad Balgård Ballerud Ballestad Ballovara Ballstad Bals
-Balsnes Balstad Balsvik Balto Baltzersen Bamberg Bamrud Bangstad Bardlindhaug Barekstad Barkestad
-Barlindhaug Barlinghaug Barman Barnes Bartholdsen Bartnes Basberg Bastholm Bastiansen Bauman
-Baunsgaard Baustad Beichman Beitstad Bekkevold Bellingmo Belsvik Belvik Bendiksby Bendiksen
-Bendikssen Bendsen Bendtsen Benestad Bengtsberg Bengtsen Benjaminsen Benjaminssen Bennedsen
-Bennetsen Benonisen Bentestuen Bentsen Bentssen Berentsen Berentssen Bergersen Bergerssen Bergerud
-Bergesen Bergessen Bergheim Bergland Bergli Berglund Bergmo Bergseng Bergseter Bergseth Bergsjø
-Bergsland Bergsmo Bergstrøm Bergsvik Berland Bernhardsen Bernsen Berntsen Berntssen Berstad
-Bersvendsen Bertelsen Bertelssen Berteussen Berthelsen Bertheusen Bertheussen Bertinussen Bertramsen
-Bertran Bessheim Bestemmelsen Biejan Bientie Billesø Billund Bilstad Binsan Birkegaard Birkeland
-Birkelund Birketveit Birskeby Bisgaard Bismo Bittersjø Bitterstad Bjaberg Bjelland Bjellaanes
-Bjerkeli Bjerkelund Bjerkeng Bjerkli Bjerknes Bjerregaard Bjorberg Bjorland Bjugan Bjurstrøm Bjøberg
-Bjølsen Bjølstad Bjølstadmo Bjønness Bjøntegaard Bjørgan Bjørgeseter Bjørkli Bjørklund Bjørkmo
-Bjørndal Bjørnerud Bjørnes Bjørnesjø Bjørnestad Bjørnhaugen Bjørnsen Bjørnø Bjørseth Bjørsmo
-Blakksæter Blakstad Blakstvedt Blaksæter Bland Blekastad Blekeli Blien Blili Bloksberg Blomberg
-Blomli Blystad Blåmannsisen Boberg Bodelsen Boesen Bognerud Boine Bojan Bojesen Bojsen Bokenskolan
-Boknakaran Boldsen Boli Bolkesjø Bollestad Bolvik Boman Bommerlund Bommestad Bondesen Bondevik Bones
-Bonsaksen Borberg Borelli Borgersen Borgerssen Borgestad Borgli Borglund Borgsø Borkamo Bornø
-Borrisen Borsheim Borud Borås Bosberg Bossen Bossvik Bostad Botnan Bottolfsen Boyesen Boysen
-Bragstad Brakstad Bramsen Brandasund Brandrud Brandsdal Brandvik Brandvold Brantenberg Brantfjeld
-Braseth Brastad Bratberg Bratland Bratsberg Bratseth Bratteli Brattli Brattlien Bratvold Braverman
-Bredal Bredeli Bredesen Bredessen Bredtveit Breiland Breili Breivik Bremseth Bringedal Brobakken
-Brodersen Broderstad Broman Brosvik Brovold Brubakken Brudal Brudevoll Brudvik Bruheim Bruland
-Brundtland Brunkeberg Brunstad Bruntveit Brunvoll Brusemyr Bruusgaard Bruvik Bruvold Bruvoll
-Brydegaard Brynhildsen Brynildsen Brynildssen Brynjulfsen Brækkan Brønstad Brårud Bråstad Braastad
-Bråtveit Buan Bueng Bukholm Bukkvoll Bundesen Bundgaard Burhan Burud Buraas Buseth Busterud
-Buttingsrud Byermoen Bygdnes Byheim Byrkjeland Bystrøm Bækgaard Bærentsen Bærheim Bøen Børgesen
-Børresen Børresrud Børressen Børseth Børsheim Børstad Bøstad Bøylestad Baalsrud Bårdsen Baardsen
-Bårdssen Båsmoen Båstad Baastad Cali Callanan Callesen Callisen Camarines Cardigan Carlsberg Carlsen
-Carlssen Carpelan Carstensen Cartman Cartsen Caspersen Castberg Castleman Chan Christensen
-Christenssen Christiansen Christiansø Cirelli Clausen Claussen Clementsen Clemmensen Clemmesen
-Colban Colbiørnsen Coleman Colman Conradsen Copeland Corneliusen Corneliussen Cortsen Cozby Crosby
-Crossland Cypriansen Dagestad Dagsland Dagsvik Dahlberg Dahlgaard Dahlhaug Dahlseng Dahlstrøm Dalan
-Daleng Dalhaug Dalheim Dali Dalland Dalsbø Dalseng Dalseter Dalseth Dalsgaard Damgaard Damman
-Damsgaard Danberg Danielsen Danielssen Daugstad Davidsen Davidssen Davik Dean Degerlund Dehli Dejan
-Deng Derluguian Dessarud Devik Devold Dianalund Diderichsen Dideriksen Didrichsen Didriksen
-Didrikssen Diesen Digernes Dili Dinesen Dirdal Diserud Ditlefsen Ditlevsen Djupvik Djursvoll Doan
-Dramstad Drelnes Drevland Drewsen Drian Dronninglund Dunfjeld Duvaland Dverberg Dvergsdal Dybdal
-Dybevik Dyngeland Dyrdal Dyrekretsen Dyrhaug Dyrnes Dyrseth Dyrstad Dysterud Dæhli Dørstad
-Dørålseter Dåvøy Ebbesen Ebbestad Ebsen Eckersberg Edland Edlund Edman Edvardsen Edvardssen
-Edvartsen Eefsen Egan Egeberg Egeland Egelandsdal Egeli Eggan Egseth Eiberg Eidesgaard Eidheim
-Eidissen Eidkjosen Eidsberg Eidshaug Eidsheim Eidsvik Eikaberg Eikelund Eikemo Eikonrød Eiksen
-Eilertsen Eilertssen Eilund Eimstad Einarsen Einarssen Einmo Einvik Eitrheim Eivik Eivindstad Ekberg
-Ekeland Ekeli Ekelund Eklund Ekman Ekrheim Ekseth Ekstrøm Eldevik Eldholm Elgestad Elgstøen Elgaard
-Eliasen Eliassen Ellefsen Ellefssen Ellevold Ellingsen Ellingsgaard Ellingssen Elsrud Eltvik
-Elvestad Elvestuen Elvesæter Elvevold Elvik Elvsrud Emanuelsen Emberland Emilsen Endal Endresen
-Endressen Enersen Enerud Enevoldsen Engamo Engdal Engebakken Engebretsen Engebretssen Engebråten
-Engedal Engeland Engelsen Engelsrud Engelssen Engelund Engenes Engeseth Engesli Engevik Enggaard
-Englund Engseth Engstad Engstrøm Engaard Enoksen Enokssen Ensrud Enstad Erboe Erdogan Erevik
-Erichsen Erichssen Eriksen Eriksrud Erikssen Erikstad Erlandsen Erlandssen Ernstsen Erntsen Ernø
-Ersland Ertsås Erzincan Esbensen Eskedal Eskeland Eskesen Eskildsen Espedal Espenes Espensen
-Espersen Espeseth Estensen Ettestad Evan Evenrud Evensen Evenssen Evenstad Evertsen Expressen
-Fagerberg Fagereng Fagerhaug Fagerheim Fagerland Fagerli Fagerlund Fagermo Fagervik Fagervold
-Fahlstrøm Falchenberg Falkenberg Falkevik Fallesen Falsen Farakhan Fardal Farestveit Farvelund
-Fatland Faukstad Feddersen Feilberg Fellman Feng Ferkingstad Ferman Ferstad Fidjeland Fieldstad
-Fiksdal Filipstad Fimland Finboe Finnerud Finnes Finnesen Finnvik Finseth Finsrud Fiskvik Fixdal
-Fjelberg Fjeldberg Fjellestad Fjellsrud Fjermestad Fjogstad Fjukstad Fjærli Fjørstad Fladberg
-Fladsrud Flagstad Flatebø Flatland Flatmo Flatøy Flatås Flodgaard Florian Fluberg Flugsrud Flugstad
-Flønes Fløystad Fodstad Fogelberg Fogelstrøm Fogstad Fokstad Folgerø Folkedal Folkestad Folland
-Follestad Forberg Forland Forman Formo Forsberg Forseth Forsmo Forvik Fosen Foshaug Foslandsosen
-Fossdal Fossesholm Fosshaug Fossheim Fossland Fossli Fossmo Fosstveit Fostvedt Fosvold Fotland
-Fougli Fougstad Framnes Frandsen Fransen Frantsen Freberg Fredberg Fredeng Frederiksen Fredheim
-Fredriksen Fredrikssen Fredriksstad Freeland Freiberg Fretheim Friberg Friedrichsen Friestad
-Frigstad Frikstad Frilseth Friman Frivold Froan Frodesen Frodessen Frostad Frostisen Frostrud
-Frydenberg Frydenlund Frøen Frøiland Frøland Frøseth Frøshaug Frøystad Fugelli Fugleberg Fuglerud
-Fuglestad Fuglstad Funderud Furberg Furdal Furseth Furuli Furunes Fylkesnes Færvik Føli Følstad
-Følvik Førsund Faarlund Gabrielsen Gabrielssen Gadegaard Gaebpie Gaino Galleberg Galterud
-Gamlemshaug Gammelsæter Gan Gangstad Gangsø Garberg Garman Garstad Garvik Gaski Gausvik Gautestad
-Geboe Gedionsen Geertsen Georgsen Gerhardsen Geronimo Gertrud Gertsen Gian Gibsen Giertsen Giessen
-Gilberg Gilboe Gillan Gillberg Gilleberg Gillesen Girud Gjaerevoll Gjekstad Gjeldnes Gjelstad
-Gjemlestad Gjengedal Gjengseth Gjengstø Gjermundsen Gjernes Gjerstad Gjersvik Gjertrud Gjertsen
-Gjertssen Gjeruldsen Gjervik Gjestad Gjestland Gjetmundsen Gjærevoll Gjøen Gjøsund Gladstad
-Glamorgan Glesnes Glørstad Godheim Godlien Godtfredsen Godvik Godø Goffeng Gokstad Golberg Goodman
-Goran Gormsen Gottfredsen Gramstad Gran Granefjeld Granerud Granli Granlien Granlund Granmo
-Grassholm Graversen Gravesen Grebbestad Grebstad Grefsen Gregersen Gregerssen Gregoriussen Gregussen
-Grensemo Gresvik Greverud Grevstad Grimestad Grimnes Grimsmo Grimsrud Grimstad Grimsø Grindhaug
-Grongstad Grootberg Groseth Grosjean Grøgaard Grønberg Grøndal Grøneng Grønhaug Grønlien Grønmo
-Grønnegaard Grønnestad Grønnevik Grønnli Grønnvold Grønnvoll Grønsberg Grønseth Grønstad Grønvik
-Grønvoll Grønås Grøstad Grøtan Grøterud Grøtterud Grøvan Graan Guan Gudbrandsen Gudbrandssen
-Gudiksen Gudmestad Gudmundsen Gudmundssen Gulbrandsen Gulbrandssen Guldberg Guldbjørnsen
-Guldbrandsen Guldbransen Guldvik Gullaksen Gullberg Gullerud Gullhaug Gulli Gullichsen Gulliksen
-Gullikssen Gulowsen Gulsrud Gulsvik Gundersen Gunderssen Gunnarsen Gunneng Gunnerud Gunnerød
-Gunnestad Gunstadseter Gusdal Gussiås Gustad Gustafsen Gustavsen Gustavssen Gutenberg Guttersrud
-Guttesen Guttormsen Guttormssen Gutvik Gydesen Gylland Gylseth Gystad Gørrisen Gaardsvold Gåsland
-Gaasland Habali Habberstad Habbestad Hackman Haddeland Hadland Hadsund Hafseng Hafstrøm Hagberg
-Hageberg Hagelien Hageman Hagenes Hagensen Hagestad Hagland Haglund Hagsgård Haili Hakeldaman Hakuli
-Haldorsen Haldorssen Hallan Halleland Hallingstad Hallsberg Halmstad Halseth Halstensen Halvorsen
-Halvorsrud Halvorssen Hammersland Hammerstad Hammervold Hammerø Hamningsberg Hamnvik Hamvik Han
-Handal Hanestad Hanevold Hangaard Hannestad Hannisdal Hánsa Hansegård Hansen Hanssen Hanstad Hanuman
-Happiness Haraldsen Haraldssen Haraldstad Harboe Hardersen Harestad Harkerud Harkestad Harmsen
-Harsvik Hartveit Hartvigsen Hartvik Hartviksen Harvik Haslund Hasselberg Hasseldal Hasselgård Hasund
+Abakan Abbortjørnan Abdelrahman Abderrahman Abdille Abdulle Abdulrahman Abebe Abelsen Abelssen
+Abildgaard Abraha Abrahamsen Abrahamssen Adamsen Adan Adolfsen Adolfssen Afseth Agergaard Ahlsen
+Ahlstrøm Ahrenberg Ahriman Aikio Airamo Ajman Akan Akbari Akselberg Akselbergan Akselsen Akselssen
+Akvaplan Alayli Albertsen Albertslund Albertssen Albrechtsen Albrectsen Albrektsen Albrigtsen
+Albrigtssen Alemu Alexandersen Alfredsen Alfsen Alli Almli Almaas Alnæs Alsgaard Alsmo Alvheim
+Alvøen Aman Ambrosen American Amini Amiri Amundsen Amundssen Andeby Andenæs Andersen Anderssen Andom
+Andorsen Andorsrud Andreasen Andreassen Andresen Andressen Andsjøen Anfinsen Angelsen Angeltveit
+Ankarberg Ankersen Annan Anthonsen Antonsen Antonssen Anundsen Apeland Araya Areli Arisby Aritzby
+Arlberg Arnatveit Arneberg Arnesen Arnestad Arnstad Arntsen Arntssen Aronian Aronsen Aronssen Arslan
+Arstad Arvasli Arvesen Asbjørnsen Asbjørnssen Asfaha Askheim Askildsen Aslaksen Asmerom Asmussen
+Aspelund Aspaas Assefa Assen Atlatveit Auastad Auberg Audesen Auestad Augensen Augestad Aukan Aunan
+Aunsmo Auramo Aureosen Aurstad Ausland Austheim Austrud Austvik Avaldsnes Awale Axelsen Ayele Azizi
+Baban Baby Baggesen Bakervik Bakkeli Bakkerud Bakstad Balgård Ballerud Ballestad Ballovara Ballstad
+Bals Balsnes Balstad Balsvik Balto Baltzersen Bamberg Bamrud Bangstad Barakzai Bardlindhaug
+Barekstad Barkestad Barlindhaug Barlinghaug Barman Barnes Bartholdsen Bartnes Barzani Basberg
+Bastholm Bastiansen Bauman Baunsgaard Baustad Beichman Beitstad Bekele Bekkevold Bellingmo Belsvik
+Belvik Bendiksby Bendiksen Bendikssen Bendsen Bendtsen Benestad Bengtsberg Bengtsen Benjaminsen
+Benjaminssen Bennedsen Bennetsen Benonisen Bentestuen Bentsen Bentssen Berentsen Berentssen
+Bergersen Bergerssen Bergerud Bergesen Bergessen Bergheim Bergland Bergli Berglund Bergmo Bergseng
+Bergseter Bergseth Bergsjø Bergsland Bergsmo Bergstrøm Bergsvik Berhe Berland Bernhardsen Bernsen
+Berntsen Berntssen Berstad Bersvendsen Bertelsen Bertelssen Berteussen Berthelsen Bertheusen
+Bertheussen Bertinussen Bertramsen Bertran Bessheim Bestemmelsen Biejan Bientie Bihi Billesø Billund
+Bilstad Binsan Birkegaard Birkeland Birkelund Birketveit Birskeby Bisgaard Bismo Bittersjø
+Bitterstad Bjaberg Bjelland Bjellaanes Bjerkeli Bjerkelund Bjerkeng Bjerkli Bjerknes Bjerregaard
+Bjorberg Bjorland Bjugan Bjurstrøm Bjøberg Bjølsen Bjølstad Bjølstadmo Bjønness Bjøntegaard Bjørgan
+Bjørgeseter Bjørkli Bjørklund Bjørkmo Bjørndal Bjørnerud Bjørnes Bjørnesjø Bjørnestad Bjørnhaugen
+Bjørnsen Bjørnø Bjørseth Bjørsmo Blakksæter Blakstad Blakstvedt Blaksæter Bland Blekastad Blekeli
+Blien Blili Bloksberg Blomberg Blomli Blystad Blåmannsisen Boberg Bodelsen Boesen Bognerud Boine
+Bojan Bojesen Bojsen Bokenskolan Boknakaran Boldsen Boli Bolkesjø Bollestad Bolvik Boman Bommerlund
+Bommestad Bondesen Bondevik Bones Bonsaksen Borberg Borelli Borgersen Borgerssen Borgestad Borgli
+Borglund Borgsø Borkamo Bornø Borrisen Borsheim Borud Borås Bosberg Bossen Bossvik Bostad Botnan
+Bottolfsen Boyesen Boysen Bragstad Brakstad Bramsen Brandasund Brandrud Brandsdal Brandvik Brandvold
+Brantenberg Brantfjeld Braseth Brastad Bratberg Bratland Bratsberg Bratseth Bratteli Brattli
+Brattlien Bratvold Braverman Bredal Bredeli Bredesen Bredessen Bredtveit Breiland Breili Breivik
+Bremseth Bringedal Brobakken Brodersen Broderstad Broman Brosvik Brovold Brubakken Brudal Brudevoll
+Brudvik Bruheim Bruland Brundtland Brunkeberg Brunstad Bruntveit Brunvoll Brusemyr Bruusgaard Bruvik
+Bruvold Bruvoll Brydegaard Brynhildsen Brynildsen Brynildssen Brynjulfsen Brækkan Brønstad Brårud
+Bråstad Braastad Bråtveit Buan Bueng Bukholm Bukkvoll Bundesen Bundgaard Burhan Burud Buraas Buseth
+Busterud Buttingsrud Byermoen Bygdnes Byheim Byrkjeland Bystrøm Bækgaard Bærentsen Bærheim Bøen
+Børgesen Børresen Børresrud Børressen Børseth Børsheim Børstad Bøstad Bøylestad Baalsrud Bårdsen
+Baardsen Bårdssen Båsmoen Båstad Baastad Cadan Cali Callanan Callesen Callisen Camarines Cardigan
+Carlsberg Carlsen Carlssen Carpelan Carstensen Cartman Cartsen Caspersen Castberg Castleman Caynaan
+Chan Christensen Christenssen Christiansen Christiansø Ciise Cirelli Clausen Claussen Clementsen
+Clemmensen Clemmesen Colban Colbiørnsen Coleman Colman Conradsen Copeland Corneliusen Corneliussen
+Cortsen Cozby Crosby Crossland Cypriansen Dagestad Dagsland Dagsvik Dahir Dahlberg Dahlgaard
+Dahlhaug Dahlseng Dahlstrøm Dalan Daleng Dalhaug Dalheim Dali Dalland Dalsbø Dalseng Dalseter
+Dalseth Dalsgaard Damgaard Damman Damsgaard Danberg Danielsen Danielssen Daugstad Davidsen Davidssen
+Davik Dean Degerlund Dehli Dejan Demissie Deng Derluguian Dessarud Desta Devik Devold Dianalund
+Diderichsen Dideriksen Didrichsen Didriksen Didrikssen Diesen Digernes Dili Dinesen Dirdal Dirie
+Diserud Ditlefsen Ditlevsen Djupvik Djursvoll Doan Doski Dramstad Drelnes Drevland Drewsen Drian
+Dronninglund Duale Dunfjeld Durrani Duvaland Dverberg Dvergsdal Dybdal Dybevik Dyngeland Dyrdal
+Dyrekretsen Dyrhaug Dyrnes Dyrseth Dyrstad Dysterud Dæhli Dørstad Dørålseter Dåvøy Ebbesen Ebbestad
+Ebrahimi Ebsen Eckersberg Edland Edlund Edman Edvardsen Edvardssen Edvartsen Eefsen Egan Egeberg
+Egeland Egelandsdal Egeli Eggan Egseth Eiberg Eidesgaard Eidheim Eidissen Eidkjosen Eidsberg
+Eidshaug Eidsheim Eidsvik Eikaberg Eikelund Eikemo Eikonrød Eiksen Eilertsen Eilertssen Eilund
+Eimstad Einarsen Einarssen Einmo Einvik Eitrheim Eivik Eivindstad Ekberg Ekeland Ekeli Ekelund
+Eklund Ekman Ekrheim Ekseth Ekstrøm Eldevik Eldholm Elgestad Elgstøen Elgaard Eliasen Eliassen
+Ellefsen Ellefssen Ellevold Ellingsen Ellingsgaard Ellingssen Elmi Elsrud Eltvik Elvestad Elvestuen
+Elvesæter Elvevold Elvik Elvsrud Emanuelsen Emberland Emilsen Endal Endresen Endressen Enersen
+Enerud Enevoldsen Engamo Engdal Engebakken Engebretsen Engebretssen Engebråten Engedal Engeland
+Engelsen Engelsrud Engelssen Engelund Engenes Engeseth Engesli Engevik Enggaard Englund Engseth
+Engstad Engstrøm Engaard Enoksen Enokssen Ensrud Enstad Erboe Erdogan Erevik Erichsen Erichssen
+Eriksen Eriksrud Erikssen Erikstad Erlandsen Erlandssen Ernstsen Erntsen Ernø Ersland Ertsås
+Erzincan Esbensen Eskedal Eskeland Eskesen Eskildsen Espedal Espenes Espensen Espersen Espeseth
+Estensen Ettestad Evan Evenrud Evensen Evenssen Evenstad Evertsen Expressen Fagerberg Fagereng
+Fagerhaug Fagerheim Fagerland Fagerli Fagerlund Fagermo Fagervik Fagervold Fahlstrøm Falchenberg
+Falkenberg Falkevik Fallesen Falsen Farakhan Fardal Farestveit Farvelund Fatland Faukstad Feddersen
+Feilberg Fellman Feng Ferkingstad Ferman Ferstad Fessehaye Fidjeland Fieldstad Fiksdal Filipstad
+Fimland Finboe Finnerud Finnes Finnesen Finnvik Finseth Finsrud Fiskvik Fixdal Fjelberg Fjeldberg
+Fjellestad Fjellsrud Fjermestad Fjogstad Fjukstad Fjærli Fjørstad Fladberg Fladsrud Flagstad Flatebø
+Flatland Flatmo Flatøy Flatås Flodgaard Florian Fluberg Flugsrud Flugstad Flønes Fløystad Fodstad
+Fogelberg Fogelstrøm Fogstad Fokstad Folgerø Folkedal Folkestad Folland Follestad Forberg Forland
+Forman Formo Forsberg Forseth Forsmo Forvik Fosen Foshaug Foslandsosen Fossdal Fossesholm Fosshaug
+Fossheim Fossland Fossli Fossmo Fosstveit Fostvedt Fosvold Fotland Fougli Fougstad Framnes Frandsen
+Fransen Frantsen Freberg Fredberg Fredeng Frederiksen Fredheim Fredriksen Fredrikssen Fredriksstad
+Freeland Freiberg Fretheim Friberg Friedrichsen Friestad Frigstad Frikstad Frilseth Friman Frivold
+Froan Frodesen Frodessen Frostad Frostisen Frostrud Frydenberg Frydenlund Frøen Frøiland Frøland
+Frøseth Frøshaug Frøystad Fugelli Fugleberg Fuglerud Fuglestad Fuglstad Funderud Furberg Furdal
+Furseth Furuli Furunes Fylkesnes Færvik Føli Følstad Følvik Førsund Faarlund Gabrielsen Gabrielssen
+Gadegaard Gaebpie Gaino Galleberg Galterud Gamlemshaug Gammelsæter Gan Gangstad Gangsø Garberg
+Garman Garstad Garvik Gaski Gausvik Gautestad Geboe Gebrehiwet Gebremedhin Gebreyesus Gebru Gedi
+Gedionsen Geele Geertsen Georgsen Gerhardsen Geronimo Gertrud Gertsen Getachew Ghebremichael
+Ghorbani Gian Gibsen Giertsen Giessen Gilberg Gilboe Gillan Gillberg Gilleberg Gillesen Girma Girud
+Gjaerevoll Gjekstad Gjeldnes Gjelstad Gjemlestad Gjengedal Gjengseth Gjengstø Gjermundsen Gjernes
+Gjerstad Gjersvik Gjertrud Gjertsen Gjertssen Gjeruldsen Gjervik Gjestad Gjestland Gjetmundsen
+Gjærevoll Gjøen Gjøsund Gladstad Glamorgan Glesnes Glørstad Godheim Godlien Godtfredsen Godvik Godø
+Goffeng Gokstad Golberg Goodman Goran Gormsen Gottfredsen Gramstad Gran Granefjeld Granerud Granli
+Granlien Granlund Granmo Grassholm Graversen Gravesen Grebbestad Grebstad Grefsen Gregersen
+Gregerssen Gregoriussen Gregussen Grensemo Gresvik Greverud Grevstad Grimestad Grimnes Grimsmo
+Grimsrud Grimstad Grimsø Grindhaug Grongstad Grootberg Groseth Grosjean Grøgaard Grønberg Grøndal
+Grøneng Grønhaug Grønlien Grønmo Grønnegaard Grønnestad Grønnevik Grønnli Grønnvold Grønnvoll
+Grønsberg Grønseth Grønstad Grønvik Grønvoll Grønås Grøstad Grøtan Grøterud Grøtterud Grøvan Graan
+Guan Gudbrandsen Gudbrandssen Gudiksen Gudmestad Gudmundsen Gudmundssen Gulbrandsen Gulbrandssen
+Guldberg Guldbjørnsen Guldbrandsen Guldbransen Guldvik Guleed Gullaksen Gullberg Gullerud Gullhaug
+Gulli Gullichsen Gulliksen Gullikssen Gulowsen Gulsrud Gulsvik Gundersen Gunderssen Gunnarsen
+Gunneng Gunnerud Gunnerød Gunnestad Gunstadseter Gusdal Gussiås Gustad Gustafsen Gustavsen
+Gustavssen Gutenberg Guttersrud Guttesen Guttormsen Guttormssen Gutvik Gydesen Gylland Gylseth
+Gystad Gørrisen Gaardsvold Gåsland Gaasland Habali Habberstad Habbestad Habibi Hackman Haddeland
+Hadland Hadsund Hafseng Hafstrøm Hagberg Hageberg Hagelien Hageman Hagenes Hagensen Hagestad Hagland
+Haglund Hagos Hagsgård Haidari Haili Hailu Hakeldaman Hakimi Hakuli Haldorsen Haldorssen Hallan
+Halleland Hallingstad Hallsberg Halmstad Halseth Halstensen Halvorsen Halvorsrud Halvorssen
+Hammersland Hammerstad Hammervold Hammerø Hamningsberg Hamnvik Hamvik Han Handal Hanestad Hanevold
+Hangaard Hannestad Hannisdal Hánsa Hansegård Hansen Hanssen Hanstad Hanuman Happiness Haraldsen
+Haraldssen Haraldstad Harboe Hardersen Harestad Harkerud Harkestad Harmsen Harsvik Hartveit
+Hartvigsen Hartvik Hartviksen Harvik Hashemi Hashi Haslund Hasselberg Hasseldal Hasselgård Hasund
 Hasvold Hasvoldseter Hatland Hatlenes Hatlestad Hatlevik Hatløy Hatteland Hauan Hauerseter Haugland
 Haugli Hauglund Haugnes Haugsdal Haugseth Haugvaldstad Haugvik Haukedal Haukenes Haukland Hausberg
-Hausgaard Havik Havran Havøysund Haxthausen Hedegaard Hedenstad Hedlund Hedman Hedstrøm Hedvik
-Hegerberg Hegerslund Heggeland Heggelund Heggernes Heggestad Heggheim Heggstad Heggøy Hegland
-Hegstad Heidelberg Heikinheimo Heimlund Heimstad Heinesen Heiselberg Heisenberg Heitman Hejlesen
-Helberg Heldal Helgeland Helgerud Helgerød Helgesen Helgessen Helgestad Helgheim Helheim Helland
-Hellandsberg Hellebø Helleland Hellesnes Hellesund Hellesø Hellesøy Hellevik Helliesen Hellstad
-Hellstrøm Hellvik Helmersen Helmerssen Helmsdal Helseth Helstad Helvik Hemmingsen Hendriksen Heng
-Hengsrød Henneberg Hennestad Henningsen Henningssen Henrichsen Henriksen Henrikssen Henøen Hepsø
-Heradstveit Herdal Herfindal Herheim Herigstad Herlofsen Hermansen Hermanssen Hermstad Herseth
-Herstad Hertzberg Hervik Hesjeberg Hesjedal Heskestad Hesselberg Hessen Hesseng Hestad Hestvik
-Hevnes Hevrøy Hexeberg Hickman Hillby Hillerød Hilli Hilmarsen Hilsen Hilstad Hindenes Hindoyan
-Hindseter Hinrichsen Hjelmbrekke Hjelmerud Hjelseth Hjemdal Hjetland Hjortland Hjulstad Hjørnevik
-Hobberstad Hochheim Hoddevik Hodneland Hofflund Hoffman Hofgaard Hofland Hofseth Hognestad Hoksrud
-Hokstad Holgersen Holkestad Hollan Holli Hollund Holmberg Holmboe Holmedal Holmgaard Holmsen
-Holmsgaard Holmssen Holmstad Holmstrøm Holmvik Holmøy Holsen Holund Holvik Homan Hommedal Hompland
-Hoppestad Hordnes Horneland Horntvedt Hornæs Horpestad Horrisland Horstad Hortemo Hoseth Hotvedt
-Houseman Hovdal Hovland Huberg Humlegård Hunnes Hunstad Huomo Hupli Husabø Husby Huseby Hussen
-Hustveit Husøy Huumo Hvarnes Hylland Hystad Hægelan Hægeland Hægstad Hæstad Hætta Høgberg Høgetveit
-Høgli Høglund Høgmo Høgnesen Høgseth Høiberg Høigård Høigaard Høilund Høiseth Høistad Høivik
-Højgaard Højlund Højsgaard Hølland Høy Høybakken Høybråten Høygaard Høyland Høynesmyr Høystad
-Hågensen Haagensen Hågenssen Haagenssen Håheim Håkonsen Haakonsen Håkonssen Haaland Haarberg Hårstad
-Haarstad Haas Håverstad Haavik Ibsen Icheng Idland Idsø Ifversen Igeland Igland Illi Imerslund Imsen
-Indergård Indrebø Indseth Ingeberg Ingeborgrud Ingebretsen Ingebretssen Ingebrigtsen Ingman Ingstad
-Ingvaldsen Ingvaldssen Ingwersen Inkerman Inman Ipsen Ireland Isachsen Isaksen Isakssen Isdal Isnes
-Istad Ivarsen Ivarssen Iversen Iverssen Jacobsen Jacobssen Jacoby Jahnsen Jahnssen Jakobsberg
-Jakobsen Jakobssen Jakobstad Jalli Jamali Jansen Jansrud Janssen Jarlsberg Jebsen Jefsen Jegsen
-Jektvik Jemtland Jennestad Jensen Jensrud Jenssen Jeppesen Jepsen Jerpseth Jerpstad Jerstad
-Jespersen Jesperssen Jessen Joakimsen Jochumsen Joensen Johannesen Johannessen Johannsen Johannssen
-Johansen Johanssen Johaug Johnesen Johnsen Johnskareng Johnsrud Johnssen Johnstad Jokumsen Jonasen
-Jonassen Jonsen Jonskareng Jonsrud Jonssen Joran Jordal Jordheim Jorstad Jorvik Josdal Josefsen
-Josefssen Josephsen Joutsen Joveng Juberg Judaberg Juhlin Juliusen Juliussen Julsvik Jungersen
-Junkedal Junkersen Justad Justesen Justinussen Juuso Juvik Jylli Jystad Jølsen Jølstad Jøndal
-Jønsrud Jørgensen Jørgenssen Jørnholm Jøvik Jåberg Jåma Jåsund Kaberg Kaifeng Kaixuan Kaland
-Kaldestad Kaldheim Kalgan Kali Kalkenberg Kalland Kalleberg Kalleli Kallestad Kallevik Kalli Kallmyr
-Kallsberg Kalstad Kalvemo Kalvik Kamban Kamran Kanestrøm Kanstad Kapelrud Kaplan Kappfjell Kapstad
-Kapstø Kardashian Karlsen Karlsrud Karlstad Karlstrøm Karman Karoliussen Karstensen Karstenssen
-Kaslund Kaspersen Kasperssen Kastelli Kaufman Kavli Keiserud Keldsen Kemi Kerman Keskitalo Kesseli
-Keynes Khan Kian Kibsgaard Kieldsen Kielland Kierkegaard Kiili Kildal Kildegaard Killi Killingland
-Kilvik Kimmestad Kindberg Kirkeby Kirkeli Kirkemo Kirkerud Kirkevold Kirstensen Kittelsen Kittelssen
-Kitti Kittilsen Kittilssen Kiøsterud Kjeldgaard Kjeldsberg Kjeldsen Kjeldssen Kjellberg Kjellevold
-Kjellsen Kjellssen Kjelsberg Kjelsrud Kjelstad Kjemprud Kjerstad Kjærgaard Kjærland Kjærnes
-Kjærsgaard Kjærsund Kjærvik Kjølberg Kjølseth Kjølstad Kjølaas Kjønnøy Kjønstad Kjøpstad Kjøpsvik
-Kjørboe Kjørstad Kjørsvik Kjøsnes Klarlund Klausen Klaussen Klaveness Kleivdal Kleiveland Klemetsen
-Klemetsrud Klemmensen Kleppstad Klepstad Klepsvik Kleveland Klineman Klingan Klingenberg Klouman
-Klund Klungland Klungtveit Klæboe Klæstad Klåstad Klaastad Knapstad Knudsen Knudssen Knutsen Knutshø
-Knutssen Knutstad Kokkersvold Kokkvold Kolbjørnsen Kolby Kollandsrud Kollerud Kollstrøm Kolltveit
-Kolseth Kolsrud Kommedal Kongsberg Kongshaug Kongsrud Kongstad Kongsvik Kongsvikosen Konradsen
-Kopparberg Kopperstad Kopstad Korneliusen Korneliussen Kornstad Korsberg Korslund Korsmo Korsvik
-Korsvold Kosamo Koskamo Kosmo Koteng Koxvold Krangnes Kregnes Krepsen Kreuzberg Kreyberg Kringstad
-Kristensen Kristenssen Kristiansen Kristianssen Kristianstad Kroepelien Krogsgaard Krogsrud Krogstad
-Krogsæter Kroik Krokmo Krokstad Kronberg Kronstad Kroonstad Krosby Krumsvik Krystad Krøpelien
-Kuenssberg Kuhlman Kuhmunen Kullerud Kulseth KurSachsen Kuraas Kvalheim Kvalvik Kvalø Kvamsdal
-Kvamseng Kvan Kvandal Kvangarsnes Kvannkjosen Kvarsnes Kvarstad Kvarud Kvasshaug Kvermo Kvernberg
-Kvernmo Kveseth Kvilhaug Kvinnesland Kvinnsland Kvisvik Kvivesen Kydland Kylli Kyllingstad Kylstad
-Kyrkjebø Kyvik Kaaby Kaalund Kaarbø Kåresen Kaaresen Kåressen Kaaressen Kaarstad Kaartvedt Kårvik
-Laban Laberg Ladegaard Lagesen Laksen Lakshman Laland Lambertsen Lambhaug Lamo Lan Landheim Landrø
-Landaas Langbråten Langedal Langeland Langemyr Langgård Langgaard Langhaug Langholm Langli Langlien
-Langmo Langvik Langøy Langaard Langås Lansman Larsen Larseng Larssen Larsvik Lassen Lauersen Lauesen
-Laugesen Laukvik Laupstad Laurberg Lauridsen Lauritsen Lauritssen Lauritzsen Laursen Lausen Laustsen
-Lausund Lauveng Lauvstad Lauvvik Leegaard Leidland Leifsen Leifssen Leikvoll Leirbakken Leirdal
-Leistad Leivestad Leivsen Leivssen Lemberg Lemmo Lennihan Leonhardsen Lergård Lerheim Lerstad
-Lervoll Lerøy Letnes Leveng Leverkusen Levinsen Liabø Liberg Lidal Lieberman Lieng Lilleberg Lilleby
-Lillebø Lilleeng Lillegård Lilleland Lillemo Lilleng Lilletvedt Lillevik Lilli Liltvedt Linchausen
-Lindal Lindberg Lindboe Lindesberg Lindgaard Lindholm Lindseth Lindstrøm Lindvik Lingan Linnes
-Linnestad Lippestad Liseth Lislerud Listhaug Livik Ljan Ljones Ljosland Ljungberg Lochman Loeng
-Logje Lokøy Lomeland Lomøy Lorensen Lorentsen Lorentssen Losvik Ludvigsen Ludvigssen Ludvik
-Ludviksen Lundal Lundegaard Lundemo Lundenes Lundgård Lundgaard Lundhaug Lundmoen Lundsgaard
-Lydersen Lygnasæter Lykkeberg Lyngmo Lyngstad Lyngås Lysbakken Lysberg Lyseng Lysgård Lysgaard
-Lyshaug Lysø Länsman Løfsgaard Løkkeberg Løklingholm Løndal Lønnegaard Løtveit Løvberg Løvdal
-Løvland Løvli Løvlien Løvold Løvoll Løvseth Låstad Laastad Machiavelli Madland Madsen Madssen
-Magellan Magelssen Magistad Magnusen Magnussen Mahaweli Maidan Maigaard Malmedal Malmheim Malmo
-Malnes Manan Mangelsen Manglerud Manndal Mannebrekke Manstad Marakatt Marcusen Marcussen Mardal
-Maridal Mariestad Marijan Marklund Markusen Markussen Martensen Marthinsen Marthinssen Marthinusen
-Marthinussen Martimo Martinsen Martinssen Martinuessen Martinusen Martinussen Marvik Marvold Marøy
-Massimo Masternes Masterud Mathiasen Mathiassen Mathiesen Mathisen Mathisrud Matsen Matthiesen
-Matthiessen Matthisen Maudal Maurstad Maurud Mauseth Meedby Meehan Mehlsen Meissen Mejnertsen Mekjan
-Melberg Melbybråten Melbø Melchiorsen Meldgaard Melgaard Melheim Meli Melleby Mellemseter Mellerud
-Melvold Meng Merkesdal Mestad Micaelsen Michaelsen Michaelssen Michalsen Michelsen Michelssen
-Midttveit Mienna Mikaelsen Mikalsen Mikalssen Mikkelbostad Mikkelsen Mikkelssen Minelli Missingmyr
-Misund Mitrofan Mjøen Mjørlund Mjåland Mjånes Moeng Mogensen Mogstad Moldestad Mollan Molland
-Mollestad Molstad Molteberg Molund Molvik Monsen Monsrud Monssen Monstad Morceli Morland Morokulien
-Mortensen Mortensholm Mortenssen Morvik Mosby Moseng Mosli Mostad Mosvold Mouridsen Mouritsen Movik
-Moxnes Muggerud Muhli Muladal Mulli Mundal Mundheim Munksgaard Munkvold Murberg Mykland Myklebostad
-Myklevold Myklevoll Myksvoll Myrberg Myreng Myrhaug Myrland Myrli Myrnes Myrstad Myrvold Mysen Mælan
-Mølgaard Møllebakken Møllhausen Mørland Mørsvik Maas Nadal Naddvik Nafstad Naglestad Nakkerud Nalli
-Namsen Nan Nango Nariman Narvesen Narvessen Narvestad Naskali Nathan Natland Natvik Navrud Nedberg
-Nederland Nedrebø Nedregård Neergaard Negård Nekstad Nelleman Nepstad Nerdal Nereng Nergaard Nerheim
-Nerli Nerlien Nerstad Nesbakken Nesbø Nesland Nessvold Nestvold Nesvik Nesvold Neteland Nettavisen
-Neuman Neverdal Nevland Newman Nicholaisen Niclasen Nicodemussen Nicolaisen Nicolaissen Nicolajsen
+Hausgaard Havik Havran Havøysund Hawrami Haxthausen Hedegaard Hedenstad Hedlund Hedman Hedstrøm
+Hedvik Hegerberg Hegerslund Heggeland Heggelund Heggernes Heggestad Heggheim Heggstad Heggøy Hegland
+Hegstad Heidari Heidelberg Heikinheimo Heimlund Heimstad Heinesen Heiselberg Heisenberg Heitman
+Hejlesen Helberg Heldal Helgeland Helgerud Helgerød Helgesen Helgessen Helgestad Helgheim Helheim
+Helland Hellandsberg Hellebø Helleland Hellesnes Hellesund Hellesø Hellesøy Hellevik Helliesen
+Hellstad Hellstrøm Hellvik Helmersen Helmerssen Helmsdal Helseth Helstad Helvik Hemmingsen
+Hendriksen Heng Hengsrød Henneberg Hennestad Henningsen Henningssen Henrichsen Henriksen Henrikssen
+Henøen Hepsø Heradstveit Herdal Herfindal Herheim Herigstad Herlofsen Hermansen Hermanssen Hermstad
+Herseth Hersi Herstad Hertzberg Hervik Hesjeberg Hesjedal Heskestad Hesselberg Hessen Hesseng Hestad
+Hestvik Hevnes Hevrøy Hexeberg Hickman Hillby Hillerød Hilli Hilmarsen Hilsen Hilstad Hindenes
+Hindoyan Hindseter Hinrichsen Hirsi Hjelmbrekke Hjelmerud Hjelseth Hjemdal Hjetland Hjortland
+Hjulstad Hjørnevik Hobberstad Hochheim Hoddevik Hodneland Hofflund Hoffman Hofgaard Hofland Hofseth
+Hognestad Hoksrud Hokstad Holgersen Holkestad Hollan Holli Hollund Holmberg Holmboe Holmedal
+Holmgaard Holmsen Holmsgaard Holmssen Holmstad Holmstrøm Holmvik Holmøy Holsen Holund Holvik Homan
+Hommedal Hompland Hoppestad Hordnes Horneland Horntvedt Hornæs Horpestad Horrisland Horstad Hortemo
+Hoseth Hosseini Hotvedt Houseman Hovdal Hovland Huberg Humlegård Hunnes Hunstad Huomo Hupli Husabø
+Husby Huseby Hussen Hustveit Husøy Huumo Hvarnes Hylland Hystad Hægelan Hægeland Hægstad Hæstad
+Hætta Høgberg Høgetveit Høgli Høglund Høgmo Høgnesen Høgseth Høiberg Høigård Høigaard Høilund
+Høiseth Høistad Høivik Højgaard Højlund Højsgaard Hølland Høy Høybakken Høybråten Høygaard Høyland
+Høynesmyr Høystad Hågensen Haagensen Hågenssen Haagenssen Håheim Håkonsen Haakonsen Håkonssen
+Haaland Haarberg Hårstad Haarstad Haas Håverstad Haavik Ibsen Icheng Idland Idsø Ifversen Igeland
+Igland Illi Imerslund Imsen Indergård Indrebø Indseth Ingeberg Ingeborgrud Ingebretsen Ingebretssen
+Ingebrigtsen Ingman Ingstad Ingvaldsen Ingvaldssen Ingwersen Inkerman Inman Ipsen Ireland Isachsen
+Isaksen Isakssen Isdal Isnes Istad Ivarsen Ivarssen Iversen Iverssen Jacobsen Jacobssen Jacoby
+Jafari Jaff Jahnsen Jahnssen Jakobsberg Jakobsen Jakobssen Jakobstad Jalli Jamali Jansen Jansrud
+Janssen Jarlsberg Jebsen Jefsen Jegsen Jektvik Jemtland Jennestad Jensen Jensrud Jenssen Jeppesen
+Jepsen Jerpseth Jerpstad Jerstad Jespersen Jesperssen Jessen Jimale Joakimsen Jochumsen Joensen
+Johannesen Johannessen Johannsen Johannssen Johansen Johanssen Johaug Johnesen Johnsen Johnskareng
+Johnsrud Johnssen Johnstad Jokumsen Jonasen Jonassen Jonsen Jonskareng Jonsrud Jonssen Joran Jordal
+Jordheim Jorstad Jorvik Josdal Josefsen Josefssen Josephsen Joutsen Joveng Juberg Judaberg Juhlin
+Juliusen Juliussen Julsvik Jungersen Junkedal Junkersen Justad Justesen Justinussen Juuso Juvik
+Jylli Jystad Jølsen Jølstad Jøndal Jønsrud Jørgensen Jørgenssen Jørnholm Jøvik Jåberg Jåma Jaamac
+Jåsund Kaberg Kahin Kahsay Kaifeng Kaixuan Kaland Kaldestad Kaldheim Kalgan Kali Kalkenberg Kalland
+Kalleberg Kalleli Kallestad Kallevik Kalli Kallmyr Kallsberg Kalstad Kalvemo Kalvik Kamban Kamran
+Kanestrøm Kanstad Kapelrud Kaplan Kappfjell Kapstad Kapstø Kardashian Karimi Karlsen Karlsrud
+Karlstad Karlstrøm Karman Karoliussen Karstensen Karstenssen Kaslund Kaspersen Kasperssen Kastelli
+Kaufman Kavli Kazemi Kebede Keiserud Keldsen Kemi Kerman Keskitalo Kesseli Keynan Keynes Khan
+Khoshnaw Kian Kibsgaard Kieldsen Kielland Kierkegaard Kifle Kiili Kildal Kildegaard Killi
+Killingland Kilvik Kimmestad Kindberg Kirkeby Kirkeli Kirkemo Kirkerud Kirkevold Kirstensen
+Kittelsen Kittelssen Kitti Kittilsen Kittilssen Kiøsterud Kjeldgaard Kjeldsberg Kjeldsen Kjeldssen
+Kjellberg Kjellevold Kjellsen Kjellssen Kjelsberg Kjelsrud Kjelstad Kjemprud Kjerstad Kjærgaard
+Kjærland Kjærnes Kjærsgaard Kjærsund Kjærvik Kjølberg Kjølseth Kjølstad Kjølaas Kjønnøy Kjønstad
+Kjøpstad Kjøpsvik Kjørboe Kjørstad Kjørsvik Kjøsnes Klarlund Klausen Klaussen Klaveness Kleivdal
+Kleiveland Klemetsen Klemetsrud Klemmensen Kleppstad Klepstad Klepsvik Kleveland Klineman Klingan
+Klingenberg Klouman Klund Klungland Klungtveit Klæboe Klæstad Klåstad Klaastad Knapstad Knudsen
+Knudssen Knutsen Knutshø Knutssen Knutstad Kokkersvold Kokkvold Kolbjørnsen Kolby Kollandsrud
+Kollerud Kollstrøm Kolltveit Kolseth Kolsrud Kommedal Kongsberg Kongshaug Kongsrud Kongstad Kongsvik
+Kongsvikosen Konradsen Kopparberg Kopperstad Kopstad Korneliusen Korneliussen Kornstad Korsberg
+Korslund Korsmo Korsvik Korsvold Kosamo Koskamo Kosmo Koteng Koxvold Krangnes Kregnes Krepsen
+Kreuzberg Kreyberg Kringstad Kristensen Kristenssen Kristiansen Kristianssen Kristianstad Kroepelien
+Krogsgaard Krogsrud Krogstad Krogsæter Kroik Krokmo Krokstad Kronberg Kronstad Kroonstad Krosby
+Krumsvik Krystad Krøpelien Kuenssberg Kuhlman Kuhmunen Kullerud Kulseth KurSachsen Kuraas Kvalheim
+Kvalvik Kvalø Kvamsdal Kvamseng Kvan Kvandal Kvangarsnes Kvannkjosen Kvarsnes Kvarstad Kvarud
+Kvasshaug Kvermo Kvernberg Kvernmo Kveseth Kvilhaug Kvinnesland Kvinnsland Kvisvik Kvivesen Kydland
+Kylli Kyllingstad Kylstad Kyrkjebø Kyvik Kaaby Kaalund Kaarbø Kåresen Kaaresen Kåressen Kaaressen
+Kaariye Kaarstad Kaartvedt Kårvik Laban Laberg Ladegaard Lagesen Laksen Lakshman Laland Lambertsen
+Lambhaug Lamo Lan Landheim Landrø Landaas Langbråten Langedal Langeland Langemyr Langgård Langgaard
+Langhaug Langholm Langli Langlien Langmo Langvik Langøy Langaard Langås Lansman Larsen Larseng
+Larssen Larsvik Lassen Lauersen Lauesen Laugesen Laukvik Laupstad Laurberg Lauridsen Lauritsen
+Lauritssen Lauritzsen Laursen Lausen Laustsen Lausund Lauveng Lauvstad Lauvvik Leegaard Leidland
+Leifsen Leifssen Leikvoll Leirbakken Leirdal Leistad Leivestad Leivsen Leivssen Lemberg Lemmo
+Lennihan Leonhardsen Lergård Lerheim Lerstad Lervoll Lerøy Letnes Leveng Leverkusen Levinsen Liabø
+Liberg Lidal Lieberman Lieng Lilleberg Lilleby Lillebø Lilleeng Lillegård Lilleland Lillemo Lilleng
+Lilletvedt Lillevik Lilli Liltvedt Linchausen Lindal Lindberg Lindboe Lindesberg Lindgaard Lindholm
+Lindseth Lindstrøm Lindvik Lingan Linnes Linnestad Lippestad Liseth Lislerud Listhaug Livik Ljan
+Ljones Ljosland Ljungberg Lochman Loeng Logje Lokøy Lomeland Lomøy Lorensen Lorentsen Lorentssen
+Losvik Ludvigsen Ludvigssen Ludvik Ludviksen Lundal Lundegaard Lundemo Lundenes Lundgård Lundgaard
+Lundhaug Lundmoen Lundsgaard Lydersen Lygnasæter Lykkeberg Lyngmo Lyngstad Lyngås Lysbakken Lysberg
+Lyseng Lysgård Lysgaard Lyshaug Lysø Länsman Løfsgaard Løkkeberg Løklingholm Løndal Lønnegaard
+Løtveit Løvberg Løvdal Løvland Løvli Løvlien Løvold Løvoll Løvseth Låstad Laastad Machiavelli
+Madland Madsen Madssen Magellan Magelssen Magistad Magnusen Magnussen Mahaweli Maidan Maigaard
+Malmedal Malmheim Malmo Malnes Manan Mangelsen Manglerud Manndal Mannebrekke Manstad Marakatt
+Marcusen Marcussen Mardal Maridal Mariestad Marijan Marklund Markusen Markussen Martensen Marthinsen
+Marthinssen Marthinusen Marthinussen Martimo Martinsen Martinssen Martinuessen Martinusen
+Martinussen Marvik Marvold Marøy Massimo Masternes Masterud Mathiasen Mathiassen Mathiesen Mathisen
+Mathisrud Matsen Matthiesen Matthiessen Matthisen Maudal Maurstad Maurud Mauseth Maxamuud Mebrahtu
+Meedby Meehan Mehlsen Meissen Mejnertsen Mekjan Mekonnen Melberg Melbybråten Melbø Melchiorsen
+Meldgaard Melgaard Melheim Meli Melleby Mellemseter Mellerud Melvold Meng Mengistu Merkesdal Mestad
+Micaelsen Michaelsen Michaelssen Michalsen Michelsen Michelssen Midttveit Mienna Mikaelsen Mikalsen
+Mikalssen Mikkelbostad Mikkelsen Mikkelssen Minelli Mire Mirzaei Missingmyr Misund Mitrofan Mjøen
+Mjørlund Mjåland Mjånes Moeng Mogensen Mogstad Mohammadi Mohamoud Mohamud Moldestad Mollan Molland
+Mollestad Molstad Molteberg Molund Molvik Monsen Monsrud Monssen Monstad Moradi Morceli Morland
+Morokulien Mortensen Mortensholm Mortenssen Morvik Mosby Moseng Mosli Mostad Mosvold Mouridsen
+Mouritsen Mousavi Movik Moxnes Muggerud Muhli Muladal Mulli Mulugeta Mundal Mundheim Munksgaard
+Munkvold Murberg Mursal Mykland Myklebostad Myklevold Myklevoll Myksvoll Myrberg Myreng Myrhaug
+Myrland Myrli Myrnes Myrstad Myrvold Mysen Mælan Mølgaard Møllebakken Møllhausen Mørland Mørsvik
+Maas Nabizada Nadal Naddvik Naderi Nafstad Naglestad Nakkerud Nalli Namsen Nan Nango Nariman
+Narvesen Narvessen Narvestad Naskali Nathan Natland Natvik Navrud Nazari Nedberg Nederland Nedrebø
+Nedregård Neergaard Negash Negård Nekstad Nelleman Nepstad Nerdal Nereng Nergaard Nerheim Nerli
+Nerlien Nerstad Nesbakken Nesbø Nesland Nessvold Nestvold Nesvik Nesvold Neteland Nettavisen Neuman
+Neverdal Nevland Newman Nicholaisen Niclasen Nicodemussen Nicolaisen Nicolaissen Nicolajsen
 Nicolaysen Nicolayssen Nielsen Nielssen Niittyvuopio Nikolaisen Nikolajsen Nilsen Nilssen Nilut
-Nissen Nistad Nisterud Nivlheim Njærheim Njølstad Njåstad Nodland Norberg Nordbostad Nordby Nordeng
-Norderhaug Nordgård Nordgaard Nordhaug Nordheim Nordlien Nordlund Nordmo Nordseter Nordstad
-Nordstrøm Nordtvedt Nordtveit Nordvik Norendal Noreng Norland Norli Norlund Norman Northeim Norvik
-Norwegian Nossen Nummedal Nutti Nybakken Nyberg Nyboe Nybråten Nybø Nydal Nygård Nygaard Nyheim
-Nylund Nyman Nymo Nymoen Nyrud Nyseth Nystrøm Nystuen Nystø Nysæter Nyvold Nyvoll Nærestad Næristrød
-Nærland Næsgård Næsheim Næsvold Nævdal Nøkland Nøkleby Nørby Nørgaard Nørregaard Nørstebø Nøttveit
-Nålsund Naalsund Nåmdal Oberhausen Obrestad Oddesund Oeynhausen Offenberg Offersen Oftedal Ohcan
-Ohlsen Ohnstad Ojamo Okkenhaug Oksnes Okstad Olafsen Olafssen Olaisen Olaissen Oland Olastuen
+Nissen Nistad Nisterud Nivlheim Njærheim Njølstad Njåstad Nodland Noori Noorzai Norberg Nordbostad
+Nordby Nordeng Norderhaug Nordgård Nordgaard Nordhaug Nordheim Nordlien Nordlund Nordmo Nordseter
+Nordstad Nordstrøm Nordtvedt Nordtveit Nordvik Norendal Noreng Norland Norli Norlund Norman Northeim
+Norvik Norwegian Nossen Nummedal Nutti Nybakken Nyberg Nyboe Nybråten Nybø Nydal Nygård Nygaard
+Nyheim Nylund Nyman Nymo Nymoen Nyrud Nyseth Nystrøm Nystuen Nystø Nysæter Nyvold Nyvoll Nærestad
+Næristrød Nærland Næsgård Næsheim Næsvold Nævdal Nøkland Nøkleby Nørby Nørgaard Nørregaard Nørstebø
+Nøttveit Nålsund Naalsund Nåmdal Oberhausen Obrestad Oddesund Oeynhausen Offenberg Offersen Oftedal
+Ohcan Ohlsen Ohnstad Ojamo Okkenhaug Oksnes Okstad Olafsen Olafssen Olaisen Olaissen Oland Olastuen
 Olausen Olaussen Olavesen Olavsen Olavsgaard Olavssen Olberg Olesen Olessen Olimstad Oliversen
 Ollestad Olli Olmo Olsen Olsnes Olsrud Olssen Olstad Olufsen Olufssen Omberg Ombudstvedt Omdurman
 Omelyan Ommedal Ommundsen Ommundssen Onstad Opedal Opgård Ophaug Opheim Opjordsmoen Opland Oppegaard
@@ -213,106 +219,109 @@ Ottessen Ottestad Ottosen Ousland Ovdal Overvik Overvold Ovesen Ovessen Owesen P
 Palsvik Panjaitan Papazian Pareli Parkkali Parnevik Partapuoli Pasjinian Paulsen Paulsrud Paulssen
 Pavelsen Pedersen Pederssen Pederstad Peitersen Pelli Pepperstad Perssen Petersen Peterssen
 Pettersen Petterssen Phan Phangan Phelan Philipsen Phuwieng Piili Pilli Pilsen Pittja Pladsen
-Plassen Pløen Pohjanheimo Pollan Pollestad Pontoppidan Portman Porvali Poulsen Povlsen Prangerød
-Prebensen Prestegård Presterud Preussen Præstø Prøysen Pulli Puustelli Pålstuen Paaskesen Påve
-Queseth Qvigstad Raestad Rafaelsen Raftsjø Rahman Ramsland Ramsvik Randal Randgaard Ranes Ranheim
-Ranvik Rapeli Rasdal Rasmusen Rasmussen Rastad Raudeberg Ravnestad Rebbestad Reenberg Refseth Refvik
-Reginiussen Rehman Reiersen Reierssen Reigstad Reinertsen Reinertssen Reinholdtsen Reinstad Reinås
-Reithaug Rekkedal Reknes Rekstad Rekustad Rekvik Remman Renberg Renmælmo Rennes Rensberg Rensvik
-Repstad Resen Restad Rettedal Revheim Rheman Rian Richardsen Richardssen Riddervold Rikardsen
-Riksgrensen Rikstad Riksvold Rimberg Rimestad Rimstad Ringbakken Ringheim Ringvold Rinnan Rinnvold
-Risberg Riseth Rishaug Risholm Risvik Roaldsen Roaldssen Robberstad Robbestad Roberg Robertsen
-Robertssen Robstad Rofstad Rognerud Rognli Rognlien Rokstad Roland Rolandsen Rolfsen Rolfsnes
-Rolfssen Rollstad Rolstad Rolvsen Rolvssen Ronan Roosen Ropstad Rosberg Rosenberg Rosenlund Rossebø
-Rosseli Rosvold Rosvoll Rotnes Rouvali Rovik Ruberg Rudolfsen Rudrud Rudsmoen Ruggaard Rugland
-Rugtvedt Ruland Rundberg Rundhaug Runesen Runessen Ruokamo Russvik Rustan Rutledal Rydland Ryeng
-Ryland Ryssdal Rysstad Rystad Ræstad Røberg Rødberg Rødby Rødgaard Rødland Rødseth Rødsjø Røen
-Røgeberg Røiseland Røisland Rømo Rønnestad Rørosgård Rørstad Rørtveit Røsland Røssland Røsvik Røvik
-Røyneberg Røysheim Røyslund Rådstad Råkstad Råstad Raastad Sabbasen Sachsen Sagalstad Sagelvmo
-Sagfossen Saglien Sagosen Sagstad Sagstuen Sakariassen Saksgård Sakshaug Salamonsen Salberg Salli
-Salmonsen Salomonsen Salomonssen Salvesen Samberg Samnøy Samphan Samuelsberg Samuelsen Samuelssen
-Sandberg Sandermosen Sandersen Sandhåland Sandli Sandnes Sandseter Sandstad Sandstrøm Sandstø
-Sandvik Sandvold Sandø Sannerud Santalistan Saraksen Saudland Saugestad Saxegaard Saxlund
-Schaffhausen Schauman Schjelvan Schouboe Schulerud Schulstad Schwartzman Schweigaard Schyberg
-Schølberg Schønberg Scuttingberg Sederholm Seeberg Segalstad Seglvik Seierstad Sejersen Sekkingstad
-Selatan Selberg Seljeseth Seljestad Sellevold Selseng Selstad Selstrøm Selås Semmingsen Seng
-Serigstad Setnes Settimo Sevaldsen Severinsen Severinssen Sevik Shaiman Shan Sidselsrud Siekkeli
-Sigersvold Sigurdsen Sigurdssen Sigvartsen Siili Sikveland Silseth Simensen Simenssen Simo Simonsen
-Simonssen Simonstad Simsen Singstad Sinsen Siri Sivertsen Sivertssen Sivertsvik Sjeggestad Sjursen
-Sjurssen Sjøberg Sjøli Sjølstad Sjøseth Sjøveian Sjøvold Sjåstad Sjaastad Skadberg Skagestad
-Skalleberg Skarbø Skarpaas Skarstad Skarvik Skaslien Skattvik Skatvedt Skatvold Skavlan Skeidsvoll
-Skinstad Skipperud Skirstad Skistad Skjeggestad Skjelstad Skjelvik Skjenneberg Skjerdal Skjervheim
-Skjervold Skjæggerud Skjærstad Skjølberg Skjønberg Skjørestad Skogheim Skoglund Skogseth Skogsholm
-Skogsrud Skogstad Skogvold Skolleberg Skollerud Skomedal Skorgan Skorsberg Skorstad Skotterud
-Skougaard Skovsen Skramstad Skravestad Skreppestad Skretteberg Skuland Skulberg Skulerud Skullerud
-Skurdal Skaaheim Skårvik Slagsvold Sletnes Slettebø Slettedal Slettli Sletvold Slien Slyngstad
-Slåstad Smartby Smeby Smedstad Smeland Smiseth Smistad Smørstad Snarby Sneisen Snellman Sneltvedt
-Snilsberg Snøsen Soan Soelberg Sogstad Sohlberg Soikkeli Solbakken Solberg Solbråtan Solemdal Soleng
-Solfjellsøen Solhaug Solheim Solholm Soliman Solli Solstrøm Solsvik Soltvedt Soltveit Solvik Sombi
-Somby Sommerseth Sommerstad Sommervold Somppi Sondresen Sonnichsen Sorteberg Sorvali Sparby Sparrok
-Spielberg Spiik Sponheim Sporsheim Spurkland Stabbursvik Stabursvik Stadaas Stafsberg Stakkestad
-Stalsberg Stamnan Stangnes Starheim Stavseng Staysman Steensen Steensland Stefansen Steffensen
-Steffenssen Steinberg Steindal Steinli Steinlien Steinnes Stenberg Stenersen Stenerssen Stenerud
-Stenevik Stengselsrud Stensen Stenseng Stenseth Stensgaard Stenstad Stensvold Stensaas Stensaasen
-Stenvold Stephansen Stiansen Stidal Stjernesund Stokkan Stokland Stokstad Stoltenberg Stongasund
-Storehaug Storesund Storetvedt Storevik Storforsen Storhaugen Storlien Stormoen Storuman Strandberg
-Strickland Stridsberg Strindberg Strømberg Strømeng Strømnes Strømsheim Strømstad Stuan Stueng
-Stuevold Stuhaug Stunes Stustad Støen Stølan Støreng Størkersen Størksen Størseth Størvold Støstad
-Stålesen Stålseth Stångberg Suldalsosen Suleiman Sullivan Sumstad Sundal Sundberg Sundby Sundbyberg
-Sundholm Sundli Sundmoen Sundseth Sundstrøm Sunesen Sunnseth Surdal Survik Suzdal Svabergan Svan
-Svanberg Svarstad Svartemyr Sveinsen Sveinssen Svendsen Svendsrud Svendssen Svenkerud Svenningsen
-Svennsen Svennssen Svensen Svensli Svenssen Svindal Svindland Svineng Svingeng Svingstad Svinseng
-Svonni Sydensen Sydenssen Sylstad Syrstad Systad Syversen Syverssen Syvertsen Syvertssen Sæby
-Sæterbø Sæterdal Sætermo Sæternes Søbstad Søderholm Søderlund Søegaard Søfteland Søgård Søgaard
-Søiland Sølvberg Søndergaard Sønderland Sønnichsen Sønsteby Sønstebø Sønsterud Sønvinsen Sørby Sørbø
-Søreng Sørensen Sørenssen Sørgård Sørhaug Sørheim Sørkjosen Sørli Sørvik Sørøysund Saakasjvili
-Saastad Talberg Tallaksen Tallberg Tandberg Tandrevold Tandseter Tandstad Tangerud Tangstad Tangvik
-Tannvik Taraldsen Taraldssen Tarberg Taskerud Tastesen Tauli Tausen Taycan Tegneby Teilman Teisen
-Tekrø Tellefsen Tellefssen Tellevik Temmerud Teng Tengesdal Tenvik Terjesen Terjessen Terkelsen
-Terkildsen Tesdal Thalberg Than Tharaldsen Tharaldssen Theisen Themsen Theodorsen Therkelsen
-Therkildsen Thesslund Thingnes Thingstad Thisen Thomasen Thomassen Thommasen Thommesen Thommessen
-Thomsen Thomseth Thomssen Thorbjørnsen Thoresen Thoressen Thorgersen Thorkildsen Thorkildssen
-Thorsby Thorsen Thorshaug Thorsnes Thorsrud Thorssen Thorstensen Thorstenssen Thorstvedt Thorsø
-Thortveit Thorud Thorvaldsen Thorvaldssen Thowsen Throndsen Throndssen Thuesen Thunberg Thunestvedt
-Thygesen Thyssen Thøgersen Tiili Tilli Tingelstad Titlestad Tjaberg Tjeldvold Tjemsland Tjernslien
-Tjøstheim Tjøsvoll Tobiasen Tobiassen Tobiesen Todal Toftlund Tokheim Toljamo Tollefsen Tollefssen
-Tomasen Tomassen Tomsvik Tonheim Tonstad Torbergsen Torbjørnsen Torbjørnssen Toresen Toressen
-Torgalsen Torgeirsen Torgeirssen Torgensrud Torgersen Torgerssen Torgundrud Torheim Torjussen
-Torkelsen Torkildsen Torkildssen Torkkeli Torland Tornes Torrisen Torsen Torssen Torsteinsen
-Torstensen Torstenssen Tortenli Torvaldsen Torvaldssen Toskedal Toverud Tovik Towsen Tran Tranberg
-Trellevik Trevelyan Trifan Troelsen Trondsen Trondssen Trones Tronnsen Tronnssen Tronrud Tronsen
-Tronssen Tronvoll Trosby Trosterud Truelsen Trulsen Truman Trykkerud Trysnes Trætteberg Trøen
-Trønnes Traaseth Traavik Tseng Tuastad Tulleng Tungland Tunheim Tunstad Tuorda Turhan Turvoll
-Tusberg Tusen Tusvik Tveitnes Tverberg Tverrbakken Tveøy Tychsen Tylli Tysdal Tøllefsen Tømmerbråten
-Tønnensen Tønnes Tønnesen Tønnessen Tønsberg Tønseth Tørresdal Taarensvik Taarnesvik Tårnvik Uberg
-Ucherman Udnes Udsen Ugelstad Ugelvik Ugland Ulfsby Ulland Ulleberg Ullestad Ulltveit Ulrichsen
-Ulriksen Ulrikssen Ulsberg Ulseth Ulsrud Ulveseth Underdal Undlien Unga Urdal Urstad Urtegård Ustad
-Ustvedt Utbredelsen Utgård Uthaug Utheim Vabø Vadseth Vahlberg Vaksvik Valand Valberg Valderhaug
-Valkeapää Valland Vallestad Valli Valnes Valseth Valstad Valvik Valø Vambheim Vammervold Vandvik
-Vangberg Vangsvik Vanvik Varberg Vardhaugen Vars Varud Vassvik Vatnahalsen Vatnestrøm Vatsvik Vavuli
-Vedvik Vefsen Veiberg Veiby Veienmoen Vekkeli Vekselberg Veland Vendelboe Vennesland Vervik Vestad
-Vestbø Vesterfjeld Vestergaard Vesterheim Vesterisen Vestli Vestrheim Vestvik Vesaas Veteli Viberg
-Vibstad Viersen Vigdenes Vigmostad Vikdal Vikernes Vikstrøm Vilberg Vilfan Vilhelmsen Villadsen
-Villumsen Vincennes Vindenes Vindstad Virtamo Viseth Visnes Vistisen Viswanathan Voldsund Vollertsen
-Vollheim Vollman Volodymyr Vonheim Vorarlberg Vorland Vormstad Vråliosen Vulli Vuolli Vågeng Vålnes
-Wahlberg Wahlstrøm Waksvik Walberg Walderhaug Waldheim Wallenberg Walseth Walstad Waltenberg
-Wangberg Wanvik Warholm Wartenberg Wasserman Watchman Watndal Weberg Weiby Weiseth Wemberg Weng
-Wennberg Wennevold Wergeland Wernberg Westad Westberg Westerberg Westergaard Westerheim Westerlund
-Westgård Westgaard Westlund Westrheim Westvold Wetteland Wexelsen Weydal Wiberg Wicklund Wickman
-Wickstrøm Wigan Wigernæs Wightman Wigaard Wikeby Wiklund Wikstrøm Wilberg Wilfgård Wilhelmsen
-Wilhelmssen Willadsen Willand Willassen Willemstad Williamsen Willumsen Wilsgård Wilsgaard Winberg
-Windingstad Wittenberg Wittusen Wivestad Woldseth Wolfberg Wollan Wolland Wroldsen Wulfsberg Wærnes
-Wærness Waaland Yggeseth Yndestad Yohannes Ytreberg Ytrehaug Ytterdal Ytterstad Yttervik Zachariasen
-Zachariassen Zakariassen Zeshan Zlatan Zuckerberg Zwingli Øberg Ødegård Øiestad Øiseth Økland Ølberg
-Ølesund Ølmheim Ørnsberg Ørpetvedt Ørsjømyr Ørsnes Ørvik Østberg Østby Østbø Østebø Østensen
-Østenstad Østerberg Østerbø Østereng Østergaard Østervold Østgård Østgaard Østli Østlund Østmo
-Østreng Østvik Østvold Øverbø Øvereng Øvergaard Øvernes Øverås Øvland Øvrebø Øvretveit Øvrevik
-Øvstebø Øvstedal Øvstegård Øyan Øyehaug Øygardseter Øyheim Aabakken Aabel Åberg Aaberg Aaby Aabø
-Aadal Ådland Aadland Aagesen Aagård Aagaard Åheim Åhman Åhnberg Åkerlund Aakervik Aakvik Aaland
-Aalberg Aalholm Aalmo Aalvik Åmo Åmsosen Aandal Ånensen Aanensen Aanes Aanesland Ånestad Aanestad
-Ånonsen Aanonsen Ånonssen Aanonssen Ånstad Aanstad Årbostad Aardal Aarland Årnesmyr Aarrestad Årseth
-Aarsland Årvik Aarvik Aarø Aasberg Aasbø Åsebø Aasebø Aasen Aaserød Aaseth Aasgaard Åsheim Åsland
-Aaslund Aasnes Aasrud Åtvidaberg Åvik
+Plassen Pløen Pohjanheimo Pollan Pollestad Pontoppidan Popal Portman Porvali Poulsen Povlsen
+Prangerød Prebensen Prestegård Presterud Preussen Præstø Prøysen Pulli Puustelli Pålstuen Paaskesen
+Påve Qaderi Queseth Qvigstad Raestad Rafaelsen Raftsjø Rahimi Rahman Rahmani Ramsland Ramsvik Randal
+Randgaard Ranes Ranheim Ranvik Rapeli Rasdal Rasmusen Rasmussen Rastad Rasuli Raudeberg Ravnestad
+Rebbestad Reenberg Refseth Refvik Reginiussen Rehman Reiersen Reierssen Reigstad Reinertsen
+Reinertssen Reinholdtsen Reinstad Reinås Reithaug Rekkedal Reknes Rekstad Rekustad Rekvik Remman
+Renberg Renmælmo Rennes Rensberg Rensvik Repstad Resen Restad Rettedal Revheim Rezaei Rheman Rian
+Richardsen Richardssen Riddervold Rikardsen Riksgrensen Rikstad Riksvold Rimberg Rimestad Rimstad
+Ringbakken Ringheim Ringvold Rinnan Rinnvold Risberg Riseth Rishaug Risholm Risvik Roaldsen
+Roaldssen Robberstad Robbestad Roberg Robertsen Robertssen Roble Robstad Rofstad Rognerud Rognli
+Rognlien Rokstad Roland Rolandsen Rolfsen Rolfsnes Rolfssen Rollstad Rolstad Rolvsen Rolvssen Ronan
+Roosen Ropstad Rosberg Rosenberg Rosenlund Rossebø Rosseli Rostami Rosvold Rosvoll Rotnes Rouvali
+Rovik Ruberg Rudolfsen Rudrud Rudsmoen Ruggaard Rugland Rugtvedt Ruland Rundberg Rundhaug Runesen
+Runessen Ruokamo Russom Russvik Rustan Rutledal Rydland Ryeng Ryland Ryssdal Rysstad Rystad Ræstad
+Røberg Rødberg Rødby Rødgaard Rødland Rødseth Rødsjø Røen Røgeberg Røiseland Røisland Rømo Rønnestad
+Rørosgård Rørstad Rørtveit Røsland Røssland Røsvik Røvik Røyneberg Røysheim Røyslund Rådstad Råkstad
+Råstad Raastad Sabbasen Sachsen Sadat Sadeghi Sagalstad Sagelvmo Sagfossen Saglien Sagosen Sagstad
+Sagstuen Sakariassen Saksgård Sakshaug Salamonsen Salberg Salli Salmonsen Salomonsen Salomonssen
+Salvesen Samatar Samberg Samnøy Samphan Samuelsberg Samuelsen Samuelssen Sandberg Sandermosen
+Sandersen Sandhåland Sandli Sandnes Sandseter Sandstad Sandstrøm Sandstø Sandvik Sandvold Sandø
+Sannerud Santalistan Saraksen Saudland Saugestad Saxegaard Saxlund Schaffhausen Schauman Schjelvan
+Schouboe Schulerud Schulstad Schwartzman Schweigaard Schyberg Schølberg Schønberg Scuttingberg
+Sederholm Seeberg Segalstad Seglvik Seierstad Sejersen Sekkingstad Selatan Selberg Seljeseth
+Seljestad Sellevold Selseng Selstad Selstrøm Selås Semmingsen Seng Serigstad Setnes Settimo
+Sevaldsen Severinsen Severinssen Sevik Shaiman Shan Sharifi Shiferaw Shinwari Shire Shwani
+Sidselsrud Siekkeli Sigersvold Sigurdsen Sigurdssen Sigvartsen Siili Sikveland Silseth Simensen
+Simenssen Simo Simonsen Simonssen Simonstad Simsen Singstad Sinsen Siri Sivertsen Sivertssen
+Sivertsvik Sjeggestad Sjursen Sjurssen Sjøberg Sjøli Sjølstad Sjøseth Sjøveian Sjøvold Sjåstad
+Sjaastad Skadberg Skagestad Skalleberg Skarbø Skarpaas Skarstad Skarvik Skaslien Skattvik Skatvedt
+Skatvold Skavlan Skeidsvoll Skinstad Skipperud Skirstad Skistad Skjeggestad Skjelstad Skjelvik
+Skjenneberg Skjerdal Skjervheim Skjervold Skjæggerud Skjærstad Skjølberg Skjønberg Skjørestad
+Skogheim Skoglund Skogseth Skogsholm Skogsrud Skogstad Skogvold Skolleberg Skollerud Skomedal
+Skorgan Skorsberg Skorstad Skotterud Skougaard Skovsen Skramstad Skravestad Skreppestad Skretteberg
+Skuland Skulberg Skulerud Skullerud Skurdal Skaaheim Skårvik Slagsvold Sletnes Slettebø Slettedal
+Slettli Sletvold Slien Slyngstad Slåstad Smartby Smeby Smedstad Smeland Smiseth Smistad Smørstad
+Snarby Sneisen Snellman Sneltvedt Snilsberg Snøsen Soan Soelberg Sogstad Sohlberg Soikkeli Solbakken
+Solberg Solbråtan Solemdal Soleng Solfjellsøen Solhaug Solheim Solholm Soliman Solli Solstrøm
+Solsvik Soltani Soltvedt Soltveit Solvik Sombi Somby Sommerseth Sommerstad Sommervold Somppi
+Sondresen Sonnichsen Sorteberg Sorvali Sparby Sparrok Spielberg Spiik Sponheim Sporsheim Spurkland
+Stabbursvik Stabursvik Stadaas Stafsberg Stakkestad Stalsberg Stamnan Stanekzai Stangnes Starheim
+Stavseng Staysman Steensen Steensland Stefansen Steffensen Steffenssen Steinberg Steindal Steinli
+Steinlien Steinnes Stenberg Stenersen Stenerssen Stenerud Stenevik Stengselsrud Stensen Stenseng
+Stenseth Stensgaard Stenstad Stensvold Stensaas Stensaasen Stenvold Stephansen Stiansen Stidal
+Stjernesund Stokkan Stokland Stokstad Stoltenberg Stongasund Storehaug Storesund Storetvedt Storevik
+Storforsen Storhaugen Storlien Stormoen Storuman Strandberg Strickland Stridsberg Strindberg
+Strømberg Strømeng Strømnes Strømsheim Strømstad Stuan Stueng Stuevold Stuhaug Stunes Stustad Støen
+Stølan Støreng Størkersen Størksen Størseth Størvold Støstad Stålesen Stålseth Stångberg Suldalsosen
+Suleiman Sullivan Sultani Sumstad Sundal Sundberg Sundby Sundbyberg Sundholm Sundli Sundmoen
+Sundseth Sundstrøm Sunesen Sunnseth Surdal Survik Suzdal Svabergan Svan Svanberg Svarstad Svartemyr
+Sveinsen Sveinssen Svendsen Svendsrud Svendssen Svenkerud Svenningsen Svennsen Svennssen Svensen
+Svensli Svenssen Svindal Svindland Svineng Svingeng Svingstad Svinseng Svonni Sydensen Sydenssen
+Sylstad Syrstad Systad Syversen Syverssen Syvertsen Syvertssen Sæby Sæterbø Sæterdal Sætermo
+Sæternes Søbstad Søderholm Søderlund Søegaard Søfteland Søgård Søgaard Søiland Sølvberg Søndergaard
+Sønderland Sønnichsen Sønsteby Sønstebø Sønsterud Sønvinsen Sørby Sørbø Søreng Sørensen Sørenssen
+Sørgård Sørhaug Sørheim Sørkjosen Sørli Sørvik Sørøysund Saakasjvili Saastad Tadesse Talabani
+Talberg Tallaksen Tallberg Tandberg Tandrevold Tandseter Tandstad Tangerud Tangstad Tangvik Tannvik
+Taraldsen Taraldssen Tarberg Taskerud Tastesen Tauli Tausen Taycan Tefera Tegneby Tehrani Teilman
+Teisen Tekeste Teklehaimanot Tekrø Tellefsen Tellefssen Tellevik Temmerud Teng Tengesdal Tenvik
+Terjesen Terjessen Terkelsen Terkildsen Tesdal Tewelde Thalberg Than Tharaldsen Tharaldssen Theisen
+Themsen Theodorsen Therkelsen Therkildsen Thesslund Thingnes Thingstad Thisen Thomasen Thomassen
+Thommasen Thommesen Thommessen Thomsen Thomseth Thomssen Thorbjørnsen Thoresen Thoressen Thorgersen
+Thorkildsen Thorkildssen Thorsby Thorsen Thorshaug Thorsnes Thorsrud Thorssen Thorstensen
+Thorstenssen Thorstvedt Thorsø Thortveit Thorud Thorvaldsen Thorvaldssen Thowsen Throndsen
+Throndssen Thuesen Thunberg Thunestvedt Thygesen Thyssen Thøgersen Tiili Tilli Tingelstad Titlestad
+Tjaberg Tjeldvold Tjemsland Tjernslien Tjøstheim Tjøsvoll Tobiasen Tobiassen Tobiesen Todal Toftlund
+Tokheim Toljamo Tollefsen Tollefssen Tomasen Tomassen Tomsvik Tonheim Tonstad Torbergsen Torbjørnsen
+Torbjørnssen Toresen Toressen Torgalsen Torgeirsen Torgeirssen Torgensrud Torgersen Torgerssen
+Torgundrud Torheim Torjussen Torkelsen Torkildsen Torkildssen Torkkeli Torland Tornes Torrisen
+Torsen Torssen Torsteinsen Torstensen Torstenssen Tortenli Torvaldsen Torvaldssen Toskedal Toverud
+Tovik Towsen Tran Tranberg Trellevik Trevelyan Trifan Troelsen Trondsen Trondssen Trones Tronnsen
+Tronnssen Tronrud Tronsen Tronssen Tronvoll Trosby Trosterud Truelsen Trulsen Truman Trykkerud
+Trysnes Trætteberg Trøen Trønnes Traaseth Traavik Tsegay Tseng Tuastad Tulleng Tungland Tunheim
+Tunstad Tuorda Turhan Turvoll Tusberg Tusen Tusvik Tveitnes Tverberg Tverrbakken Tveøy Tychsen Tylli
+Tysdal Tøllefsen Tømmerbråten Tønnensen Tønnes Tønnesen Tønnessen Tønsberg Tønseth Tørresdal
+Taarensvik Taarnesvik Tårnvik Uberg Ucherman Udnes Udsen Ugelstad Ugelvik Ugland Ulfsby Ulland
+Ulleberg Ullestad Ulltveit Ulrichsen Ulriksen Ulrikssen Ulsberg Ulseth Ulsrud Ulveseth Underdal
+Undlien Unga Urdal Urstad Urtegård Ustad Ustvedt Utbredelsen Utgård Uthaug Utheim Vabø Vadseth
+Vahlberg Vaksvik Valand Valberg Valderhaug Valkeapää Valland Vallestad Valli Valnes Valseth Valstad
+Valvik Valø Vambheim Vammervold Vandvik Vangberg Vangsvik Vanvik Varberg Vardhaugen Vars Varud
+Vassvik Vatnahalsen Vatnestrøm Vatsvik Vavuli Vedvik Vefsen Veiberg Veiby Veienmoen Vekkeli
+Vekselberg Veland Vendelboe Vennesland Vervik Vestad Vestbø Vesterfjeld Vestergaard Vesterheim
+Vesterisen Vestli Vestrheim Vestvik Vesaas Veteli Viberg Vibstad Viersen Vigdenes Vigmostad Vikdal
+Vikernes Vikstrøm Vilberg Vilfan Vilhelmsen Villadsen Villumsen Vincennes Vindenes Vindstad Virtamo
+Viseth Visnes Vistisen Viswanathan Voldsund Vollertsen Vollheim Vollman Volodymyr Vonheim Vorarlberg
+Vorland Vormstad Vråliosen Vulli Vuolli Vågeng Vålnes Wahlberg Wahlstrøm Waksvik Walberg Walderhaug
+Waldheim Wallenberg Walseth Walstad Waltenberg Wangberg Wanvik Wardak Warfa Warholm Warsame
+Wartenberg Wasserman Watchman Watndal Weberg Weiby Weiseth Wemberg Weng Wennberg Wennevold Wergeland
+Wernberg Westad Westberg Westerberg Westergaard Westerheim Westerlund Westgård Westgaard Westlund
+Westrheim Westvold Wetteland Wexelsen Weydal Wiberg Wicklund Wickman Wickstrøm Wigan Wigernæs
+Wightman Wigaard Wikeby Wiklund Wikstrøm Wilberg Wilfgård Wilhelmsen Wilhelmssen Willadsen Willand
+Willassen Willemstad Williamsen Willumsen Wilsgård Wilsgaard Winberg Windingstad Wittenberg Wittusen
+Wivestad Woldemariam Woldseth Woldu Wolfberg Wollan Wolland Worku Wroldsen Wulfsberg Wærnes Wærness
+Waaland Yemane Yggeseth Yndestad Yohannes Yousefi Ytreberg Ytrehaug Ytterdal Ytterstad Yttervik
+Yusufzai Zachariasen Zachariassen Zakariassen Zamani Zebari Zerai Zeshan Zlatan Zuckerberg Zwingli
+Øberg Ødegård Øiestad Øiseth Økland Ølberg Ølesund Ølmheim Ørnsberg Ørpetvedt Ørsjømyr Ørsnes Ørvik
+Østberg Østby Østbø Østebø Østensen Østenstad Østerberg Østerbø Østereng Østergaard Østervold
+Østgård Østgaard Østli Østlund Østmo Østreng Østvik Østvold Øverbø Øvereng Øvergaard Øvernes Øverås
+Øvland Øvrebø Øvretveit Øvrevik Øvstebø Øvstedal Øvstegård Øyan Øyehaug Øygardseter Øyheim Aabakken
+Aabel Åberg Aaberg Aaby Aabø Aadal Ådland Aadland Aagesen Aagård Aagaard Åheim Åhman Åhnberg
+Åkerlund Aakervik Aakvik Aaland Aalberg Aalholm Aalmo Aalvik Åmo Åmsosen Aandal Ånensen Aanensen
+Aanes Aanesland Ånestad Aanestad Ånonsen Aanonsen Ånonssen Aanonssen Ånstad Aanstad Årbostad Aardal
+Aarland Årnesmyr Aarrestad Årseth Aarsland Årvik Aarvik Aarø Aasberg Aasbø Åsebø Aasebø Aasen
+Aaserød Aaseth Aasgaard Åsheim Åsland Aaslund Aasnes Aasrud Åtvidaberg Åvik
 `;
 
 export const vanligeEtternavn = // 670 navn
@@ -471,7 +480,7 @@ Aanonssen Aanstad Aarbostad Aarnesmyr Aaro Aaroe Aarseth Aarvik Aasbo Aasboe Aas
 Aaseroed Aasheim Aasland Aatvidaberg Aavik
 `;
 
-export const etternavnSvake = // 1114 navn
+export const etternavnSvake = // 1117 navn
   `
 Abbas Abeba Abelvik Aberfan Adrian Agabos Agalin Ahle Ahmed Ai Aida Ain Aina Ainon Airas Airisto
 Akeelva Akeloos Akneset Akset Aksnes Aksum Alajoki Alfheim Alinen Allerød Almar Alnes Alsvik Alten
@@ -486,60 +495,60 @@ Brænna Brørup Braaten Bu Buda Bugge Bugten Bukta Buljo Bull Bush Buvik By Bær
 Calle Cannes Cantona Caoxian Capella Carter Castro Center Central Chen Chillán Clare Clark Claudio
 Cochin Costa Croydon Cuzco Cæsar Dalby Dallas Dammen Daytona Delphin Denis Denver Dhabi Dickens
 Ditten Dodge Dokken Dolpi Don Donald Doneck Dover Drange Drin Drina Duluth Dybvik Dylan Dyrkorn East
-Ebdrup Ed Eggen Eidsiva Einan Eira Eitorn Elden Elf Eller Ellis Elon Elvenes Emborg Emmen Ena Engels
-Enoš Ensjø Erna Ervik Esbon Evjen Evo Falch Falla Falster Falun Feldbæk Feragen Fergana Ferløv Fife
-Finland Finsen Fjær Flatval Flo Floda Flora Folda Follebu Fongen Fortuna Fossan Fossen Francis Franz
-Frick Frogner Fulehuk Førre Fåborg Gamvik Ganddal Gandrup Gandvik Gao Garland Garmo Gata Gaup Genova
-Gent Gerais Gerhard Giske Gjesdal Gleb Goiás Golan Gosen Grande Grange Granly Green Grieg Groven
-Grymyr Grøtte Graana Guddal Gulborg Gulen Guttorm Gwalior Gyl Gaarder Haddal Hahn Haikka Hallila
-Halsen Hamar Hamborg Hamra Hamsun Hansa Harborg Hare Harjula Haseson Hasvik Hatteng Hatter Haugan
-Hegdal Heggdal Hegge Hegtun Heia Heiberg Heikka Heimaey Heimdal Helena Helge Helgøy Hell Hella
-Hellan Hellen Hellum Helmer Helsfyr Hem Herland Hernes Hersvik Hestnes Hetland Hetta Hill Hillilä
-Hillman Hjelle Hjelvik Hoem Hofstad Hoftun Hoikka Hol Holand Hole Holma Holst Holstad Holta Holten
-Holtet Holthe Homer Honerud Honerød Hooli Hope Hopen Hordvik Horndal Housken Hovda Hovden Hove Hugo
-Humpen Hundvin Hurrød Hurum Huse Husebø Häkkilä Härmälä Høegh Høgset Høie Høn Høyvik Haag Haaga
-Ibestad Idlib Ihle Ihlen Iljin Ilkka Ilyas Imran Ingier Ingun Inha Inkilä Irún Isene Island Isoaho
-Isola Isuzu Jabin Jágo Jahr Jahre Jakin Jakov Janna Japan Jedutun Jeffrey Jelsnes Jemen Jim Jinan
-Johann Johanna Jokela Jona Jones Joppe Jubail Julien Jupiter Jyderup Jyrinki Kafka Kaijala Kainu
-Kallio Kambo Kamppi Karen Karhula Karinen Karup Kasai Kaskela Kaster Kaura Keiprød Kemilä Kennedy
-Kertsj Kestilä Key Kiel Kiev Kilen King Kinna Kivelä Kivikko Kjeld Kjos Kjøde Kleiven Klemet Kleppa
-Kleppe Knap Knesset Knærød Kokkila Kokstad Kolberg Kolding Kolstø Kongon Kontu Korasin Kormu Kornsjø
-Koror Korva Koskela Koster Kostian Kowloon Krarup Krist Kristen Krohn Krokan Kukkula Kulju Kultala
-Kvalnes Kvaløy Kvammen Kvanli Kvanmo Kvannli Kvanvig Kvanvik Kvernes Kvæven Kvåle Kweilin Kyllest
-Käpylä Kårstad Labba Laitila Lájár Lammela Lammi Land Landa Langø Lanka Lankila Laokoon Lappen Lappi
-Larvik Las Lasa Lassila Laudal Laurent Lauritz Lavik Lawson Lebesby Lech Lenvik Leon Leonore Lervik
-Levi Lia Lier Liisá Lille Lina Linda Linge Little Liverød Lloyd Locke Lohela Lom Lompolo Long Loose
-Loppa Loppi Lorange Lorentz Los Losec Lotan Lothe Louis Louvain Ludvig Ludvika Luhanko Luis Lundamo
-Lundby Lundeby Lunden Lunner Luoto Lusa Luther Lye Lysaker Løge Løkken Macbeth Magga Maijala Main
-Maisala Maja Majkop Mali Malmi Malmin Malvik Mandrup Mangen Mantova Mara Marcos Maren Mareno Mark
-Marker Marsala Marthon Maxim May Mayen Mayo Melania Melby Melhus Meling Meløy Menchu Meriba Merilä
-Meyer Mick Midian Midtbø Midttun Minde Minden Minh Mira Mjønes Moa Moan Moberg Mogen Moisio Moland
-Moldtun Momyr Monge Mont Monte Moore Morales Morgan Morken Moss Mount Murud Mydland Myhr Myhra
-Müller Myren Myrheim Myrskog Märsylä Naina Namur Nanga Nanna Nansen Narvik Nauska Navarro Nefelin
-Neil Nergård Nervei Nervik Nes Neset Nesheim Ness Nesset New Nidaros Niger Nikkilä Nikolai Nilán
-Ninna Nome Noor Nord Nordahl Nordal Nordbø Nordli Nordnes Normann Nova Nummela Nye Nyland Nyrup
-Nystad Nærø Naaman Olsvik On Onan Opsahl Orange Ordrup Ormemyr Osberg Osen Ottelin Otterup Overå
-Oviedo Owen Oxford Pablo Pakkala Palermo Pan Pango Paris Partala Paz Pearl Peder Peisen Perg Persen
-Petter Peurala Phil Picasso Pipin Pollen Pontius Port Pouttu Putaala Puumala Queen Rafoss Ralph
-Ramberg Ramsdal Ramsøy Rasa Rashid Reagan Ree Refsdal Refsnes Reistad Reitan Reiten Rekdal Rennebu
-Reppe Reppen Repvåg Riis Riise Ringebu Ringen Risan Risdal Risten Risøy River Riyadh Road Roan Roger
-Rogne Rokne Roma Roman Ross Roterud Rouen Roverud Rowley Ruha Ruhr Rui Ruoppa Ruoppat Russell Rye
-Rypdal Røa Rødal Rødøy Røkenes Røros Røst Sadelin Safed Said Saida Salbu Salman Salo Salta Saltrød
-Samaria Samdal Samsona San Sana Sandal Sander Sandve Sandven Sandøy Sankt Sannes Santa Sara Sarai
-Saratov Sarre Sarvela Saturn Saudi Sava Savio Saxerud Schau Scheen Schmidt Seim Sel Seldal Sele
-Selkälä Selvik Selvåg Sem Seoul Setúbal Severin Shala Sharma Sharon Silda Silver Simonen Simpson
-Simson Sind Sirma Siva Sjøtun Sjåvik Skara Skare Skaret Skatval Skaug Skedsmo Skei Skeide Skevik Ski
-Skjetne Skjåk Skotnes Skovly Skum Skytten Skøien Skår Skaar Skåra Skårdal Sleire Slesvig Smestad
-Smirnov Smørdal Snippen Soe Sokna Solbakk Solbu Soldal Solem Solevåg Sollien Solnør Solomon Solstad
-Soltun Solum Soma Sotra Soukka Spania Stalin Staven Stavik Stavnes Stegen Stelle Stenrød Stette
-Stien Stokken Stornes Storvik Strauss Strømme Stuart Styve Støa Stølen Størdal Støren Subaru Suez
-Sula Sulkava Sund Sundet Sunnan Suojoki Suomi Sur Susanna Suvela Svana Svanvik Svardal Svela Svestad
-Svingen Svorkmo Syverud Szeged Sæbø Sæland Särkkä Säteri Sæthre Sætran Sæverud Sævik Sødal Sør
-Sørdal Sørnes Sørskår Saara Tai Taksdal Takvam Talgje Tallinn Talonen Talvik Tammela Tang Tanga
-Tanska Tapiola Tapola Tappen Tasala Taskila Tastula Teben Teigmo Tel Tella Teman Thale Thorset
-Thorup Thu Thue Tianjin Tiller Tinn Tofte Tohmo Tokerud Toledo Tolerud Tom Tomma Toppe Tora Toroi
-Torreón Torset Torød Toverød Trana Triumf Troms Tron Trydal Trøan Tucson Tulppo Tumba Tuorila Turi
-Turner Tuuri Tuva Tuvalu Tuverud Tvedt Tveita Tveitan Tveite Tveiten Tveito Tverå Tveten Tyin
+Ebdrup Ed Egal Eggen Eidsiva Einan Eira Eitorn Elden Elf Eller Ellis Elon Elvenes Emborg Emmen Ena
+Engels Enoš Ensjø Erna Ervik Esbon Evjen Evo Falch Falla Falster Falun Feldbæk Feragen Fergana
+Ferløv Fife Finland Finsen Fjær Flatval Flo Floda Flora Folda Follebu Fongen Fortuna Fossan Fossen
+Francis Franz Frick Frogner Fulehuk Førre Fåborg Gamvik Ganddal Gandrup Gandvik Gao Garland Garmo
+Gata Gaup Genova Gent Gerais Gerhard Giske Gjesdal Gleb Goiás Golan Gosen Grande Grange Granly Green
+Grieg Groven Grymyr Grøtte Graana Guddal Gulborg Gulen Guttorm Gwalior Gyl Gaarder Haddal Hahn
+Haikka Hallila Halsen Hamar Hamborg Hamra Hamsun Hansa Harborg Hare Harjula Haseson Hasvik Hatteng
+Hatter Haugan Hegdal Heggdal Hegge Hegtun Heia Heiberg Heikka Heimaey Heimdal Helena Helge Helgøy
+Hell Hella Hellan Hellen Hellum Helmer Helsfyr Hem Herland Hernes Hersvik Hestnes Hetland Hetta Hill
+Hillilä Hillman Hjelle Hjelvik Hoem Hofstad Hoftun Hoikka Hol Holand Hole Holma Holst Holstad Holta
+Holten Holtet Holthe Homer Honerud Honerød Hooli Hope Hopen Hordvik Horndal Housken Hovda Hovden
+Hove Hugo Humpen Hundvin Hurrød Hurum Huse Husebø Häkkilä Härmälä Høegh Høgset Høie Høn Høyvik Haag
+Haaga Ibestad Idlib Ihle Ihlen Iljin Ilkka Ilyas Imran Ingier Ingun Inha Inkilä Irún Isene Island
+Isoaho Isola Isse Isuzu Jabin Jágo Jahr Jahre Jakin Jakov Janna Japan Jedutun Jeffrey Jelsnes Jemen
+Jim Jinan Johann Johanna Jokela Jona Jones Joppe Jubail Julien Jupiter Jyderup Jyrinki Kafka Kaijala
+Kainu Kallio Kambo Kamppi Karen Karhula Karinen Karup Kasai Kaskela Kaster Kaura Keiprød Kemilä
+Kennedy Kertsj Kestilä Key Kiel Kiev Kilen King Kinna Kivelä Kivikko Kjeld Kjos Kjøde Kleiven Klemet
+Kleppa Kleppe Knap Knesset Knærød Kokkila Kokstad Kolberg Kolding Kolstø Kongon Kontu Korasin Kormu
+Kornsjø Koror Korva Koskela Koster Kostian Kowloon Krarup Krist Kristen Krohn Krokan Kukkula Kulju
+Kultala Kvalnes Kvaløy Kvammen Kvanli Kvanmo Kvannli Kvanvig Kvanvik Kvernes Kvæven Kvåle Kweilin
+Kyllest Käpylä Kårstad Labba Laitila Lájár Lammela Lammi Land Landa Langø Lanka Lankila Laokoon
+Lappen Lappi Larvik Las Lasa Lassila Laudal Laurent Lauritz Lavik Lawson Lebesby Lech Lenvik Leon
+Leonore Lervik Levi Lia Lier Liisá Lille Lina Linda Linge Little Liverød Lloyd Locke Lohela Lom
+Lompolo Long Loose Loppa Loppi Lorange Lorentz Los Losec Lotan Lothe Louis Louvain Ludvig Ludvika
+Luhanko Luis Lundamo Lundby Lundeby Lunden Lunner Luoto Lusa Luther Lye Lysaker Løge Løkken Macbeth
+Magga Maijala Main Maisala Maja Majkop Mali Malmi Malmin Malvik Mandrup Mangen Mantova Mara Marcos
+Maren Mareno Mark Marker Marsala Marthon Maxim May Mayen Mayo Melania Melby Melhus Meling Meløy
+Menchu Meriba Merilä Meyer Mick Midian Midtbø Midttun Minde Minden Minh Mira Mjønes Moa Moan Moberg
+Mogen Moisio Moland Moldtun Momyr Monge Mont Monte Moore Morales Morgan Morken Moss Mount Murud
+Mydland Myhr Myhra Müller Myren Myrheim Myrskog Märsylä Naina Namur Nanga Nanna Nansen Narvik Nauska
+Navarro Nefelin Neil Nergård Nervei Nervik Nes Neset Nesheim Ness Nesset New Nidaros Niger Nikkilä
+Nikolai Nilán Ninna Nome Noor Nord Nordahl Nordal Nordbø Nordli Nordnes Normann Nova Nummela Nye
+Nyland Nyrup Nystad Nærø Naaman Olsvik On Onan Opsahl Orange Ordrup Ormemyr Osberg Osen Ottelin
+Otterup Overå Oviedo Owen Oxford Pablo Pakkala Palermo Pan Pango Paris Partala Paz Pearl Peder
+Peisen Perg Persen Petter Peurala Phil Picasso Pipin Pollen Pontius Port Pouttu Putaala Puumala
+Queen Rafoss Ralph Ramberg Ramsdal Ramsøy Rasa Rashid Reagan Ree Refsdal Refsnes Reistad Reitan
+Reiten Rekdal Rennebu Reppe Reppen Repvåg Riis Riise Ringebu Ringen Risan Risdal Risten Risøy River
+Riyadh Road Roan Roger Rogne Rokne Roma Roman Ross Roterud Rouen Roverud Rowley Ruha Ruhr Rui Ruoppa
+Ruoppat Russell Rye Rypdal Røa Rødal Rødøy Røkenes Røros Røst Sadelin Safari Safed Said Saida Salbu
+Salman Salo Salta Saltrød Samaria Samdal Samsona San Sana Sandal Sander Sandve Sandven Sandøy Sankt
+Sannes Santa Sara Sarai Saratov Sarre Sarvela Saturn Saudi Sava Savio Saxerud Schau Scheen Schmidt
+Seim Sel Seldal Sele Selkälä Selvik Selvåg Sem Seoul Setúbal Severin Shala Sharma Sharon Silda
+Silver Simonen Simpson Simson Sind Sirma Siva Sjøtun Sjåvik Skara Skare Skaret Skatval Skaug Skedsmo
+Skei Skeide Skevik Ski Skjetne Skjåk Skotnes Skovly Skum Skytten Skøien Skår Skaar Skåra Skårdal
+Sleire Slesvig Smestad Smirnov Smørdal Snippen Soe Sokna Solbakk Solbu Soldal Solem Solevåg Sollien
+Solnør Solomon Solstad Soltun Solum Soma Sotra Soukka Spania Stalin Staven Stavik Stavnes Stegen
+Stelle Stenrød Stette Stien Stokken Stornes Storvik Strauss Strømme Stuart Styve Støa Stølen Størdal
+Støren Subaru Suez Sula Sulkava Sund Sundet Sunnan Suojoki Suomi Sur Susanna Suvela Svana Svanvik
+Svardal Svela Svestad Svingen Svorkmo Syverud Szeged Sæbø Sæland Särkkä Säteri Sæthre Sætran Sæverud
+Sævik Sødal Sør Sørdal Sørnes Sørskår Saara Tai Taksdal Takvam Talgje Tallinn Talonen Talvik Tammela
+Tang Tanga Tanska Tapiola Tapola Tappen Tasala Taskila Tastula Teben Teigmo Tel Tella Teman Thale
+Thorset Thorup Thu Thue Tianjin Tiller Tinn Tofte Tohmo Tokerud Toledo Tolerud Tom Tomma Toppe Tora
+Toroi Torreón Torset Torød Toverød Trana Triumf Troms Tron Trydal Trøan Tucson Tulppo Tumba Tuorila
+Turi Turner Tuuri Tuva Tuvalu Tuverud Tvedt Tveita Tveitan Tveite Tveiten Tveito Tverå Tveten Tyin
 Törmälä Töyrylä Ueland Uggerud Ulstein Ulsåk Ulvenes Unit Uotila Urheim Uskali Usman Utsi Uttrup
 Vadheim Vahtera Valen Valio Valkama Valle Vamdrup Vanamo Vang Vangen Vara Varatun Varila Vassdal
 Vedal Vedøy Vedå Vegtun Vella Velta Verde Verpet Vesala Vest Vestby Vestly Vestøl Viddal Vigdal
@@ -566,7 +575,7 @@ export const vietnamesiskeForledd = // 11 navn
 Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan
 `;
 
-export const etternavnUtland = // 12852 navn
+export const etternavnUtland = // 12845 navn
   `
 Abacı Abad Abadžić Abadžija Abalıoğlu Abay Abayisenga Abazović Abbate Abbondanza Abbosov Abbosova
 Abbrescia Abdulahadyev Abdulahadyeva Abdulazimov Abdulazimova Abdulazizov Abdulazizova Abdulboriyev
@@ -620,19 +629,19 @@ Asenso Asiama Asiedu Asiimwe Asil Asilbekov Asilbekova Ašimi Aşık Aşıkoğlu
 Aslanoğlu Ašonja Aspere Aspers Assmus Assunção Astafei Astolfi Astra Astuti Aswandi Atakan Atakol
 Atalık Atan Atanda Atasever Atay Atencio Ateş Atik Atıcı Atılgan Atlı Atuhe Atuhire Atukunda
 Atukwase Atwal Atwine Atzeni Atzori Aubry Aufderhar Augškalns Augstkalns Augustyn Augustyniak Auniņš
-Auns Aurishaba Auškāps Auziņa Auziņš Avallone Ávalos Avan Avazyev Avazyeva Avcı Avcıoğlu Avola
-Avotiņš Avots Avram Awori Awuah Axelsson Axmann Ayala Ayaydın Ayaz Aybar Aycan Aydan Aydemir Aydoğdu
-Aygün Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Aytaç Aytek Aytekin Ayverdi Azad Azamatov
-Azamatova Azara Aždajić Azevedo Ažić Azinić Azizah Azizov Azizova Azzahra Babac Babacan Babalı
-Babalj Babalola Babaoğlu Babarogić Babatunde Babatz Babić Babin Babini Babirye Babka Babková Babou
-Babović Babu Babukh Baburić Baca Bača Bacalo Bacci Bạch Bachei Baciu Bačová Badal Badami Badane
-Badea Bademci Badiane Badillo Badji Badjuk Badru Badu Báez Baeza Baganz Bagaskara Baggio Bagiński
-Bağış Baguma Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova Bahri Bahriddinov
-Bahriddinova Bahringer Bahromov Bahromova Bahun Baier Bains Baiocco Bajaj Bajāre Bajārs Bajčetić
-Bajčić Bajer Bajerová Bajšanski Bajwa Bakabulindi Bakal Bakan Bakaran Bakarec Bakhoum Bakhtiyorov
-Bakhtiyorova Bakırcı Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha
-Balajić Balakrishnan Balakun Balan Balašević Balašković Balasubramanian Balat Balay Balaž Baláž
-Balažević Balážová Balázs Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci
+Auns Aurishaba Auškāps Auziņa Auziņš Avallone Ávalos Avazyev Avazyeva Avcı Avcıoğlu Avola Avotiņš
+Avots Avram Awori Awuah Axelsson Axmann Ayala Ayaydın Ayaz Aybar Aycan Aydan Aydemir Aydoğdu Aygün
+Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Aytaç Aytek Aytekin Ayverdi Azad Azamatov Azamatova
+Azara Aždajić Azevedo Ažić Azinić Azizah Azizov Azizova Azzahra Babac Babacan Babalı Babalj Babalola
+Babaoğlu Babarogić Babatunde Babatz Babić Babin Babini Babirye Babka Babková Babou Babović Babu
+Babukh Baburić Baca Bača Bacalo Bacci Bạch Bachei Baciu Bačová Badal Badami Badane Badea Bademci
+Badiane Badillo Badji Badjuk Badru Badu Báez Baeza Baganz Bagaskara Baggio Bagiński Bağış Baguma
+Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova Bahri Bahriddinov Bahriddinova
+Bahringer Bahromov Bahromova Bahun Baier Bains Baiocco Bajaj Bajāre Bajārs Bajčetić Bajčić Bajer
+Bajerová Bajšanski Bajwa Bakabulindi Bakal Bakan Bakaran Bakarec Bakhoum Bakhtiyorov Bakhtiyorova
+Bakırcı Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha Balajić
+Balakrishnan Balakun Balan Balašević Balašković Balasubramanian Balat Balay Balaž Baláž Balažević
+Balážová Balázs Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci
 Baldassarre Baldé Balderas Baldi Baldini Baldo Balducci Baldzēns Balešević Balestra Baleta Baletić
 Balević Bāliņa Balinčić Bāliņš Balint Bálint Balistreri Baljak Balkow Ballarin Ballesteros Ballı
 Balnuweit Balode Balodis Balog Balogh Balogová Balogun Baloun Balounová Balsamo Baltacı Baltgailis
@@ -647,14 +656,14 @@ Barlas Barone Barons Baroševčić Barošević Barragán Barraza Barreca Barrera
 Barrientos Barros Barroso Barrows Barsotti Bárta Barták Bartáková Bartczak Bartell Bartels Barthel
 Bartkowiak Bartnik Bartoletti Bartoli Bartolini Bartolomei Bartolucci Bartoň Bartoňová Bartoš
 Bartošek Bartosik Bartošková Bartošová Bártová Bartovič Bartovičová Bartsch Bartulin Bartůněk
-Bartůňková Barylla Barzani Basak Basara Başaran Basarić Baseda Başer Bashirian Bashuk Basile Basmacı
-Başoğlu Bassani Bašta Bastać Bastajić Baštová Basu Batista Batnožić Bato Batra Batta Battaglia
-Battista Battisti Battistini Battke Baturalp Batz Bauch Bauermeister Bauerová Baumbach Baumeister
-Baumgartner Bauschinger Bauschke Baušķenieks Bava Bawa Bawer Bayazıt Baydar Bayerová Baykam
-Bayraktar Bayraktutan Baysoy Bažant Bažantová Bbosa Beahan Beavogui Bebris Becerra Bechtelar Bečka
-Beckel Bečková Bečvář Bečvářová Beđan Bedewitz Bedi Bedini Bednar Bednář Bednarczyk Bednarek
-Bednařík Bednaříková Bednářová Bednarski Bednarz Beek Beele Beggerow Beharry Behl Behr Behrenbruch
-Behrendt Behrens Behruzov Behruzova Beier Beissmann Bejan Bekavac Bekčić Bekdik Bekjarev Bekmurodyev
+Bartůňková Barylla Basak Basara Başaran Basarić Baseda Başer Bashirian Bashuk Basile Basmacı Başoğlu
+Bassani Bašta Bastać Bastajić Baštová Basu Batista Batnožić Bato Batra Batta Battaglia Battista
+Battisti Battistini Battke Baturalp Batz Bauch Bauermeister Bauerová Baumbach Baumeister Baumgartner
+Bauschinger Bauschke Baušķenieks Bava Bawa Bawer Bayazıt Baydar Bayerová Baykam Bayraktar
+Bayraktutan Baysoy Bažant Bažantová Bbosa Beahan Beavogui Bebris Becerra Bechtelar Bečka Beckel
+Bečková Bečvář Bečvářová Beđan Bedewitz Bedi Bedini Bednar Bednář Bednarczyk Bednarek Bednařík
+Bednaříková Bednářová Bednarski Bednarz Beek Beele Beggerow Beharry Behl Behr Behrenbruch Behrendt
+Behrens Behruzov Behruzova Beier Beissmann Bejan Bekavac Bekčić Bekdik Bekjarev Bekmurodyev
 Bekmurodyeva Beko Bekonja Bekovac Bektaş Bektaşoğlu Bekvalac Beļavske Beļavskis Belcar Belčević
 Belenzada Belić Belivuk Belli Bellini Bello Bellomo Bellotti Bellucci Belmonte Bělohlávek
 Bělohlávková Belojević Belopoljac Beloševac Belošević Belotti Belović Belovljev Belovuković Beltrame
@@ -782,268 +791,268 @@ Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković Dačović Dadić Ďaďo �
 Dağlaroğlu Dagović Dahmen Daiders Daidone Daimer Daišević Dajić Dajlić Dalal Dālderis Dalgaard
 Dalkıran Dalleaste Dalmasso Damanik Damaske Damayanti Dambis Damiano Damico Damljanović Danciu Daněk
 Danenhauer Đặng Danh Daniele Danielsone Danielsons Danila Danilová Daniš Danišová Danko Daňko
-Danková Daňková Danneberg Daňo Daňová Danso Danylko Danylyshyn Danylyshyna Dara Daražac Darmawan
-Darojat Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta Dattilo Daubner Daudrich
-Daugherty Daum Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović Dávila Davoli Davronov
-Davronova Dayal Ddamulira Deák Debnár Debnárová Deckert Deckow Deđanski Dedejić Dědek Dedijer
-Dědková Đedović Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel Deiana Deja Dejanović Dejová
-Đekanović Dekany Đekić Đeković Dekýš Dekýšová Delacrúz Delafuente Delagarza Delalić Delao Delapaz
-Delarosa Delatorre Deleón Delfino Delgadillo Delgado Đelić Đelkapić Đelmaš Delogu Delonge Đelošević
-Delrío Delvalle Dembelé Demchyshyn Demchyshyna Dème Demeter Demetrová Demirbaş Demirel Demkiv
-Demontis Demurtas Demut Denaro Denesik Dengler Đenić Denkel Denner Đenović Denti Denzinger Deol Dera
-Đerašević Đerasimović Đergović Đerić Đerisilo Deriu Derr Dersim Dertmann Desai Deschamps Deshmukh
-Deshpande Desiderio Desogus Destro Dethloff Deuschle Devald Devan Devar Devedžić Devetak Devi
-Devrnja Dhaliwal Dhar Dhawan Dhillon Dhingra Diaby Diack Diaconescu Diaconu Diagne Diakhaté Diallo
-Diamanka Diamanti Diao Diarra Diatta Diattara Diaw Diawara Díaz Dibbert Dicki Dickinson Didukh
-Dieckmann Diédhiou Diedrich Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp Dietrich Dietz
-Dietzsch Dieye Díez Diezel Dijk Dijkstra Dildar Dilmurodyev Dilmurodyeva Dima Dimants Dimčević
-Dimčić Dimić Dimitrić Dimitrijević Dimitrovski Dimkić Dimković Dimnjašević Dimović Dimšić Dinca
-Dingarac Dingelstedt Đinh Dini Dinu Diome Dione Diongue Dionisi Diop Diouf Dioum Dippl Dirgantara
-Dīriķe Dīriķis Distefano Dittmann Dittmar Dittmer Dittrich Dittrichová Divald Diviš Divišová Dixit
-Diyorov Diyorova Dizanov Dizdar Djak Djetka Djitté Djokoto Djurasek Dlouhá Dlouhý Długosz Dmytrenko
-Dmytruk Dmytryshyn Dmytryshyna Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová Dobiáš Dobiášová
-Dobosz Dobre Dobrescu Dobrilović Dobrinković Dobrosavljević Dobrovolná Dobrovolný Dobrowolski
-Dobrzyński Dočekal Dočekalová Dočkal Dočkalová Dočolomanská Dočolomanský Dodaro Dodiya Doğan Dogaru
-Dohnal Dohnalová Dohring Dokonal Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch Dolci Dold
-Doleček Dolečková Dolejš Dolejší Dolejšová Doležal Doležalová Doležel Doleželová Dolović Đolović
-Domagała Domanović Domański Domazet Dombrovska Dombrowski Domenech Domenico Domingues Domínguez
-Dominiak Dominici Domínquez Domiševac Domjan Domljan Donati Donato Dončić Donda Dondur Donević Đồng
-Đổng Dongoran Donie Donkor Donnelly Dooley Doorn Dopša Dopuđa Doria Dorić Doro Doronjski Dorontić
-Doronzo Doshi Doskočil Doskočilová Doskoczynski Dostál Dostálová Doubek Doubková Doubrava Doubravová
-Douša Doušová Dovhalevska Dovhalevskyi Dovudov Dovudova Doyle Doža Drábek Drabik Drábková Drač
-Dračić Draganović Draghici Dragić Dragin Drago Dragoi Dragojlov Dragomir Dragone Dragoni Dragu
-Drakčić Dramé Dramlić Drašković Draviņš Dravnieks Drča Drčelić Drechsler Drees Dreher Dreimane
-Dreimanis Dreissigacker Drenjačević Drešević Dressler Drews Driessen Drinić Drinjak Drljača Drljan
-Drmanac Drmanović Drmončić Droppová Drozd Drozdová Drozdowski Dróżdż Drvarević Drvenica Drzewiecki
-Duah Dubashi Dube Dubey Dubiel Dubovská Dubovský Dubra Dubravec Dubská Dubský Duca Ducci Duchoň
-Duchoňová Duda Dudás Dudek Dudeková Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek Dufková
-Dufour Dugac Dugaja Dugal Dugar Đukelić Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić Đumija
-Dumitrache Dumitrascu Dumitrescu Dumitriu Dumitru Dumnić Dumont Dumpis Đunda Dunková Dương Đường
-Dupan Dupuis Dupuy Durak Duran Durán Durand Durante Durdynets Durgan Ďurica Ďuricová Ďuriš Ďurišová
-Durmaz Dušek Dushime Dusík Dusíková Dušková Duszyński Duta Dutkiewicz Dutto Duval Duygulu Dvizac
-Dvokić Dvonč Dvončová Dvořáček Dvořáčková Dvořák Dvořáková Dvoranac Dvorská Dvorský Dwamena Dwivedi
-Dyal Dück Dyett Dylus Düşenkalkar Džakmić Džakula Džal Džanija Dzelme Dzelzītis Dzene Dzenis
-Dzenītis Dženopoljac Džepina Džeriņš Dzērve Dziedzic Džigumović Džigurski Džikić Džinić Dzintars
-Dzirkale Dzirkalis Dzirne Dziuba Dziubiak Džodanović Dzokoto Dzurjanin Dzurjaninová Dębowski Dębski
-Dächert Döbel Döring Dörner Dörr Dörre Daako Eberhard Eberhardt Ebert Ebubechukwu Echevarría Ecker
-Eckert Eckhardt Edorh Effertz Effler Egbochukwu Egelja Egeljić Egerić Eggenmueller Egić Eglīte
-Eglītis Ehigiator Ehlers Ehmann Ehrig Eichhorn Eichmann Eiduka Eifert Einert Eisaks Eisenlauer Ekici
-Ēķis Ekpo Ekşioğlu Ekström Ekwueme Elbekov Elbekova Elçiboğa Eldorov Eldorova Elebiyo Eleyth Eliaš
-Eliáš Eliášová Eliçin Eligibile Elizondo Elksne Elmastaşoğlu Elmurodyev Elmurodyeva Elnurov Elnurova
-Elss Elvina Elyorov Elyorova Emard Embranthiri Emert Emmelmann Emmerich Enache Endzelīna Endzelīns
-Endziņa Endziņš Engelmann Engström Eniņš Enríquez Epifani Eplinius Erbay Erben Erbenová Erberk
-Erbulak Erçetin Ercoli Erdman Erdmann Erdoğan Erez Erginsoy Ērglis Erhardt Erkekli Erlei Ermini
-Ernser Eronat Errante Errera Errichiello Errico Ertepınar Ertl Ertürk Erwes Escalante Escamilla
-Escobedo Escribano Esenwein Esparza Espinal Espino Espinoza Esposito Esquibel Esquivel Esteban
-Esteve Esteves Estévez Estrada Evangelista Evangelisti Evers Everts Evliyaoğlu Evola Ewald Expósito
-Ezeriņš Əfəndiyeva Əhmədov Ələkbərov Ələkbərova Əliyev Əliyeva Fabbri Fabbricatore Fabbro Fabián
-Fábián Fabianová Fabiánová Fabijan Fabijanović Fabjan Fabre Fabris Fabrizi Fabrizio Faculjak Fadda
-Fadel Fahey Fahham Fahner Fahri Fahriddinov Fahriddinova Faisz Fajardo Fajdetić Fajnor Fajnorová
-Falbo Falcão Falchi Falcioni Falco Falcone Falkowski Falzone Fanara Fancello Fanelli Fanta Fantini
-Fantová Fantozzi Faraci Faragó Faraone Farber Farcas Farčić Farella Faresta Faria Farías Farkas
-Farkaš Farkašová Farkašovská Farkašovský Farra Farruhov Farruhova Fasano Fasoli Fassbender Fathina
-Faty Faulhaber Faure Fava Favara Favaro Favero Faye Fayzbekov Fayzbekova Fazekas Fazliddinyev
-Fazliddinyeva Febian Febrianti Fedele Federici Fedoryshyn Fedoryshyna Feeney Feest Fehér Fehrig
-Fejfar Fejfarová Fekete Fekonja Feldmann Feleppa Felice Felici Feliciano Feliziani Felke Femina
-Fencl Fenclová Fenner Fenske Ferat Ferenc Ferencová Ferilli Ferko Ferková Ferluga Fernandes
-Fernández Ferracuti Ferraiuolo Ferrando Ferranti Ferrarini Ferrario Ferraris Ferraro Ferrarotti
-Ferreira Ferreri Ferrero Ferretti Ferri Ferrigno Ferrini Ferro Ferroni Festuccia Feuerbach Fiala
-Fialová Fichera Ficová Fidélis Fiedlerová Fierro Fietz Figl Figueiredo Figueroa Figura Fijałkowski
-Filc Filcová Filice Filimon Filipan Filipek Filipiak Filipová Filipowicz Filipowski Filippi
-Filippini Filippis Filippo Filipponi Filsinger Fincke Fini Finka Finková Finocchiaro Finotti Fior
-Fioravanti Fiore Fiorelli Fiorentini Fiorenza Fioretti Fiori Fiorillo Fiorini Fiorucci Firdavsyev
-Firdavsyeva Firgantoro Firmansyah Fišbah Fischerová Fischetti Fišer Fišerová Fitratov Fitratova
-Fitschen Flacco Flačer Flaman Flanjak Flatley Fleischmann Fleury Florczak Flore Florea Florek
-Florescu Flórez Florián Floriánová Floričelović Floridia Florio Floris Flottmann Fodor Fodulović
-Fofana Fofie Fogele Fogelis Foglia Fois Fojtík Fojtíková Folivarski Foltýn Foltýnová Fonseca
-Fontaine Fonti Forconi Forgione Forkel Forlani Formánek Formánková Formanová Formica Fornara Fořt
-Fořtová Fortugno Fortunato Foschi Fosu Foti Fotihov Fotihova Fournier Fousek Fousková Frąckowiak
-Frączek Fraga Frahmeke Frami Francesca Franceschi Franceschini Francesco Francesconi Francese
-Francezi Franchi Franchini Francišković Francois Francová Franecki Franěk Franey Franić Franková
-Frankowski Franta Franzè Franzis Franzmann Franzoni Frasca Frątczak Fratello Fratila Fratti
-Frauendorf Frazi Freigang Freimane Freimanis Freimann Freimuth Freisen Freitag Freitas Frenzel
-Freriks Freund Frey Frezza Frías Fricke Fridrich Fridrichová Fried Friedek Friedenberg Friedmann
-Friesen Friess Frigan Frigerio Frigo Fritsch Frohn Frosch Frydrych Frydrychová Fröhlich Ftorek
-Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente Fuentes Fuhlbrügge Fuhrmann Fujiati Fuksa
-Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi Furgala Furlan Furman Furno Furtado Fusaro
-Fusco Fusenig Fülöp Förster Gaba Gabius Gabler Gabor Gábor Gáborová Gabriele Gabrielli Gabrielová
-Gabud Gačanović Gačević Gačić Gaćina Gaćinović Gađanski Gaddini Gade Gadiaga Gadomski Gadschiew
-Gadžić Gaetano Gages Gagić Gagliano Gagliardi Gagović Gagrani Gagričić Gagro Gaigals Gaile Gailis
-Gailīte Gailītis Gaillard Gaitán Gajda Gajdoš Gajdošová Gajec Gajewska Gajewski Gajski Gakstädter
-Galán Galander Galarza Galasso Galati Gałązka Galeazzi Galić Galinac Galindo Galjak Galjen Galjer
-Gałka Gallardo Gallego Galli Gallo Galluzzo Galošević Galván Gálvez Galviņš Gamberini Gambino Gamboa
-Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea Ganesan Ganesh Gangemi Gangnus Ganguly Ganzmann
-Gaona Gara Garanča Garatva Garau Garavaglia Garay García Garg Gargiulo Garibay Garica Garifo Garnier
-Garofalo Garonja Garrido Garza Gąsior Gąsiorowski Gasjūne Gasjūns Gaspar Gašpar Gáspár Gaspari
-Gasparini Gašparová Gašparovič Gašparovičová Gašpić Gassama Gastel Gastélum Gatti Gatto Gatzka
-Gauder Gaudiano Gaudio Gauja Gauthier Gautier Gavrić Gavrila Gavrilović Gavrović Gaweł Gawlik Gawron
-Gawroński Gaye Gaylord Gaytán Gazdić Gaži Gazibara Gažiová Gazivoda Gažo Gazzola Gbadamosi Gbogboade
-Gebhardt Gehre Gehrig Gehring Gehrke Geiger Geisler Geissler Geißler Genchi Genjega Genna Gennaro
-Genovese Gens Gentili George Georgescu Gerace Geraci Gerbennow Gerber Gerhardt Gerhold Gerlach
-Germani Gerritsen Gerschler Gerson Gervasi Geyer Gheorghe Gheorghita Gheorghiu Gherman Ghilardi
-Ghirmai Ghita Ghose Ghosh Giacalone Giaccio Giachi Giacomelli Giacomo Giampaoli Giampaolo Giang
-Giannelli Giannetti Gianni Giannini Giannone Giannotti Gianotti Giansante Giao Giáp Giardina
-Giardini Gibala Giehl Gierisch Giesa Giesche Giese Gigli Gigliotti Ģīlis Giménez Gimeno Ginneken
-Gioacchini Gioia Giordani Giordano Giorgetti Giorgi Giorgio Giovannelli Giovannetti Giovanni
-Giovannini Giovinazzo Girard Girardi Giraud Giraudo Ģirģens Girolamo Girón Girone Gislason Giudice
-Giuffrida Giugliano Giuliani Giuliano Giunta Giuseppe Giusti Giustra Głąb Glasnović Glavač Glavak
-Glavati Gleason Gleđa Gledić Gleichner Glintić Glođović Głogowski Głowacka Głowacki Gložanski
-Gluhović Glukčević Glumac Glumpak Gning Gningue Goba Gobbi Gobin Gocník Gocníková Godanj Godínez
-Godlewski Godoy Goebel Goedicke Goel Gokhale Gola Gołąb Goldfuss Goldkamp Goldkühle Goldner Gole
-Golec Golinelli Golla Goller Golling Gollnow Golomski Gołębiewski Gołębiowski Gombai Gombay Gombert
-Gómez Gomis Gonçalves Gonzáles González Goodwin Gopal Goppers Góra Góral Gorczany Górecka Górecki
-Goričanec Gorjanski Górka Gorkšs Górniak Górny Górska Górski Goswami Gotthardt Gottschalk Gottwald
-Gottwaldová Gotz Goudiaby Gour Govoni Gowda Goyal Goyette Grabež Grabić Grablović Grabovac Grabowska
-Grabowski Gracia Graczyk Gradištanac Gradojević Grady Gradzki Granà Granado Granados Granata Granato
-Grandi Grantiņš Grassi Grasso Gratzky Grau Graudiņa Graudiņš Grauds Grāvelis Gravina Graziani
-Graziano Grbeša Greb Grecu Greenfelder Greenholt Gregori Gregorio Gregorová Greguš Gregušová
-Greithanner Greppi Greschner Greste Grēviņš Grewal Grezia Grgurević Gribuste Gribusts Grieco Griego
-Griem Griesbacher Griese Grigoras Grigore Grigorescu Grijalva Grilli Grillo Grimaldi Grimm Grīnberga
-Grīnbergs Grīva Grkavac Grkinić Grladinović Grochowski Groduma Grodums Gromisch Groot Groothuizen
-Groß Grosser Grossheim Grossi Grosskopf Großmann Grosu Grothaus Grothkopp Grotke Grover Groza
-Grozdanović Grūba Grūbe Grubnić Grubrová Grudzień Grundmann Grundza Grundzová Gruning Gruppuso
-Gruszczyński Gruszecki Gruszka Gruzītis Grygar Grygarová Grün Grüner Grzegorczyk Grzelak Grzesiak
-Grzesik Grześkowiak Grznár Grznárová Grzyb Grzybowski Grzywacz Gröss Grötzinger Graaf Guajardo
-Gualtieri Guardado Guarino Guarneri Guarnieri Guastella Guastone Gučanin Guerin Guerra Guerreiro
-Guerrieri Guerriero Guerrini Guevara Gueye Guglielmi Guha Guidetti Guidi Guidotti Guillaume Guillen
-Guillén Guillot Guissé Gulam Gulati Gulbe Gulbis Gulgowski Gulino Gullì Gulyás Gummelt Gunarto
-Gunawan Guneta Gunjača Gunkel Gupta Gurrieri Gurule Gušanović Gušatović Gušavac Guševac Gušić
-Gusikowski Gusmeroli Gušović Gutal Gutiérrez Gutjahr Gutkowski Gutmann Gutowicz Gutowski Gutrovac
-Gutschank Guzik Guzina Guzmán Gwóźdź Gwoździk Gyamfi Gyasi Güldemeister Güler Gümüşpala Günday Güneş
-Günz Gürbig Gürmen Gärtner Göbel Göckeritz Göhler Gönültaş Görlich Görmer Götz Götzelmann Habeeb
-Habel Habibi Habibov Habibova Hablák Habláková Habšuda Habšudová Hackbusch Hackelbusch Hackett Hađa
-Hadfield Hadwich Hadžibeganović Haferkamp Hafner Haichuk Haiduk Haikal Haiova Haiovyi Hajdinjak
-Hajdu Hajduk Hajek Hájek Hájková Hajná Hajnc Hajný Hakyemez Hála Halaienko Halák Haláková Halas
-Halász Halatei Halatsion Halder Haldová Halilyev Halilyeva Halim Halimah Hallmann Hálová Haluška
-Halušková Haman Hamann Hamidov Hamidova Hamill Hammes Hampl Hamplová Hamula Hamzaoğlu Hamzayev
-Hamzayeva Hána Hanáček Hanáčková Hanák Hanáková Handayani Handoko Handžić Hanenberger Hàng Hango
-Hanifat Hanižar Hanko Hanková Hannecker Hannich Hanniske Hanousek Hanousková Hánová Hanus Hanuš
-Hanusová Hanušová Hanych Hanzal Hanzalová Hanzl Hanzlík Hanzlíková Hanzlová Harač Harai Haramija
-Harber Hardiansyah Hargasser Hari Harini Hariyah Harjo Harms Harnapp Haro Hartati Harter Harting
-Hartlieb Hartman Hartmanová Hartung Hartwig Harun Harvey Haryanti Haryanto Hasanah Hasanica Haščák
-Haščáková Haschke Hašek Hašková Hassanah Hassfeld Hastuti Hauck Haugaard Havelka Havelková Haverney
-Havlíček Havlíčková Havlík Havlíková Havlová Havojić Havránek Havránková Hayer Hayre Hazes Heaney
-Heathcote Heberstreit Hechler Hecht Hečko Hečková Heczko Heczková Hedermann Hegedüs Hegedűs Heger
-Hegerová Hegmann Hehl Heidelmann Heidler Heijden Heinemann Heinig Heinke Heinrich Heinze Hejda
-Hejdová Hejduk Hejduková Hejl Hejlová Hejna Hejnová Heleta Hellström Helmke Helpling Hendriks
-Hendrych Hendrychová Hengmith Henke Henkel Henriques Henríquez Hense Hensel Hentel Hentschel
-Hentschke Hepperle Herbrand Herbst Heredia Heretik Heretiková Hering Herjavec Herlambang Heřman
-Heřmánek Heřmánková Hermanová Heřmanová Hermans Hermawan Hermecke Hermiston Herms Hernádez Hernándes
-Hernández Hernando Herrero Herrmann Herschmann Hertel Herwig Herzenberg Hesse Hessek Hessler
-Hettinger Hetzler Heuck Heuer Heuvel Heval Heydemüller Heyden Hickle Hidayanto Hidayat Hidošanin
-Hiebl Hikmatov Hikmatova Hildebrand Hildebrandt Hildenbrand Hilgendorf Hillard Hiller Hilll Hilpert
-Himawan Hinek Hingsen Hình Hinojosa Hinrichs Hintz Hinz Hirnštajn Hirschberg Hirthe Hladík Hladíková
-Hladká Hladkivska Hladkivskyi Hladký Hladukh Hlapec Hlasni Hlaváč Hlaváček Hlaváčeková Hlaváčková
-Hlaváčová Hlavatá Hlavati Hlavatý Hlávka Hlávková Hlinka Hlinková Hloušek Hloušková Hlynska Hlynskyi
-Hnatiuk Hnatyshyn Hnatyshyna Hoàng Hodanovac Hodea Hodkiewicz Hodovanj Hoeger Hoffmannová Hofman
-Hofmann Hofmanová Hohenberger Hohmann Hohnheiser Hoiko Hojimurodyev Hojimurodyeva Holá Holan
-Holanová Holas Holasová Holcová Holec Holeček Holečková Holguín Holík Holíková Holinski Holmqvist
-Holoubek Holoubková Holovets Holtfreter Holub Holubová Holuby Holubyová Holý Holzdeppe Holzner Homa
-Homenick Hommel Homola Homolka Homolková Homolová Hồng Honz Hooss Horaček Horáček Horáčková Horak
-Horák Horáková Horbach Hordiichuk Hořejší Horký Horňák Horňáková Horníček Horníčková Horník
-Horníková Hornung Horodotska Horodotskyi Horova Horová Horovyi Horská Horský Horvat Horvát Horvath
-Horváth Horváthová Horvátová Hošek Hošková Hossa Hossová Houdek Houdková Houška Houšková Hovanjek
-Hovorka Hovorková Howard Howe Howell Hoza Hozová Hrabal Hrabalová Hrabovská Hrabovský Hradecká
-Hradecký Hradil Hradilová Hraško Hrašková Hrbáček Hrbáčková Hrbek Hrbková Hrdá Hrdina Hrdinová
-Hrdlička Hrdličková Hrdý Hrechko Hribar Hric Hricová Hrkalović Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak
-Hroch Hrochová Hromádka Hromádková Hromyko Hronová Hrubá Hrubeš Hrubešová Hrubý Hruška Hrušková
-Hrušovská Hrušovský Hrůza Hrůzová Hryhoryshyn Hryhoryshyna Hrynevetska Hrynevetskyi Hrynevska
-Hrynevskyi Hryshko Huba Hubáček Hubáčková Hubová Huckestein Hudak Hudcová Hudec Hudeček Hudečková
-Huebel Huel Huels Huerta Huhn Huisman Hujo Hůlka Hůlková Huls Humbert Humlová Huneke Hùng Hurramov
-Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung Hutapea Hutasoit Huth Huỳnh Huzanić
-Hübenbecker Hýbl Hübl Hýblová Hübner Hügel Hynek Hynková Hüttcher Hütter Häber Häfner Höcke Höft
-Höhne Hönig Hördt Haack Iacob Iacolare Iacono Iacovino Iacovone Iancu Iandolo Iannaccone Iannello
-Ianni Iannone Iannucci Iaria Iazzetta Ibáñez Ibarra Ibodullohyev Ibodullohyeva Ibranović Ibrić
-Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi Igaunis Ignat Igov Igrić Ihasz Ihly Ihnačák
-Ihnačáková Ihtiyorov Ihtiyorova Ijaga Ikauniece Ikaunieks Ikromov Ikromova Ilančić Ilić Iličin Ilie
-Iliescu Ilin Ilinčić Ilisić Ilıcalı Illés Illing Ilyosov Ilyosova Impellizzeri Improta Imronov
-Imronova Inani Indelicato Indriksone Indriksons Ingrassia Ingrosso Innocenti Inzerillo Iodice
-Ionescu Ionita Iordache Iorga Iorio Iosif Iotti Iovino Ippoliti Ippolito Irawan Irbe Irfandi Irimia
-Irizarry Isakov Isekenmeier Işık Islomov Islomova Ismoilov Ismoilova Isokun Ispas Išpiranović Issac
-Ištoković Istrate Išvan Iswahyudi Isyagi Isaac Iuliano Ivančan Ivanchenko Ivanišić Ivaniv Ivanovs
-Īvāns Ivantsiv Ivanyshyn Ivanyshyna Ivas Ivascu Ivić Ivkovac Iwanowski Iwański Iyalla Iyengar Iyer
-Izdebski Izquierdo Izzi Izzo Jablanov Jabłońska Jabłoński Jaćimović Jackowski Jacobi Jacobs Jaćović
-Jacquet Jadro Jaggi Jagica Jagiełło Jagielski Jagodić Jagodziński Jagusch Jagušić Jahnke Jahoda
-Jahodová Jailani Jaime Jaimes Jain Jakab Jakeš Jakešová Jakl Jaklová Jakobčin Jakobek Jakobs Jakolić
-Jakoubek Jakoubková Jakubcová Jakubczyk Jakubec Jakubiak Jakubowska Jakubowski Jalolov Jalolova
-Jaman Jambor Jamiu Jamolov Jamolova Jamrozy Jamshidov Jamshidova Janáček Janáčková Janák Janáková
-Janas Janata Janatová Janča Janček Jančeková Jančík Jančíková Jančová Janda Jander Jandová Janeček
-Janečeková Janečić Janečka Janečková Janeković Janevski Jangid Janiak Janíček Janich Janicki
-Janíčková Janik Janík Janíková Janiszewski Janka Jankauskaitė Jankauskas Jankauskienė Jankausks
-Janke Jankovitch Jankovska Jankovskis Jankowiak Jankowska Jankowski Janků Jánošík Jánošíková Janoška
-Janošková Janota Janotová Janoušek Janoušková Janovská Janovský Janowski Jansa Jánská Jánský Jansone
-Jansons Jansová Janßen Jantošovič Jantošovičová Janů Janus Januško Janusz Januszewski Jáquez
-Jaramillo Jareš Jarešová Jarets Jarnec Jaros Jaroš Jarošová Jarosz Jarząbek Jašarević Jašek Jasińska
-Jasinski Jasiński Jaśkiewicz Jaskolski Jašková Jasso Jast Jastrzębski Jasuryev Jasuryeva Jaudzems
-Jauk Jaunzeme Jaunzemis Jaunzems Javlonov Javlonova Javohirov Javohirova Javůrek Javůrková Jaworska
-Jaworski Jayaraman Jazbinšek Jazvinšak Jech Jechová Jedlička Jedličková Jedľovská Jedľovský Jeftić
-Jeftović Jegorov Jēkabsone Jēkabsons Jelačić Jelašić Jelen Jelenová Jelica Jelínek Jelínková
-Jelisavac Jelita Jellinghaus Jendek Jendeková Jeníček Jeníčková Jenkač Jenkins Jeorga Jerab Jeřábek
-Jeřábková Jerde Jeremić Jereminov Jergić Jerinić Jerinkić Jerkov Jerković Jerschabek Jesús Jevđenić
-Jevđenović Jevđević Jevremčević Jevremov Jevremović Jevrić Jevrosimov Jevrosimović Jevtanović Jevtić
-Jevtović Jezdić Jezdimirović Ježek Jezierski Ježková Ježová Jhaveri Jílek Jílková Jiménez Jimínez
-Jimoh Jindra Jindrová Jíra Jirák Jiráková Jiránek Jiránková Jirásek Jirásková Jiřík Jiříková Jirka
-Jirková Jirků Jiroušek Jiroušková Jírová Jirsa Jirsová Jiyan Jocković Johal Johar Johnová Johns
-Johnston Jokanović Jokić Jokičić Jokin Joković Joksimović Joly Jonáš Jónás Jonášová Jonata Jonatová
-Jong Jonge Jonker Jordanović Joshi Josić Jossa Jostiak Jovančević Jovanović Jovičić Jóźwiak Jóźwik
-Jucken Juhász Jukuma Jukums Jumiķe Jumiķis Junek Jungbluth Jungton Junková Jurado Jurašić Jurašković
-Jurčík Jurčíková Jurečka Jurečková Jurek Juřica Juřicová Jurík Juřík Juríková Juříková Jurina
-Jurinová Jurišević Jurišić Jurišin Jurjāns Jurjević Jurkiewicz Jurkovič Jurkovičová Jurkowski
-Jūsmiņš Justina Juszczak Juwita Jürgens Jędrzejczak Jędrzejczyk Jędrzejewski Jäger Kabanda Kabát
-Kabatesi Kabátová Kabić Kablinović Kabonesa Kabra Kabuubi Kabuye Kačaniklić Kačar Kačarević
-Kačavenda Kačírek Kačírková Kacprzak Kaczmarczyk Kaczmarek Kaczmarski Kaczor Kaczorowski Kaczyński
-Kadakia Kade Kadeřábek Kadeřábková Kadijević Kadiķis Kadlec Kadlecová Kadnar Kadri Kaesmacher
-Kafeero Kafenda Kafendová Kafková Kagambira Kahl Kahlert Kahles Kahlmeyer Kahveci Kahyang Kaijaks
-Kainović Kaisrová Kaitesi Kaitović Kajganić Kakar Kakiiza Kakkar Kakooza Kaktiņš Kakuze Kaláb Kalaba
-Kalabić Kalábová Kalach Kalajanović Kalajdžić Kalajić Kalajitović Kalamiza Kalaš Kalašová Kalēja
-Kalējs Kalendić Kaleta Kalić Kaliisa Kalina Kalinová Kalinowska Kalinowski Kalinski Kaliská Kaliský
-Kalita Kalivoda Kalivodová Kallabis Kállay Kállayová Kallensee Kalna Kalnāja Kalnājs Kalnbērzs
-Kalniņa Kalniņš Kalnozols Kalns Kalous Kalousek Kalousková Kalousová Kalová Kalpaks Kaluđerski
-Kalumba Kałuża Kamara Kambala Kamber Kamdar Kamenički Kameník Kameníková Kamenov Kamińska Kaminski
-Kamiński Kamoliddinyev Kamoliddinyeva Kamolov Kamolova Kampf Kampschulte Kaňa Káňa Kanda Kandé
-Kandecki Kandji Kandyba Kaņeps Kanić Kaniewski Kaniyar Kanižaj Kaňka Kaňková Kannan Kaňová Káňová
-Kanshabe Kansiime Kantāns Kanté Kantorová Kants Kanyesigye Kapadia Kaplangı Kaplanová Kapoor Kappler
-Kaproncai Kapša Kapulica Kapur Kapusta Karabulut Karaböcek Karać Karačić Karadamis Karadaş
-Karađorđević Karaduman Karaer Karajčić Karakašević Karamarković Karamata Karan Karapetrić Karas
-Karaś Karašausks Karásek Karašićević Karásková Karasová Karatošić Karaulac Karaulić Karavidić Karban
-Karbanová Karczewski Kardoš Kareiga Karhoff Karika Karikari Kārkliņa Kārkliņš Karlak Karlić Karlík
-Karlíková Karlinski Karlová Karlsone Karlsons Karnik Karpiński Karpukh Karrass Kartal Karul Karulová
-Karus Karwowski Kasal Kasalová Kašanin Kasapoğlu Kasavica Kasekende Kaselj Kashyap Kašík Kašíková
-Kašiković Kaskiv Kašpar Kašpárek Kašpárková Kašparová Kasperek Kasprzak Kasprzyk Kassé Kassulke
-Kašterović Kastner Kasumba Kaszuba Kata Katarinček Kateiva Kateregga Katherine Katić Katoi Katona
-Katruša Katulić Katusiime Katzinski Kaul Kauliņa Kauliņš Kauls Kausemann Kautzer Kavaklıoğlu
-Kavaliauskaitė Kavaliauskas Kavaliauskienė Kavka Kavková Kawa Kawecki Kawohl Kawooya Kawuki Kayemba
-Kayode Kazda Kazdová Kazenski Kazibwe Kazlaukas Kazlauskaitė Kazlauskienė Kazlausks Kazmarek
-Kaźmierczak Kazričs Kébé Kebirungi Keçeci Kedzierski Keebler Keer Keiner Keïta Ķeizare Ķeizars Kekić
-Keleka Keleman Kelemen Kellner Kelm Ķemere Kemfelja Kemmer Kempe Ķempe Kemper Kempter Ķēniņa Ķēniņš
-Keníž Kenížová Kerekes Kerl Kerluke Kertzmann Keseroğlu Kešina Keskin Kesselring Kesselschläger
-Kessler Keßler Kette Kettenis Keutel Khalsa Khanna Khare Khatri Khâu Khoa Khổng Khosla Khouma Khuất
-Khúc Khương Khurana Khưu Khytrovo Ķibilds Kibirige Kićanović Kičema Kićeskulov Kićevac Kičić Kiconco
-Kiefer Kiehn Kiełbasa Kiessling Kiều Kiganda Kihas Kihn Kijjoba Kilback Kinadeter Kindl Kindlová
-Kinzel Kinzy Kirabira Kirabo Király Kirch Kirchner Kirigwajjo Kirlin Kirmuška Kirst Kisabaka
-Kišfalubac Kisiel Kisitu Kitić Kitonjić Kitovu Kityamuwesi Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç
-Kılıççı Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka Klapková Klasanović Klašnja Klauder Kļava
-Kļaviņa Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber Kleinert Kleininger Kleinmann Kleinová
-Kleinsteuber Kleiss Klement Klementová Klemm Klētniece Klikovac Klíma Klimczak Klimek Kliment
-Klimentová Klimeš Klimešová Klímová Klimović Klinac Klincov Klinić Klišanin Klišāns Klječanin Klocko
-Klopsch Kłos Klose Kłosowski Klouček Kloučková Klouda Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe
-Knapik Knapová Kneifel Knetsch Knies Knippel Knobel Knoblich Knorr Knorscheidt Knotek Knotková
-Kobela Kobia Kobs Kobus Kocabıyık Kocchar Kochan Kochová Kočí Kocián Kociánová Kociņš Kočiš Kočišová
-Kocman Kocmanová Koçoğlu Kocourek Kocourková Kocsis Koçyiğit Koczulla Koderisch Koehl Koehler
-Koelpin Koenig Koepp Koester Kofferschlager Kofler Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann
-Kohnle Kohout Kohoutek Kohoutková Kohoutová Kohrt Kohs Kojčić Kojčinović Kokanov Kokanović Kokar
-Kokina Kokins Kokle Kokoškov Koković Koláček Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář
-Kolarac Kolarević Kolarić Kolařík Kolaříková Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek
-Kolembus Kolesár Kolesarić Kolesárová Kolgjeraj Kolková Kollár Kollárová Kolman Kolmanová Kolnik
-Kolník Kolniková Kolníková Kołodziej Kołodziejczyk Kołodziejski Kolokas Kolomiiets Kolompar Kolonja
-Kolović Kolundžić Kolundžija Komad Komadinić Komadinović Komak Koman Komanov Komanović Komar
-Komarčević Komarčić Komárek Komarica Komárková Komarnički Komaromy Komarov Komatina Komatinović
-Komatović Komazec Komilov Komilova Komínek Komínková Komljen Komljenović Komluški Komnenić Komnenov
-Komnenović Komoll Kompaniiets Komronov Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček
-Koníčková Konieczna Konieczny Konig Kononets Konopelski Konopka Konté Koob Koomson Kopalová Kopanec
-Kopas Kopczyński Kopeć Kopeček Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová
-Korbel Korbelová Korda Kordić Kordin Kordulup Kordun Korec Korecová Koretska Koretskyi Korica
-Kořínek Kořínková Korkmaz Korkutović Korniichuk Korol Korotaj Koroviak Korpal Korpaš Korša Korušac
+Danková Daňková Danneberg Daňo Daňová Danso Danylko Danylyshyn Danylyshyna Daražac Darmawan Darojat
+Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta Dattilo Daubner Daudrich Daugherty Daum
+Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović Dávila Davoli Davronov Davronova Dayal
+Ddamulira Deák Debnár Debnárová Deckert Deckow Deđanski Dedejić Dědek Dedijer Dědková Đedović
+Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel Deiana Deja Dejanović Dejová Đekanović Dekany
+Đekić Đeković Dekýš Dekýšová Delacrúz Delafuente Delagarza Delalić Delao Delapaz Delarosa Delatorre
+Deleón Delfino Delgadillo Delgado Đelić Đelkapić Đelmaš Delogu Delonge Đelošević Delrío Delvalle
+Dembelé Demchyshyn Demchyshyna Dème Demeter Demetrová Demirbaş Demirel Demkiv Demontis Demurtas
+Demut Denaro Denesik Dengler Đenić Denkel Denner Đenović Denti Denzinger Deol Dera Đerašević
+Đerasimović Đergović Đerić Đerisilo Deriu Derr Dersim Dertmann Desai Deschamps Deshmukh Deshpande
+Desiderio Desogus Destro Dethloff Deuschle Devald Devan Devar Devedžić Devetak Devi Devrnja Dhaliwal
+Dhar Dhawan Dhillon Dhingra Diaby Diack Diaconescu Diaconu Diagne Diakhaté Diallo Diamanka Diamanti
+Diao Diarra Diatta Diattara Diaw Diawara Díaz Dibbert Dicki Dickinson Didukh Dieckmann Diédhiou
+Diedrich Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp Dietrich Dietz Dietzsch Dieye Díez
+Diezel Dijk Dijkstra Dildar Dilmurodyev Dilmurodyeva Dima Dimants Dimčević Dimčić Dimić Dimitrić
+Dimitrijević Dimitrovski Dimkić Dimković Dimnjašević Dimović Dimšić Dinca Dingarac Dingelstedt Đinh
+Dini Dinu Diome Dione Diongue Dionisi Diop Diouf Dioum Dippl Dirgantara Dīriķe Dīriķis Distefano
+Dittmann Dittmar Dittmer Dittrich Dittrichová Divald Diviš Divišová Dixit Diyorov Diyorova Dizanov
+Dizdar Djak Djetka Djitté Djokoto Djurasek Dlouhá Dlouhý Długosz Dmytrenko Dmytruk Dmytryshyn
+Dmytryshyna Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová Dobiáš Dobiášová Dobosz Dobre Dobrescu
+Dobrilović Dobrinković Dobrosavljević Dobrovolná Dobrovolný Dobrowolski Dobrzyński Dočekal
+Dočekalová Dočkal Dočkalová Dočolomanská Dočolomanský Dodaro Dodiya Doğan Dogaru Dohnal Dohnalová
+Dohring Dokonal Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch Dolci Dold Doleček Dolečková
+Dolejš Dolejší Dolejšová Doležal Doležalová Doležel Doleželová Dolović Đolović Domagała Domanović
+Domański Domazet Dombrovska Dombrowski Domenech Domenico Domingues Domínguez Dominiak Dominici
+Domínquez Domiševac Domjan Domljan Donati Donato Dončić Donda Dondur Donević Đồng Đổng Dongoran
+Donie Donkor Donnelly Dooley Doorn Dopša Dopuđa Doria Dorić Doro Doronjski Dorontić Doronzo Doshi
+Doskočil Doskočilová Doskoczynski Dostál Dostálová Doubek Doubková Doubrava Doubravová Douša Doušová
+Dovhalevska Dovhalevskyi Dovudov Dovudova Doyle Doža Drábek Drabik Drábková Drač Dračić Draganović
+Draghici Dragić Dragin Drago Dragoi Dragojlov Dragomir Dragone Dragoni Dragu Drakčić Dramé Dramlić
+Drašković Draviņš Dravnieks Drča Drčelić Drechsler Drees Dreher Dreimane Dreimanis Dreissigacker
+Drenjačević Drešević Dressler Drews Driessen Drinić Drinjak Drljača Drljan Drmanac Drmanović
+Drmončić Droppová Drozd Drozdová Drozdowski Dróżdż Drvarević Drvenica Drzewiecki Duah Dubashi Dube
+Dubey Dubiel Dubovská Dubovský Dubra Dubravec Dubská Dubský Duca Ducci Duchoň Duchoňová Duda Dudás
+Dudek Dudeková Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek Dufková Dufour Dugac Dugaja
+Dugal Dugar Đukelić Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić Đumija Dumitrache Dumitrascu
+Dumitrescu Dumitriu Dumitru Dumnić Dumont Dumpis Đunda Dunková Dương Đường Dupan Dupuis Dupuy Durak
+Duran Durán Durand Durante Durdynets Durgan Ďurica Ďuricová Ďuriš Ďurišová Durmaz Dušek Dushime
+Dusík Dusíková Dušková Duszyński Duta Dutkiewicz Dutto Duval Duygulu Dvizac Dvokić Dvonč Dvončová
+Dvořáček Dvořáčková Dvořák Dvořáková Dvoranac Dvorská Dvorský Dwamena Dwivedi Dyal Dück Dyett Dylus
+Düşenkalkar Džakmić Džakula Džal Džanija Dzelme Dzelzītis Dzene Dzenis Dzenītis Dženopoljac Džepina
+Džeriņš Dzērve Dziedzic Džigumović Džigurski Džikić Džinić Dzintars Dzirkale Dzirkalis Dzirne Dziuba
+Dziubiak Džodanović Dzokoto Dzurjanin Dzurjaninová Dębowski Dębski Dächert Döbel Döring Dörner Dörr
+Dörre Daako Eberhard Eberhardt Ebert Ebubechukwu Echevarría Ecker Eckert Eckhardt Edorh Effertz
+Effler Egbochukwu Egelja Egeljić Egerić Eggenmueller Egić Eglīte Eglītis Ehigiator Ehlers Ehmann
+Ehrig Eichhorn Eichmann Eiduka Eifert Einert Eisaks Eisenlauer Ekici Ēķis Ekpo Ekşioğlu Ekström
+Ekwueme Elbekov Elbekova Elçiboğa Eldorov Eldorova Elebiyo Eleyth Eliaš Eliáš Eliášová Eliçin
+Eligibile Elizondo Elksne Elmastaşoğlu Elmurodyev Elmurodyeva Elnurov Elnurova Elss Elvina Elyorov
+Elyorova Emard Embranthiri Emert Emmelmann Emmerich Enache Endzelīna Endzelīns Endziņa Endziņš
+Engelmann Engström Eniņš Enríquez Epifani Eplinius Erbay Erben Erbenová Erberk Erbulak Erçetin
+Ercoli Erdman Erdmann Erdoğan Erez Erginsoy Ērglis Erhardt Erkekli Erlei Ermini Ernser Eronat
+Errante Errera Errichiello Errico Ertepınar Ertl Ertürk Erwes Escalante Escamilla Escobedo Escribano
+Esenwein Esparza Espinal Espino Espinoza Esposito Esquibel Esquivel Esteban Esteve Esteves Estévez
+Estrada Evangelista Evangelisti Evers Everts Evliyaoğlu Evola Ewald Expósito Ezeriņš Əfəndiyeva
+Əhmədov Ələkbərov Ələkbərova Əliyev Əliyeva Fabbri Fabbricatore Fabbro Fabián Fábián Fabianová
+Fabiánová Fabijan Fabijanović Fabjan Fabre Fabris Fabrizi Fabrizio Faculjak Fadda Fadel Fahey Fahham
+Fahner Fahri Fahriddinov Fahriddinova Faisz Fajardo Fajdetić Fajnor Fajnorová Falbo Falcão Falchi
+Falcioni Falco Falcone Falkowski Falzone Fanara Fancello Fanelli Fanta Fantini Fantová Fantozzi
+Faraci Faragó Faraone Farber Farcas Farčić Farella Faresta Faria Farías Farkas Farkaš Farkašová
+Farkašovská Farkašovský Farra Farruhov Farruhova Fasano Fasoli Fassbender Fathina Faty Faulhaber
+Faure Fava Favara Favaro Favero Faye Fayzbekov Fayzbekova Fazekas Fazliddinyev Fazliddinyeva Febian
+Febrianti Fedele Federici Fedoryshyn Fedoryshyna Feeney Feest Fehér Fehrig Fejfar Fejfarová Fekete
+Fekonja Feldmann Feleppa Felice Felici Feliciano Feliziani Felke Femina Fencl Fenclová Fenner Fenske
+Ferat Ferenc Ferencová Ferilli Ferko Ferková Ferluga Fernandes Fernández Ferracuti Ferraiuolo
+Ferrando Ferranti Ferrarini Ferrario Ferraris Ferraro Ferrarotti Ferreira Ferreri Ferrero Ferretti
+Ferri Ferrigno Ferrini Ferro Ferroni Festuccia Feuerbach Fiala Fialová Fichera Ficová Fidélis
+Fiedlerová Fierro Fietz Figl Figueiredo Figueroa Figura Fijałkowski Filc Filcová Filice Filimon
+Filipan Filipek Filipiak Filipová Filipowicz Filipowski Filippi Filippini Filippis Filippo Filipponi
+Filsinger Fincke Fini Finka Finková Finocchiaro Finotti Fior Fioravanti Fiore Fiorelli Fiorentini
+Fiorenza Fioretti Fiori Fiorillo Fiorini Fiorucci Firdavsyev Firdavsyeva Firgantoro Firmansyah
+Fišbah Fischerová Fischetti Fišer Fišerová Fitratov Fitratova Fitschen Flacco Flačer Flaman Flanjak
+Flatley Fleischmann Fleury Florczak Flore Florea Florek Florescu Flórez Florián Floriánová
+Floričelović Floridia Florio Floris Flottmann Fodor Fodulović Fofana Fofie Fogele Fogelis Foglia
+Fois Fojtík Fojtíková Folivarski Foltýn Foltýnová Fonseca Fontaine Fonti Forconi Forgione Forkel
+Forlani Formánek Formánková Formanová Formica Fornara Fořt Fořtová Fortugno Fortunato Foschi Fosu
+Foti Fotihov Fotihova Fournier Fousek Fousková Frąckowiak Frączek Fraga Frahmeke Frami Francesca
+Franceschi Franceschini Francesco Francesconi Francese Francezi Franchi Franchini Francišković
+Francois Francová Franecki Franěk Franey Franić Franková Frankowski Franta Franzè Franzis Franzmann
+Franzoni Frasca Frątczak Fratello Fratila Fratti Frauendorf Frazi Freigang Freimane Freimanis
+Freimann Freimuth Freisen Freitag Freitas Frenzel Freriks Freund Frey Frezza Frías Fricke Fridrich
+Fridrichová Fried Friedek Friedenberg Friedmann Friesen Friess Frigan Frigerio Frigo Fritsch Frohn
+Frosch Frydrych Frydrychová Fröhlich Ftorek Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente
+Fuentes Fuhlbrügge Fuhrmann Fujiati Fuksa Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi
+Furgala Furlan Furman Furno Furtado Fusaro Fusco Fusenig Fülöp Förster Gaba Gabius Gabler Gabor
+Gábor Gáborová Gabriele Gabrielli Gabrielová Gabud Gačanović Gačević Gačić Gaćina Gaćinović Gađanski
+Gaddini Gade Gadiaga Gadomski Gadschiew Gadžić Gaetano Gages Gagić Gagliano Gagliardi Gagović
+Gagrani Gagričić Gagro Gaigals Gaile Gailis Gailīte Gailītis Gaillard Gaitán Gajda Gajdoš Gajdošová
+Gajec Gajewska Gajewski Gajski Gakstädter Galán Galander Galarza Galasso Galati Gałązka Galeazzi
+Galić Galinac Galindo Galjak Galjen Galjer Gałka Gallardo Gallego Galli Gallo Galluzzo Galošević
+Galván Gálvez Galviņš Gamberini Gambino Gamboa Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea
+Ganesan Ganesh Gangemi Gangnus Ganguly Ganzmann Gaona Gara Garanča Garatva Garau Garavaglia Garay
+García Garg Gargiulo Garibay Garica Garifo Garnier Garofalo Garonja Garrido Garza Gąsior Gąsiorowski
+Gasjūne Gasjūns Gaspar Gašpar Gáspár Gaspari Gasparini Gašparová Gašparovič Gašparovičová Gašpić
+Gassama Gastel Gastélum Gatti Gatto Gatzka Gauder Gaudiano Gaudio Gauja Gauthier Gautier Gavrić
+Gavrila Gavrilović Gavrović Gaweł Gawlik Gawron Gawroński Gaye Gaylord Gaytán Gazdić Gaži Gazibara
+Gažiová Gazivoda Gažo Gazzola Gbadamosi Gbogboade Gebhardt Gehre Gehrig Gehring Gehrke Geiger
+Geisler Geissler Geißler Genchi Genjega Genna Gennaro Genovese Gens Gentili George Georgescu Gerace
+Geraci Gerbennow Gerber Gerhardt Gerhold Gerlach Germani Gerritsen Gerschler Gerson Gervasi Geyer
+Gheorghe Gheorghita Gheorghiu Gherman Ghilardi Ghirmai Ghita Ghose Ghosh Giacalone Giaccio Giachi
+Giacomelli Giacomo Giampaoli Giampaolo Giang Giannelli Giannetti Gianni Giannini Giannone Giannotti
+Gianotti Giansante Giao Giáp Giardina Giardini Gibala Giehl Gierisch Giesa Giesche Giese Gigli
+Gigliotti Ģīlis Giménez Gimeno Ginneken Gioacchini Gioia Giordani Giordano Giorgetti Giorgi Giorgio
+Giovannelli Giovannetti Giovanni Giovannini Giovinazzo Girard Girardi Giraud Giraudo Ģirģens
+Girolamo Girón Girone Gislason Giudice Giuffrida Giugliano Giuliani Giuliano Giunta Giuseppe Giusti
+Giustra Głąb Glasnović Glavač Glavak Glavati Gleason Gleđa Gledić Gleichner Glintić Glođović
+Głogowski Głowacka Głowacki Gložanski Gluhović Glukčević Glumac Glumpak Gning Gningue Goba Gobbi
+Gobin Gocník Gocníková Godanj Godínez Godlewski Godoy Goebel Goedicke Goel Gokhale Gola Gołąb
+Goldfuss Goldkamp Goldkühle Goldner Gole Golec Golinelli Golla Goller Golling Gollnow Golomski
+Gołębiewski Gołębiowski Gombai Gombay Gombert Gómez Gomis Gonçalves Gonzáles González Goodwin Gopal
+Goppers Góra Góral Gorczany Górecka Górecki Goričanec Gorjanski Górka Gorkšs Górniak Górny Górska
+Górski Goswami Gotthardt Gottschalk Gottwald Gottwaldová Gotz Goudiaby Gour Govoni Gowda Goyal
+Goyette Grabež Grabić Grablović Grabovac Grabowska Grabowski Gracia Graczyk Gradištanac Gradojević
+Grady Gradzki Granà Granado Granados Granata Granato Grandi Grantiņš Grassi Grasso Gratzky Grau
+Graudiņa Graudiņš Grauds Grāvelis Gravina Graziani Graziano Grbeša Greb Grecu Greenfelder Greenholt
+Gregori Gregorio Gregorová Greguš Gregušová Greithanner Greppi Greschner Greste Grēviņš Grewal
+Grezia Grgurević Gribuste Gribusts Grieco Griego Griem Griesbacher Griese Grigoras Grigore
+Grigorescu Grijalva Grilli Grillo Grimaldi Grimm Grīnberga Grīnbergs Grīva Grkavac Grkinić
+Grladinović Grochowski Groduma Grodums Gromisch Groot Groothuizen Groß Grosser Grossheim Grossi
+Grosskopf Großmann Grosu Grothaus Grothkopp Grotke Grover Groza Grozdanović Grūba Grūbe Grubnić
+Grubrová Grudzień Grundmann Grundza Grundzová Gruning Gruppuso Gruszczyński Gruszecki Gruszka
+Gruzītis Grygar Grygarová Grün Grüner Grzegorczyk Grzelak Grzesiak Grzesik Grześkowiak Grznár
+Grznárová Grzyb Grzybowski Grzywacz Gröss Grötzinger Graaf Guajardo Gualtieri Guardado Guarino
+Guarneri Guarnieri Guastella Guastone Gučanin Guerin Guerra Guerreiro Guerrieri Guerriero Guerrini
+Guevara Gueye Guglielmi Guha Guidetti Guidi Guidotti Guillaume Guillen Guillén Guillot Guissé Gulam
+Gulati Gulbe Gulbis Gulgowski Gulino Gullì Gulyás Gummelt Gunarto Gunawan Guneta Gunjača Gunkel
+Gupta Gurrieri Gurule Gušanović Gušatović Gušavac Guševac Gušić Gusikowski Gusmeroli Gušović Gutal
+Gutiérrez Gutjahr Gutkowski Gutmann Gutowicz Gutowski Gutrovac Gutschank Guzik Guzina Guzmán Gwóźdź
+Gwoździk Gyamfi Gyasi Güldemeister Güler Gümüşpala Günday Güneş Günz Gürbig Gürmen Gärtner Göbel
+Göckeritz Göhler Gönültaş Görlich Görmer Götz Götzelmann Habeeb Habel Habibov Habibova Hablák
+Habláková Habšuda Habšudová Hackbusch Hackelbusch Hackett Hađa Hadfield Hadwich Hadžibeganović
+Haferkamp Hafner Haichuk Haiduk Haikal Haiova Haiovyi Hajdinjak Hajdu Hajduk Hajek Hájek Hájková
+Hajná Hajnc Hajný Hakyemez Hála Halaienko Halák Haláková Halas Halász Halatei Halatsion Halder
+Haldová Halilyev Halilyeva Halim Halimah Hallmann Hálová Haluška Halušková Haman Hamann Hamidov
+Hamidova Hamill Hammes Hampl Hamplová Hamula Hamzaoğlu Hamzayev Hamzayeva Hána Hanáček Hanáčková
+Hanák Hanáková Handayani Handoko Handžić Hanenberger Hàng Hango Hanifat Hanižar Hanko Hanková
+Hannecker Hannich Hanniske Hanousek Hanousková Hánová Hanus Hanuš Hanusová Hanušová Hanych Hanzal
+Hanzalová Hanzl Hanzlík Hanzlíková Hanzlová Harač Harai Haramija Harber Hardiansyah Hargasser Hari
+Harini Hariyah Harjo Harms Harnapp Haro Hartati Harter Harting Hartlieb Hartman Hartmanová Hartung
+Hartwig Harun Harvey Haryanti Haryanto Hasanah Hasanica Haščák Haščáková Haschke Hašek Hašková
+Hassanah Hassfeld Hastuti Hauck Haugaard Havelka Havelková Haverney Havlíček Havlíčková Havlík
+Havlíková Havlová Havojić Havránek Havránková Hayer Hayre Hazes Heaney Heathcote Heberstreit Hechler
+Hecht Hečko Hečková Heczko Heczková Hedermann Hegedüs Hegedűs Heger Hegerová Hegmann Hehl Heidelmann
+Heidler Heijden Heinemann Heinig Heinke Heinrich Heinze Hejda Hejdová Hejduk Hejduková Hejl Hejlová
+Hejna Hejnová Heleta Hellström Helmke Helpling Hendriks Hendrych Hendrychová Hengmith Henke Henkel
+Henriques Henríquez Hense Hensel Hentel Hentschel Hentschke Hepperle Herbrand Herbst Heredia Heretik
+Heretiková Hering Herjavec Herlambang Heřman Heřmánek Heřmánková Hermanová Heřmanová Hermans
+Hermawan Hermecke Hermiston Herms Hernádez Hernándes Hernández Hernando Herrero Herrmann Herschmann
+Hertel Herwig Herzenberg Hesse Hessek Hessler Hettinger Hetzler Heuck Heuer Heuvel Heval Heydemüller
+Heyden Hickle Hidayanto Hidayat Hidošanin Hiebl Hikmatov Hikmatova Hildebrand Hildebrandt
+Hildenbrand Hilgendorf Hillard Hiller Hilll Hilpert Himawan Hinek Hingsen Hình Hinojosa Hinrichs
+Hintz Hinz Hirnštajn Hirschberg Hirthe Hladík Hladíková Hladká Hladkivska Hladkivskyi Hladký Hladukh
+Hlapec Hlasni Hlaváč Hlaváček Hlaváčeková Hlaváčková Hlaváčová Hlavatá Hlavati Hlavatý Hlávka
+Hlávková Hlinka Hlinková Hloušek Hloušková Hlynska Hlynskyi Hnatiuk Hnatyshyn Hnatyshyna Hoàng
+Hodanovac Hodea Hodkiewicz Hodovanj Hoeger Hoffmannová Hofman Hofmann Hofmanová Hohenberger Hohmann
+Hohnheiser Hoiko Hojimurodyev Hojimurodyeva Holá Holan Holanová Holas Holasová Holcová Holec Holeček
+Holečková Holguín Holík Holíková Holinski Holmqvist Holoubek Holoubková Holovets Holtfreter Holub
+Holubová Holuby Holubyová Holý Holzdeppe Holzner Homenick Hommel Homola Homolka Homolková Homolová
+Hồng Honz Hooss Horaček Horáček Horáčková Horak Horák Horáková Horbach Hordiichuk Hořejší Horký
+Horňák Horňáková Horníček Horníčková Horník Horníková Hornung Horodotska Horodotskyi Horova Horová
+Horovyi Horská Horský Horvat Horvát Horvath Horváth Horváthová Horvátová Hošek Hošková Hossa Hossová
+Houdek Houdková Houška Houšková Hovanjek Hovorka Hovorková Howard Howe Howell Hoza Hozová Hrabal
+Hrabalová Hrabovská Hrabovský Hradecká Hradecký Hradil Hradilová Hraško Hrašková Hrbáček Hrbáčková
+Hrbek Hrbková Hrdá Hrdina Hrdinová Hrdlička Hrdličková Hrdý Hrechko Hribar Hric Hricová Hrkalović
+Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak Hroch Hrochová Hromádka Hromádková Hromyko Hronová Hrubá Hrubeš
+Hrubešová Hrubý Hruška Hrušková Hrušovská Hrušovský Hrůza Hrůzová Hryhoryshyn Hryhoryshyna
+Hrynevetska Hrynevetskyi Hrynevska Hrynevskyi Hryshko Huba Hubáček Hubáčková Hubová Huckestein Hudak
+Hudcová Hudec Hudeček Hudečková Huebel Huel Huels Huerta Huhn Huisman Hujo Hůlka Hůlková Huls
+Humbert Humlová Huneke Hùng Hurramov Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung
+Hutapea Hutasoit Huth Huỳnh Huzanić Hübenbecker Hýbl Hübl Hýblová Hübner Hügel Hynek Hynková
+Hüttcher Hütter Häber Häfner Höcke Höft Höhne Hönig Hördt Haack Iacob Iacolare Iacono Iacovino
+Iacovone Iancu Iandolo Iannaccone Iannello Ianni Iannone Iannucci Iaria Iazzetta Ibáñez Ibarra
+Ibodullohyev Ibodullohyeva Ibranović Ibrić Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi
+Igaunis Ignat Igov Igrić Ihasz Ihly Ihnačák Ihnačáková Ihtiyorov Ihtiyorova Ijaga Ikauniece
+Ikaunieks Ikromov Ikromova Ilančić Ilić Iličin Ilie Iliescu Ilin Ilinčić Ilisić Ilıcalı Illés Illing
+Ilyosov Ilyosova Impellizzeri Improta Imronov Imronova Inani Indelicato Indriksone Indriksons
+Ingrassia Ingrosso Innocenti Inzerillo Iodice Ionescu Ionita Iordache Iorga Iorio Iosif Iotti Iovino
+Ippoliti Ippolito Irawan Irbe Irfandi Irimia Irizarry Isakov Isekenmeier Işık Islomov Islomova
+Ismoilov Ismoilova Isokun Ispas Išpiranović Issac Ištoković Istrate Išvan Iswahyudi Isyagi Isaac
+Iuliano Ivančan Ivanchenko Ivanišić Ivaniv Ivanovs Īvāns Ivantsiv Ivanyshyn Ivanyshyna Ivas Ivascu
+Ivić Ivkovac Iwanowski Iwański Iyalla Iyengar Iyer Izdebski Izquierdo Izzi Izzo Jablanov Jabłońska
+Jabłoński Jaćimović Jackowski Jacobi Jacobs Jaćović Jacquet Jadro Jaggi Jagica Jagiełło Jagielski
+Jagodić Jagodziński Jagusch Jagušić Jahnke Jahoda Jahodová Jailani Jaime Jaimes Jain Jakab Jakeš
+Jakešová Jakl Jaklová Jakobčin Jakobek Jakobs Jakolić Jakoubek Jakoubková Jakubcová Jakubczyk
+Jakubec Jakubiak Jakubowska Jakubowski Jalolov Jalolova Jaman Jambor Jamiu Jamolov Jamolova Jamrozy
+Jamshidov Jamshidova Janáček Janáčková Janák Janáková Janas Janata Janatová Janča Janček Jančeková
+Jančík Jančíková Jančová Janda Jander Jandová Janeček Janečeková Janečić Janečka Janečková Janeković
+Janevski Jangid Janiak Janíček Janich Janicki Janíčková Janik Janík Janíková Janiszewski Janka
+Jankauskaitė Jankauskas Jankauskienė Jankausks Janke Jankovitch Jankovska Jankovskis Jankowiak
+Jankowska Jankowski Janků Jánošík Jánošíková Janoška Janošková Janota Janotová Janoušek Janoušková
+Janovská Janovský Janowski Jansa Jánská Jánský Jansone Jansons Jansová Janßen Jantošovič
+Jantošovičová Janů Janus Januško Janusz Januszewski Jáquez Jaramillo Jareš Jarešová Jarets Jarnec
+Jaros Jaroš Jarošová Jarosz Jarząbek Jašarević Jašek Jasińska Jasinski Jasiński Jaśkiewicz Jaskolski
+Jašková Jasso Jast Jastrzębski Jasuryev Jasuryeva Jaudzems Jauk Jaunzeme Jaunzemis Jaunzems Javlonov
+Javlonova Javohirov Javohirova Javůrek Javůrková Jaworska Jaworski Jayaraman Jazbinšek Jazvinšak
+Jech Jechová Jedlička Jedličková Jedľovská Jedľovský Jeftić Jeftović Jegorov Jēkabsone Jēkabsons
+Jelačić Jelašić Jelen Jelenová Jelica Jelínek Jelínková Jelisavac Jelita Jellinghaus Jendek
+Jendeková Jeníček Jeníčková Jenkač Jenkins Jeorga Jerab Jeřábek Jeřábková Jerde Jeremić Jereminov
+Jergić Jerinić Jerinkić Jerkov Jerković Jerschabek Jesús Jevđenić Jevđenović Jevđević Jevremčević
+Jevremov Jevremović Jevrić Jevrosimov Jevrosimović Jevtanović Jevtić Jevtović Jezdić Jezdimirović
+Ježek Jezierski Ježková Ježová Jhaveri Jílek Jílková Jiménez Jimínez Jimoh Jindra Jindrová Jíra
+Jirák Jiráková Jiránek Jiránková Jirásek Jirásková Jiřík Jiříková Jirka Jirková Jirků Jiroušek
+Jiroušková Jírová Jirsa Jirsová Jiyan Jocković Johal Johar Johnová Johns Johnston Jokanović Jokić
+Jokičić Jokin Joković Joksimović Joly Jonáš Jónás Jonášová Jonata Jonatová Jong Jonge Jonker
+Jordanović Joshi Josić Jossa Jostiak Jovančević Jovanović Jovičić Jóźwiak Jóźwik Jucken Juhász
+Jukuma Jukums Jumiķe Jumiķis Junek Jungbluth Jungton Junková Jurado Jurašić Jurašković Jurčík
+Jurčíková Jurečka Jurečková Jurek Juřica Juřicová Jurík Juřík Juríková Juříková Jurina Jurinová
+Jurišević Jurišić Jurišin Jurjāns Jurjević Jurkiewicz Jurkovič Jurkovičová Jurkowski Jūsmiņš Justina
+Juszczak Juwita Jürgens Jędrzejczak Jędrzejczyk Jędrzejewski Jäger Kabanda Kabát Kabatesi Kabátová
+Kabić Kablinović Kabonesa Kabra Kabuubi Kabuye Kačaniklić Kačar Kačarević Kačavenda Kačírek
+Kačírková Kacprzak Kaczmarczyk Kaczmarek Kaczmarski Kaczor Kaczorowski Kaczyński Kadakia Kade
+Kadeřábek Kadeřábková Kadijević Kadiķis Kadlec Kadlecová Kadnar Kadri Kaesmacher Kafeero Kafenda
+Kafendová Kafková Kagambira Kahl Kahlert Kahles Kahlmeyer Kahveci Kahyang Kaijaks Kainović Kaisrová
+Kaitesi Kaitović Kajganić Kakar Kakiiza Kakkar Kakooza Kaktiņš Kakuze Kaláb Kalaba Kalabić Kalábová
+Kalach Kalajanović Kalajdžić Kalajić Kalajitović Kalamiza Kalaš Kalašová Kalēja Kalējs Kalendić
+Kaleta Kalić Kaliisa Kalina Kalinová Kalinowska Kalinowski Kalinski Kaliská Kaliský Kalita Kalivoda
+Kalivodová Kallabis Kállay Kállayová Kallensee Kalna Kalnāja Kalnājs Kalnbērzs Kalniņa Kalniņš
+Kalnozols Kalns Kalous Kalousek Kalousková Kalousová Kalová Kalpaks Kaluđerski Kalumba Kałuża Kamara
+Kambala Kamber Kamdar Kamenički Kameník Kameníková Kamenov Kamińska Kaminski Kamiński Kamoliddinyev
+Kamoliddinyeva Kamolov Kamolova Kampf Kampschulte Kaňa Káňa Kanda Kandé Kandecki Kandji Kandyba
+Kaņeps Kanić Kaniewski Kaniyar Kanižaj Kaňka Kaňková Kannan Kaňová Káňová Kanshabe Kansiime Kantāns
+Kanté Kantorová Kants Kanyesigye Kapadia Kaplangı Kaplanová Kapoor Kappler Kaproncai Kapša Kapulica
+Kapur Kapusta Karabulut Karaböcek Karać Karačić Karadamis Karadaş Karađorđević Karaduman Karaer
+Karajčić Karakašević Karamarković Karamata Karan Karapetrić Karas Karaś Karašausks Karásek
+Karašićević Karásková Karasová Karatošić Karaulac Karaulić Karavidić Karban Karbanová Karczewski
+Kardoš Kareiga Karhoff Karika Karikari Kārkliņa Kārkliņš Karlak Karlić Karlík Karlíková Karlinski
+Karlová Karlsone Karlsons Karnik Karpiński Karpukh Karrass Kartal Karul Karulová Karus Karwowski
+Kasal Kasalová Kašanin Kasapoğlu Kasavica Kasekende Kaselj Kashyap Kašík Kašíková Kašiković Kaskiv
+Kašpar Kašpárek Kašpárková Kašparová Kasperek Kasprzak Kasprzyk Kassé Kassulke Kašterović Kastner
+Kasumba Kaszuba Kata Katarinček Kateiva Kateregga Katherine Katić Katoi Katona Katruša Katulić
+Katusiime Katzinski Kaul Kauliņa Kauliņš Kauls Kausemann Kautzer Kavaklıoğlu Kavaliauskaitė
+Kavaliauskas Kavaliauskienė Kavka Kavková Kawa Kawecki Kawohl Kawooya Kawuki Kayemba Kayode Kazda
+Kazdová Kazenski Kazibwe Kazlaukas Kazlauskaitė Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs
+Kébé Kebirungi Keçeci Kedzierski Keebler Keer Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman
+Kelemen Kellner Kelm Ķemere Kemfelja Kemmer Kempe Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová
+Kerekes Kerl Kerluke Kertzmann Keseroğlu Kešina Keskin Kesselring Kesselschläger Kessler Keßler
+Kette Kettenis Keutel Khalsa Khanna Khare Khatri Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương
+Khurana Khưu Khytrovo Ķibilds Kibirige Kićanović Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer
+Kiehn Kiełbasa Kiessling Kiều Kiganda Kihas Kihn Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel
+Kinzy Kirabira Kirabo Király Kirch Kirchner Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac
+Kisiel Kisitu Kitić Kitonjić Kitovu Kityamuwesi Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı
+Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka Klapková Klasanović Klašnja Klauder Kļava Kļaviņa
+Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber Kleinert Kleininger Kleinmann Kleinová Kleinsteuber
+Kleiss Klement Klementová Klemm Klētniece Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš
+Klimešová Klímová Klimović Klinac Klincov Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos
+Klose Kłosowski Klouček Kloučková Klouda Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik
+Knapová Kneifel Knetsch Knies Knippel Knobel Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia
+Kobs Kobus Kocabıyık Kocchar Kochan Kochová Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman
+Kocmanová Koçoğlu Kocourek Kocourková Kocsis Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin
+Koenig Koepp Koester Kofferschlager Kofler Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle
+Kohout Kohoutek Kohoutková Kohoutová Kohrt Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina
+Kokins Kokle Kokoškov Koković Koláček Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac
+Kolarević Kolarić Kolařík Kolaříková Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus
+Kolesár Kolesarić Kolesárová Kolgjeraj Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník
+Kolniková Kolníková Kołodziej Kołodziejczyk Kołodziejski Kolokas Kolomiiets Kolompar Kolonja Kolović
+Kolundžić Kolundžija Komad Komadinić Komadinović Komak Koman Komanov Komanović Komar Komarčević
+Komarčić Komárek Komarica Komárková Komarnički Komaromy Komarov Komatina Komatinović Komatović
+Komazec Komilov Komilova Komínek Komínková Komljen Komljenović Komluški Komnenić Komnenov Komnenović
+Komoll Kompaniiets Komronov Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček Koníčková
+Konieczna Konieczny Konig Kononets Konopelski Konopka Konté Koob Koomson Kopalová Kopanec Kopas
+Kopczyński Kopeć Kopeček Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová Korbel
+Korbelová Korda Kordić Kordin Kordulup Kordun Korec Korecová Koretska Koretskyi Korica Kořínek
+Kořínková Korkmaz Korkutović Korniichuk Korol Korotaj Koroviak Korpal Korpaš Korša Korušac
 Korzeniowski Kosalec Košanin Košarac Košćalek Kosenkow Košević Koshy Kosík Kosíková Kosina Kosinová
 Kosiński Košničar Košničarević Kosová Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić
 Kostin Kostka Kostkaová Kostková Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski
@@ -1378,8 +1387,8 @@ Richards Richter Richtr Richtrová Ridolfi Riediger Riedl Rieger Riekmann Riekst
 Riera Riermeier Riester Riethmüller Rietman Rietmüller Rietscher Riggi Riggio Righetti Righi Rigoni
 Říha Říhová Rijnieks Rimai Rinaldi Rincón Riojas Riolo Ríos Riparbelli Ripken Rippin Ristić Ritchie
 Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser Rittweg Ritz Rivas Rivera Rivero Riviere Riyanti
-Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak Robel Roberti Roberts Robežnieks Robledo Robles
-Roca Rocca Rocchi Rocco Roche Rockmeier Ročkomanović Rodarte Rodehau Rodigari Rodowski Rodrigues
+Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak Roberti Roberts Robežnieks Robledo Robles Roca
+Rocca Rocchi Rocco Roche Rockmeier Ročkomanović Rodarte Rodehau Rodigari Rodowski Rodrigues
 Rodríguez Rodríquez Roecker Roga Rogahn Rogala Rogalski Roggatz Rogolino Rogowski Rogoz Rogulja
 Rohan Rohländer Rohrer Roig Rojas Rojek Rojo Rokossa Rokpelnis Rold Roldán Roleder Rollo Roloff
 Rolón Romagnoli Romaguera Román Romanchenko Romančík Romančíková Romanelli Romaniello Romanini
@@ -1523,12 +1532,12 @@ Szcześniak Szczygieł Szczęsna Szczęsny Szekely Székely Szekeres Szeląg Sze
 Szilágyi Szostak Szulc Szwarc Szwed Szücs Szűcs Szydłowski Szymańska Szymański Szymczak Szymczyk
 Szymkowiak Szyszka Szőke Söderberg Sören Sözeri Saadiyev Saadiyeva Saavedra Tabaček Táborská
 Táborský Tabrisov Tabrisova Tacconi Taddei Tafelmeier Tafoya Tagliabue Tagliaferri Tagore
-Tahincioğlu Tahirova Tahirović Taiwo Takács Takalić Takyi Talabani Talapka Talarico Talavanić
-Tālberga Tālbergs Tallarico Tallone Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić
-Tammaro Tampolja Tampubolon Tamunoemi Tanacković Tanase Tanasijević Tancoš Tancošová Tandon Taneja
-Tăng Tanjga Tankosić Tanrıkulu Tanurdžić Tanzi Tapavica Tapavički Tapia Tarantino Tarashchuk
-Tarasiuk Tarihoran Tarnowski Tarquini Tartamella Tasche Taşçı Taslak Taşlı Tassi Tassinari Tasso
-Tassone Tatár Tataranni Tatarka Tatárka Tatárkaová Tatarková Tatarová Tatárová Tataru Tatomirov
+Tahincioğlu Tahirova Tahirović Taiwo Takács Takalić Takyi Talapka Talarico Talavanić Tālberga
+Tālbergs Tallarico Tallone Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić Tammaro
+Tampolja Tampubolon Tamunoemi Tanacković Tanase Tanasijević Tancoš Tancošová Tandon Taneja Tăng
+Tanjga Tankosić Tanrıkulu Tanurdžić Tanzi Tapavica Tapavički Tapia Tarantino Tarashchuk Tarasiuk
+Tarihoran Tarnowski Tarquini Tartamella Tasche Taşçı Taslak Taşlı Tassi Tassinari Tasso Tassone
+Tatár Tataranni Tatarka Tatárka Tatárkaová Tatarková Tatarová Tatárová Tataru Tatomirov
 Taufratshofer Tauriņš Tavani Tavares Tawia Tazegül Tedeschi Tedesco Tegethof Teicāne Teicāns
 Teichmann Teilāne Teixeira Tejada Tejeda Tekand Tekelioğlu Tekin Telak Telebar Telenta Telesca
 Téllez Tello Temitope Tendo Teodorescu Teofilović Teokarević Teovanović Tepavac Tepavčević Tepić

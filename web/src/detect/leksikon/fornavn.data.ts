@@ -1,170 +1,185 @@
 // Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).
 // Ikke rediger for hånd: endre generatoren og kjør den på nytt.
 
-export const fornavnliste = // 2258 navn
+export const fornavnliste = // 2454 navn
   `
-Abdallah Abdelaziz Abdelkader Abdi Abdiasis Abdifatah Abdikadir Abdinasir Abdirahim Abdirahman
-Abdirashid Abdirizak Abdul Abdulahi Abdulkadir Abdullah Abdulqadir Abdurahman Abed Abel Abid Abida
-Abigail Abir Abraham Absalon Abubakar Adeel Adelaine Adele Adelen Adelheid Adelina Adelsten Adem
-Aden Adham Adiba Adil Adila Adine Adisa Adler Admir Admira Adna Adnan Adolf Adriana Afanasi Aferdita
-Afrim Afshan Afshin Agata Agate Agathe Agim Agmund Agnar Agnete Agnethe Agnieszka Agny Agvald Ahlam
-Ahmad Ahmed Aicha Aiden Áile Aileen Aili Ailin Áillu Ailo Áilu Aimar Aime Aino Aisha Aiste Ajdin
-Ájlin Ajmal Ajna Akam Akbar Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra
-Alette Alex Alexander Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan
-Allis Alma Almas Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde
-Alvin Alaa Amabel Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius
-Amel Amelie Amer Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia
-Anbjørg Anbjørn Ándde Ánde Anders Andor Andrea Andreas Andres Andrew Andrine Andris Andrzej Andy
-Aneta Anett Anette Angela Angelica Angunn Anh Anikken Anil Anila Anine Anisa Anita Anja Anlaug Ann
-Ann-Britt Ann-Christin Ann-Hege Ann-Helen Ann-Irene Ann-Jorid Ann-Karin Ann-Kristin Ann-Kristine
-Ann-Mari Ann-Sissel Ánná Annabel Annabelle Annar Ánnásuvvi Annbjørg Anne Ánne Anne-Berit Anne-Brit
-Anne-Britt Anne-Grete Anne-Grethe Anne-Kari Anne-Karin Anne-Kristin Anne-Lene Anne-Lise
-Anne-Margrethe Anne-Mari Anne-Marit Ánne-Márjá Anne-Mette Anne-Sofie Anneli Annelise Annemarie
-Annette Annfrid Anni Annicken Annie Annika Anniken Annka Annlaug Annveig Anny Anselm Ansgar Anskar
-Anstein Ánte Anthon Anthony Anton Antonio Ántte Anwar Ard Ardita Are Arent Ari Arian Ariana
-Arinbjørn Arja Arkadiusz Armin Arn Arnald Arnar Arnbjørg Arnbjørn Arndor Arne Arnfinn Arnfred
-Arngrim Arnhild Arnlaug Arnljot Arnold Arnolf Arnor Arnstein Arnt Arnulf Arnulv Arnvid Arthur Artur
-Arun Arunas Arve Arvid Arvin Asad Asbjørg Ásbjørg Asbjørn Asgeir Asha Asif Ask Askjel Aslak Áslak
-Aslan Áslat Aslaug Asle Ásllat Asma Asmund Asta Astor Astri Astrid Ásvør Athene Atif Atina Atle Aud
-Audbjørn Audfinn Audhild Audny Audun Augun Augustin Axel Ayan Ayla Aylin Ayse Azra Bajram Balder Bao
-Barbro Barry Bartlomiej Bartol Bastian Beaivi Beate Beatrice Bekim Belinda Bella Ben Bendik
-Benedicte Benedikt Benedikte Bengt Benny Bente Bente-Lotte Berent Bergdis Berge Berger Bergfinn
-Bergfrid Bergliot Bergljot Bergsvein Berhane Berit Bernhard Bernt Bernt-Erik Bert Berta Bertel
-Berthe Bertil Bertin Bertine Besnik Beth Betina Betine Betsy Bettina Betzy Bianca Bibbi Bibi Biera
-Bierra Bilal Biret Biret-Máret Birger Birgit Birgitta Birgitte Birk Birte Birthe Biørn Bjarne Bjart
-Bjarte Bjartmar Bjørg Bjørge Bjørgen Bjørghild Bjørgunn Bjørk Bjørn Bjørn-Erik Bjørn-Inge Bjørn-Ivar
-Bjørn-Kristian Bjørn-Tore Bjørnar Bjørnhild Bjørnstjerne Bjørnulf Bjørnulv Bjørt Blerim Bodil Bodolv
-Bodvar Bogdan Boguslaw Bolette Borgar Borger Borghild Borgny Boris Bork Bosse Botolv Boye Bozena
-Brage Bredo Brian Brigitte Brigt Brikt Brit Brita Britt Broder Bror Bruno Bryan Brynar Bryngjerd
-Brynhild Brynjar Brynjulf Brynjulv Bujar Bushra Byrge Børde Børge Børje Børre Bård Čáhppe Caisa
+Abdallah Abdelaziz Abdelkader Abdi Abdiasis Abdiaziz Abdifatah Abdikadir Abdikarim Abdinasir
+Abdiqadir Abdiqani Abdirahim Abdirahman Abdirashid Abdirizak Abdisalam Abdiwali Abdul Abdulahi
+Abdulkadir Abdullah Abdulqadir Abdurahman Abed Abel Abid Abida Abigail Abir Abraham Abrehet Absalon
+Abubakar Abukar Adeel Adelaine Adele Adelen Adelheid Adelina Adelsten Adem Aden Adham Adiba Adil
+Adila Adine Adisa Adler Admir Admira Adna Adnan Adolf Adriana Afanasi Aferdita Afrim Afsaneh Afshan
+Afshin Agata Agate Agathe Agim Agmund Agnar Agnete Agnethe Agnieszka Agny Agvald Ahlam Ahmad Ahmed
+Aicha Aiden Áile Aileen Aili Ailin Áillu Ailo Áilu Aimar Aime Aino Aisha Aiste Ajdin Ájlin Ajmal
+Ajna Akam Akbar Akram Aksel Alain Albert Albertine Albrecht Aleena Aleksander Aleksandra Alem Alette
+Alex Alexander Alexandra Alexsander Alf Alfhild Alfred Ali Alice Alina Aline Alis Alise Allan Allis
+Alma Almas Almaz Almir Almira Altin Alv Alva Alvald Alvar Alvfinn Alvgeir Alvhild Alvilde Alvin Alaa
+Amabel Amadeus Amal Amalie Aman Amanda Amandus Amanuel Ambjørg Ambjørn Ambros Ambrosius Amel Amelie
+Amer Amila Aminda Amir Amira Ammar Amna Amporn Amra Amund Amy An Anab Anas Anastasia Anbjørg Anbjørn
+Ándde Ánde Anders Andor Andrea Andreas Andres Andrew Andrine Andris Andrzej Andy Aneta Anett Anette
+Angela Angelica Angunn Anh Anikken Anil Anila Anine Anisa Anita Anja Anlaug Ann Ann-Britt
+Ann-Christin Ann-Hege Ann-Helen Ann-Irene Ann-Jorid Ann-Karin Ann-Kristin Ann-Kristine Ann-Mari
+Ann-Sissel Ánná Annabel Annabelle Annar Ánnásuvvi Annbjørg Anne Ánne Anne-Berit Anne-Brit Anne-Britt
+Anne-Grete Anne-Grethe Anne-Kari Anne-Karin Anne-Kristin Anne-Lene Anne-Lise Anne-Margrethe
+Anne-Mari Anne-Marit Ánne-Márjá Anne-Mette Anne-Sofie Anneli Annelise Annemarie Annette Annfrid Anni
+Annicken Annie Annika Anniken Annka Annlaug Annveig Anny Anselm Ansgar Anskar Anstein Ánte Anthon
+Anthony Anton Antonio Ántte Anwar Arash Ard Ardita Are Arent Ari Arian Ariana Arinbjørn Arja
+Arkadiusz Armin Arn Arnald Arnar Arnbjørg Arnbjørn Arndor Arne Arnfinn Arnfred Arngrim Arnhild
+Arnlaug Arnljot Arnold Arnolf Arnor Arnstein Arnt Arnulf Arnulv Arnvid Arthur Artur Arun Arunas Arve
+Arvid Arvin Asad Asbjørg Ásbjørg Asbjørn Asgeir Asha Asif Ask Askjel Aslak Áslak Aslan Áslat Aslaug
+Asle Ásllat Asma Asmund Aso Asta Astor Astri Astrid Ásvør Athene Atif Atina Atle Aud Audbjørn
+Audfinn Audhild Audny Audun Augun Augustin Avan Axel Axmed Ayan Ayla Aylin Ayse Ayaan Azadeh Azeb
+Azra Babak Bafrin Bahram Bajram Balder Bao Barbro Barry Bartlomiej Bartol Bashir Bastian Beaivi
+Beate Beatrice Behrouz Bekim Belinda Bella Ben Bendik Benedicte Benedikt Benedikte Bengt Benny Bente
+Bente-Lotte Bereket Berent Bergdis Berge Berger Bergfinn Bergfrid Bergliot Bergljot Bergsvein
+Berhane Berit Bernhard Bernt Bernt-Erik Bert Berta Bertel Berthe Bertil Bertin Bertine Besnik Beth
+Betina Betine Betsy Bettina Betzy Bianca Bibbi Bibi Biera Bierra Bilal Biniam Biret Biret-Máret
+Birger Birgit Birgitta Birgitte Birk Birte Birthe Biørn Bjarne Bjart Bjarte Bjartmar Bjørg Bjørge
+Bjørgen Bjørghild Bjørgunn Bjørk Bjørn Bjørn-Erik Bjørn-Inge Bjørn-Ivar Bjørn-Kristian Bjørn-Tore
+Bjørnar Bjørnhild Bjørnstjerne Bjørnulf Bjørnulv Bjørt Blerim Bodil Bodolv Bodvar Bogdan Boguslaw
+Bolette Borgar Borger Borghild Borgny Boris Bork Bosse Botolv Boye Bozena Brage Bredo Brian Brigitte
+Brigt Brikt Brit Brita Britt Broder Bror Bruno Bryan Bryar Brynar Bryngjerd Brynhild Brynjar
+Brynjulf Brynjulv Bujar Bushra Byrge Børde Børge Børje Børre Bård Cabdi Cabdullahi Čáhppe Caisa
 Camilla Carina Carita Carl Carla Carmen Carol Caroline Carsten Caspar Casper Caspian Cassandra
 Catalina Catarina Cate Catherina Cathinka Cathrine Cato Catrine Cay Cecilia Cecilie Celine Cengiz
 Chan Chand Chanette Charles Charlie Charlotte Chi Chris Chrisander Christel Christer Christian
-Christiane Christin Christina Christine Christoffer Christopher Cicilie Cilje Cindy Claes Clara
-Claude Claudia Claus Cliff Clive Cong Connie Conny Constance Constantin Cornelia Cornelie Cristel
-Cristian Cristina Cristoffer Czeslaw Cæsar Cæsarion Dagfinn Dagfrid Dagmar Dagmøy Dagny Dagrun Daisy
-Damian Dan Dani Daniel Daniella Danielle Danish Dankert Danny Danuta Daria Dariusz Dat David Debora
-Dennis Diako Diana Diane Dick Didrik Dieter Dina Dines Ditlev Ditmar Dmitri Dmitry Dordi Doris
-Dorota Dorothea Dorthe Dorthea Douglas Dragan Drude Dung Duommá Dusan Duy Dyre Dyrhild Dyveke Dæhlie
-Ebba Edda Eddie Eddy Edel Edgar Edin Edit Edith Edle Edmund Edny Edvard Edvarda Edvin Edvine Edward
-Edwin Egil Egon Egzon Ehsan Eigil Eileen Eilef Eilert Eilev Eilif Eilin Eiliv Einar Eindride Einvald
-Einy Eir Eirian Eirik Eiril Eirin Eirunn Eivind Eivor Ekaterina Elaine Elbjørg Eldar Eldbjørg
-Eldfrid Eldrid Elea Elen Elena Elfrid Elfrida Eli Elia Elias Elida Elin Elina Eline Elinor Elisa
-Elisabet Elisabeth Elise Elizabeth Ella Elle-Máret Ellef Elleif Ellen Ellen-Márjá Ellida Elling
-Ellinor Ellisiv Elma Elmer Elna Elnar Elsa Else Else-Marie Elsie Elton Elvin Elvine Elvira Elvis
-Elzbieta Eman Emanuel Embla Embret Embrik Emelie Emely Emil Emilie Emilija Emily Emina Emma Emmanuel
-Emmy Emre Emrik Endre Ener Enevold Engel Enid Enok Enya Erica Erik Erika Erle Erlend Erling Ernst
-Esben Eskil Eskild Espen Esten Esther Ethel Eugen Eva Evald Evelina Evelyn Even Evert Evita Evy
-Evy-Ann Eyðbjørg Eyðbjørn Eydis Eyðvør Eyolf Eystein Eyvind Eyvor Fabian Fadumo Fahad Faisa Faisal
-Faiza Fanny Farhad Farhan Farhiya Fariba Farid Farida Fartein Farzan Farzana Faste Fastolv Fatima
-Fay Felicia Felix Feliz Feliza Ferdinand Filip Filippa Finn Finn-Erik Finnbjørn Finngard Finngeir
-Finnvard Fiona Flamur Florence Fozia Frans Frants Frantz Fred Freddie Freddy Frederick Frederik
-Fredrick Fredrik Fredrikke Frid Frida Fríðbjørg Fride Fridleiv Fridtjof Frikk Fritjof Fritjov Frits
-Fritz Frode Frøy Frøya Frøydis Frøystein Fuad Gabriel Gabrielle Gáddja Galina Gard Gardar Gáren Gary
-Gáte Gaute Gávnnas Geir Geir-Arne Geir-Ove Geirhild Geirmund Geirr Geirstein Geirulv Geoffrey Georg
-Georgine Gerd Gerda Gert Ghazala Gholam Ghulam Gidske Gina Gine Gintaras Giske Gisken Gisle Gitte
-Gjerd Gjermund Gjert Gjertine Gjertrud Gjørdis Gjøril Gjørild Gladys Glenn Godtfred Gordon Gorm
-Gregard Greger Gregor Gregorius Greta Grete Grethe Grim Grimar Gry Grzegorz Grækaris Gudbrand
-Gudjørg Gudkjell Gudlaug Gudleiv Gudmund Gudny Gudrid Gudrun Gudveig Gudvin Gul Gulbrand Gulla
-Gullborg Gullik Gun Gunbjørg Gunda Gunder Gunhild Gunlaug Gunleik Gunn Gunn-Inger Gunnar Gunnbjørg
-Gunne Gunnerius Gunnhild Gunnlaug Gunnleif Gunnleiv Gunnstein Gunnvald Gunnveig Gunnvor Gunnvår
-Gunstein Gunvald Gunvor Guri Gurine Guro Gustav Gustava Guy Gyda Gynter Gyri Gyrid Gøran Gøril
-Gørild Gørill Gøsta Gösta Gøstaff Hacer Hadi Hafsa Hagbart Hai Hakon Haldis Haldor Halfdan Halfrid
-Halgeir Halimo Hallbjørg Halldis Halldor Hallfrid Hallgeir Hallstein Hallvard Halvard Halvdan Halvor
-Hamid Hamida Hamza Hana Hanad Hanan Hang Hanna Hanne Hans Hans-Christian Hans-Kristian Hans-Petter
-Hansine Harald Harda Haroon Harriet Hasan Hassan Hasse Hatice Hauk Hava Hawa Heaika Heaikka Hector
-Hedda Hedvig Hege Heidi Heidrun Heike Helene Helga Helin Heljar Heming Henki Hennie Henning Henny
-Henri Henriette Henrik Herbert Herbjørg Herbjørn Herborg Herdis Herlaug Herleif Herman Hermann
-Hermine Hermod Hermund Herstein Hervør Herøya Hiba Hibo Hieu Hilary Hild Hilde Hildegunn Hildur
-Hilma Hilmar Hina Hjalmar Hjørdis Hoa Hoang Hogne Hong Hossein Houssein Hroar Hubert Huda Hue Hulda
+Christiane Christin Christina Christine Christoffer Christopher Cicilie Cilje Cindy Cismaan Claes
+Clara Claude Claudia Claus Cliff Clive Cong Connie Conny Constance Constantin Cornelia Cornelie
+Cristel Cristian Cristina Cristoffer Cumar Czeslaw Cæsar Cæsarion Caasha Dagfinn Dagfrid Dagmar
+Dagmøy Dagny Dagrun Daisy Damian Dan Dani Daniel Daniella Danielle Danish Dankert Danny Danuta Dara
+Daria Dariush Dariusz Dat David Dawit Debora Deeqa Dennis Diako Diana Diane Dick Didrik Dieter Dilan
+Dina Dines Ditlev Ditmar Dmitri Dmitry Dordi Doris Dorota Dorothea Dorthe Dorthea Douglas Dragan
+Drude Dung Duommá Dusan Duy Dyre Dyrhild Dyveke Dæhlie Ebba Edda Eddie Eddy Edel Edgar Edin Edit
+Edith Edle Edmund Edny Edvard Edvarda Edvin Edvine Edward Edwin Efrem Egil Egon Egzon Ehsan Eigil
+Eileen Eilef Eilert Eilev Eilif Eilin Eiliv Einar Eindride Einvald Einy Eir Eirian Eirik Eiril Eirin
+Eirunn Eivind Eivor Ekaterina Elaine Elbjørg Eldar Eldbjørg Eldfrid Eldrid Elea Elen Elena Elfrid
+Elfrida Eli Elia Elias Elida Elin Elina Eline Elinor Elisa Elisabet Elisabeth Elise Elizabeth Ella
+Elle-Máret Ellef Elleif Ellen Ellen-Márjá Ellida Elling Ellinor Ellisiv Elma Elmer Elna Elnar Elsa
+Else Else-Marie Elsie Elton Elvin Elvine Elvira Elvis Elzbieta Eman Emanuel Embla Embret Embrik
+Emelie Emely Emil Emilie Emilija Emily Emina Emma Emmanuel Emmy Emre Emrik Endre Ener Enevold Engel
+Enid Enok Enya Erica Erik Erika Erle Erlend Erling Ermias Ernst Esben Eskil Eskild Espen Esten
+Esther Ethel Eugen Eva Evald Evelina Evelyn Even Evert Evita Evy Evy-Ann Eyðbjørg Eyðbjørn Eydis
+Eyðvør Eyob Eyolf Eystein Eyvind Eyvor Ezatullah Fabian Fadumo Fahad Faisa Faisal Faiza Fanny Farhad
+Farhan Farhiya Fariba Farid Farida Fartein Fartun Farzan Farzana Farzaneh Faste Fastolv Fatemeh
+Fatima Fay Faysal Felicia Felix Feliz Feliza Ferdinand Fereshta Feven Fikru Filip Filippa Filmon
+Finn Finn-Erik Finnbjørn Finngard Finngeir Finnvard Fiona Flamur Florence Fozia Frans Frants Frantz
+Fred Freddie Freddy Frederick Frederik Fredrick Fredrik Fredrikke Freshta Frid Frida Fríðbjørg Fride
+Fridleiv Fridtjof Frikk Fritjof Fritjov Frits Fritz Frode Frøy Frøya Frøydis Frøystein Fuad Faadumo
+Gabriel Gabrielle Gáddja Galina Gard Gardar Gáren Gary Gáte Gaute Gávnnas Geir Geir-Arne Geir-Ove
+Geirhild Geirmund Geirr Geirstein Geirulv Geoffrey Georg Georgine Gerd Gerda Gert Ghazala Ghirmay
+Gholam Ghulam Gidske Gina Gine Gintaras Giske Gisken Gisle Gitte Gjerd Gjermund Gjert Gjertine
+Gjertrud Gjørdis Gjøril Gjørild Gladys Glenn Godtfred Goitom Golnar Gordon Gorm Gregard Greger
+Gregor Gregorius Greta Grete Grethe Grim Grimar Gry Grzegorz Grækaris Gudbrand Gudjørg Gudkjell
+Gudlaug Gudleiv Gudmund Gudny Gudrid Gudrun Gudveig Gudvin Gul Gulalai Gulbrand Guled Gulla Gullborg
+Gullik Gun Gunbjørg Gunda Gunder Gunhild Gunlaug Gunleik Gunn Gunn-Inger Gunnar Gunnbjørg Gunne
+Gunnerius Gunnhild Gunnlaug Gunnleif Gunnleiv Gunnstein Gunnvald Gunnveig Gunnvor Gunnvår Gunstein
+Gunvald Gunvor Guri Gurine Guro Gustav Gustava Guy Gyda Gynter Gyri Gyrid Gøran Gøril Gørild Gørill
+Gøsta Gösta Gøstaff Haben Habib Habtom Hacer Hadi Hafsa Hagbart Hai Hakon Haldis Haldor Halfdan
+Halfrid Halgeir Halima Halimo Hallbjørg Halldis Halldor Hallfrid Hallgeir Hallstein Hallvard Halvard
+Halvdan Halvor Hamdi Hamid Hamida Hamza Hana Hanad Hanan Hang Hanna Hanne Hans Hans-Christian
+Hans-Kristian Hans-Petter Hansine Harald Harda Hardi Haroon Harriet Hasan Hasina Hassan Hasse Hatice
+Hauk Hava Hawa Hawkar Hawre Heaika Heaikka Hector Hedda Hedvig Hege Heidi Heidrun Heike Hekmatullah
+Helene Helga Helin Heljar Heming Henki Hennie Henning Henny Henok Henri Henriette Henrik Herbert
+Herbjørg Herbjørn Herborg Herdis Herlaug Herleif Herman Hermann Hermine Hermod Hermund Herstein
+Hervør Herøya Hiba Hibo Hibaaq Hieu Hilary Hild Hilde Hildegunn Hildur Hilma Hilmar Hina Hirut Hiwet
+Hjalmar Hjørdis Hoa Hoang Hodan Hogne Homa Hong Hossein Houssein Hozan Hroar Hubert Huda Hue Hulda
 Hung Huong Hussain Huu Huy Hæge Høgni Hågen Håkan Håkon Haakon Hårek Håvald Håvar Håvard Haavard Ian
-Iben Ibrahim Ida Idar Idris Idun Idunn Ifrah Igor Ildri Ildrid Ilir Ilona Ilse Iman Imbert Immanuel
-Imre Ina Indira Ine Inga Ingá Ingar Ingard Inge Ingebjørg Ingebret Ingebrigt Ingegerd Ingelin
-Ingemar Ingemund Inger Inger-Ánne Inger-Johanne Inger-Lise Inger-Marie Ingerid Ingfrid Inghild
-Ingibjørg Ingjerd Ingmar Ingnar Ingolf Ingolv Ingrid Ingrun Ingrunn Ingunn Ingvald Ingvar Ingvard
-Ingve Ingveig Ingvild Iŋgá Iŋggá Ioannis Iqra Irene Irfan Irja Irma Irmelin Isa Isabel Isach Isadora
-Isak Iselin Ismail Ismet Issát Istvan Ivan Ivana Ivar Ivarda Iver Ivvár Iwona Izabela Jack Jacob
-Jacqueline Jahn Jakob Jalal Jamal James Jamila Jan Jan-Arne Jan-Einar Jan-Eirik Jan-Erik Jan-Inge
-Jan-Ivar Jan-Olav Jan-Ove Jan-Roger Jan-Steve Jan-Tore Jane Janette Jani Janicke Janken Janne Jannik
-Jarand Jardar Jarle Jarlfrid Jaroslaw Jason Jean Jeanette Jeanne Jelena Jennifer Jenny Jens
-Jens-Jørgen Jeppe Jermund Jerry Jerzy Jesper Jessica Jesus Jetmund Jill Jimmy Jiri Jo Joachim Joakim
-Joar Joe Jofrid Jogeir Johan Johanne Johannes John Johnny Jokum Jolanta Jomar Jon Jon-Arne Jonatan
-Jonathan Jone Jonny Joralf Jorge Jorid Jorulf Jorun Jorunn Josef Josefine Jostein Josva Jouná Jovnna
-Jovsset Juan Judit Judith Juhán Julia Julian Julie Julius June Juni Just Juvvá Jürgen Jytte
-Jønnevald Jøran Jørg Jørgen Jørgine Jørn Jørn-Are Jørund Jørundur Jåvvå Kai Kai-Rune Kaia Kaisa
-Kalvøyfestivalen Kamal Kamila Kamilla Karelius Kari Kari-Ann Kari-Anne Karianne Karin Karina Karine
-Karita Karl Karlo Karoline Karstein Karsten Kasim Kaspar Kasper Katarina Kate Kathinka Kathleen
-Kathrine Kátjá Kato Keith Kelly Kemal Ken Kennet Kenneth Kent Kerstin Ketil Kevin Khadija Khadra
-Khalid Khalida Kim-Ove Kim-Rune Kine Kirsten Kirsti Kittil Kitty Kjartan Kjell Kjell-Arne Kjell-Ivar
+Iben Ibrahim Ibraahim Ida Idar Idil Idris Idun Idunn Ifrah Igor Ildri Ildrid Ilhan Ilir Ilona Ilse
+Iman Imbert Immanuel Imre Ina Indira Ine Inga Ingá Ingar Ingard Inge Ingebjørg Ingebret Ingebrigt
+Ingegerd Ingelin Ingemar Ingemund Inger Inger-Ánne Inger-Johanne Inger-Lise Inger-Marie Ingerid
+Ingfrid Inghild Ingibjørg Ingjerd Ingmar Ingnar Ingolf Ingolv Ingrid Ingrun Ingrunn Ingunn Ingvald
+Ingvar Ingvard Ingve Ingveig Ingvild Iŋgá Iŋggá Ioannis Iqra Irene Irfan Irja Irma Irmelin Isa
+Isabel Isach Isadora Isak Iselin Ismail Ismet Ismaaciil Issát Istahil Istvan Ivan Ivana Ivar Ivarda
+Iver Ivvár Iwona Izabela Jack Jacob Jacqueline Jahn Jakob Jalal Jamal James Jamila Jamshid Jan
+Jan-Arne Jan-Einar Jan-Eirik Jan-Erik Jan-Inge Jan-Ivar Jan-Olav Jan-Ove Jan-Roger Jan-Steve
+Jan-Tore Jane Janette Jani Janicke Janken Janne Jannik Jarand Jardar Jarle Jarlfrid Jaroslaw Jason
+Javad Jawad Jean Jeanette Jeanne Jelena Jennifer Jenny Jens Jens-Jørgen Jeppe Jermund Jerry Jerzy
+Jesper Jessica Jesus Jetmund Jibril Jill Jimmy Jiri Jo Joachim Joakim Joar Joe Jofrid Jogeir Johan
+Johanne Johannes John Johnny Jokum Jolanta Jomar Jon Jon-Arne Jonatan Jonathan Jone Jonny Joralf
+Jorge Jorid Jorulf Jorun Jorunn Josef Josefine Jostein Josva Jouná Jovnna Jovsset Juan Judit Judith
+Juhán Julia Julian Julie Julius June Juni Just Juvvá Jürgen Jytte Jønnevald Jøran Jørg Jørgen
+Jørgine Jørn Jørn-Are Jørund Jørundur Jåvvå Kai Kai-Rune Kaia Kaisa Kalvøyfestivalen Kamal Kamila
+Kamilla Karelius Kari Kari-Ann Kari-Anne Karianne Karin Karina Karine Karita Karl Karlo Karoline
+Karstein Karsten Karzan Kasim Kaspar Kasper Katarina Kate Kathinka Kathleen Kathrine Kátjá Kato
+Kaveh Keith Kelly Kemal Ken Kennet Kenneth Kent Kerstin Ketil Kevin Khadija Khadra Khalid Khalida
+Kibrom Kidane Kim-Ove Kim-Rune Kine Kirsten Kirsti Kittil Kitty Kjartan Kjell Kjell-Arne Kjell-Ivar
 Kjellaug Kjellfrid Kjellrun Kjerand Kjersti Kjerstin Kjetil Kjærulf Kjølv Klara Klaus Kleng Knut
 Knut-Erik Kolbein Kolbjørn Kolfinn Konrad Konstanse Konstantin Kornelia Kornelius Krister Kristi
-Kristian Kristin Kristina Kristine Kristofer Kristoffer Kristvør Krøsus Kurt Kyrre Kåre Laila Láilá
-Lana Larissa Lars Lars-Erik Lasse Lásse Laura Lauri Laurits Lavrans Leah Lech Leia Leidulf Leidulv
-Leif Leik Leikny Leila Leiv Lemet Lena Lene Lennart Leo Leona Leonard Leonhard Leopold Levord Leyla
-Liban Lidia Lidvar Lilian Lill Lill-Anita Lill-Ann Lill-Hege Lill-Tove Lillian Lilly Linea Linh
-Linn-Hege Linn-Kristin Linn-Mari Linnea Linus Lisa Lisa-Mari Lisbeth Lise Lise-Lotte Liv Liv-Inger
-Livar Live Liza Lodvar Lodve Loke Lone Lorents Lothar Lotta Lotte Louise Lovise Lucas Lucia Ludmila
-Ludolf Ludvik Lyder Lydia Lønning Løven Mabel Maciej Madeleine Mads Magda Magdalena Magdalene Mággá
-Magna Magnar Magne Magnhild Magni Magnus Mahad Mahamed Máhtte Mai Mai-Britt Maia Maiken Mailen Majid
-Malcolm Malene Malfred Mali Malin Malvin Manfred Manuel Marc Marcel Marco Marcus Marenius Máret
-Margareta Margareth Margarita Margido Margit Margot Margrete Margrethe Margy Mari Mari-Ann Marianne
-Marie Mariell Marion Marit Marius Márjá Markus Marlene Marta Marte Martha Martin Martine Martinius
-Marvin Mary Mary-Ann Mathea Mathias Mathilde Matias Mats Matteus Mattias Mattis Maud Maurice Maurits
-Mauritz Mávnnos Maximilian May-Bente May-Britt May-Lene May-Liss May-Tove Maylen Mehmet Melanie
-Melina Melinda Melissa Melkior Melvin Merete Mette Mia Michael Michel Mihkkal Mikael Mikkel Mikkjel
-Mildrid Milena Milla Mina Mindor Minh Miriam Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohammad
-Mohamoud Mona Monika Monja Mons Morits Moritz Morten Mostafa Muhamed Muhammad Muhammed Muna Munira
-Mustafa My Märta Märtha Møns Møyfrid Målfrid Nada Nadia Nadine Nadja Naima Nancy Naomi Narve Nasreen
-Nasrin Násti Natalie Nathalie Nathaniel Nazia Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole
-Niels Niiles Niillas Nikita Niklas Nikolaus Nikoline Nillá Nils Nimo Nina Njål Njård Noa Noman Noomi
-Nor Nora Noralf Norbert Nordahl Norma Normann Norodd Norunn Norvald Notto Nup Nørre Nøste Oda
-Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif Oddmund Oddny Oddrun Oddvar Oddveig
-Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole Ole-Christian Ole-Johan Ole-Jørgen
-Ole-Kristian Ole-Martin Ole-Petter Oleg Olga Olina Oline Oliver Olivia Oluf Olve Omar Ommund Oscar
-Oskar Osmund Osvald Othilie Otilie Ottar Otto Ove Ovla Ovllá Palmer Patricia Patrick Patrik Paul
-Paula Pauline Paulus Peaivi Peggy Pelle Per Per-Ánde Per-Arne Per-Einar Per-Erik Per-Inge Perly
-Pernille Perry Peter Petra Petrus Philip Phuong Pia Piera Piotr Poul Povel Preben Pætur Pøsa Pål
-Paal Quoc Rachel Radoslaw Rafael Ráfe Ragna Ragnar Ragne Ragnfrid Ragnhild Ragni Ragnvald Rahma
-Raimond Rakel Ramona Randi Randolf Randulf Rania Ranja Ranveig Rashid Rasmus Ravn Ravna Raymond
-Rayner Rebecca Rebekka Regine Reidar Reidulf Reidulv Reidun Reier Reimar Reinert Reiulf Remi Remy
-Renate René Riborg Richard Rigmor Rikard Rine Rino Ristiinná Ristin Rita Roald Roar Robert Robin
-Rolf Rolv Romund Ronald Ronja Ronnie Ronny Rosa Roy Roy-Tore Ruben Rudolf Rukhsana Runar Ruth Ryan
-Røine Rønnaug Rønning Råde Rådmund Rånnaug Saba Sabah Sabine Sabrina Sadia Safia Sahra Saima Sainab
-Sakarias Salah Salam Sally Salma Salmund Samina Samir Samira Sámmol Samuel Sandra Sanja Sanna Sárá
-Sarah Sáve Sean Sebastian Sebjørn Selina Selma Selmar Serina Serkan Seveld Sevrin Shabana Shahid
-Shahnaz Shamim Shazia Sheila Shirin Shukri Sidsel Sigbjørn Sigfred Sigfrid Sigmund Signe Sigrid
-Sigrun Sigurd Sigvald Sigvard Sigvart Sigve Sigvør Silias Siljá Silje Silvia Simen Simon Simona
-Simone Sina Sindre Siri Siril Sissel Sisselløna Sivert Sjur Skage Skjalg Skjold Skule Slawomir
-Snefrid Snorre Snæbjørn Snæúlvur Sofie Sofus Solbjørg Solfrid Solgunn Sollaug Solrun Solveig Solvor
-Solvår Sondre Sonja Sophie Stanislaw Stanley Stefan Steffen Stein-Erik Stein-Inge Steinar Steinbjørn
-Steingrim Steinkjell Steinulv Steinvør Sten Stephan Steve Steven Stian Stig Stig-Arne Stig-Rune
-Stina Stine Sture Sturla Sturle Styrk Stål Ståle Sumaya Sunná Sunniva Susanne Svale Svanaug Svanhild
-Svein Svein-Erik Sveinar Sveinulf Sveinung Sven Svend Sverre Svetlana Syed Sygni Sylfest Sylvester
-Sylvi Synne Synnøve Synøve Syver Syvert Sæbjørn Sæmund Sæmundur Særimne Sølva Sølvá Sølve Sølvi
-Søren Søriidna Sørin Saad Såmund Tadeusz Tahira Tallak Talleiv Tamara Tan Tanja Tanya Tarald Taran
-Tariq Tarje Tarjei Tatiana Tea Ted Tedd Teis Tellef Tengel Teo Teodor Terese Terje Terjei Terkel
-Thai Thale Thanh Thao Thea Theis Thelma Theo Theodor Theodora Therese Thi Thien Thilde Thina Thine
-Thom Thomas Thor Thor-Inge Thora Thoralf Thorbjørg Thorbjørn Thordis Thore Thorild Thorkild Thorleif
-Thormod Thorolf Thorstein Thorvald Thuy Thyra Tia Tidemann Tilde Tina Tindra Tinius Tinus Tiril
-Tjerand Tjørhom Tobben Tobias Toini Toivo Tollak Tollef Tolleif Tolleiv Tom-Arne Tom-Eirik Tom-Erik
-Tom-Rune Tomine Tommy Tonje Tony Tor Tor-Arne Tor-Egil Tor-Einar Tor-Erik Tor-Erling Tor-Even
-Tor-Gunnar Tor-Inge Toralf Torben Torbjørg Torbjørn Tórbjørn Tordis Torfinn Torgard Torgeir Torger
-Torgil Torgils Torgny Torgrim Torgun Torgunn Torhild Tori Toril Torild Torje Torjus Torkel Torkil
-Torkild Torkjel Torlaug Torleif Torleik Tormod Tormund Torny Torodd Torolf Torolv Torry Torstein
-Torsten Torunn Torvald Tov Tove Toya Trang Trine-Lise Trond Troy Trude Truls Trygg Trygve Trym
-Trøstur Tuan Ture Turid Tuyet Tyra Tønne Tønnes Tørres Tøsti Ulf Ulla Ulrik Ulrikke Ulv Ulvar
-Ulvgeir Umar Undis Une Unn Unni Uno Ursula Uvllá Uzma Vagn Valborg Valdemar Valentin Valentina
-Valter Vanessa Vanja Vebjørg Vebjørn Vegar Vegard Vegeir Velaug Vemund Venche Vera Veronica Veslemøy
-Vetle Vibeke Victor Victoria Victoriaøya Vidar Vidkunn Viet Vigbjørn Vigdis Vigleik Vigulv Viktor
-Viktoria Vilde Vilfred Vilhelm Vilhelmina Viljar Villads Villemo Villum Villy Vilma Vincent Vinjar
-Viola Vivi Vivi-Ann Vivian Vladimir Vladislav Vrål Vuokko Væren Vår Vårin Waldemar Waleed Walid
-Walter Wanda Wanja Wayne Wenche Wendy Weronika Wibecke Wibeke Wictor Widar Wieslaw Wigdis Wiktor
-Wilde Wilfred Wilhelm William Willy Wilma Wilmar Wojciech Wolfgang Wollert Xuan Yasir Yasmin Ylva
-Yngvar Yngve Yngvild Yonas Yousuf Yrjan Yvonne Zahid Zahida Zahra Zainab Zakaria Zara Zbigniew
-Zdzislaw Zoran Zuzanna Æge Æneas Æsop Ødipus Øistein Øisten Øivind Ølve Ørjan Ørjar Ørn Ørnulf
+Kristian Kristin Kristina Kristine Kristofer Kristoffer Kristvør Krøsus Kurt Kyrre Kåre Ladan Laila
+Láilá Lana Larissa Lars Lars-Erik Lasse Lásse Laura Lauri Laurits Lavrans Leah Lech Leia Leidulf
+Leidulv Leif Leik Leikny Leila Leiv Lemet Lemlem Lena Lene Lennart Leo Leona Leonard Leonhard
+Leopold Levord Leyla Liban Lidia Lidvar Lilian Lill Lill-Anita Lill-Ann Lill-Hege Lill-Tove Lillian
+Lilly Linea Linh Linn-Hege Linn-Kristin Linn-Mari Linnea Linus Lisa Lisa-Mari Lisbeth Lise
+Lise-Lotte Liv Liv-Inger Livar Live Liza Lodvar Lodve Loke Lone Lorents Lothar Lotta Lotte Louise
+Lovise Lucas Lucia Ludmila Ludolf Ludvik Luwam Lyder Lydia Lønning Løven Mabel Maciej Madeleine Mads
+Magda Magdalena Magdalene Mággá Magna Magnar Magne Magnhild Magni Magnus Mahad Mahamed Mahnaz Mahsa
+Máhtte Mai Mai-Britt Maia Maiken Mailen Majid Malalai Malcolm Malene Malfred Mali Malin Malvin
+Manfred Manuel Marc Marcel Marco Marcus Marenius Máret Margareta Margareth Margarita Margido Margit
+Margot Margrete Margrethe Margy Mari Mari-Ann Marianne Marie Mariell Marion Marit Marius Márjá
+Markus Marlene Marta Marte Martha Martin Martine Martinius Marvin Mary Mary-Ann Maryan Marzia Masoud
+Mathea Mathias Mathilde Matias Mats Matteus Mattias Mattis Maud Maurice Maurits Mauritz Mávnnos
+Maxamed Maximilian May-Bente May-Britt May-Lene May-Liss May-Tove Maylen Mebrat Mehari Mehdi Mehmet
+Mehran Mekdes Melanie Melina Melinda Melissa Melkior Melvin Merete Merhawi Meron Mette Mia Michael
+Michel Mihkkal Mihret Mikael Mikias Mikkel Mikkjel Mildrid Milena Milla Mina Mindor Minh Miriam
+Miroslaw Mirsad Modolv Modulf Mogens Mogård Mohamed Mohammad Mohamoud Mojtaba Mona Monika Monja Mons
+Morits Moritz Morten Morteza Mostafa Muhamed Muhammad Muhammed Mujtaba Mukhtar Mulu Muna Munira
+Mussie Mustafa Mustafe My Märta Märtha Møns Møyfrid Målfrid Nada Nadia Nadine Nadja Naima Najma
+Nancy Naomi Narges Nargis Narve Nasir Nasra Nasreen Nasrin Násti Natalie Nathalie Nathaniel Natnael
+Navid Nazanin Nazia Negar Nelly Neri Ngoc Nicholas Niclas Nicolai Nicolas Nicole Niels Niiles
+Niillas Nikita Niklas Nikolaus Nikoline Nillá Niloufar Nils Nima Nimco Nimo Nina Njål Njård Noa
+Noman Noomi Nor Nora Noralf Norbert Nordahl Norma Normann Norodd Norunn Norvald Notto Nup Nuur Nørre
+Nøste Oda Odd-Arne Oddbjørg Oddbjørn Oddfrid Oddgeir Oddlaug Oddleif Oddmund Oddny Oddrun Oddvar
+Oddveig Oddvin Oddvør Odin Oksana Ola Olaf Olai Olaug Olav Ole Ole-Christian Ole-Johan Ole-Jørgen
+Ole-Kristian Ole-Martin Ole-Petter Oleg Olga Olina Oline Oliver Olivia Oluf Olve Omar Omid Ommund
+Oscar Oskar Osmund Osvald Othilie Otilie Ottar Otto Ove Ovla Ovllá Palmer Parisa Parviz Parwana
+Patricia Patrick Patrik Paul Paula Pauline Paulus Payam Peaivi Peggy Pelle Per Per-Ánde Per-Arne
+Per-Einar Per-Erik Per-Inge Perly Pernille Perry Peter Petra Petrus Peyman Philip Phuong Pia Piera
+Piotr Poul Povel Preben Pætur Pøsa Pål Paal Qadir Qamar Qudsia Quoc Rachel Radoslaw Rafael Ráfe
+Ragna Ragnar Ragne Ragnfrid Ragnhild Ragni Ragnvald Rahel Rahim Rahma Rahmatullah Raimond Rakel
+Ramin Ramona Randi Randolf Randulf Rania Ranja Ranveig Rashid Rasmus Ravn Ravna Raymond Rayner
+Rebecca Rebekka Rebin Regine Reidar Reidulf Reidulv Reidun Reier Reimar Reinert Reiulf Remi Remy
+Renate René Riborg Richard Rigmor Rikard Rine Rino Ristiinná Ristin Rita Roald Roar Robel Robert
+Robin Rolf Rolv Romund Ronald Ronja Ronnie Ronny Rosa Roy Roy-Tore Roya Ruben Rudolf Rukhsana Runar
+Ruqiya Ruth Ryan Røine Rønnaug Rønning Råde Rådmund Rånnaug Saba Sabah Sabine Sabrina Sacdiya Sadia
+Safia Safiya Sagal Sahal Sahra Saima Sainab Sakarias Salah Salam Sally Salma Salmund Samina Samir
+Samira Sámmol Samuel Sandra Sanja Sanna Sárá Sarah Sarbast Sáve Saynab Sean Sebastian Sebjørn Sediq
+Selam Selamawit Selina Selma Selmar Semere Semhar Senait Serina Serkan Seveld Sevrin Shabana Shabnam
+Shafiq Shahid Shahnaz Shahram Shamim Sharmarke Shazia Sheila Shirin Shno Shukri Shukria Shwan
+Siavash Sidsel Sigbjørn Sigfred Sigfrid Sigmund Signe Sigrid Sigrun Sigurd Sigvald Sigvard Sigvart
+Sigve Sigvør Silias Siljá Silje Silvia Simen Simon Simona Simone Sina Sindre Sirak Siri Siril Sissel
+Sisselløna Sivert Sjur Skage Skjalg Skjold Skule Slawomir Snefrid Snorre Snæbjørn Snæúlvur Sofie
+Sofus Soheil Solbjørg Solfrid Solgunn Sollaug Solrun Solveig Solvor Solvår Sondre Sonja Sophie
+Stanislaw Stanley Stefan Steffen Stein-Erik Stein-Inge Steinar Steinbjørn Steingrim Steinkjell
+Steinulv Steinvør Sten Stephan Steve Steven Stian Stig Stig-Arne Stig-Rune Stina Stine Sture Sturla
+Sturle Styrk Stål Ståle Sucaad Sumaya Sunná Sunniva Susanne Svale Svanaug Svanhild Svein Svein-Erik
+Sveinar Sveinulf Sveinung Sven Svend Sverre Svetlana Syed Sygni Sylfest Sylvester Sylvi Synne
+Synnøve Synøve Syver Syvert Sæbjørn Sæmund Sæmundur Særimne Sølva Sølvá Sølve Sølvi Søren Søriidna
+Sørin Saad Såmund Tadeusz Tahira Tahmineh Tallak Talleiv Tamara Tan Tanja Tanya Tarald Taran Tariq
+Tarje Tarjei Tatiana Tea Ted Tedd Teis Tekle Tellef Tengel Teo Teodor Terese Terje Terjei Terkel
+Tesfalem Tesfay Tesfaye Tewolde Thai Thale Thanh Thao Thea Theis Thelma Theo Theodor Theodora
+Therese Thi Thien Thilde Thina Thine Thom Thomas Thor Thor-Inge Thora Thoralf Thorbjørg Thorbjørn
+Thordis Thore Thorild Thorkild Thorleif Thormod Thorolf Thorstein Thorvald Thuy Thyra Tia Tidemann
+Tigist Tilde Tina Tindra Tinius Tinus Tirhas Tiril Tjerand Tjørhom Tobben Tobias Toini Toivo Tollak
+Tollef Tolleif Tolleiv Tom-Arne Tom-Eirik Tom-Erik Tom-Rune Tomine Tommy Tonje Tony Tor Tor-Arne
+Tor-Egil Tor-Einar Tor-Erik Tor-Erling Tor-Even Tor-Gunnar Tor-Inge Toralf Torben Torbjørg Torbjørn
+Tórbjørn Tordis Torfinn Torgard Torgeir Torger Torgil Torgils Torgny Torgrim Torgun Torgunn Torhild
+Tori Toril Torild Torje Torjus Torkel Torkil Torkild Torkjel Torlaug Torleif Torleik Tormod Tormund
+Torny Torodd Torolf Torolv Torry Torstein Torsten Torunn Torvald Tov Tove Toya Trang Trine-Lise
+Trond Troy Trude Truls Trygg Trygve Trym Trøstur Tsega Tuan Ture Turid Tuyet Tyra Tønne Tønnes
+Tørres Tøsti Ubah Ulf Ulla Ulrik Ulrikke Ulv Ulvar Ulvgeir Umar Undis Une Unn Unni Uno Ursula Uvllá
+Uzma Vagn Vahid Valborg Valdemar Valentin Valentina Valter Vanessa Vanja Vebjørg Vebjørn Vegar
+Vegard Vegeir Velaug Vemund Venche Vera Veronica Veslemøy Vetle Vibeke Victor Victoria Victoriaøya
+Vidar Vidkunn Viet Vigbjørn Vigdis Vigleik Vigulv Viktor Viktoria Vilde Vilfred Vilhelm Vilhelmina
+Viljar Villads Villemo Villum Villy Vilma Vincent Vinjar Viola Vivi Vivi-Ann Vivian Vladimir
+Vladislav Vrål Vuokko Væren Vår Vårin Wahid Waldemar Waleed Walid Walter Wanda Wanja Warsan Wayne
+Wenche Wendy Weronika Wibecke Wibeke Wictor Widar Wieslaw Wigdis Wiktor Wilde Wilfred Wilhelm
+William Willy Wilma Wilmar Winta Wojciech Wolfgang Wollert Xasan Xuan Xuseen Xaawo Yared Yasaman
+Yasin Yasir Yasmin Ylva Yngvar Yngve Yngvild Yodit Yohannes Yonas Yordanos Yousuf Yrjan Yusuf Yuusuf
+Yvonne Zabihullah Zahid Zahida Zahra Zainab Zakaria Zakariye Zara Zarghona Zbigniew Zdzislaw Zerihun
+Zewdi Zhyar Zoran Zuzanna Æge Æneas Æsop Ødipus Øistein Øisten Øivind Ølve Ørjan Ørjar Ørn Ørnulf
 Ørnulv Ørvar Ørvur Øssur Østen Østlandssendinga Øydis Øyfrid Øyolv Øystein Øysten Øyvin Øyvind Øyvor
-Ådne Åge Aage Ågot Aagot Ågoth Åke Aake Åmund Åne Ånen Ånon Ånund Åsa Aasa Åse Åsegarden Åshild
-Aashild Åskjell Åslaug Åsleif Åsleik Åsleiv Åsli Åsmund Aasmund Åsne Åsta Aasta Åsulv Åsvald Åvar
+Ådne Åge Aage Ågot Aagot Ågoth Åke Aake Aamina Åmund Åne Ånen Ånon Ånund Åsa Aasa Åse Åsegarden
+Åshild Aashild Åskjell Åslaug Åsleif Åsleik Åsleiv Åsli Åsmund Aasmund Åsne Åsta Aasta Åsulv Åsvald
+Åvar
 `;
 
 export const vanligeFornavn = // 914 navn
@@ -263,34 +278,34 @@ Vigbjorn Vraal Vaar Vaarin Aadne Aagot Aagoth Aamund Aane Aanen Aanon Aanund Aas
 Aaskjell Aaslaug Aasleif Aasleik Aasleiv Aasli Aasmund Aasne Aasta Aasulv Aasvald Aavar
 `;
 
-export const fornavnSvake = // 146 navn
+export const fornavnSvake = // 150 navn
   `
 Abbas Abdullahi Abu Ada Adam Agnes Aida Aina Alan Almar André Ane Anna Antonius Aram Arild Aron
-August Aurora Barbara Benjamin Bent Bill Blanca Bob Bobby Brede Christen Claudio Colin Cornelius
-Curt Dag Diego Donald Donna Dora Dylan Edna Eira Elle Elliot Engebret Erland Erna Ester Francis
-Frank Frigg Gerhard Gjøran Glen Grace Gro Guttorm Harry Helena Helge Helle Helmer Henry Hugo Ilyas
-Ingeborg Iris Jarl Jeffrey Jenni Jim Johanna Jonas Karen Kazimierz Klemet Kristen Laurent Lauritz
-Lea Leon Levi Lina Linda Line Liss Lloyd Louis Ludvig Lukas Maja Maren Maria Marina Mark Martinus
-May Mira Monica Morgan Nanna Neil Nikolai Noor Odd Pablo Palma Peder Petter Ralf Ralph Rein Risten
-Roger Rose Rune Rut Salve Sander Sara Severin Sharon Sire Siren Sofia Sol Stein Tage Tale Thu
-Timothy Tine Tom Tomas Tone Tora Tore Trine Tristan Tron Tuva Una Usman Viggo Werner Wiggo Yousef
-Aase
+August Aurora Barbara Benjamin Bent Bile Bill Blanca Bob Bobby Brede Christen Claudio Colin
+Cornelius Curt Dag Daud Diego Donald Donna Dora Dylan Edna Eira Elle Elliot Engebret Erland Erna
+Ester Francis Frank Frigg Genet Gerhard Gjøran Glen Grace Gro Guttorm Hamse Harry Helena Helge Helle
+Helmer Henry Hugo Ilyas Ingeborg Iris Jarl Jeffrey Jenni Jim Johanna Jonas Karen Kazimierz Klemet
+Kristen Laurent Lauritz Lea Leon Levi Lina Linda Line Liss Lloyd Louis Ludvig Lukas Maja Maren Maria
+Marina Mark Martinus May Mira Monica Morgan Nanna Neil Nikolai Noor Odd Pablo Palma Peder Petter
+Ralf Ralph Rein Risten Roger Rose Rune Rut Salve Sander Sara Severin Sharon Sire Siren Sofia Sol
+Stein Tage Tale Thu Timothy Tine Tom Tomas Tone Tora Tore Trine Tristan Tron Tuva Una Usman Viggo
+Werner Wiggo Yousef Aase
 `;
 
-export const ordlikeFornavn = // 153 navn
+export const ordlikeFornavn = // 155 navn
   `
 Adler Aksel Albin Aman Amin Ana Andre Ane Anna April Arve Ask August Aurora Benjamin Bent Berg Berge
-Berger Bjørk Bob Bobby Bonde Bork Brede Curt Dag Dat Dean Dirk Don Donna Dora Dung Eik Eira Emir
-Endre Ester Falk Finn Fjell Frank Fred Furu Gjerde Grace Gran Grant Grim Gro Gul Hammer Hang Hans
-Harry Hauk Hein Helen Helge Hella Henry Hjelm Hue Inga Iris Jarl Jasmin Juni Just Kalle Karen Kim
-Klara Kris Kristen Krok Lang Lea Lina Linda Line Linn Liv Live Luke Lyder Lykke Mai Maren Maria
-Marina Mark Max Maya Moa Nor Odd Ole Osman Palmer Per Rask Ravn Rein Ring Risten Roman Rose Rune Rut
-Ruta Rød Salve Sand Sander Sina Sire Siren Siv Skage Skar Skjold Skog Skule Smed Sol Sommer Stein
-Stolt Storm Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva Unn
-Verner Vinter Vold Vår Ørn
+Berger Bile Bjørk Bob Bobby Bonde Bork Brede Curt Dag Dat Dean Dirk Don Donna Dora Dung Eik Eira
+Emir Endre Ester Falk Finn Fjell Frank Fred Furu Genet Gjerde Grace Gran Grant Grim Gro Gul Hammer
+Hang Hans Harry Hauk Hein Helen Helge Hella Henry Hjelm Hue Inga Iris Jarl Jasmin Juni Just Kalle
+Karen Kim Klara Kris Kristen Krok Lang Lea Lina Linda Line Linn Liv Live Luke Lyder Lykke Mai Maren
+Maria Marina Mark Max Maya Moa Nor Odd Ole Osman Palmer Per Rask Ravn Rein Ring Risten Roman Rose
+Rune Rut Ruta Rød Salve Sand Sander Sina Sire Siren Siv Skage Skar Skjold Skog Skule Smed Sol Sommer
+Stein Stolt Storm Strand Strøm Stål Tale Tan Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva
+Unn Verner Vinter Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 17417 navn
+export const fornavnUtland = // 17401 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -451,13 +466,13 @@ Augutė Auksė Auksuolė Aulia Áurea Aurėja Aurel Aurèle Aurélia Aurelian Au
 Aurelie Aurélie Aurélienne Aurelija Aurēlija Aurelijs Aurēlijs Aurelijus Aurelio Aurelle Aurels
 Aurian Auriane Aurica Aurică Aurika Aurimas Auro Aurore Auseklis Ausilia Ausiliatrice Ausilio Ausma
 Ausmis Ausmunds Aušra Aušrinė Aušrius Aušrys Austė Austėja Austris Austrīte Austrums Austyn Auxane
-Auxence Avadhesh Avan Avani Avantika Avaz Avelīna Aveline Averardo Avery Avhustyn Avigaëlle Avija
-Avita Aviva Avluç Avni Āvo Avoye Avram Avrelii Avreliia Avrora Avşar Awa Awar Awaz Awesi Axeline
-Axelle Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban Aybars Aybeğ Aydan Aydarkağan Aydemir
-Ayden Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak Aygül Aygün Ayhan Ayinde Ayıtmış Ayız
-Ayızdağ Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan Ayma Ayman Aymard Aymardine Aymeric Aymon
-Aymonde Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak Aytekin Aytən Aytuğ Ayu Ayushmati
-Ayvaz Ayyıldız Aza Azad Azak Azalée Azaliia Azamat Azanda Azarii Azban Azeglio Azelia Azélie Azeline
+Auxence Avadhesh Avani Avantika Avaz Avelīna Aveline Averardo Avery Avhustyn Avigaëlle Avija Avita
+Aviva Avluç Avni Āvo Avoye Avram Avrelii Avreliia Avrora Avşar Awa Awar Awaz Awesi Axeline Axelle
+Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban Aybars Aybeğ Aydan Aydarkağan Aydemir Ayden
+Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak Aygül Aygün Ayhan Ayinde Ayıtmış Ayız Ayızdağ
+Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan Ayma Ayman Aymard Aymardine Aymeric Aymon Aymonde
+Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak Aytekin Aytən Aytuğ Ayu Ayushmati Ayvaz
+Ayyıldız Aza Azad Azak Azalée Azaliia Azamat Azanda Azarii Azban Azeglio Azelia Azélie Azeline
 Azelio Azella Azer Azgan Azganaz Azhar Azîme Aziza Azizhan Azıl Azmi Azubuike Ąžuolas Azzurra
 Babacan Babacar Baber Babeta Babila Babita Babır Babur Bắc Baçara Baççayman Bacco Bách Bạch Baçman
 Badabul Badr Badruk Badur Bağa Bağaışbara Bağan Bagas Bağaşatulu Bağatarkan Bağatengrikağan Bağatur
@@ -618,13 +633,13 @@ Damilare Damilola Damin Damini Damion Damirs Damjan Damjanka Damla Damocle Damod
 Dangerutis Dangira Danguolė Danh Danica Danida Daniël Dániel Daniela Daniēla Dāniela Daniele Danielė
 Danielius Daniels Daniēls Dāniels Daniils Daņiils Danija Danijel Danijela Danijs Danika Danila
 Daņila Danilo Danils Daņils Danique Danis Daniswara Danita Danius Danjuma Danko Dannie Danu Danuja
-Danuše Daņuta Danute Danutė Danyka Danyl Danylo Dao Đào Đạo Daouda Daphné Daphnee Daphney Dara
-Darata Darby Darek Daren Dārgs Darian Dariana Dariati Darie Darii Darija Dārija Darijan Dārijs
-Darijus Darimin Darin Darina Darinka Darion Daris Dariušas Darja Darla Darleen Darlene Darmaji
-Darman Darmana Darmanto Darnell Daromyr Daron Darpan Darrel Darrell Darrick Darrin Darrion Darron
-Darryl Darshan Darshwana Darsirah Dārta Dārte Dartono Daru Daruna Darwin Daryani Daryl Daryna
-Daryslava Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas Daumantė Daumants Dave Dâver
-Davey Davi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina Davino Davion Dāvis Davon Davonte
+Danuše Daņuta Danute Danutė Danyka Danyl Danylo Dao Đào Đạo Daouda Daphné Daphnee Daphney Darata
+Darby Darek Daren Dārgs Darian Dariana Dariati Darie Darii Darija Dārija Darijan Dārijs Darijus
+Darimin Darin Darina Darinka Darion Daris Dariušas Darja Darla Darleen Darlene Darmaji Darman
+Darmana Darmanto Darnell Daromyr Daron Darpan Darrel Darrell Darrick Darrin Darrion Darron Darryl
+Darshan Darshwana Darsirah Dārta Dārte Dartono Daru Daruna Darwin Daryani Daryl Daryna Daryslava
+Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas Daumantė Daumants Dave Dâver Davey
+Davi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina Davino Davion Dāvis Davon Davonte
 Davorin Davriya Davron Dāvs Davud Dawid Dawson Dayamayee Dayana Dayna Dayne Dayton Dayaamay
 Dayaananda Dayaanidhi Deangelo Deanna Debbie Débora Deborah Debra Decebal Decimo Declan Dedric
 Dedrick Dedze Dee Deeksha Deen Deenabandhu Deepali Deepan Deepankar Deependra Deepesh Deeptanshu
@@ -687,10 +702,10 @@ Edilberto Edilberts Edis Edison Edita Edīta Edite Edīte Édith Editta Ediz Edl
 Edmonda Edmondo Edmonds Edmons Edmundas Edmunds Edmunts Edoardo Édouard Eduard Eduarda Eduardas
 Eduardo Eduards Eduārds Eduars Edvardas Edvards Edvārts Edviga Edvige Edvija Edvijs Edvín Edvīna
 Edvinas Edvīne Edvins Edvīns Edwardo Edwina Edyta Edyth Edythe Edžus Eef Eefje Eekalabya Eero Eeva
-Efe Efeja Effie Efisio Efken Eflah Efraim Efrain Efrem Efren Efsun Eftalya Eftimia Eftimie Ega
-Egbert Egberts Egdijs Egemen Egeo Egerts Egida Egidija Egidijs Egidijus Egidio Egija Egijs Egils
-Egīls Egīna Eginardo Eginhards Egīns Egisto Egita Egits Egizia Eglė Eglis Eglons Egmārs Egmonds
-Egmont Egmonta Egmonts Egnārs Egona Egons Eğrim Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidvilė
+Efe Efeja Effie Efisio Efken Eflah Efraim Efrain Efren Efsun Eftalya Eftimia Eftimie Ega Egbert
+Egberts Egdijs Egemen Egeo Egerts Egida Egidija Egidijs Egidijus Egidio Egija Egijs Egils Egīls
+Egīna Eginardo Eginhards Egīns Egisto Egita Egits Egizia Eglė Eglis Eglons Egmārs Egmonds Egmont
+Egmonta Egmonts Egnārs Egona Egons Eğrim Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidvilė
 Eidvydas Eifrozine Eigits Eila Eimantas Eimantė Eimis Eina Einara Einards Einars Einārs Einarts
 Einis Einius Eino Eiva Eivydas Eiženija Eižēnija Eiženijs Eižens Eja Eka Ekadant Ekaksh Ekalavya
 Ekaling Ekaparnika Ekbal Ekdant Ekeç Ekim Ekin Ekkehard Ekmel Eko Ekow Ekaaksh Eļa Elada Eladio
@@ -751,7 +766,7 @@ Fahrünissa Faik Faina Faiq Faizah Fakaruddin Falba Falguni Fâlih Falko Falks F
 Fanni Fannie Fannija Fanta Fantin Fantine Farangiz Faraz Fardau Fardeen Farhads Farhunnisa Farids
 Faris Farruh Fasih Fathonah Fatih Fatim Fátima Fatimata Fatimə Fatin Fatina Fatma Fatoş Fatou
 Fatoumata Faust Fausta Faustas Faustin Faustina Faustine Faustino Fausto Faustýn Faustýna Favian
-Faya Faye Fayen Fayenne Faysal Fayzbek Fazilat Fazilet Fazıl Fazliddin Fazlı Fazullah Féba Febe Febi
+Faya Faye Fayen Fayenne Fayzbek Fazilat Fazilet Fazıl Fazliddin Fazlı Fazullah Féba Febe Febi
 Febriana Febrina Fedai Fedele Federica Fedir Fedor Fedoras Fedors Fedots Fedro Fehime Fehmi Feja
 Felice Felicián Feliciāna Felicianna Feliciano Felicians Felicie Felície Félicie Felicija Felīcija
 Felicijana Felicijans Felicijonas Felicijus Felicita Felicitas Félicité Felicjana Feliks Feliksas
@@ -849,27 +864,27 @@ Gülər Gülgün Gülhan Gülnaz Gülpembe Gülriz Gülsen Gülşen Gülsüm Gü
 Günçiçek Gündoğdu Gündoğmuş Güner Güneş Güney Güngör Güniz Günnur Günsel Günseli Günter Gűnter
 Günyaruk Gürbüz Gürcan Gürdal Gürhan Gürkan Gürol Gürsel Gytautas Gytė Gytis Güven Güvenalp Güvercin
 Güzey György Gökalp Gökben Gökbörü Gökçe Gökçegöl Gökçen Gökçiçek Gökmen Göknur Gökşin Göktürk
-Gönenç Göngör Gönül Göran Görkem Görün Götz Gövhər Gözde Habbab Habib Habiba Haby Hạc Hacib Hâdi
-Hadley Hafi Hafid Hafız Hafshah Hải Haide Hailee Hailey Hailie Hairyanto Hakem Haki Hakkı Haldons
-Haldors Haldun Haleigh Halie Halim Halima Halīna Hâlis Halit Hallie Haluk Halyna Hàm Hamdi Hamdullah
-Hami Hamidou Hamilkārs Hamima Hamit Hammâd Hamsini Hamzah Hán Hân Hãn Hande Hanefi Hanelita Hằng
-Hành Hạnh Hani Hanifa Hannabel Hannah Hannele Hannelore Hannes Hanni Hannija Hanno Hanns Hannu
-Hansjörg Hanspeter Hanss Hanuš Hanzija Hào Hảo Hạo Haralamb Haralambie Haralda Haraldas Haralds
-Harbhajan Hardana Hardi Hardija Hārdijs Hardis Hardouin Hari Harija Harijs Harimurti Harina
-Harinakshi Harinarayan Haris Harit Harita Haritina Haritons Harja Harjasa Harjaya Harjo Harlijs
-Harmon Harnoslav Harold Haroldas Harolds Harpreet Harri Harrison Harro Harsana Harsanto Harsaya
-Hartaka Hartana Hartmut Harto Hartvigs Hartwig Harun Harvey Harvijs Haseki Hasibi Hasim Haşim Hasin
-Haskell Haşmet Hasna Hassie Haštal Háta Hâtem Hatip Hattâb Hattie Hậu Havla Havrylo Hawar Hayal
-Hayali Hayat Hayati Haydar Hayden Haylee Hayley Haylie Hazar Hazım Hazle Heber Héctor Heda Hédelin
-Hedi Hédi Hedija Hedijs Hedviga Hedvigs Hedvika Hedwig Heema Heena Heer Heide Heidemarie Heiderose
-Heidija Heikki Heincs Heindrihs Heinis Heino Heinrich Heinrihs Heinriks Heja Hektoras Heldurs Helēna
-Helēne Helfried Helgi Helgrīda Hélier Hēlija Helijs Hélio Heliodors Helita Helju Hellēna Hellija
-Hellmut Hellmuth Helmar Helmārs Helmī Helmija Helmīna Helmīne Helmīra Helmut Helmutas Helmute
-Helmuth Helmuts Helmūts Heloise Héloïse Helta Helvi Helvigs Helvija Helvijs Helvis Helvita Hema
-Hemendra Henderson Hendra Hendri Hendrihs Hendrik Hendrika Hendriks Henija Henisa Henita Hennadii
-Hennija Henno Henrich Henrick Henrieta Henriete Henrietė Henrietta Henrihs Henrija Henrijs Henrika
-Henrikas Henrike Henriks Henrique Henris Henrita Henryk Henryka Heorhii Hera Hēra Heracleea Herasym
-Herberta Herbertas Herberts Herenija Heribert Herita Herkus Herluin Heřman Hermanas Hermanis Hermans
+Gönenç Göngör Gönül Göran Görkem Görün Götz Gövhər Gözde Habbab Habiba Haby Hạc Hacib Hâdi Hadley
+Hafi Hafid Hafız Hafshah Hải Haide Hailee Hailey Hailie Hairyanto Hakem Haki Hakkı Haldons Haldors
+Haldun Haleigh Halie Halim Halīna Hâlis Halit Hallie Haluk Halyna Hàm Hamdullah Hami Hamidou
+Hamilkārs Hamima Hamit Hammâd Hamsini Hamzah Hán Hân Hãn Hande Hanefi Hanelita Hằng Hành Hạnh Hani
+Hanifa Hannabel Hannah Hannele Hannelore Hannes Hanni Hannija Hanno Hanns Hannu Hansjörg Hanspeter
+Hanss Hanuš Hanzija Hào Hảo Hạo Haralamb Haralambie Haralda Haraldas Haralds Harbhajan Hardana
+Hardija Hārdijs Hardis Hardouin Hari Harija Harijs Harimurti Harina Harinakshi Harinarayan Haris
+Harit Harita Haritina Haritons Harja Harjasa Harjaya Harjo Harlijs Harmon Harnoslav Harold Haroldas
+Harolds Harpreet Harri Harrison Harro Harsana Harsanto Harsaya Hartaka Hartana Hartmut Harto
+Hartvigs Hartwig Harun Harvey Harvijs Haseki Hasibi Hasim Haşim Hasin Haskell Haşmet Hasna Hassie
+Haštal Háta Hâtem Hatip Hattâb Hattie Hậu Havla Havrylo Hawar Hayal Hayali Hayat Hayati Haydar
+Hayden Haylee Hayley Haylie Hazar Hazım Hazle Heber Héctor Heda Hédelin Hedi Hédi Hedija Hedijs
+Hedviga Hedvigs Hedvika Hedwig Heema Heena Heer Heide Heidemarie Heiderose Heidija Heikki Heincs
+Heindrihs Heinis Heino Heinrich Heinrihs Heinriks Heja Hektoras Heldurs Helēna Helēne Helfried Helgi
+Helgrīda Hélier Hēlija Helijs Hélio Heliodors Helita Helju Hellēna Hellija Hellmut Hellmuth Helmar
+Helmārs Helmī Helmija Helmīna Helmīne Helmīra Helmut Helmutas Helmute Helmuth Helmuts Helmūts
+Heloise Héloïse Helta Helvi Helvigs Helvija Helvijs Helvis Helvita Hema Hemendra Henderson Hendra
+Hendri Hendrihs Hendrik Hendrika Hendriks Henija Henisa Henita Hennadii Hennija Henno Henrich
+Henrick Henrieta Henriete Henrietė Henrietta Henrihs Henrija Henrijs Henrika Henrikas Henrike
+Henriks Henrique Henris Henrita Henryk Henryka Heorhii Hera Hēra Heracleea Herasym Herberta
+Herbertas Herberts Herenija Heribert Herita Herkus Herluin Heřman Hermanas Hermanis Hermans
 Hermenegildo Hermina Hermína Hermīna Hermīne Herminia Herminio Hermunds Hernán Herolds Heronija
 Heronima Heronīms Hershel Herta Hertha Heru Hervé Hervita Herwig Heryanto Hesti Hetan Hetija Hettie
 Heval Hêvî Hevijs Hiacinta Hicabi Hidaya Hidde Hiên Hiền Hiển Hiệp Hieronim Hieronims Hiếu Hiểu Higo
@@ -881,24 +896,24 @@ Hoàn Hoàng Hoạt Học Hội Hojimurod Holgers Hollie Hollis Homér Homero H�
 Honoreta Honorine Hợp Horác Horace Horacijus Horacio Horacy Horațiu Hordii Horea Horens Horia
 Horstas Horsts Hortense Hortensie Hortenzia Hortenzie Hortenzija Horymír Horymíra Horymyr Horyslav
 Hosiyat Hostimil Hostimila Hostimír Hostimíra Hostislav Hostislava Hostivít Hovard Howard Howell
-Hoyt Hozan Hradymyr Hrishikesh Hrvoj Hrvoje Hrvojka Hryhorii Huân Huấn Huans Hubertas Hūberts
-Hubertus Huệ Hugh Hugues Huguette Hulki Hulusi Humaira Humay Humberto Hùng Hưng Hunor Hương Hướng
-Hường Hưởng Hurram Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub Huyền Huỳnh Huzeyfe
-Hvalimir Hvězdoslav Hvězdoslava Hyacint Hyacinta Hüccet Hüdâvendigâr Hüdayi Hülya Hüma Hyman Hümayun
-Hümeyra Hynek Hüner Hypolit Hüriyə Hürkan Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Iacob Iacopo
-Iacopone Iago Iancu Ianira Ianis Iasmina Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim
-Ibun Icaro Icha Icie Icilio İclal Ico Īda Idalija Ideja Idell Idella İdil Idilija Idra İdris Idrissa
-Idy Ieremia Ieva Ievalds Ieviņa Ievutė Ifa Ifeanyichukwu Ifeoma Iffar İffet Ifora Ifunanya Iga Igars
-Īģe Igeta Igila Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie Ignacio Ignacy Ignars Ignas
-Ignát Ignáta Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese Ignjat Ignota Ignotas Igo
-Ígor Igoris Igors Igunda Igvars Ihor Ihsan İhsan Ihtiandrs Ihtiyor İhvan Ija Ika Ikars İkbal Ike
-İkeme Ikenna Iker Ikhidie Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra
-Ilards Ilaria Ilarie Ilārija Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda
-Ildars Ildebrando Ildefons Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia
-Ilga Ilgards Ilgārs Ilgarts İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds
-Ilgvards Ilgvaris Ilgvars Ilgvārs İlham İlhami İlhan Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita
-Ilizana Ilizane Ilja Iľja Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz
-Illa Illarija Illia Illidio Illo Illuminata Illuminato Ilma Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena
+Hoyt Hradymyr Hrishikesh Hrvoj Hrvoje Hrvojka Hryhorii Huân Huấn Huans Hubertas Hūberts Hubertus Huệ
+Hugh Hugues Huguette Hulki Hulusi Humaira Humay Humberto Hùng Hưng Hunor Hương Hướng Hường Hưởng
+Hurram Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub Huyền Huỳnh Huzeyfe Hvalimir
+Hvězdoslav Hvězdoslava Hyacint Hyacinta Hüccet Hüdâvendigâr Hüdayi Hülya Hüma Hyman Hümayun Hümeyra
+Hynek Hüner Hypolit Hüriyə Hürkan Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Iacob Iacopo Iacopone
+Iago Iancu Ianira Ianis Iasmina Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim Ibun Icaro
+Icha Icie Icilio İclal Ico Īda Idalija Ideja Idell Idella İdil Idilija Idra İdris Idrissa Idy
+Ieremia Ieva Ievalds Ieviņa Ievutė Ifa Ifeanyichukwu Ifeoma Iffar İffet Ifora Ifunanya Iga Igars Īģe
+Igeta Igila Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie Ignacio Ignacy Ignars Ignas Ignát
+Ignáta Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese Ignjat Ignota Ignotas Igo Ígor
+Igoris Igors Igunda Igvars Ihor Ihsan İhsan Ihtiandrs Ihtiyor İhvan Ija Ika Ikars İkbal Ike İkeme
+Ikenna Iker Ikhidie Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra Ilards
+Ilaria Ilarie Ilārija Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda Ildars
+Ildebrando Ildefons Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia Ilga
+Ilgards Ilgārs Ilgarts İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds Ilgvards
+Ilgvaris Ilgvars Ilgvārs İlham İlhami İlhan Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita Ilizana
+Ilizane Ilja Iľja Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz Illa
+Illarija Illia Illidio Illo Illuminata Illuminato Ilma Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena
 Ilmija Ilna Ilonda Ilone Ilonija Ilons İlqar Ilsa Iluta Ilva Ilvars Ilvārs Ilvers Ilveta Ilvija
 Ilvīra Ilvis Ilvita İlyas Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra Imani Imanta Imantas
 Imantė Imants Imanuels Imārs Imarts Imelda Imgarde İmge Imke Immacolata Immacolato Imogene İmran
@@ -935,17 +950,17 @@ Jadze Jadzė Jaeden Jaelynn Jaeman Jagadish Jagadisha Jagapati Jagaraga Jagat Ja
 Jagica Jagmeet Jagoda Jagruti Jahnu Jai Jaida Jaiden Jailey Jailyn Jaiman Jaime Jaimini Jaimy Jairo
 Jais Jaivey Jaka Jakayla Jake Jakims Jakobīna Jakobs Jakovas Jakovs Jakub Jakuba Jakubas Jakubina
 Jakubka Jākubs Jalanta Jale Jaleel Jalen Jalə Jalmars Jalol Jalon Jalou Jalyn Jamalia Jamar Jamarcus
-Jamel Jameson Jamey Jamie Jamil Jamir Jamison Jammie Jamol Jamshed Jamshid Jamaal Ján Jana Jāna
-Janae Janas Janė Janek Janeka Janeks Janelle Janessa Janet Janeta Janete Janica Janice Janick Janie
-Janika Janin Janina Janīna Jaņīna Janine Janis Jānis Janita Janiya Janka Jankelis Janko Jannek Janni
-Jannie Jannis Jano János Janosch Janošs Jāns Janta Januarija Januārija Janušas Janušs Janusz Jany
-Japhet Jaquan Jaquelin Jaqueline Jared Jari Jarmil Jarmila Jarne Jarno Jarod Jarolím Jarolíma
-Jaromil Jaromír Jaromíra Jaron Jaroslav Jaroslava Jaroslavas Jaroslavs Jarrell Jarret Jarrett Jarrod
-Jarvis Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani Jasmijn Jasmina Jasmína Jasmīna Jasmīne Jasna
-Jasněna Jasoň Jasur Jaswadi Jaswant Jati Jatin Jatmiko Jaunė Jaunita Jaunius Jaunutė Jaunutis Jausma
-Jautra Jautris Jautrīte Javas Javed Javi Javier Javlon Javohir Javon Javonte Jawahar Jax Jaxon Jaxx
-Jaya Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon Jayeng Jaylan Jaylano Jaylen Jaylin Jaylinn
-Jaylon Jayme Jayne Jayshree Jayson Jayvano Jāzepa Jazepata Jazeps Jāzeps Jazlyn Jazmin Jázmin Jazmyn
+Jamel Jameson Jamey Jamie Jamil Jamir Jamison Jammie Jamol Jamshed Jamaal Ján Jana Jāna Janae Janas
+Janė Janek Janeka Janeks Janelle Janessa Janet Janeta Janete Janica Janice Janick Janie Janika Janin
+Janina Janīna Jaņīna Janine Janis Jānis Janita Janiya Janka Jankelis Janko Jannek Janni Jannie
+Jannis Jano János Janosch Janošs Jāns Janta Januarija Januārija Janušas Janušs Janusz Jany Japhet
+Jaquan Jaquelin Jaqueline Jared Jari Jarmil Jarmila Jarne Jarno Jarod Jarolím Jarolíma Jaromil
+Jaromír Jaromíra Jaron Jaroslav Jaroslava Jaroslavas Jaroslavs Jarrell Jarret Jarrett Jarrod Jarvis
+Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani Jasmijn Jasmina Jasmína Jasmīna Jasmīne Jasna Jasněna
+Jasoň Jasur Jaswadi Jaswant Jati Jatin Jatmiko Jaunė Jaunita Jaunius Jaunutė Jaunutis Jausma Jautra
+Jautris Jautrīte Javas Javed Javi Javier Javlon Javohir Javon Javonte Jawahar Jax Jaxon Jaxx Jaya
+Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon Jayeng Jaylan Jaylano Jaylen Jaylin Jaylinn Jaylon
+Jayme Jayne Jayshree Jayson Jayvano Jāzepa Jazepata Jazeps Jāzeps Jazlyn Jazmin Jázmin Jazmyn
 Jazmyne Jazupata Jazzlyn Jazzlynn Jeana Jeanie Jeannel Jeannette Jeannie Jeannot Jed Jedediah
 Jedidiah Jedviga Jeff Jefferey Jeffery Jeffry Jefimija Jefims Jefri Jefrosīnija Jefta Jegoras Jegors
 Jehanne Jēkabs Jekaterina Jekaterīna Jela Jeļena Jelica Jelisaveta Jelisejs Jelita Jelizabeta
@@ -1144,9 +1159,9 @@ Marliese Marlis Marlo Marlon Maro Marolo Maroš Marrit Marsela Marseljēza Marse
 Marsito Marsudi Mārta Martaka Martana Martani Martas Marthe Martijana Martim Martín Martina Martīna
 Martinas Martino Martins Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut
 Maruta Māruta Marute Marwa Marwata Marwin Maryadi Maryam Maryann Maryanto Maryjane Maryna Maryse
-Marytė Marzia Marzio Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté
-Mateass Matei Matej Matěj Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs
-Mathilda Mathis Mathurin Matiass Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona
+Marytė Marzio Maša Mashxura Mašinka Massamba Massima Massimiliano Matan Matar Matas Máté Mateass
+Matei Matej Matěj Mateja Matejs Mateo Mateušas Mateuss Mateušs Mateusz Mathew Mathijs Mathilda
+Mathis Mathurin Matiass Matija Matilda Matilde Matis Matīss Matko Matouš Matriona Matrjona
 Matroniano Matteo Matthew Matthias Matthieu Matthijs Matthis Matti Mattia Mattie Matúš Matvejs
 Matvejus Matvii Matyáš Mátyás Matylda Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs
 Mauricio Maurilio Maurine Maurizio Mauro Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba
@@ -1308,138 +1323,138 @@ Radomila Radomir Radomír Radomíra Radomirs Radoš Radosav Radoslav Radoslava R
 Radovana Radslava Radu Răducu Radul Radúz Radvan Radvila Radvilė Radvilis Radvils Radvyda Radym
 Radymyr Rae Raegan Raēle Raf Rafaël Rafaela Rafaelė Rafaelis Rafaels Rafaēls Rafailas Rafails Rafał
 Rafalas Rafet Raffaele Raffaella Rafi Rafid Rafiks Rafila Rafiq Rageshwari Rageswari Raghavan Ragini
-Ragnārs Ragnēda Ragnija Raharja Rahayu Raheem Rahel Rahim Rahime Rahmat Rahmats Rahmawati Rahmi
-Rahşan Rahsaan Rahul Raiders Raido Raiena Raiens Raif Raigardas Raigards Raigo Raihan Raija Raik
-Railands Raima Raimija Raimis Raimo Raimona Raimonda Raimondas Raimondo Raimonds Raimons Raimund
-Raimunda Raimundas Raimunds Raina Rainald Rainaldo Rainars Rainelda Rainelde Rainers Rainhard Rainis
-Rainold Rainoldas Rainolds Raisa Raisma Raistė Raita Raitis Raits Raiva Raivis Raivita Raivo Rajab
-Rajan Rajendra Rajesh Rajinder Rajiv Rajko Rajmund Rajna Rajnold Rajsa Raju Rakelė Rakesh Rakhi
-Rakita Rakıp Raksana Ralda Raldis Ralfas Ralfs Raluca Rama Ramata Ramatoulaye Ramazan Ramērs Ramesh
-Rameshwar Ramils Ramīna Raminta Ramintas Ramiro Ramiz Ramon Ramón Ramonas Ramons Ramuna Ramūnas
-Ramune Ramunė Ramūnė Ramute Ramutė Ramybė Ramziddin Ramziya Ramaa Ranāte Randall Randija Randolfs
-Ranek Raneta Rangga Raniero Ranita Ranjeet Ranjit Ranko Ranolfo Ranta Raoul Raphael Raphaël
-Raphaelle Raphaëlle Rapolas Raquel Rareș Rasė Raselė Rashad Rashawn Rasheed Rasheedah Rašids Rasifa
-Rasim Raşit Rasita Rasius Raško Rasma Rasmīte Rasmuss Rastislav Rastislava Rasulīte Rasuolė Rasvita
-Rasytė Rati Ratibor Ratih Ratimir Ratmír Ratna Ratybor Ratymyr Rauf Raul Raúl Raulis Rauls Rauza
-Ravena Ravi Ravita Ravshan Raxmatulloh Rayan Rayen Raymonde Raymundo Rayxona Răzvan Reanna Reba
-Rebeca Rebeka Rebekah Recai Recep Rėda Redas Redmond Reds Redženalds Redžinalds Reese Refah Refet
-Refik Regan Reggie Regija Regimanta Regimantas Regimantė Regína Regīna Reģīna Reginald Reginaldas
-Reginaldo Reginalds Régine Regīns Régis Regita Regitze Regnalds Regnārs Regnolds Rego Regolo Reha
-Řehoř Řehořka Reičela Reilly Reimārs Reimo Reimund Reinards Reinārs Reiners Reinhardas Reinhards
-Reinhild Reinhilde Reinholds Reinis Reino Reinolds Reinvalds Réjean Réjeanne Réka Reksa Relja Relu
-Remas Remberts Rémi Remig Remigija Remigijs Remigijus Remigio Remijs Remilekun Remirs Remo Remondo
-Remus Remzi Rēna Renalda Renaldas Renalds Renards Renars Renārs Renarts Rênas Renát Renata Renáta
-Renāta Renatas Renatė Renāte Renato Renats Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta
-Rengin Renija Renijs Renita Renius Renja Renno Reno Renolds Renzo Reons Reşat Resi Reşîd Respati
-Respicio Ressie Restu Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud Reyhan
-Reymundo Reyna Reynold Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda
-Rhonda Riana Rianda Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario Riccarda Riccardo Richa
-Richárd Richarda Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Ričs Riddhi Rids
-Ridwan Rieke Rieta Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda
-Rikardas Rikardo Rikijs Riley Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas Rimgailė
-Rimgaudas Rimgaudė Rimma Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė Rimtė Rimtis Rimutė
-Rimvalda Rimvilė Rimvyda Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts Rinards Rinārs Rinatas
-Rinats Rineta Rinete Ringailė Ringo Ringolds Rini Rinolds Rinta Rinvalda Riona Rišars Ristana Ritė
-Ritesh Ritija Ritika Ritma Ritmars Ritums Ritva Ritvaldis Ritvalds Ritvars Rivo Riya Rizki Rizvon
-Rıdvan Rıfat Rıfkı Rıza Rjuriks Roalds Roans Robaldo Robbie Robērs Róbert Roberta Robertas Robertina
-Robertīne Roberto Roberts Robi Robija Robijs Robina Robinas Robins Robiya Robyn Rocco Roch Rochelle
-Rocio Rocío Rodan Roderick Roderik Roderyk Rodiano Rodica Rodijs Rodion Rodions Rodolfo Rodoljub
-Rodolphe Rodoslav Rodrick Rodrigas Rodrigue Rodžers Roel Roēna Rogate Rogelio Rogers Rohan Rohana
-Rohini Rohit Roj Rojs Rokas Rokhaya Rokijs Roko Roksana Roksolan Roksolana Rolanda Rolandas Rolande
-Rolando Rolands Rolāns Rolanta Rolfas Rolfo Rolijs Rolita Rollin Romain Romalda Romalds Romana
-Romanas Romanda Romands Romane Romānija Romanița Romano Romans Romāns Romants Romāra Romas Romass
-Romė Romee Romena Romēna Romēns Roméo Romero Rometa Romeu Romija Romilda Romina Romis Romoaldo
-Romola Romolo Roms Romuald Romualda Romualdas Romualdo Romualds Romul Romulds Romulus Romunds Romuss
-Romuta Romvalda Romvalds Romy Ron Rona Ronak Ronalda Ronaldas Ronaldo Ronalds Ronî Ronijs Ronta
-Ronvalds Rorijs Rory Rosalee Rosalia Rosalie Rosalina Rosalind Rosalinda Rosalinde Rosalyn Rosamond
-Rosamunda Roşan Rosana Rosanna Rosario Roscoe Rosel Roselin Roseline Rosella Roselyn Rosemarie
-Rosendo Rosetta Rosey Rosi Rosie Rosita Rosma Rosman Rosmarie Rosmunda Rossana Rossella Rossie
-Rostams Rostislav Rostislava Rostislavas Rostislavs Rostyslav Rostyslava Rosvita Roswitha Rotimi
-Rovena Rovēna Rovens Rowena Rowland Roxana Roxane Roxanne Roxelana Roxy Royce Roza Róza Róża Rozalia
-Rozália Rozálie Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella Rozemarija Rozina
-Rozita Rozīte Roziya Rozmarija Rozvita Ruāna Rubén Rúben Rubenas Rubens Rubiano Rubie Rubye Ruchi
-Rudiards Rūdis Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfs Rūdolfs Rudolph Rudra Rudy Rufas
-Rufina Rufinas Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani Rukmin Rumena Runjhun Rupal
-Rupert Rupertas Ruperto Rupesh Rupinder Ruprecht Ruriks Rusanda Rūsiņš Ruslan Ruslana Ruslanas
-Ruslands Ruslāns Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte Rūtelė Rūtenė Rūtenis
-Ruthie Rūtilė Rutilo Rūtiņa Ruxanda Ruxandra Ruža Ruzanna Ruze Ružena Růžena Ružica Ryann Rüçhan
-Rüdiger Rükneddin Rylan Rylee Ryleigh Ryley Ryšardas Rüştü Ryszard Ryta Rytas Rytautas Rytė Rytis
-Rüya Rüzgar Röya Sába Şaban Sabar Sabato Sabazio Sabele Sabina Sabína Sabīna Sabinas Sabīne Sabino
-Sabir Saboxat Saboxon Sabri Sabrīna Sabryna Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi Sadie
-Sadina Sadio Sadık Sadoqat Sadri Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi
-Safiatou Safiétou Safina Safira Safiya Safo Safouan Safouane Safura Sagar Sagita Şahap Sahil Şahin
-Şahinalp Şahnur Şahsuvar Şahsüvar Sai Saīds Saiful Saige Saigits Saija Saila Sailita Saim Saimona
-Saimons Şaiq Saira Sairis Sairita Saiva Saivis Sakalas Sakari Şakir Sâkıp Saksija Sakti Sakura
-Saladino Salamons Šalamoun Salė Saliamonas Salif Salih Salim Salimah Salimata Salimatou Salimona
-Salimonija Salimons Saliou Sallie Sallija Sallijs Šalna Šalnė Saloh Salome Salomé Salomè Salomë
-Salomea Salomeja Salomėja Salomena Salomey Salomija Salomone Salomons Šalomoun Salsabila Salustio
-Salvatore Salvė Salvija Salvijs Salvijus Salvinija Salvis Salwa Salwator Saly Sâm Samandar Samanta
-Samed Sameedha Sameer Sameera Sami Samia Samiah Samih Şamil Samim Samīra Samirs Samiya Sammie Sammy
-Sámo Samona Samsonas Samsons Samsul Samuël Sámuel Samuela Samuele Samuelis Samuels Samuēls Samuilas
-Samvels Sancho Sančo Sandars Sandija Sandijs Sandis Sandita Sando Sándor Sandors Šandors Sandras
-Sandrine Sandrino Sandris Sandrīte Sandro Sandrs Sandu Sandus Sanduss Sanem Saneta Sanford Sáng
-Sangrita Sangvids Sanija Sanijs Sanita Sanjay Sanjin Sanlija Sannija Sanobar Sansone Santana Santara
-Santaras Sante Santija Santijs Santina Santino Santis Santos Santoss Santra Sanya Sânziana Saodat
-Saphira Sapiente Sapna Sára Sāra Sarada Sarala Şarani Saraswati Sarbello Sardor Sare Sarika Sarina
-Sarisha Sarita Šárka Sarla Šarlota Šarlote Sarme Sarmis Sarmīte Saroja Sarp Sartika Sārtīte Šarūnas
-Šarūnė Sarvar Sarvin Sarvinoz Saša Sascha Sasha Saskia Saskie Satish Satishwar Šatrija Satu
-Saturniano Saturnin Saturnino Satya Satyen Sauga Saul Saúl Saulceris Saulcerīte Saule Saulė Saulena
-Saulenė Saulenis Saulgaida Saulgaitis Saulis Saulīte Saulius Saulstarīte Saulstars Sauļus Saulutė
-Saulvedis Saulvija Saulytė Saurabh Sauveur Sáva Savanah Savaş Šavel Savelijs Saverio Saveta Savi
-Savin Savina Savinien Savino Savion Savita Saxida Saxona Şayan Sayyora Scarlett Scholastika
-Scholastique Schuyler Scolastica Scottie Scotty Seamus Sebas Sebastián Šebastián Sebastiana
-Sebastiano Sebastians Sebastião Sébastien Sebastijans Sebastijonas Sebastiaan Sebastjans Sebestian
-Şebnem Şecaeddin Seçil Seçkin Seckou Seconda Secondiano Secondina Seda Sedef Sedrick Sedrik Sedriks
-Seema Sef Sefer Seff Şefik Sefora Ségolène Seher Şehlevent Şehrazat Šeila Šeilija Seimanis Sekinat
-Sékou Selahattin Şelale Selami Selcan Selçuk Selda Šelda Seldzis Selēna Selga Sēlija Selim Selin
-Selīna Selita Sellija Šellija Selvaggia Selvi Selvijs Selvīns Selvis Sema Semas Semenica Semih
-Semionas Semions Semiramide Semjons Semplicio Sempronio Semra Şemsi Semybor Senay Şenay Senda
-Sendija Sendijs Sendra Şener Senesio Şengül Senija Senne Şennur Senofonte Şenol Senta Sentis Sep
-Sepp Seppe Seppo Septi Şerafettin Serafima Serafims Serafin Serafín Serafina Serafína Serafinas
-Serafino Serap Séraphin Serapinas Serapione Șerban Serbülent Serdar Şeref Seren Serenus Sergej
-Sergejs Sergejus Sergen Sergi Sergijus Sérgio Sergiu Sergiusz Sergo Serhad Serhan Serhat Serhii
-Şerif Serlana Sermet Şermin Serpil Sertaç Sertap Servác Şervan Servidio Serviliano Seržas Seržs
-Sesto Seth Settar Settimio Setya Seval Sevara Sevda Severa Severas Severiano Severija Severín
-Séverin Severina Severīna Severinas Séverine Severino Severins Severīns Severjans Severo Sevgi Sevil
-Sevim Sevinç Şevket Şevki Sevtap Şevval Seweryn Şêxmus Şeyban Şeyda Seydou Seyfettin Seyfi Seyfullah
-Şeyma Seynabou Seyyit Səbinə Şəhriyar Shahboz Shahobiddin Shahriyor Shahzod Shaina Shakila Shakira
-Shakti Shakuntala Shalewa Shamsiddin Shana Shane Shanel Shanelle Shania Shanie Shaniya Shankar
-Shanna Shannon Shanon Shantanu Shanti Shany Sharad Sharda Shari Sharmila Shashank Shashi Shashikala
-Shaun Shawn Shawna Shaylee Shayna Shayne Shchastyslav Shchek Shea Sheela Sheetal Sheldon Shelia
-Shelley Shemar Sher Sheri Sheridan Sherly Sherman Sherri Sherwood Sheryl Sherzod Shivakari Shobha
-Shobhana Shodiyor Sholastika Sholostika Shresth Shresthi Shreya Shreyashi Shridevi Shrishti Shubha
-Shubhaprada Shukrulloh Shwet Shweta Shyann Shyanne Siandra Sianta Siāra Šiaurys Sibel Sibilė Sibilla
-Sibyla Sico Sicuro Sidars Sidas Siddarth Siddharth Siddhi Siddhran Sidija Sidiq Sidnejs Sidney
-Sidnija Sidoine Sidon Sidonia Sidónia Sidonie Sidonija Sidonio Sidoras Sidors Sidy Siebe Siegbert
-Siegfried Sieglinde Siegmund Siegrid Siem Siënna Siep Siêu Sigebert Sigeta Sigfríd Sigfrido Sigija
-Sigis Sigismond Sigismondo Sigismunds Sigita Sigitas Sigits Sigizmundas Sigizmunds Siglinda Siglinde
-Sigmārs Sigmunds Signeja Signejana Signese Signija Signijs Signis Signita Sigords Sigrida Sigrīda
-Sigrija Sigrūna Sigunds Sigurds Sigurts Siguta Sigute Sigutė Sigvards Sigvars Sigvarts Şihab
-Şihabeddin Şiir Sijanda Sikstas Şîlan Silards Šilė Silga Silja Silvan Silván Silvana Silvána Silvano
-Silvars Silvère Silverija Silverijus Silverio Silvers Silvester Silvesters Silvestr Silvestra
-Silvestras Silvestris Silvestro Silvestrs Silveta Sílvia Silvian Silviana Silvie Silvija Silvijus
-Silvio Silvis Silvita Silviu Silvius Sîma Sīmanis Simão Simas Simeon Simeona Simeonas Simeone
-Simeons Simge Simi Simina Simion Simions Simisola Šimon Šimona Simonas Simoneta Simonetta Simonida
-Simons Sinan Şinasi Sinatra Sinda Sindija Sindijs Sinem Sinesio Sinfronio Singa Singita Singrita
-Singūna Singurs Sinică Sinikka Sinilga Siniša Sinita Sinja Sinkler Sinta Sintė Sinti Sintia Sintija
-Sintijs Sîpan Şir Sirdsvalda Sirdsvaldis Sirdvalda Siré Sireno Siria Siriano Siricio Širiija Şîrîn
-Sīringa Sirio Sirish Sirje Širleja Siro Sirojiddin Sirvydas Siska Sisto Sitara Siti Siuzana Sivija
-Sixt Sixte Sixtine Sixtus Sıdkı Sıla Sırrı Sjoerd Sjors Sjuzanna Skaidra Skaidre Skaidrė Skaidris
-Skaidrīte Skaidrius Skaiste Skaistis Skaiva Skalmantas Skalvė Skalvis Skarlet Skarleta Skārleta
-Skaudris Skirgaila Skirgailė Skirma Skirmanta Skirmantas Skirmantė Skolastika Skolestika Skolostika
-Skomantas Skyla Skylar Slađana Slamet Slanda Sláva Slavek Slávek Slavěna Slaviboj Slavibor Slavica
-Slavka Slávka Slavko Slavoboj Slavoj Slavoliub Slavoljub Slavomil Slavomila Slavomír Slavomíra
-Slavomyr Slobodan Slobodanka Smaida Smaidiņa Smaidīte Smaidonis Smaidra Smailis Smaranda Smeralda
-Smiiana Smilga Smiljana Smilla Smiltė Smita Smuidra Smuidris Smuidrīte Snaigė Sname Sneha Snežana
-Sņežana Snežanna Sņežanna Sniedze Sniedzīte Sniegė Sniegena Snieguolė Sniga Snizhan Snizhana
-Snježana Soběslav Soběslava Sobit Soccorso Socrate Sodiq Sofía Sofiia Sofija Sofja Sofronia Sofronie
-Sohail Sohib Sokhna Sokrat Solange Solanža Soledad Soleh Soline Solita Solocone Solohub Solomeja
-Solomiia Solomija Solomonija Solomons Solumeja Solvega Solvēga Solveiga Solveta Solvija Solvis
-Solvita Somnath Somu Sơn Soňa Soņa Sondars Sondris Soneta Sonetas Sông Songül Sonia Sonija Sonita
-Sonya Soof Sophia Soraia Sorana Soraya Sorenta Sorin Sorina Sostene Sosteneo Sostrato Sotera Sotira
-Souleymane Spano Spārīte Spartaco Spartaks Spēkonis Spencer Speranța Speranza Speranzio Spīdola
-Spirydion Spodra Spodris Spodrīte Spricis Spulga Spytihněv Srboljub Srećko Sredoje Srinivasan Srna
-Stacey Stacy Staldzis Stanca Stancu Stanimír Stanislao Stanislas Stanislav Stanislava Staņislava
+Ragnārs Ragnēda Ragnija Raharja Rahayu Raheem Rahime Rahmat Rahmats Rahmawati Rahmi Rahşan Rahsaan
+Rahul Raiders Raido Raiena Raiens Raif Raigardas Raigards Raigo Raihan Raija Raik Railands Raima
+Raimija Raimis Raimo Raimona Raimonda Raimondas Raimondo Raimonds Raimons Raimund Raimunda Raimundas
+Raimunds Raina Rainald Rainaldo Rainars Rainelda Rainelde Rainers Rainhard Rainis Rainold Rainoldas
+Rainolds Raisa Raisma Raistė Raita Raitis Raits Raiva Raivis Raivita Raivo Rajab Rajan Rajendra
+Rajesh Rajinder Rajiv Rajko Rajmund Rajna Rajnold Rajsa Raju Rakelė Rakesh Rakhi Rakita Rakıp
+Raksana Ralda Raldis Ralfas Ralfs Raluca Rama Ramata Ramatoulaye Ramazan Ramērs Ramesh Rameshwar
+Ramils Ramīna Raminta Ramintas Ramiro Ramiz Ramon Ramón Ramonas Ramons Ramuna Ramūnas Ramune Ramunė
+Ramūnė Ramute Ramutė Ramybė Ramziddin Ramziya Ramaa Ranāte Randall Randija Randolfs Ranek Raneta
+Rangga Raniero Ranita Ranjeet Ranjit Ranko Ranolfo Ranta Raoul Raphael Raphaël Raphaelle Raphaëlle
+Rapolas Raquel Rareș Rasė Raselė Rashad Rashawn Rasheed Rasheedah Rašids Rasifa Rasim Raşit Rasita
+Rasius Raško Rasma Rasmīte Rasmuss Rastislav Rastislava Rasulīte Rasuolė Rasvita Rasytė Rati Ratibor
+Ratih Ratimir Ratmír Ratna Ratybor Ratymyr Rauf Raul Raúl Raulis Rauls Rauza Ravena Ravi Ravita
+Ravshan Raxmatulloh Rayan Rayen Raymonde Raymundo Rayxona Răzvan Reanna Reba Rebeca Rebeka Rebekah
+Recai Recep Rėda Redas Redmond Reds Redženalds Redžinalds Reese Refah Refet Refik Regan Reggie
+Regija Regimanta Regimantas Regimantė Regína Regīna Reģīna Reginald Reginaldas Reginaldo Reginalds
+Régine Regīns Régis Regita Regitze Regnalds Regnārs Regnolds Rego Regolo Reha Řehoř Řehořka Reičela
+Reilly Reimārs Reimo Reimund Reinards Reinārs Reiners Reinhardas Reinhards Reinhild Reinhilde
+Reinholds Reinis Reino Reinolds Reinvalds Réjean Réjeanne Réka Reksa Relja Relu Remas Remberts Rémi
+Remig Remigija Remigijs Remigijus Remigio Remijs Remilekun Remirs Remo Remondo Remus Remzi Rēna
+Renalda Renaldas Renalds Renards Renars Renārs Renarts Rênas Renát Renata Renáta Renāta Renatas
+Renatė Renāte Renato Renats Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta Rengin Renija Renijs
+Renita Renius Renja Renno Reno Renolds Renzo Reons Reşat Resi Reşîd Respati Respicio Ressie Restu
+Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud Reyhan Reymundo Reyna Reynold
+Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda Rhonda Riana Rianda
+Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario Riccarda Riccardo Richa Richárd Richarda
+Richardas Richelmo Richie Richmond Ričijs Rickard Rickie Ricky Ričs Riddhi Rids Ridwan Rieke Rieta
+Rifat Rigmora Rigo Rigoberto Rigonda Rigonds Rihards Riho Riitta Rija Rikarda Rikardas Rikardo
+Rikijs Riley Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas Rimgailė Rimgaudas Rimgaudė Rimma
+Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė Rimtė Rimtis Rimutė Rimvalda Rimvilė Rimvyda
+Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts Rinards Rinārs Rinatas Rinats Rineta Rinete
+Ringailė Ringo Ringolds Rini Rinolds Rinta Rinvalda Riona Rišars Ristana Ritė Ritesh Ritija Ritika
+Ritma Ritmars Ritums Ritva Ritvaldis Ritvalds Ritvars Rivo Riya Rizki Rizvon Rıdvan Rıfat Rıfkı Rıza
+Rjuriks Roalds Roans Robaldo Robbie Robērs Róbert Roberta Robertas Robertina Robertīne Roberto
+Roberts Robi Robija Robijs Robina Robinas Robins Robiya Robyn Rocco Roch Rochelle Rocio Rocío Rodan
+Roderick Roderik Roderyk Rodiano Rodica Rodijs Rodion Rodions Rodolfo Rodoljub Rodolphe Rodoslav
+Rodrick Rodrigas Rodrigue Rodžers Roel Roēna Rogate Rogelio Rogers Rohan Rohana Rohini Rohit Roj
+Rojs Rokas Rokhaya Rokijs Roko Roksana Roksolan Roksolana Rolanda Rolandas Rolande Rolando Rolands
+Rolāns Rolanta Rolfas Rolfo Rolijs Rolita Rollin Romain Romalda Romalds Romana Romanas Romanda
+Romands Romane Romānija Romanița Romano Romans Romāns Romants Romāra Romas Romass Romė Romee Romena
+Romēna Romēns Roméo Romero Rometa Romeu Romija Romilda Romina Romis Romoaldo Romola Romolo Roms
+Romuald Romualda Romualdas Romualdo Romualds Romul Romulds Romulus Romunds Romuss Romuta Romvalda
+Romvalds Romy Ron Rona Ronak Ronalda Ronaldas Ronaldo Ronalds Ronî Ronijs Ronta Ronvalds Rorijs Rory
+Rosalee Rosalia Rosalie Rosalina Rosalind Rosalinda Rosalinde Rosalyn Rosamond Rosamunda Roşan
+Rosana Rosanna Rosario Roscoe Rosel Roselin Roseline Rosella Roselyn Rosemarie Rosendo Rosetta Rosey
+Rosi Rosie Rosita Rosma Rosman Rosmarie Rosmunda Rossana Rossella Rossie Rostams Rostislav
+Rostislava Rostislavas Rostislavs Rostyslav Rostyslava Rosvita Roswitha Rotimi Rovena Rovēna Rovens
+Rowena Rowland Roxana Roxane Roxanne Roxelana Roxy Royce Roza Róza Róża Rozalia Rozália Rozálie
+Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella Rozemarija Rozina Rozita Rozīte
+Roziya Rozmarija Rozvita Ruāna Rubén Rúben Rubenas Rubens Rubiano Rubie Rubye Ruchi Rudiards Rūdis
+Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfs Rūdolfs Rudolph Rudra Rudy Rufas Rufina Rufinas
+Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani Rukmin Rumena Runjhun Rupal Rupert Rupertas
+Ruperto Rupesh Rupinder Ruprecht Ruriks Rusanda Rūsiņš Ruslan Ruslana Ruslanas Ruslands Ruslāns
+Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte Rūtelė Rūtenė Rūtenis Ruthie Rūtilė
+Rutilo Rūtiņa Ruxanda Ruxandra Ruža Ruzanna Ruze Ružena Růžena Ružica Ryann Rüçhan Rüdiger Rükneddin
+Rylan Rylee Ryleigh Ryley Ryšardas Rüştü Ryszard Ryta Rytas Rytautas Rytė Rytis Rüya Rüzgar Röya
+Sába Şaban Sabar Sabato Sabazio Sabele Sabina Sabína Sabīna Sabinas Sabīne Sabino Sabir Saboxat
+Saboxon Sabri Sabrīna Sabryna Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi Sadie Sadina Sadio
+Sadık Sadoqat Sadri Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi Safiatou Safiétou
+Safina Safira Safo Safouan Safouane Safura Sagar Sagita Şahap Sahil Şahin Şahinalp Şahnur Şahsuvar
+Şahsüvar Sai Saīds Saiful Saige Saigits Saija Saila Sailita Saim Saimona Saimons Şaiq Saira Sairis
+Sairita Saiva Saivis Sakalas Sakari Şakir Sâkıp Saksija Sakti Sakura Saladino Salamons Šalamoun Salė
+Saliamonas Salif Salih Salim Salimah Salimata Salimatou Salimona Salimonija Salimons Saliou Sallie
+Sallija Sallijs Šalna Šalnė Saloh Salome Salomé Salomè Salomë Salomea Salomeja Salomėja Salomena
+Salomey Salomija Salomone Salomons Šalomoun Salsabila Salustio Salvatore Salvė Salvija Salvijs
+Salvijus Salvinija Salvis Salwa Salwator Saly Sâm Samandar Samanta Samed Sameedha Sameer Sameera
+Sami Samia Samiah Samih Şamil Samim Samīra Samirs Samiya Sammie Sammy Sámo Samona Samsonas Samsons
+Samsul Samuël Sámuel Samuela Samuele Samuelis Samuels Samuēls Samuilas Samvels Sancho Sančo Sandars
+Sandija Sandijs Sandis Sandita Sando Sándor Sandors Šandors Sandras Sandrine Sandrino Sandris
+Sandrīte Sandro Sandrs Sandu Sandus Sanduss Sanem Saneta Sanford Sáng Sangrita Sangvids Sanija
+Sanijs Sanita Sanjay Sanjin Sanlija Sannija Sanobar Sansone Santana Santara Santaras Sante Santija
+Santijs Santina Santino Santis Santos Santoss Santra Sanya Sânziana Saodat Saphira Sapiente Sapna
+Sára Sāra Sarada Sarala Şarani Saraswati Sarbello Sardor Sare Sarika Sarina Sarisha Sarita Šárka
+Sarla Šarlota Šarlote Sarme Sarmis Sarmīte Saroja Sarp Sartika Sārtīte Šarūnas Šarūnė Sarvar Sarvin
+Sarvinoz Saša Sascha Sasha Saskia Saskie Satish Satishwar Šatrija Satu Saturniano Saturnin Saturnino
+Satya Satyen Sauga Saul Saúl Saulceris Saulcerīte Saule Saulė Saulena Saulenė Saulenis Saulgaida
+Saulgaitis Saulis Saulīte Saulius Saulstarīte Saulstars Sauļus Saulutė Saulvedis Saulvija Saulytė
+Saurabh Sauveur Sáva Savanah Savaş Šavel Savelijs Saverio Saveta Savi Savin Savina Savinien Savino
+Savion Savita Saxida Saxona Şayan Sayyora Scarlett Scholastika Scholastique Schuyler Scolastica
+Scottie Scotty Seamus Sebas Sebastián Šebastián Sebastiana Sebastiano Sebastians Sebastião Sébastien
+Sebastijans Sebastijonas Sebastiaan Sebastjans Sebestian Şebnem Şecaeddin Seçil Seçkin Seckou
+Seconda Secondiano Secondina Seda Sedef Sedrick Sedrik Sedriks Seema Sef Sefer Seff Şefik Sefora
+Ségolène Seher Şehlevent Şehrazat Šeila Šeilija Seimanis Sekinat Sékou Selahattin Şelale Selami
+Selcan Selçuk Selda Šelda Seldzis Selēna Selga Sēlija Selim Selin Selīna Selita Sellija Šellija
+Selvaggia Selvi Selvijs Selvīns Selvis Sema Semas Semenica Semih Semionas Semions Semiramide Semjons
+Semplicio Sempronio Semra Şemsi Semybor Senay Şenay Senda Sendija Sendijs Sendra Şener Senesio
+Şengül Senija Senne Şennur Senofonte Şenol Senta Sentis Sep Sepp Seppe Seppo Septi Şerafettin
+Serafima Serafims Serafin Serafín Serafina Serafína Serafinas Serafino Serap Séraphin Serapinas
+Serapione Șerban Serbülent Serdar Şeref Seren Serenus Sergej Sergejs Sergejus Sergen Sergi Sergijus
+Sérgio Sergiu Sergiusz Sergo Serhad Serhan Serhat Serhii Şerif Serlana Sermet Şermin Serpil Sertaç
+Sertap Servác Şervan Servidio Serviliano Seržas Seržs Sesto Seth Settar Settimio Setya Seval Sevara
+Sevda Severa Severas Severiano Severija Severín Séverin Severina Severīna Severinas Séverine
+Severino Severins Severīns Severjans Severo Sevgi Sevil Sevim Sevinç Şevket Şevki Sevtap Şevval
+Seweryn Şêxmus Şeyban Şeyda Seydou Seyfettin Seyfi Seyfullah Şeyma Seynabou Seyyit Səbinə Şəhriyar
+Shahboz Shahobiddin Shahriyor Shahzod Shaina Shakila Shakira Shakti Shakuntala Shalewa Shamsiddin
+Shana Shane Shanel Shanelle Shania Shanie Shaniya Shankar Shanna Shannon Shanon Shantanu Shanti
+Shany Sharad Sharda Shari Sharmila Shashank Shashi Shashikala Shaun Shawn Shawna Shaylee Shayna
+Shayne Shchastyslav Shchek Shea Sheela Sheetal Sheldon Shelia Shelley Shemar Sher Sheri Sheridan
+Sherly Sherman Sherri Sherwood Sheryl Sherzod Shivakari Shobha Shobhana Shodiyor Sholastika
+Sholostika Shresth Shresthi Shreya Shreyashi Shridevi Shrishti Shubha Shubhaprada Shukrulloh Shwet
+Shweta Shyann Shyanne Siandra Sianta Siāra Šiaurys Sibel Sibilė Sibilla Sibyla Sico Sicuro Sidars
+Sidas Siddarth Siddharth Siddhi Siddhran Sidija Sidiq Sidnejs Sidney Sidnija Sidoine Sidon Sidonia
+Sidónia Sidonie Sidonija Sidonio Sidoras Sidors Sidy Siebe Siegbert Siegfried Sieglinde Siegmund
+Siegrid Siem Siënna Siep Siêu Sigebert Sigeta Sigfríd Sigfrido Sigija Sigis Sigismond Sigismondo
+Sigismunds Sigita Sigitas Sigits Sigizmundas Sigizmunds Siglinda Siglinde Sigmārs Sigmunds Signeja
+Signejana Signese Signija Signijs Signis Signita Sigords Sigrida Sigrīda Sigrija Sigrūna Sigunds
+Sigurds Sigurts Siguta Sigute Sigutė Sigvards Sigvars Sigvarts Şihab Şihabeddin Şiir Sijanda Sikstas
+Şîlan Silards Šilė Silga Silja Silvan Silván Silvana Silvána Silvano Silvars Silvère Silverija
+Silverijus Silverio Silvers Silvester Silvesters Silvestr Silvestra Silvestras Silvestris Silvestro
+Silvestrs Silveta Sílvia Silvian Silviana Silvie Silvija Silvijus Silvio Silvis Silvita Silviu
+Silvius Sîma Sīmanis Simão Simas Simeon Simeona Simeonas Simeone Simeons Simge Simi Simina Simion
+Simions Simisola Šimon Šimona Simonas Simoneta Simonetta Simonida Simons Sinan Şinasi Sinatra Sinda
+Sindija Sindijs Sinem Sinesio Sinfronio Singa Singita Singrita Singūna Singurs Sinică Sinikka
+Sinilga Siniša Sinita Sinja Sinkler Sinta Sintė Sinti Sintia Sintija Sintijs Sîpan Şir Sirdsvalda
+Sirdsvaldis Sirdvalda Siré Sireno Siria Siriano Siricio Širiija Şîrîn Sīringa Sirio Sirish Sirje
+Širleja Siro Sirojiddin Sirvydas Siska Sisto Sitara Siti Siuzana Sivija Sixt Sixte Sixtine Sixtus
+Sıdkı Sıla Sırrı Sjoerd Sjors Sjuzanna Skaidra Skaidre Skaidrė Skaidris Skaidrīte Skaidrius Skaiste
+Skaistis Skaiva Skalmantas Skalvė Skalvis Skarlet Skarleta Skārleta Skaudris Skirgaila Skirgailė
+Skirma Skirmanta Skirmantas Skirmantė Skolastika Skolestika Skolostika Skomantas Skyla Skylar
+Slađana Slamet Slanda Sláva Slavek Slávek Slavěna Slaviboj Slavibor Slavica Slavka Slávka Slavko
+Slavoboj Slavoj Slavoliub Slavoljub Slavomil Slavomila Slavomír Slavomíra Slavomyr Slobodan
+Slobodanka Smaida Smaidiņa Smaidīte Smaidonis Smaidra Smailis Smaranda Smeralda Smiiana Smilga
+Smiljana Smilla Smiltė Smita Smuidra Smuidris Smuidrīte Snaigė Sname Sneha Snežana Sņežana Snežanna
+Sņežanna Sniedze Sniedzīte Sniegė Sniegena Snieguolė Sniga Snizhan Snizhana Snježana Soběslav
+Soběslava Sobit Soccorso Socrate Sodiq Sofía Sofiia Sofija Sofja Sofronia Sofronie Sohail Sohib
+Sokhna Sokrat Solange Solanža Soledad Soleh Soline Solita Solocone Solohub Solomeja Solomiia
+Solomija Solomonija Solomons Solumeja Solvega Solvēga Solveiga Solveta Solvija Solvis Solvita
+Somnath Somu Sơn Soňa Soņa Sondars Sondris Soneta Sonetas Sông Songül Sonia Sonija Sonita Sonya Soof
+Sophia Soraia Sorana Soraya Sorenta Sorin Sorina Sostene Sosteneo Sostrato Sotera Sotira Souleymane
+Spano Spārīte Spartaco Spartaks Spēkonis Spencer Speranța Speranza Speranzio Spīdola Spirydion
+Spodra Spodris Spodrīte Spricis Spulga Spytihněv Srboljub Srećko Sredoje Srinivasan Srna Stacey
+Stacy Staldzis Stanca Stancu Stanimír Stanislao Stanislas Stanislav Stanislava Staņislava
 Stanislavas Stanislavs Staņislavs Stanisław Stanislova Stanislovas Stanko Stanton Stanyslava Staša
 Stasė Staselė Stasija Stasius Stasja Stass Šťasta Stasys Stáza Stef Štef Stefa Štefan Ștefan Stefana
 Ștefana Stefanas Stefania Štefánia Ștefania Stefanīda Stefanie Stefanii Stefanija Stefānija Stefano
@@ -1514,124 +1529,123 @@ Urbano Urbonas Urdino Urdze Urdziņa Urfon Uriah Uriel Uriele Urmi Urmila Ursel 
 Ursmaro Uršula Uršuľa Úrsula Ursule Uršule Uršulė Urszula Urtė Urvashi Urzula Usame Uschi Usha Usmon
 Ustinija Ustiņja Ustym Ustyna Usyi Uta Utama Utenis Utku Uttam Uva Ūva Uve Uvis Uwe Uyên Uyển Uygu
 Uzayr Uzbegim Uzbete Uzodimma Vacė Vacius Václav Vaclava Václava Vaclavs Vaclova Vaclovas Vacys
-Vadim Vadimas Vadims Vadym Vafo Vagifs Vahâ Vahdet Vahid Vahide Vahtangs Vaida Vaidas Vaidehi
-Vaidelotis Vaidevutis Vaidila Vaidilutė Vaidis Vaidota Vaidotas Vaidotė Vaidutis Vaiga Vaigalė
-Vaigaudas Vaigirdas Vaijayanthi Vaijayanti Vaila Vaileta Vainius Vaino Vainora Vainoras Vaira Vairis
-Vairita Vairīte Vaironis Vairons Vaishali Vaishnavi Vaishno Vaishvi Vaitiekus Vaits Vaiva Vaivars
-Vaižgantas Vakarė Vakaris Vaļa Valburga Valdas Valdė Valdeko Valdeks Valdemara Valdemaras Valdemars
-Valdemārs Valdimantas Valdimārts Valdimirs Valdis Valdmiers Valdona Valdone Valdonė Valdonis Valdons
-Valds Valė Valeks Valentas Valentija Valentijn Valentijs Valentim Valentín Valentína Valentīna
-Valentinas Valentīne Valentino Valentins Valentīns Valents Valentyn Valentýn Valentyna Valentýna
-Valér Valera Valère Valeri Valeria Valéria Valerián Valerianna Valeriano Valeriāns Valerico Valerie
-Valérie Valerii Valeriia Valerija Valērija Valerijana Valerijāns Valerijona Valerijonas Valerijs
-Valērijs Valerijus Valerio Valeriu Valerjana Valerjāns Valéry Valfredo Valfrīda Valfrido Valfrīds
-Valgudis Vali Valia Valīda Valija Valijs Valisa Valita Valius Vallida Vallie Vallija Valtena
-Valteris Valters Valtīns Valtis Valtr Valtra Valtraude Valtrauta Valtraute Valts Valtteri Valys Văn
-Vân Vạn Vance Vandze Vaneranda Vanesa Vanese Vàng Vành Vania Vânia Vanya Varaidotis Varaidots
-Varalakshmi Varenika Varfolomejs Varimands Varimants Varita Varite Varo Varonika Varonis Varun
-Varvara Vasanti Vasara Vasarė Vasaris Vasco Vasil Vasile Vasilica Vasilică Vasīlijs Vasilijus
-Vasilisa Vasils Vasko Vasliddin Vasudev Vasudeva Vasudha Vasundhara Vasyl Vasylyna Vatroslav Vaughn
-Vavrinec Vavřinec Vecdi Večella Večeslavs Večislavs Vedang Vedanga Vedanshi Vedasto Vedat Vedran
-Vedrana Věduna Veena Veerle Vefa Vefik Vegita Vehbi Veidols Veikko Veikla Veiko Veiksma Veimārs
-Veino Vėja Vėjas Vėjūnas Vėjūnė Velana Velards Veldra Veldza Veldze Velemyr Velerjans Veleslav
-Veleslava Velga Veli Velibor Velimir Velimír Velimira Velio Velislav Velislava Velita Vello Velma
-Velonija Veltija Velva Veņa Vēna Venance Venancijs Venanta Venantas Venantijs Venanzio Vencel
-Venceslao Venceslas Věnceslav Věnceslava Venceslavs Venčeslavs Vencislava Vencislavs Vendel Vendelín
-Vendelína Vendeta Vendija Vendijs Vendula Vendulka Venedikts Venefrīda Věnek Venera Venēra Veneranda
-Venerande Venerando Venerio Veners Veneta Veniamin Venija Venīna Veniranda Venita Venjamina
-Venjaminas Věnka Venkat Veno Ventis Vents Ventura Venuše Venusta Venustiano Venusto Věra Vēra
-Veranika Verano Verdiana Verdie Vere Verecondo Verena Verēna Verenzio Vergenija Vergie Vergilija
-Vergilijus Veriana Verica Veridiana Verija Verita Verla Verlie Verneris Verners Vernice Vernie
-Vernis Vernon Vernons Vero Verónica Veronija Véronique Veronis Věroslav Věroslava Verulo Verutė
-Veselinka Vesile Věslava Vēsma Vēsmiņa Vesna Vespasiano Vestards Vestas Veta Vėtra Vētra Veysel
-Veysi Vezio Viačeslavas Viacheslav Viacheslava Viāna Vianney Vianta Vicdan Vicenta Vicenția Vicențiu
-Vicents Vicki Vickie Vicky Victoire Víctor Victorien Victorin Vidaga Vidaija Vidak Vidal Vidards
-Vidars Vidarts Vidas Vīdega Videvuds Videvuts Vidhur Vidhya Vidiano Vidimanta Vidimantas Vidis
-Vidmands Vidmanta Vidmantas Vidmantė Vidmants Vidmunds Vido Vidone Vidor Vidulis Vidur Vidvars
-Vidvedis Vidvuds Vidvuts Vidya Viên Viễn Vienna Viera Vieroslava Viestards Viestars Viestarts
-Viesturis Viesturs Viesulas Viết Việt Vieturs Vieve Vīga Vīgants Vigars Vigda Vigelijs Vigeta Vigija
-Vigilija Viģīlija Vigilijs Vigilijus Vigita Vigo Vīgo Vigors Vigorts Vigurds Vija Vijārs Vijay
-Vijayent Vijeko Vijolė Vijolīte Vijtauts Vikars Vikentijs Vikija Vikijs Vikrant Viktas Viktė Viktora
-Viktoras Viktória Viktorie Viktoriia Viktorija Viktorijs Viktorijus Viktorin Viktorín Viktorina
-Viktorinas Viktors Vila Vilārs Vilberts Vildan Vilė Vilém Viléma Vilemína Vilemons Vilena Vilenas
-Vilenina Vilens Vilenta Vilfredo Vilfrida Vilfrīds Vilgaudas Vilhelma Vilhelmas Vilhelmīna
-Vilhelmine Vilhelmīne Vilhelmīns Vilhelms Viliam Viliana Vilibald Vilibalds Viliberto Viliberts
-Vilija Vilijs Vilijus Vilina Vīlips Vilis Vilita Vilius Viljams Viljanta Villems Villija Villijs
-Vilmanta Vilmantas Vilmantė Vilmar Vilmars Vilmārs Vilmas Vilmos Vilnė Vilnis Vilonija Vilora
-Viltara Viltaras Viltautas Viltautė Viltė Viltenė Viltenis Viļums Vilūnė Viļus Vimal Vimala Viman
-Vīna Vinārs Vinay Vinca Vincas Vince Vincė Vincenc Vincencie Vincens Vincenta Vincentas Vincentė
-Vincentijs Vincentīna Vincentīne Vincențiu Vincents Vincenza Vincenzo Vinceslavs Vinciane Vincs
-Vindonio Vīne Vinebaldo Vineeta Viners Vineta Vinete Vinets Vinfrido Vingaudas Vingra Vinh Vĩnh Vịnh
-Vinicio Vinifreda Vinifreds Vinija Vinita Vinnie Vinnija Vinolds Vinsen Vinsents Vinta Vintārs Vints
-Vinz Vinzenz Violanda Violanta Violante Violenta Violeta Violetta Violette Violina Viorel Viorela
-Viorica Viorika Vira Virág Virat Virdžinija Virēna Virgaudas Virgenija Virgie Virgil Virgilijs
-Virgilijus Virgilio Virgīna Virgīne Virginie Virgínie Virginija Virgīnija Virģīnija Virginijs
-Virginijus Virginio Virgintas Virgis Virgius Virhiniia Virma Virman Virmantas Virmantė Virone Virta
-Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands Vismantas Vismantė Vismants Višnja
-Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít Víta Vitalė Vitali Vitalico
-Vitalii Vitalija Vitālija Vitalijs Vitālijs Vitalijus Vitalina Vitalis Vitālis Vitalisa Vitaliss
-Vitalius Vitāls Vitars Vitas Vitauts Vītauts Víťazoslav Vitė Vítězslav Vítězslava Vitija Vitis
-Vitnija Vito Vitold Vitolda Vitoldas Vitolds Vitols Vítor Vitors Vítoslav Vittore Vittoriano
-Vittorio Vitus Vivaldis Vivaldo Vivanta Vivanto Vive Viveja Vivek Viveta Viviana Viviāna Viviane
-Vivianne Viviano Vivien Vivienne Vivija Vivina Vivita Vizbule Vizbulis Vizbulīte Vizma Vizulis
-Vjačeslavs Vjekoslav Vjenceslav Vlada Vladan Vladana Vladas Vladė Vladek Vladeks Vladěna Vladilena
-Vladilens Vladimír Vladimira Vladimíra Vladimiras Vladimiro Vladimirs Vladis Vladislava Vladislavas
-Vladislavs Vladislova Vladislovas Vladivoj Vladlena Vladlenas Vladlens Vlado Vlads Vladyslav
-Vladyslava Vlaicu Vlasta Vlastimil Vlastimila Vlastimir Vlastimír Vlastimíra Vlastislav Vlastislava
-Vlatka Vlatko Vlk Vmcis Vodingo Voicechas Voicehs Voiceks Voichița Voicihs Voiciks Voičiks Voicu
-Voitiks Vojen Vojin Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech Vojtěch Vojtěška Vok
-Voldemaras Voldemars Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs Volfreds Volfrīds Volfs
-Volkan Volker Volkmar Volmārs Volodyslav Vọng Voršila Vosil Vratislav Vratislava Vratko Vrinda Vrund
-Všeboj Všebor Všerad Vseslav Všeslav Vseslava Vsevlad Vsevolod Vsevolodas Vsevolods Vudis Vudro
-Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulmaro Vulmārs Vulpiano Vương Vượng Vuslat Vyas Vyda
-Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas Vygantė Vygaudas Vygintas Vygintė Vygirdas
-Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas Vytautas Vytautė Vytė Vytenė Vytenis Vytis
-Vyturys Wacław Wafa Wafiq Wahid Wahyu Waino Wakiman Walburga Walenty Walentyn Walentyna Waleran
-Waleria Walerian Walery Walgierz Wallace Walton Waltraud Waltraut Waluyo Waly Wandrille Wanesa Wani
-Waqila Wardaya Wardi Warji Warsa Warsita Wasis Watson Wava Wawan Wawrzyniec Waylon Webster Welat
-Weldon Wende Wendelin Wendell Wenzel Wes Wesley Westley Weston Whitney Wiara Wibke Widya Wiebke
-Wieland Wiktoria Wilber Wilbert Wilbur Wilburn Wiley Wilford Wilfredo Wilfrid Wilfried Wilfryd
-Wilhelmina Wilhelmine Willa Willard Willem Willi Willibald Willie Wilmer Wilson Wilton Wiltrud
-Wincenty Winda Winfield Winfried Winifred Winnifred Winona Winston Wira Wirda Wirginia Wisnu Witalis
-Witold Wladimir Władysław Włodzimierz Woodrow Wout Wouter Wulan Wulandari Wulf Wyatt Wyman Xalima
-Xanana Xander Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière Xebat Xem Xénia Xénophon Xezal Xuân
-Xuyến Xzavier Yacine Yadira Yadu Yadunandan Yağız Yağmur Yago Yahya Yahyo Yaiza Yakubu Yalçın Yalgın
-Yaman Yamini Yan Yana Yance Yani Yannic Yannick Yannik Yannis Yaprak Yarah Yarema Yaren Yaromyl
-Yaromyr Yaropolk Yaroslav Yaroslava Yarovyd Yaryna Yaşar Yasemin Yash Yasmeen Yasmine Yassin Yassine
-Yassir Yavuz Yaya Yazmin Yekta Yelda Yeliz Yelyzaveta Yên Yến Yener Yenthe Yeray Yeremii Yesenia
-Yeşim Yessenia Yessi Yetkin Yevhen Yevhenii Yevheniia Yfke Yiğit Yinthe Yıldırım Yıldız Yılmaz Ülfet
-Ülgen Ülker Ülkər Ülkü Ylvi Ylvie Ülviyyə Ümit Ümmiye Ümran Ünal Ünsel Ünseli Yoann Yogendra Yogesh
-Yoginder Yolanda Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin Yosef Yoshiko Yosun Yosyp Youp Youssef
-Youssou Youssouph Youssoupha Yozida Yoznur Ysaline Yseult Yukhym Yukhyma Yukhymiia Yulia Yulian
-Yuliana Yulianna Yuliia Yuna Yuni Yunita Yunus Yurii Yûsiv Yustyna Yven Yves Yvette Yüce Yücel
-Yüksel Yümni Üzeyir Yaa Zabava Zabedeo Zabelė Zabina Zabīne Zabir Záboj Zaccaria Zaccheo Zachar
-Zachariah Zachariáš Zachariasz Zacharie Zacharijus Zachary Zaché Zachery Zack Zackary Zackery Zaenab
-Zafar Zafer Zafir Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga Zaigonis Zain Zaira Zakarijus Zakary
-Žakelina Žakelína Zakhar Zakharii Zaki Zakir Žaklina Žaklīna Žaklīne Žaks Zālamans Zalamons Zalán
-Zalindra Zallija Zama Zamfir Zamfira Zamir Zamira Zāmuels Zana Žana Žanas Zanda Zandars Zanders
-Zandis Zandra Zane Zanė Žaneta Żaneta Žanete Zanga Žanija Žanis Zanita Zanna Žanna Žanneta Žanno
-Žano Zanobi Žans Zanza Žara Zaraza Zarije Zarina Žarko Zaur Zavida Záviš Zayd Zayn Zayniddin
-Zbignevas Zbigņevs Zbislav Zboryslav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek Zbyška Zbyslav Zbyslava
-Ždan Ždana Zdena Zdeněk Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava Zdík Zdirad Zdislav
-Zdislava Zdislavas Zdravko Zechariah Zeenat Zeeshan Zef Zefiro Zehra Žeimantas Žeimantė Zejnep Zekai
-Zekeriyyâ Zekiye Zelaya Zelda Zelga Želibor Zeliha Želimír Želimíra Zelinda Želislav Želislava
-Željka Željko Zelma Zelmars Želmír Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus Zemīra Zemlita
-Zemvaldis Zemvalds Žemyna Zemyslav Zena Zenaida Zenaide Zenė Žene Zenebio Ženija Ženijs Zenita
-Zenius Zeno Zénó Zenobia Zenobie Zenobija Zenobio Zenon Zenona Zenonas Zenone Zenons Zenovia Zenovii
-Zenta Zente Zéphirin Zēra Žerārs Zerdeşt Žermena Žermēna Zerrin Zerya Zete Zétény Zetico Zetiņa
-Zetta Zev Zeyd Zeyneb Zeynel Zeynep Zezostris Zhanna Zhozefina Žibartas Žibuoklė Žibutė Zidija
-Zidonija Zidra Žiedė Ziedīte Ziednese Ziedone Ziedonija Ziedonis Ziedons Ziedvalda Ziga Zigda Zigeta
-Zigfrida Zigfrīda Zigfridas Zigfrids Zigfrīds Zigija Zigis Zigismunds Zigita Zigizmunds Zigma
-Zigmans Zigmantas Zigmantė Zigmants Zigmāra Zigmāris Zigmars Zigmārs Zigmas Zigmonds Zigmonts
-Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne Zigo Zigonis Zigra Zigrida Zigrīda Zigrids Zigrīds
-Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund Zilan Zîlan Zīle Zilga Zilgars Zilgma Zilgme Zīlīte
-Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina Zinaida Zinaīda Zinaidis Zinaids Zinda Zindra Zinīda
-Zinija Zinovija Zinovijs Zinovijus Zinta Zintars Zintauts Zintis Zintra Zinturs Zion Zira Zita
-Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa Živan Živana Ziver Živilė Ziya Ziyad Ziyâd Ziyo Zizi
-Zlat Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra Zlatomyr Zlatuše Zoe Zoé Zoë Zoéva Zoey Zofia
-Žofia Žofie Zofija Zohid Zohir Zoia Zoie Zoila Zoilo Zoja Zokir Zola Zolija Zoltan Zoltán Zora
-Zorana Zoremyr Zoreslav Zoreslava Zorian Zoriana Zorka Zoroslav Zoroslava Zoryna Žoržeta Žoržs Zosė
-Zosim Zosima Zosimo Zosja Zoyir Žozefina Žozefs Zrinislav Zrinko Zselyke Zsófia Zsolt Zsombor
+Vadim Vadimas Vadims Vadym Vafo Vagifs Vahâ Vahdet Vahide Vahtangs Vaida Vaidas Vaidehi Vaidelotis
+Vaidevutis Vaidila Vaidilutė Vaidis Vaidota Vaidotas Vaidotė Vaidutis Vaiga Vaigalė Vaigaudas
+Vaigirdas Vaijayanthi Vaijayanti Vaila Vaileta Vainius Vaino Vainora Vainoras Vaira Vairis Vairita
+Vairīte Vaironis Vairons Vaishali Vaishnavi Vaishno Vaishvi Vaitiekus Vaits Vaiva Vaivars Vaižgantas
+Vakarė Vakaris Vaļa Valburga Valdas Valdė Valdeko Valdeks Valdemara Valdemaras Valdemars Valdemārs
+Valdimantas Valdimārts Valdimirs Valdis Valdmiers Valdona Valdone Valdonė Valdonis Valdons Valds
+Valė Valeks Valentas Valentija Valentijn Valentijs Valentim Valentín Valentína Valentīna Valentinas
+Valentīne Valentino Valentins Valentīns Valents Valentyn Valentýn Valentyna Valentýna Valér Valera
+Valère Valeri Valeria Valéria Valerián Valerianna Valeriano Valeriāns Valerico Valerie Valérie
+Valerii Valeriia Valerija Valērija Valerijana Valerijāns Valerijona Valerijonas Valerijs Valērijs
+Valerijus Valerio Valeriu Valerjana Valerjāns Valéry Valfredo Valfrīda Valfrido Valfrīds Valgudis
+Vali Valia Valīda Valija Valijs Valisa Valita Valius Vallida Vallie Vallija Valtena Valteris Valters
+Valtīns Valtis Valtr Valtra Valtraude Valtrauta Valtraute Valts Valtteri Valys Văn Vân Vạn Vance
+Vandze Vaneranda Vanesa Vanese Vàng Vành Vania Vânia Vanya Varaidotis Varaidots Varalakshmi Varenika
+Varfolomejs Varimands Varimants Varita Varite Varo Varonika Varonis Varun Varvara Vasanti Vasara
+Vasarė Vasaris Vasco Vasil Vasile Vasilica Vasilică Vasīlijs Vasilijus Vasilisa Vasils Vasko
+Vasliddin Vasudev Vasudeva Vasudha Vasundhara Vasyl Vasylyna Vatroslav Vaughn Vavrinec Vavřinec
+Vecdi Večella Večeslavs Večislavs Vedang Vedanga Vedanshi Vedasto Vedat Vedran Vedrana Věduna Veena
+Veerle Vefa Vefik Vegita Vehbi Veidols Veikko Veikla Veiko Veiksma Veimārs Veino Vėja Vėjas Vėjūnas
+Vėjūnė Velana Velards Veldra Veldza Veldze Velemyr Velerjans Veleslav Veleslava Velga Veli Velibor
+Velimir Velimír Velimira Velio Velislav Velislava Velita Vello Velma Velonija Veltija Velva Veņa
+Vēna Venance Venancijs Venanta Venantas Venantijs Venanzio Vencel Venceslao Venceslas Věnceslav
+Věnceslava Venceslavs Venčeslavs Vencislava Vencislavs Vendel Vendelín Vendelína Vendeta Vendija
+Vendijs Vendula Vendulka Venedikts Venefrīda Věnek Venera Venēra Veneranda Venerande Venerando
+Venerio Veners Veneta Veniamin Venija Venīna Veniranda Venita Venjamina Venjaminas Věnka Venkat Veno
+Ventis Vents Ventura Venuše Venusta Venustiano Venusto Věra Vēra Veranika Verano Verdiana Verdie
+Vere Verecondo Verena Verēna Verenzio Vergenija Vergie Vergilija Vergilijus Veriana Verica Veridiana
+Verija Verita Verla Verlie Verneris Verners Vernice Vernie Vernis Vernon Vernons Vero Verónica
+Veronija Véronique Veronis Věroslav Věroslava Verulo Verutė Veselinka Vesile Věslava Vēsma Vēsmiņa
+Vesna Vespasiano Vestards Vestas Veta Vėtra Vētra Veysel Veysi Vezio Viačeslavas Viacheslav
+Viacheslava Viāna Vianney Vianta Vicdan Vicenta Vicenția Vicențiu Vicents Vicki Vickie Vicky
+Victoire Víctor Victorien Victorin Vidaga Vidaija Vidak Vidal Vidards Vidars Vidarts Vidas Vīdega
+Videvuds Videvuts Vidhur Vidhya Vidiano Vidimanta Vidimantas Vidis Vidmands Vidmanta Vidmantas
+Vidmantė Vidmants Vidmunds Vido Vidone Vidor Vidulis Vidur Vidvars Vidvedis Vidvuds Vidvuts Vidya
+Viên Viễn Vienna Viera Vieroslava Viestards Viestars Viestarts Viesturis Viesturs Viesulas Viết Việt
+Vieturs Vieve Vīga Vīgants Vigars Vigda Vigelijs Vigeta Vigija Vigilija Viģīlija Vigilijs Vigilijus
+Vigita Vigo Vīgo Vigors Vigorts Vigurds Vija Vijārs Vijay Vijayent Vijeko Vijolė Vijolīte Vijtauts
+Vikars Vikentijs Vikija Vikijs Vikrant Viktas Viktė Viktora Viktoras Viktória Viktorie Viktoriia
+Viktorija Viktorijs Viktorijus Viktorin Viktorín Viktorina Viktorinas Viktors Vila Vilārs Vilberts
+Vildan Vilė Vilém Viléma Vilemína Vilemons Vilena Vilenas Vilenina Vilens Vilenta Vilfredo Vilfrida
+Vilfrīds Vilgaudas Vilhelma Vilhelmas Vilhelmīna Vilhelmine Vilhelmīne Vilhelmīns Vilhelms Viliam
+Viliana Vilibald Vilibalds Viliberto Viliberts Vilija Vilijs Vilijus Vilina Vīlips Vilis Vilita
+Vilius Viljams Viljanta Villems Villija Villijs Vilmanta Vilmantas Vilmantė Vilmar Vilmars Vilmārs
+Vilmas Vilmos Vilnė Vilnis Vilonija Vilora Viltara Viltaras Viltautas Viltautė Viltė Viltenė
+Viltenis Viļums Vilūnė Viļus Vimal Vimala Viman Vīna Vinārs Vinay Vinca Vincas Vince Vincė Vincenc
+Vincencie Vincens Vincenta Vincentas Vincentė Vincentijs Vincentīna Vincentīne Vincențiu Vincents
+Vincenza Vincenzo Vinceslavs Vinciane Vincs Vindonio Vīne Vinebaldo Vineeta Viners Vineta Vinete
+Vinets Vinfrido Vingaudas Vingra Vinh Vĩnh Vịnh Vinicio Vinifreda Vinifreds Vinija Vinita Vinnie
+Vinnija Vinolds Vinsen Vinsents Vinta Vintārs Vints Vinz Vinzenz Violanda Violanta Violante Violenta
+Violeta Violetta Violette Violina Viorel Viorela Viorica Viorika Vira Virág Virat Virdžinija Virēna
+Virgaudas Virgenija Virgie Virgil Virgilijs Virgilijus Virgilio Virgīna Virgīne Virginie Virgínie
+Virginija Virgīnija Virģīnija Virginijs Virginijus Virginio Virgintas Virgis Virgius Virhiniia Virma
+Virman Virmantas Virmantė Virone Virta Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands
+Vismantas Vismantė Vismants Višnja Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít
+Víta Vitalė Vitali Vitalico Vitalii Vitalija Vitālija Vitalijs Vitālijs Vitalijus Vitalina Vitalis
+Vitālis Vitalisa Vitaliss Vitalius Vitāls Vitars Vitas Vitauts Vītauts Víťazoslav Vitė Vítězslav
+Vítězslava Vitija Vitis Vitnija Vito Vitold Vitolda Vitoldas Vitolds Vitols Vítor Vitors Vítoslav
+Vittore Vittoriano Vittorio Vitus Vivaldis Vivaldo Vivanta Vivanto Vive Viveja Vivek Viveta Viviana
+Viviāna Viviane Vivianne Viviano Vivien Vivienne Vivija Vivina Vivita Vizbule Vizbulis Vizbulīte
+Vizma Vizulis Vjačeslavs Vjekoslav Vjenceslav Vlada Vladan Vladana Vladas Vladė Vladek Vladeks
+Vladěna Vladilena Vladilens Vladimír Vladimira Vladimíra Vladimiras Vladimiro Vladimirs Vladis
+Vladislava Vladislavas Vladislavs Vladislova Vladislovas Vladivoj Vladlena Vladlenas Vladlens Vlado
+Vlads Vladyslav Vladyslava Vlaicu Vlasta Vlastimil Vlastimila Vlastimir Vlastimír Vlastimíra
+Vlastislav Vlastislava Vlatka Vlatko Vlk Vmcis Vodingo Voicechas Voicehs Voiceks Voichița Voicihs
+Voiciks Voičiks Voicu Voitiks Vojen Vojin Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech
+Vojtěch Vojtěška Vok Voldemaras Voldemars Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs
+Volfreds Volfrīds Volfs Volkan Volker Volkmar Volmārs Volodyslav Vọng Voršila Vosil Vratislav
+Vratislava Vratko Vrinda Vrund Všeboj Všebor Všerad Vseslav Všeslav Vseslava Vsevlad Vsevolod
+Vsevolodas Vsevolods Vudis Vudro Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulmaro Vulmārs
+Vulpiano Vương Vượng Vuslat Vyas Vyda Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas Vygantė
+Vygaudas Vygintas Vygintė Vygirdas Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas Vytautas
+Vytautė Vytė Vytenė Vytenis Vytis Vyturys Wacław Wafa Wafiq Wahyu Waino Wakiman Walburga Walenty
+Walentyn Walentyna Waleran Waleria Walerian Walery Walgierz Wallace Walton Waltraud Waltraut Waluyo
+Waly Wandrille Wanesa Wani Waqila Wardaya Wardi Warji Warsa Warsita Wasis Watson Wava Wawan
+Wawrzyniec Waylon Webster Welat Weldon Wende Wendelin Wendell Wenzel Wes Wesley Westley Weston
+Whitney Wiara Wibke Widya Wiebke Wieland Wiktoria Wilber Wilbert Wilbur Wilburn Wiley Wilford
+Wilfredo Wilfrid Wilfried Wilfryd Wilhelmina Wilhelmine Willa Willard Willem Willi Willibald Willie
+Wilmer Wilson Wilton Wiltrud Wincenty Winda Winfield Winfried Winifred Winnifred Winona Winston Wira
+Wirda Wirginia Wisnu Witalis Witold Wladimir Władysław Włodzimierz Woodrow Wout Wouter Wulan
+Wulandari Wulf Wyatt Wyman Xalima Xanana Xander Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière
+Xebat Xem Xénia Xénophon Xezal Xuân Xuyến Xzavier Yacine Yadira Yadu Yadunandan Yağız Yağmur Yago
+Yahya Yahyo Yaiza Yakubu Yalçın Yalgın Yaman Yamini Yan Yana Yance Yani Yannic Yannick Yannik Yannis
+Yaprak Yarah Yarema Yaren Yaromyl Yaromyr Yaropolk Yaroslav Yaroslava Yarovyd Yaryna Yaşar Yasemin
+Yash Yasmeen Yasmine Yassin Yassine Yassir Yavuz Yaya Yazmin Yekta Yelda Yeliz Yelyzaveta Yên Yến
+Yener Yenthe Yeray Yeremii Yesenia Yeşim Yessenia Yessi Yetkin Yevhen Yevhenii Yevheniia Yfke Yiğit
+Yinthe Yıldırım Yıldız Yılmaz Ülfet Ülgen Ülker Ülkər Ülkü Ylvi Ylvie Ülviyyə Ümit Ümmiye Ümran Ünal
+Ünsel Ünseli Yoann Yogendra Yogesh Yoginder Yolanda Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin
+Yosef Yoshiko Yosun Yosyp Youp Youssef Youssou Youssouph Youssoupha Yozida Yoznur Ysaline Yseult
+Yukhym Yukhyma Yukhymiia Yulia Yulian Yuliana Yulianna Yuliia Yuna Yuni Yunita Yunus Yurii Yûsiv
+Yustyna Yven Yves Yvette Yüce Yücel Yüksel Yümni Üzeyir Yaa Zabava Zabedeo Zabelė Zabina Zabīne
+Zabir Záboj Zaccaria Zaccheo Zachar Zachariah Zachariáš Zachariasz Zacharie Zacharijus Zachary Zaché
+Zachery Zack Zackary Zackery Zaenab Zafar Zafer Zafir Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga
+Zaigonis Zain Zaira Zakarijus Zakary Žakelina Žakelína Zakhar Zakharii Zaki Zakir Žaklina Žaklīna
+Žaklīne Žaks Zālamans Zalamons Zalán Zalindra Zallija Zama Zamfir Zamfira Zamir Zamira Zāmuels Zana
+Žana Žanas Zanda Zandars Zanders Zandis Zandra Zane Zanė Žaneta Żaneta Žanete Zanga Žanija Žanis
+Zanita Zanna Žanna Žanneta Žanno Žano Zanobi Žans Zanza Žara Zaraza Zarije Zarina Žarko Zaur Zavida
+Záviš Zayd Zayn Zayniddin Zbignevas Zbigņevs Zbislav Zboryslav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek
+Zbyška Zbyslav Zbyslava Ždan Ždana Zdena Zdeněk Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava
+Zdík Zdirad Zdislav Zdislava Zdislavas Zdravko Zechariah Zeenat Zeeshan Zef Zefiro Zehra Žeimantas
+Žeimantė Zejnep Zekai Zekeriyyâ Zekiye Zelaya Zelda Zelga Želibor Zeliha Želimír Želimíra Zelinda
+Želislav Želislava Željka Željko Zelma Zelmars Želmír Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus
+Zemīra Zemlita Zemvaldis Zemvalds Žemyna Zemyslav Zena Zenaida Zenaide Zenė Žene Zenebio Ženija
+Ženijs Zenita Zenius Zeno Zénó Zenobia Zenobie Zenobija Zenobio Zenon Zenona Zenonas Zenone Zenons
+Zenovia Zenovii Zenta Zente Zéphirin Zēra Žerārs Zerdeşt Žermena Žermēna Zerrin Zerya Zete Zétény
+Zetico Zetiņa Zetta Zev Zeyd Zeyneb Zeynel Zeynep Zezostris Zhanna Zhozefina Žibartas Žibuoklė
+Žibutė Zidija Zidonija Zidra Žiedė Ziedīte Ziednese Ziedone Ziedonija Ziedonis Ziedons Ziedvalda
+Ziga Zigda Zigeta Zigfrida Zigfrīda Zigfridas Zigfrids Zigfrīds Zigija Zigis Zigismunds Zigita
+Zigizmunds Zigma Zigmans Zigmantas Zigmantė Zigmants Zigmāra Zigmāris Zigmars Zigmārs Zigmas
+Zigmonds Zigmonts Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne Zigo Zigonis Zigra Zigrida Zigrīda
+Zigrids Zigrīds Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund Zilan Zîlan Zīle Zilga Zilgars Zilgma
+Zilgme Zīlīte Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina Zinaida Zinaīda Zinaidis Zinaids Zinda
+Zindra Zinīda Zinija Zinovija Zinovijs Zinovijus Zinta Zintars Zintauts Zintis Zintra Zinturs Zion
+Zira Zita Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa Živan Živana Ziver Živilė Ziya Ziyad Ziyâd
+Ziyo Zizi Zlat Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra Zlatomyr Zlatuše Zoe Zoé Zoë Zoéva
+Zoey Zofia Žofia Žofie Zofija Zohid Zohir Zoia Zoie Zoila Zoilo Zoja Zokir Zola Zolija Zoltan Zoltán
+Zora Zorana Zoremyr Zoreslav Zoreslava Zorian Zoriana Zorka Zoroslav Zoroslava Zoryna Žoržeta Žoržs
+Zosė Zosim Zosima Zosimo Zosja Zoyir Žozefina Žozefs Zrinislav Zrinko Zselyke Zsófia Zsolt Zsombor
 Žuanete Zubayr Žubīte Zula Zulaikha Zulfa Zulfikar Zuxra Zuzana Zuze Žvaigždžius Zvaigznīte Zvenyhor
 Zvenymyr Zvenyslav Zvenyslava Zvezdana Zvonimir Zvonimír Zvonimíra Zvonko Žybartas Zübeyde Zübeyr
 Žydrė Žydrius Žydronė Žydrūnas Žydrūnė Žygaudas Zygfridas Žygimantas Žygimantė Žyginta Žygintas

@@ -4,7 +4,7 @@
 import * as F from "./fornavn.data";
 import * as E from "./etternavn.data";
 import * as O from "./ord.data";
-import { stedsnavn } from "./steder.data";
+import { stedsfraser, stedsnavn } from "./steder.data";
 import { ordliste, storForbokstav, nordiskeVarianter, utenFremmedeTegn } from "./tekst";
 import { erLaertFornavn, erLaertEtternavn } from "./laerteNavn";
 
@@ -29,6 +29,7 @@ const vietnamesiskeForledd = sett(E.vietnamesiskeForledd);
 const navneordSomOrd = sett(O.navneordSomOrd);
 const tvetydigeNavn = sett(O.tvetydigeNavn);
 const steder = sett(stedsnavn);
+const stedspar = new Set(ordliste(stedsfraser).map((p) => p.replace("_", " ")));
 
 const sisteOrd = (tekst: string) => {
   const ord = tekst.trim().split(/\s+/);
@@ -111,3 +112,6 @@ export function erSted(ord: string): boolean {
     !fornavnSvake.has(storForbokstav(ord))
   );
 }
+
+/** Two neighbouring words of a place name of more than one word (Jan Mayen, Costa Rica). */
+export const erStedspar = (a: string, b: string): boolean => stedspar.has(`${a} ${b}`.toLocaleLowerCase("nb-NO"));

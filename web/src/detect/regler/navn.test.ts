@@ -66,6 +66,19 @@ describe("personnavn", () => {
     ["Pasienten bruker Paracet ved behov.", []],
     ["Ansvarlig: Drift\nKontakt: Sentralbordet", []],
     ["Leverandør: Bygg og Anlegg AS v/ Daglig Leder", []],
+    // «Etternavn, Fornavn» behind a person label, the surname a farm name no list holds.
+    ["Til: Fjellheim, Terje", ["Fjellheim, Terje"]],
+    ["Kopi: Vatne, Gro", ["Vatne, Gro"]],
+    ["Deltakere: Fjellheim, Terje; Vatne, Gro; Kleppestø, Åse", ["Fjellheim, Terje", "Vatne, Gro", "Kleppestø, Åse"]],
+    ["Fra: Oslo, Norge", []],
+    ["Kopi: Arkivet, Drift", []],
+    ["Til: Sekretariatet, Kari", []],
+    ["Til: Rådmannen, Kari", []],
+    ["Fra: Microsoft, Teams", []],
+    ["Fjellheim, Terje", ["Fjellheim, Terje"]],
+    ["Solbakken, Ivar", ["Solbakken, Ivar"]],
+    ["Trondheim, Kari", []],
+    ["Huset, Per", []],
   ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   // Names no list holds, by their shape: a month before a surname, a listed name beside an unknown word,
@@ -119,6 +132,20 @@ describe("personnavn", () => {
     ["IDIL ISMAIL", ["IDIL ISMAIL"]],
     ["VEDTAK OM STØTTE", []],
     ["TROMSØ KOMMUNE", []],
+    // Farm names as surnames, also after a given name that is a word (Gro, Liv), and places used as places.
+    ["Dokumentet er laget av Gro Fjellheim.", ["Gro Fjellheim"]],
+    ["Gro Lyngset kom for sent.", ["Gro Lyngset"]],
+    ["Vi snakket med Ivar Solbakken om saken.", ["Ivar Solbakken"]],
+    ["Jeg møtte Kåre Bakken i går.", ["Kåre Bakken"]],
+    ["Hun bor i Solbakken 12.", []],
+    ["Vi bor på Fjellheim.", []],
+    ["Det regner i Vatne i dag.", []],
+    ["Dag Huset er stengt.", []],
+    // Places of two words, and a shop of two word-like names.
+    ["Vi var på Jan Mayen i fjor.", []],
+    ["Hun reiste til Costa Rica og Saint Lucia.", []],
+    ["Vi spiste på Tai Viet i går.", []],
+    ["Møtet med Gro Viet gikk bra.", ["Gro Viet"]],
   ])("uten liste %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

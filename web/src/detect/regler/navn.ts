@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
@@ -43,6 +43,11 @@ export function iGatenavn(t: string, s: number, e: number): boolean {
 
 const GATEENDELSE = /(?:veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet|plass|plassen)$/u;
 export const erGateord = (ord: string): boolean => GATEENDELSE.test(liten(ord)) && ord.length > 5;
+// Farm names end so too (Solbakken, Nordvollen): such a word names a street only before a house number.
+const GARDSLIK_GATE = /(?:bakken|vollen|løkka|jordet|tunet|kroken)$/u;
+const HUSNUMMER = /^[ \u00a0]+\d{1,4}(?![\p{N}:.,]\d)/u;
+const gateordI = (t: string, x: Token): boolean =>
+  erGateord(x.ord) && (!GARDSLIK_GATE.test(liten(x.ord)) || HUSNUMMER.test(t.slice(x.e, x.e + 8)));
 
 const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
 const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
@@ -131,6 +136,8 @@ function sekvens(k: Regelkontekst): void {
         break;
       }
     }
+    // A place of two words (Jan Mayen, Costa Rica) is no given name and surname.
+    if (tok.length === 2 && erStedspar(tok[0].ord, tok[1].ord)) continue;
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
     if (k.funn.length === for_) ukjentPar(k, t, tok);
@@ -171,7 +178,9 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       // A third part no dictionary knows after a given name and a surname (Xasan Cali Warsame).
       const tredjeDel = F === f + 2 && erEtternavn(tok[f + 1].ord) && (erFornavn(G) || muligUkjentFornavn(G)) &&
         muligUkjentFornavn(L) && !iOrdboka(liten(L));
-      const bevis = tredjeDel || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
+      // A farm name (Fjellheim, Solbakken) after a given name of any tier (Gro, Liv, Hans).
+      const gardsnavn = F === f + 1 && navnebevis(G) > 0 && !erRetningsord(G) && gardsnavnform(L) && (erKjentFornavn(G) || !erSted(L));
+      const bevis = tredjeDel || gardsnavn || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
@@ -180,7 +189,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
       if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
       if (iGatenavn(t, s, e)) return;
-      if (tok.slice(f + 1, F + 1).some((x) => erGateord(x.ord))) continue;
+      if (tok.slice(f + 1, F + 1).some((x) => gateordI(t, x))) continue;
       if (selskapEtter(t, e)) {
         if (F - f === 2) continue;
         if (!(erFornavn(G) && erEtternavn(L))) return;
@@ -228,6 +237,14 @@ const navnebevis = husket((w): number => {
   return erNavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w) || erOrdliktFornavn(w) ? 1 : 0;
 });
 const GARDSNAVN = /(?:stad|land|heim|haug|haugen|gård|gard|seth|sæter|seter|bakken|lien|moen|berg|rød|lund|strøm|sund|holm|voll|vold|tveit|tvedt|dahl|dal|vik|rud|nes|myr|stad)$/u;
+// The endings of Norwegian farm names, which many surnames are.
+const GARDSNAVNFORM = /(?:heim|stad|rud|vik|haug|haugen|land|set|seth|bakken|dal|dalen|nes|næs|sæter|seter|li|lid|moen|voll|vollen|vold|tveit|tvedt|gard|gård|gaard|myr|bø|eng|berg)$/u;
+/** A word shaped as a farm name: one of their endings after a stem, and no inflected common word (huset, landet). */
+const gardsnavnform = husket((w) => {
+  const l = liten(w);
+  if (!/^\p{Lu}\p{Ll}{4,}$/u.test(w) || !GARDSNAVNFORM.test(l) || MANEDSNAVN.has(l) || ikkeNavneord(w) || erProduktnavn(w)) return false;
+  return !bestemtFellesord(l);
+});
 /** Two dictionary words of four letters or more (sykkel + verksted), the head maybe with a linking s or e, or a common word's genitive (kirkens). */
 function sammensatt(l: string): boolean {
   if (l.length >= 6 && l.endsWith("s") && iOrdboka(l.slice(0, -1))) return true;
@@ -265,7 +282,9 @@ const navneleddForan = husket((w) => kanVaereNavnedel(w) && !vanligOrd(w) && !er
 
 /** Name parts that read as a name anywhere: no common word, and a listed name among them. */
 function navnUtenKontekst(deler: string[]): boolean {
-  return deler.every(kanVaereNavnedel) && !deler.some(vanligOrd) && deler.some((w) => navnebevis(w) === 2);
+  if (!deler.every(kanVaereNavnedel) || deler.some(vanligOrd)) return false;
+  // A listed name that is also a dictionary word beside a second-tier one (Tai Viet, a shop) is no evidence alone.
+  return deler.every((w) => navnebevis(w) === 2) || deler.some((w) => navnebevis(w) === 2 && !iOrdboka(liten(w)));
 }
 
 /**
@@ -284,7 +303,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
     const del = tok.slice(tok.length - n);
     const s = del[0].s, e = del[n - 1].e;
     // Street and firm names are read from the text around: tested last, on a candidate.
-    const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => erGateord(x.ord));
+    const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => gateordI(t, x));
     if (n === 2 && erManedsnavn(del[0].ord) && (sterktEtternavn(del[1].ord) || (erNavn(del[1].ord) || erSvaktEtternavn(del[1].ord)) && iPersonkontekst(t, s, e))) {
       if (iNavn()) continue;
       leggFunn(k, k.raa, "person", s, e, 0.8);
@@ -379,7 +398,10 @@ const hilstNavn = (w: string) => erFornavn(w) || (kanVaereNavnedel(w) && !vanlig
 
 const regel67: Regel = (k) => {
   const t = k.raa.tekst;
-  if (t.includes(",")) snuddeNavn(k, t);
+  if (t.includes(",")) {
+    snuddeNavn(k, t);
+    if (t.includes(":")) snuddeBakLapper(k, t);
+  }
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
@@ -454,13 +476,68 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
     const godtFornavn = erFornavn(fornavn) || (erSvaktFornavn(fornavn) && !ordlikt(etternavn)) ||
       (kortSlutt && fornavn.length <= 3 && !erEtternavn(fornavn) && !erVanligKodeord(fornavn) && !erVanligOrd(fornavn) &&
         !erSted(fornavn) && !ikkeNavneord(fornavn) && !SMA_ORD.has(liten(fornavn)) && !ordlikt(etternavn));
-    const godtEtternavn = erEtternavn(etternavn) || (erSvaktEtternavn(etternavn) && erFornavn(fornavn) && !ordlikt(fornavn));
+    // A farm name before a known given name is a surname too (Fjellheim, Terje).
+    const godtEtternavn = erEtternavn(etternavn) || (erSvaktEtternavn(etternavn) && erFornavn(fornavn) && !ordlikt(fornavn)) ||
+      (gardsnavnform(etternavn) && erKjentFornavn(fornavn) && !erEtternavn(fornavn) && !erSted(etternavn));
     if (!godtFornavn || !godtEtternavn || ikkeNavneord(etternavn)) continue;
     let e = m.indices![2][1];
     if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
     leggFunn(k, k.raa, "person", start, e, 0.84);
   }
 }
+
+// «Til: Fjellheim, Terje» and «Deltakere: Fjellheim, Terje; Vatne, Gro»: behind a person label the
+// reversed form names a person even when no list knows the surname (farm names are dictionary words).
+// The lines of a list below a label alone are read by the list pass.
+const SNUDD_DEL = re(`^[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?[ \\t.\\r]*$`, "ud");
+// Surnames are often a landscape word in the definite form (Skogen, Flaten, Lia): such a form stays a name.
+const TERRENGORD = new Set(`skog flat flate tange dal haug bakke li lid slette berg mo eng myr brekke vik nes holm strand sand bekk
+  ås kleiv topp jord løkke krok voll lund rud stue hage tun sæter seter bråte rønning teig åker elv foss fjell hamar kvam hol
+  gjerde eid vang vatn sjø bru øy odde kjos bø hovde stein nut lien grend vold haugen aune tveit vollen sveen grav`.split(/\s+/));
+/** A common noun in the definite form (Sekretariatet, Rådmannen) that is no landscape word. */
+function bestemtFellesord(l: string, medA = true): boolean {
+  const endelse = (medA ? /(?:ene|en|et|a)$/u : /(?:ene|en|et)$/u).exec(l);
+  if (!endelse || !iOrdboka(l)) return false;
+  const stamme = l.slice(0, endelse.index);
+  return iOrdboka(stamme) && !TERRENGORD.has(stamme) && !TERRENGORD.has(stamme + "e");
+}
+
+/** A part of a name behind a person label (a given name when fornavn): any capitalised word that is no department, role, group, product or common noun in the definite form. */
+export function lappNavnedel(w: string, fornavn = false): boolean {
+  if (erEtternavn(w) || erFornavn(w)) return !ikkeNavneord(w) || erKjentFornavn(w);
+  if (ikkeNavneord(w) || erProduktnavn(w) || erRetningsord(w) || erKortStoppord(w) || erAvsenderord(w) || erPreposisjon(w)) return false;
+  if (INSTITUSJONSORD.test(w) || SELSKAP_SLUTT.test(w) || SAMISK_FELLESORD.test(w) || FORRETNING.test(w)) return false;
+  // Given names end in -a (Jukka, Sanna) as feminine nouns do.
+  return !bestemtFellesord(liten(w), !fornavn);
+}
+/** «Etternavn, Fornavn» behind a label: both parts may be names, a given name is no place, and one part is a listed name or a word no dictionary knows. */
+export function snuddLappnavn(etternavn: string, fornavn: string[]): boolean {
+  if (!lappNavnedel(etternavn) || !fornavn.every((f) => lappNavnedel(f, true) && !erSted(f))) return false;
+  const navnelikt = (w: string) => erFornavn(w) || erSvaktFornavn(w) || erEtternavn(w) || erSvaktEtternavn(w) || !iOrdboka(liten(w));
+  return navnelikt(etternavn) || navnelikt(fornavn[0]);
+}
+
+function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
+  let s = s0;
+  for (const del of linje.split(";")) {
+    const m = SNUDD_DEL.exec(del);
+    if (m) {
+      const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
+      if (snuddLappnavn(etternavn, tredje ? [fornavn, tredje] : [fornavn])) {
+        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![tredje ? 3 : 2][1], 0.84);
+      }
+    }
+    s += del.length + 1;
+  }
+}
+
+/** The reversed names on a person label's line. */
+function snuddeBakLapper(k: Regelkontekst, t: string): void {
+  for (const m of t.matchAll(LAPPLINJE)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
+}
+
+/** A line that is only a person label (Deltakere:), a list of names below it. */
+export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(linje);
 
 function versalnavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALER)) {
@@ -566,7 +643,11 @@ const regel26: Regel = (k) => {
 // --- 67 (continued): a name behind a label or a role word ---------------------------------------
 
 // Labels of a person field, and words that in running text stand right before a person's name.
-const PERSONLAPP = "(?:[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)[ \\t]*:[ \\t]*";
+const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|[Dd]eltakere|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
+const PERSONLAPP = `${PERSONLAPP_NAVN}[ \\t]*:[ \\t]*`;
+// A person label's line, for the reversed names behind it.
+const LAPPLINJE = re(`(?:^|(?<=\\n))[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
+const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
 const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
 const LAPPNAVN = `((?:\\p{Lu}\\.[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;

@@ -56,8 +56,33 @@ const ER_BOKSTAV = /[\p{L}\p{N}]/u;
 const bokstavEllerTall = (c: number, tegn: string) =>
   c < 128 ? (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) : ER_BOKSTAV.test(tegn);
 
-/** A search over rows that each start at a word start and end before no letter or digit. */
+/** The text in lower case, one code unit for one: a letter whose lower case is longer (İ) is kept. */
+function smaaBokstaver(tekst: string): string {
+  const lav = tekst.toLowerCase();
+  if (lav.length === tekst.length) return lav;
+  let ut = "";
+  for (const tegn of tekst) {
+    const l = tegn.toLowerCase();
+    ut += l.length === tegn.length ? l : tegn;
+  }
+  return ut;
+}
+
+// Outside escapes and property classes a row holds no capital letter, so that it may be matched against the lowered text.
+const UTEN_ESCAPER = /\\[pP]\{[^}]*\}|\\./gu;
+
+/**
+ * A search over rows that each start at a word start and end before no letter or digit.
+ * Case-insensitive by default: the text is lowered and the rows are compiled without the i flag,
+ * which V8 compiles many times faster for an alternation of this size (the first search of a process).
+ */
 export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: string) => { start: number; end: number }[] {
+  const senke = flagg.includes("i");
+  if (senke) {
+    const stor = rader.find((r) => /\p{Lu}/u.test(r.replace(UTEN_ESCAPER, "")));
+    if (stor !== undefined) throw new Error(`lagOrdsok: raden har store bokstaver: ${stor}`);
+    flagg = flagg.replace("i", "");
+  }
   const bøtter = new Map<string, string[]>();
   const ukjent: string[] = [];
   for (const r of rader) {
@@ -68,7 +93,8 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
   const lag = (l: string[]) => new RegExp(`(?:${l.join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
   const regler = new Map([...bøtter].map(([c, l]) => [c, lag([...l, ...ukjent])]));
   const bareUkjent = ukjent.length ? lag(ukjent) : undefined;
-  return (tekst) => {
+  return (original) => {
+    const tekst = senke ? smaaBokstaver(original) : original;
     const ut: { start: number; end: number }[] = [];
     let forrige = false;
     for (let i = 0; i < tekst.length; i++) {

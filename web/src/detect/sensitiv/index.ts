@@ -28,7 +28,7 @@ const ANDRERADER = sensitivTermer.slice(annenArt9Fra);
 const HELSE_EKSTRA = [
   "(?:faste\\s+medisiner|allergier|allergi|medisiner|legemidler|diagnoser|diagnose)[ \\t]*:[ \\t]*" +
     "(?!(?:ingen|nei|ja|[-–—])[ \\t]*(?:$|\\n))(?!(?:hovedtilstand|hoveddiagnose|bitilstand|bidiagnose)\\p{L}*)[^\\s][^\\n]{1,89}",
-  "diagnosekode[ \\t]*:?[ \\t]*[A-ZÆØÅ]\\d{2}(?:\\.\\d{1,2})?",
+  "diagnosekode[ \\t]*:?[ \\t]*[a-zæøå]\\d{2}(?:\\.\\d{1,2})?",
 ];
 const tabellA = lagOrdsok([...HELSE_EKSTRA, ...forst(sensitivTermer)]);
 const HELSESIDE = new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu");

@@ -4,6 +4,7 @@ import {
   sensitiveSpenn,
 } from ".";
 import { erOmsorgsord, harOmsorgsord } from "./omsorg";
+import { lagOrdsok } from "./forbokstav";
 import { sensitivTermer } from "./termer.data";
 import { erIkkeNavn } from "../ordtester";
 import { regelFunn } from "../regler";
@@ -56,6 +57,15 @@ describe("sensitive termer", () => {
     expect(spenn("J45.9 astma")).toEqual(["J45.9 astma"]);
     expect(spenn("Diagnosekode: F32.1")).toEqual(["Diagnosekode: F32.1"]);
     expect(spenn("A: F32 Depressiv episode")).toEqual(["F32 Depressiv episode"]);
+  });
+
+  it("leser store bokstaver som små, og teller ikke en bokstav som blir to når den senkes", () => {
+    expect(spenn("HUN ER SYKMELDT UT UKA")).toEqual(["SYKMELDT"]);
+    expect(spenn("DIAGNOSEKODE: J45")).toEqual(["DIAGNOSEKODE: J45"]);
+    expect(spenn("diagnosekode: j45")).toEqual(["diagnosekode: j45"]);
+    expect(spenn("İİ har astma")).toEqual(["astma"]);
+    expect(() => lagOrdsok(["Astma"])).toThrow(/store bokstaver/);
+    expect(lagOrdsok(["\\p{L}+sår"])("Gnagsår")).toEqual([{ start: 0, end: 7 }]);
   });
 
   it("merkelapp og verdi, men ikke tom verdi", () => {
