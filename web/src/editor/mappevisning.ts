@@ -1513,6 +1513,7 @@ export class Mappevisning {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
     this.ui.pop = { art: "sted", nøkkel };
+    const forrige = this.ui.focus;
     this.ui.focus = nøkkel;
     const e = this.ut.opplysninger[s.ent];
     const alle = this.stederFor(e.id);
@@ -1539,7 +1540,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       s.fil,
       this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
-    this.male();
+    this.maleNøkler([forrige, nøkkel]);
   }
 
   private åpneMultiPop(): void {
@@ -1623,9 +1624,12 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const rad = (e.target as Element | null)?.closest?.("[data-ent]") as HTMLElement | null;
     const hl = ent ?? (!ut && rad ? rad.dataset.ent ?? null : null);
     if (nøkkel === this.ui.hov && hl === this.ui.hl) return;
+    const nøkler = [this.ui.hov, nøkkel];
+    const doc = this.ui.doc;
+    if (doc && hl !== this.ui.hl) for (const x of this.ut.perFil[doc] ?? []) if (x.ent === hl || x.ent === this.ui.hl) nøkler.push(x.nøkkel);
     this.ui.hov = nøkkel;
     this.ui.hl = hl;
-    this.male();
+    this.maleNøkler(nøkler);
   }
 
   private opp(e: MouseEvent): void {
@@ -1635,19 +1639,21 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (e.button === 2) this.ui.høyreSlipp = Date.now();
     const { doc, a, b } = drag;
     const enkelt = a === b;
+    // Only the dragged words (and the places whose focus changes) are painted again.
+    const maleDrag = () => this.male(Math.min(a, b), Math.max(a, b) + 1);
     if (drag.flere) {
       const [x, y] = [Math.min(a, b), Math.max(a, b)];
       const før = this.ui.multi.findIndex((m) => m.doc === doc && m.a === x && m.b === y);
       if (før >= 0) this.ui.multi.splice(før, 1);
       else this.ui.multi.push({ doc, a: x, b: y });
-      this.male();
+      maleDrag();
       this.tegnMulti();
       return;
     }
     const k = this.dok.get(doc);
     const p = k?.ord[a];
     if (enkelt && p && (!p.erOrd || p.s < 0)) {
-      this.male();
+      maleDrag();
       if (p.erOrd) this.melding(IKKE_I_TEKSTEN);
       return;
     }
@@ -1660,18 +1666,20 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         if (kand) this.åpneKandidatPop(kand);
         else this.melding(IKKE_I_TEKSTEN);
       }
-      this.male();
+      maleDrag();
       return;
     }
     if (sted && this.synlig(sted)) {
+      const forrige = this.ui.focus;
       this.ui.focus = sted.nøkkel;
       this.lukkPop();
-      this.male();
+      maleDrag();
+      this.maleNøkler([forrige, sted.nøkkel]);
       this.tegnRegister();
       return;
     }
     const kand = this.lagKandidat(doc, a, b, enkelt);
-    this.male();
+    maleDrag();
     if (!kand) {
       this.melding(IKKE_I_TEKSTEN);
       return;
@@ -2294,10 +2302,17 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     k.el.append(liste);
   }
 
+  private egne: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
+
   private egneEnheter(): Opplysning[] {
-    return Object.values(this.ut.opplysninger)
-      .filter((e) => e.kilde === "liste")
-      .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
+    const fra = this.ut.opplysninger;
+    if (this.egne?.fra !== fra) {
+      const liste = Object.values(fra)
+        .filter((e) => e.kilde === "liste")
+        .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
+      this.egne = { fra, liste };
+    }
+    return this.egne.liste;
   }
 
   /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
@@ -2566,7 +2581,7 @@ function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { fil
     }
   }
   const ents = new Set<string>();
-  for (const [id, e] of Object.entries(nå.opplysninger)) {
+  if (nå.opplysninger !== før.opplysninger) for (const [id, e] of Object.entries(nå.opplysninger)) {
     const f = før.opplysninger[id];
     if (!f) return null;
     if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);
