@@ -122,7 +122,7 @@ const RADER_FØRST = 150;
 const RADER_FLERE = 300;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
-const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
+const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
@@ -189,6 +189,10 @@ export class Mappevisning {
     grupper: new Set<string>(),
     radgrense: new Map<string, number>(),
     drag: null as null | { doc: string; a: number; b: number; knapp: number; flere: boolean },
+    /** Panning the document: where the press was and the scroll then; `på` once moved 4 px. */
+    panorer: null as null | { x: number; y: number; venstre: number; topp: number; på: boolean },
+    /** The zoom when a touchpad gesture started. */
+    gestZoom: 0,
     høyreSlipp: 0,
     navngir: false,
     bekreftet: 0,
@@ -204,6 +208,8 @@ export class Mappevisning {
   private lukket = false;
   private markup = new Map<string, string>();
   private register: Stykker | null = null;
+  private minikartmerker = new Map<string, HTMLElement>();
+  private minikartVenter = false;
   private registergrupper = new Map<string, Stykker>();
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
@@ -280,6 +286,7 @@ export class Mappevisning {
     <main class="mv-midt">
       <div class="mv-dokbar"></div>
       <div class="mv-rulle" tabindex="-1"></div>
+      <div class="mv-minikart" aria-hidden="true"></div>
       <div class="mv-pille" hidden></div>
       <div class="mv-multi" hidden></div>
     </main>
@@ -293,7 +300,7 @@ export class Mappevisning {
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
-      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
+      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), minikart: finn(".mv-minikart"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
       toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
@@ -336,8 +343,20 @@ export class Mappevisning {
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.register, "scroll", () => this.flereRader());
-    this.lytt(this.el.rulle, "wheel", () => {
-      if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
+    this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
+    this.lytt(this.el.rulle, "gesturestart", (e) => {
+      e.preventDefault();
+      this.ui.gestZoom = this.zoom;
+    });
+    this.lytt(this.el.rulle, "gesturechange", (e) => {
+      const g = e as Event & { scale?: number; clientX?: number; clientY?: number };
+      if (!this.ui.gestZoom || !g.scale) return;
+      e.preventDefault();
+      this.settZoom(this.ui.gestZoom * g.scale, g.clientX !== undefined ? { x: g.clientX, y: g.clientY ?? 0 } : undefined);
+    });
+    this.lytt(this.el.rulle, "gestureend", () => {
+      this.ui.gestZoom = 0;
     });
   }
 
@@ -395,6 +414,10 @@ export class Mappevisning {
     const iDok = doc ? endring.steder.filter((x) => x.fil === doc) : [];
     if (doc && endring.ents.size) for (const x of this.ut.perFil[doc] ?? []) if (endring.ents.has(x.ent)) iDok.push(x);
     this.maleSteder(iDok);
+    for (const x of iDok) {
+      const m = this.minikartmerker.get(x.nøkkel);
+      if (m) m.className = `mk ${x.st}`;
+    }
     if (ny.slør !== før.slør || ny.ansiktUt !== før.ansiktUt) this.sløring?.tegn();
   }
 
@@ -874,7 +897,11 @@ export class Mappevisning {
       }
       const k = new Ordkart(fil, visning, d, this.el.rulle);
       if (this.ui.scanning && this.animert()) k.el.classList.add("ansikter-skjult");
-      k.påBygget = (fra, til) => this.ui.doc === id && this.male(fra, til);
+      k.påBygget = (fra, til) => {
+        if (this.ui.doc !== id) return;
+        this.male(fra, til);
+        this.planleggMinikart();
+      };
       this.dok.set(id, k);
       this.ordSted.delete(id);
       this.feil.delete(id);
@@ -1081,17 +1108,119 @@ export class Mappevisning {
     this.brukZoom();
   }
 
-  settZoom(z: number): void {
+  /** Zooms around a point of the window (the pointer), else around the middle of the view. */
+  settZoom(z: number, punkt?: { x: number; y: number }): void {
+    const r = this.el.rulle;
+    const før = this.zoom * this.fit;
+    const py = punkt ? punkt.y - r.getBoundingClientRect().top : r.clientHeight / 2;
+    const innhold = r.scrollTop + py;
     this.zoom = klemZoom(z);
     lagret.skriv("zoom", String(this.zoom));
     this.brukZoom();
+    const f = (this.zoom * this.fit) / før;
+    if (f !== 1 && Number.isFinite(f)) {
+      r.scrollTop = Math.max(0, innhold * f - py);
+      const f0 = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+      r.scrollLeft = f0?.ext === "csv" ? r.scrollLeft * f : Math.max(0, (r.scrollWidth - r.clientWidth) / 2);
+    }
     this.lukkPop();
     void nesteBilde().then(() => send(ZOOM_HENDELSE));
+  }
+
+  /**
+   * The wheel over the document: Shift alone scrolls sideways; with the command key (Ctrl here) it zooms at the
+   * pointer, a mouse notch counted as at most 40. A touchpad pinch comes as a gesture (its scale) or as Ctrl and the wheel.
+   */
+  private hjul(e: WheelEvent): void {
+    if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    const dy = e.deltaMode === 1 ? e.deltaY * 40 : e.deltaY;
+    if (e.ctrlKey || e.metaKey) {
+      e.preventDefault();
+      if (!dy) return;
+      this.settZoom(this.zoom * Math.exp(-Math.sign(dy) * Math.min(Math.abs(dy), 40) * 0.005), { x: e.clientX, y: e.clientY });
+      return;
+    }
+    if (e.shiftKey && !e.altKey && dy && !e.deltaX) {
+      e.preventDefault();
+      this.el.rulle.scrollLeft += dy;
+    }
+  }
+
+  /** A press that pans the document: the middle button anywhere, the left one beside words and controls. */
+  private startPanorering(e: MouseEvent): boolean {
+    const r = this.el.rulle;
+    const mål = e.target as Element;
+    if (!r.contains(mål) || this.gj.løper) return false;
+    const venstre = e.button === 0 && !e.ctrlKey && !e.metaKey && !e.shiftKey && !this.sløring.på && !mål.closest?.(".w, .s, button, a, input, select, textarea, label, [data-act], [contenteditable]");
+    if (e.button !== 1 && !venstre) return false;
+    if (r.scrollWidth <= r.clientWidth && r.scrollHeight <= r.clientHeight) return false;
+    e.preventDefault();
+    this.lukkPop();
+    this.ui.panorer = { x: e.clientX, y: e.clientY, venstre: r.scrollLeft, topp: r.scrollTop, på: false };
+    return true;
+  }
+
+  private panorer(e: MouseEvent): void {
+    const p = this.ui.panorer;
+    if (!p) return;
+    const dx = e.clientX - p.x;
+    const dy = e.clientY - p.y;
+    if (!p.på && Math.hypot(dx, dy) < 4) return;
+    if (!p.på) {
+      p.på = true;
+      this.el.rulle.classList.add("drar");
+    }
+    this.el.rulle.scrollLeft = p.venstre - dx;
+    this.el.rulle.scrollTop = p.topp - dy;
+  }
+
+  /** The minimap is measured in the next frame: its marks follow the laid-out words. */
+  private planleggMinikart(): void {
+    if (this.minikartVenter) return;
+    this.minikartVenter = true;
+    void nesteBilde().then(() => {
+      this.minikartVenter = false;
+      if (!this.lukket) this.tegnMinikart();
+    });
+  }
+
+  /** One mark per visible place of the open file whose first word is laid out, at its height in the scroll. */
+  tegnMinikart(): void {
+    const kart = this.el.minikart;
+    this.minikartmerker.clear();
+    kart.replaceChildren();
+    const id = this.ui.doc;
+    const k = id ? this.dok.get(id) : undefined;
+    const r = this.el.rulle;
+    if (!id || !k || !r.contains(k.el) || !(r.scrollHeight > 0)) return;
+    kart.style.top = `${r.offsetTop}px`;
+    kart.style.height = `${r.clientHeight}px`;
+    const null0 = r.getBoundingClientRect().top - r.scrollTop;
+    const d = this.o.rot.ownerDocument;
+    const merker = d.createDocumentFragment();
+    for (const s of this.ut.perFil[id] ?? []) {
+      if (!this.synlig(s)) continue;
+      const o = k.ordFor(s.start, s.end);
+      const span = o ? k.ord[o[0]].span : undefined;
+      const b = span?.getBoundingClientRect();
+      if (!b || (!b.width && !b.height)) continue;
+      const m = d.createElement("button");
+      m.type = "button";
+      m.tabIndex = -1;
+      m.className = `mk ${s.st}`;
+      m.dataset.act = "minikart";
+      m.dataset.o = s.nøkkel;
+      m.style.top = `${(((b.top - null0) / r.scrollHeight) * 100).toFixed(2)}%`;
+      merker.append(m);
+      this.minikartmerker.set(s.nøkkel, m);
+    }
+    kart.append(merker);
   }
 
   private brukZoom(): void {
     this.el.rulle?.style.setProperty("--zoom", (this.zoom * this.fit).toFixed(4));
     this.tegnDokbar();
+    if (this.el.minikart) this.planleggMinikart();
   }
 
   private settPaneler(uten: { v: boolean; h: boolean }): void {
@@ -1599,6 +1728,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.søk.utenfor(mål);
     if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
     if (this.el.pop.contains(mål)) return;
+    if (this.startPanorering(e)) return;
     const o = this.ordUnder(e);
     if (!o || this.iKopiEllerSkann()) {
       if (!this.el.pop.contains(mål)) this.lukkPop();
@@ -1633,6 +1763,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private opp(e: MouseEvent): void {
+    if (this.ui.panorer) {
+      this.ui.panorer = null;
+      this.el.rulle.classList.remove("drar");
+    }
     const drag = this.ui.drag;
     if (!drag) return;
     this.ui.drag = null;
@@ -1778,6 +1912,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
       case "uavklart":
         return this.gåGjennom(null);
+      case "minikart":
+        if (knapp.dataset.o) void this.gåTil(knapp.dataset.o);
+        return;
       case "rad-gjennom":
         return this.gåGjennom(knapp.dataset.ent!);
       case "sted":
@@ -2155,6 +2292,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.tegnKanter();
     this.male();
     this.sløring?.tegn();
+    this.planleggMinikart();
   }
 
   private tegnTopp(): void {
