@@ -118,7 +118,7 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
 const MAKS_ANGRE = 200;
 /** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
-const RADER_FØRST = 150;
+const RADER_FØRST = 80;
 const RADER_FLERE = 300;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
