@@ -6,7 +6,7 @@
   const kall = async (k, a = {}) => JSON.parse(await h.postMessage(JSON.stringify({ k, a })));
   const linjer = [];
   try {
-    const p95 = await modul.benk(5, (t) => { linjer.push(t); console.log("benk: " + t); });
+    const p95 = await modul.benk(20, (t) => { linjer.push(t); console.log("benk: " + t); });
     const ok = Object.values(p95).every((ms) => ms <= 100);
     await kall("test_ferdig", { ok, melding: linjer.join(" | ") });
   } catch (e) {

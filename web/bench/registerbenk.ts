@@ -7,12 +7,17 @@ import { lagFnr, tilfeldig } from "../src/detect/provetall";
 import type { Funn } from "../src/detect/funn";
 import { hentTekst } from "../src/documents/tekstuttrekk";
 import { Mappevisning } from "../src/editor/mappevisning";
+import { avledKode } from "../src/koder/koder";
+import { nummerbok } from "../src/retningslinjer/nummerbok";
 import { tekstGjengiver } from "../src/editor/visning/tekst";
 import { setninger } from "./norsktekst";
 
-const VIS = (typeof process !== "undefined" && !!process.env?.BENK_VIS) || (globalThis as { BENK_VIS?: boolean }).BENK_VIS === true;
+const vis = (): boolean => (typeof process !== "undefined" && !!process.env?.BENK_VIS) || (globalThis as { BENK_VIS?: boolean }).BENK_VIS === true;
+/** The app numbers with the key's number book; without a key (BENK_UTEN_BOK) the numbers follow the places. */
+const UTEN_BOK = typeof process !== "undefined" && !!process.env?.BENK_UTEN_BOK;
 
 export async function benk(runder = 40, logg: (t: string) => void = console.log): Promise<Record<string, number>> {
+  const VIS = vis();
   const r = tilfeldig(31);
   const velg = <T>(l: readonly T[]) => l[Math.floor(r() * l.length)];
   const fornavn = fornavnliste.split(/\s+/).filter(Boolean);
@@ -31,13 +36,14 @@ export async function benk(runder = 40, logg: (t: string) => void = console.log)
     filer.push(fil);
     funn.push(...finnFunn(fil.text, fil.id).map((x) => ({ ...x, accepted: true })));
   }
-  logg(`${filer.length} filer, ${funn.length} funn`);
+  logg(`${filer.length} filer, ${funn.length} funn, ${UTEN_BOK ? "uten" : "med"} nummerbok`);
 
   const rot = document.createElement("div");
   document.body.append(rot);
   const mv = new Mappevisning({
     rot, tittel: "benk", filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: "txt" })), gjengivere: [tekstGjengiver],
     hentBytes: async () => new Uint8Array(),
+    nummerbok: UTEN_BOK ? null : { bok: nummerbok(null, (type, verdi) => avledKode(new Uint8Array(64).fill(9), type, verdi, 10)), lagre: () => undefined },
   });
   mv.skanningStart();
   for (const f of filer) mv.filLest(f as never, funn.filter((x) => x.fileId === f.id), true);
@@ -47,19 +53,19 @@ export async function benk(runder = 40, logg: (t: string) => void = console.log)
 
   if (VIS) {
     const m = mv as unknown as Record<string, () => void>;
-    for (const navn of ["tegnTopp", "tegnFiler", "tegnDokbar", "tegnRegister", "tegnMulti", "male"]) {
+    for (const navn of ["sett", "tegnTopp", "tegnFiler", "tegnDokbar", "tegnRegister", "tegnMulti", "male", "maleSteder", "sjekkLås", "planleggPrøve"]) {
       const f = m[navn].bind(mv);
       m[navn] = (...a: unknown[]) => {
         const t = performance.now();
         (f as (...a: unknown[]) => void)(...a);
-        logg("  ", navn, (performance.now() - t).toFixed(1));
+        logg(`  ${navn} ${(performance.now() - t).toFixed(1)}`);
       };
     }
     const { byggGjennomgang } = await import("../src/retningslinjer/gjennomgang");
     for (let i = 0; i < 5; i++) {
       const t = performance.now();
       byggGjennomgang({ ...mv.lager, steder: { ...mv.lager.steder, x: { st: "bytt" } } }, mv.filer);
-      logg("  modell", (performance.now() - t).toFixed(1));
+      logg(`  modell ${(performance.now() - t).toFixed(1)}`);
     }
   }
   const målinger: Record<string, number[]> = { "ett sted": [], "alle steder": [], "gruppe åpnet": [] };
@@ -77,7 +83,7 @@ export async function benk(runder = 40, logg: (t: string) => void = console.log)
       const t0 = performance.now();
       knapp.click();
       målinger[navn].push(performance.now() - t0);
-      if (VIS) logg(navn, (performance.now() - t0).toFixed(1));
+      if (VIS) logg(`${navn} ${(performance.now() - t0).toFixed(1)}`);
       mv.angre();
     }
     const gruppe = rot.querySelector<HTMLElement>('[data-act="gruppe"]')!;

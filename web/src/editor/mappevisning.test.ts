@@ -118,6 +118,29 @@ describe("Mappevisning", () => {
     mv.lukk();
   });
 
+  it("a decision re-parses only the register rows it changes: the others stay the same elements", async () => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte Ola Hansen, og Per Olsen svarte."]);
+    rot.querySelector<HTMLElement>('[data-act="gruppe"][data-g="person"]')!.click();
+    const rad = (v: string) => [...rot.querySelectorAll<HTMLElement>(".rg.type .rg-rad")].find((r) => r.querySelector(".rg-verdi")?.textContent === v)!;
+    const [kari, ola] = [rad("Kari Nordmann"), rad("Ola Hansen")];
+    expect(rad("Per Olsen").querySelector(".pille")?.textContent).toBe("Person 3");
+    klikk(ord(rot, "Per"), 2);
+    rot.querySelector<HTMLElement>('[data-h="la-sta-alle"]')!.click();
+    expect(rad("Per Olsen").className).toBe("rg-rad kept");
+    expect(rad("Per Olsen").querySelector(".pille")?.textContent).toBe("Får stå");
+    expect([rad("Kari Nordmann"), rad("Ola Hansen")]).toEqual([kari, ola]);
+    expect(rad("Kari Nordmann")).toBe(kari);
+    mv.angre();
+    expect(rad("Per Olsen").className).toBe("rg-rad");
+    expect(rad("Ola Hansen")).toBe(ola);
+    // Without a book the numbers follow the places: letting the first stay numbers the others anew.
+    klikk(ord(rot, "Kari"), 2);
+    rot.querySelector<HTMLElement>('[data-h="la-sta-alle"]')!.click();
+    expect(rad("Ola Hansen").querySelector(".pille")?.textContent).toBe("Person 1");
+    expect(ord(rot, "Ola").dataset.tok).toBe("[Person 1]");
+    mv.lukk();
+  });
+
   it("a value the model cannot find is rolled back whole: no step, no manual finding, no own marking", async () => {
     const { mv, rot } = await skjerm(["Møtet med Kari gikk fint."], { skann: false, av: ["person"] });
     klikk(ord(rot, "Kari"));
@@ -280,6 +303,100 @@ describe("Mappevisning under a side page", () => {
     side.removeAttribute("inert");
     window.dispatchEvent(new KeyboardEvent("keydown", { key: "Escape" }));
     expect(pille()).toMatch(/^Leser i bakgrunnen:/);
+    mv.lukk();
+  });
+});
+
+describe("minimap, wheel and panning", () => {
+  // jsdom lays nothing out: the scroller gets a size and each word a height by its index.
+  const utlegg = (rot: HTMLElement, mål = { høyde: 1000, vis: 200, bredde: 800, visBredde: 400 }) => {
+    const rulle = rot.querySelector<HTMLElement>(".mv-rulle")!;
+    Object.defineProperties(rulle, {
+      scrollHeight: { value: mål.høyde, configurable: true }, clientHeight: { value: mål.vis, configurable: true },
+      scrollWidth: { value: mål.bredde, configurable: true }, clientWidth: { value: mål.visBredde, configurable: true },
+      scrollTop: { value: 100, writable: true, configurable: true }, scrollLeft: { value: 50, writable: true, configurable: true },
+    });
+    return rulle;
+  };
+  let ekte: typeof HTMLElement.prototype.getBoundingClientRect;
+  beforeEach(() => {
+    ekte = HTMLElement.prototype.getBoundingClientRect;
+    HTMLElement.prototype.getBoundingClientRect = function (this: HTMLElement) {
+      const i = this.dataset.i;
+      return (i === undefined ? new DOMRect(0, 0, 0, 0) : new DOMRect(0, Number(i) * 10 - 100, 20, 10)) as DOMRect;
+    };
+  });
+  afterEach(() => {
+    HTMLElement.prototype.getBoundingClientRect = ekte;
+  });
+
+  it("marks each visible place at its word's height with its status; a click goes there and a decision recolours it", async () => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte Ola Hansen i går om saken."]);
+    utlegg(rot);
+    mv.tegnMinikart();
+    const merker = [...rot.querySelectorAll<HTMLElement>(".mv-minikart .mk")];
+    expect(merker).toHaveLength(mv.ut.steder.length);
+    const ola = mv.ut.steder.find((s) => s.tekst === "Ola Hansen")!;
+    const merke = rot.querySelector<HTMLElement>(`.mv-minikart [data-o="${ola.nøkkel}"]`)!;
+    expect(merke.className).toBe("mk bytt");
+    // the word's top in the scroll (its offset plus the scroll) over the scroll height
+    expect(parseFloat(merke.style.top)).toBeCloseTo(((Number(ord(rot, "Ola").dataset.i) * 10) / 1000) * 100, 2);
+    merke.click();
+    await vi.waitFor(() => expect(ord(rot, "Ola").className).toContain("fokus"));
+    klikk(ord(rot, "Ola"), 2);
+    rot.querySelector<HTMLElement>('[data-h="la-sta-her"]')!.click();
+    expect(merke.className).toBe("mk behold");
+    mv.lukk();
+  });
+
+  it.each([
+    ["a mouse notch with Ctrl zooms at most by exp(40 x 0.005)", { deltaY: -100, ctrlKey: true }, 1.22, 50],
+    ["a small step with Ctrl zooms by its size", { deltaY: 10, ctrlKey: true }, 0.95, 50],
+    ["lines count as 40 pixels", { deltaY: 3, deltaMode: 1, ctrlKey: true }, 0.82, 50],
+    ["Shift alone scrolls sideways", { deltaY: 30, shiftKey: true }, 1, 80],
+  ] as const)("%s", async (_navn, hjul, zoom, venstre) => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte i går."]);
+    const rulle = utlegg(rot);
+    const e = new WheelEvent("wheel", { bubbles: true, cancelable: true, clientX: 100, clientY: 50, ...hjul });
+    rulle.dispatchEvent(e);
+    expect(e.defaultPrevented).toBe(true);
+    expect(mv.zoom).toBe(zoom);
+    if ("ctrlKey" in hjul) {
+      // The point under the pointer stays: 100 + 50 scrolled content pixels grow by the zoom.
+      expect(rulle.scrollTop).toBeCloseTo(150 * zoom - 50, 5);
+      expect(lagret.les("zoom")).toBe(String(zoom));
+    } else expect(rulle.scrollLeft).toBe(venstre);
+    mv.lukk();
+  });
+
+  it("pans with the middle button once moved 4 px, and with the left one only beside words and when the document is larger", async () => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte i går."]);
+    const rulle = utlegg(rot);
+    const flytt = (x: number, y: number) => window.dispatchEvent(new MouseEvent("mousemove", { clientX: x, clientY: y }));
+    rulle.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, cancelable: true, button: 1, clientX: 100, clientY: 100 }));
+    flytt(103, 100);
+    expect(rulle.classList.contains("drar")).toBe(false);
+    flytt(110, 120);
+    expect(rulle.classList.contains("drar")).toBe(true);
+    expect([rulle.scrollLeft, rulle.scrollTop]).toEqual([40, 80]);
+    window.dispatchEvent(new MouseEvent("mouseup", { button: 1 }));
+    expect(rulle.classList.contains("drar")).toBe(false);
+    flytt(150, 150);
+    expect(rulle.scrollTop).toBe(80);
+
+    // The left button on a word selects it instead; on the margin it pans.
+    klikk(ord(rot, "ringte"));
+    expect(rulle.scrollTop).toBe(80);
+    rulle.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, cancelable: true, button: 0, clientX: 10, clientY: 10 }));
+    flytt(10, 30);
+    expect(rulle.scrollTop).toBe(60);
+    window.dispatchEvent(new MouseEvent("mouseup", { button: 0 }));
+
+    // A document that fits the view does not move.
+    utlegg(rot, { høyde: 200, vis: 200, bredde: 400, visBredde: 400 });
+    rulle.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, cancelable: true, button: 1, clientX: 0, clientY: 0 }));
+    flytt(0, 40);
+    expect([rulle.classList.contains("drar"), rulle.scrollTop]).toEqual([false, 100]);
     mv.lukk();
   });
 });

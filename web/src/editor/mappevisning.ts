@@ -27,6 +27,7 @@ import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
+import { Stykker, type Stykke } from "./stykker";
 import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
@@ -116,9 +117,12 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
 };
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
 const MAKS_ANGRE = 200;
+/** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
+const RADER_FØRST = 80;
+const RADER_FLERE = 300;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
-const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
+const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
@@ -151,7 +155,8 @@ export class Mappevisning {
 
   private plass = new Map<string, number>();
   private stedFor = new Map<string, Sted>();
-  private ordSted = new Map<string, (Sted | undefined)[]>();
+  /** Per opened file, the key of the place each word belongs to. */
+  private ordSted = new Map<string, (string | undefined)[]>();
   private dok = new Map<string, Ordkart>();
   private laster = new Map<string, Promise<Ordkart | null>>();
   private feil = new Map<string, string>();
@@ -182,7 +187,12 @@ export class Mappevisning {
     kopi: false,
     kopiLåst: false,
     grupper: new Set<string>(),
+    radgrense: new Map<string, number>(),
     drag: null as null | { doc: string; a: number; b: number; knapp: number; flere: boolean },
+    /** Panning the document: where the press was and the scroll then; `på` once moved 4 px. */
+    panorer: null as null | { x: number; y: number; venstre: number; topp: number; på: boolean },
+    /** The zoom when a touchpad gesture started. */
+    gestZoom: 0,
     høyreSlipp: 0,
     navngir: false,
     bekreftet: 0,
@@ -197,6 +207,10 @@ export class Mappevisning {
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
   private lukket = false;
   private markup = new Map<string, string>();
+  private register: Stykker | null = null;
+  private minikartmerker = new Map<string, HTMLElement>();
+  private minikartVenter = false;
+  private registergrupper = new Map<string, Stykker>();
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
   gj!: Veiledning;
@@ -272,6 +286,7 @@ export class Mappevisning {
     <main class="mv-midt">
       <div class="mv-dokbar"></div>
       <div class="mv-rulle" tabindex="-1"></div>
+      <div class="mv-minikart" aria-hidden="true"></div>
       <div class="mv-pille" hidden></div>
       <div class="mv-multi" hidden></div>
     </main>
@@ -285,7 +300,7 @@ export class Mappevisning {
     const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
-      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
+      midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), minikart: finn(".mv-minikart"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
       toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
     if (!this.o.live) d.body.classList.add("rolig");
@@ -327,8 +342,21 @@ export class Mappevisning {
       this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
-    this.lytt(this.el.rulle, "wheel", () => {
-      if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    this.lytt(this.el.register, "scroll", () => this.flereRader());
+    this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
+    this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
+    this.lytt(this.el.rulle, "gesturestart", (e) => {
+      e.preventDefault();
+      this.ui.gestZoom = this.zoom;
+    });
+    this.lytt(this.el.rulle, "gesturechange", (e) => {
+      const g = e as Event & { scale?: number; clientX?: number; clientY?: number };
+      if (!this.ui.gestZoom || !g.scale) return;
+      e.preventDefault();
+      this.settZoom(this.ui.gestZoom * g.scale, g.clientX !== undefined ? { x: g.clientX, y: g.clientY ?? 0 } : undefined);
+    });
+    this.lytt(this.el.rulle, "gestureend", () => {
+      this.ui.gestZoom = 0;
     });
   }
 
@@ -358,18 +386,39 @@ export class Mappevisning {
     this.lager = ny;
     this.versjon += 1;
     const bok = this.o.nummerbok?.bok ?? null;
-    this.ut = byggGjennomgang(ny, this.filer, bok);
+    this.ut = byggGjennomgang(ny, this.filer, bok, førUt);
     if (bok?.endret()) {
       if (this.nummerTid) clearTimeout(this.nummerTid);
       this.nummerTid = this.etter(800, () => this.o.nummerbok?.lagre());
     }
-    this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
-    this.ordSted.clear();
+    // A change of decisions keeps every place where it is: only the touched files' places are new.
+    const endring = endredeSteder(førUt, this.ut);
+    if (endring) {
+      for (const fil of endring.filer) for (const x of this.ut.perFil[fil] ?? []) this.stedFor.set(x.nøkkel, x);
+    } else {
+      this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
+      this.ordSted.clear();
+    }
     this.o.endret?.();
     this.historikk?.brukt();
     this.planleggPrøve();
     this.sjekkLås(før, førUt);
-    this.tegnAlt();
+    if (!endring) return this.tegnAlt();
+    // One paint: the panels (each replaced only where its markup changed) and the changed places' words.
+    this.tegnTopp();
+    this.tegnFiler();
+    this.tegnDokbar();
+    this.tegnRegister();
+    this.tegnMulti();
+    const doc = this.ui.doc;
+    const iDok = doc ? endring.steder.filter((x) => x.fil === doc) : [];
+    if (doc && endring.ents.size) for (const x of this.ut.perFil[doc] ?? []) if (endring.ents.has(x.ent)) iDok.push(x);
+    this.maleSteder(iDok);
+    for (const x of iDok) {
+      const m = this.minikartmerker.get(x.nøkkel);
+      if (m) m.className = `mk ${x.st}`;
+    }
+    if (ny.slør !== før.slør || ny.ansiktUt !== før.ansiktUt) this.sløring?.tegn();
   }
 
   private planleggPrøve(): void {
@@ -413,7 +462,10 @@ export class Mappevisning {
     const bilde = this.historikk.bilde();
     til.push({ lager: this.lager, egne: steg.egne });
     const hånd = (f: Funn) => f.source === "hånd";
-    this.sett({ ...steg.lager, funn: [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)] });
+    const funn = [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)];
+    // The same findings keep their list, so the model is not built anew from them.
+    const lik = (l: Funn[]) => l.length === funn.length && l.every((f, i) => f === funn[i]);
+    this.sett({ ...steg.lager, funn: lik(steg.lager.funn) ? steg.lager.funn : lik(this.lager.funn) ? this.lager.funn : funn });
     this.historikk.skriv(bilde, { art: retning > 0 ? "angret" : "gjort om" });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => [x.verdi, x.før] as const) : egne.map((x) => [x.verdi, x.etter] as const);
@@ -845,7 +897,11 @@ export class Mappevisning {
       }
       const k = new Ordkart(fil, visning, d, this.el.rulle);
       if (this.ui.scanning && this.animert()) k.el.classList.add("ansikter-skjult");
-      k.påBygget = (fra, til) => this.ui.doc === id && this.male(fra, til);
+      k.påBygget = (fra, til) => {
+        if (this.ui.doc !== id) return;
+        this.male(fra, til);
+        this.planleggMinikart();
+      };
       this.dok.set(id, k);
       this.ordSted.delete(id);
       this.feil.delete(id);
@@ -892,20 +948,26 @@ export class Mappevisning {
   }
 
   /** The open file's words, each with the first place that covers it. */
-  private stederIOrd(id: string): (Sted | undefined)[] {
+  private stederIOrd(id: string): (string | undefined)[] {
     const har = this.ordSted.get(id);
     if (har) return har;
     const k = this.dok.get(id);
-    const ut: (Sted | undefined)[] = k ? new Array(k.ord.length) : [];
+    const ut: (string | undefined)[] = k ? new Array(k.ord.length) : [];
     if (k) {
       for (const s of this.ut.perFil[id] ?? []) {
         const r = k.ordFor(s.start, s.end);
         if (!r) continue;
-        for (let i = r[0]; i <= r[1]; i++) if (!ut[i] && k.ord[i].erOrd) ut[i] = s;
+        for (let i = r[0]; i <= r[1]; i++) if (!ut[i] && k.ord[i].erOrd) ut[i] = s.nøkkel;
       }
     }
     this.ordSted.set(id, ut);
     return ut;
+  }
+
+  /** The place a word of an opened file belongs to. */
+  private stedVedOrd(id: string, i: number): Sted | undefined {
+    const n = this.stederIOrd(id)[i];
+    return n === undefined ? undefined : this.stedFor.get(n);
   }
 
   private synlig(s: Sted): boolean {
@@ -927,6 +989,44 @@ export class Mappevisning {
     const id = this.ui.doc;
     const k = id ? this.dok.get(id) : undefined;
     if (!k || !id) return;
+    this.maleOmråde(k, id, fra, til);
+    k.speil();
+  }
+
+  /** Paints the words of some places of the open file (and nothing else); many places paint the whole file. */
+  private maleSteder(steder: readonly (Sted | undefined)[]): void {
+    const id = this.ui.doc;
+    const k = id ? this.dok.get(id) : undefined;
+    if (!k || !id) return;
+    const områder: [number, number][] = [];
+    let ord = 0;
+    for (const s of steder) {
+      if (!s || s.fil !== id) continue;
+      const r = k.ordFor(s.start, s.end);
+      if (!r) continue;
+      områder.push(r);
+      ord += r[1] - r[0] + 1;
+    }
+    if (!områder.length) return;
+    if (ord > k.ord.length / 4) return this.male();
+    områder.sort((a, b) => a[0] - b[0]);
+    let [a, b] = områder[0];
+    for (const [x, y] of områder.slice(1)) {
+      if (x <= b + 1) b = Math.max(b, y);
+      else {
+        this.maleOmråde(k, id, a, b + 1);
+        [a, b] = [x, y];
+      }
+    }
+    this.maleOmråde(k, id, a, b + 1);
+    k.speil();
+  }
+
+  private maleNøkler(nøkler: readonly (string | null | undefined)[]): void {
+    this.maleSteder(nøkler.map((n) => (n ? this.stedFor.get(n) : undefined)));
+  }
+
+  private maleOmråde(k: Ordkart, id: string, fra: number, til: number): void {
     const steder = this.stederIOrd(id);
     const fokus = this.ui.focus;
     const hl = this.ui.hl;
@@ -946,14 +1046,15 @@ export class Mappevisning {
       if (!span) continue;
       let c = p.erOrd ? "w" : "s";
       if (p.erOrd && p.s < 0) c += " ut";
-      const s = steder[i];
+      const nøkkel = steder[i];
+      const s = nøkkel === undefined ? undefined : this.stedFor.get(nøkkel);
       let tekst = p.tekst;
       span.removeAttribute("data-tok");
       if (s && this.synlig(s)) {
         const r = k.ordFor(s.start, s.end)!;
         c += ` m ${s.st}`;
         if (i === r[0]) c += " first";
-        if (i === r[1] || steder[i + 1] !== s) c += " last";
+        if (i === r[1] || steder[i + 1] !== nøkkel) c += " last";
         if (s.nøkkel === fokus) c += " fokus";
         if (s.nøkkel === this.ui.hov) c += " hov";
         if (hl && s.ent === hl) c += " hl";
@@ -990,7 +1091,6 @@ export class Mappevisning {
       if (span.className !== c) span.className = c;
       if (span.textContent !== tekst) span.textContent = tekst;
     }
-    k.speil();
   }
 
   private tilpass(): void {
@@ -1008,17 +1108,119 @@ export class Mappevisning {
     this.brukZoom();
   }
 
-  settZoom(z: number): void {
+  /** Zooms around a point of the window (the pointer), else around the middle of the view. */
+  settZoom(z: number, punkt?: { x: number; y: number }): void {
+    const r = this.el.rulle;
+    const før = this.zoom * this.fit;
+    const py = punkt ? punkt.y - r.getBoundingClientRect().top : r.clientHeight / 2;
+    const innhold = r.scrollTop + py;
     this.zoom = klemZoom(z);
     lagret.skriv("zoom", String(this.zoom));
     this.brukZoom();
+    const f = (this.zoom * this.fit) / før;
+    if (f !== 1 && Number.isFinite(f)) {
+      r.scrollTop = Math.max(0, innhold * f - py);
+      const f0 = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+      r.scrollLeft = f0?.ext === "csv" ? r.scrollLeft * f : Math.max(0, (r.scrollWidth - r.clientWidth) / 2);
+    }
     this.lukkPop();
     void nesteBilde().then(() => send(ZOOM_HENDELSE));
+  }
+
+  /**
+   * The wheel over the document: Shift alone scrolls sideways; with the command key (Ctrl here) it zooms at the
+   * pointer, a mouse notch counted as at most 40. A touchpad pinch comes as a gesture (its scale) or as Ctrl and the wheel.
+   */
+  private hjul(e: WheelEvent): void {
+    if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    const dy = e.deltaMode === 1 ? e.deltaY * 40 : e.deltaY;
+    if (e.ctrlKey || e.metaKey) {
+      e.preventDefault();
+      if (!dy) return;
+      this.settZoom(this.zoom * Math.exp(-Math.sign(dy) * Math.min(Math.abs(dy), 40) * 0.005), { x: e.clientX, y: e.clientY });
+      return;
+    }
+    if (e.shiftKey && !e.altKey && dy && !e.deltaX) {
+      e.preventDefault();
+      this.el.rulle.scrollLeft += dy;
+    }
+  }
+
+  /** A press that pans the document: the middle button anywhere, the left one beside words and controls. */
+  private startPanorering(e: MouseEvent): boolean {
+    const r = this.el.rulle;
+    const mål = e.target as Element;
+    if (!r.contains(mål) || this.gj.løper) return false;
+    const venstre = e.button === 0 && !e.ctrlKey && !e.metaKey && !e.shiftKey && !this.sløring.på && !mål.closest?.(".w, .s, button, a, input, select, textarea, label, [data-act], [contenteditable]");
+    if (e.button !== 1 && !venstre) return false;
+    if (r.scrollWidth <= r.clientWidth && r.scrollHeight <= r.clientHeight) return false;
+    e.preventDefault();
+    this.lukkPop();
+    this.ui.panorer = { x: e.clientX, y: e.clientY, venstre: r.scrollLeft, topp: r.scrollTop, på: false };
+    return true;
+  }
+
+  private panorer(e: MouseEvent): void {
+    const p = this.ui.panorer;
+    if (!p) return;
+    const dx = e.clientX - p.x;
+    const dy = e.clientY - p.y;
+    if (!p.på && Math.hypot(dx, dy) < 4) return;
+    if (!p.på) {
+      p.på = true;
+      this.el.rulle.classList.add("drar");
+    }
+    this.el.rulle.scrollLeft = p.venstre - dx;
+    this.el.rulle.scrollTop = p.topp - dy;
+  }
+
+  /** The minimap is measured in the next frame: its marks follow the laid-out words. */
+  private planleggMinikart(): void {
+    if (this.minikartVenter) return;
+    this.minikartVenter = true;
+    void nesteBilde().then(() => {
+      this.minikartVenter = false;
+      if (!this.lukket) this.tegnMinikart();
+    });
+  }
+
+  /** One mark per visible place of the open file whose first word is laid out, at its height in the scroll. */
+  tegnMinikart(): void {
+    const kart = this.el.minikart;
+    this.minikartmerker.clear();
+    kart.replaceChildren();
+    const id = this.ui.doc;
+    const k = id ? this.dok.get(id) : undefined;
+    const r = this.el.rulle;
+    if (!id || !k || !r.contains(k.el) || !(r.scrollHeight > 0)) return;
+    kart.style.top = `${r.offsetTop}px`;
+    kart.style.height = `${r.clientHeight}px`;
+    const null0 = r.getBoundingClientRect().top - r.scrollTop;
+    const d = this.o.rot.ownerDocument;
+    const merker = d.createDocumentFragment();
+    for (const s of this.ut.perFil[id] ?? []) {
+      if (!this.synlig(s)) continue;
+      const o = k.ordFor(s.start, s.end);
+      const span = o ? k.ord[o[0]].span : undefined;
+      const b = span?.getBoundingClientRect();
+      if (!b || (!b.width && !b.height)) continue;
+      const m = d.createElement("button");
+      m.type = "button";
+      m.tabIndex = -1;
+      m.className = `mk ${s.st}`;
+      m.dataset.act = "minikart";
+      m.dataset.o = s.nøkkel;
+      m.style.top = `${(((b.top - null0) / r.scrollHeight) * 100).toFixed(2)}%`;
+      merker.append(m);
+      this.minikartmerker.set(s.nøkkel, m);
+    }
+    kart.append(merker);
   }
 
   private brukZoom(): void {
     this.el.rulle?.style.setProperty("--zoom", (this.zoom * this.fit).toFixed(4));
     this.tegnDokbar();
+    if (this.el.minikart) this.planleggMinikart();
   }
 
   private settPaneler(uten: { v: boolean; h: boolean }): void {
@@ -1274,8 +1476,8 @@ export class Mappevisning {
         this.melding(`«${v}» skjules allerede${alle.length > 1 ? ` (${alle.length} steder)` : ""}.`);
         return;
       }
+      this.sveip(endres.filter(() => mål === "bytt"), 40, false);
       this.endre(settStatusFor(this.lager, endres, mål));
-      this.sveip(endres.filter(() => mål === "bytt"), 40);
       this.melding(allerede(v, modus === "senere", endres.length, alle.length), { angre: true });
       return;
     }
@@ -1306,13 +1508,14 @@ export class Mappevisning {
     } else this.gåGjennom(ny.id, { fly: true, stegÅpent: true });
   }
 
-  private sveip(steder: Sted[], mellom: number): void {
+  /** Places sweep one after another; marked before their change (`male` false), the change's paint shows it. */
+  private sveip(steder: readonly { nøkkel: string }[], mellom: number, male = true): void {
     steder.forEach((s, i) => this.ui.sweep.set(s.nøkkel, i * mellom));
     if (steder.length) {
-      this.male();
+      if (male) this.maleNøkler(steder.map((s) => s.nøkkel));
       this.etter(900 + steder.length * mellom, () => {
         for (const s of steder) this.ui.sweep.delete(s.nøkkel);
-        this.male();
+        this.maleNøkler(steder.map((s) => s.nøkkel));
       });
     }
   }
@@ -1359,8 +1562,8 @@ export class Mappevisning {
     this.lukkPop();
     switch (handling) {
       case "skjul-her":
+        this.sveip([s], 0, false);
         this.endre(settStatus(this.lager, nøkkel, "bytt"));
-        this.sveip([this.stedFor.get(nøkkel) ?? s], 0);
         return;
       case "la-sta-her":
         this.endre(settStatus(this.lager, nøkkel, "behold"));
@@ -1439,6 +1642,7 @@ export class Mappevisning {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
     this.ui.pop = { art: "sted", nøkkel };
+    const forrige = this.ui.focus;
     this.ui.focus = nøkkel;
     const e = this.ut.opplysninger[s.ent];
     const alle = this.stederFor(e.id);
@@ -1465,7 +1669,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       s.fil,
       this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
-    this.male();
+    this.maleNøkler([forrige, nøkkel]);
   }
 
   private åpneMultiPop(): void {
@@ -1524,6 +1728,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.søk.utenfor(mål);
     if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
     if (this.el.pop.contains(mål)) return;
+    if (this.startPanorering(e)) return;
     const o = this.ordUnder(e);
     if (!o || this.iKopiEllerSkann()) {
       if (!this.el.pop.contains(mål)) this.lukkPop();
@@ -1549,35 +1754,44 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const rad = (e.target as Element | null)?.closest?.("[data-ent]") as HTMLElement | null;
     const hl = ent ?? (!ut && rad ? rad.dataset.ent ?? null : null);
     if (nøkkel === this.ui.hov && hl === this.ui.hl) return;
+    const nøkler = [this.ui.hov, nøkkel];
+    const doc = this.ui.doc;
+    if (doc && hl !== this.ui.hl) for (const x of this.ut.perFil[doc] ?? []) if (x.ent === hl || x.ent === this.ui.hl) nøkler.push(x.nøkkel);
     this.ui.hov = nøkkel;
     this.ui.hl = hl;
-    this.male();
+    this.maleNøkler(nøkler);
   }
 
   private opp(e: MouseEvent): void {
+    if (this.ui.panorer) {
+      this.ui.panorer = null;
+      this.el.rulle.classList.remove("drar");
+    }
     const drag = this.ui.drag;
     if (!drag) return;
     this.ui.drag = null;
     if (e.button === 2) this.ui.høyreSlipp = Date.now();
     const { doc, a, b } = drag;
     const enkelt = a === b;
+    // Only the dragged words (and the places whose focus changes) are painted again.
+    const maleDrag = () => this.male(Math.min(a, b), Math.max(a, b) + 1);
     if (drag.flere) {
       const [x, y] = [Math.min(a, b), Math.max(a, b)];
       const før = this.ui.multi.findIndex((m) => m.doc === doc && m.a === x && m.b === y);
       if (før >= 0) this.ui.multi.splice(før, 1);
       else this.ui.multi.push({ doc, a: x, b: y });
-      this.male();
+      maleDrag();
       this.tegnMulti();
       return;
     }
     const k = this.dok.get(doc);
     const p = k?.ord[a];
     if (enkelt && p && (!p.erOrd || p.s < 0)) {
-      this.male();
+      maleDrag();
       if (p.erOrd) this.melding(IKKE_I_TEKSTEN);
       return;
     }
-    const sted = enkelt ? this.stederIOrd(doc)[a] : undefined;
+    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (drag.knapp === 2) {
       if (enkelt && this.ui.multi.some((m) => m.doc === doc && a >= m.a && a <= m.b)) this.åpneMultiPop();
       else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
@@ -1586,18 +1800,20 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         if (kand) this.åpneKandidatPop(kand);
         else this.melding(IKKE_I_TEKSTEN);
       }
-      this.male();
+      maleDrag();
       return;
     }
     if (sted && this.synlig(sted)) {
+      const forrige = this.ui.focus;
       this.ui.focus = sted.nøkkel;
       this.lukkPop();
-      this.male();
+      maleDrag();
+      this.maleNøkler([forrige, sted.nøkkel]);
       this.tegnRegister();
       return;
     }
     const kand = this.lagKandidat(doc, a, b, enkelt);
-    this.male();
+    maleDrag();
     if (!kand) {
       this.melding(IKKE_I_TEKSTEN);
       return;
@@ -1610,7 +1826,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (Date.now() - this.ui.høyreSlipp < 600) return;
     const o = this.ordUnder(e);
     if (!o || this.iKopiEllerSkann()) return;
-    const sted = this.stederIOrd(o.doc)[o.i];
+    const sted = this.stedVedOrd(o.doc, o.i);
     if (this.ui.multi.some((m) => m.doc === o.doc && o.i >= m.a && o.i <= m.b)) this.åpneMultiPop();
     else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
     else {
@@ -1696,6 +1912,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
       case "uavklart":
         return this.gåGjennom(null);
+      case "minikart":
+        if (knapp.dataset.o) void this.gåTil(knapp.dataset.o);
+        return;
       case "rad-gjennom":
         return this.gåGjennom(knapp.dataset.ent!);
       case "sted":
@@ -1973,8 +2192,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const st: Status | null = e.key === "Enter" ? "bytt" : e.key === "Backspace" || e.key === "Delete" || t === "b" ? "behold" : null;
     if (!st) return;
     e.preventDefault();
+    if (st === "bytt") this.sveip([{ nøkkel: fokus }], 0, false);
     this.endre(settStatus(this.lager, fokus, st));
-    if (st === "bytt") this.sveip([this.stedFor.get(fokus)!], 0);
     const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, 1);
     if (neste && neste.nøkkel !== fokus) void this.gåTil(neste.nøkkel);
   }
@@ -2075,6 +2294,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.tegnKanter();
     this.male();
     this.sløring?.tegn();
+    this.planleggMinikart();
   }
 
   private tegnTopp(): void {
@@ -2222,63 +2442,76 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     k.el.append(liste);
   }
 
+  private egne: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
+
   private egneEnheter(): Opplysning[] {
-    return Object.values(this.ut.opplysninger)
-      .filter((e) => e.kilde === "liste")
-      .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
+    const fra = this.ut.opplysninger;
+    if (this.egne?.fra !== fra) {
+      const liste = Object.values(fra)
+        .filter((e) => e.kilde === "liste")
+        .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
+      this.egne = { fra, liste };
+    }
+    return this.egne.liste;
   }
 
+  /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
   private tegnRegister(): void {
     if (!this.el.register) return;
     const perEnt = new Map<string, Sted[]>();
     for (const s of this.ut.steder) if (this.synlig(s)) (perEnt.get(s.ent) ?? perEnt.set(s.ent, []).get(s.ent)!).push(s);
-    const deler: string[] = [];
+    const deler: Stykke[] = [["tittel", "<h2>Mappens register</h2>"]];
+    const grupper = new Map<string, Stykke[]>();
+    const gruppe = (nøkkel: string, skall: string, innhold: Stykke[]) => {
+      deler.push([nøkkel, skall]);
+      grupper.set(nøkkel, innhold);
+    };
     const gåGjennom = (n: number) => (n > 1 ? `Gå gjennom alle ${n}` : "Gå gjennom");
     const uavklarte = [...perEnt].filter(([, l]) => l.some((s) => s.st === "sjekk"));
     if (uavklarte.length) {
-      deler.push(`<section class="rg uavklart"><h3>Uavklart</h3>${uavklarte
-        .map(([ent, l]) => {
+      gruppe("uavklart", `<section class="rg uavklart"></section>`, [
+        ["h", "<h3>Uavklart</h3>"],
+        ...this.rader("uavklart", uavklarte, ([ent, l]) => {
           const k = l.filter((s) => s.st === "sjekk").length;
-          return `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`;
-        })
-        .join("")}</section>`);
+          return [ent, `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`];
+        }),
+      ]);
     }
     const slør = former(this.lager);
     if (slør.length) {
       const filer = new Set(slør.map((s) => s.fil)).size;
-      deler.push(`<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
+      deler.push(["sloret", `<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
         .map((s) => {
           const f = this.info.find((x) => x.id === s.fil);
           return `<button type="button" class="rg-rad rg-slor" data-act="slor-rad" data-id="${esc(s.id)}"><span class="rg-verdi">${esc(f?.navn ?? s.fil)}</span><span>${esc(slørsted(s, f ? filart(f.ext).art : ""))}</span></button>`;
         })
-        .join("")}</section>`);
+        .join("")}</section>`]);
     }
     const antall = perEnt.size;
     if (antall === 0) {
-      deler.push(`<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
+      deler.push(["hode", `<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
         this.ui.scanning ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
-      }</p></section>`);
-    } else deler.push(`<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`);
+      }</p></section>`]);
+    } else deler.push(["hode", `<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`]);
 
     const egne = this.egneEnheter();
     const egneÅpen = this.ui.grupper.has("egne") && egne.length > 0;
-    deler.push(`<section class="rg egne"><div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
+    gruppe("egne", `<section class="rg egne"></section>`, [
+      ["h", `<div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
 <span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.length ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
-<button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>${
-      egneÅpen
-        ? egne
-            .map((e) => {
-              const m = this.egenFor(e.verdi);
-              const bareHer = !!m?.kilder?.length;
-              const n = perEnt.get(e.id)?.length ?? 0;
-              return `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
+<button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>`],
+      ...(egneÅpen
+        ? this.rader("egne", egne, (e) => {
+            const m = this.egenFor(e.verdi);
+            const bareHer = !!m?.kilder?.length;
+            const n = perEnt.get(e.id)?.length ?? 0;
+            return [e.id, `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
 <button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
-                bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
-              }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`;
-            })
-            .join("")
-        : ""
-    }</section>`);
+              bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
+            }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`];
+          })
+        : []),
+    ]);
 
     const perType = new Map<Funntypeid, string[]>();
     for (const ent of perEnt.keys()) {
@@ -2288,41 +2521,80 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     for (const t of TYPEREKKE) {
       const ider = perType.get(t);
       if (!ider) continue;
-      const steder = ider.flatMap((id) => perEnt.get(id)!);
-      const k = steder.filter((s) => s.st === "sjekk").length;
+      let steder = 0;
+      let k = 0;
+      for (const id of ider) for (const s of perEnt.get(id)!) {
+        steder += 1;
+        if (s.st === "sjekk") k += 1;
+      }
       const åpen = this.ui.grupper.has(t);
-      ider.sort((a, b) => (this.ut.opplysninger[a].nr ?? Infinity) - (this.ut.opplysninger[b].nr ?? Infinity));
-      const rader = åpen
-        ? ider
-            .map((id) => {
-              const e = this.ut.opplysninger[id];
-              const l = perEnt.get(id)!;
-              const står = l.every((s) => s.st === "behold");
-              const u = l.filter((s) => s.st === "sjekk").length;
-              const merke = står ? "Får stå" : visningsmerke(e);
-              return `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`;
-            })
-            .join("")
-        : "";
-      deler.push(`<section class="rg type"><button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? kort(t))}</span>
-<span>${ider.length} · ${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>${rader}</section>`);
+      const rader: Stykke[] = [];
+      if (åpen) {
+        ider.sort((a, b) => (this.ut.opplysninger[a].nr ?? Infinity) - (this.ut.opplysninger[b].nr ?? Infinity));
+        rader.push(...this.rader(t, ider, (id) => {
+          const e = this.ut.opplysninger[id];
+          const l = perEnt.get(id)!;
+          const står = l.every((s) => s.st === "behold");
+          const u = l.filter((s) => s.st === "sjekk").length;
+          const merke = står ? "Får stå" : visningsmerke(e);
+          return [id, `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
+<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`];
+        }));
+      }
+      gruppe(`type:${t}`, `<section class="rg type"></section>`, [
+        ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? kort(t))}</span>
+<span>${ider.length} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
+        ...rader,
+      ]);
     }
 
-    deler.push(valgHtml({
+    deler.push(["valg", valgHtml({
       åpen: this.ui.grupper.has("valg"), skann: this.o.skann !== false, scanning: this.ui.scanning, funn: this.lager.funn, av: this.lager.av,
       låst: this.o.låst, ansikterPå: this.ansikterPå, ansikter: [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0),
-    }));
-    const alle = [...perEnt.values()].flat();
-    const t = alle.filter((s) => s.st !== "behold").length;
-    const s = alle.filter((x) => x.st === "behold").length;
-    const u = alle.filter((x) => x.st === "sjekk").length;
+    })]);
+    let t = 0;
+    let st = 0;
+    let u = 0;
+    for (const l of perEnt.values()) for (const x of l) {
+      if (x.st === "behold") st += 1;
+      else t += 1;
+      if (x.st === "sjekk") u += 1;
+    }
     const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgte.size === 0 || this.ui.valgte.has(f.id))).length;
-    const av = this.ui.scanning || (alle.length === 0 && !(this.lager.slør?.length ?? 0));
-    deler.push(`<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${s}</b> får stå</span>${
+    const av = this.ui.scanning || (t + st === 0 && !(this.lager.slør?.length ?? 0));
+    deler.push(["fot", `<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${st}</b> får stå</span>${
       u ? `<button type="button" class="lenke" data-act="uavklart" title="Gå gjennom det som er uavklart (G)">Uavklart ${u}</button>` : ""
-    }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`);
-    this.settMarkup("register", this.el.register, `<h2>Mappens register</h2>${deler.join("")}`);
+    }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`]);
+
+    this.register ??= new Stykker(this.el.register);
+    this.register.sett(deler);
+    for (const [nøkkel, innhold] of grupper) {
+      const el = this.register.hent(nøkkel) as HTMLElement;
+      let indre = this.registergrupper.get(nøkkel);
+      if (indre?.el !== el) this.registergrupper.set(nøkkel, (indre = new Stykker(el)));
+      indre.sett(innhold);
+    }
+    for (const nøkkel of [...this.registergrupper.keys()]) if (!grupper.has(nøkkel)) this.registergrupper.delete(nøkkel);
+  }
+
+  /** The rows of an open group, the first RADER_FØRST of them until the panel is scrolled near their end. */
+  private rader<T>(gruppe: string, alle: readonly T[], rad: (x: T) => Stykke): Stykke[] {
+    const grense = this.ui.radgrense.get(gruppe) ?? RADER_FØRST;
+    const ut = alle.slice(0, grense).map(rad);
+    if (alle.length > grense) ut.push(["flere", `<p class="rg-flere">${esc(flertall(alle.length - grense, "rad", "rader"))} til …</p>`]);
+    return ut;
+  }
+
+  /** Scrolled near the end of the panel: every cut group shows more rows. */
+  private flereRader(): void {
+    const r = this.el.register;
+    if (r.scrollTop + r.clientHeight < r.scrollHeight - 400 || !r.querySelector(".rg-flere")) return;
+    for (const [nøkkel, indre] of this.registergrupper) {
+      if (!indre.hent("flere")) continue;
+      const gruppe = nøkkel.startsWith("type:") ? nøkkel.slice(5) : nøkkel;
+      this.ui.radgrense.set(gruppe, (this.ui.radgrense.get(gruppe) ?? RADER_FØRST) + RADER_FLERE);
+    }
+    this.tegnRegister();
   }
 
   // --- Delivery ---------------------------------------------------------------------------------
@@ -2425,6 +2697,36 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     lukkFargelab(d);
     this.o.rot.replaceChildren();
   }
+}
+
+/**
+ * What a change of decisions changed between two models over the same places: the files whose places
+ * were rebuilt, the places whose status or question differs, and the entities whose code differs.
+ * Null when the places themselves changed (the findings did): then everything is painted.
+ */
+function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { filer: string[]; steder: Sted[]; ents: Set<string> } | null {
+  if (nå.funn !== før.funn || nå.steder.length !== før.steder.length) return null;
+  const filer: string[] = [];
+  const steder: Sted[] = [];
+  for (const [fil, l] of Object.entries(nå.perFil)) {
+    const g = før.perFil[fil];
+    if (l === g) continue;
+    if (!g || g.length !== l.length) return null;
+    filer.push(fil);
+    for (let i = 0; i < l.length; i++) {
+      const a = g[i];
+      const b = l[i];
+      if (a.nøkkel !== b.nøkkel) return null;
+      if (a.st !== b.st || a.tvil !== b.tvil || a.vanskelig !== b.vanskelig || a.avgjort !== b.avgjort) steder.push(b);
+    }
+  }
+  const ents = new Set<string>();
+  if (nå.opplysninger !== før.opplysninger) for (const [id, e] of Object.entries(nå.opplysninger)) {
+    const f = før.opplysninger[id];
+    if (!f) return null;
+    if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);
+  }
+  return { filer, steder, ents };
 }
 
 function antallAnsikter(e: Ekstra | undefined): number {

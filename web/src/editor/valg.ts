@@ -7,9 +7,14 @@ import { escapeHtml as esc } from "../skall/sma";
 /** The groups offered on the screen: all but "jobb" and "alder". */
 export const tilbudteGrupper = (): readonly Readonly<Gruppe>[] => gruppeliste().filter((g) => g.id !== "jobb" && g.id !== "alder");
 
+const talteFunn = new WeakMap<readonly Funn[], Map<string, number>>();
+
 /** Per offered group, how many different values the findings hold of its types. */
 export function gruppetall(funn: readonly Funn[]): Map<string, number> {
+  const har = talteFunn.get(funn);
+  if (har) return har;
   const ut = new Map<string, number>();
+  talteFunn.set(funn, ut);
   for (const g of tilbudteGrupper()) {
     const typer = new Set<string>(g.typer);
     ut.set(g.id, new Set(funn.filter((f) => typer.has(f.type)).map((f) => f.entityKey)).size);
@@ -35,13 +40,13 @@ const bryter = (act: string, på: boolean, navn: string, tall: string, tittel: s
 
 export function valgHtml(d: Valgdata): string {
   const grupper = tilbudteGrupper();
-  const tall = gruppetall(d.funn);
   const på = grupper.filter((g) => gruppePå(g, d.av)).length;
   const sum = [d.skann ? `skjuler ${på} av ${grupper.length}` : "", d.ansikterPå ? "" : "ansikter står"].filter(Boolean).join(" · ");
   let innhold = "";
   if (d.åpen) {
     if (!d.skann) innhold = `<p class="rg-tom">Skanning er slått av. Bare det du merker selv, skjules.</p>`;
     else {
+      const tall = gruppetall(d.funn);
       const med = grupper.filter((g) => (tall.get(g.id) ?? 0) > 0);
       const uten = grupper.filter((g) => !tall.get(g.id));
       innhold = `<p class="rg-under">Skjules${d.scanning ? " leser …" : ""}</p>${med

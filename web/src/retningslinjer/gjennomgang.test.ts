@@ -3,7 +3,8 @@ import { avledKode } from "../koder/koder";
 import { funnI } from "../koder/testfunn";
 import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
 import { nummerbok } from "./nummerbok";
-import { fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, utvidUtvalg, type Register } from "./register";
+import { fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg, type Register } from "./register";
+import type { Funntypeid } from "../detect/funn";
 
 const TEKST = "Saken gjelder Kari Nordmann, født 12.03.1980. Kari Nordmann ringte 912 34 567.\nOla Hansen svarte Kari Nordmann.";
 const filer = [{ id: "f1", text: TEKST, ext: "txt" }];
@@ -114,6 +115,73 @@ describe("byggGjennomgang", () => {
     const ola = m.steder.find((s) => s.tekst === "Ola Hansen")!;
     m = byggGjennomgang(settStatus(r0, ola.nøkkel, "behold"), filer);
     expect(beholdtOveralt(m)).toEqual(m.opplysninger[ola.ent].nøkler);
+  });
+});
+
+describe("byggGjennomgang after a change", () => {
+  const tekster = [
+    "Kari Nordmann og Kari Olsen kom. Senere sa Kari at Nordmann og Hansen var enige. Per Hansen ringte 912 34 567.",
+    "Per Hansen og Lise Hansen svarte Kari Nordmann. Ring 912 34 567.",
+    "Ola Berg skrev til Kari Olsen.",
+  ];
+  const filer3 = tekster.map((text, i) => ({ id: `f${i + 1}`, text }));
+  const register = () =>
+    nyttRegister(filer3.flatMap((f) => funnI(f.text, [...f.text.matchAll(/Kari Nordmann|Kari Olsen|Per Hansen|Lise Hansen|Ola Berg|912 34 567/g)].map((m) => [
+      m[0].startsWith("9") ? "phone" : "person", m[0],
+    ] as [Funntypeid, string]), f.id)));
+  const uten = (r: Register, nøkkel: string): Register => {
+    const steder = { ...r.steder };
+    delete steder[nøkkel];
+    return { ...r, steder };
+  };
+
+  it.each([false, true])("redoes only the touched files and gives what a whole build gives (book: %s)", (medBok) => {
+    const bok = () => (medBok ? nummerbok(null, kodeFor(3)) : null);
+    const r0 = register();
+    const b = bok();
+    const m0 = byggGjennomgang(r0, filer3, b);
+    const kari = m0.steder.filter((s) => s.ent === m0.steder.find((x) => x.tekst === "Kari Nordmann")!.ent);
+    const steg: ((r: Register) => Register)[] = [
+      (r) => settStatus(r, kari[0].nøkkel, "behold"),
+      (r) => settStatusFor(r, kari, "behold", m0),
+      (r) => ({ ...r, nye: { ...r.nye, [m0.opplysninger[kari[0].ent].nøkler[0]]: "senere" } }),
+      (r) => settStatus(r, m0.steder.find((s) => s.tekst === "Ola Berg")!.nøkkel, "sjekk"),
+      (r) => uten(uten(r, kari[0].nøkkel), kari[1].nøkkel),
+      (r) => ({ ...r, nye: {} }),
+    ];
+    const registre = [r0];
+    const modeller = [m0];
+    for (const f of steg) {
+      const r = f(registre.at(-1)!);
+      registre.push(r);
+      modeller.push(byggGjennomgang(r, filer3, b, modeller.at(-1)));
+    }
+    // An untouched file keeps its places as they were.
+    expect(modeller[1].perFil.f3).toBe(m0.perFil.f3);
+    expect(modeller[1].perFil.f1).not.toBe(m0.perFil.f1);
+    expect(modeller[2].opplysninger[kari[0].ent].nr).toBeNull();
+    // Each equals a build from scratch over fresh files.
+    registre.forEach((r, i) => expect(modeller[i]).toEqual(byggGjennomgang(r, filer3.map((f) => ({ ...f })), bok())));
+  });
+
+  it("takes a number another copy of the book gave while the review was open", () => {
+    const b = nummerbok(null, kodeFor(3));
+    const r0 = register();
+    const m0 = byggGjennomgang(r0, filer3, b);
+    const ola = m0.opplysninger[m0.steder.find((s) => s.tekst === "Ola Berg")!.ent];
+    const lengst = [...ola.nøkler].sort((a, z) => z.length - a.length || (a < z ? -1 : 1))[0];
+    b.ta({ versjon: 1, typer: { person: { [kodeFor(3)("person", lengst)]: 7654321 } } });
+    const m1 = byggGjennomgang(settStatus(r0, m0.steder[0].nøkkel, "sjekk"), filer3, b, m0);
+    expect(m1.opplysninger[ola.id].token).toBe("[PERSON_7654321]");
+  });
+
+  it("builds anew when the findings changed", () => {
+    const r0 = register();
+    const m0 = byggGjennomgang(r0, filer3);
+    const r1 = leggTilHandfunn(r0, { fil: "f3", start: 0, end: 3, tekst: "Ola", type: "person" });
+    const m1 = byggGjennomgang(r1, filer3, null, m0);
+    expect(m1.funn).not.toBe(m0.funn);
+    expect(m1).toEqual(byggGjennomgang(r1, filer3.map((f) => ({ ...f }))));
   });
 });
 

@@ -166,10 +166,33 @@ function forstISetning(tekst: string, start: number): boolean {
   return /(?:[.!?:\n•–-])[ \t\u00A0]*$/.test(før);
 }
 
-export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok?: Nummerbok | null): Gjennomgangsmodell {
-  const g = grunnlag(r, filer);
-  const { funn, liste, kart } = g;
+/** What the entities take from the findings alone: the same for every status change. */
+interface Enheter {
+  /** Entities by id as the findings make them, before numbering. */
+  grunn: Record<string, Opplysning>;
+  entFor: Map<string, Opplysning>;
+  kodeFor: Map<string, string>;
+  familier: Set<string>;
+  usikker: Set<string>;
+  ikkeGodtatt: Set<string>;
+  fornavn: Map<string, number>;
+  etternavn: Map<string, number>;
+  funnFor: Map<string, Funn[]>;
+  /** Entities without a place of their own and the entity whose code each takes; set with the first places. */
+  låner?: Map<string, string>;
+  /** The entities in the order the number book numbers them (by their longest key). */
+  bokrekke?: Opplysning[];
+  /** Per entity the stem of its code, "PERSON" in "[PERSON_3]". */
+  rot: Map<string, string>;
+  harSted?: Set<string>;
+}
 
+const enheterFor = new WeakMap<Grunnlag, Enheter>();
+
+function enheter(g: Grunnlag, r: Register): Enheter {
+  const har = enheterFor.get(g);
+  if (har) return har;
+  const { funn, liste, kart } = g;
   // Entities: the keys that share one code
   const nøklerFor = new Map<string, string[]>();
   for (const [k, kode] of kart) {
@@ -187,7 +210,7 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   const familienavn = new Map<string, string>();
   for (const s of liste) if (s.reserve !== undefined && !familienavn.has(s.entityKey)) familienavn.set(s.entityKey, s.text);
 
-  const opplysninger: Record<string, Opplysning> = {};
+  const grunn: Record<string, Opplysning> = {};
   const entFor = new Map<string, Opplysning>();
   const usikker = new Set<string>();
   const familier = new Set<string>();
@@ -214,7 +237,7 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
       };
       if (alle.every((f) => f.source !== "hånd" && f.source !== "liste" && f.confidence < 0.6)) usikker.add(e.id);
     }
-    opplysninger[e.id] = e;
+    grunn[e.id] = e;
     entFor.set(kode, e);
     kodeFor.set(e.id, kode);
   }
@@ -222,118 +245,209 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   // First and last names shared by more than one person entity
   const fornavn = new Map<string, number>();
   const etternavn = new Map<string, number>();
-  for (const e of Object.values(opplysninger)) {
+  for (const e of Object.values(grunn)) {
     if (e.type !== "person") continue;
     const ord = e.verdi.split(/\s+/);
     fornavn.set(liten(ord[0]), (fornavn.get(liten(ord[0])) ?? 0) + 1);
     if (ord.length > 1) etternavn.set(liten(ord[ord.length - 1]), (etternavn.get(liten(ord[ord.length - 1])) ?? 0) + 1);
   }
+  const rot = new Map(Object.values(grunn).map((e) => [e.id, tokenAv(kodeFor.get(e.id)!, e.type)]));
+  const ut: Enheter = { grunn, entFor, kodeFor, familier, usikker, ikkeGodtatt, fornavn, etternavn, funnFor, rot };
+  enheterFor.set(g, ut);
+  return ut;
+}
 
-  const sporsmal = (e: Opplysning, tekst: string, start: number, fil: Merkelappfil): string | null => {
-    const nytt = e.nøkler.map((k) => r.nye[k]).find(Boolean);
-    if (nytt) return NYTT_SPORSMAL[nytt];
-    if (e.kilde === "liste") return null;
-    if (familier.has(e.id)) return `Flere personer heter ${e.verdi}. Hvem av dem er dette?`;
-    const skrevet = tekst.trim();
-    if (e.type === "person" && !/\s/.test(skrevet)) {
-      const ord = /^\p{L}{2,}s$/u.test(skrevet) ? skrevet.slice(0, -1) : skrevet;
-      const l = liten(ord);
-      if ((fornavn.get(l) ?? 0) > 1 || (etternavn.get(l) ?? 0) > 1) return `Flere personer heter ${ord}. Er dette ${e.verdi}?`;
-      if (forstISetning(fil.text, start) && (o.erTvetydigNavn(ord) || o.erVanligOrd(l)))
-        return `Står først i en setning. Er det navnet, eller ordet «${l}»?`;
+function sporsmal(en: Enheter, r: Register, e: Opplysning, tekst: string, start: number, fil: Merkelappfil): string | null {
+  const nytt = e.nøkler.map((k) => r.nye[k]).find(Boolean);
+  if (nytt) return NYTT_SPORSMAL[nytt];
+  if (e.kilde === "liste") return null;
+  if (en.familier.has(e.id)) return `Flere personer heter ${e.verdi}. Hvem av dem er dette?`;
+  const skrevet = tekst.trim();
+  if (e.type === "person" && !/\s/.test(skrevet)) {
+    const ord = /^\p{L}{2,}s$/u.test(skrevet) ? skrevet.slice(0, -1) : skrevet;
+    const l = liten(ord);
+    if ((en.fornavn.get(l) ?? 0) > 1 || (en.etternavn.get(l) ?? 0) > 1) return `Flere personer heter ${ord}. Er dette ${e.verdi}?`;
+    if (forstISetning(fil.text, start) && (o.erTvetydigNavn(ord) || o.erVanligOrd(l)))
+      return `Står først i en setning. Er det navnet, eller ordet «${l}»?`;
+  }
+  if (en.usikker.has(e.id)) return `Vuzuv er usikker på om dette er ${liten(typenavn(e.type))}.`;
+  return null;
+}
+
+/** The places of one file with their statuses and questions. */
+function stederIFil(g: Grunnlag, en: Enheter, r: Register, fil: Merkelappfil): Sted[] {
+  const egne: Sted[] = [];
+  const forSpenn = new Map<number, Sted>();
+  (g.spenn.get(fil.id) ?? []).forEach((s, i) => {
+    const e = en.entFor.get(s.raa);
+    if (!e) return;
+    const nøkkel = stedNokkel(fil.id, s.start, s.end);
+    const lagret = r.steder[nøkkel]?.st;
+    const forrige = s.samme !== undefined ? forSpenn.get(s.samme) : undefined;
+    let st: Status;
+    let tvil: string | null;
+    let vanskelig: boolean;
+    if (forrige) {
+      st = lagret ?? forrige.st;
+      tvil = forrige.tvil;
+      vanskelig = forrige.vanskelig;
+    } else {
+      const q = sporsmal(en, r, e, s.text, s.start, fil);
+      const standard: Status = e.kontor || e.nøkler.some((k) => en.ikkeGodtatt.has(k)) ? "behold" : q ? "sjekk" : "bytt";
+      st = lagret ?? standard;
+      if (st === "behold" && lasteTyper.has(e.type)) st = "bytt";
+      tvil = st === "sjekk" ? q ?? "Ikke avgjort ennå." : null;
+      vanskelig = st === "sjekk" && q !== null && !e.nøkler.some((k) => r.nye[k] === "gjennom");
     }
-    if (usikker.has(e.id)) return `Vuzuv er usikker på om dette er ${liten(typenavn(e.type))}.`;
-    return null;
-  };
+    const sted: Sted = {
+      nøkkel, fil: fil.id, start: s.start, end: s.end, tekst: s.text, ent: e.id, st, tvil, vanskelig, avgjort: lagret !== undefined,
+    };
+    if (s.utenTelling) sted.utenTelling = true;
+    if (forrige) sted.samme = true;
+    forSpenn.set(i, sted);
+    egne.push(sted);
+  });
+  return egne;
+}
+
+const filAvSted = (nøkkel: string): string => nøkkel.slice(0, nøkkel.lastIndexOf(":", nøkkel.lastIndexOf(":") - 1));
+
+/** The files whose places a change of statuses or new-marks between two registers touches. */
+function berørteFiler(før: Register, nå: Register, g: Grunnlag, en: Enheter, forrige: Gjennomgangsmodell): Set<string> {
+  const ut = new Set<string>();
+  if (før.steder !== nå.steder) {
+    for (const k in nå.steder) if (før.steder[k]?.st !== nå.steder[k].st) ut.add(filAvSted(k));
+    for (const k in før.steder) if (!(k in nå.steder)) ut.add(filAvSted(k));
+  }
+  if (før.nye !== nå.nye) {
+    const ents = new Set<string>();
+    for (const k of new Set([...Object.keys(før.nye), ...Object.keys(nå.nye)])) {
+      if (før.nye[k] === nå.nye[k]) continue;
+      const kode = g.kart.get(k);
+      const e = kode !== undefined ? en.entFor.get(kode) : undefined;
+      if (e) ents.add(e.id);
+    }
+    if (ents.size) for (const s of forrige.steder) if (ents.has(s.ent)) ut.add(s.fil);
+  }
+  return ut;
+}
+
+/** How each model was built: a later build over the same findings only redoes the files a change touches. */
+interface Bygd {
+  g: Grunnlag;
+  r: Register;
+  bok: Nummerbok | null;
+  /** With a book: its count of changes, the entities it numbered and their numbers. */
+  bokVersjon?: number;
+  nummerert?: Set<string>;
+  nr: Map<string, number>;
+}
+const bygdAv = new WeakMap<Gjennomgangsmodell, Bygd>();
+
+/**
+ * The review model of a register. Given the model of the register before (`forrige`), a change of
+ * statuses or new-marks over the same findings rebuilds only the places of the files it touches.
+ */
+export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok?: Nummerbok | null, forrige?: Gjennomgangsmodell): Gjennomgangsmodell {
+  const g = grunnlag(r, filer);
+  const en = enheter(g, r);
+  const bygd = forrige ? bygdAv.get(forrige) : undefined;
+  const delta = bygd && bygd.g === g && bygd.bok === (bok ?? null) ? berørteFiler(bygd.r, r, g, en, forrige!) : null;
 
   // Places
   const steder: Sted[] = [];
   const perFil: Record<string, Sted[]> = {};
   for (const fil of filer) {
-    const egne: Sted[] = [];
-    const forSpenn = new Map<number, Sted>();
-    (g.spenn.get(fil.id) ?? []).forEach((s, i) => {
-      const e = entFor.get(s.raa);
-      if (!e) return;
-      const nøkkel = stedNokkel(fil.id, s.start, s.end);
-      const lagret = r.steder[nøkkel]?.st;
-      const forrige = s.samme !== undefined ? forSpenn.get(s.samme) : undefined;
-      let st: Status;
-      let tvil: string | null;
-      let vanskelig: boolean;
-      if (forrige) {
-        st = lagret ?? forrige.st;
-        tvil = forrige.tvil;
-        vanskelig = forrige.vanskelig;
-      } else {
-        const q = sporsmal(e, s.text, s.start, fil);
-        const standard: Status = e.kontor || e.nøkler.some((k) => ikkeGodtatt.has(k)) ? "behold" : q ? "sjekk" : "bytt";
-        st = lagret ?? standard;
-        if (st === "behold" && lasteTyper.has(e.type)) st = "bytt";
-        tvil = st === "sjekk" ? q ?? "Ikke avgjort ennå." : null;
-        vanskelig = st === "sjekk" && q !== null && !e.nøkler.some((k) => r.nye[k] === "gjennom");
-      }
-      const sted: Sted = {
-        nøkkel, fil: fil.id, start: s.start, end: s.end, tekst: s.text, ent: e.id, st, tvil, vanskelig, avgjort: lagret !== undefined,
-      };
-      if (s.utenTelling) sted.utenTelling = true;
-      if (forrige) sted.samme = true;
-      forSpenn.set(i, sted);
-      egne.push(sted);
-      steder.push(sted);
-    });
+    const egne = delta && !delta.has(fil.id) && forrige!.perFil[fil.id] ? forrige!.perFil[fil.id] : stederIFil(g, en, r, fil);
     perFil[fil.id] = egne;
+    for (const s of egne) steder.push(s);
   }
 
+  const familier = en.familier;
+
   // Numbers
-  const harSted = new Set(steder.map((s) => s.ent));
-  const ikkeBeholdt = new Set(steder.filter((s) => s.st !== "behold").map((s) => s.ent));
-  if (bok) {
-    const aktuelle = Object.values(opplysninger)
-      .filter((e) => ikkeBeholdt.has(e.id) || (familier.has(e.id) && !harSted.has(e.id)))
+  const harSted = en.harSted ?? new Set(steder.map((s) => s.ent));
+  en.harSted = harSted;
+  let nr = new Map<string, number>();
+  const ikkeBeholdt = new Set<string>();
+  const bokVersjon = bok?.versjon?.();
+  if (bok) for (const s of steder) if (s.st !== "behold") ikkeBeholdt.add(s.ent);
+  const sammeNumre =
+    !!bok && !!delta && bokVersjon !== undefined && bygd!.bokVersjon === bokVersjon && bygd!.nummerert?.size === ikkeBeholdt.size &&
+    [...ikkeBeholdt].every((id) => bygd!.nummerert!.has(id));
+  if (sammeNumre) nr = bygd!.nr;
+  else if (bok) {
+    en.bokrekke ??= Object.values(en.grunn)
       .map((e) => ({ e, lengst: e.nøkler.reduce((a, b) => (b.length > a.length || (b.length === a.length && b < a) ? b : a), "") }))
-      .sort((a, b) => (a.lengst < b.lengst ? -1 : a.lengst > b.lengst ? 1 : 0));
+      .sort((a, b) => (a.lengst < b.lengst ? -1 : a.lengst > b.lengst ? 1 : 0))
+      .map((x) => x.e);
     const holdt = new Set<string>();
-    for (const { e } of aktuelle) {
-      const token = tokenAv(kodeFor.get(e.id)!, e.type);
+    for (const e of en.bokrekke) {
+      if (!(ikkeBeholdt.has(e.id) || (familier.has(e.id) && !harSted.has(e.id)))) continue;
+      const token = en.rot.get(e.id)!;
       let v = 0;
       let n = bok.fast(e.type, e.nøkler, v);
       while (holdt.has(`${token}_${n}`) && v < MAKS_VARIANT) n = bok.fast(e.type, e.nøkler, ++v);
       if (holdt.has(`${token}_${n}`)) continue; // a book whose entries all clash: the code of the search stays
       holdt.add(`${token}_${n}`);
-      e.nr = n;
+      nr.set(e.id, n);
     }
   } else {
     const teller = new Map<string, number>();
     for (const s of steder) {
-      const e = opplysninger[s.ent];
-      if (s.st === "behold" || e.nr !== null) continue;
-      const token = tokenAv(kodeFor.get(e.id)!, e.type);
+      if (s.st === "behold" || nr.has(s.ent)) continue;
+      const token = en.rot.get(s.ent)!;
       const n = (teller.get(token) ?? 0) + 1;
       teller.set(token, n);
-      e.nr = n;
+      nr.set(s.ent, n);
     }
   }
 
-  const tokens: Record<string, string> = {};
-  for (const e of Object.values(opplysninger)) {
-    if (e.nr !== null) e.token = `[${tokenAv(kodeFor.get(e.id)!, e.type)}_${e.nr}]`;
-    for (const k of e.nøkler) tokens[k] = e.token;
+  // Entities whose number stayed are the same objects as before the change; with no number changed, the same tables.
+  const før = delta ? forrige!.opplysninger : undefined;
+  const nyKode: Opplysning[] = [];
+  let opplysninger: Record<string, Opplysning>;
+  if (før && Object.keys(en.grunn).every((id) => før[id]?.nr === (nr.get(id) ?? null))) opplysninger = før;
+  else {
+    opplysninger = {};
+    for (const [id, e] of Object.entries(en.grunn)) {
+      const n = nr.get(id) ?? null;
+      if (før?.[id] && før[id].nr === n) {
+        opplysninger[id] = før[id];
+        continue;
+      }
+      const ny = { ...e, nr: n, token: n !== null ? `[${en.rot.get(id)!}_${n}]` : e.token };
+      opplysninger[id] = ny;
+      nyKode.push(ny);
+    }
   }
 
-  // Entities without a place of their own take the code of the entity whose places overlap them most
-  for (const e of Object.values(opplysninger)) {
-    if (harSted.has(e.id) || familier.has(e.id)) continue;
-    const tall = new Map<string, number>();
-    for (const f of e.nøkler.flatMap((k) => funnFor.get(k) ?? []))
-      for (const s of perFil[f.fileId] ?? [])
-        if (s.ent !== e.id && s.start < f.end && f.start < s.end) tall.set(s.ent, (tall.get(s.ent) ?? 0) + 1);
-    let best: string | undefined;
-    for (const [ent, n] of tall) if (best === undefined || n > tall.get(best)!) best = ent;
-    if (best) for (const k of e.nøkler) tokens[k] = opplysninger[best].token;
+  let tokens: Record<string, string>;
+  if (delta && nyKode.length === 0) tokens = forrige!.tokens;
+  else {
+    tokens = delta ? { ...forrige!.tokens } : {};
+    for (const e of delta ? nyKode : Object.values(opplysninger)) for (const k of e.nøkler) tokens[k] = e.token;
+    // Entities without a place of their own take the code of the entity whose places overlap them most
+    if (!en.låner) {
+      en.låner = new Map();
+      const funnFor = en.funnFor;
+      for (const e of Object.values(opplysninger)) {
+        if (harSted.has(e.id) || familier.has(e.id)) continue;
+        const tall = new Map<string, number>();
+        for (const f of e.nøkler.flatMap((k) => funnFor.get(k) ?? []))
+          for (const s of perFil[f.fileId] ?? [])
+            if (s.ent !== e.id && s.start < f.end && f.start < s.end) tall.set(s.ent, (tall.get(s.ent) ?? 0) + 1);
+        let best: string | undefined;
+        for (const [ent, n] of tall) if (best === undefined || n > tall.get(best)!) best = ent;
+        if (best) en.låner.set(e.id, best);
+      }
+    }
+    for (const [id, best] of en.låner) for (const k of opplysninger[id].nøkler) tokens[k] = opplysninger[best].token;
   }
 
-  return { opplysninger, steder, perFil, tokens, funn };
+  const modell = { opplysninger, steder, perFil, tokens, funn: g.funn };
+  bygdAv.set(modell, { g, r, bok: bok ?? null, bokVersjon: bok?.versjon?.(), nummerert: bok ? ikkeBeholdt : undefined, nr });
+  return modell;
 }
 
 // ---------------------------------------------------------------------------

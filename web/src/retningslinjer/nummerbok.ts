@@ -14,6 +14,8 @@ export interface Lagretbok {
 export interface Nummerbok {
   fast(type: Funntypeid, nøkler: readonly string[], variant?: number): number;
   endret(): boolean;
+  /** Counts every change of the book's numbers: the same count, the same numbers. */
+  versjon?(): number;
   /** The stored form; clears the change mark unless asked not to (a write that may still fail). */
   data(behold?: boolean): Lagretbok;
   /** Entries of another copy of this book: theirs win on a differing number, new ones are added. */
@@ -69,10 +71,22 @@ export function nummerbok(lagret: unknown, kode: Nummerkode): Nummerbok {
   };
   for (const [type, t] of typer) for (const n of t.values()) merkHoy(type, n);
   let endret = false;
+  let versjon = 0;
+  // The code is a keyed hash of the value, and the review model asks for every entity at every
+  // change: it is kept per list of keys (an entity's), which the model does not change.
+  const koder = new WeakMap<readonly string[], Map<string, string>>();
+  const kodeAv = (type: Funntypeid, nøkler: readonly string[], variant: number): string => {
+    let per = koder.get(nøkler);
+    if (!per) koder.set(nøkler, (per = new Map()));
+    const k = `${type}\u0000${variant}`;
+    let d = per.get(k);
+    if (d === undefined) per.set(k, (d = kode(type, verdiFor(nøkler, variant))));
+    return d;
+  };
   return {
     hoyeste,
     fast(type, nøkler, variant = 0) {
-      const d = kode(type, verdiFor(nøkler, variant));
+      const d = kodeAv(type, nøkler, variant);
       let t = typer.get(type);
       const lagretNr = t?.get(d);
       if (lagretNr !== undefined) return lagretNr;
@@ -81,9 +95,11 @@ export function nummerbok(lagret: unknown, kode: Nummerkode): Nummerbok {
       t.set(d, n);
       merkHoy(type, n);
       endret = true;
+      versjon += 1;
       return n;
     },
     endret: () => endret,
+    versjon: () => versjon,
     data(behold = false) {
       if (!behold) endret = false;
       const ut: Lagretbok["typer"] = {};
@@ -95,6 +111,7 @@ export function nummerbok(lagret: unknown, kode: Nummerkode): Nummerbok {
         let t = typer.get(type);
         if (!t) typer.set(type, (t = new Map()));
         for (const [d, n] of disk) {
+          if (t.get(d) !== n) versjon += 1;
           t.set(d, n);
           merkHoy(type, n);
         }
