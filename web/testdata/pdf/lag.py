@@ -173,6 +173,27 @@ def stokket():
     c.save()
 
 
+def vedlegg():
+    """A note, form tooltips and a chosen value, and an attached file with a value in its name, text and description (qpdf)."""
+    with tempfile.TemporaryDirectory() as d:
+        rå = os.path.join(d, "uten-vedlegg.pdf")
+        c = canvas.Canvas(rå, pagesize=A4, invariant=1)
+        c.setFont("Helvetica", 12)
+        c.drawString(72, 760, "Søknad om parkering")
+        c.drawString(72, 720, "Søker:")
+        c.acroForm.choice(name="soker", value="Kari Nordmann", options=["Kari Nordmann", "Per Hansen"], x=140, y=712, width=200, height=20,
+                          tooltip="Velg Per Hansen")
+        c.acroForm.checkbox(name="samtykke", x=140, y=680, checked=True, tooltip="Samtykke fra Ola Nordmann")
+        c.textAnnotation("Kontrollert: Ola Nordmann, Storgata 5", Rect=(400, 750, 420, 770), relative=0)
+        c.drawString(72, 640, "Vedtaket sendes i posten.")
+        c.save()
+        fil = os.path.join(d, "Legeerklæring Kari Nordmann.txt")
+        with open(fil, "w", encoding="utf-8") as f:
+            f.write("Legeerklæring for Kari Nordmann, Storgata 5.\n")
+        subprocess.run(["qpdf", rå, "--add-attachment", fil, "--description=Erklæring Kari Nordmann", "--", os.path.join(her, "vedlegg.pdf")],
+                       check=True, capture_output=True)
+
+
 def tom():
     c = lerret("tom.pdf")
     c.rect(100, 100, 200, 200, fill=1)
@@ -224,6 +245,6 @@ def brev():
 
 
 # Names on the command line make only those fixtures.
-for lag in (brev, tekst50, sperret, rotert, kapiteler_rotert, smaa, skjema, kryptert, a0, rotert90, stokket, tom, passord, libreoffice, libreoffice2):
+for lag in (brev, tekst50, sperret, rotert, kapiteler_rotert, smaa, skjema, kryptert, a0, rotert90, stokket, vedlegg, tom, passord, libreoffice, libreoffice2):
     if len(sys.argv) < 2 or lag.__name__ in sys.argv[1:]:
         lag()
