@@ -226,8 +226,9 @@ for fil, verdier in plantet.items():
             linje = f"LEKK{' (svaret sier at noe står igjen)' if fil in ikke_rene else ''}: {fil}: {v['art']} «{v['verdi']}» i {', '.join(hvor[:4])}"
             (merk if fil in ikke_rene else feil).append(linje)
     # Ordinary words gone that the planted list does not name.
-    kilde = dict(lesninger(kildemappe / fil, kopi=False))
-    før = collections.Counter(ORD.findall(kilde[les[0][0]]))
+    kilde = lesninger(kildemappe / fil, kopi=False)
+    # A black PDF made from another kind is held against the source's own first reader.
+    før = collections.Counter(ORD.findall(dict(kilde).get(les[0][0], kilde[0][1])))
     etter = collections.Counter(ORD.findall(dict(rå)[les[0][0]]))
     planted = " ".join(v["verdi"] for v in verdier if v["art"] != "behold").casefold()
     borte = sorted(o for o in før if før[o] > etter.get(o, 0) and o.casefold() not in planted)

@@ -44,6 +44,11 @@ describe("pdfTekst", () => {
     ["a rotated line", "rotert.pdf", ["Rett linje med Kari Nordmann\nSkrå linje med Ola Nordmann"]],
     ["small caps, and a turned letter-spaced line", "kapiteler_rotert.pdf", ["KONTAKTPERSON MARTE KVAMME\nMottatt fra Jonas Fossum, telefon +47 22 33 44 55"]],
     ["a LibreOffice PDF", "libreoffice.pdf", ["Side 1: Kari Nordmann bor i Storgata 5, 0150 Oslo.\nAvsnitt 1 med"]],
+    [
+      "words drawn out of order, upright and turned, and columns drawn one after the other",
+      "stokket.pdf",
+      ["Lege: Håvard Lien\nPasient Kari Nordmann, fnr 13097248022\nNeste linje står i orden.\nMottatt fra Ola Nordmann\n", "Venstre spalte en\nVenstre spalte to\nHøyre spalte en\n"],
+    ],
   ])("reads %s", async (_navn, navn, deler) => {
     const [side] = await pdfTekst(fil(navn));
     for (const d of deler) expect(side.text).toContain(d);
@@ -210,6 +215,27 @@ describe("skrivRensetPdf", () => {
     const lag = pdftotext(ut, "-f", "3", "-l", "3");
     expect(lag).toMatch(/Pasient:\s+\[Person 1\]\s+Fødselsnummer:\s+\[Fnr 1\]/);
     expect(lag).not.toMatch(/Nordmann|13097248022/);
+  });
+
+  it("codes a name whose words were drawn out of order, in the text layer read both ways and under one box", async () => {
+    const { ut } = await rensCopy(fil("stokket.pdf"), [
+      ["Håvard Lien", "[Person 1]"],
+      ["Kari Nordmann", "[Person 2]"],
+      ["Ola Nordmann", "[Person 3]"],
+      [FNR, "[Fnr 1]"],
+    ]);
+    for (const valg of [[], ["-raw"]]) {
+      const tekst = pdftotext(ut, ...valg);
+      for (const kode of ["[Person 1]", "[Person 2]", "[Person 3]", "[Fnr 1]"]) expect(tekst).toContain(kode);
+      expect(tekst).not.toMatch(/Lien|Nordmann|Håvard|13097248022/);
+    }
+    const [side] = await pdfTekst(fil("stokket.pdf"));
+    const start = side.text.indexOf("Håvard Lien");
+    const [bokser] = pdfFeltbokser([side], [[{ start, end: start + "Håvard Lien".length, token: "[Person 1]" }]]);
+    const [håvard, lien] = ["Håvard", "Lien"].map((o) => side.items.find((e) => e.str.includes(o))!);
+    expect(bokser).toHaveLength(1);
+    expect(bokser[0].x).toBeLessThan(håvard.x + håvard.w * (6 / 12));
+    expect(bokser[0].x + bokser[0].w).toBeGreaterThan(lien.x + lien.w);
   });
 
   it("keeps the pseudonym form's tokens invisible and squeezed into their span", async () => {

@@ -172,7 +172,48 @@ function elementer(
     if (r.hasEOL) e.slutt = "linje";
     ut.push(e);
   }
-  return ordneFelter(ut);
+  return ordneFelter(ordneLinjer(ut));
+}
+
+/** Position along the baseline of `a`'s direction, and across it. */
+function langsOgTvers(a: Arbeid, b: Arbeid): [number, number] {
+  const [ux, uy] = a.retning;
+  const [dx, dy] = [b.x - a.x, b.y - a.y];
+  return [dx * ux + dy * uy, dy * ux - dx * uy];
+}
+
+function sammeLinje(a: Arbeid, b: Arbeid): boolean {
+  if (a.felt !== b.felt || Math.abs(a.retning[0] * b.retning[0] + a.retning[1] * b.retning[1] - 1) >= 0.001) return false;
+  return Math.abs(langsOgTvers(a, b)[1]) <= Math.max(a.size, b.size) / 2;
+}
+
+/**
+ * Some writers draw the words of a line out of order (a surname before the
+ * first name to its left). Each run of consecutive items on one baseline is
+ * put in order along it; a run already in order is left as it came. The
+ * blanks pdf.js put between the items followed the drawing's jumps, so in a
+ * reordered run the gaps are measured again when joining, and only the run's
+ * own end moves to its new last item.
+ */
+function ordneLinjer(alle: Arbeid[]): Arbeid[] {
+  const ut: Arbeid[] = [];
+  for (let i = 0; i < alle.length; ) {
+    const første = alle[i];
+    let j = i + 1;
+    while (j < alle.length && sammeLinje(første, alle[j])) j++;
+    const linje = alle.slice(i, j);
+    const langs = new Map(linje.map((e) => [e, langsOgTvers(første, e)[0]]));
+    const tilbake = linje.some((e, k) => k > 0 && langs.get(e)! < langs.get(linje[k - 1])! - 0.1 * e.size);
+    if (tilbake) {
+      const slutt = linje[linje.length - 1].slutt;
+      for (const e of linje) e.slutt = e.mellomrom = undefined;
+      linje.sort((a, b) => langs.get(a)! - langs.get(b)!);
+      if (slutt) merk(linje[linje.length - 1], slutt);
+    }
+    ut.push(...linje);
+    i = j;
+  }
+  return ut;
 }
 
 /** Moves each flattened field's items after the page item they follow in reading order. */

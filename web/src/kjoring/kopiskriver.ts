@@ -31,6 +31,7 @@ import {
 import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../utskrift/klient";
+import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";
 
@@ -329,6 +330,8 @@ export async function skrivKopier(
         const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
         const k = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
         await skriv(sti, pdf);
+        const utelatt = await utenforSvartPdf(bytes, egen);
+        if (utelatt) notater.push(`${sti} — ${utelatt}`);
         return k;
       }
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);

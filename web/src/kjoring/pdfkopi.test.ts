@@ -2,6 +2,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { PDFArray, PDFDocument, PDFName, PDFString } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { brukNodeLerret } from "../documents/testhjelp";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
@@ -36,12 +37,14 @@ beforeAll(async () => {
 });
 afterAll(() => løsVert());
 
-async function kjør(navn: string[], kodeform: "lapp" | "svart" = "lapp") {
+/** Copies of the named fixtures, or of files elsewhere given as {name: path}. */
+async function kjør(navn: string[], kodeform: "lapp" | "kort" | "svart" = "lapp", stier: Record<string, string> = {}) {
   const filer = await Promise.all(
     navn.map(async (n, i) => {
-      const bytes = new Uint8Array(readFileSync(join(KILDE, n)));
+      const sti = stier[n] ?? join(KILDE, n);
+      const bytes = new Uint8Array(readFileSync(sti));
       const ut = pdfSiderSomTekst(await pdfTekst(bytes));
-      return { id: `id${i}`, path: join(KILDE, n), relative: n, name: n, ext: "pdf", size: bytes.length, text: ut.text };
+      return { id: `id${i}`, path: sti, relative: n, name: n, ext: "pdf", size: bytes.length, text: ut.text };
     }),
   );
   const skanning: Skanneresultat = { kilde: "/srv/saker", filer, typer: ["person", "adresse"] };
@@ -82,6 +85,41 @@ describe("PDF copies", () => {
     expect(lest).toMatch(/Avsnitt 2 med vanlig tekst/);
     expect(lest).not.toMatch(/Nordmann|Storgata/);
   });
+
+  it.each(["lapp", "kort", "svart"] as const)(
+    "in the %s form carries no attached file, note, field or tooltip of the source, and says the attachments were left out",
+    { timeout: 120_000 },
+    async (kodeform) => {
+      // Besides the attached file in the name tree (qpdf), a file-attachment note on the page.
+      const doc = await PDFDocument.load(readFileSync(join(KILDE, "vedlegg.pdf")));
+      const ctx = doc.context;
+      const innhold = ctx.flateStream("Kari Nordmann, Storgata 5", { Type: "EmbeddedFile" });
+      const filspek = ctx.obj({ Type: "Filespec", F: PDFString.of("Kari Nordmann.txt"), EF: { F: ctx.register(innhold) } });
+      const merknad = ctx.register(ctx.obj({ Type: "Annot", Subtype: "FileAttachment", Rect: [450, 750, 470, 770], FS: filspek, Contents: PDFString.of("Fra Per Hansen") }));
+      const side = doc.getPage(0);
+      const annots = side.node.lookup(PDFName.of("Annots"), PDFArray);
+      annots.push(merknad);
+      const sti = lagre(await doc.save());
+      const { r, skrevet } = await kjør(["vedlegg.pdf"], kodeform, { "vedlegg.pdf": sti });
+      expect(r.skrevet.map((s) => s.navn)).toEqual(["vedlegg.pdf"]);
+      expect(r.notater).toContain("vedlegg.pdf — 2 vedlegg inne i PDF-en er ikke med i kopien og er ikke renset — rens dem som egne filer");
+      const kopi = lagre(skrevet.get("/srv/saker-klar/vedlegg.pdf")!);
+      const liste = execFileSync("pdfdetach", ["-list", kopi], { encoding: "utf8" });
+      expect(liste).toBe(kodeform === "svart" ? "0 embedded files\n" : "1 embedded files\n1: renset-tekst.txt\n");
+      const ut = mkdtempSync(join(mappe, "vedlegg-"));
+      execFileSync("pdfdetach", ["-saveall", "-o", ut, kopi]);
+      const qdf = join(ut, "qdf.pdf");
+      execFileSync("qpdf", ["--qdf", "--object-streams=disable", kopi, qdf]);
+      const strømmer = readFileSync(qdf, "latin1");
+      // The value shown in the chosen field is coded; the tooltips and the note's text never came along.
+      expect(pdftotext(kopi)).toContain("Søker:");
+      if (kodeform !== "svart") expect(pdftotext(kopi)).toContain("[PERSON_1]");
+      for (const lest of [pdftotext(kopi), strømmer, ...(kodeform === "svart" ? [] : [readFileSync(join(ut, "renset-tekst.txt"), "utf8")])])
+        expect(lest).not.toMatch(PLANTET);
+      expect(strømmer).not.toMatch(/\/Annots \[\s*[^\s\]]/);
+      for (const nøkkel of ["/AcroForm", "/TU", "/Widget", "/FileAttachment", "/Popup"]) expect(strømmer).not.toContain(nøkkel);
+    },
+  );
 
   it("with black redaction writes no side text and no appendix", { timeout: 60_000 }, async () => {
     const { r, skrevet } = await kjør(["rotert.pdf"], "svart");

@@ -3,6 +3,7 @@
 for most, LibreOffice for one. Run from anywhere; writes beside this file."""
 import os
 import subprocess
+import sys
 import tempfile
 
 from reportlab.lib import pdfencrypt
@@ -139,6 +140,60 @@ def rotert90():
     c.save()
 
 
+def stokket():
+    """Words of a line drawn out of order, upright and turned; two columns on shared baselines drawn column by column."""
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfbase.ttfonts import TTFont
+    if "DejaVu" not in pdfmetrics.getRegisteredFontNames():
+        pdfmetrics.registerFont(TTFont("DejaVu", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+    c = lerret("stokket.pdf")
+    c.setFont("DejaVu", 12)
+
+    def stokk(x, y, ord_, orden):
+        """Draws the words at the places they have in the line, in the given order."""
+        steder, px = [], x
+        for o in ord_:
+            steder.append(px)
+            px += c.stringWidth(o + " ", "DejaVu", 12)
+        for i in orden:
+            c.drawString(steder[i], y, ord_[i])
+
+    c.drawString(60, 790, "Notat fra legen")
+    stokk(60, 760, ["Lege:", "Håvard", "Lien"], [2, 0, 1])
+    stokk(60, 730, ["Pasient", "Kari", "Nordmann,", "fnr", "13097248022"], [4, 1, 3, 0, 2])
+    c.drawString(60, 700, "Neste linje står i orden.")
+    c.saveState()
+    c.translate(150, 450)
+    c.rotate(30)
+    stokk(0, 0, ["Mottatt", "fra", "Ola", "Nordmann"], [3, 0, 2, 1])
+    c.restoreState()
+    for x, spalte in ((60, "Venstre"), (320, "Høyre")):
+        for i, tall in enumerate(("en", "to")):
+            c.drawString(x, 300 - 15 * i, f"{spalte} spalte {tall}")
+    c.save()
+
+
+def vedlegg():
+    """A note, form tooltips and a chosen value, and an attached file with a value in its name, text and description (qpdf)."""
+    with tempfile.TemporaryDirectory() as d:
+        rå = os.path.join(d, "uten-vedlegg.pdf")
+        c = canvas.Canvas(rå, pagesize=A4, invariant=1)
+        c.setFont("Helvetica", 12)
+        c.drawString(72, 760, "Søknad om parkering")
+        c.drawString(72, 720, "Søker:")
+        c.acroForm.choice(name="soker", value="Kari Nordmann", options=["Kari Nordmann", "Per Hansen"], x=140, y=712, width=200, height=20,
+                          tooltip="Velg Per Hansen")
+        c.acroForm.checkbox(name="samtykke", x=140, y=680, checked=True, tooltip="Samtykke fra Ola Nordmann")
+        c.textAnnotation("Kontrollert: Ola Nordmann, Storgata 5", Rect=(400, 750, 420, 770), relative=0)
+        c.drawString(72, 640, "Vedtaket sendes i posten.")
+        c.save()
+        fil = os.path.join(d, "Legeerklæring Kari Nordmann.txt")
+        with open(fil, "w", encoding="utf-8") as f:
+            f.write("Legeerklæring for Kari Nordmann, Storgata 5.\n")
+        subprocess.run(["qpdf", rå, "--add-attachment", fil, "--description=Erklæring Kari Nordmann", "--", os.path.join(her, "vedlegg.pdf")],
+                       check=True, capture_output=True)
+
+
 def tom():
     c = lerret("tom.pdf")
     c.rect(100, 100, 200, 200, fill=1)
@@ -189,5 +244,7 @@ def brev():
     c.save()
 
 
-for lag in (brev, tekst50, sperret, rotert, kapiteler_rotert, smaa, skjema, kryptert, a0, rotert90, tom, passord, libreoffice, libreoffice2):
-    lag()
+# Names on the command line make only those fixtures.
+for lag in (brev, tekst50, sperret, rotert, kapiteler_rotert, smaa, skjema, kryptert, a0, rotert90, stokket, vedlegg, tom, passord, libreoffice, libreoffice2):
+    if len(sys.argv) < 2 or lag.__name__ in sys.argv[1:]:
+        lag()

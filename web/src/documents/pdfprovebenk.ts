@@ -1,0 +1,6 @@
+// The entry of the PDF copy benchmark in the real web view (bench/pdfkopi):
+// the reader, the page images and the cleaned-PDF writer.
+export { pdfTekst, pdfSpennPerSide } from "./pdftekst";
+export { pdfDpi, pdfSidebilder } from "./pdfsidebilder";
+export { pdfFeltbokser } from "./pdffelt";
+export { skrivRensetPdf } from "./pdfskriver";
