@@ -24,7 +24,7 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
-import { beholdListe, beholdtOveralt, byggGjennomgang, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { skrivKopier } from "./kopiskriver";
@@ -125,6 +125,11 @@ export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [
   };
 }
 
+const erBeholdt = (b: unknown): b is Beholdt => {
+  const x = b as Beholdt | null;
+  return !!x && typeof x.fileId === "string" && typeof x.token === "string" && Number.isInteger(x.nr) && x.nr >= 1;
+};
+
 /** The verifier's eyes for images in copies: the same reader as the scan's. */
 async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
   const lesning = await lesBilde(await forstorForLesing(bytes));
@@ -148,6 +153,8 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       sløring: valg.sløring,
       ansiktUt: valg.ansiktUt.filter((a): a is string => typeof a === "string"),
       pikselerAnsikter: valg.pikselerAnsikter,
+      // The places the review keeps stand in the copies as they are.
+      behold: valg.behold.filter(erBeholdt),
       motor,
       ocr: lesKopibilde,
     },
