@@ -1,0 +1,172 @@
+// The review's keep list through the copy writer: a place the user kept stands
+// as it was in the copy, every other place is coded, the verifier lets the
+// kept value pass, and a short-code copy still restores byte for byte.
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Funn } from "../detect/funn";
+import { lesetekst } from "../documents/bildesladd";
+import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
+import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
+import { tilBase64 } from "../documents/tekstkoding";
+import { KODELISTE_TITTEL } from "../koder/koder";
+import { tildelPseudonymkoder } from "../koder/tildeling";
+import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
+import { byggGjennomgang } from "../retningslinjer/gjennomgang";
+import { nyttRegister, settStatus, stedNokkel } from "../retningslinjer/register";
+import { kortMotor, lagKodemotor, lagretKart, motorMedKart, visningskart } from "./kodemotor";
+import { brukFilvert, kjørKopier } from "./kopitesthjelp";
+import type { Kodemotor, Skannefil } from "./kopiskriver";
+import { kopigrunnlag } from "./rens";
+import { tilbakeforFil } from "./tilbakeforing";
+
+const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 7 + 1) & 0xff));
+const KARI = "Kari Nordmann";
+const mappe = mkdtempSync(join(tmpdir(), "vuzuv-beholdte-"));
+
+function funnI(fil: Skannefil, verdi: string, type: Funn["type"]): Funn[] {
+  const ut: Funn[] = [];
+  for (let i = fil.text!.indexOf(verdi); i >= 0; i = fil.text!.indexOf(verdi, i + 1))
+    ut.push({ id: `${fil.id}${i}`, fileId: fil.id, type, text: verdi, start: i, end: i + verdi.length, confidence: 1, source: "regel", accepted: true, entityKey: `${type}:${verdi.toLowerCase()}` });
+  return ut;
+}
+
+/** The review model over the files with the n-th place of each listed file kept, as the writer gets it. */
+function gjennomgått(filer: Skannefil[], funn: Funn[], behold: Record<string, number>) {
+  let register = nyttRegister(funn);
+  const mf = filer.map((f) => ({ ...f, text: f.text ?? "" }));
+  const før = byggGjennomgang(register, mf);
+  for (const [fil, n] of Object.entries(behold)) {
+    const sted = før.perFil[fil].filter((s) => s.tekst === KARI)[n - 1];
+    register = settStatus(register, stedNokkel(fil, sted.start, sted.end), "behold");
+  }
+  const g = kopigrunnlag(byggGjennomgang(register, mf));
+  return { ...g, tokens: new Map(Object.entries(g.tokens)), behold: g.behold as never };
+}
+
+let angre = () => {};
+let nokkel: Nokkelobjekt;
+beforeAll(async () => {
+  brukNodeLerret();
+  angre = brukFilvert();
+  nokkel = await pseudonymnokler(NOKKEL);
+});
+afterAll(() => angre());
+
+async function kortmotor(filer: Skannefil[], funn: Funn[], tokens: Map<string, string>): Promise<Kodemotor> {
+  const pseudonymer = await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel);
+  const lagret = lagretKart(filer, funn, tokens);
+  const full = { ...motorMedKart(filer, funn, pseudonymer.tokens, lagret), nokkelId: nokkel.id, nokkel };
+  return kortMotor(filer, funn, visningskart(filer, funn, tokens), pseudonymer, full, lagret);
+}
+
+describe("kept places in text copies", () => {
+  const BREV = `${KARI} skrev. ${KARI} ringte & sa <ja>. Hilsen ${KARI}, kari@eksempel.no\n`;
+  const DATA = `{"fra": "${KARI}", "til": "${KARI}"}\n`;
+  const filer: Skannefil[] = [
+    { id: "t", path: "/k/brev.txt", relative: "brev.txt", name: "brev.txt", ext: "txt", text: BREV },
+    { id: "j", path: "/k/data.json", relative: "data.json", name: "data.json", ext: "json", text: DATA },
+  ];
+  const funn = filer.flatMap((f) => [...funnI(f, KARI, "person"), ...funnI(f, "kari@eksempel.no", "email")]);
+
+  it.each(["lapp", "kort"] as const)("%s: the kept place stands as written, the others carry codes, the verifier lets it pass", async (kodeform) => {
+    const g = gjennomgått(filer, funn, { t: 2, j: 1 });
+    expect(g.behold).toEqual([
+      { fileId: "t", token: expect.stringMatching(/^\[PERSON_\d+\]$/), nr: 2 },
+      { fileId: "j", token: expect.stringMatching(/^\[PERSON_\d+\]$/), nr: 1 },
+    ]);
+    const motor = kodeform === "lapp" ? lagKodemotor({ filer }, { funn: g.funn, tokens: g.tokens }) : await kortmotor(filer, g.funn, g.tokens);
+    const { r, skrevet } = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email"] }, motor, kodeform, { funn: g.funn, tokens: g.tokens, behold: g.behold });
+    expect(r.nektet).toEqual([]);
+    expect(r.ikkeRent).toEqual([]);
+    const brev = new TextDecoder().decode(skrevet.get("/srv/saker-klar/brev.txt"));
+    expect(brev).toMatch(/^\[Person \d+\] skrev\. Kari Nordmann ringte & sa <ja>\. Hilsen \[Person \d+\], \[E-post \d+\]\n/);
+    expect(brev.split(KARI)).toHaveLength(2);
+    const data = JSON.parse(new TextDecoder().decode(skrevet.get("/srv/saker-klar/data.json")));
+    expect(data.fra).toBe(KARI);
+    expect(data.til).not.toContain("Kari");
+    if (kodeform === "kort") {
+      // The list holds the coded places only; the copy turns back into the original.
+      expect(brev).toContain(KODELISTE_TITTEL);
+      expect(brev.slice(brev.indexOf(KODELISTE_TITTEL)).match(/\n\[(Person|E-post) \d+\]\t/g)).toHaveLength(2);
+      for (const [navn, original] of [["brev.txt", BREV], ["data.json", DATA]]) {
+        const t = await tilbakeforFil(navn.split(".").pop()!, skrevet.get(`/srv/saker-klar/${navn}`)!, [nokkel]);
+        expect([navn, new TextDecoder().decode(t.bytes)]).toEqual([navn, original]);
+      }
+    }
+  });
+
+  it("without a keep list every place is coded", async () => {
+    const g = gjennomgått(filer, funn, {});
+    const motor = lagKodemotor({ filer }, { funn: g.funn, tokens: g.tokens });
+    const { skrevet } = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email"] }, motor, "lapp", { funn: g.funn, tokens: g.tokens, behold: g.behold });
+    expect(new TextDecoder().decode(skrevet.get("/srv/saker-klar/brev.txt"))).not.toContain("Kari");
+  });
+});
+
+describe("kept places in PDF and image copies", () => {
+  // Two pages by reportlab, the same name on both; the user keeps the one on page 2.
+  const LAG = `
+import sys
+from reportlab.pdfgen import canvas
+c = canvas.Canvas(sys.argv[1])
+for side in (1, 2):
+    c.setFont("Helvetica", 14)
+    c.drawString(72, 760, f"Side {side}: brev til Kari Nordmann")
+    c.drawString(72, 730, "Vanlig tekst om saken.")
+    c.showPage()
+c.save()`;
+  const pdfSti = join(mappe, "brev.pdf");
+  const pdftotext = (bytes: Uint8Array, side: number) => {
+    const sti = join(mappe, `kopi${side}.pdf`);
+    writeFileSync(sti, bytes);
+    return execFileSync("pdftotext", ["-f", `${side}`, "-l", `${side}`, sti, "-"], { encoding: "utf8" });
+  };
+
+  it("a kept place on page 2 stays in that page's text layer and in the text beside it; page 1 is coded", { timeout: 120_000 }, async () => {
+    execFileSync("/usr/bin/python3", ["-c", LAG, pdfSti]);
+    const bytes = new Uint8Array(readFileSync(pdfSti));
+    const lest = pdfSiderSomTekst(await pdfTekst(bytes));
+    const fil: Skannefil = { id: "p", path: pdfSti, relative: "brev.pdf", name: "brev.pdf", ext: "pdf", size: bytes.length, text: lest.text, blocks: lest.blocks };
+    const funn = funnI(fil, KARI, "person");
+    expect(funn).toHaveLength(2);
+    const g = gjennomgått([fil], funn, { p: 2 });
+    const motor = lagKodemotor({ filer: [fil] }, { funn: g.funn, tokens: g.tokens });
+    const { r, skrevet } = await kjørKopier({ kilde: "/k", filer: [fil], typer: ["person"] }, motor, "lapp", { funn: g.funn, tokens: g.tokens, behold: g.behold });
+    expect(r.nektet).toEqual([]);
+    expect(r.ikkeRent.filter((l) => l.includes("står igjen"))).toEqual([]);
+    const kopi = skrevet.get("/srv/saker-klar/brev.pdf")!;
+    const [side1, side2] = [pdftotext(kopi, 1), pdftotext(kopi, 2)];
+    expect(side1).toMatch(/\[Person \d+\]/);
+    expect(side1).not.toContain("Nordmann");
+    expect(side2).toContain("Kari Nordmann");
+    expect(side2).not.toMatch(/\[Person/);
+    // The page images: the kept value is legible on page 2 only (tesseract over pdftoppm).
+    const sti = join(mappe, "kopi.pdf");
+    writeFileSync(sti, kopi);
+    execFileSync("pdftoppm", ["-r", "120", "-png", sti, join(mappe, "s")]);
+    const ocr = (n: number) => execFileSync("tesseract", [join(mappe, `s-${n}.png`), "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    expect(ocr(1)).not.toContain("Nordmann");
+    expect(ocr(2)).toContain("Nordmann");
+    const side = new TextDecoder().decode(skrevet.get("/srv/saker-klar/brev-renset.txt"));
+    expect(side).toMatch(/Side 1: brev til \[Person \d+\][\s\S]*Side 2: brev til Kari Nordmann/);
+  });
+
+  it("a kept value in an image gets no box", { timeout: 120_000 }, async () => {
+    const analyse = { ...brevanalyse(), ansikter: [], stottet: true };
+    const BILDE = "testdata/bilde/brev.png";
+    const fil: Skannefil = { id: "b", path: BILDE, relative: "brev.png", name: "brev.png", ext: "png", text: lesetekst(analyse).text };
+    const funn = funnI(fil, KARI, "person");
+    const kjør = async (behold: Record<string, number>) => {
+      const g = gjennomgått([fil], funn, behold);
+      const motor = lagKodemotor({ filer: [fil] }, { funn: g.funn, tokens: g.tokens });
+      return kjørKopier({ kilde: "/k", filer: [fil], typer: ["person"], bildeanalyser: { [BILDE]: analyse as never } }, motor, "lapp", { funn: g.funn, tokens: g.tokens, behold: g.behold });
+    };
+    expect((await kjør({})).r.notater).toContain("brev.png — 1 felt, 0 ansikt(er)");
+    const { r, skrevet } = await kjør({ b: 1 });
+    expect(r.notater).toContain("brev.png — 0 felt, 0 ansikt(er)");
+    expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(true);
+  });
+});
