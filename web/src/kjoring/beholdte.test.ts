@@ -9,7 +9,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
 import { lesetekst } from "../documents/bildesladd";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
-import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
+import { brevanalyse, brukNodeLerret, python } from "../documents/testhjelp";
+import { hentTekst } from "../documents/tekstuttrekk";
 import { tilBase64 } from "../documents/tekstkoding";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { tildelPseudonymkoder } from "../koder/tildeling";
@@ -168,5 +169,45 @@ c.save()`;
     const { r, skrevet } = await kjør({ b: 1 });
     expect(r.notater).toContain("brev.png — 0 felt, 0 ansikt(er)");
     expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(true);
+  });
+});
+
+describe("kept places in Office copies", () => {
+  const FIRMA = "Hansen & <Sønn> AS";
+  const LAG = `
+import sys, docx
+d = docx.Document()
+d.add_paragraph("Brev fra ${FIRMA} til ${KARI}.")
+d.add_paragraph("${KARI} svarte ${FIRMA}.")
+d.add_paragraph("Hilsen ${KARI}")
+d.save(sys.argv[1])`;
+  const LES = "import sys, io, docx\nd = docx.Document(io.BytesIO(sys.stdin.buffer.read()))\nfor p in d.paragraphs: print(p.text)";
+
+  it("a kept value in a Word body stands unchanged, escaped in the XML, and the verifier lets it pass (read by python-docx)", { timeout: 120_000 }, async () => {
+    const sti = join(mappe, "brev.docx");
+    execFileSync("/usr/bin/python3", ["-c", LAG, sti]);
+    const bytes = new Uint8Array(readFileSync(sti));
+    const lest = await hentTekst({ ext: "docx" }, bytes);
+    const fil: Skannefil = { id: "d", path: sti, relative: "brev.docx", name: "brev.docx", ext: "docx", size: bytes.length, text: lest.text, blocks: lest.blocks };
+    const funn = [...funnI(fil, KARI, "person"), ...funnI(fil, FIRMA, "virksomhet")];
+    let register = nyttRegister(funn);
+    const før = byggGjennomgang(register, [{ ...fil, text: fil.text! }]);
+    // Keep the second name and the firm's second place.
+    for (const tekst of [KARI, FIRMA]) {
+      const sted = før.perFil.d.filter((x) => x.tekst === tekst)[1];
+      register = settStatus(register, stedNokkel("d", sted.start, sted.end), "behold");
+    }
+    const g = kopigrunnlag(byggGjennomgang(register, [{ ...fil, text: fil.text! }]));
+    const tokens = new Map(Object.entries(g.tokens));
+    const motor = lagKodemotor({ filer: [fil] }, { funn: g.funn, tokens });
+    const { r, skrevet } = await kjørKopier({ kilde: "/k", filer: [fil], typer: ["person", "virksomhet"] }, motor, "lapp", { funn: g.funn, tokens, behold: g.behold as never });
+    expect(r.nektet).toEqual([]);
+    expect(r.ikkeRent).toEqual([]);
+    const kopi = skrevet.get("/srv/saker-klar/brev.docx")!;
+    const avsnitt = python(LES, kopi).trim().split("\n");
+    expect(avsnitt[0]).toMatch(/^Brev fra \[Virksomhet \d+\] til \[Person \d+\]\.$/);
+    expect(avsnitt[1]).toBe(`${KARI} svarte ${FIRMA}.`);
+    expect(avsnitt[2]).toMatch(/^Hilsen \[Person \d+\]$/);
+    expect(python("import sys, zipfile, io\nprint(zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read())).read('word/document.xml').decode())", kopi)).toContain("Hansen &amp; &lt;Sønn&gt; AS");
   });
 });
