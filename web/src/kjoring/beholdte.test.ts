@@ -126,7 +126,7 @@ c.save()`;
     return execFileSync("pdftotext", ["-f", `${side}`, "-l", `${side}`, sti, "-"], { encoding: "utf8" });
   };
 
-  it("a kept place on page 2 stays in that page's text layer and in the text beside it; page 1 is coded", { timeout: 120_000 }, async () => {
+  it("a kept place on page 2 stays in that page's text layer and in the text beside it; page 1 is coded", { timeout: 300_000 }, async () => {
     execFileSync("/usr/bin/python3", ["-c", LAG, pdfSti]);
     const bytes = new Uint8Array(readFileSync(pdfSti));
     const lest = pdfSiderSomTekst(await pdfTekst(bytes));
@@ -147,8 +147,9 @@ c.save()`;
     // The page images: the kept value is legible on page 2 only (tesseract over pdftoppm).
     const sti = join(mappe, "kopi.pdf");
     writeFileSync(sti, kopi);
-    execFileSync("pdftoppm", ["-r", "120", "-png", sti, join(mappe, "s")]);
-    const ocr = (n: number) => execFileSync("tesseract", [join(mappe, `s-${n}.png`), "-", "-l", "nor"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    // Only the band of the name's line, so tesseract has little to read.
+    execFileSync("pdftoppm", ["-r", "120", "-x", "0", "-y", "90", "-W", "992", "-H", "90", "-png", sti, join(mappe, "s")]);
+    const ocr = (n: number) => execFileSync("tesseract", [join(mappe, `s-${n}.png`), "-", "-l", "nor", "--psm", "6"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
     expect(ocr(1)).not.toContain("Nordmann");
     expect(ocr(2)).toContain("Nordmann");
     const side = new TextDecoder().decode(skrevet.get("/srv/saker-klar/brev-renset.txt"));

@@ -78,8 +78,8 @@ export async function settInnBeholdte(bytes: Uint8Array, verdier: readonly strin
 }
 
 /** With short codes: the package gets its code list (a last page, sheet or slide). */
-async function medKodeliste(k: Kjørekontekst, art: "docx" | "xlsx" | "pptx", bytes: Uint8Array, koder: readonly string[]): Promise<Uint8Array> {
-  const rader = await k.variantRader(koder);
+async function medKodeliste(k: Kjørekontekst, fil: Skannefil, art: "docx" | "xlsx" | "pptx", bytes: Uint8Array, koder: readonly string[]): Promise<Uint8Array> {
+  const rader = await k.variantRader(koder, await k.kortKodeliste(fil));
   if (rader.length === 0) return bytes;
   const liste = k.kodeliste(rader);
   return art === "docx" ? leggTilKodelisteDocx(bytes, liste) : art === "xlsx" ? leggTilKodelisteXlsx(bytes, liste) : leggTilKodelistePptx(bytes, liste);
@@ -99,7 +99,7 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, telle
   const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
   const satt = await settInnBeholdte(lagt.bytes, teller.beholdte);
   const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
-  let ut = await medKodeliste(k, art, satt.bytes, teller.utdelte());
+  let ut = await medKodeliste(k, fil, art, satt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
   if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
   // The verifier lets pass the kept values put back and those the images still show.
