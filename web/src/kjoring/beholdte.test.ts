@@ -20,7 +20,9 @@ import { nyttRegister, settStatus, stedNokkel } from "../retningslinjer/register
 import { kortMotor, lagKodemotor, lagretKart, motorMedKart, visningskart } from "./kodemotor";
 import { brukFilvert, kjørKopier } from "./kopitesthjelp";
 import type { Kodemotor, Skannefil } from "./kopiskriver";
-import { kopigrunnlag } from "./rens";
+import { kopigrunnlag, registerGjennomgang } from "./rens";
+import { lagreTilstand } from "./lagrettilstand";
+import type { Skanneresultat as Skann } from "./skann";
 import { tilbakeforFil } from "./tilbakeforing";
 
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 7 + 1) & 0xff));
@@ -210,5 +212,25 @@ d.save(sys.argv[1])`;
     expect(avsnitt[1]).toBe(`${KARI} svarte ${FIRMA}.`);
     expect(avsnitt[2]).toMatch(/^Hilsen \[Person \d+\]$/);
     expect(python("import sys, zipfile, io\nprint(zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read())).read('word/document.xml').decode())", kopi)).toContain("Hansen &amp; &lt;Sønn&gt; AS");
+  });
+});
+
+describe("the job run's review step", () => {
+  it("carries a saved kept place over to an unchanged file, not to a changed one", async () => {
+    const BREV = `${KARI} skrev. ${KARI} ringte.\n`;
+    const filer = [
+      { id: "a", path: "/k/a.txt", relative: "a.txt", name: "a.txt", ext: "txt", size: 1, text: BREV },
+      { id: "b", path: "/k/b.txt", relative: "b.txt", name: "b.txt", ext: "txt", size: 1, text: BREV },
+    ];
+    const funn = filer.flatMap((f) => funnI(f, KARI, "person"));
+    // The window's review kept the second name in both files; since then b.txt changed.
+    let register = nyttRegister(funn);
+    const andre = BREV.lastIndexOf(KARI);
+    for (const f of ["a", "b"]) register = settStatus(register, stedNokkel(f, andre, andre + KARI.length), "behold");
+    const lagret = lagreTilstand(register, filer, { "a.txt": "h1", "b.txt": "h2" }, { sett: [], åpnet: ["a"], doc: "a" }, {});
+    const skann = { kilde: "/k", som: "mappe", filer, funn, typer: new Set(["person"]) } as unknown as Skann;
+    const g = await registerGjennomgang(skann, new Set(), lagret as never, { "a.txt": "h1", "b.txt": "h3" });
+    expect(g.behold).toEqual([{ fileId: "a", token: expect.stringMatching(/^\[PERSON_/), nr: 2 }]);
+    expect((await registerGjennomgang(skann, new Set(), null)).behold).toEqual([]);
   });
 });
