@@ -11,6 +11,8 @@ import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
+import { tillatteAntall } from "./beholdte";
+import { medRettinger } from "../retningslinjer/rettinger";
 import { lesFil } from "../revisjon/vert";
 
 const A4_STÅENDE: [number, number] = [595, 842];
@@ -76,6 +78,9 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
   const { sider: deler, sidetall } = sider(k, fil, await lesFil(fil.path), lest);
+  // One finder for all pages, so the keep list counts the file's places in page order; kept values get no box.
+  const finn = medRettinger(k.motor.finner(fil.id), k.rettinger, fil.id, k.motor.raaFinner?.(fil.id));
+  const tillatt = tillatteAntall(k.motor.finner(fil.id), k.beholdte(fil).map((b) => [b.text, 1] as const));
   const tokens: string[] = [];
   let felt = 0;
   let skrevne = 0;
@@ -87,7 +92,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     const analyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
     // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
     try {
-      const spans = k.motor.finner(fil.id)(lesetekst(analyse).text);
+      const spans = finn(lesetekst(analyse).text);
       const sladdet = await sladdMedAnsiktssjekk({
         bytes: side.bytes,
         analyse,
@@ -109,7 +114,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
       }
       // The black-redaction PDF holds only the redacted pages, so verifying the PDF reads every page.
       if (svart) ferdige.push(bytes);
-      else await k.skrivEnKopi(fil, side.navn, bytes, undefined, kjente);
+      else await k.skrivEnKopi(fil, side.navn, bytes, undefined, kjente, tillatt);
       skrevne++;
       felt += spans.length;
       tokens.push(...spans.map((s) => s.token));

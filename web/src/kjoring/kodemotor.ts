@@ -4,6 +4,9 @@
 import type { Funn } from "../detect/funn";
 import { medForekomst, merkelappMonster, Variantkart, visKode, type Kodekart, type Kodepar } from "../koder/koder";
 import { finnForekomster } from "../koder/forekomster";
+import {
+  BEHOLD, beholdteSpenn, blokkfinner, merkelappRetter, nummererMerkelapper, utenBeholdte,
+} from "../koder/merkelapper";
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
 import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../koder/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
@@ -12,25 +15,39 @@ import type { Kodemotor } from "./kopiskriver";
 
 type Kildefiler = readonly { id: string; text?: string }[];
 
-/** Stored codes completed for every accepted entity, existing ones kept, in display form. */
-export function visningskart(filer: Kildefiler, funn: Funn[], tokens?: ReadonlyMap<string, string>): Kodekart {
+/** Stored codes completed for every accepted entity, existing ones kept. */
+export function lagretKart(filer: Kildefiler, funn: Funn[], tokens?: ReadonlyMap<string, string>): Kodekart {
   const lagret = new Map(tokens ?? []);
   const tekster = filer.map((f) => f.text ?? "");
   const nye = tildelKoder(funn.filter((f) => f.accepted && !lagret.has(f.entityKey)), "vuzuv", hoyesteNummer([...tekster, ...lagret.values()]));
   for (const [k, v] of nye) if (!lagret.has(k)) lagret.set(k, v);
-  return new Map([...lagret].map(([k, v]) => [k, visKode(v)]));
+  return lagret;
 }
 
-/** The engine over one code map: each file's own findings at their places, then every other occurrence. */
-export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart): Kodemotor {
+const iVisning = (lagret: Kodekart): Kodekart => new Map([...lagret].map(([k, v]) => [k, visKode(v)]));
+
+/** The stored codes in display form. */
+export function visningskart(filer: Kildefiler, funn: Funn[], tokens?: ReadonlyMap<string, string>): Kodekart {
+  return iVisning(lagretKart(filer, funn, tokens));
+}
+
+/**
+ * The engine over one code map: each file's own findings at their places, then
+ * every other occurrence. `lagret` is the stored-code map the keep list and the
+ * corrections count with (the written map when absent).
+ */
+export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart, lagret: Kodekart = kart): Kodemotor {
   const liste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text ?? "" })));
   const perFil = new Map<string, Funn[]>();
   for (const f of funn) perFil.set(f.fileId, [...(perFil.get(f.fileId) ?? []), f]);
   const tekstFor = new Map(filer.map((f) => [f.id, f.text ?? ""]));
   const filFor = (fileId: string) => (fileId === "rapport" || fileId === STIFIL ? undefined : fileId);
   return {
-    kodTekst(fileId, tekst) {
-      const egne = tekstFor.get(fileId) === tekst ? skrivKoder(tekst, perFil.get(fileId) ?? [], kart) : tekst;
+    kodTekst(fileId, tekst, skjult) {
+      // With kept values hidden the file's findings stand at moved places, those under a kept value left out.
+      const egne = skjult
+        ? skrivKoder(tekst, skjult.flytt(perFil.get(fileId) ?? []), kart)
+        : tekstFor.get(fileId) === tekst ? skrivKoder(tekst, perFil.get(fileId) ?? [], kart) : tekst;
       return byttForekomster(egne, liste, kart, filFor(fileId));
     },
     navn: (tekst, sti) => byttForekomster(tekst, liste, kart, STIFIL, { sti: sti === true }),
@@ -40,6 +57,15 @@ export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart): K
         end: s.end,
         token: s.token,
       })),
+    raaFinner: (fileId) => (tekst, valg) =>
+      finnForekomster(tekst, liste, lagret, filFor(fileId), { sti: valg?.sti, linjekant: valg?.linjekant }).map((s) => ({
+        start: s.start,
+        end: s.end,
+        token: s.token,
+      })),
+    blokkfinner: (fil) => blokkfinner(fil, liste, kart),
+    raaBlokkfinner: (fil) => blokkfinner(fil, liste, lagret),
+    beholdte: (fil, rettinger) => beholdteSpenn(fil, blokkfinner(fil, liste, lagret), rettinger),
     harVerdier: liste.length > 0,
     koder: [...new Set(kart.values())],
   };
@@ -52,7 +78,8 @@ export function lagKodemotor(
   if (valg.kodeform === "kort" || valg.kodeform === "full") {
     throw new Error("Pseudonymkoder krever nøkkelen; kjør leveringen med kodemotoren for jobben.");
   }
-  return motorMedKart(skanning.filer, valg.funn, visningskart(skanning.filer, valg.funn, valg.tokens));
+  const lagret = lagretKart(skanning.filer, valg.funn, valg.tokens);
+  return motorMedKart(skanning.filer, valg.funn, iVisning(lagret), lagret);
 }
 
 /**
@@ -61,16 +88,43 @@ export function lagKodemotor(
  * code (sealed text included) of that written form. Kinds that carry no code
  * list (JSON) get the full codes.
  */
-export function kortMotor(filer: Kildefiler, funn: Funn[], visning: Kodekart, pseudonymer: Pseudonymkart, fullkoder: Kodemotor): Kodemotor {
+export function kortMotor(
+  filer: Kildefiler, funn: Funn[], visning: Kodekart, pseudonymer: Pseudonymkart, fullkoder: Kodemotor, lagret: Kodekart = visning,
+): Kodemotor {
   const varianter = new Variantkart();
-  const motor = motorMedKart(filer, funn, medForekomst(visning, varianter));
+  const motor = motorMedKart(filer, funn, medForekomst(visning, varianter), lagret);
   const eier = new Map<string, string>();
   for (const [nøkkel, kode] of visning) if (!eier.has(kode) && pseudonymer.tokens.has(nøkkel)) eier.set(kode, nøkkel);
+  /** The full code of the written form a short code stands for; only a sealed one can be turned back. */
+  const fullFor = async (kort: string): Promise<string | undefined> => {
+    const skrevet = varianter.tekstFor(kort);
+    const nøkkel = skrevet && eier.get(skrevet.lapp);
+    const kode = nøkkel && pseudonymer.tokens.get(nøkkel);
+    if (!skrevet || !nøkkel || !kode) return undefined;
+    await pseudonymer.forbered([[nøkkel, skrevet.tekst]]);
+    const full = pseudonymer.tokens.forekomst!(kode, skrevet.tekst);
+    return full !== kode ? full : undefined;
+  };
   return {
     ...motor,
     fullkoder,
     nokkelId: fullkoder.nokkelId,
     nokkel: fullkoder.nokkel,
+    async kortKodeliste(fil, rettinger) {
+      // Kept places are decided with the stored codes the keep list counts; they give no row.
+      const beholdt = motor.beholdte!(fil, rettinger);
+      const korte = nummererMerkelapper(fil, motor.blokkfinner!(fil), merkelappRetter(utenBeholdte(rettinger), fil.id));
+      const ut: Kodepar[] = [];
+      const sett = new Set<string>();
+      for (const s of korte) {
+        if (s.token === BEHOLD || beholdt.some((k) => k.start <= s.start && s.end <= k.end)) continue;
+        const full = await fullFor(s.raa);
+        if (!full || sett.has(`${s.token}\u0000${full}`)) continue;
+        sett.add(`${s.token}\u0000${full}`);
+        ut.push([s.token, full]);
+      }
+      return ut;
+    },
     async variantRader(tekster, rader = []) {
       const ut = [...rader];
       const sett = new Set(ut.map(([kort]) => kort));
@@ -78,14 +132,8 @@ export function kortMotor(filer: Kildefiler, funn: Funn[], visning: Kodekart, ps
         for (const m of tekst.matchAll(merkelappMonster)) {
           if (sett.has(m[0])) continue;
           sett.add(m[0]);
-          const skrevet = varianter.tekstFor(m[0]);
-          const nøkkel = skrevet && eier.get(skrevet.lapp);
-          const kode = nøkkel && pseudonymer.tokens.get(nøkkel);
-          if (!skrevet || !nøkkel || !kode) continue;
-          await pseudonymer.forbered([[nøkkel, skrevet.tekst]]);
-          const full = pseudonymer.tokens.forekomst!(kode, skrevet.tekst);
-          // Only a sealed full code can be turned back; a bare one would promise what it cannot keep.
-          if (full !== kode) ut.push([m[0], full]);
+          const full = await fullFor(m[0]);
+          if (full) ut.push([m[0], full]);
         }
       }
       return ut;
@@ -102,9 +150,10 @@ export async function kodemotorForJobb(
   if (kodeform === "kort" || kodeform === "full") {
     const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
     const pseudonymer = await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel);
-    const full: Kodemotor = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
+    const lagret = lagretKart(filer, funn, new Map(Object.entries(tokens)));
+    const full: Kodemotor = { ...motorMedKart(filer, funn, pseudonymer.tokens, lagret), nokkelId: nokkel.id, nokkel };
     if (kodeform === "full") return full;
-    return kortMotor(filer, funn, visningskart(filer, funn, new Map(Object.entries(tokens))), pseudonymer, full);
+    return kortMotor(filer, funn, iVisning(lagret), pseudonymer, full, lagret);
   }
   // Labels take the review model's numbers where it gave them.
   return lagKodemotor({ filer }, { funn, kodeform, tokens: new Map(Object.entries(tokens)) });

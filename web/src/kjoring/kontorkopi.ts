@@ -12,32 +12,74 @@ import { lesFil } from "../revisjon/vert";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
+import { tillatteAntall } from "./beholdte";
+import { apnePakke } from "../documents/utpakking";
+import { beholdtPlass, erBeholdtPlass } from "../koder/merkelapper";
+import { medRettinger } from "../retningslinjer/rettinger";
 
 // The verifier reads Word copies in every reviewer's reading, and number formats as shown.
 xmlLesere.docxLesninger = docxLesninger;
 xmlLesere.formatTekster = formatTekster;
 
 
-/** The file's span finder, collecting the codes it hands out (the key property and the code list need them). */
-function tellendeFinner(k: Kjørekontekst, fil: Skannefil): { finn: Spennfinner; koder: () => number; utdelte: () => string[] } {
+/**
+ * The file's span finders, collecting the codes they hand out (the key property
+ * and the code list need them). `finn` rewrites the document: a value the keep
+ * list keeps becomes a numbered placeholder, its text kept in `beholdte` by
+ * number; `bilder` leaves kept values in images uncovered; `vask` is the
+ * plain finder the deep clean uses.
+ */
+function tellendeFinner(k: Kjørekontekst, fil: Skannefil) {
   const finn = k.motor.finner(fil.id);
   let koder = 0;
   const utdelte = new Set<string>();
-  return {
-    finn: (tekst, valg) => {
-      const spenn = finn(tekst, valg);
-      koder += spenn.length;
-      for (const s of spenn) utdelte.add(s.token);
-      return spenn;
-    },
-    koder: () => koder,
-    utdelte: () => [...utdelte],
+  const tell = (f: Spennfinner): Spennfinner => (tekst, valg) => {
+    const spenn = f(tekst, valg);
+    for (const s of spenn) {
+      if (erBeholdtPlass(s.token)) continue;
+      koder++;
+      utdelte.add(s.token);
+    }
+    return spenn;
   };
+  const beholdte: string[] = [];
+  const medPlass = medRettinger(finn, k.rettinger, fil.id, k.motor.raaFinner?.(fil.id), (v) => beholdtPlass(beholdte.push(v) - 1));
+  // In images a kept value is simply not covered.
+  const iBilder: Spennfinner = (tekst, valg) => medPlass(tekst, valg).filter((s) => !erBeholdtPlass(s.token));
+  return { finn: tell(medPlass), bilder: tell(iBilder), vask: tell(finn), beholdte, koder: () => koder, utdelte: () => [...utdelte] };
+}
+
+const XML_DEL = /\.(xml|rels|vml)$/i;
+const PLASS = /\[VUZUV-BEHOLDT_(\d+)\]/g;
+const xmlTekst = (t: string): string => t.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+
+/** Puts the kept values back in place of their placeholders; `satt` counts each value put back. */
+export async function settInnBeholdte(bytes: Uint8Array, verdier: readonly string[]): Promise<{ bytes: Uint8Array; satt: number[] }> {
+  const satt = verdier.map(() => 0);
+  if (verdier.length === 0) return { bytes, satt };
+  const pakke = await apnePakke(bytes);
+  let endret = false;
+  for (const navn of pakke.navn()) {
+    if (!XML_DEL.test(navn)) continue;
+    const tekst = await pakke.tekst(navn);
+    if (!tekst.includes("[VUZUV-BEHOLDT_")) continue;
+    const ny = tekst.replace(PLASS, (hel, n: string) => {
+      const i = Number(n);
+      if (i >= verdier.length) return hel;
+      satt[i]++;
+      return xmlTekst(verdier[i]);
+    });
+    if (ny !== tekst) {
+      pakke.zip.file(navn, ny);
+      endret = true;
+    }
+  }
+  return { bytes: endret ? await pakke.skriv() : bytes, satt };
 }
 
 /** With short codes: the package gets its code list (a last page, sheet or slide). */
-async function medKodeliste(k: Kjørekontekst, art: "docx" | "xlsx" | "pptx", bytes: Uint8Array, koder: readonly string[]): Promise<Uint8Array> {
-  const rader = await k.variantRader(koder);
+async function medKodeliste(k: Kjørekontekst, fil: Skannefil, art: "docx" | "xlsx" | "pptx", bytes: Uint8Array, koder: readonly string[]): Promise<Uint8Array> {
+  const rader = await k.variantRader(koder, await k.kortKodeliste(fil));
   if (rader.length === 0) return bytes;
   const liste = k.kodeliste(rader);
   return art === "docx" ? leggTilKodelisteDocx(bytes, liste) : art === "xlsx" ? leggTilKodelisteXlsx(bytes, liste) : leggTilKodelistePptx(bytes, liste);
@@ -51,15 +93,23 @@ const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).ma
  */
 async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>, medBilder: boolean): Promise<number> {
   const hoved = k.plan.navn.get(fil.id)!.hoved;
-  const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.finn, hoved) : { bytes, tvang: 0, forseglet: [] };
-  const vasket = await dypvask(bilder.bytes, teller.finn, k.motor.navn);
+  const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.bilder, hoved) : { bytes, tvang: 0, forseglet: [] };
+  const vasket = await dypvask(bilder.bytes, teller.vask, k.motor.navn);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
   const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
+  const satt = await settInnBeholdte(lagt.bytes, teller.beholdte);
   const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
-  let ut = await medKodeliste(k, art, lagt.bytes, teller.utdelte());
+  let ut = await medKodeliste(k, fil, art, satt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
   if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
-  await k.skrivEnKopi(fil, hoved, ut, undefined, lagt.kjente);
+  // The verifier lets pass the kept values put back and those the images still show.
+  const maskinlest = fil.maskinlestFra;
+  const iBilder = maskinlest === undefined ? [] : k.beholdte(fil).filter((b) => b.start >= maskinlest);
+  const tillatt = tillatteAntall(k.motor.finner(fil.id), [
+    ...teller.beholdte.map((v, i) => [v, satt.satt[i]] as const),
+    ...iBilder.map((b) => [b.text, 1] as const),
+  ]);
+  await k.skrivEnKopi(fil, hoved, ut, undefined, lagt.kjente, tillatt);
   return bilder.tvang;
 }
 

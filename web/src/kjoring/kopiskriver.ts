@@ -3,6 +3,11 @@
 // ends with the report. One file's failure never stops the run. A copy in
 // which something may remain is still written, and listed as not clean.
 import type { Utsnittsnokkel } from "../documents/utsnitt";
+import type { Tekstblokk } from "../documents/tekstuttrekk";
+import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../koder/merkelapper";
+import { beholdRettinger } from "../retningslinjer/rettinger";
+import { somMerkelappfil, tillatteAntall } from "./beholdte";
+import type { Beholdt } from "../retningslinjer/gjennomgang";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
@@ -55,6 +60,8 @@ export interface Skannefil {
   utf8Merke?: boolean;
   linjeskift?: "crlf" | "lf";
   bildesider?: Bildeside[];
+  blocks?: Tekstblokk[];
+  maskinlestFra?: number;
 }
 
 export interface Skanneresultat {
@@ -74,9 +81,19 @@ export interface Skanneresultat {
  * cleaned, and the span finder the verifier searches with.
  */
 export interface Kodemotor {
-  kodTekst(fileId: string, tekst: string): string | Promise<string>;
+  /** With `skjult` the text is the file's text with its kept values hidden (`skjulBeholdte`). */
+  kodTekst(fileId: string, tekst: string, skjult?: Skjult): string | Promise<string>;
   navn: Navnerenser;
   finner(fileId: string): Spennfinner;
+  /** The finder with the stored codes, which the keep list and the corrections count. */
+  raaFinner?(fileId: string): Spennfinner;
+  /** Block finders of a file with the written and with the stored codes (reading order). */
+  blokkfinner?(fil: Merkelappfil): Blokkfinner;
+  raaBlokkfinner?(fil: Merkelappfil): Blokkfinner;
+  /** The file's spans whose correction keeps the value, in file offsets. */
+  beholdte?(fil: Merkelappfil, rettinger: readonly Retting[]): Merkelappspenn[];
+  /** Short codes only: the file's code-list rows in reading order, kept places left out. */
+  kortKodeliste?(fil: Merkelappfil, rettinger: readonly Retting[]): Promise<Kodepar[]>;
   /** Whether there were values to look for at all. */
   harVerdier: boolean;
   /** The pseudonym key's id when the codes come from it (not for labels). */
@@ -106,6 +123,14 @@ export interface Kjørekontekst {
   dypvask: string[];
   /** Short codes: code-list rows for the codes standing in the texts (none in other forms). */
   variantRader(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
+  /** The run's corrections: the keep list's first, then the label corrections. */
+  rettinger: Retting[];
+  /** Short codes: the file's code-list rows in reading order with its corrections (none in other forms). */
+  kortKodeliste(fil: Skannefil): Promise<Kodepar[]>;
+  /** The file's spans the keep list keeps, in file offsets. */
+  beholdte(fil: Skannefil): Merkelappspenn[];
+  /** The file's text with its kept values hidden (none kept: no `skjult`); the i-th kept span is behind placeholder i. */
+  skjul(fil: Skannefil): { skjult?: Skjult; beholdte: Merkelappspenn[] };
   /** The code list's texts for the Office and PDF writers, with the key id. */
   kodeliste(rader: Kodepar[]): Kodelisteinnhold;
   /** Verifies and writes one copy; returns the verifier's result. */
@@ -158,6 +183,10 @@ export interface Skrivevalg {
   ansiktUt?: string[];
   /** False: the faces switch is off, no face is pixelated (drawn shapes still are). */
   pikselerAnsikter?: boolean;
+  /** The review's keep list: places left as they stand, each the n-th of its stored code in its file. */
+  behold?: readonly Beholdt[];
+  /** Label corrections (none from the review screen yet). */
+  rettinger?: readonly Retting[];
 }
 
 export interface Nektet { navn: string; grunn: string; fileId: string }
@@ -222,6 +251,13 @@ function labelFor(token: string, funn: readonly Funn[]): string {
 }
 
 const samle = (l: readonly string[]) => [...new Set(l)];
+
+/** Kept spans that do not overlap, by start: the i-th is the value behind placeholder i. */
+function ikkeOverlappende<S extends { start: number; end: number }>(spenn: readonly S[]): S[] {
+  const ut: S[] = [];
+  for (const s of [...spenn].sort((a, b) => a.start - b.start || a.end - b.end)) if (ut.length === 0 || s.start >= ut[ut.length - 1].end) ut.push(s);
+  return ut;
+}
 
 export async function skrivKopier(
   skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
@@ -315,9 +351,17 @@ export async function skrivKopier(
     return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
   };
 
+  // The keep list counts with the stored codes; it goes first, before any label correction renumbers them.
+  const rettinger = [...beholdRettinger(valg.behold ?? []), ...(valg.rettinger ?? [])];
   const kontekst: Kjørekontekst = {
-    valg, skanning, motor, mappe, plan, notater, dypvask,
+    valg, skanning, motor, mappe, plan, notater, dypvask, rettinger,
     variantRader: async (tekster, rader = []) => (kortform ? motor.variantRader!(tekster, rader) : [...rader]),
+    kortKodeliste: async (fil) => (kortform && motor.kortKodeliste ? motor.kortKodeliste(somMerkelappfil(fil), rettinger) : []),
+    beholdte: (fil) => (rettinger.length && motor.beholdte ? motor.beholdte(somMerkelappfil(fil), rettinger) : []),
+    skjul(fil) {
+      const beholdte = ikkeOverlappende(this.beholdte(fil));
+      return { beholdte, skjult: beholdte.length ? skjulBeholdte(fil.text ?? "", beholdte) : undefined };
+    },
     kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const ext = fil.ext.toLowerCase();
@@ -371,18 +415,22 @@ export async function skrivKopier(
         const original = fil.text ?? "";
         // JSON carries no code list: with short codes it gets the full ones.
         const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
-        let ut = await tekstmotor.kodTekst(fil.id, original);
+        // Kept values are hidden while the text is rewritten, so no step can touch them, and put back after.
+        const { beholdte, skjult } = kontekst.skjul(fil);
+        let ut = await tekstmotor.kodTekst(fil.id, skjult?.tekst ?? original, skjult);
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
         ut = tekstmotor.navn(ut);
         if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
+        if (skjult) ut = skjult.tilbake(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
-          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut, ...base64Tekster(ut)]));
+          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil)));
           if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
           if (fil.utf8Merke) ut = "\ufeff" + ut;
-          await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut);
+          const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
+          await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
           skrevet = true;
         }
       }

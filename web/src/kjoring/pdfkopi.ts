@@ -17,6 +17,8 @@ import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
+import { somMerkelappfil, tillatteAntall } from "./beholdte";
+import { rettPdfSpenn, type Pdfspenn } from "../retningslinjer/rettinger";
 
 
 /**
@@ -72,6 +74,40 @@ export function sladdemerker(k: Kjørekontekst): { hjemler?: Record<string, stri
   return { hjemler, merke: (token) => hjemler[token] ?? standard, utenMerke: standard };
 }
 
+/** Each span with the stored code of the raw span it lies in: the code the corrections count. */
+function medRaa(spenn: readonly Sidespenn[], raa: readonly Sidespenn[]): Pdfspenn[] {
+  return spenn.map((s) => ({ ...s, raa: raa.find((r) => r.start <= s.start && s.end <= r.end)?.token }));
+}
+
+/**
+ * The spans of the text layer and of the page readings with the file's
+ * corrections; what the keep list keeps is taken out of both, so a kept value
+ * is neither boxed nor coded.
+ */
+export function rettedePdfSpenn(
+  k: Kjørekontekst, fil: Skannefil, sider: Sideoppsett[], lag: Sidespenn[][], lesninger: (string | undefined)[], ocr: Sidespenn[][],
+): { lag: Sidespenn[][]; ocr: Sidespenn[][] } {
+  const raa = k.motor.raaFinner?.(fil.id);
+  if (k.rettinger.length === 0 || !raa || !k.motor.raaBlokkfinner) return { lag, ocr };
+  const raaLag = spennPerSide(sider, raa);
+  const mf = somMerkelappfil(fil);
+  const r = rettPdfSpenn(
+    mf,
+    { lag: lag.map((l, i) => medRaa(l, raaLag[i])), sider: ocr.map((l, i) => medRaa(l, lesninger[i] === undefined ? [] : raa(lesninger[i]!))) },
+    { lag: sider.map((s) => s.text), analyser: lesninger },
+    k.motor.raaBlokkfinner(mf),
+    k.rettinger,
+  );
+  const utenRaa = (l: Pdfspenn[]): Sidespenn[] => l.map(({ start, end, token }) => ({ start, end, token }));
+  // Spans inside a kept place of the file's text (the text layer leads it) go too.
+  const beholdte = k.beholdte(fil);
+  const { text, pageStarts } = pdfSiderSomTekst(sider);
+  const iLaget = beholdte.length > 0 && mf.text.startsWith(text);
+  const ute = (s: Sidespenn, side: number) =>
+    iLaget && beholdte.some((b) => b.start <= s.start + pageStarts[side] && s.end + pageStarts[side] <= b.end);
+  return { lag: r.lag.map((l, i) => utenRaa(l).filter((s) => !ute(s, i))), ocr: r.sider.map(utenRaa) };
+}
+
 export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => {
   const plan = k.plan.navn.get(fil.id)!;
   const kopinavn = plan.hoved;
@@ -81,11 +117,22 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const kilde = await lesFil(fil.path);
   for (const a of await pdfAdvarsler(kilde)) k.notater.push(`${kopinavn} — ${a}`);
   const sider = await pdfTekst(kilde);
-  const spans = spennPerSide(sider, k.motor.finner(fil.id));
+  // The page readings' spans are found up front: the corrections count them with the text layer's.
+  const lesninger = sider.map((_, i) => {
+    const a = fil.bildesider?.find((b) => b.side === i)?.analyse as Sladdeanalyse | undefined;
+    return a && (a as { stottet?: boolean }).stottet !== false ? lesetekst(a).text : undefined;
+  });
+  const funnet = rettedePdfSpenn(
+    k, fil, sider, spennPerSide(sider, k.motor.finner(fil.id)), lesninger,
+    lesninger.map((t) => (t === undefined ? [] : k.motor.finner(fil.id)(t))),
+  );
+  const spans = funnet.lag;
   const legend = forklaring(spans);
-  const renset = k.motor.navn(await k.motor.kodTekst(fil.id, fil.text ?? ""));
+  const { skjult, beholdte } = k.skjul(fil);
+  const kodet = k.motor.navn(await k.motor.kodTekst(fil.id, skjult?.tekst ?? fil.text ?? "", skjult));
+  const renset = skjult ? skjult.tilbake(kodet) : kodet;
   // Short codes: the PDF gets code-list pages, the text beside it the list in text form.
-  const rader = await k.variantRader([spans.flat().map((s) => s.token).join(" "), renset]);
+  const rader = await k.variantRader([spans.flat().map((s) => s.token).join(" "), renset], await k.kortKodeliste(fil));
   const liste = k.kodeliste(rader);
   const sidetekst = rader.length
     ? `${renset.replace(/\s+$/u, "")}\n\n${kodelisteTekst(rader, "tekst", ";", "\n", liste.innledning)}\n`
@@ -102,7 +149,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
     const i = side.side ?? -1;
     if (!bilder[i] || side.analyse.stottet === false) continue;
     const analyse: Sladdeanalyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
-    const ocrSpenn = k.motor.finner(fil.id)(lesetekst(analyse).text);
+    const ocrSpenn = funnet.ocr[i] ?? [];
     tvungne += analyse.tvang?.length ?? 0;
     if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length && !analyse.slør?.length && !analyse.blokk?.length) continue;
     const skala = dpi(i) / 72;
@@ -149,10 +196,12 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
       pseudonym: pseudonym && k.motor.nokkelId ? { nøkkelId: k.motor.nokkelId } : undefined,
     },
   });
-  await k.skrivEnKopi(fil, kopinavn, pdf);
+  // A kept value stands in the PDF's text layer and in its appendix, once in the text beside it.
+  const tillatt = (ganger: number) => tillatteAntall(k.motor.finner(fil.id), beholdte.map((b) => [b.text, ganger] as const));
+  await k.skrivEnKopi(fil, kopinavn, pdf, undefined, undefined, tillatt(svart ? 1 : 2));
   if (!svart && plan.side) {
     try {
-      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(sidetekst), sidetekst);
+      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(sidetekst), sidetekst, undefined, tillatt(1));
     } catch (e) {
       const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
       k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);

@@ -24,9 +24,10 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
-import { beholdListe, beholdtOveralt, byggGjennomgang, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
+import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
 import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
@@ -97,19 +98,23 @@ export interface Gjennomgang {
   sløring: unknown[];
   ansiktUt: unknown[];
 }
-export type Gjennomgå = (skann: Skanneresultat, typerAv: Set<Funntypeid>, lagret: Record<string, unknown> | null) => Promise<Gjennomgang>;
+export type Gjennomgå = (
+  skann: Skanneresultat, typerAv: Set<Funntypeid>, lagret: Record<string, unknown> | null, avtrykk?: Record<string, string>,
+) => Promise<Gjennomgang>;
 
 /**
  * The review register over the scan's findings (types outside the chosen groups
- * switched off) and the review model with the job's number book; a book that
- * gained entries is written back.
+ * switched off), with the project's saved decisions carried over to the files
+ * whose content is unchanged, and the review model with the job's number book;
+ * a book that gained entries is written back.
  */
-export const registerGjennomgang: Gjennomgå = async (skann, typerAv) => {
-  const register = nyttRegister(skann.funn, typerAv);
+export const registerGjennomgang: Gjennomgå = async (skann, typerAv, lagret, avtrykk) => {
+  let register: Registerlager = nyttRegister(skann.funn, typerAv);
+  if (lagret && avtrykk) register = gjenopprettTilstand(lagret, skann.filer, avtrykk, register).lager;
   const bok = await nummerbokForJobb();
   const modell = byggGjennomgang(register, skann.filer.map((f) => ({ ...f, text: f.text ?? "" })), bok?.bok);
   if (bok) await skrivNummerbok(bok);
-  return kopigrunnlag(modell);
+  return kopigrunnlag(modell, register.slør ?? [], register.ansiktUt ?? []);
 };
 
 /** What the copy writer replaces, from a review model: entities kept at every place are left out. */
@@ -124,6 +129,11 @@ export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [
     ansiktUt,
   };
 }
+
+const erBeholdt = (b: unknown): b is Beholdt => {
+  const x = b as Beholdt | null;
+  return !!x && typeof x.fileId === "string" && typeof x.token === "string" && Number.isInteger(x.nr) && x.nr >= 1;
+};
 
 /** The verifier's eyes for images in copies: the same reader as the scan's. */
 async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
@@ -148,6 +158,8 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       sløring: valg.sløring,
       ansiktUt: valg.ansiktUt.filter((a): a is string => typeof a === "string"),
       pikselerAnsikter: valg.pikselerAnsikter,
+      // The places the review keeps stand in the copies as they are.
+      behold: valg.behold.filter(erBeholdt),
       motor,
       ocr: lesKopibilde,
     },
@@ -438,7 +450,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
 
   const valgteTyper = typerForGrupper(grupper);
   const typerAv = new Set([...alleTyper()].filter((t) => !valgteTyper.has(t)));
-  const gjennomgang = await rensedeler.gjennomgå(skann, typerAv, gjennomgått ? lagret : null);
+  const gjennomgang = await rensedeler.gjennomgå(skann, typerAv, gjennomgått ? lagret : null, buffer?.avtrykk);
 
   let utvalg: string[] | null = null;
   const bareEndrede = jobb.bareEndrede && !!f.ref;
