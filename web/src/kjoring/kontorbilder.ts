@@ -3,7 +3,7 @@
 // in its pixels before the deep clean sees the package. With a pseudonym key the
 // covered pixels are sealed and laid into the part after the deep clean.
 import { forstorForLesing, lesBilde } from "../documents/bildeleser";
-import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
+import { lesetekst, sladdMedAnsiktssjekk, type Sladdeanalyse } from "../documents/bildesladd";
 import { bildeformat, rensBilde } from "../documents/bildevask";
 import { tiffSidetall } from "../documents/tiff";
 import { skrivMedier } from "../documents/kontorskriving";
@@ -35,6 +35,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
   const forseglet: SladdetKontorbilde[] = [];
   let sladdet = 0;
   let ansikter = 0;
+  let igjen = 0;
   let ikkeTegnet = 0;
   let tvang = 0;
   const bytes = await skrivMedier(pakke, async (del, data) => {
@@ -68,7 +69,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
     const former = (analyse.slør?.length ?? 0) + (analyse.blokk?.length ?? 0);
     if (spans.length === 0 && fjes === 0 && former === 0 && !analyse.tvang?.length && !flersidet) return undefined;
     try {
-      const s = await sladdBilde({
+      const s = await sladdMedAnsiktssjekk({
         bytes: data,
         analyse,
         spans,
@@ -79,6 +80,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
       if (nokkel) forseglet.push({ bilde: s.bytes, konvolutt: await forseglUtsnitt(nokkel, { art: "bilde", bredde: s.bredde, høyde: s.høyde, lag: s.utsnitt }) });
       sladdet++;
       ansikter += fjes;
+      igjen += s.ansikterIgjen;
       tvang += analyse.tvang?.length ?? 0;
       return s.bytes;
     } catch (e) {
@@ -87,6 +89,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
     }
   });
   if (sladdet > 0) k.notater.push(`${navn} — ${sladdet} bilde(r) sladdet i dokumentet${ansikter > 0 ? `, ${ansikter} ansikt(er) pikselert` : ""}`);
+  if (igjen > 0) k.notater.push(`${navn} — ADVARSEL: maskinen ser fortsatt ${igjen} ansikt(er) i bildet etter sladding`);
   if (ikkeTegnet > 0) k.notater.push(`${navn} — ${ikkeTegnet} bilde(r) ble ikke tegnet om (vektorbilder blankes, ukjente formater byttes ut; se dypvasken)`);
   return { bytes, tvang, forseglet };
 }
