@@ -37,10 +37,11 @@ function kladdFor(kapasitet: number): Uint16Array {
   if (kladd.length < kapasitet) kladd = new Uint16Array(kapasitet);
   return kladd;
 }
-// Likewise the source ranges of a fold being built, copied out at its exact length when
-// it is done: a short text's fold then costs two small arrays, not two of its capacity and two views.
-let kartKladd = new Int32Array(1 << 12);
-let sluttKladd = new Int32Array(1 << 12);
+// Likewise the source ranges of a short text's fold, copied out at their exact length when
+// it is done: two small arrays, not two of its capacity and two views. A long text's fold
+// keeps its own arrays, so the scratch stays small.
+const kartKladd = new Int32Array(1 << 14);
+const sluttKladd = new Int32Array(1 << 14);
 
 /**
  * Characters with their source ranges in growing typed arrays: texts of
@@ -55,7 +56,7 @@ class Bygger {
   n = 0;
   private kapasitet: number;
   /** Only a builder made for a fold (not lazy) keeps its ranges in the shared scratch: it hands them out as copies. */
-  private readonly iKladd: boolean;
+  private iKladd: boolean;
   constructor(kapasitet = 16, lat = false) {
     this.kapasitet = kapasitet;
     this.kar = kladdFor(kapasitet);
@@ -66,11 +67,8 @@ class Bygger {
   private lagKart(k: number): void {
     let pos: Int32Array;
     let slutt: Int32Array;
+    if (this.iKladd && k > kartKladd.length) this.iKladd = false;
     if (this.iKladd) {
-      if (kartKladd.length < k) {
-        kartKladd = new Int32Array(k);
-        sluttKladd = new Int32Array(k);
-      }
       pos = kartKladd;
       slutt = sluttKladd;
     } else {
