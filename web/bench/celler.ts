@@ -23,9 +23,15 @@ for (let i = 0; verdier.length < 1000; i++) {
 const finn = kontorfinner(verdier.map(([type, tekst]) => ({ type, tekst })));
 
 let spenn = 0;
+// A digest of every span, so two versions of the finder can be compared by their output.
+let sum = 0;
+const ta = (s: { start: number; end: number; token: string }[]) => {
+  for (const x of s) sum = (Math.imul(sum, 31) + x.start * 7 + x.end + x.token.length) | 0;
+  return s.length;
+};
 const start = performance.now();
 const cpu = process.cpuUsage();
-for (let k = 0; k < kall; k++) spenn += finn(celler[k % celler.length]).length;
+for (let k = 0; k < kall; k++) spenn += ta(finn(celler[k % celler.length]));
 const ms = performance.now() - start;
 const brukt = process.cpuUsage(cpu);
-console.log(`${kall} kall, ${verdier.length} verdier, ${spenn} spenn: ${((ms * 1000) / kall).toFixed(1)} µs per kall (CPU ${(((brukt.user + brukt.system) / kall)).toFixed(1)} µs)`);
+console.log(`${kall} kall, ${verdier.length} verdier, ${spenn} spenn (sum ${sum >>> 0}): ${((ms * 1000) / kall).toFixed(1)} µs per kall (CPU ${(((brukt.user + brukt.system) / kall)).toFixed(1)} µs)`);
