@@ -41,6 +41,15 @@ describe("finnForekomster", () => {
     expect(kodet(tekst, [funn("fnr", "01019012345")])).toBe(ut);
   });
 
+  it("a bar reads as a look-alike in machine-read text only, whichever way the same text was asked before", () => {
+    const fs = [funn("fnr", "01019012345")];
+    const tekst = "Fnr 0101|012345 her";
+    for (let runde = 0; runde < 2; runde++) {
+      expect(kodet(tekst, fs)).toBe(tekst);
+      expect(kodet(tekst, fs, "f1", { ocr: true })).toBe("Fnr [X0] her");
+    }
+  });
+
   it("case numbers: a changed shape counts only in paths and links; a month and year not inside a date", () => {
     const f = [funn("saksnr", "2023/1234")];
     expect(kodet("Sak 2023/1234 og 2023-1234 her", f)).toBe("Sak [X0] og 2023-1234 her");

@@ -65,10 +65,13 @@ interface Listeindeks {
   tett: (string | undefined)[];
   ocrNål: (string | undefined)[];
   alltid: number[];
+  /** Entries found by their first trigram, or else only through an 11-digit run with OCR look-alikes. */
+  elleveTall: number[];
   ocrPersoner: number[];
   etterTrigram: Map<number, number[]>;
   etterTettTrigram: Map<number, number[]>;
   elleveSifre: (string | undefined)[];
+  harTett: boolean;
   merker: Uint32Array;
   pass: number;
 }
@@ -84,10 +87,12 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
     tett: [],
     ocrNål: [],
     alltid: [],
+    elleveTall: [],
     ocrPersoner: [],
     etterTrigram: new Map(),
     etterTettTrigram: new Map(),
     elleveSifre: [],
+    harTett: false,
     merker: new Uint32Array(liste.length),
     pass: 0,
   };
@@ -97,11 +102,13 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
     const tett = (s.type === "person" || s.type === "email" || s.type === "virksomhet") && ikkeBlanke >= 6 ? sokeform(s.text, true) : undefined;
     x.nål.push(nål);
     x.tett.push(tett);
+    if (tett !== undefined) x.harTett = true;
     const sifre = s.text.replace(/\D/g, "");
     const elleve = (s.type === "fnr" || s.type === "dnr" || s.type === "kontonr") && sifre.length === 11 && /^[\d\s.\-–/\u00A0]+$/u.test(s.text);
     x.elleveSifre.push(elleve ? sifre : undefined);
     x.ocrNål.push(s.type === "person" && ikkeBlanke >= 6 ? ocrSokeform(s.text) : undefined);
-    if (elleve || nål.length < 3 || (tett !== undefined && tett.length < 3)) x.alltid.push(i);
+    if (nål.length < 3 || (tett !== undefined && tett.length < 3)) x.alltid.push(i);
+    else if (elleve) x.elleveTall.push(i);
     if (s.type === "person" && ikkeBlanke >= 6) x.ocrPersoner.push(i);
     if (nål.length >= 3) {
       const k = trigram(nål, 0);
@@ -234,7 +241,8 @@ interface Foldinger {
   /** The text's trigrams, for texts without a position index. */
   trigrammer?: Set<number>;
   tettTrigrammer?: Set<number>;
-  elleve?: { start: number; end: number; tegn: string }[];
+  elleve?: Elleverun[];
+  elleveOcr?: Elleverun[];
 }
 
 // The last few texts' folds and indexes, so the review model and the writer can ask again cheaply.
@@ -254,11 +262,20 @@ function trigramSett(flat: string): Set<number> {
   return s;
 }
 
-/** Whether each first trigram of the list occurs in the text, asked of the index when there is one. */
-function iTeksten(flat: string, indeks: Tekstindeks | null | undefined, f: Foldinger, tett: boolean): (k: number) => boolean {
-  if (indeks) return (k) => indeks.id.hent(k) >= 0;
+/** Every entry whose first trigram occurs in the text: the shorter side is walked, so a cell of 20 characters asks 18 times, not once per listed trigram. */
+function medFørsteTrigram(
+  etterTrigram: Map<number, number[]>, flat: string, indeks: Tekstindeks | null | undefined, f: Foldinger, tett: boolean, ta: (i: number) => void,
+): void {
+  if (!indeks && flat.length - 2 < etterTrigram.size) {
+    for (let i = 0; i + 3 <= flat.length; i++) etterTrigram.get(trigram(flat, i))?.forEach(ta);
+    return;
+  }
+  if (indeks) {
+    for (const [k, l] of etterTrigram) if (indeks.id.hent(k) >= 0) l.forEach(ta);
+    return;
+  }
   const sett = tett ? (f.tettTrigrammer ??= trigramSett(flat)) : (f.trigrammer ??= trigramSett(flat));
-  return (k) => sett.has(k);
+  for (const [k, l] of etterTrigram) if (sett.has(k)) l.forEach(ta);
 }
 
 // ---------------------------------------------------------------------------
@@ -268,10 +285,22 @@ function iTeksten(flat: string, indeks: Tekstindeks | null | undefined, f: Foldi
 const RUNTEGN = new Uint8Array(65536);
 for (const c of `0123456789${OCR_FORVEKSLINGER} .-–/\u00A0`) RUNTEGN[c.charCodeAt(0)] = 1;
 
-function elleveSifreRuns(tekst: string, ocr: boolean): { start: number; end: number; tegn: string }[] {
+interface Elleverun {
+  start: number;
+  end: number;
+  tegn: string;
+}
+
+function elleveMonster(ocr: boolean): RegExp {
   const klasse = `[0-9${OCR_FORVEKSLINGER}${ocr ? "|" : ""}]`.replace("|]", "\\|]");
-  const re = new RegExp(`(?<![\\p{L}\\p{N}])${klasse}(?:[ .\\-–/\\u00A0]?${klasse}){10}(?![\\p{L}\\p{N}])`, "gu");
-  const ut: { start: number; end: number; tegn: string }[] = [];
+  return new RegExp(`(?<![\\p{L}\\p{N}])${klasse}(?:[ .\\-–/\\u00A0]?${klasse}){10}(?![\\p{L}\\p{N}])`, "gu");
+}
+const ELLEVE = elleveMonster(false);
+const ELLEVE_OCR = elleveMonster(true);
+
+function elleveSifreRuns(tekst: string, ocr: boolean): Elleverun[] {
+  const re = ocr ? ELLEVE_OCR : ELLEVE;
+  const ut: Elleverun[] = [];
   // A run holds 9 or more digits and only characters of the pattern, so the
   // pattern is tried only on stretches of such characters with that many digits.
   const pipe = ocr ? 124 : -1;
@@ -295,6 +324,11 @@ function elleveSifreRuns(tekst: string, ocr: boolean): { start: number; end: num
     sifre = 0;
   }
   return ut;
+}
+
+// Per flag: a "|" is a look-alike only in machine-read text.
+function elleveRuns(f: Foldinger, ocr: boolean): Elleverun[] {
+  return ocr ? (f.elleveOcr ??= elleveSifreRuns(f.tekst, true)) : (f.elleve ??= elleveSifreRuns(f.tekst, false));
 }
 
 // ---------------------------------------------------------------------------
@@ -433,14 +467,12 @@ export function finnForekomster(
 ): Spenn[] {
   const ut: Spenn[] = [];
   if (!tekst || liste.length === 0) return ut;
-  const tatt = new Uint8Array(tekst.length);
-  for (const m of tekst.matchAll(kodeMonster)) tatt.fill(1, m.index, m.index + m[0].length);
 
   const f = foldinger(tekst);
   const x = listeindeks(liste);
   const medIndeks = liste.length >= trigramFra;
   if (medIndeks && f.plainIndeks === undefined) f.plainIndeks = tekstindeks(f.plain.flat) ?? null;
-  const trengerTett = x.tett.some((t) => t !== undefined);
+  const trengerTett = x.harTett;
   if (trengerTett && !f.tett) f.tett = tettFoldet(f.plain);
   if (trengerTett && medIndeks && f.tettIndeks === undefined) f.tettIndeks = tekstindeks(f.tett!.flat) ?? null;
 
@@ -460,25 +492,27 @@ export function finnForekomster(
     };
     x.alltid.forEach(ta);
     if (valg.ocr) x.ocrPersoner.forEach(ta);
-    const iPlain = iTeksten(f.plain.flat, f.plainIndeks, f, false);
-    for (const [k, l] of x.etterTrigram) if (iPlain(k)) l.forEach(ta);
-    if (f.tett) {
-      const iTett = iTeksten(f.tett.flat, f.tettIndeks, f, true);
-      for (const [k, l] of x.etterTettTrigram) if (iTett(k)) l.forEach(ta);
-    }
+    if (x.elleveTall.length && elleveRuns(f, !!valg.ocr).length) x.elleveTall.forEach(ta);
+    medFørsteTrigram(x.etterTrigram, f.plain.flat, f.plainIndeks, f, false, ta);
+    if (f.tett) medFørsteTrigram(x.etterTettTrigram, f.tett.flat, f.tettIndeks, f, true, ta);
     kandidater = valgt.sort((a, b) => a - b);
   } else kandidater = liste.map((_, i) => i);
 
   const beholdt = filId !== undefined ? liste.beholdt?.get(filId) : undefined;
   const beholdte = beholdt?.length ? beholdteForekomster(tekst, beholdt, !!valg.ocr, (f.tett ??= tettFoldet(f.plain))) : [];
 
+  // Codes already in the text are never coded again; built once an occurrence gets that far.
+  let tatt: Uint8Array | undefined;
+  const opptatt = (): Uint8Array => {
+    if (tatt) return tatt;
+    tatt = new Uint8Array(tekst.length);
+    for (const m of tekst.matchAll(kodeMonster)) tatt.fill(1, m.index, m.index + m[0].length);
+    return tatt;
+  };
+
   for (const i of kandidater) {
     const ord = liste[i];
-    const kode = kart.get(ord.entityKey) ?? (ord.reserve !== undefined ? kart.get(ord.reserve) : undefined);
-    if (!kode || !ord.text) continue;
-    if (ord.kunIFilene && (filId === undefined || !ord.kunIFilene.has(filId))) continue;
-    if (ord.type === "health" && filId !== undefined && liste.generelleFiler?.has(filId)) continue;
-
+    // The occurrences first: most candidates of a short text have none, and the lookups below cost more.
     const treff: [number, number][] = [];
     const plain = f.plain;
     for (const p of finnIFlat(plain.flat, x.nål[i], medIndeks ? f.plainIndeks ?? undefined : undefined))
@@ -499,29 +533,36 @@ export function finnForekomster(
     }
     const elleve = x.elleveSifre[i];
     if (elleve) {
-      f.elleve ??= elleveSifreRuns(tekst, !!valg.ocr);
-      for (const r of f.elleve) {
+      for (const r of elleveRuns(f, !!valg.ocr)) {
         if ([...r.tegn].every((c, k) => !(c >= "0" && c <= "9") || c === elleve[k]))
           treff.push([r.start, r.end]);
       }
     }
+    if (treff.length === 0) continue;
+    const kode = kart.get(ord.entityKey) ?? (ord.reserve !== undefined ? kart.get(ord.reserve) : undefined);
+    if (!kode || !ord.text) continue;
+    if (ord.kunIFilene && (filId === undefined || !ord.kunIFilene.has(filId))) continue;
+    if (ord.type === "health" && filId !== undefined && liste.generelleFiler?.has(filId)) continue;
 
-    const sett = new Set<number>();
-    for (const [k0, n0] of treff.sort((a, b) => a[0] - b[0] || b[1] - a[1])) {
-      if (sett.has(k0 * 1e7 + n0)) continue;
-      sett.add(k0 * 1e7 + n0);
+    const sett = treff.length > 1 ? new Set<number>() : undefined;
+    for (const [k0, n0] of treff.length > 1 ? treff.sort((a, b) => a[0] - b[0] || b[1] - a[1]) : treff) {
+      if (sett) {
+        if (sett.has(k0 * 1e7 + n0)) continue;
+        sett.add(k0 * 1e7 + n0);
+      }
       const k = k0;
       let n = n0;
       if (n <= k) continue;
       if (ord.type === "person") n = utvidPerson(tekst, ord, n);
       if (iOrd(tekst, ord, k, n)) continue;
       if (forkastes(tekst, ord, k, n, liste, filId, valg)) continue;
-      let opptatt = false;
+      const tatt = opptatt();
+      let brukt = false;
       for (let j = k; j < n; j++) if (tatt[j]) {
-        opptatt = true;
+        brukt = true;
         break;
       }
-      if (opptatt) continue;
+      if (brukt) continue;
       if (beholdte.length) {
         if (beholdte.some((b) => b.start <= k && b.end >= n)) continue;
         for (const b of beholdte) if (b.rene && b.start < n && b.end > k) valg.brutt?.add(`${filId}${b.verdi}`);

@@ -65,6 +65,24 @@ function suppe(frø: number, lengde: number): string {
   return ut;
 }
 
+// Cell-sized texts, as a workbook copy asks them one by one: listed values as
+// written, in other case and spacing, cut short, and pieces of the texts above.
+function celler(frø: number, antall: number): string[] {
+  const r = tilfeldig(frø);
+  const ut: string[] = [];
+  while (ut.length < antall) {
+    const [, v] = VERDIER[Math.floor(r() * VERDIER.length)];
+    const bit = BITER[Math.floor(r() * BITER.length)](r).trim();
+    const fra = Math.floor(r() * bit.length);
+    ut.push(
+      [v, v.toUpperCase(), v.replace(/ /g, "  "), v.slice(0, 1 + Math.floor(r() * v.length)), `${v}s`, `${v}, ${v}`, bit.slice(fra, fra + 1 + Math.floor(r() * 40)), `[K1] ${v}`][
+        Math.floor(r() * 8)
+      ],
+    );
+  }
+  return ut;
+}
+
 function svar(): Record<string, string> {
   const ut: Record<string, string> = {};
   for (const frø of [11, 12, 13, 14]) {
@@ -78,6 +96,13 @@ function svar(): Record<string, string> {
   // Past 256 entries the trigram machinery runs; the fillers find nothing.
   const lang = byggSokeliste([...fs, ...Array.from({ length: 300 }, (_, i) => funn("person", `Fyllnavn${i} Fyllesen${i}`))]);
   const kart: Kodekart = new Map([...lang].map((s, i) => [s.entityKey, `[K${i}]`]));
+  for (const frø of [21, 22]) {
+    const c = celler(frø, 600);
+    for (const [navn, liste] of [["kort", kort], ["lang", lang]] as const) {
+      const kodet = c.flatMap((t) => [byttForekomster(t, liste, kart, "f1"), byttForekomster(t, liste, kart, "f1", { ocr: true })]);
+      ut[`celler ${navn} ${frø}`] = hash(kodet.join("\u0000"));
+    }
+  }
   for (const [frø, lengde] of [[1, 300], [2, 3000], [3, 5000], [4, 20000], [5, 60000]]) {
     const t = tekst(frø, lengde);
     const p = foldetTekst(t);

@@ -92,6 +92,18 @@ describe("folding", () => {
     expect(f.kart[f.flat.length]).toBe(tekst.length);
   });
 
+  it("a fold keeps its maps while later ones are made, also one that grows past its first capacity", () => {
+    const kort = foldetTekst("Kari&amp;Nordmann");
+    const kortKart = [...kort.kart];
+    const lang = foldetTekst("Æ".repeat(9000)); // each "Æ" folds to two units
+    const tett = foldetTekst("Per Olsen", true);
+    expect(lang.flat).toBe("ae".repeat(9000));
+    expect([lang.kart[17999], lang.kartSlutt[17999], lang.kart[18000]]).toEqual([8999, 9000, 9000]);
+    expect([...kort.kart]).toEqual(kortKart);
+    expect(kort.kart[kort.flat.indexOf("n")]).toBe(9);
+    expect([tett.flat, tett.kart[3]]).toEqual(["perolsen", 4]);
+  });
+
   it.each([
     ["Kari Nordmann", "karinordmann"],
     ["kari.nordmann", "karinordmann"],

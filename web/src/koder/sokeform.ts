@@ -37,6 +37,11 @@ function kladdFor(kapasitet: number): Uint16Array {
   if (kladd.length < kapasitet) kladd = new Uint16Array(kapasitet);
   return kladd;
 }
+// Likewise the source ranges of a short text's fold, copied out at their exact length when
+// it is done: two small arrays, not two of its capacity and two views. A long text's fold
+// keeps its own arrays, so the scratch stays small.
+const kartKladd = new Int32Array(1 << 14);
+const sluttKladd = new Int32Array(1 << 14);
 
 /**
  * Characters with their source ranges in growing typed arrays: texts of
@@ -50,15 +55,27 @@ class Bygger {
   slutt: Int32Array | undefined;
   n = 0;
   private kapasitet: number;
+  /** Only a builder made for a fold (not lazy) keeps its ranges in the shared scratch: it hands them out as copies. */
+  private iKladd: boolean;
   constructor(kapasitet = 16, lat = false) {
     this.kapasitet = kapasitet;
     this.kar = kladdFor(kapasitet);
+    this.iKladd = !lat;
     // One place more than the units, for the end entry of a fold's maps.
     if (!lat) this.lagKart(kapasitet + 1);
   }
   private lagKart(k: number): void {
-    const pos = new Int32Array(k);
-    const slutt = new Int32Array(k);
+    let pos: Int32Array;
+    let slutt: Int32Array;
+    if (this.iKladd && k > kartKladd.length) this.iKladd = false;
+    if (this.iKladd) {
+      pos = kartKladd;
+      slutt = sluttKladd;
+    } else {
+      pos = new Int32Array(k);
+      slutt = new Int32Array(k);
+    }
+    if (pos === this.pos) return;
     if (this.pos && this.slutt) {
       pos.set(this.pos.subarray(0, this.n));
       slutt.set(this.slutt.subarray(0, this.n));
@@ -129,6 +146,7 @@ class Bygger {
     const kartSlutt = this.slutt!;
     kart[this.n] = slutt;
     kartSlutt[this.n] = slutt;
+    if (this.iKladd) return { flat: this.tekst(), kart: kart.slice(0, this.n + 1), kartSlutt: kartSlutt.slice(0, this.n + 1) };
     return { flat: this.tekst(), kart: kart.subarray(0, this.n + 1), kartSlutt: kartSlutt.subarray(0, this.n + 1) };
   }
 }
@@ -417,6 +435,7 @@ function klasseAv(k: number): number {
 const erSifferKode = (k: number): boolean => k >= 48 && k <= 57;
 const erBokstavKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 1) !== 0;
 const erHvitKode = (k: number): boolean => k >= 0 && (klasseAv(k) & 2) !== 0;
+const erTettSkille = (k: number): boolean => k === 32 || k === 46 || k === 95 || k === 45;
 const erBokstav = (c: string | undefined): boolean => c !== undefined && c !== "" && erBokstavKode(c.charCodeAt(0));
 
 const foldBuffer = new Map<number, string>();
@@ -438,10 +457,14 @@ export function foldetTekst(tekst: string, tett = false): Foldet {
 export function tettFoldet(p: Foldet): Foldet {
   const s = p.flat;
   const n = s.length;
+  // Nothing to drop (numbers, single words): the dense fold is the plain one.
+  let første = 1;
+  while (første + 1 < n && !(erTettSkille(s.charCodeAt(første)) && erBokstavKode(s.charCodeAt(første - 1)) && erBokstavKode(s.charCodeAt(første + 1)))) første++;
+  if (første + 1 >= n && p.kartSlutt[n] === p.kart[n]) return p;
   const b = new Bygger(n + 16);
   for (let j = 0; j < n; j++) {
     const k = s.charCodeAt(j);
-    if ((k === 32 || k === 46 || k === 95 || k === 45) && erBokstavKode(b.siste()) && j + 1 < n && erBokstavKode(s.charCodeAt(j + 1))) continue;
+    if (erTettSkille(k) && erBokstavKode(b.siste()) && j + 1 < n && erBokstavKode(s.charCodeAt(j + 1))) continue;
     b.kode(k, p.kart[j], p.kartSlutt[j]);
   }
   return b.foldet(p.kart[n]);
