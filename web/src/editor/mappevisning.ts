@@ -2709,7 +2709,8 @@ function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { fil
     }
   }
   const ents = new Set<string>();
-  if (nå.opplysninger !== før.opplysninger) for (const [id, e] of Object.entries(nå.opplysninger)) {
+  if (nå.opplysninger !== før.opplysninger) for (const id in nå.opplysninger) {
+    const e = nå.opplysninger[id];
     const f = før.opplysninger[id];
     if (!f) return null;
     if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);
