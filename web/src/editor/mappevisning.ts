@@ -27,6 +27,7 @@ import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
+import { Registertelling } from "./registertelling";
 import { Stykker, type Stykke } from "./stykker";
 import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
@@ -2443,6 +2444,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   }
 
   private egne: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
+  private telling = new Registertelling();
 
   private egneEnheter(): Opplysning[] {
     const fra = this.ut.opplysninger;
@@ -2458,8 +2460,9 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
   private tegnRegister(): void {
     if (!this.el.register) return;
-    const perEnt = new Map<string, Sted[]>();
-    for (const s of this.ut.steder) if (this.synlig(s)) (perEnt.get(s.ent) ?? perEnt.set(s.ent, []).get(s.ent)!).push(s);
+    const tall = this.telling;
+    tall.oppdater(this.ut, this.ui.reveal ? (s) => this.synlig(s) : null);
+    const perEnt = tall.perEnt;
     const deler: Stykke[] = [["tittel", "<h2>Mappens register</h2>"]];
     const grupper = new Map<string, Stykke[]>();
     const gruppe = (nøkkel: string, skall: string, innhold: Stykke[]) => {
@@ -2467,14 +2470,13 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
       grupper.set(nøkkel, innhold);
     };
     const gåGjennom = (n: number) => (n > 1 ? `Gå gjennom alle ${n}` : "Gå gjennom");
-    const uavklarte = [...perEnt].filter(([, l]) => l.some((s) => s.st === "sjekk"));
-    if (uavklarte.length) {
+    if (tall.uavklarteEnheter) {
       gruppe("uavklart", `<section class="rg uavklart"></section>`, [
         ["h", "<h3>Uavklart</h3>"],
-        ...this.rader("uavklart", uavklarte, ([ent, l]) => {
-          const k = l.filter((s) => s.st === "sjekk").length;
+        ...this.rader("uavklart", tall.uavklarte(this.radgrense("uavklart")), ([ent, l]) => {
+          const k = l.sjekk;
           return [ent, `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`];
-        }),
+        }, tall.uavklarteEnheter),
       ]);
     }
     const slør = former(this.lager);
@@ -2498,13 +2500,13 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     const egneÅpen = this.ui.grupper.has("egne") && egne.length > 0;
     gruppe("egne", `<section class="rg egne"></section>`, [
       ["h", `<div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
-<span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.length ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
+<span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.steder ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
 <button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>`],
       ...(egneÅpen
         ? this.rader("egne", egne, (e) => {
             const m = this.egenFor(e.verdi);
             const bareHer = !!m?.kilder?.length;
-            const n = perEnt.get(e.id)?.length ?? 0;
+            const n = perEnt.get(e.id)?.steder ?? 0;
             return [e.id, `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
 <button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
               bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
@@ -2513,37 +2515,26 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
         : []),
     ]);
 
-    const perType = new Map<Funntypeid, string[]>();
-    for (const ent of perEnt.keys()) {
-      const t = this.ut.opplysninger[ent].type;
-      (perType.get(t) ?? perType.set(t, []).get(t)!).push(ent);
-    }
     for (const t of TYPEREKKE) {
-      const ider = perType.get(t);
-      if (!ider) continue;
-      let steder = 0;
-      let k = 0;
-      for (const id of ider) for (const s of perEnt.get(id)!) {
-        steder += 1;
-        if (s.st === "sjekk") k += 1;
-      }
+      const sum = tall.perType.get(t);
+      if (!sum?.enheter) continue;
+      const { steder, sjekk: k } = sum;
       const åpen = this.ui.grupper.has(t);
       const rader: Stykke[] = [];
       if (åpen) {
-        ider.sort((a, b) => (this.ut.opplysninger[a].nr ?? Infinity) - (this.ut.opplysninger[b].nr ?? Infinity));
-        rader.push(...this.rader(t, ider, (id) => {
+        rader.push(...this.rader(t, tall.avType(this.ut, t), (id) => {
           const e = this.ut.opplysninger[id];
           const l = perEnt.get(id)!;
-          const står = l.every((s) => s.st === "behold");
-          const u = l.filter((s) => s.st === "sjekk").length;
+          const står = l.behold === l.steder;
+          const u = l.sjekk;
           const merke = står ? "Får stå" : visningsmerke(e);
           return [id, `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.length}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`];
+<span class="rg-tall">${l.steder}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`];
         }));
       }
       gruppe(`type:${t}`, `<section class="rg type"></section>`, [
         ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? kort(t))}</span>
-<span>${ider.length} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
+<span>${sum.enheter} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
         ...rader,
       ]);
     }
@@ -2552,14 +2543,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
       åpen: this.ui.grupper.has("valg"), skann: this.o.skann !== false, scanning: this.ui.scanning, funn: this.lager.funn, av: this.lager.av,
       låst: this.o.låst, ansikterPå: this.ansikterPå, ansikter: [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0),
     })]);
-    let t = 0;
-    let st = 0;
-    let u = 0;
-    for (const l of perEnt.values()) for (const x of l) {
-      if (x.st === "behold") st += 1;
-      else t += 1;
-      if (x.st === "sjekk") u += 1;
-    }
+    const { skjules: t, fårStå: st, uavklart: u } = tall;
     const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgte.size === 0 || this.ui.valgte.has(f.id))).length;
     const av = this.ui.scanning || (t + st === 0 && !(this.lager.slør?.length ?? 0));
     deler.push(["fot", `<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${st}</b> får stå</span>${
@@ -2577,12 +2561,16 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     for (const nøkkel of [...this.registergrupper.keys()]) if (!grupper.has(nøkkel)) this.registergrupper.delete(nøkkel);
   }
 
-  /** The rows of an open group, the first RADER_FØRST of them until the panel is scrolled near their end. */
-  private rader<T>(gruppe: string, alle: readonly T[], rad: (x: T) => Stykke): Stykke[] {
-    const grense = this.ui.radgrense.get(gruppe) ?? RADER_FØRST;
+  /** The rows of an open group, the first RADER_FØRST of them until the panel is scrolled near their end (`alle` may hold just those, `antall` counts them all). */
+  private rader<T>(gruppe: string, alle: readonly T[], rad: (x: T) => Stykke, antall = alle.length): Stykke[] {
+    const grense = this.radgrense(gruppe);
     const ut = alle.slice(0, grense).map(rad);
-    if (alle.length > grense) ut.push(["flere", `<p class="rg-flere">${esc(flertall(alle.length - grense, "rad", "rader"))} til …</p>`]);
+    if (antall > grense) ut.push(["flere", `<p class="rg-flere">${esc(flertall(antall - grense, "rad", "rader"))} til …</p>`]);
     return ut;
+  }
+
+  private radgrense(gruppe: string): number {
+    return this.ui.radgrense.get(gruppe) ?? RADER_FØRST;
   }
 
   /** Scrolled near the end of the panel: every cut group shows more rows. */
@@ -2721,7 +2709,8 @@ function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { fil
     }
   }
   const ents = new Set<string>();
-  if (nå.opplysninger !== før.opplysninger) for (const [id, e] of Object.entries(nå.opplysninger)) {
+  if (nå.opplysninger !== før.opplysninger) for (const id in nå.opplysninger) {
+    const e = nå.opplysninger[id];
     const f = før.opplysninger[id];
     if (!f) return null;
     if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);

@@ -175,6 +175,23 @@ describe("byggGjennomgang after a change", () => {
     expect(m1.opplysninger[ola.id].token).toBe("[PERSON_7654321]");
   });
 
+  it.each([["a real book", 0], ["a book whose numbers clash", 4]])("numbers after many decisions as a whole build does (%s)", (_, spenn) => {
+    const ekte = nummerbok(null, kodeFor(5));
+    // Few numbers per type: entities step past each other's, and a newly numbered one may clash.
+    const bok = () => (spenn ? { ...ekte, fast: (type: Funntypeid, nøkler: readonly string[], v = 0) => 1 + ((ekte.fast(type, nøkler) + v) % spenn) } : ekte);
+    const b = bok();
+    let r = register();
+    let m = byggGjennomgang(r, filer3, b);
+    const gang = [...m.steder, ...m.steder].map((s, i) => [s, (["behold", "bytt", "sjekk"] as const)[(i * 7) % 3]] as const);
+    for (const [i, [s, st]] of gang.entries()) {
+      r = i % 3 ? settStatus(r, s.nøkkel, st) : settStatusFor(r, m.steder.filter((x) => x.ent === s.ent), st, m);
+      m = byggGjennomgang(r, filer3, b, m);
+      const hel = byggGjennomgang(r, filer3, b);
+      expect(Object.values(m.opplysninger).map((e) => e.token)).toEqual(Object.values(hel.opplysninger).map((e) => e.token));
+      expect(m).toEqual(hel);
+    }
+  });
+
   it("builds anew when the findings changed", () => {
     const r0 = register();
     const m0 = byggGjennomgang(r0, filer3);

@@ -339,8 +339,15 @@ interface Bygd {
   bok: Nummerbok | null;
   /** With a book: its count of changes, the entities it numbered and their numbers. */
   bokVersjon?: number;
-  nummerert?: Set<string>;
   nr: Map<string, number>;
+  /**
+   * With a book: per entity its places that are not kept, and the codes taken ("PERSON_3") with
+   * the entity taking each, when no entity had to step past another's number. The next build
+   * over the same findings takes these over and changes them (`overtatt` on this one).
+   */
+  ikkeBeholdt?: Map<string, number>;
+  tatt?: Map<string, string> | null;
+  overtatt?: boolean;
 }
 const bygdAv = new WeakMap<Gjennomgangsmodell, Bygd>();
 
@@ -352,16 +359,38 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   const g = grunnlag(r, filer);
   const en = enheter(g, r);
   const bygd = forrige ? bygdAv.get(forrige) : undefined;
-  const delta = bygd && bygd.g === g && bygd.bok === (bok ?? null) ? berørteFiler(bygd.r, r, g, en, forrige!) : null;
+  const delta = bygd && !bygd.overtatt && bygd.g === g && bygd.bok === (bok ?? null) ? berørteFiler(bygd.r, r, g, en, forrige!) : null;
 
   // Places
   const steder: Sted[] = [];
   const perFil: Record<string, Sted[]> = {};
+  // With a book, the count of places not kept per entity: after a change, only the touched files are counted again.
+  const ikkeBeholdt = bok && delta && bygd!.ikkeBeholdt ? bygd!.ikkeBeholdt : bok ? new Map<string, number>() : null;
+  const telt = ikkeBeholdt !== null && ikkeBeholdt === bygd?.ikkeBeholdt;
+  const skiftet = new Set<string>(); // entities whose count went to or from zero
+  const tell = (l: readonly Sted[], n: 1 | -1) => {
+    for (const s of l) {
+      if (s.st === "behold") continue;
+      const før = ikkeBeholdt!.get(s.ent) ?? 0;
+      if (før + n === 0) ikkeBeholdt!.delete(s.ent);
+      else ikkeBeholdt!.set(s.ent, før + n);
+      if (før === 0 || før + n === 0) skiftet.add(s.ent);
+    }
+  };
   for (const fil of filer) {
-    const egne = delta && !delta.has(fil.id) && forrige!.perFil[fil.id] ? forrige!.perFil[fil.id] : stederIFil(g, en, r, fil);
+    const gammel = delta ? forrige!.perFil[fil.id] : undefined;
+    const egne = gammel && !delta!.has(fil.id) ? gammel : stederIFil(g, en, r, fil);
     perFil[fil.id] = egne;
     for (const s of egne) steder.push(s);
+    if (!ikkeBeholdt || (telt && egne === gammel)) continue;
+    if (telt) {
+      // A file the last build had no list for cannot be counted against it.
+      if (!gammel) throw new Error("Stedene i en fil endret seg uten nytt grunnlag.");
+      tell(gammel, -1);
+    }
+    tell(egne, 1);
   }
+  if (telt) bygd!.overtatt = true;
 
   const familier = en.familier;
 
@@ -369,29 +398,38 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   const harSted = en.harSted ?? new Set(steder.map((s) => s.ent));
   en.harSted = harSted;
   let nr = new Map<string, number>();
-  const ikkeBeholdt = new Set<string>();
+  let tatt: Map<string, string> | null = null;
   const bokVersjon = bok?.versjon?.();
-  if (bok) for (const s of steder) if (s.st !== "behold") ikkeBeholdt.add(s.ent);
-  const sammeNumre =
-    !!bok && !!delta && bokVersjon !== undefined && bygd!.bokVersjon === bokVersjon && bygd!.nummerert?.size === ikkeBeholdt.size &&
-    [...ikkeBeholdt].every((id) => bygd!.nummerert!.has(id));
-  if (sammeNumre) nr = bygd!.nr;
-  else if (bok) {
+  const sammeBok = telt && bokVersjon !== undefined && bygd!.bokVersjon === bokVersjon;
+  const sammeNumre = sammeBok && skiftet.size === 0;
+  /** Entities whose number came or went; null: every entity numbered again. */
+  let nyeNumre: string[] | null = null;
+  if (sammeNumre) {
+    nr = bygd!.nr;
+    tatt = bygd!.tatt ?? null;
+  } else if (sammeBok && bygd!.tatt) nyeNumre = nummererOm(bok!, en, skiftet, ikkeBeholdt!, bygd!.nr, bygd!.tatt);
+  if (nyeNumre) {
+    nr = bygd!.nr;
+    tatt = bygd!.tatt!;
+  } else if (!sammeNumre && bok) {
     en.bokrekke ??= Object.values(en.grunn)
       .map((e) => ({ e, lengst: e.nøkler.reduce((a, b) => (b.length > a.length || (b.length === a.length && b < a) ? b : a), "") }))
       .sort((a, b) => (a.lengst < b.lengst ? -1 : a.lengst > b.lengst ? 1 : 0))
       .map((x) => x.e);
-    const holdt = new Set<string>();
+    const holdt = new Map<string, string>();
+    let forbi = false;
     for (const e of en.bokrekke) {
-      if (!(ikkeBeholdt.has(e.id) || (familier.has(e.id) && !harSted.has(e.id)))) continue;
+      if (!(ikkeBeholdt!.has(e.id) || (familier.has(e.id) && !harSted.has(e.id)))) continue;
       const token = en.rot.get(e.id)!;
       let v = 0;
       let n = bok.fast(e.type, e.nøkler, v);
       while (holdt.has(`${token}_${n}`) && v < MAKS_VARIANT) n = bok.fast(e.type, e.nøkler, ++v);
+      if (v > 0) forbi = true;
       if (holdt.has(`${token}_${n}`)) continue; // a book whose entries all clash: the code of the search stays
-      holdt.add(`${token}_${n}`);
+      holdt.set(`${token}_${n}`, e.id);
       nr.set(e.id, n);
     }
+    tatt = forbi ? null : holdt;
   } else {
     const teller = new Map<string, number>();
     for (const s of steder) {
@@ -407,7 +445,17 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   const før = delta ? forrige!.opplysninger : undefined;
   const nyKode: Opplysning[] = [];
   let opplysninger: Record<string, Opplysning>;
-  if (før && Object.keys(en.grunn).every((id) => før[id]?.nr === (nr.get(id) ?? null))) opplysninger = før;
+  if (sammeNumre) opplysninger = forrige!.opplysninger;
+  else if (nyeNumre) {
+    opplysninger = { ...forrige!.opplysninger };
+    for (const id of nyeNumre) {
+      const e = en.grunn[id];
+      const n = nr.get(id) ?? null;
+      const ny = { ...e, nr: n, token: n !== null ? `[${en.rot.get(id)!}_${n}]` : e.token };
+      opplysninger[id] = ny;
+      nyKode.push(ny);
+    }
+  } else if (før && Object.keys(en.grunn).every((id) => før[id]?.nr === (nr.get(id) ?? null))) opplysninger = før;
   else {
     opplysninger = {};
     for (const [id, e] of Object.entries(en.grunn)) {
@@ -446,8 +494,38 @@ export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok
   }
 
   const modell = { opplysninger, steder, perFil, tokens, funn: g.funn };
-  bygdAv.set(modell, { g, r, bok: bok ?? null, bokVersjon: bok?.versjon?.(), nummerert: bok ? ikkeBeholdt : undefined, nr });
+  bygdAv.set(modell, { g, r, bok: bok ?? null, bokVersjon: bok?.versjon?.(), nr, ikkeBeholdt: ikkeBeholdt ?? undefined, tatt });
   return modell;
+}
+
+/**
+ * Numbers again only the entities whose places began or ceased to be all kept, when no entity had
+ * to step past another's number (then each has its book's first number, whatever the order). A
+ * number that would clash gives null: everything is numbered again. Changes `nr` and `tatt` in place.
+ */
+function nummererOm(
+  bok: Nummerbok, en: Enheter, skiftet: ReadonlySet<string>, ikkeBeholdt: ReadonlyMap<string, number>, nr: Map<string, number>, tatt: Map<string, string>,
+): string[] | null {
+  const ut: string[] = [];
+  const familieUtenSted = (id: string) => en.familier.has(id) && !en.harSted!.has(id);
+  for (const id of skiftet) {
+    const skal = ikkeBeholdt.has(id) || familieUtenSted(id);
+    if (skal === nr.has(id)) continue;
+    const e = en.grunn[id];
+    if (!e) return null;
+    const token = en.rot.get(id)!;
+    if (!skal) {
+      tatt.delete(`${token}_${nr.get(id)}`);
+      nr.delete(id);
+    } else {
+      const n = bok.fast(e.type, e.nøkler, 0);
+      if (tatt.has(`${token}_${n}`)) return null;
+      tatt.set(`${token}_${n}`, id);
+      nr.set(id, n);
+    }
+    ut.push(id);
+  }
+  return ut;
 }
 
 // ---------------------------------------------------------------------------
