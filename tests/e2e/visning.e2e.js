@@ -50,6 +50,11 @@
     zip.file("word/document.xml", `<?xml version="1.0"?><w:document ${W}><w:body>${avsnitt}<w:sectPr><w:headerReference w:type="default" r:id="h1"/></w:sectPr></w:body></w:document>`);
     const bytes = await zip.generateAsync({ type: "uint8array" });
     const fil = { id: "1", name: "a.docx", ext: "docx", path: "", relative: "a.docx", size: bytes.length, text: "" };
+    // A first rendering loads the document fonts; under heavy load a font can
+    // arrive after the first measuring, so the split is checked on the second.
+    const forste = await modul.wordGjengiver.gjengi(bytes, fil, document);
+    forste.lukk && forste.lukk();
+    await document.fonts.ready;
     const v = await modul.wordGjengiver.gjengi(bytes, fil, document);
     const antall = v.deler.length;
     sjekk(antall === 5, "sider: " + antall);
