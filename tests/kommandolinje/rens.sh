@@ -182,7 +182,9 @@ PY
   for f in brev.pdf notat.pdf; do
     [ -f "$ut/$f" ] || { nei "kopien $f mangler ($(tail -3 "$t/pdf.feil"))"; continue; }
     tekst=$(pdftotext "$ut/$f" -)
-    echo "$tekst" | grep -Eq '\[[^]]+ [0-9]+\]' || nei "$f: ingen kode i tekstlaget"
+    # A code drawn into a narrow box may lose its blank to pdftotext, and a
+    # second written form carries a letter: «[E-post1]», «[E-post 1b]».
+    echo "$tekst" | grep -Eq '\[[^]]+ ?[0-9]+[a-z]?\]' || nei "$f: ingen kode i tekstlaget ($(echo "$tekst" | tr '\n' ' ' | cut -c1-300))"
     echo "$tekst" | grep -Eq "$PDFPLANTET" && nei "$f: pdftotext leser en plantet verdi"
     echo "$tekst" | grep -q "saken" || nei "$f: teksten rundt verdiene mangler"
     grep -aEq "$PDFPLANTET" "$ut/$f" && nei "$f: en plantet verdi står i filens bytes"
