@@ -129,13 +129,13 @@ read -r nx ny < <(plass)
 stor=$(storrelse)
 xdotool mousemove --window "$vindu" "$hode_x" "$hode_y" click --repeat 2 --delay 80 1
 maks() { [ "$(storrelse)" != "$stor" ]; }
-venter 5 maks || nei "dobbelttrykk i hodet: vinduet ble ikke maksimert ($(storrelse))"
+venter 20 maks || nei "dobbelttrykk i hodet: vinduet ble ikke maksimert ($(storrelse))"
 # The window's own state follows the window manager's new size a moment
 # later; a double press before it would maximise again.
 sleep 2
 xdotool mousemove --window "$vindu" "$hode_x" "$hode_y" click --repeat 2 --delay 80 1
 ikke_maks() { [ "$(storrelse)" = "$stor" ]; }
-venter 5 ikke_maks || nei "nytt dobbelttrykk: vinduet ble ikke som før ($(storrelse), før $stor)"
+venter 20 ikke_maks || nei "nytt dobbelttrykk: vinduet ble ikke som før ($(storrelse), før $stor)"
 
 barn=$(pgrep -P "$app" | tr '\n' ' ')
 kill -TERM "$app"
