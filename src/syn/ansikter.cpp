@@ -141,8 +141,9 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graab
 }
 
 Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
-                                   std::optional<std::string> sprak) {
+                                   std::optional<std::string> sprak, bool med_ansikter) {
   std::vector<Boks> ansikter;
+  if (!med_ansikter) return Bildeanalyse{std::move(linjer), std::move(ansikter), true, std::move(sprak)};
   auto stottet = plattform::Ansiktsdetektor::stottet();
   if (!stottet) return Feil{LESEFEIL + stottet.feil()};
   if (*stottet) {

@@ -56,7 +56,7 @@ BgrBilde syn_bgr(const plattform::Bitmap& b) {
   return ut;
 }
 
-Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter) {
   const auto motor = plattform::OcrMotor::lag();
   const bool program = tesseract::tesseract_sted().has_value();
   if (!motor && !program) return Bildeanalyse{{}, {}, false, std::nullopt};
@@ -88,7 +88,8 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
             break;
           }
         if (std::abs(alfa) >= 3.0)
-          if (auto r = syn_rett_opp(full, alfa, B)) return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak));
+          if (auto r = syn_rett_opp(full, alfa, B))
+            return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter);
       }
     }
     if (auto side = plattform::bilde_png(full)) {
@@ -112,25 +113,25 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde) {
         if (bgr->data.empty()) bgr.reset();
         auto linjer = syn_finn_id_dokument(std::move(*A), std::move(B), bgr);
         if (andre_runde) return Bildeanalyse{std::move(linjer), {}, true, "nor/Tesseract"};
-        return syn_fullfor(full, std::move(linjer), "nor/Tesseract");
+        return syn_fullfor(full, std::move(linjer), "nor/Tesseract", ansikter);
       }
     }
   }
 
   // The machine's recogniser alone.
   if (andre_runde) return Bildeanalyse{{}, {}, true, std::nullopt};
-  if (!motor) return syn_fullfor(full, {}, std::nullopt);
+  if (!motor) return syn_fullfor(full, {}, std::nullopt, ansikter);
   auto r = syn_windows_ocr(*motor, skalert);
   if (!r) return Feil{LESEFEIL + r.feil()};
-  return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak));
+  return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter);
 }
 
-Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes) {
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter) {
   std::optional<Resultat<Bildeanalyse>> svar;
   bool unormal = false;
   std::thread trad([&, data = std::move(bytes)] {
     try {
-      svar.emplace(syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false));
+      svar.emplace(syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false, ansikter));
     } catch (...) {
       unormal = true;
     }
@@ -140,10 +141,10 @@ Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes) {
   return std::move(*svar);
 }
 
-Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data) {
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter) {
   auto bytes = base64::les(data);
   if (!bytes) return bytes.som_feil();
-  return syn_analyser_bilde(std::move(*bytes));
+  return syn_analyser_bilde(std::move(*bytes), ansikter);
 }
 
 }  // namespace vuzuv::syn

@@ -18,10 +18,12 @@ namespace vuzuv::syn {
 inline constexpr const char* LESEFEIL = "Bildeleseren klarte ikke å lese bildet: ";
 
 // The command's work: Base64 text to an analysis.
-Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data);
+// Without `ansikter` the face step is left out: a reading only for its text
+// (the copy verifier's) needs no faces, and on a page the step costs more than the OCR.
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter = true);
 // Runs the reading on a thread of its own.
-Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes);
-Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde);
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter = true);
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter = true);
 
 // The recogniser's answer as OCR lines (slopes, angle, spans); `sprak` beside.
 struct Ocrsvar {

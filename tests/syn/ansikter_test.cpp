@@ -164,6 +164,11 @@ TEST(Ansiktstrinn, AstronautenFinnesTekstsidenGirIngen) {
   EXPECT_NEAR(b.y + b.hoyde / 2, 0.76, 0.05);
   EXPECT_GT(b.bredde, 0.08);
   EXPECT_LT(b.bredde, 0.3);
+  // A reading for its text alone (the copy verifier's) leaves the face step out.
+  auto uten = syn::syn_fullfor(astronaut->bilde, {}, std::nullopt, false);
+  ASSERT_TRUE(uten);
+  EXPECT_TRUE(uten->ansikter.empty());
+  EXPECT_TRUE(uten->stottet);
   for (const char* side : {"side.png", "skjev.jpg"}) {
     auto d = plattform::bilde_dekod(les(side));
     ASSERT_TRUE(d);

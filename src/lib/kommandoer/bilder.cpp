@@ -10,8 +10,9 @@ namespace vuzuv::kommandoer {
 void registrer_bilder(ipc::Kommandotabell& t) {
   t.legg_til("analyser_bilde", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
     const std::string data = a.tekst("data");
+    const bool ansikter = a.valgfri_sannhet("ansikter").value_or(true);
     try {
-      auto r = syn::analyser_bilde_arbeid(data);
+      auto r = syn::analyser_bilde_arbeid(data, ansikter);
       return r ? ipc::Svar::med(ipc::Json::parse(syn::syn_svar_skriv_json(*r))) : ipc::Svar::feil(r.feil());
     } catch (const std::exception& e) {
       return ipc::Svar::feil(std::string("Bildelesingen stoppet uventet: ") + e.what());

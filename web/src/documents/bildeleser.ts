@@ -179,9 +179,15 @@ export function medFrist<T>(løfte: Promise<T>, ms: number, feil: () => Error): 
   });
 }
 
-export type Bildeanalysator = (base64: string) => Promise<unknown>;
+/** `ansikter: false` reads the text alone, without the face step. */
+export interface Lesevalg {
+  ansikter?: boolean;
+}
 
-let analysator: Bildeanalysator = async (base64) => (await import("../revisjon/vert")).vert.analyserBilde(base64);
+export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unknown>;
+
+let analysator: Bildeanalysator = async (base64, valg) =>
+  (await import("../revisjon/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
 
 /** Replaces the host call (tests, and the e2e harness). */
 export function brukBildeanalysator(ny: Bildeanalysator): void {
@@ -193,9 +199,9 @@ function somFeil(e: unknown): Error {
 }
 
 /** One call of the host's reader under the 90-second limit. */
-export async function lesBildeMedFrist(base64: string): Promise<Bildeanalyse> {
+export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
   const svar = medFrist(
-    analysator(base64).catch((e) => {
+    analysator(base64, valg).catch((e) => {
       throw somFeil(e);
     }),
     BILDELESER_FRIST,
@@ -245,10 +251,10 @@ export interface Bildelesning {
 }
 
 /** One complete reading of prepared image bytes. */
-export async function lesBilde(bytes: Uint8Array, ruteminne?: Ruteminne): Promise<Bildelesning> {
+export async function lesBilde(bytes: Uint8Array, ruteminne?: Ruteminne, valg?: Lesevalg): Promise<Bildelesning> {
   const base64 = tilBase64(bytes);
-  const analyse = await medBildeleserForsok(() => lesBildeMedFrist(base64), bildeleserTeller);
-  const felt = await lesRutefelt(bytes, analyse, (png) => lesBildeMedFrist(tilBase64(png)), bildekodek, ruteminne);
+  const analyse = await medBildeleserForsok(() => lesBildeMedFrist(base64, valg), bildeleserTeller);
+  const felt = await lesRutefelt(bytes, analyse, (png) => lesBildeMedFrist(tilBase64(png), valg), bildekodek, ruteminne);
   return { analyse: samleSiffergrupper(rettSifferBokstaver(felt.analyse)), uleste: felt.uleste, ulesteFelt: felt.ulesteFelt };
 }
 
