@@ -175,8 +175,9 @@ interface Tekstindeks {
 }
 
 // Most trigrams of a folded text are ASCII: while an index is built their ids
-// sit in a direct table of 7 bits per unit, scratch shared by every build and
-// cleared through the places it used; the index keeps them in its hash table.
+// (plus one; 0 is free) sit in a direct table of 7 bits per unit, scratch
+// shared by every build and cleared through the places it used, so only the
+// pages of trigrams met are ever touched; the index keeps them in its hash table.
 const ASCII_PLASSER = 1 << 21;
 let asciiKladd: Int32Array | undefined;
 const asciiPlass = (a: number, b: number, c: number): number => ((a | b | c) < 128 ? (a << 14) | (b << 7) | c : -1);
@@ -187,7 +188,7 @@ let idKladd = new Int32Array(0);
 function tekstindeks(flat: string): Tekstindeks | undefined {
   if (flat.length < TEKSTINDEKS_FRA || flat.length > TEKSTINDEKS_TIL) return undefined;
   const n = flat.length - 2;
-  const ascii = (asciiKladd ??= new Int32Array(ASCII_PLASSER).fill(-1));
+  const ascii = (asciiKladd ??= new Int32Array(ASCII_PLASSER));
   const asciiBrukt: number[] = [];
   const id = new Trigramtabell(1 << 14);
   if (idKladd.length < n) idKladd = new Int32Array(n);
@@ -203,9 +204,10 @@ function tekstindeks(flat: string): Tekstindeks | undefined {
     const p = asciiPlass(a, b, c);
     let v: number;
     if (p >= 0) {
-      v = ascii[p];
+      v = ascii[p] - 1;
       if (v < 0) {
-        ascii[p] = v = nesteId++;
+        v = nesteId++;
+        ascii[p] = v + 1;
         asciiBrukt.push(p);
       }
     } else {
@@ -222,8 +224,8 @@ function tekstindeks(flat: string): Tekstindeks | undefined {
     antall[v]++;
   }
   for (const p of asciiBrukt) {
-    id.settInn(((p >>> 14) << 20) | (((p >>> 7) & 127) << 10) | (p & 127), ascii[p]);
-    ascii[p] = -1;
+    id.settInn(((p >>> 14) << 20) | (((p >>> 7) & 127) << 10) | (p & 127), ascii[p] - 1);
+    ascii[p] = 0;
   }
   const start = new Int32Array(nesteId + 1);
   for (let v = 0; v < nesteId; v++) start[v + 1] = start[v] + antall[v];
@@ -545,7 +547,11 @@ export function finnForekomster(
     if (x.elleveTall.length && elleveRuns(f, !!valg.ocr).length) x.elleveTall.forEach(ta);
     medFørsteTrigram(x.etterTrigram, f.plain.flat, f.plainIndeks, f, false, ta);
     if (f.tett) medFørsteTrigram(x.etterTettTrigram, f.tett.flat, f.tettIndeks, f, true, ta);
-    kandidater = valgt.sort((a, b) => a - b);
+    // In list order: many candidates are read off the marks, few are sorted.
+    if (valgt.length * 16 > liste.length) {
+      kandidater = [];
+      for (let i = 0; i < liste.length; i++) if (x.merker[i] === x.pass) kandidater.push(i);
+    } else kandidater = valgt.sort((a, b) => a - b);
   } else kandidater = liste.map((_, i) => i);
 
   const beholdt = filId !== undefined ? liste.beholdt?.get(filId) : undefined;
