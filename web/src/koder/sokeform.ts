@@ -118,6 +118,18 @@ class Bygger {
     this.slutt![this.n] = e;
     this.n++;
   }
+  /** Source units fra..til standing for themselves, as `kode` would take them one by one. */
+  kopier(t: string, fra: number, til: number): void {
+    if (this.pos !== undefined || fra !== this.n) {
+      for (let i = fra; i < til; i++) this.kode(t.charCodeAt(i), i, i + 1);
+      return;
+    }
+    while (this.n + (til - fra) > this.kapasitet) this.vokse();
+    const kar = this.kar;
+    let n = this.n;
+    for (let i = fra; i < til; i++) kar[n++] = t.charCodeAt(i);
+    this.n = n;
+  }
   legg(s: string, p: number, e: number): void {
     for (let i = 0; i < s.length; i++) this.kode(s.charCodeAt(i), p, e);
   }
@@ -287,11 +299,29 @@ function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
   return ut;
 }
 
+// Units that stand for themselves unless a combining mark follows: 1 printable
+// ASCII but for escapes, "%" and "+", and tab and line breaks; 2 letters beyond
+// ASCII up to U+02FF but for the soft hyphen and the lead bytes of mojibake.
+const SEG = new Uint8Array(0x300);
+for (let k = 32; k < 127; k++) if (k !== 37 && k !== 38 && k !== 43 && k !== 92) SEG[k] = 1;
+SEG[9] = SEG[10] = SEG[13] = 1;
+for (let k = 0xa0; k < 0x300; k++) if (k !== 0xad && k !== 0xc2 && k !== 0xc3 && k !== 0xe2) SEG[k] = 2;
+
 function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
   const b = new Bygger(t.length + 16, true);
   const n = t.length;
+  const maske = valg.adresse ? 1 : 3;
   let i = 0;
   while (i < n) {
+    // A run of such units in one go; the last stays for the loop when a combining mark follows it.
+    let j = i;
+    for (let c = t.charCodeAt(j); j < n && c < 0x300 && SEG[c] & maske; c = t.charCodeAt(++j));
+    if (j < n && erKombinerende(t.charCodeAt(j))) j--;
+    if (j > i) {
+      b.kopier(t, i, j);
+      i = j;
+      continue;
+    }
     const k = t.charCodeAt(i);
     if (((k >= 32 && k < 127 && k !== 37 && k !== 38 && k !== 43 && k !== 92) || k === 9 || k === 10 || k === 13) && !erKombinerende(t.charCodeAt(i + 1))) {
       b.kode(k, i, i + 1);
