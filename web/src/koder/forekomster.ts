@@ -126,13 +126,13 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
 // ---------------------------------------------------------------------------
 // Per-text index
 
-// Trigram → id by open addressing over typed arrays: a text of megabytes asks
-// once per position, which a Map makes the index's main cost. Keys are never negative.
+// Trigram → id by open addressing over typed arrays (a Map would be the
+// index's main cost). Keys are never negative.
 class Trigramtabell {
   private nokler: Int32Array;
   private ider: Int32Array;
   private maske: number;
-  antall = 0;
+  private antall = 0;
   constructor(plasser = 1 << 12) {
     this.nokler = new Int32Array(plasser).fill(-1);
     this.ider = new Int32Array(plasser);
@@ -147,14 +147,11 @@ class Trigramtabell {
     const i = this.plass(k);
     return this.nokler[i] === k ? this.ider[i] : -1;
   }
-  /** The key's id, a new one when it is not there yet. */
-  id(k: number): number {
+  settInn(k: number, id: number): void {
     const i = this.plass(k);
-    if (this.nokler[i] === k) return this.ider[i];
     this.nokler[i] = k;
-    this.ider[i] = this.antall;
+    this.ider[i] = id;
     if (++this.antall * 2 > this.nokler.length) this.vokse();
-    return this.antall - 1;
   }
   private vokse(): void {
     const gamle = this.nokler;
@@ -177,18 +174,47 @@ interface Tekstindeks {
   posisjoner: Int32Array;
 }
 
+// Most trigrams of a folded text are ASCII: while an index is built their ids
+// (plus one; 0 is free) sit in a direct table of 7 bits per unit, scratch
+// shared by every build and cleared through the places it used, so only the
+// pages of trigrams met are ever touched; the index keeps them in its hash table.
+const ASCII_PLASSER = 1 << 21;
+let asciiKladd: Int32Array | undefined;
+const asciiPlass = (a: number, b: number, c: number): number => ((a | b | c) < 128 ? (a << 14) | (b << 7) | c : -1);
+
 // The trigram ids per position are only needed while the index is built.
 let idKladd = new Int32Array(0);
 
 function tekstindeks(flat: string): Tekstindeks | undefined {
   if (flat.length < TEKSTINDEKS_FRA || flat.length > TEKSTINDEKS_TIL) return undefined;
   const n = flat.length - 2;
+  const ascii = (asciiKladd ??= new Int32Array(ASCII_PLASSER));
+  const asciiBrukt: number[] = [];
   const id = new Trigramtabell(1 << 14);
   if (idKladd.length < n) idKladd = new Int32Array(n);
   const ider = idKladd;
   let antall = new Int32Array(1 << 12);
+  let nesteId = 0;
+  let b = flat.charCodeAt(0);
+  let c = flat.charCodeAt(1);
   for (let i = 0; i < n; i++) {
-    const v = id.id(trigram(flat, i));
+    const a = b;
+    b = c;
+    c = flat.charCodeAt(i + 2);
+    const p = asciiPlass(a, b, c);
+    let v: number;
+    if (p >= 0) {
+      v = ascii[p] - 1;
+      if (v < 0) {
+        v = nesteId++;
+        ascii[p] = v + 1;
+        asciiBrukt.push(p);
+      }
+    } else {
+      const k = trigram(flat, i);
+      v = id.hent(k);
+      if (v < 0) id.settInn(k, (v = nesteId++));
+    }
     if (v === antall.length) {
       const større = new Int32Array(antall.length * 2);
       større.set(antall);
@@ -197,9 +223,13 @@ function tekstindeks(flat: string): Tekstindeks | undefined {
     ider[i] = v;
     antall[v]++;
   }
-  const start = new Int32Array(id.antall + 1);
-  for (let v = 0; v < id.antall; v++) start[v + 1] = start[v] + antall[v];
-  const fyll = start.slice(0, id.antall);
+  for (const p of asciiBrukt) {
+    id.settInn(((p >>> 14) << 20) | (((p >>> 7) & 127) << 10) | (p & 127), ascii[p] - 1);
+    ascii[p] = 0;
+  }
+  const start = new Int32Array(nesteId + 1);
+  for (let v = 0; v < nesteId; v++) start[v + 1] = start[v] + antall[v];
+  const fyll = start.slice(0, nesteId);
   const posisjoner = new Int32Array(n);
   for (let i = 0; i < n; i++) posisjoner[fyll[ider[i]]++] = i;
   return { id, start, posisjoner };
@@ -306,15 +336,22 @@ function elleveSifreRuns(tekst: string, ocr: boolean): Elleverun[] {
   const pipe = ocr ? 124 : -1;
   let fra = 0;
   let sifre = 0;
+  // The next match from where the pattern last looked: a stretch without one
+  // does not search on through the text again (undefined: not looked yet).
+  let neste: RegExpExecArray | null | undefined;
   for (let i = 0; i <= tekst.length; i++) {
     const k = i < tekst.length ? tekst.charCodeAt(i) : -1;
     if (k >= 0 && (RUNTEGN[k] || k === pipe)) {
       if (k >= 48 && k <= 57) sifre++;
       continue;
     }
-    if (sifre >= 9) {
-      re.lastIndex = fra;
-      for (let m = re.exec(tekst); m && m.index < i; m = re.exec(tekst)) {
+    if (sifre >= 9 && neste !== null) {
+      if (neste === undefined || neste.index < fra) {
+        re.lastIndex = fra;
+        neste = re.exec(tekst);
+      }
+      for (; neste && neste.index < i; neste = re.exec(tekst)) {
+        const m = neste;
         const tegn = m[0].replace(/[ .\-–/\u00A0]/g, "");
         const like = [...tegn].filter((c) => !(c >= "0" && c <= "9")).length;
         if (like >= 1 && like <= 2) ut.push({ start: m.index, end: m.index + m[0].length, tegn });
@@ -347,12 +384,27 @@ function utvidPerson(tekst: string, ord: Sokeord, end: number): number {
   return end;
 }
 
+/**
+ * The character before `start` as decoding leaves it. A printable ASCII
+ * character that ends no escape, with no escape or full-width form among the
+ * 13 before it, stands for itself; the rest is decoded.
+ */
+function tegnForan(tekst: string, start: number): string {
+  const k = tekst.charCodeAt(start - 1);
+  if (k <= 0x20 || k >= 0x7f || k === 37 || k === 38 || k === 43 || k === 59 || k === 92) return tekstForan(tekst, start, 1);
+  for (let j = Math.max(0, start - 14); j < start - 1; j++) {
+    const c = tekst.charCodeAt(j);
+    if (c === 37 || c === 38 || c === 92 || c >= 0xff00) return tekstForan(tekst, start, 1);
+  }
+  return tekst[start - 1];
+}
+
 function iOrd(tekst: string, ord: Sokeord, start: number, end: number): boolean {
   const første = ord.text[0] ?? "";
   const siste = ord.text[ord.text.length - 1] ?? "";
   if (BOKST_SIFF.test(første) && start > 0) {
     // Decoded, so a percent escape just before counts as the character it encodes.
-    const før = tekstForan(tekst, start, 1);
+    const før = tegnForan(tekst, start);
     const her = tekst[start];
     if (før && BOKST_SIFF.test(før) && erSifferTegn(før) === erSifferTegn(her)) return true;
   }
@@ -495,7 +547,11 @@ export function finnForekomster(
     if (x.elleveTall.length && elleveRuns(f, !!valg.ocr).length) x.elleveTall.forEach(ta);
     medFørsteTrigram(x.etterTrigram, f.plain.flat, f.plainIndeks, f, false, ta);
     if (f.tett) medFørsteTrigram(x.etterTettTrigram, f.tett.flat, f.tettIndeks, f, true, ta);
-    kandidater = valgt.sort((a, b) => a - b);
+    // In list order: many candidates are read off the marks, few are sorted.
+    if (valgt.length * 16 > liste.length) {
+      kandidater = [];
+      for (let i = 0; i < liste.length; i++) if (x.merker[i] === x.pass) kandidater.push(i);
+    } else kandidater = valgt.sort((a, b) => a - b);
   } else kandidater = liste.map((_, i) => i);
 
   const beholdt = filId !== undefined ? liste.beholdt?.get(filId) : undefined;

@@ -12,6 +12,8 @@ import { byggSokeliste } from "./sokeliste";
 import { foldetTekst, ocrFoldet } from "./sokeform";
 import { funn } from "./testfunn";
 import { byttForekomster } from "./tildeling";
+import { finnForekomster } from "./forekomster";
+import { kodertekst } from "../../bench/kodertekst";
 
 const FIL = join(__dirname, "testdata", "likhet.json");
 
@@ -112,11 +114,21 @@ function svar(): Record<string, string> {
     ut[`kort ${frø}`] = hash(byttForekomster(t, kort, kart, "f1"), byttForekomster(t, kort, kart, "f1", { ocr: true }));
     ut[`lang ${frø}`] = hash(byttForekomster(t, lang, kart, "f1"), byttForekomster(t, lang, kart, "f1", { ocr: true }));
   }
+  // The benchmark's 3 MB text with 5,000 values and its file text in the list: spans, coded text, and the machine-read spans.
+  const stor = kodertekst(3);
+  const storListe = byggSokeliste(stor.funn, [{ id: "f1", text: stor.tekst }]);
+  const storKart: Kodekart = new Map(storListe.map((s, i) => [s.entityKey, `[KODE_${i}]`]));
+  const spennTekst = (l: { start: number; end: number; token: string }[]) => l.map((s) => `${s.start},${s.end},${s.token}`).join(";");
+  ut["stor 3 MB"] = hash(
+    spennTekst(finnForekomster(stor.tekst, storListe, storKart, "f1")),
+    byttForekomster(`${stor.tekst} `, storListe, storKart, "f1"),
+    spennTekst(finnForekomster(stor.tekst, storListe, storKart, "f1", { ocr: true })),
+  );
   return ut;
 }
 
 describe("fast paths give the recorded answers", () => {
-  it("folds and coded texts over varied texts", () => {
+  it("folds and coded texts over varied texts", { timeout: 60_000 }, () => {
     const nå = svar();
     if (process.env.LAGRE_LIKHET) writeFileSync(FIL, `${JSON.stringify(nå, null, 1)}\n`);
     expect(nå).toEqual(JSON.parse(readFileSync(FIL, "utf8")));

@@ -29,6 +29,14 @@ export interface Foldet {
 
 const utf16 = new TextDecoder("utf-16le");
 
+// Short runs of units without surrogates are joined directly: the decoder's
+// call costs more than the work there. (It turns a lone surrogate into U+FFFD.)
+function tilStreng(kar: Uint16Array, n: number): string {
+  if (n > 1024) return utf16.decode(kar.subarray(0, n));
+  for (let i = 0; i < n; i++) if ((kar[i] & 0xf800) === 0xd800) return utf16.decode(kar.subarray(0, n));
+  return String.fromCharCode.apply(null, kar.subarray(0, n) as unknown as number[]);
+}
+
 // The character codes are only needed until the text is decoded, so every
 // builder writes them into one shared scratch buffer: a fresh buffer of
 // megabytes costs more in page faults than the fold itself.
@@ -110,6 +118,18 @@ class Bygger {
     this.slutt![this.n] = e;
     this.n++;
   }
+  /** Source units fra..til standing for themselves, as `kode` would take them one by one. */
+  kopier(t: string, fra: number, til: number): void {
+    if (this.pos !== undefined || fra !== this.n) {
+      for (let i = fra; i < til; i++) this.kode(t.charCodeAt(i), i, i + 1);
+      return;
+    }
+    while (this.n + (til - fra) > this.kapasitet) this.vokse();
+    const kar = this.kar;
+    let n = this.n;
+    for (let i = fra; i < til; i++) kar[n++] = t.charCodeAt(i);
+    this.n = n;
+  }
   legg(s: string, p: number, e: number): void {
     for (let i = 0; i < s.length; i++) this.kode(s.charCodeAt(i), p, e);
   }
@@ -117,7 +137,7 @@ class Bygger {
     return this.n > 0 ? this.kar[this.n - 1] : -1;
   }
   tekst(): string {
-    return utf16.decode(this.kar.subarray(0, this.n));
+    return tilStreng(this.kar, this.n);
   }
   /** With `kilde`, the source the units were read from: a text whose units all kept their places is spliced from it. */
   enheter(kilde?: string): Enheter {
@@ -279,11 +299,29 @@ function utf8Tegn(bytes: number[]): { tegn: string; antall: number }[] | null {
   return ut;
 }
 
+// Units that stand for themselves unless a combining mark follows: 1 printable
+// ASCII but for escapes, "%" and "+", and tab and line breaks; 2 letters beyond
+// ASCII up to U+02FF but for the soft hyphen and the lead bytes of mojibake.
+const SEG = new Uint8Array(0x300);
+for (let k = 32; k < 127; k++) if (k !== 37 && k !== 38 && k !== 43 && k !== 92) SEG[k] = 1;
+SEG[9] = SEG[10] = SEG[13] = 1;
+for (let k = 0xa0; k < 0x300; k++) if (k !== 0xad && k !== 0xc2 && k !== 0xc3 && k !== 0xe2) SEG[k] = 2;
+
 function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
   const b = new Bygger(t.length + 16, true);
   const n = t.length;
+  const maske = valg.adresse ? 1 : 3;
   let i = 0;
   while (i < n) {
+    // A run of such units in one go; the last stays for the loop when a combining mark follows it.
+    let j = i;
+    for (let c = t.charCodeAt(j); j < n && c < 0x300 && SEG[c] & maske; c = t.charCodeAt(++j));
+    if (j < n && erKombinerende(t.charCodeAt(j))) j--;
+    if (j > i) {
+      b.kopier(t, i, j);
+      i = j;
+      continue;
+    }
     const k = t.charCodeAt(i);
     if (((k >= 32 && k < 127 && k !== 37 && k !== 38 && k !== 43 && k !== 92) || k === 9 || k === 10 || k === 13) && !erKombinerende(t.charCodeAt(i + 1))) {
       b.kode(k, i, i + 1);
@@ -461,16 +499,50 @@ export function tettFoldet(p: Foldet): Foldet {
   let første = 1;
   while (første + 1 < n && !(erTettSkille(s.charCodeAt(første)) && erBokstavKode(s.charCodeAt(første - 1)) && erBokstavKode(s.charCodeAt(første + 1)))) første++;
   if (første + 1 >= n && p.kartSlutt[n] === p.kart[n]) return p;
-  const b = new Bygger(n + 16);
+  // A separator goes when a letter stands on both sides of it (the one before
+  // is never dropped itself, as a dropped one has a letter after it).
+  const kar = kladdFor(n);
+  const pk = p.kart;
+  const pks = p.kartSlutt;
+  const kart = new Int32Array(n + 1);
+  const kartSlutt = new Int32Array(n + 1);
+  let m = 0;
   for (let j = 0; j < n; j++) {
     const k = s.charCodeAt(j);
-    if (erTettSkille(k) && erBokstavKode(b.siste()) && j + 1 < n && erBokstavKode(s.charCodeAt(j + 1))) continue;
-    b.kode(k, p.kart[j], p.kartSlutt[j]);
+    if (erTettSkille(k) && j > 0 && j + 1 < n && erBokstavKode(s.charCodeAt(j - 1)) && erBokstavKode(s.charCodeAt(j + 1))) continue;
+    kar[m] = k;
+    kart[m] = pk[j];
+    kartSlutt[m] = pks[j];
+    m++;
   }
-  return b.foldet(p.kart[n]);
+  kart[m] = pk[n];
+  kartSlutt[m] = pk[n];
+  const kort = m + 1 <= kartKladd.length;
+  return {
+    flat: utf16.decode(kar.subarray(0, m)),
+    kart: kort ? kart.slice(0, m + 1) : kart.subarray(0, m + 1),
+    kartSlutt: kort ? kartSlutt.slice(0, m + 1) : kartSlutt.subarray(0, m + 1),
+  };
+}
+
+/** Only the dense fold's characters (as `tettFoldet` keeps them). */
+function tettFlat(s: string): string {
+  const n = s.length;
+  const kar = kladdFor(n);
+  let m = 0;
+  for (let j = 0; j < n; j++) {
+    const k = s.charCodeAt(j);
+    if (erTettSkille(k) && j > 0 && j + 1 < n && erBokstavKode(s.charCodeAt(j - 1)) && erBokstavKode(s.charCodeAt(j + 1))) continue;
+    kar[m++] = k;
+  }
+  return m === n ? s : tilStreng(kar, m);
 }
 
 function plainFold(tekst: string): Foldet {
+  return plainBygger(tekst).foldet(tekst.length);
+}
+
+function plainBygger(tekst: string): Bygger {
   const u = tegnenheter(tekst);
   const t = u.tekst;
   const n = t.length;
@@ -513,25 +585,35 @@ function plainFold(tekst: string): Foldet {
     else if (k < 128) b.kode(k, p, e);
     else b.legg(foldKode(k), p, e);
   }
-  return b.foldet(tekst.length);
+  return b;
 }
 
-// Search forms of short texts, bounded so a long run cannot grow it without end.
-const BUFFER_MAKS = 50_000;
-const buffer = new Map<string, string>();
+// Search forms of short texts, bounded so a long run cannot grow it without
+// end: two generations, the older dropped whole when the newer is full (taking
+// the oldest key of a Map one at a time walks its deleted entries each time).
+const GENERASJON_MAKS = 25_000;
+let buffer = new Map<string, string>();
+let forrigeBuffer = new Map<string, string>();
 function huskSokeform(nokkel: string, lag: () => string): string {
   const v = buffer.get(nokkel);
   if (v !== undefined) return v;
-  const ny = lag();
+  const eldre = forrigeBuffer.get(nokkel);
+  const ny = eldre ?? lag();
   if (nokkel.length <= 2_000) {
-    if (buffer.size >= BUFFER_MAKS) buffer.delete(buffer.keys().next().value as string);
+    if (buffer.size >= GENERASJON_MAKS) {
+      forrigeBuffer = buffer;
+      buffer = new Map();
+    }
     buffer.set(nokkel, ny);
   }
   return ny;
 }
 
 export function sokeform(tekst: string, tett = false): string {
-  return huskSokeform((tett ? "t" : "p") + tekst, () => foldetTekst(tekst, tett).flat.trim());
+  return huskSokeform((tett ? "t" : "p") + tekst, () => {
+    const flat = plainBygger(tekst).tekst();
+    return (tett ? tettFlat(flat) : flat).trim();
+  });
 }
 
 export function ocrFoldet(f: Foldet): Foldet {

@@ -323,9 +323,13 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
   for (const f of godtatt) if (f.type === "person" && !ensomOnly(f)) antall.set(f.entityKey, (antall.get(f.entityKey) ?? 0) + 1);
   const eier = new Map<string, string>();
   const delerAv = new Map<Funn, string[]>();
+  // Many findings of one value read the same: each such reading is taken once.
+  const delerFor = new Map<string, string[]>();
   for (const f of godtatt) {
     if (f.type !== "person" || ensomOnly(f)) continue;
-    const deler = navnedeler(f);
+    const lesning = JSON.stringify([f.fileId === STIFIL, f.helhet, f.text, f.skrivemåter]);
+    let deler = delerFor.get(lesning);
+    if (!deler) delerFor.set(lesning, (deler = navnedeler(f)));
     delerAv.set(f, deler);
     for (const d of deler) {
       const nå = eier.get(d);
@@ -333,7 +337,14 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
     }
   }
 
+  // A finding that reads as one before it (every field read below alike) adds nothing: the merge of flags is idempotent.
+  const lagt = new Set<string>();
   for (const f of godtatt) {
+    const like = JSON.stringify([
+      f.entityKey, f.type, f.text, f.helhet, f.fileId === STIFIL, f.alene, f.medPerson, f.bakMerkelapp, f.iRad, f.celle, f.andreCeller, f.skrivemåter,
+    ]);
+    if (lagt.has(like)) continue;
+    lagt.add(like);
     const verdi = f.helhet ?? f.text;
     const felles = { entityKey: f.entityKey, type: f.type };
     const hoved: Sokeord = {
