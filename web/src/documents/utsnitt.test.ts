@@ -9,12 +9,14 @@ import { bildekodek } from "./bildeleser";
 import { sladdBilde, type Sladdeanalyse } from "./bildesladd";
 import { brevanalyse, brukNodeLerret } from "./testhjelp";
 import { tilBase64 } from "./tekstkoding";
+import { apnePakke } from "./utpakking";
 import {
   apneUtsnitt,
   bildeAvtrykk,
   fjernUtsnittFraBilde,
   forseglUtsnitt,
   gjenopprettBilde,
+  gjenopprettBilderIOffice,
   hentUtsnittFraBilde,
   leggUtsnittIBilde,
   leggUtsnittIOffice,
@@ -205,6 +207,34 @@ describe("Office packages", () => {
     const etter = await leggUtsnittIOffice(pakke, [{ bilde: new Uint8Array([9]), konvolutt: new Uint8Array([6]) }], () => png);
     expect(etter.mangler).toBe(0);
     expect(bildeAvtrykk(new TextEncoder().encode("abc"))).toBe("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  });
+
+  it("draws the pictures with cut-outs back in place, names the one another key sealed, and leaves the rest as they were", { timeout: 300_000 }, async () => {
+    const png = await sladdetKopi("brev.png");
+    const jpeg = await sladdetKopi("brev.jpg");
+    const fremmed = await sladdetKopi("brev.png", annenNøkkel);
+    const urørt = new Uint8Array(readFileSync(join(KILDE, "brev.jpg")));
+    const z = new JSZip();
+    z.file("[Content_Types].xml", "<Types/>");
+    z.file("word/media/image1.png", png.bytes);
+    z.file("word/media/image2.jpeg", jpeg.bytes);
+    z.file("word/media/image3.png", fremmed.bytes);
+    z.file("word/media/image4.jpg", urørt);
+    const pakkebytes = await z.generateAsync({ type: "uint8array", compression: "DEFLATE" });
+    const pakke = await apnePakke(pakkebytes);
+    const r = await gjenopprettBilderIOffice(pakke, [await pseudonymnokler(nøkkel)], bildekodek);
+    expect(r).toMatchObject({ gjort: 2, ikke: 1, feil: ["word/media/image3.png: utsnittene i bildet er laget med en nøkkel Vuzuv ikke har, eller endret"] });
+    expect(r.områder).toBeGreaterThanOrEqual(4);
+    const ut = await JSZip.loadAsync(await pakke.skriv());
+    const del = (n: string) => ut.file(n)!.async("uint8array");
+    const kilde = await bildekodek.dekod(png.kilde);
+    expect((await bildekodek.dekod(await del("word/media/image1.png"))).data).toEqual(kilde.data);
+    expect(hentUtsnittFraBilde(await del("word/media/image2.jpeg"))).toBeNull();
+    expect(await del("word/media/image3.png")).toEqual(fremmed.bytes);
+    expect(await del("word/media/image4.jpg")).toEqual(urørt);
+    // Without image handling nothing is drawn, and each picture with cut-outs counts as not done.
+    const uten = await apnePakke(pakkebytes);
+    expect(await gjenopprettBilderIOffice(uten, [await pseudonymnokler(nøkkel)], null)).toEqual({ gjort: 0, ikke: 3, områder: 0, feil: [] });
   });
 
   it("refuses a part that inflates past the limit, without inflating it whole", { timeout: 300_000 }, async () => {

@@ -6,7 +6,7 @@
 import { sha256 } from "../pseudonymer/krypto";
 import type { Bildekodek, Rgba } from "./bildeleser";
 import { crc32 } from "./bildevask";
-import { apnePakke, nyttBudsjett, pakkInn, pakkUt, skjot } from "./utpakking";
+import { apnePakke, nyttBudsjett, pakkInn, pakkUt, skjot, type Pakke } from "./utpakking";
 
 export interface Utsnitt {
   x: number;
@@ -434,4 +434,48 @@ export async function leggUtsnittIOffice(
   const mangler = bilder.length - brukt.size;
   if (deler.length === 0) return { bytes: pakkebytes, deler, mangler };
   return { bytes: await pakke.skriv(), deler, mangler };
+}
+
+export interface Officebilder {
+  /** Pictures whose cut-outs were drawn back. */
+  gjort: number;
+  /** Pictures with cut-outs that could not be drawn back. */
+  ikke: number;
+  områder: number;
+  /** One remark per picture that failed: "<part>: <message>". */
+  feil: string[];
+}
+
+/**
+ * Draws the sealed cut-outs back into every picture part of an opened package
+ * that carries them, in place; a picture without cut-outs, or one whose
+ * cut-outs no key opens, stays as it is. Without a codec nothing is drawn and
+ * each such picture counts as not done.
+ */
+export async function gjenopprettBilderIOffice(
+  pakke: Pakke,
+  nokler: readonly Utsnittsnokkel[],
+  kodek: Bildekodek | null,
+): Promise<Officebilder> {
+  const ut: Officebilder = { gjort: 0, ikke: 0, områder: 0, feil: [] };
+  for (const navn of pakke.navn()) {
+    if (/\.(?:xml|rels|vml)$/i.test(navn)) continue;
+    const data = await pakke.bytes(navn);
+    if (!hentUtsnittFraBilde(data)) continue;
+    if (!kodek) {
+      ut.ikke++;
+      continue;
+    }
+    try {
+      const r = await gjenopprettBilde(data, nokler, kodek);
+      if (!r) continue;
+      pakke.zip.file(navn, r.bytes, { createFolders: false });
+      ut.gjort++;
+      ut.områder += r.områder;
+    } catch (e) {
+      ut.ikke++;
+      ut.feil.push(`${navn}: ${e instanceof Error ? e.message : String(e)}`);
+    }
+  }
+  return ut;
 }

@@ -10,6 +10,8 @@ import { dekodEntiteter, escapeAttributt, naturligSammenlign, relasjonsmål } fr
 import { KODELISTE_TITTEL, lesKodeliste, merkelappNokkel, merkelappRegex } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
 import { fjernNokkelEgenskap, lesNokkelEgenskap } from "./nokkelegenskap";
+import type { Bildekodek } from "../documents/bildeleser";
+import { gjenopprettBilderIOffice, type Utsnittsnokkel } from "../documents/utsnitt";
 import type { Filresultat, Kodeoppslag } from "./tilbakeforing";
 
 /** The key id a copy records: the Office key property or the PDF's catalogue entry. */
@@ -162,8 +164,14 @@ function korteSpenn(tekst: string, korte: Map<string, string>, mønster: RegExp 
   return ut;
 }
 
-/** Restores one Office copy; runs inside the resolver's `kjør`. */
-export async function tilbakeforOffice(bytes: Uint8Array, art: Officeart, oppslag: Kodeoppslag): Promise<Filresultat> {
+/** Restores one Office copy; runs inside the resolver's `kjør`. Pictures with sealed cut-outs are drawn back with `nokler`. */
+export async function tilbakeforOffice(
+  bytes: Uint8Array,
+  art: Officeart,
+  oppslag: Kodeoppslag,
+  nokler: readonly Utsnittsnokkel[] = [],
+  kodek: Bildekodek | null = null,
+): Promise<Filresultat> {
   const liste = await kodelisteFraOffice(bytes, art, oppslag);
   const korte = liste?.korte ?? new Map<string, string>();
   const mønster = merkelappRegex(korte.keys());
@@ -195,8 +203,12 @@ export async function tilbakeforOffice(bytes: Uint8Array, art: Officeart, oppsla
     const spenn = spennFor(xml, escapeAttributt);
     if (spenn.length) pakke.zip.file(n, settInnKoder(xml, spenn));
   }
+  const bilder = await gjenopprettBilderIOffice(pakke, nokler, kodek);
   const notater: string[] = [];
   if (liste?.tvetydige.length) notater.push(`${liste.tvetydige.join(", ")} sto for mer enn én verdi; den første er brukt`);
+  if (bilder.gjort) notater.push(`${bilder.gjort} bilde(r) i dokumentet gjort om`);
+  if (bilder.ikke) notater.push(`${bilder.ikke} bilde(r) i dokumentet kunne ikke gjøres om${kodek ? "" : " (ingen bildebehandling)"}`);
+  notater.push(...bilder.feil);
   const ut = await fjernNokkelEgenskap(await pakke.skriv());
-  return { skrevet: true, bytes: ut, byttet, områder: 0, ukjente: [...ukjente].sort(), utenTekst: [...utenTekst].sort(), notater };
+  return { skrevet: true, bytes: ut, byttet, områder: bilder.områder, ukjente: [...ukjente].sort(), utenTekst: [...utenTekst].sort(), notater };
 }

@@ -234,7 +234,7 @@ export async function tilbakeforFil(
   const kontor = officeArt(art);
   if (kontor) {
     await oppslag.forbered(await officetekster(bytes));
-    return oppslag.kjør(() => tilbakeforOffice(bytes, kontor, oppslag));
+    return oppslag.kjør(() => tilbakeforOffice(bytes, kontor, oppslag, nokler, kodek));
   }
   if (!TEKSTARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
