@@ -7,7 +7,7 @@
   const linjer = [];
   try {
     const p95 = await modul.benk(20, (t) => { linjer.push(t); console.log("benk: " + t); });
-    const ok = Object.values(p95).every((ms) => ms <= 100);
+    const ok = Object.entries(p95).every(([navn, ms]) => !(navn in modul.MÅL) || ms <= modul.MÅL[navn]);
     await kall("test_ferdig", { ok, melding: linjer.join(" | ") });
   } catch (e) {
     await kall("test_ferdig", { ok: false, melding: "unntak: " + (e && e.stack || e) + " | " + linjer.join(" | ") });

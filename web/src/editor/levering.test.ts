@@ -221,6 +221,27 @@ describe("the delivery dialog", () => {
     expect(brikke().classList.contains("på")).toBe(true);
   });
 
+  it.each([
+    ["a value the original holds: its first hit in that file", "Kari Nordmann", "2 av 2"],
+    ["a value only the copy holds: the search says so", "S2FyaSBOb3JkbWFubg==", "0"],
+  ])("«Vis» closes the dialog, opens the file and searches for %s", async (_navn, verdi, tall) => {
+    const { mv, rot } = await skjerm([...KARI, "Ingenting her.\n"], {
+      prøvKopier: async () => [{ fileId: "doc-1", navn: "fil2.txt", grunn: "", funn: [{ verdi, type: "Person", sted: "i teksten" }], skrives: true }],
+    });
+    mv.eksporter("alle");
+    const vis = await vi.waitFor(() => {
+      const b = rot.querySelector<HTMLElement>('.lv-hinder [data-lv="vis"]');
+      if (!b) throw new Error("ingen rad ennå");
+      return b;
+    }, { timeout: 2000 });
+    vis.click();
+    expect(dialog(rot)).toBeNull();
+    await vi.waitFor(() => expect(rot.querySelector<HTMLInputElement>(".sok-felt")!.value).toBe(verdi));
+    expect(rot.querySelector<HTMLElement>(".mv-fil.on")?.dataset.id).toBe("doc-1");
+    expect(rot.querySelector(".sok-tall")!.textContent).toBe(tall);
+    expect(rot.querySelector<HTMLElement>(".sok-liste")!.hidden).toBe(false);
+  });
+
   it("escapes file names and values in the dialog", async () => {
     const { mv, rot } = await skjerm(KARI, {
       prøvKopier: async () => [{ fileId: "doc-0", navn: "<img src=x onerror=alert(1)>.txt", grunn: "<b>x</b>", funn: [], skrives: false }],

@@ -76,6 +76,8 @@ export interface Leveringsflate {
   settSteder(steder: readonly Sted[], st: Status, ryddNye: string[]): void;
   gåTilSted(nøkkel: string): void;
   visFil(id: string): void;
+  /** Opens a file and searches for a value a copy would still hold. */
+  visRest(id: string, verdi: string | undefined): void;
   melding(tekst: string, valg?: { lang?: boolean }): void;
 }
 
@@ -483,7 +485,7 @@ export class Levering {
     const radMarkup = (h: Hinder) => {
       const ent = this.enheterFor(h);
       return `<li class="lv-hinder"><b>${esc(h.navn)}</b> <span>${esc(hinderlinje(h))}</span>${
-        h.fileId ? ` <button type="button" class="lenke" data-lv="vis" data-fil="${esc(h.fileId)}">Vis</button>` : ""
+        h.fileId ? ` <button type="button" class="lenke" data-lv="vis" data-fil="${esc(h.fileId)}"${h.funn[0]?.verdi ? ` data-verdi="${esc(h.funn[0].verdi)}"` : ""}>Vis</button>` : ""
       }${ent.length ? ` <button type="button" class="lenke" data-lv="skjul-overalt" data-ent="${esc(ent.join("\u0001"))}">Skjul overalt</button>` : ""}</li>`;
     };
     const ut: string[] = [];
@@ -581,7 +583,7 @@ export class Levering {
       }
       case "vis": {
         this.lukk();
-        this.s.visFil(el.dataset.fil!);
+        this.s.visRest(el.dataset.fil!, el.dataset.verdi);
         return;
       }
       case "skjul-overalt": {

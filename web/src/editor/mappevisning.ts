@@ -2666,6 +2666,12 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     void this.visDok(id);
   }
 
+  visRest(id: string, verdi: string | undefined): void {
+    void this.visDok(id).then(() => {
+      if (verdi && !this.lukket) return this.søk.søkEtter(verdi, id);
+    });
+  }
+
   /** Ends the screen: timers, listeners, views and the markup. */
   lukk(): void {
     if (this.lukket) return;

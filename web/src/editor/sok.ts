@@ -172,6 +172,14 @@ export class Søk {
     this.tegn();
   }
 
+  /** Searches for a value at once, as if typed, and goes to its first hit in the given file; without one there, the list shows where it stands. */
+  async søkEtter(q: string, fil: string): Promise<void> {
+    this.felt.value = q;
+    this.søkNå();
+    const i = this.treff.findIndex((t) => t.fil === fil);
+    if (i >= 0) await this.gåTil(i);
+  }
+
   private tast(e: KeyboardEvent): void {
     if (e.key === "Enter" || e.key === "ArrowDown" || e.key === "ArrowUp") {
       e.preventDefault();

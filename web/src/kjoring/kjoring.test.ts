@@ -1,7 +1,7 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
 import { forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
-import { KODE, type Jobb } from "./konstanter";
+import { KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 import { utførJobb } from "./kommandoer";
 import { endretSidenLevert, levertTreff, nyPid, prosjektId, prosjektlager, STANDARD_PID } from "./prosjektlager";
 import { lagRapportJson, rensedeler, type Kopisvar, type SkrivKopier } from "./rens";
@@ -162,6 +162,28 @@ describe("rens through the job run", () => {
     const igjen = await utførJobb(jobb({ bareEndrede: true }));
     expect(igjen).toMatchObject({ ok: true, kode: 0, merknad: "Ingenting er endret siden forrige levering.", skrevet: [] });
     expect(igjen.filer).toMatchObject({ fraBuffer: 2, lest: 0 });
+  });
+
+  it("writes the JSON report as before: keys in order, two-space indentation, a final line break", async () => {
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date("2026-03-04T05:06:07.089Z"));
+    try {
+      await utførJobb(jobb({}));
+    } finally {
+      vi.useRealTimers();
+    }
+    const tekst = v.filer.get("/kilde-klar/rapport.json")!;
+    expect(tekst).toBe(JSON.stringify(JSON.parse(tekst), null, 2) + "\n");
+    const rapport = JSON.parse(tekst);
+    expect(Object.keys(rapport)).toEqual(["format", "versjon", "vuzuv", "motor", "laget", "kodeform", "grupper", "ansikter", "filer", "ikkeLevert", "ikkeLest", "sum"]);
+    expect(rapport).toEqual({
+      format: "vuzuv-rapport", versjon: 1, vuzuv: VUZUV_VERSJON, motor: MOTOR_ID, laget: "2026-03-04T05:06:07.089Z", kodeform: "lapp",
+      grupper: ["navn", "fnr", "kontakt", "helse", "setninger", "skilt", "penger", "hemmelig", "sted"], ansikter: true,
+      filer: [{ kopi: "brev.txt", skjult: { person: 1, phone: 1, email: 1 } }, { kopi: "under/tall.csv", skjult: { person: 1, phone: 1 } }],
+      ikkeLevert: [], ikkeLest: [],
+      sum: { filer: 2, skrevet: 2, ikkeLevert: 0, steder: 5, skjult: { person: 2, phone: 2, email: 1 } },
+    });
+    expect(Object.keys(rapport.sum)).toEqual(["filer", "skrevet", "ikkeLevert", "steder", "skjult"]);
   });
 
   it("makes verified copies with the real copy writer and code engine", async () => {

@@ -386,6 +386,26 @@ export function rapportgrunnlag(
   };
 }
 
+/**
+ * A delivery's JSON report, for the command line and the review alike. With `loggNavn` it is also written
+ * beside the text report in the copy folder (when both exist); a failed write is only logged under that name.
+ */
+export async function leveranserapport(
+  kopier: Kopisvar, funn: readonly Funn[], lesefeil: Record<string, string>, skannet: number,
+  valg: { kodeform: string; grupper: string[]; ansikter: boolean }, loggNavn: string | null,
+): Promise<{ rapport: Record<string, unknown>; navn: string | null }> {
+  const rapport = lagRapportJson(rapportgrunnlag(kopier, funn, lesefeil, skannet, valg));
+  if (!loggNavn || !kopier.mappe || !kopier.rapportNavn) return { rapport, navn: null };
+  const navn = rapportnavnJson(kopier.rapportNavn);
+  try {
+    await kallVert("write_text_file", { path: `${kopier.mappe}/${navn}`, text: JSON.stringify(rapport, null, 2) + "\n" });
+    return { rapport, navn };
+  } catch (e) {
+    console.warn(loggNavn, e);
+    return { rapport, navn: null };
+  }
+}
+
 function lesInnstillinger(tekst: unknown): Record<string, unknown> {
   if (typeof tekst !== "string" || tekst.trim() === "") return {};
   try {
@@ -492,18 +512,10 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
 
   const relativ = new Map(skann.filer.map((fil) => [fil.id, fil.relative]));
   const uleste = Object.entries(skann.lesefeil);
-  const rapport = lagRapportJson(rapportgrunnlag(kopier, gjennomgang.funn, skann.lesefeil, filer.totalt, { kodeform, grupper, ansikter }));
-
-  let rapportJson: string | null = null;
-  if (!prøve && !jobb.vedSiden && kopier.mappe && kopier.skrevet.length && kopier.rapportNavn) {
-    const navn = rapportnavnJson(kopier.rapportNavn);
-    try {
-      await kallVert("write_text_file", { path: `${kopier.mappe}/${navn}`, text: JSON.stringify(rapport, null, 2) + "\n" });
-      rapportJson = navn;
-    } catch (e) {
-      console.warn("rapport:", e);
-    }
-  }
+  const { rapport, navn: rapportJson } = await leveranserapport(
+    kopier, gjennomgang.funn, skann.lesefeil, filer.totalt, { kodeform, grupper, ansikter },
+    !prøve && !jobb.vedSiden && kopier.skrevet.length > 0 ? "rapport:" : null,
+  );
 
   if (!prøve && f.ref && kanLagre && kopier.skrevne.length && buffer) {
     const levert = kopier.skrevne.map((id) => relativ.get(id)).filter((s): s is string => !!s);

@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { finnFunn } from "../detect/finnfunn";
 import { ingenGrupperTekst } from "../detect/grupper";
 import { fraBase64 } from "../documents/tekstkoding";
@@ -9,13 +9,17 @@ import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { leggTilHandfunn, nyttRegister, settStatusFor } from "../retningslinjer/register";
 import { ansiktsvalg, eldreMerknader, lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
+import { MOTOR_ID, VUZUV_VERSJON } from "../kjoring/konstanter";
 
 // The host's copy-folder commands in memory: what the delivery writes stays here.
 let skrevet: Map<string, string>;
 /** What the host lists in a copy folder: readable documents and the others. */
 let iMappen: { dokumenter: string[]; ukjente: string[] };
+/** The audit events the host was asked to write. */
+let revisjon: Record<string, unknown>[];
 beforeEach(() => {
   skrevet = new Map();
+  revisjon = [];
   iMappen = { dokumenter: [], ukjente: [] };
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
@@ -28,6 +32,7 @@ beforeEach(() => {
           if (k === "write_file_b64") return skrevet.set(a.path, new TextDecoder().decode(fraBase64(a.data))), svar(null);
           if (k === "list_documents") return svar(iMappen.dokumenter.map((relative) => ({ relative })));
           if (k === "list_ukjente") return svar(iMappen.ukjente);
+          if (k === "revisjon_skriv") return revisjon.push((a as unknown as { hendelse: Record<string, unknown> }).hendelse), svar(null);
           return JSON.stringify({ ok: false, v: `ukjent kommando ${k}` });
         },
       },
@@ -119,6 +124,52 @@ describe("copies from the review", () => {
     await expect(lagKopierForAppen({ ...k, skann: null }, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined)).rejects.toThrow(
       "Skanningen er ikke ferdig.",
     );
+  });
+});
+
+describe("the report of a delivery from the review", () => {
+  afterEach(() => brukRetningslinjer(null));
+
+  it.each([
+    ["without", { versjon: 1, revisjonslogg: true }, false],
+    ["with", { versjon: 1, revisjonslogg: true, rapportJson: true }, true],
+  ])("%s the policy's JSON report: the audit event as before, the report's twin only when asked", async (_navn, policy, json) => {
+    brukRetningslinjer(policy);
+    const { k, filer, funn } = await kilde();
+    vi.useFakeTimers({ toFake: ["Date"] });
+    vi.setSystemTime(new Date("2026-03-04T05:06:07.089Z"));
+    try {
+      await lagKopierForAppen(k, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined);
+    } finally {
+      vi.useRealTimers();
+    }
+    await vi.waitFor(() => expect(revisjon).toHaveLength(1));
+    expect(JSON.stringify(revisjon[0])).toBe(
+      `{"hendelse":"rens","via":"appen","kilde":"k1","motor":"${MOTOR_ID}","filer":2,"skrevet":2,"ikkeLevert":0,"steder":3,"skjult":{"person":2,"phone":1},"kodeform":"lapp","grupper":["navn","kontakt"],"ansikter":true}`,
+    );
+    expect(skrevet.has("/saker/møte-klar/rapport.txt")).toBe(true);
+    const tekst = skrevet.get("/saker/møte-klar/rapport.json");
+    if (!json) return expect(tekst).toBeUndefined();
+    expect(tekst).toBe(JSON.stringify(JSON.parse(tekst!), null, 2) + "\n");
+    expect(JSON.parse(tekst!)).toEqual({
+      format: "vuzuv-rapport", versjon: 1, vuzuv: VUZUV_VERSJON, motor: MOTOR_ID, laget: "2026-03-04T05:06:07.089Z", kodeform: "lapp",
+      grupper: ["navn", "kontakt"], ansikter: true,
+      filer: [{ kopi: "referat.txt", skjult: { person: 1, phone: 1 } }, { kopi: "notat.md", skjult: { person: 1 } }],
+      ikkeLevert: [], ikkeLest: [],
+      sum: { filer: 2, skrevet: 2, ikkeLevert: 0, steder: 3, skjult: { person: 2, phone: 1 } },
+    });
+  });
+
+  it("a JSON report that cannot be written leaves the copies as they are", async () => {
+    brukRetningslinjer({ versjon: 1, rapportJson: true });
+    const { k, filer, funn } = await kilde();
+    const ekte = (globalThis as unknown as { webkit: { messageHandlers: { vuzuv: { postMessage: (m: string) => Promise<string> } } } }).webkit.messageHandlers.vuzuv;
+    const gammel = ekte.postMessage;
+    ekte.postMessage = async (m: string) =>
+      JSON.parse(m).a?.path?.endsWith?.("rapport.json") ? JSON.stringify({ ok: false, v: "Disken er full." }) : gammel(m);
+    const r = await lagKopierForAppen(k, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => undefined);
+    expect(r.antall).toBe(2);
+    expect(skrevet.has("/saker/møte-klar/rapport.json")).toBe(false);
   });
 });
 

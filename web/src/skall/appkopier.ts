@@ -7,7 +7,7 @@ import { alleTyper, gruppeliste } from "../detect/grupper";
 import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat } from "../editor/levering";
 import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
-import { kopigrunnlag, lagRapportJson, rapportgrunnlag, rensedeler, rensHendelse, type Avvist, type Kopisvar } from "../kjoring/rens";
+import { kopigrunnlag, leveranserapport, rensedeler, rensHendelse, type Avvist, type Kopisvar } from "../kjoring/rens";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../revisjon/revisjon";
 import { kallVert } from "../revisjon/vert";
@@ -143,8 +143,9 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
 
   const grupper = gruppeliste().filter((g) => g.typer.some((t) => skann.typer.has(t))).map((g) => g.id);
   try {
-    const rapport = lagRapportJson(
-      rapportgrunnlag({ ...r, nektet }, valg.funn, skann.lesefeil ?? {}, k.filer.length, { kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter }),
+    const { rapport } = await leveranserapport(
+      { ...r, nektet }, valg.funn, skann.lesefeil ?? {}, k.filer.length, { kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter },
+      retningslinjer()?.rapportJson === true ? "rapport.json:" : null,
     );
     void skrivRevisjon(rensHendelse({ prøve: false, via: "appen", kilde: k.kildeId ?? "ukjent", rapport, kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter }));
   } catch (e) {

@@ -90,18 +90,34 @@ const Linje = memo(function Linje({ tekst, merker, siste }: { tekst: string; mer
   );
 });
 
-export function Tekstfelt(props: {
-  verdi: string;
-  onEndre?: (tekst: string) => void;
-  merker: readonly Merke[];
-  plassholder: string;
-  lesbar?: boolean;
-  etikett: string;
-  onTrykk?: (t: Trykk) => void;
-}) {
+/** Both editors: a plain-text range selected again, with the focus back in the editor. */
+export interface Utvalgshandtak {
+  velg(start: number, end: number): void;
+}
+
+export const Tekstfelt = forwardRef<
+  Utvalgshandtak,
+  {
+    verdi: string;
+    onEndre?: (tekst: string) => void;
+    merker: readonly Merke[];
+    plassholder: string;
+    lesbar?: boolean;
+    etikett: string;
+    onTrykk?: (t: Trykk) => void;
+  }
+>(function Tekstfelt(props, ref) {
   const { verdi, onEndre, merker, onTrykk } = props;
   const felt = useRef<HTMLTextAreaElement>(null);
   const lag = useRef<HTMLDivElement>(null);
+  useImperativeHandle(ref, () => ({
+    velg(start: number, end: number) {
+      const t = felt.current;
+      if (!t) return;
+      t.focus();
+      t.setSelectionRange(start, end);
+    },
+  }));
   const trykk = (e: React.MouseEvent<HTMLTextAreaElement>, høyre: boolean) => {
     const t = felt.current;
     if (!t || !onTrykk) return;
@@ -131,11 +147,11 @@ export function Tekstfelt(props: {
       />
     </div>
   );
-}
+});
 
 // --- Formatted editor -----------------------------------------------------------------------
 
-export interface RikTekstfeltHandtak {
+export interface RikTekstfeltHandtak extends Utvalgshandtak {
   kommando(navn: string, verdi?: string): void;
   /** The selection's size in points. */
   størrelse(pt: number): void;
@@ -275,6 +291,16 @@ export const RikTekstfelt = forwardRef<
       if (!el) return;
       for (const b of valgteBlokker(el)) b.style.lineHeight = String(verdi);
       meld();
+    },
+    velg(start: number, end: number) {
+      const el = rot.current;
+      const sel = el?.ownerDocument.getSelection();
+      if (!el || !sel) return;
+      el.focus();
+      const r = områdeFor(el, tekstOgBiter(el).biter, start, end);
+      if (!r) return;
+      sel.removeAllRanges();
+      sel.addRange(r);
     },
     rot: () => rot.current,
   }));

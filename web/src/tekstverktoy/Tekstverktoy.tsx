@@ -30,7 +30,7 @@ import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTek
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { Formateringslinje } from "./Formatering";
-import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk } from "./Tekstfelt";
+import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk, type Utvalgshandtak } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
@@ -169,6 +169,7 @@ export function Tekstverktoy(props: {
   const [panel, setPanel] = useState(() => localStorage.getItem("vuzuv.rt-skuff") !== "0");
   const [lagrede, setLagrede] = useState<LagretTekst[]>([]);
   const rik = useRef<RikTekstfeltHandtak>(null);
+  const ren = useRef<Utvalgshandtak>(null);
   const side = useRef<HTMLElement>(null);
   const meldingTid = useRef<ReturnType<typeof setTimeout> | null>(null);
 
@@ -608,6 +609,15 @@ export function Tekstverktoy(props: {
     return [...alle.filter((m) => m.end <= ventende.start || m.start >= ventende.end), { start: ventende.start, end: ventende.end, klasse: "rt-valgt" }];
   }, [fane, r, pekt, ventende]);
 
+  // While the new-marking menu is open the selection shows as a mark; once it closes, the selection is back in the editor.
+  const menyFør = useRef(meny);
+  useEffect(() => {
+    const før = menyFør.current;
+    menyFør.current = meny;
+    if (!før || før.nøkler || meny || før.trykk.end > inn.length) return;
+    (html !== null ? rik.current : ren.current)?.velg(før.trykk.start, før.trykk.end);
+  }, [meny]);
+
   const trykk = (t: Trykk) => {
     if (!r) {
       if (t.høyre && renVerdi(inn.slice(t.start, t.end)).length >= 2) setMeny({ trykk: t });
@@ -839,7 +849,7 @@ export function Tekstverktoy(props: {
             />
           )}
           {fane === "rens" && visning === "original" && html === null && (
-            <Tekstfelt etikett="Teksten" verdi={inn} merker={merker} plassholder="Skriv eller lim inn teksten her (Ctrl+V)." onEndre={setInn} onTrykk={trykk} />
+            <Tekstfelt ref={ren} etikett="Teksten" verdi={inn} merker={merker} plassholder="Skriv eller lim inn teksten her (Ctrl+V)." onEndre={setInn} onTrykk={trykk} />
           )}
           {fane === "rens" && visning === "renset" && (
             <Tekstfelt

@@ -112,6 +112,16 @@ beforeEach(() => {
 afterEach(cleanup);
 
 describe("text tool, step 1", () => {
+  it("without the sentence model the reading status is a quick check, with no «Les grundig» to ask for", async () => {
+    monter();
+    await skrivInn(TEKST);
+    const status = screen.getByText("Rask sjekk");
+    expect(status.getAttribute("title")).toBe(
+      "Reglene og ordleseren har lest teksten. Setningsmodellen, som dokumentene også leses med, er ikke på denne maskinen, så private setninger kan bli stående.",
+    );
+    expect(screen.queryByText("Les grundig")).toBeNull();
+  });
+
   it("cleans the text, copies the labelled text and stores the new labels sealed", async () => {
     localStorage.setItem("vuzuv.tekst-kodeliste", "av");
     monter();
@@ -247,6 +257,44 @@ describe("choices in step 1", () => {
     const renset = (await screen.findByRole("textbox", { name: "Renset tekst" })) as HTMLTextAreaElement;
     await waitFor(() => expect(renset.value).not.toContain("Ørnefjell"));
     expect(vertstand.filer.has(`/ror/${SKJULES_ALLTID_FIL}`)).toBe(true);
+  });
+
+  it.each([
+    ["plain", "a type is chosen", true],
+    ["plain", "the menu is left with Esc", false],
+    ["formatted", "a type is chosen", true],
+    ["formatted", "the menu is left with Esc", false],
+  ])("%s editor: the selection is back in the editor when %s", async (art, _når, velgType) => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    monter();
+    const setning = "Møtet om Prosjekt Ørnefjell er i morgen.";
+    let felt: HTMLElement;
+    if (art === "plain") {
+      await skrivInn(setning);
+      felt = screen.getByRole("textbox", { name: "Teksten" });
+      (felt as HTMLTextAreaElement).setSelectionRange(9, 27);
+    } else {
+      felt = screen.getByRole("textbox", { name: "Teksten" });
+      felt.focus();
+      fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/plain" ? setning : "") } });
+      await waitFor(() => expect(felt.textContent).toBe(setning));
+      const tekst = [...felt.querySelectorAll("*"), felt].flatMap((e) => [...e.childNodes]).find((n) => n.nodeType === 3)!;
+      const område = document.createRange();
+      område.setStart(tekst, 9);
+      område.setEnd(tekst, 27);
+      document.getSelection()!.removeAllRanges();
+      document.getSelection()!.addRange(område);
+    }
+    fireEvent.contextMenu(felt, { clientX: 300, clientY: 200 });
+    const meny = await screen.findByRole("menu");
+    expect(within(meny).getByText("Prosjekt Ørnefjell")).toBeTruthy();
+    if (velgType) await userEvent.click(within(meny).getByRole("button", { name: "Annet" }));
+    else await userEvent.keyboard("{Escape}");
+    await waitFor(() => expect(screen.queryByRole("menu")).toBeNull());
+    if (art === "plain") {
+      expect(document.activeElement).toBe(felt);
+      expect([(felt as HTMLTextAreaElement).selectionStart, (felt as HTMLTextAreaElement).selectionEnd]).toEqual([9, 27]);
+    } else expect(document.getSelection()!.toString()).toBe("Prosjekt Ørnefjell");
   });
 
   it("a saved, unchanged text opens another without asking", async () => {
