@@ -6,6 +6,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import { erVanligOrd } from "../ordbok/vanligOrd";
 import { lagOrdsok } from "./forbokstav";
+import { treff } from "../regler/ramme";
 
 export interface Spenn {
   start: number;
@@ -94,14 +95,14 @@ export function kodeForan(tekst: string, start: number): number {
 function samle(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
   ut.push(...tabellA(tekst));
-  for (const m of tekst.matchAll(DOSE)) {
+  for (const m of treff(DOSE, tekst)) {
     // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
     if (erVanligOrd(m[1])) continue;
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
     ut.push({ start, end: m.index + m[0].length });
   }
   for (const { re } of B) {
-    for (const m of tekst.matchAll(re)) {
+    for (const m of treff(re, tekst)) {
       const [s, e] = m.indices?.[1] ?? [m.index, m.index + m[0].length];
       if (e > s) ut.push({ start: s, end: e });
     }
