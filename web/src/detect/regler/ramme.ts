@@ -42,12 +42,16 @@ export function re(kilde: string, flagg = "gu"): RegExp {
  * per block, and that copy costs more than a search of a short block. The
  * pattern's `lastIndex` is left as it was.
  */
+// Most blocks give a rule nothing: they share one empty answer.
+const INGEN_TREFF: RegExpExecArray[] = Object.freeze([]) as unknown as RegExpExecArray[];
+
 export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
   if (!monster.global) throw new TypeError("treff: mønsteret mangler g-flagget");
   const fra = monster.lastIndex;
-  const ut: RegExpExecArray[] = [];
+  let ut: RegExpExecArray[] = INGEN_TREFF;
   try {
     for (let m = monster.exec(tekst); m; m = monster.exec(tekst)) {
+      if (ut === INGEN_TREFF) ut = [];
       ut.push(m);
       if (m[0] === "") monster.lastIndex = nesteIndeks(tekst, monster.lastIndex, monster.unicode || monster.flags.includes("v"));
     }

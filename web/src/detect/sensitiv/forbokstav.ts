@@ -55,6 +55,7 @@ export function forbokstaver(p: string): Set<string> | undefined {
 const ER_BOKSTAV = /[\p{L}\p{N}]/u;
 const bokstavEllerTall = (c: number, tegn: string) =>
   c < 128 ? (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) : ER_BOKSTAV.test(tegn);
+const ASCII_ORDTEGN = Array.from({ length: 128 }, (_, c) => bokstavEllerTall(c, String.fromCharCode(c)));
 
 /** The text in lower case, one code unit for one: a letter whose lower case is longer (İ) is kept. */
 function smaaBokstaver(tekst: string): string {
@@ -93,17 +94,28 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
   const lag = (l: string[]) => new RegExp(`(?:${l.join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
   const regler = new Map([...bøtter].map(([c, l]) => [c, lag([...l, ...ukjent])]));
   const bareUkjent = ukjent.length ? lag(ukjent) : undefined;
+  // The bucket of a first letter, looked up per code unit: an ASCII table, and the others remembered as met.
+  const asciiRegler = Array.from({ length: 128 }, (_, c) => regler.get(String.fromCharCode(c | 32)) ?? bareUkjent);
+  const andreRegler = new Map<number, RegExp | undefined>();
+  const bøtteFor = (kode: number, tegn: string): RegExp | undefined => {
+    if (kode < 128) return asciiRegler[kode];
+    let re = andreRegler.get(kode);
+    if (re === undefined && !andreRegler.has(kode)) {
+      re = regler.get(tegn.toLocaleLowerCase("nb-NO")) ?? bareUkjent;
+      andreRegler.set(kode, re);
+    }
+    return re;
+  };
   return (original) => {
     const tekst = senke ? smaaBokstaver(original) : original;
     const ut: { start: number; end: number }[] = [];
     let forrige = false;
     for (let i = 0; i < tekst.length; i++) {
       const kode = tekst.charCodeAt(i);
-      const tegn = tekst[i];
-      const ordtegn = bokstavEllerTall(kode, tegn);
+      const ordtegn = kode < 128 ? ASCII_ORDTEGN[kode] : ER_BOKSTAV.test(tekst[i]);
       if (!ordtegn || forrige) { forrige = ordtegn; continue; }
       forrige = true;
-      const re = regler.get(kode < 128 ? String.fromCharCode(kode | 32) : tegn.toLocaleLowerCase("nb-NO")) ?? bareUkjent;
+      const re = bøtteFor(kode, tekst[i]);
       if (!re) continue;
       re.lastIndex = i;
       const m = re.exec(tekst);

@@ -98,6 +98,10 @@ describe("ordtester", () => {
     expect(erBareAnnenArt9("muslim med diabetes")).toBe(false);
     expect(erBareAnnenArt9("astma")).toBe(false);
   });
+  it("a dose seen by the art. 9 test does not hide an earlier dose of the next text", () => {
+    expect(erBareAnnenArt9("medlem av Fagforbundet, kjøpte krydder 50 mg")).toBe(false);
+    expect(sensitiveSpenn("Selexid 400 mg")).toEqual([{ start: 0, end: 14 }]);
+  });
   it("forkortelser og merkelapper", () => {
     expect(forkortelseSlutt("ca 3 mg.")).toBe(true);
     expect(forkortelseSlutt("er syk.")).toBe(false);
