@@ -218,7 +218,8 @@ describe("e-mail searched from the at-sign", () => {
 
 describe("birth dates of the numbers in the block", () => {
   // A number of a birthday in January to September, so that both the padded and the short day and month occur.
-  const n = Array.from({ length: 400 }, () => lagFnr(r)).find((x) => x[0] === "0" && x[2] === "0" && Number(x[1]) > 0 && Number(x[3]) > 0)!;
+  const egen = tilfeldig(2801);
+  const n = Array.from({ length: 400 }, () => lagFnr(egen)).find((x) => x[0] === "0" && x[2] === "0" && Number(x[1]) > 0 && Number(x[3]) > 0)!;
   const [dd, mm, aa] = [n.slice(0, 2), n.slice(2, 4), n.slice(4, 6)];
   const d = String(Number(dd)), m = String(Number(mm));
   it.each([
