@@ -3,6 +3,7 @@
 import { finnFunn } from "../src/detect/finnfunn";
 import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "../src/detect/provetall";
 import { setninger } from "./norsktekst";
+import { loadavg } from "node:os";
 
 const maalMb = Number(process.argv[2] ?? 5);
 const r = tilfeldig(5);
@@ -42,8 +43,10 @@ function lagTekst(tegn: number): { tekst: string; plantet: number } {
 const { tekst, plantet } = lagTekst(maalMb * 1024 * 1024);
 finnFunn(tekst.slice(0, 100_000), "oppvarming");
 const start = performance.now();
+const cpuStart = process.cpuUsage();
 const funn = finnFunn(tekst, "bench");
 const ms = performance.now() - start;
+const cpu = process.cpuUsage(cpuStart);
 
 const perType = new Map<string, number>();
 for (const f of funn) perType.set(f.type, (perType.get(f.type) ?? 0) + 1);
@@ -51,6 +54,9 @@ const mb = (b: number) => (b / 1024 / 1024).toFixed(1);
 console.log(`tekst: ${tekst.length} tegn (${mb(tekst.length * 2)} MB som UTF-16), ${plantet} plantede verdier`);
 console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).join(", ")})`);
 console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
+// Under load the wall clock counts the waits for a core; the process's CPU time does not (GC threads included).
+const cpuMs = (cpu.user + cpu.system) / 1000;
+console.log(`cpu-tid: ${(cpuMs / 1000).toFixed(2)} s, ${Math.round(tekst.length / (cpuMs / 1000)).toLocaleString("nb-NO")} tegn per cpu-sekund; last ${loadavg().map((l) => l.toFixed(2)).join(" ")}`);
 // Detection is synchronous, so the peak is read from the kernel afterwards.
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen, tekst og funn medregnet)`);
 
@@ -139,6 +145,31 @@ for (const [navn, lag, n] of oppsett) {
     return performance.now() - fra;
   });
   console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
+}
+
+// Each rule's time on the main text's blocks (lines), as the base pass runs them.
+{
+  const perRegel = new Map<string, number>();
+  let start = 0;
+  for (;;) {
+    const slutt = tekst.indexOf("\n", start);
+    const b = tekst.slice(start, slutt < 0 ? tekst.length : slutt);
+    if (b.trim() !== "") {
+      const raa = { tekst: b };
+      const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
+      for (const regel of regelrekkefolge) {
+        const s0 = performance.now();
+        regel.finn(k);
+        const navn = `${regel.nr} ${regel.navn}`;
+        perRegel.set(navn, (perRegel.get(navn) ?? 0) + performance.now() - s0);
+      }
+    }
+    if (slutt < 0) break;
+    start = slutt + 1;
+  }
+  const sum = [...perRegel.values()].reduce((a, b) => a + b, 0);
+  console.log(`reglene på hovedteksten (${Math.round(sum)} ms i alt), de tyngste:`);
+  for (const [n, ms] of [...perRegel].sort((a, b) => b[1] - a[1]).slice(0, 15)) console.log(`  ${n.padEnd(44)} ${String(Math.round(ms)).padStart(6)} ms`);
 }
 
 // Each pass's time on the main text: the base rules, every layout detector, finishing and chain pass timed alone.

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { regelFunn } from "./regler";
 import { finnFunn } from "./finnfunn";
 import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "./provetall";
-import { erKontonr, sjekkFodselsnummer } from "./sjekker";
+import { MAANEDSNAVN, erKontonr, sjekkFodselsnummer } from "./sjekker";
 
 const r = tilfeldig(1103);
 const fnr = lagFnr(r);
@@ -213,5 +213,21 @@ describe("e-mail searched from the at-sign", () => {
     ["@nav.no og kari@", []],
   ])("%s", (t, ventet) => {
     expect(typerI(t)).toEqual(ventet);
+  });
+});
+
+describe("birth dates of the numbers in the block", () => {
+  // A number of a birthday in January to September, so that both the padded and the short day and month occur.
+  const egen = tilfeldig(2801);
+  const n = Array.from({ length: 400 }, () => lagFnr(egen)).find((x) => x[0] === "0" && x[2] === "0" && Number(x[1]) > 0 && Number(x[3]) > 0)!;
+  const [dd, mm, aa] = [n.slice(0, 2), n.slice(2, 4), n.slice(4, 6)];
+  const d = String(Number(dd)), m = String(Number(mm));
+  it.each([
+    [`${dd}.${mm}.19${aa}`, true], [`${d}/${m}/20${aa}`, true], [`${dd}-${mm}-${aa}`, true], [`19${aa}-${mm}-${dd}`, true],
+    [`${d}. ${MAANEDSNAVN[Number(mm) - 1]} ${aa}`, true], [`${d}.${MAANEDSNAVN[Number(mm) - 1]}\u00a019${aa}`, true],
+    [`${dd}.${mm}.19${aa}7`, false], [`${dd}${mm}19${aa}`, false], [`x19${aa}-${mm}-${dd}1`, false],
+  ])("%s beside the number: %s", (dato, funnet) => {
+    const f = regelFunn(`Fnr ${n}, og ${dato} i Bergen.`).find((x) => x.type === "date" && x.fødselsdato);
+    expect(f?.text === dato).toBe(funnet);
   });
 });

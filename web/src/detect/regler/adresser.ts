@@ -6,6 +6,7 @@ import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLE
 import { erVirksomhetsnavn } from "../finnfunn";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { leggFunn, re, type Regel, type Regelpost } from "./ramme";
+import { treff } from "./ramme";
 
 const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?![\\p{L}\\p{N}])| [A-H](?![\\p{L}\\p{N}]))?";
 const LEILIGHET = "(?:,? ?[HULK]\\d{4})?";
@@ -47,7 +48,7 @@ const regel35: Regel = (k) => {
   const t = k.raa.tekst;
   // The house number follows a blank: a block without one is passed at the cost of one scan.
   if (!BLANK_SIFFER.test(t)) return;
-  for (const m of t.matchAll(GATEADRESSE)) {
+  for (const m of treff(GATEADRESSE, t)) {
     if (paFirmalinje(t, m.index)) continue;
     const gate = m[1];
     if (!m[2] && SVAK_ENDELSE.test(gate) && !gate.includes(" ")) {
@@ -63,7 +64,7 @@ const FOR_POSTNUMMER = re(
 );
 const regel36: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(FOR_POSTNUMMER)) {
+  for (const m of treff(FOR_POSTNUMMER, t)) {
     const ord = m[1].replace(/\s*\d.*$/u, "");
     // A PO box is a person's address only behind a new-address phrase.
     if (paFirmalinje(t, m.index) || erProduktnavnFrase(ord) || /^rema\s+1000$/iu.test(m[1]) || /^postboks$/iu.test(ord)) continue;
@@ -77,7 +78,7 @@ const POSTNUMMER = re(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)
 
 const regel41: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(POSTNUMMER)) {
+  for (const m of treff(POSTNUMMER, t)) {
     const nr = m[1];
     if (nr === "0000") continue;
     const foran = t.slice(Math.max(0, m.index - 12), m.index);
@@ -96,7 +97,7 @@ const regel41: Regel = (k) => {
 
 const BOR_PA = re("(?<![\\p{L}\\p{N}])[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?![\\p{L}\\p{N}])", "gud");
 const regel74: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(BOR_PA)) {
+  for (const m of treff(BOR_PA, k.raa.tekst)) {
     if (erVanligOrd(m[1])) continue;
     const [s, e] = m.indices![1];
     leggFunn(k, k.raa, "address", s, e, 0.7);
@@ -128,7 +129,7 @@ function organisasjonHarAdresse(tekst: string, boks: number): boolean {
 const regel37: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/postboks/iu.test(t)) return;
-  for (const m of t.matchAll(POSTBOKS_NY)) {
+  for (const m of treff(POSTBOKS_NY, t)) {
     const [s, e] = m.indices![1];
     if (paFirmalinje(t, s) || organisasjonHarAdresse(t, s)) continue;
     leggFunn(k, k.raa, "address", s, e, 0.82);
@@ -143,7 +144,7 @@ const LEILIGHET_TALL = re(
   "gud",
 );
 const regel38: Regel = (k) => {
-  for (const m of [...k.raa.tekst.matchAll(LEILIGHETSNR), ...k.raa.tekst.matchAll(LEILIGHET_TALL)]) {
+  for (const m of [...treff(LEILIGHETSNR, k.raa.tekst), ...treff(LEILIGHET_TALL, k.raa.tekst)]) {
     const [s, e] = m.indices![1];
     leggFunn(k, k.raa, "address", s, e, 0.85);
   }
@@ -159,8 +160,8 @@ const KONTINENTAL = re(
 );
 const regel39: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(ENGELSK)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
-  for (const m of t.matchAll(KONTINENTAL)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
+  for (const m of treff(ENGELSK, t)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
+  for (const m of treff(KONTINENTAL, t)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
 };
 
 const TILLEGG = "(?:[ \\u00a0]*[,/]?[ \\u00a0]*(?:(?:Fnr|Snr|Festenr|Seksjonsnr)\\.?[ \\u00a0]*|/[ \\u00a0]*)\\d{1,5}){0,2}";
@@ -191,7 +192,7 @@ function ikkeGateledd(gate: string): boolean {
 const regel40: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/Gnr|GNR|gnr|gNR/.test(t)) return;
-  for (const m of t.matchAll(GÅRD_OG_GATE)) {
+  for (const m of treff(GÅRD_OG_GATE, t)) {
     const [s, e] = m.indices![1];
     const gate = m[1].replace(/[ \u00a0]+\d{1,3}[A-Za-z]?$/u, "");
     if (ikkeGateledd(gate)) continue;

@@ -3,6 +3,7 @@
 // in the block, so text without one costs a single scan.
 import type { RaaFunn } from "../funn";
 import { leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
 const ORD = "[\\p{L}\\p{N}-]{1,40}";
@@ -142,13 +143,13 @@ export function koderIText(tekst: string, streng = false): RaaFunn[] {
     if (erSvakKode(verdi)) f.bakMerkelapp = true;
     ut.push(f);
   };
-  for (const m of tekst.matchAll(KODE_ETTER_MERKE)) legg(m.indices![2][0], m[2], m[1]);
-  for (const m of tekst.matchAll(KODE_FØR_MERKE)) legg(m.index, m[1], /^(?:koden|code)$/iu.test(m[2]) ? "kode" : m[2]);
-  for (const m of tekst.matchAll(KODE_MED_TAST)) {
+  for (const m of treff(KODE_ETTER_MERKE, tekst)) legg(m.indices![2][0], m[2], m[1]);
+  for (const m of treff(KODE_FØR_MERKE, tekst)) legg(m.index, m[1], /^(?:koden|code)$/iu.test(m[2]) ? "kode" : m[2]);
+  for (const m of treff(KODE_MED_TAST, tekst)) {
     const n = m[1] !== undefined ? 1 : 2;
     if (låsPåLinja(m.index)) legg(m.indices![n][0], m[n], undefined);
   }
-  for (const m of tekst.matchAll(KODELISTE)) {
+  for (const m of treff(KODELISTE, tekst)) {
     const fra = m.indices![1][0];
     const indre = re(`${LÅSORD.source}${B}*:?${B}*(\\d{3,8})(?!\\d)`, "giud");
     for (const k of m[1].matchAll(indre)) legg(fra + k.indices![1][0], k[1], undefined);
@@ -168,7 +169,7 @@ const NØKKELBOKS = re(
 const regel44: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/nøkkelboks/iu.test(t)) return;
-  for (const m of t.matchAll(NØKKELBOKS)) {
+  for (const m of treff(NØKKELBOKS, t)) {
     if (m[1] !== undefined) {
       const [s, e] = m.indices![1];
       leggFunn(k, k.raa, "person", s, e, 0.8);
@@ -193,17 +194,17 @@ const BEARER = re(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A
 
 const regel48: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(KJENT_NØKKEL)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
-  if (t.includes("eyJ")) for (const m of t.matchAll(JWT)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
+  for (const m of treff(KJENT_NØKKEL, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
+  if (t.includes("eyJ")) for (const m of treff(JWT, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
   if (!/passord|key|nøkkel|secret|token|bearer/iu.test(t)) return;
-  for (const m of t.matchAll(NØKKELMERKE)) {
+  for (const m of treff(NØKKELMERKE, t)) {
     const foran = /^["'«»“”‘’]+/u.exec(m[1])?.[0].length ?? 0;
     const s = m.indices![1][0] + foran;
     const v = m[1].slice(foran).replace(/["'«»“”‘’,;]+$/u, "");
     if (v.length < 6 || erLengdekrav(t, s + v.length)) continue;
     leggFunn(k, k.raa, "secret", s, s + v.length, 0.95, erOrdlik(v) ? { bakMerkelapp: true } : undefined);
   }
-  for (const m of t.matchAll(BEARER)) {
+  for (const m of treff(BEARER, t)) {
     const [s, e] = m.indices![1];
     leggFunn(k, k.raa, "secret", s, e, 0.95);
   }
@@ -257,7 +258,7 @@ const PASSORD_TRIGGER = /passord|kodeord|nøkkel|kode|lösenord|losenord|passwor
 const regel49: Regel = (k) => {
   const t = k.raa.tekst;
   if (!PASSORD_TRIGGER.test(t)) return;
-  for (const m of t.matchAll(PASSORD)) {
+  for (const m of treff(PASSORD, t)) {
     const g = m.groups!;
     if (g.prefiks && /^(?:standard|fabrikk|default|eksempel)/iu.test(g.prefiks)) continue;
     const skille: Skille = g.kolon !== undefined ? "kolon" : g.verb !== undefined ? "verb" : g.strek !== undefined ? "strek" : "blank";
@@ -272,14 +273,14 @@ const ENDRET = re(
 const regel50: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/passord|password/iu.test(t)) return;
-  for (const m of t.matchAll(ENDRET)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
+  for (const m of treff(ENDRET, t)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
 };
 
 const BRUKER_OG_PASS = re(`(?<![\\p{L}\\p{N}])(?:username|user|login|brukernavn|bruker)${B}*[:=][^\\n]{0,60}?(?<![\\p{L}\\p{N}])pass${B}*[:=]${B}*(\\S{4,40})`, "giud");
 const regel51: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/pass/iu.test(t)) return;
-  for (const m of t.matchAll(BRUKER_OG_PASS)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
+  for (const m of treff(BRUKER_OG_PASS, t)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
 };
 
 const PAR = re(
@@ -290,7 +291,7 @@ const PAR = re(
 const regel52: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/pass|pw/iu.test(t)) return;
-  for (const m of t.matchAll(PAR)) {
+  for (const m of treff(PAR, t)) {
     const [us, ue] = m.indices![1];
     if (!erGenerisk(m[1]) && /\p{L}/u.test(m[1])) leggFunn(k, k.raa, "idnr", us, ue, 0.9);
     const [foran, pw] = renVerdi(m[2]);
@@ -316,7 +317,7 @@ const BRUKER_TRIGGER = /bruk|user|login|logging|skype|snap|insta|tiktok|discord|
 const regel54: Regel = (k) => {
   const t = k.raa.tekst;
   if (!BRUKER_TRIGGER.test(t)) return;
-  for (const m of t.matchAll(BRUKERNAVN)) {
+  for (const m of treff(BRUKERNAVN, t)) {
     const [s, e0] = m.indices![1];
     const navn = m[1].replace(/[._-]+$/u, "");
     if (navn.length < 3 || erGenerisk(navn) || !/\p{L}/u.test(navn) || !/[\p{N}._]/u.test(navn)) continue;
@@ -334,7 +335,7 @@ const URL_MED_PASSORD = re("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@
 const regel62: Regel = (k) => {
   const t = k.raa.tekst;
   if (!t.includes("://")) return;
-  for (const m of t.matchAll(URL_MED_PASSORD)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.97);
+  for (const m of treff(URL_MED_PASSORD, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.97);
 };
 
 export const hemmelighetsregler: readonly Regelpost[] = [

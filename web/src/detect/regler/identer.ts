@@ -3,11 +3,12 @@
 // and help numbers, vehicles, organisation and account numbers.
 import {
   IBAN_LENGDER, OCR_FORVEKSLINGER, bareSifre, danskCpr, erFhNummer, erFinskId, erKontonr,
-  erNorskIban, erOrgnr, erSvenskPersonnummer, fodselsdatoMonster, ibanGyldig,
+  erNorskIban, erOrgnr, erSvenskPersonnummer, fnrNokkel, fodselsdatoMonster, ibanGyldig,
   mrzKontrollsiffer, repareresFodselsnummer, sjekkFodselsnummer,
 } from "../sjekker";
 import type { Funntypeid } from "../funn";
 import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Regel, type Regelpost } from "./ramme";
+import { treff } from "./ramme";
 
 // --- E-mail ------------------------------------------------------------------
 
@@ -29,7 +30,7 @@ const FILENDELSER = new Set(
 );
 
 const regel1: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(TILSLORT_EPOST)) {
+  for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
     if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
     leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
   }
@@ -62,7 +63,7 @@ const regel2: Regel = (k) => {
 const NORSK_IBAN = re(`${FOR}[Nn][Oo0] ?\\d{2} ?\\d{4} ?\\d{4} ?\\d{3}${ETTER}`);
 const regel3: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(NORSK_IBAN)) {
+  for (const m of treff(NORSK_IBAN, v.tekst)) {
     const t = m[0].replace(/^[Nn]0/, "NO");
     if (erNorskIban(t)) leggFunn(k, v, "iban", m.index, m.index + m[0].length, 0.97);
   }
@@ -76,7 +77,7 @@ const erAlnum = (c: string | undefined) => c !== undefined && /[A-Za-z0-9]/.test
 const regel4: Regel = (k) => {
   const v = k.dekodet;
   const t = v.tekst;
-  for (const m of t.matchAll(IBAN_START)) {
+  for (const m of treff(IBAN_START, t)) {
     const lengde = IBAN_LENGDER[m[0].slice(0, 2).toUpperCase()];
     if (!lengde) continue;
     let lest = "";
@@ -126,7 +127,7 @@ const FNR_GRUPPERT = re(
 );
 const regel5: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(FNR_GRUPPERT)) {
+  for (const m of treff(FNR_GRUPPERT, v.tekst)) {
     const s = bareSifre(m[0]);
     if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, m.index + m[0].length, 0.99);
   }
@@ -138,7 +139,7 @@ const FNR_DATO = re(
 const KONTO_OPPSETT = /^\d{4}[ .]\d{2}[ .]\d{5}$/;
 const regel6: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(FNR_DATO)) {
+  for (const m of treff(FNR_DATO, v.tekst)) {
     const s = m[1] + m[2] + m[3] + m[4];
     if (!sjekkFodselsnummer(s).ok) continue;
     // The account layout wins the type; the groups still count such a
@@ -155,7 +156,7 @@ const FNR_MERKET = re(
 );
 const regel7: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(FNR_MERKET)) {
+  for (const m of treff(FNR_MERKET, v.tekst)) {
     const [s, e] = gruppe(m, 1);
     const verdi = m[1];
     const bokstaver = verdi.replace(/[0-9 .\-–/\u00a0]/g, "");
@@ -176,7 +177,7 @@ const regel7: Regel = (k) => {
 const ELLEVE_SPREDTE = re("(?<![0-9][ \\u00a0]?)(?:\\d[ \\u00a0]){10}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])");
 const regel8: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(ELLEVE_SPREDTE)) {
+  for (const m of treff(ELLEVE_SPREDTE, v.tekst)) {
     const s = bareSifre(m[0]);
     const e = m.index + m[0].length;
     if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, e, 0.95);
@@ -197,7 +198,7 @@ function merkelappFor(t: string, start: number): boolean {
 const SVENSK = re("(?<![0-9-])((?:19|20)?)(\\d{6})[-+](\\d{4})(?![0-9-])");
 const regel9: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(SVENSK)) {
+  for (const m of treff(SVENSK, v.tekst)) {
     if (!erSvenskPersonnummer(m[1] + m[2] + m[3])) continue;
     if (!m[1] && !merkelappFor(v.tekst, m.index)) continue;
     leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.95);
@@ -207,7 +208,7 @@ const regel9: Regel = (k) => {
 const FINSK = re(`${FOR}\\d{6}[-+A-FU-Ya-fu-y]\\d{3}[0-9A-Ya-y]${ETTER}`);
 const regel10: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(FINSK)) {
+  for (const m of treff(FINSK, v.tekst)) {
     if (erFinskId(m[0])) leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.97);
   }
 };
@@ -215,7 +216,7 @@ const regel10: Regel = (k) => {
 const DANSK = re("(?<![0-9-])\\d{6}-\\d{4}(?![0-9-])");
 const regel11: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(DANSK)) {
+  for (const m of treff(DANSK, v.tekst)) {
     if (danskCpr(m[0]).dato && merkelappFor(v.tekst, m.index)) {
       leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.9);
     }
@@ -231,7 +232,7 @@ const UTENLANDSK_ID = re(
 );
 const regel12: Regel = (k) => {
   const v = k.raa;
-  for (const m of v.tekst.matchAll(UTENLANDSK_ID)) {
+  for (const m of treff(UTENLANDSK_ID, v.tekst)) {
     const verdi = m[2];
     if (/\p{Ll}/u.test(verdi)) continue;
     const lapp = m.groups!.lapp.toLowerCase();
@@ -254,7 +255,7 @@ const DATO_AAMMDD = /^(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])$/;
 
 const regel13: Regel = (k) => {
   const v = k.raa;
-  for (const m of v.tekst.matchAll(REISEDOKUMENT)) {
+  for (const m of treff(REISEDOKUMENT, v.tekst)) {
     const verdi = m[2];
     if (/\p{Ll}/u.test(verdi)) continue;
     const lapp = m.groups!.lapp.toLowerCase().replace(/\s+/g, " ");
@@ -285,7 +286,7 @@ const DUF = re(
   "gud",
 );
 const regel14: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(DUF)) {
+  for (const m of treff(DUF, k.raa.tekst)) {
     const [s, e] = gruppe(m, 1);
     leggFunn(k, k.raa, "idnr", s, e, 0.95);
   }
@@ -317,7 +318,7 @@ function idLinje2(t: string): boolean {
 function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
   const kilde = new RegExp(`(?<![A-Z0-9<])${monster.source}(?![A-Z0-9<])`, "g");
   return (k) => {
-    for (const m of k.raa.tekst.matchAll(kilde)) {
+    for (const m of treff(kilde, k.raa.tekst)) {
       if (godta(m[0])) leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.95);
     }
   };
@@ -326,7 +327,7 @@ function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
 const MRZ_OCR = /(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])/g;
 const regel18: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(MRZ_OCR)) {
+  for (const m of treff(MRZ_OCR, t)) {
     if (!/[<«‹€]/.test(m[0])) continue;
     const lest = m[0].replace(/[«‹€]/g, "<").replace(/ /g, "");
     if (lest.length < 28) continue;
@@ -362,7 +363,7 @@ const SKILTBOKSTAV = "[A-HJ-NPR-Z]";
 const UTELATTE_PAR = new Set("KR NR NO EU PB AS DE FR IT ES FI SE PL".split(" "));
 const SKILT = re(`${FOR}(${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{5}${ETTER}`);
 const regel22: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(SKILT)) {
+  for (const m of treff(SKILT, k.raa.tekst)) {
     if (!UTELATTE_PAR.has(m[1])) leggFunn(k, k.raa, "kjennemerke", m.index, m.index + m[0].length, 0.85);
   }
 };
@@ -372,7 +373,7 @@ const HENGER = re(
   "gud",
 );
 const regel23: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(HENGER)) {
+  for (const m of treff(HENGER, k.raa.tekst)) {
     if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
     const [s, e] = gruppe(m, 1);
     leggFunn(k, k.raa, "kjennemerke", s, e, 0.88);
@@ -384,7 +385,7 @@ const MERKET_SKILT = re(
   "giud",
 );
 const regel24: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(MERKET_SKILT)) {
+  for (const m of treff(MERKET_SKILT, k.raa.tekst)) {
     const verdi = m[1];
     if (!/^[A-ZÆØÅ0-9 \u00a0]+$/.test(verdi) || !/\d/.test(verdi) || !/[A-ZÆØÅ]/.test(verdi)) continue;
     const [s, e] = gruppe(m, 1);
@@ -394,7 +395,7 @@ const regel24: Regel = (k) => {
 
 const regel55: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(VIN_MERKELAPP)) {
+  for (const m of treff(VIN_MERKELAPP, t)) {
     let j = m.index + m[0].length;
     const slutt = Math.min(t.length, j + 48);
     const start = j;
@@ -432,14 +433,42 @@ const VIN_MERKELAPP = re(
 
 // --- Birth dates of the numbers found ---------------------------------------------------
 
+// A number's date pattern is compiled once (the compile costs more than the search),
+// and only searched for where its two year digits can end or begin a date: no digit
+// after them, and a separator or blank before them (or before a century 19 or 20),
+// or "-" after them when the year comes first.
+const datomonstre = new Map<string, { monster: RegExp; aa: string } | null>();
+function datomonster(nummer: string): { monster: RegExp; aa: string } | null {
+  let d = datomonstre.get(nummer);
+  if (d === undefined) {
+    const monster = fodselsdatoMonster(nummer);
+    d = monster ? { monster, aa: fnrNokkel(nummer).slice(4, 6) } : null;
+    if (datomonstre.size >= 5000) datomonstre.clear();
+    datomonstre.set(nummer, d);
+  }
+  return d;
+}
+const DATOSKILLE = /[./\-\s]/u;
+function aarKanStaaIDato(t: string, aa: string): boolean {
+  for (let i = t.indexOf(aa); i >= 0; i = t.indexOf(aa, i + 1)) {
+    const etter = t.charCodeAt(i + 2);
+    if (etter >= 48 && etter <= 57) continue;
+    if (etter === 45 || DATOSKILLE.test(t[i - 1] ?? "")) return true;
+    const hundre = t.slice(i - 2, i);
+    if ((hundre === "19" || hundre === "20") && DATOSKILLE.test(t[i - 3] ?? "")) return true;
+  }
+  return false;
+}
+
 const regel28: Regel = (k) => {
   const t = k.raa.tekst;
   const sett = new Set<string>();
   for (const f of k.funn) if (f.type === "fnr" || f.type === "dnr") sett.add(f.text);
   for (const nummer of sett) {
-    const monster = fodselsdatoMonster(nummer);
-    if (!monster) continue;
-    for (const m of t.matchAll(monster)) {
+    const d = datomonster(nummer);
+    if (!d || !aarKanStaaIDato(t, d.aa)) continue;
+    const monster = d.monster;
+    for (const m of treff(monster, t)) {
       const s = m.index;
       const e = s + m[0].length;
       for (const f of k.funn) if (f.type === "date" && f.start < e && s < f.end) f.fødselsdato = true;
@@ -462,7 +491,7 @@ function linjenRundt(t: string, s: number, e: number): string {
 
 const regel29: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(ORGNR)) {
+  for (const m of treff(ORGNR, v.tekst)) {
     if (!erOrgnr(m[0])) continue;
     const e = m.index + m[0].length;
     const linje = linjenRundt(v.tekst, m.index, e);
@@ -497,7 +526,7 @@ export function iKidSammenheng(t: string, s: number): boolean {
 const KONTONR = re(`${FOR}\\d{4}[ .]?\\d{2}[ .]?\\d{5}${ETTER}`);
 const regel31: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(KONTONR)) {
+  for (const m of treff(KONTONR, v.tekst)) {
     if (!erKontonr(m[0])) continue;
     if (iKidSammenheng(v.tekst, m.index) && !/^\d{4}\.\d{2}\.\d{5}$/.test(m[0])) continue;
     leggFunn(k, v, "kontonr", m.index, m.index + m[0].length, 0.94);
@@ -511,7 +540,7 @@ const MERKET_KONTO = re(
 );
 const regel32: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(MERKET_KONTO)) {
+  for (const m of treff(MERKET_KONTO, v.tekst)) {
     const [s, e] = gruppe(m, 1);
     leggFunn(k, v, "kontonr", s, e, erKontonr(m[1]) ? 0.94 : 0.85);
   }

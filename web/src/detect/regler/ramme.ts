@@ -36,6 +36,37 @@ export function re(kilde: string, flagg = "gu"): RegExp {
   return new RegExp(kilde, flagg);
 }
 
+/**
+ * The matches of a global pattern, as `tekst.matchAll(monster)` gives them, but
+ * without the copy of the pattern that matchAll makes per call: the rules run
+ * per block, and that copy costs more than a search of a short block. The
+ * pattern's `lastIndex` is left as it was.
+ */
+// Most blocks give a rule nothing: they share one empty answer.
+const INGEN_TREFF: RegExpExecArray[] = Object.freeze([]) as unknown as RegExpExecArray[];
+
+export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
+  if (!monster.global) throw new TypeError("treff: mønsteret mangler g-flagget");
+  const fra = monster.lastIndex;
+  let ut: RegExpExecArray[] = INGEN_TREFF;
+  try {
+    for (let m = monster.exec(tekst); m; m = monster.exec(tekst)) {
+      if (ut === INGEN_TREFF) ut = [];
+      ut.push(m);
+      if (m[0] === "") monster.lastIndex = nesteIndeks(tekst, monster.lastIndex, monster.unicode || monster.flags.includes("v"));
+    }
+  } finally {
+    monster.lastIndex = fra;
+  }
+  return ut;
+}
+
+function nesteIndeks(tekst: string, i: number, unicode: boolean): number {
+  if (!unicode || i + 1 >= tekst.length) return i + 1;
+  const c = tekst.charCodeAt(i);
+  return c >= 0xd800 && c <= 0xdbff && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? i + 2 : i + 1;
+}
+
 /** Start and end of a capture group (the `d` flag), falling back to the whole match. */
 export function gruppe(m: RegExpExecArray, n: number): [number, number] {
   const idx = m.indices?.[n];
@@ -45,7 +76,7 @@ export function gruppe(m: RegExpExecArray, n: number): [number, number] {
 
 export function merketRegel(monster: RegExp, type: Funntypeid, confidence: number, godta?: (verdi: string) => boolean): Regel {
   return (k) => {
-    for (const m of k.raa.tekst.matchAll(monster)) {
+    for (const m of treff(monster, k.raa.tekst)) {
       if (godta && !godta(m[1])) continue;
       const [s, e] = gruppe(m, 1);
       leggFunn(k, k.raa, type, s, e, confidence);

@@ -2,6 +2,7 @@
 // case, member and journal numbers, metering points.
 import { bareSifre, gs1Gyldig } from "../sjekker";
 import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Flagg, type Regel, type Regelpost } from "./ramme";
+import { treff } from "./ramme";
 
 // --- Case and reference numbers -------------------------------------------------------
 
@@ -23,7 +24,7 @@ export const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{
 const POLITISAK = re(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
 const regel33: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(POLITISAK)) leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.9);
+  for (const m of treff(POLITISAK, v.tekst)) leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.9);
 };
 
 const SAK_MERKET = re(
@@ -33,13 +34,13 @@ const SAK_MERKET = re(
 const SAK_BRØK = re(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
 const regel42: Regel = (k) => {
   const v = k.raa;
-  for (const m of v.tekst.matchAll(SAK_MERKET)) {
+  for (const m of treff(SAK_MERKET, v.tekst)) {
     const [s, e] = gruppe(m, 2);
     const helt = m.groups!.skille === "";
     const flagg = erKortVerdi(m[2]) ? { bakMerkelapp: true as const } : undefined;
     leggFunn(k, v, "saksnr", helt ? m.index : s, e, 0.8, flagg);
   }
-  for (const m of v.tekst.matchAll(SAK_BRØK)) {
+  for (const m of treff(SAK_BRØK, v.tekst)) {
     const foran = v.tekst.slice(Math.max(0, m.index - 3), m.index);
     if (/\d{1,2}[./-]$/.test(foran) && /^(?:0?[1-9]|1[0-2])\/(?:19|20)\d{2}$/.test(m[0])) continue;
     leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.8);
@@ -52,7 +53,7 @@ const VAR_REF = re(
   "giud",
 );
 const regel43: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(VAR_REF)) {
+  for (const m of treff(VAR_REF, k.raa.tekst)) {
     const [s, e] = gruppe(m, 1);
     leggFunn(k, k.raa, "saksnr", s, e, 0.8, erKortVerdi(m[1]) ? { bakMerkelapp: true } : undefined);
   }
@@ -68,7 +69,7 @@ const ROLLENUMMER = re(
 );
 const regel45: Regel = (k) => {
   const v = k.raa;
-  for (const m of v.tekst.matchAll(ROLLENUMMER)) {
+  for (const m of treff(ROLLENUMMER, v.tekst)) {
     let [s, e] = gruppe(m, 3);
     let verdi = m[3];
     const prefiks = /^[a-zæøå]{1,4}[- ]?/u.exec(verdi);
@@ -91,7 +92,7 @@ const JOURNAL = re(
   "gud",
 );
 const regel46: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(JOURNAL)) {
+  for (const m of treff(JOURNAL, k.raa.tekst)) {
     if (ER_DATO.test(m[1])) continue;
     const [s, e] = gruppe(m, 1);
     leggFunn(k, k.raa, "saksnr", s, e, 0.8);
@@ -100,7 +101,7 @@ const regel46: Regel = (k) => {
 
 const MAALEPUNKT = re(`(?<![0-9] )${FOR}(?:7070575\\d{11}|7(?: ?\\d){17})(?! [0-9])${ETTER}`);
 const regel47: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(MAALEPUNKT)) {
+  for (const m of treff(MAALEPUNKT, k.raa.tekst)) {
     const s = m[0].replace(/ /g, "");
     if (s.startsWith("7070575") && gs1Gyldig(s)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.8);
   }
@@ -111,7 +112,7 @@ const REF = re(
   "gud",
 );
 const regel72: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(REF)) {
+  for (const m of treff(REF, k.raa.tekst)) {
     if (bareSifre(m[1]).length < 5) continue;
     const [s, e] = gruppe(m, 1);
     leggFunn(k, k.raa, "saksnr", s, e, 0.75);
@@ -131,7 +132,7 @@ const regel76 = merketRegel(
 
 const PAKKE = re(`${FOR}(?:[A-Z]{2}\\d{9}NO|7\\d{16}|3\\d{17})${ETTER}`);
 const regel25: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(PAKKE)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.85);
+  for (const m of treff(PAKKE, k.raa.tekst)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.85);
 };
 
 

@@ -4,6 +4,7 @@
 import { bareSifre } from "../sjekker";
 import { FILNAVN_ETTER } from "../kontekstsjekker";
 import { leggFunn, re, type Regel, type Regelpost } from "./ramme";
+import { treff } from "./ramme";
 
 const DATOTEST = /^(?:\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{4}[./-]\d{1,2}[./-]\d{1,2})$/;
 
@@ -66,7 +67,7 @@ function form(tall: string): string | undefined {
 const regel34: Regel = (k) => {
   const v = k.dekodet;
   const t = v.tekst;
-  for (const m of t.matchAll(KANDIDAT)) {
+  for (const m of treff(KANDIDAT, t)) {
     const kandidat = m[0];
     const prefiks = PREFIKS.exec(kandidat)?.[0] ?? "";
     const tall = kandidat.slice(prefiks.length);
@@ -93,7 +94,7 @@ const UTENLANDSK = re(
   "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d(?:[ \\u00a0.\\-]?\\d){6,12}(?!\\d)",
 );
 const regel27: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(UTENLANDSK)) {
+  for (const m of treff(UTENLANDSK, k.raa.tekst)) {
     const kode = m[1] ?? m[2] ?? m[3];
     if (kode === "47") continue;
     if (m[1] !== undefined && !kjentKode(Number(kode))) continue;
@@ -107,14 +108,14 @@ const NORDAMERIKANSK = re(
 const regel56: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/\+1|1-\d|\(\d{3}\)/.test(t)) return;
-  for (const m of t.matchAll(NORDAMERIKANSK)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
+  for (const m of treff(NORDAMERIKANSK, t)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
 };
 
 const MED_INTERNNUMMER = re("(?<!\\d)[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}[ ]?(?:ext\\.?|x)[ ]?\\d{1,6}(?!\\d)", "giu");
 const regel57: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/ext|x/iu.test(t)) return;
-  for (const m of t.matchAll(MED_INTERNNUMMER)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
+  for (const m of treff(MED_INTERNNUMMER, t)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
 };
 
 export const TELEFONMERKE =
@@ -127,7 +128,7 @@ const BAK_MERKE = re(
 const regel58: Regel = (k) => {
   const t = k.raa.tekst;
   if (!MERKE_I_TEKST.test(t)) return;
-  for (const m of t.matchAll(BAK_MERKE)) {
+  for (const m of treff(BAK_MERKE, t)) {
     const sifre = m[0].replace(/\D/g, "").length;
     if (sifre < 8 || sifre > 11) continue;
     if (!MERKE_FORAN.test(t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
@@ -139,7 +140,7 @@ const SERVICENUMMER = re("(?<![\\d-])07[02369]-\\d{3} ?\\d{2} ?\\d{2}(?!\\d)");
 const regel59: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/07[02369]-/.test(t)) return;
-  for (const m of t.matchAll(SERVICENUMMER)) {
+  for (const m of treff(SERVICENUMMER, t)) {
     if (ikkeTelefonSammenheng(t, m.index, m[0])) continue;
     leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
   }

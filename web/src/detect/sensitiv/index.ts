@@ -6,6 +6,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import { erVanligOrd } from "../ordbok/vanligOrd";
 import { lagOrdsok } from "./forbokstav";
+import { treff } from "../regler/ramme";
 
 export interface Spenn {
   start: number;
@@ -94,14 +95,14 @@ export function kodeForan(tekst: string, start: number): number {
 function samle(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
   ut.push(...tabellA(tekst));
-  for (const m of tekst.matchAll(DOSE)) {
+  for (const m of treff(DOSE, tekst)) {
     // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
     if (erVanligOrd(m[1])) continue;
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
     ut.push({ start, end: m.index + m[0].length });
   }
   for (const { re } of B) {
-    for (const m of tekst.matchAll(re)) {
+    for (const m of treff(re, tekst)) {
       const [s, e] = m.indices?.[1] ?? [m.index, m.index + m[0].length];
       if (e > s) ut.push({ start: s, end: e });
     }
@@ -154,14 +155,15 @@ export const erTvetydigForkortelse = (term: string, videre: string): boolean =>
   TVETYDIGE.has(term.trim()) && videre.trim() !== term.trim();
 
 const ANNEN_B = new RegExp(`${FOR}(?:Delta|Parat|Lederne|LO|YS|NITO|NTL|Unio|FrP|KrF|MDG|Rødt|same|samisk\\p{L}*)${ETTER}`, "u");
+// Its own copy: a global pattern's test leaves lastIndex behind, and the span search would start from there.
+const EN_DOSE = new RegExp(DOSE.source, "iu");
 const HELSE_B = B.filter((r) => r.helse).map((r) => new RegExp(r.re.source, "mu"));
 
 /** The text holds a term of the other art. 9 side (union, religion, origin …) and no health term. */
 export function erBareAnnenArt9(tekst: string): boolean {
   if (!ANNEN_SIDE.test(tekst) && !ANNEN_B.test(tekst)) return false;
   if (HELSESIDE.test(tekst) || HELSE_B.some((r) => r.test(tekst))) return false;
-  DOSE.lastIndex = 0;
-  return !DOSE.test(tekst);
+  return !EN_DOSE.test(tekst);
 }
 
 const FORKORTELSE = /(?<!\p{L})(?:ca|kl|f\.eks|bl\.a|dvs|mht|evt|ev|nr|dr|jf|jfr|pga|ifm|tlf|mob|osv|mg|ml|offl|fvl|bvl|aml|ftrl|hpl|pasrl|pbrl|tvl|strl)\.$/iu;

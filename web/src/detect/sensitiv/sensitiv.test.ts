@@ -68,6 +68,29 @@ describe("sensitive termer", () => {
     expect(lagOrdsok(["\\p{L}+sår"])("Gnagsår")).toEqual([{ start: 0, end: 7 }]);
   });
 
+  it("finner det én alternasjon av alle radene finner ved hvert ordstart", () => {
+    const rader = sensitivTermer.map(([m]) => m);
+    const alle = new RegExp(`(?:${rader.join("|")})(?![\\p{L}\\p{N}])`, "uy");
+    const fasit = (t: string) => {
+      const lav = [...t].map((c) => (c.toLowerCase().length === c.length ? c.toLowerCase() : c)).join("");
+      const ut: { start: number; end: number }[] = [];
+      for (let i = 0; i < lav.length; i++) {
+        if (!/[\p{L}\p{N}]/u.test(lav[i]) || (i > 0 && /[\p{L}\p{N}]/u.test(lav[i - 1]))) continue;
+        alle.lastIndex = i;
+        const m = alle.exec(lav);
+        if (m && m[0].length) { ut.push({ start: i, end: i + m[0].length }); i += m[0].length - 1; }
+      }
+      return ut;
+    };
+    const sok = lagOrdsok(rader);
+    // Every row's own words, in capitals and lower case, between ordinary words and after a letter that lowers to two.
+    const prover = rader.map((r) => r.replace(/\(\?:|[()?*+|\\]|\[[^\]]*\]|\{[^}]*\}|p\{L\}/g, " ").replace(/\s+/g, " ").trim());
+    for (const t of [...prover, prover.join(" og "), prover.join(", ").toUpperCase(), "İs " + prover.slice(0, 40).join(". ")]) {
+      expect(sok(t)).toEqual(fasit(t));
+    }
+    expect(prover.join(" ").length).toBeGreaterThan(2000);
+  });
+
   it("merkelapp og verdi, men ikke tom verdi", () => {
     expect(spenn("Allergier: nøtter og egg")).toEqual(["Allergier: nøtter og egg"]);
     expect(spenn("Allergier: ingen\n")).toEqual(["Allergier"]);
@@ -97,6 +120,10 @@ describe("ordtester", () => {
     expect(erBareAnnenArt9("medlem av Fagforbundet")).toBe(true);
     expect(erBareAnnenArt9("muslim med diabetes")).toBe(false);
     expect(erBareAnnenArt9("astma")).toBe(false);
+  });
+  it("a dose seen by the art. 9 test does not hide an earlier dose of the next text", () => {
+    expect(erBareAnnenArt9("medlem av Fagforbundet, kjøpte krydder 50 mg")).toBe(false);
+    expect(sensitiveSpenn("Selexid 400 mg")).toEqual([{ start: 0, end: 14 }]);
   });
   it("forkortelser og merkelapper", () => {
     expect(forkortelseSlutt("ca 3 mg.")).toBe(true);
