@@ -177,6 +177,8 @@ export function byggNavnelister(apertium, ordbokformer, grunnformer) {
   // hold words such as Agent, which must stay ordinary words.
   const etternavnSvake = sortert([
     ...[...apertium.cog].filter((n) => latinsk(n) && (apertium.top.has(n) || apertium.ant.has(n)) && n.length <= 7 && !nbEtternavn.has(n)),
+    // Foreign surnames Apertium knows as surnames that are also words (Weber, Lange, Hoffmann).
+    ...[...utlandskeEtternavn].filter((n) => apertium.cog.has(n) && n.length > 3 && erOrd(n) && !apertium.top.has(n) && !MERKENAVN.includes(n)),
     ...samiskeE.filter(ordEllerSted),
     ...FASTE.etternavnSvake,
   ].filter((n) => !FASTE.vanligeEtternavn.includes(n) && !FASTE.etternavnliste.includes(n)));

@@ -1,15 +1,15 @@
 // Generert av scripts/generer-ordlister fra pakkede data (kildene står i NOTICE).
 // Ikke rediger for hånd: endre generatoren og kjør den på nytt.
 
-export const etternavnliste = // 3793 navn
+export const etternavnliste = // 3786 navn
   `
 Abakan Abbasi Abbortjørnan Abboud Abdelrahman Abderrahman Abdille Abdulle Abdulrahman Abebe Abelsen
 Abelssen Abildgaard Abraha Abrahamsen Abrahamssen Adamsen Adan Adolfsen Adolfssen Afseth Afzal
-Agergaard Ahlsen Ahlstrøm Ahrenberg Ahriman Aikio Airamo Ajman Akan Akbari Akhtar Akselberg
-Akselbergan Akselsen Akselssen Akvaplan Alayli Albertsen Albertslund Albertssen Albrechtsen
-Albrectsen Albrektsen Albrigtsen Albrigtssen Alemu Alexandersen Alfredsen Alfsen Alli Almli Almaas
-Alnæs Alsgaard Alsmo Alvheim Alvøen Aman Ambrosen American Amini Amiri Amundsen Amundssen Andeby
-Andenæs Andersen Anderssen Andom Andorsen Andorsrud Andreasen Andreassen Andresen Andressen Andsjøen
+Agergaard Ahlsen Ahlstrøm Ahrenberg Ahriman Aikio Airamo Ajman Akbari Akhtar Akselberg Akselbergan
+Akselsen Akselssen Akvaplan Alayli Albertsen Albertslund Albertssen Albrechtsen Albrectsen
+Albrektsen Albrigtsen Albrigtssen Alemu Alexandersen Alfredsen Alfsen Alli Almli Almaas Alnæs
+Alsgaard Alsmo Alvheim Alvøen Aman Ambrosen American Amini Amiri Amundsen Amundssen Andeby Andenæs
+Andersen Anderssen Andom Andorsen Andorsrud Andreasen Andreassen Andresen Andressen Andsjøen
 Anfinsen Angelsen Angeltveit Ankarberg Ankersen Annan Anthonsen Antonsen Antonssen Anundsen Anwar
 Apeland Aquino Araya Areli Arisby Aritzby Arlberg Arnatveit Arneberg Arnesen Arnestad Arnstad
 Arntsen Arntssen Aronian Aronsen Aronssen Arslan Arstad Arulanantham Arvasli Arvesen Asbjørnsen
@@ -78,7 +78,7 @@ Fellman Feng Ferkingstad Ferman Ferstad Fessehaye Fidjeland Fieldstad Fiksdal Fi
 Finboe Finnerud Finnes Finnesen Finnvik Finseth Finsrud Fiskvik Fixdal Fjelberg Fjeldberg Fjellestad
 Fjellsrud Fjermestad Fjogstad Fjukstad Fjærli Fjørstad Fladberg Fladsrud Flagstad Flatebø Flatland
 Flatmo Flatøy Flatås Flodgaard Florian Fluberg Flugsrud Flugstad Flønes Fløystad Fodstad Fogelberg
-Fogelstrøm Fogstad Fokstad Folgerø Folkedal Folkestad Folland Follestad Forberg Forland Forman Formo
+Fogelstrøm Fogstad Fokstad Folgerø Folkedal Folkestad Folland Follestad Forberg Forland Formo
 Forsberg Forseth Forsmo Forvik Fosen Foshaug Foslandsosen Fossdal Fossesholm Fosshaug Fossheim
 Fossland Fossli Fossmo Fosstveit Fostvedt Fosvold Fotland Fougli Fougstad Framnes Frandsen Fransen
 Frantsen Freberg Fredberg Fredeng Frederiksen Fredheim Fredriksen Fredrikssen Fredriksstad Freeland
@@ -141,7 +141,7 @@ Ingebretsen Ingebretssen Ingebrigtsen Ingman Ingstad Ingvaldsen Ingvaldssen Ingw
 Intharasuk Ipsen Iqbal Ireland Isachsen Isaksen Isakssen Isdal Isnes Issa Istad Ivarsen Ivarssen
 Iversen Iverssen Jabbour Jaber Jacobsen Jacobssen Jacoby Jafari Jaff Jahnsen Jahnssen Jaidee
 Jakobsberg Jakobsen Jakobssen Jakobstad Jalli Jamali Jamil Janjua Jansen Jansrud Janssen Jarlsberg
-Jarrar Javaid Jebsen Jefsen Jegsen Jektvik Jemtland Jennestad Jensen Jensrud Jenssen Jeppesen Jepsen
+Jarrar Javaid Jebsen Jefsen Jegsen Jektvik Jemtland Jennestad Jensrud Jenssen Jeppesen Jepsen
 Jerpseth Jerpstad Jerstad Jespersen Jesperssen Jessen Jeyarajah Jeyaseelan Jimale Joakimsen
 Jochumsen Joensen Johal Johannesen Johannessen Johannsen Johannssen Johansen Johanssen Johaug
 Johnesen Johnsen Johnskareng Johnsrud Johnssen Johnstad Jokumsen Jonasen Jonassen Jonsen Jonskareng
@@ -154,15 +154,15 @@ Kallsberg Kalstad Kalvemo Kalvik Kamban Kamran Kanagaratnam Kanapathipillai Kand
 Kanstad Kanaan Kapelrud Kaplan Kappfjell Kapstad Kapstø Karam Kardashian Karimi Karlsen Karlsrud
 Karlstad Karlstrøm Karman Karoliussen Karstensen Karstenssen Kaslund Kaspersen Kasperssen Kassem
 Kastelli Kaufman Kavli Kazemi Kebede Keiserud Keldsen Kemi Kerman Keskitalo Kesseli Keynan Keynes
-Khalil Khan Khatib Khoshnaw Khoury Khuu Kian Kiani Kibsgaard Kieldsen Kielland Kierkegaard Kieu
-Kifle Kiili Kildal Kildegaard Killi Killingland Kilvik Kimmestad Kindberg Kirkeby Kirkeli Kirkemo
-Kirkerud Kirkevold Kirstensen Kittelsen Kittelssen Kitti Kittikul Kittilsen Kittilssen Kiøsterud
-Kjeldgaard Kjeldsberg Kjeldsen Kjeldssen Kjellberg Kjellevold Kjellsen Kjellssen Kjelsberg Kjelsrud
-Kjelstad Kjemprud Kjerstad Kjærgaard Kjærland Kjærnes Kjærsgaard Kjærsund Kjærvik Kjølberg Kjølseth
-Kjølstad Kjølaas Kjønnøy Kjønstad Kjøpstad Kjøpsvik Kjørboe Kjørstad Kjørsvik Kjøsnes Klarlund
-Klausen Klaussen Klaveness Kleivdal Kleiveland Klemetsen Klemetsrud Klemmensen Kleppstad Klepstad
-Klepsvik Kleveland Klineman Klingan Klingenberg Klouman Klund Klungland Klungtveit Klæboe Klæstad
-Klåstad Klaastad Knapstad Knudsen Knudssen Knutsen Knutshø Knutssen Knutstad Kokkersvold Kokkvold
+Khalil Khatib Khoshnaw Khoury Khuu Kian Kiani Kibsgaard Kieldsen Kielland Kierkegaard Kieu Kifle
+Kiili Kildal Kildegaard Killi Killingland Kilvik Kimmestad Kindberg Kirkeby Kirkeli Kirkemo Kirkerud
+Kirkevold Kirstensen Kittelsen Kittelssen Kitti Kittikul Kittilsen Kittilssen Kiøsterud Kjeldgaard
+Kjeldsberg Kjeldsen Kjeldssen Kjellberg Kjellevold Kjellsen Kjellssen Kjelsberg Kjelsrud Kjelstad
+Kjemprud Kjerstad Kjærgaard Kjærland Kjærnes Kjærsgaard Kjærsund Kjærvik Kjølberg Kjølseth Kjølstad
+Kjølaas Kjønnøy Kjønstad Kjøpstad Kjøpsvik Kjørboe Kjørstad Kjørsvik Kjøsnes Klarlund Klausen
+Klaussen Klaveness Kleivdal Kleiveland Klemetsen Klemetsrud Klemmensen Kleppstad Klepstad Klepsvik
+Kleveland Klineman Klingan Klingenberg Klouman Klund Klungland Klungtveit Klæboe Klæstad Klåstad
+Klaastad Knapstad Knudsen Knudssen Knutsen Knutshø Knutssen Knutstad Kokkersvold Kokkvold
 Kolbjørnsen Kolby Kollandsrud Kollerud Kollstrøm Kolltveit Kolseth Kolsrud Kommedal Kongkaew
 Kongsberg Kongshaug Kongsrud Kongstad Kongsvik Kongsvikosen Konradsen Kopparberg Kopperstad Kopstad
 Korneliusen Korneliussen Kornstad Korsberg Korslund Korsmo Korsvik Korsvold Kosamo Koskamo Kosmo
@@ -172,18 +172,18 @@ Krokstad Kronberg Kronstad Kroonstad Krosby Krumsvik Krystad Krøpelien Kuenssbe
 Kullerud Kulseth Kumaran KurSachsen Kuraas Kvalheim Kvalvik Kvalø Kvamsdal Kvamseng Kvan Kvandal
 Kvangarsnes Kvannkjosen Kvarsnes Kvarstad Kvarud Kvasshaug Kvermo Kvernberg Kvernmo Kveseth Kvilhaug
 Kvinnesland Kvinnsland Kvisvik Kvivesen Kydland Kylli Kyllingstad Kylstad Kyrkjebø Kyvik Kaaby
-Kaalund Kaarbø Kåresen Kaaresen Kåressen Kaaressen Kaariye Kaarstad Kaartvedt Kårvik Laban Labba
-Laberg Lacson Ladegaard Lagesen Laksen Lakshman Laland Lambertsen Lambhaug Lamo Lan Landheim Landrø
-Landaas Langbråten Langedal Langeland Langemyr Langgård Langgaard Langhaug Langholm Langli Langlien
-Langmo Langvik Langøy Langaard Langås Lansman Larsen Larseng Larssen Larsvik Lassen Latif Lauersen
-Lauesen Laugesen Laukvik Laupstad Laurberg Lauridsen Lauritsen Lauritssen Lauritzsen Laursen Lausen
-Laustsen Lausund Lauveng Lauvstad Lauvvik Leegaard Leidland Leifsen Leifssen Leikvoll Leirbakken
-Leirdal Leistad Leivestad Leivsen Leivssen Lemberg Lemmo Lennihan Leonhardsen Lergård Lerheim
-Lerstad Lervoll Lerøy Letnes Leveng Leverkusen Levinsen Liabø Liberg Lidal Lieberman Lieng Lilleberg
-Lilleby Lillebø Lilleeng Lillegård Lilleland Lillemo Lilleng Lilletvedt Lillevik Lilli Liltvedt
-Linchausen Lindal Lindberg Lindboe Lindesberg Lindgaard Lindholm Lindseth Lindstrøm Lindvik Lingan
-Linnes Linnestad Lippestad Liseth Lislerud Listhaug Livik Ljan Ljones Ljosland Ljungberg Lochman
-Loeng Logeswaran Logje Lokøy Lomeland Lomøy Lorensen Lorentsen Lorentssen Losvik Lualhati Ludvigsen
+Kaalund Kaarbø Kåresen Kaaresen Kåressen Kaaressen Kaariye Kaarstad Kaartvedt Kårvik Labba Laberg
+Lacson Ladegaard Lagesen Laksen Lakshman Laland Lambertsen Lambhaug Lamo Lan Landheim Landrø Landaas
+Langbråten Langedal Langeland Langemyr Langgård Langgaard Langhaug Langholm Langli Langlien Langmo
+Langvik Langøy Langaard Langås Lansman Larsen Larseng Larssen Larsvik Lassen Latif Lauersen Lauesen
+Laugesen Laukvik Laupstad Laurberg Lauridsen Lauritsen Lauritssen Lauritzsen Laursen Lausen Laustsen
+Lausund Lauveng Lauvstad Lauvvik Leegaard Leidland Leifsen Leifssen Leikvoll Leirbakken Leirdal
+Leistad Leivestad Leivsen Leivssen Lemberg Lemmo Lennihan Leonhardsen Lergård Lerheim Lerstad
+Lervoll Lerøy Letnes Leveng Leverkusen Levinsen Liabø Liberg Lidal Lieberman Lieng Lilleberg Lilleby
+Lillebø Lilleeng Lillegård Lilleland Lillemo Lilleng Lilletvedt Lillevik Lilli Liltvedt Linchausen
+Lindal Lindberg Lindboe Lindesberg Lindgaard Lindholm Lindseth Lindstrøm Lindvik Lingan Linnes
+Linnestad Lippestad Liseth Lislerud Listhaug Livik Ljan Ljones Ljosland Ljungberg Lochman Loeng
+Logeswaran Logje Lokøy Lomeland Lomøy Lorensen Lorentsen Lorentssen Losvik Lualhati Ludvigsen
 Ludvigssen Ludvik Ludviksen Lundal Lundegaard Lundemo Lundenes Lundgård Lundgaard Lundhaug Lundmoen
 Lundsgaard Luong Lydersen Lygnasæter Lykkeberg Lyngmo Lyngstad Lyngås Lysbakken Lysberg Lyseng
 Lysgård Lysgaard Lyshaug Lysø Länsman Løfsgaard Løkkeberg Løklingholm Løndal Lønnegaard Løtveit
@@ -212,26 +212,26 @@ Nedberg Nederland Nedrebø Nedregård Neergaard Negash Negård Nekstad Nelleman 
 Nergaard Nerheim Nerli Nerlien Nerstad Nesbakken Nesbø Nesland Nessvold Nestvold Nesvik Nesvold
 Neteland Nettavisen Neuman Neverdal Nevland Newman Nicholaisen Niclasen Nicodemussen Nicolaisen
 Nicolaissen Nicolajsen Nicolaysen Nicolayssen Nielsen Nielssen Niittyvuopio Nikolaisen Nikolajsen
-Nilsen Nilssen Nilut Nissen Nistad Nisterud Nithiyananthan Nivlheim Njærheim Njølstad Njåstad
-Nodland Noori Noorzai Norberg Nordbostad Nordby Nordeng Norderhaug Nordgård Nordgaard Nordhaug
-Nordheim Nordlien Nordlund Nordmo Nordseter Nordstad Nordstrøm Nordtvedt Nordtveit Nordvik Norendal
-Noreng Norland Norli Norlund Norman Northeim Norvik Norwegian Nossen Nummedal Nutti Nybakken Nyberg
-Nyboe Nybråten Nybø Nydal Nygård Nygaard Nyheim Nylund Nyman Nymo Nymoen Nyrud Nyseth Nystrøm
-Nystuen Nystø Nysæter Nyvold Nyvoll Nærestad Næristrød Nærland Næsgård Næsheim Næsvold Nævdal
-Nøkland Nøkleby Nørby Nørgaard Nørregaard Nørstebø Nøttveit Nålsund Naalsund Nåmdal Obeid Oberhausen
-Obrestad Ocampo Oddesund Oeynhausen Offenberg Offersen Oftedal Ohcan Ohlsen Ohnstad Ojamo Okkenhaug
-Oksnes Okstad Olafsen Olafssen Olaisen Olaissen Oland Olastuen Olausen Olaussen Olavesen Olavsen
-Olavsgaard Olavssen Olberg Olesen Olessen Olimstad Oliversen Ollestad Olli Olmo Olsen Olsnes Olsrud
-Olssen Olstad Olufsen Olufssen Omberg Ombudstvedt Omdurman Omelyan Ommedal Ommundsen Ommundssen
-Onstad Opedal Opgård Ophaug Opheim Opjordsmoen Opland Oppegaard Opperstad Oppstad Opseth Opstad
-Ormestad Ormstad Orstad Orvik Oshaug Oskal Oskarsen Osland Osman Osmundsen Osmundssen Osterberg
-Osvold Othman Otnes Ottersen Otterssen Otterstad Ottervik Ottesen Ottessen Ottestad Ottosen Ousland
-Ovdal Overvik Overvold Ovesen Ovessen Owesen Pallesen Paloheimo Palsvik Panganiban Pangilinan
-Panjaitan Panyasiri Papazian Paramanathan Pararajasingam Pareli Parkkali Parnevik Partapuoli Pascual
-Pasjinian Pathmanathan Paulsen Paulsrud Paulssen Pavelsen Pedersen Pederssen Pederstad Peitersen
-Pelli Pepperstad Persen Perssen Petersen Peterssen Pettersen Petterssen Phan Phangan Phelan
-Philipsen Phromma Phung Phuwieng Piili Pilli Pilsen Pineda Pittja Pladsen Plassen Pløen Pohjanheimo
-Pollan Pollestad Pongpanich Ponnampalam Pontoppidan Popal Portman Porvali Poulsen Povlsen Prangerød
+Nilsen Nilssen Nilut Nistad Nisterud Nithiyananthan Nivlheim Njærheim Njølstad Njåstad Nodland Noori
+Noorzai Norberg Nordbostad Nordby Nordeng Norderhaug Nordgård Nordgaard Nordhaug Nordheim Nordlien
+Nordlund Nordmo Nordseter Nordstad Nordstrøm Nordtvedt Nordtveit Nordvik Norendal Noreng Norland
+Norli Norlund Norman Northeim Norvik Norwegian Nossen Nummedal Nutti Nybakken Nyberg Nyboe Nybråten
+Nybø Nydal Nygård Nygaard Nyheim Nylund Nyman Nymo Nymoen Nyrud Nyseth Nystrøm Nystuen Nystø Nysæter
+Nyvold Nyvoll Nærestad Næristrød Nærland Næsgård Næsheim Næsvold Nævdal Nøkland Nøkleby Nørby
+Nørgaard Nørregaard Nørstebø Nøttveit Nålsund Naalsund Nåmdal Obeid Oberhausen Obrestad Ocampo
+Oddesund Oeynhausen Offenberg Offersen Oftedal Ohcan Ohlsen Ohnstad Ojamo Okkenhaug Oksnes Okstad
+Olafsen Olafssen Olaisen Olaissen Oland Olastuen Olausen Olaussen Olavesen Olavsen Olavsgaard
+Olavssen Olberg Olesen Olessen Olimstad Oliversen Ollestad Olli Olmo Olsen Olsnes Olsrud Olssen
+Olstad Olufsen Olufssen Omberg Ombudstvedt Omdurman Omelyan Ommedal Ommundsen Ommundssen Onstad
+Opedal Opgård Ophaug Opheim Opjordsmoen Opland Oppegaard Opperstad Oppstad Opseth Opstad Ormestad
+Ormstad Orstad Orvik Oshaug Oskal Oskarsen Osland Osman Osmundsen Osmundssen Osterberg Osvold Othman
+Otnes Ottersen Otterssen Otterstad Ottervik Ottesen Ottessen Ottestad Ottosen Ousland Ovdal Overvik
+Overvold Ovesen Ovessen Owesen Pallesen Paloheimo Palsvik Panganiban Pangilinan Panjaitan Panyasiri
+Papazian Paramanathan Pararajasingam Pareli Parkkali Parnevik Partapuoli Pascual Pasjinian
+Pathmanathan Paulsen Paulsrud Paulssen Pavelsen Pedersen Pederssen Pederstad Peitersen Pelli
+Pepperstad Persen Perssen Petersen Peterssen Pettersen Petterssen Phan Phangan Phelan Philipsen
+Phromma Phung Phuwieng Piili Pilli Pilsen Pineda Pittja Pladsen Plassen Pløen Pohjanheimo Pollan
+Pollestad Pongpanich Ponnampalam Pontoppidan Popal Portman Porvali Poulsen Povlsen Prangerød
 Prebensen Prestegård Presterud Preussen Præstø Prøysen Pulli Puustelli Pålstuen Paaskesen Påve
 Qaderi Qassem Quach Queseth Qureshi Qvigstad Raestad Rafaelsen Rafiq Raftsjø Ragunathan Rahimi
 Rahman Rahmani Rajendran Ramsland Ramsvik Randal Randgaard Randhawa Ranes Ranheim Ranvik Rapeli
@@ -305,7 +305,7 @@ Tobiasen Tobiassen Tobiesen Todal Toftlund Tokheim Tolentino Toljamo Tollefsen T
 Tomassen Tomsvik Tonheim Tonstad Torbergsen Torbjørnsen Torbjørnssen Toresen Toressen Torgalsen
 Torgeirsen Torgeirssen Torgensrud Torgersen Torgerssen Torgundrud Torheim Torjussen Torkelsen
 Torkildsen Torkildssen Torkkeli Torland Tornes Torrisen Torsen Torssen Torsteinsen Torstensen
-Torstenssen Tortenli Torvaldsen Torvaldssen Toskedal Toverud Tovik Towsen Tran Tranberg Trellevik
+Torstenssen Tortenli Torvaldsen Torvaldssen Toskedal Toverud Tovik Towsen Tranberg Trellevik
 Trevelyan Trieu Trifan Trinh Troelsen Trondsen Trondssen Trones Tronnsen Tronnssen Tronrud Tronsen
 Tronssen Tronvoll Trosby Trosterud Truelsen Trulsen Truman Truong Trykkerud Trysnes Trætteberg Trøen
 Trønnes Traaseth Traavik Tsegay Tseng Tuastad Tulleng Tungland Tunheim Tunstad Tuorda Turhan Turvoll
@@ -500,84 +500,89 @@ Aanonssen Aanstad Aarbostad Aarnesmyr Aaro Aaroe Aarseth Aarvik Aasbo Aasboe Aas
 Aaseroed Aasheim Aasland Aatvidaberg Aavik
 `;
 
-export const etternavnSvake = // 1123 navn
+export const etternavnSvake = // 1208 navn
   `
-Abbas Abeba Abelvik Aberfan Adrian Agabos Agalin Ahle Ahmed Ai Aida Ain Aina Ainon Airas Airisto
-Akeelva Akeloos Akneset Akset Aksnes Aksum Alajoki Alfheim Alinen Allerød Almar Alnes Alsvik Alten
-Alvik Amalek Amdam Amdrup Ammerud Ana Andebu Andelin Anden André Andselv Andsnes Andørja Ankara Anti
-Apollon Arntzen Arnøya Aron Arosa Arup Asenat Asheim Asia Asker Assam Astrup Aubert Augusta Austad
-Austbø Austin Autto Avneset Ayr Aziz Bach Bakka Bakkan Banja Bar Barley Barluft Bataan Baukop Bay
-Bayen Beach Bech Beck Benefon Benna Bergeby Bergen Berget Bergh Bergman Bernal Bestun Bevkop Biette
-Big Bill Bjørgen Bjørke Bjørkås Bjørnen Bjørnør Blokhus Blom Blåisen Bo Boabdil Boftsa Boge Bogelva
-Bogen Bokerød Boleyn Bolla Bolstad Bolton Bongo Boo Borg Borgan Bork Bowie Bragi Bramley Brandbu
-Brandon Brandt Bratlie Brekken Brenne Brent Bretten Broen Brown Brun Brusila Bruun Bryrup Brænden
-Brænna Brørup Braaten Bu Buda Bugge Bugten Bukta Buljo Bull Bush Butt Buvik By Bær Baala Båteng
-Båtnes Calle Cannes Cantona Caoxian Capella Carter Castro Center Central Chen Chillán Clare Clark
-Claudio Cochin Costa Croydon Cuzco Cæsar Dalby Dallas Dammen Daytona Delphin Denis Denver Dhabi
-Dickens Ditten Dodge Dokken Dolpi Don Donald Doneck Dover Drange Drin Drina Duluth Dybvik Dylan
-Dyrkorn East Ebdrup Ed Egal Eggen Eidsiva Einan Eira Eitorn Elden Elf Eller Ellis Elon Elvenes
-Emborg Emmen Ena Engels Enoš Ensjø Erna Ervik Esbon Evjen Evo Falch Falla Falster Falun Feldbæk
-Feragen Fergana Ferløv Fife Finland Finsen Fjær Flatval Flo Floda Flora Folda Follebu Fongen Fortuna
-Fossan Fossen Francis Franz Frick Frogner Fulehuk Førre Fåborg Gamvik Ganddal Gandrup Gandvik Gao
-Garland Garmo Gata Genova Gent Gerais Gerhard Gill Giske Gjesdal Gleb Goiás Golan Gosen Grande
-Grange Granly Green Grieg Groven Grymyr Grøtte Graana Guddal Gulborg Gulen Guttorm Gwalior Gyl
-Gaarder Haddal Hahn Haikka Hajj Hallila Halsen Hamar Hamborg Hamra Hamsun Hansa Harborg Hare Harjula
-Haseson Hasvik Hatteng Hatter Haugan Hegdal Heggdal Hegge Hegtun Heia Heiberg Heikka Heimaey Heimdal
+Abbas Abeba Abelvik Aberfan Adler Adrian Agabos Agalin Ahle Ahmed Ai Aida Ain Aina Ainon Airas
+Airisto Akan Akeelva Akeloos Akneset Akset Aksnes Aksum Alajoki Alfheim Alinen Allerød Almar Alnes
+Alsvik Alten Alvik Amalek Amdam Amdrup Ammerud Ana Andebu Andelin Anden André Andselv Andsnes
+Andørja Ankara Anti Apollon Arntzen Arnøya Aron Arosa Arup Asenat Asheim Asia Asker Assam Astrup
+Aubert Auer Augusta Austad Austbø Austin Autto Avneset Ayr Aziz Bach Bader Bakka Bakkan Bakker Balla
+Bang Banja Bar Barley Barluft Bataan Bauer Baukop Bay Bayen Bayer Beach Bech Beck Bender Benefon
+Benna Bergeby Bergen Berget Bergh Bergman Bergmann Bernal Best Bestun Bevkop Beyer Biette Big Bill
+Binder Bjørgen Bjørke Bjørkås Bjørnen Bjørnør Blokhus Blom Blåisen Bo Boabdil Boftsa Boge Bogelva
+Bogen Bokerød Boleyn Bolla Bolstad Bolton Bonde Bongo Boo Borg Borgan Bork Bowie Bragi Bramley
+Brandbu Brandon Brandt Bratlie Brekke Brekken Brenne Brenner Brent Bretten Broen Brown Brun Brusila
+Bruun Bryrup Brænden Brænna Brørup Braaten Bu Buda Bugge Bugten Bukta Buljo Bull Bush Butt Buvik By
+Byrd Bær Baala Båteng Båtnes Calle Cannes Cantona Caoxian Capella Carter Castro Center Central Chen
+Chillán Clare Clark Claudio Cochin Costa Croydon Cuzco Cæsar Dalby Dallas Dammen Daytona Delphin
+Denis Denver Dhabi Dickens Ditten Dodge Dokken Dolpi Don Donald Doneck Dover Drange Drin Drina
+Duluth Dybvik Dylan Dyrkorn East Ebdrup Ed Eder Egal Eggen Eidsiva Einan Eira Eitorn Elden Elf Eller
+Ellis Elon Elvenes Emborg Emmen Ena Engels Enoš Ensjø Erna Ervik Esbon Evjen Evo Falch Falk Falla
+Falster Falun Feldbæk Feragen Fergana Ferløv Fife Finland Finsen Fjær Flatval Flo Floda Flora Folda
+Follebu Fongen Forman Forst Forster Fortuna Fossan Fossen Francis Franz Frick Frogner Fulehuk Funke
+Førre Fåborg Gamvik Ganddal Gandrup Gandvik Gao Garland Garmo Gasser Gata Genova Gent Gerais Gerhard
+Gill Giske Gjesdal Gleb Glover Goiás Golan Gosen Grande Grange Granly Grant Green Greiner Grieg
+Groven Grymyr Grøtte Graana Guddal Gulborg Gulen Guttorm Gwalior Gyl Gaarder Haddal Hahn Haikka Hajj
+Hallila Halsen Hamar Hamborg Hammer Hamra Hamsun Hansa Harborg Hare Harjula Haseson Hasvik Hatteng
+Hatter Haug Haugan Hegdal Heggdal Hegge Hegtun Heia Heiberg Heikka Heim Heimaey Heimdal Hein Heine
 Helena Helge Helgøy Hell Hella Hellan Hellen Hellum Helmer Helsfyr Hem Herland Hernes Hersvik
-Hestnes Hetland Hetta Hill Hillilä Hillman Hjelle Hjelvik Hoem Hofstad Hoftun Hoikka Hol Holand Hole
-Holma Holst Holstad Holta Holten Holtet Holthe Homer Honerud Honerød Hooli Hope Hopen Hordvik
-Horndal Housken Hovda Hovden Hove Hugo Humpen Hundvin Hurrød Hurum Huse Husebø Häkkilä Härmälä Høegh
-Høgset Høie Høn Høyvik Haag Haaga Ibestad Idlib Ihle Ihlen Iljin Ilkka Ilyas Imran Ingier Ingun Inha
-Inkilä Irún Isene Island Isoaho Isola Isse Isuzu Jabin Jágo Jahr Jahre Jakin Jakov Janna Japan
-Jedutun Jeffrey Jelsnes Jemen Jim Jinan Johann Johanna Jokela Jona Jones Joppe Jubail Julien Jupiter
-Jyderup Jyrinki Kafka Kaijala Kainu Kallio Kambo Kamppi Karen Karhula Karinen Karup Kasai Kaskela
-Kaster Kaur Kaura Keiprød Kemilä Kennedy Kertsj Kestilä Key Kiel Kiev Kilen King Kinna Kivelä
-Kivikko Kjeld Kjos Kjøde Kleiven Klemet Kleppa Kleppe Knap Knesset Knærød Kokkila Kokstad Kolberg
-Kolding Kolstø Kongon Kontu Korasin Kormu Kornsjø Koror Korva Koskela Koster Kostian Kowloon Krarup
-Krist Kristen Krohn Krokan Kukkula Kulju Kultala Kvalnes Kvaløy Kvammen Kvanli Kvanmo Kvannli
-Kvanvig Kvanvik Kvernes Kvæven Kvåle Kweilin Kyllest Käpylä Kårstad Laitila Lájár Lammela Lammi Land
-Landa Langø Lanka Lankila Laokoon Lappen Lappi Larvik Las Lasa Lassila Laudal Laurent Lauritz Lavik
-Lawson Lebesby Lech Lenvik Leon Leonore Lervik Levi Lia Lier Liisá Lille Lina Linda Linge Little
+Hestnes Hetland Hetta Hill Hillilä Hillman Hjelle Hjelvik Hjort Hoem Hoffmann Hofstad Hoftun Hoikka
+Hol Holand Hole Holma Holst Holstad Holta Holten Holtet Holthe Homer Honerud Honerød Hooli Hope
+Hopen Hordvik Horn Horndal Housken Hovda Hovden Hove Hugo Humpen Hundvin Hurrød Hurum Huse Husebø
+Häkkilä Härmälä Høegh Høgset Høie Høn Høyvik Haag Haaga Ibestad Idlib Ihle Ihlen Iljin Ilkka Ilyas
+Imran Ingier Ingun Inha Inkilä Irún Isene Island Isoaho Isola Isse Isuzu Jabin Jágo Jahr Jahre Jakin
+Jakov Janna Japan Jedutun Jeffrey Jelsnes Jemen Jensen Jim Jinan Johann Johanna Jokela Jona Jones
+Joppe Jubail Julien Jupiter Just Jyderup Jyrinki Kafka Kaijala Kainu Kallio Kambo Kamppi Karen
+Karhula Karinen Karup Kasai Kaskela Kaster Kaur Kaura Keiprød Kemilä Kennedy Kertsj Kestilä Key Khan
+Kiel Kiev Kilen King Kinna Kivelä Kivikko Kjeld Kjos Kjær Kjøde Klein Kleiven Klemet Kleppa Kleppe
+Knap Knesset Knærød Kokkila Kokstad Kolberg Kolding Kolstø Kongon Kontu Koper Korasin Kormu Kornsjø
+Koror Korva Koskela Koster Kostian Kowloon Kraft Krarup Krist Kristen Krohn Krokan Kruk Kruse
+Kukkula Kulju Kultala Kvalnes Kvaløy Kvammen Kvanli Kvanmo Kvannli Kvanvig Kvanvik Kvernes Kvæven
+Kvåle Kweilin Kyllest Käpylä Kårstad Laban Laitila Lájár Lammela Lammi Land Landa Lange Langø Lanka
+Lankila Laokoon Lappen Lappi Larvik Las Lasa Lassila Laudal Lauer Laurent Lauritz Lavik Lawson
+Lebesby Lech Lenvik Leon Leonore Lervik Levi Lia Lier Liisá Lille Lina Lind Linda Linge Lippe Little
 Liverød Lloyd Locke Lohela Lom Lompolo Long Loose Loppa Loppi Lorange Lorentz Los Losec Lotan Lothe
-Louis Louvain Ludvig Ludvika Luhanko Luis Lundamo Lundby Lundeby Lunden Lunner Luoto Lusa Luther Lye
-Lysaker Løge Løkken Macbeth Maijala Main Maisala Maja Majkop Mali Malmi Malmin Malvik Mandrup Mangen
-Mann Mantova Mara Marcos Maren Mareno Mark Marker Marsala Marthon Maxim May Mayen Mayo Melania Melby
-Melhus Meling Meløy Menchu Meriba Merilä Meyer Mick Midian Midtbø Midttun Minde Minden Minh Mira
-Mire Mirza Mjønes Moa Moan Moberg Mogen Moisio Moland Moldtun Momyr Monge Mont Monte Moore Morales
-Morgan Morken Moss Mount Murud Mydland Myhr Myhra Müller Myren Myrheim Myrskog Märsylä Naina Namur
-Nanga Nanna Nansen Narvik Nauska Navarro Nefelin Neil Nergård Nervei Nervik Nes Neset Nesheim Ness
-Nesset New Nidaros Niger Nikkilä Nikolai Nilán Ninna Nome Noor Nord Nordahl Nordal Nordbø Nordli
-Nordnes Normann Nova Nummela Nye Nyland Nyrup Nystad Nærø Naaman Olsvik On Onan Opsahl Orange Ordrup
-Ormemyr Osberg Osen Ottelin Otterup Overå Oviedo Owen Oxford Pablo Pakkala Palermo Pan Pango Paris
-Partala Paz Pearl Peder Peisen Perg Petter Peurala Phil Picasso Pipin Pollen Pontius Port Pouttu
-Putaala Puumala Queen Rafoss Ralph Ramberg Ramsdal Ramsøy Rasa Rashid Reagan Ree Refsdal Refsnes
-Reistad Reitan Reiten Rekdal Rennebu Reppe Reppen Repvåg Riis Riise Ringebu Ringen Risan Risdal
-Risten Risøy River Riyadh Road Roan Roble Roger Rogne Rokne Roma Roman Ross Roterud Rouen Roverud
-Rowley Ruha Ruhr Rui Ruoppa Ruoppat Russell Rye Rypdal Røa Rødal Rødøy Røkenes Røros Røst Sadelin
-Safari Safed Said Saida Salbu Salman Salo Salta Saltrød Samaria Samdal Samsona San Sana Sandal
-Sander Sandve Sandven Sandøy Sankt Sannes Santa Sara Sarai Saratov Sarre Sarvela Saturn Saudi Sava
-Savio Saxerud Schau Scheen Schmidt Seim Sel Seldal Sele Selkälä Selvik Selvåg Sem Seoul Setúbal
-Severin Shala Sharma Sharon Shire Silda Silver Simonen Simpson Simson Sind Sirma Siva Sjøtun Sjåvik
-Skara Skare Skaret Skatval Skaug Skedsmo Skei Skeide Skevik Ski Skjetne Skjåk Skotnes Skovly Skum
-Skytten Skøien Skår Skaar Skåra Skårdal Sleire Slesvig Smestad Smirnov Smørdal Snippen Soe Sokna
-Solbakk Solbu Soldal Solem Solevåg Sollien Solnør Solomon Solstad Soltun Solum Soma Sotra Soukka
-Spania Stalin Staven Stavik Stavnes Stegen Stelle Stenrød Stette Stien Stokken Stornes Storvik
-Strauss Strømme Stuart Styve Støa Stølen Størdal Støren Subaru Suez Sula Sulkava Sultan Sund Sundet
-Sunnan Suojoki Suomi Sur Susanna Suvela Svana Svanvik Svardal Svela Svestad Svingen Svorkmo Syverud
-Szeged Sæbø Sæland Särkkä Säteri Sæthre Sætran Sæverud Sævik Sødal Sør Sørdal Sørnes Sørskår Saara
-Tai Taksdal Takvam Talgje Tallinn Talonen Talvik Tammela Tang Tanga Tanska Tapiola Tapola Tappen
-Tasala Taskila Tastula Teben Teigmo Tel Tella Teman Thale Thorset Thorup Thu Thue Tianjin Tiller
-Tinn Tofte Tohmo Tokerud Toledo Tolerud Tom Tomma Toppe Tora Toroi Torreón Torset Torød Toverød
-Trana Triumf Troms Tron Trydal Trøan Tucson Tulppo Tumba Tuorila Turi Turner Tuuri Tuva Tuvalu
-Tuverud Tvedt Tveita Tveitan Tveite Tveiten Tveito Tverå Tveten Tyin Törmälä Töyrylä Ueland Uggerud
-Ulstein Ulsåk Ulvenes Unit Uotila Urheim Uskali Usman Utsi Uttrup Vadheim Vahtera Valen Valio
-Valkama Valle Vamdrup Vanamo Vang Vangen Vara Varatun Varila Vassdal Vedal Vedøy Vedå Vegtun Vella
-Velta Verde Verpet Vesala Vest Vestby Vestly Vestøl Viddal Vigdal Viggo Vika Vikane Vike Vilnius
-Vinje Virgin Vista Volkhov Vollen Volta Vulkan Vuolle Vuollet Välimaa Værdal Våg Våga Vågen Vågåmo
-Våler Vaarala Vårdal Waldrop Wales Walesa Walle Walsall Werner West Wetten White Wien Wiggo Wiig Wik
-Willoch Winther Wisła Waage Ylämäki Yousef Ystad Yusuf Zeuthen Ämmälä Östby Østerud Østfold Øverli
-Øye Øygård Øymyr Øyslebø Aaiún Aakre Aalborg Ålen Aamodt Aanerud Århus Aarhus Aarnes Aars Aarseth
-Årstein Åsa-Tor Åserud Aaserud Åsgård Åsgårda Aasland
+Lott Louis Louvain Ludvig Ludvika Luhanko Luis Lundamo Lundby Lundeby Lunden Lunner Luoto Lusa
+Luther Lye Lysaker Løge Løkken Macbeth Maier Maijala Main Maisala Maja Majkop Major Mali Malmi
+Malmin Malvik Mandrup Mangen Mann Mantova Mara Marcos Maren Mareno Mark Marker Marsala Marthon
+Maurer Maxim May Maya Mayen Mayo Meier Melania Melby Melhus Meling Meløy Menchu Meriba Merilä Meyer
+Mick Midian Midtbø Midttun Miller Minde Minden Minh Mira Mire Mirza Mjønes Moa Moan Moberg Mogen
+Moisio Moland Moldtun Momyr Monge Mont Monte Moore Morales Morgan Morken Moser Moss Mount Muller
+Murud Mydland Myhr Myhra Müller Myren Myrheim Myrskog Märsylä Møller Naina Namur Nanga Nanna Nansen
+Narvik Nauska Navarro Nefelin Neil Nergård Nervei Nervik Nes Neset Nesheim Ness Nesset New Nidaros
+Niger Nikkilä Nikolai Nilán Ninna Nissen Nome Noor Nord Nordahl Nordal Nordbø Nordli Nordnes Normann
+Nova Nummela Nye Nyland Nyrup Nystad Nærø Naaman Olsvik On Onan Opsahl Orange Ordrup Ormemyr Osberg
+Osen Ottelin Otterup Overå Oviedo Owen Oxford Pablo Pakkala Palermo Palm Pan Pango Paris Parker
+Partala Paz Pearl Peder Peisen Pence Perg Petter Peurala Phil Picasso Pipin Pollen Polo Pontius Popp
+Port Post Pouttu Putaala Puumala Queen Rafoss Ralph Ramberg Ramsdal Ramsøy Rapp Rasa Rashid Ravn
+Reagan Ree Refsdal Refsnes Reistad Reitan Reiten Rekdal Rennebu Reppe Reppen Repvåg Riis Riise
+Ringebu Ringen Risan Risdal Risten Risøy River Riyadh Road Roan Roble Roger Rogne Rokne Roma Roman
+Ross Roterud Rouen Roverud Rowley Ruha Ruhr Rui Ruoppa Ruoppat Russell Rye Rypdal Røa Rødal Rødøy
+Røkenes Røros Røst Sadelin Safari Safed Said Saida Salbu Salman Salo Salta Saltrød Samaria Samdal
+Samsona San Sana Sandal Sander Sandve Sandven Sandøy Sankt Sannes Santa Sara Sarai Saratov Sarre
+Sarvela Saturn Saudi Sava Savio Saxerud Schau Scheen Schmidt Seim Sel Seldal Sele Selkälä Selvik
+Selvåg Sem Senger Seoul Setúbal Severin Shala Sharma Sharon Shire Silda Silver Simonen Simpson
+Simson Sind Sirma Siva Sjøtun Sjåvik Skara Skare Skaret Skatval Skaug Skedsmo Skei Skeide Skevik Ski
+Skjetne Skjåk Skotnes Skovly Skum Skytten Skøien Skår Skaar Skåra Skårdal Sleire Slesvig Smestad
+Smirnov Smørdal Snippen Soe Sokna Solbakk Solbu Soldal Solem Solevåg Sollien Solnør Solomon Solstad
+Soltun Solum Soma Sommer Sotra Soukka Spania Stalin Stang Staven Stavik Stavnes Stegen Steiner
+Stelle Stenrød Stette Stien Stokken Stoll Storm Stornes Storvik Strauss Strømme Stuart Styve Støa
+Stølen Størdal Støren Subaru Suez Sula Sulkava Sultan Sund Sundet Sunnan Suojoki Suomi Sur Susanna
+Suvela Svana Svanvik Svardal Svela Svestad Svingen Svorkmo Syverud Szeged Sæbø Sæland Särkkä Säteri
+Sæthre Sætran Sæverud Sævik Sødal Sør Sørdal Sørnes Sørskår Saara Tai Taksdal Takvam Talgje Tallinn
+Talonen Talvik Tammela Tang Tanga Tanska Tapiola Tapola Tappen Tasala Taskila Tastula Teben Teigmo
+Tel Tella Teman Thale Thorset Thorup Thu Thue Tianjin Tiller Tinn Toft Tofte Tohmo Tokerud Toledo
+Tolerud Tom Tomma Toppe Tora Toroi Torp Torreón Torset Torød Toto Toverød Tran Trana Triumf Troms
+Tron Trydal Trøan Tucson Tulppo Tumba Tuorila Turi Turner Tuuri Tuva Tuvalu Tuverud Tvedt Tveita
+Tveitan Tveite Tveiten Tveito Tverå Tveten Tyin Törmälä Töyrylä Ueland Uggerud Ulstein Ulsåk Ulvenes
+Unger Unit Uotila Urheim Uskali Usman Utsi Uttrup Vadheim Vahtera Valen Valente Valio Valkama Valle
+Vamdrup Vanamo Vang Vangen Vara Varatun Varila Vassdal Vedal Vedøy Vedå Vegtun Vella Velta Verde
+Verner Verpet Vesala Vest Vestby Vestly Vestøl Veum Viddal Vigdal Viggo Vika Vikane Vike Vilnius
+Vinje Virgin Vista Volkhov Volle Vollen Volta Vulkan Vuolle Vuollet Välimaa Værdal Våg Våga Vågen
+Vågåmo Våler Vaarala Vårdal Waldrop Wales Walesa Walle Walsall Weber Werner West Wetten White Wien
+Wiggo Wiig Wik Willoch Winther Wisła Waage Ylämäki Yousef Ystad Yusuf Zeuthen Ämmälä Östby Østerud
+Østfold Øverli Øye Øygård Øymyr Øyslebø Aaiún Aakre Aalborg Ålen Aamodt Aanerud Århus Aarhus Aarnes
+Aars Aarseth Årstein Åsa-Tor Åserud Aaserud Åsgård Åsgårda Aasland
 `;
 
 export const ostasiatiskeEtternavn = // 29 navn
