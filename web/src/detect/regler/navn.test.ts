@@ -102,6 +102,22 @@ describe("personnavn", () => {
     ["Somchai Saetang har søkt om permisjon.", ["Somchai Saetang"]],
     ["Både Kajan Thurairajah og kona var der.", ["Kajan Thurairajah"]],
     ["Chakrit Saengsuk reiste til Bergen.", []],
+    // A conjunction opening the sentence is no part of the name; a capitalised particle before one name is.
+    ["Både Van Pham og kollegaen hans var til stede.", ["Van Pham"]],
+    ["Både Kari Nordmann og kollegaen hennes var der.", ["Kari Nordmann"]],
+    ["Enten Van Pham eller Verken Ola.", []],
+    // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
+    ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],
+    ["Kontaktperson: K.-E. Nilsen", ["K.-E. Nilsen"]],
+    ["Se avsnitt A.-B. for detaljer.", []],
+    // Greetings take a given name of any tier, also after «Takk for sist,» or «God morgen,».
+    ["Hei August,", ["August"]],
+    ["Takk for sist, Tone!", ["Tone"]],
+    ["Takk for sist, Chakrit.", ["Chakrit"]],
+    ["God morgen, Hala!", ["Hala"]],
+    ["Takk for sist. Vi ses.", []],
+    ["Hei Styret,", []],
+    ["Takk Gud!", []],
     ["Somchai Saetang reiste til Bergen.", ["Somchai Saetang"]],
     ["Vi snakket med Helse Bergen om saken.", []],
     ["Vi fikk brev fra Statens Vegvesen i går.", []],
