@@ -1,10 +1,10 @@
 // Writes the detector's word-list and dictionary modules.
 // Usage: node generer.mjs <folder with morf.att and gen.att> <web/src/detect>
-import { writeFileSync, mkdirSync } from "node:fs";
+import { writeFileSync, mkdirSync, existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { stier } from "./att.mjs";
 import { pakkOrdbok } from "./ordbok.mjs";
-import { apertiumNavn } from "./kilder.mjs";
+import { apertiumNavn, fakerFornavn, phpFornavn } from "./kilder.mjs";
 import { byggNavnelister } from "./navn.mjs";
 import { byggKodeordliste } from "./kodeord.mjs";
 import { skrivSensitivtabell } from "./sensitiv.mjs";
@@ -38,7 +38,15 @@ function* alle() {
   for (const [analyse, form] of stier(join(dumper, "gen.att"))) yield [form, analyse];
 }
 const ordbok = pakkOrdbok(alle());
-const l = byggNavnelister(apertiumNavn(morf), ordbok.former);
+const l = byggNavnelister(apertiumNavn(morf), ordbok.former, ordbok.grunnformer);
+// How many of Norway's common first names the lists hold only as second-tier names, or not at all.
+{
+  const sterke = new Set([...l.fornavnliste, ...l.vanligeFornavn, ...l.fornavnUtland]), svake = new Set(l.fornavnSvake);
+  for (const [kilde_, navn] of [["faker nb_NO", fakerFornavn("nb_NO")], ["php-faker nb_NO", phpFornavn("nb_NO")]]) {
+    const ute = [...new Set(navn)].filter((n) => !sterke.has(n));
+    console.log(`${kilde_}: ${new Set(navn).size} fornavn, ${ute.filter((n) => svake.has(n)).length} på andre rang, ${ute.filter((n) => !svake.has(n)).length} mangler`);
+  }
+}
 skrivSensitivtabell(morf, detect, HODE.replace("fra pakkede data", "fra pakkede data og scripts/ordlister/sensitiv/"));
 
 mkdirSync(join(detect, "ordbok"), { recursive: true });
@@ -74,5 +82,13 @@ for (const kilde of [...Object.values(apertiumNavn(morf)), l.fornavnliste, l.van
   for (const n of kilde) navn.add(n.toLocaleLowerCase("nb-NO"));
 }
 const kodeord = byggKodeordliste(morf, navn);
+// Keys already written down use the committed list: once written it is never
+// replaced, only reported when the sources would now choose other words.
+const kodeordfil = join(detect, "..", "pseudonymer", "ordliste.data.ts");
 mkdirSync(join(detect, "..", "pseudonymer"), { recursive: true });
-skriv(join(detect, "..", "pseudonymer", "ordliste.data.ts"), { kodeordtekst: { kommentar: `${kodeord.length} ord`, tekst: liste(kodeord) } });
+if (!existsSync(kodeordfil)) skriv(kodeordfil, { kodeordtekst: { kommentar: `${kodeord.length} ord`, tekst: liste(kodeord) } });
+else {
+  const fast = new Set(readFileSync(kodeordfil, "utf8").split("`")[1].split(/\s+/).filter(Boolean));
+  const nye = kodeord.filter((o) => !fast.has(o)).length;
+  console.log(`${kodeordfil}: beholdt (${nye ? `kildene ville nå valgt ${nye} andre ord` : "uendret"})`);
+}

@@ -75,8 +75,9 @@ function aaVarianter(navn) {
 /**
  * @param apertium proper nouns of the analyser, by kind
  * @param ordbokformer every form of the packed dictionary
+ * @param grunnformer the base forms (lemmas) of the packed dictionary
  */
-export function byggNavnelister(apertium, ordbokformer) {
+export function byggNavnelister(apertium, ordbokformer, grunnformer) {
   const engelsk = kilde.engelskeOrd();
   const erOrd = (n) => ordbokformer.has(n.toLocaleLowerCase("nb-NO"));
   const nbFornavn = new Set(kilde.phpFornavn("nb_NO").filter(latinsk));
@@ -87,17 +88,45 @@ export function byggNavnelister(apertium, ordbokformer) {
   const utlandskeFornavn = new Set([...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn)].filter(latinsk));
   const utlandskeEtternavn = new Set([...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn)].filter(latinsk));
 
-  // Second-tier first names: Norwegian first names that Apertium also files
-  // as a place, a surname or an organisation, or whose lower-case form is a
-  // Norwegian or English word: weak evidence on their own.
-  const bekreftet = new Set([...apertium.ant, ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
+  // Places and brands: municipalities and counties, the post towns with at
+  // least 3 postcodes, Nordic cities, districts of the largest cities, shops
+  // and companies, the words of country names; single words only.
+  const poststeder = kilde.poststeder();
+  // The capitalised words of the world's country and territory names (Mali, Puerto Rico, São Tomé).
+  const landord = kilde.landnavn().flatMap((n) => n.split(/[\s,()]+/)).filter((w) => /^\p{Lu}\p{Ll}{2,}$/u.test(w));
+  const stedsnavn = sortert([
+    ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
+    ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
+  ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
+
+  // Second-tier first names: first names of Norway's list, and Apertium's given
+  // names that a Swedish or Danish source holds (Rikke), that Apertium also
+  // files as a place of the place list below or that are a firm there, or
+  // whose lower-case form is a dictionary word in its base form and an English
+  // word (Tom, Mark); of the names Apertium lacks, those only a Scandinavian
+  // source holds too whose lower-case form is a base-form word (Jul). Weak evidence on
+  // their own. A given name that is also a surname (Sara, Petter), an inflected
+  // form of a common word (Lina, Maren) or a foreign place of Apertium's
+  // (Jonas) is first-tier.
+  const steder = new Set(stedsnavn);
+  const liten = (n) => n.toLocaleLowerCase("nb-NO");
+  const erGrunnord = (n) => grunnformer.has(liten(n));
+  const merker = new Set(MERKER);
+  const bekreftet = new Set([...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn), ...skandinaviske]);
+  const svaktFornavn = (n) => apertium.ant.has(n)
+    ? (apertium.top.has(n) && steder.has(liten(n))) || merker.has(liten(n)) || (erGrunnord(n) && engelsk.has(n.toLowerCase()))
+    : bekreftet.has(n) && !utlandskeFornavn.has(n) && erGrunnord(n);
+  const nordiskeFornavn = [...apertium.ant].filter((n) => latinsk(n) && !n.includes("-") && !nbFornavn.has(n) && skandinaviske.has(n));
   // The hand-written Sami names: those that are also words are second-tier.
   // The hand-written immigrant names are taken the same way.
   const samiskeF = [...SAMISKE_FORNAVN.split(/\s+/), ...INNVANDRER_FORNAVN.split(/\s+/)].filter(Boolean);
   const samiskeE = [...SAMISKE_ETTERNAVN.split(/\s+/), ...INNVANDRER_ETTERNAVN.split(/\s+/)].filter(Boolean);
+  // A hand-written name that is also a base-form word, an English word or a place (Rim, Cherry, Rana).
+  const ordEllerSted = (n) => erGrunnord(n) || engelsk.has(n.toLowerCase()) || steder.has(liten(n));
   const fornavnSvake = sortert([
-    ...[...nbFornavn].filter((n) => apertium.ant.has(n) && (apertium.top.has(n) || apertium.org.has(n) || apertium.cog.has(n) || (erOrd(n) && engelsk.has(n.toLowerCase())))),
-    ...samiskeF.filter(erOrd),
+    ...[...nbFornavn, ...nordiskeFornavn].filter(svaktFornavn),
+    ...samiskeF.filter(ordEllerSted),
     ...FASTE.fornavnSvake,
   ].filter((n) => !FASTE.vanligeFornavn.includes(n) && !FASTE.fornavnliste.includes(n)));
   const svake = new Set(fornavnSvake);
@@ -112,15 +141,14 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...FASTE.vanligeFornavn,
   ].filter((n) => !svake.has(n)));
 
-  // First names: Norway's list where Apertium knows the name as a given name
-  // or no other source has it (immigrant names the other sources lack),
-  // Apertium's double names whose parts are on Norway's list, and the names
-  // with æ, ø, å from Apertium.
+  // First names: Norway's list, Apertium's given names that a Swedish or
+  // Danish source holds, Apertium's double names whose parts are on Norway's
+  // list, and the names with æ, ø, å from Apertium.
   const fornavnliste = sortert([
-    ...[...nbFornavn].filter((n) => apertium.ant.has(n) || !bekreftet.has(n)),
+    ...nbFornavn, ...nordiskeFornavn,
     ...[...apertium.ant].filter((n) => n.includes("-") && latinsk(n) && n.split("-").every((d) => nbFornavn.has(d))),
     ...[...apertium.ant].filter((n) => latinsk(n) && harNordisk(n) && !n.includes("-")),
-    ...samiskeF.filter((n) => !erOrd(n)),
+    ...samiskeF.filter((n) => !ordEllerSted(n)),
     ...FASTE.fornavnliste,
   ].filter((n) => !svake.has(n)));
 
@@ -149,7 +177,9 @@ export function byggNavnelister(apertium, ordbokformer) {
   // hold words such as Agent, which must stay ordinary words.
   const etternavnSvake = sortert([
     ...[...apertium.cog].filter((n) => latinsk(n) && (apertium.top.has(n) || apertium.ant.has(n)) && n.length <= 7 && !nbEtternavn.has(n)),
-    ...samiskeE.filter(erOrd),
+    // Foreign surnames Apertium knows as surnames that are also words (Weber, Lange, Hoffmann).
+    ...[...utlandskeEtternavn].filter((n) => apertium.cog.has(n) && n.length > 3 && erOrd(n) && !apertium.top.has(n) && !MERKENAVN.includes(n)),
+    ...samiskeE.filter(ordEllerSted),
     ...FASTE.etternavnSvake,
   ].filter((n) => !FASTE.vanligeEtternavn.includes(n) && !FASTE.etternavnliste.includes(n)));
   const svakeE = new Set(etternavnSvake);
@@ -160,7 +190,7 @@ export function byggNavnelister(apertium, ordbokformer) {
   const NORSK_ENDING = /(land|vik|dal|rud|stad|heim|haug|haugen|nes|ness|bø|boe|gård|gaard|vold|voll|aas|ås|åsen|tveit|tvedt|seth|sæter|seter|bakken|lien|mo|moen|myr|stø|by|berg|eng|rød|rød|sen|aasen|vik|øy|øen|an|stuen|lund|strøm|sund|fjeld|næs|næss|bråten|brekke|holm|li|ø)$/;
   const etternavnliste = sortert([
     ...[...apertium.cog].filter((n) => norskeBokstaver(n) && !n.includes("-") && n.length <= 12 && NORSK_ENDING.test(n) && !svakeE.has(n)),
-    ...samiskeE.filter((n) => !erOrd(n) && !svakeE.has(n)),
+    ...samiskeE.filter((n) => !ordEllerSted(n) && !svakeE.has(n)),
     ...FASTE.etternavnliste,
   ]);
 
@@ -170,18 +200,6 @@ export function byggNavnelister(apertium, ordbokformer) {
     ...[...etternavnliste, ...vanligeEtternavn].filter((n) => harNordisk(n) && norskeBokstaver(n)).flatMap(aaVarianter),
     ...FASTE.etternavnAscii,
   ]);
-
-  // Places and brands: municipalities and counties, the post towns with at
-  // least 3 postcodes, Nordic cities, districts of the largest cities, shops
-  // and companies, the words of country names; single words only.
-  const poststeder = kilde.poststeder();
-  // The capitalised words of the world's country and territory names (Mali, Puerto Rico, São Tomé).
-  const landord = kilde.landnavn().flatMap((n) => n.split(/[\s,()]+/)).filter((w) => /^\p{Lu}\p{Ll}{2,}$/u.test(w));
-  const stedsnavn = sortert([
-    ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
-    ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
-    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
-  ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
   // Place names of more than one word (Jan Mayen, Costa Rica, Grue Finnskog): each pair of
   // neighbouring capitalised words, so that a given name in one is not read as a person.
@@ -220,7 +238,6 @@ export function byggNavnelister(apertium, ordbokformer) {
   // sources that no Norwegian or English word, place, firm or brand shares
   // and that the lists above lack. Vietnamese double given names are split.
   const kjent = new Set([...fornavnliste, ...vanligeFornavn, ...fornavnSvake, ...etternavnliste, ...vanligeEtternavn, ...etternavnSvake, ...OSTASIATISKE]);
-  const steder = new Set(stedsnavn);
   const fremmedNavn = (n) => latinsk(n) && !n.includes("-") && Array.from(n).length >= 3 && !kjent.has(n) && !erOrd(n) &&
     !engelsk.has(n.toLowerCase()) && !apertium.top.has(n) && !apertium.org.has(n) && !steder.has(n.toLocaleLowerCase("nb-NO")) &&
     !NAVNEORD_SOM_ORD.includes(n) && !MERKENAVN.includes(n);

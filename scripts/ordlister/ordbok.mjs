@@ -150,5 +150,5 @@ export function pakkOrdbok(par) {
   if (linje) linjer.push(linje);
   const former = new Set();
   for (const [lemma, rs] of lemmaer) for (const r of rs) { const f = bruk(lemma, r); if (f) former.add(f); }
-  return { regler, mønstre, linjer, antallGrunnformer: lemmaer.size, former };
+  return { regler, mønstre, linjer, antallGrunnformer: lemmaer.size, former, grunnformer: new Set(lemmaer.keys()) };
 }

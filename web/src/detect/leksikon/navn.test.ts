@@ -50,6 +50,18 @@ describe("the lists", () => {
     expect(ordliste(E.vietnamesiskeEtternavn)).toEqual(["Do", "Ho"]);
   });
 
+  it("ranks a given name by its word senses, not by being a surname or a foreign place too", () => {
+    // Also surnames (Sara, Petter), inflected forms of another word (Lina, Maren, Anna), Apertium places abroad (Jonas),
+    // Danish and Swedish given names Norway's list lacks (Rikke), hand-written immigrant names (Hala, Somchai, Gurpreet).
+    const forste = ["Sara", "Petter", "Lina", "Maren", "Maja", "Nikolai", "Anna", "Maria", "Sander", "Tuva", "Jonas", "Rikke", "Hala", "Somchai", "Gurpreet", "Tharshan"];
+    expect(forste.filter((n) => !erFornavn(n))).toEqual([]);
+    // A base-form word that is an English word too (Tom, Mark), a Scandinavian-only name that is a word (Jul),
+    // a hand-written name that is a word or a place (Rim, Rana) stays second-tier.
+    const andre = ["Tom", "Mark", "Jul", "Rim", "Rana"];
+    expect(andre.filter((n) => erFornavn(n) || !erSvaktFornavn(n))).toEqual([]);
+    expect(["Singh", "Grewal", "Sivarajah", "Srisawat", "Truong"].filter((n) => !erEtternavn(n))).toEqual([]);
+  });
+
   it("keeps second-tier names out of the main lists and places in lower case", () => {
     const hoved = new Set([...ordliste(F.fornavnliste), ...ordliste(F.vanligeFornavn)]);
     expect(ordliste(F.fornavnSvake).filter((n) => hoved.has(n))).toEqual([]);

@@ -8,10 +8,10 @@ Stein Skog Fjell Hammer Krok Rød Lang Rask Stolt Bonde Smed Furu Eik Bjørk Gra
 Endre Kalle Arve Ruta Luke Gjerde Inga Skar Klara Sina Bent Aksel
 `;
 
-export const tvetydigeNavn = // 69 navn
+export const tvetydigeNavn = // 77 navn
   `
-Amie Ana Andre Ann Beer Berg Bock Buck Buhl Butt Bye Carl Dahl Dale Dean Dick Dirk Don Ea Earl Eddy
-Edit Eide Else Emir Endre Even Fosse Gran Grant Gun Holm Jack Jane Jean Jess John Kalle Kent Khan
-Knut Kohl Kris Lie Lien Linn Lone Luke Marc Max Maya Milo Moa Ole Otto Rice Roman Ruth Said Sand
-Sten Storm Tea Ted Teddy Tony Tor Tran Wold
+Amie Ana Andre Ann Anna Beer Berg Bill Bock Buck Buhl Butt Bye Carl Curt Dahl Dale Dean Dick Dirk
+Don Dora Ea Earl Eddy Edit Eide Else Emir Endre Even Fosse Gran Grant Gun Holm Jack Jane Jean Jess
+John Kalle Kent Khan Knut Kohl Kris Lea Lie Lien Linn Lone Luke Marc Maria Max May Maya Milo Moa Ole
+Otto Rice Roman Rut Ruth Said Sand Sten Storm Tea Ted Teddy Tony Tor Tran Wold
 `;

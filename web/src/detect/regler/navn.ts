@@ -259,9 +259,12 @@ function sammensatt(l: string): boolean {
 }
 /** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
+// Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
+const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
+  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så").split(" "));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
-  /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
+  /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
     !FORRETNING.test(w));
 // A month that is also a given name (August, Juni) names a person only before a surname no word shares.
@@ -309,7 +312,9 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
       leggFunn(k, k.raa, "person", s, e, 0.8);
       return;
     }
-    const deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
+    let deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
+    // A capitalised particle before a single name is a name part itself (Van Pham).
+    if (deler.length < 2) deler = del.filter((x) => !erPartikkelOrd(x.ord) || /^\p{Lu}/u.test(x.ord)).map((x) => x.ord);
     if (deler.length < 2) continue;
     const siste = deler[deler.length - 1], foran = deler.slice(0, -1);
     // A common word may stand first only before a listed surname: the cheap test first.
@@ -374,11 +379,12 @@ const regel66: Regel = (k) => {
 
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+// A hyphenated initial (A.-M. for Anne-Marie) is one initial.
+const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
-const HILSEN = re(`(?<![\\p{L}\\p{N}])(?:[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk)[ \\u00a0]+(${ORD})(?=[,!]|\\n|$)`, "gud");
+const HILSEN = re(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
 const NAVNELAPP = re(
   `(?<![\\p{L}\\p{N}])(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?![\\p{L}\\p{N}$*])`,
   "gud",
@@ -391,10 +397,14 @@ const stor = (w: string) => w.charAt(0).toLocaleUpperCase("nb-NO") + w.slice(1).
 const HAR_INITIAL = /\p{Lu}\./u;
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
-const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk/u;
+const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
 
-/** A greeted or signing word: a given name, or a name-shaped word no dictionary or list reads otherwise (Hei Somchai!). */
-const hilstNavn = (w: string) => erFornavn(w) || (kanVaereNavnedel(w) && !vanligOrd(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w));
+/**
+ * A greeted or signing word: a given name of any tier, a month or word that is one too (Hei August, Hilsen Tone),
+ * or a name-shaped word no dictionary or list reads otherwise (Hei Somchai!).
+ */
+const hilstNavn = (w: string) => erFornavn(w) || erSvaktFornavn(w) || erOrdliktFornavn(w) ||
+  (kanVaereNavnedel(w) && !vanligOrd(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w));
 
 const regel67: Regel = (k) => {
   const t = k.raa.tekst;
@@ -650,7 +660,7 @@ const LAPPLINJE = re(`(?:^|(?<=\\n))[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`,
 const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
 const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
-const LAPPNAVN = `((?:\\p{Lu}\\.[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
+const LAPPNAVN = `((?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
 const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
 const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
@@ -670,7 +680,7 @@ function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: numb
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
   for (const o of kandidat.matchAll(/[^\s,]+/gu)) {
-    if (/^\p{Lu}\.$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
+    if (/^\p{Lu}\.(?:-\p{Lu}\.)?$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
     if (!lappNavneord(o[0])) break;
     if (!erPartikkel(o[0])) antall++;
     kjent ||= erNavn(/^\p{Lu}+$/u.test(o[0]) ? stor(o[0]) : o[0]);
