@@ -20,19 +20,18 @@ path in the folder) the planted values ({art, verdi}) and the ordinary words
 that must survive ({art: "behold", verdi}). Deterministic. --utvalg writes
 only the slice the command-line test runs (no LibreOffice start)."""
 import base64, datetime, email.message, email.policy, email.utils, io, json, pathlib, re, shutil, subprocess, sys, tempfile, zipfile
+sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
 import verdier  # the identity and account numbers' check digits
+from plantering import behold, esc, fnr, mellom, n, noter, plantet, skriv_plantet
 
 ut = pathlib.Path(sys.argv[1])
 utvalg = "--utvalg" in sys.argv
 ut.mkdir(parents=True, exist_ok=True)
-plantet = {}
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 tmp = pathlib.Path(tempfile.mkdtemp(prefix="lekkasje2-"))
 
 
-def fnr(dag, mnd, aar, ind):
-    return next(f for i in range(ind, ind + 60) if (f := verdier.fnr(dag, mnd, aar, i)))
 
 
 class P:
@@ -62,31 +61,14 @@ RAGNHILD = P(12, "Ragnhild", "Vik", 25, 1, 1949)
 AMUND = P(13, "Amund", "Hovland", 13, 3, 1977)
 
 
-def noter(fil, art, verdi):
-    plantet.setdefault(fil, []).append({"art": art, "verdi": verdi})
-    return verdi
 
 
-def n(fil, p, skrevet=None):
-    """A name as written; its surname is planted as well, since a half-replaced name leaks it."""
-    skrevet = skrevet or p.navn
-    noter(fil, "navn", skrevet)
-    if p.etternavn.casefold() in skrevet.casefold() and skrevet != p.etternavn:
-        noter(fil, "etternavn", p.etternavn)
-    return skrevet
 
 
-def behold(fil, *ord_):
-    for o in ord_:
-        noter(fil, "behold", o)
 
 
-def esc(s):
-    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
 
 
-def mellom(f):
-    return f"{f[:6]} {f[6:]}"
 
 
 def prikk(f):
@@ -665,4 +647,4 @@ for navn, lag in FILER:
     if not utvalg or navn in UTVALG:
         lag()
 shutil.rmtree(tmp, ignore_errors=True)
-(ut.parent / "plantet.json").write_text(json.dumps(plantet, ensure_ascii=False, indent=1), encoding="utf-8")
+skriv_plantet(ut)

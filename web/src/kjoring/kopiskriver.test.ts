@@ -5,7 +5,7 @@ import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
-import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import { skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
 
@@ -88,6 +88,26 @@ describe("copy writer", () => {
     expect(r.medMangler).toEqual([expect.objectContaining({ navn: "data.json", grunn: "[Person 1] står igjen" })]);
     expect(r.ikkeRent[0]).toMatch(/^data\.json — \[Person 1\] står igjen \(.*\(base64\)\)$/);
     expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Skrevet, men noe står igjen (se over det før kopien sendes):");
+  });
+
+  it("a bare JSON number holding a value is coded as a string, so the copy stays JSON", async () => {
+    const kilde = '{"mobil": 91234567, "liste": [-91234567, 3], "tekst": "ring \\"91234567\\"", "antall": 2}';
+    const s = skanning([["eksport.json", kilde]]);
+    const h = vert(s);
+    const r = await skrivKopier(s, { funn: [f("id0", "phone", "91234567")], motor: motor({ "91234567": "[Telefon 1]" }), vert: h.v });
+    expect(r.nektet).toEqual([]);
+    expect(JSON.parse(h.skrevet.get("/srv/saker-klar/eksport.json")!)).toEqual({
+      mobil: "[Telefon 1]", liste: ["-[Telefon 1]", 3], tekst: 'ring "[Telefon 1]"', antall: 2,
+    });
+  });
+
+  it.each([
+    ["a number with a value", '{"a": 91234567}', '{"a": "91234567"}'],
+    ["numbers without one, and one in a string", '{"a": 1.5e3, "b": "91234567", "c": [0, -2]}', '{"a": 1.5e3, "b": "91234567", "c": [0, -2]}'],
+    ["an escaped quote does not end the string", '{"a": "x\\" 91234567", "b": 91234567}', '{"a": "x\\" 91234567", "b": "91234567"}'],
+  ])("tallMedVerdiSomStrenger: %s", (_, inn, ut) => {
+    const finn = (t: string) => (t.includes("91234567") ? [{ start: 0, end: t.length, token: "x" }] : []);
+    expect(tallMedVerdiSomStrenger(inn, finn)).toBe(ut);
   });
 
   it.each([

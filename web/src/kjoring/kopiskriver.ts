@@ -225,6 +225,38 @@ function medVakt(fileId: string, finn: Spennfinner): Spennfinner {
   };
 }
 
+const JSONTALL = /-?\d+(?:\.\d+)?(?:[eE][+-]?\d+)?/y;
+
+/**
+ * A bare JSON number that holds a value ("mobil": 91234567) becomes a string
+ * before the codes go in, so the copy stays JSON instead of being refused.
+ */
+export function tallMedVerdiSomStrenger(tekst: string, finn: Spennfinner): string {
+  let ut = "";
+  let fra = 0;
+  let i = 0;
+  while (i < tekst.length) {
+    const c = tekst[i];
+    if (c === '"') {
+      for (i++; i < tekst.length && tekst[i] !== '"'; i += tekst[i] === "\\" ? 2 : 1);
+      i++;
+      continue;
+    }
+    JSONTALL.lastIndex = i;
+    const m = c === "-" || (c >= "0" && c <= "9") ? JSONTALL.exec(tekst) : null;
+    if (!m) {
+      i++;
+      continue;
+    }
+    if (finn(m[0]).length > 0) {
+      ut += tekst.slice(fra, i) + '"' + m[0] + '"';
+      fra = i + m[0].length;
+    }
+    i += m[0].length;
+  }
+  return ut + tekst.slice(fra);
+}
+
 export function erGyldigJson(tekst: string): boolean {
   try {
     JSON.parse(tekst.replace(/^\ufeff/, ""));
@@ -417,7 +449,9 @@ export async function skrivKopier(
         const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
         // Kept values are hidden while the text is rewritten, so no step can touch them, and put back after.
         const { beholdte, skjult } = kontekst.skjul(fil);
-        let ut = await tekstmotor.kodTekst(fil.id, skjult?.tekst ?? original, skjult);
+        let inn = skjult?.tekst ?? original;
+        if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
+        let ut = await tekstmotor.kodTekst(fil.id, inn, skjult);
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
         ut = tekstmotor.navn(ut);

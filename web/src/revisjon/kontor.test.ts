@@ -23,6 +23,11 @@ describe("kontor eller person", () => {
   it("adresse under en linje som begynner med et kommunenavn", () => {
     expect(dom("Nordby kommune\nStorgata 5, 0155 Oslo", "address")).toEqual([["Storgata 5, 0155 Oslo", true]]);
     expect(dom("Nordby Kommune\nStorgata 5, 0155 Oslo", "address")).toEqual([["Storgata 5, 0155 Oslo", false]]);
+    // The recipient's line between the letterhead and the address makes it the recipient's.
+    expect(dom("Oslo kommune, Bydel Sagene\nTil: Ann-Mari Olsen\nSandakerveien 24 C, H0304, 0473 Oslo", "address"))
+      .toEqual([["Sandakerveien 24 C, H0304, 0473 Oslo", false]]);
+    expect(dom("Oslo kommune, Bydel Sagene\nAvdeling for helse\nSandakerveien 24 C, 0473 Oslo", "address"))
+      .toEqual([["Sandakerveien 24 C, 0473 Oslo", true]]);
   });
   it("kontonummer etter lønn er en persons, etter driftskonto kontorets; en person vinner for samme konto", () => {
     expect(dom("Driftskonto: 1234.56.78903", "kontonr")).toEqual([["1234.56.78903", true]]);

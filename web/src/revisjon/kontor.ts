@@ -148,10 +148,11 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
     if (institusjonHer(linje) && !(adresse && /ny adresse/iu.test(sisteSetning(foran40)))) return "kontor";
   }
   if (adresse) {
-    // Under a company name: the line above (up to twice) begins with one.
+    // Under a company name: the line above (up to twice) begins with one. A
+    // person's line between them (the letter's recipient) makes it theirs.
     for (let k = n - 1, steg = 0; k >= 0 && steg < 2; k--, steg++) {
       const over = linjeTekst(tekst, l, k);
-      if (over.trim() === "") break;
+      if (over.trim() === "" || naerPersoner(l.start[k], l.start[k] + over.length)) break;
       if (/^[ \t]*/.test(over) && FIRMANAVN.test(over) && over.trimStart().search(FIRMANAVN) === 0) {
         if (!naerPersoner(l.start[k], l.start[k] + over.length) && !DATO.test(over)) return "kontor";
         break;

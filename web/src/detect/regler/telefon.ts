@@ -14,7 +14,7 @@ export function erTelefonnummer(tekst: string): boolean {
   if (DATOTEST.test(t)) return false;
   let s = bareSifre(t);
   if (s.startsWith("0047")) s = s.slice(2);
-  if (s.length === 10 && s.startsWith("47") && /^(?:\+|00)/.test(t)) s = s.slice(2);
+  if (s.length === 10 && s.startsWith("47") && /^\(? *(?:\+|00)/.test(t)) s = s.slice(2);
   return /^[2-9]\d{7}$/.test(s);
 }
 
@@ -54,8 +54,10 @@ export function erDatoLiktTall(tekst: string, start: number, kandidat: string): 
 }
 
 const STANDARD = new Set(["8", "3-2-3", "2-2-2-2", "4-4"]);
-const KANDIDAT = re("(?<![\\p{N}+])(?:(?:\\+ *|00 *)47[ .\\-]*)?\\d(?:[ .\\-]*\\d){7}(?![\\p{N}]|[ .\\-]\\d)");
-const PREFIKS = /^(?:\+ *|00 *)47[ .-]*/;
+// The country code goes inside the finding, also in brackets: "(+47) 91 23 45 67".
+const LANDKODE = "(?:\\( *(?:\\+|00) *47 *\\)|(?:\\+ *|00 *)47)";
+const KANDIDAT = re(`(?<![\\p{N}+])(?:${LANDKODE}[ .\\-]*)?\\d(?:[ .\\-]*\\d){7}(?![\\p{N}]|[ .\\-]\\d)`);
+const PREFIKS = new RegExp(`^${LANDKODE}[ .-]*`);
 
 function form(tall: string): string | undefined {
   const grupper = tall.split(/[ .-]+/);

@@ -1,36 +1,29 @@
 #!/usr/bin/python3
-"""Reads the cleaned copies of lag.py's corpus back with readers that share
-nothing with Vuzuv, and lists every planted value that survives, every
-ordinary word that went, every copy not made and every copy a reader cannot
-open; with --tabell a tally per kind of value.
-
-    les.py <kildemappe> <plantet.json> <svar.json from vuzuv rens> [--tabell] [--uten-ocr]
+"""Reads the cleaned copies of a leak corpus (tests/data/lekkasje*/lag.py) back
+with readers that share nothing with Vuzuv, and lists every planted value that
+survives, every ordinary word that went, every copy not made and every copy a
+reader cannot open; with --tabell a tally per kind of value and name origin.
 
 Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
 of qpdf's uncompressed form, pdftoppm + tesseract; python-docx, openpyxl and
 every zip part (text and attributes); Python's e-mail parser (policy.default)
-through forwarded messages; the decoded text of plain files; the copy's path.
+through forwarded messages; html.parser's text of HTML and of Markdown
+(inline tags, entities); the XML parser's
+text and attributes; the decoded text of plain files; the copy's path.
 Every file's bytes (and every zip part's) are also searched as UTF-8, UTF-16,
 Base64, quoted-printable and PDF hex strings.
+
+    lesere.py <kildemappe> <plantet.json> <svar.json from vuzuv rens> [--tabell] [--uten-ocr]
 
 Exit 1 when a planted value survives in a copy the answer calls clean, when a
 word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
-import base64, binascii, glob, html, collections, email, email.policy, json, pathlib, quopri, re, subprocess, sys, tempfile, zipfile
-sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
+import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, json, pathlib, quopri, re, subprocess, sys, tempfile, zipfile
+sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 from verdier import xml_tekst
 
-kildemappe = pathlib.Path(sys.argv[1])
-plantet = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8"))
-svar = json.loads(pathlib.Path(sys.argv[3]).read_text(encoding="utf-8").strip().splitlines()[-1])
-ocr = "--uten-ocr" not in sys.argv
-kopimappe = pathlib.Path(svar["kopimappe"])
-kopi_for = {s["kilde"]: s["kopi"] for s in svar["skrevet"]}
-ikke_rene = {s["kilde"] for s in svar.get("stårIgjen", [])}
-ikke_levert = {s.get("kilde", s.get("navn", "")): s for s in svar.get("ikkeLevert", [])}
-ikke_lest = {m.rsplit(" (", 1)[0] for m in svar.get("merknader", []) if m.endswith("(filtypen leses ikke)")}
 # Kinds Vuzuv does not read: they must be listed as not read, never copied.
-ULESTE = {".doc", ".odt"}
+ULESTE = {".doc", ".odt", ".html", ".htm", ".xml"}
 
 
 def kjør(*a, **k):
@@ -76,6 +69,26 @@ def ocr_sider(sti, sider):
         return "\n".join(tekst)
 
 
+class HtmlTekst(html.parser.HTMLParser):
+    """The text a browser shows (entities decoded, markup gone) and every attribute value."""
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.deler, self.attributter = [], []
+
+    def handle_data(self, data):
+        self.deler.append(data)
+
+    def handle_starttag(self, tag, attrs):
+        self.attributter += [v for _, v in attrs if v]
+
+
+def html_tekst(tekst):
+    p = HtmlTekst()
+    p.feed(tekst)
+    p.close()
+    return "".join(p.deler) + "\n" + "\n".join(p.attributter)
+
+
 def epostdeler(m, ut, dybde=0):
     for del_ in m.walk():
         ut += [f"{k}: {v}" for k, v in del_.items()]
@@ -94,7 +107,20 @@ def epostdeler(m, ut, dybde=0):
             ut.append(dekod(innhold))
 
 
-def lesninger(sti, kopi=True):
+MÅNEDER = ["januar", "februar", "mars", "april", "mai", "juni", "juli", "august", "september", "oktober", "november", "desember"]
+
+
+def celletekster(c):
+    """A cell's value, and a number or date also as its format shows it (a zero-padded identity number)."""
+    ut = [str(c.value)]
+    if isinstance(c.value, int) and re.fullmatch(r"0+", c.number_format or ""):
+        ut.append(str(c.value).zfill(len(c.number_format)))
+    if isinstance(c.value, (datetime.date, datetime.datetime)):
+        ut += [f"{c.value:%d.%m.%Y}", f"{c.value:%d.%m.%y}", f"{c.value.day}. {MÅNEDER[c.value.month - 1]} {c.value.year}"]
+    return ut
+
+
+def lesninger(sti, rot, ocr=True):
     """(reader, text) pairs; the first is the reader the words-kept check uses."""
     s = sti.suffix.lower()
     data = sti.read_bytes()
@@ -116,9 +142,10 @@ def lesninger(sti, kopi=True):
             for r in ws.iter_rows():
                 for c in r:
                     if c.value is not None:
-                        deler.append(str(c.value))
+                        deler += celletekster(c)
                     if c.comment:
                         deler += [c.comment.text, c.comment.author or ""]
+        deler += [str(wb.properties.creator or ""), str(wb.properties.lastModifiedBy or "")]
         ut.append(("openpyxl", "\n".join(deler)))
     elif s == ".pdf":
         ut += [("pdftotext", kjør("pdftotext", str(sti), "-")), ("pdftotext -raw", kjør("pdftotext", "-raw", str(sti), "-")),
@@ -131,7 +158,7 @@ def lesninger(sti, kopi=True):
             if pathlib.Path(f"{t}/qdf.pdf").exists():
                 qdf = pathlib.Path(f"{t}/qdf.pdf").read_bytes()
                 ut += [("qpdf-strenger", pdf_strenger(qdf)), ("qpdf-bytes", qdf.decode("latin-1"))]
-        if ocr and kopi:
+        if ocr:
             sider = int(re.search(r"Pages:\s+(\d+)", ut[2][1]).group(1)) if re.search(r"Pages:\s+(\d+)", ut[2][1]) else 0
             valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
             ut.append(("pdftoppm + tesseract", ocr_sider(sti, sorted(set(valgt)))))
@@ -142,6 +169,16 @@ def lesninger(sti, kopi=True):
         ut.append(("email policy.default", "\n".join(deler)))
     elif s == ".json":
         ut.append(("json", json.dumps(json.loads(dekod(data)), ensure_ascii=False)))
+    elif s == ".md":
+        # Markdown is shown as HTML: inline tags and entities read as a browser shows them.
+        ut.append(("tekst", dekod(data)))
+        ut.append(("markdown som html", html_tekst(dekod(data))))
+    elif s in (".html", ".htm"):
+        ut.append(("html.parser", html_tekst(dekod(data))))
+        ut.append(("tekst", dekod(data)))
+    elif s == ".xml":
+        ut.append(("xml", xml_tekst(data)))
+        ut.append(("tekst", dekod(data)))
     else:
         ut.append(("tekst", dekod(data)))
     if zipfile.is_zipfile(sti):
@@ -151,7 +188,7 @@ def lesninger(sti, kopi=True):
                 ut.append((f"unzip {navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_)))
                 ut.append((f"bytes {navn}", bytesøk(del_)))
     ut.append(("bytes", bytesøk(data)))
-    ut.append(("sti", str(sti.relative_to(kopimappe if kopi else kildemappe))))
+    ut.append(("sti", str(sti.relative_to(rot))))
     return ut
 
 
@@ -172,8 +209,9 @@ def bytesøk(data):
 
 
 def normal(t):
+    t = t.translate(BINDESTREKER)
     t = re.sub(r"(?<=\w)-[ \t]*\r?\n\s*(?=\w)", "", t)  # a word hyphenated at the line's end
-    t = re.sub(r"(?<=\d)[ .\u00a0\u2009-](?=\d)", "", t)
+    t = re.sub(r"(?<=\d)[ .\u00a0\u2009-](?=\d)", "", t)  # a number shown with spaces, dots or dashes is one number
     return re.sub(r"\s+", " ", t).casefold()
 
 
@@ -182,62 +220,88 @@ def finnes(verdi, tekst):
     if re.fullmatch(r"[+\d]+", n):
         n = n.lstrip("+")
         n = n[4:] if n.startswith("0047") else n[2:] if n.startswith("47") and len(n) == 10 else n
-        return re.search(r"(?<!\d)" + re.escape(n) + r"(?!\d)", tekst) is not None
+        # The number with or without its country code: "+4791234567" holds "91234567".
+        return re.search(r"(?<!\d)(?:\+?47|0047)?" + re.escape(n) + r"(?!\d)", tekst) is not None
     return re.search(r"(?<!\w)" + re.escape(n) + r"(?!\w)", tekst) is not None
 
 
+def deler_av(v):
+    """An address leaks by any of its parts: the street, the flat number."""
+    if v["art"] == "adresse":
+        return [d for d in re.split(r",\s*|\s+(?=H\d{4}\b)", v["verdi"]) if d]
+    return [v["verdi"]]
+
+
+BINDESTREKER = str.maketrans({"\u2010": "-", "\u2011": "-", "\u2212": "-"})
 ORD = re.compile(r"[^\W\d_]{3,}")
-lekk, alle = collections.Counter(), collections.Counter()
-feil, merk = [], []
-for fil, verdier in plantet.items():
-    ext = pathlib.Path(fil).suffix.lower()
-    if fil not in kopi_for:
-        if ext in ULESTE and fil in ikke_lest:
-            merk.append(f"IKKE LEST (som ventet): {fil}")
-        elif fil in ikke_levert:
-            feil.append(f"IKKE LEVERT: {fil}: {ikke_levert[fil].get('grunn', '')}")
-        else:
-            feil.append(f"IKKE LAGET: {fil}")
-        continue
-    if ext in ULESTE:
-        feil.append(f"KOPIERT, MEN LESES IKKE: {fil}")
-    kopi = kopimappe / kopi_for[fil]
-    try:
-        rå = lesninger(kopi)
-        # What the copy writer lays beside it (the PDF's side text, a code list) is read too.
-        for side in sorted(kopi.parent.glob(glob.escape(kopi.stem) + "-*.txt")):
-            rå.append((f"ved siden: {side.name}", dekod(side.read_bytes())))
-        les = [(l, normal(t)) for l, t in rå]
-        # Digits a layout splits over lines or spaces (turned text) read as one number as well.
-        les += [(l + " (sifre samlet)", normal(re.sub(r"(?<=\d)\s+(?=\d)", "", t))) for l, t in rå if l.startswith(("pdftotext", "ved siden"))]
-    except Exception as e:  # a copy a reader refuses is a broken copy
-        feil.append(f"KAN IKKE ÅPNES: {fil}: {type(e).__name__}: {e}")
-        continue
-    for v in verdier:
-        alle[v["art"]] += 1
-        # A short value turns up in any picture's bytes: the byte search takes longer ones.
-        hvor = [l for l, t in les if (len(v["verdi"]) >= 6 or not l.startswith("bytes")) and finnes(v["verdi"], t)]
-        if v["art"] == "behold":
-            if not finnes(v["verdi"], les[0][1]):
-                lekk["behold"] += 1
-                feil.append(f"FJERNET: {fil}: «{v['verdi']}» (skulle stått igjen)")
-        elif hvor:
-            lekk[v["art"]] += 1
-            linje = f"LEKK{' (svaret sier at noe står igjen)' if fil in ikke_rene else ''}: {fil}: {v['art']} «{v['verdi']}» i {', '.join(hvor[:4])}"
-            (merk if fil in ikke_rene else feil).append(linje)
-    # Ordinary words gone that the planted list does not name.
-    kilde = lesninger(kildemappe / fil, kopi=False)
-    # A black PDF made from another kind is held against the source's own first reader.
-    før = collections.Counter(ORD.findall(dict(kilde).get(les[0][0], kilde[0][1])))
-    etter = collections.Counter(ORD.findall(dict(rå)[les[0][0]]))
-    planted = " ".join(v["verdi"] for v in verdier if v["art"] != "behold").casefold()
-    borte = sorted(o for o in før if før[o] > etter.get(o, 0) and o.casefold() not in planted)
-    if borte:
-        merk.append(f"BORTE (ikke plantet): {fil}: {', '.join(borte[:30])}")
-for l in merk + feil:
-    print(l)
-if "--tabell" in sys.argv:
-    print(f"\n{'art':16} {'plantet':>8} {'igjen':>6}")
-    for k in sorted(alle):
-        print(f"{k:16} {alle[k]:8} {lekk[k]:6}")
-sys.exit(1 if feil else 0)
+
+
+def sjekk(argv):
+    kildemappe = pathlib.Path(argv[0])
+    plantet = json.loads(pathlib.Path(argv[1]).read_text(encoding="utf-8"))
+    svar = json.loads(pathlib.Path(argv[2]).read_text(encoding="utf-8").strip().splitlines()[-1])
+    ocr = "--uten-ocr" not in argv
+    kopimappe = pathlib.Path(svar["kopimappe"])
+    kopi_for = {s["kilde"]: s["kopi"] for s in svar["skrevet"]}
+    ikke_rene = {s["kilde"] for s in svar.get("stårIgjen", [])}
+    ikke_levert = {s.get("kilde", s.get("navn", "")): s for s in svar.get("ikkeLevert", [])}
+    ikke_lest = {m.rsplit(" (", 1)[0] for m in svar.get("merknader", []) if m.endswith("(filtypen leses ikke)")}
+    lekk, alle = collections.Counter(), collections.Counter()
+    feil, merk = [], []
+    for fil, verdier in plantet.items():
+        ext = pathlib.Path(fil).suffix.lower()
+        if fil not in kopi_for:
+            if ext in ULESTE and fil in ikke_lest:
+                merk.append(f"IKKE LEST (som ventet): {fil}")
+            elif fil in ikke_levert:
+                feil.append(f"IKKE LEVERT: {fil}: {ikke_levert[fil].get('grunn', '')}")
+            else:
+                feil.append(f"IKKE LAGET: {fil}")
+            continue
+        if ext in ULESTE:
+            feil.append(f"KOPIERT, MEN LESES IKKE: {fil}")
+        kopi = kopimappe / kopi_for[fil]
+        try:
+            rå = lesninger(kopi, kopimappe, ocr)
+            # What the copy writer lays beside it (the PDF's side text, a code list) is read too.
+            for side in sorted(kopi.parent.glob(glob.escape(kopi.stem) + "-*.txt")):
+                rå.append((f"ved siden: {side.name}", dekod(side.read_bytes())))
+            les = [(l, normal(t)) for l, t in rå]
+            # Digits a layout splits over lines or spaces (turned text) read as one number as well.
+            les += [(l + " (sifre samlet)", normal(re.sub(r"(?<=\d)\s+(?=\d)", "", t))) for l, t in rå if l.startswith(("pdftotext", "ved siden"))]
+        except Exception as e:  # a copy a reader refuses is a broken copy
+            feil.append(f"KAN IKKE ÅPNES: {fil}: {type(e).__name__}: {e}")
+            continue
+        for v in verdier:
+            nøkkel = v["art"] + (f" / {v['opphav']}" if v.get("opphav") and v["art"] != "behold" else "")
+            alle[nøkkel] += 1
+            # A short value turns up in any picture's bytes: the byte search takes longer ones.
+            hvor = [l for l, t in les if (len(v["verdi"]) >= 6 or not l.startswith("bytes")) and any(finnes(d, t) for d in deler_av(v))]
+            if v["art"] == "behold":
+                if not finnes(v["verdi"], les[0][1]):
+                    lekk[nøkkel] += 1
+                    feil.append(f"FJERNET: {fil}: «{v['verdi']}» (skulle stått igjen)")
+            elif hvor:
+                lekk[nøkkel] += 1
+                linje = f"LEKK{' (svaret sier at noe står igjen)' if fil in ikke_rene else ''}: {fil}: {v['art']} «{v['verdi']}» i {', '.join(hvor[:4])}"
+                (merk if fil in ikke_rene else feil).append(linje)
+        # Ordinary words gone that the planted list does not name.
+        kilde = lesninger(kildemappe / fil, kildemappe, ocr=False)
+        # A black PDF made from another kind is held against the source's own first reader.
+        før = collections.Counter(ORD.findall(dict(kilde).get(les[0][0], kilde[0][1])))
+        etter = collections.Counter(ORD.findall(dict(rå)[les[0][0]]))
+        planted = " ".join(v["verdi"] for v in verdier if v["art"] != "behold").casefold()
+        borte = sorted(o for o in før if før[o] > etter.get(o, 0) and o.casefold() not in planted)
+        if borte:
+            merk.append(f"BORTE (ikke plantet): {fil}: {', '.join(borte[:30])}")
+    for l in merk + feil:
+        print(l)
+    if "--tabell" in argv:
+        print(f"\n{'art / opphav':40} {'plantet':>8} {'igjen':>6}")
+        for k in sorted(alle):
+            print(f"{k:40} {alle[k]:8} {lekk[k]:6}")
+    return 1 if feil else 0
+
+
+if __name__ == "__main__":
+    sys.exit(sjekk(sys.argv[1:]))

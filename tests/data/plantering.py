@@ -1,0 +1,44 @@
+"""What the leak corpora's lag.py share: the list of planted values and the
+words that must stay, how a name is planted, and the written forms of values."""
+import json, pathlib, sys
+sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
+import verdier  # the identity and account numbers' check digits
+
+plantet = {}
+
+
+def fnr(dag, mnd, aar, ind):
+    """A valid identity number for the date, with the first individual number from ind that has check digits."""
+    return next(f for i in range(ind, ind + 60) if (f := verdier.fnr(dag, mnd, aar, i)))
+
+
+def noter(fil, art, verdi):
+    plantet.setdefault(fil, []).append({"art": art, "verdi": verdi})
+    return verdi
+
+
+def n(fil, p, skrevet=None):
+    """A name as written; its surname is planted as well, since a half-replaced name leaks it."""
+    skrevet = skrevet or p.navn
+    noter(fil, "navn", skrevet)
+    if p.etternavn.casefold() in skrevet.casefold() and skrevet.casefold() != p.etternavn.casefold():
+        noter(fil, "etternavn", p.etternavn)
+    return skrevet
+
+
+def behold(fil, *ord_):
+    for o in ord_:
+        noter(fil, "behold", o)
+
+
+def esc(s):
+    return s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace('"', "&quot;")
+
+
+def mellom(f):
+    return f"{f[:6]} {f[6:]}"
+
+
+def skriv_plantet(mappe):
+    """plantet.json beside the corpus folder."""
+    (pathlib.Path(mappe).parent / "plantet.json").write_text(json.dumps(plantet, ensure_ascii=False, indent=1), encoding="utf-8")
