@@ -1392,6 +1392,8 @@ export class Mappevisning {
         this.commitCandidate({ kind: "new", doc: t.fil, a: r[0], b: r[1], s: t.start, e: t.end, type: gjettType(tekst), canon: tekst }, "alle");
       },
       merk: (t: Treff | null) => {
+        // Every new search clears the mark first; without one there is nothing to paint again.
+        if (t === this.søketreff) return;
         this.søketreff = t;
         this.male();
       },

@@ -3,103 +3,34 @@ import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-// A stand-in host that serves a folder of text files and records the window commands.
-const stand = vi.hoisted(() => ({
-  filer: {} as Record<string, string>,
-  kall: [] as { navn: string; args: Record<string, unknown> }[],
-  lyttere: new Map<string, (v: unknown) => void>(),
-  ventende: [] as string[],
-  henger: new Set<string>(),
-  kopiFeil: null as string | null,
-}));
-
-function svar(navn: string, args: Record<string, unknown>): unknown {
-  stand.kall.push({ navn, args });
-  switch (navn) {
-    case "read_file_b64": {
-      const sti = String(args.path);
-      if (stand.henger.has(sti)) return new Promise(() => undefined);
-      if (!(sti in stand.filer)) throw new Error("No such file or directory (os error 2)");
-      return Buffer.from(stand.filer[sti]).toString("base64");
-    }
-    case "list_documents": {
-      const rot = String(args.root);
-      const navn = Object.keys(stand.filer).filter((s) => s.startsWith(`${rot}/`)).map((s) => s.slice(rot.length + 1));
-      if (!navn.length) throw new Error("Ikke en mappe.");
-      return navn.map((n) => ({ path: `${rot}/${n}`, name: n, ext: n.split(".").pop(), size: 10, relative: n }));
-    }
-    case "apne_ventende": {
-      const v = stand.ventende;
-      stand.ventende = [];
-      return v;
-    }
-    case "sikkerhetskopi_lag":
-      if (stand.kopiFeil) throw new Error(stand.kopiFeil);
-      return { id: "1" };
-    case "ror_mappe":
-      return "/ror";
-    case "list_ukjente":
-    case "sikkerhetskopi_liste":
-    case "prosjekt_liste":
-      return [];
-    case "kodenokkel_nummerbok":
-      return { id: "ABCD-EFGH", nokkel: Buffer.alloc(64, 7).toString("base64") };
-    case "nummerbok_les":
-      return "{}";
-    default:
-      return null;
-  }
-}
-const kall = async (navn: string, args: Record<string, unknown> = {}) => svar(navn, args);
-
-vi.mock("../revisjon/ipc", () => ({
-  iSkallet: () => true,
-  invoke: async () => null,
-  listen: async (navn: string, f: (v: unknown) => void) => {
-    stand.lyttere.set(navn, f);
-    return () => stand.lyttere.delete(navn);
-  },
-}));
+// A stand-in host (./testvert) that serves a folder of text files and records the window commands.
+vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
 vi.mock("../kjoring/prosjektlager", () => ({
   GLEM_ETTER_DAGER: 30,
   alleProsjekter: async () => [],
   glemGamleProsjekter: async () => [],
   prosjektlager: { glem: async () => undefined },
 }));
-vi.mock("../revisjon/vert", () => ({
-  kallVert: kall,
-  lesFil: async (path: string) => Buffer.from(String(await kall("read_file_b64", { path })), "base64"),
-  vert: {
-    readFileB64: (path: string) => kall("read_file_b64", { path }),
-    listDocuments: (root: string) => kall("list_documents", { root }),
-    listUkjente: (root: string) => kall("list_ukjente", { root }),
-    sikkerhetskopiLag: (root: string, filer: string[]) => kall("sikkerhetskopi_lag", { root, filer }),
-    sikkerhetskopiListe: () => kall("sikkerhetskopi_liste"),
-    openFolder: (path: string) => kall("open_export_dir", { path }),
-    spør: async () => true,
-    pickFolder: async () => null,
-    pickFile: async () => null,
-    velgMappeEllerDokumenter: async () => [],
-  },
-}));
+vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
 
+const { kallTil, nullstillVertstand, vertstand: stand } = await import("./testvert");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
 const { _nullstillSkjulesAlltid } = await import("../kjoring/skjulesalltid");
 const { Skall } = await import("./Skall");
 const { Gjennomgang } = await import("./Gjennomgang");
 
-const kallTil = (navn: string) => stand.kall.filter((k) => k.navn === navn).map((k) => k.args);
-
 beforeEach(() => {
   localStorage.clear();
   _nullstillInnstillinger();
   _nullstillSkjulesAlltid();
-  stand.filer = {};
-  stand.kall = [];
-  stand.lyttere.clear();
-  stand.henger.clear();
-  stand.kopiFeil = null;
+  nullstillVertstand();
+  stand.systemSvar.mockResolvedValue(true);
+  stand.svar = {
+    ror_mappe: () => "/ror",
+    kodenokkel_nummerbok: () => ({ id: "ABCD-EFGH", nokkel: Buffer.alloc(64, 7).toString("base64") }),
+    nummerbok_les: () => "{}",
+  };
   lagret.skriv("forste-skann", "1");
 });
 afterEach(() => cleanup());

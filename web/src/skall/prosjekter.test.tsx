@@ -6,15 +6,6 @@ import userEvent from "@testing-library/user-event";
 import { useEffect } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-const stand = vi.hoisted(() => ({
-  kall: [] as { navn: string; args: unknown }[],
-  mapper: {} as Record<string, { path: string; name: string; ext: string; size: number; relative: string }[]>,
-  ventende: [] as string[],
-  lyttere: new Map<string, (v: unknown) => void>(),
-  valgtMappe: null as string | null,
-  valgtFil: null as string | null,
-}));
-
 const lager = vi.hoisted(() => ({
   alle: [] as Record<string, unknown>[],
   /** The projects of the source being opened. */
@@ -39,39 +30,9 @@ const tekstlager = vi.hoisted(() => ({
   slett: vi.fn(async (_id: string) => [] as Record<string, unknown>[]),
 }));
 
-vi.mock("../revisjon/ipc", () => ({
-  iSkallet: () => true,
-  invoke: async () => null,
-  listen: async (navn: string, f: (v: unknown) => void) => {
-    stand.lyttere.set(navn, f);
-    return () => stand.lyttere.delete(navn);
-  },
-}));
-
-vi.mock("../revisjon/vert", () => ({
-  vert: {
-    spør: async () => false,
-    listDocuments: async (root: string) => {
-      if (!(root in stand.mapper)) throw "Ikke en mappe.";
-      return stand.mapper[root];
-    },
-    listUkjente: async () => [],
-    sikkerhetskopiListe: async () => [],
-    pickFolder: async () => stand.valgtMappe,
-    pickFile: async () => stand.valgtFil,
-    velgMappeEllerDokumenter: async () => [],
-  },
-  kallVert: async (navn: string, args: unknown) => {
-    stand.kall.push({ navn, args });
-    if (navn === "apne_ventende") {
-      const v = stand.ventende;
-      stand.ventende = [];
-      return v;
-    }
-    if (navn === "prosjekt_liste") return [];
-    return null;
-  },
-}));
+// The host stands in through ./testvert.
+vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
+vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
 
 vi.mock("../kjoring/prosjektlager", () => ({
   GLEM_ETTER_DAGER: 30,
@@ -132,6 +93,7 @@ vi.mock("../tekstverktoy/lagredetekster", () => ({
   },
 }));
 
+const { nullstillVertstand, vertstand: stand } = await import("./testvert");
 const { _nullstillInnstillinger } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
 const { spør, Spørrelag, _nullstillSpørsmål } = await import("./Sporsmal");
@@ -151,12 +113,7 @@ beforeEach(() => {
   localStorage.clear();
   _nullstillInnstillinger();
   _nullstillSpørsmål();
-  stand.kall = [];
-  stand.mapper = {};
-  stand.ventende = [];
-  stand.lyttere.clear();
-  stand.valgtMappe = null;
-  stand.valgtFil = null;
+  nullstillVertstand();
   lager.alle = [];
   lager.kilden = [];
   lager.tilstand = null;

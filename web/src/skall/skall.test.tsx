@@ -3,18 +3,8 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-// A stand-in host: the window commands are answered here.
-const vertKall: { navn: string; args: unknown[] }[] = [];
-const stand = vi.hoisted(() => ({
-  mapper: {} as Record<string, { path: string; name: string; ext: string; size: number; relative: string }[]>,
-  ukjente: {} as Record<string, string[]>,
-  ventende: [] as string[],
-  lyttere: new Map<string, (v: unknown) => void>(),
-  systemSvar: vi.fn(async () => false),
-  kopier: [] as Record<string, unknown>[],
-  valgte: [] as string[] | Promise<string[]>,
-  tilbakefor: vi.fn(),
-}));
+// A stand-in host (./testvert): the window commands are answered there.
+const stand = vi.hoisted(() => ({ tilbakefor: vi.fn() }));
 
 const lager = vi.hoisted(() => ({
   prosjekter: [] as Record<string, unknown>[],
@@ -38,53 +28,10 @@ vi.mock("../kjoring/tilbakeforing", async (original) => ({
   tilbakefor: stand.tilbakefor,
 }));
 
-vi.mock("../revisjon/ipc", () => ({
-  iSkallet: () => true,
-  invoke: async () => null,
-  listen: async (navn: string, f: (v: unknown) => void) => {
-    stand.lyttere.set(navn, f);
-    return () => stand.lyttere.delete(navn);
-  },
-}));
+vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
+vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
 
-vi.mock("../revisjon/vert", () => ({
-  vert: {
-    spør: (...args: unknown[]) => {
-      vertKall.push({ navn: "spør", args });
-      return stand.systemSvar();
-    },
-    listDocuments: async (root: string) => {
-      if (!(root in stand.mapper)) throw "Ikke en mappe.";
-      return stand.mapper[root];
-    },
-    listUkjente: async (root: string) => stand.ukjente[root] ?? [],
-    sikkerhetskopiListe: async () => stand.kopier,
-    pickFolder: async () => null,
-    pickFile: async () => null,
-    velgMappeEllerDokumenter: (...args: unknown[]) => {
-      vertKall.push({ navn: "velgMappeEllerDokumenter", args });
-      return Promise.resolve(stand.valgte);
-    },
-  },
-  kallVert: async (navn: string, args: unknown) => {
-    vertKall.push({ navn, args: [args] });
-    if (navn === "apne_ventende") {
-      const v = stand.ventende;
-      stand.ventende = [];
-      return v;
-    }
-    if (navn === "finder_status") return { stottet: false };
-    if (navn === "list_documents") {
-      const root = (args as { root: string }).root;
-      if (!(root in stand.mapper)) throw "Ikke en mappe.";
-      return stand.mapper[root];
-    }
-    if (navn === "prosjekt_liste") return [];
-    if (navn === "kodenokkel_id") return "AB12-CD34";
-    return null;
-  },
-}));
-
+const { nullstillVertstand, vertstand } = await import("./testvert");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
 const { spør, Spørrelag, _nullstillSpørsmål } = await import("./Sporsmal");
@@ -102,18 +49,11 @@ beforeEach(() => {
   localStorage.clear();
   _nullstillInnstillinger();
   _nullstillSpørsmål();
-  vertKall.length = 0;
-  stand.mapper = {};
-  stand.ukjente = {};
-  stand.ventende = [];
-  stand.lyttere.clear();
-  stand.kopier = [];
-  stand.valgte = [];
+  nullstillVertstand();
+  vertstand.svar = { finder_status: () => ({ stottet: false }), kodenokkel_id: () => "AB12-CD34" };
   stand.tilbakefor.mockReset();
-  stand.systemSvar.mockReset();
   lager.prosjekter = [];
   lager.glemt = [];
-  stand.systemSvar.mockResolvedValue(false);
 });
 afterEach(() => {
   cleanup();
@@ -178,12 +118,12 @@ describe("shell", () => {
 
   it("opens a dropped folder in «Før skanningen» with its files and the unread ones", async () => {
     godtaVilkarene();
-    stand.mapper["/data/test"] = [fil("/data/test", "a.csv"), fil("/data/test", "b.txt")];
-    stand.ukjente["/data/test"] = ["notat.doc (filtypen leses ikke)"];
+    vertstand.mapper["/data/test"] = [fil("/data/test", "a.csv"), fil("/data/test", "b.txt")];
+    vertstand.ukjente["/data/test"] = ["notat.doc (filtypen leses ikke)"];
     render(<Skall />);
-    await waitFor(() => expect(stand.lyttere.has("apne-stier")).toBe(true));
-    stand.ventende = ["/data/test"];
-    await act(async () => stand.lyttere.get("apne-stier")!(null));
+    await waitFor(() => expect(vertstand.lyttere.has("apne-stier")).toBe(true));
+    vertstand.ventende = ["/data/test"];
+    await act(async () => vertstand.lyttere.get("apne-stier")!(null));
     const dialog = await screen.findByRole("dialog", { name: "Før skanningen" });
     expect(dialog.textContent).toContain("2 filer · csv, txt");
     expect(dialog.textContent).toContain("1 fil leses ikke: notat.doc (filtypen leses ikke)");
@@ -191,11 +131,11 @@ describe("shell", () => {
 
   it("takes only the dropped files of the first one's folder", async () => {
     godtaVilkarene();
-    stand.mapper["/d"] = [fil("/d", "a.txt"), fil("/d", "b.txt"), fil("/d", "c.txt")];
+    vertstand.mapper["/d"] = [fil("/d", "a.txt"), fil("/d", "b.txt"), fil("/d", "c.txt")];
     render(<Skall />);
-    await waitFor(() => expect(stand.lyttere.has("apne-stier")).toBe(true));
-    stand.ventende = ["/d/a.txt", "/d/b.txt", "/e/c.txt"];
-    await act(async () => stand.lyttere.get("apne-stier")!(null));
+    await waitFor(() => expect(vertstand.lyttere.has("apne-stier")).toBe(true));
+    vertstand.ventende = ["/d/a.txt", "/d/b.txt", "/e/c.txt"];
+    await act(async () => vertstand.lyttere.get("apne-stier")!(null));
     const dialog = await screen.findByRole("dialog", { name: "Før skanningen" });
     expect(dialog.textContent).toContain("2 filer · txt");
     expect(screen.getByText("Bare dokumentene fra samme mappe som det første er tatt med.")).toBeTruthy();
@@ -203,8 +143,8 @@ describe("shell", () => {
 
   it("«Tilbakefør» restores each chosen copy, lists what came back and what did not, and warns", async () => {
     godtaVilkarene();
-    stand.mapper["/k/a-klar"] = [];
-    stand.valgte = ["/k/a-klar", "/k/brev.txt"];
+    vertstand.mapper["/k/a-klar"] = [];
+    vertstand.valgte = ["/k/a-klar", "/k/brev.txt"];
     stand.tilbakefor.mockImplementation(async (sti: string, som: string) => {
       if (sti === "/k/a-klar" && som === "mappe")
         return { som, sti: "/k/a-tilbakeført", filer: 2, koder: 5, områder: 1, ikke: [], ukjente: 0 };
@@ -213,7 +153,7 @@ describe("shell", () => {
     render(<Skall />);
     await userEvent.click(screen.getByRole("button", { name: "TilbakeførVelg kopier …" }));
     const panel = await screen.findByRole("group", { name: "Tilbakeføring" });
-    expect(vertKall.find((k) => k.navn === "velgMappeEllerDokumenter")?.args).toEqual([
+    expect(vertstand.kall.find((k) => k.navn === "velgMappeEllerDokumenter")?.args).toEqual([
       "Velg kopimappen eller kopiene Vuzuv laget",
       "Tilbakefør",
     ]);
@@ -228,7 +168,7 @@ describe("shell", () => {
     expect(panel.textContent).toContain("Tilbakeføringen gikk ikke");
     expect(panel.textContent).toContain("brev.txt: Fant ingen koder fra Vuzuv i dokumentet.");
     await userEvent.click(screen.getByRole("button", { name: "Vis i filbehandleren" }));
-    expect(vertKall).toContainEqual({ navn: "vis_i_finder", args: [{ sti: "/k/a-tilbakeført" }] });
+    expect(vertstand.kall).toContainEqual({ navn: "vis_i_finder", args: { sti: "/k/a-tilbakeført" } });
     await userEvent.click(screen.getByRole("button", { name: "Lukk" }));
     expect(screen.queryByRole("group", { name: "Tilbakeføring" })).toBeNull();
   });
@@ -236,12 +176,12 @@ describe("shell", () => {
   it("a second «Tilbakefør» while one runs is ignored, and a cancelled choice restores nothing", async () => {
     godtaVilkarene();
     let svar!: (v: string[]) => void;
-    stand.valgte = new Promise<string[]>((r) => (svar = r));
+    vertstand.valgte = new Promise<string[]>((r) => (svar = r));
     render(<Skall />);
     const kort = screen.getByRole("button", { name: "TilbakeførVelg kopier …" });
     await userEvent.click(kort);
     await userEvent.click(kort);
-    expect(vertKall.filter((k) => k.navn === "velgMappeEllerDokumenter")).toHaveLength(1);
+    expect(vertstand.kall.filter((k) => k.navn === "velgMappeEllerDokumenter")).toHaveLength(1);
     await act(async () => svar([]));
     expect(stand.tilbakefor).not.toHaveBeenCalled();
     expect(screen.queryByRole("group", { name: "Tilbakeføring" })).toBeNull();
@@ -281,7 +221,7 @@ describe("shell", () => {
   it("reminds of old backups until «Senere», and opens the list from the reminder and the top bar", async () => {
     godtaVilkarene();
     const gammel = Date.now() - 31 * 86_400_000;
-    stand.kopier = [{ id: "1", navn: "Saker", kilde: "/a/Saker", laget: gammel, filer: 2, bytes: 2048, kryptert: true }];
+    vertstand.kopier = [{ id: "1", navn: "Saker", kilde: "/a/Saker", laget: gammel, filer: 2, bytes: 2048, kryptert: true }];
     render(<Skall />);
     expect(await screen.findByText("1 sikkerhetskopi er eldre enn 30 dager")).toBeTruthy();
     expect(screen.getByText(/\(2 kB\) De inneholder originalene med personopplysninger\./)).toBeTruthy();
@@ -296,8 +236,8 @@ describe("shell", () => {
 
   it("ignores menu events before the terms are accepted", async () => {
     render(<Skall />);
-    await waitFor(() => expect(stand.lyttere.has("meny")).toBe(true));
-    await act(async () => stand.lyttere.get("meny")!("innstillinger"));
+    await waitFor(() => expect(vertstand.lyttere.has("meny")).toBe(true));
+    await act(async () => vertstand.lyttere.get("meny")!("innstillinger"));
     expect(screen.queryByRole("dialog", { name: "Innstillinger" })).toBeNull();
   });
 });
@@ -396,16 +336,16 @@ describe("question dialog", () => {
   });
 
   it("uses the system dialog without the layer, and hands waiting questions to it on unmount", async () => {
-    stand.systemSvar.mockResolvedValueOnce(true);
+    vertstand.systemSvar.mockResolvedValueOnce(true);
     expect(await spør("Uten lag?", "Ja")).toBe(true);
     const { unmount } = render(<Spørrelag />);
     let svar: boolean | undefined;
     act(() => void spør("Venter?", "Ja").then((v) => (svar = v)));
     await screen.findByRole("alertdialog");
-    stand.systemSvar.mockRejectedValueOnce("brutt");
+    vertstand.systemSvar.mockRejectedValueOnce("brutt");
     unmount();
     await waitFor(() => expect(svar).toBe(false));
-    expect(vertKall.filter((k) => k.navn === "spør").map((k) => k.args[0])).toEqual(["Uten lag?", "Venter?"]);
+    expect(vertstand.kall.filter((k) => k.navn === "spør").map((k) => (k.args as unknown[])[0])).toEqual(["Uten lag?", "Venter?"]);
   });
 });
 
@@ -441,30 +381,30 @@ describe("text tool in the shell", () => {
     await userEvent.click(screen.getByRole("button", { name: "TekstverktøyÅpne …" }));
     await userEvent.click(await screen.findByTitle("Formatering"));
     fireEvent.change(screen.getByRole("textbox", { name: "Teksten" }), { target: { value: "Et utkast." } });
-    await waitFor(() => expect(stand.lyttere.has("avslutter")).toBe(true));
+    await waitFor(() => expect(vertstand.lyttere.has("avslutter")).toBe(true));
   }
 
   it("closing the window with unsaved text asks by the system dialog; «Avbryt» keeps the window", async () => {
     await åpneVerktøyMedTekst();
-    stand.systemSvar.mockResolvedValue(false);
-    await act(async () => stand.lyttere.get("avslutter")!(null));
-    await waitFor(() => expect(vertKall.some((k) => k.navn === "avslutning_avbrutt")).toBe(true));
-    expect(vertKall.find((k) => k.navn === "spør")?.args[0]).toBe("Teksten er ikke lagret i Vuzuv. Vil du forkaste den?");
-    expect(vertKall.some((k) => k.navn === "klar_til_avslutning")).toBe(false);
-    expect(vertKall.filter((k) => k.navn === "avslutning_ulagret").at(-1)?.args[0]).toEqual({ ulagret: true });
+    vertstand.systemSvar.mockResolvedValue(false);
+    await act(async () => vertstand.lyttere.get("avslutter")!(null));
+    await waitFor(() => expect(vertstand.kall.some((k) => k.navn === "avslutning_avbrutt")).toBe(true));
+    expect((vertstand.kall.find((k) => k.navn === "spør")?.args as unknown[])[0]).toBe("Teksten er ikke lagret i Vuzuv. Vil du forkaste den?");
+    expect(vertstand.kall.some((k) => k.navn === "klar_til_avslutning")).toBe(false);
+    expect(vertstand.kall.filter((k) => k.navn === "avslutning_ulagret").at(-1)?.args).toEqual({ ulagret: true });
     expect(screen.getByRole("region", { name: "Tekstverktøy" })).toBeTruthy();
   });
 
   it("«Forkast» in the close flow lets the window close", async () => {
     await åpneVerktøyMedTekst();
-    stand.systemSvar.mockResolvedValue(true);
-    await act(async () => stand.lyttere.get("avslutter")!(null));
-    await waitFor(() => expect(vertKall.some((k) => k.navn === "klar_til_avslutning")).toBe(true));
+    vertstand.systemSvar.mockResolvedValue(true);
+    await act(async () => vertstand.lyttere.get("avslutter")!(null));
+    await waitFor(() => expect(vertstand.kall.some((k) => k.navn === "klar_til_avslutning")).toBe(true));
   });
 
   it("a menu item that leaves the tool asks first; «Avbryt» keeps the text", async () => {
     await åpneVerktøyMedTekst();
-    await act(async () => stand.lyttere.get("meny")!("skjules-alltid"));
+    await act(async () => vertstand.lyttere.get("meny")!("skjules-alltid"));
     await screen.findByText("Teksten er ikke lagret i Vuzuv. Vil du forkaste den?");
     await new Promise((r) => setTimeout(r, 550));
     await userEvent.click(screen.getByRole("button", { name: "Avbryt" }));

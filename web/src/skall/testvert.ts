@@ -1,0 +1,137 @@
+// The shell tests' stand-in host: the IPC client and the host's commands,
+// answered from one state each test sets. A test file mocks both modules with
+//   vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
+//   vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
+// and reads and sets `vertstand` (one instance per test file).
+import { vi } from "vitest";
+
+export interface Filinfo {
+  path: string;
+  name: string;
+  ext: string;
+  size: number;
+  relative: string;
+}
+
+export const vertstand = {
+  /** Every host command asked for (the arguments as sent), and the system dialogs and pickers (their argument lists). */
+  kall: [] as { navn: string; args: unknown }[],
+  /** The page's listeners of host events, by event name. */
+  lyttere: new Map<string, (v: unknown) => void>(),
+  /** Folder listings as the host gives them. */
+  mapper: {} as Record<string, Filinfo[]>,
+  /** File contents by path; a folder not in `mapper` is listed from them. */
+  filer: {} as Record<string, string>,
+  /** The files a listing skips, with their reasons. */
+  ukjente: {} as Record<string, string[]>,
+  /** Paths waiting to be opened (`apne_ventende`). */
+  ventende: [] as string[],
+  /** Paths whose reading never answers. */
+  henger: new Set<string>(),
+  /** The backup's failure, when it fails. */
+  kopiFeil: null as string | null,
+  /** The backups listed. */
+  kopier: [] as Record<string, unknown>[],
+  /** What the picker of folder or documents answers. */
+  valgte: [] as string[] | Promise<string[]>,
+  valgtMappe: null as string | null,
+  valgtFil: null as string | null,
+  /** The system question's answer. */
+  systemSvar: vi.fn(async (): Promise<boolean> => false),
+  /** A test file's own commands; what is not here gets the common answers below. */
+  svar: {} as Record<string, (args: Record<string, unknown>) => unknown>,
+};
+
+/** The arguments of every call of one host command, in order. */
+export const kallTil = (navn: string): Record<string, unknown>[] =>
+  vertstand.kall.filter((k) => k.navn === navn).map((k) => k.args as Record<string, unknown>);
+
+export function nullstillVertstand(): void {
+  vertstand.kall = [];
+  vertstand.lyttere.clear();
+  vertstand.mapper = {};
+  vertstand.filer = {};
+  vertstand.ukjente = {};
+  vertstand.ventende = [];
+  vertstand.henger.clear();
+  vertstand.kopiFeil = null;
+  vertstand.kopier = [];
+  vertstand.valgte = [];
+  vertstand.valgtMappe = null;
+  vertstand.valgtFil = null;
+  vertstand.systemSvar.mockReset();
+  vertstand.systemSvar.mockResolvedValue(false);
+}
+
+function liste(rot: string): Filinfo[] {
+  if (rot in vertstand.mapper) return vertstand.mapper[rot];
+  const navn = Object.keys(vertstand.filer).filter((s) => s.startsWith(`${rot}/`)).map((s) => s.slice(rot.length + 1));
+  if (!navn.length) throw "Ikke en mappe.";
+  return navn.map((n) => ({ path: `${rot}/${n}`, name: n, ext: n.split(".").pop()!, size: 10, relative: n }));
+}
+
+function svar(navn: string, args: Record<string, unknown>): unknown {
+  vertstand.kall.push({ navn, args });
+  const eget = vertstand.svar[navn];
+  if (eget) return eget(args);
+  switch (navn) {
+    case "read_file_b64": {
+      const sti = String(args.path);
+      if (vertstand.henger.has(sti)) return new Promise(() => undefined);
+      if (!(sti in vertstand.filer)) throw new Error("No such file or directory (os error 2)");
+      return Buffer.from(vertstand.filer[sti]).toString("base64");
+    }
+    case "list_documents":
+      return liste(String(args.root));
+    case "list_ukjente":
+      return vertstand.ukjente[String(args.root)] ?? [];
+    case "apne_ventende": {
+      const v = vertstand.ventende;
+      vertstand.ventende = [];
+      return v;
+    }
+    case "sikkerhetskopi_lag":
+      if (vertstand.kopiFeil) throw new Error(vertstand.kopiFeil);
+      return { id: "1" };
+    case "sikkerhetskopi_liste":
+      return vertstand.kopier;
+    case "prosjekt_liste":
+      return [];
+    default:
+      return null;
+  }
+}
+
+const kallVert = async (navn: string, args: Record<string, unknown> = {}) => svar(navn, args);
+
+/** A system dialog or picker: recorded with its arguments. */
+const dialog = <T>(navn: string, gi: () => T | Promise<T>) => (...args: unknown[]): Promise<T> => {
+  vertstand.kall.push({ navn, args });
+  return Promise.resolve(gi());
+};
+
+export const ipcModul = {
+  iSkallet: () => true,
+  invoke: async () => null,
+  listen: async (navn: string, f: (v: unknown) => void) => {
+    vertstand.lyttere.set(navn, f);
+    return () => vertstand.lyttere.delete(navn);
+  },
+};
+
+export const vertModul = {
+  kallVert,
+  lesFil: async (path: string) => Buffer.from(String(await kallVert("read_file_b64", { path })), "base64"),
+  vert: {
+    readFileB64: (path: string) => kallVert("read_file_b64", { path }),
+    listDocuments: (root: string) => kallVert("list_documents", { root }),
+    listUkjente: (root: string) => kallVert("list_ukjente", { root }),
+    sikkerhetskopiLag: (root: string, filer: string[]) => kallVert("sikkerhetskopi_lag", { root, filer }),
+    sikkerhetskopiListe: () => kallVert("sikkerhetskopi_liste"),
+    openFolder: (path: string) => kallVert("open_export_dir", { path }),
+    spør: dialog("spør", () => vertstand.systemSvar()),
+    pickFolder: dialog("pickFolder", () => vertstand.valgtMappe),
+    pickFile: dialog("pickFile", () => vertstand.valgtFil),
+    velgMappeEllerDokumenter: dialog("velgMappeEllerDokumenter", () => vertstand.valgte),
+  },
+};
