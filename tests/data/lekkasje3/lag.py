@@ -19,8 +19,8 @@ parts, dates of birth in words; beside them the ordinary words that must stay.
 Writes the documents into <mappe> and <mappe>/../plantet.json: per file the
 planted values ({art, verdi}) and the words that must survive ({art: "behold", verdi}). Deterministic.
 The files other programs make (LibreOffice, ghostscript, cairo) are committed
-in laget/, so making the corpus starts none of them (the command-line test
-runs it whole; --utvalg is taken for the shared runner's sake);
+in laget/, so making the corpus starts none of them; --utvalg leaves out the
+two PDFs the command-line slice does without;
 --lag-på-nytt makes them again with the programs and writes laget/."""
 import json, pathlib, shutil, subprocess, sys, tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
@@ -119,6 +119,8 @@ def laget(fil, lag):
 
 def lag_fra(fil, kildenavn, kilde_for, lag):
     """The source another program reads (its values planted as it is written), then that program's file."""
+    if utvalg and fil in UTENFOR_UTVALG:
+        return
     kilde = tmp / kildenavn
     innhold = kilde_for(fil)
     kilde.write_bytes(innhold if isinstance(innhold, bytes) else innhold.encode("utf-8"))
@@ -434,6 +436,8 @@ def eksporter():
     behold(fil, "Oversikt over saker", "Saksbehandler", "sakspapirene")
 
 
+# The command-line slice leaves out two PDFs whose kinds the slice holds already (a PDF copy is slow to make and verify).
+UTENFOR_UTVALG = {"epikrise fra writer.pdf", "skjema fra cairo.pdf"}
 FILER = [("word", word_filer), ("ark", arbeidsbøker), ("pdf", pdf_filer), ("eksport", eksporter)]
 
 for navn, lag in FILER:
