@@ -227,11 +227,13 @@ describe("Office packages", () => {
     expect(r.områder).toBeGreaterThanOrEqual(4);
     const ut = await JSZip.loadAsync(await pakke.skriv());
     const del = (n: string) => ut.file(n)!.async("uint8array");
+    // Compared as buffers: an element-wise deep equal of a decoded image takes many seconds.
+    const lik = (a: ArrayBufferView, b: ArrayBufferView) => Buffer.from(a.buffer, a.byteOffset, a.byteLength).equals(Buffer.from(b.buffer, b.byteOffset, b.byteLength));
     const kilde = await bildekodek.dekod(png.kilde);
-    expect((await bildekodek.dekod(await del("word/media/image1.png"))).data).toEqual(kilde.data);
+    expect(lik((await bildekodek.dekod(await del("word/media/image1.png"))).data, kilde.data)).toBe(true);
     expect(hentUtsnittFraBilde(await del("word/media/image2.jpeg"))).toBeNull();
-    expect(await del("word/media/image3.png")).toEqual(fremmed.bytes);
-    expect(await del("word/media/image4.jpg")).toEqual(urørt);
+    expect(lik(await del("word/media/image3.png"), fremmed.bytes)).toBe(true);
+    expect(lik(await del("word/media/image4.jpg"), urørt)).toBe(true);
     // Without image handling nothing is drawn, and each picture with cut-outs counts as not done.
     const uten = await apnePakke(pakkebytes);
     expect(await gjenopprettBilderIOffice(uten, [await pseudonymnokler(nøkkel)], null)).toEqual({ gjort: 0, ikke: 3, områder: 0, feil: [] });
