@@ -52,11 +52,22 @@ async function settOpp(): Promise<{ mappe: string }> {
   return oppsett;
 }
 
+let deltArbeider: pdfjs.PDFWorker | undefined;
+
+// One worker for every document in the page: starting one (loading its script)
+// costs far more than opening a document in it. Destroying a document leaves it running.
+function arbeider(): pdfjs.PDFWorker | undefined {
+  if (iNode) return undefined;
+  if (!deltArbeider || deltArbeider.destroyed) deltArbeider = new pdfjs.PDFWorker({ verbosity: 0 });
+  return deltArbeider;
+}
+
 /** Opens a PDF with pdf.js. The bytes are copied: pdf.js takes over what it is given. */
 export async function åpnePdfjs(bytes: Uint8Array): Promise<PdfDokument> {
   const { mappe } = await settOpp();
   return pdfjs.getDocument({
     data: bytes.slice(),
+    worker: arbeider(),
     isEvalSupported: false,
     enableXfa: false,
     standardFontDataUrl: mappe + "standard_fonts/",

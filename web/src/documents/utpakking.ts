@@ -57,7 +57,26 @@ interface Strom {
   resume(): Strom;
 }
 
+/** What JSZip (3.10) keeps of a part read from a package. */
+interface Pakket {
+  compressedContent?: unknown;
+  uncompressedSize?: number;
+  compression?: { magic?: string };
+}
+
+// The web view's own inflater: JSZip's in JavaScript takes seconds for a
+// part of a few MB the first time in WebKit (a 5.7 MB sheet: 4-6 s, natively
+// under 0.5 s). Under the same limits; JSZip's path is the fallback.
+async function lesPakket(data: Pakket & { compressedContent: Uint8Array }, budsjett: Utpakkingsbudsjett): Promise<Uint8Array> {
+  const ut = await gjennom(new DecompressionStream("deflate-raw"), data.compressedContent, budsjett);
+  if (data.uncompressedSize !== undefined && ut.length !== data.uncompressedSize) throw new Error("delen har feil lengde når den pakkes ut");
+  return ut;
+}
+
 function lesOppforing(fil: JSZip.JSZipObject, budsjett: Utpakkingsbudsjett): Promise<Uint8Array> {
+  const data = (fil as unknown as { _data?: Pakket })._data;
+  if (harKomprimering() && data?.compression?.magic === "\x08\x00" && data.compressedContent instanceof Uint8Array)
+    return lesPakket(data as Pakket & { compressedContent: Uint8Array }, budsjett);
   return new Promise((resolve, reject) => {
     const biter: Uint8Array[] = [];
     let lengde = 0;

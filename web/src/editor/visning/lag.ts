@@ -46,15 +46,36 @@ function strekkTransform(vinkel: number, strekk: number, desimaler: number): str
 }
 
 export function byggTekstlag(document: Document, biter: readonly Tekstbit[], måler: Måler): HTMLDivElement {
+  const { lag, spenn } = tekstlagUtkast(document, biter);
+  formTekstlag(spenn, biter, måler);
+  return lag;
+}
+
+/** A text layer holding only the spans' texts; `formTekstlag` places them later. */
+export function tekstlagUtkast(document: Document, biter: readonly Tekstbit[]): { lag: HTMLDivElement; spenn: HTMLSpanElement[] } {
   const lag = document.createElement("div");
   lag.className = "pdf-tekst";
+  const spenn: HTMLSpanElement[] = [];
   for (const bit of biter) {
+    const span = document.createElement("span");
+    span.textContent = bit.str;
+    spenn.push(span);
+    lag.append(span);
+    if (bit.etter) lag.append(document.createTextNode(bit.etter));
+  }
+  return { lag, spenn };
+}
+
+/** Places and stretches the spans of a draft layer, one span per run in order; their text is left as it is. */
+export function formTekstlag(spenn: readonly HTMLElement[], biter: readonly Tekstbit[], måler: Måler): void {
+  biter.forEach((bit, i) => {
+    const span = spenn[i];
+    if (!span) return;
     const size = bit.size > 0 ? bit.size : 10;
     const naturlig = måler(bit.str, bit.mono) * size;
     let strekk = bit.w > 0 && naturlig > 0 ? bit.w / naturlig : 1;
     if (!Number.isFinite(strekk) || strekk <= 0.05 || strekk > 20) strekk = 1;
     const vinkel = (((bit.vinkel || 0) % 360) + 360) % 360;
-    const span = document.createElement("span");
     span.style.left = `calc(var(--pdf-e) * ${rund(bit.x, 3)})`;
     span.style.top = `calc(var(--pdf-e) * ${rund(bit.y, 3)})`;
     span.style.fontSize = `calc(var(--pdf-e) * ${rund(size, 3)})`;
@@ -63,11 +84,7 @@ export function byggTekstlag(document: Document, biter: readonly Tekstbit[], må
     span.dataset.x = String(bit.x);
     if (vinkel !== 0) span.dataset.v = String(vinkel);
     if (bit.mono) span.className = "pdf-mono";
-    span.textContent = bit.str;
-    lag.append(span);
-    if (bit.etter) lag.append(document.createTextNode(bit.etter));
-  }
-  return lag;
+  });
 }
 
 /** Refits every span of the page's text layer to the width the document gives it. */

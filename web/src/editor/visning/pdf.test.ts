@@ -81,6 +81,42 @@ describe("pdfGjengiver through pdf.js", () => {
     v.lukk!();
   });
 
+  it("places text layers only near the view; the others hold their text, hidden, until they come near", async () => {
+    const observert: { kall: IntersectionObserverCallback; rot: Element | Document | null | undefined }[] = [];
+    class Observatør {
+      constructor(kall: IntersectionObserverCallback, valg?: IntersectionObserverInit) {
+        observert.push({ kall, rot: valg?.root });
+      }
+      observe() {}
+      disconnect() {}
+    }
+    vi.stubGlobal("IntersectionObserver", Observatør);
+    const rulle = document.createElement("div");
+    rulle.style.overflowY = "auto";
+    document.body.append(rulle);
+    try {
+      const v = await pdfGjengiver.gjengi(testdata("tekst.pdf"), fil(), document);
+      const [s1, s2] = v.deler.map((d) => d.el.querySelector<HTMLElement>(".pdf-tekst")!);
+      expect([s1!.hidden, s2!.hidden]).toEqual([false, true]);
+      expect(s1!.querySelector("span")!.dataset.w).toBeDefined();
+      expect(s2!.textContent).toContain("Rotert tekst om Kari");
+      expect(s2!.querySelector("span")!.dataset.w).toBeUndefined();
+      rulle.append(v.rot);
+      await venterPå(() => observert.length > 0);
+      // Observed in the scrolling pane, not the window.
+      expect(observert[0]!.rot).toBe(rulle);
+      const nær = { target: v.deler[1]!.el, isIntersecting: true } as unknown as IntersectionObserverEntry;
+      observert[0]!.kall([nær], {} as IntersectionObserver);
+      await venterPå(() => !s2!.hidden);
+      const rotert = Array.from(s2!.querySelectorAll<HTMLElement>("span")).find((s) => s.textContent === "Rotert tekst om Kari")!;
+      expect(rotert.style.transform).toMatch(/^rotate\(270deg\)/);
+      v.lukk!();
+    } finally {
+      vi.unstubAllGlobals();
+      rulle.remove();
+    }
+  });
+
   it("shows a filled form field's value in the text layer", async () => {
     const v = await pdfGjengiver.gjengi(testdata("skjema.pdf"), fil(), document);
     expect(v.rot.textContent).toContain("Per Olsen");
@@ -132,7 +168,7 @@ describe("pdfGjengiver through the host", () => {
     const v = await pdfGjengiver.gjengi(new TextEncoder().encode("skadet"), fil("/sak/a.pdf"), document);
     expect(v.deler[0]!.el.style.getPropertyValue("--pdf-b")).toBe("200");
     expect(v.deler[0]!.el.querySelector(".pdf-tekst")!.textContent).toBe("Ola");
-    expect(sidekall.mock.calls[0]!.slice(1, 3)).toEqual([0, 1]);
+    expect(sidekall.mock.calls.map((k) => k.slice(1, 3))).toContainEqual([0, 1]);
     v.lukk!();
 
     sidekall.mockRejectedValue(new Error("borte"));

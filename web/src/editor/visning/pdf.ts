@@ -9,7 +9,7 @@ import { lagFlate } from "../../documents/flate";
 import { iSkallet } from "../../revisjon/ipc";
 import { vert, type Pdftegn } from "../../revisjon/vert";
 import { BIT, ZOOM_HENDELSE, type Del, type Ekstra, type Gjengiver, type Tekstbit, type Visning, type Visningsfil } from "./kontrakt";
-import { ansiktslag, biterFraBilde, byggSide, byggTekstlag, lagMåler, rettStrekk, type Sidestørrelse } from "./lag";
+import { ansiktslag, biterFraBilde, byggSide, formTekstlag, lagMåler, rettStrekk, tekstlagUtkast, type Sidestørrelse } from "./lag";
 
 export const NÆR_VISNING = 1200;
 
@@ -54,13 +54,9 @@ async function vertskilde(sti: string, utenMerknader: boolean): Promise<Bildekil
   };
 }
 
-async function pdfjskilde(bytes: Uint8Array, utenMerknader: boolean): Promise<Bildekilde & { dok: PdfDokument }> {
+/** pdf.js as the image source; it is used only when the text was read, so the sizes come from that reading. */
+async function pdfjskilde(bytes: Uint8Array, utenMerknader: boolean, størrelser: Sidestørrelse[]): Promise<Bildekilde & { dok: PdfDokument }> {
   const dok = await åpnePdfjs(bytes);
-  const størrelser: Sidestørrelse[] = [];
-  for (let n = 1; n <= dok.numPages; n++) {
-    const v = (await dok.getPage(n)).getViewport({ scale: 1 });
-    størrelser.push({ bredde: v.width, høyde: v.height });
-  }
   const urler = new Set<string>();
   let lukket = false;
   return {
@@ -181,6 +177,17 @@ function bildeskala(vindu: Window | null): number {
   return Math.min(4, (96 / 72) * Math.max(1.5, Math.min(dpr, 2.5)));
 }
 
+/** One page's text layer: its spans' texts are in the DOM from the start, placed only when the page comes near. */
+interface Sidelag {
+  side: HTMLElement;
+  lag: HTMLElement;
+  spenn: HTMLElement[];
+  biter: Tekstbit[];
+  /** Index of the page in the reading, when its items hold rotated text (their angles need a pdf.js pass). */
+  rotert?: number;
+  bygget?: Promise<void>;
+}
+
 async function gjengiPdf(bytes: Uint8Array, fil: Visningsfil, document: Document, ekstra?: Ekstra): Promise<Visning> {
   let sider: Sideoppsett[] | null = null;
   let lesefeil: unknown = null;
@@ -204,73 +211,118 @@ async function gjengiPdf(bytes: Uint8Array, fil: Visningsfil, document: Document
       console.warn("PDF-visning: PDFium ikke tilgjengelig, bruker pdf.js");
     }
   }
-  let pdfjsDok: PdfDokument | null = null;
+  // pdf.js for the angles of rotated text: the image source's document, else one opened when first needed.
+  let vinkeldok: Promise<PdfDokument> | null = null;
+  let egetVinkeldok = false;
   if (!kilde) {
     if (!sider) throw lesefeil instanceof Error ? lesefeil : new Error(String(lesefeil));
-    const k = await pdfjskilde(flat.bytes, flat.utenMerknader);
-    pdfjsDok = k.dok;
+    const k = await pdfjskilde(flat.bytes, flat.utenMerknader, sider.map((s) => ({ bredde: s.width, høyde: s.height })));
+    vinkeldok = Promise.resolve(k.dok);
     kilde = k;
   }
   const aktivKilde = kilde;
+  // Page 1's image is drawn while the pages are built.
+  const skala = bildeskala(document.defaultView);
+  const førsteBilde = aktivKilde.bilde(1, skala);
+  førsteBilde.catch(() => {});
+  let lukket = false;
+  const slipp = () => {
+    lukket = true;
+    aktivKilde.lukk();
+    if (egetVinkeldok) void vinkeldok?.then((d) => d.destroy(), () => {});
+  };
 
   try {
     const størrelser: Sidestørrelse[] = sider ? sider.map((s) => ({ bredde: s.width, høyde: s.height })) : aktivKilde.størrelser;
-    const biterPerSide: Tekstbit[][] = [];
-    for (let i = 0; i < størrelser.length; i++) {
-      const side = sider?.[i];
-      if (side) {
-        let rotasjon: Map<string, number> | undefined;
-        if (side.items.some((e) => e.rot)) {
-          pdfjsDok ??= await åpnePdfjs(flat.bytes);
-          rotasjon = await rotasjonstabell(pdfjsDok, i + 1);
-        }
-        biterPerSide.push(biterFraElementer(side, rotasjon));
-      } else if (!sider && aktivKilde.tegn) biterPerSide.push(biterFraTegn(await aktivKilde.tegn(i + 1)));
-      else biterPerSide.push([]);
-    }
-    // A pdf.js document opened only for the angles is not the image source's.
-    if (pdfjsDok && aktivKilde.art !== "pdfjs") void pdfjsDok.destroy();
-
     const rot = document.createElement("section");
     rot.className = "vis-pdf";
     rot.dataset.kilde = aktivKilde.art;
-    const måler = lagMåler();
     const deler: Del[] = [];
-    const sideelementer: HTMLElement[] = [];
-    størrelser.forEach((størrelse, i) => {
-      let biter = biterPerSide[i] ?? [];
+    const lagene: Sidelag[] = [];
+    for (const [i, størrelse] of størrelser.entries()) {
+      const lest = sider?.[i];
+      let biter: Tekstbit[] = lest ? biterFraElementer(lest) : !sider && aktivKilde.tegn ? biterFraTegn(await aktivKilde.tegn(i + 1)) : [];
       const analyse = ekstra?.sider?.[i] ?? null;
       let ocr = false;
       if (biter.length === 0 && analyse) {
         biter = biterFraBilde(analyse, størrelse);
         ocr = true;
       }
-      const lag = byggTekstlag(document, biter, måler);
+      const { lag, spenn } = tekstlagUtkast(document, biter);
       if (ocr) lag.classList.add("pdf-ocr");
+      // Out of style and layout until it is placed.
+      lag.hidden = true;
       const side = byggSide(document, i + 1, størrelse, lag);
       side.classList.add(BIT);
       if (biter.length === 0) side.classList.add("pdf-uten-tekst");
       if (analyse && analyse.ansikter.length > 0) side.append(ansiktslag(document, analyse.ansikter));
       rot.append(side);
-      sideelementer.push(side);
+      lagene.push({ side, lag, spenn, biter, rotert: lest?.items.some((e) => e.rot) ? i : undefined });
       deler.push({ id: `side-${i + 1}`, navn: `Side ${i + 1}`, el: side });
-    });
+    }
 
-    const lukk = sidestyring(document, sideelementer, aktivKilde);
+    const måler = lagMåler();
+    const plasser = async (s: Sidelag) => {
+      let biter = s.biter;
+      if (s.rotert !== undefined && sider?.[s.rotert]) {
+        if (!vinkeldok) {
+          vinkeldok = åpnePdfjs(flat.bytes);
+          egetVinkeldok = true;
+        }
+        const rotasjon = await vinkeldok.then((d) => rotasjonstabell(d, s.rotert! + 1), () => undefined);
+        if (lukket) return;
+        biter = biterFraElementer(sider[s.rotert], rotasjon);
+      }
+      formTekstlag(s.spenn, biter, måler);
+      s.lag.hidden = false;
+    };
+    const bygg = (s: Sidelag) => (s.bygget ??= plasser(s));
+
+    // The first page before answering; without an observer every page, as the images.
+    for (const s of observatørklasse(document) ? lagene.slice(0, 1) : lagene) await bygg(s);
+
+    const lukk = sidestyring(document, rot, lagene, aktivKilde, { skala, førsteBilde, bygg, slipp });
     return { art: "pdf", rot, deler, lukk };
   } catch (e) {
-    aktivKilde.lukk();
+    slipp();
     throw e;
   }
 }
 
-/** The image queue and the text-layer refitting of one view; answers its `lukk`. */
-function sidestyring(document: Document, sider: HTMLElement[], kilde: Bildekilde): () => void {
+interface Styring {
+  skala: number;
+  /** Page 1's image, asked for already. */
+  førsteBilde: Promise<string>;
+  /** Places a page's text layer (once). */
+  bygg: (s: Sidelag) => Promise<void>;
+  /** Releases the image source. */
+  slipp: () => void;
+}
+
+/** The window's intersection observer, when it has one and animation frames to wait for the page with. */
+function observatørklasse(document: Document): typeof IntersectionObserver | undefined {
+  const vindu = document.defaultView as (Window & typeof globalThis) | null;
+  return vindu?.requestAnimationFrame ? vindu.IntersectionObserver : undefined;
+}
+
+/** The nearest scrolling ancestor: the pane that "near the view" is measured in. */
+function rullefelt(el: HTMLElement): Element | null {
+  const vindu = el.ownerDocument.defaultView;
+  for (let e = el.parentElement; e && vindu; e = e.parentElement) {
+    if (/auto|scroll/.test(vindu.getComputedStyle(e).overflowY)) return e;
+  }
+  return null;
+}
+
+/** The image queue, the text layers near the view and their refitting; answers the view's `lukk`. */
+function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], kilde: Bildekilde, { skala, førsteBilde, bygg, slipp }: Styring): () => void {
   const vindu = document.defaultView;
-  const skala = bildeskala(vindu);
+  const sider = lagene.map((s) => s.side);
+  const lagFor = new Map(lagene.map((s) => [s.side, s]));
   const spurt = new Set<HTMLElement>();
   const kø: HTMLElement[] = [];
   const nær = new Set<HTMLElement>();
+  const plassert = new Set<HTMLElement>();
   let arbeider = false;
   let lukket = false;
 
@@ -281,7 +333,7 @@ function sidestyring(document: Document, sider: HTMLElement[], kilde: Bildekilde
       const side = kø.shift()!;
       const nr = Number(side.dataset.side);
       try {
-        const url = await kilde.bilde(nr, skala);
+        const url = await (nr === 1 ? førsteBilde : kilde.bilde(nr, skala));
         if (lukket) break;
         side.querySelector<HTMLImageElement>("img.pdf-bilde")!.src = url;
       } catch {
@@ -306,33 +358,57 @@ function sidestyring(document: Document, sider: HTMLElement[], kilde: Bildekilde
       ramme = 0;
       if (lukket || document.body?.classList.contains("copy")) return;
       for (const side of nær) {
+        // A page not yet placed would record its width with nothing fitted.
+        if (!plassert.has(side)) continue;
         const bredde = Math.round(side.getBoundingClientRect().width * 10) / 10;
         if (bredde > 0 && String(bredde) !== side.dataset.strekk) rettStrekk(side);
       }
     });
   };
+  const plasser = (side: HTMLElement) => {
+    const s = lagFor.get(side);
+    if (!s) return;
+    void bygg(s).then(() => {
+      if (lukket) return;
+      plassert.add(side);
+      tilpass();
+    });
+  };
 
   let observatør: IntersectionObserver | null = null;
+  let venter = 0;
   if (sider[0]) be(sider[0]);
-  const IO = (vindu as (Window & typeof globalThis) | null)?.IntersectionObserver;
-  if (IO) {
+  const IO = observatørklasse(document);
+  // Observed once the view is on the page, in its scrolling pane: the margin of an
+  // observer on the window does not reach past a pane that clips the pages.
+  const observer = () => {
+    venter = 0;
+    if (lukket || !IO) return;
+    if (!rot.isConnected) {
+      venter = vindu!.requestAnimationFrame(observer);
+      return;
+    }
     observatør = new IO(
       (oppføringer) => {
         for (const o of oppføringer) {
           const side = o.target as HTMLElement;
           if (o.isIntersecting) {
             nær.add(side);
+            plasser(side);
             be(side);
           } else nær.delete(side);
         }
         tilpass();
       },
-      { rootMargin: `${NÆR_VISNING}px 0px` },
+      { root: rullefelt(rot), rootMargin: `${NÆR_VISNING}px 0px` },
     );
     for (const side of sider) observatør.observe(side);
-  } else {
+  };
+  if (IO) observer();
+  else {
     for (const side of sider) {
       nær.add(side);
+      plasser(side);
       be(side);
     }
   }
@@ -351,9 +427,10 @@ function sidestyring(document: Document, sider: HTMLElement[], kilde: Bildekilde
     kø.length = 0;
     observatør?.disconnect();
     if (ramme) vindu?.cancelAnimationFrame(ramme);
+    if (venter) vindu?.cancelAnimationFrame(venter);
     vindu?.removeEventListener(ZOOM_HENDELSE, påZoom);
     vindu?.removeEventListener("resize", påZoom);
-    kilde.lukk();
+    slipp();
   };
 }
 

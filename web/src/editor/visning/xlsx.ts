@@ -4,8 +4,8 @@
 // places outside the grid where data hides. The package is read as text with
 // regular expressions and the grid built as HTML text: every document text
 // passes `esc`, and CSS takes only checked values.
-import JSZip from "jszip";
 import { regnearkNavnerom, toppBunnTekster, xlsTilXlsx } from "../../documents/arbeidsbok";
+import { apnePakke, type Pakke as Utpakket } from "../../documents/utpakking";
 import { dekodEntiteter, innholdstekst, relasjonsmål, samle, utenKommentarer } from "../../documents/xmltekst";
 import { bildeadresse } from "./bildeadresse";
 import { BIT, IKKE_TEKST, type Del, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
@@ -154,22 +154,22 @@ interface Relasjon {
   mål: string;
 }
 
+/** Parts looked up case-insensitively, inflated under the unpacker's limits. */
 class Pakke {
   private navn: Map<string, string>;
-  constructor(private zip: JSZip) {
-    this.navn = new Map(Object.keys(zip.files).map((n) => [n.toLowerCase(), n]));
+  constructor(private pakke: Utpakket) {
+    this.navn = new Map(pakke.navn().map((n) => [n.toLowerCase(), n]));
   }
   private fil(sti: string) {
-    const n = this.navn.get(sti.replace(/^\/+/, "").toLowerCase());
-    return n ? this.zip.file(n) : null;
+    return this.navn.get(sti.replace(/^\/+/, "").toLowerCase());
   }
   async tekst(sti: string): Promise<string | undefined> {
-    const f = this.fil(sti);
-    // TextDecoder: JSZip's own UTF-8 decoding is slow on a large sheet.
-    return f ? regnearkNavnerom(utenKommentarer(new TextDecoder().decode(await f.async("uint8array")))) : undefined;
+    const n = this.fil(sti);
+    return n ? regnearkNavnerom(utenKommentarer(await this.pakke.tekst(n))) : undefined;
   }
   async bytes(sti: string): Promise<Uint8Array | undefined> {
-    return (await this.fil(sti)?.async("uint8array")) ?? undefined;
+    const n = this.fil(sti);
+    return n ? this.pakke.bytes(n) : undefined;
   }
   async relasjoner(del: string): Promise<Relasjon[]> {
     const rels = del.replace(/([^/]*)$/, "_rels/$1.rels");
@@ -535,7 +535,7 @@ async function lesEgenskaper(pakke: Pakke): Promise<{ felt: string; verdi: strin
 /** Reads a workbook's sheets, styles and side texts; .xls comes converted. */
 export async function lesArbeidsbok(bytes: Uint8Array, ext = "xlsx"): Promise<Arbeidsbok> {
   const data = ext.toLowerCase() === "xls" ? xlsTilXlsx(bytes).xlsx : bytes;
-  const pakke = new Pakke(await JSZip.loadAsync(data));
+  const pakke = new Pakke(await apnePakke(data));
   const rot = await pakke.relasjoner("");
   const bokSti = rot.find((r) => r.type.endsWith("officeDocument"))?.mål ?? "xl/workbook.xml";
   const bok = (await pakke.tekst(bokSti)) ?? "";
