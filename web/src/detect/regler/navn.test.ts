@@ -106,6 +106,12 @@ describe("personnavn", () => {
     ["Både Van Pham og kollegaen hans var til stede.", ["Van Pham"]],
     ["Både Kari Nordmann og kollegaen hennes var der.", ["Kari Nordmann"]],
     ["Enten Van Pham eller Verken Ola.", []],
+    // An Arabic article in lower case and the particles de los, bint belong to the surname.
+    ["Vi snakket med Khalid al-Rashidi om saken.", ["Khalid al-Rashidi"]],
+    ["Kommunen fikk brev fra Munira el-Sayed forrige uke.", ["Munira el-Sayed"]],
+    ["Vi snakket med Danilo de los Reyes i går.", ["Danilo de los Reyes"]],
+    ["Notatet er skrevet av E. de los Reyes.", ["E. de los Reyes"]],
+    ["Det var al-Qaida som sto bak, og han kjørte el-bil.", []],
     // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],
     ["Kontaktperson: K.-E. Nilsen", ["K.-E. Nilsen"]],

@@ -66,8 +66,12 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // --- 65: capitalised sequences ----------------------------------------------------------
 
-const ORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
-const PARTIKKEL = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
+// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
+const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
+const ARTIKKEL = /^(?:al|el)-/u;
+// Beyond the shared particles: de los Reyes, bint Hamad.
+const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = re(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 
@@ -84,7 +88,7 @@ function tokener(tekst: string, start: number): Token[] {
   const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
   let partikler: typeof ord = [];
   for (const o of ord) {
-    if (erPartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
+    if (erNavnepartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
       partikler.push(o);
       continue;
     }
@@ -92,10 +96,10 @@ function tokener(tekst: string, start: number): Token[] {
     const forrige = ut[ut.length - 1];
     const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
     if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
-      ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w, s: partikler[0].s, e: o.e });
+      ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w.replace(ARTIKKEL, ""), s: partikler[0].s, e: o.e });
     } else {
       for (const p of partikler) ut.push({ tekst: p.w, ord: p.w, s: p.s, e: p.e });
-      ut.push({ tekst: o.w, ord: o.w, s: o.s, e: o.e });
+      ut.push({ tekst: o.w, ord: o.w.replace(ARTIKKEL, ""), s: o.s, e: o.e });
     }
     partikler = [];
   }
