@@ -112,6 +112,12 @@ describe("personnavn", () => {
     ["Vi snakket med Danilo de los Reyes i går.", ["Danilo de los Reyes"]],
     ["Notatet er skrevet av E. de los Reyes.", ["E. de los Reyes"]],
     ["Det var al-Qaida som sto bak, og han kjørte el-bil.", []],
+    // In capitals after a known given name: a word-like surname, a farm name that is a place, an unlisted one; no street.
+    ["SAKSNOTAT – HILDE VOLD", ["HILDE VOLD"]],
+    ["REFERAT – YLVA ÅRSTAD", ["YLVA ÅRSTAD"]],
+    ["Til: KARI NYHUS", ["KARI NYHUS"]],
+    ["KARL JOHANS GATE 5 OG OLE BULLS PLASS", []],
+    ["PER TELEFON ELLER KARI SKOLE", []],
     // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],
     ["Kontaktperson: K.-E. Nilsen", ["K.-E. Nilsen"]],

@@ -553,10 +553,14 @@ function snuddeBakLapper(k: Regelkontekst, t: string): void {
 /** A line that is only a person label (Deltakere:), a list of names below it. */
 export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(linje);
 
+// A street named after a person, in capitals (KARL JOHANS GATE, OLE BULLS PLASS).
+const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?![\p{L}])/u;
+
 function versalnavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALER)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
+    if (VERSALGATE.test(t.slice(e2, e2 + 40))) continue;
     const [a, b, c] = ord;
     if (!erFornavn(a)) {
       if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
@@ -567,6 +571,10 @@ function versalnavn(k: Regelkontekst, t: string): void {
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
     else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
     else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+    // After a known given name, as in running text: a word-like surname (VOLD), a farm name (ÅRSTAD) or a word no dictionary knows (NYHUS).
+    else if (erKjentFornavn(a) && (navnebevis(b) > 0 || gardsnavnform(b) || (kanVaereNavnedel(b) && !vanligOrd(b))) && !selskapEtter(t, e2) && !iGatenavn(t, m.index, e2)) {
+      leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+    }
   }
 }
 
