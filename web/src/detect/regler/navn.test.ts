@@ -117,6 +117,9 @@ describe("personnavn", () => {
     ["REFERAT – YLVA ÅRSTAD", ["YLVA ÅRSTAD"]],
     ["Til: KARI NYHUS", ["KARI NYHUS"]],
     ["KARL JOHANS GATE 5 OG OLE BULLS PLASS", []],
+    ["SAKSNOTAT – YNGVE STRAND NILSEN", ["YNGVE STRAND NILSEN"]],
+    ["KLAGE – H. MYKLEBUST", ["H. MYKLEBUST"]],
+    ["E. COLI ER PÅVIST. P. S. HUSK MØTET", []],
     ["PER TELEFON ELLER KARI SKOLE", []],
     // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],

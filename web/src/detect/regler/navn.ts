@@ -385,6 +385,7 @@ const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial.
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
@@ -424,7 +425,16 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
   }
-  if (HAR_VERSALER.test(t)) versalnavn(k, t);
+  if (HAR_VERSALER.test(t)) {
+    versalnavn(k, t);
+    if (HAR_INITIAL.test(t)) {
+      // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
+      for (const m of t.matchAll(INITIALER_VERSAL)) {
+        const w = stor(m[1]);
+        if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      }
+    }
+  }
   if (t.includes(" og ")) {
     for (const m of t.matchAll(OG_NAVN)) {
       const [s, e] = m.indices![1];
@@ -568,8 +578,10 @@ function versalnavn(k: Regelkontekst, t: string): void {
       else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
       continue;
     }
+    // A second surname after the first (YNGVE STRAND NILSEN) belongs to the name.
+    const e3 = c && erEtternavn(c) && !erVanligOrd(c) && !VERSALGATE.test(t.slice(m.index + m[0].length, m.index + m[0].length + 40)) ? m.index + m[0].length : e2;
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
-    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e3, 0.84);
     else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
     // After a known given name, as in running text: a word-like surname (VOLD), a farm name (ÅRSTAD) or a word no dictionary knows (NYHUS).
     else if (erKjentFornavn(a) && (navnebevis(b) > 0 || gardsnavnform(b) || (kanVaereNavnedel(b) && !vanligOrd(b))) && !selskapEtter(t, e2) && !iGatenavn(t, m.index, e2)) {
