@@ -120,6 +120,8 @@ describe("personnavn", () => {
     ["SAKSNOTAT – YNGVE STRAND NILSEN", ["YNGVE STRAND NILSEN"]],
     ["KLAGE – H. MYKLEBUST", ["H. MYKLEBUST"]],
     ["E. COLI ER PÅVIST. P. S. HUSK MØTET", []],
+    ["JOURNALNOTAT – STRAND, MAREN", ["STRAND, MAREN"]],
+    ["OSLO, BERGEN, TROMSØ OG MANDAG, ANNE", []],
     ["PER TELEFON ELLER KARI SKOLE", []],
     // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],

@@ -386,6 +386,7 @@ const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial.
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
+const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
@@ -427,6 +428,13 @@ const regel67: Regel = (k) => {
   }
   if (HAR_VERSALER.test(t)) {
     versalnavn(k, t);
+    if (t.includes(",")) {
+      // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
+      for (const m of t.matchAll(SNUDD_VERSAL)) {
+        const [e, f] = [stor(m[1]), stor(m[2])];
+        if (erKjentFornavn(f) && !erSted(e) && (navnebevis(e) > 0 || gardsnavnform(e))) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      }
+    }
     if (HAR_INITIAL.test(t)) {
       // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
       for (const m of t.matchAll(INITIALER_VERSAL)) {
