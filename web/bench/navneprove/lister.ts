@@ -166,6 +166,40 @@ export const OPPHAV: Record<string, Opphav> = {
       Marchenko Moroz Petrenko Savchenko Rudenko Ponomarenko Klymenko Pavlenko Kozak Tkachuk Shevchuk Polishchuk
       Hnatiuk Kuzmenko Romanenko Levchenko Karpenko Hrytsenko Dovzhenko`),
   },
+  // Kven and Finnish names of Northern Norway.
+  kvensk: {
+    fornavn: l(`Eino Toivo Veikko Aarne Onni Väinö Kalevi Reijo Arvo Jouko Esko Lauri Leena Aila Helmi Raili Tarja Sirkka
+      Kaija Anneli Marjatta Hilkka Pirjo Elina Siiri`),
+    etternavn: l(`Niemi Mäki Kurttila Lahti Lassila Ollila Paavola Rautio Sarajärvi Pelto Alatalo Hautajärvi Isola Kangas
+      Karvonen Mattila Määttä Jatkola Uusitalo Vaara Salmela Kumpula Lehtola Anttila`),
+  },
+  // Arabic surnames with their article or kin word (al-, el-, bin, Abu).
+  arabisk_partikkel: {
+    fornavn: l(`Ahmed Omar Layla Nour Khalid Samira Yusuf Fatima Hassan Rania Tariq Mona Adel Jamila Munira Talal Wafiq
+      Hiyam Salwa Naji`),
+    etternavn: l(`al-Rashidi el-Sayed bin_Salem Al-Hashimi El-Khoury Abu_Salah al-Amin bint_Hamad Al-Obaidi el-Masry
+      Al-Zahrani bin_Nasser al-Jaziri El-Hage Abu_Khalil al-Qahtani`),
+  },
+  // Filipino surnames with dela, delos, de los.
+  filippinsk_partikkel: {
+    fornavn: l(`Josefina Ramon Lourdes Danilo Teresita Eduardo Rosario Nenita Ferdinand Anabel Wilfredo Remedios Virgilio
+      Erlinda Ernesto Marilou`),
+    etternavn: l(`dela_Cruz delos_Santos de_Guzman de_los_Reyes dela_Peña del_Rosario de_Leon delos_Reyes dela_Rosa
+      de_Castro dela_Torre delos_Angeles`),
+  },
+  // Tamil given names with the father's name as the second part, often written as an initial.
+  tamil_initial: {
+    fornavn: l(`Kirupakaran Tharmini Sivaneswary Jeyanthan Rathika Vasanthakumar Pushpa Thayalan Kokila Muralitharan
+      Sutharsini Ilango Anusha Pradeepan Sumathy Theivendran`),
+    etternavn: l(`Selvanayagam Kanthasamy Nagalingam Sinnarasa Thillainathan Rasalingam Kulasingam Ariyaratnam
+      Sabaratnam Ehamparam Vaithilingam Sothinathan`),
+  },
+  // Hyphenated double surnames, Norwegian and Polish.
+  bindestrek: {
+    fornavn: l(`Kari Ola Ewa Tomasz Marit Jørgen Hanne Piotr Agata Sindre Ingrid Marek`),
+    etternavn: l(`Nordby-Hansen Haugen-Berg Nowak-Kowalska Lie-Thorsen Wiśniewska-Zając Bakke-Solheim Kamińska-Bąk
+      Strand-Eriksen Dąbrowska-Kuc Moe-Andersen Olsen-Vik Żak-Wróbel`),
+  },
 };
 
 // Norwegian double given names and the parts of a double surname.

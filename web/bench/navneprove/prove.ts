@@ -141,6 +141,24 @@ const ARTER: Record<string, Art> = {
     b.t(`${velg(["Til", "Fra", "Kopi", "Pasient", "Navn"])}: `).n(snudd()).t("\nEmne: Innkalling\n\nDeltakere: ").n(snudd()).t("; ").n(snudd()).t("\n\n");
     b.t(`${velg(["Til stede", "Deltakere", "Kopi til"])}:\n`).n(snudd()).t("\n").n(snudd()).t("\n").n(snudd()).t("\n\n").t(fyll()).t("\n");
   },
+  // A heading in capitals, the name after a dash, then the name in running text.
+  versaloverskrift(navn, b) {
+    const n = navn();
+    b.t(`${velg(["SAKSNOTAT", "JOURNALNOTAT", "VEDTAK", "REFERAT", "KLAGE"])} – `).n({ ...n, vis: stor(n.vis), fornavn: stor(n.fornavn), form: "versaler i overskrift" });
+    b.t("\n\n").t(fyll()).t(" Saken gjelder ").n(navn(true)).t(".\n");
+  },
+  // A bulleted list, and a table of name and role with a header row.
+  punktliste(navn, b) {
+    b.t("Følgende deltok:\n");
+    for (let i = 0; i < 3; i++) b.t(velg(["• ", "- ", "* "])).n(navn()).t("\n");
+    b.t("\nNavn | Rolle\n--- | ---\n");
+    for (let i = 0; i < 2; i++) b.t("| ").n(navn()).t(` | ${velg(["leder", "sekretær", "medlem", "vara"])} |\n`);
+  },
+  // Names opening sentences, before a verb.
+  setningsstart(navn, b) {
+    b.n(navn(true)).t(` ${velg(["sendte", "fikk", "mener", "viste", "leverte"])} søknaden i mars. `).t(fyll()).t(" ");
+    b.n(navn(true)).t(` ${velg(["kommer", "ringer", "svarer", "skriver"])} tilbake neste uke.\n`);
+  },
   kontaktfelt(navn, b) {
     b.t("Kontaktperson: ").n(navn()).t("\nSaksbehandler: ").n(navn()).t("\nLeverandør: Bygg og Anlegg AS v/ ").n(navn()).t("\n");
   },

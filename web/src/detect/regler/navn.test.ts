@@ -106,6 +106,23 @@ describe("personnavn", () => {
     ["Både Van Pham og kollegaen hans var til stede.", ["Van Pham"]],
     ["Både Kari Nordmann og kollegaen hennes var der.", ["Kari Nordmann"]],
     ["Enten Van Pham eller Verken Ola.", []],
+    // An Arabic article in lower case and the particles de los, bint belong to the surname.
+    ["Vi snakket med Khalid al-Rashidi om saken.", ["Khalid al-Rashidi"]],
+    ["Kommunen fikk brev fra Munira el-Sayed forrige uke.", ["Munira el-Sayed"]],
+    ["Vi snakket med Danilo de los Reyes i går.", ["Danilo de los Reyes"]],
+    ["Notatet er skrevet av E. de los Reyes.", ["E. de los Reyes"]],
+    ["Det var al-Qaida som sto bak, og han kjørte el-bil.", []],
+    // In capitals after a known given name: a word-like surname, a farm name that is a place, an unlisted one; no street.
+    ["SAKSNOTAT – HILDE VOLD", ["HILDE VOLD"]],
+    ["REFERAT – YLVA ÅRSTAD", ["YLVA ÅRSTAD"]],
+    ["Til: KARI NYHUS", ["KARI NYHUS"]],
+    ["KARL JOHANS GATE 5 OG OLE BULLS PLASS", []],
+    ["SAKSNOTAT – YNGVE STRAND NILSEN", ["YNGVE STRAND NILSEN"]],
+    ["KLAGE – H. MYKLEBUST", ["H. MYKLEBUST"]],
+    ["E. COLI ER PÅVIST. P. S. HUSK MØTET", []],
+    ["JOURNALNOTAT – STRAND, MAREN", ["STRAND, MAREN"]],
+    ["OSLO, BERGEN, TROMSØ OG MANDAG, ANNE", []],
+    ["PER TELEFON ELLER KARI SKOLE", []],
     // Hyphenated initials (Anne-Marie, Hans-Petter) are one initial.
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],
     ["Kontaktperson: K.-E. Nilsen", ["K.-E. Nilsen"]],

@@ -66,8 +66,12 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // --- 65: capitalised sequences ----------------------------------------------------------
 
-const ORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
-const PARTIKKEL = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
+// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
+const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
+const ARTIKKEL = /^(?:al|el)-/u;
+// Beyond the shared particles: de los Reyes, bint Hamad.
+const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = re(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 
@@ -84,7 +88,7 @@ function tokener(tekst: string, start: number): Token[] {
   const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
   let partikler: typeof ord = [];
   for (const o of ord) {
-    if (erPartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
+    if (erNavnepartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
       partikler.push(o);
       continue;
     }
@@ -92,10 +96,10 @@ function tokener(tekst: string, start: number): Token[] {
     const forrige = ut[ut.length - 1];
     const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
     if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
-      ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w, s: partikler[0].s, e: o.e });
+      ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w.replace(ARTIKKEL, ""), s: partikler[0].s, e: o.e });
     } else {
       for (const p of partikler) ut.push({ tekst: p.w, ord: p.w, s: p.s, e: p.e });
-      ut.push({ tekst: o.w, ord: o.w, s: o.s, e: o.e });
+      ut.push({ tekst: o.w, ord: o.w.replace(ARTIKKEL, ""), s: o.s, e: o.e });
     }
     partikler = [];
   }
@@ -381,6 +385,8 @@ const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial.
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
+const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
@@ -420,7 +426,23 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
     }
   }
-  if (HAR_VERSALER.test(t)) versalnavn(k, t);
+  if (HAR_VERSALER.test(t)) {
+    versalnavn(k, t);
+    if (t.includes(",")) {
+      // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
+      for (const m of t.matchAll(SNUDD_VERSAL)) {
+        const [e, f] = [stor(m[1]), stor(m[2])];
+        if (erKjentFornavn(f) && !erSted(e) && (navnebevis(e) > 0 || gardsnavnform(e))) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      }
+    }
+    if (HAR_INITIAL.test(t)) {
+      // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
+      for (const m of t.matchAll(INITIALER_VERSAL)) {
+        const w = stor(m[1]);
+        if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      }
+    }
+  }
   if (t.includes(" og ")) {
     for (const m of t.matchAll(OG_NAVN)) {
       const [s, e] = m.indices![1];
@@ -549,10 +571,14 @@ function snuddeBakLapper(k: Regelkontekst, t: string): void {
 /** A line that is only a person label (Deltakere:), a list of names below it. */
 export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(linje);
 
+// A street named after a person, in capitals (KARL JOHANS GATE, OLE BULLS PLASS).
+const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?![\p{L}])/u;
+
 function versalnavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALER)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
+    if (VERSALGATE.test(t.slice(e2, e2 + 40))) continue;
     const [a, b, c] = ord;
     if (!erFornavn(a)) {
       if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
@@ -560,9 +586,15 @@ function versalnavn(k: Regelkontekst, t: string): void {
       else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
       continue;
     }
+    // A second surname after the first (YNGVE STRAND NILSEN) belongs to the name.
+    const e3 = c && erEtternavn(c) && !erVanligOrd(c) && !VERSALGATE.test(t.slice(m.index + m[0].length, m.index + m[0].length + 40)) ? m.index + m[0].length : e2;
     if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
-    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
+    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e3, 0.84);
     else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+    // After a known given name, as in running text: a word-like surname (VOLD), a farm name (ÅRSTAD) or a word no dictionary knows (NYHUS).
+    else if (erKjentFornavn(a) && (navnebevis(b) > 0 || gardsnavnform(b) || (kanVaereNavnedel(b) && !vanligOrd(b))) && !selskapEtter(t, e2) && !iGatenavn(t, m.index, e2)) {
+      leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+    }
   }
 }
 
