@@ -29,7 +29,11 @@ const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
 
+// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at":
+// a block without one is passed at the cost of one scan.
+const HAR_TILSLORT_KROLL = /[(\[]|krøllalfa|alfakrøll|\sat\s/iu;
 const regel1: Regel = (k) => {
+  if (!HAR_TILSLORT_KROLL.test(k.raa.tekst)) return;
   for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
     if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
     leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
