@@ -110,6 +110,13 @@ describe("e-mail and IBAN", () => {
     expect(typerI("skriv til kari.nordmann (at) nav (dot) no i dag")).toEqual(["email:kari.nordmann (at) nav (dot) no"]);
     expect(typerI("møtes kari at kontoret.no")).toEqual([]);
   });
+  it.each([
+    ["kari.nordmann [at] nav [dot] no", true], ["Kari.Nordmann KRØLLALFA nav punktum no", true],
+    ["kari_berg alfakrøll nav.no", true], ["ola.hansen at eksempel.no", true], ["ola.hansen	AT	eksempel.no", true],
+    ["ola.hansen atnav.no", false], ["ola.hansen krøll nav.no", false],
+  ])("a spelled-out address: %s", (tekst, funnet) => {
+    expect(regelFunn(`Skriv til ${tekst} i dag.`).some((f) => f.type === "email" && f.text === tekst)).toBe(funnet);
+  });
   it("the same Norwegian IBAN found by two rules ends as one finding", () => {
     const iban = lagIban(lagKontonr(r));
     const skrevet = `${iban.slice(0, 4)} ${iban.slice(4, 8)} ${iban.slice(8, 12)} ${iban.slice(12)}`;

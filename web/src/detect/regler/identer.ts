@@ -29,7 +29,11 @@ const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
 
+// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at":
+// a block without one is passed at the cost of one scan.
+const HAR_TILSLORT_KROLL = /[(\[]|krøllalfa|alfakrøll|\sat\s/iu;
 const regel1: Regel = (k) => {
+  if (!HAR_TILSLORT_KROLL.test(k.raa.tekst)) return;
   for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
     if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
     leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
@@ -437,16 +441,17 @@ const VIN_MERKELAPP = re(
 // and only searched for where its two year digits can end or begin a date: no digit
 // after them, and a separator or blank before them (or before a century 19 or 20),
 // or "-" after them when the year comes first.
-const datomonstre = new Map<string, { monster: RegExp; aa: string } | null>();
-function datomonster(nummer: string): { monster: RegExp; aa: string } | null {
+const datomonstre = new Map<string, { aa: string; monster?: RegExp | null }>();
+function datomonster(nummer: string, t: string): RegExp | undefined {
   let d = datomonstre.get(nummer);
   if (d === undefined) {
-    const monster = fodselsdatoMonster(nummer);
-    d = monster ? { monster, aa: fnrNokkel(nummer).slice(4, 6) } : null;
     if (datomonstre.size >= 5000) datomonstre.clear();
-    datomonstre.set(nummer, d);
+    const sifre = fnrNokkel(nummer);
+    datomonstre.set(nummer, (d = /^[0-9]{11}$/.test(sifre) ? { aa: sifre.slice(4, 6) } : { aa: "", monster: null }));
   }
-  return d;
+  if (d.monster === null || !aarKanStaaIDato(t, d.aa)) return undefined;
+  if (d.monster === undefined) d.monster = fodselsdatoMonster(nummer) ?? null;
+  return d.monster ?? undefined;
 }
 const DATOSKILLE = /[./\-\s]/u;
 function aarKanStaaIDato(t: string, aa: string): boolean {
@@ -465,9 +470,8 @@ const regel28: Regel = (k) => {
   const sett = new Set<string>();
   for (const f of k.funn) if (f.type === "fnr" || f.type === "dnr") sett.add(f.text);
   for (const nummer of sett) {
-    const d = datomonster(nummer);
-    if (!d || !aarKanStaaIDato(t, d.aa)) continue;
-    const monster = d.monster;
+    const monster = datomonster(nummer, t);
+    if (!monster) continue;
     for (const m of treff(monster, t)) {
       const s = m.index;
       const e = s + m[0].length;
