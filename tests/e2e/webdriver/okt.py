@@ -195,10 +195,23 @@ class Okt:
 def kjor(harness, tilfeller):
     """Runs the cases in order in one session; prints the verdict; exits 0 or 1."""
     import faulthandler
-    # A command that never answers shows where it hung before ctest's limit.
-    faulthandler.dump_traceback_later(int(os.environ.get("VUZUV_WD_GRENSE", "270")), exit=True)
+    import threading
     start = time.monotonic()
     okt = Okt(harness)
+
+    # A command that never answers shows where it hung before ctest's limit,
+    # and takes the driver (and with it the harness) down.
+    def vakt():
+        faulthandler.dump_traceback()
+        try:
+            okt.d.service.process.terminate()
+        finally:
+            shutil.rmtree(okt.hjem, ignore_errors=True)
+            os._exit(1)
+
+    klokke = threading.Timer(int(os.environ.get("VUZUV_WD_GRENSE", "270")), vakt)
+    klokke.daemon = True
+    klokke.start()
     try:
         for tilfelle in tilfeller:
             t0 = time.monotonic()

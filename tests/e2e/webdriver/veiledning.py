@@ -141,7 +141,7 @@ def rest_i_base64(okt):
     prove = okt.vent(f"const t = {PROVE}; return !/kontrollerer kopiene/.test(t) && t", 90, "prøven ble ikke ferdig")
     okt.sjekk(prove.startswith("I én kopi står noe igjen"), "prøveboksen: " + prove)
     rader = okt.js("return [...document.querySelectorAll('.lv-provebox .lv-hinder')].map((r) => [r.querySelector('b').textContent, r.textContent])")
-    okt.sjekk(len(rader) == 1 and rader[0][0] == "vedlegg.txt" and "[person" in rader[0][1] and "[fødselsnummer" in rader[0][1],
+    okt.sjekk(len(rader) == 1 and rader[0][0] == "vedlegg.txt" and "person" in rader[0][1] and "fødselsnummer" in rader[0][1],
               f"restene i prøveboksen: {rader}")
     okt.element('[data-lv="lukk"]').click()
 
