@@ -159,8 +159,7 @@ def word_delt_ord_og_speilet_topptekst(okt):
                      "return i >= 0 && [w[i].textContent, w[i + 1].textContent, w[i].parentElement !== w[i + 1].parentElement]", 30,
                      "«Nord» vises ikke som eget ord")
     okt.sjekk(biter == ["Nord", "mann", True], f"det delte ordet: {biter}")
-    nord = okt.js("return [...document.querySelectorAll('.doc article .w')].find((s) => s.textContent === 'Nord')")
-    okt.klikk_pa(nord)
+    okt.klikk_pa("[...document.querySelectorAll('.doc article .w')].find((s) => s.textContent === 'Nord')")
     toast = okt.vent(f"const t = {TOAST}; return /skjules/.test(t) && t", 10, "ingen melding etter klikket på «Nord»")
     okt.sjekk(toast.startswith("«Ola Nord"), "meldingen: " + toast)
     # The header: read once, mirrored on the other pages, marked in every copy.

@@ -107,15 +107,21 @@ class Okt:
         zoom WebKit's client rectangles are not where hit testing finds the
         word, and the driver would call it not interactable."""
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
-        punkt = self.js("""const el = arguments[0]; el.scrollIntoView({ block: 'center' });
+        # Until the view has settled (fonts arrive, the page is fitted to the width).
+        # A page expression is found again on every try: a view built anew drops the old spans.
+        finn = f"({el})" if isinstance(el, str) else "arguments[0]"
+        punkt = self.vent("const el = " + finn + """; if (!el) return null; el.scrollIntoView({ block: 'center' });
             const r = el.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
             const doc = el.closest('.doc'), z = doc ? Number(getComputedStyle(doc).zoom) || 1 : 1;
             const d = doc ? doc.getBoundingClientRect() : { left: 0, top: 0 };
-            for (const [x, y] of [[cx, cy], [cx * z, cy * z], [d.left + (cx - d.left) * z, d.top + (cy - d.top) * z], [cx / z, cy / z]])
-              if (document.elementFromPoint(x, y) === el) return [Math.round(x), Math.round(y)];
-            return null;""", el)
-        if not punkt:
-            raise Feil("fant ikke et punkt som treffer " + str(self.js("return arguments[0].outerHTML.slice(0, 120)", el)))
+            const kandidater = [[cx, cy], [cx * z, cy * z], [d.left + (cx - d.left) * z, d.top + (cy - d.top) * z], [cx / z, cy / z]];
+            for (const [x, y] of kandidater) if (document.elementFromPoint(x, y) === el) return [Math.round(x), Math.round(y)];
+            // Else a search around them, in steps of 2 px.
+            const xs = kandidater.map((k) => k[0]), ys = kandidater.map((k) => k[1]);
+            for (let y = Math.max(0, Math.min(...ys) - 40); y <= Math.min(innerHeight - 1, Math.max(...ys) + 40); y += 2)
+              for (let x = Math.max(0, Math.min(...xs) - 80); x <= Math.min(innerWidth - 1, Math.max(...xs) + 80); x += 2)
+                if (document.elementFromPoint(x, y) === el) return [x, y];
+            return null;""", 15, f"fant ikke et punkt som treffer {el if isinstance(el, str) else el.get_attribute('outerHTML')[:120]}", el)
         handling = ActionBuilder(self.d)
         handling.pointer_action.move_to_location(*punkt)
         if knapp == "høyre":
