@@ -62,15 +62,16 @@ class Okt:
     def js(self, kode, *arg):
         return self.d.execute_script(kode, *arg)
 
-    def vent(self, kode, sekunder=20, tekst=None, *arg):
-        """Waits until the JS expression (a function body's return) is truthy."""
+    def vent(self, kode, sekunder=20, tekst=None, *arg, diagnose=None):
+        """Waits until the JS expression (a function body's return) is truthy;
+        the diagnose script's answer goes into the failure."""
         slutt = time.monotonic() + sekunder
         while True:
             verdi = self.js(kode, *arg)
             if verdi:
                 return verdi
             if time.monotonic() > slutt:
-                raise Feil(tekst or f"ventet forgjeves på: {kode}")
+                raise Feil((tekst or f"ventet forgjeves på: {kode}") + (f" ({self.js(diagnose, *arg)})" if diagnose else ""))
             time.sleep(0.05)
 
     def sjekk(self, betingelse, tekst):
@@ -97,6 +98,19 @@ class Okt:
                   sekunder, f"ingen knapp «{tekst}»", tekst)
         return self.js("return [...document.querySelectorAll('button')].find((b) => b.textContent.trim().startsWith(arguments[0]))", tekst)
 
+    def trykk(self, finn, sekunder=10):
+        """Clicks the element finn() gives, again while something still lies
+        over it (a screen fading in)."""
+        from selenium.common.exceptions import ElementClickInterceptedException
+        slutt = time.monotonic() + sekunder
+        while True:
+            try:
+                return finn().click()
+            except ElementClickInterceptedException:
+                if time.monotonic() > slutt:
+                    raise
+                time.sleep(0.1)
+
     def handling(self):
         from selenium.webdriver.common.action_chains import ActionChains
         return ActionChains(self.d)
@@ -121,7 +135,10 @@ class Okt:
             for (let y = Math.max(0, Math.min(...ys) - 40); y <= Math.min(innerHeight - 1, Math.max(...ys) + 40); y += 2)
               for (let x = Math.max(0, Math.min(...xs) - 80); x <= Math.min(innerWidth - 1, Math.max(...xs) + 80); x += 2)
                 if (document.elementFromPoint(x, y) === el) return [x, y];
-            return null;""", 15, f"fant ikke et punkt som treffer {el if isinstance(el, str) else el.get_attribute('outerHTML')[:120]}", el)
+            return null;""", 15, f"fant ikke et punkt som treffer {el if isinstance(el, str) else el.get_attribute('outerHTML')[:120]}", el,
+            diagnose="const el = " + finn + "; const r = el && el.getBoundingClientRect(); const doc = el && el.closest('.doc');"
+                     "const t = r && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+                     "return JSON.stringify({ r, zoom: doc && getComputedStyle(doc).zoom, treff: t && t.outerHTML.slice(0, 160), vindu: [innerWidth, innerHeight] })")
         handling = ActionBuilder(self.d)
         handling.pointer_action.move_to_location(*punkt)
         if knapp == "høyre":
@@ -139,8 +156,9 @@ class Okt:
         rulle = self.element(".vilkår-rulle")
         self.js("arguments[0].scrollTop = arguments[0].scrollHeight; arguments[0].dispatchEvent(new Event('scroll'))", rulle)
         self.vent("return !document.querySelector('.vk-kryss input').disabled", 10, "avkryssingen ble ikke mulig")
-        self.element(".vk-kryss input").click()
-        self.knapp("Godta og fortsett").click()
+        self.trykk(lambda: self.element(".vk-kryss input"))
+        self.vent("return document.querySelector('.vk-kryss input').checked", 10, "avkryssingen tok ikke")
+        self.trykk(lambda: self.knapp("Godta og fortsett"))
         self.vent("return document.querySelectorAll('.start-kort').length === 3", 20, "startkortene kom ikke")
 
     def apne_mappe(self, mappe, skann):
