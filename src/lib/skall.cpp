@@ -428,7 +428,8 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
   slaa_av_struping(innst);
 
   w->visning = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", webkontekst(),
-                                            "user-content-manager", ucm, "settings", innst, nullptr));
+                                            "user-content-manager", ucm, "settings", innst,
+                                            "is-controlled-by-automation", hoved && valg.automatisert, nullptr));
   g_object_unref(ucm);
   g_object_unref(innst);
   g_signal_connect(w->visning, "decide-policy", G_CALLBACK(pa_policy), nullptr);

@@ -55,6 +55,7 @@ struct Valg {
   const ipc::Kommandotabell* tabell = nullptr;
   std::vector<std::string> brukerskript;    // scripts added to every page (the test harness only)
   bool konsoll_til_stdout = false;          // page console on stdout (the test harness only)
+  bool automatisert = false;                // the main view is driven by WebKitWebDriver (the test harness only)
   // The app's hooks; unset, a close or exit request simply goes through.
   std::function<void()> oppsett;                          // once, after the window is built, before the loop
   std::function<bool(Vindushendelse)> vindu_hendelse;     // LukkBedt: true lets the close go through

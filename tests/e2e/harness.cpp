@@ -2,6 +2,9 @@
 // table, plus a test script injected into the page and three test commands.
 //   vuzuv_e2e [--vindusloest] <test script.js>
 // The script reports with test_ferdig {ok, melding}; the harness exits 0 or 1.
+//   vuzuv_e2e --automation
+// WebKitWebDriver starts the harness so: no script, the driver's session gets
+// the app's own web view, and the driver ends the run.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -28,28 +31,63 @@ using namespace vuzuv;
 
 namespace {
 const auto start = std::chrono::steady_clock::now();
+
+// The driver's session drives the main window's view, the app's page under its
+// own scheme, rather than a new blank one.
+void tillat_automasjon() {
+  GtkWidget* visning = skall::hovedvisning();
+  if (visning == nullptr) {
+    std::fputs("vuzuv_e2e: ingen nettvisning å styre\n", stderr);
+    std::_Exit(2);
+  }
+  WebKitWebContext* ctx = webkit_web_view_get_context(WEBKIT_WEB_VIEW(visning));
+  webkit_web_context_set_automation_allowed(ctx, TRUE);
+  g_signal_connect(ctx, "automation-started", G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* okt, gpointer) {
+                     // The name the driver matches a session's "browserName" with.
+                     WebKitApplicationInfo* info = webkit_application_info_new();
+                     webkit_application_info_set_name(info, "vuzuv_e2e");
+                     webkit_automation_session_set_application_info(okt, info);
+                     webkit_application_info_unref(info);
+                     g_signal_connect(okt, "create-web-view", G_CALLBACK(+[](WebKitAutomationSession*, gpointer) -> WebKitWebView* {
+                                        return WEBKIT_WEB_VIEW(skall::hovedvisning());
+                                      }),
+                                      nullptr);
+                   }),
+                   nullptr);
 }
+}  // namespace
 
 int main(int argc, char** argv) {
   bool vindusloest = false;
+  bool automatisert = false;
   std::string skriptsti;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--vindusloest")
       vindusloest = true;
+    else if (a == "--automation")
+      automatisert = true;
     else
       skriptsti = a;
   }
   // The app's own hooks: setup (menu, placement), window and run events.
   skall::Valg valg = app_valg(vindusloest);
-  std::ifstream inn(skriptsti);
-  if (!inn) {
-    std::fprintf(stderr, "vuzuv_e2e: finner ikke %s\n", skriptsti.c_str());
-    return 64;
+  if (automatisert) {
+    valg.automatisert = true;
+    valg.oppsett = [appens = valg.oppsett] {
+      if (appens) appens();
+      tillat_automasjon();
+    };
+  } else {
+    std::ifstream inn(skriptsti);
+    if (!inn) {
+      std::fprintf(stderr, "vuzuv_e2e: finner ikke %s\n", skriptsti.c_str());
+      return 64;
+    }
+    std::stringstream ss;
+    ss << inn.rdbuf();
+    valg.brukerskript.push_back(ss.str());
   }
-  std::stringstream ss;
-  ss << inn.rdbuf();
-  valg.brukerskript.push_back(ss.str());
   valg.konsoll_til_stdout = true;
 
   static ipc::Kommandotabell tabell = ipc::app_kommandoer();
@@ -250,8 +288,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   // A test that hangs ends here rather than at CI's limit.
-  std::thread([] {
-    std::this_thread::sleep_for(std::chrono::seconds(90));
+  // Under the driver the whole session is one run, and the driver ends it.
+  std::thread([automatisert] {
+    std::this_thread::sleep_for(std::chrono::seconds(automatisert ? 600 : 90));
     std::fputs("vuzuv_e2e: tidsavbrudd\n", stderr);
     std::_Exit(3);
   }).detach();
