@@ -44,6 +44,20 @@ describe("marking a text with own markings", () => {
       ["liste-f1-5", "liste", "person:kari nordmann"],
     ]);
   });
+
+  it("keeps a detected finding that reaches past the marking, so no part of it is left in the copy", () => {
+    const tekst = "Samtale med Kari Nordmann og Kari.";
+    const lang: Funn = {
+      id: "r1", fileId: "f1", type: "person", text: "Kari Nordmann", start: 12, end: 25, confidence: 0.9,
+      source: "regel", accepted: true, entityKey: "person:kari nordmann",
+    };
+    const ut = brukEgneMerkinger([lang], [merk("Kari")], tekst, "f1");
+    expect(ut.map((f) => [f.text, f.source])).toEqual([
+      ["Kari Nordmann", "regel"],
+      ["Kari", "liste"],
+      ["Kari", "liste"],
+    ]);
+  });
 });
 
 describe("the list", () => {

@@ -91,7 +91,14 @@ export function brukEgneMerkinger(
     }
   }
   if (nye.length === 0) return funn;
-  const beholdt = funn.filter((f) => !nye.some((n) => overlapper(n, f)));
+  // A marking replaces the detected findings it covers. One that reaches past it stays: dropping
+  // «Kari Nordmann» for a marking «Kari» would leave «Nordmann» in every copy.
+  const dekket = (f: Funn) => {
+    let lengde = 0;
+    for (const n of nye) if (overlapper(n, f)) lengde += Math.min(n.end, f.end) - Math.max(n.start, f.start);
+    return lengde >= f.end - f.start;
+  };
+  const beholdt = funn.filter((f) => !dekket(f));
   return [...beholdt, ...nye].sort((a, b) => a.start - b.start);
 }
 

@@ -70,6 +70,11 @@ describe("rensTekst", () => {
     expect(r.opplysninger.find((o) => o.type === "annet")?.egen).toBe(true);
   });
 
+  it("leaves no part of a detected name that an own marking of the first name overlaps", () => {
+    const r = rensTekst("Samtale med Kari Nordmann i dag. Kari kom tilbake.", nyTekstbok(), undefined, undefined, [{ verdi: "Kari", type: "person" }]);
+    expect(r.tekst).not.toMatch(/Kari|Nordmann/);
+  });
+
   it("with a number function takes its numbers, and the next attempt when the book gives that code to someone else", () => {
     const bok: Tekstbok = { versjon: 1, nøkler: { "person:noen andre": "[PERSON_1000001]" }, lapper: { "[Person 1000001]": "Noen Andre" } };
     const forsøk: number[] = [];
