@@ -5,7 +5,7 @@ import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
-import { skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import { merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
 
@@ -73,6 +73,7 @@ describe("copy writer", () => {
     expect(rapport).toContain("Filer: 3\n");
     expect(rapport).toContain("Byttet ut: 1 av 1");
     expect(rapport).toContain("Originalmappen er uendret. Kontrollert etterpå: 3 filer, samme størrelse.");
+    expect(rapport).toContain("Spor: Vuzuv.\nMerking: merkelapper med faste numre («[Person 4814887]»). De kan ikke gjøres om.\nMotor: norske regler");
     expect(rapport).not.toContain(KARI);
     expect(r.rapportHoldt).toBe(false);
     expect(r.medMangler).toEqual([]);
@@ -304,5 +305,27 @@ describe("copy writer with black redaction", () => {
     await skrivKopier(s, { funn, motor: m, vert: uten.v, kodeform: "svart", tilPdf });
     expect(hjemler).toBeUndefined();
     expect(uten.skrevet.has(`/srv/saker-sladdet/${HJEMMELFIL}`)).toBe(false);
+  });
+});
+
+describe("the report's marking lines", () => {
+  const o = { nokkelId: "AB12CD34", verdier: 3, skrivemåter: 1, beholdt: 0, hjemmel: false };
+  it.each([
+    ["lapp", o, ["Merking: merkelapper med faste numre («[Person 4814887]»). De kan ikke gjøres om."], 0],
+    ["svart with a basis and one kept place", { ...o, hjemmel: true, beholdt: 1 }, [
+      "Merking: svart sladd. Hver kopi er en PDF, og under feltene står ingenting. Det kan ikke gjøres om.",
+      `Hjemmel står på hvert felt. Hele hjemlene står i «${HJEMMELFIL}».`,
+      "La stå på ett sted: 1 forekomst står som i originalen.",
+    ], 0],
+    ["kort", { ...o, beholdt: 2 }, [
+      "Merking: korte koder i teksten, med kodeliste bak i hver kopi. Fulle koder med nøkkel AB12CD34 (AES-SIV). 3 personer og verdier, 1 skrivemåter.",
+      "La stå på ett sted: 2 forekomster står som i originalen.",
+    ], 6],
+    ["full", o, ["Merking: pseudonymer med nøkkel AB12CD34 (AES-SIV). 3 personer og verdier, 1 skrivemåter."], 6],
+  ])("%s", (kodeform, valg, linjer, nøkkellinjer) => {
+    const m = merkingslinjer(kodeform.split(" ")[0], valg);
+    expect(m.linjer).toEqual(linjer);
+    expect(m.nøkkel).toHaveLength(nøkkellinjer);
+    if (nøkkellinjer) expect(m.nøkkel[1]).toBe("AB12CD34 gjøres den om til nøyaktig den teksten som sto der, også på en");
   });
 });

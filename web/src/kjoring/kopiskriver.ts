@@ -564,10 +564,19 @@ export async function skrivKopier(
   const byttetLinje = `Byttet ut: ${v.tall(godtatte.length)} av ${v.tall(talte.length)}`;
   const metode = metodelinjer(typer);
   const seksjon = (overskrift: string, linjer: string[]) => (linjer.length ? [overskrift, ...linjer, ""] : []);
+  const skrevneFiler = valgte.filter((f) => r.skrevne.includes(f.id));
+  const merking = merkingslinjer(valg.kodeform ?? "lapp", {
+    nokkelId: motor.nokkelId ? v.tall(motor.nokkelId) : undefined,
+    verdier: new Set(godtatte.map((f) => f.entityKey ?? `${f.type}:${f.text}`)).size,
+    skrivemåter: new Set(godtatte.map((f) => `${f.entityKey ?? f.type}\u0000${f.text}`)).size,
+    beholdt: skrevneFiler.reduce((n, f) => n + ikkeOverlappende(kontekst.beholdte(f)).length, 0),
+    hjemmel: !!hjemmel,
+  }, v.tall);
   const kildeL = kildelinje(mappenavn);
   const linjer = [
     "Vuzuv — eksportrapport", `Bygg: ${v.tall(BYGG)}`, kildeL, skrevetLinje, filLinje,
     byttetLinje, ...metode, ...(urørt ? [v.tallI(urørt)] : []), "Spor: Vuzuv.",
+    ...merking.linjer,
     ...(mottaker && mottakerfilnavn(mottaker) ? [`Rør: ${mottaker}`, bok?.status === "uåpnet"
       ? `Mottakerboka for «${mottaker}» kunne ikke åpnes; tidligere utleveringer er ikke regnet med.`
       : `Første utlevering til «${mottaker}». Neste runde med samme navn tar mer om de samme personene kommer igjen.`] : []),
@@ -581,6 +590,7 @@ export async function skrivKopier(
     "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
     "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
     "enkeltpersoner før de deles.", "",
+    ...merking.nøkkel,
     ...seksjon("Antall per type:", [...perType].map(([l, n]) => `${l}: ${v.tall(n)}`)),
     r.ikkeRent.some((l) => l.includes(" står igjen ("))
       ? "ADVARSEL: i noen kopier står noe igjen etter rensingen. Kopiene er skrevet; se listen under for hva og hvor."
@@ -647,4 +657,42 @@ export async function skrivKopier(
     }
   }
   return r;
+}
+
+/**
+ * The report's lines on how the copies are marked, and with pseudonym codes
+ * the lines on what the key can turn back. `tall` puts each number behind the
+ * report's number guard.
+ */
+export function merkingslinjer(
+  kodeform: string,
+  o: { nokkelId?: string; verdier: number; skrivemåter: number; beholdt: number; hjemmel: boolean },
+  tall: (n: number | string) => string = String,
+): { linjer: string[]; nøkkel: string[] } {
+  const linjer: string[] = [];
+  const antall = `${tall(o.verdier)} personer og verdier, ${tall(o.skrivemåter)} skrivemåter.`;
+  if (kodeform === "svart") {
+    linjer.push("Merking: svart sladd. Hver kopi er en PDF, og under feltene står ingenting. Det kan ikke gjøres om.");
+    if (o.hjemmel) linjer.push(`Hjemmel står på hvert felt. Hele hjemlene står i «${HJEMMELFIL}».`);
+  } else if (kodeform === "kort" && o.nokkelId) {
+    linjer.push(`Merking: korte koder i teksten, med kodeliste bak i hver kopi. Fulle koder med nøkkel ${o.nokkelId} (AES-SIV). ${antall}`);
+  } else if (kodeform === "full" && o.nokkelId) {
+    linjer.push(`Merking: pseudonymer med nøkkel ${o.nokkelId} (AES-SIV). ${antall}`);
+  } else {
+    linjer.push("Merking: merkelapper med faste numre («[Person 4814887]»). De kan ikke gjøres om.");
+  }
+  if (o.beholdt > 0) linjer.push(`La stå på ett sted: ${tall(o.beholdt)} ${o.beholdt === 1 ? "forekomst" : "forekomster"} står som i originalen.`);
+  const nøkkel = (kodeform === "kort" || kodeform === "full") && o.nokkelId
+    ? [
+        kodeform === "kort"
+          ? "Hver full kode i kodelisten har teksten i seg, kryptert med AES-SIV. Med nøkkel"
+          : "Hver kode har teksten i seg, kryptert med AES-SIV. Med nøkkel",
+        `${o.nokkelId} gjøres den om til nøyaktig den teksten som sto der, også på en`,
+        "annen maskin der nøkkelen er gjenopprettet. Den som har nøkkelen, kan lese",
+        "alt i kopien. Ta vare på de 24 ordene (Vuzuv → Pseudonymer): uten dem kan",
+        "ingen gjøre kopien om om maskinen går tapt.",
+        "",
+      ]
+    : [];
+  return { linjer, nøkkel };
 }
