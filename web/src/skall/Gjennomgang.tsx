@@ -194,8 +194,11 @@ export function Gjennomgang(props: GjennomgangProps) {
       if (p.skann) {
         skjerm.åpner();
         skjerm.skanningStart();
-      } else if (førsteGjennomgang) skjerm.venterPåFørste(true);
-      else setTimeout(() => !lukket && leser && skjerm.venterPåFørste(true), 250);
+      }
+      // The waiting card shows only while the files are read; a card shown later would cover the view for good.
+      let ventekort: ReturnType<typeof setTimeout> | undefined;
+      if (!p.skann && førsteGjennomgang) skjerm.venterPåFørste(true);
+      else if (!p.skann) ventekort = setTimeout(() => !lukket && leser && skjerm.venterPåFørste(true), 250);
       førsteGjennomgang = false;
 
       const binding = await åpneProsjekt(valgt, p.skann, valgNå);
@@ -254,6 +257,7 @@ export function Gjennomgang(props: GjennomgangProps) {
               skjerm.filUleselig(`doc-${n}`, lesefeilTekst(bytes, f.ext, e) || "filen kan ikke leses");
             }
           }
+          clearTimeout(ventekort);
           skjerm.venterPåFørste(false);
           if (!lukket) await gjenopprett(lest);
         }
