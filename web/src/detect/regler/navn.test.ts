@@ -117,6 +117,15 @@ describe("personnavn", () => {
     ["REFERAT – YLVA ÅRSTAD", ["YLVA ÅRSTAD"]],
     ["Til: KARI NYHUS", ["KARI NYHUS"]],
     ["KARL JOHANS GATE 5 OG OLE BULLS PLASS", []],
+    // Given names as written and the surname in capitals, as journals and court papers set them.
+    // (the given names' own finding stays at rule level; the merge keeps the whole name)
+    ["Samtale med Knut Johan NILSEN om saken.", ["Knut Johan", "Knut Johan NILSEN"]],
+    ["Referat fra møte med Per Olav HAUGEN i går.", ["Per Olav", "Per Olav HAUGEN"]],
+    ["Møte med Kari BAKKE i dag.", ["Kari BAKKE"]],
+    ["Saken gjelder Oddvar STRØMSNES, som bor i Bergen.", ["Oddvar STRØMSNES"]],
+    ["Ansatt: Marte KVAMME-LIE", ["Marte KVAMME-LIE"]],
+    ["Kari Hansen AS og NAV svarte. Send til Per ASA. Ola Nordmann IT.", ["Kari Hansen", "Ola Nordmann"]],
+    ["Under Kristian IV og Harald V ble byen bygd.", []],
     ["SAKSNOTAT – YNGVE STRAND NILSEN", ["YNGVE STRAND NILSEN"]],
     ["KLAGE – H. MYKLEBUST", ["H. MYKLEBUST"]],
     ["E. COLI ER PÅVIST. P. S. HUSK MØTET", []],

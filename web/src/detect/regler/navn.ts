@@ -386,6 +386,8 @@ const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial.
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
+// Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
+const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
 const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
@@ -428,6 +430,7 @@ const regel67: Regel = (k) => {
   }
   if (HAR_VERSALER.test(t)) {
     versalnavn(k, t);
+    versaltEtternavn(k, t);
     if (t.includes(",")) {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
       for (const m of t.matchAll(SNUDD_VERSAL)) {
@@ -573,6 +576,23 @@ export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(lin
 
 // A street named after a person, in capitals (KARL JOHANS GATE, OLE BULLS PLASS).
 const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?![\p{L}])/u;
+
+function versaltEtternavn(k: Regelkontekst, t: string): void {
+  for (const m of t.matchAll(VERSALT_ETTERNAVN)) {
+    // The given names are the words right before the surname; a word before them (Møte, Pasient) is not one.
+    const ord = [...m[1].matchAll(/\S+/gu)];
+    let i = ord.length;
+    while (i > 0 && erFornavn(ord[i - 1][0])) i--;
+    if (i === ord.length || !(erKjentFornavn(ord[i][0]) || ord.length - i >= 2)) continue;
+    const w = stor(m[2]);
+    const [s0, e] = [m.index + ord[i].index!, m.indices![2][1]];
+    // A listed surname that is also a word (NORDMANN, BAKKE) counts after a known given name: the capitals mark it.
+    const etternavn = (erEtternavn(w) && (!erVanligOrd(w) || erKjentFornavn(ord[i][0]))) || gardsnavnform(w) || navnebevis(w) > 0 || (kanVaereNavnedel(w) && !vanligOrd(w));
+    // A regnal number is no surname (Kristian IV, Harald V).
+    if (!etternavn || /^[IVXLCDM]+$/u.test(m[2]) || erFornavn(w) || selskapEtter(t, e) || iGatenavn(t, s0, e) || VERSALGATE.test(t.slice(m.indices![2][0] - 1, e + 40))) continue;
+    leggFunn(k, k.raa, "person", s0, e, 0.84);
+  }
+}
 
 function versalnavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALER)) {
