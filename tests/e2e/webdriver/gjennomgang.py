@@ -36,7 +36,7 @@ def vent_lest(okt, antall):
 
 
 def til_startskjermen(okt):
-    okt.element('[data-act="hjem"]').click()
+    okt.trykk(lambda: okt.element('[data-act="hjem"]'))
     okt.vent("return document.querySelectorAll('.start-kort').length === 3", 20, "startskjermen kom ikke tilbake")
 
 

@@ -100,13 +100,14 @@ class Okt:
 
     def trykk(self, finn, sekunder=10):
         """Clicks the element finn() gives, again while something still lies
-        over it (a screen fading in)."""
-        from selenium.common.exceptions import ElementClickInterceptedException
+        over it (a screen fading in) or the page drew it anew between finding
+        and clicking (a dialog rendering its next state)."""
+        from selenium.common.exceptions import ElementClickInterceptedException, StaleElementReferenceException
         slutt = time.monotonic() + sekunder
         while True:
             try:
                 return finn().click()
-            except ElementClickInterceptedException:
+            except (ElementClickInterceptedException, StaleElementReferenceException):
                 if time.monotonic() > slutt:
                     raise
                 time.sleep(0.1)
@@ -168,7 +169,7 @@ class Okt:
         self.element('[aria-label="Før skanningen"]')
         valg = self.d.find_elements("css selector", ".forvalg-valg input")
         valg[0 if skann else 1].click()
-        self.knapp("Skann" if skann else "Åpne").click()
+        self.trykk(lambda: self.knapp("Skann" if skann else "Åpne"))
 
     # Screenshots.
     def skjermbilde(self, css=None):

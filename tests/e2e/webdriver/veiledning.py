@@ -45,7 +45,7 @@ def gjennomgang_med_forrige_og_esc(okt):
     # Kari marked for later from the right button's popover: three unresolved places.
     okt.klikk_pa(okt.vent(f"return {KARI}[0]", 20, "Kari vises ikke"), knapp="høyre")
     okt.vent("const p = document.querySelector('.mv-pop'); return p && !p.hidden", 10, "ingen popover")
-    okt.knapp("Senere").click()
+    okt.trykk(lambda: okt.knapp("Senere"))
     toast = okt.vent(f"const t = {TOAST}; return t.startsWith('«Kari»') && t", 10, "ingen melding for «Senere»")
     okt.sjekk(toast == "«Kari» ligger under «Uavklart».", "meldingen: " + toast)
     okt.vent("return document.querySelector('.mv-toast').hidden", 10, "meldingen ble stående")
@@ -59,7 +59,7 @@ def gjennomgang_med_forrige_og_esc(okt):
     okt.vent(f"return /1\\u00a0av\\u00a03|1 av 3/.test({linje})", 10, "ikke på første sted: " + str(okt.js(f"return {linje}")))
     tast(okt, Keys.ENTER)
     okt.vent(f"return /2\\u00a0av\\u00a03|2 av 3/.test({linje})", 10, "ikke videre til andre sted: " + str(okt.js(f"return {linje}")))
-    okt.knapp("Forrige").click()
+    okt.trykk(lambda: okt.knapp("Forrige"))
     okt.vent(f"return /1\\u00a0av\\u00a03|1 av 3/.test({linje})", 10, "«Forrige» gikk ikke tilbake: " + str(okt.js(f"return {linje}")))
     tast(okt, "b")
     okt.vent(f"return /2\\u00a0av\\u00a03|2 av 3/.test({linje})", 10, "ikke videre etter B: " + str(okt.js(f"return {linje}")))
@@ -97,9 +97,9 @@ def apne_dialogen(okt, antall):
     okt.vent(f"const b = document.querySelector('{lag}'); return b && !b.disabled", 60, "«Lag kopier» kan ikke trykkes")
     tekst = okt.js(f"return document.querySelector('{lag}').textContent")
     okt.sjekk(tekst == f"Lag {antall}\u00a0kopier", "knappen: " + tekst)
-    okt.element(lag).click()
+    okt.trykk(lambda: okt.element(lag))
     okt.element(".lv-dialog")
-    okt.element('[data-lv="form"][value="lapp"]').click()
+    okt.trykk(lambda: okt.element('[data-lv="form"][value="lapp"]'))
 
 
 PROVE = "((b) => b ? b.textContent : '')(document.querySelector('.lv-provebox'))"
@@ -113,7 +113,7 @@ def levering_som_merkelapper(okt):
     vent_lest(okt, 2)
     apne_dialogen(okt, 2)
     okt.vent(f"return /Kontrollen fant ikke noe/.test({PROVE})", 90, "prøven fant ikke kopiene rene: " + str(okt.js(f"return {PROVE}")))
-    okt.element('[data-lv="lag"]').click()
+    okt.trykk(lambda: okt.element('[data-lv="lag"]'))
     ferdig = okt.vent("return ((d) => d && d.textContent)(document.querySelector('.lv-ferdig, .lv-feil'))", 90, "kopiene ble ikke laget")
     okt.sjekk("2 kopier er laget. Originalene ligger urørt." in ferdig and "Kopiene har bare merkelapper." in ferdig, "ferdig: " + ferdig)
     # The copies read back from disk: a label for each value, no value left.
@@ -126,7 +126,7 @@ def levering_som_merkelapper(okt):
         for verdi in ("Per", "Olav", "Hansen", FNR):
             okt.sjekk(not re.search(rf"\b{verdi}\b", tekst), f"{navn}: «{verdi}» står igjen: {tekst!r}")
         okt.sjekk(re.search(r"\[Person \d+\]", tekst) and re.search(r"\[Fødselsnummer \d+\]", tekst), f"{navn}: merkelappene mangler: {tekst!r}")
-    okt.knapp("Tilbake til mappen").click()
+    okt.trykk(lambda: okt.knapp("Tilbake til mappen"))
 
 
 def rest_i_base64(okt):
@@ -143,7 +143,7 @@ def rest_i_base64(okt):
     rader = okt.js("return [...document.querySelectorAll('.lv-provebox .lv-hinder')].map((r) => [r.querySelector('b').textContent, r.textContent])")
     okt.sjekk(len(rader) == 1 and rader[0][0] == "vedlegg.txt" and "person" in rader[0][1] and "fødselsnummer" in rader[0][1],
               f"restene i prøveboksen: {rader}")
-    okt.element('[data-lv="lukk"]').click()
+    okt.trykk(lambda: okt.element('[data-lv="lukk"]'))
 
 
 if __name__ == "__main__":
