@@ -385,11 +385,20 @@ export async function skrivKopier(
 
   // The keep list counts with the stored codes; it goes first, before any label correction renumbers them.
   const rettinger = [...beholdRettinger(valg.behold ?? []), ...(valg.rettinger ?? [])];
+  const beholdtePerFil = new Map<string, Merkelappspenn[]>();
   const kontekst: Kjørekontekst = {
     valg, skanning, motor, mappe, plan, notater, dypvask, rettinger,
     variantRader: async (tekster, rader = []) => (kortform ? motor.variantRader!(tekster, rader) : [...rader]),
     kortKodeliste: async (fil) => (kortform && motor.kortKodeliste ? motor.kortKodeliste(somMerkelappfil(fil), rettinger) : []),
-    beholdte: (fil) => (rettinger.length && motor.beholdte ? motor.beholdte(somMerkelappfil(fil), rettinger) : []),
+    // Asked by the writer, the copy makers and the report: each file's kept spans are found once.
+    beholdte(fil) {
+      let spenn = beholdtePerFil.get(fil.id);
+      if (!spenn) {
+        spenn = rettinger.length && motor.beholdte ? motor.beholdte(somMerkelappfil(fil), rettinger) : [];
+        beholdtePerFil.set(fil.id, spenn);
+      }
+      return spenn;
+    },
     skjul(fil) {
       const beholdte = ikkeOverlappende(this.beholdte(fil));
       return { beholdte, skjult: beholdte.length ? skjulBeholdte(fil.text ?? "", beholdte) : undefined };
