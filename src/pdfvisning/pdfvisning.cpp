@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
+#include <png.h>
 
 #include "grunn/base64.hpp"
 
@@ -33,17 +32,54 @@ nlohmann::ordered_json flyt(float v) {
   return std::strtod(buf, nullptr);
 }
 
-Resultat<std::string> png_data(const plattform::pdfmotor::Bilde& b) {
-  try {
-    cv::Mat rgb(b.hoyde, b.bredde, CV_8UC3, const_cast<std::uint8_t*>(b.rgb.data()));
-    cv::Mat bgr;
-    cv::cvtColor(rgb, bgr, cv::COLOR_RGB2BGR);
-    std::vector<std::uint8_t> png;
-    if (!cv::imencode(".png", bgr, png, {cv::IMWRITE_PNG_COMPRESSION, 1})) return Feil{"PNG-kodingen feilet"};
-    return "data:image/png;base64," + base64::skriv(png);
-  } catch (const cv::Exception& e) {
-    return Feil{e.what()};
+// The page image is shown once and thrown away: the quickest encoding wins.
+// libpng's default adaptive row filters cost several times the page's
+// rendering; the UP filter at zlib's fastest level keeps text pages about as
+// small (and scanned ones smaller than no filter) at a fraction of that.
+void skriv_pngbit(png_structp png, png_bytep bit, png_size_t n) {
+  auto* ut = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  // Reserved up front, so nothing is allocated (and nothing thrown) inside libpng.
+  if (ut->capacity() - ut->size() < n) png_error(png, "PNG-bufferen er full");
+  ut->insert(ut->end(), bit, bit + n);
+}
+
+void png_advarsel(png_structp, png_const_charp) {}
+
+// Only plain values live in this frame: libpng's errors return through longjmp.
+bool png_kod(const plattform::pdfmotor::Bilde& b, std::vector<std::uint8_t>& ut) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, png_advarsel);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
   }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, &ut, skriv_pngbit, nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(b.bredde), static_cast<png_uint_32>(b.hoyde), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_level(png, 1);
+  png_write_info(png, info);
+  const std::size_t rad = 3 * static_cast<std::size_t>(b.bredde);
+  for (int y = 0; y < b.hoyde; ++y) png_write_row(png, const_cast<png_bytep>(b.rgb.data() + rad * static_cast<std::size_t>(y)));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+Resultat<std::string> png_data(const plattform::pdfmotor::Bilde& b) {
+  if (b.bredde <= 0 || b.hoyde <= 0 || b.rgb.size() < 3 * static_cast<std::size_t>(b.bredde) * static_cast<std::size_t>(b.hoyde))
+    return Feil{"PNG-kodingen feilet"};
+  std::vector<std::uint8_t> png;
+  // Room for the worst case: the filtered rows stored, plus zlib's and the chunks' overhead.
+  const std::size_t raa = (3 * static_cast<std::size_t>(b.bredde) + 1) * static_cast<std::size_t>(b.hoyde);
+  png.reserve(raa + raa / 100 + 64 * 1024);
+  if (!png_kod(b, png)) return Feil{"PNG-kodingen feilet"};
+  return "data:image/png;base64," + base64::skriv(png);
 }
 
 }  // namespace
