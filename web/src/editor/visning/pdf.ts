@@ -326,11 +326,26 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
   let arbeider = false;
   let lukket = false;
 
+  let felt: Element | null = null;
+  // The queued page nearest the middle of the view goes first: after a jump the
+  // page shown waits for no page the look-ahead asked for around it.
+  const taNærmeste = (): HTMLElement => {
+    const ramme = felt?.getBoundingClientRect();
+    const midt = ramme ? (ramme.top + ramme.bottom) / 2 : (vindu?.innerHeight ?? 0) / 2;
+    let best = 0;
+    let avstand = Infinity;
+    for (const [i, side] of kø.entries()) {
+      const r = side.getBoundingClientRect();
+      const a = Math.abs((r.top + r.bottom) / 2 - midt);
+      if (a < avstand) [best, avstand] = [i, a];
+    }
+    return kø.splice(best, 1)[0];
+  };
   const neste = async () => {
     if (arbeider) return;
     arbeider = true;
     while (!lukket && kø.length > 0) {
-      const side = kø.shift()!;
+      const side = taNærmeste();
       const nr = Number(side.dataset.side);
       try {
         const url = await (nr === 1 ? førsteBilde : kilde.bilde(nr, skala));
@@ -400,7 +415,7 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
         }
         tilpass();
       },
-      { root: rullefelt(rot), rootMargin: `${NÆR_VISNING}px 0px` },
+      { root: (felt = rullefelt(rot)), rootMargin: `${NÆR_VISNING}px 0px` },
     );
     for (const side of sider) observatør.observe(side);
   };
