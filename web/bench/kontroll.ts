@@ -18,20 +18,22 @@ const finn: Spennfinner = (t) => {
 let topp = 0;
 const måler = setInterval(() => (topp = Math.max(topp, process.memoryUsage().rss)), 20);
 
-async function mål(navn: string, bytes: Uint8Array, filnavn: string): Promise<void> {
+/** The rate is over `størrelse`: for a package, the size of its parts unpacked (the compressed bytes are a few kB). */
+async function mål(navn: string, bytes: Uint8Array, filnavn: string, størrelse = bytes.length): Promise<void> {
   topp = process.memoryUsage().rss;
   const start = performance.now();
   const r = await kontrollerKopi(bytes, filnavn, finn);
   const s = (performance.now() - start) / 1000;
-  console.log(`${navn}: ${(bytes.length / 1024 / 1024 / s).toFixed(1)} MB/s, topp ${(topp / 1024 / 1024).toFixed(0)} MiB, ${r.rester.length} rester`);
+  console.log(`${navn}: ${(størrelse / 1024 / 1024 / s).toFixed(1)} MB/s, topp ${(topp / 1024 / 1024).toFixed(0)} MiB, ${r.rester.length} rester`);
 }
 
 const binær = new Uint8Array(mb * 1024 * 1024);
 for (let i = 0; i < binær.length; i++) binær[i] = (i * 2654435761) >>> 24;
 const zip = new JSZip();
-zip.file("word/document.xml", `<w:document xmlns:w="x"><w:body>${tekst.slice(0, 2e6).split(". ").map((s) => `<w:p><w:r><w:t>${s}</w:t></w:r></w:p>`).join("")}</w:body></w:document>`);
+const dokument = `<w:document xmlns:w="x"><w:body>${tekst.slice(0, 2e6).split(". ").map((s) => `<w:p><w:r><w:t>${s}</w:t></w:r></w:p>`).join("")}</w:body></w:document>`;
+zip.file("word/document.xml", dokument);
 
 await mål("tekst", new TextEncoder().encode(tekst), "a.txt");
 await mål("binær", binær, "a.bin");
-await mål("docx", await zip.generateAsync({ type: "uint8array", compression: "DEFLATE" }), "a.docx");
+await mål("docx", await zip.generateAsync({ type: "uint8array", compression: "DEFLATE" }), "a.docx", new TextEncoder().encode(dokument).length);
 clearInterval(måler);
