@@ -26,7 +26,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
+import { foldetTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -430,7 +430,7 @@ function personOrd(liste: Sokeord[]): Personord {
     if (!e) egne.set(s.entityKey, (e = new Set()));
     for (const w of s.text.split(/[\s-]+/)) {
       if (!w) continue;
-      alle.add(w.toLocaleLowerCase("nb-NO"));
+      alle.add(liten(w));
       e.add(w);
     }
   }
@@ -452,7 +452,7 @@ function bindestrekNabo(tekst: string, ord: Sokeord, start: number, end: number,
   else if (tekst[end] === "-" && /\p{Lu}/u.test(tekst[end + 1] ?? "")) nabo = /^[^\s]*/u.exec(tekst.slice(end + 1, end + 41))?.[0];
   if (nabo === undefined) return false;
   if (/[[\]]/.test(nabo) || PARTIKKEL.has(nabo.toLowerCase())) return false;
-  return !personOrdFor(liste).alle.has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
+  return !personOrdFor(liste).alle.has(liten(nabo).replace(/[^\p{L}]+$/u, ""));
 }
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;

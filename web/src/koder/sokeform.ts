@@ -4,7 +4,12 @@
 // the search form can be replaced in the source.
 import type { Funn } from "../detect/funn";
 
-const NORSK = "nb-NO";
+/**
+ * Lower case as Norwegian writes it. Bokmål has no case rules of its own, so
+ * the plain lowering gives the same result as the nb-NO one, at a small
+ * fraction of its cost (the locale-aware call goes through ICU every time).
+ */
+export const liten = (s: string): string => s.toLowerCase();
 
 export interface Enhetsvalg {
   /** Keep "+", mark an encoded blank with U+2000, NFKC-normalise units. */
@@ -481,7 +486,7 @@ function foldKode(k: number): string {
   let f = foldBuffer.get(k);
   if (f === undefined) {
     const c = String.fromCharCode(k);
-    f = FOLD[c] ?? c.toLocaleLowerCase(NORSK);
+    f = FOLD[c] ?? liten(c);
     foldBuffer.set(k, f);
   }
   return f;

@@ -8,13 +8,12 @@ import { ordtester as o } from "./ordtester";
 import { finnForekomster } from "./forekomster";
 import type { Kodekart } from "./koder";
 import { beholdteForekomster } from "./kontekst";
-import { foldetTekst, sokeform } from "./sokeform";
+import { foldetTekst, liten, sokeform } from "./sokeform";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
 export type { Sokeliste, Sokeord };
 
 const NORSK = "nb-NO";
-const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
 export { STIFIL };
 
 export interface Kildefil {

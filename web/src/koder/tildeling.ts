@@ -9,10 +9,9 @@ import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodeka
 import { finnForekomster, type Forekomstvalg } from "./forekomster";
 import { navnealias, navnefamilier } from "./sokeliste";
 import type { Sokeliste } from "./sokeord";
+import { liten } from "./sokeform";
 import { forekomstSpenn, settInnKoder, type Spenn } from "./spenn";
 
-const NORSK = "nb-NO";
-const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
 export const FEIL_INGEN_LEDIG_KODE = "Fant ingen ledig pseudonymkode.";
 
 export type Modus = "vuzuv" | "pelk";
