@@ -332,29 +332,28 @@ function elleveSifreRuns(tekst: string, ocr: boolean): Elleverun[] {
   const re = ocr ? ELLEVE_OCR : ELLEVE;
   const ut: Elleverun[] = [];
   // A run holds 9 or more digits and only characters of the pattern, so the
-  // pattern is tried only on stretches of such characters with that many digits.
+  // pattern is tried only on stretches of such characters with that many digits,
+  // each cut out with the two units before it (the look-behind sees one
+  // character, maybe a surrogate pair) and the one after it (the look-ahead's):
+  // run over the whole text it would search on far past the stretch.
   const pipe = ocr ? 124 : -1;
   let fra = 0;
   let sifre = 0;
-  // The next match from where the pattern last looked: a stretch without one
-  // does not search on through the text again (undefined: not looked yet).
-  let neste: RegExpExecArray | null | undefined;
   for (let i = 0; i <= tekst.length; i++) {
     const k = i < tekst.length ? tekst.charCodeAt(i) : -1;
     if (k >= 0 && (RUNTEGN[k] || k === pipe)) {
       if (k >= 48 && k <= 57) sifre++;
       continue;
     }
-    if (sifre >= 9 && neste !== null) {
-      if (neste === undefined || neste.index < fra) {
-        re.lastIndex = fra;
-        neste = re.exec(tekst);
-      }
-      for (; neste && neste.index < i; neste = re.exec(tekst)) {
-        const m = neste;
+    if (sifre >= 9) {
+      const forskyvning = Math.max(0, fra - 2);
+      const utsnitt = tekst.slice(forskyvning, i + 1);
+      re.lastIndex = fra - forskyvning;
+      for (let m = re.exec(utsnitt); m; m = re.exec(utsnitt)) {
         const tegn = m[0].replace(/[ .\-–/\u00A0]/g, "");
         const like = [...tegn].filter((c) => !(c >= "0" && c <= "9")).length;
-        if (like >= 1 && like <= 2) ut.push({ start: m.index, end: m.index + m[0].length, tegn });
+        const start = forskyvning + m.index;
+        if (like >= 1 && like <= 2) ut.push({ start, end: start + m[0].length, tegn });
       }
     }
     fra = i + 1;
