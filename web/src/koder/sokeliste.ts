@@ -508,6 +508,47 @@ function ettRedigeringsSteg(a: string, b: string): boolean {
   return la > lb ? a.slice(i + 1) === b.slice(i) : a.slice(i) === b.slice(i + 1);
 }
 
+// Per UTF-16 unit: 1 letter or digit, 2 capital, 4 small letter; 8 once known.
+const ordklasse = new Uint8Array(65536);
+const BOKST_SIFF = /[\p{L}\p{N}]/u;
+const klasseAvTegn = (c: string): number =>
+  (BOKST_SIFF.test(c) ? 1 : 0) | (/\p{Lu}/u.test(c) ? 2 : 0) | (/\p{Ll}/u.test(c) ? 4 : 0);
+function ordklasseVed(t: string, i: number): number {
+  const k = t.charCodeAt(i);
+  if ((k & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00) return klasseAvTegn(t.slice(i, i + 2));
+  if (!ordklasse[k]) ordklasse[k] = klasseAvTegn(String.fromCharCode(k)) | 8;
+  return ordklasse[k];
+}
+
+/**
+ * The words of a text written as a capital and five small letters or more,
+ * standing alone (as /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu finds
+ * them): each run of letters and digits is read once, where the pattern tried every place.
+ */
+export function* storeOrd(t: string): Generator<{ ord: string; start: number }> {
+  const n = t.length;
+  let i = 0;
+  while (i < n) {
+    let kl = ordklasseVed(t, i);
+    if (!(kl & 1)) {
+      i += (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? 2 : 1;
+      continue;
+    }
+    const start = i;
+    let passer = (kl & 2) !== 0;
+    let små = 0;
+    for (;;) {
+      i += (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? 2 : 1;
+      if (i >= n) break;
+      kl = ordklasseVed(t, i);
+      if (!(kl & 1)) break;
+      if (kl & 4) små++;
+      else passer = false;
+    }
+    if (passer && små >= 5) yield { ord: t.slice(start, i), start };
+  }
+}
+
 function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]): void {
   const indeks = new Map<string, string[]>();
   for (const del of eier.keys()) {
@@ -517,12 +558,11 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
   if (indeks.size === 0) return;
   const sett = new Set<string>();
   for (const fil of filer) {
-    for (const m of fil.text.matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu)) {
-      const w = m[0];
+    for (const { ord: w, start } of storeOrd(fil.text)) {
       if (sett.has(w)) continue;
       sett.add(w);
       if (eier.has(w)) continue;
-      const etter = fil.text.slice(m.index + w.length, m.index + w.length + 40);
+      const etter = fil.text.slice(start + w.length, start + w.length + 40);
       let treff: string | undefined;
       for (const s of new Set(slettinger(w))) {
         for (const del of indeks.get(s) ?? []) {
