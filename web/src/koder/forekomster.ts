@@ -78,6 +78,13 @@ interface Listeindeks {
 
 const listeindekser = new WeakMap<Sokeord[], Listeindeks>();
 
+/** Adds `v` to the list under `k`. */
+export function leggTil<K, V>(kart: Map<K, V[]>, k: K, v: V): void {
+  const l = kart.get(k);
+  if (l) l.push(v);
+  else kart.set(k, [v]);
+}
+
 function listeindeks(liste: Sokeord[]): Listeindeks {
   const husket = listeindekser.get(liste);
   if (husket && husket.lengde === liste.length) return husket;
@@ -111,12 +118,10 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
     else if (elleve) x.elleveTall.push(i);
     if (s.type === "person" && ikkeBlanke >= 6) x.ocrPersoner.push(i);
     if (nål.length >= 3) {
-      const k = trigram(nål, 0);
-      x.etterTrigram.set(k, [...(x.etterTrigram.get(k) ?? []), i]);
+      leggTil(x.etterTrigram, trigram(nål, 0), i);
     }
     if (tett && tett.length >= 3) {
-      const k = trigram(tett, 0);
-      x.etterTettTrigram.set(k, [...(x.etterTettTrigram.get(k) ?? []), i]);
+      leggTil(x.etterTettTrigram, trigram(tett, 0), i);
     }
   });
   listeindekser.set(liste, x);

@@ -5,7 +5,7 @@ import { repareresFodselsnummer, erSvenskPersonnummer } from "../detect/sjekker"
 import { STIFIL } from "../detect";
 import { entityKeyFor, type Funn } from "../detect/funn";
 import { ordtester as o } from "./ordtester";
-import { finnForekomster } from "./forekomster";
+import { finnForekomster, leggTil } from "./forekomster";
 import type { Kodekart } from "./koder";
 import { beholdteForekomster } from "./kontekst";
 import { foldetTekst, liten, sokeform } from "./sokeform";
@@ -65,7 +65,7 @@ export function navnealias(funn: Funn[]): Map<string, string> {
     if (n.kapitler && !vanlige.has(sig(n.ord)) && vanlige.has(sig([...n.ord].reverse()))) n.ord = [...n.ord].reverse();
   }
   const grupper = new Map<string, typeof navn>();
-  for (const n of navn) grupper.set(sig(n.ord), [...(grupper.get(sig(n.ord)) ?? []), n]);
+  for (const n of navn) leggTil(grupper, sig(n.ord), n);
   for (const g of grupper.values()) {
     if (g.length < 2) continue;
     const midt = (n: (typeof navn)[number]): string[] => n.ord.slice(1, -1);
@@ -295,7 +295,7 @@ export function bareIFiler(funn: Funn[]): Map<string, Set<string>> {
   const ut = new Map<string, Set<string>>();
   if (!funn.some((f) => f.idDokument || (f.type === "merknad" && f.source === "modell"))) return ut;
   const perEntitet = new Map<string, Funn[]>();
-  for (const f of funn) perEntitet.set(f.entityKey, [...(perEntitet.get(f.entityKey) ?? []), f]);
+  for (const f of funn) leggTil(perEntitet, f.entityKey, f);
   for (const [key, fs] of perEntitet) {
     const bundet = fs.every(
       (f) =>
@@ -553,7 +553,7 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
   const indeks = new Map<string, string[]>();
   for (const del of eier.keys()) {
     if (del.length < 7 || del.includes("-")) continue;
-    for (const s of new Set(slettinger(del))) indeks.set(s, [...(indeks.get(s) ?? []), del]);
+    for (const s of new Set(slettinger(del))) leggTil(indeks, s, del);
   }
   if (indeks.size === 0) return;
   const sett = new Set<string>();
@@ -588,12 +588,6 @@ function lokaldel(s: Sokeord): string | undefined {
   if (s.type !== "email") return undefined;
   const del = s.text.slice(0, s.text.indexOf("@"));
   return s.text.includes("@") && del.length >= 5 && /[._-]/.test(del) ? del : undefined;
-}
-
-function leggTil<K, V>(kart: Map<K, V[]>, k: K, v: V): void {
-  const l = kart.get(k);
-  if (l) l.push(v);
-  else kart.set(k, [v]);
 }
 
 export function beholdteVerdier(
