@@ -174,7 +174,9 @@ describe("storeOrd", () => {
       let s = "";
       for (let j = 1 + neste(6); j > 0; j--) s += biter[neste(biter.length)];
       const ventet = [...s.matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu)].map((m) => [m.index, m[0]]);
-      expect([...storeOrd(s)].map((m) => [m.start, m.ord]), JSON.stringify(s)).toEqual(ventet);
+      const funnet: [number, string][] = [];
+      storeOrd(s, (ord, start) => funnet.push([start, ord]));
+      expect(funnet, JSON.stringify(s)).toEqual(ventet);
     }
   });
 });

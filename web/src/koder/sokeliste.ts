@@ -513,39 +513,43 @@ const ordklasse = new Uint8Array(65536);
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const klasseAvTegn = (c: string): number =>
   (BOKST_SIFF.test(c) ? 1 : 0) | (/\p{Lu}/u.test(c) ? 2 : 0) | (/\p{Ll}/u.test(c) ? 4 : 0);
+const erParStart = (t: string, i: number): boolean =>
+  (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00;
 function ordklasseVed(t: string, i: number): number {
   const k = t.charCodeAt(i);
-  if ((k & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00) return klasseAvTegn(t.slice(i, i + 2));
-  if (!ordklasse[k]) ordklasse[k] = klasseAvTegn(String.fromCharCode(k)) | 8;
-  return ordklasse[k];
+  const kjent = ordklasse[k];
+  if (kjent && (k & 0xfc00) !== 0xd800) return kjent;
+  if (erParStart(t, i)) return klasseAvTegn(t.slice(i, i + 2));
+  return (ordklasse[k] = klasseAvTegn(String.fromCharCode(k)) | 8);
 }
 
 /**
  * The words of a text written as a capital and five small letters or more,
  * standing alone (as /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu finds
- * them): each run of letters and digits is read once, where the pattern tried every place.
+ * them), in order: each run of letters and digits is read once, where the
+ * pattern tried every place.
  */
-export function* storeOrd(t: string): Generator<{ ord: string; start: number }> {
+export function storeOrd(t: string, ta: (ord: string, start: number) => void): void {
   const n = t.length;
   let i = 0;
   while (i < n) {
     let kl = ordklasseVed(t, i);
     if (!(kl & 1)) {
-      i += (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? 2 : 1;
+      i += erParStart(t, i) ? 2 : 1;
       continue;
     }
     const start = i;
     let passer = (kl & 2) !== 0;
     let små = 0;
     for (;;) {
-      i += (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? 2 : 1;
+      i += erParStart(t, i) ? 2 : 1;
       if (i >= n) break;
       kl = ordklasseVed(t, i);
       if (!(kl & 1)) break;
       if (kl & 4) små++;
       else passer = false;
     }
-    if (passer && små >= 5) yield { ord: t.slice(start, i), start };
+    if (passer && små >= 5) ta(t.slice(start, i), start);
   }
 }
 
@@ -558,10 +562,10 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
   if (indeks.size === 0) return;
   const sett = new Set<string>();
   for (const fil of filer) {
-    for (const { ord: w, start } of storeOrd(fil.text)) {
-      if (sett.has(w)) continue;
+    storeOrd(fil.text, (w, start) => {
+      if (sett.has(w)) return;
       sett.add(w);
-      if (eier.has(w)) continue;
+      if (eier.has(w)) return;
       const etter = fil.text.slice(start + w.length, start + w.length + 40);
       let treff: string | undefined;
       for (const s of new Set(slettinger(w))) {
@@ -570,11 +574,11 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
         }
         if (treff) break;
       }
-      if (!treff) continue;
-      if (erKjentNavn(w) || o.erIkkeNavn(w) || o.erVanligOrd(w) || o.erVanligKodeord(w) || o.erSted(w)) continue;
-      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?![\p{L}])/u.exec(etter)?.[0] ?? ""}`)) continue;
+      if (!treff) return;
+      if (erKjentNavn(w) || o.erIkkeNavn(w) || o.erVanligOrd(w) || o.erVanligKodeord(w) || o.erSted(w)) return;
+      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?![\p{L}])/u.exec(etter)?.[0] ?? ""}`)) return;
       legg(b, { text: w, entityKey: eier.get(treff)!, type: "person", stor: true });
-    }
+    });
   }
 }
 
