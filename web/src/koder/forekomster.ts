@@ -263,7 +263,8 @@ function finnIFlat(flat: string, nål: string, indeks: Tekstindeks | undefined):
     const s = indeks.posisjoner[j] - best;
     if (s >= 0 && flat.startsWith(nål, s)) ut.push(s);
   }
-  return ut.sort((a, b) => a - b);
+  // In order already: each trigram's positions are filed as the text is read.
+  return ut;
 }
 
 interface Foldinger {
@@ -512,6 +513,17 @@ function forkastes(tekst: string, ord: Sokeord, start: number, end: number, list
   return false;
 }
 
+/**
+ * Keeps an occurrence unless it is empty or stands inside a word (most do:
+ * "Hans" in "Hansen"): tested as it is found, the many rejected ones are
+ * never sorted and deduplicated.
+ */
+function taMed(treff: [number, number][], tekst: string, ord: Sokeord, start: number, end: number): void {
+  if (end <= start) return;
+  if (iOrd(tekst, ord, start, ord.type === "person" ? utvidPerson(tekst, ord, end) : end)) return;
+  treff.push([start, end]);
+}
+
 // ---------------------------------------------------------------------------
 
 export function finnForekomster(
@@ -576,11 +588,11 @@ export function finnForekomster(
     const treff: [number, number][] = [];
     const plain = f.plain;
     for (const p of finnIFlat(plain.flat, x.nål[i], medIndeks ? f.plainIndeks ?? undefined : undefined))
-      treff.push([plain.kart[p], plain.kartSlutt[p + x.nål[i].length - 1]]);
+      taMed(treff, tekst, ord, plain.kart[p], plain.kartSlutt[p + x.nål[i].length - 1]);
     const tett = x.tett[i];
     if (tett && f.tett) {
       for (const p of finnIFlat(f.tett.flat, tett, medIndeks ? f.tettIndeks ?? undefined : undefined))
-        treff.push([f.tett.kart[p], f.tett.kartSlutt[p + tett.length - 1]]);
+        taMed(treff, tekst, ord, f.tett.kart[p], f.tett.kartSlutt[p + tett.length - 1]);
     }
     const ocrNål = x.ocrNål[i];
     if (valg.ocr && ocrNål) {
@@ -588,14 +600,14 @@ export function finnForekomster(
       for (let p = f.ocr.flat.indexOf(ocrNål); p >= 0; p = f.ocr.flat.indexOf(ocrNål, p + 1)) {
         const s = f.ocr.kart[p];
         if (/^\p{Lu}/u.test(ord.text) && !/^\p{Lu}/u.test(tekst[s] ?? "")) continue;
-        treff.push([s, f.ocr.kartSlutt[p + ocrNål.length - 1]]);
+        taMed(treff, tekst, ord, s, f.ocr.kartSlutt[p + ocrNål.length - 1]);
       }
     }
     const elleve = x.elleveSifre[i];
     if (elleve) {
       for (const r of elleveRuns(f, !!valg.ocr)) {
         if ([...r.tegn].every((c, k) => !(c >= "0" && c <= "9") || c === elleve[k]))
-          treff.push([r.start, r.end]);
+          taMed(treff, tekst, ord, r.start, r.end);
       }
     }
     if (treff.length === 0) continue;
@@ -611,10 +623,7 @@ export function finnForekomster(
         sett.add(k0 * 1e7 + n0);
       }
       const k = k0;
-      let n = n0;
-      if (n <= k) continue;
-      if (ord.type === "person") n = utvidPerson(tekst, ord, n);
-      if (iOrd(tekst, ord, k, n)) continue;
+      const n = ord.type === "person" ? utvidPerson(tekst, ord, n0) : n0;
       if (forkastes(tekst, ord, k, n, liste, filId, valg)) continue;
       const tatt = opptatt();
       let brukt = false;
