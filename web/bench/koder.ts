@@ -35,6 +35,7 @@ mål("  av dette: folding (vanlig og tett)", () => [foldetTekst(`${tekst}  `), f
 const spenn = mål("finnForekomster", () => finnForekomster(tekst, liste, kart, "f1"));
 console.log(`forekomster: ${spenn.length}`);
 mål("finnForekomster igjen (foldinger og indekser i buffer)", () => finnForekomster(tekst, liste, kart, "f1"));
+mål("byttForekomster (samme tekst: finnerens foldinger og indekser)", () => byttForekomster(tekst, liste, kart, "f1"));
 const ut = mål("byttForekomster (med ny folding)", () => byttForekomster(`${tekst} `, liste, kart, "f1"));
 console.log(`kodet tekst: ${ut.length} tegn`);
 console.log(`toppminne: ${mb(process.resourceUsage().maxRSS * 1024)} MB RSS (hele prosessen)`);

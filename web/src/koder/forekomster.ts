@@ -26,7 +26,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
+import { foldetTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -78,6 +78,13 @@ interface Listeindeks {
 
 const listeindekser = new WeakMap<Sokeord[], Listeindeks>();
 
+/** Adds `v` to the list under `k`. */
+export function leggTil<K, V>(kart: Map<K, V[]>, k: K, v: V): void {
+  const l = kart.get(k);
+  if (l) l.push(v);
+  else kart.set(k, [v]);
+}
+
 function listeindeks(liste: Sokeord[]): Listeindeks {
   const husket = listeindekser.get(liste);
   if (husket && husket.lengde === liste.length) return husket;
@@ -111,12 +118,10 @@ function listeindeks(liste: Sokeord[]): Listeindeks {
     else if (elleve) x.elleveTall.push(i);
     if (s.type === "person" && ikkeBlanke >= 6) x.ocrPersoner.push(i);
     if (nål.length >= 3) {
-      const k = trigram(nål, 0);
-      x.etterTrigram.set(k, [...(x.etterTrigram.get(k) ?? []), i]);
+      leggTil(x.etterTrigram, trigram(nål, 0), i);
     }
     if (tett && tett.length >= 3) {
-      const k = trigram(tett, 0);
-      x.etterTettTrigram.set(k, [...(x.etterTettTrigram.get(k) ?? []), i]);
+      leggTil(x.etterTettTrigram, trigram(tett, 0), i);
     }
   });
   listeindekser.set(liste, x);
@@ -258,7 +263,8 @@ function finnIFlat(flat: string, nål: string, indeks: Tekstindeks | undefined):
     const s = indeks.posisjoner[j] - best;
     if (s >= 0 && flat.startsWith(nål, s)) ut.push(s);
   }
-  return ut.sort((a, b) => a - b);
+  // In order already: each trigram's positions are filed as the text is read.
+  return ut;
 }
 
 interface Foldinger {
@@ -332,29 +338,28 @@ function elleveSifreRuns(tekst: string, ocr: boolean): Elleverun[] {
   const re = ocr ? ELLEVE_OCR : ELLEVE;
   const ut: Elleverun[] = [];
   // A run holds 9 or more digits and only characters of the pattern, so the
-  // pattern is tried only on stretches of such characters with that many digits.
+  // pattern is tried only on stretches of such characters with that many digits,
+  // each cut out with the two units before it (the look-behind sees one
+  // character, maybe a surrogate pair) and the one after it (the look-ahead's):
+  // run over the whole text it would search on far past the stretch.
   const pipe = ocr ? 124 : -1;
   let fra = 0;
   let sifre = 0;
-  // The next match from where the pattern last looked: a stretch without one
-  // does not search on through the text again (undefined: not looked yet).
-  let neste: RegExpExecArray | null | undefined;
   for (let i = 0; i <= tekst.length; i++) {
     const k = i < tekst.length ? tekst.charCodeAt(i) : -1;
     if (k >= 0 && (RUNTEGN[k] || k === pipe)) {
       if (k >= 48 && k <= 57) sifre++;
       continue;
     }
-    if (sifre >= 9 && neste !== null) {
-      if (neste === undefined || neste.index < fra) {
-        re.lastIndex = fra;
-        neste = re.exec(tekst);
-      }
-      for (; neste && neste.index < i; neste = re.exec(tekst)) {
-        const m = neste;
+    if (sifre >= 9) {
+      const forskyvning = Math.max(0, fra - 2);
+      const utsnitt = tekst.slice(forskyvning, i + 1);
+      re.lastIndex = fra - forskyvning;
+      for (let m = re.exec(utsnitt); m; m = re.exec(utsnitt)) {
         const tegn = m[0].replace(/[ .\-–/\u00A0]/g, "");
         const like = [...tegn].filter((c) => !(c >= "0" && c <= "9")).length;
-        if (like >= 1 && like <= 2) ut.push({ start: m.index, end: m.index + m[0].length, tegn });
+        const start = forskyvning + m.index;
+        if (like >= 1 && like <= 2) ut.push({ start, end: start + m[0].length, tegn });
       }
     }
     fra = i + 1;
@@ -430,7 +435,7 @@ function personOrd(liste: Sokeord[]): Personord {
     if (!e) egne.set(s.entityKey, (e = new Set()));
     for (const w of s.text.split(/[\s-]+/)) {
       if (!w) continue;
-      alle.add(w.toLocaleLowerCase("nb-NO"));
+      alle.add(liten(w));
       e.add(w);
     }
   }
@@ -452,7 +457,7 @@ function bindestrekNabo(tekst: string, ord: Sokeord, start: number, end: number,
   else if (tekst[end] === "-" && /\p{Lu}/u.test(tekst[end + 1] ?? "")) nabo = /^[^\s]*/u.exec(tekst.slice(end + 1, end + 41))?.[0];
   if (nabo === undefined) return false;
   if (/[[\]]/.test(nabo) || PARTIKKEL.has(nabo.toLowerCase())) return false;
-  return !personOrdFor(liste).alle.has(nabo.toLocaleLowerCase("nb-NO").replace(/[^\p{L}]+$/u, ""));
+  return !personOrdFor(liste).alle.has(liten(nabo).replace(/[^\p{L}]+$/u, ""));
 }
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;
@@ -506,6 +511,17 @@ function forkastes(tekst: string, ord: Sokeord, start: number, end: number, list
   if (ord.type === "health" && helseForkastes(tekst, ord, start, end, filId)) return true;
   if ((ord.type === "yrke" || ord.type === "relasjon") && (/^[ \t]*[:|]/.test(tekst.slice(end, end + 10)) || skrevet.length === tekst.trim().length)) return true;
   return false;
+}
+
+/**
+ * Keeps an occurrence unless it is empty or stands inside a word (most do:
+ * "Hans" in "Hansen"): tested as it is found, the many rejected ones are
+ * never sorted and deduplicated.
+ */
+function taMed(treff: [number, number][], tekst: string, ord: Sokeord, start: number, end: number): void {
+  if (end <= start) return;
+  if (iOrd(tekst, ord, start, ord.type === "person" ? utvidPerson(tekst, ord, end) : end)) return;
+  treff.push([start, end]);
 }
 
 // ---------------------------------------------------------------------------
@@ -572,11 +588,11 @@ export function finnForekomster(
     const treff: [number, number][] = [];
     const plain = f.plain;
     for (const p of finnIFlat(plain.flat, x.nål[i], medIndeks ? f.plainIndeks ?? undefined : undefined))
-      treff.push([plain.kart[p], plain.kartSlutt[p + x.nål[i].length - 1]]);
+      taMed(treff, tekst, ord, plain.kart[p], plain.kartSlutt[p + x.nål[i].length - 1]);
     const tett = x.tett[i];
     if (tett && f.tett) {
       for (const p of finnIFlat(f.tett.flat, tett, medIndeks ? f.tettIndeks ?? undefined : undefined))
-        treff.push([f.tett.kart[p], f.tett.kartSlutt[p + tett.length - 1]]);
+        taMed(treff, tekst, ord, f.tett.kart[p], f.tett.kartSlutt[p + tett.length - 1]);
     }
     const ocrNål = x.ocrNål[i];
     if (valg.ocr && ocrNål) {
@@ -584,14 +600,14 @@ export function finnForekomster(
       for (let p = f.ocr.flat.indexOf(ocrNål); p >= 0; p = f.ocr.flat.indexOf(ocrNål, p + 1)) {
         const s = f.ocr.kart[p];
         if (/^\p{Lu}/u.test(ord.text) && !/^\p{Lu}/u.test(tekst[s] ?? "")) continue;
-        treff.push([s, f.ocr.kartSlutt[p + ocrNål.length - 1]]);
+        taMed(treff, tekst, ord, s, f.ocr.kartSlutt[p + ocrNål.length - 1]);
       }
     }
     const elleve = x.elleveSifre[i];
     if (elleve) {
       for (const r of elleveRuns(f, !!valg.ocr)) {
         if ([...r.tegn].every((c, k) => !(c >= "0" && c <= "9") || c === elleve[k]))
-          treff.push([r.start, r.end]);
+          taMed(treff, tekst, ord, r.start, r.end);
       }
     }
     if (treff.length === 0) continue;
@@ -607,10 +623,7 @@ export function finnForekomster(
         sett.add(k0 * 1e7 + n0);
       }
       const k = k0;
-      let n = n0;
-      if (n <= k) continue;
-      if (ord.type === "person") n = utvidPerson(tekst, ord, n);
-      if (iOrd(tekst, ord, k, n)) continue;
+      const n = ord.type === "person" ? utvidPerson(tekst, ord, n0) : n0;
       if (forkastes(tekst, ord, k, n, liste, filId, valg)) continue;
       const tatt = opptatt();
       let brukt = false;

@@ -4,11 +4,9 @@
 // a bounded window, so a check near one offset stays cheap in a long text.
 import { FILENDELSER } from "../detect";
 import { ordtester } from "./ordtester";
-import { foldetTekst, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "./sokeform";
+import { foldetTekst, liten, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "./sokeform";
 import type { Sokeord } from "./sokeord";
 
-const NORSK = "nb-NO";
-const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
 const erSeparator = (c: string | undefined): boolean =>
   c === "\n" || c === "\r" || c === "\t" || c === ";" || c === "," || c === "|";
 const BOKSTAV_SIFFER = /[\p{L}\p{N}]/u;

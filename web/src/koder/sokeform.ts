@@ -4,7 +4,12 @@
 // the search form can be replaced in the source.
 import type { Funn } from "../detect/funn";
 
-const NORSK = "nb-NO";
+/**
+ * Lower case as Norwegian writes it. Bokmål has no case rules of its own, so
+ * the plain lowering gives the same result as the nb-NO one, at a small
+ * fraction of its cost (the locale-aware call goes through ICU every time).
+ */
+export const liten = (s: string): string => s.toLowerCase();
 
 export interface Enhetsvalg {
   /** Keep "+", mark an encoded blank with U+2000, NFKC-normalise units. */
@@ -53,26 +58,42 @@ const sluttKladd = new Int32Array(1 << 14);
 
 /**
  * Characters with their source ranges in growing typed arrays: texts of
- * megabytes fold without a string per character. With `lat` the ranges are
- * only made once a unit leaves its own source place, so a text with nothing
- * to decode (or only one-for-one replacements) needs none.
+ * megabytes fold without a string per character. Given the source (`kilde`),
+ * the builder is lazy: while every unit keeps its own source place it writes
+ * nothing, only noting the units replaced one for one ("+" read as a blank),
+ * so a text with nothing to decode costs one scan; units and ranges are
+ * written out once a unit leaves its place.
  */
 class Bygger {
   kar: Uint16Array;
   pos: Int32Array | undefined;
   slutt: Int32Array | undefined;
   n = 0;
-  private kapasitet: number;
+  kapasitet: number;
   /** Only a builder made for a fold (not lazy) keeps its ranges in the shared scratch: it hands them out as copies. */
   private iKladd: boolean;
-  constructor(kapasitet = 16, lat = false) {
+  /** While set, units 0..n are the source's but for `byttet` (place, unit, place, unit ...), and `kar` is not written. */
+  private kilde: string | undefined;
+  private byttet: number[] = [];
+  constructor(kapasitet = 16, kilde?: string) {
     this.kapasitet = kapasitet;
     this.kar = kladdFor(kapasitet);
-    this.iKladd = !lat;
+    this.kilde = kilde;
+    this.iKladd = kilde === undefined;
     // One place more than the units, for the end entry of a fold's maps.
-    if (!lat) this.lagKart(kapasitet + 1);
+    if (kilde === undefined) this.lagKart(kapasitet + 1);
+  }
+  /** The units noted so far written into `kar`: the builder is no longer lazy. */
+  private skrivUt(): void {
+    const kilde = this.kilde!;
+    this.kilde = undefined;
+    while (this.n > this.kapasitet) this.vokse();
+    const kar = this.kar;
+    for (let i = 0; i < this.n; i++) kar[i] = kilde.charCodeAt(i);
+    for (let j = 0; j < this.byttet.length; j += 2) kar[this.byttet[j]] = this.byttet[j + 1];
   }
   private lagKart(k: number): void {
+    if (this.kilde !== undefined) this.skrivUt();
     let pos: Int32Array;
     let slutt: Int32Array;
     if (this.iKladd && k > kartKladd.length) this.iKladd = false;
@@ -96,24 +117,28 @@ class Bygger {
     this.pos = pos;
     this.slutt = slutt;
   }
-  private vokse(): void {
+  vokse(): void {
     const k = this.kapasitet * 2 + 16;
     const kar = new Uint16Array(k);
-    kar.set(this.kar.subarray(0, this.n));
+    if (this.kilde === undefined) kar.set(this.kar.subarray(0, this.n));
     this.kar = kar;
     if (this.pos) this.lagKart(k + 1);
     this.kapasitet = k;
   }
   kode(c: number, p: number, e: number): void {
-    if (this.n === this.kapasitet) this.vokse();
-    this.kar[this.n] = c;
     if (this.pos === undefined) {
       if (p === this.n && e === p + 1) {
+        if (this.kilde === undefined) {
+          if (this.n === this.kapasitet) this.vokse();
+          this.kar[this.n] = c;
+        } else if (c !== this.kilde.charCodeAt(p)) this.byttet.push(p, c);
         this.n++;
         return;
       }
       this.lagKart(this.kapasitet + 1);
     }
+    if (this.n === this.kapasitet) this.vokse();
+    this.kar[this.n] = c;
     this.pos![this.n] = p;
     this.slutt![this.n] = e;
     this.n++;
@@ -122,6 +147,10 @@ class Bygger {
   kopier(t: string, fra: number, til: number): void {
     if (this.pos !== undefined || fra !== this.n) {
       for (let i = fra; i < til; i++) this.kode(t.charCodeAt(i), i, i + 1);
+      return;
+    }
+    if (this.kilde === t) {
+      this.n = til;
       return;
     }
     while (this.n + (til - fra) > this.kapasitet) this.vokse();
@@ -133,29 +162,24 @@ class Bygger {
   legg(s: string, p: number, e: number): void {
     for (let i = 0; i < s.length; i++) this.kode(s.charCodeAt(i), p, e);
   }
-  siste(): number {
-    return this.n > 0 ? this.kar[this.n - 1] : -1;
-  }
   tekst(): string {
+    if (this.kilde !== undefined) this.skrivUt();
     return tilStreng(this.kar, this.n);
   }
-  /** With `kilde`, the source the units were read from: a text whose units all kept their places is spliced from it. */
-  enheter(kilde?: string): Enheter {
-    if (!this.pos || !this.slutt) return { tekst: kilde !== undefined ? this.skjøtt(kilde) : this.tekst() };
+  enheter(): Enheter {
+    if (!this.pos || !this.slutt) return { tekst: this.kilde !== undefined ? this.skjøtt(this.kilde) : this.tekst() };
     return { tekst: this.tekst(), pos: this.pos.subarray(0, this.n), slutt: this.slutt.subarray(0, this.n) };
   }
-  // The source with its few one-for-one replacements ("+" read as a blank): slices cost less than decoding every unit.
+  // The source with its few one-for-one replacements: slices cost less than decoding every unit.
   private skjøtt(kilde: string): string {
-    const ulike: number[] = [];
-    for (let i = 0; i < this.n; i++) {
-      if (this.kar[i] !== kilde.charCodeAt(i) && ulike.push(i) > this.n >> 6) return this.tekst();
-    }
-    if (ulike.length === 0) return this.n === kilde.length ? kilde : kilde.slice(0, this.n);
+    const byttet = this.byttet;
+    if (byttet.length === 0) return this.n === kilde.length ? kilde : kilde.slice(0, this.n);
+    if (byttet.length > this.n >> 5) return this.tekst();
     const deler: string[] = [];
     let fra = 0;
-    for (const i of ulike) {
-      deler.push(kilde.slice(fra, i), String.fromCharCode(this.kar[i]));
-      fra = i + 1;
+    for (let j = 0; j < byttet.length; j += 2) {
+      deler.push(kilde.slice(fra, byttet[j]), String.fromCharCode(byttet[j + 1]));
+      fra = byttet[j] + 1;
     }
     deler.push(kilde.slice(fra, this.n));
     return deler.join("");
@@ -308,7 +332,7 @@ SEG[9] = SEG[10] = SEG[13] = 1;
 for (let k = 0xa0; k < 0x300; k++) if (k !== 0xad && k !== 0xc2 && k !== 0xc3 && k !== 0xe2) SEG[k] = 2;
 
 function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
-  const b = new Bygger(t.length + 16, true);
+  const b = new Bygger(t.length + 16, t);
   const n = t.length;
   const maske = valg.adresse ? 1 : 3;
   let i = 0;
@@ -375,7 +399,7 @@ function enhetPass(t: string, valg: Enhetsvalg, bareEscape: boolean): Enheter {
     b.legg(valg.adresse && !bareEscape && s !== "\u2000" ? s.normalize("NFKC") : s, i, i + w);
     i += w;
   }
-  return b.enheter(t);
+  return b.enheter();
 }
 
 function komponer(ytre: Enheter, indre: Enheter): Enheter {
@@ -481,7 +505,7 @@ function foldKode(k: number): string {
   let f = foldBuffer.get(k);
   if (f === undefined) {
     const c = String.fromCharCode(k);
-    f = FOLD[c] ?? c.toLocaleLowerCase(NORSK);
+    f = FOLD[c] ?? liten(c);
     foldBuffer.set(k, f);
   }
   return f;
@@ -542,6 +566,21 @@ function plainFold(tekst: string): Foldet {
   return plainBygger(tekst).foldet(tekst.length);
 }
 
+// Per UTF-16 unit its fold when that is one unit (-1: not yet known, -2: several units, as "æ" → "ae").
+const enkelFold = new Int32Array(65536).fill(-1);
+for (let k = 0; k < 128; k++) enkelFold[k] = k >= 65 && k <= 90 ? k + 32 : k;
+// Bit 1: joins digit groups ("12 345", "12.345"), bit 2: white space; filled on first use above ASCII.
+const SIFFERSKILLE = 1;
+const HVITT = 2;
+const rolle = new Int8Array(65536).fill(-1);
+function rolleAv(k: number): number {
+  let r = rolle[k];
+  if (r < 0) rolle[k] = r = (SKILLE_KODER.has(k) ? SIFFERSKILLE : 0) | (erHvitKode(k) ? HVITT : 0);
+  return r;
+}
+for (let k = 0; k < 128; k++) rolleAv(k);
+
+/** The plain fold, in one pass over the units straight into the builder's arrays. */
 function plainBygger(tekst: string): Bygger {
   const u = tegnenheter(tekst);
   const t = u.tekst;
@@ -549,42 +588,76 @@ function plainBygger(tekst: string): Bygger {
   const pos = u.pos;
   const sl = u.slutt;
   const b = new Bygger(n + 16);
+  let kar = b.kar;
+  let kp = b.pos!;
+  let ks = b.slutt!;
+  let plass = b.kapasitet;
+  let m = 0;
+  // The last unit written (-1: none yet), as the digit and blank rules look back at it.
+  let forrige = -1;
   // End of the white-space run at hand, so a long run is scanned once, not once per blank.
   let hvitTil = -1;
   for (let i = 0; i < n; i++) {
     const k = t.charCodeAt(i);
+    let ut = k >= 97 && k <= 122 ? k : -1;
+    if (ut < 0) {
+      const r = rolle[k] >= 0 ? rolle[k] : rolleAv(k);
+      const etterSiffer = forrige >= 48 && forrige <= 57;
+      if (etterSiffer && r & SIFFERSKILLE) {
+        let j = i;
+        while (j < n && j - i < 4 && rolleAv(t.charCodeAt(j)) & SIFFERSKILLE) j++;
+        const run = j - i;
+        const neste = t.charCodeAt(j);
+        const sifferEtter = neste >= 48 && neste <= 57;
+        if ((run === 2 || run === 3) && sifferEtter) {
+          i = j - 1;
+          continue;
+        }
+        if (run === 1 && sifferEtter) continue;
+      }
+      if (r & HVITT) {
+        if (m === 0 || forrige === 32) continue;
+        if (i >= hvitTil) {
+          hvitTil = i + 1;
+          while (hvitTil < n && rolleAv(t.charCodeAt(hvitTil)) & HVITT) hvitTil++;
+        }
+        const neste = hvitTil < n ? t.charCodeAt(hvitTil) : -1;
+        if (etterSiffer && neste >= 48 && neste <= 57) continue;
+        ut = 32;
+      } else {
+        ut = enkelFold[k];
+        if (ut === -1) {
+          const f = foldKode(k);
+          enkelFold[k] = ut = f.length === 1 ? f.charCodeAt(0) : -2;
+        }
+      }
+    }
     const p = pos ? pos[i] : i;
     const e = sl ? sl[i] : i + 1;
-    if (k >= 97 && k <= 122) {
-      b.kode(k, p, e);
+    if (ut >= 0) {
+      if (m === plass) {
+        b.n = m;
+        b.vokse();
+        ({ kar, kapasitet: plass } = b);
+        kp = b.pos!;
+        ks = b.slutt!;
+      }
+      kar[m] = ut;
+      kp[m] = p;
+      ks[m] = e;
+      m++;
+      forrige = ut;
       continue;
     }
-    const forrige = b.siste();
-    if (erSifferKode(forrige) && SKILLE_KODER.has(k)) {
-      let j = i;
-      while (j < n && j - i < 4 && SKILLE_KODER.has(t.charCodeAt(j))) j++;
-      const run = j - i;
-      if ((run === 2 || run === 3) && erSifferKode(t.charCodeAt(j))) {
-        i = j - 1;
-        continue;
-      }
-      if (run === 1 && erSifferKode(t.charCodeAt(j))) continue;
-    }
-    if (erHvitKode(k)) {
-      if (b.n === 0 || forrige === 32) continue;
-      if (i >= hvitTil) {
-        hvitTil = i + 1;
-        while (hvitTil < n && erHvitKode(t.charCodeAt(hvitTil))) hvitTil++;
-      }
-      const neste = hvitTil < n ? t.charCodeAt(hvitTil) : -1;
-      if (erSifferKode(forrige) && erSifferKode(neste)) continue;
-      b.kode(32, p, e);
-      continue;
-    }
-    if (k >= 65 && k <= 90) b.kode(k + 32, p, e);
-    else if (k < 128) b.kode(k, p, e);
-    else b.legg(foldKode(k), p, e);
+    // A fold of several units, through the builder.
+    b.n = m;
+    b.legg(foldKode(k), p, e);
+    ({ kar, n: m, kapasitet: plass } = b);
+    kp = b.pos!;
+    ks = b.slutt!;
+    forrige = kar[m - 1];
   }
+  b.n = m;
   return b;
 }
 

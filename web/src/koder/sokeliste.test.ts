@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { byggSokeliste, navnealias, navnedeler, navnefamilier, bareIFiler, STIFIL } from "./sokeliste";
+import { byggSokeliste, navnealias, navnedeler, navnefamilier, bareIFiler, storeOrd, STIFIL } from "./sokeliste";
 import { funn } from "./testfunn";
 import type { Funn } from "../detect/funn";
 
@@ -162,5 +162,21 @@ describe("beholdteVerdier", () => {
     const filer = [{ id: "brev", text: "kari.nordmann@firma.no" }, { id: STIFIL, text: tekst }];
     expect(byggSokeliste(fs, filer, () => true).byttesLikevel).toEqual(new Set([fs[1].id]));
     expect(byggSokeliste(fs, filer, () => false).byttesLikevel?.has(fs[1].id)).toBe(false);
+  });
+});
+
+describe("storeOrd", () => {
+  it("finds what the capitalised-word pattern finds, over letters of every case, digits, marks and surrogate pairs", () => {
+    const biter = ["Kristoffer", "Ødegårdsen", "ABCdef", "Aaaaaa", "Aaaaa", "x", "1", " ", "-", "\u0301", "𝐀bcdefg", "Ä𝐚𝐛𝐜𝐝𝐞", "ǅabcdef", "ß", "ª", "\ud800", "\udc00", "Ωμεγαξ", "Ⅰ", "\u00A0"];
+    let frø = 7;
+    const neste = (n: number) => ((frø = (frø * 1103515245 + 12345) & 0x7fffffff) % n);
+    for (let t = 0; t < 5000; t++) {
+      let s = "";
+      for (let j = 1 + neste(6); j > 0; j--) s += biter[neste(biter.length)];
+      const ventet = [...s.matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu)].map((m) => [m.index, m[0]]);
+      const funnet: [number, string][] = [];
+      storeOrd(s, (ord, start) => funnet.push([start, ord]));
+      expect(funnet, JSON.stringify(s)).toEqual(ventet);
+    }
   });
 });

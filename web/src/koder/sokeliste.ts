@@ -5,16 +5,15 @@ import { repareresFodselsnummer, erSvenskPersonnummer } from "../detect/sjekker"
 import { STIFIL } from "../detect";
 import { entityKeyFor, type Funn } from "../detect/funn";
 import { ordtester as o } from "./ordtester";
-import { finnForekomster } from "./forekomster";
+import { finnForekomster, leggTil } from "./forekomster";
 import type { Kodekart } from "./koder";
 import { beholdteForekomster } from "./kontekst";
-import { foldetTekst, sokeform } from "./sokeform";
+import { foldetTekst, liten, sokeform } from "./sokeform";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
 export type { Sokeliste, Sokeord };
 
 const NORSK = "nb-NO";
-const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
 export { STIFIL };
 
 export interface Kildefil {
@@ -66,7 +65,7 @@ export function navnealias(funn: Funn[]): Map<string, string> {
     if (n.kapitler && !vanlige.has(sig(n.ord)) && vanlige.has(sig([...n.ord].reverse()))) n.ord = [...n.ord].reverse();
   }
   const grupper = new Map<string, typeof navn>();
-  for (const n of navn) grupper.set(sig(n.ord), [...(grupper.get(sig(n.ord)) ?? []), n]);
+  for (const n of navn) leggTil(grupper, sig(n.ord), n);
   for (const g of grupper.values()) {
     if (g.length < 2) continue;
     const midt = (n: (typeof navn)[number]): string[] => n.ord.slice(1, -1);
@@ -296,7 +295,7 @@ export function bareIFiler(funn: Funn[]): Map<string, Set<string>> {
   const ut = new Map<string, Set<string>>();
   if (!funn.some((f) => f.idDokument || (f.type === "merknad" && f.source === "modell"))) return ut;
   const perEntitet = new Map<string, Funn[]>();
-  for (const f of funn) perEntitet.set(f.entityKey, [...(perEntitet.get(f.entityKey) ?? []), f]);
+  for (const f of funn) leggTil(perEntitet, f.entityKey, f);
   for (const [key, fs] of perEntitet) {
     const bundet = fs.every(
       (f) =>
@@ -509,21 +508,65 @@ function ettRedigeringsSteg(a: string, b: string): boolean {
   return la > lb ? a.slice(i + 1) === b.slice(i) : a.slice(i) === b.slice(i + 1);
 }
 
+// Per UTF-16 unit: 1 letter or digit, 2 capital, 4 small letter; 8 once known.
+const ordklasse = new Uint8Array(65536);
+const BOKST_SIFF = /[\p{L}\p{N}]/u;
+const klasseAvTegn = (c: string): number =>
+  (BOKST_SIFF.test(c) ? 1 : 0) | (/\p{Lu}/u.test(c) ? 2 : 0) | (/\p{Ll}/u.test(c) ? 4 : 0);
+const erParStart = (t: string, i: number): boolean =>
+  (t.charCodeAt(i) & 0xfc00) === 0xd800 && (t.charCodeAt(i + 1) & 0xfc00) === 0xdc00;
+function ordklasseVed(t: string, i: number): number {
+  const k = t.charCodeAt(i);
+  const kjent = ordklasse[k];
+  if (kjent && (k & 0xfc00) !== 0xd800) return kjent;
+  if (erParStart(t, i)) return klasseAvTegn(t.slice(i, i + 2));
+  return (ordklasse[k] = klasseAvTegn(String.fromCharCode(k)) | 8);
+}
+
+/**
+ * The words of a text written as a capital and five small letters or more,
+ * standing alone (as /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu finds
+ * them), in order: each run of letters and digits is read once, where the
+ * pattern tried every place.
+ */
+export function storeOrd(t: string, ta: (ord: string, start: number) => void): void {
+  const n = t.length;
+  let i = 0;
+  while (i < n) {
+    let kl = ordklasseVed(t, i);
+    if (!(kl & 1)) {
+      i += erParStart(t, i) ? 2 : 1;
+      continue;
+    }
+    const start = i;
+    let passer = (kl & 2) !== 0;
+    let små = 0;
+    for (;;) {
+      i += erParStart(t, i) ? 2 : 1;
+      if (i >= n) break;
+      kl = ordklasseVed(t, i);
+      if (!(kl & 1)) break;
+      if (kl & 4) små++;
+      else passer = false;
+    }
+    if (passer && små >= 5) ta(t.slice(start, i), start);
+  }
+}
+
 function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]): void {
   const indeks = new Map<string, string[]>();
   for (const del of eier.keys()) {
     if (del.length < 7 || del.includes("-")) continue;
-    for (const s of new Set(slettinger(del))) indeks.set(s, [...(indeks.get(s) ?? []), del]);
+    for (const s of new Set(slettinger(del))) leggTil(indeks, s, del);
   }
   if (indeks.size === 0) return;
   const sett = new Set<string>();
   for (const fil of filer) {
-    for (const m of fil.text.matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu)) {
-      const w = m[0];
-      if (sett.has(w)) continue;
+    storeOrd(fil.text, (w, start) => {
+      if (sett.has(w)) return;
       sett.add(w);
-      if (eier.has(w)) continue;
-      const etter = fil.text.slice(m.index + w.length, m.index + w.length + 40);
+      if (eier.has(w)) return;
+      const etter = fil.text.slice(start + w.length, start + w.length + 40);
       let treff: string | undefined;
       for (const s of new Set(slettinger(w))) {
         for (const del of indeks.get(s) ?? []) {
@@ -531,11 +574,11 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
         }
         if (treff) break;
       }
-      if (!treff) continue;
-      if (erKjentNavn(w) || o.erIkkeNavn(w) || o.erVanligOrd(w) || o.erVanligKodeord(w) || o.erSted(w)) continue;
-      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?![\p{L}])/u.exec(etter)?.[0] ?? ""}`)) continue;
+      if (!treff) return;
+      if (erKjentNavn(w) || o.erIkkeNavn(w) || o.erVanligOrd(w) || o.erVanligKodeord(w) || o.erSted(w)) return;
+      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?![\p{L}])/u.exec(etter)?.[0] ?? ""}`)) return;
       legg(b, { text: w, entityKey: eier.get(treff)!, type: "person", stor: true });
-    }
+    });
   }
 }
 
@@ -549,12 +592,6 @@ function lokaldel(s: Sokeord): string | undefined {
   if (s.type !== "email") return undefined;
   const del = s.text.slice(0, s.text.indexOf("@"));
   return s.text.includes("@") && del.length >= 5 && /[._-]/.test(del) ? del : undefined;
-}
-
-function leggTil<K, V>(kart: Map<K, V[]>, k: K, v: V): void {
-  const l = kart.get(k);
-  if (l) l.push(v);
-  else kart.set(k, [v]);
 }
 
 export function beholdteVerdier(

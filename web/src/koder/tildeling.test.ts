@@ -10,7 +10,7 @@ import { finnForekomster } from "./forekomster";
 import { byggSokeliste } from "./sokeliste";
 import { byttIBiter, forekomstSpenn, settInnKoder } from "./spenn";
 import { funn, funnI } from "./testfunn";
-import { byttForekomster, FEIL_INGEN_LEDIG_KODE, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder } from "./tildeling";
+import { base64Tekster, byttForekomster, FEIL_INGEN_LEDIG_KODE, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder } from "./tildeling";
 
 const koderFor = (navn: string[], mer = {}) => {
   const fs = navn.map((n, i) => funn("person", n, { start: i * 10, ...mer }));
@@ -129,6 +129,32 @@ describe("byttForekomster", () => {
     expect(a).toBe("[P1]:");
     expect(new TextDecoder().decode(Uint8Array.from(atob(b), (x) => x.charCodeAt(0)))).toBe("Hei [P1], velkommen!");
     expect([c, d]).toEqual([hex, binær]);
+  });
+
+  it("takes the Base64 runs the look-around pattern takes: whole stretches of digits and \"=\" only", () => {
+    const mønster = /(?<![A-Za-z0-9+/=])[A-Za-z0-9+/]{16,}={0,2}(?![A-Za-z0-9+/=])/g;
+    const klar = (run: string): string | null => {
+      if (run.length % 4 !== 0 || /^[0-9A-Fa-f]+$/.test(run)) return null;
+      try {
+        const bytes = Uint8Array.from(atob(run), (x) => x.charCodeAt(0));
+        if (bytes.some((b) => b <= 0x08 || (b >= 0x0e && b <= 0x1f))) return null;
+        return new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+      } catch {
+        return null;
+      }
+    };
+    const biter = [
+      tilBase64(new TextEncoder().encode("Hei Kari Nordmann")), tilBase64(new TextEncoder().encode("Ødegård, 12")), "=", "==", "===", " ", "ø", "-",
+      "abcdefghijklmnop", "0123456789abcdef", "+/+/", "\n", "A",
+    ];
+    let frø = 3;
+    const neste = (n: number) => ((frø = (frø * 1103515245 + 12345) & 0x7fffffff) % n);
+    for (let t = 0; t < 3000; t++) {
+      let s = "";
+      for (let j = 1 + neste(6); j > 0; j--) s += biter[neste(biter.length)];
+      const ventet = [...s.matchAll(mønster)].map((m) => klar(m[0])).filter((x) => x !== null);
+      expect(base64Tekster(s), JSON.stringify(s)).toEqual(ventet);
+    }
   });
 });
 

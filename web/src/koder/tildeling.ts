@@ -9,10 +9,9 @@ import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodeka
 import { finnForekomster, type Forekomstvalg } from "./forekomster";
 import { navnealias, navnefamilier } from "./sokeliste";
 import type { Sokeliste } from "./sokeord";
+import { liten } from "./sokeform";
 import { forekomstSpenn, settInnKoder, type Spenn } from "./spenn";
 
-const NORSK = "nb-NO";
-const liten = (s: string): string => s.toLocaleLowerCase(NORSK);
 export const FEIL_INGEN_LEDIG_KODE = "Fant ingen ledig pseudonymkode.";
 
 export type Modus = "vuzuv" | "pelk";
@@ -324,29 +323,57 @@ export function base64Tekster(tekst: string): string[] {
   return ut;
 }
 
-const BASE64_RUN = /(?<![A-Za-z0-9+/=])[A-Za-z0-9+/]{16,}={0,2}(?![A-Za-z0-9+/=])/g;
 const strengUtf8 = new TextDecoder("utf-8", { fatal: true });
+// 1: a Base64 digit, 2: "=".
+const BASE64_TEGN = new Uint8Array(128);
+for (const c of "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") BASE64_TEGN[c.charCodeAt(0)] = 1;
+BASE64_TEGN[61] = 2;
+const BASE64_RUN = /^[A-Za-z0-9+/]{16,}={0,2}$/;
+
+function omkodet(run: string, bytt: (klar: string) => string | null): string {
+  if (run.length % 4 !== 0 || /^[0-9A-Fa-f]+$/.test(run)) return run;
+  let klar: string;
+  try {
+    const bytes = fraBase64(run);
+    if (bytes.some((b) => b <= 0x08 || (b >= 0x0e && b <= 0x1f))) return run;
+    klar = strengUtf8.decode(bytes);
+  } catch {
+    return run;
+  }
+  const ny = bytt(klar);
+  return ny === null || ny === klar ? run : tilBase64(new TextEncoder().encode(ny));
+}
 
 /**
  * Each Base64 run that decodes to UTF-8 text is given to `bytt`; a changed
  * text is encoded again in its place. Coding and restore share this, so both
- * see the same runs.
+ * see the same runs. A run is a whole stretch of Base64 digits and "=" (16
+ * digits or more, then at most two "="), so the text is read once, stretch by stretch.
  */
 export function iBase64Runer(tekst: string, bytt: (klar: string) => string | null): string {
-  if (!/[A-Za-z0-9+/]{16}/.test(tekst)) return tekst;
-  return tekst.replace(BASE64_RUN, (run) => {
-    if (run.length % 4 !== 0 || /^[0-9A-Fa-f]+$/.test(run)) return run;
-    let klar: string;
-    try {
-      const bytes = fraBase64(run);
-      if (bytes.some((b) => b <= 0x08 || (b >= 0x0e && b <= 0x1f))) return run;
-      klar = strengUtf8.decode(bytes);
-    } catch {
-      return run;
+  const deler: string[] = [];
+  let fra = 0;
+  const n = tekst.length;
+  let i = 0;
+  while (i < n) {
+    const k = tekst.charCodeAt(i);
+    if (k >= 128 || !BASE64_TEGN[k]) {
+      i++;
+      continue;
     }
-    const ny = bytt(klar);
-    return ny === null || ny === klar ? run : tilBase64(new TextEncoder().encode(ny));
-  });
+    const start = i;
+    for (let c = k; i < n && c < 128 && BASE64_TEGN[c]; c = tekst.charCodeAt(++i));
+    if (i - start < 16) continue;
+    const run = tekst.slice(start, i);
+    if (!BASE64_RUN.test(run)) continue;
+    const ny = omkodet(run, bytt);
+    if (ny === run) continue;
+    deler.push(tekst.slice(fra, start), ny);
+    fra = i;
+  }
+  if (deler.length === 0) return tekst;
+  deler.push(tekst.slice(fra));
+  return deler.join("");
 }
 
 export function byttForekomster(

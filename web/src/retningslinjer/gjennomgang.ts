@@ -6,6 +6,7 @@ import { STIFIL } from "../detect/finnfunn";
 import { tokenFor, type Kodekart } from "../koder/koder";
 import { blokkfinner, nummererMerkelapper, type Merkelappfil, type Merkelappspenn } from "../koder/merkelapper";
 import { ordtester as o } from "../koder/ordtester";
+import { liten } from "../koder/sokeform";
 import { byggSokeliste } from "../koder/sokeliste";
 import type { Sokeliste } from "../koder/sokeord";
 import { tildelKoder } from "../koder/tildeling";
@@ -61,7 +62,6 @@ export function opplysningFor(m: Gjennomgangsmodell, type: Funntypeid, tekst: st
   return Object.values(m.opplysninger).find((e) => e.nøkler.includes(k));
 }
 
-const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
 
 // ---------------------------------------------------------------------------
 // Findings in play
