@@ -12,6 +12,8 @@ import { erFhNummer, gs1Gyldig, mrzKontrollsiffer } from "../sjekker";
 import { oppfyller, treff, type Regelkontekst } from "./ramme";
 import { regelrekkefolge } from "./rekkefolge";
 import { sensitiveForkrav } from "../sensitiv";
+import { linjesokMedKrav } from "../kjede/enkle";
+import { treffPaLinjer } from "../kjede/felles";
 import { blandetTekst, lagFinntekst } from "../../../bench/finntekst";
 
 const DETECT = join(__dirname, "..");
@@ -54,6 +56,8 @@ const EGNE = [
   "Medlem i Delta", "Delta-tillitsvalgt Ola", "Kari Hansen (Parat) kom", "Hun er same", "Rødt", "kristen", "MS", "ME",
   "LAR-lege", "EKG-svar", "ny MR", "F32 (depresjon)", "Vurdering: Depressiv episode (F32)", "ICPC-2: P76",
   "Paracetamol 500 mg x 3", "HbA1c 54", "J45.9 astma", "A: F32 Depressiv episode",
+  "Hun er 45 år.\nHan ble 46 år i går", "en 12-åring\r\nog en 13-ÅRING", "Alder: 33", "født i 1985",
+  "mannen på 70\tår siden", "Hun jobber som sykepleier.\nHan er lærer", "Stilling: rådgiver\r\nYrke: snekker",
 ];
 
 // Numbers with valid check digits, made here: the rules behind them check the digits.
@@ -125,6 +129,18 @@ describe("forkravene til reglene", () => {
         const funnet = treff(re, tekst).length > 0;
         truffet ||= funnet;
         if (!krever.test(tekst)) expect(funnet, `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(false);
+      }
+      expect(truffet, re.source.slice(0, 80)).toBe(true);
+    }
+  });
+
+  it("i kjedepassene: et søk linje for linje finner det samme som over hele teksten", () => {
+    for (const [krav, re] of linjesokMedKrav) {
+      let truffet = false;
+      for (const tekst of KORPUS) {
+        const hele = [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length]);
+        truffet ||= hele.length > 0;
+        expect(treffPaLinjer(tekst, krav, re), `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toEqual(hele);
       }
       expect(truffet, re.source.slice(0, 80)).toBe(true);
     }
