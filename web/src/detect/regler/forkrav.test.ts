@@ -57,7 +57,7 @@ const EGNE = [
   "LAR-lege", "EKG-svar", "ny MR", "F32 (depresjon)", "Vurdering: Depressiv episode (F32)", "ICPC-2: P76",
   "Paracetamol 500 mg x 3", "HbA1c 54", "J45.9 astma", "A: F32 Depressiv episode",
   "Hun er 45 år.\nHan ble 46 år i går", "en 12-åring\r\nog en 13-ÅRING", "Alder: 33", "født i 1985",
-  "mannen på 70\tår siden", "Hun jobber som sykepleier.\nHan er lærer", "Stilling: rådgiver\r\nYrke: snekker",
+  "mannen på 70\tår siden", "𝐒torgata 5 og 𝐊irkeveien 12, 0155 Oslo", "Bor i Storgata 5 og Nedre Slottsgate 12B, 0157 Oslo. Tlf 22 33 44 55", "Hun jobber som sykepleier.\nHan er lærer", "Stilling: rådgiver\r\nYrke: snekker",
 ];
 
 // Numbers with valid check digits, made here: the rules behind them check the digits.

@@ -646,6 +646,8 @@ const BARN = re(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
+// Every family word ends in a small letter, and a blank and the name's capital follow.
+const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
   for (const m of k.raa.tekst.matchAll(FOR_SLEKT)) {
@@ -801,7 +803,7 @@ export const navneregler: readonly Regelpost[] = [
   { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
   { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
   { nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel69 },
-  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel70 },
+  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: regel70 },
   { nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: /[Bb]arn/ }, finn: regel71 },
   { nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel75 },
 ];
