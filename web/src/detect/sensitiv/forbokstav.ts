@@ -126,7 +126,10 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
     const navn = valgt.join(",");
     re = valgt.length === 0 ? null : mønstre.get(navn) ?? null;
     if (valgt.length && !re) mønstre.set(navn, (re = lag(valgt.map((i) => rader[i]))));
-    if (forNøkkel.size > 50_000) forNøkkel.clear();
+    if (forNøkkel.size > 50_000) {
+      forNøkkel.clear();
+      mønstre.clear();
+    }
     forNøkkel.set(tall >= 0 ? tall : nøkkel, re);
     return re;
   };
