@@ -1,50 +1,33 @@
 // Benchmark of finnFunn over about 5 MB of generated Norwegian text with
 // planted identifiers. Not part of the test run: `npx tsx bench/finn.ts [MB]`.
-import { finnFunn } from "../src/detect/finnfunn";
-import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "../src/detect/provetall";
+import { createHash } from "node:crypto";
+import { finnFunn as finnFunnUtenSum } from "../src/detect/finnfunn";
+import { tilfeldig } from "../src/detect/provetall";
 import { setninger } from "./norsktekst";
+import { blandetTekst, lagFinntekst } from "./finntekst";
 import { loadavg } from "node:os";
 
 const maalMb = Number(process.argv[2] ?? 5);
 const r = tilfeldig(5);
 const velg = <T>(l: readonly T[]) => l[Math.floor(r() * l.length)];
 
-const planter: (() => string)[] = [
-  () => `Fødselsnummer: ${lagFnr(r)}.`,
-  () => { const f = lagFnr(r); return `Pasientens fnr er ${f.slice(0, 6)} ${f.slice(6)}.`; },
-  () => `D-nummer ${lagFnr(r, "dnr")} er registrert.`,
-  () => { const k = lagKontonr(r); return `Beløpet overføres til konto ${k.slice(0, 4)}.${k.slice(4, 6)}.${k.slice(6)}.`; },
-  () => `IBAN: ${lagIban(lagKontonr(r))}`,
-  () => `Leverandøren har org.nr ${lagOrgnr(r)}.`,
-  () => `Send svar til kari.nordmann${Math.floor(r() * 1000)}@eksempel.no innen fredag.`,
-  () => `Saksnr: 2024/${10000 + Math.floor(r() * 89999)}`,
-  () => `Bilen med kjennemerke EL ${10000 + Math.floor(r() * 89999)} sto parkert.`,
-];
+// A digest of every finding the bench makes (ids left out): a speed change must leave it as it was.
+const sammendrag = createHash("sha256");
+const iSammendrag = (funn: readonly object[], h = sammendrag) => {
+  for (const f of funn) h.update(JSON.stringify({ ...f, id: undefined }));
+  return h;
+};
+const finnFunn: typeof finnFunnUtenSum = (...a) => {
+  const funn = finnFunnUtenSum(...a);
+  iSammendrag(funn);
+  return funn;
+};
 
-function lagTekst(tegn: number): { tekst: string; plantet: number } {
-  const deler: string[] = [];
-  let lengde = 0;
-  let plantet = 0;
-  while (lengde < tegn) {
-    const avsnitt: string[] = [];
-    for (let i = 0; i < 4; i++) {
-      if (r() < 0.25) {
-        avsnitt.push(velg(planter)());
-        plantet++;
-      } else avsnitt.push(velg(setninger));
-    }
-    const s = avsnitt.join(" ") + "\n\n";
-    deler.push(s);
-    lengde += s.length;
-  }
-  return { tekst: deler.join(""), plantet };
-}
-
-const { tekst, plantet } = lagTekst(maalMb * 1024 * 1024);
+const { tekst, plantet } = lagFinntekst(maalMb * 1024 * 1024, r);
 finnFunn(tekst.slice(0, 100_000), "oppvarming");
 const start = performance.now();
 const cpuStart = process.cpuUsage();
-const funn = finnFunn(tekst, "bench");
+const funn = finnFunnUtenSum(tekst, "bench");
 const ms = performance.now() - start;
 const cpu = process.cpuUsage(cpuStart);
 
@@ -52,7 +35,8 @@ const perType = new Map<string, number>();
 for (const f of funn) perType.set(f.type, (perType.get(f.type) ?? 0) + 1);
 const mb = (b: number) => (b / 1024 / 1024).toFixed(1);
 console.log(`tekst: ${tekst.length} tegn (${mb(tekst.length * 2)} MB som UTF-16), ${plantet} plantede verdier`);
-console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).join(", ")})`);
+console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).join(", ")}), sammendrag ${iSammendrag(funn, createHash("sha256")).digest("hex").slice(0, 16)}`);
+iSammendrag(funn);
 console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
 // Under load the wall clock counts the waits for a core; the process's CPU time does not (GC threads included).
 const cpuMs = (cpu.user + cpu.system) / 1000;
@@ -103,13 +87,10 @@ for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", post
 // and the layouts at n and 2n: a ratio well above 2 marks a quadratic path.
 import { regelrekkefolge } from "../src/detect/regler/rekkefolge";
 import { prosentDekodet } from "../src/detect/dekoding";
-import type { Regelkontekst } from "../src/detect/regler";
+import { visningsfakta, type Regelkontekst } from "../src/detect/regler";
+import { oppfyller } from "../src/detect/regler/ramme";
 
-const blandet = Array.from({ length: 4000 }, (_, i) => [
-  `Fra: Kari Nordmann <kari.nordmann${i}@eksempel.no>`, "Til: Ola Hansen <ola.hansen@eksempel.no>", `Emne: Sak ${i}`, "",
-  "Hei Ola,", `Kari Hansen bor i Storgata ${i % 90 + 1}, 0155 Oslo, tlf 99 88 ${String(i % 100).padStart(2, "0")} 11.`,
-  "Navn\tTelefon\tFødselsdato", `Per Olsen\t4${String(i).padStart(7, "0")}\t12.03.1985`, "Med vennlig hilsen", "Kari", "",
-].join("\n")).join("\n");
+const blandet = blandetTekst(4000);
 {
   const fra = performance.now();
   finnFunn(blandet, "blandet");
@@ -120,9 +101,10 @@ const blandet = Array.from({ length: 4000 }, (_, i) => [
   for (const b of blokker) {
     const raa = { tekst: b };
     const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
+    const fakta = visningsfakta(k);
     for (const regel of regelrekkefolge) {
       const s0 = performance.now();
-      regel.finn(k);
+      if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k);
       const fam = regel.typer[0];
       familier.set(fam, (familier.get(fam) ?? 0) + performance.now() - s0);
     }
@@ -147,7 +129,7 @@ for (const [navn, lag, n] of oppsett) {
   console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
 }
 
-// Each rule's time on the main text's blocks (lines), as the base pass runs them.
+// Each rule's time on the main text's blocks (lines), as the base pass runs them (its precheck included).
 {
   const perRegel = new Map<string, number>();
   let start = 0;
@@ -157,9 +139,10 @@ for (const [navn, lag, n] of oppsett) {
     if (b.trim() !== "") {
       const raa = { tekst: b };
       const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
+      const fakta = visningsfakta(k);
       for (const regel of regelrekkefolge) {
         const s0 = performance.now();
-        regel.finn(k);
+        if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k);
         const navn = `${regel.nr} ${regel.navn}`;
         perRegel.set(navn, (perRegel.get(navn) ?? 0) + performance.now() - s0);
       }
@@ -199,3 +182,4 @@ import type { Detektoroppsett } from "../src/detect/finnfunn";
   console.log(`passene på hovedteksten (${Math.round(alt)} ms i alt):`);
   for (const [n, ms] of [...tider].sort((a, b) => b[1] - a[1]).slice(0, 15)) console.log(`  ${n.padEnd(36)} ${String(Math.round(ms)).padStart(6)} ms`);
 }
+console.log(`sammendrag av alle funn: ${sammendrag.digest("hex").slice(0, 16)}`);

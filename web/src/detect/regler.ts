@@ -3,10 +3,10 @@
 // order is regler/rekkefolge.ts.
 import type { RaaFunn } from "./funn";
 import { prosentDekodet, type Visning } from "./dekoding";
-import type { Regelkontekst } from "./regler/ramme";
+import { blokkfakta, oppfyller, type Blokkfakta, type Regelkontekst, type Regelpost } from "./regler/ramme";
 import { regelrekkefolge } from "./regler/rekkefolge";
 
-export type { Regel, Regelkontekst, Regelpost } from "./regler/ramme";
+export type { Forkrav, Regel, Regelkontekst, Regelpost } from "./regler/ramme";
 export { leggFunn } from "./regler/ramme";
 export { iKidSammenheng } from "./regler/identer";
 export { erKortVerdi } from "./regler/saker";
@@ -15,9 +15,20 @@ export { regelrekkefolge } from "./regler/rekkefolge";
 
 export const regelnumre = (): number[] => regelrekkefolge.map((r) => r.nr);
 
-export function regelFunn(tekst: string): RaaFunn[] {
+/** The rules over one block; `medForkrav` false runs each rule also where its precheck fails (for the tests). */
+export function regelFunn(tekst: string, medForkrav = true): RaaFunn[] {
   const raa: Visning = { tekst };
   const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
-  for (const regel of regelrekkefolge) regel.finn(k);
+  const fakta = medForkrav ? visningsfakta(k) : undefined;
+  for (const regel of regelrekkefolge) {
+    if (fakta && !oppfyller(regel.forkrav, fakta[regel.visning])) continue;
+    regel.finn(k);
+  }
   return k.funn;
+}
+
+/** The block facts of both views; one object when the text has no escapes. */
+export function visningsfakta(k: Regelkontekst): Record<Regelpost["visning"], Blokkfakta> {
+  const raa = blokkfakta(k.raa.tekst);
+  return { raa, dekodet: k.dekodet === k.raa ? raa : blokkfakta(k.dekodet.tekst) };
 }

@@ -4,7 +4,7 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erKategoriord } from "../sensitiv";
-import { Tillegg, linjeSlutt, linjeStart } from "./felles";
+import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
 const HJEMMETJENESTE = /(?<![\p{L}\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\p{L}\p{N}])/iu;
 
@@ -34,9 +34,13 @@ const ALDER = new RegExp(
   "giu",
 );
 
+// Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
+// end: only the lines that hold one are searched (the search tries a dozen number words at every word).
+const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
+
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
-  for (const m of inn.tekst.matchAll(ALDER)) t.legg("alder", inn.tekst, m.index, m.index + m[0].length, 0.85);
+  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER)) t.legg("alder", inn.tekst, s, e, 0.85);
   // "(N)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
@@ -58,6 +62,9 @@ const YRKE_ETTER_ER = new RegExp(
   `(?<=${B}(?:er|var|blir|ble)[ \\t]+(?:(?:utdannet|en|ei)[ \\t]+)?)\\p{Ll}*(?:${YRKESENDINGER})(?:en|er|ene)?${E}`,
   "gu",
 );
+// The searches for occupations, each with what its matches hold ("som" between blanks, the label), when
+// that is plain; none of them reaches over a line end.
+const YRKESOK: [RegExp | undefined, RegExp][] = [[/[ \t]som[ \t]/g, YRKE_ETTER_VERB], [/Stilling|Yrke|Tittel/g, YRKE_ETIKETT], [undefined, YRKE_ETTER_ER]];
 const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
 const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
 const RELASJON = new RegExp(
@@ -71,6 +78,11 @@ const RELASJON = new RegExp(
   "giu",
 );
 
+/** The line-wise searches and what each match holds, for the test that the holding is implied. */
+export const linjesokMedKrav: readonly [RegExp, RegExp][] = [
+  [ALDERSORD, ALDER], ...YRKESOK.flatMap(([krav, re]) => (krav ? [[krav, re] as [RegExp, RegExp]] : [])),
+];
+
 export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn, inn.fileId);
@@ -78,7 +90,11 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (/^[ \t]*[:|]/.test(tekst.slice(e, e + 4)) || (s === 0 && e === tekst.trimEnd().length)) return;
     t.legg(type, tekst, s, e, 0.8);
   };
-  for (const re of [YRKE_ETTER_VERB, YRKE_ETIKETT, YRKE_ETTER_ER]) for (const m of tekst.matchAll(re)) legg("yrke", m.index, m.index + m[0].trimEnd().length);
+  for (const [krav, re] of YRKESOK) {
+    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re) : [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length])) {
+      legg("yrke", s, s + tekst.slice(s, e).trimEnd().length);
+    }
+  }
   for (const m of tekst.matchAll(RELASJON)) legg("relasjon", m.index, m.index + m[0].length);
   return t.resultat();
 }

@@ -67,6 +67,22 @@ export function linjeSlutt(tekst: string, i: number): number {
   return n < 0 ? tekst.length : n;
 }
 
+/**
+ * The matches of a global pattern that never reaches over a line end and whose every match holds a
+ * match of `krav` (global too): only the lines that hold one are searched. In text order, as [start, end].
+ */
+export function treffPaLinjer(tekst: string, krav: RegExp, monster: RegExp): [number, number][] {
+  const ut: [number, number][] = [];
+  krav.lastIndex = 0;
+  for (let m = krav.exec(tekst); m; m = krav.exec(tekst)) {
+    const start = linjeStart(tekst, m.index);
+    const slutt = linjeSlutt(tekst, m.index);
+    for (const a of tekst.slice(start, slutt).matchAll(monster)) ut.push([start + a.index, start + a.index + a[0].length]);
+    krav.lastIndex = slutt;
+  }
+  return ut;
+}
+
 /** The findings of a type that lie wholly inside the span. */
 export const innenfor = (funn: readonly Funn[], s: number, e: number, type?: Funntypeid): Funn[] =>
   funn.filter((f) => f.start >= s && f.end <= e && (!type || f.type === type));

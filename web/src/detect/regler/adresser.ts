@@ -201,13 +201,13 @@ const regel40: Regel = (k) => {
 };
 
 export const adresseregler: readonly Regelpost[] = [
-  { nr: 35, navn: "gateadresse", typer: ["address"], tillit: [0.9], visning: "raa", finn: regel35 },
-  { nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel36 },
-  { nr: 37, navn: "postboks som ny adresse", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel37 },
-  { nr: 38, navn: "leilighetsnummer", typer: ["address"], tillit: [0.85], visning: "raa", finn: regel38 },
-  { nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", finn: regel39 },
-  { nr: 40, navn: "gårds- og bruksnummer foran en gate", typer: ["address"], tillit: [0.8], visning: "raa", finn: regel40 },
-  { nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", finn: regel41 },
-  { nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", finn: regel74 },
+  { nr: 35, navn: "gateadresse", typer: ["address"], tillit: [0.9], visning: "raa", forkrav: { sifre: 1 }, finn: regel35 },
+  { nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 5 }, finn: regel36 },
+  { nr: 37, navn: "postboks som ny adresse", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 }, finn: regel37 },
+  { nr: 38, navn: "leilighetsnummer", typer: ["address"], tillit: [0.85], visning: "raa", forkrav: { sifre: 1, tegn: /eil|olig/ }, finn: regel38 },
+  { nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 }, finn: regel39 },
+  { nr: 40, navn: "gårds- og bruksnummer foran en gate", typer: ["address"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel40 },
+  { nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", forkrav: { sifre: 4 }, finn: regel41 },
+  { nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", forkrav: { tegn: /[Bb]or\s/u }, finn: regel74 },
 ];
 export { GNR_BNR };

@@ -339,13 +339,13 @@ const regel62: Regel = (k) => {
 };
 
 export const hemmelighetsregler: readonly Regelpost[] = [
-  { nr: 44, navn: "kode til nøkkelboks", typer: ["secret", "person"], tillit: [0.9, 0.8], visning: "raa", finn: regel44 },
+  { nr: 44, navn: "kode til nøkkelboks", typer: ["secret", "person"], tillit: [0.9, 0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel44 },
   { nr: 48, navn: "nøkler og tokener", typer: ["secret"], tillit: [0.95], visning: "raa", finn: regel48 },
   { nr: 49, navn: "passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel49 },
   { nr: 50, navn: "endret passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel50 },
   { nr: 51, navn: "bruker og pass på én linje", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel51 },
   { nr: 52, navn: "brukernavn og passord i par", typer: ["idnr", "secret"], tillit: [0.9], visning: "raa", finn: regel52 },
-  { nr: 53, navn: "koder til dører, alarmer og kort", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel53 },
+  { nr: 53, navn: "koder til dører, alarmer og kort", typer: ["secret"], tillit: [0.9], visning: "raa", forkrav: { sifre: 3 }, finn: regel53 },
   { nr: 54, navn: "merkede brukernavn", typer: ["idnr"], tillit: [0.9], visning: "raa", finn: regel54 },
   { nr: 62, navn: "innlogging i en nettadresse", typer: ["secret"], tillit: [0.97], visning: "raa", finn: regel62 },
 ];

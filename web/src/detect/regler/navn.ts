@@ -347,6 +347,8 @@ const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|pla
 const DOBBEL_FORAN = /(?:magasinet|bladet|avisen|tidsskriftet|opp|ned|langs|forbi|oppover|nedover|bortover)[ \u00a0]*$/u;
 const DOBBEL = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
 const DOBBEL_STORE = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
+// Both forms need a hyphen before a capital.
+const STREK_STOR = /-\p{Lu}/u;
 
 function dobbeltFornavn(monster: RegExp): Regel {
   return (k) => {
@@ -644,6 +646,8 @@ const BARN = re(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
+// Every family word ends in a small letter, and a blank and the name's capital follow.
+const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
   for (const m of k.raa.tekst.matchAll(FOR_SLEKT)) {
@@ -790,16 +794,16 @@ const regel63: Regel = (k) => {
 };
 
 export const navneregler: readonly Regelpost[] = [
-  { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", finn: regel26 },
-  { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", finn: dobbeltFornavn(DOBBEL) },
-  { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", finn: dobbeltFornavn(DOBBEL_STORE) },
-  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", finn: regel63 },
+  { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ }, finn: regel26 },
+  { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL) },
+  { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE) },
+  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4 }, finn: regel63 },
   { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", finn: sekvens },
-  { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", finn: regel66 },
+  { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
   { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
   { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
   { nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel69 },
-  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel70 },
-  { nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel71 },
+  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: regel70 },
+  { nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: /[Bb]arn/ }, finn: regel71 },
   { nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel75 },
 ];

@@ -84,12 +84,52 @@ export function merketRegel(monster: RegExp, type: Funntypeid, confidence: numbe
   };
 }
 
-/** One rule of the order: its number, name, types, confidences, view and finder. */
+/**
+ * What a block must hold for a rule to find anything in it, tested on the rule's view before
+ * the rule runs: at least `sifre` ASCII digits (\\d), and a match of `tegn`. Each must follow
+ * from the rule's patterns and checks (regler/forkrav.test.ts runs every rule with and without).
+ * Most rules then skip most lines at the cost of a count and a few shared tests.
+ */
+export interface Forkrav {
+  sifre?: number;
+  /** Neither global nor sticky: its answer is kept per block and shared by the rules that name it. */
+  tegn?: RegExp;
+}
+
+/** One rule of the order: its number, name, types, confidences, view, precheck and finder. */
 export interface Regelpost {
   nr: number;
   navn: string;
   typer: readonly Funntypeid[];
   tillit: readonly number[];
   visning: "raa" | "dekodet";
+  forkrav?: Forkrav;
   finn: Regel;
+}
+
+/** A view's text with what the prechecks ask of it: its digits counted once, each test answered once. */
+export interface Blokkfakta {
+  tekst: string;
+  sifre: number;
+  svar: Map<RegExp, boolean>;
+}
+
+export function blokkfakta(tekst: string): Blokkfakta {
+  let sifre = 0;
+  for (let i = 0; i < tekst.length; i++) {
+    const c = tekst.charCodeAt(i);
+    if (c >= 48 && c <= 57) sifre++;
+  }
+  return { tekst, sifre, svar: new Map() };
+}
+
+export function oppfyller(krav: Forkrav | undefined, b: Blokkfakta): boolean {
+  if (!krav) return true;
+  if (krav.sifre !== undefined && b.sifre < krav.sifre) return false;
+  if (krav.tegn) {
+    let svar = b.svar.get(krav.tegn);
+    if (svar === undefined) b.svar.set(krav.tegn, (svar = krav.tegn.test(b.tekst)));
+    if (!svar) return false;
+  }
+  return true;
 }

@@ -19,6 +19,9 @@ export function erKortVerdi(verdi: string): boolean {
   );
 }
 
+// A labelled case number holds a digit of any script (\p{N}), the fraction form ASCII digits.
+const TALLTEGN = /\p{N}/u;
+
 export const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{2}-\d{2}-\d{2})$/;
 
 const POLITISAK = re(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
@@ -137,14 +140,14 @@ const regel25: Regel = (k) => {
 
 
 export const sakregler: readonly Regelpost[] = [
-  { nr: 25, navn: "pakke- og enhets-id", typer: ["saksnr"], tillit: [0.85], visning: "raa", finn: regel25 },
-  { nr: 33, navn: "politi- og domstolsreferanse", typer: ["saksnr"], tillit: [0.9], visning: "dekodet", finn: regel33 },
-  { nr: 42, navn: "saksnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel42 },
-  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel43 },
-  { nr: 45, navn: "medlems- og kundenummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel45 },
-  { nr: 46, navn: "journal- og oppdragsnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel46 },
-  { nr: 47, navn: "målepunkt-id", typer: ["saksnr"], tillit: [0.8], visning: "raa", finn: regel47 },
-  { nr: 72, navn: "Ref og referanse", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel72 },
-  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel73 },
-  { nr: 76, navn: "henvisning", typer: ["saksnr"], tillit: [0.75], visning: "raa", finn: regel76 },
+  { nr: 25, navn: "pakke- og enhets-id", typer: ["saksnr"], tillit: [0.85], visning: "raa", forkrav: { sifre: 9 }, finn: regel25 },
+  { nr: 33, navn: "politi- og domstolsreferanse", typer: ["saksnr"], tillit: [0.9], visning: "dekodet", forkrav: { sifre: 7 }, finn: regel33 },
+  { nr: 42, navn: "saksnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { tegn: TALLTEGN }, finn: regel42 },
+  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel43 },
+  { nr: 45, navn: "medlems- og kundenummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 1 }, finn: regel45 },
+  { nr: 46, navn: "journal- og oppdragsnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 4 }, finn: regel46 },
+  { nr: 47, navn: "målepunkt-id", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 18 }, finn: regel47 },
+  { nr: 72, navn: "Ref og referanse", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 5 }, finn: regel72 },
+  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 4 }, finn: regel73 },
+  { nr: 76, navn: "henvisning", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 6 }, finn: regel76 },
 ];

@@ -149,10 +149,10 @@ const regel59: Regel = (k) => {
 };
 
 export const telefonregler: readonly Regelpost[] = [
-  { nr: 27, navn: "utenlandsk telefon med landskode", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel27 },
-  { nr: 34, navn: "norske telefonnumre", typer: ["phone"], tillit: [0.86], visning: "dekodet", finn: regel34 },
-  { nr: 56, navn: "nordamerikanske numre", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel56 },
-  { nr: 57, navn: "nummer med internnummer", typer: ["phone"], tillit: [0.86], visning: "raa", finn: regel57 },
-  { nr: 58, navn: "numre bak en telefonmerkelapp", typer: ["phone"], tillit: [0.86], visning: "raa", finn: regel58 },
-  { nr: 59, navn: "servicenumre 07x", typer: ["phone"], tillit: [0.88], visning: "raa", finn: regel59 },
+  { nr: 27, navn: "utenlandsk telefon med landskode", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 8 }, finn: regel27 },
+  { nr: 34, navn: "norske telefonnumre", typer: ["phone"], tillit: [0.86], visning: "dekodet", forkrav: { sifre: 8 }, finn: regel34 },
+  { nr: 56, navn: "nordamerikanske numre", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 }, finn: regel56 },
+  { nr: 57, navn: "nummer med internnummer", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 11 }, finn: regel57 },
+  { nr: 58, navn: "numre bak en telefonmerkelapp", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 8 }, finn: regel58 },
+  { nr: 59, navn: "servicenumre 07x", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 }, finn: regel59 },
 ];

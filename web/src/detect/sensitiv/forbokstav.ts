@@ -1,7 +1,7 @@
-// A fast search for one large case-insensitive alternation: the rows are
-// put in buckets by the letters they can begin with, and at each word start
-// only the bucket of its first letter is tried. One alternation of all rows
-// costs V8 a try of every row at every position.
+// A fast search for one large case-insensitive alternation: at each word
+// start only the rows that can begin with its first three characters are
+// tried. One alternation of all rows costs V8 a try of every row at every
+// position.
 
 /** The top-level alternatives of a pattern. */
 function alternativer(p: string): string[] {
@@ -33,54 +33,49 @@ function gruppeSlutt(p: string, fra: number): number {
   return -1;
 }
 
-/** The lower-case letters a pattern can begin with, or nothing when that is not plain. */
-export function forbokstaver(p: string): Set<string> | undefined {
-  const ut = new Set<string>();
-  for (const a of alternativer(p)) {
-    if (a.startsWith("(?:") || (a.startsWith("(") && !a.startsWith("(?"))) {
-      const e = gruppeSlutt(a, 0);
-      if (e < 0 || /^[?*{]/.test(a.slice(e + 1))) return undefined;
-      const indre = forbokstaver(a.slice(a.startsWith("(?:") ? 3 : 1, e));
-      if (!indre) return undefined;
-      for (const c of indre) ut.add(c);
-      continue;
-    }
-    const c = a[0];
-    if (c === undefined || "\\[(.^$".includes(c) || /^[?*{+]/.test(a.slice(1))) return undefined;
-    ut.add(c.toLocaleLowerCase("nb-NO"));
-  }
-  return ut;
+/** A letter or digit standing alone: no escape, class, group or quantifier. */
+const enkeltTegn = (a: string, i: number) => /^[\p{L}\p{N}]$/u.test(a[i] ?? "") && !/^[?*+{]/.test(a.slice(i + 1));
+
+/** A literal start of a pattern; `hel` when the pattern ends right after it. */
+interface Start {
+  tekst: string;
+  hel: boolean;
 }
 
-/** A lower-case letter or digit standing alone: no escape, class, group or quantifier. */
-const enkeltTegn = (a: string, i: number) => /^[\p{L}\p{N}]$/u.test(a[i] ?? "") && !/^[?*+{]/.test(a.slice(i + 1)) &&
-  a[i].toLocaleLowerCase("nb-NO").length === 1;
-
 /**
- * The lower-case letters that can follow the first letter `c` at the start of a pattern,
- * or nothing when a top-level alternative does not make it plain.
+ * Literal starts of up to `n` characters such that every match of the pattern begins with one of
+ * them; a start cut short where the pattern stops being plain (a class, an escape, a quantifier)
+ * is shorter, down to the empty start, which every text has.
  */
-export function andrebokstaver(p: string, c: string): Set<string> | undefined {
-  const ut = new Set<string>();
-  for (const a of alternativer(p)) {
-    if (a.startsWith("(?:") || (a.startsWith("(") && !a.startsWith("(?"))) {
-      const e = gruppeSlutt(a, 0);
-      if (e < 0 || /^[?*{]/.test(a.slice(e + 1))) return undefined;
-      const indre = andrebokstaver(a.slice(a.startsWith("(?:") ? 3 : 1, e), c);
-      if (!indre) return undefined;
-      for (const d of indre) ut.add(d);
-      continue;
-    }
-    if (!enkeltTegn(a, 0) || !enkeltTegn(a, 1)) return undefined;
-    if (a[0].toLocaleLowerCase("nb-NO") === c) ut.add(a[1].toLocaleLowerCase("nb-NO"));
+function starter(p: string, n: number): Start[] {
+  return alternativer(p).flatMap((a) => sekvensstarter(a, 0, n));
+}
+
+function sekvensstarter(a: string, i: number, n: number): Start[] {
+  if (i === a.length) return [{ tekst: "", hel: true }];
+  if (n === 0) return [{ tekst: "", hel: false }];
+  const gruppe = a.startsWith("(?:", i) ? 3 : a[i] === "(" && a[i + 1] !== "?" ? 1 : 0;
+  if (gruppe) {
+    const e = gruppeSlutt(a, i);
+    if (e < 0 || /^[?*+{]/.test(a.slice(e + 1))) return [{ tekst: "", hel: false }];
+    return starter(a.slice(i + gruppe, e), n).flatMap((s) =>
+      s.hel ? sekvensstarter(a, e + 1, n - s.tekst.length).map((t) => ({ tekst: s.tekst + t.tekst, hel: t.hel })) : [s]);
   }
-  return ut;
+  if (!enkeltTegn(a, i)) return [{ tekst: "", hel: false }];
+  return sekvensstarter(a, i + 1, n - 1).map((t) => ({ tekst: a[i] + t.tekst, hel: t.hel }));
 }
 
 const ER_BOKSTAV = /[\p{L}\p{N}]/u;
 const bokstavEllerTall = (c: number, tegn: string) =>
   c < 128 ? (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) : ER_BOKSTAV.test(tegn);
 const ASCII_ORDTEGN = Array.from({ length: 128 }, (_, c) => bokstavEllerTall(c, String.fromCharCode(c)));
+// Other code units, answered once each: 0 not asked, 1 a letter or digit, 2 not.
+const ANDRE_ORDTEGN = new Uint8Array(65536);
+const erOrdtegn = (kode: number): boolean => {
+  let svar = ANDRE_ORDTEGN[kode];
+  if (svar === 0) ANDRE_ORDTEGN[kode] = svar = ER_BOKSTAV.test(String.fromCharCode(kode)) ? 1 : 2;
+  return svar === 1;
+};
 
 /** The text in lower case, one code unit for one: a letter whose lower case is longer (İ) is kept. */
 function smaaBokstaver(tekst: string): string {
@@ -93,6 +88,9 @@ function smaaBokstaver(tekst: string): string {
   }
   return ut;
 }
+
+// The characters at a word start that choose the rows to try.
+const NØKKEL = 3;
 
 // Outside escapes and property classes a row holds no capital letter, so that it may be matched against the lowered text.
 const UTEN_ESCAPER = /\\[pP]\{[^}]*\}|\\./gu;
@@ -109,46 +107,31 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
     if (stor !== undefined) throw new Error(`lagOrdsok: raden har store bokstaver: ${stor}`);
     flagg = flagg.replace("i", "");
   }
-  const bøtter = new Map<string, string[]>();
-  const ukjent: string[] = [];
-  for (const r of rader) {
-    const f = forbokstaver(r);
-    if (!f) ukjent.push(r);
-    else for (const c of f) (bøtter.get(c) ?? bøtter.set(c, []).get(c)!).push(r);
-  }
+  // At a word start only the rows that can begin with the next three characters are tried: a row
+  // whose literal starts do not fit them cannot match there. The rows keep their order, so the
+  // alternation picks the same row. Each set of rows is compiled once, on the first key that needs it.
   const lag = (l: string[]) => new RegExp(`(?:${l.join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
-  const bareUkjent = ukjent.length ? lag(ukjent) : undefined;
-  // Within a first letter's bucket the rows are sorted once more by the letter after it, where a row
-  // makes that plain: a row that cannot begin with the two letters at a word start cannot match there.
-  // Each sub-bucket keeps the rows' order, so the alternation picks the same row.
-  const nyBøtte = (l: string[], c: string) => {
-    const rader = l.map((r) => ({ r, andre: andrebokstaver(r, c) }));
-    const rest = rader.filter((x) => !x.andre).map((x) => x.r);
-    const kjente = new Set(rader.flatMap((x) => (x.andre ? [...x.andre] : [])));
-    const resten = rest.length + ukjent.length ? lag([...rest, ...ukjent]) : undefined;
-    const etterAndre = new Map<string, RegExp | undefined>();
-    return (d: string): RegExp | undefined => {
-      if (!kjente.has(d)) return resten;
-      let re = etterAndre.get(d);
-      if (!re) etterAndre.set(d, (re = lag([...rader.filter((x) => !x.andre || x.andre.has(d)).map((x) => x.r), ...ukjent])));
-      return re;
-    };
-  };
-  const regler = new Map([...bøtter].map(([c, l]) => [c, nyBøtte(l, c)]));
-  const ingenBøtte = () => bareUkjent;
-  // The bucket of a first letter, looked up per code unit: an ASCII table, and the others remembered as met.
-  const asciiRegler = Array.from({ length: 128 }, (_, c) => regler.get(String.fromCharCode(c | 32)) ?? ingenBøtte);
-  const andreRegler = new Map<number, (d: string) => RegExp | undefined>();
-  const bøtteFor = (kode: number, tegn: string): ((d: string) => RegExp | undefined) => {
-    if (kode < 128) return asciiRegler[kode];
-    let b = andreRegler.get(kode);
-    if (b === undefined) andreRegler.set(kode, (b = regler.get(tegn.toLocaleLowerCase("nb-NO")) ?? ingenBøtte));
-    return b;
-  };
-  const lavtTegn = (tekst: string, i: number): string => {
-    const kode = tekst.charCodeAt(i);
-    if (kode >= 65 && kode <= 90) return String.fromCharCode(kode + 32);
-    return kode < 128 ? tekst[i] : (tekst[i] ?? "").toLocaleLowerCase("nb-NO");
+  const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
+  const mønstre = new Map<string, RegExp>();
+  const forNøkkel = new Map<string | number, RegExp | null>();
+  const mønsterFor = (tekst: string, i: number): RegExp | null => {
+    // Three code units below 1024 make a small integer key: no string is cut for the look-up.
+    const a = tekst.charCodeAt(i), b = tekst.charCodeAt(i + 1), c = tekst.charCodeAt(i + 2);
+    const tall = a < 1024 && b < 1024 && c < 1024 ? (a << 20) | (b << 10) | c : -1;
+    let re = forNøkkel.get(tall >= 0 ? tall : tekst.slice(i, i + NØKKEL));
+    if (re !== undefined) return re;
+    const nøkkel = tekst.slice(i, i + NØKKEL);
+    const valgt: number[] = [];
+    radstarter.forEach((l, i) => { if (l.some((s) => nøkkel.startsWith(s))) valgt.push(i); });
+    const navn = valgt.join(",");
+    re = valgt.length === 0 ? null : mønstre.get(navn) ?? null;
+    if (valgt.length && !re) mønstre.set(navn, (re = lag(valgt.map((i) => rader[i]))));
+    if (forNøkkel.size > 50_000) {
+      forNøkkel.clear();
+      mønstre.clear();
+    }
+    forNøkkel.set(tall >= 0 ? tall : nøkkel, re);
+    return re;
   };
   return (original) => {
     const tekst = senke ? smaaBokstaver(original) : original;
@@ -156,10 +139,10 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
     let forrige = false;
     for (let i = 0; i < tekst.length; i++) {
       const kode = tekst.charCodeAt(i);
-      const ordtegn = kode < 128 ? ASCII_ORDTEGN[kode] : ER_BOKSTAV.test(tekst[i]);
+      const ordtegn = kode < 128 ? ASCII_ORDTEGN[kode] : erOrdtegn(kode);
       if (!ordtegn || forrige) { forrige = ordtegn; continue; }
       forrige = true;
-      const re = bøtteFor(kode, tekst[i])(lavtTegn(tekst, i + 1));
+      const re = mønsterFor(tekst, i);
       if (!re) continue;
       re.lastIndex = i;
       const m = re.exec(tekst);

@@ -37,6 +37,8 @@ const ANNEN_SIDE = new RegExp(alternasjon(ANDRERADER), "iu");
 
 // A dose: a word of four letters or more, no ordinary word, before a number and a unit (found from the number).
 const DOSE = /(?<=(?<![\p{L}\p{N}])(\p{L}{4,})[ \u00a0]+)\d+(?:[.,]\d+)?[ \u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \u00a0]*[x×][ \u00a0]*\d+)?(?![\p{L}\p{N}])/giu;
+// Its unit, with the same flags: a text without one is not searched for doses.
+const DOSEENHET = /mg|mcg|mikrog|µg/iu;
 
 /** Case-insensitive letters in a case-sensitive pattern. */
 const ci = (kilde: string) =>
@@ -48,27 +50,33 @@ const ROLLE = "(?:advokat|rådgiver|jurist|tillitsvalgt|hovedtillitsvalgt|repres
 const KODE = "[A-TV-ZÆØÅ]\\d{2}(?:\\.\\d{1,2})?";
 const LAB = "(?:HbA1c|TSH|CRP|INR|PSA|MMSE|MoCA|PHQ-9|GAD-7|MADRS|BMI|eGFR|CDT|FEV1|CA-125|FSIQ|VIQ|WISC|Krea)";
 
-/** Table B: case-sensitive; a row with a group 1 marks only that group. */
-const TABELL_B: { kilde: string; helse: boolean }[] = [
-  { kilde: `${MEDLEM}\\s+(Delta|Parat|Lederne)`, helse: false },
-  { kilde: `(?:Delta|Parat|Lederne)s?[ \\u00a0]*-?[ \\u00a0]*${ROLLE}`, helse: false },
-  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+\\()(?:Delta|Parat|Lederne)(?=\\))`, helse: false },
-  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+)er[ \\u00a0]+(?:same|samisktalende)`, helse: false },
+/**
+ * Table B: case-sensitive; a row with a group 1 marks only that group. A row's `krever` is a cheap
+ * test that each of its matches implies: a text without it is not searched with the row.
+ */
+const FAGFORENING = /Delta|Parat|Lederne/;
+const SIFFER = /\d/;
+const KOLON = /:/;
+const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
+  { kilde: `${MEDLEM}\\s+(Delta|Parat|Lederne)`, helse: false, krever: FAGFORENING },
+  { kilde: `(?:Delta|Parat|Lederne)s?[ \\u00a0]*-?[ \\u00a0]*${ROLLE}`, helse: false, krever: FAGFORENING },
+  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+\\()(?:Delta|Parat|Lederne)(?=\\))`, helse: false, krever: FAGFORENING },
+  { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+)er[ \\u00a0]+(?:same|samisktalende)`, helse: false, krever: /er[ \u00a0]+sam/ },
   { kilde: "(?:LO|YS|NITO|NTL|Unio|FrP|KrF|MDG)", helse: false },
-  { kilde: "Rødt(?![ \\u00a0]+(?:lys|kort|flagg|nivå|felt|område|tall|varsel))", helse: false },
-  { kilde: "kristen|kristne|kristent", helse: false },
+  { kilde: "Rødt(?![ \\u00a0]+(?:lys|kort|flagg|nivå|felt|område|tall|varsel))", helse: false, krever: /Rødt/ },
+  { kilde: "kristen|kristne|kristent", helse: false, krever: /krist/ },
   { kilde: "(?:AAP|HIV|ME\\/CFS|ALS|CP|OCD|PCOS)", helse: true },
-  { kilde: "MS(?![ \\u00a0]*(?:\\p{Lu}|365)|-\\p{Lu})", helse: true },
-  { kilde: "ME(?!-format|\\/)", helse: true },
-  { kilde: "LAR(?:-lege)?", helse: true },
-  { kilde: "EKG(?:-svar)?", helse: true },
-  { kilde: `${LAB}[ \\u00a0]*[:=]?[ \\u00a0]*[<>]?[ \\u00a0]*\\d+(?:[.,]\\d+)?(?:[ \\u00a0]*(?:%|mmol\\/mol|mmol\\/l))?`, helse: true },
-  { kilde: "(?:[Nn]y|[Tt]il|[Tt]att)[ \\u00a0]+(?:MR|CT)", helse: true },
-  { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true },
-  { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true },
-  { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true },
+  { kilde: "MS(?![ \\u00a0]*(?:\\p{Lu}|365)|-\\p{Lu})", helse: true, krever: /MS/ },
+  { kilde: "ME(?!-format|\\/)", helse: true, krever: /ME/ },
+  { kilde: "LAR(?:-lege)?", helse: true, krever: /LAR/ },
+  { kilde: "EKG(?:-svar)?", helse: true, krever: /EKG/ },
+  { kilde: `${LAB}[ \\u00a0]*[:=]?[ \\u00a0]*[<>]?[ \\u00a0]*\\d+(?:[.,]\\d+)?(?:[ \\u00a0]*(?:%|mmol\\/mol|mmol\\/l))?`, helse: true, krever: SIFFER },
+  { kilde: "(?:[Nn]y|[Tt]il|[Tt]att)[ \\u00a0]+(?:MR|CT)", helse: true, krever: /MR|CT/ },
+  { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true, krever: SIFFER },
+  { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true, krever: SIFFER },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KOLON },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KOLON },
+  { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KOLON },
 ];
 const B = TABELL_B.map((r) => ({ ...r, re: new RegExp(`${r.kilde.startsWith("^") ? "" : FOR}(?:${r.kilde})${ETTER}`, "gmud") }));
 
@@ -92,16 +100,23 @@ export function kodeForan(tekst: string, start: number): number {
   return m ? start - (m[0].length) : start;
 }
 
+/** The searches with a precheck and their prechecks, for the test that each precheck is implied. */
+export const sensitiveForkrav: readonly { krever: RegExp; re: RegExp }[] = [
+  { krever: DOSEENHET, re: DOSE },
+  ...B.flatMap(({ krever, re }) => (krever ? [{ krever, re }] : [])),
+];
+
 function samle(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
   ut.push(...tabellA(tekst));
-  for (const m of treff(DOSE, tekst)) {
+  if (DOSEENHET.test(tekst)) for (const m of treff(DOSE, tekst)) {
     // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
     if (erVanligOrd(m[1])) continue;
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
     ut.push({ start, end: m.index + m[0].length });
   }
-  for (const { re } of B) {
+  for (const { re, krever } of B) {
+    if (krever && !krever.test(tekst)) continue;
     for (const m of treff(re, tekst)) {
       const [s, e] = m.indices?.[1] ?? [m.index, m.index + m[0].length];
       if (e > s) ut.push({ start: s, end: e });

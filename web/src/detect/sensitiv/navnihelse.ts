@@ -18,6 +18,7 @@ const EMNE = new RegExp(
   "gmu",
 );
 const ETTER_SMAORD = new RegExp(`(?<=(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+)(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
+const MED_VERB = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u");
 const GENITIV = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+)s(?=[ \t]+\p{Ll})/gu;
 const HODEORD = /^(?:from|to|cc|bcc|fra|frå|til|emne|subject|sendt|sent|date|dato|vedlegg|attachments?|kopi|svar|re)$/iu;
 const ALLERGIMAT = /^[ \t]*(?:nøtter|nøtt|peanøtter|peanøtt|hasselnøtter|mandler|melk|melkeprotein|laktose|egg|gluten|hvete|fisk|skalldyr|reker|soya|sesam|selleri|sennep|lupin|bløtdyr|kiwi|eple|epler|jordbær|tomat)(?![\p{L}])/iu;
@@ -38,10 +39,21 @@ function setningsslutt(tekst: string, fra: number): number {
 
 export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
+  // The care words' starts come in text order: a binary search finds the first at or after a position.
   const omsorg = omsorgsordTreff(tekst).map((t) => t.start);
-  const harOmsorgMellom = (s: number, e: number) => omsorg.some((o) => o >= s && o < e);
+  const harOmsorgMellom = (s: number, e: number) => {
+    let lo = 0, hi = omsorg.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (omsorg[mid] < s) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo < omsorg.length && omsorg[lo] < e;
+  };
   const t = new Tillegg(funn, inn.fileId);
-  const prov = (navn: string, s: number, kolon: boolean, emne: boolean) => {
+  // The sentence is read for health before the word is asked about: most candidates are sentence starts
+  // without any, and the word tests cost more than the look.
+  const prov = (navn: string, s: number, kolon: boolean, emne: boolean, erNavn: (ord: string) => boolean) => {
     const e = s + navn.length;
     if (kolon && HODEORD.test(navn)) return;
     const slutt = setningsslutt(tekst, e);
@@ -60,22 +72,20 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (m) helse = [e + m[0].length - m[2].length, e + m[0].length];
     }
     if (!helse && !harOmsorgMellom(e, slutt)) return;
-    if (!t.legg("person", tekst, s, e, 0.7)) return;
+    if (!erNavn(navn) || !t.legg("person", tekst, s, e, 0.7)) return;
     if (helse) t.legg("health", tekst, helse[0], helse[1], 0.7, { medPerson: true });
   };
   for (const m of tekst.matchAll(SETNINGSSTART)) {
     const navn = m[1];
-    if (!losFornavn(navn)) continue;
-    prov(navn, m.index + m[0].indexOf(navn), /:$/.test(m[0]), false);
+    prov(navn, m.index + m[0].indexOf(navn), /:$/.test(m[0]), false, losFornavn);
   }
   for (const m of tekst.matchAll(EMNE)) {
     const navn = m[1];
     const s = m.index + m[0].length - navn.length;
-    const medVerb = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u").test(tekst.slice(s + navn.length, s + navn.length + 12));
-    if (!(medVerb ? losFornavn(navn) : strengtFornavn(navn))) continue;
-    prov(navn, s, false, true);
+    const medVerb = MED_VERB.test(tekst.slice(s + navn.length, s + navn.length + 12));
+    prov(navn, s, false, true, medVerb ? losFornavn : strengtFornavn);
   }
-  for (const m of tekst.matchAll(ETTER_SMAORD)) if (strengtFornavn(m[1])) prov(m[1], m.index, false, false);
-  for (const m of tekst.matchAll(GENITIV)) if (strengtFornavn(m[1])) prov(m[1], m.index, false, false);
+  for (const m of tekst.matchAll(ETTER_SMAORD)) prov(m[1], m.index, false, false, strengtFornavn);
+  for (const m of tekst.matchAll(GENITIV)) prov(m[1], m.index, false, false, strengtFornavn);
   return t.resultat();
 }
