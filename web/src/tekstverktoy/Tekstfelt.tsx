@@ -185,6 +185,9 @@ export class Merkelag {
   }
 }
 
+/** Pastes longer than this skip the engine's own paste path. */
+const STOR_LIMING = 32_000;
+
 /** Both editors: a plain-text range selected again, with the focus back in the editor. */
 export interface Utvalgshandtak {
   velg(start: number, end: number): void;
@@ -235,6 +238,16 @@ export const Tekstfelt = forwardRef<
         readOnly={props.lesbar}
         placeholder={props.plassholder}
         onChange={(e) => onEndre?.(e.target.value)}
+        onPaste={(e) => {
+          // A very long paste goes in directly: the engine's own paste builds an editing
+          // fragment of every line first and takes twice as long (it is then not undone by Ctrl+Z).
+          const t = e.currentTarget;
+          const tekst = e.clipboardData?.getData("text/plain") ?? "";
+          if (props.lesbar || !onEndre || tekst.length <= STOR_LIMING) return;
+          e.preventDefault();
+          t.setRangeText(tekst.replace(/\r\n?/g, "\n"), t.selectionStart, t.selectionEnd, "end");
+          onEndre(t.value);
+        }}
         onScroll={(e) => {
           if (lag.current) lag.current.scrollTop = e.currentTarget.scrollTop;
         }}
@@ -293,8 +306,6 @@ export function kanMerke(): boolean {
 
 export const KAN_IKKE_MERKE =
   "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
-
-const STOR_LIMING = 32_000;
 
 /** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
 function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {

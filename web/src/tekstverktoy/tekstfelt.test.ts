@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
-import { describe, expect, it } from "vitest";
-import { antallSider, linjer, type Merke, Merkelag, merkebiter, ordRundt } from "./Tekstfelt";
+import { fireEvent, render } from "@testing-library/react";
+import { createElement } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { antallSider, linjer, type Merke, Merkelag, merkebiter, ordRundt, Tekstfelt } from "./Tekstfelt";
 
 describe("mark layer of the plain editor", () => {
   it("cuts marks by line, a mark over a line break in both lines, unmarked lines empty", () => {
@@ -95,5 +97,25 @@ describe("the plain editor's mark layer kept in step", () => {
     expect(l.rot.querySelectorAll("mark").length).toBe(4000);
     expect(l.rot.lastElementChild!.textContent).toBe("Linje 3999 med Kari Nordmann og litt mer tekst.!");
     expect(l.bilde()).toBe(tekst.split("\n").map((t, i) => t.replace(` ${i} `, ` [${i}] `)).join("\n") + "!");
+  });
+});
+
+describe("a paste into the plain editor", () => {
+  it.each([
+    ["a long one goes in at the selection directly", 40_000, true],
+    ["a normal one is left to the engine", 200, false],
+  ])("%s", (_navn, lengde, direkte) => {
+    const onEndre = vi.fn();
+    const { container } = render(createElement(Tekstfelt, { verdi: "før etter", onEndre, merker: [], plassholder: "", etikett: "Teksten" }));
+    const felt = container.querySelector("textarea")!;
+    felt.setSelectionRange(4, 4);
+    const limt = "x".repeat(lengde - 7) + "\r\nslutt";
+    const hendelse = fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/plain" ? limt : "") } });
+    expect(!hendelse).toBe(direkte);
+    if (direkte) {
+      const ny = onEndre.mock.calls[0][0] as string;
+      expect(ny === `før ${"x".repeat(lengde - 7)}\nsluttetter`).toBe(true);
+      expect(felt.selectionStart).toBe(4 + lengde - 1);
+    } else expect(onEndre).not.toHaveBeenCalled();
   });
 });
