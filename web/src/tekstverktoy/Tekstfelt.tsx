@@ -187,6 +187,8 @@ export class Merkelag {
 
 /** Pastes longer than this skip the engine's own paste path. */
 const STOR_LIMING = 32_000;
+/** Formatted content longer than this (as HTML) reports typing when it pauses. */
+const LANG_TEKST = 100_000;
 
 /** Both editors: a plain-text range selected again, with the focus back in the editor. */
 export interface Utvalgshandtak {
@@ -363,18 +365,23 @@ export const RikTekstfelt = forwardRef<
     sist.current = el.innerHTML;
     onEndre(sist.current, tekstOgBiter(el).tekst);
   }, [onEndre]);
-  // Typing reports after the frame that shows the key: reading out a long text's HTML and
-  // plain text would hold that frame. Leaving the editor (a click on a button) reports at once.
+  // Typing reports after the frame that shows the key, and in a long text when typing pauses:
+  // reading out its HTML and plain text would hold the frames of the keys that follow.
+  // Leaving the editor (a click on a button) reports at once.
   const venter = useRef(false);
+  const tid = useRef<ReturnType<typeof setTimeout> | null>(null);
   const meldRef = useRef(meld);
   meldRef.current = meld;
   const meldSnart = useCallback(() => {
-    if (venter.current) return;
     venter.current = true;
-    const etter = () => setTimeout(() => venter.current && meldRef.current(), 0);
-    if (typeof requestAnimationFrame === "function") requestAnimationFrame(etter);
+    if (tid.current) clearTimeout(tid.current);
+    const pause = (sist.current?.length ?? 0) > LANG_TEKST ? 300 : 0;
+    const etter = () => (tid.current = setTimeout(() => venter.current && meldRef.current(), pause));
+    if (pause) etter();
+    else if (typeof requestAnimationFrame === "function") requestAnimationFrame(etter);
     else etter();
   }, []);
+  useEffect(() => () => void (tid.current && clearTimeout(tid.current)), []);
 
   // Outside changes (a new text, a loaded one) replace the content; stored HTML is cleaned too.
   useLayoutEffect(() => {
