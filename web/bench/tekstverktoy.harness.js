@@ -4,7 +4,8 @@
 // `const FELT = "ren"` or `"rik"` in front): the text tool opened with 200 own
 // markings, 1 MB of text (plain) or its 3.9 MB web page (formatted) put on the
 // clipboard and pasted by Ctrl+V as the keyboard sends it, then
-//   redigerbar  Ctrl+V until a key typed after it is painted,
+//   redigerbar  Ctrl+V until a key typed after it is painted (lim: until the
+//               paste event reaches the page, the engine's reading of the clipboard),
 //   gap         the longest frame gap from then until the result is painted,
 //   svar        Ctrl+V until the worker's result is in the tool (its panel lists it),
 //   resultat    Ctrl+V until the marks of the result are all painted,
@@ -102,9 +103,12 @@
     const side = FELT === "rik" ? modul.lagSide(tekst) : undefined;
     if (!(await kall("test_utklipp", side ? { tekst, html: side } : { tekst }))) throw new Error("utklippstavlen ble ikke satt");
     await sov(200);
+    let lim = 0;
+    document.addEventListener("paste", () => (lim = performance.now()), { capture: true, once: true });
     const t0 = performance.now();
     void kall("test_tast", { tast: "v", ctrl: true });
     ut.redigerbar = await tast(felt, "x", t0);
+    ut.lim = Math.round(lim - t0);
     logg(`redigerbar etter ${ut.redigerbar} ms`);
     const innhold = FELT === "ren" ? felt.value : felt.textContent;
     if (!innhold.endsWith("x") || innhold.length < 0.9 * tekst.length) throw new Error(`limt inn ${innhold.length} tegn, slutt: ${JSON.stringify(innhold.slice(-40))}`);

@@ -154,9 +154,10 @@ export class Merkelag {
       this.forrige = performance.now();
       this.planlagt = this.planlegg(() => {
         this.planlagt = null;
-        // The last frame's length sets the next slice: the layout of the lines drawn is the cost.
+        // The last frame's length sets the next slice (the layout of the lines drawn is the cost):
+        // smaller when it came near the 100 ms a frame may take, larger while frames stay short.
         const ramme = performance.now() - this.forrige;
-        this.tegn = Math.round(Math.min(400_000, Math.max(2_000, ramme > 50 ? this.tegn / 2 : ramme < 25 ? this.tegn * 1.5 : this.tegn)));
+        this.tegn = Math.round(Math.min(400_000, Math.max(2_000, ramme > 80 ? this.tegn / 2 : ramme < 50 ? this.tegn * 1.5 : this.tegn)));
         this.tegnOpp();
       });
     }
