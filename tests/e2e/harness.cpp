@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "filer/filer.hpp"
 #include "grunn/base64.hpp"
@@ -189,6 +191,32 @@ int main(int argc, char** argv) {
     return ipc::Svar::med(true);
   });
 
+  // The clipboard as a copy in another program leaves it: {tekst, html?} offered
+  // as plain text and, given, as text/html, for a paste by the keyboard.
+  tabell.legg_til("test_utklipp", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    struct Utklipp {
+      std::string tekst, html;
+    };
+    auto* innhold = new Utklipp{a.tekst("tekst"), a.valgfri_tekst("html").value_or("")};
+    std::vector<GtkTargetEntry> typer;
+    if (!innhold->html.empty()) typer.push_back({const_cast<gchar*>("text/html"), 0, 1});
+    for (const char* t : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING", "TEXT"})
+      typer.push_back({const_cast<gchar*>(t), 0, 0});
+    const bool satt = gtk_clipboard_set_with_data(
+        gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), typer.data(), static_cast<guint>(typer.size()),
+        +[](GtkClipboard*, GtkSelectionData* data, guint type, gpointer p) {
+          const auto* u = static_cast<const Utklipp*>(p);
+          if (type == 1)
+            gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8, reinterpret_cast<const guchar*>(u->html.data()),
+                                   static_cast<gint>(u->html.size()));
+          else
+            gtk_selection_data_set_text(data, u->tekst.data(), static_cast<gint>(u->tekst.size()));
+        },
+        +[](GtkClipboard*, gpointer p) { delete static_cast<Utklipp*>(p); }, innhold);
+    if (!satt) delete innhold;
+    return ipc::Svar::med(satt);
+  });
+
   // The main window as the screen shows it, as a PNG in Base64; null when it is not drawn.
   tabell.legg_til("test_skjermbilde", ipc::Modus::Synkron, [](ipc::Argumenter&) {
     GtkWidget* w = skall::hovedvindu();
@@ -287,10 +315,13 @@ int main(int argc, char** argv) {
     std::fputs("vuzuv_e2e: ingen skjerm (kjør under xvfb-run -a)\n", stderr);
     return 2;
   }
-  // A test that hangs ends here rather than at CI's limit.
-  // Under the driver the whole session is one run, and the driver ends it.
-  std::thread([automatisert] {
-    std::this_thread::sleep_for(std::chrono::seconds(automatisert ? 600 : 90));
+  // A test that hangs ends here rather than at CI's limit (VUZUV_E2E_TIDSAVBRUDD
+  // seconds for a bench's long rounds). Under the driver the whole session is
+  // one run, and the driver ends it.
+  const char* grense = std::getenv("VUZUV_E2E_TIDSAVBRUDD");
+  const long sekunder = grense != nullptr && std::atol(grense) > 0 ? std::atol(grense) : automatisert ? 600 : 90;
+  std::thread([sekunder] {
+    std::this_thread::sleep_for(std::chrono::seconds(sekunder));
     std::fputs("vuzuv_e2e: tidsavbrudd\n", stderr);
     std::_Exit(3);
   }).detach();

@@ -28,6 +28,9 @@ describe("marking a text with own markings", () => {
     ["quotes and punctuation around the value go", "til «Hansen»", [merk("«Hansen».")], ["Hansen"]],
     ["the first marking keeps an overlapping place", "Kari Nordmann", [merk("Kari Nordmann"), merk("Nordmann")], ["Kari Nordmann"]],
     ["a marking limited to other sources does nothing", "Kari", [merk("Kari", "person", ["annen"])], []],
+    ["a refused place does not hide a whole-word one inside it", "xa-a-a og a-a", [merk("a-a")], ["a-a", "a-a"]],
+    ["a letter outside the basic plane before the value is a letter", "𝐀Per 😀Per", [merk("Per")], ["Per"]],
+    ["digits and letters of other scripts are word characters", "7Per ПPer éPer", [merk("Per")], []],
   ])("%s", (_navn, tekst, merkinger, ventet) => {
     expect(treff(tekst, merkinger)).toEqual(ventet);
   });

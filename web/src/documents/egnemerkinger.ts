@@ -46,14 +46,30 @@ function escapeRegex(s: string): string {
   return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
+const ORDTEGN = /[\p{L}\p{N}]/u;
+
+/** Whether a letter or digit ends just before the position (a pair of surrogates read as one). */
+function ordtegnFør(tekst: string, pos: number): boolean {
+  if (pos === 0) return false;
+  const lav = tekst.charCodeAt(pos - 1);
+  const start = lav >= 0xdc00 && lav <= 0xdfff && pos >= 2 && (tekst.charCodeAt(pos - 2) & 0xfc00) === 0xd800 ? pos - 2 : pos - 1;
+  return ORDTEGN.test(String.fromCodePoint(tekst.codePointAt(start)!));
+}
+
 /** Every occurrence of the value: case-insensitive, any run of white space for a blank, whole words only. */
 function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
   const ren = renVerdi(verdi);
   if (!ren) return [];
   const monster = ren.split(" ").map(escapeRegex).join("\\s+");
-  const re = new RegExp(`(?<![\\p{L}\\p{N}])${monster}(?![\\p{L}\\p{N}])`, "giu");
+  // The word edge before is checked by hand: a look-behind makes the web view's regular
+  // expressions ten times slower, and a list of 200 markings reads the text 200 times.
+  const re = new RegExp(`${monster}(?![\\p{L}\\p{N}])`, "giu");
   const ut: Array<[number, number]> = [];
-  for (const m of tekst.matchAll(re)) ut.push([m.index, m.index + m[0].length]);
+  for (let m = re.exec(tekst); m; m = re.exec(tekst)) {
+    if (!ordtegnFør(tekst, m.index)) ut.push([m.index, m.index + m[0].length]);
+    // A place refused by the edge before is tried again from the next character, as the look-behind would.
+    else re.lastIndex = m.index + (tekst.codePointAt(m.index)! > 0xffff ? 2 : 1);
+  }
   return ut;
 }
 

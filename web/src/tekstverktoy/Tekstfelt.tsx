@@ -2,7 +2,7 @@
 // draws the marks; the formatted one is an editable area whose pastes and
 // drops are cleaned (inert parse, rebuilt from allowed elements) before they
 // go in. Both report clicks and right clicks with plain-text offsets.
-import { forwardRef, memo, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
+import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
 import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
 
 export interface Merke {
@@ -54,13 +54,12 @@ function meldTrykk(e: React.MouseEvent, tekst: string, start: number, end: numbe
 }
 
 /** The text cut into lines, each with the marks that fall in it (offsets within the line). */
-export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: string; merker: string; siste: boolean }> {
+export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: string; merker: string }> {
   const sortert = [...merker].sort((a, b) => a.start - b.start);
-  const ut: Array<{ tekst: string; merker: string; siste: boolean }> = [];
+  const ut: Array<{ tekst: string; merker: string }> = [];
   let start = 0;
   let m = 0;
-  const deler = tekst.split("\n");
-  deler.forEach((linje, i) => {
+  for (const linje of tekst.split("\n")) {
     const slutt = start + linje.length;
     while (m < sortert.length && sortert[m].end <= start) m++;
     const her: string[] = [];
@@ -68,27 +67,129 @@ export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: 
       const x = sortert[j];
       her.push(`${Math.max(0, x.start - start)}:${Math.min(linje.length, x.end - start)}:${x.klasse}`);
     }
-    ut.push({ tekst: linje, merker: her.join("|"), siste: i === deler.length - 1 });
+    ut.push({ tekst: linje, merker: her.join("|") });
     start = slutt + 1;
-  });
+  }
   return ut;
 }
 
-/** One line of the mark layer; redrawn only when its text or marks change. */
-const Linje = memo(function Linje({ tekst, merker, siste }: { tekst: string; merker: string; siste: boolean }) {
-  const liste: Merke[] = merker
-    ? merker.split("|").map((m) => {
-        const [a, z, ...k] = m.split(":");
-        return { start: Number(a), end: Number(z), klasse: k.join(":") };
-      })
-    : [];
-  return (
-    <>
-      {merkebiter(tekst, liste).map((b, i) => (b.klasse ? <mark key={i} className={b.klasse}>{b.tekst}</mark> : b.tekst))}
-      {siste ? null : "\n"}
-    </>
-  );
-});
+type Linje = ReturnType<typeof linjer>[number];
+
+/**
+ * The plain editor's mark layer: one block per line of the text, so that a
+ * change lays out only its own lines. Only lines whose text or marks changed
+ * are drawn again; a long change (a pasted text, a new result) is drawn a
+ * slice per frame, its size set by how long the frames took, so that no frame
+ * waits for a megabyte's layout.
+ */
+export class Merkelag {
+  private tekster: Array<string | null> = [];
+  private merker: Array<string | null> = [];
+  private el: HTMLElement[] = [];
+  private ønsket: Linje[] = [];
+  /** The stretch still to draw. */
+  private neste = 0;
+  private slutt = 0;
+  private planlagt: number | null = null;
+  private tegn = 20_000;
+  private forrige = 0;
+
+  constructor(
+    private readonly rot: HTMLElement,
+    private readonly planlegg: (f: () => void) => number = (f) => (typeof requestAnimationFrame === "function" ? requestAnimationFrame(f) : setTimeout(f, 16) as unknown as number),
+    private readonly avlys: (id: number) => void = (id) => (typeof cancelAnimationFrame === "function" ? cancelAnimationFrame(id) : clearTimeout(id)),
+  ) {}
+
+  /** The lines to show: the changed stretch between the unchanged start and end is drawn, at once when it is short. */
+  sett(linjer: Linje[]): void {
+    const gamle = this.el.length;
+    let p = 0;
+    while (p < gamle && p < linjer.length && this.lik(p, linjer[p])) p++;
+    let s = 0;
+    while (s < gamle - p && s < linjer.length - p && this.lik(gamle - 1 - s, linjer[linjer.length - 1 - s])) s++;
+    const gammelMidt = gamle - p - s;
+    const nyMidt = linjer.length - p - s;
+    if (nyMidt < gammelMidt) {
+      for (const e of this.el.splice(p + nyMidt, gammelMidt - nyMidt)) e.remove();
+      this.tekster.splice(p + nyMidt, gammelMidt - nyMidt);
+      this.merker.splice(p + nyMidt, gammelMidt - nyMidt);
+    } else if (nyMidt > gammelMidt) {
+      const dok = this.rot.ownerDocument;
+      const nye = Array.from({ length: nyMidt - gammelMidt }, () => dok.createElement("div"));
+      const før = this.el[p + gammelMidt] ?? null;
+      const del = dok.createDocumentFragment();
+      del.append(...nye);
+      this.rot.insertBefore(del, før);
+      this.el.splice(p + gammelMidt, 0, ...nye);
+      this.tekster.splice(p + gammelMidt, 0, ...nye.map(() => null));
+      this.merker.splice(p + gammelMidt, 0, ...nye.map(() => null));
+    }
+    this.ønsket = linjer;
+    this.neste = p;
+    this.slutt = p + nyMidt;
+    this.tegnOpp();
+  }
+
+  /** Stops the drawing still planned. */
+  stopp(): void {
+    if (this.planlagt !== null) this.avlys(this.planlagt);
+    this.planlagt = null;
+  }
+
+  private lik(i: number, l: Linje): boolean {
+    return this.tekster[i] === l.tekst && this.merker[i] === l.merker;
+  }
+
+  private tegnOpp(): void {
+    this.stopp();
+    let brukt = 0;
+    while (this.neste < this.slutt && brukt < this.tegn) {
+      const i = this.neste++;
+      const l = this.ønsket[i];
+      if (this.lik(i, l)) continue;
+      this.tegnLinje(i, l);
+      brukt += l.tekst.length + 1;
+    }
+    if (this.neste < this.slutt) {
+      this.forrige = performance.now();
+      this.planlagt = this.planlegg(() => {
+        this.planlagt = null;
+        // The last frame's length sets the next slice (the layout of the lines drawn is the cost):
+        // smaller when it came near the 100 ms a frame may take, larger while frames stay short.
+        const ramme = performance.now() - this.forrige;
+        this.tegn = Math.round(Math.min(400_000, Math.max(2_000, ramme > 80 ? this.tegn / 2 : ramme < 50 ? this.tegn * 1.5 : this.tegn)));
+        this.tegnOpp();
+      });
+    }
+  }
+
+  private tegnLinje(i: number, l: Linje): void {
+    const dok = this.rot.ownerDocument;
+    const e = this.el[i];
+    const liste: Merke[] = l.merker
+      ? l.merker.split("|").map((m) => {
+          const [a, z, ...k] = m.split(":");
+          return { start: Number(a), end: Number(z), klasse: k.join(":") };
+        })
+      : [];
+    const barn: Node[] = merkebiter(l.tekst, liste).map((b) => {
+      if (!b.klasse) return dok.createTextNode(b.tekst);
+      const m = dok.createElement("mark");
+      m.className = b.klasse;
+      m.textContent = b.tekst;
+      return m;
+    });
+    // An empty line still takes its line's height, as in the text area.
+    e.replaceChildren(...(barn.length ? barn : [dok.createElement("br")]));
+    this.tekster[i] = l.tekst;
+    this.merker[i] = l.merker;
+  }
+}
+
+/** Pastes longer than this skip the engine's own paste path. */
+const STOR_LIMING = 32_000;
+/** Formatted content longer than this (as HTML) reports typing when it pauses. */
+const LANG_TEKST = 100_000;
 
 /** Both editors: a plain-text range selected again, with the focus back in the editor. */
 export interface Utvalgshandtak {
@@ -118,6 +219,12 @@ export const Tekstfelt = forwardRef<
       t.setSelectionRange(start, end);
     },
   }));
+  const maler = useRef<Merkelag | null>(null);
+  useLayoutEffect(() => {
+    if (!maler.current && lag.current) maler.current = new Merkelag(lag.current);
+    maler.current?.sett(linjer(verdi, merker));
+  }, [verdi, merker]);
+  useEffect(() => () => maler.current?.stopp(), []);
   const trykk = (e: React.MouseEvent<HTMLTextAreaElement>, høyre: boolean) => {
     const t = felt.current;
     if (!t || !onTrykk) return;
@@ -125,12 +232,7 @@ export const Tekstfelt = forwardRef<
   };
   return (
     <div className="rt-felt">
-      <div className="rt-lag" ref={lag} aria-hidden="true">
-        {linjer(verdi, merker).map((l, i) => (
-          <Linje key={i} tekst={l.tekst} merker={l.merker} siste={l.siste} />
-        ))}
-        {"\u200b"}
-      </div>
+      <div className="rt-lag" ref={lag} aria-hidden="true" />
       <textarea
         ref={felt}
         aria-label={props.etikett}
@@ -139,6 +241,16 @@ export const Tekstfelt = forwardRef<
         readOnly={props.lesbar}
         placeholder={props.plassholder}
         onChange={(e) => onEndre?.(e.target.value)}
+        onPaste={(e) => {
+          // A very long paste goes in directly: the engine's own paste builds an editing
+          // fragment of every line first and takes twice as long (it is then not undone by Ctrl+Z).
+          const t = e.currentTarget;
+          const tekst = e.clipboardData?.getData("text/plain") ?? "";
+          if (props.lesbar || !onEndre || tekst.length <= STOR_LIMING) return;
+          e.preventDefault();
+          t.setRangeText(tekst.replace(/\r\n?/g, "\n"), t.selectionStart, t.selectionEnd, "end");
+          onEndre(t.value);
+        }}
         onScroll={(e) => {
           if (lag.current) lag.current.scrollTop = e.currentTarget.scrollTop;
         }}
@@ -198,8 +310,6 @@ export function kanMerke(): boolean {
 export const KAN_IKKE_MERKE =
   "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
 
-const STOR_LIMING = 32_000;
-
 /** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
 function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {
   const dok = rot.ownerDocument;
@@ -252,9 +362,27 @@ export const RikTekstfelt = forwardRef<
   const meld = useCallback(() => {
     const el = rot.current;
     if (!el) return;
+    venter.current = false;
     sist.current = el.innerHTML;
-    onEndre(el.innerHTML, tekstOgBiter(el).tekst);
+    onEndre(sist.current, tekstOgBiter(el).tekst);
   }, [onEndre]);
+  // Typing reports after the frame that shows the key, and in a long text when typing pauses:
+  // reading out its HTML and plain text would hold the frames of the keys that follow.
+  // Leaving the editor (a click on a button) reports at once.
+  const venter = useRef(false);
+  const tid = useRef<ReturnType<typeof setTimeout> | null>(null);
+  const meldRef = useRef(meld);
+  meldRef.current = meld;
+  const meldSnart = useCallback(() => {
+    venter.current = true;
+    if (tid.current) clearTimeout(tid.current);
+    const pause = (sist.current?.length ?? 0) > LANG_TEKST ? 300 : 0;
+    const etter = () => (tid.current = setTimeout(() => venter.current && meldRef.current(), pause));
+    if (pause) etter();
+    else if (typeof requestAnimationFrame === "function") requestAnimationFrame(etter);
+    else etter();
+  }, []);
+  useEffect(() => () => void (tid.current && clearTimeout(tid.current)), []);
 
   // Outside changes (a new text, a loaded one) replace the content; stored HTML is cleaned too.
   useLayoutEffect(() => {
@@ -310,15 +438,18 @@ export const RikTekstfelt = forwardRef<
     const h = highlights();
     const el = rot.current;
     if (!h || !el) return;
-    const { biter } = tekstOgBiter(el);
     const perKlasse = new Map<string, Range[]>();
+    // Without marks (the text just changed) the content is not walked.
+    const { biter } = merker.length ? tekstOgBiter(el) : { biter: [] };
     for (const m of merker) {
       const r = områdeFor(el, biter, m.start, m.end);
       if (!r) continue;
       for (const k of m.klasse.split(" ")) {
         const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k === "rt-valgt" ? "rt-valgt" : k;
         if (k === "rt-m" && m.klasse.includes("står")) continue;
-        perKlasse.set(navn, [...(perKlasse.get(navn) ?? []), r]);
+        const liste = perKlasse.get(navn);
+        if (liste) liste.push(r);
+        else perKlasse.set(navn, [r]);
       }
     }
     for (const navn of ["rt-funn", "rt-staar", "rt-hl", "rt-valgt"]) {
@@ -379,7 +510,10 @@ export const RikTekstfelt = forwardRef<
           div.appendChild(t);
           if (off !== null && sel) sel.collapse(t, off);
         }
-        meld();
+        meldSnart();
+      }}
+      onBlur={() => {
+        if (venter.current) meld();
       }}
       onPaste={(e) => {
         e.preventDefault();

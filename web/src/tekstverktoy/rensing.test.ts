@@ -38,6 +38,24 @@ describe("cleaning worker hand-off", () => {
     expect(sendt.map((s) => s.tekst)).toEqual(["a", "c"]);
   });
 
+  it("a long cleaning overtaken by a newer text is given up: its worker ends and a new one takes the newest at once", async () => {
+    const endt: FalskArbeider[] = [];
+    class Avsluttbar extends FalskArbeider {
+      terminate() {
+        endt.push(this);
+        this.onmessage = null;
+      }
+    }
+    vi.stubGlobal("Worker", Avsluttbar);
+    const { rensITrad, LANG_RENSING } = await import("./rensing");
+    const lang = "x".repeat(LANG_RENSING + 1);
+    const [a, b] = [rensITrad(oppdrag(lang)), rensITrad(oppdrag(lang + "y"))];
+    expect(await a).toBeNull();
+    expect((await b)?.tekst).toBe(`fra tråden: ${lang}y`);
+    expect(endt.length).toBe(1);
+    expect(sendt.map((s) => s.tekst.length)).toEqual([LANG_RENSING + 1, LANG_RENSING + 2]);
+  });
+
   it("a worker that fails leaves the page to clean the text itself", async () => {
     vi.stubGlobal("Worker", FalskArbeider);
     svikt = true;

@@ -102,11 +102,24 @@ function send(oppdrag: Rensoppdrag, løs: (r: Tekstrensing | null) => void): voi
   }
 }
 
-/** Cleans the text; an answer for a request overtaken while it waited is null. */
+/** A running cleaning of a text this long is given up for a newer one: it would take seconds more, and a new worker starts in one. */
+export const LANG_RENSING = 100_000;
+
+/** Cleans the text; an answer for a request overtaken while it waited, or during a long cleaning, is null. */
 export function rensITrad(o: Omit<Rensoppdrag, "nr" | "lærte">): Promise<Tekstrensing | null> {
   nr += 1;
   const oppdrag: Rensoppdrag = { ...o, nr, lærte: laerteNavn() };
   return new Promise((løs) => {
+    const a = aktiv;
+    if (opptatt && a && arbeider && a.oppdrag.tekst.length > LANG_RENSING) {
+      arbeider.terminate();
+      arbeider = undefined;
+      aktiv = null;
+      opptatt = false;
+      a.løs(null);
+      venter?.løs(null);
+      venter = null;
+    }
     if (opptatt) {
       venter?.løs(null);
       venter = { oppdrag, løs };

@@ -1,15 +1,18 @@
-import { describe, expect, it } from "vitest";
-import { antallSider, linjer, merkebiter, ordRundt } from "./Tekstfelt";
+// @vitest-environment jsdom
+import { fireEvent, render } from "@testing-library/react";
+import { createElement } from "react";
+import { describe, expect, it, vi } from "vitest";
+import { antallSider, linjer, type Merke, Merkelag, merkebiter, ordRundt, Tekstfelt } from "./Tekstfelt";
 
 describe("mark layer of the plain editor", () => {
   it("cuts marks by line, a mark over a line break in both lines, unmarked lines empty", () => {
     const tekst = "Hei Kari\nNordmann her\n\nslutt";
     const m = [{ start: 4, end: 17, klasse: "rt-m" }, { start: 23, end: 28, klasse: "rt-m står" }];
     expect(linjer(tekst, m)).toEqual([
-      { tekst: "Hei Kari", merker: "4:8:rt-m", siste: false },
-      { tekst: "Nordmann her", merker: "0:8:rt-m", siste: false },
-      { tekst: "", merker: "", siste: false },
-      { tekst: "slutt", merker: "0:5:rt-m står", siste: true },
+      { tekst: "Hei Kari", merker: "4:8:rt-m" },
+      { tekst: "Nordmann her", merker: "0:8:rt-m" },
+      { tekst: "", merker: "" },
+      { tekst: "slutt", merker: "0:5:rt-m står" },
     ]);
   });
 
@@ -29,5 +32,90 @@ describe("mark layer of the plain editor", () => {
 
   it.each([[0, 0, 1], [0, 1027, 1], [0, 1028, 2], [40, 3000, 3]])("offset %d and height %d give %d pages", (o, h, n) => {
     expect(antallSider(o, h)).toBe(n);
+  });
+});
+
+describe("the plain editor's mark layer kept in step", () => {
+  /** A layer whose frames the test runs by hand. */
+  function lag() {
+    const rot = document.createElement("div");
+    const kø: Array<() => void> = [];
+    const m = new Merkelag(rot, (f) => kø.push(f), () => kø.splice(0));
+    const vis = (tekst: string, merker: Merke[] = []) => m.sett(linjer(tekst, merker));
+    const ferdig = () => {
+      let rammer = 0;
+      while (kø.length) {
+        kø.shift()!();
+        rammer++;
+      }
+      return rammer;
+    };
+    // What the layer shows: a line per block, marks in brackets, an empty line as "_".
+    const bilde = () =>
+      [...rot.children].map((l) => (l.firstChild?.nodeName === "BR" ? "_" : [...l.childNodes].map((n) => (n.nodeName === "MARK" ? `[${n.textContent}]` : n.textContent)).join(""))).join("\n");
+    return { rot, vis, ferdig, bilde };
+  }
+
+  it("draws a block per line with its marks, an empty line holding its height", () => {
+    const l = lag();
+    l.vis("Hei Kari\nNordmann her\n\nslutt", [{ start: 4, end: 17, klasse: "rt-m" }]);
+    l.ferdig();
+    expect(l.bilde()).toBe("Hei [Kari]\n[Nordmann] her\n_\nslutt");
+    expect(l.rot.querySelector("mark")!.className).toBe("rt-m");
+  });
+
+  it("a change draws only its own lines; the others stay the same elements", () => {
+    const l = lag();
+    l.vis("a\nb\nc\nd");
+    l.ferdig();
+    const før = [...l.rot.children];
+    l.vis("a\nbx\nc\nd");
+    expect(l.ferdig()).toBe(0);
+    const etter = [...l.rot.children];
+    expect(l.bilde()).toBe("a\nbx\nc\nd");
+    expect(etter.filter((e, i) => e !== før[i])).toEqual([]);
+    expect(etter[1].textContent).toBe("bx");
+    // A line broken in two and a line taken out keep the rest in place.
+    l.vis("a\nb\nx\nd");
+    l.ferdig();
+    expect(l.bilde()).toBe("a\nb\nx\nd");
+    l.vis("a\nd");
+    l.ferdig();
+    expect(l.bilde()).toBe("a\nd");
+    expect([...l.rot.children][1]).toBe(før[3]);
+  });
+
+  it("a long paste is drawn over several frames, and a change while it draws ends in the newest text", () => {
+    const l = lag();
+    const tekst = Array.from({ length: 4000 }, (_, i) => `Linje ${i} med Kari Nordmann og litt mer tekst.`).join("\n");
+    const merker = Array.from({ length: 4000 }, (_, i) => ({ start: tekst.indexOf(`Linje ${i} `) + 6, end: tekst.indexOf(`Linje ${i} `) + 6 + String(i).length, klasse: "rt-m" }));
+    l.vis(tekst, merker);
+    expect(l.rot.querySelectorAll("mark").length).toBeLessThan(4000);
+    l.vis(tekst + "!", merker);
+    expect(l.ferdig()).toBeGreaterThan(1);
+    expect(l.rot.children.length).toBe(4000);
+    expect(l.rot.querySelectorAll("mark").length).toBe(4000);
+    expect(l.rot.lastElementChild!.textContent).toBe("Linje 3999 med Kari Nordmann og litt mer tekst.!");
+    expect(l.bilde()).toBe(tekst.split("\n").map((t, i) => t.replace(` ${i} `, ` [${i}] `)).join("\n") + "!");
+  });
+});
+
+describe("a paste into the plain editor", () => {
+  it.each([
+    ["a long one goes in at the selection directly", 40_000, true],
+    ["a normal one is left to the engine", 200, false],
+  ])("%s", (_navn, lengde, direkte) => {
+    const onEndre = vi.fn();
+    const { container } = render(createElement(Tekstfelt, { verdi: "før etter", onEndre, merker: [], plassholder: "", etikett: "Teksten" }));
+    const felt = container.querySelector("textarea")!;
+    felt.setSelectionRange(4, 4);
+    const limt = "x".repeat(lengde - 7) + "\r\nslutt";
+    const hendelse = fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/plain" ? limt : "") } });
+    expect(!hendelse).toBe(direkte);
+    if (direkte) {
+      const ny = onEndre.mock.calls[0][0] as string;
+      expect(ny === `før ${"x".repeat(lengde - 7)}\nsluttetter`).toBe(true);
+      expect(felt.selectionStart).toBe(4 + lengde - 1);
+    } else expect(onEndre).not.toHaveBeenCalled();
   });
 });

@@ -1,0 +1,142 @@
+// modul: bench/tekstverktoybenk.ts
+// vindu: synlig
+// One round of bench/tekstverktoy in the real web view (that script puts
+// `const FELT = "ren"` or `"rik"` in front): the text tool opened with 200 own
+// markings, 1 MB of text (plain) or its 3.9 MB web page (formatted) put on the
+// clipboard and pasted by Ctrl+V as the keyboard sends it, then
+//   redigerbar  Ctrl+V until a key typed after it is painted (lim: until the
+//               paste event reaches the page, the engine's reading of the clipboard),
+//   gap         the longest frame gap from then until the result is painted,
+//   svar        Ctrl+V until the worker's result is in the tool (its panel lists it),
+//   resultat    Ctrl+V until the marks of the result are all painted,
+// and again while a new cleaning runs: eight keys typed during it
+// (taster: the slowest key until painted, and the median), its longest frame
+// gap (gap2) and the time from the last key to its result (resultat2).
+(async () => {
+  const TASTER = "abcdefgh";
+  const { tekst, egne } = modul.lagTekst();
+  // Every frame's time, and the longest gap while a recording runs.
+  let opptak = null;
+  const løkke = () => {
+    const nå = performance.now();
+    if (opptak) {
+      opptak.maks = Math.max(opptak.maks, nå - opptak.sist);
+      opptak.sist = nå;
+    }
+    requestAnimationFrame(løkke);
+  };
+  requestAnimationFrame(løkke);
+  const ta = () => (opptak = { maks: 0, sist: performance.now() });
+  const stopp = () => {
+    const o = opptak;
+    opptak = null;
+    return Math.round(Math.max(o.maks, performance.now() - o.sist));
+  };
+  const ramme = () => new Promise((r) => requestAnimationFrame(() => r()));
+  // After the next frame is painted: a task queued from its animation callback.
+  const etterMaling = () =>
+    new Promise((r) =>
+      requestAnimationFrame(() => {
+        const c = new MessageChannel();
+        c.port1.onmessage = () => r(performance.now());
+        c.port2.postMessage(0);
+      }),
+    );
+  // A key pressed on the keyboard; the time from `fra` until its letter is painted.
+  const tast = (felt, bokstav, fra) =>
+    new Promise((løs) => {
+      const t0 = fra ?? performance.now();
+      const hør = (e) => {
+        if (e.data !== bokstav) return;
+        felt.removeEventListener("input", hør);
+        void etterMaling().then((t) => løs(Math.round(t - t0)));
+      };
+      felt.addEventListener("input", hør);
+      void kall("test_tast", { tast: bokstav });
+    });
+  // The marks on the page: the plain editor's layer, or the formatted one's highlights.
+  const merker = () => {
+    const lag = document.querySelector(".rt-lag");
+    const h = window.CSS && CSS.highlights && CSS.highlights.get("rt-funn");
+    return (lag ? lag.getElementsByTagName("mark").length : 0) + (h ? h.size : 0);
+  };
+  // When the marks stopped changing (none added for half a second once the result is in).
+  // The result is in the tool when its panel lists what it hides.
+  const iPanelet = () => document.querySelector(".rt-funnliste li");
+  const malt = async (minst) => {
+    let n = -1;
+    let sist = performance.now();
+    const t0 = sist;
+    let svar = iPanelet() ? null : 0;
+    for (;;) {
+      await ramme();
+      const nå = performance.now();
+      if (svar === 0 && iPanelet()) svar = nå;
+      const m = merker();
+      if (m !== n) {
+        n = m;
+        sist = nå;
+      } else if (n >= minst && nå - sist > 500) return { t: sist, n, svar };
+      if (nå - t0 > 240000) throw new Error(`resultatet kom ikke (${n} merker)`);
+    }
+  };
+  const logg = (t) => console.log(`benk: ${t} (${Math.round(performance.now())} ms)`);
+  const median = (l) => [...l].sort((a, b) => a - b)[l.length >> 1];
+  try {
+    await e2eGodtaVilkar(vent, sov, knapp);
+    await modul.erstattEgneMerkinger(egne);
+    logg("egne merkinger skrevet");
+    [...document.querySelectorAll(".start-kort")].find((k) => k.textContent.startsWith("Tekstverktøy")).click();
+    if (!(await vent(() => document.querySelector(".rt-rik")))) throw new Error("tekstverktøyet kom ikke");
+    if (FELT === "ren") {
+      document.querySelector(".rt-aa").click();
+      if (!(await vent(() => document.querySelector('textarea[aria-label="Teksten"]')))) throw new Error("det rene feltet kom ikke");
+    }
+    const antallEgne = () => Number(knapp("Egne merkinger")?.querySelector(".antall")?.textContent);
+    if (!(await vent(() => antallEgne() === egne.length))) throw new Error(`egne merkinger: ${antallEgne()}`);
+    const felt = FELT === "ren" ? document.querySelector('textarea[aria-label="Teksten"]') : document.querySelector(".rt-rik");
+    felt.focus();
+    logg("verktøyet er åpent");
+    const ut = { felt: FELT };
+
+    // The paste, and a key typed right after it.
+    const side = FELT === "rik" ? modul.lagSide(tekst) : undefined;
+    if (!(await kall("test_utklipp", side ? { tekst, html: side } : { tekst }))) throw new Error("utklippstavlen ble ikke satt");
+    await sov(200);
+    let lim = 0;
+    document.addEventListener("paste", () => (lim = performance.now()), { capture: true, once: true });
+    const t0 = performance.now();
+    void kall("test_tast", { tast: "v", ctrl: true });
+    ut.redigerbar = await tast(felt, "x", t0);
+    ut.lim = Math.round(lim - t0);
+    logg(`redigerbar etter ${ut.redigerbar} ms`);
+    const innhold = FELT === "ren" ? felt.value : felt.textContent;
+    if (!innhold.endsWith("x") || innhold.length < 0.9 * tekst.length) throw new Error(`limt inn ${innhold.length} tegn, slutt: ${JSON.stringify(innhold.slice(-40))}`);
+
+    ta();
+    const r1 = await malt(4000);
+    ut.gap = stopp();
+    ut.svar = Math.round(r1.svar - t0);
+    ut.resultat = Math.round(r1.t - t0);
+    ut.merker = r1.n;
+    logg(`resultatet malt etter ${ut.resultat} ms`);
+
+    // Keys typed while a new cleaning runs: the first starts it.
+    ta();
+    const tider = [];
+    let sisteTast = 0;
+    for (const b of TASTER) {
+      sisteTast = performance.now();
+      tider.push(await tast(felt, b));
+      await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
+    }
+    const r2 = await malt(4000);
+    ut.gap2 = stopp();
+    ut.taster = Math.max(...tider);
+    ut.tastmedian = median(tider);
+    ut.resultat2 = Math.round(r2.t - sisteTast);
+    await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
+  } catch (e) {
+    await ferdig(false, "unntak: " + (e && e.stack || e));
+  }
+})();
