@@ -136,6 +136,14 @@ const KONTEKSTER: Record<string, Kontekst> = {
   "overskrift i versaler": (b, n) =>
     b.t(`${velg(["JOURNALNOTAT", "SAKSNOTAT", "VEDTAK", "KLAGE"])} – `).n(som(n, n.vis.toLocaleUpperCase("nb-NO"))).t("\n\n").t(fyll()).t("\n"),
   "over linjeskift (PDF)": (b, n) => b.t("Saken ble drøftet med ").n(som(n, `${n.fornavn}\n${n.etternavn}`)).t(" og hans advokat i går.\n"),
+  "Fornavn E. i løpende tekst": (b, n) => b.t("I dag ringte ").n(som(n, `${n.fornavn} ${n.etternavn[0]}.`)).t(" og ba om ny time. ").t(fyll()).t("\n"),
+  "Til stede: liste": (b, n) => b.t("Til stede: ").n(bakgrunn("Per Hansen")).t(", ").n(n).t(" og ").n(bakgrunn("Kari Olsen")).t("\nForfall: ingen\n"),
+  "Navn: Etternavn, Fornavn": (b, n) => b.t("Navn: ").n(som(n, `${n.etternavn}, ${n.fornavn}`)).t("\nFødt: 12.03.1984\n"),
+  "Fra: Navn [mailto:]": (b, n) => b.t("Fra: ").n(n).t(` [mailto:${adresse(n)}]\nSendt: 3. mars 2024 10:14\nEmne: SV: Søknad\n\n`).t(fyll()).t("\n"),
+  "… skrev X <adresse>:": (b, n) => b.t(fyll()).t("\n\nDen 3. mars 2024 kl. 10:14 skrev ").n(n).t(` <${adresse(n)}>:\n> `).t(fyll()).t("\n"),
+  "Mvh + linje": (b, n) => b.t(fyll()).t("\n\nMvh\n").n(n).t("\n"),
+  "Ansvarlig:": (b, n) => b.t("Tiltak: Oppfølging i hjemmet\nAnsvarlig: ").n(n).t("\nFrist: 1. juni\n"),
+  "Markdown-tabell": (b, n) => b.t("| Navn | Rolle |\n| --- | --- |\n| ").n(n).t(" | leder |\n| ").n(bakgrunn("Per Hansen")).t(" | medlem |\n"),
   "løpende tekst": (b, n) => b.t("Vi snakket med ").n(n).t(" om saken i går. ").t(fyll()).t("\n"),
   "setningsstart": (b, n) => b.t(fyll()).t(" ").n(n).t(" har søkt om permisjon fra 1. mars.\n"),
 };

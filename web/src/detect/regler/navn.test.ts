@@ -221,6 +221,12 @@ describe("personnavn", () => {
     ["Henvist av fastlege dr. Bjørmund Hovtveit, Sentrum legesenter.", ["Bjørmund Hovtveit"]],
     ["Vi har snakket med advokat Hallgerd Tveitbø.", ["Hallgerd Tveitbø"]],
     ["Henvist av fastlege Sentrum Legesenter.", []],
+    // Where a person is spoken of: an unlisted given name and an initial, an initial and a compound surname.
+    ["I dag ringte Sigveig H. og ba om ny time.", ["Sigveig H."]],
+    ["Sigveig H. og Per O.", []],
+    ["Vi møtte Statoil A. i går.", []],
+    ["Notatet er skrevet av K. Hagebakk. Ta kontakt.", ["K. Hagebakk"]],
+    ["Notatet er skrevet av A. Hus.", []],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -392,6 +392,7 @@ const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FOR
 const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER_VERSAL = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
+const FORNAVN_OG_INITIAL = re(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
@@ -429,9 +430,17 @@ const regel67: Regel = (k) => {
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
-      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2]));
+      // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
+      const e = m.index + m[0].length;
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
+        (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
-      leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      leggFunn(k, k.raa, "person", m.index, e, 0.8);
+    }
+    // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
+    for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
+      const e = m.index + m[0].length;
+      if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
     }
   }
   if (HAR_VERSALER.test(t)) {
