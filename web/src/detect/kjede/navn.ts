@@ -10,7 +10,7 @@ import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSte
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
-import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappsok } from "./felles";
+import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
@@ -77,7 +77,10 @@ const LINJESKIFTNAVN = /(?<![\p{L}\p{N}.-])(\p{Lu}\p{Ll}+)[ \t]*\r?\n[ \t]*(\p{L
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   if (!tekst.includes("\n")) return funn;
-  let ut = funn;
+  const over = overlappende(funn);
+  const fjernet = new Set<Funn>();
+  const nye: Funn[] = [];
+  let sisteSlutt = -1;
   for (const m of tekst.matchAll(LINJESKIFTNAVN)) {
     const [, fornavn, etternavn] = m;
     const s = m.index, e = s + m[0].length;
@@ -96,14 +99,16 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     const lest = (!iOrdboken(etternavn) || erEtternavn(etternavn)) && !erSted(etternavn) && tekst.slice(e, le).trim() !== ""
       ? navnLestOverSkiftet(tekst, ls, s + fornavn.length, es, le) : undefined;
     const navn = lest ?? (erFornavn(fornavn) && erEtternavn(etternavn) ? { fs: s, fe: e, helhet: `${fornavn} ${etternavn}` } : undefined);
-    if (!navn) continue;
-    const over = ut.filter((f) => f.start < navn.fe && navn.fs < f.end);
-    if (!over.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
+    if (!navn || navn.fs < sisteSlutt) continue;
+    const her = over(navn.fs, navn.fe);
+    if (!her.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
     const lag = (fs: number, fe: number) =>
       nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet: navn.helhet }, inn.fileId);
-    ut = ut.filter((f) => !over.includes(f)).concat(lag(navn.fs, s + fornavn.length), lag(es, navn.fe));
+    for (const f of her) fjernet.add(f);
+    nye.push(lag(navn.fs, s + fornavn.length), lag(es, navn.fe));
+    sisteSlutt = navn.fe;
   }
-  return ut === funn ? funn : ut.sort((a, b) => a.start - b.start);
+  return nye.length ? funn.filter((f) => !fjernet.has(f)).concat(nye).sort((a, b) => a.start - b.start) : funn;
 }
 
 /**
