@@ -73,7 +73,12 @@ const helsebrev = (n: number) => Array.from({ length: n }, (_, i) =>
   `Kari Nordmann${i} kom til kontroll. Hun har vondt i ryggen og astma, bruker Ventoline ved behov. HbA1c 54 mmol/mol. Vekt 72 kg\n`).join("");
 const postboks = (n: number) => Array.from({ length: n }, (_, i) =>
   `Fra: Ola Hansen <ola.hansen${i % 50}@eksempel.no>\nTil: kari.berg@eksempel.no\nEmne: Møte ${i}\n\nHei Kari, vi ses i morgen.\n\n`).join("");
-for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", postboks, 10_000]] as const) {
+// Running text as a PDF gives it, broken into lines of about 70 characters wherever a blank falls (names too).
+const pdfFornavn = ["Kari", "Sigveig", "Ola", "Hallgerd", "Per", "Tharshan"], pdfEtternavn = ["Hansen", "Hovtveit", "Berg", "Warsame", "Lie", "Kvernstad"];
+const pdflinjer = (n: number) => Array.from({ length: n }, (_, i) =>
+  `Saken ble drøftet med ${pdfFornavn[i % 6]} ${pdfEtternavn[(i >> 1) % 6]} og advokaten i går, og Kommunen vil behandle Søknaden fra ${pdfFornavn[(i + 3) % 6]} ${pdfEtternavn[(i + 1) % 6]} snart.`)
+  .join(" ").replace(/(.{60,70}?) /g, "$1\n");
+for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", postboks, 10_000], ["pdf-linjer", pdflinjer, 5000]] as const) {
   const tider = [n, 2 * n].map((k) => {
     const t = lag(k);
     const fra = performance.now();

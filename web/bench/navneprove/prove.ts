@@ -5,6 +5,7 @@
 // `npx tsx bench/navneprove/prove.ts [--bom N]` (deterministic).
 import { finnFunn } from "../../src/detect/finnfunn";
 import { tilfeldig } from "../../src/detect/provetall";
+import { Bygger, dekning, skrivFalske, skrivSum, skrivTabell, tell, tellFalske, type Falske, type Telling } from "./telling";
 import { DOBLE_ETTERNAVN, DOBLE_FORNAVN, MANEDER, NAVNEFRI, OPPHAV, ORGANISASJONER, STEDER, STEDSBRUK, TO_FORNAVN, UKEDAGER } from "./lister";
 
 const r = tilfeldig(20261215);
@@ -44,20 +45,7 @@ function lagNavn(opphav: string, form: string): Navn {
 const LØPENDE = FORMER.filter((f) => f !== "snudd" && f !== "versaler");
 const UTENFOR = FORMER.filter((f) => f !== "genitiv");
 
-// A document: text with the planted names' spans.
-interface Dokument { tekst: string; spenn: { s: number; e: number; navn: Navn }[]; art: string }
-
-class Bygger {
-  tekst = "";
-  spenn: Dokument["spenn"] = [];
-  t(del: string): this { this.tekst += del; return this; }
-  n(navn: Navn): this {
-    const s = this.tekst.length;
-    this.tekst += navn.vis;
-    this.spenn.push({ s, e: this.tekst.length, navn });
-    if (navn.genitiv) this.tekst += /[sxz]$/u.test(navn.vis) ? "'" : "s";
-    return this;
-  }
+class Dokument extends Bygger<Navn> {
   /** The given name alone, as in a greeting. */
   f(navn: Navn): this { return this.n({ ...navn, vis: navn.fornavn, form: "fornavn alene", genitiv: false }); }
 }
@@ -73,7 +61,7 @@ const fyll = () => velg(FYLL);
 
 // Running-text sentence shapes a name stands in, each with its own name
 // (the shape's name is counted in its own table).
-type Setning = (b: Bygger, n: Navn) => void;
+type Setning = (b: Dokument, n: Navn) => void;
 const SETNINGER: Record<string, Setning> = {
   "snakket med": (b, n) => b.t("Vi snakket med ").n(n).t(" om saken i går. "),
   "brev fra": (b, n) => b.t("Kommunen fikk brev fra ").n(n).t(" forrige uke. "),
@@ -95,7 +83,7 @@ const SETNINGSFORMER = FORMER.filter((f) => f !== "snudd" && f !== "versaler" &&
 // Each kind takes a name maker and builds one document; a name in running
 // text (løpende) is never written in capitals or as "Surname, Given", and
 // only there in the genitive.
-type Art = (navn: (løpende?: boolean) => Navn, b: Bygger, opphav?: string) => void;
+type Art = (navn: (løpende?: boolean) => Navn, b: Dokument, opphav?: string) => void;
 const ARTER: Record<string, Art> = {
   brev(navn, b) {
     const mottaker = navn(), avsender = navn();
@@ -198,53 +186,32 @@ const NEGATIVE: Record<string, () => string> = {
 
 // --- Scoring --------------------------------------------------------------------------------
 
-const ORD = /[\p{L}\p{N}'’-]+/gu;
-const ordI = (tekst: string, s: number, e: number) => [...tekst.slice(s, e).matchAll(ORD)].map((m) => [s + m.index, s + m.index + m[0].length] as const);
-const dekket = (dekning: Uint8Array, [s, e]: readonly [number, number]) => { for (let i = s; i < e; i++) if (!dekning[i]) return false; return true; };
-
-interface Telling { navn: number; hele: number; delvis: number }
-const ny = (): Telling => ({ navn: 0, hele: 0, delvis: 0 });
-const per = (m: Map<string, Telling>, k: string) => { let t = m.get(k); if (!t) m.set(k, (t = ny())); return t; };
 const perOpphav = new Map<string, Telling>(), perForm = new Map<string, Telling>(), perArt = new Map<string, Telling>();
 const perSetning = new Map<string, Telling>();
 const bom: string[] = [];
-const falske = new Map<string, { ord: number; falske: number; eksempler: string[] }>();
-
-function falskeI(kategori: string, tekst: string, personer: { start: number; end: number; text: string }[], spenn: Dokument["spenn"]) {
-  const merket = new Uint8Array(tekst.length + 1);
-  for (const { s, e } of spenn) merket.fill(1, s, e + 1);
+const falske = new Map<string, Falske>();
+function falskeI(kategori: string, tekst: string, personer: { start: number; end: number; text: string }[], spenn: { s: number; e: number }[]) {
   let k = falske.get(kategori);
   if (!k) falske.set(kategori, (k = { ord: 0, falske: 0, eksempler: [] }));
-  k.ord += ordI(tekst, 0, tekst.length).length;
-  for (const f of personer) {
-    if (ordI(tekst, f.start, f.end).some(([s, e]) => !merket[s] || !merket[e - 1])) {
-      k.falske++;
-      if (k.eksempler.length < 200) k.eksempler.push(JSON.stringify(f.text));
-    }
-  }
+  tellFalske(k, tekst, personer, spenn);
 }
 
 const ANTALL = 40;
 for (const opphav of Object.keys(OPPHAV)) {
   for (const [art, lag] of Object.entries(ARTER)) {
     for (let i = 0; i < ANTALL; i++) {
-      const b = new Bygger();
+      const b = new Dokument();
       lag((løpende) => lagNavn(opphav, velg(løpende ? LØPENDE : UTENFOR)), b, opphav);
       const tekst = b.tekst;
       const personer = finnFunn(tekst, `${art}-${i}`).filter((f) => f.type === "person");
-      const dekning = new Uint8Array(tekst.length);
-      for (const f of personer) dekning.fill(1, f.start, f.end);
+      const dekt = dekning(tekst, personer);
       for (const { s, e, navn } of b.spenn) {
-        const ord = ordI(tekst, s, e);
-        const antall = ord.filter((o) => dekket(dekning, o)).length;
-        const tellinger = [per(perOpphav, opphav), per(perForm, navn.form), per(perArt, art)];
-        if (navn.setning) tellinger.push(per(perSetning, navn.setning));
-        for (const t of tellinger) {
-          t.navn++;
-          if (antall === ord.length) t.hele++;
-          else if (antall > 0) t.delvis++;
-        }
-        if (antall < ord.length) bom.push(`${opphav}/${navn.form}/${art}: ${navn.vis}${antall ? " (delvis)" : ""}`);
+        const d = dekt(s, e);
+        tell(perOpphav, opphav, d);
+        tell(perForm, navn.form, d);
+        tell(perArt, art, d);
+        if (navn.setning) tell(perSetning, navn.setning, d);
+        if (d.dekket < d.av) bom.push(`${opphav}/${navn.form}/${art}: ${navn.vis}${d.dekket ? " (delvis)" : ""}`);
       }
       falskeI(`i navnedokumenter: ${art}`, tekst, personer, b.spenn);
     }
@@ -257,28 +224,12 @@ for (const [kategori, lag] of Object.entries(NEGATIVE)) {
   }
 }
 
-const pst = (a: number, b: number) => (b ? (100 * a) / b : 100).toFixed(1).padStart(6);
-function tabell(tittel: string, m: Map<string, Telling>) {
-  console.log(`\n${tittel.padEnd(22)} ${"navn".padStart(6)} ${"hele %".padStart(6)} ${"delvis %".padStart(8)}`);
-  let sum = ny();
-  for (const [k, t] of [...m].sort((a, b) => a[1].hele / a[1].navn - b[1].hele / b[1].navn)) {
-    console.log(`${k.padEnd(22)} ${String(t.navn).padStart(6)} ${pst(t.hele, t.navn)} ${pst(t.delvis, t.navn).padStart(8)}`);
-    sum = { navn: sum.navn + t.navn, hele: sum.hele + t.hele, delvis: sum.delvis + t.delvis };
-  }
-  return sum;
-}
-const sum = tabell("Opphav", perOpphav);
-tabell("Navneform", perForm);
-tabell("Dokumentart", perArt);
-tabell("Setning", perSetning);
-console.log(`\nI alt: ${sum.navn} navn, ${pst(sum.hele, sum.navn).trim()} % hele, ${pst(sum.delvis, sum.navn).trim()} % delvis`);
-console.log(`\n${"Falske personfunn".padEnd(34)} ${"ord".padStart(7)} ${"falske".padStart(7)} ${"per 1000 ord".padStart(12)}`);
-let ord = 0, fl = 0;
-for (const [k, t] of falske) {
-  ord += t.ord; fl += t.falske;
-  console.log(`${k.padEnd(34)} ${String(t.ord).padStart(7)} ${String(t.falske).padStart(7)} ${((1000 * t.falske) / t.ord).toFixed(2).padStart(12)}`);
-}
-console.log(`${"I alt".padEnd(34)} ${String(ord).padStart(7)} ${String(fl).padStart(7)} ${((1000 * fl) / ord).toFixed(2).padStart(12)}`);
+const sum = skrivTabell("Opphav", perOpphav);
+skrivTabell("Navneform", perForm);
+skrivTabell("Dokumentart", perArt);
+skrivTabell("Setning", perSetning);
+skrivSum(sum);
+skrivFalske(falske);
 const vis = Number(process.argv[process.argv.indexOf("--bom") + 1] || 0);
 if (process.argv.includes("--bom")) {
   console.log(`\nBommet (${bom.length}):\n  ${bom.slice(0, vis || bom.length).join("\n  ")}`);

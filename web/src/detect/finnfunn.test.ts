@@ -125,6 +125,27 @@ describe("finnFunn", () => {
   });
 });
 
+// Names as documents write them, through the whole pipeline: each person as its words stand.
+describe("names as they are written", () => {
+  it.each([
+    // A Tamil father's initial before or after the given name.
+    ["Samtale med K. Sivakumar om saken.", ["K. Sivakumar"]],
+    ["Sivakumar K. møtte i dag.", ["Sivakumar K."]],
+    // Two given names sharing one surname: the first is a person of its own (by the rule, without the surname).
+    ["Somchai og Malee Srisawat kom til møtet.", ["Somchai", "Malee Srisawat"]],
+    ["Deltakere:\nde la Cruz, José\n", ["de la Cruz, José"]],
+    ["Journalutskrift – BJØRG VATNE\n\nPasienten møtte til kontroll.", ["BJØRG VATNE"]],
+    ["Med hilsen\n\nGeirlaug Kvaltveit\nseniorrådgiver\nNav Grünerløkka", ["Geirlaug Kvaltveit"]],
+    ["Saken ble drøftet med Sigveig\nHovtveit og hans advokat i går.", ["Sigveig", "Hovtveit"]],
+    // The dairy Tine in prose is no person.
+    ["Tine har sendt brev til Barnevernet. Svaret fra Nortura kom via Gjensidige.", []],
+    ["Vi kjøpte melk fra Tine og brød fra Bakehuset.", []],
+    ["Bonden leverer melk til Tine.", []],
+  ])("%j", (tekst, ventet) => {
+    expect(finnFunn(tekst, "f").filter((f) => f.type === "person").map((f) => f.text)).toEqual(ventet);
+  });
+});
+
 describe("registered passes", () => {
   afterEach(() => {
     detektorplass.kontekst("merkelappVerdi", undefined);

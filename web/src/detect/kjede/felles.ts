@@ -11,19 +11,39 @@ export interface Spenn {
   end: number;
 }
 
-/** An overlap test over findings sorted by start (binary search over the running largest end). */
-export function overlappsok(funn: readonly Spenn[]): (s: number, e: number) => boolean {
+/** The spans sorted by start, the largest end up to each, and the last one that starts before a position. */
+function etterStart<T extends Spenn>(funn: readonly T[]) {
   const sortert = [...funn].sort((a, b) => a.start - b.start);
   const storst: number[] = [];
   let m = -Infinity;
   for (const f of sortert) storst.push((m = Math.max(m, f.end)));
-  return (s, e) => {
+  const sistFor = (e: number) => {
     let lo = 0, hi = sortert.length - 1, idx = -1;
     while (lo <= hi) {
       const mid = (lo + hi) >> 1;
       if (sortert[mid].start < e) { idx = mid; lo = mid + 1; } else hi = mid - 1;
     }
+    return idx;
+  };
+  return { sortert, storst, sistFor };
+}
+
+/** An overlap test over findings sorted by start (binary search over the running largest end). */
+export function overlappsok(funn: readonly Spenn[]): (s: number, e: number) => boolean {
+  const { storst, sistFor } = etterStart(funn);
+  return (s, e) => {
+    const idx = sistFor(e);
     return idx >= 0 && storst[idx] > s;
+  };
+}
+
+/** The findings that overlap a span; the walk back stops where no earlier finding reaches it. */
+export function overlappende<T extends Spenn>(funn: readonly T[]): (s: number, e: number) => T[] {
+  const { sortert, storst, sistFor } = etterStart(funn);
+  return (s, e) => {
+    const ut: T[] = [];
+    for (let i = sistFor(e); i >= 0 && storst[i] > s; i--) if (sortert[i].end > s) ut.push(sortert[i]);
+    return ut;
   };
 }
 

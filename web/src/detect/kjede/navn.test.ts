@@ -47,6 +47,11 @@ describe("navnOverLinjeskift", () => {
     ["Emne: Fravær for Per\nHan har feber.", [], []],
     ["Navn\tTelefon\tKari\nHansen\t12", [], []],
     ["Saken gjelder også naboen Eva\nLunsj er klokken tolv.", [], []],
+    // Running PDF text breaks lines anywhere: the rules read the two lines as one (a name no list holds, three parts).
+    ["Saken ble drøftet med Sigveig\nHovtveit og hans advokat i går.", [], ["person:Sigveig=Sigveig Hovtveit", "person:Hovtveit=Sigveig Hovtveit"]],
+    ["Vi snakket med Anne Marie\nHansen om saken.", ["Anne Marie"], ["person:Anne Marie=Anne Marie Hansen", "person:Hansen=Anne Marie Hansen"]],
+    // A list's items: a place, a word alone on its line.
+    ["Bonaire, Sint Eustatius og Saba\nBosnia-Hercegovina", ["Saba"], ["person:Saba"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(navnOverLinjeskift, tekst, { person: personer }))).toEqual(ventet);
   });

@@ -5,11 +5,12 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
+import { regelFunn } from "../regler";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
-import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappsok } from "./felles";
+import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
@@ -76,27 +77,51 @@ const LINJESKIFTNAVN = /(?<![\p{L}\p{N}.-])(\p{Lu}\p{Ll}+)[ \t]*\r?\n[ \t]*(\p{L
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   if (!tekst.includes("\n")) return funn;
-  let ut = funn;
+  const over = overlappende(funn);
+  const fjernet = new Set<Funn>();
+  const nye: Funn[] = [];
+  let sisteSlutt = -1;
   for (const m of tekst.matchAll(LINJESKIFTNAVN)) {
     const [, fornavn, etternavn] = m;
     const s = m.index, e = s + m[0].length;
     const ls = tekst.lastIndexOf("\n", s - 1) + 1;
     if (s - ls < 10) continue;
-    if (!erFornavn(fornavn) || !erEtternavn(etternavn) || erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
+    if (erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
     // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
     if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn))) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
-    const linjer = tekst.slice(ls, nesteSlutt < 0 ? tekst.length : nesteSlutt);
+    const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
+    const linjer = tekst.slice(ls, le);
     if (linjer.includes("\t") || (linjer.match(/;/g)?.length ?? 0) >= 2) continue;
     const es = e - etternavn.length;
-    const over = ut.filter((f) => f.start < e && s < f.end);
-    const paOrdene = (f: Funn) => f.type === "person" && ((f.start === s && f.end === s + fornavn.length) || (f.start === es && f.end === e));
-    if (!over.every(paOrdene)) continue;
-    const helhet = `${fornavn} ${etternavn}`;
-    const lag = (fs: number, fe: number) => nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet }, inn.fileId);
-    ut = ut.filter((f) => !over.includes(f)).concat(lag(s, s + fornavn.length), lag(es, e));
+    // The rules read the two lines as one when the next goes on as running text (a word of the language
+    // opening it begins a sentence, a place or a word alone on its line is a list's item); else a given name and a surname.
+    const lest = (!iOrdboken(etternavn) || erEtternavn(etternavn)) && !erSted(etternavn) && tekst.slice(e, le).trim() !== ""
+      ? navnLestOverSkiftet(tekst, ls, s + fornavn.length, es, le) : undefined;
+    const navn = lest ?? (erFornavn(fornavn) && erEtternavn(etternavn) ? { fs: s, fe: e, helhet: `${fornavn} ${etternavn}` } : undefined);
+    if (!navn || navn.fs < sisteSlutt) continue;
+    const her = over(navn.fs, navn.fe);
+    if (!her.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
+    const lag = (fs: number, fe: number) =>
+      nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet: navn.helhet }, inn.fileId);
+    for (const f of her) fjernet.add(f);
+    nye.push(lag(navn.fs, s + fornavn.length), lag(es, navn.fe));
+    sisteSlutt = navn.fe;
   }
-  return ut === funn ? funn : ut.sort((a, b) => a.start - b.start);
+  return nye.length ? funn.filter((f) => !fjernet.has(f)).concat(nye).sort((a, b) => a.start - b.start) : funn;
+}
+
+/**
+ * A name the rules find when the two lines are read as one (PDF text breaks
+ * running lines anywhere: «drøftet med Sigveig» / «Hovtveit og hans advokat»):
+ * the person that spans the break, as the two parts' span and the name with one blank.
+ */
+function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: number, le: number): { fs: number; fe: number; helhet: string } | undefined {
+  const vindu = `${tekst.slice(ls, brudd)} ${tekst.slice(neste, le)}`;
+  const b = brudd - ls;
+  const tilTekst = (i: number) => (i <= b ? ls + i : neste + i - b - 1);
+  const p = regelFunn(vindu).find((f) => f.type === "person" && f.start < b && f.end > b + 1);
+  return p && { fs: tilTekst(p.start), fe: tilTekst(p.end), helhet: p.helhet ?? vindu.slice(p.start, p.end) };
 }
 
 // --- enkleFornavn ---------------------------------------------------------------------------

@@ -140,7 +140,7 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
 
 // --- Signatures and participant lists --------------------------------------------------------
 
-const AVSLUTNING = "med vennlig hilsen|vennlig hilsen|beste hilsen|mvh|hilsen";
+const AVSLUTNING = "med vennlig hilsen|med beste hilsen|med hilsen|vennlig hilsen|beste hilsen|mvh|hilsen";
 const AVSLUTNING_NAVN = new RegExp(`^[ \\t]*(?:${ufolsom(AVSLUTNING)})[.,]?[ \\t]+(${NAVN})[ \\t]*$`, "ud");
 const AVSLUTNING_ALENE = new RegExp(`^[ \\t]*(?:${AVSLUTNING})[.,]*[ \\t]*$`, "iu");
 const BARE_NAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*$`, "ud");
@@ -153,9 +153,10 @@ const RULLE = new RegExp(
   "ud",
 );
 const LINJESTART =
-  /^[ \t]*(?:[>*•·-][ \t]*)*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|mvh|hilsen|til stede|tilstede|til stades|deltakere|deltagere|møtedeltakere|møtedeltagere|fraværende|forfall|meldt forfall|referent|møteleder|kopi til|sendt til|ansvarlig|elever|elevliste|klasseliste|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)/gimu;
+  /^[ \t]*(?:[>*•·-][ \t]*)*(?:med vennlig hilsen|med beste hilsen|med hilsen|vennlig hilsen|beste hilsen|mvh|hilsen|til stede|tilstede|til stades|deltakere|deltagere|møtedeltakere|møtedeltagere|fraværende|forfall|meldt forfall|referent|møteleder|kopi til|sendt til|ansvarlig|elever|elevliste|klasseliste|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)/gimu;
 const FODSELSAR = /^(?:f\.|født)[ \t]*(?:\d{1,2}\.\d{1,2}\.)?\d{4}$/iu;
 const INITIAL_ETTERNAVN = new RegExp(`^(?:\\p{Lu}\\.[ \\t]?){1,2}[ \\t]*(${ORD})$`, "u");
+const FORNAVN_INITIAL = new RegExp(`^(${ORD})[ \\t]+\\p{Lu}\\.$`, "u");
 
 interface Rålinje { s: number; tekst: string }
 
@@ -218,6 +219,9 @@ function listenavn(t: string, d: { s: number; e: number; tekst: string }, kjentK
   }
   const init = INITIAL_ETTERNAVN.exec(d.tekst);
   if (init) return ikkeNavneord(init[1]) && !kjentNavn(init[1]) ? undefined : person(t, { s: d.s, e: d.e, ord: [] });
+  // The given name and the surname's initial (Kari N.), as minutes name their people.
+  const fi = FORNAVN_INITIAL.exec(d.tekst);
+  if (fi) return lesSomNavn(t, d.s, d.s + fi[1].length, true) && !(kjentKrav && !kjentNavn(fi[1])) ? person(t, { s: d.s, e: d.e, ord: [] }) : undefined;
   if (!NAVN_HEL.test(d.tekst)) return undefined;
   const n = lesSomNavn(t, d.s, d.e, true);
   if (!n) return undefined;

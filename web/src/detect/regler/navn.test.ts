@@ -191,6 +191,44 @@ describe("personnavn", () => {
     ["Møtet med Gro Viet gikk bra.", ["Gro Viet"]],
   ])("uten liste %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
+  // Names as documents write them that no rule took whole; beside each, what must stay no person.
+  it.each([
+    // A given name that is also a word, or a second-tier one, before a listed surname in capitals.
+    ["Vi møtte Liv BERG på kontoret i går.", ["Liv BERG"]],
+    ["Samtale med Dag NILSEN.", ["Dag NILSEN"]],
+    ["Liv OG HELSE", []],
+    ["Vår NAV-kontor", []],
+    // A name in capitals ending a heading or a label's line: a surname that is also a word, particles, an
+    // unlisted name after a document heading; no organisation, street, unit or product.
+    ["Journalutskrift – BJØRG VATNE", ["BJØRG VATNE"]],
+    ["VEDTAK – HÅKON FLATEN", ["HÅKON FLATEN"]],
+    ["PASIENT: ANNE MARIE VAN DER BERG", ["ANNE MARIE", "ANNE MARIE VAN DER BERG"]],
+    ["KLAGE – OMAR EL MASRI", ["OMAR EL", "OMAR EL MASRI"]],
+    ["JOURNALNOTAT – SIGVEIG HOVTVEIT", ["SIGVEIG HOVTVEIT"]],
+    ["SAKSNOTAT – BARNEVERN OSLO", []],
+    ["KLAGE – NAV VEST", []],
+    ["KARL JOHANS GATE", []],
+    ["RAPPORT – PER MÅNED", []],
+    ["RAPPORT – MICROSOFT TEAMS", []],
+    // A hyphenated initial as PDF text gives it: with a minus sign, an en dash, a Unicode hyphen.
+    ["Notat fra A.−M. Hansen og H.‐P. OLSEN.", ["A.−M. Hansen", "H.‐P. OLSEN"]],
+    ["Kontaktperson: K.–E. Nilsen", ["K.–E. Nilsen"]],
+    // «Etternavn, Fornavn» with the surname's particles.
+    ["de la Cruz, José", ["de la Cruz, José"]],
+    ["Van der Berg, Anne", ["Van der Berg, Anne"]],
+    ["Vi møtte de Andre, Kari", []],
+    // A title or a professional's role before a name no list holds.
+    ["Henvist av fastlege dr. Bjørmund Hovtveit, Sentrum legesenter.", ["Bjørmund Hovtveit"]],
+    ["Vi har snakket med advokat Hallgerd Tveitbø.", ["Hallgerd Tveitbø"]],
+    ["Henvist av fastlege Sentrum Legesenter.", []],
+    // Where a person is spoken of: an unlisted given name and an initial, an initial and a compound surname.
+    ["I dag ringte Sigveig H. og ba om ny time.", ["Sigveig H."]],
+    ["Sigveig H. og Per O.", []],
+    ["Vi møtte Statoil A. i går.", []],
+    ["Notatet er skrevet av K. Hagebakk. Ta kontakt.", ["K. Hagebakk"]],
+    ["Notatet er skrevet av A. Hus.", []],
+  ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
+
   it.each([
     ["C:\\Users\\kahan\\Documents\\brev.docx", ["kahan"]],
     ["/home/olanordmann/.ssh", ["olanordmann"]],

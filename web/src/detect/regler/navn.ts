@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
@@ -9,6 +9,7 @@ import {
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
 
@@ -213,7 +214,9 @@ const PERSON_FORAN = re(
     "|(?:kopi|sendt|send|sender|sendte|skrev|skriver|sa|sier|svarte|videresendt|overlevert|utbetalt|utbetales|henvist|innkalling|innkalt)[ \\u00a0]+til" +
     "|(?:på vegne|skrevet|signert|sendt|godkjent|utført|behandlet|utarbeidet|undertegnet|vurdert|undersøkt|henvist|meldt|anmeldt|intervjuet|fulgt opp|innkalt|representert|opplyst)[ \\u00a0]+av" +
     "|(?:^|\\n)[ \\t]*(?:til|fra|kopi|cc|referent|forfall|deltakere|til stede|kontaktperson)[ \\t]*:|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
-    "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken)[ \\u00a0]+$",
+    "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken" +
+    // A title or a professional's role right before the name (fastlege dr. …, advokat …).
+    "|dr\\.|doktor|prof\\.|professor|advokat|advokaten|fastlege|fastlegen|lege|legen|overlege|overlegen|psykolog|psykologen|tannlege|tannlegen|sykepleier|sykepleieren|saksbehandler|saksbehandleren|jordmor|jordmora)[ \\u00a0]+$",
   "iu",
 );
 // A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
@@ -384,10 +387,14 @@ const regel66: Regel = (k) => {
 // --- 67: name forms -----------------------------------------------------------------------
 
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
-const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
-// A hyphenated initial (A.-M. for Anne-Marie) is one initial.
-const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
+// A surname may open with its particles (de la Cruz, José; Van der Berg, Anne).
+const FORLEDD_SNUDD = `(?:(?:${PARTIKKEL}|Van|Von|De|Den|Der|La|Di|Del|Du|Des|Dos)[ \\u00a0]+(?:${PARTIKKEL}[ \\u00a0]+)?)?`;
+const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FORLEDD_SNUDD}${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
+// A hyphenated initial (A.-M. for Anne-Marie) is one initial; PDF text may give its hyphen as a dash or minus sign (A.−M.).
+const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
+const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER_VERSAL = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
+const FORNAVN_OG_INITIAL = re(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
@@ -425,13 +432,22 @@ const regel67: Regel = (k) => {
   if (HAR_INITIAL.test(t)) {
     for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
-      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2]));
+      // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
+      const e = m.index + m[0].length;
+      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
+        (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
-      leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      leggFunn(k, k.raa, "person", m.index, e, 0.8);
+    }
+    // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
+    for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
+      const e = m.index + m[0].length;
+      if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
     }
   }
   if (HAR_VERSALER.test(t)) {
     versalnavn(k, t);
+    versallinje(k, t);
     versaltEtternavn(k, t);
     if (t.includes(",")) {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
@@ -504,7 +520,8 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
   }
   for (const m of t.matchAll(SNUDD)) {
-    const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
+    const [fornavn, tredje] = [m[2], m[3]];
+    const etternavn = m[1].split(/[ \u00a0]+/u).pop()!;
     const start = m.indices![1][0];
     const foran = t.slice(Math.max(0, start - 30), start);
     if (/\p{Lu}\p{Ll}+[ ,]*$/u.test(foran)) continue;
@@ -579,17 +596,71 @@ export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(lin
 // A street named after a person, in capitals (KARL JOHANS GATE, OLE BULLS PLASS).
 const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?![\p{L}])/u;
 
+// A name in capitals that ends its line alone or after a heading's dash or a label's colon
+// (JOURNALUTSKRIFT – BJØRG VATNE, PASIENT: ANNE MARIE VAN DER BERG), particles included.
+const VERSALORD = "\\p{Lu}{2,}(?:-\\p{Lu}{2,})?";
+const VERSAL_LINJE = re(
+  `(?:^|(?<=\\n)|(?<=[-–—:][ \\t]{1,3}))[ \\t]*(${VERSALORD}(?:[ \\t]{1,2}${VERSALORD}){1,5})[ \\t]*(?=\\r?\\n|$)`, "gud",
+);
+const DOKUMENTOVERSKRIFT = /^[ \t]*(?:JOURNALNOTAT|JOURNALUTSKRIFT|SAKSNOTAT|NOTAT|VEDTAK|KLAGE|REFERAT|EPIKRISE|HENVISNING|RAPPORT|SØKNAD|BEKYMRINGSMELDING|UTTALELSE|INNSTILLING|ATTEST|ERKLÆRING)[ \t]+[-–—][ \t]*$/u;
+const GATEORD_HELT = new RegExp(`^(?:${GATEORD})$`, "u");
+const VERSALPARTIKKEL = new Set("van von der den de la los di del della du des af bin bint ibn dos das el al".split(" "));
+const ARTIKKEL_VERSAL = /^(?:AL|EL)-/u;
+
+function versallinje(k: Regelkontekst, t: string): void {
+  for (const m of t.matchAll(VERSAL_LINJE)) {
+    const tekst = m[1];
+    const deler = [...tekst.matchAll(/\S+/gu)].map((o) => ({ w: storForbokstav(o[0].replace(ARTIKKEL_VERSAL, "")), partikkel: VERSALPARTIKKEL.has(liten(o[0])) }));
+    // Particles stand only between the name's words, at most two together.
+    const partikler = (i: number) => deler[i]?.partikkel === true;
+    if (partikler(0) || partikler(deler.length - 1) || deler.some((_, i) => partikler(i) && partikler(i + 1) && partikler(i + 2))) continue;
+    const ord = deler.filter((d) => !d.partikkel).map((d) => d.w);
+    if (ord.length < 2 || ord.length > 4) continue;
+    const navn = (w: string) => erFornavn(w) || erEtternavn(w) || erSvaktFornavn(w) || erSvaktEtternavn(w);
+    const sterkt = (w: string) => erKjentFornavn(w) || (erEtternavn(w) && !vanligOrd(w) && !erOrdliktFornavn(w));
+    if (ord.some((w) => !navn(w) && !kanVaereNavnedel(w)) || ord.some((w) => erSted(w) && !navn(w))) continue;
+    if (ord.some((w) => GATEORD_HELT.test(liten(w)) || erGateord(w))) continue;
+    const ukjente = ord.map((w, i) => (navn(w) ? -1 : i)).filter((i) => i >= 0);
+    // Every word a name; or a known given name before a surname no list holds (BJØRG VATNE), not a
+    // common noun in the definite form (ANNE FRANK HUSET) nor a unit after «per» (PER MÅNED);
+    // or given names no list holds before a listed surname that is no word (SIGVEIG LEHTONEN).
+    const siste = ord.length - 1;
+    const ukjentEtternavn = (w: string) => !bestemtFellesord(liten(w)) && !(liten(ord[0]) === "per" && iOrdboka(liten(w)));
+    // After a document heading (SAKSNOTAT – …) two or three words no dictionary or list knows are a name too.
+    const linjestart = t.lastIndexOf("\n", m.index) + 1;
+    const etterOverskrift = ukjente.length === ord.length && ord.length <= 3 && ord.every((w) => !iOrdboka(liten(w)) && !vanligOrd(w)) &&
+      DOKUMENTOVERSKRIFT.test(t.slice(linjestart, m.indices![1][0]));
+    const godt = etterOverskrift || (ord.some(sterkt) && (ukjente.length === 0 ||
+      (ukjente.length === 1 && ukjente[0] === siste && erKjentFornavn(ord[0]) && ukjentEtternavn(ord[siste])) ||
+      (!ukjente.includes(siste) && erEtternavn(ord[siste]) && sterkt(ord[siste]) && ukjente.every((i) => !vanligOrd(ord[i])))));
+    const e = m.indices![1][1];
+    const s0 = m.indices![1][0];
+    if (!godt || selskapEtter(t, e) || VERSALGATE.test(t.slice(e, e + 40))) continue;
+    // The other forms in capitals may have found it already.
+    const [rs, re_] = raaSpenn(k.raa, s0, e);
+    if (k.funn.some((f) => f.type === "person" && f.start <= rs && f.end >= re_)) continue;
+    leggFunn(k, k.raa, "person", s0, e, 0.84);
+  }
+}
+
 function versaltEtternavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(VERSALT_ETTERNAVN)) {
     // The given names are the words right before the surname; a word before them (Møte, Pasient) is not one.
     const ord = [...m[1].matchAll(/\S+/gu)];
     let i = ord.length;
     while (i > 0 && erFornavn(ord[i - 1][0])) i--;
-    if (i === ord.length || !(erKjentFornavn(ord[i][0]) || ord.length - i >= 2)) continue;
+    // A second-tier given name (Dag, Tine) right before the surname, when that is a listed surname and no word.
+    const svakt = i === ord.length && erSvaktFornavn(ord[i - 1][0]) && erEtternavn(stor(m[2])) && !erVanligOrd(stor(m[2]));
+    if (svakt) i--;
+    if (i === ord.length) continue;
+    const kjent = erKjentFornavn(ord[i][0]) || ord.length - i >= 2;
     const w = stor(m[2]);
     const [s0, e] = [m.index + ord[i].index!, m.indices![2][1]];
     // A listed surname that is also a word (NORDMANN, BAKKE) counts after a known given name: the capitals mark it.
-    const etternavn = (erEtternavn(w) && (!erVanligOrd(w) || erKjentFornavn(ord[i][0]))) || gardsnavnform(w) || navnebevis(w) > 0 || (kanVaereNavnedel(w) && !vanligOrd(w));
+    // A given name that is also a word (Liv, Dag) is one only before a listed surname (Liv BERG).
+    const etternavn = kjent
+      ? (erEtternavn(w) && (!erVanligOrd(w) || erKjentFornavn(ord[i][0]))) || gardsnavnform(w) || navnebevis(w) > 0 || (kanVaereNavnedel(w) && !vanligOrd(w))
+      : erEtternavn(w);
     // A regnal number is no surname (Kristian IV, Harald V).
     if (!etternavn || /^[IVXLCDM]+$/u.test(m[2]) || erFornavn(w) || selskapEtter(t, e) || iGatenavn(t, s0, e) || VERSALGATE.test(t.slice(m.indices![2][0] - 1, e + 40))) continue;
     leggFunn(k, k.raa, "person", s0, e, 0.84);
@@ -716,7 +787,7 @@ const LAPPLINJE = re(`(?:^|(?<=\\n))[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`,
 const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
 const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
-const LAPPNAVN = `((?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
+const LAPPNAVN = `((?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
 const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
 const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");

@@ -20,6 +20,10 @@ describe("navnIHelse", () => {
     ["Styret er sykt opptatt med feber.", []],
     ["Budsjettet: melk og brød", []],
     ["Emne: Budsjett for neste år", []],
+    // A care word in the sentence makes no name of a firm or a body (Tine, the dairy; Bufetat).
+    ["Tine har sendt brev til Barnevernet.", []],
+    ["Bufetat har sendt brev til Barnevernet.", []],
+    ["Sigrun har sendt brev til Barnevernet.", ["person:Sigrun"]],
   ])("%s", (tekst, ventet) => {
     expect(vist(kjorPass(navnIHelse, tekst, {}))).toEqual(ventet);
   });

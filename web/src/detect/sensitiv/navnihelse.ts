@@ -5,7 +5,8 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
-import { erKortStoppord, erProduktnavn, PRONOMEN } from "../ordtester";
+import { erKortStoppord, erProduktnavn, ikkeNavneord, PRONOMEN } from "../ordtester";
+import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
 import { Tillegg } from "../kjede/felles";
 
@@ -28,7 +29,9 @@ const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{
 function losFornavn(ord: string): boolean {
   if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLocaleLowerCase("nb-NO"))) return false;
   if (erFornavn(ord)) return true;
-  return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !erSted(ord) && !/(?:en|et|a|ene|ane|ar|er)$/u.test(ord);
+  // A word of the dictionary (Tine, the dairy, is also «to thaw») or a body (Bufetat) names no one here.
+  return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !iOrdboka(ord.toLocaleLowerCase("nb-NO")) && !ikkeNavneord(ord) && !erSted(ord) &&
+    !/(?:en|et|a|ene|ane|ar|er)$/u.test(ord);
 }
 const strengtFornavn = (ord: string) => erFornavn(ord) && !erVanligOrd(ord);
 
