@@ -248,6 +248,7 @@ function finnIFlat(flat: string, nål: string, indeks: Tekstindeks | undefined):
     return ut;
   }
   let best = -1;
+  let bestId = -1;
   let bestAntall = Infinity;
   for (let k = 0; k + 3 <= nål.length; k++) {
     const v = indeks.id.hent(trigram(nål, k));
@@ -256,9 +257,12 @@ function finnIFlat(flat: string, nål: string, indeks: Tekstindeks | undefined):
     if (a < bestAntall) {
       bestAntall = a;
       best = k;
+      bestId = v;
+      // One place to compare: the other trigrams cannot make it fewer.
+      if (a === 1) break;
     }
   }
-  const v = indeks.id.hent(trigram(nål, best));
+  const v = bestId;
   for (let j = indeks.start[v]; j < indeks.start[v + 1]; j++) {
     const s = indeks.posisjoner[j] - best;
     if (s >= 0 && flat.startsWith(nål, s)) ut.push(s);
