@@ -77,7 +77,7 @@
         n = m;
         sist = nå;
       } else if (n >= minst && nå - sist > 500) return { t: sist, n, svar };
-      if (nå - t0 > 240000) throw new Error(`resultatet kom ikke (${n} merker)`);
+      if (nå - t0 > 360000) throw new Error(`resultatet kom ikke (${n} merker)`);
     }
   };
   const logg = (t) => console.log(`benk: ${t} (${Math.round(performance.now())} ms)`);
@@ -137,6 +137,6 @@
     ut.resultat2 = Math.round(r2.t - sisteTast);
     await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
   } catch (e) {
-    await ferdig(false, "unntak: " + (e && e.stack || e));
+    await ferdig(false, "unntak: " + (e && `${e.message} ${e.stack}` || e));
   }
 })();

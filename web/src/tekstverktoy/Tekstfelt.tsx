@@ -242,11 +242,12 @@ export const Tekstfelt = forwardRef<
         placeholder={props.plassholder}
         onChange={(e) => onEndre?.(e.target.value)}
         onPaste={(e) => {
-          // A very long paste goes in directly: the engine's own paste builds an editing
-          // fragment of every line first and takes twice as long (it is then not undone by Ctrl+Z).
+          // A very long paste at the caret goes in directly: the engine's own paste builds an
+          // editing fragment of every line first and takes twice as long. Ctrl+Z does not take
+          // it out, so a paste over selected text, which Ctrl+Z must be able to give back, does not.
           const t = e.currentTarget;
           const tekst = e.clipboardData?.getData("text/plain") ?? "";
-          if (props.lesbar || !onEndre || tekst.length <= STOR_LIMING) return;
+          if (props.lesbar || !onEndre || tekst.length <= STOR_LIMING || t.selectionStart !== t.selectionEnd) return;
           e.preventDefault();
           t.setRangeText(tekst.replace(/\r\n?/g, "\n"), t.selectionStart, t.selectionEnd, "end");
           onEndre(t.value);
@@ -382,7 +383,19 @@ export const RikTekstfelt = forwardRef<
     else if (typeof requestAnimationFrame === "function") requestAnimationFrame(etter);
     else etter();
   }, []);
-  useEffect(() => () => void (tid.current && clearTimeout(tid.current)), []);
+  // A click, a shortcut or the menu's «Lagre» acts on the text as typed: a waiting report goes first.
+  useEffect(() => {
+    const først = (e: Event) => {
+      const k = e as KeyboardEvent;
+      if (venter.current && (e.type !== "keydown" || k.ctrlKey || k.metaKey)) meldRef.current();
+    };
+    const typer = ["pointerdown", "mousedown", "keydown", "vuzuv-lagre"];
+    for (const t of typer) window.addEventListener(t, først, true);
+    return () => {
+      for (const t of typer) window.removeEventListener(t, først, true);
+      if (tid.current) clearTimeout(tid.current);
+    };
+  }, []);
 
   // Outside changes (a new text, a loaded one) replace the content; stored HTML is cleaned too.
   useLayoutEffect(() => {

@@ -2,7 +2,7 @@
 import { fireEvent, render } from "@testing-library/react";
 import { createElement } from "react";
 import { describe, expect, it, vi } from "vitest";
-import { antallSider, linjer, type Merke, Merkelag, merkebiter, ordRundt, Tekstfelt } from "./Tekstfelt";
+import { antallSider, linjer, type Merke, Merkelag, merkebiter, ordRundt, RikTekstfelt, Tekstfelt } from "./Tekstfelt";
 
 describe("mark layer of the plain editor", () => {
   it("cuts marks by line, a mark over a line break in both lines, unmarked lines empty", () => {
@@ -102,13 +102,14 @@ describe("the plain editor's mark layer kept in step", () => {
 
 describe("a paste into the plain editor", () => {
   it.each([
-    ["a long one goes in at the selection directly", 40_000, true],
-    ["a normal one is left to the engine", 200, false],
-  ])("%s", (_navn, lengde, direkte) => {
+    ["a long one goes in at the caret directly", 40_000, 4, true],
+    ["a normal one is left to the engine", 200, 4, false],
+    ["a long one over selected text is left to the engine, which can undo it", 40_000, 5, false],
+  ])("%s", (_navn, lengde, slutt, direkte) => {
     const onEndre = vi.fn();
     const { container } = render(createElement(Tekstfelt, { verdi: "før etter", onEndre, merker: [], plassholder: "", etikett: "Teksten" }));
     const felt = container.querySelector("textarea")!;
-    felt.setSelectionRange(4, 4);
+    felt.setSelectionRange(4, slutt);
     const limt = "x".repeat(lengde - 7) + "\r\nslutt";
     const hendelse = fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/plain" ? limt : "") } });
     expect(!hendelse).toBe(direkte);
@@ -117,5 +118,31 @@ describe("a paste into the plain editor", () => {
       expect(ny === `før ${"x".repeat(lengde - 7)}\nsluttetter`).toBe(true);
       expect(felt.selectionStart).toBe(4 + lengde - 1);
     } else expect(onEndre).not.toHaveBeenCalled();
+  });
+});
+
+describe("typing in a long formatted text", () => {
+  it("reports when typing pauses, and at once when a shortcut or a click comes first", async () => {
+    const onEndre = vi.fn();
+    const html = Array.from({ length: 3000 }, (_, i) => `<div>Linje ${i} med litt tekst i.</div>`).join("");
+    const { container } = render(createElement(RikTekstfelt, { html, onEndre, merker: [], plassholder: "" }));
+    const rot = container.querySelector(".rt-rik")!;
+    const skriv = (t: string) => {
+      rot.lastElementChild!.textContent += t;
+      fireEvent.input(rot);
+    };
+    const sist = () => (onEndre.mock.calls.at(-1)?.[1] as string | undefined)?.trimEnd().split("\n").at(-1);
+    skriv("a");
+    fireEvent.keyDown(window, { key: "a" });
+    expect(onEndre).not.toHaveBeenCalled();
+    fireEvent.keyDown(window, { key: "s", ctrlKey: true });
+    expect(sist()).toBe("Linje 2999 med litt tekst i.a");
+    skriv("b");
+    fireEvent.mouseDown(window);
+    expect(sist()).toBe("Linje 2999 med litt tekst i.ab");
+    skriv("c");
+    await new Promise((r) => setTimeout(r, 400));
+    expect(sist()).toBe("Linje 2999 med litt tekst i.abc");
+    expect(onEndre).toHaveBeenCalledTimes(3);
   });
 });
