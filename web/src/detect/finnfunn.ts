@@ -367,8 +367,8 @@ function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navn
 const SVARPREFIKS = /^(?:\s*(?:FWD|FW|SV|VS|RE|AW|WG|VIDERESEND)\s*:)*\s*/iu;
 const FRAVAER_SLUTT = /(?:fravær|fraværsmelding)(?:\s+for)?\s*[-–—:]?\s*$|(?:sykmelding|sykemelding)\s*[-–—:]?\s*$/iu;
 const HALE = /^\s*[,–—-]\s*\d{1,2}\p{L}\s*$/u;
-const stor = (w: string) => w[0] + w.slice(1).toLocaleLowerCase("nb-NO");
-const erVersalord = (w: string) => w.length >= 2 && w === w.toLocaleUpperCase("nb-NO") && /\p{Lu}/u.test(w);
+const stor = (w: string) => w[0] + w.slice(1).toLowerCase();
+const erVersalord = (w: string) => w.length >= 2 && w === w.toUpperCase() && /\p{Lu}/u.test(w);
 
 /** The subject lines with names in capitals re-cased in a copy, and the spans that changed. */
 function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret: [number, number][] } | undefined {
@@ -413,7 +413,7 @@ function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret:
     ord.forEach(({ w, s }, i) => {
       let erstatning: string | undefined;
       if (navn.has(i)) erstatning = stor(w);
-      else if (helVersal) erstatning = forste ? stor(w) : w.toLocaleLowerCase("nb-NO");
+      else if (helVersal) erstatning = forste ? stor(w) : w.toLowerCase();
       if (!navn.has(i)) forste = false;
       if (erstatning !== undefined && erstatning.length === w.length) ny = ny.slice(0, s) + erstatning + ny.slice(s + w.length);
     });

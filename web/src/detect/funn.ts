@@ -92,7 +92,6 @@ export function nyFunnId(): string {
   return "f" + idPrefiks + teller.toString(36);
 }
 
-const NORSK = "nb-NO";
 
 function personVerdi(v: string): string {
   let ut = v;
@@ -113,12 +112,12 @@ export function entityKeyFor(type: Funntypeid, tekst: string): string {
       verdi = fnrNokkel(tekst);
       break;
     case "idnr": {
-      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toLocaleUpperCase(NORSK);
+      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toUpperCase();
       if (/^(19|20)[0-9]{10}$/.test(verdi) && erSvenskPersonnummer(verdi)) verdi = verdi.slice(2);
       break;
     }
     case "kjennemerke":
-      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toLocaleUpperCase(NORSK);
+      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toUpperCase();
       break;
     case "orgnr":
     case "kontonr":
@@ -131,15 +130,15 @@ export function entityKeyFor(type: Funntypeid, tekst: string): string {
       break;
     }
     case "email":
-      verdi = tekst.replace(/\s/gu, "").toLocaleLowerCase(NORSK);
+      verdi = tekst.replace(/\s/gu, "").toLowerCase();
       break;
     case "iban":
-      verdi = tekst.replace(/\s/gu, "").replace(/^[Nn]0/, "NO").toLocaleLowerCase(NORSK);
+      verdi = tekst.replace(/\s/gu, "").replace(/^[Nn]0/, "NO").toLowerCase();
       break;
     default: {
       verdi = tekst.replace(/\s+/gu, " ").trim();
       if (type === "person") verdi = personVerdi(verdi);
-      verdi = verdi.toLocaleLowerCase(NORSK);
+      verdi = verdi.toLowerCase();
     }
   }
   return `${type}:${verdi}`;

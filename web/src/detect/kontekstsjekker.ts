@@ -4,7 +4,7 @@
 import { erEtternavn, erFornavn } from "./leksikon";
 import { ROLLEORD } from "./ordtester";
 
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 
 /** An occupation word: a role noun, or a longer word ending in one (also without -en or -a); no name. */
 export function erYrkesord(ord: string): boolean {

@@ -39,7 +39,7 @@ export const leksikonoppslag: Navneoppslag = {
   erFornavn,
   erEtternavn,
   erVanligOrd,
-  iOrdboka: (ord) => iOrdboka(ord.toLocaleLowerCase("nb-NO")),
+  iOrdboka: (ord) => iOrdboka(ord.toLowerCase()),
   erOmsorgsord,
 };
 

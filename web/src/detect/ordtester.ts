@@ -4,7 +4,7 @@ import { erEtternavn, erFornavn } from "./leksikon";
 import { erKodeord } from "../pseudonymer/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
 
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 

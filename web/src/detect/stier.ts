@@ -18,7 +18,7 @@ export const KJENTE_FILENDELSER: ReadonlySet<string> = new Set(
 const erKjentEndelse = (e: string) =>
   KJENTE_FILENDELSER.has(e.toLowerCase()) && (e === e.toLowerCase() || e === e.toUpperCase());
 
-const normalisert = (t: string) => t.replace(/[\s._-]+/gu, " ").trim().toLocaleLowerCase("nb-NO");
+const normalisert = (t: string) => t.replace(/[\s._-]+/gu, " ").trim().toLowerCase();
 const erNavn = (w: string) => erFornavn(w) || erEtternavn(w) || erOstasiatiskEtternavn(w) || /^(?:O['’]|Mc|Mac)\p{Lu}\p{Ll}+$/u.test(w);
 
 /** A person found in a name, cut into its runs of name words. */

@@ -18,7 +18,6 @@ export const EGNE_TYPER: readonly Funntypeid[] = Object.freeze([
 const FILFORMAT = "vuzuv-egne-merkinger";
 const IKKE_LISTE = "Filen er ikke en liste over egne merkinger fra Vuzuv.";
 const OVERSKRIFTER = new Set(["verdi", "ord", "uttrykk", "navn", "value", "word"]);
-const NORSK = "nb-NO";
 
 // Quotation marks, brackets and punctuation that a value loses at both ends.
 const KANT = "\"'«»“”‘’()[\\]{}.,;:!?–—\\-";
@@ -26,7 +25,7 @@ const KANT_FORAN = new RegExp(`^[\\s${KANT}]+`, "u");
 const KANT_BAK = new RegExp(`[\\s${KANT}]+$`, "u");
 
 function liten(s: string): string {
-  return s.toLocaleLowerCase(NORSK);
+  return s.toLowerCase();
 }
 
 export function renVerdi(tekst: string): string {

@@ -73,7 +73,7 @@ const utenFelt = (o: Record<string, unknown>, felt: string): Record<string, unkn
   return rest;
 };
 const filAv = (s: Record<string, unknown>): string | undefined => (typeof s.fil === "string" ? s.fil : typeof s.fileId === "string" ? s.fileId : undefined);
-const liten = (s: string) => s.toLocaleLowerCase("nb-NO");
+const liten = (s: string) => s.toLowerCase();
 
 export function historikkbilde(lager: Lager, stiFor: (id: string) => string | undefined, egne: readonly EgenMerking[] = []): Bilde {
   const b: Bilde = {};

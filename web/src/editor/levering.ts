@@ -203,7 +203,7 @@ export function prøvetekst(p: Prøve | null, skannet: boolean): { art: string; 
 }
 
 export function hinderlinje(h: Hinder): string {
-  if (h.funn.length) return h.funn.map((f) => `«${f.verdi}» ${f.type.toLocaleLowerCase("nb-NO")} ${f.sted}`).join(", ");
+  if (h.funn.length) return h.funn.map((f) => `«${f.verdi}» ${f.type.toLowerCase()} ${f.sted}`).join(", ");
   return h.grunn;
 }
 
@@ -501,8 +501,8 @@ export class Levering {
 
   /** Entities of an obstacle's remaining values. */
   private enheterFor(h: Hinder): string[] {
-    const verdier = new Set(h.funn.map((f) => f.verdi.toLocaleLowerCase("nb-NO")).filter(Boolean));
-    return Object.values(this.s.ut.opplysninger).filter((e) => verdier.has(e.verdi.toLocaleLowerCase("nb-NO"))).map((e) => e.id);
+    const verdier = new Set(h.funn.map((f) => f.verdi.toLowerCase()).filter(Boolean));
+    return Object.values(this.s.ut.opplysninger).filter((e) => verdier.has(e.verdi.toLowerCase())).map((e) => e.id);
   }
 
   private hjemmelboks(steder: readonly Sted[]): string {

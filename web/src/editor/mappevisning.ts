@@ -126,7 +126,7 @@ const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
-const liten = (s: string): string => s.toLocaleLowerCase("nb-NO");
+const liten = (s: string): string => s.toLowerCase();
 const kort = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
 
 /** The three words of a place's status as the screen says them. */

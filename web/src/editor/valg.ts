@@ -55,7 +55,7 @@ export function valgHtml(d: Valgdata): string {
           return bryter("gruppe-bryter", gruppePå(g, d.av), g.label, String(tall.get(g.id)), låst ? d.låst!.tekst : g.hint, låst, g.id);
         })
         .join("")}`;
-      if (uten.length && !d.scanning) innhold += `<p class="rg-ingen">Ingen funn: ${esc(uten.map((g) => g.label.toLocaleLowerCase("nb-NO")).join(", "))}</p>`;
+      if (uten.length && !d.scanning) innhold += `<p class="rg-ingen">Ingen funn: ${esc(uten.map((g) => g.label.toLowerCase()).join(", "))}</p>`;
     }
     innhold += bryter("ansikter-bryter", d.ansikterPå, "Ansikter", d.ansikter ? String(d.ansikter) : "ingen", d.låst?.ansikter ? d.låst.tekst : "Ansikter i bilder og skannede sider pikseleres i kopien");
   }

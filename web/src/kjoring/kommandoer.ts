@@ -93,7 +93,7 @@ function grupper(): Svar {
   };
 }
 
-const likNavn = (a: string, b: string) => a.trim().toLocaleLowerCase("nb-NO") === b.trim().toLocaleLowerCase("nb-NO");
+const likNavn = (a: string, b: string) => a.trim().toLowerCase() === b.trim().toLowerCase();
 const prosjektnavn = (p: ListetProsjekt) => (typeof p.navn === "string" ? p.navn : typeof p.tittel === "string" ? p.tittel : "");
 
 function normalisert(e: unknown): Jobbfeil {

@@ -102,7 +102,7 @@ export interface Kopinavnplan {
   omdøptAlene: Map<string, { av: string; linje: string }>;
 }
 
-const nøkkel = (n: string): string => n.normalize("NFC").toLocaleLowerCase("nb-NO");
+const nøkkel = (n: string): string => n.normalize("NFC").toLowerCase();
 
 function medTeller(navn: string, n: number): string {
   if (n === 1) return navn;

@@ -56,7 +56,7 @@ export function hjemmelsark(valg: Hjemmelsvalg, antall: ReadonlyMap<string, { la
     if (n <= 0) continue;
     const h = hjemmelFor(valg, type);
     const g = grupper.get(h) ?? { labels: [], sum: 0 };
-    g.labels.push(/^\p{Lu}\p{Ll}/u.test(label) ? label[0].toLocaleLowerCase("nb-NO") + label.slice(1) : label);
+    g.labels.push(/^\p{Lu}\p{Ll}/u.test(label) ? label[0].toLowerCase() + label.slice(1) : label);
     g.sum += n;
     grupper.set(h, g);
   }
@@ -71,7 +71,7 @@ export function hjemmelsark(valg: Hjemmelsvalg, antall: ReadonlyMap<string, { la
 
 export function kopilinje(e: Nektet | MedMangler): string {
   const funn = "funn" in e ? e.funn : undefined;
-  if (funn && funn.length > 0) return `${e.navn}: ${funn.map((f) => `«${f.verdi}» (${f.type.toLocaleLowerCase("nb-NO")}) ${f.sted}`).join(", ")}`;
+  if (funn && funn.length > 0) return `${e.navn}: ${funn.map((f) => `«${f.verdi}» (${f.type.toLowerCase()}) ${f.sted}`).join(", ")}`;
   return e.grunn.startsWith(e.navn) ? e.grunn : `${e.navn}: ${e.grunn}`;
 }
 

@@ -47,7 +47,7 @@ export const vertsBoktilgang: Boktilgang = {
 export function mottakerfilnavn(navn: string): string | undefined {
   const slug = navn
     .trim()
-    .toLocaleLowerCase("nb-NO")
+    .toLowerCase()
     .normalize("NFKD")
     .replace(/\p{M}/gu, "")
     .replace(/[^a-z0-9]+/g, "-")

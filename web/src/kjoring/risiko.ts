@@ -106,7 +106,7 @@ export function risikoposter(funn: readonly Funn[]): Risikopost[] {
 
 function typeord(type: string): string {
   const label = erFunntype(type) ? funntyper[type].label : type;
-  return /^\p{Lu}\p{Ll}/u.test(label) ? label[0].toLocaleLowerCase("nb-NO") + label.slice(1) : label;
+  return /^\p{Lu}\p{Ll}/u.test(label) ? label[0].toLowerCase() + label.slice(1) : label;
 }
 
 export function vurderRisiko(
@@ -228,7 +228,7 @@ export function utenKopiRisiko(r: Risikoresultat): Risikoresultat {
 /** Searches names for the entities of name findings; the default compares texts without case. */
 export type Navnesøk = (funn: readonly Funn[], navn: readonly string[]) => Set<string>;
 
-const normal = (t: string): string => t.normalize("NFC").toLocaleLowerCase("nb-NO");
+const normal = (t: string): string => t.normalize("NFC").toLowerCase();
 
 export const enkeltNavnesøk: Navnesøk = (funn, navn) => {
   const samlet = navn.map(normal);

@@ -73,7 +73,7 @@ export function egneMerkingerNå(): EgenMerking[] | null {
 
 // --- Changes --------------------------------------------------------------------------------
 
-const lik = (a: string, b: string) => a.toLocaleLowerCase("nb-NO") === b.toLocaleLowerCase("nb-NO");
+const lik = (a: string, b: string) => a.toLowerCase() === b.toLowerCase();
 
 type Endring = (liste: EgenMerking[]) => EgenMerking[];
 

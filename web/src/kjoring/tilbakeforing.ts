@@ -421,8 +421,8 @@ function unikSti(brukt: Set<string>, sti: string): string {
   const skille = sti.lastIndexOf("/");
   const [stamme, ext] = punkt > skille + 1 ? [sti.slice(0, punkt), sti.slice(punkt)] : [sti, ""];
   let kandidat = sti;
-  for (let n = 2; brukt.has(kandidat.toLocaleLowerCase("nb-NO")); n++) kandidat = `${stamme} ${n}${ext}`;
-  brukt.add(kandidat.toLocaleLowerCase("nb-NO"));
+  for (let n = 2; brukt.has(kandidat.toLowerCase()); n++) kandidat = `${stamme} ${n}${ext}`;
+  brukt.add(kandidat.toLowerCase());
   return kandidat;
 }
 

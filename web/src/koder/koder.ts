@@ -9,7 +9,6 @@ import { hmacSha256 } from "../pseudonymer/krypto";
 
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
 
-const NORSK = "nb-NO";
 
 // ---------------------------------------------------------------------------
 // Vocabulary
@@ -370,7 +369,7 @@ const FULLE_KODER = new RegExp(
 export function typeForMerke(ord: string): { type: Funntypeid; hopp: number } | undefined {
   let hopp = 0;
   for (;;) {
-    const type = typeForToken(ord.slice(hopp).toLocaleUpperCase(NORSK).replace(/_/g, "-"));
+    const type = typeForToken(ord.slice(hopp).toUpperCase().replace(/_/g, "-"));
     if (type) return { type, hopp };
     const neste = ord.indexOf("_", hopp);
     if (neste < 0) return undefined;
@@ -390,7 +389,7 @@ export function finnFulleKoder(tekst: string): FullKodeTreff[] {
     const t = typeForMerke(ord);
     if (!t) continue;
     const skrevet = ord.slice(t.hopp);
-    if (!chiffer && skrevet !== skrevet.toLocaleUpperCase(NORSK)) continue;
+    if (!chiffer && skrevet !== skrevet.toUpperCase()) continue;
     // Only a bare word can hold "_"; a dropped prefix shifts the span past it.
     const start = m.index + t.hopp;
     ut.push({ start, end: m.index + m[0].length, hele: m[0].slice(t.hopp), type: t.type, kode, chiffer: chiffer || undefined });
@@ -414,7 +413,7 @@ export const MERKELAPP_MED_NUMMER = new RegExp(
 );
 
 export function merkelappNokkel(kort: string): string {
-  return `[${kort.replace(/^\[|\]$/g, "").replace(/\u00A0/g, " ").toLocaleLowerCase(NORSK)}]`;
+  return `[${kort.replace(/^\[|\]$/g, "").replace(/\u00A0/g, " ").toLowerCase()}]`;
 }
 
 /** One pattern for the short codes of a list: bracketed, or bare between clean edges. Null for none. */

@@ -45,7 +45,7 @@ const ALIAS: Record<string, string[]> = {
   YRKE: ["STILLING", "ROLLE", "TITTEL"],
   VIRKSOMHET: ["FIRMA", "FIRMANAVN", "BEDRIFT", "SELSKAP", "ARBEIDSGIVER", "ARBEIDSPLASS"],
 };
-const tokennokkel = (navn: string): string => navn.toLocaleUpperCase("nb-NO").replace(/[^A-ZÆØÅ0-9]/g, "");
+const tokennokkel = (navn: string): string => navn.toUpperCase().replace(/[^A-ZÆØÅ0-9]/g, "");
 const KANONISK = new Map<string, string>();
 for (const t of KANONISKE) KANONISK.set(tokennokkel(t), t);
 for (const [t, alias] of Object.entries(ALIAS)) for (const a of alias) KANONISK.set(tokennokkel(a), t);
@@ -55,7 +55,7 @@ export function merkelappnokkel(merke: string): string {
   const t = merke.trim().replace(/^\[/, "").replace(/\]$/, "").trim();
   const m = /^(.+?)[ _.\-]+(\d+)$/u.exec(t) ?? /^(\p{L}+)(\d+)$/u.exec(t);
   const navn = (m ? m[1] : t).trim();
-  const token = KANONISK.get(tokennokkel(navn)) ?? navn.toLocaleUpperCase("nb-NO").replace(/[ -]+/g, "_");
+  const token = KANONISK.get(tokennokkel(navn)) ?? navn.toUpperCase().replace(/[ -]+/g, "_");
   return m ? `${token}_${Number(m[2])}` : token;
 }
 

@@ -13,7 +13,6 @@ import type { Sokeliste, Sokeord } from "./sokeord";
 
 export type { Sokeliste, Sokeord };
 
-const NORSK = "nb-NO";
 export { STIFIL };
 
 export interface Kildefil {
@@ -272,7 +271,7 @@ function ekstraFormer(f: Funn, legg1: (text: string, mer?: Partial<Sokeord>) => 
         if (uten.length >= 6 && uten !== v) legg1(uten);
         if (v.length < 9 && !v.startsWith("0")) legg1(v.padStart(9, "0"));
       }
-      let d = v.replace(/[^\p{L}\p{N}]/gu, "").toLocaleUpperCase(NORSK);
+      let d = v.replace(/[^\p{L}\p{N}]/gu, "").toUpperCase();
       if (/^(?:19|20)\d{10}$/.test(d) && erSvenskPersonnummer(d)) d = d.slice(2);
       if (d !== v && d.length >= 6) legg1(d);
       break;

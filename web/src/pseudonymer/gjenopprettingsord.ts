@@ -23,10 +23,10 @@ export function tilGjenopprettingsord(nokkel: Uint8Array): string[] {
 }
 
 function delOpp(inn: string | readonly string[]): string[] {
-  if (typeof inn !== "string") return inn.map((o) => o.trim().toLocaleLowerCase("nb-NO")).filter(Boolean);
+  if (typeof inn !== "string") return inn.map((o) => o.trim().toLowerCase()).filter(Boolean);
   // Digits and list punctuation go, so a numbered list can be pasted as it is.
   return inn
-    .toLocaleLowerCase("nb-NO")
+    .toLowerCase()
     .replace(/[0-9.,;:()]+/g, " ")
     .split(/\s+/)
     .filter(Boolean);
@@ -78,6 +78,6 @@ function innenEnEndring(a: string, b: string): boolean {
 
 /** The list words the user may have meant by a word that was not accepted. */
 export function ordForslag(ord: string): string[] {
-  const o = ord.trim().toLocaleLowerCase("nb-NO");
+  const o = ord.trim().toLowerCase();
   return ordliste.filter((w) => innenEnEndring(o, w) || (o.length >= 4 && w.startsWith(o)));
 }

@@ -11,5 +11,5 @@ const ordsett: ReadonlySet<string> = new Set(ordliste);
 
 /** Whether the word (any case) is one of the list's words. */
 export function erKodeord(ord: string): boolean {
-  return ordsett.has(ord.toLocaleLowerCase("nb-NO"));
+  return ordsett.has(ord.toLowerCase());
 }

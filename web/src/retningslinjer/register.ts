@@ -183,7 +183,7 @@ export function fulltNavnFor(
     for (const m of f.text.matchAll(foran)) {
       const før = f.text.slice(Math.max(0, m.index - 40), m.index);
       const førstISetning = (m.index <= 40 && /^[ \t\u00A0]*$/.test(før)) || /[.!?:\n•–-][ \t\u00A0]*$/.test(før);
-      if (førstISetning && ordtester.erVanligOrd(m[1].toLocaleLowerCase("nb-NO"))) continue;
+      if (førstISetning && ordtester.erVanligOrd(m[1].toLowerCase())) continue;
       treff.push({ i: m.index, k: `${m[1]} ${ord}` });
     }
     treff.sort((a, b) => a.i - b.i);

@@ -92,7 +92,7 @@ function rettSpenn(s: Pdfspenn, retter: Retter, telles: boolean): Pdfspenn | und
   return ny === raa ? s : { ...s, token: ny };
 }
 
-const sammenlign = (t: string): string => t.toLocaleLowerCase("nb-NO").replace(/[^\p{L}\p{N}]/gu, "");
+const sammenlign = (t: string): string => t.toLowerCase().replace(/[^\p{L}\p{N}]/gu, "");
 
 function linjeRundt(tekst: string, start: number, end: number): string {
   const a = tekst.lastIndexOf("\n", start - 1) + 1;

@@ -539,7 +539,7 @@ class Vask {
     const ark = [...bok.matchAll(/<sheet(?=[\s/>])[^>]*>/g)].map((m) => dekodEntiteter(/\sname\s*=\s*"([^"]*)"/.exec(m[0])?.[1] ?? ""));
     const nye = ark.map((n) => this.rensArknavn(n));
     // Names that clean to one name are told apart, as Excel requires.
-    const nøkkel = (n: string) => n.normalize("NFC").toLocaleLowerCase("nb-NO");
+    const nøkkel = (n: string) => n.normalize("NFC").toLowerCase();
     const tatt = new Set<string>();
     ark.forEach((gammel, i) => {
       if (nye[i] === gammel) tatt.add(nøkkel(gammel));

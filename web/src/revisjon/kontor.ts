@@ -86,9 +86,9 @@ function erOrganisasjonslinje(linje: string): boolean {
 
 /** An office mailbox address: mailbox words or ordinary words, no first names, no free-mail domain. */
 export function kontorEpost(adresse: string): boolean {
-  const [lokal, domene = ""] = adresse.toLocaleLowerCase("nb-NO").split("@");
+  const [lokal, domene = ""] = adresse.toLowerCase().split("@");
   const biter = lokal.split(/[._+-]/).filter(Boolean);
-  const stor = (w: string) => w[0].toLocaleUpperCase("nb-NO") + w.slice(1);
+  const stor = (w: string) => w[0].toUpperCase() + w.slice(1);
   if (biter.some((b) => b.length > 2 && erFornavn(stor(b)))) return false;
   const etiketter = domene.split(".").slice(0, -1).flatMap((d) => d.split("-"));
   if (etiketter.some((d) => d.length > 2 && erFornavn(stor(d)))) return false;

@@ -42,7 +42,7 @@ function datotekst(lagt?: string): string {
   return Number.isNaN(d.getTime()) ? "" : d.toLocaleDateString("nb-NO", { day: "numeric", month: "short" });
 }
 
-const liten = (s: string) => s.toLocaleLowerCase("nb-NO");
+const liten = (s: string) => s.toLowerCase();
 
 interface Import {
   navn: string;

@@ -70,7 +70,7 @@ export type Oppføring =
   | { art: "prosjekt"; id: string; navn: string; tid: string; p: Prosjektrad }
   | { art: "tekst"; id: string; navn: string; tid: string; t: LagretTekst };
 
-const liten = (s: string) => s.toLocaleLowerCase("nb-NO");
+const liten = (s: string) => s.toLowerCase();
 
 /** The projects page's list: projects and saved texts, searched, newest first or by name in Norwegian order. */
 export function oppføringer(prosjekter: readonly Prosjektrad[], tekster: readonly LagretTekst[], søk: string, sortering: Sortering): Oppføring[] {

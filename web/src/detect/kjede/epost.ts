@@ -15,11 +15,11 @@ const VINDU = 1500;
 /** Lower case, æ to ae, ø to o, å to a, diacritics removed. */
 export function foldet(ord: string): string {
   return ord
-    .toLocaleLowerCase("nb-NO")
+    .toLowerCase()
     .replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a")
     .normalize("NFD").replace(/\p{M}/gu, "");
 }
-const stor = (ord: string) => ord.charAt(0).toLocaleUpperCase("nb-NO") + ord.slice(1);
+const stor = (ord: string) => ord.charAt(0).toUpperCase() + ord.slice(1);
 const vanligKodeEllerSted = (ord: string) => erVanligKodeord(ord) || erVanligOrd(ord) || erSted(ord);
 const GATE_ELLER_INSTITUSJON = /^(?:gate|gata|vei|veien|veg|plass|torg|skole|kirke|sykehus|senter|klinikk|kontor|hus|stiftelse|fond)$/u;
 
@@ -38,7 +38,7 @@ function parFra(adresse: string): Par | undefined {
   for (const o of ord) {
     if (erPostkasseord(o) || ikkeNavneord(o) || erVanligKodeord(o) || erGateord(o) || GATE_ELLER_INSTITUSJON.test(o.toLowerCase())) return undefined;
   }
-  const navn: [string, string] = [stor(ord[0].toLocaleLowerCase("nb-NO")), stor(ord[1].toLocaleLowerCase("nb-NO"))];
+  const navn: [string, string] = [stor(ord[0].toLowerCase()), stor(ord[1].toLowerCase())];
   return { ord: navn, foldet: [foldet(ord[0]), foldet(ord[1])], navn: navn.join(" ") };
 }
 

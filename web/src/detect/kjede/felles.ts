@@ -108,7 +108,7 @@ export const innenfor = (funn: readonly Funn[], s: number, e: number, type?: Fun
   funn.filter((f) => f.start >= s && f.end <= e && (!type || f.type === type));
 
 
-const litenBokstav = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const litenBokstav = (ord: string) => ord.toLowerCase();
 
 /** A word no list reads as a common word, a place, a product or a non-name: it may be a name. */
 export function navnelikt(ord: string): boolean {

@@ -11,7 +11,7 @@ import { erPersonlappAlene, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 const ikkeNavnISted = (ord: string) => erVanligOrd(ord) || erSted(ord) || erProduktnavn(ord);
 const kortNavnelikt = (ord: string) => Array.from(ord).length <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord);
@@ -52,7 +52,7 @@ const PARTIKKEL = [...PARTIKLER].join("|");
 const LISTEORD = `(?:(?:${PARTIKKEL})[ \\t]+)?(?:${NAVNEORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
 const LISTEPUNKT = new RegExp(`^[ \\t]*(?:\\d{1,3}[.)]|[-•*–·▪])[ \\t]+((?:\\p{Lu}\\.[ \\t]?)?${LISTEORD}(?:,?[ \\t]+${LISTEORD}){0,3})[ \\t]*$`, "u");
 const LISTEHODE = /(?:deltak|påmeld|til stede|tilstede|fremmøtt|frammøtt|medlem|ansatt|elev|navn|kontakt|styre|komité|gruppe|utvalg|forfall|inviterte|mottakere|kopi|distribusjon|vakt|team)/iu;
-const somOrd = (ord: string) => (/^\p{Lu}+$/u.test(ord) ? ord.charAt(0) + ord.slice(1).toLocaleLowerCase("nb-NO") : ord);
+const somOrd = (ord: string) => (/^\p{Lu}+$/u.test(ord) ? ord.charAt(0) + ord.slice(1).toLowerCase() : ord);
 const listeord = (ord: string) => {
   const o = somOrd(ord);
   return erPartikkel(o) || erFornavn(o) || erEtternavn(o) || navnelikt(o);

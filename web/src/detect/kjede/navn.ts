@@ -12,7 +12,7 @@ import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } f
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------

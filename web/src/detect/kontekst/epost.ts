@@ -18,7 +18,7 @@ const FRIPOST = new RegExp(
   "iu",
 );
 
-const liten = (w: string) => w.toLocaleLowerCase("nb-NO");
+const liten = (w: string) => w.toLowerCase();
 const bret = (w: string) => liten(w).replace(/ø/gu, "o").replace(/æ/gu, "ae").replace(/å/gu, "a").replace(/[éèê]/gu, "e").replace(/ü/gu, "u").replace(/ö/gu, "o").replace(/ä/gu, "a");
 const varianter = (w: string) => [...new Set([liten(w), bret(w), liten(w).replace(/ø/gu, "oe").replace(/å/gu, "aa")])];
 

@@ -182,11 +182,11 @@ export function navnelikt(tekst: string, streng = false): boolean {
   if (!NAVNELIKT.test(tekst)) return false;
   const ord = tekst.split(/ {1,2}|-/u);
   if (ord.every(erProduktnavn)) return false;
-  const sma = (w: string) => w.toLocaleLowerCase("nb-NO");
+  const sma = (w: string) => w.toLowerCase();
   if (ord.some((w) => erEtikettord(w) || erFeltord(w) || BLANKFELT.has(sma(w)))) return false;
   if (ord.some(kjentNavn)) return true;
   if (streng) return ord.some((w) => !erIkkeNavn(w));
-  return tekst === tekst.toLocaleUpperCase("nb-NO");
+  return tekst === tekst.toUpperCase();
 }
 
 /**
@@ -195,6 +195,6 @@ export function navnelikt(tekst: string, streng = false): boolean {
  */
 export const ufolsom = (kilde: string): string =>
   kilde.replace(/\p{Ll}/gu, (c) => {
-    const s = c.toLocaleUpperCase("nb-NO");
+    const s = c.toUpperCase();
     return s.length === 1 && s !== c ? `[${c}${s}]` : c;
   });

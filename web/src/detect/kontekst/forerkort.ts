@@ -26,7 +26,7 @@ const FORERKORTNUMMER = /^(?=(?:[^\d]*\d){4})[\p{Lu}\d]+(?: [\p{Lu}\d]+)*$/u;
 function erLappoverskrift(linje: string): boolean {
   if (!FORERKORTORD.test(linje)) return false;
   const rest = linje.replace(new RegExp(FORERKORTORD.source, "giu"), " ");
-  return (rest.match(/\p{L}{2,}/gu) ?? []).every((w) => LANDORD.has(w.toLocaleLowerCase("nb-NO")));
+  return (rest.match(/\p{L}{2,}/gu) ?? []).every((w) => LANDORD.has(w.toLowerCase()));
 }
 
 const harNavn = (v: string) => v.split(/[\s-]+/).some(kjentNavn);

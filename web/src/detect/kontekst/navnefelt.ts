@@ -13,13 +13,13 @@ const VERDI = new RegExp(`^(?:${STORT}(?:[ \\u00a0]${STORT}){0,2}|\\p{Ll}+(?: \\
 const NAVNELIKT = new RegExp(`^${STORT}(?:[ \\u00a0]+${STORT}){0,2}$`, "u");
 
 function slag(lapp: string): Slag {
-  const l = lapp.toLocaleLowerCase("nb-NO");
+  const l = lapp.toLowerCase();
   if (/^(?:etternavn|slektsnavn|surname|family name|nom)$/.test(l)) return "etternavn";
   if (/^(?:mellomnavn|middle)/.test(l)) return "mellomnavn";
   return "fornavn";
 }
 const kjent = (v: string) => v.split(/[\s-]+/).some((w) => (erFornavn(w) || erEtternavn(w)) && !erNavneordSomOrd(w));
-const stor = (v: string) => v.replace(/(^|[\s-])(\p{Ll})/gu, (_m, a: string, b: string) => a + b.toLocaleUpperCase("nb-NO"));
+const stor = (v: string) => v.replace(/(^|[\s-])(\p{Ll})/gu, (_m, a: string, b: string) => a + b.toUpperCase());
 
 interface Verdi { slag: Slag; s: number; e: number; linje: number; tekst: string; svak: boolean }
 
@@ -57,7 +57,7 @@ export function navnefelt(inn: Detekteringsinndata): RaaFunn[] {
       tekst = v;
       s = neste.s + neste.tekst.indexOf(v);
     }
-    const svak = !kjent(tekst) && tekst !== tekst.toLocaleUpperCase("nb-NO");
+    const svak = !kjent(tekst) && tekst !== tekst.toUpperCase();
     verdier.push({ slag: slag(m[1]), s, e: s + tekst.length, linje: i, tekst, svak });
   });
   const ut: RaaFunn[] = [];

@@ -69,7 +69,7 @@ export interface Navneverdi {
 }
 
 const FORBUDT = /[\d\n@/\\:;!?()[\]{}<>|*#=+_]/u;
-const stor = (w: string) => w.charAt(0).toLocaleUpperCase("nb-NO") + w.slice(1);
+const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1);
 const kjentNavn = (w: string) => (erFornavn(stor(w)) || erEtternavn(stor(w))) && !erNavneordSomOrd(stor(w));
 
 /** A cell read as a name: an optional title, the name, an optional phone after it. */
@@ -104,8 +104,8 @@ export function lesNavn(celle: string, art: Navneart): Navneverdi | undefined {
   if (stiler.size !== 1 || stiler.has(undefined)) return undefined;
   for (const w of vanlige) {
     if (SELSKAPSFORMER.has(w) || SELSKAPSFORMER.has(w.toUpperCase())) return undefined;
-    const c = stor(w.toLocaleLowerCase("nb-NO"));
-    if (ikkeNavneord(c) && !(vanlige.length >= 2 && erFornavn(c) && vanlige.every((v) => v === w || !erVanligOrd(stor(v.toLocaleLowerCase("nb-NO")))))) {
+    const c = stor(w.toLowerCase());
+    if (ikkeNavneord(c) && !(vanlige.length >= 2 && erFornavn(c) && vanlige.every((v) => v === w || !erVanligOrd(stor(v.toLowerCase()))))) {
       return undefined;
     }
   }
@@ -116,7 +116,7 @@ export function lesNavn(celle: string, art: Navneart): Navneverdi | undefined {
     if (/^\p{Lu}+$/u.test(w) && bokstaver <= 3) return undefined;
   }
   if (art === "generell" || art === "fullt" || art === "svak") {
-    const c = vanlige.map((w) => stor(w.toLocaleLowerCase("nb-NO")));
+    const c = vanlige.map((w) => stor(w.toLowerCase()));
     if (c.every((w) => (erVanligKodeord(w) || erVanligOrd(w) || erSted(w)) && !kjentNavn(w))) return undefined;
   }
   return { s, e: s + navn.length, ord, vendt };
@@ -221,9 +221,9 @@ export function navnekolonner(inn: Detekteringsinndata): RaaFunn[] {
         if (bareVendte && !l.vendt) return;
         if (bareFlereOrd && !l.vendt && l.ord.length < 2) return;
         if (bred && l.ord.length === 1 && !kjentNavn(l.ord[0])) {
-          const w = l.ord[0].toLocaleLowerCase("nb-NO");
+          const w = l.ord[0].toLowerCase();
           const andre = v.rader[r].some((c, j) => j !== k && c && /[@.]/.test(t.slice(c.start, c.end)) &&
-            t.slice(c.start, c.end).toLocaleLowerCase("nb-NO").split(/[@./]/).includes(w));
+            t.slice(c.start, c.end).toLowerCase().split(/[@./]/).includes(w));
           if (andre) return;
         }
         godtatt[r][k] = l;

@@ -106,7 +106,7 @@ export function erNavneordSomOrd(ord: string): boolean {
 
 export function erSted(ord: string): boolean {
   return (
-    steder.has(ord.toLocaleLowerCase("nb-NO")) &&
+    steder.has(ord.toLowerCase()) &&
     !erFornavn(ord) &&
     !erEtternavn(ord) &&
     !fornavnSvake.has(storForbokstav(ord))
@@ -114,4 +114,4 @@ export function erSted(ord: string): boolean {
 }
 
 /** Two neighbouring words of a place name of more than one word (Jan Mayen, Costa Rica). */
-export const erStedspar = (a: string, b: string): boolean => stedspar.has(`${a} ${b}`.toLocaleLowerCase("nb-NO"));
+export const erStedspar = (a: string, b: string): boolean => stedspar.has(`${a} ${b}`.toLowerCase());

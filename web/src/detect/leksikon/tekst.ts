@@ -6,7 +6,7 @@ export const ordliste = (tekst: string): string[] => tekst.split(/\s+/).filter(B
 
 function storForbokstavDel(del: string): string {
   const [forste = "", ...resten] = Array.from(del);
-  return forste.toLocaleUpperCase("nb-NO") + resten.join("").toLocaleLowerCase("nb-NO");
+  return forste.toUpperCase() + resten.join("").toLowerCase();
 }
 
 /** First letter upper case, the rest lower case; each hyphen part on its own. */

@@ -184,5 +184,5 @@ export function iOrdboka(ord: string): boolean {
 
 /** 3 to 14 letters and nothing else, and a dictionary form in lower case. */
 export function erOrdbokord(ord: string): boolean {
-  return /^\p{L}{3,14}$/u.test(ord) && iOrdboka(ord.toLocaleLowerCase("nb-NO"));
+  return /^\p{L}{3,14}$/u.test(ord) && iOrdboka(ord.toLowerCase());
 }

@@ -41,7 +41,7 @@ function vurder(ord: string): boolean {
   }
   if (!/^\p{L}{3,30}$/u.test(ord)) return false;
   if (erSvaktFornavn(ord) || erSvaktEtternavn(ord) || erOrdliktFornavn(ord)) return false;
-  const liten = ord.toLocaleLowerCase("nb-NO");
+  const liten = ord.toLowerCase();
   return (liten.length <= 14 && iOrdboka(liten)) || erSammensattOrd(liten);
 }
 

@@ -11,7 +11,7 @@ import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 
 // Every word of running text is asked about; the answers are kept for a while.
 function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
@@ -408,7 +408,7 @@ const NAVNELAPP = re(
 );
 const SMAA_NAVN = re("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
 
-const stor = (w: string) => w.charAt(0).toLocaleUpperCase("nb-NO") + w.slice(1).toLocaleLowerCase("nb-NO");
+const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;

@@ -182,7 +182,7 @@ function diagnoselister(a: Arbeid, helsedok: boolean) {
       if (UNDEROVERSKRIFT.test(l)) continue;
       const t = l.trim();
       if (t === "") { if (lest) break; continue; }
-      if (SEKSJON.test(l) || (t.length >= 5 && t === t.toLocaleUpperCase("nb-NO") && /\p{Lu}/u.test(t)) || (/^\p{Lu}.{0,28}:$/u.test(t))) break;
+      if (SEKSJON.test(l) || (t.length >= 5 && t === t.toUpperCase() && /\p{Lu}/u.test(t)) || (/^\p{Lu}.{0,28}:$/u.test(t))) break;
       lest++;
       if (/^(?:ingen(?: andre| kjente)?|nei|[-–—]+)$/iu.test(t)) continue;
       const s = starter[k] + l.indexOf(t), e = s + t.length;

@@ -43,7 +43,7 @@ const DOSEENHET = /mg|mcg|mikrog|µg/iu;
 /** Case-insensitive letters in a case-sensitive pattern. */
 const ci = (kilde: string) =>
   kilde.replace(/(\\.)|(\p{L})/gu, (_, esc: string | undefined, b: string | undefined) =>
-    esc ?? `[${b!.toLocaleLowerCase("nb-NO")}${b!.toLocaleUpperCase("nb-NO")}]`);
+    esc ?? `[${b!.toLowerCase()}${b!.toUpperCase()}]`);
 
 const MEDLEM = ci("(?:medlem(?:skap(?:et)?)?\\s+(?:i|av)|organisert\\s+i|(?:meldt|melder|melde)(?:\\s+seg)?\\s+inn\\s+i|(?:hovedtillitsvalgt|plasstillitsvalgt|klubbtillitsvalgt|foretakstillitsvalgt|tillitsvalgt)e?\\s+(?:i|for|fra))");
 const ROLLE = "(?:advokat|rådgiver|jurist|tillitsvalgt|hovedtillitsvalgt|representant|forhandlingsleder)(?:en|er|ene|e)?";
@@ -89,7 +89,7 @@ function fyllerGap(gap: string): boolean {
   const t = gap.replace(/(?<![\p{L}])pga\./giu, "pga");
   if (/[\n\r.;:!?]/.test(t)) return false;
   const ord = t.split(/[\s,]+/).filter(Boolean);
-  return ord.length <= 3 && ord.every((o) => FYLLORD.has(o.toLocaleLowerCase("nb-NO")));
+  return ord.length <= 3 && ord.every((o) => FYLLORD.has(o.toLowerCase()));
 }
 
 const KODE_FORAN = /(?<![\p{L}\p{N}])[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?[ \t\u00a0]+$/u;

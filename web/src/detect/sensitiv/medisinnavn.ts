@@ -16,7 +16,7 @@ const MEDISIN = new RegExp(
   "giu",
 );
 
-const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
+const liten = (ord: string) => ord.toLowerCase();
 
 /** Two dictionary words joined (eight letters or more), the first possibly with a linking s or e. */
 function erToOrdboksord(ord: string): boolean {

@@ -27,10 +27,10 @@ const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{
 
 /** A first name, or a short word no list knows that does not end like a Norwegian noun or verb. */
 function losFornavn(ord: string): boolean {
-  if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLocaleLowerCase("nb-NO"))) return false;
+  if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLowerCase())) return false;
   if (erFornavn(ord)) return true;
   // A word of the dictionary (Tine, the dairy, is also «to thaw») or a body (Bufetat) names no one here.
-  return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !iOrdboka(ord.toLocaleLowerCase("nb-NO")) && !ikkeNavneord(ord) && !erSted(ord) &&
+  return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !iOrdboka(ord.toLowerCase()) && !ikkeNavneord(ord) && !erSted(ord) &&
     !/(?:en|et|a|ene|ane|ar|er)$/u.test(ord);
 }
 const strengtFornavn = (ord: string) => erFornavn(ord) && !erVanligOrd(ord);

@@ -44,7 +44,7 @@ const REF = hel("vår ref\\.?|vår referanse|deres ref\\.?|deres referanse|refer
 
 /** The heading as the classifier compares it: normalised, a trailing bracket gone, lower case. */
 function renOverskrift(overskrift: string): string {
-  return celletekst(overskrift).replace(/\s*\([^()]*\)$/u, "").toLocaleLowerCase("nb-NO").trim();
+  return celletekst(overskrift).replace(/\s*\([^()]*\)$/u, "").toLowerCase().trim();
 }
 
 function iddokumentart(h: string, rå: string): Kolonneart | undefined {

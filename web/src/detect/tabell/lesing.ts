@@ -208,7 +208,7 @@ function lesTabellUbufret(tekst: string): DelimitertTabell | undefined {
   // Repeated headers of concatenated exports start anew for the records after them.
   const hodeFor = new Int32Array(poster.length).fill(-1);
   let gjeldende = hode;
-  let gjeldendeTekster = new Set(hodetekster.map((h) => h.toLocaleLowerCase("nb-NO")));
+  let gjeldendeTekster = new Set(hodetekster.map((h) => h.toLowerCase()));
   for (let i = hode; i < poster.length; i++) {
     const p = poster[i];
     // After a blank line, a record of headings of its own width opens a new table of the same export.
@@ -217,11 +217,11 @@ function lesTabellUbufret(tekst: string): DelimitertTabell | undefined {
       const tekster = p.felt.map((f) => feltTekst(tekst, f));
       if (tekster.every((x) => x !== "" && erOverskriftsfelt(x) && erOverskriftlik(celletekst(x)))) {
         gjeldende = i;
-        gjeldendeTekster = new Set(tekster.map((x) => x.toLocaleLowerCase("nb-NO")));
+        gjeldendeTekster = new Set(tekster.map((x) => x.toLowerCase()));
       }
     } else if (i > hode && p.felt.length === poster[gjeldende].felt.length) {
       const tekster = p.felt.map((f) => feltTekst(tekst, f));
-      const liten = tekster.map((x) => x.toLocaleLowerCase("nb-NO"));
+      const liten = tekster.map((x) => x.toLowerCase());
       if (tekster.every((x) => x === "" || erOverskriftlik(celletekst(x))) && liten.some((x) => x !== "" && gjeldendeTekster.has(x))) {
         gjeldende = i;
         gjeldendeTekster = new Set(liten);
