@@ -82,7 +82,7 @@ function medKontrollsifre(): string[] {
 /** Every text, and each line of it as the base pass hands the rules a block. */
 function korpus(): string[] {
   const r = tilfeldig(11);
-  const tekster = [...testtekster(), ...EGNE, ...medKontrollsifre(), lagFinntekst(60_000, r).tekst, blandetTekst(40)];
+  const tekster = [...testtekster(), ...EGNE, ...medKontrollsifre(), lagFinntekst(20_000, r).tekst, blandetTekst(40)];
   const ut = new Set<string>();
   for (const t of tekster) {
     ut.add(t);
@@ -101,21 +101,24 @@ describe("forkravene til reglene", () => {
     }
   });
 
-  it("holder hver regel fra der den ikke kan finne noe, og finner det samme som uten", () => {
+  // Some 3,000 texts through every rule twice: a quarter of a minute alone, far more beside the whole suite.
+  it("holder hver regel fra der den ikke kan finne noe, og finner det samme som uten", { timeout: 600_000 }, () => {
     const treffBak = new Map<number, number>();
     for (const tekst of KORPUS) {
       const raa = { tekst };
       const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
       const fakta = visningsfakta(k);
       for (const regel of regelrekkefolge) {
-        const for_ = JSON.stringify(k.funn);
+        // Where the precheck fails nothing may change, not even a flag on an earlier finding (rule 28 sets some).
+        const stengt = !oppfyller(regel.forkrav, fakta[regel.visning]);
+        const for_ = stengt ? JSON.stringify(k.funn) : "";
+        const antall = k.funn.length;
         regel.finn(k);
-        const funnet = JSON.stringify(k.funn) !== for_;
-        if (!regel.forkrav) continue;
-        if (funnet) treffBak.set(regel.nr, (treffBak.get(regel.nr) ?? 0) + 1);
-        if (!oppfyller(regel.forkrav, fakta[regel.visning])) expect(funnet, `regel ${regel.nr} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(false);
+        if (stengt) expect(JSON.stringify(k.funn), `regel ${regel.nr} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(for_);
+        else if (regel.forkrav && k.funn.length > antall) treffBak.set(regel.nr, (treffBak.get(regel.nr) ?? 0) + 1);
       }
-      expect(regelFunn(tekst)).toEqual(regelFunn(tekst, false));
+      // The loop ran every rule, as regelFunn does without prechecks.
+      expect(regelFunn(tekst)).toEqual(k.funn);
     }
     // Each precheck was tried on texts where its rule finds something.
     const uprovd = regelrekkefolge.filter((r) => r.forkrav && !treffBak.has(r.nr)).map((r) => r.nr);

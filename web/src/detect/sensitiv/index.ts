@@ -55,8 +55,9 @@ const LAB = "(?:HbA1c|TSH|CRP|INR|PSA|MMSE|MoCA|PHQ-9|GAD-7|MADRS|BMI|eGFR|CDT|F
  * test that each of its matches implies: a text without it is not searched with the row.
  */
 const FAGFORENING = /Delta|Parat|Lederne/;
-const SIFFER = /\d/;
-const KOLON = /:/;
+// Every diagnosis code is a capital and a digit; every lab value names its test.
+const KODETEGN = /[A-TV-ZÆØÅ]\d/;
+const LABNAVN = new RegExp(LAB);
 const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: `${MEDLEM}\\s+(Delta|Parat|Lederne)`, helse: false, krever: FAGFORENING },
   { kilde: `(?:Delta|Parat|Lederne)s?[ \\u00a0]*-?[ \\u00a0]*${ROLLE}`, helse: false, krever: FAGFORENING },
@@ -70,13 +71,13 @@ const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: "ME(?!-format|\\/)", helse: true, krever: /ME/ },
   { kilde: "LAR(?:-lege)?", helse: true, krever: /LAR/ },
   { kilde: "EKG(?:-svar)?", helse: true, krever: /EKG/ },
-  { kilde: `${LAB}[ \\u00a0]*[:=]?[ \\u00a0]*[<>]?[ \\u00a0]*\\d+(?:[.,]\\d+)?(?:[ \\u00a0]*(?:%|mmol\\/mol|mmol\\/l))?`, helse: true, krever: SIFFER },
+  { kilde: `${LAB}[ \\u00a0]*[:=]?[ \\u00a0]*[<>]?[ \\u00a0]*\\d+(?:[.,]\\d+)?(?:[ \\u00a0]*(?:%|mmol\\/mol|mmol\\/l))?`, helse: true, krever: LABNAVN },
   { kilde: "(?:[Nn]y|[Tt]il|[Tt]att)[ \\u00a0]+(?:MR|CT)", helse: true, krever: /MR|CT/ },
-  { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true, krever: SIFFER },
-  { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true, krever: SIFFER },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KOLON },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KOLON },
-  { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KOLON },
+  { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true, krever: KODETEGN },
+  { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true, krever: KODETEGN },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KODETEGN },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KODETEGN },
+  { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KODETEGN },
 ];
 const B = TABELL_B.map((r) => ({ ...r, re: new RegExp(`${r.kilde.startsWith("^") ? "" : FOR}(?:${r.kilde})${ETTER}`, "gmud") }));
 
