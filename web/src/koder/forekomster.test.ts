@@ -32,6 +32,12 @@ describe("finnForekomster", () => {
     expect(kodet("Til ase.odegard@firma.no", fs)).toContain("[X0]@firma.no");
   });
 
+  it("a name written decomposed (macOS) is replaced as the name it shows, its first name alone too", () => {
+    const fs = [funn("person", "Åse Marit Ødegård")];
+    const tekst = "Til stede: Åse Marit Ødegård.\nÅse bor i Stavanger.".normalize("NFD");
+    expect(kodet(tekst, fs)).toBe("Til stede: [X0].\n[X0] bor i Stavanger.".normalize("NFD"));
+  });
+
   it.each([
     ["Fnr 01019O12345 her", "Fnr [X0] her"],
     ["Fnr 0101 90 123 45 her", "Fnr [X0] her"],
