@@ -32,6 +32,13 @@ describe("finnForekomster", () => {
     expect(kodet("Til ase.odegard@firma.no", fs)).toContain("[X0]@firma.no");
   });
 
+  it.each([
+    ["Ingrid S. flytter.", "[X0] flytter."],
+    ["Ingrid S.-H. flytter.", "[X0] flytter."],
+  ])("a first name with the surname's initial: %j", (tekst, ut) => {
+    expect(kodet(tekst, [funn("person", "Ingrid Skaar-Hølaas")])).toBe(ut);
+  });
+
   it("a name written decomposed (macOS) is replaced as the name it shows, its first name alone too", () => {
     const fs = [funn("person", "Åse Marit Ødegård")];
     const tekst = "Til stede: Åse Marit Ødegård.\nÅse bor i Stavanger.".normalize("NFD");

@@ -377,11 +377,14 @@ const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", 
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
+const ETTER_INITIAL = /^\p{Lu}\.(?:-\p{Lu}\.)?(?![\p{L}\p{N}])/u;
 function utvidPerson(tekst: string, ord: Sokeord, end: number): number {
   const c = tekst[end];
   if ((c === "s" || c === "S") && !BOKST_SIFF.test(tekst[end + 1] ?? "") && !ENGELSK_S.has(`${ord.text}s`.toLowerCase())) return end + 1;
   if ((c === "'" || c === "’") && (tekst[end + 1] === "s" || tekst[end + 1] === "S") && !BOKST_SIFF.test(tekst[end + 2] ?? "")) return end + 2;
-  if ((c === " " || c === "\u00A0") && /^\p{Lu}\.(?![\p{L}\p{N}])/u.test(tekst.slice(end + 1, end + 4))) return end + 3;
+  // An initial after the name, a double surname's hyphenated one too (Ingrid S.-H.).
+  const initial = c === " " || c === "\u00A0" ? ETTER_INITIAL.exec(tekst.slice(end + 1, end + 7)) : null;
+  if (initial) return end + 1 + initial[0].length;
   return end;
 }
 
