@@ -385,6 +385,7 @@ const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial.
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const FORNAVN_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)[ \u00a0]$/u;
 const INITIALER_VERSAL = re("(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:-\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])", "gud");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
@@ -425,7 +426,10 @@ const regel67: Regel = (k) => {
       // With particles (H. van der Meer) the surname need not be a listed one.
       const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2]));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
-      leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
+      const foran = FORNAVN_FORAN.exec(t.slice(Math.max(0, m.index - 30), m.index));
+      const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
+      leggFunn(k, k.raa, "person", start, m.index + m[0].length, 0.8);
     }
   }
   if (HAR_VERSALER.test(t)) {
