@@ -18,7 +18,7 @@ Base64, quoted-printable and PDF hex strings.
 Exit 1 when a planted value survives in a copy the answer calls clean, when a
 word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
-import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, json, pathlib, quopri, re, subprocess, sys, tempfile, zipfile
+import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 from verdier import xml_tekst
 
@@ -147,6 +147,12 @@ def lesninger(sti, rot, ocr=True):
                         deler += [c.comment.text, c.comment.author or ""]
         deler += [str(wb.properties.creator or ""), str(wb.properties.lastModifiedBy or "")]
         ut.append(("openpyxl", "\n".join(deler)))
+    elif s == ".pptx":
+        # The slides' and notes' text runs in slide order, as a viewer shows them.
+        with zipfile.ZipFile(sti) as z:
+            nr = lambda d: int(re.search(r"(\d+)\.xml$", d).group(1))
+            deler = sorted((d for d in z.namelist() if re.fullmatch(r"ppt/(slides/slide|notesSlides/notesSlide)\d+\.xml", d)), key=lambda d: (d.startswith("ppt/notes"), nr(d)))
+            ut.append(("pptx a:t", "\n".join(avsnitt(z.read(d), "a") for d in deler)))
     elif s == ".pdf":
         ut += [("pdftotext", kjør("pdftotext", str(sti), "-")), ("pdftotext -raw", kjør("pdftotext", "-raw", str(sti), "-")),
                ("pdfinfo", kjør("pdfinfo", str(sti))), ("pdfinfo -meta", kjør("pdfinfo", "-meta", str(sti))),
@@ -182,14 +188,37 @@ def lesninger(sti, rot, ocr=True):
     else:
         ut.append(("tekst", dekod(data)))
     if zipfile.is_zipfile(sti):
-        with zipfile.ZipFile(sti) as z:
-            for navn in z.namelist():
-                del_ = z.read(navn)
-                ut.append((f"unzip {navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_)))
-                ut.append((f"bytes {navn}", bytesøk(del_)))
+        ut += zipdeler(zipfile.ZipFile(sti))
     ut.append(("bytes", bytesøk(data)))
     ut.append(("sti", str(sti.relative_to(rot))))
     return ut
+
+
+def zipdeler(z, forran=""):
+    """Every part of a package, a package embedded in it (an OLE workbook, a chart's data) read the same way."""
+    ut = []
+    for navn in z.namelist():
+        del_ = z.read(navn)
+        if del_[:4] == b"PK\x03\x04":
+            ut += zipdeler(zipfile.ZipFile(io.BytesIO(del_)), f"{forran}{navn} > ")
+            continue
+        ut.append((f"unzip {forran}{navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_)))
+        ut.append((f"bytes {forran}{navn}", bytesøk(del_)))
+        if navn.startswith("word/") and navn.endswith(".xml"):
+            ut.append((f"word-avsnitt {forran}{navn}", avsnitt(del_, "w")))
+    return ut
+
+
+def avsnitt(data, prefiks):
+    """The text of each paragraph as Word or PowerPoint shows it: runs joined, tabs and breaks as spaces,
+    a non-breaking hyphen as a hyphen, a soft hyphen as nothing."""
+    tekst = data.decode("utf-8", "replace")
+    tekst = re.sub(rf"<{prefiks}:(tab|br|cr)\b[^>]*/>", " ", tekst)
+    tekst = re.sub(rf"<{prefiks}:noBreakHyphen\b[^>]*/>", "<{0}:t>-</{0}:t>".format(prefiks), tekst)
+    ut = []
+    for a in re.findall(rf"<{prefiks}:p\b.*?</{prefiks}:p>", tekst, re.S):
+        ut.append("".join(html.unescape(t) for t in re.findall(rf"<{prefiks}:t(?:\s[^>]*)?>([^<]*)</{prefiks}:t>", a)))
+    return "\n".join(ut)
 
 
 def bytesøk(data):
@@ -209,9 +238,10 @@ def bytesøk(data):
 
 
 def normal(t):
-    t = t.translate(BINDESTREKER)
+    # macOS writes names decomposed (A + ring above); zero-width marks pasted with a value do not show.
+    t = unicodedata.normalize("NFC", t).translate(USYNLIGE).translate(BINDESTREKER)
     t = re.sub(r"(?<=\w)-[ \t]*\r?\n\s*(?=\w)", "", t)  # a word hyphenated at the line's end
-    t = re.sub(r"(?<=\d)[ .\u00a0\u2009-](?=\d)", "", t)  # a number shown with spaces, dots or dashes is one number
+    t = re.sub(r"(?<=\d)[ .\u00a0\u2009\u202f-](?=\d)", "", t)  # a number shown with spaces, dots or dashes is one number
     return re.sub(r"\s+", " ", t).casefold()
 
 
@@ -232,6 +262,7 @@ def deler_av(v):
     return [v["verdi"]]
 
 
+USYNLIGE = dict.fromkeys(map(ord, "\u00ad\u200b\u200c\u200d\u2060\ufeff"))
 BINDESTREKER = str.maketrans({"\u2010": "-", "\u2011": "-", "\u2212": "-"})
 ORD = re.compile(r"[^\W\d_]{3,}")
 

@@ -1,6 +1,6 @@
 """What the leak corpora's lag.py share: the list of planted values and the
 words that must stay, how a name is planted, and the written forms of values."""
-import json, pathlib, sys
+import io, json, pathlib, sys, zipfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 import verdier  # the identity and account numbers' check digits
 
@@ -42,3 +42,20 @@ def mellom(f):
 def skriv_plantet(mappe):
     """plantet.json beside the corpus folder."""
     (pathlib.Path(mappe).parent / "plantet.json").write_text(json.dumps(plantet, ensure_ascii=False, indent=1), encoding="utf-8")
+
+
+def endre_pakke(sti, endre, nye=None):
+    """Rewrites a zip package's parts: endre(name, text) -> text for XML parts; nye adds parts or replaces them."""
+    nye = nye or {}
+    med = io.BytesIO()
+    with zipfile.ZipFile(sti) as z, zipfile.ZipFile(med, "w", zipfile.ZIP_DEFLATED) as ny:
+        for info in z.infolist():
+            if info.filename in nye:
+                continue
+            data = z.read(info)
+            if info.filename.endswith((".xml", ".rels")):
+                data = endre(info.filename, data.decode("utf-8")).encode("utf-8")
+            ny.writestr(info, data)
+        for navn, data in nye.items():
+            ny.writestr(navn, data if isinstance(data, bytes) else data.encode("utf-8"))
+    sti.write_bytes(med.getvalue())

@@ -19,11 +19,11 @@ Writes the documents into <mappe> and <mappe>/../plantet.json: per file (its
 path in the folder) the planted values ({art, verdi}) and the ordinary words
 that must survive ({art: "behold", verdi}). Deterministic. --utvalg writes
 only the slice the command-line test runs (no LibreOffice start)."""
-import base64, datetime, email.message, email.policy, email.utils, io, json, pathlib, re, shutil, subprocess, sys, tempfile, zipfile
+import base64, datetime, email.message, email.policy, email.utils, io, json, pathlib, re, shutil, subprocess, sys, tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
 import verdier  # the identity and account numbers' check digits
-from plantering import behold, esc, fnr, mellom, n, noter, plantet, skriv_plantet
+from plantering import behold, endre_pakke, esc, fnr, mellom, n, noter, plantet, skriv_plantet
 
 ut = pathlib.Path(sys.argv[1])
 utvalg = "--utvalg" in sys.argv
@@ -97,20 +97,6 @@ def png(linjer, **k):
     b = io.BytesIO()
     bilde(linjer, **k).save(b, "PNG")
     return b.getvalue()
-
-
-def endre_pakke(sti, endre, nye=None):
-    """Rewrites a zip package's parts: endre(name, text) -> text for XML parts; nye adds parts."""
-    med = io.BytesIO()
-    with zipfile.ZipFile(sti) as z, zipfile.ZipFile(med, "w", zipfile.ZIP_DEFLATED) as ny:
-        for info in z.infolist():
-            data = z.read(info)
-            if info.filename.endswith((".xml", ".rels")):
-                data = endre(info.filename, data.decode("utf-8")).encode("utf-8")
-            ny.writestr(info, data)
-        for navn, data in (nye or {}).items():
-            ny.writestr(navn, data if isinstance(data, bytes) else data.encode("utf-8"))
-    sti.write_bytes(med.getvalue())
 
 
 # ============================================================ LibreOffice Writer

@@ -6,6 +6,8 @@
 // pipeline runs without the ones a setup leaves out.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
 import { regelFunn } from "./regler";
+import { lesbarTekst } from "../koder/sokeform";
+import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
 import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
 
@@ -449,6 +451,15 @@ function forbered(tekst: string, fileId: string, blokker: Blokk[] | undefined, r
 
 function kjor(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   if (inn.tekst.trim() === "") return [];
+  // Every pass reads the text as it shows: a zero-width mark inside a number or a name written
+  // decomposed would hide it from the rules and from the passes that look for a name again.
+  const lesbar = lesbarTekst(inn.tekst);
+  if (!lesbar) return kjorLesbar(inn, medVerden, o);
+  const flat = paFlatTekst(lesbar, inn.blokker, inn.rader);
+  return kjorLesbar({ ...inn, tekst: lesbar.flat, ...flat }, medVerden, o).map((f) => iKilden(lesbar, f));
+}
+
+function kjorLesbar(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   inn.aar = o.aar ?? new Date().getFullYear();
   inn.kjoring = {};
   let funn = medReparasjon(inn, medVerden, o);

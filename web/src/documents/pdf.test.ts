@@ -85,6 +85,33 @@ describe("pdfTekst", () => {
     expect(oppsett.items[0].rot).toBe(false);
   });
 
+  it.each([90, 270])("covers only the value of a line that reads turned on a /Rotate %i page, not its label", async (grader) => {
+    const doc = await PDFDocument.create();
+    const side = doc.addPage([595, 842]);
+    side.setRotation(degrees(grader));
+    side.drawText("Kontaktperson: Kristin Løvås, telefon 446 48 350", { x: 72, y: 700, size: 12, font: await doc.embedFont(StandardFonts.Helvetica) });
+    const [oppsett] = await pdfTekst(await doc.save());
+    const [linje] = oppsett.items;
+    expect(linje.rot).toBe(true);
+    const spenn = (verdi: string): Sidespenn => ({ start: oppsett.text.indexOf(verdi), end: oppsett.text.indexOf(verdi) + verdi.length, token: "[P]" });
+    const [[navn, telefon, hele]] = pdfFeltbokser([oppsett], [[spenn("Kristin Løvås"), spenn("446 48 350"), spenn(oppsett.text)]]);
+    const { x0, y0, x1, y1 } = linje.bbox;
+    // The line runs up or down the displayed page: its boxes are as wide as the line, and as long as their values.
+    for (const b of [navn, telefon]) {
+      expect(b.w).toBeCloseTo(hele.w, 0);
+      expect(b.h).toBeLessThan(0.45 * hele.h);
+      expect(b.y).toBeGreaterThanOrEqual(y0 - 3);
+      expect(b.y + b.h).toBeLessThanOrEqual(y1 + 3);
+    }
+    expect(hele.h).toBeCloseTo(y1 - y0 + 2 * Math.max(1.5, 0.2 * linje.size), 0);
+    expect(hele.x).toBeCloseTo(x0 - Math.max(1.5, 0.2 * linje.size), 0);
+    expect(hele.w).toBeCloseTo(x1 - x0 + 2 * Math.max(1.5, 0.2 * linje.size), 0);
+    // The label's stretch, from the line's start to the name, stays uncovered.
+    const start = grader === 90 ? y0 : y1;
+    const navnKant = grader === 90 ? navn.y : navn.y + navn.h;
+    expect(Math.abs(navnKant - start)).toBeGreaterThan(60);
+  });
+
   it("joins the pieces of letter-spaced text", () => {
     expect(
       [

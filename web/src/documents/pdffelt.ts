@@ -98,6 +98,35 @@ function overlapper(e: Pdfelement, s: Sidespenn): boolean {
   return e.start < s.end && s.start < e.end;
 }
 
+/** The part of a turned item a span covers: its stretch along the baseline, across it the item's own box
+ * (a label before the value on a page turned a quarter stays readable). */
+function dreidBoks(e: Pdfelement, s: Sidespenn, spenn: number): Feltboks {
+  const g = Math.max(1.5, 0.2 * e.size);
+  const hel = e.bbox;
+  let { x0, y0, x1, y1 } = hel;
+  // Only where the baseline starts inside the item's box and ends at its far side is the stretch along it known.
+  const iBoksen = (x: number, y: number) => x >= hel.x0 - e.size && x <= hel.x1 + e.size && y >= hel.y0 - e.size && y <= hel.y1 + e.size;
+  if (e.retning && iBoksen(e.x, e.y) && iBoksen(e.x + e.retning[0] * e.w, e.y + e.retning[1] * e.w)) {
+    const [ux, uy] = e.retning;
+    const fra = xVed(e, Math.max(s.start, e.start)) - e.x;
+    const til = xVed(e, Math.min(s.end, e.end)) - e.x;
+    const xs: number[] = [];
+    const ys: number[] = [];
+    // Corners a size below and above the baseline; the item's box bounds them across it.
+    for (const t of [fra, til]) for (const h of [-e.size, e.size]) {
+      xs.push(e.x + ux * t - uy * h);
+      ys.push(e.y + uy * t + ux * h);
+    }
+    x0 = Math.max(x0, Math.min(...xs));
+    x1 = Math.min(x1, Math.max(...xs));
+    y0 = Math.max(y0, Math.min(...ys));
+    y1 = Math.min(y1, Math.max(...ys));
+    // A baseline that does not meet its box (a skewed or mirrored item): the whole box.
+    if (!(x1 - x0 > 1 && y1 - y0 > 1)) ({ x0, y0, x1, y1 } = hel);
+  }
+  return { x: x0 - g, y: y0 - g, w: x1 - x0 + 2 * g, h: y1 - y0 + 2 * g, spenn, size: e.size };
+}
+
 /** The boxes that cover each span of a page. */
 export function feltbokserForSide(side: Sideoppsett, spenn: Sidespenn[]): Feltboks[] {
   const ut: Feltboks[] = [];
@@ -107,9 +136,7 @@ export function feltbokserForSide(side: Sideoppsett, spenn: Sidespenn[]): Feltbo
     for (const e of side.items) {
       if (!overlapper(e, s)) continue;
       if (e.rot) {
-        const g = Math.max(1.5, 0.2 * e.size);
-        const { x0, y0, x1, y1 } = e.bbox;
-        bokser.push({ x: x0 - g, y: y0 - g, w: x1 - x0 + 2 * g, h: y1 - y0 + 2 * g, spenn: indeks, size: e.size });
+        bokser.push(dreidBoks(e, s, indeks));
         continue;
       }
       const nøkkel = Math.round(e.y);

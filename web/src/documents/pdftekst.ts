@@ -27,6 +27,8 @@ export interface Pdfelement {
   mono: boolean;
   /** Rotated or mirrored text. */
   rot: boolean;
+  /** Of rotated text: the baseline's direction on the displayed page, a unit vector. */
+  retning?: [number, number];
   bbox: Pdfboks;
 }
 
@@ -272,8 +274,8 @@ function sammenføy(arbeid: Arbeid[]): { text: string; items: Pdfelement[] } {
   let text = "";
   const items: Pdfelement[] = [];
   arbeid.forEach((e, i) => {
-    const { felt: _f, slutt: _s, mellomrom: _m, retning: _r, ...rest } = e;
-    items.push({ ...rest, start: text.length, end: text.length + e.str.length });
+    const { felt: _f, slutt: _s, mellomrom: _m, retning, ...rest } = e;
+    items.push({ ...rest, ...(e.rot ? { retning } : {}), start: text.length, end: text.length + e.str.length });
     text += e.str;
     const neste = arbeid[i + 1];
     if (!neste) return;

@@ -12,6 +12,7 @@ import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, navnMedPrefi
 
 const W_URI = ["http://schemas.openxmlformats.org/wordprocessingml/2006/main", "http://purl.oclc.org/ooxml/wordprocessingml/main"];
 const M_URI = ["http://schemas.openxmlformats.org/officeDocument/2006/math", "http://purl.oclc.org/ooxml/officeDocument/math"];
+const A_URI = ["http://schemas.openxmlformats.org/drawingml/2006/main", "http://purl.oclc.org/ooxml/drawingml/main"];
 
 /** The parts whose text is the document's own (read as Word even without a declaration). */
 export const WORD_BRODTEKST = /^word\/(?:document|header\d*|footer\d*|comments|footnotes|endnotes)\.xml$/;
@@ -701,7 +702,9 @@ export async function rewriteDocx(bytes: Uint8Array | Pakke, erstatter: Erstatte
     const ren = utenKommentarer(xml);
     const monstre = wordMonstre(ren, navn);
     if (!monstre) {
-      if (/<([\w.-]+):p(?=[\s>])[^>]*>[\s\S]*?<\1:t(?=[\s>])/.test(ren)) notater.push(`${navn}: Word-avsnitt uten navneromserklæring; teksten er ikke byttet avsnittsvis`);
+      // DrawingML's own paragraphs (a chart's titles and caches) are no Word paragraphs: the deep clean takes them.
+      const avsnitt = /<([\w.-]+):p(?=[\s>])[^>]*>[\s\S]*?<\1:t(?=[\s>])/.exec(ren);
+      if (avsnitt && !prefikserFor(ren, A_URI).includes(avsnitt[1])) notater.push(`${navn}: Word-avsnitt uten navneromserklæring; teksten er ikke byttet avsnittsvis`);
       if (ren !== xml) pakke.zip.file(navn, ren);
       continue;
     }

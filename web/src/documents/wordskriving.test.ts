@@ -74,6 +74,8 @@ describe("Word rewriting", () => {
       await docx({
         "word/header1.xml": '<x:hdr xmlns:x="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><x:p><x:r><x:t>Ola Nordmann</x:t></x:r></x:p><x:t>Kari Hansen</x:t></x:hdr>',
         "word/glossary/x.xml": "<q:doc><q:p><q:t>Ola Nordmann</q:t></q:p></q:doc>",
+        // A chart's own paragraphs are DrawingML, which the deep clean takes: no note.
+        "word/charts/chart1.xml": '<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><c:title><c:tx><c:rich><a:p><a:r><a:t>Fravær</a:t></a:r></a:p></c:rich></c:tx></c:title></c:chartSpace>',
       }),
       planteFinner(["Ola Nordmann"]),
       notater,

@@ -33,6 +33,19 @@ describe("finnForekomster", () => {
   });
 
   it.each([
+    ["Ingrid S. flytter.", "[X0] flytter."],
+    ["Ingrid S.-H. flytter.", "[X0] flytter."],
+  ])("a first name with the surname's initial: %j", (tekst, ut) => {
+    expect(kodet(tekst, [funn("person", "Ingrid Skaar-Hølaas")])).toBe(ut);
+  });
+
+  it("a name written decomposed (macOS) is replaced as the name it shows, its first name alone too", () => {
+    const fs = [funn("person", "Åse Marit Ødegård")];
+    const tekst = "Til stede: Åse Marit Ødegård.\nÅse bor i Stavanger.".normalize("NFD");
+    expect(kodet(tekst, fs)).toBe("Til stede: [X0].\n[X0] bor i Stavanger.".normalize("NFD"));
+  });
+
+  it.each([
     ["Fnr 01019O12345 her", "Fnr [X0] her"],
     ["Fnr 0101 90 123 45 her", "Fnr [X0] her"],
     ["Fnr O1O19O12345 her", "Fnr O1O19O12345 her"],

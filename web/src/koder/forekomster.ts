@@ -7,6 +7,7 @@ import { fjernTvilsomme } from "../detect/kjede/enkle";
 import { ANNEN_DATO } from "../detect/finnfunn";
 import type { Funn } from "../detect/funn";
 import { iGatenavn } from "../detect/regler/navn";
+import { paFlatTekst } from "../detect/tabell/dekodet";
 import { OCR_FORVEKSLINGER } from "../detect/sjekker";
 import { kodeMonster, type Kodekart } from "./koder";
 import {
@@ -26,7 +27,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
+import { foldetTekst, lesbarTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
@@ -385,11 +386,14 @@ const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", 
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
+const ETTER_INITIAL = /^\p{Lu}\.(?:-\p{Lu}\.)?(?![\p{L}\p{N}])/u;
 function utvidPerson(tekst: string, ord: Sokeord, end: number): number {
   const c = tekst[end];
   if ((c === "s" || c === "S") && !BOKST_SIFF.test(tekst[end + 1] ?? "") && !ENGELSK_S.has(`${ord.text}s`.toLowerCase())) return end + 1;
   if ((c === "'" || c === "’") && (tekst[end + 1] === "s" || tekst[end + 1] === "S") && !BOKST_SIFF.test(tekst[end + 2] ?? "")) return end + 2;
-  if ((c === " " || c === "\u00A0") && /^\p{Lu}\.(?![\p{L}\p{N}])/u.test(tekst.slice(end + 1, end + 4))) return end + 3;
+  // An initial after the name, a double surname's hyphenated one too (Ingrid S.-H.).
+  const initial = c === " " || c === "\u00A0" ? ETTER_INITIAL.exec(tekst.slice(end + 1, end + 7)) : null;
+  if (initial) return end + 1 + initial[0].length;
   return end;
 }
 
@@ -487,7 +491,18 @@ function helseForkastes(tekst: string, ord: Sokeord, start: number, end: number,
   return detektorForkaster(tekst, "health", start, end, filId);
 }
 
+// The checks read the text as it shows: a name written decomposed (macOS) or with a zero-width mark is
+// judged as the name it shows, not as an unknown word.
+let sisteLesbar: { tekst: string; lesbar: Foldet | undefined } | undefined;
 function forkastes(tekst: string, ord: Sokeord, start: number, end: number, liste: Sokeliste, filId: string | undefined, v: Forekomstvalg): boolean {
+  if (sisteLesbar?.tekst !== tekst) sisteLesbar = { tekst, lesbar: lesbarTekst(tekst) };
+  const l = sisteLesbar.lesbar;
+  if (!l) return forkastesLesbar(tekst, ord, start, end, liste, filId, v);
+  const [spenn] = paFlatTekst(l, [{ start, end }], undefined).blokker;
+  return forkastesLesbar(l.flat, ord, spenn.start, spenn.end, liste, filId, v);
+}
+
+function forkastesLesbar(tekst: string, ord: Sokeord, start: number, end: number, liste: Sokeliste, filId: string | undefined, v: Forekomstvalg): boolean {
   const skrevet = tekst.slice(start, end);
   if (ord.alene && !staarAlene(tekst, start, end)) return true;
   if (ord.stor && !/^\p{Lu}/u.test(skrevet)) return true;

@@ -470,6 +470,41 @@ export function normaliserTekst(tekst: string): Foldet | undefined {
   return tilFoldet(u, tekst.length);
 }
 
+// Marks a reader does not see (zero-width spaces and joiners, soft hyphens), letters written decomposed
+// (macOS writes "Å" as "A" and a ring above) and non-breaking, narrow or thin spaces inside numbers.
+const ULESBAR = /[\u00A0\u00AD\u200B-\u200D\u2060\uFEFF\u0300-\u036F\u2007\u2009\u202F]/;
+const SOM_MELLOMROM = new Set([0xa0, 0x2007, 0x2009, 0x202f]);
+
+/** The text as a reader sees it: invisible marks gone, decomposed letters composed, the other spaces
+ * as blanks; undefined when it holds none of them. */
+export function lesbarTekst(tekst: string): Foldet | undefined {
+  if (!ULESBAR.test(tekst)) return undefined;
+  const b = new Bygger(tekst.length + 16, tekst);
+  const n = tekst.length;
+  let i = 0;
+  while (i < n) {
+    const k = tekst.charCodeAt(i);
+    if (USYNLIG.test(tekst[i])) {
+      i++;
+      continue;
+    }
+    if (SOM_MELLOMROM.has(k)) {
+      b.kode(32, i, i + 1);
+      i++;
+      continue;
+    }
+    let j = i + 1;
+    while (j < n && erKombinerende(tekst.charCodeAt(j))) j++;
+    const samlet = j > i + 1 ? tekst.slice(i, j).normalize("NFC") : "";
+    // A letter with no composed form ("o" and a stroke overlay) stays as written.
+    if (samlet.length === 1) b.kode(samlet.charCodeAt(0), i, j);
+    else b.kopier(tekst, i, j);
+    i = j;
+  }
+  const u = b.enheter();
+  return u.tekst === tekst ? undefined : tilFoldet(u, tekst.length);
+}
+
 // ---------------------------------------------------------------------------
 // Folding
 

@@ -74,7 +74,8 @@ const regel36: Regel = (k) => {
 
 const LANDSPREFIKS = new Set("N NO NOR S SE SWE DK DEN FI FIN SF IS ISL FO GL D DE A AT B BE CH F FR L LU NL GB UK PL CZ SK H HU SI".split(" "));
 const STORBYER = /^(?:oslo|bergen|trondheim|stavanger|tromsø|tromso|kristiansand|drammen|fredrikstad|sandnes|bodø|bodo|ålesund|alesund|norge|norway)$/iu;
-const POSTNUMMER = re(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+)?`);
+// A place of two words: the second is no label ("7011 Trondheim Postadresse: …", a line break read as a blank).
+const POSTNUMMER = re(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
 
 const regel41: Regel = (k) => {
   const t = k.raa.tekst;

@@ -136,6 +136,9 @@ describe("personnavn", () => {
     ["Notatet er skrevet av A.-M. Lie og H.-P. Olsen.", ["A.-M. Lie", "H.-P. Olsen"]],
     ["Kontaktperson: K.-E. Nilsen", ["K.-E. Nilsen"]],
     ["Se avsnitt A.-B. for detaljer.", []],
+    // A known given name before an initial and a surname, where no sentence gives it context (a chart's categories).
+    ["Mona Håland\nOla M. Rønneberg", ["Mona Håland", "Ola M. Rønneberg"]],
+    ["Rapport\nJ. Lie og Torget K. Nilsen", ["J. Lie", "K. Nilsen"]],
     // Greetings take a given name of any tier, also after «Takk for sist,» or «God morgen,».
     ["Hei August,", ["August"]],
     ["Takk for sist, Tone!", ["Tone"]],

@@ -395,6 +395,7 @@ const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
 const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER_VERSAL = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const FORNAVN_OG_INITIAL = re(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
+const FORNAVN_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)[ \u00a0]$/u;
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
@@ -437,7 +438,10 @@ const regel67: Regel = (k) => {
       const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
         (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
-      leggFunn(k, k.raa, "person", m.index, e, 0.8);
+      // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
+      const foran = FORNAVN_FORAN.exec(t.slice(Math.max(0, m.index - 30), m.index));
+      const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
+      leggFunn(k, k.raa, "person", start, e, 0.8);
     }
     // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
     for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {

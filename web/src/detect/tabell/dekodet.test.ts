@@ -49,3 +49,25 @@ describe("medDekodetTekst", () => {
     expect(tekst.slice(ut[0].start, ut[0].end)).toBe("kari&#64;eksempel.no");
   });
 });
+
+describe("teksten slik den vises", () => {
+  const nfd = (s: string) => s.normalize("NFD");
+  it.each([
+    ["null-bredde mellomrom i fødselsnummer og navn", "Søker er Jørgen\u200b Brå, fnr 210983\u200b42394.", ["person:Jørgen Brå", "fnr:21098342394"]],
+    ["ordskjøter og mykt bindestrek", "Far er Håkon Sjø\u00adholt, mobil 912\u206034\u2060567.", ["person:Håkon Sjøholt", "phone:91234567"]],
+    ["smalt og hardt mellomrom i telefonnummer", "Mobil 446\u202f32\u202f104, kontor 22\u00a033\u00a044\u00a055.", ["phone:446 32 104", "phone:22 33 44 55"]],
+    ["navn skrevet dekomponert (macOS)", nfd("Til stede: Åse Marit Ødegård og René Aanonsen i Åsveien 12 B, 4016 Stavanger."),
+      ["person:Åse Marit Ødegård", "person:René Aanonsen", "address:Åsveien 12 B, 4016 Stavanger"]],
+  ])("%s", (_navn, tekst, ventet) => {
+    const funn = finnFunn(tekst, "f");
+    for (const v of ventet) expect(funn.map((f) => `${f.type}:${f.text}`)).toContain(v);
+    // The span covers the value as the file holds it, its invisible marks and decomposed letters included.
+    for (const f of funn) expect(sokeform(tekst.slice(f.start, f.end))).toBe(sokeform(f.text));
+  });
+
+  it("en bokstav uten sammensatt form står som skrevet", () => {
+    const tekst = "Kari Bjo\u0338rnstad, fnr 21098342394";
+    const fnr = finnFunn(tekst, "f").find((f) => f.type === "fnr")!;
+    expect(tekst.slice(fnr.start, fnr.end)).toBe("21098342394");
+  });
+});
