@@ -169,9 +169,12 @@ class Okt:
         self.vent("return document.querySelectorAll('.start-kort').length === 3", 20, "startkortene kom ikke")
 
     def apne_mappe(self, mappe, skann):
-        """Drops the folder on the start screen (the web view's drop, as the OS hands it) and starts it."""
+        """Drops the folder on the start screen (the web view's drop, as the OS hands it) and starts it;
+        with skann None the folder is known and its project goes on with the choices it has."""
         self.js("const dt = new DataTransfer(); dt.setData('text/uri-list', 'file://' + encodeURI(arguments[0]));"
                 "window.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: dt }));", mappe)
+        if skann is None:
+            return
         self.element('[aria-label="Før skanningen"]')
         valg = self.d.find_elements("css selector", ".forvalg-valg input")
         valg[0 if skann else 1].click()

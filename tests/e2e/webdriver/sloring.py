@@ -112,9 +112,8 @@ def frihand_faller_bort_og_angre_gir_nummeret_tilbake(okt):
     okt.trykk(lambda: okt.element('[data-act="slor-form"][data-form="firkant"]'))
     første = tegn_firkant(okt)
     okt.sjekk(første[0] == "slør-1", f"den første formen: {første}")
-    okt.vent("return document.querySelector('.mv-toast').hidden", 15, "meldingen ble stående")
     tast(okt, "z", ctrl=True)
-    okt.vent(f"return {FORMER}.length === 0", 10, "angre tok ikke bort firkanten")
+    okt.vent(f"return {FORMER}.length === 0 && {TOAST} === 'Angret.'", 10, "angre tok ikke bort firkanten")
     igjen = tegn_firkant(okt)
     okt.sjekk(igjen[0] == "slør-1", f"angre ga ikke nummeret tilbake: {igjen}")
 
@@ -204,6 +203,7 @@ def kopiene_er_dekket(okt):
             mork, _, lys = andel_mork(side, inne)
             okt.sjekk(mork > 0.98, f"{pdf}: feltet er ikke dekket ({mork:.0%} mørkt, lyseste {lys})")
             okt.sjekk(andel_mork(side, (0.6, 0.6, 0.9, 0.9))[0] < 0.01, f"{pdf}: resten av siden er ikke hvit")
+    okt.trykk(lambda: okt.knapp("Tilbake til mappen"))
 
 
 if __name__ == "__main__":
