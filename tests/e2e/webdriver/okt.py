@@ -122,10 +122,22 @@ class Okt:
         zoom WebKit's client rectangles are not where hit testing finds the
         word, and the driver would call it not interactable."""
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        punkt = self.treffpunkt(el)
+        handling = ActionBuilder(self.d)
+        handling.pointer_action.move_to_location(*punkt)
+        if knapp == "høyre":
+            handling.pointer_action.context_click()
+        else:
+            handling.pointer_action.click()
+        handling.perform()
+
+    def treffpunkt(self, el, rull=True):
+        """A window point where hit testing finds the element (a page expression or an element),
+        scrolled into view first unless rull is false (a tool shown only while the pointer is over its shape)."""
         # Until the view has settled (fonts arrive, the page is fitted to the width).
         # A page expression is found again on every try: a view built anew drops the old spans.
         finn = f"({el})" if isinstance(el, str) else "arguments[0]"
-        punkt = self.vent("const el = " + finn + """; if (!el) return null; el.scrollIntoView({ block: 'center' });
+        return self.vent("const el = " + finn + "; if (!el) return null;" + (" el.scrollIntoView({ block: 'center' });" if rull else "") + """
             const r = el.getBoundingClientRect(), cx = r.left + r.width / 2, cy = r.top + r.height / 2;
             const doc = el.closest('.doc'), z = doc ? Number(getComputedStyle(doc).zoom) || 1 : 1;
             const d = doc ? doc.getBoundingClientRect() : { left: 0, top: 0 };
@@ -140,13 +152,7 @@ class Okt:
             diagnose="const el = " + finn + "; const r = el && el.getBoundingClientRect(); const doc = el && el.closest('.doc');"
                      "const t = r && document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
                      "return JSON.stringify({ r, zoom: doc && getComputedStyle(doc).zoom, treff: t && t.outerHTML.slice(0, 160), vindu: [innerWidth, innerHeight] })")
-        handling = ActionBuilder(self.d)
-        handling.pointer_action.move_to_location(*punkt)
-        if knapp == "høyre":
-            handling.pointer_action.context_click()
-        else:
-            handling.pointer_action.click()
-        handling.perform()
+        return punkt
 
     def godta_vilkar(self, innstillinger):
         """Clicks through the terms as a user does; the settings go in first."""
@@ -163,9 +169,12 @@ class Okt:
         self.vent("return document.querySelectorAll('.start-kort').length === 3", 20, "startkortene kom ikke")
 
     def apne_mappe(self, mappe, skann):
-        """Drops the folder on the start screen (the web view's drop, as the OS hands it) and starts it."""
+        """Drops the folder on the start screen (the web view's drop, as the OS hands it) and starts it;
+        with skann None the folder is known and its project goes on with the choices it has."""
         self.js("const dt = new DataTransfer(); dt.setData('text/uri-list', 'file://' + encodeURI(arguments[0]));"
                 "window.dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: dt }));", mappe)
+        if skann is None:
+            return
         self.element('[aria-label="Før skanningen"]')
         valg = self.d.find_elements("css selector", ".forvalg-valg input")
         valg[0 if skann else 1].click()

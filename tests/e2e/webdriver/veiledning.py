@@ -3,7 +3,8 @@
   veiledning.py <vuzuv_e2e> [--nye-referanser]
 Three text files with Kari in each: a review of her three unresolved places
 (a decision taken back with «Forrige» and replaced, Esc leaving the rest
-«ikke avgjort», Ctrl+Z undoing the whole review); the copies made as labels and
+«ikke avgjort», Ctrl+Z undoing the whole review); a review of a new value
+hiding its clear places at once; the copies made as labels and
 read back from disk; a remainder packed and planted in Base64, which the
 writer cannot reach, listed by the trial."""
 import base64
@@ -75,6 +76,30 @@ def gjennomgang_med_forrige_og_esc(okt):
     okt.sjekk(etter == ["1\u00a0sted"] + ["1\u00a0sted · 1 uavklart"] * 2, f"fillisten etter gjennomgangen: {etter}")
 
 
+def fly_skjuler_tydelige(okt):
+    """«Gå gjennom» on a new value with «Skjul tydelige treff» on: every clear place is hidden at once, none is shown."""
+    til_startskjermen(okt)
+    filer = {f"samtale{n}.txt": f"Samtale {n}\n\nMøte med Sigrun om saken i Bergen.\n" for n in range(1, 4)}
+    okt.apne_mappe(lag_mappe(okt, "fly", filer), skann=False)
+    vent_lest(okt, 3)
+    for_gjennomgang = statuser(okt)
+    okt.klikk_pa(okt.vent(f"return {ORD}", 20, "Sigrun vises ikke", "Sigrun"), knapp="høyre")
+    okt.vent("const p = document.querySelector('.mv-pop'); return p && !p.hidden", 10, "ingen popover")
+    okt.trykk(lambda: okt.knapp("Gå gjennom"))
+    toast = okt.vent(f"const t = {TOAST}; return t.startsWith('«Sigrun»') && t", 10, "ingen oppsummering av gjennomgangen")
+    okt.sjekk(toast.startswith("«Sigrun»: 3 skjules."), "oppsummeringen: " + toast)
+    okt.sjekk(not okt.js("return document.body.classList.contains('detouring')"), "gjennomgangen viste steder som var tydelige")
+    okt.sjekk(okt.js("return document.querySelector('[aria-label=\"Gjennomgang\"]').hidden"), "gjennomgangslinjen ble stående")
+    etter = statuser(okt)
+    okt.sjekk(etter == ["1\u00a0sted"] * 3, f"fillisten etter gjennomgangen: {etter}")
+    # One undo takes the marking and the automatic hiding back.
+    okt.vent("return document.querySelector('.mv-toast').hidden", 15, "meldingen ble stående")
+    tast(okt, "z", ctrl=True)
+    okt.vent("return [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent).join('|') === arguments[0].join('|')",
+             10, f"angre ga ikke tilbake fillisten før gjennomgangen: {for_gjennomgang} / {statuser(okt)}", for_gjennomgang)
+    okt.sjekk(not okt.js(f"return {ORD}.classList.contains('bytt')", "Sigrun"), "Sigrun er fortsatt skjult etter angre")
+
+
 def fnr():
     """A valid national identity number (01.01.1980), so the rules must take it."""
     for ind in range(100, 500):
@@ -92,14 +117,15 @@ def fnr():
 FNR = fnr()
 
 
-def apne_dialogen(okt, antall):
+def apne_dialogen(okt, antall, form="lapp"):
+    """Opens «Før kopiene lages» from the footer's button and picks the code form."""
     lag = '.rg-fot [data-act="lag-kopier"]'
     okt.vent(f"const b = document.querySelector('{lag}'); return b && !b.disabled", 60, "«Lag kopier» kan ikke trykkes")
     tekst = okt.js(f"return document.querySelector('{lag}').textContent")
-    okt.sjekk(tekst == f"Lag {antall}\u00a0kopier", "knappen: " + tekst)
+    okt.sjekk(tekst == f"Lag {antall}\u00a0{'kopi' if antall == 1 else 'kopier'}", "knappen: " + tekst)
     okt.trykk(lambda: okt.element(lag))
     okt.element(".lv-dialog")
-    okt.trykk(lambda: okt.element('[data-lv="form"][value="lapp"]'))
+    okt.trykk(lambda: okt.element(f'[data-lv="form"][value="{form}"]'))
 
 
 PROVE = "((b) => b ? b.textContent : '')(document.querySelector('.lv-provebox'))"
@@ -149,4 +175,4 @@ def rest_i_base64(okt):
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    kjor(sys.argv[1], [gjennomgang_med_forrige_og_esc, levering_som_merkelapper, rest_i_base64])
+    kjor(sys.argv[1], [gjennomgang_med_forrige_og_esc, fly_skjuler_tydelige, levering_som_merkelapper, rest_i_base64])

@@ -3,9 +3,10 @@
 // one of them can be taken out or the review taken back to it, and the log is
 // exported through the review host.
 import { VUZUV_VERSJON } from "../kjoring/konstanter";
+import type { EgenMerking } from "../kjoring/skjulesalltid";
 import { escapeHtml as esc, flertall } from "../skall/sma";
 import {
-  fraBilde, forskjell, historikkbilde, lagEndring, loggCsv, loggnavn, loggPdf, MAKS_ENDRINGER, reverser,
+  egenBilde, egenNøkkel, fraBilde, forskjell, historikkbilde, lagEndring, loggCsv, loggnavn, loggPdf, MAKS_ENDRINGER, reverser,
   type Bilde, type Bruker, type Endring, type Endringsart, type Historikkontekst, type Loggart,
 } from "./historikk";
 import type { Lager, Listefil } from "./mappevisning";
@@ -19,12 +20,22 @@ export interface Loggforespørsel {
   endringer: number;
 }
 
+/** One own marking changed from the screen: the entry before and after (null: none). */
+export interface Egenendring {
+  verdi: string;
+  før: EgenMerking | null;
+  etter: EgenMerking | null;
+}
+
 /** What the history needs of the review screen. */
 export interface Historikkflate extends Historikkontekst {
   readonly lager: Lager;
   readonly info: Listefil[];
   readonly iGjennomgang?: boolean;
-  brukSteg(ny: Lager): void;
+  /** The own markings that apply to this source. */
+  readonly egneHer: readonly EgenMerking[];
+  /** One undo step: the register and the own markings changed with it. */
+  brukSteg(ny: Lager, egne?: Egenendring[]): void;
   melding(tekst: string, valg?: { angre?: boolean }): void;
   gåTilSted(nøkkel: string): void;
   visFil(id: string): void;
@@ -55,6 +66,8 @@ export class Endringslogg {
   versjon = 0;
   private prosjektId: string | undefined;
   private grunn: Bilde | null = null;
+  /** Own markings changed from this screen since the pending entry began, by key. */
+  private egne = new Map<string, Egenendring>();
   private tid: ReturnType<typeof setTimeout> | null = null;
   private panel: HTMLElement | null = null;
   private eksport = false;
@@ -63,7 +76,16 @@ export class Endringslogg {
 
   bilde(lager: Lager = this.s.lager): Bilde {
     const sti = new Map(this.s.info.map((f) => [f.id, f.navn]));
-    return historikkbilde(lager, (id) => sti.get(id));
+    return historikkbilde(lager, (id) => sti.get(id), this.s.egneHer);
+  }
+
+  /** Own-marking changes made with the pending change. The list is updated by
+   * the host later, so they are recorded as made rather than read from it. */
+  egneEndret(endringer: readonly Egenendring[]): void {
+    for (const x of endringer) {
+      const k = egenNøkkel(x.verdi);
+      this.egne.set(k, { ...x, før: this.egne.has(k) ? this.egne.get(k)!.før : x.før });
+    }
   }
 
   private idFor = (sti: string) => this.s.info.find((f) => f.navn === sti)?.id;
@@ -91,7 +113,13 @@ export class Endringslogg {
 
   /** Records the difference from `grunn` to now; nothing when nothing changed. */
   skriv(grunn: Bilde, valg: { art?: Endringsart; tekst?: string } = {}): Endring | null {
-    const ops = forskjell(grunn, this.bilde());
+    // Own markings only as changed from here: the list may also change from another window.
+    const ops = forskjell(grunn, this.bilde()).filter((op) => !op.k.startsWith("e|"));
+    for (const [k, x] of this.egne) {
+      const op = { k, ...(x.før ? { f: egenBilde(x.før) } : {}), ...(x.etter ? { e: egenBilde(x.etter) } : {}) };
+      if (op.f !== op.e) ops.push(op);
+    }
+    this.egne.clear();
     if (!ops.length) return null;
     const e = lagEndring(ops, this.s, { ...valg, av: this.bruker });
     this.endringer.push(e);
@@ -145,8 +173,14 @@ export class Endringslogg {
   }
 
   private bruk(nå: Bilde, mål: Bilde, valg: { art: Endringsart; tekst: string }): boolean {
-    if (forskjell(nå, mål).length === 0) return false;
-    this.s.brukSteg(fraBilde(mål, this.s.lager, this.idFor));
+    const ops = forskjell(nå, mål);
+    if (ops.length === 0) return false;
+    const lagt = new Date().toISOString().slice(0, 10);
+    const egne = ops.filter((op) => op.k.startsWith("e|")).map((op): Egenendring => {
+      const verdi = String(JSON.parse(op.e ?? op.f!).verdi);
+      return { verdi, før: this.s.egneHer.find((m) => egenNøkkel(m.verdi) === op.k) ?? null, etter: op.e ? { ...JSON.parse(op.e), lagt } : null };
+    });
+    this.s.brukSteg(fraBilde(mål, this.s.lager, this.idFor), egne);
     // The step's own pending entry is this one.
     if (this.tid) clearTimeout(this.tid);
     this.tid = null;
@@ -192,6 +226,7 @@ export class Endringslogg {
     if (this.tid) clearTimeout(this.tid);
     this.tid = null;
     this.grunn = null;
+    this.egne.clear();
     this.lukk();
   }
 

@@ -101,9 +101,13 @@ export function historikkbilde(lager: Lager, stiFor: (id: string) => string | un
     const sti = i > 0 && stiFor(n.slice(0, i));
     if (sti) b[`u|${sti}|${n.slice(i + 1)}`] = "1";
   }
-  for (const e of egne) b[`e|${liten(e.verdi)}`] = kanonisk({ verdi: e.verdi, type: e.type, fra: e.fra, kilder: e.kilder });
+  for (const e of egne) b[egenNøkkel(e.verdi)] = egenBilde(e);
   return b;
 }
+
+/** An own marking's key and value in a snapshot. */
+export const egenNøkkel = (verdi: string): string => `e|${liten(verdi)}`;
+export const egenBilde = (e: EgenMerking): string => kanonisk({ verdi: e.verdi, type: e.type, fra: e.fra, kilder: e.kilder });
 
 /** The register a snapshot describes; the scan's findings stay as they are. */
 export function fraBilde(b: Bilde, lager: Lager, idFor: (sti: string) => string | undefined): Lager {

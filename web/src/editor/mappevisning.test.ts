@@ -118,6 +118,27 @@ describe("Mappevisning", () => {
     mv.lukk();
   });
 
+  it("a click that becomes an own marking is one history entry, also once the list's finding replaces the hand-made one", async () => {
+    const { mv, rot } = await skjerm(["Samtale med Kari i dag.", "Brev fra Ola i dag."], { skann: false });
+    klikk(ord(rot, "Kari"));
+    // The store answers with the list: its finding takes the hand-made one's place.
+    const kari = { verdi: "Kari", type: "person" as const, fra: "dokument", lagt: "2026-01-02" };
+    mv.brukEgne([kari]);
+    mv.historikk.fullfør();
+    expect(mv.historikk.endringer.map((e) => [e.tekst, e.ops.map((o) => o.k), e.sammendrag.handlinger])).toEqual([
+      ["Merket «Kari»", ["e|kari"], ["Merket selv"]],
+    ]);
+    // Taking it out takes the marking out of the list; undo puts it back.
+    mv.historikk.taUt(mv.historikk.endringer[0].id);
+    expect(egne.kall.at(-1)).toEqual(["sett", "Kari", null]);
+    expect(mv.historikk.endringer.at(-1)).toMatchObject({ art: "tatt ut", tekst: "Tok ut: Merket «Kari»" });
+    mv.brukEgne([]);
+    mv.angre();
+    expect(egne.kall.at(-1)).toEqual(["sett", "Kari", expect.objectContaining({ verdi: "Kari", type: "person", fra: "dokument" })]);
+    expect(mv.historikk.endringer.at(-1)).toMatchObject({ art: "angret", tekst: "Angret: Merket «Kari»" });
+    mv.lukk();
+  });
+
   it("a decision re-parses only the register rows it changes: the others stay the same elements", async () => {
     const { mv, rot } = await skjerm(["Kari Nordmann ringte Ola Hansen, og Per Olsen svarte."]);
     rot.querySelector<HTMLElement>('[data-act="gruppe"][data-g="person"]')!.click();

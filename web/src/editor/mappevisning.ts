@@ -6,6 +6,7 @@
 import type { Funn, Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
+import { gjelderKilde } from "../documents/egnemerkinger";
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
@@ -16,7 +17,7 @@ import { brukLagretFargelab } from "../skall/fargelab";
 import { lukkFargelab, vekslFargelab } from "../skall/fargelabpanel";
 import { lagErApent } from "../skall/lag";
 import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
-import { Endringslogg, type Loggforespørsel } from "./endringspanel";
+import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
@@ -93,7 +94,7 @@ export interface Lesestatus {
 
 interface Angresteg {
   lager: Lager;
-  egne?: { verdi: string; før: EgenMerking | null; etter: EgenMerking | null }[];
+  egne?: Egenendring[];
 }
 
 interface Kandidat {
@@ -445,8 +446,9 @@ export class Mappevisning {
   }
 
   /** A change made by the user: one undo step. */
-  private endre(ny: Lager, egne?: Angresteg["egne"]): void {
+  private endre(ny: Lager, egne?: Egenendring[]): void {
     this.historikk.før(this.lager);
+    if (egne) this.historikk.egneEndret(egne);
     this.ui.angre.push({ lager: this.lager, egne });
     if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
     this.ui.gjørOm = [];
@@ -467,10 +469,11 @@ export class Mappevisning {
     // The same findings keep their list, so the model is not built anew from them.
     const lik = (l: Funn[]) => l.length === funn.length && l.every((f, i) => f === funn[i]);
     this.sett({ ...steg.lager, funn: lik(steg.lager.funn) ? steg.lager.funn : lik(this.lager.funn) ? this.lager.funn : funn });
-    this.historikk.skriv(bilde, { art: retning > 0 ? "angret" : "gjort om" });
     const egne = steg.egne ?? [];
-    const spill = retning > 0 ? [...egne].reverse().map((x) => [x.verdi, x.før] as const) : egne.map((x) => [x.verdi, x.etter] as const);
-    for (const [verdi, oppføring] of spill) this.egenEndring(settEgenMerking(verdi, oppføring));
+    const spill = retning > 0 ? [...egne].reverse().map((x) => ({ ...x, før: x.etter, etter: x.før })) : egne;
+    this.historikk.egneEndret(spill);
+    this.historikk.skriv(bilde, { art: retning > 0 ? "angret" : "gjort om" });
+    for (const x of spill) this.egenEndring(settEgenMerking(x.verdi, x.etter));
     this.melding(retning > 0 ? "Angret." : "Gjort om.");
   }
 
@@ -1498,7 +1501,9 @@ export class Mappevisning {
     }
     const gammel = this.egenFor(v);
     const etter: EgenMerking = { verdi: v, type: c.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) };
-    this.ui.angre[this.ui.angre.length - 1].egne = [{ verdi: v, før: gammel, etter }];
+    const egne = [{ verdi: v, før: gammel, etter }];
+    this.ui.angre[this.ui.angre.length - 1].egne = egne;
+    this.historikk.egneEndret(egne);
     this.egenEndring(leggTilEgenMerking(v, c.type, "dokument"));
     const steder = this.stederFor(ny.id);
     if (modus === "alle") {
@@ -2626,9 +2631,14 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     this.endre(r);
   }
 
-  /** Applies a register from the history as one undo step. */
-  brukSteg(ny: Lager): void {
-    this.endre(ny);
+  /** Applies a register and own markings from the history as one undo step. */
+  brukSteg(ny: Lager, egne: Egenendring[] = []): void {
+    this.endre(ny, egne.length ? egne : undefined);
+    for (const x of egne) this.egenEndring(settEgenMerking(x.verdi, x.etter));
+  }
+
+  get egneHer(): EgenMerking[] {
+    return this.egneListe.filter((m) => gjelderKilde(m, this.o.kilde));
   }
 
   stiFor(fileId: string): string | undefined {

@@ -132,7 +132,7 @@ d.save(sys.argv[3])`, BREV, tif, sti]);
 });
 
 describe("the scan of an Office file", () => {
-  it("reads its pictures: a value standing only in a picture is found, and its reading is kept for the copy", { timeout: 300_000 }, async () => {
+  it("reads its pictures: a value standing only in a picture is found, its reading is kept for the copy and handed to the view", { timeout: 300_000 }, async () => {
     const { skannKilde } = await import("./skann");
     // The host as the scan meets it: files from disk, an empty «Skjules alltid» folder.
     const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
@@ -150,9 +150,26 @@ describe("the scan of an Office file", () => {
       },
     };
     const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
-    const i = await skannKilde({ sti: mappe, som: "mappe", filer: [fil] as never }, { typer: new Set(["person", "adresse"] as never) });
+    const bilder: unknown[] = [];
+    // A scan buffer in memory, as the project keeps one.
+    const lagret = new Map<string, unknown>();
+    const buffer = {
+      statistikk: { treff: 0, lest: 0 }, avtrykk: {}, brukte: new Set<string>(),
+      hent: async (f: { relative: string }) => lagret.get(f.relative) ?? null,
+      lagre: async (f: { relative: string }, _b: Uint8Array, o: unknown) => void lagret.set(f.relative, JSON.parse(JSON.stringify(o))),
+    };
+    const skann = () => skannKilde({ sti: mappe, som: "mappe", filer: [fil] as never }, { typer: new Set(["person", "adresse"] as never), buffer }, {
+      filFerdig: (_n, _fil, _funn, medier, fraBuffer) => bilder.push([medier, fraBuffer]),
+    });
+    const i = await skann();
     expect(i.lesefeil).toEqual({});
     expect(Object.keys(i.medieanalyser)).toEqual([`${docx}::word/media/image1.png`]);
+    // The file's view gets the same reading by the picture's part name, so its faces can be shown and let stand;
+    // the buffer keeps it, so a second opening shows them too and the copy keeps the faces let stand.
+    const medier = { medier: { "word/media/image1.png": i.medieanalyser[`${docx}::word/media/image1.png`] } };
+    const igjen = await skann();
+    expect(bilder).toEqual([[medier, false], [medier, true]]);
+    expect(igjen.medieanalyser).toEqual(i.medieanalyser);
     const { text, maskinlestFra } = i.filer[0];
     expect(text.slice(maskinlestFra!)).toMatch(/^Brev til Kari Nordmann om saken\.\n/);
     expect(i.funn.filter((f) => f.type === "person").map((f) => f.text)).toContain("Kari Nordmann");

@@ -164,6 +164,13 @@ export function _settLesetraad(w: Worker | null | undefined): void {
 /** The image client: until image reading lands on this platform it answers that it cannot read. */
 export const bildeleser = { stottet: false };
 
+/** The analyses of the images inside one Office file, by part name, for its view. */
+function bilderI(i: Skanneresultat, sti: string): { medier?: Record<string, unknown> } {
+  const forran = `${sti}::`;
+  const medier = Object.fromEntries(Object.entries(i.medieanalyser).filter(([k]) => k.startsWith(forran)).map(([k, a]) => [k.slice(forran.length), a]));
+  return Object.keys(medier).length ? { medier } : {};
+}
+
 /**
  * The images inside an Office file are read like image files: each analysis is kept under
  * "<path>::<part>" for the copy, and its text follows the document's text, so that a value
@@ -223,6 +230,8 @@ type Bufferoppføring = {
   fil: Omit<Filpost, "id" | "path" | "name" | "ext" | "relative">;
   funn: Funn[];
   medieFeil?: string;
+  /** The readings of the images inside an Office file, by part name: a file from the buffer shows its faces too. */
+  medier?: Record<string, unknown>;
   rad: Pick<Filrad, "steg" | "grunn" | "merknad">;
 };
 
@@ -292,11 +301,12 @@ export async function skannKilde(
           const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative } as Filpost;
           const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
           if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
+          for (const [del, analyse] of Object.entries(lagret.medier ?? {})) i.medieanalyser[`${oppføring.path}::${del}`] = analyse;
           i.filer.push(post);
           i.funn.push(...funn);
           i.rader[n] = { relative: oppføring.relative, ...lagret.rad, treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
           meld(n);
-          kroker.filFerdig?.(n, post, funn, {}, true);
+          kroker.filFerdig?.(n, post, funn, bilderI(i, oppføring.path), true);
           continue;
         }
       }
@@ -329,14 +339,14 @@ export async function skannKilde(
 
       if (valg.buffer && !i.medieFeil[oppføring.relative]) {
         const { id: _id, path: _p, name: _n, ext: _e, relative: _r, ...lagres } = post;
-        const lagring: Bufferoppføring = { fil: lagres, funn, rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad } };
+        const lagring: Bufferoppføring = { fil: lagres, funn, ...bilderI(i, oppføring.path), rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad } };
         await valg.buffer.lagre(oppføring, bytes, lagring).catch((e) => console.warn("skannebuffer:", e));
       }
       funn = brukEgneMerkinger(funn, egne, post.text, fileId, "liste", kilde.sti).map((f) => ({
         ...f,
         accepted: f.source === "liste" || iGruppene(f, valg.typer),
       }));
-      kroker.filFerdig?.(n, post, funn, {}, false);
+      kroker.filFerdig?.(n, post, funn, bilderI(i, oppføring.path), false);
     } catch (e) {
       if (erAvbrudd(e, signal)) throw e;
       const grunn = lesefeilTekst(bytes, oppføring.ext, e);

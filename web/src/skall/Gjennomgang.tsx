@@ -10,7 +10,7 @@ import { tilBase64 } from "../documents/tekstkoding";
 import { hentTekst, lesefeilTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Kodeform, type Lestfil, type Låst } from "../editor/mappevisning";
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
-import type { Gjengiver } from "../editor/visning/kontrakt";
+import type { Ekstra, Gjengiver } from "../editor/visning/kontrakt";
 import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann";
 import { prosjektId, sha256Hex } from "../kjoring/prosjektlager";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
@@ -231,7 +231,11 @@ export function Gjennomgang(props: GjennomgangProps) {
               filStart: (id) => skjerm.filLeses(id),
               filForhånd: (post) => !lukket && skjerm.filForhånd(post as unknown as Lestfil),
               gjørKlar: (på) => !lukket && skjerm.gjørKlar(på),
-              filFerdig: (post, funn) => skjerm.filLest(post as unknown as Lestfil, funn),
+              filFerdig: (post, funn, bilder) => {
+                // Faces found in the file's images show in its view, so each can be let stand.
+                skjerm.bilderFor(post.id, bilder as Ekstra);
+                skjerm.filLest(post as unknown as Lestfil, funn);
+              },
               filUleselig: (id, grunn) => skjerm.filUleselig(id, grunn),
             },
             binding?.buffer,
