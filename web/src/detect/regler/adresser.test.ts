@@ -40,6 +40,8 @@ describe("adresser og postnumre", () => {
     ["Adres: ul. Marszałkowska 10/12, 00-590 Warszawa", ["address:ul. Marszałkowska 10/12, 00-590 Warszawa"]],
     ["Eiendom Gnr. 12 Bnr. 34 - Haugveien 5", ["address:Gnr. 12 Bnr. 34", "address:Haugveien 5"]],
     ["Gnr/Bnr 12/34, Nedre Berg 7", ["address:Gnr/Bnr 12/34", "address:Nedre Berg 7"]],
+    ["Gårdsnr. 12 Bruksnr. 34, Nedre Berg 7", ["address:Gårdsnr. 12 Bruksnr. 34", "address:Nedre Berg 7"]],
+    ["G. nr. 12 B. nr. 34 - Nedre Berg 7", ["address:G. nr. 12 B. nr. 34", "address:Nedre Berg 7"]],
     ["Gnr. 12 Bnr. 34 – side 5", []],
     ["Gnr. 12 Bnr. 34 – Mai 5", []],
     ["Gnr. 12 Bnr. 34, Hamar kommune 3", []],

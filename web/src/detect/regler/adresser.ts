@@ -192,7 +192,8 @@ function ikkeGateledd(gate: string): boolean {
 
 const regel40: Regel = (k) => {
   const t = k.raa.tekst;
-  if (!/Gnr|GNR|gnr|gNR/.test(t)) return;
+  // Every label the pattern takes: Gnr, G. nr, Gårdsnr, Gårdsnummer, in any case.
+  if (!/g(?:nr|\.[ \u00a0]?nr|årdsn)/iu.test(t)) return;
   for (const m of treff(GÅRD_OG_GATE, t)) {
     const [s, e] = m.indices![1];
     const gate = m[1].replace(/[ \u00a0]+\d{1,3}[A-Za-z]?$/u, "");
