@@ -1,6 +1,6 @@
 // modul: src/utskrift/provebenk.ts
 // Black redaction in the real web view: the print window lays out text, CSV,
-// e-mail and Word copies, covers every label and the host prints the pages to
+// e-mail, Word and long workbook copies, covers every label and the host prints the pages to
 // PDF. pdftotext reads the basis and the text back but no label; the page sizes
 // are A4, landscape for a seven-cell CSV. The window opens once, again after it
 // was closed, and may call nothing but its own command.
@@ -56,6 +56,26 @@
     sjekk(wordsider.length >= 2 && wordsider.every((m) => m === "595x842"), "docx: sider " + wordsider);
     await sjekkTekst("docx", docx, ["Avsnitt 1: saken gjelder", "Avsnitt 80: saken gjelder", "i Oslo."]);
 
+    // A long sheet: the view builds its far pieces only near the screen, the print every one.
+    const bok = new modul.JSZip();
+    bok.file("[Content_Types].xml", '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/><Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/></Types>');
+    bok.file("_rels/.rels", '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>');
+    bok.file("xl/workbook.xml", '<?xml version="1.0"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Liste" sheetId="1" r:id="r1"/></sheets></workbook>');
+    bok.file("xl/_rels/workbook.xml.rels", '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="r1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/></Relationships>');
+    const celle = (ref, t) => `<c r="${ref}" t="inlineStr"><is><t>${t}</t></is></c>`;
+    const rader = Array.from({ length: 2100 }, (_, i) => {
+      const r = i + 1;
+      const b = r === 5 ? "[FØDSELSNUMMER 1]" : r === 2050 ? "[Person 2]" : r === 2099 ? "Sluttrad" : "";
+      return `<row r="${r}">${celle(`A${r}`, `Rad ${r}`)}${b ? celle(`B${r}`, b) : ""}</row>`;
+    });
+    // Wide columns make tall pages: fewer of them to print.
+    bok.file("xl/worksheets/sheet1.xml", `<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><cols><col min="1" max="4" width="255" customWidth="1"/></cols><sheetData>${rader.join("")}</sheetData></worksheet>`);
+    const t1 = performance.now();
+    const ark = await k.tilSvartPdf(await bok.generateAsync({ type: "uint8array" }), "xlsx", "liste.pdf", lapper);
+    const arktid = Math.round(performance.now() - t1);
+    await sjekkTekst("xlsx", ark, ["Rad 1", "Rad 1000", "Rad 2050", "Sluttrad", "Rad 2100"]);
+    sjekk((await mål(ark)).length > 3, "xlsx: sider " + (await mål(ark)));
+
     // The window exists: no second one. Closed, it is built again.
     sjekk((await verdi("utskrift_apne")) === false, "utskrift_apne svarte ikke false for et åpent vindu");
     sjekk((await verdi("test_utskrift_lukk")) === true, "utskriftsvinduet fantes ikke");
@@ -87,7 +107,7 @@
     const igjen = await modul.lagUtskriftsklient().tilSvartPdf(utf8("Til [Person 2]\n"), "txt", "igjen.pdf", lapper);
     await sjekkTekst("igjen", igjen, ["Til"]);
 
-    await ferdig(feil.length === 0, feil.length ? feil.join("; ") : `fire slag skrevet ut, tekst på ${tid} ms, sider ${wordsider.length} i Word`);
+    await ferdig(feil.length === 0, feil.length ? feil.join("; ") : `fem slag skrevet ut, tekst på ${tid} ms, sider ${wordsider.length} i Word, 2 100 rader på ${arktid} ms`);
   } catch (e) {
     await ferdig(false, [...feil, String(e), e && e.stack].join("; "));
   }

@@ -1,4 +1,6 @@
 // @vitest-environment jsdom
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 // The «Skjules alltid» store answers here: the screen's own changes are recorded.
@@ -21,6 +23,8 @@ const { Mappevisning } = await import("./mappevisning");
 const { Ordkart } = await import("./ordkart");
 const t = await import("./tekster");
 const { tekstGjengiver } = await import("./visning/tekst");
+const { xlsxGjengiver } = await import("./visning/xlsx");
+const { hentTekst } = await import("../documents/tekstuttrekk");
 const { lesFil, ord, skjerm, toast } = await import("./testskjerm");
 
 const NB = "\u00a0";
@@ -418,6 +422,106 @@ describe("minimap, wheel and panning", () => {
     rulle.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, cancelable: true, button: 1, clientX: 0, clientY: 0 }));
     flytt(0, 40);
     expect([rulle.classList.contains("drar"), rulle.scrollTop]).toEqual([false, 100]);
+    mv.lukk();
+  });
+});
+
+describe("long documents in pieces", () => {
+  // jsdom has no intersection observer: this one is told by hand what is near.
+  class Observatør {
+    static alle: Observatør[] = [];
+    mål = new Set<Element>();
+    readonly margin?: string;
+    readonly rot?: Element | Document | null;
+    constructor(readonly kall: IntersectionObserverCallback, valg?: IntersectionObserverInit) {
+      this.margin = valg?.rootMargin;
+      this.rot = valg?.root;
+      Observatør.alle.push(this);
+    }
+    observe(el: Element) {
+      this.mål.add(el);
+    }
+    unobserve(el: Element) {
+      this.mål.delete(el);
+    }
+    disconnect() {
+      this.mål.clear();
+    }
+    meld(el: Element, nær: boolean, boks?: { topp: number; rot: [number, number] }) {
+      const oppføring = {
+        target: el,
+        isIntersecting: nær,
+        boundingClientRect: new DOMRect(0, boks?.topp ?? 0, 100, 100),
+        rootBounds: boks ? new DOMRect(0, boks.rot[0], 100, boks.rot[1] - boks.rot[0]) : null,
+      };
+      if (this.mål.has(el)) this.kall([oppføring as unknown as IntersectionObserverEntry], this as unknown as IntersectionObserver);
+    }
+  }
+  beforeEach(() => {
+    Observatør.alle = [];
+    vi.stubGlobal("IntersectionObserver", Observatør);
+  });
+  afterEach(() => vi.unstubAllGlobals());
+
+  it("builds a far piece only when it comes near, and a jump to a cell in one not built builds it and marks the place", async () => {
+    const bytes = new Uint8Array(readFileSync(join(import.meta.dirname, "visning", "testdata", "lang.xlsx")));
+    const fil = { id: "doc-0", name: "lang.xlsx", ext: "xlsx", path: "/m/lang.xlsx", relative: "lang.xlsx", size: bytes.length, ...(await hentTekst({ ext: "xlsx" }, bytes)) } as Parameters<InstanceType<typeof Mappevisning>["filKlar"]>[0];
+    const start = fil.text.indexOf("Kari Nordmann");
+    const funn = finnFunn("Kari Nordmann", fil.id).map((f) => ({ ...f, start: f.start + start, end: f.end + start, accepted: true }));
+    expect(funn.map((f) => f.text)).toEqual(["Kari Nordmann"]);
+    const rot = document.createElement("div");
+    document.body.append(rot);
+    const mv = new Mappevisning({ rot, tittel: "saken", filer: [{ id: fil.id, navn: fil.relative, ext: "xlsx" }], gjengivere: [xlsxGjengiver], hentBytes: async () => bytes, kilde: "/m" });
+    const rulle = rot.querySelector<HTMLElement>(".mv-rulle")!;
+    rulle.style.overflowY = "auto";
+    mv.skanningStart();
+    mv.filLest(fil, funn, true);
+    await mv.skanningFerdig([fil], funn, true);
+    await vi.waitFor(() => expect(rot.querySelector(".doc .xl-blokk")).not.toBeNull());
+    const blokker = [...rot.querySelectorAll<HTMLElement>(".doc .xl-blokk")];
+    const bygd = () => blokker.flatMap((b, i) => (b.querySelector("table") ? [i] : []));
+    expect(bygd()).toEqual([0]);
+    // The view's watch (with look-ahead) and the word map's, both in the scrolling pane.
+    await vi.waitFor(() => expect(Observatør.alle.find((o) => o.margin === "2000px 0px")?.rot).toBe(rulle));
+    const visningen = Observatør.alle.find((o) => o.margin === "2000px 0px")!;
+    const ordkartet = Observatør.alle.find((o) => o.margin === "800px 0px")!;
+    expect(ordkartet.rot).toBe(rulle);
+
+    // A piece on the screen is built at once; its words when the word map sees it near.
+    visningen.meld(blokker[3], true);
+    expect(bygd()).toEqual([0, 3]);
+    expect(blokker[3].querySelector(".w")).toBeNull();
+    ordkartet.meld(blokker[3], true);
+    expect(blokker[3].querySelectorAll(".w").length).toBeGreaterThan(100);
+    // One only in the look-ahead comes after the next paint; a built one gone far is hidden.
+    visningen.meld(blokker[5], true, { topp: 2500, rot: [-2000, 3000] });
+    expect(bygd()).toEqual([0, 3]);
+    await vi.waitFor(() => expect(bygd()).toEqual([0, 3, 5]));
+    visningen.meld(blokker[3], false);
+    expect(blokker[3].classList.contains("xl-fjern")).toBe(true);
+
+    const kari = mv.ut.steder.find((s) => s.tekst === "Kari Nordmann")!;
+    expect(kari).toBeDefined();
+    await mv.gåTil(kari.nøkkel);
+    const ord = [...rot.querySelectorAll<HTMLElement>(".xl-blokk .w")].filter((w) => w.textContent === "Kari" || w.textContent === "Nordmann");
+    expect(ord.map((w) => w.textContent)).toEqual(["Kari", "Nordmann"]);
+    for (const w of ord) expect(w.className).toMatch(/^w m bytt .*fokus/);
+    const hennes = blokker.indexOf(ord[0].closest<HTMLElement>(".xl-blokk")!);
+    expect(hennes).toBeGreaterThan(15);
+    expect(bygd()).toEqual([0, 3, 5, hennes]);
+    expect(toast(rot)).not.toContain("står ikke i selve dokumentet");
+    mv.lukk();
+  });
+
+  it("a jump into a far piece of a long text file builds its words (it said the place was not in the document)", async () => {
+    const linjer = Array.from({ length: 2500 }, (_, i) => `Linje ${i + 1} i loggen.`);
+    linjer[2400] = "Kari Nordmann ringte i går.";
+    const { mv, rot } = await skjerm([linjer.join("\n")]);
+    const kari = mv.ut.steder.find((s) => s.tekst === "Kari Nordmann")!;
+    expect(ord(rot, "Kari")).toBeUndefined();
+    await mv.gåTil(kari.nøkkel);
+    expect(ord(rot, "Kari").className).toMatch(/^w m bytt .*fokus/);
+    expect(toast(rot)).not.toContain("står ikke i selve dokumentet");
     mv.lukk();
   });
 });

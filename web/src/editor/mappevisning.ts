@@ -1263,7 +1263,7 @@ export class Mappevisning {
     this.male();
     const k = this.dok.get(s.fil);
     const r = k?.ordFor(s.start, s.end);
-    const span = r ? k!.ord[r[0]].span : undefined;
+    const span = r ? k!.span(r[0]) : undefined;
     if (!span) {
       this.melding("Dette stedet står ikke i selve dokumentet (for eksempel i egenskapene eller et bilde).");
       return;
@@ -1359,7 +1359,7 @@ export class Mappevisning {
         const s = this.stedFor.get(n);
         const k = s && this.dok.get(s.fil);
         const r = k?.ordFor(s!.start, s!.end);
-        const span = r ? k!.ord[r[0]].span : undefined;
+        const span = r ? k!.span(r[0]) : undefined;
         return span ? span.getBoundingClientRect().top - this.el.rulle.getBoundingClientRect().top : null;
       },
       filnavn: (id: string) => this.info.find((f) => f.id === id)?.navn ?? id,
@@ -1383,7 +1383,7 @@ export class Mappevisning {
         if (this.ui.doc !== t.fil) await this.visDok(t.fil);
         const k = this.dok.get(t.fil);
         const r = k?.ordFor(t.start, t.end);
-        const span = r ? k!.ord[r[0]].span : undefined;
+        const span = r ? k!.span(r[0]) : undefined;
         this.male();
         if (!span) return false;
         this.visDelMed(k!, span);
@@ -1697,7 +1697,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const pop = this.el.pop;
     pop.innerHTML = html;
     pop.hidden = false;
-    const span = this.dok.get(doc)?.ord[ord]?.span;
+    const span = this.dok.get(doc)?.span(ord);
     const vindu = this.o.rot.ownerDocument.defaultView ?? window;
     const r = span?.getBoundingClientRect?.();
     if (r) {

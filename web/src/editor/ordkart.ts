@@ -1,7 +1,7 @@
 // The word map of one opened file: every rendered text node is cut into word
 // and separator spans, and each word knows the offsets of the extracted text it
 // shows. Findings and selections are offsets; the map turns them into spans.
-import { BIT, IKKE_TEKST, type Visning, type Visningsfil } from "./visning/kontrakt";
+import { BIT, IKKE_TEKST, type Utsatt, type Visning, type Visningsfil } from "./visning/kontrakt";
 import { tekstkart, type Nodeart } from "./visning/tekstkart";
 
 export interface Ordpost {
@@ -32,11 +32,17 @@ export class Ordkart {
   readonly ord: Ordpost[] = [];
   e2o: Int32Array;
   dekning = 1;
-  private noder: Text[] = [];
+  /** The text nodes in order; null for those of a piece not yet built. */
+  private noder: (Text | null)[] = [];
   private nodeOrd: [number, number][] = [];
   private bygget = new Set<number>();
   private ark: CSSStyleSheet[] = [];
   private vakt: IntersectionObserver | null = null;
+  /** The renderer's pieces by element. */
+  private utsatte = new Map<Element, Utsatt>();
+  /** Pieces whose text nodes are not yet taken up, with their node range. */
+  private venter = new Map<Element, { fra: number; til: number }>();
+  private bitNoder = new Map<Element, number[]>();
   /** Told after a piece was built, with its word range. */
   påBygget: ((fra: number, til: number) => void) | null = null;
 
@@ -58,6 +64,7 @@ export class Ordkart {
       this.el.append(side);
     }
     this.e2o = new Int32Array(fil.text.length).fill(-1);
+    for (const u of visning.utsatte ?? []) this.utsatte.set(u.el, u);
     this.taStiler();
     this.kartlegg();
     this.byggBiter(rulle ?? null);
@@ -81,22 +88,39 @@ export class Ordkart {
     }
   }
 
+  /** Text nodes in document order; a piece not yet built gives the texts its renderer promised. */
   private kartlegg(): void {
-    const gå = this.dok.createTreeWalker(this.el, NodeFilter.SHOW_TEXT);
+    const ventende = [...this.utsatte.values()].some((u) => !u.bygget);
+    const gå = this.dok.createTreeWalker(this.el, ventende ? NodeFilter.SHOW_TEXT | NodeFilter.SHOW_ELEMENT : NodeFilter.SHOW_TEXT);
+    const tekster: string[] = [];
     const arter: Nodeart[] = [];
+    const art = (el: Element | null): Nodeart => (el?.closest(".word-bildetekst") ? "bilde" : el?.closest("[data-del]") ? true : false);
     for (let n = gå.nextNode(); n; n = gå.nextNode()) {
+      if (n.nodeType === Node.ELEMENT_NODE) {
+        const u = this.utsatte.get(n as Element);
+        if (!u || u.bygget || utenforTekst(n, this.el)) continue;
+        const fra = this.noder.length;
+        for (const t of u.tekster) {
+          if (!t) continue;
+          this.noder.push(null);
+          tekster.push(t);
+          arter.push(art(u.el));
+        }
+        this.venter.set(u.el, { fra, til: this.noder.length });
+        continue;
+      }
       const t = n as Text;
       if (!t.data || utenforTekst(t, this.el)) continue;
-      const forelder = t.parentElement;
-      arter.push(forelder?.closest(".word-bildetekst") ? "bilde" : forelder?.closest("[data-del]") ? true : false);
+      arter.push(art(t.parentElement));
+      tekster.push(t.data);
       this.noder.push(t);
     }
-    const { kart, dekning } = tekstkart(this.noder.map((t) => t.data), this.fil.text, arter, this.fil.maskinlestFra);
+    const { kart, dekning } = tekstkart(tekster, this.fil.text, arter, this.fil.maskinlestFra);
     this.dekning = dekning;
-    this.noder.forEach((t, i) => {
+    tekster.forEach((tekst, i) => {
       const fra = this.ord.length;
       const k = kart[i];
-      for (const m of t.data.matchAll(DELING)) {
+      for (const m of tekst.matchAll(DELING)) {
         const erOrd = m[1] !== undefined;
         const a = m.index;
         const b = a + m[0].length - 1;
@@ -120,27 +144,52 @@ export class Ordkart {
       this.byggNoder(this.noder.map((_, i) => i));
       return;
     }
-    const iBit = new Map<Element, number[]>();
     const løse: number[] = [];
     this.noder.forEach((t, i) => {
+      if (!t) return;
       const bit = t.parentElement?.closest(`.${BIT}`);
-      if (bit) (iBit.get(bit) ?? iBit.set(bit, []).get(bit)!).push(i);
+      if (bit) (this.bitNoder.get(bit) ?? this.bitNoder.set(bit, []).get(bit)!).push(i);
       else løse.push(i);
     });
+    for (const [bit, { fra, til }] of this.venter) this.bitNoder.set(bit, Array.from({ length: til - fra }, (_, j) => fra + j));
     this.byggNoder(løse);
     this.vakt = new IntersectionObserver(
       (oppføringer) => {
-        for (const o of oppføringer) {
-          if (!o.isIntersecting) continue;
-          const noder = iBit.get(o.target) ?? [];
-          this.vakt?.unobserve(o.target);
-          const [fra, til] = this.byggNoder(noder);
-          if (til > fra) this.påBygget?.(fra, til);
-        }
+        for (const o of oppføringer) if (o.isIntersecting) this.byggBit(o.target);
       },
       { root: rulle, rootMargin: `${BYGG_MARG}px 0px` },
     );
-    for (const bit of iBit.keys()) this.vakt.observe(bit);
+    for (const bit of this.bitNoder.keys()) this.vakt.observe(bit);
+  }
+
+  /** Builds the words of a piece (the piece itself first when it waits) and tells `påBygget`. */
+  private byggBit(bit: Element): void {
+    this.vakt?.unobserve(bit);
+    const [fra, til] = this.byggNoder(this.bitNoder.get(bit) ?? []);
+    if (til > fra) this.påBygget?.(fra, til);
+  }
+
+  /** Takes up the text nodes of a waiting piece, building it first. */
+  private taOpp(bit: Element): void {
+    const plass = this.venter.get(bit);
+    const u = this.utsatte.get(bit);
+    if (!plass || !u) return;
+    this.venter.delete(bit);
+    u.bygg();
+    const funnet: Text[] = [];
+    const gå = this.dok.createTreeWalker(bit, NodeFilter.SHOW_TEXT);
+    for (let n = gå.nextNode(); n; n = gå.nextNode()) if ((n as Text).data && !utenforTekst(n, this.el)) funnet.push(n as Text);
+    const ventet = plass.til - plass.fra;
+    if (funnet.length !== ventet) console.warn(`Ordkart: en bit ga ${funnet.length} tekstnoder, ventet ${ventet}`);
+    for (let j = 0; j < ventet && j < funnet.length; j++) this.noder[plass.fra + j] = funnet[j];
+  }
+
+  /** The piece holding a node: its element, or the waiting piece whose range holds it. */
+  private bitFor(node: number): Element | null {
+    const t = this.noder[node];
+    if (t) return t.parentElement?.closest(`.${BIT}`) ?? null;
+    for (const [bit, { fra, til }] of this.venter) if (node >= fra && node < til) return bit;
+    return null;
   }
 
   /** Replaces each node by its spans; answers the word range built. */
@@ -149,8 +198,13 @@ export class Ordkart {
     let til = -Infinity;
     for (const i of noder) {
       if (this.bygget.has(i)) continue;
-      this.bygget.add(i);
+      if (!this.noder[i]) {
+        const bit = this.bitFor(i);
+        if (bit) this.taOpp(bit);
+      }
       const t = this.noder[i];
+      if (!t) continue;
+      this.bygget.add(i);
       const [a, b] = this.nodeOrd[i];
       const del = this.dok.createDocumentFragment();
       for (let k = a; k < b; k++) {
@@ -168,6 +222,21 @@ export class Ordkart {
       til = Math.max(til, b);
     }
     return fra <= til ? [fra, til] : [0, 0];
+  }
+
+  /**
+   * The span of a word, for going to it: a piece not yet built (or built and
+   * hidden as far) is built and shown first, and its words painted.
+   */
+  span(i: number): HTMLElement | undefined {
+    const p = this.ord[i];
+    if (!p) return undefined;
+    const bit = this.bitFor(p.node);
+    if (bit) {
+      this.utsatte.get(bit)?.bygg();
+      if (!p.span) this.byggBit(bit);
+    }
+    return p.span;
   }
 
   /** The word range covering an offset range, or null. */

@@ -301,6 +301,8 @@ export async function lagPdf(jobb: Utskriftsjobb, skrivUt: (sider: number[][]) =
   const fil = utskriftsfil(jobb, bytes, godtatt);
   const visning = await gjengiver.gjengi(bytes, fil, document);
   try {
+    // The whole document is printed: pieces left for when they come near are built now.
+    for (const u of visning.utsatte ?? []) u.bygg();
     const holder = document.createElement("div");
     holder.style.background = "#fff";
     const liggende = godtatt === "csv" && liggendeCsv(fil.rader ?? []);

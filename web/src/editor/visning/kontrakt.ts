@@ -53,6 +53,22 @@ export interface Visning {
   enOmGangen?: boolean;
   /** Releases object URLs, observers and listeners when the view is dropped. */
   lukk?: () => void;
+  /** Pieces whose markup is made only near the view; their texts are known before. */
+  utsatte?: Utsatt[];
+}
+
+/**
+ * A piece of a long document (an element with the class `BIT`) that stays
+ * empty until it comes near the view. `tekster` are the data of the text nodes
+ * outside `nt` elements that building puts into it, in document order, so the
+ * word map can count on them before the markup is there.
+ */
+export interface Utsatt {
+  el: HTMLElement;
+  tekster: readonly string[];
+  readonly bygget: boolean;
+  /** Builds the markup when it is not yet built, and shows it if the view had hidden it as far. */
+  bygg(): void;
 }
 
 export interface Gjengiver {

@@ -10,6 +10,7 @@ import { iSkallet } from "../../revisjon/ipc";
 import { vert, type Pdftegn } from "../../revisjon/vert";
 import { BIT, ZOOM_HENDELSE, type Del, type Ekstra, type Gjengiver, type Tekstbit, type Visning, type Visningsfil } from "./kontrakt";
 import { ansiktslag, biterFraBilde, byggSide, formTekstlag, lagMåler, rettStrekk, tekstlagUtkast, type Sidestørrelse } from "./lag";
+import { observatørklasse, rullefelt, vaktNær } from "./naer";
 
 export const NÆR_VISNING = 1200;
 
@@ -299,21 +300,6 @@ interface Styring {
   slipp: () => void;
 }
 
-/** The window's intersection observer, when it has one and animation frames to wait for the page with. */
-function observatørklasse(document: Document): typeof IntersectionObserver | undefined {
-  const vindu = document.defaultView as (Window & typeof globalThis) | null;
-  return vindu?.requestAnimationFrame ? vindu.IntersectionObserver : undefined;
-}
-
-/** The nearest scrolling ancestor: the pane that "near the view" is measured in. */
-function rullefelt(el: HTMLElement): Element | null {
-  const vindu = el.ownerDocument.defaultView;
-  for (let e = el.parentElement; e && vindu; e = e.parentElement) {
-    if (/auto|scroll/.test(vindu.getComputedStyle(e).overflowY)) return e;
-  }
-  return null;
-}
-
 /** The image queue, the text layers near the view and their refitting; answers the view's `lukk`. */
 function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], kilde: Bildekilde, { skala, førsteBilde, bygg, slipp }: Styring): () => void {
   const vindu = document.defaultView;
@@ -326,11 +312,10 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
   let arbeider = false;
   let lukket = false;
 
-  let felt: Element | null = null;
   // The queued page nearest the middle of the view goes first: after a jump the
   // page shown waits for no page the look-ahead asked for around it.
   const taNærmeste = (): HTMLElement => {
-    const ramme = felt?.getBoundingClientRect();
+    const ramme = rullefelt(rot)?.getBoundingClientRect();
     const midt = ramme ? (ramme.top + ramme.bottom) / 2 : (vindu?.innerHeight ?? 0) / 2;
     let best = 0;
     let avstand = Infinity;
@@ -390,37 +375,19 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
     });
   };
 
-  let observatør: IntersectionObserver | null = null;
-  let venter = 0;
   if (sider[0]) be(sider[0]);
-  const IO = observatørklasse(document);
-  // Observed once the view is on the page, in its scrolling pane: the margin of an
-  // observer on the window does not reach past a pane that clips the pages.
-  const observer = () => {
-    venter = 0;
-    if (lukket || !IO) return;
-    if (!rot.isConnected) {
-      venter = vindu!.requestAnimationFrame(observer);
-      return;
+  const stoppVakt = vaktNær(rot, sider, NÆR_VISNING, (oppføringer) => {
+    for (const o of oppføringer) {
+      const side = o.target as HTMLElement;
+      if (o.isIntersecting) {
+        nær.add(side);
+        plasser(side);
+        be(side);
+      } else nær.delete(side);
     }
-    observatør = new IO(
-      (oppføringer) => {
-        for (const o of oppføringer) {
-          const side = o.target as HTMLElement;
-          if (o.isIntersecting) {
-            nær.add(side);
-            plasser(side);
-            be(side);
-          } else nær.delete(side);
-        }
-        tilpass();
-      },
-      { root: (felt = rullefelt(rot)), rootMargin: `${NÆR_VISNING}px 0px` },
-    );
-    for (const side of sider) observatør.observe(side);
-  };
-  if (IO) observer();
-  else {
+    tilpass();
+  });
+  if (!stoppVakt) {
     for (const side of sider) {
       nær.add(side);
       plasser(side);
@@ -440,9 +407,8 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
   return () => {
     lukket = true;
     kø.length = 0;
-    observatør?.disconnect();
+    stoppVakt?.();
     if (ramme) vindu?.cancelAnimationFrame(ramme);
-    if (venter) vindu?.cancelAnimationFrame(venter);
     vindu?.removeEventListener(ZOOM_HENDELSE, påZoom);
     vindu?.removeEventListener("resize", påZoom);
     slipp();

@@ -476,7 +476,9 @@ function talltekst(s: Seksjon, v0: number): string {
 
 /** A number shown with a format code, as a spreadsheet program shows it. */
 export function formaterTall(v: number, kode: string, dato1904 = false): Formatert {
-  const alle = tolk(kode || "General");
+  // Most cells of a large sheet: one section of its own kind.
+  if (kode === "General" || !kode) return { tekst: (v < 0 ? "-" : "") + generell(v) };
+  const alle = tolk(kode);
   const { s, minus } = velg(alle, v);
   const ut = (tekst: string): Formatert => (s.farge ? { tekst, farge: s.farge } : { tekst });
   const t = s.tokens;
@@ -506,7 +508,8 @@ export function formaterTall(v: number, kode: string, dato1904 = false): Formate
 
 /** A text cell shown with a format code: the text section's literals around the text. */
 export function formaterTekst(tekst: string, kode: string): Formatert {
-  const alle = tolk(kode || "General");
+  if (kode === "General" || !kode) return { tekst };
+  const alle = tolk(kode);
   const s = alle.length >= 4 ? alle[3] : alle.find((x) => x.tokens.some((t) => t.k === "tekst"));
   if (!s) return { tekst };
   const ut = s.tokens.map((t) => (t.k === "lit" ? t.t : t.k === "tekst" ? tekst : "")).join("");

@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { extractWorkbook } from "../../documents/arbeidsbok";
 import type { Visningsfil } from "./kontrakt";
 import { formaterTall, formaterTekst } from "./tallformat";
@@ -142,6 +142,40 @@ describe("xlsxGjengiver", () => {
     expect(v.deler.map((d) => d.navn)).toEqual(["Oversikt", "Skjult", "Veldig", "Bred"]);
     expect(v.deler[0].el.textContent).toContain(`1${NB}234${NB}567,89`);
     expect(v.deler[0].el.textContent).toContain("Kari Nordmann");
+  });
+
+  it("holds a long sheet's pieces empty until built, each with the texts its markup gets and the styles it uses", async () => {
+    class Observatør {
+      observe() {}
+      disconnect() {}
+    }
+    vi.stubGlobal("IntersectionObserver", Observatør);
+    const v = await vis("lang.xlsx");
+    vi.unstubAllGlobals();
+    const biter = v.utsatte!;
+    const plasser = [...v.rot.querySelectorAll<HTMLElement>(".xl-blokk.vis-bit")];
+    expect(biter.map((u) => u.el)).toEqual(plasser);
+    expect(biter.length).toBeGreaterThan(20);
+    // Only the first piece is there to paint the first screen.
+    expect(biter.map((u) => u.bygget)).toEqual(biter.map((_, i) => i === 0));
+    expect(plasser.slice(1).every((el) => el.childElementCount === 0 && parseFloat(el.style.minHeight) > 0)).toBe(true);
+    expect(biter.flatMap((u) => u.tekster)).toEqual(expect.arrayContaining(["Kari Nordmann", "Linje én\nLinje to", "Rik ", "tekst her", "15.02.2023"]));
+
+    for (const u of biter) u.bygg();
+    const stiler = [...v.rot.querySelectorAll("style")].map((s) => s.textContent).join("\n");
+    for (const u of biter) {
+      const noder: string[] = [];
+      const gå = document.createTreeWalker(u.el, NodeFilter.SHOW_TEXT);
+      for (let n = gå.nextNode(); n; n = gå.nextNode()) if (!n.parentElement!.closest(".nt, style")) noder.push((n as Text).data);
+      expect(noder).toEqual(u.tekster);
+      for (const el of u.el.querySelectorAll("[class]"))
+        for (const k of el.classList) if (/^x[sk]\d+$/.test(k)) expect(stiler).toContain(`.${k}{`);
+    }
+    // A merge is not cut between two pieces.
+    const hjørne = [...v.rot.querySelectorAll("td")].find((td) => td.textContent === "Over kanten")!;
+    expect(hjørne.rowSpan).toBe(4);
+    expect(hjørne.closest("table")!.querySelectorAll("tr").length).toBeGreaterThan(hjørne.closest("tr")!.rowIndex + 3);
+    v.lukk!();
   });
 
   it("escapes document text and keeps it out of the markup", async () => {

@@ -8,10 +8,11 @@ import { regnearkNavnerom, toppBunnTekster, xlsTilXlsx } from "../../documents/a
 import { apnePakke, type Pakke as Utpakket } from "../../documents/utpakking";
 import { dekodEntiteter, innholdstekst, relasjonsmål, samle, utenKommentarer } from "../../documents/xmltekst";
 import { bildeadresse } from "./bildeadresse";
-import { BIT, IKKE_TEKST, type Del, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
+import { BIT, IKKE_TEKST, type Del, type Gjengiver, type Utsatt, type Visning, type Visningsfil } from "./kontrakt";
+import { vaktNær } from "./naer";
 import { skriftstabel } from "./skrifter";
 import { erDatokode, formaterTall, formaterTekst, innebygdFormat } from "./tallformat";
-import { BITER_FRA, LINJER_PER_BIT } from "./tekst";
+import { BITER_FRA } from "./tekst";
 
 // --- Model ------------------------------------------------------------------------------------------
 
@@ -532,9 +533,24 @@ async function lesEgenskaper(pakke: Pakke): Promise<{ felt: string; verdi: strin
   return ut;
 }
 
-/** Reads a workbook's sheets, styles and side texts; .xls comes converted. */
-export async function lesArbeidsbok(bytes: Uint8Array, ext = "xlsx"): Promise<Arbeidsbok> {
-  const data = ext.toLowerCase() === "xls" ? xlsTilXlsx(bytes).xlsx : bytes;
+const lesninger = new WeakMap<Uint8Array, Map<boolean, Promise<Arbeidsbok>>>();
+
+/** Reads a workbook's sheets, styles and side texts; .xls comes converted. The same bytes are read once. */
+export function lesArbeidsbok(bytes: Uint8Array, ext = "xlsx"): Promise<Arbeidsbok> {
+  const xls = ext.toLowerCase() === "xls";
+  let lest = lesninger.get(bytes);
+  if (!lest) lesninger.set(bytes, (lest = new Map()));
+  let bok = lest.get(xls);
+  if (!bok) {
+    bok = lesBok(bytes, xls);
+    lest.set(xls, bok);
+    bok.catch(() => lest.delete(xls));
+  }
+  return bok;
+}
+
+async function lesBok(bytes: Uint8Array, xls: boolean): Promise<Arbeidsbok> {
+  const data = xls ? xlsTilXlsx(bytes).xlsx : bytes;
   const pakke = new Pakke(await apnePakke(data));
   const rot = await pakke.relasjoner("");
   const bokSti = rot.find((r) => r.type.endsWith("officeDocument"))?.mål ?? "xl/workbook.xml";
@@ -658,8 +674,8 @@ export function justerTall(vist: string, uttrukket: string | undefined): Bit[] {
 
 // --- Building a sheet ---------------------------------------------------------------------------------
 
-export type Celletekster = ReadonlyMap<string, string>;
-export const celleNøkkel = (ark: number, r: number, c: number) => `${ark}:${r}:${c}`;
+/** The extracted texts of one sheet's cells, by row and column. */
+export type Celletekster = readonly (readonly (string | undefined)[] | undefined)[];
 
 export class CssSamler {
   private regler = new Map<string, string>();
@@ -672,8 +688,12 @@ export class CssSamler {
     }
     return navn;
   }
-  css(): string {
-    return [...this.regler].map(([d, n]) => `.${this.omfang} .${n}{${d}}`).join("\n");
+  get antall(): number {
+    return this.regler.size;
+  }
+  /** The rules from the `fra`-th on (those made after a style sheet was written). */
+  css(fra = 0): string {
+    return [...this.regler].slice(fra).map(([d, n]) => `.${this.omfang} .${n}{${d}}`).join("\n");
   }
 }
 
@@ -704,16 +724,24 @@ function akse(brukt: number[], siste: number, vist: number, grense: number): Aks
   return { liste };
 }
 
-/** One sheet as HTML text, and what merges hide. */
-export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: Celletekster, samler: CssSamler, alleArk: readonly Ark[]): { html: string; skjultUnder: { ref: string; verdi: string }[] } {
+/** A piece of a long sheet: its height, its text nodes outside `nt` in order, and its markup when asked. */
+export interface Arkblokk {
+  høyde: number;
+  tekster: string[];
+  html: () => string;
+}
+
+/** One sheet as HTML text (a long one with empty blocks for its pieces), and what merges hide. */
+export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: Celletekster, samler: CssSamler, alleArk: readonly Ark[]): { html: string; skjultUnder: { ref: string; verdi: string }[]; blokker: Arkblokk[] } {
   const skjultUnder: { ref: string; verdi: string }[] = [];
   const tabs = faner(alleArk, indeks);
   const merknad = ark.skjult === 2 ? MERKNAD_VELDIG : ark.skjult === 1 ? MERKNAD_SKJULT : "";
   const før = merknad ? `<p class="xl-merknad ${IKKE_TEKST}">${esc(merknad)}</p>` : "";
-  if (ark.diagramark) return { html: `${før}<p class="xl-merknad ${IKKE_TEKST}">${esc(MERKNAD_DIAGRAM)}</p>${tabs}`, skjultUnder };
+  if (ark.diagramark) return { html: `${før}<p class="xl-merknad ${IKKE_TEKST}">${esc(MERKNAD_DIAGRAM)}</p>${tabs}`, skjultUnder, blokker: [] };
 
   const stilFor = (c: Celle | undefined, r: number, k: number) => bok.stiler[c?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0] ?? bok.stiler[0];
-  const celleKart = new Map<number, Map<number, Celle>>();
+  // A row's cells by column.
+  const celleKart = new Map<number, Celle[]>();
   let sisteRad = -1, sisteKol = -1;
   const bruktRad = new Set<number>(), bruktKol = new Set<number>();
   const bruk = (r: number, c: number) => {
@@ -723,10 +751,18 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     bruktKol.add(c);
   };
   for (const [r, celler] of ark.rader) {
-    const m = new Map<number, Celle>();
+    const m: Celle[] = [];
+    let brukt = false;
     for (const c of celler) {
-      m.set(c.c, c);
-      if (c.v !== "" || c.s !== 0) bruk(r, c.c);
+      m[c.c] = c;
+      if (c.v === "" && c.s === 0) continue;
+      brukt = true;
+      if (c.c > sisteKol) sisteKol = c.c;
+      bruktKol.add(c.c);
+    }
+    if (brukt) {
+      if (r > sisteRad) sisteRad = r;
+      bruktRad.add(r);
     }
     celleKart.set(r, m);
   }
@@ -768,9 +804,9 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
       for (let c = o.c1; c <= o.c2; c++) {
         if (r === o.r1 && c === o.c1) continue;
         dekket.add(`${r}:${c}`);
-        const celle = celleKart.get(r)?.get(c);
+        const celle = celleKart.get(r)?.[c];
         if (celle && celle.v !== "") {
-          const verdi = celle.t === "n" ? (tekster.get(celleNøkkel(indeks, r, c)) ?? String(celle.v)) : String(celle.v);
+          const verdi = celle.t === "n" ? (tekster[r]?.[c] ?? String(celle.v)) : String(celle.v);
           skjultUnder.push({ ref: `${kolonnebokstaver(c)}${r + 1}`, verdi });
         }
       }
@@ -791,26 +827,26 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   const totalBredde = x;
 
   const kantTekst = (k: Kantlinje | undefined) => (k ? `${k.stil} ${k.farge}` : undefined);
-  const nesteKol = (c: number) => vistKol[vistKol.indexOf(c) + 1];
+  const kolPlass = new Map(vistKol.map((k, i) => [k, i]));
+  const nesteKol = (c: number) => vistKol[(kolPlass.get(c) ?? -1) + 1];
+  const gitterlinje = ark.gitter ? GRIDLINJE : "none";
   const kantKlasse = (r: number, c: number, stil: Cellestil, o: Område | undefined, utenHøyre: boolean) => {
     const høyreKol = o ? o.c2 : c;
     const bunnRad = o ? o.r2 : r;
-    const høyreStil = o ? stilFor(celleKart.get(r)?.get(høyreKol), r, høyreKol) : stil;
-    const bunnStil = o ? stilFor(celleKart.get(bunnRad)?.get(c), bunnRad, c) : stil;
+    const høyreStil = o ? stilFor(celleKart.get(r)?.[høyreKol], r, høyreKol) : stil;
+    const bunnStil = o ? stilFor(celleKart.get(bunnRad)?.[c], bunnRad, c) : stil;
     const nk = nesteKol(høyreKol);
-    const tom = stil.fyll ? "1px solid transparent" : ark.gitter ? GRIDLINJE : "none";
-    const høyre = kantTekst(høyreStil.kant.r) ?? (nk !== undefined ? kantTekst(stilFor(celleKart.get(r)?.get(nk), r, nk).kant.l) : undefined) ?? (utenHøyre ? "none" : tom);
-    const bunn = kantTekst(bunnStil.kant.b) ?? kantTekst(stilFor(celleKart.get(bunnRad + 1)?.get(c), bunnRad + 1, c).kant.t) ?? tom;
+    const tom = stil.fyll ? "1px solid transparent" : gitterlinje;
+    const høyre = kantTekst(høyreStil.kant.r) ?? (nk !== undefined ? kantTekst(stilFor(celleKart.get(r)?.[nk], r, nk).kant.l) : undefined) ?? (utenHøyre ? "none" : tom);
+    const bunn = kantTekst(bunnStil.kant.b) ?? kantTekst(stilFor(celleKart.get(bunnRad + 1)?.[c], bunnRad + 1, c).kant.t) ?? tom;
     // The sheet's own grid lines come from the style sheet: most cells need no class.
-    if (høyre === bunn && høyre === (ark.gitter ? GRIDLINJE : "none")) return "";
+    if (høyre === bunn && høyre === gitterlinje) return "";
     return samler.klasse(`border-right:${høyre};border-bottom:${bunn}`, "xk");
   };
 
   const deler: string[] = [];
   deler.push(`${før}<div class="xl-rutenett" style="position:relative;width:${totalBredde}px">`);
   const tabellStart = `<table class="xl-tabell" style="width:${totalBredde}px"><colgroup>${colgroup.join("")}</colgroup>`;
-  // Rows as HTML with their heights; a long sheet is cut into pieces below.
-  const radHtml: { html: string; h: number; r?: number }[] = [];
   // Header row.
   const hode: string[] = [`<tr class="xl-hode ${IKKE_TEKST}" style="height:20px"><th class="xl-hj"></th>`];
   for (const k of kolonner.liste) {
@@ -819,11 +855,10 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
       continue;
     }
     const skjult = ark.kolinfo.get(k)?.skjult;
-    const topp = kantTekst(stilFor(celleKart.get(0)?.get(k), 0, k).kant.t);
+    const topp = kantTekst(stilFor(celleKart.get(0)?.[k], 0, k).kant.t);
     hode.push(`<th${skjult ? ` class="xl-sk" title="Skjult kolonne"` : ""}${topp ? ` style="border-bottom:${topp}"` : ""}>${kolonnebokstaver(k)}</th>`);
   }
   hode.push("</tr>");
-  radHtml.push({ html: hode.join(""), h: 20 });
 
   const radY: number[] = [];
   let y = 20;
@@ -834,9 +869,13 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     if (c !== undefined && c < frys.kol) ut.push(`left:${kolX[c]}px`);
     return ut.length ? `;position:sticky;${ut.join(";")};z-index:${ut.length};background-color:#fff` : "";
   };
+
+  // First every row's cells as shown and their texts (the word map needs them all);
+  // the markup of a row is made only when its piece is built.
+  const planer: Radplan[] = [{ h: 20, html: hode.join(""), tekster: [] }];
   for (const rad of rader.liste) {
     if (typeof rad !== "number") {
-      radHtml.push({ html: `<tr class="xl-gap ${IKKE_TEKST}" style="height:20px"><th>⋯</th><td colspan="${kolonner.liste.length}">Rad ${rad[0] + 1}–${rad[1] + 1} er tomme</td></tr>`, h: 20 });
+      planer.push({ h: 20, tekster: [], html: `<tr class="xl-gap ${IKKE_TEKST}" style="height:20px"><th>⋯</th><td colspan="${kolonner.liste.length}">Rad ${rad[0] + 1}–${rad[1] + 1} er tomme</td></tr>` });
       y += 20;
       continue;
     }
@@ -844,9 +883,24 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     const h = radHøyde(r);
     radY[r] = y;
     y += h;
+    const celler = celleKart.get(r);
+    const radtekster: string[] = [];
+    for (let pos = 0; celler && pos < kolonner.liste.length; pos++) {
+      const k = kolonner.liste[pos];
+      if (typeof k !== "number" || (dekket.size > 0 && dekket.has(`${r}:${k}`))) continue;
+      const celle = celler[k];
+      if (!celle) continue;
+      leggTilTekster(visCelle(celle, stilFor(celle, r, k), bok, tekster[r]?.[k]), radtekster);
+    }
+    planer.push({ h, r, tekster: radtekster });
+  }
+
+  const radHtml = (plan: Radplan): string => {
+    if (plan.html !== undefined || plan.r === undefined) return plan.html ?? "";
+    const r = plan.r;
     const skjult = ark.radinfo.get(r)?.skjult;
     const celler = celleKart.get(r);
-    const tr: string[] = [`<tr style="height:${h}px"><th class="xl-rn ${IKKE_TEKST}${skjult ? " xl-sk" : ""}"${skjult ? ` title="Skjult rad"` : ""}>${r + 1}</th>`];
+    const tr: string[] = [`<tr style="height:${plan.h}px"><th class="xl-rn ${IKKE_TEKST}${skjult ? " xl-sk" : ""}"${skjult ? ` title="Skjult rad"` : ""}>${r + 1}</th>`];
     // Columns whose right grid line an overflowing text crosses.
     const uteneHøyre = new Set<number>();
     for (const [pos, k] of kolonner.liste.entries()) {
@@ -854,16 +908,18 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
         tr.push(`<td class="xl-gk"></td>`);
         continue;
       }
-      if (dekket.has(`${r}:${k}`)) continue;
-      const celle = celler?.get(k);
+      if (dekket.size > 0 && dekket.has(`${r}:${k}`)) continue;
+      const celle = celler?.[k];
       const stil = stilFor(celle, r, k);
-      const o = hjørne.get(`${r}:${k}`);
+      const o = hjørne.size > 0 ? hjørne.get(`${r}:${k}`) : undefined;
       const klasser: string[] = [];
       const stilindeks = celle?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0;
       if (bok.stiler[stilindeks]?.css) klasser.push(samler.klasse(bok.stiler[stilindeks].css, "xs"));
       if (ark.kolinfo.get(k)?.skjult) klasser.push("xl-sk");
       if (kommentert.has(`${r}:${k}`)) klasser.push("xl-km");
-      const { html, justering, farge: fg, tekst } = visCelle(celle, stil, bok, tekster.get(celleNøkkel(indeks, r, k)));
+      const v = celle ? visCelle(celle, stil, bok, tekster[r]?.[k]) : TOM_CELLE;
+      const { justering, farge: fg, tekst } = v;
+      const html = celleHtml(v);
       const just = stil.vannrett ?? justering;
       if (just === "r") klasser.push("xr");
       else if (just === "c") klasser.push("xc");
@@ -885,7 +941,7 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
         for (let p = pos + 1; p < kolonner.liste.length && tatt < 40; p++) {
           const nk = kolonner.liste[p];
           if (typeof nk !== "number") break;
-          const nc = celler?.get(nk);
+          const nc = celler?.[nk];
           if ((nc && nc.v !== "") || hjørne.has(`${r}:${nk}`) || dekket.has(`${r}:${nk}`)) break;
           tatt++;
           nåddKol.push(nk);
@@ -916,9 +972,19 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
       tr.push(`<td${attr.length ? " " + attr.join(" ") : ""}>${innBredde && html ? `<div class="xl-v" style="width:${innBredde}px">${html}</div>` : html}</td>`);
     }
     tr.push("</tr>");
-    radHtml.push({ html: tr.join(""), h, r });
-  }
-  deler.push(...tabellbiter(radHtml, tabellStart, ark.sammenslått));
+    return tr.join("");
+  };
+
+  const blokker: Arkblokk[] = [];
+  if (planer.length <= BITER_FRA) deler.push(tabellStart, ...planer.map(radHtml), "</table>");
+  else
+    for (const bit of tabellbiter(planer, ark.sammenslått)) {
+      const høyde = bit.reduce((sum, r) => sum + r.h, 0);
+      deler.push(`<div class="xl-blokk ${BIT}" style="min-height:${høyde}px;contain-intrinsic-size:auto ${høyde}px"></div>`);
+      const tekster: string[] = [];
+      for (const plan of bit) for (const t of plan.tekster) tekster.push(t);
+      blokker.push({ høyde, tekster, html: () => `${tabellStart}${bit.map(radHtml).join("")}</table>` });
+    }
   // Pictures over the grid.
   const radTopp = (r: number) => radY[r] ?? y;
   const kolVenstre = (c: number) => kolX[c] ?? totalBredde;
@@ -937,26 +1003,34 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     deler.push(`<img class="xl-bilde ${IKKE_TEKST}" data-bilde="${indeks}:${i}" alt="" style="position:absolute;left:${venstre.toFixed(1)}px;top:${topp.toFixed(1)}px;width:${w.toFixed(1)}px;height:${h.toFixed(1)}px">`);
   });
   deler.push(`</div>${tabs}`);
-  return { html: deler.join(""), skjultUnder };
+  return { html: deler.join(""), skjultUnder, blokker };
 }
 
+interface Radplan {
+  h: number;
+  /** The sheet row; none for the header and gap rows, whose markup is `html`. */
+  r?: number;
+  html?: string;
+  /** The row's text nodes outside `nt`, in order. */
+  tekster: string[];
+}
+
+/** Rows of a long sheet's piece: about two screens, so the first screen lays out one piece. */
+const RADER_PER_BLOKK = 100;
+
 /**
- * A long sheet as tables of about 200 rows, each in a block of known height
- * whose table the view lays out only near the screen (far ones are not
- * displayed): one table of 10,000 rows takes seconds to lay out, and table
- * parts ignore containment. Cuts fall between merges.
+ * A long sheet as tables of about 100 rows, each in a block of known height
+ * built only near the screen: one table of 10,000 rows takes seconds to lay
+ * out, and table parts ignore containment. Cuts fall between merges.
  */
-function tabellbiter(rader: { html: string; h: number; r?: number }[], start: string, sammenslått: readonly Område[]): string[] {
-  if (rader.length <= BITER_FRA) return [start, ...rader.map((r) => r.html), "</table>"];
+function tabellbiter(rader: readonly Radplan[], sammenslått: readonly Område[]): Radplan[][] {
   const inniSammenslått = (r: number) => sammenslått.some((o) => o.r1 <= r && r < o.r2);
-  const ut: string[] = [];
+  const ut: Radplan[][] = [];
   let i = 0;
   while (i < rader.length) {
-    let slutt = Math.min(rader.length, i + LINJER_PER_BIT);
-    while (slutt < rader.length && slutt - i < 2 * LINJER_PER_BIT && rader[slutt - 1].r !== undefined && inniSammenslått(rader[slutt - 1].r!)) slutt++;
-    const bit = rader.slice(i, slutt);
-    const høyde = bit.reduce((sum, r) => sum + r.h, 0);
-    ut.push(`<div class="xl-blokk ${BIT}" style="min-height:${høyde}px;contain-intrinsic-size:auto ${høyde}px">${start}${bit.map((r) => r.html).join("")}</table></div>`);
+    let slutt = Math.min(rader.length, i + RADER_PER_BLOKK);
+    while (slutt < rader.length && slutt - i < 2 * RADER_PER_BLOKK && rader[slutt - 1].r !== undefined && inniSammenslått(rader[slutt - 1].r!)) slutt++;
+    ut.push(rader.slice(i, slutt));
     i = slutt;
   }
   return ut;
@@ -971,13 +1045,43 @@ function faner(alleArk: readonly Ark[], aktiv: number): string {
   return `<div class="xl-faner ${IKKE_TEKST}">${knapper.join("")}</div>`;
 }
 
+/** A cell as shown; its markup is made from this only when its piece is built. */
 interface Vist {
-  html: string;
+  /** Rich text runs, shown as they are. */
+  løp?: Løp[];
+  /** The shown text in pieces, those outside the document text marked (numbers, truth values). */
+  biter?: Bit[];
+  /** A value shown in a span of its own (an error, an unread date). */
+  egen?: string;
   justering?: "l" | "r" | "c";
   farge?: string;
-  /** Set for cells read as text (they may overflow). */
+  /** Set for cells read as text (they may overflow); shown plain when neither runs nor pieces are given. */
   tekst?: string;
 }
+const TOM_CELLE: Vist = {};
+
+function celleHtml(v: Vist): string {
+  if (v.løp) return v.løp.map((l) => `<span${l.stil ? ` style="${esc(l.stil)}"` : ""}>${esc(l.tekst)}</span>`).join("");
+  if (v.biter) return biterHtml(v.biter);
+  if (v.egen !== undefined) return `<span>${esc(v.egen)}</span>`;
+  return esc(v.tekst ?? "");
+}
+
+/** Adds the texts of a cell's document text nodes, in order, as `celleHtml` makes them. */
+function leggTilTekster(v: Vist, ut: string[]): void {
+  if (v.løp) for (const l of v.løp) leggTilTekst(l.tekst, ut);
+  else if (v.biter) for (const b of v.biter) !b.nt && leggTilTekst(b.t, ut);
+  else if (v.egen !== undefined) leggTilTekst(v.egen, ut);
+  else if (v.tekst !== undefined) leggTilTekst(v.tekst, ut);
+}
+
+function leggTilTekst(t: string, ut: string[]): void {
+  const node = somTekstnode(t);
+  if (node) ut.push(node);
+}
+
+/** A text as the HTML parser leaves it in a text node: line ends made one, NUL dropped. */
+const somTekstnode = (t: string) => (t.indexOf("\r") < 0 && t.indexOf("\0") < 0 ? t : t.replace(/\r\n?/g, "\n").replace(/\0/g, ""));
 
 function biterHtml(biter: Bit[]): string {
   if (biter.length === 1 && !biter[0].nt) return esc(biter[0].t);
@@ -994,28 +1098,29 @@ function isoTilSerie(iso: string): number | undefined {
 }
 
 function visCelle(c: Celle | undefined, stil: Cellestil, bok: Arbeidsbok, uttrukket: string | undefined): Vist {
-  if (!c || c.v === "" || c.t === undefined) return { html: "" };
+  if (!c || c.v === "" || c.t === undefined) return TOM_CELLE;
   if (c.t === "s") {
     const tekst = String(c.v);
-    const f = formaterTekst(tekst, stil.fmt);
-    const farge = gyldigFarge(f.farge);
-    if (c.løp && (uttrukket === undefined || uttrukket === c.løp.map((l) => l.tekst).join("")) && f.tekst === tekst)
-      return { html: c.løp.map((l) => `<span${l.stil ? ` style="${esc(l.stil)}"` : ""}>${esc(l.tekst)}</span>`).join(""), farge, tekst, justering: "l" };
-    const vis = uttrukket !== undefined && f.tekst !== uttrukket && !f.tekst.includes(uttrukket) ? uttrukket : f.tekst;
-    return { html: esc(vis), farge, tekst: vis, justering: "l" };
+    // The general format shows a text as it is (most cells of a large sheet).
+    const f = stil.fmt === "General" ? undefined : formaterTekst(tekst, stil.fmt);
+    const vist = f ? f.tekst : tekst;
+    const farge = f && gyldigFarge(f.farge);
+    if (c.løp && (uttrukket === undefined || uttrukket === c.løp.map((l) => l.tekst).join("")) && vist === tekst) return { løp: c.løp, farge, tekst, justering: "l" };
+    const vis = uttrukket !== undefined && vist !== uttrukket && !vist.includes(uttrukket) ? uttrukket : vist;
+    return { farge, tekst: vis, justering: "l" };
   }
-  if (c.t === "b") return { html: `<span class="${IKKE_TEKST}">${c.v ? "SANN" : "USANN"}</span>`, justering: "c" };
-  if (c.t === "e") return { html: `<span>${esc(String(c.v))}</span>`, justering: "c" };
+  if (c.t === "b") return { biter: [{ t: c.v ? "SANN" : "USANN", nt: true }], justering: "c" };
+  if (c.t === "e") return { egen: String(c.v), justering: "c" };
   let v = typeof c.v === "number" ? c.v : Number(c.v);
   let fmt = stil.fmt;
   if (c.t === "d") {
     const serie = isoTilSerie(String(c.v));
-    if (serie === undefined) return { html: `<span>${esc(String(c.v))}</span>`, justering: "r" };
+    if (serie === undefined) return { egen: String(c.v), justering: "r" };
     v = serie;
     if (!erDatokode(fmt)) fmt = "dd.mm.yyyy";
   }
   const f = formaterTall(v, fmt, bok.date1904);
-  return { html: biterHtml(justerTall(f.tekst, uttrukket)), justering: "r", farge: gyldigFarge(f.farge) };
+  return { biter: justerTall(f.tekst, uttrukket), justering: "r", farge: gyldigFarge(f.farge) };
 }
 
 // --- The stripe ---------------------------------------------------------------------------------------
@@ -1045,6 +1150,8 @@ function stripe(bok: Arbeidsbok, skjultUnder: { ark: number; ref: string; verdi:
 // --- The view -------------------------------------------------------------------------------------------
 
 let teller = 0;
+/** Pieces of a long sheet are built this close to the view (pixels up and down). */
+const NÆR_ARK = 2000;
 
 const GRUNNSTIL = (o: string, grunn: string) => `
 .${o} .xl-tabell{border-collapse:separate;border-spacing:0;table-layout:fixed;${grunn}}
@@ -1066,9 +1173,14 @@ const GRUNNSTIL = (o: string, grunn: string) => `
 `;
 
 /** The extracted texts of cells without formulas, by sheet, row and column. */
-function celletekster(fil: Visningsfil): Map<string, string> {
-  const ut = new Map<string, string>();
-  for (const b of fil.blocks ?? []) if (b.celle && !b.celle.formel) ut.set(celleNøkkel(b.celle.ark, b.celle.rad, b.celle.kol), fil.text.slice(b.start, b.end));
+function celletekster(fil: Visningsfil): (string | undefined)[][][] {
+  const ut: (string | undefined)[][][] = [];
+  for (const b of fil.blocks ?? []) {
+    const c = b.celle;
+    if (!c || c.formel) continue;
+    const ark = (ut[c.ark] ??= []);
+    (ark[c.rad] ??= [])[c.kol] = fil.text.slice(b.start, b.end);
+  }
   return ut;
 }
 
@@ -1088,19 +1200,20 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   const samler = new CssSamler(omfang);
   const tekster = celletekster(fil);
   const skjultUnder: { ark: number; ref: string; verdi: string }[] = [];
-  const html = bok.ark.map((a, i) => {
-    const r = arkTilHtml(a, i, bok, tekster, samler, bok.ark);
+  const ark = bok.ark.map((a, i) => {
+    const r = arkTilHtml(a, i, bok, tekster[i] ?? [], samler, bok.ark);
     skjultUnder.push(...r.skjultUnder.map((s) => ({ ark: i, ...s })));
-    return r.html;
+    return r;
   });
   const stil = document.createElement("style");
   stil.textContent = GRUNNSTIL(omfang, bok.grunnskrift) + samler.css();
   rot.append(stil);
+  let skrevneRegler = samler.antall;
   const deler: Del[] = bok.ark.map((a, i) => {
     const el = document.createElement("div");
     el.className = `xl-ark xl-ark-${i}${a.gitter ? "" : " xl-utengitter"}`;
     el.dataset.ark = String(i);
-    el.innerHTML = html[i];
+    el.innerHTML = ark[i].html;
     if (i > 0) el.hidden = true;
     rot.append(el);
     for (const img of Array.from(el.querySelectorAll<HTMLImageElement>("img[data-bilde]"))) {
@@ -1113,16 +1226,35 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
     }
     return { id: `ark${i + 1}`, navn: a.navn, skjult: a.skjult > 0, el };
   });
-  // Far pieces of a long sheet are shown as they come near the screen.
-  const blokker = Array.from(rot.querySelectorAll<HTMLElement>(".xl-blokk"));
-  let vakt: IntersectionObserver | undefined;
-  if (blokker.length > 2 && typeof IntersectionObserver !== "undefined") {
-    for (const b of blokker) b.classList.add("xl-fjern");
-    vakt = new IntersectionObserver((oppføringer) => {
-      for (const o of oppføringer) o.target.classList.toggle("xl-fjern", !o.isIntersecting);
-    }, { rootMargin: "2000px 0px" });
-    for (const b of blokker) vakt.observe(b);
-  }
+  // A long sheet's pieces: built as they come near the screen.
+  const utsatte: Utsatt[] = [];
+  deler.forEach((d, i) => {
+    const plasser = d.el.querySelectorAll<HTMLElement>(".xl-blokk");
+    ark[i].blokker.forEach((blokk, n) => {
+      const el = plasser[n];
+      if (!el) return;
+      const u = {
+        el,
+        tekster: blokk.tekster,
+        bygget: false,
+        bygg() {
+          el.classList.remove("xl-fjern");
+          if (u.bygget) return;
+          u.bygget = true;
+          const html = blokk.html();
+          // Rules first made by this piece come with it: the view's own sheet is written.
+          const nye = samler.antall > skrevneRegler ? `<style>${samler.css(skrevneRegler)}</style>` : "";
+          skrevneRegler = samler.antall;
+          el.innerHTML = nye + html;
+        },
+      };
+      utsatte.push(u);
+    });
+  });
+  const stoppVakt = utsatte.length ? styrBiter(rot, utsatte) : null;
+  // The first sheet's first piece at once (it fills a screen); without an observer every piece.
+  if (stoppVakt) (ark[0].blokker.length ? utsatte[0] : undefined)?.bygg();
+  else for (const u of utsatte) u.bygg();
   rot.addEventListener("click", (e) => {
     const knapp = (e.target as HTMLElement | null)?.closest?.("button[data-ark]") as HTMLElement | null;
     if (!knapp) return;
@@ -1132,11 +1264,68 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   });
   const side = stripe(bok, skjultUnder, document);
   const visning: Visning = { art: "xlsx", rot, deler, enOmGangen: true, lukk: () => {
-    vakt?.disconnect();
+    stoppVakt?.();
     urler.forEach((u) => URL.revokeObjectURL(u));
   } };
+  if (utsatte.length) visning.utsatte = utsatte;
   if (side) visning.stripe = side;
   return visning;
+}
+
+/**
+ * Builds a long sheet's pieces as they come near the view, and hides built
+ * ones again when far: a built table costs layout wherever it is. A piece on
+ * the screen is built at once; one only in the look-ahead after the next
+ * paint, so the screen does not wait for it. Answers the stop, or null when
+ * the window cannot observe.
+ */
+function styrBiter(rot: HTMLElement, utsatte: readonly Utsatt[]): (() => void) | null {
+  const vindu = rot.ownerDocument.defaultView;
+  const utsattFor = new Map(utsatte.map((u) => [u.el, u]));
+  const venter = new Set<Utsatt>();
+  let planlagt = false;
+  let stoppet = false;
+  const planlegg = () => {
+    if (planlagt || stoppet || venter.size === 0 || !vindu) return;
+    planlagt = true;
+    // A timeout set in an animation frame runs once that frame is drawn.
+    vindu.requestAnimationFrame(() =>
+      vindu.setTimeout(() => {
+        planlagt = false;
+        const u = venter.values().next().value;
+        if (stoppet || !u) return;
+        venter.delete(u);
+        u.bygg();
+        planlegg();
+      }, 0),
+    );
+  };
+  const påSkjermen = (o: IntersectionObserverEntry) => {
+    const r = o.rootBounds;
+    const b = o.boundingClientRect;
+    return !r || (b.top < r.bottom - NÆR_ARK && b.bottom > r.top + NÆR_ARK);
+  };
+  const stopp = vaktNær(rot, [...utsattFor.keys()], NÆR_ARK, (oppføringer) => {
+    for (const o of oppføringer) {
+      const u = utsattFor.get(o.target as HTMLElement);
+      if (!u) continue;
+      if (!o.isIntersecting) {
+        venter.delete(u);
+        if (u.bygget) u.el.classList.add("xl-fjern");
+      } else if (påSkjermen(o)) {
+        venter.delete(u);
+        u.bygg();
+      } else venter.add(u);
+    }
+    planlegg();
+  });
+  return (
+    stopp &&
+    (() => {
+      stoppet = true;
+      stopp();
+    })
+  );
 }
 
 const ENDELSER = new Set(["xlsx", "xlsm", "xltx", "xltm", "xls"]);

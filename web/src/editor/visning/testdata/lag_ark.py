@@ -77,3 +77,55 @@ with tempfile.TemporaryDirectory() as t:
     env = dict(os.environ, HOME=t)
     subprocess.run(["soffice", "--headless", "--convert-to", "xls", "--outdir", t, os.path.join(here, "ark.xlsx")], check=True, env=env, capture_output=True)
     os.replace(os.path.join(t, "ark.xls"), os.path.join(here, "ark.xls"))
+
+# A long sheet (past 2,000 rows the view builds it in pieces): numbers in
+# formats, dates, truth values, an error, a formula, line ends, a merge across
+# a piece's edge, rich text and a name far down.
+lang = openpyxl.Workbook()
+ws = lang.active
+ws.title = "Lang"
+ws.append(["Nr", "Navn", "Beløp", "Dato", "Aktiv"])
+for r in range(2, 2101):
+    ws.cell(row=r, column=1, value=r - 1)
+    ws.cell(row=r, column=2, value=f"Person {r - 1}")
+    b = ws.cell(row=r, column=3, value=(r - 1) * 1234.5)
+    b.number_format = "#,##0.00"
+    d = ws.cell(row=r, column=4, value=datetime.date(2023, 1, 1) + datetime.timedelta(days=r % 365))
+    d.number_format = "dd.mm.yyyy"
+    ws.cell(row=r, column=5, value=r % 2 == 0)
+ws["F10"] = "#N/A"
+ws["F11"] = "=A11*2"
+ws["F12"] = "Linje én\r\nLinje to"
+ws["F12"].alignment = Alignment(wrap_text=True)
+ws["F99"] = "Over kanten"
+ws.merge_cells("F99:F102")
+ws["F1500"] = "Rik tekst her"
+ws["B2050"] = "Kari Nordmann"
+ws["C2050"].fill = PatternFill("solid", fgColor="FFCC00")
+ws["C2050"].border = Border(right=Side(style="double", color="00AA00"))
+# openpyxl writes inline strings, which hold no runs: the runs are put in by
+# hand and LibreOffice saves the book again with shared strings.
+with tempfile.TemporaryDirectory() as t:
+    kilde = os.path.join(t, "lang.xlsx")
+    lang.save(kilde)
+    with zipfile.ZipFile(kilde) as z:
+        deler = {n: z.read(n) for n in z.namelist()}
+    ark1 = deler["xl/worksheets/sheet1.xml"].decode()
+    assert "<is><t>Rik tekst her</t></is>" in ark1
+    ark1 = ark1.replace("<is><t>Rik tekst her</t></is>", '<is><r><rPr><b/></rPr><t xml:space="preserve">Rik </t></r><r><t>tekst her</t></r></is>', 1)
+    deler["xl/worksheets/sheet1.xml"] = ark1.encode()
+    with zipfile.ZipFile(kilde, "w", zipfile.ZIP_DEFLATED) as z:
+        for n, d in deler.items():
+            z.writestr(n, d)
+    ut = os.path.join(t, "ut")
+    env = dict(os.environ, HOME=t)
+    subprocess.run(["soffice", "--headless", "--convert-to", "xlsx", "--outdir", ut, kilde], check=True, env=env, capture_output=True)
+    # LibreOffice writes the line end as a line feed; Excel keeps the carriage return as _x000D_.
+    with zipfile.ZipFile(os.path.join(ut, "lang.xlsx")) as z:
+        deler = {n: z.read(n) for n in z.namelist()}
+    strenger = deler["xl/sharedStrings.xml"].decode()
+    assert "Linje én&#10;Linje to" in strenger
+    deler["xl/sharedStrings.xml"] = strenger.replace("Linje én&#10;Linje to", "Linje én_x000D_&#10;Linje to", 1).encode()
+    with zipfile.ZipFile(os.path.join(here, "lang.xlsx"), "w", zipfile.ZIP_DEFLATED) as z:
+        for n, d in deler.items():
+            z.writestr(n, d)
