@@ -131,24 +131,29 @@ d.save(sys.argv[3])`, BREV, tif, sti]);
   });
 });
 
+/** The host as the scan meets it: files from disk, an empty «Skjules alltid» folder; answers the host put back. */
+function vertForSkann(): () => void {
+  const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
+  const før = w.webkit!;
+  w.webkit = {
+    messageHandlers: {
+      vuzuv: {
+        postMessage: async (m: string) => {
+          const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+          if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
+          if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
+          return før.messageHandlers.vuzuv.postMessage(m);
+        },
+      },
+    },
+  };
+  return () => void (w.webkit = før);
+}
+
 describe("the scan of an Office file", () => {
   it("reads its pictures: a value standing only in a picture is found, its reading is kept for the copy and handed to the view", { timeout: 300_000 }, async () => {
     const { skannKilde } = await import("./skann");
-    // The host as the scan meets it: files from disk, an empty «Skjules alltid» folder.
-    const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
-    const før = w.webkit!;
-    w.webkit = {
-      messageHandlers: {
-        vuzuv: {
-          postMessage: async (m: string) => {
-            const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
-            if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
-            if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
-            return før.messageHandlers.vuzuv.postMessage(m);
-          },
-        },
-      },
-    };
+    const tilbake = vertForSkann();
     const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
     const bilder: unknown[] = [];
     // A scan buffer in memory, as the project keeps one.
@@ -173,6 +178,35 @@ describe("the scan of an Office file", () => {
     const { text, maskinlestFra } = i.filer[0];
     expect(text.slice(maskinlestFra!)).toMatch(/^Brev til Kari Nordmann om saken\.\n/);
     expect(i.funn.filter((f) => f.type === "person").map((f) => f.text)).toContain("Kari Nordmann");
-    w.webkit = før;
+    tilbake();
+  });
+});
+
+describe("the scan of an image and of a scanned PDF", () => {
+  it("hands the view the picture's reading and each page's, so their words lie under the findings", { timeout: 300_000 }, async () => {
+    const { skannKilde } = await import("./skann");
+    const tilbake = vertForSkann();
+    try {
+      const png = join(mappe, "brev.png");
+      const pdf = join(mappe, "skannet.pdf");
+      writeFileSync(png, readFileSync(BREV));
+      writeFileSync(pdf, readFileSync(new URL("../editor/visning/testdata/skannet.pdf", import.meta.url)));
+      const filer = [
+        { path: png, relative: "brev.png", name: "brev.png", ext: "png", size: 1 },
+        { path: pdf, relative: "skannet.pdf", name: "skannet.pdf", ext: "pdf", size: 1 },
+      ];
+      const lest: Record<string, { bilde?: { tekst: unknown[] }; sider?: Record<number, { tekst: unknown[] }> }> = {};
+      const i = await skannKilde({ sti: mappe, som: "mappe", filer: filer as never }, { typer: new Set(["person", "adresse"] as never) }, {
+        filFerdig: (_n, fil, _funn, lesninger) => void (lest[fil.name] = lesninger as never),
+      });
+      expect(i.lesefeil).toEqual({});
+      const [bilde, side] = i.filer.map((f) => f.bildesider?.[0]?.analyse);
+      expect(lest["brev.png"].bilde).toBe(bilde);
+      expect(lest["brev.png"].bilde!.tekst.length).toBeGreaterThan(0);
+      expect(Object.keys(lest["skannet.pdf"].sider ?? {})).toEqual(["0"]);
+      expect(lest["skannet.pdf"].sider![0]).toBe(side);
+    } finally {
+      tilbake();
+    }
   });
 });

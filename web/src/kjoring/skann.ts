@@ -165,6 +165,21 @@ export function _settLesetraad(w: Worker | null | undefined): void {
 export const bildeleser = { stottet: false };
 
 /** The analyses of the images inside one Office file, by part name, for its view. */
+/**
+ * What the review's view of a file needs of its readings: the picture inside an image file and
+ * the page readings of a scanned PDF (their words under the findings, their faces to let stand),
+ * and the pictures inside an Office file.
+ */
+function lesningerFor(i: Skanneresultat, post: Filpost): { sider?: Record<number, unknown>; bilde?: unknown; medier?: Record<string, unknown> } {
+  const ut: { sider?: Record<number, unknown>; bilde?: unknown; medier?: Record<string, unknown> } = bilderI(i, post.path);
+  const sider = post.bildesider ?? [];
+  if (post.ext.toLowerCase() === "pdf") {
+    const perSide = Object.fromEntries(sider.filter((b) => b.side !== undefined).map((b) => [b.side!, b.analyse]));
+    if (Object.keys(perSide).length) ut.sider = perSide;
+  } else if (BILDEENDELSER.has(post.ext.toLowerCase()) && sider[0]) ut.bilde = sider[0].analyse;
+  return ut;
+}
+
 function bilderI(i: Skanneresultat, sti: string): { medier?: Record<string, unknown> } {
   const forran = `${sti}::`;
   const medier = Object.fromEntries(Object.entries(i.medieanalyser).filter(([k]) => k.startsWith(forran)).map(([k, a]) => [k.slice(forran.length), a]));
@@ -306,7 +321,7 @@ export async function skannKilde(
           i.funn.push(...funn);
           i.rader[n] = { relative: oppføring.relative, ...lagret.rad, treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
           meld(n);
-          kroker.filFerdig?.(n, post, funn, bilderI(i, oppføring.path), true);
+          kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
           continue;
         }
       }
@@ -346,7 +361,7 @@ export async function skannKilde(
         ...f,
         accepted: f.source === "liste" || iGruppene(f, valg.typer),
       }));
-      kroker.filFerdig?.(n, post, funn, bilderI(i, oppføring.path), false);
+      kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), false);
     } catch (e) {
       if (erAvbrudd(e, signal)) throw e;
       const grunn = lesefeilTekst(bytes, oppføring.ext, e);
