@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, leggFunn, re, treff, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLocaleLowerCase("nb-NO");
@@ -126,7 +126,7 @@ const GENITIV_ETTER = /^[ \u00a0]+\p{Ll}/u;
 
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
-  for (const m of treff(SEKVENS, t)) {
+  for (const m of t.matchAll(SEKVENS)) {
     if (erProduktnavnFrase(m[0])) continue;
     let tok = tokener(m[0], m.index);
     // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
@@ -356,7 +356,7 @@ const STREK_STOR = /-\p{Lu}/u;
 function dobbeltFornavn(monster: RegExp): Regel {
   return (k) => {
     const t = k.raa.tekst;
-    for (const m of treff(monster, t)) {
+    for (const m of t.matchAll(monster)) {
       const [a, b] = [m[1], m[2]];
       const forste = erFornavn(a) || /^(?:may|mai)$/iu.test(a);
       const andre = erFornavn(b) || (/s$/u.test(b) && erFornavn(b.slice(0, -1)));
@@ -373,7 +373,7 @@ function dobbeltFornavn(monster: RegExp): Regel {
 const OVER_LINJE = re(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
 const regel66: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of treff(OVER_LINJE, t)) {
+  for (const m of t.matchAll(OVER_LINJE)) {
     const [a, b] = [m[1], m[2]];
     if (!erKjentFornavn(a) || erNavneordSomOrd(b)) continue;
     const hele = t.trim() === m[0].trim();
@@ -430,7 +430,7 @@ const regel67: Regel = (k) => {
     if (t.includes(":")) snuddeBakLapper(k, t);
   }
   if (HAR_INITIAL.test(t)) {
-    for (const m of treff(INITIALER, t)) {
+    for (const m of t.matchAll(INITIALER)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
       // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
       const e = m.index + m[0].length;
@@ -440,7 +440,7 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", m.index, e, 0.8);
     }
     // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
-    for (const m of treff(FORNAVN_OG_INITIAL, t)) {
+    for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
       const e = m.index + m[0].length;
       if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
     }
@@ -451,21 +451,21 @@ const regel67: Regel = (k) => {
     versaltEtternavn(k, t);
     if (t.includes(",")) {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
-      for (const m of treff(SNUDD_VERSAL, t)) {
+      for (const m of t.matchAll(SNUDD_VERSAL)) {
         const [e, f] = [stor(m[1]), stor(m[2])];
         if (erKjentFornavn(f) && !erSted(e) && (navnebevis(e) > 0 || gardsnavnform(e))) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
       }
     }
     if (HAR_INITIAL.test(t)) {
       // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
-      for (const m of treff(INITIALER_VERSAL, t)) {
+      for (const m of t.matchAll(INITIALER_VERSAL)) {
         const w = stor(m[1]);
         if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
       }
     }
   }
   if (t.includes(" og ")) {
-    for (const m of treff(OG_NAVN, t)) {
+    for (const m of t.matchAll(OG_NAVN)) {
       const [s, e] = m.indices![1];
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
       const andre = m[0].split(/\s+/)[2];
@@ -473,17 +473,17 @@ const regel67: Regel = (k) => {
     }
   }
   if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
-    for (const m of treff(AVSLUTNING_LINJE, t)) {
+    for (const m of t.matchAll(AVSLUTNING_LINJE)) {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (HAR_HILSEN.test(t)) {
-    for (const m of treff(HILSEN, t)) {
+    for (const m of t.matchAll(HILSEN)) {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (t.includes(":")) {
-    for (const m of treff(NAVNELAPP, t)) {
+    for (const m of t.matchAll(NAVNELAPP)) {
       const navn = m[1];
       const [s, e] = m.indices![1];
       if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
@@ -491,7 +491,7 @@ const regel67: Regel = (k) => {
     }
   }
   navnBakLapper(k, t);
-  for (const m of treff(SMAA_NAVN, t)) {
+  for (const m of t.matchAll(SMAA_NAVN)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
     if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
@@ -513,13 +513,13 @@ function ikkePersonnavn(navn: string): boolean {
 const SNUDD_INNSKUDD = re(`(?<=,[ \\u00a0]+)(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
-  for (const m of treff(SNUDD_INNSKUDD, t)) {
+  for (const m of t.matchAll(SNUDD_INNSKUDD)) {
     const [etternavn, fornavn] = [m[1], m[2]];
     if (!erEtternavn(etternavn) || erFornavn(etternavn) || erVanligOrd(etternavn) || erSted(etternavn) || ikkeNavneord(etternavn)) continue;
     if (!erKjentFornavn(fornavn) || erEtternavn(fornavn)) continue;
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
   }
-  for (const m of treff(SNUDD, t)) {
+  for (const m of t.matchAll(SNUDD)) {
     const [fornavn, tredje] = [m[2], m[3]];
     const etternavn = m[1].split(/[ \u00a0]+/u).pop()!;
     const start = m.indices![1][0];
@@ -587,7 +587,7 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
 
 /** The reversed names on a person label's line. */
 function snuddeBakLapper(k: Regelkontekst, t: string): void {
-  for (const m of treff(LAPPLINJE, t)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
+  for (const m of t.matchAll(LAPPLINJE)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
 }
 
 /** A line that is only a person label (Deltakere:), a list of names below it. */
@@ -608,7 +608,7 @@ const VERSALPARTIKKEL = new Set("van von der den de la los di del della du des a
 const ARTIKKEL_VERSAL = /^(?:AL|EL)-/u;
 
 function versallinje(k: Regelkontekst, t: string): void {
-  for (const m of treff(VERSAL_LINJE, t)) {
+  for (const m of t.matchAll(VERSAL_LINJE)) {
     const tekst = m[1];
     const deler = [...tekst.matchAll(/\S+/gu)].map((o) => ({ w: storForbokstav(o[0].replace(ARTIKKEL_VERSAL, "")), partikkel: VERSALPARTIKKEL.has(liten(o[0])) }));
     // Particles stand only between the name's words, at most two together.
@@ -644,7 +644,7 @@ function versallinje(k: Regelkontekst, t: string): void {
 }
 
 function versaltEtternavn(k: Regelkontekst, t: string): void {
-  for (const m of treff(VERSALT_ETTERNAVN, t)) {
+  for (const m of t.matchAll(VERSALT_ETTERNAVN)) {
     // The given names are the words right before the surname; a word before them (Møte, Pasient) is not one.
     const ord = [...m[1].matchAll(/\S+/gu)];
     let i = ord.length;
@@ -668,7 +668,7 @@ function versaltEtternavn(k: Regelkontekst, t: string): void {
 }
 
 function versalnavn(k: Regelkontekst, t: string): void {
-  for (const m of treff(VERSALER, t)) {
+  for (const m of t.matchAll(VERSALER)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
     if (VERSALGATE.test(t.slice(e2, e2 + 40))) continue;
@@ -721,14 +721,14 @@ const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
 const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
-  for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
+  for (const m of k.raa.tekst.matchAll(FOR_SLEKT)) {
     const w = m[1];
     if (erFornavn(w) || kortNavnelikt(w)) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
   }
 };
 const regel70: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of treff(SLEKT_FOR, t)) {
+  for (const m of t.matchAll(SLEKT_FOR)) {
     const forste = m[1].split(/[ \u00a0]+/)[0];
     if (LAND.has(forste) || !(erFornavn(forste) || kortNavnelikt(forste))) continue;
     // Only the words that read as names: stop at the first ordinary word.
@@ -744,7 +744,7 @@ const regel70: Regel = (k) => {
   }
 };
 const regel71: Regel = (k) => {
-  for (const m of treff(BARN, k.raa.tekst)) {
+  for (const m of k.raa.tekst.matchAll(BARN)) {
     const start = m.indices![1][0];
     for (const n of m[1].matchAll(/\p{Lu}\p{Ll}{2,}/gu)) {
       const w = n[0];
@@ -760,7 +760,7 @@ const FORKORTELSER = new Set(
 );
 const INITIALPAR = re("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
 const regel75: Regel = (k) => {
-  for (const m of treff(INITIALPAR, k.raa.tekst)) {
+  for (const m of k.raa.tekst.matchAll(INITIALPAR)) {
     if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
   }
 };
@@ -770,7 +770,7 @@ const regel75: Regel = (k) => {
 const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,31})(?=[\\\\/ ]|$)", "gud");
 const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
 const regel26: Regel = (k) => {
-  for (const m of treff(HJEMMEMAPPE, k.raa.tekst)) {
+  for (const m of k.raa.tekst.matchAll(HJEMMEMAPPE)) {
     const navn = m[1];
     if (FELLESBRUKERE.has(liten(navn)) || /^\d+$/.test(navn)) continue;
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
@@ -825,7 +825,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
   navnBakRoller(k, t, lest);
   if (!t.includes(":")) return;
-  for (const m of treff(NAVN_BAK_LAPP, t)) {
+  for (const m of t.matchAll(NAVN_BAK_LAPP)) {
     const s0 = m.indices![1][0];
     if (!lest.has(s0)) navnBakLapp(k, m[1], s0, 2);
   }
@@ -833,7 +833,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
 function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
-  for (const r of treff(ROLLE_SOK, t)) {
+  for (const r of t.matchAll(ROLLE_SOK)) {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
     if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
@@ -856,7 +856,7 @@ function ekteDato6(v: string): boolean {
 }
 const regel63: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of treff(FODT, v.tekst)) {
+  for (const m of v.tekst.matchAll(FODT)) {
     const verdi = m[1];
     if (/^\d{6}$/.test(verdi) && !ekteDato6(verdi)) continue;
     const s = m.indices![1][0];

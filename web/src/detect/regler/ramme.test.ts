@@ -11,7 +11,7 @@ describe("treff gir det matchAll gir", () => {
     ["grupper og indekser", /(?<a>\d)(\d)?/gd, "1 23 456"],
     ["klistrete", /\d/gy, "12a3"],
     ["ingen treff", /\d/g, "abc"],
-    // A leading look-behind at one character is tested by hand (treff runs the search without it).
+    // Look-behinds: at the start, on a surrogate pair, on the previous match's last character.
     ["blikk bakover inne i ord", /(?<![\p{L}\p{N}])\p{L}+/gu, "abc def 12ab ø-æ"],
     ["blikk bakover på et surrogatpar", /(?<![\p{L}\p{N}])bc/gu, "𝐀bc abc bc \ud835bc"],
     ["blikk bakover uten u-flagget", /(?<![\udc00-\udfff])bc/g, "𝐀bc abc bc"],

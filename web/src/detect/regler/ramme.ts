@@ -47,77 +47,18 @@ const INGEN_TREFF: RegExpExecArray[] = Object.freeze([]) as unknown as RegExpExe
 
 export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
   if (!monster.global) throw new TypeError("treff: mønsteret mangler g-flagget");
-  const unicode = monster.unicode || monster.flags.includes("v");
-  const delt = utenBlikkBakover(monster);
-  const sok = delt?.monster ?? monster;
   const fra = monster.lastIndex;
-  sok.lastIndex = fra;
   let ut: RegExpExecArray[] = INGEN_TREFF;
   try {
-    for (let m = sok.exec(tekst); m; m = sok.exec(tekst)) {
-      // Refused by the character before: every position up to the end of that run of refused
-      // characters is refused too, so the search goes on just past it.
-      if (delt && delt.foran.test(tekst.slice(m.index >= 2 ? m.index - 2 : 0, m.index))) {
-        delt.lop.lastIndex = m.index;
-        delt.lop.exec(tekst);
-        sok.lastIndex = delt.lop.lastIndex >= tekst.length ? tekst.length + 1 : nesteIndeks(tekst, delt.lop.lastIndex, unicode);
-        continue;
-      }
+    for (let m = monster.exec(tekst); m; m = monster.exec(tekst)) {
       if (ut === INGEN_TREFF) ut = [];
       ut.push(m);
-      if (m[0] === "") sok.lastIndex = nesteIndeks(tekst, sok.lastIndex, unicode);
+      if (m[0] === "") monster.lastIndex = nesteIndeks(tekst, monster.lastIndex, monster.unicode || monster.flags.includes("v"));
     }
   } finally {
-    sok.lastIndex = fra;
+    monster.lastIndex = fra;
   }
   return ut;
-}
-
-// JavaScriptCore's regular-expression JIT does not compile look-behinds: a
-// pattern holding one runs in its interpreter, many times slower in the web
-// view. A search that opens with a negative look-behind at one character is
-// run without it, and that character is tested by hand before each match.
-interface BlikkBakover { monster: RegExp; foran: RegExp; lop: RegExp }
-const delteMonstre = new WeakMap<RegExp, BlikkBakover | null>();
-const ETT_TEGN_BAKOVER = /^\(\?<(!)(\[(?:\\.|[^\\\]])*\]|\\[dDsSwW]|\\[pP]\{[\w=]+\})\)/;
-
-// A further look-behind, or a group repeated a counted number of times.
-const IKKE_KOMPILERBART = /\(\?<[=!]|\)\{/;
-
-function utenBlikkBakover(monster: RegExp): BlikkBakover | null {
-  let delt = delteMonstre.get(monster);
-  if (delt === undefined) {
-    delt = delBlikkBakover(monster);
-    delteMonstre.set(monster, delt);
-  }
-  return delt;
-}
-
-function delBlikkBakover(monster: RegExp): BlikkBakover | null {
-  if (monster.sticky || monster.flags.includes("v")) return null;
-  const d = ETT_TEGN_BAKOVER.exec(monster.source);
-  if (!d) return null;
-  const resten = monster.source.slice(d[0].length);
-  // Without the look-behind the search must be one the JIT compiles, or it is slower than with it.
-  if (harAlternativPaaToppen(resten) || IKKE_KOMPILERBART.test(resten)) return null;
-  // Without m, $ is the end of the two characters tested, not a line's.
-  const flagg = monster.flags.replace(/[gydm]/g, "");
-  return { monster: new RegExp(resten, monster.flags), foran: new RegExp(`(?:${d[2]})$`, flagg), lop: new RegExp(`(?:${d[2]})*`, flagg + "y") };
-}
-
-/** Whether a pattern's source has a | outside every group (the look-behind would bind only its first branch). */
-function harAlternativPaaToppen(kilde: string): boolean {
-  let dybde = 0;
-  for (let i = 0; i < kilde.length; i++) {
-    const c = kilde[i];
-    if (c === "\\") i++;
-    else if (c === "[") {
-      for (i++; i < kilde.length && kilde[i] !== "]"; i++) if (kilde[i] === "\\") i++;
-    } else if (c === "(") dybde++;
-    else if (c === ")") dybde--;
-    else if (c === "|" && dybde === 0) return true;
-  }
-  return false;
 }
 
 function nesteIndeks(tekst: string, i: number, unicode: boolean): number {
