@@ -6,38 +6,26 @@ import { tilfeldig } from "../src/detect/provetall";
 import { setninger } from "./norsktekst";
 import { blandetTekst, lagFinntekst } from "./finntekst";
 import { loadavg } from "node:os";
+import { hovedteksten, iSammendrag, mb, reglenePaaBlokk, reglenePaaHovedteksten } from "./finnhoved";
 
 const maalMb = Number(process.argv[2] ?? 5);
 const r = tilfeldig(5);
 const velg = <T>(l: readonly T[]) => l[Math.floor(r() * l.length)];
 
-// A digest of every finding the bench makes (ids left out): a speed change must leave it as it was.
+// A digest of every finding the bench makes: a speed change must leave it as it was.
 const sammendrag = createHash("sha256");
-const iSammendrag = (funn: readonly object[], h = sammendrag) => {
-  for (const f of funn) h.update(JSON.stringify({ ...f, id: undefined }));
-  return h;
-};
 const finnFunn: typeof finnFunnUtenSum = (...a) => {
   const funn = finnFunnUtenSum(...a);
-  iSammendrag(funn);
+  iSammendrag(funn, sammendrag);
   return funn;
 };
 
 const { tekst, plantet } = lagFinntekst(maalMb * 1024 * 1024, r);
 finnFunn(tekst.slice(0, 100_000), "oppvarming");
-const start = performance.now();
 const cpuStart = process.cpuUsage();
-const funn = finnFunnUtenSum(tekst, "bench");
-const ms = performance.now() - start;
+const { funn, ms } = hovedteksten(tekst, plantet);
 const cpu = process.cpuUsage(cpuStart);
-
-const perType = new Map<string, number>();
-for (const f of funn) perType.set(f.type, (perType.get(f.type) ?? 0) + 1);
-const mb = (b: number) => (b / 1024 / 1024).toFixed(1);
-console.log(`tekst: ${tekst.length} tegn (${mb(tekst.length * 2)} MB som UTF-16), ${plantet} plantede verdier`);
-console.log(`funn: ${funn.length} (${[...perType].map(([t, n]) => `${t} ${n}`).join(", ")}), sammendrag ${iSammendrag(funn, createHash("sha256")).digest("hex").slice(0, 16)}`);
-iSammendrag(funn);
-console.log(`tid: ${(ms / 1000).toFixed(2)} s, ${Math.round(tekst.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
+iSammendrag(funn, sammendrag);
 // Under load the wall clock counts the waits for a core; the process's CPU time does not (GC threads included).
 const cpuMs = (cpu.user + cpu.system) / 1000;
 console.log(`cpu-tid: ${(cpuMs / 1000).toFixed(2)} s, ${Math.round(tekst.length / (cpuMs / 1000)).toLocaleString("nb-NO")} tegn per cpu-sekund; last ${loadavg().map((l) => l.toFixed(2)).join(" ")}`);
@@ -90,10 +78,6 @@ for (const [navn, lag, n] of [["helsebrev", helsebrev, 5000], ["postkasse", post
 
 // A mixed text (names, addresses, phones, headers, tables), each family's rule time on it,
 // and the layouts at n and 2n: a ratio well above 2 marks a quadratic path.
-import { regelrekkefolge } from "../src/detect/regler/rekkefolge";
-import { prosentDekodet } from "../src/detect/dekoding";
-import { visningsfakta, type Regelkontekst } from "../src/detect/regler";
-import { oppfyller } from "../src/detect/regler/ramme";
 
 const blandet = blandetTekst(4000);
 {
@@ -103,17 +87,7 @@ const blandet = blandetTekst(4000);
   console.log(`blandet: ${blandet.length} tegn på ${Math.round(ms)} ms, ${Math.round(blandet.length / (ms / 1000)).toLocaleString("nb-NO")} tegn per sekund`);
   const familier = new Map<string, number>();
   const blokker = blandet.split("\n").filter(Boolean);
-  for (const b of blokker) {
-    const raa = { tekst: b };
-    const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
-    const fakta = visningsfakta(k);
-    for (const regel of regelrekkefolge) {
-      const s0 = performance.now();
-      if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k);
-      const fam = regel.typer[0];
-      familier.set(fam, (familier.get(fam) ?? 0) + performance.now() - s0);
-    }
-  }
+  for (const b of blokker) reglenePaaBlokk(b, (regel, ms) => familier.set(regel.typer[0], (familier.get(regel.typer[0]) ?? 0) + ms));
   console.log(`reglene per type på det blandede: ${[...familier].sort((a, b) => b[1] - a[1]).map(([t, v]) => `${t} ${Math.round(v)} ms`).join(", ")}`);
 }
 
@@ -134,31 +108,7 @@ for (const [navn, lag, n] of oppsett) {
   console.log(`${navn}: n ${Math.round(tider[0])} ms, 2n ${Math.round(tider[1])} ms, forhold ${(tider[1] / tider[0]).toFixed(2)}`);
 }
 
-// Each rule's time on the main text's blocks (lines), as the base pass runs them (its precheck included).
-{
-  const perRegel = new Map<string, number>();
-  let start = 0;
-  for (;;) {
-    const slutt = tekst.indexOf("\n", start);
-    const b = tekst.slice(start, slutt < 0 ? tekst.length : slutt);
-    if (b.trim() !== "") {
-      const raa = { tekst: b };
-      const k: Regelkontekst = { raa, dekodet: prosentDekodet(b) ?? raa, funn: [] };
-      const fakta = visningsfakta(k);
-      for (const regel of regelrekkefolge) {
-        const s0 = performance.now();
-        if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k);
-        const navn = `${regel.nr} ${regel.navn}`;
-        perRegel.set(navn, (perRegel.get(navn) ?? 0) + performance.now() - s0);
-      }
-    }
-    if (slutt < 0) break;
-    start = slutt + 1;
-  }
-  const sum = [...perRegel.values()].reduce((a, b) => a + b, 0);
-  console.log(`reglene på hovedteksten (${Math.round(sum)} ms i alt), de tyngste:`);
-  for (const [n, ms] of [...perRegel].sort((a, b) => b[1] - a[1]).slice(0, 15)) console.log(`  ${n.padEnd(44)} ${String(Math.round(ms)).padStart(6)} ms`);
-}
+reglenePaaHovedteksten(tekst);
 
 // Each pass's time on the main text: the base rules, every layout detector, finishing and chain pass timed alone.
 import { standardoppsett } from "../src/detect/oppsett";
