@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Faces in the real web view, driven by WebKitWebDriver:
   ansikter.py <vuzuv_e2e>
-A Word document with a photo: the scan finds the face in the picture, the
-view shows it on the picture, a click lets it stand, and the folder opened
-anew shows it standing still (the face key saved and restored with the project)."""
+A Word document with a photo, and a scanned PDF whose page is a photo: the
+scan finds the face, the view shows it on the picture or page, a click lets it
+stand, and the folder opened anew shows it standing still (the face key saved
+and restored with the project)."""
 import os
 import sys
 
@@ -26,7 +27,21 @@ def lag_word_med_foto(sti):
     dok.save(sti)
 
 
-ANSIKT = "document.querySelector('.doc [data-medie] .ansikt:not(.manuelt)')"
+def lag_skannet_pdf(sti):
+    """A scanned page as a scanner leaves it (PIL writes the page as one picture): a few typed
+    lines and a photo of a face; a page without readable text is not read at all."""
+    from PIL import Image, ImageDraw, ImageFont
+    side = Image.new("RGB", (1240, 1754), "white")
+    tegn = ImageDraw.Draw(side)
+    skrift = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 40)
+    for i, linje in enumerate(["Notat fra samtalen", "Bildet under ble levert med søknaden."]):
+        tegn.text((120, 140 + 70 * i), linje, fill="black", font=skrift)
+    side.paste(Image.open(os.path.join(DATA, "bilder", "astronaut.jpg")).convert("RGB"), (120, 400))
+    side.save(sti, "PDF", resolution=150)
+
+
+ANSIKT_I_WORD = "document.querySelector('.doc [data-medie] .ansikt:not(.manuelt)')"
+ANSIKT_PA_SIDEN = "document.querySelector('.doc .pdf-side .ansikt:not(.manuelt)')"
 
 
 def ansikt_i_word_bildet_star_etter_gjenopprett(okt):
@@ -35,10 +50,25 @@ def ansikt_i_word_bildet_star_etter_gjenopprett(okt):
     lag_word_med_foto(os.path.join(rot, "rapport.docx"))
     okt.apne_mappe(rot, skann=True)
     vent_lest(okt, 1)
-    okt.vent(f"return !!{ANSIKT}", 60, "ansiktet i bildet vises ikke",
+    okt.vent(f"return !!{ANSIKT_I_WORD}", 60, "ansiktet i bildet vises ikke",
              diagnose="return (document.querySelector('.doc') || {}).innerHTML?.slice(0, 400) + ' | ' + [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent)")
-    okt.sjekk(okt.js(f"return {ANSIKT}.closest('[data-medie]').dataset.medie") == "word/media/image1.jpg",
-              "bildets del: " + str(okt.js(f"return {ANSIKT}.closest('[data-medie]').dataset.medie")))
+    okt.sjekk(okt.js(f"return {ANSIKT_I_WORD}.closest('[data-medie]').dataset.medie") == "word/media/image1.jpg",
+              "bildets del: " + str(okt.js(f"return {ANSIKT_I_WORD}.closest('[data-medie]').dataset.medie")))
+    la_sta_og_gjenopprett(okt, rot, ANSIKT_I_WORD)
+
+
+def ansikt_pa_skannet_side_star_etter_gjenopprett(okt):
+    til_startskjermen(okt)
+    rot = lag_mappe(okt, "skann", {})
+    lag_skannet_pdf(os.path.join(rot, "skannet.pdf"))
+    okt.apne_mappe(rot, skann=True)
+    vent_lest(okt, 1)
+    okt.vent(f"return !!{ANSIKT_PA_SIDEN}", 90, "ansiktet på den skannede siden vises ikke",
+             diagnose="return (document.querySelector('.doc') || {}).innerHTML?.slice(0, 400) + ' | ' + [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent)")
+    la_sta_og_gjenopprett(okt, rot, ANSIKT_PA_SIDEN)
+
+
+def la_sta_og_gjenopprett(okt, rot, ANSIKT):
     okt.klikk_pa(ANSIKT)
     toast = okt.vent(f"const t = {TOAST}; return /Ansiktet/.test(t) && t", 10, "ingen melding etter klikket på ansiktet")
     okt.sjekk(toast == "Ansiktet står i kopien.", "meldingen: " + toast)
@@ -57,4 +87,4 @@ def ansikt_i_word_bildet_star_etter_gjenopprett(okt):
 if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    kjor(sys.argv[1], [ansikt_i_word_bildet_star_etter_gjenopprett])
+    kjor(sys.argv[1], [ansikt_i_word_bildet_star_etter_gjenopprett, ansikt_pa_skannet_side_star_etter_gjenopprett])
