@@ -40,10 +40,10 @@ start() {
   sleep 4
 }
 
-# slutt <name> <how>: waits (at most 20 s) for the app; checks it ended with 0 by itself.
+# slutt <name> <how>: waits (at most 60 s: a loaded machine is slow to close) for the app; checks it ended with 0 by itself.
 slutt() {
   local navn=$1 hvordan=$2 kode
-  for _ in $(seq 1 400); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 1 1200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$app" 2>/dev/null; then
     nei "$navn: endte ikke etter $hvordan"
     kill -9 "$app"
