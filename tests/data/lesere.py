@@ -20,7 +20,7 @@ word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
 import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
-from verdier import xml_tekst
+from verdier import bildets_tekstdeler, xml_tekst
 
 # Kinds Vuzuv does not read: they must be listed as not read, never copied.
 ULESTE = {".doc", ".odt", ".html", ".htm", ".xml"}
@@ -202,7 +202,8 @@ def zipdeler(z, forran=""):
         if del_[:4] == b"PK\x03\x04":
             ut += zipdeler(zipfile.ZipFile(io.BytesIO(del_)), f"{forran}{navn} > ")
             continue
-        ut.append((f"unzip {forran}{navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_)))
+        tekstdeler = bildets_tekstdeler(del_)
+        ut.append((f"unzip {forran}{navn}", xml_tekst(del_) if navn.endswith((".xml", ".rels")) else dekod(del_ if tekstdeler is None else tekstdeler)))
         ut.append((f"bytes {forran}{navn}", bytesøk(del_)))
         if navn.startswith("word/") and navn.endswith(".xml"):
             ut.append((f"word-avsnitt {forran}{navn}", avsnitt(del_, "w")))
@@ -222,7 +223,10 @@ def avsnitt(data, prefiks):
 
 
 def bytesøk(data):
-    """The bytes as text in the forms an encoder may hide a value in."""
+    """The bytes as text in the forms an encoder may hide a value in; of a
+    picture only the parts that carry text."""
+    tekstdeler = bildets_tekstdeler(data)
+    data = data if tekstdeler is None else tekstdeler
     deler = [data.decode("utf-8", "replace"), data.decode("utf-16-le", "replace"), data.decode("utf-16-be", "replace"),
              data[1:].decode("utf-16-le", "replace")]
     for m in re.finditer(rb"[A-Za-z0-9+/=\r\n]{24,}", data):

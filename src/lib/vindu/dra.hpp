@@ -1,7 +1,8 @@
 #pragma once
 // Moving the window by the page's own title areas: the page reports its drag
 // areas and the controls inside them; a press in an area, outside its
-// controls, starts a window move, and a double press toggles maximise.
+// controls, dragged past the drag threshold moves the window, and a double
+// press toggles maximise.
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -5,7 +5,7 @@ and lists every planted value that survives.
 Exit 0 when nothing survives in a copy the answer calls clean, 1 otherwise."""
 import io, json, pathlib, re, subprocess, sys, tempfile, zipfile
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
-from verdier import Person, xml_tekst
+from verdier import Person, bildets_tekstdeler, xml_tekst
 
 plantet = json.loads(pathlib.Path(sys.argv[1]).read_text(encoding="utf-8"))
 svar = json.loads(pathlib.Path(sys.argv[2]).read_text(encoding="utf-8").strip().splitlines()[-1])
@@ -36,7 +36,9 @@ def pakke_lesninger(sti):
             if navn.endswith((".xml", ".rels", ".vml")) or data[:5] == b"<?xml":
                 yield f"XML {navn}", xml_tekst(data)
             else:
-                yield f"bytes {navn}", data.decode("utf-8", "replace") + data.decode("utf-16-le", "replace") + data.decode("latin-1")
+                tekstdeler = bildets_tekstdeler(data)
+                søk = data if tekstdeler is None else tekstdeler
+                yield f"bytes {navn}", søk.decode("utf-8", "replace") + søk.decode("utf-16-le", "replace") + søk.decode("latin-1")
                 if med_ocr and navn.lower().endswith((".png", ".jpg", ".jpeg", ".gif", ".bmp", ".tif", ".tiff")):
                     yield f"OCR {navn}", ocr(data)
                 if navn.lower().endswith((".xlsx", ".docx", ".pptx", ".bin")) and data[:2] == b"PK":

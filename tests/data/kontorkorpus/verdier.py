@@ -106,3 +106,43 @@ def xml_tekst(data):
             deler.append(e.tail)
     # Text split over runs reads joined as well.
     return "\n".join(deler) + "\n" + "".join(e.text or "" for e in rot.iter())
+
+
+def bildets_tekstdeler(data):
+    """The parts of a PNG or JPEG picture that can carry text (text chunks,
+    EXIF, XMP, comments), or None for anything else. The compressed pixels are
+    left out: searched as text they hold a short name now and then by chance."""
+    import struct, zlib
+    if data[:8] == b"\x89PNG\r\n\x1a\n":
+        deler, i = [], 8
+        while i + 8 <= len(data):
+            lengde, art = struct.unpack(">I4s", data[i:i + 8])
+            innhold = data[i + 8:i + 8 + lengde]
+            if art in (b"tEXt", b"eXIf", b"iTXt", b"zTXt"):
+                deler.append(innhold)
+                if art == b"zTXt" and b"\0" in innhold:
+                    deler.append(_pakk_opp(innhold[innhold.index(b"\0") + 2:], zlib))
+                if art == b"iTXt" and b"\0" in innhold and innhold[innhold.index(b"\0") + 1:innhold.index(b"\0") + 2] == b"\1":
+                    hode = innhold.split(b"\0", 3)
+                    deler.append(_pakk_opp(hode[-1].split(b"\0", 1)[-1], zlib))
+            i += 12 + lengde
+        return b"\n".join(deler)
+    if data[:3] == b"\xff\xd8\xff":
+        deler, i = [], 2
+        while i + 4 <= len(data) and data[i] == 0xFF:
+            merke = data[i + 1]
+            if merke == 0xDA:  # the pixels follow
+                break
+            lengde = struct.unpack(">H", data[i + 2:i + 4])[0]
+            if 0xE0 <= merke <= 0xEF or merke == 0xFE:
+                deler.append(data[i + 4:i + 2 + lengde])
+            i += 2 + lengde
+        return b"\n".join(deler)
+    return None
+
+
+def _pakk_opp(data, zlib):
+    try:
+        return zlib.decompress(data)
+    except zlib.error:
+        return data
