@@ -112,6 +112,21 @@ class Okt:
                     raise
                 time.sleep(0.1)
 
+    def velg(self, css, sekunder=10):
+        """Clicks a radio button or a check box until it is checked: a page
+        that draws the control anew between the press and the release (a
+        trial finishing) gets no click, and the choice would silently not be
+        made."""
+        slutt = time.monotonic() + sekunder
+        while True:
+            self.trykk(lambda: self.element(css))
+            try:
+                return self.vent("return document.querySelector(arguments[0])?.checked === true", 1, None, css)
+            except Feil:
+                pass
+            if time.monotonic() > slutt:
+                raise Feil(f"{css} ble ikke valgt")
+
     def handling(self):
         from selenium.webdriver.common.action_chains import ActionChains
         return ActionChains(self.d)

@@ -125,7 +125,7 @@ def apne_dialogen(okt, antall, form="lapp"):
     okt.sjekk(tekst == f"Lag {antall}\u00a0{'kopi' if antall == 1 else 'kopier'}", "knappen: " + tekst)
     okt.trykk(lambda: okt.element(lag))
     okt.element(".lv-dialog")
-    okt.trykk(lambda: okt.element(f'[data-lv="form"][value="{form}"]'))
+    okt.velg(f'[data-lv="form"][value="{form}"]')
 
 
 PROVE = "((b) => b ? b.textContent : '')(document.querySelector('.lv-provebox'))"
