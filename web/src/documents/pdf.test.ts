@@ -202,6 +202,26 @@ async function rensCopy(bytes: Uint8Array, verdier: Array<[string, string]>, eks
 }
 
 describe("skrivRensetPdf", () => {
+  it.each([90, 270])("keeps the text of a line that reads turned on a /Rotate %i page whole in the copy's text layer", { timeout: 60_000 }, async (grader) => {
+    const doc = await PDFDocument.create();
+    const side = doc.addPage([595, 842]);
+    side.setRotation(degrees(grader));
+    const font = await doc.embedFont(StandardFonts.Helvetica);
+    side.drawText("Vedlegg A (liggende side)", { x: 72, y: 760, size: 12, font });
+    side.drawText("Kontaktperson: Kristin Løvås, telefon 446 48 350", { x: 72, y: 700, size: 12, font });
+    const { ut } = await rensCopy(await doc.save(), [["Kristin Løvås", "[Person 1]"], ["446 48 350", "[Telefon 2]"]]);
+    // Written level from the turned line's start, the layer ran off the page and readers lost its end.
+    const tekst = pdftotext(ut).replace(/\s+/g, " ");
+    expect(tekst).toContain("Vedlegg A (liggende side)");
+    expect(tekst).toMatch(/Kontaktperson: \[Person 1\] ?, telefon \[Telefon 2\]/);
+    expect(tekst).not.toMatch(/Løvås|446/);
+    // The codes shown on the boxes run along the line, at a readable size.
+    const [kopi] = await pdfTekst(ut);
+    const størrelser = kopi.items.filter((e) => /^\[(?:Person|Telefon)/.test(e.str) && e.size < 12).map((e) => e.size);
+    expect(størrelser).toHaveLength(2);
+    for (const s of størrelser) expect(s).toBeGreaterThan(6);
+  });
+
   it("writes page images under a text layer of codes, with standard fonts only and no value left", { timeout: 60_000 }, async () => {
     const { ut } = await rensCopy(fil("skjema.pdf"), [["Kari Nordmann", "[Person 4814887]"]]);
     const tekst = pdftotext(ut);

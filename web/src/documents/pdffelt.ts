@@ -24,6 +24,8 @@ export interface Tekstløp {
   size: number;
   /** Index of the span whose token this run is. */
   spenn?: number;
+  /** Of turned text: the baseline's direction on the displayed page, a unit vector. */
+  retning?: [number, number];
 }
 
 const ERSTATT: Record<string, string> = {
@@ -170,15 +172,22 @@ export function tekstløp(side: Sideoppsett, spenn: Sidespenn[]): Tekstløp[] {
   const ordnet = spenn.map((s, i) => ({ s, i })).sort((a, b) => a.s.start - b.s.start);
   for (const e of side.items) {
     const her = ordnet.filter(({ s }) => overlapper(e, s));
+    // Text turned a quarter or a half runs along its own baseline: a layer written level would
+    // reach off the page. Slanted text stays level, as readers take text only in the four directions.
+    const retning = e.rot && e.retning && Math.min(Math.abs(e.retning[0]), Math.abs(e.retning[1])) < 0.01 ? e.retning : undefined;
+    const ved = (offset: number) => {
+      const d = xVed(e, offset) - e.x;
+      return retning ? { x: e.x + retning[0] * d, y: e.y + retning[1] * d, retning } : { x: e.x + d, y: e.y };
+    };
     const løp = (fra: number, til: number) => {
-      if (til > fra) ut.push({ tekst: e.str.slice(fra - e.start, til - e.start), x: xVed(e, fra), y: e.y, size: e.size });
+      if (til > fra) ut.push({ tekst: e.str.slice(fra - e.start, til - e.start), ...ved(fra), size: e.size });
     };
     let pos = e.start;
     for (const { s, i } of her) {
       løp(pos, Math.max(pos, s.start));
       if (!skrevet.has(i)) {
         skrevet.add(i);
-        ut.push({ tekst: s.token, x: xVed(e, Math.max(s.start, e.start)), y: e.y, size: e.size, spenn: i });
+        ut.push({ tekst: s.token, ...ved(Math.max(s.start, e.start)), size: e.size, spenn: i });
       }
       pos = Math.max(pos, Math.min(s.end, e.end));
     }

@@ -4,6 +4,7 @@
 // copied: not its fonts, text, annotations, forms, scripts, files or metadata.
 import {
   beginText,
+  degrees,
   endText,
   PDFDocument,
   PDFName,
@@ -23,7 +24,7 @@ import {
   type PDFPage,
   type RGB,
 } from "pdf-lib";
-import { feltbokserForSide, kodbarTekst, tekstløp, type Feltboks } from "./pdffelt";
+import { feltbokserForSide, kodbarTekst, tekstløp, type Feltboks, type Tekstløp } from "./pdffelt";
 import type { Sideoppsett, Sidespenn } from "./pdftekst";
 
 export interface Forklaring {
@@ -332,29 +333,50 @@ function tegnTekstlag(side: PDFPage, f: Skrifter, oppsett: Sideoppsett, spenn: S
   if (!pseudonym)
     for (const b of bokser) side.drawRectangle({ x: b.x, y: b.y, width: b.w, height: b.h, color: input.blackout ? SVART : MERKEBOKS });
   side.pushOperators(pushGraphicsState(), setTextRenderingMode(TextRenderingMode.Invisible));
-  const tekst = (font: typeof helv, pdfFont: PDFFont, t: string, size: number, x: number, y: number) =>
-    side.pushOperators(beginText(), setFontAndSize(font, size), setTextMatrix(1, 0, 0, 1, x, y), showText(pdfFont.encodeText(kodbarTekst(t))), endText());
+  const tekst = (font: typeof helv, pdfFont: PDFFont, løp: Tekstløp) => {
+    const [ux, uy] = løp.retning ?? [1, 0];
+    side.pushOperators(beginText(), setFontAndSize(font, løp.size), setTextMatrix(ux, uy, -uy, ux, løp.x, løp.y), showText(pdfFont.encodeText(kodbarTekst(løp.tekst))), endText());
+  };
   for (const løp of tekstløp(oppsett, spenn)) {
     if (løp.spenn === undefined) {
-      if (løp.tekst.trim() !== "") tekst(helv, f.helvetica, løp.tekst, løp.size, løp.x, løp.y);
+      if (løp.tekst.trim() !== "") tekst(helv, f.helvetica, løp);
       continue;
     }
     const boks = førsteBoks.get(løp.spenn);
     if (pseudonym) {
       const w = bredde(f.helvetica, løp.tekst, løp.size);
-      const tilgjengelig = boks ? boks.x + boks.w - løp.x : w;
+      const tilgjengelig = boks && !løp.retning ? boks.x + boks.w - løp.x : w;
       if (w > tilgjengelig && w > 0) {
         side.pushOperators(setCharacterSqueeze(Math.max(1, Math.floor((tilgjengelig / w) * 100))));
-        tekst(helv, f.helvetica, løp.tekst, løp.size, løp.x, løp.y);
+        tekst(helv, f.helvetica, løp);
         side.pushOperators(setCharacterSqueeze(100));
-      } else tekst(helv, f.helvetica, løp.tekst, løp.size, løp.x, løp.y);
+      } else tekst(helv, f.helvetica, løp);
       continue;
     }
     const synlig = input.blackout ? input.blackoutTekst?.(løp.tekst) : løp.tekst;
     if (!boks || !synlig) continue;
-    const p = tokenIBoks(synlig, boks, (t, s) => bredde(f.courierFet, t, s));
     side.pushOperators(setTextRenderingMode(TextRenderingMode.Fill));
-    side.drawText(kodbarTekst(synlig), { x: p.x, y: p.y, size: p.size, font: f.courierFet, color: HVIT });
+    if (løp.retning) {
+      // In a turned box the token runs along the text, centred.
+      const [ux, uy] = løp.retning;
+      const langs = Math.abs(ux) * boks.w + Math.abs(uy) * boks.h;
+      const tvers = Math.abs(uy) * boks.w + Math.abs(ux) * boks.h;
+      const p = tokenIBoks(synlig, { ...boks, x: 0, y: 0, w: langs, h: tvers }, (t, s) => bredde(f.courierFet, t, s));
+      const w = bredde(f.courierFet, synlig, p.size);
+      const [mx, my] = [boks.x + boks.w / 2, boks.y + boks.h / 2];
+      const ned = 0.3 * p.size;
+      side.drawText(kodbarTekst(synlig), {
+        x: mx - (ux * w) / 2 + uy * ned,
+        y: my - (uy * w) / 2 - ux * ned,
+        size: p.size,
+        font: f.courierFet,
+        color: HVIT,
+        rotate: degrees((Math.atan2(uy, ux) * 180) / Math.PI),
+      });
+    } else {
+      const p = tokenIBoks(synlig, boks, (t, s) => bredde(f.courierFet, t, s));
+      side.drawText(kodbarTekst(synlig), { x: p.x, y: p.y, size: p.size, font: f.courierFet, color: HVIT });
+    }
     side.pushOperators(setTextRenderingMode(TextRenderingMode.Invisible));
   }
   side.pushOperators(popGraphicsState());
