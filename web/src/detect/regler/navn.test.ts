@@ -47,6 +47,11 @@ describe("personnavn", () => {
     ["Spør Kari om de Andre kommer.", []],
     ["Vi så K. de Oslo", []],
     ["Kari Rådgiver svarte", []],
+    // A capitalised field label beside the name is no part of it (one person, one code).
+    ["Vedtak for Kari Hansen Fnr 080301 53821", [["Kari Hansen", 0.88]]],
+    ["Kari Hansen Tlf 91234567", [["Kari Hansen", 0.88]]],
+    ["Tlf Kari Hansen", [["Kari Hansen", 0.88]]],
+    ["Kari Fnr 08030153821", [["Kari", 0.8]]],
   ])("%j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
 
   // Names no lexicon holds, read from the label or role word before them.

@@ -124,11 +124,28 @@ const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstan
 const GENITIV = /\p{Ll}[^s\P{Ll}]s$/u;
 const GENITIV_ETTER = /^[ \u00a0]+\p{Ll}/u;
 
+// Field labels written capitalised beside a name (Kari Hansen Fnr 080301 53821, Tlf Ola Berg): never part of it.
+const FELTORD = new Set(("fnr fødselsnr fødselsnummer personnr personnummer pnr dnr tlf tlfnr tel telefon telefonnr mob mobil mobilnr " +
+  "adr adresse epost e-post saksnr orgnr kontonr kto født fødselsdato postnr").split(" "));
+/** The tokens up to the first field label, those after a label that opens them. */
+function utenFeltord(tok: Token[]): Token[] {
+  let fra = 0;
+  while (fra < tok.length && FELTORD.has(liten(tok[fra].ord))) fra++;
+  const til = tok.findIndex((x, i) => i >= fra && FELTORD.has(liten(x.ord)));
+  return tok.slice(fra, til < 0 ? tok.length : til);
+}
+
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SEKVENS)) {
     if (erProduktnavnFrase(m[0])) continue;
-    let tok = tokener(m[0], m.index);
+    const alle = tokener(m[0], m.index);
+    let tok = utenFeltord(alle);
+    if (tok.length < 2) {
+      // A given name alone before its label (Kari Fnr 080301 53821) is still the person.
+      if (tok.length === 1 && alle.length > 1 && erKjentFornavn(tok[0].ord) && !erVanligOrd(tok[0].ord)) leggFunn(k, k.raa, "person", tok[0].s, tok[0].e, 0.8);
+      continue;
+    }
     // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
     const siste = tok[tok.length - 1];
     if (GENITIV.test(siste.ord) && !erNavn(siste.ord) && erNavn(siste.ord.slice(0, -1)) && GENITIV_ETTER.test(t.slice(siste.e, siste.e + 3))) {
