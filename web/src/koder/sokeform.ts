@@ -471,9 +471,12 @@ export function normaliserTekst(tekst: string): Foldet | undefined {
 }
 
 // Marks a reader does not see (zero-width spaces and joiners, soft hyphens), letters written decomposed
-// (macOS writes "Å" as "A" and a ring above) and non-breaking, narrow or thin spaces inside numbers.
-const ULESBAR = /[\u00A0\u00AD\u200B-\u200D\u2060\uFEFF\u0300-\u036F\u2007\u2009\u202F]/;
+// (macOS writes "Å" as "A" and a ring above), non-breaking, narrow or thin spaces inside numbers, and
+// the other hyphens: PDF writers give a hyphen between letters as a minus sign (Ann−Mari).
+const ULESBAR = /[\u00A0\u00AD\u200B-\u200D\u2060\uFEFF\u0300-\u036F\u2007\u2009\u202F\u2010\u2011\u2212]/;
 const SOM_MELLOMROM = new Set([0xa0, 0x2007, 0x2009, 0x202f]);
+const SOM_BINDESTREK = new Set([0x2010, 0x2011, 0x2212]);
+const mellomBokstaver = (t: string, i: number) => /\p{L}/u.test(t[i - 1] ?? "") && /\p{L}/u.test(t[i + 1] ?? "");
 
 /** The text as a reader sees it: invisible marks gone, decomposed letters composed, the other spaces
  * as blanks; undefined when it holds none of them. */
@@ -490,6 +493,11 @@ export function lesbarTekst(tekst: string): Foldet | undefined {
     }
     if (SOM_MELLOMROM.has(k)) {
       b.kode(32, i, i + 1);
+      i++;
+      continue;
+    }
+    if (SOM_BINDESTREK.has(k) && mellomBokstaver(tekst, i)) {
+      b.kode(45, i, i + 1);
       i++;
       continue;
     }
