@@ -131,6 +131,9 @@ describe("names as they are written", () => {
     // A Tamil father's initial before or after the given name.
     ["Samtale med K. Sivakumar om saken.", ["K. Sivakumar"]],
     ["Sivakumar K. møtte i dag.", ["Sivakumar K."]],
+    // A Vietnamese surname of more than four letters before the given names.
+    ["Tolk for Nguyen Thi Lan er bestilt.", ["Nguyen Thi Lan"]],
+    ["Huynh Van Long har søkt om plass.", ["Huynh Van Long"]],
     // A hyphen drawn as a minus sign or a non-breaking hyphen, as PDF text gives it: one name, read with a hyphen.
     ["Vi bekrefter at Ann\u2212Mari Olsen, født 5. september 1972,", ["Ann-Mari Olsen"]],
     ["Kari\u2011Anne Hansen ringte i dag.", ["Kari-Anne Hansen"]],

@@ -47,6 +47,11 @@ export const PREPOSISJONER = sett(
 );
 export const PRONOMEN = sett("jeg meg han ham hun henne vi oss de dem dere hans hennes deres sin sitt sine");
 export const KONJUNKSJONER = sett("og eller samt");
+/** Field labels written capitalised beside a name (Kari Hansen Fnr 080301 53821, Tlf Ola Berg): never part of it. */
+export const FELTETIKETTER = sett(
+  "fnr fødselsnr fødselsnummer personnr personnummer pnr d-nr dnr tlf tlfnr tel telefon telefonnr mob mobil mobilnr " +
+    "adr adresse epost e-post saksnr orgnr kontonr kto født fødselsdato postnr",
+);
 
 /** Software and platform names: never a place, an address or a person. */
 export const PRODUKTNAVN = sett(`microsoft office word excel powerpoint outlook teams onenote access visio windows apple pages

@@ -8,7 +8,7 @@ import { nyttFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erIkkeNavn, erKortStoppord, erRetningsord, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { erIkkeNavn, erKortStoppord, erRetningsord, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -17,7 +17,6 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const ETIKETT_SIST = new Set(["fnr", "fødselsnr", "fødselsnummer", "personnr", "født", "tlf", "telefon", "mob", "mobil", "d-nr", "dnr", "adresse", "e-post", "epost"]);
 const IKKE_FORAN = new Set(["frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
 const ORD_FORAN = /(?<![\p{L}\p{N}.'-])(\p{Lu}[\p{L}]*)[ \u00a0]$/u;
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
@@ -32,7 +31,8 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   }
   if (lengde <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord)) return true;
   if (flerord && (ord === "Van" || ord === "Thi")) return true;
-  if (flerord && lengde === 2 && erOstasiatiskEtternavn(ord)) return true;
+  // An East Asian surname before the given names (Nguyen Thi Lan); a longer one no common word (Park, Song).
+  if (flerord && erOstasiatiskEtternavn(ord) && (lengde === 2 || !erVanligOrd(ord))) return true;
   return lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord);
 }
 
@@ -47,7 +47,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     const ord = g.text.split(/\s+/);
     if (ord.length >= 3 && /^[^\n]{0,2}:/.test(tekst.slice(g.end, g.end + 4))) {
       const sist = ord[ord.length - 1];
-      if (erVanligOrd(sist) || ETIKETT_SIST.has(liten(sist))) {
+      if (erVanligOrd(sist) || FELTETIKETTER.has(liten(sist))) {
         const del = g.text.slice(0, g.text.lastIndexOf(sist)).trimEnd();
         g = { ...g, text: del, end: g.start + del.length, entityKey: entityKeyFor("person", del) };
       }

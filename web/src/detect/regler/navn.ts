@@ -4,7 +4,7 @@
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
+  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -124,14 +124,11 @@ const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstan
 const GENITIV = /\p{Ll}[^s\P{Ll}]s$/u;
 const GENITIV_ETTER = /^[ \u00a0]+\p{Ll}/u;
 
-// Field labels written capitalised beside a name (Kari Hansen Fnr 080301 53821, Tlf Ola Berg): never part of it.
-const FELTORD = new Set(("fnr fødselsnr fødselsnummer personnr personnummer pnr dnr tlf tlfnr tel telefon telefonnr mob mobil mobilnr " +
-  "adr adresse epost e-post saksnr orgnr kontonr kto født fødselsdato postnr").split(" "));
 /** The tokens up to the first field label, those after a label that opens them. */
 function utenFeltord(tok: Token[]): Token[] {
   let fra = 0;
-  while (fra < tok.length && FELTORD.has(liten(tok[fra].ord))) fra++;
-  const til = tok.findIndex((x, i) => i >= fra && FELTORD.has(liten(x.ord)));
+  while (fra < tok.length && FELTETIKETTER.has(liten(tok[fra].ord))) fra++;
+  const til = tok.findIndex((x, i) => i >= fra && FELTETIKETTER.has(liten(x.ord)));
   return tok.slice(fra, til < 0 ? tok.length : til);
 }
 
