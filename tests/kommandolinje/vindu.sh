@@ -34,7 +34,14 @@ printf 'Ingen personer her.\n' >"$t/kilde/a.txt"
 start() {
   "$vuzuv" >"$t/$1.ut" 2>"$t/$1.feil" </dev/null &
   app=$!
-  vindu=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vuzuv$' | head -1)
+  # xdotool's search fails outright (BadWindow) when a window it walks goes
+  # away meanwhile, as the last run's may: searched again until found.
+  vindu=
+  for _ in $(seq 1 120); do
+    vindu=$(xdotool search --onlyvisible --name '^Vuzuv$' 2>/dev/null | head -1)
+    [ -n "$vindu" ] && break
+    sleep 0.5
+  done
   [ -n "$vindu" ] || { nei "$1: ingen vindu ($(tail -n 3 "$t/$1.feil"))"; exit 1; }
   # The page boots and answers the close flow once it is up.
   sleep 4
