@@ -1,6 +1,8 @@
 """Planted values of the Office corpus: one record per place a real file holds
 text, so a value that survives in a copy names the place it came from."""
 import re
+import struct
+import zlib
 import xml.etree.ElementTree as ET
 
 def fnr(dag, mnd, aar, individ):
@@ -112,7 +114,6 @@ def bildets_tekstdeler(data):
     """The parts of a PNG or JPEG picture that can carry text (text chunks,
     EXIF, XMP, comments), or None for anything else. The compressed pixels are
     left out: searched as text they hold a short name now and then by chance."""
-    import struct, zlib
     if data[:8] == b"\x89PNG\r\n\x1a\n":
         deler, i = [], 8
         while i + 8 <= len(data):
@@ -120,11 +121,12 @@ def bildets_tekstdeler(data):
             innhold = data[i + 8:i + 8 + lengde]
             if art in (b"tEXt", b"eXIf", b"iTXt", b"zTXt"):
                 deler.append(innhold)
-                if art == b"zTXt" and b"\0" in innhold:
-                    deler.append(_pakk_opp(innhold[innhold.index(b"\0") + 2:], zlib))
-                if art == b"iTXt" and b"\0" in innhold and innhold[innhold.index(b"\0") + 1:innhold.index(b"\0") + 2] == b"\1":
-                    hode = innhold.split(b"\0", 3)
-                    deler.append(_pakk_opp(hode[-1].split(b"\0", 1)[-1], zlib))
+                _, resten = innhold.split(b"\0", 1) if b"\0" in innhold else (b"", b"")
+                # zTXt: method, then the compressed text; iTXt: flag, method, language, translated keyword, text.
+                if art == b"zTXt":
+                    deler.append(_pakk_opp(resten[1:]))
+                elif art == b"iTXt" and resten[:1] == b"\1":
+                    deler.append(_pakk_opp(resten[2:].split(b"\0", 2)[-1]))
             i += 12 + lengde
         return b"\n".join(deler)
     if data[:3] == b"\xff\xd8\xff":
@@ -141,7 +143,7 @@ def bildets_tekstdeler(data):
     return None
 
 
-def _pakk_opp(data, zlib):
+def _pakk_opp(data):
     try:
         return zlib.decompress(data)
     except zlib.error:

@@ -42,6 +42,8 @@ def lag_skannet_pdf(sti):
 
 ANSIKT_I_WORD = "document.querySelector('.doc [data-medie] .ansikt:not(.manuelt)')"
 ANSIKT_PA_SIDEN = "document.querySelector('.doc .pdf-side .ansikt:not(.manuelt)')"
+# What the view shows and each file's state, for a failure.
+VISNINGEN = "return (document.querySelector('.doc') || {}).innerHTML?.slice(0, 400) + ' | ' + [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent)"
 
 
 def ansikt_i_word_bildet_star_etter_gjenopprett(okt):
@@ -51,7 +53,7 @@ def ansikt_i_word_bildet_star_etter_gjenopprett(okt):
     okt.apne_mappe(rot, skann=True)
     vent_lest(okt, 1)
     okt.vent(f"return !!{ANSIKT_I_WORD}", 60, "ansiktet i bildet vises ikke",
-             diagnose="return (document.querySelector('.doc') || {}).innerHTML?.slice(0, 400) + ' | ' + [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent)")
+             diagnose=VISNINGEN)
     okt.sjekk(okt.js(f"return {ANSIKT_I_WORD}.closest('[data-medie]').dataset.medie") == "word/media/image1.jpg",
               "bildets del: " + str(okt.js(f"return {ANSIKT_I_WORD}.closest('[data-medie]').dataset.medie")))
     la_sta_og_gjenopprett(okt, rot, ANSIKT_I_WORD)
@@ -64,7 +66,7 @@ def ansikt_pa_skannet_side_star_etter_gjenopprett(okt):
     okt.apne_mappe(rot, skann=True)
     vent_lest(okt, 1)
     okt.vent(f"return !!{ANSIKT_PA_SIDEN}", 90, "ansiktet på den skannede siden vises ikke",
-             diagnose="return (document.querySelector('.doc') || {}).innerHTML?.slice(0, 400) + ' | ' + [...document.querySelectorAll('.mv-fil-status')].map((s) => s.textContent)")
+             diagnose=VISNINGEN)
     la_sta_og_gjenopprett(okt, rot, ANSIKT_PA_SIDEN)
 
 
