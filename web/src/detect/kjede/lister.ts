@@ -185,8 +185,9 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     // A person (old or new) ends within six characters before the offset.
     const slutter = new Set<number>(personer.map((f) => f.end));
     const forPerson = (s: number) => { for (let k = 1; k <= 6; k++) if (slutter.has(s - k)) return true; return false; };
-    while (ko.length) {
-      const p = ko.shift()!;
+    // A queue walked by index: shift() moves the whole array each time.
+    for (let k = 0; k < ko.length; k++) {
+      const p = ko[k];
       const m = FORTSETTELSE.exec(tekst.slice(p.end, p.end + 80));
       if (!m || !fornavnEllerNavnelikt(m[1].split(/[ \t]/)[0])) continue;
       const foran = tekst.slice(Math.max(0, p.start - 6), p.start);
