@@ -76,6 +76,20 @@ describe("spelling helpers", () => {
     ["kari", "Kari"], ["KARI", "Kari"], ["ola-kristian", "Ola-Kristian"], ["øYVIND", "Øyvind"], ["o'brien", "O'brien"],
   ])("storForbokstav(%s) = %s", (inn, ut) => expect(storForbokstav(inn)).toBe(ut));
 
+  it("storForbokstav cases the first code point of each part, as a walk over code points does", () => {
+    const somKodepunkter = (ord: string) => ord.split("-").map((d) => {
+      const [forste = "", ...resten] = Array.from(d);
+      return forste.toUpperCase() + resten.join("").toLowerCase();
+    }).join("-");
+    const tegn = ["a", "Ø", "ß", "ǆ", "-", "'", "𝒶", "𐐨", "\ud801", "\udc28", "i̇", "Σ", "é"];
+    let frø = 11;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2 ** 31);
+    for (let i = 0; i < 2000; i++) {
+      const ord = Array.from({ length: neste() % 7 }, () => tegn[neste() % tegn.length]).join("");
+      expect(storForbokstav(ord)).toBe(somKodepunkter(ord));
+    }
+  });
+
   it.each([
     ["Jūratė", "Jurate"], ["Đô", "Do"], ["Nguyễn", "Nguyen"], ["Yıldız", "Yildiz"], ["Bjørn", undefined],
     ["Kari", undefined], ["Søren", undefined], ["Łukasz", undefined], ["Jūratė-Ann", undefined],

@@ -5,12 +5,14 @@
 export const ordliste = (tekst: string): string[] => tekst.split(/\s+/).filter(Boolean);
 
 function storForbokstavDel(del: string): string {
-  const [forste = "", ...resten] = Array.from(del);
-  return forste.toUpperCase() + resten.join("").toLowerCase();
+  // The first code point, a surrogate pair counted as one.
+  const n = (del.codePointAt(0) ?? 0) > 0xffff ? 2 : 1;
+  return del.slice(0, n).toUpperCase() + del.slice(n).toLowerCase();
 }
 
 /** First letter upper case, the rest lower case; each hyphen part on its own. */
-export const storForbokstav = (ord: string): string => ord.split("-").map(storForbokstavDel).join("-");
+export const storForbokstav = (ord: string): string =>
+  ord.includes("-") ? ord.split("-").map(storForbokstavDel).join("-") : storForbokstavDel(ord);
 
 /** The two forms a name with æ, ø, å takes when typed without them. */
 export function nordiskeVarianter(navn: string): string[] {
