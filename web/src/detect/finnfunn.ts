@@ -9,6 +9,7 @@ import { regelFunn } from "./regler";
 import { lesbarTekst } from "../koder/sokeform";
 import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
+import { overlappsok } from "./kjede/felles";
 import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
 
 export interface Blokk {
@@ -432,9 +433,18 @@ function versalEmneKopi(tekst: string, o: Navneoppslag): { kopi: string; endret:
 function versalEmne(inn: Detekteringsinndata, funn: Funn[], medVerden: boolean, oppsett: Detektoroppsett, o: Navneoppslag): Funn[] {
   const v = versalEmneKopi(inn.tekst, o);
   if (!v) return funn;
-  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden, oppsett).filter(
-    (f) => v.endret.some(([a, b]) => f.start >= a && f.end <= b) && !funn.some((g) => g.start < f.end && f.start < g.end),
-  );
+  // The changed spans are in text order and apart; a mailbox has thousands of them and of findings.
+  const iEndret = (f: Funn) => {
+    let lo = 0, hi = v.endret.length - 1;
+    while (lo < hi) {
+      const mid = (lo + hi + 1) >> 1;
+      if (v.endret[mid][0] <= f.start) lo = mid; else hi = mid - 1;
+    }
+    const [a, b] = v.endret[lo];
+    return f.start >= a && f.end <= b;
+  };
+  const opptatt = overlappsok(funn);
+  const nye = medReparasjon({ ...inn, tekst: v.kopi }, medVerden, oppsett).filter((f) => iEndret(f) && !opptatt(f.start, f.end));
   if (nye.length === 0) return funn;
   const hentet = nye.map((f) => {
     const text = inn.tekst.slice(f.start, f.end);
