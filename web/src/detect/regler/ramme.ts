@@ -37,6 +37,104 @@ export function re(kilde: string, flagg = "gu"): RegExp {
 }
 
 /**
+ * `(?:del){min,maks}` written out as the web view's compiled patterns take it: they refuse a
+ * group counted at least twice, so the copies the count demands stand one after another.
+ */
+export function gjentatt(del: string, min: number, maks = min): string {
+  const gruppe = `(?:${del})`;
+  return gruppe.repeat(min) + (maks > min ? `${gruppe}{0,${maks - min}}` : "");
+}
+
+/**
+ * `re` for a pattern that opens with look-behinds that refuse (`(?<!…)`, as FOR). The web view's
+ * engine (JavaScriptCore) runs no pattern with a look-behind in its compiled form, only in its far
+ * slower interpreter; here the rest is searched alone and the look-behinds tested at each match's
+ * start, a refused start searched again from the next character. A refused match thus costs a
+ * search as long as that match: use it where the rest opens with a literal or a list of labels, or
+ * where a match is short, never where a refused match can run on through a long word.
+ */
+export function reForan(kilde: string, flagg = "gu"): RegExp {
+  return new ForanTestet(kilde, flagg);
+}
+
+class ForanTestet extends RegExp {
+  // matchAll and split make a copy through the species: a plain pattern, which finds the same.
+  static get [Symbol.species]() {
+    return RegExp;
+  }
+  private readonly resten: RegExp;
+  private readonly foran: RegExp;
+
+  constructor(kilde: string, flagg: string) {
+    super(kilde, flagg);
+    const delt = foranOgResten(kilde);
+    if (!delt) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
+    this.resten = new RegExp(delt[1], flagg.includes("y") ? flagg : flagg.replace("g", "") + "g");
+    this.foran = new RegExp(delt[0], flagg.replace(/[gdy]/g, "") + "y");
+  }
+
+  override exec(tekst: string): RegExpExecArray | null {
+    const sist = this.global || this.sticky;
+    const r = this.resten;
+    r.lastIndex = sist ? this.lastIndex : 0;
+    let m = r.exec(tekst);
+    while (m) {
+      this.foran.lastIndex = m.index;
+      if (this.foran.test(tekst)) break;
+      if (this.sticky) m = null;
+      else {
+        r.lastIndex = nesteIndeks(tekst, m.index, this.unicode);
+        m = r.exec(tekst);
+      }
+    }
+    if (sist) this.lastIndex = m ? r.lastIndex : 0;
+    return m;
+  }
+}
+
+/** The leading `(?<!…)` groups of a pattern and the rest, or nothing when they do not hold for all of it. */
+function foranOgResten(kilde: string): [string, string] | undefined {
+  let i = 0;
+  while (kilde.startsWith("(?<!", i)) i = gruppeslutt(kilde, i);
+  if (i === 0 || harToppalternativ(kilde, i)) return undefined;
+  return [kilde.slice(0, i), kilde.slice(i)];
+}
+
+/** The index after the group that opens at `i`. */
+function gruppeslutt(kilde: string, i: number): number {
+  let dybde = 0;
+  for (let j = i; j < kilde.length; j++) {
+    const c = kilde[j];
+    if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")" && --dybde === 0) return j + 1;
+  }
+  throw new SyntaxError(`uavsluttet gruppe i ${kilde}`);
+}
+
+function klasseslutt(kilde: string, i: number): number {
+  for (let j = i + 1; j < kilde.length; j++) {
+    if (kilde[j] === "\\") j++;
+    else if (kilde[j] === "]") return j;
+  }
+  return kilde.length;
+}
+
+function harToppalternativ(kilde: string, fra: number): boolean {
+  let dybde = 0;
+  for (let j = fra; j < kilde.length; j++) {
+    const c = kilde[j];
+    if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")") dybde--;
+    else if (c === "|" && dybde === 0) return true;
+  }
+  return false;
+}
+
+/**
  * The matches of a global pattern, as `tekst.matchAll(monster)` gives them, but
  * without the copy of the pattern that matchAll makes per call: the rules run
  * per block, and that copy costs more than a search of a short block. The
