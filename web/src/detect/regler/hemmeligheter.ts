@@ -331,7 +331,7 @@ const regel54: Regel = (k) => {
 
 // --- Credentials in an address ---------------------------------------------------------------
 
-const URL_MED_PASSORD = re("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@:]+:[^\\s/@]+@\\S*", "g");
+const URL_MED_PASSORD = reForan("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@:]+:[^\\s/@]+@\\S*", "g");
 const regel62: Regel = (k) => {
   const t = k.raa.tekst;
   if (!t.includes("://")) return;

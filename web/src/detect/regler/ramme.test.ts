@@ -88,6 +88,11 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["klistrete", "(?<![\\p{L}])\\d+", "yu", "1a2 34 b5"],
     ["klistrete og global", "(?<![\\p{L}])\\d", "gyu", "12a3 4"],
     ["uten g-flagget", "(?<![\\p{L}\\p{N}])nr\\d", "u", "xnr1 nr2"],
+    ["ordpar med avviste starter inne i ord", "(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)", "gu", "Kari hansen abc.def xy-z øæ å Bø-x"],
+    ["løpet går til tekstens slutt", "(?<![a-z])\\d", "g", "a1b2c3"],
+    ["løpet ender på et surrogatpar", "(?<![\\p{L}\\p{N}])x", "gu", "ax😀x a𝐀x"],
+    ["tegnklasse som unntak", "(?<![^ ])\\d+", "g", "1 a2 34 5b6"],
+    ["skråstrek-klasse", "(?<!\\d)\\d{2}", "g", "123 45 6789"],
     ["parentes og klamme i klassen", "(?<![(\\]])[)\\]]\\d", "g", "()1 ]2 )3 x]4"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
