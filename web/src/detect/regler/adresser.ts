@@ -5,7 +5,7 @@ import { erOrdbokord } from "../ordbok";
 import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLER, PREPOSISJONER, RETNINGSORD } from "../ordtester";
 import { erVirksomhetsnavn } from "../finnfunn";
 import { storBokstavISetning } from "../kontekstsjekker";
-import { leggFunn, re, type Regel, type Regelpost } from "./ramme";
+import { leggFunn, re, reForan, type Regel, type Regelpost } from "./ramme";
 import { treff } from "./ramme";
 
 const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?![\\p{L}\\p{N}])| [A-H](?![\\p{L}\\p{N}]))?";
@@ -13,13 +13,15 @@ const LEILIGHET = "(?:,? ?[HULK]\\d{4})?";
 const KONTAKT = "(?:Tlf|Tel|Telefon|Telefax|Mob|Mobil|Faks|Fax|Org|Epost|Email|Fnr|Fødselsnummer)";
 const POSTHALE = `(?:, ?\\d{4} +\\p{Lu}[\\p{L}-]+(?: (?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+)?)?`;
 const GATEORD =
-  "veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|vn\\.|vn|(?<!sten)gt\\.|(?<!sten)gt|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet";
+  "veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|vn\\.|vn|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet";
 const PREFIKS = "(?:(?:Gamle|Nedre|Øvre|Søndre|Nordre|Vestre|Østre|Store|Lille|Nye|Indre|Ytre)[ \\u00a0])?";
 const STORT_ORD = "(?:St\\.|Sankt|\\p{Lu}[\\p{L}'.-]*)";
+// "gt" is short for gate, but not in "stengt": the letters before it do not end in "sten".
+const GT = "(?:\\p{L}*(?!sten)\\p{L}{4}|\\p{L}{1,3})(?:gt\\.|gt)";
 const GATENAVN =
-  `(?:\\p{L}+(?:${GATEORD})|\\p{Lu}\\p{L}*(?:plass|plassen)|\\p{L}{2,}(?:lia|lien|haugen|åsen|dalen|lunden|veg|vei)|(?:${STORT_ORD} {1,2}){1,3}(?:gate|gata|vei|veg|allé|alle|plass|torg|terrasse|vegen|veien))`;
+  `(?:\\p{L}+(?:${GATEORD})|${GT}|\\p{Lu}\\p{L}*(?:plass|plassen)|\\p{L}{2,}(?:lia|lien|haugen|åsen|dalen|lunden|veg|vei)|(?:${STORT_ORD} {1,2}){1,3}(?:gate|gata|vei|veg|allé|alle|plass|torg|terrasse|vegen|veien))`;
 // The look-ahead lets only a word that a house number follows within a few words start a match.
-const GATEADRESSE = re(`(?<![\\p{L}\\p{N}])(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`);
+const GATEADRESSE = reForan(`(?<![\\p{L}\\p{N}])(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`);
 const SVAK_ENDELSE = /(?:torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet)$/u;
 
 const FIRMALINJE = new RegExp(
@@ -75,7 +77,7 @@ const regel36: Regel = (k) => {
 const LANDSPREFIKS = new Set("N NO NOR S SE SWE DK DEN FI FIN SF IS ISL FO GL D DE A AT B BE CH F FR L LU NL GB UK PL CZ SK H HU SI".split(" "));
 const STORBYER = /^(?:oslo|bergen|trondheim|stavanger|tromsø|tromso|kristiansand|drammen|fredrikstad|sandnes|bodø|bodo|ålesund|alesund|norge|norway)$/iu;
 // A place of two words: the second is no label ("7011 Trondheim Postadresse: …", a line break read as a blank).
-const POSTNUMMER = re(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
+const POSTNUMMER = reForan(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
 
 const regel41: Regel = (k) => {
   const t = k.raa.tekst;
@@ -96,7 +98,7 @@ const regel41: Regel = (k) => {
   }
 };
 
-const BOR_PA = re("(?<![\\p{L}\\p{N}])[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?![\\p{L}\\p{N}])", "gud");
+const BOR_PA = reForan("(?<![\\p{L}\\p{N}])[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?![\\p{L}\\p{N}])", "gud");
 const regel74: Regel = (k) => {
   for (const m of treff(BOR_PA, k.raa.tekst)) {
     if (erVanligOrd(m[1])) continue;
@@ -107,7 +109,7 @@ const regel74: Regel = (k) => {
 
 // --- PO boxes, flat numbers, foreign addresses, farm numbers ------------------------------
 
-const POSTBOKS_NY = re(
+const POSTBOKS_NY = reForan(
   "(?<![\\p{L}\\p{N}])(?:[Pp]ostadresse|(?:[Nn]y|[Mm]in nye|[Mm]i nye)[ \\u00a0]+(?:post)?adresse)(?:[ \\u00a0]+er|[ \\u00a0]*:|[ \\u00a0]+fra[^:\\n]{1,40}:)?[ \\u00a0]*" +
     `((?:Postboks|postboks|POSTBOKS)[ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+(?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]*)?)(?![\\p{L}\\p{N}])`,
   "gud",
@@ -137,9 +139,9 @@ const regel37: Regel = (k) => {
   }
 };
 
-const LEILIGHETSNR = re("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
+const LEILIGHETSNR = reForan("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
 // A flat numbered the house's own way («leil. 304», «leilighet nr. 12 B»), but not a size or a distance.
-const LEILIGHET_TALL = re(
+const LEILIGHET_TALL = reForan(
   "(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.?|[Ll]eilighetsnummer|[Ll]eilighetsnr\\.?)[ \\u00a0]*(?:nr\\.?|nummer)?[ \\u00a0]*:?[ \\u00a0]*" +
     "(\\d{1,4}(?:[ \\u00a0]?[A-Z](?![\\p{L}\\p{N}]))?)(?![\\p{L}\\p{N}]|[.,]\\d|[ \\u00a0]*(?:km|m|m2|m²|kvm|rom|roms|soverom|etasjer?|år|stk|kr|%)(?![\\p{L}\\p{N}]))",
   "gud",
@@ -152,7 +154,7 @@ const regel38: Regel = (k) => {
 };
 
 const STOR = "\\p{Lu}[\\p{L}'-]*(?![\\p{L}\\p{N}])";
-const ENGELSK = re(
+const ENGELSK = reForan(
   `(?<![\\p{L}\\p{N}])\\d{1,5}[A-Za-z]?[ \\u00a0]+(?:${STOR}[ \\u00a0]+){1,3}(?:Street|Road|Avenue|Lane|Drive|Crescent|Close|Court|Place|Terrace|Gardens|Square|Boulevard|Way|Grove)(?![\\p{L}\\p{N}])` +
     `(?:,[ \\u00a0]*${STOR}(?:[ \\u00a0]+${STOR})?)?(?:,?[ \\u00a0]+(?:[A-Z]{1,2}\\d[A-Z0-9]?[ \\u00a0]?\\d[A-Z]{2}|[A-Z]{2}[ \\u00a0]+\\d{5})(?![\\p{L}\\p{N}]))?`,
 );
@@ -171,7 +173,7 @@ const GNR_BNR =
   `|Gnr[ \\u00a0]*/[ \\u00a0]*Bnr\\.?[ \\u00a0]*:?[ \\u00a0]*\\d{1,4}[ \\u00a0]*/[ \\u00a0]*\\d{1,5})${TILLEGG}`;
 const SMÅORD_I_GATE = [...PREPOSISJONER, ...PARTIKLER, ...RETNINGSORD, "i", "gate", "gata", "gaten", "vei", "veien", "veg", "vegen", "allé", "alle", "plass", "torg", "terrasse"];
 const GATEORD_40 = `(?:\\p{Lu}[\\p{L}'.-]*|(?:${SMÅORD_I_GATE.join("|")})(?![\\p{L}\\p{N}]))`;
-const GÅRD_OG_GATE = re(
+const GÅRD_OG_GATE = reForan(
   `(?<![\\p{L}\\p{N}])${GNR_BNR}[ \\u00a0]*[-–—,][ \\u00a0]*((?:${GATEORD_40}[ \\u00a0]+){1,4}\\d{1,3}[A-Za-z]?)(?![\\p{L}\\p{N}])`,
   "giud",
 );

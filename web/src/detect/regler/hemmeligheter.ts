@@ -2,13 +2,13 @@
 // log-in names. Each labelled rule first checks that its trigger word occurs
 // in the block, so text without one costs a single scan.
 import type { RaaFunn } from "../funn";
-import { leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
 const ORD = "[\\p{L}\\p{N}-]{1,40}";
 
-export const LÅSORD = re(
+export const LÅSORD = reForan(
   "(?<![\\p{L}\\p{N}])(?:(?:inngangs|ytter|hoved|bak|front|kjeller|garasje|terrasse|balkong|hage|gårds|sykkel|søppel|loft)?(?:dør|døra|døren|dører|dørene|port|porten|porter|portene)" +
     "|nøkkelboks(?:en)?|nøkkelskap(?:et)?|(?:sykkel|kjeller|loft)?bod(?:en|a)?|(?:innbrudds)?alarm(?:en)?|garasjen?|(?:hoved)?inngang(?:en)?|(?:trappe)?oppgang(?:en)?" +
     "|hytta|hytten|hytte|anneks(?:et)?|naust(?:et)?|leilighet(?:en)?|huset|kjeller(?:en)?|loft(?:et)?|(?:vaske|sykkel|søppel)rom(?:met)?|heis(?:en)?|skap(?:et)?|safen?" +
@@ -29,7 +29,7 @@ const IKKE_HEMMELIG = re(
     "|standard|fabrikk|forhåndsinnstilt|ved levering|første gang|tilbakestill|default|factory|reset)",
   "iu",
 );
-const EKSEMPELORD = re(
+const EKSEMPELORD = reForan(
   "(?<![\\p{L}\\p{N}])(?:e\\.g\\.|f\\.eks|eksempel|for example|typisk|svake? passord|dårlige? passord|mest brukte|vanligste|knekkes|weak password|most common)",
   "iu",
 );
@@ -83,19 +83,19 @@ function renVerdi(verdi: string): [number, string] {
 // --- Codes ------------------------------------------------------------------------------
 
 const SIFRE = "(\\d{3,8}#?)(?!\\d)(?![ \\t.,]\\d)";
-const KODE_ETTER_MERKE = re(
+const KODE_ETTER_MERKE = reForan(
   `(?<![\\p{L}\\p{N}])(${KODEMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to|i)(?:${B}+the)?(?:${B}+${ORD}){1,4}|${B}+${ORD}(?=${B}*[:=]))?` +
     `(?:${B}*\\([^)\\n]{0,25}\\))?(?:${B}+(?:fra|ved|etter)(?:${B}+${ORD}){1,3})?` +
     `(?:${B}+(?:er|blir|ble|var|is|was)(?:${B}+(?:fortsatt|nå|fremdeles|også|now|still))?(?:${B}*:${B}*|${B}+)|${B}*[:=]${B}*|${B}*[-–]${B}*|${B}+)${SIFRE}`,
   "giud",
 );
-const KODE_FØR_MERKE = re(
+const KODE_FØR_MERKE = reForan(
   `(?<![\\d.,:/-])(\\d{3,8})${B}+(?:er|var|blir|is)${B}+(?:(?:den|også|the)${B}+)?(?:(?:nye|new)${B}+)?` +
     "((?:port|dør|alarm|garasje|inngangs|adgangs|nøkkelboks|nøkkel|sykkelbod|bod|kodelås|safe|hytte|wifi)-?koden|pin-?koden|koden|(?:door|gate|entry|alarm|garage)[ -]code|code)(?![\\p{L}\\p{N}])",
   "giud",
 );
 const KODE_MED_TAST = re(`(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)|(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud");
-const KODELISTE = re(`(?<![\\p{L}\\p{N}])(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
+const KODELISTE = reForan(`(?<![\\p{L}\\p{N}])(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
 const KODE_TRIGGER = /kode|code|pin|puk|box|tast|\d#/iu;
 
 /** Index of the first element of a sorted list that is at least x. */
@@ -184,13 +184,13 @@ const regel44: Regel = (k) => {
 
 const TEGN = "A-Za-z0-9+/=_-";
 const NØKKELPREFIKS = "(?:sk|rk|pk)_(?:live|test)_|AKIA|ASIA|gh[pousr]_|github_pat_|glpat-|xox[bp]-|AIza";
-const KJENT_NØKKEL = re(`(?<![${TEGN}])(?:${NØKKELPREFIKS})[${TEGN}]{12,}(?![${TEGN}])`, "g");
-const JWT = re(`(?<![.${TEGN}])eyJ[A-Za-z0-9_-]{8,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}`, "g");
-const NØKKELMERKE = re(
+const KJENT_NØKKEL = reForan(`(?<![${TEGN}])(?:${NØKKELPREFIKS})[${TEGN}]{12,}(?![${TEGN}])`, "g");
+const JWT = reForan(`(?<![.${TEGN}])eyJ[A-Za-z0-9_-]{8,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}`, "g");
+const NØKKELMERKE = reForan(
   `(?<![\\p{L}\\p{N}])(?:passord|api[ _-]?(?:key|nøkkel)|(?:access|secret|client|private)[ _-]?(?:key|secret|token)|auth[ _-]?token|tilgangsnøkkel|tilgangstoken|token)${B}*[:=]${B}*(\\S{6,})`,
   "giud",
 );
-const BEARER = re(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A-Za-z0-9._~+/=-])`, "giud");
+const BEARER = reForan(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A-Za-z0-9._~+/=-])`, "giud");
 
 const regel48: Regel = (k) => {
   const t = k.raa.tekst;
@@ -217,7 +217,7 @@ const PASSORDMERKE =
   `(?:(?:nye|nytt|ny|midlertidige?)${B}+)?(?<prefiks>wi-fi-|e-post-|\\p{L}{2,24}-?)?(?:passord(?:et)?|kodeord(?:et)?|nettverksnøkkel(?:en)?|wpa-?nøkkel(?:en)?|wi-?fi-koden?|lösenord(?:et)?|losenord|adgangskoden?|passwort|kennwort)` +
   `|koden?${B}+(?:til|for|på)${B}+(?:wifi|wi-fi|nettet|ruteren|nettverket)` +
   `|(?:(?:the|my|your|our)${B}+)?(?:(?:wifi|wi-fi|router|network|guest|new)${B}+)?(?:password|passcode|pwd|pw)`;
-const PASSORD = re(
+const PASSORD = reForan(
   `(?<![\\p{L}\\p{N}])(?:${PASSORDMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to)(?:${B}+the)?(?:${B}+${ORD}){1,3}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
     `(?:(?<kolon>${B}*[:=]${B}*)|(?<verb>${B}+(?:(?:er|is|blir|ble|var|was)(?:${B}+(?:nå|fortsatt|fremdeles|også|now|still))?(?:${B}+(?:endret|byttet|satt|changed)${B}+(?:til|to))?|(?:endret|byttet|satt)${B}+til)(?:${B}*:${B}*|${B}+))|(?<strek>${B}+[-–]${B}+)|(?<blank>${B}+))` +
     "(?<verdi>[^\\s,;()]{4,40})",
@@ -266,7 +266,7 @@ const regel49: Regel = (k) => {
   }
 };
 
-const ENDRET = re(
+const ENDRET = reForan(
   `(?<![\\p{L}\\p{N}])(?:endret|endre|byttet|bytte|satt|sette|oppdatert|oppdatere|changed|change|set)(?:${B}+\\p{L}{1,30})?${B}+(?:passordet|passord|password)${B}+(?:til|to)${B}+([^\\s,;()]{4,40})`,
   "giud",
 );
@@ -283,7 +283,7 @@ const regel51: Regel = (k) => {
   for (const m of treff(BRUKER_OG_PASS, t)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
 };
 
-const PAR = re(
+const PAR = reForan(
   `(?<![\\p{L}\\p{N}])(?:brukernavn|brukarnamn|bruker|brukar|username|user|login)${B}*(?:/|&|\\+|${B}(?:og|and)${B})${B}*(?:passord|password|pwd|pw|pass)${B}*[:=]${B}*` +
     `([^\\s/,;|]{2,40})${B}*(?:[/,;|]|${B}(?:og|and)${B})${B}*([^\\s,;|]{3,40})`,
   "giud",
@@ -306,7 +306,7 @@ const regel52: Regel = (k) => {
 
 const BRUKERMERKE =
   "brukernavn(?:et)?|brukarnamn(?:et)?|bruker-id|brukar-id|bruker|brukar|username|user[ \\t]name|user[ \\t]id|user|login|innlogging|påloggingsnavn|pålogging|skype|snapchat|snap|instagram|insta|tiktok|discord|telegram|twitter";
-const BRUKERNAVN = re(
+const BRUKERNAVN = reForan(
   `(?<![\\p{L}\\p{N}])(?:${BRUKERMERKE})(?![\\p{L}\\p{N}])(?:${B}+(?:mitt|ditt|hans|hennes|vårt|deres))?(?:${B}+(?:i|til|for|på|hos)${B}+${ORD}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
     `(?:${B}*[:=]${B}*|${B}+(?:er|is)(?:${B}*:${B}*|${B}+)|${B}+[-–]${B}+|${B}+)@?([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,40})`,
   "giud",
@@ -331,7 +331,7 @@ const regel54: Regel = (k) => {
 
 // --- Credentials in an address ---------------------------------------------------------------
 
-const URL_MED_PASSORD = re("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@:]+:[^\\s/@]+@\\S*", "g");
+const URL_MED_PASSORD = reForan("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@:]+:[^\\s/@]+@\\S*", "g");
 const regel62: Regel = (k) => {
   const t = k.raa.tekst;
   if (!t.includes("://")) return;

@@ -7,7 +7,7 @@ import {
   mrzKontrollsiffer, repareresFodselsnummer, sjekkFodselsnummer,
 } from "../sjekker";
 import type { Funntypeid } from "../funn";
-import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Regel, type Regelpost } from "./ramme";
+import { ETTER, FOR, gjentatt, gruppe, leggFunn, merketRegel, re, reForan, type Regel, type Regelpost } from "./ramme";
 import { treff } from "./ramme";
 
 // --- E-mail ------------------------------------------------------------------
@@ -19,7 +19,7 @@ const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
 // The look-behind also refuses "%" and "+": a match can then only start where
 // a run of local-part characters starts, which keeps long tokens linear and
 // finds the same addresses.
-const TILSLORT_EPOST = re(
+const TILSLORT_EPOST = reForan(
   `(?<![\\p{L}\\p{N}._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
   "giu",
 );
@@ -64,7 +64,7 @@ const regel2: Regel = (k) => {
 
 // --- IBAN ----------------------------------------------------------------------
 
-const NORSK_IBAN = re(`${FOR}[Nn][Oo0] ?\\d{2} ?\\d{4} ?\\d{4} ?\\d{3}${ETTER}`);
+const NORSK_IBAN = reForan(`${FOR}[Nn][Oo0] ?\\d{2} ?\\d{4} ?\\d{4} ?\\d{3}${ETTER}`);
 const regel3: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(NORSK_IBAN, v.tekst)) {
@@ -74,7 +74,7 @@ const regel3: Regel = (k) => {
 };
 
 // The further character may follow a blank: DE89 3704 ... is the usual way to write one.
-const IBAN_START = re(`${FOR}(?:[A-Z]{2}|[a-z]{2}) ?\\d{2}[ \u00a0]?[A-Za-z0-9]`);
+const IBAN_START = reForan(`${FOR}(?:[A-Z]{2}|[a-z]{2}) ?\\d{2}[ \u00a0]?[A-Za-z0-9]`);
 const IBAN_SKILLE = " \u00a0.\t-";
 const erAlnum = (c: string | undefined) => c !== undefined && /[A-Za-z0-9]/.test(c);
 
@@ -126,7 +126,7 @@ function fnrType(sifre: string): Funntypeid {
   return sjekkFodselsnummer(sifre).dnummer ? "dnr" : "fnr";
 }
 
-const FNR_GRUPPERT = re(
+const FNR_GRUPPERT = reForan(
   "(?<![0-9])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?![0-9])",
 );
 const regel5: Regel = (k) => {
@@ -137,7 +137,7 @@ const regel5: Regel = (k) => {
   }
 };
 
-const FNR_DATO = re(
+const FNR_DATO = reForan(
   "(?<![0-9])(?<![0-9][./-])(\\d{2})[ ./-]?(\\d{2})[ ./-]?(?:19|20)?(\\d{2})(?:[ \\u00a0]*[-–—/_.:][ \\u00a0]*| {1,2})?(\\d{5})(?![.,]?[0-9])",
 );
 const KONTO_OPPSETT = /^\d{4}[ .]\d{2}[ .]\d{5}$/;
@@ -154,8 +154,8 @@ const regel6: Regel = (k) => {
 };
 
 const FNR_TEGN = "[0-9ODQILSBZGT]";
-const FNR_MERKET = re(
-  `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*(${FNR_TEGN}(?:[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}){10})(?![0-9])`,
+const FNR_MERKET = reForan(
+  `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*(${FNR_TEGN}${gjentatt(`[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}`, 10)})(?![0-9])`,
   "giud",
 );
 const regel7: Regel = (k) => {
@@ -178,7 +178,7 @@ const regel7: Regel = (k) => {
   }
 };
 
-const ELLEVE_SPREDTE = re("(?<![0-9][ \\u00a0]?)(?:\\d[ \\u00a0]){10}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])");
+const ELLEVE_SPREDTE = reForan(`(?<![0-9][ \\u00a0]?)${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])`);
 const regel8: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(ELLEVE_SPREDTE, v.tekst)) {
@@ -199,7 +199,7 @@ function merkelappFor(t: string, start: number): boolean {
   return NORDISK_MERKELAPP.test(t.slice(Math.max(0, start - 48), start));
 }
 
-const SVENSK = re("(?<![0-9-])((?:19|20)?)(\\d{6})[-+](\\d{4})(?![0-9-])");
+const SVENSK = reForan("(?<![0-9-])((?:19|20)?)(\\d{6})[-+](\\d{4})(?![0-9-])");
 const regel9: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(SVENSK, v.tekst)) {
@@ -209,7 +209,7 @@ const regel9: Regel = (k) => {
   }
 };
 
-const FINSK = re(`${FOR}\\d{6}[-+A-FU-Ya-fu-y]\\d{3}[0-9A-Ya-y]${ETTER}`);
+const FINSK = reForan(`${FOR}\\d{6}[-+A-FU-Ya-fu-y]\\d{3}[0-9A-Ya-y]${ETTER}`);
 const regel10: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(FINSK, v.tekst)) {
@@ -217,7 +217,7 @@ const regel10: Regel = (k) => {
   }
 };
 
-const DANSK = re("(?<![0-9-])\\d{6}-\\d{4}(?![0-9-])");
+const DANSK = reForan("(?<![0-9-])\\d{6}-\\d{4}(?![0-9-])");
 const regel11: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(DANSK, v.tekst)) {
@@ -229,9 +229,9 @@ const regel11: Regel = (k) => {
 
 // --- Foreign ids and travel documents --------------------------------------------
 
-const UTENLANDSK_ID = re(
+const UTENLANDSK_ID = reForan(
   `${FOR}(?<lapp>pesel|nie|nif|dni|hetu|henkilötunnus|isikukood|asmens kodas|personas kods|national insurance(?: no\\.| number)?|nino|ssn|social security(?: no\\.| number)?|id-nummer|id-nr|idnummer|passnummer|passnr|passets nummer|passport(?: no\\.| number)?)` +
-    `\\s*[:.#]?\\s*(?:(?:er|is|no\\.|nr\\.) )?\\s*([A-ZÆØÅ]{0,3}[ -]?\\d(?:[\\dA-ZÆØÅ]|[ -](?=\\d)){3,20})${ETTER}`,
+    `\\s*[:.#]?\\s*(?:(?:er|is|no\\.|nr\\.) )?\\s*([A-ZÆØÅ]{0,3}[ -]?\\d${gjentatt("[\\dA-ZÆØÅ]|[ -](?=\\d)", 3, 20)})${ETTER}`,
   "giud",
 );
 const regel12: Regel = (k) => {
@@ -246,7 +246,7 @@ const regel12: Regel = (k) => {
   }
 };
 
-const REISEDOKUMENT = re(
+const REISEDOKUMENT = reForan(
   `${FOR}(?<lapp>pass(?:et|ets)?(?:\\s*(?:nr|no|nummer|nummeret|#))?(?!\\s+på${ETTER})|passnummer|passnr|passport(?:\\s*(?:no\\.|number|#))?` +
     `|(?:oppholdskort|identitetskort|id-kort|id kort)(?:-nummer|\\s*nr|\\s*no)?|reisedokument|reisebevis|utlendingspass` +
     `|(?:førerkort|forerkort|driving licen[cs]e)(?:\\s*(?:no\\.|number))?|dokumentnummer|dokumentnr|legitimasjonsnummer|legitimasjon` +
@@ -284,7 +284,7 @@ const regel13: Regel = (k) => {
   }
 };
 
-const DUF = re(
+const DUF = reForan(
   `${FOR}\\(?(?:DUF|UDI)\\)?(?:[- ]?nummer(?:et)?|[- ]?nr\\.?)?(?:\\s*/\\s*D-nummer)?(?:\\s+(?:i|til|hos|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s+er)?\\s*[:.]?\\s*\\(?` +
     "((?:19|20)\\d{2}[ \\u00a0.\\-]?\\d{6}[ \\u00a0.\\-]?\\d{2})(?![0-9])",
   "gud",
@@ -322,7 +322,7 @@ function idLinje2(t: string): boolean {
 }
 
 function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
-  const kilde = new RegExp(`(?<![A-Z0-9<])${monster.source}(?![A-Z0-9<])`, "g");
+  const kilde = reForan(`(?<![A-Z0-9<])${monster.source}(?![A-Z0-9<])`, "g");
   return (k) => {
     for (const m of treff(kilde, k.raa.tekst)) {
       if (godta(m[0])) leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.95);
@@ -353,13 +353,13 @@ const regel18: Regel = (k) => {
 
 // --- Health personnel, help numbers, NAV ident ----------------------------------
 
-const regel19 = merketRegel(re(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"), "idnr", 0.95);
+const regel19 = merketRegel(reForan(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"), "idnr", 0.95);
 const regel20 = merketRegel(
-  re(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud"),
+  reForan(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud"),
   "idnr", 0.97, erFhNummer,
 );
 const regel21 = merketRegel(
-  re(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud"),
+  reForan(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud"),
   "idnr", 0.9, (verdi) => /^[A-Z]/.test(verdi),
 );
 
@@ -367,14 +367,14 @@ const regel21 = merketRegel(
 
 const SKILTBOKSTAV = "[A-HJ-NPR-Z]";
 const UTELATTE_PAR = new Set("KR NR NO EU PB AS DE FR IT ES FI SE PL".split(" "));
-const SKILT = re(`${FOR}(${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{5}${ETTER}`);
+const SKILT = reForan(`${FOR}(${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{5}${ETTER}`);
 const regel22: Regel = (k) => {
   for (const m of treff(SKILT, k.raa.tekst)) {
     if (!UTELATTE_PAR.has(m[1])) leggFunn(k, k.raa, "kjennemerke", m.index, m.index + m[0].length, 0.85);
   }
 };
 
-const HENGER = re(
+const HENGER = reForan(
   `${FOR}(?:[Hh]enger(?:en|e)?|[Tt]ilhenger|[Mm]otorsykkel(?:en)?)(?:\\s*[:(,]\\s*|\\s+)(?:med\\s+)?(?:reg\\.(?:nr\\.?)?\\s*)?((${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{4})${ETTER}`,
   "gud",
 );
@@ -386,7 +386,7 @@ const regel23: Regel = (k) => {
   }
 };
 
-const MERKET_SKILT = re(
+const MERKET_SKILT = reForan(
   `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|[\\p{L}\\p{N}]{2,7})${ETTER}`,
   "giud",
 );
@@ -431,7 +431,7 @@ const regel55: Regel = (k) => {
     leggFunn(k, k.raa, "idnr", start, j, 0.95);
   }
 };
-const VIN_MERKELAPP = re(
+const VIN_MERKELAPP = reForan(
   `${FOR}(?:understellsnummer(?:et)?|understellsnr|chassis nummer|chassisnr|chassis no|vehicle identification number|kjøretøy-id|vin(?:-nummer|nr|no|number|\\s+nummer)?)` +
     "(?:\\s+(?:til|på|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s*\\((?:vin|VIN)\\))?(?:\\s+(?:er|is)\\s*:?|\\s*[:.])?\\s*",
   "giu",
@@ -485,9 +485,9 @@ const regel28: Regel = (k) => {
 
 // --- Organisation and account numbers ----------------------------------------------------
 
-const ORGNR = re(`${FOR}[89]\\d{2}[ .]?\\d{3}[ .]?\\d{3}${ETTER}`);
-const ENK = /(?<![\p{L}\p{N}])(?:ENK|[Ee]nkeltpersonforetak(?:et)?|[Ee]nkeltmannsforetak(?:et)?)(?![\p{L}\p{N}])/u;
-const SELSKAP = /(?<![\p{L}\p{N}])(?:AS|ASA|SA|ANS|DA|[Kk]ommune|[Ff]ylkeskommune|[Ee]tat)(?![\p{L}\p{N}])/u;
+const ORGNR = reForan(`${FOR}[89]\\d{2}[ .]?\\d{3}[ .]?\\d{3}${ETTER}`);
+const ENK = reForan(`${FOR}(?:ENK|[Ee]nkeltpersonforetak(?:et)?|[Ee]nkeltmannsforetak(?:et)?)${ETTER}`, "u");
+const SELSKAP = reForan(`${FOR}(?:AS|ASA|SA|ANS|DA|[Kk]ommune|[Ff]ylkeskommune|[Ee]tat)${ETTER}`, "u");
 
 function linjenRundt(t: string, s: number, e: number): string {
   const a = t.lastIndexOf("\n", s - 1) + 1;
@@ -509,7 +509,7 @@ const regel29: Regel = (k) => {
 const KID_MERKELAPP =
   "(?:betalingsreferanse \\(KID\\)|referanse \\(KID\\)|kundeidentifikasjon|KID[- ]nr\\.?|KID nummer|KID-nummer|KID ref|\\(KID\\)|KID)" +
   "(?:\\s*\\([^)\\n]{0,25}\\))?(?:\\s+(?:er|is))?\\s*[:.]?\\s*";
-const KID_FOR = new RegExp(`(?<![\\p{L}\\p{N}])${KID_MERKELAPP}$`, "iu");
+const KID_FOR = reForan(`${FOR}${KID_MERKELAPP}$`, "iu");
 const KID_ALENE = new RegExp(`^\\s*${KID_MERKELAPP}$`, "iu");
 const KID_NEKTET = /(?<![\p{L}])(?:uten|ingen|mangler|manglet|glemte)(?![\p{L}])|spørsmål om (?:å bruke )?KID|konto\S*\s*\/\s*KID|KID og konto/iu;
 
@@ -529,7 +529,7 @@ export function iKidSammenheng(t: string, s: number): boolean {
   return false;
 }
 
-const KONTONR = re(`${FOR}\\d{4}[ .]?\\d{2}[ .]?\\d{5}${ETTER}`);
+const KONTONR = reForan(`${FOR}\\d{4}[ .]?\\d{2}[ .]?\\d{5}${ETTER}`);
 const regel31: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(KONTONR, v.tekst)) {
@@ -539,7 +539,7 @@ const regel31: Regel = (k) => {
   }
 };
 
-const MERKET_KONTO = re(
+const MERKET_KONTO = reForan(
   `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+[\\p{L}\\p{N}\\-]+)?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*` +
     "(\\d{4}[ .\\u00a0]?\\d{2}[ .\\u00a0]?\\d{5})(?![0-9])(?![.,][0-9])",
   "giud",

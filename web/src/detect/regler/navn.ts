@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, leggFunn, re, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -74,7 +74,7 @@ const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = re(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 
 interface Token {
   tekst: string;
@@ -362,8 +362,8 @@ const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
 const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
 const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
 const DOBBEL_FORAN = /(?:magasinet|bladet|avisen|tidsskriftet|opp|ned|langs|forbi|oppover|nedover|bortover)[ \u00a0]*$/u;
-const DOBBEL = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
-const DOBBEL_STORE = re("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
+const DOBBEL = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
+const DOBBEL_STORE = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
 // Both forms need a hyphen before a capital.
 const STREK_STOR = /-\p{Lu}/u;
 
@@ -384,7 +384,7 @@ function dobbeltFornavn(monster: RegExp): Regel {
 
 // --- 66: a name over a line break ---------------------------------------------------------
 
-const OVER_LINJE = re(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
+const OVER_LINJE = reForan(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
 const regel66: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of t.matchAll(OVER_LINJE)) {
@@ -406,22 +406,22 @@ const FORLEDD_SNUDD = `(?:(?:${PARTIKKEL}|Van|Von|De|Den|Der|La|Di|Del|Du|Des|Do
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FORLEDD_SNUDD}${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial; PDF text may give its hyphen as a dash or minus sign (A.−M.).
 const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
-const INITIALER = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER_VERSAL = re(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
-const FORNAVN_OG_INITIAL = re(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
-const FORNAVN_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)[ \u00a0]$/u;
+const INITIALER = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const INITIALER_VERSAL = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
+const FORNAVN_OG_INITIAL = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
+const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\u00a0]$", "u");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
-const VERSALT_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
+const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
-const VERSALER = re("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
-const OG_NAVN = re(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
+const OG_NAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
-const HILSEN = re(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
-const NAVNELAPP = re(
+const HILSEN = reForan(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
+const NAVNELAPP = reForan(
   `(?<![\\p{L}\\p{N}])(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?![\\p{L}\\p{N}$*])`,
   "gud",
 );
-const SMAA_NAVN = re("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
+const SMAA_NAVN = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
 
 const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
@@ -722,15 +722,15 @@ const regel68: Regel = (k) => {
 // --- 69-71: names by family words ----------------------------------------------------------
 
 const kortNavnelikt = (w: string) => Array.from(w).length <= 7 && !erVanligOrd(w) && !erSted(w) && !erProduktnavn(w) && !erIkkeNavn(w);
-const FOR_SLEKT = re(
+const FOR_SLEKT = reForan(
   "(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}{2,})[ \\t]*[-–—:]?[ \\t]*(?:mor|far|mamma|pappa|bestemor|bestefar|farmor|farfar|mormor|morfar|tante|onkel|søster|bror|storesøster|storebror|fostermor|fosterfar|nabo|barnevakt|foreldre)(?![\\p{L}\\p{N}])",
   "gud",
 );
-const SLEKT_FOR = re(
+const SLEKT_FOR = reForan(
   `(?<![\\p{L}\\p{N}])(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?)[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?![\\p{L}\\p{N}])`,
   "gud",
 );
-const BARN = re(
+const BARN = reForan(
   "(?<![\\p{L}\\p{N}])(?:[Bb]arn|[Bb]arna|[Bb]arnet|[Bb]arnen|[Bb]arnetrygd)[ \\t]*[:(][ \\t]*((?:\\p{Lu}\\p{Ll}{2,}(?:[ \\t]*\\(\\d{1,2}(?:[ \\t]*år)?\\))?(?:[ \\t]*,[ \\t]*|[ \\t]+og[ \\t]+)?)+)",
   "gud",
 );
@@ -776,7 +776,7 @@ const regel71: Regel = (k) => {
 const FORKORTELSER = new Set(
   "A.S. O.K. P.S. U.S. E.U. N.N. D.A. B.A. M.A. E.L. T.O. F.O. A.B. S.A. E.G. I.E. U.K. F.O.M. T.O.M. D.V.S. M.M. O.L. P.T. E.K. K.S.".split(" "),
 );
-const INITIALPAR = re("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
+const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
 const regel75: Regel = (k) => {
   for (const m of k.raa.tekst.matchAll(INITIALPAR)) {
     if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
@@ -810,7 +810,7 @@ const LAPPNAVN = `((?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?)?${LAP
 const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
 const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
 // The role word is found first (a cheap search), then the name is read where it ends.
-const ROLLE_SOK = re(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
+const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
@@ -861,7 +861,7 @@ function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
 // --- 63: a date behind a birth-date label ----------------------------------------------------------
 
 const MANED = "januar|februar|mars|april|mai|juni|juli|august|september|oktober|november|desember|jan|feb|mar|apr|jun|jul|aug|sep|okt|nov|des";
-const FODT = re(
+const FODT = reForan(
   `${FOR}(?:født|fødd|fødselsdato|fodselsdato|fødselsdag|f\\.\\s?dato|fdato|f\\.|dob|date of birth|birth ?date|bday(?:;[^:\\n]*)?)(?:\\s*\\([^)\\n]{0,20}\\))?\\s*[:.]?\\s*(?:den\\s+)?` +
     `(\\d{1,2}[./-]\\d{1,2}[./-](?:\\d{4}|\\d{2})|\\d{1,2}\\.?\\s+(?:${MANED})\\.?\\s+\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{4}([ ._])\\d{2}\\2\\d{2}|\\d{8}|\\d{6}(?![ ./-]?\\d))` +
     "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?![\\p{N}])",

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { treff } from "./ramme";
+import { reForan, treff } from "./ramme";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
 
@@ -53,5 +53,75 @@ describe("treff gir det matchAll gir", () => {
 
   it("avviser et mønster uten g-flagget, som matchAll", () => {
     expect(() => treff(/\d/, "1")).toThrow(TypeError);
+  });
+});
+
+describe("reForan finner det mønsteret med blikket bakover finner", () => {
+  // Every exec of a copy, as a rule or a precheck would call it: global, sticky from each start, or plain.
+  const alleSvar = (monster: RegExp, tekst: string) => {
+    const ut: unknown[] = [];
+    if (monster.global) ut.push(som(treff(monster, tekst)));
+    else if (monster.sticky) {
+      for (let i = 0; i <= tekst.length; i++) {
+        monster.lastIndex = i;
+        const m = monster.exec(tekst);
+        ut.push(m && som([m]), monster.lastIndex);
+      }
+    } else ut.push(som([monster.exec(tekst)].filter((m) => m !== null)), monster.test(tekst));
+    return ut;
+  };
+  const sammenlign = (kilde: string, flagg: string, tekst: string) =>
+    expect(alleSvar(reForan(kilde, flagg), tekst), `/${kilde}/${flagg} på ${JSON.stringify(tekst)}`).toEqual(alleSvar(new RegExp(kilde, flagg), tekst));
+
+  it.each([
+    ["merkelapp etter ord", "(?<![\\p{L}\\p{N}])(?:kid|ref)\\d+", "gu", "kid1 xkid2 ref3 aref4-kid5"],
+    ["store og små bokstaver", "(?<![\\p{L}\\p{N}])kid\\d", "giu", "KID1 xKid2 Kid3"],
+    ["surrogatpar foran", "(?<![\\p{L}\\p{N}])bc", "gu", "𝐀bc abc bc \ud835bc 😀bc"],
+    ["uten u-flagget", "(?<![\\udc00-\\udfff])bc", "g", "𝐀bc abc bc"],
+    ["to blikk bakover", "(?<![0-9])(?<![0-9][./-])\\d{2}", "g", "12 1.34 5-67 8a90"],
+    ["variabel lengde", "(?<![0-9][ ]?)\\d\\d", "g", "1 23 45 6 78"],
+    ["forrige treffs siste tegn", "(?<![a-z])\\d[a-z]?", "g", "1a2 3 4b5"],
+    ["grupper og indekser", "(?<![\\p{L}\\p{N}])(?<v>\\d+)-(\\d)", "dgu", "a1-2 3-4 55-6"],
+    ["tilbakereferanse", "(?<![0-9])(\\d)([-.])\\d\\2\\1", "g", "1-2-1 31.2.3 4.5.4"],
+    ["tomme treff", "(?<!\\d)x*", "g", "1x x2xx"],
+    ["m-flagget", "(?<![a-z])^\\d", "gm", "a\n1b\n2 3"],
+    ["klistrete", "(?<![\\p{L}])\\d+", "yu", "1a2 34 b5"],
+    ["klistrete og global", "(?<![\\p{L}])\\d", "gyu", "12a3 4"],
+    ["uten g-flagget", "(?<![\\p{L}\\p{N}])nr\\d", "u", "xnr1 nr2"],
+    ["ordpar med avviste starter inne i ord", "(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)", "gu", "Kari hansen abc.def xy-z øæ å Bø-x"],
+    ["løpet går til tekstens slutt", "(?<![a-z])\\d", "g", "a1b2c3"],
+    ["løpet ender på et surrogatpar", "(?<![\\p{L}\\p{N}])x", "gu", "ax😀x a𝐀x"],
+    ["tegnklasse som unntak", "(?<![^ ])\\d+", "g", "1 a2 34 5b6"],
+    ["skråstrek-klasse", "(?<!\\d)\\d{2}", "g", "123 45 6789"],
+    ["parentes og klamme i klassen", "(?<![(\\]])[)\\]]\\d", "g", "()1 ]2 )3 x]4"],
+  ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
+
+  it("gir det samme på tilfeldig tekst", () => {
+    const tegn = ["a", "B", "ø", "1", "2", " ", "-", ".", "𝐀", "\n"];
+    let frø = 11;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const monstre: [string, string][] = [
+      ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
+      ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
+    ];
+    for (let n = 0; n < 300; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(neste() * 30) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
+      for (const [kilde, flagg] of monstre) sammenlign(kilde, flagg, tekst);
+    }
+  });
+
+  it("matchAll, replace og split gir det samme", () => {
+    const kilde = "(?<![\\p{L}])\\d+", tekst = "1 a2 34 b5 6";
+    const [med, uten] = [reForan(kilde, "gu"), new RegExp(kilde, "gu")];
+    expect(som([...tekst.matchAll(med)])).toEqual(som([...tekst.matchAll(uten)]));
+    expect(tekst.replace(med, "#")).toBe(tekst.replace(uten, "#"));
+    expect(tekst.split(med)).toEqual(tekst.split(uten));
+  });
+
+  it.each([
+    ["uten blikk bakover", "\\d+"],
+    ["blikket gjelder bare første alternativ", "(?<![a-z])\\d|x"],
+  ])("avviser et mønster %s", (_, kilde) => {
+    expect(() => reForan(kilde)).toThrow(SyntaxError);
   });
 });

@@ -37,6 +37,163 @@ export function re(kilde: string, flagg = "gu"): RegExp {
 }
 
 /**
+ * `(?:del){min,maks}` written out as the web view's compiled patterns take it: they refuse a
+ * group counted at least twice, so the copies the count demands stand one after another.
+ */
+export function gjentatt(del: string, min: number, maks = min): string {
+  const gruppe = `(?:${del})`;
+  return gruppe.repeat(min) + (maks > min ? `${gruppe}{0,${maks - min}}` : "");
+}
+
+/**
+ * `re` for a pattern that opens with look-behinds that refuse (`(?<!…)`, as FOR). The web view's
+ * engine (JavaScriptCore) runs no pattern with a look-behind in its compiled form, only in its far
+ * slower interpreter. When the look-behind is one character class (as FOR), the pattern searched
+ * is the rest behind one character outside the class, which the match then leaves out (and the rest
+ * alone at the text's start): every start is tried once, as with the look-behind. Other
+ * look-behinds are tested at each match's start, a refused start searched again from the next
+ * character, so a refused match costs a search as long as that match: there use it where the rest
+ * opens with a literal or a list of labels, or where a match is short.
+ */
+export function reForan(kilde: string, flagg = "gu"): RegExp {
+  return new ForanTestet(kilde, flagg);
+}
+
+interface Deler {
+  /** The look-behinds as a sticky test, or the rest behind one character outside the class. */
+  foran: string;
+  resten: string;
+  enKlasse: boolean;
+}
+
+// Each source is taken apart once: matchAll and split copy the pattern (as `new ForanTestet(monster, flagg)`).
+const delteKilder = new Map<string, Deler | undefined>();
+
+function deler(kilde: string): Deler | undefined {
+  const delt = foranOgResten(kilde);
+  if (!delt) return undefined;
+  const [foran, resten] = delt;
+  const klasse = /^\(\?<!(\[(?:[^\]\\]|\\.)*\]|\\[dDwWsSpP](?:\{[^}]*\})?)\)$/.exec(foran)?.[1];
+  if (!klasse) return { foran, resten, enKlasse: false };
+  const utenfor = klasse.startsWith("[^") ? `[${klasse.slice(2)}` : klasse.startsWith("[") ? `[^${klasse.slice(1)}` :
+    `\\${klasse[1] === klasse[1].toLowerCase() ? klasse[1].toUpperCase() : klasse[1].toLowerCase()}${klasse.slice(2)}`;
+  return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true };
+}
+
+class ForanTestet extends RegExp {
+  /** The rest alone: sticky for the text's start when the look-behind is one class, else global. */
+  private readonly resten: RegExp;
+  /** One character outside the class and the rest, or the look-behinds as a sticky test. */
+  private readonly foran: RegExp;
+  private readonly enKlasse: boolean;
+
+  constructor(monster: string | RegExp, flagg: string) {
+    const kilde = typeof monster === "string" ? monster : monster.source;
+    super(kilde, flagg);
+    let d = delteKilder.get(kilde);
+    if (!delteKilder.has(kilde)) delteKilder.set(kilde, (d = deler(kilde)));
+    if (!d) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
+    const utenGy = flagg.replace(/[gy]/g, "");
+    this.enKlasse = d.enKlasse;
+    if (d.enKlasse) {
+      this.resten = new RegExp(d.resten, utenGy + "y");
+      this.foran = new RegExp(d.foran, utenGy + (flagg.includes("y") ? "y" : "g"));
+    } else {
+      this.resten = new RegExp(d.resten, utenGy + (flagg.includes("y") ? "y" : "g"));
+      this.foran = new RegExp(d.foran, utenGy.replace("d", "") + "y");
+    }
+  }
+
+  override exec(tekst: string): RegExpExecArray | null {
+    const sist = this.global || this.sticky;
+    const fra = sist ? this.lastIndex : 0;
+    const [m, slutt] = this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
+    if (sist) this.lastIndex = m ? slutt : 0;
+    return m;
+  }
+
+  private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    if (fra === 0) {
+      this.resten.lastIndex = 0;
+      const m = this.resten.exec(tekst);
+      if (m || this.sticky) return [m, this.resten.lastIndex];
+    }
+    if (fra > tekst.length) return [null, 0];
+    const r = this.foran;
+    // The character before `fra` may be the last one of the previous match.
+    r.lastIndex = fra === 0 ? 0 : fra - (this.unicode && fra >= 2 && erParSlutt(tekst, fra) ? 2 : 1);
+    const m = r.exec(tekst);
+    if (!m) return [null, 0];
+    const k = this.unicode && erParSlutt(tekst, m.index + 2) ? 2 : 1;
+    m.index += k;
+    m[0] = m[0].slice(k);
+    if (m.indices) m.indices[0] = [m.index, m.indices[0][1]];
+    return [m, r.lastIndex];
+  }
+
+  private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    const r = this.resten;
+    r.lastIndex = fra;
+    let m = r.exec(tekst);
+    while (m) {
+      this.foran.lastIndex = m.index;
+      if (this.foran.test(tekst)) break;
+      if (this.sticky) return [null, 0];
+      r.lastIndex = nesteIndeks(tekst, m.index, this.unicode);
+      m = r.exec(tekst);
+    }
+    return [m, r.lastIndex];
+  }
+}
+
+/** A surrogate pair ends at `i`. */
+function erParSlutt(tekst: string, i: number): boolean {
+  return (tekst.charCodeAt(i - 1) & 0xfc00) === 0xdc00 && (tekst.charCodeAt(i - 2) & 0xfc00) === 0xd800;
+}
+
+/** The leading `(?<!…)` groups of a pattern and the rest, or nothing when they do not hold for all of it. */
+function foranOgResten(kilde: string): [string, string] | undefined {
+  let i = 0;
+  while (kilde.startsWith("(?<!", i)) i = gruppeslutt(kilde, i);
+  if (i === 0 || harToppalternativ(kilde, i)) return undefined;
+  return [kilde.slice(0, i), kilde.slice(i)];
+}
+
+/** The index after the group that opens at `i`. */
+function gruppeslutt(kilde: string, i: number): number {
+  let dybde = 0;
+  for (let j = i; j < kilde.length; j++) {
+    const c = kilde[j];
+    if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")" && --dybde === 0) return j + 1;
+  }
+  throw new SyntaxError(`uavsluttet gruppe i ${kilde}`);
+}
+
+function klasseslutt(kilde: string, i: number): number {
+  for (let j = i + 1; j < kilde.length; j++) {
+    if (kilde[j] === "\\") j++;
+    else if (kilde[j] === "]") return j;
+  }
+  return kilde.length;
+}
+
+function harToppalternativ(kilde: string, fra: number): boolean {
+  let dybde = 0;
+  for (let j = fra; j < kilde.length; j++) {
+    const c = kilde[j];
+    if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")") dybde--;
+    else if (c === "|" && dybde === 0) return true;
+  }
+  return false;
+}
+
+/**
  * The matches of a global pattern, as `tekst.matchAll(monster)` gives them, but
  * without the copy of the pattern that matchAll makes per call: the rules run
  * per block, and that copy costs more than a search of a short block. The

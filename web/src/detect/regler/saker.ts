@@ -1,7 +1,7 @@
 // Case and reference numbers: police and court cases, parcels, labelled
 // case, member and journal numbers, metering points.
 import { bareSifre, gs1Gyldig } from "../sjekker";
-import { ETTER, FOR, gruppe, leggFunn, merketRegel, re, type Flagg, type Regel, type Regelpost } from "./ramme";
+import { ETTER, FOR, gjentatt, gruppe, leggFunn, merketRegel, reForan, type Flagg, type Regel, type Regelpost } from "./ramme";
 import { treff } from "./ramme";
 
 // --- Case and reference numbers -------------------------------------------------------
@@ -24,17 +24,17 @@ const TALLTEGN = /\p{N}/u;
 
 export const ER_DATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{4}|\d{2})|(?:19|20)\d{2}-\d{2}-\d{2})$/;
 
-const POLITISAK = re(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
+const POLITISAK = reForan(`${FOR}\\d{2}-\\d{5,6}[${STORE}]{3}-[${STORE}]{2,6}(?:/\\d{1,2})?${ETTER}`);
 const regel33: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(POLITISAK, v.tekst)) leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.9);
 };
 
-const SAK_MERKET = re(
+const SAK_MERKET = reForan(
   `${FOR}(?:saksnummer|saksnr|journalnr|nav-sak|sf-sak|sak)(?<skille>\\.?\\s*[:.=]?\\s*)((?:\\p{L}{1,4}-)?(?=[\\p{L}\\p{N}/-]*\\p{N})[\\p{L}\\p{N}](?:[\\p{L}\\p{N}/-]*[\\p{L}\\p{N}])?)${ETTER}`,
   "giud",
 );
-const SAK_BRØK = re(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
+const SAK_BRØK = reForan(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
 const regel42: Regel = (k) => {
   const v = k.raa;
   for (const m of treff(SAK_MERKET, v.tekst)) {
@@ -50,7 +50,7 @@ const regel42: Regel = (k) => {
   }
 };
 
-const VAR_REF = re(
+const VAR_REF = reForan(
   `${FOR}(?:(?:vår|var|deres)\\s+(?:referanse|ref\\.?)|saksreferanse|saksref)\\s*[:.]?\\s*` +
     "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?![\\p{L}\\p{N}])(?![/.-]\\d)",
   "giud",
@@ -65,7 +65,7 @@ const regel43: Regel = (k) => {
 export const ROLLER =
   "ansatt|personal|kunde|klient|medlem|pasient|bruker|elev|student|deltaker|beboer|leietaker|abonnent|forsikring|polise|adgangskort|kort|låne|lån|avtale|kontrakt|søker|arbeidstaker|mottaker|ressurs|målepunkt|måler|anlegg|kandidat|andel|skade|anmeldelse|journal|oppdrag";
 export const PERSONROLLER = new Set(ROLLER.split("|").slice(0, ROLLER.split("|").indexOf("andel") + 1));
-const ROLLENUMMER = re(
+const ROLLENUMMER = reForan(
   `${FOR}(?<lapp>(?<rolle>${ROLLER})s?[ -]?(?:nr|nummer|id)|polise|nøkkelbokskode|nøkkelboks|nøkkelkode|kodelås|portkode|dørkode|alarmkode|pin-kode|pinkode)\\.?\\s*[:.]?\\s*` +
     `(\\p{L}{0,4}[- ]?\\d[\\p{L}\\p{N}/-]{2,})${ETTER}`,
   "giud",
@@ -90,7 +90,7 @@ const regel45: Regel = (k) => {
   }
 };
 
-const JOURNAL = re(
+const JOURNAL = reForan(
   `${FOR}(?:[Jj]ournal(?:en)?|[Oo]ppdrag(?:et)?|JOURNAL(?:EN)?|OPPDRAG(?:ET)?)\\s*[:.]?\\s*([${STORE}]{1,3}-\\d{4,7}|\\d{2,4}[-/]\\d{3,6})${ETTER}(?![-/]\\d)`,
   "gud",
 );
@@ -102,7 +102,7 @@ const regel46: Regel = (k) => {
   }
 };
 
-const MAALEPUNKT = re(`(?<![0-9] )${FOR}(?:7070575\\d{11}|7(?: ?\\d){17})(?! [0-9])${ETTER}`);
+const MAALEPUNKT = reForan(`(?<![0-9] )${FOR}(?:7070575\\d{11}|7${gjentatt(" ?\\d", 17)})(?! [0-9])${ETTER}`);
 const regel47: Regel = (k) => {
   for (const m of treff(MAALEPUNKT, k.raa.tekst)) {
     const s = m[0].replace(/ /g, "");
@@ -110,7 +110,7 @@ const regel47: Regel = (k) => {
   }
 };
 
-const REF = re(
+const REF = reForan(
   `${FOR}(?:Ref|ref|Referanse|referanse)[.:]{0,2}\\s+([${STORE}]{2,5}(?:-[${STORE}]{2,5})*-\\d[\\d-]*)${ETTER}`,
   "gud",
 );
@@ -123,17 +123,17 @@ const regel72: Regel = (k) => {
 };
 
 const regel73 = merketRegel(
-  re(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
+  reForan(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
   "saksnr", 0.75, (verdi) => !/\p{Ll}/u.test(verdi),
 );
 const regel76 = merketRegel(
-  re(`${FOR}[Hh]envisning\\s+([${STORE}]{1,4}-(?:19|20)\\d{2}-\\d{2,7})${ETTER}`, "gud"),
+  reForan(`${FOR}[Hh]envisning\\s+([${STORE}]{1,4}-(?:19|20)\\d{2}-\\d{2,7})${ETTER}`, "gud"),
   "saksnr", 0.75,
 );
 
 // --- Parcels ---
 
-const PAKKE = re(`${FOR}(?:[A-Z]{2}\\d{9}NO|7\\d{16}|3\\d{17})${ETTER}`);
+const PAKKE = reForan(`${FOR}(?:[A-Z]{2}\\d{9}NO|7\\d{16}|3\\d{17})${ETTER}`);
 const regel25: Regel = (k) => {
   for (const m of treff(PAKKE, k.raa.tekst)) leggFunn(k, k.raa, "saksnr", m.index, m.index + m[0].length, 0.85);
 };

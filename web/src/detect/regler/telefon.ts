@@ -3,7 +3,7 @@
 // phone label. Amounts, dates, references and file names are refused.
 import { bareSifre } from "../sjekker";
 import { FILNAVN_ETTER } from "../kontekstsjekker";
-import { leggFunn, re, type Regel, type Regelpost } from "./ramme";
+import { gjentatt, leggFunn, reForan, type Regel, type Regelpost } from "./ramme";
 import { treff } from "./ramme";
 
 const DATOTEST = /^(?:\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{4}[./-]\d{1,2}[./-]\d{1,2})$/;
@@ -56,7 +56,7 @@ export function erDatoLiktTall(tekst: string, start: number, kandidat: string): 
 const STANDARD = new Set(["8", "3-2-3", "2-2-2-2", "4-4"]);
 // The country code goes inside the finding, also in brackets: "(+47) 91 23 45 67".
 const LANDKODE = "(?:\\( *(?:\\+|00) *47 *\\)|(?:\\+ *|00 *)47)";
-const KANDIDAT = re(`(?<![\\p{N}+])(?:${LANDKODE}[ .\\-]*)?\\d(?:[ .\\-]*\\d){7}(?![\\p{N}]|[ .\\-]\\d)`);
+const KANDIDAT = reForan(`(?<![\\p{N}+])(?:${LANDKODE}[ .\\-]*)?\\d${gjentatt("[ .\\-]*\\d", 7)}(?![\\p{N}]|[ .\\-]\\d)`);
 const PREFIKS = new RegExp(`^${LANDKODE}[ .-]*`);
 
 function form(tall: string): string | undefined {
@@ -92,8 +92,9 @@ const KODEOMRADER: [number, number][] = [
 ];
 const kjentKode = (n: number) => LANDSKODER_I_PARENTES.has(n) || KODEOMRADER.some(([a, b]) => n >= a && n <= b);
 
-const UTENLANDSK = re(
-  "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d(?:[ \\u00a0.\\-]?\\d){6,12}(?!\\d)",
+const UTENLANDSK = reForan(
+  "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
+    `${gjentatt("[ \\u00a0.\\-]?\\d", 6, 12)}(?!\\d)`,
 );
 const regel27: Regel = (k) => {
   for (const m of treff(UTENLANDSK, k.raa.tekst)) {
@@ -104,7 +105,7 @@ const regel27: Regel = (k) => {
   }
 };
 
-const NORDAMERIKANSK = re(
+const NORDAMERIKANSK = reForan(
   "(?<![\\d)+])(?:\\+1[ .\\-]?(?:\\(\\d{3}\\)|\\d{3})[ .\\-]?\\d{3}[ .\\-]?\\d{4}|1-\\d{3}-\\d{3}-\\d{4}|\\(\\d{3}\\) ?\\d{3}-\\d{4})(?!\\d)",
 );
 const regel56: Regel = (k) => {
@@ -113,7 +114,7 @@ const regel56: Regel = (k) => {
   for (const m of treff(NORDAMERIKANSK, t)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
 };
 
-const MED_INTERNNUMMER = re("(?<!\\d)[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}[ ]?(?:ext\\.?|x)[ ]?\\d{1,6}(?!\\d)", "giu");
+const MED_INTERNNUMMER = reForan("(?<!\\d)[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}[ ]?(?:ext\\.?|x)[ ]?\\d{1,6}(?!\\d)", "giu");
 const regel57: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/ext|x/iu.test(t)) return;
@@ -122,10 +123,11 @@ const regel57: Regel = (k) => {
 
 export const TELEFONMERKE =
   "(?:tlf|tel|tfn|telefonnummer|telefonnr|telefon|mobiltelefon|mobilnummer|mobilnr|mobil|mob|cellphone|cell|phone|mobile|office|work|home|ringer|ringe|ring|call me|call us|call|faks|fax)";
-const MERKE_FORAN = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
-const MERKE_I_TEKST = new RegExp(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}(?![\\p{L}])`, "iu");
-const BAK_MERKE = re(
-  "(?<![\\d+])(?<!%[0-9A-Fa-f]?)(?:[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}|0\\d{1,3}-\\d{2,3}(?:[ -]\\d{2,3}){1,3}|07[02369](?:[ -]?\\d){7}|\\(\\d{3}\\) ?\\d{3} ?\\d{4}|\\d{10})(?!\\d)",
+const MERKE_FORAN = reForan(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
+const MERKE_I_TEKST = reForan(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}(?![\\p{L}])`, "iu");
+const BAK_MERKE = reForan(
+  "(?<![\\d+])(?<!%[0-9A-Fa-f]?)(?:[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}|0\\d{1,3}-\\d{2,3}(?:[ -]\\d{2,3}){1,3}|07[02369]" +
+    `${gjentatt("[ -]?\\d", 7)}|\\(\\d{3}\\) ?\\d{3} ?\\d{4}|\\d{10})(?!\\d)`,
 );
 const regel58: Regel = (k) => {
   const t = k.raa.tekst;
@@ -138,7 +140,7 @@ const regel58: Regel = (k) => {
   }
 };
 
-const SERVICENUMMER = re("(?<![\\d-])07[02369]-\\d{3} ?\\d{2} ?\\d{2}(?!\\d)");
+const SERVICENUMMER = reForan("(?<![\\d-])07[02369]-\\d{3} ?\\d{2} ?\\d{2}(?!\\d)");
 const regel59: Regel = (k) => {
   const t = k.raa.tekst;
   if (!/07[02369]-/.test(t)) return;

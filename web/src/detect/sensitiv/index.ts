@@ -6,7 +6,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import { erVanligOrd } from "../ordbok/vanligOrd";
 import { lagOrdsok } from "./forbokstav";
-import { treff } from "../regler/ramme";
+import { reForan, treff } from "../regler/ramme";
 
 export interface Spenn {
   start: number;
@@ -79,7 +79,9 @@ const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KODETEGN },
   { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KODETEGN },
 ];
-const B = TABELL_B.map((r) => ({ ...r, re: new RegExp(`${r.kilde.startsWith("^") ? "" : FOR}(?:${r.kilde})${ETTER}`, "gmud") }));
+const B = TABELL_B.map((r) => ({
+  ...r, re: r.kilde.startsWith("^") ? new RegExp(`(?:${r.kilde})${ETTER}`, "gmud") : reForan(`${FOR}(?:${r.kilde})${ETTER}`, "gmud"),
+}));
 
 const FYLLORD = new Set(
   "for i på med etter av og til en et ei den det som pga grunnet grunn venstre høyre akutt kronisk lett alvorlig mild under fra".split(" "),

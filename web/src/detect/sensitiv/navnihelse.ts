@@ -9,6 +9,7 @@ import { erKortStoppord, erProduktnavn, ikkeNavneord, PRONOMEN } from "../ordtes
 import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
 import { Tillegg } from "../kjede/felles";
+import { reForan } from "../regler/ramme";
 
 const VERB = "er|var|har|hadde|ble|blir|fikk|får|kaster|hoster|sover|spiser|holdes|skal|må|tåler";
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
@@ -20,7 +21,7 @@ const EMNE = new RegExp(
 );
 const ETTER_SMAORD = new RegExp(`(?<=(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+)(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
 const MED_VERB = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u");
-const GENITIV = /(?<![\p{L}\p{N}])(\p{Lu}\p{Ll}+)s(?=[ \t]+\p{Ll})/gu;
+const GENITIV = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)s(?=[ \\t]+\\p{Ll})", "gu");
 const HODEORD = /^(?:from|to|cc|bcc|fra|frå|til|emne|subject|sendt|sent|date|dato|vedlegg|attachments?|kopi|svar|re)$/iu;
 const ALLERGIMAT = /^[ \t]*(?:nøtter|nøtt|peanøtter|peanøtt|hasselnøtter|mandler|melk|melkeprotein|laktose|egg|gluten|hvete|fisk|skalldyr|reker|soya|sesam|selleri|sennep|lupin|bløtdyr|kiwi|eple|epler|jordbær|tomat)(?![\p{L}])/iu;
 const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{L}])/u;
