@@ -6,8 +6,14 @@
 // titles, diagnoses named after people). A name is marked inline as
 // [Name|origin]; everything else must give no person. Prints recall per
 // document kind, per origin and for names the lexicon holds or not, and false
-// persons per 1000 words. `npx tsx bench/navneprove/dokumenter.ts [--bom]`.
+// persons per 1000 words. Scored twice: on the person findings, and on the
+// cleaned copy, where every finding and every occurrence the search list
+// gives (the parts of a name found once, too) is replaced.
+// `npx tsx bench/navneprove/dokumenter.ts [--bom]` (deterministic).
 import { finnFunn } from "../../src/detect/finnfunn";
+import { finnForekomster } from "../../src/koder/forekomster";
+import type { Kodekart } from "../../src/koder/koder";
+import { byggSokeliste } from "../../src/koder/sokeliste";
 import { erEtternavn, erFornavn, erSvaktEtternavn, erSvaktFornavn, erVanligOrd, storForbokstav } from "../../src/detect/leksikon";
 import { Bygger, dekning, ordI, skrivFalske, skrivSum, skrivTabell, tell, tellFalske, type Falske, type Plantet, type Telling } from "./telling";
 
@@ -696,41 +702,67 @@ function bygg(tekst: string): Bygger<Navn> & { ekstra: { s: number; e: number }[
 }
 
 const perSlag = new Map<string, Telling>(), perOpphav = new Map<string, Telling>(), perKjent = new Map<string, Telling>(), perForm = new Map<string, Telling>();
-const falske = new Map<string, Falske>();
+const iFunn = new Map<string, Telling>();
+const falske = new Map<string, Falske>([["personfunn", { ord: 0, falske: 0, eksempler: [] }], ["i kopien", { ord: 0, falske: 0, eksempler: [] }]]);
 const bom: string[] = [];
 const ordAv = (t: string) => ordI(t, 0, t.length).length;
+
+/**
+ * The places the cleaned copy replaces: every finding (a name inside a health
+ * sentence goes with the sentence) and every occurrence the search list finds;
+ * the person ones are those a false person is counted on.
+ */
+function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
+  const liste = byggSokeliste(funn, [{ id, text: tekst }]);
+  const kart: Kodekart = new Map(liste.map((o, i) => [o.entityKey, `[${o.type === "person" ? "P" : "X"}${i}]`]));
+  const forekomster = finnForekomster(tekst, liste, kart, id).map((sp) => ({ start: sp.start, end: sp.end, text: tekst.slice(sp.start, sp.end), person: sp.token.startsWith("[P") }));
+  const personer = funn.filter((f) => f.type === "person");
+  const nyePersoner = forekomster.filter((o) => o.person && !personer.some((p) => p.start <= o.start && o.end <= p.end));
+  return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
+}
 
 for (const [nr, d] of DOKUMENTER.entries()) {
   const b = bygg(d.tekst);
   const ordtall = ordAv(b.tekst);
   if (ordtall < 90 || ordtall > 420) console.warn(`dokument ${nr} (${d.slag}) har ${ordtall} ord`);
-  const personer = finnFunn(b.tekst, `dok-${nr}`).filter((f) => f.type === "person");
-  const dekt = dekning(b.tekst, personer);
+  const id = `dok-${nr}`;
+  const funn = finnFunn(b.tekst, id);
+  const personer = funn.filter((f) => f.type === "person");
+  const kopi = iKopien(b.tekst, id, funn);
+  const dektFunn = dekning(b.tekst, personer), dektKopi = dekning(b.tekst, kopi.byttet);
   for (const { s, e, navn } of b.spenn) {
-    const t = dekt(s, e);
+    tell(iFunn, "personfunn", dektFunn(s, e));
+    const t = dektKopi(s, e);
     tell(perSlag, d.slag, t);
     tell(perOpphav, navn.opphav, t);
     tell(perKjent, navn.ukjent ? "minst ett ord ukjent" : "alle ord i leksikonet", t);
     tell(perForm, navn.form, t);
     if (t.dekket < t.av) bom.push(`${nr} ${d.slag} / ${navn.opphav}: ${navn.vis}${t.dekket ? " (delvis)" : ""}`);
   }
-  let k = falske.get(d.slag);
-  if (!k) falske.set(d.slag, (k = { ord: 0, falske: 0, eksempler: [] }));
-  const før = k.eksempler.length;
-  tellFalske(k, b.tekst, personer, [...b.spenn, ...b.ekstra]);
-  for (let j = før; j < k.eksempler.length; j++) k.eksempler[j] = `${nr}:${k.eksempler[j]}`;
+  const merket = [...b.spenn, ...b.ekstra];
+  for (const [k, p] of [["personfunn", personer], ["i kopien", kopi.personer]] as const) {
+    const t = falske.get(k)!, før = t.eksempler.length;
+    tellFalske(t, b.tekst, p, merket);
+    for (let j = før; j < t.eksempler.length; j++) t.eksempler[j] = `${nr}:${t.eksempler[j]}`;
+  }
 }
 
 const navnTall = [...perSlag.values()].reduce((a, t) => a + t.navn, 0);
-console.log(`${DOKUMENTER.length} dokumenter, ${navnTall} navn`);
+console.log(`${DOKUMENTER.length} dokumenter, ${navnTall} navn; dekning i den rensede kopien`);
 const sum = skrivTabell("Dokumentslag", perSlag, 24);
 skrivTabell("Opphav", perOpphav, 24);
 skrivTabell("Leksikon", perKjent, 24);
 skrivTabell("Form", perForm, 24);
 skrivSum(sum);
+const f = iFunn.get("personfunn")!;
+console.log(`Bare personfunnene: ${((100 * f.hele) / f.navn).toFixed(1)} % hele`);
 skrivFalske(falske, 24);
+if (process.argv.includes("--vis")) {
+  const nr = Number(process.argv[process.argv.indexOf("--vis") + 1]);
+  const b = bygg(DOKUMENTER[nr].tekst);
+  for (const f of finnFunn(b.tekst, "vis")) console.log(f.type, JSON.stringify(f.text), f.confidence, f.helhet ?? "");
+}
 if (process.argv.includes("--bom")) {
-  console.log(`\nBommet (${bom.length}):\n  ${bom.join("\n  ")}`);
-  const alle = [...falske.values()].flatMap((t) => t.eksempler);
-  if (alle.length) console.log(`\nFalske personer (${alle.length}):\n  ${alle.join("  ")}`);
+  console.log(`\nBommet i kopien (${bom.length}):\n  ${bom.join("\n  ")}`);
+  for (const [k, t] of falske) if (t.eksempler.length) console.log(`\nFalske, ${k} (${t.eksempler.length}):\n  ${t.eksempler.join("  ")}`);
 }
