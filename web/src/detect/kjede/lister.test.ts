@@ -19,6 +19,13 @@ describe("listenavn", () => {
     ["Kari: Hei, kommer du?\nPer: Ja, straks.\nSigrun: Fint.", [], ["person:Kari", "person:Per", "person:Sigrun"]],
     ["Dato: i morgen\nSted: Oslo\nKari: Hei", [], []],
     ["Kari: Hei\nPer: Hallo\nDato: i morgen", [], ["person:Kari", "person:Per"]],
+    // A chat log behind time stamps: the handles, and given names in lower case as people write them there.
+    ["[09:12] siv: har du snakket med ola?\n[09:13] Mats: nei, ring ola i morgen\n[09:15] siv: ok, hils ingrid\n[09:16] mamma: ja",
+      [], ["person:siv", "person:ola", "person:Mats", "person:ola", "person:siv", "person:ingrid"]],
+    ["12.03.2024, 09:12 - Kari: hei\n12.03.2024, 09:13 - Per: hallo\n12.03.2024, 09:14 - Kari: ses", [], ["person:Kari", "person:Per", "person:Kari"]],
+    ["[09:12] siv: vi trenger mer tid\n[09:13] yohannes: skal vi ta det i morgen\n[09:15] siv: ok, are you sure? else tor 12", [], ["person:siv", "person:yohannes", "person:siv"]],
+    ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
+    ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
     ["Vi inviterte Kari, Per og Lise til møtet.", [], ["person:Kari", "person:Per", "person:Lise"]],
     ["Vi kjøpte Epler, Pærer og Bananer.", [], []],
     ["Takk for i dag.\n- Kari", [], ["person:Kari"]],

@@ -4,9 +4,9 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erVirksomhetsnavn } from "../finnfunn";
-import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erAvdelingsord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
+import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
@@ -43,7 +43,14 @@ function innhold(l: Linje): [number, number] {
 
 const ETTERNAVN_FORNAVN = new RegExp(`^[ \\t]*(${NAVNEORD}),[ \\t]+(${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*$`, "u");
 const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \\t]*$`, "u");
-const TALER = new RegExp(`^[ \\t]*(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
+// The time stamp a chat log or an exported conversation opens its lines with: [09:12], kl 07:30, 12.03.2024, 09:12 -.
+const TIDSMERKE = "(?:\\[[^\\]\\n]{1,24}\\]|(?:kl\\.?[ \\t]*)?\\d{1,2}[:.]\\d{2}(?::\\d{2})?|\\d{1,2}[./]\\d{1,2}[./]\\d{2,4},?[ \\t]+\\d{1,2}[:.]\\d{2}(?::\\d{2})?)[ \\t]*(?:[-–][ \\t]*)?";
+const TALER = new RegExp(`^[ \\t]*(?:${TIDSMERKE})?(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
+// A chat handle in lower case, behind its time stamp (siv: hei).
+const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,})[ \\t]*:[ \\t]*\\S`, "u");
+const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TALER.source, "du");
+const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
+const SMATT = /(?<![\p{L}\p{N}@._/-])\p{Ll}{3,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
 const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
 // A list item: a number or bullet, then a name of two to four words: an
@@ -158,6 +165,22 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (!ekte.has(navn) && !navn.split(/[ \t]/).every(navnelikt)) continue;
       const s = l.start + m![0].indexOf(navn);
       t.legg("person", tekst, s, s + navn.length, 0.7);
+    }
+  }
+  // 3b. A chat log (three lines or more behind a time stamp, two of them given names speaking): handles and given names in lower case,
+  // as people write them there (ring ola i morgen); the given name no word of the language.
+  const chatlinjer = alle.filter((l) => CHATLINJE.test(l.tekst));
+  const chattalere = chatlinjer.length >= 3 ? chatlinjer.map((l) => ({ l, m: SMA_TALER_D.exec(l.tekst) ?? TALER_D.exec(l.tekst) }))
+    .filter(({ m }) => m && erFornavn(storForbokstav(m[1].split(/[ \t]/)[0]))) : [];
+  if (chattalere.length >= 2) {
+    for (const { l, m } of chattalere) {
+      const [s, e] = m!.indices![1];
+      t.legg("person", tekst, l.start + s, l.start + e, 0.7);
+    }
+    for (const m of tekst.matchAll(SMATT)) {
+      const ord = storForbokstav(m[0]);
+      if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
+      t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
     }
   }
   // 4. A, B og C.

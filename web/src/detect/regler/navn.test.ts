@@ -235,6 +235,17 @@ describe("personnavn", () => {
     ["Vi møtte Statoil A. i går.", []],
     ["Notatet er skrevet av K. Hagebakk. Ta kontakt.", ["K. Hagebakk"]],
     ["Notatet er skrevet av A. Hus.", []],
+    // An age, a party or a birth date after a pair no list holds, as news and records write them.
+    ["Prisen går til Tenzin Dolma (52) og en kollega.", ["Tenzin Dolma"]],
+    ["Forslaget kom fra Mahdi Rezaei (Ap) i møtet.", ["Mahdi Rezaei"]],
+    ["Siosaia Fifita, født 4. april 1993, har vært ansatt hos oss.", ["Siosaia Fifita"]],
+    ["Saken gjelder Tesfalem Gebrekidan (f. 1988).", ["Tesfalem Gebrekidan"]],
+    ["Vi besøkte Grand Canyon (2019) og Death Valley.", []],
+    ["Forbruket i Indre Østfold (Ap) økte.", []],
+    // An opening conjunction is no part of the name; a street or school named after a person in the genitive with an apostrophe.
+    ["Da Marja Helena Fjellheim tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
+    ["Forslaget var Ellen Marie Vars' skole.", []],
+    ["Hun bor i Henrik Ibsens gate.", []],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -37,9 +37,10 @@ const GATEORD =
 const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
 const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00a0]+$/u;
 
-/** The name is part of a street or institution name. */
+/** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
 export function iGatenavn(t: string, s: number, e: number): boolean {
-  return GATE_ETTER.test(t.slice(e, e + 120)) || GATE_FORAN.test(t.slice(Math.max(0, s - 16), s));
+  const etter = t.slice(e, e + 120);
+  return GATE_ETTER.test(/^['’]/u.test(etter) ? etter.slice(1) : etter) || GATE_FORAN.test(t.slice(Math.max(0, s - 16), s));
 }
 
 const GATEENDELSE = /(?:veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet|plass|plassen)$/u;
@@ -168,6 +169,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
     if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
+    // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
+    if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
     const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
@@ -293,7 +296,15 @@ const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn
 const erPartikkelOrd = husket(erPartikkel);
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
-const iPersonkontekst = (t: string, s: number, e: number) => PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40));
+// After a name in news and records: an age or a party in brackets (Tenzin Dolma (52), Mahdi Rezaei (Ap)), a birth date.
+const ALDER_ELLER_PARTI_ETTER = re(
+  "^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?)\\)" +
+    "|,?[ \\u00a0]+(?:født|fødd|f\\.)[ \\u00a0]+(?:den[ \\u00a0]+)?\\d)",
+  "u",
+);
+
+const iPersonkontekst = (t: string, s: number, e: number) =>
+  PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || ALDER_ELLER_PARTI_ETTER.test(t.slice(e, e + 24));
 
 /** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
 function genitivForPerson(siste: string, t: string, e: number): boolean {

@@ -5,7 +5,7 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
-import { erKortStoppord, erProduktnavn, ikkeNavneord, PRONOMEN } from "../ordtester";
+import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, PRONOMEN } from "../ordtester";
 import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
 import { Tillegg } from "../kjede/felles";
@@ -89,6 +89,6 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     prov(navn, s, false, true, medVerb ? losFornavn : strengtFornavn);
   }
   for (const m of tekst.matchAll(ETTER_SMAORD)) prov(m[1], m.index, false, false, strengtFornavn);
-  for (const m of tekst.matchAll(GENITIV)) prov(m[1], m.index, false, false, strengtFornavn);
+  for (const m of tekst.matchAll(GENITIV)) if (!EPONYM_ETTER.test(tekst.slice(m.index + m[1].length, m.index + m[1].length + 30))) prov(m[1], m.index, false, false, strengtFornavn);
   return t.resultat();
 }
