@@ -26,6 +26,18 @@ describe("listenavn", () => {
     ["[09:12] siv: vi trenger mer tid\n[09:13] yohannes: skal vi ta det i morgen\n[09:15] siv: ok, are you sure? else tor 12", [], ["person:siv", "person:yohannes", "person:siv"]],
     ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
     ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
+    // A pair joined by og to a person, where a list of people begins; not a firm, place or common words.
+    ["Vertskap: Torunn Gilje og Jomo Kariuki.", ["Torunn Gilje"], ["person:Jomo Kariuki"]],
+    ["Klassekontakter: Ngozi Okafor og Espen Lunde Hovda.", ["Espen Lunde Hovda"], ["person:Ngozi Okafor"]],
+    ["Kontakt: Kari Hansen og Statens Vegvesen.", ["Kari Hansen"], []],
+    ["Til stede: Kari Hansen og Bergen Havn.", ["Kari Hansen"], []],
+    ["Vi så at Kari Hansen og Jomo Kariuki kom.", ["Kari Hansen"], []],
+    // A cell of a table row or column whose other cells are persons.
+    ["| 1 | Kari Hansen | Per Olsen | Wanjiru Kamau |\n| 2 | Aroha Williams | Lise Berg | Ola Dahl |",
+      ["Kari Hansen", "Per Olsen", "Lise Berg", "Ola Dahl"], ["person:Wanjiru Kamau", "person:Aroha Williams"]],
+    ["mandag;Marites Dela;Sanjeevan Ratnam\ntirsdag;Joy Reyes;Hiba Mahmoud\nonsdag;Anne Vik;Olena Shevchenko",
+      ["Marites Dela", "Joy Reyes", "Anne Vik", "Hiba Mahmoud", "Olena Shevchenko"], ["person:Sanjeevan Ratnam"]],
+    ["| Kari Hansen | Oslo Kommune | Per Olsen |\n| Lise Berg | Statens Vegvesen | Ola Dahl |", ["Kari Hansen", "Per Olsen", "Lise Berg", "Ola Dahl"], []],
     ["Vi inviterte Kari, Per og Lise til møtet.", [], ["person:Kari", "person:Per", "person:Lise"]],
     ["Vi kjøpte Epler, Pærer og Bananer.", [], []],
     ["Takk for i dag.\n- Kari", [], ["person:Kari"]],

@@ -224,8 +224,68 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
+  // 7. A pair joined by og to a person of two words or more, in a list of people (Vertskap: Torunn Gilje og Jomo Kariuki).
+  for (const p of personer) {
+    if (!/\s/.test(p.text)) continue;
+    const etter = PAR_ETTER.exec(tekst.slice(p.end, p.end + 80));
+    if (etter && LEDD_FORAN.test(tekst.slice(Math.max(0, p.start - 3), p.start)) && parAvNavn(etter[1])) {
+      const s = p.end + etter[0].length - etter[1].length;
+      t.legg("person", tekst, s, s + etter[1].length, 0.7);
+    }
+    const fra = Math.max(0, p.start - 80);
+    const foran = PAR_FORAN.exec(tekst.slice(fra, p.start));
+    if (foran && parAvNavn(foran[1])) t.legg("person", tekst, fra + foran.indices![1][0], fra + foran.indices![1][1], 0.7);
+  }
+  // 8. A cell of a delimited row (| ; or tab) beside two cells that are persons, or below or above them in its column.
+  celler(alle, dekket, (s, e) => {
+    const navn = tekst.slice(s, e);
+    if (CELLENAVN.test(navn) && parAvNavn(navn)) t.legg("person", tekst, s, e, 0.7);
+  });
   const ut = t.resultat();
   return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
+}
+
+const PAR = `${NAVNEORD}(?:[ \\t]${NAVNEORD}){1,2}`;
+const PAR_ETTER = new RegExp(`^[ \\t]+og[ \\t]+(${PAR})(?=[ \\t]*(?:[.,;:!?)]|$|\\n))`, "u");
+const PAR_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${PAR})[ \\t]+og[ \\t]+$`, "du");
+const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
+const CELLENAVN = new RegExp(`^${PAR}$`, "u");
+/** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */
+const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
+
+const SKILLE = /[|;\t]/u;
+/**
+ * The cells of runs of delimited lines (Markdown tables, semicolon lists, tab columns): calls back with
+ * each trimmed cell no person covers that has two person cells in its row or in its column.
+ */
+function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s: number, e: number) => void): void {
+  for (let i = 0; i < alle.length; ) {
+    const tegn = SKILLE.exec(alle[i].tekst)?.[0];
+    if (!tegn) { i++; continue; }
+    let j = i;
+    const rader: { s: number; e: number; person: boolean }[][] = [];
+    while (j < alle.length && alle[j].tekst.split(tegn).length >= 3) {
+      const l = alle[j];
+      let pos = l.start;
+      rader.push(l.tekst.split(tegn).map((c) => {
+        const s = pos + c.length - c.trimStart().length, e = pos + c.trimEnd().length;
+        pos += c.length + 1;
+        return { s, e, person: e > s && dekket(s, e) };
+      }));
+      j++;
+    }
+    if (rader.length >= 2 || (rader.length === 1 && rader[0].filter((c) => c.person).length >= 2)) {
+      for (const rad of rader) {
+        rad.forEach((c, k) => {
+          if (c.person || c.e <= c.s) return;
+          const iRad = rad.filter((x) => x.person).length;
+          const iKolonne = rader.filter((r) => r[k]?.person).length;
+          if (iRad >= 2 || iKolonne >= 2) gi(c.s, c.e);
+        });
+      }
+    }
+    i = Math.max(j, i + 1);
+  }
 }
 
 // --- maskinlesteNavn ----------------------------------------------------------------------------
