@@ -81,6 +81,9 @@ describe("personJustering", () => {
     ["Per Olav Isaksen (Frp) spurte om saken.", ["Olav Isaksen"], ["person:Per Olav Isaksen"]],
     ["Liv Hansen kom.", ["Hansen"], ["person:Hansen"]],
     ["Håp Kristin Sæbø", ["Kristin Sæbø"], ["person:Kristin Sæbø"]],
+    // A second-tier given name before a name of two words.
+    ["Representanten Elle Márjá Eira (Sp) foreslo det.", ["Márjá Eira"], ["person:Elle Márjá Eira"]],
+    ["Dessuten Márjá Eira foreslo det.", ["Márjá Eira"], ["person:Márjá Eira"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

@@ -32,6 +32,8 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
     return /\p{Ll}+[ \u00a0]+$/u.test(tekst.slice(Math.max(0, ordStart - 30), ordStart));
   }
   if (lengde <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord)) return true;
+  // A second-tier given name no common word before a name of two words (Elle Márjá Eira).
+  if (flerord && erSvaktFornavn(ord) && !erVanligOrd(ord) && !erSted(ord)) return true;
   if (flerord && (ord === "Van" || ord === "Thi")) return true;
   // An East Asian surname before the given names (Nguyen Thi Lan); a longer one no common word (Park, Song).
   if (flerord && erOstasiatiskEtternavn(ord) && (lengde === 2 || !erVanligOrd(ord))) return true;

@@ -246,6 +246,11 @@ describe("personnavn", () => {
     ["Da Marja Helena Fjellheim tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
     ["Forslaget var Ellen Marie Vars' skole.", []],
     ["Hun bor i Henrik Ibsens gate.", []],
+    // An East Asian surname after an unlisted given name in Western order; not a park or a word.
+    ["En annen tilskuer, Wei Zhang, hjalp ham.", ["Wei Zhang"]],
+    ["Vi gikk i Central Park i går.", []],
+    ["Skriftene Kayah Li og Tai Le er med.", []],
+    ["Tolk for Wei Zhang er bestilt.", ["Wei Zhang"]],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

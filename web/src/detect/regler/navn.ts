@@ -164,6 +164,13 @@ function sekvens(k: Regelkontekst): void {
   }
 }
 
+// Longer than two letters: Li and Le are also the names of scripts (Kayah Li, Tai Le).
+const ostasiatiskUtenOrd = (w: string) => w.length > 2 && erOstasiatiskEtternavn(w) && !erFornavn(w) && !iOrdboka(liten(w)) && !erVanligOrd(w);
+/** Tokens f and f+1 are an unlisted given name and an East Asian surname that end the sequence, nothing but function words before. */
+const vestligOstasiatisk = (tok: Token[], f: number) =>
+  f === tok.length - 2 && ostasiatiskUtenOrd(tok[f + 1].ord) && muligUkjentFornavn(tok[f].ord) && !erOstasiatiskEtternavn(tok[f].ord) &&
+  tok.slice(0, f).every((x) => erPreposisjon(x.ord) || erSlektsord(x.ord) || SETNINGSAPNERE.has(liten(x.ord)));
+
 function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
   for (let f = 0; f < tok.length - 1; f++) {
     const G = tok[f].ord;
@@ -173,7 +180,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
-    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
+    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) &&
+      (erEtternavn(tok[tok.length - 1].ord) || (igjen === 1 && vestligOstasiatisk(tok, f)));
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
@@ -204,6 +212,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const gardsnavn = F === f + 1 && navnebevis(G) > 0 && !erRetningsord(G) && gardsnavnform(L) && (erKjentFornavn(G) || !erSted(L));
       const bevis = tredjeDel || gardsnavn || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
+        // An East Asian surname no dictionary holds after a given name no list holds, in Western order (Wei Zhang).
+        (F === f + 1 && vestligOstasiatisk(tok, f)) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
       // A department or role word is no surname, even after a known given name (Kari Økonomi).
