@@ -26,6 +26,9 @@ describe("listenavn", () => {
     ["[09:12] siv: vi trenger mer tid\n[09:13] yohannes: skal vi ta det i morgen\n[09:15] siv: ok, are you sure? else tor 12", [], ["person:siv", "person:yohannes", "person:siv"]],
     ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
     ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
+    ["12.03.2024, 07:58 - Fatuma: God morgen\n12.03.2024, 08:02 - Kristine Lie: Takk\n12.03.2024, 08:05 - Fatuma: kan du?\n12.03.2024, 08:06 - Kristine Lie: Ja",
+      [], ["person:Fatuma", "person:Kristine Lie", "person:Fatuma", "person:Kristine Lie"]],
+    ["kl 07:30 Kari: pakke kom\nkl 08:00 Per: ingen\nkl 09:00 Merknad: ingen", [], ["person:Kari", "person:Per"]],
     // A pair joined by og to a person, where a list of people begins; not a firm, place or common words.
     ["Vertskap: Torunn Gilje og Jomo Kariuki.", ["Torunn Gilje"], ["person:Jomo Kariuki"]],
     ["Klassekontakter: Ngozi Okafor og Espen Lunde Hovda.", ["Espen Lunde Hovda"], ["person:Ngozi Okafor"]],

@@ -170,10 +170,12 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   // 3b. A chat log (three lines or more behind a time stamp, two of them given names speaking): handles and given names in lower case,
   // as people write them there (ring ola i morgen); the given name no word of the language.
   const chatlinjer = alle.filter((l) => CHATLINJE.test(l.tekst));
-  const chattalere = chatlinjer.length >= 3 ? chatlinjer.map((l) => ({ l, m: SMA_TALER_D.exec(l.tekst) ?? TALER_D.exec(l.tekst) }))
-    .filter(({ m }) => m && erFornavn(storForbokstav(m[1].split(/[ \t]/)[0]))) : [];
-  if (chattalere.length >= 2) {
+  const chattalere = chatlinjer.length >= 3 ? chatlinjer.map((l) => ({ l, m: SMA_TALER_D.exec(l.tekst) ?? TALER_D.exec(l.tekst) })).filter(({ m }) => m) : [];
+  const kjentTaler = (navn: string) => erFornavn(storForbokstav(navn.split(/[ \t]/)[0]));
+  if (chattalere.filter(({ m }) => kjentTaler(m![1])).length >= 2) {
     for (const { l, m } of chattalere) {
+      // Beside known names a capitalised handle no list holds speaks too (Fatuma:); a label is no name-like word.
+      if (!kjentTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
       const [s, e] = m!.indices![1];
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
     }

@@ -29,6 +29,7 @@ describe("enkleFornavn", () => {
     ["Dugnaden flyttes fra Kristi himmelfartsdag til lørdag.", [], []],
     ["Sent: Thursday, May 16, 2024 7:12 AM", [], []],
     ["Møtet er 16 May i Oslo.", [], []],
+    ["We would be delighted to visit the lab in May.", [], []],
     ["Vi ringte May i går.", [], ["person:May"]],
     ["Vi snakket med Addison om testen.", [], ["person:Addison"]],
     // Part of a compound or of a longer word.

@@ -139,9 +139,9 @@ const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prin
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
-// An English date (May 16, 2024) or a day before the month (16 May): the month, not a given name.
+// An English date (May 16, 2024, in May) or a day before the month (16 May): the month, not a given name.
 const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?![\p{L}\p{N}])/u;
-const DAG_FORAN = /(?<![\p{L}\p{N}])\d{1,2}\.?[ \u00a0]+$/u;
+const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
 const MANEDER = new Set(["april", "may", "mai", "june", "juni", "july", "august"]);
 const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?![\\p{L}\\p{N}])`, "u");
 const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;

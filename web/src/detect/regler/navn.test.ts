@@ -251,6 +251,12 @@ describe("personnavn", () => {
     ["Vi gikk i Central Park i går.", []],
     ["Skriftene Kayah Li og Tai Le er med.", []],
     ["Tolk for Wei Zhang er bestilt.", ["Wei Zhang"]],
+    // A title and a surname alone; not a hotel named after one, nor a pronoun after a letter ending a sentence.
+    ["Kardiolog dr. Lindahl anbefaler oppfølging.", ["Lindahl"]],
+    ["Dear Mr. Solhaug, thank you.", ["Solhaug"]],
+    ["Vi snakket med fru Hansen i går.", ["Hansen"]],
+    ["Hun har jobbet på Dr. Holms hotell på Geilo.", []],
+    ["Tiltalte erkjente forholdet i post I. Han ble orientert.", []],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

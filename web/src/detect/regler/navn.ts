@@ -4,7 +4,7 @@
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
+  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -448,6 +448,8 @@ const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase()
 
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
+const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
+const TITTEL_OG_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
@@ -473,6 +475,8 @@ const regel67: Regel = (k) => {
       const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
         (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
+      // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
+      if (PRONOMEN.has(liten(m[2]))) continue;
       // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
       const foran = FORNAVN_FORAN.exec(t.slice(Math.max(0, m.index - 30), m.index));
       const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
@@ -482,6 +486,13 @@ const regel67: Regel = (k) => {
     for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
       const e = m.index + m[0].length;
       if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
+    }
+  }
+  // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
+  if (HAR_TITTEL.test(t)) {
+    for (const m of t.matchAll(TITTEL_OG_ETTERNAVN)) {
+      const [s, e] = m.indices![1];
+      if ((erEtternavn(m[1]) || (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]))) && !erRetningsord(m[1]) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
   if (HAR_VERSALER.test(t)) {
