@@ -669,6 +669,165 @@ Prisen deles ut i samarbeid med Ifpi og Gramart. Tidligere vinnere i klassen er 
 [Fjellheim|sa] skal på turné i Finnmark i sommer, med konsert under Riddu Riđđu og Márkomeannu.` },
 ];
 
+// Written after the mends that the documents above led to, and kept apart: a check on fresh text.
+const NYE: Dokument[] = [
+  { slag: "rettsbok", tekst: `RETTSBOK
+
+Oslo tingrett, 14. oktober 2024
+Sak: 24-118832MED-TOSL/04
+
+Dommer: tingrettsdommer [Hallvard Eidem Solstad|no]
+Meddommere: [Gunhild Aarflot|no] og [Rashid Omarov|uk]
+Aktor: politiadvokat [Cecilie Brattbakk|no]
+Tiltalte: [Kenneth Andrè Moen|no], født 12.09.1991
+Forsvarer: advokat [Ingvild Hoen-Sørli|no]
+
+Tiltalte møtte og erkjente straffeskyld for forholdet i post I. Han ble orientert om at han ikke har plikt til å forklare seg.
+
+Vitnet [Aisha Nur Hussein|so] forklarte at hun så tiltalte ta vesken til fornærmede [Lilly Thorsen|no] på Jernbanetorget. Vitnet [Oskar Wierzbicki|pl] bekreftet dette. [Hussein|so] var sikker på at det var [Moen|no], fordi hun hadde sett ham i Pilestredet tidligere samme dag.
+
+Fornærmede [Thorsen|no] forklarte seg over telefon fra Drammen. Hun opplyste at vesken inneholdt bankkort fra DNB og et bilde av barnebarnet [Ellinor|no].
+
+Aktor la ned påstand om fengsel i 60 dager. Forsvareren [Hoen-Sørli|no] ba om at straffen ble gjort betinget.
+
+Retten ble hevet kl. 15.20.
+
+[Hallvard Eidem Solstad|no]` },
+
+  { slag: "chat", tekst: `12.03.2024, 07:58 - [Fatuma|so]: God morgen! [Hamza|so] er syk i dag, han har feber
+12.03.2024, 08:02 - [Kristine Lie|no]: Takk for beskjed. God bedring til [Hamza|so]!
+12.03.2024, 08:05 - [Fatuma|so]: Takk. kan [yusra|so] ta med leksene hans?
+12.03.2024, 08:06 - [Kristine Lie|no]: Ja, jeg gir dem til [yusra|so] i friminuttet
+12.03.2024, 14:31 - [Fatuma|so]: tusen takk. er det tur på fredag?
+12.03.2024, 14:35 - [Kristine Lie|no]: Ja, vi går til Frognerparken. [jonas|no] sin pappa blir med
+12.03.2024, 14:36 - [Fatuma|so]: ok 👍 [hamza|so] gleder seg
+13.03.2024, 09:10 - [Kristine Lie|no]: Hei! Husk foreldremøtet torsdag. [Dragana|bs] fra FAU sender innkalling
+13.03.2024, 09:12 - [Fatuma|so]: jeg kommer, kanskje [abdirizak|so] også
+13.03.2024, 09:13 - [Kristine Lie|no]: Supert. Hilsen [Kristine|no]` },
+
+  { slag: "innstilling", tekst: `Innstilling – stilling som saksbehandler, Byggesaksavdelingen
+
+Det kom inn 14 søknader. Følgende ble innkalt til intervju:
+
+1. [Mariam Sadiqi|fa]
+2. [Torstein Vollan|no]
+3. [Nguyen Thi Thu Ha|vi]
+4. [Patrik Söderlund|sv]
+
+Intervjuet ble gjennomført av avdelingsleder [Randi Hovde|no] og tillitsvalgt [Jørn Ekornes|no] fra Fagforbundet.
+
+[Sadiqi|fa] har mastergrad fra NTNU og fem års erfaring fra Trondheim kommune. Hun var godt forberedt og svarte presist. [Vollan|no] har lang erfaring, men mangler utdanning innen plan og bygg. [Söderlund|sv] trakk seg etter intervjuet. [Nguyen Thi Thu Ha|vi] har relevant utdanning fra Høgskolen i Østfold, men kort erfaring.
+
+Referanser er innhentet for [Mariam|fa] og [Thu Ha|vi]. Tidligere leder [Bente Kaasa|no] ga [Mariam|fa] svært gode skussmål.
+
+Innstilling:
+1. [Mariam Sadiqi|fa]
+2. [Nguyen Thi Thu Ha|vi]
+
+Stillingen lyses ikke ut på nytt. Tilsettingsrådet behandler saken 2. desember.
+
+[Randi Hovde|no]
+avdelingsleder` },
+
+  { slag: "besøksliste", tekst: `Hjemmetjenesten Sone Nord – besøksliste tirsdag
+
+Tid	Bruker	Adresse	Ansvarlig
+08:00	[Kjellaug Nyhus|no]	Furulundveien 4	[Samira Benali|ar]
+08:45	[Arne Bjarne Tøsdal|no]	Høgåsen 12	[Samira Benali|ar]
+09:30	[Wladyslaw Nowicki|pl]	Skolegata 9	[Tuan Anh Pham|vi]
+10:15	[Gerd Synnøve Lillebø|no]	Kirkebakken 2	[Tuan Anh Pham|vi]
+11:00	[Elna Skaug|no]	Torvet 1	[Michelle Abanto|tl]
+12:30	[Jomar Trædal|no]	Stasjonsveien 8	[Michelle Abanto|tl]
+
+Merknader:
+[Nyhus|no] skal ha øyedråper (Xalatan) og kompressjonsstrømper. [Tøsdal|no] har fått ny rullator fra Hjelpemiddelsentralen. Datteren til [Nowicki|pl], [Agata|pl], ringer ofte – hun snakker polsk og engelsk. [Lillebø|no] venter svar fra St. Olavs hospital om operasjon.
+
+Kveldsvakt overtar kl. 15: [Hogne Rustad|no] og [Pernille Damgaard|da].` },
+
+  { slag: "e-post", tekst: `From: [Priya Natarajan|ta] <priya.n@lab-consult.co.uk>
+To: [Eivind Solhaug|no]
+Subject: Visit to Trondheim
+
+Dear Mr. [Solhaug|no],
+
+Thank you for your kind invitation. Dr. [Siobhán Kavanagh|ga] and I would be delighted to visit the lab in May. Our colleague [Tunde Adeyemi|en] may also join us.
+
+Could you let us know whether Professor [Lindqvist|sv] will be available on the Tuesday?
+
+Best regards,
+[Priya Natarajan|ta]
+Senior Scientist
+
+---
+
+Hei [Priya|ta],
+
+Så hyggelig! Prof. [Ylva Lindqvist|sv] er på plass tirsdag 14. mai. Jeg har bestilt rom på Britannia Hotel og middag på Credo. [Kavanagh|ga] og [Adeyemi|en] er også hjertelig velkomne.
+
+Med vennlig hilsen
+[Eivind Solhaug|no]
+forsker, SINTEF` },
+
+  { slag: "kirkelig", tekst: `Kyrkjelege handlingar i Fjaler
+
+Døypte:
+[Ingrid Aurora Hovland|no], dotter til [Silje Hovland|no] og [Rune Hovland|no]
+[Emil Nsengiyumva|en], son til [Claudine Uwase|en] og [Jean-Paul Nsengiyumva|en]
+[Sigurd Leirvåg Haugen|no]
+
+Vigde:
+[Marte Steinsland|no] og [Ahmed Zaheer|ar]
+
+Gravlagde:
+[Olav Andreas Fløtre|no], 89 år
+[Borghild Skår|no], 94 år
+
+I samband med gravferda etter [Olav Andreas Fløtre|no] takkar familien for all omtanke. Kyrkjelyden minnest [Olav|no] som kyrkjetenar i over tjue år. Han song i Dale songlag og var ein av dei som fekk Kongens fortenestemedalje.
+
+Sokneprest [Halvor Nygjerdet|no] og kantor [Aleksandra Górecka|pl] leia gudstenesta i Dale kyrkje. Neste gudsteneste er Olsok, 29. juli.` },
+
+  { slag: "epikrise", tekst: `EPIKRISE
+
+Pasient: [Tariq Mahmood Butt|ar]
+Innlagt: Medisinsk avdeling, Sykehuset Innlandet Gjøvik
+Behandlende lege: overlege [Anette Krogstad|no]
+
+Innleggelsesårsak
+56 år gammel mann innlagt med brystsmerter. Sønnen [Bilal|ar] ringte AMK. Kona [Nazia|ar] opplyser at han har hatt Bechterews sykdom i mange år.
+
+Forløp
+EKG viste ST-senkning. Koronar angiografi ved Rikshospitalet viste stenose, og han fikk stent. Kardiolog dr. [Lindahl|sv] anbefaler oppfølging etter seks uker. Fysioterapeut [Johanne Breivik|no] har gitt råd om aktivitet.
+
+Pasienten ble også vurdert for Parkinsons sykdom på grunn av skjelving, men nevrolog [Ewa Sobczak|pl] fant ingen holdepunkter for dette.
+
+Videre oppfølging
+Fastlege [Ole Martin Grøndahl|no] kontrollerer blodtrykk om to uker. [Butt|ar] skal ikke kjøre bil på fire uker.
+
+Med vennlig hilsen
+[Anette Krogstad|no]
+overlege` },
+
+  { slag: "årsmelding", tekst: `Årsmelding 2023 – Lyn Friidrett
+
+Styret har bestått av leder [Øyvind Tverberg|no], nestleder [Amina Yusuf Ali|so], kasserer [Espen Wold|no] og styremedlemmene [Marianne Lund-Hagen|no] og [Goran Petrović|bs].
+
+Sportslig
+[Halima Abdi|so] (17) vant NM-gull på 800 meter, og [Theo «Turbo» Kristiansen|no] tok bronse i lengde. [Turbo|no], som han kalles, hoppet 7,12. Trener [Vidar Mosby|no] ble kåret til årets trener i Oslo.
+
+Æresmedlem
+[Bjørg Iren Walle|no] ble utnevnt til æresmedlem for over 40 års innsats. [Walle|no] startet klubbens barneidrett i 1982.
+
+Økonomi
+Klubben fikk støtte fra Sparebankstiftelsen DNB og Oslo kommune. Sponsoravtalen med Intersport er forlenget.
+
+Takk
+Styret takker alle frivillige, særlig [Lise Marit Haugen|no] og [Kamran Aziz|fa], som har hatt ansvar for stevnene på Bislett. Takk også til [Per|no] og [Turid|no] i kiosken.
+
+Oslo, januar 2024
+[Øyvind Tverberg|no]
+styreleder` },
+];
+
 const ukjent = (ord: string) => {
   const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
   return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
@@ -721,7 +880,9 @@ function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
   return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
 }
 
-for (const [nr, d] of DOKUMENTER.entries()) {
+const ALLE = [...DOKUMENTER, ...NYE];
+const perSett = new Map<string, Telling>();
+for (const [nr, d] of ALLE.entries()) {
   const b = bygg(d.tekst);
   const ordtall = ordAv(b.tekst);
   if (ordtall < 90 || ordtall > 420) console.warn(`dokument ${nr} (${d.slag}) har ${ordtall} ord`);
@@ -737,6 +898,7 @@ for (const [nr, d] of DOKUMENTER.entries()) {
     tell(perOpphav, navn.opphav, t);
     tell(perKjent, navn.ukjent ? "minst ett ord ukjent" : "alle ord i leksikonet", t);
     tell(perForm, navn.form, t);
+    tell(perSett, nr < DOKUMENTER.length ? "første 32 (rettet etter)" : "nye 8 (skrevet etter rettingene)", t);
     if (t.dekket < t.av) bom.push(`${nr} ${d.slag} / ${navn.opphav}: ${navn.vis}${t.dekket ? " (delvis)" : ""}`);
   }
   const merket = [...b.spenn, ...b.ekstra];
@@ -748,18 +910,19 @@ for (const [nr, d] of DOKUMENTER.entries()) {
 }
 
 const navnTall = [...perSlag.values()].reduce((a, t) => a + t.navn, 0);
-console.log(`${DOKUMENTER.length} dokumenter, ${navnTall} navn; dekning i den rensede kopien`);
+console.log(`${ALLE.length} dokumenter, ${navnTall} navn; dekning i den rensede kopien`);
 const sum = skrivTabell("Dokumentslag", perSlag, 24);
 skrivTabell("Opphav", perOpphav, 24);
 skrivTabell("Leksikon", perKjent, 24);
 skrivTabell("Form", perForm, 24);
+skrivTabell("Sett", perSett, 32);
 skrivSum(sum);
 const f = iFunn.get("personfunn")!;
 console.log(`Bare personfunnene: ${((100 * f.hele) / f.navn).toFixed(1)} % hele`);
 skrivFalske(falske, 24);
 if (process.argv.includes("--vis")) {
   const nr = Number(process.argv[process.argv.indexOf("--vis") + 1]);
-  const b = bygg(DOKUMENTER[nr].tekst);
+  const b = bygg(ALLE[nr].tekst);
   for (const f of finnFunn(b.tekst, "vis")) console.log(f.type, JSON.stringify(f.text), f.confidence, f.helhet ?? "");
 }
 if (process.argv.includes("--bom")) {
