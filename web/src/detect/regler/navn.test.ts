@@ -251,6 +251,8 @@ describe("personnavn", () => {
     ["Vi gikk i Central Park i går.", []],
     ["Skriftene Kayah Li og Tai Le er med.", []],
     ["Tolk for Wei Zhang er bestilt.", ["Wei Zhang"]],
+    ["Our colleague Tunde Adeyemi may also join us.", ["Tunde Adeyemi"]],
+    ["Møtet med kollegaen Wanjiru Kamau gikk bra.", ["Wanjiru Kamau"]],
     // A title and a surname alone; not a hotel named after one, nor a pronoun after a letter ending a sentence.
     ["Kardiolog dr. Lindahl anbefaler oppfølging.", ["Lindahl"]],
     ["Dear Mr. Solhaug, thank you.", ["Solhaug"]],

@@ -243,7 +243,7 @@ const PERSON_FORAN = re(
     "|(?:^|\\n)[ \\t]*(?:til|fra|kopi|cc|referent|forfall|deltakere|til stede|kontaktperson)[ \\t]*:|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
     "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken" +
     // A title or a professional's role right before the name (fastlege dr. …, advokat …).
-    "|dr\\.|doktor|prof\\.|professor|advokat|advokaten|fastlege|fastlegen|lege|legen|overlege|overlegen|psykolog|psykologen|tannlege|tannlegen|sykepleier|sykepleieren|saksbehandler|saksbehandleren|jordmor|jordmora)[ \\u00a0]+$",
+    "|dr\\.|doktor|prof\\.|professor|kollega|kollegaen|kollegaer|colleague|colleagues|advokat|advokaten|fastlege|fastlegen|lege|legen|overlege|overlegen|psykolog|psykologen|tannlege|tannlegen|sykepleier|sykepleieren|saksbehandler|saksbehandleren|jordmor|jordmora)[ \\u00a0]+$",
   "iu",
 );
 // A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
