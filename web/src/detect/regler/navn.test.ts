@@ -252,6 +252,10 @@ describe("personnavn", () => {
     ["Skriftene Kayah Li og Tai Le er med.", []],
     ["Tolk for Wei Zhang er bestilt.", ["Wei Zhang"]],
     ["Our colleague Tunde Adeyemi may also join us.", ["Tunde Adeyemi"]],
+    // Mc and Mac with a capital inside, as O'.
+    ["Mr. Callum MacLeod, University of Edinburgh", ["Callum MacLeod"]],
+    ["Vi snakket med Siobhan McDonagh i går.", ["Siobhan McDonagh"]],
+    ["Hun kjøpte en ny MacBook Pro i går.", []],
     ["Møtet med kollegaen Wanjiru Kamau gikk bra.", ["Wanjiru Kamau"]],
     // A title and a surname alone; not a hotel named after one, nor a pronoun after a letter ending a sentence.
     ["Kardiolog dr. Lindahl anbefaler oppfølging.", ["Lindahl"]],
