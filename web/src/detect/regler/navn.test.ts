@@ -256,6 +256,8 @@ describe("personnavn", () => {
     ["Mr. Callum MacLeod, University of Edinburgh", ["Callum MacLeod"]],
     ["Vi snakket med Siobhan McDonagh i går.", ["Siobhan McDonagh"]],
     ["Hun kjøpte en ny MacBook Pro i går.", []],
+    // A foreign particle after a given name begins the surname, also before a common word.
+    ["Tegningene er fra arkitekt Jan-Erik van der Velde. Garasjen er flyttet.", ["Jan-Erik", "Jan-Erik van der Velde"]],
     ["Møtet med kollegaen Wanjiru Kamau gikk bra.", ["Wanjiru Kamau"]],
     // A title and a surname alone; not a hotel named after one, nor a pronoun after a letter ending a sentence.
     ["Kardiolog dr. Lindahl anbefaler oppfølging.", ["Lindahl"]],

@@ -86,6 +86,8 @@ interface Token {
   e: number;
 }
 
+const FREMMED_PARTIKKEL = /^(?:van|von|bin|bint|ibn|del|della|dos|das|di)$/u;
+
 function tokener(tekst: string, start: number): Token[] {
   const ut: Token[] = [];
   const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
@@ -97,7 +99,9 @@ function tokener(tekst: string, start: number): Token[] {
     }
     // After a given name the particles begin the surname, known or not (Bram de Boer).
     const forrige = ut[ut.length - 1];
-    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
+    // A particle no Norwegian word shares (van, bin) begins it even before a common word (Jan-Erik van der Velde).
+    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erSted(o.w) &&
+      (!erVanligOrd(o.w) || partikler.some((p) => FREMMED_PARTIKKEL.test(p.w)));
     if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
       ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w.replace(ARTIKKEL, ""), s: partikler[0].s, e: o.e });
     } else {
