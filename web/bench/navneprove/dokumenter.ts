@@ -828,6 +828,84 @@ Oslo, januar 2024
 styreleder` },
 ];
 
+// Written last and mended on nothing: the figure for text no mend has seen.
+const USETTE: Dokument[] = [
+  { slag: "sakkunnig", tekst: `Sakkunnig tilråding – foreldretvist
+
+Partar: [Kaja Midtbø|no] (mor) og [Reza Tavakoli|fa] (far)
+Barn: [Leon|no] (9) og [Nilufar|fa] (6)
+Sakkunnig: psykolog [Torunn Beate Fagerli|no]
+
+Eg har hatt samtalar med begge foreldra, med barna og med besteforeldra [Inger Midtbø|no] og [Jahangir Tavakoli|fa]. Kontaktlærar [Sverre Lothe|no] ved Nordnes skule har gjeve skriftleg utsegn.
+
+[Leon|no] fortel at han vil bu hos mamma, men at han saknar pappa. Veslesyster [Nilufar|fa] seier lite, men teiknar ofte pappa og farmor.
+
+Far bur no saman med [Parisa Mohammadi|fa] på Fyllingsdalen. Mor har ny sambuar, [Ståle Kvamsdal|no]. Begge heimane er trygge.
+
+[Tavakoli|fa] ønskjer delt bustad. [Midtbø|no] meiner at barna treng ein fast base. Barnevernet ved [Hilde Ramberg|no] har ikkje opna sak.
+
+Tilråding
+Barna bør ha fast bustad hos mor og vere hos far annakvar helg og ein kveld i veka. Ferie delast likt. Saka bør vurderast på nytt når [Leon|no] byrjar på ungdomsskulen.
+
+Bergen, 2. september 2024
+[Torunn Beate Fagerli|no]
+psykologspesialist` },
+
+  { slag: "ansattliste", tekst: `Navn,Avdeling,Telefon,Rolle
+[Hedda Sørbø|no],Økonomi,922 11 301,controller
+[Jakub Malinowski|pl],Lager,922 11 302,truckfører
+[Nomvula Dlamini|en],HR,922 11 303,rådgiver
+[Arvid Holte|no],Lager,922 11 304,skiftleder
+[Tran Minh Khoa|vi],IT,922 11 305,utvikler
+[Leyla Çelik|tr],Salg,922 11 306,selger
+[Sondre Bakketun|no],Salg,922 11 307,selger
+[Amanuel Tekle|ti],Lager,922 11 308,lagermedarbeider
+
+Nyansatte fra august: [Freya Lindgren|sv] (HR) og [Omar Haidari|fa] (IT). Ta kontakt med [Arvid|no] om nøkkelkort, og med [Nomvula|en] om lønn. Kontoret flytter til Drammensveien 88 i oktober; Orkla og Tine er nye kunder.` },
+
+  { slag: "medarbeidersamtale", tekst: `Referat fra medarbeidersamtale
+
+Medarbeider: [Bashir Noorzai|fa]
+Leder: [Kine Therese Aspaas|no]
+Dato: 22.05.2024
+
+[Bashir|fa] trives i jobben på Coop Extra Lillestrøm og ønsker mer ansvar. Han har tatt kurs i HMS og vil gjerne bli skiftleder. [Aspaas|no] opplyste at [Gunnar Lilleng|no] går av med pensjon til høsten, og at stillingen blir lyst ut internt.
+
+[Noorzai|fa] tok opp at samarbeidet med [Monika Szymańska|pl] på kveldsskiftet har vært vanskelig. Lederen tar en samtale med [Monika|pl] og kommer tilbake til saken.
+
+Mål for neste år
+– Fullføre kurs i butikkdrift hos Coop Akademiet
+– Lære opp to nye sommervikarer, [Elias|no] og [Safiya|so]
+
+Neste samtale blir i november.
+
+[Kine Therese Aspaas|no]                [Bashir Noorzai|fa]` },
+
+  { slag: "reportasje", tekst: `Gullbryllup på Stord
+
+– Vi møttest på dansen i Leirvik i 1974, seier [Solfrid Ådland|no] (72) og smiler til mannen [Jon Olav Ådland|no] (75).
+
+Laurdag feira paret gullbryllup på Stord hotell med 80 gjester. Dei har tre born: [Marit|no], [Eirik|no] og [Ingvild|no], og sju barnebarn.
+
+– Pappa har alltid vore romantisk, seier dottera [Marit Ådland Rasmussen|no], som heldt tale saman med svigersonen [Kristian Rasmussen|no].
+
+Blant gjestene var òg vener frå tida paret budde i Aberdeen, mellom andre [Fiona McLean|ga] og [Graham Stewart|ga]. Kokken [Bao Nguyen|vi] laga festmiddagen, og orkesteret Stordabuen spela til dans.
+
+[Jon Olav|no] arbeidde på Aker Stord i 41 år. [Solfrid|no] var lærar ved Langeland skule. Paret fekk òg helsing frå ordførar [Anne Grethe Hodnekvam|no].` },
+
+  { slag: "vitneavhør", tekst: `Politiets logg, Sør-Vest politidistrikt, natt til søndag
+
+02.14: Melding om slagsmål i Skagen i Stavanger. En mann i 20-årene fraktet til Stavanger universitetssjukehus. Vitne [Mathias Høyland|no] (24) forklarte at gjerningsmannen ble kalt «[Kenny|no]».
+
+02.40: Mann pågrepet på Torget. Han er identifisert som [Dzenan Mujić|bs] (27).
+
+03.05: Vitnet [Lina Espeland|no] har gitt forklaring. Hun kjenner fornærmede, [Abdulkadir Warsame|so], fra jobb på Circle K.
+
+04.30: [Mujić|bs] er løslatt etter avhør. Saken etterforskes videre av etterforsker [Gro Anita Sele|no].
+
+Politiet ber personer som var i Skagen mellom kl. 01.30 og 02.30 om å ta kontakt på 02800.` },
+];
+
 const ukjent = (ord: string) => {
   const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
   return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
@@ -880,7 +958,7 @@ function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
   return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
 }
 
-const ALLE = [...DOKUMENTER, ...NYE];
+const ALLE = [...DOKUMENTER, ...NYE, ...USETTE];
 const perSett = new Map<string, Telling>();
 for (const [nr, d] of ALLE.entries()) {
   const b = bygg(d.tekst);
@@ -898,7 +976,7 @@ for (const [nr, d] of ALLE.entries()) {
     tell(perOpphav, navn.opphav, t);
     tell(perKjent, navn.ukjent ? "minst ett ord ukjent" : "alle ord i leksikonet", t);
     tell(perForm, navn.form, t);
-    tell(perSett, nr < DOKUMENTER.length ? "første 32 (rettet etter)" : "nye 8 (skrevet etter rettingene)", t);
+    tell(perSett, nr < DOKUMENTER.length ? "første 32 (rettet etter)" : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting" : "5 usette (ikke rettet etter)", t);
     if (t.dekket < t.av) bom.push(`${nr} ${d.slag} / ${navn.opphav}: ${navn.vis}${t.dekket ? " (delvis)" : ""}`);
   }
   const merket = [...b.spenn, ...b.ekstra];
