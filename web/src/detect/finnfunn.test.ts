@@ -147,6 +147,13 @@ describe("names as they are written", () => {
     ["Tine har sendt brev til Barnevernet. Svaret fra Nortura kom via Gjensidige.", []],
     ["Vi kjøpte melk fra Tine og brød fra Bakehuset.", []],
     ["Bonden leverer melk til Tine.", []],
+    // Diseases named after a person are health terms; an opening conjunction is no part of a name.
+    ["Det er ingen tegn til Cushings syndrom, Addisons sykdom eller Sjögrens syndrom.", []],
+    ["Pasienten har smerter og venter svar fra St. Olavs hospital om operasjon.", []],
+    ["Da Marja Helena Fjellheim (29) fra Kautokeino tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
+    // A chat log: handles behind time stamps and given names in lower case.
+    ["[09:12] siv: har du snakka med ola om vakta?\n[09:13] Mats: nei, ring ola i morgen du\n[09:13] siv: ok. farhad sa han kunne ta kveldsvakta",
+      ["siv", "ola", "Mats", "ola", "siv", "farhad"]],
   ])("%j", (tekst, ventet) => {
     expect(finnFunn(tekst, "f").filter((f) => f.type === "person").map((f) => f.text)).toEqual(ventet);
   });

@@ -8,6 +8,9 @@ const liten = (ord: string) => ord.toLowerCase();
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 
+// After a name in the genitive: a disease, sign or test named after a person (Addisons sykdom, Downs syndrom)
+// or a feast day (Kristi himmelfart, Maria budskapsdag); the name names no one there.
+export const EPONYM_ETTER = /^s?[ \u00a0]+(?:sykdom|sykdommen|syndrom|syndromet|fenomen|fenomenet|parese|lammelse|demens|tegn|test|testen|himmelfart\p{L}*|budskapsdag\p{L}*)(?![\p{L}])/iu;
 export const MANEDSNAVN = sett("januar februar mars april mai juni juli august september oktober november desember");
 export const UKEDAGER = sett("mandag tirsdag onsdag torsdag fredag lørdag søndag");
 export const STORBYER = sett(

@@ -39,6 +39,13 @@ describe("fjernTvilsomme", () => {
   it("beholder kategoriordet midt i en setning", () => {
     expect(funn("Hun fikk diagnosen i går.", "health")).toEqual(["fikk diagnosen"]);
   });
+  // A work named after its hero is no person; the same name quoted as a nickname or outside a title is.
+  it.each([
+    ["Jeg har nettopp lest «Kristin Lavransdatter» av Sigrid Undset.", ["Sigrid Undset"]],
+    ["Vi så filmen «Hedda Gabler» i går.", []],
+    ["Hun sa «Kari Hansen» høyt.", ["Kari Hansen"]],
+    ["Vi leste brevet fra Kari Hansen.", ["Kari Hansen"]],
+  ])("verk og navn %s", (t, ventet) => expect(funn(t, "person")).toEqual(ventet));
 });
 
 describe("hjemmetjeneste", () => {

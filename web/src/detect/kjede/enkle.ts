@@ -127,6 +127,12 @@ function erOverskrift(tekst: string, f: Funn): boolean {
   return false;
 }
 
+// A book, play or film named after its hero, filling its quotes after a word for the work (har lest «Kristin Lavransdatter»).
+const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+function erVerkstittel(tekst: string, f: { start: number; end: number }): boolean {
+  return /^[»"”]/u.test(tekst.slice(f.end, f.end + 1)) && VERK_FORAN.test(tekst.slice(Math.max(0, f.start - 50), f.start));
+}
+
 export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const ut = funn.filter((f) => {
@@ -137,6 +143,7 @@ export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
     }
     if (f.type === "person" && /^(?:Zoe|Leon)$/u.test(f.text) && BIL_FORAN.test(tekst.slice(Math.max(0, f.start - 20), f.start))) return false;
+    if (f.type === "person" && erVerkstittel(tekst, f)) return false;
     if (f.type === "health" && erKategoriord(f.text) && erOverskrift(tekst, f)) return false;
     return true;
   });

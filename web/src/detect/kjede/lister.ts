@@ -4,9 +4,9 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erVirksomhetsnavn } from "../finnfunn";
-import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erAvdelingsord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
+import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
@@ -43,7 +43,14 @@ function innhold(l: Linje): [number, number] {
 
 const ETTERNAVN_FORNAVN = new RegExp(`^[ \\t]*(${NAVNEORD}),[ \\t]+(${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*$`, "u");
 const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \\t]*$`, "u");
-const TALER = new RegExp(`^[ \\t]*(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
+// The time stamp a chat log or an exported conversation opens its lines with: [09:12], kl 07:30, 12.03.2024, 09:12 -.
+const TIDSMERKE = "(?:\\[[^\\]\\n]{1,24}\\]|(?:kl\\.?[ \\t]*)?\\d{1,2}[:.]\\d{2}(?::\\d{2})?|\\d{1,2}[./]\\d{1,2}[./]\\d{2,4},?[ \\t]+\\d{1,2}[:.]\\d{2}(?::\\d{2})?)[ \\t]*(?:[-–][ \\t]*)?";
+const TALER = new RegExp(`^[ \\t]*(?:${TIDSMERKE})?(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
+// A chat handle in lower case, behind its time stamp (siv: hei).
+const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,})[ \\t]*:[ \\t]*\\S`, "u");
+const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TALER.source, "du");
+const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
+const SMATT = /(?<![\p{L}\p{N}@._/-])\p{Ll}{3,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
 const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
 // A list item: a number or bullet, then a name of two to four words: an
@@ -160,6 +167,24 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       t.legg("person", tekst, s, s + navn.length, 0.7);
     }
   }
+  // 3b. A chat log (three lines or more behind a time stamp, two of them given names speaking): handles and given names in lower case,
+  // as people write them there (ring ola i morgen); the given name no word of the language.
+  const chatlinjer = alle.filter((l) => CHATLINJE.test(l.tekst));
+  const chattalere = chatlinjer.length >= 3 ? chatlinjer.map((l) => ({ l, m: SMA_TALER_D.exec(l.tekst) ?? TALER_D.exec(l.tekst) })).filter(({ m }) => m) : [];
+  const kjentTaler = (navn: string) => erFornavn(storForbokstav(navn.split(/[ \t]/)[0]));
+  if (chattalere.filter(({ m }) => kjentTaler(m![1])).length >= 2) {
+    for (const { l, m } of chattalere) {
+      // Beside known names a capitalised handle no list holds speaks too (Fatuma:); a label is no name-like word.
+      if (!kjentTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
+      const [s, e] = m!.indices![1];
+      t.legg("person", tekst, l.start + s, l.start + e, 0.7);
+    }
+    for (const m of tekst.matchAll(SMATT)) {
+      const ord = storForbokstav(m[0]);
+      if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
+      t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+    }
+  }
   // 4. A, B og C.
   for (const m of tekst.matchAll(OPPRAMSING)) {
     const ord = [...m[0].matchAll(new RegExp(NAVNEORD, "gu"))];
@@ -202,8 +227,68 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
+  // 7. A pair joined by og to a person of two words or more, in a list of people (Vertskap: Torunn Gilje og Jomo Kariuki).
+  for (const p of personer) {
+    if (!/\s/.test(p.text)) continue;
+    const etter = PAR_ETTER.exec(tekst.slice(p.end, p.end + 80));
+    if (etter && LEDD_FORAN.test(tekst.slice(Math.max(0, p.start - 3), p.start)) && parAvNavn(etter[1])) {
+      const s = p.end + etter[0].length - etter[1].length;
+      t.legg("person", tekst, s, s + etter[1].length, 0.7);
+    }
+    const fra = Math.max(0, p.start - 80);
+    const foran = PAR_FORAN.exec(tekst.slice(fra, p.start));
+    if (foran && parAvNavn(foran[1])) t.legg("person", tekst, fra + foran.indices![1][0], fra + foran.indices![1][1], 0.7);
+  }
+  // 8. A cell of a delimited row (| ; or tab) beside two cells that are persons, or below or above them in its column.
+  celler(alle, dekket, (s, e) => {
+    const navn = tekst.slice(s, e);
+    if (CELLENAVN.test(navn) && parAvNavn(navn)) t.legg("person", tekst, s, e, 0.7);
+  });
   const ut = t.resultat();
   return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
+}
+
+const PAR = `${NAVNEORD}(?:[ \\t]${NAVNEORD}){1,2}`;
+const PAR_ETTER = new RegExp(`^[ \\t]+og[ \\t]+(${PAR})(?=[ \\t]*(?:[.,;:!?)]|$|\\n))`, "u");
+const PAR_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${PAR})[ \\t]+og[ \\t]+$`, "du");
+const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
+const CELLENAVN = new RegExp(`^${PAR}$`, "u");
+/** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */
+const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
+
+const SKILLE = /[|;\t]/u;
+/**
+ * The cells of runs of delimited lines (Markdown tables, semicolon lists, tab columns): calls back with
+ * each trimmed cell no person covers that has two person cells in its row or in its column.
+ */
+function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s: number, e: number) => void): void {
+  for (let i = 0; i < alle.length; ) {
+    const tegn = SKILLE.exec(alle[i].tekst)?.[0];
+    if (!tegn) { i++; continue; }
+    let j = i;
+    const rader: { s: number; e: number; person: boolean }[][] = [];
+    while (j < alle.length && alle[j].tekst.split(tegn).length >= 3) {
+      const l = alle[j];
+      let pos = l.start;
+      rader.push(l.tekst.split(tegn).map((c) => {
+        const s = pos + c.length - c.trimStart().length, e = pos + c.trimEnd().length;
+        pos += c.length + 1;
+        return { s, e, person: e > s && dekket(s, e) };
+      }));
+      j++;
+    }
+    if (rader.length >= 2 || (rader.length === 1 && rader[0].filter((c) => c.person).length >= 2)) {
+      for (const rad of rader) {
+        rad.forEach((c, k) => {
+          if (c.person || c.e <= c.s) return;
+          const iRad = rad.filter((x) => x.person).length;
+          const iKolonne = rader.filter((r) => r[k]?.person).length;
+          if (iRad >= 2 || iKolonne >= 2) gi(c.s, c.e);
+        });
+      }
+    }
+    i = Math.max(j, i + 1);
+  }
 }
 
 // --- maskinlesteNavn ----------------------------------------------------------------------------

@@ -24,6 +24,14 @@ describe("enkleFornavn", () => {
     ["Se filen Kari.docx i mappen.", [], []],
     ["Han sendte det til kari@firma.no i går.", [], []],
     ["Møtet var i August.", [], []],
+    // A disease or feast day named after a person, and a month that is a given name in a date.
+    ["Det er ingen tegn til Addisons sykdom.", [], []],
+    ["Dugnaden flyttes fra Kristi himmelfartsdag til lørdag.", [], []],
+    ["Sent: Thursday, May 16, 2024 7:12 AM", [], []],
+    ["Møtet er 16 May i Oslo.", [], []],
+    ["We would be delighted to visit the lab in May.", [], []],
+    ["Vi ringte May i går.", [], ["person:May"]],
+    ["Vi snakket med Addison om testen.", [], ["person:Addison"]],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],
@@ -52,6 +60,9 @@ describe("navnOverLinjeskift", () => {
     ["Vi snakket med Anne Marie\nHansen om saken.", ["Anne Marie"], ["person:Anne Marie=Anne Marie Hansen", "person:Hansen=Anne Marie Hansen"]],
     // A list's items: a place, a word alone on its line.
     ["Bonaire, Sint Eustatius og Saba\nBosnia-Hercegovina", ["Saba"], ["person:Saba"]],
+    // The word that opens the next line before a colon is its field's label, not a surname.
+    ["Far: Arnar Þórsson\nSakshandsamar: Gyrid Ulvestad", ["Arnar Þórsson", "Gyrid Ulvestad"], ["person:Arnar Þórsson", "person:Gyrid Ulvestad"]],
+    ["Fra: Wojciech Nowakowski\nSubject: Permisjon", ["Wojciech Nowakowski"], ["person:Wojciech Nowakowski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(navnOverLinjeskift, tekst, { person: personer }))).toEqual(ventet);
   });
@@ -66,6 +77,14 @@ describe("personJustering", () => {
     ["Hilsen fra Med Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
     ["Rapport. Budsjett Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
     ["Saken. Til Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+    // A word-like given name before another given name is the first of two, also where a line begins.
+    ["Referanser:\nLiv Kristin Sæbø, tidligere leder", ["Kristin Sæbø"], ["person:Liv Kristin Sæbø"]],
+    ["Per Olav Isaksen (Frp) spurte om saken.", ["Olav Isaksen"], ["person:Per Olav Isaksen"]],
+    ["Liv Hansen kom.", ["Hansen"], ["person:Hansen"]],
+    ["Håp Kristin Sæbø", ["Kristin Sæbø"], ["person:Kristin Sæbø"]],
+    // A second-tier given name before a name of two words.
+    ["Representanten Elle Márjá Eira (Sp) foreslo det.", ["Márjá Eira"], ["person:Elle Márjá Eira"]],
+    ["Dessuten Márjá Eira foreslo det.", ["Márjá Eira"], ["person:Márjá Eira"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

@@ -8,7 +8,7 @@ import { nyttFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { erIkkeNavn, erKortStoppord, erRetningsord, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { EPONYM_ETTER, erIkkeNavn, erKortStoppord, erRetningsord, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -17,19 +17,23 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
+const IKKE_FORAN = new Set(["da", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
 const ORD_FORAN = /(?<![\p{L}\p{N}.'-])(\p{Lu}[\p{L}]*)[ \u00a0]$/u;
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 
-function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean): boolean {
+function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean, foranFornavn: boolean): boolean {
   const l = liten(ord);
   if (IKKE_FORAN.has(l)) return false;
   const lengde = Array.from(ord).length;
   if (erFornavn(ord) || erOrdliktFornavn(ord)) {
     if (!(iOrdboken(ord) || erVanligOrd(ord) || erOrdliktFornavn(ord))) return true;
+    // Before another given name a word-like one is the first of two (Liv Kristin Sæbø, Per Olav Isaksen).
+    if (foranFornavn) return true;
     return /\p{Ll}+[ \u00a0]+$/u.test(tekst.slice(Math.max(0, ordStart - 30), ordStart));
   }
   if (lengde <= 4 && /[aeiouyæøå]/iu.test(ord) && navnelikt(ord)) return true;
+  // A second-tier given name no common word before a name of two words (Elle Márjá Eira).
+  if (flerord && erSvaktFornavn(ord) && !erVanligOrd(ord) && !erSted(ord)) return true;
   if (flerord && (ord === "Van" || ord === "Thi")) return true;
   // An East Asian surname before the given names (Nguyen Thi Lan); a longer one no common word (Park, Song).
   if (flerord && erOstasiatiskEtternavn(ord) && (lengde === 2 || !erVanligOrd(ord))) return true;
@@ -58,7 +62,9 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
       if (m) {
         const s = g.start - m[0].length;
         const flerord = /\s/.test(g.text);
-        if (kanForlengesOver(m[1], tekst, s, flerord) && !opptatt(s, s + m[1].length)) {
+        const forste = g.text.split(/\s/)[0];
+        const foranFornavn = flerord && erFornavn(forste) && !iOrdboken(forste) && !erOrdliktFornavn(forste);
+        if (kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) && !opptatt(s, s + m[1].length)) {
           const ny = tekst.slice(s, g.end);
           g = { ...g, text: ny, start: s, entityKey: entityKeyFor("person", ny) };
         }
@@ -93,6 +99,8 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
     if (linjer.includes("\t") || (linjer.match(/;/g)?.length ?? 0) >= 2) continue;
+    // A word that opens its line before a colon is the next field's label (Sakshandsamar:, Subject:).
+    if (/^[ \t]*:/.test(tekst.slice(e, e + 4))) continue;
     const es = e - etternavn.length;
     // The rules read the two lines as one when the next goes on as running text (a word of the language
     // opening it begins a sentence, a place or a word alone on its line is a list's item); else a given name and a surname.
@@ -131,6 +139,10 @@ const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prin
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
+// An English date (May 16, 2024, in May) or a day before the month (16 May): the month, not a given name.
+const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?![\p{L}\p{N}])/u;
+const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
+const MANEDER = new Set(["april", "may", "mai", "june", "juni", "july", "august"]);
 const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?![\\p{L}\\p{N}])`, "u");
 const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;
 const STOR_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
@@ -166,7 +178,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);
     if (retning && erRetningsord(retning[1])) continue;
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
-    if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd)) continue;
+    if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd) || EPONYM_ETTER.test(etterOrd)) continue;
+    if (MANEDER.has(liten(ord)) && (DAG_ETTER.test(etterOrd) || DAG_FORAN.test(foran))) continue;
     if (!initial && STOR_ETTER.test(etter)) continue;
     const stor = STOR_FORAN.exec(foran);
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.

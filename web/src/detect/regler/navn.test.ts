@@ -235,6 +235,36 @@ describe("personnavn", () => {
     ["Vi møtte Statoil A. i går.", []],
     ["Notatet er skrevet av K. Hagebakk. Ta kontakt.", ["K. Hagebakk"]],
     ["Notatet er skrevet av A. Hus.", []],
+    // An age, a party or a birth date after a pair no list holds, as news and records write them.
+    ["Prisen går til Tenzin Dolma (52) og en kollega.", ["Tenzin Dolma"]],
+    ["Forslaget kom fra Mahdi Rezaei (Ap) i møtet.", ["Mahdi Rezaei"]],
+    ["Siosaia Fifita, født 4. april 1993, har vært ansatt hos oss.", ["Siosaia Fifita"]],
+    ["Saken gjelder Tesfalem Gebrekidan (f. 1988).", ["Tesfalem Gebrekidan"]],
+    ["Vi besøkte Grand Canyon (2019) og Death Valley.", []],
+    ["Forbruket i Indre Østfold (Ap) økte.", []],
+    // An opening conjunction is no part of the name; a street or school named after a person in the genitive with an apostrophe.
+    ["Da Marja Helena Fjellheim tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
+    ["Forslaget var Ellen Marie Vars' skole.", []],
+    ["Hun bor i Henrik Ibsens gate.", []],
+    // An East Asian surname after an unlisted given name in Western order; not a park or a word.
+    ["En annen tilskuer, Wei Zhang, hjalp ham.", ["Wei Zhang"]],
+    ["Vi gikk i Central Park i går.", []],
+    ["Skriftene Kayah Li og Tai Le er med.", []],
+    ["Tolk for Wei Zhang er bestilt.", ["Wei Zhang"]],
+    ["Our colleague Tunde Adeyemi may also join us.", ["Tunde Adeyemi"]],
+    // Mc and Mac with a capital inside, as O'.
+    ["Mr. Callum MacLeod, University of Edinburgh", ["Callum MacLeod"]],
+    ["Vi snakket med Siobhan McDonagh i går.", ["Siobhan McDonagh"]],
+    ["Hun kjøpte en ny MacBook Pro i går.", []],
+    // A foreign particle after a given name begins the surname, also before a common word.
+    ["Tegningene er fra arkitekt Jan-Erik van der Velde. Garasjen er flyttet.", ["Jan-Erik", "Jan-Erik van der Velde"]],
+    ["Møtet med kollegaen Wanjiru Kamau gikk bra.", ["Wanjiru Kamau"]],
+    // A title and a surname alone; not a hotel named after one, nor a pronoun after a letter ending a sentence.
+    ["Kardiolog dr. Lindahl anbefaler oppfølging.", ["Lindahl"]],
+    ["Dear Mr. Solhaug, thank you.", ["Solhaug"]],
+    ["Vi snakket med fru Hansen i går.", ["Hansen"]],
+    ["Hun har jobbet på Dr. Holms hotell på Geilo.", []],
+    ["Tiltalte erkjente forholdet i post I. Han ble orientert.", []],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -4,7 +4,7 @@
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, STORBYER,
+  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -37,9 +37,10 @@ const GATEORD =
 const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
 const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00a0]+$/u;
 
-/** The name is part of a street or institution name. */
+/** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
 export function iGatenavn(t: string, s: number, e: number): boolean {
-  return GATE_ETTER.test(t.slice(e, e + 120)) || GATE_FORAN.test(t.slice(Math.max(0, s - 16), s));
+  const etter = t.slice(e, e + 120);
+  return GATE_ETTER.test(/^['’]/u.test(etter) ? etter.slice(1) : etter) || GATE_FORAN.test(t.slice(Math.max(0, s - 16), s));
 }
 
 const GATEENDELSE = /(?:veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet|plass|plassen)$/u;
@@ -68,7 +69,8 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 // --- 65: capitalised sequences ----------------------------------------------------------
 
 // An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
-const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+// A capital inside after O' or Mc/Mac (O'Connell, MacLeod).
+const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu}|(?<=M)a?c\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
 const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
@@ -84,6 +86,8 @@ interface Token {
   e: number;
 }
 
+const FREMMED_PARTIKKEL = /^(?:van|von|bin|bint|ibn|del|della|dos|das|di)$/u;
+
 function tokener(tekst: string, start: number): Token[] {
   const ut: Token[] = [];
   const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
@@ -95,7 +99,9 @@ function tokener(tekst: string, start: number): Token[] {
     }
     // After a given name the particles begin the surname, known or not (Bram de Boer).
     const forrige = ut[ut.length - 1];
-    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erVanligOrd(o.w) && !erSted(o.w);
+    // A particle no Norwegian word shares (van, bin) begins it even before a common word (Jan-Erik van der Velde).
+    const etterFornavn = forrige !== undefined && forrige.e === partikler[0]?.s - 1 && erFornavn(forrige.ord) && !erSted(o.w) &&
+      (!erVanligOrd(o.w) || partikler.some((p) => FREMMED_PARTIKKEL.test(p.w)));
     if (partikler.length && (erEtternavn(o.w) || etterFornavn)) {
       ut.push({ tekst: [...partikler.map((p) => p.w), o.w].join(" "), ord: o.w.replace(ARTIKKEL, ""), s: partikler[0].s, e: o.e });
     } else {
@@ -163,14 +169,24 @@ function sekvens(k: Regelkontekst): void {
   }
 }
 
+// Longer than two letters: Li and Le are also the names of scripts (Kayah Li, Tai Le).
+const ostasiatiskUtenOrd = (w: string) => w.length > 2 && erOstasiatiskEtternavn(w) && !erFornavn(w) && !iOrdboka(liten(w)) && !erVanligOrd(w);
+/** Tokens f and f+1 are an unlisted given name and an East Asian surname that end the sequence, nothing but function words before. */
+const vestligOstasiatisk = (tok: Token[], f: number) =>
+  f === tok.length - 2 && ostasiatiskUtenOrd(tok[f + 1].ord) && muligUkjentFornavn(tok[f].ord) && !erOstasiatiskEtternavn(tok[f].ord) &&
+  tok.slice(0, f).every((x) => erPreposisjon(x.ord) || erSlektsord(x.ord) || SETNINGSAPNERE.has(liten(x.ord)));
+
 function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
   for (let f = 0; f < tok.length - 1; f++) {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
     if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
+    // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
+    if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
-    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) && erEtternavn(tok[tok.length - 1].ord);
+    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) &&
+      (erEtternavn(tok[tok.length - 1].ord) || (igjen === 1 && vestligOstasiatisk(tok, f)));
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
@@ -201,6 +217,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const gardsnavn = F === f + 1 && navnebevis(G) > 0 && !erRetningsord(G) && gardsnavnform(L) && (erKjentFornavn(G) || !erSted(L));
       const bevis = tredjeDel || gardsnavn || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
+        // An East Asian surname no dictionary holds after a given name no list holds, in Western order (Wei Zhang).
+        (F === f + 1 && vestligOstasiatisk(tok, f)) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
       // A department or role word is no surname, even after a known given name (Kari Økonomi).
@@ -230,7 +248,7 @@ const PERSON_FORAN = re(
     "|(?:^|\\n)[ \\t]*(?:til|fra|kopi|cc|referent|forfall|deltakere|til stede|kontaktperson)[ \\t]*:|ringte|ringer|møtte|møter|traff|kontaktet|intervjuet|informerte|spurte|innkalte|varslet|henviste|undersøkte|takket|besøkte hos|hos|v/|c/o" +
     "|(?:naboen|klienten|pasienten|søkeren|eleven|beboeren|vitnet|gutten|jenta|mannen|kvinnen|sønnen|datteren|moren|faren|barnet|kollegaen|lederen|sjefen|læreren|legen|saksbehandleren|tolken|vergen|advokaten|kontaktpersonen|brukeren|deltakeren|arbeidstakeren|leietakeren|eieren),|både|verken" +
     // A title or a professional's role right before the name (fastlege dr. …, advokat …).
-    "|dr\\.|doktor|prof\\.|professor|advokat|advokaten|fastlege|fastlegen|lege|legen|overlege|overlegen|psykolog|psykologen|tannlege|tannlegen|sykepleier|sykepleieren|saksbehandler|saksbehandleren|jordmor|jordmora)[ \\u00a0]+$",
+    "|dr\\.|doktor|prof\\.|professor|kollega|kollegaen|kollegaer|colleague|colleagues|advokat|advokaten|fastlege|fastlegen|lege|legen|overlege|overlegen|psykolog|psykologen|tannlege|tannlegen|sykepleier|sykepleieren|saksbehandler|saksbehandleren|jordmor|jordmora)[ \\u00a0]+$",
   "iu",
 );
 // A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
@@ -293,7 +311,15 @@ const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn
 const erPartikkelOrd = husket(erPartikkel);
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
-const iPersonkontekst = (t: string, s: number, e: number) => PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40));
+// After a name in news and records: an age or a party in brackets (Tenzin Dolma (52), Mahdi Rezaei (Ap)), a birth date.
+const ALDER_ELLER_PARTI_ETTER = re(
+  "^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?)\\)" +
+    "|,?[ \\u00a0]+(?:født|fødd|f\\.)[ \\u00a0]+(?:den[ \\u00a0]+)?\\d)",
+  "u",
+);
+
+const iPersonkontekst = (t: string, s: number, e: number) =>
+  PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || ALDER_ELLER_PARTI_ETTER.test(t.slice(e, e + 24));
 
 /** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
 function genitivForPerson(siste: string, t: string, e: number): boolean {
@@ -427,6 +453,8 @@ const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase()
 
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
+const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
+const TITTEL_OG_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
@@ -452,6 +480,8 @@ const regel67: Regel = (k) => {
       const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
         (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
+      // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
+      if (PRONOMEN.has(liten(m[2]))) continue;
       // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
       const foran = FORNAVN_FORAN.exec(t.slice(Math.max(0, m.index - 30), m.index));
       const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
@@ -461,6 +491,13 @@ const regel67: Regel = (k) => {
     for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
       const e = m.index + m[0].length;
       if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
+    }
+  }
+  // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
+  if (HAR_TITTEL.test(t)) {
+    for (const m of t.matchAll(TITTEL_OG_ETTERNAVN)) {
+      const [s, e] = m.indices![1];
+      if ((erEtternavn(m[1]) || (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]))) && !erRetningsord(m[1]) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
   if (HAR_VERSALER.test(t)) {

@@ -1,0 +1,1009 @@
+// Held-out name evaluation in whole documents: short texts of the kinds
+// public bodies and firms hold (minutes, chat logs, news, case notes,
+// referrals, statements, contracts, rosters, notices, results), with person
+// names of many origins written in every form people write them, beside hard
+// negatives (places, streets and institutions named after people, firms,
+// titles, diagnoses named after people). A name is marked inline as
+// [Name|origin]; everything else must give no person. Prints recall per
+// document kind, per origin and for names the lexicon holds or not, and false
+// persons per 1000 words. Scored twice: on the person findings, and on the
+// cleaned copy, where every finding and every occurrence the search list
+// gives (the parts of a name found once, too) is replaced.
+// `npx tsx bench/navneprove/dokumenter.ts [--bom]` (deterministic).
+import { finnFunn } from "../../src/detect/finnfunn";
+import { finnForekomster } from "../../src/koder/forekomster";
+import type { Kodekart } from "../../src/koder/koder";
+import { byggSokeliste } from "../../src/koder/sokeliste";
+import { erEtternavn, erFornavn, erSvaktEtternavn, erSvaktFornavn, erVanligOrd, storForbokstav } from "../../src/detect/leksikon";
+import { Bygger, dekning, ordI, skrivFalske, skrivSum, skrivTabell, tell, tellFalske, type Falske, type Plantet, type Telling } from "./telling";
+
+const OPPHAV: Record<string, string> = {
+  no: "norsk", sa: "samisk", sv: "svensk", da: "dansk", fi: "finsk", pl: "polsk", lt: "litauisk", so: "somalisk",
+  ar: "arabisk", fa: "persisk", ku: "kurdisk", ti: "eritreisk", ta: "tamilsk", vi: "vietnamesisk", th: "thai",
+  tl: "filippinsk", zh: "kinesisk", uk: "ukrainsk", tr: "tyrkisk", bs: "bosnisk", cl: "chilensk", en: "engelsk",
+  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk",
+};
+
+interface Dokument { slag: string; tekst: string }
+
+const DOKUMENTER: Dokument[] = [
+  { slag: "møtereferat", tekst: `Referat fra styremøte i Solsiden borettslag
+
+Dato: tirsdag 14. mai 2024 kl. 18.00
+Sted: Fellesrommet, Kong Oscars gate 12
+
+Til stede: [Torhild Bjørkstø|no], [Mahad Warsame|so], [Kasper Lindqvist|sv], [Zofia Wróblewska|pl] og [Eirik Nes|no]
+Forfall: [Ingvill Skarpmoen|no] (syk), [Thanh Huong Dao|vi]
+Referent: [Kasper Lindqvist|sv]
+
+Sak 12/24 Godkjenning av innkalling
+Innkallingen ble godkjent uten merknader. Leder [Bjørkstø|no] ønsket velkommen til nytt styremedlem [Warsame|so].
+
+Sak 13/24 Vedlikehold av fasaden
+Tilbudet fra Hansen & Dysthe AS ble gjennomgått. [Zofia|pl] mente prisen var for høy og ba om et nytt tilbud fra Mills Bygg. [Mahad|so] støttet dette. Styret vedtok å hente inn to tilbud til innen juni.
+
+Sak 14/24 Dugnad
+Dugnaden flyttes fra Kristi himmelfartsdag til lørdag 1. juni. [Eirik|no] tar ansvar for container og grilling. [Bjørkstøs|no] forslag om kaffe og vafler fra Tine-boden ble vedtatt.
+
+Sak 15/24 Eventuelt
+Nabo i oppgang C, [Gunnleik Øvrebotten|no], har klaget på støy fra Henrik Ibsens gate. Styret svarer skriftlig. Neste møte holdes i august.
+
+Møtet ble hevet kl. 20.10.
+
+[Kasper Lindqvist|sv]
+referent` },
+
+  { slag: "møtereferat", tekst: `Møtebok for årsmøtet i Vossestrand sogelag
+
+Møtedato: 3. mars 2024
+Møtestad: Bygdahuset
+
+Desse møtte: [Ragnvald Tvinnereim|no], [Solveig Bjørgo|no], [Aslak Hjelle|no], [Tuva Rekve|no] og [Eldbjørg Kvåle|no]
+Meldt forfall: [Olav Kvitne|no], [Sigrid Lydvo|no]
+
+Møteleiar var [Ragnvald Tvinnereim|no]. Til å skrive under protokollen vart [Tuva Rekve|no] og [Aslak Hjelle|no] valde.
+
+Sak 1 Årsmelding
+[Solveig|no] las årsmeldinga. Laget har hatt fire møte og ei vandring til Skjervet. [Tvinnereim|no] takka [Eldbjørg|no] for arbeidet med fotoarkivet.
+
+Sak 2 Rekneskap
+Rekneskapen viste eit overskot på 12 400 kroner. Revisor [Håkon Dukstad|no] hadde ingen merknader.
+
+Sak 3 Val
+Ny leiar vart [Aslak Hjelle|no]. [Hjelles|no] første oppgåve blir å skrive til Sparebanken Vest om stønad til boka om Vangen.
+
+Sak 4 Eventuelt
+Det kom framlegg om ei minnestund for [Brynjulv Nesheim|no], som var med og skipa laget i 1976. Framlegget vart samrøystes vedteke.` },
+
+  { slag: "chat", tekst: `[09:12] [siv|no]: hei! har du snakka med [ola|no] om vakta på lørdag?
+[09:13] [Mats|sv]: nei ikke enda, ring [ola|no] i morgen du
+[09:13] [siv|no]: ok. [farhad|fa] sa han kunne ta kveldsvakta hvis [nimmi|ta] tar dagen
+[09:15] [Mats|sv]: [nimmi|ta] er på ferie i Thailand til 20. juni 😅
+[09:16] [siv|no]: å ja glemte det. spør [dilnoza|uk] da?
+[09:16] [Mats|sv]: [dilnoza|uk] har eksamen. kanskje [pedro|cl]?
+[09:17] [siv|no]: [pedro|cl] jobber på Rema nå
+[09:20] [Mats|sv]: ok jeg sender sms til [yohannes|ti] og [kristoffer|no]
+[09:21] [siv|no]: supert. husk at [Karin|sv] skal ha permisjon fra mandag
+[09:22] [Mats|sv]: ja ja. sees på fredag
+[09:40] [yohannes|ti]: hei [mats|sv], jeg kan ta lørdag kveld 👍
+[09:41] [Mats|sv]: tusen takk [yohannes|ti]!!
+[10:02] [kristoffer|no]: har dere sett at Coop har tilbud på pizza igjen
+[10:03] [siv|no]: haha fokus [kristoffer|no]
+[10:05] [kristoffer|no]: sorry. jeg tar søndag hvis ingen andre vil. hils [ingrid|no]
+[10:06] [siv|no]: [ingrid|no] er på Haukeland med mora si i dag, hun er tilbake onsdag
+[10:07] [Mats|sv]: god bedring til mora hennes. ok da har vi helgen` },
+
+  { slag: "nyhetssak", tekst: `Ulykke på E39: To fraktet til sykehus
+
+[Ola Nordmann|no] (45) fra Bergen og [Aurora Fjellvang|no] (19) fra Os ble natt til søndag fraktet til Haukeland universitetssjukehus etter en frontkollisjon ved Osøyro.
+
+– Det var et voldsomt smell. Vi løp ut og så at sjåføren satt fastklemt, sier nabo [Roar Hatlebrekke|no] (67) til avisen.
+
+Ifølge operasjonsleder [Marit Sandal|no] i Vest politidistrikt var begge bevisste da ambulansen kom fram. [Nordmann|no] er alvorlig skadet, mens [Fjellvang|no] skal ha sluppet med brudd i armen.
+
+Bilen [Fjellvang|no] kjørte, tilhørte faren [Trygve Fjellvang|no]. Han forteller at datteren nylig hadde tatt lappen.
+
+– Vi er bare glade for at det gikk så bra som det gjorde, sier [Trygve Fjellvang|no].
+
+Veien var stengt i tre timer. Statens vegvesen vil nå vurdere fartsgrensen på strekningen. Ordfører [Mustafa Chaudhry|ar] (Ap) sier kommunen lenge har bedt om midtdeler.
+
+– Vi har sendt brev til samferdselsministeren to ganger, sier [Chaudhry|ar].
+
+Politiet ber vitner om å ta kontakt. Etterforsker [Ann-Helen Sætre|no] opplyser at bilførerne vil bli avhørt så snart helsen tillater det.` },
+
+  { slag: "nyhetssak", tekst: `Kulturprisen til tolk og kokk
+
+Bydel Gamle Oslo deler i år ut kulturprisen til [Tenzin Dolma|zh] (52) og [Abdullahi Farah Guled|so] (38).
+
+[Dolma|zh] kom til Norge i 1998 og har drevet kurs i tibetansk matlaging på Tøyen bibliotek i tolv år. [Guled|so] har startet leksehjelp for somaliske gutter på Grønland.
+
+– Jeg hadde aldri trodd at noen la merke til det vi gjør, sier [Abdullahi|so] da vi møter ham utenfor Grønland kirke.
+
+Juryleder [Hilde Kvernmo|no] sier valget var enstemmig.
+
+– Både [Tenzin|zh] og [Abdullahi|so] viser hva frivillighet betyr, sier [Kvernmo|no].
+
+Prisen er på 25 000 kroner og et bilde av kunstneren [Hamdi Osman|so]. Utdelingen skjer i Oslo rådhus 17. mai. Tidligere vinnere er blant andre [Jamila Hussaini|fa] og [Lukas Brandl|de].
+
+Prisen ble opprettet etter forslag fra [Sverre Moum|no], som selv var bydelsutvalgsleder fra 2011 til 2019. Han gleder seg over årets vinnere.
+
+– Det er folk som [Dolma|zh] og [Guled|so] som holder bydelen sammen, sier [Moum|no].` },
+
+  { slag: "skolerapport", tekst: `Halvårsvurdering, 9. trinn
+Elev: [Nasrin Karimzadeh|fa]
+Kontaktlærer: [Bjørn Ove Tjøstheim|no]
+
+Norsk
+[Nasrin|fa] skriver godt og varierte tekster. Hun har levert en fin analyse av «Et dukkehjem» av [Henrik Ibsen|] og en novelle om Ramadan. Hun bør jobbe mer med tegnsetting.
+
+Matematikk
+Faglærer [Aleksandra Nowicka|pl] melder at [Nasrin|fa] har god forståelse for brøk og likninger, men at hun bør øve mer på geometri.
+
+Engelsk
+[Nasrin|fa] deltar aktivt i timene. Hun holdt en presentasjon om Martin Luther King Day som klassen likte godt.
+
+Orden og atferd
+[Nasrin|fa] har hatt fire anmerkninger for sent oppmøte i januar. Vi ser bedring etter samtalen med foreldrene [Reza Karimzadeh|fa] og [Soheila Amiri|fa] i februar.
+
+Fravær
+7 dager, 3 timer. Fraværet i mars skyldes sykdom.
+
+Samtale med foresatte
+Foresatte ønsker mer kontakt med skolen. Vi avtaler fast samtale hver sjette uke. Helsesykepleier [Kirsti Vangsnes|no] deltar ved behov.
+
+Ullensaker, 20. juni 2024
+[Bjørn Ove Tjøstheim|no]
+kontaktlærer` },
+
+  { slag: "saksnotat NAV", tekst: `Journalnotat
+
+Bruker: [Viktoras Grinius|lt]
+Saksbehandler: [Anne Lise Ødegaard|no]
+Dato: 11.04.2024
+
+Bruker møtte til samtale på Nav Alna sammen med kona [Jurgita Griniene|lt] og sønnen [Matas|lt] (17), som tolket. Bruker har vært sykmeldt siden oktober etter en arbeidsulykke på Veidekke sin byggeplass ved Ulvensenteret.
+
+[Grinius|lt] ønsker å komme tilbake i arbeid, men fastlegen dr. [Haugerud|no] mener han ikke kan løfte tungt før i august. Bruker opplyser at han har vært hos fysioterapeut [Marius Engen|no] to ganger i uken.
+
+Kona [Jurgita|lt] jobber deltid som renholder hos ISS. Familien har økonomiske problemer. [Matas|lt] sier at faren har sovet dårlig og er bekymret for husleien.
+
+Vurdering
+Det er behov for avklaring av arbeidsevne. Vi vil be om legeerklæring fra Diakonhjemmet sykehus, og melde [Viktoras|lt] på kurs i arbeidsrettet rehabilitering hos AktivJobb.
+
+Videre oppfølging
+Ny samtale 2. mai. Bruker ønsker ikke at [Matas|lt] skal tolke neste gang; vi bestiller profesjonell tolk.
+
+[Anne Lise Ødegaard|no]
+veileder` },
+
+  { slag: "barnevern", tekst: `Undersøkingsrapport
+
+Barn: [Hanna Thorsdottir Brekke|no], fødd 2016
+Mor: [Lene Brekke|no]
+Far: [Arnar Þórsson|da]
+Sakshandsamar: [Gyrid Ulvestad|no]
+
+Bakgrunn
+Barnevernet fekk melding frå Nordnes skule den 6. februar. Kontaktlærar [Signe Ravnanger|no] var uroa over at [Hanna|no] ofte kom utan matpakke og fortalde om krangling heime.
+
+Samtale med barnet
+[Hanna|no] fortalde at ho er glad i både mamma og pappa. Ho likar best å vere hos mormor [Ingrid Brekke|no] i Fana. Ho sa at pappa [Arnar|da] «er sint når han har drukke».
+
+Samtale med foreldra
+Mor gav uttrykk for at ho ønskjer hjelp. Far meinte at meldinga var overdriven. [Þórsson|da] har sidan januar budd hos bror sin, [Gunnar Þórsson|da], på Laksevåg.
+
+Vurdering
+Barnevernet vurderer at [Hanna|no] har behov for tiltak. [Lene|no] har takka ja til foreldrerettleiing (ICDP). Familien får også tilbod om støttekontakt, og vi har snakka med [Rukiya Abdi|so] i Bergen kommune om dette.
+
+Vedtak
+Saka held fram med hjelpetiltak etter barnevernslova § 3-1. Ny evaluering i september.
+
+[Gyrid Ulvestad|no]
+sakshandsamar` },
+
+  { slag: "henvisning", tekst: `HENVISNING TIL NEVROLOGISK POLIKLINIKK
+
+Til: Nevrologisk avdeling, St. Olavs hospital
+Fra: Fastlege [Khalid Bensalem|ar], Lade legesenter
+
+Pasient: [Ragnhild Aunøien|no], f. 12.08.1951
+Pårørende: datter [Kjersti Aunøien Moe|no], tlf. 922 14 553
+
+Problemstilling
+Pasienten har i ett år hatt tiltagende skjelving i høyre hånd og langsommere gange. Ektemannen [Odd|no] beskriver at hun har blitt stivere i ansiktet. Spørsmål om Parkinsons sykdom. Moren hadde Alzheimer, og en bror har Downs syndrom.
+
+Tidligere sykdommer
+Hypertensjon. Operert for grå stær ved Øyeklinikken i 2019 av dr. [Mirjana Kovačić|bs].
+
+Medisiner
+Albyl-E 75 mg, Cozaar 50 mg.
+
+Undersøkelse
+Rigiditet i høyre arm, tannhjulsfenomen. Ingen tegn på Huntingtons sykdom eller Bells parese. Blodtrykk 148/86.
+
+Ønsker vurdering og eventuell DaT-scan. Pasienten snakker godt norsk, men datteren [Kjersti|no] ønsker å være med.
+
+Med vennlig hilsen
+[Khalid Bensalem|ar]
+spesialist i allmennmedisin` },
+
+  { slag: "politiforklaring", tekst: `AVHØR AV VITNE
+
+Anmeldelse nr.: 14872311
+Vitne: [Yusuf Demirtaş|tr], født 03.11.1989
+Avhørt av: politibetjent [Stine Gravdal|no]
+Sted: Stovner politistasjon
+
+Vitnet ble gjort kjent med at han ikke har plikt til å forklare seg. Vitnet ønsket å forklare seg.
+
+Vitnet forklarte at han fredag kveld var på vei hjem fra jobb hos Kiwi i Trondheimsveien. Ved 22-tiden så han to menn krangle utenfor Stovner senter. Den ene mannen kjente han igjen som [Emir Hadžiomerović|bs], som bor i samme blokk. Den andre kjente han ikke, men han hørte at [Emir|bs] kalte ham «[Dragan|bs]».
+
+Vitnet forklarte at [Hadžiomerović|bs] slo den andre mannen i ansiktet. Kona hans, [Selin Demirtaş|tr], sto ved siden av og ringte politiet. Etterpå kom en kvinne som vitnet tror heter [Milica|bs] og dro [Emir|bs] med seg.
+
+Vitnet har ikke sett [Dragan|bs] senere. Han opplyste at naboen [Kåre Løkkeberg|no] også så hendelsen fra balkongen.
+
+Avhøret ble lest opp og vedtatt. Avsluttet kl. 14.35.
+
+[Stine Gravdal|no]
+politibetjent` },
+
+  { slag: "leiekontrakt", tekst: `HUSLEIEKONTRAKT
+
+1. Partene
+Utleier: [Gjertrud Hovdenakk|no], Schweigaards gate 34, 0191 Oslo
+Leietaker: [Nguyen Van Minh|vi] og [Pham Thi Lan|vi]
+
+2. Leieobjektet
+Leiligheten i Dronning Mauds gate 7, 2. etasje, med bod i kjeller. Leiligheten leies ut møblert.
+
+3. Leietid
+Leieforholdet starter 1. august 2024 og løper til 31. juli 2027. Det er en tidsbestemt leieavtale.
+
+4. Husleie
+Husleien er 14 500 kroner per måned og betales forskuddsvis innen den 1. hver måned til konto 1503 22 47811.
+
+5. Depositum
+Leietaker betaler depositum tilsvarende tre måneders leie til depositumskonto i DNB.
+
+6. Vedlikehold
+Leietaker skal holde leiligheten i god stand. Utleier ordner med vaktmester [Torleif Bjørnevik|no] ved feil på ventilasjon og varmtvann.
+
+7. Husordensregler
+Borettslagets husordensregler er vedlagt. Husdyr tillates ikke uten samtykke fra styret ved styreleder [Jorunn Melbye|no].
+
+8. Underskrift
+Kontrakten er utstedt i to eksemplarer.
+
+Oslo, 20. juni 2024
+
+[Gjertrud Hovdenakk|no]            [Nguyen Van Minh|vi]            [Pham Thi Lan|vi]
+utleier                           leietaker                        leietaker` },
+
+  { slag: "attest", tekst: `ATTEST
+
+[Siosaia Fifita|en], født 4. april 1993, har vært ansatt som lagermedarbeider hos Orkla Foods Norge AS, avdeling Rygge, i perioden 1. mars 2019 til 30. april 2024, i 100 % stilling.
+
+[Siosaia|en] har hatt ansvar for mottak og plukking, og fra 2021 også for opplæring av nyansatte. Han har gjennomført kurs i truckkjøring og HMS.
+
+[Fifita|en] er pliktoppfyllende og punktlig. Han samarbeider godt med kolleger og er godt likt av alle. Hans nærmeste leder, [Tormod Lysaker|no], fremhever at [Siosaias|en] rolige måte å løse konflikter på har vært til stor hjelp for skiftet.
+
+Han slutter etter eget ønske for å begynne på fagbrev hos Tine.
+
+Vi anbefaler ham på det varmeste og ønsker ham lykke til videre.
+
+Rygge, 30. april 2024
+
+Orkla Foods Norge AS
+
+[Wenche Aalvik Sunde|no]
+HR-sjef` },
+
+  { slag: "navneliste", tekst: `Påmeldte til førstehjelpskurs, Frivilligsentralen
+
+Gruppe 1: [Aud Hestnes|no], [Bilal Qureshi|ar], [Marta Kowalczyk|pl], [Jonas Petrauskas|lt] og [Ayan Hirsi|so]
+Gruppe 2: [Leila Rahimi|fa]; [Fredrik Bjerknes|no]; [Luz María Ortega|cl]; [Chen Jing|zh]
+Gruppe 3: [Ewa|pl]/[Piotr Zieliński|pl], [Rune|no] og [Tove Saltnes|no], [Kamala Sivakumar|ta]
+
+Ventelisten: [Tesfalem Gebrekidan|ti], [Hawre Ali|ku], [Oscar Sandnes|no] og [Bui Thi Hoa|vi]
+
+Kursholder er [Grete Olaussen|no] fra Røde Kors. Kurset holdes i Peder Claussøns gate 3 hver onsdag i oktober. Ta med matpakke; kaffe og Kvikk Lunsj blir servert.
+
+Kontaktpersoner per gruppe: [Aud|no] (gruppe 1), [Fredrik|no] (gruppe 2) og [Kamala|ta] (gruppe 3). Meld forfall til [Grete|no] senest dagen før.` },
+
+  { slag: "e-posttråd", tekst: `Fra: [Ingeborg Rønneberg|no] <ingeborg.ronneberg@kommune.no>
+Sendt: mandag 6. mai 2024 09:41
+Til: [Ahmed Al-Rubaie|ar]
+Kopi: [Petra Holmgren|sv]
+Emne: SV: Byggesak Fjellveien 12
+
+Hei [Ahmed|ar],
+
+Takk for rask tilbakemelding. Jeg har snakket med [Petra|sv], og vi kan godta de reviderte tegningene hvis nabovarselet sendes på nytt. Gi beskjed når det er gjort.
+
+Hilsen [Ingeborg|no]
+
+-----Opprinnelig melding-----
+Fra: [Ahmed Al-Rubaie|ar]
+Sendt: fredag 3. mai 2024 16:02
+Til: [Ingeborg Rønneberg|no]
+Emne: SV: Byggesak Fjellveien 12
+
+Hei,
+
+Vedlagt er nye tegninger fra arkitekt [Jan-Erik van der Velde|nl]. Garasjen er flyttet en meter fra tomtegrensen, slik [Holmgren|sv] ba om.
+
+Mvh
+[Ahmed Al-Rubaie|ar]
+
+> Den 2. mai 2024 kl. 10:15 skrev [Petra Holmgren|sv]:
+> Hei [Ahmed|ar]. Garasjen står for nær naboen, [Sigvald Ormestad|no]. Han har klaget.
+> Kan dere se på dette?
+> [Petra|sv]` },
+
+  { slag: "CV", tekst: `CURRICULUM VITAE
+
+[Dalia Mikalauskaitė|lt]
+Sannergata 14, 0557 Oslo
+
+Profil
+Erfaren regnskapsfører med god kjennskap til Visma og Tripletex. Jeg trives i team og liker struktur.
+
+Arbeidserfaring
+2020–d.d.  Regnskapsfører, Bjørnsen & Partnere AS
+2016–2020  Økonomimedarbeider, Oslo universitetssykehus, Ullevål
+2012–2016  Kasserer, Rimi Storo
+
+Utdanning
+2008–2012  Bachelor i økonomi, Vilniaus universitetas
+2019       Kurs i norsk regnskapslov, BI
+
+Språk
+Litauisk (morsmål), norsk (flytende), engelsk (godt), russisk (grunnleggende)
+
+Verv
+Kasserer i Litauisk forening i Oslo, 2018–2022
+
+Referanser
+[Terje Bjørnsen|no], daglig leder, Bjørnsen & Partnere AS, tlf. 901 22 334
+[Liv Kristin Sæbø|no], tidligere leder ved Ullevål, tlf. 917 40 551
+
+Interesser
+Langrenn, matlaging og litteratur. Jeg har nettopp lest «Kristin Lavransdatter» av [Sigrid Undset|] og «Pippi Langstrømpe» på nytt med datteren min [Austėja|lt].` },
+
+  { slag: "bordplan", tekst: `# Bordplan – 50-årsdag for [Geir Inge Vassbotn|no]
+
+| Bord | Plass 1 | Plass 2 | Plass 3 | Plass 4 |
+| --- | --- | --- | --- | --- |
+| 1 | [Geir Inge Vassbotn|no] | [Mette Vassbotn|no] | [Halvor Kjos|no] | [Shabnam Kjos|fa] |
+| 2 | [Tomasz Jankowski|pl] | [Agnieszka Jankowska|pl] | [Lars Erik Søvik|no] | [Wanjiru Kamau|en] |
+| 3 | [Rolf Åsheim|no] | [Birgitte Holm|da] | [Sunniva Dybdahl|no] | [Kwame Mensah|en] |
+| 4 | [Aroha Williams|en] | [Pål Gjesdal|no] | [Linh Trinh|vi] | [Ismail Abukar|so] |
+
+Velkomstdrink i hagen kl. 18. Taler meldes til toastmaster innen fredag. Ta hensyn til allergier: [Shabnam|fa] tåler ikke nøtter, og [Kwame|en] spiser ikke svin.
+
+Meny: Rekesuppe, lam fra Hardanger, Napoleonskake. Drikke fra Vinmonopolet på Lagunen.
+
+Toastmaster: [Halvor Kjos|no]
+Tale for jubilanten: [Mette|no], deretter [Pål|no] og [Tomasz|pl].` },
+
+  { slag: "vaktliste", tekst: `Vaktliste uke 23, Furuly sykehjem, avdeling 2
+
+dag;dagvakt;kveldsvakt;nattevakt
+mandag;[Marites Dela Cruz|tl];[Sanjeevan Ratnam|ta];[Eilif Stordal|no]
+tirsdag;[Joy Santiago Reyes|tl];[Hiba Mahmoud|ar];[Eilif Stordal|no]
+onsdag;[Marites Dela Cruz|tl];[Olena Shevchenko|uk];[Agnete Vik|no]
+torsdag;[Anh Thu Le|vi];[Hiba Mahmoud|ar];[Agnete Vik|no]
+fredag;[Sanjeevan Ratnam|ta];[Olena Shevchenko|uk];[Tsehay Mebrahtu|ti]
+lørdag;[Joy Santiago Reyes|tl];[Kristin Haugsvær|no];[Tsehay Mebrahtu|ti]
+søndag;[Anh Thu Le|vi];[Kristin Haugsvær|no];[Eilif Stordal|no]
+
+Ansvarlig sykepleier: [Bodil Fjære|no]
+Merk: [Hiba|ar] bytter onsdag med [Olena|uk] hvis Sankthansaften faller på en onsdag neste år. Spørsmål om vaktbytte sendes til [Bodil|no] innen fredag kl. 12.` },
+
+  { slag: "gjesteliste", tekst: `Gjesteliste – åpning av Senter for klinisk forskning, 12. september
+
+Dr. [Amira Haddad|ar], Oslo universitetssykehus
+Prof. [Henrik Aasgaard|no], Universitetet i Bergen
+Mr. [Callum MacLeod|ga], University of Edinburgh
+Mrs. [Siobhan O'Connell|ga], Trinity College Dublin
+Fru [Ingrid Tangvald|no], Helse Sør-Øst
+Herr [Klaus-Dieter Wendt|de], Charité Berlin
+dr. [Sahar Jalali|fa], Haukeland universitetssjukehus
+prof. [Beatriz Cárdenas Rojas|cl], Universidad de Chile
+Ms. [Priya Raghunathan|ta], Karolinska Institutet
+fru [Berit Moe|no], Kreftforeningen
+statssekretær [Rasmus Kolberg|no], Helse- og omsorgsdepartementet
+
+Taler ved åpningen: Prof. [Aasgaard|no] og dr. [Haddad|ar]. [Callum|ga] holder foredrag om Parkinsons sykdom. Professor [Cárdenas|cl] snakker om Alzheimers sykdom og forskning ved St. Olavs hospital.
+
+Vertskap: [Torunn Gilje|no] og [Jomo Kariuki|en]. Mat leveres av Fjord Catering. Kveldsmiddag på Grand Hotel.` },
+
+  { slag: "dødsannonse", tekst: `Vår kjære
+
+[Ola Kristoffer Hegstad|no]
+
+født 3. mars 1938
+døde stille i dag på Orkdal sjukeheim
+
+Oppdal, 11. januar 2024
+
+[Anna|no]
+[Jon|no] og [Britt|no]
+[Sofie|no], [Henrik|no], [Mathilde|no]
+[Karin|no] og [Jamal|ar]
+[Emil|no], [Nora|no]
+Øvrig familie
+
+Bisettes fra Oppdal kirke fredag 19. januar kl. 12.00. I stedet for blomster, tenk gjerne på Nasjonalforeningen for folkehelsen (demensforskning).
+
+Takk til personalet ved Orkdal sjukeheim for god omsorg.
+
+Minneord
+Med [Ola Kristoffer Hegstads|no] bortgang har bygda mistet en ildsjel. [Ola|no] drev gården på Hegstad i over femti år og var med i sanitetsforeningen, menighetsrådet og Oppdal Skilag. Han lærte flere generasjoner å gå på ski i Vangslia. Vi minnes ham med takk.
+
+[Ivar Loe|no] og [Grete Skjerve|no]
+for Oppdal Skilag` },
+
+  { slag: "idrettsresultater", tekst: `Resultater, Holmenkollstafetten kretsløp, 10 km klassisk, kvinner 17 år
+
+1. [Ingrid Bjørnbekk|no], Lyn Ski, 29.41
+2. [Saga Lindström|sv], IFK Mora, 30.02
+3. [Hedda Thorbjørnsen|no], Heming, 30.15
+4. [Amalie Røste|no], Byåsen, 30.40
+5. [Maja Nowak|pl], Fossum IF, 31.02
+6. [Sunniva Haukeland|no], Gjøvik SK, 31.18
+7. [Lumi Heikkilä|fi], Vuokatti, 31.55
+
+Herrer 17 år
+1. [Aleksander Torp|no], Strindheim, 25.12
+2. [Elias Nyborg|no], Bækkelaget, 25.30
+3. [Kasim Yousef|ar], Tromsø SK, 25.44
+4. [Mikkel Ravdal|no], Fossum IF, 26.01
+
+Kommentar
+[Bjørnbekk|no] tok ledelsen etter fem kilometer og ga seg aldri. – Jeg hadde gode ski fra Swix og Madshus, sier hun. [Yousef|ar], som kom til Tromsø fra Syria for seks år siden, tok sin første pallplass. Trener [Frode Haukvik|no] i Tromsø SK var stolt.
+
+Neste renn er Birkebeinerrennet i mars.` },
+
+  { slag: "nyhetssak", tekst: `Ny dagleg leiar på Sunnfjord Museum
+
+[Gunnhild Flatjord|no] (41) er tilsett som dagleg leiar ved Sunnfjord Museum. Ho kjem frå stillinga som kulturrådgjevar i Sunnfjord kommune.
+
+– Eg gler meg til å ta fatt, seier [Flatjord|no] til Firda.
+
+Styreleiar [Tarjei Bøyum|no] seier det var 23 søkjarar. Blant dei var òg [Emma Kristiansson|sv] frå Göteborg og [Ahmad Zaki Hashimi|fa] frå Bergen.
+
+I fjor fekk museet kritikk etter at den førre leiaren, [Endre Sandal|no], slutta brått. [Bøyum|no] vil ikkje kommentere den saka.
+
+Museet har Astruptunet i Jølster som sitt største besøksmål. Der budde målaren [Nikolai Astrup|]. [Flatjord|no] seier ho vil satse meir på Astrupdagane og ein ny utstilling om Brekkestranda.
+
+Onsdag vart [Flatjord|no] òg valt inn i styret i Kunstlaget.` },
+
+  { slag: "kommunestyre", tekst: `Protokoll, Tromsø kommunestyre 19. juni 2024
+
+Sak 77/24 Reguleringsplan for Breivika
+
+Representanten [Siri Gjære|no] (H) fremmet forslag om utsettelse. Representanten [Ánde Somby|sa] (SV) mente saken var godt nok utredet.
+
+[Gjære|no] sa at naboene ikke var hørt. [Somby|sa] viste til høringsuttalelsen fra Sametinget.
+
+Ordfører [Gunnar Wilhelmsen|no] satte forslagene opp mot hverandre.
+
+Votering: Innstillingen ble vedtatt med 29 mot 14 stemmer.
+
+Sak 78/24 Navn på ny skole
+Rådmannen foreslo Kvaløya skole. [Mahdi Rezaei|fa] (Ap) foreslo at skolen skal hete Hilmar Rekstens skole. Representanten [Elle Márjá Eira|sa] (Sp) foreslo Ellen Marie Vars' skole, etter lokalt forslag.
+
+[Rezaei|fa] trakk forslaget sitt. [Elle Márjá Eiras|sa] forslag falt med 21 mot 22 stemmer.
+
+Sak 79/24 Eventuelt
+[Per Olav Isaksen|no] (Frp) spurte om Prestvannet. [Wilhelmsen|no] lovet svar i neste møte.
+
+Protokollen godkjennes av [Marianne Jakobsen Bjørkli|no] og [Ánde Somby|sa].` },
+
+  { slag: "pleienotat", tekst: `Rapport, kveldsvakt 14.03
+
+Beboer rom 12, [Margit Skaret|no]: Urolig fra kl. 19. Ringte datteren [Ellen|no] som kom innom. Ellers rolig. Fikk Paracet kl. 21 mot smerter i hofta.
+
+Rom 14, [Haakon Frøysland|no]: Spiste lite til middag. Sønnen [Bjarte|no] ringte og spurte etter fastlege [Bakke|no]. Beskjed gitt til sykepleier [Agnes Ulvik|no].
+
+Rom 15, [Sadia Begum|ar]: Tolk bestilt til legevisitt torsdag. Barnebarnet [Noor|ar] var på besøk og hjalp med Ramadan-måltidet.
+
+Rom 16, [Jovsset Ánte Sara|sa]: Har vondt i ryggen. Ønsker å ringe broren [Niillas|sa] i Kautokeino i morgen. Snakker nordsamisk med [Máret|sa] på dagvakt.
+
+Rom 18, [Dagrun Hetland|no]: Fått diagnosen Alzheimers sykdom i fjor. Tror det er Jonsok og spurte etter mannen [Sigmund|no]. Fikk roet seg med radio.
+
+Overlevering til natt: [Jonas Vaitkus|lt].
+Signert: [Ruth Amanuel|ti], helsefagarbeider` },
+
+  { slag: "tolkebestilling", tekst: `Notat fra mottakssamtale, Hvalstad asylmottak
+
+Til stede: [Abdiwali Mohamed Nur|so] (beboer), tolk [Faduma Jama|so] (telefon), miljøarbeider [Kjell-Arne Storødegård|no]
+
+[Abdiwali|so] kom til mottaket 2. mai sammen med sønnen [Liban|so] (8). Kona [Hodan Ismail Aden|so] og to døtre er fortsatt i Kenya. Han ønsker familiegjenforening.
+
+Han forteller at [Liban|so] sover dårlig og er redd for mørket. Vi henviser til helsesykepleier [Maryam Dirie|so] ved Asker helsestasjon.
+
+I samme bolig bor [Tigist Haile Berhane|ti] og [Mohammed Yasin Osman|ti]. [Tigist|ti] klaget på at vaskemaskinen ikke virker. [Storødegård|no] tar kontakt med Hero Norge.
+
+[Abdiwali|so] spurte om norskkurs. Kurset på Asker voksenopplæring starter etter sommerferien, og vi melder ham på.
+
+Neste samtale: 23. mai kl. 10, med tolk.
+
+[Kjell-Arne Storødegård|no]` },
+
+  { slag: "foreldremøte", tekst: `Referat fra foreldremøte, 3B Ila skole
+
+Til stede: 18 foresatte, kontaktlærer [Jorid Haugseth|no] og assistent [Ibrahim Kaya|tr].
+
+[Jorid|no] orienterte om leseprosjektet «Les for meg». Alle barna har fått lånekort på Deichman. Klassen leser «Brødrene Løvehjerte» av [Astrid Lindgren|] og «Heksene» i høst.
+
+FAU-representant [Tiril Grønbech|no] fortalte om skidagen på Sognsvann. Mor til [Emil|no] ([Katrine Aakre|no]) og far til [Sara|no] ([Rashid Sharif|ar]) melder seg til å grille.
+
+Klassekontakter for året: [Ngozi Okafor|en] og [Espen Lunde Hovda|no]. Klassekontaktene lager en liste over hvem som arrangerer bursdager.
+
+Det ble diskutert 17. mai-toget, julegrantenning og bruk av Teams. [Kaya|tr] viste hvordan foreldre logger inn.
+
+Spørsmål om gym: Elever som faster i Ramadan får tilpasset aktivitet. [Haugseth|no] tar med dette til rektor [Elin Sveen|no].
+
+Neste foreldremøte blir i februar.` },
+
+  { slag: "legeerklæring", tekst: `LEGEERKLÆRING VED ARBEIDSUFØRHET
+
+Pasient: [Bashir Ahmadi|fa]
+Lege: [Tove Marie Skovly|no], Bygdøy allé legekontor
+
+[Ahmadi|fa] har vært til behandling hos meg siden 2021. Han fikk påvist Crohns sykdom i 2019 og har i vinter hatt en forverring. I tillegg er det mistanke om Bechterews sykdom. Han har tidligere fått diagnosen Raynauds fenomen.
+
+Han jobbet som bussjåfør hos Unibuss og Ruter fram til desember. Arbeidsgiver ved [Hege Opsahl|no] er informert og positiv til tilrettelegging.
+
+Han bor med kona [Zarmina|fa] og tre barn. Han har hatt god nytte av samtaler med psykolog [Erlend Vatshelle|no] ved DPS Aker.
+
+Det er ingen tegn til Cushings syndrom, Addisons sykdom eller Sjögrens syndrom. Han er henvist til Aker sykehus for koloskopi, der dr. [Nilsen|no] vil vurdere ham.
+
+Jeg anbefaler 50 % sykmelding i åtte uker.
+
+Oslo, 4. mars 2024
+
+[Tove Marie Skovly|no]
+lege, spesialist i allmennmedisin` },
+
+  { slag: "chat", tekst: `kl 07:30 [mamma|] : har du husket gymtøyet?
+kl 07:31 [Ylva|no]: ja 🙄 skal til [linnea|sv] etter skolen
+kl 07:31 [mamma|] : ok. hils [heidi|no]. pappa henter deg kl 18
+kl 12:02 [Ylva|no]: kan [aisha|ar] bli med hjem til oss i morgen?
+kl 12:10 [mamma|] : ja hvis moren hennes sier ja. har du nummeret til [fatima|ar]?
+kl 12:11 [Ylva|no]: nei men [aisha|ar] kan spørre
+kl 15:45 [Ylva|no]: [linnea|sv] og [vilde|no] skal på kino på Colosseum lørdag, kan jeg bli med? det er den nye Star Wars
+kl 15:50 [mamma|] : vi får snakke om det. husk at bestemor [solveig|no] fyller 80 på søndag
+kl 15:51 [Ylva|no]: åja. kjøper vi blomster på Mester Grønn?
+kl 15:52 [mamma|] : ja. [tobias|no] har laget kort
+kl 18:20 [Pappa|] : står utenfor hos [heidi|no] nå
+kl 18:21 [Ylva|no]: kommer!!` },
+
+  { slag: "e-posttråd", tekst: `Emne: VS: Permisjon – [Wojciech Nowakowski|pl]
+
+Hei [Randi|no],
+
+Se nedenfor. Kan du registrere dette i Visma?
+
+[Terje|no]
+
+From: [Wojciech Nowakowski|pl]
+Sent: Thursday, May 16, 2024 7:12 AM
+To: [Terje Bergum|no]
+Subject: Permisjon
+
+Hei [Terje|no],
+
+Jeg søker om velferdspermisjon 21.–24. mai. Min far [Stanisław|pl] er syk i Kraków og ligger på sykehus. Min kone [Katarzyna|pl] blir med.
+
+Min kollega [Rimantas Vaičiulis|lt] kan ta mine vakter på pakkeriet. Jeg har snakket med [Rimantas|lt] og han sa ja.
+
+Vennlig hilsen
+[Wojciech|pl]
+
+--
+[Terje Bergum|no] | Produksjonsleder | Nortura SA Rudshøgda
+Tlf. 481 22 930` },
+
+  { slag: "vitneforklaring", tekst: `Egenerklæring
+
+Jeg, [Kari-Anne Brøndbo|no], bekrefter at jeg var til stede på Fredrikstad stadion 4. august da det oppsto bråk på tribunen.
+
+Omtrent i pausen så jeg at en mann i Glimt-drakt kastet en flaske mot [Hassan Jafari|fa], som sto foran meg. [Jafari|fa] ble truffet i hodet. Min samboer [Trond|no] og en annen tilskuer, [Wei Zhang|zh], hjalp ham ned trappen.
+
+Etterpå kom vekter [Lisbeth Ommundsen|no] og tok navnet mitt. Jeg så også at [Zhang|zh] snakket med politiet.
+
+Jeg kjenner ikke mannen som kastet flasken. Han ble kalt «[Ronny|no]» av kameratene sine. Han hadde en tatovering av Kong Olav på armen.
+
+Jeg har ikke snakket med [Hassan|fa] etterpå, men har hørt at han ble sydd på Sykehuset Østfold Kalnes.
+
+Fredrikstad, 5. august 2024
+
+[Kari-Anne Brøndbo|no]` },
+
+  { slag: "navneliste", tekst: `Stemmestyrer og tellekorps, valglokale Rosenborg skole
+
+Stemmestyre: [Arvid Løvaas|no] (leder), [Saima Baig|ar], [Truls Kvarme|no], [Ofelia Bautista Reyes|tl]
+Tellekorps: [Emine Yıldırım|tr] / [Gøril Hammerstad|no] / [Nikolaj Jessen|da] / [Mehmet Öztürkmen|tr]
+Reserve: [Yaw Boateng|en] og [Joanna Bąk|pl]; [Svetlana Morozova|uk]
+
+Oppmøte kl. 07.30. [Løvaas|no] har nøklene. [Saima|ar] og [Truls|no] tar første skift i mottaket, [Ofelia|tl] tar manntallet.
+
+Valglokalet ligger i gymsalen. Inngang fra Eirik Jarls gate. Parkering ved Lerkendal stadion.
+
+Husk at valgkortene til [Emine|tr] og [Mehmet|tr] ligger hos valgsekretariatet. Spørsmål til [Arvid|no] eller valgsjef [Hanne Sollie|no]. Lunsj bestilles fra Godt Brød og leveres kl. 11.30. [Joanna|pl] og [Yaw|en] møter kl. 13 hvis noen blir syke.` },
+
+  { slag: "saksnotat NAV", tekst: `Samtalereferat – oppfølging av sykmeldt
+
+Arbeidstaker: [Kateryna Bondarchuk|uk]
+Leder: [Roger Eidsvåg|no]
+Nav-veileder: [Iselin Tveito|no]
+Bedriftshelsetjeneste: [Anders Brun|no], Stamina Helse
+
+[Kateryna|uk] har vært sykmeldt fra jobben som renholder hos Sodexo siden januar. Hun kom fra Kharkiv i 2022 med datteren [Sofiia|uk] (10). Ektemannen [Oleksandr|uk] er fortsatt i Ukraina.
+
+[Bondarchuk|uk] forteller at hun har smerter i skuldrene og sover dårlig. Hun har startet med fysioterapi. [Eidsvåg|no] tilbyr lettere oppgaver på kontoret i Storgata fra 1. april.
+
+Det ble enighet om gradert sykmelding, 40 %. [Tveito|no] sender oppfølgingsplan til fastlegen.
+
+Tolk: [Iryna Kovalenko|uk], telefon.
+
+Neste møte: 29. april på Nav Gjøvik.` },
+
+  { slag: "nyhetssak", tekst: `Skjebnesang i Sápmi: Joikeren som fikk Spellemann
+
+Da [Marja Helena Fjellheim|sa] (29) fra Kautokeino tok imot Spellemannprisen i Oslo lørdag, takket hun først bestemoren.
+
+– Uten [áhkku|] hadde jeg ikke joiket, sier [Fjellheim|sa] til NRK Sápmi.
+
+Albumet «Guovssahas» er produsert sammen med [Nils Rune Utsi|sa] og gitt ut på DAT. Platen ble også nominert til Nordisk råds musikkpris.
+
+[Utsi|sa] har tidligere jobbet med [Mari Boine|] og [Ella Marie Hætta Isaksen|]. Han sier at [Marja Helena|sa] har noe helt eget.
+
+– Hun joiker som [Biret Ánne|sa] gjorde, sier han.
+
+Prisen deles ut i samarbeid med Ifpi og Gramart. Tidligere vinnere i klassen er blant andre [Jan Garbarek|] og [Sondre Lerche|].
+
+[Fjellheim|sa] skal på turné i Finnmark i sommer, med konsert under Riddu Riđđu og Márkomeannu.` },
+];
+
+// Written after the mends that the documents above led to, and kept apart: a check on fresh text.
+const NYE: Dokument[] = [
+  { slag: "rettsbok", tekst: `RETTSBOK
+
+Oslo tingrett, 14. oktober 2024
+Sak: 24-118832MED-TOSL/04
+
+Dommer: tingrettsdommer [Hallvard Eidem Solstad|no]
+Meddommere: [Gunhild Aarflot|no] og [Rashid Omarov|uk]
+Aktor: politiadvokat [Cecilie Brattbakk|no]
+Tiltalte: [Kenneth Andrè Moen|no], født 12.09.1991
+Forsvarer: advokat [Ingvild Hoen-Sørli|no]
+
+Tiltalte møtte og erkjente straffeskyld for forholdet i post I. Han ble orientert om at han ikke har plikt til å forklare seg.
+
+Vitnet [Aisha Nur Hussein|so] forklarte at hun så tiltalte ta vesken til fornærmede [Lilly Thorsen|no] på Jernbanetorget. Vitnet [Oskar Wierzbicki|pl] bekreftet dette. [Hussein|so] var sikker på at det var [Moen|no], fordi hun hadde sett ham i Pilestredet tidligere samme dag.
+
+Fornærmede [Thorsen|no] forklarte seg over telefon fra Drammen. Hun opplyste at vesken inneholdt bankkort fra DNB og et bilde av barnebarnet [Ellinor|no].
+
+Aktor la ned påstand om fengsel i 60 dager. Forsvareren [Hoen-Sørli|no] ba om at straffen ble gjort betinget.
+
+Retten ble hevet kl. 15.20.
+
+[Hallvard Eidem Solstad|no]` },
+
+  { slag: "chat", tekst: `12.03.2024, 07:58 - [Fatuma|so]: God morgen! [Hamza|so] er syk i dag, han har feber
+12.03.2024, 08:02 - [Kristine Lie|no]: Takk for beskjed. God bedring til [Hamza|so]!
+12.03.2024, 08:05 - [Fatuma|so]: Takk. kan [yusra|so] ta med leksene hans?
+12.03.2024, 08:06 - [Kristine Lie|no]: Ja, jeg gir dem til [yusra|so] i friminuttet
+12.03.2024, 14:31 - [Fatuma|so]: tusen takk. er det tur på fredag?
+12.03.2024, 14:35 - [Kristine Lie|no]: Ja, vi går til Frognerparken. [jonas|no] sin pappa blir med
+12.03.2024, 14:36 - [Fatuma|so]: ok 👍 [hamza|so] gleder seg
+13.03.2024, 09:10 - [Kristine Lie|no]: Hei! Husk foreldremøtet torsdag. [Dragana|bs] fra FAU sender innkalling
+13.03.2024, 09:12 - [Fatuma|so]: jeg kommer, kanskje [abdirizak|so] også
+13.03.2024, 09:13 - [Kristine Lie|no]: Supert. Hilsen [Kristine|no]` },
+
+  { slag: "innstilling", tekst: `Innstilling – stilling som saksbehandler, Byggesaksavdelingen
+
+Det kom inn 14 søknader. Følgende ble innkalt til intervju:
+
+1. [Mariam Sadiqi|fa]
+2. [Torstein Vollan|no]
+3. [Nguyen Thi Thu Ha|vi]
+4. [Patrik Söderlund|sv]
+
+Intervjuet ble gjennomført av avdelingsleder [Randi Hovde|no] og tillitsvalgt [Jørn Ekornes|no] fra Fagforbundet.
+
+[Sadiqi|fa] har mastergrad fra NTNU og fem års erfaring fra Trondheim kommune. Hun var godt forberedt og svarte presist. [Vollan|no] har lang erfaring, men mangler utdanning innen plan og bygg. [Söderlund|sv] trakk seg etter intervjuet. [Nguyen Thi Thu Ha|vi] har relevant utdanning fra Høgskolen i Østfold, men kort erfaring.
+
+Referanser er innhentet for [Mariam|fa] og [Thu Ha|vi]. Tidligere leder [Bente Kaasa|no] ga [Mariam|fa] svært gode skussmål.
+
+Innstilling:
+1. [Mariam Sadiqi|fa]
+2. [Nguyen Thi Thu Ha|vi]
+
+Stillingen lyses ikke ut på nytt. Tilsettingsrådet behandler saken 2. desember.
+
+[Randi Hovde|no]
+avdelingsleder` },
+
+  { slag: "besøksliste", tekst: `Hjemmetjenesten Sone Nord – besøksliste tirsdag
+
+Tid	Bruker	Adresse	Ansvarlig
+08:00	[Kjellaug Nyhus|no]	Furulundveien 4	[Samira Benali|ar]
+08:45	[Arne Bjarne Tøsdal|no]	Høgåsen 12	[Samira Benali|ar]
+09:30	[Wladyslaw Nowicki|pl]	Skolegata 9	[Tuan Anh Pham|vi]
+10:15	[Gerd Synnøve Lillebø|no]	Kirkebakken 2	[Tuan Anh Pham|vi]
+11:00	[Elna Skaug|no]	Torvet 1	[Michelle Abanto|tl]
+12:30	[Jomar Trædal|no]	Stasjonsveien 8	[Michelle Abanto|tl]
+
+Merknader:
+[Nyhus|no] skal ha øyedråper (Xalatan) og kompressjonsstrømper. [Tøsdal|no] har fått ny rullator fra Hjelpemiddelsentralen. Datteren til [Nowicki|pl], [Agata|pl], ringer ofte – hun snakker polsk og engelsk. [Lillebø|no] venter svar fra St. Olavs hospital om operasjon.
+
+Kveldsvakt overtar kl. 15: [Hogne Rustad|no] og [Pernille Damgaard|da].` },
+
+  { slag: "e-post", tekst: `From: [Priya Natarajan|ta] <priya.n@lab-consult.co.uk>
+To: [Eivind Solhaug|no]
+Subject: Visit to Trondheim
+
+Dear Mr. [Solhaug|no],
+
+Thank you for your kind invitation. Dr. [Siobhán Kavanagh|ga] and I would be delighted to visit the lab in May. Our colleague [Tunde Adeyemi|en] may also join us.
+
+Could you let us know whether Professor [Lindqvist|sv] will be available on the Tuesday?
+
+Best regards,
+[Priya Natarajan|ta]
+Senior Scientist
+
+---
+
+Hei [Priya|ta],
+
+Så hyggelig! Prof. [Ylva Lindqvist|sv] er på plass tirsdag 14. mai. Jeg har bestilt rom på Britannia Hotel og middag på Credo. [Kavanagh|ga] og [Adeyemi|en] er også hjertelig velkomne.
+
+Med vennlig hilsen
+[Eivind Solhaug|no]
+forsker, SINTEF` },
+
+  { slag: "kirkelig", tekst: `Kyrkjelege handlingar i Fjaler
+
+Døypte:
+[Ingrid Aurora Hovland|no], dotter til [Silje Hovland|no] og [Rune Hovland|no]
+[Emil Nsengiyumva|en], son til [Claudine Uwase|en] og [Jean-Paul Nsengiyumva|en]
+[Sigurd Leirvåg Haugen|no]
+
+Vigde:
+[Marte Steinsland|no] og [Ahmed Zaheer|ar]
+
+Gravlagde:
+[Olav Andreas Fløtre|no], 89 år
+[Borghild Skår|no], 94 år
+
+I samband med gravferda etter [Olav Andreas Fløtre|no] takkar familien for all omtanke. Kyrkjelyden minnest [Olav|no] som kyrkjetenar i over tjue år. Han song i Dale songlag og var ein av dei som fekk Kongens fortenestemedalje.
+
+Sokneprest [Halvor Nygjerdet|no] og kantor [Aleksandra Górecka|pl] leia gudstenesta i Dale kyrkje. Neste gudsteneste er Olsok, 29. juli.` },
+
+  { slag: "epikrise", tekst: `EPIKRISE
+
+Pasient: [Tariq Mahmood Butt|ar]
+Innlagt: Medisinsk avdeling, Sykehuset Innlandet Gjøvik
+Behandlende lege: overlege [Anette Krogstad|no]
+
+Innleggelsesårsak
+56 år gammel mann innlagt med brystsmerter. Sønnen [Bilal|ar] ringte AMK. Kona [Nazia|ar] opplyser at han har hatt Bechterews sykdom i mange år.
+
+Forløp
+EKG viste ST-senkning. Koronar angiografi ved Rikshospitalet viste stenose, og han fikk stent. Kardiolog dr. [Lindahl|sv] anbefaler oppfølging etter seks uker. Fysioterapeut [Johanne Breivik|no] har gitt råd om aktivitet.
+
+Pasienten ble også vurdert for Parkinsons sykdom på grunn av skjelving, men nevrolog [Ewa Sobczak|pl] fant ingen holdepunkter for dette.
+
+Videre oppfølging
+Fastlege [Ole Martin Grøndahl|no] kontrollerer blodtrykk om to uker. [Butt|ar] skal ikke kjøre bil på fire uker.
+
+Med vennlig hilsen
+[Anette Krogstad|no]
+overlege` },
+
+  { slag: "årsmelding", tekst: `Årsmelding 2023 – Lyn Friidrett
+
+Styret har bestått av leder [Øyvind Tverberg|no], nestleder [Amina Yusuf Ali|so], kasserer [Espen Wold|no] og styremedlemmene [Marianne Lund-Hagen|no] og [Goran Petrović|bs].
+
+Sportslig
+[Halima Abdi|so] (17) vant NM-gull på 800 meter, og [Theo «Turbo» Kristiansen|no] tok bronse i lengde. [Turbo|no], som han kalles, hoppet 7,12. Trener [Vidar Mosby|no] ble kåret til årets trener i Oslo.
+
+Æresmedlem
+[Bjørg Iren Walle|no] ble utnevnt til æresmedlem for over 40 års innsats. [Walle|no] startet klubbens barneidrett i 1982.
+
+Økonomi
+Klubben fikk støtte fra Sparebankstiftelsen DNB og Oslo kommune. Sponsoravtalen med Intersport er forlenget.
+
+Takk
+Styret takker alle frivillige, særlig [Lise Marit Haugen|no] og [Kamran Aziz|fa], som har hatt ansvar for stevnene på Bislett. Takk også til [Per|no] og [Turid|no] i kiosken.
+
+Oslo, januar 2024
+[Øyvind Tverberg|no]
+styreleder` },
+];
+
+// Written last and mended on nothing: the figure for text no mend has seen.
+const USETTE: Dokument[] = [
+  { slag: "sakkunnig", tekst: `Sakkunnig tilråding – foreldretvist
+
+Partar: [Kaja Midtbø|no] (mor) og [Reza Tavakoli|fa] (far)
+Barn: [Leon|no] (9) og [Nilufar|fa] (6)
+Sakkunnig: psykolog [Torunn Beate Fagerli|no]
+
+Eg har hatt samtalar med begge foreldra, med barna og med besteforeldra [Inger Midtbø|no] og [Jahangir Tavakoli|fa]. Kontaktlærar [Sverre Lothe|no] ved Nordnes skule har gjeve skriftleg utsegn.
+
+[Leon|no] fortel at han vil bu hos mamma, men at han saknar pappa. Veslesyster [Nilufar|fa] seier lite, men teiknar ofte pappa og farmor.
+
+Far bur no saman med [Parisa Mohammadi|fa] på Fyllingsdalen. Mor har ny sambuar, [Ståle Kvamsdal|no]. Begge heimane er trygge.
+
+[Tavakoli|fa] ønskjer delt bustad. [Midtbø|no] meiner at barna treng ein fast base. Barnevernet ved [Hilde Ramberg|no] har ikkje opna sak.
+
+Tilråding
+Barna bør ha fast bustad hos mor og vere hos far annakvar helg og ein kveld i veka. Ferie delast likt. Saka bør vurderast på nytt når [Leon|no] byrjar på ungdomsskulen.
+
+Bergen, 2. september 2024
+[Torunn Beate Fagerli|no]
+psykologspesialist` },
+
+  { slag: "ansattliste", tekst: `Navn,Avdeling,Telefon,Rolle
+[Hedda Sørbø|no],Økonomi,922 11 301,controller
+[Jakub Malinowski|pl],Lager,922 11 302,truckfører
+[Nomvula Dlamini|en],HR,922 11 303,rådgiver
+[Arvid Holte|no],Lager,922 11 304,skiftleder
+[Tran Minh Khoa|vi],IT,922 11 305,utvikler
+[Leyla Çelik|tr],Salg,922 11 306,selger
+[Sondre Bakketun|no],Salg,922 11 307,selger
+[Amanuel Tekle|ti],Lager,922 11 308,lagermedarbeider
+
+Nyansatte fra august: [Freya Lindgren|sv] (HR) og [Omar Haidari|fa] (IT). Ta kontakt med [Arvid|no] om nøkkelkort, og med [Nomvula|en] om lønn. Kontoret flytter til Drammensveien 88 i oktober; Orkla og Tine er nye kunder.` },
+
+  { slag: "medarbeidersamtale", tekst: `Referat fra medarbeidersamtale
+
+Medarbeider: [Bashir Noorzai|fa]
+Leder: [Kine Therese Aspaas|no]
+Dato: 22.05.2024
+
+[Bashir|fa] trives i jobben på Coop Extra Lillestrøm og ønsker mer ansvar. Han har tatt kurs i HMS og vil gjerne bli skiftleder. [Aspaas|no] opplyste at [Gunnar Lilleng|no] går av med pensjon til høsten, og at stillingen blir lyst ut internt.
+
+[Noorzai|fa] tok opp at samarbeidet med [Monika Szymańska|pl] på kveldsskiftet har vært vanskelig. Lederen tar en samtale med [Monika|pl] og kommer tilbake til saken.
+
+Mål for neste år
+– Fullføre kurs i butikkdrift hos Coop Akademiet
+– Lære opp to nye sommervikarer, [Elias|no] og [Safiya|so]
+
+Neste samtale blir i november.
+
+[Kine Therese Aspaas|no]                [Bashir Noorzai|fa]` },
+
+  { slag: "reportasje", tekst: `Gullbryllup på Stord
+
+– Vi møttest på dansen i Leirvik i 1974, seier [Solfrid Ådland|no] (72) og smiler til mannen [Jon Olav Ådland|no] (75).
+
+Laurdag feira paret gullbryllup på Stord hotell med 80 gjester. Dei har tre born: [Marit|no], [Eirik|no] og [Ingvild|no], og sju barnebarn.
+
+– Pappa har alltid vore romantisk, seier dottera [Marit Ådland Rasmussen|no], som heldt tale saman med svigersonen [Kristian Rasmussen|no].
+
+Blant gjestene var òg vener frå tida paret budde i Aberdeen, mellom andre [Fiona McLean|ga] og [Graham Stewart|ga]. Kokken [Bao Nguyen|vi] laga festmiddagen, og orkesteret Stordabuen spela til dans.
+
+[Jon Olav|no] arbeidde på Aker Stord i 41 år. [Solfrid|no] var lærar ved Langeland skule. Paret fekk òg helsing frå ordførar [Anne Grethe Hodnekvam|no].` },
+
+  { slag: "vitneavhør", tekst: `Politiets logg, Sør-Vest politidistrikt, natt til søndag
+
+02.14: Melding om slagsmål i Skagen i Stavanger. En mann i 20-årene fraktet til Stavanger universitetssjukehus. Vitne [Mathias Høyland|no] (24) forklarte at gjerningsmannen ble kalt «[Kenny|no]».
+
+02.40: Mann pågrepet på Torget. Han er identifisert som [Dzenan Mujić|bs] (27).
+
+03.05: Vitnet [Lina Espeland|no] har gitt forklaring. Hun kjenner fornærmede, [Abdulkadir Warsame|so], fra jobb på Circle K.
+
+04.30: [Mujić|bs] er løslatt etter avhør. Saken etterforskes videre av etterforsker [Gro Anita Sele|no].
+
+Politiet ber personer som var i Skagen mellom kl. 01.30 og 02.30 om å ta kontakt på 02800.` },
+];
+
+const ukjent = (ord: string) => {
+  const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
+  return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
+};
+
+interface Navn extends Plantet { opphav: string; ukjent: boolean; form: string }
+
+const MERKE = /\[([^\]|]+)\|(\w*)\]/g;
+
+/** A document's text with its marked names' spans; a mark with no origin is a person word not counted in recall. */
+function bygg(tekst: string): Bygger<Navn> & { ekstra: { s: number; e: number }[] } {
+  const b = Object.assign(new Bygger<Navn>(), { ekstra: [] as { s: number; e: number }[] });
+  let i = 0;
+  for (const m of tekst.matchAll(MERKE)) {
+    b.t(tekst.slice(i, m.index));
+    const [, vis, kode] = m;
+    if (!kode) {
+      const s = b.tekst.length;
+      b.t(vis);
+      b.ekstra.push({ s, e: b.tekst.length });
+    } else {
+      const opphav = OPPHAV[kode];
+      if (!opphav) throw new Error(`ukjent opphav ${kode}`);
+      const ord = vis.split(/[\s-]+/).map((o) => o.replace(/[.'’]/g, "")).filter((o) => o.length > 1);
+      b.n({ vis, opphav, ukjent: ord.some((o) => ukjent(o.replace(/s$/, "")) && ukjent(o)), form: vis === vis.toLocaleLowerCase("nb-NO") ? "små bokstaver" : /\s/.test(vis.trim()) ? "fullt navn" : "ett ord" });
+    }
+    i = m.index + m[0].length;
+  }
+  b.t(tekst.slice(i));
+  return b;
+}
+
+const perSlag = new Map<string, Telling>(), perOpphav = new Map<string, Telling>(), perKjent = new Map<string, Telling>(), perForm = new Map<string, Telling>();
+const iFunn = new Map<string, Telling>();
+const falske = new Map<string, Falske>([["personfunn", { ord: 0, falske: 0, eksempler: [] }], ["i kopien", { ord: 0, falske: 0, eksempler: [] }]]);
+const bom: string[] = [];
+const ordAv = (t: string) => ordI(t, 0, t.length).length;
+
+/**
+ * The places the cleaned copy replaces: every finding (a name inside a health
+ * sentence goes with the sentence) and every occurrence the search list finds;
+ * the person ones are those a false person is counted on.
+ */
+function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
+  const liste = byggSokeliste(funn, [{ id, text: tekst }]);
+  const kart: Kodekart = new Map(liste.map((o, i) => [o.entityKey, `[${o.type === "person" ? "P" : "X"}${i}]`]));
+  const forekomster = finnForekomster(tekst, liste, kart, id).map((sp) => ({ start: sp.start, end: sp.end, text: tekst.slice(sp.start, sp.end), person: sp.token.startsWith("[P") }));
+  const personer = funn.filter((f) => f.type === "person");
+  const nyePersoner = forekomster.filter((o) => o.person && !personer.some((p) => p.start <= o.start && o.end <= p.end));
+  return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
+}
+
+const ALLE = [...DOKUMENTER, ...NYE, ...USETTE];
+const perSett = new Map<string, Telling>();
+for (const [nr, d] of ALLE.entries()) {
+  const b = bygg(d.tekst);
+  const ordtall = ordAv(b.tekst);
+  if (ordtall < 90 || ordtall > 420) console.warn(`dokument ${nr} (${d.slag}) har ${ordtall} ord`);
+  const id = `dok-${nr}`;
+  const funn = finnFunn(b.tekst, id);
+  const personer = funn.filter((f) => f.type === "person");
+  const kopi = iKopien(b.tekst, id, funn);
+  const dektFunn = dekning(b.tekst, personer), dektKopi = dekning(b.tekst, kopi.byttet);
+  for (const { s, e, navn } of b.spenn) {
+    tell(iFunn, "personfunn", dektFunn(s, e));
+    const t = dektKopi(s, e);
+    tell(perSlag, d.slag, t);
+    tell(perOpphav, navn.opphav, t);
+    tell(perKjent, navn.ukjent ? "minst ett ord ukjent" : "alle ord i leksikonet", t);
+    tell(perForm, navn.form, t);
+    tell(perSett, nr < DOKUMENTER.length ? "første 32 (rettet etter)" : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting" : "5 usette (ikke rettet etter)", t);
+    if (t.dekket < t.av) bom.push(`${nr} ${d.slag} / ${navn.opphav}: ${navn.vis}${t.dekket ? " (delvis)" : ""}`);
+  }
+  const merket = [...b.spenn, ...b.ekstra];
+  for (const [k, p] of [["personfunn", personer], ["i kopien", kopi.personer]] as const) {
+    const t = falske.get(k)!, før = t.eksempler.length;
+    tellFalske(t, b.tekst, p, merket);
+    for (let j = før; j < t.eksempler.length; j++) t.eksempler[j] = `${nr}:${t.eksempler[j]}`;
+  }
+}
+
+const navnTall = [...perSlag.values()].reduce((a, t) => a + t.navn, 0);
+console.log(`${ALLE.length} dokumenter, ${navnTall} navn; dekning i den rensede kopien`);
+const sum = skrivTabell("Dokumentslag", perSlag, 24);
+skrivTabell("Opphav", perOpphav, 24);
+skrivTabell("Leksikon", perKjent, 24);
+skrivTabell("Form", perForm, 24);
+skrivTabell("Sett", perSett, 32);
+skrivSum(sum);
+const f = iFunn.get("personfunn")!;
+console.log(`Bare personfunnene: ${((100 * f.hele) / f.navn).toFixed(1)} % hele`);
+skrivFalske(falske, 24);
+if (process.argv.includes("--vis")) {
+  const nr = Number(process.argv[process.argv.indexOf("--vis") + 1]);
+  const b = bygg(ALLE[nr].tekst);
+  for (const f of finnFunn(b.tekst, "vis")) console.log(f.type, JSON.stringify(f.text), f.confidence, f.helhet ?? "");
+}
+if (process.argv.includes("--bom")) {
+  console.log(`\nBommet i kopien (${bom.length}):\n  ${bom.join("\n  ")}`);
+  for (const [k, t] of falske) if (t.eksempler.length) console.log(`\nFalske, ${k} (${t.eksempler.length}):\n  ${t.eksempler.join("  ")}`);
+}
