@@ -5,7 +5,8 @@ survives, every ordinary word that went, every copy not made and every copy a
 reader cannot open; with --tabell a tally per kind of value and name origin.
 
 Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
-of qpdf's uncompressed form, pdftoppm + tesseract; python-docx, openpyxl and
+of qpdf's uncompressed form, the raw bytes with every stream inflated (old
+revisions, orphans and free objects included), pdftoppm + tesseract; python-docx, openpyxl and
 every zip part (text and attributes); Python's e-mail parser (policy.default)
 through forwarded messages; html.parser's text of HTML and of Markdown
 (inline tags, entities); the XML parser's
@@ -18,7 +19,7 @@ Base64, quoted-printable and PDF hex strings.
 Exit 1 when a planted value survives in a copy the answer calls clean, when a
 word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
-import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile
+import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile, zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 from verdier import bildets_tekstdeler, xml_tekst
 
@@ -56,6 +57,20 @@ def pdf_strenger(data):
                        {b"n": b"\n", b"r": b"\r", b"t": b"\t"}.get(e.group(1), e.group(1)), s, flags=re.S)
         ut.append(b[2:].decode("utf-16-be", "replace") if b.startswith(b"\xfe\xff") else b.decode("latin-1"))
     return "\n".join(ut)
+
+
+def pdf_rå(data):
+    """What a hex editor shows: the file's bytes with every stream inflated, those of
+    old revisions, of objects nothing refers to and of free-listed ones too, and their strings."""
+    deler = [data]
+    for m in re.finditer(rb"stream\r?\n", data):
+        slutt = data.find(b"endstream", m.end())
+        try:
+            deler.append(zlib.decompressobj().decompress(data[m.end():slutt if slutt > 0 else len(data)]))
+        except zlib.error:
+            pass
+    alt = b"\n".join(deler)
+    return alt.decode("latin-1") + "\n" + pdf_strenger(alt)
 
 
 def ocr_sider(sti, sider):
@@ -164,6 +179,7 @@ def lesninger(sti, rot, ocr=True):
             if pathlib.Path(f"{t}/qdf.pdf").exists():
                 qdf = pathlib.Path(f"{t}/qdf.pdf").read_bytes()
                 ut += [("qpdf-strenger", pdf_strenger(qdf)), ("qpdf-bytes", qdf.decode("latin-1"))]
+        ut.append(("pdf-rå", pdf_rå(data)))
         if ocr:
             sider = int(re.search(r"Pages:\s+(\d+)", ut[2][1]).group(1)) if re.search(r"Pages:\s+(\d+)", ut[2][1]) else 0
             valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
