@@ -3,7 +3,8 @@
 reader that only reads what is shown does not see, with Norwegian personal
 data planted in them.
 PDF: an incremental update that replaces the first revision's page and Info
-(the old objects stay in the file), an object no page references and an
+(the old objects stay in the file), also one after which the page shows
+nothing to find, an object no page references and an
 object the cross-reference lists as free; an object stream and a
 cross-reference stream holding a tagged page (ActualText, Alt and E in the
 structure tree and marked content), a layer switched off, and text in a form
@@ -73,7 +74,8 @@ FOLK = [P(i, *v) for i, v in enumerate([
     ("Terje", "Furuseth", 7, 12, 1966), ("Heidi", "Kolstad", 19, 8, 1980), ("Jan Egil", "Storvik", 4, 1, 1973),
     ("Ragnhild", "Opsahl", 28, 2, 1962), ("Bård", "Ness", 16, 5, 1987), ("Merete", "Slåtten", 10, 10, 1979),
     ("Knut", "Vangen", 21, 3, 1953), ("Eli", "Hatlestad", 8, 8, 1991), ("Roar", "Tøsse", 26, 6, 1968),
-    ("Lene", "Grøtte", 3, 12, 1984), ("Asbjørn", "Kleiven", 14, 4, 1957),
+    ("Lene", "Grøtte", 3, 12, 1984), ("Asbjørn", "Kleiven", 14, 4, 1957), ("Oddny", "Bergset", 9, 9, 1977),
+    ("Håvard", "Lystad", 22, 1, 1986),
 ])]
 
 
@@ -157,19 +159,43 @@ def pdf_revisjoner():
         # Listed as free in the cross-reference, but its bytes are still there.
         8: strøm(tekst_ops(["Saksbehandler " + n(fil, FRI) + ", fnr " + noter(fil, "fnr", FRI.fnr)])),
     }
-    b, xref, _ = pdf_klassisk(obj, "/Root 1 0 R /Info 6 0 R", frie=(8,))
-    # The second save.
     ny = {
         4: strøm(tekst_ops(["Vedtak om avlastning", "Gjelder: " + n(fil, NY), "Telefon " + noter(fil, "telefon", tlf(NY.mobil)),
                             "Vedtaket gjelder fra mars. Klagefristen er tre uker."])),
         6: "<< /Author (Kommunen) /Title (Vedtak) /Producer (Skjemaverktøy) >>",
     }
-    plass = skriv_objekter(b, ny)
+    lagret_to_ganger(fil, obj, ny, frie=(8,))
+    behold(fil, "avlastning", "Klagefristen", "Vedtaket")
+
+
+def lagret_to_ganger(fil, første, andre, frie=()):
+    """The first save whole, the second appended as an incremental update that replaces some of its objects."""
+    b, xref, størst = pdf_klassisk(første, "/Root 1 0 R /Info 6 0 R", frie)
+    plass = skriv_objekter(b, andre)
     ny_xref = len(b)
     b += xref_tabell(plass)
-    b += f"trailer\n<< /Size 9 /Root 1 0 R /Info 6 0 R /Prev {xref} {PDF_ID} >>\nstartxref\n{ny_xref}\n%%EOF\n".encode()
+    b += f"trailer\n<< /Size {størst} /Root 1 0 R /Info 6 0 R /Prev {xref} {PDF_ID} >>\nstartxref\n{ny_xref}\n%%EOF\n".encode()
     (ut / fil).write_bytes(bytes(b))
-    behold(fil, "avlastning", "Klagefristen", "Vedtaket")
+
+
+def pdf_uten_funn_sist():
+    """The second save took every value out of the page and the Info: what the file shows has nothing to find."""
+    fil = "Skjema trukket tilbake.pdf"
+    SØKER, FORF = FOLK[56], FOLK[57]
+    første = {
+        1: "<< /Type /Catalog /Pages 2 0 R >>",
+        2: "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        3: "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        4: strøm(tekst_ops(["Søknad om omsorgsstønad", "Søker: " + n(fil, SØKER), "Fødselsnummer " + noter(fil, "fnr", mellom(SØKER.fnr))])),
+        5: HELVETICA,
+        6: f"<< /Author {pdf_tekst(n(fil, FORF))} /Producer (Skjemaverktøy) >>",
+    }
+    andre = {
+        4: strøm(tekst_ops(["Søknad om omsorgsstønad", "Søknaden er trukket tilbake og arkivert uten behandling."])),
+        6: "<< /Producer (Skjemaverktøy) >>",
+    }
+    lagret_to_ganger(fil, første, andre)
+    behold(fil, "omsorgsstønad", "trukket", "arkivert")
 
 
 def pdf_med_objektstrøm(obj, i_strøm, rot, info):
@@ -620,6 +646,6 @@ def bilder():
     foto(["Samtykkeerklæring"], (800, 300)).convert("L").save(ut / fil, "TIFF", tiffinfo=tagger, compression="tiff_deflate")
 
 
-for lag in (pdf_revisjoner, pdf_struktur, pdf_merknader, pdf_fonter, word_revisjoner, word_seksjoner, excel, bilder):
+for lag in (pdf_revisjoner, pdf_uten_funn_sist, pdf_struktur, pdf_merknader, pdf_fonter, word_revisjoner, word_seksjoner, excel, bilder):
     lag()
 skriv_plantet(ut)
