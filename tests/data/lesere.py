@@ -6,7 +6,8 @@ reader cannot open; with --tabell a tally per kind of value and name origin.
 
 Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
 of qpdf's uncompressed form, the raw bytes with every stream inflated (old
-revisions, orphans and free objects included), pdftoppm + tesseract; python-docx, openpyxl and
+revisions, orphans and free objects included, and name objects decoded),
+pdftoppm + tesseract; python-docx, openpyxl and
 every zip part (text and attributes); Python's e-mail parser (policy.default)
 through forwarded messages; html.parser's text of HTML and of Markdown
 (inline tags, entities); the XML parser's
@@ -70,7 +71,9 @@ def pdf_rå(data):
         except zlib.error:
             pass
     alt = b"\n".join(deler)
-    return alt.decode("latin-1") + "\n" + pdf_strenger(alt)
+    # A name object writes what is not a regular character as #xx: «/Kari#20Nordmann».
+    navn = [re.sub(rb"#([0-9A-Fa-f]{2})", lambda m: bytes([int(m.group(1), 16)]), m.group(0)) for m in re.finditer(rb"/[^\s/\[\]()<>{}%]*#[^\s/\[\]()<>{}%]*", alt)]
+    return alt.decode("latin-1") + "\n" + pdf_strenger(alt) + "\n" + "\n".join(dekod(x[1:]) for x in navn)
 
 
 def ocr_sider(sti, sider):

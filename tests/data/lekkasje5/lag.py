@@ -10,7 +10,8 @@ cross-reference stream holding a tagged page (ActualText, Alt and E in the
 structure tree and marked content), a layer switched off, and text in a form
 XObject drawn on two pages; a text annotation with its popup and author, a
 widget's tooltip, named destinations and page labels made from a name, a
-JavaScript action and a URI holding an e-mail address; a CID font with no
+JavaScript action and a URI holding an e-mail address, destinations keyed by a
+name object and an annotation's own name; a CID font with no
 ToUnicode map and no cmap (glyphs only: the text is seen by OCR alone) and a
 subset CID font with a ToUnicode map as LibreOffice writes it.
 Word: deleted runs, simple and complex fields whose instruction holds the
@@ -75,7 +76,7 @@ FOLK = [P(i, *v) for i, v in enumerate([
     ("Ragnhild", "Opsahl", 28, 2, 1962), ("Bård", "Ness", 16, 5, 1987), ("Merete", "Slåtten", 10, 10, 1979),
     ("Knut", "Vangen", 21, 3, 1953), ("Eli", "Hatlestad", 8, 8, 1991), ("Roar", "Tøsse", 26, 6, 1968),
     ("Lene", "Grøtte", 3, 12, 1984), ("Asbjørn", "Kleiven", 14, 4, 1957), ("Oddny", "Bergset", 9, 9, 1977),
-    ("Håvard", "Lystad", 22, 1, 1986),
+    ("Håvard", "Lystad", 22, 1, 1986), ("Jorunn", "Skarstein", 16, 3, 1963), ("Eivind", "Øvrebø", 4, 8, 1991),
 ])]
 
 
@@ -263,24 +264,33 @@ def pdf_struktur():
     behold(fil, "hjemmebesøket", "tilsynsutvalget", "oppfølging")
 
 
+def pdf_navn(tekst):
+    """A PDF name object: bytes outside the regular characters written as #xx (UTF-8)."""
+    return "/" + "".join(chr(b) if 0x21 < b < 0x7f and chr(b) not in "#/()<>[]{}%" else f"#{b:02X}" for b in tekst.encode("utf-8"))
+
+
 def pdf_merknader():
     """A form with a note and its popup, a tooltip, named destinations and page labels from a name, a script and a URI with an e-mail."""
     fil = "Skjema med merknader.pdf"
     NOTAT, FORF, TIPS, MÅL, ETIKETT, SKRIPT, URI = FOLK[11], FOLK[12], FOLK[13], FOLK[14], FOLK[15], FOLK[16], FOLK[17]
+    GAMMELT_MÅL, MERKNADSNAVN = FOLK[58], FOLK[59]
     mål = f"Klient {n(fil, MÅL)}"
+    # The older form: destinations keyed by name objects, and an annotation's own name.
+    navnemål = pdf_navn(n(fil, GAMMELT_MÅL))
     skript = f"app.mailMsg({{bUI: true, cTo: \"{noter(fil, 'epost', SKRIPT.epost)}\", cSubject: \"Skjema\"}});"
     obj = {
-        1: (f"<< /Type /Catalog /Pages 2 0 R /Names << /Dests 40 0 R /JavaScript 41 0 R >> "
+        1: (f"<< /Type /Catalog /Pages 2 0 R /Names << /Dests 40 0 R /JavaScript 41 0 R >> /Dests << {navnemål} [3 0 R /Fit] >> "
             f"/PageLabels << /Nums [0 << /S /D /P {pdf_tekst(n(fil, ETIKETT) + ' side ')} >>] >> "
             "/AcroForm << /Fields [32 0 R] /DA (/F1 11 Tf 0 g) /DR << /Font << /F1 5 0 R >> >> >> "
             f"/OpenAction << /S /JavaScript /JS {pdf_lit(skript)} >> >>"),
         2: "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         3: ("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
-            "/Annots [30 0 R 31 0 R 32 0 R 34 0 R 35 0 R] >>"),
+            "/Annots [30 0 R 31 0 R 32 0 R 34 0 R 35 0 R 36 0 R] >>"),
         4: strøm(tekst_ops(["Egenerklæring om helse", "Fyll ut feltet under og send skjemaet.", "Se også veilederen på nettsiden."])),
         5: HELVETICA,
         30: (f"<< /Type /Annot /Subtype /Text /Rect [400 760 420 780] /Contents {pdf_tekst('Snakk med ' + n(fil, NOTAT) + ' om ' + noter(fil, 'telefon', tlf(NOTAT.mobil)))} "
-             f"/T {pdf_tekst(n(fil, FORF))} /M (D:20240312101500+01'00') /Popup 31 0 R /F 4 /Name /Comment >>"),
+             f"/T {pdf_tekst(n(fil, FORF))} /M (D:20240312101500+01'00') /Popup 31 0 R /F 4 /Name /Comment "
+             f"/NM {pdf_tekst('Merknad til ' + n(fil, MERKNADSNAVN))} >>"),
         31: "<< /Type /Annot /Subtype /Popup /Rect [420 680 580 760] /Parent 30 0 R /Open false /F 4 >>",
         32: (f"<< /Type /Annot /Subtype /Widget /FT /Tx /T (Lege) /TU {pdf_tekst('Fastlegen er ' + n(fil, TIPS) + ', ' + noter(fil, 'telefon', tlf(TIPS.mobil)))} "
              "/Rect [72 700 300 718] /F 4 /P 3 0 R /DA (/F1 11 Tf 0 g) /AP << /N 33 0 R >> >>"),
@@ -288,6 +298,7 @@ def pdf_merknader():
         34: f"<< /Type /Annot /Subtype /Link /Rect [72 640 300 655] /Border [0 0 0] /A << /S /GoTo /D {pdf_tekst(mål)} >> >>",
         35: (f"<< /Type /Annot /Subtype /Link /Rect [72 620 300 635] /Border [0 0 0] "
              f"/A << /S /URI /URI (https://minside.example.no/skjema?innsender={noter(fil, 'epost', URI.epost)}) >> >>"),
+        36: f"<< /Type /Annot /Subtype /Link /Rect [72 600 300 615] /Border [0 0 0] /Dest {navnemål} >>",
         40: f"<< /Names [{pdf_tekst(mål)} [3 0 R /XYZ 0 842 0]] >>",
         41: f"<< /Names [(Send) 42 0 R] >>",
         42: f"<< /S /JavaScript /JS {pdf_lit(skript)} >>",
