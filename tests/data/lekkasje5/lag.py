@@ -77,6 +77,7 @@ FOLK = [P(i, *v) for i, v in enumerate([
     ("Knut", "Vangen", 21, 3, 1953), ("Eli", "Hatlestad", 8, 8, 1991), ("Roar", "Tøsse", 26, 6, 1968),
     ("Lene", "Grøtte", 3, 12, 1984), ("Asbjørn", "Kleiven", 14, 4, 1957), ("Oddny", "Bergset", 9, 9, 1977),
     ("Håvard", "Lystad", 22, 1, 1986), ("Jorunn", "Skarstein", 16, 3, 1963), ("Eivind", "Øvrebø", 4, 8, 1991),
+    ("Torhild", "Aasland", 27, 11, 1974), ("Jarle", "Førde", 8, 5, 1969),
 ])]
 
 
@@ -231,6 +232,7 @@ def pdf_struktur():
     """A tagged report in an object stream: actual and alternate texts, an expansion, a layer switched off, a form XObject on both pages."""
     fil = "Tilsynsrapport med lag.pdf"
     AKT, ALT, UTV, LAG, SKJEMA, SIDE2 = FOLK[5], FOLK[6], FOLK[7], FOLK[8], FOLK[9], FOLK[10]
+    PRIVAT, SIDEXMP = FOLK[60], FOLK[61]
     side1 = ("/P << /MCID 0 >> BDC " + tekst_ops(["Tilsynsrapport fra hjemmebesøket"]) + "EMC\n"
              f"/Span << /MCID 1 /ActualText {pdf_tekst(n(fil, AKT))} >> BDC " + tekst_ops(["Beboeren"], y=740) + "EMC\n"
              f"/Span << /MCID 2 /E {pdf_tekst(n(fil, UTV))} >> BDC " + tekst_ops(["Kontakt: Ø. R."], y=720) + "EMC\n"
@@ -246,7 +248,10 @@ def pdf_struktur():
         3: f"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources {ressurser} /StructParents 0 >>",
         4: strøm(side1),
         5: HELVETICA,
-        6: f"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 7 0 R /Resources {ressurser} >>",
+        6: (f"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 7 0 R /Resources {ressurser} /Metadata 41 0 R "
+            f"/PieceInfo << /Rapportverktoy << /LastModified (D:20240412) /Private << /Saksbehandler {pdf_tekst(n(fil, PRIVAT))} >> >> >> >>"),
+        # The page's own XMP packet.
+        41: strøm(xmp(n(fil, SIDEXMP), "Side to"), "/Type /Metadata /Subtype /XML", flate=False),
         7: strøm(side2),
         9: strøm(tekst_ops(["Tilsynsfører " + n(fil, SKJEMA) + ", " + noter(fil, "telefon", tlf(SKJEMA.mobil))], x=0, y=0, str_=10),
                  "/Type /XObject /Subtype /Form /BBox [0 -5 400 20] /Resources << /Font << /F1 5 0 R >> >>"),
