@@ -7,8 +7,8 @@ reader cannot open; with --tabell a tally per kind of value and name origin.
 Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
 of qpdf's uncompressed form, the raw bytes with every stream inflated (old
 revisions, orphans and free objects included, and name objects decoded),
-pdftoppm + tesseract; python-docx, openpyxl and
-every zip part (text and attributes); Python's e-mail parser (policy.default)
+pdftoppm + tesseract, tesseract of every JPEG stream (a page's thumbnail among
+them); python-docx, openpyxl and every zip part (text and attributes); Python's e-mail parser (policy.default)
 through forwarded messages; html.parser's text of HTML and of Markdown
 (inline tags, entities); the XML parser's
 text and attributes; the decoded text of plain files; the copy's path.
@@ -85,6 +85,28 @@ def ocr_sider(sti, sider):
                 tekst.append(kjør("tesseract", str(bilde), "-", "-l", "nor", env={"OMP_THREAD_LIMIT": "1", "PATH": "/usr/bin:/bin"}))
                 bilde.unlink()
         return "\n".join(tekst)
+
+
+def ocr_jpeg_strømmer(data, høyst=6):
+    """The JPEG streams of a PDF read by OCR, those no page draws too (a page's thumbnail), enlarged when small."""
+    from PIL import Image
+    tekst = []
+    with tempfile.TemporaryDirectory() as t:
+        for m in re.finditer(rb"stream\r?\n(?=\xff\xd8\xff)", data):
+            slutt = data.find(b"endstream", m.end())
+            try:
+                bilde = Image.open(io.BytesIO(data[m.end():slutt if slutt > 0 else len(data)]))
+                if min(bilde.size) < 48:
+                    continue
+                if max(bilde.size) < 1200:
+                    bilde = bilde.resize((bilde.width * 3, bilde.height * 3))
+                bilde.convert("RGB").save(f"{t}/b.png")
+            except Exception:
+                continue
+            tekst.append(kjør("tesseract", f"{t}/b.png", "-", "-l", "nor", env={"OMP_THREAD_LIMIT": "1", "PATH": "/usr/bin:/bin"}))
+            if len(tekst) >= høyst:
+                break
+    return "\n".join(tekst)
 
 
 class HtmlTekst(html.parser.HTMLParser):
@@ -187,6 +209,7 @@ def lesninger(sti, rot, ocr=True):
             sider = int(re.search(r"Pages:\s+(\d+)", ut[2][1]).group(1)) if re.search(r"Pages:\s+(\d+)", ut[2][1]) else 0
             valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
             ut.append(("pdftoppm + tesseract", ocr_sider(sti, sorted(set(valgt)))))
+            ut.append(("JPEG-strømmer + tesseract", ocr_jpeg_strømmer(data)))
     elif s == ".eml":
         m = email.message_from_bytes(data, policy=email.policy.default)
         deler = []

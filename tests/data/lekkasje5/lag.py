@@ -11,7 +11,7 @@ structure tree and marked content), a layer switched off, and text in a form
 XObject drawn on two pages; a text annotation with its popup and author, a
 widget's tooltip, named destinations and page labels made from a name, a
 JavaScript action and a URI holding an e-mail address, destinations keyed by a
-name object and an annotation's own name; a CID font with no
+name object, an annotation's own name and a page thumbnail showing the filled-in form; a CID font with no
 ToUnicode map and no cmap (glyphs only: the text is seen by OCR alone) and a
 subset CID font with a ToUnicode map as LibreOffice writes it.
 Word: deleted runs, simple and complex fields whose instruction holds the
@@ -77,7 +77,7 @@ FOLK = [P(i, *v) for i, v in enumerate([
     ("Knut", "Vangen", 21, 3, 1953), ("Eli", "Hatlestad", 8, 8, 1991), ("Roar", "Tøsse", 26, 6, 1968),
     ("Lene", "Grøtte", 3, 12, 1984), ("Asbjørn", "Kleiven", 14, 4, 1957), ("Oddny", "Bergset", 9, 9, 1977),
     ("Håvard", "Lystad", 22, 1, 1986), ("Jorunn", "Skarstein", 16, 3, 1963), ("Eivind", "Øvrebø", 4, 8, 1991),
-    ("Torhild", "Aasland", 27, 11, 1974), ("Jarle", "Førde", 8, 5, 1969),
+    ("Torhild", "Aasland", 27, 11, 1974), ("Jarle", "Førde", 8, 5, 1969), ("Signe", "Tverberg", 12, 7, 1983),
 ])]
 
 
@@ -278,10 +278,15 @@ def pdf_merknader():
     """A form with a note and its popup, a tooltip, named destinations and page labels from a name, a script and a URI with an e-mail."""
     fil = "Skjema med merknader.pdf"
     NOTAT, FORF, TIPS, MÅL, ETIKETT, SKRIPT, URI = FOLK[11], FOLK[12], FOLK[13], FOLK[14], FOLK[15], FOLK[16], FOLK[17]
-    GAMMELT_MÅL, MERKNADSNAVN = FOLK[58], FOLK[59]
+    GAMMELT_MÅL, MERKNADSNAVN, MINIATYR = FOLK[58], FOLK[59], FOLK[62]
     mål = f"Klient {n(fil, MÅL)}"
     # The older form: destinations keyed by name objects, and an annotation's own name.
     navnemål = pdf_navn(n(fil, GAMMELT_MÅL))
+    bilde = foto(["Egenerklæring om helse", "Utfylt av " + n(fil, MINIATYR), "Fnr " + noter(fil, "fnr", mellom(MINIATYR.fnr))], (700, 300))
+    bredde, høyde = bilde.size
+    b = io.BytesIO()
+    bilde.save(b, "JPEG", quality=90)
+    miniatyr = b.getvalue()
     skript = f"app.mailMsg({{bUI: true, cTo: \"{noter(fil, 'epost', SKRIPT.epost)}\", cSubject: \"Skjema\"}});"
     obj = {
         1: (f"<< /Type /Catalog /Pages 2 0 R /Names << /Dests 40 0 R /JavaScript 41 0 R >> /Dests << {navnemål} [3 0 R /Fit] >> "
@@ -290,7 +295,7 @@ def pdf_merknader():
             f"/OpenAction << /S /JavaScript /JS {pdf_lit(skript)} >> >>"),
         2: "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         3: ("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> "
-            "/Annots [30 0 R 31 0 R 32 0 R 34 0 R 35 0 R 36 0 R] >>"),
+            "/Annots [30 0 R 31 0 R 32 0 R 34 0 R 35 0 R 36 0 R] /Thumb 37 0 R >>"),
         4: strøm(tekst_ops(["Egenerklæring om helse", "Fyll ut feltet under og send skjemaet.", "Se også veilederen på nettsiden."])),
         5: HELVETICA,
         30: (f"<< /Type /Annot /Subtype /Text /Rect [400 760 420 780] /Contents {pdf_tekst('Snakk med ' + n(fil, NOTAT) + ' om ' + noter(fil, 'telefon', tlf(NOTAT.mobil)))} "
@@ -304,6 +309,8 @@ def pdf_merknader():
         35: (f"<< /Type /Annot /Subtype /Link /Rect [72 620 300 635] /Border [0 0 0] "
              f"/A << /S /URI /URI (https://minside.example.no/skjema?innsender={noter(fil, 'epost', URI.epost)}) >> >>"),
         36: f"<< /Type /Annot /Subtype /Link /Rect [72 600 300 615] /Border [0 0 0] /Dest {navnemål} >>",
+        # The page's thumbnail, made before the form was emptied: it still shows who filled it in.
+        37: strøm(miniatyr, f"/Type /XObject /Subtype /Image /Width {bredde} /Height {høyde} /ColorSpace /DeviceRGB /BitsPerComponent 8 /Filter /DCTDecode", flate=False),
         40: f"<< /Names [{pdf_tekst(mål)} [3 0 R /XYZ 0 842 0]] >>",
         41: f"<< /Names [(Send) 42 0 R] >>",
         42: f"<< /S /JavaScript /JS {pdf_lit(skript)} >>",
