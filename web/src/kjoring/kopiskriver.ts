@@ -193,10 +193,13 @@ const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;
 
 /**
  * The verifier's rule check of the text it reads in a copy's pictures: the identity
- * numbers of the chosen kinds must be gone, except those the user did not accept.
+ * numbers of the chosen kinds must be gone, except those the user did not accept
+ * and those the keep list keeps.
  * Without it a number the scan never saw passes a copy as clean.
  */
-export function identitetskroker(typer: ReadonlySet<string>, funn: readonly Funn[], fileId: string): Pick<Kontrollkroker, "regler" | "beholdte"> {
+export function identitetskroker(
+  typer: ReadonlySet<string>, funn: readonly Funn[], fileId: string, beholdteTekster: readonly string[] = [],
+): Pick<Kontrollkroker, "regler" | "beholdte"> {
   const valgte: string[] = IDENTITETSTYPER.filter((t) => typer.has(t));
   if (valgte.length === 0) return {};
   const sifre = (t: string) => t.replace(/\D/g, "");
@@ -208,7 +211,10 @@ export function identitetskroker(typer: ReadonlySet<string>, funn: readonly Funn
         .filter((f) => valgte.includes(f.type))
         .map((f) => ({ start: f.start, end: f.end, navn: funntyper[f.type].label, sifre: sifre(f.text) }));
     },
-    beholdte: new Set(funn.filter((f) => f.fileId === fileId && !f.accepted && valgte.includes(f.type)).map((f) => sifre(f.text))),
+    beholdte: new Set([
+      ...funn.filter((f) => f.fileId === fileId && !f.accepted && valgte.includes(f.type)).map((f) => sifre(f.text)),
+      ...beholdteTekster.map(sifre).filter((d) => d.length > 0),
+    ]),
   };
 }
 
@@ -368,7 +374,7 @@ export async function skrivKopier(
 
   const kontrollerOgNoter = async (fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>) => {
     kall.notat?.(`Kontrollerer ${fil.relative}`);
-    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(typer, valg.funn, fil.id) };
+    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
     const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
     for (const m of k.merknader) uleste.push(`${navn}: ${m}`);
     if (k.rester.length > 0) {
