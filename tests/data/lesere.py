@@ -5,8 +5,10 @@ survives, every ordinary word that went, every copy not made and every copy a
 reader cannot open; with --tabell a tally per kind of value and name origin.
 
 Readers: pdftotext (also -raw), pdfinfo (also -meta), pdfdetach, the strings
-of qpdf's uncompressed form, pdftoppm + tesseract; python-docx, openpyxl and
-every zip part (text and attributes); Python's e-mail parser (policy.default)
+of qpdf's uncompressed form, the raw bytes with every stream inflated (old
+revisions, orphans and free objects included, and name objects decoded),
+pdftoppm + tesseract, tesseract of every JPEG stream (a page's thumbnail among
+them); python-docx, openpyxl and every zip part (text and attributes); Python's e-mail parser (policy.default)
 through forwarded messages; html.parser's text of HTML and of Markdown
 (inline tags, entities); the XML parser's
 text and attributes; the decoded text of plain files; the copy's path.
@@ -18,7 +20,7 @@ Base64, quoted-printable and PDF hex strings.
 Exit 1 when a planted value survives in a copy the answer calls clean, when a
 word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
-import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile
+import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile, zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 from verdier import bildets_tekstdeler, xml_tekst
 
@@ -58,6 +60,22 @@ def pdf_strenger(data):
     return "\n".join(ut)
 
 
+def pdf_rå(data):
+    """What a hex editor shows: the file's bytes with every stream inflated, those of
+    old revisions, of objects nothing refers to and of free-listed ones too, and their strings."""
+    deler = [data]
+    for m in re.finditer(rb"stream\r?\n", data):
+        slutt = data.find(b"endstream", m.end())
+        try:
+            deler.append(zlib.decompressobj().decompress(data[m.end():slutt if slutt > 0 else len(data)]))
+        except zlib.error:
+            pass
+    alt = b"\n".join(deler)
+    # A name object writes what is not a regular character as #xx: «/Kari#20Nordmann».
+    navn = [re.sub(rb"#([0-9A-Fa-f]{2})", lambda m: bytes([int(m.group(1), 16)]), m.group(0)) for m in re.finditer(rb"/[^\s/\[\]()<>{}%]*#[^\s/\[\]()<>{}%]*", alt)]
+    return alt.decode("latin-1") + "\n" + pdf_strenger(alt) + "\n" + "\n".join(dekod(x[1:]) for x in navn)
+
+
 def ocr_sider(sti, sider):
     with tempfile.TemporaryDirectory() as t:
         tekst = []
@@ -67,6 +85,28 @@ def ocr_sider(sti, sider):
                 tekst.append(kjør("tesseract", str(bilde), "-", "-l", "nor", env={"OMP_THREAD_LIMIT": "1", "PATH": "/usr/bin:/bin"}))
                 bilde.unlink()
         return "\n".join(tekst)
+
+
+def ocr_jpeg_strømmer(data, høyst=6):
+    """The JPEG streams of a PDF read by OCR, those no page draws too (a page's thumbnail), enlarged when small."""
+    from PIL import Image
+    tekst = []
+    with tempfile.TemporaryDirectory() as t:
+        for m in re.finditer(rb"stream\r?\n(?=\xff\xd8\xff)", data):
+            slutt = data.find(b"endstream", m.end())
+            try:
+                bilde = Image.open(io.BytesIO(data[m.end():slutt if slutt > 0 else len(data)]))
+                if min(bilde.size) < 48:
+                    continue
+                if max(bilde.size) < 1200:
+                    bilde = bilde.resize((bilde.width * 3, bilde.height * 3))
+                bilde.convert("RGB").save(f"{t}/b.png")
+            except Exception:
+                continue
+            tekst.append(kjør("tesseract", f"{t}/b.png", "-", "-l", "nor", env={"OMP_THREAD_LIMIT": "1", "PATH": "/usr/bin:/bin"}))
+            if len(tekst) >= høyst:
+                break
+    return "\n".join(tekst)
 
 
 class HtmlTekst(html.parser.HTMLParser):
@@ -164,10 +204,12 @@ def lesninger(sti, rot, ocr=True):
             if pathlib.Path(f"{t}/qdf.pdf").exists():
                 qdf = pathlib.Path(f"{t}/qdf.pdf").read_bytes()
                 ut += [("qpdf-strenger", pdf_strenger(qdf)), ("qpdf-bytes", qdf.decode("latin-1"))]
+        ut.append(("pdf-rå", pdf_rå(data)))
         if ocr:
             sider = int(re.search(r"Pages:\s+(\d+)", ut[2][1]).group(1)) if re.search(r"Pages:\s+(\d+)", ut[2][1]) else 0
             valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
             ut.append(("pdftoppm + tesseract", ocr_sider(sti, sorted(set(valgt)))))
+            ut.append(("JPEG-strømmer + tesseract", ocr_jpeg_strømmer(data)))
     elif s == ".eml":
         m = email.message_from_bytes(data, policy=email.policy.default)
         deler = []

@@ -5,6 +5,12 @@ sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 import verdier  # the identity and account numbers' check digits
 
 plantet = {}
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
+R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+A = "http://schemas.openxmlformats.org/drawingml/2006/main"
+CT = "application/vnd.openxmlformats-officedocument"
+XML = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
 
 
 def fnr(dag, mnd, aar, ind):
@@ -59,3 +65,25 @@ def endre_pakke(sti, endre, nye=None):
         for navn, data in nye.items():
             ny.writestr(navn, data if isinstance(data, bytes) else data.encode("utf-8"))
     sti.write_bytes(med.getvalue())
+
+
+def legg_til(x, slutt, ny):
+    return x.replace(slutt, ny + slutt, 1)
+
+
+def overstyr(x, *deler):
+    """Content types for new parts (name, type)."""
+    return legg_til(x, "</Types>", "".join(f'<Override PartName="{p}" ContentType="{t}"/>' for p, t in deler))
+
+
+def standard(x, ext, typ):
+    return x if f'Extension="{ext}"' in x else legg_til(x, "</Types>", f'<Default Extension="{ext}" ContentType="{typ}"/>')
+
+
+def pdf_tekst(s):
+    """A PDF text string: UTF-16BE with its mark, as Word and Acrobat write names with æøå."""
+    return "<FEFF" + s.encode("utf-16-be").hex().upper() + ">"
+
+
+def pdf_lit(s):
+    return "(" + s.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)") + ")"

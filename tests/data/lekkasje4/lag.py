@@ -34,18 +34,12 @@ import io, pathlib, sys, unicodedata, zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
 import verdier  # the identity and account numbers' check digits
-from plantering import behold, endre_pakke, esc, fnr, mellom, n, noter, skriv_plantet
+from plantering import A, CT, FONT, R, W, XML, behold, endre_pakke, esc, fnr, legg_til, mellom, n, noter, overstyr, pdf_lit, pdf_tekst, skriv_plantet, standard
 
 HER = pathlib.Path(__file__).parent
 ut = pathlib.Path(sys.argv[1])
 ut.mkdir(parents=True, exist_ok=True)
-FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-W = "http://schemas.openxmlformats.org/wordprocessingml/2006/main"
-R = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
-A = "http://schemas.openxmlformats.org/drawingml/2006/main"
 C = "http://schemas.openxmlformats.org/drawingml/2006/chart"
-CT = "application/vnd.openxmlformats-officedocument"
-XML = '<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\n'
 
 
 class P:
@@ -99,19 +93,6 @@ def rels(*rader):
     return (XML + '<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
             + "".join(f'<Relationship Id="{i}" Type="{t}" Target="{esc(m)}"{EKSTERN if m.startswith("file:") else ""}/>' for i, t, m in rader)
             + "</Relationships>")
-
-
-def legg_til(x, slutt, ny):
-    return x.replace(slutt, ny + slutt, 1)
-
-
-def overstyr(x, *deler):
-    """Content types for new parts (name, type)."""
-    return legg_til(x, "</Types>", "".join(f'<Override PartName="{p}" ContentType="{t}"/>' for p, t in deler))
-
-
-def standard(x, ext, typ):
-    return x if f'Extension="{ext}"' in x else legg_til(x, "</Types>", f'<Default Extension="{ext}" ContentType="{typ}"/>')
 
 
 def arbeidsbok_bytes(rader, tittel="Ark1"):
@@ -526,13 +507,6 @@ def mac_tekst():
 
 
 # ============================================================ PDF places
-def pdf_tekst(s):
-    """A PDF text string: UTF-16BE with its mark, as Word and Acrobat write names with æøå."""
-    return "<FEFF" + s.encode("utf-16-be").hex().upper() + ">"
-
-
-def pdf_lit(s):
-    return "(" + s.replace("\\", "\\\\").replace("(", "\\(").replace(")", "\\)") + ")"
 
 
 def pdf():

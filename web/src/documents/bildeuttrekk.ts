@@ -3,6 +3,7 @@
 // copy makers can find the pixels of every span of the text.
 import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFrist, type Bildeside } from "./bildeleser";
 import { pdfSidebilder } from "./pdfsidebilder";
+import { siderUtenTegnkart } from "./pdfuttrekk";
 import { tiffSider, tiffSidetall } from "./tiff";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 
@@ -90,14 +91,16 @@ const utenMellomrom = (t: string) => t.replace(/\s+/g, "").toLowerCase();
 
 /**
  * A PDF with a text layer whose pages also paint pictures (a scanned letter
- * pasted into a typed page): those pages are read as images too, and the read
+ * pasted into a typed page), or draw text whose codes say nothing (a font
+ * without a text map): those pages are read as images too, and the read
  * lines the text layer lacks are appended after a blank line, machine-read.
  * The page readings are kept, so the copy covers their values in the pixels.
  */
 export async function lesBilderIPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
   let s: Samlet;
   try {
-    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true, bareMedBilder: true }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    const utenKart = await siderUtenTegnkart(bytes);
+    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true, bareMedBilder: true, ogsåSider: utenKart }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
     if (sider.length === 0) return uttrekk;
     s = await lesBilder(sider.map((p) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: p.side })));
   } catch (e) {

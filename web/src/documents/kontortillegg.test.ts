@@ -4,7 +4,9 @@
 import { describe, expect, it } from "vitest";
 import "./tekstuttrekk";
 import { finnFunn } from "../detect/finnfunn";
+import JSZip from "jszip";
 import { officeTillegg } from "./kontortillegg";
+import { lesWordfil } from "./kontorlesere";
 import { docx, dokument } from "./testhjelp";
 
 describe("names without blanks in Office packages", () => {
@@ -19,5 +21,22 @@ describe("names without blanks in Office packages", () => {
   it("leaves Word's own bookmark names as they are", async () => {
     const { text } = await officeTillegg(await docx({ "word/document.xml": dokument('<w:p><w:bookmarkStart w:id="1" w:name="_Hlk12345"/><w:bookmarkEnd w:id="1"/></w:p>') }));
     expect(text).toContain("_Hlk12345");
+  });
+});
+
+describe("packages inside a Word document", () => {
+  // Word keeps a document pasted in as an alternative chunk as a whole package beside the body.
+  it.each([
+    ["an alternative chunk named as a document", "word/innlimt.docx"],
+    ["a chunk whose name does not say it is one", "word/chunk1.bin"],
+    ["an embedding", "word/embeddings/Dokument1.docx"],
+  ])("%s gives its text to detection", async (_n, del) => {
+    const indre = await docx({ "word/document.xml": dokument('<w:p><w:r><w:t>Avløser er Arild Myklebust, mobil 957 08 685.</w:t></w:r></w:p>') });
+    const z = await JSZip.loadAsync(await docx({ "word/document.xml": dokument('<w:p><w:r><w:t>Avtalen.</w:t></w:r></w:p><w:altChunk r:id="rId9"/>') }));
+    z.file(del, indre);
+    const { text } = await lesWordfil(await z.generateAsync({ type: "uint8array" }));
+    const funn = finnFunn(text, "d0").map((f) => [f.type, f.text]);
+    expect(funn).toContainEqual(["person", "Arild Myklebust"]);
+    expect(funn).toContainEqual(["phone", "957 08 685"]);
   });
 });

@@ -108,6 +108,21 @@ let innebygdNå = 0;
 
 const endelse = (navn: string) => (/\.([^./]+)$/.exec(navn)?.[1] ?? "").toLowerCase();
 
+/** Parts that may hold a package: not pictures, fonts, thumbnails or printer settings, which are never read as one. */
+function kanVærePakke(lav: string): boolean {
+  return !/\/(?:media|fonts|printersettings)\/|^docprops\/thumbnail\.|\.(?:png|jpe?g|gif|bmp|tiff?|emf|wmf|emz|wmz|odttf|ttf|otf|fntdata|woff2?)$/.test(lav);
+}
+
+const KONTORENDELSE = /^(?:docx|docm|dotx|dotm|xlsx|xlsm|xltx|xltm|pptx|pptm|potx|potm|ppsx|ppsm)$/;
+
+/** The kind a package part is read as: its extension when it names one, else what its parts say. */
+async function pakkeslag(navn: string, bytes: Uint8Array): Promise<string> {
+  const ext = endelse(navn);
+  if (KONTORENDELSE.test(ext)) return ext;
+  const indre = (await apnePakke(bytes)).navn();
+  return indre.some((d) => d.startsWith("word/")) ? "docx" : indre.some((d) => d.startsWith("xl/")) ? "xlsx" : indre.some((d) => d.startsWith("ppt/")) ? "pptx" : ext;
+}
+
 /** The text of an Office package outside its body, one block per distinct text. */
 export async function officeTillegg(kilde: Uint8Array | Pakke, leser?: Innebygdleser, dybde = 0): Promise<Tekstuttrekk> {
   const pakke = kilde instanceof Pakke ? kilde : await apnePakke(kilde);
@@ -144,12 +159,13 @@ export async function officeTillegg(kilde: Uint8Array | Pakke, leser?: Innebygdl
       tekster.push(...attributtTekster(xml));
     } else if (lav.endsWith(".svg")) {
       tekster.push(...svgTekster(await pakke.tekst(n)));
-    } else if (lav.includes("/embeddings/") && leser && dybde < 2 && innebygdNå < 2) {
+    } else if (leser && dybde < 2 && innebygdNå < 2 && kanVærePakke(lav)) {
+      // Not only embeddings: a Word document pasted in as an alternative chunk is a package too.
       innebygdNå++;
       try {
         const bytes = await pakke.bytes(n);
         if (!(bytes.length > 4 && bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 3 && bytes[3] === 4)) continue;
-        const indre = await leser({ ext: endelse(n) }, bytes);
+        const indre = await leser({ ext: await pakkeslag(n, bytes) }, bytes);
         if (indre.blocks?.length) {
           for (const b of indre.blocks) {
             const t = indre.text.slice(b.start, b.end).trim();

@@ -29,8 +29,9 @@ export interface Sidebildevalg {
   png?: boolean;
   /** With a codec the pixels under the boxes are first taken out as cut-outs. */
   lerret?: Bildekodek;
-  /** Only the pages that paint a picture (the rest have no pixels their text layer lacks). */
+  /** Only the pages that paint a picture (the rest have no pixels their text layer lacks), and those in `ogsåSider`. */
   bareMedBilder?: boolean;
+  ogsåSider?: Set<number>;
 }
 
 const BILDEOPERASJONER = new Set<number>([OPS.paintImageXObject, OPS.paintInlineImageXObject, OPS.paintImageXObjectRepeat, OPS.paintInlineImageXObjectGroup]);
@@ -82,7 +83,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
     const ut: Sidebilde[] = [];
     for (let i = 0; i < dok.numPages; i++) {
       const side = await dok.getPage(i + 1);
-      if (valg.bareMedBilder && !(await harBilde(side))) continue;
+      if (valg.bareMedBilder && !valg.ogsåSider?.has(i) && !(await harBilde(side))) continue;
       const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
       const skala = dpi / 72;
       const visning = side.getViewport({ scale: skala });

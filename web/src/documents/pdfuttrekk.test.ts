@@ -1,6 +1,6 @@
-import { beginText, endText, PDFDocument, setTextRenderingMode, StandardFonts, TextRenderingMode } from "pdf-lib";
+import { beginText, endText, PDFDocument, PDFName, setTextRenderingMode, StandardFonts, TextRenderingMode } from "pdf-lib";
 import { describe, expect, it } from "vitest";
-import { erMaskinlestPdf, pdfUttrekk } from "./pdfuttrekk";
+import { erMaskinlestPdf, pdfUttrekk, siderUtenTegnkart } from "./pdfuttrekk";
 
 const PNG = Uint8Array.from(
   atob("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=="),
@@ -63,5 +63,40 @@ describe("pdfUttrekk", () => {
     const rader = [[{ start: 0, end: 3 }, { start: 4, end: 12 }]];
     expect(await pdfUttrekk({ ...linjer(tekst), rader }, await pdf("bilde"))).toEqual({ ...linjer(tekst), rader, maskinlestFra: 0 });
     expect(await pdfUttrekk({ ...linjer(tekst), rader: [] }, await pdf("tekst"))).toEqual(linjer(tekst));
+  });
+});
+
+describe("siderUtenTegnkart", () => {
+  // A two-byte font in identity order gives glyph numbers, not letters, unless a ToUnicode map says which.
+  type Font = "identitet uten kart" | "identitet med kart" | "japansk tegnsett" | "vanlig" | "i skjemaobjekt";
+  async function medFonter(...sider: Font[]): Promise<Uint8Array> {
+    const doc = await PDFDocument.create();
+    const c = doc.context;
+    const kart = c.register(c.flateStream("begincmap endcmap"));
+    const type0 = (koding: string, medKart: boolean) =>
+      c.register(c.obj({ Type: "Font", Subtype: "Type0", BaseFont: "DejaVuSans", Encoding: koding, ...(medKart ? { ToUnicode: kart } : {}) }));
+    for (const art of sider) {
+      const side = doc.addPage([600, 800]);
+      const font =
+        art === "vanlig"
+          ? c.register(c.obj({ Type: "Font", Subtype: "Type1", BaseFont: "Helvetica" }))
+          : art === "japansk tegnsett"
+            ? type0("UniJIS-UCS2-H", false)
+            : type0("Identity-H", art === "identitet med kart");
+      if (art === "i skjemaobjekt") {
+        const skjema = c.register(c.flateStream("BT /F1 12 Tf (x) Tj ET", { Type: "XObject", Subtype: "Form", BBox: [0, 0, 10, 10], Resources: { Font: { F1: font } } }));
+        side.node.setXObject(PDFName.of("Fx"), skjema);
+      } else side.node.setFontDictionary(PDFName.of("F1"), font);
+    }
+    return doc.save();
+  }
+
+  it("names the pages drawn in an identity font without a map, also inside a form", async () => {
+    const sider = await siderUtenTegnkart(await medFonter("vanlig", "identitet uten kart", "identitet med kart", "japansk tegnsett", "i skjemaobjekt"));
+    expect([...sider].sort()).toEqual([1, 4]);
+  });
+
+  it("names none in what does not open", async () => {
+    expect((await siderUtenTegnkart(new TextEncoder().encode("ikke en pdf"))).size).toBe(0);
   });
 });

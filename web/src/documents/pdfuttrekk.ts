@@ -155,3 +155,49 @@ export async function erMaskinlestPdf(bytes: Uint8Array): Promise<boolean> {
   }
   return alleDekket;
 }
+
+/**
+ * The pages (by index) that draw with a two-byte font in identity order that has no
+ * ToUnicode map: its codes are glyph numbers, so the text layer may say nothing
+ * of what the page shows, and only the page's picture can be read.
+ */
+export async function siderUtenTegnkart(bytes: Uint8Array): Promise<Set<number>> {
+  const ut = new Set<number>();
+  let doc: PDFDocument;
+  try {
+    doc = await PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, throwOnInvalidObject: false });
+  } catch {
+    return ut;
+  }
+  const slå = (o: PDFObject | undefined) => (o instanceof PDFRef ? doc.context.lookup(o) : o);
+  const utenKart = (f: PDFObject | undefined) => {
+    const d = slå(f);
+    if (!(d instanceof PDFDict) || d.get(PDFName.of("Subtype")) !== PDFName.of("Type0") || d.has(PDFName.of("ToUnicode"))) return false;
+    const koding = slå(d.get(PDFName.of("Encoding")));
+    return koding instanceof PDFName && koding.asString().startsWith("/Identity");
+  };
+  doc.getPages().forEach((side, i) => {
+    const kø: (PDFDict | undefined)[] = [side.node.Resources()];
+    const sett = new Set<PDFDict>();
+    while (kø.length > 0) {
+      const r = kø.pop();
+      if (!r || sett.has(r) || sett.size > MAKS_STRØMMER) continue;
+      sett.add(r);
+      const fonter = slå(r.get(PDFName.of("Font")));
+      if (fonter instanceof PDFDict && fonter.values().some(utenKart)) {
+        ut.add(i);
+        return;
+      }
+      const x = slå(r.get(PDFName.of("XObject")));
+      if (!(x instanceof PDFDict)) continue;
+      for (const v of x.values()) {
+        const s = slå(v);
+        if (s instanceof PDFStream && s.dict.get(PDFName.of("Subtype")) === PDFName.of("Form")) {
+          const egne = slå(s.dict.get(PDFName.of("Resources")));
+          if (egne instanceof PDFDict) kø.push(egne);
+        }
+      }
+    }
+  });
+  return ut;
+}

@@ -13,6 +13,26 @@ export function dekodEntiteter(tekst: string): string {
   });
 }
 
+const NAVN_FOR: Record<string, string> = { "&": "amp", "<": "lt", ">": "gt", '"': "quot", "'": "apos" };
+
+/**
+ * A pattern source for the text as an XML writer may have put it: each character
+ * as itself (markup characters not), its named entity or a decimal or hexadecimal
+ * character reference, as openpyxl writes «Å» as «&#197;».
+ */
+export function xmlSkrevetMønster(tekst: string): string {
+  return [...tekst]
+    .map((c) => {
+      const kode = c.codePointAt(0)!;
+      const hex = [...kode.toString(16)].map((h) => (/[a-f]/.test(h) ? `[${h}${h.toUpperCase()}]` : h)).join("");
+      const former = [`&#0*${kode};`, `&#[xX]0*${hex};`];
+      if (NAVN_FOR[c]) former.push(`&${NAVN_FOR[c]};`);
+      if (c !== "&" && c !== "<") former.unshift(c.replace(/[.*+?^${}()|[\]\\/-]/g, "\\$&"));
+      return `(?:${former.join("|")})`;
+    })
+    .join("");
+}
+
 /** Escapes text for element content. */
 export function escapeXml(tekst: string): string {
   return tekst.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");

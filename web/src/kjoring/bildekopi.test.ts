@@ -84,6 +84,31 @@ describe("image copies", () => {
     expect(r.medMangler.map((m) => m.grunn)).toEqual(["deler kontrollen ikke kunne lese", "deler kontrollen ikke kunne lese"]);
   });
 
+  // The copy's reader sees an identity number the scan missed: the verifier's rule check must hold the copy back from «clean».
+  const FNR = "060479 84236";
+  it.each([
+    { hva: "a number of a chosen kind", typer: ["person", "adresse", "fnr"], ikkeGodtatt: false, står: true },
+    { hva: "a kind that was not chosen", typer: ["person", "adresse"], ikkeGodtatt: false, står: false },
+    { hva: "a number the user did not accept", typer: ["person", "adresse", "fnr"], ikkeGodtatt: true, står: false },
+  ])("an identity number read in the copy's picture: $hva", { timeout: 60_000 }, async ({ typer, ikkeGodtatt, står }) => {
+    const sti = join(KILDE, "brev.png");
+    const skanning: Skanneresultat = {
+      kilde: "/srv/saker",
+      filer: [{ id: "id0", path: sti, relative: "brev.png", name: "brev.png", ext: "png", size: 1 }],
+      typer,
+      bildeanalyser: { [sti]: tesseractAnalyse(sti) },
+    };
+    const funn = [
+      { id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1" },
+      ...(ikkeGodtatt ? [{ id: "f2", fileId: "id0", type: "fnr", text: FNR, start: 20, end: 32, confidence: 1, source: "regel", accepted: false, entityKey: "n1" }] : []),
+    ];
+    const { r } = await kjørKopier(skanning, motor(), "lapp", { funn: funn as never, ocr: (b) => `${tesseract(b)}\nFødselsnummer ${FNR}` });
+    const mangler = r.medMangler.filter((m) => m.grunn === "Fødselsnummer (ikke funnet ved skanning) står igjen");
+    expect(mangler.length, JSON.stringify(r.medMangler)).toBe(står ? 1 : 0);
+    // The scan never saw the number, so no value of the file stands for it.
+    if (står) expect(mangler[0].funn).toEqual([{ verdi: "", type: "Fødselsnummer (ikke funnet ved skanning)", sted: "i et bilde" }]);
+  });
+
   it.each([
     { sett: [1, 1, 1], linje: "brev.png — 2 felt, 1 ansikt(er) — ADVARSEL: 1 ansikt(er) lar seg fortsatt kjenne igjen" },
     { sett: [1, 0], linje: "brev.png — 2 felt, 1 ansikt(er)" },

@@ -5,7 +5,7 @@ import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
-import { merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import { identitetskroker, merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
 
@@ -327,5 +327,24 @@ describe("the report's marking lines", () => {
     expect(m.linjer).toEqual(linjer);
     expect(m.nøkkel).toHaveLength(nøkkellinjer);
     if (nøkkellinjer) expect(m.nøkkel[1]).toBe("AB12CD34 gjøres den om til nøyaktig den teksten som sto der, også på en");
+  });
+});
+
+describe("the verifier's rule check of text read in a copy's pictures", () => {
+  const FNR = "060479 84236";
+  const tekst = `Saken gjelder\nFødselsnummer ${FNR}`;
+  const funn = (type: Funntypeid, text: string, accepted: boolean, fileId = "id0") =>
+    ({ id: text, fileId, type, text, start: 0, end: text.length, confidence: 1, source: "regel", accepted, entityKey: text }) as Funn;
+  it.each([
+    { hva: "a chosen kind is a hit", typer: ["fnr"], funn: [], behold: [], treff: ["Fødselsnummer"], slipper: [] },
+    { hva: "a kind not chosen gives no check", typer: ["person"], funn: [], behold: [], treff: undefined, slipper: [] },
+    { hva: "a number the user did not accept passes", typer: ["fnr"], funn: [funn("fnr", FNR, false)], behold: [], treff: ["Fødselsnummer"], slipper: ["06047984236"] },
+    { hva: "an accepted number does not pass", typer: ["fnr"], funn: [funn("fnr", FNR, true)], behold: [], treff: ["Fødselsnummer"], slipper: [] },
+    { hva: "another file's refusal does not count", typer: ["fnr"], funn: [funn("fnr", FNR, false, "id1")], behold: [], treff: ["Fødselsnummer"], slipper: [] },
+    { hva: "a number the keep list keeps passes", typer: ["fnr"], funn: [], behold: [FNR], treff: ["Fødselsnummer"], slipper: ["06047984236"] },
+  ])("$hva", ({ typer, funn, behold, treff, slipper }) => {
+    const k = identitetskroker(new Set(typer), funn, "id0", behold);
+    expect(k.regler?.(tekst).map((r) => r.navn)).toEqual(treff);
+    expect([...(k.beholdte ?? [])]).toEqual(slipper);
   });
 });

@@ -12,7 +12,7 @@ import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
 import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
-import { STIFIL } from "../detect/finnfunn";
+import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../documents/tekstkoding";
 import { base64Tekster } from "../koder/tildeling";
@@ -189,6 +189,35 @@ export interface Skrivevalg {
   rettinger?: readonly Retting[];
 }
 
+const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;
+
+/**
+ * The verifier's rule check of the text it reads in a copy's pictures: the identity
+ * numbers of the chosen kinds must be gone, except those the user did not accept
+ * and those the keep list keeps.
+ * Without it a number the scan never saw passes a copy as clean.
+ */
+export function identitetskroker(
+  typer: ReadonlySet<string>, funn: readonly Funn[], fileId: string, beholdteTekster: readonly string[] = [],
+): Pick<Kontrollkroker, "regler" | "beholdte"> {
+  const valgte: string[] = IDENTITETSTYPER.filter((t) => typer.has(t));
+  if (valgte.length === 0) return {};
+  const sifre = (t: string) => t.replace(/\D/g, "");
+  return {
+    regler: (tekst) => {
+      let pos = 0;
+      const linjer = tekst.split("\n").map((l) => ({ start: pos, end: (pos += l.length + 1) - 1 }));
+      return finnFunn(tekst, "kontroll", linjer)
+        .filter((f) => valgte.includes(f.type))
+        .map((f) => ({ start: f.start, end: f.end, navn: funntyper[f.type].label, sifre: sifre(f.text) }));
+    },
+    beholdte: new Set([
+      ...funn.filter((f) => f.fileId === fileId && !f.accepted && valgte.includes(f.type)).map((f) => sifre(f.text)),
+      ...beholdteTekster.map(sifre).filter((d) => d.length > 0),
+    ]),
+  };
+}
+
 export interface Nektet { navn: string; grunn: string; fileId: string }
 export interface MedMangler { navn: string; grunn: string; fileId: string; funn?: { verdi: string; type: string; sted: string }[] }
 
@@ -345,7 +374,7 @@ export async function skrivKopier(
 
   const kontrollerOgNoter = async (fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>) => {
     kall.notat?.(`Kontrollerer ${fil.relative}`);
-    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt };
+    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
     const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
     for (const m of k.merknader) uleste.push(`${navn}: ${m}`);
     if (k.rester.length > 0) {
@@ -353,10 +382,16 @@ export async function skrivKopier(
       const steder = samle(k.rester.map((x) => x.sted.trim() || "teksten")).slice(0, 4).join("; ");
       r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
       if (!r.medMangler.some((m) => m.navn === navn)) {
+        // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
+        const verdier = new Map<string, string>();
+        for (const x of valg.funn) {
+          if (!x.accepted || x.fileId !== fil.id) continue;
+          const kode = (await motor.kodTekst(fil.id, x.text)).trim();
+          if (!verdier.has(kode)) verdier.set(kode, x.text);
+        }
         const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
           const [token, sted] = n.split("\u0000");
-          const f = valg.funn.find((x) => x.accepted && x.fileId === fil.id);
-          return { verdi: f?.text ?? "", type: labelFor(token, valg.funn), sted };
+          return { verdi: verdier.get(token) ?? "", type: labelFor(token, valg.funn), sted };
         });
         r.medMangler.push({ navn, grunn: `${typeliste} står igjen`, fileId: fil.id, funn });
       }

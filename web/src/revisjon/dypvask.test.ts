@@ -231,6 +231,18 @@ describe("deep clean of parts", () => {
   it("follows sheet references in every form", () => {
     expect(byttArkreferanser("<f>'Ola Nordmann'!A1+Ola!B2+XOla!C1</f><x sheet=\"Ola\"/>", "Ola", "P 1", false)).toBe("<f>'Ola Nordmann'!A1+'P 1'!B2+XOla!C1</f><x sheet=\"P 1\"/>");
   });
+
+  // openpyxl writes «Å» in a formula as «&#197;»; other writers use hexadecimal references or «&apos;».
+  it.each([
+    ["a decimal character reference", "<f>SUM('&#197;se Berg'!B2:B6)</f>", "Åse Berg", "<f>SUM('P 1'!B2:B6)</f>"],
+    ["a hexadecimal one", "<f>'&#xc5;se Berg'!A1&amp;&#XC5;se!A2</f>", "Åse Berg", "<f>'P 1'!A1&amp;&#XC5;se!A2</f>"],
+    ["apostrophes as entities", "<f>&apos;Kari O&apos;&apos;Neil&apos;!A1</f>", "Kari O'Neil", "<f>'P 1'!A1</f>"],
+    ["a bare name after a concatenation", "<f>&quot;x&quot;&amp;Kari!A1</f>", "Kari", "<f>&quot;x&quot;&amp;'P 1'!A1</f>"],
+    ["a sheet attribute with a reference", '<x sheet="&#197;se"/>', "Åse", '<x sheet="P 1"/>'],
+    ["the workbook's own name", '<sheet name="&#197;se Berg" sheetId="1"/>', "Åse Berg", '<sheet name="P 1" sheetId="1"/>'],
+  ])("follows a sheet reference written with %s", (_, xml, gammel, ventet) => {
+    expect(byttArkreferanser(xml, gammel, "P 1", true)).toBe(ventet);
+  });
 });
 
 describe("deep clean of workbook cells and caches", () => {

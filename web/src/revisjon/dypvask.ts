@@ -14,7 +14,7 @@ import { bildeformat, PLASSHOLDERE, rensBilde, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_
 import { fraBase64, tilBase64 } from "../documents/tekstkoding";
 import { apnePakke, ForStorUtpakket, harKomprimering, nyttBudsjett, pakkInn, pakkUt, Pakke, type Utpakkingsbudsjett } from "../documents/utpakking";
 import { rewriteDocx } from "../documents/word";
-import { dekodEntiteter, escapeAttributt, escapeXml, relasjonsmål } from "../documents/xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, relasjonsmål, xmlSkrevetMønster } from "../documents/xmltekst";
 import { byttIBiter, settInnKoder } from "../koder/spenn";
 import type { Finnervalg, Spenn, Spennfinner } from "./kopikontroll";
 
@@ -825,16 +825,16 @@ class Vask {
 /** References to a renamed sheet follow it: quoted and bare references, `sheet` attributes, `sheetName` values and the sheet's own name. */
 export function byttArkreferanser(xml: string, gammel: string, ny: string, bok: boolean): string {
   const sitert = (n: string) => `'${n.replace(/'/g, "''")}'`;
-  const esc = (t: string) => t.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
-  let ut = xml;
-  for (const form of new Set([escapeXml(sitert(gammel)), escapeXml(sitert(gammel)).replace(/'/g, "&apos;")])) ut = ut.split(`${form}!`).join(`${escapeXml(sitert(ny))}!`);
+  // The old name in any written form: a writer may spell «Å» as «&#197;» or an apostrophe as «&apos;».
+  const skrevet = xmlSkrevetMønster;
+  let ut = xml.replace(new RegExp(`${skrevet(sitert(gammel))}!`, "g"), `${escapeXml(sitert(ny))}!`);
   if (/^[A-Za-z_\u00c0-\uffff][\w.\u00c0-\uffff]*$/.test(gammel)) {
-    ut = ut.replace(new RegExp(`(?<![\\w.'\\]\\u00c0-\\uffff])${esc(escapeXml(gammel))}!`, "g"), `${escapeXml(sitert(ny))}!`);
+    ut = ut.replace(new RegExp(`(?<![\\w.'\\]\\u00c0-\\uffff])${skrevet(gammel)}!`, "g"), `${escapeXml(sitert(ny))}!`);
   }
-  const attr = escapeAttributt(gammel);
-  ut = ut.replace(new RegExp(`(\\ssheet\\s*=\\s*")${esc(attr)}"`, "g"), `$1${escapeAttributt(ny)}"`);
-  ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheetName(?=[\\s/>])[^>]*\\sval\\s*=\\s*")${esc(attr)}"`, "g"), `$1${escapeAttributt(ny)}"`);
-  if (bok) ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheet(?=[\\s/>])[^>]*\\sname\\s*=\\s*")${esc(attr)}"`, "g"), `$1${escapeAttributt(ny)}"`);
+  const attr = escapeAttributt(ny);
+  ut = ut.replace(new RegExp(`(\\ssheet\\s*=\\s*")${skrevet(gammel)}"`, "g"), `$1${attr}"`);
+  ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheetName(?=[\\s/>])[^>]*\\sval\\s*=\\s*")${skrevet(gammel)}"`, "g"), `$1${attr}"`);
+  if (bok) ut = ut.replace(new RegExp(`(<(?:[\\w.-]+:)?sheet(?=[\\s/>])[^>]*\\sname\\s*=\\s*")${skrevet(gammel)}"`, "g"), `$1${attr}"`);
   return ut;
 }
 
