@@ -277,15 +277,14 @@ function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s
       }));
       j++;
     }
-    if (rader.length >= 2 || (rader.length === 1 && rader[0].filter((c) => c.person).length >= 2)) {
-      for (const rad of rader) {
-        rad.forEach((c, k) => {
-          if (c.person || c.e <= c.s) return;
-          const iRad = rad.filter((x) => x.person).length;
-          const iKolonne = rader.filter((r) => r[k]?.person).length;
-          if (iRad >= 2 || iKolonne >= 2) gi(c.s, c.e);
-        });
-      }
+    // Person cells per column, counted once: a long sheet stays linear.
+    const iKolonne: number[] = [];
+    for (const rad of rader) rad.forEach((c, k) => { if (c.person) iKolonne[k] = (iKolonne[k] ?? 0) + 1; });
+    for (const rad of rader) {
+      const iRad = rad.filter((x) => x.person).length;
+      rad.forEach((c, k) => {
+        if (!c.person && c.e > c.s && (iRad >= 2 || (iKolonne[k] ?? 0) >= 2)) gi(c.s, c.e);
+      });
     }
     i = Math.max(j, i + 1);
   }
