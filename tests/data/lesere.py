@@ -60,9 +60,9 @@ def pdf_strenger(data):
     return "\n".join(ut)
 
 
-def pdf_rå(data):
-    """What a hex editor shows: the file's bytes with every stream inflated, those of
-    old revisions, of objects nothing refers to and of free-listed ones too, and their strings."""
+def pdf_inflatert(data):
+    """The file's bytes with every stream inflated after them, those of old revisions, of
+    objects nothing refers to and of free-listed ones too."""
     deler = [data]
     for m in re.finditer(rb"stream\r?\n", data):
         slutt = data.find(b"endstream", m.end())
@@ -70,7 +70,12 @@ def pdf_rå(data):
             deler.append(zlib.decompressobj().decompress(data[m.end():slutt if slutt > 0 else len(data)]))
         except zlib.error:
             pass
-    alt = b"\n".join(deler)
+    return b"\n".join(deler)
+
+
+def pdf_rå(data):
+    """What a hex editor shows: every stream inflated, and the strings in it."""
+    alt = pdf_inflatert(data)
     # A name object writes what is not a regular character as #xx: «/Kari#20Nordmann».
     navn = [re.sub(rb"#([0-9A-Fa-f]{2})", lambda m: bytes([int(m.group(1), 16)]), m.group(0)) for m in re.finditer(rb"/[^\s/\[\]()<>{}%]*#[^\s/\[\]()<>{}%]*", alt)]
     return alt.decode("latin-1") + "\n" + pdf_strenger(alt) + "\n" + "\n".join(dekod(x[1:]) for x in navn)
@@ -88,11 +93,18 @@ def ocr_sider(sti, sider):
 
 
 def ocr_jpeg_strømmer(data, høyst=6):
-    """The JPEG streams of a PDF read by OCR, those no page draws too (a page's thumbnail), enlarged when small."""
+    """The JPEG streams of a PDF that no page draws (a page's thumbnail, an orphan) read by OCR, enlarged
+    when small; the pictures pages draw are read in the page images already."""
     from PIL import Image
     tekst = []
+    # References by a resource name, also inside object streams: «/Im1 8 0 R».
+    alt = pdf_inflatert(data)
+    tegnet = set(re.findall(rb"/[^\s/\[\]()<>{}%]+\s+(\d+)\s+0\s+R", alt)) - set(re.findall(rb"/Thumb\s+(\d+)\s+0\s+R", alt))
     with tempfile.TemporaryDirectory() as t:
         for m in re.finditer(rb"stream\r?\n(?=\xff\xd8\xff)", data):
+            nr = re.findall(rb"(\d+)\s+0\s+obj\b", data[max(0, m.start() - 4000):m.start()])
+            if nr and nr[-1] in tegnet:
+                continue
             slutt = data.find(b"endstream", m.end())
             try:
                 bilde = Image.open(io.BytesIO(data[m.end():slutt if slutt > 0 else len(data)]))
