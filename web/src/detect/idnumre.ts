@@ -5,9 +5,10 @@ import type { Funn } from "./funn";
 import type { Detekteringsinndata, Rad } from "./finnfunn";
 import { prosentDekodet, raaSpenn } from "./dekoding";
 import { erKontonr } from "./sjekker";
+import { reForan } from "./regler/ramme";
 import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./kjede/felles";
 
-const ELLEVE = /(?<![\d])(?:\d{6}[ .\-_\u00a0]?\d{5}|\d{3}[ .]\d{3}[ .]\d{5}|\d{6}[ .\u00a0]\d{3}[ .\u00a0]\d{2})(?!\d)/gu;
+const ELLEVE = reForan("(?<![\\d])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?!\\d)", "gu");
 /** An identity-number label as a whole text. */
 export const FNR_ETIKETT = /^(?:f\.?[ ]?nr\.?|fnr|f(?:ø|o)dselsnr\.?|f(?:ø|o)dsels[.-]?nummer|personnr\.?|personnummer|p-nr|pnr|d-nr|d-nummer|pid)$/iu;
 const ETIKETT_I_LINJE = /(?<![\p{L}])(?:f\.?[ ]?nr|fnr|f(?:ø|o)dselsnr|f(?:ø|o)dsels[.-]?nummer|personnr|personnummer|p-nr|pnr|d-nr|d-nummer|pid)(?![\p{L}])/iu;
@@ -67,8 +68,8 @@ export function loseFodselsnummer(funn: Funn[], inn: Detekteringsinndata): Funn[
   return t.resultat();
 }
 
-const DUF = /(?<![\p{L}\p{N}])(?:DUF|UDI)(?![\p{L}\p{N}])/u;
-const DUFNUMMER = /(?<!\d)(?:19|20)\d{2}[ \u00a0]\d{6}[ \u00a0]\d{2}(?!\d)/gu;
+const DUF = reForan("(?<![\\p{L}\\p{N}])(?:DUF|UDI)(?![\\p{L}\\p{N}])", "u");
+const DUFNUMMER = reForan("(?<!\\d)(?:19|20)\\d{2}[ \\u00a0]\\d{6}[ \\u00a0]\\d{2}(?!\\d)", "gu");
 
 export function dufFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   if (!DUF.test(inn.tekst)) return funn;

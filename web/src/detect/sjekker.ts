@@ -1,6 +1,7 @@
 // Check digits of Norwegian and a few foreign identity numbers, and the repair
 // of a national identity number in which OCR read one digit as a letter.
 // Everything here is pure and works on text.
+import { reForan } from "./regler/ramme";
 
 export interface Fodselsnummersjekk {
   ok: boolean;
@@ -244,5 +245,5 @@ export function fodselsdatoMonster(tekst: string): RegExp | undefined {
   const form1 = `${dagValg}${skille}${maanedValg}${skille}(?:19${aa}|20${aa}|${aa})`;
   const form2 = `(?:19|20)${aa}-${m2}-${d2}`;
   const form3 = `${dagValg}\\.?\\s*${MAANEDSNAVN[maaned - 1]}\\s+(?:19|20)?${aa}`;
-  return new RegExp(`(?<![0-9])(?:${form1}|${form2}|${form3})(?![0-9])`, "giu");
+  return reForan(`(?<![0-9])(?:${form1}|${form2}|${form3})(?![0-9])`, "giu");
 }

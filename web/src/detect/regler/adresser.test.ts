@@ -13,6 +13,13 @@ describe("adresser og postnumre", () => {
     ["Nordlys AS, Storgata 12, 0155 Oslo", []],
     ["Nordlys AS\nStorgata 12, 0155 Oslo", ["address:Storgata 12, 0155 Oslo"]],
     ["gå opp bakken 3 ganger", []],
+    // "gt" shortens gate, but "stengt" is no street.
+    ["Hun bor i Storgt. 12 nå", ["address:Storgt. 12"]],
+    ["Kirkegt 5, 0153 Oslo", ["address:Kirkegt 5, 0153 Oslo"]],
+    ["Hun bor i Ågt 3", ["address:Ågt 3"]],
+    ["Butikken er stengt 2 dager", []],
+    ["Den var stengt. 5 personer kom", []],
+    ["Veien var Hovedstengt 4 uker", []],
     ["Post sendes til N-0155 Oslo", ["postnr:0155 Oslo"]],
     ["Post sendes til X-0155 Oslo", []],
     ["Prosjektet varte 2019–2023 Bergen", []],

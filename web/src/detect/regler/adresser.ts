@@ -61,7 +61,7 @@ const regel35: Regel = (k) => {
   }
 };
 
-const FOR_POSTNUMMER = re(
+const FOR_POSTNUMMER = reForan(
   `(?<![\\p{L}\\p{N}])((?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}${HUSNUMMER})(?=, ?\\d{4} +\\p{Lu})`,
 );
 const regel36: Regel = (k) => {
@@ -158,7 +158,7 @@ const ENGELSK = reForan(
   `(?<![\\p{L}\\p{N}])\\d{1,5}[A-Za-z]?[ \\u00a0]+(?:${STOR}[ \\u00a0]+){1,3}(?:Street|Road|Avenue|Lane|Drive|Crescent|Close|Court|Place|Terrace|Gardens|Square|Boulevard|Way|Grove)(?![\\p{L}\\p{N}])` +
     `(?:,[ \\u00a0]*${STOR}(?:[ \\u00a0]+${STOR})?)?(?:,?[ \\u00a0]+(?:[A-Z]{1,2}\\d[A-Z0-9]?[ \\u00a0]?\\d[A-Z]{2}|[A-Z]{2}[ \\u00a0]+\\d{5})(?![\\p{L}\\p{N}]))?`,
 );
-const KONTINENTAL = re(
+const KONTINENTAL = reForan(
   "(?<![\\p{L}\\p{N}])(?:ul\\.[ \\u00a0]*)?(?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}\\d{1,4}[A-Za-z]?(?:/\\d+)?,[ \\u00a0]*(?:\\d{5}|\\d{2}-\\d{3}|\\d{3} \\d{2})[ \\u00a0]+\\p{Lu}[\\p{L}-]+",
 );
 const regel39: Regel = (k) => {

@@ -86,6 +86,10 @@ class ForanTestet extends RegExp {
   /** One character outside the class and the rest, or the look-behinds as a sticky test. */
   private readonly foran: RegExp;
   private readonly enKlasse: boolean;
+  // The flags, read once: a rule calls exec per block.
+  private readonly fortsetter: boolean;
+  private readonly klistret: boolean;
+  private readonly kodepunkter: boolean;
 
   constructor(monster: string | RegExp, flagg: string) {
     const kilde = typeof monster === "string" ? monster : monster.source;
@@ -95,6 +99,9 @@ class ForanTestet extends RegExp {
     if (!d) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
     const utenGy = flagg.replace(/[gy]/g, "");
     this.enKlasse = d.enKlasse;
+    this.fortsetter = this.global || this.sticky;
+    this.klistret = this.sticky;
+    this.kodepunkter = this.unicode;
     if (d.enKlasse) {
       this.resten = new RegExp(d.resten, utenGy + "y");
       this.foran = new RegExp(d.foran, utenGy + (flagg.includes("y") ? "y" : "g"));
@@ -105,10 +112,9 @@ class ForanTestet extends RegExp {
   }
 
   override exec(tekst: string): RegExpExecArray | null {
-    const sist = this.global || this.sticky;
-    const fra = sist ? this.lastIndex : 0;
+    const fra = this.fortsetter ? this.lastIndex : 0;
     const [m, slutt] = this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
-    if (sist) this.lastIndex = m ? slutt : 0;
+    if (this.fortsetter) this.lastIndex = m ? slutt : 0;
     return m;
   }
 
@@ -116,15 +122,15 @@ class ForanTestet extends RegExp {
     if (fra === 0) {
       this.resten.lastIndex = 0;
       const m = this.resten.exec(tekst);
-      if (m || this.sticky) return [m, this.resten.lastIndex];
+      if (m || this.klistret) return [m, this.resten.lastIndex];
     }
     if (fra > tekst.length) return [null, 0];
     const r = this.foran;
     // The character before `fra` may be the last one of the previous match.
-    r.lastIndex = fra === 0 ? 0 : fra - (this.unicode && fra >= 2 && erParSlutt(tekst, fra) ? 2 : 1);
+    r.lastIndex = fra === 0 ? 0 : fra - (this.kodepunkter && fra >= 2 && erParSlutt(tekst, fra) ? 2 : 1);
     const m = r.exec(tekst);
     if (!m) return [null, 0];
-    const k = this.unicode && erParSlutt(tekst, m.index + 2) ? 2 : 1;
+    const k = this.kodepunkter && erParSlutt(tekst, m.index + 2) ? 2 : 1;
     m.index += k;
     m[0] = m[0].slice(k);
     if (m.indices) m.indices[0] = [m.index, m.indices[0][1]];
@@ -138,8 +144,8 @@ class ForanTestet extends RegExp {
     while (m) {
       this.foran.lastIndex = m.index;
       if (this.foran.test(tekst)) break;
-      if (this.sticky) return [null, 0];
-      r.lastIndex = nesteIndeks(tekst, m.index, this.unicode);
+      if (this.klistret) return [null, 0];
+      r.lastIndex = nesteIndeks(tekst, m.index, this.kodepunkter);
       m = r.exec(tekst);
     }
     return [m, r.lastIndex];
