@@ -906,6 +906,201 @@ Blant gjestene var òg vener frå tida paret budde i Aberdeen, mellom andre [Fio
 Politiet ber personer som var i Skagen mellom kl. 01.30 og 02.30 om å ta kontakt på 02800.` },
 ];
 
+// The third set, written after the unseen five and scored apart: the figure
+// for kinds the others lack (invoice, class list, discharge summary, claim,
+// chat export, police report, member CSV, obituary, application).
+const TREDJE: Dokument[] = [
+  { slag: "purring", tekst: `Purring – faktura 2024-0871
+
+Fjordkraft Inkasso AS
+Postboks 1441 Vika, 0115 Oslo
+
+Til: [Mariusz Kowalczyk|pl]
+Storgata 41 B, 3015 Drammen
+
+Drammen, 4. november 2024
+
+Vi har ikke registrert betaling av faktura 2024-0871 på kr 3 412,50 med forfall 15. oktober. Vi ber om at beløpet betales innen 18. november til konto 1503.44.12345, KID 0087112.
+
+Dersom beløpet allerede er betalt, kan du se bort fra denne purringen. Har du spørsmål, ta kontakt med saksbehandler [Synnøve Brekkan|no] på telefon 22 11 40 50, eller med [Brekkan|no]s kollega [Rasa Petrauskienė|lt].
+
+Ved fortsatt manglende betaling sendes saken til Lindorff og Intrum for videre inndriving. Gebyret følger inkassoloven og forskrift fra Finanstilsynet.
+
+Med vennlig hilsen
+[Synnøve Brekkan|no]
+Fjordkraft Inkasso AS
+
+Kopi: [Tomasz Kowalczyk|pl], medskyldner` },
+
+  { slag: "klasseliste", tekst: `Klasseliste 5B – Haugerud skole, skoleåret 2024/25
+
+Kontaktlærer: [Ingeborg Sæther|no]
+Assistent: [Nimmi Selvarajah|ta]
+
+Elev – foresatte
+[Amina Hassan Jama|so] – [Hodan Ali|so] og [Hassan Jama|so]
+[Oliver Strand|no] – [Kristin Strand|no]
+[Linh Tran|vi] – [Hoa Tran|vi] og [Duc Tran|vi]
+[Yusra Al-Khatib|ar] – [Rami Al-Khatib|ar]
+[Emil Sørensen Aas|no] – [Rune Aas|no] og [Tove Saltnes|no]
+[Mykyta Bondarenko|uk] – [Oksana Bondarenko|uk]
+[Aylin Demir|tr] – [Serkan Demir|tr] og [Elif Demir|tr]
+[Nora Lie|no] – [Hege Lie|no]
+[Kaveh Rostami|fa] – [Shirin Rostami|fa]
+[Siosaia Taufa|en] – [Mele Taufa|en]
+
+Foreldrekontakter er [Hodan|so] og [Serkan Demir|tr]. Klassen har svømming i Holmlia bad på fredager og tur til Østmarka i september. Husk navn i klærne; gjenglemte klær legges i kassen ved Trollsalen.` },
+
+  { slag: "styreprotokoll", tekst: `Protokoll fra styremøte i Tveita Terrasse borettslag
+
+Tid: mandag 9. september 2024 kl. 19.00
+Sted: Styrerommet, blokk 3
+
+Til stede: styreleder [Bjørn Egil Tangen|no], nestleder [Fatuma Abdi|so], styremedlem [Wojciech Nowicki|pl], varamedlem [Anita Vestre|no]
+Fra forretningsfører OBOS: [Henrik Moe|no]
+
+Sak 31/24 Heis i blokk 2
+[Nowicki|pl] redegjorde for tilbudene fra Kone og Schindler. Styret valgte Kone. [Fatuma|so] ber om at beboerne varsles to uker før arbeidet starter.
+
+Sak 32/24 Fremleie
+Andelseier i leilighet 2-104, [Quang Vinh Pham|vi], søker om fremleie til [Chalermchai Srisuk|th] i ett år. Søknaden ble godkjent.
+
+Sak 33/24 Parkering
+Styret har fått klager på bobiler på gjesteplassene ved Nordre gate. Vaktmester [Rune|no] setter opp skilt.
+
+Sak 34/24 Eventuelt
+[Anita Vestre|no] ringte før møtet og meldte at vaskeriet i Vestre Aker-blokka er stengt. [Tangen|no] følger opp.
+
+[Bjørn Egil Tangen|no]        [Fatuma Abdi|so]` },
+
+  { slag: "epikrise", tekst: `Epikrise – Helse Førde, medisinsk avdeling
+
+Pasient: [Áile Gaup Sara|sa], fødd 1951
+Innlagd: 12.02.2024  Utskriven: 19.02.2024
+Fastlege: [Jorunn Myklebust|no], Florø legesenter
+
+Pasienten vart lagd inn med feber og pustevanskar etter tilvising frå legevakta ved lege [Piotr Zieliński|pl]. Røntgen synte lungebetennelse i høgre underlapp. Ho fekk antibiotika intravenøst og vart raskt betre.
+
+Ho har kjend Parkinsons sjukdom og diabetes type 2. Sonen [Mikkel Sara|sa] var med ved innkomst og fortalde at mora har vore meir forvirra sidan jul. Demensutgreiing er ikkje gjort. Sjukepleiar [Joy Dela Cruz|tl] har hatt samtale med dottera [Elle Márjá Sara|sa] om heimetenester.
+
+Vidare oppfølging
+Kontroll hos fastlege [Myklebust|no] om to veker. Heimesjukepleia i Kinn kommune er varsla. Epikrise sendt til Nordfjord sjukehus og til Kinn kommune.
+
+[Halvard Årdal|no]
+overlege` },
+
+  { slag: "skademelding", tekst: `Skademelding – innbrudd i bolig
+
+Forsikringstaker: [Wang Li|zh]
+Medforsikret: [Chen Mei|zh]
+Adresse: Lindebergveien 7, 1069 Oslo
+Skadedato: 23.06.2024
+
+Beskrivelse av skaden
+Da vi kom hjem fra ferie i Bergen, var terrassedøren brutt opp. Det er stjålet en bærbar PC (Lenovo ThinkPad), smykker og en Canon-kamera. Naboen [Liv Andersen Ruud|no] så en mørk Volvo utenfor huset om natten.
+
+Politiet er varslet, anmeldelse nr. 15522876. Etterforsker [Marius Lund|no] ved Øst politidistrikt har saken.
+
+Vitner
+[Liv Andersen Ruud|no], Lindebergveien 9
+[Juan Pablo Contreras|cl], Lindebergveien 11
+
+Takstmann [Nedim Hodžić|bs] fra Gjensidige var på befaring 26. juni. Kvitteringer for PC og kamera er vedlagt. Smykkene var arv etter svigermor [Zhang Hui|zh].
+
+Oslo, 27. juni 2024
+[Wang Li|zh]` },
+
+  { slag: "chatteksport", tekst: `#lager-natt – eksport 14.03.2024
+
+[21:58] [nimmi|ta].s: hei, noen som kan ta skiftet mitt på fredag?
+[22:01] [tor|no].h: kan ikke, skal til Trondheim
+[22:03] [yusra|ar]: jeg kan ta det hvis [nimmi|ta] tar mitt på søndag
+[22:04] [nimmi|ta].s: deal 🙏 takk [yusra|ar]
+[22:10] [mikael.virtanen|fi]: [Hamza|ar] er syk i dag, hvem tar truck 4?
+[22:11] [tor|no].h: jeg tar den
+[22:15] [kristine|no].o: husk at Elkjøp-leveransen kommer kl 05
+[22:17] [mikael.virtanen|fi]: [Hamza|ar] sa han er tilbake mandag
+[22:20] [kristine|no].o: ok. [Tor|no] du må signere avviket fra i går
+[22:21] [tor|no].h: gjort
+[22:30] [yusra|ar]: er det noen som har sett nøkkelkortet mitt? blått, med Posten-logo
+[22:32] [Tesfay|ti]: ligger i kantina ved kaffemaskinen
+[22:33] [yusra|ar]: takk [Tesfay|ti]!!
+[22:40] [kristine|no].o: [Mikael|fi] kan du låse port 3 når du går` },
+
+  { slag: "politianmeldelse", tekst: `Anmeldelse – legemsbeskrivelse, Vest politidistrikt
+
+Fornærmede: [Hevin Rashid|ku] (31)
+Mistenkt: [Kristoffer Dahle|no] (34), kalt «Turbo»
+
+Fornærmede forklarte at hun ble slått i ansiktet utenfor Bar Børs på Torgallmenningen. Hun kjenner mistenkte fra før; [Dahle|no], eller [Turbo|no], som han kalles, er ekskjæresten til venninnen [Sahra Mohamud|so].
+
+Vitner
+1. [Ole Martin Hagen|no] (45), dørvakt. Han så at mistenkte slo og løp mot Strandkaien.
+2. [Thi Thu Ha Nguyen|vi] (22), student. Hun filmet deler av hendelsen med mobilen.
+3. [Dawit Gebremedhin|ti] (38), taxisjåfør hos Bergen Taxi.
+
+[Turbo|no] ble pågrepet ved Festplassen kl. 01.15. Etterforsker [Ragnhild Kleppe|no] har saken. Legevakten ved dr. [Ahmed Osman|so] har dokumentert skadene. Saken oversendes påtalejurist [Eva Lindahl|sv].` },
+
+  { slag: "medlemsliste", tekst: `fornavn;etternavn;født;gren;kontingent
+[Erlend|no];[Fossum|no];2011;fotball;betalt
+[Mustafa|so];[Farah|so];2010;fotball;betalt
+[Ieva|lt];[Kazlauskaitė|lt];2012;turn;ikke betalt
+[Vilde|no];[Heming|no];2011;turn;betalt
+[Sanna|fi];[Kallio|fi];2009;ski;betalt
+[Arjun|ta];[Sivakumar|ta];2010;fotball;betalt
+[Tiril|no];[Bakke|no];2012;ski;betalt
+[Dilan|ku];[Aydın|ku];2011;turn;betalt
+[Matías|cl];[Fuentes|cl];2010;fotball;ikke betalt
+[Kasper|no];[Lunde|no];2009;ski;betalt
+[Nguyen|vi];[Van An|vi];2012;fotball;betalt
+
+Resultater, klubbmesterskap ski 2024: 1. Heming 2. Lyn 3. Frigg. Stafett: Heming slo Lyn med 4 sekunder. Kontingenten betales til Nordea innen 1. mars; spørsmål til kasserer [Gry Kristiansen|no].` },
+
+  { slag: "dødsannonse", tekst: `Vår kjære
+
+[Astrid Marie Solheim|no]
+født 3. april 1938
+døde fredelig på Økern sykehjem 2. desember 2024
+
+Kjære mamma, svigermor og farmor
+
+[Kari|no]   [Bjørn|no]
+[Lars|no] og [Parveen|fa]
+[Sofie|no], [Mathilde|no], [Adrian|no]
+Øvrig familie og venner
+
+Bisettes fra Grefsen kirke tirsdag 10. desember kl. 13.00. I stedet for blomster, gi gjerne en gave til Kreftforeningen.
+
+Takk til personalet på Økern sykehjem for god omsorg, og særlig til sykepleier [Gintarė Jankauskienė|lt] og [Dorcas Achieng|en].
+
+Minneord
+[Astrid|no] vokste opp på Mortensrud og var lærer på Lambertseter skole i 35 år. Hun og mannen [Reidar Solheim|no], som døde i 2009, reiste hvert år til Kreta. Hun glemte aldri en bursdag.
+[Eli Brattli|no] og [Hanna Brattli|no]` },
+
+  { slag: "jobbsøknad", tekst: `Søknad på stilling som lagerleder
+
+Til Bring Logistics, v/ [Merete Solberg|no]
+
+Jeg søker stillingen som lagerleder ved terminalen på Alnabru. Jeg heter [Oleksandr Kravchenko|uk], er 36 år og har arbeidet ved Schenker i seks år, de siste to som skiftleder. Jeg har truckførerbevis og kurs i Lean fra BI.
+
+Referanser: [Tuan Anh Vu|vi], driftssjef ved Schenker, og [Sigrid Nyhus|no], tidligere leder ved PostNord.
+
+Med vennlig hilsen
+[Oleksandr Kravchenko|uk]
+
+---
+
+Svar fra Bring Logistics
+
+Hei [Oleksandr|uk],
+
+takk for søknaden. Vi vil gjerne invitere deg til intervju torsdag 12. september kl. 10 på Alnabru. Til stede blir jeg og tillitsvalgt [Pål Henning Strøm|no]. Ta med vitnemål og attester.
+
+Hilsen
+[Merete Solberg|no]
+HR-rådgiver, Bring` },
+];
+
 const ukjent = (ord: string) => {
   const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
   return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
@@ -958,8 +1153,13 @@ function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
   return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
 }
 
-const ALLE = [...DOKUMENTER, ...NYE, ...USETTE];
+const ALLE = [...DOKUMENTER, ...NYE, ...USETTE, ...TREDJE];
 const perSett = new Map<string, Telling>();
+const sett = (nr: number) =>
+  nr < DOKUMENTER.length ? "første 32 (rettet etter)"
+    : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting"
+    : nr < DOKUMENTER.length + NYE.length + USETTE.length ? "5 usette (ikke rettet etter)"
+    : "10 i tredje sett";
 for (const [nr, d] of ALLE.entries()) {
   const b = bygg(d.tekst);
   const ordtall = ordAv(b.tekst);
@@ -976,7 +1176,7 @@ for (const [nr, d] of ALLE.entries()) {
     tell(perOpphav, navn.opphav, t);
     tell(perKjent, navn.ukjent ? "minst ett ord ukjent" : "alle ord i leksikonet", t);
     tell(perForm, navn.form, t);
-    tell(perSett, nr < DOKUMENTER.length ? "første 32 (rettet etter)" : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting" : "5 usette (ikke rettet etter)", t);
+    tell(perSett, sett(nr), t);
     if (t.dekket < t.av) bom.push(`${nr} ${d.slag} / ${navn.opphav}: ${navn.vis}${t.dekket ? " (delvis)" : ""}`);
   }
   const merket = [...b.spenn, ...b.ekstra];
