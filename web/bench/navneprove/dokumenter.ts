@@ -1012,20 +1012,20 @@ Oslo, 27. juni 2024
 
   { slag: "chatteksport", tekst: `#lager-natt – eksport 14.03.2024
 
-[21:58] [nimmi|ta].s: hei, noen som kan ta skiftet mitt på fredag?
-[22:01] [tor|no].h: kan ikke, skal til Trondheim
+[21:58] [nimmi.s|ta]: hei, noen som kan ta skiftet mitt på fredag?
+[22:01] [tor.h|no]: kan ikke, skal til Trondheim
 [22:03] [yusra|ar]: jeg kan ta det hvis [nimmi|ta] tar mitt på søndag
-[22:04] [nimmi|ta].s: deal 🙏 takk [yusra|ar]
+[22:04] [nimmi.s|ta]: deal 🙏 takk [yusra|ar]
 [22:10] [mikael.virtanen|fi]: [Hamza|ar] er syk i dag, hvem tar truck 4?
-[22:11] [tor|no].h: jeg tar den
-[22:15] [kristine|no].o: husk at Elkjøp-leveransen kommer kl 05
+[22:11] [tor.h|no]: jeg tar den
+[22:15] [kristine.o|no]: husk at Elkjøp-leveransen kommer kl 05
 [22:17] [mikael.virtanen|fi]: [Hamza|ar] sa han er tilbake mandag
-[22:20] [kristine|no].o: ok. [Tor|no] du må signere avviket fra i går
-[22:21] [tor|no].h: gjort
+[22:20] [kristine.o|no]: ok. [Tor|no] du må signere avviket fra i går
+[22:21] [tor.h|no]: gjort
 [22:30] [yusra|ar]: er det noen som har sett nøkkelkortet mitt? blått, med Posten-logo
 [22:32] [Tesfay|ti]: ligger i kantina ved kaffemaskinen
 [22:33] [yusra|ar]: takk [Tesfay|ti]!!
-[22:40] [kristine|no].o: [Mikael|fi] kan du låse port 3 når du går` },
+[22:40] [kristine.o|no]: [Mikael|fi] kan du låse port 3 når du går` },
 
   { slag: "politianmeldelse", tekst: `Anmeldelse – legemsbeskrivelse, Vest politidistrikt
 

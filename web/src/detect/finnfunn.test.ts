@@ -151,6 +151,11 @@ describe("names as they are written", () => {
     ["Det er ingen tegn til Cushings syndrom, Addisons sykdom eller Sjögrens syndrom.", []],
     ["Pasienten har smerter og venter svar fra St. Olavs hospital om operasjon.", []],
     ["Da Marja Helena Fjellheim (29) fra Kautokeino tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
+    // A direction word that names a region only in a compound is a surname behind a known given name, when no place or street follows.
+    ["Anita Vestre ringte i går.", ["Anita Vestre"]],
+    ["Kari Nordre og Arne Ytre kom til møtet.", ["Kari Nordre", "Arne Ytre"]],
+    ["Vaskeriet i Vestre Aker er stengt, og Indre Østfold svarer ikke.", []],
+    ["Kari Nordre vei 12 er solgt.", []],
     // A chat log: handles behind time stamps and given names in lower case.
     ["[09:12] siv: har du snakka med ola om vakta?\n[09:13] Mats: nei, ring ola i morgen du\n[09:13] siv: ok. farhad sa han kunne ta kveldsvakta",
       ["siv", "ola", "Mats", "ola", "siv", "farhad"]],

@@ -49,6 +49,8 @@ export const PREPOSISJONER = sett(
   "mellom mot med fra til hos ved under over etter før uten langs rundt bak foran innen blant gjennom om på av for",
 );
 export const PRONOMEN = sett("jeg meg han ham hun henne vi oss de dem dere hans hennes deres sin sitt sine");
+// The nynorsk ones the bokmål dictionary lacks (Ho har feber: she has).
+export const NYNORSKE_PRONOMEN = sett("eg ho honom dykk dei");
 export const KONJUNKSJONER = sett("og eller samt");
 /** Field labels written capitalised beside a name (Kari Hansen Fnr 080301 53821, Tlf Ola Berg): never part of it. */
 export const FELTETIKETTER = sett(
@@ -159,6 +161,9 @@ export const PARTIKLER = sett("van von der den de la di del della dela delos du 
 export const erPartikkel = (ord: string): boolean => PARTIKLER.has(liten(ord));
 export const RETNINGSORD = sett("nordre søndre øvre nedre store lille gamle nye vestre østre indre ytre midtre øst vest nord sør");
 export const erRetningsord = (ord: string): boolean => RETNINGSORD.has(liten(ord));
+// The direction words that name a region only inside a compound (Vestre Aker, Indre Østfold); alone behind a given name they are a surname.
+export const REGIONLEDD = sett("nordre søndre øvre nedre vestre østre indre ytre");
+export const erRegionledd = (ord: string): boolean => REGIONLEDD.has(liten(ord));
 
 /** Short function words, abbreviations and currency codes that are never a name part on their own. */
 export const KORTE_STOPPORD = sett(`den det der dem deg meg seg som men har han hun kan vil var ble fra til med for ved når nei hva

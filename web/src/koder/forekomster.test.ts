@@ -97,6 +97,7 @@ describe("finnForekomster", () => {
   it.each([
     ["a one-word name in a street name", ["person", "Hansen"], "Møtet er i Hansens gate 4. Hansen kom.", "Møtet er i Hansens gate 4. [X0] kom."],
     ["a name after a saint's title", ["person", "Olav"], "Vi var på St. Olav i går, Olav også.", "Vi var på St. Olav i går, [X0] også."],
+    ["a direction surname in a region name", ["person", "Anita Vestre"], "Anita Vestre ringte om Vestre Aker. Vestre kom.", "[X0] ringte om Vestre Aker. [X0] kom."],
     ["a name in an institution name", ["person", "Berg"], "Elev ved Berg Nye skole. Berg ringte.", "Elev ved Berg Nye skole. [X0] ringte."],
     ["a title's name in a street name", ["person", "Kari Berg"], "Hun bor i Rektor Kari Berg gate. Kari Berg kom.", "Hun bor i Rektor Kari Berg gate. [X0] kom."],
     ["a two-word name before an institution word", ["person", "Kari Berg"], "Kari Berg skole er stengt.", "[X0] skole er stengt."],

@@ -24,6 +24,12 @@ describe("listenavn", () => {
       [], ["person:siv", "person:ola", "person:Mats", "person:ola", "person:siv", "person:ingrid"]],
     ["12.03.2024, 09:12 - Kari: hei\n12.03.2024, 09:13 - Per: hallo\n12.03.2024, 09:14 - Kari: ses", [], ["person:Kari", "person:Per", "person:Kari"]],
     ["[09:12] siv: vi trenger mer tid\n[09:13] yohannes: skal vi ta det i morgen\n[09:15] siv: ok, are you sure? else tor 12", [], ["person:siv", "person:yohannes", "person:siv"]],
+    // Handles as an export writes them (name.initial, given.surname); a handle no list holds, when no word; a speaker's name where others write it.
+    ["[21:58] nimmi.s: hei\n[22:01] tor.h: kan ikke\n[22:03] yusra: jeg tar det hvis nimmi tar søndag\n[22:04] mikael.virtanen: takk yusra\n[22:05] mamma: Tor du må signere",
+      [], ["person:nimmi.s", "person:tor.h", "person:yusra", "person:nimmi", "person:mikael.virtanen", "person:yusra", "person:Tor"]],
+    // A weak given name capitalised in a chat log is the person; a place, a word or a label is not.
+    ["[22:01] tor.h: kan ikke\n[22:10] mikael.virtanen: Hamza er syk i dag\n[22:11] admin: Mali og Turbo er stengt\n[22:12] system: Lager er fullt",
+      [], ["person:tor.h", "person:mikael.virtanen", "person:Hamza"]],
     ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
     ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
     ["12.03.2024, 07:58 - Fatuma: God morgen\n12.03.2024, 08:02 - Kristine Lie: Takk\n12.03.2024, 08:05 - Fatuma: kan du?\n12.03.2024, 08:06 - Kristine Lie: Ja",

@@ -4,10 +4,10 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erVirksomhetsnavn } from "../finnfunn";
-import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erSvaktFornavn, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
-import { erPersonlappAlene, snuddLappnavn } from "../regler/navn";
+import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
@@ -46,10 +46,13 @@ const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \
 // The time stamp a chat log or an exported conversation opens its lines with: [09:12], kl 07:30, 12.03.2024, 09:12 -.
 const TIDSMERKE = "(?:\\[[^\\]\\n]{1,24}\\]|(?:kl\\.?[ \\t]*)?\\d{1,2}[:.]\\d{2}(?::\\d{2})?|\\d{1,2}[./]\\d{1,2}[./]\\d{2,4},?[ \\t]+\\d{1,2}[:.]\\d{2}(?::\\d{2})?)[ \\t]*(?:[-–][ \\t]*)?";
 const TALER = new RegExp(`^[ \\t]*(?:${TIDSMERKE})?(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
-// A chat handle in lower case, behind its time stamp (siv: hei).
-const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,})[ \\t]*:[ \\t]*\\S`, "u");
+// A chat handle in lower case, behind its time stamp (siv: hei), also as an export writes it (nimmi.s:, mikael.virtanen:).
+const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,}(?:[._]\\p{Ll}+)?)[ \\t]*:[ \\t]*\\S`, "u");
 const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TALER.source, "du");
 const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
+// The accounts a chat tool speaks with itself.
+const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
+const STORT_CHATORD = /(?<![\p{L}\p{N}@._/-])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
 const SMATT = /(?<![\p{L}\p{N}@._/-])\p{Ll}{3,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
 const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
@@ -171,18 +174,37 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   // as people write them there (ring ola i morgen); the given name no word of the language.
   const chatlinjer = alle.filter((l) => CHATLINJE.test(l.tekst));
   const chattalere = chatlinjer.length >= 3 ? chatlinjer.map((l) => ({ l, m: SMA_TALER_D.exec(l.tekst) ?? TALER_D.exec(l.tekst) })).filter(({ m }) => m) : [];
-  const kjentTaler = (navn: string) => erFornavn(storForbokstav(navn.split(/[ \t]/)[0]));
+  const forsteDel = (navn: string) => navn.split(/[ \t._]/)[0];
+  const kjentTaler = (navn: string) => erFornavn(storForbokstav(forsteDel(navn)));
+  // A handle in lower case no list holds (yusra:) speaks when it is no word of the language or place (mamma:, admin:).
+  const ukjentSmaTaler = (navn: string) => {
+    const ord = storForbokstav(forsteDel(navn));
+    return /^\p{Ll}/u.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
+  };
   if (chattalere.filter(({ m }) => kjentTaler(m![1])).length >= 2) {
+    // The given names of those who speak, to be found where the others write them (takk yusra, Tor du må signere).
+    const talernavn = new Set<string>();
     for (const { l, m } of chattalere) {
       // Beside known names a capitalised handle no list holds speaks too (Fatuma:); a label is no name-like word.
-      if (!kjentTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
+      if (!kjentTaler(m![1]) && !ukjentSmaTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
       const [s, e] = m!.indices![1];
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
+      talernavn.add(liten(forsteDel(m![1])));
     }
     for (const m of tekst.matchAll(SMATT)) {
       const ord = storForbokstav(m[0]);
+      if (talernavn.has(m[0]) && !erVanligOrd(ord)) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
       if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
       t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+    }
+    for (const l of chatlinjer) {
+      for (const m of l.tekst.matchAll(STORT_CHATORD)) {
+        const ord = m[0];
+        const taler = talernavn.has(liten(ord)) && !erVanligOrd(ord);
+        // A capitalised given name a list holds only weakly (Hamza er syk): in a chat log it is the person, unless a word or place.
+        const svakt = erSvaktFornavn(ord) && !erFornavn(ord) && !erVanligOrd(liten(ord)) && !erSted(ord) && !erNavneordSomOrd(ord) && !erOrdliktFornavn(ord);
+        if (taler || svakt) t.legg("person", tekst, l.start + m.index, l.start + m.index + ord.length, 0.7);
+      }
     }
   }
   // 4. A, B og C.

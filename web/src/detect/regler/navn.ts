@@ -3,7 +3,7 @@
 // greeting, a closing or a family word, user folders, and birth-date labels.
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
-  erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
+  erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
@@ -221,8 +221,10 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         (F === f + 1 && vestligOstasiatisk(tok, f)) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
-      // A department or role word is no surname, even after a known given name (Kari Økonomi).
-      if (!erNavn(L) && erIkkeNavneord(L)) continue;
+      // A department or role word is no surname, even after a known given name (Kari Økonomi);
+      // a direction word the last of the sequence is (Anita Vestre ringte, beside Vestre Aker).
+      const retningsnavn = F === f + 1 && F === tok.length - 1 && erKjentFornavn(G) && !erSvaktFornavn(G) && erRegionledd(L);
+      if (!erNavn(L) && erIkkeNavneord(L) && !retningsnavn) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
       if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
       if (iGatenavn(t, s, e)) return;
@@ -823,7 +825,7 @@ const regel75: Regel = (k) => {
 // --- 26: a user name in a home-folder path ------------------------------------------------------
 
 const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,31})(?=[\\\\/ ]|$)", "gud");
-const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
+export const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
 const regel26: Regel = (k) => {
   for (const m of k.raa.tekst.matchAll(HJEMMEMAPPE)) {
     const navn = m[1];

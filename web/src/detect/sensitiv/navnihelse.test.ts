@@ -15,6 +15,9 @@ describe("navnIHelse", () => {
     ["Karis feber steg i natt.", ["person:Kari"]],
     // No health in the sentence, a header word, an ordinary word or a noun ending.
     ["Kari er på ferie.", []],
+    // A nynorsk pronoun opening the sentence is no one.
+    ["Ho har kjend diabetes type 2.", []],
+    ["Eg har hatt feber sidan måndag.", []],
     ["Fra: nøtter og frukt", []],
     ["Møtet er avlyst fordi lederen er syk.", []],
     ["Styret er sykt opptatt med feber.", []],

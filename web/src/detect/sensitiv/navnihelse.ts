@@ -5,7 +5,7 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
-import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, PRONOMEN } from "../ordtester";
+import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, NYNORSKE_PRONOMEN, PRONOMEN } from "../ordtester";
 import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
 import { Tillegg } from "../kjede/felles";
@@ -29,7 +29,7 @@ const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{
 
 /** A first name, or a short word no list knows that does not end like a Norwegian noun or verb. */
 function losFornavn(ord: string): boolean {
-  if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLowerCase())) return false;
+  if (erProduktnavn(ord) || erKortStoppord(ord) || PRONOMEN.has(ord.toLowerCase()) || NYNORSKE_PRONOMEN.has(ord.toLowerCase())) return false;
   if (erFornavn(ord)) return true;
   // A word of the dictionary (Tine, the dairy, is also «to thaw») or a body (Bufetat) names no one here.
   return Array.from(ord).length <= 7 && !erVanligOrd(ord) && !iOrdboka(ord.toLowerCase()) && !ikkeNavneord(ord) && !erSted(ord) &&
