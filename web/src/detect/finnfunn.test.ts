@@ -156,6 +156,9 @@ describe("names as they are written", () => {
     ["Kari Nordre og Arne Ytre kom til møtet.", ["Kari Nordre", "Arne Ytre"]],
     ["Vaskeriet i Vestre Aker er stengt, og Indre Østfold svarer ikke.", []],
     ["Kari Nordre vei 12 er solgt.", []],
+    // An English holiday named after a person is no person; the person, and a surname Day, are.
+    ["Kontoret er stengt på Martin Luther King Day og på Martin Luther King Jr. Day.", []],
+    ["Hun skrev om Martin Luther King og så en film med Doris Day.", ["Martin Luther King", "Doris Day"]],
     // A chat log: handles behind time stamps and given names in lower case.
     ["[09:12] siv: har du snakka med ola om vakta?\n[09:13] Mats: nei, ring ola i morgen du\n[09:13] siv: ok. farhad sa han kunne ta kveldsvakta",
       ["siv", "ola", "Mats", "ola", "siv", "farhad"]],

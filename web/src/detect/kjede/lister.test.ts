@@ -41,6 +41,10 @@ describe("listenavn", () => {
     ["Kontakt: Kari Hansen og Statens Vegvesen.", ["Kari Hansen"], []],
     ["Til stede: Kari Hansen og Bergen Havn.", ["Kari Hansen"], []],
     ["Vi så at Kari Hansen og Jomo Kariuki kom.", ["Kari Hansen"], []],
+    // A given name sharing the surname of the person after og, a word-like one too; no place, word or firm.
+    ["Rune og Tove Saltnes kom.", ["Tove Saltnes"], ["person:Rune"]],
+    ["Takk til Per, Rune og Tove Saltnes for innsatsen.", ["Tove Saltnes"], ["person:Rune"]],
+    ["Oslo og Kari Hansen kom. Hilsen og Kari Hansen", ["Kari Hansen"], []],
     // A cell of a table row or column whose other cells are persons.
     ["| 1 | Kari Hansen | Per Olsen | Wanjiru Kamau |\n| 2 | Aroha Williams | Lise Berg | Ola Dahl |",
       ["Kari Hansen", "Per Olsen", "Lise Berg", "Ola Dahl"], ["person:Wanjiru Kamau", "person:Aroha Williams"]],

@@ -260,6 +260,9 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const fra = Math.max(0, p.start - 80);
     const foran = PAR_FORAN.exec(tekst.slice(fra, p.start));
     if (foran && parAvNavn(foran[1])) t.legg("person", tekst, fra + foran.indices![1][0], fra + foran.indices![1][1], 0.7);
+    // A given name sharing the surname of the person after og (Per, Rune og Tove Saltnes), word-like ones too.
+    const alene = FORNAVN_FORAN.exec(tekst.slice(fra, p.start));
+    if (alene && delerEtternavn(alene[1])) t.legg("person", tekst, fra + alene.indices![1][0], fra + alene.indices![1][1], 0.7);
   }
   // 8. A cell of a delimited row (| ; or tab) beside two cells that are persons, or below or above them in its column.
   celler(alle, dekket, (s, e) => {
@@ -273,6 +276,9 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 const PAR = `${NAVNEORD}(?:[ \\t]${NAVNEORD}){1,2}`;
 const PAR_ETTER = new RegExp(`^[ \\t]+og[ \\t]+(${PAR})(?=[ \\t]*(?:[.,;:!?)]|$|\\n))`, "u");
 const PAR_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${PAR})[ \\t]+og[ \\t]+$`, "du");
+const FORNAVN_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${NAVNEORD})[ \\t]+og[ \\t]+$`, "du");
+const delerEtternavn = (o: string) =>
+  (erFornavn(o) || erSvaktFornavn(o) || erOrdliktFornavn(o)) && !erSted(o) && !erNavneordSomOrd(o) && !erKortStoppord(liten(o)) && !erVirksomhetsnavn(o);
 const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
 const CELLENAVN = new RegExp(`^${PAR}$`, "u");
 /** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */

@@ -32,6 +32,11 @@ describe("enkleFornavn", () => {
     ["We would be delighted to visit the lab in May.", [], []],
     ["Vi ringte May i går.", [], ["person:May"]],
     ["Vi snakket med Addison om testen.", [], ["person:Addison"]],
+    // Clubs that are given names, in a ranking of teams and in the club field of a result row; a ranking of persons stands.
+    ["Resultater: 1. Heming 2. Lyn 3. Frigg.", [], []],
+    ["Vinnere: 1. Kari 2. Ingrid 3. Sigrun", [], ["person:Kari", "person:Ingrid", "person:Sigrun"]],
+    ["3. Hedda Thorbjørnsen, Heming, 30.15\n4. Amalie Røste, Frigg, 30.40", ["Hedda Thorbjørnsen", "Amalie Røste"], []],
+    ["Vi traff Hedda Thorbjørnsen, Kari, og Per i går.", ["Hedda Thorbjørnsen"], ["person:Kari", "person:Per"]],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],

@@ -147,6 +147,18 @@ const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")
 const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;
 const STOR_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
 
+// A ranked line of one-word entries (1. Heming 2. Lyn 3. Frigg) ranks teams when one entry is no given name.
+const RANG_FORAN = /(?:^|[\s:])\d{1,2}[.)][ \t]+$/u;
+const RANGERT = /(?<![\p{L}\p{N}])\d{1,2}[.)][ \t]+(\p{Lu}\p{Ll}+)(?=[ \t]+\d{1,2}[.)][ \t]|[ \t]*[.,;]?[ \t]*$|[.,;][ \t])/gmu;
+function iLagrangering(tekst: string, s: number): boolean {
+  const fra = tekst.lastIndexOf("\n", s) + 1, til = tekst.indexOf("\n", s);
+  const lag = [...tekst.slice(fra, til < 0 ? tekst.length : til).matchAll(RANGERT)].map((m) => m[1]);
+  return lag.length >= 2 && lag.some((o) => !erFornavn(o) && !erSvaktFornavn(o));
+}
+// A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
+const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
+const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
+
 function somFornavn(ord: string, tekst: string, s: number): boolean {
   if (!erFornavn(ord) || erSted(ord) || erIkkeNavn(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
@@ -181,6 +193,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd) || EPONYM_ETTER.test(etterOrd)) continue;
     if (MANEDER.has(liten(ord)) && (DAG_ETTER.test(etterOrd) || DAG_FORAN.test(foran))) continue;
     if (!initial && STOR_ETTER.test(etter)) continue;
+    if (!initial && RANG_FORAN.test(foran) && iLagrangering(tekst, s)) continue;
+    if (!initial && KLUBBFELT_ETTER.test(etterOrd) && PERSON_KOMMA_FORAN.test(foran) && funn.some((f) => f.type === "person" && f.end === s - (foran.length - foran.trimEnd().length) - 1)) continue;
     const stor = STOR_FORAN.exec(foran);
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
     if (stor && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;

@@ -138,6 +138,8 @@ function utenFeltord(tok: Token[]): Token[] {
   return tok.slice(fra, til < 0 ? tok.length : til);
 }
 
+const DAG_ETTER = /^\.?[ \u00a0]+Day(?![\p{L}\p{N}])/u;
+
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SEKVENS)) {
@@ -163,6 +165,8 @@ function sekvens(k: Regelkontekst): void {
     }
     // A place of two words (Jan Mayen, Costa Rica) is no given name and surname.
     if (tok.length === 2 && erStedspar(tok[0].ord, tok[1].ord)) continue;
+    // An English holiday named after a person (Martin Luther King Day, … King Jr. Day); Doris Day is a person.
+    if ((tok.length >= 3 && alle[alle.length - 1].ord === "Day") || DAG_ETTER.test(t.slice(m.index + m[0].length, m.index + m[0].length + 8))) continue;
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
     if (k.funn.length === for_) ukjentPar(k, t, tok);
