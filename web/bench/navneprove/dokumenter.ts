@@ -1030,7 +1030,7 @@ Oslo, 27. juni 2024
   { slag: "politianmeldelse", tekst: `Anmeldelse – legemsbeskrivelse, Vest politidistrikt
 
 Fornærmede: [Hevin Rashid|ku] (31)
-Mistenkt: [Kristoffer Dahle|no] (34), kalt «Turbo»
+Mistenkt: [Kristoffer Dahle|no] (34), kalt «[Turbo|no]»
 
 Fornærmede forklarte at hun ble slått i ansiktet utenfor Bar Børs på Torgallmenningen. Hun kjenner mistenkte fra før; [Dahle|no], eller [Turbo|no], som han kalles, er ekskjæresten til venninnen [Sahra Mohamud|so].
 

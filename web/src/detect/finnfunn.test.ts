@@ -159,6 +159,13 @@ describe("names as they are written", () => {
     // An English holiday named after a person is no person; the person, and a surname Day, are.
     ["Kontoret er stengt på Martin Luther King Day og på Martin Luther King Jr. Day.", []],
     ["Hun skrev om Martin Luther King og så en film med Doris Day.", ["Martin Luther King", "Doris Day"]],
+    // A nickname where it is given names the person, whatever word it is; a project called something does not.
+    ["Mistenkt: Kristoffer Dahle (34), kalt «Turbo». Dahle, eller Turbo, som han kalles, ble pågrepet.", ["Kristoffer Dahle", "Turbo", "Turbo"]],
+    ["Vitnet sa at gjerningsmannen ble kalt «Sjefen».", ["Sjefen"]],
+    ["Prosjektet kalt «Fremtid» starter i mai. Byen, som den kalles, er fin.", []],
+    // Four words from a known given name to a listed surname; a place between them ends the name.
+    ["Vitner: 2. Thi Thu Ha Nguyen (22), student.", ["Thi Thu Ha Nguyen"]],
+    ["Anne Lise Marie Berg kom, og Kari Nordmann Oslo Berg ringte.", ["Anne Lise Marie Berg", "Kari Nordmann"]],
     // A chat log: handles behind time stamps and given names in lower case.
     ["[09:12] siv: har du snakka med ola om vakta?\n[09:13] Mats: nei, ring ola i morgen du\n[09:13] siv: ok. farhad sa han kunne ta kveldsvakta",
       ["siv", "ola", "Mats", "ola", "siv", "farhad"]],

@@ -39,6 +39,7 @@ describe("navnedeler", () => {
     ["Ali al-Hassan", ["Ali", "al-Hassan", "Hassan"]],
     ["Anne-Lise Berg", ["Anne", "Lise", "Berg", "Anne-Lise"]],
     ["Nordmanns", ["Nordmanns"]],
+    ["Theo «Turbo» Kristiansen", ["Theo", "Turbo", "Kristiansen"]],
   ])("%s", (navn, deler) => {
     expect(new Set(navnedeler(funn("person", navn)))).toEqual(new Set(deler));
   });

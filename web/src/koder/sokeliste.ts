@@ -153,6 +153,8 @@ function utenEiendom(skrevet: string): string {
   return skrevet;
 }
 
+const SITATTEGN = /^[«"“]+|[»"”]+$/gu;
+
 export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" | "fileId">): string[] {
   const ut = new Set<string>();
   const former = [funn.helhet ?? funn.text, ...(funn.skrivemåter ?? [])];
@@ -160,7 +162,8 @@ export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" |
     const skrevet = utenEiendom(rå.trim());
     const ord = skrevet.split(/[\s,;]+/).filter(Boolean);
     const flereOrd = ord.length > 1;
-    for (const w of skrevet.split(/[\s,;-]+/).filter(Boolean)) {
+    // A nickname within the name is a part of it without its quotes (Theo «Turbo» Kristiansen).
+    for (const w of skrevet.split(/[\s,;-]+/).map((o) => o.replace(SITATTEGN, "")).filter(Boolean)) {
       if (w.length >= 4 && /^\p{Lu}/u.test(w) && !o.erProduktnavn(w)) ut.add(w);
       if (/^\p{Lu}\p{Ll}{2}$/u.test(w) && !o.erProduktnavn(w)) {
         if (o.erOrdliktFornavn(w)) {

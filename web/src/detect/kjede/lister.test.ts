@@ -41,6 +41,9 @@ describe("listenavn", () => {
     ["Kontakt: Kari Hansen og Statens Vegvesen.", ["Kari Hansen"], []],
     ["Til stede: Kari Hansen og Bergen Havn.", ["Kari Hansen"], []],
     ["Vi så at Kari Hansen og Jomo Kariuki kom.", ["Kari Hansen"], []],
+    // Inside a sentence the pair after og is a person when it ends in the surname of another person of the text; a common word is none.
+    ["Reza Tavakoli er far. Vi snakket med Inger Midtbø og Jahangir Tavakoli.", ["Reza Tavakoli", "Inger Midtbø"], ["person:Jahangir Tavakoli"]],
+    ["Kari Berg kom. Vi møtte Inger Midtbø og Nye Berg.", ["Kari Berg", "Inger Midtbø"], []],
     // A given name sharing the surname of the person after og, a word-like one too; no place, word or firm.
     ["Rune og Tove Saltnes kom.", ["Tove Saltnes"], ["person:Rune"]],
     ["Takk til Per, Rune og Tove Saltnes for innsatsen.", ["Tove Saltnes"], ["person:Rune"]],

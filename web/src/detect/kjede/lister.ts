@@ -250,10 +250,13 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     }
   }
   // 7. A pair joined by og to a person of two words or more, in a list of people (Vertskap: Torunn Gilje og Jomo Kariuki).
+  // The surnames of the document's persons of two words or more: a pair after og ending in one is a person anywhere (… Inger Midtbø og Jahangir Tavakoli).
+  const etternavn = new Set(personer.filter((p) => /\s/.test(p.text)).map((p) => p.text.split(/\s+/).pop()!));
   for (const p of personer) {
     if (!/\s/.test(p.text)) continue;
     const etter = PAR_ETTER.exec(tekst.slice(p.end, p.end + 80));
-    if (etter && LEDD_FORAN.test(tekst.slice(Math.max(0, p.start - 3), p.start)) && parAvNavn(etter[1])) {
+    const kjentEtternavn = etter !== null && /\s/.test(etter[1]) && etternavn.has(etter[1].split(/\s+/).pop()!);
+    if (etter && (kjentEtternavn || LEDD_FORAN.test(tekst.slice(Math.max(0, p.start - 3), p.start))) && parAvNavn(etter[1])) {
       const s = p.end + etter[0].length - etter[1].length;
       t.legg("person", tekst, s, s + etter[1].length, 0.7);
     }

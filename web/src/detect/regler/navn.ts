@@ -202,7 +202,10 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const langt = langtOrdinaertOrd(G);
     const rolle = !langt && erRolle(G);
     if ((langt || rolle) && igjen >= 2) continue;
-    const ender = [Math.min(f + 2, tok.length - 1), f + 1].filter((x, i, a) => a.indexOf(x) === i);
+    // Four words between a known given name and a listed surname, the middle ones given names or short ones (Thi Thu Ha Nguyen).
+    const fire = f + 3 === tok.length - 1 && erKjentFornavn(G) && erEtternavn(tok[f + 3].ord) &&
+      tok.slice(f + 1, f + 3).every((x) => erFornavn(x.ord) || (Array.from(x.ord).length <= 3 && !erVanligOrd(x.ord) && !iOrdboka(liten(x.ord))));
+    const ender = [...(fire ? [f + 3] : []), Math.min(f + 2, tok.length - 1), f + 1].filter((x, i, a) => a.indexOf(x) === i);
     for (const F of ender) {
       const L = tok[F].ord;
       const s = tok[f].s;
@@ -463,6 +466,12 @@ const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
 const TITTEL_OG_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
+const OMTALT_FORAN = /(?<![\p{L}])(?:han|hun|hen|ham|henne|gutten|jenta|mannen|kvinnen|gjerningsmannen|mistenkte|tiltalte)(?![\p{L}])/iu;
+const HAR_KALLENAVN = /kal(?:t|les|lenavn)|kjent som/u;
+const KALLENAVN = re(
+  `(?<![\\p{L}])(?:kalt|kalles|kallenavnet|kallenavn|kjent som)[ \\u00a0]+[«"“](${ORD})[»"”]|(?<![\\p{L}\\p{N}«"“])(${ORD})(?:,[ \\u00a0]*|[ \\u00a0]+)som[ \\u00a0]+(?:han|hun|hen)[ \\u00a0]+(?:kalles|ble kalt|blir kalt|kaller seg)(?![\\p{L}])`,
+  "gud",
+);
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
 
 /**
@@ -552,6 +561,22 @@ const regel67: Regel = (k) => {
     }
   }
   navnBakLapper(k, t);
+  // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
+  if (HAR_KALLENAVN.test(t)) {
+    for (const m of t.matchAll(KALLENAVN)) {
+      const i = m[1] !== undefined ? 1 : 2;
+      const [s, e] = m.indices![i];
+      if (erKortStoppord(m[i]) || PRONOMEN.has(liten(m[i]))) continue;
+      // A project or an app is called something too: kalt «…» names a person only after one in its sentence.
+      if (i === 1) {
+        const fra = Math.max(0, m.index - 80);
+        const setning = t.slice(fra, m.index).split(/[.!?\n](?=\s)/u).pop()!;
+        const fraSetning = m.index - setning.length;
+        if (!OMTALT_FORAN.test(setning) && !k.funn.some((f) => f.type === "person" && f.end > fraSetning && f.end <= m.index)) continue;
+      }
+      leggFunn(k, k.raa, "person", s, e, 0.8);
+    }
+  }
   for (const m of t.matchAll(SMAA_NAVN)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
