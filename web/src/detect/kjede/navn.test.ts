@@ -37,6 +37,9 @@ describe("enkleFornavn", () => {
     ["Vinnere: 1. Kari 2. Ingrid 3. Sigrun", [], ["person:Kari", "person:Ingrid", "person:Sigrun"]],
     ["3. Hedda Thorbjørnsen, Heming, 30.15\n4. Amalie Røste, Frigg, 30.40", ["Hedda Thorbjørnsen", "Amalie Røste"], []],
     ["Vi traff Hedda Thorbjørnsen, Kari, og Per i går.", ["Hedda Thorbjørnsen"], ["person:Kari", "person:Per"]],
+    // A word-like or weak given name just after a role noun is the person; without the role it is the word.
+    ["Styret vedtok det. Vaktmester Rune setter opp skilt, og sjåføren Odd kjører.", [], ["person:Rune", "person:Odd"]],
+    ["Styret vedtok det. Rune setter opp skilt.", [], []],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],

@@ -8,7 +8,7 @@ import { nyttFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erIkkeNavn, erKortStoppord, erRetningsord, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { EPONYM_ETTER, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -165,6 +165,15 @@ function somFornavn(ord: string, tekst: string, s: number): boolean {
   return true;
 }
 
+// A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
+const ROLLEORD_FORAN = /(?<![\p{L}])(\p{L}{4,})[ \u00a0]+$/u;
+const SMAORD_ETTER = /^[ \u00a0]+\p{Ll}/u;
+function etterRolle(ord: string, tekst: string, s: number): boolean {
+  const rolle = ROLLEORD_FORAN.exec(tekst.slice(Math.max(0, s - 30), s));
+  return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
+    SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
+}
+
 export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
@@ -173,7 +182,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;
-    if (!somFornavn(ord, tekst, s)) {
+    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
       const rot = ord.slice(0, -1);
       if (initial || ord.length <= 4 || !ord.endsWith("s") || !erFornavn(rot) || iOrdboken(rot) || erTvetydigNavn(rot) || !somFornavn(rot, tekst, s)) continue;
