@@ -70,7 +70,7 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
 // A capital inside after O' or Mc/Mac (O'Connell, MacLeod).
-const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu}|(?<=M)a?c\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const ORD = "(?:(?:al|el)-)?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
 const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
