@@ -36,7 +36,7 @@ const KONTAKTETIKETT = /^[ \t]*(?:besøksadresse|postadresse|forretningsadresse|
 const KONTAKTFELT = /(?<![\p{L}])(?:telefon|tlf|tel|faks|fax|bankkonto|kontonummer|kontonr|konto|bankgiro|giro|iban)\.?[ \t]*(?:er|:|nr\.)?[ \t]*$/iu;
 const NY_POSTADRESSE = /(?:^|[.!?][ \t\u00a0]+)[ \t\u00a0]*vi[ \t\u00a0]+(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?ny[ \t\u00a0]+(?:post)?adresse/iu;
 const LINJE_ETTER_HILSEN = /^[ \t]*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|hilsen|mvh)[ \t.,:!]*\r?\n(?:[ \t]*\r?\n)?([^\n]*)/gimu;
-const DATO = /(?<!\d)\d{1,2}\.\d{1,2}\.(?:\d{4}|\d{2})(?!\d)/;
+const DATO = reForan("(?<!\\d)\\d{1,2}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})(?!\\d)", "");
 const FRIPOST = /^(?:gmail|googlemail|hotmail|outlook|live|msn|yahoo|ymail|icloud|me|mac|online|start|frisurf|broadpark|altibox|getmail|epost|mail|aol|gmx|proton|protonmail|pm|tutanota)$/iu;
 
 const DOMTE = new Set(["address", "postnr", "phone", "email", "orgnr", "kontonr", "iban"]);
@@ -155,7 +155,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
       const over = linjeTekst(tekst, l, k);
       if (over.trim() === "" || naerPersoner(l.start[k], l.start[k] + over.length)) break;
       if (/^[ \t]*/.test(over) && FIRMANAVN.test(over) && over.trimStart().search(FIRMANAVN) === 0) {
-        if (!naerPersoner(l.start[k], l.start[k] + over.length) && !DATO.test(over)) return "kontor";
+        if (!naerPersoner(l.start[k], l.start[k] + over.length) && !finnes(DATO, over)) return "kontor";
         break;
       }
     }
@@ -175,7 +175,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
         if (KONTAKTETIKETT.test(t)) continue;
         if (naerPersoner(l.start[k], l.start[k] + t.length)) return undefined;
         const u = t.replace(/^[ \t]*(?:arbeidsgiver|virksomhet|firma|foretak|bedrift|avsender)[ \t]*:[ \t]*/iu, "");
-        if (erOrganisasjonslinje(u) && !DATO.test(u)) return "kontor";
+        if (erOrganisasjonslinje(u) && !finnes(DATO, u)) return "kontor";
         break;
       }
     }
