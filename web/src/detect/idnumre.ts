@@ -5,7 +5,7 @@ import type { Funn } from "./funn";
 import type { Detekteringsinndata, Rad } from "./finnfunn";
 import { prosentDekodet, raaSpenn } from "./dekoding";
 import { erKontonr } from "./sjekker";
-import { reForan } from "./regler/ramme";
+import { finnes, reForan, treff } from "./regler/ramme";
 import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./kjede/felles";
 
 const ELLEVE = reForan("(?<![\\d])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?!\\d)", "gu");
@@ -46,7 +46,7 @@ export function loseFodselsnummer(funn: Funn[], inn: Detekteringsinndata): Funn[
   const t = new Tillegg(funn, inn.fileId);
   const personer = funn.filter((f) => f.type === "person");
   const personOverlapp = overlappsok(personer);
-  for (const m of visning.tekst.matchAll(ELLEVE)) {
+  for (const m of treff(ELLEVE, visning.tekst)) {
     const [s, e] = raaSpenn(visning, m.index, m.index + m[0].length);
     if (!t.ledig(s, e)) continue;
     const sifre = m[0].replace(/\D/g, "");
@@ -72,8 +72,8 @@ const DUF = reForan("(?<![\\p{L}\\p{N}])(?:DUF|UDI)(?![\\p{L}\\p{N}])", "u");
 const DUFNUMMER = reForan("(?<!\\d)(?:19|20)\\d{2}[ \\u00a0]\\d{6}[ \\u00a0]\\d{2}(?!\\d)", "gu");
 
 export function dufFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
-  if (!DUF.test(inn.tekst)) return funn;
+  if (!finnes(DUF, inn.tekst)) return funn;
   const t = new Tillegg(funn, inn.fileId);
-  for (const m of inn.tekst.matchAll(DUFNUMMER)) t.legg("idnr", inn.tekst, m.index, m.index + m[0].length, 0.85);
+  for (const m of treff(DUFNUMMER, inn.tekst)) t.legg("idnr", inn.tekst, m.index, m.index + m[0].length, 0.85);
   return t.resultat();
 }

@@ -5,12 +5,13 @@
 // left in the copy unless the user chooses it.
 import type { Funn } from "../detect/funn";
 import { erFornavn, erVanligOrd, erPostkasseord } from "../detect";
+import { finnes, reForan } from "../detect/regler/ramme";
 
 export type Dom = "kontor" | "person" | undefined;
 
 const B = "(?<![\\p{L}\\p{N}])";
 const E = "(?![\\p{L}\\p{N}])";
-const ord = (kilde: string, flagg = "iu") => new RegExp(`${B}(?:${kilde})${E}`, flagg);
+const ord = (kilde: string, flagg = "iu") => reForan(`${B}(?:${kilde})${E}`, flagg);
 
 const VERNEORD = ord("ENK|enkeltpersonforetak|krisesenter(?:et)?|skjermet|hemmelig[ \\u00a0]adresse|sperret[ \\u00a0]adresse|fortrolig[ \\u00a0]adresse|kode[ \\u00a0][67]");
 const HJEMORD = ord("bor|bur|budde|bodde|bosatt|hybel(?:en)?|leilighet(?:en)?|hjemme|hjemmeadresse|bostedsadresse|flyttet|flytta|flytter|hjem[ \\u00a0]hos|hjemme[ \\u00a0]hos");
@@ -35,7 +36,7 @@ const KONTAKTETIKETT = /^[ \t]*(?:besøksadresse|postadresse|forretningsadresse|
 const KONTAKTFELT = /(?<![\p{L}])(?:telefon|tlf|tel|faks|fax|bankkonto|kontonummer|kontonr|konto|bankgiro|giro|iban)\.?[ \t]*(?:er|:|nr\.)?[ \t]*$/iu;
 const NY_POSTADRESSE = /(?:^|[.!?][ \t\u00a0]+)[ \t\u00a0]*vi[ \t\u00a0]+(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?ny[ \t\u00a0]+(?:post)?adresse/iu;
 const LINJE_ETTER_HILSEN = /^[ \t]*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|hilsen|mvh)[ \t.,:!]*\r?\n(?:[ \t]*\r?\n)?([^\n]*)/gimu;
-const DATO = /(?<!\d)\d{1,2}\.\d{1,2}\.(?:\d{4}|\d{2})(?!\d)/;
+const DATO = reForan("(?<!\\d)\\d{1,2}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})(?!\\d)", "");
 const FRIPOST = /^(?:gmail|googlemail|hotmail|outlook|live|msn|yahoo|ymail|icloud|me|mac|online|start|frisurf|broadpark|altibox|getmail|epost|mail|aol|gmx|proton|protonmail|pm|tutanota)$/iu;
 
 const DOMTE = new Set(["address", "postnr", "phone", "email", "orgnr", "kontonr", "iban"]);
@@ -102,7 +103,7 @@ function nyPostboksHosKontor(tekst: string, s: number, e: number, filfunn: reado
   const vindu = tekst.slice(s, Math.min(tekst.length, e));
   const slutt = s + vindu.length;
   if (filfunn.some((g) => (g.type === "person" || g.type === "fnr" || g.type === "dnr") && g.start < slutt && s < g.end)) return false;
-  if (VERNEORD.test(vindu)) return false;
+  if (finnes(VERNEORD, vindu)) return false;
   for (const m of vindu.matchAll(LINJE_ETTER_HILSEN)) if (harFirma(m[1])) return true;
   return false;
 }
@@ -127,14 +128,14 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
   const blokkS = l.start[bo];
   const blokkE = l.start[bu] + linjeTekst(tekst, l, bu).length;
   const naerPersoner = (s: number, e: number) =>
-    filfunn.some((g) => (g.type === "person" || g.type === "fnr" || g.type === "dnr") && g.start < e && s < g.end) || VERNEORD.test(tekst.slice(s, e));
+    filfunn.some((g) => (g.type === "person" || g.type === "fnr" || g.type === "dnr") && g.start < e && s < g.end) || finnes(VERNEORD, tekst.slice(s, e));
 
-  if (VERNEORD.test(linje)) return "person";
-  if (adresse && HJEMORD.test(sisteSetning(foran40))) return "person";
+  if (finnes(VERNEORD, linje)) return "person";
+  if (adresse && finnes(HJEMORD, sisteSetning(foran40))) return "person";
   if (f.type === "phone" && PRIVAT_TLF.test(foran40)) return "person";
   if (konto) {
     const s = sisteSetning(forLinje);
-    if (YTELSE.test(s) && !FORRETNINGSKONTO.test(s) && !/faktura|leverandør|kreditor/iu.test(s) && !harFirmaUtenOffentlige(s)) return "person";
+    if (finnes(YTELSE, s) && !FORRETNINGSKONTO.test(s) && !/faktura|leverandør|kreditor/iu.test(s) && !harFirmaUtenOffentlige(s)) return "person";
   }
   if (f.type === "orgnr") return harFirma(linje) ? "kontor" : undefined;
   if (KONTORMERKE.test(foran40)) return "kontor";
@@ -154,7 +155,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
       const over = linjeTekst(tekst, l, k);
       if (over.trim() === "" || naerPersoner(l.start[k], l.start[k] + over.length)) break;
       if (/^[ \t]*/.test(over) && FIRMANAVN.test(over) && over.trimStart().search(FIRMANAVN) === 0) {
-        if (!naerPersoner(l.start[k], l.start[k] + over.length) && !DATO.test(over)) return "kontor";
+        if (!naerPersoner(l.start[k], l.start[k] + over.length) && !finnes(DATO, over)) return "kontor";
         break;
       }
     }
@@ -174,7 +175,7 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
         if (KONTAKTETIKETT.test(t)) continue;
         if (naerPersoner(l.start[k], l.start[k] + t.length)) return undefined;
         const u = t.replace(/^[ \t]*(?:arbeidsgiver|virksomhet|firma|foretak|bedrift|avsender)[ \t]*:[ \t]*/iu, "");
-        if (erOrganisasjonslinje(u) && !DATO.test(u)) return "kontor";
+        if (erOrganisasjonslinje(u) && !finnes(DATO, u)) return "kontor";
         break;
       }
     }

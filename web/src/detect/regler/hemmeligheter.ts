@@ -3,7 +3,7 @@
 // in the block, so text without one costs a single scan.
 import type { RaaFunn } from "../funn";
 import { leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
-import { treff } from "./ramme";
+import { finnes, treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
 const ORD = "[\\p{L}\\p{N}-]{1,40}";
@@ -241,7 +241,7 @@ export function erPassordVerdi(tekst: string, s: number, verdi: string, skille: 
   if (/^\d+-\d+$/.test(verdi) || verdi.endsWith("%") || /^\d+\+$/.test(verdi) || /^\d+\p{L}{0,3}-\p{Ll}+$/u.test(verdi)) return false;
   const e = s + verdi.length;
   if (erLengdekrav(tekst, e)) return false;
-  if (EKSEMPELORD.test(setningRundt(tekst, s, e))) return false;
+  if (finnes(EKSEMPELORD, setningRundt(tekst, s, e))) return false;
   if (skille === "blank" && !ETTER_BLANK_OK.test(tekst.slice(e, e + 12))) return false;
   return true;
 }

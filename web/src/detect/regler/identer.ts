@@ -8,7 +8,7 @@ import {
 } from "../sjekker";
 import type { Funntypeid } from "../funn";
 import { ETTER, FOR, gjentatt, gruppe, leggFunn, merketRegel, re, reForan, type Regel, type Regelpost } from "./ramme";
-import { treff } from "./ramme";
+import { finnes, treff } from "./ramme";
 
 // --- E-mail ------------------------------------------------------------------
 
@@ -501,7 +501,7 @@ const regel29: Regel = (k) => {
     if (!erOrgnr(m[0])) continue;
     const e = m.index + m[0].length;
     const linje = linjenRundt(v.tekst, m.index, e);
-    const type = ENK.test(linje) && !SELSKAP.test(linje) ? "idnr" : "orgnr";
+    const type = finnes(ENK, linje) && !finnes(SELSKAP, linje) ? "idnr" : "orgnr";
     leggFunn(k, v, type, m.index, e, 0.96);
   }
 };
@@ -517,7 +517,7 @@ const KID_NEKTET = /(?<![\p{L}])(?:uten|ingen|mangler|manglet|glemte)(?![\p{L}])
 export function iKidSammenheng(t: string, s: number): boolean {
   const linjestart = t.lastIndexOf("\n", s - 1) + 1;
   const foran = t.slice(Math.max(linjestart, s - 48), s);
-  if (KID_FOR.test(foran)) {
+  if (finnes(KID_FOR, foran)) {
     const hele = t.slice(linjestart, s);
     return !KID_NEKTET.test(hele);
   }

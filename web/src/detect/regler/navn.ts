@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, forste, leggFunn, re, reForan, treff, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -70,7 +70,7 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
 // A capital inside after O' or Mc/Mac (O'Connell, MacLeod).
-const ORD = "(?:(?:al|el)-)?\\p{Lu}(?:'\\p{Lu}|(?<=M)a?c\\p{Lu})?\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const ORD = "(?:(?:al|el)-)?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
 const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
@@ -142,7 +142,7 @@ const DAG_ETTER = /^\.?[ \u00a0]+Day(?![\p{L}\p{N}])/u;
 
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(SEKVENS)) {
+  for (const m of treff(SEKVENS, t)) {
     if (erProduktnavnFrase(m[0])) continue;
     const alle = tokener(m[0], m.index);
     let tok = utenFeltord(alle);
@@ -422,7 +422,7 @@ function dobbeltFornavn(monster: RegExp): Regel {
 const OVER_LINJE = reForan(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
 const regel66: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(OVER_LINJE)) {
+  for (const m of treff(OVER_LINJE, t)) {
     const [a, b] = [m[1], m[2]];
     if (!erKjentFornavn(a) || erNavneordSomOrd(b)) continue;
     const hele = t.trim() === m[0].trim();
@@ -488,7 +488,7 @@ const regel67: Regel = (k) => {
     if (t.includes(":")) snuddeBakLapper(k, t);
   }
   if (HAR_INITIAL.test(t)) {
-    for (const m of t.matchAll(INITIALER)) {
+    for (const m of treff(INITIALER, t)) {
       // With particles (H. van der Meer) the surname need not be a listed one.
       // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
       const e = m.index + m[0].length;
@@ -498,12 +498,12 @@ const regel67: Regel = (k) => {
       // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
       if (PRONOMEN.has(liten(m[2]))) continue;
       // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
-      const foran = FORNAVN_FORAN.exec(t.slice(Math.max(0, m.index - 30), m.index));
+      const foran = forste(FORNAVN_FORAN, t.slice(Math.max(0, m.index - 30), m.index));
       const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
       leggFunn(k, k.raa, "person", start, e, 0.8);
     }
     // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
-    for (const m of t.matchAll(FORNAVN_OG_INITIAL)) {
+    for (const m of treff(FORNAVN_OG_INITIAL, t)) {
       const e = m.index + m[0].length;
       if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
     }
@@ -528,14 +528,14 @@ const regel67: Regel = (k) => {
     }
     if (HAR_INITIAL.test(t)) {
       // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
-      for (const m of t.matchAll(INITIALER_VERSAL)) {
+      for (const m of treff(INITIALER_VERSAL, t)) {
         const w = stor(m[1]);
         if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
       }
     }
   }
   if (t.includes(" og ")) {
-    for (const m of t.matchAll(OG_NAVN)) {
+    for (const m of treff(OG_NAVN, t)) {
       const [s, e] = m.indices![1];
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
       const andre = m[0].split(/\s+/)[2];
@@ -548,12 +548,12 @@ const regel67: Regel = (k) => {
     }
   }
   if (HAR_HILSEN.test(t)) {
-    for (const m of t.matchAll(HILSEN)) {
+    for (const m of treff(HILSEN, t)) {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
   if (t.includes(":")) {
-    for (const m of t.matchAll(NAVNELAPP)) {
+    for (const m of treff(NAVNELAPP, t)) {
       const navn = m[1];
       const [s, e] = m.indices![1];
       if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
@@ -577,7 +577,7 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
-  for (const m of t.matchAll(SMAA_NAVN)) {
+  for (const m of treff(SMAA_NAVN, t)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
     if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
@@ -673,7 +673,7 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
 
 /** The reversed names on a person label's line. */
 function snuddeBakLapper(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(LAPPLINJE)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
+  for (const m of treff(LAPPLINJE, t)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
 }
 
 /** A line that is only a person label (Deltakere:), a list of names below it. */
@@ -730,7 +730,7 @@ function versallinje(k: Regelkontekst, t: string): void {
 }
 
 function versaltEtternavn(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(VERSALT_ETTERNAVN)) {
+  for (const m of treff(VERSALT_ETTERNAVN, t)) {
     // The given names are the words right before the surname; a word before them (Møte, Pasient) is not one.
     const ord = [...m[1].matchAll(/\S+/gu)];
     let i = ord.length;
@@ -754,7 +754,7 @@ function versaltEtternavn(k: Regelkontekst, t: string): void {
 }
 
 function versalnavn(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(VERSALER)) {
+  for (const m of treff(VERSALER, t)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
     if (VERSALGATE.test(t.slice(e2, e2 + 40))) continue;
@@ -807,14 +807,14 @@ const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
 const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(FOR_SLEKT)) {
+  for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
     const w = m[1];
     if (erFornavn(w) || kortNavnelikt(w)) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
   }
 };
 const regel70: Regel = (k) => {
   const t = k.raa.tekst;
-  for (const m of t.matchAll(SLEKT_FOR)) {
+  for (const m of treff(SLEKT_FOR, t)) {
     const forste = m[1].split(/[ \u00a0]+/)[0];
     if (LAND.has(forste) || !(erFornavn(forste) || kortNavnelikt(forste))) continue;
     // Only the words that read as names: stop at the first ordinary word.
@@ -830,7 +830,7 @@ const regel70: Regel = (k) => {
   }
 };
 const regel71: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(BARN)) {
+  for (const m of treff(BARN, k.raa.tekst)) {
     const start = m.indices![1][0];
     for (const n of m[1].matchAll(/\p{Lu}\p{Ll}{2,}/gu)) {
       const w = n[0];
@@ -846,7 +846,7 @@ const FORKORTELSER = new Set(
 );
 const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
 const regel75: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(INITIALPAR)) {
+  for (const m of treff(INITIALPAR, k.raa.tekst)) {
     if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
   }
 };
@@ -869,14 +869,14 @@ const regel26: Regel = (k) => {
 const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|[Dd]eltakere|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
 const PERSONLAPP = `${PERSONLAPP_NAVN}[ \\t]*:[ \\t]*`;
 // A person label's line, for the reversed names behind it.
-const LAPPLINJE = re(`(?:^|(?<=\\n))[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
+const LAPPLINJE = reForan(`(?<![^\\n])[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
 const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
 const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
 const LAPPNAVN = `((?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
 const LAPPNAVN_SLUTT = "(?=[ \\t\\u00a0]*(?:$|[\\r\\n\\t,.;:!?()<>\\[\\]\"«»”/|–-])|[ \\u00a0]+[\\p{Ll}\\p{N}])";
-const NAVN_BAK_LAPP = re(`(?:^|(?<=[\\n\\t]))[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
+const NAVN_BAK_LAPP = reForan(`(?<![^\\n\\t])[ \\t]*${PERSONLAPP}${LAPPNAVN}${LAPPNAVN_SLUTT}`, "gud");
 // The role word is found first (a cheap search), then the name is read where it ends.
 const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
@@ -911,7 +911,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
   navnBakRoller(k, t, lest);
   if (!t.includes(":")) return;
-  for (const m of t.matchAll(NAVN_BAK_LAPP)) {
+  for (const m of treff(NAVN_BAK_LAPP, t)) {
     const s0 = m.indices![1][0];
     if (!lest.has(s0)) navnBakLapp(k, m[1], s0, 2);
   }
@@ -919,7 +919,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
 function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
-  for (const r of t.matchAll(ROLLE_SOK)) {
+  for (const r of treff(ROLLE_SOK, t)) {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
     if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
@@ -942,7 +942,7 @@ function ekteDato6(v: string): boolean {
 }
 const regel63: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of v.tekst.matchAll(FODT)) {
+  for (const m of treff(FODT, v.tekst)) {
     const verdi = m[1];
     if (/^\d{6}$/.test(verdi) && !ekteDato6(verdi)) continue;
     const s = m.indices![1][0];

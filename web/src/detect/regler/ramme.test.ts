@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { reForan, treff } from "./ramme";
+import { finnes, forste, reForan, treff } from "./ramme";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
 
@@ -57,7 +57,7 @@ describe("treff gir det matchAll gir", () => {
 });
 
 describe("reForan finner det mønsteret med blikket bakover finner", () => {
-  // Every exec of a copy, as a rule or a precheck would call it: global, sticky from each start, or plain.
+  // Every search, as a rule or a precheck would make it: global, sticky from each start, or plain.
   const alleSvar = (monster: RegExp, tekst: string) => {
     const ut: unknown[] = [];
     if (monster.global) ut.push(som(treff(monster, tekst)));
@@ -67,7 +67,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
         const m = monster.exec(tekst);
         ut.push(m && som([m]), monster.lastIndex);
       }
-    } else ut.push(som([monster.exec(tekst)].filter((m) => m !== null)), monster.test(tekst));
+    } else ut.push(som([forste(monster, tekst)].filter((m) => m !== null)), finnes(monster, tekst), monster.test(tekst));
     return ut;
   };
   const sammenlign = (kilde: string, flagg: string, tekst: string) =>
@@ -94,6 +94,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["tegnklasse som unntak", "(?<![^ ])\\d+", "g", "1 a2 34 5b6"],
     ["skråstrek-klasse", "(?<!\\d)\\d{2}", "g", "123 45 6789"],
     ["parentes og klamme i klassen", "(?<![(\\]])[)\\]]\\d", "g", "()1 ]2 )3 x]4"],
+    ["linjestart som unntak", "(?<![^\\n\\t])[ \\t]*(\\p{Lu}+):", "gud", "A: x\n B:\tC:\r\nD: xE:\n\n𝐀F:"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -116,6 +117,30 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     expect(som([...tekst.matchAll(med)])).toEqual(som([...tekst.matchAll(uten)]));
     expect(tekst.replace(med, "#")).toBe(tekst.replace(uten, "#"));
     expect(tekst.split(med)).toEqual(tekst.split(uten));
+  });
+
+  it("finner ved linjestart det en linjestart med blikk bakover finner", () => {
+    const tekst = "A: x\n B:\tC:\r\nD: xE:\n\nF:";
+    const linjestart = reForan("(?<![^\\n\\t])[ \\t]*(\\p{Lu}+):", "gud");
+    expect(som(treff(linjestart, tekst))).toEqual(som([...tekst.matchAll(/(?:^|(?<=[\n\t]))[ \t]*(\p{Lu}+):/dgu)]));
+  });
+
+  it("er et vanlig RegExp, og en kopi av det søkes som det", () => {
+    // V8 keeps its fast paths (matchAll, replace, test) only for a RegExp with the built-in exec.
+    const monster = reForan("(?<![\\p{L}])\\d+", "gu");
+    expect(Object.getPrototypeOf(monster)).toBe(RegExp.prototype);
+    expect(Object.getOwnPropertyNames(monster)).toEqual(["lastIndex"]);
+    const kopi = new RegExp(monster);
+    expect(som(treff(kopi, "1 a2 34"))).toEqual(som(treff(monster, "1 a2 34")));
+    expect(forste(new RegExp(monster.source, "u"), "a2 34")?.index).toBe(3);
+  });
+
+  it.each([
+    ["treff uten g-flagget", () => treff(reForan("(?<!a)b", "u"), "b")],
+    ["forste med g-flagget", () => forste(reForan("(?<!a)b", "g"), "b")],
+    ["finnes med y-flagget", () => finnes(reForan("(?<!a)b", "y"), "b")],
+  ])("avviser %s", (_, sok) => {
+    expect(sok).toThrow(TypeError);
   });
 
   it.each([

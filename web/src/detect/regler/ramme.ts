@@ -46,18 +46,28 @@ export function gjentatt(del: string, min: number, maks = min): string {
 }
 
 /**
- * `re` for a pattern that opens with look-behinds that refuse (`(?<!…)`, as FOR). The web view's
- * engine (JavaScriptCore) runs no pattern with a look-behind in its compiled form, only in its far
- * slower interpreter. When the look-behind is one character class (as FOR), the pattern searched
- * is the rest behind one character outside the class, which the match then leaves out (and the rest
- * alone at the text's start): every start is tried once, as with the look-behind. Other
- * look-behinds are tested at each match's start, a refused start searched again from the next
- * character, so a refused match costs a search as long as that match: there use it where the rest
- * opens with a literal or a list of labels, or where a match is short.
+ * `re` for a pattern that opens with look-behinds that refuse (`(?<!…)`, as FOR). The pattern
+ * returned is the plain one, right wherever it is used; `treff` and `finnes` search it in a form
+ * without the look-behind, since the web view's engine (JavaScriptCore) runs no pattern with a
+ * look-behind in its compiled form, only in its far slower interpreter. It stays a plain RegExp:
+ * V8 leaves its own fast paths (matchAll, replace, test) for any RegExp with an `exec` of its own.
+ * When the look-behind is one character class (as FOR), the form searched is the rest behind one
+ * character outside the class, which the match then leaves out (and the rest alone at the text's
+ * start): every start is tried once, as with the look-behind. Other look-behinds are tested at
+ * each match's start, a refused start searched again from the next character, so a refused match
+ * costs a search as long as that match: there use it where the rest opens with a literal or a list
+ * of labels, or where a match is short.
  */
 export function reForan(kilde: string, flagg = "gu"): RegExp {
-  return new ForanTestet(kilde, flagg);
+  const monster = new RegExp(kilde, flagg);
+  const d = deler(kilde);
+  if (!d) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
+  foransok.set(monster, new Foransok(d, flagg));
+  return monster;
 }
+
+// The searches without look-behind, per pattern made by reForan (a copy made elsewhere has none).
+const foransok = new WeakMap<RegExp, Foransok>();
 
 interface Deler {
   /** The look-behinds as a sticky test, or the rest behind one character outside the class. */
@@ -65,9 +75,6 @@ interface Deler {
   resten: string;
   enKlasse: boolean;
 }
-
-// Each source is taken apart once: matchAll and split copy the pattern (as `new ForanTestet(monster, flagg)`).
-const delteKilder = new Map<string, Deler | undefined>();
 
 function deler(kilde: string): Deler | undefined {
   const delt = foranOgResten(kilde);
@@ -80,42 +87,32 @@ function deler(kilde: string): Deler | undefined {
   return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true };
 }
 
-class ForanTestet extends RegExp {
+/** A reForan pattern's search from an index without its look-behind: the match and the index after it. */
+class Foransok {
   /** The rest alone: sticky for the text's start when the look-behind is one class, else global. */
   private readonly resten: RegExp;
   /** One character outside the class and the rest, or the look-behinds as a sticky test. */
   private readonly foran: RegExp;
   private readonly enKlasse: boolean;
-  // The flags, read once: a rule calls exec per block.
-  private readonly fortsetter: boolean;
   private readonly klistret: boolean;
   private readonly kodepunkter: boolean;
 
-  constructor(monster: string | RegExp, flagg: string) {
-    const kilde = typeof monster === "string" ? monster : monster.source;
-    super(kilde, flagg);
-    let d = delteKilder.get(kilde);
-    if (!delteKilder.has(kilde)) delteKilder.set(kilde, (d = deler(kilde)));
-    if (!d) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
+  constructor(d: Deler, flagg: string) {
     const utenGy = flagg.replace(/[gy]/g, "");
     this.enKlasse = d.enKlasse;
-    this.fortsetter = this.global || this.sticky;
-    this.klistret = this.sticky;
-    this.kodepunkter = this.unicode;
+    this.klistret = flagg.includes("y");
+    this.kodepunkter = flagg.includes("u") || flagg.includes("v");
     if (d.enKlasse) {
       this.resten = new RegExp(d.resten, utenGy + "y");
-      this.foran = new RegExp(d.foran, utenGy + (flagg.includes("y") ? "y" : "g"));
+      this.foran = new RegExp(d.foran, utenGy + (this.klistret ? "y" : "g"));
     } else {
-      this.resten = new RegExp(d.resten, utenGy + (flagg.includes("y") ? "y" : "g"));
+      this.resten = new RegExp(d.resten, utenGy + (this.klistret ? "y" : "g"));
       this.foran = new RegExp(d.foran, utenGy.replace("d", "") + "y");
     }
   }
 
-  override exec(tekst: string): RegExpExecArray | null {
-    const fra = this.fortsetter ? this.lastIndex : 0;
-    const [m, slutt] = this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
-    if (this.fortsetter) this.lastIndex = m ? slutt : 0;
-    return m;
+  finn(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    return this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -150,6 +147,18 @@ class ForanTestet extends RegExp {
     }
     return [m, r.lastIndex];
   }
+}
+
+/** `monster.exec(tekst)` for a pattern neither global nor sticky, a reForan pattern searched without its look-behind. */
+export function forste(monster: RegExp, tekst: string): RegExpExecArray | null {
+  if (monster.global || monster.sticky) throw new TypeError("forste: mønsteret er globalt eller klistret");
+  const sok = foransok.get(monster);
+  return sok ? sok.finn(tekst, 0)[0] : monster.exec(tekst);
+}
+
+/** `monster.test(tekst)` as `forste` searches. */
+export function finnes(monster: RegExp, tekst: string): boolean {
+  return forste(monster, tekst) !== null;
 }
 
 /** A surrogate pair ends at `i`. */
@@ -210,6 +219,8 @@ const INGEN_TREFF: RegExpExecArray[] = Object.freeze([]) as unknown as RegExpExe
 
 export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
   if (!monster.global) throw new TypeError("treff: mønsteret mangler g-flagget");
+  const sok = foransok.get(monster);
+  if (sok) return foranTreff(sok, monster, tekst);
   const fra = monster.lastIndex;
   let ut: RegExpExecArray[] = INGEN_TREFF;
   try {
@@ -220,6 +231,17 @@ export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
     }
   } finally {
     monster.lastIndex = fra;
+  }
+  return ut;
+}
+
+function foranTreff(sok: Foransok, monster: RegExp, tekst: string): RegExpExecArray[] {
+  let ut: RegExpExecArray[] = INGEN_TREFF;
+  const kodepunkter = monster.unicode || monster.flags.includes("v");
+  for (let [m, fra] = sok.finn(tekst, monster.lastIndex); m; [m, fra] = sok.finn(tekst, fra)) {
+    if (ut === INGEN_TREFF) ut = [];
+    ut.push(m);
+    if (m[0] === "") fra = nesteIndeks(tekst, fra, kodepunkter);
   }
   return ut;
 }

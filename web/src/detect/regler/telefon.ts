@@ -4,7 +4,7 @@
 import { bareSifre } from "../sjekker";
 import { FILNAVN_ETTER } from "../kontekstsjekker";
 import { gjentatt, leggFunn, reForan, type Regel, type Regelpost } from "./ramme";
-import { treff } from "./ramme";
+import { finnes, treff } from "./ramme";
 
 const DATOTEST = /^(?:\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{4}[./-]\d{1,2}[./-]\d{1,2})$/;
 
@@ -131,11 +131,11 @@ const BAK_MERKE = reForan(
 );
 const regel58: Regel = (k) => {
   const t = k.raa.tekst;
-  if (!MERKE_I_TEKST.test(t)) return;
+  if (!finnes(MERKE_I_TEKST, t)) return;
   for (const m of treff(BAK_MERKE, t)) {
     const sifre = m[0].replace(/\D/g, "").length;
     if (sifre < 8 || sifre > 11) continue;
-    if (!MERKE_FORAN.test(t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
+    if (!finnes(MERKE_FORAN, t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
     leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
   }
 };

@@ -9,7 +9,7 @@ import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, NYNORSKE_PRO
 import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
 import { Tillegg } from "../kjede/felles";
-import { reForan } from "../regler/ramme";
+import { reForan, treff } from "../regler/ramme";
 import { iGatenavn } from "../regler/navn";
 
 const VERB = "er|var|har|hadde|ble|blir|fikk|får|kaster|hoster|sover|spiser|holdes|skal|må|tåler";
@@ -91,7 +91,7 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     prov(navn, s, false, true, medVerb ? losFornavn : strengtFornavn);
   }
   for (const m of tekst.matchAll(ETTER_SMAORD)) prov(m[1], m.index, false, false, strengtFornavn);
-  for (const m of tekst.matchAll(GENITIV)) {
+  for (const m of treff(GENITIV, tekst)) {
     const e = m.index + m[1].length;
     // A disease named after a person (Addisons sykdom), an institution (St. Olavs hospital): no person.
     if (!EPONYM_ETTER.test(tekst.slice(e, e + 30)) && !iGatenavn(tekst, m.index, e + 1)) prov(m[1], m.index, false, false, strengtFornavn);
