@@ -268,7 +268,7 @@ def postboks():
         + "\n--del10--\n")
     cp1252 = f"Barnet {B10.navn} skal ha samvær hver helg.\n".encode("cp1252")
     (ut / fil).write_bytes("\n".join(meldinger).encode("utf-8").replace(b"\x00CP1252\x00", cp1252))
-    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg")
+    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg", "20240312T090000Z", "20240320T080000Z")
 
 
 def apple_mail():
