@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The rarer kinds Vuzuv reads, with Norwegian personal data planted where
 their writers put it:
-A mailbox (.mbox) of ten messages: «From » separators and «>From » and
+A mailbox (.mbox) of eleven messages: «From » separators and «>From » and
 «>>From » quoting in bodies, base64, quoted-printable (a soft line break
 inside a name), Windows-1252 and flowed bodies, RFC 2047 names in From, To,
 Cc, Sender and Reply-To in both B and Q forms, one encoded word split over
 folded lines and an identity number split over two encoded words,
 Return-Path, Received and Thread-Topic, a forwarded message (message/rfc822)
-with its own attachment, attachment names in RFC 2231 form
+with its own attachment, a saved message attached as octet-stream with its
+own base64 body, an RTF attachment, attachment names in RFC 2231 form
 (filename*=utf-8''…, also in continuations) and as an encoded word, a
 winmail.dat (TNEF) part, an HTML part with the name in an attribute, and
 calendar invites with ORGANIZER and ATTENDEE names (CN=) and mailto
@@ -266,9 +267,27 @@ def postboks():
         + "\n--del10\nContent-Type: text/html; charset=utf-8\nContent-Transfer-Encoding: BASE64\n\n"
         + b64_linjer(f'<p title="Sendt av {esc(C10.navn)}">Se <a href="mailto:{C10.epost}">saksbehandleren</a>.</p>'.encode()).replace("\n", "\r\n")
         + "\n--del10--\n")
+    # 11: a message saved as a file and attached as octet-stream, its own body in base64, and an RTF attachment.
+    A11, B11, C11 = F[8], F[12], F[14]
+    indre = (f"From: {b_ord(A11.navn)} <{A11.epost}>\nTo: Arkiv <arkiv@bydel.example.no>\nSubject: Melding\n"
+             "MIME-Version: 1.0\nContent-Type: text/plain; charset=utf-8\nContent-Transfer-Encoding: base64\n\n"
+             + b64_linjer(f"Melding om {B11.navn}, fødselsnummer {B11.fnr}.\n".encode()) + "\n")
+    rtf11 = ("{\\rtf1\\ansi\\ansicpg1252{\\info{\\author " + rtf_esc(C11.navn) + "}}\\pard Notat om "
+             + "{\\b " + rtf_esc(C11.fornavn) + "} " + rtf_esc(C11.etternavn) + ", tlf " + tlf(C11.mobil) + ".\\par}")
+    n(fil, A11), n(fil, B11), n(fil, C11), noter(fil, "epost", A11.epost), noter(fil, "fnr", B11.fnr), noter(fil, "telefon", tlf(C11.mobil))
+    meldinger.append(
+        "From arkiv@bydel.example.no Sat Mar 16 09:30:00 2024\n"
+        "From: Arkiv <arkiv@bydel.example.no>\nTo: Arkiv <arkiv@bydel.example.no>\nSubject: Lagret melding\n"
+        "MIME-Version: 1.0\n"
+        'Content-Type: multipart/mixed; boundary="del11"\n\n'
+        "--del11\nContent-Type: text/plain; charset=utf-8\n\nTo filer til journalen.\n\n"
+        '--del11\nContent-Type: application/octet-stream; name="melding.eml"\nContent-Disposition: attachment; filename="melding.eml"\n'
+        "Content-Transfer-Encoding: base64\n\n" + b64_linjer(indre.encode()) + "\n\n"
+        '--del11\nContent-Type: application/rtf; name="notat.rtf"\nContent-Disposition: attachment; filename="notat.rtf"\n'
+        "Content-Transfer-Encoding: base64\n\n" + b64_linjer(rtf11.encode("ascii")) + "\n--del11--\n")
     cp1252 = f"Barnet {B10.navn} skal ha samvær hver helg.\n".encode("cp1252")
     (ut / fil).write_bytes("\n".join(meldinger).encode("utf-8").replace(b"\x00CP1252\x00", cp1252))
-    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg", "20240312T090000Z", "20240320T080000Z")
+    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg", "journalen", "20240312T090000Z", "20240320T080000Z")
 
 
 def apple_mail():
