@@ -265,6 +265,8 @@ def lesninger(sti, rot, ocr=True):
         deler = []
         for m in mailbox.mbox(str(sti), factory=lambda f: email.message_from_binary_file(f, policy=email.policy.default), create=False):
             epostdeler(m, deler)
+        # The separator lines, which the mailbox reader keeps apart from the messages.
+        deler += re.findall(r"(?m)^From .*$", dekod(data))
         ut.append(("mailbox.mbox", "\n".join(deler)))
         ut.append(("tekst", dekod(data)))
     elif s == ".rtf":
