@@ -287,7 +287,7 @@ def postboks():
         "Content-Transfer-Encoding: base64\n\n" + b64_linjer(rtf11.encode("ascii")) + "\n--del11--\n")
     cp1252 = f"Barnet {B10.navn} skal ha samvær hver helg.\n".encode("cp1252")
     (ut / fil).write_bytes("\n".join(meldinger).encode("utf-8").replace(b"\x00CP1252\x00", cp1252))
-    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg", "journalen", "20240312T090000Z", "20240320T080000Z")
+    behold(fil, "hjemmebesøket", "Tiltaksplanen", "teammøtet", "arkivering", "Vurderingen", "Velkommen", "Uttalelsen", "helg", "journalen", "Thu Mar", "Thu, 07 Mar", "20240312T090000Z", "20240320T080000Z")
 
 
 def apple_mail():

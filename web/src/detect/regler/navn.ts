@@ -3,7 +3,7 @@
 // greeting, a closing or a family word, user folders, and birth-date labels.
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
-  erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
+  erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
@@ -138,9 +138,6 @@ function utenFeltord(tok: Token[]): Token[] {
   return tok.slice(fra, til < 0 ? tok.length : til);
 }
 
-const UKEDAG_KORT = new Set(["mon", "tue", "wed", "thu", "fri", "sat", "sun"]);
-const MANED_KORT = new Set(["jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"]);
-
 function sekvens(k: Regelkontekst): void {
   const t = k.raa.tekst;
   for (const m of t.matchAll(SEKVENS)) {
@@ -167,7 +164,7 @@ function sekvens(k: Regelkontekst): void {
     // A place of two words (Jan Mayen, Costa Rica) is no given name and surname.
     if (tok.length === 2 && erStedspar(tok[0].ord, tok[1].ord)) continue;
     // A weekday and a month as an English date writes them (a mailbox's «From » line: Thu Mar  7 11:45:00 2024).
-    if (tok.length === 2 && UKEDAG_KORT.has(liten(tok[0].ord)) && MANED_KORT.has(liten(tok[1].ord))) continue;
+    if (tok.length === 2 && erEngelskUkedagIDato(tok[0].ord, t.slice(tok[0].e, tok[1].e + 4))) continue;
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
     if (k.funn.length === for_) ukjentPar(k, t, tok);
