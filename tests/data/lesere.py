@@ -9,7 +9,9 @@ of qpdf's uncompressed form, the raw bytes with every stream inflated (old
 revisions, orphans and free objects included, and name objects decoded),
 pdftoppm + tesseract, tesseract of every JPEG stream (a page's thumbnail among
 them); python-docx, openpyxl and every zip part (text and attributes); Python's e-mail parser (policy.default)
-through forwarded messages; html.parser's text of HTML and of Markdown
+through forwarded messages, its mbox reader, encoded words decoded as the header's
+standard joins them, calendar lines unfolded, the .emlx message and plist; an RTF's text (escapes decoded,
+every group); python-docx or the paragraphs of word/document.xml; html.parser's text of HTML and of Markdown
 (inline tags, entities); the XML parser's
 text and attributes; the decoded text of plain files; the copy's path.
 Every file's bytes (and every zip part's) are also searched as UTF-8, UTF-16,
@@ -20,7 +22,7 @@ Base64, quoted-printable and PDF hex strings.
 Exit 1 when a planted value survives in a copy the answer calls clean, when a
 word that must stay is gone, when a copy is missing (a kind Vuzuv does not
 read must be listed as not read), or when a copy does not open."""
-import base64, binascii, collections, datetime, email, email.policy, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile, zlib
+import base64, binascii, collections, datetime, email, email.header, email.policy, mailbox, glob, html, html.parser, io, json, pathlib, quopri, re, subprocess, sys, tempfile, unicodedata, zipfile, zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent / "kontorkorpus"))
 from verdier import bildets_tekstdeler, xml_tekst
 
@@ -141,9 +143,15 @@ def html_tekst(tekst):
     return "".join(p.deler) + "\n" + "\n".join(p.attributter)
 
 
+def hode_etter_standarden(v):
+    return str(email.header.make_header(email.header.decode_header(re.sub(r"\r?\n[ \t]", " ", v))))
+
+
 def epostdeler(m, ut, dybde=0):
     for del_ in m.walk():
         ut += [f"{k}: {v}" for k, v in del_.items()]
+        # Adjacent encoded words join with no space between them, also over a folded line.
+        ut += [f"{k}: {hode_etter_standarden(v)}" for k, v in del_.raw_items() if "=?" in v]
         if del_.get_filename():
             ut.append(del_.get_filename())
         if del_.is_multipart():
@@ -153,10 +161,27 @@ def epostdeler(m, ut, dybde=0):
         innhold = del_.get_content()
         if isinstance(innhold, email.message.Message):
             epostdeler(innhold, ut, dybde + 1)
+        elif isinstance(innhold, str) and del_.get_content_subtype() == "calendar":
+            # A calendar shows its lines unfolded and its escapes decoded.
+            ut.append(re.sub(r"\\([,;\\nN])", lambda e: "\n" if e.group(1) in "nN" else e.group(1), re.sub(r"\r?\n[ \t]", "", innhold)))
         elif isinstance(innhold, str):
             ut.append(html.unescape(re.sub(r"<[^>]*>", " ", innhold)) if del_.get_content_subtype() == "html" else innhold)
         elif del_.get_content_maintype() == "text":
             ut.append(dekod(innhold))
+
+
+def rtf_tekst(rtf):
+    """An RTF file's text as a plain reader sees it: \\'xx in the code page and \\uN decoded, control
+    words gone, every group kept (hidden text, the info group and annotations too)."""
+    def tegn(m):
+        if m.group(1):
+            return bytes([int(m.group(1), 16)]).decode("cp1252", "replace")
+        if m.group(2):
+            return chr(int(m.group(2)) % 65536)
+        return {"par": "\n", "line": "\n", "tab": "\t"}.get(m.group(3), " " if m.group(3) else m.group(4))
+    rtf = re.sub(r"\\pict[^{}]*", "", rtf)
+    tekst = re.sub(r"\\'([0-9a-fA-F]{2})|\\u(-?\d+)\??|\\([a-z]+)-?\d* ?|\\([^a-z])", tegn, rtf)
+    return tekst.replace("{", "").replace("}", "")
 
 
 MÅNEDER = ["januar", "februar", "mars", "april", "mai", "juni", "juli", "august", "september", "oktober", "november", "desember"]
@@ -177,7 +202,11 @@ def lesninger(sti, rot, ocr=True):
     s = sti.suffix.lower()
     data = sti.read_bytes()
     ut = []
-    if s == ".docx":
+    if s in (".docm", ".dotx", ".dotm"):
+        # python-docx opens only .docx: the paragraphs as Word shows them.
+        with zipfile.ZipFile(sti) as z:
+            ut.append(("word-avsnitt", avsnitt(z.read("word/document.xml"), "w")))
+    elif s == ".docx":
         import docx
         d = docx.Document(str(sti))
         deler = [p.text for p in d.paragraphs] + [c.text for t in d.tables for r in t.rows for c in r.cells]
@@ -186,7 +215,7 @@ def lesninger(sti, rot, ocr=True):
         c = d.core_properties
         deler += [str(getattr(c, k) or "") for k in ("author", "title", "subject", "keywords", "comments", "last_modified_by")]
         ut.append(("python-docx", "\n".join(deler)))
-    elif s == ".xlsx":
+    elif s in (".xlsx", ".xlsm", ".xltx", ".xltm"):
         import openpyxl
         wb = openpyxl.load_workbook(str(sti))
         deler = list(wb.sheetnames)
@@ -199,7 +228,7 @@ def lesninger(sti, rot, ocr=True):
                         deler += [c.comment.text, c.comment.author or ""]
         deler += [str(wb.properties.creator or ""), str(wb.properties.lastModifiedBy or "")]
         ut.append(("openpyxl", "\n".join(deler)))
-    elif s == ".pptx":
+    elif s in (".pptx", ".pptm", ".potx", ".ppsx"):
         # The slides' and notes' text runs in slide order, as a viewer shows them.
         with zipfile.ZipFile(sti) as z:
             nr = lambda d: int(re.search(r"(\d+)\.xml$", d).group(1))
@@ -222,11 +251,27 @@ def lesninger(sti, rot, ocr=True):
             valgt = range(1, sider + 1) if sider <= 4 else [1, 2, sider // 2, sider // 2 + 1, sider - 1, sider]
             ut.append(("pdftoppm + tesseract", ocr_sider(sti, sorted(set(valgt)))))
             ut.append(("JPEG-strømmer + tesseract", ocr_jpeg_strømmer(data)))
-    elif s == ".eml":
+    elif s in (".eml", ".emlx"):
+        if s == ".emlx":
+            # Apple Mail: the message's byte count on the first line, the message, then a plist.
+            linje, _, rest = data.partition(b"\n")
+            data, plist = rest[:int(linje)], rest[int(linje):]
+            ut.append(("emlx-plist", xml_tekst(plist)))
         m = email.message_from_bytes(data, policy=email.policy.default)
         deler = []
         epostdeler(m, deler)
-        ut.append(("email policy.default", "\n".join(deler)))
+        ut.insert(0, ("email policy.default", "\n".join(deler)))
+    elif s == ".mbox":
+        deler = []
+        for m in mailbox.mbox(str(sti), factory=lambda f: email.message_from_binary_file(f, policy=email.policy.default), create=False):
+            epostdeler(m, deler)
+        # The separator lines, which the mailbox reader keeps apart from the messages.
+        deler += re.findall(r"(?m)^From .*$", dekod(data))
+        ut.append(("mailbox.mbox", "\n".join(deler)))
+        ut.append(("tekst", dekod(data)))
+    elif s == ".rtf":
+        ut.append(("rtf-tekst", rtf_tekst(data.decode("latin-1"))))
+        ut.append(("tekst", dekod(data)))
     elif s == ".json":
         ut.append(("json", json.dumps(json.loads(dekod(data)), ensure_ascii=False)))
     elif s == ".md":

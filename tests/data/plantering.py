@@ -18,6 +18,19 @@ def fnr(dag, mnd, aar, ind):
     return next(f for i in range(ind, ind + 60) if (f := verdier.fnr(dag, mnd, aar, i)))
 
 
+class Person:
+    """A planted person: a valid identity number from the first individual number ind, and an account,
+    a mobile number and an address at domene all made from the person's place nr in the corpus."""
+    def __init__(self, nr, fornavn, etternavn, dag, mnd, aar, ind, konto, mobil, domene):
+        self.fornavn, self.etternavn = fornavn, etternavn
+        self.navn = f"{fornavn} {etternavn}"
+        self.fnr = fnr(dag, mnd, aar, ind[0] + ind[1] * nr)
+        self.konto = verdier.konto(konto[0] + konto[1] * nr).replace(".", "")
+        self.mobil = f"{9 if nr % 2 else 4}{(mobil[0] + mobil[1] * nr) % 10**7:07d}"
+        lokal = f"{fornavn}.{etternavn}".lower().translate(str.maketrans({"æ": "ae", "ø": "o", "å": "a", " ": "", "é": "e"}))
+        self.epost = f"{lokal}@{domene}"
+
+
 def noter(fil, art, verdi):
     plantet.setdefault(fil, []).append({"art": art, "verdi": verdi})
     return verdi

@@ -38,25 +38,13 @@ LibreOffice); --utvalg makes the same files (the corpus is small enough to run w
 import io, pathlib, struct, sys, zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent))
 sys.path.insert(0, str(pathlib.Path(__file__).parent.parent / "kontorkorpus"))
-import verdier  # the identity and account numbers' check digits
-from plantering import A, CT, FONT, R, W, XML, behold, endre_pakke, esc, fnr, legg_til, mellom, n, noter, overstyr, pdf_lit, pdf_tekst, skriv_plantet, standard
+from plantering import Person, A, CT, FONT, R, W, XML, behold, endre_pakke, esc, fnr, legg_til, mellom, n, noter, overstyr, pdf_lit, pdf_tekst, skriv_plantet, standard
 
 ut = pathlib.Path(sys.argv[1])
 ut.mkdir(parents=True, exist_ok=True)
 
 
-class P:
-    def __init__(self, nr, fornavn, etternavn, dag, mnd, aar):
-        self.fornavn, self.etternavn = fornavn, etternavn
-        self.navn = f"{fornavn} {etternavn}"
-        self.fnr = fnr(dag, mnd, aar, 500 + 7 * nr)
-        self.konto = verdier.konto(1607_33_0000 + 3719 * nr).replace(".", "")
-        self.mobil = f"{9 if nr % 2 else 4}{(45678120 + 6113 * nr) % 10**7:07d}"
-        lokal = f"{fornavn}.{etternavn}".lower().translate(str.maketrans({"æ": "ae", "ø": "o", "å": "a", " ": "", "é": "e"}))
-        self.epost = f"{lokal}@kommune.example.no"
-
-
-FOLK = [P(i, *v) for i, v in enumerate([
+FOLK = [Person(i, *v, (500, 7), (1607_33_0000, 3719), (45678120, 6113), "kommune.example.no") for i, v in enumerate([
     ("Torunn", "Haugerud", 12, 3, 1968), ("Vegard", "Solbakken", 4, 7, 1980), ("Marit", "Lysgaard", 27, 10, 1992),
     ("Bjørnar", "Eikrem", 9, 1, 1975), ("Hildegunn", "Strand", 16, 6, 1963), ("Arild", "Myklebust", 2, 12, 1957),
     ("Sunniva", "Kleppe", 21, 4, 2002), ("Øystein", "Rognstad", 30, 8, 1971), ("Randi", "Fjærli", 5, 5, 1984),

@@ -13,6 +13,15 @@ const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 export const EPONYM_ETTER = /^s?[ \u00a0]+(?:sykdom|sykdommen|syndrom|syndromet|fenomen|fenomenet|parese|lammelse|demens|tegn|test|testen|himmelfart\p{L}*|budskapsdag\p{L}*)(?![\p{L}])/iu;
 export const MANEDSNAVN = sett("januar februar mars april mai juni juli august september oktober november desember");
 export const UKEDAGER = sett("mandag tirsdag onsdag torsdag fredag lørdag søndag");
+/** An English date's short weekday and month (Thu, 7 Mar 2024; Thu Mar  7 11:45:00 2024). */
+export const UKEDAGER_ENGELSK_KORT = sett("mon tue wed thu fri sat sun");
+export const MANEDER_ENGELSK_KORT = sett("jan feb mar apr may jun jul aug sep oct nov dec");
+/** A short English weekday that a day and a month, or a month and a day, follow. */
+export function erEngelskUkedagIDato(ord: string, etter: string): boolean {
+  if (!UKEDAGER_ENGELSK_KORT.has(ord.toLowerCase())) return false;
+  const m = /^,?[ \u00a0]+(?:\d{1,2}[ \u00a0]+(\p{L}{3})|(\p{L}{3})[ \u00a0]+\d{1,2})(?![\p{L}\p{N}])/u.exec(etter);
+  return m !== null && MANEDER_ENGELSK_KORT.has((m[1] ?? m[2]).toLowerCase());
+}
 export const STORBYER = sett(
   "oslo bergen trondheim stavanger tromsø tromso kristiansand drammen fredrikstad sandnes bodø bodo ålesund alesund norge norway",
 );

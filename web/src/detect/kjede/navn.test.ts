@@ -31,6 +31,10 @@ describe("enkleFornavn", () => {
     ["Møtet er 16 May i Oslo.", [], []],
     ["We would be delighted to visit the lab in May.", [], []],
     ["Vi ringte May i går.", [], ["person:May"]],
+    // A short English weekday in a mail's date, and the same word as a name.
+    ["Date: Thu, 7 Mar 2024 11:45:00 +0100", [], []],
+    ["From leder@bydel.example.no Thu Mar  7 11:45:00 2024", [], []],
+    ["Vi snakket med Thu i går.", [], ["person:Thu"]],
     ["Vi snakket med Addison om testen.", [], ["person:Addison"]],
     // Clubs that are given names, in a ranking of teams and in the club field of a result row; a ranking of persons stands.
     ["Resultater: 1. Heming 2. Lyn 3. Frigg.", [], []],

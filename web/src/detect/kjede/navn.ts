@@ -8,7 +8,7 @@ import { nyttFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -193,7 +193,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const etter = tekst.slice(s + m[1].length, s + m[1].length + 40);
     const foran = tekst.slice(Math.max(0, s - 40), s);
     if (!initial && /^\.\p{L}/u.test(etter)) continue;
-    if (UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) continue;
+    if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
     if (flerord.has(liten(ord))) continue;
     if (FORAN_FORBUDT.test(foran)) continue;
     const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);

@@ -197,6 +197,10 @@ describe("personnavn", () => {
     ["Hun reiste til Costa Rica og Saint Lucia.", []],
     ["Vi spiste på Tai Viet i går.", []],
     ["Møtet med Gro Viet gikk bra.", ["Gro Viet"]],
+    // A weekday and a month in an English date, and the same words as a name.
+    ["From leder@bydel.example.no Thu Mar  7 11:45:00 2024", []],
+    ["Sent: Thu Jan 4 2024", []],
+    ["Thu Nguyen kom i dag.", ["Thu Nguyen"]],
   ])("uten liste %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   // Names as documents write them that no rule took whole; beside each, what must stay no person.

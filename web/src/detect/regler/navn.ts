@@ -3,7 +3,7 @@
 // greeting, a closing or a family word, user folders, and birth-date labels.
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
-  erAvsenderord, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
+  erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
@@ -167,6 +167,8 @@ function sekvens(k: Regelkontekst): void {
     if (tok.length === 2 && erStedspar(tok[0].ord, tok[1].ord)) continue;
     // An English holiday named after a person (Martin Luther King Day, … King Jr. Day); Doris Day is a person.
     if ((tok.length >= 3 && alle[alle.length - 1].ord === "Day") || DAG_ETTER.test(t.slice(m.index + m[0].length, m.index + m[0].length + 8))) continue;
+    // A weekday and a month as an English date writes them (a mailbox's «From » line: Thu Mar  7 11:45:00 2024).
+    if (tok.length === 2 && erEngelskUkedagIDato(tok[0].ord, t.slice(tok[0].e, tok[1].e + 4))) continue;
     const for_ = k.funn.length;
     finnISekvens(k, t, tok);
     if (k.funn.length === for_) ukjentPar(k, t, tok);

@@ -49,9 +49,13 @@ export function erDatoLiktTall(tekst: string, start: number, kandidat: string): 
   const for1 = tekst[start - 1] ?? "";
   const etter = tekst.slice(e, e + 60);
   if (for1 === "_" || for1 === "\\" || /^(?:[_\\]|\.\w{2,4}(?![\p{L}\p{N}]))/u.test(etter)) return true;
+  // A calendar's date and time: "DTSTART:20240312T090000Z", "DTSTART;VALUE=DATE:20240312".
+  if (/^T\d{4}/.test(etter) || ICAL_DATO.test(tekst.slice(Math.max(0, start - 60), start))) return true;
   if (/(?:IMG|VID|PXL|DSC|DSCN|MVIMG|PANO|AUD|PTT|Screenshot|Skjermbilde|Scan|Skann|Opptak|Lydopptak)[-_]$/iu.test(tekst.slice(Math.max(0, start - 12), start))) return true;
   return FILNAVN_ETTER.test(etter) || /^-\d{4,6}/.test(etter);
 }
+
+const ICAL_DATO = /(?:^|\n)(?:DTSTART|DTEND|DTSTAMP|DUE|RECURRENCE-ID|EXDATE|RDATE|CREATED|LAST-MODIFIED|COMPLETED)(?:;[^:\n]*)?:$/u;
 
 const STANDARD = new Set(["8", "3-2-3", "2-2-2-2", "4-4"]);
 // The country code goes inside the finding, also in brackets: "(+47) 91 23 45 67".
