@@ -60,10 +60,20 @@ function matriseDet(verdier: (number | null)[]): number | null {
 }
 
 /** True when the text layer was made by OCR (or the PDF cannot be examined). */
+// The OCR-layer check and the font check read the same file one after the other: it is parsed
+// once. Only the last file is kept, so a folder's PDFs are not held in memory.
+let sistLastet: { bytes: Uint8Array; doc: Promise<PDFDocument> } | undefined;
+function lastForLesing(bytes: Uint8Array): Promise<PDFDocument> {
+  if (sistLastet?.bytes !== bytes) {
+    sistLastet = { bytes, doc: PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, throwOnInvalidObject: false }) };
+  }
+  return sistLastet.doc;
+}
+
 export async function erMaskinlestPdf(bytes: Uint8Array): Promise<boolean> {
   let doc: PDFDocument;
   try {
-    doc = await PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, throwOnInvalidObject: false });
+    doc = await lastForLesing(bytes);
   } catch {
     return true;
   }
@@ -165,7 +175,7 @@ export async function siderUtenTegnkart(bytes: Uint8Array): Promise<Set<number>>
   const ut = new Set<number>();
   let doc: PDFDocument;
   try {
-    doc = await PDFDocument.load(bytes, { ignoreEncryption: true, updateMetadata: false, throwOnInvalidObject: false });
+    doc = await lastForLesing(bytes);
   } catch {
     return ut;
   }
