@@ -217,6 +217,23 @@ int main(int argc, char** argv) {
     return ipc::Svar::med(satt);
   });
 
+  // The clipboard as another program reads it: xclip asks the owner for {type}
+  // (UTF8_STRING, text/html, TARGETS …) while the main loop stays free to answer.
+  // Null when the clipboard holds no such type.
+  tabell.legg_til("test_utklipp_les", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    const std::string type = a.tekst("type");
+    gchar* ut = nullptr;
+    gint status = 0;
+    const gchar* argv[] = {"timeout", "10", "xclip", "-o", "-selection", "clipboard", "-t", type.c_str(), nullptr};
+    if (!g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDERR_TO_DEV_NULL), nullptr,
+                      nullptr, &ut, nullptr, &status, nullptr))
+      return ipc::Svar::feil("xclip mangler");
+    std::string tekst = ut != nullptr ? ut : "";
+    g_free(ut);
+    if (!g_spawn_check_wait_status(status, nullptr)) return ipc::Svar::med(nullptr);
+    return ipc::Svar::med(tekst);
+  });
+
   // The main window as the screen shows it, as a PNG in Base64; null when it is not drawn.
   tabell.legg_til("test_skjermbilde", ipc::Modus::Synkron, [](ipc::Argumenter&) {
     GtkWidget* w = skall::hovedvindu();
