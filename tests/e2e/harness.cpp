@@ -234,6 +234,23 @@ int main(int argc, char** argv) {
     return ipc::Svar::med(tekst);
   });
 
+  // Another program on the same display, run from tests/e2e: {argv} runs to its
+  // end and answers its exit code; a program that must stay (a drag source)
+  // puts itself in the background.
+  tabell.legg_til("test_kjor", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
+    std::vector<std::string> deler = a.tekstliste("argv");
+    if (deler.empty()) return ipc::Svar::feil("tom argv");
+    std::vector<gchar*> argv;
+    for (auto& d : deler) argv.push_back(d.data());
+    argv.push_back(nullptr);
+    const std::string mappe = std::string(TEST_DATA) + "/../e2e";
+    gint status = 0;
+    if (!g_spawn_sync(mappe.c_str(), argv.data(), nullptr, GSpawnFlags(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL),
+                      nullptr, nullptr, nullptr, nullptr, &status, nullptr))
+      return ipc::Svar::feil("kunne ikke starte " + deler[0]);
+    return ipc::Svar::med(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  });
+
   // The main window as the screen shows it, as a PNG in Base64; null when it is not drawn.
   tabell.legg_til("test_skjermbilde", ipc::Modus::Synkron, [](ipc::Argumenter&) {
     GtkWidget* w = skall::hovedvindu();
