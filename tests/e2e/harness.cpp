@@ -251,6 +251,41 @@ int main(int argc, char** argv) {
     return ipc::Svar::med(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   });
 
+  // The main window's close button, as the window manager sends it.
+  tabell.legg_til("test_lukk", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    GtkWidget* w = skall::hovedvindu();
+    if (w == nullptr) return ipc::Svar::med(false);
+    gtk_window_close(GTK_WINDOW(w));
+    return ipc::Svar::med(true);
+  });
+
+  // The message dialog on screen: its text, or null when none shows; given
+  // {knapp}, that button is pressed as a click would press it.
+  tabell.legg_til("test_melding", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    const auto knapp = a.valgfri_tekst("knapp");
+    GList* vinduer = gtk_window_list_toplevels();
+    GtkWidget* dialog = nullptr;
+    for (GList* l = vinduer; l != nullptr && dialog == nullptr; l = l->next)
+      if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_visible(GTK_WIDGET(l->data))) dialog = GTK_WIDGET(l->data);
+    g_list_free(vinduer);
+    if (dialog == nullptr) return ipc::Svar::med(nullptr);
+    gchar* tekst = nullptr;
+    g_object_get(dialog, "text", &tekst, nullptr);
+    ipc::Json ut = {{"tekst", tekst != nullptr ? tekst : ""}, {"knapper", ipc::Json::array()}};
+    g_free(tekst);
+    GtkWidget* trykk = nullptr;
+    for (gint svar : {GTK_RESPONSE_CANCEL, GTK_RESPONSE_OK}) {
+      GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), svar);
+      const char* navn = b != nullptr && GTK_IS_BUTTON(b) ? gtk_button_get_label(GTK_BUTTON(b)) : nullptr;
+      if (navn == nullptr) continue;
+      ut["knapper"].push_back(navn);
+      if (knapp && *knapp == navn) trykk = b;
+    }
+    if (knapp && trykk == nullptr) return ipc::Svar::feil("ingen knapp «" + *knapp + "»");
+    if (trykk != nullptr) gtk_button_clicked(GTK_BUTTON(trykk));
+    return ipc::Svar::med(ut);
+  });
+
   // The main window as the screen shows it, as a PNG in Base64; null when it is not drawn.
   tabell.legg_til("test_skjermbilde", ipc::Modus::Synkron, [](ipc::Argumenter&) {
     GtkWidget* w = skall::hovedvindu();
