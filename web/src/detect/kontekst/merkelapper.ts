@@ -5,6 +5,7 @@ import type { Funntypeid, RaaFunn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { koderIText, LÅSORD } from "../regler/hemmeligheter";
+import { finnes } from "../regler/ramme";
 import { blokkpar, linjer, trimmet } from "./felles";
 import { tekstrader } from "../tabell/rader";
 
@@ -103,7 +104,7 @@ export function koderEtterLaas(inn: Detekteringsinndata): RaaFunn[] {
   const ut: RaaFunn[] = [];
   const l = linjer(inn);
   for (let i = 1; i < l.length; i++) {
-    if (!KODE.test(l[i].tekst) || !LÅSORD.test(l[i - 1].tekst)) continue;
+    if (!KODE.test(l[i].tekst) || !finnes(LÅSORD, l[i - 1].tekst)) continue;
     for (const f of koderIText(l[i].tekst, true)) ut.push({ ...f, start: f.start + l[i].s, end: f.end + l[i].s });
   }
   return ut;
