@@ -8,7 +8,7 @@ import type { Detekteringsinndata } from "../finnfunn";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";
-import { reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
 const VINDU = 1500;
@@ -134,11 +134,11 @@ function naerNok(steder: readonly number[], pos: number): boolean {
 }
 
 const HODELINJE = /^[ \t>]*(?:From|Fra|To|Til|Cc|Kopi|Sender|Avsender|Mottaker|Frå)[ \t]*:/imu;
-const SKREV = /(?<![\p{L}])(?:skrev|skreiv|wrote)(?![\p{L}])/iu;
+const SKREV = reForan("(?<![\\p{L}])(?:skrev|skreiv|wrote)(?![\\p{L}])", "iu");
 
 export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
-  if (!HODELINJE.test(tekst) && !SKREV.test(tekst)) return funn;
+  if (!HODELINJE.test(tekst) && !finnes(SKREV, tekst)) return funn;
   const alene = funn.filter((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(f.text));
   if (!alene.length) return funn;
   const erAlene = new Set(alene);

@@ -79,7 +79,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
-const LINJESKIFTNAVN = /(?<![\p{L}\p{N}.-])(\p{Lu}\p{Ll}+)[ \t]*\r?\n[ \t]*(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}])/gu;
+const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
 
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
@@ -88,7 +88,7 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
   const fjernet = new Set<Funn>();
   const nye: Funn[] = [];
   let sisteSlutt = -1;
-  for (const m of tekst.matchAll(LINJESKIFTNAVN)) {
+  for (const m of treff(LINJESKIFTNAVN, tekst)) {
     const [, fornavn, etternavn] = m;
     const s = m.index, e = s + m[0].length;
     const ls = tekst.lastIndexOf("\n", s - 1) + 1;
