@@ -4,15 +4,15 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erKategoriord } from "../sensitiv";
-import { reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff } from "../regler/ramme";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
-const HJEMMETJENESTE = /(?<![\p{L}\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\p{L}\p{N}])/iu;
+const HJEMMETJENESTE = reForan("(?<![\\p{L}\\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\\p{L}\\p{N}])", "iu");
 
 export function hjemmetjeneste(funn: Funn[]): Funn[] {
-  if (!funn.some((f) => f.type === "person" && HJEMMETJENESTE.test(f.text))) return funn;
+  if (!funn.some((f) => f.type === "person" && finnes(HJEMMETJENESTE, f.text))) return funn;
   return funn.map((f) =>
-    f.type === "person" && HJEMMETJENESTE.test(f.text) ? { ...f, type: "virksomhet", entityKey: entityKeyFor("virksomhet", f.helhet ?? f.text) } : f);
+    f.type === "person" && finnes(HJEMMETJENESTE, f.text) ? { ...f, type: "virksomhet", entityKey: entityKeyFor("virksomhet", f.helhet ?? f.text) } : f);
 }
 
 // --- Ages ---------------------------------------------------------------------------------
