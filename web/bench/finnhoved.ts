@@ -7,6 +7,8 @@ import { regelrekkefolge } from "../src/detect/regler/rekkefolge";
 import { prosentDekodet } from "../src/detect/dekoding";
 import { visningsfakta, type Regelkontekst } from "../src/detect/regler";
 import { oppfyller } from "../src/detect/regler/ramme";
+import type { Detektoroppsett } from "../src/detect/finnfunn";
+import { standardoppsett } from "../src/detect/oppsett";
 
 // A digest of findings (ids left out): a speed change must leave it as it was.
 export const iSammendrag = (funn: readonly object[], h = createHash("sha256")) => {
@@ -60,4 +62,32 @@ export function reglenePaaHovedteksten(tekst: string, antall = 15) {
   const sum = [...perRegel.values()].reduce((a, b) => a + b, 0);
   console.log(`reglene på hovedteksten (${Math.round(sum)} ms i alt), de tyngste:`);
   for (const [n, ms] of [...perRegel].sort((a, b) => b[1] - a[1]).slice(0, antall)) console.log(`  ${n.padEnd(44)} ${String(Math.round(ms)).padStart(6)} ms`);
+}
+
+// Each detector and pass of the standard setup, timed on the main text through a copy of the setup
+// (the rules and the merging are the rest): where the web view spends a run besides the rules.
+export function passenePaaHovedteksten(tekst: string, antall = 15) {
+  const tider = new Map<string, number>();
+  const timet = <F extends (...a: never[]) => unknown>(navn: string, f: F): F => ((...a: Parameters<F>) => {
+    const s0 = performance.now();
+    try {
+      return f(...a);
+    } finally {
+      tider.set(navn, (tider.get(navn) ?? 0) + performance.now() - s0);
+    }
+  }) as F;
+  const alle = <T extends Record<string, ((...a: never[]) => unknown) | undefined>>(del: string, r: T | undefined) =>
+    Object.fromEntries(Object.entries(r ?? {}).map(([n, f]) => [n, f && timet(`${del} ${n}`, f)])) as T;
+  const oppsett: Detektoroppsett = {
+    ...standardoppsett,
+    kontekst: alle("kontekst", standardoppsett.kontekst),
+    etterpass: alle("etterpass", standardoppsett.etterpass),
+    kjede: alle("kjede", standardoppsett.kjede),
+  };
+  const s0 = performance.now();
+  const funn = finnFunn(tekst, "bench", undefined, undefined, undefined, oppsett);
+  const ms = performance.now() - s0;
+  const sum = [...tider.values()].reduce((a, b) => a + b, 0);
+  console.log(`passene på hovedteksten (${Math.round(ms)} ms i alt, ${Math.round(ms - sum)} ms i reglene og sammenslåingen; sammendrag ${iSammendrag(funn).digest("hex").slice(0, 16)}), de tyngste:`);
+  for (const [n, t] of [...tider].sort((a, b) => b[1] - a[1]).slice(0, antall)) console.log(`  ${n.padEnd(44)} ${String(Math.round(t)).padStart(6)} ms`);
 }

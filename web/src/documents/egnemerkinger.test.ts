@@ -1,7 +1,9 @@
 import * as fs from "node:fs";
 import { describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
+import { tilfeldig } from "../detect/provetall";
 import {
+  asciiHode,
   brukEgneMerkinger,
   egneMerkinger,
   importerEgne,
@@ -31,6 +33,10 @@ describe("marking a text with own markings", () => {
     ["a refused place does not hide a whole-word one inside it", "xa-a-a og a-a", [merk("a-a")], ["a-a", "a-a"]],
     ["a letter outside the basic plane before the value is a letter", "𝐀Per 😀Per", [merk("Per")], ["Per"]],
     ["digits and letters of other scripts are word characters", "7Per ПPer éPer", [merk("Per")], []],
+    ["the Kelvin sign and the long s fold to k and s", "\u212Aari \u017Fara KARI", [merk("kari"), merk("Sara")], ["\u212Aari", "\u017Fara", "KARI"]],
+    ["a value opening outside ASCII", "ØYSTEIN og øystein, Åse og \u212Bse", [merk("Øystein"), merk("åse")], ["ØYSTEIN", "øystein", "Åse", "\u212Bse"]],
+    ["letters outside ASCII after the head", "Bjørn BJØRN Bjorn", [merk("bjørn")], ["Bjørn", "BJØRN"]],
+    ["a head place the whole value refuses", "Kodenavn12 Kodenavn1", [merk("Kodenavn1")], ["Kodenavn1"]],
   ])("%s", (_navn, tekst, merkinger, ventet) => {
     expect(treff(tekst, merkinger)).toEqual(ventet);
   });
@@ -60,6 +66,48 @@ describe("marking a text with own markings", () => {
       ["Kari", "liste"],
       ["Kari", "liste"],
     ]);
+  });
+});
+
+// The search before the value's ASCII head found the places: each marking's own pattern over the whole text.
+function somFor(tekst: string, verdier: string[]): Array<[number, number]> {
+  const ut: Array<[number, number]> = [];
+  for (const verdi of verdier) {
+    const ren = renVerdi(verdi);
+    if (!ren) continue;
+    const re = new RegExp(`${ren.split(" ").map((d) => d.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("\\s+")}(?![\\p{L}\\p{N}])`, "giu");
+    for (let m = re.exec(tekst); m; m = re.exec(tekst)) {
+      const plass: [number, number] = [m.index, m.index + m[0].length];
+      const før = String.fromCodePoint(tekst.codePointAt(m.index > 1 && /[\udc00-\udfff]/.test(tekst[m.index - 1]) && /[\ud800-\udbff]/.test(tekst[m.index - 2]) ? m.index - 2 : m.index - 1) ?? 32);
+      if (m.index > 0 && /[\p{L}\p{N}]/u.test(før)) re.lastIndex = m.index + (tekst.codePointAt(m.index)! > 0xffff ? 2 : 1);
+      else if (!ut.some(([s, e]) => s < plass[1] && plass[0] < e)) ut.push(plass);
+    }
+  }
+  return ut.sort((a, b) => a[0] - b[0]);
+}
+
+describe("the search of own markings by their ASCII head", () => {
+  it("finds every character the `iu` flags fold to a printable ASCII one", () => {
+    const alle: string[] = [];
+    for (let c = 0; c <= 0x10ffff; c++) if (c < 0xd800 || c > 0xdfff) alle.push(String.fromCodePoint(c));
+    const tekst = alle.join(" ");
+    for (let a = 0x21; a < 0x7f; a++) {
+      const c = String.fromCharCode(a);
+      const hode = new RegExp(`^(?:${asciiHode(c)!.source})$`, "i");
+      for (const m of tekst.matchAll(new RegExp(c.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "giu"))) expect([c, hode.test(m[0])]).toEqual([c, true]);
+    }
+  });
+
+  it("marks what each marking's own search marked, over random texts", () => {
+    const r = tilfeldig(11);
+    const biter = ["k", "K", "\u212A", "s", "S", "\u017F", "a", "å", "Å", "\u212B", "ø", "1", " ", "  ", "\n", "-", ".", "𝐀", "Ka", "sa", "ås", "ka s"];
+    const velg = (n: number) => Array.from({ length: n }, () => biter[Math.floor(r() * biter.length)]).join("");
+    for (let runde = 0; runde < 400; runde++) {
+      const tekst = velg(60);
+      const verdier = Array.from({ length: 1 + Math.floor(r() * 4) }, () => velg(1 + Math.floor(r() * 3)));
+      const funnet = brukEgneMerkinger([], verdier.map((v) => merk(v, "annet")), tekst, "f1").map((f): [number, number] => [f.start, f.end]);
+      expect([tekst, verdier, funnet]).toEqual([tekst, verdier, somFor(tekst, verdier)]);
+    }
   });
 });
 

@@ -55,6 +55,25 @@ function ordtegnFør(tekst: string, pos: number): boolean {
   return ORDTEGN.test(String.fromCodePoint(tekst.codePointAt(start)!));
 }
 
+// The ASCII letters that a character outside ASCII folds to under the `iu` flags (the Kelvin
+// sign and the long s); every other ASCII character matches only itself in either case.
+const ASCII_FOLDING: Readonly<Record<string, string>> = { k: "[kK\\u212A]", s: "[sS\\u017F]" };
+
+/**
+ * The value's head up to its first character outside ASCII, as a pattern without `u` that
+ * matches wherever the whole value can begin, or nothing when the value opens outside ASCII.
+ * The web view's engine searches `iu` patterns several times slower than `i` alone, and a list
+ * of 200 markings reads the text 200 times: the head finds the places, the value is tried there.
+ */
+export function asciiHode(ren: string): RegExp | undefined {
+  let kilde = "";
+  for (const c of ren) {
+    if (c.charCodeAt(0) > 0x7f) break;
+    kilde += c === " " ? "\\s+" : ASCII_FOLDING[c.toLowerCase()] ?? escapeRegex(c);
+  }
+  return kilde ? new RegExp(kilde, "gi") : undefined;
+}
+
 /** Every occurrence of the value: case-insensitive, any run of white space for a blank, whole words only. */
 function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
   const ren = renVerdi(verdi);
@@ -62,12 +81,31 @@ function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
   const monster = ren.split(" ").map(escapeRegex).join("\\s+");
   // The word edge before is checked by hand: a look-behind makes the web view's regular
   // expressions ten times slower, and a list of 200 markings reads the text 200 times.
-  const re = new RegExp(`${monster}(?![\\p{L}\\p{N}])`, "giu");
+  const hode = asciiHode(ren);
+  const re = new RegExp(`${monster}(?![\\p{L}\\p{N}])`, hode ? "iuy" : "giu");
+  const neste = (fra: number): RegExpExecArray | null => {
+    if (!hode) {
+      re.lastIndex = fra;
+      return re.exec(tekst);
+    }
+    hode.lastIndex = fra;
+    for (let h = hode.exec(tekst); h; h = hode.exec(tekst)) {
+      re.lastIndex = h.index;
+      const m = re.exec(tekst);
+      if (m) return m;
+      hode.lastIndex = h.index + 1;
+    }
+    return null;
+  };
   const ut: Array<[number, number]> = [];
-  for (let m = re.exec(tekst); m; m = re.exec(tekst)) {
-    if (!ordtegnFør(tekst, m.index)) ut.push([m.index, m.index + m[0].length]);
+  let fra = 0;
+  for (let m = neste(0); m; m = neste(fra)) {
+    if (!ordtegnFør(tekst, m.index)) {
+      ut.push([m.index, m.index + m[0].length]);
+      fra = m.index + m[0].length;
+    }
     // A place refused by the edge before is tried again from the next character, as the look-behind would.
-    else re.lastIndex = m.index + (tekst.codePointAt(m.index)! > 0xffff ? 2 : 1);
+    else fra = m.index + (tekst.codePointAt(m.index)! > 0xffff ? 2 : 1);
   }
   return ut;
 }

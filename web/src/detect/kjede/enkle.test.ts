@@ -1,6 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { standardoppsett } from "../oppsett";
+import { tilfeldig } from "../provetall";
+import { treff } from "../regler/ramme";
+import { EIEORD, FAMILIEORD, RELASJON, YRKE_ETTER_ER, YRKESENDINGER } from "./enkle";
 
 const funn = (t: string, type?: string) =>
   finnFunn(t, "f", undefined, undefined, undefined, { ...standardoppsett, aar: 2026 })
@@ -27,7 +30,38 @@ describe("yrke og relasjon", () => {
     ["Hennes mor ringte i går.", "relasjon", ["Hennes mor"]],
     ["Moren min: ringte", "relasjon", []],
     ["Møtet er i morgen.", "relasjon", []],
+    ["Hun er en lærer, og han blir\tsykepleier.", "yrke", ["lærer", "sykepleier"]],
+    ["Han er legeer og var sjefen, ble kokk-vikar.", "yrke", ["legeer", "sjefen", "kokk"]],
+    ["Faren er utdannet utdannet lærer, fler er lærere.", "yrke", []],
+    ["Hans mor og HENNES FAR, far til Per, mor til per, separert fra pårørende.", "relasjon", ["HENNES FAR", "far til", "mor til", "pårørende"]],
   ])("%s", (t, type, ventet) => expect(funn(t, type)).toEqual(ventet));
+
+  // The forms the web view compiles find what the look-behind forms found.
+  const B = "(?<![\\p{L}\\p{N}])";
+  const E = "(?![\\p{L}\\p{N}])";
+  const bak = {
+    yrke: new RegExp(`(?<=${B}(?:er|var|blir|ble)[ \\t]+(?:(?:utdannet|en|ei)[ \\t]+)?)\\p{Ll}*(?:${YRKESENDINGER})(?:en|er|ene)?${E}`, "gu"),
+    relasjon: new RegExp([
+      `${B}(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
+      `${B}${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
+      `${B}${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
+      `${B}${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
+      `${B}(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
+    ].join("|"), "giu"),
+  };
+  const spenn = (l: Iterable<RegExpMatchArray>, gruppe = 0) => [...l].map((m) => [m.index! + m[0].length - m[gruppe].length, m.index! + m[0].length]);
+
+  it("finds over random text what the look-behind forms find", () => {
+    const r = tilfeldig(23);
+    const ord = ["er", "er", "ER", "var", "blir", "ble", "ble", "utdannet", "en", "ei", "lærer", "lærere", "sykepleier", "legen", "kokk", "sjef", "lærer", "lege", "mor", "Far", "sønnen",
+      "hans", "min", "til", "Per", "gift", "med", "fra", "enke", "nærmeste", "leder", "pårørende", "a", "1", "é", "𝐀"];
+    const mellom = [" ", " ", "  ", "\t", "", "-", ".", "\n", ", "];
+    for (let n = 0; n < 2000; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(r() * 10) }, () => ord[Math.floor(r() * ord.length)] + mellom[Math.floor(r() * mellom.length)]).join("");
+      expect([tekst, spenn(treff(YRKE_ETTER_ER, tekst), 1)]).toEqual([tekst, spenn(tekst.matchAll(bak.yrke))]);
+      expect([tekst, spenn(treff(RELASJON, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bak.relasjon))]);
+    }
+  });
 });
 
 describe("fjernTvilsomme", () => {

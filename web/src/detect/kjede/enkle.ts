@@ -4,14 +4,15 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erKategoriord } from "../sensitiv";
+import { finnes, reForan, treff } from "../regler/ramme";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
-const HJEMMETJENESTE = /(?<![\p{L}\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\p{L}\p{N}])/iu;
+const HJEMMETJENESTE = reForan("(?<![\\p{L}\\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\\p{L}\\p{N}])", "iu");
 
 export function hjemmetjeneste(funn: Funn[]): Funn[] {
-  if (!funn.some((f) => f.type === "person" && HJEMMETJENESTE.test(f.text))) return funn;
+  if (!funn.some((f) => f.type === "person" && finnes(HJEMMETJENESTE, f.text))) return funn;
   return funn.map((f) =>
-    f.type === "person" && HJEMMETJENESTE.test(f.text) ? { ...f, type: "virksomhet", entityKey: entityKeyFor("virksomhet", f.helhet ?? f.text) } : f);
+    f.type === "person" && finnes(HJEMMETJENESTE, f.text) ? { ...f, type: "virksomhet", entityKey: entityKeyFor("virksomhet", f.helhet ?? f.text) } : f);
 }
 
 // --- Ages ---------------------------------------------------------------------------------
@@ -52,29 +53,32 @@ export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 
 // --- Occupations and relations -----------------------------------------------------------
 
-const YRKESENDINGER = "pleier|lærer|lege|sjåfør|arbeider|rådgiver|konsulent|ingeniør|terapeut|pedagog|fullmektig|sekretær|assistent|operatør|tekniker|snekker|elektriker|betjent|advokat|dommer|psykolog|psykiater|journalist|økonom|revisor|frisør|kokk|servitør|vekter|mekaniker|rørlegger|baker|fisker|bonde|prest|jordmor|tannlege|veterinær|farmasøyt|apotektekniker|bibliotekar|arkitekt|programmerer|utvikler|designer|selger|kasserer|renholder|vaktmester|sjef|direktør|saksbehandler|politibetjent|politimann|politikvinne|brannmann|soldat|offiser|pilot|student|lærling";
+export const YRKESENDINGER = "pleier|lærer|lege|sjåfør|arbeider|rådgiver|konsulent|ingeniør|terapeut|pedagog|fullmektig|sekretær|assistent|operatør|tekniker|snekker|elektriker|betjent|advokat|dommer|psykolog|psykiater|journalist|økonom|revisor|frisør|kokk|servitør|vekter|mekaniker|rørlegger|baker|fisker|bonde|prest|jordmor|tannlege|veterinær|farmasøyt|apotektekniker|bibliotekar|arkitekt|programmerer|utvikler|designer|selger|kasserer|renholder|vaktmester|sjef|direktør|saksbehandler|politibetjent|politimann|politikvinne|brannmann|soldat|offiser|pilot|student|lærling";
 const YRKE_ETTER_VERB = new RegExp(
   `(?<=${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+)(?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`,
   "gu",
 );
 const YRKE_ETIKETT = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
-const YRKE_ETTER_ER = new RegExp(
-  `(?<=${B}(?:er|var|blir|ble)[ \\t]+(?:(?:utdannet|en|ei)[ \\t]+)?)\\p{Ll}*(?:${YRKESENDINGER})(?:en|er|ene)?${E}`,
+// The occupation is taken behind its lead words, not looked behind at (the web view compiles no
+// look-behind): the lead words hold no occupation and the occupation is one word, so a match never
+// starts inside the lead words of another or the one before.
+export const YRKE_ETTER_ER = reForan(
+  `${B}(?:er|var|blir|ble)[ \\t]+(?:(?:utdannet|en|ei)[ \\t]+)?(\\p{Ll}*(?:${YRKESENDINGER})(?:en|er|ene)?)${E}`,
   "gu",
 );
 // The searches for occupations, each with what its matches hold ("som" between blanks, the label), when
 // that is plain; none of them reaches over a line end.
 const YRKESOK: [RegExp | undefined, RegExp][] = [[/[ \t]som[ \t]/g, YRKE_ETTER_VERB], [/Stilling|Yrke|Tittel/g, YRKE_ETIKETT], [undefined, YRKE_ETTER_ER]];
-const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
-const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
-const RELASJON = new RegExp(
-  [
-    `${B}(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
-    `${B}${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
-    `${B}${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
-    `${B}${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
-    `${B}(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
-  ].join("|"),
+export const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
+export const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
+export const RELASJON = reForan(
+  `${B}(?:${[
+    `(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
+    `${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
+    `${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
+    `${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
+    `(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
+  ].join("|")})`,
   "giu",
 );
 
@@ -91,11 +95,11 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     t.legg(type, tekst, s, e, 0.8);
   };
   for (const [krav, re] of YRKESOK) {
-    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re) : [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length])) {
+    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
       legg("yrke", s, s + tekst.slice(s, e).trimEnd().length);
     }
   }
-  for (const m of tekst.matchAll(RELASJON)) legg("relasjon", m.index, m.index + m[0].length);
+  for (const m of treff(RELASJON, tekst)) legg("relasjon", m.index, m.index + m[0].length);
   return t.resultat();
 }
 

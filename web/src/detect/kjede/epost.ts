@@ -8,6 +8,7 @@ import type { Detekteringsinndata } from "../finnfunn";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";
+import { finnes, reForan, treff } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
 const VINDU = 1500;
@@ -43,7 +44,7 @@ function parFra(adresse: string): Par | undefined {
 }
 
 const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
-const STORT_ORD = /(?<![\p{L}\p{N}@._-])\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?/gu;
+const STORT_ORD = reForan("(?<![\\p{L}\\p{N}@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
 const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
 
 export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -59,7 +60,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   const entydig = (o: string) => (parPerOrd.get(o)?.size ?? 0) === 1;
   // Capitalised words indexed once: folded word to its places.
   const steder = new Map<string, number[]>();
-  for (const m of tekst.matchAll(STORT_ORD)) {
+  for (const m of treff(STORT_ORD, tekst)) {
     const f = foldet(m[0]);
     if (parPerOrd.has(f)) (steder.get(f) ?? steder.set(f, []).get(f)!).push(m.index);
   }
@@ -133,11 +134,11 @@ function naerNok(steder: readonly number[], pos: number): boolean {
 }
 
 const HODELINJE = /^[ \t>]*(?:From|Fra|To|Til|Cc|Kopi|Sender|Avsender|Mottaker|Frå)[ \t]*:/imu;
-const SKREV = /(?<![\p{L}])(?:skrev|skreiv|wrote)(?![\p{L}])/iu;
+const SKREV = reForan("(?<![\\p{L}])(?:skrev|skreiv|wrote)(?![\\p{L}])", "iu");
 
 export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
-  if (!HODELINJE.test(tekst) && !SKREV.test(tekst)) return funn;
+  if (!HODELINJE.test(tekst) && !finnes(SKREV, tekst)) return funn;
   const alene = funn.filter((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(f.text));
   if (!alene.length) return funn;
   const erAlene = new Set(alene);

@@ -3,10 +3,11 @@
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { Tillegg } from "./felles";
+import { finnes, reForan, treff } from "../regler/ramme";
 
-const DATO_I_TEKST = /(?<!\d)\d{1,2}\.\d{1,2}\.(?:\d{4}|\d{2})(?!\d)/u;
+const DATO_I_TEKST = reForan("(?<!\\d)\\d{1,2}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})(?!\\d)", "u");
 const DATOKOLONNE = /^(?=.*dato)[^\d\n]*$/imu;
-const DATO = /(?<![\d./-])(\d{1,2})([./])(\d{1,2})\2(\d{4}|\d{2})(?![\d./-]*\d)/gu;
+const DATO = reForan("(?<![\\d./-])(\\d{1,2})([./])(\\d{1,2})\\2(\\d{4}|\\d{2})(?![\\d./-]*\\d)");
 const DATOETIKETT = /(?<![\p{L}])(?:start|slutt|ansatt|medlem|siden|dato|fra|til|utstedt|gyldig|betalt|forfall|møte|time|avtale|frist|sist|neste|kurs|dag|den|oppdatert|endret|signert|levert|sendt|mottatt)[:.]?[ \t\u00a0]*$/iu;
 const SKILLETEGN = /\t|;|\||[ \u00a0]{2,}/gu;
 
@@ -17,7 +18,7 @@ function gyldigDag(d: number, m: number, aar: number): boolean {
 
 export function fodselsdatoIRad(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
-  if (!DATO_I_TEKST.test(tekst) || DATOKOLONNE.test(tekst)) return funn;
+  if (!finnes(DATO_I_TEKST, tekst) || DATOKOLONNE.test(tekst)) return funn;
   const personer = funn.filter((f) => f.type === "person");
   if (!personer.length) return funn;
   const iaar = inn.aar ?? new Date().getFullYear();
@@ -31,7 +32,7 @@ export function fodselsdatoIRad(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     const harPerson = pi < personer.length && personer[pi].start < le;
     const linje = tekst.slice(ls, le);
     if (harPerson && (linje.match(SKILLETEGN)?.length ?? 0) >= 2) {
-      for (const m of linje.matchAll(DATO)) {
+      for (const m of treff(DATO, linje)) {
         const d = Number(m[1]), mnd = Number(m[3]);
         let aar = Number(m[4]);
         if (m[4].length === 2) aar += aar <= iaar % 100 ? 2000 : 1900;

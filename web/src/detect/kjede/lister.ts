@@ -9,6 +9,7 @@ import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappsok } from "./felles";
+import { reForan, treff } from "../regler/ramme";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLowerCase();
@@ -52,9 +53,9 @@ const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TAL
 const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
 // The accounts a chat tool speaks with itself.
 const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
-const STORT_CHATORD = /(?<![\p{L}\p{N}@._/-])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
-const SMATT = /(?<![\p{L}\p{N}@._/-])\p{Ll}{3,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
-const OPPRAMSING = new RegExp(`(?<![\\p{L}\\p{N}])${NAVNEORD}(?:,[ \\t]+${NAVNEORD}){1,}[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
+const STORT_CHATORD = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
+const SMATT = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
+const OPPRAMSING = reForan(`(?<![\\p{L}\\p{N}])${NAVNEORD},[ \\t]+${NAVNEORD}(?:,[ \\t]+${NAVNEORD})*[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
 // A list item: a number or bullet, then a name of two to four words: an
 // initial, particles, capitals and "Surname, Given" allowed.
@@ -191,14 +192,14 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
       talernavn.add(liten(forsteDel(m![1])));
     }
-    for (const m of tekst.matchAll(SMATT)) {
+    for (const m of treff(SMATT, tekst)) {
       const ord = storForbokstav(m[0]);
       if (talernavn.has(m[0]) && !erVanligOrd(ord)) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
       if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
       t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
     }
     for (const l of chatlinjer) {
-      for (const m of l.tekst.matchAll(STORT_CHATORD)) {
+      for (const m of treff(STORT_CHATORD, l.tekst)) {
         const ord = m[0];
         const taler = talernavn.has(liten(ord)) && !erVanligOrd(ord);
         // A capitalised given name a list holds only weakly (Hamza er syk): in a chat log it is the person, unless a word or place.
@@ -208,7 +209,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     }
   }
   // 4. A, B og C.
-  for (const m of tekst.matchAll(OPPRAMSING)) {
+  for (const m of treff(OPPRAMSING, tekst)) {
     const ord = [...m[0].matchAll(new RegExp(NAVNEORD, "gu"))];
     const godtatt = ord.every((o) => erFornavn(o[0]) || erOrdliktFornavn(o[0]) || kortNavnelikt(o[0]));
     const sikre = ord.filter((o) => erFornavn(o[0]) && !erOrdliktFornavn(o[0])).length;
@@ -326,12 +327,12 @@ function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s
 const KLOKKESLETT = /^[ \t]*\d{1,2}[:.]\d{2}[ \t]*$/u;
 const DAGSHODE = /^[ \t]*(?:man|tir|ons|tor|fre|lør|søn)\.?[ \t]+\d{1,2}\.[ \t]*\p{L}{3,}/iu;
 const BATTERI = /^[ \t]*\d{1,3}[ \t]?%[ \t]*$/u;
-const PRESENTASJON = /(?<![\p{L}])(?:det er|her er|jeg heter|eg heiter|hilsen|helsing|mvh)[ \t,]+(\p{Lu}\p{Ll}+)(?![\p{L}])/giu;
-const STORT = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
+const PRESENTASJON = reForan("(?<![\\p{L}])(?:det er|her er|jeg heter|eg heiter|hilsen|helsing|mvh)[ \\t,]+(\\p{Lu}\\p{Ll}+)(?![\\p{L}])", "giu");
+const STORT = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
 const PIL = "(?:->|--|—|–|-)";
 const PILLINJE = new RegExp(`^[ \\t]*((?:(?:dela|del|van|de)[ \\t]+)?${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*${PIL}[ \\t]*\\S`, "u");
 const ETTER_PIL = new RegExp(`(?:->|→)[ \\t]*(${NAVNEORD}(?:[ \\t]+${NAVNEORD}){0,2})`, "gu");
-const SAKSREF = /(?<![\p{L}])(?:sak|saksnr|saksnummer|saken)[:.]?[ \t]+((?:\p{L}+|\d)-(?:19|20)\d{2}[^\s]{0,12}?\d)[.,;)]?[ \t]*$/gimu;
+const SAKSREF = reForan("(?<![\\p{L}])(?:sak|saksnr|saksnummer|saken)[:.]?[ \\t]+((?:\\p{L}+|\\d)-(?:19|20)\\d{2}[^\\s]{0,12}?\\d)[.,;)]?[ \\t]*$", "gimu");
 
 const fotoOrd = (ord: string) => erPartikkel(ord) || (!erVanligOrd(ord) && !erSted(ord) && !erProduktnavn(ord));
 
@@ -351,12 +352,12 @@ export function maskinlesteNavn(funn: Funn[], inn: Detekteringsinndata): Funn[] 
         t.legg("person", tekst, ...innhold(l), 0.7);
       }
     }
-    for (const m of tekst.matchAll(PRESENTASJON)) {
+    for (const m of treff(PRESENTASJON, tekst)) {
       if (!erFornavn(m[1]) && !kortNavnelikt(m[1])) continue;
       const s = m.index + m[0].length - m[1].length;
       t.legg("person", tekst, s, s + m[1].length, 0.7);
     }
-    for (const m of tekst.matchAll(STORT)) {
+    for (const m of treff(STORT, tekst)) {
       if (erFornavn(m[0]) && !erOrdliktFornavn(m[0]) && !iOrdboken(m[0])) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
     }
   }
@@ -376,7 +377,7 @@ export function maskinlesteNavn(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     }
   }
   // 3. Case references.
-  for (const m of tekst.matchAll(SAKSREF)) {
+  for (const m of treff(SAKSREF, tekst)) {
     const s = m.index + m[0].indexOf(m[1]);
     t.legg("saksnr", tekst, s, s + m[1].length, 0.7);
   }

@@ -6,6 +6,7 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
+import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -18,7 +19,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 // --- personJustering ------------------------------------------------------------------------
 
 const IKKE_FORAN = new Set(["da", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr"]);
-const ORD_FORAN = /(?<![\p{L}\p{N}.'-])(\p{Lu}[\p{L}]*)[ \u00a0]$/u;
+const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 
 function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean, foranFornavn: boolean): boolean {
@@ -58,7 +59,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     }
     // 2. A given name directly before it.
     if (g.start >= 3) {
-      const m = ORD_FORAN.exec(tekst.slice(Math.max(0, g.start - 30), g.start));
+      const m = forste(ORD_FORAN, tekst.slice(Math.max(0, g.start - 30), g.start));
       if (m) {
         const s = g.start - m[0].length;
         const flerord = /\s/.test(g.text);
@@ -78,7 +79,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
-const LINJESKIFTNAVN = /(?<![\p{L}\p{N}.-])(\p{Lu}\p{Ll}+)[ \t]*\r?\n[ \t]*(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}])/gu;
+const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
 
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
@@ -87,7 +88,7 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
   const fjernet = new Set<Funn>();
   const nye: Funn[] = [];
   let sisteSlutt = -1;
-  for (const m of tekst.matchAll(LINJESKIFTNAVN)) {
+  for (const m of treff(LINJESKIFTNAVN, tekst)) {
     const [, fornavn, etternavn] = m;
     const s = m.index, e = s + m[0].length;
     const ls = tekst.lastIndexOf("\n", s - 1) + 1;
@@ -134,7 +135,7 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
-const KANDIDAT = /(?<![\p{L}\p{N}@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?/gu;
+const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
 const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prinsesse|kronprins|kronprinsesse|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
@@ -166,10 +167,10 @@ function somFornavn(ord: string, tekst: string, s: number): boolean {
 }
 
 // A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
-const ROLLEORD_FORAN = /(?<![\p{L}])(\p{L}{4,})[ \u00a0]+$/u;
+const ROLLEORD_FORAN = reForan("(?<![\\p{L}])(\\p{L}{4,})[ \\u00a0]+$", "u");
 const SMAORD_ETTER = /^[ \u00a0]+\p{Ll}/u;
 function etterRolle(ord: string, tekst: string, s: number): boolean {
-  const rolle = ROLLEORD_FORAN.exec(tekst.slice(Math.max(0, s - 30), s));
+  const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
   return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
     SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
 }
@@ -178,7 +179,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
   const flerord = ordIFlerordsPersoner(funn);
-  for (const m of tekst.matchAll(KANDIDAT)) {
+  for (const m of treff(KANDIDAT, tekst)) {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;

@@ -105,6 +105,8 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["God morgen Norge!", []],
     ["Vi møtte Legen. Han sa lite.", []],
     ["Det gjelder Mor Karis bok om Far Hansen.", []],
+    ["xHei Kari! 2mor Anne, stemor: Berit. Hei Ola og Per!", ["person:Ola", "person:Per"]],
+    ["Hun kom med 𝐀mannen (Per) og bror (Ole).", ["person:Ole"]],
   ]],
   ["deltakerlister", deltakerlister, [
     ["Til stede: Kari Nordmann, Ola Hansen og Per Berg", ["person:Kari Nordmann", "person:Ola Hansen", "person:Per Berg"]],

@@ -5,6 +5,7 @@ import type { Funntypeid, RaaFunn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { koderIText, LÅSORD } from "../regler/hemmeligheter";
+import { finnes, reForan } from "../regler/ramme";
 import { blokkpar, linjer, trimmet } from "./felles";
 import { tekstrader } from "../tabell/rader";
 
@@ -26,10 +27,10 @@ const EKSTRA = "(?:[ \\t]+[\\p{L}\\p{N}-]+){0,2}?";
 const lapp = (kilde: string) =>
   new RegExp(`^[*•\\s]*(?:[\\p{L}-]+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[:.#]?$`, "iu");
 const LAPPER: [Lappart, RegExp][] = [["telefon", lapp(TELEFON_LAPP)], ["hemmelig", lapp(HEMMELIG_LAPP)], ["id", lapp(ID_LAPP)]];
-const UTLOSER = new RegExp(`(?<![\\p{L}])(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
+const UTLOSER = reForan(`(?<![\\p{L}])(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
 
 function lappart(tekst: string): Lappart | undefined {
-  if (tekst.length > 60 || !UTLOSER.test(tekst)) return undefined;
+  if (tekst.length > 60 || !finnes(UTLOSER, tekst)) return undefined;
   // Four words at most: the label, an optional bracket and two more words.
   if (tekst.replace(/\([^()]*\)/gu, "").trim().split(/\s+/).length > 4) return undefined;
   for (const [art, re] of LAPPER) if (re.test(tekst)) return art;
@@ -51,7 +52,7 @@ interface Par {
 /** A label and its value in neighbouring blocks, lines or row cells, read by the rule detector. */
 export function merkelappVerdi(inn: Detekteringsinndata): RaaFunn[] {
   const t = inn.tekst;
-  if (!UTLOSER.test(t)) return [];
+  if (!finnes(UTLOSER, t)) return [];
   const par: Par[] = [];
   for (const [a, b] of blokkpar(inn)) par.push({ lapp: [a.start, a.end], verdi: [b.start, b.end] });
   const l = linjer(inn);
@@ -103,7 +104,7 @@ export function koderEtterLaas(inn: Detekteringsinndata): RaaFunn[] {
   const ut: RaaFunn[] = [];
   const l = linjer(inn);
   for (let i = 1; i < l.length; i++) {
-    if (!KODE.test(l[i].tekst) || !LÅSORD.test(l[i - 1].tekst)) continue;
+    if (!KODE.test(l[i].tekst) || !finnes(LÅSORD, l[i - 1].tekst)) continue;
     for (const f of koderIText(l[i].tekst, true)) ut.push({ ...f, start: f.start + l[i].s, end: f.end + l[i].s });
   }
   return ut;

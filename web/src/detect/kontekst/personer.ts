@@ -5,6 +5,7 @@ import type { RaaFunn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
+import { reForan, treff } from "../regler/ramme";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 
@@ -21,15 +22,15 @@ function person(t: string, n: Navnespenn, helhet?: string): RaaFunn {
 
 // --- Relatives and greetings -------------------------------------------------------------
 
-const HILSEN = new RegExp(
+const HILSEN = reForan(
   `(?<![\\p{L}\\p{N}])(?:[Hh]ei|[Hh]allo|[Hh]eisann|[Kk]jære|[Gg]od (?:morgen|dag|kveld))[ \\t]*,?[ \\t]+(${NAVN})(?:[ \\t]+(?:og|&)[ \\t]+(${NAVN}))?(?=[ \\t]*(?:[,!.:;?]|\\r?\\n|$))`,
   "gud",
 );
 const SLEKT =
   "mor|moren|far|faren|mamma|pappa|bror|broren|søster|søsteren|sønn|sønnen|datter|datteren|ektefellen?|ektemann(?:en)?|kone|kona|konen|samboer(?:en)?|barnet|eleven|pasienten|klienten|kollega(?:en)?|tolk(?:en)?|verge(?:n)?|fastlege(?:n)?|lege(?:n)?|sykepleier(?:en)?|saksbehandler(?:en)?|kontaktlærer(?:en)?|tannlege(?:n)?|fysioterapeut(?:en)?|psykolog(?:en)?|jordmor|helsesykepleier|vaktmester(?:en)?|trener(?:en)?|megler(?:en)?|familien";
-const SLEKTORD = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
+const SLEKTORD = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
-const SLEKT_KLAMME = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
+const SLEKT_KLAMME = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
 const KLAMMENAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*\\)`, "u");
 const RELASJON =
   "datter|dotter|sønn|son|mor|far|kone|mann|samboer|sambuar|bror|søster|syster|ektefelle|pårørende|pårørande|nabo|verge|søsken|sysken|brødre|brør|søstre|systrer";
@@ -81,12 +82,12 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
   const ut: RaaFunn[] = [];
   const blokk = blokkVed(inn);
   const ta = (n: Navnespenn | undefined) => { if (n) ut.push(person(t, n)); };
-  for (const m of t.matchAll(HILSEN)) {
+  for (const m of treff(HILSEN, t)) {
     const b = blokk(m.index);
     if (!b || m.index + m[0].length > b.end) continue;
     for (const g of [1, 2]) if (m.indices![g]) ta(lesSomNavn(t, m.indices![g][0], m.indices![g][1], true));
   }
-  for (const m of t.matchAll(SLEKTORD)) {
+  for (const m of treff(SLEKTORD, t)) {
     const b = blokk(m.index);
     const ordSlutt = m.index + m[0].length;
     if (!b || ordSlutt >= b.end) continue;
@@ -116,7 +117,7 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
     const n = NAVN_FAMILIEN.exec(t.slice(fra, i));
     if (n) ta(lesSomNavn(t, fra + n.index, i, true));
   }
-  for (const m of t.matchAll(SLEKT_KLAMME)) {
+  for (const m of treff(SLEKT_KLAMME, t)) {
     const b = blokk(m.index);
     const fra = m.index + m[0].length;
     if (!b || fra >= b.end) continue;

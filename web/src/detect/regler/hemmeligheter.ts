@@ -2,7 +2,7 @@
 // log-in names. Each labelled rule first checks that its trigger word occurs
 // in the block, so text without one costs a single scan.
 import type { RaaFunn } from "../funn";
-import { leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { gjentatt, leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { finnes, treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
@@ -84,8 +84,8 @@ function renVerdi(verdi: string): [number, string] {
 
 const SIFRE = "(\\d{3,8}#?)(?!\\d)(?![ \\t.,]\\d)";
 const KODE_ETTER_MERKE = reForan(
-  `(?<![\\p{L}\\p{N}])(${KODEMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to|i)(?:${B}+the)?(?:${B}+${ORD}){1,4}|${B}+${ORD}(?=${B}*[:=]))?` +
-    `(?:${B}*\\([^)\\n]{0,25}\\))?(?:${B}+(?:fra|ved|etter)(?:${B}+${ORD}){1,3})?` +
+  `(?<![\\p{L}\\p{N}])(${KODEMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to|i)(?:${B}+the)?${gjentatt(`${B}+${ORD}`, 1, 4)}|${B}+${ORD}(?=${B}*[:=]))?` +
+    `(?:${B}*\\([^)\\n]{0,25}\\))?(?:${B}+(?:fra|ved|etter)${gjentatt(`${B}+${ORD}`, 1, 3)})?` +
     `(?:${B}+(?:er|blir|ble|var|is|was)(?:${B}+(?:fortsatt|nå|fremdeles|også|now|still))?(?:${B}*:${B}*|${B}+)|${B}*[:=]${B}*|${B}*[-–]${B}*|${B}+)${SIFRE}`,
   "giud",
 );
@@ -97,6 +97,8 @@ const KODE_FØR_MERKE = reForan(
 const KODE_MED_TAST = re(`(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)|(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud");
 const KODELISTE = reForan(`(?<![\\p{L}\\p{N}])(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
 const KODE_TRIGGER = /kode|code|pin|puk|box|tast|\d#/iu;
+
+const LÅSORD_ALLE = reForan(LÅSORD.source, "giu");
 
 /** Index of the first element of a sorted list that is at least x. */
 function førsteMinst(liste: number[], x: number): number {
@@ -117,7 +119,7 @@ function låsordOppslag(tekst: string): (pos: number) => boolean {
     if (!linjeskift) {
       linjeskift = [];
       for (let i = tekst.indexOf("\n"); i >= 0; i = tekst.indexOf("\n", i + 1)) linjeskift.push(i);
-      låsord = [...tekst.matchAll(new RegExp(LÅSORD.source, "giu"))].map((m) => m.index);
+      låsord = treff(LÅSORD_ALLE, tekst).map((m) => m.index);
     }
     const n = førsteMinst(linjeskift, pos);
     const start = n > 0 ? linjeskift[n - 1] + 1 : 0;

@@ -1,6 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
 import { forventLineær } from "./lineaer";
+import { SNUDD_INNSKUDD } from "./navn";
+import { treff } from "./ramme";
+import { tilfeldig } from "../provetall";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -290,5 +293,26 @@ describe("personnavn", () => {
   it("navn med «og» koster det samme per treff i en lang tekst", () => {
     forventLineær("Kari og Ola Nordmann kom. ".repeat(40_000), (tekst) =>
       expect(regelFunn(tekst).filter((f) => f.type === "person").length).toBeGreaterThan(0));
+  });
+});
+
+describe("a reversed name between commas", () => {
+  // The form the web view compiles takes the comma before; the look-behind form found the same names.
+  const bak = new RegExp(`(?<=,[ \\u00a0]+)${SNUDD_INNSKUDD.source.slice(",[ \\u00a0]+".length)}`, "gud");
+  const navn = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.indices![1], m.indices![2]]);
+
+  it.each([
+    ["Naboen, Eikeland, Torjus, har ringt."],
+    ["Liste: Hansen, Kari, Berg, Ola, Lie, Per"],
+    ["A,Berg, Ola, x , Lie,\u00a0 McDonald, Al-Amin\n, Moe, Per"],
+  ])("%s", (tekst) => expect(navn(treff(SNUDD_INNSKUDD, tekst))).toEqual(navn(tekst.matchAll(bak))));
+
+  it("finds over random text what the look-behind form finds", () => {
+    const r = tilfeldig(31);
+    const biter = ["Hansen", "Kari", "Hansen", "Kari", "McLean", "al-Sayed", "O'Neil", "berg", "Lie", "x", ",", ", ", ", ", ", ", ",  ", ",\u00a0", " ", "\n", "-", "1"];
+    for (let n = 0; n < 3000; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(r() * 14) }, () => biter[Math.floor(r() * biter.length)]).join("");
+      expect([tekst, navn(treff(SNUDD_INNSKUDD, tekst))]).toEqual([tekst, navn(tekst.matchAll(bak))]);
+    }
   });
 });

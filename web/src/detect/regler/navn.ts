@@ -597,8 +597,10 @@ function ikkePersonnavn(navn: string): boolean {
     ord.every((o) => !erNavn(o) && (erVanligOrd(o) || iOrdboka(liten(o))));
 }
 
-// «Naboen, Eikeland, Torjus, har ringt»: a reversed name set off by commas inside a sentence.
-const SNUDD_INNSKUDD = re(`(?<=,[ \\u00a0]+)(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
+// «Naboen, Eikeland, Torjus, har ringt»: a reversed name set off by commas inside a sentence. The comma
+// before is taken, not looked behind at (the web view compiles no look-behind): a match ends in a
+// letter, so the comma before the next one always lies after it.
+export const SNUDD_INNSKUDD = re(`,[ \\u00a0]+(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
   for (const m of t.matchAll(SNUDD_INNSKUDD)) {

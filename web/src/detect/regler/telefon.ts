@@ -20,7 +20,7 @@ export function erTelefonnummer(tekst: string): boolean {
 
 const REFERANSE =
   /(?<![\p{L}])(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|(?<!p)ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\s*s?-?\s*(?:nr|nummer|id))?\.?\s*[:.#]?\s*$/iu;
-const BELOP = /(?<![\p{L}])(?:kr|kr\.|nok|beløp|sum|totalt|omsetning|årsomsetning|lønn|pris):?\s*$/iu;
+const BELOP = reForan("(?<![\\p{L}])(?:kr|kr\\.|nok|beløp|sum|totalt|omsetning|årsomsetning|lønn|pris):?\\s*$", "iu");
 const ETTER_BELOP = /^\s*(?:kr|nok|,-|%(?![0-9A-Fa-f]{2})|mill)/iu;
 const VCARD_TEL = /(?:^|\n)(?:item\d+\.)?TEL[^:\n]{0,100}:(?:tel:)?[^\n]*$/iu;
 const TELEFONLAPP =
@@ -33,7 +33,7 @@ export function ikkeTelefonSammenheng(tekst: string, start: number, kandidat: st
   const ref = REFERANSE.exec(foran);
   // Behind KID a number with blanks or a country prefix is still a phone.
   if (ref && !(/^kid/iu.test(ref[0].trim()) && /^(?:\+|00)|\s/u.test(kandidat))) return true;
-  if (BELOP.test(foran)) return true;
+  if (finnes(BELOP, foran)) return true;
   if (ETTER_BELOP.test(tekst.slice(start + kandidat.length, start + kandidat.length + 8))) return true;
   return /^(?:19|20)\d{2}-\d{4}$/.test(kandidat);
 }

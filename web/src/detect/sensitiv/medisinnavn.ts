@@ -8,10 +8,11 @@ import { erEtternavn, erFornavn, erSted } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn } from "../ordtester";
 import { Tillegg } from "../kjede/felles";
+import { reForan, treff } from "../regler/ramme";
 
 const ENHET = "mg|mcg|µg|mikrog|ml|ie|dr|dråper|tbl|tabl|tablett|tabletter|pose|poser|kapsel|kapsler|puff|plaster";
 const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?![\\p{L}])|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?![\\d\\p{L}])|ved behov(?![\\p{L}]))`;
-const MEDISIN = new RegExp(
+const MEDISIN = reForan(
   `(?<![\\p{L}\\p{N}-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
   "giu",
 );
@@ -41,7 +42,7 @@ export function medisinnavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn, inn.fileId);
   const skrivemater = new Map<Funn, string[]>();
-  for (const m of tekst.matchAll(MEDISIN)) {
+  for (const m of treff(MEDISIN, tekst)) {
     const ord = m[1];
     // The case-insensitive flag is for the units; the name itself must be capitalised.
     if (!/^\p{Lu}\p{Ll}{3,}/u.test(ord)) continue;

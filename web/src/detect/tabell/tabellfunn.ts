@@ -3,6 +3,7 @@
 import type { Funn, Funntypeid, RaaFunn } from "../funn";
 import { nyttFunn, type Blokk, type Detekteringsinndata, type Rad } from "../finnfunn";
 import { LÅSORD } from "../regler/hemmeligheter";
+import { finnes } from "../regler/ramme";
 import { celleverdi, erPersonnummerOverskrift, kolonneart, type Kolonneart } from "./kolonner";
 import { tabellvisninger, type Tabellvisning } from "./visninger";
 
@@ -82,7 +83,7 @@ function verdierIVisning(tekst: string, v: Tabellvisning, sok: Funnsok, verdier:
         kid.push([s, e]);
         return;
       }
-      if (KORT_KODE.test(v.hoder[k]) && !rad.some((d, j) => j !== k && d && d.end - d.start <= 30 && LÅSORD.test(tekst.slice(d.start, d.end)))) {
+      if (KORT_KODE.test(v.hoder[k]) && !rad.some((d, j) => j !== k && d && d.end - d.start <= 30 && finnes(LÅSORD, tekst.slice(d.start, d.end)))) {
         return;
       }
       if (verdier.has(s)) return;

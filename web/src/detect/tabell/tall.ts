@@ -11,6 +11,7 @@ import {
 import { kolonneart } from "./kolonner";
 import { Funnsok } from "./tabellfunn";
 import { tabellvisninger } from "./visninger";
+import { reForan, treff } from "../regler/ramme";
 
 const TALLTYPER = new Set<Funntypeid>(["phone", "orgnr", "kontonr"]);
 const PERSONDATA = new Set<Funntypeid>(["person", "fnr", "dnr", "idnr", "email", "phone", "address", "kontonr", "iban", "secret"]);
@@ -30,7 +31,7 @@ const VCARD_TEL = /^(?:item\d+\.)?TEL[;:]/iu;
 const PLUSS47_FORAN = /(?:\+|00)47\)?[\s.()-]*$/u;
 const KJEDESKILLE = /^\s*(?:[,;/&–-]|og|eller)\s*$/iu;
 
-const KID_LAPP = /(?<![\p{L}\p{N}])(?:kid(?:[ .-]?(?:nr|nummer|no)\.?)?|kundeidentifikasjon|betalingsreferanse)(?![\p{L}])/giu;
+const KID_LAPP = reForan("(?<![\\p{L}\\p{N}])(?:kid(?:[ .-]?(?:nr|nummer|no)\\.?)?|kundeidentifikasjon|betalingsreferanse)(?![\\p{L}])", "giu");
 const KID_LINJE = /^(?:kid(?:[ .-]?(?:nr|nummer|no)\.?)?|(?:kundeidentifikasjon|betalingsreferanse)(?:\s*\(kid\))?|referanse\s*\(kid\))\s*[:.]?$/iu;
 const KID_MANGLER = /mangler|ikke|uten|ingen|n\/a/iu;
 const KONTOFORM = /^\d{4}\.\d{2}\.\d{5}$/u;
@@ -217,7 +218,7 @@ function etterKid(o: Oppslag, f: Funn): boolean {
   const [ls] = o.linje(f.start);
   const fra = Math.max(ls, f.start - 48);
   const vindu = t.slice(fra, f.start);
-  for (const m of vindu.matchAll(KID_LAPP)) {
+  for (const m of treff(KID_LAPP, vindu)) {
     const etter = vindu.slice(m.index);
     const foran = t.slice(Math.max(ls, fra + m.index - 16), fra + m.index);
     const mangler = KID_MANGLER.test(etter) || /(?:uten|ingen|mangler)\s*$/iu.test(foran);
