@@ -75,6 +75,10 @@ describe("personnavn", () => {
     ["Til: Fjellheim, Terje", ["Fjellheim, Terje"]],
     ["Kopi: Vatne, Gro", ["Vatne, Gro"]],
     ["Deltakere: Fjellheim, Terje; Vatne, Gro; Kleppestø, Åse", ["Fjellheim, Terje", "Vatne, Gro", "Kleppestø, Åse"]],
+    // A calendar invitation's attendee labels, and three given names after the surname.
+    ["Obligatoriske deltakere: Nguyen, Thi Thu Ha; Abdirahman, Ifrah", ["Thi Thu Ha", "Nguyen, Thi Thu Ha", "Abdirahman, Ifrah"]],
+    ["Valgfrie deltakere: Lindgren, Per-Olof; Kalender IT-drift", ["Per-Olof", "Lindgren, Per-Olof"]],
+    ["Arrangør: Bakken, Solfrid", ["Bakken, Solfrid"]],
     ["Fra: Oslo, Norge", []],
     ["Kopi: Arkivet, Drift", []],
     ["Til: Sekretariatet, Kari", []],

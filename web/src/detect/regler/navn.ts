@@ -631,7 +631,7 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
 // «Til: Fjellheim, Terje» and «Deltakere: Fjellheim, Terje; Vatne, Gro»: behind a person label the
 // reversed form names a person even when no list knows the surname (farm names are dictionary words).
 // The lines of a list below a label alone are read by the list pass.
-const SNUDD_DEL = re(`^[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?[ \\t.\\r]*$`, "ud");
+const SNUDD_DEL = re(`^[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?)?[ \\t.\\r]*$`, "ud");
 // Surnames are often a landscape word in the definite form (Skogen, Flaten, Lia): such a form stays a name.
 const TERRENGORD = new Set(`skog flat flate tange dal haug bakke li lid slette berg mo eng myr brekke vik nes holm strand sand bekk
   ås kleiv topp jord løkke krok voll lund rud stue hage tun sæter seter bråte rønning teig åker elv foss fjell hamar kvam hol
@@ -664,9 +664,10 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
   for (const del of linje.split(";")) {
     const m = SNUDD_DEL.exec(del);
     if (m) {
-      const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
-      if (snuddLappnavn(etternavn, tredje ? [fornavn, tredje] : [fornavn])) {
-        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![tredje ? 3 : 2][1], 0.84);
+      // Up to three given names (Nguyen, Thi Thu Ha).
+      const [etternavn, ...fornavn] = m.slice(1).filter((x) => x !== undefined);
+      if (snuddLappnavn(etternavn, fornavn)) {
+        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![fornavn.length + 1][1], 0.84);
       }
     }
     s += del.length + 1;
@@ -868,7 +869,7 @@ const regel26: Regel = (k) => {
 // --- 67 (continued): a name behind a label or a role word ---------------------------------------
 
 // Labels of a person field, and words that in running text stand right before a person's name.
-const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|[Dd]eltakere|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
+const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|(?:(?:[Oo]bligatoriske|[Vv]algfrie|[Pp]åkrevde|[Ff]rivillige|[Aa]ndre) )?[Dd]eltakere|[Aa]rrangør|[Mm]øteleder|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
 const PERSONLAPP = `${PERSONLAPP_NAVN}[ \\t]*:[ \\t]*`;
 // A person label's line, for the reversed names behind it.
 const LAPPLINJE = reForan(`(?<![^\\n])[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
