@@ -60,6 +60,11 @@ describe("listenavn", () => {
     ["Se punkt 3\n- Oversikt", [], []],
     ["Til stede: Kari Hansen, Per Olsen, Lise og Trond.", ["Kari Hansen", "Per Olsen"], ["person:Lise", "person:Trond"]],
     ["Til stede: Kari Hansen, Salg og Marked.", ["Kari Hansen"], []],
+    // A comma list behind a label, two of its items persons: the first item and one between, a word-like given name before a listed surname.
+    ["Montører: Ante Somby, Kjetil Bakkevold, Ahmad Nazari", ["Kjetil Bakkevold", "Ahmad Nazari"], ["person:Ante Somby"]],
+    ["Matroser: Rey Villanueva, Jun-Jun Dizon, Ayodele Bankole", ["Rey Villanueva", "Dizon", "Ayodele Bankole"], ["person:Jun-Jun Dizon"]],
+    ["Vi besøkte: Grand Canyon, Kari Hansen, Ola Nordmann", ["Kari Hansen", "Ola Nordmann"], []],
+    ["Til stede: Sentrum Legesenter, Kari Hansen, Ola Nordmann, Nav Oslo", ["Kari Hansen", "Ola Nordmann"], []],
     // Numbered and bulleted lists of names.
     ["Deltakere:\n1. Sárá Näkkäläjärvi\n2. Tesfay Ghebremeskel\n3. Hodan Warsame", [], ["person:Sárá Näkkäläjärvi", "person:Tesfay Ghebremeskel", "person:Hodan Warsame"]],
     ["Påmeldte\n- R. Bakkevig\n- NILS SOMBI\n- Strand, Ingrid\n- Pieter van Dijk", [], ["person:R. Bakkevig", "person:NILS SOMBI", "person:Strand, Ingrid", "person:Pieter van Dijk"]],

@@ -8,7 +8,7 @@ import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erS
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn";
-import { Tillegg, navnelikt, overlappsok } from "./felles";
+import { Tillegg, navnelikt, overlappende, overlappsok } from "./felles";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLowerCase();
@@ -77,6 +77,14 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const dekket = overlappsok(personer);
   const alle = linjer(tekst);
   const vike = new Set<Funn>();
+  // A list item as a person; a part of the name read alone (the given name) gives way to the whole item.
+  const overFunn = overlappende(funn);
+  const heltPunkt = (s: number, e: number) => {
+    const over = overFunn(s, e);
+    if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
+      if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
+    } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+  };
   // 1. Surname, Given lines.
   const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
   if (snudde.length >= 3 && snudde.filter((l) => dekket(...innhold(l))).length >= 2) {
@@ -144,12 +152,8 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
         const snudd = navn.includes(",") && medFornavn;
         const godtOrd = (o: string, k: number) => listeord(o) || (medFornavn && !ikkeNavnISted(somOrd(o))) || (snudd && k === 0 && !erVanligOrd(somOrd(o)));
         if (erVirksomhetsnavn(navn) || !ord.every(godtOrd) || ord.some(erAvdelingsord)) continue;
-        const s = l.start + l.tekst.lastIndexOf(navn), e = s + navn.length;
-        // A part of the name read alone (the given name) gives way to the whole item.
-        const over = funn.filter((f) => f.start < e && s < f.end);
-        if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
-          if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
-        } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+        const s = l.start + l.tekst.lastIndexOf(navn);
+        heltPunkt(s, s + navn.length);
       }
     }
     i = j;
@@ -272,6 +276,18 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const navn = tekst.slice(s, e);
     if (CELLENAVN.test(navn) && parAvNavn(navn)) t.legg("person", tekst, s, e, 0.7);
   });
+  // 9. The items of a comma list behind a label or opening its line, half of them and two at least persons
+  // (Montører: Ante Somby, Kjetil Bakkevold, Ahmad Nazari).
+  if (personer.length >= 2) {
+    for (const m of tekst.matchAll(KOMMALISTE)) {
+      const [ls] = m.indices![1];
+      const ledd = [...m[1].matchAll(LEDD)].map((x) => ({ s: ls + x.index, e: ls + x.index + x[0].length }));
+      const hel = ledd.map((x) => overFunn(x.s, x.e).some((f) => f.type === "person" && f.start <= x.s && f.end >= x.e));
+      const personledd = hel.filter(Boolean).length;
+      if (personledd < 2 || 2 * personledd < ledd.length) continue;
+      ledd.forEach((x, i) => { if (!hel[i] && leddAvNavn(tekst.slice(x.s, x.e))) heltPunkt(x.s, x.e); });
+    }
+  }
   const ut = t.resultat();
   return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
 }
@@ -284,6 +300,13 @@ const delerEtternavn = (o: string) =>
   (erFornavn(o) || erSvaktFornavn(o) || erOrdliktFornavn(o)) && !erSted(o) && !erNavneordSomOrd(o) && !erKortStoppord(liten(o)) && !erVirksomhetsnavn(o);
 const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
 const CELLENAVN = new RegExp(`^${PAR}$`, "u");
+const KOMMALISTE = new RegExp(`(?:^|[\\n:])[ \\t]*(${PAR}(?:[ \\t]*,[ \\t]*${PAR})+(?:[ \\t]+og[ \\t]+${PAR})?)[ \\t]*(?=[.;\\n]|$)`, "gdu");
+const LEDD = new RegExp(PAR, "gu");
+// Among persons a given name that is also a word stands before a listed surname (Ante Somby, Jun-Jun Dizon).
+const leddAvNavn = (navn: string) => {
+  const ord = navn.split(/[ \t]+/), siste = ord[ord.length - 1];
+  return parAvNavn(navn) || (erEtternavn(siste) && !ikkeNavnISted(siste) && !erVirksomhetsnavn(navn) && ord.every((o) => !erSted(o) && !erProduktnavn(o) && !erAvdelingsord(o)));
+};
 /** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */
 const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
 

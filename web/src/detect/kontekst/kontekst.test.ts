@@ -144,6 +144,8 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["From: Kari <kari@firma.no>\nSubject: Hei", ["person:Kari"]],
     ["Fra: Kundeservice <post@firma.no>\nEmne: Ordre", []],
     ["Fra: Kari <post@firma.no>\nEmne: Ordre", []],
+    // A mailbox named for what it holds, beside a one-word name that is also a word.
+    ["Til: Arkiv <arkiv@firma.no>; Kalender <kalender@firma.no>; Berg <berg@firma.no>\nEmne: Liste", ["person:Berg"]],
     ["Fra: Hansen Bygg <post@hansenbygg.no>\nEmne: Tilbud", []],
     ["Fra: Microsoft Teams <noreply@email.teams.microsoft.com>\nEmne: Møte", []],
     ["Fra: Kari Nordmann <kari.nordmann@firma.no>\nEmne: Svar\n\nHi Ola,\nbra.\n\nMvh\nKari", [
