@@ -166,6 +166,8 @@ describe("names as they are written", () => {
     // Four words from a known given name to a listed surname; a place between them ends the name.
     ["Vitner: 2. Thi Thu Ha Nguyen (22), student.", ["Thi Thu Ha Nguyen"]],
     ["Anne Lise Marie Berg kom, og Kari Nordmann Oslo Berg ringte.", ["Anne Lise Marie Berg", "Kari Nordmann"]],
+    // A role word before the four, as a witness list writes them.
+    ["Vitnet Thi Thu Ha Nguyen, som bodde i leiligheten under, forklarte seg.", ["Thi Thu Ha Nguyen"]],
     // A brand or band named after a person, and a meeting room named after one, beside the people of the text.
     ["1 × Tommy Hilfiger Essential genser\n1 × Levi's 501 Original\nKunde: Emilie Østby", ["Emilie Østby"]],
     ["Brødskiver med Synnøve Finden. Jakke fra Helly Hansen, konsert med Kaizers Orchestra.", []],

@@ -76,7 +76,7 @@ const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 
 interface Token {
   tekst: string;
