@@ -99,6 +99,8 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Hansen-familien kommer.", ["person:Hansen"]],
     ["Hun kom med mannen (Per).", ["person:Per"]],
     ["Kari (datter) er syk.", ["person:Kari"]],
+    // Nynorsk kin words and the compounds of siblings and grandparents.
+    ["Han bur med storesyster Shilan og mora. Ho har snakka med dottera Hiwa og morbroren Saman.", ["person:Shilan", "person:Hiwa", "person:Saman"]],
     ["Hei alle sammen!", []],
     ["Hallo Bergen!", []],
     ["Kjære Kunde,", []],

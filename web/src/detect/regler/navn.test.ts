@@ -62,6 +62,8 @@ describe("personnavn", () => {
     ["Referent: J. Lukoševičius", ["J. Lukoševičius"]],
     ["Pasient Zirak Barzani møtte til kontroll.", ["Zirak Barzani"]],
     ["Hun er henvist av fastlege Warsan Abdille i går.", ["Warsan Abdille"]],
+    ["Leverandøren stiller med rådgiver Aroha Williams.", ["Aroha Williams"]],
+    ["Ordførar Siosaia Taufa opna møtet, og assistent Oslo Kommune svarte.", ["Siosaia Taufa"]],
     ["Bygg og Anlegg AS v/ Tharshan Shanmugam", ["Tharshan Shanmugam"]],
     ["Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", []],
     ["Fra: Haukeland Universitetssjukehus", []],

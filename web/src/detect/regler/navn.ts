@@ -874,7 +874,7 @@ const PERSONLAPP = `${PERSONLAPP_NAVN}[ \\t]*:[ \\t]*`;
 // A person label's line, for the reversed names behind it.
 const LAPPLINJE = reForan(`(?<![^\\n])[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
 const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
-const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
+const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Rr]ådgiver(?:en)?|[Rr]ådgjevar(?:en)?|[Ss]jukepleiar(?:en)?|[Hh]else(?:sykepleier|sjukepleiar)(?:en)?|[Kk]ontaktlærar(?:en)?|[Ll]ærar(?:en)?|[Ll]ærer(?:en)?|[Aa]ssistent(?:en)?|[Kk]onsulent(?:en)?|[Tt]rener(?:en)?|[Tt]akstmann(?:en)?|[Ss]okneprest(?:en)?|[Oo]rdfør[ea]r(?:en)?|[Pp]rosjektle(?:d|i)[ea]r(?:en)?|[Vv]aktmester(?:en)?|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
 const LAPPNAVN = `((?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
