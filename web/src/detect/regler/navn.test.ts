@@ -104,6 +104,9 @@ describe("personnavn", () => {
     ["Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", []],
     ["Til: Norsk Tipping\nKopi: Arkivet Sentralt", []],
     ["Vi snakket med Idil Ismail i går.", ["Idil Ismail"]],
+    // A body named by its place is no person; a partner's name after an ampersand belongs to the firm.
+    ["Grendelaget Tangen – åpen gruppe", []],
+    ["Ansvarlig søker: Arkitektkontoret Lund & Slaatto AS", []],
     ["I dag ringte Gro Skaug og ba om time.", ["Gro Skaug"]],
     ["Vi snakket med Ovllá Utsi om saken.", ["Ovllá Utsi"]],
     ["Møtet med Somchai Saetang gikk bra.", ["Somchai Saetang"]],

@@ -52,7 +52,8 @@ const gateordI = (t: string, x: Token): boolean =>
   erGateord(x.ord) && (!GARDSLIK_GATE.test(liten(x.ord)) || HUSNUMMER.test(t.slice(x.e, x.e + 8)));
 
 const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
-const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
+// A partner's name may follow an ampersand (Lund & Slaatto AS).
+const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
 export const selskapEtter = (t: string, e: number): boolean => SELSKAP_ETTER.test(t.slice(e, e + 80));
 
 const SIGNATURORD = /(?:med hilsen|med vennlig hilsen|mvh\.?|vennlig hilsen|hilsen|kontaktperson|saksbehandler|signert(?: av)?|underskrift|utstedt av|attesteres av|v\/|att\.?:)[ \t:,-]*$/iu;
@@ -213,7 +214,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const s = tok[f].s;
       const e = tok[F].e;
       if (F === f + 1 && (langt || rolle || gruppe) && !erFornavn(L) && (erEtternavn(L) || /^(?:O'|Mc|Mac)/u.test(L))) {
-        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
+        // Naboen Hansen is a person; Grendelaget Tangen and Borettslaget Vangen are a body and its place.
+        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e) && !INSTITUSJONSORD.test(G)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
         return;
       }
       if (langt || rolle || gruppe) continue;
