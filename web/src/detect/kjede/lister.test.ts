@@ -30,6 +30,12 @@ describe("listenavn", () => {
     // A weak given name capitalised in a chat log is the person; a place, a word or a label is not.
     ["[22:01] tor.h: kan ikke\n[22:10] mikael.virtanen: Hamza er syk i dag\n[22:11] admin: Mali og Turbo er stengt\n[22:12] system: Lager er fullt",
       [], ["person:tor.h", "person:mikael.virtanen", "person:Hamza"]],
+    // A name no list holds written in lower case where a person stands (the subject of a verb, after ring or spør),
+    // and the given name of a person of the text written in lower case; a word, a filler or a place is none.
+    ["[09:12] siv: ok. farhad sa han kan hvis nimmi tar dagen\n[09:13] Mats: nimmi er på ferie. spør xiomara da\n[09:14] siv: sorry er sent, haha. ring bestemor og oslo er stengt",
+      [], ["person:siv", "person:farhad", "person:nimmi", "person:Mats", "person:nimmi", "person:xiomara", "person:siv"]],
+    ["12.03.2024, 07:58 - Fatuma: Hamza er syk\n12.03.2024, 08:02 - Kristine Lie: god bedring til Hamza\n12.03.2024, 08:05 - Fatuma: ok hamza gleder seg\n12.03.2024, 08:06 - Kristine Lie: fint",
+      ["Hamza", "Hamza"], ["person:Fatuma", "person:Kristine Lie", "person:Fatuma", "person:hamza", "person:Kristine Lie"]],
     ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
     ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
     ["12.03.2024, 07:58 - Fatuma: God morgen\n12.03.2024, 08:02 - Kristine Lie: Takk\n12.03.2024, 08:05 - Fatuma: kan du?\n12.03.2024, 08:06 - Kristine Lie: Ja",

@@ -51,6 +51,9 @@ const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,}(?:[._]\\p{Ll}+)?)
 const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TALER.source, "du");
 const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
 // The accounts a chat tool speaks with itself.
+// Before the word a conjunction or a verb that takes a person, or after it a verb (… hvis nimmi tar dagen).
+const SMA_FORAN = /(?<![\p{L}])(?:hvis|om|at|og|men|når|fordi|så|til|med|spør|ring|hils|takk|sms|send)[ \t]+$/u;
+const SMA_ETTER = /^[ \t]+(?:er|har|tar|sa|skal|kan|kommer|jobber|gleder|blir|var|må|vil|fikk|sier|spør)(?![\p{L}])/u;
 const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
 const STORT_CHATORD = /(?<![\p{L}\p{N}@._/-])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
 const SMATT = /(?<![\p{L}\p{N}@._/-])\p{Ll}{3,}(?![\p{L}\p{N}@_]|[.-]\p{L})/gu;
@@ -185,6 +188,8 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const ord = storForbokstav(forsteDel(navn));
     return /^\p{Ll}/u.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
   };
+  const chatSok = overlappsok(chatlinjer.map((l) => ({ start: l.start, end: l.end })));
+  const iChatlinje = (i: number) => chatSok(i, i + 1);
   if (chattalere.filter(({ m }) => kjentTaler(m![1])).length >= 2) {
     // The given names of those who speak, to be found where the others write them (takk yusra, Tor du må signere).
     const talernavn = new Set<string>();
@@ -195,9 +200,19 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
       talernavn.add(liten(forsteDel(m![1])));
     }
+    // The given names of the text's persons, written in lower case in the log (Hamza er syk … hamza gleder seg).
+    for (const p of personer) {
+      const forste = liten(p.text.split(/[\s,]+/)[0]);
+      if (/^\p{L}{3,}$/u.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
+    }
     for (const m of tekst.matchAll(SMATT)) {
       const ord = storForbokstav(m[0]);
       if (talernavn.has(m[0]) && !erVanligOrd(ord)) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+      // A word no list or dictionary holds where a person stands: the subject of a verb, or after ring, spør, hils, til (nimmi er på ferie).
+      else if (ukjentSmaTaler(m[0]) && iChatlinje(m.index) &&
+        (SMA_FORAN.test(tekst.slice(Math.max(0, m.index - 12), m.index)) || SMA_ETTER.test(tekst.slice(m.index + m[0].length, m.index + m[0].length + 10)))) {
+        t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+      }
       if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
       t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
     }
