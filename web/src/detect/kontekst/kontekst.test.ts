@@ -101,6 +101,7 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Kari (datter) er syk.", ["person:Kari"]],
     // Nynorsk kin words and the compounds of siblings and grandparents.
     ["Han bur med storesyster Shilan og mora. Ho har snakka med dottera Hiwa og morbroren Saman.", ["person:Shilan", "person:Hiwa", "person:Saman"]],
+    ["Helsesjukepleiar Gro Årstad har hatt fem samtalar med sakshandsamaren Liv.", ["person:Gro Årstad", "person:Liv"]],
     ["Hei alle sammen!", []],
     ["Hallo Bergen!", []],
     ["Kjære Kunde,", []],

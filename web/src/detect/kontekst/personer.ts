@@ -27,8 +27,9 @@ const HILSEN = new RegExp(
 );
 const SLEKT =
   "mor|moren|far|faren|mamma|pappa|bror|broren|søster|søsteren|sønn|sønnen|datter|datteren|ektefellen?|ektemann(?:en)?|kone|kona|konen|samboer(?:en)?|barnet|eleven|pasienten|klienten|kollega(?:en)?|tolk(?:en)?|verge(?:n)?|fastlege(?:n)?|lege(?:n)?|sykepleier(?:en)?|saksbehandler(?:en)?|kontaktlærer(?:en)?|tannlege(?:n)?|fysioterapeut(?:en)?|psykolog(?:en)?|jordmor|helsesykepleier|vaktmester(?:en)?|trener(?:en)?|megler(?:en)?|familien" +
-  // Nynorsk forms and the compounds of siblings and grandparents.
-  "|syster|systera|dotter|dottera|sonen|mora|sambuar(?:en)?|(?:store|lille|vesle)(?:søster|syster|bror)|(?:mor|far)(?:mor|far|bror|broren)|bestemor|bestefar|tante|onkel";
+  // Nynorsk forms, and the compounds of siblings and grandparents.
+  "|syster|systera|dotter|dottera|sonen|mora|sambuar(?:en)?|(?:store|lille|vesle)(?:søster|syster|bror)|(?:mor|far)(?:mor|far|bror|broren)|bestemor|bestefar|tante|onkel" +
+  "|(?:helse)?sjukepleiar(?:en)?|kontaktlærar(?:en)?|sakshandsamar(?:en)?";
 const SLEKTORD = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
 const SLEKT_KLAMME = new RegExp(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
