@@ -104,6 +104,8 @@ describe("personnavn", () => {
     ["Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", []],
     ["Til: Norsk Tipping\nKopi: Arkivet Sentralt", []],
     ["Vi snakket med Idil Ismail i går.", ["Idil Ismail"]],
+    // A word no list holds beside a personal pronoun; a firm or a service is none.
+    ["Jeg og Nomvula går en runde. Vi og Telenor har avtale, og han og Hjemmetjenesten snakket.", ["Nomvula"]],
     // A body named by its place is no person; a partner's name after an ampersand belongs to the firm.
     ["Grendelaget Tangen – åpen gruppe", []],
     ["Ansvarlig søker: Arkitektkontoret Lund & Slaatto AS", []],

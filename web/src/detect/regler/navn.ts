@@ -454,6 +454,7 @@ const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}$
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
 const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const PRONOMEN_OG = reForan(`(?<![\\p{L}\\p{N}])(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?![\\p{L}\\p{N}'’-])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
 const HILSEN = reForan(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
 const NAVNELAPP = reForan(
@@ -544,6 +545,11 @@ const regel67: Regel = (k) => {
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
       const andre = m[0].split(/\s+/)[2];
       if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
+    }
+    // Beside a personal pronoun a capitalised word no list or dictionary holds is a person (Jeg og Aleksi går en runde).
+    for (const m of treff(PRONOMEN_OG, t)) {
+      const [s, e] = m.indices![1];
+      if (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]) && !erOrdliktFornavn(m[1]) && !selskapEtter(t, e) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
   if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
