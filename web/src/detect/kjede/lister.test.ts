@@ -71,6 +71,9 @@ describe("listenavn", () => {
     ["Matroser: Rey Villanueva, Jun-Jun Dizon, Ayodele Bankole", ["Rey Villanueva", "Dizon", "Ayodele Bankole"], ["person:Jun-Jun Dizon"]],
     ["Vi besøkte: Grand Canyon, Kari Hansen, Ola Nordmann", ["Kari Hansen", "Ola Nordmann"], []],
     ["Til stede: Sentrum Legesenter, Kari Hansen, Ola Nordmann, Nav Oslo", ["Kari Hansen", "Ola Nordmann"], []],
+    // A comment thread: a name alone opening a block, indented as two authors that are persons; not a place or common words.
+    ["  Vidar Knutsen\n  Tror jeg så ham.\n\n  Nomvula Dlamini\n  Del gjerne.\n\n  Reza Tavakoli\n  Sjekk garasjene.\n\n  Grand Canyon\n  Flott tur.\n\n  Salg Og Marked\n  Ring oss.",
+      ["Vidar Knutsen", "Reza Tavakoli"], ["person:Nomvula Dlamini"]],
     // Numbered and bulleted lists of names.
     ["Deltakere:\n1. Sárá Näkkäläjärvi\n2. Tesfay Ghebremeskel\n3. Hodan Warsame", [], ["person:Sárá Näkkäläjärvi", "person:Tesfay Ghebremeskel", "person:Hodan Warsame"]],
     ["Påmeldte\n- R. Bakkevig\n- NILS SOMBI\n- Strand, Ingrid\n- Pieter van Dijk", [], ["person:R. Bakkevig", "person:NILS SOMBI", "person:Strand, Ingrid", "person:Pieter van Dijk"]],

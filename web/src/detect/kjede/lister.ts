@@ -134,6 +134,20 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (erVirksomhetsnavn(l.tekst) || ord.some((o) => ikkeNavnISted(o) || erAvdelingsord(o))) return;
     t.legg("person", tekst, s, e, 0.7);
   });
+  // 2a. A line of a name alone, indented as two lines of names alone that are persons (the authors of a comment thread).
+  const innrykk = (l: Linje) => l.tekst.length - l.tekst.trimStart().length;
+  const personinnrykk = new Map<number, number>();
+  alle.forEach((l, i) => { if (erPersonlinje[i] && NAVNELINJE.test(l.tekst)) personinnrykk.set(innrykk(l), (personinnrykk.get(innrykk(l)) ?? 0) + 1); });
+  if (personinnrykk.size) {
+    alle.forEach((l, i) => {
+      if (erPersonlinje[i] || !NAVNELINJE.test(l.tekst) || (personinnrykk.get(innrykk(l)) ?? 0) < 2) return;
+      // It opens a block, and text that is no name follows it.
+      const neste = alle[i + 1]?.tekst ?? "";
+      if ((i > 0 && alle[i - 1].tekst.trim() !== "") || neste.trim() === "" || NAVNELINJE.test(neste)) return;
+      const [s, e] = innhold(l);
+      if (!dekket(s, e) && leddAvNavn(tekst.slice(s, e))) t.legg("person", tekst, s, e, 0.7);
+    });
+  }
   // 2b. A numbered or bulleted list of names: a run of three or more items
   // under a heading that names people, or where a third of the items are
   // already persons or start with a known first name.
