@@ -102,6 +102,7 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     // Nynorsk kin words and the compounds of siblings and grandparents.
     ["Han bur med storesyster Shilan og mora. Ho har snakka med dottera Hiwa og morbroren Saman.", ["person:Shilan", "person:Hiwa", "person:Saman"]],
     ["Helsesjukepleiar Gro Årstad har hatt fem samtalar med sakshandsamaren Liv.", ["person:Gro Årstad", "person:Liv"]],
+    ["Storesyster Shilan (17) har teke ansvar. Sønnen Ali (12 år) går på skolen. Mor Oslo (2) er ingen.", ["person:Shilan", "person:Ali"]],
     ["Hei alle sammen!", []],
     ["Hallo Bergen!", []],
     ["Kjære Kunde,", []],

@@ -108,7 +108,9 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
     }
     if (stor && !etter[1] && n.ord.length < 2) {
       const familien = /^familien$/iu.test(m[0]) && /^(?:[ \t]+\p{Ll}|[ \t]*[\p{P}]|[ \t]*$)/u.test(t.slice(n.e, Math.min(b.end, n.e + 3)));
-      if (!familien) continue;
+      // An age after the name makes it one (Storesyster Shilan (17) har teke ansvar).
+      const alder = /^[ \t]*\(\d{1,3}(?:[ \t]*år)?\)/u.test(t.slice(n.e, Math.min(b.end, n.e + 12)));
+      if (!familien && !alder) continue;
     }
     ta(n);
   }
