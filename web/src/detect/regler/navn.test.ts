@@ -231,6 +231,9 @@ describe("personnavn", () => {
     ["SAKSNOTAT – BARNEVERN OSLO", []],
     ["KLAGE – NAV VEST", []],
     ["KARL JOHANS GATE", []],
+    // «ETTERNAVN, FORNAVN» behind a label, the surname a place's name too; not behind a place's label or for a city.
+    ["Partshjelper: HOLE, EINAR", ["HOLE, EINAR"]],
+    ["Sted: VOSS, PER 1. MARS\nMøte: OSLO, PER 1. MARS", []],
     ["RAPPORT – PER MÅNED", []],
     ["RAPPORT – MICROSOFT TEAMS", []],
     // A hyphenated initial as PDF text gives it: with a minus sign, an en dash, a Unicode hyphen.

@@ -452,6 +452,8 @@ const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
+const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t]*$/u;
+const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
 const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const PRONOMEN_OG = reForan(`(?<![\\p{L}\\p{N}])(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?![\\p{L}\\p{N}'’-])`, "gud");
@@ -528,7 +530,10 @@ const regel67: Regel = (k) => {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
       for (const m of t.matchAll(SNUDD_VERSAL)) {
         const [e, f] = [stor(m[1]), stor(m[2])];
-        if (erKjentFornavn(f) && !erSted(e) && (navnebevis(e) > 0 || gardsnavnform(e))) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+        // Behind a label alone on its line's start the surname may be a place's name too (Partshjelper: HOLE, EINAR).
+        const lapp = ETIKETT_FORAN.exec(t.slice(Math.max(0, m.index - 40), m.index));
+        const bakLapp = lapp !== null && !STEDSLAPP.test(lapp[1]) && !STORBYER.has(liten(m[1]));
+        if (erKjentFornavn(f) && (bakLapp || !erSted(e)) && (navnebevis(e) > 0 || gardsnavnform(e) || bakLapp)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
       }
     }
     if (HAR_INITIAL.test(t)) {
