@@ -329,8 +329,10 @@ const delerEtternavn = (o: string) =>
   (erFornavn(o) || erSvaktFornavn(o) || erOrdliktFornavn(o)) && !erSted(o) && !erNavneordSomOrd(o) && !erKortStoppord(liten(o)) && !erVirksomhetsnavn(o);
 const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
 const CELLENAVN = new RegExp(`^${PAR}$`, "u");
-const KOMMALISTE = new RegExp(`(?:^|[\\n:])[ \\t]*(${PAR}(?:[ \\t]*,[ \\t]*${PAR})+(?:[ \\t]+og[ \\t]+${PAR})?)[ \\t]*(?=[.;\\n]|$)`, "gdu");
-const LEDD = new RegExp(PAR, "gu");
+// PAR written without a counted group: the web view's engine would search the whole text with this one in its slow interpreter.
+const PAR_I_LISTE = `${NAVNEORD}[ \\t]${NAVNEORD}(?:[ \\t]${NAVNEORD})?`;
+const KOMMALISTE = new RegExp(`(?:^|[\\n:])[ \\t]*(${PAR_I_LISTE}(?:[ \\t]*,[ \\t]*${PAR_I_LISTE})+(?:[ \\t]+og[ \\t]+${PAR_I_LISTE})?)[ \\t]*(?=[.;\\n]|$)`, "gdu");
+const LEDD = new RegExp(PAR_I_LISTE, "gu");
 // Among persons a given name that is also a word stands before a listed surname (Ante Somby, Jun-Jun Dizon).
 const leddAvNavn = (navn: string) => {
   const ord = navn.split(/[ \t]+/), siste = ord[ord.length - 1];
