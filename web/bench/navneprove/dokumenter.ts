@@ -21,7 +21,7 @@ const OPPHAV: Record<string, string> = {
   no: "norsk", sa: "samisk", sv: "svensk", da: "dansk", fi: "finsk", pl: "polsk", lt: "litauisk", so: "somalisk",
   ar: "arabisk", fa: "persisk", ku: "kurdisk", ti: "eritreisk", ta: "tamilsk", vi: "vietnamesisk", th: "thai",
   tl: "filippinsk", zh: "kinesisk", uk: "ukrainsk", tr: "tyrkisk", bs: "bosnisk", cl: "chilensk", en: "engelsk",
-  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk",
+  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk", bn: "bangladeshisk",
 };
 
 interface Dokument { slag: string; tekst: string }
@@ -1101,6 +1101,342 @@ Hilsen
 HR-rådgiver, Bring` },
 ];
 
+// The fourth set, written before the mends it led to and scored apart: kinds
+// and shapes the others lack (kindergarten notes, a match report with team
+// sheets, a judgment, a building permit with neighbours, an invitation in
+// «Etternavn, Fornavn» form, a phone list, a nynorsk referral, a quoted mail
+// thread, group comments, nynorsk local news, a probate certificate, an order
+// confirmation full of brands named after people).
+const FJERDE: Dokument[] = [
+  { slag: "barnehagenotat", tekst: `Dagsnotat – avdeling Blåbær, Lilleborg barnehage
+Fredag 7. februar
+
+Til stede: 14 barn. Borte: [Sander|no] (syk), [Hana|bs] (ferie i Sarajevo), [Thảo My|vi] (tannlege).
+Voksne: [Gry|no], [Abdiwali|so], [Lene Kristin|no] og vikar [Maribel Santos|tl].
+
+Formiddag
+Vi gikk tur til Sofienbergparken. [Liam|en] og [Ilyas|ar] fant en frossen dam og ville ikke gå hjem. [Nora B.|no] og [Nora S.|no] lekte «Bukkene Bruse» med [Ivo|bs]. [Abdiwali|so] hadde med seg sekken med tørre votter – takk til pappa til [Mio|sv] for ekstra votter!
+
+Lunsj
+Brødskiver med Synnøve Finden, leverpostei og agurk. [Elif|tr] spiste fire skiver! [Oskar|no] ville bare ha Nugatti.
+
+Sovetid
+[Jonatan|no] sov fra 12.15 til 13.40. [Aino|fi] sov ikke, hun hvilte med [Gry|no] i puterommet.
+
+Beskjeder til foresatte
+– [Sanders|no] mamma [Ingvild Haugen|no] ringte: han er tilbake mandag.
+– [Hana|bs] blir hentet av bestemor [Fadila Mujić|bs] på tirsdag. Hun har med legitimasjon.
+– Husk karneval på fastelavensøndag! Vi lager masker fra mandag. Kle gjerne barna ut som [Elsa|], Spiderman eller [Pippi|].
+– [Ilyas|ar] har fått utslett på hånden; [Abdiwali|so] har snakket med pappa [Karim Benali|ar].
+– Foreldremøte onsdag 19. februar kl. 18 i Troll-rommet. [Lene Kristin|no] sender innkalling på Kidplan.
+
+Hilsen [Gry|no], pedagogisk leder` },
+
+  { slag: "kamprapport", tekst: `Kamprapport: Kjelsås – Skeid 2–1 (1–0)
+Grefsen stadion, søndag 14. april, 3. divisjon avd. 1
+Dommer: [Ali Reza Mohammadi|fa] (Oslo FK). Tilskuere: 412.
+
+Kjelsås: 1 [Tobias Vangen|no] – 2 [Mathias Nordby|no], 4 [Kamil Zawadzki|pl], 5 [Abdi Nur|so] (k), 3 [Sindre Berg-Hansen|no] – 8 [Gustav Lindqvist|sv], 6 [Yonas Tesfay|ti], 10 [Emre Yıldız|tr] – 7 [Jonas Aa. Holm|no], 9 [Pablo Contreras|cl], 11 [Henrik Ødegaard|no].
+Innbyttere: 14 [Luka Ramić|bs] (for [Contreras|cl], 71.), 16 [Ola Kvisle|no] (for [Ødegaard|no], 85.).
+Skeid: 1 [M. Solheim|no] – 2 [A. Kaur|en], 5 [T. Eriksen|no], 4 [J. Petrov|uk], 3 [S. Mwangi|en] – 6 [D. Haile|ti], 8 [O. Bjerke|no] – 7 [K. Nguyen|vi], 10 [R. Salazar|cl], 11 [F. Ahmadi|fa] – 9 [E. Stabæk|no].
+
+Mål: 1–0 [Contreras|cl] (23.), 1–1 [Salazar|cl] (56., straffe), 2–1 [Yıldız|tr] (88.).
+Gule kort: [Zawadzki|pl], [Tesfay|ti] (Kjelsås); [Petrov|uk] (Skeid).
+
+Kampen
+Kjelsås styrte første omgang. [Pablo Contreras|cl] headet inn et innlegg fra [Lindqvist|sv] etter 23 minutter. Etter pause kom Skeid bedre med, og [Nur|so] felte [Kaur|en] i feltet. [Salazar|cl] satte straffen sikkert.
+
+Da alle ventet uavgjort, fikk [Emre|tr] ballen 20 meter fra mål og skrudde den i lengste hjørne.
+
+– Det var tidenes mål. Jeg så bare ballen gå inn, sa en glad [Yıldız|tr] etter kampen.
+
+Trener [Vegard Skogheim|no] var fornøyd med tre poeng før bortekampen mot Ullern på Ullern kunstgress.
+
+– Gutta ga alt. [Tobias|no] reddet oss to ganger i slutten, sa [Skogheim|no].
+
+Neste hjemmekamp: Kjelsås – Grorud, lørdag 27. april kl. 14.00. Kiosken drives av G14. Man of the match: [Emre Yıldız|tr], sponset av Sportsnett Grefsen.` },
+
+  { slag: "dom", tekst: `BERGEN TINGRETT
+DOM
+
+Avsagt: 2. oktober 2024
+Saksnr.: 24-045512TVI-TBER/02
+Dommer: tingrettsdommer [Svein-Erik Kråkenes|no]
+
+Saken gjelder: Krav om prisavslag etter kjøp av bolig
+
+Saksøker: [Lise Marie Hole|no], Nordre Toftesgate 3, 5038 Bergen
+Prosessfullmektig: advokat [Knut Ivar Brenden|no], Advokatfirmaet Schjødt AS
+Saksøkt: Byggmester Jensen AS, org.nr. 913 445 210
+Prosessfullmektig: advokat [Mirela Hadžiahmetović|bs], Advokatfirmaet Harris DA
+Partshjelper: [HOLE, EINAR|no]
+
+Sammendrag
+Saksøker kjøpte i mars 2023 en leilighet i Edvard Griegs vei 14 av Byggmester Jensen AS. Etter overtakelsen oppdaget [Hole|no] fukt i baderommet. Takstmann [Gintaras Vaitkus|lt] målte fukt i veggene og anslo utbedringskostnaden til 280 000 kroner.
+
+Saksøkte bestrider kravet. Daglig leder [Ole-Martin Jensen|no] forklarte at badet ble bygget i samsvar med byggteknisk forskrift. Han viste til rapporten fra [Vaitkus|lt], som etter hans syn ikke var utført etter NS 3600.
+
+Vitnet [Thi Thu Ha Nguyen|vi], som bodde i leiligheten under, forklarte at det hadde lekket vann gjennom taket hennes høsten 2023. Vitnet [Hassan Yusuf Dahir|so], rørlegger i Rørlegger Rasmussen AS, forklarte at sluket var feil montert.
+
+Rettens vurdering
+Retten legger til grunn forklaringen fra [Nguyen|vi] og [Dahir|so]. Det er ikke tvilsomt at badet hadde en mangel. [Jensens|no] anførsel om at fukten skyldtes saksøkers bruk, har ingen støtte i bevisene.
+
+Domsslutning
+1. Byggmester Jensen AS dømmes til å betale [Lise Marie Hole|no] 245 000 kroner innen to uker.
+2. Byggmester Jensen AS dømmes til å betale sakskostnader til [Lise Marie Hole|no] med 98 400 kroner.
+
+[Svein-Erik Kråkenes|no]` },
+
+  { slag: "byggesak", tekst: `Vedtak – rammetillatelse, tilbygg til enebolig
+Asker kommune, Plan og bygg
+Saksnr. 2024/18831   Saksbehandler: [Kristine Ødegård Lien|no]   Dato: 12.08.2024
+
+Tiltakshaver: [Piotr|pl] og [Agnieszka Sobczak|pl], Gamle Drammensvei 211, 1383 Asker
+Ansvarlig søker: Arkitektkontoret Lund & Slaatto AS v/ [Rolf Espen Tangen|no]
+Eiendom: gnr. 54 bnr. 211
+
+Nabovarsel er sendt til:
+– gnr. 54 bnr. 209: [Jon Inge Mæland|no] og [Astrid Mæland|no]
+– gnr. 54 bnr. 210: [Sabina Hodžić|bs]
+– gnr. 54 bnr. 214: Borettslaget Hvalstad Terrasse v/styreleder [Ragnhild Sæbø|no]
+– gnr. 54 bnr. 17: Asker kommune, Eiendom
+
+Merknader
+Det kom to merknader. [Hodžić|bs] mener tilbygget vil ta sol fra hennes uteplass om ettermiddagen. Familien [Mæland|no] mener at avstanden til felles grense er mindre enn fire meter.
+
+Ansvarlig søker har svart på merknadene i brev av 2. juli. [Tangen|no] viser til sol- og skyggediagram som viser at [Hodžićs|bs] uteplass får sol til kl. 17 også etter tiltaket.
+
+Vurdering
+Tiltaket er i samsvar med reguleringsplan for Hvalstad vest. Kommunen har vurdert merknadene og finner ikke at de gir grunn til å avslå søknaden. Målt avstand er 4,1 m.
+
+Vedtak
+Med hjemmel i plan- og bygningsloven § 20-1 gis rammetillatelse som omsøkt. Vedtaket kan påklages til Statsforvalteren i Oslo og Viken innen tre uker.
+
+Med hilsen
+[Kristine Ø. Lien|no]
+saksbehandler
+
+Kopi: [Jon Inge Mæland|no], [Sabina Hodžić|bs], Borettslaget Hvalstad Terrasse` },
+
+  { slag: "møteinnkalling", tekst: `Emne: Oppstartsmøte – nytt fagsystem barnevern
+Når: torsdag 5. september 2024 09:00–11:00 (UTC+01:00) Amsterdam, Berlin, Bern, Roma, Stockholm, Wien
+Hvor: Møterom Fridtjof Nansen, 4. etasje / Microsoft Teams-møte
+Arrangør: [Bakken, Solfrid|no]
+
+Obligatoriske deltakere: [Nguyen, Thi Thu Ha|vi]; [Berntsen, Ola Kristian|no]; [Abdirahman, Ifrah|so]; [Kowalczyk-Lund, Marta|pl]; [Ravndal, Tor Inge|no]; [Sivapalan, Kavitha|ta]; Arkiv
+Valgfrie deltakere: [Lindgren, Per-Olof|sv]; [Mendoza, Ricardo|cl]; [Haugland, Åse|no]; Kalender IT-drift
+
+Hei alle,
+
+Velkommen til oppstartsmøte for innføringen av nytt fagsystem. Leverandøren stiller med prosjektleder [Jussi Mäkinen|fi] og rådgiver [Aroha Williams|en].
+
+Agenda
+1. Velkommen v/[Solfrid|no]
+2. Status og fremdrift v/[Tor Inge|no]
+3. Migrering av data – [Kavitha|ta] og [Ricardo|cl] orienterer
+4. Opplæring – [Marta|pl] har laget plan for superbrukere
+5. Eventuelt
+
+[Ifrah|so] og [Ola Kristian|no] sender referat innen fredag. Husk at [Lindgren|sv] er på ferie til og med uke 36, så spørsmål om integrasjon går til [Haugland|no].
+
+Bli med i Microsoft Teams-møtet
+Møte-ID: 345 998 120 774
+Passord: 8fKq2Z
+
+Mvh
+[Solfrid Bakken|no]
+Seksjonsleder, Barneverntjenesten` },
+
+  { slag: "internkatalog", tekst: `INTERNKATALOG – Fjordlys Energi AS (per 1. mars 2025)
+
+Administrerende direktør
+  [ÅSHILD KVERNMO|no] ............ 913 44 120
+  Assistent: [Tuyet Lam|vi] ........ 913 44 121
+
+├── Økonomi og finans
+│     Leder: [Bård Iversen|no]              924 10 556
+│     Regnskap: [Wiktoria Zając|pl], [Juha Korhonen|fi]
+│     Lønn: [Sølvi Aune|no] (perm. til 1.8., vikar [Mehmet Aslan|tr])
+├── Marked og salg
+│     Leder: [Chiamaka Eze|en]              924 10 600
+│     Key account: [Gabriel Fuentes|cl], [Linnea Sjöberg|sv]
+│     Kundesenter: [Darius Kazlauskas|lt], [Halima Jibril|so], [Thomas Kirkeby|no]
+├── Drift
+│     Leder: [Nils Johan Eira|sa]           958 02 331
+│     Vakttelefon (døgn): 958 02 300
+│     Montører: [Ante Somby|sa], [Kjetil Bakkevold|no], [Ahmad Nazari|fa]
+└── HR
+      Leder: [Roza Ahmed|ku]                 924 10 700
+      Rådgiver: [Marisol Reyes-Bautista|tl]
+
+Sentralbord: 22 98 40 00 (hverdager 08–16)
+Møterom: Kristian Birkeland (2. etg.), Marie Curie (3. etg.), Solsiden (kantina)
+IT-brukerstøtte: Servicedesk, tlf. 22 98 40 90
+Verneombud: [Kjetil Bakkevold|no]
+Tillitsvalgt EL og IT Forbundet: [Halima Jibril|so]
+Bedriftshelsetjeneste: Avonova v/ dr. [Siri Holm|no]` },
+
+  { slag: "tilvising", tekst: `Tilvising til BUP Førde
+
+Frå: Fastlege [Eivind Tverberg|no], Naustdal legekontor
+Til: Barne- og ungdomspsykiatrisk poliklinikk, Helse Førde
+
+Gjeld: [Dara Rasul|ku], f. 2011
+Adresse: Myklebustvegen 8, 6817 Naustdal
+Føresette: mor [Nasrin Karimi|fa], far [Hiwa Rasul|ku]. Tolk på kurdisk sorani er ønskt.
+
+Problemstilling
+[Dara|ku] er ein 13 år gammal gut som har budd i Noreg sidan 2017. Familien kom frå Erbil via Tyrkia. Mor fortel at [Dara|ku] har hatt mareritt og sove dårleg sidan hausten, etter at morbroren [Saman Karimi|fa] døydde i Irak. Han har vore borte frå skulen 22 dagar dette halvåret.
+
+Kontaktlærar [Synnøve Elvebakk|no] ved Naustdal ungdomsskule skildrar ein stille gut som trekkjer seg frå venene. Helsesjukepleiar [Gro Årstad|no] har hatt fem samtalar med han. Storesyster [Shilan|ku] (17) har teke mykje ansvar heime.
+
+Tidlegare
+Ingen kjende somatiske sjukdomar. Astma i barneåra, brukte Ventoline. Vaksinert etter programmet.
+
+Vurdering
+Eg vurderer at [Dara|ku] treng utgreiing for posttraumatisk stressliding og depresjon. Mor og far ønskjer hjelp og har samtykt til tilvisinga. [Rasul|ku] (far) kan kontaktast på telefon 948 33 102 på dagtid.
+
+Venleg helsing
+[Eivind Tverberg|no]
+fastlege` },
+
+  { slag: "e-post med sitat", tekst: `Fra: [Jana Horvat|bs] <jana.horvat@nordkapp-shipping.no>
+Til: Arkiv <arkiv@nordkapp-shipping.no>; [Mikael Johansson|sv] <mikael.johansson@nordkapp-shipping.no>
+Emne: Re: Mannskapsliste MS «Polarlys»
+
+Hei [Mikael|sv],
+
+Ser bra ut. Legg til at [Rey Villanueva|tl] mønstrer av i Hammerfest 14. juni og at [Bui Van Long|vi] tar over som matros.
+
+[Jana|bs]
+
+--
+[Jana Horvat|bs]
+Mannskapskoordinator | Nordkapp Shipping AS
+Mob: +47 941 22 507
+
+On Mon, 10 Jun 2024 at 08:14, [Mikael Johansson|sv] <mikael.johansson@nordkapp-shipping.no> wrote:
+> Hei [Jana|bs],
+>
+> Her er utkastet til mannskapslisten for neste tur:
+>
+> Kaptein: [Arvid Mathisen|no]
+> Styrmann: [Oleksandr Tkachenko|uk]
+> Maskinist: [Rimantas Jankauskas|lt]
+> Matroser: [Rey Villanueva|tl], [Jun-Jun Dizon|tl], [Ayodele Bankole|en]
+> Kokk: [Ingunn Skjævesland|no]
+>
+> [Tkachenko|uk] har ikke fornyet helseattesten ennå, jeg purrer ham i dag.
+> [Rimantas|lt] vil gjerne ha fri rundt sankthans.
+>
+> Mvh
+> [Mikael|sv]
+>
+>> Den fre. 7. juni 2024 kl. 15:30 skrev [Jana Horvat|bs] <jana.horvat@nordkapp-shipping.no>:
+>> Kan du sende meg mannskapslisten før helgen? [Arvid|no] trenger den til Sjøfartsdirektoratet.
+>> Hilsen [Jana|bs]` },
+
+  { slag: "gruppekommentarer", tekst: `Grendelaget Tangen – åpen gruppe
+
+[Hildegunn Tangen Ruud|no] · 3 t
+Noen som har sett en grå katt med rødt halsbånd rundt Tangen skole? Han heter [Pelle|] og har vært borte siden fredag. Ring meg på 915 02 488 🙏
+
+  [Vidar Knutsen|no]
+  Tror jeg så ham ved Joker på Tangen i går kveld!
+  Liker · Svar · 2 t
+
+    [Hildegunn Tangen Ruud|no]
+    [Vidar|no] takk!! Går dit nå
+    Liker · Svar · 2 t
+
+  [Nomvula Dlamini|en]
+  Del gjerne i «Savnet dyr Akershus» også. [Astrid Hagen|no] som driver den gruppa er kjempeflink.
+  Liker · Svar · 1 t
+
+  [Reza Tavakoli|fa]
+  Sjekk garasjene i Ole Bulls vei, katter liker å gjemme seg der. Vår katt Simba var borte i fire dager i fjor 😅
+  Liker · Svar · 1 t
+
+  [Karoliina Virtanen|fi]
+  Jeg og [Aleksi|fi] går en runde langs Nordbyveien nå
+  Liker · Svar · 40 min
+
+  [Hildegunn Tangen Ruud|no]
+  OPPDATERING: katten er funnet! Tusen takk til [vidar|no], [reza|fa] og [karoliina|fi] som hjalp meg å lete. Og takk til [Nomvula|en] for tipset 💕
+  Liker · Svar · 12 min` },
+
+  { slag: "lokalavis nynorsk", tekst: `Nytt kulturhus opna i Ørsta
+
+Laurdag vart den nye storstova i Ivar Aasen-tunet opna for fullt hus. Ordførar [Sigbjørn Rørvik|no] (Sp) klypte snora saman med den eldste innbyggjaren i kommunen, [Kristofa Bjørdal|no] (101).
+
+– Dette er ein draum som går i oppfylling. Eg har venta på dette sidan eg var ung, seier [Bjørdal|no].
+
+Kulturleiar [Nhung Vo|vi] fortel at programmet for hausten alt er klart.
+
+– Vi får besøk av både Kaizers Orchestra og [Sissel|], og Ørsta mållag skipar til Dei nynorske festspela i juni, seier [Vo|vi].
+
+Blant publikum var [Ahmad Rezai|fa] og kona [Zahra|fa], som kom til Ørsta som flyktningar i 2016.
+
+– Vi har gått på norskkurs i det gamle kulturhuset. No kan borna våre spele i skulekorpset her, seier [Rezai|fa].
+
+Rektor ved Ørsta vidaregåande skule, [Ranveig Hjelmeland Furseth|no], meiner huset vil løfte heile regionen. [Joakim Ekström|sv] frå Volda, som er ny dirigent for Ørsta Brass, er einig.
+
+– Akustikken er i verdsklasse, seier [Ekström|sv], som tidlegare har spela i Göteborgs symfoniker.
+
+Ikkje alle er nøgde. Nabo [Per Oddvar Hovden|no] meiner parkeringa er for dårleg.
+
+– Eg har sendt klage til kommunen. Når det er konsert, står bilane heilt ned til Holmegata, seier [Hovden|no].
+
+[Rørvik|no] lovar at kommunen skal sjå på saka. Opningsveka held fram med olsokkonsert og barneteater fram til søndag.` },
+
+  { slag: "skifteattest", tekst: `SKIFTEATTEST
+Nord-Troms og Senja tingrett
+
+Avdøde: [Ragna Elise Pedersen|no], født 3. januar 1938, død 22. mai 2024
+Siste bopel: Tromsø
+
+Avdøde var enke etter [Hans Olaf Pedersen|no], død 2011.
+
+Arvinger etter loven:
+1. [Bente Pedersen Lorentzen|no], datter, Tromsø
+2. [Geir Arne Pedersen|no], sønn, Kirkenes
+3. [Siv Anita Pedersen Mahmoud|no], datter, Oslo
+4. [Ingrid Pedersen|no] og [Eskil Pedersen|no], barnebarn etter avdøde sønn [Kjell Pedersen|no] (død 2019)
+
+Arvingene har påtatt seg gjeldsansvaret og overtar boet til privat skifte. Fullmektig for arvingene er [Geir Arne Pedersen|no], som også har fullmakt fra [Bente|no] og [Siv Anita|no].
+
+Retten har ikke opplysninger om testament. [Tarek Mahmoud|ar], ektefelle til [Siv Anita|no], har ikke arverett etter loven. Samboer av avdøde sønn, [Máret Inga Somby|sa], har heller ikke arverett.
+
+Skifteattesten gir arvingene rett til å råde over boet, også overfor DNB og Statens kartverk.
+
+Tromsø, 18. juni 2024
+
+[Anne-Grethe Solli|no]
+førstekonsulent` },
+
+  { slag: "ordrebekreftelse", tekst: `Ordrebekreftelse #NO-558201
+Takk for bestillingen, [Emilie|no]!
+
+Kunde: [Emilie Østby|no]
+Leveringsadresse: [Emilie Østby|no] c/o [Tanvir Hossain|bn], Jens Bjelkes gate 64, 0652 Oslo
+Leveringsmåte: PostNord, hentested Kiwi Tøyen
+
+Varer
+1 × Tommy Hilfiger Essential genser, marine, str. M ........ 899,00
+1 × Levi's 501 Original, 30/32 ............................. 1 099,00
+2 × Calvin Klein boksershorts, 3-pk ........................ 798,00
+1 × Hugo Boss Bottled EDT 100 ml ........................... 1 249,00
+1 × Helly Hansen Crew Midlayer jakke ....................... 1 799,00
+1 × Ralph Lauren piké, hvit, str. S ........................ 1 199,00
+
+Sum: 7 043,00   Herav mva.: 1 408,60
+Betalt med Vipps
+
+Gavebeskjed: «Gratulerer med dagen, [Martin|no]! Klem fra [Emilie|no] og [Tanvir|bn]»
+
+Har du spørsmål? Kontakt kundeservice ved [Sunniva|no] eller [Ibrahim|ar] på chat, hverdager 8–20. Returfrist 30 dager (til 15. januar ved julehandel). Ordren sendes fra lageret vårt i Jönköping innen to virkedager.` },
+];
+
 const ukjent = (ord: string) => {
   const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
   return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
@@ -1153,13 +1489,15 @@ function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
   return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
 }
 
-const ALLE = [...DOKUMENTER, ...NYE, ...USETTE, ...TREDJE];
-const perSett = new Map<string, Telling>();
+const ALLE = [...DOKUMENTER, ...NYE, ...USETTE, ...TREDJE, ...FJERDE];
+const perSett = new Map<string, Telling>(), perSettFunn = new Map<string, Telling>();
+const falskePerSett = new Map<string, Falske>();
 const sett = (nr: number) =>
   nr < DOKUMENTER.length ? "første 32 (rettet etter)"
     : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting"
     : nr < DOKUMENTER.length + NYE.length + USETTE.length ? "5 usette (ikke rettet etter)"
-    : "10 i tredje sett";
+    : nr < DOKUMENTER.length + NYE.length + USETTE.length + TREDJE.length ? "10 i tredje sett"
+    : "12 i fjerde sett";
 for (const [nr, d] of ALLE.entries()) {
   const b = bygg(d.tekst);
   const ordtall = ordAv(b.tekst);
@@ -1171,6 +1509,7 @@ for (const [nr, d] of ALLE.entries()) {
   const dektFunn = dekning(b.tekst, personer), dektKopi = dekning(b.tekst, kopi.byttet);
   for (const { s, e, navn } of b.spenn) {
     tell(iFunn, "personfunn", dektFunn(s, e));
+    tell(perSettFunn, sett(nr), dektFunn(s, e));
     const t = dektKopi(s, e);
     tell(perSlag, d.slag, t);
     tell(perOpphav, navn.opphav, t);
@@ -1184,6 +1523,9 @@ for (const [nr, d] of ALLE.entries()) {
     const t = falske.get(k)!, før = t.eksempler.length;
     tellFalske(t, b.tekst, p, merket);
     for (let j = før; j < t.eksempler.length; j++) t.eksempler[j] = `${nr}:${t.eksempler[j]}`;
+    const nøkkel = `${sett(nr)}, ${k}`;
+    if (!falskePerSett.has(nøkkel)) falskePerSett.set(nøkkel, { ord: 0, falske: 0, eksempler: [] });
+    tellFalske(falskePerSett.get(nøkkel)!, b.tekst, p, merket);
   }
 }
 
@@ -1194,10 +1536,12 @@ skrivTabell("Opphav", perOpphav, 24);
 skrivTabell("Leksikon", perKjent, 24);
 skrivTabell("Form", perForm, 24);
 skrivTabell("Sett", perSett, 32);
+skrivTabell("Sett, bare personfunnene", perSettFunn, 32);
 skrivSum(sum);
 const f = iFunn.get("personfunn")!;
 console.log(`Bare personfunnene: ${((100 * f.hele) / f.navn).toFixed(1)} % hele`);
 skrivFalske(falske, 24);
+skrivFalske(falskePerSett, 44);
 if (process.argv.includes("--vis")) {
   const nr = Number(process.argv[process.argv.indexOf("--vis") + 1]);
   const b = bygg(ALLE[nr].tekst);

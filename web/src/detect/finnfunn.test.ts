@@ -166,6 +166,13 @@ describe("names as they are written", () => {
     // Four words from a known given name to a listed surname; a place between them ends the name.
     ["Vitner: 2. Thi Thu Ha Nguyen (22), student.", ["Thi Thu Ha Nguyen"]],
     ["Anne Lise Marie Berg kom, og Kari Nordmann Oslo Berg ringte.", ["Anne Lise Marie Berg", "Kari Nordmann"]],
+    // A role word before the four, as a witness list writes them.
+    ["Vitnet Thi Thu Ha Nguyen, som bodde i leiligheten under, forklarte seg.", ["Thi Thu Ha Nguyen"]],
+    // A brand or band named after a person, and a meeting room named after one, beside the people of the text.
+    ["1 × Tommy Hilfiger Essential genser\n1 × Levi's 501 Original\nKunde: Emilie Østby", ["Emilie Østby"]],
+    ["Brødskiver med Synnøve Finden. Jakke fra Helly Hansen, konsert med Kaizers Orchestra.", []],
+    ["Hvor: Møterom Fridtjof Nansen, 4. etasje\nMøterom: Kristian Birkeland (2. etg.), Marie Curie (3. etg.)", []],
+    ["Kari Hansen kom i rom 12 med Per Olsen, og møterommet ble booket av Ola Nordmann.", ["Kari Hansen", "Per Olsen", "Ola Nordmann"]],
     // A chat log: handles behind time stamps and given names in lower case.
     ["[09:12] siv: har du snakka med ola om vakta?\n[09:13] Mats: nei, ring ola i morgen du\n[09:13] siv: ok. farhad sa han kunne ta kveldsvakta",
       ["siv", "ola", "Mats", "ola", "siv", "farhad"]],

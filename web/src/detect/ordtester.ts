@@ -75,6 +75,26 @@ export const PRODUKTNAVN = sett(`microsoft office word excel powerpoint outlook 
 
 export const erProduktnavn = (ord: string): boolean => PRODUKTNAVN.has(liten(ord.trim()));
 
+// Brands and bands named after a person: where one stands, it names no one (a jacket from Helly Hansen).
+const VAREMERKER = new RegExp(`(?<![\\p{L}])(?:${[
+  "helly hansen", "hugo boss", "tommy hilfiger", "calvin klein", "ralph lauren", "synnøve finden", "kari traa", "levi['’]?s", "michael kors",
+  "marc jacobs", "tom ford", "tom tailor", "giorgio armani", "emporio armani", "yves saint laurent", "karl lagerfeld", "ole henriksen",
+  "jack daniel['’]?s", "johnnie walker", "jim beam", "captain morgan", "aston martin", "alfa romeo", "ted baker", "paul smith",
+  "victoria['’]?s secret", "jean paul gaultier", "kaizers orchestra", "ben & jerry['’]?s", "dr\\. martens",
+].join("|")})(?![\\p{L}])`, "giu");
+// A meeting room named after a person (Møterom Fridtjof Nansen; Møterom: Kristian Birkeland (2. etg.), Marie Curie).
+const ROMORD = /(?<![\p{L}])(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \t]*:)?[ \t]+|rom[ \t]*:[ \t]*)/giu;
+const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
+
+/** A person-shaped span that is a brand, or a room's name where rooms are given. */
+export function erTingMedNavn(tekst: string, s: number, e: number): boolean {
+  const fra = Math.max(0, s - 40);
+  for (const m of tekst.slice(fra, e + 30).matchAll(VAREMERKER)) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
+  const linje = tekst.slice(Math.max(0, tekst.lastIndexOf("\n", s - 1) + 1, s - 200), s);
+  for (const m of linje.matchAll(ROMORD)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
+  return false;
+}
+
 /** Every word of the text (split at blanks and hyphens) is a product name. */
 export function erProduktnavnFrase(tekst: string): boolean {
   const ord = tekst.split(/[\s\-]+/).filter(Boolean);

@@ -30,6 +30,12 @@ describe("listenavn", () => {
     // A weak given name capitalised in a chat log is the person; a place, a word or a label is not.
     ["[22:01] tor.h: kan ikke\n[22:10] mikael.virtanen: Hamza er syk i dag\n[22:11] admin: Mali og Turbo er stengt\n[22:12] system: Lager er fullt",
       [], ["person:tor.h", "person:mikael.virtanen", "person:Hamza"]],
+    // A name no list holds written in lower case where a person stands (the subject of a verb, after ring or spør),
+    // and the given name of a person of the text written in lower case; a word, a filler or a place is none.
+    ["[09:12] siv: ok. farhad sa han kan hvis nimmi tar dagen\n[09:13] Mats: nimmi er på ferie. spør xiomara da\n[09:14] siv: sorry er sent, haha. ring bestemor og oslo er stengt",
+      [], ["person:siv", "person:farhad", "person:nimmi", "person:Mats", "person:nimmi", "person:xiomara", "person:siv"]],
+    ["12.03.2024, 07:58 - Fatuma: Hamza er syk\n12.03.2024, 08:02 - Kristine Lie: god bedring til Hamza\n12.03.2024, 08:05 - Fatuma: ok hamza gleder seg\n12.03.2024, 08:06 - Kristine Lie: fint",
+      ["Hamza", "Hamza"], ["person:Fatuma", "person:Kristine Lie", "person:Fatuma", "person:hamza", "person:Kristine Lie"]],
     ["kl 07:30 Levering: pakke kom\nkl 08:00 Henting: ingen\nkl 09:00 Merknad: ring ola", [], []],
     ["Vi må ringe ola i morgen og hilse ingrid.", [], []],
     ["12.03.2024, 07:58 - Fatuma: God morgen\n12.03.2024, 08:02 - Kristine Lie: Takk\n12.03.2024, 08:05 - Fatuma: kan du?\n12.03.2024, 08:06 - Kristine Lie: Ja",
@@ -60,6 +66,14 @@ describe("listenavn", () => {
     ["Se punkt 3\n- Oversikt", [], []],
     ["Til stede: Kari Hansen, Per Olsen, Lise og Trond.", ["Kari Hansen", "Per Olsen"], ["person:Lise", "person:Trond"]],
     ["Til stede: Kari Hansen, Salg og Marked.", ["Kari Hansen"], []],
+    // A comma list behind a label, two of its items persons: the first item and one between, a word-like given name before a listed surname.
+    ["Montører: Ante Somby, Kjetil Bakkevold, Ahmad Nazari", ["Kjetil Bakkevold", "Ahmad Nazari"], ["person:Ante Somby"]],
+    ["Matroser: Rey Villanueva, Jun-Jun Dizon, Ayodele Bankole", ["Rey Villanueva", "Dizon", "Ayodele Bankole"], ["person:Jun-Jun Dizon"]],
+    ["Vi besøkte: Grand Canyon, Kari Hansen, Ola Nordmann", ["Kari Hansen", "Ola Nordmann"], []],
+    ["Til stede: Sentrum Legesenter, Kari Hansen, Ola Nordmann, Nav Oslo", ["Kari Hansen", "Ola Nordmann"], []],
+    // A comment thread: a name alone opening a block, indented as two authors that are persons; not a place or common words.
+    ["  Vidar Knutsen\n  Tror jeg så ham.\n\n  Nomvula Dlamini\n  Del gjerne.\n\n  Reza Tavakoli\n  Sjekk garasjene.\n\n  Grand Canyon\n  Flott tur.\n\n  Salg Og Marked\n  Ring oss.",
+      ["Vidar Knutsen", "Reza Tavakoli"], ["person:Nomvula Dlamini"]],
     // Numbered and bulleted lists of names.
     ["Deltakere:\n1. Sárá Näkkäläjärvi\n2. Tesfay Ghebremeskel\n3. Hodan Warsame", [], ["person:Sárá Näkkäläjärvi", "person:Tesfay Ghebremeskel", "person:Hodan Warsame"]],
     ["Påmeldte\n- R. Bakkevig\n- NILS SOMBI\n- Strand, Ingrid\n- Pieter van Dijk", [], ["person:R. Bakkevig", "person:NILS SOMBI", "person:Strand, Ingrid", "person:Pieter van Dijk"]],

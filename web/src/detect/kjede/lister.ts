@@ -8,7 +8,7 @@ import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erS
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn";
-import { Tillegg, navnelikt, overlappsok } from "./felles";
+import { Tillegg, navnelikt, overlappende, overlappsok } from "./felles";
 import { reForan, treff } from "../regler/ramme";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
@@ -52,6 +52,9 @@ const SMA_TALER = new RegExp(`^[ \\t]*${TIDSMERKE}(\\p{Ll}{3,}(?:[._]\\p{Ll}+)?)
 const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TALER.source, "du");
 const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
 // The accounts a chat tool speaks with itself.
+// Before the word a conjunction or a verb that takes a person, or after it a verb (… hvis nimmi tar dagen).
+const SMA_FORAN = /(?<![\p{L}])(?:hvis|om|at|og|men|når|fordi|så|til|med|spør|ring|hils|takk|sms|send)[ \t]+$/u;
+const SMA_ETTER = /^[ \t]+(?:er|har|tar|sa|skal|kan|kommer|jobber|gleder|blir|var|må|vil|fikk|sier|spør)(?![\p{L}])/u;
 const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
 const STORT_CHATORD = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
 const SMATT = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
@@ -78,6 +81,14 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const dekket = overlappsok(personer);
   const alle = linjer(tekst);
   const vike = new Set<Funn>();
+  // A list item as a person; a part of the name read alone (the given name) gives way to the whole item.
+  const overFunn = overlappende(funn);
+  const heltPunkt = (s: number, e: number) => {
+    const over = overFunn(s, e);
+    if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
+      if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
+    } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+  };
   // 1. Surname, Given lines.
   const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
   if (snudde.length >= 3 && snudde.filter((l) => dekket(...innhold(l))).length >= 2) {
@@ -124,6 +135,20 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (erVirksomhetsnavn(l.tekst) || ord.some((o) => ikkeNavnISted(o) || erAvdelingsord(o))) return;
     t.legg("person", tekst, s, e, 0.7);
   });
+  // 2a. A line of a name alone, indented as two lines of names alone that are persons (the authors of a comment thread).
+  const innrykk = (l: Linje) => l.tekst.length - l.tekst.trimStart().length;
+  const personinnrykk = new Map<number, number>();
+  alle.forEach((l, i) => { if (erPersonlinje[i] && NAVNELINJE.test(l.tekst)) personinnrykk.set(innrykk(l), (personinnrykk.get(innrykk(l)) ?? 0) + 1); });
+  if (personinnrykk.size) {
+    alle.forEach((l, i) => {
+      if (erPersonlinje[i] || !NAVNELINJE.test(l.tekst) || (personinnrykk.get(innrykk(l)) ?? 0) < 2) return;
+      // It opens a block, and text that is no name follows it.
+      const neste = alle[i + 1]?.tekst ?? "";
+      if ((i > 0 && alle[i - 1].tekst.trim() !== "") || neste.trim() === "" || NAVNELINJE.test(neste)) return;
+      const [s, e] = innhold(l);
+      if (!dekket(s, e) && leddAvNavn(tekst.slice(s, e))) t.legg("person", tekst, s, e, 0.7);
+    });
+  }
   // 2b. A numbered or bulleted list of names: a run of three or more items
   // under a heading that names people, or where a third of the items are
   // already persons or start with a known first name.
@@ -145,12 +170,8 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
         const snudd = navn.includes(",") && medFornavn;
         const godtOrd = (o: string, k: number) => listeord(o) || (medFornavn && !ikkeNavnISted(somOrd(o))) || (snudd && k === 0 && !erVanligOrd(somOrd(o)));
         if (erVirksomhetsnavn(navn) || !ord.every(godtOrd) || ord.some(erAvdelingsord)) continue;
-        const s = l.start + l.tekst.lastIndexOf(navn), e = s + navn.length;
-        // A part of the name read alone (the given name) gives way to the whole item.
-        const over = funn.filter((f) => f.start < e && s < f.end);
-        if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
-          if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
-        } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+        const s = l.start + l.tekst.lastIndexOf(navn);
+        heltPunkt(s, s + navn.length);
       }
     }
     i = j;
@@ -182,6 +203,8 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const ord = storForbokstav(forsteDel(navn));
     return /^\p{Ll}/u.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
   };
+  const chatSok = overlappsok(chatlinjer.map((l) => ({ start: l.start, end: l.end })));
+  const iChatlinje = (i: number) => chatSok(i, i + 1);
   if (chattalere.filter(({ m }) => kjentTaler(m![1])).length >= 2) {
     // The given names of those who speak, to be found where the others write them (takk yusra, Tor du må signere).
     const talernavn = new Set<string>();
@@ -192,9 +215,19 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
       talernavn.add(liten(forsteDel(m![1])));
     }
+    // The given names of the text's persons, written in lower case in the log (Hamza er syk … hamza gleder seg).
+    for (const p of personer) {
+      const forste = liten(p.text.split(/[\s,]+/)[0]);
+      if (/^\p{L}{3,}$/u.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
+    }
     for (const m of treff(SMATT, tekst)) {
       const ord = storForbokstav(m[0]);
       if (talernavn.has(m[0]) && !erVanligOrd(ord)) t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+      // A word no list or dictionary holds where a person stands: the subject of a verb, or after ring, spør, hils, til (nimmi er på ferie).
+      else if (ukjentSmaTaler(m[0]) && iChatlinje(m.index) &&
+        (SMA_FORAN.test(tekst.slice(Math.max(0, m.index - 12), m.index)) || SMA_ETTER.test(tekst.slice(m.index + m[0].length, m.index + m[0].length + 10)))) {
+        t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
+      }
       if (!erFornavn(ord) || erOrdliktFornavn(ord) || erNavneordSomOrd(ord) || erTvetydigNavn(ord) || erVanligOrd(ord) || erSted(ord) || erKortStoppord(m[0])) continue;
       t.legg("person", tekst, m.index, m.index + m[0].length, 0.7);
     }
@@ -273,6 +306,18 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const navn = tekst.slice(s, e);
     if (CELLENAVN.test(navn) && parAvNavn(navn)) t.legg("person", tekst, s, e, 0.7);
   });
+  // 9. The items of a comma list behind a label or opening its line, half of them and two at least persons
+  // (Montører: Ante Somby, Kjetil Bakkevold, Ahmad Nazari).
+  if (personer.length >= 2) {
+    for (const m of tekst.matchAll(KOMMALISTE)) {
+      const [ls] = m.indices![1];
+      const ledd = [...m[1].matchAll(LEDD)].map((x) => ({ s: ls + x.index, e: ls + x.index + x[0].length }));
+      const hel = ledd.map((x) => overFunn(x.s, x.e).some((f) => f.type === "person" && f.start <= x.s && f.end >= x.e));
+      const personledd = hel.filter(Boolean).length;
+      if (personledd < 2 || 2 * personledd < ledd.length) continue;
+      ledd.forEach((x, i) => { if (!hel[i] && leddAvNavn(tekst.slice(x.s, x.e))) heltPunkt(x.s, x.e); });
+    }
+  }
   const ut = t.resultat();
   return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
 }
@@ -285,6 +330,15 @@ const delerEtternavn = (o: string) =>
   (erFornavn(o) || erSvaktFornavn(o) || erOrdliktFornavn(o)) && !erSted(o) && !erNavneordSomOrd(o) && !erKortStoppord(liten(o)) && !erVirksomhetsnavn(o);
 const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
 const CELLENAVN = new RegExp(`^${PAR}$`, "u");
+// PAR written without a counted group: the web view's engine would search the whole text with this one in its slow interpreter.
+const PAR_I_LISTE = `${NAVNEORD}[ \\t]${NAVNEORD}(?:[ \\t]${NAVNEORD})?`;
+const KOMMALISTE = new RegExp(`(?:^|[\\n:])[ \\t]*(${PAR_I_LISTE}(?:[ \\t]*,[ \\t]*${PAR_I_LISTE})+(?:[ \\t]+og[ \\t]+${PAR_I_LISTE})?)[ \\t]*(?=[.;\\n]|$)`, "gdu");
+const LEDD = new RegExp(PAR_I_LISTE, "gu");
+// Among persons a given name that is also a word stands before a listed surname (Ante Somby, Jun-Jun Dizon).
+const leddAvNavn = (navn: string) => {
+  const ord = navn.split(/[ \t]+/), siste = ord[ord.length - 1];
+  return parAvNavn(navn) || (erEtternavn(siste) && !ikkeNavnISted(siste) && !erVirksomhetsnavn(navn) && ord.every((o) => !erSted(o) && !erProduktnavn(o) && !erAvdelingsord(o)));
+};
 /** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */
 const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
 

@@ -94,6 +94,8 @@ describe("personJustering", () => {
     ["Per Olav Isaksen (Frp) spurte om saken.", ["Olav Isaksen"], ["person:Per Olav Isaksen"]],
     ["Liv Hansen kom.", ["Hansen"], ["person:Hansen"]],
     ["Håp Kristin Sæbø", ["Kristin Sæbø"], ["person:Kristin Sæbø"]],
+    // An imperative opening the sentence is no given name.
+    ["Ring Åsmund Vetlesen etter møtet.", ["Åsmund Vetlesen"], ["person:Åsmund Vetlesen"]],
     // A second-tier given name before a name of two words.
     ["Representanten Elle Márjá Eira (Sp) foreslo det.", ["Márjá Eira"], ["person:Elle Márjá Eira"]],
     ["Dessuten Márjá Eira foreslo det.", ["Márjá Eira"], ["person:Márjá Eira"]],

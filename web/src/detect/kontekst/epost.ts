@@ -3,6 +3,8 @@
 // The names are kept with the run for the mail-header pass after the base pass.
 import type { RaaFunn } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
+import { erEtternavn, erFornavn } from "../leksikon";
+import { iOrdboka } from "../ordbok";
 import { erAvsenderord, erPartikkel } from "../ordtester";
 import { lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 
@@ -36,7 +38,8 @@ function passer(ord: string[], adresse: string | undefined, vendt: boolean, paVe
   if (navnIDomene(ord, domene)) return false;
   if (vendt || paVegne) return true;
   const iLokal = (w: string) => varianter(w).some((v) => v.length >= 2 && lokal.includes(v));
-  if (ord.length === 1) return iLokal(ord[0]);
+  // A mailbox named for what it holds (Arkiv <arkiv@…>, Kalender) is no person; a name that is also a word is.
+  if (ord.length === 1) return iLokal(ord[0]) && (erFornavn(ord[0]) || erEtternavn(ord[0]) || !iOrdboka(liten(ord[0])));
   if (ord.some(iLokal) || FRIPOST.test(domene)) return true;
   const a = bret(ord[0])[0];
   const z = bret(ord[ord.length - 1])[0];

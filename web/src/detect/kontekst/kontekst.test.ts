@@ -99,6 +99,10 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Hansen-familien kommer.", ["person:Hansen"]],
     ["Hun kom med mannen (Per).", ["person:Per"]],
     ["Kari (datter) er syk.", ["person:Kari"]],
+    // Nynorsk kin words and the compounds of siblings and grandparents.
+    ["Han bur med storesyster Shilan og mora. Ho har snakka med dottera Hiwa og morbroren Saman.", ["person:Shilan", "person:Hiwa", "person:Saman"]],
+    ["Helsesjukepleiar Gro Årstad har hatt fem samtalar med sakshandsamaren Liv.", ["person:Gro Årstad", "person:Liv"]],
+    ["Storesyster Shilan (17) har teke ansvar. Sønnen Ali (12 år) går på skolen. Mor Oslo (2) er ingen.", ["person:Shilan", "person:Ali"]],
     ["Hei alle sammen!", []],
     ["Hallo Bergen!", []],
     ["Kjære Kunde,", []],
@@ -146,6 +150,8 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["From: Kari <kari@firma.no>\nSubject: Hei", ["person:Kari"]],
     ["Fra: Kundeservice <post@firma.no>\nEmne: Ordre", []],
     ["Fra: Kari <post@firma.no>\nEmne: Ordre", []],
+    // A mailbox named for what it holds, beside a one-word name that is also a word.
+    ["Til: Arkiv <arkiv@firma.no>; Kalender <kalender@firma.no>; Berg <berg@firma.no>\nEmne: Liste", ["person:Berg"]],
     ["Fra: Hansen Bygg <post@hansenbygg.no>\nEmne: Tilbud", []],
     ["Fra: Microsoft Teams <noreply@email.teams.microsoft.com>\nEmne: Møte", []],
     ["Fra: Kari Nordmann <kari.nordmann@firma.no>\nEmne: Svar\n\nHi Ola,\nbra.\n\nMvh\nKari", [

@@ -27,7 +27,10 @@ const HILSEN = reForan(
   "gud",
 );
 const SLEKT =
-  "mor|moren|far|faren|mamma|pappa|bror|broren|søster|søsteren|sønn|sønnen|datter|datteren|ektefellen?|ektemann(?:en)?|kone|kona|konen|samboer(?:en)?|barnet|eleven|pasienten|klienten|kollega(?:en)?|tolk(?:en)?|verge(?:n)?|fastlege(?:n)?|lege(?:n)?|sykepleier(?:en)?|saksbehandler(?:en)?|kontaktlærer(?:en)?|tannlege(?:n)?|fysioterapeut(?:en)?|psykolog(?:en)?|jordmor|helsesykepleier|vaktmester(?:en)?|trener(?:en)?|megler(?:en)?|familien";
+  "mor|moren|far|faren|mamma|pappa|bror|broren|søster|søsteren|sønn|sønnen|datter|datteren|ektefellen?|ektemann(?:en)?|kone|kona|konen|samboer(?:en)?|barnet|eleven|pasienten|klienten|kollega(?:en)?|tolk(?:en)?|verge(?:n)?|fastlege(?:n)?|lege(?:n)?|sykepleier(?:en)?|saksbehandler(?:en)?|kontaktlærer(?:en)?|tannlege(?:n)?|fysioterapeut(?:en)?|psykolog(?:en)?|jordmor|helsesykepleier|vaktmester(?:en)?|trener(?:en)?|megler(?:en)?|familien" +
+  // Nynorsk forms, and the compounds of siblings and grandparents.
+  "|syster|systera|dotter|dottera|sonen|mora|sambuar(?:en)?|(?:store|lille|vesle)(?:søster|syster|bror)|(?:mor|far)(?:mor|far|bror|broren)|bestemor|bestefar|tante|onkel" +
+  "|(?:helse)?sjukepleiar(?:en)?|kontaktlærar(?:en)?|sakshandsamar(?:en)?";
 const SLEKTORD = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
 const SLEKT_KLAMME = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
@@ -106,7 +109,9 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
     }
     if (stor && !etter[1] && n.ord.length < 2) {
       const familien = /^familien$/iu.test(m[0]) && /^(?:[ \t]+\p{Ll}|[ \t]*[\p{P}]|[ \t]*$)/u.test(t.slice(n.e, Math.min(b.end, n.e + 3)));
-      if (!familien) continue;
+      // An age after the name makes it one (Storesyster Shilan (17) har teke ansvar).
+      const alder = /^[ \t]*\(\d{1,3}(?:[ \t]*år)?\)/u.test(t.slice(n.e, Math.min(b.end, n.e + 12)));
+      if (!familien && !alder) continue;
     }
     ta(n);
   }

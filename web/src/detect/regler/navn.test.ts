@@ -65,6 +65,8 @@ describe("personnavn", () => {
     ["Referent: J. Lukoševičius", ["J. Lukoševičius"]],
     ["Pasient Zirak Barzani møtte til kontroll.", ["Zirak Barzani"]],
     ["Hun er henvist av fastlege Warsan Abdille i går.", ["Warsan Abdille"]],
+    ["Leverandøren stiller med rådgiver Aroha Williams.", ["Aroha Williams"]],
+    ["Ordførar Siosaia Taufa opna møtet, og assistent Oslo Kommune svarte.", ["Siosaia Taufa"]],
     ["Bygg og Anlegg AS v/ Tharshan Shanmugam", ["Tharshan Shanmugam"]],
     ["Til: Alle ansatte\nFra: Nav Oslo\nKopi: Arkivet", []],
     ["Fra: Haukeland Universitetssjukehus", []],
@@ -78,6 +80,10 @@ describe("personnavn", () => {
     ["Til: Fjellheim, Terje", ["Fjellheim, Terje"]],
     ["Kopi: Vatne, Gro", ["Vatne, Gro"]],
     ["Deltakere: Fjellheim, Terje; Vatne, Gro; Kleppestø, Åse", ["Fjellheim, Terje", "Vatne, Gro", "Kleppestø, Åse"]],
+    // A calendar invitation's attendee labels, and three given names after the surname.
+    ["Obligatoriske deltakere: Nguyen, Thi Thu Ha; Abdirahman, Ifrah", ["Thi Thu Ha", "Nguyen, Thi Thu Ha", "Abdirahman, Ifrah"]],
+    ["Valgfrie deltakere: Lindgren, Per-Olof; Kalender IT-drift", ["Per-Olof", "Lindgren, Per-Olof"]],
+    ["Arrangør: Bakken, Solfrid", ["Bakken, Solfrid"]],
     ["Fra: Oslo, Norge", []],
     ["Kopi: Arkivet, Drift", []],
     ["Til: Sekretariatet, Kari", []],
@@ -101,6 +107,11 @@ describe("personnavn", () => {
     ["Til: Helse Bergen HF\nFra: Haukeland Universitetssjukehus", []],
     ["Til: Norsk Tipping\nKopi: Arkivet Sentralt", []],
     ["Vi snakket med Idil Ismail i går.", ["Idil Ismail"]],
+    // A word no list holds beside a personal pronoun; a firm or a service is none.
+    ["Jeg og Nomvula går en runde. Vi og Telenor har avtale, og han og Hjemmetjenesten snakket.", ["Nomvula"]],
+    // A body named by its place is no person; a partner's name after an ampersand belongs to the firm.
+    ["Grendelaget Tangen – åpen gruppe", []],
+    ["Ansvarlig søker: Arkitektkontoret Lund & Slaatto AS", []],
     ["I dag ringte Gro Skaug og ba om time.", ["Gro Skaug"]],
     ["Vi snakket med Ovllá Utsi om saken.", ["Ovllá Utsi"]],
     ["Møtet med Somchai Saetang gikk bra.", ["Somchai Saetang"]],
@@ -223,6 +234,9 @@ describe("personnavn", () => {
     ["SAKSNOTAT – BARNEVERN OSLO", []],
     ["KLAGE – NAV VEST", []],
     ["KARL JOHANS GATE", []],
+    // «ETTERNAVN, FORNAVN» behind a label, the surname a place's name too; not behind a place's label or for a city.
+    ["Partshjelper: HOLE, EINAR", ["HOLE, EINAR"]],
+    ["Sted: VOSS, PER 1. MARS\nMøte: OSLO, PER 1. MARS", []],
     ["RAPPORT – PER MÅNED", []],
     ["RAPPORT – MICROSOFT TEAMS", []],
     // A hyphenated initial as PDF text gives it: with a minus sign, an en dash, a Unicode hyphen.

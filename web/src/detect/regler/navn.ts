@@ -52,7 +52,8 @@ const gateordI = (t: string, x: Token): boolean =>
   erGateord(x.ord) && (!GARDSLIK_GATE.test(liten(x.ord)) || HUSNUMMER.test(t.slice(x.e, x.e + 8)));
 
 const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
-const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
+// A partner's name may follow an ampersand (Lund & Slaatto AS).
+const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
 export const selskapEtter = (t: string, e: number): boolean => SELSKAP_ETTER.test(t.slice(e, e + 80));
 
 const SIGNATURORD = /(?:med hilsen|med vennlig hilsen|mvh\.?|vennlig hilsen|hilsen|kontaktperson|saksbehandler|signert(?: av)?|underskrift|utstedt av|attesteres av|v\/|att\.?:)[ \t:,-]*$/iu;
@@ -76,7 +77,7 @@ const ARTIKKEL = /^(?:al|el)-/u;
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,3}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 
 interface Token {
   tekst: string;
@@ -213,7 +214,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const s = tok[f].s;
       const e = tok[F].e;
       if (F === f + 1 && (langt || rolle || gruppe) && !erFornavn(L) && (erEtternavn(L) || /^(?:O'|Mc|Mac)/u.test(L))) {
-        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
+        // Naboen Hansen is a person; Grendelaget Tangen and Borettslaget Vangen are a body and its place.
+        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e) && !INSTITUSJONSORD.test(G)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
         return;
       }
       if (langt || rolle || gruppe) continue;
@@ -450,8 +452,11 @@ const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
+const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t]*$/u;
+const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
 const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
 const OG_NAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const PRONOMEN_OG = reForan(`(?<![\\p{L}\\p{N}])(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?![\\p{L}\\p{N}'’-])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
 const HILSEN = reForan(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
 const NAVNELAPP = reForan(
@@ -525,7 +530,10 @@ const regel67: Regel = (k) => {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
       for (const m of t.matchAll(SNUDD_VERSAL)) {
         const [e, f] = [stor(m[1]), stor(m[2])];
-        if (erKjentFornavn(f) && !erSted(e) && (navnebevis(e) > 0 || gardsnavnform(e))) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+        // Behind a label alone on its line's start the surname may be a place's name too (Partshjelper: HOLE, EINAR).
+        const lapp = ETIKETT_FORAN.exec(t.slice(Math.max(0, m.index - 40), m.index));
+        const bakLapp = lapp !== null && !STEDSLAPP.test(lapp[1]) && !STORBYER.has(liten(m[1]));
+        if (erKjentFornavn(f) && (bakLapp || !erSted(e)) && (navnebevis(e) > 0 || gardsnavnform(e) || bakLapp)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
       }
     }
     if (HAR_INITIAL.test(t)) {
@@ -542,6 +550,11 @@ const regel67: Regel = (k) => {
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
       const andre = m[0].split(/\s+/)[2];
       if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
+    }
+    // Beside a personal pronoun a capitalised word no list or dictionary holds is a person (Jeg og Aleksi går en runde).
+    for (const m of treff(PRONOMEN_OG, t)) {
+      const [s, e] = m.indices![1];
+      if (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]) && !erOrdliktFornavn(m[1]) && !selskapEtter(t, e) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
   if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
@@ -633,7 +646,7 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
 // «Til: Fjellheim, Terje» and «Deltakere: Fjellheim, Terje; Vatne, Gro»: behind a person label the
 // reversed form names a person even when no list knows the surname (farm names are dictionary words).
 // The lines of a list below a label alone are read by the list pass.
-const SNUDD_DEL = re(`^[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?[ \\t.\\r]*$`, "ud");
+const SNUDD_DEL = re(`^[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?)?[ \\t.\\r]*$`, "ud");
 // Surnames are often a landscape word in the definite form (Skogen, Flaten, Lia): such a form stays a name.
 const TERRENGORD = new Set(`skog flat flate tange dal haug bakke li lid slette berg mo eng myr brekke vik nes holm strand sand bekk
   ås kleiv topp jord løkke krok voll lund rud stue hage tun sæter seter bråte rønning teig åker elv foss fjell hamar kvam hol
@@ -666,9 +679,10 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
   for (const del of linje.split(";")) {
     const m = SNUDD_DEL.exec(del);
     if (m) {
-      const [etternavn, fornavn, tredje] = [m[1], m[2], m[3]];
-      if (snuddLappnavn(etternavn, tredje ? [fornavn, tredje] : [fornavn])) {
-        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![tredje ? 3 : 2][1], 0.84);
+      // Up to three given names (Nguyen, Thi Thu Ha).
+      const [etternavn, ...fornavn] = m.slice(1).filter((x) => x !== undefined);
+      if (snuddLappnavn(etternavn, fornavn)) {
+        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![fornavn.length + 1][1], 0.84);
       }
     }
     s += del.length + 1;
@@ -870,12 +884,12 @@ const regel26: Regel = (k) => {
 // --- 67 (continued): a name behind a label or a role word ---------------------------------------
 
 // Labels of a person field, and words that in running text stand right before a person's name.
-const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|[Dd]eltakere|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Mm]øteleder|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
+const PERSONLAPP_NAVN = "(?:[Tt]il stede|[Tt]ilstede|(?:(?:[Oo]bligatoriske|[Vv]algfrie|[Pp]åkrevde|[Ff]rivillige|[Aa]ndre) )?[Dd]eltakere|[Aa]rrangør|[Mm]øteleder|[Mm]øtt|[Ii]nnkalte|[Mm]ottakere|[Kk]opi til|[Cc]c|[Tt]il|[Ff]ra|[Kk]opi|[Rr]eferent|[Ff]orfall|[Oo]rdstyrer|[Bb]ehandler|[Ff]astlege|[Ll]ege|[Kk]ontakt|[Kk]ontaktperson|[Ss]aksbehandler|[Aa]nsvarlig|[Ss]endt av|[Ss]krevet av|[Gg]odkjent av|[Ss]ignert av|[Pp]asient|[Kk]lient|[Ss]øker|[Ee]lev|[Bb]ruker|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]avn|[Ff]ullt navn|[Kk]ontaktperson hos oss)";
 const PERSONLAPP = `${PERSONLAPP_NAVN}[ \\t]*:[ \\t]*`;
 // A person label's line, for the reversed names behind it.
 const LAPPLINJE = reForan(`(?<![^\\n])[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:([^\\n]*)`, "gud");
 const LAPP_ALENE = re(`^[ \\t]*${PERSONLAPP_NAVN}[ \\t]*:[ \\t\\r]*$`, "u");
-const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
+const ROLLE_FORAN = "(?:[Pp]asient(?:en)?|[Kk]lient(?:en)?|[Ff]astlege(?:n)?|[Ll]ege(?:n)?|[Aa]dvokat(?:en)?|[Ss]aksbehandler(?:en)?|[Rr]ektor|[Kk]ontaktlærer(?:en)?|[Ss]øker(?:en)?|[Bb]ruker(?:en)?|[Ee]lev(?:en)?|[Bb]eboer(?:en)?|[Vv]erge(?:n)?|[Tt]olk(?:en)?|[Ss]ykepleier(?:en)?|[Pp]sykolog(?:en)?|[Ff]ysioterapeut(?:en)?|[Ii]følge|[Rr]ådgiver(?:en)?|[Rr]ådgjevar(?:en)?|[Ss]jukepleiar(?:en)?|[Hh]else(?:sykepleier|sjukepleiar)(?:en)?|[Kk]ontaktlærar(?:en)?|[Ll]ærar(?:en)?|[Ll]ærer(?:en)?|[Aa]ssistent(?:en)?|[Kk]onsulent(?:en)?|[Tt]rener(?:en)?|[Tt]akstmann(?:en)?|[Ss]okneprest(?:en)?|[Oo]rdfør[ea]r(?:en)?|[Pp]rosjektle(?:d|i)[ea]r(?:en)?|[Vv]aktmester(?:en)?|[Kk]ontaktperson(?:en)?|v/)[ \\u00a0]+";
 const LAPPORD = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?(?:${ORD}|\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)`;
 const LAPPNAVN = `((?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?)?${LAPPORD}(?:,?[ \\u00a0]+${LAPPORD}){0,3})`;
 // The name ends where the line, a sign or a lower-case word begins: never inside a word a letter was misread in (Ol$en).
