@@ -333,9 +333,11 @@ function settInn(rot: HTMLElement, område: Range, html: string, ren: string): v
     if (dok.execCommand("insertHTML", false, boks.innerHTML)) return;
     del.append(...boks.childNodes);
   }
-  område.deleteContents();
+  // A copy: through the selection's own range the engine follows every node that goes in.
+  const inn = område.cloneRange();
+  inn.deleteContents();
   const sist = del.lastChild;
-  område.insertNode(del);
+  inn.insertNode(del);
   const sel = dok.getSelection();
   if (sist && sel) {
     const r = dok.createRange();
