@@ -8,12 +8,15 @@
 //               paste event reaches the page, the engine's reading of the clipboard),
 //   gap         the longest frame gap from then until the result is painted,
 //   svar        Ctrl+V until the worker's result is in the tool (its panel lists it),
-//   resultat    Ctrl+V until the marks of the result are all painted,
+//   resultat    Ctrl+V until the marks of the result are painted (the plain editor
+//               draws them near the view only, and says while it draws; the formatted
+//               one sets all its highlights),
 // and again while a new cleaning runs: eight keys typed during it
 // (taster: the slowest key until painted, and the median), its longest frame
 // gap (gap2) and the time from the last key to its result (resultat2).
 (async () => {
   const TASTER = "abcdefgh";
+  const MINST = FELT === "ren" ? 0 : 4000;
   const { tekst, egne } = modul.lagTekst();
   // Every frame's time, and the longest gap while a recording runs.
   let opptak = null;
@@ -60,8 +63,8 @@
     const h = window.CSS && CSS.highlights && CSS.highlights.get("rt-funn");
     return (lag ? lag.getElementsByTagName("mark").length : 0) + (h ? h.size : 0);
   };
-  // When the marks stopped changing (none added for half a second once the result is in).
-  // The result is in the tool when its panel lists what it hides.
+  // When the marks stopped changing and the plain editor's layer stopped drawing (for half
+  // a second once the result is in the tool, which is when its panel lists what it hides).
   const iPanelet = () => document.querySelector(".rt-funnliste li");
   const malt = async (minst) => {
     let n = -1;
@@ -71,12 +74,12 @@
     for (;;) {
       await ramme();
       const nå = performance.now();
-      if (svar === 0 && iPanelet()) svar = nå;
+      if (svar === 0 && iPanelet()) svar = sist = nå;
       const m = merker();
-      if (m !== n) {
+      if (m !== n || document.querySelector(".rt-lag[data-tegner]")) {
         n = m;
         sist = nå;
-      } else if (n >= minst && nå - sist > 500) return { t: sist, n, svar };
+      } else if (n >= minst && svar !== 0 && nå - sist > 500) return { t: sist, n, svar };
       if (nå - t0 > 360000) throw new Error(`resultatet kom ikke (${n} merker)`);
     }
   };
@@ -114,7 +117,7 @@
     if (!innhold.endsWith("x") || innhold.length < 0.9 * tekst.length) throw new Error(`limt inn ${innhold.length} tegn, slutt: ${JSON.stringify(innhold.slice(-40))}`);
 
     ta();
-    const r1 = await malt(4000);
+    const r1 = await malt(MINST);
     ut.gap = stopp();
     ut.svar = Math.round(r1.svar - t0);
     ut.resultat = Math.round(r1.t - t0);
@@ -130,7 +133,7 @@
       tider.push(await tast(felt, b));
       await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
     }
-    const r2 = await malt(4000);
+    const r2 = await malt(MINST);
     ut.gap2 = stopp();
     ut.taster = Math.max(...tider);
     ut.tastmedian = median(tider);

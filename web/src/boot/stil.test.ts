@@ -1,3 +1,4 @@
+// @vitest-environment jsdom
 import { describe, expect, it } from "vitest";
 import { tolkStil } from "./stil";
 
@@ -11,5 +12,26 @@ describe("style attribute parsing", () => {
     [":red; color: ; ; left:2px", [["left", "2px"]]],
   ])("%s", (tekst, ventet) => {
     expect(tolkStil(tekst).map((d) => [d.egenskap, d.verdi, d.prioritet].slice(0, (ventet[0] as string[]).length))).toEqual(ventet);
+  });
+});
+
+describe("style re-application", () => {
+  it("leaves an element styled through the style object alone, and re-applies an attribute written as text", async () => {
+    const { overvåkStiler } = await import("./stil");
+    document.body.replaceChildren();
+    overvåkStiler(document);
+    const endret: string[] = [];
+    new MutationObserver((l) => l.forEach((m) => endret.push((m.target as Element).id))).observe(document.body, { subtree: true, attributes: true, attributeFilter: ["style"] });
+    const satt = document.createElement("span");
+    satt.id = "satt";
+    satt.style.setProperty("font-weight", "bold");
+    const skrevet = document.createElement("span");
+    skrevet.id = "skrevet";
+    skrevet.setAttribute("style", "color:red");
+    document.body.append(satt, skrevet);
+    await new Promise((r) => setTimeout(r));
+    expect([...new Set(endret)]).toEqual(["skrevet"]);
+    expect(satt.getAttribute("style")).toBe("font-weight: bold;");
+    expect(skrevet.style.color).toBe("red");
   });
 });

@@ -52,6 +52,11 @@ function brukPå(el: Element): void {
   if (tekst === null || sistBrukt.get(el) === tekst) return;
   const stil = (el as HTMLElement).style;
   if (!stil) return;
+  // Set through the style object (as the text tool builds a pasted page): already in effect.
+  if (stil.cssText === tekst) {
+    sistBrukt.set(el, tekst);
+    return;
+  }
   el.removeAttribute("style");
   for (const d of tolkStil(tekst)) stil.setProperty(d.egenskap, d.verdi, d.prioritet);
   sistBrukt.set(el, el.getAttribute("style") ?? "");

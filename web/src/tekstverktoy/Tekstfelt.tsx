@@ -75,38 +75,69 @@ export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: 
 
 type Linje = ReturnType<typeof linjer>[number];
 
+/** The lines in the window's view and a screen above and below it; all of them where nothing is laid out. */
+export function linjerISyne(el: readonly HTMLElement[]): [number, number] {
+  const h = el[0]?.ownerDocument.defaultView?.innerHeight ?? 0;
+  const rot = el[0]?.parentElement;
+  if (!h || !rot || rot.getBoundingClientRect().height === 0) return [0, el.length];
+  const første = (grense: number, kant: "top" | "bottom") => {
+    let a = 0;
+    let z = el.length;
+    while (a < z) {
+      const m = (a + z) >> 1;
+      if (el[m].getBoundingClientRect()[kant] < grense) a = m + 1;
+      else z = m;
+    }
+    return a;
+  };
+  return [første(-h, "bottom"), første(2 * h, "top")];
+}
+
 /**
  * The plain editor's mark layer: one block per line of the text, so that a
- * change lays out only its own lines. Only lines whose text or marks changed
- * are drawn again; a long change (a pasted text, a new result) is drawn a
- * slice per frame, its size set by how long the frames took, so that no frame
- * waits for a megabyte's layout.
+ * change lays out only its own lines. Only lines whose text changed are drawn
+ * again, and the marks only where they can be seen (the view and a screen on
+ * either side; a line scrolled near is drawn then): a line costs its layout,
+ * and 5,000 marks drawn at once held the page for a second. A long change (a
+ * pasted text) is drawn a slice per frame, its size set by how long the
+ * frames took, so that no frame waits for a megabyte's layout.
  */
 export class Merkelag {
   private tekster: Array<string | null> = [];
   private merker: Array<string | null> = [];
   private el: HTMLElement[] = [];
   private ønsket: Linje[] = [];
-  /** The stretch still to draw. */
+  /** The stretch whose text is still to draw. */
   private neste = 0;
   private slutt = 0;
   private planlagt: number | null = null;
   private tegn = 20_000;
   private forrige = 0;
+  /** A scroll brings other lines near: their marks are drawn in the next frame. */
+  private readonly rullet = () => {
+    if (this.planlagt !== null) return;
+    this.planlagt = this.planlegg(() => {
+      this.planlagt = null;
+      this.tegnOpp();
+    });
+  };
 
   constructor(
     private readonly rot: HTMLElement,
     private readonly planlegg: (f: () => void) => number = (f) => (typeof requestAnimationFrame === "function" ? requestAnimationFrame(f) : setTimeout(f, 16) as unknown as number),
     private readonly avlys: (id: number) => void = (id) => (typeof cancelAnimationFrame === "function" ? cancelAnimationFrame(id) : clearTimeout(id)),
-  ) {}
+    private readonly iSyne: (el: readonly HTMLElement[]) => [number, number] = linjerISyne,
+  ) {
+    rot.ownerDocument.addEventListener("scroll", this.rullet, true);
+  }
 
-  /** The lines to show: the changed stretch between the unchanged start and end is drawn, at once when it is short. */
+  /** The lines to show: the stretch between the unchanged start and end is drawn, at once when it is short. */
   sett(linjer: Linje[]): void {
     const gamle = this.el.length;
     let p = 0;
-    while (p < gamle && p < linjer.length && this.lik(p, linjer[p])) p++;
+    while (p < gamle && p < linjer.length && this.tekster[p] === linjer[p].tekst) p++;
     let s = 0;
-    while (s < gamle - p && s < linjer.length - p && this.lik(gamle - 1 - s, linjer[linjer.length - 1 - s])) s++;
+    while (s < gamle - p && s < linjer.length - p && this.tekster[gamle - 1 - s] === linjer[linjer.length - 1 - s].tekst) s++;
     const gammelMidt = gamle - p - s;
     const nyMidt = linjer.length - p - s;
     if (nyMidt < gammelMidt) {
@@ -136,31 +167,41 @@ export class Merkelag {
     this.planlagt = null;
   }
 
-  private lik(i: number, l: Linje): boolean {
-    return this.tekster[i] === l.tekst && this.merker[i] === l.merker;
+  /** Stops for good: the editor is gone. */
+  lukk(): void {
+    this.stopp();
+    this.rot.ownerDocument.removeEventListener("scroll", this.rullet, true);
+  }
+
+  private ramme(): void {
+    this.planlagt = null;
+    // The last frame's length sets the next slice (the layout of the lines drawn is the cost):
+    // smaller when it came near the 100 ms a frame may take, larger while frames stay short.
+    const ramme = performance.now() - this.forrige;
+    this.tegn = Math.round(Math.min(400_000, Math.max(2_000, ramme > 80 ? this.tegn / 2 : ramme < 50 ? this.tegn * 1.5 : this.tegn)));
+    this.tegnOpp();
   }
 
   private tegnOpp(): void {
     this.stopp();
     let brukt = 0;
-    while (this.neste < this.slutt && brukt < this.tegn) {
-      const i = this.neste++;
+    const tegnHvis = (i: number, medMerker: boolean) => {
       const l = this.ønsket[i];
-      if (this.lik(i, l)) continue;
+      if (this.tekster[i] === l.tekst && (!medMerker || this.merker[i] === l.merker)) return;
       this.tegnLinje(i, l);
       brukt += l.tekst.length + 1;
-    }
-    if (this.neste < this.slutt) {
+    };
+    const [a, z] = this.iSyne(this.el);
+    let i = a;
+    for (; i < z && brukt < this.tegn; i++) tegnHvis(i, true);
+    const iSynRest = i < z;
+    while (this.neste < this.slutt && brukt < this.tegn) tegnHvis(this.neste++, false);
+    if (iSynRest || this.neste < this.slutt) {
       this.forrige = performance.now();
-      this.planlagt = this.planlegg(() => {
-        this.planlagt = null;
-        // The last frame's length sets the next slice (the layout of the lines drawn is the cost):
-        // smaller when it came near the 100 ms a frame may take, larger while frames stay short.
-        const ramme = performance.now() - this.forrige;
-        this.tegn = Math.round(Math.min(400_000, Math.max(2_000, ramme > 80 ? this.tegn / 2 : ramme < 50 ? this.tegn * 1.5 : this.tegn)));
-        this.tegnOpp();
-      });
+      this.planlagt = this.planlegg(() => this.ramme());
     }
+    // Whether lines are still to draw, for whoever waits for the layer (the bench).
+    this.rot.toggleAttribute("data-tegner", this.planlagt !== null);
   }
 
   private tegnLinje(i: number, l: Linje): void {
@@ -224,7 +265,7 @@ export const Tekstfelt = forwardRef<
     if (!maler.current && lag.current) maler.current = new Merkelag(lag.current);
     maler.current?.sett(linjer(verdi, merker));
   }, [verdi, merker]);
-  useEffect(() => () => maler.current?.stopp(), []);
+  useEffect(() => () => maler.current?.lukk(), []);
   const trykk = (e: React.MouseEvent<HTMLTextAreaElement>, høyre: boolean) => {
     const t = felt.current;
     if (!t || !onTrykk) return;
@@ -333,9 +374,11 @@ function settInn(rot: HTMLElement, område: Range, html: string, ren: string): v
     if (dok.execCommand("insertHTML", false, boks.innerHTML)) return;
     del.append(...boks.childNodes);
   }
-  område.deleteContents();
+  // A copy: through the selection's own range the engine follows every node that goes in.
+  const inn = område.cloneRange();
+  inn.deleteContents();
   const sist = del.lastChild;
-  område.insertNode(del);
+  inn.insertNode(del);
   const sel = dok.getSelection();
   if (sist && sel) {
     const r = dok.createRange();

@@ -100,6 +100,45 @@ describe("the plain editor's mark layer kept in step", () => {
   });
 });
 
+describe("the plain editor's marks drawn near the view", () => {
+  const tekst = Array.from({ length: 100 }, (_, i) => `Kari ${i}`).join("\n");
+  const merker = Array.from({ length: 100 }, (_, i) => ({ start: tekst.indexOf(`Kari ${i}`), end: tekst.indexOf(`Kari ${i}`) + 4, klasse: "rt-m" }));
+  const merket = (rot: HTMLElement) => [...rot.children].flatMap((l, i) => (l.querySelector("mark") ? [i] : []));
+
+  it("a new result marks the lines in view, a scroll marks the lines it brings near, the rest keep their elements", () => {
+    const syn = { fra: 10, til: 13 };
+    const rot = document.createElement("div");
+    document.body.append(rot);
+    const kø: Array<() => void> = [];
+    const m = new Merkelag(rot, (f) => kø.push(f), () => kø.splice(0), (el) => [syn.fra, Math.min(syn.til, el.length)]);
+    const kjør = () => {
+      while (kø.length) kø.shift()!();
+    };
+    m.sett(linjer(tekst, []));
+    kjør();
+    const før = [...rot.children];
+    m.sett(linjer(tekst, merker));
+    kjør();
+    expect(merket(rot)).toEqual([10, 11, 12]);
+    expect([...rot.children].filter((e, i) => e !== før[i] || (i < 10 && e.firstChild !== før[i].firstChild))).toEqual([]);
+    syn.fra = 50;
+    syn.til = 52;
+    document.dispatchEvent(new Event("scroll"));
+    kjør();
+    expect(merket(rot)).toEqual([10, 11, 12, 50, 51]);
+    // Typing takes the marks away in view only; a changed line is drawn wherever it is.
+    m.sett(linjer(tekst.replace("Kari 90", "Kari 90x"), []));
+    kjør();
+    expect(merket(rot)).toEqual([10, 11, 12]);
+    expect(rot.children[90].textContent).toBe("Kari 90x");
+    m.lukk();
+    syn.fra = 0;
+    document.dispatchEvent(new Event("scroll"));
+    expect(kø).toEqual([]);
+    rot.remove();
+  });
+});
+
 describe("a paste into the plain editor", () => {
   it.each([
     ["a long one goes in at the caret directly", 40_000, 4, true],
