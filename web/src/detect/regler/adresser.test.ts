@@ -2,6 +2,8 @@ import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { forventLineær } from "./lineaer";
+import { GATEADRESSE_ETTER, gateadresser } from "./adresser";
+import { FOR } from "./ramme";
 
 const funn = (t: string) => finnFunn(t, "f").filter((f) => f.type === "address" || f.type === "postnr").map((f) => `${f.type}:${f.text}`);
 
@@ -71,5 +73,23 @@ describe("adresser og postnumre", () => {
     ["ny adresse uten postboks", "Ny adresse: ".repeat(60_000) + "Postboks 1"],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
     forventLineær(tekst, regelFunn);
+  });
+
+  it("søker bare startene foran et husnummer, og finner det det globale søket finner", () => {
+    const globalt = new RegExp(FOR + GATEADRESSE_ETTER, "gu");
+    const som = (ms: RegExpExecArray[]) => ms.map((m) => [m.index, ...m]);
+    const biter = ["Storgata", "Nedre", "Karl", "Johans", "gate", "St.", "Olavs", "plass", "Kirkegt.", "vei", "Øvre", "Lia", "Haugveien",
+      "𝐒torgata", "𝐊irkeveien", "Ola-", "O'", "og", "bor", "i", "5", "12B", "7 C", ", 0155 Oslo", "H0201", ".", ",", ":", "-", "\n",
+      " ", "  ", "\u00a0", "\u00ad", "ø", "Ågata", "a".repeat(70) + "veien", "Bjørnstjerne", "Bjørnsons", "torget", "terrasse", "Skogtråkket", "Tunvn."];
+    let frø = 5;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const tilfeldige = Array.from({ length: 3000 }, () =>
+      Array.from({ length: 1 + Math.floor(neste() * 14) }, () => biter[Math.floor(neste() * biter.length)]).join(neste() < 0.8 ? " " : ""));
+    // The longest names: a prefix and four words; a name reaching back past the look-ahead's 80 characters.
+    const lengste = ["Bor i Nedre St. Karl Johans gate 5, 0155 Oslo", "kom fra Øvre Sankt Hans Olavs allé 12B",
+      `${"Å".repeat(75)} Lillevei 3`, `x ${"𝐀".repeat(75)}veien 3`, `x ${"𝐀".repeat(76)}veien 3`];
+    for (const tekst of [...lengste, ...tilfeldige]) {
+      expect(som(gateadresser(tekst)), JSON.stringify(tekst)).toEqual(som([...tekst.matchAll(globalt)]));
+    }
   });
 });

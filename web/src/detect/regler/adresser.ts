@@ -18,10 +18,17 @@ const PREFIKS = "(?:(?:Gamle|Nedre|Øvre|Søndre|Nordre|Vestre|Østre|Store|Lill
 const STORT_ORD = "(?:St\\.|Sankt|\\p{Lu}[\\p{L}'.-]*)";
 // "gt" is short for gate, but not in "stengt": the letters before it do not end in "sten".
 const GT = "(?:\\p{L}*(?!sten)\\p{L}{4}|\\p{L}{1,3})(?:gt\\.|gt)";
+const PLASS = "plass|plassen";
+const LIA = "lia|lien|haugen|åsen|dalen|lunden|veg|vei";
+const SISTE_ORD = "gate|gata|vei|veg|allé|alle|plass|torg|terrasse|vegen|veien";
 const GATENAVN =
-  `(?:\\p{L}+(?:${GATEORD})|${GT}|\\p{Lu}\\p{L}*(?:plass|plassen)|\\p{L}{2,}(?:lia|lien|haugen|åsen|dalen|lunden|veg|vei)|(?:${STORT_ORD} {1,2}){1,3}(?:gate|gata|vei|veg|allé|alle|plass|torg|terrasse|vegen|veien))`;
+  `(?:\\p{L}+(?:${GATEORD})|${GT}|\\p{Lu}\\p{L}*(?:${PLASS})|\\p{L}{2,}(?:${LIA})|(?:${STORT_ORD} {1,2}){1,3}(?:${SISTE_ORD}))`;
+// How every street name ends, its longest ending eight characters.
+const GATENAVN_SLUTT = new RegExp(`(?:${GATEORD}|gt\\.|gt|${PLASS}|${LIA}|${SISTE_ORD})$`, "u");
 // The look-ahead lets only a word that a house number follows within a few words start a match.
-const GATEADRESSE = reForan(`(?<![\\p{L}\\p{N}])(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`);
+export const GATEADRESSE_ETTER = `(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`;
+// Tried at one start: the look-behind (no letter or digit before) is tested apart.
+const GATEADRESSE_HER = new RegExp(GATEADRESSE_ETTER, "uy");
 const SVAK_ENDELSE = /(?:torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet)$/u;
 
 const FIRMALINJE = new RegExp(
@@ -40,17 +47,68 @@ export function paFirmalinje(tekst: string, start: number): boolean {
 
 /** The street address that begins the text, as [start, end]. */
 export function gateadresseVedStart(tekst: string): [number, number] | undefined {
-  const kopi = new RegExp(GATEADRESSE.source, "uy");
-  const m = kopi.exec(tekst);
+  GATEADRESSE_HER.lastIndex = 0;
+  const m = GATEADRESSE_HER.exec(tekst);
   return m ? [0, m[0].length] : undefined;
 }
 
-const BLANK_SIFFER = /[ \u00a0]\d/u;
+const ORDTEGN_SLUTT = /[\p{L}\p{N}]$/u;
+const I_LOPET = /[\p{L}'. \u00a0-]/u;
+const erBlank = (c: number) => c === 32 || c === 0xa0;
+const asciiBokstav = (c: number) => (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+/** A code unit of the look-ahead's run; a surrogate counts as one. */
+const iLopet = (c: number) => c < 128 ? asciiBokstav(c) || c === 39 || c === 46 || c === 32 || c === 45 :
+  c === 0xa0 || (c >= 0xd800 && c <= 0xdfff) || I_LOPET.test(String.fromCharCode(c));
+/** A letter or digit ends before `s`. */
+const ordtegnFor = (t: string, s: number) => {
+  const c = t.charCodeAt(s - 1);
+  return c < 128 ? asciiBokstav(c) || (c >= 48 && c <= 57) : ORDTEGN_SLUTT.test(t.slice(Math.max(0, s - 2), s));
+};
+
+// A match holds at most five words before its house number: a prefix and four of the street name.
+const ORD_FORAN_NUMMER = 5;
+
+/**
+ * The street addresses of a text, as the global search of the look-behind and GATEADRESSE_HER gives
+ * them. A match begins with a letter in the look-ahead's run of at most 80 characters (160 code units)
+ * before a blank and a digit, and its name is the last words of that run, so only their starts are
+ * tried: a block of prose has few.
+ */
+export function gateadresser(t: string): RegExpExecArray[] {
+  const ut: RegExpExecArray[] = [];
+  let fra = 0;
+  for (let p = 0; p + 1 < t.length; p++) {
+    const blank = t.charCodeAt(p), siffer = t.charCodeAt(p + 1);
+    if (!erBlank(blank) || siffer < 48 || siffer > 57) continue;
+    // The name ends where the blanks before the number begin.
+    let navnSlutt = p;
+    while (navnSlutt > fra && erBlank(t.charCodeAt(navnSlutt - 1))) navnSlutt--;
+    if (!GATENAVN_SLUTT.test(t.slice(Math.max(0, navnSlutt - 8), navnSlutt))) continue;
+    // The run back from a blank stops at the digit after the one before: the stretches come apart and in order.
+    let s = p, ord = 0;
+    while (s > fra && p - s < 160 && iLopet(t.charCodeAt(s - 1))) {
+      if (erBlank(t.charCodeAt(s - 1)) && !erBlank(t.charCodeAt(s)) && ++ord === ORD_FORAN_NUMMER) break;
+      s--;
+    }
+    for (; s < p; s++) {
+      const c = t.charCodeAt(s);
+      if ((c < 128 && !asciiBokstav(c)) || (s > 0 && ordtegnFor(t, s))) continue;
+      if ((c & 0xfc00) === 0xdc00 && (t.charCodeAt(s - 1) & 0xfc00) === 0xd800) continue;
+      GATEADRESSE_HER.lastIndex = s;
+      const m = GATEADRESSE_HER.exec(t);
+      if (!m) continue;
+      ut.push(m);
+      fra = GATEADRESSE_HER.lastIndex;
+      s = fra - 1;
+    }
+    if (fra > p) p = fra - 1;
+  }
+  return ut;
+}
+
 const regel35: Regel = (k) => {
   const t = k.raa.tekst;
-  // The house number follows a blank: a block without one is passed at the cost of one scan.
-  if (!BLANK_SIFFER.test(t)) return;
-  for (const m of treff(GATEADRESSE, t)) {
+  for (const m of gateadresser(t)) {
     if (paFirmalinje(t, m.index)) continue;
     const gate = m[1];
     if (!m[2] && SVAK_ENDELSE.test(gate) && !gate.includes(" ")) {

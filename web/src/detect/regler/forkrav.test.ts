@@ -53,7 +53,7 @@ const EGNE = [
   "Deres ref. 24/123", "Journal AB-1234", "kundenr 12345", "Postboks 12 Sentrum, 0101 Oslo",
   "Min nye adresse er Postboks 123 Oslo", "12 Baker Street, London", "ul. Długa 5, 00-123 Warszawa",
   "Storgata 5, 0155 Oslo", "Fra%3A kari%40eksempel.no", "kari (at) eksempel (dot) no",
-  "Medlem i Delta", "Delta-tillitsvalgt Ola", "Kari Hansen (Parat) kom", "Hun er same", "Rødt", "kristen", "MS", "ME",
+  "Medlem i Delta", "Organisert i LO", "Han har HIV og får AAP", "Delta-tillitsvalgt Ola", "Kari Hansen (Parat) kom", "Hun er same", "Rødt", "kristen", "MS", "ME",
   "LAR-lege", "EKG-svar", "ny MR", "F32 (depresjon)", "Vurdering: Depressiv episode (F32)", "ICPC-2: P76",
   "Paracetamol 500 mg x 3", "HbA1c 54", "J45.9 astma", "A: F32 Depressiv episode",
   "Hun er 45 år.\nHan ble 46 år i går", "en 12-åring\r\nog en 13-ÅRING", "Alder: 33", "født i 1985",

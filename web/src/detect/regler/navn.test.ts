@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
 import { forventLineær } from "./lineaer";
-import { SNUDD_INNSKUDD } from "./navn";
+import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD } from "./navn";
 import { treff } from "./ramme";
 import { tilfeldig } from "../provetall";
 
@@ -307,6 +307,23 @@ describe("personnavn", () => {
   it("navn med «og» koster det samme per treff i en lang tekst", () => {
     forventLineær("Kari og Ola Nordmann kom. ".repeat(40_000), (tekst) =>
       expect(regelFunn(tekst).filter((f) => f.type === "person").length).toBeGreaterThan(0));
+  });
+
+  it("navn i små bokstaver søkes bare der begge ordene står, og finnes der", () => {
+    const biter = ["kari", "ola", "ingrid", "per", "liv", "hansen", "nordmann", "johansen", "berg", "og", "bor", "kari-anne", "Kari", "ø", "𝑘𝑎𝑟𝑖"];
+    const skille = [" ", " ", ".", "_", "-", "@", ", ", "1", "", "\n"];
+    let frø = 3;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const velg = <T>(l: readonly T[]) => l[Math.floor(neste() * l.length)];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(neste() * 8) }, () => velg(biter) + velg(skille)).join("");
+      const par = smaaNavn(tekst);
+      funnet += par.length;
+      if (par.length) expect(harSmaaNavn(tekst), JSON.stringify(tekst)).toBe(true);
+    }
+    expect(funnet).toBeGreaterThan(30);
+    expect(harSmaaNavn("Vi viser til møtet i forrige uke om oppfølgingen av saken.")).toBe(false);
   });
 });
 

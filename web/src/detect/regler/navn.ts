@@ -467,6 +467,32 @@ const SMAA_NAVN = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![
 
 const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
+// Per code unit, answered once: 0 not asked, 1 a small letter, 2 not.
+const SMAA = new Uint8Array(65536);
+const erSmaa = (c: number) => (SMAA[c] ||= /\p{Ll}/u.test(String.fromCharCode(c)) ? 1 : 2) === 1;
+const ikkeOrd = (w: string) => !erOrdliktFornavn(w) && !erVanligOrd(w);
+// 1: the word may be a small-letter name's given name, 2: its surname (one look-up a word).
+const smaaNavnedel = husket((w): number => (erFornavn(w) && ikkeOrd(w) ? 1 : 0) | (erEtternavn(w) && ikkeOrd(w) ? 2 : 0));
+
+/**
+ * Both words of a small-letter name (kari nordmann) are whole runs of small letters: one a given
+ * name, one a surname, neither a word. A block of prose matches the pair search at every other word,
+ * so it is searched only where such runs stand (and wherever a surrogate may hide a letter).
+ */
+export function harSmaaNavn(t: string): boolean {
+  let deler = 0;
+  for (let i = 0; i < t.length; i++) {
+    const c = t.charCodeAt(i);
+    if ((c & 0xf800) === 0xd800) return true;
+    if (!erSmaa(c)) continue;
+    let j = i + 1;
+    while (j < t.length && erSmaa(t.charCodeAt(j))) j++;
+    if (j - i >= 2 && (deler |= smaaNavnedel(t.slice(i, j))) === 3) return true;
+    i = j - 1;
+  }
+  return false;
+}
+
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
 const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
@@ -592,14 +618,21 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", s, e, 0.8);
     }
   }
+  if (harSmaaNavn(t)) for (const [s, e] of smaaNavn(t)) leggFunn(k, k.raa, "person", s, e, 0.78);
+};
+
+/** A given name and a surname in small letters (kari nordmann, ola.hansen), as [start, end]. */
+export function smaaNavn(t: string): [number, number][] {
+  const ut: [number, number][] = [];
   for (const m of treff(SMAA_NAVN, t)) {
     const [a, b] = [m[1], m[2]];
     if (a.length < 2 || b.length < 2) continue;
     if (!erFornavn(a) || !erEtternavn(b) || erOrdliktFornavn(a) || erOrdliktFornavn(b)) continue;
     if (erVanligOrd(a) || erVanligOrd(b)) continue;
-    leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.78);
+    ut.push([m.index, m.index + m[0].length]);
   }
-};
+  return ut;
+}
 const SELSKAP_SLUTT = new RegExp(`(?:${SELSKAP})$`, "u");
 // Institutions and bodies by the ending of one of their words (Universitetssjukehus, Folkehjelp).
 const INSTITUSJONSORD = /(?:sykehus|sjukehus|senter|senteret|klinikk|skole|skule|kommune|fylkeskommune|forbund|forening|folkehjelp|lag|laget|direktorat|direktoratet|tilsyn|tilsynet|etat|etaten|verk|verket|departement|departementet|universitet|høgskole|høyskole|workspace|support|service)$/iu;

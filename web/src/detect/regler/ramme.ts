@@ -74,6 +74,8 @@ interface Deler {
   foran: string;
   resten: string;
   enKlasse: boolean;
+  /** The one class's complement (one character outside it), when the look-behind is one class. */
+  utenfor?: string;
 }
 
 function deler(kilde: string): Deler | undefined {
@@ -84,7 +86,7 @@ function deler(kilde: string): Deler | undefined {
   if (!klasse) return { foran, resten, enKlasse: false };
   const utenfor = klasse.startsWith("[^") ? `[${klasse.slice(2)}` : klasse.startsWith("[") ? `[^${klasse.slice(1)}` :
     `\\${klasse[1] === klasse[1].toLowerCase() ? klasse[1].toUpperCase() : klasse[1].toLowerCase()}${klasse.slice(2)}`;
-  return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true };
+  return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor };
 }
 
 /** A reForan pattern's search from an index without its look-behind: the match and the index after it. */
@@ -93,6 +95,8 @@ class Foransok {
   private readonly resten: RegExp;
   /** One character outside the class and the rest, or the look-behinds as a sticky test. */
   private readonly foran: RegExp;
+  /** The rest at the text's start or behind one character outside the class: a search from 0 in one go. */
+  private readonly fraStart: RegExp | undefined;
   private readonly enKlasse: boolean;
   private readonly klistret: boolean;
   private readonly kodepunkter: boolean;
@@ -105,6 +109,8 @@ class Foransok {
     if (d.enKlasse) {
       this.resten = new RegExp(d.resten, utenGy + "y");
       this.foran = new RegExp(d.foran, utenGy + (this.klistret ? "y" : "g"));
+      // With the m flag ^ holds at every line start too.
+      if (!this.klistret && !flagg.includes("m")) this.fraStart = new RegExp(`(?:^|${d.utenfor})(?:${d.resten})`, utenGy + "g");
     } else {
       this.resten = new RegExp(d.resten, utenGy + (this.klistret ? "y" : "g"));
       this.foran = new RegExp(d.foran, utenGy.replace("d", "") + "y");
@@ -116,6 +122,15 @@ class Foransok {
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    // Most blocks hold no match: one search from the start answers them (the rest at the start is
+    // tried first, as the look-behind would; only a match at 0 asks which way it came).
+    const fraStart = fra === 0 ? this.fraStart : undefined;
+    if (fraStart) {
+      fraStart.lastIndex = 0;
+      const m = fraStart.exec(tekst);
+      if (!m) return [null, 0];
+      if (m.index > 0) return [this.utenTegnForan(tekst, m), fraStart.lastIndex];
+    }
     if (fra === 0) {
       this.resten.lastIndex = 0;
       const m = this.resten.exec(tekst);
@@ -127,11 +142,16 @@ class Foransok {
     r.lastIndex = fra === 0 ? 0 : fra - (this.kodepunkter && fra >= 2 && erParSlutt(tekst, fra) ? 2 : 1);
     const m = r.exec(tekst);
     if (!m) return [null, 0];
+    return [this.utenTegnForan(tekst, m), r.lastIndex];
+  }
+
+  /** The match of `foran` without the character outside the class that opens it. */
+  private utenTegnForan(tekst: string, m: RegExpExecArray): RegExpExecArray {
     const k = this.kodepunkter && erParSlutt(tekst, m.index + 2) ? 2 : 1;
     m.index += k;
     m[0] = m[0].slice(k);
     if (m.indices) m.indices[0] = [m.index, m.indices[0][1]];
-    return [m, r.lastIndex];
+    return m;
   }
 
   private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {

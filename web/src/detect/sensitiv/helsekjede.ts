@@ -8,8 +8,8 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata, Rad } from "../finnfunn";
 import { nyttFunn } from "../finnfunn";
-import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan } from ".";
-import { harOmsorgsord, omsorgsordTreff } from "./omsorg";
+import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan, type Spenn } from ".";
+import { omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
 import { Funnsok } from "../tabell/tabellfunn";
 import { navnIHelse } from "./navnihelse";
@@ -195,7 +195,7 @@ function diagnoselister(a: Arbeid, helsedok: boolean) {
   erstatt(a, fjern, nye);
 }
 
-function omsorgNaerPersoner(a: Arbeid, rader: readonly Rad[] | undefined, helsedok: boolean, grenser: number[]) {
+function omsorgNaerPersoner(a: Arbeid, rader: readonly Rad[] | undefined, helsedok: boolean, grenser: number[], omsorg: readonly Spenn[]) {
   const personer = a.funn.filter((f) => f.type === "person");
   const personFor = personer.map((f) => f.start);
   const harPersonI = overlappsok(personer);
@@ -206,7 +206,7 @@ function omsorgNaerPersoner(a: Arbeid, rader: readonly Rad[] | undefined, helsed
   };
   const dekket = overlappsok(a.funn);
   const nye: Funn[] = [];
-  for (const t of omsorgsordTreff(a.tekst)) {
+  for (const t of omsorg) {
     if (dekket(t.start, t.end)) continue;
     const ord = a.tekst.slice(t.start, t.end);
     if (/^\p{Lu}/u.test(ord) && /\p{Lu}\p{Ll}+[ \t]+$/u.test(a.tekst.slice(Math.max(0, t.start - 30), t.start))) continue;
@@ -272,8 +272,10 @@ function koder(a: Arbeid) {
 }
 
 export function helsekjede(funn: Funn[], inn: Detekteringsinndata): Funn[] {
-  const omsorg = harOmsorgsord(inn.tekst);
-  if (omsorg || /:[ \t]*\p{Ll}/u.test(inn.tekst)) funn = navnIHelse(funn, inn);
+  // One search for the care words serves every step: each would read the whole text again.
+  const omsorgstreff = omsorgsordTreff(inn.tekst);
+  const omsorg = omsorgstreff.length > 0;
+  if (omsorg || /:[ \t]*\p{Ll}/u.test(inn.tekst)) funn = navnIHelse(funn, inn, omsorgstreff);
   const a: Arbeid = { funn, tekst: inn.tekst, fileId: inn.fileId };
   if (!a.funn.some((f) => f.type === "person")) return funn;
   let helsedok = erHelsedokument(a.funn, a.tekst);
@@ -282,7 +284,7 @@ export function helsekjede(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   if (helsedok) malinger(a);
   diagnoselister(a, helsedok);
   const grenser = omsorg || helsedok ? setningsgrenser(a.tekst) : [];
-  if (omsorg) omsorgNaerPersoner(a, inn.rader, helsedok, grenser);
+  if (omsorg) omsorgNaerPersoner(a, inn.rader, helsedok, grenser, omsorgstreff);
   helsedok = erHelsedokument(a.funn, a.tekst);
   if (helsedok) setninger(a, inn.rader, grenser.length ? grenser : setningsgrenser(a.tekst));
   koder(a);

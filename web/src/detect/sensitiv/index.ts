@@ -63,10 +63,10 @@ const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: `(?:Delta|Parat|Lederne)s?[ \\u00a0]*-?[ \\u00a0]*${ROLLE}`, helse: false, krever: FAGFORENING },
   { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+\\()(?:Delta|Parat|Lederne)(?=\\))`, helse: false, krever: FAGFORENING },
   { kilde: `(?<=\\p{Lu}\\p{Ll}+[ \\u00a0]+)er[ \\u00a0]+(?:same|samisktalende)`, helse: false, krever: /er[ \u00a0]+sam/ },
-  { kilde: "(?:LO|YS|NITO|NTL|Unio|FrP|KrF|MDG)", helse: false },
+  { kilde: "(?:LO|YS|NITO|NTL|Unio|FrP|KrF|MDG)", helse: false, krever: /LO|YS|NITO|NTL|Unio|FrP|KrF|MDG/ },
   { kilde: "Rødt(?![ \\u00a0]+(?:lys|kort|flagg|nivå|felt|område|tall|varsel))", helse: false, krever: /Rødt/ },
   { kilde: "kristen|kristne|kristent", helse: false, krever: /krist/ },
-  { kilde: "(?:AAP|HIV|ME\\/CFS|ALS|CP|OCD|PCOS)", helse: true },
+  { kilde: "(?:AAP|HIV|ME\\/CFS|ALS|CP|OCD|PCOS)", helse: true, krever: /AAP|HIV|ME\/CFS|ALS|CP|OCD|PCOS/ },
   { kilde: "MS(?![ \\u00a0]*(?:\\p{Lu}|365)|-\\p{Lu})", helse: true, krever: /MS/ },
   { kilde: "ME(?!-format|\\/)", helse: true, krever: /ME/ },
   { kilde: "LAR(?:-lege)?", helse: true, krever: /LAR/ },
@@ -118,8 +118,14 @@ function samle(tekst: string): Spenn[] {
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
     ut.push({ start, end: m.index + m[0].length });
   }
+  // Rows share their prechecks: each is tested once.
+  const svar = new Map<RegExp, boolean>();
   for (const { re, krever } of B) {
-    if (krever && !krever.test(tekst)) continue;
+    if (krever) {
+      let ja = svar.get(krever);
+      if (ja === undefined) svar.set(krever, (ja = krever.test(tekst)));
+      if (!ja) continue;
+    }
     for (const m of treff(re, tekst)) {
       const [s, e] = m.indices?.[1] ?? [m.index, m.index + m[0].length];
       if (e > s) ut.push({ start: s, end: e });

@@ -42,10 +42,11 @@ function setningsslutt(tekst: string, fra: number): number {
   return m ? fra + m.index : Math.min(tekst.length, fra + 400);
 }
 
-export function navnIHelse(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+/** `omsorgstreff`: the text's care words, when the caller has them. */
+export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff = omsorgsordTreff(inn.tekst)): Funn[] {
   const tekst = inn.tekst;
   // The care words' starts come in text order: a binary search finds the first at or after a position.
-  const omsorg = omsorgsordTreff(tekst).map((t) => t.start);
+  const omsorg = omsorgstreff.map((t) => t.start);
   const harOmsorgMellom = (s: number, e: number) => {
     let lo = 0, hi = omsorg.length;
     while (lo < hi) {
