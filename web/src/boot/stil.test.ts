@@ -16,21 +16,28 @@ describe("style attribute parsing", () => {
 });
 
 describe("style re-application", () => {
-  it("leaves an element styled through the style object alone, and re-applies an attribute written as text", async () => {
-    const { overvåkStiler } = await import("./stil");
+  it("leaves markup its builder styled through the style object alone, and re-applies an attribute written in markup, normalised or not", async () => {
+    const { overvåkStiler, stilerSatt } = await import("./stil");
     document.body.replaceChildren();
     overvåkStiler(document);
     const endret: string[] = [];
     new MutationObserver((l) => l.forEach((m) => endret.push((m.target as Element).id))).observe(document.body, { subtree: true, attributes: true, attributeFilter: ["style"] });
+    const del = document.createDocumentFragment();
     const satt = document.createElement("span");
     satt.id = "satt";
     satt.style.setProperty("font-weight", "bold");
+    del.append(satt);
+    stilerSatt(del);
     const skrevet = document.createElement("span");
     skrevet.id = "skrevet";
     skrevet.setAttribute("style", "color:red");
-    document.body.append(satt, skrevet);
+    // Reads as the style object does, yet a policy may have refused it: applied again all the same.
+    const normalisert = document.createElement("span");
+    normalisert.id = "normalisert";
+    normalisert.setAttribute("style", "color: blue;");
+    document.body.append(del, skrevet, normalisert);
     await new Promise((r) => setTimeout(r));
-    expect([...new Set(endret)]).toEqual(["skrevet"]);
+    expect([...new Set(endret)].sort()).toEqual(["normalisert", "skrevet"]);
     expect(satt.getAttribute("style")).toBe("font-weight: bold;");
     expect(skrevet.style.color).toBe("red");
   });

@@ -52,14 +52,23 @@ function brukPå(el: Element): void {
   if (tekst === null || sistBrukt.get(el) === tekst) return;
   const stil = (el as HTMLElement).style;
   if (!stil) return;
-  // Set through the style object (as the text tool builds a pasted page): already in effect.
-  if (stil.cssText === tekst) {
-    sistBrukt.set(el, tekst);
-    return;
-  }
   el.removeAttribute("style");
   for (const d of tolkStil(tekst)) stil.setProperty(d.egenskap, d.verdi, d.prioritet);
   sistBrukt.set(el, el.getAttribute("style") ?? "");
+}
+
+/**
+ * Records the styles of `rot` and the elements below it as in effect: for markup built through the
+ * style object (a pasted page), which the policy does not refuse. An attribute that merely reads the
+ * same as the style object may be one the policy refused, so only the builder can say this.
+ */
+export function stilerSatt(rot: ParentNode): void {
+  const merk = (el: Element) => {
+    const tekst = el.getAttribute("style");
+    if (tekst !== null) sistBrukt.set(el, tekst);
+  };
+  if (rot instanceof Element) merk(rot);
+  rot.querySelectorAll("[style]").forEach(merk);
 }
 
 /** Applies to the whole document, then to every element added or restyled. */

@@ -4,6 +4,7 @@
 // go in. Both report clicks and right clicks with plain-text offsets.
 import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
 import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
+import { stilerSatt } from "../boot/stil";
 
 export interface Merke {
   start: number;
@@ -377,6 +378,8 @@ function settInn(rot: HTMLElement, område: Range, html: string, ren: string): v
   // A copy: through the selection's own range the engine follows every node that goes in.
   const inn = område.cloneRange();
   inn.deleteContents();
+  // The cleaner styled every element through the style object: nothing for the page to apply again.
+  stilerSatt(del);
   const sist = del.lastChild;
   inn.insertNode(del);
   const sel = dok.getSelection();
