@@ -21,6 +21,8 @@
   const hex = (h) => [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16));
   try {
     sjekk(await e2eGodtaVilkar(vent, sov, knapp), "startskjermen kom ikke");
+    // The intro lifts by itself a few seconds after start; the start screen is what is read here.
+    sjekk(await vent(() => !document.getElementById("intro"), 10000), "introen forsvant ikke");
     for (const [b, hh] of [[1100, 720], [900, 600]]) {
       await kall("test_vindusstorrelse", { b, h: hh });
       // The window holds the menu bar above the page.

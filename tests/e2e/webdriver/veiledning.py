@@ -60,6 +60,8 @@ def gjennomgang_med_forrige_og_esc(okt):
     okt.vent(f"return /1\\u00a0av\\u00a03|1 av 3/.test({linje})", 10, "ikke på første sted: " + str(okt.js(f"return {linje}")))
     tast(okt, Keys.ENTER)
     okt.vent(f"return /2\\u00a0av\\u00a03|2 av 3/.test({linje})", 10, "ikke videre til andre sted: " + str(okt.js(f"return {linje}")))
+    # The bar's buttons are off while the view moves to the place.
+    okt.vent("const b = document.querySelector('[data-act=\"gj-forrige\"]'); return b && !b.disabled", 10, "«Forrige» ble ikke på")
     okt.trykk(lambda: okt.knapp("Forrige"))
     okt.vent(f"return /1\\u00a0av\\u00a03|1 av 3/.test({linje})", 10, "«Forrige» gikk ikke tilbake: " + str(okt.js(f"return {linje}")))
     tast(okt, "b")
