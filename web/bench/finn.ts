@@ -6,7 +6,7 @@ import { tilfeldig } from "../src/detect/provetall";
 import { setninger } from "./norsktekst";
 import { blandetTekst, lagFinntekst } from "./finntekst";
 import { loadavg } from "node:os";
-import { hovedteksten, iSammendrag, mb, reglenePaaBlokk, reglenePaaHovedteksten } from "./finnhoved";
+import { hovedteksten, iSammendrag, mb, passenePaaHovedteksten, reglenePaaBlokk, reglenePaaHovedteksten } from "./finnhoved";
 
 const maalMb = Number(process.argv[2] ?? 5);
 const r = tilfeldig(5);
@@ -110,31 +110,6 @@ for (const [navn, lag, n] of oppsett) {
 
 reglenePaaHovedteksten(tekst);
 
-// Each pass's time on the main text: the base rules, every layout detector, finishing and chain pass timed alone.
-import { standardoppsett } from "../src/detect/oppsett";
-import type { Detektoroppsett } from "../src/detect/finnfunn";
-{
-  const tider = new Map<string, number>();
-  const tidtatt = <F extends (...a: never[]) => unknown>(navn: string, f: F): F => ((...a: Parameters<F>) => {
-    const fra = performance.now();
-    const ut = f(...a);
-    tider.set(navn, (tider.get(navn) ?? 0) + performance.now() - fra);
-    return ut;
-  }) as F;
-  const hver = <T extends Record<string, (...a: never[]) => unknown>>(del: string, m: T | undefined) =>
-    m && Object.fromEntries(Object.entries(m).map(([n, f]) => [n, tidtatt(`${del} ${n}`, f)])) as T;
-  const o: Detektoroppsett = {
-    ...standardoppsett,
-    kontekst: hver("kontekst", standardoppsett.kontekst),
-    etterpass: hver("etterpass", standardoppsett.etterpass),
-    kjede: hver("kjede", standardoppsett.kjede),
-  };
-  const fra = performance.now();
-  finnFunn(tekst, "pass", undefined, undefined, undefined, o);
-  const alt = performance.now() - fra;
-  const passene = [...tider.values()].reduce((a, b) => a + b, 0);
-  tider.set("grunnreglene og resten", alt - passene);
-  console.log(`passene på hovedteksten (${Math.round(alt)} ms i alt):`);
-  for (const [n, ms] of [...tider].sort((a, b) => b[1] - a[1]).slice(0, 15)) console.log(`  ${n.padEnd(36)} ${String(Math.round(ms)).padStart(6)} ms`);
-}
+// Each pass's time on the main text; its findings count in the digest too.
+iSammendrag(passenePaaHovedteksten(tekst, 15, "pass"), sammendrag);
 console.log(`sammendrag av alle funn: ${sammendrag.digest("hex").slice(0, 16)}`);

@@ -66,7 +66,7 @@ export function reglenePaaHovedteksten(tekst: string, antall = 15) {
 
 // Each detector and pass of the standard setup, timed on the main text through a copy of the setup
 // (the rules and the merging are the rest): where the web view spends a run besides the rules.
-export function passenePaaHovedteksten(tekst: string, antall = 15) {
+export function passenePaaHovedteksten(tekst: string, antall = 15, fil = "bench"): ReturnType<typeof finnFunn> {
   const tider = new Map<string, number>();
   const timet = <F extends (...a: never[]) => unknown>(navn: string, f: F): F => ((...a: Parameters<F>) => {
     const s0 = performance.now();
@@ -85,9 +85,10 @@ export function passenePaaHovedteksten(tekst: string, antall = 15) {
     kjede: alle("kjede", standardoppsett.kjede),
   };
   const s0 = performance.now();
-  const funn = finnFunn(tekst, "bench", undefined, undefined, undefined, oppsett);
+  const funn = finnFunn(tekst, fil, undefined, undefined, undefined, oppsett);
   const ms = performance.now() - s0;
   const sum = [...tider.values()].reduce((a, b) => a + b, 0);
   console.log(`passene på hovedteksten (${Math.round(ms)} ms i alt, ${Math.round(ms - sum)} ms i reglene og sammenslåingen; sammendrag ${iSammendrag(funn).digest("hex").slice(0, 16)}), de tyngste:`);
   for (const [n, t] of [...tider].sort((a, b) => b[1] - a[1]).slice(0, antall)) console.log(`  ${n.padEnd(44)} ${String(Math.round(t)).padStart(6)} ms`);
+  return funn;
 }
