@@ -21,7 +21,7 @@ const OPPHAV: Record<string, string> = {
   no: "norsk", sa: "samisk", sv: "svensk", da: "dansk", fi: "finsk", pl: "polsk", lt: "litauisk", so: "somalisk",
   ar: "arabisk", fa: "persisk", ku: "kurdisk", ti: "eritreisk", ta: "tamilsk", vi: "vietnamesisk", th: "thai",
   tl: "filippinsk", zh: "kinesisk", uk: "ukrainsk", tr: "tyrkisk", bs: "bosnisk", cl: "chilensk", en: "engelsk",
-  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk", bn: "bangladeshisk",
+  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk", bn: "bangladeshisk", ur: "pakistansk", sq: "albansk",
 };
 
 interface Dokument { slag: string; tekst: string }
@@ -1437,6 +1437,275 @@ Gavebeskjed: «Gratulerer med dagen, [Martin|no]! Klem fra [Emilie|no] og [Tanvi
 Har du spørsmål? Kontakt kundeservice ved [Sunniva|no] eller [Ibrahim|ar] på chat, hverdager 8–20. Returfrist 30 dager (til 15. januar ved julehandel). Ordren sendes fra lageret vårt i Jönköping innen to virkedager.` },
 ];
 
+// The fifth set, written before the mends it led to and scored apart: a
+// parish newsletter, a press release with quotes, a party's list of
+// candidates with home places, a nursing-home visitor log, a will with
+// particles and streets named after people, an interview transcript, an
+// individual plan, an inspection report, a wedding programme, a complaint
+// to the conciliation board and a Sámi grazing district's minutes.
+const FEMTE: Dokument[] = [
+  { slag: "menighetsblad", tekst: `Menighetsbladet for Nordstrand og Ljan, nr. 3/2025
+
+Kirkebokført siden forrige nummer
+
+Døpte i Nordstrand kirke
+[Emma Sofie Kristoffersen|no], [Noah Haile Tesfamariam|ti], [Olivia Nguyen Bråthen|vi], [Isak Mathias Lunde|no], [Leah Marie Osei|en]
+
+Døpte i Ljan kirke
+[Aurora Bakke-Johansen|no], [Filip Wiśniewski|pl]
+
+Vigde
+[Ingrid Løvås|no] og [Tomasz Kaczmarek|pl]
+[Maren Vik|no] og [Sunniva Haugland|no]
+
+Døde
+[Randi Margrethe Fossum|no], f. 1931
+[Per-Arne Strand|no], f. 1948
+[Bjørg Lie|no], f. 1939
+[Kåre Olav Rustad|no], f. 1927
+[Dragica Marković|bs], f. 1952
+
+Takk
+Hjertelig takk for all omtanke ved [Kåres|no] bortgang. En særlig takk til sokneprest [Hans Christian Brekke|no] og organist [Liv Åse Mo|no] for en vakker bisettelse, og til personalet på Ljansbakken sykehjem.
+[Gunvor|no], [Trond|no] og [Eli|no] med familier
+
+Fra soknepresten
+Våren er konfirmasjonstid. I år har vi 41 konfirmanter, og de skal blant annet besøke Kirkens Bymisjon og synge i Domkirken. Vi synger «Ingen er så trygg i fare» og «Deilig er jorden» på samlingene. Kirkekaffen serveres i Kirkestua etter hver gudstjeneste.
+
+Husk basaren i Ljan kirke lørdag 5. april. Gevinster kan leveres til [Else Marie Tangen|no] i Sæterveien 3 eller til diakon [Samuel Yohannes|ti]. Bibelgruppa leser Markusevangeliet denne våren; kontakt [Johannes|no] på 934 11 208 om du vil være med.` },
+
+  { slag: "pressemelding", tekst: `PRESSEMELDING
+Til umiddelbar publisering – Trondheim, 4. mars 2025
+
+Nytt senter for hjerterehabilitering åpner på Øya
+
+St. Olavs hospital og NTNU åpner i dag Senter for hjerterehabilitering i Øya helsehus. Senteret ledes av dr. [Amira Haddad|ar], som kommer fra Karolinska Institutet i Stockholm.
+
+– Vi vet at rehabilitering etter hjerteinfarkt redder liv. Nå kan pasientene trene, lære og få oppfølging på samme sted, sier [Haddad|ar].
+
+Prosjektet er finansiert av Stiftelsen Dam og Nasjonalforeningen for folkehelsen. Professor [Ulrik Vassdal|no] ved Institutt for sirkulasjon og bildediagnostikk har ledet forskningen som ligger til grunn.
+
+– [Amiras|ar] team har vist at pasienter som trener med høy intensitet, får bedre livskvalitet. Det er en milepæl, sier [Vassdal|no].
+
+Åpningen foretas av fylkesordfører [Tore O. Sandvik|no] kl. 13.00. Pasient [Terje Hoel|no] (67) fra Melhus forteller om veien tilbake etter infarktet i fjor.
+
+– Jeg trodde aldri jeg skulle gå på ski igjen. Nå gikk jeg Birkebeinerrennet sammen med [Mette|no], kona mi, sier [Hoel|no].
+
+Om senteret
+Senteret har 14 ansatte, blant dem fysioterapeutene [Jørgen Kvam|no] og [Saba Qureshi|ur] og sykepleier [Dang Thi Mai|vi]. Det samarbeider med Hjerteforeningen og LHL.
+
+For mer informasjon, kontakt:
+Kommunikasjonsrådgiver [Sofie Aune Dahl|no], tlf. 472 19 330, sofie.dahl@stolav.no
+Avdelingssjef [ROAR BRATTSET|no], tlf. 915 02 448` },
+
+  { slag: "valgliste", tekst: `Valgliste for Arbeiderpartiet i Drammen, kommunestyrevalget 2027
+
+Nr.  Navn  Fødselsår  Bosted
+1  [Kristin Solberg Aas|no]  1974  Konnerud
+2  [Haris Begović|bs]  1988  Fjell
+3  [Mona Lise Bakken|no]  1969  Åssiden
+4  [Abdirahman Hassan Farah|so]  1991  Strømsø
+5  [Tone Hilde Sæther|no]  1958  Gulskogen
+6  [Jakub Nowicki|pl]  1985  Bragernes
+7  [Elisabeth Sørum|no]  2001  Skoger
+8  [Muhammad Asif Chaudhry|ur]  1979  Tangen
+9  [Lina Al-Khatib|ar]  1996  Åskollen
+10  [Vidar Berg|no]  1963  Svelvik
+11  [Nhung Pham|vi]  1983  Danvik
+12  [Geir-Ove Lund|no]  1971  Mjøndalen
+13  [Ewa Brzezińska-Holm|pl]  1977  Konnerud
+14  [Dilan Zebari|ku]  1994  Fjell
+15  [Liridona Krasniqi|sq]  1999  Gulskogen
+16  [Linnea Sjöberg Moen|sv]  1986  Skoger
+
+Kumulerte kandidater: [Kristin Solberg Aas|no], [Haris Begović|bs] og [Mona Lise Bakken|no].
+
+Listen er godkjent av valgstyret 2. mars. Tillitsvalgt for listen: [Ole Petter Aas|no], Konnerudgata 18, 3045 Drammen. Varatillitsvalgt: [Begović|bs].
+
+Stem Arbeiderpartiet – for en by der alle får være med!` },
+
+  { slag: "besøkslogg", tekst: `Besøksprotokoll – Kampen omsorg+, 2. etasje
+Uke 11. Alle besøkende skriver seg inn og ut.
+
+Dato | Inn | Ut | Besøkende | Beboer | Relasjon
+10.03 | 14:05 | 15:30 | [Solveig Amundsen|no] | [Arne Amundsen|no], rom 212 | datter
+10.03 | 16:10 | 16:45 | [Mustafa Yılmaz|tr] | [Ayşe Yılmaz|tr], rom 208 | sønn
+11.03 | 11:00 | 12:15 | [Pål Rune Eggen|no] | [Gerd Eggen|no], rom 215 | ektemann
+11.03 | 18:30 | 19:10 | [Kateryna Bondarenko|uk] | [Halvard Nygård|no], rom 210 | frivillig, Røde Kors
+12.03 | 13:00 | 13:40 | [HAUGE, TORILL|no] | [Hauge, Johan|no] (rom 204) | barnebarn
+12.03 | 15:15 | 17:00 | [Bui Van Long|vi] | [Bui Thi Hoa|vi], rom 211 | sønn
+13.03 | 10:30 | 11:00 | Fotterapeut Sunn Fot AS | alle |
+13.03 | 14:00 | 14:50 | [Agnieszka|pl] og [Jonas|no] | [Halvard Nygård|no] | familie
+14.03 | 12:00 | 12:40 | [Siriporn Saelim|th] | [Ayşe Yılmaz|tr] | venninne
+14.03 | 17:45 | 18:30 | [Inger-Johanne Ruud|no] | [Gerd Eggen|no] | nabo
+
+Merknader
+12.03: [Torill|no] ba om at bestefar får barbert seg før bursdagen fredag. Gitt beskjed til primærkontakt [Marilou Reyes|tl].
+13.03: Besøkshunden Bamse kom innom fellesstua med hundefører fra Norsk Kennel Klub. Stor stas.
+14.03: [Ayşes|tr] sønn spør om halal-kost. Kjøkkenet v/ [Leif Are Nilsen|no] sjekker med Fjordland og Gilde.
+14.03: Sol og mildvær, beboerne på 2. etasje spiste is på terrassen.` },
+
+  { slag: "testament", tekst: `TESTAMENT
+
+Undertegnede, [Ragnhild Irene de Vries|nl], f. 12.04.1944, bosatt i Fridtjof Nansens vei 17, 0369 Oslo, erklærer herved som min siste vilje:
+
+1. Min sønn [Pieter de Vries|nl] og min datter [Annelise de Vries Storm|nl] arver likt alt jeg etterlater meg, med unntak av det som følger av punkt 2 og 3.
+
+2. Maleriet «Vinternatt i Rondane» etter [Harald Sohlberg|] (kopi) og min mors sølvtøy fra David-Andersen testamenteres til mitt barnebarn [Sofie Amalie Storm|no].
+
+3. Kr 200 000 gis til Kirkens Bymisjon og kr 100 000 til Leger Uten Grenser.
+
+4. Hytta på Hvaler skal ikke selges så lenge [Pieters|nl] barn ønsker å bruke den.
+
+5. Til bobestyrer oppnevnes advokat [Carl-Fredrik von Hirsch|de] i advokatfirmaet Wikborg Rein. Skulle advokat [von Hirsch|de] være forhindret, oppnevnes advokat [Ida Marie Thorsen|no].
+
+Oslo, 3. februar 2025
+
+[Ragnhild Irene de Vries|nl]
+
+Vi undertegnede vitner bekrefter at testator har undertegnet dette testamentet i vårt nærvær, at hun er ved full sans og samling, og at vi er til stede samtidig etter testators ønske.
+
+Vitne 1: [Hege Skaug|no], sykepleier, Thereses gate 22, 0358 Oslo
+Vitne 2: [Khalid bin Saeed Al-Amri|ar], ingeniør, Ole Vigs gate 8, 0366 Oslo` },
+
+  { slag: "intervjutranskripsjon", tekst: `Transkripsjon – intervju 7, prosjektet «Å bli lærer i et nytt land»
+Intervjuer: [Mari Tveit|no]. Informant: [Nadia Rahimi|fa]. Dato: 21.11.2024. Varighet: 48 min.
+
+INT: Takk for at du stiller opp. Kan du fortelle litt om deg selv?
+INF: Ja. Jeg heter [Nadia|fa], jeg er 34 og kom fra Herat i 2015. Nå jobber jeg som lærer på Gran skole i Groruddalen.
+INT: Hvordan var det å komme til Norge?
+INF: Først bodde vi på mottaket i Vardø. Det var mørkt og kaldt (ler). Min mann, [Javid|fa], fikk jobb på fiskebruket. En dame fra Frivilligsentralen, [Berit Isaksen|no], lærte meg norsk hver tirsdag. Hun er som en mor for meg.
+INT: Har dere fortsatt kontakt?
+INF: Ja, ja. [Berit|no] kom i bryllupet til broren min, [Farid|fa], i fjor. Og hun ringer [Javid|fa] på bursdagen hans.
+INT: Du nevnte en lærer på lærerutdanningen?
+INF: [Kjetil|no]… [Kjetil Bråten|no], på OsloMet. Han sa: «[Nadia|fa], du må ikke be om unnskyldning for aksenten.» Det glemmer jeg aldri.
+INT: Og elevene?
+INF: (ler) De kaller meg bare [Nadia|fa]. Noen av dem, som [Sumaya|so] og [Dawit|ti], kom også som flyktninger, så vi forstår hverandre.
+INT: Er det noe du vil legge til?
+INF: Bare takk. Og hils [Sigrun|no] – [Sigrun Aasen|no], som var rektor på Gran da jeg begynte.
+
+Opptaket slettes etter transkribering. Ansvarlig: [Mari Tveit|no], Institutt for lærerutdanning, Universitetet i Oslo.` },
+
+  { slag: "individuell plan", tekst: `Individuell plan – ansvarsgruppemøte
+Gjelder: [Aleksander Kowalczyk|pl], f. 2009
+Møtedato: 6. januar 2025, Stovner helsestasjon
+
+Ansvarsgruppe
+- Koordinator: [Hanne-Lise Bøe|no], ergoterapeut, bydel Stovner
+- Mor: [Joanna Kowalczyk|pl]
+- Far: [Marek Kowalczyk|pl] (deltok på Teams)
+- Kontaktlærer: [Svein Tore Myhre|no], Haugen skole
+- Fysioterapeut: [Thuy Linh Tran|vi]
+- Spesialpedagog: [Kavitha Rajendran|ta], PPT
+- Lege: dr. [Rashid Mahmood|ur], Vestli legesenter
+
+Status
+[Aleksander|pl] har hatt en god høst. Han går nå uten krykker innendørs. [Myhre|no] forteller at han deltar i gym med tilrettelegging. Mor ønsker at [Aleks|pl] får være med på leirskolen på Sjusjøen i april. [Tran|vi] mener det er mulig med elektrisk rullestol og en assistent.
+
+Tiltak
+1. [Bøe|no] søker Nav Hjelpemiddelsentral om lånerullestol innen 1. februar.
+2. PPT v/ [Kavitha Rajendran|ta] oppdaterer den sakkyndige vurderingen.
+3. Skolen skaffer assistent til leirskolen; [Svein Tore|no] avklarer med rektor [Nils Kr. Andersen|no].
+4. Dr. [Mahmood|ur] henviser til Sunnaas sykehus for vurdering av ny ortose.
+
+Neste møte: 14. april kl. 14.00.
+Referent: [Hanne-Lise Bøe|no]` },
+
+  { slag: "tilsynsrapport", tekst: `Rapport etter tilsyn – Nordre Aker Bygg AS
+Arbeidstilsynet, region Øst-Viken. Saksnr. 2025/4471
+
+Tilsynsdato: 19. februar 2025
+Byggeplass: Carl Berners plass 3, Oslo
+Fra virksomheten møtte: daglig leder [Jan Erik Jacobsen|no], anleggsleder [Mindaugas Petrauskas|lt], verneombud [Tomas Kazlauskas|lt] og tillitsvalgt [Rasmus Hjort Pedersen|da].
+Fra Arbeidstilsynet: inspektørene [Grete Iversen|no] og [Juha Leinonen|fi].
+
+Funn
+Ved befaringen arbeidet seks personer på stillaset. To av dem, [Paweł Zieliński|pl] og [Vytautas Jonaitis|lt], hadde ikke fallsikring. [Petrauskas|lt] opplyste at selene var sendt til kontroll hos Ramirent. Virksomheten kunne ikke vise HMS-kort for [Zieliński|pl], som etter det opplyste startet i januar.
+
+Stein og emballasje lå løst på stillaset i fjerde etasje. Verneombudet [Kazlauskas|lt] hadde meldt fra om dette skriftlig 2. februar uten at det ble fulgt opp.
+
+Pålegg
+1. Arbeid i høyden skal ikke utføres uten fallsikring. Frist: straks.
+2. Alle arbeidstakere skal ha gyldig HMS-kort. Frist: 5. mars 2025.
+3. Virksomheten skal rydde stillaset og dokumentere rutine for orden. Frist: 5. mars 2025.
+
+Ansvarlig for oppfølging i virksomheten: [J. E. Jacobsen|no].
+Kontaktperson i Arbeidstilsynet: [Grete Iversen|no], tlf. 73 19 97 00.` },
+
+  { slag: "bryllupsprogram", tekst: `Program for bryllupsfesten til [Ida|no] og [Ahmed|ar]
+Lørdag 21. juni, Villa Sole på Tjøme
+
+15.00 Vielse i Tjøme kirke ved sogneprest [Kristian Hvidsten|no]
+17.00 Velkomstdrink i hagen. Musikk ved Trio Bris
+18.00 Middag. Toastmastere: brudens bror [Martin Sæle|no] og brudgommens kusine [Yasmin El-Sayed|ar]
+
+Taler
+– Brudens far, [Tor Egil Sæle|no]
+– Brudgommens mor, [Hoda Mansour|ar]
+– Forlover [Camilla Strand-Øien|no]
+– Forlover [Karim El-Sayed|ar]
+– Bestemor [Åse Sæle|no] (85) – hun har lovet å holde det kort!
+– Venninne fra Åbo, [Venla Mäkinen|fi]
+
+22.00 Kake og dans. Første dans: «Vem kan segla förutan vind»
+01.30 Buss til Tønsberg
+
+Praktisk
+Overnatting på Engø Gård. Sol eller regn: middagen er i låven. Har du spørsmål, ring [Martin|no] på 988 12 345 eller [Yasmin|ar] på 402 33 781. Ønskeliste finner du hos Tilbords.
+
+Vi gleder oss til å feire med dere!
+[Ida Sæle|no] og [Ahmed Mansour|ar]` },
+
+  { slag: "forliksklage", tekst: `FORLIKSKLAGE
+Til: Forliksrådet i Bærum
+
+Klager: [Hilde Kristine Grøtta|no], Johan Bojers vei 9, 1344 Haslum
+Innklaget: Vestby Tak & Fasade AS, org.nr. 918 224 771, v/ daglig leder [Dariusz Lewandowski|pl]
+
+Saken gjelder
+Klager inngikk 12. mai 2024 avtale med innklagede om omlegging av tak på enebolig. Arbeidet ble utført av [Lewandowski|pl] og to ansatte, [Oleksandr Melnyk|uk] og en [Giedrius|lt] (etternavn ukjent for klager).
+
+Etter regnværet 3. september lekket det inn på soverommet til datteren [Emilie|no]. Naboen, [Rune Fossli|no], så samme dag at takrennene ikke var festet.
+
+[Grøtta|no] har reklamert skriftlig tre ganger, sist 1. oktober. Innklagede svarte ved [Dariusz|pl] at lekkasjen skyldtes «ekstremvær». Takstmann [Bjørn Olav Tveter|no] fra Asker Takst har konkludert med at beslagene er feil montert.
+
+Bevis
+1. Kontrakt datert 12.05.2024
+2. Bilder tatt av [Rune Fossli|no]
+3. Takstrapport fra [Tveter|no], datert 20.10.2024
+
+Vitner: [Rune Fossli|no], [Astrid Grøtta Hovland|no]
+
+Påstand
+Vestby Tak & Fasade AS dømmes til å betale kr 84 500 til [Hilde Kristine Grøtta|no], med tillegg av sakskostnader.
+
+Haslum, 14. november 2024
+[Hilde K. Grøtta|no]` },
+
+  { slag: "reinbeitedistrikt", tekst: `Protokoll fra årsmøte i reinbeitedistrikt 22
+Sted: Samfunnshuset i Kvalsund, 28. april 2025
+
+Til stede: [Johan Mikkel Sara|sa], [Máret Ánne Eira|sa], [Nils Peder Gaup|sa], [Biret Risten Turi|sa], [Isak Mathis Hætta|sa] og [Ánte Mihkkal Buljo|sa]
+Fra Statsforvalteren: seniorrådgiver [Kirsti Nymo|no]
+
+Sak 1 Valg av møteleder
+[Johan Mikkel Sara|sa] ble valgt. [Biret Risten|sa] førte protokollen.
+
+Sak 2 Reintall
+Distriktet har 2 140 dyr. [Gaup|sa] orienterte om tap til ørn, jerv og bjørn på Seiland. [Máret Ánne|sa] mener rovviltkompensasjonen fra Miljødirektoratet er for lav.
+
+Sak 3 Vindkraft
+Finnmark Kraft har varslet planer om vindpark på Fálesnuorri. [Hætta|sa] og [Buljo|sa] la fram uttalelsen fra Sametinget. Vedtak: Distriktet går imot planene. Enstemmig.
+
+Sak 4 Slakting
+[Isak Mathis|sa] tar kontakt med [Leif-Arne Mathisen|no] hos Finnmark Rein AS om slaktedatoer i Karasjok.
+
+Sak 5 Eventuelt
+[Nils Peder|sa] takket [Kirsti Nymo|no] for besøket. Neste møte holdes etter kalvmerkingen i juli, hos [Saras|sa] i Repparfjord.
+
+[Johan Mikkel Sara|sa]  [Biret Risten Turi|sa]` },
+];
+
 const ukjent = (ord: string) => {
   const n = storForbokstav(ord.toLocaleLowerCase("nb-NO"));
   return !erFornavn(n) && !erEtternavn(n) && !erSvaktFornavn(n) && !erSvaktEtternavn(n) && !erVanligOrd(n.toLocaleLowerCase("nb-NO"));
@@ -1489,7 +1758,7 @@ function iKopien(tekst: string, id: string, funn: ReturnType<typeof finnFunn>) {
   return { byttet: [...funn, ...forekomster], personer: [...personer, ...nyePersoner] };
 }
 
-const ALLE = [...DOKUMENTER, ...NYE, ...USETTE, ...TREDJE, ...FJERDE];
+const ALLE = [...DOKUMENTER, ...NYE, ...USETTE, ...TREDJE, ...FJERDE, ...FEMTE];
 const perSett = new Map<string, Telling>(), perSettFunn = new Map<string, Telling>();
 const falskePerSett = new Map<string, Falske>();
 const sett = (nr: number) =>
@@ -1497,7 +1766,8 @@ const sett = (nr: number) =>
     : nr < DOKUMENTER.length + NYE.length ? "8 skrevet etter første retting"
     : nr < DOKUMENTER.length + NYE.length + USETTE.length ? "5 usette (ikke rettet etter)"
     : nr < DOKUMENTER.length + NYE.length + USETTE.length + TREDJE.length ? "10 i tredje sett"
-    : "12 i fjerde sett";
+    : nr < ALLE.length - FEMTE.length ? "12 i fjerde sett"
+    : "11 i femte sett";
 for (const [nr, d] of ALLE.entries()) {
   const b = bygg(d.tekst);
   const ordtall = ordAv(b.tekst);
