@@ -360,7 +360,7 @@ Skage Skar Skjold Skog Skule Smed Sol Sommer Stein Stolt Storm Strand Strøm St�
 Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva Unn Urban Verner Viking Vinter Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 17224 navn
+export const fornavnUtland = // 19260 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -368,15 +368,16 @@ Abdulboriy Abdulhafiz Abdulhakim Abdulhay Abdulholiq Abduljabbor Abduljalil Abdu
 Abdullatif Abdulmalik Abdulqahhor Abdulqodir Abdulvahhob Abdulvali Abdulvohid Abdurrahiym
 Abdurrahmon Abdurrauf Abdurrazzoq Abdussamad Abe Abeiku Ábel Abelard Abélard Abelardo Abelin Abeline
 Abena Abendam Abenzio Abhaidev Abhaya Abhinav Abhirath Abhishek Abhisyanta Abibatou Abibo Abidin
-Abigaelle Abigaïl Abigale Abigayle Abigél Abimbola Abisola Abisoye Abı Abılay Abluç Abner Abondance
-Abou Aboubacar Abrahám Abramas Abramio Abramo Abraomas Abril Abşar Absolon Absolón Abyasa Acace
-Acacie Acacio Acanthe Acar Acario Acaryatanaya Accursio Açela Açelya Achaire Achalesvara
-Acharyanandana Acharyasuta Achil Achilas Achiles Achille Achim Achintya Achyut Acilia Acilio Aćim
-Aciscolo Açığ Açık Açılay Acons Acrisio Açuk Acun Adah Adala Adalan Adalard Adalardo Adalbald
-Adalbaude Adalbéron Adalbert Adalberta Adalbertas Adalberto Adalberts Adaldı Adalfredo Adalgisa
-Adalgiso Adaline Adalmış Adalric Adalrico Adalsinde Ádám Adama Adamas Adamo Ādams Adán Adar Adas
-Adaş Adaugo Adberilgen Addie Addison Addo Addolorata Adeboye Adedayo Adegoke Adegrin Adegrine Adél
-Adela Adéla Adelaida Adélaïde Adelajda Adelardo Adelasia Adelbert Adelberto Adelchi Adelė Adèle
+Abigaelle Abigaïl Abigale Abigayle Abigél Abihud Abimael Abimbola Abiram Abisola Abisoye Abı Abılay
+Abjatar Abluç Abner Ábo Áboája Ábočielgi Abondance Áborášša Abou Aboubacar Abrahám Ábraham Abram
+Abramas Abramio Abramo Abraomas Abrek Abril Ábrrán Absalom Abşar Absolon Absolón Abyasa Acace Acacie
+Acacio Acanthe Acar Acario Acaryatanaya Accursio Açela Açelya Achaire Achalesvara Acharyanandana
+Acharyasuta Achil Achilas Achiles Achille Achim Achintya Achyut Acilia Acilio Aćim Aciscolo Açığ
+Açık Açılay Acko Acons Acrisio Açuk Acun Adah Adal Adala Adalan Adalard Adalardo Adalbald Adalbaude
+Adalbéron Adalbert Adalberta Adalbertas Adalberto Adalberts Adaldı Adalfredo Adalgisa Adalgiso
+Adaline Adalmış Adalric Adalrico Adalsinde Ádam Ádám Adama Adamas Adamo Ādams Adán Adar Adas Adaş
+Adaugo Adbeel Adberilgen Addi Addie Addison Addo Addolorata Adeboye Adedayo Adegoke Adegrin Adegrine
+Adél Adela Adéla Adelaida Adélaïde Adelajda Adelardo Adelasia Adelbert Adelberto Adelchi Adelė Adèle
 Adelfina Adelfo Adelgardo Adelgunde Adelheida Adelheide Adelia Adélie Adelija Adēlija Adelīna
 Adelions Adeliya Adeljans Adeļjons Adell Adella Adelle Adelmo Adelphe Adeltrude Adelya Adenet
 Adéodat Adeodato Adgars Adheesh Adhémar Adhiarja Adhiraj Adhrit Adiarja Adija Adika Adikara Adikavi
@@ -386,1310 +387,1473 @@ Adolfo Ādolfs Adolis Adolph Adolphe Adolphie Adolphus Adomas Adone Adonija Adon
 Adraman Adrastée Adrehilde Adrián Adriána Adriāna Adrianna Adriano Adrians Adriāns Adriel Adrien
 Adriena Adrienne Adriian Adrija Adrijana Adrijus Adrione Adripathi Adris Adriaan Adsız Advaya
 Adwitiya Adwoa Aelita Afanasii Afanasiia Afanasija Afanasijs Afaq Afəl Afərim Afət Affan Afi Afia
-Afitap Afonso Afra Afreen África Afrodīte Afruza Afşar Afşin Afşın Afton Afua Afzuna Ağabay Agabio
-Agafija Agâh Ağakağan Ağalak Agamennone Agapet Agapito Agasti Agastya Agáta Agatas Agāte Agathange
-Agathon Agaton Agatons Agazio Ağça Agejs Agenore Agesilao Agija Agijs Agika Agilbert Agilberte Aģis
-Aglae Aglaé Aglaia Aglaja Ağlamış Aglikerija Agnan Agnane Agnārs Agnda Agnė Agneflète Agnès Agnesa
-Agnese Agnesija Agneška Agņeška Agneta Agnetė Agneya Agneze Agnēze Agnieška Agnietė Agnija Agnimitra
-Agniprava Agnis Agnita Agnius Agnivesh Agnos Agostina Agostino Agota Agrata Agreda Agrida Agrija
-Agrina Agripina Agrippa Agrippin Agrippine Agris Agrita Agrīte Agrits Agrons Agrypina Agunda Agurs
-Agus Agustin Agustín Agustina Ahafiia Ahalya Ahapiia Ahata Ahenk Ahilya Ahlem Ahmads Ahmeds Ahmet
-Ahnesa Ahniia Ahror Ahrypyna Ahsen Ahto Aiace Aïcha Aïda Aīda Aidan Aidano Aidars Aidas Aidė Aidə
-Aidis Aiga Aigars Aigija Aigijs Aigils Aigis Aigita Aigo Aigula Aigvars Aila Ailands Ailenda Ailija
-Ailita Aimable Aimana Aimantė Aimé Aimee Aimo Aimone Ainara Aināra Ainards Ainars Ainārs Ainė Ainhoa
-Ainis Ainita Ainius Aira Airats Airė Airida Airika Airiks Airīna Airis Airisa Airita Airite Airtons
-Aishani Aishwarya Aisma Aïssa Aïssata Aïssatou Aista Aistė Aistis Aistra Aisyah Aitana Aitor Aitra
-Aiva Aivalds Aivara Aivaras Aivars Aivārs Aivija Aivijs Aivika Aivils Aivis Aivita Aivo Aiyana Ajay
-Ajeet Ajeng Ajiman Ajimat Ajimin Ajinkya Ajiono Ajit Ajita Akalp Akande Akanksha Akanni Akarsana
-Akaş Akata Akbaş Akbatur Akbay Akboğa Akbudak Akbuğra Akbulak Akbörü Akça Akçakoca Akçora Akdemir
-Akdoğan Akeem Akhil Akhila Akif Akifa Akilina Akimas Akims Akı Akıbudak Akım Akın Akınçı Akıner
-Akkun Akkunlu Akkurt Akkuş Akmal Ako Akofa Akorfa Akos Ákos Akosua Akpıra Akroor Akselis Aksels
-Aksenija Akshainie Akshaj Akshat Akshata Akshay Akshayakeerti Akshita Aksungur Aktan Aktekin Aktimur
-Akua Akula Akulina Akuļina Akumaa Akunna Akvelina Akvelīna Akvilė Akvilina Akvilīna Akvilinas Akwasi
-Akwesi Alaban Alabörü Aladağ Alade Aladino Aladoğan Alaida Alaina Alaine Alaïs Alaknanda Alakurt
-Alamanno Alambana Alana Alanis Alanna Alano Alans Alanta Alarico Alassane Alayna Alayunt Alayuntlu
-Albane Albano Albena Albérade Albéric Alberico Albertas Alberte Albertha Albertina Albertīna
-Albertīne Albertýna Albín Albina Albína Albīna Albinas Albīne Albins Albīns Alboino Albrechtas
-Albrico Alceo Alceste Alcibiade Alcide Alcidie Alcime Alcina Alcine Alcino Alcyone Alda Aldegonde
-Aldemir Alden Aldija Aldijs Aldīna Aldis Aldıgerey Aldo Aldobrando Aldoğan Aldonas Aldonce Aldone
-Aldonija Aldonis Aldons Aldric Aldris Alė Alea Aleandro Aleardo Aleaume Alec Aleen Aleftīna Aleftine
-Aleix Alejandra Alejandrin Alek Aleks Aleksa Aleksandar Aleksandras Aleksandrina Aleksandrīna
-Aleksandrine Aleksandris Aleksandrs Aleksas Aleksė Aleksej Aleksejs Aleksis Alekss Aleksy Alemka
-Alēna Alenas Alenka Alens Alēns Aleodor Aleramo Alereins Alerina Aleš Alesandrs Alesja Aleška Alessa
-Alessandra Alessia Alessio Aleta Aleth Aletha Alevtīna Alevtīne Alevtyn Alevtyna Alexa Alexandr
-Alexandre Alexandrea Alexandrina Alexandro Alexandru Alexane Alexanne Alexe Alexej Alexie Alexine
-Alexis Alexys Alexzander Aleyna Alfas Alfejs Alfija Alfijs Alfins Alfio Alfonija Alfonsa Alfonsas
+Afitap Afonso Afra Afreen África Afrodite Afrodīte Afruza Afşar Afşin Afşın Afton Afua Afzuna Ağabay
+Agabio Agafija Agâh Ağakağan Ağalak Agamemnon Agamennone Agapet Agapito Agasti Agastya Agáta Agatas
+Agāte Agatha Agathange Agathon Agaton Agatons Agazio Ağça Agejs Agenore Agesilao Agija Agijs Agika
+Agilbert Agilberte Aģis Aglae Aglaé Aglaia Aglaja Ağlamış Aglikerija Agnan Agnane Agnārs Agnda Agnė
+Agneflète Agnès Agnesa Agnese Agnesija Agneška Agņeška Agneta Agnetė Agneya Agneze Agnēze Agni
+Agnieška Agnietė Agnija Agnimitra Agniprava Agnis Agnita Agnius Agnivesh Agnos Agostina Agostino
+Agota Agrata Agreda Agrida Agrija Agrina Agripina Agrippa Agrippin Agrippine Agris Agrita Agrīte
+Agrits Agrons Agrypina Agunda Agurs Agus Agustin Agustín Agustina Ahafiia Ahalya Ahapiia Ahas Ahata
+Ahenk Ahilya Ahkel Ahlem Ahmads Ahmeds Ahmet Ahnesa Ahniia Ahror Ahrypyna Ahsen Ahti Ahto Aiace
+Aïcha Aïda Aīda Aidan Aidano Aidars Aidas Aidė Aidə Aidis Aiga Aigars Aigija Aigijs Aigils Aigis
+Aigita Aigo Aigula Aigvars Áike Aila Áila Ailands Aile Ailenda Áili Ailija Ailita Áillohaš
+Áillonieida Áilloš Áilluhaš Áillun Áilo Ailu Aimable Aimana Aimantė Aimé Aimee Aimo Aimone Ainara
+Aināra Ainards Ainars Ainārs Ainė Aineas Ainhoa Ainis Ainita Ainius Aira Airats Airė Airida Airika
+Airiks Airin Airīna Airis Airisa Airita Airite Airtons Aishani Aishwarya Aiskylos Aisma Aisopos
+Aïssa Aïssata Aïssatou Aista Aistė Aistis Aistra Aisyah Aitana Aitor Aitra Aiva Aivalds Aivara
+Aivaras Aivars Aivārs Aivija Aivijs Aivika Aivils Aivis Aivita Aivo Aiyana Ajaccio Ajay Ajeet Ajeng
+Ajiman Ajimat Ajimin Ajinkya Ajiono Ajit Ajita Ajja Akalp Akande Akanksha Akanni Akarsana Akas Akaş
+Akata Akbaş Akbatur Akbay Akboğa Akbor Akbudak Akbuğra Akbulak Akbörü Akça Akçakoca Akçora Akdemir
+Akdoğan Akeem Akeldamaki Akhil Akhila Áki Akif Akifa Akilina Akim Akimas Akims Akı Akıbudak Akım
+Akın Akınçı Akıner Akkun Akkunlu Akkurt Akkuş Akmal Ako Akofa Akorfa Akos Ákos Akosua Akpıra Akroor
+Akselis Aksels Akselsdóttir Aksenija Akshainie Akshaj Akshat Akshata Akshay Akshayakeerti Akshita
+Aksungur Aktan Aktekin Aktimur Akua Akula Akulina Akuļina Akumaa Akunna Akvelina Akvelīna Akvilė
+Akvilina Akvilīna Akvilinas Akwasi Akwesi Alaban Alabörü Aladağ Alade Aladino Aladoğan Alaida Alaina
+Alaine Alaïs Alaknanda Alakurt Alamanno Alambana Alana Alanis Alanna Alanne Alano Alans Alanta
+Alarico Alarik Alassane Alayna Alayunt Alayuntlu Albane Albano Albena Albérade Albéric Alberico
+Albertas Alberte Albertha Albertina Albertīna Albertīne Albertnjárga Albertýna Albín Albina Albína
+Albīna Albinas Albīne Albins Albīns Alboino Albrechtas Albrico Albrigt Alceo Alceste Alcibiade
+Alcide Alcidie Alcime Alcina Alcine Alcino Alcyone Alda Aldegonde Aldemir Alden Aldija Aldijs Aldīna
+Aldis Aldıgerey Aldo Aldobrando Aldoğan Aldonas Aldonce Aldone Aldonija Aldonis Aldons Aldric Aldris
+Alė Alea Aleandro Aleardo Aleaume Alec Aleen Aleftīna Aleftine Alehtta Alehttá Álehttá Aleix
+Alejandra Alejandrin Alek Aleks Aleksa Aleksandar Aleksandera Aleksandr Aleksandras Aleksandrina
+Aleksandrīna Aleksandrine Aleksandris Aleksandros Aleksandrs Aleksandur Aleksas Aleksė Aleksej
+Aleksejs Aleksis Alekss Aleksy Alemka Alēna Alenas Alenka Alens Alēns Aleodor Aleramo Alereins
+Alerina Aleris Aleš Alesandrs Alesja Aleška Alessa Alessandra Alessia Alessio Álet Aleta Aleth
+Aletha Aletta Alevtīna Alevtīne Alevtyn Alevtyna Alexa Alexandr Alexandre Alexandrea Alexandrette
+Alexandrina Alexandro Alexandru Alexane Alexanne Alexe Alexej Alexie Alexine Alexis Alexys
+Alexzander Aleyna Alfas Alfejs Alfija Alfijs Alfins Alfio Alfiva Alfon Alfonija Alfonsa Alfonsas
 Alfonsė Alfonso Alfonss Alfonz Alfonzo Alfra Alfréd Alfreda Alfréda Alfredas Alfredo Alfrēds Alfrīda
 Alfrids Alfrīds Alfs Algarts Algė Algers Alģerts Algimanta Algimantas Algimantė Alģimants Algirdė
 Algirds Alģirds Aļģirds Alģirts Aļģirts Algis Alģis Aļģis Algiso Algu Algutė Alica Alican Alicia
 Alicija Alīcija Alicja Alīda Alīde Alīdija Aliénor Aliette Alighiero Alija Alika Aliks Aļiks Alima
 Alimpiada Alin Alīna Aļina Alīne Aliodija Aliona Aliou Alioune Alisa Alīsa Alişan Alīse Alisha
 Alisher Alīsija Alişir Alissa Alistar Alisters Alita Alius Alivia Alix Aliya Alíz Alize Alizé Alımga
-Aljoša Alkabölük Alkaevli Alkaşı Alkış Alla Allans Allegra Allen Allene Allens Alliaume Allie Allija
-Allison Almands Almantas Almants Almāra Almārs Almerigo Almila Almine Almire Almiro Almis Almonas
-Almonds Almut Alnars Alnis Alnors Alodija Aloīda Alois Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza
-Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz Alojza Alojzije Alok Alona Aļona Alondra Alons Alonso
-Alonzo Aloys Aloyse Aloyza Aloyzas Alpa Alpagut Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay
-Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek Alpdoğan Alperen Alpertunga Alpgerey Alphan Alphée
-Alphonse Alphonsine Alphonso Alpike Alpilig Alpinien Alpis Alpış Alpkara Alpkutlu Alpkülük Alpşalçı
-Alptegin Alptuğrul Alptunga Alpturan Alptutuk Alpuluğ Alpurungu Alpurungututuk Alpyörük Alsis Alsu
-Altairs Altankağan Altankan Altay Altea Altemur Althea Althée Altın Altınkağan Altınkan Altınoba
-Altıntamgan Altıntamgantarkan Altıntarkan Altıntay Altmışkara Alton Altuga Alvah Álvaro Alvars
-Alvena Alvera Alverède Alverta Alvidas Alvids Alviero Alvija Alvijs Alvika Alvils Alvina Alvīna
-Alvīne Alvinija Alvīns Alvise Alvita Alvits Alvyda Alvydas Alvydė Alwar Alwin Alwine Aly Alya Alyce
-Alycia Alysa Alysha Alyson Alysson Alžbeta Alžběta Ama Amabela Amabile Amaç Amadeo Amady Amalda
-Amália Amaliane Amálie Amalija Amālija Amalric Amalthée Amand Amande Amandin Amandis Amando Amands
-Amani Amant Amanta Amante Amantija Amanzio Amara Amaranda Amarande Amaranta Amaranthe Amaranto
-Amaranaath Amaresh Amari Amarilla Amarnath Amát Amata Amáta Amath Amato Amatore Amauri Amaya Ambika
-Ambraziejus Ambre Ambrogio Ambroise Ambroisie Ambrose Ambrosiano Ambrož Ambróz Ambrozijs Ambroży
-Amdy Amédée Amedeo Amedeu Amélia Améliane Amélie Amélien Amelija Amēlija Ameline Amelio Amelita
-Amely Amelya Amenta Americo Amerigo Ameth Améthyste Ameyatma Amico Amīda Amiel Amijs Amilcare Amilda
-Aminat Aminata Aminte Amintore Aminu Amîr Âmir Amirans Amirs Amish Amiya Amleto Ammâr Ammonārija
-Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amparo Ampelio Amrak Amritambu Amul Amunds Amya
-Amza Aņa Anabel Anabela Anabella Anacleto Anaël Anaëlle Anagh Anahi Anaida Anais Anaïs Anaita Anala
-Anamaria Anamarija Anamika Anand Ananda Anandamayi Anang Ananta Ananya Anar Anāra Anārs Anasooya
-Anastacio Anastas Anastase Anastasie Anastasii Anastasiia Anastasija Anastāsija Anastasije
-Anastāsijs Anastáz Anastázia Anastázie Anastazija Anastāzija Anastāzijs Anastazja Anasuya Anata
-Anatázie Anatol Anatole Anatoli Anatolie Anatólie Anatolii Anatoliia Anatolija Anatolijs Anatolijus
-Anatolis Anatols Anca Ance Ancelin Anceline Anci Anči Ancica Ančica Ancis Ançuk Ancuța Andaç
-Andarıman Andars Andejs Anděl Anděla Anđela Anđelika Andělín Andělína Anđelina Andelko Andelo Andéol
-Anderss Andija Andijs Andina Andīna Andīne Andis Ando Andoche Andrada András Andrė Andreane
-Andreanne Andreass Andree Andrée Andreea Andrei Andrej Andreja Andrėja Andrejans Andrejs Andrējs
-Andrelita Andress Andreta Andriāna Andriāns Andriejus Andrievs Andrii Andrija Andrijana Andrijans
-Andrijs Andrika Andrina Andrita Andrius Andro Androns Andrs Andruss Andulis Andžejs Andžejus Andžela
-Andželika Andżelika Andželīna Andželita Andžella Andzelms Andželo Andžs Anė Anees Anej Aneka Anela
-Aneļa Anēla Aņela Anelė Anēle Anelija Anēlija Anemarija Anemona Anémone Anesa Anese Anete Anetė
-Anežka Anfija Anfims Anfisa Angadrême Angarijs Ángel Angeļa Ángela Angelė Angèle Ángeles Angelija
-Angelika Angēlika Angelīna Angélina Angeline Angelique Angélique Angelita Angelo Ângelo Anggabaya
-Anggun Anghel Anghelina Angie Angilbe Angilberte Angilran Angoustan Angus Ánh Anhelina Anhelita Ani
-Anibal Anica Anicée Anicet Aniceta Anicetas Aniceto Anicets Anicette Aniela Aniello Anija Anika
-Anilabh Anilaabh Animesh Aniruddh Anish Anisija Aņisija Anisimas Aņisja Anișoara Anissa Aniya Aniyah
-Anıl Anjali Anjana Anjaneya Anjushree Anjushri Ankal Ankatrina Ankita Anko Anlīza Anlīze Anlizeta
-Anmāra Anmarija Annabell Annabella Annagrazia Annalena Annalise Annamae Annamaria Annamarie
-Annamarija Annegret Annele Annelie Annelies Anneliese Annelija Annelore Annemarija Annemijn Annerose
-Anneta Annete Annett Annetta Annibal Annibale Annija Anniņa Annonciade Annunziata Anom Anora Anouar
-Anouk Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert Ansberte Ansel Anselma Anselme Anselmo Anselms
-Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino Anstrudie Antainna Antal Antanas Antanina Antans
-Antars Antea Antek Antelmo Anthelme Anthelmette Antide Antigone Antija Antim Antimo Antin Antino
-Antioco Antis Antoaneta Antoine Antonas Antonela Antonella Antonello Antonetta Antonette Antoni
-Antónia Antonida Antonīda Antonie Antonietta Antonii Antoniia Antonija Antonijs Antonijus Antonin
-Antonín Antonina Antonīna Antoņina Antonine António Antonis Antoniu Antons Antonyda Antra Antris
-Ants Antti Antuaneta Antuanete Antuans Antun Antwan Antwon Anufrijs Anuja Anunay Anupras Anurag
-Anuraag Anusha Anusuya Anuța Aņuta Anvar Anvars Anwesha Anžela Anželika Anželina Anželita Anžella
-Anzelma Anzelmas Anzelms Anzhela Anžijs Anaadi Apak Apatarkan Aphélie Apolena Apolinaras Apolinarija
-Apolinārija Apolinārijs Apolinārs Apollina Apollinaire Apollinare Apollinariia Apollinary Apolline
-Apolloniia Apolonia Apolonija Apolonijus Apolons Aprançur Apsara Apuleio Aqil Aquilin Aquilino Āra
-Arabela Arabella Arabelle Araboğa Araceli Aracely Arademir Aral Aralda Araldo Aralds Arame Arams
-Aranka Aranta Aratone Arbay Arbuz Arcadie Arcadio Archambaud Archan Archange Archie Archimede
-Archippo Arcibaldo Arčijs Arčils Arçuk Ardella Ardis Ardith Ardito Ardıç Ards Arduino Arely Ārends
-Ārens Aresio Aress Areta Aretijs Arets Arfa Argelia Argija Argils Argimiro Argine Argita Argıl Argo
-Argods Argono Argons Argots Argu Argunda Arguts Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna
-Arianda Ariandra Ariane Arianna Arians Ariberto Aric Aricie Arīda Ariele Arielle Ariels Arieta Arif
-Arigo Arija Ārija Arijs Ārijs Arijus Ārika Ariko Āriks Arilds Arimanda Arimands Arimantas Arimantė
-Arîn Arīna Arindam Arīns Arions Ariosto Aris Āris Arisa Ariss Aristarchas Aristarco Ariste Aristeo
-Aristid Aristida Aristīda Aristidas Aristide Aristīds Aristione Aristița Aristo Aristofane Aristons
-Aristotele Arita Ārite Arı Arıboğa Arık Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád
-Arkadii Arkadiia Arkādija Arkādijs Arkadijus Arkady Arkhyp Arkın Arkış Arleta Arlette Arlie Arlijs
-Arlita Arlo Armağan Armance Armanda Armande Armandine Armando Armands Armanis Armans Armantas
-Armants Armass Armel Armeline Armelle Armens Armida Armīda Armide Armīds Armilda Ármin Armina
-Arminas Armine Arminio Armins Armīns Arminta Armis Arnaç Arnaldo Arnas Arnau Arnaud Arnaude Arnd
-Arndt Arnė Arnesh Arnīda Arnija Arnika Arnis Arnita Arno Arnolda Arnoldas Arnoldo Arnolds Arnošt
-Arnoštka Arnotijs Arnould Arnulfo Arnulfs Arolde Áron Árón Arona Aronas Aronne Ārons Arpád Arpat
-Arpit Arrigo Arsal Arsenas Arsène Arsenie Arsènie Arsenii Arsenije Arsenijs Arsēnijs Arsenijus
-Arseniusz Arsens Arsēns Arsentijs Arsinoé Arsipatra Arsıl Arslanargun Arslanbörü Arslansungur
-Arslantegin Arslanyabgu Arslon Arşun Artanto Artas Artawan Artem Artemida Artemiia Artemijs Artēmijs
-Artémis Arthaud Arthème Arthurine Artija Artijs Artiks Artiomas Artis Artıınal Artjoms Arts Artuk
-Artukaç Artūras Arturo Arturs Artūrs Artuš Artut Aruk Aruna Arūnas Arūnė Arunthavanathan Arvaidas
-Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds Arved Arveds Arvēds Arvel Arvīda Arvīde Arvids Arvīds
-Arvilla Arvils Arvind Arvīns Arvis Arvita Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen
-Asadulloh Aşan Aşanboğa Aşantudun Aşantuğrul Ašara Asartegin Ascanio Ascelin Asceline Asdrubale Asel
-Asella Ashlee Ashleigh Ashlesh Ashley Ashly Ashlynn Ashok Ashton Ashtyn Asier Asija Asil Asila
-Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ Aşıkbulmuş Asım Asja Aşkın Askold Askolds Aslesha
-Aslijan Asliya Aslım Asmadi Asman Asmianto Asmunds Asmuni Asna Asnate Asnāte Asne Asola Asolat
-Aspāzija Asrı Assomption Assunta Assunto Aştaloğul Astarté Astérie Asterija Astērija Astērijs
-Asterio Astha Astianatte Astija Astijus Astou Astra Astrée Astrida Astrīda Astrīde Astrīds Astrīte
-Asuela Asuğ Aşuk Aswani Asya Ataç Atakağan Atakan Atala Atalan Atalay Ataldı Ataleo Atalmış Atāls
-Atanas Atanáš Atanasia Atanasio Atanázie Atanazijs Atanazy Atasagun Atasu Atâullah Atberilgen Atena
-Atēna Atėnė Athalie Athanase Athanasie Athena Athénaïs Athina Athos Atila Atilla Atis Atıf Atıgay
-Atıkutlu Atıkutlutaş Atıla Atılgan Atım Atımer Atış Atlı Atlıbeğ Atlıkağan Atma Atmaca Atmaja
-Atmanand Atmananda Atreyee Atreyi Atsız Atstars Atta Attilano Attilio Atul Atunçu Atvars Aube
-Aubertine Auberto Aubree Aubrey Aubry Auce Auda Audace Audars Audebert Audeline Audie Audouin Audra
-Audran Audrė Audreanne Audris Audrius Audronė Audronius Audrys Augenija Augis Augmants Augustas
-Auguste Augustė Augustín Augustina Augustīna Augustinas Augustine Augustīne Augustīns Augusto
-Augusts Augustus Augustýn Augustýna Augutė Auksė Auksuolė Aulia Áurea Aurėja Aurel Aurèle Aurélia
-Aurelian Aurelián Aureliana Aureliano Aurelie Aurélie Aurélienne Aurelija Aurēlija Aurelijs Aurēlijs
-Aurelijus Aurelio Aurelle Aurels Aurian Auriane Aurica Aurică Aurika Aurimas Auro Aurore Auseklis
-Ausilia Ausiliatrice Ausilio Ausma Ausmis Ausmunds Aušra Aušrinė Aušrius Aušrys Austė Austėja
-Austris Austrīte Austrums Austyn Auxane Auxence Avadhesh Avani Avantika Avaz Avelīna Aveline
-Averardo Avery Avhustyn Avigaëlle Avija Avita Aviva Avluç Avni Āvo Avoye Avram Avrelii Avreliia
-Avrora Avşar Awa Awar Awaz Awesi Axeline Axelle Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban
-Aybars Aybeğ Aydan Aydarkağan Aydemir Ayden Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak
-Aygül Aygün Ayhan Ayinde Ayıtmış Ayız Ayızdağ Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan
-Ayma Aymard Aymardine Aymeric Aymon Aymonde Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak
-Aytekin Aytən Aytuğ Ayu Ayushmati Ayvaz Ayyıldız Aza Azad Azak Azalée Azaliia Azamat Azanda Azarii
-Azban Azeglio Azelia Azélie Azeline Azelio Azella Azer Azgan Azganaz Azhar Azîme Aziza Azizhan Azıl
-Azmi Azubuike Ąžuolas Azzurra Babacan Babacar Baber Babeta Babila Babita Babır Babur Bắc Baçara
-Baççayman Bacco Bách Bạch Baçman Badabul Badr Badruk Badur Bağa Bağaışbara Bağan Bagas Bağaşatulu
-Bağatarkan Bağatengrikağan Bağatur Bağaturçigşi Bağaturgerey Bağaturipi Bağatursepi Bağdagül Bagiya
-Bağış Bağtaş Bagus Bagwati Bagya Bağaalp Baha Bahadır Bahar Bahodir Bahri Bahriddin Bahrom Bahtiyar
-Bahula Bahuraksa Bahuwarna Bahuwirya Baiba Baidehi Baijayanti Bajragin Bakağul Bakary Bakda
-Bakhtiyor Bâki Bakiadi Bakianto Bakidin Bakijan Bakiman Bakiono Bakır Bakırsokum Baksı Bakşı Bakti
-Baktiadi Baktianto Baktiono Bakula Balaban Balachandra Baladitya Balagopal Balagovind Balaka
-Balakatay Balamani Balamantri Balamır Balangga Balapati Balázs Balçar Baldassarre Balderico Baldev
-Baldo Baldomero Baldovino Baldu Baldūrs Baldwin Balgopal Balidin Balijan Bálint Balın Balkık Balta
-Baltacı Baltar Baltazar Baltazaras Balthazar Baltır Baltramiejus Baltrus Baltur Balva Balvis Balys
-Balaaditya Bambang Bambina Bamsı Banara Banawa Banawi Bancar Bandhu Bandhul Bănel Băng Bằng Banga
-Bangu Banguolė Banguolis Banji Bankim Bankimchandra Bankole Banu Baņuta Bào Bảo Baptiste Barak
-Baraktöre Baran Barba Barbala Bārbala Bárbara Barbarigo Barbe Barbeğ Barboğa Barbol Barbola Barbora
-Barbu Barbulsun Barça Barçadoğdu Barçadoğmuş Barçadurdu Barçadurmuş Barçan Barçatoyun Barchinoy
-Bardıbay Bardo Bardomiano Bargailė Bargan Barica Baris Barımtay Barın Barış Barkan Barkdoğdu
-Barkdoğmuş Barkdurdu Barkdurmuş Barkın Barlas Barlıbay Barmaklak Barmaklı Barnaba Barnabás Barnabáš
-Barnabé Barno Barrett Bars Barsaba Barsbeğ Barsboğa Barsgan Barsimeo Barskan Barsurungu Bartas Bartė
-Bartek Bartholome Bartimée Bartolo Bartolomea Bartolomej Bartoloměj Bartolomejs Bartolomeo
-Bartolomeu Bartu Bārtulis Bartvydas Basademir Başak Basan Basanti Basanyalavaç Basarab Basat Başbuğ
-Başçı Başgan Basile Basileo Basilia Basilio Basilisse Baskın Başkırt Başkurt Basmıl Bassiano
-Bassilla Baştar Bastiano Bastien Bastiaan Bastı Bastuğrul Basu Basut Bathilde Batilda Batrak Battal
-Battista Batu Batuhan Batuk Batur Baturalp Baudouin Bawer Bayançar Bayankağan Bayat Bayazıt Baybars
+Aljoša Alkabölük Alkaevli Alkaşı Alkibiades Alkış Alkuin Alla Allah Állan Allans Allegra Allen
+Allene Allens Állet Alliaume Allie Allija Allison Almands Almantas Almants Almāra Almārs Almerigo
+Almila Almine Almire Almiro Almis Almonas Almonds Almut Alnars Alnis Alnors Alodija Aloīda Alois
+Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz Alojza
+Alojzije Alok Alona Aļona Alondra Alons Alonso Alonzo Aloys Aloyse Aloyza Aloyzas Alpa Alpagut
+Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek Alpdoğan
+Alperen Alpertunga Alpgerey Alphan Alphée Alphonse Alphonsine Alphonso Alpike Alpilig Alpinien Alpis
+Alpış Alpkara Alpkutlu Alpkülük Alpo Alpşalçı Alptegin Alptuğrul Alptunga Alpturan Alptutuk Alpuluğ
+Alpurungu Alpurungututuk Alpyörük Alsis Alsu Altairs Altankağan Altankan Altay Altea Altemur Althea
+Althée Altın Altınkağan Altınkan Altınoba Altıntamgan Altıntamgantarkan Altıntarkan Altıntay
+Altmışkara Alton Altuga Alvah Álvaro Alvars Alvena Alvera Alverède Alverta Alvhilde Alvidas Alvids
+Alviero Alvija Alvijs Alvika Alvils Alvina Alvīna Alvīne Alvinija Alvīns Alvise Alvita Alvits Álvur
+Alvyda Alvydas Alvydė Alwar Alwin Alwine Aly Alya Alyce Alycia Alysa Alysha Alyson Alysson Alžbeta
+Alžběta Ama Amabela Amabile Amaç Amadeo Amady Amalda Amália Amaliane Amálie Amalija Amālija Amalja
+Amalric Amalthée Amand Amande Amandin Amandis Amando Amands Amani Amant Amanta Amante Amantija
+Amanzio Amara Amaranda Amarande Amaranta Amaranthe Amaranto Amaranaath Amaresh Amari Amarilla
+Amarnath Amát Amata Amáta Amath Amato Amatore Amauri Amaya Ambika Ambraziejus Ambre Ambrogio
+Ambroise Ambroisie Ambrose Ambrosiano Ambrož Ambróz Ambrozijs Ambroży Amdy Amédée Amedeo Amedeu
+Amélia Améliane Amélie Amélien Amelija Amēlija Ameline Amelio Amelita Amely Amelya Amenta Americo
+Amerigo Ameth Améthyste Ameyatma Amico Amīda Amiel Amijs Amilcare Amilda Aminat Aminata Aminte
+Amintore Aminu Amîr Âmir Amirans Amirs Amish Amiya Amleto Ámmá Ammâr Amminadab Ámmol Ámmon
+Ammonārija Ammul Ámmun Amoc Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amoy Amparo Ampelio
+Amrafel Amrak Amritambu Amul Amulius Amunds Ámundur Amya Amza Aņa Anabel Anabela Anabella Anacleto
+Anaël Anaëlle Anagh Anahi Anaida Anais Anaïs Anaita Anakreon Anala Anamaria Anamarija Anamika Anand
+Ananda Anandamayi Anang Ananta Ananya Anar Anāra Anārs Anasooya Anastacio Anastas Anastase Anastasie
+Anastasii Anastasiia Anastasija Anastāsija Anastasije Anastāsijs Anastáz Anastázia Anastázie
+Anastazija Anastāzija Anastāzijs Anastazja Anasuya Anata Anatázie Anatol Anatole Anatoli Anatolie
+Anatólie Anatolii Anatoliia Anatolij Anatolija Anatolijs Anatolijus Anatolis Anatols Anatoly Anca
+Ance Ancelin Anceline Anci Anči Ancica Ančica Ancis Ançuk Ancuța Ándá Andaç Ándaras Ándarasvárri
+Ándarguolban Andarıman Andars Ánddar Ánddeláttu Ánddeš Ánddir Andejs Anděl Anděla Anđela Anđelika
+Andělín Andělína Anđelina Andelko Andelo Andéol Ánderijá Anderss Ándi Andija Andijs Andina Andīna
+Andīne Andis Ando Andoche Andrada András Andrė Andreane Andreanne Andreass Andree Andrée Andreea
+Andrei Andrej Andreja Andrėja Andrejans Andrejs Andrējs Andrelita Andress Andreta Andriāna Andriāns
+Andrias Andriejus Andrievs Andrii Andrija Andrijana Andrijans Andrijs Andrika Andrimne Andrina
+Andrita Andrius Andro Androns Andrs Andruss Andulis Andžejs Andžejus Andžela Andželika Andżelika
+Andželīna Andželita Andžella Andzelms Andželo Andžs Anė Anees Anej Aneka Anela Aneļa Anēla Aņela
+Anelė Anēle Anelija Anēlija Anemarija Anemona Anémone Anesa Anese Anete Anetė Anežka Anfija Anfims
+Anfin Anfisa Angadrême Angarijs Ángel Angeļa Ángela Angelė Angèle Ángeles Angelija Angelika Angēlika
+Angelīna Angélina Angeline Angelique Angélique Angelita Angelo Ângelo Anggabaya Anggun Anghel
+Anghelina Angie Angilbe Angilberte Angilran Angoustan Angus Ánh Anhelina Anhelita Ani Anibal Anica
+Anicée Anicet Aniceta Anicetas Aniceto Anicets Anicette Aniela Aniello Anija Anika Anilabh Anilaabh
+Animesh Aniruddh Anish Anisija Aņisija Anisimas Aņisja Anișoara Anissa Anitta Aniya Aniyah Anıl
+Anjali Anjana Anjaneya Anjushree Anjushri Ankal Ankatrina Ankita Anko Anlīza Anlīze Anlizeta Anmāra
+Anmarija Ánna Ánnábearttošávži Ánnábearttoščielgi Ánnábearttošjeaggi Annabell Annabella Annagrazia
+Ánnágurra Annalena Annalise Ánnáluokta Annamae Annamaria Annamarie Annamarija Ánnán Annegret Annele
+Annelie Annelies Anneliese Annelija Annelore Annemarija Annemijn Annerose Anneta Annete Annett
+Annetta Annhild Annibal Annibale Annija Annik Anniņa Ánnjá Annonciade Annukka Annunziata Anom Anora
+Ánot Anouar Anouk Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert Ansberte Ansel Anselma Anselme
+Anselmo Anselms Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino Anstrudie Antainna Antal Antanas
+Antanina Antans Antars Antea Antek Antelmo Anteri Anterin Anthelme Anthelmette Antide Antifon
+Antigone Antija Antikristus Antim Antimo Antin Antines Antino Antioco Antis Antoaneta Antoine
+Antonas Antonela Antonella Antonello Antonetta Antonette Antoni Antónia Antonida Antonīda Antonie
+Antonietta Antonii Antoniia Antonija Antonijs Antonijus Antonin Antonín Antonina Antonīna Antoņina
+Antonine António Antonis Antoniu Antons Antonyda Antra Antris Ants Antti Antuaneta Antuanete Antuans
+Antun Antwan Antwon Anubis Anufrijs Anuja Anunay Anund Anupras Anurag Anuraag Anusha Anusuya Anuța
+Aņuta Anvar Anvars Anwesha Anžela Anželika Anželina Anželita Anžella Anzelma Anzelmas Anzelms
+Anzhela Anžijs Anzio Anaadi Apak Apatarkan Apelles Apfia Aphélie Apis Apmot Ápmot Apolena Apolinaras
+Apolinarija Apolinārija Apolinārijs Apolinārs Apollina Apollinaire Apollinare Apollinariia
+Apollinary Apolline Apolloniia Apolonia Apolonija Apolonijus Apolons Áppá Áppo Appollon Aprançur
+Apsara Apuleio Aqil Aqqaluk Aquilin Aquilino Āra Arabela Arabella Arabelle Araboğa Araceli Aracely
+Arademir Aral Aralda Araldo Aralds Arame Arams Aranka Aranta Arar Aratone Aravena Arbay Arbuz
+Arcadie Arcadio Archambaud Archan Archange Archie Archimede Archippo Arcibaldo Arčijs Arčils Arçuk
+Ardella Ardis Ardith Ardito Ardıç Ards Arduino Arely Ārends Ārens Aresio Aress Areta Aretijs Arets
+Arfa Argelia Argija Argils Argimiro Argine Argita Argıl Argo Argods Argono Argons Argots Argu
+Argunda Arguts Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna Arianda Ariandra Ariane Arianna Arians
+Ariberto Aric Aricie Arīda Ariele Arielle Ariels Arieta Arif Arigo Arija Ārija Arijs Ārijs Arijus
+Ārika Ariko Āriks Arilds Arimanda Arimands Arimantas Arimantė Arîn Arīna Arindam Arīns Arions
+Ariosto Aris Āris Arisa Ariss Aristarchas Aristarco Ariste Aristeo Aristid Aristida Aristīda
+Aristidas Aristide Aristīds Aristione Aristița Aristo Aristoboulos Aristofane Aristons Aristotele
+Aristoteles Arita Ārite Arı Arıboğa Arık Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád
+Arkadii Arkadiia Arkādija Arkādijs Arkadijus Arkady Arkangela Arkelaos Arkhyp Arkidamos Arkimedes
+Arkippos Arkın Arkış Arla Arleta Arlette Arlie Arlijs Arlita Arlo Armağan Arman Armance Armanda
+Armande Armandine Armando Armands Armanis Armans Armantas Armants Armas Armass Armel Armeline
+Armelle Armens Armgarð Armi Armida Armīda Armide Armīds Armilda Ármin Armina Arminas Armine Arminio
+Armins Armīns Arminta Armis Arnaç Arnaldo Arnaldur Arnas Arnau Arnaud Arnaude Arnd Arndt Arnė Arnesh
+Arnfin Arnfinnur Arnfríður Arngrímur Arni Arnīda Arnija Arnika Arnis Arnita Arnleyg Arnljótur Arno
+Arnolda Arnoldas Arnoldo Arnolds Arnóra Arnošt Arnoštka Arnotijs Arnould Arnulfo Arnulfs Arolde Áron
+Árón Arona Aronas Aronne Ārons Arpád Arpat Arpit Arrigo Arsal Arsenas Arsène Arsenie Arsènie Arsenii
+Arsenije Arsenijs Arsēnijs Arsenijus Arseniusz Arsens Arsēns Arsentijs Arsinoé Arsipatra Arsıl
+Arslanargun Arslanbörü Arslansungur Arslantegin Arslanyabgu Arslon Arşun Artanto Artas Artawan Artem
+Artemida Artemiia Artemijs Artēmijs Artemis Artémis Arthaud Arthème Arthurine Artija Artijs Artiks
+Artiomas Artis Artıınal Artjoms Arto Arts Artuk Artukaç Arturas Artūras Arturo Arturs Artūrs Artuš
+Artut Aruk Aruna Arūnas Arūnė Arunthavanathan Arvaidas Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds
+Arved Arvedávgi Arveds Arvēds Arvel Arvenjárga Arvīda Arvīde Arvids Arvīds Arvilla Arvils Arvind
+Arvīns Arvis Arvita Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen Asadulloh Asaf Asajávri
+Aşan Aşanboğa Aşantudun Aşantuğrul Ašara Asartegin Ašbel Ascanio Ascelin Asceline Aschim Asdrubale
+Asel Asella Ašeneadni Ásgerð Ashlee Ashleigh Ashlesh Ashley Ashly Ashlynn Ashok Ashton Ashtyn Asier
+Asija Asil Asila Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ Aşıkbulmuş Asım Asja Aşkın Asko
+Askold Askolds Ásla Aslat Aslesha Aslijan Asliya Aslım Asllat Asmadi Asman Asmianto Asmunds Asmuni
+Asna Asnate Asnāte Asne Asola Asolat Aspāzija Asrı Ássá Assem Assomption Assunta Assunto Assur Áššur
+Aştaloğul Astarté Asteregievra Astérie Asterija Astērija Astērijs Asterio Asterix Ašterot Astha
+Astianatte Astija Astijus Astou Astra Astrée Astrið Astrida Astrīda Astrīde Astrīds Astrīte Asuela
+Asuğ Aşuk Aswani Asya Asynkritos Ataç Atakağan Atakan Atala Atalan Atalay Ataldı Ataleo Atalmış
+Atāls Atanas Atanáš Atanasia Atanasio Atanázie Atanazijs Atanazy Atasagun Atasu Atâullah Atberilgen
+Atena Atēna Atene Atėnė Athalie Athanase Athanasie Athar Athena Athénaïs Athina Athos Atila Atilla
+Atis Atıf Atıgay Atıkutlu Atıkutlutaş Atıla Atılgan Atım Atımer Atış Atli Atlı Atlıbeğ Atlıkağan
+Atma Atmaca Atmaja Atmanand Atmananda Atreyee Atreyi Atsız Atstars Atta Áttámajávri Áttán Attilano
+Attilio Atul Atunçu Atvars Aube Aubertine Auberto Aubree Aubrey Aubry Auce Auda Audace Audars
+Audebert Audeline Audie Audouin Audra Audran Audrė Audreanne Audris Audrius Audronė Audronius Audrys
+Augeias Augenija Augias Augis Augmants Augustas Auguste Augustė Augustín Augustina Augustīna
+Augustinas Augustine Augustīne Augustīns Augustinus Augusto Augusts Augustus Augustýn Augustýna
+Augutė Auksė Auksuolė Auli Aulia Áurea Aurėja Aurel Aurèle Aurélia Aurelian Aurelián Aureliana
+Aureliano Aurelianus Aurelie Aurélie Aurélienne Aurelija Aurēlija Aurelijs Aurēlijs Aurelijus
+Aurelio Aurelle Aurels Aurian Auriane Aurica Aurică Aurika Aurimas Auro Aurore Auseklis Ausilia
+Ausiliatrice Ausilio Ausma Ausmis Ausmunds Ausra Aušra Aušrinė Aušrius Aušrys Austė Austėja Austris
+Austrīte Austrums Austyn Auxane Auxence Avadhesh Avani Avantika Avaz Ávdnos Avelīna Aveline Averardo
+Avery Avhustyn Avigaëlle Avija Avita Aviva Avluç Avni Āvo Avoye Avram Avrelii Avreliia Avrora Avşar
+Avveel Awa Awar Awaz Awesi Axeline Axelle Axinte Aya Ayaçı Ayana Ayas Ayaş Ayaz Aybalta Ayban Aybars
+Aybeğ Aydan Aydarkağan Aydemir Ayden Aydınalp Aydoğan Aydoğdu Aydoğmuş Ayebatari Aygırak Aygo Aygül
+Aygün Ayhan Ayinde Ayıtmış Ayız Ayızdağ Aykağan Aykal Aykan Aykurt Aykut Ayluç Ayluçtarkan Ayma
+Aymard Aymardine Aymeric Aymon Aymonde Aynur Ayoub Ayren Ayruk Aysar Ayşıl Aysılığ Aytaç Aytak
+Aytekin Aytən Aytuğ Ayu Ayumu Ayushmati Ayvaz Ayyıldız Aza Azad Azak Azalée Azaliia Azamat Azanda
+Azarii Azban Azeglio Azelia Azélie Azeline Azelio Azella Azer Azgan Azganaz Azhar Azîme Aziza
+Azizhan Azıl Azmi Azubuike Ąžuolas Azzurra Bab Babacan Babacar Baber Babeta Babila Babita Babır
+Babur Bắc Baçara Baççayman Bacco Bách Bạch Baçman Badabul Badr Badruk Badur Bağa Bağaışbara Bağan
+Bagas Bağaşatulu Bağatarkan Bağatengrikağan Bağatur Bağaturçigşi Bağaturgerey Bağaturipi Bağatursepi
+Bağdagül Bagi Bagiya Bağış Bağtaş Bagus Bagwati Bagya Bağaalp Baha Bahadır Bahar Bahodir Bahri
+Bahriddin Bahrom Bahtiyar Bahula Bahuraksa Bahuwarna Bahuwirya Baiba Baidehi Baijayanti Bajragin
+Bakağul Bakary Bakda Bakhtiyor Bâki Bakiadi Bakianto Bakidin Bakijan Bakiman Bakiono Bakır
+Bakırsokum Baksı Bakşı Bakti Baktiadi Baktianto Baktiono Baktus Bakula Balaban Balachandra Baladitya
+Balagopal Balagovind Balak Balaka Balakatay Balamani Balamantri Balamır Balangga Balapati Balázs
+Balçar Baldassarre Balderico Baldev Baldo Baldomero Baldovino Baldu Baldur Baldūrs Baldvin Baldwin
+Balgopal Balidin Balijan Bálint Balın Balkık Balta Baltacı Baltar Baltazar Baltazaras Balthazar
+Baltır Baltramiejus Baltrus Baltur Balva Balvis Balys Balaaditya Bambang Bambina Bamsı Banara Banawa
+Banawi Bancar Bánccu Bandhu Bandhul Bănel Băng Bằng Banga Bangu Banguolė Banguolis Banji Bankim
+Bankimchandra Bankole Bánnos Banu Baņuta Bào Bảo Baptiste Bára Barabbas Barack Barak Barakja
+Baraktöre Baraldur Baran Barba Barbala Bārbala Bárbara Barbarigo Barbe Barbeğ Barboğa Barbol Barbola
+Barbora Barbu Barbulsun Barça Barçadoğdu Barçadoğmuş Barçadurdu Barçadurmuş Barçan Barçatoyun
+Barchinoy Bardıbay Bardo Bardomiano Bárður Bargailė Bargan Barica Baris Barımtay Barın Barış
+Barjesus Barkan Barkdoğdu Barkdoğmuş Barkdurdu Barkdurmuş Barkın Barlas Barlıbay Barmaklak Barmaklı
+Barnaba Barnabas Barnabás Barnabáš Bárnabas Barnabass Barnabé Barno Barrabas Barrett Bars Barsaba
+Barsbeğ Barsboğa Barsgan Barsimeo Barskan Barsurungu Bartas Bartė Bartek Bartholome Bartimée
+Bartimeus Bartolo Bartolomea Bartolomej Bartoloměj Bartolomejs Bartolomeo Bartolomeu Bartolomeus
+Bartosz Bárttán Bartu Bārtulis Bartvydas Basademir Başak Basan Basanti Basanyalavaç Basarab Basat
+Başbuğ Başçı Başgan Basile Basileo Basilia Basilio Basilisse Baskın Başkırt Başkurt Basmıl Bassiano
+Bassilla Baştar Bastiano Bastien Bastiaan Bastı Bastuğrul Basu Basut Bathilde Batilda Batrak Batseba
+Battal Battista Batu Batuhan Batuk Batur Baturalp Baudouin Bávllos Bávlos Bávva Bávval Bávvál
+Bávválláttu Bávvalluoppal Bávválroavvi Bávválsuolu Bawer Bayançar Bayankağan Bayat Bayazıt Baybars
 Baybayık Baybiçen Bayboğa Baybora Baybüre Baydar Baydemir Baydur Bayık Bayınçur Bayındır Baykal
 Baykara Baykoca Baykuzu Baylee Baymünke Bayna Baynal Baypüre Bayraç Bayrak Bayram Bayrı Bayrın
 Bayruk Baysungur Baytara Baytaş Bayunçur Bayur Bayurku Bayutmuş Bayuttu Baz Bažena Bazil Bazilijus
-Bazils Bazır Bazyli Beáta Beāta Beāte Beato Beatričė Béatrice Beatrisa Beatrise Beatrix Beatriz
-Beatrycze Beatus Beaulah Bebe Beçeapa Beçkem Becky Bedir Bedirhan Bediz Bedran Bedreddin Bedri
-Bedřich Bedřiška Beğ Beğarslan Beğbars Beğbilgeçikşin Beğboğa Beğçur Beğdemir Beğdilli Beğdurmuş
-Begil Begine Begitutuk Beğkulu Beglen Begni Begoyim Beğtaş Beğtegin Beğtüzün Behçet Behiç Behlül
-Behram Behrem Behruz Behzat Bekazıl Bekbekeç Bekeç Bekeçarslan Bekeçarslantegin Bekeçtegin Bekija
-Bekir Beklemiş Bekmurod Bektaş Bektür Běla Belçim Belçir Belek Belemir Belgi Belgüc Belimir Belina
-Bellino Beltir Beltramo Beltun Bemadita Beňadik Benas Bence Bendegúz Bendžamins Benė Benedek
-Benedetta Benedetto Bénédicte Benedikta Benediktas Benedikts Benedita Benedykt Benett Beneventa
-Bengi Bengü Beniamin Beniamina Beniamino Benice Benigna Bénigne Benigno Benija Benijs Benilda Benita
-Benito Benius Benja Benjamim Benjamín Benjámin Benjamina Benjaminas Benjamins Benjāmiņš Benli
-Benlidemir Bennett Bennie Benno Beno Benoît Benonas Benone Benoventa Bens Benthe Bentley Benton
-Benvenuta Benvenuto Benyamin Béranger Bérangère Bérard Berardo Berat Berçem Berceste Berçin Berdan
-Berdibeğ Berend Berendey Berengario Berenice Berenika Berfîn Berginsenge Bergü Berils Berinay
-Berislav Berita Berîtan Bêrîtan Berîvan Berkan Berkay Berke Berkin Berkiş Berkyaruk Bermek Bernada
-Bernāde Bernadeta Bernadete Bernadetta Bernadina Bernadine Bernadīne Bernadīte Bernads Bernard
-Bernarda Bernardas Bernarde Bernardina Bernardīna Bernardo Bernards Bernārs Bernats Bernd Berndt
-Bernedīne Berneice Bernhards Bernice Bernie Berniece Bernita Beronico Berran Bertalan Berthold Berti
-Bertille Bertolda Bertoldo Bertolds Bertolfo Bertrams Berts Bērtulis Beruta Berva Beržas Beşar
-Besentegin Beşer Beşir Besra Bessie Betemir Bethany Betija Betsija Bette Bettie Bettye Beulah Beuve
-Beverly Beyizçi Beyrek Beyrem Bəhram Bəhruz Bəxtiyar Bəyaz Bhadra Bhadrak Bhadraksh Bhadran
-Bhagavaan Bhagirathi Bhagvan Bhagwanti Bhagwati Bhairavi Bhamini Bhanumati Bhanupriya Bharadwaj
-Bharat Bhardwaj Bhargava Bhargavi Bhasvan Bhaswar Bhaumik Bhavani Bhaves Bheeshma Bhilangana Bhima
-Bhisham Bhishma Bhoj Bhola Bhoopat Bhoopati Bhooshan Bhooshit Bhramar Bhudev Bhudeva Bhupati Bhupen
-Bhushan Bhushit Bhuvanesh Bhuvaneshwar Bhaagyasree Bhaanumati Bhaasvan Bhaaswar Biagio Bianka
-Bibiana Bibiána Bibianna Bibiano Bíborka Biçek Bích Biel Bierants Bijoy Bijūnas Bilâl Bilgebayunçur
-Bilgebeğ Bilgeçikşin Bilgeışbara Bilgeışbaratamgan Bilgekağan Bilgekan Bilgekutluk Bilgekülüçur
-Bilgetaçam Bilgetamgacı Bilgetardu Bilgetegin Bilgetonyukuk Bilgez Bilgiç Bilgin Biliana Bilig
-Biligköngülsengün Bilik Biljana Billie Billijs Billurə Bilol Bilomyr Biloslav Biloslava Bils Bilva
-Bilwa Biminita Bimla Binafsha Binbeği Bindir Bindo Bineta Bình Binija Binita Binnija Bino Binod
-Binoya Binta Bintou Birane Biren Birgita Birgitt Birino Birjesh Birol Biruta Birute Birutė Bisenija
-Biserka Bishnu Bitė Bitīte Bivoj Bıçkı Bıçkıcı Bıdın Bıtaybıkı Bıtrı Bjorn Blagica Blagoje Blahomil
-Blahomila Blahomír Blahomíra Blahoslav Blahoslava Blahovista Blair Blaise Blake Blanche Blandine
-Blanduzia Blažej Błażej Blažena Blāzma Boaz Boban Bobana Bobbi Bobbie Bobur Bodhan Bodhi Bodi Bodo
-Boğa Boğaç Boğaçuk Bogdana Bogdanas Bogdans Boglárka Bogoljub Bogumila Boguslavas Bohdan Bohdana
-Bohémond Bohuchval Bohumil Bohumila Bohumír Bohumíra Bohun Bohuna Bohuš Bohuše Bohuslav Bohuslava
-Bội Bojana Bojislava Boldaz Boldizsár Bolemír Boleslav Boleslava Boļeslava Boleslavas Boļeslavs
-Boleslova Boleslovas Bolmuş Bolsun Bolun Bonagiunta Bonaldo Bonaventura Bonaventūra Bonaventūrs
-Bonavita Boncuk Bổng Bongul Bongulboğa Bonifác Bonifacas Boniface Bonifācija Bonifācijs Bonifātijs
-Bonifats Bonija Bonijs Bonita Bonoventura Boran Borbala Borbála Borbola Borbula Borçul Borek Bořek
-Borghilde Borisas Borislav Bořislav Borislava Bořislava Borislavs Boriss Bořivoj Borivoje Borjan
-Borka Borko Borlukçu Borna Bornak Boróka Bortolo Borymyr Borymysl Borys Boryslava Bosiljka Boško
-Botan Botir Botond Bouba Boubacar Boubou Bouchard Boyan Boyankulu Boyd Boylabağa Boylabağatarkan
-Boylakutlutarkan Boža Bozan Bozbörü Bozdoğan Božena Božetěch Božetěcha Bozhemyr Bozhen Bozhena
-Božica Božidar Božidara Božislav Bozkurt Bozkuş Bozok Braden Bradford Bradley Bradly Brăduț Brady
-Braeden Brahma Brahmabrata Brahmanandam Brahmdev Brahmaanand Braiens Braijens Brains Brajan Brájen
-Brajendra Brajesh Brancaleone Brandi Brando Brândușa Brandyn Branimir Branimír Branimira Branimíra
-Branislav Branislava Branka Brankica Branko Brannon Branson Bratislav Bratomyl Bratoslav Bratymyr
-Bratyslav Braulio Braxton Brayan Breana Breanna Breanne Brencis Brenda Brendan Brendon Brendons
-Brennan Brennon Bret Breta Břetislav Břetislava Brets Bria Briac Briachyslav Briana Briāna Brianne
-Brice Bridget Bridgette Bridie Bridžita Brieuc Brigida Brigita Brigitta Brijesh Brina Brinda Brionna
-Brisa Britney Brittany Brīva Brīve Brīvīte Broderick Broņa Bronė Bronhilda Bronija Bronis Bronislav
-Bronislava Broņislava Bronislavas Bronislavs Broņislavs Bronislova Bronislovas Bronius Brooke Bruce
-Brunas Brunehaut Brunehilde Brunhild Brunhilda Brunhilde Brunilde Brunis Brunita Brunonas Brunons
-Brūss Bruto Bryana Bryant Bryce Brycen Brygida Bryon Buçan Buchi Bucur Buçur Budağ Budak Buddhana
-Budhil Budi Budimir Budimír Budislav Budivoj Budunlu Budymyr Buford Buğday Buğra Buğrakarakağan
-Buitur Bukak Bukaktutuk Bukola Bulaçapan Bulah Bulak Bulan Buldur Bulgak Bulmaz Bulmuş Buluç Buluğ
-Buluk Buluş Bulut Bumın Bunsuz Burak Burçak Burcu Burdette Burevist Burghard Burguçan Burhon Burkay
-Burkhard Burnice Burslan Burulday Burulgu Burunduk Buşulgan Butak Butuk Bữu Bửu Buyan Buyançuk
-Buyandemir Buyankara Buyat Buyraç Buyruç Buyruk Buzaç Buzaçtutuk Büdüs Büdüstudun Bügdüz Bügdüzemen
-Büge Bügü Büğübilge Bükdüz Büke Bükebuyraç Bükebuyruç Bükey Büktegin Büküşboğa Bülent Bümen Bünyamin
-Bünül Büre Bürgüt Bürkek Bürküt Bürlük Byron Bystrík Bytautė Bärbel Bögde Böge Bögü Bökde Böke Bölen
-Bölükbaşı Bönek Bönge Börteçine Börü Börübars Börüsengün Baaba Baalagopaal Baalkrishan Baalaaditya
-Çaba Çabdar Çablı Çabuş Caden Caesar Caetana Cafer Cagak Çağan Çağatay Çağdaş Cager Çağıl Çağla
-Çağlar Çağlayan Çağrı Çağrıbeğ Çağrıhan Çağrıtegin Çağru Cahid Cahya Cahyadi Cahyanto Cahyo Cahyono
-Caino Caio Caitlin Caitlyn Caius Caket Cakrabirawa Cakrabuana Cakrajiya Cakrawala Cakrawangsa
-Calanico Çalapkulu Calcedonio Cale Caleb Caleigh Călin Calista Calixte Callie Callisto Calogera
-Calogero Calpurnia Cầm Cẩm Camelia Camélien Cameron Camil Camila Camille Camillien Camillo Camren
-Camron Camryn Camylle Cần Cẩn Cana Canalp Canberk Candace Cândar Candelario Candice Candide Candido
-Candra Candrakanta Canel Cangül Canh Cảnh Cankan Çankız Cannur Cansel Cansın Cansu Cantemir Cantidio
-Canziano Cao Capa Capitolina Capucine Cara Caraka Carey Caribert Caridad Čariijs Carine Carissa
-Čarita Carlee Carles Carleton Carley Carli Carlie Carlijn Carloman Carlos Carlotta Carlton Čarlzs
-Carmel Carmela Carmella Carmelo Carmina Carminho Carmo Čarna Carolanne Carole Carolin Carolyn
-Carolyne Caronte Carponio Carrie Carroll Carson Carub Cary Cas Casandra Casey Casian Casiana Casilda
-Casimer Casimir Casimira Casimiro Časlav Cassandre Cassiano Cassidy Cassie Cassien Cassio Cassiopea
-Casto Cát Cataldo Cataleya Cătălin Cătălina Caterina Catharine Catherine Cathrin Cathryn Cathy
-Catinca Catrin Catrina Catrinel Catullo Catur Caturangga Cavid Cawisadi Cawisono Cawuk Cayadi Cayla
-Cazimir Ceasar Cebe Cecco Cecelia Cecep Cecile Cecilė Cécile Cecília Cecílie Cecilija Cecīlija
-Cecilijus Cecilio Cecylia Cecyliusz Čedomir Cedric Cédric Cedrick Cedrik Cedrin Celal Celâleddin
-Celasun Çelen Celerīna Céleste Celestin Célestin Celestina Celestinas Celestine Célestine Celestino
-Celestýn Celestýna Celia Célia Celie Célien Çelik Celil Celina Celīna Céline Celinia Čelsija Celso
-Cem Cemal Cemali Cemani Çemen Cemeti Çemgen Cemil Cemplunk Čeněk Cengkal Cengkir Cenk Čeňka Censonis
-Censons Centa Centis Centolla Centonis Cera Cerasela Ceren Čereta Cerība Ceronis Cerons Césaire
-César Cesare Cesario Česius Česlava Česlavs Česlovas Çeşminaz Čestmír Čestmíra Çetin Çetinel Çetiner
-Cevahir Cevat Ceyda Ceyhun Çeykün Ceyla Ceylan Ceylin Ceylinaz Cezar Cézar Cezara Cezarija Cezaris
-Cezars Cēzars Cezary Čezeta Cezmi Chadd Chadrick Chaim Chaimas Chaitan Chakor Chakradhar
-Chakravartee Chakravarti Chakrika Chameli Chấn Chanakya Chanda Chandak Chandan Chandani Chandi
-Chandini Chandira Chandni Chandra Chandrabhaga Chandrabhan Chandradev Chandrakala Chandraketu
-Chandrakin Chandramani Chandramauli Chandramohan Chandran Chandranath Chandrani Chandraprabha
-Chandraswaroopa Chandravati Chandraayan Chanelle Chánh Chapal Chapala Charak Charandeep Charitonas
-Charlaine Charleen Charlemagne Charlene Charley Charline Charlotta Charu Charuchandra Charumati
-Charuvrat Charvi Chasity Chaten Chatur Chatura Chaturbhuj Chaturaanan Châu Chauncey Chaya Chayenne
-Chaz Chế Cheikh Cheikhou Chekhouna Chelsey Chelsie Cherechi Cherif Cherubino Cheryl Chesley Chet
-Chetan Chetanaanand Cheyanne Chhavi Chhaya Chí Chiaffredo Chiamaka Chiara Chidambar Chidambaram
-Chidananda Chidaakaash Chidaatma Chiến Chiêu Chiểu Childebert Chilpéric Chimamanda Chinedu Chinh
-Chính Chinmay Chinmayanand Chinmayananda Chinyere Chirag Chiranjeev Chiranjeeve Chisom Chitra
-Chitraksh Chitrali Chitramala Chitrangada Chitranjan Chizoba Chloé Chornota Chrabroš Chraniboj
-Chranibor Chranislav Chranislava Chrétien Christ Christa Christelle Christiana Christiano Christiaan
-Christl Christodule Christof Christop Christoph Christophe Christos Christy Chrudoš Chrysole
-Chrysostome Chuẩn Chukwu Chung Chương Chưởng Chuyên Chval Chyna Chaanakya Chaaruchandra Ciaobella
-Ciara Çiçek Çiçem Cici Cicilija Ciedra Cielo Cierra Çiğdem Cihad Cihan Cîhan Cihangir Cihanşah Çilay
-Cilda Cildis Cildonis Cilė Çilenti Çiler Cilija Cilina Cilmija Cilnija Cilvenaz Çimen Cina Cino
-Cinta Cinthia Cintija Cinzia Čiogintas Ciprian Cipriana Cipriano Ciprians Ciprijans Ciprijonas
-Cirano Cirēnija Ciriaco Cirilla Cirillo Cirino Ciro Çise Çişem Çisil Čistoslav Čistoslava Citlalli
-Citra Civan Çîya Çıgıl Cılasun Çınar Çıngır Clair Claire Clarabelle Clarenzio Clarisa Clarissa
-Clarisse Claud Claudie Claudien Claudine Claudiu Clayton Cléandre Cleandro Clelia Clélie Clémence
-Clément Clemente Clementina Clémentine Clemenzia Clemmie Cleo Cleofe Cleonico Cleopatra Cleora Cléry
-Cleta Cletus Clifford Clifton Climaco Clinio Clint Clinton Clio Clodomiro Clodoveo Cloe Clorinda
-Clotaire Clotilde Clovis Cloyd Clyde Claas Çobulmak Coby Çocukbörü Codin Codrin Codrina Codruț
-Codruța Cody Coen Cointa Çokramayul Colby Coline Colins Collin Çolman Colmanno Colmazio Colomba
-Colombano Çolpan Colten Colton Columbus Côme Concepción Concetta Concetto Conchita Concordio Công
-Conner Connor Conor Consolata Constança Constanța Constantina Constanze Consuela Consuelo Coralia
-Coralie Coraline Corbin Corbiniano Cordell Cordia Cordie Cordula Corene Coreno Corentin Corentine
-Corey Corine Corinna Corinne Coriolano Cornelio Corneliu Cornell Coronato Corrado Corrine Cortez
-Cortney Corvin Cory Cosima Cosimo Coşkun Coşkuner Cosma Cosmin Cosmina Costache Costante Costantino
-Costanza Costanzo Costel Costin Coty Coumba Courtney Crawford Cremenzio Crenguța Creola Crescente
-Crescenzia Crescenzio Crespignano Crin Crina Crispino Cristal Cristaldo Cristea Cristián Cristiana
-Cristobal Cristóbal Cristofor Cristoforo Cristopher Crocefissa Crocefisso Cronida Crystel Csaba
-Csanád Csenge Csongor Ctibor Ctibora Ctirad Ctirada Ctislav Ctislava Cúc Cullen Cumhur Cunegonda
-Cung Cuniberto Cương Cường Cupido Curtis Cuzia Cvijan Cvijetin Cübeyr Cydney Cüneyt Cyntie Cyprian
-Cyprián Cyprien Cyra Cyriaque Cyrielle Cyrila Cyrille Cyrus Cyryl Cäcilia Cäcilie Çölü Dabiživ
-Dabris Đắc Dacian Daciana Daciano Dacija Dacin Dacio Dacis Dacīte Dadap Dadi Dadzis Daevi Daevika
-Dafina Dafne Dafnis Dagel Dağhan Daglta Dagmara Dagmāra Dagmārs Dagnė Dagnija Dagnijs Dagnis Dagnita
-Dagoberto Dāgs Đài Đại Daiana Daidze Daiens Daiga Daigars Daigone Daigonis Daija Daila Daile Dailis
-Dailonis Dailons Daimona Daimonds Daimons Daina Dainārs Dainarts Dainavīte Dainė Dainida Dainis
-Dainita Dainīte Dainius Dainora Dainors Dainuvīte Daira Dairis Dairita Daisha Daiva Daivis Daivita
-Daivutė Daiwik Dajana Daksha Dakshayani Dalė Dalemyr Daleslava Daley Dalibor Dalibora Daliborka
-Dalida Dalie Dalija Dālija Dalila Dalima Daliman Dalimil Dalimila Dalimin Dalimír Dalimíra Daliono
-Dalius Dallin Dalmazio Dalton Dalytė Damaris Damārs Damaso Damayanti Dameon Damián Damiana Damiána
-Damiano Damien Damijonas Damil Damilare Damilola Damin Damini Damion Damirs Damjan Damjanka Damla
-Damocle Damodara Damon Damu Dân Đan Đàn Danang Danas Danats Dandak Dandapaani Dandre Danė Daneks
+Bazils Bazır Bazyli Beahcce Beahcebuolža Beahcedievvá Beahceleahki Beahcenjunni Beahkágurra
+Beahkáláttu Beahkká Beardna Beáta Beāta Beāte Beathe Beato Beatričė Béatrice Beatrisa Beatrise
+Beatrix Beatriz Beatrycze Beatus Beaulah Bebe Beçeapa Beçkem Becky Bedar Bedir Bedirhan Bediz Bedran
+Bedreddin Bedri Bedřich Bedřiška Beelsebub Beğ Beğarslan Beğbars Beğbilgeçikşin Beğboğa Beğçur
+Beğdemir Beğdilli Beğdurmuş Begil Begine Begitutuk Beğkulu Beglen Begni Begoyim Beğtaş Beğtegin
+Beğtüzün Behçet Behiç Behkká Behlül Behram Behrem Behring Behruz Behzat Bekazıl Bekbekeç Bekeç
+Bekeçarslan Bekeçarslantegin Bekeçtegin Bekija Bekir Beklemiş Bekmurod Bektaş Bektür Béla Běla
+Belçim Belçir Belek Belemir Belgi Belgüc Beliar Belimir Belina Bellino Belsebub Beltir Beltramo
+Beltun Bemadita Beňadik Benas Bence Bendegúz Bendeke Bendiks Bendžamins Benė Benedek Benedetta
+Benedetto Bénédicte Benedikta Benediktas Benedikts Benedita Benedykt Benett Beneventa Bengi Bengü
+Beniamin Beniamina Beniamino Benice Benigna Bénigne Benigno Benija Benijs Benilda Benita Benito
+Benius Benja Benjamim Benjamín Benjámin Benjamina Benjaminas Benjamins Benjāmiņš Benli Benlidemir
+Bennett Bennie Benno Beno Benoît Benonas Benone Benoventa Bens Benthe Bentley Benton Benvenuta
+Benvenuto Benyamin Béranger Bérangère Bérard Berardo Berat Berçem Berceste Berçin Berdan Berdibeğ
+Berea Berend Berendey Berengario Berenice Berenika Berenike Berfîn Berghild Berginsenge Bergitta
+Bergitte Bergljót Bergtóra Bergü Berils Berinay Berislav Berita Berîtan Bêrîtan Berith Berîvan
+Berkan Berkay Berke Berkin Berkiş Berkyaruk Berle Berly Bermek Bernada Bernāde Bernadeta Bernadete
+Bernadetta Bernadina Bernadine Bernadīne Bernadīte Bernads Bernard Bernarda Bernardas Bernarde
+Bernardina Bernardīna Bernardo Bernards Bernārs Bernats Bernd Berndt Bernedīne Berneice Bernhards
+Bernice Bernie Berniece Bernita Berntine Berny Beronico Berran Bertalan Berthel Bertheus Berthold
+Berti Bertille Bertolda Bertoldo Bertolds Bertolfo Bertolt Berton Bertrams Berts Bertta Bērtulis
+Beruta Berva Beržas Beşar Besentegin Beşer Beşir Besra Bessie Betemir Betesda Bethany Bethesda
+Betija Betsija Bette Bettie Bettye Beulah Beuve Beverly Beyizçi Beyrek Beyrem Bəhram Bəhruz Bəxtiyar
+Bəyaz Bhadra Bhadrak Bhadraksh Bhadran Bhagavaan Bhagirathi Bhagvan Bhagwanti Bhagwati Bhairavi
+Bhamini Bhanumati Bhanupriya Bharadwaj Bharat Bhardwaj Bhargava Bhargavi Bhasvan Bhaswar Bhaumik
+Bhavani Bhaves Bheeshma Bhilangana Bhima Bhisham Bhishma Bhoj Bhola Bhoopat Bhoopati Bhooshan
+Bhooshit Bhramar Bhudev Bhudeva Bhupati Bhupen Bhushan Bhushit Bhuvanesh Bhuvaneshwar Bhaagyasree
+Bhaanumati Bhaasvan Bhaaswar Biagio Bianka Bibiana Bibiána Bibianna Bibiano Bíborka Biçek Bích
+Bieber Bieda Biehtár Biehtáragielas Biehttár Biejaš Biel Bienne Biennečohkka Bierajávri Bierajohka
+Bieramaras Bieranibba Bierants Bieraš Bierna Biernamoski Bierrán Bierrelaš Bierril Bieržá Bigga
+Biggá Bigge Biggeluoppal Bihto Bihtovárri Biijá Bijáš Bijoy Bijūnas Bikká Bikkeluoppal Bilâl
+Bilgebayunçur Bilgebeğ Bilgeçikşin Bilgeışbara Bilgeışbaratamgan Bilgekağan Bilgekan Bilgekutluk
+Bilgekülüçur Bilgetaçam Bilgetamgacı Bilgetardu Bilgetegin Bilgetonyukuk Bilgez Bilgiç Bilgin
+Biliana Bilig Biligköngülsengün Bilik Biljana Billa Billie Billijs Billurə Bilol Bilomyr Biloslav
+Biloslava Bils Bilva Bilwa Biminita Bimla Bina Binafsha Binbeği Bindir Bindo Bineta Bình Binija
+Binita Binnija Bino Binod Binoya Binta Bintou Birane Birehaš Biren Birgget Birgita Birgith Birgitt
+Birino Birita Birja Birjá Birjesh Birna Birni Birol Birrá Birta Birtá Biruta Birute Birutė Bisenija
+Biserka Bishnu Bitė Bitīte Bivoj Bıçkı Bıçkıcı Bıdın Bıtaybıkı Bıtrı Bjarki Bjarngrímur Bjarnhild
+Bjarni Bjarti Bjorn Bjune Blackie Blagica Blagoje Blahomil Blahomila Blahomír Blahomíra Blahoslav
+Blahoslava Blahovista Blair Blaise Blake Blanche Blandine Blanduzia Blásius Blažej Błażej Blažena
+Blāzma Blekkulf Boaz Boban Bobana Bobbi Bobbie Bobur Boccaccio Bodhan Bodhi Bodhild Bodi Bodo Boe
+Boğa Boğaç Boğaçuk Bogdana Bogdanas Bogdans Bogislav Boglárka Bogoljub Bogumila Boguslavas Bohdan
+Bohdana Bohémond Bohuchval Bohumil Bohumila Bohumír Bohumíra Bohun Bohuna Bohuš Bohuše Bohuslav
+Bohuslava Bội Bojana Bojislava Boldaz Boldizsár Bolemír Boleslav Boleslava Boļeslava Boleslavas
+Boļeslavs Boleslova Boleslovas Bolmuş Bolsun Bolun Bonagiunta Bonaldo Bonaventura Bonaventūra
+Bonaventūrs Bonavita Boncuk Bổng Bongul Bongulboğa Bonifác Bonifacas Boniface Bonifācija Bonifācijs
+Bonifātijs Bonifats Bonija Bonijs Bonita Bonoventura Boran Borbala Borbála Borbola Borbula Borçul
+Boreas Borek Bořek Borghilde Borisas Borislav Bořislav Borislava Bořislava Borislavs Boriss Bořivoj
+Borivoje Borjan Borka Borko Borlaug Borlukçu Borna Bornak Boróka Bortolo Borymyr Borymysl Borys
+Boryslava Bosiljka Boško Botan Botic Botir Botond Bottolf Bouba Boubacar Boubou Bouchard Boyan
+Boyankulu Boyd Boylabağa Boylabağatarkan Boylakutlutarkan Boža Bozan Bozbörü Bozdoğan Božena
+Božetěch Božetěcha Bozhemyr Bozhen Bozhena Božica Božidar Božidara Božislav Bozkurt Bozkuş Bozok Brá
+Braden Bradford Bradley Bradly Brăduț Brady Braeden Brahma Brahmabrata Brahmanandam Brahmdev
+Brahmaanand Braiens Braijens Brains Brajan Brájen Brajendra Brajesh Brancaleone Brandi Brando
+Brândușa Brandyn Branimir Branimír Branimira Branimíra Branislav Branislava Branka Brankica Branko
+Brannon Branson Bratislav Bratomyl Bratoslav Bratymyr Bratyslav Braulio Braxton Brayan Breana
+Breanna Breanne Brencis Brenda Brendan Brendon Brendons Brennan Brennon Bret Breta Břetislav
+Břetislava Brets Bria Briac Briachyslav Briana Briāna Brianne Brice Bridget Bridgette Bridie
+Bridžita Brieuc Brigida Brigita Brigitta Brijesh Brina Brinda Brionna Brisa Britney Brittany Brīva
+Brīve Brīvīte Broderick Brolin Broņa Bronė Bronhilda Bronija Bronis Bronislav Bronislava Broņislava
+Bronislavas Bronislavs Broņislavs Bronislova Bronislovas Bronius Brooke Bruce Brunas Brunehaut
+Brunehilde Brunhild Brunhilda Brunhilde Brunilde Brunis Brunita Brunonas Brunons Brūss Bruto Bruyne
+Bryana Bryant Bryce Brycen Brygida Bryon Brøndboe Buçan Buchi Bucur Buçur Budağ Budak Buddhana
+Budhil Budi Budimir Budimír Budislav Budivoj Budunlu Budymyr Buffy Buford Buğday Buğra
+Buğrakarakağan Búi Buitur Bukak Bukaktutuk Bukola Bulaçapan Bulah Bulak Bulan Buldur Bulgak Bulmaz
+Bulmuş Buluç Buluğ Buluk Buluş Bulut Bumın Bunsuz Buohttá Burak Burçak Burcu Burdette Burevist
+Burghard Burguçan Burhon Burislav Burkay Burkhard Burnice Burslan Burulday Burulgu Burunduk Buşulgan
+Butak Butuk Bữu Bửu Buyan Buyançuk Buyandemir Buyankara Buyat Buyraç Buyruç Buyruk Buzaç Buzaçtutuk
+Büdüs Büdüstudun Bügdüz Bügdüzemen Büge Bügü Büğübilge Bükdüz Büke Bükebuyraç Bükebuyruç Bükey
+Büktegin Büküşboğa Bülent Bümen Bünyamin Bünül Büre Bürgüt Bürkek Bürküt Bürlük Byron Bystrík
+Bytautė Bärbel Bögde Böge Bögü Bökde Böke Bölen Bölükbaşı Bönek Bönge Börteçine Börü Börübars
+Börüsengün Baaba Baalagopaal Baalkrishan Baalaaditya Baard Çaba Çabdar Çablı Çabuş Caden Caesar
+Caetana Cafer Cagak Çağan Çağatay Çağdaş Cager Çağıl Çağla Çağlar Çağlayan Çağrı Çağrıbeğ Çağrıhan
+Çağrıtegin Çağru Cahid Cahya Cahyadi Cahyanto Cahyo Cahyono Caino Caio Caitlin Caitlyn Caius Caket
+Cakrabirawa Cakrabuana Cakrajiya Cakrawala Cakrawangsa Calanico Çalapkulu Calcedonio Cale Caleb
+Caleigh Călin Calista Calixte Callie Callisto Calogera Calogero Calpurnia Cầm Cẩm Camelia Camélien
+Cameron Camil Camila Camille Camillien Camillo Camren Camron Camryn Camylle Cần Cẩn Cana Canalp
+Canberk Candace Cândar Candelario Candice Candide Candido Candra Candrakanta Canel Cangül Canh Cảnh
+Cankan Çankız Cannur Cansel Cansın Cansu Cantemir Cantidio Canziano Cao Capa Capitolina Capucine
+Cara Caraka Carey Caribert Caridad Čariijs Carine Carissa Čarita Carlee Carles Carleton Carley Carli
+Carlie Carlijn Carloman Carlos Carlotta Carlton Čarlzs Carmel Carmela Carmella Carmelo Carmina
+Carminho Carmo Čarna Carolanne Carole Carolin Carolyn Carolyne Caronte Carponio Carrie Carroll
+Carson Carstein Carub Cary Cas Casandra Casey Casian Casiana Casilda Casimer Casimir Casimira
+Casimiro Casiquiare Časlav Caspary Cassandre Cassiano Cassidy Cassie Cassien Cassio Cassiopea Casto
+Cát Cataldo Cataleya Cătălin Cătălina Caterina Catharine Catherine Cathrin Cathryn Cathy Catinca
+Catrin Catrina Catrinel Catullo Catur Caturangga Cavid Cawisadi Cawisono Cawuk Cayadi Cayla Cazimir
+Ceasar Cebe Cecco Cecelia Cecep Cecile Cecilė Cécile Cecília Cecílie Cecilija Cecīlija Cecilijus
+Cecilio Cecylia Cecyliusz Čedomir Cedric Cédric Cedrick Cedrik Cedrin Celal Celâleddin Celasun Çelen
+Celerīna Céleste Celestin Célestin Celestina Celestinas Celestine Célestine Celestino Celestýn
+Celestýna Celia Célia Celie Célien Celik Çelik Celil Celina Celīna Céline Celinia Čelsija Celso Cem
+Cemal Cemali Cemani Çemen Cemeti Çemgen Cemil Cemplunk Čeněk Cengkal Cengkir Cenk Čeňka Censonis
+Censons Centa Centis Centolla Centonis Cera Ceram Cerasela Ceren Čereta Cerība Ceronis Cerons
+Césaire César Cesare Cesario Cesilie Česius Česlava Česlavs Česlovas Çeşminaz Čestmír Čestmíra Çetin
+Çetinel Çetiner Cevahir Cevat Ceyda Ceyhun Çeykün Ceyla Ceylan Ceylin Ceylinaz Cezar Cézar Cezara
+Cezarija Cezaris Cezars Cēzars Cezary Čezeta Cezmi Chadd Chadrick Chagas Chaim Chaimas Chaitan
+Chakor Chakradhar Chakravartee Chakravarti Chakrika Chameli Chấn Chanakya Chanda Chandak Chandan
+Chandani Chandi Chandini Chandira Chandni Chandra Chandrabhaga Chandrabhan Chandradev Chandrakala
+Chandraketu Chandrakin Chandramani Chandramauli Chandramohan Chandran Chandranath Chandrani
+Chandraprabha Chandraswaroopa Chandravati Chandraayan Chanelle Chánh Chapal Chapala Charak
+Charandeep Charitonas Charlaine Charleen Charlemagne Charlene Charleroi Charley Charline Charlotta
+Charu Charuchandra Charumati Charuvrat Charvi Chasity Chastine Chaten Chatur Chatura Chaturbhuj
+Chaturaanan Châu Chauncey Chaya Chayenne Chaz Che Chế Cheikh Cheikhou Cheinesh Chekhouna Chelsey
+Chelsie Cherechi Cherif Chérif Cherubino Cheryl Chesley Chet Chetan Chetanaanand Cheyanne Chhavi
+Chhaya Chí Chiaffredo Chiamaka Chiang Chiara Chidambar Chidambaram Chidananda Chidaakaash Chidaatma
+Chiến Chiêu Chiểu Childebert Chilpéric Chimamanda Chinedu Ching Chinh Chính Chinmay Chinmayanand
+Chinmayananda Chinyere Chirag Chiranjeev Chiranjeeve Chisom Chitra Chitraksh Chitrali Chitramala
+Chitrangada Chitranjan Chizoba Chloé Chornota Chrabroš Chraniboj Chranibor Chranislav Chranislava
+Chrétien Christ Christa Christelle Christiana Christiano Christiaan Christl Christodule Christof
+Christop Christoper Christoph Christophe Christos Christy Chrudoš Chrysole Chrysostome Chu Chuẩn
+Chukwu Chung Chương Chưởng Chuyên Chval Chyna Chaanakya Chaaruchandra Ciaobella Ciara Çiçek Çiçem
+Cici Cicilija Ciedra Cielo Cierra Çiğdem Cihad Cihan Cîhan Cihangir Cihanşah Çilay Cilda Cildis
+Cildonis Cilė Çilenti Çiler Cilija Cilina Cilmija Cilnija Cilvenaz Çimen Cina Cinda Cino Cinta
+Cinthia Cintija Cinzia Čiogintas Ciprian Cipriana Cipriano Ciprians Ciprijans Ciprijonas Cirano
+Cirēnija Ciriaco Cirilla Cirillo Cirino Ciro Çise Çişem Çisil Čistoslav Čistoslava Citlalli Citra
+Civan Çîya Çıgıl Cılasun Çınar Çıngır Clair Claire Clarabelle Clarenzio Clarisa Clarissa Clarisse
+Claud Claudie Claudien Claudine Claudiu Clayton Cléandre Cleandro Clelia Clélie Clémence Clément
+Clemente Clementina Clémentine Clemenzia Clemmie Cleo Cleofe Cleonico Cleopatra Cleora Cléry Cleta
+Cletus Clifford Clifton Climaco Clinio Clint Clinton Clio Clodomiro Clodoveo Cloe Clorinda Clotaire
+Clotilde Clovis Cloyd Clyde Clydekanála Claas Çobulmak Coby Çocukbörü Codin Codrin Codrina Codruț
+Codruța Cody Coen Cointa Çokramayul Colby Coline Colins Collin Çolman Colmanno Colmazio Coloma
+Colomba Colombano Çolpan Colten Colton Columbanus Columbus Côme Concepción Concetta Concetto
+Conchita Concordio Công Conner Connor Conor Consolata Constança Constanse Constanța Constantina
+Constantine Constanze Consuela Consuelo Coralia Coralie Coraline Corbin Corbiniano Cordell Cordia
+Cordie Cordula Corene Coreno Corentin Corentine Corey Corine Corinna Corinne Coriolano Cornelio
+Corneliu Cornell Coronato Corrado Corrine Cortez Cortney Corvin Cory Cosima Cosimo Coşkun Coşkuner
+Cosma Cosmin Cosmina Costache Costante Costantino Costanza Costanzo Costel Costin Coty Coumba
+Courtney Crassus Crawford Cremenzio Crenguța Creola Crescente Crescenzia Crescenzio Crespignano Crin
+Crina Crispino Cristal Cristaldo Cristea Cristián Cristiana Cristine Cristobal Cristóbal Cristofor
+Cristoforo Cristopher Crocefissa Crocefisso Cronida Crystel Csaba Csanád Csenge Csongor Ctibor
+Ctibora Ctirad Ctirada Ctislav Ctislava Cuando Cúc Cullen Cumhur Cunegonda Cung Cuniberto Cương
+Cường Cupido Curtis Cuzia Cvijan Cvijetin Cübeyr Cydney Cüneyt Cyntie Cyprian Cyprián Cyprien Cyra
+Cyriaque Cyrielle Cyrila Cyrille Cyrus Cyryl Cäcilia Cäcilie Çölü Dabiživ Dabris Đắc Dacian Daciana
+Daciano Dacija Dacin Dacio Dacis Dacīte Dadap Dadi Dadzis Daevi Daevika Dafina Dafne Dafnis Dagel
+Dagfin Dağhan Daglta Dagmara Dagmāra Dagmārs Dagnė Dagnija Dagnijs Dagnis Dagnita Dagoberto Dagrunn
+Dāgs Đài Đại Daiana Daidze Daiens Daiga Daigars Daigone Daigonis Daija Daila Daile Dailis Dailonis
+Dailons Daimona Daimonds Daimons Daina Dainārs Dainarts Dainavīte Dainė Dainida Dainis Dainita
+Dainīte Dainius Dainora Dainors Dainuvīte Daira Dairis Dairita Daisha Daiva Daivis Daivita Daivutė
+Daiwik Dajana Daksha Dakshayani Dalai Dalė Dalemyr Daleslava Daley Dalibor Dalibora Daliborka Dalida
+Dalie Dalija Dālija Dalila Dalima Daliman Dalimil Dalimila Dalimin Dalimír Dalimíra Daliono Dalius
+Dallin Dalmazio Dalton Dalytė Damaris Damārs Damaso Damayanti Dameon Damián Damiana Damiána Damiano
+Damien Damijonas Damil Damilare Damilola Damin Damini Damion Damirs Damjan Damjanka Damla Damocle
+Damodara Damokles Damon Damu Dân Đan Đàn Danang Danas Danats Dandak Dandapaani Dandre Danė Daneks
 Daneta Đăng Dangė Dangelo Dangerutė Dangerutis Dangira Danguolė Danh Danica Danida Daniël Dániel
 Daniela Daniēla Dāniela Daniele Danielė Danielius Daniels Daniēls Dāniels Daniils Daņiils Danija
 Danijel Danijela Danijs Danika Danila Daņila Danilo Danils Daņils Danique Danis Daniswara Danita
 Danius Danjuma Danko Dannie Danu Danuja Danuše Daņuta Danute Danutė Danyka Danyl Danylo Dao Đào Đạo
-Daouda Daphné Daphnee Daphney Darata Darby Darek Daren Dārgs Darian Dariana Dariati Darie Darii
-Darija Dārija Darijan Dārijs Darijus Darimin Darin Darina Darinka Darion Daris Dariušas Darja Darla
-Darleen Darlene Darmaji Darman Darmana Darmanto Darnell Daromyr Daron Darpan Darrel Darrell Darrick
-Darrin Darrion Darron Darryl Darshan Darshwana Darsirah Dārta Dārte Dartono Daru Daruna Darwin
-Daryani Daryl Daryna Daryslava Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas
-Daumantė Daumants Dave Dâver Davey Davi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina
-Davino Davion Dāvis Davon Davonte Davorin Davriya Davron Dāvs Davud Dawid Dawson Dayamayee Dayana
-Dayna Dayne Dayton Dayaamay Dayaananda Dayaanidhi Deangelo Deanna Debbie Débora Deborah Debra
-Decebal Decimo Declan Dedric Dedrick Dedze Dee Deeksha Deen Deenabandhu Deepali Deepan Deepankar
-Deependra Deepesh Deeptanshu Deeptendu Deeptiman Deeptimay Deeptimayee Deeptimoy Deeptimoyee
-Deevakar Defne Degna Deils Deima Deimantas Deimantė Deimonds Deimons Deina Deinis Deins Deion Deivė
-Deividas Deivids Deivija Deivijs Deivilė Deivis Deivs Deizija Deja Dejah Dejana Dejon Dejuan Delal
-Delaney Delbert Delfina Delfīna Delfīne Delfino Delia Delie Delilah Delinda Delizia Della Delmer
-Delores Delpha Delphia Delphine Demarco Demarcus Demario Demba Dementijs Demet Demeter Demetra
-Demetria Demetrijus Demetrio Demetris Demetrius Demetriusz Demi Demija Demiralp Demirhan Demjanas
-Democrito Demond Demostene Dena Deniels Denija Denijs Denisa Denisas Deniss Deņiss Denisz Deniz
-Denīza Denizalp Denīze Denny Denora Denys Deodata Deodato Deon Deondre Deontae Deonte Děpold Dereck
-Derick Derin Deron Dêrsim Derviş Desanka Desdemona Deshaun Deshawn Desiderato Desiderio Desimir
-Désiré Desiree Desmond Despina Dessie Destan Destany Deste Destin Destinee Destiney Destini Detlev
-Dětmar Dětřich Dev Devadatt Devagya Devajyoti Devak Devan Devangana Devani Devante Devasree Devdan
-Deven Devendra Devesh Deveshwar Devi Dēvids Dēvija Dēvijs Devika Devin Devonte Devota Devran Devvrat
-Devyn Dewayne Dewey Dewi Dewitt Dex Dexx Dezider Dezija Dēzija Dəniz Dhana Dhanadeepa Dhanalakshmi
-Dhananjay Dhanapati Dhanesh Dhanpati Dhanu Dhanush Dhanvin Dhara Dharani Dharitri Dharmaketu Dhatri
-Dhiraj Dhruv Dhyanesh Dhyaneshwar Dhaanyalakshmi Diah Dian Diána Diāna Diandra Dianna Dianora Diāra
-Diarra Dicle Dîcle Diclehan Dida Didem Didier Didimo Didina Didrihs Didriķis Didzis Didžus Dieke
-Diễm Diên Điền Diệp Điệp Dierk Diethard Diethelm Dietlinde Dietrich Diệu Dieudonné Dieudonnée
-Dieynaba Digambar Digambara Digdaya Digmārs Digna Digne Diiana Dijana Dijs Dikijs Dikmen Diks Diksha
-Dilafruz Dîlan Dilara Dilarə Dilaver Dilay Dilbar Dilber Dilberay Dildar Dildâr Dildora Dilek Diler
-Diletta Dilfuza Dilhan Dillan Dillon Dilmurod Dilnoza Dilorom Dilovan Dilrabo Dilruba Dimants Dimārs
-Dimas Dimaz Dimitri Dimitrij Dimitrije Dimitrijs Dimitrijus Dimitrina Dīna Đina Dinakar Dināra
-Dinards Dinārs Dinç Dinçer Dinda Dinesh Dineta Dinh Đinh Đình Định Dinija Dinijs Dinis Dinkar
-Dinnija Dins Dīns Dinu Diocleziano Diodata Diodoro Diogene Diogo Diomede Diomidas Dion Dione Dionigi
-Dionisia Dionisijs Dionisio Dionizas Dionizijs Dionizy Dionýz Dionýzos Dipa Dipali Dipankar Dipendra
-Dipesh Diptendu Dipti Direnç Diri Dirja Dîroj Dîrok Dita Dite Ditė Dīters Ditmārs Ditya Divakar
-Diviš Diviška Divjot Divna Divo Divya Divaakar Diya Diyor Diyora Dizik Djayden Djenna Djibril Dluhoš
-Dmitrijs Dmitrijus Dmytro Đoan Đoàn Doanh Dobilas Dobrava Dobrila Dobromil Dobromila Dobromír
-Dobromíra Dobromyla Dobromyr Dobromyra Dobromysl Dobromysla Dobroslav Dobroslava Dobrynka Dochia
-Doda Dodato Doğan Doğanay Doğaner Doğu Doina Doleslava Doliana Dolita Dollija Doloresa Dolunay Doma
-Domagoj Domantas Domantė Domas Domenic Domenica Domenick Domenico Domenik Domenika Domeniks Domezio
-Domicela Domicele Domicelė Domicelija Domicella Domija Dominick Dominiks Dominique Dominyka
-Dominykas Domiziano Domna Domnica Domuse Đôn Đơn Donalda Donaldas Donalds Donát Donata Donáta Donāta
+Daoud Daouda Daphné Daphnee Daphney Darata Darby Darek Daren Dārgs Darian Dariana Dariati Darie
+Darii Darija Dārija Darijan Dārijs Darijus Darimin Darin Darina Darinka Darion Daris Dariušas Darja
+Darla Darleen Darlene Darmaji Darman Darmana Darmanto Darnell Daromyr Daron Darpan Darrel Darrell
+Darrick Darrin Darrion Darron Darryl Darshan Darshwana Darsirah Dārta Dārte Dartono Daru Daruna
+Darwin Daryani Daryl Daryna Daryslava Dasa Dáša Dashawn Dasia Đạt Datta Daugailė Daumands Daumantas
+Daumantė Daumants Dave Dâver Davey Davi Dávi Dávid Davida Davidas Davide Dāvids Dāvīds Davin Davina
+Davino Davion Dāvis Davon Davonte Davorin Davriya Davron Dāvs Davud Dávur Dávvet Dawid Dawson
+Dayamayee Dayana Dayna Dayne Dayton Dayaamay Dayaananda Dayaanidhi Deahppán Deahppánnuorri
+Deahppánsuolu Deangelo Deanna Debbie Débora Deborah Debra Decebal Decimo Declan Dedric Dedrick Dedze
+Dee Deeksha Deen Deenabandhu Deepali Deepan Deepankar Deependra Deepesh Deeptanshu Deeptendu
+Deeptiman Deeptimay Deeptimayee Deeptimoy Deeptimoyee Deevakar Defne Degna Deils Deima Deimantas
+Deimantė Deimonds Deimons Deina Deinis Deins Deion Deivė Deividas Deivids Deivija Deivijs Deivilė
+Deivis Deivs Deizija Deja Dejah Dejana Dejon Dejuan Delal Delaney Delbert Delfina Delfīna Delfīne
+Delfino Delia Delie Delilah Delinda Delizia Della Delmer Delores Delpha Delphia Delphine Demarco
+Demarcus Demario Demba Dementijs Demet Demeter Demetra Demetria Demetriades Demetrijus Demetrio
+Demetris Demetrius Demetriusz Demi Demija Demiralp Demirhan Demjanas Demmus Democrito Demond
+Demostene Dena Deniels Denija Denijs Denisa Denisas Deniss Deņiss Denisz Deniz Denīza Denizalp
+Denīze Denny Denora Denys Deodata Deodato Deon Deondre Deontae Deonte Děpold Dereck Derick Derin
+Deron Dêrsim Derviş Desanka Desdemona Deshaun Deshawn Desiderato Desiderio Desimir Désiré Desiree
+Desmond Despina Dessie Destan Destany Deste Destin Destinee Destiney Destini Detlev Dětmar Dětřich
+Dev Devadatt Devagya Devajyoti Devak Devan Devangana Devani Devante Devasree Devdan Deven Devendra
+Devesh Deveshwar Devi Dēvids Dēvija Dēvijs Devika Devin Devonte Devota Devran Devvrat Devyn Dewayne
+Dewey Dewi Dewitt Dex Dexx Dezider Dezija Dēzija Dəniz Dhana Dhanadeepa Dhanalakshmi Dhananjay
+Dhanapati Dhanesh Dhanpati Dhanu Dhanush Dhanvin Dhara Dharani Dharitri Dharmaketu Dhatri Dhiraj
+Dhruv Dhyanesh Dhyaneshwar Dhaanyalakshmi Diah Dian Diána Diāna Diandra Dianna Dianora Diāra Diarra
+Dicle Dîcle Diclehan Dicuil Dida Didem Didier Didimo Didina Didrihs Didriķis Díðrikur Didzis Didžus
+Dieke Diễm Diên Điền Diệp Điệp Dierk Diethard Diethelm Dietlinde Dietrich Diệu Dieudonné Dieudonnée
+Dieynaba Digambar Digambara Digdaya Digmārs Digna Digne Diiana Diijá Dijana Dijs Dikijs Dikmen Diks
+Diksha Dilafruz Dîlan Dilara Dilarə Dilaver Dilay Dilbar Dilber Dilberay Dildar Dildâr Dildora Dilek
+Diler Diletta Dilfuza Dilhan Dillan Dillon Dilmurod Dilnoza Dilorom Dilovan Dilrabo Dilruba Dimants
+Dimārs Dimas Dimaz Dimitri Dimitrij Dimitrije Dimitrijs Dimitrijus Dimitrina Dīna Đina Dinakar
+Dināra Dinards Dinārs Dinç Dinçer Dinda Dinesh Dineta Dinh Đinh Đình Định Dinija Dinijs Dinis Dinkar
+Dinnija Dins Dīns Dinu Diocleziano Diodata Diodoro Diofantos Diogene Diogo Diomede Diomidas Dion
+Dione Dionigi Dionisia Dionisijs Dionisio Dionizas Dionizijs Dionizy Dionysios Dionysos Dionýz
+Dionýzos Diotrefes Dipa Dipali Dipankar Dipendra Dipesh Diptendu Dipti Direnç Diri Dirja Dîroj Dîrok
+Dita Dite Ditė Dīters Ditlef Ditleff Ditmārs Ditteriehppi Ditya Divakar Diviš Diviška Divjot Divna
+Divo Divya Divaakar Diya Diyor Diyora Dizik Djayden Djenna Djibril Djóni Dluhoš Dmitrijs Dmitrijus
+Dmytro Đoan Đoàn Doanh Dobilas Dobrava Dobrila Dobromil Dobromila Dobromír Dobromíra Dobromyla
+Dobromyr Dobromyra Dobromysl Dobromysla Dobroslav Dobroslava Dobrynka Dochia Doda Dodato Doğan
+Doğanay Doğaner Doğu Doina Doleslava Doliana Dolita Dollija Doloresa Dolunay Doma Domagoj Domantas
+Domantė Domas Domenic Domenica Domenick Domenico Domenik Domenika Domeniks Domezio Domicela Domicele
+Domicelė Domicelija Domicella Domija Dominick Dominiks Dominikus Dominique Dominyka Dominykas
+Domiziano Dommá Domna Domnica Domuse Đôn Đơn Donalda Donaldas Donalds Donát Donata Donáta Donāta
 Donatas Donāte Donatella Donatello Donato Donats Donāts Donavon Đông Đồng Donicela Donka Donnell
 Donnie Donny Dono Donvina Dóra Dorana Dorcas Đorđe Dorel Doreta Dorian Dorián Doriana Doriane
-Doriano Dorica Dorin Dorina Dorine Dorinel Dorisa Dorita Dorka Dorli Dorotė Doroteja Dorotėja
-Doroteo Dorothee Dorothée Dorothy Dorotija Dorottya Dorris Dorta Dortha Dorthy Doru Doruk Doubrava
-Doubravka Doug Douwe Dovie Dovilė Dovilis Dovis Dovud Dovydas Doyle Dragica Draginja Dragiša Dragoje
-Dragojlo Dragoljub Dragoș Dragoslav Dragutin Drahomil Drahomila Drahomír Drahomíra Drahoň Drahoš
-Drahoslav Drahoslava Drahotín Drahotína Drahuše Drahutin Drajat Drąsius Drąsutis Draupadi Dravis
-Draža Dražen Drishti Dron Drona Drosma Drosme Drosmiņš Drosmis Drošvaldis Drošvaris Druina Druvaldis
-Druvalds Druvārs Druvinalds Druvis Druvvaldis Druvvalds Držimir Držislav Duane Dubravka Dubravko Đức
-Duccio Duco Ducu Dūda Duệ Duilio Duje Dujo Dulari Dulce Dulina Dumitra Dumitrana Dumitru Duncan Dũng
-Dụng Dunja Dương Đường Đura Đurađ Durante Đurda Durdona Durga Durgeshwari Đurica Durmuş Duru
-Dururbunsuz Durward Dušan Dušana Dušanka Dušica Duška Duško Dustin Duuk Duyên Duyệt Duygu Dwaipayan
-Dwaipayana Dwayne Dwi Dwight Dyah Dylano Dündar Dünya Dürdane Dürriye Džamila Džana Džaneta Džanete
-Džanita Džasmīna Džastina Džastins Džeims Džeimss Džeina Džeinė Dzeja Dzelde Džellija Dzelme Džema
-Džemma Džems Džemss Džena Dženeta Dženete Dženifera Dženija Dženita Džeralda Džeraldas Džeraldīne
-Džeralds Džerijs Džesija Džesika Dzestra Dzidra Dzidris Dzidrite Dziedra Dziesma Džigunda Džilda
-Dzīle Dzilvars Džims Džina Dzine Džineta Džinita Dzinta Dzintara Dzintāra Dzintārija Dzintars
-Dzintārs Dzintis Dzintra Dzintris Džiraldas Dzirkstīte Džiugas Džiugė Džiuginta Džiulija Džiuljeta
-Džo Džoanna Džoija Džoja Džonatans Džonijs Džonis Džons Džordana Džordans Džordijs Džordžs Džovita
-Džudīte Džulija Džūlija Džuljeta Döndü Dörte Daan Daanish Daantje Earlene Earline Earnestine Easter
-Easton Eba Ebe Eberardo Eberhard Eberhards Ebiere Ebin Ebiowei Ebkızı Ebren Ebru Ebuzer Ecaterina
-Ecclesio Ecehan Ecem Ecevit Eckard Eckart Eckehard Eckhard Eckhardt Ecmel Ecrin Ecvet Eddi Edelberga
-Edelgard Edeltraud Edeltraut Edgaras Edgards Edgars Edgārs Edhem Edi Edija Edijs Ediks Edil
-Edilberto Edilberts Edis Edison Edita Edīta Edite Edīte Édith Editta Ediz Edla Edmans Edmārs Edmée
-Edmonda Edmondo Edmonds Edmons Edmundas Edmunds Edmunts Edoardo Édouard Eduard Eduarda Eduardas
-Eduardo Eduards Eduārds Eduars Edvardas Edvards Edvārts Edviga Edvige Edvija Edvijs Edvín Edvīna
-Edvinas Edvīne Edvins Edvīns Edwardo Edwina Edyta Edyth Edythe Edžus Eef Eefje Eekalabya Eero Eeva
-Efe Efeja Effie Efisio Efken Eflah Efraim Efrain Efsun Eftalya Eftimia Eftimie Ega Egbert Egberts
-Egdijs Egemen Egeo Egerts Egida Egidija Egidijs Egidijus Egidio Egija Egijs Egils Egīls Egīna
-Eginardo Eginhards Egīns Egisto Egita Egits Egizia Eglė Eglis Eglons Egmārs Egmonds Egmont Egmonta
-Egmonts Egnārs Egona Egons Eğrim Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidvilė Eidvydas
-Eifrozine Eigits Eila Eimantas Eimantė Eimis Eina Einara Einards Einars Einārs Einarts Einis Einius
-Eino Eiva Eivydas Eiženija Eižēnija Eiženijs Eižens Eja Eka Ekadant Ekaksh Ekalavya Ekaling
-Ekaparnika Ekbal Ekdant Ekeç Ekim Ekin Ekkehard Ekmel Eko Ekow Ekaaksh Eļa Elada Eladio Elaide
-Elaina Elakshi Elāna Elands Elāns Elanur Elārs Elbek Elbert Elçin Elčins Eldaras Eldars Eldijs Eldon
-Eldor Eldora Eldred Eldridge Elė Eleanor Eleanore Eleazar Electa Elegija Elektra Elēna Elène Eleni
-Elenor Elens Eleonora Eleonóra Eleonore Éléonore Elerts Elettra Eleuterio Éleuthère Elfa Elfija
-Elfrída Elfrīda Elfrīde Elfrīds Elfrieda Elfriede Elgars Elgasts Elgita Elgons Élia Eliabeth Eliah
-Elian Eliana Eliane Éliane Eliano Eliáš Eliass Eliašs Eliasz Elīda Élie Eliezer Elifio Eligijus
-Eligio Elija Elijah Elijass Elijašs Elijs Elijus Elika Elimena Elīna Elīne Elinore Elīns Elio
-Eliodoro Elionora Elīsa Elisabeta Élisabeth Elisabetta Elisaveta Élise Elisea Élisée Eliseo Elisha
-Eliška Elīss Elissa Elita Eliza Elīza Elizabet Elīzabeta Elizabete Elīzabete Elizaveta Elizavete
-Elizbete Elize Elizej Elizeus Eljašs Elka Elke Elkin Ellada Ellana Ellena Elli Ellie Ellija Elliott
-Ellsworth Elmantas Elmāra Elmars Elmārs Elmas Elmija Elmīna Elmīne Elmira Elmīra Elmo Elmonds Elmore
-Elmurod Elmuts Elnāra Elnarə Elneta Elnora Elnur Elnurs Elodia Elodie Élodie Elody Elogio Eloisa
-Eloise Éloïse Elona Elouise Eloy Elpidio Elroy Elsbeth Elti Eltons Eluh Elvan Elvars Elvera Elvezio
-Elvia Elvie Elviga Elvigs Elvija Elvijs Elvina Elvīna Elvīne Elvings Elvino Elvīns Elvíra Elvīra
-Elvīrs Elvisa Elviss Elvita Elvo Elvyra Elwin Elwira Elwyn Elyanora Elynn Elyor Elyse Elyssa Elytė
-Elza Elzabeta Elžbeta Elžbieta Elżbieta Elzė Élzéar Ema Emanoil Emanuela Emanuēla Emanuele Emanuelė
-Emanuelis Emanuels Emanuil Emanuils Emarita Emas Embuh Emced Emeka Emel Emelia Émeline Emeralds
-Émérance Emerenciana Émérencie Emerencija Emerencijana Emerenta Emerentiana Emerentina Emerentīne
-Émeric Emerich Emerihs Emeriks Emerson Emertijana Emese Emidio Emie Emija Emijs Emilda Emile Emilė
+Doriano Dorica Dorin Dorina Dorine Dorinel Dorisa Dorita Dorka Dorkas Dorli Dorotė Doroteja Dorotėja
+Doroteo Dorothee Dorothée Dorothy Dorotija Dorottya Dorris Dorta Dortea Dortha Dorthy Doru Doruk
+Doubrava Doubravka Doug Douwe Dovie Dovilė Dovilis Dovis Dovud Dovydas Doyle Dracula Dragica
+Draginja Dragiša Dragoje Dragojlo Dragoljub Dragoș Dragoslav Dragutin Drahomil Drahomila Drahomír
+Drahomíra Drahoň Drahoš Drahoslav Drahoslava Drahotín Drahotína Drahuše Drahutin Drajat Drakenuorri
+Drąsius Drąsutis Draupadi Dravis Draža Dražen Drenthe Drillo Drishti Driton Dron Drona Drós Drosma
+Drosme Drosmiņš Drosmis Drošvaldis Drošvaris Druina Druvaldis Druvalds Druvārs Druvinalds Druvis
+Druvvaldis Druvvalds Držimir Držislav Dsjengiskhan Duane Dubravka Dubravko Đức Duccio Duco Ducu Dūda
+Duệ Duilio Duje Dujo Dulari Dulce Dulina Dumitra Dumitrana Dumitru Duncan Dũng Dụng Dunja Duomás
+Duomis Dương Đường Dupmas Đura Đurađ Durante Đurda Durdona Durek Durga Durgeshwari Đurica Durita
+Durmuş Duru Dururbunsuz Durward Dušan Dušana Dušanka Dušica Duška Duško Dustin Duuk Duvre Duyên
+Duyệt Duygu Dwaipayan Dwaipayana Dwayne Dwi Dwight Dyah Dylano Dündar Dünya Dürdane Dürriye Džamila
+Džana Džaneta Džanete Džanita Džasmīna Džastina Džastins Džeims Džeimss Džeina Džeinė Dzeja Dzelde
+Džellija Dzelme Džema Džemma Džems Džemss Džena Dženeta Dženete Dženifera Dženija Dženita Džeralda
+Džeraldas Džeraldīne Džeralds Džerijs Džesija Džesika Dzestra Dzidra Dzidris Dzidrite Dziedra
+Dziesma Džigunda Džilda Dzīle Dzilvars Džims Džina Dzine Džineta Džinita Dzinta Dzintara Dzintāra
+Dzintārija Dzintars Dzintārs Dzintis Dzintra Dzintris Džiraldas Dzirkstīte Džiugas Džiugė Džiuginta
+Džiulija Džiuljeta Džo Džoanna Džoija Džoja Džonatans Džonijs Džonis Džons Džordana Džordans
+Džordijs Džordžs Džovita Džudīte Džulija Džūlija Džuljeta Döndü Dörte Daan Daanish Daantje Earlene
+Earline Earnestine Easter Easton Eba Ebe Eberardo Eberhard Eberhards Ebiere Ebin Ebiowei Ebkızı
+Ebren Ebru Ebuzer Ecaterina Ecclesio Ecehan Ecem Ecevit Eckard Eckart Eckehard Eckhard Eckhardt
+Ecmel Ecrin Ecvet Eddi Edelberga Edelgard Edeltraud Edeltraut Edelveis Edgaras Edgards Edgars Edgārs
+Edgeir Edhem Edi Edija Edijs Ediks Edil Edilberto Edilberts Edis Edison Edita Edīta Edite Edīte
+Édith Editta Ediz Edla Edmans Edmārs Edmée Edmonda Edmondo Edmonds Edmons Edmundas Edmunds Edmundur
+Edmunts Edoardo Édouard Eduard Eduarda Eduardas Eduardo Eduards Eduārds Eduars Edvardas Edvards
+Edvart Edvārts Edviga Edvige Edvija Edvijs Edvín Edvīna Edvinas Edvind Edvīne Edvins Edvīns Edwardo
+Edwina Edyta Edyth Edythe Edžus Eef Eefje Eekalabya Eerik Eero Eesa Eetu Eeva Efe Efeja Effie Efisio
+Efken Eflah Efraim Efrain Efsun Eftalya Eftimia Eftimie Ega Egbert Egberts Egdijs Egemen Egeo Egert
+Egerts Egida Egidija Egidijs Egidijus Egidio Egija Egijs Egill Egils Egīls Egīna Eginardo Eginhards
+Egīns Egisto Egita Egits Egizia Eglė Eglis Eglons Egmārs Egmonds Egmont Egmonta Egmonts Egnārs Egona
+Egons Eğrim Ehrenfried Ehsaan Eidimantas Eidis Eidminas Eidnár Eidvilė Eidvydas Eifrozine Eigits
+Eila Eilen Eimantas Eimantė Eimis Eina Einár Einara Einards Einars Einārs Einarsdóttir Einarts
+Einhart Einis Einius Eino Eiriksdóttir Eirikur Eirill Eiva Eivin Eivindur Eivu Eivydas Eiženija
+Eižēnija Eiženijs Eižens Eja Eka Ekadant Ekaksh Ekalavya Ekaling Ekaparnika Ekbal Ekdant Ekeç Ekim
+Ekin Ekkehard Ekmel Eko Ekow Ekaaksh Eļa Elada Eladio Elaide Elaina Elakshi Elam Elāna Elands Elāns
+Elanur Elārs Elasar Elbek Elbert Elçin Elčins Eldaras Eldars Eldijs Eldon Eldor Eldora Eldred
+Eldridge Eldrimne Elė Eleah Eleanor Eleanore Eleasar Eleazar Electa Elegija Elektra Elēna Elène
+Eleni Elenor Elens Eleonora Eleonóra Eleonore Éléonore Elerts Elettra Eleuterio Éleuthère Eleviina
+Elfa Elfija Elfrída Elfrīda Elfrīde Elfrīds Elfrieda Elfriede Elgars Elgasts Elgita Elgons Élia
+Eliabeth Eliah Elian Eliana Eliane Éliane Eliano Eliáš Eliasnjárga Eliasnuorri Eliass Eliašs Eliasz
+Elīda Élie Eliel Elieser Eliezer Elifio Eligijus Eligio Elihud Elija Elijah Elijass Elijašs Elijs
+Elijssá Elijus Elika Elim Elimena Elīna Elinborg Elīne Elinore Elīns Elio Eliodoro Elionora Elisá
+Eliša Elīsa Elisabeta Élisabeth Elisabetta Elisaveta Élise Elisea Élisée Eliseo Elisha Eliška Elīss
+Elissa Elita Eliza Elīza Elizabet Elīzabeta Elizabete Elīzabete Elizaveta Elizavete Elizbete Elize
+Elizej Elizeus Eljakim Eljašs Elka Elke Elkin Ellada Ellán Ellana Ellena Ellev Elli Ellie Ellija
+Ellindur Elliott Ello Ellon Ellsworth Elmantas Elmāra Elmars Elmārs Elmas Elmija Elmina Elmīna
+Elmine Elmīne Elmira Elmīra Elmo Elmonds Elmore Elmurod Elmuts Elnāra Elnarə Elneta Elnora Elnur
+Elnurs Elodia Elodie Élodie Elody Elogio Eloisa Eloise Éloïse Elona Elouise Eloy Elpidio Elroy
+Elsbeth Elspa Elssá Elsuba Elti Eltons Eluh Elvan Elvar Elvars Elvera Elvezio Elvia Elvida Elvie
+Elviga Elvigs Elvija Elvijs Elvina Elvīna Elvīne Elvings Elvino Elvīns Elvíra Elvīra Elvīrs Elvisa
+Elviss Elvita Elvo Elvyra Elwin Elwira Elwyn Elyanora Elynn Elyor Elyse Elyssa Elytė Elza Elzabeta
+Elžbeta Elžbieta Elżbieta Elzė Élzéar Ema Emanoil Emanuela Emanuēla Emanuele Emanuelė Emanuelis
+Emanuels Emanuil Emanuils Emarita Emas Embuh Emced Emeka Emel Emelia Émeline Emeralds Émérance
+Emerenciana Émérencie Emerencija Emerencijana Emerenta Emerentiana Emerentina Emerentīne Émeric
+Emerich Emerihs Emeriks Emerson Emertijana Emese Emi Emidio Emie Emija Emijs Emilda Emile Emilė
 Émile Emili Emília Emilian Emilián Emiliana Emiliano Emilians Emílie Émilie Emīlija Emilijan
 Emilijana Emilijans Emilijonas Emīlijs Emilijus Emilio Emilis Emīlis Emīlja Emiljana Emiljans Emils
-Emīls Emin Emine Emīra Emirhan Emirita Emmalee Emmanuelle Emmanuels Emme Emmelie Emmely Emmerico
-Emmett Emmi Emmie Emmitt Emong Emory Empirio Empluk Emrah Emran Emrullah Enakshi Enārs Encarnación
-Endah Enderun Endija Endijs Endo Endrigo Endrijs Endžija Enea Enecone Enerita Engelbert Engelberts
-Engelīna Enguerrand Engus Enīda Enie Enija Enijs Enimia Enina Enise Enita Ennata Ennija Ennio Enno
-Enoch Enoks Enola Enos Enrica Enrija Enrijs Enrika Enrikas Enriketa Enriko Enriks Ensar Ensio Enta
-Enteng Envija Enzo Ephraim Épiphane Ēra Eracla Eraclide Eraldo Eralds Eralp Erardo Erasmo Erast
-Erasts Eray Erazim Erazmas Erazmus Erberk Erberto Erberts Ercan Erçin Ercole Ercüment Erda Erdem
-Erdeni Erdenikatun Erdeniözük Erdinç Erdvilas Erdvilė Erel Eremia Eren Erena Erēna Erenia Erentüz
-Ergenekatun Ergin Ergün Ergüner Erhan Erhards Eriands Eriberto Éric Érica Erich Erichas Erick Ericka
-Erico Eridana Eriens Erihs Ērihs Ērika Erikas Eriks Ēriks Erims Erin Erīna Erinç Erita Erkâm Erkân
-Erke Erkki Erlends Erman Ermanis Ērmanis Ermanno Ermans Ermelinda Ermen Ermenegarda Ermenegilda
-Ermenegildo Ermes Ermete Ermilo Ermina Ermīna Ermīne Erminia Erminio Ermīns Ermionija Ermonija
-Ernando Ernest Ernesta Ernestas Erneste Ernestina Ernestīna Ernestine Ernestīne Ernesto Ernests
-Ernie Ernis Ernita Ernsts Ero Ēro Erol Erşan Ersilia Ersin Ertan Ertenözük Ertuğrul Ervids Ervijs
-Ervils Ervín Ervina Ervína Ervīna Ervinas Ervins Ervīns Ervis Ervita Eryk Eryn Esams Esat Esaù Esen
-Esenbike Esēnija Esfira Esha Eshana Eshita Esi Esija Esin Esmee Esmée Esmeralda Esmeralde Esmeray
-Esmira Esperanza Eşref Essie Esta Esteban Estefania Estel Estela Estell Estella Estelle Estera
-Ēstere Esterina Estiawan Estiono Estra Estrella Esuperio Eszter Etela Etele Etelvīne Eteri Eterie
-Etha Ethan Ethelyn Ethem Etienne Étienne Etil Etīna Etjēns Ettie Ettore Eubert Euclide Eudes Eudokia
-Eudoksja Eudora Eudoxe Eudoxie Eufebio Eufemia Eufemio Eufrasia Eufronio Eufrosina Eufrozina
-Eufrozína Eugene Eugène Eugenia Eugénia Eugenie Eugénie Eugenija Eugēnija Euģenija Euģēnija Eugenijs
-Eugēnijs Euģenijs Euģēnijs Eugenijus Eugenio Eugeniušas Eugeniusz Eula Eulah Eulalia Eulalie Eulálie
-Eulalija Eulālija Euna Eunice Eunika Euphrasie Euridice Eusèbe Eusebia Eusebie Eusébie Eusebio
-Eusebiu Eusebius Euseo Eustache Eustațiu Eustorgio Eustosio Eustracjusz Eutalia Eutalio Euzebijs Ēva
-Evalda Evaldas Evaldo Evalds Ēvalds Evalina Evalyn Evandro Evangelina Évangéline Evanghelina Evans
-Evar Evarist Évariste Evaristo Evarists Evars Evarts Evasio Evdokija Ève Evelien Eveliina Evelin
-Evelína Evelīna Eveline Evelīne Evelita Evelyne Évelyne Eventijs Everardo Everette Everika Everita
-Everts Evgenija Evgēnija Evģenija Evģēnija Evgenijs Evgēnijs Evģenijs Evģēnijs Evī Ēvī Evidio Evija
-Ēvija Evijs Evika Evin Evîn Evisa Ēvisa Evodio Evran Évrard Evremondo Evren Evrika Evşen Evžen
-Evženie Ewald Ewelina Ewell Eyiz Eylül Eymen Eyram Eyşan Eyüp Ezechiel Ezechiele Ezekiel Ezequiel
-Ezio Ezra Ezrak Əhməd Fabia Fabián Fabiana Fabiána Fabiāns Fabie Fabien Fabienne Fabiënne Fabija
-Fabijan Fabijāns Fabijus Fabio Fábio Fabiola Fabrice Fabrizio Fadejs Fadime Fadıl Fae Fahrettin
-Fahri Fahriddin Fahriye Fahrünissa Faik Faina Faiq Faizah Fakaruddin Falba Falguni Fâlih Falko Falks
-Famiano Famke Fanija Fanni Fannie Fannija Fanta Fantin Fantine Farangiz Faraz Fardau Fardeen Farhads
-Farhunnisa Farids Faris Farruh Fasih Fathonah Fatih Fatim Fátima Fatimata Fatimə Fatin Fatina Fatma
-Fatoş Fatou Fatoumata Faust Fausta Faustas Faustin Faustina Faustine Faustino Fausto Faustýn
-Faustýna Favian Faya Faye Fayen Fayenne Fayzbek Fazilat Fazilet Fazıl Fazliddin Fazlı Fazullah Féba
-Febe Febi Febriana Febrina Fedai Fedele Federica Fedir Fedor Fedoras Fedors Fedots Fedro Fehime
-Fehmi Feja Felice Felicián Feliciāna Felicianna Feliciano Felicians Felicie Felície Félicie Felicija
-Felīcija Felicijana Felicijans Felicijonas Felicijus Felicita Felicitas Félicité Felicjana Feliks
-Feliksas Felikss Fēlikss Felina Féline Felipa Felipe Félix Felonija Felton Femke Femm Fenija Fenja
-Fenna Fenne Feodora Feodors Feodosiia Feona Feonija Ferah Feramuş Feramuz Feray Ferdi Ferdinanda
-Ferdinandas Ferdinando Ferdinands Ferdynanda Ferenc Ferencs Ferhan Ferhat Ferid Feride Feridun
-Feriha Ferijs Ferit Fermiano Fermin Fernando Fernands Ferne Feroz Ferre Ferruccio Ferruh Feruza
-Festo Fetna Fevroniia Fevronija Fevzi Feyyaz Feyza Feyzullah Fərəh Fərqanə Fəxriyyə Fiammetta Fidan
-Fidel Fidèle Fidelie Fidelius Fidenziano Fidenzio Fieke Fiep Fiete Figen Fiifi Fikret Fikri Fikriye
-Filemon Filemona Filgita Filibert Filiberto Filicija Filimona Fiļimona Filimonija Filiomena Filipa
-Filipas Filipe Filipina Filippo Filips Filiz Filofteia Filomeja Filomen Filomena Filoména Filomeno
-Filotije Filou Filumena Fily Finia Finlay Finley Finnja Finnley Fiodor Fiodoras Fionija Fiordaliso
-Fiore Fiorella Fiorenza Fiorenziano Fiorenzo Firdavs Firdevs Firmin Firuzə Fitrat Fitri Fitria
-Fitriani Fjodors Flaminia Flavia Flavián Flaviana Flaviano Flavie Flavien Flavijus Flavio Flaviu
-Flavius Fleano Fleta Fletcher Fleur Floare Floarea Flodoard Floortje Flóra Flore Florea Florencia
-Florencio Florencja Florent Florența Florentija Florentin Florentina Florentīna Florentine
-Florentīne Florentýn Florentýna Florestan Florián Floriana Floriano Floriāns Florica Floridia Florie
+Emīls Emin Emine Emīra Emirhan Emirita Emly Emmá Emmalee Emmanuelle Emmanuels Emme Emmeli Emmelie
+Emmeline Emmely Emmerico Emmett Emmi Emmie Emmitt Emmoš Emong Emory Empirio Empluk Emrah Emran
+Emrullah Enakshi Enārs Encarnación Endah Enderun Endija Endijs Endo Endrigo Endrijs Endžija Enea
+Enecone Enerita Engelbert Engelberts Engelīna Enguerrand Engus Enīda Enie Enija Enijs Enimia Enina
+Enise Enita Ennata Ennija Ennio Enno Eno Enoch Enoks Enokur Enola Enos Enquist Enrica Enrija Enrijs
+Enrika Enrikas Enriketa Enriko Enriks Ensar Ensio Enta Enteng Envija Enzo Epafroditos Epafroditus
+Epainetos Epaminondas Ephraim Epikarmos Epikur Épiphane Ēra Eracla Eraclide Eraldo Eralds Eralp
+Erardo Erasmo Erasmus Erast Erastos Erasts Eray Erazim Erazmas Erazmus Erberk Erberto Erberts Ercan
+Erçin Ercole Ercüment Erda Erdem Erdeni Erdenikatun Erdeniözük Erdinç Erdvilas Erdvilė Erek Erel
+Eremia Eren Erena Erēna Erenia Erentüz Ergenekatun Ergin Ergün Ergüner Erhan Erhards Eriands
+Eriberto Éric Érica Erich Erichas Erick Ericka Erico Eridana Eriens Erihs Ērihs Ērika Erikas Eriks
+Ēriks Erims Erin Erīna Erinç Erita Erkâm Erkân Erke Erkki Erkko Erlends Erlendur Erlingsdóttir
+Erlingur Erman Ermanis Ērmanis Ermanno Ermans Ermelinda Ermen Ermenegarda Ermenegilda Ermenegildo
+Ermes Ermete Ermilo Ermina Ermīna Ermīne Erminia Erminio Ermīns Ermionija Ermonija Ernando Ernest
+Ernesta Ernestas Erneste Ernestina Ernestīna Ernestine Ernestīne Ernesto Ernests Ernie Ernis Ernita
+Erno Ernsts Ero Ēro Erol Erry Erşan Ersilia Ersin Ertan Ertenözük Ertuğrul Erve Ervids Ervijs Ervils
+Ervín Ervina Ervína Ervīna Ervinas Ervins Ervīns Ervis Ervita Eryk Eryn Esaias Esams Esat Esau Esaù
+Esav Ešban Esekiel Esen Esenbike Esēnija Esfira Esha Eshana Eshita Esi Esija Esin Esko Esmail Esmee
+Esmée Esmeralda Esmeralde Esmeray Esmira Esop Esperanza Esrah Eşref Essie Esta Esteban Estefania
+Estel Estela Estell Estella Estelle Estera Ēstere Esterina Estiawan Estiono Estra Estrella Esuperio
+Eszter Etela Etele Etelvīne Eteri Eterie Etha Ethan Ethelyn Ethem Etienne Étienne Etil Etīna Etjēns
+Ettie Ettore Eubert Euboulos Euclide Eudes Eudokia Eudoksja Eudora Eudoxe Eudoxie Eufebio Eufemia
+Eufemio Eufrasia Eufronio Eufrosina Eufrozina Eufrozína Eugene Eugène Eugenia Eugénia Eugenie
+Eugénie Eugenija Eugēnija Euģenija Euģēnija Eugenijs Eugēnijs Euģenijs Euģēnijs Eugenijus Eugenio
+Eugeniušas Eugeniusz Eula Eulah Eulalia Eulalie Eulálie Eulalija Eulālija Euna Eunice Eunika Eunike
+Euphrasie Euridice Euripides Eusèbe Eusebia Eusebie Eusébie Eusebio Eusebiu Eusebius Euseo Eustache
+Eustațiu Eustorgio Eustosio Eustracjusz Eutalia Eutalio Euzebijs Evá Ēva Evalda Evaldas Evaldo
+Evalds Ēvalds Evalina Evalyn Evandro Evang Evangelina Évangéline Evanghelina Evans Evar Evarist
+Évariste Evaristo Evarists Evars Evarts Evasio Evdokija Evdoksos Ève Evelien Eveliina Evelin Evelína
+Evelīna Eveline Evelīne Evelita Evelyne Évelyne Eventijs Everardo Everette Everika Everita Everts
+Evgenia Evgenij Evgenija Evgēnija Evģenija Evģēnija Evgenijs Evgēnijs Evģenijs Evģēnijs Evī Ēvī
+Evidio Evija Ēvija Evijs Evika Evin Evîn Evisa Ēvisa Evodio Evran Évrard Evremondo Evren Evrika
+Evripides Evrydike Evşen Evžen Evženie Ewald Ewelina Ewell Eyð Eyðfinnur Eyðgunn Eyðun Eyiz Eylül
+Eymen Eyram Eyşan Eyüp Ezechiel Ezechiele Ezekiel Ezequiel Ezio Ezra Ezrak Əhməd Fabia Fabián
+Fabiana Fabiána Fabiāns Fabie Fabien Fabienne Fabiënne Fabija Fabijan Fabijāns Fabijus Fabio Fábio
+Fabiola Fabrice Fabrizio Fadejs Fadime Fadıl Fae Faedrus Fáfnir Fahrettin Fahri Fahriddin Fahriye
+Fahrünissa Faik Faina Faiq Faizah Fakaruddin Falba Falguni Fâlih Falko Falks Famiano Famke Fanija
+Fanni Fannie Fannija Fanta Fantin Fantine Farangiz Faraz Fardau Fardeen Farhads Farhunnisa Farids
+Faris Farruh Fasih Fathonah Fatih Fatim Fátima Fatimata Fatimə Fatin Fatina Fatma Fatoş Fatou
+Fatoumata Fatra Faust Fausta Faustas Faustin Faustina Faustine Faustino Fausto Faustýn Faustýna
+Favian Faya Faye Fayen Fayenne Fayshkabur Fayzbek Fazilat Fazilet Fazıl Fazliddin Fazlı Fazullah
+Fearnley Féba Febe Febi Febriana Febrina Fedai Fedele Federica Fedir Fedor Fedoras Fedors Fedots
+Fedro Fehime Fehmi Feidias Feisal Feja Felice Felicián Feliciāna Felicianna Feliciano Felicians
+Felicie Felície Félicie Felicija Felīcija Felicijana Felicijans Felicijonas Felicijus Felicita
+Felicitas Félicité Felicjana Feliks Feliksas Felikss Fēlikss Felina Féline Felipa Felipe Félix
+Felonija Felton Femke Femm Fenija Fenja Fenna Fenne Feodora Feodors Feodosiia Feona Feonija Ferah
+Feramuş Feramuz Feray Ferdi Ferdinanda Ferdinandas Ferdinando Ferdinands Ferdynanda Ferenc Ferencs
+Fergie Ferhan Ferhat Ferid Feride Feridun Feriha Ferijs Ferit Fermiano Fermin Fermina Fernandes
+Fernando Fernands Ferne Feroz Ferre Ferruccio Ferruh Feruza Festo Festus Fetna Fevroniia Fevronija
+Fevzi Feyyaz Feyza Feyzullah Fərəh Fərqanə Fəxriyyə Fiammetta Fiane Fidan Fidel Fidèle Fidelie
+Fidelius Fidenziano Fidenzio Fidias Fieke Fiep Fiete Figen Fiifi Fikret Fikri Fikriye Filemon
+Filemona Filgita Filibert Filiberto Filicija Filimona Fiļimona Filimonija Filiomena Filipa Filipas
+Filipe Filipina Filipp Filippi Filippo Filippus Filips Filiz Filofteia Filomeja Filomen Filomena
+Filoména Filomeno Filon Filotije Filou Filppa Filpus Filumena Fily Finia Finlay Finley Finnbogi
+Finni Finnja Finnley Fiodor Fiodoras Fionija Fiordaliso Fiore Fiorella Fiorenza Fiorenziano Fiorenzo
+Firdavs Firdevs Firmin Firuzə Fitrat Fitri Fitria Fitriani Fjodor Fjodors Flaminia Flavia Flavián
+Flaviana Flaviano Flavie Flavien Flavijus Flavio Flaviu Flavius Fleano Flegon Flemmingur Fleta
+Fletcher Fleur Floare Floarea Flodoard Flóki Floortje Flóra Flore Florea Florencia Florencio
+Florencja Florent Florența Florentija Florentin Florentina Florentīna Florentine Florentīne
+Florentino Florentýn Florentýna Florestan Florián Floriana Floriano Floriāns Florica Floridia Florie
 Florija Florijana Florijans Florijonas Florijs Florina Florine Floris Flossie Floy Floyd Flynn Foca
-Folco Foma Fortunát Fortunata Fortunato Fortuné Fortunée Fos Fosca Fosco Fotih Fotima Foulques Fráňa
-Franca Francas Francesca Francesco Frančeska Francette Francia Francine Francisc Francisca Francisco
-Francišekas Francišeks Franciška Frančiska Francisks Francisque Franciszek Franciszka François
-Françoise Francs Franeks Franjo Franka Frankie Franks Franļišeks Fransuāza František Františka
-Franuse Fraskita Frauke Fredas Frederic Frédéric Frederica Frederico Frederike Frederiks Frederique
-Frédérique Fredi Fredijs Fredis Freds Fredy Freeda Freek Freida Frementijs Frenkie Frenks Frensisa
-Freya Fricis Frída Frīda Fridberts Friderika Frideriks Fridis Frīdis Frido Fridolin Fridolín
-Fridrich Fridriha Frīdrihs Fridrikas Frieda Friedbert Friedemann Frieder Friederike Friedhelm
-Fritjofs Frontiniano Frusina Fruzsina Fryderyk Fulbert Fulberto Fulcran Fuldem Fulden Fulgence
-Fulgenzio Fulvia Fulvio Fulya Funda Funmilade Funmilayo Furio Furkan Furkân Furman Furseo Fuscolo
-Fuzuli Fynn Füreyya Füruzan Füsun Faas Gabe Gabeta Gabi Gabija Gabin Gabino Gábor Gabriël Gabriela
-Gabriēla Gabriele Gabrielė Gabrielis Gabrielius Gabriels Gabriēls Gabrijela Gada Gadang Gading Gadis
-Gaduh Gael Gaël Gaëlle Gaetano Gaffar Gage Gaglioffo Gaia Gaidars Gaidis Gaidite Gaidonis Gaidvars
-Gaija Gailė Gailimantas Gailius Gailiūtė Gailutė Gaiman Gaio Gaisma Gaismīte Gaismone Gaismonis
-Gaismons Gaita Gaitis Gaits Gaiva Gaivilė Gaj Gaja Gajabahu Gajadhar Gajana Gajbaahu Gajendra
-Gajaadhar Gál Galak Galang Galar Galdino Galeazzo Galfryd Galia Galih Galileo Gaļina Galiono
-Gallicano Galmantas Galuh Galur Gamani Gamanto Gambira Gamblang Gamze Ganak Ganaka Ganapati Gandewa
-Gandharv Gandharva Gandi Gandolfo Ganep Ganesha Gangesh Gangsa Gangsar Ganjaran Gantar Gara Garan
-Garance Garang Garda Gardner Garett Garfield Garik Garika Garimberto Garlībs Garnett Garnier Garrett
-Garrick Garry Garth Garud Garuda Gaspar Gašpar Gasparas Gaspard Gaspare Gasti Gaston Gastone Gastons
-Gati Gatien Gatik Gatiņš Gatis Gatot Gatra Gaudencija Gaudenis Gaudenzia Gaudenzio Gaudino Gaudrė
-Gaudrimas Gaudvydas Gaurang Gauranga Gauransh Gaurav Gauraang Gautam Gautama Gautami Gautier
-Gautiero Gavin Gavino Gavrila Gavrilas Gavrilo Gavrils Gavxar Gawati Gayatri Gaye Gayle Gaylord
-Gazanfer Gazi Gbeminiyi Gbemisola Geanina Gebhard Geda Gēda Ģēda Gedas Gedeon Gédéon Gedeone Ģederts
-Gedgaudas Gedimina Gediminas Gediminė Gedimins Ģedimins Gedmantas Gedmantė Gedmas Gedminas Gedmintė
-Gedra Gedvaldas Gedvilas Gedvyda Gedvydas Geeta Geetanjali Geida Geismantė Geistė Geivydas Gejza
-Gelārijs Gėlė Gelena Gelija Gēlija Gelin Gelincik Gelinta Gellért Gelmė Gelsomina Geltrude Gelu Gema
-Gemine Gemini Geminiano Genadij Genadija Genādijs Genadijus Gencer Gendrė Gendrius Genė Genefa
-Generosa Generoso Generoza Genesia Genesio Genevieve Geneviève Genija Genita Gennādijs Gennaro
-Genovaite Genovaitė Genovefa Ģenovefa Genoveffa Genoveja Genovera Genoveva Genrichas Genta Gențiana
-Gentra Genutė Genuvefa Genziano Geo Geoffroy Georgel Georges Georgeta Georgian Georgiana Georgianna
-Georgije Georgijs Georgijus Georgios Georgs Geovanni Geovanny Geovany Geralda Geraldas Geraldina
-Geraldine Geralds Gérard Gerarda Gerardas Gerardina Gerardo Gerards Gerasim Gerasimo Gerasims Géraud
-Gerazim Gerazym Gerberge Gerbert Gerdas Gerds Geremia Gergely Gergő Gerharda Gerhards Gerhild
-Gerimantas Gerino Gerlinde Germain Germaine Germán Germana Germanas Germano Germantas Germantė
-Gernot Gero Gerolamo Gerold Geronima Geronīms Geronzio Gerson Gerta Ģertcuda Gertė Gerti Gertija
-Gertraud Gertraude Gertruda Gertrúda Gertrūda Ģertrūda Gertrude Gertrūde Ģertrude Ģertrūde Gerts
-Gerutis Gervais Gervasio Gervydas Gesa Gesine Gesta Gesualdo Geta Gevheri Géza Ghalib Ghaliyati
-Ghanashyam Ghanshyam Ghanaanand Ghenadie Gheorghe Gheorghiță Gherardo Gherghina Ghislain Ghita Ghiță
-Gia Giác Giacinta Giacinto Giacobbe Giacomo Giada Giadero Giambattista Gianbattista Giancarlo
-Giandomenico Gianeja Gianfranco Giáng Gianina Gianluca Gianluigi Gianmarco Gianmaria Gianmario
-Gianni Gianpaolo Gianpiero Gianpietro Gianuario Giao Giáp Giasone Gibran Gică Gicu Gido Gidons
-Giedra Ģiedra Giedrė Giedrius Giel Giesela Gifty Gigi Gigliola Gija Gijs Gil Gilang Gilarijs
-Gilberta Gilbertas Gilberto Gilberts Gildo Gilė Giles Gilija Giliola Gilles Gillian Gillo Gilma
-Gināra Ginārs Gineta Gineto Ginevra Ginewra Ginita Gino Ginta Ģinta Gintara Gintarė Gintārs Ģintars
+Foibos Folco Foma Fortanatus Fortunát Fortunata Fortunato Fortunatus Fortuné Fortunée Fos Fosca
+Fosco Fotih Fotima Foulques Fran Fráňa Fránas Franca Francas Francesca Francesco Frančeska Francette
+Francia Francine Francisc Francisca Francisco Franciscus Francišekas Francišeks Franciška Frančiska
+Francisks Francisque Franciszek Franciszka Francois François Françoise Francs Frands Franeks Franjo
+Franka Frankie Frankriika Franks Franļišeks Franni Franssila Fransuāza František Františka Franuse
+Fraskita Frauke Fredas Frederic Frédéric Frederica Frederich Fredericia Frederico Frederike
+Frederiks Frederique Frédérique Fredi Fredie Fredijs Fredis Freds Fredy Freeda Freek Freida
+Frementijs Frenkie Frenks Frensisa Frey Freya Fricis Frída Fríða Frīda Fridberts Friderika Frideriks
+Fríðgerð Fríðhild Fríði Fridis Frīdis Frido Fridolin Fridolín Fridrich Fridriha Frīdrihs Fridrikas
+Fríðrikur Fridtjov Frieda Friedbert Friedemann Frieder Friederike Friedhelm Frisco Frithjof Fritjofs
+Fróða Fróði Frontiniano Froya Frusina Fruzsina Fryderyk Fulbert Fulberto Fulcran Fulda Fuldem Fulden
+Fulgence Fulgenzio Fulvia Fulvio Fulya Funda Funmilade Funmilayo Furio Furkan Furkân Furman Furseo
+Fuscolo Fuzuli Fynn Füreyya Füruzan Füsun Faas Gabe Gabeta Gabi Gabija Gabin Gabino Gábor Gabriël
+Gabriela Gabriēla Gabriele Gabrielė Gabrielis Gabrielius Gabriels Gabriēls Gabrijela Gada Gadang
+Gáddjá Gáddjágielas Gading Gadis Gádjáriegádanoaivi Gaduh Gael Gaël Gaëlle Gaetano Gaffar Gage
+Gaglioffo Gáhppá Gáhte Gáhteriinná Gaia Gaidars Gaidis Gaidite Gaidonis Gaidvars Gaija Gailė
+Gailimantas Gailius Gailiūtė Gailutė Gaiman Gaio Gaisa Gaisma Gaismīte Gaismone Gaismonis Gaismons
+Gaita Gaitis Gaits Gaiva Gaivilė Gaj Gaja Gajabahu Gajadhar Gajana Gajbaahu Gajendra Gajaadhar Gál
+Galak Galang Galar Galdino Galeazzo Galenos Galfryd Galia Galih Galileo Gaļina Galiono Galkina Gállá
+Gálláčorru Gállájávrrit Gálláskáidi Gállávárri Gallicano Galmantas Galuh Galur Gamaliel Gamani
+Gamanto Gambira Gamblang Gamze Ganak Ganaka Ganapati Gandewa Gandharv Gandharva Gandi Gandolfo Ganep
+Ganesha Gangesh Gangsa Gangsar Ganjaran Gantar Gáppe Gara Garan Garance Garang Garda Gardner Garett
+Garfield Garik Garika Garimberto Garlībs Garnett Garnier Garrett Garrick Garros Garry Garth Garud
+Garuda Gaspar Gašpar Gasparas Gaspard Gaspare Gasti Gaston Gastone Gastons Gates Gati Gatien Gatik
+Gatiņš Gatis Gatot Gatra Gaudencija Gaudenis Gaudenzia Gaudenzio Gaudino Gaudrė Gaudrimas Gaudvydas
+Gaurang Gauranga Gauransh Gaurav Gauraang Gautam Gautama Gautami Gautier Gautiero Gavin Gavino
+Gavrila Gavrilas Gavrilo Gavrils Gavxar Gawati Gayatri Gaye Gayle Gaylord Gazanfer Gazi Gbeminiyi
+Gbemisola Geanina Gebhard Geda Gēda Ģēda Gedas Gedeon Gédéon Gedeone Ģederts Gedgaudas Gedimina
+Gediminas Gediminė Gedimins Ģedimins Gedmantas Gedmantė Gedmas Gedminas Gedmintė Gedra Gedvaldas
+Gedvilas Gedvyda Gedvydas Geeta Geetanjali Geia Geida Geija Geirur Geismantė Geistė Geivydas Gejza
+Gelārijs Gėlė Gelena Geliidna Gelija Gēlija Gelin Gelincik Gelinta Gellért Gelmė Gelsomina Geltrude
+Gelu Gema Gemine Gemini Geminiano Genadij Genadija Genādijs Genadijus Gencer Gendrė Gendrius Genė
+Genefa Generosa Generoso Generoza Genesia Genesio Genevieve Geneviève Genija Genita Gennādijs
+Gennaro Genovaite Genovaitė Genovefa Ģenovefa Genoveffa Genoveja Genovera Genoveva Genrichas Genta
+Gențiana Gentra Genutė Genuvefa Genziano Geo Geoff Geoffroy Georgel Georges Georgeta Georgian
+Georgiana Georgianna Georgij Georgije Georgijs Georgijus Georginio Georgios Georgius Georgs Geovanni
+Geovanny Geovany Geralda Geraldas Geraldina Geraldine Geralds Gérard Gerarda Gerardas Gerardina
+Gerardo Gerards Gerasim Gerasimo Gerasims Géraud Gerazim Gerazym Gerberge Gerbert Gerð Gerdas Gerds
+Geremia Gergely Gergő Gerharda Gerhards Gerhild Gerimantas Gerino Gerlinde Germain Germaine Germán
+Germana Germanas Germano Germantas Germantė Gernot Gero Gerolamo Gerold Geronima Geronīms Geronzio
+Gerrie Gerson Gerta Ģertcuda Gertė Gerti Gertija Gertraud Gertraude Gertruda Gertrúda Gertrūda
+Ģertrūda Gertrude Gertrūde Ģertrude Ģertrūde Gerts Gerutis Gervais Gervasio Gervydas Gesa Gesine
+Gesta Gestur Gesualdo Geta Gevheri Geyti Géza Ghalib Ghaliyati Ghanashyam Ghanshyam Ghanaanand
+Ghenadie Gheorghe Gheorghiță Gherardo Gherghina Ghislain Ghita Ghiță Gia Giác Giacinta Giacinto
+Giacobbe Giacomo Giada Giadero Giambattista Gianbattista Giancarlo Giandomenico Gianeja Gianfranco
+Giáng Gianina Gianluca Gianluigi Gianmarco Gianmaria Gianmario Gianni Gianpaolo Gianpiero Gianpietro
+Gianuario Giao Giáp Giasone Gibran Gică Gicu Gido Gidons Giedra Ģiedra Giedrė Giedrius Giel Gieril
+Giesela Gifty Gigi Gigliola Gihteluoppal Gihtte Gija Gijs Gil Gilang Gilarijs Gilberta Gilbertas
+Gilberto Gilberts Gildo Gilė Gilead Giles Gilette Gilija Giliola Gilles Gillian Gillo Gilma Gināra
+Ginārs Gineta Gineto Ginevra Ginewra Ginita Gino Ginta Ģinta Gintara Gintare Gintarė Gintārs Ģintars
 Gintas Gintautas Gintautė Gintauts Gintė Ginters Gintija Gintis Gints Ģints Gioacchina Gioacchino
 Giobbe Gioberto Gioconda Giocondo Gioele Gioia Giona Gionata Giordano Giorgia Giorgian Giorgiana
 Giorgio Giosuè Giosuele Giotto Giovani Giovanna Giovanni Giovanny Giove Gioventino Giovenzio Girardo
 Girart Giray Girėnas Giri Girija Girik Girika Girindra Giriraj Giriraaj Girish Girius Girja
-Girmantas Girolamo Girstautė Girstė Ģirts Girvydas Gisbert Gisèle Gisella Gislebert Gisselle Gita
-Gitana Gitāna Gitanas Gitanjali Gitė Gitija Gits Gitta Giuda Giuditta Giulia Giuliana Giuliano
-Giulio Giulitta Giuseppa Giuseppe Giuseppina Giusta Giustiniano Giusto Gizela Gizem Giaan Gıyas
-Gladyce Glafīra Glaima Glauco Glauda Gļebs Gledisa Glenda Glendija Glennie Glens Gligorije Glikerija
-Glita Glorija Gluosnė Gobinda Godeberta Godfrey Godfrīds Godiva Godvars Goffredo Gojko Golda Golia
-Golub Gomberto Gonca Gonçalo Gonda Gondebaud Gondulfo Gonerio Gonsalwy Gonthier Gontran Gonzaga
-Gonzague Gonzalo Gopal Gopee Gopi Gopaal Gorakhanatha Gorakhnath Gorana Goranka Gorazd Gordan
-Gordana Gordejs Gordejus Gordiano Gorijs Gosto Goswamee Goswami Gotards Gotautė Gotė Gotfridas
-Gotfrīds Gothard Gothards Gotlība Gottardo Gottfried Gotum Gouranga Goutam Govind Govinda Gowri
-Gracián Graciána Gracie Grácie Graciela Gracija Grācija Gracijans Gracijonas Gracijus Graciliano
-Gracja Gradimir Grady Grants Granville Grasilda Grata Grațian Grațiana Grațiela Grato Grats Grayce
-Grayson Grazia Graziana Graziano Graziella Gražina Gražvyda Gražvydas Gražyna Greg Gregg Grégoire
-Gregoria Gregorian Gregorio Gregors Gréta Grēta Gretchen Grėtė Gretel Greyson Grga Grgo Grgur Grieta
-Grietina Grigalius Grigas Grigore Grigorije Grigorijs Grigorijus Grigors Grimaldo Grineta Griselda
-Grita Grizelda Grover Grozdana Grytė Gualberto Gualtiero Gudakesa Gudakesha Gudmunds Gudrīte Gudruna
-Guelfo Guenda Guendalina Guenièvre Guenter Guérin Guerrino Guglielmo Gui Guiberto Guilhemine
-Guilherme Guillaume Guillem Guillemette Guillermina Guillermo Guiscardo Guiseppe Gulab Gulbahar
-Gulbaxor Gulchexra Gulistan Guljamol Guljaxon Gulnara Guļnara Gulnora Gulnoza Guloy Gulseren Gulsora
-Gulzar Gulzira Gulzoda Gumesindo Guna Gunāra Gunaras Gunards Gunars Gunārs Gunarts Gunavefa Gundaris
-Gundars Gundega Gundelinda Gundija Gundis Gundolfs Gundra Gundula Gunefa Guneta Gunis Gunita Gunitra
-Gunivaldis Gunivalds Gunjan Gunmāra Gunnars Guno Gunta Guntars Guntārs Guntiņa Guntis Guntra Guntris
-Gunts Gunvaldis Gunvalds Gunvaris Gunvars Guoda Gurdev Gurijs Gus Gussie Gustas Gustáv Gustavas
-Gustave Gustavine Gustavo Gustavs Gustaw Gustė Gustina Gustis Gusts Gutars Guus Guusje Gvenda
-Gvendolina Gvendolína Gvida Gvidālija Gvidas Gvidis Gvido Gvidonas Gvidons Gvozden Gwen Gwenaëlle
-Gwendolyn Gwido Güher Gül Gülay Gülbahar Gülben Gülçin Güldem Gülden Güldeste Gülegen Gülemen Güler
-Gülər Gülgün Gülhan Gülnaz Gülpembe Gülriz Gülsen Gülşen Gülsüm Gültekin Gülümser Gümüş Gün Günay
-Günçiçek Gündoğdu Gündoğmuş Güner Güneş Güney Güngör Güniz Günnur Günsel Günseli Günter Gűnter
-Günyaruk Gürbüz Gürcan Gürdal Gürhan Gürkan Gürol Gürsel Gytautas Gytė Gytis Güven Güvenalp Güvercin
-Güzey György Gökalp Gökben Gökbörü Gökçe Gökçegöl Gökçen Gökçiçek Gökmen Göknur Gökşin Göktürk
-Gönenç Göngör Gönül Görkem Görün Götz Gövhər Gözde Habbab Habiba Haby Hạc Hacib Hâdi Hadley Hafi
-Hafid Hafız Hafshah Hải Haide Hailee Hailey Hailie Hairyanto Hakem Haki Hakkı Haldons Haldors Haldun
-Haleigh Halie Halim Halīna Hâlis Halit Hallie Haluk Halyna Hàm Hamdullah Hami Hamidou Hamilkārs
-Hamima Hamit Hammâd Hamsini Hamzah Hán Hân Hãn Hande Hanefi Hanelita Hằng Hành Hạnh Hanifa Hannabel
-Hannah Hannele Hannelore Hannes Hanni Hannija Hanno Hanns Hannu Hansjörg Hanspeter Hanss Hanuš
-Hanzija Hào Hảo Hạo Haralamb Haralambie Haralda Haraldas Haralds Harbhajan Hardana Hardija Hārdijs
-Hardis Hardouin Hari Harija Harijs Harimurti Harina Harinakshi Harinarayan Haris Harit Harita
-Haritina Haritons Harja Harjasa Harjaya Harjo Harlijs Harmon Harnoslav Harold Haroldas Harolds Harri
-Harrison Harro Harsana Harsanto Harsaya Hartaka Hartana Hartmut Harto Hartvigs Hartwig Harun Harvey
-Harvijs Haseki Hasibi Hasim Haşim Hasin Haskell Haşmet Hasna Hassie Haštal Háta Hâtem Hatip Hattâb
-Hattie Hậu Havla Havrylo Hawar Hayal Hayali Hayati Haydar Hayden Haylee Hayley Haylie Hazar Hazım
-Hazle Heber Héctor Heda Hédelin Hedi Hédi Hedija Hedijs Hedviga Hedvigs Hedvika Hedwig Heema Heena
-Heer Heide Heidemarie Heiderose Heidija Heikki Heincs Heindrihs Heinis Heino Heinrihs Heinriks Heja
-Hektoras Heldurs Helēna Helēne Helfried Helgi Helgrīda Hélier Hēlija Helijs Hélio Heliodors Helita
-Helju Hellēna Hellija Hellmut Hellmuth Helmar Helmārs Helmī Helmija Helmīna Helmīne Helmīra Helmut
-Helmutas Helmute Helmuth Helmuts Helmūts Heloise Héloïse Helta Helvi Helvigs Helvija Helvijs Helvis
-Helvita Hema Hemendra Henderson Hendra Hendri Hendrihs Hendrik Hendrika Hendriks Henija Henisa
-Henita Hennadii Hennija Henno Henrich Henrick Henrieta Henriete Henrietė Henrihs Henrija Henrijs
-Henrika Henrikas Henrike Henriks Henrique Henris Henrita Henryk Henryka Heorhii Hera Hēra Heracleea
-Herasym Herberta Herbertas Herberts Herenija Heribert Herita Herkus Herluin Heřman Hermanas Hermanis
-Hermans Hermenegildo Hermina Hermína Hermīna Hermīne Herminia Herminio Hermunds Hernán Herolds
-Heronija Heronima Heronīms Hershel Hertha Heru Hervé Hervita Herwig Heryanto Hesti Hetan Hetija
-Hettie Heval Hêvî Hevijs Hiacinta Hicabi Hidaya Hidde Hiên Hiền Hiển Hiệp Hieronim Hieronims Hiếu
-Hiểu Higo Hikmat Hikmet Hilaire Hilal Hilar Hilards Hilarija Hilārijs Hilarijus Hilario Hilarion
-Hilarius Hilārs Hildebert Hildegarde Hildura Hilga Hilja Hillard Hillary Hilmārs Hilmi Hilola Hilton
-Hiltrud Himadri Himani Himanshu Himawan Himesh Himmet Hincmar Hinrich Hipolit Hipolito Hipolits
-Hippolyte Hira Hiranmay Hiranmaya Hiranya Hişam Hıfzı Hızır Hlib Hnat Hoạ Hòa Họa Hoài Hoan Hoán
-Hoàn Hoàng Hoạt Học Hội Hojimurod Holgers Hollie Hollis Homér Homero Hồng Honorads Honorata Honoré
+Girmantas Girolamo Girstautė Girste Girstė Ģirts Girvydas Gisbert Gisèle Gisella Gislebert Gisli
+Gisselle Gissur Gita Gitana Gitāna Gitanas Gitanjali Gitė Gitija Gits Gitta Giuda Giuditta Giulia
+Giuliana Giuliano Giulio Giulitta Giuseppa Giuseppe Giuseppina Giusta Giustiniano Giusto Gizela
+Gizem Giaan Gıyas Gjems Gjerald Gladyce Glafīra Glaima Glauco Glauda Gļebs Gledisa Glenda Glendija
+Glennie Glens Gligorije Glikerija Glita Glorija Gluosnė Gobinda Godeberta Godfred Godfrey Godfrīds
+Godiva Godvars Goethe Goffredo Gojko Golda Golia Goliat Golub Gomberto Gomer Gonca Gonçalo Gonda
+Gondebaud Gondulfo Gonerio Gonsalwy Gonthier Gontran Gonzaga Gonzague Gonzalo Gopal Gopee Gopi
+Gopaal Gorakhanatha Gorakhnath Gorana Goranka Gorazd Gordan Gordana Gordejs Gordejus Gordiano
+Gorgias Gorijs Gosto Goswamee Goswami Gotards Gotautė Gotė Gotfred Gotfridas Gotfrīds Gothard
+Gothards Gotlība Gottardo Gottfried Gotum Gouranga Goutam Govind Govinda Gowri Gracchus Gracián
+Graciána Gracie Grácie Graciela Gracija Grācija Gracijans Gracijonas Gracijus Graciliano Gracja
+Gradimir Grady Grahameana Grants Granville Grasilda Grata Grațian Grațiana Grațiela Grato Grats
+Grayce Grayson Grazia Graziana Graziano Graziella Gražina Gražvyda Gražvydas Grazyna Gražyna Greg
+Gregg Grégoire Gregoria Gregorian Gregorio Gregors Gréta Grēta Gretchen Grėtė Gretel Gretha Greyson
+Grga Grgo Grgur Grieta Grietina Grigalius Grigas Grigore Grigorij Grigorije Grigorijs Grigorijus
+Grigors Grimaldo Grimhild Grimkjell Grímur Grineta Griselda Grita Grizelda Grover Grozdana Grude
+Grytė Gualberto Gualtiero Guð Gudakesa Gudakesha Guðbrandur Gudleif Gudmunds Gudmundsdóttir
+Gudmundur Guðrið Gudrīte Guðrun Guðrún Gudruna Guelfo Guenda Guendalina Guenièvre Guenter Guérin
+Guerrino Gugán Guglielmo Guhtur Guhturgurajávri Guhturgurra Gui Guiberto Guilhemine Guilherme
+Guillaume Guillem Guillemette Guillermina Guillermo Guiscardo Guiseppe Guivi Guivvevárri Gulab
+Gulakur Gulbahar Gulbaxor Gulchexra Gulistan Guljamol Guljaxon Gulnara Guļnara Gulnora Gulnoza Guloy
+Gulseren Gulsora Gulzar Gulzira Gulzoda Gumesindo Guna Gunāra Gunaras Gunards Gunars Gunārs Gunarts
+Gunavefa Gundaris Gundars Gunde Gundega Gundelinda Gundija Gundis Gundolfs Gundra Gundula Gunefa
+Guneta Gunhilde Guni Gunis Gunita Gunitra Gunivaldis Gunivalds Gunjan Gunmāra Gunna Gunná Gunnars
+Gunnarsdóttir Gunnvá Guno Gunta Guntars Guntārs Guntiņa Guntis Guntra Guntris Gunts Gunvaldis
+Gunvalds Gunvaris Gunvars Guoda Gurdev Gurid Guriidna Gurijs Gus Gussie Gustas Gustáv Gustavas
+Gustave Gustavine Gustavo Gustavs Gustaw Gustė Gustina Gustis Gusts Gustu Gutars Gutnel Guttormur
+Guus Guusje Guvvá Gvenda Gvendolina Gvendolína Gvida Gvidālija Gvidas Gvidis Gvido Gvidonas Gvidons
+Gvozden Gwen Gwenaëlle Gwendolyn Gwido Güher Gül Gülay Gülbahar Gülben Gülçin Güldem Gülden Güldeste
+Gülegen Gülemen Güler Gülər Gülgün Gülhan Gülnaz Gülpembe Gülriz Gülsen Gülşen Gülsüm Gültekin
+Gülümser Gümüş Gün Günay Günçiçek Gündoğdu Gündoğmuş Güner Güneş Güney Güngör Güniz Günnur Günsel
+Günseli Gynt Günter Gűnter Günyaruk Gyorgy Gürbüz Gürcan Gyrd Gürdal Gürhan Gürkan Gürol Gürsel
+Gytautas Gytė Gytis Güven Güvenalp Güvercin Güzey György Gökalp Gökben Gökbörü Gökçe Gökçegöl Gökçen
+Gökçiçek Gökmen Göknur Gökşin Göktürk Gönenç Göngör Gönül Görkem Görün Götz Gövhər Gözde Habakkuk
+Habbab Habiba Haby Hạc Hacib Haddy Hades Hâdi Hadley Hadoram Hadrian Hafi Hafid Hafız Hafshah Hagar
+Hải Haide Haile Hailee Hailey Hailie Hairyanto Hakem Haki Hakkı Hákon Hákun Haldons Haldors Haldun
+Haleigh Halgrim Halie Halim Halīna Hâlis Halit Halldóra Hallfred Hallie Hallvar Hallvarður Hallveig
+Hallvor Halstein Haluk Halyna Hàm Hamdullah Hami Hamidou Hamilkārs Hamima Hamit Hammâd Hammond
+Hamsini Hamul Hamzah Hán Hân Hãn Hánas Hánasája Hánassuolu Hande Hanefi Hanelita Hằng Hành Hạnh
+Hanifa Hánná Hannabel Hannah Hannas Hannele Hannelore Hannes Hanni Hannibal Hannija Hannis Hanno
+Hánno Hánnofávli Hánnogurra Hánnojohka Hánnoluohkká Hanns Hannu Hanny Hánsá Hánsajávri Hánsamaras
+Hansina Hansjörg Hanspeter Hanss Hansteen Hánsu Hanus Hanuš Hanzija Hào Hảo Hạo Haralamb Haralambie
+Haralda Haraldas Haralds Haraldur Harbhajan Hardana Hardija Hārdijs Hardis Hardouin Hareide Hari
+Harija Harijs Harimurti Harina Harinakshi Harinarayan Haris Harit Harita Haritina Haritons Harja
+Harjasa Harjaya Harjo Harlijs Harmon Harnoslav Harold Haroldas Harolds Harri Harrison Harro Harsana
+Harsanto Harsaya Hartaka Hartana Hartmut Harto Hartvigs Hartwig Harun Harvard Harvey Harvijs
+Hasdrubal Haseki Hasibi Hasim Haşim Hasin Haskell Haslemoen Haşmet Hasna Hassie Haštal Háta Hâtem
+Hatip Hattâb Hattie Hậu Haughom Haugom Haukur Havgrímur Havla Havrylo Hawar Hayal Hayali Hayati
+Haydar Hayden Haylee Hayley Haylie Hazar Hazım Hazle Heaikkasuolu Heammu Heandarat Hearrá
+Hearrágoahtenjárga Hebdo Heber Héctor Heda Hédelin Hedi Hédi Hedija Hedijs Hedin Heðin Heðinsdóttir
+Hedly Hedviga Hedvigs Hedvika Hedwig Heema Heena Heer Hefaistos Hegon Heide Heidemarie Heiderose
+Heidija Heiðrikur Heiðrun Heige Heigen Heijá Heika Heikki Heikkiarmas Heikko Heikkočahca
+Heikkočazajávri Heikkočazajohka Heimo Heimvard Heincs Heindrihs Heindrikur Heini Heiniluoma Heinis
+Heino Heinrihs Heinriks Heitos Heja Hejjá Hektoras Heldurs Helēna Helēne Helfried Helgeáhpi Helgeája
+Helgebuollán Helgeguoika Helgejávri Helgesavvonabuollán Helgevárri Helgi Helgrīda Hélier Hēlija
+Helijs Hélio Heliodors Helios Helita Helju Hellēna Hellija Hellmut Hellmuth Helmar Helmārs Helmī
+Helmija Helmīna Helmine Helmīne Helminen Helmīra Helmond Helmut Helmutas Helmute Helmuth Helmuts
+Helmūts Heloise Héloïse Helta Heltne Helvi Helvigs Helvija Helvijs Helvind Helvis Helvita Hema
+Hemendra Hemminki Hemmo Hendá Henddo Henderson Hendra Hendri Hendrich Hendrihs Hendrik Hendrika
+Hendriks Hendrikur Henie Henija Henisa Henita Hennadii Hennija Henningur Henno Hennung Henrich
+Henrick Henrieta Henriete Henrietė Henrihs Henrija Henrijs Henrika Henrikas Henrike Henrikka
+Henrikke Henriks Henrique Henris Henrita Henryk Henryka Heorhii Hera Hēra Heracleea Herakles
+Herálvur Herasym Herberta Herbertas Herberts Hercules Herenija Hergrímur Heribert Herita Herkko
+Herkules Herkus Herleivur Herlof Herluin Heřman Hermanas Hermanis Hermans Hermenegildo Hermina
+Hermína Hermīna Hermīne Herminia Herminio Hermon Hermunds Hernán Hernando Herningur Herodes Heródes
+Herodias Herodion Herolds Heronija Heronima Heronīms Hershel Hertha Heru Herulf Hervé Hervita Herwig
+Heryanto Hesiod Hesron Hesti Hetan Hetija Hettie Heval Hêvî Hevijs Hiacinta Hicabi Hidaya Hidde Hiên
+Hiền Hiển Hiệp Hieronim Hieronims Hiếu Hiểu Higo Hikmat Hikmet Hilaire Hilal Hilar Hilards Hilarija
+Hilārijs Hilarijus Hilario Hilarion Hilarius Hilārs Hildá Hildebert Hildebrand Hildegarde Hildegun
+Hildigunn Hildura Hilfred Hilga Hilja Hilkka Hillard Hillary Hilmārs Hilmarsdóttir Hilmi Hilola
+Hilska Hilton Hiltrud Himadri Himani Himanshu Himawan Himesh Himmet Hincmar Hinrich Hipolit Hipolito
+Hipolits Hippolyte Hipponaks Hira Hiranmay Hiranmaya Hiranya Hiroshi Hişam Hiskia Hitrasyken Hıfzı
+Hızır Hjalgrímur Hjallis Hjalti Hlib Hnat Hoạ Hòa Họa Hoài Hoan Hoán Hoàn Hoàng Hoạt Học Hội
+Hojimurod Holgers Hollie Hollis Holmes Holmi Homér Homero Hồng Honna Honorads Honorata Honoré
 Honoreta Honorine Hợp Horác Horace Horacijus Horacio Horacy Horațiu Hordii Horea Horens Horia
-Horstas Horsts Hortense Hortensie Hortenzia Hortenzie Hortenzija Horymír Horymíra Horymyr Horyslav
-Hosiyat Hostimil Hostimila Hostimír Hostimíra Hostislav Hostislava Hostivít Hovard Howard Howell
-Hoyt Hradymyr Hrishikesh Hrvoj Hrvoje Hrvojka Hryhorii Huân Huấn Huans Hubertas Hūberts Hubertus Huệ
-Hugh Hugues Huguette Hulki Hulusi Humay Humberto Hùng Hưng Hunor Hương Hướng Hường Hưởng Hurram
-Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub Huyền Huỳnh Huzeyfe Hvalimir Hvězdoslav
-Hvězdoslava Hyacint Hyacinta Hüccet Hüdâvendigâr Hüdayi Hülya Hüma Hyman Hümayun Hümeyra Hynek Hüner
-Hypolit Hüriyə Hürkan Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Iacob Iacopo Iacopone Iago Iancu
-Ianira Ianis Iasmina Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim Ibun Icaro Icha Icie
-Icilio İclal Ico Īda Idalija Ideja Idell Idella İdil Idilija Idra İdris Idrissa Idy Ieremia Ieva
-Ievalds Ieviņa Ievutė Ifa Ifeanyichukwu Ifeoma Iffar İffet Ifora Ifunanya Iga Igars Īģe Igeta Igila
-Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie Ignacio Ignacy Ignars Ignas Ignát Ignáta
-Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese Ignjat Ignota Ignotas Igo Ígor Igoris
-Igors Igunda Igvars Ihor Ihsan İhsan Ihtiandrs Ihtiyor İhvan Ija Ika Ikars İkbal Ike İkeme Ikenna
-Iker Ikhidie Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra Ilards Ilaria
-Ilarie Ilārija Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda Ildars Ildebrando
-Ildefons Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia Ilga Ilgards Ilgārs
-Ilgarts İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds Ilgvards Ilgvaris
-Ilgvars Ilgvārs İlham İlhami İlhan Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita Ilizana Ilizane Ilja
-Iľja Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz Illa Illarija Illia
-Illidio Illo Illuminata Illuminato Ilma Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena Ilmija Ilna Ilonda
-Ilone Ilonija Ilons İlqar Ilsa Iluta Ilva Ilvars Ilvārs Ilvers Ilveta Ilvija Ilvīra Ilvis Ilvita
-İlyas Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra Imani Imanta Imantas Imantė Imants
-Imanuels Imārs Imarts Imgarde İmge Imke Immacolata Immacolato Imogene İmran İmrem Imrich Imron Imula
-Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars Inārs Inarta Inarts Inatra Inaya İnç İnci
-Incoronata Inda Indah Indars Indīra Indra Indraja Indrani Indrė Indriķis Indriks Indris Indrius
-Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese Inesis Inesīte Ineta Inete Inéz Ingars
-Ingārs Ingė Ingeborga Ingeburg Ingelore Ingemāra Ingemārs Ingera Ingēra Ingerts Ingerūda Ingeta
-Ingita Ingmāra Ingmars Ingmārs Ingo Ingolfs Ingomars Ingra Ingre Ingreta Ingrida Ingrīda Ingrita
-Inguards Inguna Ingūna Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus Inguss Inguta Ingvaras
-Ingvards Ingvars Ingvilda Ingvilds Inija Inita Initra Inja Inkeri Inmaculada Inmārs Innara Innesa
-Inneta Innocente Innocentijs Innocenty Innocenza Innocenzo Ino Inocenc Inocentas Inocențiu Inolds
-Inota Inrigo Insa Inta Intan Intars Intārs Intis Intra Ints Inuta Invalds Invars Inveiga Ioan Ioana
-Ioanina Iolanda Iole Ione Ionel Ionela Ionelia Ionică Ionne Ionuț Iorio Iosefina Iosif İpek Ipolitas
-Ipolits Ippocrate Ippolito Ira Īra Iraida Iraīda Iraidis Iraisa Iraklijs Irawati Irbe Irem İrem
-Irena Irēna Irène Irēne Irenej Irenejs Ireneo Ireneus Ireneusz Irenijs Irēnijs Irenijus Ireti İrfan
-Iriana Irida Irīda Iride Iridė Iridenta Irija Irina Irīna İrinç İrinçköl Irinejs Irinel Íris Irisa
-Īrisa Irita Irmak Irmanta Irmantas Irmantė Irmants Irme Irmeli Irmgard Irmgarda Irmgarde Irmhild
-Irmina Irmiņa Irmīna Irmīne Irmtraud Irmtraut Irmtrauta Irmtraute Irmutė Irnanto Iroda Ironijs Irsad
-Irta Irtautas Irtautė İrtiş Iruta Irute Irutė Irvalds Irvin Irving Irvings Irvīns Irvita Irvydas
-Irwan Irwin Iryna Irži Isabeau Isabela Isabell Isacco Isadore Isai Isaia Isaiah Isaias Isakas
-Ischirione Iseult Isha Ishat Iside Isidora Isidore Isidoro Isidro Isioma Isığ Işığ Isık Işık Işıl
-Işılay Işın Işıner Isma Ismael Ismaele İsmail Ismaïla Ismails Ismérie İsmet Ismoil Isobel Isolda
-Isolde Isom Isotta Isra Issac István Isaac Isaakas Ita Itallo Italo Itālo Itārs Itija İtil Itır Itri
-Itvars Itzel Iulia Iulian Iuliana Iuliu Iurie Iustin Iustina Iustinian Iva Īva Ivah Ivaise Ivalds
-Iván Ivanas Ivančica Ivanda Ivande Ivanka Ivanna Ivano Ivanoe Ivans Ivāra Ivars Ivārs Ivase Ive Ivek
-Iven Ivena Iverta Iverts Iveta Ivete Ivetta Ivica Īvija Ivika Ivis Īvis Ivita Ivna Ivo Ivona Ivonda
-Ivone Ivonija Ivonna Ivonne Ivor Ivs Iwo İxtiyar Iyık Iyıktağ Iza Izabelė Izabella Izaiah Izaiáš
-Izajasz Izák Izan Izanda Izaura Ize İzel Iziaslav Izīda Izidė Izidor Izidora Izidorius Izidors
-Izmael Izolda Izoldas Izolde Izydor İzzet İzzettin Izzy Izaak Jabal Jabari Jace Jacek Jacekas Jaceks
-Jacey Jáchym Jacinta Jacinthe Jacinto Jackeline Jackie Jacklyn Jackson Jacky Jaclyn Jacoba Jacobo
-Jacquelyn Jacques Jacynthe Jadesola Jadon Jadran Jadrana Jadranka Jadranko Jadro Jadviga Jadvīga
-Jadvyga Jadwiga Jadyn Jadze Jadzė Jaeden Jaelynn Jaeman Jagadish Jagadisha Jagapati Jagaraga Jagat
-Jagathi Jagdeep Jagdish Jagica Jagmeet Jagoda Jagruti Jahnu Jai Jaida Jaiden Jailey Jailyn Jaiman
-Jaime Jaimini Jaimy Jairo Jais Jaivey Jaka Jakayla Jake Jakims Jakobīna Jakobs Jakovas Jakovs Jakub
-Jakuba Jakubas Jakubina Jakubka Jākubs Jalanta Jale Jaleel Jalen Jalə Jalmars Jalol Jalon Jalou
-Jalyn Jamalia Jamar Jamarcus Jamel Jameson Jamey Jamie Jamir Jamison Jammie Jamol Jamshed Jamaal Ján
-Jana Jāna Janae Janas Janė Janek Janeka Janeks Janelle Janessa Janeta Janete Janica Janice Janick
-Janie Janika Janin Janina Janīna Jaņīna Janine Janis Jānis Janita Janiya Janka Jankelis Janko Jannek
-Jannie Jannis Jano János Janosch Janošs Jāns Janta Januarija Januārija Janušas Janušs Janusz Jany
-Japhet Jaquan Jaquelin Jaqueline Jared Jari Jarmil Jarmila Jarne Jarno Jarod Jarolím Jarolíma
-Jaromil Jaromír Jaromíra Jaron Jaroslav Jaroslava Jaroslavas Jaroslavs Jarrell Jarret Jarrett Jarrod
-Jarvis Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani Jasmijn Jasmina Jasmína Jasmīna Jasmīne Jasna
-Jasněna Jasoň Jasur Jaswadi Jaswant Jati Jatin Jatmiko Jaunė Jaunita Jaunius Jaunutė Jaunutis Jausma
-Jautra Jautris Jautrīte Javas Javi Javier Javlon Javohir Javon Javonte Jawahar Jax Jaxon Jaxx Jaya
-Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon Jayeng Jaylan Jaylano Jaylen Jaylin Jaylinn Jaylon
-Jayme Jayne Jayshree Jayson Jayvano Jāzepa Jazepata Jazeps Jāzeps Jazlyn Jazmin Jázmin Jazmyn
-Jazmyne Jazupata Jazzlyn Jazzlynn Jeana Jeanie Jeannel Jeannette Jeannie Jeannot Jed Jedediah
-Jedidiah Jedviga Jeff Jefferey Jeffery Jeffry Jefimija Jefims Jefri Jefrosīnija Jefta Jegoras Jegors
-Jehanne Jēkabs Jekaterina Jekaterīna Jela Jeļena Jelica Jelisaveta Jelisejs Jelita Jelizabeta
-Jeļizabeta Jelizaveta Jeļizaveta Jelizavete Jeļizavete Jella Jelle Jelmer Jelte Jemeljanas Jemeļjans
-Jenel Jenifer Jenna Jennie Jennings Jennyfer Jenovéfa Jerad Jerald Jeramie Jeramy Jerel Jeremi
-Jeremiah Jeremiáš Jeremiasz Jeremie Jérémie Jeremy Jerguš Jermain Jermaine Jermey Jermolajs Jerod
-Jerome Jérôme Jeromy Jeronima Jeronimas Jerónimo Jeronīms Jeroným Jeroslavs Jerrell Jerrod Jerrold
-Ješa Jesija Jesika Jesse Jéssica Jessie Jessika Jesslyn Jesslynn Jessy Jessyca Jesús Jeta Jete
-Jettie Jevdokija Jevgenija Jevgeņija Jevgēnija Jevgēņija Jevģenija Jevģēnija Jevgenijs Jevgeņijs
-Jevgēnijs Jevgēņijs Jevģenijs Jevģēnijs Jevgenijus Jevlampija Jevon Jevrosima Jevženija Jevžēnija
-Jewell Jezdimir Ježis Jezufata Jezupata Jezupate Jezups Jēzups Jidde Jieva Jil Jiljí Jillian Jimena
-Jimi Jimmie Jimram Jinawi Jindra Jindřich Jindřiška Jinte Jinthe Jip Jiří Jiřina Jitender Jitendra
-Jitka Jiya Jiyan Joah Joahims Joakims Joana Joanas Joanie Joann Joanna Joanne Joannie Joanny Joans
-Joany João Joaquim Joaquin Joaquín Joas Jobin Jocelyne Jochen Jodi Jodie Jody Joël Joelina Joeline
-Joelle Joëlle Joep Joes Joesph Jogaila Jogailė Jogilė Jogintas Jogintė Jogirdas Jogita Johana Johans
-Johathan Johnathan Johnathon Johnnie Johnpaul Jokimas Joko Jokūbas Jola Jolana Jolanda Jolands
-Jolantas Jolants Jolayemi Joleen Joleta Jolie Jolien Jolijn Jolin Jolina Joline Jolita Jomantas
-Jomantė Jomilė Jonah Jonaras Jonáš Jonatāns Jonathon Jonė Jonijs Jonis Jonita Jono Jons Jonte Joojo
-Joost Jop Jordana Jordane Jordans Jordi Jordon Jordy Jordyn Jorė Jorens Jorēns Jorga Jorigė Joris
-Jorn Jorrit Jorūnas Jorūnė Joscha Joschua Jose José Josefa Josefien Josefin Josefina Josefína Josep
-Joseph Josephin Joséphine Joshuah Josiah Josiane Josianne Josie Josifas Josip Josipa Joško Joso
-Josse Josselin Jošt Josua Josue Josué Josy Jotautas Jotvingė Jourdain Jovaldas Jovan Jovana Jovani
-Jovanka Jovanny Jovany Jovaras Jovars Jovilė Jovita Jovitas Joya Joža Jože Jozef Józef Jozefa
-Jozefata Jozefína Jozefīna Józefina Jozefīne Jozefs Jozs József Jozue Juana Juanita Juanna Juda
-Judah Judd Jude Judicaël Judita Judīte Judra Judrė Judrius Judson Judy Judyta Juergen Jugita Juha
-Juhans Juhi Juho Jukums Jūla Julan Julė Jūle Júlia Julián Juliána Jūliāna Jūļiana Julianija Julianna
-Jūlianna Julianne Juliāns Jūliāns Julide Juliet Julieta Juliette Juliëtte Julija Jūlija Julijana
-Jūlijana Julijanna Jūlijans Julijona Julijonas Julijs Jūlijs Julijus Julika Julina Julio Júlio
-Julita Július Jūliuss Juliusz Juļjana Juljanas Juļjāns Julytė Jumadi Jumagul Jumari Jumis Juna
-Junayd Jūnija Jūnijs Junita Junius Junna Juno Junona Junora Juozapas Juozapatas Juozapina Juozapota
-Juozas Juozė Jūra Juraj Jurands Juranta Juras Jūras Jūrāte Jūrė Jureks Jureta Jurgė Jurgina Jurgis
-Jurģis Jurgita Juri Jurijs Jurijus Jurika Juriks Jūris Jurita Jurre Jūsma Jūsmiņš Justa Justas Juste
-Justė Justen Justin Justina Justína Justīna Justinas Justine Justīne Justīnija Justīns Juston Justs
-Justyn Justýn Justyna Justýna Juta Jutta Jūtvaldis Juul Juvencijus Juventa Juvents Juvita Juwan
-Juzefa Juzefas Juzefata Juzefate Juzefīna Juzefine Juzefs Juzepa Juzepata Juzepate Juzufata Jyoti
-Jyotis Jyotsana Jędrzej Jörg Jörn Jaakko Kabeer Kabil Kacey Kaci Kacie Kacper Kacung Kade Kadem
-Kaden Kadiatou Kadin Kadı Kadrican Kadrija Kadriye Kaela Kaelyn Kağan Kaido Kaija Kailash Kailee
-Kailey Kailyn Kaira Kairav Kaitlin Kaitlyn Kaiva Kaivis Kajen Kajetan Kajetán Kajetonas Kajol Kajs
-Kajus Kaleb Kālebs Kaleigh Kalervo Kaley Kalidou Kalikstas Kaliksts Kalim Kalina Kalinda Kalinik
-Kalins Kalistrat Kallie Kalnius Kalpana Kalpit Kalyan Kalyani Kalyna Kamalesh Kamaria Kambali Kamber
-Kamēlija Kamelya Kamena Kameron Kamidin Kamil Kâmil Kamile Kamilė Kamīlija Kamilis Kamils Kamini
-Kamita Kamla Kamlesh Kamol Kamola Kamoliddin Kamren Kamron Kamryn Kamuran Kanchan Kancı Kançı Kanda
-Kandida Kani Kanika Kanishka Kanti Kapgar Karaca Karaça Karahan Karalina Karan Kardi Kardijs Karelle
-Karels Karena Kargılaç Kariane Kaributas Kārija Karima Karimah Kariman Karims Karīna Kārina Karinē
-Karīne Karja Karlas Karlee Karley Karlheinz Karli Karlie Karlijn Karlina Karlīna Karlīne Kārlis
-Karlıgaç Karlotta Karmela Karmena Karna Karol Karolann Karolė Karoliina Karolína Karolīna Karolīne
-Karolis Karols Karpas Karps Karsa Karsana Karson Kartik Kartika Karulina Karunanidhi Karya Kasandra
-Kasey Kashyap Kashyapi Kasia Kasián Kasiran Kasiyah Kasım Kašpar Kasparas Kaspars Kassandra
-Kastantas Kastė Kasturba Kasturi Kastytė Kastytis Kasusra Kata Katalīna Katariina Katarína Katarīna
-Katarzyna Katažina Katažyna Katelin Katelyn Katelynn Katerina Katerīna Kateřina Kateryna Katherine
-Katheryn Kathlyn Kathrin Kathryn Kathryne Kathy Kati Katia Katica Katie Katija Katina Katiņa Katlyn
-Katlynn Katra Katre Katrė Katri Katrīna Katrīne Katriona Kattie Katun Katunkız Katy Kavon Kawa
-Kawaca Kawaya Kayacık Kayaçık Kayça Kaycee Kayden Kayla Kaylah Kaylee Kayleigh Kayley Kayli Kaylie
-Kaylin Kaynak Kayode Kayra Kayun Kayaalp Kazanç Kazė Kazemirs Kazi Kazimerina Kazimiera Kazimieras
-Kazimír Kazimira Kazimíra Kazimirina Kazimirs Kazis Kâzım Kazkatun Kazmerina Kazmers Kazmirina Kazys
-Kazytė Keagan Keano Keanu Keara Keaton Kéba Kecija Keegan Keeley Keely Keenan Keerti Kees Keet Keira
+Horstas Horsts Horta Hortense Hortensie Hortenzia Hortenzie Hortenzija Horus Horymír Horymíra
+Horymyr Horyslav Hosiyat Hostimil Hostimila Hostimír Hostimíra Hostislav Hostislava Hostivít Hovard
+Howard Howell Hoyt Hradymyr Hrishikesh Hrvoj Hrvoje Hrvojka Hryhorii Huân Huấn Huans Hubertas
+Hūberts Hubertus Huệ Hugh Hugues Huguette Hulki Hulusi Humay Humberto Humlesnurr Hùng Hưng Hungnam
+Húni Hunor Hương Hướng Hường Hưởng Hurram Hurshida Hurşit Husida Husnida Husniya Husnora Hữu Huub
+Huyền Huỳnh Huzeyfe Hvalimir Hvězdoslav Hvězdoslava Hwang Hyacint Hyacinta Hüccet Hüdâvendigâr
+Hüdayi Hyde Hülya Hüma Hyman Hümayun Hymenos Hümeyra Hynek Hüner Hypatia Hypolit Hüriyə Hürkan
+Hüsameddin Hüsamettin Hüseyin Hüsnü Hüsrev Haagen Iacob Iacopo Iacopone Iago Iancu Ianira Ianis
+Iasmina Ibbá Ibn Ibodulloh Iboja Ibou Ibra İbrahim Ibrahima Ibrani Ibrohim Ibun Icaro Icha Icie
+Icilio İclal Ico Idá Īda Idalija Ideja Idell Idella İdil Idilija Idomenevs Idra İdris Idrissa
+Idumeas Iðunn Íðunn Idy Ieremia Ieva Ievalds Ieviņa Ievutė Ifa Ife Ifeanyichukwu Ifeoma Iffar İffet
+Ifora Ifunanya Iga Igars Īģe Igeta Igila Iginia Iginio Igino Igita Igmārs Ignác Ignacas Ignácie
+Ignacio Ignacy Ignars Ignas Ignát Ignáta Ignātijs Ignatius Ignats Ignāts Ignaz Ignazio Ignė Ignese
+Ignjat Ignota Ignotas Igo Ígor Igoris Igors Igunda Igvars Ihor Ihsan İhsan Ihtiandrs Ihtiyor İhvan
+Iidá Iidda Iiddá Iisak Iisakki Iisku Iivar Ija Ika Ikaros Ikars İkbal Ike İkeme Ikenna Iker Ikhidie
+Ikhsan İkiçitoyun Ikin İkrime Ikrom Ilaçın Ilāna Ilanda Ilanta Ilāra Ilards Ilaria Ilarie Ilārija
+Ilārijs Ilario Ilarion Ilārs Ilay Ilayda İlayda İlbey İlbilge Ilda Ildars Ildebrando Ildefons
+Ildefonso Ildegarda Ildegonda Ildika İldike Ildra Ildze Ileana Ilenia Ilga Ilgards Ilgārs Ilgarts
+İlgegü Ilgın Ilgmars Ilgmārs Ilgnese Ilgona Ilgonis Ilgons Ilgvalds Ilgvards Ilgvaris Ilgvars
+Ilgvārs İlham İlhami İlhan Ili Iliana Ilias Ilie Ilija Ilinca Ilinka Ilita Ilizana Ilizane Ilja Iľja
+Iļja Iljana Iļjana Ilka İlkay İlkben İlke İlker İlknur Ilko İlksen İlkyaz Illa Illarija Illia
+Illidio Illo Illuminata Illuminato Ilma Ilmar Ilmara Ilmari Ilmars Ilmārs Ilme Ilmena Ilmija Ilna
+Ilonda Ilone Ilonija Ilons Ilpo İlqar Ilsa Iluta Ilva Ilvars Ilvārs Ilvers Ilveta Ilvija Ilvīra
+Ilvis Ilvita İlyas Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra Imani Imanta Imantas Imantė
+Imants Imanuels Imārs Imarts Imgarde İmge Imke Immacolata Immacolato Imogene İmran İmrem Imrich
+Imron Imula Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars Inārs Inarta Inarts Inatra Inaya İnç
+İnci Incoronata Inda Indah Indars Indīra Indra Indraja Indrani Indrė Indriķis Indriks Indris Indrius
+Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese Inesis Inesīte Ineta Inete Inéz Ingálvur
+Ingars Ingārs Ingė Ingeborga Ingeburg Ingegjerd Ingelore Ingemāra Ingemārs Ingera Ingēra Ingerborg
+Ingerd Ingerts Ingerūda Ingeta Ingi Ingita Ingjald Ingmāra Ingmars Ingmārs Ingmund Ingo Ingolfs
+Ingomars Ingor Ingra Ingre Ingreta Ingri Ingrið Ingrida Ingrīda Ingrita Inguards Inguna Ingūna
+Ingund Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus Inguss Inguta Ingvalda Ingvaras Ingvarda
+Ingvards Ingvars Ingvart Ingvil Ingvilda Ingvilds Ingvill Ingwar Inija Inita Initra Inja Inkeri
+Inkermarja Inmaculada Inmārs Innara Innesa Inneta Innguaq Innocens Innocente Innocentijs Innocenty
+Innocenza Innocenzo Ino Inocenc Inocentas Inocențiu Inolds Inota Inrigo Insa Inta Intan Intars
+Intārs Intis Into Intra Ints Inuaraq Inuta Invalds Invars Inveiga Iŋger Iŋggávárri Iŋgor Iŋgun Ioan
+Ioana Ioanina Iolanda Iole Ione Ionel Ionela Ionelia Ionică Ionne Ionuț Iorio Iosefina Iosif İpek
+Ipmeláhčči Ipmil Ipolitas Ipolits Ippocrate Ippolito Ira Īra Iraida Iraīda Iraidis Iraisa Iraklijs
+Irawati Irbe Irem İrem Irena Irēna Irène Irēne Irenej Irenejs Ireneo Ireneus Ireneusz Irenijs
+Irēnijs Irenijus Ireti İrfan Iriana Irida Irīda Iride Iridė Iridenta Irija Irina Irīna İrinç
+İrinçköl Irinejs Irinel Íris Irisa Īrisa Irita Irjá Irján Irjánmaras Irmak Irmanta Irmantas Irmantė
+Irmants Irme Irmeli Irmgard Irmgarda Irmgarde Irmhild Irmina Irmiņa Irmīna Irmīne Irmtraud Irmtraut
+Irmtrauta Irmtraute Irmutė Irnanto Iroda Ironijs Irsad Irta Irtautas Irtautė İrtiş Iruta Irute Irutė
+Irvalds Irvin Irvine Irving Irvings Irvīns Irvita Irvydas Irwan Irwin Iryna Irži Isabeau Isabela
+Isabell Isacco Isadore Isai Isaia Isaiah Isaias Isaj Isakas Ischirione Isebel Iseult Isha Ishat
+Ishtar Iside Isidora Isidore Isidoro Isidro Isioma Isığ Işığ Isık Işık Işıl Işılay Işın Işıner Iskko
+Iskkon Isku Isma Ismael Ismaele İsmail Ismaïla Ismails Ismérie İsmet Ismoil Isobel Isolda Isolde
+Isom Isotta Isra Issac Issán Issat István Isaac Isaakas Ita Itallo Italo Itālo Itārs Itija İtil Itır
+Itri Itvars Itzel Iulia Iulian Iuliana Iuliu Iurie Iustin Iustina Iustinian Iva Īva Ivah Ivaise
+Ivalds Iván Ivanas Ivančica Ivanda Ivande Ivanka Ivanna Ivano Ivanoe Ivans Ivāra Ivars Ivārs Ivase
+Ive Ivek Iven Ivena Iverta Iverts Iveta Ivete Ivetta Ivica Īvija Ivika Ivis Īvis Ivita Ivna Ivo
+Ivona Ivonda Ivone Ivonija Ivonna Ivonne Ivor Ivs Ivvárgoahtejávri Ivvárgoahtevuovdi Ivvárjohka
+Ivvárstáda Ivvárvárri Iwo İxtiyar Iyık Iyıktağ Iza Izabelė Izabella Izaiah Izaiáš Izajasz Izák Izan
+Izanami Izanda Izaura Ize İzel Iziaslav Izīda Izidė Izidor Izidora Izidorius Izidors Izmael Izolda
+Izoldas Izolde Izydor İzzet İzzettin Izzy Izaak Jabal Jabari Jace Jacek Jacekas Jaceks Jacey Jáchym
+Jacinta Jacinthe Jacinto Jacke Jackeline Jackie Jacklyn Jackson Jacky Jaclyn Jacoba Jacobo Jacquelyn
+Jacques Jacynthe Jadesola Jadon Jadran Jadrana Jadranka Jadranko Jadro Jadviga Jadvīga Jadvyga
+Jadwiga Jadyn Jadze Jadzė Jaeden Jaelynn Jaeman Jafet Jagadish Jagadisha Jagapati Jagaraga Jagat
+Jágát Jagathi Jagdeep Jagdish Jagica Jagmeet Jagoda Jagruti Jáhko Jáhkob Jahleel Jahnu Jahseel Jahve
+Jai Jaida Jaiden Jailey Jailyn Jaiman Jaime Jaimini Jaimy Jair Jairo Jairos Jais Jaivey Jaka Jakayla
+Jake Jakims Jakobīna Jakobine Jakobs Jakovas Jakovs Jakub Jakuba Jakubas Jakubina Jakubka Jākubs
+Jákup Jákupsdóttir Jalam Jalanta Jale Jaleel Jalen Jalə Jalisco Jalmars Jalo Jalol Jalon Jalou Jalyn
+Jamalia Jamalnjárga Jamar Jamarcus Jamel Jameson Jamey Jamie Jamir Jamison Jammie Jamol Jamshed
+Jamaal Ján Jana Jāna Janae Janas Janė Janek Janeka Janeks Janelle Janessa Janeta Janete Janhunen
+Janica Janice Janick Janie Janika Janin Janina Janīna Jaņīna Janine Janis Jānis Janita Janiya Janka
+Jankelis Janko Jannai Jannek Janniche Jannicke Jannie Jannike Jannis Janny Jano Janoš János Jánoš
+Janosch Janošs Jāns Janta Januarija Januārija Janus Janušas Janušs Janusz Jany Japhet Jaquan
+Jaquelin Jaqueline Jaran Jared Jari Jarkko Jarmil Jarmila Jarmo Jarne Jarno Jarod Jarolím Jarolíma
+Jaromil Jaromír Jaromíra Jaron Jaroslav Jaroslava Jaroslavas Jaroslavl Jaroslavs Járre Jarrell
+Jarret Jarrett Jarrod Jarvis Jarwa Jarwadi Jarwi Jasen Jasenko Jasmani Jasmijn Jasmina Jasmína
+Jasmīna Jasmīne Jasna Jasněna Jasoň Jaspur Jasur Jaswadi Jaswant Jati Jatin Jatmiko Jaunė Jaunita
+Jaunius Jaunutė Jaunutis Jausma Jautra Jautris Jautrīte Javas Javi Javier Javlon Javohir Javon
+Javonte Jawahar Jax Jaxon Jaxx Jaya Jayadi Jayce Jaycee Jayda Jayde Jayden Jaydon Jayeng Jaylan
+Jaylano Jaylen Jaylin Jaylinn Jaylon Jayme Jayne Jayshree Jayson Jayvano Jāzepa Jazepata Jazeps
+Jāzeps Jazlyn Jazmin Jázmin Jazmyn Jazmyne Jazupata Jazzlyn Jazzlynn Jeana Jeanett Jeanie Jeannel
+Jeannette Jeannie Jeannot Jeansa Jeblad Jed Jedediah Jedidiah Jedviga Jeff Jefferey Jeffery Jeffry
+Jefimija Jefims Jefri Jefrosīnija Jefta Jegoras Jegors Jehanne Jehova Jēkabs Jekaterina Jekaterīna
+Jekonja Jekyll Jela Jeļena Jelica Jelisaveta Jelisejs Jelita Jelizabeta Jeļizabeta Jelizaveta
+Jeļizaveta Jelizavete Jeļizavete Jella Jelle Jelmer Jelte Jemeljanas Jemeļjans Jemuel Jenel Jenifer
+Jenis Jenna Jennie Jennings Jennyfer Jenovéfa Jensia Jerad Jerah Jerald Jeramie Jeramy Jerel Jeremi
+Jeremia Jeremiah Jeremiáš Jeremiasz Jeremie Jérémie Jeremy Jerguš Jermain Jermaine Jermey Jermolajs
+Jerod Jerome Jérôme Jeromy Jeronima Jeronimas Jerónimo Jeronīms Jeroným Jeroslavs Jerrell Jerrod
+Jerrold Ješa Jesaia Jesaja Jesija Jesika Jesse Jéssica Jessie Jessika Jesslyn Jesslynn Jessy Jessyca
+Jesús Jeta Jete Jettie Jevdokija Jevgenija Jevgeņija Jevgēnija Jevgēņija Jevģenija Jevģēnija
+Jevgenijs Jevgeņijs Jevgēnijs Jevgēņijs Jevģenijs Jevģēnijs Jevgenijus Jevlampija Jevon Jevrosima
+Jevženija Jevžēnija Jewell Jezdimir Ježis Jezufata Jezupata Jezupate Jezups Jēzups Jiang Jidde
+Jidlaf Jieva Jil Jiljí Jillian Jimena Jimi Jimmie Jimram Jinawi Jindra Jindřich Jindřiška Jinte
+Jinthe Jip Jiří Jirij Jiřina Jitender Jitendra Jitka Jitran Jiu Jiya Jiyan Joackim Joah Joahims
+Joakims Joana Joanas Jóanes Joanie Joann Joanna Jóanna Joanne Jóannes Joannie Jóannis Joanny Joans
+Joany Joao João Joaquim Joaquin Joaquín Joas Joavnna Jobab Jobin Jocelyne Jochen Jodi Jodie Jody
+Joël Joelina Joeline Joelle Joëlle Joep Joes Joesph Jogaila Jogailė Jogilė Jogintas Jogintė Jogirdas
+Jogita Jógvan Johá Johán Jóhan Johana Johanan Johanas Johánas Johanes Johánná Jóhanna Jóhannes
+Johanni Johannis Jóhannus Johans Johánsuolu Johathan Johnathan Johnathon Johnnie Johnpaul Jojakin
+Jokimas Joko Joktan Jokūbas Jola Jolana Jolanda Jolands Jolantas Jolants Jolayemi Joleen Joleta
+Jolie Jolien Jolijn Jolin Jolina Joline Jolita Jomantas Jomantė Jomilė Jomna Jón Joná Jóna Jonah
+Jonam Jonaras Jonás Jonáš Jónas Jonatāns Jonathon Jonė Jonetta Jonette Jónfinnur Jóngerð Jonhild
+Joni Jonijs Jonis Jonita Jónleyg Jonne Jono Jons Jónsdóttir Jonte Jónvá Joojo Joona Joost Jop Jope
+Joram Jordana Jordane Jordans Jordel Jordi Jordon Jordy Jordyn Jorė Jorens Jorēns Joret Jorga Jorgen
+Jorigė Jorim Joris Jorn Jorrit Jórun Jorūnas Jorūnė Jošafat Josát Joscha Joschua Jose José Jósef
+Josefa Josefien Josefin Josefina Josefína Josek Josep Joseph Josephin Joséphine Joshuah Jošia Josiah
+Josiane Josianne Josias Josie Josifas Josip Josipa Josjua Joško Joso Josse Josselin Jošt Josua Josue
+Josué Josy Jotam Jotautas Jotvingė Jouko Jouni Jourdain Jovaldas Jovan Jovana Jovani Jovanka Jovanny
+Jovany Jovaras Jovars Jovdna Jovian Jovilė Jovita Jovitas Jovna Jovná Jovni Jovnnajávri Jovnnajeaggi
+Jovnnajohka Jovnnaš Jovsses Jovssut Jovvá Joya Joža Jože Jozef Józef Jozefa Jozefata Jozefína
+Jozefīna Józefina Jozefīne Jozefs Jozs József Jozue Juah Juana Juanita Juanna Juda Júda Judah Judd
+Jude Judicaël Judita Judīte Judra Judrė Judrius Judson Judy Judyta Juergen Juffá Juffe Jugita Juha
+Juhá Juhan Juhánjávri Juhans Juhi Juho Jukums Jūla Julan Julė Jūle Júlia Julián Juliána Jūliāna
+Jūļiana Julianija Julianna Jūlianna Julianne Juliāns Jūliāns Julias Julide Juliet Julieta Juliette
+Juliëtte Julija Jūlija Julijana Jūlijana Julijanna Jūlijans Julijona Julijonas Julijs Jūlijs Julijus
+Julika Julina Julio Júlio Julita Július Jūliuss Juliusz Juļjana Juljanas Juļjāns Julytė Jumadi
+Jumagul Jumari Jumis Juna Junayd Jūnija Jūnijs Junita Junius Junna Junná Junne Juno Junona Junora
+Junte Junttejohka Junttenuorri Juovlanigá Juozapas Juozapatas Juozapina Juozapota Juozas Juozė Jūra
+Juraj Jurands Juranta Juras Jūras Jūrāte Jūrė Jureks Jureta Jurgė Jurgina Jurgis Jurģis Jurgita Juri
+Jurij Jurijs Jurijus Jurika Juriks Jūris Jurita Jurre Jurri Jusát Jūsma Jūsmiņš Jussá Jussávađđa
+Jusse Jussenaš Jussi Justa Justas Juste Justė Justen Justiisaministtar Justin Justina Justína
+Justīna Justinas Justine Justīne Justīnija Justīns Jústinus Juston Justs Justyn Justýn Justyna
+Justýna Juta Jutta Jūtvaldis Juul Juvencijus Juventa Juvents Juvita Juvvájohka Juvvin Juwan Juzefa
+Juzefas Juzefata Juzefate Juzefīna Juzefine Juzefs Juzepa Juzepata Juzepate Juzufata Jyoti Jyotis
+Jyotsana Jyri Jyrki Jędrzej Jörg Jörn Jaakko Jaako Kabeer Kabil Kabria Kacey Kaci Kacie Kacper
+Kacung Kade Kadem Kaden Kadiatou Kadin Kadı Kadrican Kadrija Kadriye Kaela Kaelyn Kağan Kahlo
+Káhtariidna Káhtarin Kaido Kaifas Kaija Kaikko Kailash Kailee Kailey Kailyn Kaira Kairav Káisá
+Kaisto Kaitlin Kaitlyn Kaiva Kaivis Kajanne Kajen Kajetan Kajetán Kajetonas Kajol Kajs Kajus Kaleb
+Kālebs Kaleigh Kalervo Kaley Kalidou Kalifornia Kalikstas Kaliksts Kalim Kalina Kalinda Kalinik
+Kalins Kalistrat Kállá Kálle Kallie Kalliope Kalnius Kalpana Kalpit Kalyan Kalyani Kalyna Kamalesh
+Kamaria Kambali Kamber Kamēlija Kamelya Kamena Kameron Kamidin Kamil Kâmil Kamile Kamilė Kamīlija
+Kamilis Kamils Kamini Kamita Kamla Kamlesh Kamol Kamola Kamoliddin Kamren Kamron Kamryn Kamuran
+Kanako Kanchan Kancı Kançı Kanda Kandake Kandida Kanervo Kani Kanika Kanishka Kannako Kanti Kapgar
+Kára Karaca Karaça Karahan Karalina Karan Kardi Kardijs Káre Karelle Karels Karena Kargılaç Kári
+Kariane Kariann Kaributas Kārija Karima Karimah Kariman Karims Karīna Kārina Karinē Karīne Karius
+Karja Karlas Karlee Karley Karlheinz Karli Karlie Karlijn Karlina Karlīna Karlīne Kārlis Karlıgaç
+Karlotta Karlotte Karly Karmela Karmena Karna Karol Karolann Karolė Karoliina Károliinná Karolína
+Karolīna Karolīne Karolis Karols Károly Karpas Karps Karsa Karsana Karson Kartik Kartika Karulina
+Karunanidhi Karya Kasaluk Kasandra Kasey Kashyap Kashyapi Kasia Kasián Kasimir Kasiran Kasiyah Kasım
+Kašpar Kasparas Kaspars Kassandra Kastantas Kastė Kasturba Kasturi Kastytė Kastytis Kasusra Kata
+Katalīna Katariina Katarína Katarīna Katarzyna Katažina Katažyna Katelin Katelyn Katelynn Katerina
+Katerīna Kateřina Kateryna Kathe Katherine Katheryn Kathlyn Kathrin Kathryn Kathryne Kathy Kati
+Katia Katica Katie Katija Katina Katiņa Katinka Katlyn Katlynn Katmai Katra Katre Katrė Katri
+Katrīna Katrīne Katriona Kattie Katun Katunkız Katy Kauko Kavon Kawa Kawaca Kawaya Kayacık Kayaçık
+Kayça Kaycee Kayden Kayla Kaylah Kaylee Kayleigh Kayley Kayli Kaylie Kaylin Kaynak Kayode Kayra
+Kayun Kayaalp Kazanç Kazė Kazemirs Kazi Kazimerina Kazimiera Kazimieras Kazimír Kazimira Kazimíra
+Kazimirina Kazimirs Kazis Kâzım Kazkatun Kazmerina Kazmers Kazmirina Kazys Kazytė Keagan Keano Keanu
+Keara Keaton Kéba Kecija Kedar Keegan Keeley Keely Keenan Keerti Kees Keet Kefevs Keiko Keir Keira
 Keisha Keisija Keita Keitija Keits Kekik Keklik Keleş Kelija Kellen Kelley Kelli Kellie Kellija
-Kelsi Kelsie Kelton Kemâl Kemalettin Kemba Kenari Kendall Kende Kendija Kendra Kendrick Kenes Kenets
-Kenji Kenna Kennedi Kennith Kensi Kenton Kenyatta Kenyon Kenza Kenzie Kenzo Keon Kepez Kerami Kerem
-Keremşah Kerija Kerijs Kerim Kerola Kerolaina Kerolaine Kerry Ķersta Ķērsta Kersti Kerstina Keshaun
-Keshawn Kesme Keşşaf Kestutis Keta Kēta Kete Kēte Ketija Ketlīna Ketrija Ketrīna Keven Kevins Kevon
-Kevser Keyken Keyon Keyshawn Kezia Kezlik Kha Khả Khắc Khadidiatou Khadim Khady Khai Khải Khalifa
-Khang Khanh Khánh Kharytyna Khê Khiêm Khiết Khiếu Khoa Khoan Khoát Khôi Khởi Khoryv Khoudia Khrystia
-Khrystyna Khúc Khuê Khương Khuyên Khuyến Khvalymyr Kiana Kiandra Kianna Kiara Kiarra Kiếm Kiên Kiến
-Kiện Kiera Kieran Kiết Kiệt Kiều Kiki Kiley Kilian Kilián Kilikeja Kimas Kimberiija Kimberley Kimi
-Kincső Kiné Kinga Kính Kintija Kipras Kiprijonas Kira Kirana Kiraz Kirilas Kirilo Kirils Kirk
+Kelsi Kelsie Kelton Kemâl Kemalettin Kemba Kemuel Kenari Kendall Kende Kendija Kendra Kendrick Kenes
+Kenets Kenji Kenkrea Kenna Kennedi Kennith Kennth Kensi Kenton Kenyatta Kenyon Kenza Kenzie Kenzo
+Keon Kepez Kepheus Kerami Kerem Keremşah Kerija Kerijs Kerim Kerola Kerolaina Kerolaine Kerry Ķersta
+Ķērsta Kersti Kerstina Kerttu Kesareas Keshaun Keshawn Kesme Keşşaf Kestutis Keta Kēta Kete Kēte
+Ketija Ketlīna Ketrija Ketrīna Keven Kevins Keviselie Kevon Kevser Keyken Keyon Keyshawn Kezia
+Kezlik Kha Khả Khắc Khadidiatou Khadim Khady Khai Khải Khalifa Khang Khanh Khánh Kharytyna Khê Khiêm
+Khiết Khiếu Khoa Khoan Khoát Khôi Khởi Khoryv Khoudia Khrystia Khrystyna Khúc Khuê Khương Khuyên
+Khuyến Khvalymyr Kiana Kiandra Kianna Kiara Kiarra Kiếm Kiên Kiến Kiện Kiera Kieran Kierulf Kiết
+Kiệt Kiều Kiki Kikki Kiley Kilian Kilián Kilikeja Kimas Kimberiija Kimberley Kimi Kimmo Kincső Kiné
+Kinga Kính Kintija Kipras Kiprijonas Kira Kirana Kiraz Kirilas Kirilo Kirils Kirk Kirsi Kirste
 Kirstin Kirti Kitija Kımız Kımızalma Kımızalmıla Kımızın Kırçiçek Kırgavul Kırlangıç Kısmet Kıvanç
-Kıvılcım Kıymet Kızdurmuş Kızılalma Klaidis Klaids Klára Klāra Klarencjusz Klarisa Klāss Klaudas
-Klaudia Klaudián Klaudie Klaudija Klaudijs Klaudijus Klaudiusz Klavdiia Klavdija Klāvs Klema Klemans
-Klemas Klemens Klemensas Klemenss Klement Klementas Klementijs Klementina Klementīna Klementine
-Klementīne Klementīns Klements Klementyna Klementýna Kleofa Kleopa Kleopas Kleopatra Kleotilda Klēra
-Klevas Klimans Klimas Kliment Klimentijs Klimentijus Klimentīna Klinta Klitija Klodija Klods
-Klotilda Klotilde Klotylda Klaas Knuts Koby Koçer Kody Koen Kofi Kojo Koko Koleta Koloman Kolombín
-Kolombína Kolumbán Kolumbín Kolumbína Komal Komēlijs Komil Komila Komron Kondratas Kondrāts
-Konkordija Konrád Konradas Konrads Konrāds Konrands Konrāts Konstance Konstancie Konstancija
-Konstancja Konstantija Konštantín Konstantina Konstantīna Konstantinas Konstantīne Konstantinos
-Konstantins Konstantīns Konstanty Konstantyn Konstantýn Konstanze Konsuela Konsuella Konzuela
-Koralia Koray Korbin Korbinian Kordula Korey Korina Korinna Korkut Kornel Kornél Korneli Kornélia
-Kornélie Kornelii Kornelija Kornēlija Kornelijs Kornelijus Korneliusz Kornii Kornylii Kornylo Kory
-Kosma Kosmas Kostas Kostė Kostiantyn Kotryna Koushtubh Kovas Kozmas Kraig Krasava Krasomil Krasomila
-Krasoslav Kreigs Krentta Krescencijus Krešimir Křesomysl Krijn Krishna Krishnadas Krishnadasa
-Krišjānis Krišjāns Krišs Kristafors Křišťan Kristaps Kristars Kriste Kristė Kristela Kristena
-Kristens Kristers Kristián Kristiana Kristiāna Kristiāne Kristianna Kristians Kristiāns Kristie
-Kristiina Kristija Kristijan Kristijana Kristijāns Kristijona Kristijonas Kristilla Kristína
-Kristīna Kristinas Kristīne Kristjānis Kristjans Kristo Kristóf Krištof Kristofers Kristoforas
-Kristofors Kristofs Kristopher Krists Kristupas Kristy Krišus Krisztián Krisztofer Krīvs Krsto Kruno
-Krunoslav Kryšpín Krystal Krystel Krystian Krystina Kryštof Krystyna Krzysztof Ksavera Ksaveras
+Kıvılcım Kıymet Kızdurmuş Kızılalma Kjartansdóttir Kjelle Kjerulf Klaidis Klaids Klára Klāra
+Klarencjusz Klarisa Klāss Klaudas Klaudia Klaudián Klaudie Klaudija Klaudijs Klaudijus Klaudiusz
+Klavdiia Klavdija Klāvs Klema Klemans Klemas Klemens Klemensas Klemenss Klement Klementas Klementijs
+Klementina Klementīna Klementine Klementīne Klementīns Klements Klementyna Klementýna Klemmá Kleofa
+Kleopa Kleopas Kleopatra Kleotilda Klēra Klev Klevas Klim Klimans Klimas Kliment Klimentijs
+Klimentijus Klimentīna Klinta Klio Klitija Klodija Klods Kloe Klopas Klotilda Klotilde Klotylda
+Klaas Knuts Koby Koçer Kody Koen Kofi Koho Kojak Kojo Koko Koleta Koloman Kolombín Kolombína
+Kolumbán Kolumbín Kolumbína Komal Komēlijs Komil Komila Komron Kondratas Kondrāts Konkordija Konrád
+Konradas Konrads Konrāds Konrands Konrāts Konsta Konstance Konstancie Konstancija Konstancja
+Konstantija Konštantín Konstantina Konstantīna Konstantinas Konstantīne Konstantinos Konstantins
+Konstantīns Konstanty Konstantyn Konstantýn Konstanze Konsuela Konsuella Konzuela Korah Koralia
+Koray Korbin Korbinian Kordula Korey Korina Korinna Korkut Kormak Kornel Kornél Korneli Kornélia
+Kornélie Kornelii Kornelija Kornēlija Kornelijs Kornelijus Korneliusz Kornii Kornus Kornylii Kornylo
+Korvald Kory Kosma Kosmas Kostas Kostė Kostiantyn Kotryna Kouri Koushtubh Kovas Kozmas Kraig Krasava
+Krasomil Krasomila Krasoslav Kreigs Krentta Krescencijus Krešimir Křesomysl Krijn Krishna Krishnadas
+Krishnadasa Krišjānis Krišjāns Krispus Krišs Kristafors Křišťan Kristaps Kristars Kriste Kristė
+Kristel Kristela Kristena Kristens Kristers Kristián Kristiana Kristiāna Kristiāne Kristianna
+Kristianne Kristians Kristiāns Kristie Kristiina Kristiinná Kristija Kristijan Kristijana Kristijāns
+Kristijona Kristijonas Kristilla Kristína Kristīna Kristinas Kristīne Kristjānis Kristjans Kristo
+Kristóf Krištof Kristofers Kristoffur Kristoforas Kristofors Kristofs Kristopher Krists Kristupas
+Kristus Kristy Krišus Krisztián Krisztofer Krīvs Krog Krohg Kroisos Krsto Kruno Krunoslav Kryseis
+Krysippos Kryšpín Krystal Krystel Krystian Krystina Kryštof Krystyna Krzysztof Ksavera Ksaveras
 Ksaverija Ksavērija Ksaverijs Ksavērijs Ksavers Ksawera Ksawery Kseniia Ksenija Ksēnija Ksenofont
-Kšištofas Kubad Kubat Kubilay Kubra Kubura Kuddusi Kujoe Kumar Kumari Kumru Kumuda Kumush Kuncara
-Kunegunda Kunhuta Kunigunda Kunigunde Kuno Kunthara Kunti Kupava Kuprijanas Kurbads Kurbats Kurnia
-Kurtis Kurts Kushal Kusum Kusuma Kutay Kutbettin Kuzma Kuzman Květa Květoň Květoš Květoslav
-Kvetoslava Květoslava Květuše Kvido Kvitka Kvitoslava Kwabena Kwadwo Kwaku Kwame Kwamena Kwasi Kweku
-Kwesi Kwintyn Kyan Kyano Kyara Kübra Kyi Kyla Kylee Kyleigh Kylie Kyllikki Kyra Kürşad Kyryl Kęstas
-Kęstautas Kęstė Kęstutis Käte Käthe Köksal Kaan Labeen Labrencis Labuh Lạc Lacey Lāčplēsis
-Lăcrămioara Ladarius Ladislao Ladislau Ladislav Ladislava Ladislavs Lado Ladomyr Ladyslav Lafayette
-Lai Laia Laija Lailita Laima Laimdota Laimdotis Laimdots Laimė Laimiņa Laimiņš Laimis Laimīte
-Laimnesis Laimona Laimonas Laimonds Laimonis Laimons Laimonts Laimrita Laimrota Laimstars Laimute
-Laimutė Laimutis Laimzieds Laina Laineta Lainis Laira Laisha Laisve Laisvė Laisvis Laisvūnas
-Laisvūnė Laisvyda Laisvydas Laisvydė Lajos Laksana Lakshmi Lakshmidhar Lakshminath Laksita Lalə
-Lalit Lalita Lâm Lamar Lamberto Lamih Lamine Lamiyə Lamont Lân Lāna Lanang Lancilotto Landen Landijs
-Landolfo Landry Laney Lanfranco Lăng Langgeng Langina Lanjar Lantar Lập Lapo Laras Largija Larija
-Larijs Larina Larions Laris Larisa Laron Larry Larss Larue Larysa Lascăr Lāse Lasma Lāsma Lasmanto
-Lāsmiņa Lasmono Lassana Laswi László Latife Latika Lato Latofat Latoya Latvis Latvīte Lauma Laumīte
-Laurane Lauras Laureen Laureline Laurena Laurenc Laurence Laurencie Laurencja Laurencjusz Laurène
-Laurenția Laurentijs Laurentijus Laurentina Laurentīna Laurentino Laurențiu Laurenty Laurentyna
-Laurenz Laureta Lauretta Laurian Lauriane Laurianne Lauriano Laurie Laurijs Laurin Laurine Lauris
-Laurita Laury Lauryn Lauryna Laurynas Lautone Lavada Laveena Lavern Laverna Laverne Lavina Lavinia
-Lavinio Lavīze Lavon Lavonne Lavrentii Lavrentijs Lavrentijus Lavrin Lawrence Lawrencia Laxman Laxmi
-Laylo Layne Lazăr Lazare Lazaro Łazarz Laziz Lazzaro Léa Leana Leāna Leandr Leandra Leandras Léandre
-Leandro Leann Leanna Leanne Leāra Leatha Léda Leela Leelawati Leena Leendert Legawa Leilani Leina
-Leino Lėja Lejla Lela Lelah Lelda Lelde Lelia Lelija Lembah Lemide Lempi Lemuel Léna Lēna Lenards
-Lenārs Lenarts Lendija Lengina Leni Lenia Lenija Lenita Lenja Lenn Lenna Lennard Lennert Lennie
-Lennijs Lennon Lennox Lenny Lenora Lenore Lenvija Lenya Leodegar Leokádie Leokadija Leokādija Leola
-Leolita Léon Leonāra Léonard Leonarda Leonardas Leonardo Leonards Leonārija Leonārs Leonas Leonė
-Leonel Leongīna Leongīne Leongīns Leonhards Leoni Leonia Leonid Leonida Leonīda Leonidas Leonide
-Leonids Leonīds Leonie Léonie Leonija Leonila Leonilda Leonilė Leonilla Leonio Leonita Léonne Leonor
-Leonora Leonorija Leons Leontija Leontijs Leontin Leontina Leontīna Leontine Leontīne Leontīns
-Leontýn Leontýna Leonzio Leopardo Léopold Leopolda Leopoldas Leopoldina Léopoldine Leopoldo Leopolds
-Leopoldýna Leora Leoš Leposava Lera Lerzan Lesana Lešek Lesia Lesley Leslie Lesly Lessie Lestari
-Lėta Letha Letícia Leticie Leticija Letīcija Letitia Letiția Letizia Letterio Leufroy Levantīna
-Levas Levent Levente Levijs Levita Levke Levko Levoslav Ļevs Levutė Lew Lewin Lexi Lexie Ləman Liah
-Liāna Lianda Liane Lianta Liāra Liards Lias Liauda Lība Libbie Libby Liběna Liberata Liberato
-Liberatore Libère Liberijs Liberio Liberta Libertas Liberto Libor Libora Liboria Liborio Liboslav
-Liboslava Libuša Libuše Lică Licia Līda Lidania Lidiia Lidija Lidio Lidita Lidmila Lidya Liega Lieke
-Liêm Liên Liena Lienīte Liepa Liesbeth Liesel Lieselotte Liesma Liệt Liétald Lieto Liễu Lieuwe Lieve
-Līga Ligia Ligija Ligindra Ligita Līgonis Līgotnis Lija Lijana Līksma Lila Lîlan Lilana Lilė Lili
-Lilia Liliana Liliána Liliāna Liliane Lilianna Lilians Lilien Liliia Lilija Līlija Lilijana Lilioza
-Lilita Lilith Liliya Liljana Lilliana Lillie Lillija Lillita Lilou Lilyan Liman Limar Līna Linarda
-Linards Linārs Linarts Linas Lincoln Lindija Lindons Lindsay Lindsey Linė Līne Linerts Lineta Linett
+Kšištofas Kubad Kubat Kubilay Kublai Kubra Kubura Kuddusi Kuisma Kujoe Kulo Kumar Kumari Kumru
+Kumuda Kumush Kuncara Kunegunda Kunhuta Kunigunda Kunigunde Kuningatar Kunnut Kuno Kunthara Kunti
+Kupava Kuprijanas Kurbads Kurbats Kurnia Kurtis Kurts Kushal Kusjal Kustaa Kusum Kusuma Kutay
+Kutbettin Kuure Kuzma Kuzman Kvartus Květa Květoň Květoš Květoslav Kvetoslava Květoslava Květuše
+Kvido Kvinnefronten Kvitka Kvitoslava Kwabena Kwadwo Kwaku Kwame Kwamena Kwasi Kweku Kwesi Kwintyn
+Kwon Kyan Kyano Kyara Kübra Kyi Kyiv Kyla Kylee Kyleigh Kylie Kyllikki Kypris Kyra Kyrillos Kürşad
+Kyryl Kyösti Kęstas Kęstautas Kęstė Kęstutis Käte Käthe Köksal Kaali Kaan Kaare Kaari Kaarlo Lábán
+Labeen Labrencis Labuh Lạc Lacey Lāčplēsis Lăcrămioara Ladarius Ladislao Ladislau Ladislav Ladislava
+Ladislavs Lado Ladomyr Ladyslav Lafayette Lai Laia Laija Láila Lailita Laima Laimdota Laimdotis
+Laimdots Laimė Laimiņa Laimiņš Laimis Laimīte Laimnesis Laimona Laimonas Laimonds Laimonis Laimons
+Laimonts Laimrita Laimrota Laimstars Laimute Laimutė Laimutis Laimzieds Laina Laineta Lainis Laira
+Laisha Laisve Laisvė Laisvis Laisvūnas Laisvūnė Laisvyda Laisvydas Laisvydė Lajla Lájlá Lajos
+Laksana Lakshmi Lakshmidhar Lakshminath Laksita Lalə Lalit Lalita Lalli Lâm Lamar Lamberto Lamih
+Lamine Lamiyə Lamont Lân Lāna Lanang Lancilotto Landen Landijs Landolfo Landry Laney Lanfranco Lăng
+Langgeng Langina Lanjar Lanne Lantar Laodikea Laon Lập Lapo Laras Láras Largija Larija Larijs Lárin
+Larina Larions Laris Larisa Laron Larry Lársa Larss Larue Larysa Lasarus Lascăr Lāse Lasma Lāsma
+Lasmanto Lāsmiņa Lasmono Lassana Lássejávri Lásseroavejeaggi Lásseroavveája Lásseroavvi Lassi Laswi
+László Latife Latika Lato Latofat Latoya Latvis Latvīte Laula Lauma Laumīte Laurane Lauras Laureen
+Laureline Laurena Laurenc Laurence Laurencie Laurencja Laurencjusz Laurène Laurenția Laurentijs
+Laurentijus Laurentina Laurentīna Laurentino Laurențiu Laurenty Laurentyna Laurenz Laureta Lauretta
+Laurian Lauriane Laurianne Lauriano Laurie Laurijs Laurin Laurine Lauris Laurita Laury Lauryn
+Lauryna Laurynas Lausanne Lautone Lavada Laveena Lavern Laverna Laverne Lavina Lavinia Lavinio
+Lavīze Lavon Lavonne Lávre Lavrentii Lavrentijs Lavrentijus Lavrin Lavris Lávrrahaš Lávrrohaš Lawra
+Lawrence Lawrencia Laxman Laxmi Laylo Layne Lazăr Lazare Lazaro Lazarus Łazarz Lazio Laziz Lazzaro
+Léa Leammá Leammu Leana Leāna Leandr Leandra Leandras Léandre Leandro Leann Leanna Leanne Leāra
+Leatha Léda Leela Leelawati Leena Leendert Legawa Lehne Leilani Leina Leinná Leino Leiulf Leivur
+Lėja Lejla Lela Lelah Lelda Lelde Lelia Lelija Lembah Lemide Lemmá Lempi Lemuel Lená Léna Lēna
+Lenards Lenārs Lenarts Lendija Lengina Leni Lenia Lenija Lenita Lenja Lenn Lenna Lennard Lennert
+Lennie Lennijs Lennon Lennox Lenny Lenora Lenore Lenvija Lenya Leodegar Leokádie Leokadija Leokādija
+Leola Leolita Léon Leonāra Léonard Leonarda Leonardas Leonardo Leonards Leonārija Leonārs Leonas
+Leonė Leonel Leongīna Leongīne Leongīns Leonhards Leoni Leonia Leonid Leonida Leonīda Leonidas
+Leonide Leonids Leonīds Leonie Léonie Leonija Leonila Leonilda Leonilė Leonilla Leonio Leonita
+Léonne Leonor Leonora Leonorija Leons Leontija Leontijs Leontin Leontina Leontīna Leontine Leontīne
+Leontīns Leontýn Leontýna Leonzio Leopardo Léopold Leopolda Leopoldas Leopoldina Léopoldine Leopoldo
+Leopolds Leopoldýna Leora Leoš Lepo Leposava Lera Lérida Lerzan Lesana Lešek Lesia Lesley Leslie
+Lesly Lessie Lestari Leszek Lėta Letha Letícia Leticie Leticija Letīcija Letitia Letiția Letizia
+Letterio Leufroy Leukippos Levantīna Levas Levent Levente Leviatan Levijs Levita Levke Levkippos
+Levko Levoslav Ļevs Levutė Lew Lewin Lexi Lexie Leyvoy Ləman Liah Liāna Lianda Liane Liang Lianta
+Liao Liāra Liards Lias Liauda Lība Libbie Libby Liběna Liberata Liberato Liberatore Libère Liberijs
+Liberio Liberta Libertas Liberto Libor Libora Liboria Liborio Liboslav Liboslava Libuša Libuše Lică
+Licia Līda Lidania Lidiia Lidija Lidio Lidita Lidmila Lidya Liega Lieke Liêm Liên Liena Lienīte
+Liepa Liesbeth Liesel Lieselotte Liesma Liệt Liétald Lieto Liễu Lieuwe Lieve Līga Líggjas Ligia
+Ligija Ligindra Ligita Līgonis Līgotnis Lija Lijana Līksma Lila Lîlan Lilana Lilė Lili Lilia Liliana
+Liliána Liliāna Liliane Lilianna Lilians Lilien Liliia Lilija Līlija Lilijana Lilioza Lilita Lilith
+Liliya Liljana Lilliana Lillie Lillija Lillita Lilou Lilyan Liman Limar Liná Līna Linarda Linards
+Linārs Linarts Linas Lincoln Lindija Lindons Lindsay Lindsey Linė Līne Linerts Lineta Linett
 Lingailė Lĩnh Linita Linnéa Linnie Lins Lintang Linuss Linwood Lio Lioara Liona Lionė Lionel Lioneta
-Liongina Lionginas Lionija Lipija Līrija Lîrîk Lisandro Lisann Lisanne Lisette Lisija Litzy Liuba
-Liubarta Liubartas Liubava Liubodar Liubomiras Liubomyla Liubomyr Liubomyra Liuborada Liuboslava
-Liubov Liubovė Liubozar Liubyslava Liucė Liucija Liucijonas Liucijus Liucilė Liucina Liuda Liudas
-Liudmila Liudmyla Liudomyla Liudvigas Liudvika Liudvikas Liūnė Liūtas Liutaura Liutauras Līva Livars
-Liveta Livia Lívia Liviana Livie Livija Līvija Livijus Livino Livio Līvis Livita Liviu Līvs Liwia
-Liya Liyam Liyana Līza Lizabete Lizaveta Lizbete Lize Līze Lizelote Lizeta Lizete Līzete Lizeth
-Līziņa Lizz Lizzy Ljiljana Ljuba Ljubica Ljubiša Ljubomir Ljudevit Llewellyn Lộc Lodovica Lodovico
-Loek Logina Logita Lợi Loïc Loida Lois Loïs Lolade Lolija Lolita Lollija Ļoņa Lonards Lonarts Longin
-Longina Longīna Longins Loni Lonie Lonija Lonita Lonnie Lonnija Lonny Lontīne Lonzo Lora Loraine
-Lorands Loransa Loredana Loreen Loreina Lorelei Lorella Loren Lorena Lorēna Lorenc Lorene Loreno
-Lorens Lorensa Lorenss Lorenta Lorenza Lorenzo Loreta Lorete Loretta Lori Loriana Lorija Lorijs
-Lorika Lorin Lorina Lorine Lorita Lorrain Lotar Lotars Lotārs Lote Lothaire Lotti Lottie Lou Loua
-Louie Louisa Lourenço Louvenia Loveta Lovorka Lowell Loy Loyce Lozorius Luan Luân Luận Luana Luāna
-Luật Ľubica Lubomír Ľubomír Lubomíra Ľubomíra Lubor Ľubor Luboš Ľuboš Luboslav Ľuboslav Luboslava
-Ľuboslava Ļubova Luc Lực Lục Lucențiu Lucía Lucian Lucián Luciana Luciána Lucianna Luciano Luciāns
-Lucie Lucien Lucienne Lucija Lūcija Lucijan Lucijana Lucijāns Lucile Lucilla Lucille Lucinda Lucio
-Lucious Lucja Łucja Lucjan Lucreția Lucrețiu Lucrezia Lucy Lucyna Ludano Luděk Ļudgarda Ludger Ludie
-Ludis Ludiše Ludivine Ludivoj Luďka Ľudmila Ludmilla Lūdolfs Ludolphe Ľudomil Ľudomila Ludomír
+Liongina Lionginas Lionija Lipija Līrija Lîrîk Lisačomat Lisandro Lisann Lisanne Lisette Lisija
+Litzy Liuba Liubarta Liubartas Liubava Liubodar Liubomiras Liubomyla Liubomyr Liubomyra Liuborada
+Liuboslava Liubov Liubovė Liubozar Liubyslava Liucė Liucija Liucijonas Liucijus Liucilė Liucina
+Liuda Liudas Liudmila Liudmyla Liudomyla Liudvigas Liudvika Liudvikas Liūnė Liūtas Liutaura
+Liutauras Līva Livars Liveta Livia Lívia Liviana Livie Livija Līvija Livijus Livino Livio Līvis
+Livita Liviu Līvs Liwia Liya Liyam Liyana Līza Lizabete Lizaveta Lizbete Lize Līze Lizelote Lizeta
+Lizete Līzete Lizeth Līziņa Lizz Lizzy Ljiljana Ljuba Ljubica Ljubiša Ljubomir Ljudevit Llewellyn
+Lóa Lộc Loččá Lodovica Lodovico Loek Logina Logita Lợi Loïc Loida Lois Loïs Loisi Lolade Lolija
+Lolita Lollija Lomond Ļoņa Lonards Lonarts Londrina Longin Longina Longīna Longins Loni Lonie Lonija
+Lonita Lonnie Lonnija Lonny Lontīne Lonzo Lora Loraine Lorands Loransa Loredana Loreen Loreina
+Lorelei Lorella Loren Lorena Lorēna Lorenc Lorene Loreno Lorens Lorensa Lorenss Lorenta Lorenza
+Lorenzo Loreta Lorete Loretta Lori Loriana Lorija Lorijs Lorika Lorin Lorina Lorine Lorita Lorrain
+Lotar Lotars Lotārs Lote Lothaire Lotti Lottie Lou Loua Louhi Louhivuori Louie Louisa Lourenço
+Louvenia Loveta Lovorka Lovre Lowell Loy Loyce Lozorius Luan Luân Luận Luana Luāna Luật Ľubica
+Lubomír Ľubomír Lubomíra Ľubomíra Lubor Ľubor Luboš Ľuboš Luboslav Ľuboslav Luboslava Ľuboslava
+Ļubova Luc Lực Lục Lucențiu Lucía Lucian Lucián Luciana Luciána Lucianna Luciano Luciāns Lucie
+Lucien Lucienne Lucija Lūcija Lucijan Lucijana Lucijāns Lucile Lucilla Lucille Lucinda Lucio Lucious
+Lucja Łucja Lucjan Lucreția Lucrețiu Lucrezia Lucullus Lucy Lucyna Ludano Luděk Ļudgarda Ludger
+Ludie Ludis Ludiše Ludivine Ludivoj Luďka Ľudmila Ludmilla Lūdolfs Ludolphe Ľudomil Ľudomila Ludomír
 Ludomíra Ludoslav Ludoslava Ludovic Ludovica Ludovico Ludovika Ludoviks Ľudovít Ludviga Ludvigs
 Ludvík Ludvíka Ludviķis Ludviks Ludvisa Ludvise Ļudvise Ludvisija Ludwig Ludwik Ludwika Luella Luena
 Lueta Lugra Luhung Luigi Luigia Luijs Luisa Luísa Luise Luiss Luiz Luiza Luīza Luize Luīze Lujza
-Lukáš Lūkass Łukasz Lukian Lukita Lukman Luknė Lukrécie Lukrecija Lukrēcija Lukrecijus Lukrecius
-Lula Lūlija Luluh Lulut Luminița Luminosa Lumír Lumíra Lương Lurhur Lurline Lusija Lusja Lutfan
-Lutfi Lutfiya Lutfulloh Luthfi Lutibor Lutobor Lutz Lưu Luuk Luus Luwar Luwes Luz Luzia Luzie Lyam
-Lyda Lýdia Lydie Lýdie Lykera Lyla Lyle Lynette Lynn Lysanne Lystvych Lütfi Lütfullah Laal Mabela
-Mabelle Mable Mabruk Maca Macaire Macaria Macario Maccabeo Macey Maci Macie Mackenzie Mactar Macy
-Madaļa Madalena Mădălin Mădălina Madaline Madalyn Madara Madare Madars Maddalena Maddison Maddox
-Madelaina Madelief Madeline Madelyn Madelynn Madge Madhavi Madhu Madhuri Madid Madie Madilyn Madina
+Lukáš Lūkass Lukasz Łukasz Lukian Lukianos Lukios Lukita Lukman Luknė Lukrécie Lukrecija Lukrēcija
+Lukrecijus Lukrecius Lula Lūlija Luluh Lulut Luminița Luminosa Lumír Lumíra Lương Lurhur Lurline
+Lusia Lusija Lusja Lutfan Lutfi Lutfiya Lutfulloh Luthfi Lutibor Lutobor Lutz Lưu Luuk Luukas Luus
+Luwar Luwes Luz Luzia Luzie Lyam Lyche Lyda Lýdia Lydie Lýdie Lykera Lyla Lyle Lyly Lynette Lynkevs
+Lynn Lysanne Lysias Lystvych Lütfi Lütfullah Lyyra Laal Laara Mabela Mabelle Mable Mabruk Maca
+Macaire Macaria Macario Maccabeo Macey Maci Macie Mackenzie Mactar Macy Madaļa Madalena Mădălin
+Mădălina Madaline Madalyn Madara Madare Madars Maddalena Maddison Máddjá Máddji Maddox Madelaina
+Madelein Madelief Madeline Madelyn Madelynn Madge Madhavi Madhu Madhuri Madid Madie Madilyn Madina
 Madis Madisen Madison Madisyn Madita Madleen Madlen Madlena Madlēna Mady Madyson Mae Maegan Maes
-Maeve Mafalda Maffeo Magali Magdaléna Magdalēna Magdaliene Magdalina Magdė Maggie Maggiorino Magno
-Magnolija Magnuss Magone Magrieta Magrita Maguelone Maguette Mahan Mahaut Mahendra Mahesa Maheswar
-Mahfud Mahir Mahmut Mahrus Mahulena Mahzan Mahzun Maï Maica Maida Maiga Maigone Maigonis Maigons
-Maigurs Maiia Maija Maik Maike Maikls Maiks Mailin Maima Maïmouna Maimunah Maina Maiorico Maira
-Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maiya Mája Majda Makar Makara Makaras
-Makarijus Makary Makayla Makenna Makenzie Makhtar Makinwa Makrina Maksas Maksim Maksimas
-Maksimiliāns Maksimilijonas Maksims Makss Maksud Maksym Maksymilian Malachi Malānija Malati Malco
-Malda Maldiņa Maldis Maldonis Māle Malena Malgonija Małgorzata Malgožata Malia Malick Malika Malina
-Mălina Malinda Mališa Mallaury Mallie Mallory Malou Maloxat Malti Malva Malvína Malvīna Malvine
-Malvīne Malvis Malwina Mamadou Mamady Maman Mamante Mamert Mamerta Mamertas Mamertina Mamerts Mamie
-Mamour Mẫn Manah Manassé Mancio Manda Mandakini Mandy Mandaakin Manefa Manel Manetto Manfréd
-Manfredas Manfredo Manfreds Manfrēds Mangala Mangalya Mangirdas Mạnh Manik Manikya Manilio Manish
-Manisha Manja Manjari Manjusha Manley Manlio Manoah Manoj Manole Manon Manona Mansueto Mansur
-Mansvet Mantas Mantautas Mantautė Mantė Mantrimas Mantvydas Mantvydė Manu Manuela Manuele Maqsud
-Māra Marah Marana Maranda Maranta Maras Maratas Marats Marcė Marceau Marcela Marčela Marcelė Marceli
+Maeve Mafalda Maffeo Magali Magdaléna Magdalēna Magdaliene Magdalina Magdė Magdiel Mágge Maggi
+Maggie Maggiorino Magno Magnolija Magnor Magnuss Magny Magoga Magone Mágredá Magreta Magrieta
+Magrita Maguelone Maguette Magyar Mahalalel Mahalat Mahan Mahat Mahaut Mahendra Mahesa Maheswar
+Mahfud Mahir Mahmut Mahrus Máhtedievvá Máhtegeavŋŋis Máhtejohka Máhteoaivvit Máhttegeavŋŋis Máhttei
+Máhtto Mahulena Mahzan Mahzun Maï Maica Maida Maidam Maiga Maigone Maigonis Maigons Maigurs Maiia
+Maija Máijá Máijan Maijen Maik Maika Maike Maikls Maiks Mailin Maima Maïmouna Maimunah Maina
+Maiorico Maira Maire Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maisa Maiti Maiya Mája
+Majabritt Majda Májjá Majjen Makar Makara Makaras Makarijus Makary Makaveli Makayla Makenna Makenzie
+Makhtar Makinwa Makkabeus Mákke Mákredáža Makrina Maksas Maksim Maksimas Maksimiliāns Maksimilijonas
+Maksims Makss Maksud Maksym Maksymilian Malá Malachi Malakias Malan Malānija Malati Malco Malda
+Maldiņa Maldis Maldonis Māle Malena Malfrid Malgonija Malgorzata Małgorzata Malgožata Malia Malick
+Malika Malina Mălina Malinda Mališa Máljá Malkiel Malla Mallat Mallaury Mallie Mallory Mally
+Malmfrid Malou Maloxat Malti Malu Malva Malvína Malvīna Malvine Malvīne Malvis Malwina Mamadou
+Mamady Maman Mamante Mamert Mamerta Mamertas Mamertina Mamerts Mamie Mamour Mẫn Manah Manaka Manasse
+Manassé Mancio Manda Mandakini Mandy Mandaakin Manefa Manel Manetto Manfréd Manfredas Manfredo
+Manfreds Manfrēds Mangala Mangalya Mangirdas Mạnh Manik Manikya Manilio Manish Manisha Manja Manjari
+Manjusha Manley Manlio Mannela Manoah Manoj Manole Manon Manona Mans Mansueto Mansur Mansvet Mantas
+Mantautas Mantautė Mantė Mantrimas Mantvydas Mantvydė Manu Manuela Manuele Mao Maqsud Māra Marah
+Marana Maranda Maranta Maras Maratas Marats Marbella Marcė Marceau Marcela Marčela Marcelė Marceli
 Marcelija Marcelijus Marcelin Marcelina Marcelína Marcelinas Marceline Marcelino Marcelius Marcell
 Marcella Marcelle Marcellus Marcelo Marcheta Marcia Márcia Marciana Marcianna Marciano Marčija
-Marcijana Marcijanna Marcijona Marcin Marcis Mārcis Marcu Mardon Marė Māre Mareike Marek Mareka
-Marekas Mareks Marème Marena Mareta Māreta Marfa Marga Margana Margaréta Margarēta Margarete
-Margarethe Margarett Margaretta Margarette Margarida Margarieta Marģeris Marģers Margherita Margie
-Margieta Mārģieta Margiris Marģis Margita Margitta Margnta Margo Margonis Margons Margota Margote
-Margots Margrieta Margrit Marguss Marguta Marguts Marharyta Marī María Mária Mariadi Mariah Mariama
-Marian Marián Marianas Mariane Marianna Mariano Marians Marica Mārica Maricarmen Marichka Maricica
-Marieke Mariela Mariella Marielle Marième Mariens Marieta Mārieta Marietta Mariia Marija Marijana
-Marijanna Marijans Marijeta Marijn Marijona Marijonas Mārijs Marijus Marika Mārika Mariks Marilė
-Marilena Marilie Marilou Marilú Marilyne Marína Marīna Marinas Marinela Marinella Marinetta Marinko
-Mario Mário Marioara Mărioara Mariola Mariona Maris Māris Marisa Marisol Mariss Marissa Mārita
-Maritana Marīte Mārīte Maritta Maritza Măriuca Mariuss Mariusz Marjama Marjan Marjana Marjanna
-Marjans Marjeta Marjolaine Marjorie Marjory Marjus Márk Markas Markéta Markiian Markika Markku Marko
-Marks Markuss Marla Marlee Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies Marliese
-Marlis Marlo Maro Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha Marsito Marsudi
-Mārta Martaka Martana Martani Martas Marthe Martijana Martim Martín Martīna Martinas Martino Martins
-Martiņs Mārtiņš Márton Marts Mārts Martti Marty Martyna Martynas Marut Maruta Māruta Marute Marwata
-Marwin Maryadi Maryann Maryanto Maryjane Maryna Maryse Marytė Marzio Maša Mashxura Mašinka Massamba
-Massima Massimiliano Matan Matar Matas Máté Mateass Matei Matej Matěj Mateja Matejs Mateo Mateušas
-Mateuss Mateušs Mateusz Mathew Mathijs Mathurin Matiass Matija Matis Matīss Matko Matouš Matriona
-Matrjona Matroniano Matteo Matthew Matthias Matthieu Matthijs Matthis Mattia Mattie Matúš Matvejs
-Matvejus Matvii Matyáš Mátyás Matylda Matz Mậu Maude Maudie Maugis Maureen Mauricette Maurīcijs
-Mauricio Maurilio Maurine Maurizio Mauro Maurycy Mavdud Mavlon Mavluda Mawuena Mawusi Maxbuba
-Maxellende Maxence Maxfuza Maxie Maxime Maximilián Maximilien Maximillia Maximillian Maximo Maximus
-Maxine Maxmilián Maxsuma Mayawati Maybell Maybelle Maye Mayeul Maymie Maynard Mayoor Mayra Maysa
-Mayson Mayte Mazalda Mazbut Mazhar Mazie Mazlum Mažvydas Mažvydė Mbaye Mckayla Mckenna Mckenzie
-Meagan Meaghan Mečeslavs Mechthild Mechyslav Mechyslava Mečislav Mečislava Mečislavas Mečislavs
-Mečislova Mečislovas Mečys Medard Medardas Medardo Medards Medarts Medas Medea Médea Medeina Medeja
-Medėja Médéric Medine Medoro Médoune Medya Meenakshi Mees Mefodijs Mefodijus Megan Megana Megane
-Mégane Megė Meggie Megha Meghan Meghana Meghnad Meghnath Megija Mehriban Mehribana Mehtap Mehul Meik
-Meike Meikols Meikulis Meikuls Meilė Meilutė Meinards Meinhards Meinolf Meïssa Mekhi Melani Melánia
-Melánie Mélanie Melaniia Melanija Melānija Melanijus Melanio Melany Melba Melchiade Melchior
-Melchioras Melchiorre Melda Meldra Meldris Melek Melenija Melezio Melichar Melih Melija Melike
-Melikşah Melisa Mélisande Melisandra Mélissa Mélissandre Melitina Melitta Melizanda Melizande Mellie
-Mélodie Mels Meltem Melvina Melyna Melyssa Memduh Menaka Menarda Menardo Mence Mendelis Mendija
-Menelao Meneo Menka Menno Mennone Menodora Mėnulė Meral Meralda Mercede Mercurio Meredith Mereks
-Merel Meri Meriç Merīda Merih Merija Mērija Merijn Merilina Merita Merkys Mérovée Merritt Merseda
-Mersēda Mersedesa Mert Mertie Merūnas Merve Mervils Mervin Meryem Messalina Mestan Mesut Mėta Mēta
-Metello Metin Metjū Metod Metoděj Metodijs Mētra Metrofane Mevlüt Mex Meyra Mežvaldis Mələk Micaela
-Micah Mīce Micha Michaël Michailas Michal Michał Michala Michalas Michale Michalina Micheal Michela
-Michelangelo Michele Michèle Midas Midite Mieke Miên Mieriņš Miermīlis Miernesis Miervalda
-Miervaldis Miervalds Mieszko Miglė Miglius Miguel Mihael Mihaela Mihaels Mihai Mihail Mihailina
-Mihailo Mihails Mihajlo Mihalīna Mihaļina Mihály Mihnea Mihriban Mija Mijat Mik Mikaela Mikaels
-Mikail Mikalina Mikalojus Mikas Mikayla Mikel Miķelis Miķēlis Mikki Mikko Miklós Mikołaj Mikolajus
-Mikoláš Mikuláš Mikus Mīla Milada Miladin Milán Milana Milāna Milanas Milanka Milanko Milāns Milda
-Mildas Mildred Mildreda Mildutė Mīle Milēna Mileta Miley Milford Milić Milíč Milica Milija Milík
-Milisav Milita Milivoj Miljan Miljana Miljenko Milka Millicent Millie Millija Milly Milojica Milomir
+Marcijana Marcijanna Marcijona Marcin Marcis Mārcis Marcu Mardon Marė Máre Māre Mareike Marek Mareka
+Marekas Mareks Marème Máren Marena Mareta Māreta Marfa Marga Margana Margaréta Margarēta Margarete
+Margarethe Margarett Margaretta Margarette Margarida Margarieta Márge Marģeris Marģers Márget
+Márgget Margherita Margie Margieta Mārģieta Margiris Marģis Margita Margith Margitta Margnta Margo
+Margonis Margons Margota Margote Margoth Margots Márgrehtá Margreth Margrieta Margrit Márgu Margunn
+Marguss Marguta Marguts Marharyta Marī María Mária Máriá Mariadi Mariah Mariama Marian Marián
+Marianas Mariane Marianna Mariano Marians Marica Mārica Maricarmen Marichka Maricica Marieanne
+Marieke Mariel Mariela Mariella Marielle Marième Mariens Marieta Mārieta Marietta Mariia Marija
+Marijana Marijanna Marijans Marijeta Marijn Marijona Marijonas Mārijs Marijus Marika Mārika Marike
+Mariks Marilė Marilena Marilie Marilou Marilú Marilyne Marína Marīna Marinas Marinela Marinella
+Marinetta Marinko Mario Mário Marioara Mărioara Mariola Mariona Maris Māris Marisa Marisol Mariss
+Marissa Mārita Maritana Marīte Mārīte Marith Maritha Maritta Maritza Măriuca Mariuss Mariusz Márja
+Marjama Marjan Marjana Marjanna Marjans Marjeta Márjjájeaggi Marjolaine Márjon Marjorie Marjory
+Marjun Marjus Márk Markas Markéta Marketta Markiian Markika Markku Marko Marks Markuss Marla Marlee
+Marleen Marlen Marlena Marlēna Marlène Marley Marlie Marlies Marliese Marlis Marlo Marna Marni Maro
+Marolo Maroš Marrit Marsela Marseljēza Marsella Marsels Marsha Marsito Marsudi Mártá Mārta Martaka
+Martana Martani Martas Márte Mártevárri Marthe Marthin Marthine Marthinus Martijana Martim Martín
+Martīna Martinas Martino Martins Martiņs Mārtiņš Márton Marts Mārts Márttenjárga Márttenjunni Martti
+Marty Martyna Martynas Marulf Marut Maruta Māruta Marute Marve Marwata Marwin Maryadi Maryann
+Maryanto Maryjane Maryna Maryon Maryse Marytė Marzena Marzio Maša Mashxura Mašinka Massamba Massima
+Massimiliano Matan Matar Matas Máté Mateass Matei Matej Matěj Mateja Matejs Mateo Mateušas Mateuss
+Mateušs Mateusz Matheo Matheus Mathew Mathijs Maths Mathurin Mati Matiass Matija Matis Matīss Matko
+Matleena Matouš Matriona Matrjona Matroniano Mattan Matteo Matthew Matthias Matthieu Matthijs
+Matthis Mattia Mattie Mattit Matto Mattus Matúš Matvejs Matvejus Matvii Matyáš Mátyás Matylda Matz
+Mậu Maude Maudie Maugis Mauno Maureen Mauri Mauricette Maurīcijs Mauricio Maurilio Maurine Maurizio
+Mauro Maurycy Mávdnos Mávdnu Mavdud Mavlon Mavluda Mávnos Mawuena Mawusi Maxbuba Maxellende Maxence
+Maxfuza Maxie Maxime Maximilián Maximilien Maximillia Maximillian Maximo Maximos Maximus Maxine
+Maxmilián Maxsuma Mayawati Maybell Maybelle Maye Mayeul Maymie Maynard Mayoor Mayra Maysa Mayson
+Mayte Mazalda Mazbut Mazhar Mazie Mazlum Mažvydas Mažvydė Mbaye Mckayla Mckenna Mckenzie Meagan
+Meaghan Mečeslavs Mechthild Mechyslav Mechyslava Mečislav Mečislava Mečislavas Mečislavs Mečislova
+Mečislovas Mečys Medard Medardas Medardo Medards Medarts Medas Medea Médea Medeina Medeja Medėja
+Médéric Medine Medoro Médoune Medya Meenakshi Mees Mefisto Mefistofeles Mefodijs Mefodijus Megan
+Megana Megane Mégane Megė Meggie Megha Meghan Meghana Meghnad Meghnath Megija Mehetabel Mehriban
+Mehribana Mehtap Mehujael Mehul Meik Meike Meikols Meikulis Meikuls Meilė Meilutė Meinards Meinert
+Meinhards Meinolf Meïssa Mekhi Melani Melánia Melánie Mélanie Melaniia Melanija Melānija Melanijus
+Melanio Melany Melba Melchiade Melchior Melchioras Melchiorre Melda Meldra Meldris Melea Melek
+Melenija Melezio Melichar Melih Melija Melike Melikşah Melisa Mélisande Melisandra Mélissa
+Mélissandre Melitina Melitta Melizanda Melizande Melkisedek Mellet Mellie Mélodie Melpomene Mels
+Melsom Meltem Melvina Melyna Melyssa Memduh Memel Menaikmos Menaka Menam Menarda Menardo Mence
+Mendelis Mendija Menelao Menelaos Meneo Menka Menno Mennone Menodora Mėnulė Meral Meralda Mercede
+Mercurio Meredith Mereks Merel Meri Meriç Merida Merīda Mérida Merih Merija Mērija Merijn Merika
+Merilina Merita Merja Merkys Mérovée Merritt Merseda Mersēda Mersedesa Mert Merta Mertie Merūnas
+Merve Mervils Mervin Meryem Messalina Messias Messina Mestan Mesut Mėta Mēta Metello Metin Metjū
+Metkel Metod Metoděj Metodijs Mētra Metrofane Metušael Metušela Metz Mevlüt Mex Meyra Mežvaldis
+Mələk Mibsar Micaela Micah Mīce Micha Michaël Michail Michailas Michal Michał Michala Michalas
+Michale Michalina Micheal Michela Michelangelo Michele Michèle Mickel Midas Midite Mieke Miên
+Mieriņš Miermīlis Miernesis Mieron Miervalda Miervaldis Miervalds Mieszko Migáš Miglė Miglius Migoš
+Miguel Mihael Mihaela Mihaels Mihai Mihail Mihailina Mihailo Mihails Mihajlo Mihalīna Mihaļina
+Mihály Mihkil Mihkkalaš Mihkkaljávri Mihkkaloaivi Mihkkel Mihkkelaš Mihkkeljávri Mihkkelroavvi
+Mihkkil Mihkku Mihkujávri Mihkujohka Mihnea Mihriban Mija Mijat Mijia Mik Mikaela Mikaels Mikail
+Mikal Mikala Mikalina Mikalojus Mikas Mikayla Mikel Miķelis Miķēlis Mikhail Mikis Mikit Mikká Mikkal
+Mikkál Mikkalaš Mikki Mikko Mikkol Mikku Miklós Mikolaj Mikołaj Mikolajus Mikoláš Mikuláš Mikus Mīla
+Milada Miladin Milán Milana Milāna Milanas Milanka Milanko Milāns Milda Mildas Mildred Mildreda
+Mildri Mildutė Mīle Milēna Mileta Miley Milford Milian Milić Milíč Milica Milija Milík Milisav
+Milita Milivoj Milja Miljan Miljana Miljenko Milka Millicent Millie Millija Milly Milojica Milomir
 Miloň Milona Milorad Miloš Miloslav Miloslava Miłosz Milota Milou Milouš Milovan Milovín Milred
-Milton Miluše Milutin Milutín Milvards Milvars Milvija Milvydas Milvydė Mimma Mimo Mimoza Mína
-Minadora Minakshi Mindaugė Mindaugs Mindora Mindy Minerva Minervina Minervino Mingailė Mingaudas
-Minija Minijus Minjona Minnie Minodora Mintara Mintaras Mintarė Mintautė Mintauts Mintė Mio Mioara
-Miodrag Miomir Mirabela Mirabella Mirac Miraç Miralda Miran Miray Miraziz Mircea Mirco Mirdza Mireia
-Mireille Mirek Mirela Mirella Mireya Mirga Miriama Mirja Mirjāma Mirjana Mirka Mirkelam Mirko Mirkó
-Mirna Miro Mirocleto Miromil Miromila Miron Mirona Miroslav Miroslava Miroslavas Miroslavs Mirre
-Mirta Mirte Mirthe Mirtil Miruna Mirziyo Miša Misael Misaele Misbah Mišela Mišels Miško Mislav Mitar
-Mitch Mitchel Mitesh Mithat Mitică Mitruț Mittie Mizgîn Mısra Mlad Mlađana Mladen Mnata Mnislav
-Mnislava Mộc Moctar Moda Modesta Modestas Modests Modis Modou Modra Modrinš Modris Modrīte Mohamadou
-Mohammed Mohan Mohana Mohanlal Mohinder Mohini Mohir Mohit Moira Moïse Moises Moisés Moïsette Mojmír
-Mojżesz Mojžíš Mokryna Molija Mollie Mollija Momir Momira Monaldo Monalisa Monda Mộng Mónica Monija
-Monin Monitore Monrita Monroe Monserrat Monserrate Monta Montis Monts Monty Monvida Monvids Monvīds
-Moos Morena Morēna Morgana Morgane Moriah Moric Mořic Móric Morics Moris Moriss Morkus Morta
-Mortimer Morton Mosè Moshe Mossie Moti Motiejus Motria Mouhamadou Mouhamed Mouhameth Mouhammadou
-Moussa Moustapha Mowgli Moxidil Moxigul Moxina Moxinur Moxira Mozė Mozell Mozelle Mozes Mridula
-Mstislav Mstyslav Mstyslava Muammer Muattar Muaviye Muaz Muazzam Mubina Mudijs Mudiņš Mudis Mudīte
-Mudris Mudrīte Mufiz Mugur Mugurel Muharrem Muhsin Muhtar Muhterem Muhteşem Muhtor Muhyiddin Mujur
-Mukadder Mukaddes Mukesh Muktedi Muktedir Muktefi Mukti Mukul Mukund Mulya Mulyanto Mulyono Mumpuni
-Munaf Munda Mundis Mundra Mundris Mundrīte Muni Munif Munise Munni Muntis Murads Muriel Muriela Murl
-Murod Mursinin Mursita Murti Musii Muslih Muslims Mustafo Mustika Mustofa Musulmon Mutahhar Mutasım
-Muteber Mutemed Mutia Muttalib Muyassar Muyiwa Mūza Muzaffar Muzaffer Muziano Mya Myah Müesser Müfid
-Müge Müjdat Müjde Müjgan Mükerrem Mykhailo Mykola Mykolas Mykolė Mykyta Myla Mylan Mylène Myles Mylo
-Mylodara Myloslava Mümtaz Münevver Münir Müren Myriam Myrl Myrna Myron Myroslav Myroslava Myrthe
-Myrtice Myrtie Myrtil Myrtis Müşir Müzdad Maad Maaike Maan Maarit Maartje Nabi Naci Naďa Nađa
-Nadalina Nadė Nadège Nadežda Naděžda Nadi Nadiežda Nadiia Nadija Nadina Nadīna Nadīne Nadzieja Naemi
-Nafisa Nafiz Nagabhushanam Naglis Nagma Nahia Nahid Nahil Naia Naiara Naidžels Naila Naim Naja Najam
-Najib Najmiddin Nakia Naktis Nakul Nalan Nalar Nalini Namazio Nameda Nameisis Namejs Namita Namık
-Nanda Nandini Nándor Naneta Nanete Năng Nanija Nannie Nannija Nansija Naomie Naoufal Naoufel Napalis
-Napalys Napoleonas Napoleone Napoleons Napolis Nāra Naradi Narayan Narcis Narcisa Narcise Narciso
-Narciss Narcisse Narciza Narcizas Nardi Nareks Narendra Naresh Nargisa Nargiza Nārija Narimans
-Narimantas Narimants Narimon Narin Narinder Narine Narji Narseo Narsete Narsutis Narvydas Nasab
+Milton Miluše Milutin Milutín Milvards Milvars Milvija Milvydas Milvydė Mimi Mimma Mimo Mimoza Mína
+Minadora Minakshi Minda Mindanao Mindaugė Mindaugs Mindora Mindy Minerva Minervina Minervino
+Mingailė Mingaudas Minija Minijus Minjona Minnie Minodora Minos Mintara Mintaras Mintarė Mintautė
+Mintauts Mintė Mio Mioara Miodrag Miomir Mirabela Mirabella Mirac Miraç Miralda Miran Miray Miraziz
+Mircea Mirco Mirdza Mireia Mireille Mirek Mirela Mirella Mireya Mirga Miriama Mirja Mirjá Mirjāma
+Mirjana Mirka Mirkelam Mirko Mirkó Mirna Miro Mirocleto Miromil Miromila Miron Mirona Miroslav
+Miroslava Miroslavas Miroslavs Mirre Mirta Mirte Mirthe Mirtil Miruna Mirziyo Miša Misael Misaele
+Misbah Mišela Mišels Miško Mislav Mitar Mitch Mitchel Mitesh Mithat Mitică Mitruț Mittie Mizgîn
+Mısra Mlad Mlađana Mladen Mnata Mnislav Mnislava Mộc Moctar Moda Moddi Modesta Modestas Modests
+Modis Modoroo Modou Modra Modrinš Modris Modrīte Mohamadou Mohammed Mohan Mohana Mohanlal Mohinder
+Mohini Mohir Mohit Mohn Moira Moïse Moises Moisés Moïsette Mojmír Mojżesz Mojžíš Mokryna Molija
+Mollie Mollija Momir Momira Monaldo Monalisa Monda Mone Mộng Mónica Monija Monin Monitore Monrad
+Monrita Monroe Monserrat Monserrate Monta Montis Montreuxfestivalen Monts Montt Monty Monvida
+Monvids Monvīds Moos Morena Morēna Morfeus Morfevs Morgana Morgane Morganjávri Moriah Moric Mořic
+Móric Morics Moris Moriss Mork Morkus Morpheus Morta Mortimer Morton Mortu Mosè Moselle Móses Moshe
+Mossie Mossik Moti Motiejus Motria Mouhamadou Mouhamed Mouhameth Mouhammadou Moussa Moustapha
+Movsses Mowgli Moxidil Moxigul Moxina Moxinur Moxira Mozė Mozell Mozelle Mozes Mridula Mstislav
+Mstyslav Mstyslava Muammer Muattar Muaviye Muaz Muazzam Mubina Mudijs Mudiņš Mudis Mudīte Mudris
+Mudrīte Mufiz Mugur Mugurel Muhamet Muharrem Muhsin Muhtar Muhterem Muhteşem Muhtor Muhyiddin Mujjá
+Mujur Mukadder Mukaddes Mukesh Muktedi Muktedir Muktefi Mukti Mukul Mukund Mulya Mulyanto Mulyono
+Mumpuni Munaf Munda Mundis Mundra Mundris Mundrīte Muni Munif Munise Munni Muntis Murads Muriel
+Muriela Murl Murod Mursinin Mursita Murti Musii Muslih Muslims Mustafo Mustika Mustofa Musulmon
+Mutahhar Mutasım Muteber Mutemed Mutia Muttalib Muyassar Muyiwa Mūza Muzaffar Muzaffer Muziano Mya
+Myah Müesser Müfid Müge Müjdat Müjde Müjgan Mükerrem Mykhailo Mykola Mykolas Mykolė Mykyta Myla
+Mylan Mylène Myles Mylly Mylo Mylodara Myloslava Mümtaz Münevver Münir Müren Myriam Myrl Myrna Myron
+Myroslav Myroslava Myrthe Myrtice Myrtie Myrtil Myrtis Müşir Myyry Müzdad Maad Maaike Maaki Maan
+Maarit Maartje Nabi Naby Naci Naďa Nađa Nadalina Naddoddur Nadė Nadège Nadežda Naděžda Nadi Nadiežda
+Nadiia Nadija Nadina Nadīna Nadīne Nadzieja Naemi Nafisa Nafiz Nagabhushanam Naglis Nagma Nahia
+Nahid Nahil Náhkol Naia Naiara Naidžels Naila Naim Naja Najam Najib Najmiddin Nakia Nakšon Naktis
+Nakul Nalan Nalar Nalini Namazio Nameda Nameisis Namejs Namita Namık Nanda Nandini Nándor Naneta
+Nanete Năng Nanija Nanit Nannie Nannija Nansija Naomie Naoufal Naoufel Napalis Napalys Napoleonas
+Napoleone Napoleons Napolis Nāra Naradi Narayan Narcis Narcisa Narcise Narciso Narciss Narcisse
+Narciza Narcizas Nardi Nareks Narendra Naresh Nargisa Nargiza Nārija Narimans Narimantas Narimants
+Narimon Narin Narinder Narine Narita Narji Narkissos Narseo Narsete Narsutis Narvi Narvydas Nasab
 Naseer Nash Nasiba Nasim Nasriddin Nasrullah Nastasija Nastazija Nastė Nastia Nastja Natalī Natália
-Natálie Nataliia Natalija Natālija Natalina Natalja Nataļja Natan Nátán Natanas Nataniel Natans
-Natas Natasa Nataša Natașa Natascha Natasha Natasza Natela Natella Nath Nathanael Nathanaël
-Nathanial Nathen Natiq Natka Natwar Naudet Naula Naumas Naura Nauris Navami Naveen Navin Nawroz
-Nayan Nayara Nayeli Naz Nazan Nazar Nazaras Nazarii Nazarijus Nazario Nazariusz Nazary Nazif Nazir
-Nazım Nazlı Nazmi Nazrulloh Nazzareno Nazzaro Neal Nebojša Necat Necati Necdet Nechifor Necib Necija
-Necla Necmettin Neda Nedas Nedeljko Nedim Nedjeljka Nedjeljko Nedra Neela Neele Neeltje Neerendra
-Neha Néhémie Nehir Něhoslav Neila Neils Neimantas Neimantė Neiva Neivydas Nejat Neklan Nela Neļa
-Nelda Nele Nelė Neli Nelia Nelija Nelima Nelita Nella Nelle Nelli Nellie Nellija Nels Nelu Nemanja
-Nemira Nemunas Nemunė Nemyr Nemyra Nena Nenad Nendrė Néné Nensija Neo Neoma Neonila Neonilla Neopolo
-Neoterio Nepomuk Nerea Nereo Nergis Nerijus Nērika Nerimantas Nerimas Neringa Neringas Nerita Nerius
-Neşet Nesim Neslişah Nesters Nestore Nestors Neta Nettie Nevena Nevenka Nevils Nevin Nevio Nevzat
-Newell Newroz Nezamysl Nərgiz Nga Ngà Ngân Ngạn Nghi Nghị Nghĩa Nghiêm Nghiệp Ngọc Ngôn Nguyên
+Natálie Nataliia Natalija Natālija Natalina Natalja Nataļja Natan Nátán Natanaela Natanas Nataniel
+Natans Natas Natasa Nataša Natașa Natascha Natasha Natasza Natela Natella Nath Nathanael Nathanaël
+Nathanial Nathen Natiq Natka Natwar Naudet Naula Naumas Naura Nauris Navami Navaya Naveen Navin
+Nawroz Nayan Nayara Nayeli Naz Nazan Nazar Nazaras Nazarii Nazarijus Nazario Nazariusz Nazary Nazif
+Nazir Nazım Nazlı Nazmi Nazrulloh Nazzareno Nazzaro Neal Nebajot Nebojša Necat Necati Necdet
+Nechifor Necib Necija Necla Necmettin Neda Nedas Nedeljko Nedim Nedjeljka Nedjeljko Nedkvitne Nedra
+Neela Neele Neeltje Neerendra Neha Nehemias Néhémie Nehir Něhoslav Neila Neils Neimantas Neimantė
+Neiva Neivydas Nejat Neklan Nela Neļa Nelaug Nelda Nele Nelė Neli Nelia Nelija Nelima Nelita Nella
+Nelle Nellejet Nelli Nellie Nellija Nels Nelu Nemanja Nemi Nemira Nemunas Nemunė Nemyr Nemyra Nena
+Nenad Nendrė Néné Nensija Neo Neoma Neonila Neonilla Neopolo Neoterio Nepomuk Nerea Nereo Nerevs
+Nergis Nerijus Nērika Nerimantas Nerimas Neringa Neringas Nerita Nerius Nero Neşet Nesim Neslişah
+Nesters Nestore Nestori Nestors Neta Nettie Nevena Nevenka Nevils Nevin Nevio Nevzat Newell
+Newmarket Newroz Nezamysl Nərgiz Nga Ngà Ngân Ngạn Nghi Nghị Nghĩa Nghiêm Nghiệp Ngọc Ngôn Nguyên
 Nguyễn Nguyết Nguyệt Nhã Nhan Nhàn Nhân Nhạn Nhất Nhật Nhi Nhiệm Nhiên Nhơn Nhu Như Nhuận Nhung
 Nhượng Nia Niāra Nicarete Nicea Niceforo Nicéphore Niceta Niceto Nicezio Nichifor Nicholaus Nichole
-Nicklaus Nickolas Nicla Nico Nicoară Nicodemo Nicodim Nicola Nicolae Nicolaie Nicolás Nicoleta
-Nicoletta Nicolette Nicolò Nicu Niculina Niculiță Nicușor Nicuță Nidas Nidhi Nidia Niek Niệm Niene
-Nienke Nigar Nigel Nigora Nigra Nihad Nihan Nihat Nija Nijole Nijolė Nika Nikandras Nikandrs Nikas
-Nike Niké Nikė Nikiforas Nikifors Ņikifors Nikija Nikijs Ņikita Nikki Nikkie Nikko Niklāss Niklavs
-Niklāvs Niko Nikodem Nikodém Nikodéma Nikodemas Nikodems Nikodēms Nikodims Nikol Nikola Nikolajs
-Nikolajus Nikolaos Nikolass Nikolasz Nikoleta Nikolina Nikša Nila Nilam Nilas Nilda Nilde Nilė
-Nilgün Nilija Nilima Nīls Nilss Nilufar Niluta Nimakoah Nimas Nimit Nimmija Nimród Nīna Ņina Ņīna
-Ninele Ninelė Ninella Nineta Ninfa Ninh Niniano Nino Ninona Ninthe Niola Nīra Niranjan Nirbhay
-Nirmal Niro Nisan Nishi Nishita Nishtha Niştîman Nita Nitika Nitin Nives Niyaga Niyati Niyazi
-Nizamettin Nizom Nizomiddin Njegomirka Nnamdi Noam Noami Noan Nodira Noé Noè Noë Noël Noela Noelia
+Nicklaus Nicko Nickolas Nicla Nico Nicoară Nicodemo Nicodemus Nicodim Nicola Nicolae Nicolaie
+Nicolás Nicolaus Nicolay Nicoleta Nicoletta Nicolette Nicolò Nicu Niculina Niculiță Nicușor Nicuță
+Nidarosdomen Nidas Nidhi Nidia Niek Niệm Niene Nienke Niga Nigar Nigel Nigora Nigra Nihad Nihan
+Nihat Nihká Nihkávađđa Niila Niilá Niiláčohkka Niilaeatnogáddi Niilaeatnu Niilagáddi Niilas
+Niilasjávri Niillá Niillán Niilo Nija Nijole Nijolė Nika Nikaia Nikandras Nikandrs Nikas Nike Niké
+Nikė Niki Nikiforas Nikifors Ņikifors Nikija Nikijs Ņikita Nikkala Nikki Nikkie Nikko Niklái Niklāss
+Niklavs Niklāvs Niko Nikodem Nikodém Nikodéma Nikodemas Nikodems Nikodēms Nikodemus Nikodims Nikol
+Nikola Nikolajs Nikolajus Nikolaos Nikolass Nikolasz Nikoleta Nikolina Nikomedes Nikša Nila Nilá
+Nilam Nilas Nilda Nilde Nilė Nilgün Nilija Nilima Niljas Nilke Nilla Nilo Nilppi Nīls Nilsa Nilse
+Nilsine Nilss Nilufar Niluta Nilz Nimakoah Nimas Nimit Nimmija Nimród Nīna Ņina Ņīna Ninele Ninelė
+Ninella Nineta Ninfa Ninh Niniano Ninni Nino Ninona Ninthe Niola Nīra Niranjan Nirbhay Nirmal Niro
+Nisan Nishi Nishita Nishtha Niştîman Nita Nitika Nitin Nives Niyaga Niyati Niyazi Nizamettin Nizom
+Nizomiddin Njálur Njegomirka Njord Nnamdi Nóa Noam Noami Noan Nodira Noé Noè Noë Noël Noela Noelia
 Noëlla Noëlle Noema Noemi Noémi Noemie Noémie Noemy Noila Noja Nojus Nolan Nolāns Noldis Nolen
-Nomeda Nomedas Nomi Nominanda Noortje Nóra Norah Norberta Norbertas Norberto Norberts Nords Norgailė
-Norgita Norica Norika Norina Noriņa Noris Norīte Norītis Norlands Normanas Normand Normands Normans
-Normanta Normantas Normantė Normants Normens Normuds Normunda Normunds Norris Nortautas Nortė Norval
-Norvalda Norvilas Norvilė Norvyda Norvydas Nosir Nosirjon Nostriano Noud Nouri Nout Novak Novan
-Noviana Novita Nowi Nox Nozima Nrima Nuccia Nûda Nûdem Nugraha Numan Nuno Nunziata Nunzio Nương
-Nupoor Nupur Nur Nural Nuran Nuray Nurbek Nûredîn Nurettin Nurgül Nurgün Nuria Núria Nuriddin Nurlan
-Nursel Nurseli Nurul Nurullah Nuša Nusrat Nusratulloh Nusret Nutan Nyah Nyana Nyasia Nükhet Nynke
-Nyoman Oana Oanh Obaid Obid Obie Obioma Obrad Obren Oceane Océane Ocie Octav Octavia Octavian
-Octaviana Octavio Octaviu Oddone Odell Oderico Odeta Odetta Odette Odidone Odie Odil Odile Odilia
-Odilon Odisejs Odita Odolen Odon Odorico Odrija Odums Ofelia Ofélia Ofélie Ofelija Ofēlija Ofelya
-Oger Ogists Ognjana Ognjen Oğuz Oğuzhan Ogün Ohniana Ojārs Ojaswini Okan Okey Okhrim Okşan Oksāna
-Okta Oktavián Oktavians Oktavie Oktávie Oktavija Oktāvija Oktavijus Oktavius Oktay Oktiabrina Okto
-Olafs Olaide Olands Olārs Olavs Olbram Olcay Oldrich Oldřich Oldřiška Olegas Oļegs Oleh Oleksandr
-Oleksandra Oleksii Olelko Olena Oles Olesia Olesija Oļesija Olesja Oļesja Oleta Olevs Oľga Olģerds
-Olgerts Oļģerts Olgica Olgierd Olgita Olha Olija Olim Olimpia Olimpiada Olimpian Olimpija Olimpio
-Olimpiu Olin Olinda Olindo Olis Olita Olīva Olivér Olivera Olivers Olívia Olivie Oliviera Oliviero
-Olivija Olīvija Oliviu Oliwia Oliwier Ollie Ollija Olmars Olrita Olufunmi Olumide Oluwunmi Olvija
-Olvita Olympe Olympia Oma Omad Omana Omari Omārs Omawunmi Ombline Ombretta Omelian Omero Omolara
-Omula Ondina Ondrej Ondřej Ondřejka Onė Onesta Onesto Oneta Oni Onie Oniks Oniksa Onofrio Onome
-Onorata Onorina Onorino Onorio Onoriode Ontons Onufrija Onufrijs Onufry Onur Onutė Oormila Opalina
-Opan Ophelia Ophélie Opung Oqil Orazio Orchidea Orenzio Orest Oresta Orestas Oreste Orestes Orests
-Orfejs Orfeo Orhan Orhideja Oriana Oriande Oriane Orīda Orie Orietta Orif Oriiana Orin Orinta
-Orintas Orio Oriol Orion Orkhyp Orland Orlane Orlo Ornella Ornets Oronzo Orpha Orrin Orsino Orso
-Orsola Orsolina Ortando Ortansa Ortensia Ortensio Ortenzija Ortija Ortrud Ortwin Orval Orville
-Orvokki Oryna Orysia Oryslava Orzu Osanna Osbaldo Osborne Óscar Osips Oskaras Oskari Oskarīna Oskars
-Osmars Osmondo Osmundas Ostap Ostins Ostoja Osvaldas Osvaldis Osvaldo Osvalds Oswald Oswaldo Ota
-Otabek Otakar Otakara Otālija Otārs Otas Otello Otha Otho Otilia Otília Otilija Otīlija Otilijus
-Otis Otmar Oto Otokar Otomar Otomars Otomārs Otonas Ottaviano Ottavio Ottilia Ottilie Ottis Ottmar
-Ottone Otýlie Oumar Oumayra Oumou Oury Ousmane Ovidija Ovidijus Ovidio Ovidiu Ovidius Owais Oxana
-Oya Oybek Oyga Oynur Oysha Ozan Ozana Ozanne Ozella Ozod Ozoda Ozodbek Ozren Ozy Paciano Pacifico
+Nomeda Nomedas Nomi Nominanda Noora Noortje Nóra Norah Norberta Norbertas Norberto Norberts Nords
+Nordvisjonen Norfu Norgailė Norgita Norica Norika Norina Noriņa Noris Norīte Norītis Norlands
+Normanas Normand Normands Normans Normanta Normantas Normantė Normants Normens Normuds Normunda
+Normunds Norris Nortautas Nortė Norun Norval Norvalda Norvilas Norvilė Norvyda Norvydas Nosir
+Nosirjon Nostriano Noud Noureddine Nouri Nout Nová Novak Novan Noviana Novita Nowi Nox Nozima Nrima
+Nuccia Nuccio Nûda Nûdem Nugraha Nuhtte Nuka Numan Numitor Nuno Nunziata Nunzio Nương Nupoor Nupur
+Nur Nural Nuran Nuray Nurbek Nûredîn Nurettin Nurgül Nurgün Nuria Núria Nuriddin Nurlan Nursel
+Nurseli Nurul Nurullah Nuša Nusrat Nusratulloh Nusret Nutan Nuvtte Nuvttenjárga Nyah Nyana Nyasia
+Nükhet Nymfas Nynke Nyoman Oana Oanh Obadias Obaid Obed Obid Obie Obioma Obrad Obren Oceane Océane
+Oceanus Ocie Octav Octavia Octavian Octaviana Octavio Octaviu Octavius Oddfríður Oddhild Oddleiv
+Oddmar Oddone Odell Oderico Odeta Odetta Odette Odidone Odie Odil Odile Odilia Odilon Odisejs Odita
+Odlaug Odny Odolen Odon Odorico Odrija Odums Odvar Odysseus Odyssevs Oen Ofelia Ofélia Ofélie
+Ofelija Ofēlija Ofelya Oger Ogists Ognjana Ognjen Oğuz Oğuzhan Ogün Ohniana Oidipus Oiva Ojārs
+Ojaswini Okan Okey Okhrim Oksa Okşan Oksāna Okta Oktavián Oktavians Oktavie Oktávie Oktavija
+Oktāvija Oktavijus Oktavius Oktay Oktiabrina Okto Olá Óla Olafs Olaide Olands Olārs Olava Olavs
+Ólavur Olbram Olcay Oldorf Oldrich Oldřich Oldřiška Olea Oleanna Oleanne Oleeraq Olegas Oļegs Oleh
+Oleif Oleksandr Oleksandra Oleksii Olelko Olena Oles Olesia Olesija Oļesija Olesja Oļesja Olet Oleta
+Olette Olevs Olgá Oľga Olģerds Olgerts Oļģerts Olgica Olgierd Olgita Olha Óli Olija Olim Olimpia
+Olimpiada Olimpian Olimpija Olimpio Olimpiu Olin Olinda Olindo Olis Olise Olita Olīva Olivér Olivera
+Olivers Olívia Olivie Oliviera Oliviero Olivija Olīvija Oliviu Olivur Oliwia Oliwier Ollie Ollija
+Olmars Olrik Olrita Olslubbo Oluff Oluffa Olufine Olufunmi Olumide Óluva Oluwunmi Olvija Olvita
+Olympe Olympia Oma Omad Omana Omari Omārs Omawunmi Ombline Ombretta Omelian Omero Ommot Omolara
+Omula Onam Ondina Ondrej Ondřej Ondřejka Onė Onesta Onesto Oneta Oni Onie Oniks Oniksa Onni Onofrio
+Onome Onorata Onorina Onorino Onorio Onoriode Ontons Onufrija Onufrijs Onufry Onur Onutė Oormila
+Opalina Opan Ophelia Ophélie Opung Oqil Orazio Orchidea Orenzio Orest Oresta Orestas Oreste Orestes
+Orests Orfejs Orfeo Orfeus Orfevs Orhan Orhideja Oriana Oriande Oriane Orīda Orie Orietta Orif
+Oriiana Orin Orinta Orintas Orio Oriol Orion Orkhyp Orland Orlane Orlaug Orlo Ornella Ornets Oronzo
+Orpha Orpheus Orri Orrin Orsino Orso Orsola Orsolina Ortando Ortansa Ortensia Ortensio Ortenzija
+Orthografix Ortija Ortrud Ortwin Orval Orville Orvokki Orwell Oryna Orysia Oryslava Orzu Osanna
+Osbaldo Osborne Óscar Osips Osiris Oskár Oskaras Oskari Oskarīna Oskars Osmars Osmo Osmondo Osmundas
+Ossi Ostap Ostins Ostoja Osvaldas Osvaldis Osvaldo Osvalds Oswald Oswaldo Ota Otabek Otakar Otakara
+Otālija Otamendi Otārs Otas Otelie Otello Otha Othelie Otho Otilia Otília Otilija Otīlija Otilijus
+Otis Otmar Oto Otokar Otomar Otomars Otomārs Otonas Ottarsdóttir Ottaviano Ottavio Ottilia Ottilie
+Ottis Ottmar Ottone Otýlie Oujda Oula Oumar Oumayra Oumou Oury Ousmane Outi Ovi Ovidija Ovidijus
+Ovidio Ovidiu Ovidius Ovlla Ovllágoahteguolbba Ovlláš Ovllásavu Owais Oxana Oya Oybek Oyga Oynur
+Oyolvur Oysha Oyvindur Ozan Ozana Ozanne Ozella Ozod Ozoda Ozodbek Ozren Ozy Paciano Pacifico Paco
 Pacôme Pacomio Padama Padma Padmi Padmini Paija Paiman Paja Pakize Palatino Palazhka Palémon
 Palemonas Palladio Palmazio Palmīra Palmiro Palmyras Pamfil Pammachio Panagachie Panait Panas Panca
-Pancario Pancrazio Pandu Panfilo Pangeran Pangestu Panji Panka Pankrác Pankracy Pantaleo Pantaleon
-Pantaleone Panteleimon Paola Paolo Param Paramartha Paramita Paraschiva Pardi Pardo Paride Parla
-Parman Parmenio Parsival Pārsla Pārsliņa Parvati Parveen Parvez Pasaka Pascale Paskal Paskala
-Pasquale Paterniano Pathé Patrice Patrícia Patricie Patricija Patrīcija Patricijs Patricijus
-Patricio Patrikas Patriks Patrizia Patrizio Patroclo Pătru Patrycja Patrycjusz Patrycy Patryk Patti
-Pattie Paule Paulė Pauleta Paulette Paulica Pauliina Paulin Paulína Paulīna Paulīne Paulis Paulius
-Pauls Pauside Pava Pavel Pāvels Pavica Pavils Pāvils Pavla Pavle Pavlín Pavlina Pavlína Pavlīna
-Pavlīne Pavlo Pavol Pāvuls Paweł Paxton Payal Payidar Payton Pearlie Pearline Pécine Pedro Peggie
-Pegija Pekka Pelageja Pelagėja Pelagia Pelagie Pélagie Pelagija Pelaheia Pelahiia Peleo Pelhřim
-Pelin Pelinsu Pembe Penda Penelopa Penelope Pénélope Pentti Pepe Pepijn Pépin Pepo Pera Perceval
-Percival Percy Perî Perica Pericle Pērie Perihan Perikles Perkasa Pero Perran Perrine Pērs Perseo
-Persida Persijs Pertev Peruna Perver Pervin Perzida Petar Pete Petek Péter Pēteris Pēters Petko Petr
-Petrana Petras Petre Petrė Petri Petrică Petrija Petrișor Petro Petronė Petronela Petronele
-Petronėlė Petronelija Petronellija Petronila Petronilla Pétronille Petronio Petronius Petrs Petru
-Petrunela Petruneļa Petrunele Petrunelija Petruše Petruț Petruța Petrutė Petteri Petula Peyami
-Peyton Pəri Pháp Phát Phileine Philémon Philibert Philine Philipp Philippe Philippine Phillip
-Philomène Philothée Philou Phong Phu Phú Phúc Phục Phụng Phước Phương Phượng Phyllis Pierangelo
-Piergiorgio Pierluigi Piermarco Piero Pierrick Piersilvio Pieter Pietro Pija Pijs Pijus Pilėnas
-Pilimona Pilypas Pim Pinky Pio Pío Piotras Pippa Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters
+Pancario Panchen Pancrazio Pandu Panfilo Pangeran Pangestu Panji Panka Pankrác Pankracy Pantaleo
+Pantaleon Pantaleone Panteleimon Paola Paolo Paracelsus Param Paramartha Paramita Paraschiva Pardi
+Pardo Paride Parla Parman Parmenio Parsifal Parsival Pārsla Pārsliņa Parvati Parveen Parvez Paryut
+Pasaka Pascale Pasi Paskal Paskala Pasquale Paterniano Pathé Patrice Patrícia Patricie Patricija
+Patrīcija Patricijs Patricijus Patricio Patrikas Patriks Pátrikur Patrizia Patrizio Patroclo Pătru
+Patrycja Patrycjusz Patrycy Patryk Patti Pattie Paule Paulė Pauleta Paulette Pauli Paulica Pauliina
+Paulin Paulína Paulīna Paulīne Paulis Paulius Pauls Pauside Pava Pavel Pāvels Pavica Pavils Pāvils
+Pavla Pavle Pavlín Pavlina Pavlína Pavlīna Pavlīne Pavlo Pavol Pāvuls Pávvel Paweł Paxton Payal
+Payidar Payton Pearlie Pearline Peary Pearyeana Pécine Pedar Pedro Peggie Pegija Pekka Pelageja
+Pelagėja Pelagia Pelagie Pélagie Pelagija Pelaheia Pelahiia Peleo Pelhřim Pelin Pelinsu Pembe Penda
+Penelopa Penelope Pénélope Peni Pentte Pentti Pepe Pepijn Pépin Pepo Pera Perceval Percival Percy
+Perea Perho Perî Perica Pericle Pērie Perihan Perikles Perkasa Pernambuco Pernilde Pero Perran
+Perrine Pērs Persefone Perseo Persevs Persida Persijs Pertev Pertti Perttu Peruna Perver Pervin
+Perzida Petar Pete Petek Péter Pēteris Pēters Petko Petr Petrana Petras Petre Petrė Petri Petrică
+Petrija Petrina Petrișor Petro Petronė Petronela Petronele Petronėlė Petronelija Petronellija
+Petronila Petronilla Pétronille Petronio Petronius Petrs Petru Petrunela Petruneļa Petrunele
+Petrunelija Petruše Petruț Petruța Petrutė Petteri Petula Petur Peyami Peyton Pəri Pháp Phát
+Phileine Philémon Philibert Philine Philipp Philippe Philippine Phillip Philomène Philothée Philou
+Phong Phu Phú Phúc Phục Phụng Phước Phương Phượng Phyllis Pierangelo Piergiorgio Pierluigi Piermarco
+Piero Pierra Pierrick Piersilvio Pieter Pietro Piettar Pija Pijs Pijus Pildaš Pilėnas Pilimona Pilvi
+Pilypas Pim Pinar Pinky Pio Pío Piotras Pippa Pippi Pippo Piraye Pireta Pirjo Pirkko Pirzada Pīters
 Pits Pius Pınar Pjotrs Placida Placido Platon Platón Platonas Platone Platons Pleun Plinio Plūdonis
-Plutarco Podolian Polat Polė Poliana Polidoro Polifemo Polikarp Polikarpas Polikarps Polina Polīna
-Poļina Polissena Pollione Polly Polyxena Pompeo Pompilia Pompiliu Pomponio Pontus Ponziano Ponzio
-Pooja Poonam Poornima Porfirio Porfiriusz Porfiry Porzia Porziano Postumio Potap Potencija Potishana
-Povilas Povilė Praba Prabawa Prabha Prabhat Prabowo Prabu Pradeep Prakosa Pramila Pran Pranab Pranas
-Pranata Pranawa Pranay Pranciška Pranciškus Pranė Prans Prasad Prasanna Prasetya Prasetyo Praskovja
-Prasoon Prassede Prathamesh Pratiwi Pravdan Pravdomil Pravdomila Pravin Pravomil Pravomila Pravoslav
-Pravoslava Prayag Prayitna Prayoga Prayogo Predrag Preity Prema Přemysl Prerna Preshita Presley
-Priamo Přibyslav Přibyslava Primerose Prisca Priscila Priscilla Priscille Prisco Priska Prita
-Privato Priyala Priyanka Procopio Profira Prokles Prokop Prokopa Prokul Proserpina Proskovja
-Prospera Prospero Protasio Proteo Providenci Prudenzia Prudenzio Prvoslav Przemysław Publio
-Pudencija Pudentija Puji Pulchérie Pulcherija Puneet Pupolo Puput Purnima Purushottam Purwa Purwadi
-Purwanto Pushpa Pushti Pusicio Puspa Puspita Puti Putinas Putri Putu Pylyp Päivi Qabeel Qabool Qadim
-Qizilgul Qobil Qori Qosim Quân Quang Quảng Quartilla Quasimodo Qudrat Quế Queenie Quentin Quentine
-Querano Quieta Quiéta Quincy Quinn Quinten Quintia Quintiliano Quintilio Quintino Quinton Quinty
-Quinziano Quinzio Quirin Quirino Quiteria Quốc Quý Quyên Quyền Quyết Quỳnh Rabia Rachael Ráchel
-Rachela Rachele Rachelle Rachilė Raci Radan Radana Radegast Radek Radenko Radha Radhe Radheshyam
-Radhika Radhost Radika Radim Radimins Radimír Radimíra Radina Radions Radiša Radislav Radislava
-Radislavs Radit Raditya Radivoj Radivoje Radka Radko Radmil Radmila Radmilo Radojka Radolfo Radomil
-Radomila Radomir Radomír Radomíra Radomirs Radoš Radosav Radoslav Radoslava Radosław Radovan
-Radovana Radslava Radu Răducu Radul Radúz Radvan Radvila Radvilė Radvilis Radvils Radvyda Radym
-Radymyr Rae Raegan Raēle Raf Rafaël Rafaela Rafaelė Rafaelis Rafaels Rafaēls Rafailas Rafails Rafał
-Rafalas Rafet Raffaele Raffaella Rafi Rafid Rafiks Rafila Rageshwari Rageswari Raghavan Ragini
-Ragnārs Ragnēda Ragnija Raharja Rahayu Raheem Rahime Rahmat Rahmats Rahmawati Rahmi Rahşan Rahsaan
-Rahul Raiders Raido Raiena Raiens Raif Raigardas Raigards Raigo Raihan Raija Raik Railands Raima
-Raimija Raimis Raimo Raimona Raimonda Raimondas Raimondo Raimonds Raimons Raimund Raimunda Raimundas
-Raimunds Raina Rainald Rainaldo Rainars Rainelda Rainelde Rainers Rainhard Rainis Rainold Rainoldas
-Rainolds Raisa Raisma Raistė Raita Raitis Raits Raiva Raivis Raivita Raivo Rajab Rajan Rajendra
-Rajiv Rajko Rajmund Rajna Rajnold Rajsa Raju Rakelė Rakesh Rakhi Rakita Rakıp Raksana Ralda Raldis
-Ralfas Ralfs Raluca Rama Ramata Ramatoulaye Ramazan Ramērs Rameshwar Ramils Ramīna Raminta Ramintas
-Ramiro Ramiz Ramon Ramón Ramonas Ramons Ramuna Ramūnas Ramune Ramunė Ramūnė Ramute Ramutė Ramybė
-Ramziddin Ramziya Ramaa Ranāte Randall Randija Randolfs Ranek Raneta Rangga Raniero Ranita Ranjeet
-Ranjit Ranko Ranolfo Ranta Raoul Raphael Raphaël Raphaelle Raphaëlle Rapolas Raquel Rareș Rasė
-Raselė Rashad Rashawn Rasheedah Rašids Rasifa Rasim Raşit Rasita Rasius Raško Rasma Rasmīte Rasmuss
-Rastislav Rastislava Rasulīte Rasuolė Rasvita Rasytė Rati Ratibor Ratih Ratimir Ratmír Ratna Ratybor
-Ratymyr Rauf Raul Raúl Raulis Rauls Rauza Ravena Ravi Ravita Ravshan Raxmatulloh Rayan Rayen
-Raymonde Raymundo Rayxona Răzvan Reanna Reba Rebeca Rebeka Rebekah Recai Recep Rėda Redas Redmond
-Reds Redženalds Redžinalds Reese Refah Refet Refik Regan Reggie Regija Regimanta Regimantas
-Regimantė Regína Regīna Reģīna Reginald Reginaldas Reginaldo Reginalds Régine Regīns Régis Regita
-Regitze Regnalds Regnārs Regnolds Rego Regolo Reha Řehoř Řehořka Reičela Reilly Reimārs Reimo
-Reimund Reinards Reinārs Reiners Reinhardas Reinhards Reinhild Reinhilde Reinholds Reinis Reinolds
-Reinvalds Réjean Réjeanne Réka Reksa Relja Relu Remas Remberts Rémi Remig Remigija Remigijs
-Remigijus Remigio Remijs Remilekun Remirs Remo Remondo Remus Remzi Rēna Renalda Renaldas Renalds
-Renards Renars Renārs Renarts Rênas Renát Renata Renáta Renāta Renatas Renatė Renāte Renato Renats
-Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta Rengin Renija Renijs Renita Renius Renja Renno
-Reno Renolds Renzo Reons Reşat Resi Reşîd Respati Respicio Ressie Restu Resûl Resül Reta Retha Retno
-Rets Reuben Revi Revita Revs Rey Reybaud Reyhan Reymundo Reyna Reynold Rezēda Rezenda Rezija Rēzija
-Rezzan Rəşad Rəşid Rhett Rhianna Rhiannon Rhoda Rhonda Riana Rianda Riandra Ricarda Ričarda Ričardas
-Ricardo Ričards Ricario Riccarda Riccardo Richa Richárd Richarda Richardas Richelmo Richie Richmond
-Ričijs Rickard Rickie Ricky Ričs Riddhi Rids Ridwan Rieke Rieta Rifat Rigmora Rigo Rigoberto Rigonda
-Rigonds Rihards Riho Riitta Rija Rikarda Rikardas Rikardo Rikijs Riley Rimands Rimanta Rimantas
-Rimantė Rimants Rimars Rimas Rimgailė Rimgaudas Rimgaudė Rimma Rimona Rimonda Rimonds Rimons Rimtas
-Rimtautas Rimtautė Rimtė Rimtis Rimutė Rimvalda Rimvilė Rimvyda Rimvydas Rimvydė Rinalda Rinaldo
-Rinalds Rinalts Rinards Rinārs Rinatas Rinats Rineta Rinete Ringailė Ringo Ringolds Rini Rinolds
-Rinta Rinvalda Riona Rišars Ristana Ritė Ritesh Ritija Ritika Ritma Ritmars Ritums Ritva Ritvaldis
-Ritvalds Ritvars Rivo Riya Rizki Rizvon Rıdvan Rıfat Rıfkı Rıza Rjuriks Roalds Roans Robaldo Robbie
-Robērs Róbert Roberta Robertas Robertina Robertīne Roberto Roberts Robi Robija Robijs Robina Robinas
-Robins Robiya Robyn Rocco Roch Rochelle Rocio Rocío Rodan Roderick Roderik Roderyk Rodiano Rodica
-Rodijs Rodion Rodions Rodolfo Rodoljub Rodolphe Rodoslav Rodrick Rodrigas Rodrigue Rodžers Roel
-Roēna Rogate Rogelio Rogers Rohan Rohana Rohini Rohit Roj Rojs Rokas Rokhaya Rokijs Roko Roksana
-Roksolan Roksolana Rolanda Rolandas Rolande Rolands Rolāns Rolanta Rolfas Rolfo Rolijs Rolita Rollin
+Plutarco Poastajohka Podolian Polat Polė Poli Poliana Polidoro Polifemo Polikarp Polikarpas
+Polikarps Polina Polīna Poļina Polissena Pollione Pollux Polly Pollyanna Polyxena Pompeo Pompilia
+Pompiliu Pomponio Pontus Ponziano Ponzio Pooja Poonam Poornima Porfirio Porfiriusz Porfiry Porzia
+Porziano Poseidon Postumio Potap Potencija Potishana Poulina Povilas Povilė Praba Prabawa Prabha
+Prabhat Prabowo Prabu Pradeep Prakosa Pramila Pran Pranab Pranas Pranata Pranawa Pranay Pranciška
+Pranciškus Pranė Prans Prasad Prasanna Prasetya Prasetyo Praskovja Prasoon Prassede Prathamesh
+Pratiwi Pravdan Pravdomil Pravdomila Pravin Pravomil Pravomila Pravoslav Pravoslava Prayag Prayitna
+Prayoga Prayogo Prayuth Predrag Preity Prema Přemysl Prerna Preshita Presley Priamo Priamos
+Přibyslav Přibyslava Primerose Prisca Priscila Priscilla Priscille Prisco Priska Prita Privato
+Priyala Priyanka Procopio Profira Prokles Prokop Prokopa Prokul Proserpina Proskovja Prospera
+Prospero Protasio Proteo Providenci Prudenzia Prudenzio Prvoslav Przemyslaw Przemysław Ptolemais
+Publio Pudde Pudencija Pudentija Puji Pulchérie Pulcherija Puneet Pupolo Puput Purnima Purushottam
+Purwa Purwadi Purwanto Pushpa Pushti Pusicio Puspa Puspita Puti Putinas Putri Putu Puy Pygmalion
+Pylyp Pyrrhos Pytagoras Pytheas Päivi Pälvi Paavo Qabeel Qabool Qadim Qizilgul Qobil Qori Qosim Quam
+Quân Quang Quảng Quartilla Quasimodo Qudrat Quế Queenie Quentin Quentine Querano Quieta Quiéta
+Quincy Quinn Quinten Quintia Quintiliano Quintilio Quintino Quinton Quinty Quinziano Quinzio Quirin
+Quirino Quiteria Quốc Quý Quyên Quyền Quyết Quỳnh Qvive Rab Rabia Rachael Ráchel Rachela Rachele
+Rachelle Rachilė Raci Radan Radana Radegast Radek Radenko Radha Radhe Radheshyam Radhika Radhost
+Radika Radim Radimins Radimír Radimíra Radina Radions Radiša Radislav Radislava Radislavs Radit
+Raditya Radivoj Radivoje Radka Radko Radmil Radmila Radmilo Radojka Radolfo Radomil Radomila Radomir
+Radomír Radomíra Radomirs Radoš Radosav Radoslav Radoslava Radosław Radovan Radovana Radslava Radu
+Răducu Radul Radúz Radvan Radvila Radvilė Radvilis Radvils Radvyda Radym Radymyr Rae Raegan Raēle
+Raf Rafaël Rafaela Rafaelė Rafaelis Rafaels Rafaēls Rafailas Rafails Rafal Rafał Rafalas Rafet
+Raffaele Raffaella Rafi Rafid Rafiks Rafila Rageshwari Rageswari Raghavan Raghild Ragini Ragnārs
+Ragnēda Ragnija Ragnild Ragnvaldur Ragny Raharja Rahayu Raheem Rahime Rahko Rahmat Rahmats Rahmawati
+Rahmi Rahşan Rahsaan Rahul Raiders Raido Raiena Raiens Raif Raigardas Raigards Raigo Raihan Raija
+Raik Raila Railands Raima Raimija Raimis Raimo Raimona Raimonda Raimondas Raimondo Raimonds Raimons
+Raimund Raimunda Raimundas Raimunds Raina Rainald Rainaldo Rainars Rainelda Rainelde Rainers
+Rainhard Rainis Rainold Rainoldas Rainolds Ráipás Ráipis Raisa Raisma Raistė Raita Raitis Raits
+Raiva Raivis Raivita Raivo Rajab Rajan Rajendra Rajiv Rajko Rajmund Rajna Rajnold Rajsa Raju Rakelė
+Rakesh Rakhi Rakita Rakıp Raksana Rakul Ralda Raldis Ralfas Ralfs Raluca Rama Ramakrishna Ramata
+Ramatoulaye Ramazan Rambo Ramērs Rameshwar Ramils Ramīna Raminta Ramintas Ramiro Ramiz Ramon Ramón
+Ramonas Ramons Ramuna Ramunas Ramūnas Ramune Ramunė Ramūnė Ramute Ramutė Ramybė Ramziddin Ramziya
+Ramaa Ranāte Randall Randija Randolfs Ranek Raneta Rangga Rani Raniero Ranita Ranjeet Ranjit Ranko
+Ranne Rannvá Ranolfo Ranta Raoul Raphael Raphaël Raphaelle Raphaëlle Rapolas Raquel Rareș Rasė
+Raselė Rashad Rashawn Rasheedah Rašids Rasifa Rasim Raşit Rasita Rasius Raško Rasma Rasmīte Rásmos
+Rasmuss Rasputin Rassa Ráste Rástegáisá Rástejeaggi Rastislav Rastislava Rástoš Rásttoš Rasulīte
+Rasuolė Rasvita Rasytė Rati Ratibor Ratih Ratimir Ratmír Ratna Ratybor Ratymyr Rauf Rauha Raul Raúl
+Raulis Rauls Rauna Rauni Rauno Rauza Rávdna Rávdná Ravena Ravi Ravita Rávna Rávná Rávnnánjárga
+Ravnur Ravshan Rawdna Raxmatulloh Rayan Rayen Raymonde Raymundo Rayxona Răzvan Rea Reanna Reba
+Rebeca Rebeka Rebekah Recai Recep Rėda Redas Redmond Reds Redženalds Redžinalds Reese Reetta Refah
+Refet Refik Regan Reggie Regija Regimanta Regimantas Regimantė Regin Regína Regīna Reģīna Reginald
+Reginaldas Reginaldo Reginalds Régine Regīns Reginsdóttir Régis Regita Regitze Regnalds Regnārs
+Regnolds Regnor Rego Regolo Reha Řehoř Řehořka Reičela Reidunn Reiel Reijo Reilly Reimārs Reimo
+Reimund Reinards Reinārs Reiners Reingard Reinhardas Reinhards Reinhild Reinhilde Reinholds Reini
+Reinis Reinolds Reinvalds Réjean Réjeanne Réka Reko Reksa Relja Relu Remas Remberts Rembrant Rémi
+Remig Remigija Remigijs Remigijus Remigio Remijs Remilekun Remirs Remo Remondo Remus Remzi Rēna
+Renalda Renaldas Renalds Renards Renars Renārs Renarts Rênas Renát Renata Renáta Renāta Renatas
+Renatė Renāte Renathe Renato Renats Renāts Rendija Rendijs Rendy Renė Renē Renee Reneta Rengin
+Renija Renijs Renita Renius Renja Renno Reno Renolds Renzo Reodor Reons Repo Reşat Resi Reşîd Resita
+Respati Respicio Ressie Restu Resûl Resül Reta Retha Retno Rets Reuben Revi Revita Revs Rey Reybaud
+Reyhan Reymert Reymundo Reyna Reynold Rezēda Rezenda Rezija Rēzija Rezzan Rəşad Rəşid Rhamses Rhett
+Rhianna Rhiannon Rhoda Rhonda Riana Rianda Riandra Ricarda Ričarda Ričardas Ricardo Ričards Ricario
+Riccarda Riccardo Richa Richárd Richarda Richardas Richelmo Richie Richmond Richter Ričijs Rickard
+Rickie Ricky Ričs Riddarevva Riddhi Ridley Rids Ridwan Rieke Riemmbe Rieta Rifat Riffan Riffanvággi
+Rigmora Rigo Rigoberta Rigobertha Rigoberto Rigon Rigonda Rigonds Rigve Rihards Riho Rihtáčielgi
+Rihtáčopma Rihtáluoppal Rihtáoaivi Rihter Rihttá Rihu Riidá Riika Riikagárdevárri Riitta Riittá Rija
+Rikarda Rikardas Rikardo Rikijs Riley Rilka Rimands Rimanta Rimantas Rimantė Rimants Rimars Rimas
+Rimfakse Rimgailė Rimgaudas Rimgaudė Rimma Rimona Rimonda Rimonds Rimons Rimtas Rimtautas Rimtautė
+Rimtė Rimtis Rimutė Rimvalda Rimvilė Rimvyda Rimvydas Rimvydė Rinalda Rinaldo Rinalds Rinalts
+Rinards Rinārs Rinatas Rinats Rineta Rinete Ringailė Ringo Ringolds Rini Rinolds Rinta Rinvalda
+Riona Rišars Ristana Ristenrauna Ristiinna Risto Ritchie Ritė Ritesh Ritija Ritika Ritma Ritmars
+Ritums Ritva Ritvaldis Ritvalds Ritvars Rivo Rivojen Riya Rizki Rizvon Rıdvan Rıfat Rıfkı Rıza
+Rjuriks Róa Roalds Roanne Roans Robaldo Robbie Robērs Róbert Roberta Robertas Robertina Robertīne
+Roberto Roberts Robi Robija Robijs Robina Robinas Robins Robiya Robyn Rocco Roch Rochelle Rocio
+Rocío Rodan Roderick Roderik Roderyk Rodiano Rodica Rodijs Rodion Rodions Rodmundur Rodolfo Rodoljub
+Rodolphe Rodoslav Rodrick Rodrigas Rodrigue Rodrigues Rodžers Roel Roēna Rogate Rogelio Rogers Rógvi
+Rohan Rohana Rohini Rohit Roi Rói Roigáivo Roj Rojs Rokas Rokhaya Rokijs Roko Roksana Roksolan
+Roksolana Rókur Rolanda Rolandas Rolande Rolands Rolāns Rolanta Rolfas Rolfo Rolijs Rolita Rollin
 Romain Romalda Romalds Romana Romanas Romanda Romands Romane Romānija Romanița Romano Romans Romāns
 Romants Romāra Romas Romass Romė Romee Romena Romēna Romēns Roméo Romero Rometa Romeu Romija Romilda
 Romina Romis Romoaldo Romola Romolo Roms Romuald Romualda Romualdas Romualdo Romualds Romul Romulds
 Romulus Romunds Romuss Romuta Romvalda Romvalds Romy Ron Rona Ronak Ronalda Ronaldas Ronalds Ronî
-Ronijs Ronta Ronvalds Rorijs Rory Rosalee Rosalia Rosalina Rosalind Rosalinda Rosalinde Rosalyn
-Rosamond Rosamunda Roşan Rosana Rosanna Rosario Roscoe Rosel Roselin Roseline Rosella Roselyn
-Rosendo Rosetta Rosey Rosi Rosie Rosma Rosman Rosmarie Rosmunda Rossana Rossella Rossie Rostams
-Rostislav Rostislava Rostislavas Rostislavs Rostyslav Rostyslava Rosvita Roswitha Rotimi Rovena
-Rovēna Rovens Rowland Roxana Roxane Roxanne Roxelana Roxy Royce Roza Róza Róża Rozalia Rozália
-Rozálie Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella Rozemarija Rozina Rozita
-Rozīte Roziya Rozmarija Rozvita Ruāna Rubén Rúben Rubenas Rubens Rubiano Rubie Rubye Ruchi Rudiards
-Rūdis Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfs Rūdolfs Rudolph Rudra Rudy Rufas Rufina
-Rufinas Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani Rukmin Rumena Runjhun Rupal Rupert
-Rupertas Ruperto Rupesh Ruprecht Ruriks Rusanda Rūsiņš Ruslan Ruslana Ruslanas Ruslands Ruslāns
-Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte Rūtelė Rūtenė Rūtenis Ruthie Rūtilė
-Rutilo Rūtiņa Ruxanda Ruxandra Ruža Ruzanna Ruze Ružena Růžena Ružica Ryann Rüçhan Rüdiger Rükneddin
-Rylan Rylee Ryleigh Ryley Ryšardas Rüştü Ryszard Ryta Rytas Rytautas Rytė Rytis Rüya Rüzgar Röya
-Sába Şaban Sabar Sabato Sabazio Sabele Sabína Sabīna Sabinas Sabīne Sabino Saboxat Saboxon Sabri
-Sabrīna Sabryna Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi Sadie Sadina Sadio Sadık Sadoqat
-Sadri Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi Safiatou Safiétou Safina Safira
-Safo Safouan Safouane Safura Sagar Sagita Şahap Sahil Şahin Şahinalp Şahnur Şahsuvar Şahsüvar Sai
-Saīds Saiful Saige Saigits Saija Saila Sailita Saim Saimona Saimons Şaiq Saira Sairis Sairita Saiva
-Saivis Sakalas Sakari Şakir Sâkıp Saksija Sakti Sakura Saladino Salamons Šalamoun Salė Saliamonas
-Salif Salih Salim Salimah Salimata Salimatou Salimona Salimonija Salimons Saliou Sallie Sallija
-Sallijs Šalna Šalnė Saloh Salome Salomé Salomè Salomë Salomea Salomeja Salomėja Salomena Salomey
-Salomija Salomone Salomons Šalomoun Salsabila Salustio Salvatore Salvė Salvija Salvijs Salvijus
-Salvinija Salvis Salwa Salwator Saly Sâm Samandar Samanta Samed Sameedha Sameer Sameera Samia Samiah
-Samih Şamil Samim Samīra Samirs Samiya Sammie Sammy Sámo Samona Samsonas Samsons Samsul Samuël
-Sámuel Samuela Samuele Samuelis Samuels Samuēls Samuilas Samvels Sancho Sančo Sandars Sandija
-Sandijs Sandis Sandita Sando Sándor Sandors Šandors Sandras Sandrine Sandrino Sandris Sandrīte
-Sandro Sandrs Sandu Sandus Sanduss Sanem Saneta Sanford Sáng Sangrita Sangvids Sanija Sanijs Sanita
-Sanjay Sanjin Sanlija Sannija Sanobar Sansone Santana Santara Santaras Sante Santija Santijs Santina
-Santino Santis Santoss Santra Sanya Sânziana Saodat Saphira Sapiente Sapna Sára Sāra Sarada Sarala
-Şarani Saraswati Sarbello Sardor Sare Sarika Sarina Sarisha Sarita Šárka Sarla Šarlota Šarlote Sarme
-Sarmis Sarmīte Saroja Sarp Sartika Sārtīte Šarūnas Šarūnė Sarvar Sarvin Sarvinoz Saša Sascha Sasha
-Saskia Saskie Satish Satishwar Šatrija Satu Saturniano Saturnin Saturnino Satya Satyen Sauga Saul
-Saúl Saulceris Saulcerīte Saule Saulė Saulena Saulenė Saulenis Saulgaida Saulgaitis Saulis Saulīte
-Saulius Saulstarīte Saulstars Sauļus Saulutė Saulvedis Saulvija Saulytė Saurabh Sauveur Sáva Savanah
-Savaş Šavel Savelijs Saverio Saveta Savi Savin Savina Savinien Savino Savion Savita Saxida Saxona
-Şayan Sayyora Scarlett Scholastika Scholastique Schuyler Scolastica Scottie Scotty Seamus Sebas
-Sebastián Šebastián Sebastiana Sebastiano Sebastians Sebastião Sébastien Sebastijans Sebastijonas
-Sebastiaan Sebastjans Sebestian Şebnem Şecaeddin Seçil Seçkin Seckou Seconda Secondiano Secondina
-Seda Sedef Sedrick Sedrik Sedriks Seema Sef Sefer Seff Şefik Sefora Ségolène Seher Şehlevent
-Şehrazat Šeila Šeilija Seimanis Sekinat Sékou Selahattin Şelale Selami Selcan Selçuk Selda Šelda
-Seldzis Selēna Selga Sēlija Selim Selin Selīna Selita Sellija Šellija Selvaggia Selvi Selvijs
-Selvīns Selvis Sema Semas Semenica Semih Semionas Semions Semiramide Semjons Semplicio Sempronio
-Semra Şemsi Semybor Senay Şenay Senda Sendija Sendijs Sendra Şener Senesio Şengül Senija Senne
-Şennur Senofonte Şenol Senta Sentis Sep Sepp Seppe Seppo Septi Şerafettin Serafima Serafims Serafin
-Serafín Serafina Serafína Serafinas Serafino Serap Séraphin Serapinas Serapione Șerban Serbülent
-Serdar Şeref Seren Serenus Sergej Sergejs Sergejus Sergen Sergi Sergijus Sérgio Sergiu Sergiusz
-Sergo Serhad Serhan Serhat Serhii Şerif Serlana Sermet Şermin Serpil Sertaç Sertap Servác Şervan
-Servidio Serviliano Seržas Seržs Sesto Settar Settimio Setya Seval Sevara Sevda Severa Severas
-Severiano Severija Severín Séverin Severina Severīna Severinas Séverine Severino Severins Severīns
-Severjans Severo Sevgi Sevil Sevim Sevinç Şevket Şevki Sevtap Şevval Seweryn Şêxmus Şeyban Şeyda
-Seydou Seyfettin Seyfi Seyfullah Şeyma Seynabou Seyyit Səbinə Şəhriyar Shahboz Shahobiddin Shahriyor
-Shahzod Shaina Shakila Shakira Shakti Shakuntala Shalewa Shamsiddin Shana Shane Shanel Shanelle
-Shania Shanie Shaniya Shankar Shanna Shannon Shanon Shantanu Shanti Shany Sharad Sharda Shari
-Shashank Shashi Shashikala Shaun Shawn Shawna Shaylee Shayna Shayne Shchastyslav Shchek Shea Sheela
-Sheetal Sheldon Shelia Shelley Shemar Sher Sheri Sheridan Sherly Sherman Sherri Sherwood Sheryl
+Ronijs Ronni Ronta Ronte Ronvalds Rorijs Rory Rosalee Rosalia Rosalina Rosalind Rosalinda Rosalinde
+Rosalyn Rosamond Rosamunda Roşan Rosana Rosanna Rosario Roscoe Rosel Roselin Roseline Rosella
+Roselyn Rosendo Rosetta Rosey Rosi Rosie Rósingur Rosma Rosman Rosmarie Rosmunda Rossana Rossella
+Rossie Rostams Rostislav Rostislava Rostislavas Rostislavs Rostyslav Rostyslava Rosvita Roswitha
+Rotimi Rovena Rovēna Rovens Rowland Roxana Roxane Roxanne Roxelana Roxette Roxy Royce Roza Róza Róża
+Rozalia Rozália Rozálie Rozalija Rozālija Rozalinda Rozamunda Rozana Roze Rožė Rozella Rozemarija
+Rozina Rozita Rozīte Roziya Rozmarija Rozvita Ruāna Rubekur Rubén Rúben Rubenas Rubens Rubiano Rubie
+Rubye Ruchi Rudiards Rūdis Rudīte Rudolfa Rudolfas Rudolfina Rudolfína Rudolfo Rudolfs Rūdolfs
+Rudolph Rudra Rudy Rufas Rufina Rufinas Rufino Rufo Rufus Ruggero Rugilė Ruhsar Rûken Rukhmani
+Rukmin Rumena Rúni Runjhun Rupal Rupert Rupertas Ruperto Rupesh Ruprecht Rurik Ruriks Rusanda Rūsiņš
+Ruslan Ruslana Ruslanas Ruslands Ruslāns Rusman Rusnė Russel Rustam Rustams Rūstė Rusudana Rút Rūte
+Rūtelė Rūtenė Rūtenis Ruthie Rūtilė Rutilo Rūtiņa Ruusu Ruusuvuori Ruxanda Ruxandra Ruža Ruzanna
+Ruze Ružena Růžena Ružica Ryann Rüçhan Rüdiger Rükneddin Rylan Rylee Ryleigh Ryley Rynning Ryšardas
+Rüştü Ryszard Ryta Rytas Rytautas Rytė Rytis Rüya Rüzgar Røkke Röya Raassina Sába Şaban Sabar Sabato
+Sabazio Sabele Sabena Sabína Sabīna Sabinas Sabīne Sabino Saboxat Saboxon Sabri Sabrīna Sabryna
+Sachin Sacid Şadan Sadar Sadberk Sadettin Sadi Sadie Sadina Sadio Sadiq Sadık Sadok Sadoqat Sadri
+Sadriddin Sadullah Sadye Saèr Safae Saffet Saffiro Saffo Şâfi Safiatou Safiétou Safina Safira Safo
+Safouan Safouane Safura Sagar Sagarmatha Sagita Şahap Sahil Şahin Şahinalp Şahnur Şahsuvar Şahsüvar
+Sai Saia Saīds Saiful Saige Saigits Saija Saikko Saila Sailita Saim Saimona Saimons Şaiq Saira
+Sairis Sairita Saiva Saivis Sakalas Sakari Sakarja Şakir Sâkıp Sakkeus Saksija Sakti Saku Sakudievvá
+Sakura Saladin Saladino Salamon Salamons Šalamoun Salė Saliamonas Salif Salih Salim Salimah Salimata
+Salimatou Salimona Salimonija Salimons Saliou Sallie Sallija Sallijs Salmone Šalna Šalnė Saloh
+Salome Salomé Salomè Salomë Salomea Salomeja Salomėja Salomena Salomey Salomija Salomo Sálomon
+Salomone Salomons Šalomoun Salsabila Salustio Salvatore Salvė Salvija Salvijs Salvijus Salvinija
+Salvis Salwa Salwator Saly Sâm Sámal Samandar Samanta Samdhong Samed Sameedha Sameer Sameera Samia
+Samiah Samih Şamil Samim Samīra Samirs Samiya Sammie Sammu Sammul Sámmul Sammy Sámo Samona Sampo
+Samsonas Samsons Samsul Samuël Sámuel Samuela Samuele Samuelis Samuels Samuēls Samuilas Samuli Sámur
+Samvels Sancho Sančo Sandars Sandija Sandijs Sandis Sandita Sando Sándor Sandors Šandors Sandras
+Sandrine Sandrino Sandris Sandrīte Sandro Sandrs Sandu Sandus Sanduss Sanem Saneta Sanford Sáng
+Sangrita Sangvids Sanija Sanijs Sanita Sanjay Sanjin Sanlija Sánná Sanni Sannija Sanobar Sansone
+Santana Santara Santaras Sante Santija Santijs Santina Santino Santis Santoss Santra Santtu Sanya
+Sânziana Saodat Saphira Sapiente Sapna Sáppatbáddi Sára Sāra Sárábuolžžat Sarada Sáráhkká Sarak
+Sarala Şarani Saraswati Sárávuopmi Sarbello Sardor Sare Sarepta Sarika Sarilla Sarina Sarisha Sarita
+Šárka Sarla Šarlota Šarlote Sarme Sarmis Sarmīte Saroja Sarp Sartika Sārtīte Šarūnas Šarūnė Sarvar
+Sarve Sarvin Sarvinoz Saša Sascha Sasha Saskia Saskie Sašša Satish Satishwar Šatrija Satu Saturniano
+Saturnin Saturnino Satya Satyen Sauga Saul Saúl Saulceris Saulcerīte Saule Saulė Saulena Saulenė
+Saulenis Saulgaida Saulgaitis Sauli Saulis Saulīte Saulius Saulstarīte Saulstars Saulus Sauļus
+Saulutė Saulvedis Saulvija Saulytė Saurabh Sauveur Sáva Savanah Savaş Šavel Savelijs Saverio Saveta
+Savi Savin Savina Savinien Savino Savion Savita Sávlos Saxida Saxo Saxona Şayan Sayda Sayyora
+Scarlett Scholastika Scholastique Schuyler Schønemann Scipio Scolastica Scottie Scotty Šealtiel
+Seamus Sebaot Sebas Sebastián Šebastián Sebastiana Sebastiano Sebastians Sebastião Sébastien
+Sebastijans Sebastijonas Sebastiaan Sebastjans Sebedeus Sebestian Şebnem Şecaeddin Seçil Seçkin
+Seckou Seconda Secondiano Secondina Seda Sedef Sedekias Sedolf Sedrick Sedrik Sedriks Seema Sef
+Sefanias Sefar Sefer Seff Şefik Sefora Ségolène Seher Şehlevent Şehrazat Seija Šeila Šeilija
+Seimanis Sekinat Sékou Sekundus Selahattin Şelale Selami Selcan Selçuk Selda Šelda Seldzis Šelef
+Selēna Selga Sēlija Selim Selin Selīna Seline Selita Sellija Šellija Selvaggia Selvi Selvijs Selvīns
+Selvis Sema Semas Semenica Semih Semionas Semions Semiramide Semjons Semplicio Sempronio Semra Şemsi
+Semybor Senay Şenay Senda Sendija Sendijs Sendra Seneca Şener Senesio Şengül Senija Senne Şennur
+Senofonte Şenol Senta Sentis Sep Sepp Seppe Seppo Septi Şerafettin Serafima Serafims Serafin Serafín
+Serafina Serafína Serafinas Serafino Serah Seram Serap Séraphin Serapinas Serapione Șerban Serbülent
+Serdar Şeref Seren Serenus Sergei Sergej Sergejs Sergejus Sergen Sergi Sergijus Sérgio Sergiu
+Sergiusz Sergo Serhad Serhan Serhat Serhii Şerif Serlana Sermet Şermin Serpil Sertaç Sertap
+Serubbabel Servác Şervan Servidio Serviliano Servin Seržas Seržs Sesto Sethil Settar Settimio Setya
+Seval Sevara Sevda Severa Severas Severiano Severija Severín Séverin Severina Severīna Severinas
+Severine Séverine Severino Severins Severīns Severjans Severo Sevgi Sevil Sevim Sevinç Şevket Şevki
+Sevtap Şevval Seweryn Şêxmus Şeyban Şeyda Seydou Seyed Seyfettin Seyfi Seyfullah Şeyma Seynabou
+Seyyit Səbinə Şəhriyar Shahboz Shahobiddin Shahriyor Shahzod Shaina Shakespeare Shakila Shakira
+Shakti Shakuntala Shalewa Shamsiddin Shana Shane Shanel Shanelle Shania Shanie Shaniya Shankar
+Shanna Shannon Shanon Shantanu Shanti Shany Sharad Sharda Shari Shashank Shashi Shashikala Shaun
+Shavnil Shawn Shawna Shaylee Shayna Shayne Shchastyslav Shchek Shea Sheela Sheetal Shefqet Sheldon
+Shelia Shelley Shemar Shemsije Sher Sheri Sheridan Sherlock Sherly Sherman Sherri Sherwood Sheryl
 Sherzod Shivakari Shobha Shobhana Shodiyor Sholastika Sholostika Shresth Shresthi Shreya Shreyashi
-Shridevi Shrishti Shubha Shubhaprada Shukrulloh Shwet Shweta Shyann Shyanne Siandra Sianta Siāra
-Šiaurys Sibel Sibilė Sibilla Sibyla Sico Sicuro Sidars Sidas Siddarth Siddharth Siddhi Siddhran
-Sidija Sidiq Sidnejs Sidney Sidnija Sidoine Sidon Sidonia Sidónia Sidonie Sidonija Sidonio Sidoras
-Sidors Sidy Siebe Siegbert Siegfried Sieglinde Siegmund Siegrid Siem Siënna Siep Siêu Sigebert
-Sigeta Sigfríd Sigfrido Sigija Sigis Sigismond Sigismondo Sigismunds Sigita Sigitas Sigits
-Sigizmundas Sigizmunds Siglinda Siglinde Sigmārs Sigmunds Signeja Signejana Signese Signija Signijs
-Signis Signita Sigords Sigrida Sigrīda Sigrija Sigrūna Sigunds Sigurds Sigurts Siguta Sigute Sigutė
-Sigvards Sigvars Sigvarts Şihab Şihabeddin Şiir Sijanda Sikstas Şîlan Silards Šilė Silga Silja
-Silvan Silván Silvana Silvána Silvano Silvars Silvère Silverija Silverijus Silverio Silvers
-Silvester Silvesters Silvestr Silvestra Silvestras Silvestris Silvestro Silvestrs Silveta Sílvia
-Silvian Silviana Silvie Silvija Silvijus Silvio Silvis Silvita Silviu Silvius Sîma Sīmanis Simão
-Simas Simeon Simeona Simeonas Simeone Simeons Simge Simi Simina Simion Simions Simisola Šimon Šimona
-Simonas Simoneta Simonetta Simonida Simons Sinan Şinasi Sinatra Sinda Sindija Sindijs Sinem Sinesio
-Sinfronio Singa Singita Singrita Singūna Singurs Sinică Sinikka Sinilga Siniša Sinita Sinja Sinkler
-Sinta Sintė Sinti Sintia Sintija Sintijs Sîpan Şir Sirdsvalda Sirdsvaldis Sirdvalda Siré Sireno
-Siria Siriano Siricio Širiija Şîrîn Sīringa Sirio Sirish Sirje Širleja Siro Sirojiddin Sirvydas
-Siska Sisto Sitara Siti Siuzana Sivija Sixt Sixte Sixtine Sixtus Sıdkı Sıla Sırrı Sjoerd Sjors
-Sjuzanna Skaidra Skaidre Skaidrė Skaidris Skaidrīte Skaidrius Skaiste Skaistis Skaiva Skalmantas
-Skalvė Skalvis Skarlet Skarleta Skārleta Skaudris Skirgaila Skirgailė Skirma Skirmanta Skirmantas
-Skirmantė Skolastika Skolestika Skolostika Skomantas Skyla Skylar Slađana Slamet Slanda Sláva Slavek
-Slávek Slavěna Slaviboj Slavibor Slavica Slavka Slávka Slavko Slavoboj Slavoj Slavoliub Slavoljub
-Slavomil Slavomila Slavomír Slavomíra Slavomyr Slobodan Slobodanka Smaida Smaidiņa Smaidīte
-Smaidonis Smaidra Smailis Smaranda Smeralda Smiiana Smilga Smiljana Smilla Smiltė Smita Smuidra
-Smuidris Smuidrīte Snaigė Sname Sneha Snežana Sņežana Snežanna Sņežanna Sniedze Sniedzīte Sniegė
-Sniegena Snieguolė Sniga Snizhan Snizhana Snježana Soběslav Soběslava Sobit Soccorso Socrate Sodiq
-Sofía Sofiia Sofija Sofja Sofronia Sofronie Sohib Sokhna Sokrat Solange Solanža Soledad Soleh Soline
-Solita Solocone Solohub Solomeja Solomiia Solomija Solomonija Solomons Solumeja Solvega Solvēga
-Solveiga Solveta Solvija Solvis Solvita Somnath Somu Sơn Soňa Soņa Sondars Sondris Soneta Sonetas
-Sông Songül Sonia Sonija Sonita Sonya Soof Sophia Soraia Sorana Soraya Sorenta Sorin Sorina Sostene
-Sosteneo Sostrato Sotera Sotira Souleymane Spano Spārīte Spartaco Spartaks Spēkonis Spencer Speranța
-Speranza Speranzio Spīdola Spirydion Spodra Spodris Spodrīte Spricis Spulga Spytihněv Srboljub
-Srećko Sredoje Srinivasan Srna Stacey Stacy Staldzis Stanca Stancu Stanimír Stanislao Stanislas
-Stanislav Stanislava Staņislava Stanislavas Stanislavs Staņislavs Stanisław Stanislova Stanislovas
-Stanko Stanton Stanyslava Staša Stasė Staselė Stasija Stasius Stasja Stass Šťasta Stasys Stáza Stef
-Štef Stefa Štefan Ștefan Stefana Ștefana Stefanas Stefania Štefánia Ștefania Stefanīda Stefanie
-Stefanii Stefanija Stefānija Stefano Stefans Stefāns Steffi Steidzīte Steiga Steinārs Stelian
+Shridevi Shrishti Shubha Shubhaprada Shukrulloh Shwet Shweta Shyann Shyanne Siandra Sianta Siao
+Siāra Šiaurys Sibel Sibilė Sibilla Sibyla Sico Sicuro Sidars Sidas Siddarth Siddharth Siddhi
+Siddhran Sidija Sidiq Sidnejs Sidney Sidnija Sidoine Sidon Sidonia Sidónia Sidonie Sidonija Sidonio
+Sidoras Sidors Sidra Sidy Siebe Siegbert Siegfried Sieglinde Siegmund Siegrid Siem Siënna Siep
+Sierge Siêu Sifjon Sigdis Sigebert Sigeta Sigfredčievra Sigfríd Sigfrida Sigfrido Sigfríður Sigija
+Sigis Sigismond Sigismondo Sigismund Sigismunds Sigita Sigitas Sigits Sigizmundas Sigizmunds Sigleif
+Siglinda Siglinde Sigmārs Sigmunds Sigmundsdóttir Sigmundur Signeja Signejana Signese Signija
+Signijs Signis Signita Signy Signysullot Sigords Sigri Sigrið Sigrida Sigrīda Sigrija Sigrūna
+Sigrunn Sigunds Sigurds Sigurður Sigurts Siguta Sigute Sigutė Sigvalde Sigvaldur Sigvards Sigvars
+Sigvarts Şihab Şihabeddin Siham Sihvo Şiir Siiri Siivár Sijanda Sikká Sikstas Şîlan Silards Šilė
+Silga Silja Silvan Silván Silvana Silvána Silvano Silvars Silvère Silverija Silverijus Silverio
+Silvers Silvester Silvesters Silvestr Silvestra Silvestras Silvestris Silvestro Silvestrs Silveta
+Sílvia Silvian Silviana Silvie Silvija Silvijus Silvio Silvis Silvita Silviu Silvius Silvurlín Sîma
+Sīmanis Simão Simas Simeon Simeona Simeonas Simeone Simeons Simge Simi Šimi Simina Simion Simions
+Simisola Simit Simmon Šimon Šimona Simonas Simoneta Simonetta Simonida Simoniva Simons Símun Šinab
+Sinan Şinasi Sinatra Sinda Sindija Sindijs Sinem Sinervo Sinesio Sinfronio Singa Singita Singrita
+Singūna Singurs Sinică Sinikka Sinilga Siniša Sinita Sinja Sinkler Sinope Sinta Sintė Sinti Sintia
+Sintija Sintijs Sîpan Şir Sirdsvalda Sirdsvaldis Sirdvalda Siré Sireno Sirgurđur Siria Siriano
+Siricio Sirið Širiija Sirill Şîrîn Sīringa Sirio Sirish Sirje Sirkka Širleja Siro Sirojiddin
+Sirvydas Siska Sissal Sisto Sisyfos Sitara Siti Siur Siuzana Sivi Sivija Sivvar Sixt Sixte Sixtine
+Sixtus Sıdkı Sıla Sırrı Sjoerd Sjors Sjúrði Sjúrður Sjuzanna Skaidra Skaidre Skaidrė Skaidris
+Skaidrīte Skaidrius Skaiste Skaistis Skaiva Skalmantas Skalvė Skalvis Skamandros Skarlet Skarleta
+Skārleta Skaudris Skeggi Skeuas Skikda Skinfakse Skirgaila Skirgailė Skirma Skirmanta Skirmantas
+Skirmantė Skirne Skofti Skolastika Skolestika Skolostika Skomantas Skram Skyla Skylar Slađana Slamet
+Slanda Sláva Slavek Slávek Slavěna Slaviboj Slavibor Slavica Slavka Slávka Slavko Slavoboj Slavoj
+Slavoliub Slavoljub Slavomil Slavomila Slavomír Slavomíra Slavomyr Slincraze Slinning Slobodan
+Slobodanka Šlumpi Smaida Smaidiņa Smaidīte Smaidonis Smaidra Smailis Smaranda Smeralda Smiiana
+Smilga Smiljana Smilla Smiltė Smirre Smita Smuidra Smuidris Smuidrīte Snaigė Sname Sneha Snežana
+Sņežana Snežanna Sņežanna Sniedze Sniedzīte Sniegė Sniegena Snieguolė Sniga Snizhan Snizhana
+Snježana Snorri Soběslav Soběslava Sobit Soccorso Socrate Sodiq Sofe Sofía Sofiia Sofija Sofiya
+Sofja Sofokles Sofronia Sofronie Sofya Sohib Sohn Soila Soini Sointu Sokhna Sokrat Sokrates Solange
+Solanža Soldatkin Soledad Soleh Soline Solita Solocone Solohub Solomeja Solomiia Solomija Solomonija
+Solomons Sólrun Solrunn Solumeja Sólvá Solvega Solvēga Solveiga Solveta Solvija Solvis Solvita
+Somnath Somu Sơn Soňa Soņa Sondars Sondris Soneta Sonetas Sông Songül Sonia Sonija Sonita Sonjá
+Sonni Sonning Sonya Soof Sopatros Sophia Soraia Sorana Soraya Sorenta Sorin Sorina Sosipatros
+Sostene Sosteneo Sostrato Sotera Sotira Souleymane Spanne Spano Spārīte Spartaco Spartaks Spēkonis
+Spencer Speranța Speranza Speranzio Spīdola Spirydion Spodra Spodris Spodrīte Spricis Spulga
+Spytihněv Srboljub Srećko Sredoje Srinivasan Srna Stacey Stacy Staldzis Stanca Stancu Stanimír
+Stanislao Stanislas Stanislav Stanislava Staņislava Stanislavas Stanislavs Staņislavs Stanisław
+Stanislova Stanislovas Stanko Stanleygoržžit Stanton Stanyslava Staša Stasė Staselė Stasija Stasius
+Stasja Stass Šťasta Stasys Stáza Stef Štef Stefa Štefan Ștefan Stefana Ștefana Stefanas Stefania
+Štefánia Ștefania Stefanīda Stefanie Stefanii Stefanija Stefānija Stefano Stefans Stefāns Stefanus
+Stefen Steffan Steffi Steidzīte Steiga Steinārs Steingrímur Steintóra Steinulf Steinunn Stelian
 Steliana Steluța Stenlijs Stepan Štěpán Štěpána Stepanas Stepanīda Stepānija Štěpánka Stepans Stepas
-Stepė Stéphane Stephania Stéphanie Stephany Stephen Stephon Steponas Stepons Stêr Sterre Stevan
-Stevie Stewart Stijn Stiliano Stīna Stīne Stipan Stiriaco Stīvens Stjepan Stojan Stojanka Stojmír
-Stozhar Strahinja Strauja Straumīte Strauta Stribor Suat Subhash Subhashini Subhasini Subhi Subodh
-Sucheta Suci Sude Sudeva Sudi Suhrob Sujata Sukriti Sulamita Sulamīte Sulaymon Şule Sulton Suma
-Suman Sumayyah Sumit Sumitra Sunay Sunčica Sunita Sương Supriya Suraj Surano Sururi Surya Suryakant
-Suryakanta Suryakantam Susana Susann Sushant Susheel Sushil Sushma Sushmita Susie Suus Suyuna Suzan
-Suzana Suzanna Suze Suzon Svaja Svajonė Svajūnas Svajus Svanhilda Svatava Svatoboj Svatobor Svatomír
-Svatopluk Svatoslav Svatoslava Svebor Svenis Svenja Svens Sveta Svetislav Světla Světlana Světluše
-Svetolik Svetomir Svetoslavs Svetozar Svetozár Sviatopolk Sviatoslav Sviatoslava Sviatoslavas Šviesa
-Šviesė Svitlana Švitrigaila Švitrigailė Sviturno Svjatoslavs Svätopluk Swapnil Swara Swarnalata
-Swarup Swassane Swati Swen Sweta Swetlana Syahrini Sybilla Sybille Syble Sydnee Sydni Sydnie Süheyl
-Şükrü Süleyman Sylke Sylva Sylvain Sylvestre Sylviane Sylvie Sylwester Sylwia Synook Szabolcs
-Szczepan Szofi Szofia Szófia Szonja Szymon Sönke Saadat Saadi Saar Tabea Tabeed Tabita Tabite
-Tabitha Tabris Taceddin Tacjana Tadas Taddeo Tadeáš Tadeušas Tadeušs Tadija Tagils Tahirs Tahmina
-Tahsin Tài Taib Taīda Taide Taika Taila Taimira Taisa Taisiia Taisija Taive Taivo Tāla Talat Tālavs
-Talay Tāle Talea Talha Talia Talija Tālija Talip Tālis Talita Tālivalda Tālivaldis Tālivalds Tālrids
-Tālrita Tālrits Tālrīts Tāls Tālvaldis Tâm Tamāra Tamārs Tamás Tami Tamia Tamino Tammaro Tammo
-Tamošius Tân Tấn Taņa Táňa Tanay Tancrède Tancredi Tanguy Tanirika Tanita Tanju Tankred Tansu Tantri
-Tanuja Tanushree Tanushri Tanyeli Tapan Tapani Tapio Taras Tarasas Tarass Tarcisio Tari Tarik Tarık
-Tarja Tarkan Tarquinia Tarsilla Tarso Tarun Taryn Tasa Tasdik Tasha Taşkın Taswir Tất Taťána Tate
-Tatjana Tatum Tatyana Taufan Taufik Taunis Taura Tauras Taurean Taurin Tautė Tautginas Tautmīlis
+Stepė Stéphane Stephania Stéphanie Stephanus Stephany Stephen Stephon Steponas Stepons Stêr Sterre
+Stevan Stevie Stewart Stijn Stiliano Stīna Stīne Stipan Stiriaco Stīvens Stjepan Stojan Stojanka
+Stojmír Stordalen Stozhar Strahinja Strauja Straumīte Strauta Stribor Sturlason Suat Subhash
+Subhashini Subhasini Subhi Subodh Sucheta Suci Sude Sudeva Sudi Suffía Suhayl Suhrob Sujata
+Sujujujjá Sukriti Sulamita Sulamīte Sulaymon Şule Sulo Sulton Suma Suman Sumayyah Sumit Sumitra Súna
+Sunay Sunčica Súni Sunita Sương Supatra Supriya Šur Suraj Surano Sururi Surya Suryakant Suryakanta
+Suryakantam Susana Susann Susánná Súsanna Sushant Susheel Sushil Sushma Sushmita Susie Sussu Suus
+Suvi Suyuna Suzan Suzana Suzanna Suze Suzon Svaja Svajonė Svajūnas Svajus Svanhilda Svanna Svatava
+Svatoboj Svatobor Svatomír Svatopluk Svatoslav Svatoslava Svebor Sveinur Svenis Svenja Svenning
+Svenningur Svens Sverdrup Sverri Sveta Svetislav Světla Světlana Světluše Svetolik Svetomir
+Svetoslavs Svetozar Svetozár Sviatopolk Sviatoslav Sviatoslava Sviatoslavas Šviesa Šviesė Svitlana
+Švitrigaila Švitrigailė Sviturno Svjatoslavs Svätopluk Swapnil Swara Swarnalata Swarup Swassane
+Swati Swen Sweta Swetlana Syahrini Sybilla Sybille Syble Sydnee Sydni Sydnie Süheyl Şükrü Süleyman
+Sylke Sylva Sylvain Sylvestre Sylviane Sylvie Sylwester Sylwia Synneva Synnevor Synook Synzygos
+Szabolcs Szczepan Szofi Szofia Szófia Szonja Szymon Säde Sönke Saadat Saadi Saar Tabea Tabeed Tabita
+Tabite Tabitha Tabris Taceddin Tacjana Tadas Taddeo Taddeus Tadeáš Tadeušas Tadeušs Tadija Taghreed
+Tagils Tahirs Tahmina Tahsin Tài Taib Taīda Taide Taika Taila Taimira Taisa Taisiia Taisija Taisto
+Taive Taivo Tāla Talat Tālavs Talay Tāle Talea Talha Talia Talija Tālija Talip Tālis Talita
+Tālivalda Tālivaldis Tālivalds Tālrids Tālrita Tālrits Tālrīts Tāls Tālvaldis Tâm Tamar Tamāra
+Tamārs Tamás Tamerlan Tami Tamia Tamino Tammaro Tammo Tamošius Tampico Tân Tấn Taņa Táňa Tanay
+Tancrède Tancredi Taneli Tanguy Tanirika Tanita Tanju Tankred Tansu Tantri Tanuja Tanushree Tanushri
+Tanyeli Tapan Tapani Tapio Taras Tarasas Tarass Tarcisio Tari Tarik Tarık Tarja Tarkan Tarmo
+Tarquinia Tarsilla Tarso Tarun Taryn Tarzan Tasa Tasdik Tasha Taşkın Taswir Tất Taťána Tate Tatjana
+Tatum Tatyana Taufan Taufik Taunis Tauno Taura Tauras Taurean Taurin Tautė Tautginas Tautmīlis
 Tautrimas Tautvaldis Tautvaris Tautvydas Tautvydė Tavares Taya Tayfun Tayler Tayyar Taziana Taziano
-Tazio Teagan Tecla Tedas Tedi Tedijs Tedis Teea Teena Teguh Teije Teika Teiksma Teisius Teisutis Tej
-Teja Tejas Tejaswani Tekin Tekinalp Tekla Teklė Telchide Teldijs Telemaco Telesforas Telesfors
-Telica Tellervo Telma Temel Temistocle Temitope Tenis Teobald Teobaldo Teobalds Teodata Teodolinda
-Teodora Teodoras Teodorik Teodoro Teodors Teodosia Teodosio Teodoto Teodoz Teodozie Teofan Teofil
-Teofila Teofīla Teofile Teofilė Teofīlija Teofilis Teofils Teogene Teohari Teoman Teona Teovils Tera
-Terenc Terence Terencius Terencjusz Terentijus Terenzio Teresa Terēsa Teresė Terēse Teresija
-Terēsija Tereza Terēza Tereze Terēze Terézia Terezie Terezija Terēzija Teri Terijs Terrance Terrell
-Terrence Terri Terrill Terzo Tesauro Tesifonte Tessa Tessie Tetiana Teudosia Teun Teunis Tevfik
-Tevhid Tevin Tezcan Tezel Tezer Tərlan Thạc Thạch Thad Thaddeus Thái Thaïs Thalea Thắm Thăng Thắng
-Thành Thảo Thất Thế Thể Thekla Theobald Théodora Theodore Théodore Theodorik Théodose Theodosie
-Theofan Theofil Theofila Théophile Théophraste Theresa Thérèse Theresia Theron Thêu Thiago Thibault
-Thibert Thiên Thiện Thierno Thierry Thies Thiếu Thiều Thiệu Thije Thijmen Thijn Thijs Thilo Thịnh
-Thirza Thơ Thọ Thoa Thoại Thời Thông Thống Thorben Thorge Thư Thụ Thuần Thuận Thuật Thúc Thực Thục
-Thương Thường Thượng Thurman Thúy Thùy Thủy Thụy Thuyết Tiago Tiana Tianna Tibaldo Tibbe Tiber
-Tiberia Tiberijus Tiberio Tiberiu Tibor Tiburcius Tiburzio Tích Tichomil Tichomír Tichon Ticone
-Tidiane Tieme Tiên Tiến Tiền Tiển Tiếp Tierra Tiểu Tihomir Tihons Tiina Tija Tijana Tijmen Tijn Tijs
-Tikla Tīksma Tilija Tillija Tillman Tillmann Tilo Tils Timas Timbul Timea Timm Timmothy Timmy Timo
-Timofejs Timoléon Timon Timotej Timotejs Timoteo Timoteus Timothée Timotiejus Timotis Tims Timur
-Timūras Timurs Tín Tīna Tinca Tince Tincuța Tinh Tính Tịnh Tiphaine Tira Tirone Tirta Tirtayasa
-Tirza Titas Titien Titilayo Titilope Titin Tito Tits Titus Tizian Tiziana Tiziano Tizio Tınas Tjark
-Toại Toàn Toản Tobia Tobiáš Tobiasz Tobijs Tobiloba Tobin Toby Todd Todor Tohir Tolomeo Tolunay
+Tazio Teagan Tecla Tedas Tedi Tedijs Tedis Teea Teena Teguh Teija Teije Teika Teiksma Teisius
+Teisutis Teitur Tej Teja Tejas Tejaswani Tekin Tekinalp Tekla Teklė Tektronix Telchide Teldijs
+Telemaco Telesforas Telesfors Telica Tellervo Telma Temel Temistocle Temitope Tengs Tenho Tenis
+Teobald Teobaldo Teobalds Teodata Teoderik Teodolinda Teodora Teodoras Teodorik Teodoro Teodors
+Teodosia Teodosio Teodoto Teodoz Teodozie Teofan Teofil Teofila Teofīla Teofile Teofilė Teofīlija
+Teofilis Teofilos Teofils Teogene Teohari Teoman Teona Teopompos Teovils Teppo Tera Terah Terenc
+Terence Terencius Terencjusz Terentijus Terenzio Teresa Terēsa Teresė Terēse Teresija Terēsija
+Teresina Tereza Terēza Tereze Terēze Terézia Terezie Terezija Terēzija Terho Teri Terijs Terji Tero
+Terrance Terrell Terrence Terri Terrill Terttu Tertullus Tervo Terzo Tesauro Teseus Tesifonte Tespis
+Tessa Tessie Tetiana Teudas Teudosia Teun Teunis Teusina Teuvo Tevfik Tevhid Tevin Tezcan Tezel
+Tezer Tərlan Thạc Thạch Thad Thaddeus Thái Thaïs Thalea Thắm Thăng Thắng Thành Thảo Tharald Thất Thế
+Thể Thekla Theobald Theoderik Théodora Theodore Théodore Theodorik Théodose Theodosie Theofan
+Theofil Theofila Théophile Théophraste Theresa Thérèse Theresia Theron Thêu Thiago Thibault Thibert
+Thiên Thiện Thierno Thierry Thies Thiếu Thiều Thiệu Thije Thijmen Thijn Thijs Thilo Thịnh Thirza Thơ
+Thọ Thoa Thoại Thời Thông Thống Thoralv Thorben Thorge Thorgeir Thorgny Thorhild Thorill Thorkil
+Thrine Thrond Thư Thụ Thuần Thuận Thuật Thúc Thực Thục Thune Thương Thường Thượng Thurman Thúy Thùy
+Thủy Thụy Thuyết Tiago Tiana Tianna Tibaldo Tibbe Tiber Tiberia Tiberijus Tiberio Tiberiu Tibor
+Tiburcius Tiburzio Tích Tichomil Tichomír Tichon Ticone Tidiane Tíðrikur Tieme Tiên Tiến Tiền Tiển
+Tiếp Tierra Tiểu Tihomir Tihons Tiia Tiina Tija Tijana Tijmen Tijn Tijs Tikla Tīksma Tilija Tillija
+Tillman Tillmann Tilo Tils Timas Timbul Timea Timm Timmothy Timmy Timo Timofejs Timoléon Timon
+Timotej Timotejs Timoteo Timoteus Timothée Timotiejus Timotis Tims Timur Timūras Timurs Tín Tīna
+Tinca Tince Tincuța Tinh Tính Tịnh Tiphaine Tira Tirill Tirone Tirta Tirtayasa Tirza Titas Titien
+Titilayo Titilope Titin Tito Tits Titus Tizian Tiziana Tiziano Tizio Tınas Tjark Toại Toamasina Toàn
+Toản Tobia Tobiáš Tobiasz Tobijs Tobiloba Tobin Toby Todd Todor Tohir Tollakur Tolomeo Tolunay
 Toluwani Toma Tomás Tomáš Tomasa Tomašas Tomáška Tomass Tomašs Tomasz Tomi Tomijs Tomiloba Tomislav
-Tomislava Tomke Tommaso Tommie Tomo Tôn Toņa Tonči Tončica Toney Toni Tonija Tonijs Tonis Tonita
-Tonka Tonko Tonnin Tonya Toon Toprak Toralfs Torbjörn Torey Torkvát Torolfs Torquato Torrance Torrey
-Tors Tosca Tosco Toska Toussaint Toyip Trà Trác Tracey Trạch Traci Tracy Traian Traidenis Trajan
-Trâm Trầm Trân Tráng Tranh Tranquillo Trasea Traudel Trauta Traute Trautiņa Travis Travon Treisija
-Tremaine Tremayne Tressie Trevion Treviss Trevor Trí Tricia Triển Triết Triều Triệu Trilochan
-Trilochana Trilok Trilokanath Trilokesh Triloki Trīna Trīne Trình Trisha Trishana Tristano Tristian
-Tristin Triston Trofimas Trofims Trọng Trpimir Trpko Trụ Trúc Trực Trūde Trudie Trung Trương Trường
-Trưởng Trūta Trūte Trycia Trystan Tsabita Tuấn Tuana Tudor Tudora Tudorița Tudosia Tuệ Tufan Tugay
-Tuğba Tugiman Tuğrul Tuğtekin Tuhfe Tullia Tulliano Tullija Tullio Tulsi Tumas Tumašs Tunahan Tunar
-Tunay Tunç Tunçer Tùng Tuomas Tường Turaida Turaids Turan Turgay Turgut Turibio Turold Tūrs Tushar
-Tusnelda Tussio Tutku Tuula Tuulikki Tuur Túy Tùy Tuyến Tuyền Tuyển Tuyết Tvrtko Twan Twila Tycho
-Tygo Tykhon Tülay Tyler Tülin Tümer Tymish Tymofii Tymon Tymoteusz Tyree Tyreek Tyrel Tyrell Tyrese
-Tyrique Türkan Türkay Türker Türkeş Tyron Tyshawn Tyson Taahid Ubaldas Ubaldo Ubaydulloh Ubertino
-Uberto Uchita Uchqun Uda Udai Uday Udit Ūdrys Ufuk Uga Uģis Ugnė Ugnius Ugo Ugolina Ugolino
-Uguccione Uğur Uhra Ujjawal Ujjwal Ujwal Ūkas Ukbe Ūla Ulams Ulberto Ulda Ulderico Uldis Uldriķis
+Tomislava Tomke Tomm Tommaso Tommeliten Tommi Tommie Tomo Tôn Toņa Tonči Tončica Tonetta Tonette
+Toney Toni Tonija Tonijs Tonis Tonita Tonka Tonko Tonnin Tonning Tonya Toon Toprak Tóra Toralfs
+Toralfsdóttir Toralv Tórálvur Torbjörn Tórður Torey Torgerð Torgjer Tórhallur Tóri Torill Torine
+Torkilsdóttir Torkjell Torkvát Torlak Torleiv Tóroddur Torolfs Torquato Torrance Torrey Tors Torsti
+Torulf Torun Tórunn Tórur Torvaldur Tosca Tosco Toska Tosten Tóta Toussaint Tóva Toyip Trà Trác
+Tracey Trạch Traci Tracy Traian Traidenis Trajan Trajans Trâm Trầm Trân Tráng Tranh Tranquillo
+Trasea Traudel Trauta Traute Trautiņa Travis Travon Trayvon Treffan Treisija Tremaine Tremayne
+Tressie Trevion Treviss Trevor Trí Tricia Triển Triết Triều Triệu Trilochan Trilochana Trilok
+Trilokanath Trilokesh Triloki Trina Trīna Trīne Trình Trisha Trishana Tristano Tristian Tristin
+Triston Trofimas Trofims Trọng Tronn Trpimir Trpko Trụ Trúc Trực Trūde Trudie Trung Trương Trường
+Trưởng Trūta Trūte Trycia Tryfos Trygvi Trystan Tsabita Tsai Tuấn Tuana Tuddi Tudor Tudora Tudorița
+Tudosia Tuệ Tufan Tugay Tuğba Tugiman Tuğrul Tuğtekin Tuhfe Tullia Tulliano Tullija Tullio Tulsi
+Tumas Tumašs Tummas Tunahan Tunar Tunay Tunç Tunçer Tùng Tuolja Tuomas Tuomo Tường Turaida Turaids
+Turan Turgay Turgut Turibio Turið Turold Tūrs Tushar Tusnelda Tussio Tutku Tuula Tuuli Tuulikki Tuur
+Tuure Túy Tùy Tuyến Tuyền Tuyển Tuyết Tvrtko Twan Twila Tycho Tygo Tykhon Tülay Tyler Tülin Tümer
+Tymish Tymofii Tymon Tymoteusz Tyrannos Tyree Tyreek Tyrel Tyrell Tyrese Tyrique Türkan Türkay
+Türker Türkeş Tyron Týrur Tyshawn Tyson Tytti Tzu Taahid Ubaldas Ubaldo Ubaydulloh Ubertino Uberto
+Uchita Uchqun Uda Udai Uday Udit Ūdrys Ufuk Uga Uģis Ugnė Ugnius Ugo Ugolina Ugolino Uguccione Ugur
+Uğur Uhra Ujjawal Ujjwal Ujwal Ūkas Ukbe Uksáhkká Ūla Ulams Ulberto Ulda Ulderico Uldis Uldriķis
 Ulduz Uldze Ulė Ulfa Ulfo Ulfs Uli Ulices Ulijona Ulises Ulisse Ulita Uliva Uljana Uļjana Uljans
 Uļjans Ullija Ullrich Ulpiano Ulrich Ulrico Ulrihs Ulrika Ulrikas Ulrike Ulriks Ulstano Ulus Ulva
 Ulvars Ulvi Ulvija Ulvis Ulvita Ulviye Ulya Ulysse Uma Umang Umay Umaya Umberto Umberts Umesh Umi
 Umid Umida Umidulloh Umile Umur Umuralp Umut Ūna Unai Unda Undalgs Undija Undīna Undinė Undīne
-Undita Unė Ungars Unggul Unigunde Unija Ūnika Unita Unjani Uoginta Uosis Upasana Upė Upendra Upik
-Upton Uqbaloy Uranio Urbain Urbano Urbonas Urdino Urdze Urdziņa Urfon Uriah Uriel Uriele Urmi Urmila
-Ursel Ursicio Ursino Ursmaro Uršula Uršuľa Úrsula Ursule Uršule Uršulė Urszula Urtė Urvashi Urzula
-Usame Uschi Usha Usmon Ustinija Ustiņja Ustym Ustyna Usyi Uta Utama Utenis Utku Uttam Uva Ūva Uve
-Uvis Uwe Uyên Uyển Uygu Uzayr Uzbegim Uzbete Uzodimma Vacė Vacius Václav Vaclava Václava Vaclavs
-Vaclova Vaclovas Vacys Vadim Vadimas Vadims Vadym Vafo Vagifs Vahâ Vahdet Vahide Vahtangs Vaida
-Vaidas Vaidehi Vaidelotis Vaidevutis Vaidila Vaidilutė Vaidis Vaidota Vaidotas Vaidotė Vaidutis
-Vaiga Vaigalė Vaigaudas Vaigirdas Vaijayanthi Vaijayanti Vaila Vaileta Vainius Vaino Vainora
-Vainoras Vaira Vairis Vairita Vairīte Vaironis Vairons Vaishali Vaishnavi Vaishno Vaishvi Vaitiekus
-Vaits Vaiva Vaivars Vaižgantas Vakarė Vakaris Vaļa Valburga Valdas Valdė Valdeko Valdeks Valdemara
-Valdemaras Valdemars Valdemārs Valdimantas Valdimārts Valdimirs Valdis Valdmiers Valdona Valdone
-Valdonė Valdonis Valdons Valds Valė Valeks Valentas Valentija Valentijn Valentijs Valentim Valentín
+Undita Unė Ungars Unggul Uni Unigunde Unija Ūnika Unita Unjani Unná Unnit Uoginta Uosis Upasana Upė
+Upendra Upik Upton Uqbaloy Uranio Urbain Urbán Urbano Urbonas Urd Urð Urdino Urdze Urdziņa Urfon
+Urho Uria Uriah Urias Uriel Uriele Urmi Urmila Ursel Ursicio Ursino Ursmaro Uršula Uršuľa Úrsula
+Ursule Uršule Uršulė Urszula Urtė Urvashi Urzula Usame Uschi Usha Usko Usmon Ussia Ustinija Ustiņja
+Ustym Ustyna Usyi Uta Utama Utenis Utku Uttam Uttian Uula Uva Ūva Uve Uvis Uwe Uyên Uyển Uygu Uzayr
+Uzbegim Uzbete Uzodimma Vábu Vacė Vacius Václav Vaclava Václava Vaclavs Vaclova Vaclovas Vacys Vadim
+Vadimas Vadims Vadym Vafo Vagifs Vahâ Vahdet Vahide Vahtangs Vahter Vaida Vaidas Vaidehi Vaidelotis
+Vaidevutis Vaidila Vaidilutė Vaidis Vaidota Vaidotas Vaidotė Vaidutis Vaiga Vaigalė Vaigaudas
+Vaigirdas Vaijayanthi Vaijayanti Vaila Vaileta Vainius Vaino Vainora Vainoras Vaira Vairis Vairita
+Vairīte Vaironis Vairons Vaishali Vaishnavi Vaishno Vaishvi Vaitiekus Vaits Vaiva Vaivars Vaižgantas
+Vakarė Vakaris Vaļa Válbor Valburga Valdas Valde Valdė Valdeko Valdeks Valdemara Valdemaras
+Valdemars Valdemārs Valdimantas Valdimārts Valdimirs Valdis Valdmiers Valdona Valdone Valdonė
+Valdonis Valdons Valds Valė Valeks Valentas Valentija Valentijn Valentijs Valentim Valentín
 Valentína Valentīna Valentinas Valentīne Valentino Valentins Valentīns Valents Valentyn Valentýn
 Valentyna Valentýna Valér Valera Valère Valeri Valeria Valéria Valerián Valerianna Valeriano
-Valeriāns Valerico Valerie Valérie Valerii Valeriia Valerija Valērija Valerijana Valerijāns
+Valeriāns Valerico Valerie Valérie Valerii Valeriia Valerij Valerija Valērija Valerijana Valerijāns
 Valerijona Valerijonas Valerijs Valērijs Valerijus Valerio Valeriu Valerjana Valerjāns Valéry
 Valfredo Valfrīda Valfrido Valfrīds Valgudis Vali Valia Valīda Valija Valijs Valisa Valita Valius
-Vallida Vallie Vallija Valtena Valteris Valters Valtīns Valtis Valtr Valtra Valtraude Valtrauta
-Valtraute Valts Valtteri Valys Văn Vân Vạn Vance Vandze Vaneranda Vanesa Vanese Vàng Vành Vania
-Vânia Vanya Varaidotis Varaidots Varalakshmi Varenika Varfolomejs Varimands Varimants Varita Varite
-Varo Varonika Varonis Varun Varvara Vasanti Vasara Vasarė Vasaris Vasco Vasil Vasile Vasilica
-Vasilică Vasīlijs Vasilijus Vasilisa Vasils Vasko Vasliddin Vasudev Vasudeva Vasudha Vasundhara
-Vasyl Vasylyna Vatroslav Vaughn Vavrinec Vavřinec Vecdi Večella Večeslavs Večislavs Vedang Vedanga
-Vedanshi Vedasto Vedat Vedran Vedrana Věduna Veena Veerle Vefa Vefik Vegita Vehbi Veidols Veikko
-Veikla Veiko Veiksma Veimārs Veino Vėja Vėjas Vėjūnas Vėjūnė Velana Velards Veldra Veldza Veldze
-Velemyr Velerjans Veleslav Veleslava Velga Veli Velibor Velimir Velimír Velimira Velio Velislav
-Velislava Velita Vello Velma Velonija Veltija Velva Veņa Vēna Venance Venancijs Venanta Venantas
-Venantijs Venanzio Vencel Venceslao Venceslas Věnceslav Věnceslava Venceslavs Venčeslavs Vencislava
-Vencislavs Vendel Vendelín Vendelína Vendeta Vendija Vendijs Vendula Vendulka Venedikts Venefrīda
-Věnek Venera Venēra Veneranda Venerande Venerando Venerio Veners Veneta Veniamin Venija Venīna
-Veniranda Venita Venjamina Venjaminas Věnka Venkat Veno Ventis Vents Ventura Venuše Venusta
-Venustiano Venusto Věra Vēra Veranika Verano Verdiana Verdie Vere Verecondo Verena Verēna Verenzio
-Vergenija Vergie Vergilija Vergilijus Veriana Verica Veridiana Verija Verita Verla Verlie Verneris
+Vallida Vallie Vallija Vally Valo Valon Valtena Valteris Valters Valtīns Valtis Valtr Valtra
+Valtraude Valtrauta Valtraute Valts Valtteri Valys Văn Vân Vạn Vance Vandze Vaneranda Vanesa Vanese
+Vàng Vành Vania Vânia Vanya Vár Varaidotis Varaidots Varalakshmi Varenika Varfolomejs Varimands
+Varimants Varita Varite Varjo Varo Varonika Varonis Varun Varvara Vasanti Vasara Vasarė Vasaris
+Vasco Vasil Vasile Vasilica Vasilică Vasilij Vasīlijs Vasilijus Vasilisa Vasils Vasko Vasliddin
+Vasudev Vasudeva Vasudha Vasundhara Vasyl Vasylyna Vatroslav Vaughn Vaumund Vavrinec Vavřinec
+Veaidnu Vecdi Večella Večeslavs Večislavs Vedang Vedanga Vedanshi Vedasto Vedat Vedran Vedrana
+Věduna Veena Veerle Vefa Vefik Vegita Vehbi Veidols Veijo Veikko Veikla Veiko Veiksma Veimārs Veini
+Veino Vėja Vėjas Vėjūnas Vėjūnė Velana Velards Velbert Veldra Veldza Veldze Velemyr Velerjans
+Veleslav Veleslava Velga Veli Velibor Velimir Velimír Velimira Velio Velislav Velislava Velita Vello
+Velma Velonija Veltija Velva Veņa Vēna Venance Venancijs Venanta Venantas Venantijs Venanzio Vencel
+Venceslao Venceslas Věnceslav Věnceslava Venceslavs Venčeslavs Vencislava Vencislavs Vendel Vendelín
+Vendelína Vendeta Vendija Vendijs Vendula Vendulka Venedikts Venefrīda Věnek Venera Venēra Veneranda
+Venerande Venerando Venerio Veners Veneta Venho Veniamin Venija Venīna Veniranda Venita Venjamina
+Venjaminas Věnka Venkat Venke Veno Ventis Vents Ventura Venus Venuše Venusta Venustiano Venusto Věra
+Vēra Veranika Verano Verdiana Verdie Vere Verecondo Verena Verēna Verenzio Vergenija Vergie Vergil
+Vergilija Vergilijus Verho Veriana Verica Veridiana Verija Verita Verla Verlie Verneri Verneris
 Verners Vernice Vernie Vernis Vernon Vernons Vero Verónica Veronija Véronique Veronis Věroslav
-Věroslava Verulo Verutė Veselinka Vesile Věslava Vēsma Vēsmiņa Vesna Vespasiano Vestards Vestas Veta
-Vėtra Vētra Veysel Veysi Vezio Viačeslavas Viacheslav Viacheslava Viāna Vianney Vianta Vicdan
-Vicenta Vicenția Vicențiu Vicents Vicki Vickie Vicky Victoire Víctor Victorien Victorin Vidaga
-Vidaija Vidak Vidal Vidards Vidars Vidarts Vidas Vīdega Videvuds Videvuts Vidhur Vidhya Vidiano
-Vidimanta Vidimantas Vidis Vidmands Vidmanta Vidmantas Vidmantė Vidmants Vidmunds Vido Vidone Vidor
-Vidulis Vidur Vidvars Vidvedis Vidvuds Vidvuts Vidya Viên Viễn Vienna Viera Vieroslava Viestards
-Viestars Viestarts Viesturis Viesturs Viesulas Viết Việt Vieturs Vieve Vīga Vīgants Vigars Vigda
-Vigelijs Vigeta Vigija Vigilija Viģīlija Vigilijs Vigilijus Vigita Vigo Vīgo Vigors Vigorts Vigurds
-Vija Vijārs Vijayent Vijeko Vijolė Vijolīte Vijtauts Vikars Vikentijs Vikija Vikijs Vikrant Viktas
-Viktė Viktora Viktoras Viktória Viktorie Viktoriia Viktorija Viktorijs Viktorijus Viktorin Viktorín
-Viktorina Viktorinas Viktors Vila Vilārs Vilberts Vildan Vilė Vilém Viléma Vilemína Vilemons Vilena
-Vilenas Vilenina Vilens Vilenta Vilfredo Vilfrida Vilfrīds Vilgaudas Vilhelma Vilhelmas Vilhelmīna
-Vilhelmīne Vilhelmīns Vilhelms Viliam Viliana Vilibald Vilibalds Viliberto Viliberts Vilija Vilijs
-Vilijus Vilina Vīlips Vilis Vilita Vilius Viljams Viljanta Villems Villija Villijs Vilmanta
-Vilmantas Vilmantė Vilmar Vilmars Vilmārs Vilmas Vilmos Vilnė Vilnis Vilonija Vilora Viltara
-Viltaras Viltautas Viltautė Viltė Viltenė Viltenis Viļums Vilūnė Viļus Vimal Vimala Viman Vīna
-Vinārs Vinay Vinca Vincas Vince Vincė Vincenc Vincencie Vincens Vincenta Vincentas Vincentė
+Věroslava Verulo Verutė Vesa Veselinka Vesile Věslava Vēsma Vēsmiņa Vesna Vespasiano Vestards Vestas
+Veta Vėtra Vētra Veysel Veysi Vezio Viačeslavas Viacheslav Viacheslava Viāna Vianney Vianta Vibecke
+Vicdan Vicenta Vicenția Vicențiu Vicents Vicki Vickie Vicky Victoire Víctor Victoriaeana
+Victoriagoržžit Victorien Victorin Vidaga Vidaija Vidak Vidal Vidards Vidars Vidarts Vidas Viddas
+Vīdega Videvuds Videvuts Vidhur Vidhya Vidiano Vidimanta Vidimantas Vidis Vidmands Vidmanta
+Vidmantas Vidmantė Vidmants Vidmunds Vido Vidone Vidor Vidrek Vidulis Vidur Vidvars Vidvedis Vidvuds
+Vidvuts Vidya Viên Viễn Vienna Vieno Vientiane Viera Vieroslava Viestards Viestars Viestarts
+Viesturis Viesturs Viesulas Viết Việt Vietnamkrigen Vieturs Vieve Vīga Vīgants Vigars Vigda Vígdis
+Vigelijs Vigeta Vigija Vigilija Viģīlija Vigilijs Vigilijus Vigita Vigo Vīgo Vigors Vigorts Vígúlvur
+Vigurds Viina Vija Vijārs Vijayent Vijeko Vijolė Vijolīte Vijtauts Vikars Vikentijs Vikija Vikijs
+Vikrant Viktas Viktė Viktora Viktoras Viktória Viktorie Viktoriia Viktorija Viktorijs Viktorijus
+Viktorin Viktorín Viktorina Viktorinas Viktors Vila Vilārs Vilberts Vilborg Vildan Vilė Vilém Viléma
+Vilemína Vilemons Vilena Vilenas Vilenina Vilens Vilenta Vilfredo Vilfrida Vilfrīds Vilgaudas
+Vilgerð Vilgunn Vilhelma Vilhelmas Vilhelmīna Vilhelmīne Vilhelmīns Vilhelms Vilhjálmur Viliam
+Viliana Vilibald Vilibalds Viliberto Viliberts Vilija Vilijs Vilijus Vilina Vīlips Vilis Vilita
+Vilius Viljams Viljanta Viljo Viljormur Villebáiki Villejávri Villejohka Villems Villija Villijs
+Vilmanta Vilmantas Vilmantė Vilmar Vilmars Vilmārs Vilmas Vilmos Vilnė Vilnis Vilonija Vilora
+Viltara Viltaras Viltautas Viltautė Viltė Viltenė Viltenis Viļums Vilūnė Viļus Vimal Vimala Viman
+Vīna Vinārs Vinay Vinca Vincas Vince Vincė Vincenc Vincencie Vincens Vincenta Vincentas Vincentė
 Vincentijs Vincentīna Vincentīne Vincențiu Vincents Vincenza Vincenzo Vinceslavs Vinciane Vincs
 Vindonio Vīne Vinebaldo Vineeta Viners Vineta Vinete Vinets Vinfrido Vingaudas Vingra Vinh Vĩnh Vịnh
 Vinicio Vinifreda Vinifreds Vinija Vinita Vinnie Vinnija Vinolds Vinsen Vinsents Vinta Vintārs Vints
 Vinz Vinzenz Violanda Violanta Violante Violenta Violeta Violetta Violette Violina Viorel Viorela
 Viorica Viorika Vira Virág Virat Virdžinija Virēna Virgaudas Virgenija Virgie Virgil Virgilijs
 Virgilijus Virgilio Virgīna Virgīne Virginie Virgínie Virginija Virgīnija Virģīnija Virginijs
-Virginijus Virginio Virgintas Virgis Virgius Virhiniia Virma Virman Virmantas Virmantė Virone Virta
-Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands Vismantas Vismantė Vismants Višnja
-Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít Víta Vitalė Vitali Vitalico
+Virginijus Virginio Virgintas Virgis Virgius Virhiniia Virma Virman Virmantas Virmantė Virone Virpi
+Virta Visarion Viscardo Vishnu Vishwamitra Visija Viskants Vismands Vismantas Vismantė Vismants
+Višnja Vissia Visvalda Visvaldas Visvaldis Visvalds Visvaris Visvars Vít Víta Vitalė Vitali Vitalico
 Vitalii Vitalija Vitālija Vitalijs Vitālijs Vitalijus Vitalina Vitalis Vitālis Vitalisa Vitaliss
 Vitalius Vitāls Vitars Vitas Vitauts Vītauts Víťazoslav Vitė Vítězslav Vítězslava Vitija Vitis
 Vitnija Vito Vitold Vitolda Vitoldas Vitolds Vitols Vítor Vitors Vítoslav Vittore Vittoriano
 Vittorio Vitus Vivaldis Vivaldo Vivanta Vivanto Vive Viveja Vivek Viveta Viviana Viviāna Viviane
-Vivianne Viviano Vivien Vivienne Vivija Vivina Vivita Vizbule Vizbulis Vizbulīte Vizma Vizulis
+Vivianne Viviano Vivien Vivienne Vivija Vivina Vivita Vivvi Vizbule Vizbulis Vizbulīte Vizma Vizulis
 Vjačeslavs Vjekoslav Vjenceslav Vlada Vladan Vladana Vladas Vladė Vladek Vladeks Vladěna Vladilena
 Vladilens Vladimír Vladimira Vladimíra Vladimiras Vladimiro Vladimirs Vladis Vladislava Vladislavas
 Vladislavs Vladislova Vladislovas Vladivoj Vladlena Vladlenas Vladlens Vlado Vlads Vladyslav
 Vladyslava Vlaicu Vlasta Vlastimil Vlastimila Vlastimir Vlastimír Vlastimíra Vlastislav Vlastislava
 Vlatka Vlatko Vlk Vmcis Vodingo Voicechas Voicehs Voiceks Voichița Voicihs Voiciks Voičiks Voicu
-Voitiks Vojen Vojin Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech Vojtěch Vojtěška Vok
-Voldemaras Voldemars Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs Volfreds Volfrīds Volfs
-Volkan Volker Volkmar Volmārs Volodyslav Vọng Voršila Vosil Vratislav Vratislava Vratko Vrinda Vrund
-Všeboj Všebor Všerad Vseslav Všeslav Vseslava Vsevlad Vsevolod Vsevolodas Vsevolods Vudis Vudro
-Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulmaro Vulmārs Vulpiano Vương Vượng Vuslat Vyas Vyda
-Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas Vygantė Vygaudas Vygintas Vygintė Vygirdas
-Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas Vytautas Vytautė Vytė Vytenė Vytenis Vytis
-Vyturys Wacław Wafiq Wahyu Waino Wakiman Walburga Walenty Walentyn Walentyna Waleran Waleria
-Walerian Walery Walgierz Wallace Walton Waltraud Waltraut Waluyo Waly Wandrille Wanesa Wani Waqila
-Wardaya Wardi Warji Warsa Warsita Wasis Watson Wava Wawan Wawrzyniec Waylon Webster Welat Weldon
-Wende Wendelin Wendell Wenzel Wes Wesley Westley Weston Whitney Wiara Wibke Widya Wiebke Wieland
-Wiktoria Wilber Wilbert Wilbur Wilburn Wiley Wilford Wilfredo Wilfrid Wilfried Wilfryd Wilhelmine
-Willa Willard Willem Willi Willibald Willie Wilmer Wilson Wilton Wiltrud Wincenty Winda Winfield
-Winfried Winifred Winnifred Winona Winston Wira Wirda Wirginia Wisnu Witalis Witold Wladimir
-Władysław Włodzimierz Woodrow Wout Wouter Wulan Wulandari Wulf Wyatt Wyman Xalima Xanana Xander
-Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière Xebat Xem Xénia Xénophon Xezal Xuân Xuyến Xzavier
-Yacine Yadira Yadu Yadunandan Yağız Yağmur Yago Yahyo Yaiza Yakubu Yalçın Yalgın Yaman Yamini Yan
-Yana Yance Yani Yannic Yannick Yannik Yannis Yaprak Yarah Yarema Yaren Yaromyl Yaromyr Yaropolk
-Yaroslav Yaroslava Yarovyd Yaryna Yaşar Yasemin Yash Yasmeen Yasmine Yassine Yassir Yavuz Yaya
-Yazmin Yekta Yelda Yeliz Yelyzaveta Yên Yến Yener Yenthe Yeray Yeremii Yesenia Yeşim Yessenia Yessi
-Yetkin Yevhen Yevhenii Yevheniia Yfke Yiğit Yinthe Yıldırım Yıldız Yılmaz Ülfet Ülgen Ülker Ülkər
-Ülkü Ylvi Ylvie Ülviyyə Ümit Ümmiye Ümran Ünal Ünsel Ünseli Yoann Yogendra Yogesh Yoginder Yolanda
-Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin Yosef Yoshiko Yosun Yosyp Youp Youssou Youssouph
-Youssoupha Yozida Yoznur Ysaline Yseult Yukhym Yukhyma Yukhymiia Yulia Yulian Yuliana Yulianna
-Yuliia Yuna Yuni Yunita Yunus Yurii Yûsiv Yustyna Yven Yves Yvette Yüce Yücel Yüksel Yümni Üzeyir
-Yaa Zabava Zabedeo Zabelė Zabina Zabīne Zabir Záboj Zaccaria Zaccheo Zachar Zachariah Zachariáš
-Zachariasz Zacharie Zacharijus Zachary Zaché Zachery Zack Zackary Zackery Zaenab Zafar Zafer Zafir
-Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga Zaigonis Zain Zaira Zakarijus Zakary Žakelina Žakelína
-Zakhar Zakharii Zakir Žaklina Žaklīna Žaklīne Žaks Zālamans Zalamons Zalán Zalindra Zallija Zama
-Zamfir Zamfira Zamir Zamira Zāmuels Zana Žana Žanas Zanda Zandars Zanders Zandis Zandra Zane Zanė
-Žaneta Żaneta Žanete Zanga Žanija Žanis Zanita Zanna Žanna Žanneta Žanno Žano Zanobi Žans Zanza Žara
-Zaraza Zarije Zarina Žarko Zaur Zavida Záviš Zayd Zayn Zayniddin Zbignevas Zbigņevs Zbislav
-Zboryslav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek Zbyška Zbyslav Zbyslava Ždan Ždana Zdena Zdeněk
-Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava Zdík Zdirad Zdislav Zdislava Zdislavas Zdravko
-Zechariah Zeenat Zef Zefiro Zehra Žeimantas Žeimantė Zejnep Zekai Zekeriyyâ Zekiye Zelaya Zelda
-Zelga Želibor Zeliha Želimír Želimíra Zelinda Želislav Želislava Željka Željko Zelma Zelmars Želmír
-Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus Zemīra Zemlita Zemvaldis Zemvalds Žemyna Zemyslav Zena
-Zenaida Zenaide Zenė Žene Zenebio Ženija Ženijs Zenita Zenius Zeno Zénó Zenobia Zenobie Zenobija
-Zenobio Zenon Zenona Zenonas Zenone Zenons Zenovia Zenovii Zenta Zente Zéphirin Zēra Žerārs Zerdeşt
-Žermena Žermēna Zerrin Zerya Zete Zétény Zetico Zetiņa Zetta Zev Zeyd Zeyneb Zeynel Zeynep Zezostris
-Zhanna Zhozefina Žibartas Žibuoklė Žibutė Zidija Zidonija Zidra Žiedė Ziedīte Ziednese Ziedone
-Ziedonija Ziedonis Ziedons Ziedvalda Ziga Zigda Zigeta Zigfrida Zigfrīda Zigfridas Zigfrids Zigfrīds
-Zigija Zigis Zigismunds Zigita Zigizmunds Zigma Zigmans Zigmantas Zigmantė Zigmants Zigmāra Zigmāris
-Zigmars Zigmārs Zigmas Zigmonds Zigmonts Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne Zigo Zigonis
-Zigra Zigrida Zigrīda Zigrids Zigrīds Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund Zilan Zîlan
-Zīle Zilga Zilgars Zilgma Zilgme Zīlīte Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina Zinaida
-Zinaīda Zinaidis Zinaids Zinda Zindra Zinīda Zinija Zinovija Zinovijs Zinovijus Zinta Zintars
-Zintauts Zintis Zintra Zinturs Zion Zira Zita Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa Živan
-Živana Ziver Živilė Ziya Ziyâd Ziyo Zizi Zlat Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra
-Zlatomyr Zlatuše Zoe Zoé Zoë Zoéva Zoey Zofia Žofia Žofie Zofija Zohid Zohir Zoia Zoie Zoila Zoilo
-Zoja Zokir Zola Zolija Zoltan Zoltán Zora Zorana Zoremyr Zoreslav Zoreslava Zorian Zoriana Zorka
-Zoroslav Zoroslava Zoryna Žoržeta Žoržs Zosė Zosim Zosima Zosimo Zosja Zoyir Žozefina Žozefs
-Zrinislav Zrinko Zselyke Zsófia Zsolt Zsombor Žuanete Zubayr Žubīte Zula Zulaikha Zulfa Zulfikar
-Zuxra Zuzana Zuze Žvaigždžius Zvaigznīte Zvenyhor Zvenymyr Zvenyslav Zvenyslava Zvezdana Zvonimir
-Zvonimír Zvonimíra Zvonko Žybartas Zübeyde Zübeyr Žydrė Žydrius Žydronė Žydrūnas Žydrūnė Žygaudas
-Zygfridas Žygimantas Žygimantė Žyginta Žygintas Žygis Zygmuntas Zühal Zülal Zylė Züleyha Zülfikâr
-Žymantas Žymantė Zümrüt Zynovii Zaad Änne Ömer Önder Öykü Özcan Özden Özer Özge Özgür Özhan Özkan
-Özlem Özlen Öznur Aabha Aadi Aadidev Aadil Aadinath Aadish Aaditya Aadrika Aagam Aagney Aagneya
-Aaliyah Aalok Aaltje Aamod Aanand Aanandaswarup Aanandinii Aanjaneya Aaratrika Aarif Aarti Aarushi
-Aarya Aaryan Aasha Aashritha Aastha Aatif Aatmaj Aatmaja Aatreya Aayushi Aayushman Aayushmaan
+Voitiks Voito Vojen Vojin Vojislava Vojmil Vojmír Vojmíra Vojslav Vojslava Vojtech Vojtěch Vojtěška
+Vok Volckmar Voldemaras Voldemars Voldemārs Voldis Voldmārs Volfango Volfgang Volfgangs Volfreds
+Volfrīds Volfs Volkan Volker Volkmar Volmārs Volodyslav Vọng Voršila Vosil Vratislav Vratislava
+Vratko Vrinda Vrund Všeboj Všebor Všerad Vseslav Všeslav Vseslava Vsevlad Vsevolod Vsevolodas
+Vsevolods Vudis Vudro Vujadin Vujica Vuk Vukan Vukašin Vukica Vukota Vulcanus Vulle Vullegeassebáiki
+Vullejávri Vullejeaggi Vullevárri Vulležiidgirku Vulmaro Vulmārs Vulpiano Vuollá Vương Vượng Vuslat
+Vyas Vyda Vydas Vydimantas Vydmantas Vydmantė Vygandas Vygantas Vygantė Vygaudas Vygintas Vygintė
+Vygirdas Vykantas Vykintas Vykintė Vylė Vylius Vyta Vytaras Vytas Vytautas Vytautė Vytė Vytenė
+Vytenis Vytis Vyturys Väkkäraš Wacław Wafiq Wahyu Wai Waino Waitz Wakiman Walborg Walburga Walenty
+Walentyn Walentyna Waleran Waleria Walerian Walery Walgierz Wallace Walton Waltraud Waltraut Waluyo
+Waly Wandrille Wanesa Wangari Wani Waqila Wardaya Wardi Warji Warsa Warsita Wasis Watson Wava Wawan
+Wawrzyniec Waylon Webster Wegener Welat Weldon Wencke Wende Wendelin Wendell Wenke Wenzel Weronica
+Wes Wesley Westley Weston Whitney Wiara Wibeche Wibke Widya Wiebke Wieland Wiesenthal Wiktoria
+Wilber Wilbert Wilbur Wilburn Wiley Wilford Wilfredo Wilfrid Wilfried Wilfryd Wilh Wilhelmine
+Wilhjelm Willa Willard Willem Willhelm Willi Willibald Willie Wilmer Wilson Wilton Wiltrud Wimme
+Wincenty Winda Winfield Winfried Winifred Winnifred Winona Winston Wira Wirda Wirginia Wisnu Witalis
+Witold Wladimir Wladyslaw Władysław Włodzimierz Woodrow Wout Wouter Wulan Wulandari Wulf Wyatt
+Wyclif Wyman Xalima Xanana Xander Xatûn Xaver Xaverie Xaverius Xavi Xavier Xavière Xebat Xem Xénia
+Xenofon Xénophon Xerxes Xezal Xiao Xuân Xuyến Xzavier Yacine Yadira Yadu Yadunandan Yağız Yağmur
+Yago Yahyo Yaiza Yakubu Yalçın Yalgın Yaman Yamini Yan Yana Yanaeatnogáddi Yance Yani Yanis Yannic
+Yannick Yannik Yannis Yaprak Yarah Yarema Yaren Yaromyl Yaromyr Yaropolk Yaroslav Yaroslava Yarovyd
+Yaryna Yaşar Yasemin Yash Yasmeen Yasmine Yassine Yassir Yavuz Yaya Yazmin Yekta Yelda Yeliz
+Yelyzaveta Yên Yến Yener Yenthe Yeray Yeremii Yesenia Yeşim Yessenia Yessi Yetkin Yevhen Yevhenii
+Yevheniia Yfke Yiğit Yinthe Yitzak Yıldırım Yıldız Yılmaz Ülfet Ülgen Ülker Ülkər Ülkü Ylvi Ylvie
+Ülviyyə Yme Ümit Ümmiye Ümran Ünal Yngvil Yngvill Ünsel Ünseli Yoann Yogendra Yogesh Yoginder
+Yolanda Yolande Yonca Yono Yoqub Yorbek Yoro Yorqin Yosef Yoshiko Yosun Yosyp Youp Youssou Youssouph
+Youssoupha Yozida Yoznur Yrjö Ysaline Yseult Yukhym Yukhyma Yukhymiia Yulia Yulian Yuliana Yulianna
+Yuliia Yuna Yuni Yunita Yunus Yurii Yûsiv Yussuf Yustyna Yven Yves Yvette Yvonna Yüce Yücel Yüksel
+Yümni Üzeyir Yaa Zabava Zabedeo Zabelė Zabina Zabīne Zabir Záboj Zaccaria Zaccheo Zachar Zachariah
+Zachariáš Zachariasz Zacharie Zacharijus Zachary Zaché Zachery Zack Zackary Zackery Zaenab Zafar
+Zafer Zafir Zâfir Zaharia Zahide Zahir Zâhit Zaida Zaiga Zaigonis Zain Zaira Zakarias Zakarijus
+Zakaris Zakary Žakelina Žakelína Zakhar Zakharias Zakharii Zakir Žaklina Žaklīna Žaklīne Žaks
+Zālamans Zalamons Zalán Zalindra Zallija Zama Zamfir Zamfira Zamir Zamira Zāmuels Zana Žana Žanas
+Zanda Zandars Zanders Zandis Zandra Zane Zanė Žaneta Żaneta Žanete Zanga Žanija Žanis Zanita Zanna
+Žanna Žanneta Žanno Žano Zanobi Žans Zanza Žara Zaraza Zarije Zarina Žarko Zaur Zavida Záviš Zayd
+Zayn Zayniddin Zbignevas Zbigņevs Zbislav Zboryslav Zbyhněv Zbyhněva Zbyněk Zbyňka Zbyšek Zbyška
+Zbyslav Zbyslava Ždan Ždana Zdena Zdeněk Zdeneks Zdenka Zdeňka Zdenko Zderad Zdeslav Zdeslava Zdík
+Zdirad Zdislav Zdislava Zdislavas Zdravko Zechariah Zeenat Zef Zefiro Zehra Žeimantas Žeimantė
+Zejnep Zekai Zekeriyyâ Zekiye Zelaya Zelda Zelga Želibor Zeliha Želimír Želimíra Zelinda Želislav
+Želislava Željka Željko Zelma Zelmars Želmír Želmíra Zelta Zeltiņa Zeltīte Zemfira Zemgus Zemīra
+Zemlita Zemvaldis Zemvalds Žemyna Zemyslav Zena Zenaida Zenaide Zenė Žene Zenebio Ženija Ženijs
+Zenita Zenius Zeno Zénó Zenobia Zenobie Zenobija Zenobio Zenon Zenona Zenonas Zenone Zenons Zenovia
+Zenovii Zenta Zente Zéphirin Zēra Žerārs Zerdeşt Žermena Žermēna Zerrin Zerya Zete Zétény Zetico
+Zetiņa Zetta Zeus Zev Zevksis Zevs Zeyd Zeyneb Zeynel Zeynep Zezostris Zhanna Zhozefina Žibartas
+Žibuoklė Žibutė Zidija Zidonija Zidra Žiedė Ziedīte Ziednese Ziedone Ziedonija Ziedonis Ziedons
+Ziedvalda Ziga Zigda Zigeta Zigfrida Zigfrīda Zigfridas Zigfrids Zigfrīds Zigija Zigis Zigismunds
+Zigita Zigizmunds Zigma Zigmans Zigmantas Zigmantė Zigmants Zigmāra Zigmāris Zigmars Zigmārs Zigmas
+Zigmonds Zigmonts Žigmund Zigmunda Zigmunds Zigmunts Zigna Zigne Zigo Zigonis Zigra Zigrida Zigrīda
+Zigrids Zigrīds Zigrita Zigurds Zigurts Zigvards Zihnî Zikmund Zilan Zîlan Zīle Zilga Zilgars Zilgma
+Zilgme Zīlīte Zilola Zilva Zilvija Žilvinas Žilvinė Zîn Zina Zinaida Zinaīda Zinaidis Zinaids Zinda
+Zindra Zinīda Zinija Zinovija Zinovijs Zinovijus Zinta Zintars Zintauts Zintis Zintra Zinturs Zion
+Zira Zita Žitomír Žitomíra Žitoslav Žitoslava Ziva Živa Živan Živana Ziver Živilė Ziya Ziyâd Ziyo
+Zizi Zlat Zlata Zlatica Zlatka Zlatko Zlatomír Zlatomíra Zlatomyr Zlatuše Zoe Zoé Zoë Zoéva Zoey
+Zofia Žofia Žofie Zofija Zohid Zohir Zoia Zoie Zoila Zoilo Zoja Zokir Zola Zolija Zoltan Zoltán
+Zolzaya Zora Zorana Zoremyr Zoreslav Zoreslava Zorian Zoriana Zorka Zoroslav Zoroslava Zoryna
+Žoržeta Žoržs Zosė Zosim Zosima Zosimo Zosja Zotora Zoya Zoyir Žozefina Žozefs Zrinislav Zrinko
+Zselyke Zsófia Zsolt Zsombor Žuanete Zubayr Žubīte Zula Zulaikha Zulfa Zulfikar Zuxra Zuzana Zuze
+Žvaigždžius Zvaigznīte Zvenyhor Zvenymyr Zvenyslav Zvenyslava Zvezdana Zvonimir Zvonimír Zvonimíra
+Zvonko Žybartas Zübeyde Zübeyr Žydrė Žydrius Žydronė Žydrūnas Žydrūnė Žygaudas Zygfridas Žygimantas
+Žygimantė Žyginta Žygintas Žygis Zygmuntas Zühal Zülal Zylė Züleyha Zülfikâr Žymantas Žymantė Zümrüt
+Zynovii Zaad Änne Ömer Önder Öykü Özcan Özden Özer Özge Özgür Özhan Özkan Özlem Özlen Öznur Aabha
+Aadi Aadidev Aadil Aadinath Aadish Aaditya Aadrika Aagam Aagney Aagneya Aaliyah Aalok Aaltje Aamod
+Aanand Aanandaswarup Aanandinii Aanjaneya Aanna Aanon Aapo Aaratrika Aare Aarif Aarne Aarni Aarre
+Aarti Aarushi Aarya Aaryan Aasha Aashritha Aastha Aatif Aatmaj Aatmaja Aatreya Aayushi Aayushman
+Aayushmaan
 `;
