@@ -286,6 +286,14 @@ describe("personnavn", () => {
     ["Vi snakket med fru Hansen i går.", ["Hansen"]],
     ["Hun har jobbet på Dr. Holms hotell på Geilo.", []],
     ["Tiltalte erkjente forholdet i post I. Han ble orientert.", []],
+    // A middle name cut to its first letters; a title or unit so cut is none.
+    ["Innbyttere: 7 Jonas Aa. Holm (for Contreras, 71.)", ["Jonas Aa", "Jonas Aa. Holm"]],
+    ["Skolen avklarer med rektor Nils Kr. Andersen.", ["Nils Kr", "Nils Kr. Andersen"]],
+    ["Møtet ledes av Kari Dr. Hansen.", ["Hansen"]],
+    // A genitive before a kin word: a name's, not a common word's.
+    ["– Brudens far, Tor Egil Sæle", ["Tor Egil Sæle"]],
+    ["Naboens mor ringte i går.", []],
+    ["Olas far ringte i går.", ["Olas"]],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -448,6 +448,11 @@ const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
 const INITIALER = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
 const INITIALER_VERSAL = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
 const FORNAVN_OG_INITIAL = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
+// A middle name cut to its first letters (Jonas Aa. Holm, Nils Kr. Andersen, Hans Chr. Berg), as Norwegian names are often written.
+const FORKORTET_MELLOMNAVN = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0](\\p{Lu}\\p{Ll}{1,3})\\.[ \\u00a0](${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const HAR_FORKORTELSE = /\p{Lu}\p{Ll}{1,3}\.[ \u00a0]\p{Lu}/u;
+// Short forms that are titles or units, not a middle name (Ola Dr. …, Kari Nr. 4).
+const IKKE_MELLOMNAVN = new Set("dr st nr kl ca jr sr mr ms mrs prof tlf fax att ref vedr pkt jf ev evt ca ph".split(" "));
 const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\u00a0]$", "u");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
@@ -539,6 +544,11 @@ const regel67: Regel = (k) => {
     for (const m of treff(FORNAVN_OG_INITIAL, t)) {
       const e = m.index + m[0].length;
       if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
+    }
+  }
+  if (HAR_FORKORTELSE.test(t)) {
+    for (const m of treff(FORKORTET_MELLOMNAVN, t)) {
+      if (erKjentFornavn(m[1]) && !IKKE_MELLOMNAVN.has(liten(m[2])) && erEtternavn(m[3]) && !erVanligOrd(m[3])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.85);
     }
   }
   // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
@@ -860,7 +870,10 @@ const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
     const w = m[1];
-    if (erFornavn(w) || kortNavnelikt(w)) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
+    // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
+    const stamme = w.replace(/s$/u, "");
+    const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
+    if (erFornavn(w) || navnlikt) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
   }
 };
 const regel70: Regel = (k) => {
