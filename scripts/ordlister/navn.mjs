@@ -242,12 +242,15 @@ export function byggNavnelister(apertium, ordbokformer, grunnformer) {
     !engelsk.has(n.toLowerCase()) && !apertium.top.has(n) && !apertium.org.has(n) && !steder.has(n.toLocaleLowerCase("nb-NO")) &&
     !NAVNEORD_SOM_ORD.includes(n) && !MERKENAVN.includes(n);
   const deler = (navn) => navn.flatMap((n) => n.split(" "));
-  // Apertium's given names that no other source confirms (Torill) count here too, on the same terms.
-  const fornavnUtland = sortert(deler([
+  // Apertium's given names of one word that no other source confirms (Torill) count here too, on the same terms;
+  // its entries of more words are famous people (Knut Hamsun), whose parts are no given names.
+  const fornavnUtland = sortert([
     ...apertium.ant,
-    ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn),
-    ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn), ...kilde.ukrainskeFornavn(),
-  ]).filter(fremmedNavn));
+    ...deler([
+      ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn),
+      ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn), ...kilde.ukrainskeFornavn(),
+    ]),
+  ].filter(fremmedNavn));
   const etternavnUtland = sortert(deler([
     ...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn),
     ...INNVANDRING.flatMap(kilde.fakerEtternavn), ...INNVANDRING_PHP.flatMap(kilde.phpEtternavn), ...kilde.ukrainskeEtternavn(),

@@ -109,7 +109,7 @@ describe("first names and surnames", () => {
     ["kari", true], ["KARI", true], ["Bjorn", true], ["Bjoern", true], ["Jūratė", true],
     ["Anne-Berit", true], ["Kari-Ola", true], ["Kari-Per-Xyz", false], ["Ada", false], ["Storm", true],
     ["Asbjorn", true], ["Kari-", false], ["Xyzzy", false], ["Mykola", true], ["Olena", true],
-    ["Torill", true],
+    ["Torill", true], ["Shakespeare", false],
   ])("erFornavn(%s) = %s", (ord, svar) => expect(erFornavn(ord)).toBe(svar));
 
   it.each([
