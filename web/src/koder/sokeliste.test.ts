@@ -40,6 +40,9 @@ describe("navnedeler", () => {
     ["Anne-Lise Berg", ["Anne", "Lise", "Berg", "Anne-Lise"]],
     ["Nordmanns", ["Nordmanns"]],
     ["Theo «Turbo» Kristiansen", ["Theo", "Turbo", "Kristiansen"]],
+    ["Carl-Fredrik von Hirsch", ["Carl", "Fredrik", "Carl-Fredrik", "Hirsch", "von Hirsch"]],
+    ["Jan van der Berg", ["Jan", "Berg", "van der Berg"]],
+    ["Kari de Vries Storm", ["Kari", "Vries", "Storm", "de Vries"]],
   ])("%s", (navn, deler) => {
     expect(new Set(navnedeler(funn("person", navn)))).toEqual(new Set(deler));
   });

@@ -154,6 +154,8 @@ function utenEiendom(skrevet: string): string {
 }
 
 const SITATTEGN = /^[«"“]+|[»"”]+$/gu;
+// The small particles of European surnames, which go with the surname when it is written alone (advokat von Hirsch).
+const SMÅ_PARTIKLER = /^(?:van|von|de|der|den|da|di|du|del|della|dos|das|la|le|ter|ten|zu)$/u;
 
 export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" | "fileId">): string[] {
   const ut = new Set<string>();
@@ -175,6 +177,12 @@ export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" |
         )
           ut.add(w);
       }
+    }
+    for (let i = 1; i < ord.length - 1; i++) {
+      if (!SMÅ_PARTIKLER.test(ord[i]) || SMÅ_PARTIKLER.test(ord[i - 1])) continue;
+      let j = i;
+      while (j < ord.length - 1 && SMÅ_PARTIKLER.test(ord[j])) j++;
+      if (STOR_SMÅ.test(ord[j])) ut.add(ord.slice(i, j + 1).join(" "));
     }
     for (const w of ord) {
       const d = w.split("-");
