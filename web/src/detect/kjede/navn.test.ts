@@ -94,6 +94,10 @@ describe("personJustering", () => {
     ["Per Olav Isaksen (Frp) spurte om saken.", ["Olav Isaksen"], ["person:Per Olav Isaksen"]],
     ["Liv Hansen kom.", ["Hansen"], ["person:Hansen"]],
     ["Håp Kristin Sæbø", ["Kristin Sæbø"], ["person:Kristin Sæbø"]],
+    // At a list item's start also before a given name that is a word too; a heading's word is none.
+    ["Nr.  Navn\n5  Tone Hilde Sæther  1958", ["Hilde Sæther"], ["person:Tone Hilde Sæther"]],
+    ["- Tone Hilde Sæther", ["Hilde Sæther"], ["person:Tone Hilde Sæther"]],
+    ["Rapport\nTone Hilde Sæther", ["Hilde Sæther"], ["person:Hilde Sæther"]],
     // An imperative opening the sentence is no given name.
     ["Ring Åsmund Vetlesen etter møtet.", ["Åsmund Vetlesen"], ["person:Åsmund Vetlesen"]],
     // A second-tier given name before a name of two words.

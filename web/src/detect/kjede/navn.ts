@@ -23,6 +23,7 @@ const IKKE_FORAN = new Set(["da", "så", "når", "men", "mens", "om", "selv", "o
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
+const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
 function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean, foranFornavn: boolean): boolean {
   const l = liten(ord);
@@ -66,7 +67,9 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
         const s = g.start - m[0].length;
         const flerord = /\s/.test(g.text);
         const forste = g.text.split(/\s/)[0];
-        const foranFornavn = flerord && erFornavn(forste) && !iOrdboken(forste) && !erOrdliktFornavn(forste);
+        // At a list item's start (5  Tone Hilde Sæther) the word is no sentence's first word either.
+        const foranFornavn = flerord && erFornavn(forste) &&
+          ((!iOrdboken(forste) && !erOrdliktFornavn(forste)) || LISTEPUNKT_FORAN.test(tekst.slice(Math.max(0, s - 12), s)));
         if (kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) && !opptatt(s, s + m[1].length)) {
           const ny = tekst.slice(s, g.end);
           g = { ...g, text: ny, start: s, entityKey: entityKeyFor("person", ny) };
