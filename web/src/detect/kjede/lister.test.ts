@@ -60,6 +60,11 @@ describe("listenavn", () => {
     ["mandag;Marites Dela;Sanjeevan Ratnam\ntirsdag;Joy Reyes;Hiba Mahmoud\nonsdag;Anne Vik;Olena Shevchenko",
       ["Marites Dela", "Joy Reyes", "Anne Vik", "Hiba Mahmoud", "Olena Shevchenko"], ["person:Sanjeevan Ratnam"]],
     ["| Kari Hansen | Oslo Kommune | Per Olsen |\n| Lise Berg | Statens Vegvesen | Ola Dahl |", ["Kari Hansen", "Per Olsen", "Lise Berg", "Ola Dahl"], []],
+    // Columns set out with blanks or a spaced dash; the place column stays no person.
+    ["1  Kari Hansen  1974  Konnerud\n2  Per Olsen  1988  Fjell\n3  Liridona Krasniqi  1999  Gulskogen",
+      ["Kari Hansen", "Per Olsen"], ["person:Liridona Krasniqi"]],
+    ["Elev – foresatte\nOliver Strand – Kristin Strand\nNora Lie – Hege Lie\nSiosaia Taufa – Ana Taufa",
+      ["Oliver Strand", "Kristin Strand", "Nora Lie", "Hege Lie", "Ana Taufa"], ["person:Siosaia Taufa"]],
     ["Vi inviterte Kari, Per og Lise til møtet.", [], ["person:Kari", "person:Per", "person:Lise"]],
     ["Vi kjøpte Epler, Pærer og Bananer.", [], []],
     ["Takk for i dag.\n- Kari", [], ["person:Kari"]],

@@ -343,25 +343,48 @@ const leddAvNavn = (navn: string) => {
 const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
 
 const SKILLE = /[|;\t]/u;
+// Lists set out in plain text part their cells by a run of blanks (15  Liridona Krasniqi  1999) or a spaced dash (Elev – foresatte).
+const BLANKE = / {2,}/gu, STREK = / [–-] /gu;
+
+/** The separator a line's cells stand between, and how many cells make a row of it. */
+function skilleI(tekst: string): { skille: RegExp; minst: number } | undefined {
+  const tegn = SKILLE.exec(tekst)?.[0];
+  if (tegn) return { skille: new RegExp(tegn === "|" ? "\\|" : tegn, "gu"), minst: 3 };
+  if (tekst.includes("  ") && /\S {2,}\S/u.test(tekst)) return { skille: BLANKE, minst: 3 };
+  if (/\S [–-] \S/u.test(tekst)) return { skille: STREK, minst: 2 };
+  return undefined;
+}
+
+/** The trimmed cells of a line between its separators. */
+function cellerI(l: Linje, skille: RegExp): { s: number; e: number }[] {
+  const ut: { s: number; e: number }[] = [];
+  let fra = 0;
+  const legg = (til: number) => {
+    const c = l.tekst.slice(fra, til);
+    ut.push({ s: l.start + fra + c.length - c.trimStart().length, e: l.start + fra + c.trimEnd().length });
+  };
+  for (const m of l.tekst.matchAll(skille)) {
+    legg(m.index);
+    fra = m.index + m[0].length;
+  }
+  legg(l.tekst.length);
+  return ut;
+}
+
 /**
- * The cells of runs of delimited lines (Markdown tables, semicolon lists, tab columns): calls back with
- * each trimmed cell no person covers that has two person cells in its row or in its column.
+ * The cells of runs of delimited lines (Markdown tables, semicolon lists, tab columns, lists set out with blanks or dashes):
+ * calls back with each trimmed cell no person covers that has two person cells in its row or in its column.
  */
 function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s: number, e: number) => void): void {
   for (let i = 0; i < alle.length; ) {
-    const tegn = SKILLE.exec(alle[i].tekst)?.[0];
-    if (!tegn) { i++; continue; }
+    const art = skilleI(alle[i].tekst);
+    if (!art) { i++; continue; }
     let j = i;
     const rader: { s: number; e: number; person: boolean }[][] = [];
-    while (j < alle.length && alle[j].tekst.split(tegn).length >= 3) {
-      const l = alle[j];
-      let pos = l.start;
-      rader.push(l.tekst.split(tegn).map((c) => {
-        const s = pos + c.length - c.trimStart().length, e = pos + c.trimEnd().length;
-        pos += c.length + 1;
-        return { s, e, person: e > s && dekket(s, e) };
-      }));
-      j++;
+    for (; j < alle.length; j++) {
+      const rad = cellerI(alle[j], art.skille);
+      if (rad.length < art.minst) break;
+      rader.push(rad.map(({ s, e }) => ({ s, e, person: e > s && dekket(s, e) })));
     }
     // Person cells per column, counted once: a long sheet stays linear.
     const iKolonne: number[] = [];
