@@ -294,6 +294,10 @@ describe("personnavn", () => {
     ["– Brudens far, Tor Egil Sæle", ["Tor Egil Sæle"]],
     ["Naboens mor ringte i går.", []],
     ["Olas far ringte i går.", ["Olas"]],
+    // A name after a kin word with its possessive, maybe between commas; a kin word is no name.
+    ["Det var kaldt. Min mann, Javid, fikk jobb der.", ["Javid"]],
+    ["Han kom i bryllupet til broren min, Farid, i fjor.", ["Farid"]],
+    ["Mor, Far og barn kom sammen.", []],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -856,7 +856,9 @@ const FOR_SLEKT = reForan(
   "gud",
 );
 const SLEKT_FOR = reForan(
-  `(?<![\\p{L}\\p{N}])(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?)[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?![\\p{L}\\p{N}])`,
+  `(?<![\\p{L}\\p{N}])(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?|[Mm]in[ \\u00a0]+(?:mann|kone|kjæreste))` +
+    // A possessive may follow the kin word, and the name may stand between commas (Min mann, Javid, fikk jobb; broren min, Farid, kom).
+    `(?:[ \\u00a0]+(?:min|mi|hans|hennes|vår))?(?:[ \\u00a0]+|,[ \\u00a0]+(?=\\p{Lu}\\p{Ll}+(?:[ \\u00a0]+\\p{Lu}\\p{Ll}+){0,2},))(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?![\\p{L}\\p{N}])`,
   "gud",
 );
 const BARN = reForan(
@@ -864,8 +866,8 @@ const BARN = reForan(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
-// Every family word ends in a small letter, and a blank and the name's capital follow.
-const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
+// Every family word ends in a small letter, and a blank (maybe after a comma) and the name's capital follow.
+const SMAA_BLANK_STOR = /\p{Ll},?[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
