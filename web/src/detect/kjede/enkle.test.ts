@@ -78,6 +78,9 @@ describe("fjernTvilsomme", () => {
     ["Jeg har nettopp lest «Kristin Lavransdatter» av Sigrid Undset.", ["Sigrid Undset"]],
     ["Vi så filmen «Hedda Gabler» i går.", []],
     ["Hun sa «Kari Hansen» høyt.", ["Kari Hansen"]],
+    // A title after another in the list of works; names quoted one after another outside one are persons.
+    ["Jeg har lest «Kristin Lavransdatter» av Sigrid Undset og «Pippi Langstrømpe» på nytt.", ["Sigrid Undset"]],
+    ["Hun sa «Kari Hansen» og «Per Olsen» høyt.", ["Kari Hansen", "Per Olsen"]],
     ["Vi leste brevet fra Kari Hansen.", ["Kari Hansen"]],
   ])("verk og navn %s", (t, ventet) => expect(funn(t, "person")).toEqual(ventet));
 });
