@@ -298,6 +298,9 @@ describe("personnavn", () => {
     ["Det var kaldt. Min mann, Javid, fikk jobb der.", ["Javid"]],
     ["Han kom i bryllupet til broren min, Farid, i fjor.", ["Farid"]],
     ["Mor, Far og barn kom sammen.", []],
+    // Before a listed surname a word no list holds may be the given name; a compound of two words is a firm's (a shop on Grefsen).
+    ["Kampens spiller, sponset av Sportsnett Grefsen.", []],
+    ["Kampens spiller, sponset av Sigveig Grefsen.", ["Sigveig Grefsen"]],
   ])("som de skrives %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   it.each([

@@ -192,7 +192,9 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
-    const mulig = muligUkjentFornavn(G) && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) &&
+    // A compound of two words is no given name a list lacks (Sportsnett Grefsen).
+    const ukjentOrd = !erVanligOrd(G) && !erSammensatt(G);
+    const mulig = muligUkjentFornavn(G) && ukjentOrd && (igjen === 1 || tok.slice(f + 1).every((x) => erFornavn(x.ord))) &&
       (erEtternavn(tok[tok.length - 1].ord) || (igjen === 1 && vestligOstasiatisk(tok, f)));
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
@@ -230,7 +232,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
         // An East Asian surname no dictionary holds after a given name no list holds, in Western order (Wei Zhang).
         (F === f + 1 && vestligOstasiatisk(tok, f)) ||
-        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (!erVanligOrd(G) && !erSted(G))));
+        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (ukjentOrd && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
       // A department or role word is no surname, even after a known given name (Kari Økonomi);
       // a direction word the last of the sequence is (Anita Vestre ringte, beside Vestre Aker).
@@ -309,6 +311,7 @@ function sammensatt(l: string): boolean {
   }
   return false;
 }
+const erSammensatt = husket((w) => sammensatt(liten(w)));
 /** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
