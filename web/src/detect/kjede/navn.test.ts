@@ -39,6 +39,9 @@ describe("enkleFornavn", () => {
     // Clubs that are given names, in a ranking of teams and in the club field of a result row; a ranking of persons stands.
     ["Resultater: 1. Heming 2. Lyn 3. Frigg.", [], []],
     ["Vinnere: 1. Kari 2. Ingrid 3. Sigrun", [], ["person:Kari", "person:Ingrid", "person:Sigrun"]],
+    // A ranked team named alone elsewhere in the text; a ranking of persons leaves them persons there too.
+    ["Resultater: 1. Heming 2. Lyn 3. Frigg.\nStafett: Heming slo Lyn.", [], []],
+    ["Vinnere: 1. Kari 2. Ingrid 3. Sigrun\nI stafetten slo Kari alle.", [], ["person:Kari", "person:Ingrid", "person:Sigrun", "person:Kari"]],
     ["3. Hedda Thorbjørnsen, Heming, 30.15\n4. Amalie Røste, Frigg, 30.40", ["Hedda Thorbjørnsen", "Amalie Røste"], []],
     ["Vi traff Hedda Thorbjørnsen, Kari, og Per i går.", ["Hedda Thorbjørnsen"], ["person:Kari", "person:Per"]],
     // A word-like or weak given name just after a role noun is the person; without the role it is the word.

@@ -156,11 +156,18 @@ const STOR_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
 // A ranked line of one-word entries (1. Heming 2. Lyn 3. Frigg) ranks teams when one entry is no given name.
 const RANG_FORAN = /(?:^|[\s:])\d{1,2}[.)][ \t]+$/u;
 const RANGERT = /(?<![\p{L}\p{N}])\d{1,2}[.)][ \t]+(\p{Lu}\p{Ll}+)(?=[ \t]+\d{1,2}[.)][ \t]|[ \t]*[.,;]?[ \t]*$|[.,;][ \t])/gmu;
+/** The entries of a line that ranks teams, or none. */
+function lagILinje(linje: string): string[] {
+  const lag = [...linje.matchAll(RANGERT)].map((m) => m[1]);
+  return lag.length >= 2 && lag.some((o) => !erFornavn(o) && !erSvaktFornavn(o)) ? lag : [];
+}
 function iLagrangering(tekst: string, s: number): boolean {
   const fra = tekst.lastIndexOf("\n", s) + 1, til = tekst.indexOf("\n", s);
-  const lag = [...tekst.slice(fra, til < 0 ? tekst.length : til).matchAll(RANGERT)].map((m) => m[1]);
-  return lag.length >= 2 && lag.some((o) => !erFornavn(o) && !erSvaktFornavn(o));
+  return lagILinje(tekst.slice(fra, til < 0 ? tekst.length : til)).length > 0;
 }
+// A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
+const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
+const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
@@ -184,6 +191,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
   const flerord = ordIFlerordsPersoner(funn);
+  let lag: Set<string> | undefined;
   for (const m of treff(KANDIDAT, tekst)) {
     let ord = m[1];
     const initial = m[2];
@@ -213,6 +221,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const stor = STOR_FORAN.exec(foran);
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
     if (stor && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
+    if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }
