@@ -58,7 +58,7 @@ const UTLANDSK_PHP = ["lt_LT", "lv_LV", "pl_PL", "tr_TR", "es_ES", "en_PH", "de_
 // Latin-script given names and surnames of the countries Norway's
 // immigrants come from, beyond the locales above.
 const INNVANDRING = ["vi", "en_IN", "en_NG", "en_GH", "fr_SN", "ku_kmr_latin", "uz_UZ_latin", "az", "id_ID"];
-const INNVANDRING_PHP = ["vi_VN", "id_ID", "en_IN", "en_NG", "ms_MY", "en_UG", "lt_LT", "pl_PL", "tr_TR", "en_PH", "es_ES"];
+const INNVANDRING_PHP = ["vi_VN", "id_ID", "en_IN", "en_NG", "ms_MY", "en_UG", "lt_LT", "pl_PL", "tr_TR", "en_PH", "es_ES", "en_GB"];
 // Surnames that are first of all brands or firms in Norwegian texts.
 const MERKENAVN = ("Ferrari Lamborghini Porsche Siemens Philips Bosch Braun Miele Nestle Heineken Peugeot Renault Citroen " +
   "Michelin Bacardi Martini Dior Armani Gucci Prada Versace Chanel Cartier Hermes Bugatti Maserati Lancia Fiat Opel Ford " +

@@ -601,7 +601,7 @@ export const vietnamesiskeForledd = // 11 navn
 Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan
 `;
 
-export const etternavnUtland = // 12802 navn
+export const etternavnUtland = // 12822 navn
   `
 Abacı Abad Abadžić Abadžija Abalıoğlu Abay Abayisenga Abazović Abbate Abbondanza Abbosov Abbosova
 Abbrescia Abdulahadyev Abdulahadyeva Abdulazimov Abdulazimova Abdulazizov Abdulazizova Abdulboriyev
@@ -631,463 +631,464 @@ Alanis Alaniz Alaníz Alanović Alarcón Alargić Alavanja Alavantić Albanese A
 Albrechtová Alcala Alcalá Alcántar Alcaraz Alcaráz Aldea Aleksandrowicz Aleksić Alemán Alessi Alev
 Alexa Alexandrescu Alexandru Alexe Alfano Alfaro Alfermann Alfieri Alfonso Alicea Aličić Alidi
 Aligbe Alih Alija Alikavazović Alisherov Alisherova Alivernini Aliyev Aliyeva Alizadeh Alıcı
-Aljančić Alkaya Alkhamis Alković Alksne Alksnis Allegretti Allgeyer Almanza Almaráz Almašac Almeida
-Alnıaçık Aloi Alonso Alonzo Alparac Alpman Alpuğan Altamirano Altenwerth Altieri Altınay Altınbaş
-Altınel Altınışık Altınok Altıntaş Altıok Altmann Altun Altuntaş Aluga Alunāns Alvarado Alves
-Alyanak Amabile Amado Amador Amadori Amaechi Amann Amanta Amaral Amato Amaya Ambrosini Ambrosino
-Ambrosio Ambrož Ambrožová Amendola Amerio Amici Amico Aminat Ammoscato Amoa Amoako Amoasi Amorim
-Amoruso Ampadu Ampofo Amponsah Ampumuza Anand Ananda Anandya Anasov Anasova Ancāns Anděl Anđelić
-Anđelković Andělová Andersone Andersons Andesilić Andić Anding Andini Andonov Andonović Andorful
-Andrade Andrei Andrejević Andrejić Andrejin Andreković Andreoli Andreu Andriani Andrisani Andriška
-Andrle Andrlová Andrukhovych Andrzejczak Andrzejewska Andrzejewski Andžāns Anelli Angeletti Angelini
-Angelis Angeloni Angelucci Anggraini Anggreny Anggriawan Anghel Anguiano Angulo Anjani Anjos
-Ankipāns Ankunda Ankunding Annunziata Anokye Anselmi Anselmo Antal Antalová Antenucci Antezza Antón
-Antonacci Antonelli Antonenko Antoni Antonić Antonini Antonović Antonucci Antoš Antošová Antović
-Antunes Antunović Antušević Antwi Anučin Anušić Anvaryev Anvaryeva Anzalone Aparicio Aparjode Apega
-Apicella Apine Apinis Apio Apitz Aploks Apodaca Aponte Apostol Appiah Aprile Apsītis Aqila Arāja
-Arājs Aramini Araña Aranda Arap Araújo Arcangeli Arce Archuleta Ardana Ardelean Ardeleanu Ardianto
-Ardiyanti Arellano Aremu Arendt Arens Arevalo Ārgalis Argenio Argento Argiolas Arguello Argüello
-Arhanić Arifin Arıcan Arığ Arık Arıkan Arlović Arman Armas Armendáriz Armenta Armijo Arnaud Arndt
-Arora Arpaši Arreola Arriaga Arribas Arsenić Arsić Arslanoğlu Arslonov Arslonova Arteaga Artioli
-Arvidsson Arya Aryani Aryanti Aryee Ašađanin Asadov Asadova Asadullohyev Asadullohyeva Asamoa
-Asamoah Asan Ašanin Asante Asare Asaro Asars Asasira Ašćerić Aschenbroich Ascione Aşçı Asensio
-Asenso Asiama Asiedu Asiimwe Asil Asilbekov Asilbekova Ašimi Aşık Aşıkoğlu Aşkın Aškraba Aškrabić
-Aslanoğlu Ašonja Aspere Aspers Assmus Assunção Astafei Astolfi Astra Astuti Aswandi Atakan Atakol
-Atalık Atan Atanda Atasever Atay Atencio Ateş Atik Atıcı Atılgan Atlı Atuhe Atuhire Atukunda
-Atukwase Atwal Atwine Atzeni Atzori Aubry Aufderhar Augškalns Augstkalns Augustyn Augustyniak Auniņš
-Auns Aurishaba Auškāps Auziņa Auziņš Avallone Ávalos Avazyev Avazyeva Avcı Avcıoğlu Avola Avotiņš
-Avots Avram Awori Awuah Axelsson Axmann Ayala Ayaydın Ayaz Aybar Aycan Aydan Aydemir Aydoğdu Aygün
-Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Aytaç Aytek Aytekin Ayverdi Azad Azamatov Azamatova
-Azara Aždajić Azevedo Ažić Azinić Azizah Azizov Azizova Azzahra Babac Babacan Babalı Babalj Babalola
-Babaoğlu Babarogić Babatunde Babatz Babić Babin Babini Babirye Babka Babková Babou Babović Babu
-Babukh Baburić Baca Bača Bacalo Bacci Bạch Bachei Baciu Bačová Badal Badami Badane Badea Bademci
-Badiane Badillo Badji Badjuk Badru Badu Báez Baeza Baganz Bagaskara Baggio Bagiński Bağış Baguma
-Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova Bahri Bahriddinov Bahriddinova
-Bahringer Bahromov Bahromova Bahun Baier Baiocco Bajaj Bajāre Bajārs Bajčetić Bajčić Bajer Bajerová
-Bajšanski Bakabulindi Bakal Bakan Bakaran Bakarec Bakhoum Bakhtiyorov Bakhtiyorova Bakırcı
-Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha Balajić Balakrishnan
-Balakun Balan Balašević Balašković Balasubramanian Balat Balay Balaž Baláž Balažević Balážová Balázs
-Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci Baldassarre Baldé
-Balderas Baldi Baldini Baldo Balducci Baldzēns Balešević Balestra Baleta Baletić Balević Bāliņa
-Balinčić Bāliņš Balint Bálint Balistreri Baljak Balkow Ballarin Ballesteros Ballı Balnuweit Balode
-Balodis Balog Balogh Balogová Balogun Baloun Balounová Balsamo Baltacı Baltgailis Baltin Baltiņš
-Balytska Balytskyi Balzano Balzer Bambula Bamisebi Bamwiine Banach Banaś Banasiak Banasik Bandera
-Bandi Bandić Bandini Bandl Bandopadhyay Banerjee Bàng Banga Bành Banić Banica Banićević Banik Banjac
-Banjak Banjalić Banjari Banov Bansal Banse Banu Bañuelos Baptista Barad Barajas Barák Baráková Baral
-Baraldi Baran Baranauskas Baranjec Baranka Baranková Baranová Baranovska Baranovskyi Baranowska
-Baranowski Barański Barbagallo Bārbale Barbarosoğlu Barbarulo Barbato Barbera Barberi Barberis
-Barbero Barbieri Barbiero Barbosa Barbu Barbulescu Bārda Bardek Barela Bareš Barešová Baretta
-Bargais Baria Barigye Barile Barillà Barinić Barisić Barišić Barkāns Barlas Barone Barons Baroševčić
-Barošević Barragán Barraza Barreca Barrera Barresi Barreto Barretta Barrientos Barros Barroso
-Barrows Barsotti Bárta Barták Bartáková Bartczak Bartell Bartels Barthel Bartkowiak Bartnik
-Bartoletti Bartoli Bartolini Bartolomei Bartolucci Bartoň Bartoňová Bartoš Bartošek Bartosik
-Bartošková Bartošová Bártová Bartovič Bartovičová Bartsch Bartulin Bartůněk Bartůňková Barylla Basak
-Basara Başaran Basarić Baseda Başer Bashirian Bashuk Basile Basmacı Başoğlu Bassani Bašta Bastać
-Bastajić Baštová Basu Batista Batnožić Bato Batra Batta Battaglia Battista Battisti Battistini
-Battke Baturalp Batz Bauch Bauermeister Bauerová Baumbach Baumeister Baumgartner Bauschinger
-Bauschke Baušķenieks Bava Bawa Bawer Bayazıt Baydar Bayerová Baykam Bayraktar Bayraktutan Baysoy
-Bažant Bažantová Bbosa Beahan Beavogui Bebris Becerra Bechtelar Bečka Beckel Bečková Bečvář
-Bečvářová Beđan Bedewitz Bedi Bedini Bednar Bednář Bednarczyk Bednarek Bednařík Bednaříková
-Bednářová Bednarski Bednarz Beek Beele Beggerow Beharry Behl Behr Behrenbruch Behrendt Behrens
-Behruzov Behruzova Beier Beissmann Bejan Bekavac Bekčić Bekdik Bekjarev Bekmurodyev Bekmurodyeva
-Beko Bekonja Bekovac Bektaş Bektaşoğlu Bekvalac Beļavske Beļavskis Belcar Belčević Belenzada Belić
-Belivuk Belli Bellini Bello Bellomo Bellotti Bellucci Belmonte Bělohlávek Bělohlávková Belojević
-Belopoljac Beloševac Belošević Belotti Belović Belovljev Belovuković Beltrame Beltrami Beltrán
-Belvisi Belz Benaković Benatti Benavides Benavídez Bendová Benecke Benedetti Benedetto Beneš
-Benešová Benetti Benigni Benini Benítez Benito Bennardo Benner Benninger Beňo Beňová Bentivoglio
-Benvenuti Benvenuto Benzing Berak Beran Beránek Beránková Beranová Berardi Berberoğlu Berdnyk
-Berends Bergamasco Bergamini Berģis Bergmane Bergmanis Bergnaum Bergrová Bergstrom Bergström Beribak
-Berka Berková Berky Berkyová Bermejo Bermúdez Bernabei Bernard Bernardi Bernardini Bernardová
-Bernasconi Bernatović Berndt Bernhardt Bernier Berning Bernolák Bernoláková Berríos Bertaccini
-Bertani Bertāns Bertelli Bertenbreiter Berti Bertini Berto Bertolini Bertolussi Berxwedan Bērziņa
-Bērziņš Bērzīte Bērzīts Bērzkalns Bērzs Beşerler Beşikçi Beso Beşok Betancourt Bethke Bētiņš Betti
-Betz Beushausen Beutelspacher Bevilacqua Beye Bezděk Bezděková Bhadresha Bhagat Bhakta Bhalla
-Bhandari Bharadwaj Bhardwaj Bhargava Bhasin Bhat Bhatia Bhatnagar Bhatt Bhattacharya Bhattacharyya
-Bhattathiri Bhavsar Biagetti Biagi Biagini Białas Białek Białkowski Bianc Biancheri Bianchetti
-Bianchi Bianchini Biasci Biase Biba Bićanin Biccari Bicek Biceková Biçer Bichler Bickel Biedermann
-Biedrzyński Bielak Bielawski Bielecki Bieler Bielert Bielik Bieliková Bielski Biện Bienasch Bienias
-Bieniek Bieńkowski Biernacki Biernat Biezais Bigdeli Biggi Biglebauer Bijl Bílá Bildik Bílek Bilgen
-Bilgiç Bilgin Biljan Bílková Bilogravić Bilolyev Bilolyeva Bilopavlović Bilski Bílý Bilych Bína
-Bindi Bình Bini Binnani Bínová Bins Bionaz Biondi Birčaković Birčanin Bīriņa Birinci Bīriņš Birkavs
-Birkemeyer Birkerts Birlik Biro Biró Birtašević Birze Birziņa Birziņš Birzniece Birznieks Bisconti
-Biseniece Bisenieks Bisheko Bisio Biswas Bitenieks Biteye Bittner Bittnerová Bivolarević Biyani
-Biyinzika Bizetić Bizumić Bizzarri Bıçakçı Bjelanović Bjeletić Bjelić Bjelica Bjeličić Bjelinić
-Bjelivuk Bjelja Bjeljac Bjelkić Bjelobaba Bjelobrk Bjeloglav Bjelogrlić Bjelojević Björk Björklund
-Blaćanin Blaga Blaha Bláha Blaho Blahová Bláhová Blanchard Blanco Blaschek Blasco Blasi Blašković
-Blassneck Błaszczak Błaszczyk Blatančić Blaua Blaus Blažanović Blažek Blazević Blažková Blázquez
-Blecha Blechová Blochwitz Bļodnieks Blum Blume Boadi Boadu Boahen Boakye Boase Boaten Boateng Bobal
-Bobek Bobeta Bobinac Bobková Boboc Boburov Boburova Bocchi Boček Bochenek Bocić Bočkai Bočková
-Bocokić Bodea Bodian Bodini Bodiroga Bodnár Bodnarenko Boduroğlu Boehm Boffa Bogan Bogdán Bogdashin
-Bogenrieder Bogisavljević Bogisich Bognár Bogoljubović Bogosavac Bogucki Bogusz Boháč Boháček
-Boháčková Boháčová Bohge Boiarchuk Bojārs Bokanović Bolat Bolatlı Bolkovac Bolm Boltić Bolunović
-Bomeštar Bonanni Bonanno Bonato Bonazzi Bondare Bondarenko Bondars Bonderović Bondra Bondrová
-Bondžić Bonelli Bonetti Bongiorno Bongiovanni Boni Bonifazi Bonilla Bonini Bonis Bono Bonomi Bonomo
-Bonsra Bonsu Borah Boratav Borbély Borčanin Bordoni Borek Boretska Boretskyi Borghi Borgia
-Borgschulze Borilović Borinčević Borisavljević Borkovački Borković Borkowska Borkowski Bormann
-Bornscheuer Borochko Boros Borovac Borovička Borovičková Borovska Borovskyi Borowiec Borowska
-Borowski Borrego Borrelli Borrmann Borsch Bortolin Bortoluzzi Bortot Boruschewski Bosák Bosáková
-Bosanac Bosančić Boscaino Boschetti Boschi Bosco Boscolo Bose Bosi Bosiljčić Bosiljkić Bosiljković
-Boška Bošková Bosler Bosman Botan Botello Botezatu Botiryev Botiryeva Botsford Botta Bouček Boučková
-Bouda Boudová Bourrouag Bouschen Bouška Boušková Bove Bovolenta Boxhammer Boyacı Boyde Boyle Bozalo
-Božanić Božanović Bozdoğan Bozdok Bozdokov Bożek Božičanin Božičić Božićković Božičković Bozkır
-Bozkurt Bozoğlu Bozsik Bozzi Bozzo Brabcová Brabec Brabencová Brabenec Brada Bradáč Bradáčová
-Bradová Bradtke Bradvić Brahaj Brahmbhatt Braia Brakus Brambilla Branca Branco Brandi Brandis Brandl
-Brasla Bratojević Bratonožić Bratović Bratu Brauer Braunová Brázda Brázdil Brázdilová Brázdová
-Brđanin Brđović Brehmer Breikšs Breitenberg Breitenstein Brejcha Brejchová Brencēns Breņķe Breņķis
-Brešković Bressan Breton Brettschneider Breu Breuer Brežančić Brezina Březina Brezinová Březinová
-Brezo Brezovac Brezovnjački Briano Brice Briede Briedis Briesenick Brigandì Bringmann Brinjak
-Brinkmann Briones Briseño Brisuda Brito Bříza Břízová Brizzi Brkanović Brkić Broda Broek Broening
-Brogi Broks Brosch Brouwer Brovarchuk Brovarenko Brož Brože Brožek Brožková Brožová Bruckmann Bruhns
-Bruijn Brumat Brunelli Brunetti Bruni Brunkeviča Brunkevičs Bruns Bruschi Bruyn Bruzzone Brychta
-Brychtová Brückner Brüggmann Brytska Brytskyi Brzezińska Brzeziński Brzozowski Bräutigam Brömme Buač
-Buača Bubalo Bubeník Bubeníková Bucaklı Bucalo Bucalović Bučanin Buccheri Bucci Buček Buchrucker
-Buchta Buchtová Bučkalović Bučková Buckridge Bucur Buczek Buczkowski Buczyński Budai Budak Buder
-Budiman Budiyanto Budreiko Budziński Budzyński Bugala Buiķis Buile Builis Bujak Bukenya Bukovská
-Bukovský Bukowski Buks Bulaja Bulak Bulat Bulatović Bulgarelli Bulis Buljat Buljin Buljubašić
-Buljugić Bulovan Bultmann Bulut Bumb Bumbiere Bunea Bunjes Bunoza Bunuševac Buongiorno Buonomo
-Burani Burazer Burazor Burda Burđak Burdová Bureš Burešová Burević Burghagen Burgić Burgio Burhonov
-Burhonova Burian Buriánek Buriánková Burianová Burkhard Burkhardt Burlacu Burmeister Burmylo Buruk
-Burvis Burzyński Buša Busak Busari Buschbaum Bušetinčan Buslaver Bušs Bussmann Bustamante Bustos
-Butala Butāne Butarević Butera Butko Butkus Butkutė Buyinza Buzzi Byanyima Byaruhanga Büchele Büker
-Büngener Bürger Bürklein Byrtus Byrtusová Büscher Büttner Bäcker Böhm Böhmová Bölükbaş Bölükbaşı
-Bönisch Börgeling Börner Böttcher Böttner Baafi Baah Baarck Baawia Cabán Cabras Cabrera Čabro
-Caccamo Caccavo Cacciamani Cacciapuoti Čaće Čada Cadena Cadoni Čadová Caforio Caggiano Çağıran Caha
-Cahová Caiazza Caiazzo Čajka Čajko Cajner Cajzler Çakır Čaklais Čakste Calabrese Calabrò Calafiore
-Calandro Calderón Calero Čaleta Calì Califano Calin Cālīte Cālītis Callegari Calligaris Calò
-Calvillo Camacho Čamagić Camara Camarillo Çamdalı Čamdžić Camilli Cammarata Cammisa Campagna Campana
-Campanella Campanini Campisi Campoli Čanaki Canale Canales Čančar Cancelliere Cancellieri Candan
-Candido Čandrlić Canepa Cangiano Canino Cannas Cannata Cannella Cannone Cano Canova Cantagallo
-Cantoni Cantú Canu Capannolo Çapanoğlu Capasso Capecchi Capek Čapek Capelli Capitani Capizzi Čapková
-Čapkovič Čapkovičová Čapkunović Čaplovič Čaplovičová Capoccia Capocotta Capogna Caporaso Čápová
-Cappai Cappelletti Cappelli Cappello Cappiello Capponi Capraro Capriotti Čaprnjić Capuano Caputo
-Cara Caraballo Caracciolo Caradonna Čarapić Čarapina Čaraveša Carbajal Carballo Carbone Carbonell
-Carboni Cardella Cárdenas Cardia Cardinale Cardinali Cardini Cardona Cardone Cardoso Carè Careddu
-Carella Caretti Carić Caricari Carini Carletti Carli Carlini Carlino Carloni Carlotti Carlowitz
-Carlsohn Carlucci Carminati Carmona Carneiro Carnevale Čarnić Čarnogurská Čarnogurský Carnovale Caro
-Carolis Carollo Caron Carosi Čarović Carpentier Carranza Carraro Carrasco Carrasquillo Carre Carreón
-Carrera Carrero Carretero Carrieri Carriero Carrillo Carrión Carroll Carrozza Carrozzo Carrus Carta
-Cartl Cartwright Caruso Carvajal Carvalho Carvelli Casadei Casadio Casado Casagrande Casale Casali
-Casano Casares Casarez Casárez Casas Casavecchia Cascio Cascone Casella Caselli Casillas Casini
-Casolaro Caspers Cassano Cassin Castagna Castaldi Castaldo Castañeda Castaño Castellana Castellani
-Castellano Castellanos Castelli Castiello Castiglioni Casu Casula Catalano Çatalbaş Cataldi Cataldo
-Čatalinac Catana Catarsi Catellani Caterino Čatić Cattaneo Cattani Cauna Caune Caunītis Čavalić
-Cavaliere Cavalieri Čavaljuga Cavallari Cavallaro Cavalli Cavallini Cavallo Cavazos Čavdarević Čavić
-Čavlina Cavriani Cazacu Cazares Ceballos Cebula Ceccarelli Ceccarini Cecchetti Cecchi Cecchini
-Cecere Čech Čechová Cedillo Cehmajster Ceja Čejka Čejková Celano Čelar Čelebija Celentano Celi Çelik
-Celli Cellini Celma Celmiņa Celmiņš Celms Cemal Ćenan Čengija Cenni Centeno Centofanti Cepeda
-Ceplītis Cerda Čerkašin Čermák Čermáková Černá Černík Černíková Černoch Černochová Černohorská
-Černohorský Černý Cērps Cerrani Cerrato Cerri Cerullo Cerutti Cervantes Cervántez Červená Červeňák
-Červeňáková Červenka Červenková Červený Červinka Červinková Cesare Cesaretti Çetin Çetiner Čevers
-Çevik Chacko Chacón Chada Chadha Chahal Chakrabarti Chakraborty Chaloupka Chaloupková Chalupa
-Chalupka Chalupková Chalupová Champlin Chana Chanda Chander Chandiru Chandra Chandran Chapa Chapron
-Charpentier Charvát Charvátová Chatterjee Chattopadhyay Chaturvedi Châu Chaudhari Chaudhuri Chaudry
-Chauhan Chavarría Chávez Chawla Cherchi Cherian Cherubini Chervonii Chessa Chessari Chhabra Chia
-Chiacchio Chianese Chiara Chiaravalle Chiavacci Chibike Chibuike Chidinma Chidozie Chiêm Chilà
-Chimenti Chiodi Chiriac Chirico Chirila Chirita Chis Chivu Chládek Chládková Chlup Chlupová Chmelař
-Chmelařová Chmelík Chmelíková Chmiel Chmielewska Chmielewski Chmura Chohan Chojnacki Chojnowski
-Chokshi Cholewa Chopra Choudhary Choudhry Choudhury Chovancová Chovanec Chowdhury Christ Chromá
-Chromý Chrzanowski Chudík Chudíková Chudoba Chudobová Chudzik Chung Chương Chvátal Chvátalová
-Chvojka Chvojková Chytil Chytilová Ciaccio Ciacio Ciampa Cianci Ciani Ciavarella Cibula Cibuľa
-Cibulka Cibulková Cibulová Cicatiello Ciccarelli Cicchetti Cicco Ciccone Cichocki Cichoń Cichy
-Čičmak Cielēns Ciemiņš Čierná Čierny Cierpinski Ciesielski Cieśla Cieślak Cieślik Cifarelli Cíger
-Cígerová Čihák Čiháková Cihlář Cihlářová Cikota Cilikan Cilli Cimbaljević Cimerman Cimeša Cimmino
-Cinelli Cingolani Cini Cintrón Ciobanu Ciocan Ciocco Cioffi Cioni Ciotola Ciotti Čipanj Cipolla
-Cipollaro Cipolletta Cipriano Cipruss Cipulis Cirillo Cīrule Cīrulis Císař Čisar Císařová Cisneros
-Cisse Cissokho Ciszewski Citro Cittadino Ciuffetelli Ciuffreda Ciulla Ciwan Čížek Čížková Claesson
-Clarius Cleem Clemente Čobanović Cobo Čobrda Čobrdová Coccia Cocco Coelho Cojocaru Čokov Čolak
-Čolaković Colangelo Čolanić Colantuono Colella Coletta Čolina Collado Collazo Colonna Colucci
-Colunga Coman Comar Comito Concas Conceicao Concepción Conde Conforti Congiu Coniglio Čonka Čonková
-Connelly Conroy Considine Consiglio Constantinescu Conti Contini Contractor Contreras Contu Coppola
-Ćora Ćorak Corazza Cordero Cordes Cordioli Córdova Coretti Corkery Cormier Cornejo Cornelissen
-Cornelsen Coronado Corradi Corradini Corrado Corrales Corrao Correa Correale Correia Corridori Cors
-Corsini Corso Corsten Cortese Cortesi Cortez Cortéz Corti Cortinovis Corwin Cosentino Coslovich
-Cosma Cossu Costache Costantin Costantini Costantino Costanza Costanzo Costea Costin Cotthardt Cotto
-Cottone Coufal Coufalová Coulibaly Covaci Covarrubias Coviello Cozma Cozzani Cozzi Cozzolino Craciun
-Crea Cremonesi Crepaldi Crescenzi Crespi Crespo Cretu Crevatin Crews Crimi Crippa Crisafulli Crisan
-Criscenti Crisci Criscione Crispino Crist Cristea Cristescu Cristofaro Critelli Crnogaj Croce
-Croitoru Crona Cronin Cronjäger Crooks Crosskofp Cruciani Cruciata Cruickshank Csapo Csonka Csordas
-Cucchiara Cucciniello Cucu Čudara Čudars Čudina Cuevas Ćukalac Ćukalović Ćukić Ćuković Čukste
-Ćukteraš Ćulibrk Cummerata Cummings Cung Cuomo Curci Curcio Čurda Čurdová Curiel Curreli Cusimano
-Ćuslović Cusumano Cuzzocrea Čvagić Cvetković Cvetljanin Cvetojević Cvetuljski Cvijan Cvijančević
-Cvijanović Cvijetić Cvijetin Cvijetinović Cvijić Cvjetičanin Cybulski Cygan Cyprich Cyprichová Czaja
-Czajka Czajkowski Czapla Czarnecka Czarnecki Czechowski Czekaj Czerniak Czersky Czerwińska
-Czerwiński Czyż Czyżewski Çörekçi Dabčević Dąbek Dabić Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš
-Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković Dačović Dadić Ďaďo Ďaďová Dafunić Dağdaş
-Dağlaroğlu Dagović Dahmen Daiders Daidone Daimer Daišević Dajić Dajlić Dalal Dālderis Dalgaard
-Dalkıran Dalleaste Dalmasso Damanik Damaske Damayanti Dambis Damiano Damico Damljanović Danciu Daněk
-Danenhauer Đặng Danh Daniele Danielsone Danielsons Danila Danilová Daniš Danišová Danko Daňko
-Danková Daňková Danneberg Daňo Daňová Danso Danylko Danylyshyn Danylyshyna Daražac Darmawan Darojat
-Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta Dattilo Daubner Daudrich Daugherty Daum
-Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović Dávila Davoli Davronov Davronova Dayal
-Ddamulira Deák Debnár Debnárová Deckert Deckow Deđanski Dedejić Dědek Dedijer Dědková Đedović
-Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel Deiana Deja Dejanović Dejová Đekanović Dekany
-Đekić Đeković Dekýš Dekýšová Delacrúz Delafuente Delagarza Delalić Delao Delapaz Delarosa Delatorre
-Deleón Delfino Delgadillo Delgado Đelić Đelkapić Đelmaš Delogu Delonge Đelošević Delrío Delvalle
-Dembelé Demchyshyn Demchyshyna Dème Demeter Demetrová Demirbaş Demirel Demkiv Demontis Demurtas
-Demut Denaro Denesik Dengler Đenić Denkel Denner Đenović Denti Denzinger Deol Dera Đerašević
-Đerasimović Đergović Đerić Đerisilo Deriu Derr Dersim Dertmann Desai Deschamps Deshmukh Deshpande
-Desiderio Desogus Destro Dethloff Deuschle Devald Devan Devar Devedžić Devetak Devi Devrnja Dhaliwal
-Dhar Dhawan Dhingra Diaby Diack Diaconescu Diaconu Diagne Diakhaté Diallo Diamanka Diamanti Diao
-Diarra Diatta Diattara Diaw Diawara Díaz Dibbert Dicki Dickinson Didukh Dieckmann Diédhiou Diedrich
-Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp Dietrich Dietz Dietzsch Dieye Díez Diezel
-Dijk Dijkstra Dildar Dilmurodyev Dilmurodyeva Dimants Dimčević Dimčić Dimić Dimitrić Dimitrijević
-Dimitrovski Dimkić Dimković Dimnjašević Dimović Dimšić Dinca Dingarac Dingelstedt Đinh Dini Dinu
-Diome Dione Diongue Dionisi Diop Diouf Dioum Dippl Dirgantara Dīriķe Dīriķis Distefano Dittmann
-Dittmar Dittmer Dittrich Dittrichová Divald Diviš Divišová Dixit Diyorov Diyorova Dizanov Dizdar
-Djak Djetka Djitté Djokoto Djurasek Dlouhá Dlouhý Długosz Dmytrenko Dmytruk Dmytryshyn Dmytryshyna
-Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová Dobiáš Dobiášová Dobosz Dobre Dobrescu Dobrilović
-Dobrinković Dobrosavljević Dobrovolná Dobrovolný Dobrowolski Dobrzyński Dočekal Dočekalová Dočkal
-Dočkalová Dočolomanská Dočolomanský Dodaro Dodiya Doğan Dogaru Dohnal Dohnalová Dohring Dokonal
-Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch Dolci Dold Doleček Dolečková Dolejš Dolejší
-Dolejšová Doležal Doležalová Doležel Doleželová Dolović Đolović Domagała Domanović Domański Domazet
-Dombrovska Dombrowski Domenech Domenico Domingues Domínguez Dominiak Dominici Domínquez Domiševac
-Domjan Domljan Donati Donato Dončić Donda Dondur Donević Đồng Đổng Dongoran Donie Donkor Donnelly
-Dooley Doorn Dopša Dopuđa Doria Dorić Doro Doronjski Dorontić Doronzo Doshi Doskočil Doskočilová
-Doskoczynski Dostál Dostálová Doubek Doubková Doubrava Doubravová Douša Doušová Dovhalevska
-Dovhalevskyi Dovudov Dovudova Doyle Doža Drábek Drabik Drábková Drač Dračić Draganović Draghici
-Dragić Dragin Drago Dragoi Dragojlov Dragomir Dragone Dragoni Dragu Drakčić Dramé Dramlić Drašković
-Draviņš Dravnieks Drča Drčelić Drechsler Drees Dreher Dreimane Dreimanis Dreissigacker Drenjačević
-Drešević Dressler Drews Driessen Drinić Drinjak Drljača Drljan Drmanac Drmanović Drmončić Droppová
-Drozd Drozdová Drozdowski Dróżdż Drvarević Drvenica Drzewiecki Duah Dubashi Dube Dubey Dubiel
-Dubovská Dubovský Dubra Dubravec Dubská Dubský Duca Ducci Duchoň Duchoňová Duda Dudás Dudek Dudeková
-Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek Dufková Dufour Dugac Dugaja Dugal Dugar Đukelić
-Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić Đumija Dumitrache Dumitrascu Dumitrescu Dumitriu
-Dumitru Dumnić Dumont Dumpis Đunda Dunková Dương Đường Dupan Dupuis Dupuy Durak Duran Durán Durand
-Durante Durdynets Durgan Ďurica Ďuricová Ďuriš Ďurišová Durmaz Dušek Dushime Dusík Dusíková Dušková
-Duszyński Duta Dutkiewicz Dutto Duval Duygulu Dvizac Dvokić Dvonč Dvončová Dvořáček Dvořáčková
-Dvořák Dvořáková Dvoranac Dvorská Dvorský Dwamena Dwivedi Dyal Dück Dyett Dylus Düşenkalkar Džakmić
-Džakula Džal Džanija Dzelme Dzelzītis Dzene Dzenis Dzenītis Dženopoljac Džepina Džeriņš Dzērve
-Dziedzic Džigumović Džigurski Džikić Džinić Dzintars Dzirkale Dzirkalis Dzirne Dziuba Dziubiak
-Džodanović Dzokoto Dzurjanin Dzurjaninová Dębowski Dębski Dächert Döbel Döring Dörner Dörr Dörre
-Daako Eberhard Eberhardt Ebert Ebubechukwu Echevarría Ecker Eckert Eckhardt Edorh Effertz Effler
-Egbochukwu Egelja Egeljić Egerić Eggenmueller Egić Eglīte Eglītis Ehigiator Ehlers Ehmann Ehrig
-Eichhorn Eichmann Eiduka Eifert Einert Eisaks Eisenlauer Ekici Ēķis Ekpo Ekşioğlu Ekström Ekwueme
-Elbekov Elbekova Elçiboğa Eldorov Eldorova Elebiyo Eleyth Eliaš Eliáš Eliášová Eliçin Eligibile
-Elizondo Elksne Elmastaşoğlu Elmurodyev Elmurodyeva Elnurov Elnurova Elss Elvina Elyorov Elyorova
-Emard Embranthiri Emert Emmelmann Emmerich Enache Endzelīna Endzelīns Endziņa Endziņš Engelmann
-Engström Eniņš Enríquez Epifani Eplinius Erbay Erben Erbenová Erberk Erbulak Erçetin Ercoli Erdman
-Erdmann Erdoğan Erez Erginsoy Ērglis Erhardt Erkekli Erlei Ermini Ernser Eronat Errante Errera
-Errichiello Errico Ertepınar Ertl Ertürk Erwes Escalante Escamilla Escobedo Escribano Esenwein
-Esparza Espinal Espino Espinoza Esposito Esquibel Esquivel Esteban Esteve Esteves Estévez Estrada
-Evangelisti Evers Everts Evliyaoğlu Evola Ewald Expósito Ezeriņš Əfəndiyeva Əhmədov Ələkbərov
-Ələkbərova Əliyev Əliyeva Fabbri Fabbricatore Fabbro Fabián Fábián Fabianová Fabiánová Fabijan
-Fabijanović Fabjan Fabre Fabris Fabrizi Fabrizio Faculjak Fadda Fadel Fahey Fahham Fahner Fahri
-Fahriddinov Fahriddinova Faisz Fajardo Fajdetić Fajnor Fajnorová Falbo Falcão Falchi Falcioni Falco
-Falcone Falkowski Falzone Fanara Fancello Fanelli Fanta Fantini Fantová Fantozzi Faraci Faragó
-Faraone Farber Farcas Farčić Farella Faresta Faria Farías Farkas Farkaš Farkašová Farkašovská
-Farkašovský Farra Farruhov Farruhova Fasano Fasoli Fassbender Fathina Faty Faulhaber Faure Fava
-Favara Favaro Favero Faye Fayzbekov Fayzbekova Fazekas Fazliddinyev Fazliddinyeva Febian Febrianti
-Fedele Federici Fedoryshyn Fedoryshyna Feeney Feest Fehér Fehrig Fejfar Fejfarová Fekete Fekonja
-Feldmann Feleppa Felice Felici Feliciano Feliziani Felke Femina Fencl Fenclová Fenner Fenske Ferat
-Ferenc Ferencová Ferilli Ferko Ferková Ferluga Fernandes Fernández Ferracuti Ferraiuolo Ferrando
-Ferranti Ferrarini Ferrario Ferraris Ferraro Ferrarotti Ferreira Ferreri Ferrero Ferretti Ferri
-Ferrigno Ferrini Ferro Ferroni Festuccia Feuerbach Fiala Fialová Fichera Ficová Fidélis Fiedlerová
-Fierro Fietz Figl Figueiredo Figueroa Figura Fijałkowski Filc Filcová Filice Filimon Filipan Filipek
-Filipiak Filipová Filipowicz Filipowski Filippi Filippini Filippis Filippo Filipponi Filsinger
-Fincke Fini Finka Finková Finocchiaro Finotti Fior Fioravanti Fiore Fiorelli Fiorentini Fiorenza
-Fioretti Fiori Fiorillo Fiorini Fiorucci Firdavsyev Firdavsyeva Firgantoro Firmansyah Fišbah
-Fischerová Fischetti Fišer Fišerová Fitratov Fitratova Fitschen Flacco Flačer Flaman Flanjak Flatley
-Fleischmann Fleury Florczak Flore Florea Florek Florescu Flórez Florián Floriánová Floričelović
-Floridia Florio Floris Flottmann Fodor Fodulović Fofana Fofie Fogele Fogelis Foglia Fois Fojtík
-Fojtíková Folivarski Foltýn Foltýnová Fonseca Fontaine Fonti Forconi Forgione Forkel Forlani
-Formánek Formánková Formanová Formica Fornara Fořt Fořtová Fortugno Fortunato Foschi Fosu Foti
-Fotihov Fotihova Fournier Fousek Fousková Frąckowiak Frączek Fraga Frahmeke Frami Francesca
-Franceschi Franceschini Francesco Francesconi Francese Francezi Franchi Franchini Francišković
-Francois Francová Franecki Franěk Franey Franić Franková Frankowski Franta Franzè Franzis Franzmann
-Franzoni Frasca Frątczak Fratello Fratila Fratti Frauendorf Frazi Freigang Freimane Freimanis
-Freimann Freimuth Freisen Freitag Freitas Frenzel Freriks Freund Frey Frezza Frías Fricke Fridrich
-Fridrichová Fried Friedek Friedenberg Friedmann Friesen Friess Frigan Frigerio Frigo Fritsch Frohn
-Frosch Frydrych Frydrychová Fröhlich Ftorek Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente
-Fuentes Fuhlbrügge Fuhrmann Fujiati Fuksa Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi
-Furgala Furlan Furman Furno Furtado Fusaro Fusco Fusenig Fülöp Förster Gaba Gabius Gabler Gabor
-Gábor Gáborová Gabriele Gabrielli Gabrielová Gabud Gačanović Gačević Gačić Gaćina Gaćinović Gađanski
-Gaddini Gade Gadiaga Gadomski Gadschiew Gadžić Gaetano Gages Gagić Gagliano Gagliardi Gagović
-Gagrani Gagričić Gagro Gaigals Gaile Gailis Gailīte Gailītis Gaillard Gaitán Gajda Gajdoš Gajdošová
-Gajec Gajewska Gajewski Gajski Gakstädter Galán Galander Galarza Galasso Galati Gałązka Galeazzi
-Galić Galinac Galindo Galjak Galjen Galjer Gałka Gallardo Gallego Galli Gallo Galluzzo Galošević
-Galván Gálvez Galviņš Gamberini Gambino Gamboa Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea
-Ganesan Gangemi Gangnus Ganguly Ganzmann Gaona Gara Garanča Garatva Garau Garavaglia Garay García
-Garg Gargiulo Garibay Garica Garifo Garnier Garofalo Garonja Garrido Garza Gąsior Gąsiorowski
-Gasjūne Gasjūns Gaspar Gašpar Gáspár Gaspari Gasparini Gašparová Gašparovič Gašparovičová Gašpić
-Gassama Gastel Gastélum Gatti Gatto Gatzka Gauder Gaudiano Gaudio Gauja Gauthier Gautier Gavrić
-Gavrila Gavrilović Gavrović Gaweł Gawlik Gawron Gawroński Gaye Gaylord Gaytán Gazdić Gaži Gazibara
-Gažiová Gazivoda Gažo Gazzola Gbadamosi Gbogboade Gebhardt Gehre Gehrig Gehring Gehrke Geiger
-Geisler Geissler Geißler Genchi Genjega Genna Gennaro Genovese Gens Gentili Georgescu Gerace Geraci
-Gerbennow Gerber Gerhardt Gerhold Gerlach Germani Gerritsen Gerschler Gerson Gervasi Geyer Gheorghe
-Gheorghita Gheorghiu Gherman Ghilardi Ghirmai Ghita Ghose Ghosh Giacalone Giaccio Giachi Giacomelli
-Giacomo Giampaoli Giampaolo Giannelli Giannetti Gianni Giannini Giannone Giannotti Gianotti
-Giansante Giao Giáp Giardina Giardini Gibala Giehl Gierisch Giesa Giesche Giese Gigli Gigliotti
-Ģīlis Giménez Gimeno Ginneken Gioacchini Gioia Giordani Giordano Giorgetti Giorgi Giorgio
-Giovannelli Giovannetti Giovanni Giovannini Giovinazzo Girard Girardi Giraud Giraudo Ģirģens
-Girolamo Girón Girone Gislason Giudice Giuffrida Giugliano Giuliani Giuliano Giunta Giuseppe Giusti
-Giustra Głąb Glasnović Glavač Glavak Glavati Gleason Gleđa Gledić Gleichner Glintić Glođović
-Głogowski Głowacka Głowacki Gložanski Gluhović Glukčević Glumac Glumpak Gning Gningue Goba Gobbi
-Gobin Gocník Gocníková Godanj Godínez Godlewski Godoy Goebel Goedicke Goel Gokhale Gola Gołąb
-Goldfuss Goldkamp Goldkühle Goldner Gole Golec Golinelli Golla Goller Golling Gollnow Golomski
-Gołębiewski Gołębiowski Gombai Gombay Gombert Gómez Gomis Gonçalves Gonzáles González Goodwin Gopal
-Goppers Góra Góral Gorczany Górecka Górecki Goričanec Gorjanski Górka Gorkšs Górniak Górny Górska
-Górski Goswami Gotthardt Gottschalk Gottwald Gottwaldová Gotz Goudiaby Gour Govoni Gowda Goyal
-Goyette Grabež Grabić Grablović Grabovac Grabowska Grabowski Gracia Graczyk Gradištanac Gradojević
-Grady Gradzki Granà Granado Granados Granata Granato Grandi Grantiņš Grassi Grasso Gratzky Grau
-Graudiņa Graudiņš Grauds Grāvelis Gravina Graziani Graziano Grbeša Greb Grecu Greenfelder Greenholt
-Gregori Gregorio Gregorová Greguš Gregušová Greithanner Greppi Greschner Greste Grēviņš Grezia
-Grgurević Gribuste Gribusts Grieco Griego Griem Griesbacher Griese Grigoras Grigore Grigorescu
-Grijalva Grilli Grillo Grimaldi Grimm Grīnberga Grīnbergs Grīva Grkavac Grkinić Grladinović
-Grochowski Groduma Grodums Gromisch Groot Groothuizen Groß Grosser Grossheim Grossi Grosskopf
-Großmann Grosu Grothaus Grothkopp Grotke Grover Groza Grozdanović Grūba Grūbe Grubnić Grubrová
-Grudzień Grundmann Grundza Grundzová Gruning Gruppuso Gruszczyński Gruszecki Gruszka Gruzītis Grygar
-Grygarová Grün Grüner Grzegorczyk Grzelak Grzesiak Grzesik Grześkowiak Grznár Grznárová Grzyb
-Grzybowski Grzywacz Gröss Grötzinger Graaf Guajardo Gualtieri Guardado Guarino Guarneri Guarnieri
-Guastella Guastone Gučanin Guerin Guerra Guerreiro Guerrieri Guerriero Guerrini Guevara Gueye
-Guglielmi Guha Guidetti Guidi Guidotti Guillaume Guillen Guillén Guillot Guissé Gulam Gulati Gulbe
-Gulbis Gulgowski Gulino Gullì Gulyás Gummelt Gunarto Gunawan Guneta Gunjača Gunkel Gupta Gurrieri
-Gurule Gušanović Gušatović Gušavac Guševac Gušić Gusikowski Gusmeroli Gušović Gutal Gutiérrez
-Gutjahr Gutkowski Gutmann Gutowicz Gutowski Gutrovac Gutschank Guzik Guzina Guzmán Gwóźdź Gwoździk
-Gyamfi Gyasi Güldemeister Güler Gümüşpala Günday Güneş Günz Gürbig Gürmen Gärtner Göbel Göckeritz
-Göhler Gönültaş Görlich Görmer Götz Götzelmann Habeeb Habel Habibov Habibova Hablák Habláková
-Habšuda Habšudová Hackbusch Hackelbusch Hackett Hađa Hadfield Hadwich Hadžibeganović Haferkamp
-Hafner Haichuk Haiduk Haikal Haiova Haiovyi Hajdinjak Hajdu Hajduk Hajek Hájek Hájková Hajná Hajnc
-Hajný Hakyemez Hála Halaienko Halák Haláková Halas Halász Halatei Halatsion Halder Haldová Halilyev
-Halilyeva Halim Halimah Hallmann Hálová Haluška Halušková Haman Hamann Hamidov Hamidova Hamill
-Hammes Hampl Hamplová Hamula Hamzaoğlu Hamzayev Hamzayeva Hána Hanáček Hanáčková Hanák Hanáková
-Handayani Handoko Handžić Hanenberger Hàng Hango Hanifat Hanižar Hanko Hanková Hannecker Hannich
-Hanniske Hanousek Hanousková Hánová Hanus Hanuš Hanusová Hanušová Hanych Hanzal Hanzalová Hanzl
-Hanzlík Hanzlíková Hanzlová Harač Harai Haramija Harber Hardiansyah Hargasser Hari Harini Hariyah
-Harjo Harms Harnapp Haro Hartati Harter Harting Hartlieb Hartman Hartmanová Hartung Hartwig Harun
-Harvey Haryanti Haryanto Hasanah Hasanica Haščák Haščáková Haschke Hašek Hašková Hassanah Hassfeld
-Hastuti Hauck Haugaard Havelka Havelková Haverney Havlíček Havlíčková Havlík Havlíková Havlová
-Havojić Havránek Havránková Hayer Hayre Hazes Heaney Heathcote Heberstreit Hechler Hecht Hečko
-Hečková Heczko Heczková Hedermann Hegedüs Hegedűs Heger Hegerová Hegmann Hehl Heidelmann Heidler
-Heijden Heinemann Heinig Heinke Heinze Hejda Hejdová Hejduk Hejduková Hejl Hejlová Hejna Hejnová
-Heleta Hellström Helmke Helpling Hendriks Hendrych Hendrychová Hengmith Henke Henkel Henriques
-Henríquez Hense Hensel Hentel Hentschel Hentschke Hepperle Herbrand Herbst Heredia Heretik
-Heretiková Hering Herjavec Herlambang Heřman Heřmánek Heřmánková Hermanová Heřmanová Hermans
-Hermawan Hermecke Hermiston Herms Hernádez Hernándes Hernández Hernando Herrero Herrmann Herschmann
-Hertel Herwig Herzenberg Hesse Hessek Hessler Hettinger Hetzler Heuck Heuer Heuvel Heval Heydemüller
-Heyden Hickle Hidayanto Hidayat Hidošanin Hiebl Hikmatov Hikmatova Hildebrand Hildebrandt
-Hildenbrand Hilgendorf Hillard Hiller Hilll Hilpert Himawan Hinek Hingsen Hình Hinojosa Hinrichs
-Hintz Hinz Hirnštajn Hirschberg Hirthe Hladík Hladíková Hladká Hladkivska Hladkivskyi Hladký Hladukh
-Hlapec Hlasni Hlaváč Hlaváček Hlaváčeková Hlaváčková Hlaváčová Hlavatá Hlavati Hlavatý Hlávka
-Hlávková Hlinka Hlinková Hloušek Hloušková Hlynska Hlynskyi Hnatiuk Hnatyshyn Hnatyshyna Hoàng
-Hodanovac Hodea Hodkiewicz Hodovanj Hoeger Hoffmannová Hofman Hofmann Hofmanová Hohenberger Hohmann
-Hohnheiser Hoiko Hojimurodyev Hojimurodyeva Holá Holan Holanová Holas Holasová Holcová Holec Holeček
-Holečková Holguín Holík Holíková Holinski Holmqvist Holoubek Holoubková Holovets Holtfreter Holub
-Holubová Holuby Holubyová Holý Holzdeppe Holzner Homenick Hommel Homola Homolka Homolková Homolová
-Hồng Honz Hooss Horaček Horáček Horáčková Horak Horák Horáková Horbach Hordiichuk Hořejší Horký
-Horňák Horňáková Horníček Horníčková Horník Horníková Hornung Horodotska Horodotskyi Horova Horová
-Horovyi Horská Horský Horvat Horvát Horvath Horváth Horváthová Horvátová Hošek Hošková Hossa Hossová
-Houdek Houdková Houška Houšková Hovanjek Hovorka Hovorková Howard Howe Howell Hoza Hozová Hrabal
-Hrabalová Hrabovská Hrabovský Hradecká Hradecký Hradil Hradilová Hraško Hrašková Hrbáček Hrbáčková
-Hrbek Hrbková Hrdá Hrdina Hrdinová Hrdlička Hrdličková Hrdý Hrechko Hribar Hric Hricová Hrkalović
-Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak Hroch Hrochová Hromádka Hromádková Hromyko Hronová Hrubá Hrubeš
-Hrubešová Hrubý Hruška Hrušková Hrušovská Hrušovský Hrůza Hrůzová Hryhoryshyn Hryhoryshyna
-Hrynevetska Hrynevetskyi Hrynevska Hrynevskyi Hryshko Huba Hubáček Hubáčková Hubová Huckestein Hudak
-Hudcová Hudec Hudeček Hudečková Huebel Huel Huels Huerta Huhn Huisman Hujo Hůlka Hůlková Huls
-Humbert Humlová Huneke Hùng Hurramov Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung
-Hutapea Hutasoit Huth Huỳnh Huzanić Hübenbecker Hýbl Hübl Hýblová Hübner Hügel Hynek Hynková
-Hüttcher Hütter Häber Häfner Höcke Höft Höhne Hönig Hördt Haack Iacob Iacolare Iacono Iacovino
-Iacovone Iancu Iandolo Iannaccone Iannello Ianni Iannone Iannucci Iaria Iazzetta Ibáñez Ibarra
-Ibodullohyev Ibodullohyeva Ibranović Ibrić Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi
-Igaunis Ignat Igov Igrić Ihasz Ihly Ihnačák Ihnačáková Ihtiyorov Ihtiyorova Ijaga Ikauniece
-Ikaunieks Ikromov Ikromova Ilančić Ilić Iličin Ilie Iliescu Ilin Ilinčić Ilisić Ilıcalı Illés Illing
-Ilyosov Ilyosova Impellizzeri Improta Imronov Imronova Inani Indelicato Indriksone Indriksons
-Ingrassia Ingrosso Innocenti Inzerillo Iodice Ionescu Ionita Iordache Iorga Iorio Iosif Iotti Iovino
-Ippoliti Ippolito Irawan Irbe Irfandi Irimia Irizarry Isakov Isekenmeier Işık Islomov Islomova
-Ismoilov Ismoilova Isokun Ispas Išpiranović Issac Ištoković Istrate Išvan Iswahyudi Isyagi Isaac
-Iuliano Ivančan Ivanchenko Ivanišić Ivaniv Ivanovs Īvāns Ivantsiv Ivanyshyn Ivanyshyna Ivas Ivascu
-Ivić Ivkovac Iwanowski Iwański Iyalla Iyengar Iyer Izdebski Izquierdo Izzi Izzo Jablanov Jabłońska
-Jabłoński Jaćimović Jackowski Jacobi Jacobs Jaćović Jacquet Jadro Jaggi Jagica Jagiełło Jagielski
-Jagodić Jagodziński Jagusch Jagušić Jahnke Jahoda Jahodová Jailani Jaime Jaimes Jain Jakab Jakeš
-Jakešová Jakl Jaklová Jakobčin Jakobek Jakobs Jakolić Jakoubek Jakoubková Jakubcová Jakubczyk
-Jakubec Jakubiak Jakubowska Jakubowski Jalolov Jalolova Jaman Jambor Jamiu Jamolov Jamolova Jamrozy
-Jamshidov Jamshidova Janáček Janáčková Janák Janáková Janas Janata Janatová Janča Janček Jančeková
-Jančík Jančíková Jančová Janda Jander Jandová Janeček Janečeková Janečić Janečka Janečková Janeković
-Janevski Jangid Janiak Janíček Janich Janicki Janíčková Janik Janík Janíková Janiszewski Janka
-Jankauskaitė Jankauskas Jankauskienė Jankausks Janke Jankovitch Jankovska Jankovskis Jankowiak
-Jankowska Jankowski Janků Jánošík Jánošíková Janoška Janošková Janota Janotová Janoušek Janoušková
-Janovská Janovský Janowski Jansa Jánská Jánský Jansone Jansons Jansová Janßen Jantošovič
-Jantošovičová Janů Janus Januško Janusz Januszewski Jáquez Jaramillo Jareš Jarešová Jarets Jarnec
-Jaros Jaroš Jarošová Jarosz Jarząbek Jašarević Jašek Jasińska Jasinski Jasiński Jaśkiewicz Jaskolski
-Jašková Jasso Jast Jastrzębski Jasuryev Jasuryeva Jaudzems Jauk Jaunzeme Jaunzemis Jaunzems Javlonov
-Javlonova Javohirov Javohirova Javůrek Javůrková Jaworska Jaworski Jayaraman Jazbinšek Jazvinšak
-Jech Jechová Jedlička Jedličková Jedľovská Jedľovský Jeftić Jeftović Jegorov Jēkabsone Jēkabsons
-Jelačić Jelašić Jelen Jelenová Jelica Jelínek Jelínková Jelisavac Jelita Jellinghaus Jendek
-Jendeková Jeníček Jeníčková Jenkač Jenkins Jeorga Jerab Jeřábek Jeřábková Jerde Jeremić Jereminov
-Jergić Jerinić Jerinkić Jerkov Jerković Jerschabek Jesús Jevđenić Jevđenović Jevđević Jevremčević
-Jevremov Jevremović Jevrić Jevrosimov Jevrosimović Jevtanović Jevtić Jevtović Jezdić Jezdimirović
-Ježek Jezierski Ježková Ježová Jhaveri Jílek Jílková Jiménez Jimínez Jimoh Jindra Jindrová Jíra
-Jirák Jiráková Jiránek Jiránková Jirásek Jirásková Jiřík Jiříková Jirka Jirková Jirků Jiroušek
-Jiroušková Jírová Jirsa Jirsová Jiyan Jocković Johar Johnová Johns Johnston Jokanović Jokić Jokičić
-Jokin Joković Joksimović Joly Jonáš Jónás Jonášová Jonata Jonatová Jong Jonge Jonker Jordanović
-Joshi Josić Jossa Jostiak Jovančević Jovanović Jovičić Jóźwiak Jóźwik Jucken Juhász Jukuma Jukums
-Jumiķe Jumiķis Junek Jungbluth Jungton Junková Jurado Jurašić Jurašković Jurčík Jurčíková Jurečka
-Jurečková Jurek Juřica Juřicová Jurík Juřík Juríková Juříková Jurina Jurinová Jurišević Jurišić
-Jurišin Jurjāns Jurjević Jurkiewicz Jurkovič Jurkovičová Jurkowski Jūsmiņš Justina Juszczak Juwita
-Jürgens Jędrzejczak Jędrzejczyk Jędrzejewski Jäger Kabanda Kabát Kabatesi Kabátová Kabić Kablinović
-Kabonesa Kabra Kabuubi Kabuye Kačaniklić Kačar Kačarević Kačavenda Kačírek Kačírková Kacprzak
-Kaczmarczyk Kaczmarek Kaczmarski Kaczor Kaczorowski Kaczyński Kadakia Kade Kadeřábek Kadeřábková
-Kadijević Kadiķis Kadlec Kadlecová Kadnar Kadri Kaesmacher Kafeero Kafenda Kafendová Kafková
-Kagambira Kahl Kahlert Kahles Kahlmeyer Kahveci Kahyang Kaijaks Kainović Kaisrová Kaitesi Kaitović
-Kajganić Kakar Kakiiza Kakkar Kakooza Kaktiņš Kakuze Kaláb Kalaba Kalabić Kalábová Kalach
-Kalajanović Kalajdžić Kalajić Kalajitović Kalamiza Kalaš Kalašová Kalēja Kalējs Kalendić Kaleta
-Kalić Kaliisa Kalina Kalinová Kalinowska Kalinowski Kalinski Kaliská Kaliský Kalita Kalivoda
-Kalivodová Kallabis Kállay Kállayová Kallensee Kalna Kalnāja Kalnājs Kalnbērzs Kalniņa Kalniņš
-Kalnozols Kalns Kalous Kalousek Kalousková Kalousová Kalová Kalpaks Kaluđerski Kalumba Kałuża Kamara
-Kambala Kamber Kamdar Kamenički Kameník Kameníková Kamenov Kamińska Kaminski Kamiński Kamoliddinyev
-Kamoliddinyeva Kamolov Kamolova Kampf Kampschulte Kaňa Káňa Kanda Kandé Kandecki Kandji Kandyba
-Kaņeps Kanić Kaniewski Kaniyar Kanižaj Kaňka Kaňková Kaňová Káňová Kanshabe Kansiime Kantāns Kanté
-Kantorová Kants Kanyesigye Kapadia Kaplangı Kaplanová Kapoor Kappler Kaproncai Kapša Kapulica Kapur
-Kapusta Karabulut Karaböcek Karać Karačić Karadamis Karadaş Karađorđević Karaduman Karaer Karajčić
-Karakašević Karamarković Karamata Karan Karapetrić Karas Karaś Karašausks Karásek Karašićević
-Karásková Karasová Karatošić Karaulac Karaulić Karavidić Karban Karbanová Karczewski Kardoš Kareiga
-Karhoff Karika Karikari Kārkliņa Kārkliņš Karlak Karlić Karlík Karlíková Karlinski Karlová Karlsone
-Karlsons Karnik Karpiński Karpukh Karrass Kartal Karul Karulová Karus Karwowski Kasal Kasalová
-Kašanin Kasapoğlu Kasavica Kasekende Kaselj Kashyap Kašík Kašíková Kašiković Kaskiv Kašpar Kašpárek
-Kašpárková Kašparová Kasperek Kasprzak Kasprzyk Kassé Kassulke Kašterović Kastner Kasumba Kaszuba
-Kata Katarinček Kateiva Kateregga Katherine Katić Katoi Katona Katruša Katulić Katusiime Katzinski
-Kaul Kauliņa Kauliņš Kauls Kausemann Kautzer Kavaklıoğlu Kavaliauskaitė Kavaliauskas Kavaliauskienė
-Kavka Kavková Kawa Kawecki Kawohl Kawooya Kawuki Kayemba Kayode Kazda Kazdová Kazenski Kazibwe
-Kazlaukas Kazlauskaitė Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs Kébé Kebirungi Keçeci
-Kedzierski Keebler Keer Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman Kelemen Kellner Kelm
-Ķemere Kemfelja Kemmer Kempe Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová Kerekes Kerl Kerluke
-Kertzmann Keseroğlu Kešina Keskin Kesselring Kesselschläger Kessler Keßler Kette Kettenis Keutel
-Khalsa Khanna Khare Khatri Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương Khurana Khưu Khytrovo
-Ķibilds Kibirige Kićanović Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kiessling
-Kiều Kiganda Kihas Kihn Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel Kinzy Kirabira Kirabo Király
-Kirch Kirchner Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac Kisiel Kisitu Kitić Kitonjić
-Kitovu Kityamuwesi Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar
-Kladarin Klanac Klapka Klapková Klasanović Klašnja Klauder Kļava Kļaviņa Kļaviņš Klečina Klečka
-Klečková Kleeberg Kleiber Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klement
-Klementová Klemm Klētniece Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš Klimešová
-Klímová Klimović Klinac Klincov Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos Klose
-Kłosowski Klouček Kloučková Klouda Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik Knapová
-Kneifel Knetsch Knies Knippel Knobel Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia Kobs
-Kobus Kocabıyık Kocchar Kochan Kochová Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman Kocmanová
-Koçoğlu Kocourek Kocourková Kocsis Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin Koenig Koepp
-Koester Kofferschlager Kofler Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle Kohout Kohoutek
-Kohoutková Kohoutová Kohrt Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina Kokins Kokle
-Kokoškov Koković Koláček Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac Kolarević
-Kolarić Kolařík Kolaříková Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus Kolesár
-Kolesarić Kolesárová Kolgjeraj Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník Kolniková
-Kolníková Kołodziej Kołodziejczyk Kołodziejski Kolokas Kolomiiets Kolompar Kolonja Kolović Kolundžić
-Kolundžija Komad Komadinić Komadinović Komak Koman Komanov Komanović Komar Komarčević Komarčić
-Komárek Komarica Komárková Komarnički Komaromy Komarov Komatina Komatinović Komatović Komazec
-Komilov Komilova Komínek Komínková Komljen Komljenović Komluški Komnenić Komnenov Komnenović Komoll
-Kompaniiets Komronov Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček Koníčková
-Konieczna Konieczny Konig Kononets Konopelski Konopka Konté Koob Koomson Kopalová Kopanec Kopas
-Kopczyński Kopeć Kopeček Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová Korbel
-Korbelová Korda Kordić Kordin Kordulup Kordun Korec Korecová Koretska Koretskyi Korica Kořínek
-Kořínková Korkmaz Korkutović Korniichuk Korol Korotaj Koroviak Korpal Korpaš Korša Korušac
-Korzeniowski Kosalec Košanin Košarac Košćalek Kosenkow Košević Koshy Kosík Kosíková Kosina Kosinová
-Kosiński Košničar Košničarević Kosová Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić
-Kostin Kostka Kostkaová Kostková Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski
-Kotaranin Kotaraš Kotarčević Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotková Kotlár Kotlárová
-Kotowski Kotrba Kotrbová Kotrljanović Kotsiubynska Kotsiubynskyi Kouba Koubek Koubková Koubová
-Koubaa Koudela Koudelka Koudelková Koudelová Koukal Koukalová Kouřil Kouřilová Koutná Koutný Kovač
-Kováč Kovacek Kováčik Kováčiková Kováčová Kovacs Kovács Kovalenko Kovalska Kovalski Kovalskyi Kovář
-Kovařík Kovářík Kovaříková Kováříková Kovářová Kovčin Kovinčić Kovinjalo Kovjanić Kovljenić Kovrlija
-Kowal Kowalczuk Kowalewski Kowalick Kowalik Kowalinski Kowalska Koyuncu Koza Kozak Kozák Kozakiewicz
-Kozáková Kozarac Kozarev Kozarević Kozarski Kozel Kozey Kozić Kozieł Kozioł Kozlica Kozlina Kozlová
+Aljančić Alkaya Alkhamis Alković Alksne Alksnis Allegretti Allen Allgeyer Almanza Almaráz Almašac
+Almeida Alnıaçık Aloi Alonso Alonzo Alparac Alpman Alpuğan Altamirano Altenwerth Altieri Altınay
+Altınbaş Altınel Altınışık Altınok Altıntaş Altıok Altmann Altun Altuntaş Aluga Alunāns Alvarado
+Alves Alyanak Amabile Amado Amador Amadori Amaechi Amann Amanta Amaral Amato Amaya Ambrosini
+Ambrosino Ambrosio Ambrož Ambrožová Amendola Amerio Amici Amico Aminat Ammoscato Amoa Amoako Amoasi
+Amorim Amoruso Ampadu Ampofo Amponsah Ampumuza Anand Ananda Anandya Anasov Anasova Ancāns Anděl
+Anđelić Anđelković Andělová Andersone Andersons Andesilić Andić Anding Andini Andonov Andonović
+Andorful Andrade Andrei Andrejević Andrejić Andrejin Andreković Andreoli Andreu Andriani Andrisani
+Andriška Andrle Andrlová Andrukhovych Andrzejczak Andrzejewska Andrzejewski Andžāns Anelli Angeletti
+Angelini Angelis Angeloni Angelucci Anggraini Anggreny Anggriawan Anghel Anguiano Angulo Anjani
+Anjos Ankipāns Ankunda Ankunding Annunziata Anokye Anselmi Anselmo Antal Antalová Antenucci Antezza
+Antón Antonacci Antonelli Antonenko Antoni Antonić Antonini Antonović Antonucci Antoš Antošová
+Antović Antunes Antunović Antušević Antwi Anučin Anušić Anvaryev Anvaryeva Anzalone Aparicio
+Aparjode Apega Apicella Apine Apinis Apio Apitz Aploks Apodaca Aponte Apostol Appiah Aprile Apsītis
+Aqila Arāja Arājs Aramini Araña Aranda Arap Araújo Arcangeli Arce Archuleta Ardana Ardelean
+Ardeleanu Ardianto Ardiyanti Arellano Aremu Arendt Arens Arevalo Ārgalis Argenio Argento Argiolas
+Arguello Argüello Arhanić Arifin Arıcan Arığ Arık Arıkan Arlović Arman Armas Armendáriz Armenta
+Armijo Arnaud Arndt Arora Arpaši Arreola Arriaga Arribas Arsenić Arsić Arslanoğlu Arslonov Arslonova
+Arteaga Artioli Arvidsson Arya Aryani Aryanti Aryee Ašađanin Asadov Asadova Asadullohyev
+Asadullohyeva Asamoa Asamoah Asan Ašanin Asante Asare Asaro Asars Asasira Ašćerić Aschenbroich
+Ascione Aşçı Asensio Asenso Asiama Asiedu Asiimwe Asil Asilbekov Asilbekova Ašimi Aşık Aşıkoğlu
+Aşkın Aškraba Aškrabić Aslanoğlu Ašonja Aspere Aspers Assmus Assunção Astafei Astolfi Astra Astuti
+Aswandi Atakan Atakol Atalık Atan Atanda Atasever Atay Atencio Ateş Atik Atıcı Atılgan Atlı Atuhe
+Atuhire Atukunda Atukwase Atwal Atwine Atzeni Atzori Aubry Aufderhar Augškalns Augstkalns Augustyn
+Augustyniak Auniņš Auns Aurishaba Auškāps Auziņa Auziņš Avallone Ávalos Avazyev Avazyeva Avcı
+Avcıoğlu Avola Avotiņš Avots Avram Awori Awuah Axelsson Axmann Ayala Ayaydın Ayaz Aybar Aycan Aydan
+Aydemir Aydoğdu Aygün Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Aytaç Aytek Aytekin Ayverdi
+Azad Azamatov Azamatova Azara Aždajić Azevedo Ažić Azinić Azizah Azizov Azizova Azzahra Babac
+Babacan Babalı Babalj Babalola Babaoğlu Babarogić Babatunde Babatz Babić Babin Babini Babirye Babka
+Babková Babou Babović Babu Babukh Baburić Baca Bača Bacalo Bacci Bạch Bachei Baciu Bačová Badal
+Badami Badane Badea Bademci Badiane Badillo Badji Badjuk Badru Badu Báez Baeza Baganz Bagaskara
+Baggio Bagiński Bağış Baguma Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova Bahri
+Bahriddinov Bahriddinova Bahringer Bahromov Bahromova Bahun Baier Baiocco Bajaj Bajāre Bajārs
+Bajčetić Bajčić Bajer Bajerová Bajšanski Bakabulindi Bakal Bakan Bakaran Bakarec Bakhoum Bakhtiyorov
+Bakhtiyorova Bakırcı Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha
+Balajić Balakrishnan Balakun Balan Balašević Balašković Balasubramanian Balat Balay Balaž Baláž
+Balažević Balážová Balázs Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci
+Baldassarre Baldé Balderas Baldi Baldini Baldo Balducci Baldzēns Balešević Balestra Baleta Baletić
+Balević Bāliņa Balinčić Bāliņš Balint Bálint Balistreri Baljak Balkow Ballarin Ballesteros Ballı
+Balnuweit Balode Balodis Balog Balogh Balogová Balogun Baloun Balounová Balsamo Baltacı Baltgailis
+Baltin Baltiņš Balytska Balytskyi Balzano Balzer Bambula Bamisebi Bamwiine Banach Banaś Banasiak
+Banasik Bandera Bandi Bandić Bandini Bandl Bandopadhyay Banerjee Bàng Banga Bành Banić Banica
+Banićević Banik Banjac Banjak Banjalić Banjari Banov Bansal Banse Banu Bañuelos Baptista Barad
+Barajas Barák Baráková Baral Baraldi Baran Baranauskas Baranjec Baranka Baranková Baranová
+Baranovska Baranovskyi Baranowska Baranowski Barański Barbagallo Bārbale Barbarosoğlu Barbarulo
+Barbato Barbera Barberi Barberis Barbero Barbieri Barbiero Barbosa Barbu Barbulescu Bārda Bardek
+Barela Bareš Barešová Baretta Bargais Baria Barigye Barile Barillà Barinić Barisić Barišić Barkāns
+Barlas Barone Barons Baroševčić Barošević Barragán Barraza Barreca Barrera Barresi Barreto Barretta
+Barrientos Barros Barroso Barrows Barsotti Bárta Barták Bartáková Bartczak Bartell Bartels Barthel
+Bartkowiak Bartnik Bartoletti Bartoli Bartolini Bartolomei Bartolucci Bartoň Bartoňová Bartoš
+Bartošek Bartosik Bartošková Bartošová Bártová Bartovič Bartovičová Bartsch Bartulin Bartůněk
+Bartůňková Barylla Basak Basara Başaran Basarić Baseda Başer Bashirian Bashuk Basile Basmacı Başoğlu
+Bassani Bašta Bastać Bastajić Baštová Basu Batista Batnožić Bato Batra Batta Battaglia Battista
+Battisti Battistini Battke Baturalp Batz Bauch Bauermeister Bauerová Baumbach Baumeister Baumgartner
+Bauschinger Bauschke Baušķenieks Bava Bawa Bawer Bayazıt Baydar Bayerová Baykam Bayraktar
+Bayraktutan Baysoy Bažant Bažantová Bbosa Beahan Beavogui Bebris Becerra Bechtelar Bečka Beckel
+Bečková Bečvář Bečvářová Beđan Bedewitz Bedi Bedini Bednar Bednář Bednarczyk Bednarek Bednařík
+Bednaříková Bednářová Bednarski Bednarz Beek Beele Beggerow Beharry Behl Behr Behrenbruch Behrendt
+Behrens Behruzov Behruzova Beier Beissmann Bejan Bekavac Bekčić Bekdik Bekjarev Bekmurodyev
+Bekmurodyeva Beko Bekonja Bekovac Bektaş Bektaşoğlu Bekvalac Beļavske Beļavskis Belcar Belčević
+Belenzada Belić Belivuk Belli Bellini Bello Bellomo Bellotti Bellucci Belmonte Bělohlávek
+Bělohlávková Belojević Belopoljac Beloševac Belošević Belotti Belović Belovljev Belovuković Beltrame
+Beltrami Beltrán Belvisi Belz Benaković Benatti Benavides Benavídez Bendová Benecke Benedetti
+Benedetto Beneš Benešová Benetti Benigni Benini Benítez Benito Bennardo Benner Bennett Benninger
+Beňo Beňová Bentivoglio Benvenuti Benvenuto Benzing Berak Beran Beránek Beránková Beranová Berardi
+Berberoğlu Berdnyk Berends Bergamasco Bergamini Berģis Bergmane Bergmanis Bergnaum Bergrová
+Bergstrom Bergström Beribak Berka Berková Berky Berkyová Bermejo Bermúdez Bernabei Bernard Bernardi
+Bernardini Bernardová Bernasconi Bernatović Berndt Bernhardt Bernier Berning Bernolák Bernoláková
+Berríos Bertaccini Bertani Bertāns Bertelli Bertenbreiter Berti Bertini Berto Bertolini Bertolussi
+Berxwedan Bērziņa Bērziņš Bērzīte Bērzīts Bērzkalns Bērzs Beşerler Beşikçi Beso Beşok Betancourt
+Bethke Bētiņš Betti Betz Beushausen Beutelspacher Bevilacqua Beye Bezděk Bezděková Bhadresha Bhagat
+Bhakta Bhalla Bhandari Bharadwaj Bhardwaj Bhargava Bhasin Bhat Bhatia Bhatnagar Bhatt Bhattacharya
+Bhattacharyya Bhattathiri Bhavsar Biagetti Biagi Biagini Białas Białek Białkowski Bianc Biancheri
+Bianchetti Bianchi Bianchini Biasci Biase Biba Bićanin Biccari Bicek Biceková Biçer Bichler Bickel
+Biedermann Biedrzyński Bielak Bielawski Bielecki Bieler Bielert Bielik Bieliková Bielski Biện
+Bienasch Bienias Bieniek Bieńkowski Biernacki Biernat Biezais Bigdeli Biggi Biglebauer Bijl Bílá
+Bildik Bílek Bilgen Bilgiç Bilgin Biljan Bílková Bilogravić Bilolyev Bilolyeva Bilopavlović Bilski
+Bílý Bilych Bína Bindi Bình Bini Binnani Bínová Bins Bionaz Biondi Birčaković Birčanin Bīriņa
+Birinci Bīriņš Birkavs Birkemeyer Birkerts Birlik Biro Biró Birtašević Birze Birziņa Birziņš
+Birzniece Birznieks Bisconti Biseniece Bisenieks Bisheko Bisio Biswas Bitenieks Biteye Bittner
+Bittnerová Bivolarević Biyani Biyinzika Bizetić Bizumić Bizzarri Bıçakçı Bjelanović Bjeletić Bjelić
+Bjelica Bjeličić Bjelinić Bjelivuk Bjelja Bjeljac Bjelkić Bjelobaba Bjelobrk Bjeloglav Bjelogrlić
+Bjelojević Björk Björklund Blaćanin Blaga Blaha Bláha Blaho Blahová Bláhová Blanchard Blanco
+Blaschek Blasco Blasi Blašković Blassneck Błaszczak Błaszczyk Blatančić Blaua Blaus Blažanović
+Blažek Blazević Blažková Blázquez Blecha Blechová Blochwitz Bļodnieks Blum Blume Boadi Boadu Boahen
+Boakye Boase Boaten Boateng Bobal Bobek Bobeta Bobinac Bobková Boboc Boburov Boburova Bocchi Boček
+Bochenek Bocić Bočkai Bočková Bocokić Bodea Bodian Bodini Bodiroga Bodnár Bodnarenko Boduroğlu Boehm
+Boffa Bogan Bogdán Bogdashin Bogenrieder Bogisavljević Bogisich Bognár Bogoljubović Bogosavac
+Bogucki Bogusz Boháč Boháček Boháčková Boháčová Bohge Boiarchuk Bojārs Bokanović Bolat Bolatlı
+Bolkovac Bolm Boltić Bolunović Bomeštar Bonanni Bonanno Bonato Bonazzi Bondare Bondarenko Bondars
+Bonderović Bondra Bondrová Bondžić Bonelli Bonetti Bongiorno Bongiovanni Boni Bonifazi Bonilla
+Bonini Bonis Bono Bonomi Bonomo Bonsra Bonsu Borah Boratav Borbély Borčanin Bordoni Borek Boretska
+Boretskyi Borghi Borgia Borgschulze Borilović Borinčević Borisavljević Borkovački Borković Borkowska
+Borkowski Bormann Bornscheuer Borochko Boros Borovac Borovička Borovičková Borovska Borovskyi
+Borowiec Borowska Borowski Borrego Borrelli Borrmann Borsch Bortolin Bortoluzzi Bortot Boruschewski
+Bosák Bosáková Bosanac Bosančić Boscaino Boschetti Boschi Bosco Boscolo Bose Bosi Bosiljčić
+Bosiljkić Bosiljković Boška Bošková Bosler Bosman Botan Botello Botezatu Botiryev Botiryeva Botsford
+Botta Bouček Boučková Bouda Boudová Bourrouag Bouschen Bouška Boušková Bove Bovolenta Boxhammer
+Boyacı Boyde Boyle Bozalo Božanić Božanović Bozdoğan Bozdok Bozdokov Bożek Božičanin Božičić
+Božićković Božičković Bozkır Bozkurt Bozoğlu Bozsik Bozzi Bozzo Brabcová Brabec Brabencová Brabenec
+Brada Bradáč Bradáčová Bradová Bradtke Bradvić Brahaj Brahmbhatt Braia Brakus Brambilla Branca
+Branco Brandi Brandis Brandl Brasla Bratojević Bratonožić Bratović Bratu Brauer Braunová Brázda
+Brázdil Brázdilová Brázdová Brđanin Brđović Brehmer Breikšs Breitenberg Breitenstein Brejcha
+Brejchová Brencēns Breņķe Breņķis Brešković Bressan Breton Brettschneider Breu Breuer Brežančić
+Brezina Březina Brezinová Březinová Brezo Brezovac Brezovnjački Briano Brice Briede Briedis
+Briesenick Brigandì Bringmann Brinjak Brinkmann Briones Briseño Brisuda Brito Bříza Břízová Brizzi
+Brkanović Brkić Broda Broek Broening Brogi Broks Brosch Brouwer Brovarchuk Brovarenko Brož Brože
+Brožek Brožková Brožová Bruckmann Bruhns Bruijn Brumat Brunelli Brunetti Bruni Brunkeviča Brunkevičs
+Bruns Bruschi Bruyn Bruzzone Brychta Brychtová Brückner Brüggmann Brytska Brytskyi Brzezińska
+Brzeziński Brzozowski Bräutigam Brömme Buač Buača Bubalo Bubeník Bubeníková Bucaklı Bucalo Bucalović
+Bučanin Buccheri Bucci Buček Buchrucker Buchta Buchtová Bučkalović Bučková Buckridge Bucur Buczek
+Buczkowski Buczyński Budai Budak Buder Budiman Budiyanto Budreiko Budziński Budzyński Bugala Buiķis
+Buile Builis Bujak Bukenya Bukovská Bukovský Bukowski Buks Bulaja Bulak Bulat Bulatović Bulgarelli
+Bulis Buljat Buljin Buljubašić Buljugić Bulovan Bultmann Bulut Bumb Bumbiere Bunea Bunjes Bunoza
+Bunuševac Buongiorno Buonomo Burani Burazer Burazor Burda Burđak Burdová Bureš Burešová Burević
+Burghagen Burgić Burgio Burhonov Burhonova Burian Buriánek Buriánková Burianová Burkhard Burkhardt
+Burlacu Burmeister Burmylo Buruk Burvis Burzyński Buša Busak Busari Buschbaum Bušetinčan Buslaver
+Bušs Bussmann Bustamante Bustos Butala Butāne Butarević Butera Butko Butkus Butkutė Buyinza Buzzi
+Byanyima Byaruhanga Büchele Büker Büngener Bürger Bürklein Byrtus Byrtusová Büscher Büttner Bäcker
+Böhm Böhmová Bölükbaş Bölükbaşı Bönisch Börgeling Börner Böttcher Böttner Baafi Baah Baarck Baawia
+Cabán Cabras Cabrera Čabro Caccamo Caccavo Cacciamani Cacciapuoti Čaće Čada Cadena Cadoni Čadová
+Caforio Caggiano Çağıran Caha Cahová Caiazza Caiazzo Čajka Čajko Cajner Cajzler Çakır Čaklais Čakste
+Calabrese Calabrò Calafiore Calandro Calderón Calero Čaleta Calì Califano Calin Cālīte Cālītis
+Callegari Calligaris Calò Calvillo Camacho Čamagić Camara Camarillo Çamdalı Čamdžić Camilli
+Cammarata Cammisa Campagna Campana Campanella Campanini Campisi Campoli Čanaki Canale Canales Čančar
+Cancelliere Cancellieri Candan Candido Čandrlić Canepa Cangiano Canino Cannas Cannata Cannella
+Cannone Cano Canova Cantagallo Cantoni Cantú Canu Capannolo Çapanoğlu Capasso Capecchi Capek Čapek
+Capelli Capitani Capizzi Čapková Čapkovič Čapkovičová Čapkunović Čaplovič Čaplovičová Capoccia
+Capocotta Capogna Caporaso Čápová Cappai Cappelletti Cappelli Cappello Cappiello Capponi Capraro
+Capriotti Čaprnjić Capuano Caputo Cara Caraballo Caracciolo Caradonna Čarapić Čarapina Čaraveša
+Carbajal Carballo Carbone Carbonell Carboni Cardella Cárdenas Cardia Cardinale Cardinali Cardini
+Cardona Cardone Cardoso Carè Careddu Carella Caretti Carić Caricari Carini Carletti Carli Carlini
+Carlino Carloni Carlotti Carlowitz Carlsohn Carlucci Carminati Carmona Carneiro Carnevale Čarnić
+Čarnogurská Čarnogurský Carnovale Caro Carolis Carollo Caron Carosi Čarović Carpentier Carranza
+Carraro Carrasco Carrasquillo Carre Carreón Carrera Carrero Carretero Carrieri Carriero Carrillo
+Carrión Carroll Carrozza Carrozzo Carrus Carta Cartl Cartwright Caruso Carvajal Carvalho Carvelli
+Casadei Casadio Casado Casagrande Casale Casali Casano Casares Casarez Casárez Casas Casavecchia
+Cascio Cascone Casella Caselli Casillas Casini Casolaro Caspers Cassano Cassin Castagna Castaldi
+Castaldo Castañeda Castaño Castellana Castellani Castellano Castellanos Castelli Castiello
+Castiglioni Casu Casula Catalano Çatalbaş Cataldi Cataldo Čatalinac Catana Catarsi Catellani
+Caterino Čatić Cattaneo Cattani Cauna Caune Caunītis Čavalić Cavaliere Cavalieri Čavaljuga Cavallari
+Cavallaro Cavalli Cavallini Cavallo Cavazos Čavdarević Čavić Čavlina Cavriani Cazacu Cazares
+Ceballos Cebula Ceccarelli Ceccarini Cecchetti Cecchi Cecchini Cecere Čech Čechová Cedillo
+Cehmajster Ceja Čejka Čejková Celano Čelar Čelebija Celentano Celi Çelik Celli Cellini Celma Celmiņa
+Celmiņš Celms Cemal Ćenan Čengija Cenni Centeno Centofanti Cepeda Ceplītis Cerda Čerkašin Čermák
+Čermáková Černá Černík Černíková Černoch Černochová Černohorská Černohorský Černý Cērps Cerrani
+Cerrato Cerri Cerullo Cerutti Cervantes Cervántez Červená Červeňák Červeňáková Červenka Červenková
+Červený Červinka Červinková Cesare Cesaretti Çetin Çetiner Čevers Çevik Chacko Chacón Chada Chadha
+Chahal Chakrabarti Chakraborty Chaloupka Chaloupková Chalupa Chalupka Chalupková Chalupová Champlin
+Chana Chanda Chander Chandiru Chandra Chandran Chapa Chapron Charpentier Charvát Charvátová
+Chatterjee Chattopadhyay Chaturvedi Châu Chaudhari Chaudhuri Chaudry Chauhan Chavarría Chávez Chawla
+Cherchi Cherian Cherubini Chervonii Chessa Chessari Chhabra Chia Chiacchio Chianese Chiara
+Chiaravalle Chiavacci Chibike Chibuike Chidinma Chidozie Chiêm Chilà Chimenti Chiodi Chiriac Chirico
+Chirila Chirita Chis Chivu Chládek Chládková Chlup Chlupová Chmelař Chmelařová Chmelík Chmelíková
+Chmiel Chmielewska Chmielewski Chmura Chohan Chojnacki Chojnowski Chokshi Cholewa Chopra Choudhary
+Choudhry Choudhury Chovancová Chovanec Chowdhury Christ Chromá Chromý Chrzanowski Chudík Chudíková
+Chudoba Chudobová Chudzik Chung Chương Chvátal Chvátalová Chvojka Chvojková Chytil Chytilová Ciaccio
+Ciacio Ciampa Cianci Ciani Ciavarella Cibula Cibuľa Cibulka Cibulková Cibulová Cicatiello Ciccarelli
+Cicchetti Cicco Ciccone Cichocki Cichoń Cichy Čičmak Cielēns Ciemiņš Čierná Čierny Cierpinski
+Ciesielski Cieśla Cieślak Cieślik Cifarelli Cíger Cígerová Čihák Čiháková Cihlář Cihlářová Cikota
+Cilikan Cilli Cimbaljević Cimerman Cimeša Cimmino Cinelli Cingolani Cini Cintrón Ciobanu Ciocan
+Ciocco Cioffi Cioni Ciotola Ciotti Čipanj Cipolla Cipollaro Cipolletta Cipriano Cipruss Cipulis
+Cirillo Cīrule Cīrulis Císař Čisar Císařová Cisneros Cisse Cissokho Ciszewski Citro Cittadino
+Ciuffetelli Ciuffreda Ciulla Ciwan Čížek Čížková Claesson Clarius Clarke Cleem Clemente Čobanović
+Cobo Čobrda Čobrdová Coccia Cocco Coelho Cojocaru Čokov Čolak Čolaković Colangelo Čolanić Colantuono
+Colella Coletta Čolina Collado Collazo Colonna Colucci Colunga Coman Comar Comito Concas Conceicao
+Concepción Conde Conforti Congiu Coniglio Čonka Čonková Connelly Conroy Considine Consiglio
+Constantinescu Conti Contini Contractor Contreras Contu Coppola Ćora Ćorak Corazza Cordero Cordes
+Cordioli Córdova Coretti Corkery Cormier Cornejo Cornelissen Cornelsen Coronado Corradi Corradini
+Corrado Corrales Corrao Correa Correale Correia Corridori Cors Corsini Corso Corsten Cortese Cortesi
+Cortez Cortéz Corti Cortinovis Corwin Cosentino Coslovich Cosma Cossu Costache Costantin Costantini
+Costantino Costanza Costanzo Costea Costin Cotthardt Cotto Cottone Coufal Coufalová Coulibaly Covaci
+Covarrubias Coviello Cozma Cozzani Cozzi Cozzolino Craciun Crea Cremonesi Crepaldi Crescenzi Crespi
+Crespo Cretu Crevatin Crews Crimi Crippa Crisafulli Crisan Criscenti Crisci Criscione Crispino Crist
+Cristea Cristescu Cristofaro Critelli Crnogaj Croce Croitoru Crona Cronin Cronjäger Crooks Crosskofp
+Cruciani Cruciata Cruickshank Csapo Csonka Csordas Cucchiara Cucciniello Cucu Čudara Čudars Čudina
+Cuevas Ćukalac Ćukalović Ćukić Ćuković Čukste Ćukteraš Ćulibrk Cummerata Cummings Cung Cuomo Curci
+Curcio Čurda Čurdová Curiel Curreli Cusimano Ćuslović Cusumano Cuzzocrea Čvagić Cvetković Cvetljanin
+Cvetojević Cvetuljski Cvijan Cvijančević Cvijanović Cvijetić Cvijetin Cvijetinović Cvijić
+Cvjetičanin Cybulski Cygan Cyprich Cyprichová Czaja Czajka Czajkowski Czapla Czarnecka Czarnecki
+Czechowski Czekaj Czerniak Czersky Czerwińska Czerwiński Czyż Czyżewski Çörekçi Dabčević Dąbek Dabić
+Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković
+Dačović Dadić Ďaďo Ďaďová Dafunić Dağdaş Dağlaroğlu Dagović Dahmen Daiders Daidone Daimer Daišević
+Dajić Dajlić Dalal Dālderis Dalgaard Dalkıran Dalleaste Dalmasso Damanik Damaske Damayanti Dambis
+Damiano Damico Damljanović Danciu Daněk Danenhauer Đặng Danh Daniele Danielsone Danielsons Danila
+Danilová Daniš Danišová Danko Daňko Danková Daňková Danneberg Daňo Daňová Danso Danylko Danylyshyn
+Danylyshyna Daražac Darmawan Darojat Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta
+Dattilo Daubner Daudrich Daugherty Daum Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović
+Davies Dávila Davoli Davronov Davronova Dayal Ddamulira Deák Debnár Debnárová Deckert Deckow
+Deđanski Dedejić Dědek Dedijer Dědková Đedović Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel
+Deiana Deja Dejanović Dejová Đekanović Dekany Đekić Đeković Dekýš Dekýšová Delacrúz Delafuente
+Delagarza Delalić Delao Delapaz Delarosa Delatorre Deleón Delfino Delgadillo Delgado Đelić Đelkapić
+Đelmaš Delogu Delonge Đelošević Delrío Delvalle Dembelé Demchyshyn Demchyshyna Dème Demeter
+Demetrová Demirbaş Demirel Demkiv Demontis Demurtas Demut Denaro Denesik Dengler Đenić Denkel Denner
+Đenović Denti Denzinger Deol Dera Đerašević Đerasimović Đergović Đerić Đerisilo Deriu Derr Dersim
+Dertmann Desai Deschamps Deshmukh Deshpande Desiderio Desogus Destro Dethloff Deuschle Devald Devan
+Devar Devedžić Devetak Devi Devrnja Dhaliwal Dhar Dhawan Dhingra Diaby Diack Diaconescu Diaconu
+Diagne Diakhaté Diallo Diamanka Diamanti Diao Diarra Diatta Diattara Diaw Diawara Díaz Dibbert Dicki
+Dickinson Didukh Dieckmann Diédhiou Diedrich Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp
+Dietrich Dietz Dietzsch Dieye Díez Diezel Dijk Dijkstra Dildar Dilmurodyev Dilmurodyeva Dimants
+Dimčević Dimčić Dimić Dimitrić Dimitrijević Dimitrovski Dimkić Dimković Dimnjašević Dimović Dimšić
+Dinca Dingarac Dingelstedt Đinh Dini Dinu Diome Dione Diongue Dionisi Diop Diouf Dioum Dippl
+Dirgantara Dīriķe Dīriķis Distefano Dittmann Dittmar Dittmer Dittrich Dittrichová Divald Diviš
+Divišová Dixit Diyorov Diyorova Dizanov Dizdar Djak Djetka Djitté Djokoto Djurasek Dlouhá Dlouhý
+Długosz Dmytrenko Dmytruk Dmytryshyn Dmytryshyna Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová
+Dobiáš Dobiášová Dobosz Dobre Dobrescu Dobrilović Dobrinković Dobrosavljević Dobrovolná Dobrovolný
+Dobrowolski Dobrzyński Dočekal Dočekalová Dočkal Dočkalová Dočolomanská Dočolomanský Dodaro Dodiya
+Doğan Dogaru Dohnal Dohnalová Dohring Dokonal Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch
+Dolci Dold Doleček Dolečková Dolejš Dolejší Dolejšová Doležal Doležalová Doležel Doleželová Dolović
+Đolović Domagała Domanović Domański Domazet Dombrovska Dombrowski Domenech Domenico Domingues
+Domínguez Dominiak Dominici Domínquez Domiševac Domjan Domljan Donati Donato Dončić Donda Dondur
+Donević Đồng Đổng Dongoran Donie Donkor Donnelly Dooley Doorn Dopša Dopuđa Doria Dorić Doro
+Doronjski Dorontić Doronzo Doshi Doskočil Doskočilová Doskoczynski Dostál Dostálová Doubek Doubková
+Doubrava Doubravová Douša Doušová Dovhalevska Dovhalevskyi Dovudov Dovudova Doyle Doža Drábek Drabik
+Drábková Drač Dračić Draganović Draghici Dragić Dragin Drago Dragoi Dragojlov Dragomir Dragone
+Dragoni Dragu Drakčić Dramé Dramlić Drašković Draviņš Dravnieks Drča Drčelić Drechsler Drees Dreher
+Dreimane Dreimanis Dreissigacker Drenjačević Drešević Dressler Drews Driessen Drinić Drinjak Drljača
+Drljan Drmanac Drmanović Drmončić Droppová Drozd Drozdová Drozdowski Dróżdż Drvarević Drvenica
+Drzewiecki Duah Dubashi Dube Dubey Dubiel Dubovská Dubovský Dubra Dubravec Dubská Dubský Duca Ducci
+Duchoň Duchoňová Duda Dudás Dudek Dudeková Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek
+Dufková Dufour Dugac Dugaja Dugal Dugar Đukelić Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić
+Đumija Dumitrache Dumitrascu Dumitrescu Dumitriu Dumitru Dumnić Dumont Dumpis Đunda Dunková Dương
+Đường Dupan Dupuis Dupuy Durak Duran Durán Durand Durante Durdynets Durgan Ďurica Ďuricová Ďuriš
+Ďurišová Durmaz Dušek Dushime Dusík Dusíková Dušková Duszyński Duta Dutkiewicz Dutto Duval Duygulu
+Dvizac Dvokić Dvonč Dvončová Dvořáček Dvořáčková Dvořák Dvořáková Dvoranac Dvorská Dvorský Dwamena
+Dwivedi Dyal Dück Dyett Dylus Düşenkalkar Džakmić Džakula Džal Džanija Dzelme Dzelzītis Dzene Dzenis
+Dzenītis Dženopoljac Džepina Džeriņš Dzērve Dziedzic Džigumović Džigurski Džikić Džinić Dzintars
+Dzirkale Dzirkalis Dzirne Dziuba Dziubiak Džodanović Dzokoto Dzurjanin Dzurjaninová Dębowski Dębski
+Dächert Döbel Döring Dörner Dörr Dörre Daako Eberhard Eberhardt Ebert Ebubechukwu Echevarría Ecker
+Eckert Eckhardt Edorh Edwards Effertz Effler Egbochukwu Egelja Egeljić Egerić Eggenmueller Egić
+Eglīte Eglītis Ehigiator Ehlers Ehmann Ehrig Eichhorn Eichmann Eiduka Eifert Einert Eisaks
+Eisenlauer Ekici Ēķis Ekpo Ekşioğlu Ekström Ekwueme Elbekov Elbekova Elçiboğa Eldorov Eldorova
+Elebiyo Eleyth Eliaš Eliáš Eliášová Eliçin Eligibile Elizondo Elksne Elmastaşoğlu Elmurodyev
+Elmurodyeva Elnurov Elnurova Elss Elvina Elyorov Elyorova Emard Embranthiri Emert Emmelmann Emmerich
+Enache Endzelīna Endzelīns Endziņa Endziņš Engelmann Engström Eniņš Enríquez Epifani Eplinius Erbay
+Erben Erbenová Erberk Erbulak Erçetin Ercoli Erdman Erdmann Erdoğan Erez Erginsoy Ērglis Erhardt
+Erkekli Erlei Ermini Ernser Eronat Errante Errera Errichiello Errico Ertepınar Ertl Ertürk Erwes
+Escalante Escamilla Escobedo Escribano Esenwein Esparza Espinal Espino Espinoza Esposito Esquibel
+Esquivel Esteban Esteve Esteves Estévez Estrada Evangelisti Evans Evers Everts Evliyaoğlu Evola
+Ewald Expósito Ezeriņš Əfəndiyeva Əhmədov Ələkbərov Ələkbərova Əliyev Əliyeva Fabbri Fabbricatore
+Fabbro Fabián Fábián Fabianová Fabiánová Fabijan Fabijanović Fabjan Fabre Fabris Fabrizi Fabrizio
+Faculjak Fadda Fadel Fahey Fahham Fahner Fahri Fahriddinov Fahriddinova Faisz Fajardo Fajdetić
+Fajnor Fajnorová Falbo Falcão Falchi Falcioni Falco Falcone Falkowski Falzone Fanara Fancello
+Fanelli Fanta Fantini Fantová Fantozzi Faraci Faragó Faraone Farber Farcas Farčić Farella Faresta
+Faria Farías Farkas Farkaš Farkašová Farkašovská Farkašovský Farra Farruhov Farruhova Fasano Fasoli
+Fassbender Fathina Faty Faulhaber Faure Fava Favara Favaro Favero Faye Fayzbekov Fayzbekova Fazekas
+Fazliddinyev Fazliddinyeva Febian Febrianti Fedele Federici Fedoryshyn Fedoryshyna Feeney Feest
+Fehér Fehrig Fejfar Fejfarová Fekete Fekonja Feldmann Feleppa Felice Felici Feliciano Feliziani
+Felke Femina Fencl Fenclová Fenner Fenske Ferat Ferenc Ferencová Ferilli Ferko Ferková Ferluga
+Fernandes Fernández Ferracuti Ferraiuolo Ferrando Ferranti Ferrarini Ferrario Ferraris Ferraro
+Ferrarotti Ferreira Ferreri Ferrero Ferretti Ferri Ferrigno Ferrini Ferro Ferroni Festuccia
+Feuerbach Fiala Fialová Fichera Ficová Fidélis Fiedlerová Fierro Fietz Figl Figueiredo Figueroa
+Figura Fijałkowski Filc Filcová Filice Filimon Filipan Filipek Filipiak Filipová Filipowicz
+Filipowski Filippi Filippini Filippis Filippo Filipponi Filsinger Fincke Fini Finka Finková
+Finocchiaro Finotti Fior Fioravanti Fiore Fiorelli Fiorentini Fiorenza Fioretti Fiori Fiorillo
+Fiorini Fiorucci Firdavsyev Firdavsyeva Firgantoro Firmansyah Fišbah Fischerová Fischetti Fišer
+Fišerová Fitratov Fitratova Fitschen Flacco Flačer Flaman Flanjak Flatley Fleischmann Fleury
+Florczak Flore Florea Florek Florescu Flórez Florián Floriánová Floričelović Floridia Florio Floris
+Flottmann Fodor Fodulović Fofana Fofie Fogele Fogelis Foglia Fois Fojtík Fojtíková Folivarski Foltýn
+Foltýnová Fonseca Fontaine Fonti Forconi Forgione Forkel Forlani Formánek Formánková Formanová
+Formica Fornara Fořt Fořtová Fortugno Fortunato Foschi Fosu Foti Fotihov Fotihova Fournier Fousek
+Fousková Frąckowiak Frączek Fraga Frahmeke Frami Francesca Franceschi Franceschini Francesco
+Francesconi Francese Francezi Franchi Franchini Francišković Francois Francová Franecki Franěk
+Franey Franić Franková Frankowski Franta Franzè Franzis Franzmann Franzoni Frasca Frątczak Fratello
+Fratila Fratti Frauendorf Frazi Freigang Freimane Freimanis Freimann Freimuth Freisen Freitag
+Freitas Frenzel Freriks Freund Frey Frezza Frías Fricke Fridrich Fridrichová Fried Friedek
+Friedenberg Friedmann Friesen Friess Frigan Frigerio Frigo Fritsch Frohn Frosch Frydrych Frydrychová
+Fröhlich Ftorek Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente Fuentes Fuhlbrügge Fuhrmann
+Fujiati Fuksa Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi Furgala Furlan Furman Furno
+Furtado Fusaro Fusco Fusenig Fülöp Förster Gaba Gabius Gabler Gabor Gábor Gáborová Gabriele
+Gabrielli Gabrielová Gabud Gačanović Gačević Gačić Gaćina Gaćinović Gađanski Gaddini Gade Gadiaga
+Gadomski Gadschiew Gadžić Gaetano Gages Gagić Gagliano Gagliardi Gagović Gagrani Gagričić Gagro
+Gaigals Gaile Gailis Gailīte Gailītis Gaillard Gaitán Gajda Gajdoš Gajdošová Gajec Gajewska Gajewski
+Gajski Gakstädter Galán Galander Galarza Galasso Galati Gałązka Galeazzi Galić Galinac Galindo
+Galjak Galjen Galjer Gałka Gallardo Gallego Galli Gallo Galluzzo Galošević Galván Gálvez Galviņš
+Gamberini Gambino Gamboa Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea Ganesan Gangemi Gangnus
+Ganguly Ganzmann Gaona Gara Garanča Garatva Garau Garavaglia Garay García Garg Gargiulo Garibay
+Garica Garifo Garnier Garofalo Garonja Garrido Garza Gąsior Gąsiorowski Gasjūne Gasjūns Gaspar
+Gašpar Gáspár Gaspari Gasparini Gašparová Gašparovič Gašparovičová Gašpić Gassama Gastel Gastélum
+Gatti Gatto Gatzka Gauder Gaudiano Gaudio Gauja Gauthier Gautier Gavrić Gavrila Gavrilović Gavrović
+Gaweł Gawlik Gawron Gawroński Gaye Gaylord Gaytán Gazdić Gaži Gazibara Gažiová Gazivoda Gažo Gazzola
+Gbadamosi Gbogboade Gebhardt Gehre Gehrig Gehring Gehrke Geiger Geisler Geissler Geißler Genchi
+Genjega Genna Gennaro Genovese Gens Gentili Georgescu Gerace Geraci Gerbennow Gerber Gerhardt
+Gerhold Gerlach Germani Gerritsen Gerschler Gerson Gervasi Geyer Gheorghe Gheorghita Gheorghiu
+Gherman Ghilardi Ghirmai Ghita Ghose Ghosh Giacalone Giaccio Giachi Giacomelli Giacomo Giampaoli
+Giampaolo Giannelli Giannetti Gianni Giannini Giannone Giannotti Gianotti Giansante Giao Giáp
+Giardina Giardini Gibala Giehl Gierisch Giesa Giesche Giese Gigli Gigliotti Ģīlis Giménez Gimeno
+Ginneken Gioacchini Gioia Giordani Giordano Giorgetti Giorgi Giorgio Giovannelli Giovannetti
+Giovanni Giovannini Giovinazzo Girard Girardi Giraud Giraudo Ģirģens Girolamo Girón Girone Gislason
+Giudice Giuffrida Giugliano Giuliani Giuliano Giunta Giuseppe Giusti Giustra Głąb Glasnović Glavač
+Glavak Glavati Gleason Gleđa Gledić Gleichner Glintić Glođović Głogowski Głowacka Głowacki Gložanski
+Gluhović Glukčević Glumac Glumpak Gning Gningue Goba Gobbi Gobin Gocník Gocníková Godanj Godínez
+Godlewski Godoy Goebel Goedicke Goel Gokhale Gola Gołąb Goldfuss Goldkamp Goldkühle Goldner Gole
+Golec Golinelli Golla Goller Golling Gollnow Golomski Gołębiewski Gołębiowski Gombai Gombay Gombert
+Gómez Gomis Gonçalves Gonzáles González Goodwin Gopal Goppers Góra Góral Gorczany Górecka Górecki
+Goričanec Gorjanski Górka Gorkšs Górniak Górny Górska Górski Goswami Gotthardt Gottschalk Gottwald
+Gottwaldová Gotz Goudiaby Gour Govoni Gowda Goyal Goyette Grabež Grabić Grablović Grabovac Grabowska
+Grabowski Gracia Graczyk Gradištanac Gradojević Grady Gradzki Granà Granado Granados Granata Granato
+Grandi Grantiņš Grassi Grasso Gratzky Grau Graudiņa Graudiņš Grauds Grāvelis Gravina Graziani
+Graziano Grbeša Greb Grecu Greenfelder Greenholt Gregori Gregorio Gregorová Greguš Gregušová
+Greithanner Greppi Greschner Greste Grēviņš Grezia Grgurević Gribuste Gribusts Grieco Griego Griem
+Griesbacher Griese Griffiths Grigoras Grigore Grigorescu Grijalva Grilli Grillo Grimaldi Grimm
+Grīnberga Grīnbergs Grīva Grkavac Grkinić Grladinović Grochowski Groduma Grodums Gromisch Groot
+Groothuizen Groß Grosser Grossheim Grossi Grosskopf Großmann Grosu Grothaus Grothkopp Grotke Grover
+Groza Grozdanović Grūba Grūbe Grubnić Grubrová Grudzień Grundmann Grundza Grundzová Gruning Gruppuso
+Gruszczyński Gruszecki Gruszka Gruzītis Grygar Grygarová Grün Grüner Grzegorczyk Grzelak Grzesiak
+Grzesik Grześkowiak Grznár Grznárová Grzyb Grzybowski Grzywacz Gröss Grötzinger Graaf Guajardo
+Gualtieri Guardado Guarino Guarneri Guarnieri Guastella Guastone Gučanin Guerin Guerra Guerreiro
+Guerrieri Guerriero Guerrini Guevara Gueye Guglielmi Guha Guidetti Guidi Guidotti Guillaume Guillen
+Guillén Guillot Guissé Gulam Gulati Gulbe Gulbis Gulgowski Gulino Gullì Gulyás Gummelt Gunarto
+Gunawan Guneta Gunjača Gunkel Gupta Gurrieri Gurule Gušanović Gušatović Gušavac Guševac Gušić
+Gusikowski Gusmeroli Gušović Gutal Gutiérrez Gutjahr Gutkowski Gutmann Gutowicz Gutowski Gutrovac
+Gutschank Guzik Guzina Guzmán Gwóźdź Gwoździk Gyamfi Gyasi Güldemeister Güler Gümüşpala Günday Güneş
+Günz Gürbig Gürmen Gärtner Göbel Göckeritz Göhler Gönültaş Görlich Görmer Götz Götzelmann Habeeb
+Habel Habibov Habibova Hablák Habláková Habšuda Habšudová Hackbusch Hackelbusch Hackett Hađa
+Hadfield Hadwich Hadžibeganović Haferkamp Hafner Haichuk Haiduk Haikal Haiova Haiovyi Hajdinjak
+Hajdu Hajduk Hajek Hájek Hájková Hajná Hajnc Hajný Hakyemez Hála Halaienko Halák Haláková Halas
+Halász Halatei Halatsion Halder Haldová Halilyev Halilyeva Halim Halimah Hallmann Hálová Haluška
+Halušková Haman Hamann Hamidov Hamidova Hamill Hammes Hampl Hamplová Hamula Hamzaoğlu Hamzayev
+Hamzayeva Hána Hanáček Hanáčková Hanák Hanáková Handayani Handoko Handžić Hanenberger Hàng Hango
+Hanifat Hanižar Hanko Hanková Hannecker Hannich Hanniske Hanousek Hanousková Hánová Hanus Hanuš
+Hanusová Hanušová Hanych Hanzal Hanzalová Hanzl Hanzlík Hanzlíková Hanzlová Harač Harai Haramija
+Harber Hardiansyah Hargasser Hari Harini Hariyah Harjo Harms Harnapp Haro Harrison Hartati Harter
+Harting Hartlieb Hartman Hartmanová Hartung Hartwig Harun Harvey Haryanti Haryanto Hasanah Hasanica
+Haščák Haščáková Haschke Hašek Hašková Hassanah Hassfeld Hastuti Hauck Haugaard Havelka Havelková
+Haverney Havlíček Havlíčková Havlík Havlíková Havlová Havojić Havránek Havránková Hayer Hayre Hazes
+Heaney Heathcote Heberstreit Hechler Hecht Hečko Hečková Heczko Heczková Hedermann Hegedüs Hegedűs
+Heger Hegerová Hegmann Hehl Heidelmann Heidler Heijden Heinemann Heinig Heinke Heinze Hejda Hejdová
+Hejduk Hejduková Hejl Hejlová Hejna Hejnová Heleta Hellström Helmke Helpling Hendriks Hendrych
+Hendrychová Hengmith Henke Henkel Henriques Henríquez Hense Hensel Hentel Hentschel Hentschke
+Hepperle Herbrand Herbst Heredia Heretik Heretiková Hering Herjavec Herlambang Heřman Heřmánek
+Heřmánková Hermanová Heřmanová Hermans Hermawan Hermecke Hermiston Herms Hernádez Hernándes
+Hernández Hernando Herrero Herrmann Herschmann Hertel Herwig Herzenberg Hesse Hessek Hessler
+Hettinger Hetzler Heuck Heuer Heuvel Heval Heydemüller Heyden Hickle Hidayanto Hidayat Hidošanin
+Hiebl Hikmatov Hikmatova Hildebrand Hildebrandt Hildenbrand Hilgendorf Hillard Hiller Hilll Hilpert
+Himawan Hinek Hingsen Hình Hinojosa Hinrichs Hintz Hinz Hirnštajn Hirschberg Hirthe Hladík Hladíková
+Hladká Hladkivska Hladkivskyi Hladký Hladukh Hlapec Hlasni Hlaváč Hlaváček Hlaváčeková Hlaváčková
+Hlaváčová Hlavatá Hlavati Hlavatý Hlávka Hlávková Hlinka Hlinková Hloušek Hloušková Hlynska Hlynskyi
+Hnatiuk Hnatyshyn Hnatyshyna Hoàng Hodanovac Hodea Hodkiewicz Hodovanj Hoeger Hoffmannová Hofman
+Hofmann Hofmanová Hohenberger Hohmann Hohnheiser Hoiko Hojimurodyev Hojimurodyeva Holá Holan
+Holanová Holas Holasová Holcová Holec Holeček Holečková Holguín Holík Holíková Holinski Holmes
+Holmqvist Holoubek Holoubková Holovets Holtfreter Holub Holubová Holuby Holubyová Holý Holzdeppe
+Holzner Homenick Hommel Homola Homolka Homolková Homolová Hồng Honz Hooss Horaček Horáček Horáčková
+Horak Horák Horáková Horbach Hordiichuk Hořejší Horký Horňák Horňáková Horníček Horníčková Horník
+Horníková Hornung Horodotska Horodotskyi Horova Horová Horovyi Horská Horský Horvat Horvát Horvath
+Horváth Horváthová Horvátová Hošek Hošková Hossa Hossová Houdek Houdková Houška Houšková Hovanjek
+Hovorka Hovorková Howard Howe Howell Hoza Hozová Hrabal Hrabalová Hrabovská Hrabovský Hradecká
+Hradecký Hradil Hradilová Hraško Hrašková Hrbáček Hrbáčková Hrbek Hrbková Hrdá Hrdina Hrdinová
+Hrdlička Hrdličková Hrdý Hrechko Hribar Hric Hricová Hrkalović Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak
+Hroch Hrochová Hromádka Hromádková Hromyko Hronová Hrubá Hrubeš Hrubešová Hrubý Hruška Hrušková
+Hrušovská Hrušovský Hrůza Hrůzová Hryhoryshyn Hryhoryshyna Hrynevetska Hrynevetskyi Hrynevska
+Hrynevskyi Hryshko Huba Hubáček Hubáčková Hubová Huckestein Hudak Hudcová Hudec Hudeček Hudečková
+Huebel Huel Huels Huerta Hughes Huhn Huisman Hujo Hůlka Hůlková Huls Humbert Humlová Huneke Hùng
+Hurramov Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung Hutapea Hutasoit Huth Huỳnh
+Huzanić Hübenbecker Hýbl Hübl Hýblová Hübner Hügel Hynek Hynková Hüttcher Hütter Häber Häfner Höcke
+Höft Höhne Hönig Hördt Haack Iacob Iacolare Iacono Iacovino Iacovone Iancu Iandolo Iannaccone
+Iannello Ianni Iannone Iannucci Iaria Iazzetta Ibáñez Ibarra Ibodullohyev Ibodullohyeva Ibranović
+Ibrić Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi Igaunis Ignat Igov Igrić Ihasz Ihly
+Ihnačák Ihnačáková Ihtiyorov Ihtiyorova Ijaga Ikauniece Ikaunieks Ikromov Ikromova Ilančić Ilić
+Iličin Ilie Iliescu Ilin Ilinčić Ilisić Ilıcalı Illés Illing Ilyosov Ilyosova Impellizzeri Improta
+Imronov Imronova Inani Indelicato Indriksone Indriksons Ingrassia Ingrosso Innocenti Inzerillo
+Iodice Ionescu Ionita Iordache Iorga Iorio Iosif Iotti Iovino Ippoliti Ippolito Irawan Irbe Irfandi
+Irimia Irizarry Isakov Isekenmeier Işık Islomov Islomova Ismoilov Ismoilova Isokun Ispas Išpiranović
+Issac Ištoković Istrate Išvan Iswahyudi Isyagi Isaac Iuliano Ivančan Ivanchenko Ivanišić Ivaniv
+Ivanovs Īvāns Ivantsiv Ivanyshyn Ivanyshyna Ivas Ivascu Ivić Ivkovac Iwanowski Iwański Iyalla
+Iyengar Iyer Izdebski Izquierdo Izzi Izzo Jablanov Jabłońska Jabłoński Jaćimović Jackowski Jackson
+Jacobi Jacobs Jaćović Jacquet Jadro Jaggi Jagica Jagiełło Jagielski Jagodić Jagodziński Jagusch
+Jagušić Jahnke Jahoda Jahodová Jailani Jaime Jaimes Jain Jakab Jakeš Jakešová Jakl Jaklová Jakobčin
+Jakobek Jakobs Jakolić Jakoubek Jakoubková Jakubcová Jakubczyk Jakubec Jakubiak Jakubowska
+Jakubowski Jalolov Jalolova Jaman Jambor Jamiu Jamolov Jamolova Jamrozy Jamshidov Jamshidova Janáček
+Janáčková Janák Janáková Janas Janata Janatová Janča Janček Jančeková Jančík Jančíková Jančová Janda
+Jander Jandová Janeček Janečeková Janečić Janečka Janečková Janeković Janevski Jangid Janiak Janíček
+Janich Janicki Janíčková Janik Janík Janíková Janiszewski Janka Jankauskaitė Jankauskas Jankauskienė
+Jankausks Janke Jankovitch Jankovska Jankovskis Jankowiak Jankowska Jankowski Janků Jánošík
+Jánošíková Janoška Janošková Janota Janotová Janoušek Janoušková Janovská Janovský Janowski Jansa
+Jánská Jánský Jansone Jansons Jansová Janßen Jantošovič Jantošovičová Janů Janus Januško Janusz
+Januszewski Jáquez Jaramillo Jareš Jarešová Jarets Jarnec Jaros Jaroš Jarošová Jarosz Jarząbek
+Jašarević Jašek Jasińska Jasinski Jasiński Jaśkiewicz Jaskolski Jašková Jasso Jast Jastrzębski
+Jasuryev Jasuryeva Jaudzems Jauk Jaunzeme Jaunzemis Jaunzems Javlonov Javlonova Javohirov Javohirova
+Javůrek Javůrková Jaworska Jaworski Jayaraman Jazbinšek Jazvinšak Jech Jechová Jedlička Jedličková
+Jedľovská Jedľovský Jeftić Jeftović Jegorov Jēkabsone Jēkabsons Jelačić Jelašić Jelen Jelenová
+Jelica Jelínek Jelínková Jelisavac Jelita Jellinghaus Jendek Jendeková Jeníček Jeníčková Jenkač
+Jenkins Jeorga Jerab Jeřábek Jeřábková Jerde Jeremić Jereminov Jergić Jerinić Jerinkić Jerkov
+Jerković Jerschabek Jesús Jevđenić Jevđenović Jevđević Jevremčević Jevremov Jevremović Jevrić
+Jevrosimov Jevrosimović Jevtanović Jevtić Jevtović Jezdić Jezdimirović Ježek Jezierski Ježková
+Ježová Jhaveri Jílek Jílková Jiménez Jimínez Jimoh Jindra Jindrová Jíra Jirák Jiráková Jiránek
+Jiránková Jirásek Jirásková Jiřík Jiříková Jirka Jirková Jirků Jiroušek Jiroušková Jírová Jirsa
+Jirsová Jiyan Jocković Johar Johnová Johns Johnston Jokanović Jokić Jokičić Jokin Joković Joksimović
+Joly Jonáš Jónás Jonášová Jonata Jonatová Jong Jonge Jonker Jordanović Joshi Josić Jossa Jostiak
+Jovančević Jovanović Jovičić Jóźwiak Jóźwik Jucken Juhász Jukuma Jukums Jumiķe Jumiķis Junek
+Jungbluth Jungton Junková Jurado Jurašić Jurašković Jurčík Jurčíková Jurečka Jurečková Jurek Juřica
+Juřicová Jurík Juřík Juríková Juříková Jurina Jurinová Jurišević Jurišić Jurišin Jurjāns Jurjević
+Jurkiewicz Jurkovič Jurkovičová Jurkowski Jūsmiņš Justina Juszczak Juwita Jürgens Jędrzejczak
+Jędrzejczyk Jędrzejewski Jäger Kabanda Kabát Kabatesi Kabátová Kabić Kablinović Kabonesa Kabra
+Kabuubi Kabuye Kačaniklić Kačar Kačarević Kačavenda Kačírek Kačírková Kacprzak Kaczmarczyk Kaczmarek
+Kaczmarski Kaczor Kaczorowski Kaczyński Kadakia Kade Kadeřábek Kadeřábková Kadijević Kadiķis Kadlec
+Kadlecová Kadnar Kadri Kaesmacher Kafeero Kafenda Kafendová Kafková Kagambira Kahl Kahlert Kahles
+Kahlmeyer Kahveci Kahyang Kaijaks Kainović Kaisrová Kaitesi Kaitović Kajganić Kakar Kakiiza Kakkar
+Kakooza Kaktiņš Kakuze Kaláb Kalaba Kalabić Kalábová Kalach Kalajanović Kalajdžić Kalajić
+Kalajitović Kalamiza Kalaš Kalašová Kalēja Kalējs Kalendić Kaleta Kalić Kaliisa Kalina Kalinová
+Kalinowska Kalinowski Kalinski Kaliská Kaliský Kalita Kalivoda Kalivodová Kallabis Kállay Kállayová
+Kallensee Kalna Kalnāja Kalnājs Kalnbērzs Kalniņa Kalniņš Kalnozols Kalns Kalous Kalousek Kalousková
+Kalousová Kalová Kalpaks Kaluđerski Kalumba Kałuża Kamara Kambala Kamber Kamdar Kamenički Kameník
+Kameníková Kamenov Kamińska Kaminski Kamiński Kamoliddinyev Kamoliddinyeva Kamolov Kamolova Kampf
+Kampschulte Kaňa Káňa Kanda Kandé Kandecki Kandji Kandyba Kaņeps Kanić Kaniewski Kaniyar Kanižaj
+Kaňka Kaňková Kaňová Káňová Kanshabe Kansiime Kantāns Kanté Kantorová Kants Kanyesigye Kapadia
+Kaplangı Kaplanová Kapoor Kappler Kaproncai Kapša Kapulica Kapur Kapusta Karabulut Karaböcek Karać
+Karačić Karadamis Karadaş Karađorđević Karaduman Karaer Karajčić Karakašević Karamarković Karamata
+Karan Karapetrić Karas Karaś Karašausks Karásek Karašićević Karásková Karasová Karatošić Karaulac
+Karaulić Karavidić Karban Karbanová Karczewski Kardoš Kareiga Karhoff Karika Karikari Kārkliņa
+Kārkliņš Karlak Karlić Karlík Karlíková Karlinski Karlová Karlsone Karlsons Karnik Karpiński Karpukh
+Karrass Kartal Karul Karulová Karus Karwowski Kasal Kasalová Kašanin Kasapoğlu Kasavica Kasekende
+Kaselj Kashyap Kašík Kašíková Kašiković Kaskiv Kašpar Kašpárek Kašpárková Kašparová Kasperek
+Kasprzak Kasprzyk Kassé Kassulke Kašterović Kastner Kasumba Kaszuba Kata Katarinček Kateiva
+Kateregga Katherine Katić Katoi Katona Katruša Katulić Katusiime Katzinski Kaul Kauliņa Kauliņš
+Kauls Kausemann Kautzer Kavaklıoğlu Kavaliauskaitė Kavaliauskas Kavaliauskienė Kavka Kavková Kawa
+Kawecki Kawohl Kawooya Kawuki Kayemba Kayode Kazda Kazdová Kazenski Kazibwe Kazlaukas Kazlauskaitė
+Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs Kébé Kebirungi Keçeci Kedzierski Keebler Keer
+Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman Kelemen Kellner Kelm Ķemere Kemfelja Kemmer Kempe
+Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová Kerekes Kerl Kerluke Kertzmann Keseroğlu Kešina
+Keskin Kesselring Kesselschläger Kessler Keßler Kette Kettenis Keutel Khalsa Khanna Khare Khatri
+Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương Khurana Khưu Khytrovo Ķibilds Kibirige Kićanović
+Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kiessling Kiều Kiganda Kihas Kihn
+Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel Kinzy Kirabira Kirabo Király Kirch Kirchner
+Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac Kisiel Kisitu Kitić Kitonjić Kitovu Kityamuwesi
+Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka
+Klapková Klasanović Klašnja Klauder Kļava Kļaviņa Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber
+Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klement Klementová Klemm Klētniece
+Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš Klimešová Klímová Klimović Klinac Klincov
+Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos Klose Kłosowski Klouček Kloučková Klouda
+Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik Knapová Kneifel Knetsch Knies Knippel Knobel
+Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia Kobs Kobus Kocabıyık Kocchar Kochan Kochová
+Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman Kocmanová Koçoğlu Kocourek Kocourková Kocsis
+Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin Koenig Koepp Koester Kofferschlager Kofler
+Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle Kohout Kohoutek Kohoutková Kohoutová Kohrt
+Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina Kokins Kokle Kokoškov Koković Koláček
+Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac Kolarević Kolarić Kolařík Kolaříková
+Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus Kolesár Kolesarić Kolesárová Kolgjeraj
+Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník Kolniková Kolníková Kołodziej Kołodziejczyk
+Kołodziejski Kolokas Kolomiiets Kolompar Kolonja Kolović Kolundžić Kolundžija Komad Komadinić
+Komadinović Komak Koman Komanov Komanović Komar Komarčević Komarčić Komárek Komarica Komárková
+Komarnički Komaromy Komarov Komatina Komatinović Komatović Komazec Komilov Komilova Komínek
+Komínková Komljen Komljenović Komluški Komnenić Komnenov Komnenović Komoll Kompaniiets Komronov
+Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček Koníčková Konieczna Konieczny Konig
+Kononets Konopelski Konopka Konté Koob Koomson Kopalová Kopanec Kopas Kopczyński Kopeć Kopeček
+Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová Korbel Korbelová Korda Kordić
+Kordin Kordulup Kordun Korec Korecová Koretska Koretskyi Korica Kořínek Kořínková Korkmaz Korkutović
+Korniichuk Korol Korotaj Koroviak Korpal Korpaš Korša Korušac Korzeniowski Kosalec Košanin Košarac
+Košćalek Kosenkow Košević Koshy Kosík Kosíková Kosina Kosinová Kosiński Košničar Košničarević Kosová
+Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić Kostin Kostka Kostkaová Kostková
+Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski Kotaranin Kotaraš Kotarčević
+Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotková Kotlár Kotlárová Kotowski Kotrba Kotrbová
+Kotrljanović Kotsiubynska Kotsiubynskyi Kouba Koubek Koubková Koubová Koubaa Koudela Koudelka
+Koudelková Koudelová Koukal Koukalová Kouřil Kouřilová Koutná Koutný Kovač Kováč Kovacek Kováčik
+Kováčiková Kováčová Kovacs Kovács Kovalenko Kovalska Kovalski Kovalskyi Kovář Kovařík Kovářík
+Kovaříková Kováříková Kovářová Kovčin Kovinčić Kovinjalo Kovjanić Kovljenić Kovrlija Kowal Kowalczuk
+Kowalewski Kowalick Kowalik Kowalinski Kowalska Koyuncu Koza Kozak Kozák Kozakiewicz Kozáková
+Kozarac Kozarev Kozarević Kozarski Kozel Kozey Kozić Kozieł Kozioł Kozlica Kozlina Kozlová
 Kozlovački Kozlovskis Kozłowska Kozłowski Kozma Kozová Kragl Kragulj Kraguljac Krahovski Krainčanić
 Krajči Krajcik Krajčír Krajčírová Krajčo Krajčová Krajčovič Krajčovičová Krajewska Krajewski
 Krajíček Krajíčeková Krajíčková Krajina Krajinović Krajišnik Krajnović Krakowiak Král Králíček
@@ -1346,57 +1347,57 @@ Petre Petrea Petrella Petrelli Petrenko Petrescu Petříček Petříčková Petr
 Petrini Petrinšak Petriševac Petriv Petrone Petronio Petrová Petrovac Petrovická Petrovický
 Petrovska Petrovskis Petrů Petrucci Petruška Petrušková Petryn Petryna Petryshyn Petryshyna Petyk
 Petzold Pezzella Pezzi Pfannerstill Pfeffer Pfeifer Pfersich Pfingsten Pflieger Pflügner Phạm
-Philipp Philippe Phùng Phương Piacentini Piana Pianese Pianigiani Piasecki Piątek Piątkowski
-Piazzolla Pibiri Picard Picariello Picchi Piccinini Piccione Picco Piccoli Pícha Pichardo Pichlmaier
-Píchová Piechota Pieczek Piekarski Pieper Pieri Pierini Pierro Piesker Pietras Pietro Pietruszka
-Pietrzak Pietrzyk Pietsch Piga Pignatelli Piha Pilař Pilařová Pilarski Pilát Piłat Pilato Pilátová
-Pillai Pillay Pillitteri Pimentel Piña Pinardi Piñeiro Pingpank Pinheiro Pinho Pini Pinnock Pintea
-Pintér Pintilie Pintus Piórkowski Piotrowicz Piotrowska Piotrowski Pipitone Pippig Pīrāgs Piras
-Pircher Piredda Pires Pirone Pirrello Pirrone Pirvu Píša Pisani Pisano Pisarević Pischedda Pisciotta
-Piscitelli Piscopo Piškorjanac Píšová Pisu Pitinac Pitschugin Pittalis Pitzalis Piva Pivar Pivetta
-Pivoňka Pivoňková Piwowarczyk Pizarro Pizzi Pizzimenti Pizzitola Pizzo Pizzuti Pješčić Pješivac
-Plaček Placento Plachá Plachý Plačić Plačko Plačková Plahinek Plakalović Plaksii Plamenac Plantak
-Plaščar Plaskur Platania Platzer Plaude Plaudis Plauk Plautz Pļaviņš Pļavniece Plazonja Plazonjić
-Plch Plchová Plejo Plekanec Plekanecová Plemić Pleša Pleška Pleskonjić Pletsch Płonka Plotnieks
-Plotzitzka Plšek Plšková Pluhař Pluhařová Plūme Pluta Poçan Pocius Pociūtė Pocrnja Podbarac
-Podgórski Podhradská Podhradský Podkonická Podkonický Podnar Podniece Podnieks Podpadac Podzimek
-Podzimková Podziņa Podziņš Poehn Poeschl Pogačić Poggi Poggio Pogorzelski Pohl Pohland Pohle Pohlová
-Pohyba Poikāns Poirier Pokorná Pokorný Poláček Polách Poláchová Poláčková Polák Poláková Polančec
-Polanco Polanská Polanský Polášek Polášková Polat Polese Poletti Poli Poliak Poliaková Polidori
-Polifka Polimeno Polishchuk Polito Polívka Polívková Polizzi Pollich Pollina Pollmächer Polšak
-Polverino Pompei Pompili Pompilio Ponitzsch Ponjavić Ponomarchuk Ponomarenko Ponomariv Ponti Popa
-Popčić Popelka Popelková Popescu Popławski Popovici Popržan Porcari Porcu Porgante Porgants Pormalis
-Porras Porta Porth Portillo Poryvai Poryvailo Porębski Poschmann Pospíchal Pospíchalová Pospíšil
-Pospíšilová Poštić Postiglione Postma Potebenko Pothuvaal Potkonjak Potnar Potočar Pototska
-Pototskyi Pottel Potůček Potůčková Pouros Pourová Pouye Powlowski Poyrazoğlu Požarac Pozo Pozzi
-Pozzo Prabhakar Prabhu Prabowo Prachař Prachařová Pradana Pradhan Pradipta Prado Prah Prajapat
-Prakasa Prakatur Prangart Pranowo Prasad Prasasta Prášek Prasetya Prasetyo Prashad Prášková Prastuti
-Pratama Pratesi Praticò Pratiwi Prauliņa Prauliņš Prayoga Pražák Pražáková Prchal Prchalová
-Prebiračević Preciado Preda Predić Prediger Predin Predojev Predojević Predovic Predović Predragović
-Preloščan Prempeh Prencipe Preočanin Prerad Preradović Pressler Presti Prete Pretkalniņa Pretkalniņš
-Preuk Preuß Prevost Preziosi Priadun Přibyl Přibylová Pridāne Pridāns Priede Priedīte Priedītis
-Priemer Prieto Příhoda Příhodová Přikryl Přikrylová Principato Prisco Privitera Prkosovački
-Procházka Procházková Procopio Prodan Prohaska Proietti Prokeš Prokešová Prokop Prokopová Prosacco
-Prošek Prošić Proske Prošková Protić Provazník Provazníková Provenzano Průcha Průchová Prus Průša
-Průšová Pryhoda Pryimak Prytula Przybył Przybyła Przybylska Przybylski Przybysz Pšenička Pšeničková
-Ptáček Ptáčková Ptak Ptičar Pucci Puccio Pūce Puchalski Puddu Pudjiastuti Puente Puggioni Pugliese
-Pugliesi Puglisi Puharić Puig Puiu Pujāts Puķe Puķīte Puķītis Puleo Pulido Pumpurs Pupák Pupáková
-Pūpols Pupurs Purdy Puriņš Purnama Purnawarman Purnawati Purnis Purohit Purviņš Purwadi Purwanti
-Pusch Puškarčuk Puspasari Puspita Putinčanin Putnik Putniņa Putniņš Putri Putzolu Puzavac Puzigaća
-Pytel Pöche Pöge Pålsson Qasımova Quách Quaglia Quản Quaranta Quarta Quartey Queiroz Quesada Quezada
-Quigley Quiñones Quiñónez Quintana Quintanilla Quintero Quinto Quiroz Quiróz Quitzon Quliyev
-Rabenstein Rabić Rabljenović Rach Rachmawati Rácová Rácz Raczyński Radecki Radhakrishnan Radigović
-Radijevac Radin Radinović Radisavčević Radisavić Radisavljević Radišević Radivojac Radivojša Radl
-Radlović Radmanović Radoi Radomirović Radomski Radonja Radonjanin Radonjić Radotić Radová Radovac
-Radovanac Radovanković Radovanlija Radovanov Radtke Radu Radulaški Radulescu Radulić Radulj
-Raduljesković Raduljević Radulović Radušić Radusilović Radusinović Raduški Radvanji Radziņa Radziņš
-Rael Rafailović Raffa Rafidyev Rafidyeva Raghavan Rago Ragone Rahardian Rahayu Rahimah Rahimov
-Rahimova Rahmawati Rahn Raich Raifyev Raifyeva Raimondi Raimondo Rajabov Rajabova Rajagopal
-Rajagopalan Rajan Rajasa Rajata Rajčević Rajs Rajš Rajšić Rajtek Raju Rakanović Rakarić Rakas
-Rakinić Raková Raković Rakowski Rakušić Ralbovski Rallo Rama Ramač Ramachandran Ramadhani
-Ramakrishnan Raman Ramanathan Ramaswamy Rambaldi Rambousek Rambousková Ramella Ramírez Ramkissoon
-Ramnarine Ramón Rampazzo Rampersad Rampersaud Ramroop Ramson Ramziddinov Ramziddinova Rancāns
-Randazzo Randunković Raneri Ranftl Ranganathan Rangelov Ranieri Raniolo Raņķis Ranucci Ranz
+Philipp Philippe Phillips Phùng Phương Piacentini Piana Pianese Pianigiani Piasecki Piątek
+Piątkowski Piazzolla Pibiri Picard Picariello Picchi Piccinini Piccione Picco Piccoli Pícha Pichardo
+Pichlmaier Píchová Piechota Pieczek Piekarski Pieper Pieri Pierini Pierro Piesker Pietras Pietro
+Pietruszka Pietrzak Pietrzyk Pietsch Piga Pignatelli Piha Pilař Pilařová Pilarski Pilát Piłat Pilato
+Pilátová Pillai Pillay Pillitteri Pimentel Piña Pinardi Piñeiro Pingpank Pinheiro Pinho Pini Pinnock
+Pintea Pintér Pintilie Pintus Piórkowski Piotrowicz Piotrowska Piotrowski Pipitone Pippig Pīrāgs
+Piras Pircher Piredda Pires Pirone Pirrello Pirrone Pirvu Píša Pisani Pisano Pisarević Pischedda
+Pisciotta Piscitelli Piscopo Piškorjanac Píšová Pisu Pitinac Pitschugin Pittalis Pitzalis Piva Pivar
+Pivetta Pivoňka Pivoňková Piwowarczyk Pizarro Pizzi Pizzimenti Pizzitola Pizzo Pizzuti Pješčić
+Pješivac Plaček Placento Plachá Plachý Plačić Plačko Plačková Plahinek Plakalović Plaksii Plamenac
+Plantak Plaščar Plaskur Platania Platzer Plaude Plaudis Plauk Plautz Pļaviņš Pļavniece Plazonja
+Plazonjić Plch Plchová Plejo Plekanec Plekanecová Plemić Pleša Pleška Pleskonjić Pletsch Płonka
+Plotnieks Plotzitzka Plšek Plšková Pluhař Pluhařová Plūme Pluta Poçan Pocius Pociūtė Pocrnja
+Podbarac Podgórski Podhradská Podhradský Podkonická Podkonický Podnar Podniece Podnieks Podpadac
+Podzimek Podzimková Podziņa Podziņš Poehn Poeschl Pogačić Poggi Poggio Pogorzelski Pohl Pohland
+Pohle Pohlová Pohyba Poikāns Poirier Pokorná Pokorný Poláček Polách Poláchová Poláčková Polák
+Poláková Polančec Polanco Polanská Polanský Polášek Polášková Polat Polese Poletti Poli Poliak
+Poliaková Polidori Polifka Polimeno Polishchuk Polito Polívka Polívková Polizzi Pollich Pollina
+Pollmächer Polšak Polverino Pompei Pompili Pompilio Ponitzsch Ponjavić Ponomarchuk Ponomarenko
+Ponomariv Ponti Popa Popčić Popelka Popelková Popescu Popławski Popovici Popržan Porcari Porcu
+Porgante Porgants Pormalis Porras Porta Porth Portillo Poryvai Poryvailo Porębski Poschmann
+Pospíchal Pospíchalová Pospíšil Pospíšilová Poštić Postiglione Postma Potebenko Pothuvaal Potkonjak
+Potnar Potočar Pototska Pototskyi Pottel Potůček Potůčková Pouros Pourová Pouye Powell Powlowski
+Poyrazoğlu Požarac Pozo Pozzi Pozzo Prabhakar Prabhu Prabowo Prachař Prachařová Pradana Pradhan
+Pradipta Prado Prah Prajapat Prakasa Prakatur Prangart Pranowo Prasad Prasasta Prášek Prasetya
+Prasetyo Prashad Prášková Prastuti Pratama Pratesi Praticò Pratiwi Prauliņa Prauliņš Prayoga Pražák
+Pražáková Prchal Prchalová Prebiračević Preciado Preda Predić Prediger Predin Predojev Predojević
+Predovic Predović Predragović Preloščan Prempeh Prencipe Preočanin Prerad Preradović Pressler Presti
+Prete Pretkalniņa Pretkalniņš Preuk Preuß Prevost Preziosi Priadun Přibyl Přibylová Pridāne Pridāns
+Priede Priedīte Priedītis Priemer Prieto Příhoda Příhodová Přikryl Přikrylová Principato Prisco
+Privitera Prkosovački Procházka Procházková Procopio Prodan Prohaska Proietti Prokeš Prokešová
+Prokop Prokopová Prosacco Prošek Prošić Proske Prošková Protić Provazník Provazníková Provenzano
+Průcha Průchová Prus Průša Průšová Pryhoda Pryimak Prytula Przybył Przybyła Przybylska Przybylski
+Przybysz Pšenička Pšeničková Ptáček Ptáčková Ptak Ptičar Pucci Puccio Pūce Puchalski Puddu
+Pudjiastuti Puente Puggioni Pugliese Pugliesi Puglisi Puharić Puig Puiu Pujāts Puķe Puķīte Puķītis
+Puleo Pulido Pumpurs Pupák Pupáková Pūpols Pupurs Purdy Puriņš Purnama Purnawarman Purnawati Purnis
+Purohit Purviņš Purwadi Purwanti Pusch Puškarčuk Puspasari Puspita Putinčanin Putnik Putniņa Putniņš
+Putri Putzolu Puzavac Puzigaća Pytel Pöche Pöge Pålsson Qasımova Quách Quaglia Quản Quaranta Quarta
+Quartey Queiroz Quesada Quezada Quigley Quiñones Quiñónez Quintana Quintanilla Quintero Quinto
+Quiroz Quiróz Quitzon Quliyev Rabenstein Rabić Rabljenović Rach Rachmawati Rácová Rácz Raczyński
+Radecki Radhakrishnan Radigović Radijevac Radin Radinović Radisavčević Radisavić Radisavljević
+Radišević Radivojac Radivojša Radl Radlović Radmanović Radoi Radomirović Radomski Radonja Radonjanin
+Radonjić Radotić Radová Radovac Radovanac Radovanković Radovanlija Radovanov Radtke Radu Radulaški
+Radulescu Radulić Radulj Raduljesković Raduljević Radulović Radušić Radusilović Radusinović Raduški
+Radvanji Radziņa Radziņš Rael Rafailović Raffa Rafidyev Rafidyeva Raghavan Rago Ragone Rahardian
+Rahayu Rahimah Rahimov Rahimova Rahmawati Rahn Raich Raifyev Raifyeva Raimondi Raimondo Rajabov
+Rajabova Rajagopal Rajagopalan Rajan Rajasa Rajata Rajčević Rajs Rajš Rajšić Rajtek Raju Rakanović
+Rakarić Rakas Rakinić Raková Raković Rakowski Rakušić Ralbovski Rallo Rama Ramač Ramachandran
+Ramadhani Ramakrishnan Raman Ramanathan Ramaswamy Rambaldi Rambousek Rambousková Ramella Ramírez
+Ramkissoon Ramnarine Ramón Rampazzo Rampersad Rampersaud Ramroop Ramson Ramziddinov Ramziddinova
+Rancāns Randazzo Randunković Raneri Ranftl Ranganathan Rangelov Ranieri Raniolo Raņķis Ranucci Ranz
 Rapisarda Raposo Rapovac Rapuano Raščanin Rascón Rašetarević Rašetić Rašević Rashidov Rashidova
 Rasić Rasinac Raška Rašková Rašović Raspopović Raspudić Rastogi Rataj Ratajczak Ratajová Ratke
 Ratkovčić Ratniece Ratnieks Ratti Raubuch Rauch Raucher Raufyev Raufyeva Raukuc Rausch Rausis Rauso
@@ -1408,194 +1409,194 @@ Renard Renčar Renda Rendón Rendra Rendulić Renk Rennich Renovčević Renovica
 Renzi Repac Repetto Repija Repiská Repiský Reppin Repše Requena Resele Reséndez Resković Reşo
 Restivo Restle Retzke Reuber Reumann Reusse Reyna Reynolds Reynoso Řezáč Řezáčová Rezek Rezková
 Řezníček Řezníčková Rəhimov Rəşidova Rhoden Ribar Ribeiro Riccardi Ricci Ricciardi Riccio Riccobono
-Richards Richter Richtr Richtrová Ridolfi Riediger Riedl Rieger Riekmann Riekstiņa Riekstiņš Riepl
-Riera Riermeier Riester Riethmüller Rietman Rietmüller Rietscher Riggi Riggio Righetti Righi Rigoni
-Říha Říhová Rijnieks Rimai Rinaldi Rincón Riojas Riolo Ríos Riparbelli Ripken Rippin Ristić Ritchie
-Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser Rittweg Ritz Rivas Rivera Rivero Riviere Riyanti
-Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak Roberti Roberts Robežnieks Robledo Robles Roca
-Rocca Rocchi Rocco Roche Rockmeier Ročkomanović Rodarte Rodehau Rodigari Rodowski Rodrigues
-Rodríguez Rodríquez Roecker Roga Rogahn Rogala Rogalski Roggatz Rogolino Rogowski Rogoz Rogulja
-Rohan Rohländer Rohrer Roig Rojas Rojek Rojo Rokossa Rokpelnis Rold Roldán Roleder Rollo Roloff
-Rolón Romagnoli Romaguera Román Romanchenko Romančík Romančíková Romanelli Romaniello Romanini
-Romaniv Romano Romanovska Romanovskis Romanowski Romanyshyn Romanyshyna Romčević Romei Romenets
-Romero Romo Romochko Rondinone Rondoni Rondović Ronis Roob Rosado Rosales Rosandić Rosario Rosas
-Rosati Rosca Roschinsky Rosenauer Rosenbauer Rosenbaum Rošević Rosi Rosiak Rosiński Roškić Rosksch
-Rossberg Rosselli Rosset Rossetti Rossini Rossler Rosu Rotaru Rothe Rothenbacher Rother Rotolo
-Rotondo Rotundo Roubal Roubalová Rous Rousová Roussel Rovčanin Rowe Roybal Royer Rožac Różański Roze
-Rozenbaha Rozenbahs Rozgić Roziņš Rozīte Rozītis Rožkalne Rožkalns Rožlapa Rozputnia Rozputnii
-Rozsypal Rozsypalová Różycki Rubalema Rubene Rubenis Ruberto Rubino Rucco Ruch Ruciński Ruckdeschel
-Rudan Rudinski Rudnicki Rudolfová Rudolph Rudziński Rudzīte Rudzītis Rudzki Ruecker Rueda Ruelas
-Ruggeri Ruggieri Ruggiero Ruiter Ruiz Ruíz Rullis Rumenić Rūmnieks Rumpf Runce Runcis Runolfsdottir
-Runolfsson Runte Ruotolo Rupp Rupprecht Rušanoski Rusciano Rusiimwa Rusin Rusová Russel Russo
-Rustamov Rustamova Rusu Rutherford Rūtiņš Rutkowska Rutkowski Ruvalcaba Růžek Ružička Růžička
-Ružičková Růžičková Růžková Rwabyoma Ryba Rybár Rybář Rybarczyk Rybárik Rybáriková Rybárová Rybářová
-Rybicki Rybníček Rybníčeková Rybová Rücker Rüdiger Rýdl Rýdlová Ryjikh Ryšavá Ryšavý Rüter Ryzih
-Rzepka Rädler Räntsch Röder Rödiger Römer Röse Röttger Raabe Sabaly Sabatino Sabato Sabau Sabbatini
-Sabdat Sabharwal Sabia Sabian Sabino Sabljak Sabolčec Sabolski Sabonis Sabri Sacchet Sacchetti
-Sacchi Saccone Sachar Sachdev Sachdeva Sachse Sadiki Sadílek Sadílková Sadio Sadıklar Šadl Sadović
-Sadowska Sadowski Sadriddinov Sadriddinova Sadžak Saefullah Sáenz Sáez Šafář Šafarić Šafařík
-Šafaříková Šafářová Safiryev Safiryeva Safitri Saflanis Safo Safoyev Safoyeva Šafránek Šafránková
-Sagadi Sagafe Sagar Šagodić Sagonas Saha Saheed Şahin Sahner Sahni Saia Saidov Saidova Saienko Saile
-Sailer Saini Saiz Šajinović Šajtoš Sakalauskas Šakanović Sakho Saladino Salahudin Salamone Salas
-Salatiello Salcedo Salcido Saldaña Saldivar Šálek Salemi Salemme Salgado Salierno Saliņš Salis
-Šálková Sall Salmiņa Salmiņš Salnis Salohov Salohova Salomone Salow Salsabilla Salvadori Salvati
-Salvatore Salvatori Salvi Salvucci Salzano Salzer Salzmann Sama Samac Samancı Samandarov Samandarova
-Samaniego Samardžija Samb Sambe Sambou Samek Sámel Sámelová Samiryev Samiryeva Samková Sammartano
-Sammartino Sammert Samohod Samohodaj Samolov Samolovac Samosir Sampath Samra Šamšalović Samsonová
-Sanabria Sanadrović Sancho Sanctis Šanda Sandalcı Sandalj Sandić Sando Sandor Sándor Šandová
-Sandoval Sandu Sané Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran Sannino Sansone Santacruz
-Santamaria Santamaría Santana Santangelo Santarelli Santarossa Santarsia Santarsiero Santi Santillán
-Santilli Santinelli Santini Santis Santoni Šantor Santori Santoro Santoso Santucci Sanusi Sanz
-Sapienza Saponaro Saporito Saptono Saputra Saputri Sarabia Saracino Saraf Saragih Saraiva Saraswati
-Sarbu Sardella Sardina Sardorov Sardorova Šargač Šarić Sarı Sarıoğlu Sarkar Sárközi Sarna Sarnataro
-Sarno Sarpong Sarr Sarraf Sarti Sartori Šaruga Sarvari Sarvarov Sarvarova Šašek Šašková Sassano
-Sasso Sastry Sathe Satner Satria Satta Sattelmaier Satterfield Sauceda Saucedo Sauerland Sauliete
-Saulietis Saulīte Saulītis Saumweber Savevski Savini Savoca Savoia Savova Savu Savytska Savytskyi
-Sawayn Sawhney Sawicka Sawicki Saxena Saygıner Sbrana Scaglione Scala Scalia Scalise Scalzo Scano
-Scanu Scarano Scardino Scarpa Scarpellini Schacht Schade Schaden Schaffarzik Schahbasian Schaller
-Schamberger Scharf Schedler Scheffler Schejbal Schejbalová Schelk Schellenbeck Schembera Schenk
-Scherbarth Scherer Scherini Schermann Schersing Schettino Scheurer Scheuring Scheytt Schiavi Schiavo
-Schiavon Schiavone Schielke Schieskow Schifano Schildhauer Schillaci Schima Schimmel Schimmer
-Schindler Schindzielorz Schinner Schipper Schirmer Schirrmeister Schirru Schlawitz Schlechtweg
-Schlegel Schley Schlicht Schlitzer Schmalzle Schmeler Schmidtchen Schmidtová Schmitt Schmitz Schmuhl
-Schneidrová Schnelting Schnieder Schniedermeier Schnürer Schoberg Schoen Schonberg Schondelmaier
-Schorr Schott Schottmann Schouren Schowalter Schrader Schramm Schreiter Schroder Schröter Schuermann
-Schuff Schuhaj Schuldt Schuler Schulist Schulte Schultze Schulze Schumann Schumm Schupp Schuppe
-Schuri Schuster Schutzbach Schwab Schwalm Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer
-Schwarzkopf Schwarzmeier Schwarzová Schwatlo Schweisfurth Schweizer Schwennen Schwerdtner Schwidde
-Schwirkschlies Schwuchow Schüler Schüppel Schütte Schütz Schütze Schäfer Schäffel Schäffer Schäning
-Schöckel Schön Schönball Schönbeck Schönenberger Schönfeld Schönherr Schönlebe Schötz Sciacca Scocco
-Scognamiglio Scopece Scorza Scotti Scrofani Scuderi Sebastiani Šebek Šebela Šebelová Sebenji Šebesta
-Šebestová Šebková Secchi Secci Sechi Šeda Sedarević Sedillo Šedivá Šedivý Sedláček Sedláčková Sedlák
-Sedláková Sedlář Sedlářová Sedlenieks Sedliak Sedliaková Šedová Seeger Seelig Šegavčić Segliņa
-Segliņš Ségnane Šegota Segunmaru Sehgal Sehls Sehnal Sehnalová Seibold Seiders Seidlová Seifert
-Seifertová Seigel Seiļs Seitz Sējēja Sējējs Sekandi Sekanina Sekaninová Sekhon Sekinat Šekularac
-Semande Semenochko Semerád Semerádová Semeraro Semeshchuk Semisch Semprini Senatore Sène Senghor
-Sengupta Šenica Šenk Senkel Senko Senková Šenková Sepe Sepetçi Sepúlveda Serafin Serafini Serafino
-Serban Serdiuk Sereda Sergi Serhat Serhiienko Serna Serpa Serr Serra Serrano Serrato Şervan Serwanga
-Seržante Seržants Seshadri Sesks Šesta Šesták Šestáková Sestito Sethi Setiawan Setty Šetula Ševčík
-Ševčíková Severa Severi Severino Severová Sevi Sewald Seydi Seye Seyidova Sezek Sforza Shahbozov
-Shahbozova Shahobiddinov Shahobiddinova Shahriyorov Shahriyorova Shahzodov Shahzodova Shamrylo
-Shamsiddinov Shamsiddinova Shanahan Shankar Shanker Sharaf Shcherbak Shenoy Shere Sherzodov
-Sherzodova Shestak Sheth Shetty Shevchenko Shevchuk Shkaraba Shodiyorov Shodiyorova Shohibov
-Shohibova Shudryk Shukhevych Shukla Shukrulloh Shukrulloha Shumylo Shupyk Shyian Shyndarei
-Shynkarenko Sibal Siciliano Sidibé Sidletska Sidletskyi Sidliak Šidlo Šidlová Siebel Siebert
-Siedlecki Siegling Sielemann Siemon Siener Sienkiewicz Sieradzki Sietniece Sietnieks Sievers Siewert
-Signorelli Signorile Signorini Sihler Sihombing Sihotang Siino Šiketanc Sikora Sikorová Sikorska
-Sikorski Sīle Šileiko Silenzi Šilhavá Šilhavý Siliņa Siliņš Sīlis Sillah Silvestri Silvestrini
-Silvestro Šíma Šimáček Šimáčková Šimak Šimák Šimáková Šimánek Sīmanis Simanjuntak Šimánková Šimatić
-Simbolon Šimčík Šimčíková Šimeček Šimečková Šimek Simeoli Simeone Simeoni Simeti Simić Simićević
-Simijonović Simin Simion Simionescu Simjanović Šimková Šimlješa Simões Simojlović Simón Šimon
-Simoncelli Simonetti Simonini Simonis Šimonová Simonović Šimonovič Šimonovičová Šímová Şimşek
-Simulov Šimůnek Šimůnková Simunović Simurdić Sinaga Sinanoğlu Šindelář Šindelářová Šindler
-Šindlerová Singhal Sinha Sini Sinnhuber Sinopoli Šípek Šípková Sipos Šípová Šiptar Siragusa Sirait
-Šīrante Šīrants Sirbu Siregar Sirko Sirmais Sirojiddinov Sirojiddinova Široká Široký Širova Šírová
-Širovs Sischka Šiška Šišková Sisneros Sitarić Sitek Sitompul Sitorus Situmorang Sivák Siváková Siwek
-Skābardis Skácel Skácelová Skála Skalbe Skalická Skalický Skalová Skálová Skalski Skandović Šķēle
-Skeledžija Skenderija Skiba Skibicki Skibiński Skiles Sklenář Sklenářová Sklenka Sklenková Skoczylas
-Škodová Skokan Skokanová Skopal Skopalová Skóra Skořepa Skořepová Skoropadska Skoropadskyi Skorupan
-Skowron Skowronek Skowroński Škrabal Škrabalová Skračić Skrastiņa Skrastiņš Skrinda Škriniar
-Škriniarová Skřivánek Skřivánková Skroban Skrzypczak Skrzypek Skudra Skuja Skujenieks Skujiņa
-Skujiņš Skulme Škultéty Škultétyová Skutecká Skutecký Skyba Slabá Slabý Sladaković Sladek Sládek
-Sladić Sladká Sládková Sladký Sladoje Sladojević Sladović Sláma Slamarski Slamek Slámová Slanina
-Slaninová Slankamenac Slašťan Slašťanová Slatinac Slavíček Slavíčková Slavík Slavíková Slavković
-Sławiński Šlechta Šlechtová Slezák Slezáková Slijepac Slijepčević Śliwa Śliwiński Sloboda Slobođanac
-Slobodanović Slobodian Slobodjanac Slobodník Slobodníková Slobodová Slonja Slota Slotová Slováček
-Slováčková Slovák Slováková Słowik Słowiński Sluková Ślusarczyk Smaić Smailbegović Šmajda Šmajdová
-Smajlović Smejkal Šmejkal Smejkalová Šmejkalová Smékal Smékalová Šmerda Šmerdová Smetana Smetanová
-Šmíd Šmídová Smieja Smiljan Smiljanec Šmite Smitham Šmitran Šmits Smola Smolík Smolíková Smoliński
-Smoljanec Smoljanić Smolka Smolková Smolová Šmrčak Smrčka Smrčková Smrek Smreková Smrž Smržová Smuģe
-Smuģis Smutná Smutný Šnajdr Šnajdrová Šnepsts Soares Šobar Sobczak Sobczyk Sobek Sobieraj Sobitov
-Sobitova Sobková Sobolewski Soboll Šobota Sobotka Sobotková Soccorsi Socha Sochacki Sochor Sochorová
-Sodano Sodar Sodhani Sodhi Sodiqov Sodiqova Sodums Sojka Sojková Sokol Sokół Sokolová Sokołowska
-Sokołowski Solak Solanki Šolc Šolcová Soldati Solga Solinas Solís Soliz Šoljić Sollner Solmaz
-Solorio Solorzano Soltanov Soltanova Šoltés Šoltésová Sołtys Šoltýs Sołtysiak Šoltýsová Soman Somani
-Somayaji Somma Sommrová Šomođvarac Somogyi Somrak Somssich Sondore Sondors Soni Sonko Sonn Sonnabend
-Sonnenfeld Sonntag Sood Soós Sorbello Sorce Šorgić Šormaz Soro Sorrentino Šorša Sosa Sosāre Sosārs
-Sosiura Sosnowski Šostarec Šostarko Sotelo Šotić Soto Šotra Sottile Souare Souček Součková Soukup
-Soukupová Soumaré Sousa Sova Šovagović Sovová Sowa Sowiński Špaček Spáčil Spáčilová Špačková Spada
-Spadafora Spadaro Spadoni Spagnolo Spagnuolo Španiel Spano Spanò Španović Spanu Sparacino Sparić
-Spasenić Spasenović Spasić Spasković Spasojev Spasojević Spasovski Spataro Spelmeyer Spencer
-Speranza Špernjak Špička Špičková Spiegelburg Spielvogel Spiga Spina Spinelli Špiranec Spitzmüller
-Spizzirri Šplíchal Šplíchalová Spliukh Spliukha Sporrer Spotykach Spridzāns Sproģe Sproģis Sprūde
-Sprūdžs Spūlis Spurná Spurný Spöttel Srakić Šrámek Šrámková Srbová Sridhar Srinivas Srinivasan
-Srivastava Sroka Ssebatta Ssebugulu Ssebunya Ssebuuma Ssebyala Ssegawa Ssekabira Ssekanjako Ssekate
-Ssekibuule Ssekidde Ssekiranda Ssekitooleko Ssekubulwa Ssempija Ssempungu Ssemwezi Ssendege Ssenjovu
-Ssenkaali Ssentezza Ssentongo Sserubiri Sseruyinda Ssettende Stabiņš Stachowiak Stachowicz Stachura
-Stachurski Stadler Staffieri Stahl Staicu Štajhofer Stakhiv Stalts Stamm Štampf Stanciu Stancu
-Stanek Staněk Stanescu Štangl Staničić Stanijanović Stanijević Stanikić Staniša Stanisławski
-Staniszewski Stanivuković Stankevičienė Stankevičius Stankevičiūtė Stankiewicz Staňková Stanton
-Stanzione Stapić Staprāns Stará Stárek Stárková Starovlah Starý Stašćik Stasiak Štasni Šťastná
-Šťastný Staszewski Stauss Stawicki Stec Štefan Štefančić Stefanescu Stefani Stefaniak Štefanka
-Štefanková Stefano Štefanová Stefański Štefek Steffens Steffny Štefková Štefl Šteflová Stehlík
-Stehlíková Stehr Steidl Steigauf Šteina Steinbach Steinecke Steinerová Steinkamp Steinmetz Šteins
-Stejskal Stejskalová Stelkens Stelmach Stengl Stenzel Štěpán Štěpánek Stepanets Stepanić Štěpánková
-Stepanov Štěpánová Stepanović Stepiņš Štěrba Štěrbová Stetskiv Steuber Steuk Stevelić Stevilović
-Stibor Stiborová Stiedemann Stief Stifel Stigliano Štimac Stodola Stodolová Stoian Stoica Stokanović
-Stokes Stoklasa Stoklasová Stolarczyk Stolarski Stolla Stolle Stolz Storchak Storl Storozhuk Storp
-Storti Stoutjesdijk Stracke Stradiņš Straka Straková Strano Stránská Stranski Stránský Stratmann
-Straub Straumanis Straupe Strausa Strauß Strautiņa Strautiņš Strautmane Strautmanis Strautnieks
-Strazdiņa Strazdiņš Strazds Streck Streese Strege Streich Strejček Strejčková Strēlis Streller
-Strēlnieks Strepački Strieder Striezel Štriga Strikinac Strmota Strnad Strnadová Strnisko Strnisková
-Strobel Strods Stroe Strogies Strohschank Stroman Strosin Strouhal Strouhalová Strunz Strutz
-Strzelczyk Strzelecki Ström Stube Stubičan Stuchlík Stuchlíková Studená Studený Studnička
-Studničková Stuparić Stupka Stupková Sturm Styhailo Stürmer Stępień Stępniak Stöckert Stöppler
-Stöwer Suárez Suartini Subramanian Šubrt Šubrtová Sucameli Sucera Sučević Suchá Suchak Suchánek
-Suchánková Suchomel Suchomelová Suchý Suciu Sudiati Suđić Sudmalis Sudraba Sudrajat Suffa Suhrobov
-Suhrobova Šujdović Sujew Šukalo Šukalović Šukara Suková Sukurs Sukute Sukuts Sulaimon Sulaymonov
-Sulaymonova Šulc Šulcová Šulhof Šulovnjak Sultonov Sultonova Šuman Sunarić Šundalić Sundaram
-Superina Supriyanto Surace Surana Suri Suriano Šurka Šurková Surma Suryatmi Suryono Suša Sušac Šušak
-Susanti Sushko Suski Sussmann Šustr Šustrová Šutaković Šutanovac Suthar Suthe Sutschet Suvačarov
-Suvajac Suvajčević Suvajdžić Suvala Suwarno Suzović Švab Šváb Švábová Svačina Svačinová Švanda
-Švandová Švarc Švarcová Svatoň Svatoňová Svatoš Svatošová Švec Švecová Švehla Švehlová Švejda
-Švejdová Švestka Švestková Světlík Světlíková Svirčev Sviták Svitáková Svoboda Svobodová Svorcan
-Svozil Svozilová Svrakačić Svrbík Svrbíková Svrtan Svydryhailo Swaminathan Swamy Swaniawski Świątek
-Świderski Świerczyński Swillims Syahreza Sýkora Sýkorová Syletska Syletskyi Süleymanoğlu Synek
-Synková Syrová Syrový Sürth Szabo Szafrański Szalai Szasz Szatkowski Szczepaniak Szczepanik
-Szczepańska Szczepański Szczerba Szcześniak Szczygieł Szczęsna Szczęsny Szekely Székely Szekeres
-Szeląg Szendrei Szewczyk Szikra Szilágyi Szostak Szulc Szwarc Szwed Szücs Szűcs Szydłowski Szymańska
-Szymański Szymczak Szymczyk Szymkowiak Szyszka Szőke Söderberg Sözeri Saadiyev Saadiyeva Saavedra
-Tabaček Táborská Táborský Tabrisov Tabrisova Tacconi Taddei Tafelmeier Tafoya Tagliabue Tagliaferri
-Tagore Tahincioğlu Tahirova Tahirović Taiwo Takács Takalić Takyi Talapka Talarico Talavanić Tālberga
-Tālbergs Tallarico Tallone Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić Tammaro
-Tampolja Tampubolon Tamunoemi Tanacković Tanase Tanasijević Tancoš Tancošová Tandon Taneja Tăng
-Tanjga Tankosić Tanrıkulu Tanurdžić Tanzi Tapavica Tapavički Tapia Tarantino Tarashchuk Tarasiuk
-Tarihoran Tarnowski Tarquini Tartamella Tasche Taşçı Taslak Taşlı Tassi Tassinari Tasso Tassone
-Tatár Tataranni Tatarka Tatárka Tatárkaová Tatarková Tatarová Tatárová Tataru Tatomirov
-Taufratshofer Tauriņš Tavani Tavares Tawia Tazegül Tedeschi Tedesco Tegethof Teicāne Teicāns
-Teichmann Teilāne Teixeira Tejada Tejeda Tekand Tekelioğlu Tekin Telak Telebar Telenta Telesca
-Téllez Tello Temitope Tendo Teodorescu Teofilović Teokarević Teovanović Tepavac Tepavčević Tepić
-Teplá Teplý Tepša Tepšić Terán Tērauda Terenzi Teresi Terheiden Terlecki Terlizzi Terlouw Termine
-Terrazas Terzi Terzić Terzija Terzin Terzo Tešanović Tesař Tesařová Tesi Teufel Tevdenić Thạch Thái
-Thaker Thakkar Thakur Thaman Thamrin Thân Thào Thập Theele Thiam Thiao Thiaw Thieke Thiel Thiele
-Thiều Thimm Thịnh Thiomas Thiongane Thioub Thioune Thôi Thomka Thomková Thriene Thränhardt Thust
-Thöne Tiano Tiberti Tica Tichá Tichý Tidow Tiedtke Tiếp Tietze Tiêu Tihomirović Tijanić Tijerina
-Tikas Tilgner Tillack Tillman Tilotta Tiltiņa Tiltiņš Timarić Timma Timmermann Timotić Tintor Tiozzo
-Tirado Tīrele Tīrelis Tirelli Tīruma Tischler Tischmann Titāns Tittman Tivontschik Tiwari Tizikara
-Tkachenko Tkaczyk Toader Todaro Tofani Tohirov Tohirova Tojić Tokarski Tokatlıoğlu Tokgöz Toldo
-Tolomeo Tolulope Toma Tomala Toman Tománek Tománková Tomanová Tomanović Tomaš Tomáš Tomášek
-Tomaselli Tomasello Tomasi Tomášková Tomášová Tomasović Tomassoni Tomaszewska Tomaszewski Tomazović
-Tomčić Tomczak Tomczyk Tomeček Tomečeková Tomečková Tomei Tomek Tomeš Tomescu Tomešová Tomka Tomko
-Tomková Tomljanović Tommasi Tommaso Tomović Tomušilović Tomys Tonat Tončić Tonelli Tòng Tông Tống
-Tonini Tonkovac Toor Topaloğlu Topalov Topalović Topalski Topçuoğlu Topić Topisirović Topolovac
-Topolović Toraman Torchia Torchio Tornatore Toro Torphy Torre Torresi Tórrez Torrisi Tortora
-Tortorici Toscano Tosi Totaro Toth Tóth Tóthová Toti Totman Touré Tovar Towne Toyipov Toyipova Trác
-Tracz Traini Tralli Trampeli Tramposch Trần Trandafir Tranová Trantow Traoré Trauth Trautmann
-Travaglini Travan Traverso Travica Trávníček Trávníčková Trčka Trčková Trejo Tremblay Tremmel
-Treskavica Tretiak Tretinjak Tretola Treutel Treviño Trevisan Triasun Triasylo Tribuljak Triệu Trif
-Trikić Trikošanin Trình Trịnh Triolo Tripathi Tripodi Tříska Třísková Trivedi Trivkanović Trnka
-Trnková Troian Troisi Trojan Trojanová Trojanowski Trombetta Trovato Trtica Truben Trubenová
-Trublaievska Trublaievskyi Truhlář Truhlářová Trưng Trương Trzciński Trzeciak Tsamonikian Tschiers
-Tschirch Tsushko Tsymbalistyi Tubanski Tuča Tucci Tuccillo Tuček Tuch Tucholke Tučková Tučs Tudor
-Tudorache Tudose Tudow Tufano Tufo Tuğlu Tuğluk Tuhame Tullio Tůma Tumbarello Tumino Tůmová
-Tumusiime Tumwebaze Tumwesigye Tumwiine Tunaboylu Tunç Tunçeri Tunkova Turajlić Turan Turchi Turco
-Turčok Turčoková Turcotte Turcu Tureček Turečková Turek Turinski Turková Turnadžić Turss
-Turyasingura Turza Tuschmo Tusiime Tustonja Tvrdá Tvrdík Tvrdíková Tvrdý Twardowski Twasiima
-Tweneboa Twesigomwe Twumasi Tyndarei Türk Türkdoğan Türkyılmaz Tütüncü Tüzün Tächl Többen Töpfer
-Török Ubavić Ubavin Ubavkić Ubaydullohyev Ubaydullohyeva Ubiparip Ubiparipović Ubner Ubović Uchechi
-Uchqunov Uchqunova Ūdentiņš Ūders Udicki Udilović Udovčić Udovičić Udovički Ūdre Ūdris Udvardi
-Ugarak Uglješić Ugolini Ugrčić Ugričić Uher Uhlemann Uhlig Uhlíř Uhlířová Uhrig Uhrová Uibel Ukraden
-Ulemek Ulibarri Uliczka Ulloa Ullrich Ulrich Ulrichová Uluhan Umanets Umarov Umarova Umbach
+Richards Richardson Richter Richtr Richtrová Ridolfi Riediger Riedl Rieger Riekmann Riekstiņa
+Riekstiņš Riepl Riera Riermeier Riester Riethmüller Rietman Rietmüller Rietscher Riggi Riggio
+Righetti Righi Rigoni Říha Říhová Rijnieks Rimai Rinaldi Rincón Riojas Riolo Ríos Riparbelli Ripken
+Rippin Ristić Ritchie Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser Rittweg Ritz Rivas Rivera
+Rivero Riviere Riyanti Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak Roberti Roberts Robertson
+Robežnieks Robledo Robles Roca Rocca Rocchi Rocco Roche Rockmeier Ročkomanović Rodarte Rodehau
+Rodigari Rodowski Rodrigues Rodríguez Rodríquez Roecker Roga Rogahn Rogala Rogalski Rogers Roggatz
+Rogolino Rogowski Rogoz Rogulja Rohan Rohländer Rohrer Roig Rojas Rojek Rojo Rokossa Rokpelnis Rold
+Roldán Roleder Rollo Roloff Rolón Romagnoli Romaguera Román Romanchenko Romančík Romančíková
+Romanelli Romaniello Romanini Romaniv Romano Romanovska Romanovskis Romanowski Romanyshyn
+Romanyshyna Romčević Romei Romenets Romero Romo Romochko Rondinone Rondoni Rondović Ronis Roob
+Rosado Rosales Rosandić Rosario Rosas Rosati Rosca Roschinsky Rosenauer Rosenbauer Rosenbaum Rošević
+Rosi Rosiak Rosiński Roškić Rosksch Rossberg Rosselli Rosset Rossetti Rossini Rossler Rosu Rotaru
+Rothe Rothenbacher Rother Rotolo Rotondo Rotundo Roubal Roubalová Rous Rousová Roussel Rovčanin Rowe
+Roybal Royer Rožac Różański Roze Rozenbaha Rozenbahs Rozgić Roziņš Rozīte Rozītis Rožkalne Rožkalns
+Rožlapa Rozputnia Rozputnii Rozsypal Rozsypalová Różycki Rubalema Rubene Rubenis Ruberto Rubino
+Rucco Ruch Ruciński Ruckdeschel Rudan Rudinski Rudnicki Rudolfová Rudolph Rudziński Rudzīte Rudzītis
+Rudzki Ruecker Rueda Ruelas Ruggeri Ruggieri Ruggiero Ruiter Ruiz Ruíz Rullis Rumenić Rūmnieks Rumpf
+Runce Runcis Runolfsdottir Runolfsson Runte Ruotolo Rupp Rupprecht Rušanoski Rusciano Rusiimwa Rusin
+Rusová Russel Russo Rustamov Rustamova Rusu Rutherford Rūtiņš Rutkowska Rutkowski Ruvalcaba Růžek
+Ružička Růžička Ružičková Růžičková Růžková Rwabyoma Ryba Rybár Rybář Rybarczyk Rybárik Rybáriková
+Rybárová Rybářová Rybicki Rybníček Rybníčeková Rybová Rücker Rüdiger Rýdl Rýdlová Ryjikh Ryšavá
+Ryšavý Rüter Ryzih Rzepka Rädler Räntsch Röder Rödiger Römer Röse Röttger Raabe Sabaly Sabatino
+Sabato Sabau Sabbatini Sabdat Sabharwal Sabia Sabian Sabino Sabljak Sabolčec Sabolski Sabonis Sabri
+Sacchet Sacchetti Sacchi Saccone Sachar Sachdev Sachdeva Sachse Sadiki Sadílek Sadílková Sadio
+Sadıklar Šadl Sadović Sadowska Sadowski Sadriddinov Sadriddinova Sadžak Saefullah Sáenz Sáez Šafář
+Šafarić Šafařík Šafaříková Šafářová Safiryev Safiryeva Safitri Saflanis Safo Safoyev Safoyeva
+Šafránek Šafránková Sagadi Sagafe Sagar Šagodić Sagonas Saha Saheed Şahin Sahner Sahni Saia Saidov
+Saidova Saienko Saile Sailer Saini Saiz Šajinović Šajtoš Sakalauskas Šakanović Sakho Saladino
+Salahudin Salamone Salas Salatiello Salcedo Salcido Saldaña Saldivar Šálek Salemi Salemme Salgado
+Salierno Saliņš Salis Šálková Sall Salmiņa Salmiņš Salnis Salohov Salohova Salomone Salow Salsabilla
+Salvadori Salvati Salvatore Salvatori Salvi Salvucci Salzano Salzer Salzmann Sama Samac Samancı
+Samandarov Samandarova Samaniego Samardžija Samb Sambe Sambou Samek Sámel Sámelová Samiryev
+Samiryeva Samková Sammartano Sammartino Sammert Samohod Samohodaj Samolov Samolovac Samosir Sampath
+Samra Šamšalović Samsonová Sanabria Sanadrović Sancho Sanctis Šanda Sandalcı Sandalj Sandić Sando
+Sandor Sándor Šandová Sandoval Sandu Sané Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran
+Sannino Sansone Santacruz Santamaria Santamaría Santana Santangelo Santarelli Santarossa Santarsia
+Santarsiero Santi Santillán Santilli Santinelli Santini Santis Santoni Šantor Santori Santoro
+Santoso Santucci Sanusi Sanz Sapienza Saponaro Saporito Saptono Saputra Saputri Sarabia Saracino
+Saraf Saragih Saraiva Saraswati Sarbu Sardella Sardina Sardorov Sardorova Šargač Šarić Sarı Sarıoğlu
+Sarkar Sárközi Sarna Sarnataro Sarno Sarpong Sarr Sarraf Sarti Sartori Šaruga Sarvari Sarvarov
+Sarvarova Šašek Šašková Sassano Sasso Sastry Sathe Satner Satria Satta Sattelmaier Satterfield
+Sauceda Saucedo Sauerland Sauliete Saulietis Saulīte Saulītis Saumweber Savevski Savini Savoca
+Savoia Savova Savu Savytska Savytskyi Sawayn Sawhney Sawicka Sawicki Saxena Saygıner Sbrana
+Scaglione Scala Scalia Scalise Scalzo Scano Scanu Scarano Scardino Scarpa Scarpellini Schacht Schade
+Schaden Schaffarzik Schahbasian Schaller Schamberger Scharf Schedler Scheffler Schejbal Schejbalová
+Schelk Schellenbeck Schembera Schenk Scherbarth Scherer Scherini Schermann Schersing Schettino
+Scheurer Scheuring Scheytt Schiavi Schiavo Schiavon Schiavone Schielke Schieskow Schifano
+Schildhauer Schillaci Schima Schimmel Schimmer Schindler Schindzielorz Schinner Schipper Schirmer
+Schirrmeister Schirru Schlawitz Schlechtweg Schlegel Schley Schlicht Schlitzer Schmalzle Schmeler
+Schmidtchen Schmidtová Schmitt Schmitz Schmuhl Schneidrová Schnelting Schnieder Schniedermeier
+Schnürer Schoberg Schoen Schonberg Schondelmaier Schorr Schott Schottmann Schouren Schowalter
+Schrader Schramm Schreiter Schroder Schröter Schuermann Schuff Schuhaj Schuldt Schuler Schulist
+Schulte Schultze Schulze Schumann Schumm Schupp Schuppe Schuri Schuster Schutzbach Schwab Schwalm
+Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer Schwarzkopf Schwarzmeier Schwarzová Schwatlo
+Schweisfurth Schweizer Schwennen Schwerdtner Schwidde Schwirkschlies Schwuchow Schüler Schüppel
+Schütte Schütz Schütze Schäfer Schäffel Schäffer Schäning Schöckel Schön Schönball Schönbeck
+Schönenberger Schönfeld Schönherr Schönlebe Schötz Sciacca Scocco Scognamiglio Scopece Scorza Scotti
+Scrofani Scuderi Sebastiani Šebek Šebela Šebelová Sebenji Šebesta Šebestová Šebková Secchi Secci
+Sechi Šeda Sedarević Sedillo Šedivá Šedivý Sedláček Sedláčková Sedlák Sedláková Sedlář Sedlářová
+Sedlenieks Sedliak Sedliaková Šedová Seeger Seelig Šegavčić Segliņa Segliņš Ségnane Šegota Segunmaru
+Sehgal Sehls Sehnal Sehnalová Seibold Seiders Seidlová Seifert Seifertová Seigel Seiļs Seitz Sējēja
+Sējējs Sekandi Sekanina Sekaninová Sekhon Sekinat Šekularac Semande Semenochko Semerád Semerádová
+Semeraro Semeshchuk Semisch Semprini Senatore Sène Senghor Sengupta Šenica Šenk Senkel Senko Senková
+Šenková Sepe Sepetçi Sepúlveda Serafin Serafini Serafino Serban Serdiuk Sereda Sergi Serhat
+Serhiienko Serna Serpa Serr Serra Serrano Serrato Şervan Serwanga Seržante Seržants Seshadri Sesks
+Šesta Šesták Šestáková Sestito Sethi Setiawan Setty Šetula Ševčík Ševčíková Severa Severi Severino
+Severová Sevi Sewald Seydi Seye Seyidova Sezek Sforza Shahbozov Shahbozova Shahobiddinov
+Shahobiddinova Shahriyorov Shahriyorova Shahzodov Shahzodova Shamrylo Shamsiddinov Shamsiddinova
+Shanahan Shankar Shanker Sharaf Shcherbak Shenoy Shere Sherzodov Sherzodova Shestak Sheth Shetty
+Shevchenko Shevchuk Shkaraba Shodiyorov Shodiyorova Shohibov Shohibova Shudryk Shukhevych Shukla
+Shukrulloh Shukrulloha Shumylo Shupyk Shyian Shyndarei Shynkarenko Sibal Siciliano Sidibé Sidletska
+Sidletskyi Sidliak Šidlo Šidlová Siebel Siebert Siedlecki Siegling Sielemann Siemon Siener
+Sienkiewicz Sieradzki Sietniece Sietnieks Sievers Siewert Signorelli Signorile Signorini Sihler
+Sihombing Sihotang Siino Šiketanc Sikora Sikorová Sikorska Sikorski Sīle Šileiko Silenzi Šilhavá
+Šilhavý Siliņa Siliņš Sīlis Sillah Silvestri Silvestrini Silvestro Šíma Šimáček Šimáčková Šimak
+Šimák Šimáková Šimánek Sīmanis Simanjuntak Šimánková Šimatić Simbolon Šimčík Šimčíková Šimeček
+Šimečková Šimek Simeoli Simeone Simeoni Simeti Simić Simićević Simijonović Simin Simion Simionescu
+Simjanović Šimková Šimlješa Simões Simojlović Simón Šimon Simoncelli Simonetti Simonini Simonis
+Šimonová Simonović Šimonovič Šimonovičová Šímová Şimşek Simulov Šimůnek Šimůnková Simunović Simurdić
+Sinaga Sinanoğlu Šindelář Šindelářová Šindler Šindlerová Singhal Sinha Sini Sinnhuber Sinopoli Šípek
+Šípková Sipos Šípová Šiptar Siragusa Sirait Šīrante Šīrants Sirbu Siregar Sirko Sirmais Sirojiddinov
+Sirojiddinova Široká Široký Širova Šírová Širovs Sischka Šiška Šišková Sisneros Sitarić Sitek
+Sitompul Sitorus Situmorang Sivák Siváková Siwek Skābardis Skácel Skácelová Skála Skalbe Skalická
+Skalický Skalová Skálová Skalski Skandović Šķēle Skeledžija Skenderija Skiba Skibicki Skibiński
+Skiles Sklenář Sklenářová Sklenka Sklenková Skoczylas Škodová Skokan Skokanová Skopal Skopalová
+Skóra Skořepa Skořepová Skoropadska Skoropadskyi Skorupan Skowron Skowronek Skowroński Škrabal
+Škrabalová Skračić Skrastiņa Skrastiņš Skrinda Škriniar Škriniarová Skřivánek Skřivánková Skroban
+Skrzypczak Skrzypek Skudra Skuja Skujenieks Skujiņa Skujiņš Skulme Škultéty Škultétyová Skutecká
+Skutecký Skyba Slabá Slabý Sladaković Sladek Sládek Sladić Sladká Sládková Sladký Sladoje Sladojević
+Sladović Sláma Slamarski Slamek Slámová Slanina Slaninová Slankamenac Slašťan Slašťanová Slatinac
+Slavíček Slavíčková Slavík Slavíková Slavković Sławiński Šlechta Šlechtová Slezák Slezáková Slijepac
+Slijepčević Śliwa Śliwiński Sloboda Slobođanac Slobodanović Slobodian Slobodjanac Slobodník
+Slobodníková Slobodová Slonja Slota Slotová Slováček Slováčková Slovák Slováková Słowik Słowiński
+Sluková Ślusarczyk Smaić Smailbegović Šmajda Šmajdová Smajlović Smejkal Šmejkal Smejkalová
+Šmejkalová Smékal Smékalová Šmerda Šmerdová Smetana Smetanová Šmíd Šmídová Smieja Smiljan Smiljanec
+Šmite Smitham Šmitran Šmits Smola Smolík Smolíková Smoliński Smoljanec Smoljanić Smolka Smolková
+Smolová Šmrčak Smrčka Smrčková Smrek Smreková Smrž Smržová Smuģe Smuģis Smutná Smutný Šnajdr
+Šnajdrová Šnepsts Soares Šobar Sobczak Sobczyk Sobek Sobieraj Sobitov Sobitova Sobková Sobolewski
+Soboll Šobota Sobotka Sobotková Soccorsi Socha Sochacki Sochor Sochorová Sodano Sodar Sodhani Sodhi
+Sodiqov Sodiqova Sodums Sojka Sojková Sokol Sokół Sokolová Sokołowska Sokołowski Solak Solanki Šolc
+Šolcová Soldati Solga Solinas Solís Soliz Šoljić Sollner Solmaz Solorio Solorzano Soltanov Soltanova
+Šoltés Šoltésová Sołtys Šoltýs Sołtysiak Šoltýsová Soman Somani Somayaji Somma Sommrová Šomođvarac
+Somogyi Somrak Somssich Sondore Sondors Soni Sonko Sonn Sonnabend Sonnenfeld Sonntag Sood Soós
+Sorbello Sorce Šorgić Šormaz Soro Sorrentino Šorša Sosa Sosāre Sosārs Sosiura Sosnowski Šostarec
+Šostarko Sotelo Šotić Soto Šotra Sottile Souare Souček Součková Soukup Soukupová Soumaré Sousa Sova
+Šovagović Sovová Sowa Sowiński Špaček Spáčil Spáčilová Špačková Spada Spadafora Spadaro Spadoni
+Spagnolo Spagnuolo Španiel Spano Spanò Španović Spanu Sparacino Sparić Spasenić Spasenović Spasić
+Spasković Spasojev Spasojević Spasovski Spataro Spelmeyer Spencer Speranza Špernjak Špička Špičková
+Spiegelburg Spielvogel Spiga Spina Spinelli Špiranec Spitzmüller Spizzirri Šplíchal Šplíchalová
+Spliukh Spliukha Sporrer Spotykach Spridzāns Sproģe Sproģis Sprūde Sprūdžs Spūlis Spurná Spurný
+Spöttel Srakić Šrámek Šrámková Srbová Sridhar Srinivas Srinivasan Srivastava Sroka Ssebatta
+Ssebugulu Ssebunya Ssebuuma Ssebyala Ssegawa Ssekabira Ssekanjako Ssekate Ssekibuule Ssekidde
+Ssekiranda Ssekitooleko Ssekubulwa Ssempija Ssempungu Ssemwezi Ssendege Ssenjovu Ssenkaali Ssentezza
+Ssentongo Sserubiri Sseruyinda Ssettende Stabiņš Stachowiak Stachowicz Stachura Stachurski Stadler
+Staffieri Stahl Staicu Štajhofer Stakhiv Stalts Stamm Štampf Stanciu Stancu Stanek Staněk Stanescu
+Štangl Staničić Stanijanović Stanijević Stanikić Staniša Stanisławski Staniszewski Stanivuković
+Stankevičienė Stankevičius Stankevičiūtė Stankiewicz Staňková Stanton Stanzione Stapić Staprāns
+Stará Stárek Stárková Starovlah Starý Stašćik Stasiak Štasni Šťastná Šťastný Staszewski Stauss
+Stawicki Stec Štefan Štefančić Stefanescu Stefani Stefaniak Štefanka Štefanková Stefano Štefanová
+Stefański Štefek Steffens Steffny Štefková Štefl Šteflová Stehlík Stehlíková Stehr Steidl Steigauf
+Šteina Steinbach Steinecke Steinerová Steinkamp Steinmetz Šteins Stejskal Stejskalová Stelkens
+Stelmach Stengl Stenzel Štěpán Štěpánek Stepanets Stepanić Štěpánková Stepanov Štěpánová Stepanović
+Stepiņš Štěrba Štěrbová Stetskiv Steuber Steuk Stevelić Stevens Stevilović Stewart Stibor Stiborová
+Stiedemann Stief Stifel Stigliano Štimac Stodola Stodolová Stoian Stoica Stokanović Stokes Stoklasa
+Stoklasová Stolarczyk Stolarski Stolla Stolle Stolz Storchak Storl Storozhuk Storp Storti
+Stoutjesdijk Stracke Stradiņš Straka Straková Strano Stránská Stranski Stránský Stratmann Straub
+Straumanis Straupe Strausa Strauß Strautiņa Strautiņš Strautmane Strautmanis Strautnieks Strazdiņa
+Strazdiņš Strazds Streck Streese Strege Streich Strejček Strejčková Strēlis Streller Strēlnieks
+Strepački Strieder Striezel Štriga Strikinac Strmota Strnad Strnadová Strnisko Strnisková Strobel
+Strods Stroe Strogies Strohschank Stroman Strosin Strouhal Strouhalová Strunz Strutz Strzelczyk
+Strzelecki Ström Stube Stubičan Stuchlík Stuchlíková Studená Studený Studnička Studničková Stuparić
+Stupka Stupková Sturm Styhailo Stürmer Stępień Stępniak Stöckert Stöppler Stöwer Suárez Suartini
+Subramanian Šubrt Šubrtová Sucameli Sucera Sučević Suchá Suchak Suchánek Suchánková Suchomel
+Suchomelová Suchý Suciu Sudiati Suđić Sudmalis Sudraba Sudrajat Suffa Suhrobov Suhrobova Šujdović
+Sujew Šukalo Šukalović Šukara Suková Sukurs Sukute Sukuts Sulaimon Sulaymonov Sulaymonova Šulc
+Šulcová Šulhof Šulovnjak Sultonov Sultonova Šuman Sunarić Šundalić Sundaram Superina Supriyanto
+Surace Surana Suri Suriano Šurka Šurková Surma Suryatmi Suryono Suša Sušac Šušak Susanti Sushko
+Suski Sussmann Šustr Šustrová Šutaković Šutanovac Suthar Suthe Sutschet Suvačarov Suvajac Suvajčević
+Suvajdžić Suvala Suwarno Suzović Švab Šváb Švábová Svačina Svačinová Švanda Švandová Švarc Švarcová
+Svatoň Svatoňová Svatoš Svatošová Švec Švecová Švehla Švehlová Švejda Švejdová Švestka Švestková
+Světlík Světlíková Svirčev Sviták Svitáková Svoboda Svobodová Svorcan Svozil Svozilová Svrakačić
+Svrbík Svrbíková Svrtan Svydryhailo Swaminathan Swamy Swaniawski Świątek Świderski Świerczyński
+Swillims Syahreza Sýkora Sýkorová Syletska Syletskyi Süleymanoğlu Synek Synková Syrová Syrový Sürth
+Szabo Szafrański Szalai Szasz Szatkowski Szczepaniak Szczepanik Szczepańska Szczepański Szczerba
+Szcześniak Szczygieł Szczęsna Szczęsny Szekely Székely Szekeres Szeląg Szendrei Szewczyk Szikra
+Szilágyi Szostak Szulc Szwarc Szwed Szücs Szűcs Szydłowski Szymańska Szymański Szymczak Szymczyk
+Szymkowiak Szyszka Szőke Söderberg Sözeri Saadiyev Saadiyeva Saavedra Tabaček Táborská Táborský
+Tabrisov Tabrisova Tacconi Taddei Tafelmeier Tafoya Tagliabue Tagliaferri Tagore Tahincioğlu
+Tahirova Tahirović Taiwo Takács Takalić Takyi Talapka Talarico Talavanić Tālberga Tālbergs Tallarico
+Tallone Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić Tammaro Tampolja Tampubolon
+Tamunoemi Tanacković Tanase Tanasijević Tancoš Tancošová Tandon Taneja Tăng Tanjga Tankosić
+Tanrıkulu Tanurdžić Tanzi Tapavica Tapavički Tapia Tarantino Tarashchuk Tarasiuk Tarihoran Tarnowski
+Tarquini Tartamella Tasche Taşçı Taslak Taşlı Tassi Tassinari Tasso Tassone Tatár Tataranni Tatarka
+Tatárka Tatárkaová Tatarková Tatarová Tatárová Tataru Tatomirov Taufratshofer Tauriņš Tavani Tavares
+Tawia Tazegül Tedeschi Tedesco Tegethof Teicāne Teicāns Teichmann Teilāne Teixeira Tejada Tejeda
+Tekand Tekelioğlu Tekin Telak Telebar Telenta Telesca Téllez Tello Temitope Tendo Teodorescu
+Teofilović Teokarević Teovanović Tepavac Tepavčević Tepić Teplá Teplý Tepša Tepšić Terán Tērauda
+Terenzi Teresi Terheiden Terlecki Terlizzi Terlouw Termine Terrazas Terzi Terzić Terzija Terzin
+Terzo Tešanović Tesař Tesařová Tesi Teufel Tevdenić Thạch Thái Thaker Thakkar Thakur Thaman Thamrin
+Thân Thào Thập Theele Thiam Thiao Thiaw Thieke Thiel Thiele Thiều Thimm Thịnh Thiomas Thiongane
+Thioub Thioune Thôi Thomka Thomková Thriene Thränhardt Thust Thöne Tiano Tiberti Tica Tichá Tichý
+Tidow Tiedtke Tiếp Tietze Tiêu Tihomirović Tijanić Tijerina Tikas Tilgner Tillack Tillman Tilotta
+Tiltiņa Tiltiņš Timarić Timma Timmermann Timotić Tintor Tiozzo Tirado Tīrele Tīrelis Tirelli Tīruma
+Tischler Tischmann Titāns Tittman Tivontschik Tiwari Tizikara Tkachenko Tkaczyk Toader Todaro Tofani
+Tohirov Tohirova Tojić Tokarski Tokatlıoğlu Tokgöz Toldo Tolomeo Tolulope Toma Tomala Toman Tománek
+Tománková Tomanová Tomanović Tomaš Tomáš Tomášek Tomaselli Tomasello Tomasi Tomášková Tomášová
+Tomasović Tomassoni Tomaszewska Tomaszewski Tomazović Tomčić Tomczak Tomczyk Tomeček Tomečeková
+Tomečková Tomei Tomek Tomeš Tomescu Tomešová Tomka Tomko Tomková Tomljanović Tommasi Tommaso Tomović
+Tomušilović Tomys Tonat Tončić Tonelli Tòng Tông Tống Tonini Tonkovac Toor Topaloğlu Topalov
+Topalović Topalski Topçuoğlu Topić Topisirović Topolovac Topolović Toraman Torchia Torchio Tornatore
+Toro Torphy Torre Torresi Tórrez Torrisi Tortora Tortorici Toscano Tosi Totaro Toth Tóth Tóthová
+Toti Totman Touré Tovar Towne Toyipov Toyipova Trác Tracz Traini Tralli Trampeli Tramposch Trần
+Trandafir Tranová Trantow Traoré Trauth Trautmann Travaglini Travan Traverso Travica Trávníček
+Trávníčková Trčka Trčková Trejo Tremblay Tremmel Treskavica Tretiak Tretinjak Tretola Treutel
+Treviño Trevisan Triasun Triasylo Tribuljak Triệu Trif Trikić Trikošanin Trình Trịnh Triolo Tripathi
+Tripodi Tříska Třísková Trivedi Trivkanović Trnka Trnková Troian Troisi Trojan Trojanová Trojanowski
+Trombetta Trovato Trtica Truben Trubenová Trublaievska Trublaievskyi Truhlář Truhlářová Trưng Trương
+Trzciński Trzeciak Tsamonikian Tschiers Tschirch Tsushko Tsymbalistyi Tubanski Tuča Tucci Tuccillo
+Tuček Tuch Tucholke Tučková Tučs Tudor Tudorache Tudose Tudow Tufano Tufo Tuğlu Tuğluk Tuhame Tullio
+Tůma Tumbarello Tumino Tůmová Tumusiime Tumwebaze Tumwesigye Tumwiine Tunaboylu Tunç Tunçeri Tunkova
+Turajlić Turan Turchi Turco Turčok Turčoková Turcotte Turcu Tureček Turečková Turek Turinski Turková
+Turnadžić Turss Turyasingura Turza Tuschmo Tusiime Tustonja Tvrdá Tvrdík Tvrdíková Tvrdý Twardowski
+Twasiima Tweneboa Twesigomwe Twumasi Tyndarei Türk Türkdoğan Türkyılmaz Tütüncü Tüzün Tächl Többen
+Töpfer Török Ubavić Ubavin Ubavkić Ubaydullohyev Ubaydullohyeva Ubiparip Ubiparipović Ubner Ubović
+Uchechi Uchqunov Uchqunova Ūdentiņš Ūders Udicki Udilović Udovčić Udovičić Udovički Ūdre Ūdris
+Udvardi Ugarak Uglješić Ugolini Ugrčić Ugričić Uher Uhlemann Uhlig Uhlíř Uhlířová Uhrig Uhrová Uibel
+Ukraden Ulemek Ulibarri Uliczka Ulloa Ullrich Ulrich Ulrichová Uluhan Umanets Umarov Umarova Umbach
 Umidullohyev Umidullohyeva Umidyev Umidyeva Umlauft Umminger Umolac Ungureanu Unterpaintner Unych
 Uông Upadhyay Upenieks Upītis Upmale Uppal Upton Uram Uramová Urbancová Urbańczyk Urbanec Urbanek
 Urbánek Urbaniak Urbánková Urbano Urbanová Urbanowicz Urbańska Urbański Urbansky Urbina Urblík
@@ -1642,13 +1643,13 @@ Vybíralová Vydarená Vydarený Vydra Vydrová Vymazal Vymazalová Vyskočil Vy
 Vysloužilová Vytrebenko Völker Vörös Wable Wacana Wachenbrunner Wachtel Wadhwa Waelchi Wagenaar
 Wagle Wagnerová Wahyudin Wahyuni Waibel Wakan Walczak Waldmann Wali Walia Walkowiak Walla Wallner
 Wallstab Walton Waltrová Waluyo Walz Warchoł Wardana Waschbüsch Wasiak Wąsik Wasilewska Wasilewski
-Wasita Wasiu Waskita Wason Wąsowski Wassilew Wassiluk Wasswa Wastuti Watsica Wavamuno Wawrzyniak
-Wdowiak Webrová Wegener Wehner Wehrsen Weidlich Weidner Weigel Weiler Weimann Weimer Weinand Weis
-Weise Weiß Weissnat Weissová Welch Weller Welsch Welz Welzel Wendt Weniger Wenk Wenzel Werle
-Werrmann Wershansky Wertag Wesołowski Wessinghage Westphal Wetzel Weyel Wezel Wiącek Wiafe Wibisono
-Wibowo Wicaksono Wichmann Wickert Widiastuti Widodo Wiebe Wiechmann Wieczorek Wiedemann Wiegand
-Wiegelmann Wieland Wierig Wierzbicki Wiesner Wijaya Wijayanti Wijk Wilcox Wilczek Wilczyński
-Wilderman Wilk Wilke Wilkinson Wilky Willane Willems Willemsen Willms Willwacher Wilts Wimmer
+Wasita Wasiu Waskita Wason Wąsowski Wassilew Wassiluk Wasswa Wastuti Watsica Watson Wavamuno
+Wawrzyniak Wdowiak Webrová Wegener Wehner Wehrsen Weidlich Weidner Weigel Weiler Weimann Weimer
+Weinand Weis Weise Weiß Weissnat Weissová Welch Weller Welsch Welz Welzel Wendt Weniger Wenk Wenzel
+Werle Werrmann Wershansky Wertag Wesołowski Wessinghage Westphal Wetzel Weyel Wezel Wiącek Wiafe
+Wibisono Wibowo Wicaksono Wichmann Wickert Widiastuti Widodo Wiebe Wiechmann Wieczorek Wiedemann
+Wiegand Wiegelmann Wieland Wierig Wierzbicki Wiesner Wijaya Wijayanti Wijk Wilcox Wilczek Wilczyński
+Wilderman Wilk Wilke Wilkinson Wilky Willane Willems Willemsen Willms Willwacher Wilson Wilts Wimmer
 Winarno Winarsih Windler Winiarski Winkelmann Winkler Winklerová Wintheiser Wirth Wischek Wischer
 Wiśniewska Wiśniewski Wisoky Wisozk Wissing Witczak Witek Witkowska Witkowski Witte Wittich Wittl
 Wittmann Wiza Więcek Więckowski Włodarczyk Włodarski Wnuk Wójcicki Wojciechowska Wojciechowski

@@ -360,7 +360,7 @@ Skage Skar Skjold Skog Skule Smed Sol Sommer Stein Stolt Storm Strand Strøm St�
 Teddy Tilde Tim Tine Tom Tone Tora Tore Trine Tron Tuva Unn Urban Verner Viking Vinter Vold Vår Ørn
 `;
 
-export const fornavnUtland = // 19203 navn
+export const fornavnUtland = // 19208 navn
   `
 Abaco Abadon Abagail Abak Abaka Abakay Abani Abar Abay Abbie Abbigail Abbondanza Abbondanzio
 Abbondio Abbos Abby Abdiel Abdon Abdone Abdonie Abdou Abdoul Abdoulaye Abdulahad Abdulazim Abdulaziz
@@ -423,103 +423,103 @@ Aleksejs Aleksis Alekss Aleksy Alemka Alēna Alenas Alenka Alens Alēns Aleodor 
 Alerina Aleris Aleš Alesandrs Alesja Aleška Alessa Alessandra Alessia Alessio Álet Aleta Aleth
 Aletha Aletta Alevtīna Alevtīne Alevtyn Alevtyna Alexa Alexandr Alexandre Alexandrea Alexandrette
 Alexandrina Alexandro Alexandru Alexane Alexanne Alexe Alexej Alexie Alexine Alexis Alexys
-Alexzander Aleyna Alfas Alfejs Alfija Alfijs Alfins Alfio Alfiva Alfon Alfonija Alfonsa Alfonsas
-Alfonsė Alfonso Alfonss Alfonz Alfonzo Alfra Alfréd Alfreda Alfréda Alfredas Alfredo Alfrēds Alfrīda
-Alfrids Alfrīds Alfs Algarts Algė Algers Alģerts Algimanta Algimantas Algimantė Alģimants Algirdė
-Algirds Alģirds Aļģirds Alģirts Aļģirts Algis Alģis Aļģis Algiso Algu Algutė Alica Alican Alicia
-Alicija Alīcija Alicja Alīda Alīde Alīdija Aliénor Aliette Alighiero Alija Alika Aliks Aļiks Alima
-Alimpiada Alin Alīna Aļina Alīne Aliodija Aliona Aliou Alioune Alisa Alīsa Alişan Alīse Alisha
-Alisher Alīsija Alişir Alissa Alistar Alisters Alita Alius Alivia Alix Aliya Alíz Alize Alizé Alımga
-Aljoša Alkabölük Alkaevli Alkaşı Alkibiades Alkış Alkuin Alla Allah Állan Allans Allegra Allen
-Allene Allens Állet Alliaume Allie Allija Allison Almands Almantas Almants Almāra Almārs Almerigo
-Almila Almine Almire Almiro Almis Almonas Almonds Almut Alnars Alnis Alnors Alodija Aloīda Alois
-Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz Alojza
-Alojzije Alok Alona Aļona Alondra Alons Alonso Alonzo Aloys Aloyse Aloyza Aloyzas Alpa Alpagut
-Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek Alpdoğan
-Alperen Alpertunga Alpgerey Alphan Alphée Alphonse Alphonsine Alphonso Alpike Alpilig Alpinien Alpis
-Alpış Alpkara Alpkutlu Alpkülük Alpo Alpşalçı Alptegin Alptuğrul Alptunga Alpturan Alptutuk Alpuluğ
-Alpurungu Alpurungututuk Alpyörük Alsis Alsu Altairs Altankağan Altankan Altay Altea Altemur Althea
-Althée Altın Altınkağan Altınkan Altınoba Altıntamgan Altıntamgantarkan Altıntarkan Altıntay
-Altmışkara Alton Altuga Alvah Álvaro Alvars Alvena Alvera Alverède Alverta Alvhilde Alvidas Alvids
-Alviero Alvija Alvijs Alvika Alvils Alvina Alvīna Alvīne Alvinija Alvīns Alvise Alvita Alvits Álvur
-Alvyda Alvydas Alvydė Alwar Alwin Alwine Aly Alya Alyce Alycia Alysa Alysha Alyson Alysson Alžbeta
-Alžběta Ama Amabela Amabile Amaç Amadeo Amady Amalda Amália Amaliane Amálie Amalija Amālija Amalja
-Amalric Amalthée Amand Amande Amandin Amandis Amando Amands Amani Amant Amanta Amante Amantija
-Amanzio Amara Amaranda Amarande Amaranta Amaranthe Amaranto Amaranaath Amaresh Amari Amarilla
-Amarnath Amát Amata Amáta Amath Amato Amatore Amauri Amaya Ambika Ambraziejus Ambre Ambrogio
-Ambroise Ambroisie Ambrose Ambrosiano Ambrož Ambróz Ambrozijs Ambroży Amdy Amédée Amedeo Amedeu
-Amélia Améliane Amélie Amélien Amelija Amēlija Ameline Amelio Amelita Amely Amelya Amenta Americo
-Amerigo Ameth Améthyste Ameyatma Amico Amīda Amiel Amijs Amilcare Amilda Aminat Aminata Aminte
-Amintore Aminu Amîr Âmir Amirans Amirs Amish Amiya Amleto Ámmá Ammâr Amminadab Ámmol Ámmon
-Ammonārija Ammul Ámmun Amoc Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amoy Amparo Ampelio
-Amrafel Amrak Amritambu Amul Amulius Amunds Ámundur Amya Amza Aņa Anabel Anabela Anabella Anacleto
-Anaël Anaëlle Anagh Anahi Anaida Anais Anaïs Anaita Anakreon Anala Anamaria Anamarija Anamika Anand
-Ananda Anandamayi Anang Ananta Ananya Anar Anāra Anārs Anasooya Anastacio Anastas Anastase Anastasie
-Anastasii Anastasiia Anastasija Anastāsija Anastasije Anastāsijs Anastáz Anastázia Anastázie
-Anastazija Anastāzija Anastāzijs Anastazja Anasuya Anata Anatázie Anatol Anatole Anatoli Anatolie
-Anatólie Anatolii Anatoliia Anatolij Anatolija Anatolijs Anatolijus Anatolis Anatols Anatoly Anca
-Ance Ancelin Anceline Anci Anči Ancica Ančica Ancis Ançuk Ancuța Ándá Andaç Ándaras Ándarasvárri
-Ándarguolban Andarıman Andars Ánddar Ánddeláttu Ánddeš Ánddir Andejs Anděl Anděla Anđela Anđelika
-Andělín Andělína Anđelina Andelko Andelo Andéol Ánderijá Anderss Ándi Andija Andijs Andina Andīna
-Andīne Andis Ando Andoche Andrada András Andrė Andreane Andreanne Andreass Andree Andrée Andreea
-Andrei Andrej Andreja Andrėja Andrejans Andrejs Andrējs Andrelita Andress Andreta Andriāna Andriāns
-Andrias Andriejus Andrievs Andrii Andrija Andrijana Andrijans Andrijs Andrika Andrimne Andrina
-Andrita Andrius Andro Androns Andrs Andruss Andulis Andžejs Andžejus Andžela Andželika Andżelika
-Andželīna Andželita Andžella Andzelms Andželo Andžs Anė Anees Anej Aneka Anela Aneļa Anēla Aņela
-Anelė Anēle Anelija Anēlija Anemarija Anemona Anémone Anesa Anese Anete Anetė Anežka Anfija Anfims
-Anfin Anfisa Angadrême Angarijs Ángel Angeļa Ángela Angelė Angèle Ángeles Angelija Angelika Angēlika
-Angelīna Angélina Angeline Angelique Angélique Angelita Angelo Ângelo Anggabaya Anggun Anghel
-Anghelina Angie Angilbe Angilberte Angilran Angoustan Angus Ánh Anhelina Anhelita Ani Anibal Anica
-Anicée Anicet Aniceta Anicetas Aniceto Anicets Anicette Aniela Aniello Anija Anika Anilabh Anilaabh
-Animesh Aniruddh Anish Anisija Aņisija Anisimas Aņisja Anișoara Anissa Anitta Aniya Aniyah Anıl
-Anjali Anjana Anjaneya Anjushree Anjushri Ankal Ankatrina Ankita Anko Anlīza Anlīze Anlizeta Anmāra
-Anmarija Ánna Ánnábearttošávži Ánnábearttoščielgi Ánnábearttošjeaggi Annabell Annabella Annagrazia
-Ánnágurra Annalena Annalise Ánnáluokta Annamae Annamaria Annamarie Annamarija Ánnán Annegret Annele
-Annelie Annelies Anneliese Annelija Annelore Annemarija Annemijn Annerose Anneta Annete Annett
-Annetta Annhild Annibal Annibale Annija Annik Anniņa Ánnjá Annonciade Annukka Annunziata Anom Anora
-Ánot Anouar Anouk Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert Ansberte Ansel Anselma Anselme
-Anselmo Anselms Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino Anstrudie Antainna Antal Antanas
-Antanina Antans Antars Antea Antek Antelmo Anteri Anterin Anthelme Anthelmette Antide Antifon
-Antigone Antija Antikristus Antim Antimo Antin Antines Antino Antioco Antis Antoaneta Antoine
-Antonas Antonela Antonella Antonello Antonetta Antonette Antoni Antónia Antonida Antonīda Antonie
-Antonietta Antonii Antoniia Antonija Antonijs Antonijus Antonin Antonín Antonina Antonīna Antoņina
-Antonine António Antonis Antoniu Antons Antonyda Antra Antris Ants Antti Antuaneta Antuanete Antuans
-Antun Antwan Antwon Anubis Anufrijs Anuja Anunay Anund Anupras Anurag Anuraag Anusha Anusuya Anuța
-Aņuta Anvar Anvars Anwesha Anžela Anželika Anželina Anželita Anžella Anzelma Anzelmas Anzelms
-Anzhela Anžijs Anzio Anaadi Apak Apatarkan Apelles Apfia Aphélie Apis Apmot Ápmot Apolena Apolinaras
-Apolinarija Apolinārija Apolinārijs Apolinārs Apollina Apollinaire Apollinare Apollinariia
-Apollinary Apolline Apolloniia Apolonia Apolonija Apolonijus Apolons Áppá Áppo Appollon Aprançur
-Apsara Apuleio Aqil Aqqaluk Aquilin Aquilino Āra Arabela Arabella Arabelle Araboğa Araceli Aracely
-Arademir Aral Aralda Araldo Aralds Arame Arams Aranka Aranta Aratone Arbay Arbuz Arcadie Arcadio
-Archambaud Archan Archange Archie Archimede Archippo Arcibaldo Arčijs Arčils Arçuk Ardella Ardis
-Ardith Ardito Ardıç Ards Arduino Arely Ārends Ārens Aresio Aress Areta Aretijs Arets Arfa Argelia
-Argija Argils Argimiro Argine Argita Argıl Argo Argods Argono Argons Argots Argu Argunda Arguts
-Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna Arianda Ariandra Ariane Arianna Arians Ariberto Aric
-Aricie Arīda Ariele Arielle Ariels Arieta Arif Arigo Arija Ārija Arijs Ārijs Arijus Ārika Ariko
-Āriks Arilds Arimanda Arimands Arimantas Arimantė Arîn Arīna Arindam Arīns Arions Ariosto Aris Āris
-Arisa Ariss Aristarchas Aristarco Ariste Aristeo Aristid Aristida Aristīda Aristidas Aristide
-Aristīds Aristione Aristița Aristo Aristoboulos Aristofane Aristons Aristotele Aristoteles Arita
-Ārite Arı Arıboğa Arık Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád Arkadii Arkadiia
-Arkādija Arkādijs Arkadijus Arkady Arkangela Arkelaos Arkhyp Arkidamos Arkimedes Arkippos Arkın
-Arkış Arla Arleta Arlette Arlie Arlijs Arlita Arlo Armağan Arman Armance Armanda Armande Armandine
-Armando Armands Armanis Armans Armantas Armants Armas Armass Armel Armeline Armelle Armens Armgarð
-Armi Armida Armīda Armide Armīds Armilda Ármin Armina Arminas Armine Arminio Armins Armīns Arminta
-Armis Arnaç Arnaldo Arnaldur Arnas Arnau Arnaud Arnaude Arnd Arndt Arnė Arnesh Arnfin Arnfinnur
-Arnfríður Arngrímur Arni Arnīda Arnija Arnika Arnis Arnita Arnleyg Arnljótur Arno Arnolda Arnoldas
-Arnoldo Arnolds Arnóra Arnošt Arnoštka Arnotijs Arnould Arnulfo Arnulfs Arolde Áron Árón Arona
-Aronas Aronne Ārons Arpád Arpat Arpit Arrigo Arsal Arsenas Arsène Arsenie Arsènie Arsenii Arsenije
-Arsenijs Arsēnijs Arsenijus Arseniusz Arsens Arsēns Arsentijs Arsinoé Arsipatra Arsıl Arslanargun
-Arslanbörü Arslansungur Arslantegin Arslanyabgu Arslon Arşun Artanto Artas Artawan Artem Artemida
-Artemiia Artemijs Artēmijs Artemis Artémis Arthaud Arthème Arthurine Artija Artijs Artiks Artiomas
-Artis Artıınal Artjoms Arto Arts Artuk Artukaç Arturas Artūras Arturo Arturs Artūrs Artuš Artut Aruk
-Aruna Arūnas Arūnė Arunthavanathan Arvaidas Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds Arved
-Arvedávgi Arveds Arvēds Arvel Arvenjárga Arvīda Arvīde Arvids Arvīds Arvilla Arvils Arvind Arvīns
-Arvis Arvita Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen Asadulloh Asaf Asajávri Aşan
-Aşanboğa Aşantudun Aşantuğrul Ašara Asartegin Ašbel Ascanio Ascelin Asceline Aschim Asdrubale Asel
-Asella Ašeneadni Ásgerð Ashlee Ashleigh Ashlesh Ashley Ashly Ashlynn Ashok Ashton Ashtyn Asier Asija
-Asil Asila Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ Aşıkbulmuş Asım Asja Aşkın Asko Askold
-Askolds Ásla Aslat Aslesha Aslijan Asliya Aslım Asllat Asmadi Asman Asmianto Asmunds Asmuni Asna
-Asnate Asnāte Asne Asola Asolat Aspāzija Asrı Ássá Assem Assomption Assunta Assunto Assur Áššur
+Alexzander Aleyna Alfas Alfejs Alfie Alfija Alfijs Alfins Alfio Alfiva Alfon Alfonija Alfonsa
+Alfonsas Alfonsė Alfonso Alfonss Alfonz Alfonzo Alfra Alfréd Alfreda Alfréda Alfredas Alfredo
+Alfrēds Alfrīda Alfrids Alfrīds Alfs Algarts Algė Algers Alģerts Algimanta Algimantas Algimantė
+Alģimants Algirdė Algirds Alģirds Aļģirds Alģirts Aļģirts Algis Alģis Aļģis Algiso Algu Algutė Alica
+Alican Alicia Alicija Alīcija Alicja Alīda Alīde Alīdija Aliénor Aliette Alighiero Alija Alika Aliks
+Aļiks Alima Alimpiada Alin Alīna Aļina Alīne Aliodija Aliona Aliou Alioune Alisa Alīsa Alişan Alīse
+Alisha Alisher Alīsija Alişir Alissa Alistar Alisters Alita Alius Alivia Alix Aliya Alíz Alize Alizé
+Alımga Aljoša Alkabölük Alkaevli Alkaşı Alkibiades Alkış Alkuin Alla Allah Állan Allans Allegra
+Allen Allene Allens Állet Alliaume Allie Allija Allison Almands Almantas Almants Almāra Almārs
+Almerigo Almila Almine Almire Almiro Almis Almonas Almonds Almut Alnars Alnis Alnors Alodija Aloīda
+Alois Aloïs Aloïse Aloisia Aloisie Aloisio Aloiza Aloizija Aloīzijs Aloizis Aloizs Aloīzs Alojz
+Alojza Alojzije Alok Alona Aļona Alondra Alons Alonso Alonzo Aloys Aloyse Aloyza Aloyzas Alpa
+Alpagut Alpamış Alparsbeğ Alparslan Alpas Alpata Alpay Alpaya Alpaykağan Alpbamsı Alpbilge Alpdirek
+Alpdoğan Alperen Alpertunga Alpgerey Alphan Alphée Alphonse Alphonsine Alphonso Alpike Alpilig
+Alpinien Alpis Alpış Alpkara Alpkutlu Alpkülük Alpo Alpşalçı Alptegin Alptuğrul Alptunga Alpturan
+Alptutuk Alpuluğ Alpurungu Alpurungututuk Alpyörük Alsis Alsu Altairs Altankağan Altankan Altay
+Altea Altemur Althea Althée Altın Altınkağan Altınkan Altınoba Altıntamgan Altıntamgantarkan
+Altıntarkan Altıntay Altmışkara Alton Altuga Alvah Álvaro Alvars Alvena Alvera Alverède Alverta
+Alvhilde Alvidas Alvids Alviero Alvija Alvijs Alvika Alvils Alvina Alvīna Alvīne Alvinija Alvīns
+Alvise Alvita Alvits Álvur Alvyda Alvydas Alvydė Alwar Alwin Alwine Aly Alya Alyce Alycia Alysa
+Alysha Alyson Alysson Alžbeta Alžběta Ama Amabela Amabile Amaç Amadeo Amady Amalda Amália Amaliane
+Amálie Amalija Amālija Amalja Amalric Amalthée Amand Amande Amandin Amandis Amando Amands Amani
+Amant Amanta Amante Amantija Amanzio Amara Amaranda Amarande Amaranta Amaranthe Amaranto Amaranaath
+Amaresh Amari Amarilla Amarnath Amát Amata Amáta Amath Amato Amatore Amauri Amaya Ambika Ambraziejus
+Ambre Ambrogio Ambroise Ambroisie Ambrose Ambrosiano Ambrož Ambróz Ambrozijs Ambroży Amdy Amédée
+Amedeo Amedeu Amélia Améliane Amélie Amélien Amelija Amēlija Ameline Amelio Amelita Amely Amelya
+Amenta Americo Amerigo Ameth Améthyste Ameyatma Amico Amīda Amiel Amijs Amilcare Amilda Aminat
+Aminata Aminte Amintore Aminu Amîr Âmir Amirans Amirs Amish Amiya Amleto Ámmá Ammâr Amminadab Ámmol
+Ámmon Ammonārija Ammul Ámmun Amoc Amodini Amogh Amolika Amon Amone Amore Amos Ámos Amoy Amparo
+Ampelio Amrafel Amrak Amritambu Amul Amulius Amunds Ámundur Amya Amza Aņa Anabel Anabela Anabella
+Anacleto Anaël Anaëlle Anagh Anahi Anaida Anais Anaïs Anaita Anakreon Anala Anamaria Anamarija
+Anamika Anand Ananda Anandamayi Anang Ananta Ananya Anar Anāra Anārs Anasooya Anastacio Anastas
+Anastase Anastasie Anastasii Anastasiia Anastasija Anastāsija Anastasije Anastāsijs Anastáz
+Anastázia Anastázie Anastazija Anastāzija Anastāzijs Anastazja Anasuya Anata Anatázie Anatol Anatole
+Anatoli Anatolie Anatólie Anatolii Anatoliia Anatolij Anatolija Anatolijs Anatolijus Anatolis
+Anatols Anatoly Anca Ance Ancelin Anceline Anci Anči Ancica Ančica Ancis Ançuk Ancuța Ándá Andaç
+Ándaras Ándarasvárri Ándarguolban Andarıman Andars Ánddar Ánddeláttu Ánddeš Ánddir Andejs Anděl
+Anděla Anđela Anđelika Andělín Andělína Anđelina Andelko Andelo Andéol Ánderijá Anderss Ándi Andija
+Andijs Andina Andīna Andīne Andis Ando Andoche Andrada András Andrė Andreane Andreanne Andreass
+Andree Andrée Andreea Andrei Andrej Andreja Andrėja Andrejans Andrejs Andrējs Andrelita Andress
+Andreta Andriāna Andriāns Andrias Andriejus Andrievs Andrii Andrija Andrijana Andrijans Andrijs
+Andrika Andrimne Andrina Andrita Andrius Andro Androns Andrs Andruss Andulis Andžejs Andžejus
+Andžela Andželika Andżelika Andželīna Andželita Andžella Andzelms Andželo Andžs Anė Anees Anej Aneka
+Anela Aneļa Anēla Aņela Anelė Anēle Anelija Anēlija Anemarija Anemona Anémone Anesa Anese Anete
+Anetė Anežka Anfija Anfims Anfin Anfisa Angadrême Angarijs Ángel Angeļa Ángela Angelė Angèle Ángeles
+Angelija Angelika Angēlika Angelīna Angélina Angeline Angelique Angélique Angelita Angelo Ângelo
+Anggabaya Anggun Anghel Anghelina Angie Angilbe Angilberte Angilran Angoustan Angus Ánh Anhelina
+Anhelita Ani Anibal Anica Anicée Anicet Aniceta Anicetas Aniceto Anicets Anicette Aniela Aniello
+Anija Anika Anilabh Anilaabh Animesh Aniruddh Anish Anisija Aņisija Anisimas Aņisja Anișoara Anissa
+Anitta Aniya Aniyah Anıl Anjali Anjana Anjaneya Anjushree Anjushri Ankal Ankatrina Ankita Anko
+Anlīza Anlīze Anlizeta Anmāra Anmarija Ánna Ánnábearttošávži Ánnábearttoščielgi Ánnábearttošjeaggi
+Annabell Annabella Annagrazia Ánnágurra Annalena Annalise Ánnáluokta Annamae Annamaria Annamarie
+Annamarija Ánnán Annegret Annele Annelie Annelies Anneliese Annelija Annelore Annemarija Annemijn
+Annerose Anneta Annete Annett Annetta Annhild Annibal Annibale Annija Annik Anniņa Ánnjá Annonciade
+Annukka Annunziata Anom Anora Ánot Anouar Anouk Anrī Anrijs Anris Anriss Anrita Ansaldo Ansbert
+Ansberte Ansel Anselma Anselme Anselmo Anselms Ansgary Anshu Anshula Ansis Anšlavs Ansley Ansovino
+Anstrudie Antainna Antal Antanas Antanina Antans Antars Antea Antek Antelmo Anteri Anterin Anthelme
+Anthelmette Antide Antifon Antigone Antija Antikristus Antim Antimo Antin Antines Antino Antioco
+Antis Antoaneta Antoine Antonas Antonela Antonella Antonello Antonetta Antonette Antoni Antónia
+Antonida Antonīda Antonie Antonietta Antonii Antoniia Antonija Antonijs Antonijus Antonin Antonín
+Antonina Antonīna Antoņina Antonine António Antonis Antoniu Antons Antonyda Antra Antris Ants Antti
+Antuaneta Antuanete Antuans Antun Antwan Antwon Anubis Anufrijs Anuja Anunay Anund Anupras Anurag
+Anuraag Anusha Anusuya Anuța Aņuta Anvar Anvars Anwesha Anžela Anželika Anželina Anželita Anžella
+Anzelma Anzelmas Anzelms Anzhela Anžijs Anzio Anaadi Apak Apatarkan Apelles Apfia Aphélie Apis Apmot
+Ápmot Apolena Apolinaras Apolinarija Apolinārija Apolinārijs Apolinārs Apollina Apollinaire
+Apollinare Apollinariia Apollinary Apolline Apolloniia Apolonia Apolonija Apolonijus Apolons Áppá
+Áppo Appollon Aprançur Apsara Apuleio Aqil Aqqaluk Aquilin Aquilino Āra Arabela Arabella Arabelle
+Araboğa Araceli Aracely Arademir Aral Aralda Araldo Aralds Arame Arams Aranka Aranta Aratone Arbay
+Arbuz Arcadie Arcadio Archambaud Archan Archange Archie Archimede Archippo Arcibaldo Arčijs Arčils
+Arçuk Ardella Ardis Ardith Ardito Ardıç Ards Arduino Arely Ārends Ārens Aresio Aress Areta Aretijs
+Arets Arfa Argelia Argija Argils Argimiro Argine Argita Argıl Argo Argods Argono Argons Argots Argu
+Argunda Arguts Ariadna Ariadne Ariadnė Arialdo Arialds Ariāna Arianda Ariandra Ariane Arianna Arians
+Ariberto Aric Aricie Arīda Ariele Arielle Ariels Arieta Arif Arigo Arija Ārija Arijs Ārijs Arijus
+Ārika Ariko Āriks Arilds Arimanda Arimands Arimantas Arimantė Arîn Arīna Arindam Arīns Arions
+Ariosto Aris Āris Arisa Ariss Aristarchas Aristarco Ariste Aristeo Aristid Aristida Aristīda
+Aristidas Aristide Aristīds Aristione Aristița Aristo Aristoboulos Aristofane Aristons Aristotele
+Aristoteles Arita Ārite Arı Arıboğa Arık Arıkağan Arıkdoruk Arın Arınç Arjana Arjen Arjun Arkád
+Arkadii Arkadiia Arkādija Arkādijs Arkadijus Arkady Arkangela Arkelaos Arkhyp Arkidamos Arkimedes
+Arkippos Arkın Arkış Arla Arleta Arlette Arlie Arlijs Arlita Arlo Armağan Arman Armance Armanda
+Armande Armandine Armando Armands Armanis Armans Armantas Armants Armas Armass Armel Armeline
+Armelle Armens Armgarð Armi Armida Armīda Armide Armīds Armilda Ármin Armina Arminas Armine Arminio
+Armins Armīns Arminta Armis Arnaç Arnaldo Arnaldur Arnas Arnau Arnaud Arnaude Arnd Arndt Arnė Arnesh
+Arnfin Arnfinnur Arnfríður Arngrímur Arni Arnīda Arnija Arnika Arnis Arnita Arnleyg Arnljótur Arno
+Arnolda Arnoldas Arnoldo Arnolds Arnóra Arnošt Arnoštka Arnotijs Arnould Arnulfo Arnulfs Arolde Áron
+Árón Arona Aronas Aronne Ārons Arpád Arpat Arpit Arrigo Arsal Arsenas Arsène Arsenie Arsènie Arsenii
+Arsenije Arsenijs Arsēnijs Arsenijus Arseniusz Arsens Arsēns Arsentijs Arsinoé Arsipatra Arsıl
+Arslanargun Arslanbörü Arslansungur Arslantegin Arslanyabgu Arslon Arşun Artanto Artas Artawan Artem
+Artemida Artemiia Artemijs Artēmijs Artemis Artémis Arthaud Arthème Arthurine Artija Artijs Artiks
+Artiomas Artis Artıınal Artjoms Arto Arts Artuk Artukaç Arturas Artūras Arturo Arturs Artūrs Artuš
+Artut Aruk Aruna Arūnas Arūnė Arunthavanathan Arvaidas Ārvalda Arvaldina Ārvaldis Arvalds Ārvalds
+Arved Arvedávgi Arveds Arvēds Arvel Arvenjárga Arvīda Arvīde Arvids Arvīds Arvilla Arvils Arvind
+Arvīns Arvis Arvita Arvydas Arvydė Arwen Arya Aryan Aryanna Arystarch Arzen Asadulloh Asaf Asajávri
+Aşan Aşanboğa Aşantudun Aşantuğrul Ašara Asartegin Ašbel Ascanio Ascelin Asceline Aschim Asdrubale
+Asel Asella Ašeneadni Ásgerð Ashlee Ashleigh Ashlesh Ashley Ashly Ashlynn Ashok Ashton Ashtyn Asier
+Asija Asil Asila Asilbek Asimodeo Asirwada Asirwanda Asiya Asığ Aşıkbulmuş Asım Asja Aşkın Asko
+Askold Askolds Ásla Aslat Aslesha Aslijan Asliya Aslım Asllat Asmadi Asman Asmianto Asmunds Asmuni
+Asna Asnate Asnāte Asne Asola Asolat Aspāzija Asrı Ássá Assem Assomption Assunta Assunto Assur Áššur
 Aştaloğul Astarté Asteregievra Astérie Asterija Astērija Astērijs Asterio Asterix Ašterot Astha
 Astianatte Astija Astijus Astou Astra Astrée Astrið Astrida Astrīda Astrīde Astrīds Astrīte Asuela
 Asuğ Aşuk Aswani Asya Asynkritos Ataç Atakağan Atakan Atala Atalan Atalay Ataldı Ataleo Atalmış
@@ -645,10 +645,10 @@ Baalkrishan Baalaaditya Baard Çaba Çabdar Çablı Çabuş Caden Caesar Caetana
 Çağdaş Cager Çağıl Çağla Çağlar Çağlayan Çağrı Çağrıbeğ Çağrıhan Çağrıtegin Çağru Cahid Cahya
 Cahyadi Cahyanto Cahyo Cahyono Caino Caio Caitlin Caitlyn Caius Caket Cakrabirawa Cakrabuana
 Cakrajiya Cakrawala Cakrawangsa Calanico Çalapkulu Calcedonio Cale Caleb Caleigh Călin Calista
-Calixte Callie Callisto Calogera Calogero Calpurnia Cầm Cẩm Camelia Camélien Cameron Camil Camila
-Camille Camillien Camillo Camren Camron Camryn Camylle Cần Cẩn Cana Canalp Canberk Candace Cândar
-Candelario Candice Candide Candido Candra Candrakanta Canel Cangül Canh Cảnh Cankan Çankız Cannur
-Cansel Cansın Cansu Cantemir Cantidio Canziano Cao Capa Capitolina Capucine Cara Caraka Carey
+Calixte Callie Callisto Callum Calogera Calogero Calpurnia Cầm Cẩm Camelia Camélien Cameron Camil
+Camila Camille Camillien Camillo Camren Camron Camryn Camylle Cần Cẩn Cana Canalp Canberk Candace
+Cândar Candelario Candice Candide Candido Candra Candrakanta Canel Cangül Canh Cảnh Cankan Çankız
+Cannur Cansel Cansın Cansu Cantemir Cantidio Canziano Cao Capa Capitolina Capucine Cara Caraka Carey
 Caribert Caridad Čariijs Carine Carissa Čarita Carlee Carles Carleton Carley Carli Carlie Carlijn
 Carloman Carlos Carlotta Carlton Čarlzs Carmel Carmela Carmella Carmelo Carmina Carminho Carmo Čarna
 Carolanne Carole Carolin Carolyn Carolyne Caronte Carponio Carrie Carroll Carson Carstein Carub Cary
@@ -1031,15 +1031,15 @@ Ilinka Ilita Ilizana Ilizane Ilja Iľja Iļja Iljana Iļjana Ilka İlkay İlkben
 Ilmārs Ilme Ilmena Ilmija Ilna Ilonda Ilone Ilonija Ilons Ilpo İlqar Ilsa Iluta Ilva Ilvars Ilvārs
 Ilvers Ilveta Ilvija Ilvīra Ilvis Ilvita İlyas Ilyos Ilza Ilze Ilzė Ilzīte Ima Imalda Imanda Imandra
 Imani Imanta Imantas Imantė Imants Imanuels Imārs Imarts Imgarde İmge Imke Immacolata Immacolato
-Imogene İmran İmrem Imrich Imron Imula Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars Inārs
-Inarta Inarts Inatra Inaya İnç İnci Incoronata Inda Indah Indars Indīra Indra Indraja Indrani Indrė
-Indriķis Indriks Indris Indrius Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese Inesis
-Inesīte Ineta Inete Inéz Ingálvur Ingars Ingārs Ingė Ingeborga Ingeburg Ingegjerd Ingelore Ingemāra
-Ingemārs Ingera Ingēra Ingerborg Ingerd Ingerts Ingerūda Ingeta Ingi Ingita Ingjald Ingmāra Ingmars
-Ingmārs Ingmund Ingo Ingolfs Ingomars Ingor Ingra Ingre Ingreta Ingri Ingrið Ingrida Ingrīda Ingrita
-Inguards Inguna Ingūna Ingund Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus Inguss Inguta
-Ingvalda Ingvaras Ingvarda Ingvards Ingvars Ingvart Ingvil Ingvilda Ingvilds Ingvill Ingwar Inija
-Inita Initra Inja Inkeri Inkermarja Inmaculada Inmārs Innara Innesa Inneta Innguaq Innocens
+Imogen Imogene İmran İmrem Imrich Imron Imula Īna Inaida Inanç Inara Ināra Inārija Inārijs Inars
+Inārs Inarta Inarts Inatra Inaya İnç İnci Incoronata Inda Indah Indars Indīra Indra Indraja Indrani
+Indrė Indriķis Indriks Indris Indrius Indro Indulis Induls Indy Inelda Inés Inès Inês Inesa Inese
+Inesis Inesīte Ineta Inete Inéz Ingálvur Ingars Ingārs Ingė Ingeborga Ingeburg Ingegjerd Ingelore
+Ingemāra Ingemārs Ingera Ingēra Ingerborg Ingerd Ingerts Ingerūda Ingeta Ingi Ingita Ingjald Ingmāra
+Ingmars Ingmārs Ingmund Ingo Ingolfs Ingomars Ingor Ingra Ingre Ingreta Ingri Ingrið Ingrida Ingrīda
+Ingrita Inguards Inguna Ingūna Ingund Ingunda Inguns Ingūns Ingūra Ingurds Ingurs Ingus Inguss
+Inguta Ingvalda Ingvaras Ingvarda Ingvards Ingvars Ingvart Ingvil Ingvilda Ingvilds Ingvill Ingwar
+Inija Inita Initra Inja Inkeri Inkermarja Inmaculada Inmārs Innara Innesa Inneta Innguaq Innocens
 Innocente Innocentijs Innocenty Innocenza Innocenzo Ino Inocenc Inocentas Inocențiu Inolds Inota
 Inrigo Insa Inta Intan Intars Intārs Intis Into Intra Ints Inuaraq Inuta Invalds Invars Inveiga
 Iŋger Iŋggávárri Iŋgor Iŋgun Ioan Ioana Ioanina Iolanda Iole Ione Ionel Ionela Ionelia Ionică Ionne
@@ -1159,9 +1159,9 @@ Khalifa Khang Khanh Khánh Kharytyna Khê Khiêm Khiết Khiếu Khoa Khoan Kho�
 Khrystia Khrystyna Khúc Khuê Khương Khuyên Khuyến Khvalymyr Kiana Kiandra Kianna Kiara Kiarra Kiếm
 Kiên Kiến Kiện Kiera Kieran Kierulf Kiết Kiệt Kiều Kiki Kikki Kiley Kilian Kilián Kilikeja Kimas
 Kimberiija Kimberley Kimi Kimmo Kincső Kiné Kinga Kính Kintija Kipras Kiprijonas Kira Kirana Kiraz
-Kirilas Kirilo Kirils Kirk Kirsi Kirste Kirstin Kirti Kitija Kımız Kımızalma Kımızalmıla Kımızın
-Kırçiçek Kırgavul Kırlangıç Kısmet Kıvanç Kıvılcım Kıymet Kızdurmuş Kızılalma Kjartansdóttir Kjelle
-Kjerulf Klaidis Klaids Klára Klāra Klarencjusz Klarisa Klāss Klaudas Klaudia Klaudián Klaudie
+Kirilas Kirilo Kirils Kirk Kirsi Kirste Kirstin Kirsty Kirti Kitija Kımız Kımızalma Kımızalmıla
+Kımızın Kırçiçek Kırgavul Kırlangıç Kısmet Kıvanç Kıvılcım Kıymet Kızdurmuş Kızılalma Kjartansdóttir
+Kjelle Kjerulf Klaidis Klaids Klára Klāra Klarencjusz Klarisa Klāss Klaudas Klaudia Klaudián Klaudie
 Klaudija Klaudijs Klaudijus Klaudiusz Klavdiia Klavdija Klāvs Klema Klemans Klemas Klemens Klemensas
 Klemenss Klement Klementas Klementijs Klementina Klementīna Klementine Klementīne Klementīns
 Klements Klementyna Klementýna Klemmá Kleofa Kleopa Kleopas Kleopatra Kleotilda Klēra Klev Klevas
@@ -1267,12 +1267,12 @@ Magrita Maguelone Maguette Magyar Mahalalel Mahalat Mahan Mahat Mahaut Mahendra 
 Mahfud Mahir Mahmut Mahrus Máhtedievvá Máhtegeavŋŋis Máhtejohka Máhteoaivvit Máhttegeavŋŋis Máhttei
 Máhtto Mahulena Mahzan Mahzun Maï Maica Maida Maiga Maigone Maigonis Maigons Maigurs Maiia Maija
 Máijá Máijan Maijen Maik Maika Maike Maikls Maiks Mailin Maima Maïmouna Maimunah Maina Maiorico
-Maira Maire Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maisa Maiti Maiya Mája Majabritt
-Majda Májjá Majjen Makar Makara Makaras Makarijus Makary Makaveli Makayla Makenna Makenzie Makhtar
-Makinwa Makkabeus Mákke Mákredáža Makrina Maksas Maksim Maksimas Maksimiliāns Maksimilijonas Maksims
-Makss Maksud Maksym Maksymilian Malachi Malakias Malan Malānija Malati Malco Malda Maldiņa Maldis
-Maldonis Māle Malena Malfrid Malgonija Malgorzata Małgorzata Malgožata Malia Malick Malika Malina
-Mălina Malinda Mališa Máljá Malkiel Malla Mallat Mallaury Mallie Mallory Mally Malmfrid Malou
+Maira Maire Mairina Mairis Mairita Mairite Mairolds Mairs Mairuta Maisa Maisie Maiti Maiya Mája
+Majabritt Majda Májjá Majjen Makar Makara Makaras Makarijus Makary Makaveli Makayla Makenna Makenzie
+Makhtar Makinwa Makkabeus Mákke Mákredáža Makrina Maksas Maksim Maksimas Maksimiliāns Maksimilijonas
+Maksims Makss Maksud Maksym Maksymilian Malachi Malakias Malan Malānija Malati Malco Malda Maldiņa
+Maldis Maldonis Māle Malena Malfrid Malgonija Malgorzata Małgorzata Malgožata Malia Malick Malika
+Malina Mălina Malinda Mališa Máljá Malkiel Malla Mallat Mallaury Mallie Mallory Mally Malmfrid Malou
 Maloxat Malti Malu Malva Malvína Malvīna Malvine Malvīne Malvis Malwina Mamadou Mamady Maman Mamante
 Mamert Mamerta Mamertas Mamertina Mamerts Mamie Mamour Mẫn Manah Manaka Manasse Manassé Mancio Manda
 Mandakini Mandy Mandaakin Manefa Manel Manetto Manfréd Manfredas Manfredo Manfreds Manfrēds Mangala

@@ -116,7 +116,7 @@ describe("first names and surnames", () => {
     ["Hansen-Olsen", true], ["Ida Hansen", true], ["Hansen", true], ["hansen", true], ["Wisloff", true],
     ["Le-Xyzzy", false], ["Ida Xyzzy", false], ["Aakre", false],
     ["Shevchenko", true], ["Bondarenko-Kravets", true], ["Gebremedhin", true], ["Selam Tesfamariam", true], ["Haileselassie", true], ["Weldeyesus", true],
-    ["Gebre", false], ["Habte", false], ["Teknikk", false],
+    ["Gebre", false], ["Habte", false], ["Teknikk", false], ["Davies", true],
   ])("erEtternavn(%s) = %s", (ord, svar) => expect(erEtternavn(ord)).toBe(svar));
 
   it("answers the second-tier tests only for names that are not in the main lists", () => {
