@@ -65,6 +65,11 @@ describe("listenavn", () => {
       ["Kari Hansen", "Per Olsen"], ["person:Liridona Krasniqi"]],
     ["Elev – foresatte\nOliver Strand – Kristin Strand\nNora Lie – Hege Lie\nSiosaia Taufa – Ana Taufa",
       ["Oliver Strand", "Kristin Strand", "Nora Lie", "Hege Lie", "Ana Taufa"], ["person:Siosaia Taufa"]],
+    // A cell sharing its surname with another of its row, the given name a word too; a shared word is no surname.
+    ["Elev – foresatte\nOliver Strand – Kristin Strand\nNora Lie – Hege Lie\nSiosaia Taufa – Mele Taufa",
+      ["Oliver Strand", "Kristin Strand", "Nora Lie", "Hege Lie", "Siosaia Taufa"], ["person:Mele Taufa"]],
+    ["Elev – foresatte\nOliver Strand – Kristin Strand\nNora Lie – Hege Lie\nMele Kommune – Grue Kommune",
+      ["Oliver Strand", "Kristin Strand", "Nora Lie", "Hege Lie"], []],
     ["Vi inviterte Kari, Per og Lise til møtet.", [], ["person:Kari", "person:Per", "person:Lise"]],
     ["Vi kjøpte Epler, Pærer og Bananer.", [], []],
     ["Takk for i dag.\n- Kari", [], ["person:Kari"]],

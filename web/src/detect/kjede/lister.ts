@@ -302,9 +302,9 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (alene && delerEtternavn(alene[1])) t.legg("person", tekst, fra + alene.indices![1][0], fra + alene.indices![1][1], 0.7);
   }
   // 8. A cell of a delimited row (| ; or tab) beside two cells that are persons, or below or above them in its column.
-  celler(alle, dekket, (s, e) => {
+  celler(alle, dekket, (s, e, rad) => {
     const navn = tekst.slice(s, e);
-    if (CELLENAVN.test(navn) && parAvNavn(navn)) t.legg("person", tekst, s, e, 0.7);
+    if (CELLENAVN.test(navn) && (parAvNavn(navn) || familienavnIRad(navn, rad.map((c) => tekst.slice(c.s, c.e))))) t.legg("person", tekst, s, e, 0.7);
   });
   // 9. The items of a comma list behind a label or opening its line, half of them and two at least persons
   // (Montører: Ante Somby, Kjetil Bakkevold, Ahmad Nazari).
@@ -342,6 +342,16 @@ const leddAvNavn = (navn: string) => {
 /** Two or three capitalised words that may be a name: no common word, place, product, unit or firm among them. */
 const parAvNavn = (navn: string) => !erVirksomhetsnavn(navn) && navn.split(/[ \t]+/).every((o) => !ikkeNavnISted(o) && !erAvdelingsord(o) && !iOrdboken(o));
 
+/**
+ * A name sharing its surname with another name of its row (Siosaia Taufa – Mele Taufa): a child and a parent,
+ * the given name maybe a word too; the surname no word or place.
+ */
+function familienavnIRad(navn: string, rad: string[]): boolean {
+  const ord = navn.split(/[ \t]+/), siste = ord[ord.length - 1];
+  if (ikkeNavnISted(siste) || iOrdboken(siste) || ord.some((o) => erSted(o) || erProduktnavn(o) || erAvdelingsord(o))) return false;
+  return rad.some((c) => c !== navn && CELLENAVN.test(c) && c.split(/[ \t]+/).pop() === siste);
+}
+
 const SKILLE = /[|;\t]/u;
 // Lists set out in plain text part their cells by a run of blanks (15  Liridona Krasniqi  1999) or a spaced dash (Elev – foresatte).
 const BLANKE = / {2,}/gu, STREK = / [–-] /gu;
@@ -373,9 +383,9 @@ function cellerI(l: Linje, skille: RegExp): { s: number; e: number }[] {
 
 /**
  * The cells of runs of delimited lines (Markdown tables, semicolon lists, tab columns, lists set out with blanks or dashes):
- * calls back with each trimmed cell no person covers that has two person cells in its row or in its column.
+ * calls back with each trimmed cell no person covers that has two person cells in its row or in its column, and its row.
  */
-function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s: number, e: number) => void): void {
+function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s: number, e: number, rad: { s: number; e: number }[]) => void): void {
   for (let i = 0; i < alle.length; ) {
     const art = skilleI(alle[i].tekst);
     if (!art) { i++; continue; }
@@ -392,7 +402,7 @@ function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s
     for (const rad of rader) {
       const iRad = rad.filter((x) => x.person).length;
       rad.forEach((c, k) => {
-        if (!c.person && c.e > c.s && (iRad >= 2 || (iKolonne[k] ?? 0) >= 2)) gi(c.s, c.e);
+        if (!c.person && c.e > c.s && (iRad >= 2 || (iKolonne[k] ?? 0) >= 2)) gi(c.s, c.e, rad);
       });
     }
     i = Math.max(j, i + 1);
