@@ -1,7 +1,7 @@
 // modul: bench/tekstverktoybenk.ts
 // vindu: synlig
 // One round of bench/tekstverktoy in the real web view (that script puts
-// `const FELT = "ren"` or `"rik"` in front): the text tool opened with 200 own
+// `const FELT = "ren"`, `"rik"` or `"naken"` in front): the text tool opened with 200 own
 // markings, 1 MB of text (plain) or its 3.9 MB web page (formatted) put on the
 // clipboard and pasted by Ctrl+V as the keyboard sends it, then
 //   redigerbar  Ctrl+V until a key typed after it is painted (lim: until the
@@ -14,6 +14,9 @@
 // and again while a new cleaning runs: eight keys typed during it
 // (taster: the slowest key until painted, and the median), its longest frame
 // gap (gap2) and the time from the last key to its result (resultat2).
+// The round "naken" is the engine's floor for those keys: the same keys in a
+// bare text area holding the text, of the plain editor's width, font and
+// height, with nothing else on the page and nothing listening.
 (async () => {
   const TASTER = "abcdefgh";
   const MINST = FELT === "ren" ? 0 : 4000;
@@ -85,7 +88,45 @@
   };
   const logg = (t) => console.log(`benk: ${t} (${Math.round(performance.now())} ms)`);
   const median = (l) => [...l].sort((a, b) => a - b)[l.length >> 1];
+  // The eight keys a quarter of a second apart: the slowest and the median into `ut`.
+  const taster = async (felt, ut) => {
+    const tider = [];
+    let sisteTast = 0;
+    for (const b of TASTER) {
+      sisteTast = performance.now();
+      tider.push(await tast(felt, b));
+      await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
+    }
+    ut.taster = Math.max(...tider);
+    ut.tastmedian = median(tider);
+    return { sisteTast };
+  };
+  const naken = async () => {
+    const rulle = document.createElement("div");
+    rulle.style.cssText = "position: fixed; inset: 0; overflow: auto; background: #fff";
+    const felt = document.createElement("textarea");
+    felt.style.cssText =
+      "display: block; width: 794px; margin: 0 auto; font: 15px/1.5 system-ui, sans-serif; padding: 48px 56px; border: 0; " +
+      "white-space: pre-wrap; overflow-wrap: break-word; box-sizing: border-box; overflow: hidden; resize: none; outline: none";
+    rulle.appendChild(felt);
+    document.body.replaceChildren(rulle);
+    felt.value = tekst;
+    felt.style.height = `${felt.scrollHeight}px`;
+    felt.focus();
+    felt.setSelectionRange(tekst.length, tekst.length);
+    rulle.scrollTop = rulle.scrollHeight;
+    for (let i = 0; i < 30; i++) await ramme();
+    const ut = { felt: FELT };
+    ta();
+    await taster(felt, ut);
+    ut.gap2 = stopp();
+    await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
+  };
   try {
+    if (FELT === "naken") {
+      await vent(() => document.querySelector(".velkomst"));
+      return await naken();
+    }
     await e2eGodtaVilkar(vent, sov, knapp);
     await modul.erstattEgneMerkinger(egne);
     logg("egne merkinger skrevet");
@@ -126,17 +167,9 @@
 
     // Keys typed while a new cleaning runs: the first starts it.
     ta();
-    const tider = [];
-    let sisteTast = 0;
-    for (const b of TASTER) {
-      sisteTast = performance.now();
-      tider.push(await tast(felt, b));
-      await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
-    }
+    const { sisteTast } = await taster(felt, ut);
     const r2 = await malt(MINST);
     ut.gap2 = stopp();
-    ut.taster = Math.max(...tider);
-    ut.tastmedian = median(tider);
     ut.resultat2 = Math.round(r2.t - sisteTast);
     await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
   } catch (e) {
