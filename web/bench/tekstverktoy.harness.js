@@ -11,9 +11,10 @@
 //   resultat    Ctrl+V until the marks of the result are painted (the plain editor
 //               draws them near the view only, and says while it draws; the formatted
 //               one sets all its highlights),
-// and again while a new cleaning runs: eight keys typed during it
-// (taster: the slowest key until painted, and the median), its longest frame
-// gap (gap2) and the time from the last key to its result (resultat2).
+// and again while a new cleaning runs: eight keys, the first starting it and
+// the others typed once it runs (taster: the slowest key until painted, and
+// the median), its longest frame gap (gap2) and the time from the last key to
+// its result (resultat2).
 // The round "naken" is the engine's floor for those keys: the same keys in a
 // bare text area holding the text, of the plain editor's width, font and
 // height, with nothing else on the page and nothing listening.
@@ -88,13 +89,15 @@
   };
   const logg = (t) => console.log(`benk: ${t} (${Math.round(performance.now())} ms)`);
   const median = (l) => [...l].sort((a, b) => a - b)[l.length >> 1];
-  // The eight keys a quarter of a second apart: the slowest and the median into `ut`.
-  const taster = async (felt, ut) => {
+  // The eight keys a quarter of a second apart (after the first, once `etterFørste` is done):
+  // the slowest and the median into `ut`.
+  const taster = async (felt, ut, etterFørste = async () => undefined) => {
     const tider = [];
     let sisteTast = 0;
     for (const b of TASTER) {
       sisteTast = performance.now();
       tider.push(await tast(felt, b));
+      if (tider.length === 1) await etterFørste();
       await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
     }
     ut.taster = Math.max(...tider);
@@ -165,9 +168,11 @@
     ut.merker = r1.n;
     logg(`resultatet malt etter ${ut.resultat} ms`);
 
-    // Keys typed while a new cleaning runs: the first starts it.
+    // Keys typed while a new cleaning runs: the first starts it (once typing pauses).
     ta();
-    const { sisteTast } = await taster(felt, ut);
+    const { sisteTast } = await taster(felt, ut, async () => {
+      if (!(await vent(() => document.querySelector(".rt-side[data-renser]"), 20000))) throw new Error("rensingen startet ikke");
+    });
     const r2 = await malt(MINST);
     ut.gap2 = stopp();
     ut.resultat2 = Math.round(r2.t - sisteTast);

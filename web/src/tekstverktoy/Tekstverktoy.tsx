@@ -16,7 +16,7 @@ import {
   type Tekstbok,
   type Tekstrensing,
 } from "../documents/tekstrens";
-import { rensITrad } from "./rensing";
+import { LANG_RENSING, rensITrad, varmOpp } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
 import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
@@ -224,20 +224,28 @@ export function Tekstverktoy(props: {
     return () => window.removeEventListener(TEKSTER_HENDELSE, lastLagrede);
   }, [lastLagrede]);
 
-  // Cleaning, a moment after the last change; an answer for an older input is dropped.
+  useEffect(varmOpp, []);
+
+  // Cleaning, a moment after the last change (a long text once typing pauses: its cleaning takes
+  // seconds, and one overtaken by the next key is given up); an answer for an older input is dropped.
+  // While it runs the tool says so in an attribute, for whoever waits for it (the bench).
   const generasjon = useRef(0);
   useEffect(() => {
     const gen = ++generasjon.current;
     if (!bok || !inn.trim()) {
+      side.current?.removeAttribute("data-renser");
       setResultat(null);
       return;
     }
     const tid = setTimeout(() => {
       if (gen !== generasjon.current) return;
+      side.current?.setAttribute("data-renser", "");
       void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel }).then((r) => {
-        if (r && gen === generasjon.current) setResultat({ for: inn, r });
+        if (gen !== generasjon.current) return;
+        side.current?.removeAttribute("data-renser");
+        if (r) setResultat({ for: inn, r });
       });
-    }, 120);
+    }, inn.length > LANG_RENSING ? 300 : 120);
     return () => clearTimeout(tid);
   }, [inn, bok, typer, behold, egne, nummerNokkel]);
 
