@@ -13,6 +13,7 @@ import {
   skrivTekstbok,
   tekstGrupper,
   tilbakeforTekst,
+  type Opplysning,
   type Tekstbok,
   type Tekstrensing,
 } from "../documents/tekstrens";
@@ -30,6 +31,7 @@ import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTek
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { Formateringslinje } from "./Formatering";
+import { useSkrittvis } from "./skrittvis";
 import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk, type Utvalgshandtak } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
@@ -121,6 +123,27 @@ export function husketVakt(): Verktøyvakt | null {
     // The book was stored when the tool was left for the page.
     lagreBok: async () => undefined,
   };
+}
+
+/** New entries a frame may add to the panel's list. */
+const NYE_PER_RAMME = 200;
+
+function Funnliste(props: { opplysninger: readonly Opplysning[]; onPek: (lapp: string | null) => void; onBytt: (nøkler: readonly string[]) => void }) {
+  const { onPek, onBytt } = props;
+  const vist = useSkrittvis(props.opplysninger, (o) => o.lapp, NYE_PER_RAMME);
+  return (
+    <ul className="rt-funnliste">
+      {vist.map((o) => (
+        <li key={o.lapp} onMouseEnter={() => onPek(o.lapp)} onMouseLeave={() => onPek(null)}>
+          <label>
+            <input type="checkbox" checked={!o.står} onChange={() => onBytt(o.nøkler)} />
+            <span className="rt-verdi">{o.verdi}</span> <span className="rt-lapp">{o.står ? "står" : o.lapp}</span>
+            {o.antall > 1 && <span className="rt-antall"> ×{o.antall}</span>}
+          </label>
+        </li>
+      ))}
+    </ul>
+  );
 }
 
 export function Tekstverktoy(props: {
@@ -899,17 +922,7 @@ export function Tekstverktoy(props: {
                 {!r || r.opplysninger.length === 0 ? (
                   <p className="rt-tom">{inn.trim() ? "Fant ingenting å skjule i teksten." : "Det Vuzuv finner i teksten, står her."}</p>
                 ) : (
-                  <ul className="rt-funnliste">
-                    {r.opplysninger.map((o) => (
-                      <li key={o.lapp} onMouseEnter={() => setPekt(o.lapp)} onMouseLeave={() => setPekt(null)}>
-                        <label>
-                          <input type="checkbox" checked={!o.står} onChange={() => byttBehold(o.nøkler)} />
-                          <span className="rt-verdi">{o.verdi}</span> <span className="rt-lapp">{o.står ? "står" : o.lapp}</span>
-                          {o.antall > 1 && <span className="rt-antall"> ×{o.antall}</span>}
-                        </label>
-                      </li>
-                    ))}
-                  </ul>
+                  <Funnliste opplysninger={r.opplysninger} onPek={setPekt} onBytt={byttBehold} />
                 )}
                 {egneUleselig && <p className="rt-advarsel">Listen «Skjules alltid» kunne ikke låses opp.</p>}
                 <button type="button" className="lenke" title="Vis egne merkinger" onClick={() => void tilListen()}>
