@@ -320,6 +320,8 @@ export interface RikTekstfeltHandtak extends Utvalgshandtak {
   /** The line height of the selected paragraphs. */
   linjeavstand(verdi: number): void;
   rot(): HTMLElement | null;
+  /** Whether typing is not yet reported (a long text reports when typing pauses). */
+  umeldt(): boolean;
 }
 
 const BLOKKVELGER = "p, div, h1, h2, h3, li, blockquote";
@@ -497,6 +499,7 @@ export const RikTekstfelt = forwardRef<
       sel.addRange(r);
     },
     rot: () => rot.current,
+    umeldt: () => venter.current,
   }));
 
   // Marks as custom highlights, where the engine has them: those near the view only (as in the

@@ -260,15 +260,22 @@ export function Tekstverktoy(props: {
       setResultat(null);
       return;
     }
-    const tid = setTimeout(() => {
+    const pause = inn.length > LANG_RENSING ? 300 : 120;
+    const rens = () => {
       if (gen !== generasjon.current) return;
+      // Typing the formatted editor has not reported yet changes the text: it is waited for.
+      if (rik.current?.umeldt()) {
+        tid = setTimeout(rens, pause);
+        return;
+      }
       side.current?.setAttribute("data-renser", "");
       void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel }).then((r) => {
         if (gen !== generasjon.current) return;
         side.current?.removeAttribute("data-renser");
         if (r) setResultat({ for: inn, r });
       });
-    }, inn.length > LANG_RENSING ? 300 : 120);
+    };
+    let tid = setTimeout(rens, pause);
     return () => clearTimeout(tid);
   }, [inn, bok, typer, behold, egne, nummerNokkel]);
 
