@@ -106,10 +106,15 @@ function send(oppdrag: Rensoppdrag, løs: (r: Tekstrensing | null) => void): voi
   }
 }
 
-/** A short text of the kinds the detection reads: the tool's first cleaning, whose answer no one waits for. */
-const OPPVARMING =
+/**
+ * The tool's first cleaning, whose answer no one waits for: a paragraph of the kinds the detection
+ * reads, 150 times over (28 KB). The engine readies the code that runs often, and the first long
+ * text took 0.3 s less after it than after the paragraph once; five times as much gave no more.
+ */
+const OPPVARMING = (
   "Saksbehandler Kari Nordmann (tlf. 912 34 567, kari.nordmann@eksempel.no) skrev 3. mars 2024 til Ola Hansen, " +
-  "Storgata 12, 0155 Oslo, om konto 1234.56.78903 og fødselsnummer 01017012345.\n";
+  "Storgata 12, 0155 Oslo, om konto 1234.56.78903 og fødselsnummer 01017012345.\n"
+).repeat(150);
 
 /**
  * Starts the worker when the tool opens and has it clean a short text: a worker's first
