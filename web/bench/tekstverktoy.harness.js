@@ -1,22 +1,24 @@
 // modul: bench/tekstverktoybenk.ts
 // vindu: synlig
 // One round of bench/tekstverktoy in the real web view (that script puts
-// `const FELT = "ren"` or `"rik"` in front): the text tool opened with 200 own
+// `const FELT = "ren"`, `"rik"` or `"naken"` in front): the text tool opened with 200 own
 // markings, 1 MB of text (plain) or its 3.9 MB web page (formatted) put on the
 // clipboard and pasted by Ctrl+V as the keyboard sends it, then
 //   redigerbar  Ctrl+V until a key typed after it is painted (lim: until the
 //               paste event reaches the page, the engine's reading of the clipboard),
 //   gap         the longest frame gap from then until the result is painted,
 //   svar        Ctrl+V until the worker's result is in the tool (its panel lists it),
-//   resultat    Ctrl+V until the marks of the result are painted (the plain editor
-//               draws them near the view only, and says while it draws; the formatted
-//               one sets all its highlights),
-// and again while a new cleaning runs: eight keys typed during it
-// (taster: the slowest key until painted, and the median), its longest frame
-// gap (gap2) and the time from the last key to its result (resultat2).
+//   resultat    Ctrl+V until the marks of the result are painted (both editors draw
+//               them near the view only; the plain one says while it draws),
+// and again while a new cleaning runs: eight keys, the first starting it and
+// the others typed once it runs (taster: the slowest key until painted, and
+// the median), its longest frame gap (gap2) and the time from the last key to
+// its result (resultat2).
+// The round "naken" is the engine's floor for those keys: the same keys in a
+// bare text area holding the text, of the plain editor's width, font and
+// height, with nothing else on the page and nothing listening.
 (async () => {
   const TASTER = "abcdefgh";
-  const MINST = FELT === "ren" ? 0 : 4000;
   const { tekst, egne } = modul.lagTekst();
   // Every frame's time, and the longest gap while a recording runs.
   let opptak = null;
@@ -63,29 +65,84 @@
     const h = window.CSS && CSS.highlights && CSS.highlights.get("rt-funn");
     return (lag ? lag.getElementsByTagName("mark").length : 0) + (h ? h.size : 0);
   };
-  // When the marks stopped changing and the plain editor's layer stopped drawing (for half
-  // a second once the result is in the tool, which is when its panel lists what it hides).
+  // When the tool set a cleaning going and when it had the answer (its attribute data-renser).
+  const rensinger = [];
+  const hørRensinger = (side) =>
+    new MutationObserver(() => rensinger.push({ på: side.hasAttribute("data-renser"), t: performance.now() })).observe(side, {
+      attributes: true,
+      attributeFilter: ["data-renser"],
+    });
+  const rensetEtter = (fra) => {
+    let startet = false;
+    for (const r of rensinger) {
+      if (r.på && r.t >= fra) startet = true;
+      else if (!r.på && startet) return true;
+    }
+    return false;
+  };
+  // When the marks stopped changing and the plain editor's layer stopped drawing (for half a
+  // second once the result of a cleaning set going after `fra` is in the tool and its panel lists it).
   const iPanelet = () => document.querySelector(".rt-funnliste li");
-  const malt = async (minst) => {
+  const malt = async (fra) => {
     let n = -1;
     let sist = performance.now();
     const t0 = sist;
-    let svar = iPanelet() ? null : 0;
+    let svar = 0;
     for (;;) {
       await ramme();
       const nå = performance.now();
-      if (svar === 0 && iPanelet()) svar = sist = nå;
+      if (!svar && rensetEtter(fra) && iPanelet()) svar = sist = nå;
       const m = merker();
       if (m !== n || document.querySelector(".rt-lag[data-tegner]")) {
         n = m;
         sist = nå;
-      } else if (n >= minst && svar !== 0 && nå - sist > 500) return { t: sist, n, svar };
+      } else if (svar && nå - sist > 500) return { t: sist, n, svar };
       if (nå - t0 > 360000) throw new Error(`resultatet kom ikke (${n} merker)`);
     }
   };
   const logg = (t) => console.log(`benk: ${t} (${Math.round(performance.now())} ms)`);
   const median = (l) => [...l].sort((a, b) => a - b)[l.length >> 1];
+  // The eight keys a quarter of a second apart (after the first, once `etterFørste` is done):
+  // the slowest and the median into `ut`.
+  const taster = async (felt, ut, etterFørste = async () => undefined) => {
+    const tider = [];
+    let sisteTast = 0;
+    for (const b of TASTER) {
+      sisteTast = performance.now();
+      tider.push(await tast(felt, b));
+      if (tider.length === 1) await etterFørste();
+      await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
+    }
+    ut.taster = Math.max(...tider);
+    ut.tastmedian = median(tider);
+    return { sisteTast };
+  };
+  const naken = async () => {
+    const rulle = document.createElement("div");
+    rulle.style.cssText = "position: fixed; inset: 0; overflow: auto; background: #fff";
+    const felt = document.createElement("textarea");
+    felt.style.cssText =
+      "display: block; width: 794px; margin: 0 auto; font: 15px/1.5 system-ui, sans-serif; padding: 48px 56px; border: 0; " +
+      "white-space: pre-wrap; overflow-wrap: break-word; box-sizing: border-box; overflow: hidden; resize: none; outline: none";
+    rulle.appendChild(felt);
+    document.body.replaceChildren(rulle);
+    felt.value = tekst;
+    felt.style.height = `${felt.scrollHeight}px`;
+    felt.focus();
+    felt.setSelectionRange(tekst.length, tekst.length);
+    rulle.scrollTop = rulle.scrollHeight;
+    for (let i = 0; i < 30; i++) await ramme();
+    const ut = { felt: FELT };
+    ta();
+    await taster(felt, ut);
+    ut.gap2 = stopp();
+    await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
+  };
   try {
+    if (FELT === "naken") {
+      await vent(() => document.querySelector(".velkomst"));
+      return await naken();
+    }
     await e2eGodtaVilkar(vent, sov, knapp);
     await modul.erstattEgneMerkinger(egne);
     logg("egne merkinger skrevet");
@@ -99,6 +156,7 @@
     if (!(await vent(() => antallEgne() === egne.length))) throw new Error(`egne merkinger: ${antallEgne()}`);
     const felt = FELT === "ren" ? document.querySelector('textarea[aria-label="Teksten"]') : document.querySelector(".rt-rik");
     felt.focus();
+    hørRensinger(document.querySelector(".rt-side"));
     logg("verktøyet er åpent");
     const ut = { felt: FELT };
 
@@ -117,26 +175,20 @@
     if (!innhold.endsWith("x") || innhold.length < 0.9 * tekst.length) throw new Error(`limt inn ${innhold.length} tegn, slutt: ${JSON.stringify(innhold.slice(-40))}`);
 
     ta();
-    const r1 = await malt(MINST);
+    const r1 = await malt(t0);
     ut.gap = stopp();
     ut.svar = Math.round(r1.svar - t0);
     ut.resultat = Math.round(r1.t - t0);
     ut.merker = r1.n;
     logg(`resultatet malt etter ${ut.resultat} ms`);
 
-    // Keys typed while a new cleaning runs: the first starts it.
+    // Keys typed while a new cleaning runs: the first starts it (once typing pauses).
     ta();
-    const tider = [];
-    let sisteTast = 0;
-    for (const b of TASTER) {
-      sisteTast = performance.now();
-      tider.push(await tast(felt, b));
-      await sov(Math.max(0, 250 - (performance.now() - sisteTast)));
-    }
-    const r2 = await malt(MINST);
+    const { sisteTast } = await taster(felt, ut, async () => {
+      if (!(await vent(() => document.querySelector(".rt-side[data-renser]"), 20000))) throw new Error("rensingen startet ikke");
+    });
+    const r2 = await malt(sisteTast);
     ut.gap2 = stopp();
-    ut.taster = Math.max(...tider);
-    ut.tastmedian = median(tider);
     ut.resultat2 = Math.round(r2.t - sisteTast);
     await ferdig(true, Object.entries(ut).map(([k, v]) => `${k}=${v}`).join(" "));
   } catch (e) {

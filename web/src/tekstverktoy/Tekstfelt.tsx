@@ -76,22 +76,29 @@ export function linjer(tekst: string, merker: readonly Merke[]): Array<{ tekst: 
 
 type Linje = ReturnType<typeof linjer>[number];
 
-/** The lines in the window's view and a screen above and below it; all of them where nothing is laid out. */
-export function linjerISyne(el: readonly HTMLElement[]): [number, number] {
-  const h = el[0]?.ownerDocument.defaultView?.innerHeight ?? 0;
-  const rot = el[0]?.parentElement;
-  if (!h || !rot || rot.getBoundingClientRect().height === 0) return [0, el.length];
+/**
+ * Of `n` boxes in reading order inside `rot`, the stretch [a, z) in the window's view and a screen
+ * above and below it; all of them where nothing is laid out. A box without a place counts as above.
+ */
+export function iSyne(n: number, rekt: (i: number) => DOMRect | null | undefined, rot: Element | null | undefined): [number, number] {
+  const h = rot?.ownerDocument.defaultView?.innerHeight ?? 0;
+  if (!h || !rot || rot.getBoundingClientRect().height === 0) return [0, n];
   const første = (grense: number, kant: "top" | "bottom") => {
     let a = 0;
-    let z = el.length;
+    let z = n;
     while (a < z) {
       const m = (a + z) >> 1;
-      if (el[m].getBoundingClientRect()[kant] < grense) a = m + 1;
+      if ((rekt(m)?.[kant] ?? -Infinity) < grense) a = m + 1;
       else z = m;
     }
     return a;
   };
   return [første(-h, "bottom"), første(2 * h, "top")];
+}
+
+/** The lines in the window's view and a screen above and below it. */
+export function linjerISyne(el: readonly HTMLElement[]): [number, number] {
+  return iSyne(el.length, (i) => el[i].getBoundingClientRect(), el[0]?.parentElement);
 }
 
 /**
@@ -313,6 +320,8 @@ export interface RikTekstfeltHandtak extends Utvalgshandtak {
   /** The line height of the selected paragraphs. */
   linjeavstand(verdi: number): void;
   rot(): HTMLElement | null;
+  /** Whether typing is not yet reported (a long text reports when typing pauses). */
+  umeldt(): boolean;
 }
 
 const BLOKKVELGER = "p, div, h1, h2, h3, li, blockquote";
@@ -490,32 +499,63 @@ export const RikTekstfelt = forwardRef<
       sel.addRange(r);
     },
     rot: () => rot.current,
+    umeldt: () => venter.current,
   }));
 
-  // Marks as custom highlights, where the engine has them.
+  // Marks as custom highlights, where the engine has them: those near the view only (as in the
+  // plain editor), and again when a scroll brings others near. The engine paints and keeps every
+  // range of a highlight up to date, and 5,000 of them made each frame of a long text take 0.2 s.
   useEffect(() => {
     const h = highlights();
     const el = rot.current;
     if (!h || !el) return;
-    const perKlasse = new Map<string, Range[]>();
+    const sortert = [...merker].sort((a, b) => a.start - b.start);
     // Without marks (the text just changed) the content is not walked.
-    const { biter } = merker.length ? tekstOgBiter(el) : { biter: [] };
-    for (const m of merker) {
-      const r = områdeFor(el, biter, m.start, m.end);
-      if (!r) continue;
-      for (const k of m.klasse.split(" ")) {
-        const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k === "rt-valgt" ? "rt-valgt" : k;
-        if (k === "rt-m" && m.klasse.includes("står")) continue;
-        const liste = perKlasse.get(navn);
-        if (liste) liste.push(r);
-        else perKlasse.set(navn, [r]);
+    const { biter } = sortert.length ? tekstOgBiter(el) : { biter: [] };
+    const områder = new Map<number, Range | null>();
+    const område = (i: number) => {
+      if (!områder.has(i)) områder.set(i, områdeFor(el, biter, sortert[i].start, sortert[i].end));
+      return områder.get(i) ?? null;
+    };
+    let vist = "";
+    const tegn = () => {
+      const [a, z] = iSyne(sortert.length, (i) => område(i)?.getBoundingClientRect(), el);
+      if (vist === `${a}:${z}`) return;
+      vist = `${a}:${z}`;
+      const perKlasse = new Map<string, Range[]>();
+      for (let i = a; i < z; i++) {
+        const m = sortert[i];
+        const r = område(i);
+        if (!r) continue;
+        for (const k of m.klasse.split(" ")) {
+          const navn = k === "rt-m" ? "rt-funn" : k === "står" ? "rt-staar" : k === "hl" ? "rt-hl" : k === "rt-valgt" ? "rt-valgt" : k;
+          if (k === "rt-m" && m.klasse.includes("står")) continue;
+          const liste = perKlasse.get(navn);
+          if (liste) liste.push(r);
+          else perKlasse.set(navn, [r]);
+        }
       }
-    }
-    for (const navn of ["rt-funn", "rt-staar", "rt-hl", "rt-valgt"]) {
-      const r = perKlasse.get(navn);
-      if (r?.length) h.reg.set(navn, new h.Lag(...r));
-      else h.reg.delete(navn);
-    }
+      for (const navn of ["rt-funn", "rt-staar", "rt-hl", "rt-valgt"]) {
+        const r = perKlasse.get(navn);
+        if (r?.length) h.reg.set(navn, new h.Lag(...r));
+        else h.reg.delete(navn);
+      }
+    };
+    tegn();
+    let planlagt: number | null = null;
+    const rullet = () => {
+      if (planlagt === null)
+        planlagt = requestAnimationFrame(() => {
+          planlagt = null;
+          tegn();
+        });
+    };
+    const dok = el.ownerDocument;
+    dok.addEventListener("scroll", rullet, true);
+    return () => {
+      dok.removeEventListener("scroll", rullet, true);
+      if (planlagt !== null) cancelAnimationFrame(planlagt);
+    };
   }, [merker, html]);
 
   const limInn = (data: DataTransfer | null, område: Range | null): boolean => {

@@ -13,10 +13,11 @@ import {
   skrivTekstbok,
   tekstGrupper,
   tilbakeforTekst,
+  type Opplysning,
   type Tekstbok,
   type Tekstrensing,
 } from "../documents/tekstrens";
-import { rensITrad } from "./rensing";
+import { LANG_RENSING, rensITrad, varmOpp } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
 import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
@@ -30,6 +31,7 @@ import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTek
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";
 import { Formateringslinje } from "./Formatering";
+import { useSkrittvis } from "./skrittvis";
 import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk, type Utvalgshandtak } from "./Tekstfelt";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
@@ -121,6 +123,27 @@ export function husketVakt(): Verktøyvakt | null {
     // The book was stored when the tool was left for the page.
     lagreBok: async () => undefined,
   };
+}
+
+/** New entries a frame may add to the panel's list. */
+const NYE_PER_RAMME = 200;
+
+function Funnliste(props: { opplysninger: readonly Opplysning[]; onPek: (lapp: string | null) => void; onBytt: (nøkler: readonly string[]) => void }) {
+  const { onPek, onBytt } = props;
+  const vist = useSkrittvis(props.opplysninger, (o) => o.lapp, NYE_PER_RAMME);
+  return (
+    <ul className="rt-funnliste">
+      {vist.map((o) => (
+        <li key={o.lapp} onMouseEnter={() => onPek(o.lapp)} onMouseLeave={() => onPek(null)}>
+          <label>
+            <input type="checkbox" checked={!o.står} onChange={() => onBytt(o.nøkler)} />
+            <span className="rt-verdi">{o.verdi}</span> <span className="rt-lapp">{o.står ? "står" : o.lapp}</span>
+            {o.antall > 1 && <span className="rt-antall"> ×{o.antall}</span>}
+          </label>
+        </li>
+      ))}
+    </ul>
+  );
 }
 
 export function Tekstverktoy(props: {
@@ -224,20 +247,35 @@ export function Tekstverktoy(props: {
     return () => window.removeEventListener(TEKSTER_HENDELSE, lastLagrede);
   }, [lastLagrede]);
 
-  // Cleaning, a moment after the last change; an answer for an older input is dropped.
+  useEffect(varmOpp, []);
+
+  // Cleaning, a moment after the last change (a long text once typing pauses: its cleaning takes
+  // seconds, and one overtaken by the next key is given up); an answer for an older input is dropped.
+  // While it runs the tool says so in an attribute, for whoever waits for it (the bench).
   const generasjon = useRef(0);
   useEffect(() => {
     const gen = ++generasjon.current;
     if (!bok || !inn.trim()) {
+      side.current?.removeAttribute("data-renser");
       setResultat(null);
       return;
     }
-    const tid = setTimeout(() => {
+    const pause = inn.length > LANG_RENSING ? 300 : 120;
+    const rens = () => {
       if (gen !== generasjon.current) return;
+      // Typing the formatted editor has not reported yet changes the text: it is waited for.
+      if (rik.current?.umeldt()) {
+        tid = setTimeout(rens, pause);
+        return;
+      }
+      side.current?.setAttribute("data-renser", "");
       void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel }).then((r) => {
-        if (r && gen === generasjon.current) setResultat({ for: inn, r });
+        if (gen !== generasjon.current) return;
+        side.current?.removeAttribute("data-renser");
+        if (r) setResultat({ for: inn, r });
       });
-    }, 120);
+    };
+    let tid = setTimeout(rens, pause);
     return () => clearTimeout(tid);
   }, [inn, bok, typer, behold, egne, nummerNokkel]);
 
@@ -891,17 +929,7 @@ export function Tekstverktoy(props: {
                 {!r || r.opplysninger.length === 0 ? (
                   <p className="rt-tom">{inn.trim() ? "Fant ingenting å skjule i teksten." : "Det Vuzuv finner i teksten, står her."}</p>
                 ) : (
-                  <ul className="rt-funnliste">
-                    {r.opplysninger.map((o) => (
-                      <li key={o.lapp} onMouseEnter={() => setPekt(o.lapp)} onMouseLeave={() => setPekt(null)}>
-                        <label>
-                          <input type="checkbox" checked={!o.står} onChange={() => byttBehold(o.nøkler)} />
-                          <span className="rt-verdi">{o.verdi}</span> <span className="rt-lapp">{o.står ? "står" : o.lapp}</span>
-                          {o.antall > 1 && <span className="rt-antall"> ×{o.antall}</span>}
-                        </label>
-                      </li>
-                    ))}
-                  </ul>
+                  <Funnliste opplysninger={r.opplysninger} onPek={setPekt} onBytt={byttBehold} />
                 )}
                 {egneUleselig && <p className="rt-advarsel">Listen «Skjules alltid» kunne ikke låses opp.</p>}
                 <button type="button" className="lenke" title="Vis egne merkinger" onClick={() => void tilListen()}>

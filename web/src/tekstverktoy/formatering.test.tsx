@@ -23,7 +23,7 @@ describe("size field", () => {
   it("a size of 3 is refused and the field shows the current size again; 14 is applied on Enter", () => {
     const felt = createRef<RikTekstfeltHandtak>();
     const størrelse = vi.fn();
-    (felt as { current: RikTekstfeltHandtak }).current = { kommando: vi.fn(), størrelse, linjeavstand: vi.fn(), velg: vi.fn(), rot: () => null };
+    (felt as { current: RikTekstfeltHandtak }).current = { kommando: vi.fn(), størrelse, linjeavstand: vi.fn(), velg: vi.fn(), rot: () => null, umeldt: () => false };
     render(<Formateringslinje felt={felt} />);
     const boks = screen.getByRole("combobox", { name: "Størrelse i punkt" }) as HTMLInputElement;
     fireEvent.change(boks, { target: { value: "3" } });

@@ -56,6 +56,34 @@ describe("cleaning worker hand-off", () => {
     expect(sendt.map((s) => s.tekst.length)).toEqual([LANG_RENSING + 1, LANG_RENSING + 2]);
   });
 
+  it("a worker that has answered a long text is left to finish the next: the newest waits for the same worker", async () => {
+    let endt = 0;
+    class Avsluttbar extends FalskArbeider {
+      terminate() {
+        endt += 1;
+      }
+    }
+    vi.stubGlobal("Worker", Avsluttbar);
+    const { rensITrad, LANG_RENSING } = await import("./rensing");
+    const lang = "x".repeat(LANG_RENSING + 1);
+    expect((await rensITrad(oppdrag(lang)))?.tekst).toBe(`fra tråden: ${lang}`);
+    const [a, b] = [rensITrad(oppdrag(lang + "a")), rensITrad(oppdrag(lang + "b"))];
+    expect((await a)?.tekst).toBe(`fra tråden: ${lang}a`);
+    expect((await b)?.tekst).toBe(`fra tråden: ${lang}b`);
+    expect(endt).toBe(0);
+  });
+
+  it("the worker started when the tool opens cleans a short text first; its answer is no request's", async () => {
+    vi.stubGlobal("Worker", FalskArbeider);
+    const { rensITrad, varmOpp } = await import("./rensing");
+    varmOpp();
+    varmOpp();
+    expect(sendt).toHaveLength(1);
+    expect(sendt[0].tekst).toMatch(/Kari Nordmann/);
+    expect((await rensITrad(oppdrag("a")))?.tekst).toBe("fra tråden: a");
+    expect(sendt.map((s) => s.tekst).slice(1)).toEqual(["a"]);
+  });
+
   it("a worker that fails leaves the page to clean the text itself", async () => {
     vi.stubGlobal("Worker", FalskArbeider);
     svikt = true;

@@ -4,7 +4,7 @@
 import type { Funntypeid } from "../detect/funn";
 import { laerteNavn } from "../detect/leksikon";
 import type { Egenmerking } from "../documents/egnemerkinger";
-import { rensTekst, type Nummerfunksjon, type Tekstbok, type Tekstrensing } from "../documents/tekstrens";
+import { nyTekstbok, rensTekst, tekstGrupper, type Nummerfunksjon, type Tekstbok, type Tekstrensing } from "../documents/tekstrens";
 import { fraBase64 } from "../documents/tekstkoding";
 import { avledKode } from "../koder/koder";
 import { fastNummer } from "../retningslinjer/nummerbok";
@@ -35,6 +35,8 @@ let nr = 0;
 let opptatt = false;
 let venter: { oppdrag: Rensoppdrag; løs: (r: Tekstrensing | null) => void } | null = null;
 let aktiv: { nr: number; løs: (r: Tekstrensing | null) => void; oppdrag: Rensoppdrag } | null = null;
+/** Whether the worker has answered a long text: its later cleanings are far faster than a new worker's first. */
+let varm = false;
 
 function påSiden(o: Rensoppdrag): Tekstrensing {
   return rensTekst(o.tekst, o.bok, new Set(o.typer), new Set(o.behold), o.egne, undefined, o.nummerNokkel ? nummerFra(o.nummerNokkel) : undefined);
@@ -45,10 +47,12 @@ function start(): Worker | null {
   try {
     if (typeof Worker === "undefined") return (arbeider = null);
     const w = new Worker(new URL("./rens.worker.ts", import.meta.url), { type: "module" });
+    varm = false;
     w.onmessage = (e: MessageEvent<Svar>) => {
       const a = aktiv;
       if (!a || e.data?.nr !== a.nr) return;
       aktiv = null;
+      if (a.oppdrag.tekst.length > LANG_RENSING) varm = true;
       a.løs(e.data.r ?? (e.data.feil !== undefined ? safePåSiden(a.oppdrag) : null));
       neste();
     };
@@ -102,16 +106,44 @@ function send(oppdrag: Rensoppdrag, løs: (r: Tekstrensing | null) => void): voi
   }
 }
 
-/** A running cleaning of a text this long is given up for a newer one: it would take seconds more, and a new worker starts in one. */
+/**
+ * The tool's first cleaning, whose answer no one waits for: a paragraph of the kinds the detection
+ * reads, 150 times over (28 KB). The engine readies the code that runs often, and the first long
+ * text took 0.3 s less after it than after the paragraph once; five times as much gave no more.
+ */
+const OPPVARMING = (
+  "Saksbehandler Kari Nordmann (tlf. 912 34 567, kari.nordmann@eksempel.no) skrev 3. mars 2024 til Ola Hansen, " +
+  "Storgata 12, 0155 Oslo, om konto 1234.56.78903 og fødselsnummer 01017012345.\n"
+).repeat(150);
+
+/**
+ * Starts the worker when the tool opens and has it clean a short text: a worker's first
+ * cleaning loads and readies the detection, half a second the first pasted text waited for.
+ */
+export function varmOpp(): void {
+  if (arbeider !== undefined) return;
+  const oppdrag: Rensoppdrag = { nr: 0, tekst: OPPVARMING, bok: nyTekstbok(), typer: [...tekstGrupper()], behold: [], egne: [], lærte: laerteNavn() };
+  try {
+    start()?.postMessage(oppdrag);
+  } catch {
+    // The first request tries again.
+  }
+}
+
+/**
+ * A running cleaning of a text this long is given up for a newer one while its worker has not yet
+ * answered one: it would take seconds more, and a new worker's first cleaning is no slower. A
+ * worker that has is left to finish, as what is left of its cleaning is shorter than a new one's.
+ */
 export const LANG_RENSING = 100_000;
 
-/** Cleans the text; an answer for a request overtaken while it waited, or during a long cleaning, is null. */
+/** Cleans the text; an answer for a request overtaken while it waited, or during a long cleaning given up, is null. */
 export function rensITrad(o: Omit<Rensoppdrag, "nr" | "lærte">): Promise<Tekstrensing | null> {
   nr += 1;
   const oppdrag: Rensoppdrag = { ...o, nr, lærte: laerteNavn() };
   return new Promise((løs) => {
     const a = aktiv;
-    if (opptatt && a && arbeider && a.oppdrag.tekst.length > LANG_RENSING) {
+    if (opptatt && a && arbeider && !varm && a.oppdrag.tekst.length > LANG_RENSING) {
       arbeider.terminate();
       arbeider = undefined;
       aktiv = null;

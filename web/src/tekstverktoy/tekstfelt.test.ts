@@ -185,3 +185,49 @@ describe("typing in a long formatted text", () => {
     expect(onEndre).toHaveBeenCalledTimes(3);
   });
 });
+
+describe("the formatted editor's marks drawn near the view", () => {
+  it("highlights the marks in view and a screen around it, and those a scroll brings near instead", async () => {
+    const registrert = new Map<string, { områder: Range[] }>();
+    class Highlight {
+      områder: Range[];
+      constructor(...r: Range[]) {
+        this.områder = r;
+      }
+    }
+    // Lines 20 px high under a window 200 px high, scrolled by `rullet`.
+    let rullet = 0;
+    const linjeFor = (n: Node) => [...n.parentElement!.parentElement!.children].indexOf(n.parentElement!);
+    vi.stubGlobal("CSS", { highlights: { set: (k: string, h: Highlight) => registrert.set(k, h), delete: (k: string) => registrert.delete(k) } });
+    vi.stubGlobal("Highlight", Highlight);
+    vi.stubGlobal("innerHeight", 200);
+    vi.stubGlobal("requestAnimationFrame", (f: () => void) => setTimeout(f, 0));
+    const rektFør = Element.prototype.getBoundingClientRect;
+    const områdeRektFør = Range.prototype.getBoundingClientRect;
+    Element.prototype.getBoundingClientRect = () => ({ top: -rullet, bottom: 6000 - rullet, height: 6000 }) as DOMRect;
+    Range.prototype.getBoundingClientRect = function (this: Range) {
+      const top = linjeFor(this.startContainer) * 20 - rullet;
+      return { top, bottom: top + 20, height: 20 } as DOMRect;
+    };
+    try {
+      const html = Array.from({ length: 300 }, (_, i) => `<div>Linje ${i}</div>`).join("");
+      let pos = 0;
+      const merker: Merke[] = Array.from({ length: 300 }, (_, i) => {
+        const m = { start: pos, end: pos + 5, klasse: "rt-m" };
+        pos += `Linje ${i}\n`.length;
+        return m;
+      });
+      render(createElement(RikTekstfelt, { html, onEndre: () => undefined, merker, plassholder: "" }));
+      const linjene = () => registrert.get("rt-funn")!.områder.map((r) => linjeFor(r.startContainer));
+      expect(linjene()).toEqual(Array.from({ length: 20 }, (_, i) => i));
+      rullet = 2000;
+      document.dispatchEvent(new Event("scroll"));
+      await new Promise((r) => setTimeout(r, 10));
+      expect(linjene()).toEqual(Array.from({ length: 31 }, (_, i) => 89 + i));
+    } finally {
+      Element.prototype.getBoundingClientRect = rektFør;
+      Range.prototype.getBoundingClientRect = områdeRektFør;
+      vi.unstubAllGlobals();
+    }
+  });
+});
