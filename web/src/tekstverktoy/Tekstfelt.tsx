@@ -166,7 +166,25 @@ export class Merkelag {
     this.ønsket = linjer;
     this.neste = p;
     this.slutt = p + nyMidt;
+    let lengde = 0;
+    for (let i = p; i < p + nyMidt && lengde <= this.tegn; i++) lengde += linjer[i].tekst.length + 1;
+    if (lengde > this.tegn) this.holdHøyden();
     this.tegnOpp();
+  }
+
+  /**
+   * While a long change is drawn a slice a frame, the editor keeps the text area's height: the layer
+   * sets it, and every slice that made it taller had the text area lay out all its text again.
+   */
+  private holdHøyden(): void {
+    const boks = this.rot.parentElement;
+    const felt = boks?.querySelector("textarea");
+    if (boks && felt) boks.style.minHeight = `${felt.scrollHeight}px`;
+  }
+
+  private slippHøyden(): void {
+    const boks = this.rot.parentElement;
+    if (boks?.style.minHeight) boks.style.minHeight = "";
   }
 
   /** Stops the drawing still planned. */
@@ -208,6 +226,7 @@ export class Merkelag {
       this.forrige = performance.now();
       this.planlagt = this.planlegg(() => this.ramme());
     }
+    if (this.neste >= this.slutt) this.slippHøyden();
     // Whether lines are still to draw, for whoever waits for the layer (the bench).
     this.rot.toggleAttribute("data-tegner", this.planlagt !== null);
   }
