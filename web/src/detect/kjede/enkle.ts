@@ -19,22 +19,35 @@ export function hjemmetjeneste(funn: Funn[]): Funn[] {
 // --- Ages ---------------------------------------------------------------------------------
 
 const TALLORD = "(?:(?:tjue|tyve|tretti|førti|femti|seksti|sytti|søtti|åtti|nitti)(?:en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni)?|en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni|ti|elleve|tolv|tretten|fjorten|femten|seksten|sytten|atten|nitten|hundre)";
-const N = `(?:\\d{1,3}|${TALLORD})`;
+export const N = `(?:\\d{1,3}|${TALLORD})`;
 const B = "(?<![\\p{L}\\p{N}])";
 const E = "(?![\\p{L}\\p{N}])";
-const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
-const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
-const ALDER = new RegExp(
-  [
-    `${B}${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
-    `${B}${N}-åring(?:en|er|ene)?${E}`,
-    `(?<=${B}${FORAN_AAR}[ \\t]+)${N}[ \\t]+år${E}${IKKE_ETTER}`,
-    `${B}${N}[ \\t]+års[ \\t]+alder${E}`,
-    `${B}alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
-    `${B}født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
-  ].join("|"),
+export const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
+export const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
+// «N år» counts only behind a lead word (FORAN_AAR): that form is group 1, its lead word tested by
+// hand (erAarEtterForord), as the web view compiles no look-behind. Where it matches no other form
+// does, and no match starts inside it, so a match whose lead word is missing is just dropped.
+export const ALDER = reForan(
+  `${B}(?:${[
+    `${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
+    `${N}-åring(?:en|er|ene)?${E}`,
+    `(${N}[ \\t]+år${E}${IKKE_ETTER})`,
+    `${N}[ \\t]+års[ \\t]+alder${E}`,
+    `alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
+    `født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
+  ].join("|")})`,
   "giu",
 );
+// A lead word ends the slice; twenty characters hold the longest and the character before it.
+const FORORD_SLUTT = new RegExp(`(?:^|[^\\p{L}\\p{N}])${FORAN_AAR}$`, "iu");
+
+/** An ALDER match that is «N år» has its lead word and blanks before it. */
+export function erAarEtterForord(tekst: string, m: RegExpExecArray): boolean {
+  if (m[1] === undefined) return true;
+  let b = m.index;
+  while (b > 0 && (tekst[b - 1] === " " || tekst[b - 1] === "\t")) b--;
+  return b < m.index && FORORD_SLUTT.test(tekst.slice(Math.max(0, b - 20), b));
+}
 
 // Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
 // end: only the lines that hold one are searched (the search tries a dozen number words at every word).
@@ -42,7 +55,7 @@ const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
 
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
-  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER)) t.legg("alder", inn.tekst, s, e, 0.85);
+  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, erAarEtterForord)) t.legg("alder", inn.tekst, s, e, 0.85);
   // "(N)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
