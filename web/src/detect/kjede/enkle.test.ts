@@ -1,10 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { standardoppsett } from "../oppsett";
-import { tilfeldig } from "../provetall";
-import { treff } from "../regler/ramme";
-import { ETTER, FOR } from "../regler/ramme";
-import { ALDER, EIEORD, erAarEtterForord, FAMILIEORD, FORAN_AAR, IKKE_ETTER, N, RELASJON, YRKE_ETTER_ER, YRKESENDINGER } from "./enkle";
+import { bitTekst, tilfeldig } from "../provetall";
+import { ETTER, FOR, treff, treffBak } from "../regler/ramme";
+import { ALDER, alderTreff, EIEORD, FAMILIEORD, FORAN_AAR, IKKE_ETTER, N, RELASJON, YRKE_ETIKETT, YRKE_ETTER_ER, YRKE_ETTER_VERB, YRKESENDINGER } from "./enkle";
 
 const funn = (t: string, type?: string) =>
   finnFunn(t, "f", undefined, undefined, undefined, { ...standardoppsett, aar: 2026 })
@@ -35,7 +34,7 @@ describe("aldre i formen nettvisningen kompilerer", () => {
   ].join("|"), "giu");
   const spenn = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index!, m[0]]);
   const sammenlign = (tekst: string) =>
-    expect([tekst, spenn(treff(ALDER, tekst).filter((m) => erAarEtterForord(tekst, m)))]).toEqual([tekst, spenn(tekst.matchAll(bak))]);
+    expect([tekst, spenn(alderTreff(ALDER, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bak))]);
 
   it.each([
     ["Han er 34 år gammel, og hun ble  tjueen år i fjor."],
@@ -52,7 +51,7 @@ describe("aldre i formen nettvisningen kompilerer", () => {
     const mellom = [" ", " ", " ", " ", "  ", "\t", "", "-", ".", ", ", ":"];
     let funnet = 0;
     for (let n = 0; n < 3000; n++) {
-      const tekst = Array.from({ length: 1 + Math.floor(r() * 10) }, () => ord[Math.floor(r() * ord.length)] + mellom[Math.floor(r() * mellom.length)]).join("");
+      const tekst = bitTekst(r, ord, 10, mellom);
       funnet += [...tekst.matchAll(bak)].length;
       sammenlign(tekst);
     }
@@ -89,6 +88,33 @@ describe("yrke og relasjon", () => {
     ].join("|"), "giu"),
   };
   const spenn = (l: Iterable<RegExpMatchArray>, gruppe = 0) => [...l].map((m) => [m.index! + m[0].length - m[gruppe].length, m.index! + m[0].length]);
+  const VERB = "(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)";
+  const TITTEL = "(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)";
+  const bakVerb = new RegExp(`(?<=${B}${VERB}[ \\t]+som[ \\t]+)(?:${TITTEL}[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`, "gu");
+  const bakEtikett = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
+  const sammenlignBak = (tekst: string) => {
+    expect([tekst, spenn(treffBak(YRKE_ETTER_VERB, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bakVerb))]);
+    expect([tekst, spenn(treffBak(YRKE_ETIKETT, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bakEtikett))]);
+  };
+
+  it.each([
+    ["Hun jobber som arbeider som lærer-jobber som kokk, og ansatt som  daglig leder."],
+    ["Stilling: Yrke: lærer\nTittel = Overlege, Stillingstittel:rådgiver; xYrke: kokk\nYrke:\t ab"],
+    ["utdanner seg som snekker, 1jobber som x, jobber som som lærer"],
+  ])("yrke bak ledeord: %s", (tekst) => sammenlignBak(tekst));
+
+  it("finds over random text the occupations behind lead words that the look-behind forms find", () => {
+    const r = tilfeldig(47);
+    const ord = ["jobber som", "jobber", "arbeider", "utdanner seg", "som", "som", "lærer", "Yrke:", "lærer-jobber", "daglig", "leder", "Stilling", "Yrke", "Tittel", ":", "=", "kokk", "x", "1", "é", ",", ";"];
+    const mellom = [" ", " ", " ", "  ", "\t", "", "-", ".", "\n"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, ord, 10, mellom);
+      funnet += [...tekst.matchAll(bakVerb), ...tekst.matchAll(bakEtikett)].length;
+      sammenlignBak(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
+  });
 
   it("finds over random text what the look-behind forms find", () => {
     const r = tilfeldig(23);

@@ -4,7 +4,7 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erKategoriord } from "../sensitiv";
-import { finnes, reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 import { erTingMedNavn } from "../ordtester";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
@@ -42,12 +42,15 @@ export const ALDER = reForan(
 const FORORD_SLUTT = new RegExp(`(?:^|[^\\p{L}\\p{N}])${FORAN_AAR}$`, "iu");
 
 /** An ALDER match that is «N år» has its lead word and blanks before it. */
-export function erAarEtterForord(tekst: string, m: RegExpExecArray): boolean {
+function erAarEtterForord(tekst: string, m: RegExpExecArray): boolean {
   if (m[1] === undefined) return true;
   let b = m.index;
   while (b > 0 && (tekst[b - 1] === " " || tekst[b - 1] === "\t")) b--;
   return b < m.index && FORORD_SLUTT.test(tekst.slice(Math.max(0, b - 20), b));
 }
+
+/** The matches of ALDER that the look-behind on «N år» would keep. */
+export const alderTreff = (monster: RegExp, tekst: string): RegExpExecArray[] => treff(monster, tekst).filter((m) => erAarEtterForord(tekst, m));
 
 // Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
 // end: only the lines that hold one are searched (the search tries a dozen number words at every word).
@@ -55,7 +58,7 @@ const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
 
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
-  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, erAarEtterForord)) t.legg("alder", inn.tekst, s, e, 0.85);
+  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, alderTreff)) t.legg("alder", inn.tekst, s, e, 0.85);
   // "(N)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
@@ -68,11 +71,13 @@ export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 // --- Occupations and relations -----------------------------------------------------------
 
 export const YRKESENDINGER = "pleier|lærer|lege|sjåfør|arbeider|rådgiver|konsulent|ingeniør|terapeut|pedagog|fullmektig|sekretær|assistent|operatør|tekniker|snekker|elektriker|betjent|advokat|dommer|psykolog|psykiater|journalist|økonom|revisor|frisør|kokk|servitør|vekter|mekaniker|rørlegger|baker|fisker|bonde|prest|jordmor|tannlege|veterinær|farmasøyt|apotektekniker|bibliotekar|arkitekt|programmerer|utvikler|designer|selger|kasserer|renholder|vaktmester|sjef|direktør|saksbehandler|politibetjent|politimann|politikvinne|brannmann|soldat|offiser|pilot|student|lærling";
-const YRKE_ETTER_VERB = new RegExp(
-  `(?<=${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+)(?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`,
+// The occupation is the last group, behind lead words that are taken (treffBak searches them as the
+// look-behinds they stand for): no lead words start inside others, only inside an occupation.
+export const YRKE_ETTER_VERB = reForan(
+  `${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+((?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E})`,
   "gu",
 );
-const YRKE_ETIKETT = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
+export const YRKE_ETIKETT = reForan(`${B}(?:Stilling|Stillingstittel|Yrke|Tittel)[ \\t]*[:=][ \\t]*([^\\s,.;][^\\n,.;]{2,40}?(?=[ \\t]*(?:$|\\n|[,.;])))`, "gmu");
 // The occupation is taken behind its lead words, not looked behind at (the web view compiles no
 // look-behind): the lead words hold no occupation and the occupation is one word, so a match never
 // starts inside the lead words of another or the one before.
@@ -109,7 +114,7 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     t.legg(type, tekst, s, e, 0.8);
   };
   for (const [krav, re] of YRKESOK) {
-    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
+    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re, treffBak) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
       legg("yrke", s, s + tekst.slice(s, e).trimEnd().length);
     }
   }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, reForan, treff } from "./ramme";
+import { finnes, forste, reForan, treff, treffBak } from "./ramme";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
 
@@ -148,5 +148,22 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["blikket gjelder bare første alternativ", "(?<![a-z])\\d|x"],
   ])("avviser et mønster %s", (_, kilde) => {
     expect(() => reForan(kilde)).toThrow(SyntaxError);
+  });
+});
+
+describe("treffBak gir det blikket bakover gir", () => {
+  // [A(B) as searched, (?<=A)B as it stands for, flags, text]: A's start fixes B's, and an A may lie in the B before.
+  it.each([
+    ["ord foran", "(?<![\\p{L}])(?:som|er)[ ]+(\\p{Ll}+)", "(?<=(?<![\\p{L}])(?:som|er)[ ]+)\\p{Ll}+", "gu", "er som lærer er 𝐀er kokk som"],
+    ["uten blikk bakover foran", "(?:nr|id)[:=] *(\\d+)", "(?<=(?:nr|id)[:=] *)\\d+", "gd", "nr: 12 id=3nr:4 xnr=5"],
+    ["ledeord i treffet før", "(?<![a-z])(?:ab|abc) (\\w+)", "(?<=(?<![a-z])(?:ab|abc) )\\w+", "g", "ab abc ab x abc"],
+    ["grupper i ledeordet", "(?<![\\p{L}])(\\p{L}{4,}) (\\d+mg)", "(?<=(?<![\\p{L}])(\\p{L}{4,}) )\\d+mg", "gu", "Ibux 400mg Paracet 2mg x 3mg"],
+  ])("%s", (_, soktes, bak, flagg, tekst) => {
+    const svar = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index, m[0]]);
+    const bakre = new RegExp(bak, flagg);
+    for (const monster of [new RegExp(soktes, flagg), ...(soktes.startsWith("(?<!") ? [reForan(soktes, flagg)] : [])]) {
+      expect(svar(treffBak(monster, tekst))).toEqual(svar(tekst.matchAll(bakre)));
+      expect(monster.lastIndex).toBe(0);
+    }
   });
 });

@@ -272,6 +272,45 @@ function nesteIndeks(tekst: string, i: number, unicode: boolean): number {
   return c >= 0xd800 && c <= 0xdbff && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? i + 2 : i + 1;
 }
 
+/**
+ * The matches `(?<=A)B` would give, from a global `monster` written `A(B)` (a reForan pattern or a
+ * plain one), B its last group and the end of each match: each with its index, [0] and indices[0]
+ * moved to B. The web view compiles no look-behind, so A is searched for. The next search starts
+ * where B starts, since the A of the next match may lie in this one, and a match whose B starts
+ * before the end of the one before is passed over. That gives the same matches where one start
+ * of A fixes where its B starts, a later start a later B, and no A starts before the B of the match
+ * before unless its own B is that one.
+ */
+export function treffBak(monster: RegExp, tekst: string): RegExpExecArray[] {
+  if (!monster.global) throw new TypeError("treffBak: mønsteret mangler g-flagget");
+  const sok = foransok.get(monster);
+  const kodepunkter = monster.unicode || monster.flags.includes("v");
+  const finn = (fra: number) => {
+    if (sok) return sok.finn(tekst, fra)[0];
+    monster.lastIndex = fra;
+    return monster.exec(tekst);
+  };
+  const ut: RegExpExecArray[] = [];
+  const fraFor = monster.lastIndex;
+  let slutt = 0;
+  for (let fra = 0, m = finn(0); m; m = fra > tekst.length ? null : finn(fra)) {
+    const b = m[m.length - 1] ?? "";
+    const start = m.index + m[0].length - b.length;
+    if (start < slutt || b === "") {
+      fra = nesteIndeks(tekst, m.index, kodepunkter);
+      continue;
+    }
+    m.index = start;
+    m[0] = b;
+    if (m.indices) m.indices[0] = [start, start + b.length];
+    ut.push(m);
+    slutt = start + b.length;
+    fra = start;
+  }
+  monster.lastIndex = fraFor;
+  return ut;
+}
+
 /** Start and end of a capture group (the `d` flag), falling back to the whole match. */
 export function gruppe(m: RegExpExecArray, n: number): [number, number] {
   const idx = m.indices?.[n];
