@@ -3,7 +3,7 @@ import { regelFunn } from "../regler";
 import { forventLineær } from "./lineaer";
 import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
-import { tilfeldig } from "../provetall";
+import { bitTekst, tilfeldig } from "../provetall";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -373,7 +373,7 @@ describe("names in capitals without look-behinds", () => {
     const biter = ["STRAND, MAREN", "STRAND", "MAREN", "ANNE-MARIE", "HOLE, EINAR", "HOLE", "Ola", "x", "1", ",", ", ", ", ", " ", " ", "  ", "\u00a0", "\t", "\n", "\n", "\r\n", "–", ": ", "-", "𝐀"];
     let funnet = 0;
     for (let n = 0; n < 3000; n++) {
-      const tekst = Array.from({ length: 1 + Math.floor(r() * 12) }, () => biter[Math.floor(r() * biter.length)]).join("");
+      const tekst = bitTekst(r, biter, 12);
       funnet += [...tekst.matchAll(bakLinje), ...tekst.matchAll(bakSnudd)].length;
       sammenlign(tekst);
     }

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
-import { lagFnr, tilfeldig } from "../provetall";
+import { bitTekst, lagFnr, tilfeldig } from "../provetall";
 import { forventLineær } from "./lineaer";
 import { forste } from "./ramme";
 import { REFERANSE } from "./telefon";
@@ -73,7 +73,7 @@ describe("the reference label before a number", () => {
     const biter = ["ref", "Ref", "p", "P", "po", "kid", "faktura", "nr", "-", "s", ".", ":", "#", " ", " ", "\t", "\n", "ø", "1", "𝐀"];
     let funnet = 0;
     for (let n = 0; n < 3000; n++) {
-      const tekst = Array.from({ length: 1 + Math.floor(r() * 8) }, () => biter[Math.floor(r() * biter.length)]).join("");
+      const tekst = bitTekst(r, biter, 8);
       const ventet = svar(bak.exec(tekst));
       if (ventet) funnet++;
       expect([tekst, svar(forste(REFERANSE, tekst))]).toEqual([tekst, ventet]);

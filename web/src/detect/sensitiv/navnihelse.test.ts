@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "../kjede/provefunn";
-import { tilfeldig } from "../provetall";
+import { bitTekst, tilfeldig } from "../provetall";
 import { treff } from "../regler/ramme";
 import { ETTER_SMAORD, navnIHelse, SETNINGSSTART } from "./navnihelse";
 
@@ -60,6 +60,6 @@ describe("the name searches the web view compiles", () => {
   it("finds over random text what the look-behind forms find", () => {
     const r = tilfeldig(41);
     const biter = ["Kari", "Ola", "Per-Ole", "ola", "er", "har", "må", "at", "og", "så", "når", "ikke", ".", "!", "?", ":", " ", " ", "  ", "\t", "\n", "a", "1", "𝐀"];
-    for (let n = 0; n < 3000; n++) sammenlign(Array.from({ length: 1 + Math.floor(r() * 14) }, () => biter[Math.floor(r() * biter.length)] + (r() < 0.5 ? " " : "")).join(""));
+    for (let n = 0; n < 3000; n++) sammenlign(bitTekst(r, biter, 14, [" ", ""]));
   });
 });
