@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, forste, gjentatt, leggFunn, re, reForan, treff, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -454,23 +454,10 @@ const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}$
 // No letter, digit or comma before the surname, nor one blank after one (tested by hand: the web view
 // compiles no look-behind).
 export const SNUDD_VERSAL = re("(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
-const ORD_ELLER_KOMMA = /[\p{L}\p{N},]/u;
+const FRITT_FOR_SNUDD = ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]");
 
 /** The matches of SNUDD_VERSAL with no letter, digit or comma before them, nor one blank after one. */
-export function snuddVersal(t: string): RegExpExecArray[] {
-  const ut: RegExpExecArray[] = [];
-  const foran = (i: number) => t.slice(i - (i >= 2 && (t.charCodeAt(i - 1) & 0xfc00) === 0xdc00 && (t.charCodeAt(i - 2) & 0xfc00) === 0xd800 ? 2 : 1), i);
-  SNUDD_VERSAL.lastIndex = 0;
-  for (let m = SNUDD_VERSAL.exec(t); m; m = SNUDD_VERSAL.exec(t)) {
-    const i = m.index;
-    const c = i > 0 ? foran(i) : "";
-    const fri = !ORD_ELLER_KOMMA.test(c) && !((c === " " || c === "\u00a0") && i > 1 && ORD_ELLER_KOMMA.test(foran(i - 1)));
-    if (fri) ut.push(m);
-    // A refused start is tried again one character on, as the look-behind would.
-    else SNUDD_VERSAL.lastIndex = i + (t.codePointAt(i)! > 0xffff ? 2 : 1);
-  }
-  return ut;
-}
+export const snuddVersal = (t: string): RegExpExecArray[] => treffDer(SNUDD_VERSAL, t, FRITT_FOR_SNUDD);
 const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t]*$/u;
 const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
 const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");

@@ -1,5 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, reForan, treff, treffBak } from "./ramme";
+import { finnes, forste, ingenForan, reForan, treff, treffBak, treffDer } from "./ramme";
+import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
+import { SNUDD_VERSAL } from "./navn";
+import { bitTekst, tilfeldig } from "../provetall";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
 
@@ -165,5 +168,43 @@ describe("treffBak gir det blikket bakover gir", () => {
       expect(svar(treffBak(monster, tekst))).toEqual(svar(tekst.matchAll(bakre)));
       expect(monster.lastIndex).toBe(0);
     }
+  });
+});
+
+describe("treffDer med ingenForan gir det blikket bakover gir", () => {
+  // [the look-behind form, the pattern searched, its test]: the rules' patterns.
+  const former: [string, RegExp, RegExp, (t: string, i: number) => boolean][] = [
+    ["fødselsdato", new RegExp(`(?<![0-9])(?<![0-9][./-])${FNR_DATO.source}`, "gu"), FNR_DATO, FNR_DATO_FORAN],
+    ["elleve spredte sifre", new RegExp(`(?<![0-9][ \\u00a0]?)${ELLEVE_SPREDTE.source}`, "gu"), ELLEVE_SPREDTE, ELLEVE_FORAN],
+    ["snudd navn i versaler", new RegExp(`(?<![\\p{L}\\p{N},][ \\u00a0]?)${SNUDD_VERSAL.source}`, "gud"), SNUDD_VERSAL, ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]")],
+  ];
+  const svar = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index, ...m]);
+  const sammenlign = (tekst: string) => {
+    for (const [navn, bak, monster, godta] of former) expect([navn, tekst, svar(treffDer(monster, tekst, godta))]).toEqual([navn, tekst, svar(tekst.matchAll(bak))]);
+  };
+
+  it.each([
+    ["1.010185 12345 x010185 12345 5-01018512345 a01.01.85 12345"],
+    ["1 0 1 0 1 8 5 1 2 3 4 5, 91 0 1 0 1 8 5 1 2 3 4 5\u00a00 1 0 1 8 5 1 2 3 4 5 6"],
+    ["𝐀 HOLE, EINAR 1HOLE, EINAR ,\u00a0HOLE, EINAR"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("gir det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(67);
+    const biter = ["010185", "12345", "0", "1", "8", " ", " ", "\u00a0", ".", "/", "-", "a", "HOLE, EINAR", ",", "𝐀"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 14);
+      for (const [, bak] of former) funnet += [...tekst.matchAll(bak)].length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
+  });
+
+  it("lar mønsterets lastIndex stå", () => {
+    FNR_DATO.lastIndex = 3;
+    treffDer(FNR_DATO, "010185 12345", FNR_DATO_FORAN);
+    expect(FNR_DATO.lastIndex).toBe(3);
+    FNR_DATO.lastIndex = 0;
   });
 });

@@ -311,6 +311,44 @@ export function treffBak(monster: RegExp, tekst: string): RegExpExecArray[] {
   return ut;
 }
 
+/**
+ * The matches of a global pattern that `godta` takes at their start, as a look-behind there would
+ * give them: a refused start is searched again one character on. For the look-behinds reForan would
+ * test with a pattern of their own, which the web view would run in its interpreter too.
+ */
+export function treffDer(monster: RegExp, tekst: string, godta: (tekst: string, i: number) => boolean): RegExpExecArray[] {
+  if (!monster.global || monster.sticky) throw new TypeError("treffDer: mønsteret er ikke globalt, eller det er klistret");
+  const kodepunkter = monster.unicode || monster.flags.includes("v");
+  const fra = monster.lastIndex;
+  const ut: RegExpExecArray[] = [];
+  monster.lastIndex = 0;
+  try {
+    for (let m = monster.exec(tekst); m; m = monster.exec(tekst)) {
+      if (!godta(tekst, m.index)) monster.lastIndex = nesteIndeks(tekst, m.index, kodepunkter);
+      else {
+        ut.push(m);
+        if (m[0] === "") monster.lastIndex = nesteIndeks(tekst, monster.lastIndex, kodepunkter);
+      }
+    }
+  } finally {
+    monster.lastIndex = fra;
+  }
+  return ut;
+}
+
+/** `(?<![a][b]?)` as a test for treffDer: `a` and `b` character classes, each one character. */
+export function ingenForan(a: string, b: string): (tekst: string, i: number) => boolean {
+  const [erA, erB] = [new RegExp(`^${a}$`, "u"), new RegExp(`^${b}$`, "u")];
+  // The character that ends at i, a surrogate pair as one.
+  const tegnFor = (t: string, i: number) => (i <= 0 ? "" : t.slice(i >= 2 && erParSlutt(t, i) ? i - 2 : i - 1, i));
+  return (tekst, i) => {
+    const c = tegnFor(tekst, i);
+    if (c === "") return true;
+    if (erA.test(c)) return false;
+    return !erB.test(c) || !erA.test(tegnFor(tekst, i - c.length));
+  };
+}
+
 /** Start and end of a capture group (the `d` flag), falling back to the whole match. */
 export function gruppe(m: RegExpExecArray, n: number): [number, number] {
   const idx = m.indices?.[n];
