@@ -90,13 +90,18 @@ export const YRKE_ETTER_ER = reForan(
 const YRKESOK: [RegExp | undefined, RegExp][] = [[/[ \t]som[ \t]/g, YRKE_ETTER_VERB], [/Stilling|Yrke|Tittel/g, YRKE_ETIKETT], [undefined, YRKE_ETTER_ER]];
 export const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
 export const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
+const SIVILSTAND = "(?:gift|forlovet|samboer|skilt|separert)";
+const RELASJON_ALENE = "(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)";
+// Every form opens with a word of these lists: the look at its first letter spares the web view the
+// whole list behind each blank (the letters as written; the i flag folds them as it folds the words).
+const forbokstaver = (...lister: string[]) => `[${[...new Set(lister.flatMap((l) => l.slice(3, -1).split("|").map((o) => o[0])))].join("")}]`;
 export const RELASJON = reForan(
-  `${B}(?:${[
-    `(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
+  `${B}(?=${forbokstaver(SIVILSTAND, EIEORD, FAMILIEORD, RELASJON_ALENE)})(?:${[
+    `${SIVILSTAND}[ \\t]+(?:med|fra)${E}`,
     `${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
     `${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
     `${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
-    `(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
+    `${RELASJON_ALENE}${E}`,
   ].join("|")})`,
   "giu",
 );
