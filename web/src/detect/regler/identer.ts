@@ -335,7 +335,7 @@ function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
   };
 }
 
-const MRZ_OCR = /(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])/g;
+const MRZ_OCR = reForan("(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])", "g");
 const regel18: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of treff(MRZ_OCR, t)) {

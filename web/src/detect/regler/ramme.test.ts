@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { finnes, forste, ingenForan, reForan, treff, treffBak, treffDer } from "./ramme";
 import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
 import { SNUDD_VERSAL } from "./navn";
+import { TELEFON_BAK } from "../kontekst/navnekolonner";
 import { bitTekst, tilfeldig } from "../provetall";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
@@ -206,5 +207,24 @@ describe("treffDer med ingenForan gir det blikket bakover gir", () => {
     treffDer(FNR_DATO, "010185 12345", FNR_DATO_FORAN);
     expect(FNR_DATO.lastIndex).toBe(3);
     FNR_DATO.lastIndex = 0;
+  });
+});
+
+describe("gjentatt skriver ut en telt gruppe", () => {
+  // The phone number ending a name cell, with the counted group the web view refuses to compile.
+  const telt = /\s*(?:[,;:/–-]\s*)?\(?(?:\+47\s?)?\d(?: ?\d){7}\)?[\s"'.]*$/u;
+  const svar = (m: RegExpExecArray | null) => m && [m.index, m[0]];
+  it.each([["Kari Hansen 912 34 567"], ["Ola, +47 91234567."], ["Per (9 1 2 3 4 5 6 7)"], ["Liv 1234567"], ["Anne 91234567 x"], ["123456789"]])("%j", (tekst) =>
+    expect(svar(TELEFON_BAK.exec(tekst))).toEqual(svar(telt.exec(tekst))));
+  it("finner det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(71);
+    const biter = ["9", "1", "23", "4567", "912 34 567", " ", "+47", "(", ")", ",", "-", "\"", ".", "Kari", "\n"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 16);
+      funnet += Number(telt.test(tekst));
+      expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
+    }
+    expect(funnet).toBeGreaterThan(200);
   });
 });
