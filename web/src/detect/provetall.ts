@@ -86,3 +86,7 @@ export function bitTekst(r: () => number, biter: readonly string[], maks: number
   const velg = (l: readonly string[]) => l[Math.floor(r() * l.length)];
   return Array.from({ length: 1 + Math.floor(r() * maks) }, () => velg(biter) + velg(mellom)).join("");
 }
+
+/** `antall` texts of bitTekst. */
+export const bitTekster = (r: () => number, biter: readonly string[], maks: number, antall: number): string[] =>
+  Array.from({ length: antall }, () => bitTekst(r, biter, maks));

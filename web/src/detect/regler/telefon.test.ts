@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
-import { bitTekst, lagFnr, tilfeldig } from "../provetall";
+import { bitTekster, lagFnr, tilfeldig } from "../provetall";
 import { forventLineær } from "./lineaer";
 import { forste } from "./ramme";
 import { REFERANSE } from "./telefon";
@@ -69,15 +69,9 @@ describe("the reference label before a number", () => {
     expect(svar(forste(REFERANSE, tekst))).toEqual(svar(bak.exec(tekst))));
 
   it("finds over random text what the look-behind form finds", () => {
-    const r = tilfeldig(43);
     const biter = ["ref", "Ref", "p", "P", "po", "kid", "faktura", "nr", "-", "s", ".", ":", "#", " ", " ", "\t", "\n", "ø", "1", "𝐀"];
-    let funnet = 0;
-    for (let n = 0; n < 3000; n++) {
-      const tekst = bitTekst(r, biter, 8);
-      const ventet = svar(bak.exec(tekst));
-      if (ventet) funnet++;
-      expect([tekst, svar(forste(REFERANSE, tekst))]).toEqual([tekst, ventet]);
-    }
-    expect(funnet).toBeGreaterThan(100);
+    const tekster = bitTekster(tilfeldig(43), biter, 8, 3000);
+    for (const tekst of tekster) expect([tekst, svar(forste(REFERANSE, tekst))]).toEqual([tekst, svar(bak.exec(tekst))]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(100);
   });
 });

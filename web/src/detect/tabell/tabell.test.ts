@@ -5,7 +5,7 @@ import { finnFunn, type Blokk } from "../finnfunn";
 import type { Funn, RaaFunn } from "../funn";
 import { celleverdi, kolonneart } from "./kolonner";
 import { OVERSKRIFTSORD } from "./tabellfunn";
-import { bitTekst, tilfeldig } from "../provetall";
+import { bitTekster, tilfeldig } from "../provetall";
 import { lesNavn, navneart, navnekolonner } from "../kontekst/navnekolonner";
 
 const fil = (navn: string) => new Uint8Array(readFileSync(new URL(`./testdata/${navn}`, import.meta.url)));
@@ -153,14 +153,8 @@ describe("overskriftsordene uten blikk bakover", () => {
   it.each([["pass"], ["Pass"], ["xpass"], ["pass1"], ["𝐀pin"], ["1vin"], ["vinx"], ["Spinat"], ["ſpin"], ["PIN-kode"], [" Vin\n"], ["\udc00pass"], ["é pin"]])("%j", (tekst) =>
     expect(OVERSKRIFTSORD.test(tekst)).toBe(bak.test(tekst)));
   it("finds over random text what the look-behind form finds", () => {
-    const r = tilfeldig(61);
-    const biter = ["pass", "vin", "pin", "PIN", "a", "ø", "𝐀", "1", " ", "-", "s", "x"];
-    let funnet = 0;
-    for (let n = 0; n < 3000; n++) {
-      const tekst = bitTekst(r, biter, 5);
-      funnet += Number(bak.test(tekst));
-      expect([tekst, OVERSKRIFTSORD.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
-    }
-    expect(funnet).toBeGreaterThan(300);
+    const tekster = bitTekster(tilfeldig(61), ["pass", "vin", "pin", "PIN", "a", "ø", "𝐀", "1", " ", "-", "s", "x"], 5, 3000);
+    for (const tekst of tekster) expect([tekst, OVERSKRIFTSORD.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(300);
   });
 });

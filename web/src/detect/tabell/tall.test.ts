@@ -4,7 +4,7 @@ import { hentTekst } from "../../documents/tekstuttrekk";
 import { finnFunn, nyttFunn, type Blokk } from "../finnfunn";
 import type { Funn, Funntypeid } from "../funn";
 import { navngirIdentifikator, tallITabell, TELEFONLAPP_SLUTT, UTENFOR_ORD } from "./tall";
-import { bitTekst, tilfeldig } from "../provetall";
+import { bitTekster, tilfeldig } from "../provetall";
 
 const vis = (funn: Funn[]) => funn.map((f) => `${f.type}:${f.text}`);
 
@@ -96,14 +96,9 @@ describe("telefonmerkelappen foran et tall uten blikk bakover", () => {
   it.each([["Tlf: "], ["xtlf "], ["Mob. "], ["tel"], ["hjem: +47 "], ["ahjem: "], ["1m: "], ["Mobiltelefon (privat): "], ["𝐀dir "], ["Direkte nr. ("]])("%j", (tekst) =>
     expect(TELEFONLAPP_SLUTT.test(tekst)).toBe(bak.test(tekst)));
   it("finner det samme på tilfeldig tekst", () => {
-    const r = tilfeldig(73);
     const biter = ["tlf", "mob", "tel", "dir", "t", "m", "hjem", "a", "1", "é", "𝐀", " ", " ", ":", ".", "nr", "(", ")", "+47", "\n"];
-    let funnet = 0;
-    for (let n = 0; n < 3000; n++) {
-      const tekst = bitTekst(r, biter, 6);
-      funnet += Number(bak.test(tekst));
-      expect([tekst, TELEFONLAPP_SLUTT.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
-    }
-    expect(funnet).toBeGreaterThan(300);
+    const tekster = bitTekster(tilfeldig(73), biter, 6, 3000);
+    for (const tekst of tekster) expect([tekst, TELEFONLAPP_SLUTT.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(300);
   });
 });
