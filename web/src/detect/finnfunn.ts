@@ -11,6 +11,7 @@ import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
 import { overlappsok } from "./kjede/felles";
 import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
+import { finnes, reForan, treff } from "./regler/ramme";
 
 export interface Blokk {
   start: number;
@@ -214,18 +215,18 @@ function bytt<T extends { start: number; end: number }>(beholdt: T[], plass: Map
 
 // --- Finishing ----------------------------------------------------------------------
 
-const SELSKAPSFORM = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\.?$/u;
+const SELSKAPSFORM = reForan("(?<![\\p{L}\\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\\.?$", "u");
 const HJEMMETJENESTE =
   "heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon";
-const HJEMMETJENESTE_ORD = new RegExp(`(?<![\\p{L}\\p{N}])(?:${HJEMMETJENESTE})(?![\\p{L}\\p{N}])`, "iu");
-const VIRKSOMHETSORD = new RegExp(
+const HJEMMETJENESTE_ORD = reForan(`(?<![\\p{L}\\p{N}])(?:${HJEMMETJENESTE})(?![\\p{L}\\p{N}])`, "iu");
+const VIRKSOMHETSORD = reForan(
   "(?<![\\p{L}\\p{N}])(?:kommune|fylkeskommune|sykehus|helseforetak|legekontor|legesenter|fastlegehuset|nav|statsforvalteren|direktorat|departement|etat|tingrett|lagmannsrett|politi|skole|barnehage|universitet|høgskole|høyskole|advokatfirmaet|advokatkontor|forening|forbund|stiftelse|menighet|" +
     HJEMMETJENESTE + ")(?![\\p{L}\\p{N}])",
   "iu",
 );
 
 export function erVirksomhetsnavn(tekst: string): boolean {
-  return SELSKAPSFORM.test(tekst.trim()) || VIRKSOMHETSORD.test(tekst);
+  return finnes(SELSKAPSFORM, tekst.trim()) || finnes(VIRKSOMHETSORD, tekst);
 }
 
 const VALGFRIE_FELT = [
@@ -236,8 +237,8 @@ export function ferdigeFunn(raa: readonly RaaFunn[], fileId: string, gateadresse
   return slaSammenFunn(raa, gateadresse).map((r) => {
     let type = r.type;
     if (type === "address" && erVirksomhetsnavn(r.text)) type = "virksomhet";
-    else if (type === "health" && SELSKAPSFORM.test(r.text.trim())) type = "virksomhet";
-    else if (type === "person" && HJEMMETJENESTE_ORD.test(r.text)) type = "virksomhet";
+    else if (type === "health" && finnes(SELSKAPSFORM, r.text.trim())) type = "virksomhet";
+    else if (type === "person" && finnes(HJEMMETJENESTE_ORD, r.text)) type = "virksomhet";
     const f: Funn = {
       id: nyFunnId(), fileId, type, text: r.text, start: r.start, end: r.end, confidence: r.confidence,
       source: r.source, accepted: true, entityKey: entityKeyFor(type, r.helhet ?? r.text),
@@ -335,6 +336,7 @@ function medReparasjon(inn: Detekteringsinndata, medVerden: boolean, o: Detektor
 const EMNELINJE = /^[ \t]*(?:>[ \t>]*)?(?:\*\*)?\*{0,2}(?:[Ss]ubject|[Ee]mne|[ÄäÄ]mne|[Bb]etreff|SUBJECT|EMNE|ÄMNE)\*{0,2}:\*{0,2}(.*)$/gmu;
 const FRAVAER_FOR = /(?:(?:fravær|fraværsmelding)(?:\s+for)?|sykmelding|sykemelding)\s*[-–—:]\s*$|(?:ang\.|angående|vedr\.|vedrørende|gjelder):?\s*$|\s[-–—]\s*$/iu;
 const NAVN_SLUTT = /^(?:[.!]?\s*|\s*[,–—-]\s*\d{1,2}\p{L}\s*)$/u;
+const STORT_ORD = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
 
 function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navneoppslag): Funn[] {
   const nye: Funn[] = [];
@@ -350,7 +352,7 @@ function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navn
   };
   for (const linje of tekst.matchAll(EMNELINJE)) {
     const verdiStart = linje.index + linje[0].length - linje[1].length;
-    for (const ord of linje[1].matchAll(/(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu)) {
+    for (const ord of treff(STORT_ORD, linje[1])) {
       const foran = linje[1].slice(0, ord.index);
       const etter = linje[1].slice(ord.index + ord[0].length);
       if (!NAVN_SLUTT.test(etter) || !FRAVAER_FOR.test(foran)) continue;

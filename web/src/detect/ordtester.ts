@@ -3,6 +3,7 @@
 import { erEtternavn, erFornavn } from "./leksikon";
 import { erKodeord } from "../pseudonymer/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
+import { reForan, treff } from "./regler/ramme";
 
 const liten = (ord: string) => ord.toLowerCase();
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
@@ -76,22 +77,22 @@ export const PRODUKTNAVN = sett(`microsoft office word excel powerpoint outlook 
 export const erProduktnavn = (ord: string): boolean => PRODUKTNAVN.has(liten(ord.trim()));
 
 // Brands and bands named after a person: where one stands, it names no one (a jacket from Helly Hansen).
-const VAREMERKER = new RegExp(`(?<![\\p{L}])(?:${[
+const VAREMERKER = reForan(`(?<![\\p{L}])(?:${[
   "helly hansen", "hugo boss", "tommy hilfiger", "calvin klein", "ralph lauren", "synnøve finden", "kari traa", "levi['’]?s", "michael kors",
   "marc jacobs", "tom ford", "tom tailor", "giorgio armani", "emporio armani", "yves saint laurent", "karl lagerfeld", "ole henriksen",
   "jack daniel['’]?s", "johnnie walker", "jim beam", "captain morgan", "aston martin", "alfa romeo", "ted baker", "paul smith",
   "victoria['’]?s secret", "jean paul gaultier", "kaizers orchestra", "ben & jerry['’]?s", "dr\\. martens",
 ].join("|")})(?![\\p{L}])`, "giu");
 // A meeting room named after a person (Møterom Fridtjof Nansen; Møterom: Kristian Birkeland (2. etg.), Marie Curie).
-const ROMORD = /(?<![\p{L}])(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \t]*:)?[ \t]+|rom[ \t]*:[ \t]*)/giu;
+const ROMORD = reForan("(?<![\\p{L}])(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \\t]*:)?[ \\t]+|rom[ \\t]*:[ \\t]*)", "giu");
 const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
 
 /** A person-shaped span that is a brand, or a room's name where rooms are given. */
 export function erTingMedNavn(tekst: string, s: number, e: number): boolean {
   const fra = Math.max(0, s - 40);
-  for (const m of tekst.slice(fra, e + 30).matchAll(VAREMERKER)) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
+  for (const m of treff(VAREMERKER, tekst.slice(fra, e + 30))) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
   const linje = tekst.slice(Math.max(0, tekst.lastIndexOf("\n", s - 1) + 1, s - 200), s);
-  for (const m of linje.matchAll(ROMORD)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
+  for (const m of treff(ROMORD, linje)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
   return false;
 }
 

@@ -80,3 +80,13 @@ export function endreEttSiffer(r: () => number, tall: string): string {
   const ny = (Number(c) + heltall(r, 1, 9)) % 10;
   return tall.slice(0, i) + ny + tall.slice(i + 1);
 }
+
+/** A text of one to `maks` pieces drawn from `biter`, each followed by one drawn from `mellom`. */
+export function bitTekst(r: () => number, biter: readonly string[], maks: number, mellom: readonly string[] = [""]): string {
+  const velg = (l: readonly string[]) => l[Math.floor(r() * l.length)];
+  return Array.from({ length: 1 + Math.floor(r() * maks) }, () => velg(biter) + velg(mellom)).join("");
+}
+
+/** `antall` texts of bitTekst. */
+export const bitTekster = (r: () => number, biter: readonly string[], maks: number, antall: number): string[] =>
+  Array.from({ length: antall }, () => bitTekst(r, biter, maks));

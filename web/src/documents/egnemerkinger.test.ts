@@ -109,6 +109,29 @@ describe("the search of own markings by their ASCII head", () => {
       expect([tekst, verdier, funnet]).toEqual([tekst, verdier, somFor(tekst, verdier)]);
     }
   });
+
+  it("drops the detected findings the markings cover, as a test of every pair did", () => {
+    const r = tilfeldig(13);
+    const biter = ["Kari", "kari", "Ola", " ", " ", "-", ".", "x"];
+    const velg = (n: number) => Array.from({ length: n }, () => biter[Math.floor(r() * biter.length)]).join("");
+    const overlapper = (a: Funn, b: Funn) => a.start < b.end && b.start < a.end;
+    let borte = 0;
+    for (let runde = 0; runde < 400; runde++) {
+      const tekst = velg(30);
+      const funn = Array.from({ length: Math.floor(r() * 12) }, (_, i): Funn => {
+        const start = Math.floor(r() * tekst.length);
+        const end = Math.min(tekst.length, start + Math.floor(r() * 10));
+        return { id: `r${i}`, fileId: "f1", type: "annet", text: tekst.slice(start, end), start, end, confidence: 0.5, source: "regel", accepted: true, entityKey: `annet:${i}` };
+      });
+      const ut = brukEgneMerkinger(funn, [merk("Kari"), merk("Ola kari", "annet"), merk("ola")], tekst, "f1");
+      const nye = ut.filter((f) => f.source === "liste");
+      const dekket = (f: Funn) => nye.reduce((l, n) => l + (overlapper(n, f) ? Math.min(n.end, f.end) - Math.max(n.start, f.start) : 0), 0) >= f.end - f.start;
+      const ventet = nye.length ? [...funn.filter((f) => !dekket(f)), ...nye].sort((a, b) => a.start - b.start) : funn;
+      borte += funn.length + nye.length - ventet.length;
+      expect([tekst, ut.map((f) => f.id)]).toEqual([tekst, ventet.map((f) => f.id)]);
+    }
+    expect(borte).toBeGreaterThan(100);
+  });
 });
 
 describe("the list", () => {

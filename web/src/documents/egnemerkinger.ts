@@ -110,10 +110,6 @@ function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
   return ut;
 }
 
-function overlapper(a: { start: number; end: number }, b: { start: number; end: number }): boolean {
-  return a.start < b.end && b.start < a.end;
-}
-
 export function brukEgneMerkinger(
   funn: Funn[],
   merkinger: readonly Egenmerking[],
@@ -125,11 +121,23 @@ export function brukEgneMerkinger(
   const gjeldende = merkinger.filter((m) => gjelderKilde(m, kildeId));
   if (gjeldende.length === 0 || !tekst) return funn;
   const nye: Funn[] = [];
+  // The same markings sorted by start: they never overlap, so their ends are sorted too, and the
+  // ones a span overlaps are a run found by a binary search (comparing every pair grew with the square of their count).
+  const plassert: Funn[] = [];
+  const forsteSomSlutterEtter = (i: number) => {
+    let lo = 0, hi = plassert.length;
+    while (lo < hi) {
+      const mid = (lo + hi) >> 1;
+      if (plassert[mid].end <= i) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  };
   for (const merking of gjeldende) {
     for (const [start, end] of finnVerdi(tekst, merking.verdi)) {
-      const plass = { start, end };
-      if (nye.some((n) => overlapper(n, plass))) continue;
-      nye.push({
+      const i = forsteSomSlutterEtter(start);
+      if (i < plassert.length && plassert[i].start < end) continue;
+      const ny: Funn = {
         id: `${kilde}-${fileId}-${start}`,
         fileId,
         type: merking.type,
@@ -140,7 +148,9 @@ export function brukEgneMerkinger(
         source: kilde,
         accepted: true,
         entityKey: entityKeyFor(merking.type, renVerdi(merking.verdi)),
-      });
+      };
+      nye.push(ny);
+      plassert.splice(i, 0, ny);
     }
   }
   if (nye.length === 0) return funn;
@@ -148,7 +158,9 @@ export function brukEgneMerkinger(
   // «Kari Nordmann» for a marking «Kari» would leave «Nordmann» in every copy.
   const dekket = (f: Funn) => {
     let lengde = 0;
-    for (const n of nye) if (overlapper(n, f)) lengde += Math.min(n.end, f.end) - Math.max(n.start, f.start);
+    for (let i = forsteSomSlutterEtter(f.start); i < plassert.length && plassert[i].start < f.end; i++) {
+      lengde += Math.min(plassert[i].end, f.end) - Math.max(plassert[i].start, f.start);
+    }
     return lengde >= f.end - f.start;
   };
   const beholdt = funn.filter((f) => !dekket(f));

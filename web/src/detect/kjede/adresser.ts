@@ -10,9 +10,9 @@ import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./felles";
 
 // --- enkForetak -----------------------------------------------------------------------------
 
-const ENK_I_TEKST = /(?<![\p{L}])(?:ENK|enkeltpersonforetak|enkeltmannsforetak)(?![\p{L}])/iu;
-const ENK = /(?<![\p{L}])(?:ENK|Enk|enk|enkeltpersonforetak|enkeltmannsforetak)(?![\p{L}])/u;
-const ANNEN_FORM = /(?<![\p{L}])(?:AS|ASA|SA|ANS|DA|kommune|fylkeskommune|etat)(?![\p{L}])/iu;
+const ENK_I_TEKST = reForan("(?<![\\p{L}])(?:ENK|enkeltpersonforetak|enkeltmannsforetak)(?![\\p{L}])", "iu");
+const ENK = reForan("(?<![\\p{L}])(?:ENK|Enk|enk|enkeltpersonforetak|enkeltmannsforetak)(?![\\p{L}])", "u");
+const ANNEN_FORM = reForan("(?<![\\p{L}])(?:AS|ASA|SA|ANS|DA|kommune|fylkeskommune|etat)(?![\\p{L}])", "iu");
 
 /** The row that holds the finding: its spreadsheet row, its table row, or its line. */
 function radFor(inn: Detekteringsinndata, f: Funn): string {
@@ -32,12 +32,12 @@ function radFor(inn: Detekteringsinndata, f: Funn): string {
 }
 
 export function enkForetak(funn: Funn[], inn: Detekteringsinndata): Funn[] {
-  if (!funn.some((f) => f.type === "orgnr") || !ENK_I_TEKST.test(inn.tekst)) return funn;
+  if (!funn.some((f) => f.type === "orgnr") || !finnes(ENK_I_TEKST, inn.tekst)) return funn;
   let endret = false;
   const ut = funn.map((f) => {
     if (f.type !== "orgnr") return f;
     const rad = radFor(inn, f);
-    if (rad.includes("\n") || !ENK.test(rad) || ANNEN_FORM.test(rad)) return f;
+    if (rad.includes("\n") || !finnes(ENK, rad) || finnes(ANNEN_FORM, rad)) return f;
     endret = true;
     return { ...f, type: "idnr" as const, entityKey: entityKeyFor("idnr", f.text) };
   });

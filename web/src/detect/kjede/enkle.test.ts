@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { standardoppsett } from "../oppsett";
-import { tilfeldig } from "../provetall";
-import { treff } from "../regler/ramme";
-import { EIEORD, FAMILIEORD, RELASJON, YRKE_ETTER_ER, YRKESENDINGER } from "./enkle";
+import { bitTekst, tilfeldig } from "../provetall";
+import { ETTER, FOR, treff, treffBak } from "../regler/ramme";
+import { ALDER, alderTreff, EIEORD, FAMILIEORD, FORAN_AAR, IKKE_ETTER, N, RELASJON, YRKE_ETIKETT, YRKE_ETTER_ER, YRKE_ETTER_VERB, YRKESENDINGER } from "./enkle";
 
 const funn = (t: string, type?: string) =>
   finnFunn(t, "f", undefined, undefined, undefined, { ...standardoppsett, aar: 2026 })
@@ -19,6 +19,44 @@ describe("aldre", () => {
     ["Han er født i 1981.", ["født i 1981"]],
     ["Dette har gått 5 år på rad.", []],
   ])("%s", (t, ventet) => expect(funn(t, "alder")).toEqual(ventet));
+});
+
+describe("aldre i formen nettvisningen kompilerer", () => {
+  // The look-behind form it replaces.
+  const [B, E] = [FOR, ETTER];
+  const bak = new RegExp([
+    `${B}${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
+    `${B}${N}-åring(?:en|er|ene)?${E}`,
+    `(?<=${B}${FORAN_AAR}[ \\t]+)${N}[ \\t]+år${E}${IKKE_ETTER}`,
+    `${B}${N}[ \\t]+års[ \\t]+alder${E}`,
+    `${B}alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
+    `${B}født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
+  ].join("|"), "giu");
+  const spenn = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index!, m[0]]);
+  const sammenlign = (tekst: string) =>
+    expect([tekst, spenn(alderTreff(ALDER, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bak))]);
+
+  it.each([
+    ["Han er 34 år gammel, og hun ble  tjueen år i fjor."],
+    ["30 års alder 34 år, alder: 52, født i år 1981, født 2001"],
+    ["Gutten på 12 år siden; jenta på\t7 år. En alder av 40 år. xer 5 år, 1er 5 år"],
+    ["Snart ti år\ner 3 år frem, er 3 år på rad, ER 4 ÅR, nå 17-åringen og 9-åringer."],
+    ["alderen   60 år og 7 år. Alder : 8x, 𝐀er 5 år"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("finds over random text what the look-behind form finds", () => {
+    const r = tilfeldig(29);
+    const ord = ["er", "ER", "var", "nå", "alder", "alderen", "gutten på", "en alder av", "34", "5", "1999", "tjue", "en", "ett", "år", "år", "År", "års", "gammel", "-åring", "-åringen",
+      "født", "i", "siden", "på rad", ":", "a", "x", "𝐀", "1", "er 7 år", "34 år", "ti år", "5 års alder"];
+    const mellom = [" ", " ", " ", " ", "  ", "\t", "", "-", ".", ", ", ":"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, ord, 10, mellom);
+      funnet += [...tekst.matchAll(bak)].length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
+  });
 });
 
 describe("yrke og relasjon", () => {
@@ -50,6 +88,33 @@ describe("yrke og relasjon", () => {
     ].join("|"), "giu"),
   };
   const spenn = (l: Iterable<RegExpMatchArray>, gruppe = 0) => [...l].map((m) => [m.index! + m[0].length - m[gruppe].length, m.index! + m[0].length]);
+  const VERB = "(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)";
+  const TITTEL = "(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)";
+  const bakVerb = new RegExp(`(?<=${B}${VERB}[ \\t]+som[ \\t]+)(?:${TITTEL}[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`, "gu");
+  const bakEtikett = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
+  const sammenlignBak = (tekst: string) => {
+    expect([tekst, spenn(treffBak(YRKE_ETTER_VERB, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bakVerb))]);
+    expect([tekst, spenn(treffBak(YRKE_ETIKETT, tekst))]).toEqual([tekst, spenn(tekst.matchAll(bakEtikett))]);
+  };
+
+  it.each([
+    ["Hun jobber som arbeider som lærer-jobber som kokk, og ansatt som  daglig leder."],
+    ["Stilling: Yrke: lærer\nTittel = Overlege, Stillingstittel:rådgiver; xYrke: kokk\nYrke:\t ab"],
+    ["utdanner seg som snekker, 1jobber som x, jobber som som lærer"],
+  ])("yrke bak ledeord: %s", (tekst) => sammenlignBak(tekst));
+
+  it("finds over random text the occupations behind lead words that the look-behind forms find", () => {
+    const r = tilfeldig(47);
+    const ord = ["jobber som", "jobber", "arbeider", "utdanner seg", "som", "som", "lærer", "Yrke:", "lærer-jobber", "daglig", "leder", "Stilling", "Yrke", "Tittel", ":", "=", "kokk", "x", "1", "é", ",", ";"];
+    const mellom = [" ", " ", " ", "  ", "\t", "", "-", ".", "\n"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, ord, 10, mellom);
+      funnet += [...tekst.matchAll(bakVerb), ...tekst.matchAll(bakEtikett)].length;
+      sammenlignBak(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
+  });
 
   it("finds over random text what the look-behind forms find", () => {
     const r = tilfeldig(23);

@@ -4,7 +4,7 @@ import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../finnfunn";
 import { erKategoriord } from "../sensitiv";
-import { finnes, reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 import { erTingMedNavn } from "../ordtester";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
@@ -19,22 +19,38 @@ export function hjemmetjeneste(funn: Funn[]): Funn[] {
 // --- Ages ---------------------------------------------------------------------------------
 
 const TALLORD = "(?:(?:tjue|tyve|tretti|førti|femti|seksti|sytti|søtti|åtti|nitti)(?:en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni)?|en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni|ti|elleve|tolv|tretten|fjorten|femten|seksten|sytten|atten|nitten|hundre)";
-const N = `(?:\\d{1,3}|${TALLORD})`;
+export const N = `(?:\\d{1,3}|${TALLORD})`;
 const B = "(?<![\\p{L}\\p{N}])";
 const E = "(?![\\p{L}\\p{N}])";
-const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
-const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
-const ALDER = new RegExp(
-  [
-    `${B}${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
-    `${B}${N}-åring(?:en|er|ene)?${E}`,
-    `(?<=${B}${FORAN_AAR}[ \\t]+)${N}[ \\t]+år${E}${IKKE_ETTER}`,
-    `${B}${N}[ \\t]+års[ \\t]+alder${E}`,
-    `${B}alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
-    `${B}født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
-  ].join("|"),
+export const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
+export const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
+// «N år» counts only behind a lead word (FORAN_AAR): that form is group 1, its lead word tested by
+// hand (erAarEtterForord), as the web view compiles no look-behind. Where it matches no other form
+// does, and no match starts inside it, so a match whose lead word is missing is just dropped.
+export const ALDER = reForan(
+  `${B}(?:${[
+    `${N}[ \\t]+år[ \\t]+(?:gammel|gamle|gammelt|gammalt)${E}`,
+    `${N}-åring(?:en|er|ene)?${E}`,
+    `(${N}[ \\t]+år${E}${IKKE_ETTER})`,
+    `${N}[ \\t]+års[ \\t]+alder${E}`,
+    `alder[ \\t]*:[ \\t]*\\d{1,3}${E}`,
+    `født[ \\t]+(?:i[ \\t]+)?(?:år[ \\t]+)?(?:19|20)\\d{2}${E}`,
+  ].join("|")})`,
   "giu",
 );
+// A lead word ends the slice; twenty characters hold the longest and the character before it.
+const FORORD_SLUTT = new RegExp(`(?:^|[^\\p{L}\\p{N}])${FORAN_AAR}$`, "iu");
+
+/** An ALDER match that is «N år» has its lead word and blanks before it. */
+function erAarEtterForord(tekst: string, m: RegExpExecArray): boolean {
+  if (m[1] === undefined) return true;
+  let b = m.index;
+  while (b > 0 && (tekst[b - 1] === " " || tekst[b - 1] === "\t")) b--;
+  return b < m.index && FORORD_SLUTT.test(tekst.slice(Math.max(0, b - 20), b));
+}
+
+/** The matches of ALDER that the look-behind on «N år» would keep. */
+export const alderTreff = (monster: RegExp, tekst: string): RegExpExecArray[] => treff(monster, tekst).filter((m) => erAarEtterForord(tekst, m));
 
 // Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
 // end: only the lines that hold one are searched (the search tries a dozen number words at every word).
@@ -42,7 +58,7 @@ const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
 
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
-  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER)) t.legg("alder", inn.tekst, s, e, 0.85);
+  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, alderTreff)) t.legg("alder", inn.tekst, s, e, 0.85);
   // "(N)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
@@ -55,11 +71,13 @@ export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 // --- Occupations and relations -----------------------------------------------------------
 
 export const YRKESENDINGER = "pleier|lærer|lege|sjåfør|arbeider|rådgiver|konsulent|ingeniør|terapeut|pedagog|fullmektig|sekretær|assistent|operatør|tekniker|snekker|elektriker|betjent|advokat|dommer|psykolog|psykiater|journalist|økonom|revisor|frisør|kokk|servitør|vekter|mekaniker|rørlegger|baker|fisker|bonde|prest|jordmor|tannlege|veterinær|farmasøyt|apotektekniker|bibliotekar|arkitekt|programmerer|utvikler|designer|selger|kasserer|renholder|vaktmester|sjef|direktør|saksbehandler|politibetjent|politimann|politikvinne|brannmann|soldat|offiser|pilot|student|lærling";
-const YRKE_ETTER_VERB = new RegExp(
-  `(?<=${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+)(?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E}`,
+// The occupation is the last group, behind lead words that are taken (treffBak searches them as the
+// look-behinds they stand for): no lead words start inside others, only inside an occupation.
+export const YRKE_ETTER_VERB = reForan(
+  `${B}(?:jobber|jobbet|jobbe|arbeider|arbeidet|arbeide|ansatt|ansettes|tilsatt|virker|vikarierer|vikariat|begynte|begynner|startet|starter|utdannet|utdanner seg|engasjert|innleid)[ \\t]+som[ \\t]+((?:(?:daglig|assisterende|konstituert|fungerende|ledende|nærmeste|seksjons|avdelings)[ \\t]+)?\\p{Ll}[\\p{Ll}-]+${E})`,
   "gu",
 );
-const YRKE_ETIKETT = /(?<=(?<![\p{L}\p{N}])(?:Stilling|Stillingstittel|Yrke|Tittel)[ \t]*[:=][ \t]*)[^\s,.;][^\n,.;]{2,40}?(?=[ \t]*(?:$|\n|[,.;]))/gmu;
+export const YRKE_ETIKETT = reForan(`${B}(?:Stilling|Stillingstittel|Yrke|Tittel)[ \\t]*[:=][ \\t]*([^\\s,.;][^\\n,.;]{2,40}?(?=[ \\t]*(?:$|\\n|[,.;])))`, "gmu");
 // The occupation is taken behind its lead words, not looked behind at (the web view compiles no
 // look-behind): the lead words hold no occupation and the occupation is one word, so a match never
 // starts inside the lead words of another or the one before.
@@ -72,13 +90,18 @@ export const YRKE_ETTER_ER = reForan(
 const YRKESOK: [RegExp | undefined, RegExp][] = [[/[ \t]som[ \t]/g, YRKE_ETTER_VERB], [/Stilling|Yrke|Tittel/g, YRKE_ETIKETT], [undefined, YRKE_ETTER_ER]];
 export const EIEORD = "(?:hans|hennes|deres|min|mi|mitt|mine|sin|si|sitt|sine|vår|våre|din|dine)";
 export const FAMILIEORD = "(?:mor|moren|mora|mamma|mammaen|far|faren|pappa|pappaen|foreldre|foreldrene|sønn|sønnen|datter|datteren|dattera|barn|barnet|barna|bror|broren|søster|søsteren|søstera|kone|konen|kona|ektemann|ektemannen|ektefelle|ektefellen|samboer|samboeren|kjæreste|kjæresten|verge|vergen|svigermor|svigerfar|svoger|svigerinne|bestemor|bestefar|besteforeldre|onkel|onkelen|tante|tanten|fetter|kusine|nevø|niese|stefar|stemor|fostermor|fosterfar|fosterforeldre|fosterbarn|halvbror|halvsøster|eksmann|ekskone)";
+const SIVILSTAND = "(?:gift|forlovet|samboer|skilt|separert)";
+const RELASJON_ALENE = "(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)";
+// Every form opens with a word of these lists: the look at its first letter spares the web view the
+// whole list behind each blank (the letters as written; the i flag folds them as it folds the words).
+const forbokstaver = (...lister: string[]) => `[${[...new Set(lister.flatMap((l) => l.slice(3, -1).split("|").map((o) => o[0])))].join("")}]`;
 export const RELASJON = reForan(
-  `${B}(?:${[
-    `(?:gift|forlovet|samboer|skilt|separert)[ \\t]+(?:med|fra)${E}`,
+  `${B}(?=${forbokstaver(SIVILSTAND, EIEORD, FAMILIEORD, RELASJON_ALENE)})(?:${[
+    `${SIVILSTAND}[ \\t]+(?:med|fra)${E}`,
     `${EIEORD}[ \\t]+${FAMILIEORD}${E}`,
     `${FAMILIEORD}[ \\t]+(?:hans|hennes|deres|mi|min|mine|sin|si|sine)${E}`,
     `${FAMILIEORD}[ \\t]+til(?=[ \\t]+\\p{Lu})`,
-    `(?:ektefellen?|samboeren|vergen?|enkemann|enke|nærmeste leder|nærmeste pårørende|pårørende)${E}`,
+    `${RELASJON_ALENE}${E}`,
   ].join("|")})`,
   "giu",
 );
@@ -96,7 +119,7 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     t.legg(type, tekst, s, e, 0.8);
   };
   for (const [krav, re] of YRKESOK) {
-    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
+    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re, treffBak) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
       legg("yrke", s, s + tekst.slice(s, e).trimEnd().length);
     }
   }

@@ -153,7 +153,7 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
     const ls = tekst.lastIndexOf("\n", f.start - 1) + 1;
     const le = tekst.indexOf("\n", f.end);
     const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
-    if (!HODELINJE.test(linje) && !SKREV.test(linje)) continue;
+    if (!HODELINJE.test(linje) && !finnes(SKREV, linje)) continue;
     for (const o of new Set(ord.map(foldet))) {
       const navnene = fulle.get(o) ?? fulle.set(o, new Map()).get(o)!;
       (navnene.get(navn) ?? navnene.set(navn, []).get(navn)!).push(f.start);

@@ -5,6 +5,7 @@ import { nyttFunn } from "../finnfunn";
 import { erSted, erVanligOrd } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn, erProduktnavn } from "../ordtester";
+import { treff } from "../regler/ramme";
 
 export interface Spenn {
   start: number;
@@ -89,15 +90,18 @@ export function linjeSlutt(tekst: string, i: number): number {
 
 /**
  * The matches of a global pattern that never reaches over a line end and whose every match holds a
- * match of `krav` (global too): only the lines that hold one are searched. In text order, as [start, end].
+ * match of `krav` (global too): only the lines that hold one are searched, each by `sok`. In text order,
+ * as [start, end].
  */
-export function treffPaLinjer(tekst: string, krav: RegExp, monster: RegExp): [number, number][] {
+export function treffPaLinjer(
+  tekst: string, krav: RegExp, monster: RegExp, sok: (monster: RegExp, linje: string) => RegExpExecArray[] = treff,
+): [number, number][] {
   const ut: [number, number][] = [];
   krav.lastIndex = 0;
   for (let m = krav.exec(tekst); m; m = krav.exec(tekst)) {
     const start = linjeStart(tekst, m.index);
     const slutt = linjeSlutt(tekst, m.index);
-    for (const a of tekst.slice(start, slutt).matchAll(monster)) ut.push([start + a.index, start + a.index + a[0].length]);
+    for (const a of sok(monster, tekst.slice(start, slutt))) ut.push([start + a.index, start + a.index + a[0].length]);
     krav.lastIndex = slutt;
   }
   return ut;

@@ -9,6 +9,7 @@ import {
 } from "../ordtester";
 import { celletekst, erFeltnavn, erFodselsdatoOverskrift, erOverskriftlik, fnrEtikett } from "../tabell/lesing";
 import { radtabeller, tabellvisninger } from "../tabell/visninger";
+import { gjentatt } from "../regler/ramme";
 
 type Navneart = "fornavn" | "mellomnavn" | "etternavn" | "kallenavn" | "generell" | "fullt" | "svak";
 
@@ -73,11 +74,14 @@ const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1);
 const kjentNavn = (w: string) => (erFornavn(stor(w)) || erEtternavn(stor(w))) && !erNavneordSomOrd(stor(w));
 
 /** A cell read as a name: an optional title, the name, an optional phone after it. */
+// A phone number ending a name cell; its counted group written out, as the web view compiles it.
+export const TELEFON_BAK = new RegExp(`\\s*(?:[,;:/–-]\\s*)?\\(?(?:\\+47\\s?)?\\d${gjentatt(" ?\\d", 7)}\\)?[\\s"'.]*$`, "u");
+
 export function lesNavn(celle: string, art: Navneart): Navneverdi | undefined {
   const m = /^[\s"'«»]*(?:(?:dr|fru|herr|frk|prof)\.?\s+)?/iu.exec(celle)!;
   let s = m[0].length;
   let rest = celle.slice(s);
-  const tlf = /\s*(?:[,;:/–-]\s*)?\(?(?:\+47\s?)?\d(?: ?\d){7}\)?[\s"'.]*$/u.exec(rest);
+  const tlf = TELEFON_BAK.exec(rest);
   if (tlf) rest = rest.slice(0, tlf.index);
   rest = rest.replace(/[\s"'«»]+$/u, "");
   if (!/(?:^|\s)\p{Lu}\.$/u.test(rest)) rest = rest.replace(/[\s"'«».]+$/u, "");

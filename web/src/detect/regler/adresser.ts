@@ -6,7 +6,7 @@ import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLE
 import { erVirksomhetsnavn } from "../finnfunn";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { leggFunn, re, reForan, type Regel, type Regelpost } from "./ramme";
-import { treff } from "./ramme";
+import { forste, treff } from "./ramme";
 
 const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?![\\p{L}\\p{N}])| [A-H](?![\\p{L}\\p{N}]))?";
 const LEILIGHET = "(?:,? ?[HULK]\\d{4})?";
@@ -132,6 +132,8 @@ const regel36: Regel = (k) => {
   }
 };
 
+// A country code and a hyphen ending the text before a postcode (N-0150).
+const LANDSPREFIKS_FORAN = reForan("(?<![\\p{L}])(\\p{Lu}{1,4})-$", "u");
 const LANDSPREFIKS = new Set("N NO NOR S SE SWE DK DEN FI FIN SF IS ISL FO GL D DE A AT B BE CH F FR L LU NL GB UK PL CZ SK H HU SI".split(" "));
 const STORBYER = /^(?:oslo|bergen|trondheim|stavanger|tromsø|tromso|kristiansand|drammen|fredrikstad|sandnes|bodø|bodo|ålesund|alesund|norge|norway)$/iu;
 // A place of two words: the second is no label ("7011 Trondheim Postadresse: …", a line break read as a blank).
@@ -144,7 +146,7 @@ const regel41: Regel = (k) => {
     if (nr === "0000") continue;
     const foran = t.slice(Math.max(0, m.index - 12), m.index);
     if (/\d[./-]$/.test(foran) || /postboks $/iu.test(foran) || /(?:19|20)\d{2}[–—]$/.test(foran)) continue;
-    const prefiks = /(?<![\p{L}])(\p{Lu}{1,4})-$/u.exec(foran);
+    const prefiks = forste(LANDSPREFIKS_FORAN, foran);
     if (prefiks && !LANDSPREFIKS.has(prefiks[1])) continue;
     if (/^(?:19|20)\d{2}$/.test(nr) && /(?:19|20)\d{2}\s*[-–—]\s*$/.test(foran)) continue;
     if (nr === "1000" && /rema $/iu.test(foran)) continue;

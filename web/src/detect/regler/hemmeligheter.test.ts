@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
-import { koderIText } from "./hemmeligheter";
+import { KODE_MED_TAST, koderIText } from "./hemmeligheter";
+import { treff } from "./ramme";
+import { bitTekst, tilfeldig } from "../provetall";
 import { forventLineær } from "./lineaer";
 
 const merke = (f: { type: string; text: string; bakMerkelapp?: true }) => `${f.type}:${f.text}${f.bakMerkelapp ? " (svak)" : ""}`;
@@ -101,5 +103,40 @@ describe("hemmeligheter gjennom hele kjeden", () => {
     ["skjemaer uten adresse", "a://".repeat(400_000)],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
     forventLineær(tekst, regelFunn);
+  });
+});
+
+describe("koder bak «tast» og foran «#» i to søk", () => {
+  // The one search with a look-behind in each branch that the two replace.
+  const B = "[ \\t\\u00a0]";
+  const bak = new RegExp(`(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)|(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud");
+  const linje = (tekst: string, i: number) => tekst.slice(0, i).split("\n").length;
+  // What the rule reads of a match: the code, where it starts, and the line the match starts on; one per start.
+  const koder = (tekst: string, l: RegExpExecArray[]) => {
+    const ut = new Map<number, string>();
+    for (const m of l) {
+      const n = m[1] !== undefined ? 1 : 2;
+      if (!ut.has(m.indices![n][0])) ut.set(m.indices![n][0], `${m[n]} på linje ${linje(tekst, m.index)}`);
+    }
+    return [...ut].sort((a, b) => a[0] - b[0]);
+  };
+  const sammenlign = (tekst: string) =>
+    expect([tekst, koder(tekst, KODE_MED_TAST.flatMap((m) => treff(m, tekst)))]).toEqual([tekst, koder(tekst, treff(bak, tekst))]);
+
+  it.each([
+    ["Tast 1234# på porten, taste inn koden 5678 og 9012#, TASTER\u00a0koden 345#6"],
+    ["x1234# 1.234# tast1234 ytast 1234 tast 123456789 12#45 tast\n1234"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("finds over random text what the one search finds", () => {
+    const r = tilfeldig(59);
+    const biter = ["tast 1234", "1234#", "tast", "Taste", "taster", "inn", "koden", "1234", "56", "#", "#", " ", " ", "\u00a0", "\n", ".", "-", "x", "é"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 10, [" ", "", ""]);
+      funnet += treff(bak, tekst).length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
   });
 });

@@ -94,7 +94,12 @@ const KODE_FØR_MERKE = reForan(
     "((?:port|dør|alarm|garasje|inngangs|adgangs|nøkkelboks|nøkkel|sykkelbod|bod|kodelås|safe|hytte|wifi)-?koden|pin-?koden|koden|(?:door|gate|entry|alarm|garage)[ -]code|code)(?![\\p{L}\\p{N}])",
   "giud",
 );
-const KODE_MED_TAST = re(`(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)|(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud");
+// A code before «#» or after «tast»: two searches, as the web view compiles no look-behind in an
+// alternation. Where both find a code it is the same one, on the same line.
+export const KODE_MED_TAST = [
+  reForan("(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)", "giud"),
+  reForan(`(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud"),
+];
 const KODELISTE = reForan(`(?<![\\p{L}\\p{N}])(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
 const KODE_TRIGGER = /kode|code|pin|puk|box|tast|\d#/iu;
 
@@ -147,9 +152,8 @@ export function koderIText(tekst: string, streng = false): RaaFunn[] {
   };
   for (const m of treff(KODE_ETTER_MERKE, tekst)) legg(m.indices![2][0], m[2], m[1]);
   for (const m of treff(KODE_FØR_MERKE, tekst)) legg(m.index, m[1], /^(?:koden|code)$/iu.test(m[2]) ? "kode" : m[2]);
-  for (const m of treff(KODE_MED_TAST, tekst)) {
-    const n = m[1] !== undefined ? 1 : 2;
-    if (låsPåLinja(m.index)) legg(m.indices![n][0], m[n], undefined);
+  for (const monster of KODE_MED_TAST) {
+    for (const m of treff(monster, tekst)) if (låsPåLinja(m.index)) legg(m.indices![1][0], m[1], undefined);
   }
   for (const m of treff(KODELISTE, tekst)) {
     const fra = m.indices![1][0];

@@ -7,7 +7,7 @@ import {
   mrzKontrollsiffer, repareresFodselsnummer, sjekkFodselsnummer,
 } from "../sjekker";
 import type { Funntypeid } from "../funn";
-import { ETTER, FOR, gjentatt, gruppe, leggFunn, merketRegel, re, reForan, type Regel, type Regelpost } from "./ramme";
+import { ETTER, FOR, gjentatt, gruppe, ingenForan, leggFunn, merketRegel, re, reForan, treffDer, type Regel, type Regelpost } from "./ramme";
 import { finnes, treff } from "./ramme";
 
 // --- E-mail ------------------------------------------------------------------
@@ -137,13 +137,16 @@ const regel5: Regel = (k) => {
   }
 };
 
-const FNR_DATO = reForan(
-  "(?<![0-9])(?<![0-9][./-])(\\d{2})[ ./-]?(\\d{2})[ ./-]?(?:19|20)?(\\d{2})(?:[ \\u00a0]*[-–—/_.:][ \\u00a0]*| {1,2})?(\\d{5})(?![.,]?[0-9])",
+// No digit before, nor a digit and «.», «/» or «-» (FNR_DATO_FORAN, by hand: the web view would run
+// even a test of that look-behind in its interpreter).
+export const FNR_DATO = re(
+  "(\\d{2})[ ./-]?(\\d{2})[ ./-]?(?:19|20)?(\\d{2})(?:[ \\u00a0]*[-–—/_.:][ \\u00a0]*| {1,2})?(\\d{5})(?![.,]?[0-9])",
 );
+export const FNR_DATO_FORAN = ingenForan("[0-9]", "[./-]");
 const KONTO_OPPSETT = /^\d{4}[ .]\d{2}[ .]\d{5}$/;
 const regel6: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of treff(FNR_DATO, v.tekst)) {
+  for (const m of treffDer(FNR_DATO, v.tekst, FNR_DATO_FORAN)) {
     const s = m[1] + m[2] + m[3] + m[4];
     if (!sjekkFodselsnummer(s).ok) continue;
     // The account layout wins the type; the groups still count such a
@@ -178,10 +181,12 @@ const regel7: Regel = (k) => {
   }
 };
 
-const ELLEVE_SPREDTE = reForan(`(?<![0-9][ \\u00a0]?)${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])`);
+// No digit before, nor a digit and a blank (by hand, as FNR_DATO_FORAN).
+export const ELLEVE_SPREDTE = re(`${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])`);
+export const ELLEVE_FORAN = ingenForan("[0-9]", "[ \\u00a0]");
 const regel8: Regel = (k) => {
   const v = k.dekodet;
-  for (const m of treff(ELLEVE_SPREDTE, v.tekst)) {
+  for (const m of treffDer(ELLEVE_SPREDTE, v.tekst, ELLEVE_FORAN)) {
     const s = bareSifre(m[0]);
     const e = m.index + m[0].length;
     if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, e, 0.95);
@@ -330,7 +335,7 @@ function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
   };
 }
 
-const MRZ_OCR = /(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])/g;
+const MRZ_OCR = reForan("(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])", "g");
 const regel18: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of treff(MRZ_OCR, t)) {

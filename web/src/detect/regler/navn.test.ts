@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
 import { forventLineær } from "./lineaer";
-import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD } from "./navn";
+import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
-import { tilfeldig } from "../provetall";
+import { bitTekst, tilfeldig } from "../provetall";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -360,5 +360,38 @@ describe("a reversed name between commas", () => {
       const tekst = Array.from({ length: 1 + Math.floor(r() * 14) }, () => biter[Math.floor(r() * biter.length)]).join("");
       expect([tekst, navn(treff(SNUDD_INNSKUDD, tekst))]).toEqual([tekst, navn(tekst.matchAll(bak))]);
     }
+  });
+});
+
+describe("names in capitals without look-behinds", () => {
+  // The look-behind forms they replace.
+  const VERSALORD = "\\p{Lu}{2,}(?:-\\p{Lu}{2,})?";
+  const bakLinje = new RegExp(`(?:^|(?<=\\n)|(?<=[-–—:][ \\t]{1,3}))[ \\t]*(${VERSALORD}(?:[ \\t]{1,2}${VERSALORD}){1,5})[ \\t]*(?=\\r?\\n|$)`, "gud");
+  const bakSnudd = new RegExp(`(?<![\\p{L}\\p{N},][ \\u00a0]?)(${VERSALORD}),[ \\u00a0]+(${VERSALORD})(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})`, "gud");
+  // What the rule reads of a match: its groups, where they stand, and the start of its line.
+  const les = (tekst: string, l: Iterable<RegExpExecArray>) =>
+    [...l].map((m) => [tekst.lastIndexOf("\n", m.index) + 1, ...m.slice(1), ...m.indices!.slice(1)]);
+  const sammenlign = (tekst: string) => {
+    expect([tekst, les(tekst, tekst.matchAll(VERSAL_LINJE))]).toEqual([tekst, les(tekst, tekst.matchAll(bakLinje))]);
+    expect([tekst, les(tekst, snuddVersal(tekst))]).toEqual([tekst, les(tekst, tekst.matchAll(bakSnudd))]);
+  };
+
+  it.each([
+    ["JOURNALNOTAT – STRAND, MAREN\nPASIENT:    ANNE MARIE VAN DER BERG\r\nBJØRG VATNE"],
+    ["A B C D E F G H\nAA BB CC DD EE FF GG\nAA  BB\t CC"],
+    ["x, STRAND, MAREN 1 STRAND, MAREN ,STRAND, MAREN\u00a0HOLE, EINAR, LIE, PER, OLA"],
+    ["𝐀 HOLE, EINAR 𝐀HOLE, EINAR \udc00HOLE, EINAR - ÅS, ÅSE"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("finds over random text what the look-behind forms find", () => {
+    const r = tilfeldig(37);
+    const biter = ["STRAND, MAREN", "STRAND", "MAREN", "ANNE-MARIE", "HOLE, EINAR", "HOLE", "Ola", "x", "1", ",", ", ", ", ", " ", " ", "  ", "\u00a0", "\t", "\n", "\n", "\r\n", "–", ": ", "-", "𝐀"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 12);
+      funnet += [...tekst.matchAll(bakLinje), ...tekst.matchAll(bakSnudd)].length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(500);
   });
 });

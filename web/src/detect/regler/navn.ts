@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, forste, leggFunn, re, reForan, treff, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -459,7 +459,13 @@ const IKKE_MELLOMNAVN = new Set("dr st nr kl ca jr sr mr ms mrs prof tlf fax att
 const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\u00a0]$", "u");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
 const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
-const SNUDD_VERSAL = re("(?<![\\p{L}\\p{N},][ \\u00a0]?)(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
+// No letter, digit or comma before the surname, nor one blank after one (tested by hand: the web view
+// compiles no look-behind).
+export const SNUDD_VERSAL = re("(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
+const FRITT_FOR_SNUDD = ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]");
+
+/** The matches of SNUDD_VERSAL with no letter, digit or comma before them, nor one blank after one. */
+export const snuddVersal = (t: string): RegExpExecArray[] => treffDer(SNUDD_VERSAL, t, FRITT_FOR_SNUDD);
 const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t]*$/u;
 const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
 const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
@@ -567,7 +573,7 @@ const regel67: Regel = (k) => {
     versaltEtternavn(k, t);
     if (t.includes(",")) {
       // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
-      for (const m of t.matchAll(SNUDD_VERSAL)) {
+      for (const m of snuddVersal(t)) {
         const [e, f] = [stor(m[1]), stor(m[2])];
         // Behind a label alone on its line's start the surname may be a place's name too (Partshjelper: HOLE, EINAR).
         const lapp = ETIKETT_FORAN.exec(t.slice(Math.max(0, m.index - 40), m.index));
@@ -749,8 +755,10 @@ const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|
 // A name in capitals that ends its line alone or after a heading's dash or a label's colon
 // (JOURNALUTSKRIFT – BJØRG VATNE, PASIENT: ANNE MARIE VAN DER BERG), particles included.
 const VERSALORD = "\\p{Lu}{2,}(?:-\\p{Lu}{2,})?";
-const VERSAL_LINJE = re(
-  `(?:^|(?<=\\n)|(?<=[-–—:][ \\t]{1,3}))[ \\t]*(${VERSALORD}(?:[ \\t]{1,2}${VERSALORD}){1,5})[ \\t]*(?=\\r?\\n|$)`, "gud",
+// The line break or the dash and blank before the name are taken, not looked behind at (the web view
+// compiles no look-behind): a match ends at its line's end, so neither is ever the match before's.
+export const VERSAL_LINJE = re(
+  `(?:^|\\n|[-–—:][ \\t])[ \\t]*(${VERSALORD}${gjentatt(`[ \\t]{1,2}${VERSALORD}`, 1, 5)})[ \\t]*(?=\\r?\\n|$)`, "gud",
 );
 const DOKUMENTOVERSKRIFT = /^[ \t]*(?:JOURNALNOTAT|JOURNALUTSKRIFT|SAKSNOTAT|NOTAT|VEDTAK|KLAGE|REFERAT|EPIKRISE|HENVISNING|RAPPORT|SØKNAD|BEKYMRINGSMELDING|UTTALELSE|INNSTILLING|ATTEST|ERKLÆRING)[ \t]+[-–—][ \t]*$/u;
 const GATEORD_HELT = new RegExp(`^(?:${GATEORD})$`, "u");

@@ -1,5 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, reForan, treff } from "./ramme";
+import { finnes, forste, ingenForan, reForan, treff, treffBak, treffDer } from "./ramme";
+import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
+import { SNUDD_VERSAL } from "./navn";
+import { TELEFON_BAK } from "../kontekst/navnekolonner";
+import { bitTekst, tilfeldig } from "../provetall";
 
 const som = (ms: RegExpExecArray[]) => ms.map((m) => ({ i: m.index, s: [...m], g: m.groups, d: m.indices }));
 
@@ -148,5 +152,79 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["blikket gjelder bare første alternativ", "(?<![a-z])\\d|x"],
   ])("avviser et mønster %s", (_, kilde) => {
     expect(() => reForan(kilde)).toThrow(SyntaxError);
+  });
+});
+
+describe("treffBak gir det blikket bakover gir", () => {
+  // [A(B) as searched, (?<=A)B as it stands for, flags, text]: A's start fixes B's, and an A may lie in the B before.
+  it.each([
+    ["ord foran", "(?<![\\p{L}])(?:som|er)[ ]+(\\p{Ll}+)", "(?<=(?<![\\p{L}])(?:som|er)[ ]+)\\p{Ll}+", "gu", "er som lærer er 𝐀er kokk som"],
+    ["uten blikk bakover foran", "(?:nr|id)[:=] *(\\d+)", "(?<=(?:nr|id)[:=] *)\\d+", "gd", "nr: 12 id=3nr:4 xnr=5"],
+    ["ledeord i treffet før", "(?<![a-z])(?:ab|abc) (\\w+)", "(?<=(?<![a-z])(?:ab|abc) )\\w+", "g", "ab abc ab x abc"],
+    ["grupper i ledeordet", "(?<![\\p{L}])(\\p{L}{4,}) (\\d+mg)", "(?<=(?<![\\p{L}])(\\p{L}{4,}) )\\d+mg", "gu", "Ibux 400mg Paracet 2mg x 3mg"],
+  ])("%s", (_, soktes, bak, flagg, tekst) => {
+    const svar = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index, m[0]]);
+    const bakre = new RegExp(bak, flagg);
+    for (const monster of [new RegExp(soktes, flagg), ...(soktes.startsWith("(?<!") ? [reForan(soktes, flagg)] : [])]) {
+      expect(svar(treffBak(monster, tekst))).toEqual(svar(tekst.matchAll(bakre)));
+      expect(monster.lastIndex).toBe(0);
+    }
+  });
+});
+
+describe("treffDer med ingenForan gir det blikket bakover gir", () => {
+  // [the look-behind form, the pattern searched, its test]: the rules' patterns.
+  const former: [string, RegExp, RegExp, (t: string, i: number) => boolean][] = [
+    ["fødselsdato", new RegExp(`(?<![0-9])(?<![0-9][./-])${FNR_DATO.source}`, "gu"), FNR_DATO, FNR_DATO_FORAN],
+    ["elleve spredte sifre", new RegExp(`(?<![0-9][ \\u00a0]?)${ELLEVE_SPREDTE.source}`, "gu"), ELLEVE_SPREDTE, ELLEVE_FORAN],
+    ["snudd navn i versaler", new RegExp(`(?<![\\p{L}\\p{N},][ \\u00a0]?)${SNUDD_VERSAL.source}`, "gud"), SNUDD_VERSAL, ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]")],
+  ];
+  const svar = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index, ...m]);
+  const sammenlign = (tekst: string) => {
+    for (const [navn, bak, monster, godta] of former) expect([navn, tekst, svar(treffDer(monster, tekst, godta))]).toEqual([navn, tekst, svar(tekst.matchAll(bak))]);
+  };
+
+  it.each([
+    ["1.010185 12345 x010185 12345 5-01018512345 a01.01.85 12345"],
+    ["1 0 1 0 1 8 5 1 2 3 4 5, 91 0 1 0 1 8 5 1 2 3 4 5\u00a00 1 0 1 8 5 1 2 3 4 5 6"],
+    ["𝐀 HOLE, EINAR 1HOLE, EINAR ,\u00a0HOLE, EINAR"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("gir det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(67);
+    const biter = ["010185", "12345", "0", "1", "8", " ", " ", "\u00a0", ".", "/", "-", "a", "HOLE, EINAR", ",", "𝐀"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 14);
+      for (const [, bak] of former) funnet += [...tekst.matchAll(bak)].length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
+  });
+
+  it("lar mønsterets lastIndex stå", () => {
+    FNR_DATO.lastIndex = 3;
+    treffDer(FNR_DATO, "010185 12345", FNR_DATO_FORAN);
+    expect(FNR_DATO.lastIndex).toBe(3);
+    FNR_DATO.lastIndex = 0;
+  });
+});
+
+describe("gjentatt skriver ut en telt gruppe", () => {
+  // The phone number ending a name cell, with the counted group the web view refuses to compile.
+  const telt = /\s*(?:[,;:/–-]\s*)?\(?(?:\+47\s?)?\d(?: ?\d){7}\)?[\s"'.]*$/u;
+  const svar = (m: RegExpExecArray | null) => m && [m.index, m[0]];
+  it.each([["Kari Hansen 912 34 567"], ["Ola, +47 91234567."], ["Per (9 1 2 3 4 5 6 7)"], ["Liv 1234567"], ["Anne 91234567 x"], ["123456789"]])("%j", (tekst) =>
+    expect(svar(TELEFON_BAK.exec(tekst))).toEqual(svar(telt.exec(tekst))));
+  it("finner det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(71);
+    const biter = ["9", "1", "23", "4567", "912 34 567", " ", "+47", "(", ")", ",", "-", "\"", ".", "Kari", "\n"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 16);
+      funnet += Number(telt.test(tekst));
+      expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
+    }
+    expect(funnet).toBeGreaterThan(200);
   });
 });

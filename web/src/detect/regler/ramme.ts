@@ -272,6 +272,83 @@ function nesteIndeks(tekst: string, i: number, unicode: boolean): number {
   return c >= 0xd800 && c <= 0xdbff && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00 ? i + 2 : i + 1;
 }
 
+/**
+ * The matches `(?<=A)B` would give, from a global `monster` written `A(B)` (a reForan pattern or a
+ * plain one), B its last group and the end of each match: each with its index, [0] and indices[0]
+ * moved to B. The web view compiles no look-behind, so A is searched for. The next search starts
+ * where B starts, since the A of the next match may lie in this one, and a match whose B starts
+ * before the end of the one before is passed over. That gives the same matches where one start
+ * of A fixes where its B starts, a later start a later B, and no A starts before the B of the match
+ * before unless its own B is that one.
+ */
+export function treffBak(monster: RegExp, tekst: string): RegExpExecArray[] {
+  if (!monster.global) throw new TypeError("treffBak: mønsteret mangler g-flagget");
+  const sok = foransok.get(monster);
+  const kodepunkter = monster.unicode || monster.flags.includes("v");
+  const finn = (fra: number) => {
+    if (sok) return sok.finn(tekst, fra)[0];
+    monster.lastIndex = fra;
+    return monster.exec(tekst);
+  };
+  const ut: RegExpExecArray[] = [];
+  const fraFor = monster.lastIndex;
+  let slutt = 0;
+  for (let fra = 0, m = finn(0); m; m = fra > tekst.length ? null : finn(fra)) {
+    const b = m[m.length - 1] ?? "";
+    const start = m.index + m[0].length - b.length;
+    if (start < slutt || b === "") {
+      fra = nesteIndeks(tekst, m.index, kodepunkter);
+      continue;
+    }
+    m.index = start;
+    m[0] = b;
+    if (m.indices) m.indices[0] = [start, start + b.length];
+    ut.push(m);
+    slutt = start + b.length;
+    fra = start;
+  }
+  monster.lastIndex = fraFor;
+  return ut;
+}
+
+/**
+ * The matches of a global pattern that `godta` takes at their start, as a look-behind there would
+ * give them: a refused start is searched again one character on. For the look-behinds reForan would
+ * test with a pattern of their own, which the web view would run in its interpreter too.
+ */
+export function treffDer(monster: RegExp, tekst: string, godta: (tekst: string, i: number) => boolean): RegExpExecArray[] {
+  if (!monster.global || monster.sticky) throw new TypeError("treffDer: mønsteret er ikke globalt, eller det er klistret");
+  const kodepunkter = monster.unicode || monster.flags.includes("v");
+  const fra = monster.lastIndex;
+  const ut: RegExpExecArray[] = [];
+  monster.lastIndex = 0;
+  try {
+    for (let m = monster.exec(tekst); m; m = monster.exec(tekst)) {
+      if (!godta(tekst, m.index)) monster.lastIndex = nesteIndeks(tekst, m.index, kodepunkter);
+      else {
+        ut.push(m);
+        if (m[0] === "") monster.lastIndex = nesteIndeks(tekst, monster.lastIndex, kodepunkter);
+      }
+    }
+  } finally {
+    monster.lastIndex = fra;
+  }
+  return ut;
+}
+
+/** `(?<![a][b]?)` as a test for treffDer: `a` and `b` character classes, each one character. */
+export function ingenForan(a: string, b: string): (tekst: string, i: number) => boolean {
+  const [erA, erB] = [new RegExp(`^${a}$`, "u"), new RegExp(`^${b}$`, "u")];
+  // The character that ends at i, a surrogate pair as one.
+  const tegnFor = (t: string, i: number) => (i <= 0 ? "" : t.slice(i >= 2 && erParSlutt(t, i) ? i - 2 : i - 1, i));
+  return (tekst, i) => {
+    const c = tegnFor(tekst, i);
+    if (c === "") return true;
+    if (erA.test(c)) return false;
+    return !erB.test(c) || !erA.test(tegnFor(tekst, i - c.length));
+  };
+}
+
 /** Start and end of a capture group (the `d` flag), falling back to the whole match. */
 export function gruppe(m: RegExpExecArray, n: number): [number, number] {
   const idx = m.indices?.[n];

@@ -1,8 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
-import { lagFnr, tilfeldig } from "../provetall";
+import { bitTekster, lagFnr, tilfeldig } from "../provetall";
 import { forventLineær } from "./lineaer";
+import { forste } from "./ramme";
+import { REFERANSE } from "./telefon";
 
 const telefoner = (t: string) => finnFunn(t, "f").filter((f) => f.type === "phone").map((f) => f.text);
 
@@ -54,5 +56,22 @@ describe("telefonnumre", () => {
     ["mange servicenumre", "073-".repeat(300_000)],
   ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
     forventLineær(tekst, regelFunn);
+  });
+});
+
+describe("the reference label before a number", () => {
+  // The form with a look-behind of its own on «ref»; the one before the list already holds there.
+  const bak =
+    /(?<![\p{L}])(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|(?<!p)ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\s*s?-?\s*(?:nr|nummer|id))?\.?\s*[:.#]?\s*$/iu;
+  const svar = (m: RegExpExecArray | null) => m && [m.index, m[0]];
+
+  it.each([["Faktura nr. "], ["pref: "], ["Pref "], ["Ref.nr: "], ["ølref "], ["1ref#"], ["Kunde-id\t"], ["xpo "]])("%j", (tekst) =>
+    expect(svar(forste(REFERANSE, tekst))).toEqual(svar(bak.exec(tekst))));
+
+  it("finds over random text what the look-behind form finds", () => {
+    const biter = ["ref", "Ref", "p", "P", "po", "kid", "faktura", "nr", "-", "s", ".", ":", "#", " ", " ", "\t", "\n", "ø", "1", "𝐀"];
+    const tekster = bitTekster(tilfeldig(43), biter, 8, 3000);
+    for (const tekst of tekster) expect([tekst, svar(forste(REFERANSE, tekst))]).toEqual([tekst, svar(bak.exec(tekst))]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(100);
   });
 });

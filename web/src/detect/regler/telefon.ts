@@ -4,7 +4,7 @@
 import { bareSifre } from "../sjekker";
 import { FILNAVN_ETTER } from "../kontekstsjekker";
 import { gjentatt, leggFunn, reForan, type Regel, type Regelpost } from "./ramme";
-import { finnes, treff } from "./ramme";
+import { finnes, forste, treff } from "./ramme";
 
 const DATOTEST = /^(?:\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{4}[./-]\d{1,2}[./-]\d{1,2})$/;
 
@@ -18,8 +18,10 @@ export function erTelefonnummer(tekst: string): boolean {
   return /^[2-9]\d{7}$/.test(s);
 }
 
-const REFERANSE =
-  /(?<![\p{L}])(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|(?<!p)ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\s*s?-?\s*(?:nr|nummer|id))?\.?\s*[:.#]?\s*$/iu;
+export const REFERANSE = reForan(
+  "(?<![\\p{L}])(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\\s*s?-?\\s*(?:nr|nummer|id))?\\.?\\s*[:.#]?\\s*$",
+  "iu",
+);
 const BELOP = reForan("(?<![\\p{L}])(?:kr|kr\\.|nok|beløp|sum|totalt|omsetning|årsomsetning|lønn|pris):?\\s*$", "iu");
 const ETTER_BELOP = /^\s*(?:kr|nok|,-|%(?![0-9A-Fa-f]{2})|mill)/iu;
 const VCARD_TEL = /(?:^|\n)(?:item\d+\.)?TEL[^:\n]{0,100}:(?:tel:)?[^\n]*$/iu;
@@ -30,7 +32,7 @@ const TELEFONLAPP =
 export function ikkeTelefonSammenheng(tekst: string, start: number, kandidat: string): boolean {
   const foran = tekst.slice(Math.max(0, start - 32), start);
   if (VCARD_TEL.test(tekst.slice(Math.max(0, start - 100), start))) return false;
-  const ref = REFERANSE.exec(foran);
+  const ref = forste(REFERANSE, foran);
   // Behind KID a number with blanks or a country prefix is still a phone.
   if (ref && !(/^kid/iu.test(ref[0].trim()) && /^(?:\+|00)|\s/u.test(kandidat))) return true;
   if (finnes(BELOP, foran)) return true;

@@ -6,7 +6,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import { erVanligOrd } from "../ordbok/vanligOrd";
 import { lagOrdsok } from "./forbokstav";
-import { reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 
 export interface Spenn {
   start: number;
@@ -35,8 +35,12 @@ const tabellA = lagOrdsok([...HELSE_EKSTRA, ...forst(sensitivTermer)]);
 const HELSESIDE = new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu");
 const ANNEN_SIDE = new RegExp(alternasjon(ANDRERADER), "iu");
 
-// A dose: a word of four letters or more, no ordinary word, before a number and a unit (found from the number).
-const DOSE = /(?<=(?<![\p{L}\p{N}])(\p{L}{4,})[ \u00a0]+)\d+(?:[.,]\d+)?[ \u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \u00a0]*[x×][ \u00a0]*\d+)?(?![\p{L}\p{N}])/giu;
+// A dose: a word of four letters or more (group 1), no ordinary word, before a number and a unit (the
+// last group, the match as treffBak gives it: the word is taken, not looked behind at).
+export const DOSE = reForan(
+  "(?<![\\p{L}\\p{N}])(\\p{L}{4,})[ \\u00a0]+(\\d+(?:[.,]\\d+)?[ \\u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \\u00a0]*[x×][ \\u00a0]*\\d+)?(?![\\p{L}\\p{N}]))",
+  "giu",
+);
 // Its unit, with the same flags: a text without one is not searched for doses.
 const DOSEENHET = /mg|mcg|mikrog|µg/iu;
 
@@ -112,7 +116,7 @@ export const sensitiveForkrav: readonly { krever: RegExp; re: RegExp }[] = [
 function samle(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
   ut.push(...tabellA(tekst));
-  if (DOSEENHET.test(tekst)) for (const m of treff(DOSE, tekst)) {
+  if (DOSEENHET.test(tekst)) for (const m of treffBak(DOSE, tekst)) {
     // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
     if (erVanligOrd(m[1])) continue;
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
@@ -180,14 +184,14 @@ export const erTvetydigForkortelse = (term: string, videre: string): boolean =>
 
 const ANNEN_B = new RegExp(`${FOR}(?:Delta|Parat|Lederne|LO|YS|NITO|NTL|Unio|FrP|KrF|MDG|Rødt|same|samisk\\p{L}*)${ETTER}`, "u");
 // Its own copy: a global pattern's test leaves lastIndex behind, and the span search would start from there.
-const EN_DOSE = new RegExp(DOSE.source, "iu");
+const EN_DOSE = reForan(DOSE.source, "iu");
 const HELSE_B = B.filter((r) => r.helse).map((r) => new RegExp(r.re.source, "mu"));
 
 /** The text holds a term of the other art. 9 side (union, religion, origin …) and no health term. */
 export function erBareAnnenArt9(tekst: string): boolean {
   if (!ANNEN_SIDE.test(tekst) && !ANNEN_B.test(tekst)) return false;
   if (HELSESIDE.test(tekst) || HELSE_B.some((r) => r.test(tekst))) return false;
-  return !EN_DOSE.test(tekst);
+  return !finnes(EN_DOSE, tekst);
 }
 
 const FORKORTELSE = /(?<!\p{L})(?:ca|kl|f\.eks|bl\.a|dvs|mht|evt|ev|nr|dr|jf|jfr|pga|ifm|tlf|mob|osv|mg|ml|offl|fvl|bvl|aml|ftrl|hpl|pasrl|pbrl|tvl|strl)\.$/iu;

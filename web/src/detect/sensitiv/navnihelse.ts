@@ -14,13 +14,16 @@ import { iGatenavn } from "../regler/navn";
 
 const VERB = "er|var|har|hadde|ble|blir|fikk|får|kaster|hoster|sover|spiser|holdes|skal|må|tåler";
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
-const SETNINGSSTART = new RegExp(`(?:^|(?<=[.!?][ \\t]+))[ \\t]*(${NAVN})(?:[ \\t]+(?:${VERB})(?![\\p{L}])|[ \\t]*:)`, "gmu");
+// The mark and blank that open a sentence are taken, not looked behind at (the web view compiles no
+// look-behind): no match ends in either, so none is taken from the match before.
+export const SETNINGSSTART = new RegExp(`(?:^|[.!?][ \\t])[ \\t]*(${NAVN})(?:[ \\t]+(?:${VERB})(?![\\p{L}])|[ \\t]*:)`, "gmu");
 const EMNE = new RegExp(
   `^[ \\t>]*\\**(?:Subject|SUBJECT|Emne|EMNE|Ämne|ÄMNE|Betreff)\\**[ \\t]*:\\**[ \\t]*(?:(?:Fwd|FW|Fw|SV|Sv|VS|Vs|Re|RE|AW|WG|Videresend)[ \\t]*:[ \\t]*)*` +
     `(?:(?:Fravær|Fraværsmelding|FRAVÆR)(?:[ \\t]+for)?[ \\t]*[-–—:][ \\t]*)?(${NAVN})`,
   "gmu",
 );
-const ETTER_SMAORD = new RegExp(`(?<=(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+)(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
+// The small word is taken before the name (group 1), not looked behind at: a name holds none.
+export const ETTER_SMAORD = reForan(`(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
 const MED_VERB = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u");
 const GENITIV = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)s(?=[ \\t]+\\p{Ll})", "gu");
 const HODEORD = /^(?:from|to|cc|bcc|fra|frå|til|emne|subject|sendt|sent|date|dato|vedlegg|attachments?|kopi|svar|re)$/iu;
@@ -91,7 +94,7 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff 
     const medVerb = MED_VERB.test(tekst.slice(s + navn.length, s + navn.length + 12));
     prov(navn, s, false, true, medVerb ? losFornavn : strengtFornavn);
   }
-  for (const m of tekst.matchAll(ETTER_SMAORD)) prov(m[1], m.index, false, false, strengtFornavn);
+  for (const m of treff(ETTER_SMAORD, tekst)) prov(m[1], m.index + m[0].length - m[1].length, false, false, strengtFornavn);
   for (const m of treff(GENITIV, tekst)) {
     const e = m.index + m[1].length;
     // A disease named after a person (Addisons sykdom), an institution (St. Olavs hospital): no person.

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
-  erBareAnnenArt9, erKategoriord, erMsFoerNavn, erTvetydigForkortelse, etikettLengde, forkortelseSlutt, harSensitivtOrd,
+  DOSE, erBareAnnenArt9, erKategoriord, erMsFoerNavn, erTvetydigForkortelse, etikettLengde, forkortelseSlutt, harSensitivtOrd,
   sensitiveSpenn,
 } from ".";
 import { erOmsorgsord, harOmsorgsord } from "./omsorg";
@@ -8,6 +8,8 @@ import { lagOrdsok } from "./forbokstav";
 import { sensitivTermer } from "./termer.data";
 import { erIkkeNavn } from "../ordtester";
 import { regelFunn } from "../regler";
+import { treffBak } from "../regler/ramme";
+import { bitTekst, tilfeldig } from "../provetall";
 
 const spenn = (t: string) => sensitiveSpenn(t).map((s) => t.slice(s.start, s.end));
 
@@ -152,5 +154,29 @@ describe("regel 64", () => {
   it("gir helse 0.7 per spenn", () => {
     const f = regelFunn("Kari har astma og er gravid.").filter((x) => x.type === "health");
     expect(f.map((x) => [x.text, x.confidence])).toEqual([["astma", 0.7], ["gravid", 0.7]]);
+  });
+});
+
+describe("doser uten blikk bakover", () => {
+  // The look-behind form it replaces: the number and unit behind the word, the word in group 1.
+  const bak = /(?<=(?<![\p{L}\p{N}])(\p{L}{4,})[ \u00a0]+)\d+(?:[.,]\d+)?[ \u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \u00a0]*[x×][ \u00a0]*\d+)?(?![\p{L}\p{N}])/giu;
+  const doser = (l: Iterable<RegExpMatchArray>) => [...l].map((m) => [m.index, m[0], m[1]]);
+  const sammenlign = (tekst: string) => expect([tekst, doser(treffBak(DOSE, tekst))]).toEqual([tekst, doser(tekst.matchAll(bak))]);
+
+  it.each([
+    ["Bruker Sertralin 50 mg daglig, Paracet\u00a0500mg x 2 og Ibux 1,5 MG."],
+    ["Abcd 5 mikrog 3 mg, Abcd 5mikrog 3 mg, 1Abcd 2 mg, 𝐀bcde 4 µg, bcdé  7 mcg×3"],
+  ])("%s", (tekst) => sammenlign(tekst));
+
+  it("finds over random text what the look-behind form finds", () => {
+    const r = tilfeldig(53);
+    const biter = ["Sertralin 5 mg", "Abcd 2", "Sertralin", "Abcd", "abc", "mikrog", "mg", "MG", "mcg", "µg", "5", "50", "1,5", "x", "×", "2", " ", " ", "  ", "\u00a0", "", "1", "-", ".", "𝐀"];
+    let funnet = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 12, [" ", " ", ""]);
+      funnet += [...tekst.matchAll(bak)].length;
+      sammenlign(tekst);
+    }
+    expect(funnet).toBeGreaterThan(300);
   });
 });

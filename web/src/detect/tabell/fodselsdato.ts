@@ -7,13 +7,14 @@ import {
   lesTabell, overskriftForFelt, type DelimitertTabell, type Kolonneindeks,
 } from "./lesing";
 import { Funnsok } from "./tabellfunn";
+import { reForan, treff } from "../regler/ramme";
 
 const UTLOSER = /fød|fod|f\.\s?dato|dob|birth/iu;
-const DATO = new RegExp(
+const DATO = reForan(
   "(?<![\\p{L}\\d])(?:\\d{1,2}([./-])\\d{1,2}\\1(?:\\d{4}|\\d{2})|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}\\. ?(?:jan|feb|mar|apr|mai|jun|jul|aug|sep|okt|nov|des)\\p{L}*\\.? \\d{4})(?![\\p{L}\\d])",
   "giu",
 );
-const SIFFERREKKE = /(?<![\p{L}\d])(?:\d{8}|\d{6})(?![\p{L}\d])/gu;
+const SIFFERREKKE = reForan("(?<![\\p{L}\\d])(?:\\d{8}|\\d{6})(?![\\p{L}\\d])");
 
 function ekteDato(d: number, m: number, y: number): boolean {
   if (m < 1 || m > 12 || d < 1) return false;
@@ -122,9 +123,9 @@ export function fodselsdatoITabell(funn: Funn[], tekst: string, fileId: string, 
   const o: Oppslag = indeks ? { indeks, egne: new Map() } : { tabell: lesTabell(tekst), egne: new Map() };
   if (!o.indeks && !o.tabell) return funn;
   const kandidater: { s: number; e: number; rekke: boolean }[] = [];
-  for (const m of tekst.matchAll(DATO)) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: false });
+  for (const m of treff(DATO, tekst)) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: false });
   if (/\d{6}/.test(tekst)) {
-    for (const m of tekst.matchAll(SIFFERREKKE)) if (erDatorekke(m[0])) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: true });
+    for (const m of treff(SIFFERREKKE, tekst)) if (erDatorekke(m[0])) kandidater.push({ s: m.index, e: m.index + m[0].length, rekke: true });
   }
   const sok = new Funnsok(funn);
   const fjernet = new Set<Funn>();

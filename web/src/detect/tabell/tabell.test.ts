@@ -4,6 +4,8 @@ import { hentTekst } from "../../documents/tekstuttrekk";
 import { finnFunn, type Blokk } from "../finnfunn";
 import type { Funn, RaaFunn } from "../funn";
 import { celleverdi, kolonneart } from "./kolonner";
+import { OVERSKRIFTSORD } from "./tabellfunn";
+import { bitTekster, tilfeldig } from "../provetall";
 import { lesNavn, navneart, navnekolonner } from "../kontekst/navnekolonner";
 
 const fil = (navn: string) => new Uint8Array(readFileSync(new URL(`./testdata/${navn}`, import.meta.url)));
@@ -140,5 +142,19 @@ describe("navnekolonner", () => {
     const navn = ["Kari", "Ola", "Per"];
     const tekst = "Navn\tTelefon\n" + Array.from({ length: 30 }, (_, i) => `${navn[i % 3]}\t4123456${i % 10}`).join("\n");
     expect(finnFunn(tekst, "f").filter((f) => f.type === "person" && f.confidence === 0.82)).toHaveLength(0);
+  });
+});
+
+describe("overskriftsordene uten blikk bakover", () => {
+  const ORD = "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
+    "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
+    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code";
+  const bak = new RegExp(ORD, "iu");
+  it.each([["pass"], ["Pass"], ["xpass"], ["pass1"], ["𝐀pin"], ["1vin"], ["vinx"], ["Spinat"], ["ſpin"], ["PIN-kode"], [" Vin\n"], ["\udc00pass"], ["é pin"]])("%j", (tekst) =>
+    expect(OVERSKRIFTSORD.test(tekst)).toBe(bak.test(tekst)));
+  it("finds over random text what the look-behind form finds", () => {
+    const tekster = bitTekster(tilfeldig(61), ["pass", "vin", "pin", "PIN", "a", "ø", "𝐀", "1", " ", "-", "s", "x"], 5, 3000);
+    for (const tekst of tekster) expect([tekst, OVERSKRIFTSORD.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(300);
   });
 });

@@ -7,10 +7,12 @@ import { finnes } from "../regler/ramme";
 import { celleverdi, erPersonnummerOverskrift, kolonneart, type Kolonneart } from "./kolonner";
 import { tabellvisninger, type Tabellvisning } from "./visninger";
 
-const OVERSKRIFTSORD = new RegExp(
+// Only tested for: the letter before «pass», «vin» and «pin» is searched as one, not looked behind at
+// (the web view compiles no look-behind), and the test finds the same.
+export const OVERSKRIFTSORD = new RegExp(
   "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
-    "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code",
+    "|(?:^|[^\\p{L}])pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
+    "|(?:^|[^\\p{L}])vin(?!\\p{L})|understell|chassis|passord|password|(?:^|[^\\p{L}])pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code",
   "iu",
 );
 const ORGNR_OVERSKRIFT = /^(?:org\.? ?nr\.?|orgnr|org\.? nummer|organisasjonsnummer|organisasjonsnr\.?|foretaksnummer)$/iu;

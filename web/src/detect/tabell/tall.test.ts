@@ -3,7 +3,8 @@ import { describe, expect, it } from "vitest";
 import { hentTekst } from "../../documents/tekstuttrekk";
 import { finnFunn, nyttFunn, type Blokk } from "../finnfunn";
 import type { Funn, Funntypeid } from "../funn";
-import { navngirIdentifikator, tallITabell } from "./tall";
+import { navngirIdentifikator, tallITabell, TELEFONLAPP_SLUTT, UTENFOR_ORD } from "./tall";
+import { bitTekster, tilfeldig } from "../provetall";
 
 const vis = (funn: Funn[]) => funn.map((f) => `${f.type}:${f.text}`);
 
@@ -87,4 +88,17 @@ describe("tallITabell med funn laget for hånd", () => {
     ["Ordrenr", true], ["Kunde-ID", true], ["Referanse", true], ["ID", true], ["bruker_id", true], ["Beløp", true],
     ["Nr", false], ["Kontaktnummer", false], ["Telefonnr", false], ["Mobilnummer", false], ["Navn", false],
   ])("navngirIdentifikator(%s) = %s", (h, ja) => expect(navngirIdentifikator(h)).toBe(ja));
+});
+
+describe("telefonmerkelappen foran et tall uten blikk bakover", () => {
+  // The look-behind form it stands for: the same pattern with the character before a label looked behind at.
+  const bak = new RegExp(TELEFONLAPP_SLUTT.source.split(UTENFOR_ORD).join("(?<![\\p{L}\\p{N}])"), "iu");
+  it.each([["Tlf: "], ["xtlf "], ["Mob. "], ["tel"], ["hjem: +47 "], ["ahjem: "], ["1m: "], ["Mobiltelefon (privat): "], ["𝐀dir "], ["Direkte nr. ("]])("%j", (tekst) =>
+    expect(TELEFONLAPP_SLUTT.test(tekst)).toBe(bak.test(tekst)));
+  it("finner det samme på tilfeldig tekst", () => {
+    const biter = ["tlf", "mob", "tel", "dir", "t", "m", "hjem", "a", "1", "é", "𝐀", " ", " ", ":", ".", "nr", "(", ")", "+47", "\n"];
+    const tekster = bitTekster(tilfeldig(73), biter, 6, 3000);
+    for (const tekst of tekster) expect([tekst, TELEFONLAPP_SLUTT.test(tekst)]).toEqual([tekst, bak.test(tekst)]);
+    expect(tekster.filter((t) => bak.test(t)).length).toBeGreaterThan(300);
+  });
 });

@@ -20,11 +20,14 @@ const TELEFONORD = /telefon|mobil|tlf|phone|direkte/iu;
 const TELEFON_ELLER_KONTO = /telefon|mobil|tlf|konto/iu;
 
 // A phone label at the end of the text before a number: the phone rules' labels, words holding
-// telefon, tlf, mobil or direkte, the short forms, and the place words that need a colon.
+// telefon, tlf, mobil or direkte, the short forms, and the place words that need a colon. Only tested
+// for: the character before a label is searched as one (UTENFOR_ORD), not looked behind at, as the web
+// view compiles no look-behind, and the test finds the same.
 const ETTER_LAPP = "(?:[ .]?(?:nr|nummer)\\.?)?(?:\\s*\\([^()\\n]{0,20}\\))?";
-const TELEFONLAPP_SLUTT = new RegExp(
-  `(?:(?<![\\p{L}\\p{N}])(?:${TELEFONMERKE}|mob|tel|dir)\\.?|\\p{L}*(?:telefon|tlf|mobil|direkte)\\p{L}*\\.?)${ETTER_LAPP}\\s*[:.]?\\s*(?:\\+47|0047)?[\\s()]*$` +
-    `|(?<![\\p{L}\\p{N}])(?:t|d|m|arbeid|jobb|privat|hjem|hjemme|kontor|sentralbord|faks|fax|vakt)${ETTER_LAPP}\\s*:\\s*(?:\\+47|0047)?[\\s()]*$`,
+export const UTENFOR_ORD = "(?:^|[^\\p{L}\\p{N}])";
+export const TELEFONLAPP_SLUTT = new RegExp(
+  `(?:${UTENFOR_ORD}(?:${TELEFONMERKE}|mob|tel|dir)\\.?|\\p{L}*(?:telefon|tlf|mobil|direkte)\\p{L}*\\.?)${ETTER_LAPP}\\s*[:.]?\\s*(?:\\+47|0047)?[\\s()]*$` +
+    `|${UTENFOR_ORD}(?:t|d|m|arbeid|jobb|privat|hjem|hjemme|kontor|sentralbord|faks|fax|vakt)${ETTER_LAPP}\\s*:\\s*(?:\\+47|0047)?[\\s()]*$`,
   "iu",
 );
 const VCARD_TEL = /^(?:item\d+\.)?TEL[;:]/iu;
