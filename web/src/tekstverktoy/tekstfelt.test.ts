@@ -98,6 +98,26 @@ describe("the plain editor's mark layer kept in step", () => {
     expect(l.rot.lastElementChild!.textContent).toBe("Linje 3999 med Kari Nordmann og litt mer tekst.!");
     expect(l.bilde()).toBe(tekst.split("\n").map((t, i) => t.replace(` ${i} `, ` [${i}] `)).join("\n") + "!");
   });
+  it("while a long paste draws, the box keeps the text area's height; once every line is drawn the layer sets it again", () => {
+    const boks = document.createElement("div");
+    const felt = document.createElement("textarea");
+    Object.defineProperty(felt, "scrollHeight", { value: 96_000 });
+    const kø: Array<() => void> = [];
+    const rot = document.createElement("div");
+    boks.append(rot, felt);
+    const m = new Merkelag(rot, (f) => kø.push(f), () => kø.splice(0));
+    m.sett(linjer("kort", []));
+    expect(boks.style.minHeight).toBe("");
+    m.sett(linjer(Array.from({ length: 4000 }, (_, i) => `Linje ${i} med litt mer tekst.`).join("\n"), []));
+    expect(kø.length).toBe(1);
+    expect(boks.style.minHeight).toBe("96000px");
+    kø.shift()!();
+    expect(kø.length).toBe(1);
+    expect(boks.style.minHeight).toBe("96000px");
+    while (kø.length) kø.shift()!();
+    expect(rot.lastElementChild!.textContent).toBe("Linje 3999 med litt mer tekst.");
+    expect(boks.style.minHeight).toBe("");
+  });
 });
 
 describe("the plain editor's marks drawn near the view", () => {
