@@ -36,9 +36,11 @@ const ALDER = new RegExp(
   "giu",
 );
 
-// Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
-// end: only the lines that hold one are searched (the search tries a dozen number words at every word).
-const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
+// Every form holds a number (a digit or a number word) and blanks before "år", "-åring", "alder" or
+// "født", and no form reaches over a line end: only the lines that hold one are searched (the search
+// tries a dozen number words at every word). The number's last digit or the number word, with the
+// pattern's flags, stands right before the blanks; "neste år" in prose holds neither.
+const ALDERSORD = new RegExp(`(?:\\d|${TALLORD})[ \\t]+år|-åring|alder|født`, "giu");
 
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);

@@ -29,11 +29,12 @@ const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
 
-// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at":
-// a block without one is passed at the cost of one scan.
-const HAR_TILSLORT_KROLL = /[(\[]|krøllalfa|alfakrøll|\sat\s/iu;
+// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at"; behind a bare
+// "at" the domain's first part runs up to a full stop or a blank and a spelled dot (a bracketed dot
+// has its bracket): a block without one is passed at the cost of one scan (the rule's precheck).
+// Prose has "at" between words ("fortalte at hun"), not a domain after it.
+const HAR_TILSLORT_KROLL = new RegExp(`[(\\[]|krøllalfa|alfakrøll|\\sat\\s+${ORDDEL}(?:\\.|\\s+(?:dot|punktum|prikk)\\s)`, "iu");
 const regel1: Regel = (k) => {
-  if (!HAR_TILSLORT_KROLL.test(k.raa.tekst)) return;
   for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
     if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
     leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
@@ -554,7 +555,7 @@ const regel32: Regel = (k) => {
 
 
 export const identregler: readonly Regelpost[] = [
-  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", finn: regel1 },
+  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", forkrav: { tegn: HAR_TILSLORT_KROLL }, finn: regel1 },
   { nr: 2, navn: "e-post", typer: ["email"], tillit: [0.98], visning: "raa", forkrav: { tegn: /@/ }, finn: regel2 },
   { nr: 3, navn: "norsk IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 13 }, finn: regel3 },
   { nr: 4, navn: "IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 2 }, finn: regel4 },

@@ -1,0 +1,112 @@
+// The cheap tests that spare a search where it cannot find anything: with and without each, on
+// seeded random text of the pieces its search is made of and on cases at its edge, the same must
+// be found. Random pieces reach the corners a list of cases misses (a case, a blank, a line end).
+import { describe, expect, it } from "vitest";
+import { oppfyller, blokkfakta, type Regelkontekst } from "./regler/ramme";
+import { regelrekkefolge } from "./regler/rekkefolge";
+import { prosentDekodet } from "./dekoding";
+import { tilfeldig } from "./provetall";
+import { sensitiveSpenn } from "./sensitiv";
+import { linjesokMedKrav } from "./kjede/enkle";
+import { treffPaLinjer } from "./kjede/felles";
+
+/** `antall` texts of 1 to `maks` pieces drawn from `biter`. */
+function tilfeldigeTekster(frø: number, biter: readonly string[], antall = 3000, maks = 40): string[] {
+  const r = tilfeldig(frø);
+  return Array.from({ length: antall }, () =>
+    Array.from({ length: 1 + Math.floor(r() * maks) }, () => biter[Math.floor(r() * biter.length)]).join(""));
+}
+
+/** A rule's findings in a text, run where its precheck holds or always. */
+function regelensFunn(nr: number, tekst: string, medForkrav: boolean) {
+  const regel = regelrekkefolge.find((r) => r.nr === nr)!;
+  const raa = { tekst };
+  const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
+  if (!medForkrav || oppfyller(regel.forkrav, blokkfakta(k[regel.visning].tekst))) regel.finn(k);
+  return k.funn;
+}
+
+const EPOSTBITER = [
+  "kari", "Ola.Nordmann", "per_olsen", "x%y", "a+b", "æøå", "12", " ", "  ", "\t", "\n", ".", " . ", ",", "-",
+  " at ", " AT ", " At ", "at", "(at)", "[at]", " ( at ) ", "(", ")", "[", "]", " krøllalfa ", " alfakrøll ",
+  " dot ", " DOT ", " punktum ", " prikk ", "(dot)", "[punktum]", "eksempel", "firma", "no", "com", "info", "uk",
+];
+const NØKKELBITER = [
+  "sk_live_", "pk_test_", "rk_", "AKIA", "akia", "ASIA", "ghp_", "gho_", "github_pat_", "glpat-", "xoxb-", "AIza",
+  "eyJ", "eyj", "hbGciOiJIUzI1NiJ9", "abcdefghijklmnop", "ABCDEFGH12345678", "0123456789", "_", "-", "=", "+", "/",
+  ".", " ", "\t", ":", " = ", "passord", "Passord", "api key", "API_KEY", "nøkkel", "secret", "client_secret", "token",
+  "Token", "Bearer ", "bearer", "auth-token", "tilgangsnøkkel", "\n",
+];
+
+describe("forkrav som sparer en regel der den ikke kan finne noe", () => {
+  it.each([
+    [1, EPOSTBITER, [
+      "kari.nordmann at eksempel punktum no", "per2 at eksempel.no", "Kari.Nordmann AT Eksempel DOT com", "ola.hansen at firma.no",
+      "per (at) firma (dot) no", "per[at]firma[dot]no", "kari krøllalfa eksempel prikk no", "kari_1  at  eksempel  punktum  no",
+    ]],
+    [48, NØKKELBITER, [
+      "sk_live_abcdefghijklmnop", "AKIAABCDEFGHIJKLMNOP", "ghp_abcdefghijklmnop1234", "eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.abcd",
+      "passord: hemmelig1", "API key = abcdef123456", "Bearer abcdefghijklmnop1234", "token=abc123def456",
+    ]],
+  ] as const)("regel %i finner det samme med forkravet som uten", (nr, biter, tilfeller) => {
+    for (const tekst of tilfeller) {
+      const uten = regelensFunn(nr, tekst, false);
+      expect(uten.length, JSON.stringify(tekst)).toBeGreaterThan(0);
+      expect(regelensFunn(nr, tekst, true), JSON.stringify(tekst)).toEqual(uten);
+    }
+    let funnet = 0;
+    for (const tekst of tilfeldigeTekster(nr, biter)) {
+      const uten = regelensFunn(nr, tekst, false);
+      funnet += uten.length;
+      expect(regelensFunn(nr, tekst, true), JSON.stringify(tekst)).toEqual(uten);
+    }
+    // The random texts reach the rule's findings, not only its misses.
+    expect(funnet).toBeGreaterThan(20);
+  });
+});
+
+describe("de sensitive radenes samlede forkrav", () => {
+  const BITER = [
+    "Delta", "Parat", "Lederne", "LO", "YS", "NITO", "Unio", "FrP", "KrF", "MDG", "Rødt", "kristen", "AAP", "HIV", "ME/CFS",
+    "ALS", "CP", "OCD", "MS", "ME", "LAR", "EKG", "HbA1c", "TSH", "CRP", "eGFR", "MR", "CT", "F32", "J45.9", "P76", "(", ")",
+    "ICPC-2: ", "ICD-10:", "Diagnosekode: ", "Vurdering: ", "A: ", "Ny ", "til ", "medlem i ", "organisert i ", "tillitsvalgt for ",
+    "Kari Hansen ", "er same", "er ", "samisktalende", " ", " ", "\t", "\n", ", ", ".", "54", " = ", "<", "%", " mmol/mol", "-",
+    "advokat", "Depressiv episode", "astma", "lys", "kort", "365", "Teams",
+  ];
+  it("finner det samme som radene hver for seg", () => {
+    // One case a row: each of them alone must pass the shared precheck.
+    const tilfeller = [
+      "Medlem i Delta", "Parat-tillitsvalgt", "Kari Hansen (Parat) kom", "Hun er same", "Organisert i LO", "Rødt", "kristen",
+      "Han har HIV og får AAP", "MS", "ME", "LAR-lege", "EKG-svar", "TSH 5", "eGFR: 60", "ny MR", "J45.9", "F32 (depresjon)",
+      "A: F32 Depressiv episode", "Vurdering: Depressiv episode (F32)", "ICPC-2: P76",
+    ];
+    for (const tekst of tilfeller) {
+      expect(sensitiveSpenn(tekst, false).length, tekst).toBeGreaterThan(0);
+      expect(sensitiveSpenn(tekst), tekst).toEqual(sensitiveSpenn(tekst, false));
+    }
+    let funnet = 0;
+    for (const tekst of tilfeldigeTekster(64, BITER, 5000, 8)) {
+      const uten = sensitiveSpenn(tekst, false);
+      funnet += uten.length;
+      expect(sensitiveSpenn(tekst), JSON.stringify(tekst)).toEqual(uten);
+    }
+    expect(funnet).toBeGreaterThan(100);
+  });
+});
+
+describe("alderssøkets linjekrav", () => {
+  const [krav, alder] = linjesokMedKrav[0];
+  const BITER = [
+    "12", "5", "120", "1985", "tjue", "to", "tre", "fem", "en", "ett", "ni", "ti", "hundre", "førtifem", "Tolv", "ÅTTE", "neste",
+    "for", "snart", " ", "  ", "\t", "\n", "år", "ÅR", "års", " år", "-åring", "-åringen", "alder", "Alder:", "født", "i", "gammel",
+    "gamle", "siden", "er", "var", "ble", "fyller", "mannen på", "en alder av", ".", ",",
+  ];
+  it("finner linje for linje det samme som over hele teksten", () => {
+    const tilfeller = ["Hun er 45 år.", "Han ble tjue år i går", "en 12-åring", "snart fem år gammel", "i en alder av 70 år", "født i 1985", "Alder: 33"];
+    for (const tekst of [...tilfeller, ...tilfeldigeTekster(43, BITER)]) {
+      const hele = [...tekst.matchAll(alder)].map((m) => [m.index, m.index + m[0].length]);
+      expect(treffPaLinjer(tekst, krav, alder), JSON.stringify(tekst)).toEqual(hele);
+    }
+    expect(tilfeller.every((t) => treffPaLinjer(t, krav, alder).length > 0)).toBe(true);
+  });
+});
