@@ -379,6 +379,9 @@ const HENGER = reForan(
   `${FOR}(?:[Hh]enger(?:en|e)?|[Tt]ilhenger|[Mm]otorsykkel(?:en)?)(?:\\s*[:(,]\\s*|\\s+)(?:med\\s+)?(?:reg\\.(?:nr\\.?)?\\s*)?((${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{4})${ETTER}`,
   "gud",
 );
+// Every label of rules 23, 24 and 55 holds one of its rule's words here (with the pattern's flags):
+// a block without one is not searched (the rule's precheck). Prose seldom holds any.
+const HENGER_ORD = /[Hh]enger|[Mm]otorsykkel/u;
 const regel23: Regel = (k) => {
   for (const m of treff(HENGER, k.raa.tekst)) {
     if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
@@ -391,6 +394,7 @@ const MERKET_SKILT = reForan(
   `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|[\\p{L}\\p{N}]{2,7})${ETTER}`,
   "giud",
 );
+const SKILT_ORD = /kjennemerke|reg\.?\s?nr|regnr|registreringsnummer|skiltn|bilnr/iu;
 const regel24: Regel = (k) => {
   for (const m of treff(MERKET_SKILT, k.raa.tekst)) {
     const verdi = m[1];
@@ -400,6 +404,7 @@ const regel24: Regel = (k) => {
   }
 };
 
+const VIN_ORD = /understellsn|chassis|vehicle identification number|kjøretøy-id|vin/iu;
 const regel55: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of treff(VIN_MERKELAPP, t)) {
@@ -577,11 +582,11 @@ export const identregler: readonly Regelpost[] = [
   { nr: 20, navn: "FH-nummer", typer: ["idnr"], tillit: [0.97], visning: "raa", forkrav: { sifre: 11 }, finn: regel20 },
   { nr: 21, navn: "NAV-ident", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 6 }, finn: regel21 },
   { nr: 22, navn: "kjennemerke", typer: ["kjennemerke"], tillit: [0.85], visning: "raa", forkrav: { sifre: 5 }, finn: regel22 },
-  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4 }, finn: regel23 },
-  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1 }, finn: regel24 },
+  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4, tegn: HENGER_ORD }, finn: regel23 },
+  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1, tegn: SKILT_ORD }, finn: regel24 },
   { nr: 28, navn: "fødselsdatoer til fødselsnumrene", typer: ["date"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 }, finn: regel28 },
   { nr: 29, navn: "organisasjonsnummer", typer: ["orgnr", "idnr"], tillit: [0.96], visning: "dekodet", forkrav: { sifre: 9 }, finn: regel29 },
   { nr: 31, navn: "kontonummer", typer: ["kontonr"], tillit: [0.94], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel31 },
   { nr: 32, navn: "merket kontonummer", typer: ["kontonr"], tillit: [0.94, 0.85], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel32 },
-  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 }, finn: regel55 },
+  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2, tegn: VIN_ORD }, finn: regel55 },
 ];

@@ -991,6 +991,8 @@ function ekteDato6(v: string): boolean {
   const dato = new Date(Date.UTC(1900 + y, m - 1, d));
   return m >= 1 && m <= 12 && d >= 1 && dato.getUTCDate() === d;
 }
+// Every birth-date label holds one of these (with the pattern's flags): the rule's precheck.
+const FODT_ORD = /født|fødd|fødsel|fodselsdato|f\.|fdato|dob|date of birth|birth ?date|bday/iu;
 const regel63: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(FODT, v.tekst)) {
@@ -1005,7 +1007,7 @@ export const navneregler: readonly Regelpost[] = [
   { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ }, finn: regel26 },
   { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL) },
   { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE) },
-  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4 }, finn: regel63 },
+  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD }, finn: regel63 },
   { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", finn: sekvens },
   { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
   { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },

@@ -55,6 +55,8 @@ const VAR_REF = reForan(
     "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?![\\p{L}\\p{N}])(?![/.-]\\d)",
   "giud",
 );
+// The words every label of rules 43 and 73 holds (with the pattern's flags): the rule's precheck.
+const VAR_REF_ORD = /(?:vår|var|deres)\s+ref|saksref/iu;
 const regel43: Regel = (k) => {
   for (const m of treff(VAR_REF, k.raa.tekst)) {
     const [s, e] = gruppe(m, 1);
@@ -122,6 +124,7 @@ const regel72: Regel = (k) => {
   }
 };
 
+const ENGELSK_NUMMER_ORD = /(?:student|customer|employee|member|patient|client)\s+(?:number|no|id)/iu;
 const regel73 = merketRegel(
   reForan(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
   "saksnr", 0.75, (verdi) => !/\p{Ll}/u.test(verdi),
@@ -143,11 +146,11 @@ export const sakregler: readonly Regelpost[] = [
   { nr: 25, navn: "pakke- og enhets-id", typer: ["saksnr"], tillit: [0.85], visning: "raa", forkrav: { sifre: 9 }, finn: regel25 },
   { nr: 33, navn: "politi- og domstolsreferanse", typer: ["saksnr"], tillit: [0.9], visning: "dekodet", forkrav: { sifre: 7 }, finn: regel33 },
   { nr: 42, navn: "saksnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { tegn: TALLTEGN }, finn: regel42 },
-  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel43 },
+  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3, tegn: VAR_REF_ORD }, finn: regel43 },
   { nr: 45, navn: "medlems- og kundenummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 1 }, finn: regel45 },
   { nr: 46, navn: "journal- og oppdragsnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 4 }, finn: regel46 },
   { nr: 47, navn: "målepunkt-id", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 18 }, finn: regel47 },
   { nr: 72, navn: "Ref og referanse", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 5 }, finn: regel72 },
-  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 4 }, finn: regel73 },
+  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 4, tegn: ENGELSK_NUMMER_ORD }, finn: regel73 },
   { nr: 76, navn: "henvisning", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 6 }, finn: regel76 },
 ];

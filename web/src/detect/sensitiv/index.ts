@@ -83,10 +83,18 @@ const B = TABELL_B.map((r) => ({
   ...r, re: r.kilde.startsWith("^") ? new RegExp(`(?:${r.kilde})${ETTER}`, "gmud") : reForan(`${FOR}(?:${r.kilde})${ETTER}`, "gmud"),
 }));
 
-// Every row's precheck at once (all without flags): a block that holds none is searched with no row.
-const B_KREVER = TABELL_B.every((r) => r.krever && r.krever.flags === "")
-  ? new RegExp([...new Set(TABELL_B.map((r) => r.krever!.source))].map((k) => `(?:${k})`).join("|"))
-  : /(?:)/;
+// Every row's precheck at once: a block that holds none is searched with no row (a row without one
+// joins as the empty pattern, which every block holds). The prechecks whose every alternative opens
+// with a capital are joined apart from the others (er same, krist, eGFR): joined with those, every
+// small letter would be a place to try them.
+const B_KRAV = [...new Set(TABELL_B.map((r) => r.krever?.source ?? ""))];
+const medStor = (k: string) => /^(?:[A-ZÆØÅ]|\[A-)/.test(k) && !/\|(?![A-ZÆØÅ])/.test(k);
+const samlet = (kilder: string[]) => (kilder.length ? new RegExp(kilder.map((k) => `(?:${k})`).join("|")) : /(?!)/);
+const B_KRAV_STORE = samlet(B_KRAV.filter(medStor));
+const B_KRAV_ANDRE = samlet(B_KRAV.filter((k) => !medStor(k)));
+// Joined, the prechecks keep their meaning only as long as none has flags.
+const B_KRAV_UTEN_FLAGG = TABELL_B.every((r) => !r.krever?.flags);
+const harBKrav = (tekst: string) => !B_KRAV_UTEN_FLAGG || B_KRAV_STORE.test(tekst) || B_KRAV_ANDRE.test(tekst);
 
 const FYLLORD = new Set(
   "for i på med etter av og til en et ei den det som pga grunnet grunn venstre høyre akutt kronisk lett alvorlig mild under fra".split(" "),
@@ -124,7 +132,7 @@ function samle(tekst: string, samletKrav: boolean): Spenn[] {
     ut.push({ start, end: m.index + m[0].length });
   }
   // Rows share their prechecks: each is tested once, and none when the block holds none of them.
-  if (samletKrav && !B_KREVER.test(tekst)) return ut;
+  if (samletKrav && !harBKrav(tekst)) return ut;
   const svar = new Map<RegExp, boolean>();
   for (const { re, krever } of B) {
     if (krever) {
