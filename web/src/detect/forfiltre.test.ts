@@ -2,7 +2,8 @@
 // seeded random text of the pieces its search is made of and on cases at its edge, the same must
 // be found. Random pieces reach the corners a list of cases misses (a case, a blank, a line end).
 import { describe, expect, it } from "vitest";
-import { oppfyller, blokkfakta, type Regelkontekst } from "./regler/ramme";
+import { oppfyller, blokkfakta, treff, type Regelkontekst } from "./regler/ramme";
+import { navneformKrav } from "./regler/navn";
 import { regelrekkefolge } from "./regler/rekkefolge";
 import { prosentDekodet } from "./dekoding";
 import { tilfeldig } from "./provetall";
@@ -78,6 +79,27 @@ describe("forkrav som sparer en regel der den ikke kan finne noe", () => {
     }
     // The random texts reach the rule's findings, not only its misses.
     expect(funnet).toBeGreaterThan(5);
+  });
+});
+
+describe("navneformenes egne forkrav", () => {
+  const BITER = [
+    "Kari", "Ola", "Hansen", "MacLeod", "O'Neil", "al-Amin", "el-Sayed", "Anne-Marie", "og", " og ", " og  ", "jeg", "Jeg", "du", "Vi",
+    "hun", "Hun", "pasient", "Pasienten", "fastlege", "legen", "Ifølge", "v/", "rådgiver", "ordfører", "prosjektleder", " ", " ", "\u00a0",
+    "\t", "\n", ".", ",", ":", "-", "kommer", "bor", "2", "Kari og", "og Ola", " og al-Amin", "Ola Hansen", "Jeg og", "og el-Sayed Berg",
+  ];
+  it("sparer bare søk som ikke kunne finne noe", () => {
+    const tilfeller = ["Kari og Ola Hansen", "Jeg og Aleksi går en runde", "hun og al-Amin", "Pasient Kari Hansen", "ifølge fastlege Ola Berg", "v/ Kari Hansen"];
+    const tekster = [...tilfeller, ...tilfeldigeTekster(67, BITER, 5000, 10)];
+    for (const { krever, re } of navneformKrav) {
+      let truffet = 0;
+      for (const tekst of tekster) {
+        const funnet = treff(re, tekst).length;
+        truffet += funnet;
+        if (!krever.test(tekst)) expect(funnet, `${re.source.slice(0, 40)} i ${JSON.stringify(tekst)}`).toBe(0);
+      }
+      expect(truffet, re.source.slice(0, 60)).toBeGreaterThan(10);
+    }
   });
 });
 

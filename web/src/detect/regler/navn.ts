@@ -506,6 +506,9 @@ const KALLENAVN = re(
   "gud",
 );
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
+// Both forms with "og" read a name right after it (a capital, or al-/el- before one): prose has
+// " og " in most blocks, a name after it in few.
+const OG_FORAN_NAVN = / og (?:\p{Lu}|al-|el-)/u;
 
 /**
  * A greeted or signing word: a given name of any tier, a month or word that is one too (Hei August, Hilsen Tone),
@@ -570,7 +573,7 @@ const regel67: Regel = (k) => {
       }
     }
   }
-  if (t.includes(" og ")) {
+  if (t.includes(" og ") && OG_FORAN_NAVN.test(t)) {
     for (const m of treff(OG_NAVN, t)) {
       const [s, e] = m.indices![1];
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
@@ -931,6 +934,13 @@ const NAVN_BAK_LAPP = reForan(`(?<![^\\n\\t])[ \\t]*${PERSONLAPP}${LAPPNAVN}${LA
 // The role word is found first (a cheap search), then the name is read where it ends.
 const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
+// Every role word ends in a small letter (or v/) before the blanks and the capital.
+const ROLLE_FORAN_STOR = /[\p{Ll}/][ \u00a0]+\p{Lu}/u;
+
+/** The searches of rule 67 that a cheaper test spares, each with that test (for the test that it is implied). */
+export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
+  { krever: OG_FORAN_NAVN, re: OG_NAVN }, { krever: OG_FORAN_NAVN, re: PRONOMEN_OG }, { krever: ROLLE_FORAN_STOR, re: ROLLE_SOK },
+];
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
 function lappNavneord(w: string): boolean {
@@ -970,6 +980,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
 function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
+  if (!ROLLE_FORAN_STOR.test(t)) return;
   for (const r of treff(ROLLE_SOK, t)) {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
