@@ -133,7 +133,7 @@ describe("de sensitive radenes samlede forkrav", () => {
 });
 
 describe("alderssøkets linjekrav", () => {
-  const [krav, alder] = linjesokMedKrav[0];
+  const [krav, alder, linjekrav] = linjesokMedKrav[0];
   const BITER = [
     "12", "5", "120", "1985", "tjue", "to", "tre", "fem", "en", "ett", "ni", "ti", "hundre", "førtifem", "Tolv", "ÅTTE", "neste",
     "for", "snart", " ", "  ", "\t", "\n", "år", "ÅR", "års", " år", "-åring", "-åringen", "alder", "Alder:", "født", "i", "gammel",
@@ -143,8 +143,8 @@ describe("alderssøkets linjekrav", () => {
     const tilfeller = ["Hun er 45 år.", "Han ble tjue år i går", "en 12-åring", "snart fem år gammel", "i en alder av 70 år", "født i 1985", "Alder: 33"];
     for (const tekst of [...tilfeller, ...tilfeldigeTekster(43, BITER)]) {
       const hele = [...tekst.matchAll(alder)].map((m) => [m.index, m.index + m[0].length]);
-      expect(treffPaLinjer(tekst, krav, alder), JSON.stringify(tekst)).toEqual(hele);
+      expect(treffPaLinjer(tekst, krav, alder, linjekrav), JSON.stringify(tekst)).toEqual(hele);
     }
-    expect(tilfeller.every((t) => treffPaLinjer(t, krav, alder).length > 0)).toBe(true);
+    expect(tilfeller.every((t) => treffPaLinjer(t, krav, alder, linjekrav).length > 0)).toBe(true);
   });
 });
