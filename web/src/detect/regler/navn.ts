@@ -78,6 +78,10 @@ const ARTIKKEL = /^(?:al|el)-/u;
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+// Blanks after a small letter (or v/) and before a capital (or al-/el-), which prose seldom holds: in a
+// sequence those before its second word (after the first word's last letter or a particle's); after
+// a family or role word those before the name. One test, its answer kept per block, for rules 65 and 70.
+const SMAA_BLANK_STOR = /[\p{Ll}/][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
 
 interface Token {
   tekst: string;
@@ -857,8 +861,7 @@ const BARN = reForan(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
-// Every family word ends in a small letter, and a blank and the name's capital follow.
-const SMAA_BLANK_STOR = /\p{Ll}[ \u00a0]+\p{Lu}/u;
+// Every family word ends in a small letter, and a blank and the name's capital follow (SMAA_BLANK_STOR).
 
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
@@ -934,12 +937,11 @@ const NAVN_BAK_LAPP = reForan(`(?<![^\\n\\t])[ \\t]*${PERSONLAPP}${LAPPNAVN}${LA
 // The role word is found first (a cheap search), then the name is read where it ends.
 const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
-// Every role word ends in a small letter (or v/) before the blanks and the capital.
-const ROLLE_FORAN_STOR = /[\p{Ll}/][ \u00a0]+\p{Lu}/u;
+// Every role word ends in a small letter (or v/) before the blanks and the capital (SMAA_BLANK_STOR).
 
 /** The searches of rule 67 that a cheaper test spares, each with that test (for the test that it is implied). */
 export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
-  { krever: OG_FORAN_NAVN, re: OG_NAVN }, { krever: OG_FORAN_NAVN, re: PRONOMEN_OG }, { krever: ROLLE_FORAN_STOR, re: ROLLE_SOK },
+  { krever: OG_FORAN_NAVN, re: OG_NAVN }, { krever: OG_FORAN_NAVN, re: PRONOMEN_OG }, { krever: SMAA_BLANK_STOR, re: ROLLE_SOK },
 ];
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
@@ -980,7 +982,7 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
 function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
-  if (!ROLLE_FORAN_STOR.test(t)) return;
+  if (!SMAA_BLANK_STOR.test(t)) return;
   for (const r of treff(ROLLE_SOK, t)) {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
@@ -1019,7 +1021,7 @@ export const navneregler: readonly Regelpost[] = [
   { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL) },
   { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE) },
   { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD }, finn: regel63 },
-  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", finn: sekvens },
+  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: sekvens },
   { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
   { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
   { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
