@@ -10,6 +10,8 @@ import { tilfeldig } from "./provetall";
 import { sensitiveSpenn } from "./sensitiv";
 import { linjesokMedKrav } from "./kjede/enkle";
 import { treffPaLinjer } from "./kjede/felles";
+import { navnIHelse } from "./sensitiv/navnihelse";
+import type { Detekteringsinndata } from "./finnfunn";
 
 /** `antall` texts of 1 to `maks` pieces drawn from `biter`. */
 function tilfeldigeTekster(frø: number, biter: readonly string[], antall = 3000, maks = 40): string[] {
@@ -149,5 +151,26 @@ describe("alderssøkets linjekrav", () => {
       expect(treffPaLinjer(tekst, krav, alder, linjekrav), JSON.stringify(tekst)).toEqual(hele);
     }
     expect(tilfeller.every((t) => treffPaLinjer(t, krav, alder, linjekrav).length > 0)).toBe(true);
+  });
+});
+
+describe("navn i helsesammenheng leter bare på linjer med et omsorgsord", () => {
+  const BITER = [
+    "Kari", "Ola", "Hansen", "Tine", "Sigveig", "Olas", "Karis", " ", " ", "\t", "\n", ". ", "! ", ", ", ": ", "at ", "om ", "når ", "og ",
+    "men ", "så ", "er ", "var ", "har ", "fikk ", "syk", "vondt", "feber", "astma", "legen", "innlagt", "hodepine", "i dag", "hjemme",
+    "sykdom", "gate", "bil", "mor", "Emne: ", "nøtter", "at Kari ", "om Sigveig ", "når Ola ", "Karis ", "Tines ", "er syk", " har vondt", " fikk feber",
+  ];
+  it("finner det samme som over alle linjer", () => {
+    const tilfeller = ["Vi vet at Kari er syk i dag.", "Jeg tror at Ola har feber", "Olas mor har vondt.", "Karis astma\nOla er syk", "om Kari er syk.\nSå Ola er frisk."];
+    let funnet = 0;
+    for (const tekst of [...tilfeller, ...tilfeldigeTekster(91, BITER, 4000, 16)]) {
+      const inn: Detekteringsinndata = { tekst, fileId: "f", blokker: [] };
+      // The findings without their ids, which count up per run.
+      const utenId = (funn: readonly object[]) => funn.map((f) => ({ ...f, id: undefined }));
+      const alle = utenId(navnIHelse([], inn, undefined, true));
+      funnet += alle.length;
+      expect(utenId(navnIHelse([], inn)), JSON.stringify(tekst)).toEqual(alle);
+    }
+    expect(funnet).toBeGreaterThan(20);
   });
 });
