@@ -122,9 +122,12 @@ const erPreposisjon = (w: string) => PREPOSISJONER.has(liten(w));
 const erGruppeord = (w: string) => GRUPPEORD.has(liten(w));
 const erKjentFornavn = (w: string) => erFornavn(w) && !erNavneordSomOrd(w);
 
+// Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
+const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
+
 function muligUkjentFornavn(w: string): boolean {
   return (
-    /^\p{Lu}\p{Ll}{2,}$/u.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
+    STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
     !erAvsenderord(w) && !erKortStoppord(w)
   );
 }
@@ -840,7 +843,7 @@ function versalnavn(k: Regelkontekst, t: string): void {
 const regel68: Regel = (k) => {
   const t = k.raa.tekst;
   const w = t.trim();
-  if (!/^\p{Lu}\p{Ll}{2,}$/u.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
+  if (!STOR_OG_SMAA.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
   const s = t.indexOf(w);
   leggFunn(k, k.raa, "person", s, s + w.length, 0.7, { alene: true });
 };

@@ -8,14 +8,19 @@ import { treff } from "./ramme";
 
 const STORE = "A-ZÆØÅ";
 
+// Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
+const KORT_TALL = /^\d{1,4}\p{L}?$/u;
+const KORT_AARSTALL = /^\p{L}{1,4}-(?:19|20)\d{2}$/u;
+const TRE_SMAA = /\p{Ll}{3}/u;
+
 /** A value so short that it names a case only behind its label. */
 export function erKortVerdi(verdi: string): boolean {
   return (
-    /^\d{1,4}\p{L}?$/u.test(verdi) ||
-    /^\p{L}{1,4}-(?:19|20)\d{2}$/u.test(verdi) ||
+    KORT_TALL.test(verdi) ||
+    KORT_AARSTALL.test(verdi) ||
     /^(?:19|20)\d{2}[-/.]\d{1,2}$/.test(verdi) ||
     /^\d{1,2}[-/.]\d{1,2}$/.test(verdi) ||
-    /\p{Ll}{3}/u.test(verdi)
+    TRE_SMAA.test(verdi)
   );
 }
 
