@@ -80,7 +80,8 @@ const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 // Blanks after a small letter (or v/) and before a capital (or al-/el-), which prose seldom holds: in a
 // sequence those before its second word (after the first word's last letter or a particle's); after
-// a family or role word those before the name. One test, its answer kept per block, for rules 65 and 70.
+// a family word (rule 70) or a role word (rule 67: each ends in a small letter or v/) those before the
+// name. One test, its answer kept per block, for rules 65 and 70.
 const SMAA_BLANK_STOR = /[\p{Ll}/][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
 
 interface Token {
@@ -864,7 +865,6 @@ const BARN = reForan(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
-// Every family word ends in a small letter, and a blank and the name's capital follow (SMAA_BLANK_STOR).
 
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
@@ -940,7 +940,6 @@ const NAVN_BAK_LAPP = reForan(`(?<![^\\n\\t])[ \\t]*${PERSONLAPP}${LAPPNAVN}${LA
 // The role word is found first (a cheap search), then the name is read where it ends.
 const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
-// Every role word ends in a small letter (or v/) before the blanks and the capital (SMAA_BLANK_STOR).
 
 /** The searches of rule 67 that a cheaper test spares, each with that test (for the test that it is implied). */
 export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
