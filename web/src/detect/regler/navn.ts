@@ -660,13 +660,14 @@ function ikkePersonnavn(navn: string): boolean {
 export const SNUDD_INNSKUDD = re(`,[ \\u00a0]+(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(SNUDD_INNSKUDD)) {
+  // treff, not matchAll: matchAll copies the pattern on every call, and nearly every block has a comma.
+  for (const m of treff(SNUDD_INNSKUDD, t)) {
     const [etternavn, fornavn] = [m[1], m[2]];
     if (!erEtternavn(etternavn) || erFornavn(etternavn) || erVanligOrd(etternavn) || erSted(etternavn) || ikkeNavneord(etternavn)) continue;
     if (!erKjentFornavn(fornavn) || erEtternavn(fornavn)) continue;
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
   }
-  for (const m of t.matchAll(SNUDD)) {
+  for (const m of treff(SNUDD, t)) {
     const [fornavn, tredje] = [m[2], m[3]];
     const etternavn = m[1].split(/[ \u00a0]+/u).pop()!;
     const start = m.indices![1][0];
@@ -756,7 +757,7 @@ const VERSALPARTIKKEL = new Set("van von der den de la los di del della du des a
 const ARTIKKEL_VERSAL = /^(?:AL|EL)-/u;
 
 function versallinje(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(VERSAL_LINJE)) {
+  for (const m of treff(VERSAL_LINJE, t)) {
     const tekst = m[1];
     const deler = [...tekst.matchAll(/\S+/gu)].map((o) => ({ w: storForbokstav(o[0].replace(ARTIKKEL_VERSAL, "")), partikkel: VERSALPARTIKKEL.has(liten(o[0])) }));
     // Particles stand only between the name's words, at most two together.

@@ -105,7 +105,7 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff 
   // at the latest, and neither search reaches over a line end: only the lines with a care word are searched.
   const linjer: [number, number][] = alleLinjer ? [[0, tekst.length]] : linjerMedOmsorg(tekst, omsorg);
   for (const [ls, le] of linjer) {
-    for (const m of tekst.slice(ls, le).matchAll(ETTER_SMAORD)) prov(m[1], ls + m.index, false, false, strengtFornavn);
+    for (const m of treff(ETTER_SMAORD, tekst.slice(ls, le))) prov(m[1], ls + m.index, false, false, strengtFornavn);
   }
   for (const [ls, le] of linjer) {
     for (const m of treff(GENITIV, tekst.slice(ls, le))) {
