@@ -4,6 +4,7 @@
 import { describe, expect, it } from "vitest";
 import { oppfyller, blokkfakta, treff, type Regelkontekst } from "./regler/ramme";
 import { navneformKrav } from "./regler/navn";
+import { sakKrav } from "./regler/saker";
 import { regelrekkefolge } from "./regler/rekkefolge";
 import { prosentDekodet } from "./dekoding";
 import { tilfeldig } from "./provetall";
@@ -87,24 +88,37 @@ describe("forkrav som sparer en regel der den ikke kan finne noe", () => {
   });
 });
 
-describe("navneformenes egne forkrav", () => {
-  const BITER = [
-    "Kari", "Ola", "Hansen", "MacLeod", "O'Neil", "al-Amin", "el-Sayed", "Anne-Marie", "og", " og ", " og  ", "jeg", "Jeg", "du", "Vi",
-    "hun", "Hun", "pasient", "Pasienten", "fastlege", "legen", "Ifølge", "v/", "rådgiver", "ordfører", "prosjektleder", " ", " ", "\u00a0",
-    "\t", "\n", ".", ",", ":", "-", "kommer", "bor", "2", "Kari og", "og Ola", " og al-Amin", "Ola Hansen", "Jeg og", "og el-Sayed Berg",
-  ];
-  it("sparer bare søk som ikke kunne finne noe", () => {
-    const tilfeller = ["Kari og Ola Hansen", "Jeg og Aleksi går en runde", "hun og al-Amin", "Pasient Kari Hansen", "ifølge fastlege Ola Berg", "v/ Kari Hansen"];
-    const tekster = [...tilfeller, ...tilfeldigeTekster(67, BITER, 5000, 10)];
-    for (const { krever, re } of navneformKrav) {
-      let truffet = 0;
-      for (const tekst of tekster) {
-        const funnet = treff(re, tekst).length;
-        truffet += funnet;
-        if (!krever.test(tekst)) expect(funnet, `${re.source.slice(0, 40)} i ${JSON.stringify(tekst)}`).toBe(0);
-      }
-      expect(truffet, re.source.slice(0, 60)).toBeGreaterThan(10);
+/** Where `krever` fails in a text, `re` finds nothing there; and `re` finds something in some of them. */
+function spartSokFinnerIkke(krav: readonly { krever: RegExp; re: RegExp }[], tekster: readonly string[]) {
+  for (const { krever, re } of krav) {
+    let truffet = 0;
+    for (const tekst of tekster) {
+      const funnet = treff(re, tekst).length;
+      truffet += funnet;
+      if (!krever.test(tekst)) expect(funnet, `${re.source.slice(0, 40)} i ${JSON.stringify(tekst)}`).toBe(0);
     }
+    expect(truffet, re.source.slice(0, 60)).toBeGreaterThan(10);
+  }
+}
+
+describe("søk som sparer en regels mønster der det ikke kan finne noe", () => {
+  it("i navneformene (regel 67)", () => {
+    const biter = [
+      "Kari", "Ola", "Hansen", "MacLeod", "O'Neil", "al-Amin", "el-Sayed", "Anne-Marie", "og", " og ", " og  ", "jeg", "Jeg", "du", "Vi",
+      "hun", "Hun", "pasient", "Pasienten", "fastlege", "legen", "Ifølge", "v/", "rådgiver", "ordfører", "prosjektleder", " ", " ", "\u00a0",
+      "\t", "\n", ".", ",", ":", "-", "kommer", "bor", "2", "Kari og", "og Ola", " og al-Amin", "Ola Hansen", "Jeg og", "og el-Sayed Berg",
+    ];
+    const tilfeller = ["Kari og Ola Hansen", "Jeg og Aleksi går en runde", "hun og al-Amin", "Pasient Kari Hansen", "ifølge fastlege Ola Berg", "v/ Kari Hansen"];
+    spartSokFinnerIkke(navneformKrav, [...tilfeller, ...tilfeldigeTekster(67, biter, 5000, 10)]);
+  });
+
+  it("i saksnumrene (regel 42)", () => {
+    const biter = [
+      "sak", "Sak", "SAK", "saken", "saksnr", "Saksnummer", "journalnr", "NAV-sak", "sf-sak", "sakſ", " ", ".", ":", ": ", "=", "\t", "\n",
+      "/", "-", "2024", "24", "12345", "123456", "AB", "ab-", "x", "2024/12345", "12/2024", "01.", "ref",
+    ];
+    const tilfeller = ["Saksnr: 2024/12345", "sak 12345", "Journalnr. AB-123", "NAV-sak 24/1234", "viser til 2024/12345-3"];
+    spartSokFinnerIkke(sakKrav, [...tilfeller, ...tilfeldigeTekster(42, biter, 5000, 8)]);
   });
 });
 

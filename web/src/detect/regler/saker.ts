@@ -40,15 +40,21 @@ const SAK_MERKET = reForan(
   "giud",
 );
 const SAK_BRØK = reForan(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
+// Every label holds "sak" or "journalnr" (with the pattern's flags), every fraction a slash: a block
+// without one is not searched with its pattern.
+const SAK_ORD = /sak|journalnr/iu;
+const BRØKSTREK = /\//;
+/** Rule 42's searches, each with the test that spares it (for the test that it is implied). */
+export const sakKrav: readonly { krever: RegExp; re: RegExp }[] = [{ krever: SAK_ORD, re: SAK_MERKET }, { krever: BRØKSTREK, re: SAK_BRØK }];
 const regel42: Regel = (k) => {
   const v = k.raa;
-  for (const m of treff(SAK_MERKET, v.tekst)) {
+  if (SAK_ORD.test(v.tekst)) for (const m of treff(SAK_MERKET, v.tekst)) {
     const [s, e] = gruppe(m, 2);
     const helt = m.groups!.skille === "";
     const flagg = erKortVerdi(m[2]) ? { bakMerkelapp: true as const } : undefined;
     leggFunn(k, v, "saksnr", helt ? m.index : s, e, 0.8, flagg);
   }
-  for (const m of treff(SAK_BRØK, v.tekst)) {
+  if (BRØKSTREK.test(v.tekst)) for (const m of treff(SAK_BRØK, v.tekst)) {
     const foran = v.tekst.slice(Math.max(0, m.index - 3), m.index);
     if (/\d{1,2}[./-]$/.test(foran) && /^(?:0?[1-9]|1[0-2])\/(?:19|20)\d{2}$/.test(m[0])) continue;
     leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.8);
