@@ -107,8 +107,12 @@ describe("søk som sparer en regels mønster der det ikke kan finne noe", () => 
       "Kari", "Ola", "Hansen", "MacLeod", "O'Neil", "al-Amin", "el-Sayed", "Anne-Marie", "og", " og ", " og  ", "jeg", "Jeg", "du", "Vi",
       "hun", "Hun", "pasient", "Pasienten", "fastlege", "legen", "Ifølge", "v/", "rådgiver", "ordfører", "prosjektleder", " ", " ", "\u00a0",
       "\t", "\n", ".", ",", ":", "-", "kommer", "bor", "2", "Kari og", "og Ola", " og al-Amin", "Ola Hansen", "Jeg og", "og el-Sayed Berg",
+      "Hei", "hei", "Hallo", "Takk", " for hjelpen", " igjen", "Kjære", "God morgen", "god dag", "!", "Hei Kari", "Takk, Ola!",
     ];
-    const tilfeller = ["Kari og Ola Hansen", "Jeg og Aleksi går en runde", "hun og al-Amin", "Pasient Kari Hansen", "ifølge fastlege Ola Berg", "v/ Kari Hansen"];
+    const tilfeller = [
+      "Kari og Ola Hansen", "Jeg og Aleksi går en runde", "hun og al-Amin", "Pasient Kari Hansen", "ifølge fastlege Ola Berg", "v/ Kari Hansen",
+      "Hei Kari", "Takk for hjelpen, Ola!", "Kjære Anne,", "God morgen, Per.", "hallo el-Sayed!",
+    ];
     spartSokFinnerIkke(navneformKrav, [...tilfeller, ...tilfeldigeTekster(67, biter, 5000, 10)]);
   });
 

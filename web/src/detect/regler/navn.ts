@@ -78,11 +78,12 @@ const ARTIKKEL = /^(?:al|el)-/u;
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
-// Blanks after a small letter (or v/) and before a capital (or al-/el-), which prose seldom holds: in a
-// sequence those before its second word (after the first word's last letter or a particle's); after
-// a family word (rule 70) or a role word (rule 67: each ends in a small letter or v/) those before the
-// name. One test, its answer kept per block, for rules 65 and 70.
-const SMAA_BLANK_STOR = /[\p{Ll}/][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
+// Blanks after a small letter (or v/ or a comma) and before a capital (or al-/el-), which prose seldom
+// holds: in a sequence those before its second word (after the first word's last letter or a
+// particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
+// greeting (in a small letter or a comma) those before the name. One test, its answer kept per block,
+// for rules 65 and 70; rule 67 asks it once for its role words and greetings.
+const SMAA_BLANK_STOR = /[\p{Ll}/,][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
 
 interface Token {
   tekst: string;
@@ -599,7 +600,8 @@ const regel67: Regel = (k) => {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
-  if (HAR_HILSEN.test(t)) {
+  const blankForNavn = SMAA_BLANK_STOR.test(t);
+  if (blankForNavn && HAR_HILSEN.test(t)) {
     for (const m of treff(HILSEN, t)) {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
@@ -612,7 +614,7 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", s, e, 0.82);
     }
   }
-  navnBakLapper(k, t);
+  navnBakLapper(k, t, blankForNavn);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -945,6 +947,7 @@ const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
 /** The searches of rule 67 that a cheaper test spares, each with that test (for the test that it is implied). */
 export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
   { krever: OG_FORAN_NAVN, re: OG_NAVN }, { krever: OG_FORAN_NAVN, re: PRONOMEN_OG }, { krever: SMAA_BLANK_STOR, re: ROLLE_SOK },
+  { krever: SMAA_BLANK_STOR, re: HILSEN },
 ];
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
@@ -972,10 +975,11 @@ function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: numb
   leggFunn(k, k.raa, "person", s0, e, 0.8);
 }
 
-function navnBakLapper(k: Regelkontekst, t: string): void {
+function navnBakLapper(k: Regelkontekst, t: string, blankForNavn: boolean): void {
+  if (!blankForNavn && !t.includes(":")) return;
   // The sequences and the plain label form have read some of these names already.
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
-  navnBakRoller(k, t, lest);
+  if (blankForNavn) navnBakRoller(k, t, lest);
   if (!t.includes(":")) return;
   for (const m of treff(NAVN_BAK_LAPP, t)) {
     const s0 = m.indices![1][0];
@@ -985,7 +989,6 @@ function navnBakLapper(k: Regelkontekst, t: string): void {
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
 function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
-  if (!SMAA_BLANK_STOR.test(t)) return;
   for (const r of treff(ROLLE_SOK, t)) {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
