@@ -210,9 +210,12 @@ export function gs1Gyldig(sifre: string): boolean {
  * letter repaired when that gives one valid number, and a four-digit year
  * (DDMM + YYYY + five digits) cut down to two.
  */
+// Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
+const BOKSTAV = /\p{L}/u;
+
 export function fnrNokkel(tekst: string): string {
   let sifre: string | undefined;
-  if (/\p{L}/u.test(tekst)) sifre = repareresFodselsnummer(tekst);
+  if (BOKSTAV.test(tekst)) sifre = repareresFodselsnummer(tekst);
   if (sifre === undefined) sifre = bareSifre(tekst);
   if (sifre.length === 13) {
     const aarhundre = sifre.slice(4, 6);

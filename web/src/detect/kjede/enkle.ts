@@ -55,10 +55,14 @@ export const alderTreff = (monster: RegExp, tekst: string): RegExpExecArray[] =>
 // Every form holds a blank before "år", "-åring", "alder" or "født", and no form reaches over a line
 // end: only the lines that hold one are searched (the search tries a dozen number words at every word).
 const ALDERSORD = /[ \t]år|-åring|alder|født/giu;
+// Of those lines, only the ones where a number (its last digit or a number word, with the pattern's
+// flags) stands right before the blanks and "år": "neste år" in prose holds none. Too dear for the
+// whole text, cheap on the few lines the first test leaves.
+const ALDERSTALL = new RegExp(`(?:\\d|${TALLORD})[ \\t]+år|-åring|alder|født`, "iu");
 
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
-  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, alderTreff)) t.legg("alder", inn.tekst, s, e, 0.85);
+  for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, alderTreff, ALDERSTALL)) t.legg("alder", inn.tekst, s, e, 0.85);
   // "(N)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
@@ -107,8 +111,8 @@ export const RELASJON = reForan(
 );
 
 /** The line-wise searches and what each match holds, for the test that the holding is implied. */
-export const linjesokMedKrav: readonly [RegExp, RegExp][] = [
-  [ALDERSORD, ALDER], ...YRKESOK.flatMap(([krav, re]) => (krav ? [[krav, re] as [RegExp, RegExp]] : [])),
+export const linjesokMedKrav: readonly [RegExp, RegExp, RegExp?][] = [
+  [ALDERSORD, ALDER, ALDERSTALL], ...YRKESOK.flatMap(([krav, re]) => (krav ? [[krav, re] as [RegExp, RegExp]] : [])),
 ];
 
 export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {

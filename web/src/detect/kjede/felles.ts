@@ -90,18 +90,20 @@ export function linjeSlutt(tekst: string, i: number): number {
 
 /**
  * The matches of a global pattern that never reaches over a line end and whose every match holds a
- * match of `krav` (global too): only the lines that hold one are searched, each by `sok`. In text order,
- * as [start, end].
+ * match of `krav` (global too): only the lines that hold one are searched, each by `sok`, and of those,
+ * when `linjekrav` is given (neither global nor sticky), only the lines that also hold a match of it
+ * (a test too dear to scan the whole text with). In text order, as [start, end].
  */
 export function treffPaLinjer(
-  tekst: string, krav: RegExp, monster: RegExp, sok: (monster: RegExp, linje: string) => RegExpExecArray[] = treff,
+  tekst: string, krav: RegExp, monster: RegExp, sok: (monster: RegExp, linje: string) => RegExpExecArray[] = treff, linjekrav?: RegExp,
 ): [number, number][] {
   const ut: [number, number][] = [];
   krav.lastIndex = 0;
   for (let m = krav.exec(tekst); m; m = krav.exec(tekst)) {
     const start = linjeStart(tekst, m.index);
     const slutt = linjeSlutt(tekst, m.index);
-    for (const a of sok(monster, tekst.slice(start, slutt))) ut.push([start + a.index, start + a.index + a[0].length]);
+    const linje = tekst.slice(start, slutt);
+    if (!linjekrav || linjekrav.test(linje)) for (const a of sok(monster, linje)) ut.push([start + a.index, start + a.index + a[0].length]);
     krav.lastIndex = slutt;
   }
   return ut;

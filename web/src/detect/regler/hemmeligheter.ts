@@ -198,6 +198,9 @@ const NØKKELMERKE = reForan(
 );
 const BEARER = reForan(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A-Za-z0-9._~+/=-])`, "giud");
 
+// Each of the rule's searches needs a key prefix, "eyJ" or a label word: with the labels' flags the
+// prefixes are asked case-insensitively too, which only lets more blocks through (the rule's precheck).
+const HAR_NØKKEL = new RegExp(`${NØKKELPREFIKS}|eyJ|passord|key|nøkkel|secret|token|bearer`, "iu");
 const regel48: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of treff(KJENT_NØKKEL, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
@@ -346,7 +349,7 @@ const regel62: Regel = (k) => {
 
 export const hemmelighetsregler: readonly Regelpost[] = [
   { nr: 44, navn: "kode til nøkkelboks", typer: ["secret", "person"], tillit: [0.9, 0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel44 },
-  { nr: 48, navn: "nøkler og tokener", typer: ["secret"], tillit: [0.95], visning: "raa", finn: regel48 },
+  { nr: 48, navn: "nøkler og tokener", typer: ["secret"], tillit: [0.95], visning: "raa", forkrav: { tegn: HAR_NØKKEL }, finn: regel48 },
   { nr: 49, navn: "passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel49 },
   { nr: 50, navn: "endret passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel50 },
   { nr: 51, navn: "bruker og pass på én linje", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel51 },

@@ -29,11 +29,12 @@ const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
 
-// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at":
-// a block without one is passed at the cost of one scan.
-const HAR_TILSLORT_KROLL = /[(\[]|krøllalfa|alfakrøll|\sat\s/iu;
+// Every spelled-out at-sign needs a bracket, the spelled word or a blank-flanked "at"; behind a bare
+// "at" the domain's first part runs up to a full stop or a blank and a spelled dot (a bracketed dot
+// has its bracket): a block without one is passed at the cost of one scan (the rule's precheck).
+// Prose has "at" between words ("fortalte at hun"), not a domain after it.
+const HAR_TILSLORT_KROLL = new RegExp(`[(\\[]|krøllalfa|alfakrøll|\\sat\\s+${ORDDEL}(?:\\.|\\s+(?:dot|punktum|prikk)\\s)`, "iu");
 const regel1: Regel = (k) => {
-  if (!HAR_TILSLORT_KROLL.test(k.raa.tekst)) return;
   for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
     if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
     leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
@@ -306,8 +307,9 @@ const regel14: Regel = (k) => {
 const MRZ_PASS2 = /([A-Z0-9<]{9})(\d)([A-Z<]{3})(\d{6})(\d)([MFX<])(\d{6})(\d)([A-Z0-9<]{14})([0-9<])(\d)/;
 const MRZ_ID1 = /[AIC][A-Z<][A-Z<]{3}([A-Z0-9<]{9})(\d)[A-Z0-9<]{15}/;
 const MRZ_ID2 = /(\d{6})(\d)([MFX<])(\d{6})(\d)([A-Z<]{3})[A-Z0-9<]{11}(\d)/;
-// Each of the three lines is a run of at least 30 of its characters.
-const MRZ_RUN = /[A-Z0-9<]{30}/;
+// Each of the three lines is a run of at least 30 of its characters. Written as two and 28 (the same
+// pattern) V8, which runs the tests and the bench, tries it at a third of the cost of 30 in one.
+const MRZ_RUN = /[A-Z0-9<]{2}[A-Z0-9<]{28}/;
 
 const kontroll = (felt: string, siffer: string) => mrzKontrollsiffer(felt) === Number(siffer);
 
@@ -383,6 +385,9 @@ const HENGER = reForan(
   `${FOR}(?:[Hh]enger(?:en|e)?|[Tt]ilhenger|[Mm]otorsykkel(?:en)?)(?:\\s*[:(,]\\s*|\\s+)(?:med\\s+)?(?:reg\\.(?:nr\\.?)?\\s*)?((${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{4})${ETTER}`,
   "gud",
 );
+// Every label of rules 23, 24 and 55 holds one of its rule's words here (with the pattern's flags):
+// a block without one is not searched (the rule's precheck). Prose seldom holds any.
+const HENGER_ORD = /[Hh]enger|[Mm]otorsykkel/u;
 const regel23: Regel = (k) => {
   for (const m of treff(HENGER, k.raa.tekst)) {
     if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
@@ -395,6 +400,7 @@ const MERKET_SKILT = reForan(
   `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|[\\p{L}\\p{N}]{2,7})${ETTER}`,
   "giud",
 );
+const SKILT_ORD = /kjennemerke|reg\.?\s?nr|regnr|registreringsnummer|skiltn|bilnr/iu;
 const regel24: Regel = (k) => {
   for (const m of treff(MERKET_SKILT, k.raa.tekst)) {
     const verdi = m[1];
@@ -404,6 +410,7 @@ const regel24: Regel = (k) => {
   }
 };
 
+const VIN_ORD = /understellsn|chassis|vehicle identification number|kjøretøy-id|vin/iu;
 const regel55: Regel = (k) => {
   const t = k.raa.tekst;
   for (const m of treff(VIN_MERKELAPP, t)) {
@@ -559,7 +566,7 @@ const regel32: Regel = (k) => {
 
 
 export const identregler: readonly Regelpost[] = [
-  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", finn: regel1 },
+  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", forkrav: { tegn: HAR_TILSLORT_KROLL }, finn: regel1 },
   { nr: 2, navn: "e-post", typer: ["email"], tillit: [0.98], visning: "raa", forkrav: { tegn: /@/ }, finn: regel2 },
   { nr: 3, navn: "norsk IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 13 }, finn: regel3 },
   { nr: 4, navn: "IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 2 }, finn: regel4 },
@@ -581,11 +588,11 @@ export const identregler: readonly Regelpost[] = [
   { nr: 20, navn: "FH-nummer", typer: ["idnr"], tillit: [0.97], visning: "raa", forkrav: { sifre: 11 }, finn: regel20 },
   { nr: 21, navn: "NAV-ident", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 6 }, finn: regel21 },
   { nr: 22, navn: "kjennemerke", typer: ["kjennemerke"], tillit: [0.85], visning: "raa", forkrav: { sifre: 5 }, finn: regel22 },
-  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4 }, finn: regel23 },
-  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1 }, finn: regel24 },
+  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4, tegn: HENGER_ORD }, finn: regel23 },
+  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1, tegn: SKILT_ORD }, finn: regel24 },
   { nr: 28, navn: "fødselsdatoer til fødselsnumrene", typer: ["date"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 }, finn: regel28 },
   { nr: 29, navn: "organisasjonsnummer", typer: ["orgnr", "idnr"], tillit: [0.96], visning: "dekodet", forkrav: { sifre: 9 }, finn: regel29 },
   { nr: 31, navn: "kontonummer", typer: ["kontonr"], tillit: [0.94], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel31 },
   { nr: 32, navn: "merket kontonummer", typer: ["kontonr"], tillit: [0.94, 0.85], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel32 },
-  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 }, finn: regel55 },
+  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2, tegn: VIN_ORD }, finn: regel55 },
 ];

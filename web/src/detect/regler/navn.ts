@@ -78,6 +78,12 @@ const ARTIKKEL = /^(?:al|el)-/u;
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
 const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+// Blanks after a small letter (or v/ or a comma) and before a capital (or al-/el-), which prose seldom
+// holds: in a sequence those before its second word (after the first word's last letter or a
+// particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
+// greeting (in a small letter or a comma) those before the name. One test, its answer kept per block,
+// for rules 65 and 70; rule 67 asks it once for its role words and greetings.
+const SMAA_BLANK_STOR = /[\p{Ll}/,][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
 
 interface Token {
   tekst: string;
@@ -118,9 +124,12 @@ const erPreposisjon = (w: string) => PREPOSISJONER.has(liten(w));
 const erGruppeord = (w: string) => GRUPPEORD.has(liten(w));
 const erKjentFornavn = (w: string) => erFornavn(w) && !erNavneordSomOrd(w);
 
+// Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
+const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
+
 function muligUkjentFornavn(w: string): boolean {
   return (
-    /^\p{Lu}\p{Ll}{2,}$/u.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
+    STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
     !erAvsenderord(w) && !erKortStoppord(w)
   );
 }
@@ -520,6 +529,9 @@ const KALLENAVN = re(
   "gud",
 );
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
+// Both forms with "og" read a name right after it (a capital, or al-/el- before one): prose has
+// " og " in most blocks, a name after it in few.
+const OG_FORAN_NAVN = / og (?:\p{Lu}|al-|el-)/u;
 
 /**
  * A greeted or signing word: a given name of any tier, a month or word that is one too (Hei August, Hilsen Tone),
@@ -589,7 +601,7 @@ const regel67: Regel = (k) => {
       }
     }
   }
-  if (t.includes(" og ")) {
+  if (t.includes(" og ") && OG_FORAN_NAVN.test(t)) {
     for (const m of treff(OG_NAVN, t)) {
       const [s, e] = m.indices![1];
       // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
@@ -607,7 +619,8 @@ const regel67: Regel = (k) => {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
   }
-  if (HAR_HILSEN.test(t)) {
+  const blankForNavn = SMAA_BLANK_STOR.test(t);
+  if (blankForNavn && HAR_HILSEN.test(t)) {
     for (const m of treff(HILSEN, t)) {
       if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
     }
@@ -620,7 +633,7 @@ const regel67: Regel = (k) => {
       leggFunn(k, k.raa, "person", s, e, 0.82);
     }
   }
-  navnBakLapper(k, t);
+  navnBakLapper(k, t, blankForNavn);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -668,13 +681,14 @@ function ikkePersonnavn(navn: string): boolean {
 export const SNUDD_INNSKUDD = re(`,[ \\u00a0]+(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
 
 function snuddeNavn(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(SNUDD_INNSKUDD)) {
+  // treff, not matchAll: matchAll copies the pattern on every call, and nearly every block has a comma.
+  for (const m of treff(SNUDD_INNSKUDD, t)) {
     const [etternavn, fornavn] = [m[1], m[2]];
     if (!erEtternavn(etternavn) || erFornavn(etternavn) || erVanligOrd(etternavn) || erSted(etternavn) || ikkeNavneord(etternavn)) continue;
     if (!erKjentFornavn(fornavn) || erEtternavn(fornavn)) continue;
     leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
   }
-  for (const m of t.matchAll(SNUDD)) {
+  for (const m of treff(SNUDD, t)) {
     const [fornavn, tredje] = [m[2], m[3]];
     const etternavn = m[1].split(/[ \u00a0]+/u).pop()!;
     const start = m.indices![1][0];
@@ -766,7 +780,7 @@ const VERSALPARTIKKEL = new Set("van von der den de la los di del della du des a
 const ARTIKKEL_VERSAL = /^(?:AL|EL)-/u;
 
 function versallinje(k: Regelkontekst, t: string): void {
-  for (const m of t.matchAll(VERSAL_LINJE)) {
+  for (const m of treff(VERSAL_LINJE, t)) {
     const tekst = m[1];
     const deler = [...tekst.matchAll(/\S+/gu)].map((o) => ({ w: storForbokstav(o[0].replace(ARTIKKEL_VERSAL, "")), partikkel: VERSALPARTIKKEL.has(liten(o[0])) }));
     // Particles stand only between the name's words, at most two together.
@@ -854,7 +868,7 @@ function versalnavn(k: Regelkontekst, t: string): void {
 const regel68: Regel = (k) => {
   const t = k.raa.tekst;
   const w = t.trim();
-  if (!/^\p{Lu}\p{Ll}{2,}$/u.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
+  if (!STOR_OG_SMAA.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
   const s = t.indexOf(w);
   leggFunn(k, k.raa, "person", s, s + w.length, 0.7, { alene: true });
 };
@@ -877,8 +891,6 @@ const BARN = reForan(
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
-// Every family word ends in a small letter, and a blank (maybe after a comma) and the name's capital follow.
-const SMAA_BLANK_STOR = /\p{Ll},?[ \u00a0]+\p{Lu}/u;
 
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
@@ -958,6 +970,12 @@ const NAVN_BAK_LAPP = reForan(`(?<![^\\n\\t])[ \\t]*${PERSONLAPP}${LAPPNAVN}${LA
 const ROLLE_SOK = reForan(`${FOR}${ROLLE_FORAN}(?=\\p{Lu})`);
 const NAVN_HER = re(`${LAPPNAVN}${LAPPNAVN_SLUTT}`, "yud");
 
+/** The searches of rule 67 that a cheaper test spares, each with that test (for the test that it is implied). */
+export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
+  { krever: OG_FORAN_NAVN, re: OG_NAVN }, { krever: OG_FORAN_NAVN, re: PRONOMEN_OG }, { krever: SMAA_BLANK_STOR, re: ROLLE_SOK },
+  { krever: SMAA_BLANK_STOR, re: HILSEN },
+];
+
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
 function lappNavneord(w: string): boolean {
   const o = /^\p{Lu}+(?:-\p{Lu}+)?$/u.test(w) ? stor(w) : w;
@@ -983,10 +1001,11 @@ function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: numb
   leggFunn(k, k.raa, "person", s0, e, 0.8);
 }
 
-function navnBakLapper(k: Regelkontekst, t: string): void {
+function navnBakLapper(k: Regelkontekst, t: string, blankForNavn: boolean): void {
+  if (!blankForNavn && !t.includes(":")) return;
   // The sequences and the plain label form have read some of these names already.
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
-  navnBakRoller(k, t, lest);
+  if (blankForNavn) navnBakRoller(k, t, lest);
   if (!t.includes(":")) return;
   for (const m of treff(NAVN_BAK_LAPP, t)) {
     const s0 = m.indices![1][0];
@@ -1017,6 +1036,8 @@ function ekteDato6(v: string): boolean {
   const dato = new Date(Date.UTC(1900 + y, m - 1, d));
   return m >= 1 && m <= 12 && d >= 1 && dato.getUTCDate() === d;
 }
+// Every birth-date label holds one of these (with the pattern's flags): the rule's precheck.
+const FODT_ORD = /født|fødd|fødsel|fodselsdato|f\.|fdato|dob|date of birth|birth ?date|bday/iu;
 const regel63: Regel = (k) => {
   const v = k.dekodet;
   for (const m of treff(FODT, v.tekst)) {
@@ -1031,8 +1052,8 @@ export const navneregler: readonly Regelpost[] = [
   { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ }, finn: regel26 },
   { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL) },
   { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE) },
-  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4 }, finn: regel63 },
-  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", finn: sekvens },
+  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD }, finn: regel63 },
+  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: sekvens },
   { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
   { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
   { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },

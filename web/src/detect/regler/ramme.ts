@@ -89,6 +89,9 @@ function deler(kilde: string): Deler | undefined {
   return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor };
 }
 
+// No match: one answer for every search that finds nothing (most blocks), not a pair made per search.
+const INTET = Object.freeze([null, 0]) as [null, number];
+
 /** A reForan pattern's search from an index without its look-behind: the match and the index after it. */
 class Foransok {
   /** The rest alone: sticky for the text's start when the look-behind is one class, else global. */
@@ -128,7 +131,7 @@ class Foransok {
     if (fraStart) {
       fraStart.lastIndex = 0;
       const m = fraStart.exec(tekst);
-      if (!m) return [null, 0];
+      if (!m) return INTET;
       if (m.index > 0) return [this.utenTegnForan(tekst, m), fraStart.lastIndex];
     }
     if (fra === 0) {
@@ -136,12 +139,12 @@ class Foransok {
       const m = this.resten.exec(tekst);
       if (m || this.klistret) return [m, this.resten.lastIndex];
     }
-    if (fra > tekst.length) return [null, 0];
+    if (fra > tekst.length) return INTET;
     const r = this.foran;
     // The character before `fra` may be the last one of the previous match.
     r.lastIndex = fra === 0 ? 0 : fra - (this.kodepunkter && fra >= 2 && erParSlutt(tekst, fra) ? 2 : 1);
     const m = r.exec(tekst);
-    if (!m) return [null, 0];
+    if (!m) return INTET;
     return [this.utenTegnForan(tekst, m), r.lastIndex];
   }
 
@@ -161,7 +164,7 @@ class Foransok {
     while (m) {
       this.foran.lastIndex = m.index;
       if (this.foran.test(tekst)) break;
-      if (this.klistret) return [null, 0];
+      if (this.klistret) return INTET;
       r.lastIndex = nesteIndeks(tekst, m.index, this.kodepunkter);
       m = r.exec(tekst);
     }

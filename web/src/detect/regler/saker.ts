@@ -8,14 +8,19 @@ import { treff } from "./ramme";
 
 const STORE = "A-ZÆØÅ";
 
+// Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
+const KORT_TALL = /^\d{1,4}\p{L}?$/u;
+const KORT_AARSTALL = /^\p{L}{1,4}-(?:19|20)\d{2}$/u;
+const TRE_SMAA = /\p{Ll}{3}/u;
+
 /** A value so short that it names a case only behind its label. */
 export function erKortVerdi(verdi: string): boolean {
   return (
-    /^\d{1,4}\p{L}?$/u.test(verdi) ||
-    /^\p{L}{1,4}-(?:19|20)\d{2}$/u.test(verdi) ||
+    KORT_TALL.test(verdi) ||
+    KORT_AARSTALL.test(verdi) ||
     /^(?:19|20)\d{2}[-/.]\d{1,2}$/.test(verdi) ||
     /^\d{1,2}[-/.]\d{1,2}$/.test(verdi) ||
-    /\p{Ll}{3}/u.test(verdi)
+    TRE_SMAA.test(verdi)
   );
 }
 
@@ -35,15 +40,21 @@ const SAK_MERKET = reForan(
   "giud",
 );
 const SAK_BRØK = reForan(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
+// Every label holds "sak" or "journalnr" (with the pattern's flags), every fraction a slash: a block
+// without one is not searched with its pattern.
+const SAK_ORD = /sak|journalnr/iu;
+const BRØKSTREK = /\//;
+/** Rule 42's searches, each with the test that spares it (for the test that it is implied). */
+export const sakKrav: readonly { krever: RegExp; re: RegExp }[] = [{ krever: SAK_ORD, re: SAK_MERKET }, { krever: BRØKSTREK, re: SAK_BRØK }];
 const regel42: Regel = (k) => {
   const v = k.raa;
-  for (const m of treff(SAK_MERKET, v.tekst)) {
+  if (SAK_ORD.test(v.tekst)) for (const m of treff(SAK_MERKET, v.tekst)) {
     const [s, e] = gruppe(m, 2);
     const helt = m.groups!.skille === "";
     const flagg = erKortVerdi(m[2]) ? { bakMerkelapp: true as const } : undefined;
     leggFunn(k, v, "saksnr", helt ? m.index : s, e, 0.8, flagg);
   }
-  for (const m of treff(SAK_BRØK, v.tekst)) {
+  if (BRØKSTREK.test(v.tekst)) for (const m of treff(SAK_BRØK, v.tekst)) {
     const foran = v.tekst.slice(Math.max(0, m.index - 3), m.index);
     if (/\d{1,2}[./-]$/.test(foran) && /^(?:0?[1-9]|1[0-2])\/(?:19|20)\d{2}$/.test(m[0])) continue;
     leggFunn(k, v, "saksnr", m.index, m.index + m[0].length, 0.8);
@@ -55,6 +66,8 @@ const VAR_REF = reForan(
     "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?![\\p{L}\\p{N}])(?![/.-]\\d)",
   "giud",
 );
+// The words every label of rules 43 and 73 holds (with the pattern's flags): the rule's precheck.
+const VAR_REF_ORD = /(?:vår|var|deres)\s+ref|saksref/iu;
 const regel43: Regel = (k) => {
   for (const m of treff(VAR_REF, k.raa.tekst)) {
     const [s, e] = gruppe(m, 1);
@@ -122,6 +135,7 @@ const regel72: Regel = (k) => {
   }
 };
 
+const ENGELSK_NUMMER_ORD = /(?:student|customer|employee|member|patient|client)\s+(?:number|no|id)/iu;
 const regel73 = merketRegel(
   reForan(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
   "saksnr", 0.75, (verdi) => !/\p{Ll}/u.test(verdi),
@@ -143,11 +157,11 @@ export const sakregler: readonly Regelpost[] = [
   { nr: 25, navn: "pakke- og enhets-id", typer: ["saksnr"], tillit: [0.85], visning: "raa", forkrav: { sifre: 9 }, finn: regel25 },
   { nr: 33, navn: "politi- og domstolsreferanse", typer: ["saksnr"], tillit: [0.9], visning: "dekodet", forkrav: { sifre: 7 }, finn: regel33 },
   { nr: 42, navn: "saksnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { tegn: TALLTEGN }, finn: regel42 },
-  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel43 },
+  { nr: 43, navn: "vår og deres referanse", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3, tegn: VAR_REF_ORD }, finn: regel43 },
   { nr: 45, navn: "medlems- og kundenummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 1 }, finn: regel45 },
   { nr: 46, navn: "journal- og oppdragsnummer", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 4 }, finn: regel46 },
   { nr: 47, navn: "målepunkt-id", typer: ["saksnr"], tillit: [0.8], visning: "raa", forkrav: { sifre: 18 }, finn: regel47 },
   { nr: 72, navn: "Ref og referanse", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 5 }, finn: regel72 },
-  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 4 }, finn: regel73 },
+  { nr: 73, navn: "engelsk kundenummer", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 4, tegn: ENGELSK_NUMMER_ORD }, finn: regel73 },
   { nr: 76, navn: "henvisning", typer: ["saksnr"], tillit: [0.75], visning: "raa", forkrav: { sifre: 6 }, finn: regel76 },
 ];

@@ -87,6 +87,19 @@ const B = TABELL_B.map((r) => ({
   ...r, re: r.kilde.startsWith("^") ? new RegExp(`(?:${r.kilde})${ETTER}`, "gmud") : reForan(`${FOR}(?:${r.kilde})${ETTER}`, "gmud"),
 }));
 
+// Every row's precheck at once: a block that holds none is searched with no row (a row without one
+// joins as the empty pattern, which every block holds). The prechecks whose every alternative opens
+// with a capital are joined apart from the others (er same, krist, eGFR): joined with those, every
+// small letter would be a place to try them.
+const B_KRAV = [...new Set(TABELL_B.map((r) => r.krever?.source ?? ""))];
+const medStor = (k: string) => /^(?:[A-ZÆØÅ]|\[A-)/.test(k) && !/\|(?![A-ZÆØÅ])/.test(k);
+const samlet = (kilder: string[]) => (kilder.length ? new RegExp(kilder.map((k) => `(?:${k})`).join("|")) : /(?!)/);
+const B_KRAV_STORE = samlet(B_KRAV.filter(medStor));
+const B_KRAV_ANDRE = samlet(B_KRAV.filter((k) => !medStor(k)));
+// Joined, the prechecks keep their meaning only as long as none has flags.
+const B_KRAV_UTEN_FLAGG = TABELL_B.every((r) => !r.krever?.flags);
+const harBKrav = (tekst: string) => !B_KRAV_UTEN_FLAGG || B_KRAV_STORE.test(tekst) || B_KRAV_ANDRE.test(tekst);
+
 const FYLLORD = new Set(
   "for i på med etter av og til en et ei den det som pga grunnet grunn venstre høyre akutt kronisk lett alvorlig mild under fra".split(" "),
 );
@@ -113,7 +126,7 @@ export const sensitiveForkrav: readonly { krever: RegExp; re: RegExp }[] = [
   ...B.flatMap(({ krever, re }) => (krever ? [{ krever, re }] : [])),
 ];
 
-function samle(tekst: string): Spenn[] {
+function samle(tekst: string, samletKrav: boolean): Spenn[] {
   const ut: Spenn[] = [];
   ut.push(...tabellA(tekst));
   if (DOSEENHET.test(tekst)) for (const m of treffBak(DOSE, tekst)) {
@@ -122,7 +135,8 @@ function samle(tekst: string): Spenn[] {
     const start = m.index - (m[1].length + (tekst.slice(0, m.index).length - tekst.slice(0, m.index).trimEnd().length));
     ut.push({ start, end: m.index + m[0].length });
   }
-  // Rows share their prechecks: each is tested once.
+  // Rows share their prechecks: each is tested once, and none when the block holds none of them.
+  if (samletKrav && !harBKrav(tekst)) return ut;
   const svar = new Map<RegExp, boolean>();
   for (const { re, krever } of B) {
     if (krever) {
@@ -138,9 +152,12 @@ function samle(tekst: string): Spenn[] {
   return ut;
 }
 
-/** Merged spans of sensitive terms, joined over short filler gaps and widened over a code before them. */
-export function sensitiveSpenn(tekst: string): Spenn[] {
-  const treff = samle(tekst).sort((a, b) => a.start - b.start || b.end - a.end);
+/**
+ * Merged spans of sensitive terms, joined over short filler gaps and widened over a code before them.
+ * `samletKrav` false skips the one test of every row's precheck (for the test that it changes nothing).
+ */
+export function sensitiveSpenn(tekst: string, samletKrav = true): Spenn[] {
+  const treff = samle(tekst, samletKrav).sort((a, b) => a.start - b.start || b.end - a.end);
   const ut: Spenn[] = [];
   for (const t of treff) {
     const forrige = ut[ut.length - 1];

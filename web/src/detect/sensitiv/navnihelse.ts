@@ -8,7 +8,7 @@ import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, NYNORSKE_PRONOMEN, PRONOMEN } from "../ordtester";
 import { iOrdboka } from "../ordbok";
 import { omsorgsordTreff } from "./omsorg";
-import { Tillegg } from "../kjede/felles";
+import { Tillegg, linjeSlutt, linjeStart } from "../kjede/felles";
 import { reForan, treff } from "../regler/ramme";
 import { iGatenavn } from "../regler/navn";
 
@@ -45,8 +45,18 @@ function setningsslutt(tekst: string, fra: number): number {
   return m ? fra + m.index : Math.min(tekst.length, fra + 400);
 }
 
-/** `omsorgstreff`: the text's care words, when the caller has them. */
-export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff = omsorgsordTreff(inn.tekst)): Funn[] {
+/** The lines that hold a care word's start, in text order, as [start, end]. */
+function linjerMedOmsorg(tekst: string, omsorg: readonly number[]): [number, number][] {
+  const ut: [number, number][] = [];
+  for (const s of omsorg) if (!ut.length || s >= ut[ut.length - 1][1]) ut.push([linjeStart(tekst, s), linjeSlutt(tekst, s)]);
+  return ut;
+}
+
+/**
+ * `omsorgstreff`: the text's care words, when the caller has them. `alleLinjer` searches the lines
+ * without a care word too (for the test that sparing them changes nothing).
+ */
+export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff = omsorgsordTreff(inn.tekst), alleLinjer = false): Funn[] {
   const tekst = inn.tekst;
   // The care words' starts come in text order: a binary search finds the first at or after a position.
   const omsorg = omsorgstreff.map((t) => t.start);
@@ -94,11 +104,18 @@ export function navnIHelse(funn: Funn[], inn: Detekteringsinndata, omsorgstreff 
     const medVerb = MED_VERB.test(tekst.slice(s + navn.length, s + navn.length + 12));
     prov(navn, s, false, true, medVerb ? losFornavn : strengtFornavn);
   }
-  for (const m of treff(ETTER_SMAORD, tekst)) prov(m[1], m.index + m[0].length - m[1].length, false, false, strengtFornavn);
-  for (const m of treff(GENITIV, tekst)) {
-    const e = m.index + m[1].length;
-    // A disease named after a person (Addisons sykdom), an institution (St. Olavs hospital): no person.
-    if (!EPONYM_ETTER.test(tekst.slice(e, e + 30)) && !iGatenavn(tekst, m.index, e + 1)) prov(m[1], m.index, false, false, strengtFornavn);
+  // A name these two find counts only before a care word in its sentence, which ends at its line's end
+  // at the latest, and neither search reaches over a line end: only the lines with a care word are searched.
+  const linjer: [number, number][] = alleLinjer ? [[0, tekst.length]] : linjerMedOmsorg(tekst, omsorg);
+  for (const [ls, le] of linjer) {
+    for (const m of treff(ETTER_SMAORD, tekst.slice(ls, le))) prov(m[1], ls + m.index + m[0].length - m[1].length, false, false, strengtFornavn);
+  }
+  for (const [ls, le] of linjer) {
+    for (const m of treff(GENITIV, tekst.slice(ls, le))) {
+      const s = ls + m.index, e = s + m[1].length;
+      // A disease named after a person (Addisons sykdom), an institution (St. Olavs hospital): no person.
+      if (!EPONYM_ETTER.test(tekst.slice(e, e + 30)) && !iGatenavn(tekst, s, e + 1)) prov(m[1], s, false, false, strengtFornavn);
+    }
   }
   return t.resultat();
 }
