@@ -15,14 +15,7 @@ import { finnForekomster } from "../../src/koder/forekomster";
 import type { Kodekart } from "../../src/koder/koder";
 import { byggSokeliste } from "../../src/koder/sokeliste";
 import { erEtternavn, erFornavn, erSvaktEtternavn, erSvaktFornavn, erVanligOrd, storForbokstav } from "../../src/detect/leksikon";
-import { Bygger, dekning, ordI, skrivFalske, skrivSum, skrivTabell, tell, tellFalske, type Falske, type Plantet, type Telling } from "./telling";
-
-const OPPHAV: Record<string, string> = {
-  no: "norsk", sa: "samisk", sv: "svensk", da: "dansk", fi: "finsk", pl: "polsk", lt: "litauisk", so: "somalisk",
-  ar: "arabisk", fa: "persisk", ku: "kurdisk", ti: "eritreisk", ta: "tamilsk", vi: "vietnamesisk", th: "thai",
-  tl: "filippinsk", zh: "kinesisk", uk: "ukrainsk", tr: "tyrkisk", bs: "bosnisk", cl: "chilensk", en: "engelsk",
-  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk", bn: "bangladeshisk", ur: "pakistansk", sq: "albansk",
-};
+import { dekning, fraMerket, OPPHAV, ordI, skrivFalske, skrivSum, skrivTabell, tell, tellFalske, type Falske, type Plantet, type Telling } from "./telling";
 
 interface Dokument { slag: string; tekst: string }
 
@@ -1713,30 +1706,11 @@ const ukjent = (ord: string) => {
 
 interface Navn extends Plantet { opphav: string; ukjent: boolean; form: string }
 
-const MERKE = /\[([^\]|]+)\|(\w*)\]/g;
-
 /** A document's text with its marked names' spans; a mark with no origin is a person word not counted in recall. */
-function bygg(tekst: string): Bygger<Navn> & { ekstra: { s: number; e: number }[] } {
-  const b = Object.assign(new Bygger<Navn>(), { ekstra: [] as { s: number; e: number }[] });
-  let i = 0;
-  for (const m of tekst.matchAll(MERKE)) {
-    b.t(tekst.slice(i, m.index));
-    const [, vis, kode] = m;
-    if (!kode) {
-      const s = b.tekst.length;
-      b.t(vis);
-      b.ekstra.push({ s, e: b.tekst.length });
-    } else {
-      const opphav = OPPHAV[kode];
-      if (!opphav) throw new Error(`ukjent opphav ${kode}`);
-      const ord = vis.split(/[\s-]+/).map((o) => o.replace(/[.'’]/g, "")).filter((o) => o.length > 1);
-      b.n({ vis, opphav, ukjent: ord.some((o) => ukjent(o.replace(/s$/, "")) && ukjent(o)), form: vis === vis.toLocaleLowerCase("nb-NO") ? "små bokstaver" : /\s/.test(vis.trim()) ? "fullt navn" : "ett ord" });
-    }
-    i = m.index + m[0].length;
-  }
-  b.t(tekst.slice(i));
-  return b;
-}
+const bygg = (tekst: string) => fraMerket<Navn>(tekst, (vis, kode) => {
+  const ord = vis.split(/[\s-]+/).map((o) => o.replace(/[.'’]/g, "")).filter((o) => o.length > 1);
+  return { vis, opphav: OPPHAV[kode], ukjent: ord.some((o) => ukjent(o.replace(/s$/, "")) && ukjent(o)), form: vis === vis.toLocaleLowerCase("nb-NO") ? "små bokstaver" : /\s/.test(vis.trim()) ? "fullt navn" : "ett ord" };
+});
 
 const perSlag = new Map<string, Telling>(), perOpphav = new Map<string, Telling>(), perKjent = new Map<string, Telling>(), perForm = new Map<string, Telling>();
 const iFunn = new Map<string, Telling>();

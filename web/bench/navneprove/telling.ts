@@ -19,6 +19,66 @@ export class Bygger<N extends Plantet> {
   }
 }
 
+/** Origins of the marked names, by the code a mark gives. */
+export const OPPHAV: Record<string, string> = {
+  no: "norsk", sa: "samisk", sv: "svensk", da: "dansk", fi: "finsk", pl: "polsk", lt: "litauisk", so: "somalisk",
+  ar: "arabisk", fa: "persisk", ku: "kurdisk", ti: "eritreisk", ta: "tamilsk", vi: "vietnamesisk", th: "thai",
+  tl: "filippinsk", zh: "kinesisk", uk: "ukrainsk", tr: "tyrkisk", bs: "bosnisk", cl: "chilensk", en: "engelsk",
+  nl: "nederlandsk", ga: "irsk/skotsk", de: "tysk", bn: "bangladeshisk", ur: "pakistansk", sq: "albansk",
+  ko: "koreansk", ja: "japansk", ru: "russisk", es: "spansk", fr: "fransk", it: "italiensk", pt: "portugisisk/brasiliansk",
+  us: "amerikansk", is: "islandsk", kl: "grønlandsk", hu: "ungarsk", he: "hebraisk", pa: "panjabi", am: "etiopisk",
+  sw: "østafrikansk", ny: "malawisk", yo: "joruba", ig: "ibo", ak: "akan", wo: "wolof", bm: "bambara", ff: "fulfulde",
+  et: "estisk", hi: "indisk",
+};
+
+const MERKE = /\[([^\]|]+)\|(\w*)\]/g;
+
+/** What is wrong with a document's marks: unbalanced brackets, marks without a name, unknown origins. */
+export function merkefeil(tekst: string): string[] {
+  const feil: string[] = [];
+  for (const m of tekst.matchAll(MERKE)) {
+    if (m[2] && !OPPHAV[m[2]]) feil.push(`ukjent opphav «${m[2]}» i ${m[0]}`);
+    if (!m[1].trim() || m[1] !== m[1].trim()) feil.push(`navnet står ikke rent i ${m[0]}`);
+  }
+  // Outside the marks only plain bracket pairs on one line may stand (time stamps in minutes).
+  tekst.replace(MERKE, "¤").split("\n").forEach((linje, i) => {
+    if (linje.includes("|")) feil.push(`linje ${i + 1}: «|» utenfor et merke`);
+    let dybde = 0;
+    for (const tegn of linje) {
+      if (tegn === "[") dybde++;
+      else if (tegn === "]") dybde--;
+      if (dybde < 0 || dybde > 1) break;
+    }
+    if (dybde !== 0) feil.push(`linje ${i + 1}: klammene går ikke opp`);
+  });
+  return feil;
+}
+
+/**
+ * A document with its names marked inline as [Name|origin], built into the
+ * plain text with the names' spans; a mark with no origin is a person word
+ * not counted (`ekstra`).
+ */
+export function fraMerket<N extends Plantet>(tekst: string, navn: (vis: string, kode: string) => N): Bygger<N> & { ekstra: { s: number; e: number }[] } {
+  const b = Object.assign(new Bygger<N>(), { ekstra: [] as { s: number; e: number }[] });
+  let i = 0;
+  for (const m of tekst.matchAll(MERKE)) {
+    b.t(tekst.slice(i, m.index));
+    const [, vis, kode] = m;
+    if (!kode) {
+      const s = b.tekst.length;
+      b.t(vis);
+      b.ekstra.push({ s, e: b.tekst.length });
+    } else {
+      if (!OPPHAV[kode]) throw new Error(`ukjent opphav ${kode}`);
+      b.n(navn(vis, kode));
+    }
+    i = m.index + m[0].length;
+  }
+  b.t(tekst.slice(i));
+  return b;
+}
+
 const ORD = /[\p{L}\p{N}'’-]+/gu;
 export const ordI = (tekst: string, s: number, e: number) =>
   [...tekst.slice(s, e).matchAll(ORD)].map((m) => [s + m.index, s + m.index + m[0].length] as const);

@@ -4,6 +4,7 @@ import { forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
 import { KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 import { utførJobb } from "./kommandoer";
 import { endretSidenLevert, levertTreff, nyPid, prosjektId, prosjektlager, STANDARD_PID } from "./prosjektlager";
+import { brukKommandoer } from "./kopitesthjelp";
 import { lagRapportJson, rensedeler, type Kopisvar, type SkrivKopier } from "./rens";
 
 const ekteSkriver = rensedeler.skrivKopier;
@@ -79,22 +80,7 @@ function installer(): Vert {
     vakt_liste: () => v.vakt,
     revisjon_skriv: (a) => void v.revisjon.push(a.hendelse as Record<string, unknown>),
   };
-  (globalThis as Record<string, unknown>).webkit = {
-    messageHandlers: {
-      vuzuv: {
-        postMessage: async (m: string) => {
-          const { k, a } = JSON.parse(m);
-          const f = kommandoer[k];
-          if (!f) return JSON.stringify({ ok: false, v: `Command ${k} not found` });
-          try {
-            return JSON.stringify({ ok: true, v: f(a) ?? null });
-          } catch (e) {
-            return JSON.stringify({ ok: false, v: String(e) });
-          }
-        },
-      },
-    },
-  };
+  brukKommandoer(kommandoer);
   return v;
 }
 

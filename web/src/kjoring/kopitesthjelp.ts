@@ -22,6 +22,30 @@ export function verdimotor(verdier: Record<string, string>): Kodemotor {
   };
 }
 
+type Kommandoer = Record<string, (a: Record<string, unknown>) => unknown>;
+
+/** A host that answers each command from a table, as the IPC layer reads the answer; `hvert` sees every call. Returns the undo. */
+export function brukKommandoer(kommandoer: Kommandoer, hvert?: (k: string, a: Record<string, unknown>) => void): () => void {
+  (globalThis as { webkit?: unknown }).webkit = {
+    messageHandlers: {
+      vuzuv: {
+        postMessage: async (m: string) => {
+          const { k, a } = JSON.parse(m);
+          hvert?.(k, a);
+          const f = kommandoer[k];
+          if (!f) return JSON.stringify({ ok: false, v: `Command ${k} not found` });
+          try {
+            return JSON.stringify({ ok: true, v: f(a) ?? null });
+          } catch (e) {
+            return JSON.stringify({ ok: false, v: String(e) });
+          }
+        },
+      },
+    },
+  };
+  return () => delete (globalThis as { webkit?: unknown }).webkit;
+}
+
 /** The host's `read_file_b64` from disk, without a text reader (and, given one, a copy folder in memory); returns the undo. */
 const PIL_SOM_PNG = "import io, sys\nfrom PIL import Image\nb = io.BytesIO()\nImage.open(io.BytesIO(sys.stdin.buffer.read())).convert('RGB').save(b, 'PNG')\nsys.stdout.buffer.write(b.getvalue())";
 

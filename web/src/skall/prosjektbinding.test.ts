@@ -3,6 +3,7 @@ import type { Funn } from "../detect/funn";
 import type { Endring } from "../editor/historikk";
 import type { Lagrestatus } from "../editor/tekster";
 import type { Gjenopprettet, Registerlager } from "../kjoring/lagrettilstand";
+import { brukKommandoer } from "../kjoring/kopitesthjelp";
 import { nyttRegister } from "../retningslinjer/register";
 import type { Valgt } from "./kilde";
 import {
@@ -37,23 +38,7 @@ function installer() {
     gjenbruk_eksportmappe: (a) => a.sti,
     merk_kopimappe: () => null,
   };
-  (globalThis as Record<string, unknown>).webkit = {
-    messageHandlers: {
-      vuzuv: {
-        postMessage: async (m: string) => {
-          const { k, a } = JSON.parse(m);
-          vert.kall.push({ k, a });
-          const f = kommandoer[k];
-          if (!f) return JSON.stringify({ ok: false, v: `Command ${k} not found` });
-          try {
-            return JSON.stringify({ ok: true, v: f(a) ?? null });
-          } catch (e) {
-            return JSON.stringify({ ok: false, v: String(e) });
-          }
-        },
-      },
-    },
-  };
+  brukKommandoer(kommandoer, (k, a) => vert.kall.push({ k, a }));
 }
 
 const valgt: Valgt = {
