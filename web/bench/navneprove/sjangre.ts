@@ -20,8 +20,9 @@ const { brukKommandoer } = await import("../../src/kjoring/kopitesthjelp");
 
 const MAPPE = new URL("./sjangre/", import.meta.url).pathname;
 const NYNORSK = new Set([
-  "nyhet-07", "nyhet-13", "nyhet-31", "nyhet-34", "ytring-05", "ytring-10", "ytring-13", "referat-03", "referat-08",
-  "referat-10", "referat-14", "utredning-04", "utredning-09", "utredning-13", "blogg-04", "blogg-08", "blogg-12",
+  "nyhet-07", "nyhet-13", "nyhet-31", "nyhet-34", "nyhet-42", "ytring-05", "ytring-10", "ytring-13", "ytring-17",
+  "referat-03", "referat-08", "referat-10", "referat-14", "referat-16", "utredning-04", "utredning-09", "utredning-13",
+  "utredning-16", "blogg-04", "blogg-08", "blogg-12",
 ]);
 
 // --- The host of a command-line run, in memory -------------------------------------------
