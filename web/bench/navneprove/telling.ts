@@ -39,6 +39,8 @@ export function merkefeil(tekst: string): string[] {
   for (const m of tekst.matchAll(MERKE)) {
     if (m[2] && !OPPHAV[m[2]]) feil.push(`ukjent opphav «${m[2]}» i ${m[0]}`);
     if (!m[1].trim() || m[1] !== m[1].trim()) feil.push(`navnet står ikke rent i ${m[0]}`);
+    // A mark starts a word: the scoring reads whole words of the text.
+    if (/[\p{L}\p{N}'’-]/u.test(tekst[m.index - 1] ?? "")) feil.push(`${m[0]} begynner inne i et ord`);
   }
   // Outside the marks only plain bracket pairs on one line may stand (time stamps in minutes).
   tekst.replace(MERKE, "¤").split("\n").forEach((linje, i) => {

@@ -30,12 +30,13 @@ describe("the marks of the genre documents", () => {
     ["a mark inside a mark", "Leder [[Kari|no] Nordmann|no] sier", /klammene/],
     ["a name with a blank at its edge", "Leder [Kari Nordmann |no] sier", /står ikke rent/],
     ["a pipe in running text", "Leder Kari | Nordmann sier", /«\|»/],
+    ["a mark inside a word", "Leder Kari-[Nordmann|no] sier", /inne i et ord/],
   ])("finds %s", (_, tekst, feil) => {
     expect(merkefeil(tekst).join("; ")).toMatch(feil);
   });
 
   it("lets time stamps, uncounted person words and marks side by side stand", () => {
-    expect(merkefeil("[Kari Nordmann|no] (A) [10:02:11]: President! Takk til [Mamma|] og [Ola|no]s venner.")).toEqual([]);
+    expect(merkefeil("[Kari Nordmann|no] (A) [10:02:11]: President! Takk til [Mamma|] og [Ola|no]s venner, «[Kari|no]».")).toEqual([]);
   });
 
   it("refuses an unknown origin while building the text", () => {
