@@ -28,7 +28,7 @@ export const OPPHAV: Record<string, string> = {
   ko: "koreansk", ja: "japansk", ru: "russisk", es: "spansk", fr: "fransk", it: "italiensk", pt: "portugisisk/brasiliansk",
   us: "amerikansk", is: "islandsk", kl: "grønlandsk", hu: "ungarsk", he: "hebraisk", pa: "panjabi", am: "etiopisk",
   sw: "østafrikansk", ny: "malawisk", yo: "joruba", ig: "ibo", ak: "akan", wo: "wolof", bm: "bambara", ff: "fulfulde",
-  et: "estisk", hi: "indisk", zu: "sørafrikansk", ha: "hausa",
+  et: "estisk", hi: "indisk", zu: "sørafrikansk", ha: "hausa", ro: "rumensk",
 };
 
 const MERKE = /\[([^\]|]+)\|(\w*)\]/g;
