@@ -26,7 +26,8 @@ DOMSFORMEL = re.compile(
 LISTEMERKE = re.compile(r"^[ \t]*(?:\d{1,3}[.)]?|[a-zæøå][.)]|[-•*–])\t")
 LISTEPREFIKS = re.compile(r"^[ \t]*(?:(?:\d{1,3}[.)]|[-•*–])[ \t]+)?")
 STOR = "A-ZÆØÅÉÜÖÄÁČŠŽĐŊŦ"
-NAVNEORD = rf"[{STOR}][a-zæøåéüöäáčšžđŋŧï'’-]+"
+SMÅ = "a-zæøåéüöäáčšžđŋŧï'’"
+NAVNEORD = rf"[{STOR}][{SMÅ}]+(?:-[{STOR}]?[{SMÅ}]+)*"
 PERSONLINJE = re.compile(
     rf"^[ \t]*(?:(?:rom|r|beboer|pasient|bruker)[ \t]*\d*[ \t]+)?((?:{NAVNEORD})(?:[ \t]+(?:{NAVNEORD})){{0,3}})[ \t]*:[ \t]*(\S.*)$",
     re.I | re.U,
