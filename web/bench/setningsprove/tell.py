@@ -7,7 +7,9 @@ merkelapper foran kolon og celler i CSV. Navn gjettes ut fra store bokstaver,
 så tallene er omtrentlige. Med --sjekk skrives også merker som ikke dekker
 nøyaktig én kandidat, og kandidater som bare delvis ligger i et merke.
 
-Bruk: tell.py [--sjekk] [dokumentmappe]
+Med --liste skrives hver kandidat, med P foran de private.
+
+Bruk: tell.py [--sjekk] [--liste] [dokumentmappe]
 """
 import os
 import re
@@ -29,8 +31,7 @@ STOR = "A-ZÆØÅÉÜÖÄÁČŠŽĐŊŦ"
 SMÅ = "a-zæøåéüöäáčšžđŋŧï'’"
 NAVNEORD = rf"[{STOR}][{SMÅ}]+(?:-[{STOR}]?[{SMÅ}]+)*"
 PERSONLINJE = re.compile(
-    rf"^[ \t]*(?:(?:rom|r|beboer|pasient|bruker)[ \t]*\d*[ \t]+)?((?:{NAVNEORD})(?:[ \t]+(?:{NAVNEORD})){{0,3}})[ \t]*:[ \t]*(\S.*)$",
-    re.I | re.U,
+    rf"^[ \t]*(?:(?i:rom|r|beboer|pasient|bruker)[ \t]*\d*[ \t]+)?((?:{NAVNEORD})(?:[ \t]+(?:{NAVNEORD})){{0,3}})[ \t]*:[ \t]*(\S.*)$",
 )
 # Merkelapper som ikke er navn (enkeltord foran kolon).
 MERKELAPPER = set(
@@ -62,7 +63,8 @@ def er_personlinje(linje):
     if not m:
         return None
     navn = m.group(1).split()
-    if len(navn) == 1 and navn[0].lower() in MERKELAPPER:
+    # Et enkelt ord foran kolon er oftest en merkelapp; navn står med etternavn.
+    if len(navn) == 1:
         return None
     if any(n.lower() in MERKELAPPER for n in navn):
         return None
@@ -258,7 +260,8 @@ def fjern_merker(rå):
 def main():
     argv = sys.argv[1:]
     sjekk = "--sjekk" in argv
-    argv = [a for a in argv if a != "--sjekk"]
+    liste = "--liste" in argv
+    argv = [a for a in argv if a not in ("--sjekk", "--liste")]
     mappe = argv[0] if argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "dokumenter")
     filer = sorted(f for f in os.listdir(mappe) if f.endswith((".txt", ".csv")))
     sum_dok = sum_merker = sum_kand = sum_privat = 0
@@ -278,6 +281,9 @@ def main():
         for k in kandidater:
             inne = [any(ms <= s and e <= me for ms, me in merker) for s, e in k]
             delvis = [any(s < me and ms < e for ms, me in merker) for s, e in k]
+            if liste:
+                hel = " ".join(tekst[s:e] for s, e in k).replace("\n", " ")
+                print(f"{'P' if all(inne) else '-'} {f}: {hel}")
             if all(inne):
                 privat += 1
             elif any(delvis) and sjekk:
