@@ -295,6 +295,9 @@ def main():
                 if len(inni) != 1:
                     feil += 1
                     print(f"{f}: merket dekker {len(inni)} kandidater: «{tekst[ms:me][:90]}»")
+                elif (inni[0][0][0], inni[0][-1][1]) != (ms, me):
+                    feil += 1
+                    print(f"{f}: merket er videre enn kandidaten: «{tekst[ms:me][:90]}»")
         sum_dok += 1
         sum_merker += len(merker)
         sum_kand += len(kandidater)
