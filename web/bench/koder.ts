@@ -5,7 +5,7 @@
 import { finnForekomster } from "../src/koder/forekomster";
 import type { Kodekart } from "../src/koder/koder";
 import { byggSokeliste } from "../src/koder/sokeliste";
-import { foldetTekst } from "../src/koder/sokeform";
+import { foldetTekst } from "../src/grunn/sokeform";
 import { byttForekomster } from "../src/koder/tildeling";
 import { kodertekst } from "./kodertekst";
 

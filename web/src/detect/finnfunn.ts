@@ -6,7 +6,7 @@
 // pipeline runs without the ones a setup leaves out.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
 import { regelFunn } from "./regler";
-import { lesbarTekst } from "../koder/sokeform";
+import { lesbarTekst } from "../grunn/sokeform";
 import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
 import { overlappsok } from "./kjede/felles";

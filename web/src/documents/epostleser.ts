@@ -4,7 +4,7 @@
 import { delPostboks, lesMime } from "./epost";
 import { lesMsg } from "./ole";
 import { lesRtf } from "./rtf";
-import { binaerStreng, dekodTekst, erUtf16, linjeskiftStil } from "./tekstkoding";
+import { binaerStreng, dekodTekst, erUtf16, linjeskiftStil } from "../grunn/tekstkoding";
 import { avsnittsrader, type Tekstuttrekk } from "./tekstuttrekk";
 
 /** The rewritten text of a mailbox: each "From " piece read as a message, ending in one line break. */

@@ -13,9 +13,9 @@ import type { Spenn } from "../koder/spenn";
 import { hoyesteNummer, tildelKoder } from "../koder/tildeling";
 import { lagret } from "../innstillinger/lagret";
 import { apneHvelvMedGrunn, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 import { brukEgneMerkinger, type Egenmerking } from "./egnemerkinger";
-import { fraBase64 } from "./tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 
 export const UTKLIPP = "utklipp";
 export const TEKSTBOK_FIL = "tekstrens.bok";

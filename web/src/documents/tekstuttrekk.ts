@@ -3,7 +3,7 @@
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
-import { dekodingsnotat, dekodTekst, type Linjeskift } from "./tekstkoding";
+import { dekodingsnotat, dekodTekst, type Linjeskift } from "../grunn/tekstkoding";
 import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
 import { pdfUttrekk } from "./pdfuttrekk";
 import { lesEpostfil, lesRtfFil } from "./epostleser";

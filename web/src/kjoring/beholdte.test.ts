@@ -11,7 +11,7 @@ import { lesetekst } from "../documents/bildesladd";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brevanalyse, brukNodeLerret, python } from "../documents/testhjelp";
 import { hentTekst } from "../documents/tekstuttrekk";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { tildelPseudonymkoder } from "../koder/tildeling";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";

@@ -10,7 +10,7 @@ import {
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
 import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../koder/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import type { Kodemotor } from "./kopiskriver";
 
 type Kildefiler = readonly { id: string; text?: string }[];

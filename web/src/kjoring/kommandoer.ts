@@ -10,7 +10,7 @@ import { godtaVilkarene, vilkarGodtatt, VILKAR_VERSJON } from "../innstillinger/
 import { standardGrupper } from "../retningslinjer/grupper";
 import { lastRetningslinjer, retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon } from "../revisjon/revisjon";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, type Jobb } from "./konstanter";
 import { nyPid, prosjektId, prosjektlager, STANDARD_PID, utenSkilletegn, type Kilde, type ListetProsjekt } from "./prosjektlager";
 import { framdrift, glemHendelse, kjørRens, tilbakeHendelse, type Forberedt, type Via } from "./rens";

@@ -8,7 +8,7 @@ import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewr
 import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesFil } from "../revisjon/vert";
+import { lesFil } from "../vert/vert";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";

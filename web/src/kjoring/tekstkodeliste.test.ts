@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { nyTekstbok, rensTekst, tilbakeforTekst } from "../documents/tekstrens";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { pseudonymnokler } from "../pseudonymer/nokler";

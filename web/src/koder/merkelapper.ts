@@ -3,7 +3,7 @@
 import type { Tekstblokk } from "../documents/tekstuttrekk";
 import { finnForekomster } from "./forekomster";
 import { kodeMonster, type Kodekart } from "./koder";
-import { erMaskinlest } from "./sokeform";
+import { erMaskinlest } from "../grunn/sokeform";
 import type { Sokeliste } from "./sokeord";
 import type { Spenn } from "./spenn";
 

@@ -3,7 +3,7 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { finnFulleKoder, type Kodekart } from "./koder";
 import { finnForekomster } from "./forekomster";

@@ -4,12 +4,12 @@
 import { erEtternavn, erFornavn } from "../detect";
 import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
 import type { Nokkelobjekt } from "../pseudonymer/nokler";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodekart } from "./koder";
 import { finnForekomster, type Forekomstvalg } from "./forekomster";
 import { navnealias, navnefamilier } from "./sokeliste";
 import type { Sokeliste } from "./sokeord";
-import { liten } from "./sokeform";
+import { liten } from "../grunn/sokeform";
 import { forekomstSpenn, settInnKoder, type Spenn } from "./spenn";
 
 export const FEIL_INGEN_LEDIG_KODE = "Fant ingen ledig pseudonymkode.";

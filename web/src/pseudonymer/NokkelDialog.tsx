@@ -3,9 +3,10 @@
 // back. The host does all key work; nothing here keeps the key.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { skrivRevisjon } from "../revisjon/revisjon";
-import { vert } from "../revisjon/vert";
-import { Modal } from "../skall/Modal";
-import { feilmelding, send } from "../skall/sma";
+import { vert } from "../vert/vert";
+import { Modal } from "../deler/Modal";
+import { feilmelding } from "../grunn/sma";
+import { send } from "../deler/skjerm";
 import { ANTALL_ORD } from "./gjenopprettingsord";
 import { gjeldendeNokkelId, gjenopprettingsord, glemNokkelId, installerNokkel, nokkelFraOrd } from "./nokler";
 

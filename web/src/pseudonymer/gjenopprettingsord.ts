@@ -1,8 +1,8 @@
 // The pseudonym key as 24 words from the word list, for writing it down on
 // paper: 32 key bytes plus one check byte, read as 24 groups of 11 bits.
-import { sha256 } from "./krypto";
+import { sha256 } from "../grunn/krypto";
 import { FEIL_NOKKELLENGDE } from "./nokler";
-import { ordliste, prefiksindeks } from "./ordliste";
+import { ordliste, prefiksindeks } from "../grunn/ordliste";
 
 export const ANTALL_ORD = 24;
 export const FEIL_KONTROLLSUM =

@@ -6,7 +6,7 @@ import { STIFIL } from "../detect/finnfunn";
 import { tokenFor, type Kodekart } from "../koder/koder";
 import { blokkfinner, nummererMerkelapper, type Merkelappfil, type Merkelappspenn } from "../koder/merkelapper";
 import { ordtester as o } from "../koder/ordtester";
-import { liten } from "../koder/sokeform";
+import { liten } from "../grunn/sokeform";
 import { byggSokeliste } from "../koder/sokeliste";
 import type { Sokeliste } from "../koder/sokeord";
 import { tildelKoder } from "../koder/tildeling";

@@ -15,7 +15,7 @@ import {
   PDFString,
   type PDFObject,
 } from "pdf-lib";
-import { binaerStreng } from "../documents/tekstkoding";
+import { binaerStreng } from "../grunn/tekstkoding";
 import { ForStorUtpakket } from "../documents/utpakking";
 import { bildemetadata, sha256Hex, type Kopikontroll } from "./kopikontroll";
 

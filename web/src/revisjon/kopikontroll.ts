@@ -5,7 +5,7 @@
 // finder. What it still finds is a remainder; what it cannot read is an unread
 // part. It never changes the copy and never throws for bad input.
 import { erOrdliktFornavn } from "../detect/leksikon";
-import { binaerStreng, fraBase64 } from "../documents/tekstkoding";
+import { binaerStreng, fraBase64 } from "../grunn/tekstkoding";
 import { fraQuotedPrintable, fraUtf7, fraUuencode } from "../documents/epost";
 import { lesRtf } from "../documents/rtf";
 import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkUt, type Utpakkingsbudsjett } from "../documents/utpakking";

@@ -2,8 +2,8 @@
 // pre-scan dialog, the settings and terms layers, menu events and the close flow.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
-import { iSkallet, listen } from "../revisjon/ipc";
-import { kallVert, vert } from "../revisjon/vert";
+import { iSkallet, listen } from "../vert/ipc";
+import { kallVert, vert } from "../vert/vert";
 import { Forskanning } from "./Forskanning";
 import { Gjennomgang } from "./Gjennomgang";
 import { antallStartprosjekter, Innstillinger, STARTPROSJEKTER_HENDELSE } from "./Innstillinger";
@@ -15,7 +15,7 @@ import { NokkelDialog } from "../pseudonymer/NokkelDialog";
 import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
-import { Modal } from "./Modal";
+import { Modal } from "../deler/Modal";
 import { avTyper, lagreSkanneValg, skanneValg, skanningPåkrevd, type Skannevalg } from "./skannevalg";
 import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel, referanse, type Prosjektbinding } from "./prosjektbinding";
 import { Prosjektside } from "./Prosjektside";
@@ -24,8 +24,8 @@ import { flyttespørsmål, funnetPåNyttSted, navnedialog, ÅPENT_FINN, ÅPENT_G
 import type { LagretTekst } from "../tekstverktoy/lagredetekster";
 import { finnGruppe } from "../detect/grupper";
 import { liveValgt, sikkerhetskopiValgt } from "./valg";
-import { feilmelding } from "./sma";
-import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
+import { feilmelding } from "../grunn/sma";
+import { spør, Spørrelag, åpent as spørsmålÅpent } from "../deler/Sporsmal";
 import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";

@@ -18,7 +18,7 @@ import {
 import { glemHendelse } from "../kjoring/rens";
 import { prosjekterTillatt } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon } from "../revisjon/revisjon";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import type { Valgt } from "./kilde";
 
 export const LAGRE_ETTER_MS = 400;
