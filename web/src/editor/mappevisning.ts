@@ -13,8 +13,8 @@ import {
   erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
-import { brukLagretFargelab } from "../skall/fargelab";
-import { lukkFargelab, vekslFargelab } from "../skall/fargelabpanel";
+import { brukLagretFargelab } from "./fargelab";
+import { lukkFargelab, vekslFargelab } from "./fargelabpanel";
 import { lagErApent } from "../deler/lag";
 import { escapeHtml as esc, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";

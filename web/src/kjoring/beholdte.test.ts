@@ -13,7 +13,7 @@ import { brevanalyse, brukNodeLerret, python } from "../documents/testhjelp";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { KODELISTE_TITTEL } from "../koder/koder";
-import { tildelPseudonymkoder } from "../koder/tildeling";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { nyttRegister, settStatus, stedNokkel } from "../retningslinjer/register";

@@ -3,13 +3,13 @@
 // preparation (policy rules, listing, lock, project) around the cleaning run.
 import { gruppeliste } from "../detect/grupper";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
-import { lesTekstbok, rensTekst, skrivTekstbok, tekstGrupper, TEKSTBOK_LAAST, tilbakeforTekst, type Nummerfunksjon } from "../documents/tekstrens";
+import { lesTekstbok, rensTekst, skrivTekstbok, tekstGrupper, TEKSTBOK_LAAST, tilbakeforTekst, type Nummerfunksjon } from "./tekstrens";
 import { nummerbokKoder } from "../pseudonymer/nokler";
 import { fastNummer } from "../retningslinjer/nummerbok";
 import { godtaVilkarene, vilkarGodtatt, VILKAR_VERSJON } from "../innstillinger/vilkar";
 import { standardGrupper } from "../retningslinjer/grupper";
 import { lastRetningslinjer, retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, type Jobb } from "./konstanter";
 import { nyPid, prosjektId, prosjektlager, STANDARD_PID, utenSkilletegn, type Kilde, type ListetProsjekt } from "./prosjektlager";

@@ -14,7 +14,7 @@ import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 import { tillatteAntall } from "./beholdte";
 import { apnePakke } from "../documents/utpakking";
-import { beholdtPlass, erBeholdtPlass } from "../koder/merkelapper";
+import { beholdtPlass, erBeholdtPlass } from "../documents/merkelapper";
 import { medRettinger } from "../retningslinjer/rettinger";
 
 // The verifier reads Word copies in every reviewer's reading, and number formats as shown.

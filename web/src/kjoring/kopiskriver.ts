@@ -4,7 +4,7 @@
 // which something may remain is still written, and listed as not clean.
 import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
-import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../koder/merkelapper";
+import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Beholdt } from "../retningslinjer/gjennomgang";
@@ -15,7 +15,7 @@ import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documen
 import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../grunn/tekstkoding";
-import { base64Tekster } from "../koder/tildeling";
+import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";

@@ -20,7 +20,7 @@ import {
   type Kodepar,
 } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
-import { base64Tekster, iBase64Runer } from "../koder/tildeling";
+import { base64Tekster, iBase64Runer } from "../pseudonymer/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
 import { officeArt } from "../documents/tekstuttrekk";

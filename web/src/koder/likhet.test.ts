@@ -11,7 +11,7 @@ import type { Kodekart } from "./koder";
 import { byggSokeliste } from "./sokeliste";
 import { foldetTekst, ocrFoldet } from "../grunn/sokeform";
 import { funn } from "./testfunn";
-import { byttForekomster } from "./tildeling";
+import { byttForekomster } from "../pseudonymer/tildeling";
 import { finnForekomster } from "./forekomster";
 import { kodertekst } from "../../bench/kodertekst";
 

@@ -18,7 +18,7 @@ import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } 
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert, vert } from "../vert/vert";
 import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";

@@ -2,7 +2,7 @@
 // one by one with the command line's own restore, each with its audit event;
 // the panel lists what came back and what did not.
 import { kallVert } from "../vert/vert";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { prosjektId } from "../kjoring/prosjektlager";
 import { tilbakeHendelse } from "../kjoring/rens";
 import { tilbakefor, tilbakeforingstekst, type Tilbakeforingsresultat } from "../kjoring/tilbakeforing";

@@ -17,7 +17,7 @@ import {
 } from "../kjoring/prosjektlager";
 import { glemHendelse } from "../kjoring/rens";
 import { prosjekterTillatt } from "../retningslinjer/retningslinjer";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
 import type { Valgt } from "./kilde";
 

@@ -49,7 +49,7 @@ vi.mock("../kjoring/prosjektlager", () => ({
   },
 }));
 
-vi.mock("../revisjon/revisjon", () => ({
+vi.mock("../retningslinjer/revisjon", () => ({
   skrivRevisjon: async (h: { hendelse: string; kilde: string; grunn: string }) => void lager.hendelser.push(`${h.hendelse}:${h.kilde}:${h.grunn}`),
 }));
 

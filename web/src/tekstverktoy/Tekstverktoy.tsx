@@ -16,7 +16,7 @@ import {
   type Opplysning,
   type Tekstbok,
   type Tekstrensing,
-} from "../documents/tekstrens";
+} from "../kjoring/tekstrens";
 import { LANG_RENSING, rensITrad, varmOpp } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";

@@ -4,8 +4,8 @@ import userEvent from "@testing-library/user-event";
 import { webcrypto } from "node:crypto";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { tilBase64 } from "../grunn/tekstkoding";
-import { tilGjenopprettingsord } from "./gjenopprettingsord";
-import { glemNokkelId, pseudonymnokler } from "./nokler";
+import { tilGjenopprettingsord } from "../pseudonymer/gjenopprettingsord";
+import { glemNokkelId, pseudonymnokler } from "../pseudonymer/nokler";
 import { GJENOPPRETTET_HENDELSE, kontrollplasser, NokkelDialog, ordStemmer } from "./NokkelDialog";
 
 // A stand-in host holding one key; key files and dialogs answer from here.
