@@ -5,7 +5,7 @@
 import { kallVert } from "../vert/vert";
 import { forseglHvelv, hvelvnokkel, apneHvelv } from "../pseudonymer/hvelv";
 import { Jobbfeil, KODE, resultatlinje, somFeil, type Jobb, type Resultat } from "./konstanter";
-import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./kommandoer";
+import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./forberedelse";
 import { vaktId } from "./prosjektlager";
 import { framdrift } from "./rens";
 

@@ -7,9 +7,10 @@ import { avledKode, fraBase32, nokkelIdFra, tilBase32, tokenFor } from "../koder
 import { kallVert } from "../vert/vert";
 import type { Funntypeid } from "../detect/funn";
 import { sivApne, sivForsegle, sivNokler, type SivNokler } from "../grunn/krypto";
-import { fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
+import { FEIL_NOKKELLENGDE, fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
 
-export const FEIL_NOKKELLENGDE = "Pseudonymnøkkelen har feil lengde.";
+export { FEIL_NOKKELLENGDE } from "./gjenopprettingsord";
+
 
 export interface Kodesporsmal {
   type: Funntypeid;

@@ -2,7 +2,7 @@
 // hide values from the rules, so they read the flat text and every finding
 // is mapped back onto the text as given.
 import type { RaaFunn } from "../funn";
-import type { Blokk, Dekodingsomslag, Rad } from "../finnfunn";
+import type { Blokk, Dekodingsomslag, Rad } from "../pass";
 import { normaliserTekst, type Foldet } from "../../grunn/sokeform";
 
 /** The first flat position whose source offset is not before the given one. */
