@@ -84,8 +84,8 @@ for (const kilde of [...Object.values(apertiumNavn(morf)), l.fornavnliste, l.van
 const kodeord = byggKodeordliste(morf, navn);
 // Keys already written down use the committed list: once written it is never
 // replaced, only reported when the sources would now choose other words.
-const kodeordfil = join(detect, "..", "pseudonymer", "ordliste.data.ts");
-mkdirSync(join(detect, "..", "pseudonymer"), { recursive: true });
+const kodeordfil = join(detect, "..", "grunn", "ordliste.data.ts");
+mkdirSync(join(detect, "..", "grunn"), { recursive: true });
 if (!existsSync(kodeordfil)) skriv(kodeordfil, { kodeordtekst: { kommentar: `${kodeord.length} ord`, tekst: liste(kodeord) } });
 else {
   const fast = new Set(readFileSync(kodeordfil, "utf8").split("`")[1].split(/\s+/).filter(Boolean));

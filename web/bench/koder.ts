@@ -5,8 +5,8 @@
 import { finnForekomster } from "../src/koder/forekomster";
 import type { Kodekart } from "../src/koder/koder";
 import { byggSokeliste } from "../src/koder/sokeliste";
-import { foldetTekst } from "../src/koder/sokeform";
-import { byttForekomster } from "../src/koder/tildeling";
+import { foldetTekst } from "../src/grunn/sokeform";
+import { byttForekomster } from "../src/pseudonymer/tildeling";
 import { kodertekst } from "./kodertekst";
 
 const maalMb = Number(process.argv[2] ?? 3);

@@ -4,7 +4,7 @@
 // detection, the cleaning after it and the restore, and the peak memory. Not part of the test run:
 // `npx tsx bench/tekstrens.ts [MB] [values]` from web/.
 import { tilfeldig } from "../src/detect/provetall";
-import { finnFunnITekst, nyTekstbok, rensTekst, tilbakeforTekst } from "../src/documents/tekstrens";
+import { finnFunnITekst, nyTekstbok, rensTekst, tilbakeforTekst } from "../src/kjoring/tekstrens";
 import { setninger } from "./norsktekst";
 
 const maalMb = Number(process.argv[2] ?? 1);

@@ -6,7 +6,7 @@
 // Run: cd web && npx tsx bench/tekstverktoy.ts
 import { JSDOM } from "jsdom";
 import { finnFunn } from "../src/detect/finnfunn";
-import { nyTekstbok, rensTekst, UTKLIPP } from "../src/documents/tekstrens";
+import { nyTekstbok, rensTekst, UTKLIPP } from "../src/kjoring/tekstrens";
 import { lagSide, lagTekst } from "./tekstverktoydata";
 
 const dom = new JSDOM("<!doctype html><body></body>");

@@ -5,7 +5,7 @@
 // `npx tsx bench/tilbake.ts [MB]` from web/.
 import type { Funntypeid } from "../src/detect/funn";
 import { tilfeldig } from "../src/detect/provetall";
-import { tilBase64 } from "../src/documents/tekstkoding";
+import { tilBase64 } from "../src/grunn/tekstkoding";
 import { fullKode } from "../src/koder/koder";
 import { pseudonymnokler, type Nokkelobjekt } from "../src/pseudonymer/nokler";
 import { setninger } from "./norsktekst";

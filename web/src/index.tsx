@@ -1,7 +1,7 @@
 // The entry script: decides what this web view is (the print window, a
 // window-less command-line job, or the app) and sets up page-wide behaviour.
 import "./fonts/skrifter.css";
-import { iSkallet, invoke } from "./revisjon/ipc";
+import { iSkallet, invoke } from "./vert/ipc";
 import { overvåkStiler } from "./boot/stil";
 import { følgDraflater } from "./boot/dravindu";
 

@@ -2,7 +2,7 @@
 // scan. When the machine-read text shows enough document evidence, its name
 // fields become persons and its numbered, dated and coded fields idnr.
 import type { Funn } from "./funn";
-import type { Detekteringsinndata } from "./finnfunn";
+import type { Detekteringsinndata } from "./pass";
 import { Tillegg } from "./kjede/felles";
 
 const IDDOK_ORD = /(?<![\p{L}])(?:PASSPORT NUMBER|PASSPORT|PASSNUMMER|PASS|P[ÁA]SSA|F[ØO]RERKORTKLASSER|F[ØO]RERKORTNUMMER|F[ØO]RERKORT|DRIVING LICEN[CS]E|PERMIS DE CONDUIRE|F[ÜU]HRERSCHEIN|IDENTITY CARD|ID-?KORT|NASJONALT ID|UTSTEDENDE MYNDIGHET|ISSUING AUTHORITY|STATENS VEGVESEN|E[ØO]S-MODELL|REFERANSENUMMER|DATE OF BIRTH|DATE OF ISSUE|DATE OF EXPIRY|PLACE OF BIRTH|F[ØO]DESTED|NORGE NOREG|NORGA NORWAY|KONGERIKET NORGE|F[ØO]RERRETT FRA|F[ØO]RERRETT TIL)(?![\p{L}])/giu;

@@ -2,7 +2,7 @@
 // digits: 11-digit numbers with a plausible birth date beside a label or a
 // person, and the 12-digit DUF case numbers in texts that name DUF or UDI.
 import type { Funn } from "./funn";
-import type { Detekteringsinndata, Rad } from "./finnfunn";
+import type { Detekteringsinndata, Rad } from "./pass";
 import { prosentDekodet, raaSpenn } from "./dekoding";
 import { erKontonr } from "./sjekker";
 import { finnes, reForan, treff } from "./regler/ramme";

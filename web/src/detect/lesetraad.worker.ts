@@ -1,7 +1,8 @@
 // The detection worker: very long texts are detected here, off the page's thread.
 // It runs the page's own pipeline with its own finding counter and the
 // learned names each request brings.
-import { finnFunn, type Bildefakta, type Blokk, type Rad } from "./finnfunn";
+import { finnFunn } from "./finnfunn";
+import { type Bildefakta, type Blokk, type Rad } from "./pass";
 import { settFunnIdPrefiks } from "./funn";
 import { lastLaerteNavn } from "./leksikon/laerteNavn";
 

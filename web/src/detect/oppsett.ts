@@ -1,6 +1,6 @@
 // The standard detector setup: every contextual detector and pass that
 // detection has, at its named place. Tests pass their own setups.
-import type { Detektoroppsett, Navneoppslag } from "./finnfunn";
+import type { Detektoroppsett, Navneoppslag } from "./pass";
 import { erEtternavn, erFornavn, erVanligOrd } from "./leksikon";
 import { iOrdboka } from "./ordbok";
 import { navnefelt } from "./kontekst/navnefelt";

@@ -1,7 +1,7 @@
 // The word lists and word tests that tell a label, a common word, a role or a
 // group from a name. Detection, the code engine and the verifier share them.
 import { erEtternavn, erFornavn } from "./leksikon";
-import { erKodeord } from "../pseudonymer/ordliste";
+import { erKodeord } from "../grunn/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
 import { reForan, treff } from "./regler/ramme";
 

@@ -5,7 +5,7 @@
 import * as XLSX from "@e965/xlsx";
 import * as cptable from "@e965/xlsx/dist/cpexcel.full.mjs";
 import { arbeidsbokledd } from "./kontortillegg";
-import type { Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
+import type { Tekstblokk, Tekstuttrekk } from "./uttrekk";
 import { apnePakke, Pakke } from "./utpakking";
 import { dekodEntiteter, innholdstekst, samle } from "./xmltekst";
 import { settInnKoder } from "../koder/spenn";

@@ -8,7 +8,7 @@ import { erKontonr, sjekkFodselsnummer } from "../detect/sjekker";
 import { bildeformat } from "./bildevask";
 import { lagFlate } from "./flate";
 import { lesRutefelt, type Ruteminne, type UlestFelt } from "./rutefelt";
-import { tilBase64 } from "./tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import type { Spenn, Tabellrad, Tekstblokk } from "./tekstuttrekk";
 
 export interface Boks {
@@ -80,7 +80,7 @@ function dekodbar(bytes: Uint8Array): Promise<Uint8Array> {
   if (bildeformat(bytes) !== "tiff") return Promise.resolve(bytes);
   let png = somPng.get(bytes);
   if (!png) {
-    png = import("../revisjon/vert").then((v) => v.bildeSomPng(bytes));
+    png = import("../vert/vert").then((v) => v.bildeSomPng(bytes));
     somPng.set(bytes, png);
   }
   return png;
@@ -187,7 +187,7 @@ export interface Lesevalg {
 export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unknown>;
 
 let analysator: Bildeanalysator = async (base64, valg) =>
-  (await import("../revisjon/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
+  (await import("../vert/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
 
 /** Replaces the host call (tests, and the e2e harness). */
 export function brukBildeanalysator(ny: Bildeanalysator): void {

@@ -4,7 +4,7 @@
 // every changed area are first taken out as cut-outs, so that a key holder can
 // put them back.
 import { bildekodek, forstorForLesing, lesBildeMedFrist } from "./bildeleser";
-import { tilBase64 } from "./tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { lagFlate } from "./flate";
 import { fraFlate, lagUtsnitt, slaSammenUtsnitt, vokseUtsnitt, type Utsnitt } from "./utsnitt";
 

@@ -25,7 +25,7 @@ import {
   utenKodeadresser,
 } from "./epost";
 import { htmlTekst } from "./htmltekst";
-import { binaerStreng } from "./tekstkoding";
+import { binaerStreng } from "../grunn/tekstkoding";
 import { hentTekst, type Tekstuttrekk } from "./tekstuttrekk";
 
 let mappe: string;

@@ -4,8 +4,8 @@
 // the same way, and whatever cannot be read as text replaced by a short note
 // "[Vuzuv: …]" whose name goes into the removed list. Nothing here throws on
 // bad input; every walk over the message stops at nesting depth 8.
-import { erUtf16, binaerStreng } from "./tekstkoding";
-import { IBM865_OVRE } from "./ibm865";
+import { erUtf16, binaerStreng } from "../grunn/tekstkoding";
+import { IBM865_OVRE } from "../grunn/ibm865";
 import { htmlTekst } from "./htmltekst";
 import { lesRtf } from "./rtf";
 import { fraTegnkoder, fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";

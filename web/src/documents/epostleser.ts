@@ -4,8 +4,8 @@
 import { delPostboks, lesMime } from "./epost";
 import { lesMsg } from "./ole";
 import { lesRtf } from "./rtf";
-import { binaerStreng, dekodTekst, erUtf16, linjeskiftStil } from "./tekstkoding";
-import { avsnittsrader, type Tekstuttrekk } from "./tekstuttrekk";
+import { binaerStreng, dekodTekst, erUtf16, linjeskiftStil } from "../grunn/tekstkoding";
+import { avsnittsrader, type Tekstuttrekk } from "./uttrekk";
 
 /** The rewritten text of a mailbox: each "From " piece read as a message, ending in one line break. */
 function lesPostboks(tekst: string, fjernet: string[], utf16: boolean): { tekst: string; antall: number } {

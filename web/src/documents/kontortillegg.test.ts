@@ -2,7 +2,7 @@
 // read as the words they stand for, so that detection finds the person and the
 // copy gets the code there too.
 import { describe, expect, it } from "vitest";
-import "./tekstuttrekk";
+import { hentTekst } from "./tekstuttrekk";
 import { finnFunn } from "../detect/finnfunn";
 import JSZip from "jszip";
 import { officeTillegg } from "./kontortillegg";
@@ -34,7 +34,7 @@ describe("packages inside a Word document", () => {
     const indre = await docx({ "word/document.xml": dokument('<w:p><w:r><w:t>Avløser er Arild Myklebust, mobil 957 08 685.</w:t></w:r></w:p>') });
     const z = await JSZip.loadAsync(await docx({ "word/document.xml": dokument('<w:p><w:r><w:t>Avtalen.</w:t></w:r></w:p><w:altChunk r:id="rId9"/>') }));
     z.file(del, indre);
-    const { text } = await lesWordfil(await z.generateAsync({ type: "uint8array" }));
+    const { text } = await lesWordfil(await z.generateAsync({ type: "uint8array" }), hentTekst);
     const funn = finnFunn(text, "d0").map((f) => [f.type, f.text]);
     expect(funn).toContainEqual(["person", "Arild Myklebust"]);
     expect(funn).toContainEqual(["phone", "957 08 685"]);

@@ -1,7 +1,7 @@
 // The text of an Office package outside its body: properties, relationships,
 // comments' authors, drawings' descriptions, hidden parts and packages
 // embedded in the package. Detection sees it after the body text.
-import { tilleggFraTekster, type Tekstuttrekk } from "./tekstuttrekk";
+import { tilleggFraTekster, type Tekstuttrekk } from "./uttrekk";
 import { apnePakke, Pakke } from "./utpakking";
 import { WORD_BRODTEKST } from "./word";
 import { dekodEntiteter, innholdstekst, samle, utenKommentarer } from "./xmltekst";

@@ -5,7 +5,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { lesRtf } from "./rtf";
-import { binaerStreng } from "./tekstkoding";
+import { binaerStreng } from "../grunn/tekstkoding";
 import { hentTekst } from "./tekstuttrekk";
 
 let mappe: string;

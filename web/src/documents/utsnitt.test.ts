@@ -8,7 +8,7 @@ import { pseudonymnokler } from "../pseudonymer/nokler";
 import { bildekodek } from "./bildeleser";
 import { sladdBilde, type Sladdeanalyse } from "./bildesladd";
 import { brevanalyse, brukNodeLerret } from "./testhjelp";
-import { tilBase64 } from "./tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { apnePakke } from "./utpakking";
 import {
   apneUtsnitt,

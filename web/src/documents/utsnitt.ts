@@ -3,7 +3,7 @@
 // the copy itself (a private PNG chunk, JPEG APP11 segments, the image parts of
 // an Office package). With the key they are drawn back; without it they are
 // ciphertext.
-import { sha256 } from "../pseudonymer/krypto";
+import { sha256 } from "../grunn/krypto";
 import type { Bildekodek, Rgba } from "./bildeleser";
 import { crc32 } from "./bildevask";
 import { apnePakke, nyttBudsjett, pakkInn, pakkUt, skjot, type Pakke } from "./utpakking";

@@ -4,7 +4,7 @@
 // exported through the review host.
 import { VUZUV_VERSJON } from "../kjoring/konstanter";
 import type { EgenMerking } from "../kjoring/skjulesalltid";
-import { escapeHtml as esc, flertall } from "../skall/sma";
+import { escapeHtml as esc, flertall } from "../grunn/sma";
 import {
   egenBilde, egenNøkkel, fraBilde, forskjell, historikkbilde, lagEndring, loggCsv, loggnavn, loggPdf, MAKS_ENDRINGER, reverser,
   type Bilde, type Bruker, type Endring, type Endringsart, type Historikkontekst, type Loggart,

@@ -8,8 +8,8 @@ import { lagret } from "../innstillinger/lagret";
 import { HJEMLER, kortHjemmel, STANDARD_HJEMMEL, type Hjemmelsvalg } from "../kjoring/leveranse";
 import { typenavn, type Gjennomgangsmodell, type Sted } from "../retningslinjer/gjennomgang";
 import type { Status } from "../retningslinjer/register";
-import { escapeForLag } from "../skall/lag";
-import { escapeHtml as esc, flertall } from "../skall/sma";
+import { escapeForLag } from "../deler/lag";
+import { escapeHtml as esc, flertall } from "../grunn/sma";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./mappevisning";
 import { CMD, TYPEREKKE } from "./tekster";
 

@@ -13,10 +13,11 @@ import {
   erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
-import { brukLagretFargelab } from "../skall/fargelab";
-import { lukkFargelab, vekslFargelab } from "../skall/fargelabpanel";
-import { lagErApent } from "../skall/lag";
-import { escapeHtml as esc, foretrekkerRoligBevegelse, nesteBilde, pause, send, tidsgrense } from "../skall/sma";
+import { brukLagretFargelab } from "./fargelab";
+import { lukkFargelab, vekslFargelab } from "./fargelabpanel";
+import { lagErApent } from "../deler/lag";
+import { escapeHtml as esc, tidsgrense } from "../grunn/sma";
+import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Ordkart } from "./ordkart";

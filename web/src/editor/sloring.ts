@@ -3,7 +3,7 @@
 // to the copy writer's image analyses.
 import { lagret } from "../innstillinger/lagret";
 import { former, type Slørform, type Slørlager } from "../retningslinjer/sloring";
-import { escapeHtml as esc } from "../skall/sma";
+import { escapeHtml as esc } from "../grunn/sma";
 
 export { former, type Slørform, type Slørlager };
 export type Formvalg = "firkant" | "oval" | "frihånd";

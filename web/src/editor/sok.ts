@@ -1,6 +1,6 @@
 // Search over all files of the review screen: the hits (pure, capped), their
 // context lines, and the field with its list in the top bar.
-import { escapeHtml as esc, flertall } from "../skall/sma";
+import { escapeHtml as esc, flertall } from "../grunn/sma";
 
 export interface Søkefil {
   id: string;

@@ -1,5 +1,5 @@
 // The "Mus og taster" dialog: what the mouse and the keys do on the review screen.
-import { escapeHtml as esc } from "../skall/sma";
+import { escapeHtml as esc } from "../grunn/sma";
 import { CMD } from "./tekster";
 
 /** A line: the term (keys as caps) and the explanation, where a key cap may stand inside the text. */

@@ -1,7 +1,7 @@
 // The review screen's words and small rules that are checked on their own:
 // counts, save labels, the read head's steps, zoom steps and file kinds.
 import type { Funntypeid } from "../detect/funn";
-import { flertall } from "../skall/sma";
+import { flertall } from "../grunn/sma";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
 export const CMD = "Ctrl";

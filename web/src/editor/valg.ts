@@ -2,7 +2,7 @@
 // and whether faces are pixelated.
 import type { Funn, Funntypeid } from "../detect/funn";
 import { gruppeliste, type Gruppe } from "../detect/grupper";
-import { escapeHtml as esc } from "../skall/sma";
+import { escapeHtml as esc } from "../grunn/sma";
 
 /** The groups offered on the screen: all but "jobb" and "alder". */
 export const tilbudteGrupper = (): readonly Readonly<Gruppe>[] => gruppeliste().filter((g) => g.id !== "jobb" && g.id !== "alder");

@@ -4,7 +4,8 @@
 import type { Gjennomgangsmodell, Opplysning, Sted } from "../retningslinjer/gjennomgang";
 import { visningsmerke } from "../retningslinjer/gjennomgang";
 import { fjernNyeMerker, settStatus, settStatusFor, type Register, type Status } from "../retningslinjer/register";
-import { escapeHtml as esc, pause } from "../skall/sma";
+import { escapeHtml as esc } from "../grunn/sma";
+import { pause } from "../deler/skjerm";
 
 export interface Veiledningsvert {
   forelder: HTMLElement;

@@ -5,9 +5,9 @@
 import { alleTyper } from "../detect/grupper";
 import type { Funn } from "../detect/funn";
 import { lagFlate } from "../documents/flate";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { hentTekst, type Dokumentoppforing } from "../documents/tekstuttrekk";
-import { kallVert, lesFil } from "../revisjon/vert";
+import { kallVert, lesFil } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { skannKilde, type Filpost, type Skanneresultat } from "./skann";
 

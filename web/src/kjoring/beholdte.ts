@@ -1,6 +1,6 @@
 // What the copy makers share about kept values: a scan file as the labels'
 // reading sees it, and what the verifier lets pass for the values kept.
-import type { Merkelappfil } from "../koder/merkelapper";
+import type { Merkelappfil } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 
 export const somMerkelappfil = (fil: Omit<Merkelappfil, "text"> & { text?: string }): Merkelappfil => ({ ...fil, text: fil.text ?? "" });

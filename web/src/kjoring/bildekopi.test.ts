@@ -10,7 +10,7 @@ import { bilderSomPdf } from "./bildekopi";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import type { Skanneresultat } from "./kopiskriver";
 import { brukBildeanalysator, forstorForLesing, lesBilde, type Bildeside } from "../documents/bildeleser";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 
 // testdata/bilde/lag.py draws the letter with PIL; tesseract reads it before and after.
 const KILDE = "testdata/bilde";

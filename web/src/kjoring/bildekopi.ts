@@ -13,7 +13,7 @@ import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
-import { lesFil } from "../revisjon/vert";
+import { lesFil } from "../vert/vert";
 
 const A4_STÅENDE: [number, number] = [595, 842];
 

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { funnI } from "../koder/testfunn";
 import { _settVertkall } from "../pseudonymer/nokler";
 import { _settNummerbokkall } from "../retningslinjer/nummerbok";

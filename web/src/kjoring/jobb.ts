@@ -1,7 +1,7 @@
 // The front end's side of a window-less command-line run: fetch the job from
 // the host, run it, and report one final answer, which the host writes as
 // the result line and exits with.
-import { iSkallet, invoke } from "../revisjon/ipc";
+import { iSkallet, invoke } from "../vert/ipc";
 import { utførJobb } from "./kommandoer";
 
 import { Jobbfeil, KODE, MOTOR_ID, resultatlinje, sluttkode, somFeil, VUZUV_VERSJON, type Jobb, type Resultat } from "./konstanter";

@@ -6,11 +6,11 @@ import { medForekomst, merkelappMonster, Variantkart, visKode, type Kodekart, ty
 import { finnForekomster } from "../koder/forekomster";
 import {
   BEHOLD, beholdteSpenn, blokkfinner, merkelappRetter, nummererMerkelapper, utenBeholdte,
-} from "../koder/merkelapper";
+} from "../documents/merkelapper";
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
-import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../koder/tildeling";
+import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../pseudonymer/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import type { Kodemotor } from "./kopiskriver";
 
 type Kildefiler = readonly { id: string; text?: string }[];

@@ -9,7 +9,7 @@ import JSZip from "jszip";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { bildekodek, brukBildeanalysator } from "../documents/bildeleser";
 import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { hentUtsnittFraBilde } from "../documents/utsnitt";
 import { pseudonymnokler } from "../pseudonymer/nokler";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";

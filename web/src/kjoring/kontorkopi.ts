@@ -8,13 +8,13 @@ import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewr
 import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesFil } from "../revisjon/vert";
+import { lesFil } from "../vert/vert";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
 import { tillatteAntall } from "./beholdte";
 import { apnePakke } from "../documents/utpakking";
-import { beholdtPlass, erBeholdtPlass } from "../koder/merkelapper";
+import { beholdtPlass, erBeholdtPlass } from "../documents/merkelapper";
 import { medRettinger } from "../retningslinjer/rettinger";
 
 // The verifier reads Word copies in every reviewer's reading, and number formats as shown.

@@ -4,7 +4,7 @@ import { describe, expect, it } from "vitest";
 import type { Funntypeid } from "../detect/funn";
 import { rewritePptx, rewriteWorkbook, leggTilKodelistePptx, leggTilKodelisteXlsx } from "../documents/kontorskriving";
 import { NØKKELNAVN } from "../documents/pdfskriver";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { kontorfil, python } from "../documents/testhjelp";
 import { leggTilKodelisteDocx, rewriteDocx } from "../documents/word";
 import { fullKode, kodelisteInnhold, type Kodepar } from "../koder/koder";

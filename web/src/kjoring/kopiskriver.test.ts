@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
 import type { Funn, Funntypeid } from "../detect/funn";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";

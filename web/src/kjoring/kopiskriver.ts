@@ -4,7 +4,7 @@
 // which something may remain is still written, and listed as not clean.
 import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
-import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../koder/merkelapper";
+import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Beholdt } from "../retningslinjer/gjennomgang";
@@ -14,8 +14,8 @@ import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupp
 import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
 import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
-import { tilBase64 } from "../documents/tekstkoding";
-import { base64Tekster } from "../koder/tildeling";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
@@ -23,7 +23,7 @@ import { bildekopi, bildeanalyse } from "./bildekopi";
 import type { Bildeside } from "../documents/bildeleser";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 import {
   foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier,
   type Kopinavnplan, type Navnerenser,
@@ -35,7 +35,7 @@ import {
 } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
-import { tilSvartPdf } from "../utskrift/klient";
+import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";

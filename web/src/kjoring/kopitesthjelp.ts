@@ -2,7 +2,7 @@
 // host's file reading from disk.
 import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 

@@ -4,9 +4,9 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
 import { brevanalyse, brukNodeLerret, kontorfil, python } from "../documents/testhjelp";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { KODELISTE_TITTEL } from "../koder/koder";
-import { tildelPseudonymkoder } from "../koder/tildeling";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kortMotor, motorMedKart, visningskart } from "./kodemotor";
 import { brukFilvert, kjørKopier } from "./kopitesthjelp";

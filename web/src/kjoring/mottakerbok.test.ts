@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Funn, Funntypeid } from "../detect/funn";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
 import {
   avtrykkPerEnhet, mottakerbok, mottakerfilnavn, mottakertreff, oppdaterMottakerbok, skrivMottakerbok,

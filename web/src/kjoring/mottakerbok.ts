@@ -3,8 +3,8 @@
 // The book never holds a name or a number.
 import { finnFunnMedVerden, type Blokk } from "../detect/finnfunn";
 import type { Funn } from "../detect/funn";
-import { fraBase64 } from "../documents/tekstkoding";
-import { vert } from "../revisjon/vert";
+import { fraBase64 } from "../grunn/tekstkoding";
+import { vert } from "../vert/vert";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { IDENTITETSTYPER, klasseFor, type Tidligere } from "./risiko";
 

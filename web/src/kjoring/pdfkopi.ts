@@ -12,7 +12,7 @@ import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { forseglUtsnitt } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesFil } from "../revisjon/vert";
+import { lesFil } from "../vert/vert";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";

@@ -5,7 +5,7 @@
 // ciphertext under a keyed fingerprint of the source.
 import { MOTORBYGG, MOTOR_ID } from "./konstanter";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 
 export const STANDARD_PID = "0";
 export const GLEM_ETTER_DAGER = 30;

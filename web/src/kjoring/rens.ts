@@ -7,8 +7,8 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
 import { medLasteGrupper, standardGrupper } from "../retningslinjer/grupper";
 import { retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
-import { skrivRevisjon, type Hendelse } from "../revisjon/revisjon";
-import { kallVert } from "../revisjon/vert";
+import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
+import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 import {
   endretSidenLevert,

@@ -18,7 +18,7 @@ import {
   type Dokumentoppforing,
   type Tekstuttrekk,
 } from "../documents/tekstuttrekk";
-import { kallVert, lesFil } from "../revisjon/vert";
+import { kallVert, lesFil } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 

@@ -2,9 +2,9 @@
 // detection finds. One sealed file in the receiver folder, a cache, and a
 // queue so that changes apply one at a time in the order they were asked for.
 import { byttEgen, fjernEgen, importerEgne, leggTilEgen, renVerdi, settKilder, typeFraTekst, type Egenmerking } from "../documents/egnemerkinger";
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { apneHvelv, forseglHvelv, hvelvnokkel } from "../pseudonymer/hvelv";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 
 export const SKJULES_ALLTID_FIL = "skjules-alltid.liste";
 export const SKJULES_ALLTID_HENDELSE = "vuzuv-skjules-alltid";

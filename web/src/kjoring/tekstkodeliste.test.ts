@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
-import { nyTekstbok, rensTekst, tilbakeforTekst } from "../documents/tekstrens";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { nyTekstbok, rensTekst, tilbakeforTekst } from "./tekstrens";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { pseudonymnokler } from "../pseudonymer/nokler";
 import { lesKodelisteMedNokkel, medKodeliste, pseudonymerForMerker } from "./tekstkodeliste";

@@ -2,9 +2,9 @@
 // text, so that an answer can be restored on any machine that holds the key,
 // and the list read back out of an answer.
 import type { Funn } from "../detect/funn";
-import { UTKLIPP, type Tekstrensing } from "../documents/tekstrens";
+import { UTKLIPP, type Tekstrensing } from "./tekstrens";
 import { kodelisteInnledning, kodelisteTekst, KODELISTE_TITTEL, lesKodeliste, type Kodepar } from "../koder/koder";
-import { tildelPseudonymkoder } from "../koder/tildeling";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import type { Nokkelobjekt } from "../pseudonymer/nokler";
 import { Kodeoppslag } from "./tilbakeforing";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Funntypeid } from "../detect/funn";
 import { fullKode, kodelisteTekst, type Kodepar } from "../koder/koder";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";

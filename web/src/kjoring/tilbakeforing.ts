@@ -5,7 +5,7 @@
 import { bildekodek, type Bildekodek } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
 import { gjenopprettPdf } from "../documents/pdfgjenoppretting";
-import { dekodTekst, fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { dekodTekst, fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { utenKodeadresser } from "../documents/epost";
 import { gjenopprettBilde } from "../documents/utsnitt";
 import { rensYamlKoder } from "../documents/yamlkoder";
@@ -20,9 +20,9 @@ import {
   type Kodepar,
 } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
-import { base64Tekster, iBase64Runer } from "../koder/tildeling";
+import { base64Tekster, iBase64Runer } from "../pseudonymer/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import { officeArt } from "../documents/tekstuttrekk";
 import { VUZUV_VERSJON } from "./konstanter";
 import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";

@@ -9,7 +9,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { bildekodek } from "../documents/bildeleser";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { hentUtsnittFraBilde } from "../documents/utsnitt";
 import { pseudonymnokler } from "../pseudonymer/nokler";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";

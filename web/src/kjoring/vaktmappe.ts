@@ -2,10 +2,10 @@
 // once it has stopped changing, and again when it changes later. A sealed
 // ledger keeps what was delivered; a failed item is not recorded, so it is
 // tried again after a growing wait or as soon as it changes.
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import { forseglHvelv, hvelvnokkel, apneHvelv } from "../pseudonymer/hvelv";
 import { Jobbfeil, KODE, resultatlinje, somFeil, type Jobb, type Resultat } from "./konstanter";
-import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./kommandoer";
+import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./forberedelse";
 import { vaktId } from "./prosjektlager";
 import { framdrift } from "./rens";
 

@@ -28,7 +28,7 @@ import {
   vedSidenAvPerson,
 } from "./kontekst";
 import { ordtester as o } from "./ordtester";
-import { foldetTekst, lesbarTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "./sokeform";
+import { foldetTekst, lesbarTekst, liten, ocrFoldet, ocrSokeform, sokeform, tekstForan, tettFoldet, type Foldet } from "../grunn/sokeform";
 import { forekomstSpenn, type Spenn } from "./spenn";
 import type { Sokeliste, Sokeord } from "./sokeord";
 

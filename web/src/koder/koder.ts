@@ -5,7 +5,7 @@
 // ("[" or a label) and has no nested repetition, so it stays linear on long
 // bracket, letter or digit runs.
 import { funntyper, type Funntypeid } from "../detect/funn";
-import { hmacSha256 } from "../pseudonymer/krypto";
+import { hmacSha256 } from "../grunn/krypto";
 
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
 

@@ -4,7 +4,7 @@
 // a bounded window, so a check near one offset stays cheap in a long text.
 import { FILENDELSER } from "../detect";
 import { ordtester } from "./ordtester";
-import { foldetTekst, liten, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "./sokeform";
+import { foldetTekst, liten, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "../grunn/sokeform";
 import type { Sokeord } from "./sokeord";
 
 const erSeparator = (c: string | undefined): boolean =>

@@ -9,9 +9,9 @@ import { tilfeldig } from "../detect/provetall";
 import type { Funntypeid } from "../detect/funn";
 import type { Kodekart } from "./koder";
 import { byggSokeliste } from "./sokeliste";
-import { foldetTekst, ocrFoldet } from "./sokeform";
+import { foldetTekst, ocrFoldet } from "../grunn/sokeform";
 import { funn } from "./testfunn";
-import { byttForekomster } from "./tildeling";
+import { byttForekomster } from "../pseudonymer/tildeling";
 import { finnForekomster } from "./forekomster";
 import { kodertekst } from "../../bench/kodertekst";
 

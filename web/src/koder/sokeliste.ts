@@ -8,7 +8,7 @@ import { ordtester as o } from "./ordtester";
 import { finnForekomster, leggTil } from "./forekomster";
 import type { Kodekart } from "./koder";
 import { beholdteForekomster } from "./kontekst";
-import { foldetTekst, liten, sokeform } from "./sokeform";
+import { foldetTekst, liten, sokeform } from "../grunn/sokeform";
 import type { Sokeliste, Sokeord } from "./sokeord";
 
 export type { Sokeliste, Sokeord };

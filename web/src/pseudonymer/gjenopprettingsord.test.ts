@@ -2,16 +2,16 @@ import { createHash, randomBytes } from "node:crypto";
 import { readFileSync } from "node:fs";
 import { entropyToMnemonic, mnemonicToEntropy } from "@scure/bip39";
 import { describe, expect, it } from "vitest";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { FEIL_KONTROLLSUM, fraGjenopprettingsord, ordForslag, tilGjenopprettingsord } from "./gjenopprettingsord";
 import { _settVertkall, gjenopprettingsord, nokkelFraOrd } from "./nokler";
-import { ordliste } from "./ordliste";
+import { ordliste } from "../grunn/ordliste";
 
 const nokkelNr = (n: number) => Uint8Array.from({ length: 32 }, (_, i) => (i * 37 + n * 11) & 0xff);
 
 describe("gjenopprettingsord", () => {
   it("the word list's file is pinned: changed words would read back as another key", () => {
-    const tekst = readFileSync(new URL("./ordliste.data.ts", import.meta.url));
+    const tekst = readFileSync(new URL("../grunn/ordliste.data.ts", import.meta.url));
     expect(createHash("sha256").update(tekst).digest("hex")).toBe(LISTEHASH);
   });
 

@@ -1,10 +1,10 @@
 // The pseudonym key as 24 words from the word list, for writing it down on
 // paper: 32 key bytes plus one check byte, read as 24 groups of 11 bits.
-import { sha256 } from "./krypto";
-import { FEIL_NOKKELLENGDE } from "./nokler";
-import { ordliste, prefiksindeks } from "./ordliste";
+import { sha256 } from "../grunn/krypto";
+import { ordliste, prefiksindeks } from "../grunn/ordliste";
 
 export const ANTALL_ORD = 24;
+export const FEIL_NOKKELLENGDE = "Pseudonymnøkkelen har feil lengde.";
 export const FEIL_KONTROLLSUM =
   "Ordene stemmer ikke med kontrollsummen. Sjekk at alle er skrevet riktig og står i riktig rekkefølge.";
 

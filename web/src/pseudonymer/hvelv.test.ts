@@ -1,6 +1,6 @@
 import { execFileSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { HVELV_MAGI, apneHvelv, apneHvelvMedGrunn, avtrykkFor, forseglHvelv, hvelvnokler } from "./hvelv";
 
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => i * 7 + 1));

@@ -1,8 +1,8 @@
 // Vaults: one JSON value sealed with AES-256-GCM under the user's vault key,
 // and keyed fingerprints that name files without revealing what they hold.
 // Both keys come from the vault key the host keeps sealed (`ror_nokkel`).
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
-import { vert } from "../revisjon/vert";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
+import { vert } from "../vert/vert";
 
 export const HVELV_MAGI = "VUZUV-HVELV-1";
 

@@ -1,7 +1,7 @@
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { avledKode } from "../koder/koder";
 import {
   FEIL_NOKKELLENGDE,

@@ -2,14 +2,15 @@
 // codes, sealed texts and openings (the front end never holds the key in use);
 // the local key object does the same from a key the user typed in, with the
 // same formats, so both give the same id, codes and sealed texts.
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { avledKode, fraBase32, nokkelIdFra, tilBase32, tokenFor } from "../koder/koder";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import type { Funntypeid } from "../detect/funn";
-import { sivApne, sivForsegle, sivNokler, type SivNokler } from "./krypto";
-import { fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
+import { sivApne, sivForsegle, sivNokler, type SivNokler } from "../grunn/krypto";
+import { FEIL_NOKKELLENGDE, fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
 
-export const FEIL_NOKKELLENGDE = "Pseudonymnøkkelen har feil lengde.";
+export { FEIL_NOKKELLENGDE } from "./gjenopprettingsord";
+
 
 export interface Kodesporsmal {
   type: Funntypeid;

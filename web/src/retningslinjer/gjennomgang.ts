@@ -4,12 +4,12 @@
 import { funntyper, type Funn, type Funntypeid, entityKeyFor } from "../detect/funn";
 import { STIFIL } from "../detect/finnfunn";
 import { tokenFor, type Kodekart } from "../koder/koder";
-import { blokkfinner, nummererMerkelapper, type Merkelappfil, type Merkelappspenn } from "../koder/merkelapper";
+import { blokkfinner, nummererMerkelapper, type Merkelappfil, type Merkelappspenn } from "../documents/merkelapper";
 import { ordtester as o } from "../koder/ordtester";
-import { liten } from "../koder/sokeform";
+import { liten } from "../grunn/sokeform";
 import { byggSokeliste } from "../koder/sokeliste";
 import type { Sokeliste } from "../koder/sokeord";
-import { tildelKoder } from "../koder/tildeling";
+import { tildelKoder } from "../pseudonymer/tildeling";
 import type { Nummerbok } from "./nummerbok";
 import { stedNokkel, type Register, type Status } from "./register";
 

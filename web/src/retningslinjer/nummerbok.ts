@@ -2,7 +2,7 @@
 // the host as one JSON file that holds a book per key id.
 import type { Funntypeid } from "../detect/funn";
 import { nummerbokKoder, type Nummerbokkoder } from "../pseudonymer/nokler";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 
 export type Nummerkode = Nummerbokkoder["kode"];
 

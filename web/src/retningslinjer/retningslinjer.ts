@@ -1,5 +1,5 @@
 // The organisation's policy as the front end sees it: fetched once at boot.
-import { iSkallet, invoke } from "../revisjon/ipc";
+import { iSkallet, invoke } from "../vert/ipc";
 
 export type Retningslinjer = Record<string, unknown>;
 

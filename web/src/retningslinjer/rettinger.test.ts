@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
-import { beholdtPlass, type Blokkfinner, type Merkelappfil, type Retting } from "../koder/merkelapper";
+import { beholdtPlass, type Blokkfinner, type Merkelappfil, type Retting } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { beholdRettinger, flettNyeTreff, medRettinger, rettPdfSpenn, type Pdfspenn } from "./rettinger";
 

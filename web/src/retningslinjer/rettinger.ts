@@ -6,7 +6,7 @@ import { slaSammenFunn } from "../detect/finnfunn";
 import {
   BEHOLD, harBehold, merkelappRetter, nummererMerkelapper, utenBeholdte,
   type Blokkfinner, type Merkelappfil, type Retter, type Retting,
-} from "../koder/merkelapper";
+} from "../documents/merkelapper";
 import type { Spennfinner, Spenn } from "../revisjon/kopikontroll";
 import type { Beholdt } from "./gjennomgang";
 

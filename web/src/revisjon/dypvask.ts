@@ -11,7 +11,7 @@ import { erKategoriord } from "../detect/sensitiv";
 import { pivotfelt, pivotfelttest, pivotKoderTilStrenger, rensDiagrambuffere, rensPivotbuffer, rensVisteTall, reparerCeller } from "./arbeidsbokvask";
 import { rensTiff } from "../documents/tiff";
 import { bildeformat, PLASSHOLDERE, rensBilde, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_WMF, TOMT_BILDE } from "../documents/bildevask";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { apnePakke, ForStorUtpakket, harKomprimering, nyttBudsjett, pakkInn, pakkUt, Pakke, type Utpakkingsbudsjett } from "../documents/utpakking";
 import { rewriteDocx } from "../documents/word";
 import { dekodEntiteter, escapeAttributt, escapeXml, relasjonsmål, xmlSkrevetMønster } from "../documents/xmltekst";

@@ -15,9 +15,10 @@ import {
   PDFString,
   type PDFObject,
 } from "pdf-lib";
-import { binaerStreng } from "../documents/tekstkoding";
+import { binaerStreng } from "../grunn/tekstkoding";
 import { ForStorUtpakket } from "../documents/utpakking";
-import { bildemetadata, sha256Hex, type Kopikontroll } from "./kopikontroll";
+import type { Kopikontroll } from "./kopikontroll";
+import { bildemetadata, sha256Hex } from "./metadata";
 
 const MAKS_DICTDYBDE = 6;
 const BITE = 1024 * 1024;

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spenn, type Spennfinner } from "./kopikontroll";
 
 function fil(navn: string): Uint8Array {

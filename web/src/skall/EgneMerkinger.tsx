@@ -5,7 +5,7 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { funntyper, type Funntypeid } from "../detect/funn";
 import { EGNE_TYPER, egneMerkinger, renVerdi, sammenlignEgne, skrivEgneMerkinger, type Egenmerking } from "../documents/egnemerkinger";
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 import {
   egneMerkingerNå,
   erstattEgneMerkinger,
@@ -18,9 +18,9 @@ import {
   SKJULES_ALLTID_HENDELSE,
   tømEgneMerkinger,
 } from "../kjoring/skjulesalltid";
-import { vert } from "../revisjon/vert";
-import { escapeForLag, erOversteLag, lagErApent } from "./lag";
-import { feilmelding } from "./sma";
+import { vert } from "../vert/vert";
+import { escapeForLag, erOversteLag, lagErApent } from "../deler/lag";
+import { feilmelding } from "../grunn/sma";
 
 export const ULESELIG_LISTE = "Listen «Skjules alltid» kunne ikke låses opp.";
 export const GAMMEL_BORTE = "Den gamle listen blir borte.";

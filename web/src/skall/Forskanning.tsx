@@ -5,7 +5,7 @@ import { gruppeliste, type Gruppeid } from "../detect/grupper";
 import { lagret } from "../innstillinger/lagret";
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { sattAv } from "../retningslinjer/retningslinjer";
-import { escapeForLag, erOversteLag } from "./lag";
+import { escapeForLag, erOversteLag } from "../deler/lag";
 import { ansikterLåst, fillinje, skanningPåkrevd, ulesteLinje, valgSammendrag, type Skannevalg } from "./skannevalg";
 import { Bryter, KopiBryter, KopiKort, LiveBryter, LiveKort, useSikkerhetskopi } from "./valg";
 import type { Valgt } from "./kilde";

@@ -3,12 +3,12 @@
 import { useEffect, useState } from "react";
 import { gruppeliste, type Gruppeid } from "../detect/grupper";
 import { lagret, settDiskret } from "../innstillinger/lagret";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import { låsteGrupper } from "../retningslinjer/grupper";
 import { retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
-import { Modal } from "./Modal";
+import { Modal } from "../deler/Modal";
 import { ansikterLåst, gruppenavn, skanneValg } from "./skannevalg";
-import { send } from "./sma";
+import { send } from "../deler/skjerm";
 import { Bryter, KopiBryter, LiveBryter } from "./valg";
 
 export const STARTPROSJEKTER_HENDELSE = "vuzuv-startprosjekter";

@@ -2,7 +2,7 @@
 // new project (or a copy of the open one), and the card for a project whose
 // folder or document is not found.
 import { useEffect, useRef, useState } from "react";
-import { Modal } from "./Modal";
+import { Modal } from "../deler/Modal";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { Prosjektrader } from "./Nylige";
 import { MAKS_NAVN, NYTT_PROSJEKT, rensNavn } from "./prosjektvalg";

@@ -1,15 +1,15 @@
 // The projects page: every project and every saved text of the text tool,
 // searched and sorted, each to open, show in the file manager or forget.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
-import { kallVert } from "../revisjon/vert";
+import { kallVert } from "../vert/vert";
 import { lagredeTekster, slettTekst, TEKSTER_HENDELSE, type LagretTekst } from "../tekstverktoy/lagredetekster";
-import { escapeForLag, erOversteLag, lagErApent } from "./lag";
+import { escapeForLag, erOversteLag, lagErApent } from "../deler/lag";
 import { sammendrag, type Prosjektrad } from "./nylige";
 import { Glemrad, ÅpentNå } from "./Nylige";
 import {
   GLEM_PROSJEKT, GLEM_TEKST, gjennomgåttProsent, oppføringer, tekstlinje, VIS_I_FILBEHANDLEREN, type Sortering,
 } from "./prosjektvalg";
-import { feilmelding } from "./sma";
+import { feilmelding } from "../grunn/sma";
 
 export function Prosjektside(props: {
   prosjekter: readonly Prosjektrad[];

@@ -1,7 +1,7 @@
 // The backup dialogs: the offer before a scan (`HarDuKopi`) and the list of
 // backups with restore and delete (`Sikkerhetskopier`).
 import { useEffect, useRef, useState } from "react";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 import {
   gamleKopier,
   GAMMEL_ETTER_DAGER,
@@ -12,8 +12,8 @@ import {
   type Plass,
   type Sikkerhetskopi,
 } from "../pseudonymer/sikkerhetskopier";
-import { escapeForLag } from "./lag";
-import { feilmelding } from "./sma";
+import { escapeForLag } from "../deler/lag";
+import { feilmelding } from "../grunn/sma";
 
 export function HarDuKopi(props: {
   navn: string;

@@ -2,20 +2,20 @@
 // pre-scan dialog, the settings and terms layers, menu events and the close flow.
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
-import { iSkallet, listen } from "../revisjon/ipc";
-import { kallVert, vert } from "../revisjon/vert";
+import { iSkallet, listen } from "../vert/ipc";
+import { kallVert, vert } from "../vert/vert";
 import { Forskanning } from "./Forskanning";
 import { Gjennomgang } from "./Gjennomgang";
 import { antallStartprosjekter, Innstillinger, STARTPROSJEKTER_HENDELSE } from "./Innstillinger";
 import { alleProsjekter, GLEM_ETTER_DAGER, glemGamleProsjekter, nyPid, prosjektlager } from "../kjoring/prosjektlager";
 import { glemHendelse } from "../kjoring/rens";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { prosjekterTillatt, retningslinjer } from "../retningslinjer/retningslinjer";
-import { NokkelDialog } from "../pseudonymer/NokkelDialog";
+import { NokkelDialog } from "./NokkelDialog";
 import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
-import { Modal } from "./Modal";
+import { Modal } from "../deler/Modal";
 import { avTyper, lagreSkanneValg, skanneValg, skanningPåkrevd, type Skannevalg } from "./skannevalg";
 import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel, referanse, type Prosjektbinding } from "./prosjektbinding";
 import { Prosjektside } from "./Prosjektside";
@@ -24,8 +24,8 @@ import { flyttespørsmål, funnetPåNyttSted, navnedialog, ÅPENT_FINN, ÅPENT_G
 import type { LagretTekst } from "../tekstverktoy/lagredetekster";
 import { finnGruppe } from "../detect/grupper";
 import { liveValgt, sikkerhetskopiValgt } from "./valg";
-import { feilmelding } from "./sma";
-import { spør, Spørrelag, åpent as spørsmålÅpent } from "./Sporsmal";
+import { feilmelding } from "../grunn/sma";
+import { spør, Spørrelag, åpent as spørsmålÅpent } from "../deler/Sporsmal";
 import { Velkomst } from "./Velkomst";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";

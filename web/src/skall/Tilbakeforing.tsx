@@ -1,13 +1,13 @@
 // Restore from the window: the chosen copy folders and copies are turned back
 // one by one with the command line's own restore, each with its audit event;
 // the panel lists what came back and what did not.
-import { kallVert } from "../revisjon/vert";
-import { skrivRevisjon } from "../revisjon/revisjon";
+import { kallVert } from "../vert/vert";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { prosjektId } from "../kjoring/prosjektlager";
 import { tilbakeHendelse } from "../kjoring/rens";
 import { tilbakefor, tilbakeforingstekst, type Tilbakeforingsresultat } from "../kjoring/tilbakeforing";
-import { feilmelding } from "./sma";
-import { Modal } from "./Modal";
+import { feilmelding } from "../grunn/sma";
+import { Modal } from "../deler/Modal";
 
 export const VELG_TITTEL = "Velg kopimappen eller kopiene Vuzuv laget";
 export const VELG_KNAPP = "Tilbakefør";

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { finnFunn } from "../detect/finnfunn";
 import { ingenGrupperTekst } from "../detect/grupper";
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { hentTekst } from "../documents/tekstuttrekk";
 import type { Kopiforespørsel } from "../editor/levering";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";

@@ -9,8 +9,8 @@ import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
 import { kopigrunnlag, leveranserapport, rensedeler, rensHendelse, type Avvist, type Kopisvar } from "../kjoring/rens";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
-import { skrivRevisjon } from "../revisjon/revisjon";
-import { kallVert } from "../revisjon/vert";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
+import { kallVert } from "../vert/vert";
 import { retningslinjer } from "../retningslinjer/retningslinjer";
 import type { Prosjektbinding } from "./prosjektbinding";
 

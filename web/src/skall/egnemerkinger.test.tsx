@@ -13,7 +13,7 @@ const vertstand = vi.hoisted(() => ({
   eksportert: [] as string[],
 }));
 
-vi.mock("../revisjon/vert", () => {
+vi.mock("../vert/vert", () => {
   const b64 = (t: string) => Buffer.from(t, "utf8").toString("base64");
   return {
     kallVert: async (navn: string, args: Record<string, unknown>) => {

@@ -4,14 +4,14 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 // A stand-in host (./testvert) that serves a folder of text files and records the window commands.
-vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
+vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
 vi.mock("../kjoring/prosjektlager", () => ({
   GLEM_ETTER_DAGER: 30,
   alleProsjekter: async () => [],
   glemGamleProsjekter: async () => [],
   prosjektlager: { glem: async () => undefined },
 }));
-vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
+vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 
 const { kallTil, nullstillVertstand, vertstand: stand } = await import("./testvert");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");

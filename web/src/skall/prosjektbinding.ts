@@ -17,8 +17,8 @@ import {
 } from "../kjoring/prosjektlager";
 import { glemHendelse } from "../kjoring/rens";
 import { prosjekterTillatt } from "../retningslinjer/retningslinjer";
-import { skrivRevisjon } from "../revisjon/revisjon";
-import { kallVert } from "../revisjon/vert";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
+import { kallVert } from "../vert/vert";
 import type { Valgt } from "./kilde";
 
 export const LAGRE_ETTER_MS = 400;

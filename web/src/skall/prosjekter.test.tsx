@@ -31,8 +31,8 @@ const tekstlager = vi.hoisted(() => ({
 }));
 
 // The host stands in through ./testvert.
-vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
-vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
+vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
+vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 
 vi.mock("../kjoring/prosjektlager", () => ({
   GLEM_ETTER_DAGER: 30,
@@ -49,7 +49,7 @@ vi.mock("../kjoring/prosjektlager", () => ({
   },
 }));
 
-vi.mock("../revisjon/revisjon", () => ({
+vi.mock("../retningslinjer/revisjon", () => ({
   skrivRevisjon: async (h: { hendelse: string; kilde: string; grunn: string }) => void lager.hendelser.push(`${h.hendelse}:${h.kilde}:${h.grunn}`),
 }));
 
@@ -96,10 +96,10 @@ vi.mock("../tekstverktoy/lagredetekster", () => ({
 const { nullstillVertstand, vertstand: stand } = await import("./testvert");
 const { _nullstillInnstillinger } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
-const { spør, Spørrelag, _nullstillSpørsmål } = await import("./Sporsmal");
+const { spør, Spørrelag, _nullstillSpørsmål } = await import("../deler/Sporsmal");
 const { Skall } = await import("./Skall");
 const { Prosjektside } = await import("./Prosjektside");
-const { Modal } = await import("./Modal");
+const { Modal } = await import("../deler/Modal");
 
 function fil(mappe: string, navn: string) {
   return { path: `${mappe}/${navn}`, name: navn, ext: navn.split(".").pop()!, size: 10, relative: navn };

@@ -7,7 +7,7 @@ const kall = vi.hoisted(() => ({
   gjenopprett: vi.fn(async (_id: string): Promise<unknown> => "/hjem/Prosjekt (gjenopprettet)"),
   åpne: vi.fn(async (_sti: string): Promise<unknown> => null),
 }));
-vi.mock("../revisjon/vert", () => ({
+vi.mock("../vert/vert", () => ({
   vert: {
     sikkerhetskopiSlett: (id: string) => kall.slett(id),
     sikkerhetskopiGjenopprett: (id: string) => kall.gjenopprett(id),

@@ -28,17 +28,17 @@ vi.mock("../kjoring/tilbakeforing", async (original) => ({
   tilbakefor: stand.tilbakefor,
 }));
 
-vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
-vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
+vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
+vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 
 const { nullstillVertstand, vertstand } = await import("./testvert");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
-const { spør, Spørrelag, _nullstillSpørsmål } = await import("./Sporsmal");
+const { spør, Spørrelag, _nullstillSpørsmål } = await import("../deler/Sporsmal");
 const { Skall } = await import("./Skall");
 const { Forskanning } = await import("./Forskanning");
 const { Velkomst } = await import("./Velkomst");
-const { Modal } = await import("./Modal");
+const { Modal } = await import("../deler/Modal");
 
 function fil(mappe: string, navn: string) {
   const ext = navn.split(".").pop()!;

@@ -4,7 +4,7 @@ import { gruppeliste } from "../detect/grupper";
 import { _nullstillInnstillinger, lagret } from "../innstillinger/lagret";
 import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
 import { avTyper, fillinje, lagreSkanneValg, skanneValg, ulesteLinje, valgSammendrag } from "./skannevalg";
-import { flertall, oppramsing, tidsgrense, escapeHtml } from "./sma";
+import { flertall, oppramsing, tidsgrense, escapeHtml } from "../grunn/sma";
 
 const standard = gruppeliste().filter((g) => g.standard).map((g) => g.id);
 const alle = gruppeliste().map((g) => g.id);

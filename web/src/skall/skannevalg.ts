@@ -6,7 +6,7 @@ import type { Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
 import { låsteGrupper, medLasteGrupper, standardGrupper } from "../retningslinjer/grupper";
-import { flertall, oppramsing } from "./sma";
+import { flertall, oppramsing } from "../grunn/sma";
 
 export interface Skannevalg {
   skann: boolean;

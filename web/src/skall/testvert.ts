@@ -1,7 +1,7 @@
 // The shell tests' stand-in host: the IPC client and the host's commands,
 // answered from one state each test sets. A test file mocks both modules with
-//   vi.mock("../revisjon/ipc", async () => (await import("./testvert")).ipcModul);
-//   vi.mock("../revisjon/vert", async () => (await import("./testvert")).vertModul);
+//   vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
+//   vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 // and reads and sets `vertstand` (one instance per test file).
 import { vi } from "vitest";
 

@@ -3,7 +3,7 @@
 // the others through the setting's window event.
 import { useEffect, useState } from "react";
 import { lagret } from "../innstillinger/lagret";
-import { send } from "./sma";
+import { send } from "../deler/skjerm";
 
 export const LIVE_HENDELSE = "vuzuv-live";
 export const KOPI_HENDELSE = "vuzuv-sikkerhetskopi";

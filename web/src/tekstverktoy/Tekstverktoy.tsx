@@ -5,7 +5,7 @@ import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { entityKeyFor, funntyper, type Funntypeid } from "../detect/funn";
 import { gruppeliste, gruppePa } from "../detect/grupper";
 import { EGNE_TYPER, renVerdi, type Egenmerking } from "../documents/egnemerkinger";
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 import {
   glemTekstbok,
   lagreTekstGrupper,
@@ -16,17 +16,17 @@ import {
   type Opplysning,
   type Tekstbok,
   type Tekstrensing,
-} from "../documents/tekstrens";
+} from "../kjoring/tekstrens";
 import { LANG_RENSING, rensITrad, varmOpp } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
 import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
 import { lesKodelisteMedNokkel, medKodeliste, pseudonymerForMerker } from "../kjoring/tekstkodeliste";
 import { KODELISTE_TITTEL } from "../koder/koder";
-import { kallVert, vert } from "../revisjon/vert";
-import { escapeForLag, lagErApent } from "../skall/lag";
-import { feilmelding } from "../skall/sma";
-import { spør } from "../skall/Sporsmal";
+import { kallVert, vert } from "../vert/vert";
+import { escapeForLag, lagErApent } from "../deler/lag";
+import { feilmelding } from "../grunn/sma";
+import { spør } from "../deler/Sporsmal";
 import { lagredeTekster, lagreTekst, nyTekstId, TEKSTER_HENDELSE, type LagretTekst } from "./lagredetekster";
 import { htmlTilTekst, rensHtml, skrivLapper, tekstOgBiter, tekstTilHtml } from "./rikhtml";
 import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrivere";

@@ -1,9 +1,9 @@
 // Texts saved inside the program: one sealed file in the receiver folder,
 // written whole, with changes queued one after another. A file that does not
 // open is never written over: changes then fail.
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { apneHvelvMedGrunn, forseglHvelv, hvelvnokkel } from "../pseudonymer/hvelv";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 
 export const TEKSTER_FIL = "tekster.vuzuv";
 export const TEKSTER_HENDELSE = "vuzuv-tekster";

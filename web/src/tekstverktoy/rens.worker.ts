@@ -2,7 +2,7 @@
 // page's thread, so typing and painting go on while a long text is read.
 import { settFunnIdPrefiks } from "../detect/funn";
 import { lastLaerteNavn } from "../detect/leksikon/laerteNavn";
-import { rensTekst } from "../documents/tekstrens";
+import { rensTekst } from "../kjoring/tekstrens";
 import { nummerFra, type Rensoppdrag } from "./rensing";
 
 // A character outside base 36 keeps these ids apart from the page's.

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { nyTekstbok } from "../documents/tekstrens";
+import { nyTekstbok } from "../kjoring/tekstrens";
 
 // A stand-in worker: answers each request on the next turn with a marker, or fails on demand.
 const sendt: Array<{ nr: number; tekst: string }> = [];

@@ -4,8 +4,8 @@
 import type { Funntypeid } from "../detect/funn";
 import { laerteNavn } from "../detect/leksikon";
 import type { Egenmerking } from "../documents/egnemerkinger";
-import { nyTekstbok, rensTekst, tekstGrupper, type Nummerfunksjon, type Tekstbok, type Tekstrensing } from "../documents/tekstrens";
-import { fraBase64 } from "../documents/tekstkoding";
+import { nyTekstbok, rensTekst, tekstGrupper, type Nummerfunksjon, type Tekstbok, type Tekstrensing } from "../kjoring/tekstrens";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { avledKode } from "../koder/koder";
 import { fastNummer } from "../retningslinjer/nummerbok";
 

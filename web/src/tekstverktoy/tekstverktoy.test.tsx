@@ -16,7 +16,7 @@ const vertstand = vi.hoisted(() => ({
   nøkkelFeil: false,
 }));
 
-vi.mock("../revisjon/vert", () => {
+vi.mock("../vert/vert", () => {
   const b64 = (b: Uint8Array) => Buffer.from(b).toString("base64");
   const les = (sti: string) => {
     const b = vertstand.filer.get(sti);
@@ -59,7 +59,7 @@ vi.mock("../revisjon/vert", () => {
 
 import { _nullstillSkjulesAlltid, SKJULES_ALLTID_FIL } from "../kjoring/skjulesalltid";
 import { glemNokkelId } from "../pseudonymer/nokler";
-import { Spørrelag } from "../skall/Sporsmal";
+import { Spørrelag } from "../deler/Sporsmal";
 import { FORKAST, Tekstverktoy, ULESELIG_EGNE } from "./Tekstverktoy";
 import { _nullstillTekster } from "./lagredetekster";
 

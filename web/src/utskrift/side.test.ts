@@ -2,7 +2,7 @@
 import { describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
 import { csvRader, kuttSider, lagPdf, liggendeCsv, slåSammen, svartUt, synligTekst, tomSide } from "./side";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 
 const celler = (tekst: string) => csvRader(tekst).map((r) => r.map((c) => tekst.slice(c.start, c.end)));
 

@@ -2,11 +2,11 @@
 // the review screen's renderers, replaces every label with a black box, cuts
 // the layout into page rectangles and has the host print them to PDF.
 import { PDFDocument } from "pdf-lib";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Tabellrad } from "../documents/tekstuttrekk";
 import type { Visning, Visningsfil } from "../editor/visning/kontrakt";
-import { emit, invoke, listen } from "../revisjon/ipc";
-import { JOBB, KLAR, SVAR, type Utskriftsjobb, type Utskriftssvar } from "./klient";
+import { emit, invoke, listen } from "../vert/ipc";
+import { JOBB, KLAR, SVAR, type Utskriftsjobb, type Utskriftssvar } from "../vert/utskrift";
 
 export const A4_BREDDE = 794;
 export const A4_LIGGENDE = 1123;

@@ -3,7 +3,7 @@
 // PO box or a farm number next to a person is that person's address.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Blokk, Detekteringsinndata } from "../finnfunn";
+import type { Blokk, Detekteringsinndata } from "../pass";
 import { GNR_BNR } from "../regler/adresser";
 import { finnes, reForan } from "../regler/ramme";
 import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./felles";

@@ -2,7 +2,7 @@
 // ages, occupations and relations, and the drops of doubtful findings.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erKategoriord } from "../sensitiv";
 import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 import { erTingMedNavn } from "../ordtester";

@@ -4,7 +4,7 @@
 // the header or «skrev» line it belongs to.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";

@@ -1,7 +1,7 @@
 // What the chain passes share: a quick overlap test over the sorted findings,
 // line bounds and adding new findings where none lie.
 import type { Funn, Funntypeid, RaaFunn } from "../funn";
-import { nyttFunn } from "../finnfunn";
+import { nyttFunn } from "../pass";
 import { erSted, erVanligOrd } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn, erProduktnavn } from "../ordtester";

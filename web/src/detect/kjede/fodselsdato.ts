@@ -1,7 +1,7 @@
 // Dates in table-like rows that hold a person: a date that gives a plausible
 // age is the person's birth date, unless a label before it says otherwise.
 import type { Funn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { Tillegg } from "./felles";
 import { finnes, reForan, treff } from "../regler/ramme";
 

@@ -2,8 +2,8 @@
 // base pass read as persons, speaker lines, "A, B og C", signatures, and the
 // chat screenshots and photographed lists that OCR gives.
 import type { Funn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
-import { erVirksomhetsnavn } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
+import { erVirksomhetsnavn } from "../pass";
 import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erSvaktFornavn, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";

@@ -3,8 +3,8 @@
 // names in running text.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
-import { nyttFunn } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
+import { nyttFunn } from "../pass";
 import { regelFunn } from "../regler";
 import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";

@@ -3,8 +3,8 @@
 // the person's key (Ola «Olli» Hansen; a later Olli Hansen is the same person).
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
-import { nyttFunn } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
+import { nyttFunn } from "../pass";
 import { erFornavn } from "../leksikon";
 import { ikkeNavneord } from "../ordtester";
 import { reForan, treff } from "../regler/ramme";

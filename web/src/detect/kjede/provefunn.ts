@@ -1,7 +1,7 @@
 // Findings for pass tests: each named text becomes a finding of its type at its first place (or its n-th, "Kari#2").
 import type { Funn, Funntypeid } from "../funn";
-import type { Bildefakta, Detekteringsinndata, Funnpass } from "../finnfunn";
-import { nyttFunn } from "../finnfunn";
+import type { Bildefakta, Detekteringsinndata, Funnpass } from "../pass";
+import { nyttFunn } from "../pass";
 
 export function funnI(tekst: string, typer: Partial<Record<Funntypeid, string[]>>): Funn[] {
   const ut: Funn[] = [];

@@ -2,7 +2,7 @@
 // districts, public bodies and ages per block, and with a small world the
 // big cities as places.
 import type { RaaFunn } from "../funn";
-import type { Verden } from "../finnfunn";
+import type { Verden } from "../pass";
 
 const YRKER = /(?<![\p{L}\p{N}])(?:seniorrådgiver|prosjektleder|fastlege|saksbehandler|avdelingsdirektør|rådgiver|advokatfullmektig|barnevernspedagog|vernepleier|innleid konsulent|nærmeste leder)(?:,[ \t]*(?:avdeling[ \t]+)?[\p{L} .]{1,41})?(?![\p{L}\p{N}])/giu;
 const RELASJONER = /(?<![\p{L}\p{N}])(?:ektefellen?|samboer(?:en)?|sønnen|datteren|moren|faren|broren|søsteren|vergen?|foresatte|nærmeste leder|fastlege)(?![\p{L}\p{N}])/giu;

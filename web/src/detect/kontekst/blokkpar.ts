@@ -1,7 +1,7 @@
 // Detectors over block pairs: a label alone in one block and its value in the
 // next (a customer number, allergies), and a closing followed by a first name.
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erFornavn } from "../leksikon";
 import { ER_DATO, PERSONROLLER, ROLLER } from "../regler/saker";
 import { AVSLUTNING, blokkpar, trimmet } from "./felles";

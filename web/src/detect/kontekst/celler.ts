@@ -1,7 +1,7 @@
 // Values split over table cells (Kari | Hansen, 010203 | 12345), and phone
 // numbers written as dated references in a cell (20240115/3 under Telefon).
 import type { RaaFunn } from "../funn";
-import type { Celle, Detekteringsinndata } from "../finnfunn";
+import type { Celle, Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn, erSvaktFornavn } from "../leksikon";
 import { regelFunn } from "../regler";
 import { sjekkFodselsnummer } from "../sjekker";

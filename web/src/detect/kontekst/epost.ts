@@ -2,7 +2,7 @@
 // Cc: beside Subject: or Sent:), and greetings and closings in mail texts.
 // The names are kept with the run for the mail-header pass after the base pass.
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvsenderord, erPartikkel } from "../ordtester";

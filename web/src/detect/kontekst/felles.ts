@@ -1,6 +1,6 @@
 // What the layout detectors share: the lines of a text, its block pairs, its
 // rows, the closings, and the reading of a candidate as a name.
-import type { Blokk, Celle, Detekteringsinndata } from "../finnfunn";
+import type { Blokk, Celle, Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn, erNavneordSomOrd, erSted, erVanligOrd } from "../leksikon";
 import {
   erEtikettord, erFeltord, erIkkeNavn, erPartikkel, erProduktnavn, erRollesubstantiv, erTittelord, erVanligKodeord, ikkeNavneord,

@@ -1,7 +1,7 @@
 // Numbered form fields in the driving-licence layout: 1. surname, 2. given
 // names, 3. birth date and place, 4a-4d dates and authority, 5. the number.
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn } from "../leksikon";
 import { sjekkFodselsnummer } from "../sjekker";
 import { kjentNavn, linjer, navnelikt } from "./felles";

@@ -2,7 +2,7 @@
 // Tlf / 99 88 77 66), read by the rule detector as if the two stood on one line;
 // and codes on the line after a line about a lock.
 import type { Funntypeid, RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { regelFunn } from "../regler";
 import { koderIText, LÅSORD } from "../regler/hemmeligheter";
 import { finnes, reForan } from "../regler/ramme";

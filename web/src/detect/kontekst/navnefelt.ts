@@ -1,7 +1,7 @@
 // Name fields of forms: Etternavn: / Fornavn: / Mellomnavn: with the value
 // behind the colon or on the next line; values close together form one person.
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn, erNavneordSomOrd } from "../leksikon";
 import { erOrdIkkeNavn, erProduktnavnFrase } from "../ordtester";
 

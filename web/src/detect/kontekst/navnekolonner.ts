@@ -1,8 +1,8 @@
 // Name columns of tables: under Fornavn, Etternavn, Navn, Pasient, Elev ...
 // a cell is a name even when the word alone would not say so.
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
-import { erVirksomhetsnavn } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
+import { erVirksomhetsnavn } from "../pass";
 import { erEtternavn, erFornavn, erNavneordSomOrd, erSted, erVanligOrd } from "../leksikon";
 import {
   erAvdelingsord, erEtikettord, erFeltord, erPartikkel, erVanligKodeord, ikkeNavneord, SELSKAPSFORMER,

@@ -2,7 +2,7 @@
 // role words (mor Kari Hansen, Hansen-familien, Ola (sønn)), signatures,
 // participant lists (Til stede: ...) and rosters (Hansen, Kari).
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
 import { reForan, treff } from "../regler/ramme";

@@ -3,7 +3,7 @@
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erOrdbokord } from "../ordbok";
 import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLER, PREPOSISJONER, RETNINGSORD } from "../ordtester";
-import { erVirksomhetsnavn } from "../finnfunn";
+import { erVirksomhetsnavn } from "../pass";
 import { storBokstavISetning } from "../kontekstsjekker";
 import { leggFunn, re, reForan, type Regel, type Regelpost } from "./ramme";
 import { forste, treff } from "./ramme";

@@ -6,8 +6,8 @@
 // a binary search, not a read of its surroundings.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata, Rad } from "../finnfunn";
-import { nyttFunn } from "../finnfunn";
+import type { Detekteringsinndata, Rad } from "../pass";
+import { nyttFunn } from "../pass";
 import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan, type Spenn } from ".";
 import { omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";

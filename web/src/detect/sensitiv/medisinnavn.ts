@@ -2,8 +2,8 @@
 // 10 mg ved behov) in a text about persons is health data, unless the word
 // is an ordinary word, a name, a place or an organisation.
 import type { Funn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
-import { erVirksomhetsnavn } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
+import { erVirksomhetsnavn } from "../pass";
 import { erEtternavn, erFornavn, erSted } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn } from "../ordtester";

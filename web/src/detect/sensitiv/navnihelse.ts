@@ -3,7 +3,7 @@
 // sentence shows health, so the lone given names of sick notes and allergy
 // lists are found without the lexicon having to know every spelling.
 import type { Funn } from "../funn";
-import type { Detekteringsinndata } from "../finnfunn";
+import type { Detekteringsinndata } from "../pass";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { EPONYM_ETTER, erKortStoppord, erProduktnavn, ikkeNavneord, NYNORSKE_PRONOMEN, PRONOMEN } from "../ordtester";
 import { iOrdboka } from "../ordbok";

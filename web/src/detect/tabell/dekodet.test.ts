@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
-import { foldetTekst } from "../../koder/sokeform";
+import { foldetTekst } from "../../grunn/sokeform";
 import { medDekodetTekst } from "./dekodet";
 
 // A finding's span holds its value encoded: the search form of the span is the search form of the value.

@@ -2,8 +2,8 @@
 // hide values from the rules, so they read the flat text and every finding
 // is mapped back onto the text as given.
 import type { RaaFunn } from "../funn";
-import type { Blokk, Dekodingsomslag, Rad } from "../finnfunn";
-import { normaliserTekst, type Foldet } from "../../koder/sokeform";
+import type { Blokk, Dekodingsomslag, Rad } from "../pass";
+import { normaliserTekst, type Foldet } from "../../grunn/sokeform";
 
 /** The first flat position whose source offset is not before the given one. */
 function forstePosisjon(kart: Int32Array, antall: number, kilde: number): number {

@@ -1,7 +1,7 @@
 // Birth dates in tables: a date or a six- or eight-digit run under a
 // birth-date heading is a birth date, also when a rule read it as a phone.
 import type { Funn } from "../funn";
-import { nyttFunn, type Blokk, type Detekteringsinndata } from "../finnfunn";
+import { nyttFunn, type Blokk, type Detekteringsinndata } from "../pass";
 import {
   celleVed, celletekst, erFodselsdatoOverskrift, erOverskriftlik, feltTekst, feltVed, kolonneindeks, kolonneOverskrift,
   lesTabell, overskriftForFelt, type DelimitertTabell, type Kolonneindeks,

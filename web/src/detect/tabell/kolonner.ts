@@ -1,6 +1,6 @@
 // Column headings read as kinds, and the value a cell of each kind holds.
 import { erVanligOrd } from "../leksikon";
-import { erVirksomhetsnavn } from "../finnfunn";
+import { erVirksomhetsnavn } from "../pass";
 import { celletekst } from "./lesing";
 
 export type Kolonneart =

@@ -1,7 +1,7 @@
 // Table readers: delimited text (CSV, TSV, semicolon exports) read quote-aware,
 // and the spreadsheet column index that tells which heading lines apply to a
 // cell. Other detectors ask them for the heading of a value.
-import type { Blokk } from "../finnfunn";
+import type { Blokk } from "../pass";
 
 // --- Cell texts and heading tests -------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 // Rows read from the text itself: lines split at tabs or at three or more
 // blanks, and Markdown pipe tables. Each row knows its line, so tables are
 // the runs of rows with only blank or separator lines between them.
-import type { Celle } from "../finnfunn";
+import type { Celle } from "../pass";
 
 export interface Tekstrad {
   celler: Celle[];

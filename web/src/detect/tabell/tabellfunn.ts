@@ -1,7 +1,7 @@
 // Typed table columns: a cell under Passord, Adresse, Kundenummer or Merknad
 // is what its heading says, even when the value carries no label of its own.
 import type { Funn, Funntypeid, RaaFunn } from "../funn";
-import { nyttFunn, type Blokk, type Detekteringsinndata, type Rad } from "../finnfunn";
+import { nyttFunn, type Blokk, type Detekteringsinndata, type Rad } from "../pass";
 import { LÅSORD } from "../regler/hemmeligheter";
 import { finnes } from "../regler/ramme";
 import { celleverdi, erPersonnummerOverskrift, kolonneart, type Kolonneart } from "./kolonner";

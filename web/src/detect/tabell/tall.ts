@@ -2,7 +2,7 @@
 // are references (KID, order numbers, amounts) or runs of consecutive
 // numbers (row numbers, serials) are no personal data and are dropped.
 import type { Funn, Funntypeid } from "../funn";
-import type { Blokk, Celle, Detekteringsinndata, Rad } from "../finnfunn";
+import type { Blokk, Celle, Detekteringsinndata, Rad } from "../pass";
 import { TELEFONMERKE } from "../regler/telefon";
 import {
   KID_OVERSKRIFT, feltTekst, feltVed, kolonneindeks, kolonneOverskrift, lesTabell, overskriftForFelt, referanseOverskrift, spennVed,

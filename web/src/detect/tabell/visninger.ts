@@ -2,7 +2,7 @@
 // spreadsheet cells, from text rows and from delimited text. The caller
 // says which headings count, so the same views serve typed columns and
 // name columns.
-import type { Blokk, Celle, Rad } from "../finnfunn";
+import type { Blokk, Celle, Rad } from "../pass";
 import { celletekst, feltTekst, lesTabell } from "./lesing";
 import { erMarkdownskille, tekstrader } from "./rader";
 

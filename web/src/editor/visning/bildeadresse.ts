@@ -1,6 +1,6 @@
 // Picture bytes as an address an img element can show: an object URL, or a
 // data URL where object URLs are missing (Node, some test windows).
-import { tilBase64 } from "../../documents/tekstkoding";
+import { tilBase64 } from "../../grunn/tekstkoding";
 
 export const BILDETYPER: Readonly<Record<string, string>> = {
   png: "image/png", jpg: "image/jpeg", jpeg: "image/jpeg", jpe: "image/jpeg", gif: "image/gif", bmp: "image/bmp",

@@ -3,12 +3,12 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { brukNodeLerret } from "../../documents/testhjelp";
-import type { Pdftegn } from "../../revisjon/vert";
+import type { Pdftegn } from "../../vert/vert";
 import type { Bildeanalyse, Visningsfil } from "./kontrakt";
 
 const iSkallet = vi.hoisted(() => ({ ja: false }));
-vi.mock("../../revisjon/ipc", async (original) => ({ ...(await original<object>()), iSkallet: () => iSkallet.ja }));
-const { vert } = await import("../../revisjon/vert");
+vi.mock("../../vert/ipc", async (original) => ({ ...(await original<object>()), iSkallet: () => iSkallet.ja }));
+const { vert } = await import("../../vert/vert");
 const { biterFraTegn, pdfGjengiver } = await import("./pdf");
 
 const testdata = (navn: string) => new Uint8Array(readFileSync(join(import.meta.dirname, "testdata", navn)));

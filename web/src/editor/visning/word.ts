@@ -7,7 +7,7 @@ import { IKKE_TEKST, type Del, type Ekstra, type Gjengiver, type Visning, type V
 import { ansiktslag, biterFraBilde, byggTekstlag, lagMåler } from "./lag";
 import { skriftstabel } from "./skrifter";
 import { forberedWord } from "./wordpakke";
-import { tilBase64 } from "../../documents/tekstkoding";
+import { tilBase64 } from "../../grunn/tekstkoding";
 import JSZip from "jszip";
 
 const LINJEFAKTOR: Record<string, number> = {

@@ -45,7 +45,7 @@ describe("colour lab", () => {
 
 describe("colour lab panel in the review screen", () => {
   it("opens with Ctrl+Shift+K, stores and applies every change, resets to the default and closes with the review", async () => {
-    const { skjerm, tast } = await import("../editor/testskjerm");
+    const { skjerm, tast } = await import("./testskjerm");
     const { mv } = await skjerm(["Kari Nordmann ringte."]);
     const panel = () => document.getElementById("fargelab-panel");
     tast("K", { ctrlKey: true, shiftKey: true });

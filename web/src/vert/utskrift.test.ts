@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { lagUtskriftsklient, type Utskriftsjobb, type Utskriftsvert } from "./klient";
+import { lagUtskriftsklient, type Utskriftsjobb, type Utskriftsvert } from "./utskrift";
 
 /** A host whose print window answers each job with `svar`, after reporting ready when it is built. */
 function lagVert(svar: (j: Utskriftsjobb) => { b64?: string; feil?: string } | null, åpneSvar: () => unknown = () => true) {

@@ -1,8 +1,8 @@
 // The print client of the main window: hands a rewritten copy to the print
 // window, which lays it out, covers every label with a black box and answers
 // with the PDF. One job at a time; answers are matched by the job's id.
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
-import { emitTo, invoke, listen } from "../revisjon/ipc";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
+import { emitTo, invoke, listen } from "./ipc";
 
 export const UTSKRIFTSVINDU = "utskrift";
 export const KLAR = "utskrift-klar";

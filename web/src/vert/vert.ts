@@ -2,7 +2,7 @@
 // commands, the file dialogs and the question box, and guards the commands that
 // touch the machine's keys: the first such call may make the system ask the
 // user for permission, so a screen can warn first, and a slow one is signalled.
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { invoke, invokeBytes, listen, påAppskjemaet } from "./ipc";
 
 export const NØKKELRING_HENDELSE = "vuzuv-nøkkelring";

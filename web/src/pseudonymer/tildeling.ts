@@ -3,14 +3,14 @@
 // put them into a file's text, also inside Base64 runs.
 import { erEtternavn, erFornavn } from "../detect";
 import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
-import type { Nokkelobjekt } from "../pseudonymer/nokler";
-import { fraBase64, tilBase64 } from "../documents/tekstkoding";
-import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodekart } from "./koder";
-import { finnForekomster, type Forekomstvalg } from "./forekomster";
-import { navnealias, navnefamilier } from "./sokeliste";
-import type { Sokeliste } from "./sokeord";
-import { liten } from "./sokeform";
-import { forekomstSpenn, settInnKoder, type Spenn } from "./spenn";
+import type { Nokkelobjekt } from "./nokler";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
+import { fullKode, LAGRET_KODE, tokenFor, typeForToken, utenTynnrom, type Kodekart } from "../koder/koder";
+import { finnForekomster, type Forekomstvalg } from "../koder/forekomster";
+import { navnealias, navnefamilier } from "../koder/sokeliste";
+import type { Sokeliste } from "../koder/sokeord";
+import { liten } from "../grunn/sokeform";
+import { forekomstSpenn, settInnKoder, type Spenn } from "../koder/spenn";
 
 export const FEIL_INGEN_LEDIG_KODE = "Fant ingen ledig pseudonymkode.";
 

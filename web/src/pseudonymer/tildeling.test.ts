@@ -3,13 +3,13 @@ import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
-import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
-import { finnFulleKoder, type Kodekart } from "./koder";
-import { finnForekomster } from "./forekomster";
-import { byggSokeliste } from "./sokeliste";
-import { byttIBiter, forekomstSpenn, settInnKoder } from "./spenn";
-import { funn, funnI } from "./testfunn";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { pseudonymnokler, type Nokkelobjekt } from "./nokler";
+import { finnFulleKoder, type Kodekart } from "../koder/koder";
+import { finnForekomster } from "../koder/forekomster";
+import { byggSokeliste } from "../koder/sokeliste";
+import { byttIBiter, forekomstSpenn, settInnKoder } from "../koder/spenn";
+import { funn, funnI } from "../koder/testfunn";
 import { base64Tekster, byttForekomster, FEIL_INGEN_LEDIG_KODE, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder } from "./tildeling";
 
 const koderFor = (navn: string[], mer = {}) => {

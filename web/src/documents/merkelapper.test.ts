@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Tekstblokk } from "../documents/tekstuttrekk";
+import type { Tekstblokk } from "./tekstuttrekk";
 import {
   BEHOLD, beholdtPlass, erBeholdtPlass, harBehold, lesebolker, merkelappnokkel, merkelappRetter, nummererMerkelapper,
   merkelappliste, rettTekst, skjulBeholdte, utenBeholdte, utenBeholdteSpenn, type Blokkfinner, type Retting,

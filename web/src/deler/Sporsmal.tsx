@@ -2,7 +2,7 @@
 // queue and show one at a time; without it the system dialog asks instead.
 import { useEffect, useRef, useState, useSyncExternalStore } from "react";
 import { createPortal } from "react-dom";
-import { vert } from "../revisjon/vert";
+import { vert } from "../vert/vert";
 
 interface Spørsmål {
   id: number;

@@ -1,11 +1,11 @@
 // Labels of one file in reading order, label corrections round by round, and the
 // keep markers that protect values while the text around them is rewritten.
-import type { Tekstblokk } from "../documents/tekstuttrekk";
-import { finnForekomster } from "./forekomster";
-import { kodeMonster, type Kodekart } from "./koder";
-import { erMaskinlest } from "./sokeform";
-import type { Sokeliste } from "./sokeord";
-import type { Spenn } from "./spenn";
+import type { Tekstblokk } from "./tekstuttrekk";
+import { finnForekomster } from "../koder/forekomster";
+import { kodeMonster, type Kodekart } from "../koder/koder";
+import { erMaskinlest } from "../grunn/sokeform";
+import type { Sokeliste } from "../koder/sokeord";
+import type { Spenn } from "../koder/spenn";
 
 export const BEHOLD = "[VUZUV-BEHOLD]";
 export const beholdtPlass = (n: number): string => `[VUZUV-BEHOLDT_${n}]`;

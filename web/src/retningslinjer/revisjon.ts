@@ -1,7 +1,7 @@
 // Audit events: sent to the host only while the organisation's policy asks for
 // an audit log; a failure reaches the console, never the user.
-import { retningslinjer } from "../retningslinjer/retningslinjer";
-import { kallVert } from "./vert";
+import { retningslinjer } from "./retningslinjer";
+import { kallVert } from "../vert/vert";
 
 export type Hendelse = Record<string, unknown> & { hendelse: string };
 

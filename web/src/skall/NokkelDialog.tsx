@@ -2,12 +2,13 @@
 // words on paper, or a key file locked with a passphrase) and bringing a key
 // back. The host does all key work; nothing here keeps the key.
 import { useCallback, useEffect, useRef, useState } from "react";
-import { skrivRevisjon } from "../revisjon/revisjon";
-import { vert } from "../revisjon/vert";
-import { Modal } from "../skall/Modal";
-import { feilmelding, send } from "../skall/sma";
-import { ANTALL_ORD } from "./gjenopprettingsord";
-import { gjeldendeNokkelId, gjenopprettingsord, glemNokkelId, installerNokkel, nokkelFraOrd } from "./nokler";
+import { skrivRevisjon } from "../retningslinjer/revisjon";
+import { vert } from "../vert/vert";
+import { Modal } from "../deler/Modal";
+import { feilmelding } from "../grunn/sma";
+import { send } from "../deler/skjerm";
+import { ANTALL_ORD } from "../pseudonymer/gjenopprettingsord";
+import { gjeldendeNokkelId, gjenopprettingsord, glemNokkelId, installerNokkel, nokkelFraOrd } from "../pseudonymer/nokler";
 
 export const GJENOPPRETTET_HENDELSE = "vuzuv-gjenopprettet-med-ord";
 export const MINSTE_PASSFRASE = 12;

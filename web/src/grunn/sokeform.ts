@@ -2,7 +2,6 @@
 // forms, invisible characters, digit grouping, accents and case all vanish,
 // while every character keeps the source offsets it came from, so a match in
 // the search form can be replaced in the source.
-import type { Funn } from "../detect/funn";
 
 /**
  * Lower case as Norwegian writes it. Bokmål has no case rules of its own, so
@@ -829,7 +828,7 @@ export function tekstEtter(tekst: string, offset: number, n: number, valg: Enhet
 // ---------------------------------------------------------------------------
 // Keys and machine-read files
 
-export function foldetPersonnokkel(funn: Pick<Funn, "type" | "entityKey">): string {
+export function foldetPersonnokkel(funn: { type: string; entityKey: string }): string {
   if (funn.type !== "person") return funn.entityKey;
   const verdi = funn.entityKey.startsWith("person:") ? funn.entityKey.slice(7) : funn.entityKey;
   return `person:${ocrSokeform(verdi)}`;

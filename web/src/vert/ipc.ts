@@ -9,7 +9,7 @@
 // Both answer {"ok": bool, "v": value-or-error-text}; a failure rejects with an
 // Error whose message is the host's text.
 
-import { fraBase64 } from "../documents/tekstkoding";
+import { fraBase64 } from "../grunn/tekstkoding";
 
 export const IPC_OPPHAV = "vuzuv://ipc";
 

@@ -10,12 +10,12 @@ import { finnForekomster } from "../koder/forekomster";
 import { medVariant, merkelappMonster, merkelappNokkel, MERKELAPP_MED_NUMMER, tokenFor, visKode } from "../koder/koder";
 import { byggSokeliste, navnefamilier } from "../koder/sokeliste";
 import type { Spenn } from "../koder/spenn";
-import { hoyesteNummer, tildelKoder } from "../koder/tildeling";
+import { hoyesteNummer, tildelKoder } from "../pseudonymer/tildeling";
 import { lagret } from "../innstillinger/lagret";
 import { apneHvelvMedGrunn, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
-import { vert } from "../revisjon/vert";
-import { brukEgneMerkinger, type Egenmerking } from "./egnemerkinger";
-import { fraBase64 } from "./tekstkoding";
+import { vert } from "../vert/vert";
+import { brukEgneMerkinger, type Egenmerking } from "../documents/egnemerkinger";
+import { fraBase64 } from "../grunn/tekstkoding";
 
 export const UTKLIPP = "utklipp";
 export const TEKSTBOK_FIL = "tekstrens.bok";

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { _nullstillInnstillinger } from "../innstillinger/lagret";
 import { hvelvnokler, forseglHvelv, type Hvelvnokler } from "../pseudonymer/hvelv";
-import { tilBase64 } from "./tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import {
   glemTekstbok,
   lagreTekstGrupper,

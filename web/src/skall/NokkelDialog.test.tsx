@@ -3,9 +3,9 @@ import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-libra
 import userEvent from "@testing-library/user-event";
 import { webcrypto } from "node:crypto";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import { tilBase64 } from "../documents/tekstkoding";
-import { tilGjenopprettingsord } from "./gjenopprettingsord";
-import { glemNokkelId, pseudonymnokler } from "./nokler";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { tilGjenopprettingsord } from "../pseudonymer/gjenopprettingsord";
+import { glemNokkelId, pseudonymnokler } from "../pseudonymer/nokler";
 import { GJENOPPRETTET_HENDELSE, kontrollplasser, NokkelDialog, ordStemmer } from "./NokkelDialog";
 
 // A stand-in host holding one key; key files and dialogs answer from here.
@@ -18,7 +18,7 @@ const stand = vi.hoisted(() => ({
   ider: new Map<string, string>(),
 }));
 
-vi.mock("../revisjon/vert", () => {
+vi.mock("../vert/vert", () => {
   const kallVert = async (navn: string, args: Record<string, unknown> = {}) => {
     stand.kall.push({ navn, args });
     switch (navn) {
