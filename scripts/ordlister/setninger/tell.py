@@ -23,8 +23,12 @@ ORD = re.compile(r"[^\W_]+")
 TRE_BOKSTAVER = re.compile(r"[^\W\d_]{3}")
 LISTEMERKE = re.compile(r"^[ \t]*(?:\d{1,3}[.)]?|[a-zæøå][.)]|[-•*–])[ \t]+")
 ETIKETT = re.compile(
-    r"^[ \t]*(?:>[ \t]*)*(?:(?:[-•*–]|\d{1,3}[.)])[ \t]+)?((?:rom|r|beboer|pasient|bruker)[ \t]*\d*[ \t]+)?"
-    r"([A-ZÆØÅ0-9][\w.\-]*(?:[ \t]+[\w.\-]+){0,3})[ \t]*:[ \t]*(?=\S)",
+    r"^[ \t]*(?:>[ \t]*)*(?:(?:[-•*–]|\d{1,3}[.)])[ \t]+)?"
+    r"(?:(?:[A-ZÆØÅ]{1,4}\d{0,2}|[A-ZÆØÅ][a-zæøåäöüéèáóúïñç]*(?:[ \t]+[a-zæøåäöüéèáóú]+){0,2})[ \t]*:[ \t]*)?"
+)
+PERSONLINJE = re.compile(
+    r"^[ \t]*(?:(?:rom|r|beboer|pasient|bruker)[ \t]*\d*[ \t]+)?"
+    r"([A-ZÆØÅ][\w'\-]*(?:[ \t]+(?:[A-ZÆØÅ][\w'\-]*|van|von|de|bin|al|el|ibn)){0,3})[ \t]*:[ \t]*(?=\S)",
     re.I,
 )
 # Merkelapper som ikke er navn; en personlinje har et navn foran kolonet.
@@ -103,37 +107,35 @@ class Teller:
                 buffer = ""
                 self.oppdater(linje)
                 continue
-            m = ETIKETT.match(uten_merker(linje))
-            if m:
-                merke = m.group(2).strip().lower()
-                ord_i_merke = m.group(2).split()
-                navnlik = (
-                    merke not in MERKELAPPER
-                    and all(o[:1].isupper() for o in ord_i_merke)
-                    and not any(ch.isdigit() for ch in m.group(2))
-                    and len(ord_i_merke) <= 3
-                )
-                # Finn samme posisjon i linjen med merker.
-                teller = 0
-                pos = 0
-                while teller < m.end() and pos < len(linje):
-                    if linje[pos] not in (START, SLUTT):
-                        teller += 1
-                    pos += 1
-                while pos < len(linje) and linje[pos] in (START, SLUTT) and linje[pos] == SLUTT:
-                    pos += 1
-                if navnlik or m.group(1):
-                    self.flush(buffer, fil)
-                    buffer = ""
-                    inne_for = self.inne
-                    self.kandidat(linje[pos:], LINJE_MIN, 2, fil)
-                    self.oppdater(linje)
-                    self.sjekk_merke(linje[pos:], inne_for, fil)
-                    continue
-                linje_les = linje[pos:]
+            ren_linje = uten_merker(linje)
+            m = PERSONLINJE.match(ren_linje)
+            navn = m.group(1) if m else ""
+            navnlik = bool(m) and navn.lower() not in MERKELAPPER and navn[:1].isupper() and all(
+                o[:1].isupper() or o in ("van", "von", "de", "bin", "al", "el", "ibn") for o in navn.split()
+            )
+            e = m.end() if navnlik else ETIKETT.match(ren_linje).end()
+            if not navnlik:
+                l = LISTEMERKE.match(ren_linje)
+                e = max(e, l.end() if l else 0)
+            # Samme posisjon i linjen med merker.
+            teller = pos = 0
+            while teller < e and pos < len(linje):
+                if linje[pos] not in (START, SLUTT):
+                    teller += 1
+                pos += 1
+            while pos < len(linje) and linje[pos] == SLUTT:
+                pos += 1
+            if navnlik:
+                self.flush(buffer, fil)
+                buffer = ""
                 self.oppdater(linje[:pos])
-            else:
-                linje_les = LISTEMERKE.sub("", linje, count=1) if LISTEMERKE.match(linje) else linje.strip()
+                inne_for = self.inne
+                self.kandidat(linje[pos:], LINJE_MIN, 2, fil)
+                self.oppdater(linje[pos:])
+                self.sjekk_merke(linje[pos:], inne_for, fil)
+                continue
+            self.oppdater(linje[:pos])
+            linje_les = linje[pos:]
             # Fortsetter linjen?
             fortsetter = False
             if i < len(linjer):
