@@ -8,6 +8,8 @@ merkelapper, tabellceller i CSV) og teller kandidater i og utenfor merkene ⟪�
 overslag: leseren selv krever også et personfunn, som bare detektoren kan gi.
 Varsler om merker som ikke er lukket, og om merker som holder mer enn én kandidat.
 """
+import csv
+import io
 import os
 import re
 import sys
@@ -198,12 +200,11 @@ class Teller:
 
     def les_csv(self, tekst, fil):
         self.inne = False
-        for linje in tekst.split("\n"):
-            if not linje.strip():
-                continue
-            skille = ";" if ";" in linje else ","
-            for celle in linje.split(skille):
-                celle = celle.strip().strip('"')
+        forste = tekst.split("\n", 1)[0]
+        skille = ";" if forste.count(";") >= forste.count(",") else ","
+        for rad in csv.reader(io.StringIO(tekst), delimiter=skille):
+            for celle in rad:
+                celle = celle.strip()
                 if NAVNECELLE.match(celle):
                     continue  # en celle som bare er et navn, leses aldri
                 inne_for = self.inne
