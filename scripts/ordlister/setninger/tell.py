@@ -183,9 +183,9 @@ class Teller:
         if inne_for:
             self.varsler.append(f"{fil}: merket holder flere kandidater: «{ren[:70]}»")
             return
-        if START in bit and TRE_BOKSTAVER.search(uten_merker(bit[: bit.index(START)])):
+        if START in bit and ORD.search(uten_merker(bit[: bit.index(START)])):
             self.varsler.append(f"{fil}: merket dekker bare slutten av «{ren[:70]}»")
-        if SLUTT in bit and TRE_BOKSTAVER.search(bit[bit.rindex(SLUTT) + 1 :]):
+        if SLUTT in bit and ORD.search(bit[bit.rindex(SLUTT) + 1 :]):
             self.varsler.append(f"{fil}: merket dekker bare starten av «{ren[:70]}»")
 
     def oppdater(self, bit):
