@@ -43,6 +43,11 @@ MERKELAPPER = {
     "henvisende lege", "problemstilling", "spørsmål", "svar", "kommentar", "beskjed", "hugs", "husk",
 }
 SETNING_MIN, LINJE_MIN = 20, 8
+DOMSFORMEL = re.compile(
+    r"(?:dømmes|tilpliktes)\s+(?:in\s+solidum\s+)?til\s+å\s+(?:betale|erstatte)"
+    r"|tilkjennes\s+(?:sakskostnader|saksomkostninger|erstatning)|tvisteloven\s+§",
+    re.I,
+)
 NAVNECELLE = re.compile(r"^[A-ZÆØÅ][\w'\-]+(?:[ ,]+[A-ZÆØÅ][\w'\-]+){0,3}$")
 
 
@@ -89,6 +94,8 @@ class Teller:
             return
         if celle and not TRE_BOKSTAVER.search(ren):
             return
+        if DOMSFORMEL.search(ren):
+            return  # en domsslutning er aldri en kandidat
         privat = START in tekst or SLUTT in tekst or self.inne
         self.kandidater.append((ren, privat))
         if privat:
