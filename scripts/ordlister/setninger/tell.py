@@ -119,7 +119,7 @@ class Teller:
             ren_linje = uten_merker(linje)
             m = PERSONLINJE.match(ren_linje)
             navn = m.group(1) if m else ""
-            navnlik = bool(m) and navn.lower() not in MERKELAPPER and navn[:1].isupper() and all(
+            navnlik = bool(m) and navn.lower() not in MERKELAPPER and navn[:1].isupper() and not re.search(r"[\d_]", navn) and all(
                 o[:1].isupper() or o in ("van", "von", "de", "bin", "al", "el", "ibn") for o in navn.split()
             )
             e = m.end() if navnlik else ETIKETT.match(ren_linje).end()
