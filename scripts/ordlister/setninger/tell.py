@@ -41,6 +41,7 @@ MERKELAPPER = {
     "subject", "from", "to", "date", "note", "action", "ansvar", "frist", "neste møte", "møteleder",
     "innkalt", "ad", "eventuelt", "oppfølging", "problemstilling", "funn", "anamnese", "resultat",
     "henvisende lege", "problemstilling", "spørsmål", "svar", "kommentar", "beskjed", "hugs", "husk",
+    "bruker", "brukar", "pasient", "beboer", "bebuar", "veileder", "rettleiar", "elev", "mor", "far",
 }
 SETNING_MIN, LINJE_MIN = 20, 8
 DOMSFORMEL = re.compile(
