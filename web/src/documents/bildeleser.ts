@@ -179,6 +179,37 @@ export function medFrist<T>(løfte: Promise<T>, ms: number, feil: () => Error): 
   });
 }
 
+/**
+ * Like `medFrist`, but the limit counts from the later of the start and the last
+ * sign of progress (`fremdrift`, a time in ms): on a busy machine readings queue
+ * and take long, and only a reader that has stopped answering at all is a fault.
+ */
+export function medFremdriftsfrist<T>(løfte: Promise<T>, ms: number, feil: () => Error, fremdrift: () => number): Promise<T> {
+  const start = Date.now();
+  return new Promise<T>((ok, avvis) => {
+    let tidtaker: ReturnType<typeof setTimeout>;
+    const se = () => {
+      const stille = Date.now() - Math.max(start, fremdrift());
+      if (stille >= ms) avvis(feil());
+      else tidtaker = setTimeout(se, ms - stille);
+    };
+    tidtaker = setTimeout(se, ms);
+    løfte.then(
+      (v) => {
+        clearTimeout(tidtaker);
+        ok(v);
+      },
+      (e) => {
+        clearTimeout(tidtaker);
+        avvis(e);
+      },
+    );
+  });
+}
+
+/** When the host last finished a reading, by any caller of this page. */
+let sisteSvar = 0;
+
 /** `ansikter: false` reads the text alone, without the face step. */
 export interface Lesevalg {
   ansikter?: boolean;
@@ -198,14 +229,19 @@ function somFeil(e: unknown): Error {
   return e instanceof Error ? e : new Error(String(e));
 }
 
-/** One call of the host's reader under the 90-second limit. */
+/** One call of the host's reader; it fails when the reader has answered no call for 90 seconds. */
 export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
-  const svar = medFrist(
-    analysator(base64, valg).catch((e) => {
-      throw somFeil(e);
-    }),
+  const svar = medFremdriftsfrist(
+    analysator(base64, valg).then(
+      (v) => ((sisteSvar = Date.now()), v),
+      (e) => {
+        sisteSvar = Date.now();
+        throw somFeil(e);
+      },
+    ),
     BILDELESER_FRIST,
     () => new Bildeleserfeil(`Bildeleseren svarte ikke på ${BILDELESER_FRIST / 1000} sekunder.`),
+    () => sisteSvar,
   );
   return (await svar) as Bildeanalyse;
 }
