@@ -2,8 +2,8 @@
 # The sample case cleaned with short codes and restored from the command line:
 # no code is left in any restored text, every restored file reads as its
 # original (the text file byte for byte; Word, Excel and e-mail through
-# python-docx, openpyxl and Python's email package), and the restore reports
-# no code it could not turn back.
+# python-docx, openpyxl and Python's email package, line ends aside), and the
+# restore reports no code it could not turn back.
 #   eksempel_tilbake.sh <vuzuv> <eksempler-mappen>
 set -uo pipefail
 vuzuv=$1 eksempler=$2
@@ -40,7 +40,8 @@ def excel(p):
 def epost(p):
     m = email.message_from_bytes(p.read_bytes(), policy=email.policy.default)
     hoder = [(k, str(v)) for k, v in m.items() if k.lower() in ("from", "to", "cc", "subject", "message-id")]
-    deler = [(d.get_filename(), d.get_content()) for d in m.walk() if d.get_content_maintype() == "text"]
+    # A Base64 text attachment comes back as 8-bit text in the message's own line ends.
+    deler = [(d.get_filename(), d.get_content().replace("\r\n", "\n")) for d in m.walk() if d.get_content_maintype() == "text"]
     return hoder, deler
 
 for navn, les in (("vedtak.docx", word), ("klientliste.xlsx", excel), ("melding.eml", epost)):
