@@ -1,4 +1,5 @@
 #include "plattform/ansiktsgjenkjenning.hpp"
+#include "plattform/lesefremdrift.hpp"
 
 #include <sched.h>
 
@@ -91,7 +92,9 @@ Resultat<std::vector<Ansiktsboks>> Ansiktsdetektor::finn(const std::uint8_t* pik
                  0, cv::INTER_AREA);
     }
     std::vector<cv::Rect> funn;
+    les_videre();
     indre_->kaskade.detectMultiScale(lest, funn, 1.3, 8, 0, cv::Size(64, 64));
+    les_videre();
     for (const cv::Rect& r : funn) {
       auto tilbake = [f](int v) { return static_cast<std::uint32_t>(std::lround(std::max(0, v) / f)); };
       Ansiktsboks b{tilbake(r.x), tilbake(r.y), tilbake(r.width), tilbake(r.height)};

@@ -1,8 +1,11 @@
 #include "plattform/tekstgjenkjenning.hpp"
 
+#include "plattform/lesefremdrift.hpp"
+
 #include <dlfcn.h>
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>
+#include <tesseract/ocrclass.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -125,7 +128,16 @@ Resultat<Gjenkjenning> OcrMotor::gjenkjenn(const Bitmap& b) const {
   api->SetPageSegMode(tesseract::PSM_AUTO);
   api->SetImage(rgba.data(), static_cast<int>(b.bredde), static_cast<int>(b.hoyde), 4, static_cast<int>(b.bredde) * 4);
   api->SetSourceResolution(300);
-  if (api->Recognize(nullptr) != 0) {
+  // The library asks this after each word it reads: never to stop, only to count.
+  tesseract::ETEXT_DESC monitor;
+  monitor.cancel = [](void*, int) {
+    les_videre();
+    return false;
+  };
+  les_videre();
+  const int svar = api->Recognize(&monitor);
+  les_videre();
+  if (svar != 0) {
     api->Clear();
     gi_tilbake(data_, std::move(api));
     return Feil{"tekstgjenkjenningen feilet"};

@@ -4,15 +4,18 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
 #include <poll.h>
+#include <sstream>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "plattform/lesefremdrift.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
 
@@ -21,6 +24,25 @@ extern char** environ;
 namespace vuzuv::plattform {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The processor time a child of ours has used, in clock ticks (utime + stime of /proc/<pid>/stat).
+std::optional<unsigned long long> prosessortid(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  const std::string linje((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // The name in parentheses may hold blanks; the fields after it are counted from its end.
+  const auto slutt = linje.rfind(')');
+  if (slutt == std::string::npos) return std::nullopt;
+  std::istringstream felt(linje.substr(slutt + 1));
+  std::string hopp;
+  for (int i = 3; i <= 13; ++i) felt >> hopp;
+  unsigned long long bruker = 0, system = 0;
+  if (!(felt >> bruker >> system)) return std::nullopt;
+  return bruker + system;
+}
+
+}  // namespace
 
 std::optional<Programsvar> kjor_program(const fs::path& program, const std::vector<std::string>& argumenter,
                                         const std::vector<std::pair<std::string, std::string>>& miljo,
@@ -76,13 +98,28 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
   }
 
   Programsvar svar;
-  const auto slutt = std::chrono::steady_clock::now() + frist;
+  // The limit counts time without use of the processor: on a busy machine a
+  // working child gets its turn late, and only one that has stopped is killed.
+  // Ten limits in all end even a child that works for ever.
+  const auto start = std::chrono::steady_clock::now();
+  auto slutt = start + frist;
+  const auto ytterst = start + frist * 10;
+  auto brukt = prosessortid(pid);
   pollfd fds[2] = {{ut[0], POLLIN, 0}, {feil[0], POLLIN, 0}};
   bool utlopt = false;
   int apne = 2;
   char buf[65536];
   while (apne > 0) {
-    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(slutt - std::chrono::steady_clock::now());
+    auto na = std::chrono::steady_clock::now();
+    if (na >= slutt && na < ytterst) {
+      const auto na_brukt = prosessortid(pid);
+      if (na_brukt && brukt && *na_brukt > *brukt) {
+        slutt = std::min(na + frist, ytterst);
+        les_videre();
+      }
+      brukt = na_brukt;
+    }
+    const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(slutt - na);
     if (igjen.count() <= 0) {
       utlopt = true;
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // Running a helper program: started with posix_spawn from an argument list
 // (no shell), with only its three standard descriptors, its output captured,
-// killed when it runs past its time.
+// killed when it stops working or runs far past its time.
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -18,7 +18,8 @@ struct Programsvar {
 };
 
 // Runs `program` with `argumenter` (argv[1..]) and this process's environment
-// with `miljo` set over it. No answer when it cannot be started or ran past `frist`.
+// with `miljo` set over it. No answer when it cannot be started, when it used no
+// processor time for `frist`, or when it ran ten times `frist` in all.
 std::optional<Programsvar> kjor_program(const std::filesystem::path& program, const std::vector<std::string>& argumenter,
                                         const std::vector<std::pair<std::string, std::string>>& miljo,
                                         std::chrono::milliseconds frist);

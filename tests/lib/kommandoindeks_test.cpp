@@ -48,7 +48,7 @@ const std::map<std::string, Art>& kommandoindeks() {
     {"nokkelpakke_les", S}, {"nokkelpakke_lagre_fil", S}, {"nokkelpakke_lag", A}, {"nokkelpakke_ta_i_bruk", A},
     {"nokkelpakke_ventende", A},
     // Images and the sentence model
-    {"setning_status", S}, {"setning_poeng", A}, {"analyser_bilde", A}, {"bilde_som_png", A},
+    {"setning_status", S}, {"setning_poeng", A}, {"analyser_bilde", A}, {"bilde_som_png", A}, {"bildelesing_fremdrift", S},
     // Pseudonym keys, codes and the number book
     {"pseudonym_finnes", S}, {"pseudonym_installer", S}, {"pseudonym_nokkelfil_hode", S}, {"pseudonym_ord", A},
     {"pseudonym_importer_fil", A}, {"pseudonym_eksporter", A}, {"samarbeid_liste", A}, {"samarbeid_fjern", A},
@@ -64,7 +64,7 @@ const std::map<std::string, Art>& kommandoindeks() {
 }  // namespace
 
 TEST(Kommandoindeks, EveryServedCommandIsIndexedWithItsMode) {
-  ASSERT_EQ(kommandoindeks().size(), 108u);
+  ASSERT_EQ(kommandoindeks().size(), 109u);
   const auto& tabell = app_kommandoer();
   for (const auto& navn : tabell.navn()) {
     // The shell's plug-in commands (dialogs, links) are not app commands.

@@ -3,6 +3,7 @@
 #include "grunn/base64.hpp"
 #include "lib/kommandoer.hpp"
 #include "plattform/bildekoding.hpp"
+#include "plattform/lesefremdrift.hpp"
 #include "syn/lesing.hpp"
 
 namespace vuzuv::kommandoer {
@@ -18,6 +19,9 @@ void registrer_bilder(ipc::Kommandotabell& t) {
       return ipc::Svar::feil(std::string("Bildelesingen stoppet uventet: ") + e.what());
     }
   });
+  // Answered on the main thread while readings run on the pool: the page's limit waits as long as this grows.
+  t.legg_til("bildelesing_fremdrift", ipc::Modus::Synkron,
+             [](ipc::Argumenter&) { return ipc::Svar::med(ipc::Json(plattform::lesefremdrift())); });
   // The web view here decodes no TIFF: the page hands such a picture over and draws the PNG it gets back.
   t.legg_til("bilde_som_png", ipc::Modus::Blokkerende, [](ipc::Argumenter& a) {
     auto bytes = base64::les_tekst(a.tekst("data"));

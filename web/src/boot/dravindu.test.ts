@@ -44,6 +44,25 @@ describe("which presses move the window", () => {
     expect(kanDras(document.getElementById(id))).toBe(ventet);
   });
 
+  it("an area under another screen, or inert, takes no presses", () => {
+    const over = document.createElement("section");
+    document.body.append(over);
+    const punkt = vi.fn((_x: number, _y: number): Element | null => over);
+    (document as { elementFromPoint?: unknown }).elementFromPoint = punkt;
+    try {
+      expect(draFlater(document)).toEqual({ dra: [], ikke: [] });
+      expect(punkt).toHaveBeenCalledWith(500.02, 29.13);
+      over.remove();
+      punkt.mockImplementation(() => document.getElementById("tittel"));
+      expect(draFlater(document).dra).toEqual([[0, 0, 1000, 58.3]]);
+      document.body.setAttribute("inert", "");
+      expect(draFlater(document).dra).toEqual([]);
+    } finally {
+      document.body.removeAttribute("inert");
+      delete (document as { elementFromPoint?: unknown }).elementFromPoint;
+    }
+  });
+
   it("only shown areas and their shown controls are sent, rounded to a tenth", () => {
     expect(draFlater(document)).toEqual({
       dra: [[0, 0, 1000, 58.3]],

@@ -28,12 +28,25 @@ function rektangel(el: Element): Rektangel {
 
 const synlig = (el: Element) => el.getClientRects().length > 0;
 
-/** The visible drag areas and the visible controls inside them, in page pixels. */
+/**
+ * Whether the area is the one a press at its middle reaches: a screen laid over
+ * another (the text tool over the start screen) leaves the one below in the
+ * page, and its bar must not take the presses meant for the screen on top.
+ */
+function påToppen(dok: Document, område: Element): boolean {
+  if (område.closest("[inert]")) return false;
+  if (typeof dok.elementFromPoint !== "function") return true;
+  const r = område.getBoundingClientRect();
+  const øverst = dok.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  return !øverst || område.contains(øverst);
+}
+
+/** The drag areas on top and the visible controls inside them, in page pixels. */
 export function draFlater(dok: Document): { dra: Rektangel[]; ikke: Rektangel[] } {
   const dra: Rektangel[] = [];
   const ikke: Rektangel[] = [];
   for (const område of dok.querySelectorAll("[data-dra-vindu]")) {
-    if (!synlig(område)) continue;
+    if (!synlig(område) || !påToppen(dok, område)) continue;
     dra.push(rektangel(område));
     for (const k of område.querySelectorAll(KONTROLLER)) if (synlig(k)) ikke.push(rektangel(k));
   }
@@ -84,7 +97,7 @@ export function følgDraflater(vindu: Window, send: Sender): () => void {
     childList: true,
     subtree: true,
     attributes: true,
-    attributeFilter: ["class", "hidden", "style"],
+    attributeFilter: ["class", "hidden", "style", "inert"],
   });
   regnUt();
 

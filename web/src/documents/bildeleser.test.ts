@@ -1,4 +1,4 @@
-import { beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import {
   bildekodek,
   bilderader,
@@ -10,6 +10,7 @@ import {
   lesBilde,
   medBildeleserForsok,
   medFrist,
+  medFremdriftsfrist,
   ordbokser,
   pngFraPiksler,
   rettSifferBokstaver,
@@ -58,6 +59,28 @@ describe("waiting and retrying", () => {
   it("gives the limit's error when the reader does not answer in time", async () => {
     await expect(medFrist(new Promise(() => {}), 10, () => new Bildeleserfeil("for sent"))).rejects.toThrow("for sent");
     expect(await medFrist(Promise.resolve(7), 10, () => new Error("nei"))).toBe(7);
+  });
+
+  it("waits on while other readings finish, and fails only after the limit without any answer", async () => {
+    vi.useFakeTimers({ now: 0 });
+    try {
+      let fremdrift = 0;
+      let feil: unknown = null;
+      const venter = medFremdriftsfrist(new Promise(() => {}), 90_000, () => new Bildeleserfeil("svarte ikke"), () => fremdrift);
+      venter.catch((e) => (feil = e));
+      // A busy machine: another reading finishes every 60 s for five minutes.
+      for (let t = 60_000; t <= 300_000; t += 60_000) {
+        await vi.advanceTimersByTimeAsync(60_000);
+        fremdrift = t;
+      }
+      expect(feil).toBeNull();
+      await vi.advanceTimersByTimeAsync(89_000);
+      expect(feil).toBeNull();
+      await vi.advanceTimersByTimeAsync(1_000);
+      expect(feil).toBeInstanceOf(Bildeleserfeil);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("retries once while fewer than three readings in a row failed, then fails at once", async () => {

@@ -179,6 +179,60 @@ export function medFrist<T>(løfte: Promise<T>, ms: number, feil: () => Error): 
   });
 }
 
+/**
+ * Like `medFrist`, but the limit counts from the later of the start and the last
+ * sign of progress (`fremdrift`, a time in ms): on a busy machine readings queue
+ * and take long, and only a reader that has stopped answering at all is a fault.
+ */
+export function medFremdriftsfrist<T>(
+  løfte: Promise<T>, ms: number, feil: () => Error, fremdrift: () => number | Promise<number>,
+): Promise<T> {
+  const start = Date.now();
+  let ferdig = false;
+  return new Promise<T>((ok, avvis) => {
+    let tidtaker: ReturnType<typeof setTimeout>;
+    const se = async () => {
+      const sist = await fremdrift();
+      if (ferdig) return;
+      const stille = Date.now() - Math.max(start, sist);
+      if (stille >= ms) avvis(feil());
+      else tidtaker = setTimeout(se, ms - stille);
+    };
+    tidtaker = setTimeout(se, ms);
+    løfte.then(
+      (v) => {
+        ferdig = true;
+        clearTimeout(tidtaker);
+        ok(v);
+      },
+      (e) => {
+        ferdig = true;
+        clearTimeout(tidtaker);
+        avvis(e);
+      },
+    );
+  });
+}
+
+/** When the host last finished a reading, by any caller of this page. */
+let sisteSvar = 0;
+let sistTeller: unknown;
+let tellerEndret = 0;
+
+/** The last sign that the host's reader works: an answer, or its progress count grown since the last look. */
+async function sisteFremdrift(): Promise<number> {
+  try {
+    const teller = await (await import("../revisjon/ipc")).invoke("bildelesing_fremdrift");
+    if (teller !== sistTeller) {
+      sistTeller = teller;
+      tellerEndret = Date.now();
+    }
+  } catch {
+    // A host without the count (tests' stand-ins): answers alone tell progress.
+  }
+  return Math.max(sisteSvar, tellerEndret);
+}
+
 /** `ansikter: false` reads the text alone, without the face step. */
 export interface Lesevalg {
   ansikter?: boolean;
@@ -198,14 +252,19 @@ function somFeil(e: unknown): Error {
   return e instanceof Error ? e : new Error(String(e));
 }
 
-/** One call of the host's reader under the 90-second limit. */
+/** One call of the host's reader; it fails when the reader has shown no progress for 90 seconds. */
 export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
-  const svar = medFrist(
-    analysator(base64, valg).catch((e) => {
-      throw somFeil(e);
-    }),
+  const svar = medFremdriftsfrist(
+    analysator(base64, valg).then(
+      (v) => ((sisteSvar = Date.now()), v),
+      (e) => {
+        sisteSvar = Date.now();
+        throw somFeil(e);
+      },
+    ),
     BILDELESER_FRIST,
     () => new Bildeleserfeil(`Bildeleseren svarte ikke på ${BILDELESER_FRIST / 1000} sekunder.`),
+    sisteFremdrift,
   );
   return (await svar) as Bildeanalyse;
 }

@@ -1,4 +1,5 @@
 // @vitest-environment jsdom
+import { readFileSync } from "node:fs";
 import { afterEach, describe, expect, it, vi } from "vitest";
 
 vi.mock("../kjoring/skjulesalltid", async (original) => ({
@@ -108,6 +109,30 @@ function søkIFelt(filer: Søkefil[], q: string) {
 }
 
 describe("the search field", () => {
+  it("reads dark on light inside the review's coloured top bar: the field, the count and every line of the list", () => {
+    const stil = document.createElement("style");
+    stil.textContent = ["../stil/vindu.css", "./mappevisning.css"].map((f) => readFileSync(new URL(f, import.meta.url), "utf8")).join("\n");
+    document.head.append(stil);
+    try {
+      const topp = document.createElement("header");
+      topp.className = "mv-topp";
+      document.body.append(topp);
+      const s = new Søk({ filer: () => [fil("Kari og Kari")], gåTil: async () => true, skjul: () => {}, merk: () => {}, melding: () => {} }, topp);
+      const felt = topp.querySelector("input")!;
+      felt.value = "kari";
+      felt.dispatchEvent(new Event("input"));
+      s.søkNå();
+      const hvit = "rgb(255, 255, 255)";
+      expect(getComputedStyle(topp).color).toBe(hvit);
+      for (const valg of [".sok-felt", ".sok-liste", ".sok-hode span", ".sok-fil", ".sok-rad"]) {
+        const el = topp.querySelector(valg);
+        expect([valg, !!el && getComputedStyle(el).color !== hvit]).toEqual([valg, true]);
+      }
+    } finally {
+      stil.remove();
+    }
+  });
+
   it("ola in «Olav og Ola»: two hits, one inside a word, the button hides one", async () => {
     const { liste, tall, tast, gått, skjult, felt } = søkIFelt([fil("Olav og Ola")], "ola");
     expect(tall()).toBe("2");

@@ -238,14 +238,14 @@ export async function tilbakeforFil(
   }
   if (!TEKSTARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
-  const liste = tilbakeforKodeliste(dekodet.tekst);
+  // An e-mail's address and id headers hold their codes encoded; they are read back before the list turns short codes into full ones.
+  const liste = tilbakeforKodeliste(art === "eml" ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
   await oppslag.forbered([dekodet.tekst, liste.tekst, ...base64Tekster(liste.tekst)]);
   return oppslag.kjør(() => {
     const notater: string[] = [];
     if (liste.tvetydige.length) notater.push(`${liste.tvetydige.join(", ")} sto for mer enn én verdi; den første er brukt`);
     if (liste.ukjente.length) notater.push(`${liste.ukjente.join(", ")} står ikke i kodelisten og er ikke ført tilbake`);
     let tekst = liste.tekst;
-    if (art === "eml") tekst = utenKodeadresser(tekst);
     if (art === "md") {
       tekst = rensYamlKoder(tekst, (kode) => {
         const k = finnFulleKoder(kode)[0];

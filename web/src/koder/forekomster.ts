@@ -633,7 +633,8 @@ export function finnForekomster(
       }
     }
     if (treff.length === 0) continue;
-    const kode = kart.get(ord.entityKey) ?? (ord.reserve !== undefined ? kart.get(ord.reserve) : undefined);
+    const bundet = filId !== undefined ? ord.iFilen?.get(filId) : undefined;
+    const kode = (bundet !== undefined ? kart.get(bundet) : undefined) ?? kart.get(ord.entityKey) ?? (ord.reserve !== undefined ? kart.get(ord.reserve) : undefined);
     if (!kode || !ord.text) continue;
     if (ord.kunIFilene && (filId === undefined || !ord.kunIFilene.has(filId))) continue;
     if (ord.type === "health" && filId !== undefined && liste.generelleFiler?.has(filId)) continue;

@@ -234,6 +234,7 @@ function flettFlagg(eks: Sokeord, ny: Sokeord): void {
   eks.stor = varigStor ? eks.stor || ny.stor : eks.stor && ny.stor;
   if (ny.celler) eks.celler = [...(eks.celler ?? []), ...ny.celler.filter((c) => !eks.celler?.some((d) => d[0] === c[0] && d[1] === c[1]))];
   if (!eks.reserve && ny.reserve) eks.reserve = ny.reserve;
+  if (!eks.iFilen && ny.iFilen) eks.iFilen = ny.iFilen;
 }
 
 function legg(b: Bygger, ny: Sokeord): void {
@@ -331,6 +332,8 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
   const antall = new Map<string, number>();
   for (const f of godtatt) if (f.type === "person" && !ensomOnly(f)) antall.set(f.entityKey, (antall.get(f.entityKey) ?? 0) + 1);
   const eier = new Map<string, string>();
+  // For each shared given name, per file, the persons bearing it that the file names.
+  const bærereIFil = new Map<string, Map<string, Set<string>>>();
   const delerAv = new Map<Funn, string[]>();
   // Many findings of one value read the same: each such reading is taken once.
   const delerFor = new Map<string, string[]>();
@@ -343,8 +346,18 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
     for (const d of deler) {
       const nå = eier.get(d);
       if (nå === undefined || (antall.get(f.entityKey) ?? 0) > (antall.get(nå) ?? 0)) eier.set(d, f.entityKey);
+      if (!familier.has(liten(d))) continue;
+      let perFil = bærereIFil.get(d);
+      if (!perFil) bærereIFil.set(d, (perFil = new Map()));
+      perFil.set(f.fileId, (perFil.get(f.fileId) ?? new Set<string>()).add(alias.get(f.entityKey) ?? f.entityKey));
     }
   }
+  // A shared given name alone in a file that names only one of its bearers is that person.
+  const bundetFor = (d: string): Map<string, string> | undefined => {
+    let bundet: Map<string, string> | undefined;
+    for (const [fil, bærere] of bærereIFil.get(d) ?? []) if (bærere.size === 1) (bundet ??= new Map()).set(fil, [...bærere][0]);
+    return bundet;
+  };
 
   // A finding that reads as one before it (every field read below alike) adds nothing: the merge of flags is idempotent.
   const lagt = new Set<string>();
@@ -397,9 +410,10 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
             !o.erSlektsord(d)) ||
           (/^\p{Lu}\p{Ll}+$/u.test(d) && !erKjentNavn(d) && !o.erTvetydigNavn(d) && o.erOrdbokord(d));
         const reserve = key !== egen ? egen : undefined;
-        legg(b, { text: d, entityKey: key, type: "person", stor, reserve });
+        const iFilen = familie ? bundetFor(d) : undefined;
+        legg(b, { text: d, entityKey: key, type: "person", stor, reserve, iFilen });
         const ascii = d.normalize("NFD").replace(/[\u0300-\u036f]/g, "").replace(/ø/g, "o").replace(/Ø/g, "O").replace(/æ/g, "ae").replace(/Æ/g, "Ae");
-        if (ascii !== d) legg(b, { text: ascii, entityKey: key, type: "person", stor: true, reserve });
+        if (ascii !== d) legg(b, { text: ascii, entityKey: key, type: "person", stor: true, reserve, iFilen });
       }
       const store = verdi.trim().split(/[\s-]+/);
       if ((store.length === 3 || store.length === 4) && store.every((w) => /^\p{Lu}/u.test(w))) {

@@ -15,6 +15,8 @@ export interface Sokeord {
   stor?: boolean;
   bakMerkelapp?: boolean;
   reserve?: string;
+  /** Per file, the one person a shared given name stands for there (the file names no other who bears it). */
+  iFilen?: Map<string, string>;
   kunIFilene?: Set<string>;
   filer?: Set<string>;
   kolonner?: Map<string, Set<string>>;

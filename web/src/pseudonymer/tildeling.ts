@@ -154,6 +154,13 @@ export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, m
     if (nr) delt.set(nr, f.entityKey);
     kø.push({ type: f.type, key: f.entityKey });
   }
+  // A given name several persons share is replaced, where no one of them is meant, by a code of its own: it needs a pseudonym code too, or its place could not be restored.
+  for (const key of navnefamilier(funn.filter((f) => f.accepted)).values()) {
+    if (sett.has(key)) continue;
+    sett.add(key);
+    typeFor.set(key, "person");
+    kø.push({ type: "person", key });
+  }
 
   async function avled(nye: { type: Funntypeid; key: string }[]): Promise<void> {
     let igjen = nye;

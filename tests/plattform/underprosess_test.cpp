@@ -1,0 +1,32 @@
+// A helper program's time limit: it counts the time the program uses no
+// processor, so a working program on a busy machine is waited for and a
+// stopped one is ended.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "plattform/lesefremdrift.hpp"
+#include "plattform/underprosess.hpp"
+
+using namespace vuzuv::plattform;
+using namespace std::chrono_literals;
+
+TEST(Underprosess, AWorkingProgramIsWaitedForPastItsLimit) {
+  const auto før = lesefremdrift();
+  // About three seconds of counting on an idle machine, longer on a busy one; never a pause.
+  auto svar = kjor_program("/bin/sh", {"-c", "i=0; while [ $i -lt 1500000 ]; do i=$((i+1)); done; echo ferdig"}, {}, 1000ms);
+  ASSERT_TRUE(svar.has_value());
+  EXPECT_EQ(svar->kode, 0);
+  EXPECT_EQ(svar->utdata, "ferdig\n");
+  EXPECT_GT(lesefremdrift(), før);
+}
+
+TEST(Underprosess, AProgramThatStopsWorkingIsEnded) {
+  auto svar = kjor_program("/bin/sleep", {"600"}, {}, 300ms);
+  EXPECT_FALSE(svar.has_value());
+}
+
+TEST(Underprosess, AProgramThatWorksForEverIsEndedAfterTenLimits) {
+  auto svar = kjor_program("/bin/sh", {"-c", "while :; do :; done"}, {}, 200ms);
+  EXPECT_FALSE(svar.has_value());
+}
