@@ -222,7 +222,7 @@ let tellerEndret = 0;
 /** The last sign that the host's reader works: an answer, or its progress count grown since the last look. */
 async function sisteFremdrift(): Promise<number> {
   try {
-    const teller = await (await import("../revisjon/ipc")).invoke("bildelesing_fremdrift");
+    const teller = await (await import("../vert/ipc")).invoke("bildelesing_fremdrift");
     if (teller !== sistTeller) {
       sistTeller = teller;
       tellerEndret = Date.now();

@@ -4,9 +4,9 @@
 // short code has its row in the list and the copy restores byte for byte.
 import { beforeAll, afterAll, describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
-import { tilBase64 } from "../documents/tekstkoding";
+import { tilBase64 } from "../grunn/tekstkoding";
 import { lesKodeliste, ukjenteMerkelapper } from "../koder/koder";
-import { tildelPseudonymkoder } from "../koder/tildeling";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kortMotor, motorMedKart, visningskart } from "./kodemotor";
 import { brukFilvert, kjørKopier } from "./kopitesthjelp";
