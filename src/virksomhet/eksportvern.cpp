@@ -1,5 +1,6 @@
 #include "virksomhet/eksportvern.hpp"
 
+#include "virksomhet/organisasjon.hpp"
 #include "virksomhet/retningslinjer.hpp"
 
 #include "grunn/base64.hpp"
@@ -13,7 +14,7 @@ Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std:
   auto salt = base64::les(*meta.salt);
   auto avtrykk = base64::les(*meta.avtrykk);
   if (!salt || !avtrykk) return Feil{"Rollen er skadet."};
-  auto beregnet = krypto::argon2id(krypto::som_bytes(*passfrase), *salt, krypto::Argon2{65536, 3, 1}, 32);
+  auto beregnet = passfrase_argon2(*passfrase, *salt);
   if (!beregnet) return beregnet.som_feil();
   if (!krypto::like(*beregnet, *avtrykk)) return Feil{"Feil passordfrase."};
   return Ferdig{};
