@@ -80,7 +80,7 @@ TEST(Referanse, KeyPackagesOpenBothWays) {
              {{"art", "apne_pakke"}, {"pakke", pakke_endret(laget->pakke, false)}, {"kode", laget->kode}},
              {{"art", "apne_pakke"}, {"pakke", laget->pakke}, {"kode", feil_kode}},
              {{"art", "lag_pakke"}, {"nokkel", base64::skriv(nokkel)}, {"virksomhet", "Bærum kommune"},
-              {"nokkelId", id}, {"kode", "abcd-efgh-jkmn"}},
+              {"kode", "abcd-efgh-jkmn"}},
          }));
   ASSERT_EQ(svar.size(), 5u) << svar.dump();
   EXPECT_EQ(svar[0]["nokkel"], base64::skriv(nokkel)) << svar[0].dump();

@@ -7,13 +7,14 @@ alone with Debian's python3-cryptography and python3-argon2: key packages
 Reads {"oppgaver": [...]} on stdin and answers one object per task, in order,
 on stdout; a task that fails answers {"feil": "<why>"}.
   apne_pakke   {pakke, kode}                        -> {nokkel, meta, hode}
-  lag_pakke    {nokkel, virksomhet, nokkelId, kode,
+  lag_pakke    {nokkel, virksomhet, kode,
                 minneKib, runder, parallell}        -> {pakke}
   godkjenn     {foresporsel, kode, rot, virksomhet} -> {svar}   (the key officer)
   apne_svar    {svar, privat, kode}                 -> {rot, virksomhet}  (the new machine)
 """
 import base64
 import hashlib
+import hmac
 import json
 import os
 import re
@@ -25,6 +26,10 @@ from cryptography.hazmat.primitives.serialization import Encoding, PublicFormat
 from cryptography.hazmat.primitives.asymmetric.x25519 import X25519PrivateKey, X25519PublicKey
 from cryptography.hazmat.primitives.ciphers.aead import AESGCM
 from cryptography.hazmat.primitives.kdf.hkdf import HKDF
+
+# The key id comes from the key formats' own independent reader.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pseudonym"))
+from uavhengig_leser import base32_kode, underkoder  # noqa: E402
 
 MAGI = "VUZUV-NØKKELPAKKE-1.".encode()
 FORESPORSEL = "VUZUV-FORESPØRSEL-"
@@ -101,7 +106,14 @@ def apne_pakke(o):
     meta = json.loads(klar[32:])
     assert meta == {"rolle": "medlem", "virksomhet": hode["virksomhet"]}, meta
     assert list(meta) == ["rolle", "virksomhet"]
+    assert nokkel_id(klar[:32]) == hode["nokkelId"], "en annen nøkkel-ID"
     return {"nokkel": base64.b64encode(klar[:32]).decode(), "meta": meta, "hode": hode}
+
+
+def nokkel_id(nokkel):
+    d = hmac.new(underkoder(nokkel)["id"], b"id", hashlib.sha256).digest()
+    c = base32_kode(d, 8)
+    return c[:4] + "-" + c[4:]
 
 
 def lag_pakke(o):
@@ -110,7 +122,7 @@ def lag_pakke(o):
     nonce = os.urandom(12)
     kdf = {"navn": "argon2id", "minneKib": o.get("minneKib", 65536), "runder": o.get("runder", 3),
            "parallell": o.get("parallell", 1), "salt": base64.b64encode(salt).decode()}
-    hodejson = kompakt({"v": 1, "virksomhet": o["virksomhet"], "nokkelId": o["nokkelId"], "kdf": kdf,
+    hodejson = kompakt({"v": 1, "virksomhet": o["virksomhet"], "nokkelId": nokkel_id(nokkel), "kdf": kdf,
                         "nonce": base64.b64encode(nonce).decode()})
     pakkenokkel = argon2id(kode_les(o["kode"]), salt, kdf["minneKib"], kdf["runder"], kdf["parallell"])
     klar = nokkel + kompakt({"rolle": "medlem", "virksomhet": o["virksomhet"]})
