@@ -66,7 +66,7 @@ Resultat<poster::Nokkelpakkesvar> nokkelpakke_lag(const fs::path& mappe, std::st
   if (!*lagret) return Feil{"Det finnes ingen nøkkel her."};
   const auto& maskin = **lagret;
   if (maskin.meta.rolle != Rolle::ansvarlig) return Feil{"Bare den nøkkelansvarlige kan dele nøkkelen."};
-  if (auto nei = virksomhet::virksomhet_sjekk_eksport(maskin.meta, std::string(passfrase),
+  if (auto nei = virksomhet::virksomhet_sjekk_eksport(maskin.meta, passfrase,
                                                       virksomhet::retningslinjer_nokkel_eksport());
       !nei)
     return nei.som_feil();

@@ -8,7 +8,7 @@
 
 namespace vuzuv::virksomhet {
 
-Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std::optional<std::string>& passfrase) {
+Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, std::optional<std::string_view> passfrase) {
   if (!meta.salt || !meta.avtrykk) return Feil{"Den nøkkelansvarlige har ingen passordfrase her."};
   if (!passfrase) return Feil{"Skriv passordfrasen til den nøkkelansvarlige."};
   auto salt = base64::les(*meta.salt);
@@ -20,7 +20,7 @@ Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std:
   return Ferdig{};
 }
 
-Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::optional<std::string>& passfrase,
+Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, std::optional<std::string_view> passfrase,
                                           std::optional<bool> nokkel_eksport) {
   if (nokkel_eksport && !*nokkel_eksport) return Feil{"Virksomheten har slått av eksport av nøkkelen."};
   switch (meta.rolle) {

@@ -138,7 +138,7 @@ Resultat<std::string> innmelding_godkjenn(const fs::path& mappe, std::string_vie
   if (!*lagret) return Feil{"Det finnes ingen nøkkel her."};
   const poster::Meta& meta = (*lagret)->meta;
   if (meta.rolle != poster::Rolle::ansvarlig) return Feil{"Bare den nøkkelansvarlige kan melde inn nye maskiner."};
-  if (auto s = virksomhet_sjekk_passfrase(meta, std::string(passfrase)); !s) return s.som_feil();
+  if (auto s = virksomhet_sjekk_passfrase(meta, passfrase); !s) return s.som_feil();
 
   auto json = innmelding_les_tekst(tekst, FORESPORSEL_MERKE);
   if (!json) return json.som_feil();
