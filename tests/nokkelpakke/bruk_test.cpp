@@ -10,6 +10,7 @@
 #include "../felles/nokler.hpp"
 #include "grunn/poster/nokkelkode.hpp"
 #include "nokkelpakke/nokkelpakke.hpp"
+#include "virksomhet/organisasjon.hpp"
 #include "pseudonym/samarbeid.hpp"
 
 using namespace vuzuv;
@@ -291,6 +292,41 @@ TEST_F(ItPakke, AKeyOfficerKeepsHisKeyAndAWrongCodeIsReported) {
   fs::create_directories(mappe_);
   EXPECT_EQ(start("ABCD-EFGH-JKMP"), "nøkkelpakken fra IT ble ikke tatt i bruk: Koden stemmer ikke.");
   EXPECT_FALSE(maskinen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Nokkelpakkelaging, OnlyTheKeyOfficerWithHisPassphraseAndANameMakesOne) {
+  testhjelp::Datamappe d;
+  const fs::path mappe = *pseudonym::pseudonym_mappe();
+  const std::string frase = "ansvarliges lange frase";
+  EXPECT_EQ(nokkelpakke_lag(mappe, frase).feil(), "Det finnes ingen nøkkel her.");
+  const auto nokkel = krypto::tilfeldige(32);
+  ASSERT_TRUE(pseudonym::pseudonymnokkel_installer(mappe, nokkel, Meta{}));
+  EXPECT_EQ(nokkelpakke_lag(mappe, frase).feil(), "Bare den nøkkelansvarlige kan dele nøkkelen.");
+  ASSERT_TRUE(virksomhet::virksomhet_opprett(mappe, "Etaten", frase));
+  EXPECT_EQ(nokkelpakke_lag(mappe, "en annen lang frase").feil(), "Feil passordfrase.");
+
+  auto laget = nokkelpakke_lag(mappe, frase);
+  ASSERT_TRUE(laget) << laget.feil();
+  EXPECT_EQ(laget->kode.size(), 14u);
+  auto apnet = nokkelpakke_apne(laget->pakke, laget->kode);
+  ASSERT_TRUE(apnet);
+  EXPECT_TRUE(krypto::like(apnet->nokkel, nokkel));
+  EXPECT_EQ(apnet->hode.nokkelId, *nokkel_id(nokkel));
+  EXPECT_EQ(apnet->hode.kdf.minneKib, 65536u);
+  EXPECT_EQ(apnet->hode.kdf.runder, 3u);
+
+  // A key officer whose Meta lost the name shares nothing.
+  auto uten_navn = (*pseudonym::pseudonymnokkel_les(mappe))->meta;
+  uten_navn.virksomhet = "";
+  ASSERT_TRUE(pseudonym::pseudonymnokkel_bytt_meta(mappe, uten_navn));
+  EXPECT_EQ(nokkelpakke_lag(mappe, frase).feil(), "Virksomheten mangler navn.");
+  // A member never shares.
+  ASSERT_TRUE(pseudonym::pseudonymnokkel_bytt_meta(mappe, meta(Rolle::medlem, "Etaten")));
+  EXPECT_EQ(nokkelpakke_lag(mappe, frase).feil(), "Bare den nøkkelansvarlige kan dele nøkkelen.");
 }
 
 }  // namespace
