@@ -68,9 +68,16 @@ Resultat<std::string> innmelding_les_tekst(std::string_view tekst, std::string_v
   if (start == std::string::npos) return Feil{ikke_fra_vuzuv};
   std::size_t slutt = start + merke.size();
   while (slutt < rent.size() && base64_url_tegn(rent[slutt])) ++slutt;
-  auto json = base64::les_url(std::string_view(rent).substr(start + merke.size(), slutt - start - merke.size()));
-  if (!json) return Feil{ikke_hel};
-  return std::string(json->begin(), json->end());
+  const std::string_view lop = std::string_view(rent).substr(start + merke.size(), slutt - start - merke.size());
+  // With the white space gone, a signature that follows the text joins the
+  // run: the longest start of the run that decodes to whole JSON is the text.
+  for (std::size_t n = lop.size(); n > 0; --n) {
+    auto bytes = base64::les_url(lop.substr(0, n));
+    if (!bytes) continue;
+    std::string json(bytes->begin(), bytes->end());
+    if (poster::Json::accept(json)) return json;
+  }
+  return Feil{ikke_hel};
 }
 
 Resultat<Hemmelighet> innmelding_kodenokkel(std::string_view kode, Visning pub) {

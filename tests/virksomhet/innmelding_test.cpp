@@ -68,7 +68,10 @@ TEST_F(Innmeldingen, ANewMachineGetsTheOrganisationsKey) {
   // Two approvals of one request differ and both would open.
   EXPECT_NE(*innmelding_godkjenn(ansvarlig_, limt, passfrase, foresporsel->kontrollkode), *svar);
 
-  auto status = innmelding_ta_i_bruk(ny_, "Svar fra Etaten:\n" + *svar + ".\nHilsen IT");
+  // A signature right after the text joins its run once white space is gone, and is still left out.
+  EXPECT_EQ(json_av(*svar + "\n-- \nIT", INNMELDING_MERKE), json_av(*svar, INNMELDING_MERKE));
+  EXPECT_EQ(json_av(foresporsel->tekst + "\nHilsen Kari", FORESPORSEL_MERKE), json);
+  auto status = innmelding_ta_i_bruk(ny_, "Svar fra Etaten:\n" + *svar + "\nHilsen IT");
   ASSERT_TRUE(status) << status.feil();
   EXPECT_EQ(status->rolle, Rolle::medlem);
   EXPECT_EQ(status->virksomhet, "Etaten");
