@@ -56,6 +56,27 @@ TEST(Retningslinjefil, LoadGivesNoPolicyAPolicyOrTheWrappedError) {
             "Virksomhetens retningslinjer for Vuzuv (" + mappe + ") kan ikke leses: Is a directory");
 }
 
+TEST(Retningslinjefil, AFileOthersMayChangeIsRefusedNeverTakenAsNoPolicy) {
+  using vuzuv::plattform::Administratorfil;
+  const std::string sti = "/etc/vuzuv/retningslinjer.json";
+  const std::string forst = "Virksomhetens retningslinjer for Vuzuv (" + sti + ") ";
+  const struct {
+    Administratorfil lest;
+    std::optional<std::string> feil;
+  } tilfeller[] = {
+      {{Administratorfil::Utfall::mangler, "", 0}, std::nullopt},
+      {{Administratorfil::Utfall::usikker, "", 0},
+       forst + "kan ikke brukes: fila eller mappa den ligger i kan endres av andre enn administratoren."},
+      {{Administratorfil::Utfall::feil, "", EFBIG}, forst + "kan ikke leses: File too large"},
+      {{Administratorfil::Utfall::lest, "{\"versjon\":1}", 0}, std::nullopt},
+  };
+  for (const auto& t : tilfeller) {
+    const auto r = retningslinjer_tolk(sti, t.lest);
+    EXPECT_EQ(r.feil, t.feil);
+    EXPECT_EQ(r.linjer.has_value(), t.lest.utfall == Administratorfil::Utfall::lest);
+  }
+}
+
 TEST(Retningslinjefil, PathIsFixedUnderEtcWhateverTheEnvironmentSays) {
   ::setenv("ProgramData", "/tmp/egen", 1);
   EXPECT_EQ(retningslinjer_sti(), "/etc/vuzuv/retningslinjer.json");
