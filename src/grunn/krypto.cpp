@@ -28,6 +28,13 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFri>;
 struct CipherFri {
   void operator()(EVP_CIPHER* c) const { EVP_CIPHER_free(c); }
 };
+struct PkeyFri {
+  void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+using Pkey = std::unique_ptr<EVP_PKEY, PkeyFri>;
+struct PkeyCtxFri {
+  void operator()(EVP_PKEY_CTX* k) const { EVP_PKEY_CTX_free(k); }
+};
 struct KdfFri {
   void operator()(EVP_KDF* k) const { EVP_KDF_free(k); }
 };
@@ -121,6 +128,31 @@ Hemmelighet hkdf_expand(Visning prk, Visning info, std::size_t lengde) {
 
 Hemmelighet hkdf(Visning salt, Visning ikm, Visning info, std::size_t lengde) {
   return hkdf_kjor(EVP_KDF_HKDF_MODE_EXTRACT_AND_EXPAND, salt, ikm, info, lengde);
+}
+
+std::optional<std::array<std::uint8_t, 32>> x25519_offentlig(Visning privat) {
+  if (privat.size() != 32) return std::nullopt;
+  Pkey k(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, privat.data(), privat.size()));
+  std::array<std::uint8_t, 32> ut{};
+  std::size_t n = ut.size();
+  if (!k || EVP_PKEY_get_raw_public_key(k.get(), ut.data(), &n) != 1 || n != 32) return std::nullopt;
+  return ut;
+}
+
+std::optional<Hemmelighet> x25519_delt(Visning privat, Visning offentlig) {
+  if (privat.size() != 32 || offentlig.size() != 32) return std::nullopt;
+  Pkey egen(EVP_PKEY_new_raw_private_key(EVP_PKEY_X25519, nullptr, privat.data(), privat.size()));
+  Pkey andre(EVP_PKEY_new_raw_public_key(EVP_PKEY_X25519, nullptr, offentlig.data(), offentlig.size()));
+  if (!egen || !andre) return std::nullopt;
+  std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFri> ctx(EVP_PKEY_CTX_new(egen.get(), nullptr));
+  Hemmelighet ut(32);
+  std::size_t n = ut.size();
+  if (!ctx || EVP_PKEY_derive_init(ctx.get()) != 1 || EVP_PKEY_derive_set_peer(ctx.get(), andre.get()) != 1 ||
+      EVP_PKEY_derive(ctx.get(), ut.data(), &n) != 1 || n != 32)
+    return std::nullopt;
+  // A low-order public key gives zeros: nothing secret would be shared.
+  if (like(ut, Bytes(32, 0))) return std::nullopt;
+  return ut;
 }
 
 std::optional<Bytes> aes_gcm_krypter(Visning nokkel, Visning nonce, Visning aad, Visning klar) {

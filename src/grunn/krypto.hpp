@@ -73,6 +73,13 @@ std::array<std::uint8_t, 32> hkdf_extract(Visning salt, Visning ikm);
 Hemmelighet hkdf_expand(Visning prk, Visning info, std::size_t lengde);
 Hemmelighet hkdf(Visning salt, Visning ikm, Visning info, std::size_t lengde);
 
+// X25519 (RFC 7748): a 32-byte private key, clamped when used. The public
+// key of a private key, or none for a key of another length.
+std::optional<std::array<std::uint8_t, 32>> x25519_offentlig(Visning privat);
+// The shared value, or none for keys of another length and for a public key
+// of low order (the shared value would be all zeros).
+std::optional<Hemmelighet> x25519_delt(Visning privat, Visning offentlig);
+
 // AES-256-GCM with a 12-byte nonce; the output is ciphertext then the 16-byte tag.
 std::optional<Bytes> aes_gcm_krypter(Visning nokkel, Visning nonce, Visning aad, Visning klar);
 // Nothing when the tag does not verify (or the input is shorter than a tag).

@@ -2,6 +2,42 @@
 
 namespace vuzuv {
 
+char32_t neste_tegn(std::string_view s, std::size_t& i) {
+  const auto c = static_cast<unsigned char>(s[i++]);
+  int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  char32_t k = n == 3 ? (c & 0x07) : n == 2 ? (c & 0x0F) : n == 1 ? (c & 0x1F) : c;
+  for (; n > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; --n)
+    k = (k << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  return k;
+}
+
+bool er_mellomrom(char32_t k) {
+  return (k >= 0x09 && k <= 0x0D) || k == 0x20 || k == 0x85 || k == 0xA0 || k == 0x1680 ||
+         (k >= 0x2000 && k <= 0x200A) || k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
+}
+
+std::string tekst_uten_mellomrom(std::string_view s) {
+  std::string ut;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t fra = i;
+    if (!er_mellomrom(neste_tegn(s, i))) ut.append(s.substr(fra, i - fra));
+  }
+  return ut;
+}
+
+std::string_view uten_mellomrom_rundt(std::string_view s) {
+  std::size_t start = 0, slutt = 0;
+  bool sett = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t fra = i;
+    if (er_mellomrom(neste_tegn(s, i))) continue;
+    if (!sett) start = fra;
+    sett = true;
+    slutt = i;
+  }
+  return sett ? s.substr(start, slutt - start) : std::string_view();
+}
+
 namespace {
 
 // The length of the well-formed character at i, or 0.

@@ -4,6 +4,16 @@
 
 namespace vuzuv {
 
+// One character from `i` on, which moves past it; an ill-formed byte reads
+// as itself (callers then refuse it as a character outside their alphabet).
+char32_t neste_tegn(std::string_view s, std::size_t& i);
+// Unicode White_Space.
+bool er_mellomrom(char32_t k);
+// The text with every white-space character taken out, and with those at
+// both ends taken off.
+std::string tekst_uten_mellomrom(std::string_view s);
+std::string_view uten_mellomrom_rundt(std::string_view s);
+
 // True when the bytes are well-formed UTF-8 (no overlong forms, no
 // surrogates, nothing above U+10FFFF).
 bool gyldig_utf8(std::string_view s);

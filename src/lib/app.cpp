@@ -16,6 +16,7 @@
 #include "lib/vindu/dra.hpp"
 #include "lib/vindu/plass.hpp"
 #include "lib/kommandolinje.hpp"
+#include "nokkelpakke/nokkelpakke.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
@@ -65,11 +66,11 @@ skall::Appkontekst bygg_kontekst() {
 }  // namespace
 
 void app_oppsett(bool vindusloest) {
-  // The language engines, image reading and the IT key package join here, in
-  // their order, when they land.
+  // The language engines and image reading join here, in their order, when they land.
   prosjekter::prosjekter_rot_sett();
   ansikt::ansikt_last_modeller(plattform::programmappe());
   revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
+  if (auto linje = nokkelpakke::nokkelpakke_fra_it()) std::fprintf(stderr, "%s\n", linje->c_str());
   avslutning::sett_vindusloest(vindusloest);
   integrasjon::sett_avslutningsrydd(avslutning::avslutning_rydd);
   // A window-less run keeps its hidden window as the shell made it.

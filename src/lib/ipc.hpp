@@ -106,6 +106,16 @@ class Argumenter {
   // Any JSON value under the key (required); for records read by their own readers.
   Json verdi(const char* nokkel);
   std::optional<Json> valgfri_verdi(const char* nokkel);
+  // An optional enumeration by its names (a string, or a one-key object
+  // naming it); null or no key is none, anything else the argument error.
+  template <class E>
+  std::optional<E> valgfri_variant(const char* nokkel) {
+    const Json* v = hent(nokkel, false);
+    if (v == nullptr) return std::nullopt;
+    auto e = poster::les_variant_verdi<E>(*v);
+    if (!e) ugyldig(nokkel, e.feil());
+    return *e;
+  }
   // A list of records, each read by its field table; a bad element is the
   // argument error with the record reader's text.
   template <class T>

@@ -1,5 +1,6 @@
 #include "virksomhet/eksportvern.hpp"
 
+#include "virksomhet/organisasjon.hpp"
 #include "virksomhet/retningslinjer.hpp"
 
 #include "grunn/base64.hpp"
@@ -7,19 +8,19 @@
 
 namespace vuzuv::virksomhet {
 
-Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std::optional<std::string>& passfrase) {
+Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, std::optional<std::string_view> passfrase) {
   if (!meta.salt || !meta.avtrykk) return Feil{"Den nøkkelansvarlige har ingen passordfrase her."};
   if (!passfrase) return Feil{"Skriv passordfrasen til den nøkkelansvarlige."};
   auto salt = base64::les(*meta.salt);
   auto avtrykk = base64::les(*meta.avtrykk);
   if (!salt || !avtrykk) return Feil{"Rollen er skadet."};
-  auto beregnet = krypto::argon2id(krypto::som_bytes(*passfrase), *salt, krypto::Argon2{65536, 3, 1}, 32);
+  auto beregnet = passfrase_argon2(*passfrase, *salt);
   if (!beregnet) return beregnet.som_feil();
   if (!krypto::like(*beregnet, *avtrykk)) return Feil{"Feil passordfrase."};
   return Ferdig{};
 }
 
-Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::optional<std::string>& passfrase,
+Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, std::optional<std::string_view> passfrase,
                                           std::optional<bool> nokkel_eksport) {
   if (nokkel_eksport && !*nokkel_eksport) return Feil{"Virksomheten har slått av eksport av nøkkelen."};
   switch (meta.rolle) {

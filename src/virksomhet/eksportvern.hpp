@@ -4,15 +4,16 @@
 // passphrase check.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "grunn/poster/nokkelfil.hpp"
 #include "grunn/resultat.hpp"
 
 namespace vuzuv::virksomhet {
 
-Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, const std::optional<std::string>& passfrase);
+Resultat<Ferdig> virksomhet_sjekk_passfrase(const poster::Meta& meta, std::optional<std::string_view> passfrase);
 // `nokkel_eksport`: the policy's `nokkelEksport` when a policy is in force, else none.
-Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, const std::optional<std::string>& passfrase,
+Resultat<Ferdig> virksomhet_sjekk_eksport(const poster::Meta& meta, std::optional<std::string_view> passfrase,
                                           std::optional<bool> nokkel_eksport);
 
 // The policy's `nokkelEksport`, or none without a usable policy.

@@ -2,30 +2,83 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
+#include "grunn/krypto.hpp"
 #include "grunn/utf8.hpp"
-#include "plattform/filsystem.hpp"
+#include "plattform/administratorfiler.hpp"
 
 namespace vuzuv::virksomhet {
 
-std::string retningslinjer_sti() { return "/etc/vuzuv/retningslinjer.json"; }
+namespace {
 
-Retningslinjetilstand retningslinjer_last(const std::string& sti) {
-  const std::string forst = "Virksomhetens retningslinjer for Vuzuv (" + sti + ") ";
-  std::string tekst;
-  if (const int feil = plattform::les_hel_fil(sti, tekst); feil != 0) {
-    if (feil == ENOENT) return {};
-    return {std::nullopt, forst + "kan ikke leses: " + std::strerror(feil)};
+// A policy is a small JSON object; anything far larger is not one.
+constexpr std::size_t retningslinjer_maks = 1u << 20;
+
+std::mutex kode_laas;
+std::optional<std::string> kode_fra_it;
+
+// The process's policy and, kept apart from every copy of it, its key code.
+struct Lastet {
+  Retningslinjetilstand tilstand;
+  std::optional<std::string> nokkelkode;
+};
+
+Lastet last_med_kode(const std::string& sti) {
+  Lastet ut{retningslinjer_last(sti), std::nullopt};
+  if (ut.tilstand.linjer && ut.tilstand.linjer->nokkelkode) {
+    ut.nokkelkode = *ut.tilstand.linjer->nokkelkode;
+    krypto::tork(*ut.tilstand.linjer->nokkelkode);
+    ut.tilstand.linjer->nokkelkode.reset();
   }
-  if (!gyldig_utf8(tekst)) return {std::nullopt, forst + "kan ikke leses: filen er ikke UTF-8."};
-  auto sjekket = poster::retningslinjer_sjekk(tekst);
+  return ut;
+}
+
+}  // namespace
+
+std::string retningslinjer_mappe() { return "/etc/vuzuv"; }
+std::string retningslinjer_sti() { return retningslinjer_mappe() + "/retningslinjer.json"; }
+
+Retningslinjetilstand retningslinjer_tolk(const std::string& sti, const plattform::Administratorfil& lest) {
+  using Utfall = plattform::Administratorfil::Utfall;
+  const std::string forst = "Virksomhetens retningslinjer for Vuzuv (" + sti + ") ";
+  switch (lest.utfall) {
+    case Utfall::mangler: return {};
+    case Utfall::usikker:
+      return {std::nullopt,
+              forst + "kan ikke brukes: fila eller mappa den ligger i kan endres av andre enn administratoren."};
+    case Utfall::feil: return {std::nullopt, forst + "kan ikke leses: " + std::strerror(lest.feil)};
+    case Utfall::lest: break;
+  }
+  if (!gyldig_utf8(lest.tekst)) return {std::nullopt, forst + "kan ikke leses: filen er ikke UTF-8."};
+  auto sjekket = poster::retningslinjer_sjekk(lest.tekst);
   if (!sjekket) return {std::nullopt, forst + "kan ikke brukes: " + sjekket.feil()};
   return {std::move(*sjekket), std::nullopt};
 }
 
-const Retningslinjetilstand& retningslinjer_hent() {
-  static const Retningslinjetilstand tilstand = retningslinjer_last(retningslinjer_sti());
+Retningslinjetilstand retningslinjer_last(const std::string& sti) {
+  auto lest = plattform::les_administratorfil(sti, retningslinjer_maks);
+  auto tilstand = retningslinjer_tolk(sti, lest);
+  krypto::tork(lest.tekst);
   return tilstand;
+}
+
+const Retningslinjetilstand& retningslinjer_hent() {
+  static const Retningslinjetilstand tilstand = [] {
+    auto lastet = last_med_kode(retningslinjer_sti());
+    std::lock_guard l(kode_laas);
+    kode_fra_it.swap(lastet.nokkelkode);
+    return std::move(lastet.tilstand);
+  }();
+  return tilstand;
+}
+
+std::optional<std::string> retningslinjer_ta_nokkelkode() {
+  retningslinjer_hent();
+  std::lock_guard l(kode_laas);
+  std::optional<std::string> ut;
+  ut.swap(kode_fra_it);
+  return ut;
 }
 
 std::string retningslinjer_avsender(const Retningslinjer& r) {

@@ -142,3 +142,36 @@ TEST(Krypto, Utf8AndCharacters) {
     EXPECT_FALSE(gyldig_utf8(som_bytes(feil))) << til_hex(som_bytes(feil));
   EXPECT_EQ(antall_tegn("æøå"), 3u);
 }
+
+TEST(Krypto, X25519Rfc7748) {
+  // Section 6.1: both sides reach the same shared value.
+  const auto alice = hex("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a");
+  const auto bob = hex("5dab087e624a8a4b79e17f8b83800ee66f3bb1292618b6fd1c2f8b27ff88e0eb");
+  const auto alice_pub = x25519_offentlig(alice);
+  const auto bob_pub = x25519_offentlig(bob);
+  ASSERT_TRUE(alice_pub && bob_pub);
+  EXPECT_EQ(til_hex(*alice_pub), "8520f0098930a754748b7ddcb43ef75a0dbf3a0d26381af4eba4a98eaa9b4e6a");
+  EXPECT_EQ(til_hex(*bob_pub), "de9edb7d7b7dc1b4d35b61c2ece435373f8343c85b78674dadfc7e146f882b4f");
+  const auto a = x25519_delt(alice, *bob_pub);
+  const auto b = x25519_delt(bob, *alice_pub);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(til_hex(*a), "4a5d9d5ba4ce2de1728e3bf480350f25e07e21c947d19e3376f09b3c1e161742");
+  EXPECT_EQ(til_hex(*b), til_hex(*a));
+  // Section 5.2: an unclamped scalar is clamped when used.
+  const auto c = x25519_delt(hex("a546e36bf0527c9d3b16154b82465edd62144c0ac1fc5a18506a2244ba449ac4"),
+                             hex("e6db6867583030db3594c1a424b15f7c726624ec26b3353b10a903a6d0ab1c4c"));
+  ASSERT_TRUE(c);
+  EXPECT_EQ(til_hex(*c), "c3da55379de9c6908e94ea4df28d084f32eccf03491c71f754b4075577a28552");
+}
+
+TEST(Krypto, X25519RefusesLowOrderPointsAndWrongLengths) {
+  const auto privat = tilfeldige(32);
+  // u = 0 and u = 1 are of low order: the shared value would be all zeros.
+  for (const char* u : {"0000000000000000000000000000000000000000000000000000000000000000",
+                        "0100000000000000000000000000000000000000000000000000000000000000",
+                        "e0eb7a7c3b41b8ae1656e3faf19fc46ada098deb9c32b1fd866205165f49b800"})
+    EXPECT_FALSE(x25519_delt(privat, hex(u))) << u;
+  EXPECT_FALSE(x25519_offentlig(Bytes(31, 1)));
+  EXPECT_FALSE(x25519_delt(Bytes(33, 1), Bytes(32, 9)));
+  EXPECT_FALSE(x25519_delt(privat, Bytes(31, 9)));
+}

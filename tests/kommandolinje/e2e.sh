@@ -11,6 +11,7 @@ export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XD
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1
 mkdir -p "$HOME" "$t/kilde"
 echo "Ola Nordmann" > "$t/kilde/brev.txt"
+e2emappe=$(cd "$(dirname "$0")/../e2e" && pwd)
 cd "$t"
 
 feil=0
@@ -34,6 +35,22 @@ sjekk_json() {
     const l = JSON.parse(tekst);
     const svar = ('"$2"');
     if (svar !== true) { console.log(String(svar) + " i " + tekst); process.exit(1); }' "$1" || nei "$1: JSON stemmer ikke"
+}
+
+# A private mount namespace that lays $t/ovre over /etc for one run:
+# i_etc <name> <vuzuv args…> keeps stdout, stderr and the code as kjor does.
+etc_navnrom() {
+  mkdir -p "$t/ovre/vuzuv" "$t/arbeid"
+  inni='mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/ovre,workdir=$1/arbeid" /etc && shift && exec "$@"'
+  navnrom=(unshare --mount --propagation private)
+  [ "$(id -u)" = 0 ] || navnrom=(unshare --user --map-root-user --mount --propagation private)
+  "${navnrom[@]}" sh -c "$inni" sh "$t" true 2>/dev/null || { echo "e2e: ingen monteringsnavnerom her; hoppet over" >&2; exit 77; }
+}
+i_etc() {
+  local navn=$1
+  shift
+  "${navnrom[@]}" sh -c "$inni" sh "$t" "$vuzuv" "$@" >"$t/$navn.ut" 2>"$t/$navn.feil"
+  echo $? >"$t/$navn.kode"
 }
 
 case $tilfelle in
@@ -151,16 +168,11 @@ frist)
 retningslinjer)
   # The policy lives under /etc; a private mount namespace lays a test policy
   # over /etc for this run only.
-  mkdir -p "$t/ovre/vuzuv" "$t/arbeid"
-  inni='mount -t overlay overlay -o "lowerdir=/etc,upperdir=$1/ovre,workdir=$1/arbeid" /etc && shift && exec "$@"'
-  navnrom=(unshare --mount --propagation private)
-  [ "$(id -u)" = 0 ] || navnrom=(unshare --user --map-root-user --mount --propagation private)
-  "${navnrom[@]}" sh -c "$inni" sh "$t" true 2>/dev/null || { echo "e2e: ingen monteringsnavnerom her; hoppet over" >&2; exit 77; }
+  etc_navnrom
   policy() {
     printf '%s' "$1" >"$t/ovre/vuzuv/retningslinjer.json"
     shift
-    "${navnrom[@]}" sh -c "$inni" sh "$t" "$vuzuv" "$@" >"$t/pol.ut" 2>"$t/pol.feil"
-    echo $? >"$t/pol.kode"
+    i_etc pol "$@"
   }
   policy '{"versjon":1,"virksomhet":"Etaten","kommandolinje":false}' rens kilde --resultat svar.json
   [ "$(kode pol)" = 5 ] || nei "nei: kode $(kode pol)"
@@ -180,6 +192,67 @@ retningslinjer)
   # Help still works under a policy that forbids the command line.
   policy '{"versjon":1,"kommandolinje":false}' hjelp
   [ "$(kode pol)" = 0 ] || nei "hjelp under forbud: kode $(kode pol)"
+  ;;
+administrator)
+  # What the administrator lays under /etc/vuzuv, in a private mount
+  # namespace as above: refused where others than root may change it, and the
+  # IT key package applied at the first start only.
+  etc_navnrom
+  pol=$t/ovre/vuzuv/retningslinjer.json fil=$t/ovre/vuzuv/nokkel.morvapakke
+  usikker="Virksomhetens retningslinjer for Vuzuv (/etc/vuzuv/retningslinjer.json) kan ikke brukes: fila eller mappa den ligger i kan endres av andre enn administratoren."
+  refusert() {
+    i_etc usikker grupper
+    [ "$(kode usikker)" = 5 ] || nei "$1: kode $(kode usikker)"
+    sjekk_json "$t/usikker.ut" "l.feil === \"$usikker\""
+  }
+  printf '%s' '{"versjon":1}' >"$pol"
+  chmod 775 "$t/ovre/vuzuv"
+  refusert "gruppeskrivbar mappe"
+  chmod 755 "$t/ovre/vuzuv"
+  chmod 666 "$pol"
+  refusert "fil 0666"
+  chmod 644 "$pol"
+  mv "$pol" "$t/ovre/ekte.json"
+  ln -s /etc/ekte.json "$pol"
+  refusert "lenke"
+  rm "$pol"
+  mv "$t/ovre/ekte.json" "$pol"
+  if [ "$(id -u)" = 0 ]; then
+    chown nobody "$pol"
+    refusert "fil eid av en bruker"
+    chown 0 "$pol"
+  fi
+
+  # A package of IT's, with its code in the policy, inside a mail pasted into the file.
+  nokkel=$(/usr/bin/python3 -c 'import base64, os; print(base64.b64encode(os.urandom(32)).decode())')
+  lag_pakke() {
+    printf '{"oppgaver":[{"art":"lag_pakke","nokkel":"%s","virksomhet":"%s","kode":"ABCD-EFGH-JKMN","minneKib":8,"runder":1}]}' "$nokkel" "$1" |
+      /usr/bin/python3 "$data/virksomhet/referanse.py" | node -e 'process.stdout.write(JSON.parse(require("fs").readFileSync(0, "utf8"))[0].pakke)'
+  }
+  printf 'Hei!\nHer er nøkkelen:\n%s\nHilsen IT\n' "$(lag_pakke IT-etaten)" >"$fil"
+  printf '%s' '{"versjon":1,"virksomhet":"IT-etaten","nokkelkode":"abcd efgh jkmn"}' >"$pol"
+  i_etc forste grupper
+  grep -qxF "nøkkelpakken fra IT er tatt i bruk" "$t/forste.feil" || nei "første start: stderr «$(cat "$t/forste.feil")»"
+  [ -f "$XDG_DATA_HOME/no.vuzuv.app/pseudonym/nokkel.dpapi" ] || nei "første start: ingen nøkkel"
+  i_etc andre grupper
+  grep -q "nøkkelpakken" "$t/andre.feil" && nei "andre start: stderr «$(cat "$t/andre.feil")»"
+  # The code never reaches the front end's copy of the policy, nor stderr.
+  grep -qi "ABCD" "$t/forste.feil" "$t/andre.feil" && nei "koden i stderr"
+
+  chmod 666 "$fil"
+  i_etc usikker_pakke grupper
+  grep -qxF "nøkkelpakken fra IT ble ikke tatt i bruk: fila kan endres av andre enn administratoren." "$t/usikker_pakke.feil" ||
+    nei "pakke 0666: stderr «$(cat "$t/usikker_pakke.feil")»"
+  chmod 644 "$fil"
+
+  # A key officer keeps his key and says why.
+  ansvarlig=$t/ansvarlig
+  mkdir -p "$ansvarlig"
+  VUZUV_E2E_HJEM=$ansvarlig "$e2emappe/kjor" "$(dirname "$vuzuv")/tests/vuzuv_e2e" "$e2emappe/ansvarlig.js" >"$t/ansvarlig.logg" 2>&1 ||
+    nei "ansvarlig: $(tail -3 "$t/ansvarlig.logg")"
+  HOME=$ansvarlig XDG_DATA_HOME=$ansvarlig/data i_etc officer grupper
+  grep -qxF "nøkkelpakken fra IT ble ikke tatt i bruk: Denne maskinen er nøkkelansvarlig for Egen etat. Nøkkelen her byttes ikke." "$t/officer.feil" ||
+    nei "nøkkelansvarlig: stderr «$(cat "$t/officer.feil")»"
   ;;
 *)
   echo "e2e: ukjent tilfelle $tilfelle" >&2

@@ -2,29 +2,15 @@
 
 #include <cstdint>
 
+#include "grunn/krypto.hpp"
+#include "grunn/utf8.hpp"
+
 namespace vuzuv::poster {
-
-namespace {
-// One UTF-8 character from `i`; an ill-formed byte reads as itself (it is then refused).
-std::uint32_t neste_tegn(std::string_view s, std::size_t& i) {
-  const auto c = static_cast<unsigned char>(s[i++]);
-  int n = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-  std::uint32_t k = n == 3 ? (c & 0x07) : n == 2 ? (c & 0x0F) : n == 1 ? (c & 0x1F) : c;
-  for (; n > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; --n)
-    k = (k << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  return k;
-}
-
-bool er_mellomrom(std::uint32_t k) {
-  return (k >= 0x09 && k <= 0x0D) || k == 0x20 || k == 0x85 || k == 0xA0 || k == 0x1680 ||
-         (k >= 0x2000 && k <= 0x200A) || k == 0x2028 || k == 0x2029 || k == 0x202F || k == 0x205F || k == 0x3000;
-}
-}  // namespace
 
 Resultat<std::string> nokkelkode_tolk(std::string_view tekst) {
   std::string kode;
   for (std::size_t i = 0; i < tekst.size();) {
-    std::uint32_t k = neste_tegn(tekst, i);
+    char32_t k = neste_tegn(tekst, i);
     if (er_mellomrom(k) || k == '-') continue;
     if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
     if (k == 'I' || k == 'L') k = '1';
@@ -35,6 +21,26 @@ Resultat<std::string> nokkelkode_tolk(std::string_view tekst) {
   }
   if (kode.size() != 12) return Feil{"Nøkkelkoden har 12 tegn: XXXX-XXXX-XXXX."};
   return kode;
+}
+
+std::string nokkelkode_fra_bytes(const std::array<std::uint8_t, 8>& bytes) {
+  std::uint64_t biter = 0;
+  for (auto b : bytes) biter = (biter << 8) | b;
+  std::string kode;
+  for (int i = 0; i < 12; ++i) kode += NOKKELKODE_ALFABET[(biter >> (59 - 5 * i)) & 31];
+  return kode;
+}
+
+std::string nokkelkode_ny() {
+  std::array<std::uint8_t, 8> b{};
+  krypto::tilfeldig(b.data(), b.size());
+  std::string kode = nokkelkode_fra_bytes(b);
+  krypto::tork(b.data(), b.size());
+  return kode;
+}
+
+std::string nokkelkode_vis(std::string_view kode) {
+  return std::string(kode.substr(0, 4)) + "-" + std::string(kode.substr(4, 4)) + "-" + std::string(kode.substr(8, 4));
 }
 
 }  // namespace vuzuv::poster

@@ -60,6 +60,60 @@ const Postform<Hode>& postform<Hode>() {
   return f;
 }
 
+template <>
+const Postform<Foresporselsvar>& postform<Foresporselsvar>() {
+  static const Postform<Foresporselsvar> f{"Foresporselsvar", "", false,
+                                           {felt("tekst", &Foresporselsvar::tekst),
+                                            felt("kontrollkode", &Foresporselsvar::kontrollkode)}};
+  return f;
+}
+
+template <>
+const Postform<Foresporselsinfo>& postform<Foresporselsinfo>() {
+  static const Postform<Foresporselsinfo> f{
+      "Foresporselsinfo", "", false, {felt("navn", &Foresporselsinfo::navn), felt("maskin", &Foresporselsinfo::maskin)}};
+  return f;
+}
+
+template <>
+const Postform<Pakkeinfo>& postform<Pakkeinfo>() {
+  static const Postform<Pakkeinfo> f{
+      "Pakkeinfo", "", false, {felt("virksomhet", &Pakkeinfo::virksomhet), felt("nokkelId", &Pakkeinfo::nokkelId)}};
+  return f;
+}
+
+template <>
+const Postform<Nokkelpakkesvar>& postform<Nokkelpakkesvar>() {
+  static const Postform<Nokkelpakkesvar> f{
+      "Nokkelpakkesvar", "", false, {felt("pakke", &Nokkelpakkesvar::pakke), felt("kode", &Nokkelpakkesvar::kode)}};
+  return f;
+}
+
+template <>
+const Postform<Ventende>& postform<Ventende>() {
+  static const Postform<Ventende> f{"Ventende", "", false,
+                                    {felt("virksomhet", &Ventende::virksomhet), felt("fra", &Ventende::fra),
+                                     felt("samarbeid", &Ventende::samarbeid)}};
+  return f;
+}
+
+template <>
+const Postform<Nokkelstatus>& postform<Nokkelstatus>() {
+  static const Postform<Nokkelstatus> f{
+      "Nokkelstatus", "", false,
+      {felt("rolle", &Nokkelstatus::rolle), felt("virksomhet", &Nokkelstatus::virksomhet),
+       felt("eksport", &Nokkelstatus::eksport), felt("venter", &Nokkelstatus::venter),
+       felt("pakke", &Nokkelstatus::pakke),
+       Felt<Nokkelstatus>{"samarbeid", Krav::standard, {},
+                          [](Skriver& s, const Nokkelstatus& n) {
+                            s.liste_start();
+                            for (const auto& x : n.samarbeid) skriv_post(s, postform<Samarbeidsnokkel>(), x);
+                            s.liste_slutt();
+                          },
+                          {}}}};
+  return f;
+}
+
 Resultat<Foresporsel> foresporsel_fra_json(std::string_view tekst) { return les_json<Foresporsel>(tekst); }
 Resultat<Innmelding> innmelding_fra_json(std::string_view tekst) { return les_json<Innmelding>(tekst); }
 Resultat<Innmeldingsinnhold> innmeldingsinnhold_fra_json(std::string_view tekst) {
@@ -81,5 +135,11 @@ std::string innmeldingsinnhold_skriv_json(const Innmeldingsinnhold& i) {
   return skriv_json(i, false, innhold_skriveform());
 }
 std::string pakkehode_skriv_json(const Hode& h) { return skriv_json(h); }
+std::string foresporselsvar_skriv_json(const Foresporselsvar& f) { return skriv_json(f); }
+std::string foresporselsinfo_skriv_json(const Foresporselsinfo& f) { return skriv_json(f); }
+std::string pakkeinfo_skriv_json(const Pakkeinfo& p) { return skriv_json(p); }
+std::string nokkelpakkesvar_skriv_json(const Nokkelpakkesvar& n) { return skriv_json(n); }
+std::string ventende_skriv_json(const std::optional<Ventende>& v) { return v ? skriv_json(*v) : "null"; }
+std::string nokkelstatus_skriv_json(const Nokkelstatus& n) { return skriv_json(n); }
 
 }  // namespace vuzuv::poster

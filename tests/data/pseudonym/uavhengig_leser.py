@@ -127,4 +127,5 @@ def main():
     json.dump(svar, sys.stdout)
 
 
-main()
+if __name__ == "__main__":
+    main()
