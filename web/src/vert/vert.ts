@@ -363,7 +363,8 @@ export const vert = {
   virksomhetOpprett: (navn: string, passfrase: string) => kallVert("virksomhet_opprett", { navn, passfrase }),
   innmeldingForesporsel: (navn: string) => kallVert("innmelding_foresporsel", { navn }),
   innmeldingLes: (tekst: string) => kallVert("innmelding_les", { tekst }),
-  innmeldingGodkjenn: (tekst: string, passfrase: string) => kallVert("innmelding_godkjenn", { tekst, passfrase }),
+  innmeldingGodkjenn: (tekst: string, passfrase: string, kontrollkode: string) =>
+    kallVert("innmelding_godkjenn", { tekst, passfrase, kontrollkode }),
   innmeldingTaIBruk: (tekst: string) => kallVert("innmelding_ta_i_bruk", { tekst }),
 
   // Key packages
