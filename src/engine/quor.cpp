@@ -242,7 +242,7 @@ void quor_avslutt() {
 pid_t quor_gruppe() {
   auto& p = plass();
   std::lock_guard l(p.m);
-  return p.barn.pid;
+  return p.barn.pid > 0 ? p.barn.pid : 0;
 }
 
 }  // namespace vuzuv::engine
