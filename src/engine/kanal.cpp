@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -28,6 +29,7 @@ std::string_view trim(std::string_view s) {
   if (a == std::string_view::npos) return {};
   return s.substr(a, s.find_last_not_of(blanke) - a + 1);
 }
+
 
 // A line up to LF, without the LF and one CR before it.
 std::string_view neste_linje(std::string_view& rest) {
@@ -128,13 +130,18 @@ pid_t motorpid() { return registrert; }
 std::string chunket_kropp(std::string_view rest) {
   // An offset walks the body: dropping each chunk from the front would copy the rest every time.
   std::string ut;
+  ut.reserve(rest.size());
   std::size_t pos = 0;
   while (rest.size() - pos >= 2) {
     const auto k = rest.find("\r\n", pos);
     if (k == std::string_view::npos) break;
-    std::string linje = utf8_erstatt(rest.substr(pos, k - pos));
-    if (const auto semikolon = linje.find(';'); semikolon != std::string::npos) linje.resize(semikolon);
-    const auto storrelse = hex64(trim(linje));
+    std::string_view linje = rest.substr(pos, k - pos);
+    // Only a line with other than ASCII needs decoding (and its Unicode blanks trimming).
+    std::string dekodet;
+    if (std::any_of(linje.begin(), linje.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+      linje = dekodet = utf8_erstatt(linje);
+    linje = linje.substr(0, linje.find(';'));
+    const auto storrelse = hex64(dekodet.empty() ? trim(linje) : utf8_trim(linje));
     if (!storrelse || *storrelse == 0) break;
     const std::uint64_t data = k + 2;
     std::uint64_t slutt;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "grunn/poster/json.hpp"
+#include "grunn/utf8.hpp"
 #include "plattform/barn.hpp"
 
 namespace vuzuv::engine {
@@ -79,21 +80,6 @@ void quor_vent_til_borte(pid_t gruppe) {
   if (ventet) std::this_thread::sleep_for(std::chrono::milliseconds(400));
 }
 
-// Unicode white space at both ends, as the runner's own reading would trim.
-std::string_view trim_unicode(std::string_view s) {
-  static const std::vector<std::string_view> blanke = {
-      " ", "\t", "\n", "\v", "\f", "\r", "\xc2\x85", "\xc2\xa0", "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81",
-      "\xe2\x80\x82", "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
-      "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80"};
-  for (bool endret = true; endret;) {
-    endret = false;
-    for (auto b : blanke) {
-      if (s.starts_with(b)) s.remove_prefix(b.size()), endret = true;
-      if (s.ends_with(b)) s.remove_suffix(b.size()), endret = true;
-    }
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -176,7 +162,7 @@ Resultat<Quorstatus> quor_start(const Motormapper& m, const Quorfrister& frister
   }
   if (linje->tekst.find("klar") == std::string::npos) {
     drep(ny);
-    return Feil{"Quor startet ikke pent: " + std::string(trim_unicode(linje->tekst)) + ""};
+    return Feil{"Quor startet ikke pent: " + std::string(utf8_trim(linje->tekst))};
   }
   // An ended earlier runner goes now.
   if (p.barn.pid > 0) drep(p);
@@ -187,7 +173,7 @@ Resultat<Quorstatus> quor_start(const Motormapper& m, const Quorfrister& frister
 }
 
 Resultat<std::vector<Quorfunn>> quor_finn(const std::string& text, const Quorfrister& frister) {
-  if (trim_unicode(text).size() < 8) return std::vector<Quorfunn>{};
+  if (utf8_trim(text).size() < 8) return std::vector<Quorfunn>{};
   auto& p = plass();
   std::lock_guard l(p.m);
   if (p.odelagt) return Feil{forgiftet};
@@ -205,7 +191,7 @@ Resultat<std::vector<Quorfunn>> quor_finn(const std::string& text, const Quorfri
   }
   nlohmann::json j;
   try {
-    j = nlohmann::json::parse(trim_unicode(linje->tekst));
+    j = nlohmann::json::parse(utf8_trim(linje->tekst));
   } catch (const nlohmann::json::exception& e) {
     return Feil{std::string("Quor-svar: ") + e.what()};
   }
