@@ -10,6 +10,8 @@
 #include <exception>
 
 #include "ansikt/ansikt.hpp"
+#include "engine/oppstart.hpp"
+#include "engine/quor.hpp"
 #include "integrasjon/integrasjon.hpp"
 #include "lib/avslutning.hpp"
 #include "lib/meny.hpp"
@@ -65,8 +67,10 @@ skall::Appkontekst bygg_kontekst() {
 }  // namespace
 
 void app_oppsett(bool vindusloest) {
-  // The language engines, image reading and the IT key package join here, in
-  // their order, when they land.
+  // Only children of this process: at start-up that leaves a stale socket of our pid.
+  engine::engine_avslutt(engine::motormapper());
+  engine::quor_avslutt();
+  // Image reading and the IT key package join here, in their order, when they land.
   prosjekter::prosjekter_rot_sett();
   ansikt::ansikt_last_modeller(plattform::programmappe());
   revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");

@@ -2,7 +2,7 @@
 
 #include "engine/generer.hpp"
 #include "engine/kanal.hpp"
-#include "engine/motorfelles.hpp"
+#include "motorfelles.hpp"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "engine/kanal.hpp"
-#include "engine/lytter.hpp"
-#include "felles/filer.hpp"
-#include "felles/tempmappe.hpp"
+#include "lytter.hpp"
+#include "../felles/filer.hpp"
+#include "../felles/tempmappe.hpp"
 
 namespace {
 

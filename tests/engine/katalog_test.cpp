@@ -5,7 +5,7 @@
 
 #include "engine/katalog.hpp"
 #include "engine/status.hpp"
-#include "felles/tempmappe.hpp"
+#include "../felles/tempmappe.hpp"
 
 namespace {
 

@@ -9,13 +9,13 @@
 namespace {
 
 using namespace vuzuv;
-using testhjelp::kall_appen;
+using vuzuv::testhjelp::kall_appen;
 
 class Motorkommandoer : public ::testing::Test {
  protected:
   void SetUp() override { engine::bruk_motormapper(m.mapper()); }
   void TearDown() override { engine::bruk_motormapper(engine::standardmapper()); }
-  testhjelp::Motorinstallasjon m;
+  ::testhjelp::Motorinstallasjon m;
 };
 
 TEST_F(Motorkommandoer, IdleAnswersAndWhatIsMissing) {
@@ -45,15 +45,15 @@ TEST_F(Motorkommandoer, StartGenerateAndStopThroughTheTable) {
   auto uten = kall_appen("engine_generate", {{"pelk", true}});
   EXPECT_EQ(uten.feiltekst(),
             "invalid args `prompt` for command `engine_generate`: command engine_generate missing required key prompt");
-  const fs::path logg = m.motor() / ("foresporsler-" + std::to_string(engine::engine_barn()) + ".jsonl");
-  EXPECT_EQ(testhjelp::les_fil(logg.string()).find("POST"), std::string::npos);
+  const std::filesystem::path logg = m.motor() / ("foresporsler-" + std::to_string(engine::engine_barn()) + ".jsonl");
+  EXPECT_EQ(::testhjelp::les_fil(logg.string()).find("POST"), std::string::npos);
   auto svar = kall_appen("engine_generate", {{"prompt", "p"}, {"form", "handling"}});
   ASSERT_TRUE(svar.ok) << svar.feiltekst();
   EXPECT_EQ(svar.verdi, ipc::Json("{}"));
-  EXPECT_NE(testhjelp::les_fil(logg.string()).find(R"(\"max_tokens\":256)"), std::string::npos);
+  EXPECT_NE(::testhjelp::les_fil(logg.string()).find(R"(\"max_tokens\":256)"), std::string::npos);
   const pid_t server = engine::engine_barn();
   EXPECT_TRUE(kall_appen("engine_stop", ipc::Json::object()).verdi.is_null());
-  EXPECT_TRUE(testhjelp::borte(server));
+  EXPECT_TRUE(::testhjelp::borte(server));
   EXPECT_EQ(kall_appen("engine_status", ipc::Json::object()).verdi["phase"], "av");
 }
 

@@ -18,8 +18,8 @@
 #include "engine/mapper.hpp"
 #include "engine/oppstart.hpp"
 #include "engine/status.hpp"
-#include "felles/filer.hpp"
-#include "felles/tempmappe.hpp"
+#include "../felles/filer.hpp"
+#include "../felles/tempmappe.hpp"
 #include "plattform/prosess.hpp"
 
 namespace testhjelp {

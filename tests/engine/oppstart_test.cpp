@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/kanal.hpp"
-#include "engine/motorfelles.hpp"
+#include "motorfelles.hpp"
 
 namespace {
 

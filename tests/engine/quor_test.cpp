@@ -10,8 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/quor.hpp"
-#include "felles/filer.hpp"
-#include "felles/tempmappe.hpp"
+#include "../felles/filer.hpp"
+#include "../felles/tempmappe.hpp"
 #include "plattform/barn.hpp"
 #include "plattform/prosess.hpp"
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "felles/filer.hpp"
-#include "felles/tempmappe.hpp"
+#include "../felles/filer.hpp"
+#include "../felles/tempmappe.hpp"
 #include "plattform/barn.hpp"
 #include "plattform/prosess.hpp"
 

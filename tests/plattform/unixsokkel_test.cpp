@@ -7,7 +7,7 @@
 #include <cstring>
 #include <thread>
 
-#include "felles/tempmappe.hpp"
+#include "../felles/tempmappe.hpp"
 #include "plattform/unixsokkel.hpp"
 
 namespace {
