@@ -295,3 +295,28 @@ TEST(Motoroppstart, TheServerDiesWithTheHost) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace vuzuv::engine;
+using namespace testhjelp;
+
+TEST(Motoroppstart, TheSocketFolderMustBePrivateAndThePathFitTheAddress) {
+  Motorinstallasjon m;
+  auto mapper = m.mapper();
+  std::filesystem::create_directories(mapper.kjoretid);
+  std::filesystem::permissions(mapper.kjoretid, std::filesystem::perms::all);
+  engine_oppstart(std::nullopt, mapper, {4, std::chrono::milliseconds(10)});
+  EXPECT_EQ(m.ta_hendelser().back(),
+            feil("Klarte ikke å starte motoren: kjøretidsmappen " + mapper.kjoretid.string() + " er ikke privat"));
+  EXPECT_EQ(engine_barn(), 0);
+  mapper.kjoretid = m.rot() / std::string(100, 'k');
+  const std::size_t lengde = engine_sokkelsti(mapper.kjoretid).native().size();
+  ASSERT_GE(lengde, 108u);
+  engine_oppstart(std::nullopt, mapper, {4, std::chrono::milliseconds(10)});
+  EXPECT_EQ(m.ta_hendelser().back(),
+            feil("Klarte ikke å starte motoren: sokkelstien er for lang (" + std::to_string(lengde) + " byte)"));
+  EXPECT_EQ(engine_barn(), 0);
+}
+
+}  // namespace
