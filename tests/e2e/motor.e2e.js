@@ -1,7 +1,9 @@
 // The local language-model server that scripts/motor builds, on the tests'
 // model, through the app's commands: started, asked in both answer forms,
 // refused with another key, stopped with nothing left; then a server and a
-// runner started again, and the run's exit must stop both (checked after it).
+// runner started again, and the run's exit (in the shown window: its
+// destroy) must stop both (checked after it).
+// vindu: begge
 // før: mkdir -p "$HOME/ressurser/engine/models" && ln -s "$(dirname "$VUZUV_BIN")/engine/llama-server" "$HOME/ressurser/engine/llama-server" && /usr/bin/python3 ../data/motor/lag_gguf.py "$(dirname "$VUZUV_BIN")/engine" "$HOME/ressurser/engine/models/vuzuv-test.gguf"
 // før: mkdir -p "$HOME/quor/quor-kjor/bin" "$HOME/quor/quor-pii-ner-no" && ln -s /usr/bin/python3 "$HOME/quor/quor-kjor/bin/python3" && cp ../data/motor/falsk-quor-kjor.py "$HOME/quor/quor-kjor.py" && echo '{}' >"$HOME/quor/oppforsel.json" && : >"$HOME/quor/quor-pii-ner-no/pytorch_model.bin" && echo '{}' >"$HOME/quor/quor-pii-ner-no/tokenizer.json"
 // etter: test -s "$HOME/pider.txt" && for p in $(cat "$HOME/pider.txt"); do if [ -e /proc/$p ] && ! grep -q '^State:.*Z' /proc/$p/status; then echo "prosess $p lever etter avslutningen" >&2; exit 1; fi; done
