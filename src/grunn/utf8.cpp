@@ -143,4 +143,20 @@ std::string sti_fra_tekst(std::string_view s) {
   return ut;
 }
 
+std::string_view utf8_trim(std::string_view s) {
+  // Unicode's White_Space characters, as UTF-8.
+  static constexpr std::string_view blanke[] = {
+      " ", "\t", "\n", "\v", "\f", "\r", "\xc2\x85", "\xc2\xa0", "\xe1\x9a\x80", "\xe2\x80\x80", "\xe2\x80\x81",
+      "\xe2\x80\x82", "\xe2\x80\x83", "\xe2\x80\x84", "\xe2\x80\x85", "\xe2\x80\x86", "\xe2\x80\x87", "\xe2\x80\x88",
+      "\xe2\x80\x89", "\xe2\x80\x8a", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaf", "\xe2\x81\x9f", "\xe3\x80\x80"};
+  for (bool endret = true; endret;) {
+    endret = false;
+    for (auto b : blanke) {
+      if (s.starts_with(b)) s.remove_prefix(b.size()), endret = true;
+      if (s.ends_with(b)) s.remove_suffix(b.size()), endret = true;
+    }
+  }
+  return s;
+}
+
 }  // namespace vuzuv

@@ -22,6 +22,9 @@ bool gyldig_utf8(std::string_view s);
 // character becomes U+FFFD.
 std::string utf8_erstatt(std::string_view s);
 
+// The text without Unicode white space at either end (U+00A0 and U+3000 included).
+std::string_view utf8_trim(std::string_view s);
+
 // A file path's bytes as text the page can hold and hand back unchanged: a
 // byte that does not begin a well-formed character becomes U+F700 + the byte
 // (U+F780…U+F7FF, private use), and a character already in that range has its

@@ -10,6 +10,8 @@
 #include <exception>
 
 #include "ansikt/ansikt.hpp"
+#include "engine/oppstart.hpp"
+#include "engine/quor.hpp"
 #include "integrasjon/integrasjon.hpp"
 #include "lib/avslutning.hpp"
 #include "lib/meny.hpp"
@@ -66,7 +68,9 @@ skall::Appkontekst bygg_kontekst() {
 }  // namespace
 
 void app_oppsett(bool vindusloest) {
-  // The language engines and image reading join here, in their order, when they land.
+  // Only children of this process: at start-up that leaves a stale socket of our pid.
+  engine::engine_avslutt(engine::motormapper());
+  engine::quor_avslutt();
   prosjekter::prosjekter_rot_sett();
   ansikt::ansikt_last_modeller(plattform::programmappe());
   revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/oppstart.hpp"
+#include "engine/quor.hpp"
 #include "lib/vindu/plass.hpp"
 #include "prosjekter/prosjekter.hpp"
 
@@ -62,13 +64,16 @@ void avslutning_start() {
 }
 
 void avslutning_rydd() {
-  // The language engines join here when they land.
   prosjekter::kildelaaser_slipp_alle();
+  engine::quor_avslutt();
+  engine::engine_avslutt(engine::motormapper());
 }
 
 void avslutt_rydd() {
   vindu::vindu_lagre_plass();
-  avslutning_rydd();
+  engine::engine_avslutt(engine::motormapper());
+  engine::quor_avslutt();
+  prosjekter::kildelaaser_slipp_alle();
 }
 
 bool vindu_hendelse(skall::Vindushendelse h) {

@@ -17,6 +17,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_sikkerhetskopier(t);
     kommandoer::registrer_utskrift(t);
     kommandoer::registrer_dialoger(t);
+    kommandoer::registrer_motor(t);
     return t;
   }();
   return tabell;

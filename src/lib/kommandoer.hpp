@@ -19,6 +19,7 @@ void registrer_bilder(ipc::Kommandotabell& t);        // text in images
 void registrer_sikkerhetskopier(ipc::Kommandotabell& t);  // encrypted backups of sources
 void registrer_utskrift(ipc::Kommandotabell& t);       // the print window and page-to-PDF
 void registrer_dialoger(ipc::Kommandotabell& t);       // the shell's file choosers, message boxes, links
+void registrer_motor(ipc::Kommandotabell& t);          // the local language engines
 
 // Folder readings under way, as `lesing_pagar` counts them: true adds one,
 // false takes one away, never below zero.

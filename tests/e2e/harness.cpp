@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/mapper.hpp"
 #include "filer/filer.hpp"
 #include "grunn/base64.hpp"
 #include "lib/app.hpp"
@@ -249,6 +250,16 @@ int main(int argc, char** argv) {
                       nullptr, nullptr, nullptr, nullptr, &status, nullptr))
       return ipc::Svar::feil("kunne ikke starte " + deler[0]);
     return ipc::Svar::med(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  });
+
+  // The language engines of this run look in the run's home: "ressurser" for
+  // the engine folders, "quor" for the named-entity runner.
+  tabell.legg_til("test_motorressurser", ipc::Modus::Synkron, [](ipc::Argumenter&) {
+    auto m = engine::motormapper();
+    m.ressurser = std::filesystem::path(g_get_home_dir()) / "ressurser";
+    m.quor = std::filesystem::path(g_get_home_dir()) / "quor";
+    engine::bruk_motormapper(m);
+    return ipc::Svar::med();
   });
 
   // The main window's close button, as the window manager sends it.
