@@ -293,6 +293,12 @@ export function flettModellfunn(regelfunn: readonly Funn[], modellfunn: readonly
     if (m) f.skrivemåter = [...m];
     return f;
   });
-  for (const f of tilside) if (!ut.some((u) => u.start === f.start && u.end === f.end && u.type === f.type)) ut.push(f);
+  const sted = (f: Funn) => `${f.start}\u0000${f.end}\u0000${f.type}`;
+  const steder = new Set(ut.map(sted));
+  for (const f of tilside) {
+    if (steder.has(sted(f))) continue;
+    steder.add(sted(f));
+    ut.push(f);
+  }
   return ut.sort((a, b) => a.start - b.start);
 }
