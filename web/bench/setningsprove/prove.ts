@@ -6,12 +6,12 @@
 // (--alle lists every miss and false hit; --tren also trains the table again
 // from the committed corpus and checks it gives the committed bytes.)
 import { execFileSync } from "node:child_process";
-import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { finnFunn } from "../../src/detect/finnfunn";
 import { ordpoeng } from "../../src/revisjon/setninger/ordpoeng";
 import { privateSetninger } from "../../src/revisjon/setninger/privat";
 import { korpusfiler, lesMerketDokument, type Merketdokument } from "../../scripts/setningskorpus";
+import { pakkeoversettelser } from "../oversettelser";
 
 const GRENSE = 1.6;
 const alleListet = process.argv.includes("--alle");
@@ -101,18 +101,7 @@ vis("bommet", bommet);
 vis("falske treff", falske);
 
 // --- The neutral benchmark: the packages' bokmål translations --------------------------------
-const mappe = "/usr/share/locale/nb/LC_MESSAGES";
-const tekster: string[] = [];
-for (const fil of readdirSync(mappe).filter((f) => f.endsWith(".mo")).sort()) {
-  const po = execFileSync("msgunfmt", [join(mappe, fil)], { encoding: "utf8", maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "ignore"] });
-  for (const blokk of po.split(/\n\n/)) {
-    if (/translator|credits|Copyright|©|\(C\)/i.test(blokk)) continue;
-    const m = /msgstr(?:\[0\])? ((?:"(?:[^"\\]|\\.)*"\n?)+)/.exec(blokk);
-    if (!m) continue;
-    const t = [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => x[1]).join("").replace(/\\n/g, "\n").replace(/\\t/g, "\t").replace(/\\"/g, '"');
-    if (t.trim()) tekster.push(t);
-  }
-}
+const tekster = pakkeoversettelser();
 let lest = 0, privat = 0, toGanger = 0, dokAntall = 0;
 const nøytraleFalske: string[] = [];
 for (let i = 0; i < tekster.length; i += 100) {
