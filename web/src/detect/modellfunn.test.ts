@@ -1,3 +1,4 @@
+import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { kontorfil } from "../documents/testhjelp";
@@ -176,6 +177,20 @@ describe("slaSammenSporet", () => {
     expect(adresser(ut).filter((f) => u.sporet![0].andre.some((b) => f.start >= b.start && f.end <= b.end))).toHaveLength(0);
     // Both names stay: each is first seen in its own reading.
     for (const navn of ["Ola Nordmann", "Kari Hansen"]) expect(ut.some((f) => f.type === "person" && f.text === navn)).toBe(true);
+  });
+
+  it("gives one finding for a name in the visible and the deleted reading of a LibreOffice document", async () => {
+    const bytes = new Uint8Array(readFileSync(new URL("../revisjon/setninger/testdata/sporet.docx", import.meta.url)));
+    const u = await hentTekst({ ext: "docx" }, bytes);
+    expect(u.sporet).toHaveLength(1);
+    const alle = finnFunn(u.text, "d", u.blocks as Blokk[], u.rader);
+    const navn = (f: Funn[]) => f.filter((x) => x.type === "person" && x.text === "Ingrid Hansen");
+    expect(navn(alle)).toHaveLength(2);
+    const ut = slaSammenSporet(alle, [{ id: "d", sporet: u.sporet as Sporetfil["sporet"] }]);
+    expect(navn(ut).map((f) => u.text.slice(f.start, f.end))).toEqual(["Ingrid Hansen"]);
+    const synlig = u.sporet![0].synlig[0];
+    expect(navn(ut)[0].start).toBeGreaterThanOrEqual(synlig.start);
+    expect(navn(ut)[0].end).toBeLessThanOrEqual(synlig.end);
   });
 
   it("merges the dropped copy's flags and cells into the keeper", () => {
