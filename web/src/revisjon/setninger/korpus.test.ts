@@ -21,7 +21,8 @@ const femgram = (t: string): Set<string> => {
 };
 
 describe("the held-out sentence set", () => {
-  it("shares no sentence and no near-copy with the training corpus", async () => {
+  // Reads some 230 documents with the whole detector: generous on a busy machine.
+  it("shares no sentence and no near-copy with the training corpus", { timeout: 600_000 }, async () => {
     const trening = await kandidater(TRENING);
     const prøve = await kandidater(PRØVE);
     expect(prøve.length).toBeGreaterThan(0);
