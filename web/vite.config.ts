@@ -16,7 +16,7 @@ function motorbygg(): string {
       else if (/\.ts$/.test(navn.name) && !/\.test\.ts$/.test(navn.name)) hash.update(sti).update(readFileSync(sti));
     }
   };
-  for (const mappe of ["src/grunn", "src/detect", "src/documents", "src/koder", "src/kjoring"]) gå(join(__dirname, mappe));
+  for (const mappe of ["src/grunn", "src/detect", "src/documents", "src/koder", "src/kjoring", "src/revisjon/setninger"]) gå(join(__dirname, mappe));
   return hash.digest("hex").slice(0, 16);
 }
 

@@ -60,6 +60,10 @@ for fil in sorted(klar.rglob("*")):
     tekst = les(fil)
     igjen = [v for v in fasit["verdier"] if v.lower() in tekst.lower()]
     if igjen: feil.append(f"{fil.name}: {igjen}")
+# The care note's private sentence is coded away whole; the sentence that only says who was there stays.
+notat = (klar / "notat.txt").read_text(encoding="utf-8")
+if "trappene" in notat or "[Merknad" not in notat: feil.append(f"notat.txt: den private setningen står: {notat!r}")
+if "var til stede." not in notat: feil.append(f"notat.txt: «var til stede.» er borte: {notat!r}")
 if feil:
     print("eksempel:", *feil, sep="\n  ", file=sys.stderr)
     sys.exit(1)

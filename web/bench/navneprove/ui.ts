@@ -2,24 +2,10 @@
 // bokmål translations that the installed Debian packages ship
 // (/usr/share/locale/nb/LC_MESSAGES/*.mo, read with msgunfmt), without their
 // headers and credit strings. `npx tsx bench/navneprove/ui.ts [--alle]`.
-import { execFileSync } from "node:child_process";
-import { readdirSync } from "node:fs";
-import { join } from "node:path";
 import { finnFunn } from "../../src/detect/finnfunn";
+import { pakkeoversettelser } from "../oversettelser";
 
-const mappe = "/usr/share/locale/nb/LC_MESSAGES";
-const tekster: string[] = [];
-for (const fil of readdirSync(mappe).filter((f) => f.endsWith(".mo")).sort()) {
-  const po = execFileSync("msgunfmt", [join(mappe, fil)], { encoding: "utf8", maxBuffer: 1 << 28 });
-  for (const blokk of po.split(/\n\n/)) {
-    if (/msgid "(?:translator[-_]credits|translator_credits)?"\n/i.test(blokk) && /msgid ""\nmsgstr/.test(blokk)) continue;
-    if (/translator|credits|Copyright|©|\(C\)/i.test(blokk)) continue;
-    const m = /msgstr(?:\[0\])? ((?:"(?:[^"\\]|\\.)*"\n?)+)/.exec(blokk);
-    if (!m) continue;
-    const t = [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((x) => x[1]).join("").replace(/\\n/g, "\n").replace(/\\t/g, "\t").replace(/\\"/g, '"');
-    if (t.trim()) tekster.push(t);
-  }
-}
+const tekster = pakkeoversettelser();
 // One document per hundred strings, so that the list and table passes see neighbours.
 let ord = 0;
 const falske = new Map<string, number>();

@@ -23,3 +23,6 @@ export {
 } from "./sensitiv";
 export { erOmsorgsord, harOmsorgsord, omsorgsordTreff } from "./sensitiv/omsorg";
 export { skrevneDatoer } from "./kjede/datoer";
+// Last, since it reads the code engine's context tests, which read this module.
+export { delForModell, jsonObjekter, godtaModellverdi, lesModellsvar, slaSammenSporet, flettModellfunn } from "./modellfunn";
+export type { Modellvalg, Sporetfil } from "./modellfunn";

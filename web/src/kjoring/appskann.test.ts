@@ -123,7 +123,9 @@ describe("skannForAppen", () => {
     const o = opptak();
     await skannForAppen(kilde(...navn), true, o.kroker);
     await ettervarme();
-    expect([antall("setning_poeng"), antall("analyser_bilde")]).toEqual([poeng, bilder]);
+    // The warm-up asks with no sentences; the scan's own sentence reading asks with some.
+    const oppvarming = kall.filter((c) => c.k === "setning_poeng" && (c.a.setninger as unknown[]).length === 0).length;
+    expect([oppvarming, antall("analyser_bilde")]).toEqual([poeng, bilder]);
     if (bilder) expect(kall.find((c) => c.k === "analyser_bilde")!.a.data).toBe(btoa("\x89PNG"));
     expect(erVarm()).toBe(true);
   });

@@ -1,9 +1,10 @@
 import { describe, expect, it } from "vitest";
+import { finnFunn } from "../detect/finnfunn";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokler } from "../pseudonymer/hvelv";
 import {
-  avtrykkPerEnhet, mottakerbok, mottakerfilnavn, mottakertreff, oppdaterMottakerbok, skrivMottakerbok,
+  avtrykkPerEnhet, medLiteSted, mottakerbok, mottakerfilnavn, mottakertreff, oppdaterMottakerbok, skrivMottakerbok,
   tidligereUtlevert, lesMottakerbok, type Boktilgang,
 } from "./mottakerbok";
 
@@ -113,5 +114,23 @@ describe("receiver books", () => {
     const bok = lesMottakerbok(tekst, " M ");
     expect(bok.mottaker).toBe("M");
     expect(bok.poster.length).toBeLessThanOrEqual(1);
+  });
+});
+
+describe("medLiteSted", () => {
+  it("reads a file that holds a known person again in the small world, and leaves each finding in its own file", async () => {
+    const tekster: Record<string, string> = {
+      a: "Referat\nKari Nordmann flyttet til Bergen i fjor, fnr 01017012345.",
+      b: "Notat\nOla Hansen bor i Bergen og ringer på 912 34 567.",
+    };
+    const funn = [...finnFunn(tekster.a, "a"), ...finnFunn(tekster.b, "b")];
+    const avtrykk = await avtrykkPerEnhet(await hvelvnokler(NØKKEL_A), funn);
+    const bok = oppdaterMottakerbok(lesMottakerbok("{}", "M"), funn.filter((x) => x.fileId === "a"), avtrykk);
+    const ut = medLiteSted(Object.entries(tekster).map(([id, text]) => ({ id, text })), funn, bok, avtrykk);
+    for (const x of ut) expect(tekster[x.fileId].slice(x.start, x.end)).toBe(x.text);
+    expect(ut.filter((x) => x.fileId === "b")).toEqual(funn.filter((x) => x.fileId === "b"));
+    const a = ut.filter((x) => x.fileId === "a").map((x) => `${x.type}:${x.text}`);
+    expect(a).toEqual(expect.arrayContaining(["person:Kari Nordmann", "address:Bergen"]));
+    expect(a.filter((t) => t === "person:Kari Nordmann")).toHaveLength(1);
   });
 });

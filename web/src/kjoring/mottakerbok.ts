@@ -2,6 +2,7 @@
 // to that receiver before, how often, and which kinds of facts went with them.
 // The book never holds a name or a number.
 import { finnFunnMedVerden, type Blokk } from "../detect/finnfunn";
+import { flettModellfunn } from "../detect/modellfunn";
 import type { Funn } from "../detect/funn";
 import { fraBase64 } from "../grunn/tekstkoding";
 import { vert } from "../vert/vert";
@@ -169,15 +170,6 @@ export function kjenteFiler(funn: readonly Funn[], bok: Mottakerbok, avtrykk: Re
   return ut;
 }
 
-/** Keeps the findings and adds those of the second reading that overlap none of them. */
-function flett(funn: readonly Funn[], nye: readonly Funn[]): Funn[] {
-  const ut = [...funn];
-  for (const n of nye) {
-    if (!funn.some((f) => f.fileId === n.fileId && f.start < n.end && n.start < f.end)) ut.push(n);
-  }
-  return ut.sort((a, b) => (a.fileId === b.fileId ? a.start - b.start : 0));
-}
-
 /** Files that hold someone the receiver already knows are detected again in the small-world size. */
 export function medLiteSted(
   filer: readonly { id: string; text?: string; blocks?: Blokk[] }[],
@@ -188,7 +180,9 @@ export function medLiteSted(
   let ut = [...funn];
   for (const fil of filer) {
     if (!kjente.has(fil.id) || !fil.text) continue;
-    ut = flett(ut, finnFunnMedVerden(fil.text, fil.id, fil.blocks, "lite"));
+    const egne = ut.filter((f) => f.fileId === fil.id);
+    const flettet = flettModellfunn(egne, finnFunnMedVerden(fil.text, fil.id, fil.blocks, "lite"));
+    ut = [...ut.filter((f) => f.fileId !== fil.id), ...flettet];
   }
   return ut;
 }

@@ -18,7 +18,10 @@ import {
   type Dokumentoppforing,
   type Tekstuttrekk,
 } from "../documents/tekstuttrekk";
-import { kallVert, lesFil } from "../vert/vert";
+import { slaSammenSporet, type Sporetfil } from "../detect/modellfunn";
+import { setningsdeler } from "../revisjon/setninger/kandidater";
+import { privateSetninger, privateSetningerMedModell } from "../revisjon/setninger/privat";
+import { kallVert, lesFil, vert } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 
@@ -248,12 +251,20 @@ type Bufferoppføring = {
   /** The readings of the images inside an Office file, by part name: a file from the buffer shows its faces too. */
   medier?: Record<string, unknown>;
   rad: Pick<Filrad, "steg" | "grunn" | "merknad">;
+  /** What the sentence reader counted in this file, added again when the file comes from the buffer. */
+  leser?: Skanneresultat["leser"];
 };
 
 function fraBufferet(v: unknown): Bufferoppføring | null {
   const o = v as Bufferoppføring | null;
   if (!o || typeof o !== "object" || !o.fil || typeof o.fil.text !== "string" || !Array.isArray(o.funn) || !o.rad) return null;
   return o;
+}
+
+function leggTilLest(til: Skanneresultat["leser"], fra: Skanneresultat["leser"]): void {
+  til.lest += fra.lest;
+  til.privat += fra.privat;
+  til.medModell += fra.medModell;
 }
 
 function tilFunn(f: Funn, fileId: string, id: string): Funn {
@@ -316,6 +327,7 @@ export async function skannKilde(
           const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative } as Filpost;
           const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
           if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
+          if (lagret.leser) leggTilLest(i.leser, lagret.leser);
           for (const [del, analyse] of Object.entries(lagret.medier ?? {})) i.medieanalyser[`${oppføring.path}::${del}`] = analyse;
           i.filer.push(post);
           i.funn.push(...funn);
@@ -340,6 +352,16 @@ export async function skannKilde(
         foto: post.ext === "jpg" || post.ext === "jpeg",
       } as Bildefakta;
       let funn = await finnFunnITrad(post.text, fileId, post.blocks as Blokk[] | undefined, post.rader as Rad[] | undefined, bilde);
+      let lest: Skanneresultat["leser"] | undefined;
+      if (valg.typer.has("merknad") && post.text) {
+        const deler = setningsdeler({ ext: post.ext, rader: post.rader });
+        const r = i.setningsmodell
+          ? await privateSetningerMedModell(funn, post.text, fileId, deler, vert.setningPoeng)
+          : privateSetninger(funn, post.text, fileId, deler);
+        funn = r.funn;
+        lest = { lest: r.lest, privat: r.privat, medModell: r.medModell };
+        leggTilLest(i.leser, lest);
+      }
 
       const ms = Math.round(performance.now() - start);
       const rad: Filrad =
@@ -354,7 +376,9 @@ export async function skannKilde(
 
       if (valg.buffer && !i.medieFeil[oppføring.relative]) {
         const { id: _id, path: _p, name: _n, ext: _e, relative: _r, ...lagres } = post;
-        const lagring: Bufferoppføring = { fil: lagres, funn, ...bilderI(i, oppføring.path), rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad } };
+        const lagring: Bufferoppføring = {
+          fil: lagres, funn, ...bilderI(i, oppføring.path), rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad }, ...(lest ? { leser: lest } : {}),
+        };
         await valg.buffer.lagre(oppføring, bytes, lagring).catch((e) => console.warn("skannebuffer:", e));
       }
       funn = brukEgneMerkinger(funn, egne, post.text, fileId, "liste", kilde.sti).map((f) => ({
@@ -388,6 +412,7 @@ export async function skannKilde(
   }
   let funn: Funn[] = [...løse];
   for (const fil of i.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti));
+  funn = slaSammenSporet(funn, i.filer as Sporetfil[]);
 
   const navn = sisteDel(kilde.sti);
   if (navn) {

@@ -95,6 +95,17 @@ describe("rensTekst", () => {
   });
 });
 
+describe("private sentences in a pasted text", () => {
+  const NOTAT = "Besøkte Ingrid Brekke i dag.\nIngrid sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.";
+  it("label the sentence when merknad is chosen, and restore", () => {
+    const r = rensTekst(NOTAT, nyTekstbok());
+    expect(r.tekst).toBe("Besøkte [Person 1] i dag.\n[Merknad 1]");
+    expect(tilbakeforTekst(r.tekst, r.bok).tekst).toBe(NOTAT);
+    const uten = rensTekst(NOTAT, nyTekstbok(), new Set(["person"]));
+    expect(uten.tekst).toBe("Besøkte [Person 1] i dag.\n[Person 1b] sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.");
+  });
+});
+
 describe("tilbakeforTekst", () => {
   const bok = rensTekst(BREV, nyTekstbok()).bok;
 

@@ -6,6 +6,8 @@ import { finnFunn } from "../detect/finnfunn";
 import type { Funn, Funntypeid } from "../detect/funn";
 import { finnGruppe, gruppeliste, iGruppene, standardTyper, typerForGrupper } from "../detect/grupper";
 import { skrevneDatoer } from "../detect/kjede/datoer";
+import { setningsdeler } from "../revisjon/setninger/kandidater";
+import { privateSetninger } from "../revisjon/setninger/privat";
 import { finnForekomster } from "../koder/forekomster";
 import { medVariant, merkelappMonster, merkelappNokkel, MERKELAPP_MED_NUMMER, tokenFor, visKode } from "../koder/koder";
 import { byggSokeliste, navnefamilier } from "../koder/sokeliste";
@@ -97,6 +99,8 @@ export function finnFunnITekst(tekst: string): { tekst: string; funn: Funn[] } {
 
 function funnFor(tekst: string, typer: ReadonlySet<string>, egne: readonly Egenmerking[], tidligere?: Tidligere): Funn[] {
   let funn = tidligere && tidligere.tekst === tekst ? tidligere.funn : finnFunnITekst(tekst).funn;
+  // A pasted text is read as a text file: by paragraphs.
+  if (typer.has("merknad")) funn = privateSetninger(funn, tekst, UTKLIPP, setningsdeler({ ext: "txt" })).funn;
   if (typer.has("date")) funn = skrevneDatoer(funn, tekst, UTKLIPP);
   funn = funn.filter((f) => f.accepted && iGruppene(f, typer));
   return brukEgneMerkinger(funn, egne, tekst, UTKLIPP);

@@ -1,8 +1,8 @@
 // Corrections carried into the copies: the keep list as corrections, span
 // finders that apply them, the two span layers of a PDF, and new hits merged
 // into a file's findings.
-import { entityKeyFor, nyFunnId, type Funn } from "../detect/funn";
-import { slaSammenFunn } from "../detect/finnfunn";
+import { nyFunnId, type Funn } from "../detect/funn";
+import { flettModellfunn } from "../detect/modellfunn";
 import {
   BEHOLD, harBehold, merkelappRetter, nummererMerkelapper, utenBeholdte,
   type Blokkfinner, type Merkelappfil, type Retter, type Retting,
@@ -210,32 +210,6 @@ export function rettPdfSpenn(
 // ---------------------------------------------------------------------------
 // New hits of a second scan
 
-/** One file's findings and new hits as rule and model findings are merged: overlaps resolved, repeats apart. */
-function flettFil(gamle: readonly Funn[], treff: readonly Funn[], fileId: string): Funn[] {
-  const datoer = gamle.filter((f) => f.type === "date");
-  const nye = treff.filter((t) => !datoer.some((d) => d.start <= t.start && t.end <= d.end));
-  const alle = [...gamle, ...nye];
-  const tilside = alle.filter((f) => f.overTreff);
-  const nøkkel = (f: Funn) => (f.fastNøkkel ? f.entityKey : entityKeyFor(f.type, f.helhet ?? f.text));
-  const former = new Map<string, Set<string>>();
-  for (const f of alle) {
-    if (!f.skrivemåter?.length) continue;
-    for (const k of new Set([f.entityKey, nøkkel(f)])) {
-      const sett = former.get(k) ?? new Set<string>();
-      for (const m of f.skrivemåter) sett.add(m);
-      former.set(k, sett);
-    }
-  }
-  const ut: Funn[] = slaSammenFunn(alle.filter((f) => !f.overTreff)).map((f) => {
-    const ny: Funn = { ...f, fileId, accepted: true, entityKey: nøkkel(f) };
-    const m = former.get(ny.entityKey);
-    if (m) ny.skrivemåter = [...m];
-    return ny;
-  });
-  for (const f of tilside) if (!ut.some((u) => u.start === f.start && u.end === f.end && u.type === f.type)) ut.push(f);
-  return ut.sort((a, b) => a.start - b.start);
-}
-
 /**
  * The findings with each file's new hits merged in. A merged finding at the
  * place and of the type of an existing one keeps that one's id and decision;
@@ -254,7 +228,7 @@ export function flettNyeTreff(
     const gamle = ut.filter((f) => f.fileId === fileId);
     const sted = (f: { type: string; start: number; end: number }) => `${f.type}\u0000${f.start}\u0000${f.end}`;
     const forSted = new Map(gamle.map((f) => [sted(f), f]));
-    const flettet = flettFil(gamle, treff, fileId).map((f) => {
+    const flettet = flettModellfunn(gamle, treff.map((t) => ({ ...t, fileId }))).map((f) => {
       const før = forSted.get(sted(f));
       if (før) return { ...f, id: før.id, accepted: før.accepted };
       nye++;
