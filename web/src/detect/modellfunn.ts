@@ -2,7 +2,7 @@
 // the rule findings: the prompt chunks, the answer's JSON objects, the check of
 // each proposed value, and the merges of rule and model findings and of the
 // readings of a document with tracked changes.
-import { hemmelighetHer } from "../koder/kontekst";
+import { hemmelighetHer } from "./hemmelighet";
 import { ferdigeFunn, slaSammenFunn, type Blokk, type Verden } from "./finnfunn";
 import { entityKeyFor, erFunntype, nyFunnId, type Funn, type Funntypeid, type RaaFunn } from "./funn";
 import { erForerkortOrd } from "./iddokument";
