@@ -9,7 +9,7 @@ import {
   egenBilde, egenNøkkel, fraBilde, forskjell, historikkbilde, lagEndring, loggCsv, loggnavn, loggPdf, MAKS_ENDRINGER, reverser,
   type Bilde, type Bruker, type Endring, type Endringsart, type Historikkontekst, type Loggart,
 } from "./historikk";
-import type { Lager, Listefil } from "./mappevisning";
+import type { Lager, Listefil } from "./tilstand";
 import { ALT, CMD } from "./tekster";
 
 export interface Loggforespørsel {

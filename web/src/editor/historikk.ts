@@ -6,7 +6,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { funntyper } from "../detect/funn";
 import type { EgenMerking } from "../kjoring/skjulesalltid";
 import type { Nymerke, Status } from "../retningslinjer/register";
-import type { Lager } from "./mappevisning";
+import type { Lager } from "./tilstand";
 
 export type Bilde = Record<string, string>;
 export interface Operasjon {

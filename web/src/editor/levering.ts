@@ -10,7 +10,7 @@ import { typenavn, type Gjennomgangsmodell, type Sted } from "../retningslinjer/
 import type { Status } from "../retningslinjer/register";
 import { escapeForLag } from "../deler/lag";
 import { escapeHtml as esc, flertall } from "../grunn/sma";
-import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./mappevisning";
+import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import { CMD, TYPEREKKE } from "./tekster";
 
 export type Eksportmodus = "alle" | "valgte" | "denne";

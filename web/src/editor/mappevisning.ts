@@ -25,7 +25,7 @@ import {
   ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
-import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
+import type { Ekstra, Gjengiver } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
@@ -34,23 +34,9 @@ import { Stykker, type Stykke } from "./stykker";
 import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
+import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 
-export type Lager = Register & { slør?: unknown[]; ansiktUt?: string[] };
-export interface Listefil {
-  id: string;
-  navn: string;
-  ext: string;
-}
-export type Lestfil = Visningsfil & Record<string, unknown>;
-export type Kodeform = "kort" | "full" | "lapp" | "svart";
-
-export interface Låst {
-  grupper: string[];
-  typer: Funntypeid[];
-  kodeform?: Kodeform;
-  ansikter?: boolean;
-  tekst: string;
-}
+export type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 
 export interface Prosjektkobling {
   navn: string | null;

@@ -4,7 +4,7 @@
 // The copy makers pixelate what the readings still hold.
 import { medSløring, somLesboks, type Slørform } from "../retningslinjer/sloring";
 import type { Bildeanalyse } from "../documents/bildeleser";
-import type { Skanneresultat } from "./kopiskriver";
+import type { Skanneresultat } from "./kopimaker";
 
 type Lesning = { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] };
 

@@ -10,7 +10,7 @@ import { tiffSider, tiffSidetall } from "../documents/tiff";
 import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { sladdemerker } from "./pdfkopi";
-import type { Kopimaker, Skannefil } from "./kopiskriver";
+import type { Kopimaker, Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
 import { lesFil } from "../vert/vert";

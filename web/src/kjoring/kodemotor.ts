@@ -11,7 +11,7 @@ import { byggSokeliste, STIFIL } from "../koder/sokeliste";
 import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../pseudonymer/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
-import type { Kodemotor } from "./kopiskriver";
+import type { Kodemotor } from "./kopimaker";
 
 type Kildefiler = readonly { id: string; text?: string }[];
 

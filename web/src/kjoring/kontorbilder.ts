@@ -9,7 +9,7 @@ import { tiffSidetall } from "../documents/tiff";
 import { skrivMedier } from "../documents/kontorskriving";
 import { bildeAvtrykk, forseglUtsnitt, leggUtsnittIOffice } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import type { Kjørekontekst, Skannefil } from "./kopiskriver";
+import type { Kjørekontekst, Skannefil } from "./kopimaker";
 
 export interface SladdetKontorbilde {
   bilde: Uint8Array;

@@ -11,7 +11,7 @@ import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesFil } from "../vert/vert";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
-import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
+import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { apnePakke } from "../documents/utpakking";
 import { beholdtPlass, erBeholdtPlass } from "../documents/merkelapper";

@@ -2,43 +2,36 @@
 // full by the verifier and written through the host's write guard; the run
 // ends with the report. One file's failure never stops the run. A copy in
 // which something may remain is still written, and listed as not clean.
-import type { Utsnittsnokkel } from "../documents/utsnitt";
-import type { Tekstblokk } from "../documents/tekstuttrekk";
-import { skjulBeholdte, type Blokkfinner, type Merkelappfil, type Merkelappspenn, type Retting, type Skjult } from "../documents/merkelapper";
+import { skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
-import type { Beholdt } from "../retningslinjer/gjennomgang";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
 import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
 import { finnFunn, STIFIL } from "../detect/finnfunn";
-import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodelisteinnhold, type Kodepar } from "../koder/koder";
+import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
-import type { Bildeside } from "../documents/bildeleser";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
-import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
+import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
-import {
-  foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier,
-  type Kopinavnplan, type Navnerenser,
-} from "./kopinavn";
-import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type Boktilgang, type LestBok, vertsBoktilgang } from "./mottakerbok";
-import {
-  erUrort, funnIKopiene, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor,
-  risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat,
-} from "./risiko";
+import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier } from "./kopinavn";
+import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type LestBok, vertsBoktilgang } from "./mottakerbok";
+import { erUrort, funnIKopiene, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor, risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
-import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";
+import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
+import type { Skannefil, Skanneresultat, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
+
+export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
@@ -47,99 +40,6 @@ const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
-export interface Skannefil {
-  id: string;
-  path: string;
-  relative: string;
-  name: string;
-  ext: string;
-  size?: number;
-  text?: string;
-  warning?: string;
-  notat?: string;
-  utf8Merke?: boolean;
-  linjeskift?: "crlf" | "lf";
-  bildesider?: Bildeside[];
-  blocks?: Tekstblokk[];
-  maskinlestFra?: number;
-}
-
-export interface Skanneresultat {
-  kilde: string;
-  som?: string;
-  filer: Skannefil[];
-  typer: string[];
-  bildeanalyser?: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
-  /** "<path>::<part>" → the reading of an image inside an Office file. */
-  medieanalyser?: Record<string, unknown>;
-  lesefeil?: Record<string, string>;
-  mottaker?: string;
-}
-
-/**
- * What the code engine gives a run: how a text is coded, how names are
- * cleaned, and the span finder the verifier searches with.
- */
-export interface Kodemotor {
-  /** With `skjult` the text is the file's text with its kept values hidden (`skjulBeholdte`). */
-  kodTekst(fileId: string, tekst: string, skjult?: Skjult): string | Promise<string>;
-  navn: Navnerenser;
-  finner(fileId: string): Spennfinner;
-  /** The finder with the stored codes, which the keep list and the corrections count. */
-  raaFinner?(fileId: string): Spennfinner;
-  /** Block finders of a file with the written and with the stored codes (reading order). */
-  blokkfinner?(fil: Merkelappfil): Blokkfinner;
-  raaBlokkfinner?(fil: Merkelappfil): Blokkfinner;
-  /** The file's spans whose correction keeps the value, in file offsets. */
-  beholdte?(fil: Merkelappfil, rettinger: readonly Retting[]): Merkelappspenn[];
-  /** Short codes only: the file's code-list rows in reading order, kept places left out. */
-  kortKodeliste?(fil: Merkelappfil, rettinger: readonly Retting[]): Promise<Kodepar[]>;
-  /** Whether there were values to look for at all. */
-  harVerdier: boolean;
-  /** The pseudonym key's id when the codes come from it (not for labels). */
-  nokkelId?: string;
-  /** With pseudonym codes: the key that seals the cut-outs of image and PDF copies. */
-  nokkel?: Utsnittsnokkel;
-  /** Every code the run writes (the labels black redaction covers). */
-  koder?: readonly string[];
-  /**
-   * Short codes only: the rows given, then a row (short code as written, full
-   * code of that written form) for every other short code standing in the texts.
-   */
-  variantRader?(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
-  /** Short codes only: the same values with full pseudonym codes, for kinds that carry no code list. */
-  fullkoder?: Kodemotor;
-}
-
-/** What a copy maker of another kind gets from the run. */
-export interface Kjørekontekst {
-  valg: Skrivevalg;
-  skanning: Skanneresultat;
-  motor: Kodemotor;
-  mappe: string;
-  plan: Kopinavnplan;
-  notater: string[];
-  /** Lines of the deep clean of Office packages, "<copy name> — <note>". */
-  dypvask: string[];
-  /** Short codes: code-list rows for the codes standing in the texts (none in other forms). */
-  variantRader(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
-  /** The run's corrections: the keep list's first, then the label corrections. */
-  rettinger: Retting[];
-  /** Short codes: the file's code-list rows in reading order with its corrections (none in other forms). */
-  kortKodeliste(fil: Skannefil): Promise<Kodepar[]>;
-  /** The file's spans the keep list keeps, in file offsets. */
-  beholdte(fil: Skannefil): Merkelappspenn[];
-  /** The file's text with its kept values hidden (none kept: no `skjult`); the i-th kept span is behind placeholder i. */
-  skjul(fil: Skannefil): { skjult?: Skjult; beholdte: Merkelappspenn[] };
-  /** The code list's texts for the Office and PDF writers, with the key id. */
-  kodeliste(rader: Kodepar[]): Kodelisteinnhold;
-  /** Verifies and writes one copy; returns the verifier's result. */
-  skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
-}
-
-/** Makes and writes one copy of its kind; returns the number of forced boxes it covered. */
-export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
-
 /** The copy makers of the other kinds, one slot each; a kind without one is refused. */
 export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
   office: kontorkopi,
@@ -147,47 +47,6 @@ export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopi
   pdf: sladdPdf,
   bilde: bildekopi,
 };
-
-/** The host calls of a run; tests give their own. */
-export interface Vertsflate {
-  lagEksportmappe(root: string, suffix: string | null, navn: string | null): Promise<string>;
-  writeFileB64(path: string, data: string): Promise<unknown>;
-  writeTextFile(path: string, text: string): Promise<unknown>;
-  listDocuments(root: string): Promise<unknown>;
-  listUkjente(root: string): Promise<unknown>;
-}
-
-export interface Skrivevalg {
-  funn: Funn[];
-  /** The review model's code map: entity key → stored code such as "[PERSON_1]". */
-  tokens?: ReadonlyMap<string, string>;
-  typer?: string[];
-  kodeform?: "lapp" | "kort" | "full" | "svart";
-  filer?: string[];
-  mappe?: string;
-  prøve?: boolean;
-  motor?: Kodemotor;
-  vert?: Vertsflate;
-  /** Reads the text of an image inside a copy; without it the verifier lists images as unread. */
-  ocr?: Kontrollkroker["ocr"];
-  /** Replaces the print window's `tilSvartPdf` (tests). */
-  tilPdf?: typeof tilSvartPdf;
-  /** With black redaction: the legal basis printed on the boxes and listed in the basis sheet. */
-  hjemmel?: Hjemmelsvalg | null;
-  /** With black redaction and a legal basis: code → the short basis printed on its box (made from `hjemmel` when absent). */
-  hjemler?: Record<string, string>;
-  bøker?: Boktilgang;
-  etterSkriving?: (ider: string[]) => unknown;
-  /** The review's blur shapes and the faces it lets stay (the register's `slør` and `ansiktUt`). */
-  sløring?: unknown[];
-  ansiktUt?: string[];
-  /** False: the faces switch is off, no face is pixelated (drawn shapes still are). */
-  pikselerAnsikter?: boolean;
-  /** The review's keep list: places left as they stand, each the n-th of its stored code in its file. */
-  behold?: readonly Beholdt[];
-  /** Label corrections (none from the review screen yet). */
-  rettinger?: readonly Retting[];
-}
 
 const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;
 
@@ -217,9 +76,6 @@ export function identitetskroker(
     ]),
   };
 }
-
-export interface Nektet { navn: string; grunn: string; fileId: string }
-export interface MedMangler { navn: string; grunn: string; fileId: string; funn?: { verdi: string; type: string; sted: string }[] }
 
 export interface Skriveresultat {
   mappe: string;

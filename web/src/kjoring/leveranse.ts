@@ -2,7 +2,7 @@
 // screen about copies not made or not clean, and the legal bases of black
 // redaction with their sheet.
 import { typeForKode } from "../koder/koder";
-import type { MedMangler, Nektet } from "./kopiskriver";
+import type { MedMangler, Nektet } from "./kopimaker";
 
 export const MAKS_KOPILINJER = 6;
 export const HJEMMELFIL = "Hjemler for sladdingen.txt";

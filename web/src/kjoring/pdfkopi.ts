@@ -16,7 +16,7 @@ import { lesFil } from "../vert/vert";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
-import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopiskriver";
+import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import { rettPdfSpenn, type Pdfspenn } from "../retningslinjer/rettinger";
 

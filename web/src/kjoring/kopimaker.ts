@@ -1,0 +1,153 @@
+// The copy-maker contract: what a copy maker is given for one file (the run's
+// context, the scanned file, the code engine) and gives back. The copy writer
+// (kopiskriver.ts) holds the makers' table and runs them; the makers import
+// only this.
+import type { Utsnittsnokkel } from "../documents/utsnitt";
+import type { Tekstblokk } from "../documents/tekstuttrekk";
+import type { Blokkfinner, Merkelappfil, Merkelappspenn, Retting, Skjult } from "../documents/merkelapper";
+import type { Kodelisteinnhold, Kodepar } from "../koder/koder";
+import type { Bildeside } from "../documents/bildeleser";
+import type { Kontrollkroker, Kontrollresultat, Spennfinner } from "../revisjon/kopikontroll";
+import type { Kopinavnplan, Navnerenser } from "./kopinavn";
+import type { Beholdt } from "../retningslinjer/gjennomgang";
+import type { Funn } from "../detect/funn";
+import type { Boktilgang } from "./mottakerbok";
+import type { tilSvartPdf } from "../vert/utskrift";
+import type { Hjemmelsvalg } from "./leveranse";
+
+export interface Skannefil {
+  id: string;
+  path: string;
+  relative: string;
+  name: string;
+  ext: string;
+  size?: number;
+  text?: string;
+  warning?: string;
+  notat?: string;
+  utf8Merke?: boolean;
+  linjeskift?: "crlf" | "lf";
+  bildesider?: Bildeside[];
+  blocks?: Tekstblokk[];
+  maskinlestFra?: number;
+}
+
+export interface Skanneresultat {
+  kilde: string;
+  som?: string;
+  filer: Skannefil[];
+  typer: string[];
+  bildeanalyser?: Record<string, { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] }>;
+  /** "<path>::<part>" → the reading of an image inside an Office file. */
+  medieanalyser?: Record<string, unknown>;
+  lesefeil?: Record<string, string>;
+  mottaker?: string;
+}
+
+/**
+ * What the code engine gives a run: how a text is coded, how names are
+ * cleaned, and the span finder the verifier searches with.
+ */
+export interface Kodemotor {
+  /** With `skjult` the text is the file's text with its kept values hidden (`skjulBeholdte`). */
+  kodTekst(fileId: string, tekst: string, skjult?: Skjult): string | Promise<string>;
+  navn: Navnerenser;
+  finner(fileId: string): Spennfinner;
+  /** The finder with the stored codes, which the keep list and the corrections count. */
+  raaFinner?(fileId: string): Spennfinner;
+  /** Block finders of a file with the written and with the stored codes (reading order). */
+  blokkfinner?(fil: Merkelappfil): Blokkfinner;
+  raaBlokkfinner?(fil: Merkelappfil): Blokkfinner;
+  /** The file's spans whose correction keeps the value, in file offsets. */
+  beholdte?(fil: Merkelappfil, rettinger: readonly Retting[]): Merkelappspenn[];
+  /** Short codes only: the file's code-list rows in reading order, kept places left out. */
+  kortKodeliste?(fil: Merkelappfil, rettinger: readonly Retting[]): Promise<Kodepar[]>;
+  /** Whether there were values to look for at all. */
+  harVerdier: boolean;
+  /** The pseudonym key's id when the codes come from it (not for labels). */
+  nokkelId?: string;
+  /** With pseudonym codes: the key that seals the cut-outs of image and PDF copies. */
+  nokkel?: Utsnittsnokkel;
+  /** Every code the run writes (the labels black redaction covers). */
+  koder?: readonly string[];
+  /**
+   * Short codes only: the rows given, then a row (short code as written, full
+   * code of that written form) for every other short code standing in the texts.
+   */
+  variantRader?(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
+  /** Short codes only: the same values with full pseudonym codes, for kinds that carry no code list. */
+  fullkoder?: Kodemotor;
+}
+
+/** What a copy maker of another kind gets from the run. */
+export interface Kjørekontekst {
+  valg: Skrivevalg;
+  skanning: Skanneresultat;
+  motor: Kodemotor;
+  mappe: string;
+  plan: Kopinavnplan;
+  notater: string[];
+  /** Lines of the deep clean of Office packages, "<copy name> — <note>". */
+  dypvask: string[];
+  /** Short codes: code-list rows for the codes standing in the texts (none in other forms). */
+  variantRader(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
+  /** The run's corrections: the keep list's first, then the label corrections. */
+  rettinger: Retting[];
+  /** Short codes: the file's code-list rows in reading order with its corrections (none in other forms). */
+  kortKodeliste(fil: Skannefil): Promise<Kodepar[]>;
+  /** The file's spans the keep list keeps, in file offsets. */
+  beholdte(fil: Skannefil): Merkelappspenn[];
+  /** The file's text with its kept values hidden (none kept: no `skjult`); the i-th kept span is behind placeholder i. */
+  skjul(fil: Skannefil): { skjult?: Skjult; beholdte: Merkelappspenn[] };
+  /** The code list's texts for the Office and PDF writers, with the key id. */
+  kodeliste(rader: Kodepar[]): Kodelisteinnhold;
+  /** Verifies and writes one copy; returns the verifier's result. */
+  skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
+}
+
+/** Makes and writes one copy of its kind; returns the number of forced boxes it covered. */
+export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
+
+export interface Nektet { navn: string; grunn: string; fileId: string }
+export interface MedMangler { navn: string; grunn: string; fileId: string; funn?: { verdi: string; type: string; sted: string }[] }
+
+/** The host calls of a run; tests give their own. */
+export interface Vertsflate {
+  lagEksportmappe(root: string, suffix: string | null, navn: string | null): Promise<string>;
+  writeFileB64(path: string, data: string): Promise<unknown>;
+  writeTextFile(path: string, text: string): Promise<unknown>;
+  listDocuments(root: string): Promise<unknown>;
+  listUkjente(root: string): Promise<unknown>;
+}
+
+export interface Skrivevalg {
+  funn: Funn[];
+  /** The review model's code map: entity key → stored code such as "[PERSON_1]". */
+  tokens?: ReadonlyMap<string, string>;
+  typer?: string[];
+  kodeform?: "lapp" | "kort" | "full" | "svart";
+  filer?: string[];
+  mappe?: string;
+  prøve?: boolean;
+  motor?: Kodemotor;
+  vert?: Vertsflate;
+  /** Reads the text of an image inside a copy; without it the verifier lists images as unread. */
+  ocr?: Kontrollkroker["ocr"];
+  /** Replaces the print window's `tilSvartPdf` (tests). */
+  tilPdf?: typeof tilSvartPdf;
+  /** With black redaction: the legal basis printed on the boxes and listed in the basis sheet. */
+  hjemmel?: Hjemmelsvalg | null;
+  /** With black redaction and a legal basis: code → the short basis printed on its box (made from `hjemmel` when absent). */
+  hjemler?: Record<string, string>;
+  bøker?: Boktilgang;
+  etterSkriving?: (ider: string[]) => unknown;
+  /** The review's blur shapes and the faces it lets stay (the register's `slør` and `ansiktUt`). */
+  sløring?: unknown[];
+  ansiktUt?: string[];
+  /** False: the faces switch is off, no face is pixelated (drawn shapes still are). */
+  pikselerAnsikter?: boolean;
+  /** The review's keep list: places left as they stand, each the n-th of its stored code in its file. */
+  behold?: readonly Beholdt[];
+  /** Label corrections (none from the review screen yet). */
+  rettinger?: readonly Retting[];
+}
