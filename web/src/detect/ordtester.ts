@@ -187,7 +187,7 @@ export const OFFENTLIGE_ROLLER = sett(`president visepresident statsminister min
   professor dosent forsker forskar stipendiat biolog historiker historikar filosof arkeolog kirurg biskop imam rabbiner
   leiar styreleiar nestleiar direktør investor gründer grunnlegger reder fisker fiskar småbruker guide talsperson talsmann
   talskvinne generalsekretær rådgjevar ombud vinner vinnar hovedperson hovudperson venn venninne kjæreste svigermor svigerfar
-  svigerinne svoger nabo`);
+  svigerinne svoger nabo oldemor oldefar`);
 // Only the last part of a compound: alone they are verbs or common words (spiller, spelar).
 const TITTELLEDD = sett("spiller spelar");
 const SIGEVERB = sett(`sier sa skriver skrev mener mente meiner meinte forteller fortalte fortel seier sei forklarer forklarte

@@ -18,7 +18,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["da", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
+const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
@@ -84,6 +84,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
+const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
 const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
 
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -100,7 +101,8 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (s - ls < 10) continue;
     if (erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
     // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
-    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn))) continue;
+    // So is an article (Ein roman om …, En sterk roman).
+    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn)) || ARTIKKEL.test(etternavn)) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
@@ -220,7 +222,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (!initial && KLUBBFELT_ETTER.test(etterOrd) && PERSON_KOMMA_FORAN.test(foran) && funn.some((f) => f.type === "person" && f.end === s - (foran.length - foran.trimEnd().length) - 1)) continue;
     const stor = STOR_FORAN.exec(foran);
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
-    if (stor && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
+    if (stor && !IKKE_FORAN.has(liten(stor[1])) && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);

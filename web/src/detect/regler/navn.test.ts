@@ -4,6 +4,8 @@ import { forventLineær } from "./lineaer";
 import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
 import { bitTekst, tilfeldig } from "../provetall";
+import { finnFunn } from "../finnfunn";
+import { hentTekst } from "../../documents/tekstuttrekk";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -393,5 +395,54 @@ describe("names in capitals without look-behinds", () => {
       sammenlign(tekst);
     }
     expect(funnet).toBeGreaterThan(500);
+  });
+});
+
+// Names in running text no one here wrote the lists for, read as a document is read.
+async function personerIDokument(tekst: string): Promise<string[]> {
+  const u = await hentTekst({ ext: "txt" }, new TextEncoder().encode(tekst));
+  return finnFunn(u.text, "f", u.blocks?.map(({ start, end }) => ({ start, end })), u.rader).filter((f) => f.type === "person").map((f) => f.text);
+}
+
+describe("navn i løpende tekst", () => {
+  it.each([
+    // A title or role before the name, bare, definite or in a compound.
+    ["tittel", "Juryen ga prisen til regissør Tamsin Okorafor-Blythe for filmen.", ["Tamsin Okorafor-Blythe"]],
+    ["bestemt tittel", "Ifølge statsministeren Vaino Kettunen er avtalen klar.", ["Vaino Kettunen"]],
+    ["sammensatt tittel", "Han møtte handelsminister Ikenna Obiorah-Lawal i Abuja.", ["Ikenna Obiorah-Lawal"]],
+    ["nynorsk tittel", "Boka er skriven av forfattaren Sunniva Tjugum Brekkhaug.", ["Sunniva Tjugum Brekkhaug"]],
+    ["flertall", "Vi takker forskerne Arvo Tammekivi og Tõnis Põldmaa for hjelpen.", ["Arvo Tammekivi", "Tõnis Põldmaa"]],
+    ["koreansk", "Vinneren ble regissør Yoo Sang-hee, som takket skuespiller Shin Eun-kyo og Nam Tae-gyun.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
+    // In apposition: the name between commas after the role.
+    ["apposisjon", "Reiseleder vår, Obinna, viste oss markedet.", ["Obinna"]],
+    ["apposisjon med fullt navn", "Klubbens trener, Kwabena Asante-Mensah, var fornøyd.", ["Kwabena Asante-Mensah"]],
+    // A verb of saying or naming before the name.
+    ["sier", "– Vi er klare, sier Mwakilema.", ["Mwakilema"]],
+    ["heter", "Kokken heter Oyelaran og kommer fra Ibadan.", ["Oyelaran"]],
+    // A nationality before a full name.
+    ["nasjonalitet", "Laget hentet den ghanesiske Kwadwo Boateng-Ansah fra Accra.", ["Kwadwo Boateng-Ansah"]],
+    // Authors cited by year.
+    ["kilde med år", "En gjennomgang av Vedeler og Skjærvold (2018) viste det samme.", ["Vedeler", "Skjærvold"]],
+    ["kilde i parentes", "Resultatet er kjent (van Oosterhout og de Graaf, 2020).", ["van Oosterhout", "de Graaf"]],
+    ["kilde med mfl.", "Vi viser til Grimsrud-Tveit mfl. (2016) for detaljene.", ["Grimsrud-Tveit"]],
+    // A name of four or five words goes on over its last surnames.
+    ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
+  ])("%s: %j", async (_, tekst, ventet) => {
+    expect(await personerIDokument(tekst)).toEqual(ventet);
+  });
+
+  it.each([
+    // What stands where a name stands but is none.
+    ["sted etter tittel", "Ordfører i Drammen, sier ordfører Trondheim.", []],
+    ["organisasjon etter verb", "Dette bekrefter NRK, sier SSB.", []],
+    ["institusjon i kilde", "Tall fra Norge (2020), Helsedirektoratet (2021) og SSB (2022) viser det.", []],
+    ["tittel ved setningsstart", "Havbiolog Eirik Solheim la fram tallene.", ["Eirik Solheim"]],
+    ["slektsord ved setningsstart", "Svigermor Gunvor kom på besøk.", ["Gunvor"]],
+    ["nynorsk setningsopner", "Då Gunvor kom heim, var det mørkt.", ["Gunvor"]],
+    ["artikkel på neste linje", "1. «Fjellet» av Ingrid Solvang Nesse\nEin roman om ein gard.", ["Ingrid Solvang Nesse"]],
+    ["vanlig ord etter tittel", "Hun var leder Nytt Blikk og direktør Fremtiden.", []],
+    ["nasjonalitet foran land", "Den svenske Norge-saken og franske Paris.", []],
+  ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
+    expect(await personerIDokument(tekst)).toEqual(ventet);
   });
 });

@@ -214,7 +214,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       continue;
     }
     const langt = langtOrdinaertOrd(G);
-    const rolle = !langt && erRolle(G);
+    // A title at a sentence's start is no given name either (Havbiolog Stein Fredheim, Svigermor Berit).
+    const rolle = !langt && (erRolle(G) || (erOffentligRolle(G) && !erFornavn(G)) || foranNavn(G) === "nasjon");
     if ((langt || rolle) && igjen >= 2) continue;
     // Four words between a known given name and a listed surname, the middle ones given names or short ones (Thi Thu Ha Nguyen).
     const fire = f + 3 === tok.length - 1 && erKjentFornavn(G) && erEtternavn(tok[f + 3].ord) &&
@@ -333,11 +334,12 @@ const erSammensatt = husket((w) => sammensatt(liten(w)));
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
 const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
-  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så").split(" "));
+  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då").split(" "));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
+    !(erOffentligRolle(w) && !erNavn(w)) &&
     !FORRETNING.test(w));
 // A month that is also a given name (August, Juni) names a person only before a surname no word shares.
 const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w)));
@@ -904,6 +906,8 @@ const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
     const w = m[1];
+    // One word with its kin word (Svigermor, Oldefar) is the kin word itself.
+    if (/^\p{L}/u.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
     // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
     const stamme = w.replace(/s$/u, "");
     const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
@@ -1043,6 +1047,7 @@ const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
+const KORT_STOR = /^\p{Lu}\p{Ll}{1,3}$/u;
 const erKoreanskFornavn = husket((w) => w.includes("-") && KOREANSK_FORNAVN.test(w) && !iOrdboka(liten(w)));
 const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
 const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "tyske"]);
@@ -1057,7 +1062,7 @@ const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
 });
 
 /** A part of a name read from its context alone: a listed name, a word no list or dictionary reads otherwise, or a Korean given name. */
-const tittelNavnedel = husket((w) => !erSammensatt(w) && !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && (lappNavneord(w) || erKoreanskFornavn(w)));
+const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && (lappNavneord(w) || erKoreanskFornavn(w)));
 
 /**
  * Names no list holds, read from the word before them: a title or role
@@ -1099,7 +1104,7 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     const forrige = deler[deler.length - 1];
     const ok = /^\p{Lu}\.$/u.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
       // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
-      (erOstasiatiskEtternavn(w) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
+      ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
       (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w));
     if (!ok) break;
     deler.push({ w, s, e: s + w.length });
@@ -1116,7 +1121,8 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
   if (ord.length === 1) {
     const w = ord[0].w;
     const kjent = erNavn(w) && !erVanligOrd(w) && !iOrdboka(liten(w));
-    if (slag === "nasjon" ? !kjent : !(kjent || (!iOrdboka(liten(w)) && ETTER_ENKELT.test(etter)))) return -1;
+    // Alone, a compound of two words is more often a body's name (Nidarosdomen, Helsedirektoratet).
+    if (slag === "nasjon" ? !kjent : !(kjent || (!iOrdboka(liten(w)) && !erSammensatt(w) && ETTER_ENKELT.test(etter)))) return -1;
   }
   if (selskapEtter(t, e) || iGatenavn(t, s, e) || erProduktnavnFrase(t.slice(s, e))) return -1;
   nyPerson(k, s, e);
@@ -1142,6 +1148,7 @@ function sitatNavn(k: Regelkontekst, t: string): void {
       while (fra < ord.length && !(erPartikkel(ord[fra][0]) || tittelNavnedel(ord[fra][0]))) fra++;
       const del = ord.slice(fra);
       if (!del.length || !del.every((o) => erPartikkel(o[0]) || tittelNavnedel(o[0])) || erPartikkel(del[del.length - 1][0])) continue;
+      if (del.length === 1 && erSammensatt(del[0][0]) && !erNavn(del[0][0])) continue;
       const s = gs + del[0].index, e = gs + del[del.length - 1].index + del[del.length - 1][0].length;
       if (!ikkePersonnavn(t.slice(s, e))) nyPerson(k, s, e);
     }
