@@ -199,7 +199,10 @@ export function erOffentligRolle(ord: string): boolean {
   const sjekk = (x: string) => enderPa(x, OFFENTLIGE_ROLLER, 2) || (x.length > 7 && enderPa(x, TITTELLEDD, 2) && !TITTELLEDD.has(x));
   if (sjekk(l) || erRollesubstantiv(l) || TITTELORD.has(l)) return true;
   // Definite and plural forms: presidenten, forfattaren, skuespillerne.
-  if ((l.endsWith("en") || l.endsWith("ne")) && sjekk(l.slice(0, -2))) return true;
+  if (l.endsWith("en") && sjekk(l.slice(0, -2))) return true;
+  if (l.endsWith("ne") && (sjekk(l.slice(0, -2)) || erRollesubstantiv(l.slice(0, -2)))) return true;
+  // Plurals that double the last consonant (medlemmene).
+  if (/(\p{Ll})\1ene$/u.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
   return (l.endsWith("n") || l.endsWith("a")) && sjekk(l.slice(0, -1));
 }
 /** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta). */

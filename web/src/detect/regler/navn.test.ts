@@ -425,6 +425,13 @@ describe("navn i løpende tekst", () => {
     ["kilde med år", "En gjennomgang av Vedeler og Skjærvold (2018) viste det samme.", ["Vedeler", "Skjærvold"]],
     ["kilde i parentes", "Resultatet er kjent (van Oosterhout og de Graaf, 2020).", ["van Oosterhout", "de Graaf"]],
     ["kilde med mfl.", "Vi viser til Grimsrud-Tveit mfl. (2016) for detaljene.", ["Grimsrud-Tveit"]],
+    // A Korean given name alone or after its surname, and members in a list.
+    ["koreansk fornavn alene", "– Eun-kyo sang best, sier hun.", ["Eun-kyo"]],
+    ["liste etter flertall", "Medlemmene Yoo Sang-hee, Shin Eun-kyo og Nam Tae-gyun kom ikke.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
+    // A given name that is also a word or a place, before a surname no dictionary knows.
+    ["ordlikt fornavn", "Vi møtte utenriksminister Ville Hämäläinen-Koski i går.", ["Ville Hämäläinen-Koski"]],
+    // A byline alone on its line.
+    ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
     // A name of four or five words goes on over its last surnames.
     ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
   ])("%s: %j", async (_, tekst, ventet) => {
@@ -442,6 +449,8 @@ describe("navn i løpende tekst", () => {
     ["artikkel på neste linje", "1. «Fjellet» av Ingrid Solvang Nesse\nEin roman om ein gard.", ["Ingrid Solvang Nesse"]],
     ["vanlig ord etter tittel", "Hun var leder Nytt Blikk og direktør Fremtiden.", []],
     ["nasjonalitet foran land", "Den svenske Norge-saken og franske Paris.", []],
+    ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
+    ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);
   });

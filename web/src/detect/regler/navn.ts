@@ -645,6 +645,8 @@ const regel67: Regel = (k) => {
   }
   navnBakLapper(k, t, blankForNavn);
   if (AARSTALL_ETTER.test(t)) sitatNavn(k, t);
+  if (t.includes("-")) koreanskeNavn(k, t);
+  if (t.includes("\n")) bylinjer(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -1020,7 +1022,7 @@ function navnBakLapper(k: Regelkontekst, t: string, blankForNavn: boolean): void
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
   if (blankForNavn) {
     navnBakRoller(k, t, lest);
-    navnEtterTittel(k, t, lest);
+    navnEtterTittel(k, t);
   }
   if (!t.includes(":")) return;
   for (const m of treff(NAVN_BAK_LAPP, t)) {
@@ -1048,9 +1050,10 @@ const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
 const KORT_STOR = /^\p{Lu}\p{Ll}{1,3}$/u;
-const erKoreanskFornavn = husket((w) => w.includes("-") && KOREANSK_FORNAVN.test(w) && !iOrdboka(liten(w)));
+// Not a word said twice (Ha-ha, Jo-jo).
+const erKoreanskFornavn = husket((w) => KOREANSK_FORNAVN.test(w) && !iOrdboka(liten(w)) && liten(w.slice(0, w.indexOf("-"))) !== w.slice(w.indexOf("-") + 1));
 const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
-const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "tyske"]);
+const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "beske", "falske", "ekte", "diske", "fiske", "kiske", "piske", "viske", "jeske", "boske", "kjøkkenbenke"]);
 const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?![\p{L}]))/u;
 
 /** What the word before a name says of it: a title or role, a kin word, a verb of saying, a nationality, or nothing. */
@@ -1058,7 +1061,7 @@ const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
   if (erNavn(w) && !erVanligOrd(w)) return undefined;
   if (erSigeverb(w)) return "sige";
   if (erOffentligRolle(w)) return "tittel";
-  return NASJONALITET.test(liten(w)) && !IKKE_NASJONALITET.has(liten(w)) && !iOrdboka(liten(w)) ? "nasjon" : undefined;
+  return NASJONALITET.test(liten(w)) && !IKKE_NASJONALITET.has(liten(w)) ? "nasjon" : undefined;
 });
 
 /** A part of a name read from its context alone: a listed name, a word no list or dictionary reads otherwise, or a Korean given name. */
@@ -1070,12 +1073,11 @@ const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u
  * apposition (Guiden vår, Kenta, sa), a verb of saying after a quote (sier
  * Kallio.) or a nationality (gambiske Lamin Ceesay).
  */
-function navnEtterTittel(k: Regelkontekst, t: string, lest: Set<number>): void {
+function navnEtterTittel(k: Regelkontekst, t: string): void {
   for (const m of treff(TITTEL_SOK, t)) {
     const slag = foranNavn(m[1]);
     if (!slag) continue;
     let s0 = m.index + m[0].length;
-    if (lest.has(s0)) continue;
     // Names in a row after one title (skuespillerne Kim Soo-ah og Lee Min-jun) are read each by the same test.
     for (let i = 0; i < 4; i++) {
       const e = navnHer(k, t, s0, slag, m[2] !== "" && i === 0);
@@ -1089,11 +1091,37 @@ function navnEtterTittel(k: Regelkontekst, t: string, lest: Set<number>): void {
 function nyPerson(k: Regelkontekst, s: number, e: number): void {
   if (!k.funn.some((f) => f.type === "person" && f.start <= s && f.end >= e)) leggFunn(k, k.raa, "person", s, e, 0.8);
 }
+// A byline: the writer's name alone on its line (Av Kari Nordmann).
+const BYLINJE = reForan("(?<![^\\n])[ \\t]*(?:Av|Tekst|Skrevet av)[ \\t]*:?[ \\t]+(?=\\p{Lu})", "gu");
+const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u00a0]+\p{Lu})/u;
+// A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
+const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
+
+function koreanskeNavn(k: Regelkontekst, t: string): void {
+  for (const m of treff(KOREANSK_SOK, t)) {
+    if (!erKoreanskFornavn(m[2])) continue;
+    const etternavn = m[1] !== undefined && (erOstasiatiskEtternavn(m[1]) || (!iOrdboka(liten(m[1])) && !erKortStoppord(m[1]) && !SETNINGSAPNERE.has(liten(m[1]))));
+    nyPerson(k, etternavn ? m.index : m.indices![2][0], m.indices![2][1]);
+  }
+}
+
+function bylinjer(k: Regelkontekst, t: string): void {
+  for (const m of treff(BYLINJE, t)) {
+    let s0 = m.index + m[0].length;
+    for (let i = 0; i < 3; i++) {
+      const e = navnHer(k, t, s0, "tittel", false, BYLINJE_SLUTT);
+      const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
+      if (!videre) break;
+      s0 = e + videre[0].length;
+    }
+  }
+}
+
 const OG_VIDERE = /^(?:,|[ \u00a0]+og)[ \u00a0]+(?=\p{Lu})/u;
 const erInitialEllerPartikkel = (w: string) => /^\p{Ll}|\.$/u.test(w);
 
 /** Reads the name at s0 and finds it; its end, or -1. */
-function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean): number {
+function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
   const deler: { w: string; s: number; e: number }[] = [];
   let p = s0;
   while (deler.length < 5) {
@@ -1106,6 +1134,16 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
       // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
       ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
       (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w));
+    // A given name that is also a word or a place, before a name part no dictionary knows (Jukka Heinonen, Chad Okonkwo-Meyers).
+    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w))) {
+      TITTELNAVN_DEL.lastIndex = s + w.length;
+      const neste = TITTELNAVN_DEL.exec(t)?.[1];
+      if (neste && /^\p{Lu}\p{Ll}/u.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
+        deler.push({ w, s, e: s + w.length });
+        p = s + w.length;
+        continue;
+      }
+    }
     if (!ok) break;
     deler.push({ w, s, e: s + w.length });
     p = s + w.length;
@@ -1118,6 +1156,7 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
   const etter = t.slice(e, e + 12);
   // In apposition the name is closed by a comma too.
   if (apposisjon && !/^[ \u00a0]*[,.]/u.test(etter)) return -1;
+  if (slutt && !slutt.test(etter)) return -1;
   if (ord.length === 1) {
     const w = ord[0].w;
     const kjent = erNavn(w) && !erVanligOrd(w) && !iOrdboka(liten(w));
