@@ -10,7 +10,7 @@ import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
-import { storBokstavISetning } from "../kontekstsjekker";
+import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -169,6 +169,8 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
+const STOR_ORD = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
+const stederITeksten = (tekst: string) => new Set([...tekst.matchAll(STOR_ORD)].filter((m) => stedHer(tekst, m.index, m.index + m[0].length)).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
@@ -194,6 +196,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
   const flerord = ordIFlerordsPersoner(funn);
   let lag: Set<string> | undefined;
+  let steder: Set<string> | undefined;
   for (const m of treff(KANDIDAT, tekst)) {
     let ord = m[1];
     const initial = m[2];
@@ -224,6 +227,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
     if (stor && !IKKE_FORAN.has(liten(stor[1])) && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
+    // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
+    if ((steder ??= stederITeksten(tekst)).has(ord)) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }

@@ -449,6 +449,9 @@ describe("navn i løpende tekst", () => {
     ["artikkel på neste linje", "1. «Fjellet» av Ingrid Solvang Nesse\nEin roman om ein gard.", ["Ingrid Solvang Nesse"]],
     ["vanlig ord etter tittel", "Hun var leder Nytt Blikk og direktør Fremtiden.", []],
     ["nasjonalitet foran land", "Den svenske Norge-saken og franske Paris.", []],
+    // A place whose name is a given name, where the text uses it as the place.
+    ["sted som er fornavn", "Vi bodde på Frøya eller Hitra. Senere flyttet vi fra Frøya til Bergen.", []],
+    ["sted med kommune", "Søknaden gjelder Frøya kommune. Frøya har mange hytter.", []],
     ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
     ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
