@@ -191,7 +191,7 @@ export const OFFENTLIGE_ROLLER = sett(`president visepresident statsminister min
 // Only the last part of a compound: alone they are verbs or common words (spiller, spelar).
 const TITTELLEDD = sett("spiller spelar");
 const SIGEVERB = sett(`sier sa skriver skrev mener mente meiner meinte forteller fortalte fortel seier sei forklarer forklarte
-  understreker understreket påpeker påpekte legger ifølge heter het hette heiter`);
+  understreker understreket påpeker påpekte legger ifølge heter het hette heiter født fødd`);
 
 /** A title or public role, bare or definite (presidenten, forfattaren), also at the end of a compound; no name. */
 export function erOffentligRolle(ord: string): boolean {
@@ -205,7 +205,7 @@ export function erOffentligRolle(ord: string): boolean {
   if (/(\p{Ll})\1ene$/u.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
   return (l.endsWith("n") || l.endsWith("a")) && sjekk(l.slice(0, -1));
 }
-/** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta). */
+/** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta, født Berge). */
 export const erSigeverb = (ord: string): boolean => SIGEVERB.has(liten(ord));
 
 /** A word ending in a department noun (from its fourth letter on). */

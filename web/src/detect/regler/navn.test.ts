@@ -430,6 +430,12 @@ describe("navn i løpende tekst", () => {
     ["liste etter flertall", "Medlemmene Yoo Sang-hee, Shin Eun-kyo og Nam Tae-gyun kom ikke.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
     // A given name that is also a word or a place, before a surname no dictionary knows.
     ["ordlikt fornavn", "Vi møtte utenriksminister Ville Hämäläinen-Koski i går.", ["Ville Hämäläinen-Koski"]],
+    // Mc, Mac and O' with a capital inside, and an initial between.
+    ["Mc med initial", "Guvernøren Rhett K. MacPherson svarte ikke.", ["Rhett K. MacPherson"]],
+    // A maiden name after født.
+    ["født", "Han var gift med Solveig, født Tjøstheim.", ["Solveig", "Tjøstheim"]],
+    // A name described right after it.
+    ["beskrevet", "Boka handler om Xiu, en ung kvinne som flytter til Bergen.", ["Xiu"]],
     // A byline alone on its line.
     ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
     // A name of four or five words goes on over its last surnames.
@@ -453,6 +459,7 @@ describe("navn i løpende tekst", () => {
     ["sted som er fornavn", "Vi bodde på Frøya eller Hitra. Senere flyttet vi fra Frøya til Bergen.", []],
     ["sted med kommune", "Søknaden gjelder Frøya kommune. Frøya har mange hytter.", []],
     ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
+    ["beskrevet ting", "Vi leste Fjellboka, en fin roman om en gard.", []],
     ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);

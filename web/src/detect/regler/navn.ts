@@ -647,6 +647,7 @@ const regel67: Regel = (k) => {
   if (AARSTALL_ETTER.test(t)) sitatNavn(k, t);
   if (t.includes("-")) koreanskeNavn(k, t);
   if (t.includes("\n")) bylinjer(k, t);
+  if (t.includes(", e")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -1045,7 +1046,7 @@ function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
 // A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
 const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
 // One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
-const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:(?:al|el|ul)-)?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
+const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:(?:al|el|ul)-)?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
@@ -1102,6 +1103,19 @@ function koreanskeNavn(k: Regelkontekst, t: string): void {
     if (!erKoreanskFornavn(m[2])) continue;
     const etternavn = m[1] !== undefined && (erOstasiatiskEtternavn(m[1]) || (!iOrdboka(liten(m[1])) && !erKortStoppord(m[1]) && !SETNINGSAPNERE.has(liten(m[1]))));
     nyPerson(k, etternavn ? m.index : m.indices![2][0], m.indices![2][1]);
+  }
+}
+
+// A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar».
+const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})", "gud");
+const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
+
+function beskrevneNavn(k: Regelkontekst, t: string): void {
+  for (const m of treff(BESKREVET, t)) {
+    const w = m[1];
+    if (!m[2].split(/[ \u00a0]+/u).some((x) => x.length >= 3 && (PERSONORD.has(x) || erOffentligRolle(x)))) continue;
+    if (!(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && !erVanligOrd(w))) continue;
+    nyPerson(k, m.index, m.index + w.length);
   }
 }
 
