@@ -436,6 +436,7 @@ describe("navn i løpende tekst", () => {
     ["født", "Han var gift med Solveig, født Tjøstheim.", ["Solveig", "Tjøstheim"]],
     // A name described right after it.
     ["beskrevet", "Boka handler om Xiu, en ung kvinne som flytter til Bergen.", ["Xiu"]],
+    ["beskrevet med eiendomsord", "Trygve, mannen min, er på fjellet. Liv, kona hans, ble hjemme.", ["Trygve", "Liv"]],
     // A byline alone on its line.
     ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
     // A name of four or five words goes on over its last surnames.

@@ -1106,15 +1106,19 @@ function koreanskeNavn(k: Regelkontekst, t: string): void {
   }
 }
 
-// A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar».
-const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})", "gud");
+// A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar», «Knut, mannen min».
+const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?![\\p{L}]))", "gud");
 const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
 
 function beskrevneNavn(k: Regelkontekst, t: string): void {
   for (const m of treff(BESKREVET, t)) {
     const w = m[1];
-    if (!m[2].split(/[ \u00a0]+/u).some((x) => x.length >= 3 && (PERSONORD.has(x) || erOffentligRolle(x)))) continue;
-    if (!(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && !erVanligOrd(w))) continue;
+    // Or a kin word or role with a possessive: «Knut, mannen min, er …».
+    const person = m[2] !== undefined ? m[2].split(/[ \u00a0]+/u).some((x) => x.length >= 3 && (PERSONORD.has(x) || erOffentligRolle(x)))
+      : erSlektsord(m[3]) || erOffentligRolle(m[3]);
+    if (!person) continue;
+    // Beside kin and a possessive even a given name that is a word (Knut, Liv).
+    if (!(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
     nyPerson(k, m.index, m.index + w.length);
   }
 }
