@@ -459,6 +459,7 @@ describe("navn i løpende tekst", () => {
     // A place whose name is a given name, where the text uses it as the place.
     ["sted som er fornavn", "Vi bodde på Frøya eller Hitra. Senere flyttet vi fra Frøya til Bergen.", []],
     ["sted med kommune", "Søknaden gjelder Frøya kommune. Frøya har mange hytter.", []],
+    ["stedsgenitiv foran navn", "Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"]],
     ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
     ["beskrevet ting", "Vi leste Fjellboka, en fin roman om en gard.", []],
     ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],

@@ -197,6 +197,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
     if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
+    // A place's genitive before the name is no part of it (Ungarns statsminister, Polens Jan Nowak).
+    if (G.endsWith("s") && !erNavn(G) && erSted(G.slice(0, -1))) continue;
     // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
     if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
