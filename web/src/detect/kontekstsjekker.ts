@@ -1,7 +1,7 @@
 // Checks of what stands around a word or value: occupation and role words,
 // a capital inside a sentence, money and file-name tails. Detection calls
 // them directly; the occurrence finder and the verifier with the same meaning.
-import { erEtternavn, erFornavn } from "./leksikon";
+import { erEtternavn, erFornavn, erSted } from "./leksikon";
 import { ROLLEORD } from "./ordtester";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -77,3 +77,25 @@ export function pengerHer(tekst: string, start: number, slutt: number): boolean 
 }
 
 export const erJanTorOle = (ord: string): boolean => /^(?:jan|tor|ole)$/iu.test(ord);
+
+// A municipality's or a place's bodies and parts after its name (Frøya kommune, Ulstein sokneråd, Sola-verftet).
+const STEDSLEDD_ETTER = /^(?:-|[ \u00a0]+)(?:kommune|kommunestyre|kommunestyret|sokneråd|næringsråd|idrettslag|fylke|fylkeskommune|sentrum|havn|hamn|stasjon|lufthavn|kultur-|kyrkje|kirke|prestegjeld|herred|verft|verftet|kai|kaia)(?![\p{L}])/iu;
+const STEDSPREPOSISJON_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+$/u;
+const OG_STED_ETTER = /^[ \u00a0]+(?:og|eller)[ \u00a0]+(\p{Lu}\p{Ll}+)/u;
+const STED_OG_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+(\p{Lu}\p{Ll}+)[ \u00a0]+(?:og|eller)[ \u00a0]+$/u;
+
+/**
+ * The word at [start, end) is used as a place's name here, whatever name it
+ * also is: before a municipality's body or part, or after a place preposition
+ * beside a known place (på Frøya eller Hitra, i Hareid og Ulstein).
+ */
+export function stedHer(tekst: string, start: number, slutt: number): boolean {
+  if (STEDSLEDD_ETTER.test(tekst.slice(slutt, slutt + 24))) return true;
+  const foran = tekst.slice(Math.max(0, start - 30), start);
+  if (STEDSPREPOSISJON_FORAN.test(foran)) {
+    const neste = OG_STED_ETTER.exec(tekst.slice(slutt, slutt + 40));
+    if (neste && erSted(neste[1])) return true;
+  }
+  const par = STED_OG_FORAN.exec(foran);
+  return !!par && erSted(par[1]);
+}

@@ -43,3 +43,20 @@ describe("the marks of the genre documents", () => {
     expect(() => fraMerket("[Kari|xx]", (vis) => ({ vis }))).toThrow(/ukjent opphav/);
   });
 });
+
+describe("the genre documents are held out", () => {
+  // Only the bench and this test read them: no rule, list or list script may.
+  const kilder = (mappe: string): string[] =>
+    readdirSync(mappe, { withFileTypes: true }).flatMap((d) => {
+      const sti = `${mappe}/${d.name}`;
+      if (d.isDirectory()) return d.name === "node_modules" ? [] : kilder(sti);
+      return /\.(?:ts|tsx|mjs|js|cjs|py|json)$/.test(d.name) && !/\.test\.tsx?$/.test(d.name) ? [sti] : [];
+    });
+  const rot = new URL("../../../", import.meta.url).pathname;
+
+  it("by no source file of the front end and no script", () => {
+    const filer = [...kilder(`${rot}web/src`), ...kilder(`${rot}scripts`)];
+    expect(filer.length).toBeGreaterThan(100);
+    expect(filer.filter((f) => /navneprove|sjangre\//.test(readFileSync(f, "utf8")))).toEqual([]);
+  });
+});

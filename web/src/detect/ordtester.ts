@@ -177,6 +177,37 @@ export function erRollesubstantiv(ord: string): boolean {
   return stamme.length >= 3 && enderPa(stamme, ROLLEORD, 4);
 }
 
+// Titles and public roles that stand right before a person's name in news, reports and minutes (bokmål and nynorsk);
+// a compound ending in one is one too (forsvarsminister, midtbanespiller), and so are the definite forms.
+export const OFFENTLIGE_ROLLER = sett(`president visepresident statsminister minister statsråd statssekretær ordfører varaordfører rådmann
+  stortingsrepresentant senator guvernør ambassadør konsul diplomat general admiral kaptein major oberst løytnant soldat offiser
+  kommandør dommer aktor forsvarer statsadvokat politimester etterforsker etterforskar regissør produsent skuespiller skodespelar
+  forfatter forfattar dramatiker dramatikar poet lyriker journalist redaktør kommentator fotograf kunstner kunstnar maler målar
+  komponist dirigent musiker musikar vokalist sanger songar artist gitarist pianist rapper danser dansar koreograf trener trenar
+  professor dosent forsker forskar stipendiat biolog historiker historikar filosof arkeolog kirurg biskop imam rabbiner
+  leiar styreleiar nestleiar direktør investor gründer grunnlegger reder fisker fiskar småbruker guide talsperson talsmann
+  talskvinne generalsekretær rådgjevar ombud vinner vinnar hovedperson hovudperson venn venninne kjæreste svigermor svigerfar
+  svigerinne svoger nabo oldemor oldefar`);
+// Only the last part of a compound: alone they are verbs or common words (spiller, spelar).
+const TITTELLEDD = sett("spiller spelar");
+const SIGEVERB = sett(`sier sa skriver skrev mener mente meiner meinte forteller fortalte fortel seier sei forklarer forklarte
+  understreker understreket påpeker påpekte legger ifølge heter het hette heiter født fødd`);
+
+/** A title or public role, bare or definite (presidenten, forfattaren), also at the end of a compound; no name. */
+export function erOffentligRolle(ord: string): boolean {
+  const l = liten(ord.trim());
+  const sjekk = (x: string) => enderPa(x, OFFENTLIGE_ROLLER, 2) || (x.length > 7 && enderPa(x, TITTELLEDD, 2) && !TITTELLEDD.has(x));
+  if (sjekk(l) || erRollesubstantiv(l) || TITTELORD.has(l)) return true;
+  // Definite and plural forms: presidenten, forfattaren, skuespillerne.
+  if (l.endsWith("en") && sjekk(l.slice(0, -2))) return true;
+  if (l.endsWith("ne") && (sjekk(l.slice(0, -2)) || erRollesubstantiv(l.slice(0, -2)))) return true;
+  // Plurals that double the last consonant (medlemmene).
+  if (/(\p{Ll})\1ene$/u.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
+  return (l.endsWith("n") || l.endsWith("a")) && sjekk(l.slice(0, -1));
+}
+/** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta, født Berge). */
+export const erSigeverb = (ord: string): boolean => SIGEVERB.has(liten(ord));
+
 /** A word ending in a department noun (from its fourth letter on). */
 export const erAvdelingsord = (ord: string): boolean => enderPa(liten(ord.trim()), AVDELINGSORD, 3);
 

@@ -167,3 +167,15 @@ describe("trigram and plain paths agree", () => {
     }
   });
 });
+
+describe("a surname that is also a place", () => {
+  // The person's later mentions are hidden; the place's stand.
+  it.each([
+    ["Verftet ble grunnlagt av Tore Lødingen. Lødingen var en dyktig mann.", "Verftet ble grunnlagt av [X0]. [X0] var en dyktig mann."],
+    ["Tore Lødingen bor i Lødingen kommune.", "[X0] bor i Lødingen kommune."],
+    ["Tore Lødingen var leder i Lødingen sokneråd.", "[X0] var leder i Lødingen sokneråd."],
+    ["Tore Lødingen kjøpte hus i Narvik og Lødingen i fjor.", "[X0] kjøpte hus i Narvik og Lødingen i fjor."],
+  ])("%j", (tekst, ut) => {
+    expect(kodet(tekst, [{ ...funn("person", "Tore Lødingen"), start: tekst.indexOf("Tore"), end: tekst.indexOf("Tore") + 13 }])).toBe(ut);
+  });
+});

@@ -10,7 +10,7 @@ import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
-import { storBokstavISetning } from "../kontekstsjekker";
+import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -18,7 +18,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["da", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
+const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
@@ -84,6 +84,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
+const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
 const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
 
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -100,7 +101,8 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (s - ls < 10) continue;
     if (erIkkeNavn(fornavn) || erIkkeNavn(etternavn)) continue;
     // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
-    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn))) continue;
+    // So is an article (Ein roman om …, En sterk roman).
+    if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn)) || ARTIKKEL.test(etternavn)) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
@@ -167,6 +169,8 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
+const STOR_ORD = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
+const stederITeksten = (tekst: string) => new Set([...tekst.matchAll(STOR_ORD)].filter((m) => stedHer(tekst, m.index, m.index + m[0].length)).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
@@ -192,6 +196,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn.filter((f) => !f.overTreff), inn.fileId);
   const flerord = ordIFlerordsPersoner(funn);
   let lag: Set<string> | undefined;
+  let steder: Set<string> | undefined;
   for (const m of treff(KANDIDAT, tekst)) {
     let ord = m[1];
     const initial = m[2];
@@ -220,8 +225,10 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (!initial && KLUBBFELT_ETTER.test(etterOrd) && PERSON_KOMMA_FORAN.test(foran) && funn.some((f) => f.type === "person" && f.end === s - (foran.length - foran.trimEnd().length) - 1)) continue;
     const stor = STOR_FORAN.exec(foran);
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
-    if (stor && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
+    if (stor && !IKKE_FORAN.has(liten(stor[1])) && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
+    // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
+    if ((steder ??= stederITeksten(tekst)).has(ord)) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }

@@ -4,6 +4,8 @@ import { forventLineær } from "./lineaer";
 import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
 import { bitTekst, tilfeldig } from "../provetall";
+import { finnFunn } from "../finnfunn";
+import { hentTekst } from "../../documents/tekstuttrekk";
 
 const personer = (t: string) => regelFunn(t).filter((f) => f.type === "person").map((f) => [f.text, f.confidence]);
 
@@ -393,5 +395,75 @@ describe("names in capitals without look-behinds", () => {
       sammenlign(tekst);
     }
     expect(funnet).toBeGreaterThan(500);
+  });
+});
+
+// Names in running text no one here wrote the lists for, read as a document is read.
+async function personerIDokument(tekst: string): Promise<string[]> {
+  const u = await hentTekst({ ext: "txt" }, new TextEncoder().encode(tekst));
+  return finnFunn(u.text, "f", u.blocks?.map(({ start, end }) => ({ start, end })), u.rader).filter((f) => f.type === "person").map((f) => f.text);
+}
+
+describe("navn i løpende tekst", () => {
+  it.each([
+    // A title or role before the name, bare, definite or in a compound.
+    ["tittel", "Juryen ga prisen til regissør Tamsin Okorafor-Blythe for filmen.", ["Tamsin Okorafor-Blythe"]],
+    ["bestemt tittel", "Ifølge statsministeren Vaino Kettunen er avtalen klar.", ["Vaino Kettunen"]],
+    ["sammensatt tittel", "Han møtte handelsminister Ikenna Obiorah-Lawal i Abuja.", ["Ikenna Obiorah-Lawal"]],
+    ["nynorsk tittel", "Boka er skriven av forfattaren Sunniva Tjugum Brekkhaug.", ["Sunniva Tjugum Brekkhaug"]],
+    ["flertall", "Vi takker forskerne Arvo Tammekivi og Tõnis Põldmaa for hjelpen.", ["Arvo Tammekivi", "Tõnis Põldmaa"]],
+    ["koreansk", "Vinneren ble regissør Yoo Sang-hee, som takket skuespiller Shin Eun-kyo og Nam Tae-gyun.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
+    // In apposition: the name between commas after the role.
+    ["apposisjon", "Reiseleder vår, Obinna, viste oss markedet.", ["Obinna"]],
+    ["apposisjon med fullt navn", "Klubbens trener, Kwabena Asante-Mensah, var fornøyd.", ["Kwabena Asante-Mensah"]],
+    // A verb of saying or naming before the name.
+    ["sier", "– Vi er klare, sier Mwakilema.", ["Mwakilema"]],
+    ["heter", "Kokken heter Oyelaran og kommer fra Ibadan.", ["Oyelaran"]],
+    // A nationality before a full name.
+    ["nasjonalitet", "Laget hentet den ghanesiske Kwadwo Boateng-Ansah fra Accra.", ["Kwadwo Boateng-Ansah"]],
+    // Authors cited by year.
+    ["kilde med år", "En gjennomgang av Vedeler og Skjærvold (2018) viste det samme.", ["Vedeler", "Skjærvold"]],
+    ["kilde i parentes", "Resultatet er kjent (van Oosterhout og de Graaf, 2020).", ["van Oosterhout", "de Graaf"]],
+    ["kilde med mfl.", "Vi viser til Grimsrud-Tveit mfl. (2016) for detaljene.", ["Grimsrud-Tveit"]],
+    // A Korean given name alone or after its surname, and members in a list.
+    ["koreansk fornavn alene", "– Eun-kyo sang best, sier hun.", ["Eun-kyo"]],
+    ["liste etter flertall", "Medlemmene Yoo Sang-hee, Shin Eun-kyo og Nam Tae-gyun kom ikke.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
+    // A given name that is also a word or a place, before a surname no dictionary knows.
+    ["ordlikt fornavn", "Vi møtte utenriksminister Ville Hämäläinen-Koski i går.", ["Ville Hämäläinen-Koski"]],
+    // Mc, Mac and O' with a capital inside, and an initial between.
+    ["Mc med initial", "Guvernøren Rhett K. MacPherson svarte ikke.", ["Rhett K. MacPherson"]],
+    // A maiden name after født.
+    ["født", "Han var gift med Solveig, født Tjøstheim.", ["Solveig", "Tjøstheim"]],
+    // A name described right after it.
+    ["beskrevet", "Boka handler om Xiu, en ung kvinne som flytter til Bergen.", ["Xiu"]],
+    ["beskrevet med eiendomsord", "Trygve, mannen min, er på fjellet. Liv, kona hans, ble hjemme.", ["Trygve", "Liv"]],
+    // A byline alone on its line.
+    ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
+    // A name of four or five words goes on over its last surnames.
+    ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
+  ])("%s: %j", async (_, tekst, ventet) => {
+    expect(await personerIDokument(tekst)).toEqual(ventet);
+  });
+
+  it.each([
+    // What stands where a name stands but is none.
+    ["sted etter tittel", "Ordfører i Drammen, sier ordfører Trondheim.", []],
+    ["organisasjon etter verb", "Dette bekrefter NRK, sier SSB.", []],
+    ["institusjon i kilde", "Tall fra Norge (2020), Helsedirektoratet (2021) og SSB (2022) viser det.", []],
+    ["tittel ved setningsstart", "Havbiolog Eirik Solheim la fram tallene.", ["Eirik Solheim"]],
+    ["slektsord ved setningsstart", "Svigermor Gunvor kom på besøk.", ["Gunvor"]],
+    ["nynorsk setningsopner", "Då Gunvor kom heim, var det mørkt.", ["Gunvor"]],
+    ["artikkel på neste linje", "1. «Fjellet» av Ingrid Solvang Nesse\nEin roman om ein gard.", ["Ingrid Solvang Nesse"]],
+    ["vanlig ord etter tittel", "Hun var leder Nytt Blikk og direktør Fremtiden.", []],
+    ["nasjonalitet foran land", "Den svenske Norge-saken og franske Paris.", []],
+    // A place whose name is a given name, where the text uses it as the place.
+    ["sted som er fornavn", "Vi bodde på Frøya eller Hitra. Senere flyttet vi fra Frøya til Bergen.", []],
+    ["sted med kommune", "Søknaden gjelder Frøya kommune. Frøya har mange hytter.", []],
+    ["stedsgenitiv foran navn", "Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"]],
+    ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
+    ["beskrevet ting", "Vi leste Fjellboka, en fin roman om en gard.", []],
+    ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],
+  ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
+    expect(await personerIDokument(tekst)).toEqual(ventet);
   });
 });

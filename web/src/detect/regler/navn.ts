@@ -4,7 +4,7 @@
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
-  erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
+  erOffentligRolle, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
 import { erRolleord, erYrkesord } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
@@ -197,6 +197,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
     if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
+    // A place's genitive before the name is no part of it (Ungarns statsminister, Polens Jan Nowak).
+    if (G.endsWith("s") && !erNavn(G) && erSted(G.slice(0, -1))) continue;
     // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
     if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
@@ -214,7 +216,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       continue;
     }
     const langt = langtOrdinaertOrd(G);
-    const rolle = !langt && erRolle(G);
+    // A title at a sentence's start is no given name either (Havbiolog Stein Fredheim, Svigermor Berit).
+    const rolle = !langt && (erRolle(G) || (erOffentligRolle(G) && !erFornavn(G)) || foranNavn(G) === "nasjon");
     if ((langt || rolle) && igjen >= 2) continue;
     // Four words between a known given name and a listed surname, the middle ones given names or short ones (Thi Thu Ha Nguyen).
     const fire = f + 3 === tok.length - 1 && erKjentFornavn(G) && erEtternavn(tok[f + 3].ord) &&
@@ -255,11 +258,19 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
         if (F - f === 2) continue;
         if (!(erFornavn(G) && erEtternavn(L))) return;
       }
-      leggFunn(k, k.raa, "person", s, e, bevis ? 0.88 : 0.8);
+      // A name of four or five words goes on over the surnames after it (Eva Kristin Borgen Lie).
+      let slutt = F;
+      while (slutt + 1 < tok.length && forlengerNavn(t, tok[slutt + 1])) slutt++;
+      leggFunn(k, k.raa, "person", s, slutt > F && !iGatenavn(t, s, tok[slutt].e) ? tok[slutt].e : e, bevis ? 0.88 : 0.8);
       return;
     }
   }
 }
+
+/** A word that carries a found name on: a surname, a farm name or a name part no dictionary reads otherwise. */
+const forlengerNavn = (t: string, x: Token): boolean =>
+  !gateordI(t, x) && !erIkkeNavneord(x.ord) && !erManedsnavn(x.ord) &&
+  (erEtternavn(x.ord) || gardsnavnform(x.ord) || (navnebevis(x.ord) > 0 && !erSted(x.ord)) || (kanVaereNavnedel(x.ord) && !vanligOrd(x.ord)));
 
 // --- 65 (continued): names no list holds, by their shape and their place -----------------
 
@@ -325,11 +336,12 @@ const erSammensatt = husket((w) => sammensatt(liten(w)));
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
 const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
-  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så").split(" "));
+  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då").split(" "));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
+    !(erOffentligRolle(w) && !erNavn(w)) &&
     !FORRETNING.test(w));
 // A month that is also a given name (August, Juni) names a person only before a surname no word shares.
 const erManedsnavn = husket((w) => MANEDSNAVN.has(liten(w)) && (erOrdliktFornavn(w) || erSvaktFornavn(w) || erNavn(w)));
@@ -634,6 +646,10 @@ const regel67: Regel = (k) => {
     }
   }
   navnBakLapper(k, t, blankForNavn);
+  if (AARSTALL_ETTER.test(t)) sitatNavn(k, t);
+  if (t.includes("-")) koreanskeNavn(k, t);
+  if (t.includes("\n")) bylinjer(k, t);
+  if (t.includes(", e")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -895,6 +911,8 @@ const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
 const regel69: Regel = (k) => {
   for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
     const w = m[1];
+    // One word with its kin word (Svigermor, Oldefar) is the kin word itself.
+    if (/^\p{L}/u.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
     // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
     const stamme = w.replace(/s$/u, "");
     const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
@@ -1005,7 +1023,10 @@ function navnBakLapper(k: Regelkontekst, t: string, blankForNavn: boolean): void
   if (!blankForNavn && !t.includes(":")) return;
   // The sequences and the plain label form have read some of these names already.
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
-  if (blankForNavn) navnBakRoller(k, t, lest);
+  if (blankForNavn) {
+    navnBakRoller(k, t, lest);
+    navnEtterTittel(k, t);
+  }
   if (!t.includes(":")) return;
   for (const m of treff(NAVN_BAK_LAPP, t)) {
     const s0 = m.indices![1][0];
@@ -1019,6 +1040,177 @@ function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
     NAVN_HER.lastIndex = r.index + r[0].length;
     const m = NAVN_HER.exec(t);
     if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
+  }
+}
+
+// --- 67 (continued): a name after a title, a verb of saying or a nationality ------------------
+
+// A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
+const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
+// One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
+const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:(?:al|el|ul)-)?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
+// A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
+const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
+const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
+const KORT_STOR = /^\p{Lu}\p{Ll}{1,3}$/u;
+// Not a word said twice (Ha-ha, Jo-jo).
+const erKoreanskFornavn = husket((w) => KOREANSK_FORNAVN.test(w) && !iOrdboka(liten(w)) && liten(w.slice(0, w.indexOf("-"))) !== w.slice(w.indexOf("-") + 1));
+const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
+const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "beske", "falske", "ekte", "diske", "fiske", "kiske", "piske", "viske", "jeske", "boske", "kjøkkenbenke"]);
+const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?![\p{L}]))/u;
+
+/** What the word before a name says of it: a title or role, a kin word, a verb of saying, a nationality, or nothing. */
+const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
+  if (erNavn(w) && !erVanligOrd(w)) return undefined;
+  if (erSigeverb(w)) return "sige";
+  if (erOffentligRolle(w)) return "tittel";
+  return NASJONALITET.test(liten(w)) && !IKKE_NASJONALITET.has(liten(w)) ? "nasjon" : undefined;
+});
+
+/** A part of a name read from its context alone: a listed name, a word no list or dictionary reads otherwise, or a Korean given name. */
+const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && (lappNavneord(w) || erKoreanskFornavn(w)));
+
+/**
+ * Names no list holds, read from the word before them: a title or role
+ * (forsker Teemu Kallio, regissør Park Jae-sung), a kin word or role in
+ * apposition (Guiden vår, Kenta, sa), a verb of saying after a quote (sier
+ * Kallio.) or a nationality (gambiske Lamin Ceesay).
+ */
+function navnEtterTittel(k: Regelkontekst, t: string): void {
+  for (const m of treff(TITTEL_SOK, t)) {
+    const slag = foranNavn(m[1]);
+    if (!slag) continue;
+    let s0 = m.index + m[0].length;
+    // Names in a row after one title (skuespillerne Kim Soo-ah og Lee Min-jun) are read each by the same test.
+    for (let i = 0; i < 4; i++) {
+      const e = navnHer(k, t, s0, slag, m[2] !== "" && i === 0);
+      const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
+      if (!videre) break;
+      s0 = e + videre[0].length;
+    }
+  }
+}
+/** A person read from its context, unless another reading of the block found it already. */
+function nyPerson(k: Regelkontekst, s: number, e: number): void {
+  if (!k.funn.some((f) => f.type === "person" && f.start <= s && f.end >= e)) leggFunn(k, k.raa, "person", s, e, 0.8);
+}
+// A byline: the writer's name alone on its line (Av Kari Nordmann).
+const BYLINJE = reForan("(?<![^\\n])[ \\t]*(?:Av|Tekst|Skrevet av)[ \\t]*:?[ \\t]+(?=\\p{Lu})", "gu");
+const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u00a0]+\p{Lu})/u;
+// A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
+const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
+
+function koreanskeNavn(k: Regelkontekst, t: string): void {
+  for (const m of treff(KOREANSK_SOK, t)) {
+    if (!erKoreanskFornavn(m[2])) continue;
+    const etternavn = m[1] !== undefined && (erOstasiatiskEtternavn(m[1]) || (!iOrdboka(liten(m[1])) && !erKortStoppord(m[1]) && !SETNINGSAPNERE.has(liten(m[1]))));
+    nyPerson(k, etternavn ? m.index : m.indices![2][0], m.indices![2][1]);
+  }
+}
+
+// A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar», «Knut, mannen min».
+const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?![\\p{L}]))", "gud");
+const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
+
+function beskrevneNavn(k: Regelkontekst, t: string): void {
+  for (const m of treff(BESKREVET, t)) {
+    const w = m[1];
+    // Or a kin word or role with a possessive: «Knut, mannen min, er …».
+    const person = m[2] !== undefined ? m[2].split(/[ \u00a0]+/u).some((x) => x.length >= 3 && (PERSONORD.has(x) || erOffentligRolle(x)))
+      : erSlektsord(m[3]) || erOffentligRolle(m[3]);
+    if (!person) continue;
+    // Beside kin and a possessive even a given name that is a word (Knut, Liv).
+    if (!(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
+    nyPerson(k, m.index, m.index + w.length);
+  }
+}
+
+function bylinjer(k: Regelkontekst, t: string): void {
+  for (const m of treff(BYLINJE, t)) {
+    let s0 = m.index + m[0].length;
+    for (let i = 0; i < 3; i++) {
+      const e = navnHer(k, t, s0, "tittel", false, BYLINJE_SLUTT);
+      const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
+      if (!videre) break;
+      s0 = e + videre[0].length;
+    }
+  }
+}
+
+const OG_VIDERE = /^(?:,|[ \u00a0]+og)[ \u00a0]+(?=\p{Lu})/u;
+const erInitialEllerPartikkel = (w: string) => /^\p{Ll}|\.$/u.test(w);
+
+/** Reads the name at s0 and finds it; its end, or -1. */
+function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
+  const deler: { w: string; s: number; e: number }[] = [];
+  let p = s0;
+  while (deler.length < 5) {
+    TITTELNAVN_DEL.lastIndex = p;
+    const d = TITTELNAVN_DEL.exec(t);
+    if (!d) break;
+    const w = d[1], s = d.indices![1][0];
+    const forrige = deler[deler.length - 1];
+    const ok = /^\p{Lu}\.$/u.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
+      // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
+      ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
+      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w));
+    // A given name that is also a word or a place, before a name part no dictionary knows (Jukka Heinonen, Chad Okonkwo-Meyers).
+    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w))) {
+      TITTELNAVN_DEL.lastIndex = s + w.length;
+      const neste = TITTELNAVN_DEL.exec(t)?.[1];
+      if (neste && /^\p{Lu}\p{Ll}/u.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
+        deler.push({ w, s, e: s + w.length });
+        p = s + w.length;
+        continue;
+      }
+    }
+    if (!ok) break;
+    deler.push({ w, s, e: s + w.length });
+    p = s + w.length;
+  }
+  // Initials and particles do not end a name.
+  while (deler.length && erInitialEllerPartikkel(deler[deler.length - 1].w)) deler.pop();
+  const ord = deler.filter((x) => !erInitialEllerPartikkel(x.w));
+  if (!ord.length || (/^\p{Ll}/u.test(deler[0].w) && !erPartikkel(deler[0].w))) return -1;
+  const s = deler[0].s, e = deler[deler.length - 1].e;
+  const etter = t.slice(e, e + 12);
+  // In apposition the name is closed by a comma too.
+  if (apposisjon && !/^[ \u00a0]*[,.]/u.test(etter)) return -1;
+  if (slutt && !slutt.test(etter)) return -1;
+  if (ord.length === 1) {
+    const w = ord[0].w;
+    const kjent = erNavn(w) && !erVanligOrd(w) && !iOrdboka(liten(w));
+    // Alone, a compound of two words is more often a body's name (Nidarosdomen, Helsedirektoratet).
+    if (slag === "nasjon" ? !kjent : !(kjent || (!iOrdboka(liten(w)) && !erSammensatt(w) && ETTER_ENKELT.test(etter)))) return -1;
+  }
+  if (selskapEtter(t, e) || iGatenavn(t, s, e) || erProduktnavnFrase(t.slice(s, e))) return -1;
+  nyPerson(k, s, e);
+  return e;
+}
+
+// --- 67 (continued): authors cited by year ----------------------------------------------------
+
+const FORFATTERORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}[\\p{L}'’-]*";
+const FORFATTER = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?${FORFATTERORD}(?:[ \\u00a0]+(?:(?:${PARTIKKEL})[ \\u00a0]+)?${FORFATTERORD})?`;
+// «Lindqvist og Ahlgren (2019)», «Hernesli mfl. (2019)», «(de Jong og van Tilborgh, 2021)».
+const SITAT = reForan(`${FOR}(${FORFATTER})(?:[ \\u00a0]+(?:og|and|&)[ \\u00a0]+(${FORFATTER}))?(?:[ \\u00a0]+(?:mfl\\.|m\\.fl\\.|et al\\.))?(?:[ \\u00a0]+\\(|,[ \\u00a0]+)(?:19|20)\\d{2}[a-z]?[),;]`, "gud");
+const AARSTALL_ETTER = /(?:19|20)\d{2}[a-z]?[),;]/u;
+
+/** The authors of a reference: the words before the year that read as name parts, the first ones of the group dropped where they do not. */
+function sitatNavn(k: Regelkontekst, t: string): void {
+  for (const m of treff(SITAT, t)) {
+    for (const g of [1, 2]) {
+      if (m[g] === undefined) continue;
+      const [gs] = m.indices![g];
+      const ord = [...m[g].matchAll(/\S+/gu)];
+      let fra = 0;
+      while (fra < ord.length && !(erPartikkel(ord[fra][0]) || tittelNavnedel(ord[fra][0]))) fra++;
+      const del = ord.slice(fra);
+      if (!del.length || !del.every((o) => erPartikkel(o[0]) || tittelNavnedel(o[0])) || erPartikkel(del[del.length - 1][0])) continue;
+      if (del.length === 1 && erSammensatt(del[0][0]) && !erNavn(del[0][0])) continue;
+      const s = gs + del[0].index, e = gs + del[del.length - 1].index + del[del.length - 1][0].length;
+      if (!ikkePersonnavn(t.slice(s, e))) nyPerson(k, s, e);
+    }
   }
 }
 
