@@ -13,7 +13,7 @@ import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopiskriver";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
-import { lesFil } from "../revisjon/vert";
+import { lesSomSkannet } from "./kildelesing";
 
 const A4_STÅENDE: [number, number] = [595, 842];
 
@@ -77,7 +77,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const svart = k.valg.kodeform === "svart";
   const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
-  const { sider: deler, sidetall } = sider(k, fil, await lesFil(fil.path), lest);
+  const { sider: deler, sidetall } = sider(k, fil, await lesSomSkannet(fil), lest);
   // One finder for all pages, so the keep list counts the file's places in page order; kept values get no box.
   const finn = medRettinger(k.motor.finner(fil.id), k.rettinger, fil.id, k.motor.raaFinner?.(fil.id));
   const tillatt = tillatteAntall(k.motor.finner(fil.id), k.beholdte(fil).map((b) => [b.text, 1] as const));

@@ -62,6 +62,8 @@ export interface Skannefil {
   bildesider?: Bildeside[];
   blocks?: Tekstblokk[];
   maskinlestFra?: number;
+  /** SHA-256 of the bytes the scan read; the copy is made from those bytes only. */
+  sjekksum?: string;
 }
 
 export interface Skanneresultat {
