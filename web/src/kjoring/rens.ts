@@ -24,7 +24,7 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
-import { beholdListe, beholdtOveralt, byggGjennomgang, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, navnefunnISpill, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
@@ -114,14 +114,18 @@ export const registerGjennomgang: Gjennomgå = async (skann, typerAv, lagret, av
   const bok = await nummerbokForJobb();
   const modell = byggGjennomgang(register, skann.filer.map((f) => ({ ...f, text: f.text ?? "" })), bok?.bok);
   if (bok) await skrivNummerbok(bok);
-  return kopigrunnlag(modell, register.slør ?? [], register.ansiktUt ?? []);
+  return kopigrunnlag(modell, register.slør ?? [], register.ansiktUt ?? [], navnefunnISpill(register));
 };
 
-/** What the copy writer replaces, from a review model: entities kept at every place are left out. */
-export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [], ansiktUt: unknown[] = []): Gjennomgang {
+/**
+ * What the copy writer replaces, from a review model: entities kept at every place are left out.
+ * `navnefunn`: the findings in names in play, which the copies' names are cleaned with.
+ */
+export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [], ansiktUt: unknown[] = [], navnefunn: Funn[] = []): Gjennomgang {
   const ut = new Set(beholdtOveralt(modell));
+  const iModellen = new Set(modell.funn.map((f) => f.id));
   return {
-    funn: modell.funn.filter((f) => !ut.has(f.entityKey)),
+    funn: [...modell.funn, ...navnefunn.filter((f) => !iModellen.has(f.id))].filter((f) => !ut.has(f.entityKey)),
     tokens: modell.tokens,
     behold: beholdListe(modell),
     stårOveralt: [...ut],
