@@ -39,6 +39,7 @@ import { tilSvartPdf } from "../utskrift/klient";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";
+import { synligTekst } from "./synlig";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
@@ -655,7 +656,8 @@ export async function skrivKopier(
     v.tallI(kildeLinje),
   ];
   const stier = [mappe, skanning.kilde, foreldermappe(skanning.kilde)];
-  const rå = linjer.join("\n").replace(/\n{3,}/g, "\n\n");
+  // Each entry is one line: a name cannot add one of its own.
+  const rå = linjer.map(synligTekst).join("\n").replace(/\n{3,}/g, "\n\n");
   const renset = motor.navn(await motor.kodTekst("rapport", utenStier(rå, stier)));
   const kontroll = await kontrollerKopi(new TextEncoder().encode(renset), plan.rapport, motor.finner("rapport"));
   const ferdig = v.settInn(renset).normalize("NFC");
@@ -670,7 +672,7 @@ export async function skrivKopier(
       "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
       urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
       kildeLinje,
-    ].join("\n");
+    ].map(synligTekst).join("\n");
   }
   await skriv(plan.rapport, null, rapport + "\n");
   if (hjemmel && r.skrevne.length > 0) {

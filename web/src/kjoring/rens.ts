@@ -30,6 +30,7 @@ import { nyttRegister } from "../retningslinjer/register";
 import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
+import { synligTekst } from "./synlig";
 import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
@@ -181,7 +182,7 @@ export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = 
 // --- Progress -------------------------------------------------------------------------------
 
 export function framdrift(melding: string): void {
-  kallVert("integrasjon_logg", { linje: `Vuzuv: ${melding}` }).catch(() => undefined);
+  kallVert("integrasjon_logg", { linje: `Vuzuv: ${synligTekst(melding)}` }).catch(() => undefined);
 }
 
 // --- Choices --------------------------------------------------------------------------------
