@@ -27,6 +27,7 @@ std::vector<Kopimappe> kopimapper;
 
 std::mutex kilder_mutex;
 std::vector<std::string> valgte_kilder;
+std::vector<std::string> kilder_denne_kjoringen;
 bool kilder_lest = false;
 constexpr const char* kildefil = "valgte-kilder.json";
 constexpr std::size_t maks_kilder = 1000;
@@ -164,8 +165,12 @@ void les_valgte_kilder() {
 
 }  // namespace
 
-void kilde_valgt(std::string kilde) {
+void kilde_valgt(std::string kilde, bool husk) {
   std::lock_guard l(kilder_mutex);
+  if (!husk) {
+    kilder_denne_kjoringen.push_back(std::move(kilde));
+    return;
+  }
   les_valgte_kilder();
   // Choosing the latest source again changes nothing: no write.
   if (!valgte_kilder.empty() && samme_sti(valgte_kilder.back(), kilde)) return;
@@ -178,14 +183,15 @@ void kilde_valgt(std::string kilde) {
   for (const auto& k : valgte_kilder) liste.push_back(sti_som_tekst(k));
   // Not written is not fatal: the choice still holds for this run.
   auto m = plattform::apne_mappe(plattform::app_datamappe().string(), {}, true, true);
-  if (m.fd) plattform::skriv_atomisk(m.fd.get(), kildefil, plattform::eget_sidenavn(kildefil), liste.dump());
+  if (m.fd) plattform::skriv_atomisk(m.fd.get(), kildefil, plattform::eget_sidenavn(kildefil), liste.dump(), nullptr, 0600);
 }
 
 bool i_valgt_kilde(std::string_view sti) {
   std::lock_guard l(kilder_mutex);
   les_valgte_kilder();
-  return std::any_of(valgte_kilder.begin(), valgte_kilder.end(),
-                     [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); });
+  const auto holder = [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); };
+  return std::any_of(valgte_kilder.begin(), valgte_kilder.end(), holder) ||
+         std::any_of(kilder_denne_kjoringen.begin(), kilder_denne_kjoringen.end(), holder);
 }
 
 Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,

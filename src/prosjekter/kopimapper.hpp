@@ -53,7 +53,9 @@ Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resulta
 // desktop asked Vuzuv to open), kept across runs in "valgte-kilder.json" of
 // the app's data folder so a stored project's source stays one. A copy is
 // laid only beside a document of one of them; what the page lists is not.
-void kilde_valgt(std::string kilde);
+// Without `husk` (a run that keeps no project) the choice holds for this run
+// only and is never written.
+void kilde_valgt(std::string kilde, bool husk = true);
 bool i_valgt_kilde(std::string_view sti);
 
 // Each answers the copy folder's path, or its sentence.
