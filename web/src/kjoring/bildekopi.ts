@@ -136,7 +136,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     await k.skrivEnKopi({ ...fil, ext: "txt" }, `${hoved.replace(/\.[^./]*$/, "")}-kodeliste.txt`, new TextEncoder().encode(liste), liste);
   }
   if (sidetall > 1 && deler.length === 1)
-    k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
+    k.ufullstendig(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
   // An identity document has fields the reader cannot see (perforations, a signature): the user is asked to look.
   const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
     ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"

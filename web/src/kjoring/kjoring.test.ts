@@ -223,6 +223,14 @@ describe("rens through the job run", () => {
     expect((svar[nøkkel] as { kilde: string }[])[0]).toMatchObject({ kilde: "brev.txt", kopi: "brev.txt" });
   });
 
+  it("answers code 2 with the line in merknader when a copy was written without part of its source", async () => {
+    const skriv = kopiskriver(v);
+    const linje = "brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 10000 er lest og skrevet; side 2–10000 ligger ikke i kopien";
+    rensedeler.skrivKopier = async (...a) => ({ ...(await skriv(...a)), ufullstendige: [linje] });
+    const svar = await utførJobb(jobb({}));
+    expect(svar).toMatchObject({ ok: true, kode: KODE.holdtTilbake, merknader: [linje] });
+  });
+
   it("puts an unreadable file in ikkeLevert with its reason and code 2", async () => {
     v.filer.set("/kilde/notat.docx", "PK\u0003\u0004ikke en ekte zip");
     const svar = await utførJobb(jobb({}));

@@ -136,6 +136,8 @@ export interface Kjørekontekst {
   skjul(fil: Skannefil): { skjult?: Skjult; beholdte: Merkelappspenn[] };
   /** The code list's texts for the Office and PDF writers, with the key id. */
   kodeliste(rader: Kodepar[]): Kodelisteinnhold;
+  /** A copy written without part of its source (pages left out): the run is not a full delivery. */
+  ufullstendig(linje: string): void;
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
 }
@@ -235,6 +237,8 @@ export interface Skriveresultat {
   plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
   ikkeRent: string[];
   ikkeLest: string[];
+  /** Copies written without part of their source, one line each. */
+  ufullstendige: string[];
   rapport: string;
   rapportNavn: string;
   rapportHoldt: boolean;
@@ -357,7 +361,7 @@ export async function skrivKopier(
     sider: f.bildesider?.length,
   })));
   const r: Skriveresultat = {
-    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],
+    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [],
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
@@ -442,6 +446,10 @@ export async function skrivKopier(
       return { beholdte, skjult: beholdte.length ? skjulBeholdte(fil.text ?? "", beholdte) : undefined };
     },
     kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
+    ufullstendig(linje) {
+      notater.push(linje);
+      r.ufullstendige.push(linje);
+    },
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const ext = fil.ext.toLowerCase();
       if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {

@@ -70,6 +70,8 @@ export interface Kopisvar {
   nektet: Avvist[];
   medMangler: Avvist[];
   ikkeLest: string[];
+  /** Copies written without part of their source (a TIFF's later pages). */
+  ufullstendige?: string[];
   feil?: string | null;
   rapportNavn: string | null;
   rapportHoldt?: boolean;
@@ -539,7 +541,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   ];
   const svar: Record<string, unknown> = {
     ok: true,
-    kode: ikkeLevert.length || stårIgjen.length ? KODE.holdtTilbake : KODE.ok,
+    kode: ikkeLevert.length || stårIgjen.length || kopier.ufullstendige?.length ? KODE.holdtTilbake : KODE.ok,
     kilde: f.kilde,
   };
   if (prøve) svar.prove = true;
@@ -551,7 +553,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   svar.skrevet = kopier.skrevet.map((k) => ({ kilde: relativ.get(k.fileId) ?? null, kopi: k.navn }));
   if (stårIgjen.length) svar.stårIgjen = stårIgjen;
   svar.ikkeLevert = ikkeLevert;
-  svar.merknader = [...kopier.ikkeLest, ...(kopier.feil ? [kopier.feil] : [])];
+  svar.merknader = [...kopier.ikkeLest, ...(kopier.ufullstendige ?? []), ...(kopier.feil ? [kopier.feil] : [])];
   svar.rapportJson = rapportJson;
   svar.gjennomgått = gjennomgått;
   svar.prosjekt = prosjektnavn;
