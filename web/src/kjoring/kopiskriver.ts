@@ -156,8 +156,9 @@ export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopi
 /** The host calls of a run; tests give their own. */
 export interface Vertsflate {
   lagEksportmappe(root: string, suffix: string | null, navn: string | null): Promise<string>;
-  writeFileB64(path: string, data: string): Promise<unknown>;
-  writeTextFile(path: string, text: string): Promise<unknown>;
+  /** `original`: the source file, whose access the copy must not exceed. */
+  writeFileB64(path: string, data: string, original?: string): Promise<unknown>;
+  writeTextFile(path: string, text: string, original?: string): Promise<unknown>;
   listDocuments(root: string): Promise<unknown>;
   listUkjente(root: string): Promise<unknown>;
 }
@@ -371,11 +372,11 @@ export async function skrivKopier(
   const hoppet: string[] = [];
   const ikkeSkrevne: string[] = [];
 
-  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string) => {
+  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string) => {
     const sti = `${mappe}/${relSti}`;
     if (valg.prøve) r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
-    else if (tekst !== undefined) await host.writeTextFile(sti, tekst);
-    else await host.writeFileB64(sti, tilBase64(bytes!));
+    else if (tekst !== undefined) await host.writeTextFile(sti, tekst, original);
+    else await host.writeFileB64(sti, tilBase64(bytes!), original);
     r.skrevneStier.push(relSti);
   };
 
@@ -460,13 +461,13 @@ export async function skrivKopier(
         const navn = sti.split("/").pop() || "kopi.pdf";
         const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
         const k = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
-        await skriv(sti, pdf);
+        await skriv(sti, pdf, undefined, fil.path);
         const utelatt = await utenforSvartPdf(bytes, egen);
         if (utelatt) notater.push(`${sti} — ${utelatt}`);
         return k;
       }
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
-      await skriv(sti, tekst === undefined ? bytes : null, tekst);
+      await skriv(sti, tekst === undefined ? bytes : null, tekst, fil.path);
       return k;
     },
   };

@@ -500,7 +500,7 @@ async function tilbakeforMappe(
     if (sti.ikkeNøyaktig) navnemerknader.push(`${mål} — en kode i navnet kan ikke gjøres om nøyaktig, og står`);
     if (mål !== sti.navn) navnemerknader.push(`${sti.navn} — samme navn som en annen fil, lagret som «${mål}»`);
     try {
-      await v.kall("write_file_b64", { path: `${ny}/${mål}`, data: tilBase64(r.bytes!) });
+      await v.kall("write_file_b64", { path: `${ny}/${mål}`, data: tilBase64(r.bytes!), original: d.path });
       skrevne.push({ navn: mål, r });
     } catch (e) {
       ikke.push(`${d.relative} — ${e instanceof Error ? e.message : String(e)}`);
