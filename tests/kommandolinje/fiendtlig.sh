@@ -4,6 +4,9 @@
 #   tilgang  — copies and restored files give no more access than their source
 #              (read back as a second, real user when run as root)
 #   minne    — a run without a project remembers nothing; the data folders are private
+#   nul      — a NUL in a job file's path is refused with 64, nothing written
+#   ut       — an --ut the user cannot write in is refused before the work starts (a second user)
+#   tilbake  — a restore that leaves tampered codes as they stood exits 2 and says how many
 set -uo pipefail
 vuzuv=$1
 tilfelle=$2
@@ -84,6 +87,60 @@ minne)
   while IFS= read -r f; do
     nei "$f er $(modus "$f"), ikke 600"
   done < <(find "$data/pseudonym" "$data/prosjekter" -maxdepth 3 -type f ! -perm 600 2>/dev/null)
+  ;;
+ut)
+  annen_bruker || { echo "fiendtlig ut: trenger root for en ekte andre bruker" >&2; exit 77; }
+  mkdir -p "$t/kilde" "$t/ut" "$t/annen"
+  chmod 755 "$t/kilde" "$t/ut"
+  chmod 777 "$t/annen"
+  echo "Kari Nordmann" >"$t/kilde/a.txt"
+  chmod 644 "$t/kilde/a.txt"
+  HOME=$t/annen XDG_DATA_HOME=$t/annen/data XDG_CONFIG_HOME=$t/annen/config XDG_CACHE_HOME=$t/annen/cache \
+    setpriv --reuid="$annen" --regid="$(id -g "$annen")" --clear-groups -- \
+    "$vuzuv" rens "$t/kilde" --godta-vilkar --uten-prosjekt --ut "$t/ut" --stille >"$t/ut.json" 2>"$t/ut.feil"
+  kode=$?
+  [ $kode = 64 ] || nei "--ut uten skrivetilgang: kode $kode, ikke 64: $(cat "$t/ut.json" "$t/ut.feil")"
+  grep -q -- "--ut kan ikke skrives i" "$t/ut.json" "$t/ut.feil" || nei "--ut: meldingen sier ikke hva som er galt: $(cat "$t/ut.json" "$t/ut.feil")"
+  [ -z "$(ls -A "$t/ut")" ] || nei "--ut: noe ble skrevet"
+  ;;
+nul)
+  mkdir -p "$t/kilde" "$t/ut"
+  echo "Kari Nordmann" >"$t/kilde/a.txt"
+  for felt in resultat ut kilde prosjekt; do
+    /usr/bin/python3 - "$t" "$felt" >"$t/jobb.json" <<'PY'
+import json, sys
+t, felt = sys.argv[1], sys.argv[2]
+jobb = {"kommando": "rens", "kilde": t + "/kilde", "ut": t + "/ut", "resultat": t + "/svar.json", "godtaVilkar": True}
+jobb[felt] = {"resultat": t + "/svar.json", "ut": t + "/ut", "kilde": t + "/kilde", "prosjekt": t + "/prosjekt"}[felt] + "\u0000.x"
+print(json.dumps(jobb))
+PY
+    "$vuzuv" jobb "$t/jobb.json" >"$t/nul.ut" 2>"$t/nul.feil"
+    kode=$?
+    [ $kode = 64 ] || nei "$felt med NUL: kode $kode, ikke 64: $(cat "$t/nul.ut" "$t/nul.feil")"
+    grep -q "NUL" "$t/nul.feil" "$t/nul.ut" || nei "$felt med NUL: meldingen nevner ikke NUL: $(cat "$t/nul.feil")"
+    [ -e "$t/svar.json" ] && nei "$felt med NUL: svar.json ble skrevet"
+    rm -f "$t/svar.json"
+  done
+  ;;
+tilbake)
+  mkdir -p "$t/kilde" "$t/ut"
+  printf 'Kari Nordmann, fnr 15076500565, ringte Ola Hansen på 912 34 567 om Per Olsen.\nKopi til kari.nordmann@eksempel.no og Anne Berg, Storgata 5, 0155 Oslo.\n' >"$t/kilde/brev.txt"
+  "$vuzuv" rens "$t/kilde" --kodeform full --godta-vilkar --uten-prosjekt --ut "$t/ut" --stille >"$t/rens.json" 2>"$t/rens.feil"
+  kopi=$(felt "$t/rens.json" kopimappe)
+  [ -f "$kopi/brev.txt" ] || { nei "rens: $(cat "$t/rens.json" "$t/rens.feil")"; exit 1; }
+  # One character of each code's sealed part changed, as a careless edit or a forger leaves it.
+  /usr/bin/python3 - "$kopi/brev.txt" <<'PY'
+import re, sys
+t = open(sys.argv[1], encoding="utf-8").read()
+kode = r"(\[[A-ZÆØÅ]+_[0-9A-Z]+-)([0-9A-Z])"
+assert len(re.findall(kode, t)) >= 7, t
+ny = re.sub(kode, lambda m: m[1] + ("2" if m[2] != "2" else "3"), t, count=5)
+open(sys.argv[1], "w", encoding="utf-8").write(ny)
+PY
+  "$vuzuv" tilbake "$kopi" --stille >"$t/tilbake.json" 2>"$t/tilbake.feil"
+  kode=$?
+  [ $kode = 2 ] || nei "tilbake med fem endrede koder: kode $kode, ikke 2: $(cat "$t/tilbake.json")"
+  [ "$(felt "$t/tilbake.json" tilbakeført.ukjenteKoder)" = 5 ] || nei "tilbake: ukjenteKoder er ikke 5: $(cat "$t/tilbake.json")"
   ;;
 *)
   echo "ukjent tilfelle: $tilfelle" >&2
