@@ -198,9 +198,12 @@ TEST_F(Skrivevakt, LeggVedSidenFolgerIngenLenkeOgSkriverIkkeIOppsettet) {
   kopimapper::kilde_valgt(delt.string());
   kopimapper::kilde_valgt((tmp.sti / "hjem").string());
   const std::string arbeid = svar(lag_arbeidsmappe()).verdi;
+  int nr = 0;
+  // A refused copy stays in the work folder: each try writes its own.
   const auto legg = [&](const fs::path& original) {
-    EXPECT_TRUE(svar(write_text_file(arbeid + "/brev.txt", "[Desktop Entry]\nExec=noe")).ok);
-    return svar(legg_ved_siden(arbeid + "/brev.txt", original.string(), std::nullopt, std::nullopt)).feiltekst();
+    const std::string kopi = arbeid + "/brev" + std::to_string(++nr) + ".txt";
+    EXPECT_TRUE(svar(write_text_file(kopi, "[Desktop Entry]\nExec=noe")).ok);
+    return svar(legg_ved_siden(kopi, original.string(), std::nullopt, std::nullopt)).feiltekst();
   };
   EXPECT_EQ(legg(delt / "lenke" / "brev.txt"), "Vuzuv skriver ikke i " + (delt / "lenke").string() + ": veien dit går gjennom en lenke.");
   const std::string oppsett = "Vuzuv legger ikke filer i oppsettmappene dine (" + autostart.string() +
