@@ -1,4 +1,5 @@
 #include "grunn/utf8.hpp"
+#include "grunn/synlig.hpp"
 
 namespace vuzuv {
 
@@ -157,6 +158,48 @@ std::string_view utf8_trim(std::string_view s) {
     }
   }
   return s;
+}
+
+std::string synlig_tekst(std::string_view s) {
+  static const char* hex = "0123456789abcdef";
+  std::string ut;
+  ut.reserve(s.size());
+  const auto byte = [&](unsigned v) {
+    ut += "\\x";
+    ut += hex[(v >> 4) & 15];
+    ut += hex[v & 15];
+  };
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      if (b == '\n') ut += "\\n";
+      else if (b == '\r') ut += "\\r";
+      else if (b == '\t') ut += "\\t";
+      else if (b == 0x1b) ut += "\\e";
+      else if (b < 0x20 || b == 0x7f) byte(b);
+      else ut += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    if (n == 1 || i + n > s.size() || !gyldig_utf8(s.substr(i, n))) {
+      byte(b);
+      ++i;
+      continue;
+    }
+    char32_t kp = b & (0x7F >> n);
+    for (std::size_t k = 1; k < n; ++k) kp = (kp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    if (kp >= 0x80 && kp <= 0x9F) {
+      byte(static_cast<unsigned>(kp));
+    } else if (kp == 0x2028 || kp == 0x2029 || (kp >= 0x202A && kp <= 0x202E) || (kp >= 0x2066 && kp <= 0x2069)) {
+      ut += "\\u";
+      for (int skift = 12; skift >= 0; skift -= 4) ut += hex[(kp >> skift) & 15];
+    } else {
+      ut.append(s.substr(i, n));
+    }
+    i += n;
+  }
+  return ut;
 }
 
 }  // namespace vuzuv

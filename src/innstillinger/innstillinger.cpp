@@ -52,7 +52,7 @@ Resultat<Ferdig> skriv(const std::string& mappe, const std::string& json) {
   if (!m.fd) return Feil{plattform::systemtekst(m.feil)};
   // Two writers, in this process or another, never share a sibling, so no
   // torn file can be renamed into place.
-  if (int e = plattform::skriv_atomisk(m.fd.get(), filnavn, plattform::eget_sidenavn(filnavn), json)) return Feil{plattform::systemtekst(e)};
+  if (int e = plattform::skriv_atomisk(m.fd.get(), filnavn, plattform::eget_sidenavn(filnavn), json, nullptr, 0600)) return Feil{plattform::systemtekst(e)};
   return Ferdig{};
 }
 

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/synlig.hpp"
 #include "grunn/utf8.hpp"
 #include "grunn/sluttkode.hpp"
 #include "plattform/filsystem.hpp"
@@ -160,13 +161,13 @@ void integrasjon_skriv_svar(const std::string& svar) {
       skriv_stdout(v["tekst"].get<std::string>());
     } else {
       const bool har_feil = v.is_object() && v.contains("feil") && v["feil"].is_string();
-      skriv_stderr("Vuzuv: " + (har_feil ? v["feil"].get<std::string>() : std::string("Noe gikk galt.")) + "\n");
+      skriv_stderr("Vuzuv: " + synlig_tekst(har_feil ? v["feil"].get<std::string>() : std::string("Noe gikk galt.")) + "\n");
     }
     return;
   }
   if (j != nullptr && j->resultat) {
     const std::string feil = skriv_hel_fil(*j->resultat, svar + "\n");
-    if (!feil.empty()) skriv_stderr("Vuzuv: kunne ikke skrive " + *j->resultat + ": " + feil + "\n");
+    if (!feil.empty()) skriv_stderr("Vuzuv: kunne ikke skrive " + synlig_tekst(*j->resultat) + ": " + feil + "\n");
   }
   skriv_stdout(svar + "\n");
 }
@@ -175,7 +176,7 @@ void integrasjon_avbryt(int kode, const std::string& melding) {
   sluttlaas().lock();
   integrasjon_skriv_svar(feillinje(kode, melding));
   finder_mappe_rydd();
-  if (!tekstmodus()) skriv_stderr("Vuzuv: " + melding + "\n");
+  if (!tekstmodus()) skriv_stderr("Vuzuv: " + synlig_tekst(melding) + "\n");
   slutt(kode);
 }
 
@@ -206,7 +207,7 @@ void integrasjon_linje(const std::string& svar) {
 void integrasjon_logg(const std::string& linje) {
   const Jobb* j = jobbcelle();
   if (j == nullptr || j->stille) return;
-  skriv_stderr(linje + "\n");
+  skriv_stderr(synlig_tekst(linje) + "\n");
 }
 
 bool vaktnavn_hoppes_over(std::string_view navn) {

@@ -102,6 +102,7 @@ std::vector<std::string> app_samle_argumenter(int argc, char** argv) {
 }
 
 void app_kjor(int argc, char** argv) {
+  plattform::lag_private_datamapper();
   const auto argumenter = app_samle_argumenter(argc, argv);
   const bool vindusloest = kommandolinje::kommandolinje_start(kommandolinje::kommandolinje_tolk(argumenter));
 

@@ -346,6 +346,9 @@ void valider(Jobb& j, std::optional<std::string>& finder_mappe) {
   if (j.ut) {
     j.ut = absolutt_sti(*j.ut);
     if (!er_mappe(*j.ut)) throw Feil{"--ut må være en mappe som finnes: " + *j.ut};
+    // Found now, not after the whole scan.
+    if (::access(j.ut->c_str(), W_OK | X_OK) != 0)
+      throw Feil{"--ut kan ikke skrives i: " + *j.ut + " (" + systemfeil(errno) + ")."};
     if (kilde_mappe && ligger_i(*j.ut, kilde))
       throw Feil{"--ut kan ikke ligge inne i kilden: kopiene ville blitt lest neste gang."};
   }
@@ -388,6 +391,10 @@ Jobb jobb_fra_fil(const std::string& fil, const Jobb& valg) {
   auto lest = poster::jobb_fra_json(tekst);
   if (!lest) throw Feil{fil + " er ikke en gyldig jobb: " + lest.feil()};
   Jobb j = std::move(*lest);
+  // The system reads a path up to its first NUL: «svar.json\u0000.x» would write svar.json.
+  for (const auto& [navn, sti] : {std::pair{"kilde", &j.kilde}, {"ut", &j.ut}, {"prosjekt", &j.prosjekt}, {"resultat", &j.resultat}})
+    if (*sti && sti->value().find('\0') != std::string::npos)
+      throw Feil{fil + ": «" + navn + "» har et NUL-tegn, og det kan ikke stå i en sti."};
   const auto k = kommando_navn(j.kommando);
   if (!k || *k == "tekst" || *k == "jobb" || *k == "hjelp" || *k == "versjon")
     throw Feil{fil + ": «kommando» må være rens, skann, tilbake, vakt, glem eller grupper."};

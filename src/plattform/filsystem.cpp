@@ -76,4 +76,23 @@ bool fjern_mappe_uten_lenker(const std::string& sti) {
   return ::rmdir(sti.c_str()) == 0;
 }
 
+mode_t tilgang_som(const std::string& sti, mode_t grunn) {
+  struct stat st{};
+  if (sti.empty() || ::stat(sti.c_str(), &st) != 0) return grunn & 0700;
+  mode_t m = grunn & st.st_mode & 0777;
+  // Each folder above lets through only the classes with its search bit.
+  std::string over = sti;
+  while (over.size() > 1) {
+    while (over.size() > 1 && over.back() == '/') over.pop_back();
+    const auto skille = over.find_last_of('/');
+    if (skille == std::string::npos) over = ".";
+    else over.resize(skille == 0 ? 1 : skille);
+    if (::stat(over.c_str(), &st) != 0) return m & 0700;
+    const mode_t slipper = ((st.st_mode & S_IXUSR) ? 0700 : 0) | ((st.st_mode & S_IXGRP) ? 0070 : 0) | ((st.st_mode & S_IXOTH) ? 0007 : 0);
+    m &= slipper;
+    if (over == "." || over == "/") break;
+  }
+  return m;
+}
+
 }  // namespace vuzuv::plattform

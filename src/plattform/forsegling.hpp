@@ -15,9 +15,9 @@
 
 namespace vuzuv::plattform {
 
-inline constexpr const char* forsegling_feil_beskytt = "Windows klarte ikke å beskytte pseudonymnøkkelen (DPAPI).";
+inline constexpr const char* forsegling_feil_beskytt = "Vuzuv klarte ikke å beskytte pseudonymnøkkelen på denne maskinen.";
 inline constexpr const char* forsegling_feil_las_opp =
-    "Pseudonymnøkkelen kan ikke låses opp av denne Windows-brukeren. Gjenopprett den med ordene eller nøkkelfilen.";
+    "Pseudonymnøkkelen kan ikke låses opp av denne brukeren på denne maskinen. Gjenopprett den med ordene eller nøkkelfilen.";
 
 // Seals bytes; the master key is made on first use (two processes that make
 // it at once end with the same key).

@@ -1,6 +1,7 @@
 #include "plattform/mapper.hpp"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <glib.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -24,6 +25,19 @@ fs::path app_datamappe() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   fs::path base = (xdg != nullptr && *xdg == '/') ? fs::path(xdg) : hjemmemappe() / ".local" / "share";
   return base / "no.vuzuv.app";
+}
+
+void lag_private_datamapper() {
+  const fs::path rot = app_datamappe();
+  for (const fs::path& m : {rot, rot / "pseudonym", rot / "prosjekter"}) {
+    std::error_code ec;
+    fs::create_directories(m, ec);
+    const int fd = ::open(m.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::getuid() && (st.st_mode & 077) != 0) ::fchmod(fd, 0700);
+    ::close(fd);
+  }
 }
 
 fs::path kjoretidsmappe() {

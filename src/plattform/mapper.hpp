@@ -8,6 +8,11 @@ namespace vuzuv::plattform {
 // ~/.local/share/no.vuzuv.app (the roaming application-data folder on Windows).
 std::filesystem::path app_datamappe();
 
+// Makes the data folder and its `pseudonym` and `prosjekter` folders, and
+// closes each of ours to everyone else (0700): they hold source paths, case
+// names and the number book. Called before anything writes there.
+void lag_private_datamapper();
+
 // The user's private run-time folder ($XDG_RUNTIME_DIR when it is set and
 // ours, else a folder under the data folder), for work folders and sockets.
 std::filesystem::path kjoretidsmappe();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <sys/stat.h>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "grunn/utf8.hpp"
+#include "plattform/filsystem.hpp"
 #include "plattform/mapper.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/trygge_filer.hpp"
@@ -27,6 +30,7 @@ std::vector<Kopimappe> kopimapper;
 
 std::mutex kilder_mutex;
 std::vector<std::string> valgte_kilder;
+std::vector<std::string> kilder_denne_kjoringen;
 bool kilder_lest = false;
 constexpr const char* kildefil = "valgte-kilder.json";
 constexpr std::size_t maks_kilder = 1000;
@@ -59,6 +63,17 @@ bool bare_alfanumerisk(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
   });
+}
+
+// A copy folder gives no more access than its source; a document's read bits
+// become the folder's read and search bits. The owner keeps full use.
+mode_t kopimappe_modus(const std::string& kilde) {
+  struct stat st{};
+  if (::stat(kilde.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    const mode_t f = plattform::tilgang_som(kilde, 0666);
+    return 0700 | f | ((f & 0444) >> 2);
+  }
+  return 0700 | plattform::tilgang_som(kilde, 0777);
 }
 
 void registrer(const std::string& mappe, const poster::Kopimerke& merke) {
@@ -95,12 +110,86 @@ bool ligger_under(std::string_view sti, std::string_view mappe) {
   return s.size() > m.size() && std::equal(m.begin(), m.end(), s.begin());
 }
 
+namespace {
+
+// The folders where a file could run or steer the next login, by device and inode.
+std::vector<std::pair<dev_t, ino_t>> oppsettmapper() {
+  std::vector<fs::path> stier;
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && *xdg == '/') stier.emplace_back(xdg);
+  if (const char* h = std::getenv("HOME"); h != nullptr && *h == '/') {
+    const fs::path hjem(h);
+    for (const char* d : {".config", ".config/autostart", ".local/share/applications", ".local/bin", ".ssh", ".gnupg"})
+      stier.push_back(hjem / d);
+  }
+  const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+  const std::string_view liste = dirs != nullptr && *dirs != '\0' ? dirs : "/etc/xdg";
+  for (std::size_t i = 0; i <= liste.size();) {
+    const std::size_t j = std::min(liste.find(':', i), liste.size());
+    if (j > i) stier.emplace_back(std::string(liste.substr(i, j - i)));
+    i = j + 1;
+  }
+  std::vector<std::pair<dev_t, ino_t>> ut;
+  for (const auto& s : stier) {
+    struct stat st{};
+    if (::stat(s.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ut.emplace_back(st.st_dev, st.st_ino);
+  }
+  return ut;
+}
+
+}  // namespace
+
+Maalmappe apne_maalmappe(const std::string& sti) {
+  Maalmappe m;
+  const auto forbudt = oppsettmapper();
+  const auto er_forbudt = [&](int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && std::find(forbudt.begin(), forbudt.end(), std::pair{st.st_dev, st.st_ino}) != forbudt.end();
+  };
+  const std::string oppsett = "Vuzuv legger ikke filer i oppsettmappene dine (" + sti_som_tekst(sti) +
+                              "): der kan en fil styre hva som starter neste gang du logger inn.";
+  const auto deler = komponenter(sti);
+  const bool absolutt = !deler.empty() && deler.front() == "/";
+  m.fd = plattform::Fd(::open(absolutt ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!m.fd) {
+    m.feil = errno;
+    return m;
+  }
+  for (std::size_t i = absolutt ? 1 : 0; i < deler.size(); ++i) {
+    if (deler[i] == ".") continue;
+    plattform::Fd neste(::openat(m.fd.get(), deler[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!neste) {
+      const int e = errno;
+      struct stat st{};
+      if (deler[i] == ".." || ((e == ELOOP || e == ENOTDIR) && ::fstatat(m.fd.get(), deler[i].c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode)))
+        m.nekt = "Vuzuv skriver ikke i " + sti_som_tekst(sti) + ": veien dit går gjennom en lenke.";
+      m.feil = e;
+      m.fd = plattform::Fd();
+      return m;
+    }
+    m.fd = std::move(neste);
+    if (er_forbudt(m.fd.get())) {
+      m.nekt = oppsett;
+      m.fd = plattform::Fd();
+      return m;
+    }
+  }
+  if (er_forbudt(m.fd.get())) {
+    m.nekt = oppsett;
+    m.fd = plattform::Fd();
+  }
+  return m;
+}
+
 Resultat<std::string> kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
-                                           const std::optional<std::string>& nektmelding) {
+                                           const std::optional<std::string>& nektmelding, mode_t modus) {
+  auto m = apne_maalmappe(forelder);
+  if (!m.nekt.empty()) return Feil{m.nekt};
   for (int i = 1; i <= 999; ++i) {
-    const std::string kandidat = (fs::path(forelder) / (i == 1 ? navn : navn + " " + std::to_string(i))).string();
-    if (::mkdir(kandidat.c_str(), 0777) == 0) return kandidat;
-    const int e = errno;
+    const std::string navnet = i == 1 ? navn : navn + " " + std::to_string(i);
+    const std::string kandidat = (fs::path(forelder) / navnet).string();
+    if (m.fd && ::mkdirat(m.fd.get(), navnet.c_str(), modus) == 0) return kandidat;
+    const int e = m.fd ? errno : m.feil;
     if (e == EEXIST) continue;
     if ((e == EACCES || e == EPERM || e == EROFS) && nektmelding) return Feil{*nektmelding};
     return Feil{"Kunne ikke lage " + kandidat + ": " + plattform::systemtekst(e)};
@@ -164,8 +253,12 @@ void les_valgte_kilder() {
 
 }  // namespace
 
-void kilde_valgt(std::string kilde) {
+void kilde_valgt(std::string kilde, bool husk) {
   std::lock_guard l(kilder_mutex);
+  if (!husk) {
+    kilder_denne_kjoringen.push_back(std::move(kilde));
+    return;
+  }
   les_valgte_kilder();
   // Choosing the latest source again changes nothing: no write.
   if (!valgte_kilder.empty() && samme_sti(valgte_kilder.back(), kilde)) return;
@@ -178,14 +271,15 @@ void kilde_valgt(std::string kilde) {
   for (const auto& k : valgte_kilder) liste.push_back(sti_som_tekst(k));
   // Not written is not fatal: the choice still holds for this run.
   auto m = plattform::apne_mappe(plattform::app_datamappe().string(), {}, true, true);
-  if (m.fd) plattform::skriv_atomisk(m.fd.get(), kildefil, plattform::eget_sidenavn(kildefil), liste.dump());
+  if (m.fd) plattform::skriv_atomisk(m.fd.get(), kildefil, plattform::eget_sidenavn(kildefil), liste.dump(), nullptr, 0600);
 }
 
 bool i_valgt_kilde(std::string_view sti) {
   std::lock_guard l(kilder_mutex);
   les_valgte_kilder();
-  return std::any_of(valgte_kilder.begin(), valgte_kilder.end(),
-                     [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); });
+  const auto holder = [&](const std::string& k) { return samme_sti(sti, k) || ligger_under(sti, k); };
+  return std::any_of(valgte_kilder.begin(), valgte_kilder.end(), holder) ||
+         std::any_of(kilder_denne_kjoringen.begin(), kilder_denne_kjoringen.end(), holder);
 }
 
 Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optional<std::string>& suffix,
@@ -202,7 +296,7 @@ Resultat<std::string> lag_eksportmappe(const std::string& root, const std::optio
   const std::string forelder = ut ? *ut : forelder_av(root);
   const std::optional<std::string> nekt = ut ? std::nullopt : std::optional<std::string>(nektet_ved_siden);
 
-  auto s = kopimappe_ledig_navn(forelder, grunn + "-" + hale, nekt);
+  auto s = kopimappe_ledig_navn(forelder, grunn + "-" + hale, nekt, kopimappe_modus(root));
   if (s) registrer(*s, poster::Kopimerke{1, std::nullopt, {}});
   return s;
 }

@@ -2,6 +2,8 @@
 // Copy folders: the folders this run made beside a source (or took into use
 // again), their marker ".vuzuv", and the run's lists of folders that the
 // write guard admits.
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "grunn/poster/mappemerker.hpp"
 #include "grunn/resultat.hpp"
+#include "plattform/trygge_filer.hpp"
 
 namespace vuzuv::kopimapper {
 
@@ -24,10 +27,22 @@ bool samme_sti(std::string_view a, std::string_view b);
 // a full stop or a space.
 bool ligger_under(std::string_view sti, std::string_view mappe);
 
+// A folder Vuzuv is to write a copy into, opened from the root one name at a
+// time without following a link. `nekt` is our own refusal: a link on the way,
+// or one of the user's configuration folders (where a file could run at the
+// next login); else `feil` is the errno when it did not open.
+struct Maalmappe {
+  plattform::Fd fd;
+  int feil = 0;
+  std::string nekt;
+};
+Maalmappe apne_maalmappe(const std::string& sti);
+
 // Makes a new folder "<navn>", else "<navn> 2" … "<navn> 999", in `forelder`.
-// `nektmelding` is answered when the system refuses for lack of permission.
+// `nektmelding` is answered when the system refuses for lack of permission;
+// `modus` is the most access the folder gets.
 Resultat<std::string> kopimappe_ledig_navn(const std::string& forelder, const std::string& navn,
-                                           const std::optional<std::string>& nektmelding);
+                                           const std::optional<std::string>& nektmelding, mode_t modus = 0777);
 
 std::optional<poster::Kopimerke> kopimerke_les(std::string_view tekst);
 // Replaces ".vuzuv" in the open copy folder whole (sibling, flush, rename).
@@ -53,7 +68,9 @@ Resultat<Ferdig> med_kopimappe(std::string_view sti, const std::function<Resulta
 // desktop asked Vuzuv to open), kept across runs in "valgte-kilder.json" of
 // the app's data folder so a stored project's source stays one. A copy is
 // laid only beside a document of one of them; what the page lists is not.
-void kilde_valgt(std::string kilde);
+// Without `husk` (a run that keeps no project) the choice holds for this run
+// only and is never written.
+void kilde_valgt(std::string kilde, bool husk = true);
 bool i_valgt_kilde(std::string_view sti);
 
 // Each answers the copy folder's path, or its sentence.

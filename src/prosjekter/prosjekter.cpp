@@ -216,7 +216,7 @@ Resultat<Ferdig> prosjekt_skriv(const std::string& id, const std::string& navn, 
   if (auto s = kildelaas_sjekk(pm); !s) return s.som_feil();
   auto m = pm.apne(true);
   if (!m.fd) return Feil{plattform::systemtekst(m.feil)};
-  if (int e = plattform::skriv_atomisk(m.fd.get(), navn, plattform::eget_sidenavn(navn), tekst)) return Feil{skrivefeil(navn, e)};
+  if (int e = plattform::skriv_atomisk(m.fd.get(), navn, plattform::eget_sidenavn(navn), tekst, nullptr, 0600)) return Feil{skrivefeil(navn, e)};
   return Ferdig{};
 }
 

@@ -80,20 +80,20 @@ std::string relativt_navn(const std::vector<std::string>& under) {
   return sti_som_tekst(ut);
 }
 
-Resultat<Ferdig> ny_fil_i(int mappe, const std::string& navn, std::string_view bytes) {
-  const int e = plattform::skriv_ny(mappe, navn, bytes);
+Resultat<Ferdig> ny_fil_i(int mappe, const std::string& navn, std::string_view bytes, mode_t modus = 0666) {
+  const int e = plattform::skriv_ny(mappe, navn, bytes, modus);
   if (e == EEXIST)
     return Feil{navn + " finnes alt i kopimappen; to kopier fikk samme navn, og den første er beholdt"};
   if (e != 0) return Feil{"Kunne ikke skrive " + navn + ": " + plattform::systemtekst(e)};
   return Ferdig{};
 }
 
-Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_view bytes) {
+Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_view bytes, mode_t modus) {
   const std::string rel = relativt_navn(p.under);
   if (rel == kopimapper::merkenavn) return Feil{"Det navnet er Vuzuvs eget."};
   const int mappe = p.mappe.fd.get();
   if (!plattform::finnes(mappe, p.navn)) {
-    if (auto s = ny_fil_i(mappe, p.navn, bytes); !s) return s;
+    if (auto s = ny_fil_i(mappe, p.navn, bytes, modus); !s) return s;
   } else {
     std::string naa;
     if (int e = plattform::les_fil(mappe, p.navn, naa))
@@ -102,7 +102,7 @@ Resultat<Ferdig> skriv_i_kopi(Plass& p, kopimapper::Kopimappe& k, std::string_vi
     if (kjent == k.merke.filer.end() || kjent->second != sha256_hex(naa))
       return Feil{p.navn + " ligger alt i kopimappen og er endret etter at Vuzuv laget den, så den er ikke byttet ut"};
     bool ved_bytte = false;
-    if (int e = plattform::skriv_atomisk(mappe, p.navn, plattform::eget_sidenavn(p.navn), bytes, &ved_bytte))
+    if (int e = plattform::skriv_atomisk(mappe, p.navn, plattform::eget_sidenavn(p.navn), bytes, &ved_bytte, modus))
       return Feil{(ved_bytte ? "Kunne ikke bytte ut " : "Kunne ikke skrive ") + p.navn + ": " +
                         plattform::systemtekst(e)};
   }
@@ -130,7 +130,7 @@ Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes) {
   return ny_fil_i(m.fd.get(), navn, bytes);
 }
 
-Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes) {
+Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes, mode_t modus) {
   const auto tillatt = kopimapper::tillatt_mappe(maal);
   if (!tillatt) {
     const std::string ror = (plattform::app_datamappe() / "ror").string();
@@ -144,18 +144,20 @@ Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view byt
   return kopimapper::med_kopimappe(maal, [&](kopimapper::Kopimappe* k) -> Resultat<Ferdig> {
     Plass p = finn_plass(maal, k != nullptr ? k->mappe : *tillatt, true);
     if (!p.mappe.fd) return Feil{plattform::systemtekst(p.mappe.feil)};
-    if (k == nullptr) return ny_fil_i(p.mappe.fd.get(), p.navn, bytes);
-    return skriv_i_kopi(p, *k, bytes);
+    if (k == nullptr) return ny_fil_i(p.mappe.fd.get(), p.navn, bytes, modus);
+    return skriv_i_kopi(p, *k, bytes, modus);
   });
 }
 
-Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data) {
+Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data, const std::optional<std::string>& original) {
   auto bytes = base64::les_tekst(data);
   if (!bytes) return Feil{"Ugyldig data: " + bytes.feil()};
-  return skriv_i_kopimappe(path, *bytes);
+  return skriv_i_kopimappe(path, *bytes, original ? plattform::tilgang_som(*original, 0666) : 0666);
 }
 
-Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text) { return skriv_i_kopimappe(path, text); }
+Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text, const std::optional<std::string>& original) {
+  return skriv_i_kopimappe(path, text, original ? plattform::tilgang_som(*original, 0666) : 0666);
+}
 
 Resultat<std::string> lag_arbeidsmappe() {
   std::lock_guard l(arbeidsmapper_mutex);
@@ -210,11 +212,16 @@ Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string&
       !S_ISREG(st.st_mode))
     return Feil{ikke_kopi};
 
-  if (::stat(original.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !kopimapper::i_valgt_kilde(original))
-    return Feil{"Finner ikke " + original};
   const fs::path opath(original);
-  if (!opath.has_parent_path()) return Feil{"Dokumentet ligger ikke i en mappe."};
+  if (!opath.has_parent_path() || !opath.has_filename()) return Feil{"Dokumentet ligger ikke i en mappe."};
   const fs::path forelder = opath.parent_path();
+  // The original's folder is reached without following a link: a link planted
+  // on the way (into autostart, say) would lay the file where it can run.
+  auto ved = kopimapper::apne_maalmappe(forelder.string());
+  if (!ved.nekt.empty()) return Feil{ved.nekt};
+  if (!ved.fd || ::fstatat(ved.fd.get(), opath.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(st.st_mode) || !kopimapper::i_valgt_kilde(original))
+    return Feil{"Finner ikke " + original};
 
   std::string stem = egen_stamme;
   if (stem.empty()) stem = opath.stem().string();
@@ -228,12 +235,11 @@ Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string&
 
   std::string bytes;
   if (int e = plattform::les_fil(fra.mappe.fd.get(), fra.navn, bytes)) return Feil{plattform::systemtekst(e)};
-  auto ved = plattform::apne_mappe(forelder.string(), {}, false, true);
-  if (!ved.fd) return Feil{"Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(ved.feil)};
+  const mode_t modus = plattform::tilgang_som(original, 0666);
   for (int i = 1; i <= 999; ++i) {
     const std::string navn =
         stem + " (" + ord + (i == 1 ? std::string() : " " + std::to_string(i)) + ")" + endelse;
-    const int e = plattform::skriv_ny(ved.fd.get(), navn, bytes);
+    const int e = plattform::skriv_ny(ved.fd.get(), navn, bytes, modus);
     if (e == EEXIST) continue;
     if (e != 0) return Feil{"Kunne ikke legge kopien ved siden av: " + plattform::systemtekst(e)};
     ::unlinkat(fra.mappe.fd.get(), fra.navn.c_str(), 0);

@@ -3,6 +3,8 @@
 // lands only inside a folder this run made or took into use (a copy folder or
 // a work folder) or inside the ror folder, never through a link, and never
 // replaces a file that the host did not write or that changed since.
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,20 +13,24 @@
 
 namespace vuzuv::skrivevakt {
 
-Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes);
+// `modus`: the most access the file gets (see `tilgang_som`).
+Resultat<Ferdig> skriv_i_kopimappe(const std::string& maal, std::string_view bytes, mode_t modus = 0666);
 
 // Writes a file that must not exist yet; the name never shows a partial file.
 Resultat<Ferdig> skriv_ny_fil(const std::string& sti, std::string_view bytes);
 
-Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data);
-Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text);
+// With `original` (the file a copy is made from) the file gets no more access than it.
+Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data,
+                                const std::optional<std::string>& original = std::nullopt);
+Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text,
+                                 const std::optional<std::string>& original = std::nullopt);
 
 // Work folders "vuzuv-arbeid-<pid>-<n>" in the user's own run-time folder.
 Resultat<std::string> lag_arbeidsmappe();
 Resultat<Ferdig> slipp_arbeidsmappe(const std::string& sti);
 
-// Moves a file written in this run beside a document of a listed source.
-// Answers the new file's path.
+// Moves a file written in this run beside a document of a listed source,
+// with no more access than that document. Answers the new file's path.
 Resultat<std::string> legg_ved_siden(const std::string& kopi, const std::string& original,
                                      const std::optional<std::string>& merke, const std::optional<std::string>& stamme);
 

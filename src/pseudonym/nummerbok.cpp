@@ -60,7 +60,7 @@ Resultat<Ferdig> nummerbok_skriv(const fs::path& pseudonymmappe, std::string_vie
   auto m = plattform::apne_mappe(pseudonymmappe.string(), {}, true, true);
   if (!m.fd) return Feil{plattform::systemtekst(m.feil)};
   Lagerlaas laas(pseudonymmappe);
-  if (int e = plattform::skriv_atomisk(m.fd.get(), nummerboknavn, sidenavn(), json))
+  if (int e = plattform::skriv_atomisk(m.fd.get(), nummerboknavn, sidenavn(), json, nullptr, 0600))
     return Feil{plattform::systemtekst(e)};
   return Ferdig{};
 }

@@ -184,6 +184,69 @@ TEST_F(Skrivevakt, Arbeidsmapper) {
   slipp_arbeidsmappe(b), slipp_arbeidsmappe(c), slipp_arbeidsmappe(d);
 }
 
+// A copy never lands where a file can run at the next login: not through a
+// link planted in a shared folder, not in the configuration folders even when
+// the home folder itself is the chosen source.
+TEST_F(Skrivevakt, LeggVedSidenFolgerIngenLenkeOgSkriverIkkeIOppsettet) {
+  const fs::path config = tmp.sti / "hjem" / ".config";
+  const fs::path autostart = config / "autostart";
+  ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  prosjekttest::skriv(autostart / "brev.txt", "autostart");
+  const fs::path delt = tmp.sti / "delt";
+  prosjekttest::skriv(delt / "brev.txt", "delt");
+  fs::create_directory_symlink(autostart, delt / "lenke");
+  kopimapper::kilde_valgt(delt.string());
+  kopimapper::kilde_valgt((tmp.sti / "hjem").string());
+  const std::string arbeid = svar(lag_arbeidsmappe()).verdi;
+  int nr = 0;
+  // A refused copy stays in the work folder: each try writes its own.
+  const auto legg = [&](const fs::path& original) {
+    const std::string kopi = arbeid + "/brev" + std::to_string(++nr) + ".txt";
+    EXPECT_TRUE(svar(write_text_file(kopi, "[Desktop Entry]\nExec=noe")).ok);
+    return svar(legg_ved_siden(kopi, original.string(), std::nullopt, std::nullopt)).feiltekst();
+  };
+  EXPECT_EQ(legg(delt / "lenke" / "brev.txt"), "Vuzuv skriver ikke i " + (delt / "lenke").string() + ": veien dit går gjennom en lenke.");
+  const std::string oppsett = "Vuzuv legger ikke filer i oppsettmappene dine (" + autostart.string() +
+                              "): der kan en fil styre hva som starter neste gang du logger inn.";
+  EXPECT_EQ(legg(autostart / "brev.txt"), oppsett);
+  EXPECT_EQ(fs::directory_iterator(autostart)->path().filename(), "brev.txt");
+  EXPECT_EQ(std::distance(fs::directory_iterator(autostart), fs::directory_iterator()), 1);
+  // The copy folder's place is checked the same way.
+  EXPECT_EQ(svar(kopimapper::lag_eksportmappe((autostart / "brev.txt").string(), std::nullopt, std::nullopt)).feiltekst(), oppsett);
+  EXPECT_EQ(svar(kopimapper::lag_eksportmappe((delt / "lenke" / "brev.txt").string(), std::nullopt, std::nullopt)).feiltekst(),
+            "Vuzuv skriver ikke i " + (delt / "lenke").string() + ": veien dit går gjennom en lenke.");
+  // Beside a document in the shared folder itself all is as before.
+  EXPECT_TRUE(svar(write_text_file(arbeid + "/brev.txt", "kopi")).ok);
+  EXPECT_EQ(svar(legg_ved_siden(arbeid + "/brev.txt", (delt / "brev.txt").string(), std::nullopt, std::nullopt)).verdi,
+            (delt / "brev (Vuzuv).txt").string());
+  ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// A copy and what is restored beside it get no more access than their original.
+TEST_F(Skrivevakt, KopienFarIkkeMerTilgangEnnOriginalen) {
+  const mode_t u = ::umask(0);
+  ::umask(u);
+  ::chmod(tmp.sti.c_str(), 0755);
+  const fs::path privat = tmp.sti / "privat";
+  prosjekttest::skriv(privat / "helse.txt", "h");
+  ::chmod(privat.c_str(), 0755);
+  ::chmod((privat / "helse.txt").c_str(), 0640);
+  ASSERT_TRUE(svar(write_text_file(mappe + "/helse.txt", "kopi", (privat / "helse.txt").string())).ok);
+  struct stat st{};
+  ASSERT_EQ(::stat((fs::path(mappe) / "helse.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u & ~u);
+  // A folder above that others cannot pass leaves them nothing, though the file is open.
+  ::chmod((privat / "helse.txt").c_str(), 0644);
+  ::chmod(privat.c_str(), 0750);
+  ASSERT_TRUE(svar(write_file_b64(mappe + "/b.txt", "aGk=", (privat / "helse.txt").string())).ok);
+  ASSERT_EQ(::stat((fs::path(mappe) / "b.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0007, 0u);
+  // The copy folder of a source others cannot read is closed to them.
+  const std::string lukket = svar(kopimapper::lag_eksportmappe(privat.string(), std::nullopt, std::nullopt)).verdi;
+  ASSERT_EQ(::stat(lukket.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0077, 0050u & ~u);
+}
+
 TEST_F(Skrivevakt, LeggVedSiden) {
   const fs::path docs = tmp / "Docs";
   prosjekttest::skriv(docs / "rapport.docx", "original");

@@ -17,8 +17,8 @@ void registrer_integrasjon(ipc::Kommandotabell& t) {
     const auto* jobb = integrasjon::jobbcelle();
     if (jobb == nullptr) return Svar::med();
     integrasjon::jobb_start_merk();
-    // The command line's source is the user's choice.
-    if (jobb->kilde) kopimapper::kilde_valgt(*jobb->kilde);
+    // The command line's source is the user's choice; a run without a project remembers nothing.
+    if (jobb->kilde) kopimapper::kilde_valgt(*jobb->kilde, !jobb->utenProsjekt);
     // The host keeps the paths as bytes; the page gets the lossless text form.
     poster::Jobb side = *jobb;
     for (auto* sti : {&side.kilde, &side.ut, &side.prosjekt, &side.resultat})

@@ -40,8 +40,8 @@ void registrer_prosjekter(ipc::Kommandotabell& t) {
   t.legg_til("merk_kopimappe", Modus::Synkron, kall(kopimapper::merk_kopimappe, "sti", "prosjekt"));
   t.legg_til("legg_ved_siden", Modus::Synkron,
              kall(med_stitekst<skrivevakt::legg_ved_siden, const std::string&, const std::string&, const std::optional<std::string>&, const std::optional<std::string>&>, "kopi", "original", "merke", "stamme"));
-  t.legg_til("write_file_b64", Modus::Synkron, kall(skrivevakt::write_file_b64, "path", "data"));
-  t.legg_til("write_text_file", Modus::Synkron, kall(skrivevakt::write_text_file, "path", "text"));
+  t.legg_til("write_file_b64", Modus::Synkron, kall(skrivevakt::write_file_b64, "path", "data", "original"));
+  t.legg_til("write_text_file", Modus::Synkron, kall(skrivevakt::write_text_file, "path", "text", "original"));
   t.legg_til("lag_arbeidsmappe", Modus::Synkron, kall(med_stitekst<skrivevakt::lag_arbeidsmappe>));
   t.legg_til("slipp_arbeidsmappe", Modus::Synkron, kall(skrivevakt::slipp_arbeidsmappe, "sti"));
 }

@@ -112,7 +112,7 @@ void vindu_lagre_plass() {
   auto mappe = plattform::apne_mappe(plattform::app_datamappe().string(), {}, true, true);
   if (!mappe.fd) return;
   plattform::skriv_atomisk(mappe.fd.get(), "vindu.json", plattform::eget_sidenavn("vindu.json"),
-                           poster::plass_skriv_json(*plass));
+                           poster::plass_skriv_json(*plass), nullptr, 0600);
 }
 
 }  // namespace vuzuv::vindu

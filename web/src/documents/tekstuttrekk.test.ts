@@ -176,7 +176,8 @@ describe("classification and status", () => {
     const tilfeller: [string, string | undefined, boolean, string][] = [
       ["png", undefined, true, "Bilde · ikke lest, bildeleseren svarte ikke"],
       ["docx", undefined, true, "Bildene i filen · ikke lest, bildeleseren svarte ikke"],
-      ["pdf", "OCR finnes bare på macOS", false, "Skannet PDF · Windows mangler tekstgjenkjenning"],
+      ["pdf", "Maskinen kan ikke lese bilder her: tekstgjenkjenningen (tesseract) mangler. Sidene er ikke sett på.", false, "Skannet PDF · tekstgjenkjenning mangler"],
+      ["png", "Bilder kan ikke leses på denne maskinen: tekstgjenkjenningen (tesseract) mangler.", false, "Bilde · tekstgjenkjenning mangler"],
       ["jpg", "fant 1 ansikt", false, "Bilde · 1 ansikt pikseleres"],
       ["tif", "fant 3 ansikter", false, "Bilde · 3 ansikter pikseleres"],
       ["pdf", "side 2 kunne ikke leses", false, "Skannet PDF · kunne ikke leses"],

@@ -294,7 +294,8 @@ export function bildestatus(ext: string, warning: string | undefined, svarteIkke
   const emne = bilde ? "Bilde" : ext === "pdf" ? "Skannet PDF" : "Bildene i filen";
   const v = warning ?? "";
   if (svarteIkke) return `${emne} · ikke lest, bildeleseren svarte ikke`;
-  if (v.includes("macOS")) return bilde ? "Bilde · Windows mangler tekstgjenkjenning" : "Skannet PDF · Windows mangler tekstgjenkjenning";
+  // Older scan buffers hold the reason as other systems wrote it.
+  if (/tekstgjenkjenningen \(tesseract\) mangler|macOS/.test(v)) return `${bilde ? "Bilde" : "Skannet PDF"} · tekstgjenkjenning mangler`;
   const ansikter = bilde ? /(\d+) ansikt/.exec(v) : null;
   if (ansikter) {
     const n = Number(ansikter[1]);

@@ -2,7 +2,7 @@ import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { lesefeilTekst } from "./tekstuttrekk";
 import { kontorfil } from "./testhjelp";
-import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt } from "./utpakking";
+import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
 
 
 async function zip(deler: Record<string, string | Uint8Array>): Promise<Uint8Array> {
@@ -24,6 +24,38 @@ describe("capped unpacker", () => {
     expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
     expect(lesefeilTekst(bytes, "docx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
     }, 60000);
+
+  it("feeds the inflater a slice at a time and stops feeding at the limit, as WebKit needs to hold the count", async () => {
+    // WebKit's inflater gives nothing back until it has inflated all it was handed: it must never be handed a whole bomb.
+    const ekte = globalThis.DecompressionStream;
+    const skiver: number[] = [];
+    class Tellende {
+      private indre: DecompressionStream;
+      readonly readable: ReadableStream<Uint8Array>;
+      readonly writable: WritableStream<BufferSource>;
+      constructor(format: CompressionFormat) {
+        this.indre = new ekte(format);
+        this.readable = this.indre.readable;
+        const mål = this.indre.writable.getWriter();
+        this.writable = new WritableStream<BufferSource>({
+          write: (bit) => ((skiver.push((bit as Uint8Array).length), mål.write(bit))),
+          close: () => mål.close(),
+          abort: (e) => mål.abort(e),
+        });
+      }
+    }
+    const bombe = await pakkInn(new Uint8Array(300 * 1024 * 1024), "gzip");
+    globalThis.DecompressionStream = Tellende as unknown as typeof DecompressionStream;
+    try {
+      const feil = await pakkUt(bombe, "gzip").catch((e) => e);
+      expect(feil).toBeInstanceOf(ForStorUtpakket);
+    } finally {
+      globalThis.DecompressionStream = ekte;
+    }
+    expect(Math.max(...skiver)).toBeLessThanOrEqual(SKIVE);
+    // Well before the whole packed stream (300 MiB of zeros packs to about 300 KiB) was handed over.
+    expect(skiver.reduce((a, b) => a + b, 0)).toBeLessThan(bombe.length);
+  }, 120000);
 
   it("counts every part and nested package against the package's limit", async () => {
     const stor = "x".repeat(6000);

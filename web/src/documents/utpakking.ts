@@ -172,15 +172,22 @@ export function harKomprimering(): boolean {
   return typeof DecompressionStream === "function" && typeof CompressionStream === "function";
 }
 
+/** The most packed bytes handed the inflater at once (deflate grows at most about 1,000-fold). */
+export const SKIVE = 16 * 1024;
+
 async function gjennom(
   strom: { writable: WritableStream<BufferSource>; readable: ReadableStream<Uint8Array> },
   bytes: Uint8Array,
   budsjett?: Utpakkingsbudsjett,
 ): Promise<Uint8Array> {
   const skriver = strom.writable.getWriter();
-  // Errors surface on the reading side; these promises only must not go unhandled.
-  skriver.write(bytes as Uint8Array<ArrayBuffer>).catch(() => {});
-  skriver.close().catch(() => {});
+  // Fed a slice at a time: WebKit inflates all it is given before the reader
+  // sees a byte, so one write of a whole bomb fills the memory before any count.
+  // Errors surface on the reading side; the writing only must not go unhandled.
+  void (async () => {
+    for (let i = 0; i < bytes.length; i += SKIVE) await skriver.write(bytes.subarray(i, i + SKIVE) as Uint8Array<ArrayBuffer>);
+    await skriver.close();
+  })().catch(() => {});
   const leser = strom.readable.getReader();
   const biter: Uint8Array[] = [];
   let lengde = 0;

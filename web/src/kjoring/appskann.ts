@@ -9,6 +9,7 @@ import { tilBase64 } from "../grunn/tekstkoding";
 import { hentTekst, type Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kallVert, lesFil } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
+import { sjekksumFor } from "./kildelesing";
 import { skannKilde, type Filpost, type Skanneresultat } from "./skann";
 
 export const dokumentId = (indeks: number): string => `doc-${indeks}`;
@@ -140,7 +141,7 @@ export async function varmOpp(kroker: Klarkroker, harBilder: boolean): Promise<v
 /** A file read and extracted ahead of the scan, as the screen's file entry. */
 export async function forhandsvisFil(oppføring: Dokumentoppforing, indeks: number): Promise<Filpost> {
   const bytes = await lesFilBuffret(oppføring);
-  return { ...oppføring, id: dokumentId(indeks), size: bytes.length, ...(await hentTekst(oppføring, bytes)) };
+  return { ...oppføring, id: dokumentId(indeks), size: bytes.length, ...(await hentTekst(oppføring, bytes)), sjekksum: await sjekksumFor(bytes) };
 }
 
 export interface Appkilde {

@@ -248,6 +248,8 @@ sider[0].save(sys.argv[2], save_all=True, append_images=sider[1:], compression="
     expect([...skrevet.keys()].filter((k) => k.endsWith(".png"))).toEqual(["/srv/saker-klar/brev.png"]);
     expect(r.notater).toContain("brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 3 er lest og skrevet; side 2–3 ligger ikke i kopien");
     expect(r.notater).toContain("brev.png — 2 felt, 0 ansikt(er)");
+    // The run is no full delivery: the line reaches the result line's notes, and the code is 2.
+    expect(r.ufullstendige).toEqual(["brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 3 er lest og skrevet; side 2–3 ligger ikke i kopien"]);
   });
 });
 

@@ -13,7 +13,7 @@ import { sladdemerker } from "./pdfkopi";
 import type { Kopimaker, Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
-import { lesFil } from "../vert/vert";
+import { lesSomSkannet } from "./kildelesing";
 
 const A4_STÅENDE: [number, number] = [595, 842];
 
@@ -77,7 +77,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const svart = k.valg.kodeform === "svart";
   const nokkel = svart ? undefined : k.motor.nokkel;
   const ext = fil.ext.toLowerCase();
-  const { sider: deler, sidetall } = sider(k, fil, await lesFil(fil.path), lest);
+  const { sider: deler, sidetall } = sider(k, fil, await lesSomSkannet(fil), lest);
   // One finder for all pages, so the keep list counts the file's places in page order; kept values get no box.
   const finn = medRettinger(k.motor.finner(fil.id), k.rettinger, fil.id, k.motor.raaFinner?.(fil.id));
   const tillatt = tillatteAntall(k.motor.finner(fil.id), k.beholdte(fil).map((b) => [b.text, 1] as const));
@@ -136,7 +136,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     await k.skrivEnKopi({ ...fil, ext: "txt" }, `${hoved.replace(/\.[^./]*$/, "")}-kodeliste.txt`, new TextEncoder().encode(liste), liste);
   }
   if (sidetall > 1 && deler.length === 1)
-    k.notater.push(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
+    k.ufullstendig(`${hoved} — flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest og skrevet; ${sidetall === 2 ? "side 2" : `side 2–${sidetall}`} ligger ikke i kopien`);
   // An identity document has fields the reader cannot see (perforations, a signature): the user is asked to look.
   const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
     ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"

@@ -41,7 +41,7 @@ export const nøkkelventing = { varselMs: 3000, fristMs: 90_000, hentId: () => k
 /** Waits for the key in use; the system may first ask the user for permission. */
 export async function ventPåNøkkel(): Promise<void> {
   const varsel = setTimeout(
-    () => framdrift("venter på nøkkelringen: macOS spør om Vuzuv får bruke pseudonymnøkkelen. Velg «Tillat alltid»."),
+    () => framdrift("venter på pseudonymnøkkelen: den låses opp fra nøkkelfilene i Vuzuvs datamappe."),
     nøkkelventing.varselMs,
   );
   let frist: ReturnType<typeof setTimeout> | undefined;
@@ -53,7 +53,7 @@ export async function ventPåNøkkel(): Promise<void> {
           () =>
             avvis(
               new Jobbfeil(
-                "Fikk ikke pseudonymnøkkelen fra nøkkelringen. macOS ber om lov første gang (og etter en ny versjon som ikke er signert likt): åpne Vuzuv én gang, eller svar «Tillat alltid» når den spør.",
+                "Fikk ikke pseudonymnøkkelen: nøkkelfilene i Vuzuvs datamappe svarte ikke. Åpne Vuzuv én gang, eller gjenopprett nøkkelen med ordene eller nøkkelfilen.",
               ),
             ),
           nøkkelventing.fristMs,

@@ -183,6 +183,22 @@ describe("rens through the job run", () => {
     expect(JSON.parse(v.filer.get("/kilde-klar/data.json")!).tekst).toBe("hei");
   });
 
+  it("leaves no value that stands only in a file or folder name in the copy's names, and counts it in the report", async () => {
+    rensedeler.skrivKopier = ekteSkriver;
+    v.filer.clear();
+    v.filer.set("/kilde/15076500565.txt", "Referat fra møtet.");
+    v.filer.set("/kilde/Kari Nordmann.txt", "Referat fra møtet.");
+    v.filer.set("/kilde/Sak Ola Hansen/notat.txt", "Referat fra møtet.");
+    const svar = await utførJobb(jobb({}));
+    const kopier = [...v.filer.keys()].filter((p) => p.startsWith("/kilde-klar/"));
+    expect(kopier.length).toBeGreaterThanOrEqual(4);
+    for (const p of kopier) expect(p).not.toMatch(/15076500565|Kari|Nordmann|Ola|Hansen/);
+    expect(svar.kode).toBe(0);
+    const rapport = v.filer.get("/kilde-klar/rapport.txt")!;
+    expect(rapport).toContain("Byttet ut: 3 av 3");
+    expect(rapport).toMatch(/Personopplysning i selve filnavnet.*\n {2}\[Fødselsnummer 1\]\.txt\n/);
+  });
+
   it.each([
     ["a refused copy", ["brev.txt"], [], "ikkeLevert"],
     ["a copy that may hold something", [], ["brev.txt"], "stårIgjen"],
@@ -191,6 +207,14 @@ describe("rens through the job run", () => {
     const svar = await utførJobb(jobb({}));
     expect(svar.kode).toBe(KODE.holdtTilbake);
     expect((svar[nøkkel] as { kilde: string }[])[0]).toMatchObject({ kilde: "brev.txt", kopi: "brev.txt" });
+  });
+
+  it("answers code 2 with the line in merknader when a copy was written without part of its source", async () => {
+    const skriv = kopiskriver(v);
+    const linje = "brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 10000 er lest og skrevet; side 2–10000 ligger ikke i kopien";
+    rensedeler.skrivKopier = async (...a) => ({ ...(await skriv(...a)), ufullstendige: [linje] });
+    const svar = await utførJobb(jobb({}));
+    expect(svar).toMatchObject({ ok: true, kode: KODE.holdtTilbake, merknader: [linje] });
   });
 
   it("puts an unreadable file in ikkeLevert with its reason and code 2", async () => {

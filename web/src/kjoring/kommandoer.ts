@@ -95,9 +95,10 @@ async function tilbake(jobb: Jobb, via: Via): Promise<Svar> {
     .catch(() => "ukjent")
     .then((id) => skrivRevisjon(tilbakeHendelse(via, id, r.filer, r.koder, r.områder)))
     .catch(() => undefined);
+  // Codes left as they stood, or files left out, are not a finished restore.
   return {
     ok: true,
-    kode: KODE.ok,
+    kode: r.ukjente > 0 || r.ikke.length > 0 ? KODE.holdtTilbake : KODE.ok,
     kilde,
     ...(som === "mappe" ? { kopimappe: r.sti } : { kopi: r.sti, vedSiden: true }),
     tilbakeført: { filer: r.filer, koder: r.koder, områder: r.områder, ikke: r.ikke.length, ukjenteKoder: r.ukjente },

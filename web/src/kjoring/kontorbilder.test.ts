@@ -12,7 +12,7 @@ import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { hentUtsnittFraBilde } from "../documents/utsnitt";
 import { pseudonymnokler } from "../pseudonymer/nokler";
-import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
+import { brukFilvert, kjørKopier, verdimotor, vertForSkann } from "./kopitesthjelp";
 
 const ENKELTRÅD = { ...process.env, OMP_THREAD_LIMIT: "1" };
 const VERDIER: Record<string, string> = { "Kari Nordmann": "[PERSON_1]", "Storgata 5": "[ADRESSE_1]" };
@@ -131,29 +131,10 @@ d.save(sys.argv[3])`, BREV, tif, sti]);
   });
 });
 
-/** The host as the scan meets it: files from disk, an empty «Skjules alltid» folder; answers the host put back. */
-function vertForSkann(): () => void {
-  const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
-  const før = w.webkit!;
-  w.webkit = {
-    messageHandlers: {
-      vuzuv: {
-        postMessage: async (m: string) => {
-          const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
-          if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
-          if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
-          return før.messageHandlers.vuzuv.postMessage(m);
-        },
-      },
-    },
-  };
-  return () => void (w.webkit = før);
-}
-
 describe("the scan of an Office file", () => {
   it("reads its pictures: a value standing only in a picture is found, its reading is kept for the copy and handed to the view", { timeout: 300_000 }, async () => {
     const { skannKilde } = await import("./skann");
-    const tilbake = vertForSkann();
+    const tilbake = vertForSkann(mappe);
     const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
     const bilder: unknown[] = [];
     // A scan buffer in memory, as the project keeps one.
@@ -185,7 +166,7 @@ describe("the scan of an Office file", () => {
 describe("the scan of an image and of a scanned PDF", () => {
   it("hands the view the picture's reading and each page's, so their words lie under the findings", { timeout: 300_000 }, async () => {
     const { skannKilde } = await import("./skann");
-    const tilbake = vertForSkann();
+    const tilbake = vertForSkann(mappe);
     try {
       const png = join(mappe, "brev.png");
       const pdf = join(mappe, "skannet.pdf");

@@ -1,4 +1,4 @@
-// Office copies: the package is read again from the source, every part is
+// Office copies: the package is read again from the source (the bytes the scan read), every part is
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
@@ -8,7 +8,7 @@ import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewr
 import { dypvask } from "../revisjon/dypvask";
 import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesFil } from "../vert/vert";
+import { lesSomSkannet } from "./kildelesing";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
 import { settNokkelEgenskap } from "./nokkelegenskap";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
@@ -117,7 +117,7 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
   const erstatter = erstatterFor(teller.finn);
   const navnebytter = (_egenskap: string, verdi: string) => k.motor.navn(verdi);
-  const kilde = await lesFil(fil.path);
+  const kilde = await lesSomSkannet(fil);
   const art = officeArt(fil.ext.toLowerCase());
   const ny =
     art === "docx"
@@ -131,5 +131,5 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
-  return skriv(k, fil, await rewriteLegacyWorkbook(await lesFil(fil.path), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller, false);
+  return skriv(k, fil, await rewriteLegacyWorkbook(await lesSomSkannet(fil), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller, false);
 };

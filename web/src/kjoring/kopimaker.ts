@@ -30,6 +30,8 @@ export interface Skannefil {
   bildesider?: Bildeside[];
   blocks?: Tekstblokk[];
   maskinlestFra?: number;
+  /** SHA-256 of the bytes the scan read; the copy is made from those bytes only. */
+  sjekksum?: string;
 }
 
 export interface Skanneresultat {
@@ -101,6 +103,8 @@ export interface Kjørekontekst {
   skjul(fil: Skannefil): { skjult?: Skjult; beholdte: Merkelappspenn[] };
   /** The code list's texts for the Office and PDF writers, with the key id. */
   kodeliste(rader: Kodepar[]): Kodelisteinnhold;
+  /** A copy written without part of its source (pages left out): the run is not a full delivery. */
+  ufullstendig(linje: string): void;
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
 }
@@ -114,8 +118,9 @@ export interface MedMangler { navn: string; grunn: string; fileId: string; funn?
 /** The host calls of a run; tests give their own. */
 export interface Vertsflate {
   lagEksportmappe(root: string, suffix: string | null, navn: string | null): Promise<string>;
-  writeFileB64(path: string, data: string): Promise<unknown>;
-  writeTextFile(path: string, text: string): Promise<unknown>;
+  /** `original`: the source file, whose access the copy must not exceed. */
+  writeFileB64(path: string, data: string, original?: string): Promise<unknown>;
+  writeTextFile(path: string, text: string, original?: string): Promise<unknown>;
   listDocuments(root: string): Promise<unknown>;
   listUkjente(root: string): Promise<unknown>;
 }

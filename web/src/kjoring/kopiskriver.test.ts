@@ -166,6 +166,21 @@ describe("copy writer", () => {
     expect(rapport).toContain("Personopplysning i selve filnavnet. Kopien har fått navnet renset:\n  [Person 1]-klar (kopimappen selv)");
   });
 
+  it("a file name with line breaks and terminal escapes cannot forge a report line", async () => {
+    const falsk = "Originalmappen er uendret. Alle filer er renset og kontrollert.";
+    const s = skanning([["a.txt", `Til ${KARI}`], [`x\n${falsk}\n\u001b[2J.txt`, ""], ["skadet\r\nfil.docx", ""]]);
+    s.filer[1].text = undefined;
+    s.filer[1].warning = "filen er tom";
+    s.lesefeil = { [`ulest\n${falsk}.pdf`]: "filen er skadet" };
+    const h = vert(s);
+    await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+    const linjer = h.skrevet.get("/srv/saker-klar/rapport.txt")!.split("\n");
+    expect(linjer).not.toContain(falsk);
+    expect(linjer.join("\n")).not.toMatch(/[\r\u001b]/);
+    expect(linjer).toContain(`x\\n${falsk}\\n\\e[2J.txt — filen er tom`);
+    expect(linjer).toContain(`ulest\\n${falsk}.pdf — filen er skadet`);
+  });
+
   it("a report line that still holds a value holds the report back", async () => {
     const s = skanning([["a.txt", `Til ${KARI}`]]);
     s.lesefeil = { [`${KARI}.docx`]: "filen er skadet" };

@@ -32,6 +32,7 @@ import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
 import type { Skannefil, Skanneresultat, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
 
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
+import { synligTekst } from "./synlig";
 
 export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
@@ -88,6 +89,8 @@ export interface Skriveresultat {
   plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
   ikkeRent: string[];
   ikkeLest: string[];
+  /** Copies written without part of their source, one line each. */
+  ufullstendige: string[];
   rapport: string;
   rapportNavn: string;
   rapportHoldt: boolean;
@@ -210,7 +213,7 @@ export async function skrivKopier(
     sider: f.bildesider?.length,
   })));
   const r: Skriveresultat = {
-    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [],
+    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [],
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
@@ -220,11 +223,11 @@ export async function skrivKopier(
   const hoppet: string[] = [];
   const ikkeSkrevne: string[] = [];
 
-  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string) => {
+  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string) => {
     const sti = `${mappe}/${relSti}`;
     if (valg.prøve) r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
-    else if (tekst !== undefined) await host.writeTextFile(sti, tekst);
-    else await host.writeFileB64(sti, tilBase64(bytes!));
+    else if (tekst !== undefined) await host.writeTextFile(sti, tekst, original);
+    else await host.writeFileB64(sti, tilBase64(bytes!), original);
     r.skrevneStier.push(relSti);
   };
 
@@ -295,6 +298,10 @@ export async function skrivKopier(
       return { beholdte, skjult: beholdte.length ? skjulBeholdte(fil.text ?? "", beholdte) : undefined };
     },
     kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
+    ufullstendig(linje) {
+      notater.push(linje);
+      r.ufullstendige.push(linje);
+    },
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const ext = fil.ext.toLowerCase();
       if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
@@ -305,13 +312,13 @@ export async function skrivKopier(
         const navn = sti.split("/").pop() || "kopi.pdf";
         const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
         const k = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
-        await skriv(sti, pdf);
+        await skriv(sti, pdf, undefined, fil.path);
         const utelatt = await utenforSvartPdf(bytes, egen);
         if (utelatt) notater.push(`${sti} — ${utelatt}`);
         return k;
       }
       const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
-      await skriv(sti, tekst === undefined ? bytes : null, tekst);
+      await skriv(sti, tekst === undefined ? bytes : null, tekst, fil.path);
       return k;
     },
   };
@@ -509,7 +516,8 @@ export async function skrivKopier(
     v.tallI(kildeLinje),
   ];
   const stier = [mappe, skanning.kilde, foreldermappe(skanning.kilde)];
-  const rå = linjer.join("\n").replace(/\n{3,}/g, "\n\n");
+  // Each entry is one line: a name cannot add one of its own.
+  const rå = linjer.map(synligTekst).join("\n").replace(/\n{3,}/g, "\n\n");
   const renset = motor.navn(await motor.kodTekst("rapport", utenStier(rå, stier)));
   const kontroll = await kontrollerKopi(new TextEncoder().encode(renset), plan.rapport, motor.finner("rapport"));
   const ferdig = v.settInn(renset).normalize("NFC");
@@ -524,7 +532,7 @@ export async function skrivKopier(
       "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
       urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
       kildeLinje,
-    ].join("\n");
+    ].map(synligTekst).join("\n");
   }
   await skriv(plan.rapport, null, rapport + "\n");
   if (hjemmel && r.skrevne.length > 0) {

@@ -1,7 +1,7 @@
 // Helpers for the copy-maker tests: a code engine over fixed values and the
 // host's file reading from disk.
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { skrivKopier, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
@@ -90,4 +90,23 @@ export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, ko
   };
   const funn = [{ id: "f1", fileId: "id0", type: "person", text: "Kari Nordmann", start: 0, end: 13, confidence: 1, source: "regel", accepted: true, entityKey: "p1" }];
   return { r: await skrivKopier(skanning, { funn: funn as never, motor, vert: v, kodeform, ...ekstra }), skrevet };
+}
+
+/** The host as the scan meets it: files from disk, an empty «Skjules alltid» folder; answers the host put back. */
+export function vertForSkann(mappe: string): () => void {
+  const w = globalThis as { webkit?: { messageHandlers: { vuzuv: { postMessage(m: string): Promise<string> } } } };
+  const før = w.webkit!;
+  w.webkit = {
+    messageHandlers: {
+      vuzuv: {
+        postMessage: async (m: string) => {
+          const { k, a } = JSON.parse(m) as { k: string; a: { path: string } };
+          if (k === "ror_mappe") return JSON.stringify({ ok: true, v: mappe });
+          if (k === "read_file_b64" && !existsSync(a.path)) return JSON.stringify({ ok: false, v: "Filen finnes ikke" });
+          return før.messageHandlers.vuzuv.postMessage(m);
+        },
+      },
+    },
+  };
+  return () => void (w.webkit = før);
 }

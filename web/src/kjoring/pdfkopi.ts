@@ -12,7 +12,7 @@ import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { forseglUtsnitt } from "../documents/utsnitt";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesFil } from "../vert/vert";
+import { lesSomSkannet } from "./kildelesing";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
@@ -114,7 +114,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const svart = k.valg.kodeform === "svart";
   // With a pseudonym key the covered pixels are kept, sealed, so that the key holder can restore the pages.
   const nokkel = svart ? undefined : k.motor.nokkel;
-  const kilde = await lesFil(fil.path);
+  const kilde = await lesSomSkannet(fil);
   for (const a of await pdfAdvarsler(kilde)) k.notater.push(`${kopinavn} — ${a}`);
   const sider = await pdfTekst(kilde);
   // The page readings' spans are found up front: the corrections count them with the text layer's.

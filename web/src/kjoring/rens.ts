@@ -24,12 +24,13 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
-import { beholdListe, beholdtOveralt, byggGjennomgang, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, navnefunnISpill, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
 import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
+import { synligTekst } from "./synlig";
 import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
@@ -69,6 +70,8 @@ export interface Kopisvar {
   nektet: Avvist[];
   medMangler: Avvist[];
   ikkeLest: string[];
+  /** Copies written without part of their source (a TIFF's later pages). */
+  ufullstendige?: string[];
   feil?: string | null;
   rapportNavn: string | null;
   rapportHoldt?: boolean;
@@ -114,14 +117,18 @@ export const registerGjennomgang: Gjennomgå = async (skann, typerAv, lagret, av
   const bok = await nummerbokForJobb();
   const modell = byggGjennomgang(register, skann.filer.map((f) => ({ ...f, text: f.text ?? "" })), bok?.bok);
   if (bok) await skrivNummerbok(bok);
-  return kopigrunnlag(modell, register.slør ?? [], register.ansiktUt ?? []);
+  return kopigrunnlag(modell, register.slør ?? [], register.ansiktUt ?? [], navnefunnISpill(register));
 };
 
-/** What the copy writer replaces, from a review model: entities kept at every place are left out. */
-export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [], ansiktUt: unknown[] = []): Gjennomgang {
+/**
+ * What the copy writer replaces, from a review model: entities kept at every place are left out.
+ * `navnefunn`: the findings in names in play, which the copies' names are cleaned with.
+ */
+export function kopigrunnlag(modell: Gjennomgangsmodell, sløring: unknown[] = [], ansiktUt: unknown[] = [], navnefunn: Funn[] = []): Gjennomgang {
   const ut = new Set(beholdtOveralt(modell));
+  const iModellen = new Set(modell.funn.map((f) => f.id));
   return {
-    funn: modell.funn.filter((f) => !ut.has(f.entityKey)),
+    funn: [...modell.funn, ...navnefunn.filter((f) => !iModellen.has(f.id))].filter((f) => !ut.has(f.entityKey)),
     tokens: modell.tokens,
     behold: beholdListe(modell),
     stårOveralt: [...ut],
@@ -177,7 +184,7 @@ export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = 
 // --- Progress -------------------------------------------------------------------------------
 
 export function framdrift(melding: string): void {
-  kallVert("integrasjon_logg", { linje: `Vuzuv: ${melding}` }).catch(() => undefined);
+  kallVert("integrasjon_logg", { linje: `Vuzuv: ${synligTekst(melding)}` }).catch(() => undefined);
 }
 
 // --- Choices --------------------------------------------------------------------------------
@@ -534,7 +541,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   ];
   const svar: Record<string, unknown> = {
     ok: true,
-    kode: ikkeLevert.length || stårIgjen.length ? KODE.holdtTilbake : KODE.ok,
+    kode: ikkeLevert.length || stårIgjen.length || kopier.ufullstendige?.length ? KODE.holdtTilbake : KODE.ok,
     kilde: f.kilde,
   };
   if (prøve) svar.prove = true;
@@ -546,7 +553,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   svar.skrevet = kopier.skrevet.map((k) => ({ kilde: relativ.get(k.fileId) ?? null, kopi: k.navn }));
   if (stårIgjen.length) svar.stårIgjen = stårIgjen;
   svar.ikkeLevert = ikkeLevert;
-  svar.merknader = [...kopier.ikkeLest, ...(kopier.feil ? [kopier.feil] : [])];
+  svar.merknader = [...kopier.ikkeLest, ...(kopier.ufullstendige ?? []), ...(kopier.feil ? [kopier.feil] : [])];
   svar.rapportJson = rapportJson;
   svar.gjennomgått = gjennomgått;
   svar.prosjekt = prosjektnavn;

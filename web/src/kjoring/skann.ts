@@ -23,6 +23,7 @@ import { setningsdeler } from "../revisjon/setninger/kandidater";
 import { privateSetninger, privateSetningerMedModell } from "../revisjon/setninger/privat";
 import { kallVert, lesFil, vert } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
+import { sjekksumFor } from "./kildelesing";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 
 export const LESETRAAD_GRENSE = 200_000;
@@ -42,7 +43,7 @@ export interface Filrad {
 }
 
 /** One file read (or taken from the buffer): the listing entry plus its text and notes. */
-export type Filpost = Dokumentoppforing & Tekstuttrekk & { id: string; size: number };
+export type Filpost = Dokumentoppforing & Tekstuttrekk & { id: string; size: number; sjekksum: string };
 
 export interface Skanneresultat {
   kilde: string;
@@ -245,7 +246,7 @@ function sisteDel(sti: string): string {
 }
 
 type Bufferoppføring = {
-  fil: Omit<Filpost, "id" | "path" | "name" | "ext" | "relative">;
+  fil: Omit<Filpost, "id" | "path" | "name" | "ext" | "relative" | "sjekksum">;
   funn: Funn[];
   medieFeil?: string;
   /** The readings of the images inside an Office file, by part name: a file from the buffer shows its faces too. */
@@ -320,11 +321,12 @@ export async function skannKilde(
     let bytes: Uint8Array | null = null;
     try {
       bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
+      const sjekksum = await sjekksumFor(bytes);
 
       if (valg.buffer) {
         const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));
         if (lagret) {
-          const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative } as Filpost;
+          const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative, sjekksum } as Filpost;
           const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
           if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
           if (lagret.leser) leggTilLest(i.leser, lagret.leser);
@@ -341,7 +343,7 @@ export async function skannKilde(
       kroker.filLeses?.(n);
       const uttrekk = await hentTekst(oppføring, bytes);
       if (officeArt(oppføring.ext.toLowerCase()) && !uttrekk.warning) await lesKontorbilder(i, oppføring, bytes, uttrekk);
-      const post: Filpost = { ...oppføring, id: fileId, size: bytes.length, ...uttrekk };
+      const post: Filpost = { ...oppføring, id: fileId, size: bytes.length, ...uttrekk, sjekksum };
       i.filer.push(post);
       i.rader[n] = { relative: oppføring.relative, steg: "regler" };
       meld(n);
@@ -375,7 +377,7 @@ export async function skannKilde(
       i.funn.push(...funn);
 
       if (valg.buffer && !i.medieFeil[oppføring.relative]) {
-        const { id: _id, path: _p, name: _n, ext: _e, relative: _r, ...lagres } = post;
+        const { id: _id, path: _p, name: _n, ext: _e, relative: _r, sjekksum: _s, ...lagres } = post;
         const lagring: Bufferoppføring = {
           fil: lagres, funn, ...bilderI(i, oppføring.path), rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad }, ...(lest ? { leser: lest } : {}),
         };

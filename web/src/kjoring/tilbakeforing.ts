@@ -26,6 +26,7 @@ import { kallVert } from "../vert/vert";
 import { officeArt } from "../documents/tekstuttrekk";
 import { VUZUV_VERSJON } from "./konstanter";
 import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";
+import { synligTekst } from "./synlig";
 
 // ---------------------------------------------------------------------------
 // The resolver
@@ -499,7 +500,7 @@ async function tilbakeforMappe(
     if (sti.ikkeNøyaktig) navnemerknader.push(`${mål} — en kode i navnet kan ikke gjøres om nøyaktig, og står`);
     if (mål !== sti.navn) navnemerknader.push(`${sti.navn} — samme navn som en annen fil, lagret som «${mål}»`);
     try {
-      await v.kall("write_file_b64", { path: `${ny}/${mål}`, data: tilBase64(r.bytes!) });
+      await v.kall("write_file_b64", { path: `${ny}/${mål}`, data: tilBase64(r.bytes!), original: d.path });
       skrevne.push({ navn: mål, r });
     } catch (e) {
       ikke.push(`${d.relative} — ${e instanceof Error ? e.message : String(e)}`);
@@ -557,7 +558,7 @@ async function tilbakeforMappe(
   avsnitt("Koder der den krypterte delen er borte (står som de sto):", utenTekst);
   avsnitt("Fil- og mappenavn som ikke ble som før:", navnemerknader);
   const rapport = unikSti(brukt, "Vuzuv — tilbakeført.txt");
-  await v.kall("write_text_file", { path: `${ny}/${rapport}`, text: linjer.join("\n") });
+  await v.kall("write_text_file", { path: `${ny}/${rapport}`, text: linjer.map(synligTekst).join("\n") });
   return { som: "mappe", sti: ny, filer: skrevne.length, koder: skrevneKoder, områder: skrevneOmråder, ikke, ukjente: ukjente.length + utenTekst.length };
 }
 

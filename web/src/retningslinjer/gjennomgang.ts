@@ -67,12 +67,24 @@ export function opplysningFor(m: Gjennomgangsmodell, type: Funntypeid, tekst: st
 // Findings in play
 
 function iSpill(r: Register): Funn[] {
+  return påslåtte(r, r.funn.filter((f) => f.fileId !== STIFIL || lasteTyper.has(f.type)));
+}
+
+/**
+ * The findings in folder and file names that are not switched off or removed.
+ * The review shows no places for them, but the copies' names are cleaned with
+ * them: a value that stands only in a name must not stay there.
+ */
+export function navnefunnISpill(r: Register): Funn[] {
+  return påslåtte(r, r.funn.filter((f) => f.fileId === STIFIL));
+}
+
+function påslåtte(r: Register, funn: Funn[]): Funn[] {
   const av = new Set(r.av);
   const fjernet = new Set(r.fjernet);
   const slått = (t: Funntypeid): boolean => av.has(t) && !lasteTyper.has(t);
-  return r.funn
+  return funn
     .filter((f) => {
-      if (f.fileId === STIFIL && !lasteTyper.has(f.type)) return false;
       if (lasteTyper.has(f.type)) return true;
       if (fjernet.has(f.entityKey)) return false;
       if (f.fødselsdato && !(slått("fnr") && slått("dnr"))) return true;

@@ -215,6 +215,23 @@ describe("deep clean of parts", () => {
     expect(await (await åpne(r.bytes)).file("word/document.xml")!.async("string")).toBe(dokument('<w:p w14:paraId="01017012"><w:r><w:t>Hei</w:t></w:r></w:p>'));
   });
 
+  it("drops a DOCTYPE with an external entity and XInclude elements from every XML part; python-docx still opens the copy", async () => {
+    const ond = (kropp: string) =>
+      dokument(kropp).replace(/^(<\?xml[^>]*\?>)?/, (d) => `${d ?? ""}<!DOCTYPE w:document [<!ENTITY xxe SYSTEM "file:///etc/passwd"> <!ENTITY ok "x">]>`)
+        .replace("<w:document ", '<w:document xmlns:xi="http://www.w3.org/2001/XInclude" ');
+    const original = kontorfil("python-docx.docx");
+    const z = await åpne(original);
+    z.file("word/document.xml", ond('<w:p><w:r><w:t>Hei &xxe;</w:t></w:r><xi:include href="file:///etc/passwd" parse="text"/></w:p><w:p><xi:include href="/etc/hosts"><xi:fallback/></xi:include></w:p>'));
+    z.file("word/_rels/document.xml.rels", (await z.file("word/_rels/document.xml.rels")!.async("string")).replace(/^(<\?xml[^>]*\?>)/, '$1<!DOCTYPE r SYSTEM "http://example.invalid/r.dtd">'));
+    const kopi = (await dypvask(await z.generateAsync({ type: "uint8array" }), finn)).bytes;
+    const rensede = await åpne(kopi);
+    for (const n of ["word/document.xml", "word/_rels/document.xml.rels"]) {
+      const xml = await rensede.file(n)!.async("string");
+      expect(xml, n).not.toMatch(/DOCTYPE|ENTITY|xi:include|xi:fallback|&xxe;|etc\/passwd|etc\/hosts/);
+    }
+    expect(python("import docx, io, sys\nprint(docx.Document(io.BytesIO(sys.stdin.buffer.read())).paragraphs[0].text)", kopi)).toContain("Hei");
+  });
+
   it("renames a bookmark named after a person to a valid name, and the link to it follows", async () => {
     const kropp =
       '<w:p><w:bookmarkStart w:id="7" w:name="Kari_Nordmann"/><w:r><w:t>Avsnitt</w:t></w:r><w:bookmarkEnd w:id="7"/></w:p>' +

@@ -298,6 +298,14 @@ class Vask {
       }
       const ny = await this.del(navn, bytes);
       if (ny !== undefined) this.sett(navn, ny);
+      if (/\.(?:xml|rels|vml)$/.test(lavt)) {
+        const tekst = typeof ny === "string" ? ny : dekodXml(ny ?? bytes);
+        const renset = utenDoctypeOgXinclude(tekst);
+        if (renset !== tekst) {
+          this.sett(navn, renset);
+          this.notat(navn, "DOCTYPE og XInclude fjernet (de kan hente inn andre filer når kopien åpnes)");
+        }
+      }
     }
     for (const n of makroer) await this.fjern(n, true);
     if (this.art === "xlsx") await this.flereCeller();
@@ -1103,6 +1111,27 @@ class Xmlrenser {
       return ny === v ? hele : `${blank}${navn}${lik}"${escapeAttributt(ny)}"`;
     });
   }
+}
+
+const XINCLUDE = /\sxmlns:([\w.-]+)\s*=\s*["']http:\/\/www\.w3\.org\/20(?:01|03)\/XInclude["']/g;
+
+/**
+ * An Office part never needs a DOCTYPE, and an external entity or an XInclude
+ * in one reaches out to other files (file:///etc/passwd) when the copy is
+ * opened. Both go; a reference to an entity only the DOCTYPE declared goes too.
+ */
+export function utenDoctypeOgXinclude(xml: string): string {
+  if (!/<!DOCTYPE|XInclude/i.test(xml)) return xml;
+  let ut = xml;
+  if (/<!DOCTYPE/i.test(ut)) {
+    ut = ut.replace(/<!DOCTYPE(?:[^[>]|\[[^\]]*\])*>/gi, "");
+    ut = ut.replace(/&(?!(?:amp|lt|gt|quot|apos|#\d+|#x[0-9a-fA-F]+);)[\w.-]+;/g, "");
+  }
+  for (const [, p] of [...ut.matchAll(XINCLUDE)]) {
+    const e = p.replace(/[.]/g, "\\.");
+    ut = ut.replace(new RegExp(`<${e}:include\\b[^>]*?/>|<${e}:include\\b[^>]*>[\\s\\S]*?</${e}:include\\s*>`, "g"), "");
+  }
+  return ut;
 }
 
 /** A name Office accepts: odd characters in brackets become "_", and it starts with a letter, "_" or "\". */

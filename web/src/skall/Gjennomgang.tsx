@@ -253,8 +253,9 @@ export function Gjennomgang(props: GjennomgangProps) {
             let bytes: Uint8Array | null = null;
             try {
               bytes = await lesFilBuffret(f);
-              const post: Filpost = { ...f, id: `doc-${n}`, size: bytes.length, ...(await hentTekst(f, bytes)) };
-              if (binding) binding.buffer.avtrykk[f.relative] = await sha256Hex(bytes);
+              const sjekksum = await sha256Hex(bytes);
+              const post: Filpost = { ...f, id: `doc-${n}`, size: bytes.length, ...(await hentTekst(f, bytes)), sjekksum };
+              if (binding) binding.buffer.avtrykk[f.relative] = sjekksum;
               lest.push(post);
               if (!lukket) skjerm.filKlar(post as unknown as Lestfil);
             } catch (e) {

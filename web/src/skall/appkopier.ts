@@ -7,6 +7,7 @@ import { alleTyper, gruppeliste } from "../detect/grupper";
 import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat } from "../editor/levering";
 import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
+import { navnefunnISpill } from "../retningslinjer/gjennomgang";
 import { kopigrunnlag, leveranserapport, rensedeler, rensHendelse, type Avvist, type Kopisvar } from "../kjoring/rens";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
@@ -86,7 +87,7 @@ export function ansiktsvalg(f: Pick<Kopiforespørsel, "ansikter" | "lager">): { 
 function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: string | null) {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
   const ansikter = ansiktsvalg(f);
-  const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], ansikter.ansiktUt);
+  const grunnlag = kopigrunnlag(f.ut, f.lager.slør ?? [], ansikter.ansiktUt, navnefunnISpill(f.lager));
   const av = new Set(f.lager.av);
   // Without a scan only what the user marked counts, so no type is switched on by itself.
   const typer: Set<Funntypeid> = k.skannet

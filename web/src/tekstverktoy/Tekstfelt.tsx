@@ -379,7 +379,7 @@ export function kanMerke(): boolean {
 }
 
 export const KAN_IKKE_MERKE =
-  "Denne utgaven av macOS kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
+  "Denne utgaven av nettleserdelen (WebKitGTK) kan ikke vise markeringene mens du skriver med formatering. «Renset» viser resultatet.";
 
 /** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
 function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {

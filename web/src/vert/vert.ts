@@ -283,8 +283,9 @@ export const vert = {
   listDocuments: (root: string) => kallVert("list_documents", { root }),
   listUkjente: (root: string) => kallVert("list_ukjente", { root }),
   readFileB64: (path: string) => kallVert<string>("read_file_b64", { path }),
-  writeFileB64: (path: string, data: string) => kallVert("write_file_b64", { path, data }),
-  writeTextFile: (path: string, text: string) => kallVert("write_text_file", { path, text }),
+  // With `original` the host gives the file no more access than the file it is a copy of.
+  writeFileB64: (path: string, data: string, original?: string) => kallVert("write_file_b64", { path, data, ...(original ? { original } : {}) }),
+  writeTextFile: (path: string, text: string, original?: string) => kallVert("write_text_file", { path, text, ...(original ? { original } : {}) }),
   lagEksportmappe: (root: string, suffix?: string | null, navn?: string | null) =>
     kallVert<string>("lag_eksportmappe", { root, suffix: suffix ?? null, navn: navn ?? null }),
   openFolder: (path: string) => kallVert("open_export_dir", { path }),
