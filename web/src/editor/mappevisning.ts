@@ -1346,11 +1346,13 @@ export class Mappevisning {
       lager: () => this.lager,
       sett: (r: Register) => this.sett({ ...this.lager, ...r }),
       åpneSteg: () => {
+        this.historikk.før(this.lager);
         this.ui.angre.push({ lager: this.lager });
         if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
         this.ui.gjørOm = [];
       },
       forkastSteg: () => void this.ui.angre.pop(),
+      samleEndringer: (på: boolean) => this.historikk.samle(på),
       angreZoom: () => this.angreGjennomgangZoom(),
       åpenDok: () => this.ui.doc,
       rulle: () => this.el.rulle,
