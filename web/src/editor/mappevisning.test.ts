@@ -305,6 +305,24 @@ describe("Mappevisning", () => {
   });
 });
 
+describe("holding Space shows the copy", () => {
+  const trykk = (ekstra: KeyboardEventInit = {}) =>
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true, ...ekstra }));
+  it.each([
+    ["the first press", [{}]],
+    ["the key's repeats while held", [{}, { repeat: true }, { repeat: true }, { repeat: true }]],
+  ])("%s neither scroll the document nor leave the copy", async (_navn, trykkene) => {
+    const { mv } = await skjerm(["Kari Nordmann ringte om saken."]);
+    for (const ekstra of trykkene) {
+      expect(trykk(ekstra)).toBe(false);
+      expect(document.body.classList.contains("copy")).toBe(true);
+    }
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    expect(document.body.classList.contains("copy")).toBe(false);
+    mv.lukk();
+  });
+});
+
 describe("Mappevisning under a side page", () => {
   it("ignores the keys while it is inert and answers them again after", async () => {
     const side = document.createElement("div");

@@ -2168,9 +2168,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
       if (e.key.toLowerCase() === "g") return this.commitMulti("gjennom");
     }
-    if (e.key === " " && !e.repeat && !cmd) {
+    if (e.key === " " && !cmd) {
+      // The key's repeats while held would scroll the page under the copy.
       e.preventDefault();
-      this.settKopi(true);
+      if (!e.repeat) this.settKopi(true);
       return;
     }
     if (cmd || e.altKey || this.gj.løper) return;
