@@ -8,7 +8,7 @@ import { lagret } from "../innstillinger/lagret";
 import { HJEMLER, kortHjemmel, STANDARD_HJEMMEL, type Hjemmelsvalg } from "../kjoring/leveranse";
 import { typenavn, type Gjennomgangsmodell, type Sted } from "../retningslinjer/gjennomgang";
 import type { Status } from "../retningslinjer/register";
-import { escapeForLag } from "../deler/lag";
+import { escapeForLag, leggØverst } from "../deler/lag";
 import { escapeHtml as esc, flertall } from "../grunn/sma";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./mappevisning";
 import { CMD, TYPEREKKE } from "./tekster";
@@ -367,6 +367,7 @@ export class Levering {
         if (e.target === el) this.lukk();
       });
       this.o.rot.appendChild(el);
+      leggØverst(el);
       this.åpen = el;
     }
     this.tegn();
@@ -746,6 +747,7 @@ export class Levering {
       }
     });
     this.o.rot.appendChild(el);
+    leggØverst(el);
     this.ferdigEl = el;
   }
 
