@@ -83,7 +83,7 @@ export interface Mappevalg {
   hjem?(): void;
   tilbake?(): void;
   tilValg?(harBeslutninger: boolean, ulagret: boolean): void;
-  åpneKopier?(sti: string): void;
+  åpneKopier?(sti: string): Promise<boolean>;
   fullKode?(e: Opplysning): string;
 }
 
