@@ -38,9 +38,9 @@ import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
+import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark, type Hjemmelsvalg } from "./leveranse";
 
-export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
 const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
