@@ -330,6 +330,8 @@ describe("the report's marking lines", () => {
     expect(m.linjer).toEqual(linjer);
     expect(m.nøkkel).toHaveLength(nøkkellinjer);
     if (nøkkellinjer) expect(m.nøkkel[1]).toBe("AB12CD34 gjøres den om til nøyaktig den teksten som sto der, også på en");
+    // The place of the 24 words is a button the window has.
+    if (nøkkellinjer) expect(m.nøkkel.join(" ")).toContain("Ta vare på de 24 ordene («Nøkkel» øverst på Vuzuvs startside)");
   });
 });
 

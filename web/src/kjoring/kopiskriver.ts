@@ -733,8 +733,8 @@ export function merkingslinjer(
           : "Hver kode har teksten i seg, kryptert med AES-SIV. Med nøkkel",
         `${o.nokkelId} gjøres den om til nøyaktig den teksten som sto der, også på en`,
         "annen maskin der nøkkelen er gjenopprettet. Den som har nøkkelen, kan lese",
-        "alt i kopien. Ta vare på de 24 ordene (Vuzuv → Pseudonymer): uten dem kan",
-        "ingen gjøre kopien om om maskinen går tapt.",
+        "alt i kopien. Ta vare på de 24 ordene («Nøkkel» øverst på Vuzuvs startside):",
+        "uten dem kan ingen gjøre kopien om om maskinen går tapt.",
         "",
       ]
     : [];
