@@ -305,6 +305,24 @@ describe("Mappevisning", () => {
   });
 });
 
+describe("a file shown whole is read", () => {
+  it.each([
+    ["the first file, open after the scan", "doc-0"],
+    ["a file opened from the list", "doc-1"],
+  ])("%s", async (_navn, id) => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte.", "Ola Hansen svarte.", "Per Olsen skrev."]);
+    mv.settSteder(mv.ut.steder, "bytt", []);
+    const rad = (i = id) => rot.querySelector<HTMLElement>(`.mv-fil[data-id="${i}"]`)!;
+    await vi.waitFor(() => expect(rad("doc-0").querySelector(".mv-fil-usett")).toBeNull());
+    if (id !== "doc-0") await mv.visDok(id);
+    await vi.waitFor(() => expect(rad().querySelector(".mv-fil-usett")).toBeNull());
+    await vi.waitFor(() => expect(mv.fremdrift.ferdig).toBe(id === "doc-0" ? 1 : 2));
+    // The one never opened still says so.
+    expect(rot.querySelector('.mv-fil[data-id="doc-2"] .mv-fil-usett')?.textContent).toBe("ikke åpnet");
+    mv.lukk();
+  });
+});
+
 describe("holding Space shows the copy", () => {
   const trykk = (ekstra: KeyboardEventInit = {}) =>
     window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true, ...ekstra }));

@@ -345,6 +345,7 @@ export class Mappevisning {
       this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
+    this.lytt(this.el.rulle, "xl-ark", () => void nesteBilde().then(() => this.merkSett()));
     this.lytt(this.el.register, "scroll", () => this.flereRader());
     this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
     this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
@@ -950,6 +951,8 @@ export class Mappevisning {
     this.male();
     this.tegnAlt();
     this.tilpass();
+    // A file short enough to be shown whole is read without a scroll.
+    void nesteBilde().then(() => this.merkSett());
   }
 
   /** The open file's words, each with the first place that covers it. */
