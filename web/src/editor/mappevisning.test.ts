@@ -102,7 +102,8 @@ describe("Mappevisning", () => {
     expect(kari.every((s) => s.st === "bytt")).toBe(true);
     expect(toast(rot)).toBe(`«Kari» skjules på 5${NB}steder i mappen.`);
     expect(rot.querySelector('.mv-toast [data-act="angre"]')?.textContent).toContain("Ctrl+Z");
-    expect(egne.kall).toEqual([["legg til", "Kari", "person", "dokument"]]);
+    // In this folder only, until the user lets it hold everywhere.
+    expect(egne.kall).toEqual([["legg til", "Kari", "person", "dokument", ["/m"]]]);
     expect(mv.versjon).toBeGreaterThan(v0);
     expect(ord(rot, "Kari").className).toContain("m bytt");
     expect(ord(rot, "Kari").dataset.tok).toMatch(/^\[Person \d+\]$/);

@@ -1510,7 +1510,7 @@ export class Mappevisning {
     const egne = [{ verdi: v, før: gammel, etter }];
     this.ui.angre[this.ui.angre.length - 1].egne = egne;
     this.historikk.egneEndret(egne);
-    this.egenEndring(leggTilEgenMerking(v, c.type, "dokument"));
+    this.egenEndring(leggTilEgenMerking(v, c.type, "dokument", this.herKilder()));
     const steder = this.stederFor(ny.id);
     if (modus === "alle") {
       this.sveip(steder.filter((s) => s.st === "bytt"), 40);
@@ -1554,7 +1554,7 @@ export class Mappevisning {
       etter: { verdi: k.canon, type: type ?? k.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) } as EgenMerking,
     }));
     this.endre(r, egne);
-    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument"));
+    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument", this.herKilder()));
     const ider = new Set(nye.map((k) => opplysningFor(this.ut, type ?? k.type, k.canon)?.id).filter(Boolean));
     const steder = this.ut.steder.filter((s) => ider.has(s.ent));
     const ekstra = allerede > 0 ? ` ${allerede} var allerede merket.` : "";
@@ -2642,6 +2642,11 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   brukSteg(ny: Lager, egne: Egenendring[] = []): void {
     this.endre(ny, egne.length ? egne : undefined);
     for (const x of egne) this.egenEndring(settEgenMerking(x.verdi, x.etter));
+  }
+
+  /** A marking made here holds in this folder until the user lets it hold everywhere («Overalt»). */
+  private herKilder(): string[] | undefined {
+    return this.o.kilde ? [this.o.kilde] : undefined;
   }
 
   get egneHer(): EgenMerking[] {
