@@ -299,17 +299,13 @@ Resultat<Ferdig> vis_i_finder(const std::string& sti) {
     g_object_unref(buss);
     if (finnes) return Ferdig{};
   }
-  // Else the folder that holds it, through `gio open` with the folder as a
-  // URI in the argument vector (no shell, and never read as an option).
+  // Else the folder that holds it, with the desktop's default handler; no
+  // handler is an error the page shows, never a silent nothing.
   gchar* mappe_uri = g_filename_to_uri(full.parent_path().c_str(), nullptr, &e);
   if (mappe_uri == nullptr) return Feil{gfeil(e)};
-  gchar* argv[] = {const_cast<gchar*>("gio"), const_cast<gchar*>("open"), mappe_uri, nullptr};
-  const gboolean startet =
-      g_spawn_async(nullptr, argv, nullptr,
-                    static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL | G_SPAWN_STDERR_TO_DEV_NULL),
-                    nullptr, nullptr, nullptr, &e);
+  const gboolean ok = g_app_info_launch_default_for_uri(mappe_uri, nullptr, &e);
   g_free(mappe_uri);
-  if (!startet) return Feil{gfeil(e)};
+  if (!ok) return Feil{gfeil(e)};
   return Ferdig{};
 }
 
@@ -371,6 +367,11 @@ std::optional<std::string> pick_folder() {
 std::vector<std::string> apne_ventende() {
   std::lock_guard las(apne_mutex);
   return std::exchange(apne_ko, {});
+}
+
+void legg_til_ventende(std::vector<std::string> stier) {
+  std::lock_guard las(apne_mutex);
+  for (auto& sti : stier) apne_ko.push_back(std::move(sti));
 }
 
 std::optional<std::string> egne_ventende() {

@@ -69,6 +69,7 @@ std::optional<std::string> pick_folder();
 // Paths the platform asked the app to open, and one pending own-markings
 // file; each call takes what is there and leaves the holder empty.
 std::vector<std::string> apne_ventende();
+void legg_til_ventende(std::vector<std::string> stier);
 std::optional<std::string> egne_ventende();
 
 }  // namespace vuzuv::filer

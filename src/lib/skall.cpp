@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 #include "grunn/utf8.hpp"
+#include "filer/filer.hpp"
 #include "lib/ressurser.hpp"
-#include "prosjekter/kopimapper.hpp"
 #include "utskrift/utskrift.hpp"
 
 namespace vuzuv::skall {
@@ -76,6 +76,8 @@ struct Vindu {
   GtkWidget* boks = nullptr;  // the menu bar (when there is one) above the web view
   WebKitWebView* visning = nullptr;
   ipc::Tilgang tilgang;
+  GdkDragContext* dra = nullptr;  // the drag whose paths are kept, compared only
+  std::vector<std::string> dratte_stier;
 };
 
 struct Tilstand {
@@ -433,20 +435,37 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
   g_object_unref(ucm);
   g_object_unref(innst);
   g_signal_connect(w->visning, "decide-policy", G_CALLBACK(pa_policy), nullptr);
-  // A drop reaches the page as a URI list; its files are sources the user chose,
-  // recorded here before the web view hands the drop on.
+  // WebKit fetches a drag's data when it enters, before any drop, and gives the
+  // page no file paths; the paths are kept here and handed over on the drop.
   g_signal_connect(w->visning, "drag-data-received",
-                   G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gint, gint, GtkSelectionData* data, guint, guint,
-                                  gpointer) {
+                   G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, GtkSelectionData* data, guint, guint,
+                                  gpointer p) {
                      gchar** uris = gtk_selection_data_get_uris(data);
-                     for (gchar** u = uris; u != nullptr && *u != nullptr; ++u)
+                     if (uris == nullptr) return;
+                     auto* vindu = static_cast<Vindu*>(p);
+                     vindu->dra = dra;
+                     vindu->dratte_stier.clear();
+                     for (gchar** u = uris; *u != nullptr; ++u)
                        if (gchar* sti = g_filename_from_uri(*u, nullptr, nullptr)) {
-                         kopimapper::kilde_valgt(sti);
+                         vindu->dratte_stier.emplace_back(sti);
                          g_free(sti);
                        }
                      g_strfreev(uris);
                    }),
-                   nullptr);
+                   w);
+  g_signal_connect(w->visning, "drag-drop",
+                   G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, guint, gpointer p) -> gboolean {
+                     auto* vindu = static_cast<Vindu*>(p);
+                     if (vindu->dra == dra && !vindu->dratte_stier.empty()) {
+                       Json stier = Json::array();
+                       for (const auto& sti : vindu->dratte_stier) stier.push_back(sti_som_tekst(sti));
+                       filer::legg_til_ventende(std::exchange(vindu->dratte_stier, {}));
+                       send_til(vindu, "apne-stier", Json{{"stier", std::move(stier)}});
+                     }
+                     vindu->dra = nullptr;
+                     return FALSE;  // the page still gets its drop
+                   }),
+                   w);
 
   const bool vis = !valg.vindusloest || std::getenv("VEDOV_ODI_DOVIR") != nullptr;
   if (vis) {

@@ -3,6 +3,9 @@
 plain text, dragged by the X pointer (xdotool) onto a point of the screen.
 
     drakilde.py <html> <plain text> <x> <y>
+    drakilde.py --sti <path under $HOME> <x> <y>
+
+The second form offers the path as a file manager does: a text/uri-list only.
 
 Puts itself in the background at once (the caller waits only for the start),
 drags when its window is mapped, and ends when the drop is done or after 20 s."""
@@ -20,9 +23,11 @@ gi.require_version("Gdk", "3.0")
 gi.require_version("Gtk", "3.0")
 from gi.repository import GLib, Gdk, Gtk  # noqa: E402
 
+som_fil = sys.argv[1] == "--sti"
 html = sys.argv[1].encode()
 tekst = sys.argv[2]
 mål_x, mål_y = int(sys.argv[3]), int(sys.argv[4])
+uri = GLib.filename_to_uri(os.path.join(os.environ["HOME"], tekst), None) if som_fil else ""
 
 vindu = Gtk.Window(title="drakilde")
 vindu.set_default_size(160, 100)
@@ -31,11 +36,15 @@ boks = Gtk.EventBox()
 boks.add(Gtk.Label(label="Dra meg"))
 vindu.add(boks)
 typer = [Gtk.TargetEntry.new("text/html", 0, 1), Gtk.TargetEntry.new("UTF8_STRING", 0, 0), Gtk.TargetEntry.new("text/plain", 0, 0)]
+if som_fil:
+    typer = [Gtk.TargetEntry.new("text/uri-list", 0, 2)]
 boks.drag_source_set(Gdk.ModifierType.BUTTON1_MASK, typer, Gdk.DragAction.COPY)
 
 
 def data(_w, _ctx, sel, info, _tid):
-    if info == 1:
+    if info == 2:
+        sel.set_uris([uri])
+    elif info == 1:
         sel.set(Gdk.Atom.intern("text/html", False), 8, html)
     else:
         sel.set_text(tekst, -1)

@@ -256,6 +256,28 @@ TEST(Filer, VisOgApneAvviserFeilSti) {
   EXPECT_EQ(filer::open_export_dir(t.s("Ting.bundle")).feil(), "Pakker åpnes ikke: " + t.s("Ting.bundle"));
 }
 
+// No file manager on the bus and no handler for folders: an error the page
+// can show (with the path), never a silent nothing.
+TEST(Filer, VisIFilbehandlerenUtenFilbehandlerErFeil) {
+  Tremappe t;
+  t.fil("kopier/brev.txt");
+  const fs::path tom = t.rot / "ingen-programmer";
+  fs::create_directories(tom);
+  std::vector<std::pair<std::string, std::optional<std::string>>> gamle;
+  for (const char* navn : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+    const char* v = std::getenv(navn);
+    gamle.emplace_back(navn, v ? std::optional<std::string>(v) : std::nullopt);
+  }
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  unsetenv("DISPLAY");
+  for (const char* navn : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) setenv(navn, tom.c_str(), 1);
+  const auto svar = filer::vis_i_finder(t.s("kopier/brev.txt"));
+  for (const auto& [navn, v] : gamle)
+    if (v) setenv(navn.c_str(), v->c_str(), 1);
+    else unsetenv(navn.c_str());
+  EXPECT_FALSE(svar);
+}
+
 namespace {
 
 ipc::Svar kall(const std::string& navn, ipc::Json args) {

@@ -1,7 +1,7 @@
 // The generic modal: a dialog on a veil; a click on the veil or Escape (when
 // it is the topmost layer) closes it.
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
-import { escapeForLag, plasseringUnderTopp } from "./lag";
+import { escapeForLag, leggØverst, plasseringUnderTopp } from "./lag";
 
 export function Modal(props: {
   tittel: string;
@@ -18,6 +18,10 @@ export function Modal(props: {
   useLayoutEffect(() => {
     if (underTopp) setPlass(plasseringUnderTopp());
   }, [underTopp]);
+  // A dialog opened from another one may stand before it in the page.
+  useLayoutEffect(() => {
+    if (slør.current) leggØverst(slør.current);
+  }, []);
   useEffect(() => {
     const tast = (e: KeyboardEvent) => {
       if (escapeForLag(e, slør.current)) onLukk();

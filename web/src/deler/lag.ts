@@ -7,12 +7,29 @@ function åpneSlør(): Element[] {
   return [...document.querySelectorAll(".slor")].filter((e) => !e.classList.contains("under-side"));
 }
 
+const lagnummer = (e: Element) => Number((e as HTMLElement).dataset?.lag ?? 0);
+
+/** The open veils as they stack: by when they opened, whatever their place in the page. */
+function iRekkefølge(): Element[] {
+  return åpneSlør()
+    .map((e, i) => [e, i] as const)
+    .sort((a, b) => lagnummer(a[0]) - lagnummer(b[0]) || a[1] - b[1])
+    .map(([e]) => e);
+}
+
+/** Puts a veil that opens now above every open one. */
+export function leggØverst(slør: HTMLElement): void {
+  const nr = Math.max(0, ...åpneSlør().filter((e) => e !== slør).map(lagnummer)) + 1;
+  slør.dataset.lag = String(nr);
+  slør.style.zIndex = String(50 + nr);
+}
+
 export function erOversteLag(element: Element | null): boolean {
   if (typeof document === "undefined") return true;
   const spør = document.querySelector(".spør-lag");
   if (spør) return !!element && (spør === element || spør.contains(element));
   if (element?.closest(".under-side")) return false;
-  const slør = åpneSlør();
+  const slør = iRekkefølge();
   if (slør.length === 0) return true;
   const øverst = slør[slør.length - 1];
   return !!element && (øverst === element || øverst.contains(element));

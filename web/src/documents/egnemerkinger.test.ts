@@ -149,6 +149,16 @@ describe("the list", () => {
     expect(leggTilEgen(l, " – ", "person")).toEqual(l);
   });
 
+  it.each([
+    ["a new marking made in a folder holds there", [], ["/saker/a"], ["/saker/a"]],
+    ["one already everywhere stays everywhere", [{ verdi: "Kari", type: "person" as const, lagt: "2026-01-01" }], ["/saker/a"], undefined],
+    ["one already in another folder keeps that folder", [{ verdi: "Kari", type: "person" as const, lagt: "2026-01-01", kilder: ["/saker/b"] }], ["/saker/a"], ["/saker/b"]],
+    ["one made without a folder holds everywhere", [], undefined, undefined],
+  ])("%s", (_navn, liste, kilder, ventet) => {
+    const l = leggTilEgen(liste, "Kari", "person", "dokument", new Date("2026-03-02T10:00:00Z"), kilder);
+    expect(l.find((m) => m.verdi === "Kari")?.kilder).toEqual(ventet);
+  });
+
   it("imports by appending new values or by replacing", () => {
     const d = new Date("2026-03-02T10:00:00Z");
     const liste = [merk("Kari"), merk("Oslo", "address")];

@@ -177,13 +177,16 @@ export function leggTilEgen(
   type: Funntypeid,
   fra?: string,
   når: Date = new Date(),
+  kilder?: readonly string[],
 ): Egenmerking[] {
   const ren = renVerdi(verdi);
   if (!ren) return [...liste];
   const gammel = liste.find((m) => likVerdi(m.verdi, ren));
   const ny: Egenmerking = { verdi: ren, type, lagt: dato(når), fra };
   if (fra === undefined) delete ny.fra;
+  // A marking already there keeps the reach the user gave it; a new one gets the given folders.
   if (gammel?.kilder) ny.kilder = gammel.kilder;
+  else if (!gammel && kilder?.length) ny.kilder = [...new Set(kilder)];
   return [...liste.filter((m) => !likVerdi(m.verdi, ren)), ny];
 }
 

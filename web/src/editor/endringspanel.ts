@@ -69,6 +69,8 @@ export class Endringslogg {
   /** Own markings changed from this screen since the pending entry began, by key. */
   private egne = new Map<string, Egenendring>();
   private tid: ReturnType<typeof setTimeout> | null = null;
+  /** While a guided review runs, its decisions gather into one entry, however slowly they come. */
+  private holdt = false;
   private panel: HTMLElement | null = null;
   private eksport = false;
 
@@ -98,9 +100,16 @@ export class Endringslogg {
 
   /** After every applied register: the pending entry waits for quiet. */
   brukt(): void {
-    if (!this.grunn) return;
+    if (!this.grunn || this.holdt) return;
     if (this.tid) clearTimeout(this.tid);
     this.tid = setTimeout(() => this.fullfør(), VENT_MS);
+  }
+
+  /** Holds the pending entry open (true) or writes it (false). */
+  samle(på: boolean): void {
+    this.holdt = på;
+    if (på && this.tid) clearTimeout(this.tid);
+    if (!på) this.fullfør();
   }
 
   fullfør(): void {
@@ -308,11 +317,13 @@ export class Endringslogg {
   }
 }
 
-function dagtekst(d: Date, nå = new Date()): string {
+/** The heading of a day in the list; only its first letter is a capital. */
+export function dagtekst(d: Date, nå = new Date()): string {
   const dager = Math.round((new Date(nå.getFullYear(), nå.getMonth(), nå.getDate()).getTime() - new Date(d.getFullYear(), d.getMonth(), d.getDate()).getTime()) / 86_400_000);
   if (dager === 0) return "I dag";
   if (dager === 1) return "I går";
-  return d.toLocaleDateString("nb-NO", { weekday: "long", day: "numeric", month: "long" });
+  const t = d.toLocaleDateString("nb-NO", { weekday: "long", day: "numeric", month: "long" });
+  return t.charAt(0).toUpperCase() + t.slice(1);
 }
 
 export const HISTORIKKTAST = `${ALT}+${CMD}+Z`;

@@ -156,6 +156,39 @@ describe("the trial run", () => {
   });
 });
 
+describe("«Åpne kopiene»", () => {
+  it.each([
+    ["a file manager opens the folder", true],
+    ["no file manager answers", false],
+  ])("%s", async (_navn, åpnet) => {
+    const { kall, prøvKopier } = styrtPrøve();
+    const lagKopier = vi.fn(async (): Promise<Kopiresultat> => ({ mappe: "/srv/saken-klar", antall: 2 }));
+    const åpneKopier = vi.fn(async () => åpnet);
+    const skrevet: string[] = [];
+    Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t: string) => void skrevet.push(t) } });
+    const { mv, rot } = await skjerm(KARI, { prøvKopier, lagKopier, åpneKopier });
+    mv.eksporter("alle");
+    await vi.waitFor(() => expect(kall).toHaveLength(1));
+    kall[0].svar([]);
+    await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
+    lagKnapp(rot).click();
+    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+    rot.querySelector<HTMLElement>('[data-lv="apne"]')!.click();
+    await vi.waitFor(() => expect(åpneKopier).toHaveBeenCalledWith("/srv/saken-klar"));
+    if (åpnet) {
+      await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).toBeNull());
+      return;
+    }
+    const sti = rot.querySelector<HTMLElement>(".lv-sti")!;
+    await vi.waitFor(() => expect(sti.hidden).toBe(false));
+    expect(sti.textContent).toContain("Ingen filbehandler svarte. Mappen ligger her:/srv/saken-klar");
+    sti.querySelector<HTMLElement>('[data-lv="kopier-sti"]')!.click();
+    await vi.waitFor(() => expect(skrevet).toEqual(["/srv/saken-klar"]));
+    await vi.waitFor(() => expect(sti.querySelector('[data-lv="kopier-sti"]')?.textContent).toBe("Kopiert"));
+    expect(rot.querySelector(".lv-ferdig")).not.toBeNull();
+  });
+});
+
 describe("the delivery dialog", () => {
   it("falls back to all files when the selection is emptied with the dialog open", async () => {
     const { mv, rot } = await skjerm([...KARI, "Ingenting her.\n"], { prøvKopier: async () => [] });

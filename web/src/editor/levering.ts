@@ -8,7 +8,8 @@ import { lagret } from "../innstillinger/lagret";
 import { HJEMLER, kortHjemmel, STANDARD_HJEMMEL, type Hjemmelsvalg } from "../kjoring/leveranse";
 import { typenavn, type Gjennomgangsmodell, type Sted } from "../retningslinjer/gjennomgang";
 import type { Status } from "../retningslinjer/register";
-import { escapeForLag } from "../deler/lag";
+import { escapeForLag, leggØverst } from "../deler/lag";
+import { INGEN_FILBEHANDLER, KOPIER_STIEN, kopierTekst, STIEN_KOPIERT } from "../deler/mappesti";
 import { escapeHtml as esc, flertall } from "../grunn/sma";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import { CMD, TYPEREKKE } from "./tekster";
@@ -87,7 +88,8 @@ export interface Leveringsvalg {
   låst?: Låst;
   prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
   lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
-  åpneKopier?(sti: string): void;
+  /** False when no file manager opened the folder. */
+  åpneKopier?(sti: string): Promise<boolean>;
 }
 
 export const INGENTING_MERKET = "Ingenting er merket ennå. Merk det som skal skjules, eller tegn et slør.";
@@ -367,6 +369,7 @@ export class Levering {
         if (e.target === el) this.lukk();
       });
       this.o.rot.appendChild(el);
+      leggØverst(el);
       this.åpen = el;
     }
     this.tegn();
@@ -732,7 +735,7 @@ export class Levering {
 <h2 class="dialog-tittel">Kopiene er laget</h2>
 <div class="dialog-innhold"><p class="lv-navn">Vuzuv.</p>
 <p>${esc(r.antall === 1 ? "1 kopi er" : `${r.antall} kopier er`)} ${r.fortsatt ? "lagt i kopimappen fra sist" : "laget"}. Originalene ligger urørt. Les gjennom før du deler dem.</p>
-<p class="lv-mappe">${esc(mappe)}</p>${notater.map((n) => `<p class="lv-merk">${esc(n)}</p>`).join("")}<p>${esc(form.ferdig)}</p></div>
+<p class="lv-mappe">${esc(mappe)}</p><div class="lv-sti" hidden><p>${esc(INGEN_FILBEHANDLER)}</p><p><code>${esc(r.mappe)}</code> <button type="button" class="knapp" data-lv="kopier-sti">${esc(KOPIER_STIEN)}</button></p></div>${notater.map((n) => `<p class="lv-merk">${esc(n)}</p>`).join("")}<p>${esc(form.ferdig)}</p></div>
 <footer class="dialog-fot"><button type="button" class="knapp" data-lv="tilbake">Tilbake til mappen</button><button type="button" class="knapp hoved" data-lv="apne">Åpne kopiene</button></footer></div>`;
     el.addEventListener("mousedown", (e) => {
       if (e.target === el) this.lukkFerdig();
@@ -741,11 +744,19 @@ export class Levering {
       const b = (e.target as Element | null)?.closest?.("[data-lv]") as HTMLElement | null;
       if (b?.dataset.lv === "tilbake") this.lukkFerdig();
       else if (b?.dataset.lv === "apne") {
-        this.o.åpneKopier?.(r.mappe);
-        this.lukkFerdig();
+        void (this.o.åpneKopier?.(r.mappe) ?? Promise.resolve(true)).then((åpnet) => {
+          if (åpnet) return this.lukkFerdig();
+          const felt = el.querySelector<HTMLElement>(".lv-sti");
+          if (felt) felt.hidden = false;
+        });
+      } else if (b?.dataset.lv === "kopier-sti") {
+        void kopierTekst(r.mappe).then((ja) => {
+          if (ja) b.textContent = STIEN_KOPIERT;
+        });
       }
     });
     this.o.rot.appendChild(el);
+    leggØverst(el);
     this.ferdigEl = el;
   }
 

@@ -102,7 +102,8 @@ describe("Mappevisning", () => {
     expect(kari.every((s) => s.st === "bytt")).toBe(true);
     expect(toast(rot)).toBe(`«Kari» skjules på 5${NB}steder i mappen.`);
     expect(rot.querySelector('.mv-toast [data-act="angre"]')?.textContent).toContain("Ctrl+Z");
-    expect(egne.kall).toEqual([["legg til", "Kari", "person", "dokument"]]);
+    // In this folder only, until the user lets it hold everywhere.
+    expect(egne.kall).toEqual([["legg til", "Kari", "person", "dokument", ["/m"]]]);
     expect(mv.versjon).toBeGreaterThan(v0);
     expect(ord(rot, "Kari").className).toContain("m bytt");
     expect(ord(rot, "Kari").dataset.tok).toMatch(/^\[Person \d+\]$/);
@@ -301,6 +302,42 @@ describe("Mappevisning", () => {
     await mv.skanningFerdig(filer, funn.flat());
     expect(skjulte()).toBe(0);
     expect(toast(rot)).toMatch(/^Skanningen fant \d+\u00a0steder i 2\u00a0filer\./);
+    mv.lukk();
+  });
+});
+
+describe("a file shown whole is read", () => {
+  it.each([
+    ["the first file, open after the scan", "doc-0"],
+    ["a file opened from the list", "doc-1"],
+  ])("%s", async (_navn, id) => {
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte.", "Ola Hansen svarte.", "Per Olsen skrev."]);
+    mv.settSteder(mv.ut.steder, "bytt", []);
+    const rad = (i = id) => rot.querySelector<HTMLElement>(`.mv-fil[data-id="${i}"]`)!;
+    await vi.waitFor(() => expect(rad("doc-0").querySelector(".mv-fil-usett")).toBeNull());
+    if (id !== "doc-0") await mv.visDok(id);
+    await vi.waitFor(() => expect(rad().querySelector(".mv-fil-usett")).toBeNull());
+    await vi.waitFor(() => expect(mv.fremdrift.ferdig).toBe(id === "doc-0" ? 1 : 2));
+    // The one never opened still says so.
+    expect(rot.querySelector('.mv-fil[data-id="doc-2"] .mv-fil-usett')?.textContent).toBe("ikke åpnet");
+    mv.lukk();
+  });
+});
+
+describe("holding Space shows the copy", () => {
+  const trykk = (ekstra: KeyboardEventInit = {}) =>
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true, ...ekstra }));
+  it.each([
+    ["the first press", [{}]],
+    ["the key's repeats while held", [{}, { repeat: true }, { repeat: true }, { repeat: true }]],
+  ])("%s neither scroll the document nor leave the copy", async (_navn, trykkene) => {
+    const { mv } = await skjerm(["Kari Nordmann ringte om saken."]);
+    for (const ekstra of trykkene) {
+      expect(trykk(ekstra)).toBe(false);
+      expect(document.body.classList.contains("copy")).toBe(true);
+    }
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    expect(document.body.classList.contains("copy")).toBe(false);
     mv.lukk();
   });
 });

@@ -69,7 +69,7 @@ export interface Mappevalg {
   hjem?(): void;
   tilbake?(): void;
   tilValg?(harBeslutninger: boolean, ulagret: boolean): void;
-  åpneKopier?(sti: string): void;
+  åpneKopier?(sti: string): Promise<boolean>;
   fullKode?(e: Opplysning): string;
 }
 
@@ -331,6 +331,7 @@ export class Mappevisning {
       this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
+    this.lytt(this.el.rulle, "xl-ark", () => void nesteBilde().then(() => this.merkSett()));
     this.lytt(this.el.register, "scroll", () => this.flereRader());
     this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
     this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
@@ -936,6 +937,8 @@ export class Mappevisning {
     this.male();
     this.tegnAlt();
     this.tilpass();
+    // A file short enough to be shown whole is read without a scroll.
+    void nesteBilde().then(() => this.merkSett());
   }
 
   /** The open file's words, each with the first place that covers it. */
@@ -1332,11 +1335,13 @@ export class Mappevisning {
       lager: () => this.lager,
       sett: (r: Register) => this.sett({ ...this.lager, ...r }),
       åpneSteg: () => {
+        this.historikk.før(this.lager);
         this.ui.angre.push({ lager: this.lager });
         if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
         this.ui.gjørOm = [];
       },
       forkastSteg: () => void this.ui.angre.pop(),
+      samleEndringer: (på: boolean) => this.historikk.samle(på),
       angreZoom: () => this.angreGjennomgangZoom(),
       åpenDok: () => this.ui.doc,
       rulle: () => this.el.rulle,
@@ -1491,7 +1496,7 @@ export class Mappevisning {
     const egne = [{ verdi: v, før: gammel, etter }];
     this.ui.angre[this.ui.angre.length - 1].egne = egne;
     this.historikk.egneEndret(egne);
-    this.egenEndring(leggTilEgenMerking(v, c.type, "dokument"));
+    this.egenEndring(leggTilEgenMerking(v, c.type, "dokument", this.herKilder()));
     const steder = this.stederFor(ny.id);
     if (modus === "alle") {
       this.sveip(steder.filter((s) => s.st === "bytt"), 40);
@@ -1535,7 +1540,7 @@ export class Mappevisning {
       etter: { verdi: k.canon, type: type ?? k.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) } as EgenMerking,
     }));
     this.endre(r, egne);
-    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument"));
+    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument", this.herKilder()));
     const ider = new Set(nye.map((k) => opplysningFor(this.ut, type ?? k.type, k.canon)?.id).filter(Boolean));
     const steder = this.ut.steder.filter((s) => ider.has(s.ent));
     const ekstra = allerede > 0 ? ` ${allerede} var allerede merket.` : "";
@@ -2152,9 +2157,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
       if (e.key.toLowerCase() === "g") return this.commitMulti("gjennom");
     }
-    if (e.key === " " && !e.repeat && !cmd) {
+    if (e.key === " " && !cmd) {
+      // The key's repeats while held would scroll the page under the copy.
       e.preventDefault();
-      this.settKopi(true);
+      if (!e.repeat) this.settKopi(true);
       return;
     }
     if (cmd || e.altKey || this.gj.løper) return;
@@ -2622,6 +2628,11 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   brukSteg(ny: Lager, egne: Egenendring[] = []): void {
     this.endre(ny, egne.length ? egne : undefined);
     for (const x of egne) this.egenEndring(settEgenMerking(x.verdi, x.etter));
+  }
+
+  /** A marking made here holds in this folder until the user lets it hold everywhere («Overalt»). */
+  private herKilder(): string[] | undefined {
+    return this.o.kilde ? [this.o.kilde] : undefined;
   }
 
   get egneHer(): EgenMerking[] {

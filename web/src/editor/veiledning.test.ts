@@ -104,6 +104,29 @@ describe("guided review", () => {
     mv.lukk();
   });
 
+  it.each([
+    ["quick decisions", 0],
+    ["decisions slower than the change list's quiet wait", 900],
+  ])("the walk's decisions are one entry in «Endringer» (%s)", async (_navn, mellom) => {
+    const { mv, rot } = await skjerm(["Kari ringte. Kari kom. Kari gikk."], { skann: false });
+    mv.gjenopprett({ lager: merk(mv, "Kari", "senere") });
+    mv.historikk.fullfør();
+    const før = mv.historikk.endringer.length;
+    mv.gåGjennom(steder(mv, "Kari")[0].ent);
+    for (const [i, t] of ["Enter", "b", "Enter"].entries()) {
+      await vi.waitFor(() => expect(bar(rot).querySelector(".gj-tall")?.textContent).toBe(`${i + 1} av 3`));
+      if (mellom) await new Promise((r) => setTimeout(r, mellom));
+      tast(t);
+    }
+    await vi.waitFor(() => expect(mv.gj.løper).toBe(false));
+    const nye = mv.historikk.endringer.slice(før);
+    expect(nye).toHaveLength(1);
+    expect(nye[0].tekst).toMatch(/Kari/);
+    mv.historikk.taUt(nye[0].id);
+    expect(steder(mv, "Kari").map((s) => s.st)).toEqual(["sjekk", "sjekk", "sjekk"]);
+    mv.lukk();
+  });
+
   it("J and Enter step and decide without a review, wrapping across files", async () => {
     const { mv, rot } = await skjerm(["Kari Nordmann ringte.", "Ola Hansen svarte."]);
     tast("j");

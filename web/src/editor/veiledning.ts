@@ -18,6 +18,8 @@ export interface Veiledningsvert {
   åpneSteg(): void;
   /** Drops the step opened by `åpneSteg` (nothing changed). */
   forkastSteg(): void;
+  /** Gathers the walk's decisions into one entry of the change list (true), and writes it (false). */
+  samleEndringer(på: boolean): void;
   /** Undoes the zoom the review raised for small print. */
   angreZoom(): void;
   åpenDok(): string | null;
@@ -113,6 +115,7 @@ export class Veiledning {
     const v = this.v;
     const førLager = v.lager();
     if (!valg.stegÅpent) v.åpneSteg();
+    v.samleEndringer(true);
     const løp: Løp = {
       list: [], alle: [...nøkler], tittel: valg.tittel, ent: valg.ent, i: 0, auto: 0, dec: new Map(), before: new Map(),
       stopped: false, moving: null, vist: null, linjeH: 0, eget: !valg.stegÅpent, førLager,
@@ -227,6 +230,7 @@ export class Veiledning {
     const k = [...løp.dec.values()].filter((x) => x === "behold").length;
     const f = løp.list.length - løp.dec.size;
     if (løp.eget && v.lager() === løp.førLager) v.forkastSteg();
+    v.samleEndringer(false);
     v.melding(sluttmelding(løp.tittel, b, k, f, løp.list.length > 0), { angre: b + k > 0 });
   }
 

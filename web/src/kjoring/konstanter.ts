@@ -6,6 +6,8 @@ import delt from "../../../delt.json";
 export const KODE = delt.sluttkoder;
 
 export const VUZUV_VERSJON = delt.versjon;
+/** The «Bygg:» of every report, in one form: the delivery and restore reports are read side by side. */
+export const BYGG = VUZUV_VERSJON;
 export const MOTOR_ID = "686d5e7c9392b04b";
 
 declare const __MOTORBYGG__: string | undefined;

@@ -1,3 +1,4 @@
+import delt from "../../../delt.json";
 import { describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
 import type { Funn, Funntypeid } from "../detect/funn";
@@ -71,6 +72,8 @@ describe("copy writer", () => {
     expect(JSON.parse(h.skrevet.get("/srv/saker-klar/data.json")!)).toEqual({ navn: "[Person 1]" });
     const rapport = h.skrevet.get("/srv/saker-klar/rapport.txt")!;
     expect(rapport).toContain("Filer: 3\n");
+    // The version, as the restore report says it.
+    expect(rapport).toContain(`\nBygg: ${delt.versjon}\n`);
     expect(rapport).toContain("Byttet ut: 1 av 1");
     expect(rapport).toContain("Originalmappen er uendret. Kontrollert etterpå: 3 filer, samme størrelse.");
     expect(rapport).toContain("Spor: Vuzuv.\nMerking: merkelapper med faste numre («[Person 4814887]»). De kan ikke gjøres om.\nMotor: norske regler");
@@ -342,6 +345,8 @@ describe("the report's marking lines", () => {
     expect(m.linjer).toEqual(linjer);
     expect(m.nøkkel).toHaveLength(nøkkellinjer);
     if (nøkkellinjer) expect(m.nøkkel[1]).toBe("AB12CD34 gjøres den om til nøyaktig den teksten som sto der, også på en");
+    // The place of the 24 words is a button the window has.
+    if (nøkkellinjer) expect(m.nøkkel.join(" ")).toContain("Ta vare på de 24 ordene («Nøkkel» øverst på Vuzuvs startside)");
   });
 });
 

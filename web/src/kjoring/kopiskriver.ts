@@ -28,13 +28,13 @@ import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern } from "./tallvern";
+import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
 import type { Skannefil, Skanneresultat, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
 
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
 
-export const BYGG = "12.11., 17:40";
 export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
 const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
@@ -597,8 +597,8 @@ export function merkingslinjer(
           : "Hver kode har teksten i seg, kryptert med AES-SIV. Med nøkkel",
         `${o.nokkelId} gjøres den om til nøyaktig den teksten som sto der, også på en`,
         "annen maskin der nøkkelen er gjenopprettet. Den som har nøkkelen, kan lese",
-        "alt i kopien. Ta vare på de 24 ordene (Vuzuv → Pseudonymer): uten dem kan",
-        "ingen gjøre kopien om om maskinen går tapt.",
+        "alt i kopien. Ta vare på de 24 ordene («Nøkkel» øverst på Vuzuvs startside):",
+        "uten dem kan ingen gjøre kopien om om maskinen går tapt.",
         "",
       ]
     : [];

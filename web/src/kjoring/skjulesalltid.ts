@@ -111,8 +111,9 @@ function endre(endring: Endring, kanErstatteUleselig = false): Promise<EgenMerki
   return jobb;
 }
 
-export function leggTilEgenMerking(verdi: string, type: string, fra: string): Promise<EgenMerking[]> {
-  return endre((liste) => leggTilEgen(liste, verdi, typeFraTekst(type), fra));
+/** `kilder`: the folders a new marking holds in (none: everywhere). */
+export function leggTilEgenMerking(verdi: string, type: string, fra: string, kilder?: readonly string[]): Promise<EgenMerking[]> {
+  return endre((liste) => leggTilEgen(liste, verdi, typeFraTekst(type), fra, undefined, kilder));
 }
 
 export function fjernEgenMerking(verdi: string): Promise<EgenMerking[]> {

@@ -1,3 +1,4 @@
+import delt from "../../../delt.json";
 import { describe, expect, it } from "vitest";
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Funntypeid } from "../detect/funn";
@@ -201,6 +202,8 @@ describe("tilbakefor", () => {
     expect(v.skrevet.get("/ut/rapport-tilbake/Kari 2.txt")).toBe("ingen koder\n");
     expect(v.skrevet.get("/ut/rapport-tilbake/notat.md")).toBe(`${ukjent} og Kari\n`);
     const rapport = v.skrevet.get("/ut/rapport-tilbake/Vuzuv — tilbakeført.txt")!;
+    // The same «Bygg:» as the delivery report's.
+    expect(rapport).toContain(`\nBygg: ${delt.versjon}\n`);
     expect(rapport).toContain(`Nøkkel i bruk på denne maskinen: ${n.id} (Vuzuv prøvde også 1 til: samarbeidsnøkler og tidligere nøkler)`);
     expect(rapport).toContain("Filer: 3 tilbakeført, 2 ikke\nKoder byttet tilbake: 2\n");
     expect(rapport).toContain("\nKari.txt — 1 kode\nKari 2.txt — 0 koder\nnotat.md — 1 kode\n");

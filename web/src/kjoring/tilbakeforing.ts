@@ -24,7 +24,7 @@ import { base64Tekster, iBase64Runer } from "../pseudonymer/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
 import { officeArt } from "../documents/tekstuttrekk";
-import { VUZUV_VERSJON } from "./konstanter";
+import { BYGG } from "./konstanter";
 import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";
 import { synligTekst } from "./synlig";
 
@@ -520,7 +520,7 @@ async function tilbakeforMappe(
   const skrevneOmråder = skrevne.reduce((s, k) => s + k.r.områder, 0);
   const linjer = [
     "Vuzuv — tilbakeført",
-    `Bygg: ${VUZUV_VERSJON}`,
+    `Bygg: ${BYGG}`,
     `Kopien: ${mappe}`,
     `Skrevet: ${ny}`,
     ...(laget.size ? [`Kopiene er laget med: ${sortertUnik(laget).map((id) => `nøkkel ${id}`).join(", ")}`] : []),

@@ -4,7 +4,7 @@ import { funnI } from "../koder/testfunn";
 import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
 import { nummerbok } from "./nummerbok";
 import { fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg, type Register } from "./register";
-import type { Funntypeid } from "../detect/funn";
+import type { Funn, Funntypeid } from "../detect/funn";
 
 const TEKST = "Saken gjelder Kari Nordmann, født 12.03.1980. Kari Nordmann ringte 912 34 567.\nOla Hansen svarte Kari Nordmann.";
 const filer = [{ id: "f1", text: TEKST, ext: "txt" }];
@@ -17,6 +17,20 @@ const grunn = () =>
 const tokenAv = (m: Gjennomgangsmodell, tekst: string) => m.opplysninger[m.steder.find((s) => s.tekst === tekst)!.ent].token;
 
 afterEach(() => settLasteTyper([]));
+
+describe("who found a value", () => {
+  const kari = (source: string, i: number) => ({ ...funnI(TEKST, [["person", "Kari Nordmann"]])[0], source, id: `${source}${i}` }) as Funn;
+  it.each([
+    ["the scan", ["regel"], "skann"],
+    ["an own marking from before", ["liste"], "liste"],
+    ["an own marking from before, beside the scan", ["liste", "regel"], "liste"],
+    ["a hand marking made now, which the list then finds too", ["hånd", "liste"], "hånd"],
+    ["a hand marking made now", ["hånd"], "hånd"],
+  ])("%s", (_navn, kilder, ventet) => {
+    const m = byggGjennomgang(nyttRegister(kilder.map((k, i) => kari(k, i))), filer);
+    expect(Object.values(m.opplysninger).map((e) => e.kilde)).toEqual([ventet]);
+  });
+});
 
 describe("byggGjennomgang", () => {
   it("numbers the first person met 1 without a book and lists every place in reading order", () => {

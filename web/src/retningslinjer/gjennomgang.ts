@@ -242,7 +242,7 @@ function enheter(g: Grunnlag, r: Register): Enheter {
         type: navngiver.type,
         verdi: navngiver.text.trim(),
         nøkler,
-        kilde: alle.some((f) => f.source === "liste") ? "liste" : alle.some((f) => f.source !== "hånd") ? "skann" : "hånd",
+        kilde: kildeFor(alle),
         kontor: alle.some((f) => f.egenVirksomhet === true),
         nr: null,
         token: kode,
@@ -367,6 +367,13 @@ const bygdAv = new WeakMap<Gjennomgangsmodell, Bygd>();
  * The review model of a register. Given the model of the register before (`forrige`), a change of
  * statuses or new-marks over the same findings rebuilds only the places of the files it touches.
  */
+/** Who found a value: an own marking from before only when no hand here marked it now (the list then finds it too). */
+function kildeFor(alle: readonly Funn[]): Opplysning["kilde"] {
+  const hånd = alle.some((f) => f.source === "hånd");
+  if (!hånd && alle.some((f) => f.source === "liste")) return "liste";
+  return alle.some((f) => f.source !== "hånd" && f.source !== "liste") ? "skann" : "hånd";
+}
+
 export function byggGjennomgang(r: Register, filer: readonly Merkelappfil[], bok?: Nummerbok | null, forrige?: Gjennomgangsmodell): Gjennomgangsmodell {
   const g = grunnlag(r, filer);
   const en = enheter(g, r);

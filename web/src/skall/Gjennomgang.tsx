@@ -168,7 +168,14 @@ export function Gjennomgang(props: GjennomgangProps) {
         egneMerkinger: () => propsRef.current.egneMerkinger?.(),
         egneOmfang: (verdi, kilder) => void settOmfang(verdi, kilder ?? []).catch((e) => console.warn("skjules alltid:", e)),
         tilValg: (b, u) => propsRef.current.tilValg?.(b, u),
-        åpneKopier: (sti) => void vert.openFolder(sti).catch((e) => console.warn("kopimappen:", e)),
+        åpneKopier: (sti) =>
+          vert.openFolder(sti).then(
+            () => true,
+            (e) => {
+              console.warn("kopimappen:", e);
+              return false;
+            },
+          ),
         lagreLogg: async (f) => {
           const sti = await kallVert<string | null>("logg_lagre", { forslag: f.forslag, filtype: f.filtype, data: tilBase64(f.data) });
           if (sti) {

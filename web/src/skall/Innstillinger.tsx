@@ -81,22 +81,21 @@ function Finder() {
     <div className="innst-del">
       <h3>Rens med Vuzuv</h3>
       <p>
-        Høyreklikk på et dokument eller en mappe i filbehandleren. Dokumentet får en renset kopi ved siden av seg, en
-        mappe får en kopimappe.
+        {status?.stottet
+          ? "Høyreklikk på et dokument eller en mappe i filbehandleren. Dokumentet får en renset kopi ved siden av seg, en mappe får en kopimappe."
+          : "Filbehandleren på Linux har ikke menyvalget «Rens med Vuzuv». I en terminal gjør «vuzuv rens» det samme med en mappe eller et dokument: dokumentet får en renset kopi ved siden av seg, en mappe får en kopimappe."}
       </p>
-      {status && (
-        <p className={`innst-status${av ? " av" : status.stottet && status.lagtInn ? " ok" : ""}`}>
+      {status && (av || status.stottet) && (
+        <p className={`innst-status${av ? " av" : status.lagtInn ? " ok" : ""}`}>
           {av
             ? `${sattAv()}: Vuzuv kan ikke kjøres utenfor appen, så «Rens med Vuzuv» er ikke i filbehandleren.`
-            : status.stottet
-              ? status.lagtInn
-                ? "Ligger i filbehandleren."
-                : "Legges i filbehandleren neste gang Vuzuv starter."
-              : "Finnes foreløpig bare på Mac."}
+            : status.lagtInn
+              ? "Ligger i filbehandleren."
+              : "Legges i filbehandleren neste gang Vuzuv starter."}
         </p>
       )}
-      <h3>Rens tekst med Vuzuv</h3>
-      <p>Marker tekst i et hvilket som helst program, høyreklikk › Tjenester. Med «Tilbakefør tekst med Vuzuv» får teksten navnene tilbake.</p>
+      <h3>Rens tekst</h3>
+      <p>Lim teksten inn i Tekstverktøyet på startsiden. Med «Tilbakefør tekst» får teksten navnene tilbake.</p>
       {!av && (
         <>
           <h3>Hva Rens med Vuzuv skjuler</h3>
@@ -180,7 +179,7 @@ export function Innstillinger({ onLukk, onVisKopier }: { onLukk: () => void; onV
   const deler: [Del, string][] = [
     ["visning", "Visning"],
     ["kopi", "Sikkerhetskopi"],
-    ["finder", "Filbehandler og tjenester"],
+    ["finder", "Filbehandler og terminal"],
   ];
   return (
     <Modal

@@ -114,6 +114,7 @@ export function Skall() {
   };
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
+  const slippRef = useRef(false);
   godtattRef.current = godtatt;
   const venterRef = useRef(venter);
   venterRef.current = venter;
@@ -232,7 +233,8 @@ export function Skall() {
   const taVentendeStier = useCallback(() => {
     kallVert<string[]>("apne_ventende")
       .then((stier) => {
-        if (Array.isArray(stier) && godtattRef.current) åpneStier(stier);
+        // Taken either way, so a drop onto another screen is not opened later.
+        if (Array.isArray(stier) && godtattRef.current && slippRef.current) åpneStier(stier);
       })
       .catch((e) => console.warn("åpne:", e));
   }, [åpneStier]);
@@ -505,6 +507,7 @@ export function Skall() {
   // when the screen is drawn, so a drop right after it shows is not lost.
   const slippAktiv = !!godtatt && !venter && !åpen && lag === null && side === null;
   useLayoutEffect(() => {
+    slippRef.current = slippAktiv;
     if (!slippAktiv) {
       setSlipp(false);
       return;
@@ -524,8 +527,9 @@ export function Skall() {
       dybde = 0;
       setSlipp(false);
       if (spørsmålÅpent()) return;
+      // In the shell the web view gives no paths; the host hands them over ("apne-stier").
+      if (iSkallet()) return;
       const stier = stierFraUriListe(e.dataTransfer?.getData("text/uri-list") ?? "");
-      // In the shell the host hands dropped paths over itself ("apne-stier").
       if (stier.length) åpneStier(stier);
     };
     window.addEventListener("dragenter", over);

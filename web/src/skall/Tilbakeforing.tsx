@@ -1,6 +1,7 @@
 // Restore from the window: the chosen copy folders and copies are turned back
 // one by one with the command line's own restore, each with its audit event;
 // the panel lists what came back and what did not.
+import { useState } from "react";
 import { kallVert } from "../vert/vert";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { prosjektId } from "../kjoring/prosjektlager";
@@ -8,6 +9,7 @@ import { tilbakeHendelse } from "../kjoring/rens";
 import { tilbakefor, tilbakeforingstekst, type Tilbakeforingsresultat } from "../kjoring/tilbakeforing";
 import { feilmelding } from "../grunn/sma";
 import { Modal } from "../deler/Modal";
+import { INGEN_FILBEHANDLER, KOPIER_STIEN, kopierTekst, STIEN_KOPIERT } from "../deler/mappesti";
 
 export const VELG_TITTEL = "Velg kopimappen eller kopiene Vuzuv laget";
 export const VELG_KNAPP = "Tilbakefør";
@@ -62,6 +64,27 @@ export async function tilbakeførStier(
   return ut;
 }
 
+/** «Vis i filbehandleren», and the path to copy when no file manager answers. */
+function VisIFilbehandleren(props: { sti: string }) {
+  const [ingen, setIngen] = useState(false);
+  const [kopiert, setKopiert] = useState(false);
+  return (
+    <>
+      <button type="button" className="knapp" onClick={() => void kallVert("vis_i_finder", { sti: props.sti }).catch(() => setIngen(true))}>
+        Vis i filbehandleren
+      </button>
+      {ingen && (
+        <span className="mappesti">
+          {INGEN_FILBEHANDLER} <code>{props.sti}</code>{" "}
+          <button type="button" className="knapp" onClick={() => void kopierTekst(props.sti).then(setKopiert)}>
+            {kopiert ? STIEN_KOPIERT : KOPIER_STIEN}
+          </button>
+        </span>
+      )}
+    </>
+  );
+}
+
 export function Tilbakeforingsresultat(props: { utfall: Tilbakeforingsutfall; onLukk?: () => void }) {
   const { ferdige, feil } = props.utfall;
   return (
@@ -73,13 +96,7 @@ export function Tilbakeforingsresultat(props: { utfall: Tilbakeforingsutfall; on
             {ferdige.map((f) => (
               <li key={f.sti}>
                 <strong>{f.navn}</strong> <span>{f.tekst}</span>{" "}
-                <button
-                  type="button"
-                  className="knapp"
-                  onClick={() => void kallVert("vis_i_finder", { sti: f.sti }).catch(() => undefined)}
-                >
-                  Vis i filbehandleren
-                </button>
+                <VisIFilbehandleren sti={f.sti} />
               </li>
             ))}
           </ul>

@@ -129,6 +129,18 @@ describe("shell", () => {
     expect(dialog.textContent).toContain("1 fil leses ikke: notat.doc (filtypen leses ikke)");
   });
 
+  it("a drop onto another screen than the start screen is taken and never opened", async () => {
+    godtaVilkarene();
+    vertstand.mapper["/data/test"] = [fil("/data/test", "a.txt")];
+    render(<Skall />);
+    await waitFor(() => expect(vertstand.lyttere.has("apne-stier")).toBe(true));
+    await userEvent.click(screen.getByRole("button", { name: /^Tekstverktøy/ }));
+    vertstand.ventende = ["/data/test"];
+    await act(async () => vertstand.lyttere.get("apne-stier")!(null));
+    expect(vertstand.ventende).toEqual([]);
+    expect(screen.queryByRole("dialog", { name: "Før skanningen" })).toBeNull();
+  });
+
   it("takes only the dropped files of the first one's folder", async () => {
     godtaVilkarene();
     vertstand.mapper["/d"] = [fil("/d", "a.txt"), fil("/d", "b.txt"), fil("/d", "c.txt")];
