@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 import { readFileSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { tidsgrense } from "../../testoppsett/tidsfaktor";

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 import JSZip from "jszip";
 import { PDFDocument, PDFName, PDFString } from "pdf-lib";
 import { describe, expect, it } from "vitest";

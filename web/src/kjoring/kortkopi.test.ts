@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 // Short codes end to end inside the writer: the copies carry display codes
 // with a letter per written form and a code list, and the restore turns each
 // copy back to the original's values through that list and the key.
