@@ -4,6 +4,7 @@ import { pdfjsFiler } from "./scripts/pdfjsfiler";
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
+import { availableParallelism } from "node:os";
 import { integrasjonsfiler, TESTFILER } from "./testoppsett/prosjekter";
 import { TIDSFAKTOR_NAVN, tidsfaktor, tidsgrense } from "./testoppsett/tidsfaktor";
 
@@ -45,6 +46,8 @@ export default defineConfig({
     // Generous: some tests run LibreOffice or inflate large parts, and CI may have two cores.
     testTimeout: tidsgrense(120_000),
     hookTimeout: tidsgrense(120_000),
+    // vitest's own default leaves one core to its main process: a single worker on two cores.
+    maxWorkers: Math.max(2, availableParallelism() - 1),
     // pdf.js's legacy build is the one that runs under Node.
     alias: [{ find: /^pdfjs-dist$/, replacement: "pdfjs-dist/legacy/build/pdf.mjs" }],
     // `ren`: no other program is started (testoppsett/ren.ts holds it); `integrasjon`:
