@@ -5,7 +5,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { getConfig } from "@testing-library/react";
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { VENTEGRENSE } from "./felles";
 import { erIntegrasjonstest, integrasjonsfiler, testfiler } from "./prosjekter";
 import { brudd } from "./ren";
@@ -24,6 +24,13 @@ describe("the time factor", () => {
   it("is the setting when it is a positive number, else measured", () => {
     expect(tidsfaktor({ VUZUV_TIDSFAKTOR: "2.5" })).toBe(2.5);
     for (const feil of ["", "0", "-1", "fort"]) expect(tidsfaktor({ VUZUV_TIDSFAKTOR: feil })).toBeGreaterThanOrEqual(1);
+  });
+
+  it("gives vi.waitFor more than vitest's own second by default", async () => {
+    const fra = Date.now();
+    await vi.waitFor(() => {
+      if (Date.now() - fra < 1500) throw new Error("ikke ennå");
+    });
   });
 
   it("is fixed for the whole run and scales Testing Library's wait", () => {
