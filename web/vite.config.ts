@@ -24,7 +24,7 @@ function motorbygg(): string {
 }
 
 // Measured once here, so every worker of the run uses the same factor.
-process.env[TIDSFAKTOR_NAVN] ??= String(tidsfaktor());
+process.env[TIDSFAKTOR_NAVN] = String(tidsfaktor());
 const integrasjon = integrasjonsfiler(__dirname);
 
 // The build is baked into the host binary and served from vuzuv://app/.
