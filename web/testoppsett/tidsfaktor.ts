@@ -3,15 +3,15 @@
 // harness's) is its quiet-machine figure times this factor.
 //
 // VUZUV_TIDSFAKTOR sets it. Unset, it is read from the machine once, at start:
-// 1 + the load average over the cores this process may use (our own run adds
-// about one core's worth of load per core on top of what is already running),
-// so a machine already busy with another full run doubles every limit.
-import { availableParallelism, loadavg } from "node:os";
+// 1 + the load average per core of the machine (our own run adds about one
+// core's worth of load per core on top of what is already running), so a
+// machine already busy with another full run doubles every limit.
+import { cpus, loadavg } from "node:os";
 import { pathToFileURL } from "node:url";
 
 export const TIDSFAKTOR_NAVN = "VUZUV_TIDSFAKTOR";
 
-export function maltTidsfaktor(belastning = loadavg()[0], kjerner = availableParallelism()): number {
+export function maltTidsfaktor(belastning = loadavg()[0], kjerner = cpus().length): number {
   return Math.round((1 + belastning / Math.max(1, kjerner)) * 10) / 10;
 }
 
