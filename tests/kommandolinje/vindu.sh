@@ -15,8 +15,8 @@ export XDG_RUNTIME_DIR=$t/kjoring WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x
 mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 plassfil=$XDG_DATA_HOME/no.vuzuv.app/vindu.json
 
-# The waits below are for a quiet machine, times VUZUV_TIDSFAKTOR (rounded up) on a busy one.
-faktor=$(awk -v f="${VUZUV_TIDSFAKTOR:-1}" 'BEGIN { f += 0; if (f < 1) f = 1; printf "%d", f + 0.999 }')
+# The waits below are for a quiet machine, times the time factor on a busy one.
+. "$(dirname "$0")/tidsfaktor.sh"
 feil=0
 nei() { echo "vindu: $*" >&2; feil=1; }
 
