@@ -1,9 +1,12 @@
-import { defineConfig } from "vitest/config";
+import { configDefaults, defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
 import { pdfjsFiler } from "./scripts/pdfjsfiler";
 import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
+import { availableParallelism } from "node:os";
+import { integrasjonsfiler, TESTFILER } from "./testoppsett/prosjekter";
+import { TIDSFAKTOR_NAVN, tidsfaktor, tidsgrense } from "./testoppsett/tidsfaktor";
 
 // A fingerprint of the reading and detection code: stored scan results made by
 // another build of it are not reused.
@@ -20,6 +23,10 @@ function motorbygg(): string {
   return hash.digest("hex").slice(0, 16);
 }
 
+// Measured once here, so every worker of the run uses the same factor.
+process.env[TIDSFAKTOR_NAVN] = String(tidsfaktor());
+const integrasjon = integrasjonsfiler(__dirname);
+
 // The build is baked into the host binary and served from vuzuv://app/.
 export default defineConfig({
   plugins: [react(), pdfjsFiler()],
@@ -35,11 +42,30 @@ export default defineConfig({
   },
   worker: { format: "es" },
   test: {
-    include: ["src/**/*.test.ts", "src/**/*.test.tsx"],
     environment: "node",
     // Generous: some tests run LibreOffice or inflate large parts, and CI may have two cores.
-    testTimeout: 120000,
+    testTimeout: tidsgrense(120_000),
+    hookTimeout: tidsgrense(120_000),
+    // vitest's own default leaves one core to its main process: a single worker on two cores.
+    maxWorkers: Math.max(2, availableParallelism() - 1),
     // pdf.js's legacy build is the one that runs under Node.
     alias: [{ find: /^pdfjs-dist$/, replacement: "pdfjs-dist/legacy/build/pdf.mjs" }],
+    // `ren`: no other program is started (testoppsett/ren.ts holds it); `integrasjon`:
+    // the files marked @integrasjon, with the real writers and readers.
+    projects: [
+      {
+        extends: true,
+        test: {
+          name: "ren",
+          include: TESTFILER,
+          exclude: [...configDefaults.exclude, ...integrasjon],
+          setupFiles: ["testoppsett/felles.ts", "testoppsett/ren.ts"],
+        },
+      },
+      {
+        extends: true,
+        test: { name: "integrasjon", include: integrasjon, setupFiles: ["testoppsett/felles.ts"] },
+      },
+    ],
   },
 });

@@ -5,7 +5,7 @@
 // when the source changes stays out of the new source's cache.
 (async () => {
   const kall = async (k, a = {}) => JSON.parse(await ekte(JSON.stringify({ k, a })));
-  const vent = async (f, ms = 60000) => { for (let t = 0; t < ms && !f(); t += 50) await sov(50); return f(); };
+  const vent = async (f, ms = 60000) => { for (let t = 0; t < ms * TIDSFAKTOR && !f(); t += 50) await sov(50); return f(); };
   // Every command the module sends, seen on its way to the host.
   const sendt = [];
   const ekte = h.postMessage.bind(h);

@@ -7,7 +7,8 @@ const ferdig = (ok, melding) => kall("test_ferdig", { ok, melding });
 const sov = (ms) => new Promise((r) => setTimeout(r, ms));
 const feil = [];
 const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); };
-const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
+// A limit is for a quiet machine; TIDSFAKTOR (set by `kjor`) stretches it on a busy one.
+const vent = async (f, ms = 8000) => { for (let t = 0; t < ms * TIDSFAKTOR && !f(); t += 20) await sov(20); return f(); };
 const knapp = (tekst) => [...document.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
 
 /** Accepts the terms on the first screen; true once the start screen's three cards show. */

@@ -56,7 +56,7 @@
     // A module worker starts and reaches the host by fetch.
     const kilde = "const s = await (await fetch('vuzuv://ipc/test_ekko', {method:'POST', body: JSON.stringify({tekst:'arbeider'})})).json(); postMessage(s);";
     const arbeider = new Worker(URL.createObjectURL(new Blob([kilde], { type: "text/javascript" })), { type: "module" });
-    const svar = await Promise.race([new Promise((r) => (arbeider.onmessage = (e) => r(e.data))), sov(5000).then(() => "tidsavbrudd")]);
+    const svar = await Promise.race([new Promise((r) => (arbeider.onmessage = (e) => r(e.data))), sov(5000 * TIDSFAKTOR).then(() => "tidsavbrudd")]);
     sjekk(svar && svar.ok && svar.v.tekst === "arbeider", "arbeider: " + JSON.stringify(svar));
 
     // The page booted into the app, and outside navigations are refused.

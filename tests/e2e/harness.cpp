@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -397,9 +398,13 @@ int main(int argc, char** argv) {
   }
   // A test that hangs ends here rather than at CI's limit (VUZUV_E2E_TIDSAVBRUDD
   // seconds for a bench's long rounds). Under the driver the whole session is
-  // one run, and the driver ends it.
+  // one run, and the driver ends it. The default is for a quiet machine, times
+  // VUZUV_TIDSFAKTOR on a busy one, as every test limit is.
   const char* grense = std::getenv("VUZUV_E2E_TIDSAVBRUDD");
-  const long sekunder = grense != nullptr && std::atol(grense) > 0 ? std::atol(grense) : automatisert ? 600 : 90;
+  const char* faktortekst = std::getenv("VUZUV_TIDSFAKTOR");
+  const double faktor = faktortekst != nullptr && std::atof(faktortekst) > 0 ? std::atof(faktortekst) : 1.0;
+  const long sekunder = grense != nullptr && std::atol(grense) > 0 ? std::atol(grense)
+                                                                   : std::lround((automatisert ? 600 : 90) * faktor);
   std::thread([sekunder] {
     std::this_thread::sleep_for(std::chrono::seconds(sekunder));
     std::fputs("vuzuv_e2e: tidsavbrudd\n", stderr);

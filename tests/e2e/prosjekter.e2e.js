@@ -9,7 +9,7 @@
   const sov = (ms) => new Promise((r) => setTimeout(r, ms));
   const feil = [];
   const sjekk = (betingelse, tekst) => { if (!betingelse) feil.push(tekst); return betingelse; };
-  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
+  const vent = async (f, ms = 8000) => { for (let t = 0; t < ms * TIDSFAKTOR && !f(); t += 20) await sov(20); return f(); };
   const knapp = (tekst, i = document) => [...i.querySelectorAll("button")].find((b) => b.textContent.trim().startsWith(tekst));
   const tekstAv = (sel) => (document.querySelector(sel) || {}).textContent || "";
   const dialog = (navn) => document.querySelector(`[role="dialog"][aria-label="${navn}"]`);

@@ -2,7 +2,7 @@
 // The start screen in the real web view: the terms at first start, then the
 // three cards on the winter desk, in the shipped fonts and without black.
 (async () => {
-  const vent = async (f, ms = 6000) => { for (let t = 0; t < ms && !f(); t += 20) await sov(20); return f(); };
+  const vent = async (f, ms = 6000) => { for (let t = 0; t < ms * TIDSFAKTOR && !f(); t += 20) await sov(20); return f(); };
   const farge = (tekst) => (tekst.match(/[\d.]+/g) || []).map(Number);
   try {
     sjekk(await vent(() => document.querySelector(".velkomst")), "vilkårene vises ikke: " + document.body.innerHTML.slice(0, 300));

@@ -83,7 +83,7 @@
     const klarNå = new Promise((r) => (klar = r));
     const stopp = await modul.listen("utskrift-klar", () => klar());
     sjekk((await verdi("utskrift_apne")) === true, "utskrift_apne bygde ikke vinduet igjen");
-    await Promise.race([klarNå, new Promise((_, avvis) => setTimeout(() => avvis(new Error("utskrift-klar kom ikke")), 30000))]);
+    await Promise.race([klarNå, new Promise((_, avvis) => setTimeout(() => avvis(new Error("utskrift-klar kom ikke")), 30000 * TIDSFAKTOR))]);
     stopp();
 
     // What the print window may not do.

@@ -203,7 +203,9 @@ vakt)
   echo "bare et bilde" >"$t/inn/feil/bilde.xyz"
   echo "ny tekst" >"$t/inn/ny/a.txt"
   touch -d '-1 hour' "$t/inn/gammel" "$t/inn/gammel"/* "$t/inn/gammel/under"/* "$t/inn/feil" "$t/inn/feil"/*
-  kjor vakt vakt "$t/inn" --ut "$t/ut" --en-gang --ro 30 --godta-vilkar
+  # "ny" must still count as being written when the run looks, also on a busy machine.
+  . "$(dirname "$0")/tidsfaktor.sh"
+  kjor vakt vakt "$t/inn" --ut "$t/ut" --en-gang --ro $((30 * faktor)) --godta-vilkar
   [ "$(kode vakt)" = 1 ] || nei "vakt: kode $(kode vakt) ($(tail -3 "$t/vakt.feil"))"
   sjekk vakt 'l.ok === false && l.kode === 1 && l.feil === "1 av sakene i innboksen feilet." && l.renset === 1 && l.feilet === 1 && l.ventende === 1 && l.kommando === "vakt" && alle.length === 3 && alle[0].kilde.endsWith("/inn/feil") && alle[0].ok === false && alle[1].kilde.endsWith("/inn/gammel") && alle[1].kode === 0'
   [ -f "$t/ut/gammel-klar/brev.txt" ] || nei "vakt: kopien kom ikke i utboksen ($(ls -R "$t/ut" | head))"

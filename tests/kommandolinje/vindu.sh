@@ -15,6 +15,8 @@ export XDG_RUNTIME_DIR=$t/kjoring WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x
 mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 plassfil=$XDG_DATA_HOME/no.vuzuv.app/vindu.json
 
+# The waits below are for a quiet machine, times the time factor on a busy one.
+. "$(dirname "$0")/tidsfaktor.sh"
 feil=0
 nei() { echo "vindu: $*" >&2; feil=1; }
 
@@ -50,7 +52,7 @@ start() {
 # slutt <name> <how>: waits (at most 60 s: a loaded machine is slow to close) for the app; checks it ended with 0 by itself.
 slutt() {
   local navn=$1 hvordan=$2 kode
-  for _ in $(seq 1 1200); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+  for _ in $(seq 1 $((1200 * faktor))); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
   if kill -0 "$app" 2>/dev/null; then
     nei "$navn: endte ikke etter $hvordan"
     kill -9 "$app"
@@ -86,7 +88,7 @@ vinduer() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 # venter <sekunder> <test…>: waits until the test holds.
 venter() {
   local s=$1; shift
-  for _ in $(seq 1 $((s * 20))); do "$@" && return 0; sleep 0.05; done
+  for _ in $(seq 1 $((s * 20 * faktor))); do "$@" && return 0; sleep 0.05; done
   return 1
 }
 

@@ -13,6 +13,12 @@ import time
 DRIVER = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
 REFERANSER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "referanser")
 NYE_REFERANSER = "--nye-referanser" in sys.argv
+# A limit is for a quiet machine, times VUZUV_TIDSFAKTOR on a busy one
+# (web/testoppsett/tidsfaktor.ts).
+try:
+    TIDSFAKTOR = max(1.0, float(os.environ.get("VUZUV_TIDSFAKTOR", "1")))
+except ValueError:
+    TIDSFAKTOR = 1.0
 
 
 class Feil(AssertionError):
@@ -49,7 +55,7 @@ class Okt:
                     print("--- driverens logg ---\n" + f.read()[-3000:], file=sys.stderr)
             shutil.rmtree(self.hjem, ignore_errors=True)
             raise
-        self.d.set_script_timeout(120)
+        self.d.set_script_timeout(120 * TIDSFAKTOR)
 
     def slutt(self):
         try:
@@ -65,7 +71,7 @@ class Okt:
     def vent(self, kode, sekunder=20, tekst=None, *arg, diagnose=None):
         """Waits until the JS expression (a function body's return) is truthy;
         the diagnose script's answer goes into the failure."""
-        slutt = time.monotonic() + sekunder
+        slutt = time.monotonic() + sekunder * TIDSFAKTOR
         while True:
             verdi = self.js(kode, *arg)
             if verdi:
@@ -103,7 +109,7 @@ class Okt:
         over it (a screen fading in) or the page drew it anew between finding
         and clicking (a dialog rendering its next state)."""
         from selenium.common.exceptions import ElementClickInterceptedException, StaleElementReferenceException
-        slutt = time.monotonic() + sekunder
+        slutt = time.monotonic() + sekunder * TIDSFAKTOR
         while True:
             try:
                 return finn().click()
@@ -117,7 +123,7 @@ class Okt:
         that draws the control anew between the press and the release (a
         trial finishing) gets no click, and the choice would silently not be
         made."""
-        slutt = time.monotonic() + sekunder
+        slutt = time.monotonic() + sekunder * TIDSFAKTOR
         while True:
             self.trykk(lambda: self.element(css))
             try:

@@ -1,5 +1,6 @@
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import {
   arkreferanser,
   datoTekst,
@@ -128,5 +129,5 @@ describe("workbook and presentation reading", () => {
     const bytes = kontorfil("bombe.xlsx");
     const feil = await hentTekst({ ext: "xlsx" }, bytes).catch((e) => e);
     expect(lesefeilTekst(bytes, "xlsx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
-    }, 60000);
+    }, tidsgrense(60000));
 });

@@ -1,9 +1,11 @@
+// @integrasjon: starts vuzuv_bildeleser
 // Image redaction: the face re-check after pixelation, turned label boxes over
 // slanted lines, and the driving-licence zones. The real pictures are read by
 // the host's reader (the test tool vuzuv_bildeleser, built with the host).
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { bildekodek, brukBildeanalysator, forstorForLesing, lesBilde } from "./bildeleser";
 import { forerkortsoner, lesetekst, medSkraa, merkebokser, skraaBoks, sladdBilde, sladdMedAnsiktssjekk, slaSammenBokser, tellAnsikter, type Sladdeanalyse } from "./bildesladd";
 import { brukNodeLerret } from "./testhjelp";
@@ -85,7 +87,7 @@ describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's
     const r = await sladdMedAnsiktssjekk({ bytes, analyse, spans: [], format: "image/jpeg" }, async (b) => (lesninger++, tellAnsikter(b)));
     expect([r.ansikterIgjen, lesninger, r.bytes[0]]).toEqual([0, 1, 0xff]);
     expect(await tellAnsikter(r.bytes)).toBe(0);
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("a value on a photo tilted 5 degrees is covered by a turned box, and the lines around it stay readable", async () => {
     const bytes = bilde("skjev.jpg");
@@ -100,7 +102,7 @@ describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's
     expect(lest).toMatch(/er oppgitt/);
     expect(lest).toMatch(/som gjelder hele denne perioden/);
     expect(lest).toMatch(/Storgata 12/);
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("a passport's machine-readable lines are read whole, found, and covered end to end", async () => {
     const bytes = bilde("mrz.png");
@@ -113,7 +115,7 @@ describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's
     const lest = lesetekst((await lesBilde(r.bytes)).analyse).text;
     expect(lest).toMatch(/Passport/);
     expect(lest).not.toMatch(/NORDMANN|KARI|1234567|850315|300101/);
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("a driving licence: its numbered fields are read, and the signature below field 5 is covered", async () => {
     const bytes = bilde("forerkort.png");
@@ -134,7 +136,7 @@ describe.skipIf(!existsSync(VERKTØY))("faces in real photos, through the host's
     const lest = lesetekst((await lesBilde(r.bytes)).analyse).text;
     expect(lest).toMatch(/1\. NORDMANN/);
     expect(lest).not.toMatch(/Kari Nordmann|13097248022/);
-  }, 120_000);
+  }, tidsgrense(120_000));
 });
 
 /** The word boxes of a line of `n` words, each `w` × `h` pixels upright, turned by `v` degrees about the centre of a W × H image. */

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, vuzuv_bildeleser
 // Pictures read end to end: the committed fixtures of tests/data/bilder
 // (lag_bilder.py: PIL, reportlab and pdftoppm) through the host's own reader
 // (the test tool vuzuv_bildeleser, built with the host), then detection.
@@ -6,6 +7,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { finnFunn } from "../detect/finnfunn";
 import { brukBildeanalysator, ordbokser } from "./bildeleser";
 import { hentTekst } from "./tekstuttrekk";
@@ -45,7 +47,7 @@ describe.skipIf(!existsSync(VERKTØY))("pictures read by the host's reader", () 
       expect(boks.y + boks.høyde).toBeGreaterThan(190);
       expect(boks.y).toBeLessThan(230);
     }
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("straightens a tilted photo and finds its identity number and address", async () => {
     const r = await hentTekst({ ext: "jpg" }, fixtur("skjev.jpg"));
@@ -53,7 +55,7 @@ describe.skipIf(!existsSync(VERKTØY))("pictures read by the host's reader", () 
     const funn = finnFunn(r.text, "f", r.blocks as never, r.rader, { maskinlest: true, ansikter: 0, foto: true } as never);
     expect(funn.some((f) => f.type === "fnr")).toBe(true);
     expect(r.bildesider![0]).toMatchObject({ bredde: 1100, høyde: 900, start: 0 });
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("reads every page of a multi-page TIFF and joins the texts with blank lines", async () => {
     const mappe = mkdtempSync(join(tmpdir(), "tiffsider-"));
@@ -83,7 +85,7 @@ s[0].save(sys.argv[1], save_all=True, append_images=s[1:], compression="tiff_def
     } finally {
       rmSync(mappe, { recursive: true, force: true });
     }
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("tells what the reader could not open", async () => {
     const r = await hentTekst({ ext: "png" }, new Uint8Array([0x89, 0x50, 0x4e, 0x47, 1, 2, 3]));
@@ -131,12 +133,12 @@ c.save()
     expect(r.bildesider![0].side).toBe(0);
     const funn = finnFunn(r.text, "f", r.blocks as never, r.rader, { maskinlest: false, ansikter: 0, foto: false } as never);
     expect(funn.some((f) => f.type === "fnr" && f.start >= r.maskinlestFra!)).toBe(true);
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("leaves a page without pictures to its text layer", async () => {
     const r = await hentTekst({ ext: "pdf" }, lag(false));
     expect(r.text).toContain("Per Olsen");
     expect(r.bildesider).toBeUndefined();
     expect(r.maskinlestFra).toBeUndefined();
-  }, 60_000);
+  }, tidsgrense(60_000));
 });

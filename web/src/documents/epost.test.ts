@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, uuencode
 // Messages written by Python's email and mailbox packages, sharutils and
 // vobject go through the e-mail reader; every rewritten message is read back by
 // postal-mime, and calendar and card parts by ical.js.

@@ -1,5 +1,7 @@
+// @integrasjon: starts LibreOffice, pdftotext
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { byttFormel, leggTilKodelistePptx, leggTilKodelisteXlsx, mediefiler, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook, skrivMedier } from "./kontorskriving";
 import { kontorfil, planteFinner, python, PYTHON_PAKKETEKST } from "./testhjelp";
 
@@ -30,7 +32,7 @@ describe("workbook and presentation rewriting", () => {
     expect(celler).toMatch(/B2 s '\[PERSON 1\]'/);
     expect(celler).toMatch(/C2 s '\[PERSON 1\]'/);
     expect(celler).toContain("D2 f '=\"Kontakt: \"&A2'");
-  }, 60000);
+  }, tidsgrense(60000));
 
   it("keeps a date that holds nothing planted a date", async () => {
     const kopi = await rewriteWorkbook(kontorfil("openpyxl.xlsx"), planteFinner(["Kari Nordmann"]));
@@ -81,7 +83,7 @@ describe("code list slide and media parts", () => {
     const mappe = mkdtempSync(join(tmpdir(), "vuzuv-lo-"));
     try {
       writeFileSync(join(mappe, "kopi.pptx"), kopi);
-      execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "pdf", "--outdir", mappe, join(mappe, "kopi.pptx")], { stdio: "ignore", timeout: 280000 });
+      execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "pdf", "--outdir", mappe, join(mappe, "kopi.pptx")], { stdio: "ignore", timeout: tidsgrense(280000) });
       const tekst = execFileSync("pdftotext", [join(mappe, "kopi.pdf"), "-"]).toString();
       expect(tekst).toContain("Kodeliste fra Vuzuv");
       expect(tekst).toContain("[PERSON_ABCD-EFGH]");
@@ -91,7 +93,7 @@ describe("code list slide and media parts", () => {
       rmSync(mappe, { recursive: true, force: true });
     }
     expect(await leggTilKodelistePptx(kontorfil("openpyxl.xlsx"), liste)).toEqual(kontorfil("openpyxl.xlsx"));
-  }, 300000);
+  }, tidsgrense(300000));
 
   it("lists media parts and converts one, retargeting only the relationships that resolve to it", async () => {
     const z = new JSZip();

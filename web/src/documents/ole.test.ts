@@ -1,3 +1,4 @@
+// @integrasjon: starts msgconvert
 // Outlook messages built with SheetJS' compound-file writer, read by the
 // message reader and checked against two independent readers: msgreader and
 // Debian's msgconvert. Broken containers must end early, never loop.

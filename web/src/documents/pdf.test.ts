@@ -1,9 +1,11 @@
+// @integrasjon: starts pdffonts, pdftoppm, pdftotext, tesseract
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { degrees, PDFDocument, PDFName, PDFNumber, PDFString, StandardFonts } from "pdf-lib";
 import { beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { brukNodeLerret } from "./testhjelp";
 import { pdfAdvarsler, pdfMetadata, pdfNokkelId } from "./pdfegenskaper";
 import { kodbarTekst, pdfFeltbokser } from "./pdffelt";
@@ -63,7 +65,7 @@ describe("pdfTekst", () => {
     expect(skrå.bbox.y1 - skrå.bbox.y0).toBeGreaterThan(70);
   });
 
-  it("reads every page of a 50-page document, each with its own offsets", { timeout: 60_000 }, async () => {
+  it("reads every page of a 50-page document, each with its own offsets", { timeout: tidsgrense(60_000) }, async () => {
     const sider = await pdfTekst(fil("tekst50.pdf"));
     expect(sider).toHaveLength(50);
     expect(sider[49].text).toMatch(/^Side 50 av journalen\nPasient: Kari Nordmann\nFødselsnummer: 13097248022\n/);
@@ -202,7 +204,7 @@ async function rensCopy(bytes: Uint8Array, verdier: Array<[string, string]>, eks
 }
 
 describe("skrivRensetPdf", () => {
-  it.each([90, 270])("keeps the text of a line that reads turned on a /Rotate %i page whole in the copy's text layer", { timeout: 60_000 }, async (grader) => {
+  it.each([90, 270])("keeps the text of a line that reads turned on a /Rotate %i page whole in the copy's text layer", { timeout: tidsgrense(60_000) }, async (grader) => {
     const doc = await PDFDocument.create();
     const side = doc.addPage([595, 842]);
     side.setRotation(degrees(grader));
@@ -222,7 +224,7 @@ describe("skrivRensetPdf", () => {
     for (const s of størrelser) expect(s).toBeGreaterThan(6);
   });
 
-  it("writes page images under a text layer of codes, with standard fonts only and no value left", { timeout: 60_000 }, async () => {
+  it("writes page images under a text layer of codes, with standard fonts only and no value left", { timeout: tidsgrense(60_000) }, async () => {
     const { ut } = await rensCopy(fil("skjema.pdf"), [["Kari Nordmann", "[Person 4814887]"]]);
     const tekst = pdftotext(ut);
     expect(tekst).toContain("[Person 4814887]");
@@ -239,7 +241,7 @@ describe("skrivRensetPdf", () => {
     expect(doc.getProducer()).toBe("Vuzuv");
   });
 
-  it("leaves no planted value legible to OCR in the page image", { timeout: 120_000 }, async () => {
+  it("leaves no planted value legible to OCR in the page image", { timeout: tidsgrense(120_000) }, async () => {
     // Three pages of the 50-page document keep the test quick on a busy machine.
     const kilde = await PDFDocument.load(fil("tekst50.pdf"));
     const utdrag = await PDFDocument.create();
@@ -295,7 +297,7 @@ describe("skrivRensetPdf", () => {
     expect(await pdfNokkelId(fil("sperret.pdf"))).toBeUndefined();
   });
 
-  it("writes the cover page with a legend cut to what fits, and code-list pages it counts", { timeout: 60_000 }, async () => {
+  it("writes the cover page with a legend cut to what fits, and code-list pages it counts", { timeout: tidsgrense(60_000) }, async () => {
     const legend = Array.from({ length: 200 }, (_, i) => ({ token: `[Person ${1000000 + i}]`, label: "Person", count: 1 + (i % 3) }));
     const rader = Array.from({ length: 120 }, (_, i): [string, string] => [`[P${i}]`, `[PERSON_${"X".repeat(60)}${i}]`]);
     const sider = await pdfTekst(fil("sperret.pdf"));

@@ -1,40 +1,14 @@
-// RTF written by LibreOffice and hand-made control words through the RTF reader.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+// RTF written by LibreOffice (testdata/rtf/brev.rtf, made by its lag.py) and
+// hand-made control words through the RTF reader.
+import { readFileSync } from "node:fs";
+import { describe, expect, it } from "vitest";
 import { lesRtf } from "./rtf";
 import { binaerStreng } from "../grunn/tekstkoding";
 import { hentTekst } from "./tekstuttrekk";
 
-let mappe: string;
-
-beforeAll(() => {
-  mappe = mkdtempSync(join(tmpdir(), "rtf-"));
-  execFileSync("/usr/bin/python3", [
-    "-c",
-    `import docx, sys
-d = docx.Document()
-d.add_paragraph("Kjære Kari Nordmann,")
-d.add_paragraph("Blåbærsyltetøy fra Łódź – «sitat» € 100")
-t = d.add_table(rows=2, cols=2)
-t.cell(0, 0).text = "Navn"; t.cell(0, 1).text = "Fødselsnummer"
-t.cell(1, 0).text = "Åse Bjørnstad"; t.cell(1, 1).text = "01020312345"
-d.core_properties.author = "Øyvind Ås"
-d.add_paragraph("Hilsen Øyvind")
-d.save(sys.argv[1])`,
-    join(mappe, "brev.docx"),
-  ]);
-  execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "rtf", "--outdir", mappe, join(mappe, "brev.docx")], {
-    stdio: "ignore",
-  });
-}, 120_000);
-afterAll(() => rmSync(mappe, { recursive: true, force: true }));
-
 describe("RTF from LibreOffice", () => {
   it("reads paragraphs, table cells and \\u characters with their fallbacks, and leaves out the document's metadata", async () => {
-    const bytes = new Uint8Array(readFileSync(join(mappe, "brev.rtf")));
+    const bytes = new Uint8Array(readFileSync(new URL("../../testdata/rtf/brev.rtf", import.meta.url)));
     expect(binaerStreng(bytes)).toContain("\\u248\\'f8");
     const r = await hentTekst({ ext: "rtf" }, bytes);
     expect(r.text).toBe("Kjære Kari Nordmann,\nBlåbærsyltetøy fra Łódź – «sitat» € 100\nNavn\tFødselsnummer\t\nÅse Bjørnstad\t01020312345\t\nHilsen Øyvind");

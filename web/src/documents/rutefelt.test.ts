@@ -1,8 +1,10 @@
+// @integrasjon: starts vuzuv_bildeleser
 // Boxed fields on a form made by tests/data/bilder/lag_rutefelt.py (PIL, URW
 // Z003 digits), found in the pixels and read by the host's reader.
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { bildekodek, bildetekst, brukBildeanalysator, lesBilde, type Bildeanalyse } from "./bildeleser";
 import { blekkart, finnRutefelt, lesRutefelt, radgrupper, settInnLinje } from "./rutefelt";
 import { brukNodeLerret } from "./testhjelp";
@@ -96,7 +98,7 @@ describe.skipIf(!existsSync(VERKTØY))("reading boxed fields with the host's rea
     expect(r.ulesteFelt.map((f) => f.lest.replace(/\D/g, "").slice(0, 10))).toEqual(["1309724802", "1309724802"]);
     const { text } = bildetekst(r.analyse);
     expect(text).toContain("13097248022");
-  }, 120_000);
+  }, tidsgrense(120_000));
 
   it("rows of 10 boxes: a number and the same digits in separate squares are forced frames; the printed index and a half-filled row are not", async () => {
     const r = await lesBilde(new Uint8Array(readFileSync(new URL("../../../tests/data/bilder/rutefelt10.png", import.meta.url))));
@@ -105,5 +107,5 @@ describe.skipIf(!existsSync(VERKTØY))("reading boxed fields with the host's rea
     expect(rader).toEqual([80, 400]);
     expect(r.ulesteFelt).toHaveLength(2);
     expect(r.analyse.tekst.filter((l) => l.kilde === "rutefelt")).toEqual([]);
-  }, 120_000);
+  }, tidsgrense(120_000));
 });

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, tiffinfo
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";

@@ -1,5 +1,6 @@
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { lesefeilTekst } from "./tekstuttrekk";
 import { kontorfil } from "./testhjelp";
 import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
@@ -23,7 +24,7 @@ describe("capped unpacker", () => {
     // A plain read would hold the whole 130 MiB string; the capped one stops at the limit.
     expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
     expect(lesefeilTekst(bytes, "docx", feil)).toBe("for stor når den pakkes ut (over 128 MiB)");
-    }, 60000);
+    }, tidsgrense(60000));
 
   it("feeds the inflater a slice at a time and stops feeding at the limit, as WebKit needs to hold the count", async () => {
     // WebKit's inflater gives nothing back until it has inflated all it was handed: it must never be handed a whole bomb.

@@ -1,9 +1,11 @@
+// @integrasjon: starts Python, tesseract
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
 import { beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { pseudonymnokler } from "../pseudonymer/nokler";
 import { bildekodek } from "./bildeleser";
 import { sladdBilde, type Sladdeanalyse } from "./bildesladd";
@@ -67,7 +69,7 @@ describe("cleaned images carry their sealed cut-outs", () => {
   it.each([
     ["brev.png", 0, 0],
     ["brev.jpg", 12, 1],
-  ])("%s: an independent reader opens them and gets the original pixels back", { timeout: 300_000 }, async (navn, størst, snitt) => {
+  ])("%s: an independent reader opens them and gets the original pixels back", { timeout: tidsgrense(300_000) }, async (navn, størst, snitt) => {
     const kopi = await sladdetKopi(navn);
     const lest = tesseract(kopi.bytes);
     expect(lest).toMatch(/vennlig hilsen/);
@@ -83,7 +85,7 @@ describe("cleaned images carry their sealed cut-outs", () => {
     else expect((r.markører as number[]).slice(0, 2)).toEqual([0xe0, 0xeb]);
   });
 
-  it.each(["brev.png", "brev.jpg"])("%s: restores with the key, and refuses another key", { timeout: 300_000 }, async (navn) => {
+  it.each(["brev.png", "brev.jpg"])("%s: restores with the key, and refuses another key", { timeout: tidsgrense(300_000) }, async (navn) => {
     const kopi = await sladdetKopi(navn);
     const kilde = await bildekodek.dekod(kopi.kilde);
     const r = await gjenopprettBilde(kopi.bytes, [await pseudonymnokler(annenNøkkel), await pseudonymnokler(nøkkel)], bildekodek);
@@ -209,7 +211,7 @@ describe("Office packages", () => {
     expect(bildeAvtrykk(new TextEncoder().encode("abc"))).toBe("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   });
 
-  it("draws the pictures with cut-outs back in place, names the one another key sealed, and leaves the rest as they were", { timeout: 300_000 }, async () => {
+  it("draws the pictures with cut-outs back in place, names the one another key sealed, and leaves the rest as they were", { timeout: tidsgrense(300_000) }, async () => {
     const png = await sladdetKopi("brev.png");
     const jpeg = await sladdetKopi("brev.jpg");
     const fremmed = await sladdetKopi("brev.png", annenNøkkel);
@@ -239,7 +241,7 @@ describe("Office packages", () => {
     expect(await gjenopprettBilderIOffice(uten, [await pseudonymnokler(nøkkel)], null)).toEqual({ gjort: 0, ikke: 3, områder: 0, feil: [] });
   });
 
-  it("refuses a part that inflates past the limit, without inflating it whole", { timeout: 300_000 }, async () => {
+  it("refuses a part that inflates past the limit, without inflating it whole", { timeout: tidsgrense(300_000) }, async () => {
     // 1 GiB of zeros deflated by Python's zipfile: about 1 MB on disk.
     const bombe = join(mappe, "bombe.docx");
     execFileSync("/usr/bin/python3", ["-c", `

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { hentTekst, lesefeilTekst, type Tekstuttrekk } from "./tekstuttrekk";
 import { docx, dokument, kontorfil } from "./testhjelp";
 import { lesDocx, wordDelRekkefolge } from "./word";
@@ -130,5 +131,5 @@ describe("Word reading", () => {
     const skadet = bytes.slice(0, 2000);
     const feil2 = await hentTekst({ ext: "docx" }, skadet).catch((e) => e);
     expect(lesefeilTekst(skadet, "docx", feil2)).toBe("skadet eller avkuttet (zipen lot seg ikke åpne)");
-    }, 60000);
+    }, tidsgrense(60000));
 });

@@ -1,9 +1,11 @@
+// @integrasjon: starts LibreOffice
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { docx, dokument, kontorfil, planteFinner, python, PYTHON_PAKKETEKST, PYTHON_WORDLESNINGER } from "./testhjelp";
 import { docxLesninger, leggTilKodelisteDocx, lesDocx, rensEgenskaper, rewriteDocx } from "./word";
 
@@ -13,7 +15,7 @@ function libreofficeTekst(bytes: Uint8Array, ext: string): string {
   const mappe = mkdtempSync(join(tmpdir(), "vuzuv-lo-"));
   try {
     writeFileSync(join(mappe, `kopi.${ext}`), bytes);
-    execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "txt:Text", "--outdir", mappe, join(mappe, `kopi.${ext}`)], { stdio: "ignore", timeout: 280000 });
+    execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "txt:Text", "--outdir", mappe, join(mappe, `kopi.${ext}`)], { stdio: "ignore", timeout: tidsgrense(280000) });
     return readFileSync(join(mappe, "kopi.txt"), "utf8");
   } finally {
     rmSync(mappe, { recursive: true, force: true });
@@ -31,7 +33,7 @@ describe("Word rewriting", () => {
     const lo = libreofficeTekst(kopi, "docx");
     expect(lo).toContain("[PERSON 1]");
     expect(lo).toContain("Søker:");
-  }, 600000);
+  }, tidsgrense(600000));
 
   it.each([
     {

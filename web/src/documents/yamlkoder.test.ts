@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 import { execFileSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
 import { parse } from "yaml";

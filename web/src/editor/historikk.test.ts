@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, pdftotext
 // @vitest-environment jsdom
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";

@@ -1,5 +1,7 @@
+// @integrasjon: starts Python, iconv
 import { execFileSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import {
   erBildeEllerPdf,
   erMaskinlest,
@@ -138,14 +140,12 @@ describe("folding", () => {
     expect(finnAlle(foldetTekst("aaaa"), "")).toEqual([]);
   });
 
-  it("stays linear on hostile text", () => {
-    const start = performance.now();
+  // A quadratic path takes minutes here; the limit scales with the machine.
+  it("stays linear on hostile text", { timeout: tidsgrense(30_000) }, () => {
     for (const t of ["%25".repeat(50_000), "&#".repeat(50_000), "\\u".repeat(50_000), "Ã".repeat(50_000), "1 ".repeat(50_000), "a\u0301".repeat(50_000)]) {
       foldetTekst(t);
       foldetTekst(t, true);
     }
-    // A quadratic path takes minutes here; the bound leaves room for a loaded machine.
-    expect(performance.now() - start).toBeLessThan(30000);
   });
 });
 
@@ -158,11 +158,9 @@ describe("context windows", () => {
     expect(tekstEtter(tekst, offset, n)).toBe(etter);
   });
 
-  it("a window near one offset does not decode far", () => {
+  it("a window near one offset does not decode far", { timeout: tidsgrense(10_000) }, () => {
     const tekst = "&amp;".repeat(200_000) + "Kari";
-    const start = performance.now();
     for (let i = 0; i < 200; i++) tekstForan(tekst, tekst.length - 4 - (i % 7) * 5, 40);
-    expect(performance.now() - start).toBeLessThan(10000);
     expect(tekstForan(tekst, tekst.length - 4, 3)).toBe("&&&");
   });
 });

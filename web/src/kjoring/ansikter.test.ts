@@ -1,5 +1,7 @@
+// @integrasjon: starts Python
 import { readFileSync } from "node:fs";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { brukNodeLerret, python } from "../documents/testhjelp";
 import { medAnsiktsvalg } from "./ansikter";
 import { brukFilvert } from "./kopitesthjelp";
@@ -118,7 +120,7 @@ print(sum(1 for p in forskjell.getdata() if p > 40))
       pikselerAnsikter: false,
       sløring: [{ id: "slør-1", fil: "id0", side: 1, x: ansikt.x, y: 1 - ansikt.y - ansikt.hoyde, b: ansikt.bredde, h: ansikt.hoyde }],
     }, true],
-  ])("%s", { timeout: 60_000 }, async (_navn, valg, endret) => {
+  ])("%s", { timeout: tidsgrense(60_000) }, async (_navn, valg, endret) => {
     const ulike = await ulikeUnderAnsiktet(valg);
     if (endret) expect(ulike).toBeGreaterThan(500);
     else expect(ulike).toBe(0);

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, pdftoppm, pdftotext, tesseract
 // The review's keep list through the copy writer: a place the user kept stands
 // as it was in the copy, every other place is coded, the verifier lets the
 // kept value pass, and a short-code copy still restores byte for byte.
@@ -6,6 +7,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import type { Funn } from "../detect/funn";
 import { lesetekst } from "../documents/bildesladd";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
@@ -128,7 +130,7 @@ c.save()`;
     return execFileSync("pdftotext", ["-f", `${side}`, "-l", `${side}`, sti, "-"], { encoding: "utf8" });
   };
 
-  it("a kept place on page 2 stays in that page's text layer and in the text beside it; page 1 is coded", { timeout: 300_000 }, async () => {
+  it("a kept place on page 2 stays in that page's text layer and in the text beside it; page 1 is coded", { timeout: tidsgrense(300_000) }, async () => {
     execFileSync("/usr/bin/python3", ["-c", LAG, pdfSti]);
     const bytes = new Uint8Array(readFileSync(pdfSti));
     const lest = pdfSiderSomTekst(await pdfTekst(bytes));
@@ -158,7 +160,7 @@ c.save()`;
     expect(side).toMatch(/Side 1: brev til \[Person \d+\][\s\S]*Side 2: brev til Kari Nordmann/);
   });
 
-  it("a kept value in an image gets no box", { timeout: 120_000 }, async () => {
+  it("a kept value in an image gets no box", { timeout: tidsgrense(120_000) }, async () => {
     const analyse = { ...brevanalyse(), ansikter: [], stottet: true };
     const BILDE = "testdata/bilde/brev.png";
     const fil: Skannefil = { id: "b", path: BILDE, relative: "brev.png", name: "brev.png", ext: "png", text: lesetekst(analyse).text };
@@ -186,7 +188,7 @@ d.add_paragraph("Hilsen ${KARI}")
 d.save(sys.argv[1])`;
   const LES = "import sys, io, docx\nd = docx.Document(io.BytesIO(sys.stdin.buffer.read()))\nfor p in d.paragraphs: print(p.text)";
 
-  it("a kept value in a Word body stands unchanged, escaped in the XML, and the verifier lets it pass (read by python-docx)", { timeout: 120_000 }, async () => {
+  it("a kept value in a Word body stands unchanged, escaped in the XML, and the verifier lets it pass (read by python-docx)", { timeout: tidsgrense(120_000) }, async () => {
     const sti = join(mappe, "brev.docx");
     execFileSync("/usr/bin/python3", ["-c", LAG, sti]);
     const bytes = new Uint8Array(readFileSync(sti));

@@ -1,9 +1,11 @@
+// @integrasjon: starts Python, pdftoppm, tesseract, vuzuv_bildeleser
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFDocument } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { slaSammenBokser, slaSammenUtsnitt, sladdBilde, vokseUtsnitt, type Sladdeanalyse } from "../documents/bildesladd";
 import { brukNodeLerret } from "../documents/testhjelp";
 import { bilderSomPdf } from "./bildekopi";
@@ -69,7 +71,7 @@ async function kjør(navn: string[], analyser: boolean, kodeform: "lapp" | "svar
 }
 
 describe("image copies", () => {
-  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: 180_000 }, async () => {
+  it("covers the values the reading found with labelled boxes, in the image's own format", { timeout: tidsgrense(180_000) }, async () => {
     const { r, skrevet } = await kjør(["brev.png", "brev.jpg"], true);
     expect(r.nektet).toEqual([]);
     for (const [n, magi] of [["brev.png", 0x89], ["brev.jpg", 0xff]] as const) {
@@ -90,7 +92,7 @@ describe("image copies", () => {
     { hva: "a number of a chosen kind", typer: ["person", "adresse", "fnr"], ikkeGodtatt: false, står: true },
     { hva: "a kind that was not chosen", typer: ["person", "adresse"], ikkeGodtatt: false, står: false },
     { hva: "a number the user did not accept", typer: ["person", "adresse", "fnr"], ikkeGodtatt: true, står: false },
-  ])("an identity number read in the copy's picture: $hva", { timeout: 60_000 }, async ({ typer, ikkeGodtatt, står }) => {
+  ])("an identity number read in the copy's picture: $hva", { timeout: tidsgrense(60_000) }, async ({ typer, ikkeGodtatt, står }) => {
     const sti = join(KILDE, "brev.png");
     const skanning: Skanneresultat = {
       kilde: "/srv/saker",
@@ -112,7 +114,7 @@ describe("image copies", () => {
   it.each([
     { sett: [1, 1, 1], linje: "brev.png — 2 felt, 1 ansikt(er) — ADVARSEL: 1 ansikt(er) lar seg fortsatt kjenne igjen" },
     { sett: [1, 0], linje: "brev.png — 2 felt, 1 ansikt(er)" },
-  ])("with faces seen $sett after each mosaic the picture is delivered and its line says so", { timeout: 60_000 }, async ({ sett, linje }) => {
+  ])("with faces seen $sett after each mosaic the picture is delivered and its line says so", { timeout: tidsgrense(60_000) }, async ({ sett, linje }) => {
     const sti = join(KILDE, "brev.png");
     const ansikt = { x: 0.8, y: 0.1, bredde: 0.1, hoyde: 0.3 };
     const skanning: Skanneresultat = {
@@ -132,7 +134,7 @@ describe("image copies", () => {
     }
   });
 
-  it("asks the user to look over an identity document's fields the machine cannot see", { timeout: 60_000 }, async () => {
+  it("asks the user to look over an identity document's fields the machine cannot see", { timeout: tidsgrense(60_000) }, async () => {
     const sti = join(KILDE, "brev.png");
     const skanning: Skanneresultat = {
       kilde: "/srv/saker",
@@ -153,7 +155,7 @@ describe("image copies", () => {
     expect(skrevet.has("/srv/saker-klar/brev.png")).toBe(false);
   });
 
-  it("with black redaction gives one PDF of the redacted image", { timeout: 60_000 }, async () => {
+  it("with black redaction gives one PDF of the redacted image", { timeout: tidsgrense(60_000) }, async () => {
     const { r, skrevet } = await kjør(["brev.jpg"], true, "svart");
     expect(r.skrevet.map((s) => s.navn)).toEqual(["brev.pdf"]);
     const doc = await PDFDocument.load(skrevet.get("/srv/saker-klar/brev.pdf")!);
@@ -176,7 +178,7 @@ describe("image copies", () => {
 const VERKTØY = new URL("../../../build/tests/vuzuv_bildeleser", import.meta.url).pathname;
 
 describe.skipIf(!existsSync(VERKTØY))("a photo with faces, read by the host's reader", () => {
-  it("is delivered with its faces pixelated, and the reader sees none in the copy", { timeout: 180_000 }, async () => {
+  it("is delivered with its faces pixelated, and the reader sees none in the copy", { timeout: tidsgrense(180_000) }, async () => {
     brukBildeanalysator(async (b64) => JSON.parse(execFileSync(VERKTØY, { input: b64, maxBuffer: 64 << 20 }).toString("utf8")));
     try {
       const sti = new URL("../../../tests/data/bilder/to_ansikter.jpg", import.meta.url).pathname;
@@ -215,14 +217,14 @@ sider[0].save(sys.argv[2], save_all=True, append_images=sider[1:], compression="
   beforeAll(() => {
     execFileSync("/usr/bin/python3", ["-c", LAG_TIFF, join(KILDE, "brev.png"), tif]);
     for (let i = 1; i <= 3; i++) sider.push({ analyse: { ...tesseractAnalyse(`${tif}-${i}.png`), sprak: "nor" } as never, bredde: 1400, høyde: 500, start: 0 });
-  }, 120_000);
+  }, tidsgrense(120_000));
   const skann = (bildesider: Bildeside[]): Skanneresultat => ({
     kilde: "/srv/saker",
     filer: [{ id: "id0", path: tif, relative: "brev.tif", name: "brev.tif", ext: "tif", size: 1, bildesider }],
     typer: ["person", "adresse"],
   });
 
-  it("writes every page as a PNG of its own, each covered by its own reading", { timeout: 120_000 }, async () => {
+  it("writes every page as a PNG of its own, each covered by its own reading", { timeout: tidsgrense(120_000) }, async () => {
     const { r, skrevet } = await kjørKopier(skann(sider), motor(), "lapp");
     expect(r.nektet).toEqual([]);
     expect(r.skrevneStier).toEqual(["brev.png", "brev side 2.png", "brev side 3.png", "rapport.txt"]);
@@ -236,14 +238,14 @@ sider[0].save(sys.argv[2], save_all=True, append_images=sider[1:], compression="
     expect(r.notater).toContain("brev.png — 3 sider, 6 felt, 0 ansikt(er)");
   });
 
-  it("with black redaction gives one PDF of all pages", { timeout: 120_000 }, async () => {
+  it("with black redaction gives one PDF of all pages", { timeout: tidsgrense(120_000) }, async () => {
     const { r, skrevet } = await kjørKopier(skann(sider), motor(), "svart");
     expect(r.skrevet.map((s) => s.navn)).toEqual(["brev.pdf"]);
     const doc = await PDFDocument.load(skrevet.get("/srv/saker-klar/brev.pdf")!);
     expect(doc.getPageCount()).toBe(3);
   });
 
-  it("a TIFF read as one image is written as its first page, and the missing pages are told", { timeout: 60_000 }, async () => {
+  it("a TIFF read as one image is written as its first page, and the missing pages are told", { timeout: tidsgrense(60_000) }, async () => {
     const { r, skrevet } = await kjørKopier(skann(sider.slice(0, 1)), motor(), "lapp");
     expect([...skrevet.keys()].filter((k) => k.endsWith(".png"))).toEqual(["/srv/saker-klar/brev.png"]);
     expect(r.notater).toContain("brev.png — flersidet TIFF som ikke lot seg dele: bare side 1 av 3 er lest og skrevet; side 2–3 ligger ikke i kopien");
@@ -254,7 +256,7 @@ sider[0].save(sys.argv[2], save_all=True, append_images=sider[1:], compression="
 });
 
 describe("scanned PDF pages", () => {
-  it("covers the values of a page's reading in the page image of the copy", { timeout: 60_000 }, async () => {
+  it("covers the values of a page's reading in the page image of the copy", { timeout: tidsgrense(60_000) }, async () => {
     const analyse = tesseractAnalyse(join(KILDE, "brev.png"));
     const pdf = await bilderSomPdf([new Uint8Array(readFileSync(join(KILDE, "brev.png")))], "skannet.pdf");
     const sti = join(mappe, "skannet.pdf");

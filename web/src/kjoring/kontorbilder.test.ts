@@ -1,3 +1,4 @@
+// @integrasjon: starts Python, tesseract
 // Images inside Office copies: the values the image reader sees in a picture
 // of a Word document are covered in its pixels, a face is pixelated, and with
 // a pseudonym key the covered pixels travel sealed in the part.
@@ -7,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { bildekodek, brukBildeanalysator } from "../documents/bildeleser";
 import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
 import { tilBase64 } from "../grunn/tekstkoding";
@@ -56,7 +58,7 @@ async function kopiAv(medNøkkel: boolean) {
 }
 
 describe("images inside Office copies", () => {
-  it("cover the values the reader saw and pixelate the face; an independent reader finds neither", { timeout: 300_000 }, async () => {
+  it("cover the values the reader saw and pixelate the face; an independent reader finds neither", { timeout: tidsgrense(300_000) }, async () => {
     const { r, bilde } = await kopiAv(false);
     expect(r.rapport).toContain("skannet.docx — 1 bilde(r) sladdet i dokumentet, 1 ansikt(er) pikselert");
     const sti = join(mappe, "kopi.png");
@@ -66,7 +68,7 @@ describe("images inside Office copies", () => {
     expect(lest).not.toMatch(/Nordmann|Storgata/);
   });
 
-  it("with a key seal the covered pixels in the part, which the verifier passes", { timeout: 300_000 }, async () => {
+  it("with a key seal the covered pixels in the part, which the verifier passes", { timeout: tidsgrense(300_000) }, async () => {
     const { r, bilde } = await kopiAv(true);
     expect(hentUtsnittFraBilde(bilde)).not.toBeNull();
     expect(r.ikkeRent.filter((l) => /står igjen/.test(l))).toEqual([]);
@@ -84,7 +86,7 @@ describe("faces and shapes chosen for a picture inside a Word copy", () => {
     ["a covered shape over the whole picture is drawn, faces off or not", {
       pikselerAnsikter: false, sløring: [{ id: "slør-1", fil: "id0", side: 1, medie: MEDIE, x: 0, y: 0, b: 1, h: 1, stil: "blokk" }],
     }, true],
-  ])("%s", { timeout: 300_000 }, async (_navn, valg, tegnet) => {
+  ])("%s", { timeout: tidsgrense(300_000) }, async (_navn, valg, tegnet) => {
     const fil = { id: "id0", path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
     // The scan's reading of the picture: its face, no text.
     const lest = { tekst: [], ansikter: brevanalyse().ansikter, stottet: true, sprak: null };
@@ -105,7 +107,7 @@ describe("faces and shapes chosen for a picture inside a Word copy", () => {
 });
 
 describe("a TIFF inside an Office copy", () => {
-  it("is covered and written as a PNG, with the package's links following the new name", { timeout: 300_000 }, async () => {
+  it("is covered and written as a PNG, with the package's links following the new name", { timeout: tidsgrense(300_000) }, async () => {
     const tif = join(mappe, "brev.tif");
     const sti = join(mappe, "tiff.docx");
     execFileSync("/usr/bin/python3", ["-c", `
@@ -132,7 +134,7 @@ d.save(sys.argv[3])`, BREV, tif, sti]);
 });
 
 describe("the scan of an Office file", () => {
-  it("reads its pictures: a value standing only in a picture is found, its reading is kept for the copy and handed to the view", { timeout: 300_000 }, async () => {
+  it("reads its pictures: a value standing only in a picture is found, its reading is kept for the copy and handed to the view", { timeout: tidsgrense(300_000) }, async () => {
     const { skannKilde } = await import("./skann");
     const tilbake = vertForSkann(mappe);
     const fil = { path: docx, relative: "skannet.docx", name: "skannet.docx", ext: "docx", size: 1 };
@@ -164,7 +166,7 @@ describe("the scan of an Office file", () => {
 });
 
 describe("the scan of an image and of a scanned PDF", () => {
-  it("hands the view the picture's reading and each page's, so their words lie under the findings", { timeout: 300_000 }, async () => {
+  it("hands the view the picture's reading and each page's, so their words lie under the findings", { timeout: tidsgrense(300_000) }, async () => {
     const { skannKilde } = await import("./skann");
     const tilbake = vertForSkann(mappe);
     try {

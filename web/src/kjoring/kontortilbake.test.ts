@@ -1,6 +1,8 @@
+// @integrasjon: starts Python
 import JSZip from "jszip";
 import { PDFDocument, PDFName, PDFString } from "pdf-lib";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import type { Funntypeid } from "../detect/funn";
 import { rewritePptx, rewriteWorkbook, leggTilKodelistePptx, leggTilKodelisteXlsx } from "../documents/kontorskriving";
 import { NØKKELNAVN } from "../documents/pdfskriver";
@@ -91,7 +93,7 @@ describe("Office copies restored", () => {
     // A number cell was coded in the form it is shown in; the copy does not say it was a number, so it comes back as that text.
     expect(python(leser, r.bytes!)).toBe(python(leser, original).replace("B2 1017012345", "B2 '01017012345'"));
     expect(await lesNokkelEgenskap(r.bytes!)).toBeUndefined();
-  }, 60000);
+  }, tidsgrense(60000));
 
   it.each([
     ["docx", "python-docx.docx", DOCX, leggTilKodelisteDocx],
@@ -116,7 +118,7 @@ describe("Office copies restored", () => {
     expect(r.notater).toEqual([`${korte.get("Kari Nordmann")} sto for mer enn én verdi; den første er brukt`]);
     const typer = await (await JSZip.loadAsync(r.bytes!)).file("[Content_Types].xml")!.async("string");
     expect(typer).toBe(await (await JSZip.loadAsync(original)).file("[Content_Types].xml")!.async("string"));
-  }, 60000);
+  }, tidsgrense(60000));
 });
 
 describe("nokkelIdIFil", () => {

@@ -1,7 +1,9 @@
+// @integrasjon: starts Python
 // Short codes end to end inside the writer: the copies carry display codes
 // with a letter per written form and a code list, and the restore turns each
 // copy back to the original's values through that list and the key.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import type { Funn } from "../detect/funn";
 import { brevanalyse, brukNodeLerret, kontorfil, python } from "../documents/testhjelp";
 import { tilBase64 } from "../grunn/tekstkoding";
@@ -61,7 +63,7 @@ beforeAll(async () => {
   const kjørt = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email", "fnr"], bildeanalyser: { [BILDE]: { ...brevanalyse(), ansikter: [], stottet: true } as never } }, motor, "kort", { funn });
   expect(kjørt.r.nektet).toEqual([]);
   skrevet = kjørt.skrevet;
-}, 180_000);
+}, tidsgrense(180_000));
 afterAll(() => angre());
 
 const tekst = (navn: string) => new TextDecoder().decode(skrevet.get(`/srv/saker-klar/${navn}`));
@@ -94,7 +96,7 @@ describe("short codes in copies", () => {
     }
   });
 
-  it("gives a Word copy short codes, its list, and the original values back (read by python-docx)", { timeout: 60_000 }, async () => {
+  it("gives a Word copy short codes, its list, and the original values back (read by python-docx)", { timeout: tidsgrense(60_000) }, async () => {
     const les = "import sys, io, docx\nd = docx.Document(io.BytesIO(sys.stdin.buffer.read()))\nfor p in d.paragraphs: print(p.text)\nfor t in d.tables:\n  for r in t.rows: print([c.text for c in r.cells])";
     const kopi = skrevet.get("/srv/saker-klar/søknad.docx")!;
     const lest = python(les, kopi);

@@ -1,4 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import type { Funn } from "../detect/funn";
 
 // A stand-in for the browser's worker: the test decides when and how it answers.
@@ -38,11 +39,11 @@ beforeEach(async () => {
   skann = await import("./skann");
   // A fresh import of the scan engine pulls in detection and its lexicons; on
   // a busy machine that takes longer than the default hook limit.
-}, 60_000);
+}, tidsgrense(60_000));
 afterEach(() => vi.unstubAllGlobals());
 
 describe("finnFunnITrad", () => {
-  it("199 999 tegn blir på siden, 200 000 går til tråden med lærte navn", { timeout: 60_000 }, async () => {
+  it("199 999 tegn blir på siden, 200 000 går til tråden med lærte navn", { timeout: tidsgrense(60_000) }, async () => {
     const kort = await skann.finnFunnITrad(lang("a", 199_999), "f");
     expect(Array.isArray(kort)).toBe(true);
     expect(Standin.alle).toHaveLength(0);

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
 import { kontorfil, python } from "../documents/testhjelp";

@@ -1,9 +1,11 @@
+// @integrasjon: starts pdfdetach, pdffonts, pdftoppm, pdftotext, qpdf, tesseract
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFArray, PDFDocument, PDFName, PDFString } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { brukNodeLerret } from "../documents/testhjelp";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
@@ -52,7 +54,7 @@ async function kjør(navn: string[], kodeform: "lapp" | "kort" | "svart" = "lapp
 }
 
 describe("PDF copies", () => {
-  it("writes page images with the values burnt in, our own text layer with codes and the cleaned text beside it", { timeout: 120_000 }, async () => {
+  it("writes page images with the values burnt in, our own text layer with codes and the cleaned text beside it", { timeout: tidsgrense(120_000) }, async () => {
     const navn = ["libreoffice2.pdf", "sperret.pdf", "rotert.pdf", "skjema.pdf", "kryptert.pdf", "smaa.pdf"];
     const { r, skrevet } = await kjør(navn);
     expect(r.nektet).toEqual([]);
@@ -77,7 +79,7 @@ describe("PDF copies", () => {
     for (const del of ["Side 1:", "[PERSON_1]", "bor i [ADRESSE_1]", "Avsnitt 25 med vanlig tekst om saken."]) expect(lo).toContain(del);
   });
 
-  it("leaves no value legible in the page image (tesseract over pdftoppm)", { timeout: 120_000 }, async () => {
+  it("leaves no value legible in the page image (tesseract over pdftoppm)", { timeout: tidsgrense(120_000) }, async () => {
     const { skrevet } = await kjør(["libreoffice2.pdf"]);
     const sti = lagre(skrevet.get("/srv/saker-klar/libreoffice2.pdf")!);
     execFileSync("pdftoppm", ["-r", "150", "-f", "1", "-l", "1", "-singlefile", "-png", sti, `${sti}-s`]);
@@ -88,7 +90,7 @@ describe("PDF copies", () => {
 
   it.each(["lapp", "kort", "svart"] as const)(
     "in the %s form carries no attached file, note, field or tooltip of the source, and says the attachments were left out",
-    { timeout: 120_000 },
+    { timeout: tidsgrense(120_000) },
     async (kodeform) => {
       // Besides the attached file in the name tree (qpdf), a file-attachment note on the page.
       const doc = await PDFDocument.load(readFileSync(join(KILDE, "vedlegg.pdf")));
@@ -121,7 +123,7 @@ describe("PDF copies", () => {
     },
   );
 
-  it("with black redaction writes no side text and no appendix", { timeout: 60_000 }, async () => {
+  it("with black redaction writes no side text and no appendix", { timeout: tidsgrense(60_000) }, async () => {
     const { r, skrevet } = await kjør(["rotert.pdf"], "svart");
     expect(r.skrevet.map((s) => s.navn)).toEqual(["rotert.pdf"]);
     expect([...skrevet.keys()].filter((k) => k.endsWith("-renset.txt"))).toEqual([]);

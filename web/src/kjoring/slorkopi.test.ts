@@ -1,8 +1,10 @@
+// @integrasjon: starts pdftoppm, tesseract
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { brukNodeLerret } from "../documents/testhjelp";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
@@ -25,7 +27,7 @@ beforeAll(() => {
 afterAll(() => løsVert());
 
 describe("blur shapes in copies", () => {
-  it("a covered shape over a reportlab PDF page leaves nothing legible in its page image", { timeout: 300_000 }, async () => {
+  it("a covered shape over a reportlab PDF page leaves nothing legible in its page image", { timeout: tidsgrense(300_000) }, async () => {
     const bytes = new Uint8Array(readFileSync("testdata/pdf/brev.pdf"));
     const text = pdfSiderSomTekst(await pdfTekst(bytes)).text;
     const skanning: Skanneresultat = {
@@ -39,7 +41,7 @@ describe("blur shapes in copies", () => {
     expect(tesseract(`${sti}-s.png`)).not.toMatch(/vennlig|hilsen|Storgata|saken/i);
   });
 
-  it("a pixelated shape over a PNG makes its letter unreadable", { timeout: 120_000 }, async () => {
+  it("a pixelated shape over a PNG makes its letter unreadable", { timeout: tidsgrense(120_000) }, async () => {
     const fil = { id: "id0", path: "testdata/bilde/brev.png", relative: "brev.png", name: "brev.png", ext: "png", size: 1 };
     const analyse = { tekst: [], ansikter: [], stottet: true, sprak: null };
     const skanning: Skanneresultat = { kilde: "/srv/saker", typer: ["person"], filer: [fil], bildeanalyser: { [fil.path]: analyse } };

@@ -1,5 +1,6 @@
 import { PDFDocument } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { kontorfil } from "../documents/testhjelp";
 import { brukFilvert, kjørKopier, verdimotor } from "./kopitesthjelp";
 import { utenforSvartPdf } from "./utenforsvartpdf";
@@ -24,7 +25,7 @@ describe("what the black PDF of an Office copy leaves out", () => {
     expect(await utenforSvartPdf(kontorfil(navn), navn.split(".").pop()!)).toBe(linje);
   });
 
-  it("is said in the report of a black run, from the cleaned package the print window got", { timeout: 60_000 }, async () => {
+  it("is said in the report of a black run, from the cleaned package the print window got", { timeout: tidsgrense(60_000) }, async () => {
     const fil = { id: "id0", path: `${KONTOR}libreoffice.xlsx`, relative: "liste.xlsx", name: "liste.xlsx", ext: "xlsx", size: 1, text: "" };
     const tilPdf = async () => {
       const d = await PDFDocument.create();

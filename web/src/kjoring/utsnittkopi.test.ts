@@ -1,3 +1,4 @@
+// @integrasjon: starts pdftoppm, pdftotext, tesseract
 // Copies made with a pseudonym key carry the covered pixels sealed inside
 // them, and restore puts them back; without the key, or with another, nothing.
 import { execFileSync } from "node:child_process";
@@ -6,6 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PDFDocument } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { bildekodek } from "../documents/bildeleser";
 import { pdfSiderSomTekst, pdfTekst } from "../documents/pdftekst";
 import { brevanalyse, brukNodeLerret } from "../documents/testhjelp";
@@ -42,7 +44,7 @@ beforeAll(() => {
 afterAll(() => løsVert());
 
 describe("image copies with a key", () => {
-  it.each(["brev.png", "brev.jpg"])("%s carries its cut-outs; restore gives the source's pixels back", { timeout: 300_000 }, async (navn) => {
+  it.each(["brev.png", "brev.jpg"])("%s carries its cut-outs; restore gives the source's pixels back", { timeout: tidsgrense(300_000) }, async (navn) => {
     const sti = join("testdata/bilde", navn);
     const fil = { id: "id0", path: sti, relative: navn, name: navn, ext: navn.split(".").pop()!, size: 1 };
     const skanning: Skanneresultat = { kilde: "/srv/saker", filer: [fil], typer: ["person", "adresse"], bildeanalyser: { [sti]: brevanalyse() } };
@@ -70,7 +72,7 @@ describe("image copies with a key", () => {
 });
 
 describe("PDF copies with a key", () => {
-  it("seal the covered pixels, text layer and properties; gjenopprettPdf gives the source's pages back", { timeout: 300_000 }, async () => {
+  it("seal the covered pixels, text layer and properties; gjenopprettPdf gives the source's pages back", { timeout: tidsgrense(300_000) }, async () => {
     const sti = "testdata/pdf/brev.pdf";
     const kilde = new Uint8Array(readFileSync(sti));
     const fil = { id: "id0", path: sti, relative: "brev.pdf", name: "brev.pdf", ext: "pdf", size: kilde.length, text: pdfSiderSomTekst(await pdfTekst(kilde)).text };

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import {
   finnFulleKoder,
   ForMangeSkrivemater,
@@ -286,7 +287,8 @@ describe("recognition patterns", () => {
     expect(merkelappRegex([])).toBeNull();
   });
 
-  it("stays linear on hostile runs", () => {
+  // A quadratic path takes minutes here; the limit scales with the machine.
+  it("stays linear on hostile runs", { timeout: tidsgrense(30_000) }, () => {
     const n = 200_000;
     const prøver = [
       "[".repeat(n),
@@ -298,7 +300,6 @@ describe("recognition patterns", () => {
       `Kodeliste fra Vuzuv\n[PERSON_${"A\n".repeat(n / 2)}`,
       `Kodeliste fra Vuzuv\n${"[Person 1] ".repeat(n / 11)}`,
     ];
-    const start = performance.now();
     for (const t of prøver) {
       finnFulleKoder(t);
       lesKodeliste(t);
@@ -306,6 +307,5 @@ describe("recognition patterns", () => {
       alle(MERKELAPP_MED_NUMMER, t);
       KODELISTE_BLOKK.exec(t);
     }
-    expect(performance.now() - start).toBeLessThan(30000);
   });
 });

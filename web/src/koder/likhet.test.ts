@@ -5,6 +5,7 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { tilfeldig } from "../detect/provetall";
 import type { Funntypeid } from "../detect/funn";
 import type { Kodekart } from "./koder";
@@ -128,7 +129,7 @@ function svar(): Record<string, string> {
 }
 
 describe("fast paths give the recorded answers", () => {
-  it("folds and coded texts over varied texts", { timeout: 60_000 }, () => {
+  it("folds and coded texts over varied texts", { timeout: tidsgrense(60_000) }, () => {
     const nå = svar();
     if (process.env.LAGRE_LIKHET) writeFileSync(FIL, `${JSON.stringify(nå, null, 1)}\n`);
     expect(nå).toEqual(JSON.parse(readFileSync(FIL, "utf8")));

@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { afterEach, describe, expect, it } from "vitest";

@@ -6,6 +6,7 @@ import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { gjennomgangsdata } from "../../bench/gjennomgangdata";
 import { byggGjennomgang, type Gjennomgangsmodell } from "./gjennomgang";
 import { nyttRegister, settStatus } from "./register";
@@ -22,7 +23,7 @@ function avtrykk(m: Gjennomgangsmodell): string {
 }
 
 describe("the review model gives the recorded answers", () => {
-  it("cold, after a status change and rebuilt from the model before", { timeout: 60_000 }, () => {
+  it("cold, after a status change and rebuilt from the model before", { timeout: tidsgrense(60_000) }, () => {
     const { filer, funn, bok } = gjennomgangsdata(1);
     const r = nyttRegister(funn);
     const kald = byggGjennomgang(r, filer, bok);

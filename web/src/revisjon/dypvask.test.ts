@@ -1,9 +1,11 @@
+// @integrasjon: starts LibreOffice, Python
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { rensGif, rensJpeg, rensPng, TOM_EMF, TOM_SAMMENSATT_FIL, TOM_WMF, TOMT_BILDE } from "../documents/bildevask";
 import { rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { docx, dokument, kontorfil, planteFinner, python, PYTHON_PAKKETEKST, PYTHON_WORDLESNINGER } from "../documents/testhjelp";
@@ -328,14 +330,14 @@ print(wb["Data"]["B2"].value, wb["Data"]["C2"].value.__class__.__name__, wb["Dat
         writeFileSync(join(mappe, fil), (await dypvask(kontorfil(fil), finnVist)).bytes);
       }
       execFileSync("soffice", [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "csv", "--outdir", mappe,
-        join(mappe, "libreoffice-pivot.xlsx"), join(mappe, "libreoffice-diagram.xlsx")], { stdio: "ignore", timeout: 120_000 });
+        join(mappe, "libreoffice-pivot.xlsx"), join(mappe, "libreoffice-diagram.xlsx")], { stdio: "ignore", timeout: tidsgrense(120_000) });
       const pivot = readFileSync(join(mappe, "libreoffice-pivot.csv"), "utf8");
       expect(pivot.split("\n")[1]).toBe("[PERSON 1],[PERSON 1],[PERSON 1],3");
       expect(readFileSync(join(mappe, "libreoffice-diagram.csv"), "utf8").split("\n")[1]).toBe("[PERSON 1],[PERSON 1],[PERSON 1]");
     } finally {
       rmSync(mappe, { recursive: true, force: true });
     }
-  }, 150_000);
+  }, tidsgrense(150_000));
 
   it.each([
     ["a number shown with leading zero becomes a string code; its formula goes", "xl/worksheets/sheet1.xml",

@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spenn, type Spennfinner } from "./kopikontroll";
 
@@ -63,7 +64,7 @@ describe("copy verifier", () => {
     const r = await kontrollerKopi(fil("nullbombe.docx"), "nullbombe.docx", KARI);
     expect(r.ulest.some((u) => /^word\/document\.xml: for stor når den pakkes ut/.test(u)), JSON.stringify(r.ulest)).toBe(true);
     expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
-  }, 60_000);
+  }, tidsgrense(60_000));
 
   it("a tolerated code counts by the highest reading, not the sum of readings", async () => {
     const finn = finnerFor({ Oslo: "[STED_1]" });

@@ -2,6 +2,7 @@
 import { act, cleanup, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 
 // A stand-in host (./testvert) that serves a folder of text files and records the window commands.
 vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
@@ -49,7 +50,7 @@ describe("review host", () => {
     for (let i = 1; i <= 5; i++) stand.filer[`/m/notat${i}.txt`] = `Notat ${i}: Kari Nordmann ringte om saken.`;
     await åpneMappe("/m");
     await userEvent.click(screen.getByRole("button", { name: /^Skann/ }));
-    await waitFor(() => expect(document.querySelector(".mv-toast")?.textContent).toMatch(/^Skanningen fant/), { timeout: 20_000 });
+    await waitFor(() => expect(document.querySelector(".mv-toast")?.textContent).toMatch(/^Skanningen fant/), { timeout: tidsgrense(20_000) });
     expect(kallTil("sikkerhetskopi_lag")).toEqual([{ root: "/m", filer: ["notat1.txt", "notat2.txt", "notat3.txt", "notat4.txt", "notat5.txt"] }]);
     const første = stand.kall.findIndex((k) => k.navn === "sikkerhetskopi_lag");
     expect(stand.kall.findIndex((k) => k.navn === "read_file_b64")).toBeGreaterThan(første);

@@ -1,3 +1,4 @@
+// @integrasjon: starts LibreOffice, Python
 // @vitest-environment jsdom
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -5,6 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { htmlTilDocx, htmlTilRtf, rtfTekst, tekstTilFil } from "./skrivere";
 
 function python(program: string, inn: Uint8Array): string {
@@ -94,7 +96,7 @@ describe("text writers", () => {
       execFileSync(
         "soffice",
         [`-env:UserInstallation=file://${mappe}/profil`, "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", join(mappe, "ut"), ...["rik.doc", "enkel.doc", "rikdocx.docx"].map((f) => join(mappe, f))],
-        { stdio: "ignore", timeout: 280000 },
+        { stdio: "ignore", timeout: tidsgrense(280000) },
       );
       const rik = readFileSync(join(mappe, "ut", "rik.txt"), "utf8");
       const enkel = readFileSync(join(mappe, "ut", "enkel.txt"), "utf8");
@@ -109,7 +111,7 @@ describe("text writers", () => {
     } finally {
       rmSync(mappe, { recursive: true, force: true });
     }
-  }, 300000);
+  }, tidsgrense(300000));
 
   it(".txt is the text as UTF-8", async () => {
     expect(new TextDecoder().decode(await tekstTilFil("æ 😀\n", "txt"))).toBe("æ 😀\n");

@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
-import { forventLineær } from "./lineaer";
+import { FIENDTLIG_GRENSE, FIENDTLIGE_TEKSTER } from "./lineaer";
+import { tidsgrense } from "../../../testoppsett/tidsfaktor";
 import { GATEADRESSE_ETTER, gateadresser } from "./adresser";
 import { FOR } from "./ramme";
 
@@ -67,12 +68,8 @@ describe("adresser og postnumre", () => {
     expect(ut).toEqual(["350 Fifth Avenue, New York, NY 10118"]);
   });
 
-  it.each([
-    ["store bokstaver", "AAAA BBBB CCCC 12, ".repeat(60_000)],
-    ["gårdsnummer uten gate", "Gnr 1 Bnr 2 - ".repeat(60_000)],
-    ["ny adresse uten postboks", "Ny adresse: ".repeat(60_000) + "Postboks 1"],
-  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    forventLineær(tekst, regelFunn);
+  it.each(FIENDTLIGE_TEKSTER.adresser)("holder seg lineær på fiendtlig tekst: %s", { timeout: tidsgrense(FIENDTLIG_GRENSE) }, (_navn, tekst) => {
+    regelFunn(tekst());
   });
 
   it("søker bare startene foran et husnummer, og finner det det globale søket finner", () => {

@@ -5,6 +5,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { tidsgrense } from "../../../testoppsett/tidsfaktor";
 import { regelFunn, visningsfakta } from "../regler";
 import { prosentDekodet } from "../dekoding";
 import { lagFnr, lagKontonr, tilfeldig } from "../provetall";
@@ -102,7 +103,7 @@ describe("forkravene til reglene", () => {
   });
 
   // Some 3,000 texts through every rule twice: a quarter of a minute alone, far more beside the whole suite.
-  it("holder hver regel fra der den ikke kan finne noe, og finner det samme som uten", { timeout: 600_000 }, () => {
+  it("holder hver regel fra der den ikke kan finne noe, og finner det samme som uten", { timeout: tidsgrense(600_000) }, () => {
     const treffBak = new Map<number, number>();
     for (const tekst of KORPUS) {
       const raa = { tekst };

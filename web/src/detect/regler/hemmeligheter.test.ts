@@ -4,7 +4,8 @@ import { regelFunn } from "../regler";
 import { KODE_MED_TAST, koderIText } from "./hemmeligheter";
 import { treff } from "./ramme";
 import { bitTekst, tilfeldig } from "../provetall";
-import { forventLineær } from "./lineaer";
+import { FIENDTLIG_GRENSE, FIENDTLIGE_TEKSTER } from "./lineaer";
+import { tidsgrense } from "../../../testoppsett/tidsfaktor";
 
 const merke = (f: { type: string; text: string; bakMerkelapp?: true }) => `${f.type}:${f.text}${f.bakMerkelapp ? " (svak)" : ""}`;
 const hemmelig = (t: string) => regelFunn(t).filter((f) => f.type === "secret" || f.type === "idnr").map(merke);
@@ -95,14 +96,8 @@ describe("hemmeligheter gjennom hele kjeden", () => {
     expect(ut.filter((f) => f.type === "secret").map((f) => f.text)).toEqual(["4821", "Fjord!2024"]);
   });
 
-  it.each([
-    ["lang linje uten mellomrom", "a".repeat(2_000_000)],
-    ["mange merkelapper", "passord til aaaa ".repeat(100_000)],
-    ["mange koder", "kode 1234 ".repeat(100_000)],
-    ["nøkkelprefikser i ett", "sk_live_".repeat(200_000)],
-    ["skjemaer uten adresse", "a://".repeat(400_000)],
-  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    forventLineær(tekst, regelFunn);
+  it.each(FIENDTLIGE_TEKSTER.hemmeligheter)("holder seg lineær på fiendtlig tekst: %s", { timeout: tidsgrense(FIENDTLIG_GRENSE) }, (_navn, tekst) => {
+    regelFunn(tekst());
   });
 });
 

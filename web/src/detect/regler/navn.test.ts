@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
-import { forventLineær } from "./lineaer";
+import { FIENDTLIG_GRENSE, FIENDTLIGE_TEKSTER } from "./lineaer";
+import { tidsgrense } from "../../../testoppsett/tidsfaktor";
 import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
 import { bitTekst, tilfeldig } from "../provetall";
@@ -321,9 +322,8 @@ describe("personnavn", () => {
     if (dato) expect(dato).toMatchObject({ confidence: 0.72, fødselsdato: true });
   });
 
-  it("navn med «og» koster det samme per treff i en lang tekst", () => {
-    forventLineær("Kari og Ola Nordmann kom. ".repeat(40_000), (tekst) =>
-      expect(regelFunn(tekst).filter((f) => f.type === "person").length).toBeGreaterThan(0));
+  it.each(FIENDTLIGE_TEKSTER.navn)("%s koster det samme per treff i en lang tekst", { timeout: tidsgrense(FIENDTLIG_GRENSE) }, (_navn, tekst) => {
+    expect(regelFunn(tekst()).filter((f) => f.type === "person").length).toBeGreaterThan(0);
   });
 
   it("navn i små bokstaver søkes bare der begge ordene står, og finnes der", () => {

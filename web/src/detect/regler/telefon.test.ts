@@ -2,7 +2,8 @@ import { describe, expect, it } from "vitest";
 import { finnFunn } from "../finnfunn";
 import { regelFunn } from "../regler";
 import { bitTekster, lagFnr, tilfeldig } from "../provetall";
-import { forventLineær } from "./lineaer";
+import { FIENDTLIG_GRENSE, FIENDTLIGE_TEKSTER } from "./lineaer";
+import { tidsgrense } from "../../../testoppsett/tidsfaktor";
 import { forste } from "./ramme";
 import { REFERANSE } from "./telefon";
 
@@ -50,12 +51,8 @@ describe("telefonnumre", () => {
     ["Faktura nr 073-123 45 67", []],
   ])("%j", (tekst, ventet) => expect(telefoner(tekst)).toEqual(ventet));
 
-  it.each([
-    ["lange sifferrekker", "tlf " + "1".repeat(2_000_000)],
-    ["mange merkelapper", "tlf 12 ".repeat(200_000)],
-    ["mange servicenumre", "073-".repeat(300_000)],
-  ])("holder seg lineær på fiendtlig tekst: %s", (_navn, tekst) => {
-    forventLineær(tekst, regelFunn);
+  it.each(FIENDTLIGE_TEKSTER.telefon)("holder seg lineær på fiendtlig tekst: %s", { timeout: tidsgrense(FIENDTLIG_GRENSE) }, (_navn, tekst) => {
+    regelFunn(tekst());
   });
 });
 

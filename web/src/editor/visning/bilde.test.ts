@@ -1,6 +1,8 @@
 // @vitest-environment jsdom
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
-import { python, brukNodeLerret } from "../../documents/testhjelp";
+import { brukNodeLerret } from "../../documents/testhjelp";
 import { BILDEFEIL, bildeGjengiver } from "./bilde";
 import type { Bildeanalyse, Visningsfil } from "./kontrakt";
 
@@ -87,14 +89,12 @@ describe("bildeGjengiver", () => {
   });
 
   it("shows a TIFF's first page as PNG", async () => {
-    const tiff = Buffer.from(
-      python("import io,sys\nfrom PIL import Image\nb=io.BytesIO()\nImage.new('RGB',(30,20),(200,10,10)).save(b,'TIFF',compression='tiff_lzw')\nsys.stdout.write(b.getvalue().hex())", new Uint8Array()),
-      "hex",
-    );
+    // Three LZW pages of 96 × 40 written by PIL (testdata/tiff/lag_tiff.py).
+    const tiff = readFileSync(join(__dirname, "../../documents/testdata/tiff/lzw.tif"));
     const v = await bildeGjengiver.gjengi(new Uint8Array(tiff), fil("tiff"), document);
     expect(typer).toEqual(["image/png"]);
     const side = v.rot.querySelector<HTMLElement>(".pdf-side")!;
-    expect([side.style.getPropertyValue("--pdf-b"), side.style.getPropertyValue("--pdf-h")]).toEqual(["30", "20"]);
+    expect([side.style.getPropertyValue("--pdf-b"), side.style.getPropertyValue("--pdf-h")]).toEqual(["96", "40"]);
   });
 
   it("takes exactly its extensions", () => {
