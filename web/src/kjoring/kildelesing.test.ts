@@ -1,3 +1,4 @@
+// @integrasjon: starts Python
 // A source file changed between the scan and the copy (autosave, a sync client)
 // must not go out from the second read: its new values were never found.
 import { execFileSync } from "node:child_process";
