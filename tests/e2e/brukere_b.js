@@ -5,7 +5,7 @@
   sjekk(id.ok, "egen nøkkel: " + JSON.stringify(id));
   sjekk((await kall("nokkel_status")).v.venter === true, "den kopierte forespørselen venter ikke");
   const r = await kall("innmelding_ta_i_bruk", { tekst: "VUZUV-INNMELDING-eyJ2IjoxfQ" });
-  sjekk(!r.ok && r.v === "Pseudonymnøkkelen kan ikke låses opp av denne Windows-brukeren. Gjenopprett den med ordene eller nøkkelfilen.",
+  sjekk(!r.ok && r.v === "Pseudonymnøkkelen kan ikke låses opp av denne brukeren på denne maskinen. Gjenopprett den med ordene eller nøkkelfilen.",
     "ta i bruk: " + JSON.stringify(r));
   const status = await kall("nokkel_status");
   sjekk(status.ok && status.v.rolle === "eier", "status: " + JSON.stringify(status));

@@ -141,7 +141,7 @@ TEST_F(Nokkelpakkebruk, AnUnreadableKeyIsReportedAtStartAndReplacedOtherwise) {
   const std::string pakke = pakke_med(pakkenokkel_, "Pakkeetaten");
   std::ofstream(mappe_ / "nokkel.dpapi", std::ios::binary) << "ødelagt";
   EXPECT_EQ(nokkelpakke_bruk(mappe_, pakke, kode, true, std::nullopt).feil(),
-            "Pseudonymnøkkelen kan ikke låses opp av denne Windows-brukeren. Gjenopprett den med ordene eller "
+            "Pseudonymnøkkelen kan ikke låses opp av denne brukeren på denne maskinen. Gjenopprett den med ordene eller "
             "nøkkelfilen.");
   auto r = nokkelpakke_bruk(mappe_, pakke, kode, false, std::nullopt);
   ASSERT_TRUE(r) << r.feil();

@@ -187,7 +187,7 @@ TEST_F(Innmeldingen, TheRequestIsSealedForThisUserAndChecked) {
   ASSERT_TRUE(svar);
   d_.bli_annen_bruker();
   EXPECT_EQ(innmelding_ta_i_bruk(ny_, *svar).feil(),
-            "Pseudonymnøkkelen kan ikke låses opp av denne Windows-brukeren. Gjenopprett den med ordene eller "
+            "Pseudonymnøkkelen kan ikke låses opp av denne brukeren på denne maskinen. Gjenopprett den med ordene eller "
             "nøkkelfilen.");
   d_.bli_meg_igjen();
   // A sealed request of the wrong length is damaged, whatever the answer.
