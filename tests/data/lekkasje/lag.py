@@ -376,9 +376,10 @@ def txt_fil(fil, linjer):
     (ut / fil).write_text("\n".join(linjer) + "\n", encoding="utf-8")
 
 
-# Ordinary words each document holds that a clean copy must keep.
+# Ordinary words each document holds that a clean copy must keep (outside the
+# sentences about a person's private matters, which go whole: «… tidligere samboer har flyttet ut»).
 BEHOLD = {
-    "saksnotat.docx": ["Saksbehandler", "Rådgiver", "boligkontoret i Oslo", "samboer"],
+    "saksnotat.docx": ["Saksbehandler", "Rådgiver", "boligkontoret i Oslo"],
     "møtereferat.docx": ["Budsjett", "Økonomisjefen", "Tolketjeneste", "Tromsø", "Teams", "tirsdag"],
     "svarbrev.pdf": ["Husbanken", "startlån", "pantedokumentet", "rådgiver", "hilsen"],
     "henvisning.pdf": ["DISTRIKTSPSYKIATRISK SENTER", "Problemstilling", "Legesenteret", "hilsen"],
