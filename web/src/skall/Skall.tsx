@@ -115,7 +115,6 @@ export function Skall() {
   const opptattRef = useRef(false);
   const godtattRef = useRef(godtatt);
   const slippRef = useRef(false);
-  const egetSlipp = useRef(0);
   godtattRef.current = godtatt;
   const venterRef = useRef(venter);
   venterRef.current = venter;
@@ -235,8 +234,7 @@ export function Skall() {
     kallVert<string[]>("apne_ventende")
       .then((stier) => {
         // Taken either way, so a drop onto another screen is not opened later.
-        const nyttSlipp = Date.now() - egetSlipp.current > 2000;
-        if (Array.isArray(stier) && godtattRef.current && slippRef.current && nyttSlipp) åpneStier(stier);
+        if (Array.isArray(stier) && godtattRef.current && slippRef.current) åpneStier(stier);
       })
       .catch((e) => console.warn("åpne:", e));
   }, [åpneStier]);
@@ -529,13 +527,11 @@ export function Skall() {
       dybde = 0;
       setSlipp(false);
       if (spørsmålÅpent()) return;
-      // WebKitGTK gives a file manager's drop no paths; the host hands them over ("apne-stier").
-      // A drop that does carry them (from another page) is opened here, and the host's copy not again.
+      // In the shell a real drop gives the page no paths; the host hands them over ("apne-stier").
+      // A drop a script made (the end-to-end tests) carries its own.
+      if (iSkallet() && e.isTrusted) return;
       const stier = stierFraUriListe(e.dataTransfer?.getData("text/uri-list") ?? "");
-      if (stier.length) {
-        egetSlipp.current = Date.now();
-        åpneStier(stier);
-      }
+      if (stier.length) åpneStier(stier);
     };
     window.addEventListener("dragenter", over);
     window.addEventListener("dragover", over);
