@@ -113,7 +113,8 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
     auto na = std::chrono::steady_clock::now();
     if (na >= slutt && na < ytterst) {
       const auto na_brukt = prosessortid(pid);
-      if (na_brukt && brukt && *na_brukt > *brukt) {
+      // Unread at the start (the child just made) counts as none used.
+      if (na_brukt && *na_brukt > brukt.value_or(0)) {
         slutt = std::min(na + frist, ytterst);
         les_videre();
       }

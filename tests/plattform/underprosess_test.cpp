@@ -13,8 +13,9 @@ using namespace std::chrono_literals;
 
 TEST(Underprosess, AWorkingProgramIsWaitedForPastItsLimit) {
   const auto før = lesefremdrift();
-  // About three seconds of counting on an idle machine, longer on a busy one; never a pause.
-  auto svar = kjor_program("/bin/sh", {"-c", "i=0; while [ $i -lt 1500000 ]; do i=$((i+1)); done; echo ferdig"}, {}, 1000ms);
+  // Some seconds of counting on an idle machine, longer on a busy one; never a pause. The limit is
+  // long enough that a busy machine's scheduler gives the child its turn within it.
+  auto svar = kjor_program("/bin/sh", {"-c", "i=0; while [ $i -lt 3000000 ]; do i=$((i+1)); done; echo ferdig"}, {}, 2500ms);
   ASSERT_TRUE(svar.has_value());
   EXPECT_EQ(svar->kode, 0);
   EXPECT_EQ(svar->utdata, "ferdig\n");
