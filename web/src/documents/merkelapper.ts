@@ -59,6 +59,9 @@ export function merkelappnokkel(merke: string): string {
   return m ? `${token}_${Number(m[2])}` : token;
 }
 
+/** Whether the label's token (without a trailing "_" and number) is one of the canonical ones. */
+export const erKanoniskMerke = (merke: string): boolean => KANONISKE.includes(merke.replace(/_\d+$/, ""));
+
 const brakett = (nokkel: string): string => `[${nokkel}]`;
 
 // ---------------------------------------------------------------------------
