@@ -3,7 +3,7 @@
 // each proposed value, and the merges of rule and model findings and of the
 // readings of a document with tracked changes.
 import { hemmelighetHer } from "./hemmelighet";
-import { ferdigeFunn, slaSammenFunn, type Blokk, type Verden } from "./finnfunn";
+import { ferdigeFunn, slaSammenFunn, type Verden } from "./finnfunn";
 import { entityKeyFor, erFunntype, nyFunnId, type Funn, type Funntypeid, type RaaFunn } from "./funn";
 import { erForerkortOrd } from "./iddokument";
 import { erFornavn, erVanligOrd } from "./leksikon";
@@ -11,13 +11,16 @@ import { erEtikettord, erFeltord, erProduktnavnFrase, MANEDSNAVN, STORBYER, UKED
 import { erTelefonnummer } from "./regler/telefon";
 import { harSensitivtOrd } from "./sensitiv";
 
+/** Where a block lies: all the model readers need of one. */
+type Sted = { start: number; end: number };
+
 export interface Modellvalg {
   pelk?: boolean;
   verden?: Verden;
 }
 
 /** The text cut into prompt chunks of whole blocks, none longer than max unless one block is. */
-export function delForModell(tekst: string, blokker?: readonly Blokk[], maks = 1800): string[] {
+export function delForModell(tekst: string, blokker?: readonly Sted[], maks = 1800): string[] {
   const deler = blokker ?? linjer(tekst);
   const ut: string[] = [];
   let bit: string[] = [];
@@ -37,8 +40,8 @@ export function delForModell(tekst: string, blokker?: readonly Blokk[], maks = 1
   return ut;
 }
 
-function linjer(tekst: string): Blokk[] {
-  const ut: Blokk[] = [];
+function linjer(tekst: string): Sted[] {
+  const ut: Sted[] = [];
   let s = 0;
   for (;;) {
     const n = tekst.indexOf("\n", s);
@@ -163,7 +166,7 @@ const PASSORDETIKETT = /^(?:passord|api[-_]?nøkkel|api[-_]?key)\s*[:=]\s*/iu;
 
 /** The findings of one model answer: every verbatim occurrence of each accepted value, inside the blocks when given. */
 export function lesModellsvar(
-  tekst: string, fileId: string, svar: string, blokker: readonly Blokk[] | undefined, valg: Modellvalg = {},
+  tekst: string, fileId: string, svar: string, blokker: readonly Sted[] | undefined, valg: Modellvalg = {},
 ): Funn[] {
   const raa: RaaFunn[] = [];
   for (const o of jsonObjekter(svar)) {
@@ -195,11 +198,11 @@ export function lesModellsvar(
 
 export interface Sporetfil {
   id: string;
-  sporet?: readonly { synlig: readonly Blokk[]; andre: readonly Blokk[] }[];
+  sporet?: readonly { synlig: readonly Sted[]; andre: readonly Sted[] }[];
 }
 
 const sporingsnøkkel = (f: Funn) => `${f.type}\u0000${f.text.replace(/\s+/g, " ").trim().toLowerCase()}`;
-const innenfor = (f: Funn, spenn: readonly Blokk[]) => spenn.some((b) => b.start <= f.start && f.end <= b.end);
+const innenfor = (f: Funn, spenn: readonly Sted[]) => spenn.some((b) => b.start <= f.start && f.end <= b.end);
 const sammeCelle = (a: readonly [string, string], b: readonly [string, string]) => a[0] === b[0] && a[1] === b[1];
 
 /** One finding per value across a tracked paragraph's readings: the visible reading's finding keeps the others' flags and cells. */

@@ -352,3 +352,20 @@ export function merkelappliste(
   }
   return ut;
 }
+
+/** The list's entries of the correction's label in its file (every file when it has none). */
+const merkerFor = (liste: readonly Merkelapp[], r: Retting): Merkelapp[] => {
+  const merke = merkelappnokkel(r.token);
+  return liste.filter((m) => m.merke === merke && (r.fileId === undefined || m.fileId === r.fileId));
+};
+
+/** Whether the placed correction meets a label: with a number, a counted one with that number. */
+export function rettelseFinnes(liste: readonly Merkelapp[], r: Retting): boolean {
+  return merkerFor(liste, r).some((m) => r.nr === 0 || (!m.utenTelling && m.nr === r.nr));
+}
+
+/** Whether the label stands only where nothing is counted (author, alt text, link, embedded document). */
+export function bareUtenTelling(liste: readonly Merkelapp[], r: Retting): boolean {
+  const egne = merkerFor(liste, r);
+  return egne.length > 0 && egne.every((m) => m.utenTelling);
+}

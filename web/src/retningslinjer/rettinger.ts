@@ -4,9 +4,11 @@
 import { nyFunnId, type Funn } from "../detect/funn";
 import { flettModellfunn } from "../detect/modellfunn";
 import {
-  BEHOLD, harBehold, merkelappRetter, nummererMerkelapper, utenBeholdte,
+  BEHOLD, blokkfinner, harBehold, merkelappliste, merkelappnokkel, merkelappRetter, nummererMerkelapper, utenBeholdte,
   type Blokkfinner, type Merkelappfil, type Retter, type Retting,
 } from "../documents/merkelapper";
+import type { Kodekart } from "../koder/koder";
+import type { Sokeliste } from "../koder/sokeord";
 import type { Spennfinner, Spenn } from "../revisjon/kopikontroll";
 import type { Beholdt } from "./gjennomgang";
 
@@ -247,4 +249,67 @@ export function flettNyeTreff(
     ut = resultat;
   }
   return { funn: ut, nye };
+}
+
+// ---------------------------------------------------------------------------
+// Corrections carried over to new codes
+
+export interface Kodesett {
+  liste: Sokeliste;
+  kart: Kodekart;
+}
+
+function iRunder(rettinger: readonly Retting[]): Retting[][] {
+  const ut: Retting[][] = [];
+  for (const r of rettinger) {
+    const siste = ut[ut.length - 1];
+    if (siste && r.runde !== undefined && siste[0].runde === r.runde) siste.push(r);
+    else ut.push([r]);
+  }
+  return ut;
+}
+
+/**
+ * The stored corrections rewritten for new codes: a numbered correction follows
+ * the place it named (a label renumbered after new findings keeps its
+ * occurrence), a correction of every occurrence follows its value's code.
+ * Each round is looked up with the rounds before it applied, as the copies apply them.
+ */
+export function flyttRettinger(
+  rettinger: readonly Retting[], filer: readonly Merkelappfil[], gammel: Kodesett, ny: Kodesett,
+): Retting[] {
+  const verdiFor = new Map<string, string>();
+  for (const [nokkel, kode] of gammel.kart) if (!verdiFor.has(merkelappnokkel(kode))) verdiFor.set(merkelappnokkel(kode), nokkel);
+  const nyKode = (token: string): string => {
+    const nokkel = verdiFor.get(merkelappnokkel(token));
+    return (nokkel !== undefined ? ny.kart.get(nokkel) : undefined) ?? token;
+  };
+  const liste = (k: Kodesett, r: readonly Retting[]) => merkelappliste(filer, (f) => blokkfinner(f, k.liste, k.kart), r, true);
+  const før: Retting[] = [];
+  const ut: Retting[] = [];
+  for (const runde of iRunder(rettinger)) {
+    const nummererte = runde.some((r) => r.nr > 0 && !r.behold);
+    const gamle = nummererte ? liste(gammel, før) : [];
+    const nye = nummererte ? liste(ny, ut) : [];
+    for (const r of runde) {
+      if (r.behold) {
+        ut.push(r);
+        continue;
+      }
+      const til = r.til === undefined ? undefined : nyKode(r.til);
+      const flyttet: Retting = { ...r, token: nyKode(r.token), ...(til !== undefined ? { til } : {}) };
+      if (r.nr > 0) {
+        const merke = merkelappnokkel(r.token);
+        const sted = gamle.find((m) => m.merke === merke && !m.utenTelling && m.nr === r.nr && (r.fileId === undefined || m.fileId === r.fileId));
+        const der = sted && nye.find((m) => m.fileId === sted.fileId && m.start === sted.start && m.end === sted.end && !m.utenTelling);
+        if (der) {
+          flyttet.token = der.token;
+          flyttet.nr = der.nr;
+        }
+      }
+      ut.push(flyttet);
+    }
+    før.push(...runde);
+  }
+  return ut;
 }
