@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Tekstblokk } from "./tekstuttrekk";
 import {
-  BEHOLD, beholdtPlass, erBeholdtPlass, harBehold, lesebolker, merkelappnokkel, merkelappRetter, nummererMerkelapper,
+  BEHOLD, bareUtenTelling, beholdtPlass, erBeholdtPlass, harBehold, lesebolker, merkelappnokkel, merkelappRetter, nummererMerkelapper, rettelseFinnes,
   merkelappliste, rettTekst, skjulBeholdte, utenBeholdte, utenBeholdteSpenn, type Blokkfinner, type Retting,
 } from "./merkelapper";
 
@@ -134,5 +134,27 @@ describe("merkelappliste and utenBeholdteSpenn", () => {
     expect(alle.at(-1)).toMatchObject({ text: "Ola", nr: 0, utenTelling: true });
     const spenn = { f1: [{ start: 0, end: 4 }, { start: 8, end: 11 }], f2: [{ start: 0, end: 2 }] };
     expect(utenBeholdteSpenn(spenn, { f1: [{ start: 6, end: 12 }] })).toEqual({ f1: [{ start: 0, end: 4 }], f2: [{ start: 0, end: 2 }] });
+  });
+});
+
+describe("rettelseFinnes and bareUtenTelling", () => {
+  // a.docx: Kari twice in the body, Ola only in the author field; b.txt: Ola once.
+  const a = { id: "a", relative: "a.docx", text: "Kari og Kari.\nForfatter Ola", blocks: [{ start: 0, end: 13 }, { start: 14, end: 27, utenTelling: true }] };
+  const b = { id: "b", relative: "b.txt", text: "Ola", blocks: [{ start: 0, end: 3 }] };
+  const finner = (fil: { text: string }) => (blokk: Tekstblokk, t?: string) =>
+    navnefinner({ Kari: "[PERSON_1]", Ola: "[PERSON_2]" })(blokk, t ?? fil.text.slice(blokk.start, blokk.end));
+  const liste = merkelappliste([a, b], finner, [], true);
+  it.each<[string, Retting, boolean, boolean]>([
+    ["the second counted Kari in its file", { fileId: "a", token: "[PERSON_1]", nr: 2 }, true, false],
+    ["a third one does not exist", { fileId: "a", token: "Person 1", nr: 3 }, false, false],
+    ["every Kari, in any file", { token: "person_1", nr: 0 }, true, false],
+    ["Kari in a file without her", { fileId: "b", token: "[PERSON_1]", nr: 0 }, false, false],
+    ["Ola counted in a.docx: only uncounted there", { fileId: "a", token: "[PERSON_2]", nr: 1 }, false, true],
+    ["every Ola in a.docx, the uncounted one included", { fileId: "a", token: "[PERSON_2]", nr: 0 }, true, true],
+    ["Ola counted anywhere: b.txt counts him", { token: "[PERSON_2]", nr: 1 }, true, false],
+    ["a label the list lacks", { token: "[BY]", nr: 0 }, false, false],
+  ])("%s", (_navn, r, finnes, bareUten) => {
+    expect(rettelseFinnes(liste, r)).toBe(finnes);
+    expect(bareUtenTelling(liste, r)).toBe(bareUten);
   });
 });

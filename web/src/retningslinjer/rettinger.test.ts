@@ -1,8 +1,11 @@
 import { describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
-import { beholdtPlass, type Blokkfinner, type Merkelappfil, type Retting } from "../documents/merkelapper";
+import { beholdtPlass, blokkfinner, merkelappliste, type Blokkfinner, type Merkelappfil, type Retting } from "../documents/merkelapper";
+import { byggSokeliste } from "../koder/sokeliste";
+import { funnI } from "../koder/testfunn";
+import { tildelKoder } from "../pseudonymer/tildeling";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { beholdRettinger, flettNyeTreff, medRettinger, rettPdfSpenn, type Pdfspenn } from "./rettinger";
+import { beholdRettinger, flettNyeTreff, flyttRettinger, medRettinger, rettPdfSpenn, type Kodesett, type Pdfspenn } from "./rettinger";
 
 /** Every occurrence of each value as its code. */
 const finner = (koder: Record<string, string>): Spennfinner => (tekst) => {
@@ -157,5 +160,41 @@ describe("flettNyeTreff", () => {
     expect(r.funn.map((f) => (gamle.has(f.id) ? `${f.id}:${f.accepted}` : `NY:${f.text}`))).toEqual(ventet);
     expect(r.nye).toBe(nye);
     for (const f of r.funn.filter((x) => !gamle.has(x.id))) expect([f.id, f.accepted, f.fileId]).toEqual([expect.stringMatching(/^f/), true, treff[0].fileId]);
+  });
+});
+
+describe("flyttRettinger", () => {
+  const tekst = "Anne ringte. Kari møtte Ola. Kari ringte Per. Ola svarte.";
+  const fil: Merkelappfil = { id: "f1", relative: "a.txt", text: tekst };
+  const kodesett = (funn: Funn[]): Kodesett => ({ liste: byggSokeliste(funn, [fil]), kart: tildelKoder(funn, "vuzuv") });
+  const førFunn = funnI(tekst, [["person", "Kari"], ["person", "Ola"]]);
+  const etterFunn = [...funnI(tekst, [["person", "Anne"]]), ...førFunn, ...funnI(tekst, [["person", "Per"]])];
+  const gammel = kodesett(førFunn);
+  const ny = kodesett(etterFunn);
+  /** Each labelled value with what the copy writes for it, corrections applied: a code by the value it stands for. */
+  const merket = (k: Kodesett, rettinger: Retting[]) => {
+    const verdi = new Map([...k.kart].map(([nokkel, kode]) => [kode, nokkel]));
+    return merkelappliste([fil], (f) => blokkfinner(f, k.liste, k.kart), rettinger)
+      .map((m) => `${m.text}@${m.start}=${verdi.get(m.token) ?? m.token}`);
+  };
+  it.each<[string, Retting[], Retting[]]>([
+    ["a numbered correction keeps its occurrence when the label is renumbered",
+      [{ fileId: "f1", token: "[PERSON_1]", nr: 2, til: "[BY]" }], [{ fileId: "f1", token: "[PERSON_2]", nr: 2, til: "[BY]" }]],
+    ["a correction of every occurrence follows its value's code",
+      [{ token: "[PERSON_2]", nr: 0, til: "[DATO]" }], [{ token: "[PERSON_3]", nr: 0, til: "[DATO]" }]],
+    ["a swap's targets follow their values too",
+      [{ token: "[PERSON_1]", nr: 0, til: "[PERSON_2]", runde: 1 }, { token: "[PERSON_2]", nr: 0, til: "[PERSON_1]", runde: 1 }],
+      [{ token: "[PERSON_2]", nr: 0, til: "[PERSON_3]", runde: 1 }, { token: "[PERSON_3]", nr: 0, til: "[PERSON_2]", runde: 1 }]],
+    ["a later round counts the labels the earlier one left",
+      [{ fileId: "f1", token: "[PERSON_2]", nr: 1, til: "[PERSON_1]", runde: 1 }, { fileId: "f1", token: "[PERSON_1]", nr: 2, til: "[BY]", runde: 2 }],
+      [{ fileId: "f1", token: "[PERSON_3]", nr: 1, til: "[PERSON_2]", runde: 1 }, { fileId: "f1", token: "[PERSON_2]", nr: 2, til: "[BY]", runde: 2 }]],
+  ])("%s", (_navn, rettinger, ventet) => {
+    const flyttet = flyttRettinger(rettinger, [fil], gammel, ny);
+    expect(flyttet).toEqual(ventet);
+    // What the copy writes for the values that were there before does not change.
+    const før = merket(gammel, rettinger);
+    const etter = merket(ny, flyttet).filter((m) => !/^(?:Anne|Per)@/.test(m));
+    expect(etter).toEqual(før);
+    expect(før).not.toEqual(merket(gammel, []));
   });
 });
