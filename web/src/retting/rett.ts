@@ -7,6 +7,8 @@ import { delForModell, lesModellsvar, slaSammenSporet } from "../detect/modellfu
 import { bareUtenTelling, rettelseFinnes, type Merkelapp, type Retting } from "../documents/merkelapper";
 import type { Sporingspar, Tekstblokk } from "../documents/uttrekk";
 import { feilmelding } from "../grunn/sma";
+import { byggSokeliste } from "../koder/sokeliste";
+import { tildelKoder } from "../pseudonymer/tildeling";
 import { flettNyeTreff, flyttRettinger, type Kodesett } from "../retningslinjer/rettinger";
 import { vert } from "../vert/vert";
 import {
@@ -87,6 +89,14 @@ export interface Rettsvar {
   nye?: number;
   /** The codes made again for the new findings, when corrections had to be moved. */
   koder?: Kodesett;
+}
+
+/** Label codes for the findings: the codes of the marking mode «merkelapper». */
+export function merkelappkoder(filer: readonly Rettfil[]): (funn: Funn[]) => Promise<Kodesett> {
+  return async (funn) => {
+    const godtatt = funn.filter((f) => f.accepted);
+    return { liste: byggSokeliste(godtatt, [...filer]), kart: tildelKoder(godtatt, "vuzuv") };
+  };
 }
 
 const ALLE_FILER = /(?<![A-Za-z0-9_])(?:alle\s+filene|alle\s+dokumentene|hele\s+mappen)(?![A-Za-z0-9_])/iu;
