@@ -47,6 +47,9 @@ describe("lesBeskjed", () => {
     ["Person 2 er By, ikkje Adresse", { løse: ["BY"], nekter: true }],
     ["Person 2 på side 4 er By", { nummererte: ["PERSON_2"], nr: null }],
     ["de to andre Person 2 er By", { nr: null }],
+    // «alle» inside an others phrase is no «alle».
+    ["alle andre Person 2 er By", { nr: null }],
+    ["Person 2 er By, men dei andre er Adresse", { løse: ["BY", "ADRESSE"], nr: null }],
     ["Person 1 er By i pdf-en", { filHint: "pdf" }],
     ["Person 1 er By i pdfen", { filHint: "pdf" }],
     ["Person 1 er By i Møtereferat 2024.docx", { filHint: "møtereferat 2024.docx", nummererte: ["PERSON_1"] }],
@@ -100,6 +103,7 @@ describe("rettUtenModell", () => {
     ["Bytt Person 1 og Person 2 til By", null],
     ["Person 1 og Person 2 er By", null],
     ["Person 1 er By, Person 2 er Adresse", null],
+    ["Person 2 er By, dei andre er Adresse", null],
     ["Person 1 er By i a.txt og Møtereferat 2024.docx", null],
     // Nothing to carry out: no numbered label, no target, a target the list lacks, all but one.
     ["Kari er By", null],
