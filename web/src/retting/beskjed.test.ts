@@ -5,7 +5,7 @@ import {
 } from "./beskjed";
 import { merkelappnokkel } from "../documents/merkelapper";
 
-const STIER = ["a.txt", "mappe/Møtereferat 2024.docx", "Økonomi/budsjett.xlsx", "skann/brev fra Åse.pdf"];
+const STIER = ["a.txt", "mappe/Møtereferat 2024.docx", "Årsoppgjør/budsjett.xlsx", "skann/brev fra Åse.pdf"];
 const I_LISTA = new Set(["PERSON_1", "PERSON_2", "PERSON_3", "ADRESSE_1", "KUNDE_4"]);
 const finnes = (merke: string) => I_LISTA.has(merke);
 const r = (merke: string, nr: number, til: string, ekstra: Partial<Rettelse> = {}): Rettelse => ({ merke, nr, til, ...ekstra });
@@ -62,16 +62,17 @@ describe("lesBeskjed", () => {
 });
 
 describe("file names in a message", () => {
-  it.each<[string, string[], boolean]>([
+  it.each<[string, string[], boolean, string[]?]>([
     ["i a.txt og mappe/Møtereferat 2024.docx", ["a.txt", "mappe/møtereferat 2024.docx"], true],
     // The longest candidate wins; its last part inside it is not taken again.
     ["i MAPPE/MØTEREFERAT 2024.DOCX", ["mappe/møtereferat 2024.docx"], false],
     ["i Møtereferat 2024.docx og igjen Møtereferat 2024.docx", ["møtereferat 2024.docx", "møtereferat 2024.docx"], false],
     // A path is not taken inside a longer word; a word that looks like a file name is taken whole.
     ["i xa.txt og a.txtx", ["xa.txt"], false],
-    ["i budsjett.xlsx".normalize("NFD"), ["budsjett.xlsx"], false],
-  ])("%s", (melding, navn, flere) => {
-    const f = filnavnI(melding, STIER);
+    ["i Årsoppgjør/budsjett.xlsx".normalize("NFD"), ["årsoppgjør/budsjett.xlsx"], false],
+    ["i Årsoppgjør/budsjett.xlsx", ["årsoppgjør/budsjett.xlsx"], false, STIER.map((s) => s.normalize("NFD"))],
+  ])("%s", (melding, navn, flere, stier = STIER) => {
+    const f = filnavnI(melding, stier);
     expect(f.navn).toEqual(navn);
     expect(f.flereFiler).toBe(flere);
     for (const n of navn) expect(f.utenFilnavn.toLowerCase()).not.toContain(n);
