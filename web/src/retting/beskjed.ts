@@ -94,7 +94,7 @@ const ANDRE = new RegExp(
 );
 const ALLE = ord(["alle"]);
 const BRAKETT = /\[(\p{L}[\p{L}\p{N}_.\-/ ]*)\]/gu;
-const OMTALE = /(?<![A-Za-zÆØÅæøå0-9_])([A-Za-zÆØÅæøå]+(?:[.\-][A-Za-zÆØÅæøå]+)*)(?:[ _\-]+|(?=\d))(\d+)/gu;
+const OMTALE = /(?<![A-Za-zÆØÅæøå0-9_])([A-Za-zÆØÅæøå]+(?:[.\-][A-Za-zÆØÅæøå]+)*)([ _\-]*)(\d+)/gu;
 const NR_ORD = /^(?:nr|nummer)$/iu;
 
 const LENKE = new RegExp(`${A0}(?:er|var|blir|skal|være|egentlig|samme|med|til|mot|som)${A1}|=|→|->`, "iu");
@@ -176,7 +176,9 @@ function omtaler(tekst: string): Omtale[] {
   const ut: Omtale[] = [];
   for (const m of tekst.matchAll(OMTALE)) {
     if (NR_ORD.test(m[1])) continue;
-    ut.push({ merke: normaliserMerke(`${m[1]} ${m[2]}`), start: m.index, slutt: m.index + m[0].length });
+    // Digits right after the word («Person2») only for a label name: «A4» or «kl14» is no label.
+    if (m[2] === "" && !erKanoniskMerke(normaliserMerke(m[1]))) continue;
+    ut.push({ merke: normaliserMerke(`${m[1]} ${m[3]}`), start: m.index, slutt: m.index + m[0].length });
   }
   return ut;
 }
