@@ -194,10 +194,11 @@ async function startApp() {
     return;
   }
   if (iShell) {
-    const { hentJobb, kjørJobb } = await import("./kjoring/jobb");
+    const { hentJobb } = await import("./kjoring/jobbhenting");
     const jobb = await hentJobb();
     if (jobb) {
       document.getElementById("intro")?.remove();
+      const { kjørJobb } = await import("./kjoring/jobb");
       await kjørJobb(jobb);
       return;
     }

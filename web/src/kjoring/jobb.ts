@@ -1,7 +1,7 @@
 // The front end's side of a window-less command-line run: fetch the job from
 // the host, run it, and report one final answer, which the host writes as
 // the result line and exits with.
-import { iSkallet, invoke } from "../vert/ipc";
+import { invoke } from "../vert/ipc";
 import { utførJobb } from "./kommandoer";
 
 import { Jobbfeil, KODE, MOTOR_ID, resultatlinje, sluttkode, somFeil, VUZUV_VERSJON, type Jobb, type Resultat } from "./konstanter";
@@ -11,16 +11,7 @@ export { Jobbfeil, KODE, MOTOR_ID, resultatlinje, sluttkode, somFeil, VUZUV_VERS
 /** One job's run. */
 export type Kjøring = (jobb: Jobb) => Promise<Resultat>;
 
-/** The job of this run, or null in a window run, outside the shell, or when the host fails. */
-export async function hentJobb(): Promise<Jobb | null> {
-  if (!iSkallet()) return null;
-  try {
-    return (await invoke<Jobb | null>("integrasjon_jobb")) ?? null;
-  } catch (e) {
-    console.error("jobb:", e);
-    return null;
-  }
-}
+export { hentJobb } from "./jobbhenting";
 
 /**
  * A hidden window gets no animation frames, yet the page renderers of the scan

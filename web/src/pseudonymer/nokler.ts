@@ -4,7 +4,7 @@
 // same formats, so both give the same id, codes and sealed texts.
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { avledKode, fraBase32, nokkelIdFra, tilBase32, tokenFor } from "../koder/koder";
-import { kallVert } from "../vert/vert";
+import { kallVert, type Kjentkommando } from "../vert/vert";
 import type { Funntypeid } from "../detect/funn";
 import { sivApne, sivForsegle, sivNokler, type SivNokler } from "../grunn/krypto";
 import { FEIL_NOKKELLENGDE, fraGjenopprettingsord, tilGjenopprettingsord } from "./gjenopprettingsord";
@@ -156,7 +156,7 @@ export async function pseudonymnokler(nokkelB64: string): Promise<Nokkelobjekt> 
 // ---------------------------------------------------------------------------
 // The host client
 
-type Kall = <T>(kommando: string, args?: Record<string, unknown>) => Promise<T>;
+type Kall = <T>(kommando: Kjentkommando, args?: Record<string, unknown>) => Promise<T>;
 let kall: Kall = kallVert;
 
 /** For tests: the road to the host. */

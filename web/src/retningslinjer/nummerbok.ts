@@ -2,7 +2,7 @@
 // the host as one JSON file that holds a book per key id.
 import type { Funntypeid } from "../detect/funn";
 import { nummerbokKoder, type Nummerbokkoder } from "../pseudonymer/nokler";
-import { kallVert } from "../vert/vert";
+import { kallVert, type Kjentkommando } from "../vert/vert";
 
 export type Nummerkode = Nummerbokkoder["kode"];
 
@@ -123,7 +123,7 @@ export function nummerbok(lagret: unknown, kode: Nummerkode): Nummerbok {
 // ---------------------------------------------------------------------------
 // Reading and writing through the host
 
-type Kall = <T>(kommando: string, args?: Record<string, unknown>) => Promise<T>;
+type Kall = <T>(kommando: Kjentkommando, args?: Record<string, unknown>) => Promise<T>;
 let kall: Kall = kallVert;
 
 /** For tests: the road to the host. */

@@ -21,17 +21,17 @@ describe("answers", () => {
   it("reject with an Error carrying the host's text", async () => {
     const g = globalThis as unknown as { webkit?: unknown };
     const svar: Record<string, string | number> = {
-      feiler: JSON.stringify({ ok: false, v: "Nummerboken er for stor." }),
-      gaar: JSON.stringify({ ok: true, v: [1, 2] }),
-      tull: 7,
+      nummerbok_les: JSON.stringify({ ok: false, v: "Nummerboken er for stor." }),
+      bruker_info: JSON.stringify({ ok: true, v: [1, 2] }),
+      list_ror: 7,
     };
     g.webkit = { messageHandlers: { vuzuv: { postMessage: async (m: string) => svar[JSON.parse(m).k] } } };
     try {
-      expect(await invoke("gaar")).toEqual([1, 2]);
-      const feil = await invoke("feiler").catch((e: unknown) => e);
+      expect(await invoke("bruker_info")).toEqual([1, 2]);
+      const feil = await invoke("nummerbok_les").catch((e: unknown) => e);
       expect(feil).toBeInstanceOf(Error);
       expect((feil as Error).message).toBe("Nummerboken er for stor.");
-      await expect(invoke("tull")).rejects.toThrow("Ugyldig svar fra Vuzuv.");
+      await expect(invoke("list_ror")).rejects.toThrow("Ugyldig svar fra Vuzuv.");
     } finally {
       delete g.webkit;
     }

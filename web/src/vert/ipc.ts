@@ -10,6 +10,7 @@
 // Error whose message is the host's text.
 
 import { fraBase64 } from "../grunn/tekstkoding";
+import type { Kommandonavn } from "./kommandoliste";
 
 export const IPC_OPPHAV = "vuzuv://ipc";
 
@@ -36,7 +37,7 @@ function pakkUt<T>(tekst: unknown): T {
   return svar.v as T;
 }
 
-export async function invoke<T = unknown>(kommando: string, args: Record<string, unknown> | Uint8Array = {}): Promise<T> {
+export async function invoke<T = unknown>(kommando: Kommandonavn, args: Record<string, unknown> | Uint8Array = {}): Promise<T> {
   const b = behandler();
   if (b && !(args instanceof Uint8Array) && !påAppskjemaet()) {
     return pakkUt<T>(await b.postMessage(JSON.stringify({ k: kommando, a: args })));
@@ -61,7 +62,7 @@ export function påAppskjemaet(): boolean {
  * Base64 text of the file is built on either side. A host answering JSON (an
  * error, or an older host) is read as before.
  */
-export async function invokeBytes(kommando: string, args: Record<string, unknown> = {}): Promise<Uint8Array> {
+export async function invokeBytes(kommando: Kommandonavn, args: Record<string, unknown> = {}): Promise<Uint8Array> {
   const svar = await fetch(`${IPC_OPPHAV}/${encodeURIComponent(kommando)}`, {
     method: "POST",
     headers: { "Content-Type": "application/json", Accept: "application/octet-stream" },

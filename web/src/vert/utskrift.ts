@@ -3,6 +3,7 @@
 // with the PDF. One job at a time; answers are matched by the job's id.
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { emitTo, invoke, listen } from "./ipc";
+import type { Kommandonavn } from "./kommandoliste";
 
 export const UTSKRIFTSVINDU = "utskrift";
 export const KLAR = "utskrift-klar";
@@ -24,7 +25,7 @@ export type Utskriftssvar = { id: string; b64: string } | { id: string; feil: st
 
 /** What the client needs of the host; tests give their own. */
 export interface Utskriftsvert {
-  invoke(kommando: string, args?: Record<string, unknown>): Promise<unknown>;
+  invoke(kommando: Kommandonavn, args?: Record<string, unknown>): Promise<unknown>;
   listen(navn: string, lytter: (nyttelast: unknown) => void): Promise<() => void>;
   emitTo(vindu: string, navn: string, nyttelast: unknown): Promise<void>;
 }

@@ -4,6 +4,7 @@
 // user for permission, so a screen can warn first, and a slow one is signalled.
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { invoke, invokeBytes, listen, påAppskjemaet } from "./ipc";
+import type { Kommandonavn } from "./kommandoliste";
 
 export const NØKKELRING_HENDELSE = "vuzuv-nøkkelring";
 
@@ -87,11 +88,21 @@ async function medSakteSignal<T>(kall: () => Promise<T>): Promise<T> {
   }
 }
 
+/**
+ * Commands the page is written for that this build's host does not serve yet
+ * (its answer is the shell's «not found», which the callers read as "none
+ * here"). A command the host comes to serve leaves this list: a test holds the
+ * two apart.
+ */
+export const IKKE_I_UTGAVEN = ["setning_status", "setning_poeng"] as const;
+export type Kjentkommando = Kommandonavn | (typeof IKKE_I_UTGAVEN)[number];
+
 /** The guarded call: plain commands (and every call from a worker) go straight to the host. */
-export async function kallVert<T = unknown>(kommando: string, args: Record<string, unknown> = {}): Promise<T> {
-  if (!harVindu() || !erNøkkelringkommando(kommando)) return invoke<T>(kommando, args);
+export async function kallVert<T = unknown>(kommando: Kjentkommando, args: Record<string, unknown> = {}): Promise<T> {
+  const navn = kommando as Kommandonavn;
+  if (!harVindu() || !erNøkkelringkommando(kommando)) return invoke<T>(navn, args);
   await vakt();
-  return medSakteSignal(() => invoke<T>(kommando, args));
+  return medSakteSignal(() => invoke<T>(navn, args));
 }
 
 /** A file's bytes: raw inside the app, through the plain (stand-in) call elsewhere. */
