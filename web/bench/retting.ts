@@ -9,11 +9,14 @@ import type { Merkelapp } from "../src/documents/merkelapper";
 import { lesBeskjed, rettHindring, rettUtenModell } from "../src/retting/beskjed";
 import { merkelapplisteTekst } from "../src/retting/ledetekster";
 import { setninger } from "./norsktekst";
+import { cpus, loadavg } from "node:os";
 
 const r = tilfeldig(55);
 const velg = <T>(l: readonly T[]): T => l[Math.floor(r() * l.length)];
 
+/** One warm-up run, then n timed ones. */
 function runder(arbeid: () => void, n = 5): { min: number; median: number } {
+  arbeid();
   const tider: number[] = [];
   for (let i = 0; i < n; i++) {
     const t = performance.now();
@@ -24,6 +27,8 @@ function runder(arbeid: () => void, n = 5): { min: number; median: number } {
   return { min: tider[0], median: tider[Math.floor(n / 2)] };
 }
 
+// The limits are for a quiet machine: the load says how far from one this run was.
+console.log(`load ${loadavg()[0].toFixed(1)} on ${cpus().length} cores`);
 const ms = (t: number) => `${t.toFixed(1)} ms`;
 function vis(navn: string, t: { min: number; median: number }, grense?: number) {
   const dom = grense === undefined ? "" : t.median < grense ? `  (under ${grense} ms)` : `  (OVER ${grense} ms)`;
