@@ -303,6 +303,18 @@ describe("rett", () => {
     expect(skall.stopp()).toBe(1);
   });
 
+  it("hears a start's failure only for that start: the next «Rett» on the same engine asks the model", async () => {
+    const motor = vertsmotor();
+    motorskall([], { hendelser: [{ phase: "feil", detail: "Modellfilen mangler." }] });
+    expect((await rett("Fjern Storgata 5", await grunnlag({ valgt: "r" }), motor))!.tekst).toBe("Modellen svarte ikke: Modellfilen mangler.");
+    // After the stop an event is no longer heard.
+    _mottaHendelse("engine", { phase: "feil", detail: "sent" });
+    const skall = motorskall([TOMT_RETTESVAR, adresse("Storgata 5")]);
+    const ut = (await rett("Fjern Storgata 5", await grunnlag({ valgt: "r" }), motor))!;
+    expect(ut.tekst).toBe(`Fant 1 nye treff i teksten. ${BARE_ÅPNE}`);
+    expect(skall.forespørsler()).toHaveLength(2);
+  });
+
   it.each<[string, Parameters<typeof motorskall>[1], Partial<Rettgrunnlag>, string]>([
     ["a start that fails", { feil: "Kunne ikke starte motoren." }, {}, "Kunne ikke starte motoren."],
     ["codes that cannot be made again", {}, {
