@@ -88,6 +88,8 @@ const NEKTET_ORD = new RegExp(
 const HELE_ORD = ["alle filene", "alle dokumentene", "hele mappen"];
 const HELE = ord(HELE_ORD);
 const HELE_ALLE = ord(HELE_ORD, "giu");
+/** Whether the text names every file: «alle filene», «alle dokumentene», «hele mappen» (negated or not). */
+export const nevnerAlleFiler = (tekst: string): boolean => HELE.test(tekst);
 const IKKE_HELE = new RegExp(`${A0}(?:ikke|ikkje)\\s+(?:i\\s+)?(?:${alt(HELE_ORD)})${A1}`, "iu");
 const ANDRE = new RegExp(
   `${A0}(?:resten|(?:alle\\s+)?dei?\\s+(?:(?:to|tre|fire|fem|\\d+)\\s+)?andre|alle\\s+andre)${A1}`, "giu",

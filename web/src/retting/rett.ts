@@ -12,7 +12,7 @@ import { tildelKoder } from "../pseudonymer/tildeling";
 import { flettNyeTreff, flyttRettinger, type Kodesett } from "../retningslinjer/rettinger";
 import { vert } from "../vert/vert";
 import {
-  lesBeskjed, merkeSomIkkeSkalByttes, rettHindring, rettUtenModell, sjekkModellhandling, sjekkModellsvar, type Modellpunkt,
+  lesBeskjed, merkeSomIkkeSkalByttes, nevnerAlleFiler, rettHindring, rettUtenModell, sjekkModellhandling, sjekkModellsvar, type Modellpunkt,
 } from "./beskjed";
 import { beskrivRettelser, lesHandlinger, plasserRettelse, regnearkHindring, rettelseOmfang } from "./handlinger";
 import { apenFilTekst, beskjedPrompt, merkelapplisteTekst, rettePrompt } from "./ledetekster";
@@ -99,8 +99,6 @@ export function merkelappkoder(filer: readonly Rettfil[]): (funn: Funn[]) => Pro
   };
 }
 
-const ALLE_FILER = /(?<![A-Za-z0-9_])(?:alle\s+filene|alle\s+dokumentene|hele\s+mappen)(?![A-Za-z0-9_])/iu;
-const IKKE = /(?<![A-Za-z0-9_])(?:ikke|ikkje)(?![A-Za-z0-9_])/iu;
 const MINSTE_TEKST = 8;
 
 const stierFor = new WeakMap<readonly Rettfil[], string[]>();
@@ -160,7 +158,8 @@ export async function rett(
           "Skriv hvert nummer som skal byttes, for eksempel «Første Person 1 er By».",
       );
     }
-    if (IKKE.test(m) && lesBeskjed(m, s).nummererte.length > 0 && hindring === null) {
+    const lesning = lesBeskjed(m, s);
+    if (lesning.nekter && lesning.nummererte.length > 0 && hindring === null) {
       const behold = merkeSomIkkeSkalByttes(m);
       return svar(
         `«Rett» bytter én merkelapp mot en annen («Person 2 er By»). Skal ${behold ? `[${behold}]` : "en merkelapp"} ` +
@@ -243,7 +242,7 @@ async function tilbakefall(
   m: string, g: Rettgrunnlag, motor: Motor, vis: (tekst: string) => void, notater: string[],
 ): Promise<Rettsvar> {
   const åpen = g.filer.find((f) => f.id === g.valgt) ?? g.filer[0];
-  const lese = ALLE_FILER.test(m) ? g.filer : [åpen];
+  const lese = nevnerAlleFiler(m) ? g.filer : [åpen];
   const treff: { fileId: string; treff: Funn[] }[] = [];
   for (const [i, fil] of lese.entries()) {
     if (fil.text.length < MINSTE_TEKST) continue;
