@@ -3,8 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 import { gruppeliste, type Gruppeid } from "../detect/grupper";
 import { lagret } from "../innstillinger/lagret";
-import { låsteGrupper } from "../retningslinjer/grupper";
-import { sattAv } from "../retningslinjer/retningslinjer";
+import { låsteGrupper, sattAv } from "../retningslinjer/retningslinjer";
 import { escapeForLag, erOversteLag } from "../deler/lag";
 import { ansikterLåst, fillinje, skanningPåkrevd, ulesteLinje, valgSammendrag, type Skannevalg } from "./skannevalg";
 import { Bryter, KopiBryter, KopiKort, LiveBryter, LiveKort, useSikkerhetskopi } from "./valg";
