@@ -141,6 +141,7 @@ export function Forskanning(props: ForskanningProps) {
                           key={g.id}
                           tittel={g.label}
                           tekst={låste.has(g.id) ? sattAv() : g.hint}
+                          title={låste.has(g.id) ? sattAv() : undefined}
                           på={låste.has(g.id) || grupper.includes(g.id)}
                           låst={låste.has(g.id)}
                           onBytt={() => byttGruppe(g.id)}
@@ -149,6 +150,7 @@ export function Forskanning(props: ForskanningProps) {
                       <Bryter
                         tittel="Ansikter"
                         tekst={ansikterLåst() ? sattAv() : "Pikseleres i bilder og skannede sider"}
+                        title={ansikterLåst() ? sattAv() : undefined}
                         på={ansikter || ansikterLåst()}
                         låst={ansikterLåst()}
                         onBytt={setAnsikter}
