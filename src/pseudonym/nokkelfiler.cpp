@@ -44,9 +44,13 @@ std::function<void(Hemmelighet&)>& testkontroll() {
 Resultat<std::string> nokkelfil_les_tekst(const fs::path& sti) {
   struct stat st{};
   if (::stat(sti.c_str(), &st) != 0) return Feil{std::system_category().message(errno)};
+  if (!S_ISREG(st.st_mode)) return Feil{ikke_nokkelfil};
   if (st.st_size > static_cast<off_t>(maks_storrelse)) return Feil{"Filen er for stor til å være en nøkkelfil fra Vuzuv."};
+  // A file that cannot be read (another user's, say) says why in the system's words.
   auto b = les_hel_fil(sti, maks_storrelse);
-  if (!b || !*b || (*b)->size() > maks_storrelse || !krypto::gyldig_utf8(**b)) return Feil{ikke_nokkelfil};
+  if (!b) return b.som_feil();
+  if (!*b) return Feil{std::system_category().message(ENOENT)};
+  if ((*b)->size() > maks_storrelse || !krypto::gyldig_utf8(**b)) return Feil{ikke_nokkelfil};
   return std::string((*b)->begin(), (*b)->end());
 }
 

@@ -116,13 +116,15 @@ void revisjon_rydd(const fs::path& mappe, const std::string& tid) {
   }
 }
 
-Resultat<Ferdig> fil_legg_til_linje(const fs::path& sti, const std::string& tekst) {
+Resultat<Ferdig> fil_legg_til_linje(const fs::path& sti, const std::string& tekst, Eier eier) {
   const int fd = ::open(sti.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
   if (fd < 0) return Feil{sti.string() + ": " + plattform::systemtekst(errno)};
-  plattform::Fd eier(fd);
+  plattform::Fd vakt(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) return Feil{sti.string() + ": " + plattform::systemtekst(errno)};
   if (!S_ISREG(st.st_mode)) return Feil{sti.string() + ": " + plattform::systemtekst(EINVAL)};
+  if (eier == Eier::bare_denne_brukeren && (st.st_uid != ::geteuid() || st.st_nlink != 1))
+    return Feil{sti.string() + " tilhører en annen bruker."};
   const std::string linje = tekst + "\n";
   const ssize_t n = ::write(fd, linje.data(), linje.size());
   if (n < 0) return Feil{sti.string() + ": " + plattform::systemtekst(errno)};
@@ -168,7 +170,8 @@ Resultat<bool> revisjon_skriv(const Json& hendelse) {
     if (!fs::is_directory(felles, ec))
       feil = felles.string() + " finnes ikke";
     else if (auto a = fil_legg_til_linje(felles / (filnavn_vask(maskin_navn()) + "-" + filnavn_vask(bruker_navn()) + ".jsonl"),
-                                         linje.dump(-1, ' ', false, Json::error_handler_t::replace));
+                                         linje.dump(-1, ' ', false, Json::error_handler_t::replace),
+                                         Eier::bare_denne_brukeren);
              !a)
       feil = a.feil();
     if (feil) {

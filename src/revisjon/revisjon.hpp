@@ -29,9 +29,15 @@ std::string revisjon_tid(std::uint64_t ms);
 // Deletes monthly files more than 13 months older than the month of `tid`.
 void revisjon_rydd(const std::filesystem::path& mappe, const std::string& tid);
 
+// Who may own the file a line is appended to. In a folder others can write
+// to, only a file of this user with no second name is ours: a file another
+// user made (or a hard link to one) would let him read and change our lines.
+enum class Eier { hvem_som_helst, bare_denne_brukeren };
+
 // Appends the text and a line feed in one write; the file is created 0600,
 // never through a link, and must be a regular file.
-Resultat<Ferdig> fil_legg_til_linje(const std::filesystem::path& sti, const std::string& tekst);
+Resultat<Ferdig> fil_legg_til_linje(const std::filesystem::path& sti, const std::string& tekst,
+                                    Eier eier = Eier::hvem_som_helst);
 
 // The line for an event: keys in UTF-8 byte order; the host's own keys win.
 Json revisjonslinje(const Json& hendelse, std::uint64_t ms);

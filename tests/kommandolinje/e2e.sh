@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end runs of the real vuzuv binary from the command line.
-#   e2e.sh <vuzuv> <data folder> uten-skjerm|vindusloest|frist|retningslinjer
+#   e2e.sh <vuzuv> <data folder> uten-skjerm|vindusloest|frist|retningslinjer|virkninger|administrator
 # uten-skjerm needs no display; the others run the hidden window under Xvfb.
 # Exit 77 means skipped (no mount namespace for the policy case).
 set -uo pipefail
@@ -192,6 +192,91 @@ retningslinjer)
   # Help still works under a policy that forbids the command line.
   policy '{"versjon":1,"kommandolinje":false}' hjelp
   [ "$(kode pol)" = 0 ] || nei "hjelp under forbud: kode $(kode pol)"
+  ;;
+virkninger)
+  # What each key of the policy does to a command-line run, one row a key, under
+  # a policy laid over /etc as above.
+  etc_navnrom
+  mkdir -p "$t/felles" "$t"/ut-{grupper,kodeform,prosjekt,rapport,uten,revisjon,plantet} "$t/utboks"
+  data_app=$XDG_DATA_HOME/no.vuzuv.app
+  # rad <name> <policy> <code> <js over l> <vuzuv args…>
+  rad() {
+    local navn=$1 pol=$2 ventet=$3 uttrykk=$4
+    shift 4
+    printf '%s' "$pol" >"$t/ovre/vuzuv/retningslinjer.json"
+    i_etc rad "$@"
+    [ "$(kode rad)" = "$ventet" ] || nei "$navn: kode $(kode rad) ($(head -c 400 "$t/rad.ut"))"
+    cp "$t/rad.ut" "$t/rad ${navn//\//-}.ut"
+    sjekk_json "$t/rad ${navn//\//-}.ut" "$uttrykk"
+  }
+  E='"versjon":1,"virksomhet":"Etaten"'
+  alle="navn, fnr, kontakt, helse, setninger, skilt, penger, hemmelig, sted, dato, jobb, alder, org, sak"
+  rad kommandolinje "{$E,\"kommandolinje\":false}" 5 'l.feil === "Etaten tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen."' grupper
+  rad "alltidSkjult ukjent" "{$E,\"alltidSkjult\":[\"navn\",\"pass\"]}" 5 \
+    "l.feil === \"Virksomhetens retningslinjer for Vuzuv kan ikke brukes: «alltidSkjult» har ukjente grupper: pass. Gruppene er: $alle.\"" grupper
+  rad "standardGrupper ukjent" "{$E,\"standardGrupper\":[\"x\"]}" 5 'l.feil.includes("«standardGrupper» har ukjente grupper: x.")' \
+    rens kilde --godta-vilkar
+  rad grupper "{$E,\"alltidSkjult\":[\"dato\"],\"standardGrupper\":[\"navn\"]}" 0 \
+    'l.grupper.filter((g) => g.alltid === true).map((g) => g.id).join() === "dato" && l.grupper.filter((g) => g.standard).map((g) => g.id).join() === "navn,dato" && l.grupper.filter((g) => "alltid" in g).length === 1' grupper
+  rad "alltidSkjult i jobben" "{$E,\"alltidSkjult\":[\"dato\"]}" 0 'l.ok && l.grupper.includes("dato") && l.grupper.includes("navn")' \
+    rens kilde --grupper navn --uten-prosjekt --godta-vilkar --ut "$t/ut-grupper"
+  rad "kodeform annen" "{$E,\"kodeform\":\"svart\"}" 5 'l.feil === "Etaten: kopiene skrives med kodeformen «svart», ikke «kort»."' \
+    rens kilde --kodeform kort --godta-vilkar
+  rad "kodeform brukt" "{$E,\"kodeform\":\"full\"}" 0 'l.ok && l.kodeform === "full"' rens kilde --uten-prosjekt --godta-vilkar --ut "$t/ut-kodeform"
+  grep -qE '^\[PERSON_[^]]+\]$' "$t"/ut-kodeform/*/brev.txt || nei "kodeform brukt: kopien er «$(cat "$t"/ut-kodeform/*/brev.txt)»"
+  rad ansikterAlltid "{$E,\"ansikterAlltid\":true}" 5 'l.feil === "Etaten: ansikter pikseleres alltid (--uten-ansikter er ikke tillatt)."' \
+    rens kilde --uten-ansikter --godta-vilkar
+  rad "prosjekter: skann" "{$E,\"prosjekter\":false}" 5 'l.feil === "Etaten: Vuzuv skal ikke huske mappene, så det er ingenting å skanne på forhånd til."' \
+    skann kilde --godta-vilkar
+  rad "prosjekter: bare endrede" "{$E,\"prosjekter\":false}" 5 \
+    'l.feil === "Etaten: Vuzuv skal ikke huske mappene, så den vet ikke hva som er levert før (--bare-endrede)."' rens kilde --bare-endrede --godta-vilkar
+  rad "prosjekter: vakt" "{$E,\"prosjekter\":false}" 5 'l.kode === 5 && l.feil.endsWith("Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert.")' \
+    vakt kilde --ut "$t/utboks" --en-gang --godta-vilkar
+  rad "prosjekter: rens husker ingenting" "{$E,\"prosjekter\":false}" 0 'l.ok' rens kilde --godta-vilkar --ut "$t/ut-prosjekt"
+  [ -n "$(ls -A "$data_app/prosjekter" 2>/dev/null)" ] && nei "prosjekter: et prosjekt ble husket: $(ls -A "$data_app/prosjekter")"
+  rad rapportJson "{$E,\"rapportJson\":true}" 0 'l.ok && typeof l.rapportJson === "string" && l.rapportJson.endsWith(".json")' \
+    rens kilde --uten-prosjekt --godta-vilkar --ut "$t/ut-rapport"
+  node -e 'JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"))' "$(ls "$t"/ut-rapport/*/*.json | head -1)" || nei "rapportJson: rapporten er ikke JSON"
+
+  # The audit keys: nothing without revisjonslogg; with it, a line here and one in the shared folder.
+  rad "uten revisjonslogg" "{$E}" 0 'l.ok' rens kilde --uten-prosjekt --godta-vilkar --ut "$t/ut-uten"
+  [ -e "$data_app/revisjon" ] && nei "uten revisjonslogg: revisjonsmappen ble laget"
+  rad revisjonslogg "{$E,\"revisjonslogg\":true,\"revisjonsmappe\":\"$t/felles\"}" 0 'l.ok' rens kilde --uten-prosjekt --godta-vilkar --ut "$t/ut-revisjon"
+  lokal=$(ls "$data_app"/revisjon/*.jsonl 2>/dev/null | head -1)
+  delt=$(ls "$t"/felles/*.jsonl 2>/dev/null | head -1)
+  if [ -z "$lokal" ] || [ -z "$delt" ]; then
+    nei "revisjonslogg: lokal «$lokal», felles «$delt»"
+  else
+    sjekk_json "$lokal" 'l.hendelse === "rens" && l.via === "kommandolinjen" && l.format === 1 && !("fellesFeil" in l)'
+    cmp -s "$lokal" "$delt" || nei "revisjonslogg: den felles linjen er ikke den lokale"
+    # A file of another user's under our name in the shared folder gets nothing.
+    if [ "$(id -u)" = 0 ]; then
+      navn=$(basename "$delt")
+      rm "$delt" "$lokal"
+      printf 'plantet\n' >"$t/felles/$navn" && chmod 666 "$t/felles/$navn" && chown 65534 "$t/felles/$navn"
+      rad "revisjonsmappe: plantet fil" "{$E,\"revisjonslogg\":true,\"revisjonsmappe\":\"$t/felles\"}" 0 'l.ok' \
+        rens kilde --uten-prosjekt --godta-vilkar --ut "$t/ut-plantet"
+      [ "$(cat "$t/felles/$navn")" = plantet ] || nei "revisjonsmappe: den plantede fila fikk linjer"
+      sjekk_json "$data_app/revisjon/$(basename "$lokal")" "l.fellesFeil === \"$t/felles/$navn tilhører en annen bruker.\""
+    fi
+  fi
+
+  # The window under the policy, in the real web view. A project remembered
+  # before the policy is forgotten at the window's start, with its audit line.
+  harness=$(dirname "$vuzuv")/tests/vuzuv_e2e
+  vindu() {
+    printf '%s' "$1" >"$t/ovre/vuzuv/retningslinjer.json"
+    VUZUV_E2E_HJEM=$HOME "${navnrom[@]}" sh -c "$inni" sh "$t" "$e2emappe/kjor" "$harness" "$e2emappe/$2" >"$t/$2.logg" 2>&1 ||
+      nei "$2: $(grep -v '^\s*$' "$t/$2.logg" | tail -5)"
+  }
+  rm -f "$t/ovre/vuzuv/retningslinjer.json" && rm -rf "$data_app/revisjon"
+  mkdir -p "$t/ut-husket"
+  kjor husket "" rens kilde --godta-vilkar --ut "$t/ut-husket"
+  [ "$(kode husket)" = 0 ] && [ -n "$(ls -A "$data_app/prosjekter")" ] || nei "husket: kode $(kode husket), prosjekter «$(ls -A "$data_app/prosjekter")»"
+  vindu "{$E,\"alltidSkjult\":[\"helse\"],\"kodeform\":\"full\",\"ansikterAlltid\":true,\"utenSkanning\":false,\"prosjekter\":false,\"revisjonslogg\":true,\"nokkelEksport\":false,\"nokkelkode\":\"ABCD-EFGH-JKMN\"}" retningslinjer_vindu.js
+  grep -h '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl 2>/dev/null >"$t/glemt.jsonl"
+  sjekk_json "$t/glemt.jsonl" 'l.grunn === "retningslinjer" && l.via === "appen" && typeof l.kilde === "string"'
+  vindu "{$E,\"alltidSkjult\":[\"navn\",\"pass\"]}" retningslinjer_stopp.js
   ;;
 administrator)
   # What the administrator lays under /etc/vuzuv, in a private mount

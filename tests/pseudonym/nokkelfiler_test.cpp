@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "../felles/nokler.hpp"
@@ -216,6 +218,28 @@ TEST(Nokkelfil, FileReadingLimits) {
                  {{"passfrase", passfrase}, {"nokkelId", "x"}, {"laget", "x"}, {"sti", (d.rot() / "x").string()}})
                 .feiltekst(),
             "Det finnes ingen pseudonymnøkkel å eksportere ennå.");
+}
+
+TEST(Nokkelfil, AFileThisUserCannotReadSaysSoInTheSystemsWords) {
+  // A folder every user may pass through, so that only the file itself is closed.
+  char mal[] = "/tmp/vuzuv-nokkelfil-XXXXXX";
+  ASSERT_NE(::mkdtemp(mal), nullptr);
+  const fs::path mappe = mal;
+  ::chmod(mappe.c_str(), 0711);
+  const fs::path sti = mappe / "kari.zurezerorav";
+  skriv(sti, "VUZUV-NØKKELFIL-1\n{}\n");
+  ::chmod(sti.c_str(), 0600);
+  // Root reads every file: the reading runs as another user in a child.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) std::_Exit(2);
+        if (::geteuid() != 0) ::chmod(sti.c_str(), 0);
+        auto r = nokkelfil_les_tekst(sti);
+        std::fprintf(stderr, "[%s]", r ? "lest" : r.feil().c_str());
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^\\[Permission denied\\]$");
+  fs::remove_all(mappe);
 }
 
 TEST(Nokkelfil, AnExportUnderAnotherIdWritesNoFile) {

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 using namespace vuzuv;
 namespace fs = std::filesystem;
@@ -97,6 +99,58 @@ TEST(Revisjon, LinjerLeggesTilOgLenkerFolgesIkke) {
   // A folder under the name is no regular file.
   fs::create_directory(m / "mappe.jsonl");
   EXPECT_FALSE(revisjon::fil_legg_til_linje(m / "mappe.jsonl", "x"));
+  fs::remove_all(m);
+}
+
+TEST(Revisjon, IEnDeltMappeSkrivesBareIEgenFil) {
+  const auto m = tom_mappe("delt");
+  const std::string linje = "{\"a\":1}";
+  const auto innhold = [](const fs::path& p) {
+    std::ifstream inn(p);
+    return std::string((std::istreambuf_iterator<char>(inn)), {});
+  };
+  struct Tilfelle {
+    const char* navn;
+    bool bare_root;
+    std::function<void(const fs::path&)> lag;
+    bool godtatt;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {"ny fil", false, [](const fs::path&) {}, true},
+      {"egen fil", false, [](const fs::path& p) { std::ofstream(p) << "{}\n"; }, true},
+      // A second name for another file: our line would land in it.
+      {"hard lenke", false,
+       [&](const fs::path& p) {
+         std::ofstream(m / "hennes") << "hennes\n";
+         fs::create_hard_link(m / "hennes", p);
+       },
+       false},
+      {"en annens fil", true,
+       [](const fs::path& p) {
+         std::ofstream(p) << "plantet\n";
+         ::chmod(p.c_str(), 0666);
+         ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+       },
+       false},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(t.navn);
+    if (t.bare_root && ::geteuid() != 0) continue;
+    const fs::path p = m / "PC-kari.jsonl";
+    fs::remove(p);
+    fs::remove(m / "hennes");
+    t.lag(p);
+    const std::string for_ = fs::exists(p) ? innhold(p) : "";
+    auto r = revisjon::fil_legg_til_linje(p, linje, revisjon::Eier::bare_denne_brukeren);
+    if (t.godtatt) {
+      EXPECT_TRUE(r) << r.feil();
+      EXPECT_EQ(innhold(p), for_ + linje + "\n");
+    } else {
+      ASSERT_FALSE(r);
+      EXPECT_EQ(r.feil(), p.string() + " tilhører en annen bruker.");
+      EXPECT_EQ(innhold(p), for_);
+    }
+  }
   fs::remove_all(m);
 }
 

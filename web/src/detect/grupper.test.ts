@@ -7,8 +7,7 @@ import {
   standardTyper, typerForGrupper,
 } from "./grupper";
 import { lagFnr, tilfeldig } from "./provetall";
-import { brukRetningslinjer } from "../retningslinjer/retningslinjer";
-import { låsteGrupper, medLasteGrupper, standardGrupper, ukjenteGrupperFeil } from "../retningslinjer/grupper";
+import { brukRetningslinjer, låsteGrupper, medLåste, standardGrupper, ukjenteGrupperFeil } from "../retningslinjer/retningslinjer";
 
 const funn = (type: Funn["type"], ekstra: Partial<Funn> = {}): Funn => ({
   id: "f1", fileId: "a", type, text: "x", start: 0, end: 1, confidence: 0.9, source: "regel", accepted: true, entityKey: `${type}:x`, ...ekstra,
@@ -92,8 +91,8 @@ describe("the policy's groups", () => {
   it("locked groups are added to the defaults and to every choice", () => {
     brukRetningslinjer({ versjon: 1, alltidSkjult: ["dato"], standardGrupper: ["navn"] });
     expect([...standardGrupper()]).toEqual(["navn", "dato"]);
-    expect(medLasteGrupper(["fnr"])).toEqual(new Set(["fnr", "dato"]));
-    const valgte = typerForGrupper(medLasteGrupper([]));
+    expect(medLåste(["fnr"])).toEqual(["fnr", "dato"]);
+    const valgte = typerForGrupper(medLåste([]));
     expect(iGruppene(funn("date"), valgte)).toBe(true);
   });
   it("a policy without standardGrupper starts from the standard groups", () => {

@@ -17,7 +17,7 @@ vi.mock("../kjoring/skjulesalltid", async (original) => {
 
 const { finnFunn } = await import("../detect/finnfunn");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
-const { settLasteTyper } = await import("../retningslinjer/gjennomgang");
+const { settLåsteTyper } = await import("../retningslinjer/gjennomgang");
 const { settStatus } = await import("../retningslinjer/register");
 const { Mappevisning } = await import("./mappevisning");
 const { Ordkart } = await import("./ordkart");
@@ -40,7 +40,7 @@ beforeEach(() => {
   localStorage.clear();
 });
 afterEach(() => {
-  settLasteTyper([]);
+  settLåsteTyper([]);
   document.body.replaceChildren();
   document.body.className = "";
 });
@@ -179,7 +179,7 @@ describe("Mappevisning", () => {
   });
 
   it("a policy that locks persons: letting one stay shows the lock and the copy still hides it", async () => {
-    settLasteTyper(["person"]);
+    settLåsteTyper(["person"]);
     const { mv, rot } = await skjerm(["Kari Nordmann ringte i går."], {
       låst: { grupper: ["navn"], typer: ["person"], tekst: "Satt av Testkommunen" },
     });

@@ -5,8 +5,7 @@
 // the same run.
 import type { Funn, Funntypeid } from "../detect/funn";
 import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
-import { medLasteGrupper, standardGrupper } from "../retningslinjer/grupper";
-import { retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
+import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
@@ -461,7 +460,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   else if (finder?.grupper) grupper = finder.grupper;
   else grupper = [...standardGrupper(p)];
   sjekkGrupper(grupper, p);
-  grupper = [...medLasteGrupper(grupper as never, p)];
+  grupper = [...medLåste(grupper as never, p)];
 
   let ansikter: boolean;
   if (p?.ansikterAlltid === true) ansikter = true;

@@ -1,7 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { avledKode } from "../koder/koder";
 import { funnI } from "../koder/testfunn";
-import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLasteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
+import { beholdListe, beholdtOveralt, byggGjennomgang, opplysningFor, settLåsteTyper, visningsmerke, type Gjennomgangsmodell } from "./gjennomgang";
 import { nummerbok } from "./nummerbok";
 import { fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg, type Register } from "./register";
 import type { Funn, Funntypeid } from "../detect/funn";
@@ -16,7 +16,7 @@ const grunn = () =>
   nyttRegister(funnI(TEKST, [["person", "Kari Nordmann"], ["date", "12.03.1980", { fødselsdato: true }], ["phone", "912 34 567"], ["person", "Ola Hansen"]]));
 const tokenAv = (m: Gjennomgangsmodell, tekst: string) => m.opplysninger[m.steder.find((s) => s.tekst === tekst)!.ent].token;
 
-afterEach(() => settLasteTyper([]));
+afterEach(() => settLåsteTyper([]));
 
 describe("who found a value", () => {
   const kari = (source: string, i: number) => ({ ...funnI(TEKST, [["person", "Kari Nordmann"]])[0], source, id: `${source}${i}` }) as Funn;
@@ -88,7 +88,7 @@ describe("byggGjennomgang", () => {
     r.funn[2] = { ...r.funn[2], accepted: false };
     let m = byggGjennomgang(r, filer);
     expect(m.steder.filter((s) => s.tekst === "912 34 567").map((s) => s.st)).toEqual(["behold"]);
-    settLasteTyper(["phone"]);
+    settLåsteTyper(["phone"]);
     m = byggGjennomgang(settStatus(r, m.steder[3].nøkkel, "behold"), filer);
     expect(m.steder[3]).toMatchObject({ st: "bytt", avgjort: true });
   });

@@ -49,7 +49,7 @@ export interface Gjennomgangsmodell {
 
 let lasteTyper = new Set<Funntypeid>();
 /** The types of the groups a policy always hides: never switched off, never kept. */
-export function settLasteTyper(typer: Iterable<Funntypeid>): void {
+export function settLåsteTyper(typer: Iterable<Funntypeid>): void {
   lasteTyper = new Set(typer);
   sisteGrunnlag = null;
 }

@@ -3,8 +3,7 @@
 import { useEffect, useRef, useState } from "react";
 import { gruppeliste, type Gruppeid } from "../detect/grupper";
 import { lagret } from "../innstillinger/lagret";
-import { låsteGrupper } from "../retningslinjer/grupper";
-import { sattAv } from "../retningslinjer/retningslinjer";
+import { låsteGrupper, sattAv } from "../retningslinjer/retningslinjer";
 import { escapeForLag, erOversteLag } from "../deler/lag";
 import { ansikterLåst, fillinje, skanningPåkrevd, ulesteLinje, valgSammendrag, type Skannevalg } from "./skannevalg";
 import { Bryter, KopiBryter, KopiKort, LiveBryter, LiveKort, useSikkerhetskopi } from "./valg";
@@ -142,6 +141,7 @@ export function Forskanning(props: ForskanningProps) {
                           key={g.id}
                           tittel={g.label}
                           tekst={låste.has(g.id) ? sattAv() : g.hint}
+                          title={låste.has(g.id) ? sattAv() : undefined}
                           på={låste.has(g.id) || grupper.includes(g.id)}
                           låst={låste.has(g.id)}
                           onBytt={() => byttGruppe(g.id)}
@@ -150,6 +150,7 @@ export function Forskanning(props: ForskanningProps) {
                       <Bryter
                         tittel="Ansikter"
                         tekst={ansikterLåst() ? sattAv() : "Pikseleres i bilder og skannede sider"}
+                        title={ansikterLåst() ? sattAv() : undefined}
                         på={ansikter || ansikterLåst()}
                         låst={ansikterLåst()}
                         onBytt={setAnsikter}

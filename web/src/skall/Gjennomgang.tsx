@@ -15,9 +15,8 @@ import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann
 import { prosjektId, sha256Hex } from "../kjoring/prosjektlager";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
-import { låsteGrupper } from "../retningslinjer/grupper";
+import { låsteGrupper, prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
-import { prosjekterTillatt, retningslinjer, sattAv } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert, vert } from "../vert/vert";
 import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";

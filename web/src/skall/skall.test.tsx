@@ -295,6 +295,29 @@ describe("pre-scan dialog", () => {
     expect((screen.getByRole("button", { name: /Åpne/ }) as HTMLButtonElement).disabled).toBe(false);
   });
 
+  it("shows what the policy locks: on, disabled, marked «låst» and signed", async () => {
+    const { brukRetningslinjer } = await import("../retningslinjer/retningslinjer");
+    brukRetningslinjer({ versjon: 1, virksomhet: " Etaten ", alltidSkjult: ["helse"], utenSkanning: false, ansikterAlltid: true });
+    try {
+      lagret.skriv("forste-skann", "1");
+      render(<Forskanning valgt={valgt} start={{ ...start, ansikter: false }} onAvbryt={() => undefined} onStart={() => undefined} />);
+      await userEvent.click(screen.getByRole("button", { name: "Endre" }));
+      for (const navn of [/Sensitiv/, /Ansikter/]) {
+        const bryter = screen.getByRole("switch", { name: navn }) as HTMLButtonElement;
+        expect([bryter.disabled, bryter.classList.contains("låst"), bryter.title, bryter.getAttribute("aria-checked")]).toEqual([true, true, "Satt av Etaten", "true"]);
+        expect(bryter.textContent).toContain("Satt av Etaten");
+      }
+      const fri = screen.getByRole("switch", { name: /Navn/ }) as HTMLButtonElement;
+      expect([fri.disabled, fri.classList.contains("låst"), fri.title]).toEqual([false, false, ""]);
+      const uten = screen.getByRole("radio", { name: /Uten skanning/ }) as HTMLInputElement;
+      expect(uten.disabled).toBe(true);
+      expect(uten.closest("label")!.classList.contains("låst")).toBe(true);
+      expect(uten.closest("label")!.textContent).toContain("Ikke tillatt. Satt av Etaten.");
+    } finally {
+      brukRetningslinjer(null);
+    }
+  });
+
   it("updates the live card when the setting changes elsewhere", async () => {
     render(<Forskanning valgt={valgt} start={start} onAvbryt={() => undefined} onStart={() => undefined} />);
     await userEvent.click(screen.getByRole("button", { name: /Neste/ }));

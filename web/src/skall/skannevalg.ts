@@ -4,8 +4,7 @@
 import { gruppeliste, finnGruppe, alleTyper, typerForGrupper, type Gruppeid } from "../detect/grupper";
 import type { Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
-import { retningslinjer, type Retningslinjer } from "../retningslinjer/retningslinjer";
-import { låsteGrupper, medLasteGrupper, standardGrupper } from "../retningslinjer/grupper";
+import { låsteGrupper, medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { flertall, oppramsing } from "../grunn/sma";
 
 export interface Skannevalg {
@@ -48,7 +47,7 @@ export function skanneValg(p: Retningslinjer | null = retningslinjer()): Skannev
       grupper.push("skilt");
     }
   }
-  grupper = [...medLasteGrupper(grupper, p)];
+  grupper = [...medLåste(grupper, p)];
   return {
     skann: lagret.les("skann") !== "0" || skanningPåkrevd(p),
     grupper,

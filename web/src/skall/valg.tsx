@@ -53,7 +53,7 @@ export function Bryter(props: {
       type="button"
       role="switch"
       aria-checked={props.på}
-      className={`cat${props.på ? " på" : ""}`}
+      className={`cat${props.på ? " på" : ""}${props.låst ? " låst" : ""}`}
       disabled={props.låst}
       title={props.title}
       onClick={() => props.onBytt(!props.på)}
