@@ -162,3 +162,14 @@ TEST(Setningsmodell, FindsTheFolderOnlyWithBothFilesRegular) {
                                    "/r/bundled/engine/onnxruntime/libonnxruntime.so.1",
                                    "/r/resources/engine/onnxruntime/libonnxruntime.so.1"}));
 }
+
+TEST(Setningsmodell, HashesTheModelFileAcrossItsBlocks) {
+  const fs::path fil = modeller() / "blokker.bin";
+  std::string data;
+  for (std::size_t i = 0; i < 2'500'000; ++i) data += static_cast<char>((i * 2654435761u) >> 13);
+  std::ofstream(fil, std::ios::binary) << data;
+  auto sha = fil_sha256(fil);
+  ASSERT_TRUE(sha) << sha.feil();
+  EXPECT_EQ(*sha, krypto::sha256(krypto::som_bytes(data)));
+  EXPECT_EQ(fil_sha256(modeller() / "finnes-ikke").feil(), "No such file or directory");
+}
