@@ -31,6 +31,13 @@ inline std::string les(const fs::path& fil) {
 inline const fs::path& modeller() {
   static const fs::path mappe = fs::temp_directory_path() / ("vuzuv-setning-" + std::to_string(::getpid()));
   static std::once_flag en;
+  // The folder goes when the process ends.
+  static const struct Rydd {
+    ~Rydd() {
+      std::error_code ec;
+      fs::remove_all(mappe, ec);
+    }
+  } rydd;
   std::call_once(en, [] {
     fs::remove_all(mappe);
     const std::string kommando = "/usr/bin/python3 '" + std::string(TEST_DATA) + "/setning/lag_modell.py' '" +
