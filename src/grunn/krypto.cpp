@@ -106,6 +106,24 @@ Sha256 sha256(Visning data) {
   return ut;
 }
 
+Sha256Strom::Sha256Strom() : ktx_(EVP_MD_CTX_new()) {
+  if (ktx_ == nullptr || EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(ktx_), EVP_sha256(), nullptr) != 1)
+    brutt("SHA-256");
+}
+
+Sha256Strom::~Sha256Strom() { EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(ktx_)); }
+
+void Sha256Strom::legg_til(Visning data) {
+  if (EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(ktx_), ptr(data), data.size()) != 1) brutt("SHA-256");
+}
+
+Sha256 Sha256Strom::ferdig() {
+  Sha256 ut{};
+  unsigned int len = 0;
+  if (EVP_DigestFinal_ex(static_cast<EVP_MD_CTX*>(ktx_), ut.data(), &len) != 1) brutt("SHA-256");
+  return ut;
+}
+
 std::array<std::uint8_t, 32> hmac_sha256(Visning nokkel, Visning melding) {
   std::array<std::uint8_t, 32> ut{};
   unsigned int len = 0;

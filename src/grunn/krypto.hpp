@@ -66,6 +66,19 @@ Bytes tilfeldige(std::size_t n);
 bool like(Visning a, Visning b);
 
 Sha256 sha256(Visning data);
+// SHA-256 over data given in parts, for a file read a block at a time.
+class Sha256Strom {
+ public:
+  Sha256Strom();
+  ~Sha256Strom();
+  Sha256Strom(const Sha256Strom&) = delete;
+  Sha256Strom& operator=(const Sha256Strom&) = delete;
+  void legg_til(Visning data);
+  Sha256 ferdig();
+
+ private:
+  void* ktx_;
+};
 std::array<std::uint8_t, 32> hmac_sha256(Visning nokkel, Visning melding);
 
 // HKDF-SHA256 (RFC 5869). An empty salt stands for 32 zero bytes.

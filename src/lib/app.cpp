@@ -23,6 +23,7 @@
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
 #include "revisjon/revisjon.hpp"
+#include "setningsmodell/modell.hpp"
 #include "lib/skall.hpp"
 
 namespace vuzuv {
@@ -73,6 +74,7 @@ void app_oppsett(bool vindusloest) {
   engine::quor_avslutt();
   prosjekter::prosjekter_rot_sett();
   ansikt::ansikt_last_modeller(plattform::programmappe());
+  setningsmodell::setningsmodell_finn_mappe(plattform::programmappe());
   revisjon::revisjon_mappe_sett(plattform::app_datamappe() / "revisjon");
   if (auto linje = nokkelpakke::nokkelpakke_fra_it()) std::fprintf(stderr, "%s\n", linje->c_str());
   avslutning::sett_vindusloest(vindusloest);

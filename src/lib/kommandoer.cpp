@@ -14,6 +14,7 @@ const Kommandotabell& app_kommandoer() {
     kommandoer::registrer_pdfvisning(t);
     kommandoer::registrer_revisjon(t);
     kommandoer::registrer_bilder(t);
+    kommandoer::registrer_setning(t);
     kommandoer::registrer_sikkerhetskopier(t);
     kommandoer::registrer_utskrift(t);
     kommandoer::registrer_dialoger(t);

@@ -16,6 +16,7 @@ void registrer_virksomhet(ipc::Kommandotabell& t);    // organisation policy and
 void registrer_pdfvisning(ipc::Kommandotabell& t);    // PDF pages for the review screen
 void registrer_revisjon(ipc::Kommandotabell& t);      // audit log and change-log export
 void registrer_bilder(ipc::Kommandotabell& t);        // text in images
+void registrer_setning(ipc::Kommandotabell& t);       // the sentence encoder
 void registrer_sikkerhetskopier(ipc::Kommandotabell& t);  // encrypted backups of sources
 void registrer_utskrift(ipc::Kommandotabell& t);       // the print window and page-to-PDF
 void registrer_dialoger(ipc::Kommandotabell& t);       // the shell's file choosers, message boxes, links

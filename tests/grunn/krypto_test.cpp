@@ -175,3 +175,22 @@ TEST(Krypto, X25519RefusesLowOrderPointsAndWrongLengths) {
   EXPECT_FALSE(x25519_delt(Bytes(33, 1), Bytes(32, 9)));
   EXPECT_FALSE(x25519_delt(privat, Bytes(31, 9)));
 }
+
+TEST(Krypto, Sha256InPartsEqualsTheVectors) {
+  const struct {
+    std::string data, sha;
+    std::size_t del;
+  } tilfeller[] = {
+      {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855", 1},
+      {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad", 2},
+      {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0", 7919},
+  };
+  for (const auto& t : tilfeller) {
+    Sha256Strom strom;
+    for (std::size_t i = 0; i < t.data.size(); i += t.del)
+      strom.legg_til(som_bytes(std::string_view(t.data).substr(i, t.del)));
+    strom.legg_til({});
+    EXPECT_EQ(til_hex(strom.ferdig()), t.sha) << t.data.size();
+    EXPECT_EQ(til_hex(sha256(som_bytes(t.data))), t.sha) << t.data.size();
+  }
+}
