@@ -6,13 +6,17 @@ const TASTNAVN = { " ": "space", "-": "minus", "\n": "Return" };
 /** Types the text key by key into the element, as the keyboard would. */
 async function skriv(el, tekst) {
   el.focus();
+  const før = el.value;
   for (const tegn of tekst) sjekk((await tast(TASTNAVN[tegn] ?? tegn)).v === true, `tasten ${tegn} finnes ikke`);
+  // The keys reach the page after the calls answer: the next field waits for them.
+  sjekk(await vent(() => el.value === før + tekst, 5000), `«${tekst}» kom ikke fram: «${el.value}»`);
 }
 /** Empties the focused field with Ctrl+A and Backspace. */
 async function tøm(el) {
   el.focus();
   await tast("a", true);
   await tast("BackSpace");
+  await vent(() => el.value === "", 5000);
 }
 /** Pastes the text by Ctrl+V, as from another program's copy. */
 async function lim(el, tekst) {

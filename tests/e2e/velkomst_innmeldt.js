@@ -1,5 +1,6 @@
 // vindu: synlig
-// Per pastes Kari's answer in «Nøkkel»: a tampered one leaves him waiting, the real one makes him a member.
+// Per pastes Kari's answers in «Nøkkel»: the one made with a wrong code shows
+// the host's text under the field and leaves him waiting; the right one makes him a member.
 (async () => {
   let ut = {};
   try {
@@ -7,14 +8,13 @@
     await åpneNokkel();
     knapp("Bli med i en virksomhet").click();
     const f = await vent(() => document.getElementById("nokkelkode"));
-    const slutt = INN.svar.slice(-8);
-    const galt = INN.svar.slice(0, -8) + [...slutt].map((c) => (c === "A" ? "B" : "A")).join("");
-    await lim(f, galt);
+    await lim(f, INN.galtSvar);
     sjekk(await vent(() => !knapp("Ta i bruk").disabled), "«Ta i bruk» er av for en innmelding");
     knapp("Ta i bruk").click();
-    sjekk(await vent(() => document.querySelector(".kodefelt .feil"), 15000), "galt svar ga ingen feil under feltet");
-    const feiltekst = document.querySelector(".kodefelt .feil").textContent;
-    sjekk((await kall("nokkel_status")).v.venter === true, "venter ikke lenger etter galt svar");
+    sjekk(await vent(() => document.querySelector(".kodefelt .feil"), 15000), "svaret med galt kode ga ingen feil under feltet");
+    const feiltekst = document.querySelector(".kodefelt .feil")?.textContent;
+    sjekk((await kall("nokkel_status")).v.venter === true, "venter ikke lenger etter svaret med galt kode");
+    sjekk((await kall("kodenokkel_id")).v !== INN.id, "nøkkelen ble byttet med galt kode");
 
     await tøm(f);
     await lim(f, INN.svar);

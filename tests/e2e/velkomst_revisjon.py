@@ -11,7 +11,7 @@ import sys
 mappe = pathlib.Path(sys.argv[1])
 hemmelige = [h for h in json.loads(sys.argv[2]) if h]
 VENTET = {
-    "kari": ["virksomhet opprettet", "nøkkelpakke laget", "innmelding godkjent"],
+    "kari": ["virksomhet opprettet", "nøkkelpakke laget", "innmelding godkjent", "innmelding godkjent"],
     "ola": ["nøkkelpakke tatt i bruk"],
     "per": ["innmeldt"],
     "lise": ["samarbeidsnøkkel lagt til"],
