@@ -8,7 +8,7 @@
     // Where the engine reports no long tasks, the timer gap stands in for them.
     const lang = verst.langOppgave >= 0 ? verst.langOppgave : verst.gap;
     const ok = lang <= modul.MÅL.langOppgave && verst.lager >= 0 && verst.lager <= modul.MÅL.lager;
-    linjer.push(`verst: lang oppgave ${lang} ms (mål ${modul.MÅL.langOppgave}), «Lager …» ${verst.lager} ms (mål ${modul.MÅL.lager}), koden ${verst.laging} ms`);
+    linjer.push(`verst: lang oppgave ${lang} ms (mål ${modul.MÅL.langOppgave}), «Lager …» ${verst.lager} ms (mål ${modul.MÅL.lager}), koden ${verst.laging} ms; tidtakergap uten arbeid ${verst.grunn} ms`);
     await kall("test_ferdig", { ok, melding: linjer.join(" | ") });
   } catch (e) {
     await kall("test_ferdig", { ok: false, melding: "unntak: " + (e && e.stack || e) + " | " + linjer.join(" | ") });

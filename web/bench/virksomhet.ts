@@ -48,13 +48,34 @@ export interface Runde {
   langOppgave: number;
   /** The longest gap between 5 ms timers while the package was made: the page's own measure. */
   gap: number;
+  /** The same gap over 2 s before the press, with nothing running. */
+  grunn: number;
   /** From the press to «Lager …» painted. */
   lager: number;
   /** From the press to the key code on the page. */
   laging: number;
 }
 
+/** Watches the gap between 5 ms timers until stopped: the page's own measure of how free it is. */
+function tidtaker() {
+  let gap = 0;
+  let forrige = performance.now();
+  let går = true;
+  const tikk = () => {
+    const nå = performance.now();
+    gap = Math.max(gap, nå - forrige);
+    forrige = nå;
+    if (går) setTimeout(tikk, 5);
+  };
+  setTimeout(tikk, 5);
+  return () => ((går = false), Math.round(gap));
+}
+
 async function runde(frase: string): Promise<Runde> {
+  // The same watch with nothing running: the floor this machine's load gives.
+  const ro = tidtaker();
+  await sov(2000);
+  const grunn = ro();
   [...document.querySelectorAll<HTMLButtonElement>(".topp-lenke")].find((b) => b.textContent === "Nøkkel")!.click();
   await vent(() => knapp("Del nøkkelen med kolleger"), 20000);
   knapp("Del nøkkelen med kolleger")!.click();
@@ -66,16 +87,7 @@ async function runde(frase: string): Promise<Runde> {
   const støttet = typeof PerformanceObserver !== "undefined" && PerformanceObserver.supportedEntryTypes?.includes("longtask");
   const observatør = støttet ? new PerformanceObserver((l) => l.getEntries().forEach((e) => lange.push(e.duration))) : null;
   observatør?.observe({ type: "longtask", buffered: false });
-  let gap = 0;
-  let forrige = performance.now();
-  let går = true;
-  const tikk = () => {
-    const nå = performance.now();
-    gap = Math.max(gap, nå - forrige);
-    forrige = nå;
-    if (går) setTimeout(tikk, 5);
-  };
-  setTimeout(tikk, 5);
+  const stopp = tidtaker();
 
   let lager = -1;
   const trykket = performance.now();
@@ -86,12 +98,12 @@ async function runde(frase: string): Promise<Runde> {
   knapp("Vis nøkkelkoden")!.click();
   await vent(() => document.querySelector(".vh-nokkelkode"), 120000);
   const laging = performance.now() - trykket;
-  går = false;
+  const gap = stopp();
   vakt.disconnect();
   observatør?.disconnect();
   knapp("Lukk")!.click();
   await vent(() => !document.querySelector(".nokkel-dialog"));
-  return { langOppgave: støttet ? Math.max(0, ...lange) : -1, gap: Math.round(gap), lager: Math.round(lager), laging: Math.round(laging) };
+  return { langOppgave: støttet ? Math.max(0, ...lange) : -1, gap, grunn, lager: Math.round(lager), laging: Math.round(laging) };
 }
 
 /** Rounds of «Vis nøkkelkoden» on a machine made key officer first; the worst of each figure. */
@@ -103,10 +115,10 @@ export async function benk(runder: number, kall: Kall, logg: (t: string) => void
     const o = await kall("virksomhet_opprett", { navn: "Benken", passfrase: frase });
     if (!o.ok) throw new Error("opprett: " + JSON.stringify(o.v));
   }
-  const verst: Runde = { langOppgave: -1, gap: 0, lager: 0, laging: 0 };
+  const verst: Runde = { langOppgave: -1, gap: 0, grunn: 0, lager: 0, laging: 0 };
   for (let i = 0; i < runder; i++) {
     const r = await runde(frase);
-    logg(`runde ${i + 1}: lang oppgave ${r.langOppgave < 0 ? "ikke målt her" : r.langOppgave + " ms"}, tidtakergap ${r.gap} ms, «Lager …» etter ${r.lager} ms, koden etter ${r.laging} ms`);
+    logg(`runde ${i + 1}: lang oppgave ${r.langOppgave < 0 ? "ikke målt her" : r.langOppgave + " ms"}, tidtakergap ${r.gap} ms (${r.grunn} ms uten arbeid), «Lager …» etter ${r.lager} ms, koden etter ${r.laging} ms`);
     for (const k of Object.keys(verst) as (keyof Runde)[]) verst[k] = Math.max(verst[k], r[k]);
   }
   return verst;
