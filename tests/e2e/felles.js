@@ -22,5 +22,16 @@ async function e2eGodtaVilkar(vent, sov, knapp) {
   kryss.click();
   await sov(50);
   knapp("Godta og fortsett").click();
+  await e2eForbiNokkelsteg(vent, sov, knapp);
   return vent(() => document.querySelectorAll(".start-kort").length === 3);
+}
+
+/** After the terms a new machine's key is introduced: leaves those steps as «Senere» does. */
+async function e2eForbiNokkelsteg(vent, sov, knapp) {
+  await vent(() => document.querySelectorAll(".start-kort").length === 3 || document.querySelector('.velkomst[aria-label="Nøkkelen din"]'));
+  for (let i = 0; i < 8 && document.querySelector('.velkomst[aria-label="Nøkkelen din"]'); i++) {
+    const videre = knapp("Neste") || knapp("Ingen av disse") || knapp("Start") || knapp("Senere");
+    if (videre) videre.click();
+    await sov(50);
+  }
 }

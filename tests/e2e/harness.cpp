@@ -28,6 +28,7 @@
 #include "lib/ipc.hpp"
 #include "lib/meny.hpp"
 #include "lib/kommandoer.hpp"
+#include "nokkelpakke/nokkelpakke.hpp"
 #include "lib/skall.hpp"
 #include "plattform/prosess.hpp"
 
@@ -114,6 +115,14 @@ int main(int argc, char** argv) {
   tabell.legg_til("test_hendelse", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
     ipc::send_hendelse(a.tekst("navn"), a.verdi("nyttelast"));
     return ipc::Svar::med();
+  });
+  // A key package handed to the running program, as a link opened on the
+  // desktop would hand it: {tekst}; the organisation's name, or null.
+  tabell.legg_til("test_tilby_pakke", ipc::Modus::Synkron, [](ipc::Argumenter& a) {
+    auto navn = nokkelpakke::nokkelpakke_tilby(a.tekst("tekst"), [](const std::string& virksomhet) {
+      ipc::send_hendelse("nokkelpakke-tilbud", ipc::Json{{"virksomhet", virksomhet}});
+    });
+    return navn ? ipc::Svar::med(*navn) : ipc::Svar::med();
   });
   // A small source folder in the run's own home (removed with it): two
   // documents, one in windows-1252, and one kind that is not read.

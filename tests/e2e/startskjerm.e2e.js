@@ -18,6 +18,7 @@
     const godta = [...document.querySelectorAll("button")].find((b) => b.textContent === "Godta og fortsett");
     sjekk(godta && !godta.disabled, "«Godta og fortsett» er av");
     godta.click();
+    await e2eForbiNokkelsteg(vent, sov, knapp);
     sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
     await vent(() => !document.getElementById("intro"), 5000);
     await document.fonts.ready;

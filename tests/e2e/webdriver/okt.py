@@ -187,6 +187,16 @@ class Okt:
         self.trykk(lambda: self.element(".vk-kryss input"))
         self.vent("return document.querySelector('.vk-kryss input').checked", 10, "avkryssingen tok ikke")
         self.trykk(lambda: self.knapp("Godta og fortsett"))
+        # A new machine's key is introduced after the terms: leave those steps as «Senere» does.
+        self.vent("return document.querySelectorAll('.start-kort').length === 3"
+                  " || !!document.querySelector('.velkomst[aria-label=\"Nøkkelen din\"]')", 20, "startkortene kom ikke")
+        for _ in range(8):
+            if not self.js("return !!document.querySelector('.velkomst[aria-label=\"Nøkkelen din\"]')"):
+                break
+            self.js("const b = [...document.querySelectorAll('.velkomst button')]"
+                    ".find((x) => ['Neste', 'Start', 'Senere'].includes(x.textContent.trim()) || x.textContent.startsWith('Ingen av disse'));"
+                    " if (b) b.click();")
+            time.sleep(0.05)
         self.vent("return document.querySelectorAll('.start-kort').length === 3", 20, "startkortene kom ikke")
 
     def apne_mappe(self, mappe, skann):

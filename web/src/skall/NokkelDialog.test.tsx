@@ -16,6 +16,8 @@ const stand = vi.hoisted(() => ({
   lagreSom: null as string | null,
   valgtFil: null as string | null,
   ider: new Map<string, string>(),
+  /** The key status the host answers. */
+  status: {} as Record<string, unknown>,
 }));
 
 vi.mock("../vert/vert", () => {
@@ -26,6 +28,8 @@ vi.mock("../vert/vert", () => {
         return stand.ider.get(stand.nokkel);
       case "pseudonym_finnes":
         return true;
+      case "nokkel_status":
+        return stand.status;
       case "pseudonym_ord":
         return stand.nokkel;
       case "pseudonym_installer": {
@@ -53,6 +57,7 @@ vi.mock("../vert/vert", () => {
     vert: {
       lagreNokkelfilSom: async (navn: string) => (stand.kall.push({ navn: "lagre", args: { navn } }), stand.lagreSom),
       velgNokkelfil: async () => stand.valgtFil,
+      nokkelStatus: () => kallVert("nokkel_status"),
       pseudonymEksporter: (passfrase: string, nokkelId: string, laget: string, sti: string, ansvarligPassfrase?: string | null) =>
         kallVert("pseudonym_eksporter", { passfrase, nokkelId, laget, sti, ansvarligPassfrase }),
       pseudonymNokkelfilHode: (sti: string) => kallVert("pseudonym_nokkelfil_hode", { sti }),
@@ -106,9 +111,11 @@ const kalt = (navn: string) => stand.kall.filter((k) => k.navn === navn);
 const knapp = (navn: string | RegExp) => screen.getByRole("button", { name: navn }) as HTMLButtonElement;
 const iDag = () => new Date().toISOString().slice(0, 10);
 
-async function åpneDialog(rolle?: Parameters<typeof NokkelDialog>[0]["rolle"]) {
+async function åpneDialog(rolle?: { rolle: string; virksomhet: string | null; eksport: boolean }) {
   const onLukk = vi.fn();
-  render(<NokkelDialog onLukk={onLukk} rolle={rolle} />);
+  stand.status = { rolle: "eier", virksomhet: null, eksport: true, venter: false, pakke: null, samarbeid: [], ...rolle };
+  render(<NokkelDialog onLukk={onLukk} />);
+  await screen.findByRole("region", { name: "Virksomhet" });
   if (rolle?.rolle !== "medlem") await screen.findByText(idA);
   return onLukk;
 }

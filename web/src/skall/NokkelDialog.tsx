@@ -9,9 +9,15 @@ import { feilmelding } from "../grunn/sma";
 import { send } from "../deler/skjerm";
 import { ANTALL_ORD } from "../pseudonymer/gjenopprettingsord";
 import { gjeldendeNokkelId, gjenopprettingsord, glemNokkelId, installerNokkel, nokkelFraOrd } from "../pseudonymer/nokler";
+import { MIN_PASSFRASE, type Nokkelstatus } from "../pseudonymer/nokkeldeler";
+import { Passordfelt } from "../pseudonymer/Passordfelt";
+import { Virksomhetsdel } from "../pseudonymer/Virksomhetsdel";
+
+export { Passordfelt };
 
 export const GJENOPPRETTET_HENDELSE = "vuzuv-gjenopprettet-med-ord";
-export const MINSTE_PASSFRASE = 12;
+/** The old name of the shortest passphrase. */
+export const MINSTE_PASSFRASE = MIN_PASSFRASE;
 const SIKRET = "vuzuv.nøkkel.sikret.";
 const TILBAKE_TIL_SIDE = " Den forrige er lagt til side i Vuzuv og brukes fortsatt til å gjøre om eldre kopier.";
 
@@ -24,9 +30,6 @@ export interface Organisasjonsrolle {
   eksport: boolean;
   pakke?: unknown;
 }
-
-/** Until the organisation section is in place everybody owns their own key. */
-export const EIER: Organisasjonsrolle = { rolle: "eier", virksomhet: null, eksport: true };
 
 const iDag = () => new Date().toISOString().slice(0, 10);
 
@@ -62,46 +65,6 @@ export function kontrollplasser(tilfeldig: (b: Uint8Array) => Uint8Array = (b) =
 export function ordStemmer(skrevet: string, ord: string): boolean {
   const t = skrevet.trim().toLowerCase();
   return t.length >= 4 && ord.toLowerCase().startsWith(t) && (t.length === 4 || t === ord.toLowerCase());
-}
-
-function Øye({ vist }: { vist: boolean }) {
-  return (
-    <svg viewBox="0 0 24 24" width="18" height="18" aria-hidden="true" fill="none" stroke="currentColor" strokeWidth="1.8" strokeLinecap="round">
-      <path d="M2 12s3.6-7 10-7 10 7 10 7-3.6 7-10 7S2 12 2 12z" />
-      <circle cx="12" cy="12" r="3" />
-      {vist && <path d="M4 4l16 16" />}
-    </svg>
-  );
-}
-
-export function Passordfelt(props: { value: string; onChange: (v: string) => void; autoFocus?: boolean; id?: string; "aria-label"?: string }) {
-  const [vist, setVist] = useState(false);
-  return (
-    <span className="passordfelt">
-      <input
-        id={props.id}
-        type={vist ? "text" : "password"}
-        value={props.value}
-        onChange={(e) => props.onChange(e.target.value)}
-        autoFocus={props.autoFocus}
-        aria-label={props["aria-label"]}
-        spellCheck={false}
-        autoComplete="off"
-        autoCapitalize="off"
-        autoCorrect="off"
-      />
-      <button
-        type="button"
-        className="passord-vis"
-        aria-label={vist ? "Skjul passordfrasen" : "Vis passordfrasen"}
-        title={vist ? "Skjul" : "Vis"}
-        aria-pressed={vist}
-        onClick={() => setVist((v) => !v)}
-      >
-        <Øye vist={vist} />
-      </button>
-    </span>
-  );
 }
 
 type Del = null | "kopi" | "gjen" | "ord" | "eksport" | "gjenopprett" | "import";
@@ -500,10 +463,12 @@ function Illustrasjon({ senere }: { senere: boolean }) {
   );
 }
 
-export function NokkelDialog(props: { onLukk: () => void; start?: string; rolle?: Organisasjonsrolle }) {
-  const rolle = props.rolle ?? EIER;
+export function NokkelDialog(props: { onLukk: () => void; start?: string }) {
+  const [status, setStatus] = useState<Nokkelstatus | null>(null);
   const [id, setId] = useState<string | null>(null);
   const [feil, setFeil] = useState("");
+  // A key brought back in the key section may carry another role: the organisation section reads it anew.
+  const [omgang, setOmgang] = useState(0);
   const hent = useCallback(async () => {
     try {
       setId((await gjeldendeNokkelId()).id);
@@ -515,6 +480,20 @@ export function NokkelDialog(props: { onLukk: () => void; start?: string; rolle?
   useEffect(() => {
     void hent();
   }, [hent]);
+  const rolle = useRef<string | null>(null);
+  const endret = useCallback(
+    (s: Nokkelstatus) => {
+      const før = rolle.current;
+      rolle.current = s.rolle;
+      setStatus(s);
+      // A new role can mean a new key.
+      if (før !== null && før !== s.rolle) {
+        glemNokkelId();
+        void hent();
+      }
+    },
+    [hent],
+  );
   const lukk = useRef<HTMLButtonElement>(null);
   useEffect(() => lukk.current?.focus(), []);
 
@@ -529,9 +508,11 @@ export function NokkelDialog(props: { onLukk: () => void; start?: string; rolle?
         </button>
       }
     >
-      <Illustrasjon senere={rolle.rolle === "eier" && !rolle.virksomhet} />
-      {/* The organisation section is not here yet; until it is, the key section stands alone in its full form. */}
-      {rolle.rolle !== "medlem" && <NokkelDel nokkelId={id} onEndret={() => void hent()} start={props.start} rolle={rolle} />}
+      {status && <Illustrasjon senere={status.rolle === "eier" && !status.virksomhet} />}
+      {status && status.rolle !== "medlem" && (
+        <NokkelDel nokkelId={id} onEndret={() => (void hent(), setOmgang((n) => n + 1))} start={props.start} rolle={status} />
+      )}
+      <Virksomhetsdel key={omgang} start={omgang ? undefined : props.start} onEndret={endret} revisjon={skrivRevisjon} />
       {feil && (
         <p className="nokkel-feil" role="alert">
           {feil}

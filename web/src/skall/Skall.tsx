@@ -26,7 +26,9 @@ import { finnGruppe } from "../detect/grupper";
 import { liveValgt, sikkerhetskopiValgt } from "./valg";
 import { feilmelding } from "../grunn/sma";
 import { spør, Spørrelag, åpent as spørsmålÅpent } from "../deler/Sporsmal";
-import { Velkomst } from "./Velkomst";
+import { Velkomst, type Sikringsvei } from "./Velkomst";
+import { Pakketilbud, type Nokkelstatus, type Ventendepakke } from "../pseudonymer/nokkeldeler";
+import { gjeldendeNokkelId } from "../pseudonymer/nokler";
 import { Vilkarstekst } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
 import { EgneMerkinger } from "./EgneMerkinger";
@@ -82,6 +84,10 @@ function lagredeValg(v: unknown): Skannevalg {
 export function Skall() {
   const [godtatt, setGodtatt] = useState<string | null>(vilkarGodtatt);
   const [lag, setLag] = useState<Lag>(null);
+  const [nøkkelStart, setNøkkelStart] = useState<Sikringsvei | undefined>(undefined);
+  /** After the terms: the key the welcome introduces, and whether the machine is used at work. */
+  const [introduksjon, setIntroduksjon] = useState<{ nøkkelId: string; jobb: boolean } | null>(null);
+  const [tilbud, setTilbud] = useState<Ventendepakke | null>(null);
   const [melding, setMelding] = useState("");
   const [opptatt, setOpptatt] = useState(false);
   const [venter, setVenter] = useState<{ valgt: Valgt; ukjente: string[]; start: Skannevalg } | null>(null);
@@ -288,6 +294,12 @@ export function Skall() {
         kallVert("klar_til_avslutning").catch((e) => console.warn("avslutning:", e));
       })();
     });
+    lytt("nokkelpakke-tilbud", () =>
+      void vert
+        .nokkelpakkeVentende()
+        .then((p) => levende && p && setTilbud(p as Ventendepakke))
+        .catch((e) => console.warn("nøkkelpakke:", e)),
+    );
     lytt("meny", (v) => {
       const id = typeof v === "string" ? v : (v as { id?: unknown } | null)?.id;
       if (typeof id === "string") menyvalg.current(id);
@@ -614,10 +626,22 @@ export function Skall() {
       setSide(null);
     })();
 
+  // After the terms the welcome goes on only for an owner's key with nothing on its way.
   const godta = async () => {
     const tid = godtaVilkarene();
+    let intro: { nøkkelId: string; jobb: boolean } | null = null;
+    try {
+      const s = (await vert.nokkelStatus()) as Nokkelstatus;
+      if (s.rolle === "eier" && !s.virksomhet && !s.venter && !s.pakke) {
+        const navn = retningslinjer()?.virksomhet;
+        intro = { nøkkelId: (await gjeldendeNokkelId()).id, jobb: typeof navn === "string" && !!navn.trim() };
+      }
+    } catch (e) {
+      console.warn("nøkkel:", e);
+    }
+    setIntroduksjon(intro);
     setGodtatt(tid);
-    return null;
+    return intro?.nøkkelId ?? null;
   };
 
   const avslutt = () => {
@@ -699,9 +723,17 @@ export function Skall() {
             onLukk={() => setSide(side.fraTekst ? { navn: "tekst" } : null)}
           />
         )}
-        {åpen || (godtatt && side) ? null : !godtatt ? (
+        {åpen || (godtatt && side) ? null : !godtatt || introduksjon ? (
           <section className="oppstart">
-            <Velkomst vilkår onGodtatt={godta} onSenere={() => undefined} onAvslutt={avslutt} />
+            <Velkomst
+              vilkår={!godtatt}
+              jobb={introduksjon?.jobb}
+              nøkkelId={introduksjon?.nøkkelId}
+              onGodtatt={godta}
+              onSenere={(m) => (setIntroduksjon(null), m && setMelding(m))}
+              onSikre={(vei) => (setIntroduksjon(null), setNøkkelStart(vei), setLag("nøkkel"))}
+              onAvslutt={avslutt}
+            />
           </section>
         ) : (
           <section className="start start-inn">
@@ -819,7 +851,12 @@ export function Skall() {
             onOpprett={opprettProsjekt}
           />
         )}
-        {lag === "nøkkel" && <NokkelDialog onLukk={() => setLag(null)} />}
+        {lag === "nøkkel" && <NokkelDialog start={nøkkelStart} onLukk={() => (setLag(null), setNøkkelStart(undefined))} />}
+        {tilbud && (
+          <div className="pakketilbud-lag">
+            <Pakketilbud pakke={tilbud} revisjon={skrivRevisjon} onLukk={() => setTilbud(null)} />
+          </div>
+        )}
         {kopiliste && <Sikkerhetskopier kopier={kopier} onEndret={setKopier} onLukk={() => setKopiliste(false)} />}
         {lag === "innstillinger" && (
           <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => setKopiliste(true)} />

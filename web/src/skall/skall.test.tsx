@@ -201,6 +201,7 @@ describe("shell", () => {
 
   it("«Nøkkel» in the top bar opens the key dialog with the key in use", async () => {
     godtaVilkarene();
+    vertstand.svar.nokkel_status = () => ({ rolle: "eier", virksomhet: null, eksport: true, venter: false, pakke: null, samarbeid: [] });
     render(<Skall />);
     await userEvent.click(screen.getByRole("button", { name: "Nøkkel" }));
     const dialog = await screen.findByRole("dialog", { name: "Nøkkel" });

@@ -36,6 +36,8 @@ export const vertstand = {
   valgte: [] as string[] | Promise<string[]>,
   valgtMappe: null as string | null,
   valgtFil: null as string | null,
+  /** Whether the save dialog of a key package saved a file. */
+  pakkeLagret: true,
   /** The system question's answer. */
   systemSvar: vi.fn(async (): Promise<boolean> => false),
   /** A test file's own commands; what is not here gets the common answers below. */
@@ -59,6 +61,7 @@ export function nullstillVertstand(): void {
   vertstand.valgte = [];
   vertstand.valgtMappe = null;
   vertstand.valgtFil = null;
+  vertstand.pakkeLagret = true;
   vertstand.systemSvar.mockReset();
   vertstand.systemSvar.mockResolvedValue(false);
 }
@@ -133,5 +136,20 @@ export const vertModul = {
     pickFolder: dialog("pickFolder", () => vertstand.valgtMappe),
     pickFile: dialog("pickFile", () => vertstand.valgtFil),
     velgMappeEllerDokumenter: dialog("velgMappeEllerDokumenter", () => vertstand.valgte),
+    // The organisation's commands; a test file answers them through `svar`.
+    nokkelStatus: () => kallVert("nokkel_status"),
+    virksomhetOpprett: (navn: string, passfrase: string) => kallVert("virksomhet_opprett", { navn, passfrase }),
+    innmeldingForesporsel: (navn: string) => kallVert("innmelding_foresporsel", { navn }),
+    innmeldingLes: (tekst: string) => kallVert("innmelding_les", { tekst }),
+    innmeldingGodkjenn: (tekst: string, passfrase: string, kontrollkode: string) => kallVert("innmelding_godkjenn", { tekst, passfrase, kontrollkode }),
+    innmeldingTaIBruk: (tekst: string) => kallVert("innmelding_ta_i_bruk", { tekst }),
+    nokkelpakkeLag: (passfrase: string) => kallVert("nokkelpakke_lag", { passfrase }),
+    nokkelpakkeLes: (tekst: string) => kallVert("nokkelpakke_les", { tekst }),
+    nokkelpakkeVentende: () => kallVert("nokkelpakke_ventende"),
+    nokkelpakkeTaIBruk: (kode: string, pakke?: string | null, som?: string | null) =>
+      kallVert("nokkelpakke_ta_i_bruk", { kode, pakke: pakke ?? null, som: som ?? null }),
+    nokkelpakkeLagreFil: dialog("nokkelpakkeLagreFil", () => vertstand.pakkeLagret),
+    samarbeidFjern: (id: string) => kallVert("samarbeid_fjern", { id }),
+    kodenokkelAlleId: () => kallVert("kodenokkel_alle_id"),
   },
 };

@@ -33,6 +33,7 @@ import { htmlTilDocx, htmlTilRtf, tekstTilFil, type Tekstformat } from "./skrive
 import { Formateringslinje } from "./Formatering";
 import { useSkrittvis } from "./skrittvis";
 import { Ark, KAN_IKKE_MERKE, kanMerke, RikTekstfelt, Tekstfelt, type Merke, type RikTekstfeltHandtak, type Trykk, type Utvalgshandtak } from "./Tekstfelt";
+import { skrivReservevei } from "../deler/utklipp";
 
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
@@ -89,17 +90,6 @@ export function erUlagret(t: Pick<Tilstand, "inn" | "svar" | "html" | "aktiv" | 
 
 /** A copy or export that must not go ahead, with the message that says why. */
 class Nekt extends Error {}
-
-/** Without the clipboard interface: a hidden text area and the copy command. */
-function skrivReservevei(tekst: string): void {
-  const felt = document.createElement("textarea");
-  felt.value = tekst;
-  document.body.appendChild(felt);
-  felt.select();
-  const ja = document.execCommand?.("copy");
-  felt.remove();
-  if (!ja) throw new Error("kopiering");
-}
 
 export interface Verktøyvakt {
   /** Unsaved text or new labels would be lost. */
