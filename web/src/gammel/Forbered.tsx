@@ -1,6 +1,7 @@
 // The prepare step of a folder: what will be read, and how.
 import { sisteLedd } from "../skall/kilde";
 import type { Mappevalg } from "./Start";
+import { Filvalg } from "./Filvalg";
 
 export function Forbered(props: { valg: Mappevalg; onBytt: () => void; onTilbake: () => void; onValgte: (valgte: string[]) => void }) {
   const { valg } = props;
@@ -12,6 +13,7 @@ export function Forbered(props: { valg: Mappevalg; onBytt: () => void; onTilbake
         <button type="button" className="knapp" onClick={props.onBytt}>Bytt mappe</button>
         <button type="button" className="knapp" onClick={props.onTilbake}>Tilbake</button>
       </div>
+      <Filvalg filer={valg.filer} valgte={valg.valgte} onValgte={props.onValgte} />
     </section>
   );
 }
