@@ -1,11 +1,26 @@
 // The file choice of the prepare step: which listed files are read, with a
 // search over their paths.
-import { useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import type { Fil } from "../skall/kilde";
 import { ingenTreffTekst, sokbar, søkFiler, type Sokbar } from "./sok";
 import { filstorrelse } from "./tekster";
 
 export const DRA_HINT = "Dra over filene for å krysse av flere. Shift-klikk velger alt imellom.";
+
+/** The depth of the zone at the list's top and bottom edge that scrolls it while dragging. */
+export const KANTSONE = 28;
+
+/**
+ * How far a drag scrolls the list in one frame: a third (rounded up) of how deep
+ * the pointer is inside the edge zone, up at the top and down at the bottom;
+ * a pointer past the edge counts as the zone's full depth.
+ */
+export function kantrulling(y: number, topp: number, bunn: number): number {
+  const inniTopp = Math.min(KANTSONE, topp + KANTSONE - y);
+  if (inniTopp > 0) return -Math.ceil(inniTopp / 3);
+  const inniBunn = Math.min(KANTSONE, y - (bunn - KANTSONE));
+  return inniBunn > 0 ? Math.ceil(inniBunn / 3) : 0;
+}
 
 const storrelseEllerType = (f: Fil) => (f.size > 0 ? filstorrelse(f.size) : f.ext.toUpperCase());
 
@@ -15,6 +30,9 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
   const [spørring, setSpørring] = useState("");
   // The last clicked row and the state it was given, the anchor of a Shift-click.
   const anker = useRef<{ sti: string; på: boolean } | null>(null);
+  // A drag in progress: the state its first row got, and where the pointer is.
+  const drag = useRef<{ på: boolean; y: number } | null>(null);
+  const liste = useRef<HTMLDivElement>(null);
 
   const stier = useMemo(() => new Map<Fil, Sokbar>(filer.map((f) => [f, sokbar(f.relative)])), [filer]);
   const treff = useMemo(() => søkFiler(filer, spørring, (f) => stier.get(f)!, () => undefined), [filer, spørring, stier]);
@@ -31,7 +49,7 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
     onValgte(filer.filter((f) => ny.has(f.path)).map((f) => f.path));
   };
 
-  const klikk = (f: Fil, shift: boolean) => {
+  const klikk = (f: Fil, shift: boolean): boolean => {
     const a = anker.current;
     const fra = a ? viste.findIndex((v) => v.path === a.sti) : -1;
     if (shift && a && fra >= 0) {
@@ -39,12 +57,40 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
       const [lav, høy] = fra < til ? [fra, til] : [til, fra];
       sett(viste.slice(lav, høy + 1).map((v) => v.path), a.på);
       anker.current = { sti: f.path, på: a.på };
-      return;
+      return a.på;
     }
     const på = !valgt.has(f.path);
     sett([f.path], på);
     anker.current = { sti: f.path, på };
+    return på;
   };
+
+  // While a drag lasts: it ends wherever the button is let go, and the list
+  // scrolls once a frame while the pointer is in an edge zone.
+  useEffect(() => {
+    let ramme = 0;
+    const slipp = () => (drag.current = null);
+    const flytt = (e: MouseEvent) => {
+      if (drag.current) drag.current.y = e.clientY;
+    };
+    const rull = () => {
+      const l = liste.current;
+      if (drag.current && l) {
+        const r = l.getBoundingClientRect();
+        const steg = kantrulling(drag.current.y, r.top, r.bottom);
+        if (steg) l.scrollTop += steg;
+      }
+      ramme = requestAnimationFrame(rull);
+    };
+    window.addEventListener("mouseup", slipp);
+    window.addEventListener("mousemove", flytt);
+    ramme = requestAnimationFrame(rull);
+    return () => {
+      window.removeEventListener("mouseup", slipp);
+      window.removeEventListener("mousemove", flytt);
+      cancelAnimationFrame(ramme);
+    };
+  }, []);
 
   return (
     <div className="filvalg">
@@ -79,7 +125,7 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
       {søker && viste.length === 0 ? (
         <p className="filvalg-ingen">{ingenTreffTekst(spørring, false)}</p>
       ) : (
-        <div className="filvalg-liste" role="group" aria-label="Filer">
+        <div className="filvalg-liste" role="group" aria-label="Filer" ref={liste}>
           {treff.map(({ fil: f, utdrag }) => (
             <div
               key={f.path}
@@ -89,10 +135,16 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
               tabIndex={0}
               className={`filvalg-rad${valgt.has(f.path) ? " valgt" : ""}`}
               onMouseDown={(e) => {
-                // Shift-click chooses a range, not the page's text.
-                if (e.shiftKey) e.preventDefault();
+                if (e.button !== 0) return;
+                // The rows are chosen, not the page's text.
+                e.preventDefault();
+                e.currentTarget.focus();
+                const på = klikk(f, e.shiftKey);
+                if (!e.shiftKey) drag.current = { på, y: e.clientY };
               }}
-              onClick={(e) => klikk(f, e.shiftKey)}
+              onMouseEnter={() => {
+                if (drag.current && valgt.has(f.path) !== drag.current.på) sett([f.path], drag.current.på);
+              }}
               onKeyDown={(e) => {
                 if (e.key !== " " && e.key !== "Enter") return;
                 e.preventDefault();

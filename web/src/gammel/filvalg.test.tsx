@@ -3,7 +3,7 @@ import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Fil } from "../skall/kilde";
-import { Filvalg } from "./Filvalg";
+import { Filvalg, kantrulling } from "./Filvalg";
 
 afterEach(cleanup);
 
@@ -42,13 +42,13 @@ describe("the file choice", () => {
     expect(rad("arkiv/brev.docx").textContent).toContain("2 kB");
     expect(rad("notat.md").textContent).toContain("MD");
     expect(screen.getByText("Dra over filene for å krysse av flere. Shift-klikk velger alt imellom.")).toBeTruthy();
-    fireEvent.click(rad("notat.md"));
+    fireEvent.mouseDown(rad("notat.md"));
     expect(antall()).toBe("4 av 5 valgt");
     fireEvent.keyDown(rad("tabell.xlsx"), { key: " " });
     fireEvent.keyDown(rad("rapport.pdf"), { key: "Enter" });
     fireEvent.keyDown(rad("rapport.pdf"), { key: "a" });
     expect(valgte()).toEqual(["kjærlighetsbrev.txt", "arkiv/brev.docx"]);
-    fireEvent.click(rad("notat.md"));
+    fireEvent.mouseDown(rad("notat.md"));
     expect(valgte()).toEqual(["kjærlighetsbrev.txt", "notat.md", "arkiv/brev.docx"]);
   });
 
@@ -58,14 +58,31 @@ describe("the file choice", () => {
     ["choosing from none", [], ["notat.md", "tabell.xlsx"], ["notat.md", "arkiv/brev.docx", "tabell.xlsx"]],
   ])("Shift-click sets the rows between to the last clicked row's state: %s", (_navn, start, [først, så], ventet) => {
     render(<Vert start={start} />);
-    fireEvent.click(rad(først));
-    fireEvent.click(rad(så), { shiftKey: true });
+    fireEvent.mouseDown(rad(først));
+    fireEvent.mouseDown(rad(så), { shiftKey: true });
     expect(valgte()).toEqual(ventet);
+  });
+
+  it("a drag sets every row it passes to the first row's new state, until the button is let go", () => {
+    render(<Vert start={[FILER[0].path, FILER[2].path]} />);
+    fireEvent.mouseDown(rad("notat.md"));
+    for (const r of ["arkiv/brev.docx", "tabell.xlsx", "arkiv/brev.docx"]) fireEvent.mouseEnter(rad(r));
+    fireEvent.mouseUp(window);
+    fireEvent.mouseEnter(rad("rapport.pdf"));
+    expect(valgte()).toEqual(["kjærlighetsbrev.txt", "notat.md", "arkiv/brev.docx", "tabell.xlsx"]);
+    expect(document.activeElement).toBe(rad("notat.md"));
+  });
+
+  it("only the main button chooses", () => {
+    render(<Vert />);
+    fireEvent.mouseDown(rad("notat.md"), { button: 2 });
+    fireEvent.mouseEnter(rad("tabell.xlsx"));
+    expect(antall()).toBe("5 av 5 valgt");
   });
 
   it("a Shift-click without an earlier click only toggles its row", () => {
     render(<Vert />);
-    fireEvent.click(rad("tabell.xlsx"), { shiftKey: true });
+    fireEvent.mouseDown(rad("tabell.xlsx"), { shiftKey: true });
     expect(antall()).toBe("4 av 5 valgt");
   });
 
@@ -85,6 +102,24 @@ describe("the file choice", () => {
     søk("");
     fireEvent.click(screen.getByRole("button", { name: "Alle" }));
     expect(antall()).toBe("5 av 5 valgt");
+  });
+
+  it.each([
+    // A list from y 100 to 400: the zones are 100–128 and 372–400.
+    [250, 0],
+    [128, 0],
+    [127, -1],
+    [125, -1],
+    [124, -2],
+    [100, -10],
+    [40, -10],
+    [372, 0],
+    [373, 1],
+    [376, 2],
+    [400, 10],
+    [460, 10],
+  ])("a drag at y %i scrolls the list by %i a frame", (y, steg) => {
+    expect(kantrulling(y, 100, 400)).toBe(steg);
   });
 
   it("says so when no file matches", () => {

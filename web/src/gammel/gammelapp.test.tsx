@@ -122,7 +122,7 @@ describe("the older screen once the terms are accepted", () => {
     expect(await screen.findByRole("heading", { name: "Saker" })).toBeTruthy();
     expect(screen.getByText(SAKER)).toBeTruthy();
     expect(screen.getByText("2 av 2 valgt")).toBeTruthy();
-    fireEvent.click(screen.getByRole("checkbox", { name: "under/b.txt" }));
+    fireEvent.mouseDown(screen.getByRole("checkbox", { name: "under/b.txt" }));
     expect(screen.getByText("1 av 2 valgt")).toBeTruthy();
     fireEvent.click(knapp("Tilbake"));
     expect(knapp("Velg mappe…")).toBeTruthy();
