@@ -4,6 +4,21 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import type { Fil } from "../skall/kilde";
 import { ingenTreffTekst, sokbar, søkFiler, type Sokbar } from "./sok";
 import { filstorrelse } from "./tekster";
+import { lesFil } from "../vert/vert";
+
+/** How much of a file's text the content search keeps. */
+export const INNHOLD_MAKS = 400_000;
+/** The matches are refreshed after every this many files read. */
+export const FORNY_HVER = 20;
+const BILDER = new Set(["png", "jpg", "jpeg", "tif", "tiff"]);
+
+/** A listed file's text for the content search. */
+export async function lesInnhold(f: Fil): Promise<string> {
+  const { hentTekst } = await import("../documents/tekstuttrekk");
+  return (await hentTekst(f, await lesFil(f.path))).text;
+}
+
+type Innhold = Map<string, { tekst: string; sokbar: Sokbar }>;
 
 export const DRA_HINT = "Dra over filene for å krysse av flere. Shift-klikk velger alt imellom.";
 
@@ -24,8 +39,19 @@ export function kantrulling(y: number, topp: number, bunn: number): number {
 
 const storrelseEllerType = (f: Fil) => (f.size > 0 ? filstorrelse(f.size) : f.ext.toUpperCase());
 
-export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valgte: string[]) => void }) {
+export function Filvalg(props: {
+  filer: Fil[];
+  valgte: string[];
+  onValgte: (valgte: string[]) => void;
+  les?: (f: Fil) => Promise<string>;
+}) {
   const { filer, onValgte } = props;
+  const les = props.les ?? lesInnhold;
+  const [iInnholdet, setIInnholdet] = useState(false);
+  // The texts read so far, as the matches last saw them, and how many files are read.
+  const [innhold, setInnhold] = useState<Innhold>(() => new Map());
+  const [lest, setLest] = useState<number | null>(null);
+  const lesere = useMemo(() => filer.filter((f) => !BILDER.has(f.ext.toLowerCase())), [filer]);
   const valgt = useMemo(() => new Set(props.valgte), [props.valgte]);
   const [spørring, setSpørring] = useState("");
   // The last clicked row and the state it was given, the anchor of a Shift-click.
@@ -35,7 +61,40 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
   const liste = useRef<HTMLDivElement>(null);
 
   const stier = useMemo(() => new Map<Fil, Sokbar>(filer.map((f) => [f, sokbar(f.relative)])), [filer]);
-  const treff = useMemo(() => søkFiler(filer, spørring, (f) => stier.get(f)!, () => undefined), [filer, spørring, stier]);
+  const treff = useMemo(
+    () => søkFiler(filer, spørring, (f) => stier.get(f)!, (f) => (iInnholdet ? innhold.get(f.path) : undefined)),
+    [filer, spørring, stier, iInnholdet, innhold],
+  );
+
+  // The content is read once, in the background, from the first time it is asked for.
+  const påbegynt = iInnholdet || lest !== null;
+  useEffect(() => {
+    if (!påbegynt) return;
+    let levende = true;
+    const samlet: Innhold = new Map();
+    setLest((n) => n ?? 0);
+    void (async () => {
+      for (let i = 0; i < lesere.length && levende; i++) {
+        const f = lesere[i];
+        let tekst = "";
+        try {
+          tekst = (await les(f)).slice(0, INNHOLD_MAKS);
+        } catch {
+          // a file that cannot be read has no content to match
+        }
+        if (!levende) return;
+        samlet.set(f.path, { tekst, sokbar: sokbar(tekst) });
+        setLest(i + 1);
+        if ((i + 1) % FORNY_HVER === 0 || i + 1 === lesere.length) setInnhold(new Map(samlet));
+      }
+    })();
+    return () => {
+      levende = false;
+    };
+    // once per listing; the reader is fixed for it
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [påbegynt, lesere]);
+  const leser = iInnholdet && lest !== null && lest < lesere.length;
   const viste = treff.map((t) => t.fil);
   const søker = spørring.trim() !== "";
 
@@ -122,8 +181,17 @@ export function Filvalg(props: { filer: Fil[]; valgte: string[]; onValgte: (valg
           setSpørring("");
         }}
       />
+      <label className="filvalg-innhold">
+        <input type="checkbox" checked={iInnholdet} onChange={(e) => setIInnholdet(e.target.checked)} />
+        Søk i innholdet
+      </label>
+      {leser && (
+        <p className="filvalg-leser" aria-live="polite">
+          Leser dokumentene … {lest} av {lesere.length}. Treffene kommer etter hvert.
+        </p>
+      )}
       {søker && viste.length === 0 ? (
-        <p className="filvalg-ingen">{ingenTreffTekst(spørring, false)}</p>
+        <p className="filvalg-ingen">{ingenTreffTekst(spørring, iInnholdet)}</p>
       ) : (
         <div className="filvalg-liste" role="group" aria-label="Filer" ref={liste}>
           {treff.map(({ fil: f, utdrag }) => (

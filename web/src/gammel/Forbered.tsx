@@ -13,7 +13,7 @@ export function Forbered(props: { valg: Mappevalg; onBytt: () => void; onTilbake
         <button type="button" className="knapp" onClick={props.onBytt}>Bytt mappe</button>
         <button type="button" className="knapp" onClick={props.onTilbake}>Tilbake</button>
       </div>
-      <Filvalg filer={valg.filer} valgte={valg.valgte} onValgte={props.onValgte} />
+      <Filvalg key={valg.mappe} filer={valg.filer} valgte={valg.valgte} onValgte={props.onValgte} />
     </section>
   );
 }

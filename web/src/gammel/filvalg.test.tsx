@@ -1,9 +1,12 @@
 // @vitest-environment jsdom
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { useState } from "react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul);
+vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
 import type { Fil } from "../skall/kilde";
-import { Filvalg, kantrulling } from "./Filvalg";
+const { Filvalg, INNHOLD_MAKS, kantrulling } = await import("./Filvalg");
 
 afterEach(cleanup);
 
@@ -24,14 +27,19 @@ const FILER = [
   fil("rapport.pdf"),
 ];
 
-function Vert(props: { filer?: Fil[]; start?: string[] }) {
+function Vert(props: { filer?: Fil[]; start?: string[]; les?: (f: Fil) => Promise<string> }) {
   const filer = props.filer ?? FILER;
   const [valgte, setValgte] = useState(props.start ?? filer.map((f) => f.path));
-  return <Filvalg filer={filer} valgte={valgte} onValgte={setValgte} />;
+  return <Filvalg filer={filer} valgte={valgte} onValgte={setValgte} les={props.les} />;
 }
 
-const rad = (relative: string) => screen.getByRole("checkbox", { name: relative });
-const valgte = () => screen.getAllByRole("checkbox").filter((r) => r.getAttribute("aria-checked") === "true").map((r) => r.getAttribute("aria-label"));
+const rader = () => {
+  const gruppe = screen.queryByRole("group", { name: "Filer" });
+  return gruppe ? within(gruppe).queryAllByRole("checkbox") : [];
+};
+const viste = () => rader().map((r) => r.getAttribute("aria-label"));
+const rad = (relative: string) => within(screen.getByRole("group", { name: "Filer" })).getByRole("checkbox", { name: relative });
+const valgte = () => rader().filter((r) => r.getAttribute("aria-checked") === "true").map((r) => r.getAttribute("aria-label"));
 const antall = () => document.querySelector(".filvalg-antall")!.textContent;
 const søk = (tekst: string) => fireEvent.change(screen.getByRole("searchbox", { name: "Søk i filene" }), { target: { value: tekst } });
 
@@ -90,7 +98,7 @@ describe("the file choice", () => {
     render(<Vert />);
     søk("brev");
     // A word that begins with the query outranks one that only contains it, whatever the listed order.
-    expect(screen.getAllByRole("checkbox").map((r) => r.getAttribute("aria-label"))).toEqual(["arkiv/brev.docx", "kjærlighetsbrev.txt"]);
+    expect(viste()).toEqual(["arkiv/brev.docx", "kjærlighetsbrev.txt"]);
     expect(antall()).toBe("5 av 5 valgt · viser 2");
     fireEvent.click(screen.getByRole("button", { name: "Ingen" }));
     expect(antall()).toBe("3 av 5 valgt · viser 2");
@@ -98,7 +106,7 @@ describe("the file choice", () => {
     expect(antall()).toBe("3 av 5 valgt");
     expect(valgte()).toEqual(["notat.md", "tabell.xlsx", "rapport.pdf"]);
     søk("rapprot");
-    expect(screen.getAllByRole("checkbox").map((r) => r.getAttribute("aria-label"))).toEqual(["rapport.pdf"]);
+    expect(viste()).toEqual(["rapport.pdf"]);
     søk("");
     fireEvent.click(screen.getByRole("button", { name: "Alle" }));
     expect(antall()).toBe("5 av 5 valgt");
@@ -125,8 +133,60 @@ describe("the file choice", () => {
   it("says so when no file matches", () => {
     render(<Vert />);
     søk("faktura");
-    expect(screen.queryAllByRole("checkbox")).toHaveLength(0);
+    expect(rader()).toHaveLength(0);
     expect(screen.getByText("Ingen filer passer «faktura». Prøv «Søk i innholdet» for å lete inne i dokumentene.")).toBeTruthy();
     expect(antall()).toBe("5 av 5 valgt · viser 0");
+  });
+});
+
+describe("the content search", () => {
+  const mange = Array.from({ length: 45 }, (_, i) => fil(`sak-${String(i).padStart(2, "0")}.txt`));
+
+  it("reads every listed file but the images once, and refreshes the matches every 20 files", async () => {
+    const svar: ((t: string) => void)[] = [];
+    const les = vi.fn((_f: Fil) => new Promise<string>((r) => svar.push(r)));
+    const filer = [...mange, fil("bilde.JPG"), fil("skann.tiff")];
+    render(<Vert filer={filer} les={les} />);
+    søk("kontrakt");
+    expect(les).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(screen.getByText("Leser dokumentene … 0 av 45. Treffene kommer etter hvert.")).toBeTruthy();
+    // Files 3 and 30 hold the word; the third fails and counts as empty.
+    const gi = async (i: number) => {
+      await vi.waitFor(() => expect(svar.length).toBeGreaterThan(i));
+      await act(async () => svar[i](i === 3 || i === 30 ? "Her er kontrakten for saken." : "Ingenting her."));
+    };
+    for (let i = 0; i < 19; i++) await gi(i);
+    expect(screen.getByText("Leser dokumentene … 19 av 45. Treffene kommer etter hvert.")).toBeTruthy();
+    expect(viste()).toEqual([]);
+    await gi(19);
+    expect(viste()).toEqual(["sak-03.txt"]);
+    for (let i = 20; i < 45; i++) await gi(i);
+    expect(viste()).toEqual(["sak-03.txt", "sak-30.txt"]);
+    expect(screen.queryByText(/Leser dokumentene/)).toBeNull();
+    expect(rad("sak-03.txt").textContent).toContain("Her er kontrakten for saken.");
+    expect(les.mock.calls.map(([f]) => f.ext)).not.toContain("JPG");
+    expect(les).toHaveBeenCalledTimes(45);
+    // Turned off and on again, nothing is read anew.
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(viste()).toEqual([]);
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(viste()).toEqual(["sak-03.txt", "sak-30.txt"]);
+    expect(les).toHaveBeenCalledTimes(45);
+  });
+
+  it("keeps only the start of a long text, counts a failing file as empty, and says when nothing matches", async () => {
+    const lang = `${"a ".repeat(INNHOLD_MAKS / 2)}sluttord`;
+    const les = vi.fn(async (f: Fil) => {
+      if (f.relative === "notat.md") throw new Error("ødelagt");
+      return f.relative === "tabell.xlsx" ? lang : "innhold med kontrakt";
+    });
+    render(<Vert les={les} />);
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    await vi.waitFor(() => expect(screen.queryByText(/Leser dokumentene/)).toBeNull());
+    søk("sluttord");
+    expect(screen.getByText("Ingen filer passer «sluttord».")).toBeTruthy();
+    søk("kontrakt");
+    expect(viste()).toEqual(["kjærlighetsbrev.txt", "arkiv/brev.docx", "rapport.pdf"]);
   });
 });
