@@ -12,7 +12,7 @@ import { VilkarDialog } from "../skall/Vilkarstekst";
 import { Sikkerhetskopier } from "../skall/Sikkerhetskopier";
 import { NokkelDialog } from "../skall/NokkelDialog";
 import { Start, type Dokumentvalg, type Mappevalg } from "./Start";
-import { Forbered } from "./Forbered";
+import { Forbered, type Skanneoppsett } from "./Forbered";
 
 /** How long the accept button holds before the screen opens. */
 export const GODTA_VENT_MS = 450;
@@ -43,6 +43,8 @@ export function GammelApp() {
   const [mappe, setMappe] = useState<Mappevalg | null>(null);
   // The document to read, kept for the scan.
   const [, setDokument] = useState<Dokumentvalg | null>(null);
+  // What the folder's scan is started with, kept for the scan.
+  const [, setOppsett] = useState<Skanneoppsett | null>(null);
   // "Bytt mappe" goes back to the start and opens the folder dialog at once.
   const [byttMappe, setByttMappe] = useState(false);
 
@@ -113,6 +115,7 @@ export function GammelApp() {
             }}
             onTilbake={() => setMappe(null)}
             onValgte={(valgte) => setMappe({ ...mappe, valgte })}
+            onStart={setOppsett}
           />
         ) : (
           <Start
