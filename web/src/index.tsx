@@ -4,6 +4,7 @@ import "./fonts/skrifter.css";
 import { iSkallet, invoke } from "./vert/ipc";
 import { overvåkStiler } from "./boot/stil";
 import { følgDraflater } from "./boot/dravindu";
+import { gammelAppValgt } from "./boot/skjermvalg";
 
 const start = performance.now();
 const rot = document.documentElement;
@@ -20,12 +21,8 @@ window.addEventListener("keydown", (e) => {
 }, true);
 window.addEventListener("mousedown", () => rot.classList.remove("tastatur"), true);
 
-let gammelApp = false;
-try {
-  gammelApp = localStorage.getItem("vuzuv.gammelApp") === "1";
-} catch {
-  gammelApp = false;
-}
+// The older screen mounts in the app's place, and skips the intro.
+const gammelApp = gammelAppValgt();
 
 if (typeof (Promise as unknown as { withResolvers?: unknown }).withResolvers !== "function") {
   (Promise as unknown as { withResolvers: () => unknown }).withResolvers = function <T>() {
@@ -204,7 +201,11 @@ async function startApp() {
     }
   }
   // The app's code loads while the policy and the settings are read; a job run never gets here.
-  const appKode = Promise.all([import("react"), import("react-dom/client"), import("./App")]);
+  const appKode = Promise.all([
+    import("react"),
+    import("react-dom/client"),
+    gammelApp ? import("./gammel/GammelApp").then((m) => ({ default: m.GammelApp })) : import("./App"),
+  ]);
   appKode.catch(() => undefined);
   try {
     const { lastRetningslinjer } = await import("./retningslinjer/retningslinjer");

@@ -15,7 +15,6 @@ import { NokkelDialog } from "./NokkelDialog";
 import { Nylige } from "./Nylige";
 import { visningsnavn, type Prosjektrad } from "./nylige";
 import { dokumentValg, mappeValg, stierFraUriListe, valgFraStier, type Fil, type Valgt } from "./kilde";
-import { Modal } from "../deler/Modal";
 import { avTyper, lagreSkanneValg, skanneValg, skanningPåkrevd, type Skannevalg } from "./skannevalg";
 import { avsluttLagring, lagretTilstand, prosjekterForKilden, prosjektnøkkel, referanse, type Prosjektbinding } from "./prosjektbinding";
 import { Prosjektside } from "./Prosjektside";
@@ -29,7 +28,7 @@ import { spør, Spørrelag, åpent as spørsmålÅpent } from "../deler/Sporsmal
 import { Velkomst, type Sikringsvei } from "./Velkomst";
 import { Pakketilbud, type Nokkelstatus, type Ventendepakke } from "../pseudonymer/nokkeldeler";
 import { gjeldendeNokkelId } from "../pseudonymer/nokler";
-import { Vilkarstekst } from "./Vilkarstekst";
+import { Vilkarstekst, VilkarDialog } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
 import { EgneMerkinger } from "./EgneMerkinger";
 import { tilbakeførStier, Tilbakeforingsmodal, Tilbakeforingsresultat, VELG_KNAPP, VELG_TITTEL, type Tilbakeforingsutfall } from "./Tilbakeforing";
@@ -44,12 +43,6 @@ export const FORLATE = "Vuzuv har ikke lest alle filene ennå. Det du har bestem
 export const KOPI_FEILET = "Sikkerhetskopien ble ikke laget, så skanningen er ikke startet: ";
 
 const listDokumenter = async (mappe: string) => ((await vert.listDocuments(mappe)) as Fil[] | null) ?? [];
-
-function datoKort(iso: string): string {
-  const d = new Date(iso);
-  if (Number.isNaN(d.getTime())) return "";
-  return d.toLocaleDateString("nb-NO", { day: "numeric", month: "short", year: "numeric" });
-}
 
 function Logo() {
   return (
@@ -861,14 +854,7 @@ export function Skall() {
         {lag === "innstillinger" && (
           <Innstillinger onLukk={() => setLag(null)} onVisKopier={() => setKopiliste(true)} />
         )}
-        {lag === "vilkår" && (
-          <Modal tittel="Vilkår og forbehold" underTopp klasse="vilkår-dialog" onLukk={() => setLag(null)}>
-            <div className="vilkår-rulle">
-              <Vilkarstekst />
-            </div>
-            {godtatt && <p className="vilkår-godtatt">Godtatt {datoKort(godtatt)}</p>}
-          </Modal>
-        )}
+        {lag === "vilkår" && <VilkarDialog godtatt={godtatt} onLukk={() => setLag(null)} />}
       </div>
       <Spørrelag />
     </main>

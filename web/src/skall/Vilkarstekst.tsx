@@ -1,5 +1,6 @@
 // The terms of use as the user reads them before starting, and under «Vilkår».
 import { VILKAR_VERSJON } from "../innstillinger/vilkar";
+import { Modal } from "../deler/Modal";
 
 export function Vilkarstekst() {
   return (
@@ -71,5 +72,23 @@ export function Vilkarstekst() {
 
       <p className="vilkår-versjon">Versjon {VILKAR_VERSJON} · Vuzuv av Vuzuv-teamet</p>
     </div>
+  );
+}
+
+function datoKort(iso: string): string {
+  const d = new Date(iso);
+  if (Number.isNaN(d.getTime())) return "";
+  return d.toLocaleDateString("nb-NO", { day: "numeric", month: "short", year: "numeric" });
+}
+
+/** The terms under «Vilkår», with the day they were accepted. */
+export function VilkarDialog(props: { godtatt: string | null; onLukk: () => void }) {
+  return (
+    <Modal tittel="Vilkår og forbehold" underTopp klasse="vilkår-dialog" onLukk={props.onLukk}>
+      <div className="vilkår-rulle">
+        <Vilkarstekst />
+      </div>
+      {props.godtatt && <p className="vilkår-godtatt">Godtatt {datoKort(props.godtatt)}</p>}
+    </Modal>
   );
 }

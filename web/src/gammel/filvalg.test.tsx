@@ -1,0 +1,192 @@
+// @vitest-environment jsdom
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { useState } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul);
+vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
+import type { Fil } from "../skall/kilde";
+const { Filvalg, INNHOLD_MAKS, kantrulling } = await import("./Filvalg");
+
+afterEach(cleanup);
+
+const MAPPE = "/data/Saker";
+const fil = (relative: string, size = 10): Fil => ({
+  path: `${MAPPE}/${relative}`,
+  name: relative.split("/").pop()!,
+  ext: relative.split(".").pop()!,
+  size,
+  relative,
+});
+
+const FILER = [
+  fil("kjærlighetsbrev.txt"),
+  fil("notat.md", 0),
+  fil("arkiv/brev.docx", 2048),
+  fil("tabell.xlsx"),
+  fil("rapport.pdf"),
+];
+
+function Vert(props: { filer?: Fil[]; start?: string[]; les?: (f: Fil) => Promise<string> }) {
+  const filer = props.filer ?? FILER;
+  const [valgte, setValgte] = useState(props.start ?? filer.map((f) => f.path));
+  return <Filvalg filer={filer} valgte={valgte} onValgte={setValgte} les={props.les} />;
+}
+
+const rader = () => {
+  const gruppe = screen.queryByRole("group", { name: "Filer" });
+  return gruppe ? within(gruppe).queryAllByRole("checkbox") : [];
+};
+const viste = () => rader().map((r) => r.getAttribute("aria-label"));
+const rad = (relative: string) => within(screen.getByRole("group", { name: "Filer" })).getByRole("checkbox", { name: relative });
+const valgte = () => rader().filter((r) => r.getAttribute("aria-checked") === "true").map((r) => r.getAttribute("aria-label"));
+const antall = () => document.querySelector(".filvalg-antall")!.textContent;
+const søk = (tekst: string) => fireEvent.change(screen.getByRole("searchbox", { name: "Søk i filene" }), { target: { value: tekst } });
+
+describe("the file choice", () => {
+  it("starts with every file, shows sizes or the kind, and toggles by click, Space and Enter", () => {
+    render(<Vert />);
+    expect(antall()).toBe("5 av 5 valgt");
+    expect(rad("arkiv/brev.docx").textContent).toContain("2 kB");
+    expect(rad("notat.md").textContent).toContain("MD");
+    expect(screen.getByText("Dra over filene for å krysse av flere. Shift-klikk velger alt imellom.")).toBeTruthy();
+    fireEvent.mouseDown(rad("notat.md"));
+    expect(antall()).toBe("4 av 5 valgt");
+    fireEvent.keyDown(rad("tabell.xlsx"), { key: " " });
+    fireEvent.keyDown(rad("rapport.pdf"), { key: "Enter" });
+    fireEvent.keyDown(rad("rapport.pdf"), { key: "a" });
+    expect(valgte()).toEqual(["kjærlighetsbrev.txt", "arkiv/brev.docx"]);
+    fireEvent.mouseDown(rad("notat.md"));
+    expect(valgte()).toEqual(["kjærlighetsbrev.txt", "notat.md", "arkiv/brev.docx"]);
+  });
+
+  it.each([
+    ["downwards, clearing", undefined, ["notat.md", "rapport.pdf"], ["kjærlighetsbrev.txt"]],
+    ["upwards, clearing", undefined, ["rapport.pdf", "notat.md"], ["kjærlighetsbrev.txt"]],
+    ["choosing from none", [], ["notat.md", "tabell.xlsx"], ["notat.md", "arkiv/brev.docx", "tabell.xlsx"]],
+  ])("Shift-click sets the rows between to the last clicked row's state: %s", (_navn, start, [først, så], ventet) => {
+    render(<Vert start={start} />);
+    fireEvent.mouseDown(rad(først));
+    fireEvent.mouseDown(rad(så), { shiftKey: true });
+    expect(valgte()).toEqual(ventet);
+  });
+
+  it("a drag sets every row it passes to the first row's new state, until the button is let go", () => {
+    render(<Vert start={[FILER[0].path, FILER[2].path]} />);
+    fireEvent.mouseDown(rad("notat.md"));
+    for (const r of ["arkiv/brev.docx", "tabell.xlsx", "arkiv/brev.docx"]) fireEvent.mouseEnter(rad(r));
+    fireEvent.mouseUp(window);
+    fireEvent.mouseEnter(rad("rapport.pdf"));
+    expect(valgte()).toEqual(["kjærlighetsbrev.txt", "notat.md", "arkiv/brev.docx", "tabell.xlsx"]);
+    expect(document.activeElement).toBe(rad("notat.md"));
+  });
+
+  it("only the main button chooses", () => {
+    render(<Vert />);
+    fireEvent.mouseDown(rad("notat.md"), { button: 2 });
+    fireEvent.mouseEnter(rad("tabell.xlsx"));
+    expect(antall()).toBe("5 av 5 valgt");
+  });
+
+  it("a Shift-click without an earlier click only toggles its row", () => {
+    render(<Vert />);
+    fireEvent.mouseDown(rad("tabell.xlsx"), { shiftKey: true });
+    expect(antall()).toBe("4 av 5 valgt");
+  });
+
+  it("searches the paths, best first, and Alle/Ingen touch only the shown files", () => {
+    render(<Vert />);
+    søk("brev");
+    // A word that begins with the query outranks one that only contains it, whatever the listed order.
+    expect(viste()).toEqual(["arkiv/brev.docx", "kjærlighetsbrev.txt"]);
+    expect(antall()).toBe("5 av 5 valgt · viser 2");
+    fireEvent.click(screen.getByRole("button", { name: "Ingen" }));
+    expect(antall()).toBe("3 av 5 valgt · viser 2");
+    fireEvent.keyDown(screen.getByRole("searchbox"), { key: "Escape" });
+    expect(antall()).toBe("3 av 5 valgt");
+    expect(valgte()).toEqual(["notat.md", "tabell.xlsx", "rapport.pdf"]);
+    søk("rapprot");
+    expect(viste()).toEqual(["rapport.pdf"]);
+    søk("");
+    fireEvent.click(screen.getByRole("button", { name: "Alle" }));
+    expect(antall()).toBe("5 av 5 valgt");
+  });
+
+  it.each([
+    // A list from y 100 to 400: the zones are 100–128 and 372–400.
+    [250, 0],
+    [128, 0],
+    [127, -1],
+    [125, -1],
+    [124, -2],
+    [100, -10],
+    [40, -10],
+    [372, 0],
+    [373, 1],
+    [376, 2],
+    [400, 10],
+    [460, 10],
+  ])("a drag at y %i scrolls the list by %i a frame", (y, steg) => {
+    expect(kantrulling(y, 100, 400)).toBe(steg);
+  });
+
+  it("says so when no file matches", () => {
+    render(<Vert />);
+    søk("faktura");
+    expect(rader()).toHaveLength(0);
+    expect(screen.getByText("Ingen filer passer «faktura». Prøv «Søk i innholdet» for å lete inne i dokumentene.")).toBeTruthy();
+    expect(antall()).toBe("5 av 5 valgt · viser 0");
+  });
+});
+
+describe("the content search", () => {
+  const mange = Array.from({ length: 45 }, (_, i) => fil(`sak-${String(i).padStart(2, "0")}.txt`));
+
+  it("reads every listed file but the images once, and refreshes the matches every 20 files", async () => {
+    const svar: ((t: string) => void)[] = [];
+    const les = vi.fn((_f: Fil) => new Promise<string>((r) => svar.push(r)));
+    const filer = [...mange, fil("bilde.JPG"), fil("skann.tiff")];
+    render(<Vert filer={filer} les={les} />);
+    søk("kontrakt");
+    expect(les).not.toHaveBeenCalled();
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(screen.getByText("Leser dokumentene … 0 av 45. Treffene kommer etter hvert.")).toBeTruthy();
+    // Files 3 and 30 hold the word; the third fails and counts as empty.
+    const gi = async (i: number) => {
+      await vi.waitFor(() => expect(svar.length).toBeGreaterThan(i));
+      await act(async () => svar[i](i === 3 || i === 30 ? "Her er kontrakten for saken." : "Ingenting her."));
+    };
+    for (let i = 0; i < 19; i++) await gi(i);
+    expect(screen.getByText("Leser dokumentene … 19 av 45. Treffene kommer etter hvert.")).toBeTruthy();
+    expect(viste()).toEqual([]);
+    await gi(19);
+    expect(viste()).toEqual(["sak-03.txt"]);
+    for (let i = 20; i < 45; i++) await gi(i);
+    expect(viste()).toEqual(["sak-03.txt", "sak-30.txt"]);
+    expect(screen.queryByText(/Leser dokumentene/)).toBeNull();
+    expect(rad("sak-03.txt").textContent).toContain("Her er kontrakten for saken.");
+    expect(les.mock.calls.map(([f]) => f.ext)).not.toContain("JPG");
+    expect(les).toHaveBeenCalledTimes(45);
+    // Turned off and on again, nothing is read anew.
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(viste()).toEqual([]);
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    expect(viste()).toEqual(["sak-03.txt", "sak-30.txt"]);
+    expect(les).toHaveBeenCalledTimes(45);
+  });
+
+  it("keeps only the start of a long text, counts a failing file as empty, and says when nothing matches", async () => {
+    const lang = `${"a ".repeat(INNHOLD_MAKS / 2)}sluttord`;
+    const les = vi.fn(async (f: Fil) => {
+      if (f.relative === "notat.md") throw new Error("ødelagt");
+      return f.relative === "tabell.xlsx" ? lang : "innhold med kontrakt";
+    });
+    render(<Vert les={les} />);
+    fireEvent.click(screen.getByRole("checkbox", { name: "Søk i innholdet" }));
+    await vi.waitFor(() => expect(screen.queryByText(/Leser dokumentene/)).toBeNull());
+    søk("sluttord");
+    expect(screen.getByText("Ingen filer passer «sluttord».")).toBeTruthy();
+    søk("kontrakt");
+    expect(viste()).toEqual(["kjærlighetsbrev.txt", "arkiv/brev.docx", "rapport.pdf"]);
+  });
+});
