@@ -220,6 +220,9 @@ describe("names", () => {
     ["Liv og helse er viktig.", "Liv", false],
     ["Siv vokser langs vannet.", "Siv", false],
     ["Tor i dag er det fint.", "Tor", false],
+    ["Sak 2: Bo orienterte om saken.", "Bo", true],
+    ["takk til Bo for hjelpen", "Bo", true],
+    ["Bo i Oslo er dyrt.", "Bo", false],
   ])("kortNavnHer(%j, %s) = %s", (tekst, verdi, ja) => {
     const o = ord(verdi);
     const [s] = ved(tekst, verdi, verdi === "IT" ? 1 : 0);

@@ -376,9 +376,10 @@ export function kortNavnHer(tekst: string, start: number, ord: Sokeord, egneOrd:
     if (!ok) return false;
   }
   const egne = new Set([...egneOrd].map(liten));
-  if (ordtester.erOrdliktFornavn(t) && erStor(neste)) {
+  const ordlik = ordtester.erOrdliktFornavn(t) || Array.from(t).length === 2;
+  if (ordlik && erStor(neste)) {
     if (!egne.has(liten(neste))) return false;
-  } else if (ordtester.erOrdliktFornavn(t)) {
+  } else if (ordlik) {
     if (!(erSmå(foran) || /^['’]?s(?!\p{L})/u.test(etter) || JAN_TOR_OLE_VERB.has(neste))) return false;
   }
   // The name lists first: the word tests behind ikkeNavneord cost far more.
