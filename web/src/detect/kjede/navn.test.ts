@@ -106,6 +106,13 @@ describe("personJustering", () => {
     // A second-tier given name before a name of two words.
     ["Representanten Elle Márjá Eira (Sp) foreslo det.", ["Márjá Eira"], ["person:Elle Márjá Eira"]],
     ["Dessuten Márjá Eira foreslo det.", ["Márjá Eira"], ["person:Márjá Eira"]],
+    // A given name no list holds before a found name of two words; a place, a role compound or a place's genitive is none.
+    ["Ifølge Hevin Omar Sindi er det slik.", ["Omar Sindi"], ["person:Hevin Omar Sindi"]],
+    ["Planen ble lagt fram av Chikondi Banda Mwale.", ["Banda Mwale"], ["person:Chikondi Banda Mwale"]],
+    ["Tromsø Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+    ["Hevin Sindi kom.", ["Sindi"], ["person:Sindi"]],
+    ["Havbiolog Eirik Solheim la fram tallene.", ["Eirik Solheim"], ["person:Eirik Solheim"]],
+    ["Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"], ["person:Tadeusz Wróblewski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

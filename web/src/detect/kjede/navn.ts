@@ -6,8 +6,9 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
 import { nyttFunn } from "../pass";
 import { regelFunn } from "../regler";
+import { erSammensatt } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
-import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erLandEllerHovedstad, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
@@ -41,7 +42,14 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   if (flerord && (ord === "Van" || ord === "Thi")) return true;
   // An East Asian surname before the given names (Nguyen Thi Lan); a longer one no common word (Park, Song).
   if (flerord && erOstasiatiskEtternavn(ord) && (lengde === 2 || !erVanligOrd(ord))) return true;
-  return lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord);
+  if (lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord)) return true;
+  // A given name no list holds before a found name of two words or more (Hevin Omar Sindi, Chikondi Banda Mwale):
+  // a word no dictionary knows, no place, country, role or label.
+  const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
+  // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
+  const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
+  return flerord && lengde >= 3 && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
+    !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
 export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -143,7 +151,9 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 // --- enkleFornavn ---------------------------------------------------------------------------
 
 const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
-const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prinsesse|kronprins|kronprinsesse|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
+// A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
+const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
+const KONGELIG_STOR = /(?<![\p{L}])(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
@@ -177,7 +187,7 @@ const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
 function somFornavn(ord: string, tekst: string, s: number): boolean {
-  if (!erFornavn(ord) || erSted(ord) || erIkkeNavn(ord)) return false;
+  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
   return true;
 }
@@ -214,7 +224,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (!initial && /^\.\p{L}/u.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
     if (flerord.has(liten(ord))) continue;
-    if (FORAN_FORBUDT.test(foran)) continue;
+    if (FORAN_FORBUDT.test(foran) || KONGELIG_STOR.test(foran)) continue;
     const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);
     if (retning && erRetningsord(retning[1])) continue;
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
