@@ -160,11 +160,14 @@ function erOverskrift(tekst: string, f: Funn): boolean {
 }
 
 // A book, play or film named after its hero, filling its quotes after a word for the work (har lest «Kristin Lavransdatter»).
-const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen|valgt|valgte|valt|valde|anmeldt|anmeldte|sett|oppsetning|oppsetningen|oppsetninga|oppsetjing|oppsetjinga|versjon|versjonen|premiere|premieren|spillet|spelet)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+// A title in quotes that heads a compound («Zelda»-spillene, «Peer Gynt»-oppsetningen) is the work.
+const VERK_SAMMENSATT = /^[»"”]-(?:spill|spel|film|serie|bok|bøk|oppsetning|oppsetjing|forestilling|musikal|album|univers|roman|fortelling|saga)/u;
 // A title after another in a list of works (lest «Kristin Lavransdatter» av Sigrid Undset og «Pippi Langstrømpe»).
 const TITTEL_FORAN = /[«"“]([^«»"“”\n]{1,60})[»"”][^«»"“”.!?\n]{0,40}(?:,|[ \t](?:og|eller))[ \t]+[«"“]$/u;
 function erVerkstittel(tekst: string, f: { start: number; end: number }): boolean {
   if (!/^[»"”]/u.test(tekst.slice(f.end, f.end + 1))) return false;
+  if (/[«"“]$/u.test(tekst.slice(Math.max(0, f.start - 1), f.start)) && VERK_SAMMENSATT.test(tekst.slice(f.end, f.end + 14))) return true;
   if (VERK_FORAN.test(tekst.slice(Math.max(0, f.start - 50), f.start))) return true;
   const fra = Math.max(0, f.start - 120);
   const forrige = TITTEL_FORAN.exec(tekst.slice(fra, f.start));
