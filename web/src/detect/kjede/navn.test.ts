@@ -112,6 +112,8 @@ describe("personJustering", () => {
     ["Tromsø Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
     ["Hevin Sindi kom.", ["Sindi"], ["person:Sindi"]],
     ["Havbiolog Eirik Solheim la fram tallene.", ["Eirik Solheim"], ["person:Eirik Solheim"]],
+    ["Ordførar Kristin Hareide Frøystad opna møtet.", ["Kristin Hareide Frøystad"], ["person:Kristin Hareide Frøystad"]],
+    ["Dei møtte fylkesordførar Jenny Følstad og Havforskar Kjetil Bøyum.", ["Jenny Følstad", "Kjetil Bøyum"], ["person:Jenny Følstad", "person:Kjetil Bøyum"]],
     ["Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"], ["person:Tadeusz Wróblewski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);

@@ -48,7 +48,9 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
   // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
   const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
-  return flerord && lengde >= 3 && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
+  // Inside a sentence only: a word opening one may be a title in the other written standard (Ordførar, Forskar).
+  const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
+  return flerord && lengde >= 3 && storBokstavISetning(tekst, ordStart) && !nynorskRolle && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
     !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
