@@ -26,11 +26,15 @@ const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$",
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
+// The endings of titles and roles (leiar, sjåfør, jurist, biolog, agent, sjef).
+const TITTELENDING = /(?:ar|er|ør|ist|log|ent|ant|sjef|leder|leiar|mann|kvinne|ske)$/u;
+
 function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean, foranFornavn: boolean): boolean {
   const l = liten(ord);
   if (IKKE_FORAN.has(l)) return false;
   const lengde = Array.from(ord).length;
-  if (erFornavn(ord) || erOrdliktFornavn(ord)) {
+  // A second-tier given name that is also a word (Tuba, Aurora) is judged so too before a name of two words.
+  if (erFornavn(ord) || erOrdliktFornavn(ord) || (flerord && erSvaktFornavn(ord) && !erSted(ord))) {
     if (!(iOrdboken(ord) || erVanligOrd(ord) || erOrdliktFornavn(ord))) return true;
     // Before another given name a word-like one is the first of two (Liv Kristin Sæbø, Per Olav Isaksen).
     if (foranFornavn) return true;
@@ -48,9 +52,10 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
   // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
   const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
-  // Inside a sentence only: a word opening one may be a title in the other written standard (Ordførar, Forskar).
+  // A word opening a sentence may be a title in the other written standard (Ordførar, Forskar): there it takes no title's ending.
   const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
-  return flerord && lengde >= 3 && storBokstavISetning(tekst, ordStart) && !nynorskRolle && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
+  const setningsstart = !storBokstavISetning(tekst, ordStart);
+  return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
     !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
@@ -197,6 +202,14 @@ function somFornavn(ord: string, tekst: string, s: number): boolean {
 // A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
 const ROLLEORD_FORAN = reForan("(?<![\\p{L}])(\\p{L}{4,})[ \\u00a0]+$", "u");
 const SMAORD_ETTER = /^[ \u00a0]+\p{Ll}/u;
+// Where a person comes from, inside a sentence (Jonas fra Molde, Aurora fra Alta): a given name of any tier is the person.
+const FRA_STED = /^[ \u00a0]+(?:fra|frå)[ \u00a0]+(\p{Lu}\p{Ll}+)(?![\p{L}\p{N}-])/u;
+function fraSted(ord: string, tekst: string, s: number): boolean {
+  const m = FRA_STED.exec(tekst.slice(s + ord.length, s + ord.length + 40));
+  return !!m && (erSted(m[1]) || erLandEllerHovedstad(m[1])) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) &&
+    !erSted(ord) && !erIkkeNavn(ord) && storBokstavISetning(tekst, s);
+}
+
 function etterRolle(ord: string, tekst: string, s: number): boolean {
   const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
   return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
@@ -213,7 +226,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;
-    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s)) {
+    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
       const rot = ord.slice(0, -1);
       if (initial || ord.length <= 4 || !ord.endsWith("s") || !erFornavn(rot) || iOrdboken(rot) || erTvetydigNavn(rot) || !somFornavn(rot, tekst, s)) continue;
