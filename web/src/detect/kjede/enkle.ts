@@ -176,6 +176,24 @@ function erVerkstittel(tekst: string, f: { start: number; end: number }): boolea
   return erVerkstittel(tekst, { start: s, end: s + forrige[1].length });
 }
 
+// A title of some words in quotes with a name inside it («Brev til Lucia» av …, skipet «Hellig Olav»): the work or the vessel.
+const TITTEL_AV_ETTER = /^[»"”][ \t]+(?:av|by)[ \t]+\p{Lu}/u;
+const FARTOY_FORAN = /(?<![\p{L}])(?:skipet|skuta|båten|ferja|ferjen|fartøyet|dampskipet|hurtigruteskipet|MS|MF|DS)[ \t]+[«"“]$/u;
+function iSitertTittel(tekst: string, f: { start: number; end: number }): boolean {
+  const ls = tekst.lastIndexOf("\n", f.start) + 1;
+  const linje = tekst.slice(ls, f.start);
+  const apen = Math.max(linje.lastIndexOf("«"), linje.lastIndexOf("“"));
+  if (apen < 0 || /[»”]/u.test(linje.slice(apen))) return false;
+  const le = tekst.indexOf("\n", f.end);
+  const lukk = tekst.slice(f.end, le < 0 ? tekst.length : le).search(/[»”]/u);
+  if (lukk < 0) return false;
+  const qs = ls + apen, qe = f.end + lukk;
+  // The name fills only part of the quote.
+  if (qs + 1 === f.start && qe === f.end) return false;
+  return TITTEL_AV_ETTER.test(tekst.slice(qe, qe + 12)) || FARTOY_FORAN.test(tekst.slice(Math.max(0, qs - 20), qs + 1)) ||
+    VERK_FORAN.test(tekst.slice(Math.max(0, qs - 50), qs + 1));
+}
+
 export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const ut = funn.filter((f) => {
@@ -186,7 +204,7 @@ export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
     }
     if (f.type === "person" && /^(?:Zoe|Leon)$/u.test(f.text) && BIL_FORAN.test(tekst.slice(Math.max(0, f.start - 20), f.start))) return false;
-    if (f.type === "person" && (erVerkstittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end))) return false;
+    if (f.type === "person" && (erVerkstittel(tekst, f) || iSitertTittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end))) return false;
     if (f.type === "health" && erKategoriord(f.text) && erOverskrift(tekst, f)) return false;
     return true;
   });

@@ -20,6 +20,9 @@ describe("enkleFornavn", () => {
     ["Vi kjøpte Rema fra Alta.", [], []],
     // A country or capital alone is the place, even where a name list holds it.
     ["Jeg møtte folk fra Kyiv og Mali i går.", [], []],
+    // A venue or a body named after a person or a name.
+    ["Hun talte fra scenen i Edda kino i går.", [], []],
+    ["Konserten med koret Selam var fin, sa Selam etterpå.", [], ["person:Selam"]],
     ["Det skjedde i Olavs gate i fjor.", [], []],
     ["Hun jobber i Kari AS nå.", [], []],
     // After a second-tier name the base pass judged the pair (a shop, Tai Viet); after a plain word the name stands.

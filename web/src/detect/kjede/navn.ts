@@ -159,11 +159,13 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
 // A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
-const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
+// A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
+const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
 const KONGELIG_STOR = /(?<![\p{L}])(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
-const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
+// A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
+const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond|kino|teater|teatret|hotell|museum|museet|galleri|arena|stadion|bibliotek|kapell|park|parken)(?![\p{L}])/iu;
 // An English date (May 16, 2024, in May) or a day before the month (16 May): the month, not a given name.
 const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?![\p{L}\p{N}])/u;
 const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
