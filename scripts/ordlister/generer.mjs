@@ -74,6 +74,7 @@ skriv(join(detect, "leksikon", "ord.data.ts"), { navneordSomOrd: med("navneordSo
 skriv(join(detect, "leksikon", "steder.data.ts"), {
   stedsnavn: med("stedsnavn"),
   stedsfraser: { kommentar: `${l.stedsfraser.length} ordpar, _ mellom ordene`, tekst: liste(l.stedsfraser) },
+  landOgHovedsteder: { kommentar: `${l.landOgHovedsteder.length} land og hovedsteder, også der et navn heter det samme`, tekst: liste(l.landOgHovedsteder) },
 });
 
 // The key word list lives with the pseudonym code, beside detect.

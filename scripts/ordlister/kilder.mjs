@@ -107,3 +107,69 @@ export function ukrainskLatin(navn) {
 }
 export const ukrainskeFornavn = () => [...fakerFornavn("uk"), ...phpFornavn("uk_UA")].map(ukrainskLatin).filter(Boolean);
 export const ukrainskeEtternavn = () => [...fakerEtternavn("uk"), ...phpEtternavn("uk_UA")].map(ukrainskLatin).filter(Boolean);
+
+// Russian and Ukrainian names as Norwegian texts write them (zj, sj, tsj, kh;
+// je, ja, ju, jo after a vowel, a soft or hard sign and at the start).
+const KYRILLISK_NORSK = {
+  а: "a", б: "b", в: "v", д: "d", з: "z", и: "i", к: "k", л: "l", м: "m", н: "n", о: "o", п: "p", р: "r", с: "s", т: "t",
+  у: "u", ф: "f", х: "kh", ц: "ts", ч: "tsj", ш: "sj", щ: "sjtsj", ж: "zj", ы: "y", э: "e", й: "j", ь: "", ъ: "", "'": "", "’": "",
+};
+const KYRILLISK_MYK = { е: ["je", "e"], ё: ["jo", "jo"], ю: ["ju", "ju"], я: ["ja", "ja"], є: ["je", "je"], ї: ["ji", "ji"] };
+const KYRILLISK_VOKAL = /[аеёиоуыэюяєіїьъ]/;
+
+/** A Cyrillic name in the Norwegian transcription, Ukrainian (г as h, и as y) or Russian; undefined on a letter the table lacks. */
+export function kyrilliskNorsk(navn, ukrainsk) {
+  let ut = "";
+  let forrige = "";
+  for (const tegn of navn) {
+    const liten = tegn.toLowerCase();
+    if (tegn === "-" || tegn === " ") { ut += tegn; forrige = ""; continue; }
+    let l;
+    if (KYRILLISK_MYK[liten]) {
+      const etterJ = !forrige || KYRILLISK_VOKAL.test(forrige);
+      // After zj, sj, tsj and sjtsj ё is a plain o.
+      l = liten === "ё" && /[жчшщ]/.test(forrige) ? "o" : KYRILLISK_MYK[liten][etterJ ? 0 : 1];
+    } else if (liten === "г") l = ukrainsk ? "h" : "g";
+    else if (liten === "ґ") l = "g";
+    else if (liten === "и") l = ukrainsk ? "y" : "i";
+    else if (liten === "і") l = "i";
+    else l = KYRILLISK_NORSK[liten];
+    if (l === undefined) return undefined;
+    ut += tegn !== liten && l ? l[0].toUpperCase() + l.slice(1) : l;
+    forrige = liten;
+  }
+  return ut;
+}
+export const russiskeFornavn = () => [...fakerFornavn("ru"), ...phpFornavn("ru_RU")].map((n) => kyrilliskNorsk(n, false)).filter(Boolean);
+export const russiskeEtternavn = () => [...fakerEtternavn("ru"), ...phpEtternavn("ru_RU")].map((n) => kyrilliskNorsk(n, false)).filter(Boolean);
+export const ukrainskeFornavnNorsk = () => [...fakerFornavn("uk"), ...phpFornavn("uk_UA")].map((n) => kyrilliskNorsk(n, true)).filter(Boolean);
+export const ukrainskeEtternavnNorsk = () => [...fakerEtternavn("uk"), ...phpEtternavn("uk_UA")].map((n) => kyrilliskNorsk(n, true)).filter(Boolean);
+
+// Korean given names in the Revised Romanisation, syllable by syllable
+// (Seo-yeon, Min-jun), as names are written in Latin letters.
+const KO_FORLYD = ["g", "kk", "n", "d", "tt", "r", "m", "b", "pp", "s", "ss", "", "j", "jj", "ch", "k", "t", "p", "h"];
+const KO_VOKAL = ["a", "ae", "ya", "yae", "eo", "e", "yeo", "ye", "o", "wa", "wae", "oe", "yo", "u", "wo", "we", "wi", "yu", "eu", "ui", "i"];
+const KO_UTLYD = ["", "k", "k", "k", "n", "n", "n", "t", "l", "k", "m", "l", "l", "l", "p", "l", "m", "p", "p", "t", "t", "ng", "t", "t", "k", "t", "p", "t"];
+
+/** The syllables of a Hangul name in Latin letters, or undefined when it holds anything else. */
+export function koreanskeStavelser(navn) {
+  const ut = [];
+  for (const tegn of navn) {
+    const k = tegn.codePointAt(0) - 0xac00;
+    if (k < 0 || k > 11171) return undefined;
+    ut.push(KO_FORLYD[Math.floor(k / 588)] + KO_VOKAL[Math.floor((k % 588) / 28)] + KO_UTLYD[k % 28]);
+  }
+  return ut;
+}
+/**
+ * A Korean given name of two syllables as it is written: Seo-Yeon (the
+ * hyphenated form, each part capitalised as the lists keep it) and Seoyeon,
+ * and with eong as the older spellings write it (Jae-Sung, Ji-Young).
+ */
+export const koreanskeFornavn = () => [...fakerFornavn("ko"), ...phpFornavn("ko_KR")].flatMap((n) => {
+  const s = koreanskeStavelser(n);
+  if (!s || s.length !== 2) return [];
+  const stor = (d) => d[0].toUpperCase() + d.slice(1);
+  const eldre = s.map((d) => d.replace(/^yeong$/, "young").replace(/(?<!y)eong$/, "ung"));
+  return [...new Set([s, eldre].flatMap((x) => [x.map(stor).join("-"), stor(x.join(""))]))];
+});

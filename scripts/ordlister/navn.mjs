@@ -14,6 +14,15 @@ const norskeBokstaver = (n) => /^[A-Za-zæøåÆØÅ-]+$/.test(n);
 
 // Taken as they stand.
 export const OSTASIATISKE = "Nguyen Tran Le Pham Hoang Huynh Phan Vu Vo Dang Bui Ngo Duong Ly Wang Li Zhang Liu Chen Yang Huang Zhao Wu Zhou Kim Lee Park Choi Jung".split(" ");
+// More Chinese family names in pinyin and Korean ones as they are written in
+// Latin letters (not the Revised Romanisation: Lee, Park, Choi); those that
+// are also a Norwegian or English word or a place, and those of two letters, are left out (Lin, Song, Du);
+// so are those that are as often given names (Wei, Jin, Yan), which would stop a Western-order name (Wei Zhang).
+export const OSTASIATISKE_FLERE = ("Xu Sun Zhu Hu Guo Gao Luo Zheng Liang Xie Tang Feng Deng Cao Peng Zeng Tian Dong Yuan Cai " +
+  "Jiang Yu Du Ye Cheng Su Lu Ding Ren Shen Yao Cui Zhong Tan Fan Shi Liao Xia Fu Fang Bai Zou Meng Xiong Qin " +
+  "Qiu Hou Yin Xue Duan Lei Long Shao Qian Qi Mao Gu Xing Hong Wen Zhan Qu Kang Lai Zhuang Ou " +
+  "Seo Shin Kwon Hwang Ahn Yoon Jang Cho Lim Yoo Ryu Jeon Jeong Bae Baek Noh Kwak Sung Koo Woo Joo Chae " +
+  "Chun Hyun Byun Heo Shim Yeo Choo Seok Pyo Myung Namgung").split(" ");
 export const VIETNAMESISKE_FORLEDD = "Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan".split(" ");
 export const VIETNAMESISKE_ETTERNAVN = ["Do", "Ho"];
 export const NAVNEORD_SOM_ORD = ("August April Juni Mai Sommer Vinter Dag Vår Hans Finn Ring Strøm Vold Storm Lykke Liv Sol " +
@@ -44,6 +53,21 @@ const MERKER = ("elkjøp equinor rema kiwi meny coop extra obs spar joker bunnpr
 // Nordic cities outside Norway that Norwegian texts name often.
 const NORDISKE_BYER = "aarhus aalborg odense københavn stockholm göteborg malmö uppsala helsingfors åbo reykjavik".split(" ");
 
+// Countries and capitals as Norwegian texts name them, written by the developers: a place even
+// where a name list holds the word too (Mali, Jordan, Georgia, Kyiv), so that it is no person alone.
+export const LAND_OG_HOVEDSTEDER = ("russland kina tyskland frankrike sverige danmark finland island polen litauen latvia estland " +
+  "ukraina hviterussland belarus storbritannia england skottland irland wales nederland belgia sveits østerrike italia spania " +
+  "portugal hellas tyrkia ungarn tsjekkia slovakia romania bulgaria serbia kroatia bosnia albania kosovo makedonia moldova " +
+  "georgia armenia aserbajdsjan kasakhstan usbekistan afghanistan pakistan india iran irak syria libanon israel palestina " +
+  "jordan egypt libya tunisia algerie marokko sudan etiopia eritrea somalia kenya uganda tanzania nigeria ghana mali senegal " +
+  "gambia niger tsjad chad kongo angola zimbabwe mosambik namibia botswana malawi zambia rwanda burundi japan korea vietnam " +
+  "thailand filippinene indonesia malaysia myanmar burma bangladesh nepal tibet mongolia australia usa canada mexico brasil " +
+  "argentina chile peru colombia venezuela cuba haiti jamaica grønland færøyene svalbard " +
+  "moskva beijing peking kyiv kiev kyjiv minsk warszawa vilnius riga tallinn helsingfors helsinki stockholm københavn berlin " +
+  "paris london dublin madrid lisboa roma wien praha budapest athen ankara istanbul kairo teheran bagdad damaskus beirut " +
+  "kabul islamabad delhi dhaka colombo bangkok hanoi manila jakarta tokyo seoul nairobi mogadishu asmara lagos accra dakar " +
+  "bamako khartoum tripoli tunis rabat washington ottawa havanna lima bogotá santiago caracas canberra").split(" ");
+
 // Districts and neighbourhoods of Oslo, Bergen, Trondheim and Stavanger.
 const BYDELER = ("frogner majorstuen grünerløkka sagene grorud stovner alna bjerke ullern nordstrand østensjø tøyen " +
   "gamlebyen bislett torshov sinsen vålerenga kampen ekeberg holmlia bøler furuset romsås vinderen røa bekkelaget " +
@@ -57,8 +81,12 @@ const UTLANDSK_PHP = ["lt_LT", "lv_LV", "pl_PL", "tr_TR", "es_ES", "en_PH", "de_
 
 // Latin-script given names and surnames of the countries Norway's
 // immigrants come from, beyond the locales above.
-const INNVANDRING = ["vi", "en_IN", "en_NG", "en_GH", "fr_SN", "ku_kmr_latin", "uz_UZ_latin", "az", "id_ID"];
-const INNVANDRING_PHP = ["vi_VN", "id_ID", "en_IN", "en_NG", "ms_MY", "en_UG", "lt_LT", "pl_PL", "tr_TR", "en_PH", "es_ES", "en_GB"];
+const INNVANDRING = ["vi", "en_IN", "en_NG", "en_GH", "fr_SN", "ku_kmr_latin", "uz_UZ_latin", "az", "id_ID",
+  "yo_NG", "zu_ZA", "af_ZA", "en_AU", "en_CA", "en_IE", "en_ZA", "de_AT", "de_CH", "nl_BE", "fr_BE", "fr_CA", "fr_CH",
+  "pt_BR", "es_MX", "sl_SI", "ro_MD"];
+const INNVANDRING_PHP = ["vi_VN", "id_ID", "en_IN", "en_NG", "ms_MY", "en_UG", "lt_LT", "pl_PL", "tr_TR", "en_PH", "es_ES", "en_GB",
+  "fi_FI", "et_EE", "is_IS", "en_AU", "en_CA", "en_NZ", "en_ZA", "en_SG", "de_AT", "de_CH", "nl_NL", "nl_BE", "fr_FR", "fr_BE",
+  "it_IT", "pt_BR", "pt_PT", "hr_HR", "hu_HU", "sl_SI", "sr_Latn_RS", "me_ME", "ro_RO", "cs_CZ", "sk_SK", "es_AR", "es_PE", "es_VE"];
 // Surnames that are first of all brands or firms in Norwegian texts.
 const MERKENAVN = ("Ferrari Lamborghini Porsche Siemens Philips Bosch Braun Miele Nestle Heineken Peugeot Renault Citroen " +
   "Michelin Bacardi Martini Dior Armani Gucci Prada Versace Chanel Cartier Hermes Bugatti Maserati Lancia Fiat Opel Ford " +
@@ -97,7 +125,7 @@ export function byggNavnelister(apertium, ordbokformer, grunnformer) {
   const stedsnavn = sortert([
     ...kilde.fakerKommuner(), ...kilde.fakerFylker(),
     ...[...poststeder].filter(([, n]) => n >= 3).map(([s]) => s),
-    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord,
+    ...NORDISKE_BYER, ...BYDELER, ...MERKER, ...FASTE.stedsnavn, ...landord, ...LAND_OG_HOVEDSTEDER,
   ].map((s) => s.toLocaleLowerCase("nb-NO")).filter((s) => /^[\p{L}-]+$/u.test(s)));
 
   // Second-tier first names: first names of Norway's list, and Apertium's given
@@ -240,7 +268,7 @@ export function byggNavnelister(apertium, ordbokformer, grunnformer) {
   const kjent = new Set([...fornavnliste, ...vanligeFornavn, ...fornavnSvake, ...etternavnliste, ...vanligeEtternavn, ...etternavnSvake, ...OSTASIATISKE]);
   const fremmedNavn = (n) => latinsk(n) && !n.includes("-") && Array.from(n).length >= 3 && !kjent.has(n) && !erOrd(n) &&
     !engelsk.has(n.toLowerCase()) && !apertium.top.has(n) && !apertium.org.has(n) && !steder.has(n.toLocaleLowerCase("nb-NO")) &&
-    !NAVNEORD_SOM_ORD.includes(n) && !MERKENAVN.includes(n);
+    !NAVNEORD_SOM_ORD.includes(n) && !MERKENAVN.includes(n) && !LAND_OG_HOVEDSTEDER.includes(liten(n));
   const deler = (navn) => navn.flatMap((n) => n.split(" "));
   // Apertium's given names of one word that no other source confirms (Torill) count here too, on the same terms;
   // its entries of more words are famous people (Knut Hamsun), whose parts are no given names.
@@ -249,19 +277,27 @@ export function byggNavnelister(apertium, ordbokformer, grunnformer) {
     ...deler([
       ...UTLANDSK.flatMap(kilde.fakerFornavn), ...UTLANDSK_PHP.flatMap(kilde.phpFornavn),
       ...INNVANDRING.flatMap(kilde.fakerFornavn), ...INNVANDRING_PHP.flatMap(kilde.phpFornavn), ...kilde.ukrainskeFornavn(),
+      ...kilde.ukrainskeFornavnNorsk(), ...kilde.russiskeFornavn(),
     ]),
-  ].filter(fremmedNavn));
+    // Joined Korean names of at least five letters (Seoyeon); shorter ones are too like other words (Siu, Ain).
+    ...kilde.koreanskeFornavn().filter((n) => !n.includes("-") && n.length >= 5),
+  ].filter(fremmedNavn).concat(
+    // Hyphenated Korean names (Min-Jun) are looked up whole, so their parts become no names.
+    kilde.koreanskeFornavn().filter((n) => n.includes("-") && !kjent.has(n)),
+  ));
   const etternavnUtland = sortert(deler([
     ...UTLANDSK.flatMap(kilde.fakerEtternavn), ...UTLANDSK_PHP.flatMap(kilde.phpEtternavn),
     ...INNVANDRING.flatMap(kilde.fakerEtternavn), ...INNVANDRING_PHP.flatMap(kilde.phpEtternavn), ...kilde.ukrainskeEtternavn(),
+    ...kilde.ukrainskeEtternavnNorsk(), ...kilde.russiskeEtternavn(),
   ]).filter((n) => fremmedNavn(n) && Array.from(n).length >= 4));
 
   return {
     fornavnUtland, etternavnUtland,
     fornavnliste, vanligeFornavn, fornavnAscii, fornavnSvake,
     etternavnliste, vanligeEtternavn, etternavnAscii, etternavnSvake,
-    ostasiatiskeEtternavn: OSTASIATISKE, stedsnavn, stedsfraser,
-    ordlikeFornavn, navneordSomOrd: NAVNEORD_SOM_ORD, tvetydigeNavn,
+    ostasiatiskeEtternavn: [...OSTASIATISKE, ...OSTASIATISKE_FLERE.filter((n) => n.length >= 3 && !erOrd(n) && !engelsk.has(n.toLowerCase()) && !steder.has(liten(n)))],
+    stedsnavn, stedsfraser,
+    ordlikeFornavn, navneordSomOrd: NAVNEORD_SOM_ORD, tvetydigeNavn, landOgHovedsteder: sortert(LAND_OG_HOVEDSTEDER),
     vietnamesiskeForledd: VIETNAMESISKE_FORLEDD, vietnamesiskeEtternavn: VIETNAMESISKE_ETTERNAVN,
   };
 }

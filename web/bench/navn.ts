@@ -4,7 +4,10 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { finnFunn } from "../src/detect/finnfunn";
-import { hentTekst } from "../src/documents/tekstuttrekk";
+
+// The reader dispatch loads the PDF reader, and pdf.js wants this at load; Node lacks it.
+(globalThis as { DOMMatrix?: unknown }).DOMMatrix ??= class {};
+const { hentTekst } = await import("../src/documents/tekstuttrekk");
 
 const mappe = join(import.meta.dirname, "data", "navn");
 const ordIn = (tekst: string, fra: number, til: number) =>

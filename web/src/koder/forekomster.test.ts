@@ -45,6 +45,16 @@ describe("finnForekomster", () => {
     expect(kodet(tekst, fs)).toBe("Til stede: [X0].\n[X0] bor i Stavanger.".normalize("NFD"));
   });
 
+  // A short given name from a found full name, alone later in minutes; the same word as a word stays.
+  it.each([
+    ["Siv Ur", "Til stede: Siv Ur.\nSak 1: Siv la fram budsjettet. Det var enighet med Siv.", "Til stede: [X0].\nSak 1: [X0] la fram budsjettet. Det var enighet med [X0]."],
+    ["Liv Dahl", "Referent: Liv Dahl\nLiv orienterte om økonomien. Liv og helse gikk foran.", "Referent: [X0]\n[X0] orienterte om økonomien. Liv og helse gikk foran."],
+    ["Bo Ek", "Til stede: Bo Ek\nBo redegjorde for saken. Alle vil bo i byen. Bo i Oslo er dyrt.", "Til stede: [X0]\n[X0] redegjorde for saken. Alle vil bo i byen. Bo i Oslo er dyrt."],
+    ["Ea Lund", "Hei Ea Lund!\nTakk til Ea for referatet.", "Hei [X0]!\nTakk til [X0] for referatet."],
+  ])("a short given name alone after %s", (navn, tekst, ut) => {
+    expect(kodet(tekst, [funn("person", navn)])).toBe(ut);
+  });
+
   it.each([
     ["Fnr 01019O12345 her", "Fnr [X0] her"],
     ["Fnr 0101 90 123 45 her", "Fnr [X0] her"],

@@ -212,6 +212,17 @@ describe("names", () => {
     ["Per 3 dager", "Per", false],
     ["sa Per at", "Per", true],
     ["IT-avdelingen og IT", "IT", true],
+    // A short given name that is also a word, at a sentence's start: a name before what a person does in minutes.
+    ["Sak 1: Liv orienterte om økonomien.", "Liv", true],
+    ["Sak 3: Siv la fram budsjettet.", "Siv", true],
+    ["Tor redegjorde for saken.", "Tor", true],
+    ["Ask foreslo å utsette saken.", "Ask", true],
+    ["Liv og helse er viktig.", "Liv", false],
+    ["Siv vokser langs vannet.", "Siv", false],
+    ["Tor i dag er det fint.", "Tor", false],
+    ["Sak 2: Bo orienterte om saken.", "Bo", true],
+    ["takk til Bo for hjelpen", "Bo", true],
+    ["Bo i Oslo er dyrt.", "Bo", false],
   ])("kortNavnHer(%j, %s) = %s", (tekst, verdi, ja) => {
     const o = ord(verdi);
     const [s] = ved(tekst, verdi, verdi === "IT" ? 1 : 0);

@@ -333,10 +333,14 @@ function liknerDatoUtenBuffer(tekst: string, start: number, slutt: number, sti: 
 // ---------------------------------------------------------------------------
 // Names
 
+// What a person does right after the name, also in minutes and reports (Liv orienterte om saken, Siv la fram budsjettet), bokmål and nynorsk.
 const JAN_TOR_OLE_VERB = new Set(
-  "kom kommer var er har hadde ringte ringer sa sier skal vil kan må fikk får ble blir går gikk bor mener ønsker svarte svarer skrev skriver møtte forteller fortalte sto står jobber trenger bruker tok tar sendte sender".split(
-    " ",
-  ),
+  ("kom kommer var er har hadde ringte ringer sa sier skal vil kan må fikk får ble blir går gikk bor mener ønsker svarte svarer skrev skriver " +
+    "møtte forteller fortalte sto står jobber trenger bruker tok tar sendte sender " +
+    "orienterte orienterer presenterte presenterer innledet innleder la legger foreslo foreslår spurte spør påpekte påpeker " +
+    "understreket understreker opplyste opplyser minnet viste stilte takket deltok deltar refererte refererer redegjorde " +
+    "seier meiner fekk vart gjekk bur skreiv fortel fortalde jobbar treng brukar tek sende ønskjer spurde " +
+    "peikte understreka takka").split(" "),
 );
 const IKKE_ETTER_JTO = new Set("kl og eller fra til".split(" "));
 const IKKE_ETTER_TOR = new Set("i på etter før neste denne morgen formiddag ettermiddag kveld natt uke".split(" "));
@@ -372,9 +376,10 @@ export function kortNavnHer(tekst: string, start: number, ord: Sokeord, egneOrd:
     if (!ok) return false;
   }
   const egne = new Set([...egneOrd].map(liten));
-  if (ordtester.erOrdliktFornavn(t) && erStor(neste)) {
+  const ordlik = ordtester.erOrdliktFornavn(t) || Array.from(t).length === 2;
+  if (ordlik && erStor(neste)) {
     if (!egne.has(liten(neste))) return false;
-  } else if (ordtester.erOrdliktFornavn(t)) {
+  } else if (ordlik) {
     if (!(erSmå(foran) || /^['’]?s(?!\p{L})/u.test(etter) || JAN_TOR_OLE_VERB.has(neste))) return false;
   }
   // The name lists first: the word tests behind ikkeNavneord cost far more.

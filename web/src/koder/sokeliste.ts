@@ -167,6 +167,8 @@ export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" |
     // A nickname within the name is a part of it without its quotes (Theo «Turbo» Kristiansen).
     for (const w of skrevet.split(/[\s,;-]+/).map((o) => o.replace(SITATTEGN, "")).filter(Boolean)) {
       if (w.length >= 4 && /^\p{Lu}/u.test(w) && !o.erProduktnavn(w)) ut.add(w);
+      // A given name of two letters (Bo, Ea) only from a name of more words, and judged as a word-like one where it is met.
+      if (flereOrd && /^\p{Lu}\p{Ll}$/u.test(w) && o.erFornavn(w) && !o.erKortStoppord(w) && !o.erIkkeNavn(w)) ut.add(w);
       if (/^\p{Lu}\p{Ll}{2}$/u.test(w) && !o.erProduktnavn(w)) {
         if (o.erOrdliktFornavn(w)) {
           if (flereOrd) ut.add(w);

@@ -147,6 +147,16 @@ describe("fjernTvilsomme", () => {
     ["Jeg har lest «Kristin Lavransdatter» av Sigrid Undset og «Pippi Langstrømpe» på nytt.", ["Sigrid Undset"]],
     ["Hun sa «Kari Hansen» og «Per Olsen» høyt.", ["Kari Hansen", "Per Olsen"]],
     ["Vi leste brevet fra Kari Hansen.", ["Kari Hansen"]],
+    // A work chosen, staged or heading a compound.
+    ["Gunvor har valt «Anna Karenina», så eg har mykje å lese.", ["Gunvor"]],
+    ["Hans oppsetning av «Hedda Gabler» var god.", []],
+    ["«Zelda»-spillene har fulgt meg lenge.", []],
+    ["Hun ropte «Kari Hansen»-ish og lo.", ["Kari Hansen"]],
+    // A name inside a title of more words: a work by someone, a ship; inside a quoted sentence the name is a person.
+    ["2. «Brev til Lucia» av Kaarina Halonen", ["Kaarina Halonen"]],
+    ["Han reiste med skipet «Hellig Olav» i 1903.", []],
+    ["«Jeg ringte Kari Hansen i går», sa han.", ["Kari Hansen"]],
+    ["«Hils Kari Hansen» av og til, sa han.", ["Kari Hansen"]],
   ])("verk og navn %s", (t, ventet) => expect(funn(t, "person")).toEqual(ventet));
 });
 

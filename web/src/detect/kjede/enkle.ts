@@ -160,17 +160,38 @@ function erOverskrift(tekst: string, f: Funn): boolean {
 }
 
 // A book, play or film named after its hero, filling its quotes after a word for the work (har lest «Kristin Lavransdatter»).
-const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen|valgt|valgte|valt|valde|anmeldt|anmeldte|sett|oppsetning|oppsetningen|oppsetninga|oppsetjing|oppsetjinga|versjon|versjonen|premiere|premieren|spillet|spelet)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+// A title in quotes that heads a compound («Zelda»-spillene, «Peer Gynt»-oppsetningen) is the work.
+const VERK_SAMMENSATT = /^[»"”]-(?:spill|spel|film|serie|bok|bøk|oppsetning|oppsetjing|forestilling|musikal|album|univers|roman|fortelling|saga)/u;
 // A title after another in a list of works (lest «Kristin Lavransdatter» av Sigrid Undset og «Pippi Langstrømpe»).
 const TITTEL_FORAN = /[«"“]([^«»"“”\n]{1,60})[»"”][^«»"“”.!?\n]{0,40}(?:,|[ \t](?:og|eller))[ \t]+[«"“]$/u;
 function erVerkstittel(tekst: string, f: { start: number; end: number }): boolean {
   if (!/^[»"”]/u.test(tekst.slice(f.end, f.end + 1))) return false;
+  if (/[«"“]$/u.test(tekst.slice(Math.max(0, f.start - 1), f.start)) && VERK_SAMMENSATT.test(tekst.slice(f.end, f.end + 14))) return true;
   if (VERK_FORAN.test(tekst.slice(Math.max(0, f.start - 50), f.start))) return true;
   const fra = Math.max(0, f.start - 120);
   const forrige = TITTEL_FORAN.exec(tekst.slice(fra, f.start));
   if (!forrige) return false;
   const s = fra + forrige.index + 1;
   return erVerkstittel(tekst, { start: s, end: s + forrige[1].length });
+}
+
+// A title of some words in quotes with a name inside it («Brev til Lucia» av …, skipet «Hellig Olav»): the work or the vessel.
+const TITTEL_AV_ETTER = /^[»"”][ \t]+(?:av|by)[ \t]+\p{Lu}/u;
+const FARTOY_FORAN = /(?<![\p{L}])(?:skipet|skuta|båten|ferja|ferjen|fartøyet|dampskipet|hurtigruteskipet|MS|MF|DS)[ \t]+[«"“]$/u;
+function iSitertTittel(tekst: string, f: { start: number; end: number }): boolean {
+  const ls = tekst.lastIndexOf("\n", f.start) + 1;
+  const linje = tekst.slice(ls, f.start);
+  const apen = Math.max(linje.lastIndexOf("«"), linje.lastIndexOf("“"));
+  if (apen < 0 || /[»”]/u.test(linje.slice(apen))) return false;
+  const le = tekst.indexOf("\n", f.end);
+  const lukk = tekst.slice(f.end, le < 0 ? tekst.length : le).search(/[»”]/u);
+  if (lukk < 0) return false;
+  const qs = ls + apen, qe = f.end + lukk;
+  // The name fills only part of the quote.
+  if (qs + 1 === f.start && qe === f.end) return false;
+  return TITTEL_AV_ETTER.test(tekst.slice(qe, qe + 12)) || FARTOY_FORAN.test(tekst.slice(Math.max(0, qs - 20), qs + 1)) ||
+    VERK_FORAN.test(tekst.slice(Math.max(0, qs - 50), qs + 1));
 }
 
 export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -183,7 +204,7 @@ export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
     }
     if (f.type === "person" && /^(?:Zoe|Leon)$/u.test(f.text) && BIL_FORAN.test(tekst.slice(Math.max(0, f.start - 20), f.start))) return false;
-    if (f.type === "person" && (erVerkstittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end))) return false;
+    if (f.type === "person" && (erVerkstittel(tekst, f) || iSitertTittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end))) return false;
     if (f.type === "health" && erKategoriord(f.text) && erOverskrift(tekst, f)) return false;
     return true;
   });

@@ -13,6 +13,16 @@ describe("enkleFornavn", () => {
     ["Eva kom for sent.", [], []],
     ["Liv er viktig for oss.", [], []],
     ["Vi møtte Kong Harald i dag.", [], []],
+    ["Vi så at kong Harald kom i dag.", [], ["person:Harald"]],
+    // A second-tier or word-like given name where a person comes from; a place or a firm there is none.
+    ["Vi bor fem i kollektivet: Jonas fra Molde, Aurora fra Alta og meg.", [], ["person:Jonas", "person:Aurora"]],
+    ["Aurora fra Alta er sterk i år.", [], []],
+    ["Vi kjøpte Rema fra Alta.", [], []],
+    // A country or capital alone is the place, even where a name list holds it.
+    ["Jeg møtte folk fra Kyiv og Mali i går.", [], []],
+    // A venue or a body named after a person or a name.
+    ["Hun talte fra scenen i Edda kino i går.", [], []],
+    ["Konserten med koret Selam var fin, sa Selam etterpå.", [], ["person:Selam"]],
     ["Det skjedde i Olavs gate i fjor.", [], []],
     ["Hun jobber i Kari AS nå.", [], []],
     // After a second-tier name the base pass judged the pair (a shop, Tai Viet); after a plain word the name stands.
@@ -106,6 +116,17 @@ describe("personJustering", () => {
     // A second-tier given name before a name of two words.
     ["Representanten Elle Márjá Eira (Sp) foreslo det.", ["Márjá Eira"], ["person:Elle Márjá Eira"]],
     ["Dessuten Márjá Eira foreslo det.", ["Márjá Eira"], ["person:Márjá Eira"]],
+    // A given name no list holds before a found name of two words; a place, a role compound or a place's genitive is none.
+    ["Ifølge Hevin Omar Sindi er det slik.", ["Omar Sindi"], ["person:Hevin Omar Sindi"]],
+    ["Planen ble lagt fram av Chikondi Banda Mwale.", ["Banda Mwale"], ["person:Chikondi Banda Mwale"]],
+    ["Tromsø Kari Nordmann", ["Kari Nordmann"], ["person:Kari Nordmann"]],
+    ["Hevin Sindi kom.", ["Sindi"], ["person:Sindi"]],
+    ["Ebrima Omar Sindi kom i går.", ["Omar Sindi"], ["person:Ebrima Omar Sindi"]],
+    ["Byplanleggar Omar Sindi kom i går.", ["Omar Sindi"], ["person:Omar Sindi"]],
+    ["Havbiolog Eirik Solheim la fram tallene.", ["Eirik Solheim"], ["person:Eirik Solheim"]],
+    ["Ordførar Kristin Hareide Frøystad opna møtet.", ["Kristin Hareide Frøystad"], ["person:Kristin Hareide Frøystad"]],
+    ["Dei møtte fylkesordførar Jenny Følstad og Havforskar Kjetil Bøyum.", ["Jenny Følstad", "Kjetil Bøyum"], ["person:Jenny Følstad", "person:Kjetil Bøyum"]],
+    ["Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"], ["person:Tadeusz Wróblewski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

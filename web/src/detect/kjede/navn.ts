@@ -6,8 +6,9 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
 import { nyttFunn } from "../pass";
 import { regelFunn } from "../regler";
+import { erSammensatt } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
-import { erEtternavn, erFornavn, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erLandEllerHovedstad, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
@@ -25,11 +26,15 @@ const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$",
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
+// The endings of titles and roles (leiar, sjåfør, jurist, biolog, agent, sjef).
+const TITTELENDING = /(?:ar|er|ør|ist|log|ent|ant|sjef|leder|leiar|mann|kvinne|ske)$/u;
+
 function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord: boolean, foranFornavn: boolean): boolean {
   const l = liten(ord);
   if (IKKE_FORAN.has(l)) return false;
   const lengde = Array.from(ord).length;
-  if (erFornavn(ord) || erOrdliktFornavn(ord)) {
+  // A second-tier given name that is also a word (Tuba, Aurora) is judged so too before a name of two words.
+  if (erFornavn(ord) || erOrdliktFornavn(ord) || (flerord && erSvaktFornavn(ord) && !erSted(ord))) {
     if (!(iOrdboken(ord) || erVanligOrd(ord) || erOrdliktFornavn(ord))) return true;
     // Before another given name a word-like one is the first of two (Liv Kristin Sæbø, Per Olav Isaksen).
     if (foranFornavn) return true;
@@ -41,7 +46,17 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   if (flerord && (ord === "Van" || ord === "Thi")) return true;
   // An East Asian surname before the given names (Nguyen Thi Lan); a longer one no common word (Park, Song).
   if (flerord && erOstasiatiskEtternavn(ord) && (lengde === 2 || !erVanligOrd(ord))) return true;
-  return lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord);
+  if (lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord)) return true;
+  // A given name no list holds before a found name of two words or more (Hevin Omar Sindi, Chikondi Banda Mwale):
+  // a word no dictionary knows, no place, country, role or label.
+  const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
+  // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
+  const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
+  // A word opening a sentence may be a title in the other written standard (Ordførar, Forskar): there it takes no title's ending.
+  const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
+  const setningsstart = !storBokstavISetning(tekst, ordStart);
+  return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
+    !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
 export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -143,10 +158,14 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 // --- enkleFornavn ---------------------------------------------------------------------------
 
 const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
-const FORAN_FORBUDT = /(?<![\p{L}])(?:kong|kongen|dronning|dronningen|prins|prinsesse|kronprins|kronprinsesse|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount)[ \u00a0]+$/iu;
+// A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
+// A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
+const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
+const KONGELIG_STOR = /(?<![\p{L}])(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
-const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond)(?![\p{L}])/iu;
+// A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
+const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond|kino|teater|teatret|hotell|museum|museet|galleri|arena|stadion|bibliotek|kapell|park|parken)(?![\p{L}])/iu;
 // An English date (May 16, 2024, in May) or a day before the month (16 May): the month, not a given name.
 const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?![\p{L}\p{N}])/u;
 const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
@@ -177,7 +196,7 @@ const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
 function somFornavn(ord: string, tekst: string, s: number): boolean {
-  if (!erFornavn(ord) || erSted(ord) || erIkkeNavn(ord)) return false;
+  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
   return true;
 }
@@ -185,6 +204,14 @@ function somFornavn(ord: string, tekst: string, s: number): boolean {
 // A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
 const ROLLEORD_FORAN = reForan("(?<![\\p{L}])(\\p{L}{4,})[ \\u00a0]+$", "u");
 const SMAORD_ETTER = /^[ \u00a0]+\p{Ll}/u;
+// Where a person comes from, inside a sentence (Jonas fra Molde, Aurora fra Alta): a given name of any tier is the person.
+const FRA_STED = /^[ \u00a0]+(?:fra|frå)[ \u00a0]+(\p{Lu}\p{Ll}+)(?![\p{L}\p{N}-])/u;
+function fraSted(ord: string, tekst: string, s: number): boolean {
+  const m = FRA_STED.exec(tekst.slice(s + ord.length, s + ord.length + 40));
+  return !!m && (erSted(m[1]) || erLandEllerHovedstad(m[1])) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) &&
+    !erSted(ord) && !erIkkeNavn(ord) && storBokstavISetning(tekst, s);
+}
+
 function etterRolle(ord: string, tekst: string, s: number): boolean {
   const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
   return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
@@ -201,7 +228,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;
-    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s)) {
+    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
       const rot = ord.slice(0, -1);
       if (initial || ord.length <= 4 || !ord.endsWith("s") || !erFornavn(rot) || iOrdboken(rot) || erTvetydigNavn(rot) || !somFornavn(rot, tekst, s)) continue;
@@ -214,7 +241,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (!initial && /^\.\p{L}/u.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
     if (flerord.has(liten(ord))) continue;
-    if (FORAN_FORBUDT.test(foran)) continue;
+    if (FORAN_FORBUDT.test(foran) || KONGELIG_STOR.test(foran)) continue;
     const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);
     if (retning && erRetningsord(retning[1])) continue;
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);

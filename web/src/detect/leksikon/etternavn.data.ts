@@ -585,10 +585,13 @@ Wiggo Wiig Wik Willoch Winther Wisła Waage Ylämäki Yousef Ystad Yusuf Zeuthen
 Aars Aarseth Årstein Åsa-Tor Åserud Aaserud Åsgård Åsgårda Aasland
 `;
 
-export const ostasiatiskeEtternavn = // 29 navn
+export const ostasiatiskeEtternavn = // 92 navn
   `
 Nguyen Tran Le Pham Hoang Huynh Phan Vu Vo Dang Bui Ngo Duong Ly Wang Li Zhang Liu Chen Yang Huang
-Zhao Wu Zhou Kim Lee Park Choi Jung
+Zhao Wu Zhou Kim Lee Park Choi Jung Zhu Guo Gao Zheng Liang Xie Cao Zeng Tian Cai Jiang Cheng Shen
+Yao Cui Zhong Shi Liao Xia Bai Zou Xiong Qin Qiu Hou Xue Duan Shao Qian Mao Xing Zhan Kang Lai
+Zhuang Seo Kwon Hwang Ahn Yoon Jang Cho Yoo Ryu Jeon Jeong Bae Baek Noh Kwak Koo Joo Chae Chun Hyun
+Byun Heo Yeo Choo Seok Pyo Myung Namgung
 `;
 
 export const vietnamesiskeEtternavn = // 2 navn
@@ -601,1092 +604,1530 @@ export const vietnamesiskeForledd = // 11 navn
 Thi Van Duc Quang Huu Ngoc Xuan Minh Thanh Hoang Tuan
 `;
 
-export const etternavnUtland = // 12822 navn
+export const etternavnUtland = // 18051 navn
   `
-Abacı Abad Abadžić Abadžija Abalıoğlu Abay Abayisenga Abazović Abbate Abbondanza Abbosov Abbosova
-Abbrescia Abdulahadyev Abdulahadyeva Abdulazimov Abdulazimova Abdulazizov Abdulazizova Abdulboriyev
-Abdulboriyeva Abdulhafizov Abdulhafizova Abdulhakimov Abdulhakimova Abdulhayov Abdulhayova
-Abdulholiqov Abdulholiqova Abduljabborov Abduljabborova Abduljalilov Abduljalilova Abdulkarimov
-Abdulkarimova Abdullatifov Abdullatifova Abdullayeva Abdulmalikov Abdulmalikova Abdulqahhorov
-Abdulqahhorova Abdulqodirov Abdulqodirova Abdulvahhobov Abdulvahhobova Abdulvaliyev Abdulvaliyeva
-Abdulvohidov Abdulvohidova Ābele Ābelīte Abernathy Abeyta Abicht Abimanyu Abiodun Abiola Abiputra
-Abodunrin Abol Ābola Āboliņa Āboliņš Ābols Āboltiņa Āboltiņš Abosede Abramovic Abrego Abreu Abshire
-Abuls Ačanski Acar Açar Accardi Accardo Accurso Aceto Acevedo Achari Acharya Acheampong Achilles
-Achim Achkinadze Aćić Ačić Aćimović Aćin Açıkalın Açıkgöz Ackermann Aclan Acquadro Acquistapace
-Acuña Adadevoh Adal Adamcová Adamczak Adamczyk Adame Adamec Adamek Adámek Adami Adamiak Adamiec
-Adámková Adamo Adamová Adamović Adams Adamska Adamski Adamus Adanır Ađanski Adaobi Adar Adašević
-Addari Adebayo Adegboye Adegoke Adeke Ademayowa Ademola Adeniyan Adeoluwa Aderinsola Aderonke
-Adesina Adewale Adewunmi Adewura Adeyemo Adhitama Ađić Adiga Adin Adıvar Adomah Adomako Adongo
-Adragna Adriansyah Adusei Adutwum Affinito Afifah Afirifa Afoakwa Afolabi Afunku Agaba Ağaoğlu
-Agarwal Agboola Ağca Aggarwal Ağırbaş Agnello Agostinelli Agostini Agosto Agrawal Agresta Aguado
-Aguayo Aguilera Aguirre Aguridić Agustian Agustina Agyapong Agyare Agyei Agyemang Ahebwe Ahić Ahlke
-Ahluwalia Ahmetspahić Ahortor Ahrens Ahrorov Ahrorova Ahuja Aïdara Aiello Aigare Aigars Aigbiniode
-Aigner Airlangga Aisu Aizupe Ajakaiye Ajvazović Akal Akalın Akankunda Akankwasa Akar Akashaba
-Akashabe Akay Akaydın Akbaba Akbay Akbulut Akçal Akçalı Akcan Akçay Akdağ Akdemir Akel Akerele
-Aketch Akgül Akgün Akgöz Akifović Akintade Akın Akıncı Akışık Akkan Akkaş Akkaya Akkoç Akkor Akkoyun
-Akkoyunlu Akkurt Akmalov Akmalova Akman Akmentiņš Akoth Akoto Akowua Akpınar Akramov Akramova
-Aksakal Akšam Aksentić Aksentijević Aksić Aksin Akşit Aksović Aksoy Aksungur Aktan Aktaş Aktay Akumu
-Akyeamfuɔ Akyeampong Akyel Akyena Akyıldız Akyürek Akyüz Aladić Aladžić Alaimo Alaković Alamsyah
-Alanis Alaniz Alaníz Alanović Alarcón Alargić Alavanja Alavantić Albanese Albano Albers Alberti
-Albrechtová Alcala Alcalá Alcántar Alcaraz Alcaráz Aldea Aleksandrowicz Aleksić Alemán Alessi Alev
-Alexa Alexandrescu Alexandru Alexe Alfano Alfaro Alfermann Alfieri Alfonso Alicea Aličić Alidi
-Aligbe Alih Alija Alikavazović Alisherov Alisherova Alivernini Aliyev Aliyeva Alizadeh Alıcı
-Aljančić Alkaya Alkhamis Alković Alksne Alksnis Allegretti Allen Allgeyer Almanza Almaráz Almašac
-Almeida Alnıaçık Aloi Alonso Alonzo Alparac Alpman Alpuğan Altamirano Altenwerth Altieri Altınay
-Altınbaş Altınel Altınışık Altınok Altıntaş Altıok Altmann Altun Altuntaş Aluga Alunāns Alvarado
-Alves Alyanak Amabile Amado Amador Amadori Amaechi Amann Amanta Amaral Amato Amaya Ambrosini
-Ambrosino Ambrosio Ambrož Ambrožová Amendola Amerio Amici Amico Aminat Ammoscato Amoa Amoako Amoasi
-Amorim Amoruso Ampadu Ampofo Amponsah Ampumuza Anand Ananda Anandya Anasov Anasova Ancāns Anděl
-Anđelić Anđelković Andělová Andersone Andersons Andesilić Andić Anding Andini Andonov Andonović
-Andorful Andrade Andrei Andrejević Andrejić Andrejin Andreković Andreoli Andreu Andriani Andrisani
-Andriška Andrle Andrlová Andrukhovych Andrzejczak Andrzejewska Andrzejewski Andžāns Anelli Angeletti
-Angelini Angelis Angeloni Angelucci Anggraini Anggreny Anggriawan Anghel Anguiano Angulo Anjani
-Anjos Ankipāns Ankunda Ankunding Annunziata Anokye Anselmi Anselmo Antal Antalová Antenucci Antezza
-Antón Antonacci Antonelli Antonenko Antoni Antonić Antonini Antonović Antonucci Antoš Antošová
-Antović Antunes Antunović Antušević Antwi Anučin Anušić Anvaryev Anvaryeva Anzalone Aparicio
-Aparjode Apega Apicella Apine Apinis Apio Apitz Aploks Apodaca Aponte Apostol Appiah Aprile Apsītis
-Aqila Arāja Arājs Aramini Araña Aranda Arap Araújo Arcangeli Arce Archuleta Ardana Ardelean
-Ardeleanu Ardianto Ardiyanti Arellano Aremu Arendt Arens Arevalo Ārgalis Argenio Argento Argiolas
-Arguello Argüello Arhanić Arifin Arıcan Arığ Arık Arıkan Arlović Arman Armas Armendáriz Armenta
-Armijo Arnaud Arndt Arora Arpaši Arreola Arriaga Arribas Arsenić Arsić Arslanoğlu Arslonov Arslonova
-Arteaga Artioli Arvidsson Arya Aryani Aryanti Aryee Ašađanin Asadov Asadova Asadullohyev
-Asadullohyeva Asamoa Asamoah Asan Ašanin Asante Asare Asaro Asars Asasira Ašćerić Aschenbroich
-Ascione Aşçı Asensio Asenso Asiama Asiedu Asiimwe Asil Asilbekov Asilbekova Ašimi Aşık Aşıkoğlu
-Aşkın Aškraba Aškrabić Aslanoğlu Ašonja Aspere Aspers Assmus Assunção Astafei Astolfi Astra Astuti
-Aswandi Atakan Atakol Atalık Atan Atanda Atasever Atay Atencio Ateş Atik Atıcı Atılgan Atlı Atuhe
-Atuhire Atukunda Atukwase Atwal Atwine Atzeni Atzori Aubry Aufderhar Augškalns Augstkalns Augustyn
-Augustyniak Auniņš Auns Aurishaba Auškāps Auziņa Auziņš Avallone Ávalos Avazyev Avazyeva Avcı
-Avcıoğlu Avola Avotiņš Avots Avram Awori Awuah Axelsson Axmann Ayala Ayaydın Ayaz Aybar Aycan Aydan
-Aydemir Aydoğdu Aygün Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Aytaç Aytek Aytekin Ayverdi
-Azad Azamatov Azamatova Azara Aždajić Azevedo Ažić Azinić Azizah Azizov Azizova Azzahra Babac
-Babacan Babalı Babalj Babalola Babaoğlu Babarogić Babatunde Babatz Babić Babin Babini Babirye Babka
-Babková Babou Babović Babu Babukh Baburić Baca Bača Bacalo Bacci Bạch Bachei Baciu Bačová Badal
-Badami Badane Badea Bademci Badiane Badillo Badji Badjuk Badru Badu Báez Baeza Baganz Bagaskara
-Baggio Bagiński Bağış Baguma Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova Bahri
-Bahriddinov Bahriddinova Bahringer Bahromov Bahromova Bahun Baier Baiocco Bajaj Bajāre Bajārs
-Bajčetić Bajčić Bajer Bajerová Bajšanski Bakabulindi Bakal Bakan Bakaran Bakarec Bakhoum Bakhtiyorov
-Bakhtiyorova Bakırcı Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha
-Balajić Balakrishnan Balakun Balan Balašević Balašković Balasubramanian Balat Balay Balaž Baláž
-Balažević Balážová Balázs Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci
-Baldassarre Baldé Balderas Baldi Baldini Baldo Balducci Baldzēns Balešević Balestra Baleta Baletić
-Balević Bāliņa Balinčić Bāliņš Balint Bálint Balistreri Baljak Balkow Ballarin Ballesteros Ballı
-Balnuweit Balode Balodis Balog Balogh Balogová Balogun Baloun Balounová Balsamo Baltacı Baltgailis
-Baltin Baltiņš Balytska Balytskyi Balzano Balzer Bambula Bamisebi Bamwiine Banach Banaś Banasiak
-Banasik Bandera Bandi Bandić Bandini Bandl Bandopadhyay Banerjee Bàng Banga Bành Banić Banica
-Banićević Banik Banjac Banjak Banjalić Banjari Banov Bansal Banse Banu Bañuelos Baptista Barad
-Barajas Barák Baráková Baral Baraldi Baran Baranauskas Baranjec Baranka Baranková Baranová
-Baranovska Baranovskyi Baranowska Baranowski Barański Barbagallo Bārbale Barbarosoğlu Barbarulo
-Barbato Barbera Barberi Barberis Barbero Barbieri Barbiero Barbosa Barbu Barbulescu Bārda Bardek
-Barela Bareš Barešová Baretta Bargais Baria Barigye Barile Barillà Barinić Barisić Barišić Barkāns
-Barlas Barone Barons Baroševčić Barošević Barragán Barraza Barreca Barrera Barresi Barreto Barretta
-Barrientos Barros Barroso Barrows Barsotti Bárta Barták Bartáková Bartczak Bartell Bartels Barthel
-Bartkowiak Bartnik Bartoletti Bartoli Bartolini Bartolomei Bartolucci Bartoň Bartoňová Bartoš
-Bartošek Bartosik Bartošková Bartošová Bártová Bartovič Bartovičová Bartsch Bartulin Bartůněk
-Bartůňková Barylla Basak Basara Başaran Basarić Baseda Başer Bashirian Bashuk Basile Basmacı Başoğlu
-Bassani Bašta Bastać Bastajić Baštová Basu Batista Batnožić Bato Batra Batta Battaglia Battista
-Battisti Battistini Battke Baturalp Batz Bauch Bauermeister Bauerová Baumbach Baumeister Baumgartner
-Bauschinger Bauschke Baušķenieks Bava Bawa Bawer Bayazıt Baydar Bayerová Baykam Bayraktar
-Bayraktutan Baysoy Bažant Bažantová Bbosa Beahan Beavogui Bebris Becerra Bechtelar Bečka Beckel
+Ababii Abacı Abad Abadžić Abadžija Abalıoğlu Abay Abayisenga Abazović Abbate Abbondanza Abbosov
+Abbosova Abbrescia Abdulahadyev Abdulahadyeva Abdulazimov Abdulazimova Abdulazizov Abdulazizova
+Abdulboriyev Abdulboriyeva Abdulhafizov Abdulhafizova Abdulhakimov Abdulhakimova Abdulhayov
+Abdulhayova Abdulholiqov Abdulholiqova Abdulić Abduljabborov Abduljabborova Abduljalilov
+Abduljalilova Abdulkarimov Abdulkarimova Abdullatifov Abdullatifova Abdullayeva Abdulmalikov
+Abdulmalikova Abdulqahhorov Abdulqahhorova Abdulqodirov Abdulqodirova Abdulvahhobov Abdulvahhobova
+Abdulvaliyev Abdulvaliyeva Abdulvohidov Abdulvohidova Abegglen Ābele Ābelīte Abernathy Abeyta Abicht
+Abimanyu Abiodun Abiola Abiputra Abodunrin Abol Ābola Āboliņa Āboliņš Ābols Āboltiņa Āboltiņš
+Abosede Abrahám Abrahams Abramić Abramov Abramova Abramovic Abramović Abrego Abreu Abshire Abuls
+Ačanski Acar Açar Accardi Accardo Accurso Aceto Acevedo Achari Acharya Acheampong Achermann Achilles
+Achim Achkinadze Achleitner Acić Aćić Ačić Aćimić Aćimović Aćin Açıkalın Açıkgöz Acker Ackerman
+Ackermann Aclan Acquadro Acquistapace Acuña Adadevoh Adal Adamcová Adamczak Adamczyk Adame Adamec
+Adamek Adámek Adami Adamiak Adamić Adamiec Adámková Adamo Adamová Adamović Adams Adamska Adamski
+Adamus Adanır Ađanski Adaobi Adar Adašević Adcock Addari Adebayo Adebisi Adegbite Adegboye Adegoke
+Adeke Adekunle Adelakun Adeleke Adelusi Ademayowa Ademiluyi Ademola Adeniyan Adeoluwa Aderibigbe
+Aderinsola Aderogba Aderonke Adesina Adesiyan Adewale Adewunmi Adewura Adeyemo Adhitama Ađić Adiga
+Adin Adıvar Adomah Adomako Adongo Adragna Adriansyah Adusei Adutwum Adžić Aebi Aebischer Aeby Aerts
+Aeschlimann Afanasjev Afanasjeva Affinito Afifah Afirifa Afoakwa Afolabi Afolayan Afonja Afunku
+Agaba Agafonov Agafonova Ağaoğlu Agarwal Agboola Ağca Aggarwal Ağırbaş Agnello Agostinelli Agostini
+Agosto Agrawal Agresta Aguado Aguayo Aguiar Águilar Aguilera Aguirre Aguridić Agustian Agustina
+Agyapong Agyare Agyei Agyemang Ahebwe Ahić Ahlke Ahluwalia Ahmala Ahmetspahić Ahokas Ahola Ahomaa
+Ahopelto Ahortor Ahovaara Ahrens Ahrorov Ahrorova Ahtila Ahtiluoto Ahtio Ahtisaari Ahto Ahtonen
+Ahtorinne Ahuja Aichinger Aïdara Aiello Aigare Aigars Aigbiniode Aigner Aigroz Aijala Ainola
+Airlangga Aisu Aitio Aitolahti Aitomaa Aittasalmi Aizupe Ajakaiye Ajao Ajayi Ajdačić Ajdučić Ajewole
+Ajvazović Akal Akalın Akankunda Akankwasa Akar Akashaba Akashabe Akay Akaydın Akbaba Akbay Akbulut
+Akçal Akçalı Akcan Akçay Akdağ Akdemir Akel Akerele Aketch Akgül Akgün Akgöz Akifović Akinrinola
+Akintade Akın Akıncı Akışık Akkala Akkan Akkanen Akkaş Akkaya Akkoç Akkor Akkoyun Akkoyunlu Akkurt
+Akmalov Akmalova Akman Akmentiņš Akoth Akoto Akowua Akpınar Akramov Akramova Aksakal Akšam Aksenov
+Aksenova Aksentić Aksentijević Aksić Aksin Akşit Aksjonov Aksović Aksoy Aksungur Aktan Aktaş Aktay
+Akumu Akyeamfuɔ Akyeampong Akyel Akyena Akyıldız Akyürek Akyüz Alabi Aladić Aladžić Alahuhta Alaimo
+Alaković Alamsyah Alanen Alanis Alaniz Alaníz Alanović Alapuro Alarcón Alargić Alasalmi Alatalo
+Alavanja Alavantić Albanese Albano Albers Alberti Albertyn Albijanić Albrechtová Alcala Alcalá
+Alcántar Alcantara Alcaraz Alcaráz Aldea Aleksandrić Aleksandrova Aleksandrowicz Aleksejev
+Aleksejeva Aleksendrić Aleksić Alemán Alessi Alev Alexa Alexandre Alexandrescu Alexandru Alexe
+Alfano Alfaro Alfermann Alfieri Alfonso Alhola Alicea Aličić Alidi Aligbe Alih Alija Alijoki
+Alikavazović Alimpić Alisherov Alisherova Alivernini Aliyev Aliyeva Alizadeh Alıcı Aljančić Alkaya
+Alkhamis Alković Alksne Alksnis Allain Allard Allegretti Allen Allgeyer Allie Allik Almanza Almaraz
+Almaráz Almašac Almáši Almeida Alnıaçık Aloba Aloi Alonso Alonzo Alparac Alpman Alpuğan Altamirano
+Altenwerth Altieri Altınay Altınbaş Altınel Altınışık Altınok Altıntaş Altıok Altmann Altun Altuntaş
+Aluga Alunāns Alvarado Alvarez Alves Alyanak Amabile Amado Amador Amadori Amaechi Amann Amanta
+Amaral Amato Amaya Ambrosini Ambrosino Ambrosio Ambrož Ambrožič Ambrožová Amendola Amerio Amici
+Amico Amidžić Aminat Ammann Ammoscato Amoa Amoako Amoasi Amon Amorim Amoruso Ampadu Ampofo Amponsah
+Ampumuza Amrani Amrein Anand Ananda Anandya Ananić Anasov Anasova Ancāns Anděl Anđelić Anđelković
+Andělová Anderle Andersone Andersons Andesilić Andić Anđić Anding Andini Andonov Andonović Andorful
+Andrade Andrei Andrejev Andrejeva Andrejević Andrejić Andrejin Andreković Andreoli Andreu Andrews
+Andriani Andrić Andries Andrijanić Andrisani Andriška Andrle Andrlová Androbić Andronic Andrukhovych
+Andrukhovytsj Andrzejczak Andrzejewska Andrzejewski Anđušić Andžāns Anelli Angeletti Angelini
+Angelis Angeloni Angelucci Anggraini Anggreny Anggriawan Anghel Anguiano Angulo Anić Aničić Anisimov
+Anisimova Anjani Anjos Ankić Ankipāns Ankkala Ankkuri Ankunda Ankunding Annala Annunen Annunziata
+Anojčić Anokić Anokye Anselmi Anselmo Antal Antalová Antenucci Antezza Antić Antoci Antoine Antón
+Antonacci Antonelli Antonenko Antoni Antonić Antonini Antonov Antonova Antonović Antonucci Antoš
+Antošová Antović Anttinen Anttonen Antunes Antunović Antušević Antwi Anučin Anušić Anvaryev
+Anvaryeva Anzalone Aparicio Aparjode Apega Apelić Apić Apicella Apine Apinis Apio Apitz Aploks
+Apodaca Aponte Apostol Appiah Aprile Apsītis Aqila Aragão Arāja Arājs Arambašić Aramini Araña Aranda
+Arap Araújo Arcangeli Arce Archuleta Ardalić Ardana Ardelean Ardeleanu Ardianto Ardiyanti Aregger
+Arellano Aremu Arendse Arendt Arens Arevalo Ārgalis Argenio Argento Argiolas Arguello Argüello
+Arhanić Arhila Arhinmäki Arhosuo Arifin Arinen Arıcan Arığ Arık Arıkan Arjamaa Arjanen Arkhipov
+Arkhipova Arkkila Arlović Arman Armas Armendáriz Armenta Armijo Armio Arnaud Arnaut Arndt Arnio
+Aronen Arora Arosuo Arpaši Arponen Arreola Arriaga Arribas Arruda Arsenić Arsić Arslanoğlu Arslonov
+Arslonova Arteaga Artemjev Artemjeva Artioli Artner Arvidsson Arvola Arya Aryani Aryanti Aryee
+Ašađanin Asadov Asadova Asadullohyev Asadullohyeva Asamoa Asamoah Asan Ašanin Asante Asare Asaro
+Asars Asasira Ašćerić Aschauer Aschenbroich Ascione Aşçı Asensio Asenso Ashley Asiama Asiedu Asiimwe
+Asikainen Asil Asilbekov Asilbekova Ašimi Aşık Aşıkoğlu Aşkın Aškraba Aškrabić Aslanoğlu Ašonja
+Aspere Aspers Assmus Assunção Astafei Astala Astolfi Astra Astuti Aswandi Aswegen Atakan Atakol
+Atalık Atan Atanda Atasever Atay Atencio Ateş Atik Atıcı Atılgan Atlagić Atlı Atuhe Atuhire Atukunda
+Atukwase Atwal Atwine Atzeni Atzori Aubry Aucamp Aufderhar Augškalns Augstkalns Augustyn Augustyniak
+Aunela Auniņš Auns Auramies Auranen Aurishaba Auškāps Autio Auvinen Auvola Auziņa Auziņš Avalić
+Avallone Ávalos Avazyev Avazyeva Avcı Avcıoğlu Avdejev Avdejeva Avdulić Avola Avonius Avotie Avotiņš
+Avots Avram Avrić Avsec Awodiran Awolowo Awori Awuah Axelsson Axmann Ayala Ayandokun Ayaydın Ayaz
+Aybar Aycan Aydan Aydemir Aydoğdu Aygün Ayhan Ayisat Aykaç Aykan Aykurt Ayobami Ayomide Ayoola Aytaç
+Aytek Aytekin Ayverdi Azad Azamatov Azamatova Azara Azarić Aždajić Azevedo Ažić Azinić Azizah Azizov
+Azizova Azzahra Babac Babacan Babalı Babalj Babalola Babaoğlu Babarogić Babatunde Babatz Babić Babič
+Babin Babini Babirye Babka Babková Babou Babović Babtunde Babu Babukh Baburić Baca Bača Bacalo Bacci
+Bacetić Bạch Bachei Bacher Bachler Baćić Bačić Baciu Bačkulić Bačová Badal Badami Badane Badea
+Bademci Badenhorst Badiane Badillo Badji Badjuk Badrić Badru Badu Baert Báez Baeza Baganz Bagaskara
+Baggio Bagiński Bağış Bagnoud Baguma Bahadır Bahena Bahl Bahna Bahno Bahnová Bahodirov Bahodirova
+Bahri Bahriddinov Bahriddinova Bahringer Bahromov Bahromova Bahun Baier Bailly Baiocco Bajagić Bajaj
+Bajandić Bajāre Bajārs Bajc Bajčetić Bajčić Bajer Bajerová Bajić Bajičić Bajkić Bajnok Bajšanski
+Bakabulindi Bakal Bakan Bakaran Bakare Bakarec Bakhoum Bakhtiyorov Bakhtiyorova Bakić Bakırcı
+Bakırcıoğlu Bakos Bąkowski Bakshi Balaban Balabanović Balabukh Balabukha Balajić Balakrishnan
+Balakun Balan Balaša Balašević Balašković Balasubramanian Balat Balay Balaž Baláž Balažević Balážová
+Balázs Balboni Balcar Balcarová Balcer Balcerzak Balčiūnaitė Balcı Balck Baldacci Baldassarre Baldé
+Balderas Baldi Baldini Baldo Balducci Baldzēns Balešević Balestero Balestra Baleta Baletić Balević
+Bāliņa Balinčić Bāliņš Balint Bálint Balistreri Baljak Balkow Ballarin Ballesteros Ballı Ballouhey
+Balmer Balnuweit Balode Balodis Balog Balogh Balogová Balogun Balotić Baloun Balounová Baloyi
+Balsamo Balšić Baltacı Baltag Baltgailis Baltić Baltin Baltiņš Balytska Balytskyi Balytskyj Balzano
+Balzer Bambula Bamidele Bamiloye Bamisebi Bamwiine Banach Banaś Banasiak Banasik Bandera Bandi
+Bandić Bandini Bandl Bandopadhyay Banerjee Bàng Banga Bành Banić Banica Banićević Banik Banjac
+Banjak Banjalić Banjari Banov Bansal Banse Bantulić Banu Bañuelos Banzić Baptista Barad Barajas
+Barák Baráková Baral Baraldi Baralić Baran Baranauskas Baranjec Baranka Baranková Baranov Baranova
+Baranová Baranovska Baranovskyi Baranovskyj Baranowska Baranowski Barański Barbagallo Bārbale
+Barbarosoğlu Barbarulo Barbato Barbe Barbera Barberi Barberis Barbero Barbieri Barbiero Barbosa
+Barbu Barbulescu Bārda Bardek Barela Bareš Barešová Baretta Bargais Bargan Baria Barić Barigye
+Barile Barillà Barinić Barisić Barišić Barkāns Barlas Barone Barons Baroševčić Barošević Barragán
+Barras Barraza Barreca Barrera Barresi Barreto Barretta Barrientos Barros Barroso Barrows Barsotti
+Bárta Barták Bartáková Bartczak Bartell Bartels Barthel Barthelemy Bartkowiak Bartl Bartnik
+Bartoletti Bartoli Bartolini Bartolomei Bartolucci Bartoň Bartoňová Bartoš Bartošek Bartosik
+Bartošková Bartošová Bártová Bartovič Bartovičová Bartsch Bartulin Bartůněk Bartůňková Barylla Basak
+Basara Başaran Basarić Baseda Başer Bashirian Bashuk Bašić Basile Basjuk Basmacı Başoğlu Bassani
+Basson Bašta Bastać Bastajić Bastašić Baštić Bastin Baštová Basu Bataveljić Batinić Batista Batnožić
+Bato Batra Batsjej Batta Battaglia Battista Battisti Battistini Battke Baturalp Batz Bauch Baudry
+Bauermeister Bauerová Baumbach Baumeister Baumgartner Bauschinger Bauschke Baušķenieks Bauwens Bava
+Bavarčić Bavaud Baveljić Bawa Bawer Bayazıt Baydar Bayeni Bayerová Baykam Bayraktar Bayraktutan
+Baysoy Bažant Bažantová Bazin Bbosa Beahan Beavogui Bebić Bebris Becerra Bechtelar Bečka Beckel
 Bečková Bečvář Bečvářová Beđan Bedewitz Bedi Bedini Bednar Bednář Bednarczyk Bednarek Bednařík
-Bednaříková Bednářová Bednarski Bednarz Beek Beele Beggerow Beharry Behl Behr Behrenbruch Behrendt
-Behrens Behruzov Behruzova Beier Beissmann Bejan Bekavac Bekčić Bekdik Bekjarev Bekmurodyev
-Bekmurodyeva Beko Bekonja Bekovac Bektaş Bektaşoğlu Bekvalac Beļavske Beļavskis Belcar Belčević
-Belenzada Belić Belivuk Belli Bellini Bello Bellomo Bellotti Bellucci Belmonte Bělohlávek
-Bělohlávková Belojević Belopoljac Beloševac Belošević Belotti Belović Belovljev Belovuković Beltrame
-Beltrami Beltrán Belvisi Belz Benaković Benatti Benavides Benavídez Bendová Benecke Benedetti
-Benedetto Beneš Benešová Benetti Benigni Benini Benítez Benito Bennardo Benner Bennett Benninger
-Beňo Beňová Bentivoglio Benvenuti Benvenuto Benzing Berak Beran Beránek Beránková Beranová Berardi
-Berberoğlu Berdnyk Berends Bergamasco Bergamini Berģis Bergmane Bergmanis Bergnaum Bergrová
-Bergstrom Bergström Beribak Berka Berková Berky Berkyová Bermejo Bermúdez Bernabei Bernard Bernardi
-Bernardini Bernardová Bernasconi Bernatović Berndt Bernhardt Bernier Berning Bernolák Bernoláková
-Berríos Bertaccini Bertani Bertāns Bertelli Bertenbreiter Berti Bertini Berto Bertolini Bertolussi
-Berxwedan Bērziņa Bērziņš Bērzīte Bērzīts Bērzkalns Bērzs Beşerler Beşikçi Beso Beşok Betancourt
-Bethke Bētiņš Betti Betz Beushausen Beutelspacher Bevilacqua Beye Bezděk Bezděková Bhadresha Bhagat
-Bhakta Bhalla Bhandari Bharadwaj Bhardwaj Bhargava Bhasin Bhat Bhatia Bhatnagar Bhatt Bhattacharya
-Bhattacharyya Bhattathiri Bhavsar Biagetti Biagi Biagini Białas Białek Białkowski Bianc Biancheri
-Bianchetti Bianchi Bianchini Biasci Biase Biba Bićanin Biccari Bicek Biceková Biçer Bichler Bickel
-Biedermann Biedrzyński Bielak Bielawski Bielecki Bieler Bielert Bielik Bieliková Bielski Biện
-Bienasch Bienias Bieniek Bieńkowski Biernacki Biernat Biezais Bigdeli Biggi Biglebauer Bijl Bílá
-Bildik Bílek Bilgen Bilgiç Bilgin Biljan Bílková Bilogravić Bilolyev Bilolyeva Bilopavlović Bilski
-Bílý Bilych Bína Bindi Bình Bini Binnani Bínová Bins Bionaz Biondi Birčaković Birčanin Bīriņa
-Birinci Bīriņš Birkavs Birkemeyer Birkerts Birlik Biro Biró Birtašević Birze Birziņa Birziņš
-Birzniece Birznieks Bisconti Biseniece Bisenieks Bisheko Bisio Biswas Bitenieks Biteye Bittner
-Bittnerová Bivolarević Biyani Biyinzika Bizetić Bizumić Bizzarri Bıçakçı Bjelanović Bjeletić Bjelić
-Bjelica Bjeličić Bjelinić Bjelivuk Bjelja Bjeljac Bjelkić Bjelobaba Bjelobrk Bjeloglav Bjelogrlić
-Bjelojević Björk Björklund Blaćanin Blaga Blaha Bláha Blaho Blahová Bláhová Blanchard Blanco
-Blaschek Blasco Blasi Blašković Blassneck Błaszczak Błaszczyk Blatančić Blaua Blaus Blažanović
-Blažek Blazević Blažková Blázquez Blecha Blechová Blochwitz Bļodnieks Blum Blume Boadi Boadu Boahen
-Boakye Boase Boaten Boateng Bobal Bobek Bobeta Bobinac Bobková Boboc Boburov Boburova Bocchi Boček
-Bochenek Bocić Bočkai Bočková Bocokić Bodea Bodian Bodini Bodiroga Bodnár Bodnarenko Boduroğlu Boehm
-Boffa Bogan Bogdán Bogdashin Bogenrieder Bogisavljević Bogisich Bognár Bogoljubović Bogosavac
-Bogucki Bogusz Boháč Boháček Boháčková Boháčová Bohge Boiarchuk Bojārs Bokanović Bolat Bolatlı
-Bolkovac Bolm Boltić Bolunović Bomeštar Bonanni Bonanno Bonato Bonazzi Bondare Bondarenko Bondars
-Bonderović Bondra Bondrová Bondžić Bonelli Bonetti Bongiorno Bongiovanni Boni Bonifazi Bonilla
-Bonini Bonis Bono Bonomi Bonomo Bonsra Bonsu Borah Boratav Borbély Borčanin Bordoni Borek Boretska
-Boretskyi Borghi Borgia Borgschulze Borilović Borinčević Borisavljević Borkovački Borković Borkowska
-Borkowski Bormann Bornscheuer Borochko Boros Borovac Borovička Borovičková Borovska Borovskyi
-Borowiec Borowska Borowski Borrego Borrelli Borrmann Borsch Bortolin Bortoluzzi Bortot Boruschewski
-Bosák Bosáková Bosanac Bosančić Boscaino Boschetti Boschi Bosco Boscolo Bose Bosi Bosiljčić
-Bosiljkić Bosiljković Boška Bošková Bosler Bosman Botan Botello Botezatu Botiryev Botiryeva Botsford
-Botta Bouček Boučková Bouda Boudová Bourrouag Bouschen Bouška Boušková Bove Bovolenta Boxhammer
-Boyacı Boyde Boyle Bozalo Božanić Božanović Bozdoğan Bozdok Bozdokov Bożek Božičanin Božičić
-Božićković Božičković Bozkır Bozkurt Bozoğlu Bozsik Bozzi Bozzo Brabcová Brabec Brabencová Brabenec
-Brada Bradáč Bradáčová Bradová Bradtke Bradvić Brahaj Brahmbhatt Braia Brakus Brambilla Branca
-Branco Brandi Brandis Brandl Brasla Bratojević Bratonožić Bratović Bratu Brauer Braunová Brázda
-Brázdil Brázdilová Brázdová Brđanin Brđović Brehmer Breikšs Breitenberg Breitenstein Brejcha
-Brejchová Brencēns Breņķe Breņķis Brešković Bressan Breton Brettschneider Breu Breuer Brežančić
-Brezina Březina Brezinová Březinová Brezo Brezovac Brezovnjački Briano Brice Briede Briedis
-Briesenick Brigandì Bringmann Brinjak Brinkmann Briones Briseño Brisuda Brito Bříza Břízová Brizzi
-Brkanović Brkić Broda Broek Broening Brogi Broks Brosch Brouwer Brovarchuk Brovarenko Brož Brože
-Brožek Brožková Brožová Bruckmann Bruhns Bruijn Brumat Brunelli Brunetti Bruni Brunkeviča Brunkevičs
-Bruns Bruschi Bruyn Bruzzone Brychta Brychtová Brückner Brüggmann Brytska Brytskyi Brzezińska
-Brzeziński Brzozowski Bräutigam Brömme Buač Buača Bubalo Bubeník Bubeníková Bucaklı Bucalo Bucalović
-Bučanin Buccheri Bucci Buček Buchrucker Buchta Buchtová Bučkalović Bučková Buckridge Bucur Buczek
-Buczkowski Buczyński Budai Budak Buder Budiman Budiyanto Budreiko Budziński Budzyński Bugala Buiķis
-Buile Builis Bujak Bukenya Bukovská Bukovský Bukowski Buks Bulaja Bulak Bulat Bulatović Bulgarelli
-Bulis Buljat Buljin Buljubašić Buljugić Bulovan Bultmann Bulut Bumb Bumbiere Bunea Bunjes Bunoza
-Bunuševac Buongiorno Buonomo Burani Burazer Burazor Burda Burđak Burdová Bureš Burešová Burević
-Burghagen Burgić Burgio Burhonov Burhonova Burian Buriánek Buriánková Burianová Burkhard Burkhardt
-Burlacu Burmeister Burmylo Buruk Burvis Burzyński Buša Busak Busari Buschbaum Bušetinčan Buslaver
-Bušs Bussmann Bustamante Bustos Butala Butāne Butarević Butera Butko Butkus Butkutė Buyinza Buzzi
-Byanyima Byaruhanga Büchele Büker Büngener Bürger Bürklein Byrtus Byrtusová Büscher Büttner Bäcker
-Böhm Böhmová Bölükbaş Bölükbaşı Bönisch Börgeling Börner Böttcher Böttner Baafi Baah Baarck Baawia
-Cabán Cabras Cabrera Čabro Caccamo Caccavo Cacciamani Cacciapuoti Čaće Čada Cadena Cadoni Čadová
-Caforio Caggiano Çağıran Caha Cahová Caiazza Caiazzo Čajka Čajko Cajner Cajzler Çakır Čaklais Čakste
-Calabrese Calabrò Calafiore Calandro Calderón Calero Čaleta Calì Califano Calin Cālīte Cālītis
-Callegari Calligaris Calò Calvillo Camacho Čamagić Camara Camarillo Çamdalı Čamdžić Camilli
-Cammarata Cammisa Campagna Campana Campanella Campanini Campisi Campoli Čanaki Canale Canales Čančar
-Cancelliere Cancellieri Candan Candido Čandrlić Canepa Cangiano Canino Cannas Cannata Cannella
-Cannone Cano Canova Cantagallo Cantoni Cantú Canu Capannolo Çapanoğlu Capasso Capecchi Capek Čapek
-Capelli Capitani Capizzi Čapková Čapkovič Čapkovičová Čapkunović Čaplovič Čaplovičová Capoccia
-Capocotta Capogna Caporaso Čápová Cappai Cappelletti Cappelli Cappello Cappiello Capponi Capraro
-Capriotti Čaprnjić Capuano Caputo Cara Caraballo Caracciolo Caradonna Čarapić Čarapina Čaraveša
-Carbajal Carballo Carbone Carbonell Carboni Cardella Cárdenas Cardia Cardinale Cardinali Cardini
-Cardona Cardone Cardoso Carè Careddu Carella Caretti Carić Caricari Carini Carletti Carli Carlini
-Carlino Carloni Carlotti Carlowitz Carlsohn Carlucci Carminati Carmona Carneiro Carnevale Čarnić
-Čarnogurská Čarnogurský Carnovale Caro Carolis Carollo Caron Carosi Čarović Carpentier Carranza
-Carraro Carrasco Carrasquillo Carre Carreón Carrera Carrero Carretero Carrieri Carriero Carrillo
-Carrión Carroll Carrozza Carrozzo Carrus Carta Cartl Cartwright Caruso Carvajal Carvalho Carvelli
-Casadei Casadio Casado Casagrande Casale Casali Casano Casares Casarez Casárez Casas Casavecchia
-Cascio Cascone Casella Caselli Casillas Casini Casolaro Caspers Cassano Cassin Castagna Castaldi
-Castaldo Castañeda Castaño Castellana Castellani Castellano Castellanos Castelli Castiello
-Castiglioni Casu Casula Catalano Çatalbaş Cataldi Cataldo Čatalinac Catana Catarsi Catellani
-Caterino Čatić Cattaneo Cattani Cauna Caune Caunītis Čavalić Cavaliere Cavalieri Čavaljuga Cavallari
-Cavallaro Cavalli Cavallini Cavallo Cavazos Čavdarević Čavić Čavlina Cavriani Cazacu Cazares
-Ceballos Cebula Ceccarelli Ceccarini Cecchetti Cecchi Cecchini Cecere Čech Čechová Cedillo
-Cehmajster Ceja Čejka Čejková Celano Čelar Čelebija Celentano Celi Çelik Celli Cellini Celma Celmiņa
-Celmiņš Celms Cemal Ćenan Čengija Cenni Centeno Centofanti Cepeda Ceplītis Cerda Čerkašin Čermák
-Čermáková Černá Černík Černíková Černoch Černochová Černohorská Černohorský Černý Cērps Cerrani
-Cerrato Cerri Cerullo Cerutti Cervantes Cervántez Červená Červeňák Červeňáková Červenka Červenková
-Červený Červinka Červinková Cesare Cesaretti Çetin Çetiner Čevers Çevik Chacko Chacón Chada Chadha
-Chahal Chakrabarti Chakraborty Chaloupka Chaloupková Chalupa Chalupka Chalupková Chalupová Champlin
-Chana Chanda Chander Chandiru Chandra Chandran Chapa Chapron Charpentier Charvát Charvátová
-Chatterjee Chattopadhyay Chaturvedi Châu Chaudhari Chaudhuri Chaudry Chauhan Chavarría Chávez Chawla
-Cherchi Cherian Cherubini Chervonii Chessa Chessari Chhabra Chia Chiacchio Chianese Chiara
-Chiaravalle Chiavacci Chibike Chibuike Chidinma Chidozie Chiêm Chilà Chimenti Chiodi Chiriac Chirico
-Chirila Chirita Chis Chivu Chládek Chládková Chlup Chlupová Chmelař Chmelařová Chmelík Chmelíková
-Chmiel Chmielewska Chmielewski Chmura Chohan Chojnacki Chojnowski Chokshi Cholewa Chopra Choudhary
-Choudhry Choudhury Chovancová Chovanec Chowdhury Christ Chromá Chromý Chrzanowski Chudík Chudíková
-Chudoba Chudobová Chudzik Chung Chương Chvátal Chvátalová Chvojka Chvojková Chytil Chytilová Ciaccio
-Ciacio Ciampa Cianci Ciani Ciavarella Cibula Cibuľa Cibulka Cibulková Cibulová Cicatiello Ciccarelli
-Cicchetti Cicco Ciccone Cichocki Cichoń Cichy Čičmak Cielēns Ciemiņš Čierná Čierny Cierpinski
-Ciesielski Cieśla Cieślak Cieślik Cifarelli Cíger Cígerová Čihák Čiháková Cihlář Cihlářová Cikota
-Cilikan Cilli Cimbaljević Cimerman Cimeša Cimmino Cinelli Cingolani Cini Cintrón Ciobanu Ciocan
-Ciocco Cioffi Cioni Ciotola Ciotti Čipanj Cipolla Cipollaro Cipolletta Cipriano Cipruss Cipulis
-Cirillo Cīrule Cīrulis Císař Čisar Císařová Cisneros Cisse Cissokho Ciszewski Citro Cittadino
-Ciuffetelli Ciuffreda Ciulla Ciwan Čížek Čížková Claesson Clarius Clarke Cleem Clemente Čobanović
-Cobo Čobrda Čobrdová Coccia Cocco Coelho Cojocaru Čokov Čolak Čolaković Colangelo Čolanić Colantuono
-Colella Coletta Čolina Collado Collazo Colonna Colucci Colunga Coman Comar Comito Concas Conceicao
-Concepción Conde Conforti Congiu Coniglio Čonka Čonková Connelly Conroy Considine Consiglio
-Constantinescu Conti Contini Contractor Contreras Contu Coppola Ćora Ćorak Corazza Cordero Cordes
-Cordioli Córdova Coretti Corkery Cormier Cornejo Cornelissen Cornelsen Coronado Corradi Corradini
-Corrado Corrales Corrao Correa Correale Correia Corridori Cors Corsini Corso Corsten Cortese Cortesi
-Cortez Cortéz Corti Cortinovis Corwin Cosentino Coslovich Cosma Cossu Costache Costantin Costantini
-Costantino Costanza Costanzo Costea Costin Cotthardt Cotto Cottone Coufal Coufalová Coulibaly Covaci
-Covarrubias Coviello Cozma Cozzani Cozzi Cozzolino Craciun Crea Cremonesi Crepaldi Crescenzi Crespi
-Crespo Cretu Crevatin Crews Crimi Crippa Crisafulli Crisan Criscenti Crisci Criscione Crispino Crist
-Cristea Cristescu Cristofaro Critelli Crnogaj Croce Croitoru Crona Cronin Cronjäger Crooks Crosskofp
-Cruciani Cruciata Cruickshank Csapo Csonka Csordas Cucchiara Cucciniello Cucu Čudara Čudars Čudina
-Cuevas Ćukalac Ćukalović Ćukić Ćuković Čukste Ćukteraš Ćulibrk Cummerata Cummings Cung Cuomo Curci
-Curcio Čurda Čurdová Curiel Curreli Cusimano Ćuslović Cusumano Cuzzocrea Čvagić Cvetković Cvetljanin
-Cvetojević Cvetuljski Cvijan Cvijančević Cvijanović Cvijetić Cvijetin Cvijetinović Cvijić
-Cvjetičanin Cybulski Cygan Cyprich Cyprichová Czaja Czajka Czajkowski Czapla Czarnecka Czarnecki
-Czechowski Czekaj Czerniak Czersky Czerwińska Czerwiński Czyż Czyżewski Çörekçi Dabčević Dąbek Dabić
-Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš Dabović Dąbrowska Dąbrowski Dabukke Dach Dačković
-Dačović Dadić Ďaďo Ďaďová Dafunić Dağdaş Dağlaroğlu Dagović Dahmen Daiders Daidone Daimer Daišević
-Dajić Dajlić Dalal Dālderis Dalgaard Dalkıran Dalleaste Dalmasso Damanik Damaske Damayanti Dambis
-Damiano Damico Damljanović Danciu Daněk Danenhauer Đặng Danh Daniele Danielsone Danielsons Danila
-Danilová Daniš Danišová Danko Daňko Danková Daňková Danneberg Daňo Daňová Danso Danylko Danylyshyn
-Danylyshyna Daražac Darmawan Darojat Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta
-Dattilo Daubner Daudrich Daugherty Daum Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović
-Davies Dávila Davoli Davronov Davronova Dayal Ddamulira Deák Debnár Debnárová Deckert Deckow
-Deđanski Dedejić Dědek Dedijer Dědková Đedović Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel
-Deiana Deja Dejanović Dejová Đekanović Dekany Đekić Đeković Dekýš Dekýšová Delacrúz Delafuente
-Delagarza Delalić Delao Delapaz Delarosa Delatorre Deleón Delfino Delgadillo Delgado Đelić Đelkapić
-Đelmaš Delogu Delonge Đelošević Delrío Delvalle Dembelé Demchyshyn Demchyshyna Dème Demeter
-Demetrová Demirbaş Demirel Demkiv Demontis Demurtas Demut Denaro Denesik Dengler Đenić Denkel Denner
-Đenović Denti Denzinger Deol Dera Đerašević Đerasimović Đergović Đerić Đerisilo Deriu Derr Dersim
-Dertmann Desai Deschamps Deshmukh Deshpande Desiderio Desogus Destro Dethloff Deuschle Devald Devan
-Devar Devedžić Devetak Devi Devrnja Dhaliwal Dhar Dhawan Dhingra Diaby Diack Diaconescu Diaconu
-Diagne Diakhaté Diallo Diamanka Diamanti Diao Diarra Diatta Diattara Diaw Diawara Díaz Dibbert Dicki
-Dickinson Didukh Dieckmann Diédhiou Diedrich Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp
-Dietrich Dietz Dietzsch Dieye Díez Diezel Dijk Dijkstra Dildar Dilmurodyev Dilmurodyeva Dimants
-Dimčević Dimčić Dimić Dimitrić Dimitrijević Dimitrovski Dimkić Dimković Dimnjašević Dimović Dimšić
-Dinca Dingarac Dingelstedt Đinh Dini Dinu Diome Dione Diongue Dionisi Diop Diouf Dioum Dippl
-Dirgantara Dīriķe Dīriķis Distefano Dittmann Dittmar Dittmer Dittrich Dittrichová Divald Diviš
-Divišová Dixit Diyorov Diyorova Dizanov Dizdar Djak Djetka Djitté Djokoto Djurasek Dlouhá Dlouhý
-Długosz Dmytrenko Dmytruk Dmytryshyn Dmytryshyna Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová
-Dobiáš Dobiášová Dobosz Dobre Dobrescu Dobrilović Dobrinković Dobrosavljević Dobrovolná Dobrovolný
-Dobrowolski Dobrzyński Dočekal Dočekalová Dočkal Dočkalová Dočolomanská Dočolomanský Dodaro Dodiya
-Doğan Dogaru Dohnal Dohnalová Dohring Dokonal Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch
-Dolci Dold Doleček Dolečková Dolejš Dolejší Dolejšová Doležal Doležalová Doležel Doleželová Dolović
-Đolović Domagała Domanović Domański Domazet Dombrovska Dombrowski Domenech Domenico Domingues
-Domínguez Dominiak Dominici Domínquez Domiševac Domjan Domljan Donati Donato Dončić Donda Dondur
-Donević Đồng Đổng Dongoran Donie Donkor Donnelly Dooley Doorn Dopša Dopuđa Doria Dorić Doro
-Doronjski Dorontić Doronzo Doshi Doskočil Doskočilová Doskoczynski Dostál Dostálová Doubek Doubková
-Doubrava Doubravová Douša Doušová Dovhalevska Dovhalevskyi Dovudov Dovudova Doyle Doža Drábek Drabik
-Drábková Drač Dračić Draganović Draghici Dragić Dragin Drago Dragoi Dragojlov Dragomir Dragone
-Dragoni Dragu Drakčić Dramé Dramlić Drašković Draviņš Dravnieks Drča Drčelić Drechsler Drees Dreher
-Dreimane Dreimanis Dreissigacker Drenjačević Drešević Dressler Drews Driessen Drinić Drinjak Drljača
-Drljan Drmanac Drmanović Drmončić Droppová Drozd Drozdová Drozdowski Dróżdż Drvarević Drvenica
-Drzewiecki Duah Dubashi Dube Dubey Dubiel Dubovská Dubovský Dubra Dubravec Dubská Dubský Duca Ducci
-Duchoň Duchoňová Duda Dudás Dudek Dudeková Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek
-Dufková Dufour Dugac Dugaja Dugal Dugar Đukelić Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić
-Đumija Dumitrache Dumitrascu Dumitrescu Dumitriu Dumitru Dumnić Dumont Dumpis Đunda Dunková Dương
-Đường Dupan Dupuis Dupuy Durak Duran Durán Durand Durante Durdynets Durgan Ďurica Ďuricová Ďuriš
-Ďurišová Durmaz Dušek Dushime Dusík Dusíková Dušková Duszyński Duta Dutkiewicz Dutto Duval Duygulu
-Dvizac Dvokić Dvonč Dvončová Dvořáček Dvořáčková Dvořák Dvořáková Dvoranac Dvorská Dvorský Dwamena
-Dwivedi Dyal Dück Dyett Dylus Düşenkalkar Džakmić Džakula Džal Džanija Dzelme Dzelzītis Dzene Dzenis
+Bednaříková Bednářová Bednarski Bednarz Beek Beele Beerli Begenišić Beggerow Begue Beharry Behl Behr
+Behrenbruch Behrendt Behrens Behruzov Behruzova Beier Beihofner Beissmann Bejan Bejenari Bejenaru
+Bekavac Bekčić Bekdik Bekjarev Bekmurodyev Bekmurodyeva Beko Bekonja Bekovac Bektaş Bektaşoğlu
+Bekvalac Belančić Beļavske Beļavskis Belcar Belčević Belec Belenzada Belić Belivuk Beljajev
+Beljajeva Beljakov Beljakova Beljić Belli Bellini Bello Bellomo Bellotti Bellucci Belmonte Belodedić
+Belogrlić Bělohlávek Bělohlávková Belojević Belonić Belopoljac Beloševac Belošević Belotti Belousov
+Belousova Belov Belova Belović Belovljev Belovuković Belozerov Belozerova Belozjorov Beltrame
+Beltrami Beltrán Beltrão Belvisi Belz Benaković Benali Benard Benatti Benavides Benavídez Bendić
+Bendová Benecke Benedetti Benedetto Beneš Benešová Benetti Benez Bengu Benigni Benini Benites
+Benítez Benito Bennardo Benner Bennett Benninger Beňo Beňová Bentivoglio Benvenuti Benvenuto Benzing
+Berak Beran Beránek Beránková Beranová Berardi Berberoğlu Berdnyk Berends Bergamasco Bergamini
+Bergant Bergerová Berģis Bergmane Bergmanis Bergnaum Bergrová Bergstrom Bergström Beribak Berić
+Berilažić Berka Berková Berky Berkyová Bermejo Bermúdez Bernabei Bernard Bernardi Bernardini
+Bernardová Bernasconi Bernatović Berndt Berney Bernhardt Bernier Berning Bernolák Bernoláková
+Berríos Berset Bertaccini Bertani Bertāns Bertelli Bertenbreiter Berthelot Berthoud Berti Bertini
+Berto Bertolini Bertolussi Berxwedan Bērziņa Bērziņš Bērzīte Bērzīts Bērzkalns Bērzs Besedić
+Beşerler Beşikçi Besjedić Besnard Beso Beşok Bespalov Bespalova Besson Betancourt Bétancourt Bethke
+Bētiņš Betschart Betti Betz Beukes Beushausen Beutelspacher Bevc Bevilacqua Bevk Beye Beyeler
+Bežanić Bezděk Bezděková Bezerra Bezjak Bezuidenhout Bhadresha Bhagat Bhakta Bhalla Bhana Bhandari
+Bharadwaj Bhardwaj Bhargava Bhasin Bhat Bhatia Bhatnagar Bhatt Bhattacharya Bhattacharyya
+Bhattathiri Bhavsar Bhembe Bhengani Bhengu Bhuyeni Biagetti Biagi Biagini Białas Białek Białkowski
+Bianc Biancheri Bianchetti Bianchi Bianchini Biasci Biase Biba Biberčić Biberdžić Bibić Bićanin
+Biccari Bicek Biceková Biçer Bichler Bickel Bidaud Bideau Biedermann Biedrzyński Bielak Bielawski
+Bielecki Bieler Bielert Bielik Bieliková Bielski Biện Bienasch Bienias Bieniek Bieńkowski Bieri
+Biernacki Biernat Biezais Bigdeli Biggi Biglebauer Bijanić Bijelić Bijelonić Bijl Bílá Bildik Bílek
+Bilgen Bilgiç Bilgin Bilibajkić Bilić Biljan Biljić Biljurić Bilkić Bílková Bilogravić Bilolyev
+Bilolyeva Bilopavlović Bílová Bilski Bílý Bilych Bilytsj Bína Bindi Bình Bini Binić Binnani Bínová
+Bins Bionaz Biondi Birca Birčaković Birčanin Bīriņa Birinci Bīriņš Birišić Birjukov Birjukova
+Birkavs Birkemeyer Birkerts Birlik Biro Biró Birtašević Birze Birziņa Birziņš Birzniece Birznieks
+Bischof Bisconti Bisenić Biseniece Bisenieks Biserčić Biserić Bisheko Bisić Bisio Bisset Biswas
+Bitca Bitenieks Biteye Bittencourt Bittner Bittnerová Bivol Bivolarević Biyani Biyela Biyinzika
+Bizetić Bižić Bizjak Bizumić Bizzarri Bıçakçı Bjekić Bjelanović Bjeletić Bjelić Bjelica Bjeličić
+Bjelinić Bjelivuk Bjelja Bjeljac Bjelkić Bjelobaba Bjelobrk Bjeloglav Bjelogrlić Bjelojević Bjelonić
+Bjelotomić Bjelovitić Björk Björklund Blaćanin Blaga Blagić Blagotić Blaha Bláha Blaho Blahová
+Bláhová Blanchard Blanchet Blanckenberg Blanco Blaschek Blasco Blaser Blasi Blašković Blassneck
+Błaszczak Błaszczyk Blatančić Blatešić Blatnik Blatter Blaua Blaus Blažanović Blažarić Blažek
+Blažetić Blazević Blažević Blažić Blažič Blažková Blázquez Blecha Blechová Blečić Blendić Blesić
+Blešić Blignaut Blin Blinov Blinova Blochwitz Bļodnieks Blokhin Blokhina Blondel Blum Blume Boadi
+Boadu Boahen Boakye Boase Boaten Boateng Bobal Bobek Boberić Bobeta Bobić Bobinac Bobková Boboc
+Bobrov Bobrova Boburov Boburova Bobušić Bobylev Bobyleva Bobyljov Bocchi Boček Bochenek Bocić Bočkai
+Bočková Bocokić Bodart Bodea Bodian Bodić Bodini Bodiroga Bodirogić Bodirožić Bodnár Bodnarenko
+Bodrožić Bodrug Boduroğlu Boehm Boffa Bogaert Bogaerts Bogan Bogataj Bogatić Bogdán Bogdanić
+Bogdanov Bogdanova Bogdanović Bogdashin Bogenrieder Bogetić Bogić Bogičić Bogisavljević Bogisich
+Bognár Bogoljubović Bogosavac Bogucki Bogusz Boháč Boháček Boháčková Boháčová Bohge Boiarchuk Boico
+Bojadić Bojanić Bojārs Bojartsjuk Bojčetić Bojčić Boje Bojić Bojičić Bojkić Bokanić Bokanović
+Bokonjić Bolat Bolatlı Bolić Boljanić Bolkovac Bolliger Bolm Bolsjakov Bolsjakova Boltić Bolunović
+Bomeštar Bonanni Bonanno Bonato Bonazzi Bondare Bondarenco Bondarenko Bondars Bonderović Bondra
+Bondrová Bondžić Bondžulić Bonelli Bonetti Bongiorno Bongiovanni Boni Bonifazi Bonilha Bonilla
+Bonini Bonis Bonneau Bonnin Bono Bonomi Bonomo Bonsra Bonsu Bontić Booysen Borah Boratav Borbély
+Borčanin Borčić Bordian Bordoni Borek Boretska Boretskyi Boretskyj Borgeaud Borghi Borgia
+Borgschulze Borić Boričić Borikić Borilović Borinčević Borisavljević Borišić Borisov Borisova
+Borjanić Borkovački Borković Borkowska Borkowski Bormann Bornscheuer Borochko Borokić Boros Borotić
+Borotsjko Borovac Borovička Borovičková Borovska Borovskyi Borovskyj Borowiec Borowska Borowski
+Borrego Borrelli Borremans Borrmann Bors Borsch Borta Bortolin Bortoluzzi Bortot Boruschewski Bosák
+Bosáková Bosanac Bosančić Boscaino Boschetti Boschi Bosco Boscolo Bose Boshoff Bosi Bosić Bosiljčić
+Bosiljkić Bosiljković Bosiočić Bosiorčić Boška Bošková Bosler Bosman Bosmans Bosnić Bošnjačić
+Bossard Bossche Bosshard Bosson Bostan Boštrunić Botan Botello Botezatu Bothma Botiryev Botiryeva
+Botnari Botnaru Botorić Botsford Botta Bouček Boucher Bouchet Boučková Bouda Boudová Boulanger
+Boulay Bourcard Bourrouag Bouschen Bouška Boušková Bousquet Boutin Bouwer Bove Bovolenta Boxhammer
+Boyacı Boyde Boyes Boyle Bozalo Božanić Božanović Bozdoğan Bozdok Bozdokov Bożek Božić Božič
+Božičanin Božičić Božićković Božičković Božikić Bozkır Bozkurt Bozoğlu Bozsik Bozzi Bozzo Brabcová
+Brabec Brabencová Brabenec Brada Bradáč Bradáčová Bradarić Bradić Bradonjić Bradová Bradtke Bradvić
+Bragin Bragina Brahaj Brahmbhatt Braia Brajić Brakus Braletić Bralić Bralušić Brambilla Branca
+Brančić Branco Brandi Brandis Brandl Brandner Brandstetter Brandstätter Brašić Brasla Brasseur
+Bratić Bratina Bratojević Bratonožić Bratović Bratu Brauer Braunová Brázda Brázdil Brázdilová
+Brázdová Brđanin Brdarić Brđović Brečko Bredenkamp Bregar Brehmer Breikšs Breitenberg Breitenstein
+Brejcha Brejchová Brekić Brencēns Breņķe Breņķis Brešković Bressan Breton Brettschneider Breu Breuer
+Brežančić Brezić Brezina Březina Brezinová Březinová Breznik Brezo Brezovac Brezovnjački Briand
+Briano Brice Briede Briedis Briesenick Brigandì Bringmann Brinjak Brinkmann Brinza Briones Briseño
+Brisić Brisuda Brito Brits Britz Bříza Břízová Brizzi Brkanlić Brkanović Brkić Brndušić Broćić Broda
+Brodalić Brodić Broeck Broek Broening Brogi Brogli Broks Bromfield Brosch Brouwer Brovarchuk
+Brovarenko Brovartsjuk Brož Brože Brožek Brožková Brožová Bruckmann Bruckner Brugger Bruhns Bruić
+Bruijn Brujić Brukić Brumat Bruneau Brunel Brunelli Brunetti Bruni Brunkeviča Brunkevičs Bruns
+Bruschi Bruyn Bruzzone Brychta Brychtová Brückner Brügger Brüggmann Brytska Brytskyi Brytskyj
+Brzezińska Brzeziński Brzić Brzozowski Brändli Bräutigam Bräysy Brömme Buač Buača Bubalo Bubeník
+Bubeníková Bubić Bubonjić Bucaklı Bucalo Bucalović Bučanin Buccheri Bucci Buček Buchberger Buchegger
+Bucher Buchinger Buchner Buchrucker Buchta Buchtová Bučić Bučkalović Buckić Bučková Buckridge Bucur
+Buczek Buczkowski Buczyński Budai Budak Budalić Buder Budić Budiman Budimčić Budimkić Budinčić
+Budišić Budiyanto Budnić Budreiko Budurić Budziński Budzyński Buga Bugala Bugár Bugarčić Buiķis
+Buile Builis Buisson Bujagić Bujak Bujandrić Bujić Bujišić Bujor Bujuklić Bukazić Bukelić Bukenya
+Bukonjić Bukovčić Bukovec Bukovská Bukovský Bukowski Buks Bukumirić Bukušić Bukvić Bulaja Bulajić
+Bulak Bulat Bulatović Bulgarelli Bulić Bulis Buljat Buljin Buljubašić Buljugić Bulovan Bultmann
+Bulut Bumb Bumbić Bumbiere Bunardžić Bunčić Bunea Bunescu Bunić Bunjes Bunoza Bunuševac Buongiorno
+Buonomo Burani Burazer Burazor Burckhardt Burda Burđak Burdová Burduja Bureš Burešová Burević
+Burghagen Burgić Burgio Burgstaller Burhonov Burhonova Burian Buriánek Buriánková Burianová Burić
+Burkhard Burkhardt Burlacu Burlić Burmeister Burmylo Burov Burova Burri Burtscher Buruiana Buruk
+Burvis Burzyński Buša Busak Busančić Busari Buschbaum Bušetić Bušetinčan Bušić Buslaver Bušs
+Bussmann Bustamante Bustos Busuioc Butala Butāne Butarević Butera Buthelezi Butko Butkus Butkutė
+Butnaru Butvínová Buuren Buyinza Buys Buzaretić Buzzi Byanyima Byaruhanga Büchele Bühlmann Büker
+Bykov Bykova Büngener Bürger Bürgi Bürki Bürklein Byrtus Byrtusová Büscher Büttner Bäcker Bärtschi
+Bättig Böck Böhm Böhmová Bölükbaş Bölükbaşı Bönisch Börgeling Börner Bösch Böttcher Böttner Baafi
+Baah Baarck Baawia Cabán Cabras Cabrera Čabrić Čabro Caccamo Caccavo Cacciamani Cacciapuoti Čaće
+Čada Cadena Cadoni Čadová Caforio Caggiano Çağıran Caha Cahová Caiazza Caiazzo Caillat Cailler Cajić
+Ćajić Čajić Čajka Čajko Cajner Cajzler Cakić Çakır Čaklais Čakste Calabrese Calabrò Calafiore Calame
+Calandro Caldeira Calderón Čalenić Calero Čaleta Calì Ćalić Čalić Califano Calin Cālīte Cālītis
+Callegari Calligaris Calò Calvillo Camacho Čamagić Camara Camarillo Çamdalı Čamdžić Cameron Camilli
+Cammarata Cammisa Campagna Campana Campanella Campanini Campisi Campoli Camus Čanaki Canale Canales
+Čančar Cancelliere Cancellieri Candan Candido Čandrlić Canepa Cangiano Canino Cankar Cannas Cannata
+Cannella Cannone Cano Canova Cantagallo Cantoni Čantrić Cantú Canu Capannolo Çapanoğlu Capasso
+Capatina Capecchi Capek Čapek Capelli Capitani Capizzi Čapková Čapkovič Čapkovičová Čapkunović
+Čaplovič Čaplovičová Capoccia Capocotta Capogna Caporaso Čápová Cappai Cappelletti Cappelli Cappello
+Cappiello Capponi Capraro Capriotti Čaprnjić Capuano Caputo Cara Caraballo Caracciolo Caradonna
+Caraman Čarapić Čarapina Caraus Čaraveša Carbajal Carballo Carbone Carbonell Carboni Cardella
+Cardenas Cárdenas Cardia Cardinale Cardinali Cardini Cardona Cardone Cardoso Carè Careddu Carella
+Caretti Carić Caricari Caričić Carini Carletti Carli Carlier Carlini Carlino Carloni Carlotti
+Carlowitz Carlsohn Carlucci Carminati Carmona Carneiro Carnevale Čarnić Čarnogurská Čarnogurský
+Carnovale Caro Carolis Carollo Caron Carosi Čarović Carpentier Carranza Carraro Carrasco
+Carrasquillo Carre Carreón Carrera Carrero Carretero Carrieri Carriero Carrillo Carrión Carroll
+Carrozza Carrozzo Carrus Carstens Carta Cartl Cartwright Caruso Carvajal Carvalho Carvelli Casadei
+Casadio Casado Casagrande Casale Casali Casano Casares Casarez Casárez Casas Casavecchia Cascio
+Cascone Casella Caselli Casian Casillas Casini Casolaro Caspers Cassano Cassim Cassin Castagna
+Castaldi Castaldo Castañeda Castaño Castellana Castellani Castellano Castellanos Castelli Castelyn
+Castens Castiello Castiglioni Casu Casula Catalano Çatalbaş Cataldi Cataldo Čatalinac Catana Catarsi
+Catellani Caterino Ćatić Čatić Cattaneo Cattani Cauna Caune Caunītis Čavalić Cavaliere Cavalieri
+Čavaljuga Cavallari Cavallaro Cavalli Cavallini Cavallo Cavazos Čavdarević Čavić Čavlina Cavriani
+Cazac Cazacu Cazares Ceballos Ceban Cebanu Cebekhulu Ćebić Cebotari Cebula Cecan Čečarić Ceccarelli
+Ceccarini Cecchetti Cecchi Cecchini Cecere Čech Čechová Cedillo Cehmajster Ceja Čejka Čejková Celano
+Celar Čelar Cele Čelebija Čeleketić Celentano Celi Ćelić Celik Çelik Celli Cellini Celma Celmiņa
+Celmiņš Celms Cemal Čemerikić Ćenan Čengija Cenić Cenkić Cenni Centeno Centofanti Cepeda Ceplītis
+Ćeranić Cerar Cerda Čerkašin Čermák Čermáková Černá Černe Cernei Černík Černíková Černoch Černochová
+Černohorská Černohorský Černý Cērps Cerrani Cerrato Cerri Cerullo Cerutti Cervantes Cervántez
+Červená Červeňák Červeňáková Červenka Červenková Červený Červinka Červinková Cesare Cesaretti Çetin
+Çetiner Ceulemans Čevers Çevik Chacko Chacón Chada Chadha Chahal Chakrabarti Chakraborty Chaloupka
+Chaloupková Chalupa Chalupka Chalupková Chalupová Champlin Chana Chanda Chander Chandiru Chandra
+Chandran Chapa Chappuis Chapron Chapuis Chapuisat Charlier Charpentier Charrier Chartier Charvát
+Charvátová Chassot Chatterjee Chattopadhyay Chaturvedi Châu Chaudhari Chaudhuri Chaudry Chauhan
+Chauke Chauvet Chauvin Chavarría Chávez Chawla Cherchi Cherian Cherubini Chervonii Chessa Chessari
+Chetty Chevallier Chhabra Chia Chiacchio Chianese Chiara Chiaravalle Chiavacci Chibike Chibuike
+Chicu Chidinma Chidozie Chiêm Chihai Chilà Chiliza Chimenti Chiodi Chiriac Chirico Chirila Chirilov
+Chirita Chis Chivu Chládek Chládková Chlup Chlupová Chmelař Chmelařová Chmelík Chmelíková Chmiel
+Chmielewska Chmielewski Chmura Chohan Chojnacki Chojnowski Chokshi Cholewa Chollet Chopard Chopra
+Choquart Choudhary Choudhry Choudhury Chovancová Chovanec Chowdhury Chretien Christ Christiaens
+Chromá Chromý Chrzanowski Chudík Chudíková Chudoba Chudobová Chudzik Chuit Chung Chương Chvátal
+Chvátalová Chvojka Chvojková Chytil Chytilová Ciaccio Ciacio Ciampa Cianci Ciani Ciavarella Cibotari
+Cibula Cibuľa Cibulka Cibulková Cibulová Cicatiello Ciccarelli Cicchetti Cicco Ciccone Cichocki
+Cichoń Cichy Čičić Čičmak Cicvarić Cielēns Ciemiņš Čierna Čierná Čierny Cierpinski Ciesielski Cieśla
+Cieślak Cieślik Cifarelli Cíger Cígerová Ciglić Cigoj Čihák Čiháková Cihlář Cihlářová Čikarić Čikić
+Ciklušić Cikota Cilikan Cilli Cilliers Cimbaljević Cimerman Cimeša Cimmino Cinelli Cingolani Cini
+Cintrón Cioban Ciobanu Ciocan Ciocco Cioffi Cioni Ciorba Ciornii Ciotola Ciotti Čipanj Čipčić Čiplić
+Cipolla Cipollaro Cipolletta Ćipranić Cipriano Cipruss Cipulis Ćirić Cirillo Ćirjanić Cīrule Cīrulis
+Císař Čisar Císařová Cisneros Cisse Cissokho Ciszewski Citro Cittadino Ciubotaru Ciuffetelli
+Ciuffreda Ciulla Ciumac Čivčić Civišić Civrić Ciwan Čížek Čížková Čkovrić Claessens Claesson Claeys
+Clarius Clarke Cleem Clemente Clerc Clercq Cloete Cloos Clottu Claasen Claassen Cmiljanić Cmolić
+Čobanović Čobelić Čobeljić Cobo Čobrda Čobrdová Coccia Cocco Čočurić Codreanu Coelho Coetzee Coetzer
+Cohen Coinchon Ćojbašić Čojčić Čojić Cojocari Cojocaru Cojuhari Cokan Čokov Colaço Čolak Čolaković
+Colangelo Čolanić Colantuono Colarič Colas Colella Colesnic Coletta Čolić Čolina Collado Collazo
+Collignon Collin Colonna Colucci Colunga Coman Comar Čomić Comito Concas Conceicao Concepción Conde
+Condrea Conforti Congiu Conić Coniglio Coninck Čonjagić Čonka Čonkić Čonková Connelly Conradie
+Conroy Considine Consiglio Constantinescu Constantinov Conti Contini Contractor Contreras Contu
+Cools Ćopić Coppens Coppola Ćora Ćorak Corazza Čorbić Corboz Cordeiro Cordero Cordes Cordier
+Cordioli Córdova Coretti Ćorić Corkery Ćorluka Cormier Cornejo Cornelissen Cornelsen Coronado
+Corradi Corradini Corrado Corrales Corrao Correa Correale Correia Corridori Cors Corsini Corso
+Corsten Cortês Cortese Cortesi Cortez Cortéz Corti Cortinovis Corwin Cosentino Ćosić Coslovich Cosma
+Cossu Costache Costantin Costantini Costantino Costanza Costanzo Costea Coster Costin Cotorobai
+Čotrić Cotruta Cotthardt Cotto Cottone Coufal Coufalová Coulibaly Coulon Courten Courtois Covaci
+Covalciuc Covalenco Covali Covarrubias Čović Coviello Cozma Cozzani Cozzi Cozzolino Craciun Crea
+Creciun Cremonesi Crepaldi Crescenzi Črešnik Crespi Crespo Cretu Crevatin Crews Crimi Crippa
+Crisafulli Crisan Criscenti Crisci Criscione Crispino Crist Cristea Cristescu Cristofaro Critelli
+Crnogaj Crnovčić Croce Croitor Croitoru Crona Cronin Cronje Cronjäger Cronnje Crooks Crosskofp
+Cruciani Cruciata Crudu Cruickshank Crúz Csapo Csonka Csordas Čubrić Cucchiara Cucciniello Cuche
+Cucos Cucu Čudara Čudars Čudić Čudina Cuevas Ćuić Cujba Ćujić Ćukalac Ćukalović Cukanić Čukarić
+Cukić Ćukić Čukić Ćuković Čukste Ćukteraš Ćulibrk Cullinan Čumić Cummerata Cummings Cung Čuntalová
+Cuomo Cuparić Čupeljić Čuperkić Ćupić Čupić Cupido Curci Ćurčić Curcio Čurda Ćurdić Čurdová Ćurić
+Curiel Curreli Ćušić Cusimano Ćuslović Cusnir Cusumano Čuturić Cuvelier Cuzzocrea Čvagić Cvejić
+Cvetić Cvetko Cvetković Cvetljanin Cvetojević Cvetuljski Cvijan Cvijančević Cvijanović Cvijetić
+Cvijetin Cvijetinović Cvijić Cvikić Cvišić Cvjetičanin Čvokić Čvorić Cybulski Cygan Cyprich
+Cyprichová Czaja Czajka Czajkowski Czapla Czarnecka Czarnecki Czechowski Czekaj Czerniak Czersky
+Czerwińska Czerwiński Czyż Czyżewski Çörekçi Dabarčić Dabčević Dąbek Dabetić Dabić Dabija
+Dabižljević Dąbkowski Dabnjak Dabo Dāboliņš Dabović Dąbrowska Dąbrowski Dabukke Dacej Dach Dačić
+Dačković Dačović Dadić Ďaďo Ďaďová Daems Dafunić Dağdaş Dağlaroğlu Dagović Dahmen Daiders Daidone
+Daimer Daišević Dajić Đajić Dajlić Đakušić Dalal Dālderis Dalgaard Dalkıran Dalleaste Dallenbach
+Dalmasso Damanik Damaske Damayanti Dambis Damiano Damico Damjanić Damljanović Danciu Daněk
+Danenhauer Đặng Dangić Dangubić Danh Daničić Daniele Danielová Daniels Danielsone Danielsons Danila
+Danilov Danilova Danilová Daniš Danišová Danko Daňko Danková Daňková Danneberg Daňo Danojlić Daňová
+Danso Danylko Danylyshyn Danylyshyna Danylysjyn Danylysjyna Đapić Daražac Dardić Darii Darmawan
+Darojat Darteh Dartey Dārziņš Dārznieks Dascalu Dasgupta Dašić Datta Dattilo Daubner Daudrich
+Daugherty Daum Dauth Dautzenberg Dave Dávid Davidová Dávidová Davidović Davids Davidsainen Davies
+Dávila Davinić Davoli Davronov Davronova Davydov Davydova Dayal Ddamulira Deák Deane Debeljak
+Debelnogić Debenjak Debnár Debnárová Deckert Deckow Declerck Declercq Decock Decoster Deđanski
+Dedejić Dědek Dedić Dedijer Dědková Đedović Deerberg Degano Deģe Deģis Deglavs Degrassi Dehmel
+Deiana Deja Dejanić Dejanović Dejová Đekanović Dekany Đekić Đeković Dekýš Dekýšová Delacrúz
+Delafuente Delagarza Delahaye Delalić Delaney Delannoy Delao Delapaz Delarosa Delatorre Delattre
+Delaunay Delazy Deleón Delfino Delfosse Delgadillo Delgado Delhaye Delić Đelić Đelkapić Delmas
+Đelmaš Delogu Delonge Delorme Đelošević Delport Delrío Delvalle Delvaux Dembelé Demchyshyn
+Demchyshyna Dème Dementjev Dementjeva Demeter Demetrová Demić Demirbaş Demirel Demkiv Demonjić
+Demontis Demšar Demtsjysjyn Demtsjysjyna Demurtas Demut Đenadić Denaro Denčić Denesik Dengler Denić
+Đenić Đenisić Denisov Denisova Denk Denkel Denkić Denner Đenović Denti Denzinger Denzler Deol Deprez
+Dera Derajić Đerašević Đerasimović Deretić Đergović Đerić Derikonjić Đerisilo Deriu Deronjić Derr
+Dersim Dertmann Desai Desančić Descamps Deschamps Deshmukh Deshpande Dešić Desiderio Desmedt Desmet
+Desogus Despenić Despić Despinić Destro Details Dethier Dethloff Deurić Deuschle Deutsch Devald
+Devan Devar Devaux Devedžić Deverso Devetak Devi Devos Devrnja Dewilde Dhaliwal Dhar Dhawan Dhingra
+Dhlamini Dhlomo Diaby Diack Diaconescu Diaconu Diagne Diakhaté Diallo Diamanka Diamanti Diao Diarra
+Diatta Diattara Diaw Diawara Díaz Dibbert Dičić Dicki Dickinson Didier Didukh Dieckmann Diédhiou
+Diedrich Diehl Diekmann Diêm Diémé Điền Diène Dienel Dieng Diệp Dierckx Dietrich Dietsche Dietz
+Dietzsch Dieye Diez Díez Diezel Dijk Dijkstra Dijoux Dikić Đikić Diklić Dikosavić Dildar Dilmurodyev
+Dilmurodyeva Dimanić Dimants Dimčević Dimčić Dimić Dimitrić Dimitrijević Dimitrovski Dimkić Dimković
+Dimnjašević Dimović Dimšić Dinca Dinčić Đinđić Dingarac Dingelstedt Dingiswayo Đinh Dini Dinić
+Dinkić Dinu Diome Dione Diongue Dionisi Diop Diouf Dioum Dippenaar Dippl Dirgantara Dīriķe Dīriķis
+Diskić Distefano Dittmann Dittmar Dittmer Dittrich Dittrichová Divald Divčić Divić Diviš Divišová
+Divnić Dixit Dixon Diyorov Diyorova Dizanov Dizdar Djak Djatsjkov Djatsjkova Djetka Djitté Djokoto
+Djurasek Dladla Dlamini Dlouhá Dlouhý Długosz Dmitrijev Dmitrijeva Dmytrenko Dmytruk Dmytryshyn
+Dmytryshyna Dmytrysjyn Dmytrysjyna Doãn Đoàn Dobaj Dobbrunz Dobelis Dobeš Dobešová Dobiáš Dobiášová
+Dobos Dobosz Dobranić Dobratić Dobre Dobrescu Dobrić Dobričić Dobrilović Dobrinković Dobrosavljević
+Dobrovolná Dobrovolný Dobrowolski Dobrzyński Dočekal Dočekalová Dočkal Dočkalová Dočolomanská
+Dočolomanský Dodaro Dodić Dodiya Dodon Dogan Doğan Dogandžić Doganjić Dogaru Doherty Dohnal
+Dohnalová Dohring Dokić Đokić Doknić Dokonal Dokoupil Dokoupilová Đoković Dokoza Dolaček Dolch Dolci
+Dold Doleček Dolečková Dolejš Dolejší Dolejšová Dolenc Doležal Doležalová Doležel Doleželová Dolinar
+Dolinić Dolinšek Dolničar Dolović Đolović Domagała Domanović Domański Domazet Dombrovska Dombrowski
+Domenech Domenico Dominato Domingues Domínguez Dominiak Dominici Domínquez Domiševac Domjan Domljan
+Donati Donato Dončić Donda Dondur Donević Đồng Đổng Dongoran Donica Donie Donkor Donnelly Dooley
+Doorn Doppler Dopša Dopuđa Đorđić Doria Dorić Đorić Dorner Dornik Doro Dorofejev Dorofejeva Doronin
+Doronina Doronjski Dorontić Doronzo Doshi Doskočil Doskočilová Doskoczynski Dostál Dostálová
+Dostanić Dostić Dostičić Dotlić Doubek Doubková Doubrava Doubravová Douša Doušová Dovhalevska
+Dovhalevskyi Dovhalevskyj Dovijanić Dovudov Dovudova Doyle Doža Drábek Drabik Drábková Drač Dračić
+Draganić Draganović Draghici Dragić Dragin Draginčić Dragišić Drago Dragoi Dragojlov Dragoljić
+Dragomir Dragone Dragoni Dragonjić Dragoslavić Dragotić Dragović Dragu Dragušić Drajić Drajna
+Drakčić Drakulić Dramé Dramlić Drangić Draškić Drašković Dravić Draviņš Dravnieks Draxler Dražić
+Drča Drčelić Drechsler Drees Dreher Dreimane Dreimanis Dreissigacker Drekić Drenić Drenjačević
+Drešević Dressler Drews Dreyer Drezgić Driessen Drinčić Drinić Drinjak Drljača Drljan Drmanac
+Drmanović Drmončić Droppová Droz Drozd Drozdov Drozdova Drozdová Drozdowski Dróżdż Drulić Družetić
+Drvarević Drvenica Drzewiecki Duah Dubačkić Dubajić Dubashi Dube Dubey Dubiel Dubníčková Dubochet
+Dubonjić Dubovská Dubovský Dubra Dubravec Dubská Dubský Dubuis Duca Ducci Duchoň Duchoňová Dučić
+Ducommun Ducret Duda Dudás Dudek Dudeková Dudić Dudková Dudová Dudziak Dudzik Dudziński Dueñas Dufek
+Dufková Dufour Dufva Dugac Dugaja Dugal Dugalić Dugar Dugić Dugonjić Duhamel Đujić Đukarić Đukelić
+Đuketić Dukić Đukić Đuknić Dukovac Dukure Dukurs Dula Dullová Dulová Dumanjić Dumeljić Đumija Duminy
+Dumitrache Dumitrascu Dumitrescu Dumitrikić Dumitriu Dumitru Dumnić Dumonić Dumont Dumpis Dunčić
+Đunda Dunjić Dunková Dương Đường Dupan Dupre Dupuis Dupuy Đuragić Durak Đurakić Duran Durán Durand
+Durante Đurđić Durdynets Đuretić Durgan Đurić Ďurica Đuričić Ďuricová Ďuriš Đurišić Ďurišová Đurkić
+Durmaz Duronjić Dušanić Dušek Dushime Đusić Dusík Dusíková Dušková Duszyński Duta Dutkiewicz Dutoit
+Dutto Duval Duygulu Đuzić Dvizac Dvokić Dvonč Dvončová Dvořáček Dvořáčková Dvořák Dvořáková Dvoranac
+Dvorančić Dvornić Dvorská Dvorský Dwamena Dwivedi Dyal Dyck Dück Dyett Dylus Düşenkalkar Džadžić
+Džajić Džakmić Džakula Džal Džambić Džanija Džavrić Dželebdžić Dzelme Dzelzītis Dzene Dzenis
 Dzenītis Dženopoljac Džepina Džeriņš Dzērve Dziedzic Džigumović Džigurski Džikić Džinić Dzintars
-Dzirkale Dzirkalis Dzirne Dziuba Dziubiak Džodanović Dzokoto Dzurjanin Dzurjaninová Dębowski Dębski
-Dächert Döbel Döring Dörner Dörr Dörre Daako Eberhard Eberhardt Ebert Ebubechukwu Echevarría Ecker
-Eckert Eckhardt Edorh Edwards Effertz Effler Egbochukwu Egelja Egeljić Egerić Eggenmueller Egić
-Eglīte Eglītis Ehigiator Ehlers Ehmann Ehrig Eichhorn Eichmann Eiduka Eifert Einert Eisaks
-Eisenlauer Ekici Ēķis Ekpo Ekşioğlu Ekström Ekwueme Elbekov Elbekova Elçiboğa Eldorov Eldorova
-Elebiyo Eleyth Eliaš Eliáš Eliášová Eliçin Eligibile Elizondo Elksne Elmastaşoğlu Elmurodyev
-Elmurodyeva Elnurov Elnurova Elss Elvina Elyorov Elyorova Emard Embranthiri Emert Emmelmann Emmerich
-Enache Endzelīna Endzelīns Endziņa Endziņš Engelmann Engström Eniņš Enríquez Epifani Eplinius Erbay
-Erben Erbenová Erberk Erbulak Erçetin Ercoli Erdman Erdmann Erdoğan Erez Erginsoy Ērglis Erhardt
-Erkekli Erlei Ermini Ernser Eronat Errante Errera Errichiello Errico Ertepınar Ertl Ertürk Erwes
-Escalante Escamilla Escobedo Escribano Esenwein Esparza Espinal Espino Espinoza Esposito Esquibel
-Esquivel Esteban Esteve Esteves Estévez Estrada Evangelisti Evans Evers Everts Evliyaoğlu Evola
+Dzirkale Dzirkalis Dzirne Dziuba Dziubiak Dzjuba Dzjubjak Džodanović Džodić Dzokoto Džombić Džomić
+Džonić Dzurjanin Dzurjaninová Dębowski Dębski Dächert Döbel Döring Dörner Dörr Dörre Daako Eberhard
+Eberhardt Eberharter Eberl Eberle Ebert Ebner Ebrahim Ebubechukwu Echevarría Ecker Eckert Eckhardt
+Écoffey Edorh Edun Edwards Eeden Eenpalu Eerikäinen Eerola Effertz Effler Egarić Egbochukwu Egelja
+Egeljić Egerić Eggenmueller Egić Egli Eglīte Eglītis Ehigiator Ehlers Ehmann Ehrig Eibl Eichberger
+Eichenberger Eichhorn Eichinger Eichmann Eiduka Eifert Einel Einert Eino Einola Einonen Eisaks
+Eisenlauer Ekici Ēķis Ekmečić Ekmedžić Ekola Ekpo Ekşioğlu Eksteen Ekström Ekwueme Elbekov Elbekova
+Elçiboğa Eldorov Eldorova Elebiyo Eleyth Eliaš Eliáš Eliášová Eliçin Eligibile Elizondo Elksne
+Ellilä Ellinen Elmastaşoğlu Elmurodyev Elmurodyeva Elnurov Elnurova Eloharju Elomaa Eloranta Elss
+Elvina Elworthy Elyorov Elyorova Emard Embranthiri Emert Emig Emmelmann Emmerich Enache Enachi
+Endzelīna Endzelīns Endziņa Endziņš Engelbrecht Engelmann Engström Eniņš Enola Enríquez Enslin
+Enäjärvi Epifani Eplinius Erasmus Erbay Erben Erbenová Erberk Erbulak Erçetin Erčić Ercoli Erdman
+Erdmann Erdoğan Eremić Erez Ergić Erginsoy Ērglis Erhan Erhardt Erhart Erić Erjavec Erkekli
+Erkinjuntti Erkkilä Erkkinen Erkko Erkkola Erlei Erletić Ermini Ernamo Erni Ernser Erola Eronat
+Eronen Errante Errera Errichiello Errico Ertepınar Ertl Ertürk Ervola Erwes Eržen Eräharju Erämaja
+Eränen Esanu Escalante Escamilla Escobedo Escribano Esenwein Eskelinen Eskelä Eskola Esparza Espinal
+Espino Espinoza Esposito Esquibel Esquivel Esteban Esterhuizen Esteve Esteves Estévez Estrada
+Etienne Etzebeth Eugster Evangelisti Evans Evđenić Evelä Evers Everts Evilä Evliyaoğlu Evola Evrard
 Ewald Expósito Ezeriņš Əfəndiyeva Əhmədov Ələkbərov Ələkbərova Əliyev Əliyeva Fabbri Fabbricatore
 Fabbro Fabián Fábián Fabianová Fabiánová Fabijan Fabijanović Fabjan Fabre Fabris Fabrizi Fabrizio
-Faculjak Fadda Fadel Fahey Fahham Fahner Fahri Fahriddinov Fahriddinova Faisz Fajardo Fajdetić
-Fajnor Fajnorová Falbo Falcão Falchi Falcioni Falco Falcone Falkowski Falzone Fanara Fancello
-Fanelli Fanta Fantini Fantová Fantozzi Faraci Faragó Faraone Farber Farcas Farčić Farella Faresta
-Faria Farías Farkas Farkaš Farkašová Farkašovská Farkašovský Farra Farruhov Farruhova Fasano Fasoli
-Fassbender Fathina Faty Faulhaber Faure Fava Favara Favaro Favero Faye Fayzbekov Fayzbekova Fazekas
-Fazliddinyev Fazliddinyeva Febian Febrianti Fedele Federici Fedoryshyn Fedoryshyna Feeney Feest
-Fehér Fehrig Fejfar Fejfarová Fekete Fekonja Feldmann Feleppa Felice Felici Feliciano Feliziani
-Felke Femina Fencl Fenclová Fenner Fenske Ferat Ferenc Ferencová Ferilli Ferko Ferková Ferluga
-Fernandes Fernández Ferracuti Ferraiuolo Ferrando Ferranti Ferrarini Ferrario Ferraris Ferraro
-Ferrarotti Ferreira Ferreri Ferrero Ferretti Ferri Ferrigno Ferrini Ferro Ferroni Festuccia
-Feuerbach Fiala Fialová Fichera Ficová Fidélis Fiedlerová Fierro Fietz Figl Figueiredo Figueroa
-Figura Fijałkowski Filc Filcová Filice Filimon Filipan Filipek Filipiak Filipová Filipowicz
-Filipowski Filippi Filippini Filippis Filippo Filipponi Filsinger Fincke Fini Finka Finková
-Finocchiaro Finotti Fior Fioravanti Fiore Fiorelli Fiorentini Fiorenza Fioretti Fiori Fiorillo
+Faculjak Fadda Fadejev Fadejeva Fadel Fadipe Fagunwa Fahey Fahham Fahner Fahri Fahriddinov
+Fahriddinova Faisz Faivre Fajardo Fajdetić Fajdiga Fajimi Fajnor Fajnorová Falabi Falbo Falcão
+Falchi Falcioni Falco Falcone Faleti Falkner Falkowski Faloye Falzone Fanara Fancello Fanelli
+Fankhauser Fanta Fantini Fantová Fantozzi Faraci Faragó Faraone Farber Farcas Farčić Farella Faresta
+Faria Farías Farkas Farkaš Farkašová Farkašovská Farkašovský Farkić Farra Farruhov Farruhova Fasano
+Fasasi Fasching Fasoli Fassbender Fathina Fatić Faty Fauche Faulhaber Faure Fava Favara Favaro
+Favero Faye Fayzbekov Fayzbekova Fazekas Fazliddinyev Fazliddinyeva Febian Febrianti Fedele Federici
+Fedorov Fedorova Fedoryshyn Fedoryshyna Fedorysjyn Fedorysjyna Fedosejev Fedosejeva Fedotov Fedotova
+Feeney Feest Fehér Fehr Fehrig Feichtinger Fejfar Fejfarová Fekete Fekonja Felber Feldek Felder
+Feldmann Feleppa Felice Felici Feliciano Feliziani Felke Fellner Femić Femina Fencl Fenclová Fenner
+Fenske Ferat Ferenc Ferencová Ferilli Ferjan Ferjenčíková Ferko Ferková Ferluga Ferminiano Fernandes
+Fernández Ferracuti Ferraiuolo Ferrand Ferrando Ferranti Ferrarini Ferrario Ferraris Ferraro
+Ferrarotti Ferraz Ferreira Ferreri Ferrero Ferretti Ferri Ferrigno Ferrini Ferro Ferroni Festuccia
+Feuerbach Fiala Fialová Fichardt Fichera Fichtinger Ficová Fidalgo Fidélis Fiedlerová Fierro Fietz
+Figl Figueiredo Figueroa Figura Fijałkowski Filatov Filatova Filc Filcová Filice Filimon Filipan
+Filipek Filipiak Filipić Filipič Filipová Filipović Filipowicz Filipowski Filippi Filippini Filippis
+Filippo Filipponi Filippov Filippova Filppula Filsinger Fincke Fingerlandová Fini Finka Finková
+Finni Finocchiaro Finotti Fior Fioravanti Fiore Fiorelli Fiorentini Fiorenza Fioretti Fiori Fiorillo
 Fiorini Fiorucci Firdavsyev Firdavsyeva Firgantoro Firmansyah Fišbah Fischerová Fischetti Fišer
-Fišerová Fitratov Fitratova Fitschen Flacco Flačer Flaman Flanjak Flatley Fleischmann Fleury
-Florczak Flore Florea Florek Florescu Flórez Florián Floriánová Floričelović Floridia Florio Floris
-Flottmann Fodor Fodulović Fofana Fofie Fogele Fogelis Foglia Fois Fojtík Fojtíková Folivarski Foltýn
-Foltýnová Fonseca Fontaine Fonti Forconi Forgione Forkel Forlani Formánek Formánková Formanová
-Formica Fornara Fořt Fořtová Fortugno Fortunato Foschi Fosu Foti Fotihov Fotihova Fournier Fousek
-Fousková Frąckowiak Frączek Fraga Frahmeke Frami Francesca Franceschi Franceschini Francesco
-Francesconi Francese Francezi Franchi Franchini Francišković Francois Francová Franecki Franěk
-Franey Franić Franková Frankowski Franta Franzè Franzis Franzmann Franzoni Frasca Frątczak Fratello
-Fratila Fratti Frauendorf Frazi Freigang Freimane Freimanis Freimann Freimuth Freisen Freitag
-Freitas Frenzel Freriks Freund Frey Frezza Frías Fricke Fridrich Fridrichová Fried Friedek
-Friedenberg Friedmann Friesen Friess Frigan Frigerio Frigo Fritsch Frohn Frosch Frydrych Frydrychová
-Fröhlich Ftorek Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente Fuentes Fuhlbrügge Fuhrmann
-Fujiati Fuksa Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi Furgala Furlan Furman Furno
-Furtado Fusaro Fusco Fusenig Fülöp Förster Gaba Gabius Gabler Gabor Gábor Gáborová Gabriele
-Gabrielli Gabrielová Gabud Gačanović Gačević Gačić Gaćina Gaćinović Gađanski Gaddini Gade Gadiaga
-Gadomski Gadschiew Gadžić Gaetano Gages Gagić Gagliano Gagliardi Gagović Gagrani Gagričić Gagro
-Gaigals Gaile Gailis Gailīte Gailītis Gaillard Gaitán Gajda Gajdoš Gajdošová Gajec Gajewska Gajewski
-Gajski Gakstädter Galán Galander Galarza Galasso Galati Gałązka Galeazzi Galić Galinac Galindo
-Galjak Galjen Galjer Gałka Gallardo Gallego Galli Gallo Galluzzo Galošević Galván Gálvez Galviņš
-Gamberini Gambino Gamboa Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea Ganesan Gangemi Gangnus
-Ganguly Ganzmann Gaona Gara Garanča Garatva Garau Garavaglia Garay García Garg Gargiulo Garibay
-Garica Garifo Garnier Garofalo Garonja Garrido Garza Gąsior Gąsiorowski Gasjūne Gasjūns Gaspar
-Gašpar Gáspár Gaspari Gasparini Gašparová Gašparovič Gašparovičová Gašpić Gassama Gastel Gastélum
-Gatti Gatto Gatzka Gauder Gaudiano Gaudio Gauja Gauthier Gautier Gavrić Gavrila Gavrilović Gavrović
-Gaweł Gawlik Gawron Gawroński Gaye Gaylord Gaytán Gazdić Gaži Gazibara Gažiová Gazivoda Gažo Gazzola
-Gbadamosi Gbogboade Gebhardt Gehre Gehrig Gehring Gehrke Geiger Geisler Geissler Geißler Genchi
-Genjega Genna Gennaro Genovese Gens Gentili Georgescu Gerace Geraci Gerbennow Gerber Gerhardt
-Gerhold Gerlach Germani Gerritsen Gerschler Gerson Gervasi Geyer Gheorghe Gheorghita Gheorghiu
-Gherman Ghilardi Ghirmai Ghita Ghose Ghosh Giacalone Giaccio Giachi Giacomelli Giacomo Giampaoli
-Giampaolo Giannelli Giannetti Gianni Giannini Giannone Giannotti Gianotti Giansante Giao Giáp
-Giardina Giardini Gibala Giehl Gierisch Giesa Giesche Giese Gigli Gigliotti Ģīlis Giménez Gimeno
-Ginneken Gioacchini Gioia Giordani Giordano Giorgetti Giorgi Giorgio Giovannelli Giovannetti
-Giovanni Giovannini Giovinazzo Girard Girardi Giraud Giraudo Ģirģens Girolamo Girón Girone Gislason
-Giudice Giuffrida Giugliano Giuliani Giuliano Giunta Giuseppe Giusti Giustra Głąb Glasnović Glavač
-Glavak Glavati Gleason Gleđa Gledić Gleichner Glintić Glođović Głogowski Głowacka Głowacki Gložanski
-Gluhović Glukčević Glumac Glumpak Gning Gningue Goba Gobbi Gobin Gocník Gocníková Godanj Godínez
-Godlewski Godoy Goebel Goedicke Goel Gokhale Gola Gołąb Goldfuss Goldkamp Goldkühle Goldner Gole
-Golec Golinelli Golla Goller Golling Gollnow Golomski Gołębiewski Gołębiowski Gombai Gombay Gombert
-Gómez Gomis Gonçalves Gonzáles González Goodwin Gopal Goppers Góra Góral Gorczany Górecka Górecki
-Goričanec Gorjanski Górka Gorkšs Górniak Górny Górska Górski Goswami Gotthardt Gottschalk Gottwald
-Gottwaldová Gotz Goudiaby Gour Govoni Gowda Goyal Goyette Grabež Grabić Grablović Grabovac Grabowska
-Grabowski Gracia Graczyk Gradištanac Gradojević Grady Gradzki Granà Granado Granados Granata Granato
-Grandi Grantiņš Grassi Grasso Gratzky Grau Graudiņa Graudiņš Grauds Grāvelis Gravina Graziani
-Graziano Grbeša Greb Grecu Greenfelder Greenholt Gregori Gregorio Gregorová Greguš Gregušová
-Greithanner Greppi Greschner Greste Grēviņš Grezia Grgurević Gribuste Gribusts Grieco Griego Griem
-Griesbacher Griese Griffiths Grigoras Grigore Grigorescu Grijalva Grilli Grillo Grimaldi Grimm
-Grīnberga Grīnbergs Grīva Grkavac Grkinić Grladinović Grochowski Groduma Grodums Gromisch Groot
-Groothuizen Groß Grosser Grossheim Grossi Grosskopf Großmann Grosu Grothaus Grothkopp Grotke Grover
-Groza Grozdanović Grūba Grūbe Grubnić Grubrová Grudzień Grundmann Grundza Grundzová Gruning Gruppuso
-Gruszczyński Gruszecki Gruszka Gruzītis Grygar Grygarová Grün Grüner Grzegorczyk Grzelak Grzesiak
-Grzesik Grześkowiak Grznár Grznárová Grzyb Grzybowski Grzywacz Gröss Grötzinger Graaf Guajardo
-Gualtieri Guardado Guarino Guarneri Guarnieri Guastella Guastone Gučanin Guerin Guerra Guerreiro
-Guerrieri Guerriero Guerrini Guevara Gueye Guglielmi Guha Guidetti Guidi Guidotti Guillaume Guillen
-Guillén Guillot Guissé Gulam Gulati Gulbe Gulbis Gulgowski Gulino Gullì Gulyás Gummelt Gunarto
-Gunawan Guneta Gunjača Gunkel Gupta Gurrieri Gurule Gušanović Gušatović Gušavac Guševac Gušić
-Gusikowski Gusmeroli Gušović Gutal Gutiérrez Gutjahr Gutkowski Gutmann Gutowicz Gutowski Gutrovac
-Gutschank Guzik Guzina Guzmán Gwóźdź Gwoździk Gyamfi Gyasi Güldemeister Güler Gümüşpala Günday Güneş
-Günz Gürbig Gürmen Gärtner Göbel Göckeritz Göhler Gönültaş Görlich Görmer Götz Götzelmann Habeeb
-Habel Habibov Habibova Hablák Habláková Habšuda Habšudová Hackbusch Hackelbusch Hackett Hađa
-Hadfield Hadwich Hadžibeganović Haferkamp Hafner Haichuk Haiduk Haikal Haiova Haiovyi Hajdinjak
-Hajdu Hajduk Hajek Hájek Hájková Hajná Hajnc Hajný Hakyemez Hála Halaienko Halák Haláková Halas
-Halász Halatei Halatsion Halder Haldová Halilyev Halilyeva Halim Halimah Hallmann Hálová Haluška
-Halušková Haman Hamann Hamidov Hamidova Hamill Hammes Hampl Hamplová Hamula Hamzaoğlu Hamzayev
-Hamzayeva Hána Hanáček Hanáčková Hanák Hanáková Handayani Handoko Handžić Hanenberger Hàng Hango
-Hanifat Hanižar Hanko Hanková Hannecker Hannich Hanniske Hanousek Hanousková Hánová Hanus Hanuš
-Hanusová Hanušová Hanych Hanzal Hanzalová Hanzl Hanzlík Hanzlíková Hanzlová Harač Harai Haramija
-Harber Hardiansyah Hargasser Hari Harini Hariyah Harjo Harms Harnapp Haro Harrison Hartati Harter
-Harting Hartlieb Hartman Hartmanová Hartung Hartwig Harun Harvey Haryanti Haryanto Hasanah Hasanica
-Haščák Haščáková Haschke Hašek Hašková Hassanah Hassfeld Hastuti Hauck Haugaard Havelka Havelková
-Haverney Havlíček Havlíčková Havlík Havlíková Havlová Havojić Havránek Havránková Hayer Hayre Hazes
-Heaney Heathcote Heberstreit Hechler Hecht Hečko Hečková Heczko Heczková Hedermann Hegedüs Hegedűs
-Heger Hegerová Hegmann Hehl Heidelmann Heidler Heijden Heinemann Heinig Heinke Heinze Hejda Hejdová
-Hejduk Hejduková Hejl Hejlová Hejna Hejnová Heleta Hellström Helmke Helpling Hendriks Hendrych
-Hendrychová Hengmith Henke Henkel Henriques Henríquez Hense Hensel Hentel Hentschel Hentschke
-Hepperle Herbrand Herbst Heredia Heretik Heretiková Hering Herjavec Herlambang Heřman Heřmánek
-Heřmánková Hermanová Heřmanová Hermans Hermawan Hermecke Hermiston Herms Hernádez Hernándes
-Hernández Hernando Herrero Herrmann Herschmann Hertel Herwig Herzenberg Hesse Hessek Hessler
-Hettinger Hetzler Heuck Heuer Heuvel Heval Heydemüller Heyden Hickle Hidayanto Hidayat Hidošanin
-Hiebl Hikmatov Hikmatova Hildebrand Hildebrandt Hildenbrand Hilgendorf Hillard Hiller Hilll Hilpert
-Himawan Hinek Hingsen Hình Hinojosa Hinrichs Hintz Hinz Hirnštajn Hirschberg Hirthe Hladík Hladíková
-Hladká Hladkivska Hladkivskyi Hladký Hladukh Hlapec Hlasni Hlaváč Hlaváček Hlaváčeková Hlaváčková
-Hlaváčová Hlavatá Hlavati Hlavatý Hlávka Hlávková Hlinka Hlinková Hloušek Hloušková Hlynska Hlynskyi
-Hnatiuk Hnatyshyn Hnatyshyna Hoàng Hodanovac Hodea Hodkiewicz Hodovanj Hoeger Hoffmannová Hofman
-Hofmann Hofmanová Hohenberger Hohmann Hohnheiser Hoiko Hojimurodyev Hojimurodyeva Holá Holan
-Holanová Holas Holasová Holcová Holec Holeček Holečková Holguín Holík Holíková Holinski Holmes
-Holmqvist Holoubek Holoubková Holovets Holtfreter Holub Holubová Holuby Holubyová Holý Holzdeppe
-Holzner Homenick Hommel Homola Homolka Homolková Homolová Hồng Honz Hooss Horaček Horáček Horáčková
-Horak Horák Horáková Horbach Hordiichuk Hořejší Horký Horňák Horňáková Horníček Horníčková Horník
-Horníková Hornung Horodotska Horodotskyi Horova Horová Horovyi Horská Horský Horvat Horvát Horvath
-Horváth Horváthová Horvátová Hošek Hošková Hossa Hossová Houdek Houdková Houška Houšková Hovanjek
-Hovorka Hovorková Howard Howe Howell Hoza Hozová Hrabal Hrabalová Hrabovská Hrabovský Hradecká
-Hradecký Hradil Hradilová Hraško Hrašková Hrbáček Hrbáčková Hrbek Hrbková Hrdá Hrdina Hrdinová
-Hrdlička Hrdličková Hrdý Hrechko Hribar Hric Hricová Hrkalović Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak
-Hroch Hrochová Hromádka Hromádková Hromyko Hronová Hrubá Hrubeš Hrubešová Hrubý Hruška Hrušková
-Hrušovská Hrušovský Hrůza Hrůzová Hryhoryshyn Hryhoryshyna Hrynevetska Hrynevetskyi Hrynevska
-Hrynevskyi Hryshko Huba Hubáček Hubáčková Hubová Huckestein Hudak Hudcová Hudec Hudeček Hudečková
-Huebel Huel Huels Huerta Hughes Huhn Huisman Hujo Hůlka Hůlková Huls Humbert Humlová Huneke Hùng
-Hurramov Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung Hutapea Hutasoit Huth Huỳnh
-Huzanić Hübenbecker Hýbl Hübl Hýblová Hübner Hügel Hynek Hynková Hüttcher Hütter Häber Häfner Höcke
-Höft Höhne Hönig Hördt Haack Iacob Iacolare Iacono Iacovino Iacovone Iancu Iandolo Iannaccone
-Iannello Ianni Iannone Iannucci Iaria Iazzetta Ibáñez Ibarra Ibodullohyev Ibodullohyeva Ibranović
-Ibrić Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi Igaunis Ignat Igov Igrić Ihasz Ihly
-Ihnačák Ihnačáková Ihtiyorov Ihtiyorova Ijaga Ikauniece Ikaunieks Ikromov Ikromova Ilančić Ilić
-Iličin Ilie Iliescu Ilin Ilinčić Ilisić Ilıcalı Illés Illing Ilyosov Ilyosova Impellizzeri Improta
-Imronov Imronova Inani Indelicato Indriksone Indriksons Ingrassia Ingrosso Innocenti Inzerillo
-Iodice Ionescu Ionita Iordache Iorga Iorio Iosif Iotti Iovino Ippoliti Ippolito Irawan Irbe Irfandi
-Irimia Irizarry Isakov Isekenmeier Işık Islomov Islomova Ismoilov Ismoilova Isokun Ispas Išpiranović
-Issac Ištoković Istrate Išvan Iswahyudi Isyagi Isaac Iuliano Ivančan Ivanchenko Ivanišić Ivaniv
-Ivanovs Īvāns Ivantsiv Ivanyshyn Ivanyshyna Ivas Ivascu Ivić Ivkovac Iwanowski Iwański Iyalla
-Iyengar Iyer Izdebski Izquierdo Izzi Izzo Jablanov Jabłońska Jabłoński Jaćimović Jackowski Jackson
-Jacobi Jacobs Jaćović Jacquet Jadro Jaggi Jagica Jagiełło Jagielski Jagodić Jagodziński Jagusch
-Jagušić Jahnke Jahoda Jahodová Jailani Jaime Jaimes Jain Jakab Jakeš Jakešová Jakl Jaklová Jakobčin
-Jakobek Jakobs Jakolić Jakoubek Jakoubková Jakubcová Jakubczyk Jakubec Jakubiak Jakubowska
-Jakubowski Jalolov Jalolova Jaman Jambor Jamiu Jamolov Jamolova Jamrozy Jamshidov Jamshidova Janáček
-Janáčková Janák Janáková Janas Janata Janatová Janča Janček Jančeková Jančík Jančíková Jančová Janda
-Jander Jandová Janeček Janečeková Janečić Janečka Janečková Janeković Janevski Jangid Janiak Janíček
-Janich Janicki Janíčková Janik Janík Janíková Janiszewski Janka Jankauskaitė Jankauskas Jankauskienė
-Jankausks Janke Jankovitch Jankovska Jankovskis Jankowiak Jankowska Jankowski Janků Jánošík
-Jánošíková Janoška Janošková Janota Janotová Janoušek Janoušková Janovská Janovský Janowski Jansa
-Jánská Jánský Jansone Jansons Jansová Janßen Jantošovič Jantošovičová Janů Janus Januško Janusz
-Januszewski Jáquez Jaramillo Jareš Jarešová Jarets Jarnec Jaros Jaroš Jarošová Jarosz Jarząbek
-Jašarević Jašek Jasińska Jasinski Jasiński Jaśkiewicz Jaskolski Jašková Jasso Jast Jastrzębski
-Jasuryev Jasuryeva Jaudzems Jauk Jaunzeme Jaunzemis Jaunzems Javlonov Javlonova Javohirov Javohirova
-Javůrek Javůrková Jaworska Jaworski Jayaraman Jazbinšek Jazvinšak Jech Jechová Jedlička Jedličková
-Jedľovská Jedľovský Jeftić Jeftović Jegorov Jēkabsone Jēkabsons Jelačić Jelašić Jelen Jelenová
-Jelica Jelínek Jelínková Jelisavac Jelita Jellinghaus Jendek Jendeková Jeníček Jeníčková Jenkač
-Jenkins Jeorga Jerab Jeřábek Jeřábková Jerde Jeremić Jereminov Jergić Jerinić Jerinkić Jerkov
-Jerković Jerschabek Jesús Jevđenić Jevđenović Jevđević Jevremčević Jevremov Jevremović Jevrić
-Jevrosimov Jevrosimović Jevtanović Jevtić Jevtović Jezdić Jezdimirović Ježek Jezierski Ježková
-Ježová Jhaveri Jílek Jílková Jiménez Jimínez Jimoh Jindra Jindrová Jíra Jirák Jiráková Jiránek
-Jiránková Jirásek Jirásková Jiřík Jiříková Jirka Jirková Jirků Jiroušek Jiroušková Jírová Jirsa
-Jirsová Jiyan Jocković Johar Johnová Johns Johnston Jokanović Jokić Jokičić Jokin Joković Joksimović
-Joly Jonáš Jónás Jonášová Jonata Jonatová Jong Jonge Jonker Jordanović Joshi Josić Jossa Jostiak
-Jovančević Jovanović Jovičić Jóźwiak Jóźwik Jucken Juhász Jukuma Jukums Jumiķe Jumiķis Junek
-Jungbluth Jungton Junková Jurado Jurašić Jurašković Jurčík Jurčíková Jurečka Jurečková Jurek Juřica
-Juřicová Jurík Juřík Juríková Juříková Jurina Jurinová Jurišević Jurišić Jurišin Jurjāns Jurjević
-Jurkiewicz Jurkovič Jurkovičová Jurkowski Jūsmiņš Justina Juszczak Juwita Jürgens Jędrzejczak
-Jędrzejczyk Jędrzejewski Jäger Kabanda Kabát Kabatesi Kabátová Kabić Kablinović Kabonesa Kabra
-Kabuubi Kabuye Kačaniklić Kačar Kačarević Kačavenda Kačírek Kačírková Kacprzak Kaczmarczyk Kaczmarek
-Kaczmarski Kaczor Kaczorowski Kaczyński Kadakia Kade Kadeřábek Kadeřábková Kadijević Kadiķis Kadlec
-Kadlecová Kadnar Kadri Kaesmacher Kafeero Kafenda Kafendová Kafková Kagambira Kahl Kahlert Kahles
-Kahlmeyer Kahveci Kahyang Kaijaks Kainović Kaisrová Kaitesi Kaitović Kajganić Kakar Kakiiza Kakkar
-Kakooza Kaktiņš Kakuze Kaláb Kalaba Kalabić Kalábová Kalach Kalajanović Kalajdžić Kalajić
-Kalajitović Kalamiza Kalaš Kalašová Kalēja Kalējs Kalendić Kaleta Kalić Kaliisa Kalina Kalinová
-Kalinowska Kalinowski Kalinski Kaliská Kaliský Kalita Kalivoda Kalivodová Kallabis Kállay Kállayová
-Kallensee Kalna Kalnāja Kalnājs Kalnbērzs Kalniņa Kalniņš Kalnozols Kalns Kalous Kalousek Kalousková
-Kalousová Kalová Kalpaks Kaluđerski Kalumba Kałuża Kamara Kambala Kamber Kamdar Kamenički Kameník
-Kameníková Kamenov Kamińska Kaminski Kamiński Kamoliddinyev Kamoliddinyeva Kamolov Kamolova Kampf
-Kampschulte Kaňa Káňa Kanda Kandé Kandecki Kandji Kandyba Kaņeps Kanić Kaniewski Kaniyar Kanižaj
-Kaňka Kaňková Kaňová Káňová Kanshabe Kansiime Kantāns Kanté Kantorová Kants Kanyesigye Kapadia
-Kaplangı Kaplanová Kapoor Kappler Kaproncai Kapša Kapulica Kapur Kapusta Karabulut Karaböcek Karać
-Karačić Karadamis Karadaş Karađorđević Karaduman Karaer Karajčić Karakašević Karamarković Karamata
-Karan Karapetrić Karas Karaś Karašausks Karásek Karašićević Karásková Karasová Karatošić Karaulac
-Karaulić Karavidić Karban Karbanová Karczewski Kardoš Kareiga Karhoff Karika Karikari Kārkliņa
-Kārkliņš Karlak Karlić Karlík Karlíková Karlinski Karlová Karlsone Karlsons Karnik Karpiński Karpukh
-Karrass Kartal Karul Karulová Karus Karwowski Kasal Kasalová Kašanin Kasapoğlu Kasavica Kasekende
-Kaselj Kashyap Kašík Kašíková Kašiković Kaskiv Kašpar Kašpárek Kašpárková Kašparová Kasperek
-Kasprzak Kasprzyk Kassé Kassulke Kašterović Kastner Kasumba Kaszuba Kata Katarinček Kateiva
-Kateregga Katherine Katić Katoi Katona Katruša Katulić Katusiime Katzinski Kaul Kauliņa Kauliņš
-Kauls Kausemann Kautzer Kavaklıoğlu Kavaliauskaitė Kavaliauskas Kavaliauskienė Kavka Kavková Kawa
-Kawecki Kawohl Kawooya Kawuki Kayemba Kayode Kazda Kazdová Kazenski Kazibwe Kazlaukas Kazlauskaitė
-Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs Kébé Kebirungi Keçeci Kedzierski Keebler Keer
-Keiner Keïta Ķeizare Ķeizars Kekić Keleka Keleman Kelemen Kellner Kelm Ķemere Kemfelja Kemmer Kempe
-Ķempe Kemper Kempter Ķēniņa Ķēniņš Keníž Kenížová Kerekes Kerl Kerluke Kertzmann Keseroğlu Kešina
-Keskin Kesselring Kesselschläger Kessler Keßler Kette Kettenis Keutel Khalsa Khanna Khare Khatri
-Khâu Khoa Khổng Khosla Khouma Khuất Khúc Khương Khurana Khưu Khytrovo Ķibilds Kibirige Kićanović
-Kičema Kićeskulov Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kiessling Kiều Kiganda Kihas Kihn
-Kijjoba Kilback Kinadeter Kindl Kindlová Kinzel Kinzy Kirabira Kirabo Király Kirch Kirchner
-Kirigwajjo Kirlin Kirmuška Kirst Kisabaka Kišfalubac Kisiel Kisitu Kitić Kitonjić Kitovu Kityamuwesi
-Kivlenieks Kivumbi Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka
-Klapková Klasanović Klašnja Klauder Kļava Kļaviņa Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber
-Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klement Klementová Klemm Klētniece
-Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš Klimešová Klímová Klimović Klinac Klincov
-Klinić Klišanin Klišāns Klječanin Klocko Klopsch Kłos Klose Kłosowski Klouček Kloučková Klouda
-Kloudová Kluwe Klaas Kmeť Kmeťová Kmieć Knabe Knapik Knapová Kneifel Knetsch Knies Knippel Knobel
-Knoblich Knorr Knorscheidt Knotek Knotková Kobela Kobia Kobs Kobus Kocabıyık Kocchar Kochan Kochová
-Kočí Kocián Kociánová Kociņš Kočiš Kočišová Kocman Kocmanová Koçoğlu Kocourek Kocourková Kocsis
-Koçyiğit Koczulla Koderisch Koehl Koehler Koelpin Koenig Koepp Koester Kofferschlager Kofler
-Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle Kohout Kohoutek Kohoutková Kohoutová Kohrt
-Kohs Kojčić Kojčinović Kokanov Kokanović Kokar Kokina Kokins Kokle Kokoškov Koković Koláček
-Koláčková Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac Kolarević Kolarić Kolařík Kolaříková
-Kolarov Kolárová Kolářová Kolasa Kolb Koleiski Kolek Kolembus Kolesár Kolesarić Kolesárová Kolgjeraj
-Kolková Kollár Kollárová Kolman Kolmanová Kolnik Kolník Kolniková Kolníková Kołodziej Kołodziejczyk
-Kołodziejski Kolokas Kolomiiets Kolompar Kolonja Kolović Kolundžić Kolundžija Komad Komadinić
-Komadinović Komak Koman Komanov Komanović Komar Komarčević Komarčić Komárek Komarica Komárková
-Komarnički Komaromy Komarov Komatina Komatinović Komatović Komazec Komilov Komilova Komínek
-Komínková Komljen Komljenović Komluški Komnenić Komnenov Komnenović Komoll Kompaniiets Komronov
-Komronova Konaté Končar Konda Kondža Konečná Konečný Koníček Koníčková Konieczna Konieczny Konig
-Kononets Konopelski Konopka Konté Koob Koomson Kopalová Kopanec Kopas Kopczyński Kopeć Kopeček
-Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Kopřivová Korbel Korbelová Korda Kordić
-Kordin Kordulup Kordun Korec Korecová Koretska Koretskyi Korica Kořínek Kořínková Korkmaz Korkutović
-Korniichuk Korol Korotaj Koroviak Korpal Korpaš Korša Korušac Korzeniowski Kosalec Košanin Košarac
-Košćalek Kosenkow Košević Koshy Kosík Kosíková Kosina Kosinová Kosiński Košničar Košničarević Kosová
-Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić Kostin Kostka Kostkaová Kostková
-Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski Kotaranin Kotaraš Kotarčević
-Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotková Kotlár Kotlárová Kotowski Kotrba Kotrbová
-Kotrljanović Kotsiubynska Kotsiubynskyi Kouba Koubek Koubková Koubová Koubaa Koudela Koudelka
-Koudelková Koudelová Koukal Koukalová Kouřil Kouřilová Koutná Koutný Kovač Kováč Kovacek Kováčik
-Kováčiková Kováčová Kovacs Kovács Kovalenko Kovalska Kovalski Kovalskyi Kovář Kovařík Kovářík
-Kovaříková Kováříková Kovářová Kovčin Kovinčić Kovinjalo Kovjanić Kovljenić Kovrlija Kowal Kowalczuk
-Kowalewski Kowalick Kowalik Kowalinski Kowalska Koyuncu Koza Kozak Kozák Kozakiewicz Kozáková
-Kozarac Kozarev Kozarević Kozarski Kozel Kozey Kozić Kozieł Kozioł Kozlica Kozlina Kozlová
-Kozlovački Kozlovskis Kozłowska Kozłowski Kozma Kozová Kragl Kragulj Kraguljac Krahovski Krainčanić
-Krajči Krajcik Krajčír Krajčírová Krajčo Krajčová Krajčovič Krajčovičová Krajewska Krajewski
-Krajíček Krajíčeková Krajíčková Krajina Krajinović Krajišnik Krajnović Krakowiak Král Králíček
-Králíčková Králik Králík Králiková Králíková Kralj Kralja Kraljinović Králová Kramarchuk Kramarenko
-Kramarić Kramiņš Krance Krancis Kranjski Krasić Krastiņa Krastiņš Krátká Krátký Kratochvíl
-Kratochvílová Kratofil Krauel Krauklis Kraulis Krause Krausová Krauspe Krauß Krauze Kravchenko
-Kravchuk Krawczyk Krawiec Krčevinac Krčmar Krčmář Krčmarević Krčmářová Kreb Křeček Křečková Kreiger
-Kreissig Krejčí Krejčík Krejčíková Krejčíř Krejčířová Krejčová Kremanac Kremenović Křenek Křenková
-Krēsliņa Krēsliņš Kresoja Kresojević Kresonja Kresse Kreštalica Kretschmer Krga Kričak Krička
-Kričković Krieger Krieva Krieviņa Krieviņš Krievs Krilović Krinulović Krippner Krišan Krišanov
-Krišanović Krish Krishna Krishnamurthy Kristić Krištof Krištofová Krivaćević Krivaja Křivánek
-Křivánková Krivčević Krivda Krivokuća Krivošić Krivošija Kříž Křížek Križić Křížková Křížová Krkalo
-Krkeljić Krkić Krkljuš Krkobabić Krnjajić Krodinger Krol Król Królikowski Kroll Krollis Kronberga
-Kronbergs Kropáček Kropáčková Kroupa Kroupová Krpović Krsmanić Krsmanović Krsmić Krspogačin Krstajić
-Krstanović Krstekanić Krstić Krstičić Krstin Krstinić Krstivojević Krstonić Krug Kruger Krūkliņš
-Krukowski Krūmiņa Krūmiņš Krupa Krúpa Krupička Krupičková Krupiński Krupka Krupková Krupová Krúpová
-Krušarovski Kruschinski Krušković Krustiņš Kruszewski Kružević Krvavac Krysiak Krzemiński Krznarić
-Krzyżanowski Krämer Kröckert Kröger Kshlerin Książek Kubadov Kubadova Kubánek Kubánková Kubát
-Kubátová Kubcová Kubec Kubelka Kubelková Kubena Kubera Kubeš Kubešová Kubiak Kubica Kubíček Kubicki
-Kubíčková Kubicová Kubik Kubík Kubíková Kubiļus Kubín Kubínová Kubiš Kubišová Kubová Kubuliņa Kuča
-Kučara Kučera Kučerová Kuchař Kucharczyk Kuchařová Kucharska Kucharski Kuchta Kuchtová Kućinac
-Kuciński Kučová Kuczyński Kuday Kudeljaš Kudláček Kudláčková Kudrna Kudrnová Kufahl Kugrēns Kuhar
-Kuhic Kuhlee Kuhlmann Kuhn Kúhn Kuhnen Kúhnert Kuijpers Kuiper Kujavec Kujawa Kujawski Kukainis
-Kukla Kuklová Kukule Kukulis Kukuljica Kukuružnjak Kulaksızoğlu Kulas Kulchytska Kulchytskyi Kulesza
-Kulhánek Kulhánková Kulhavá Kulhavý Kulig Kulik Kulimann Kuliński Kūlis Kulkarni Kulma Kulmane
-Kulmanis Kulynych Kumar Kumbernuss Kumcuoğlu Kumer Kumi Kummle Kunc Kuncová Kundziņš Kuneš Kunešová
-Kunt Kunter Kunz Kunze Kupcová Kupec Kuphal Kupka Kupková Kupprion Kuprion Kupusinac Kuraica
-Kurćubić Kurčubić Kurek Kurevija Kurian Kuridža Kurija Kurilić Kurjačić Kurjački Kurka Kurková
-Kurmazović Kurniawan Kurnicki Kurnoga Kurobasa Kurowski Kurpnieks Kurrat Kurschilgen Kursītis Kurtak
-Kurtanjek Kurtović Kurtuma Kuručev Kurucić Kurutluoğlu Kuruvilla Kurzemniece Kurzemnieks Kušan
-Kusanović Kuschewitz Kuschmann Kusi Kušić Kusiņš Kušķis Kušljević Kušljić Kusmawati Kustermann
-Kusuma Kusumo Kuswandari Kuswoyo Kutch Kutlay Kutlija Kutscherauer Kutzner Kuvalis Kuypers Kužel
-Kuželj Kuželová Kužet Ķuzis Kuzmanić Kuzucu Kvačanović Kvapil Kvapilová Kvasina Kvasnička
-Kvasničková Kvekić Kvēps Kvrgić Kwadwo Kwarteng Kwaśniewski Kwiatkowska Kwiecień Kwieciński Kwaakye
-Kyambadde Küçükler Kyei Kühne Kühnel Kühnemund Kühnert Kühnke Kyncl Kynclová Kyomi Kyoshabire Kyseľ
-Kysela Kyselová Kyseľová Küsters Küter Kyvach Kędzierski Kędziora Kähler Kępa Käther Köhler
-Köhrbrück Köhre Kölotzei König Köpernick Körmükçü Köse Köseoglu Köster Köybaşı Köylüoğlu Kaaya
-Labadie Labalo Labanac Labate Labotić Laboy Labuda Labudová Labus Lačanin Lāce Lacerda Lach Lachman
-Lacina Lacinová Lācis Lacko Lacková Laćman Lačnjevac Lacroix Ladega Lađevac Lađević Ladewig
-Lađinović Ladusāns Laezza Laforza Laganà Lagzdiņš Lahoida Lailasari Laime Laimiņš Laitkam Laiviņa
-Laiviņš Laizāne Laizāns Lakatos Lakatoš Lakatošová Laketa Laketić Lakhman Lakić Lakin Lakomy Ļaksa
-Laksita Laksmiwati Laletin Lalić Lamacchia Lamberti Lambić Lammert Lamos Landi Landmane Landmanis
-Landová Langfeld Langhirt Langosh Langová Langr Langrová Langworth Lanig Lanova Lanovyi Lanteri
-Lanza Lapainis Lapčević Lapiņa Lapiņš Łapiński Lapsa Lapsiņa Lapsiņš Larkin Lascio Laskowska
-Laskowski Lasmane Lasmanis Lasota László Látal Látalová Latan Latanska Latanskyi Latanyi Latifat
-Latini Latkovska Latkovskis Latorre Lattanzi Latupono Latvis Lauberga Laubergs Lauckner Lauinger
-Lauks Laureano Laurén Lausecker Lauskis Laux Lavecchia Lavička Lavičková Laviņa Laviņš Lawal Laws
-Lazanski Lazarac Lazarev Lazarević Lázaro Lazarov Lazda Lazdiņš Lazendić Lazetić Lažetić Lazić Lazin
-Lazinica Lazirko Lazizov Lazizova Lazuardi Lazzari Lazzarini Lazzaro Leale Leannon Lebeda Lebedová
-Leberer Lebrón Lebsack Lecca Lechner Lečić Leclerc Leclercq Lecomte Ledesma Ledner Leeuw Leeuwen
-Lefebvre Lefevre Leffler Leggio Legrand Legros Legzdiņa Legzdiņš Lehner Leibold Leilani Leinonen
-Leipold Leitāns Leiteritz Leitheim Leitis Leiva Leiwesmeier Leja Lejiņa Lejiņš Lejniece Lejnieks
-Lelli Lelović Lemaić Lemaire Lemajić Lemić Lemke Lemoine Lenart Lenfers Lengyel Lenhard Lenz Lenzen
-Lenzi Leonardi Leoncini Leonetti Leoni Leontijević Leopardi Lepore Leposavić Lepović Lepšanović
-Lepšík Lepšíková Lepthin Lerma Lero Leroux Lesch Leschnik Lesendrić Lešević Lesiak Lešina Lesmana
-Leśniak Leśniewski Lestari Leszczyński Letzelter Leuschke Leutarević Levá Levadovska Levadovskyi
-Levajac Levanić Levý Lewandowska Lewicki Lewin Lewke Leyckes Leyva Lezzi Liashchuk Líbal Líbalová
-Liberati Liberto Lībietis Librizzi Liccardo Licciardello Līce Lichtenfeld Lichtl Līcis Licitra
-Līdaka Līdaks Liebach Liebe Liebich Liebold Lieģis Lielais Lielgalvis Lielmane Lielmanis Lienshöft
-Liepa Liepiņa Liepiņš Liepkalne Liễu Ligorio Liguori Likhno Lilić Limoncuoğlu Linares Lindemann
-Lindenmayer Lindner Lindström Linga Linhart Linhartová Liniņš Linnenbaum Liotta Lipar Lipari
-Lipiński Lipka Lippi Lippolis Lipske Lipski Lipták Liptáková Lipus Lischka Lisi Lisická Lisický
-Lisiecki Liška Líška Lišková Líšková Lisowski Littel Litterio Liuta Liutyi Liuzzi Livaja Livazović
-Liverani Ljevnaić Ljiljan Ljubojević Ljubomirović Ljubotina Ljubović Llamas Llorente Lobachevska
-Lobachevskyi Lobinger Loboda Loča Locatelli Locci Lockman Ločmele Ločmelis Ločs Loddo Lodiņa Lodiņš
-Loera Loffredo Logina Logins Logožar Logsch Lohmann Lohre Lohse Loiacono Lokar Lolli Lombardi
-Lombardini Lombardo Lomeli Lomić Lomova Lomović Lomovyi Lonardi Lončar Longhi Longobardi Longoria
-Loogen Lopes López Lorenc Lorencová Lorente Lorenzini Lorenzo Loreti Lori Lorusso Losch Loska Lotti
-Louda Loudová Loum Loureiro Lourenço Lourinho Lovato Lovrić Lowe Loya Lozada Lozano Loze Lubbers
-Lubina Lubinová Lubowitz Lučanović Lučar Lucarelli Lucarini Lucchese Lucchesi Lucero Luchenko
-Luchetti Luchini Luchko Luciani Luciano Lučić Lucidi Lucio Luconi Łuczak Ludban Ludvík Ludvíková
-Ludwig Lueilwitz Luettgen Luevano Lufft Lugli Luhova Luhovyi Luise Luján Lujāns Lukač Lukáč
-Lukačević Lukačin Lukáčová Lukács Lukáš Lukášek Łukasiewicz Łukasik Lukášková Lukášová Łukaszewski
-Lukenda Lukendić Lukeš Lukešová Lūkins Lukoschek Lukoševičiūtė Lundström Lungu Lunyoro Lương Luongo
-Lupi Lupica Lupo Luppi Luppino Lupták Luptáková Lupu Luque Lūriņa Lūse Lūsis Lutfiyev Lutfiyeva
-Lutfullohov Lutfullohova Luthra Lutje Lutska Lutskiv Lutskyi Lutz Lužaić Luzi Luzzi Lübke Lykovych
-Lyndyk Lysenko Löffler Löfgren Löser Löwa Laack Laan Mabrukov Mabrukova Macák Macáková Macaluso
-Macanić Macchi Macchia Macedo Macejkovic Macek Macele Mạch Mácha Machač Macháč Macháček Macháčková
-Machačová Macháčová Machado Machala Machálek Machálková Machalová Machová Máchová Maciąg Macias
-Macías Maciejewska Maciejewski Mackiewicz Macko Macková Maćkowiak Macovei Macrì Macura Macurová
-Maczey Madan Madej Madejová Madetzky Madić Madidov Madidova Madubuko Madžić Maestas Maffei Maftei
-Magaña Magar Magdalenić Magdić Maggi Maggiani Maggio Maglajić Magliocco Magnani Magno Magyar Mahabir
-Mahadeo Mahajan Mahal Mahanov Mahanova Maharaj Mahardika Mahendra Mahera Maheshwari Mahestri
-Maheswara Maheswari Mahmudi Mahoro Mahrusov Mahrusova Maiboroda Maiello Maillard Mainardi Maione
-Mair Maisch Maistrenko Majača Majcan Majcher Majchrzak Majer Majerová Majeská Majeský Majewska
-Majewski Majka Majkić Majnik Majović Majstorović Majstrenko Majumdar Makhno Makovetska Makovetskyi
-Makowska Makowski Maksimović Makuachukwu Malá Malachovská Malachovský Malagoli Malaspina Malatesta
-Malavasi Malave Malbašik Malec Maleček Malečić Małecki Malečková Małek Málek Malenica Malerba
-Malešević Malfa Malhotra Malićanin Malicki Malík Malíková Malina Malinić Malinová Malinowska
-Malinowski Malíšek Malíšeková Maliszewski Malivuk Malizia Málková Malkovych Mallick Mallmann
-Malobabić Malojčić Malpani Maltašić Maltese Malucha Malvić Malý Mamii Mammen Mamojka Mamojková
-Mamula Maňák Maňáková Manastirlić Manca Mancinelli Mancini Mancino Mancuso Mand Manda Mandarić
-Mandasari Mander Mandić Mandoković Mandrapa Mané Manea Manetti Manfredi Mang Mangal Mangane Mangano
-Mangat Mangione Mangulis Mangunsong Manica Manicone Maniscalco Manjak Manjenčić Mannan Mannino Manno
-Manns Manolache Manole Mansur Mansurov Mansurova Manti Mantovani Manullang Manz Manzano Manzella
-Manzi Manzo Maqsudov Maqsudova Maračić Maragno Marahrens Maraj Marak Maraković Maran Marangi
-Marangon Marangoni Marani Marano Marar Marasović Marbun Marčec Marcelli Marchal Marchand Marchesan
-Marchesi Marchesini Marchetti Marchetto Marchewka Marchewski Marchi Marchini Marciano Marcianò
-Marčik Marciniak Marcinko Marcinková Marčinković Marcinkowski Marcon Marconi Marcovecchio Marcu
-Marcucci Marczak Mardhiyah Mardonov Mardonova Mareček Marečková Marega Marek Marelli Mares Mareš
-Maresca Marešová Margić Marginean Margiotta Margis Marian Marián Mariani Mariano Mariánová Marić
-Maričević Mariievska Mariievskyi Mařík Maříková Marín Marinčić Marinelli Marinescu Marini Marinković
-Marinović Marinucci Mariotti Marisavljević Mariucci Mariz Marjanov Marjanović Markiewicz Markiv
-Markotić Marková Marković Markowski Marks Markuš Marmeggi Maro Maroević Marone Marongiu Marošićević
-Marotta Marović Marpaung Marquart Márquez Marra Marras Marrazzo Marrero Marrone Marroquín Maršálek
-Maršálková Marschek Marsella Marsenić Maršík Maršíková Marsili Marszałek Martać Martel Martelli
-Martellucci Martí Martín Martinac Martincová Martinec Martinek Martínek Martinelli Martines Martínez
-Martinková Martínková Martino Martinov Martinović Martins Márton Martorana Martos Martucci Marty
-Marunica Marxen Maryadi Maryati Maryjane Marynych Marzano Marzec Marzi Marziali Marzio Marzocchi
-Masala Mašala Masaryk Masaryková Mascareñas Mascia Masciandaro Mascolo Mašek Masia Masiero Masih
-Mašková Maslać Maślanka Maslo Maslová Masłowski Mašojević Masopust Masopustová Massari Massaro
-Massimi Masson Mastrogiacomo Mastroianni Mastronardi Mastropietro Masucci Matanić Matarazzo Mataz
-Máté Mateescu Matei Matějíček Matějíčková Matějka Matějková Mateo Mateos Mathai Mathes Mathew
-Mathies Mathiszik Mathur Matías Matiaško Matiašková Matić Matijanić Matijašević Matijević Matīsa
-Matisone Matisons Matorić Matoš Matouš Matoušek Matoušková Matoušová Matranga Matschke Mattei Matteo
-Mattern Matteucci Matthai Matthes Mattia Mattioli Matula Matulová Matusiak Matusina Matuška
-Matušková Matuszak Matuszewski Matyáš Matyášová Matys Matysiak Matysová Maugeri Maulana Mauri
-Mauriņa Maurizi Mauro Mauroff Mautner Mautone Mauzer Mavdudyev Mavdudyeva Mavlonov Mavlonova Maxa
-Maxová Mayasari Maybach Mayerová Mayert Mayhoş Mayorga Mayowa Mayr Mazailo Mazánek Mazánková Mazilu
-Mazjāne Mazjānis Mazun Mazurek Mazurkiewicz Mazylo Mazza Mazzanti Mazzarella Mazzaro Mazzei Mazzeo
-Mazzi Mazzini Mazzocchi Mazzola Mazzoleno Mazzone Mazzoni Mazzotta Mazzotti Mbabazi Mbacké Mballo
-Mbaye Mbèngue Mbodj Mboup Mbow Mebold Mečiar Mečiarová Medeiros Medek Medeot Medhurst Mediņš Medková
-Medne Mednis Medrano Medugno Medveď Medveďová Meer Meeuwis Megantara Megdanac Megna Mehan Mehlhorn
-Mehlorn Mehra Mehrotra Mehta Meiere Meiers Meijer Meireles Meisch Meißner Mejía Meka Mekša Mekšs
-Melandri Melani Melbārde Melbārdis Melcer Melcerová Melderis Meléndez Melgar Melichar Melicharová
-Melillo Mellupe Melngaile Melngailis Melnychenko Melo Meloni Melzer Memoli Memon Menard Mencarelli
-Menchaca Mencl Menclová Menconi Mendes Méndez Mendy Menegatti Menemencioğlu Menéndez Mengoni Menna
-Menne Menon Menozzi Menrat Mensa Mensah Menšík Menšíková Mensing Meraz Mercier Mercuri Mercurio
-Mereu Merli Merlo Merola Merseburg Merta Mertens Mertoğlu Mertová Mertz Mesarić Meškūna Meškūne
-Meškūns Mesloh Mesquita Messana Messina Meszaroš Mészáros Mētra Metz Metzger Metzner Meulen Meunier
-Mewes Meza Mežaraups Mežciems Mezei Mežlauks Mežulis Məmmədov Mičan Micco Miccoli Miceli Michal
-Michalak Michalcová Michalczyk Michalec Michałek Michálek Michalik Michalík Michalíková Michálková
-Michallek Michalová Michałowski Michalska Michalski Michele Micheletti Michels Michelucci Michna
-Michnová Micillo Mička Mičková Micu Mielczarek Mielke Mierzejewski Miezis Miezītis Migisha
-Migliaccio Miglinieks Miglio Migliore Mignogna Miguel Mihai Mihaila Mihailescu Mihailova Mihailovs
-Mihál Mihalache Mihalcea Mihalik Mihálik Mihaliková Miháliková Mihaljec Mihálová Mijaković Mijatović
-Mijić Mijota Míka Mikac Miķelsone Miķelsons Mikeš Mikešová Mikitenko Miklaś Mikloško Miklošková Miko
-Mikodanić Mikołajczak Mikołajczyk Miková Míková Mikula Mikulášek Mikulášková Mikulík Mikulíková
-Mikulová Mikulski Mikuš Mikúš Mikušová Mikúšová Mikuta Milak Milaković Milani Milanković Milazzo
-Milczarek Milea Milella Milewski Militaru Militello Miljanović Millán Mills Milota Milotová Mináč
-Mináčová Minah Minář Minařík Minaříková Minářová Mingarelli Miniailo Minniti Mintzlaff Miodrag
-Miotto Mirabella Miramontes Miranov Miranova Mirazizov Mirazizova Mircea Mirea Mireles Mirga Mirgová
-Miron Mironov Mironova Miroshnychenko Mirziyoyev Mirziyoyeva Misāns Miščančuk Mishra Misiak Mišík
-Mišíková Miśkiewicz Misra Mistretta Mistry Misztal Mital Mitanović Mitoš Mittal Mitter Mládek
-Mlađenović Mládková Mlčoch Mlčochová Mlejnek Mlejnková Mlikota Młynarczyk Mobolaji Mocanu Moccia
-Mockenhaupt Modica Mody Modzelewski Moede Moedl Moeller Moffa Moga Mogbadunade Moguenara Mohabir
-Mohan Mohanty Mohirov Mohirova Mohnacki Mohrhard Mohylevska Mohylevskyi Mojica Mojžiš Mojžíš
-Mojžišová Mojžíšová Mokrá Mokroš Mokrošová Mokrý Moldovan Moldoveanu Molenda Molenaar Molina
-Molinari Molinaro Molitor Mollica Molnar Molnár Molnárová Molteni Molzan Momčilović Monaca Monache
-Monaci Monahan Mondragón Monni Monroy Montag Montagna Montagner Montalbano Montalto Montalvo
-Montanari Montanaro Montañez Montaño Montefusco Monteiro Monteleone Montemayor Montemurro Monteros
-Monterosso Montes Montesano Montez Montéz Monti Monticelli Montoya Moormann Moors Morabito Moraes
-Morais Morán Morandi Morar Moraru Moras Moravčík Moravčíková Moravcová Moravec Morávek Morávková
-Morawski Mordenti Mordhorst Moreau Moreira Morelli Moretto Morgante Morgenstern Morhelfer Mori
-Moriconi Morini Morissette Morová Morozova Morozovs Morra Morreale Morri Morrone Mosca Moscato
-Mosciski Moskal Moskaliuk Moslavac Mosti Motalo Motchebon Motisi Motl Motlová Motriienko Mottola
-Motyčka Motyčková Motyka Motzenbbäcker Moučka Moučková Moudrá Moudrý Moura Moya Mráček Mráčková Mraz
-Mráz Mrázek Mrázková Mrázová Mrkvička Mrkvičková Mroczek Mroczkowski Mróz Mrozek Mrugalla Mubiru
-Mucalj Mucavac Muceniece Mucenieks Mucha Muchová Muciņš Muckenthaler Mues Mufizov Mufizova Mugisa
-Mugisha Muhammadov Muhammadova Muhar Muhsinov Muhsinova Muhtorov Muhtorova Muhwezi Muinat Muižniece
-Muižnieks Mukalazi Mukaram Mukherjee Mukhopadhyay Muktupāvela Muktupāvels Mulalira Mulas Mulè
-Mulrain Mulyani Munaro Munda Munguía Muni Munifyev Munifyeva Muñiz Munkaš Muñoz Munshi Muntean
-Munteanu Munyagwa Muradbašić Murati Muratore Murawski Murazik Muresan Murgia Murillo Mūrniece
-Mūrnieks Muro Murodov Murodova Murolo Murru Murtas Murthy Murty Murungi Musat Musella Mushabe Musiał
-Musil Musilová Musinguzi Musso Mustafoyev Mustafoyeva Mustapha Mustika Mustofa Musulmonov
-Musulmonova Musumeci Muszyński Mutabuza Mutiat Mutti Muwanguzi Muwonge Muyambi Muzaffarov
-Muzaffarova Muženjak Mužík Mužíková Mwesige Mwesigye Mydlo Mydlová Mühleis Mykhailiuk Myklashevska
-Myklashevskyi Myklukho Mykytiuk Műller Müllerová Műllerová Myloslavska Myloslavskyi Münch Myška
-Myšková Mächtig Mäder Möcks Mögenburg Möhsner Möldner Möllenbeck Möllinger Mörsch Maak Månsson
-Mårtensson Nababan Nabaggala Nabakooza Nabaloga Nabankema Nabasa Nabasirye Nabaweesi Nabayunga
-Nabbona Nabein Nabimanya Nabise Nabow Nabukeera Nabunya Nabuufu Nabuuso Nabwami Nabaale Nača Nader
-Nadig Nadkarni Nagar Nagarajan Nagi Naglav Nagyová Nagypalfi Naidu Naik Nainggolan Nair Najduk
-Nájera Najman Najmanová Najmiddinov Najmiddinova Najmudin Nakabugo Nakabuye Nakafeero Nakalanzi
-Nakalunda Nakasinde Nakasolya Nakasumba Nakato Nakaweesa Nakazibwe Nakiboneka Nakidde Nakigozi
-Nakiguli Nakimbugwe Nakimuli Nakinobe Nakiridde Nakisige Nakitende Nakiyemba Nakku Nakyagaba
-Nakyanzi Nakaayi Nalbantoğlu Nalubuga Nalubwama Nalukwago Naluyima Nalweyiso Nalwoga Namaga
-Namaganda Namagembe Namatovu Nambeesan Nambi Nambogo Namboothiri Nambooze Nambuusi Namenya Namiiro
-Namiķe Namiķis Namirembe Nampemba Nampijja Namubiru Namuddu Namugenyi Namugwanya Namukwaya Namuleme
-Namulindwa Namutebi Nanaić Nanda Nankindu Nankunda Nannen Nanni Nanteeza Nantongo Nanvule Nanyanzi
-Nanyombi Nanyondo Nanyonjo Napierała Napitupulu Napoletano Napolitano Nappi Narain Narang Naranjo
-Narasimhan Narayan Narayanan Narcisi Narciso Nardi Nardo Narimonov Narimonova Narine Narpati Naruka
-Narula Narváez Nascimento Nashiruddin Nasriddinov Nasriddinova Nassimwba Nastase Nastvogel Nasyiah
-Nasyidah Natali Natarajan Nath Nathania Natsir Natukunda Naubert Naumann Navarrete Navas Navickienė
-Navrátil Navrátilová Nawrocki Nawrot Nayak Nayar Nayebare Nazareth Nazario Nazifov Nazifova
-Nazrullohyev Nazrullohyeva Nazzaro Nazziwa Ndagire Ndao Ndaw Ndiaye Ndione Ndir Ndong Ndour Ndoye
-Ndukwu Neacsu Neagoe Neamtu Nebioğlu Nečas Nečasová Nechita Necula Nedbal Nedbalová Nedelcu Nedoma
-Nedomová Nedvěd Nedvědová Negoita Negrea Negrete Negri Negrón Negru Nehoda Nehru Neimke Nejedlá
-Nejedlý Nemcová Němcová Nemec Němec Němeček Němečková Nemes Nemet Németh Nenadov Nenadović
-Neretniece Nerius Nesladek Nešpor Nešporová Nesti Nesvadba Nesvadbová Neto Neubauer Neubauerová
-Neubert Neuendorf Neumair Neumannová Neumanová Neupert Neurohr Neuschwander Nevárez Neves Nezaj
-Nəzərov Ngân Nghị Nghiêm Ngom Nguèr Ngụy Nguyễn Nguyenová Nhâm Nhậm Nhiệm Niane Niang Niass Niasse
-Nica Nicastro Niccolai Nicoara Nicolae Nicolay Nicolescu Nicoletti Nicolini Nicolò Nicolosi Nicosia
-Nicotra Niculae Niculescu Nieddu Niedermeier Niedra Niedre Niedziela Niedzielski Niedźwiecki
-Nieklauson Niemczyk Niemiec Nienow Nieves Niewiadomski Nigam Nigro Nijland Nijs Niklaus Nimukunda
-Ningrum Ninh Niño Ninsiima Nistor Nita Nitu Nitzsche Nizomiddinov Nizomiddinova Nizomov Nizomova
-Nkansa Nkansah Nkoojo Nkrumah Nkurunungi Noack Nobili Nobre Nocentini Nocera Nocerino Nodler Noga
-Nogueira Nohachevska Nohachevskyi Nojeem Nolan Noll Nolte Nông Nordin Nordström Nori Noriega Norris
-Northoff Nosek Nosirjonov Nosirjonova Nosirov Nosirova Nosková Notaro Nová Nováček Nováčková Novák
-Nováková Novelli Novello Novitasari Novosad Novosadová Novotná Novotný Nový Nowacki Nowaczyk
-Nowakowska Nowakowski Nowicka Nowicki Nowiński Nowosadek Nsamba Nsia Ntiamoa Ntim Nucci Nucera
-Nugraha Nugroho Numanoğlu Nunes Núñez Nuraini Nurbekov Nurbekova Nurdiyanti Nuriddinov Nuriddinova
-Nurlaela Nurlanov Nurlanova Nusratov Nusratova Nusratullohyev Nusratullohyeva Nussbeck Nuwagaba
-Nuwamanya Nuzzo Nwachukwu Nwogu Nwuzor Nyame Nyantakyi Nyeko Nytra Nyaako Oancea Obeng Oberbrunner
-Oberem Obergföll Obermaier Oberman Obiageli Obianuju Obidov Obidova Obol Obrežanac Obšut Obšutová
-Ocasio Occhipinti Ochoa Ochs Odehnal Odehnalová Odeke Odilyev Odilyeva Odobašić Odunayo Oeser Ofori
-Ofosu Oggiano Ogunbanwo Ogunwande Ojeda Oklobdžija Okonkwo Okpattah Oktavian Oktaviani Oktovian
-Okumu Okumuringa Okumuş Okuneva Okunola Okur Okyere Oladeji Oladimeji Olah Oláh Oláhová Olaoluwa
-Olariu Olaru Olasunkanmi Olawale Olbina Olbrich Olczak Olejniczak Olejnik Olimov Olimova Oliņš
-Olivares Olivárez Olivas Oliveira Olivera Oliveri Olivi Olivieri Oliviero Olivo Olivová Olmos
-Olofsson Olszewska Olszewski Oltean Olteanu Olubukola Olubunmi Olufeyikemi Olumide Olutola Oluwakemi
-Oluwanisola Oluwaseun Oluwaseyi Oluwashina Oluwatosin Olvera Omadov Omadova Omani Omobolaji
-Omobolanle Omolara Omowale Ondra Ondráček Ondráčková Ondrašek Ondricka Ondrová Ondruš Ondrušová
-Onohinosen Onose Ontiveros Onyinyechukwu Oommen Oosterhuis Opačić Opega Openko Opeyemi Ophey Opio
-Opitz Opoku Oppong Oprea Oprić Opricović Opris Opsenica Opuić Opuku Opuvačić Oqilyev Oqilyeva
-Oquendo Orak Oraloğlu Oraovčić Orašanin Oravec Orbán Orbanić Orbay Ordoñez Ordóñez Orefice Orellana
-Orgulan Orifov Orifova Orishaba Orlandi Orlović Orłowski Ornelas Orosco Orosz Orozco Orrù Orság
-Orságová Oršanić Orsini Orsós Ortenzi Orth Orthmann Ortiz Ortíz Ortolani Orzechowski Osadko
-Oschkenat Osei Osenberg Osiki Osinski Osiński Osis Oškalns Osmak Osmanlić Osorio Ossowski Ostendarp
-Ostrovska Ostrovskis Ostrowska Ostrowski Ostuni Ostwald Osuagwu Oswald Otabekov Otabekova Otáhal
-Otáhalová Otartić Otčenáš Otčenášová Otero Otiwa Ottaviani Ottaviano Ottonello Otuo Ouma Ovčina
-Owais Owczarek Owusu Oybekov Oybekova Oyebola Oyelude Oyinkansola Ožanić Ozansoy Ozere Ozers
-Ozodbekov Ozodbekova Ozodov Ozodova Ozola Ozoliņa Ozoliņš Ozols Ozuna Pabērzs Pabón Pačanin Pačariz
-Pacheco Paci Pacifici Pacifico Pacini Pacocha Paczkowski Pađen Padilla Padmanabhan Padmasari Padovan
-Padrón Padula Paduraru Paegle Paesler Páez Pagac Paganelli Pagani Pagano Pagliai Pagliuca Pahanić
-Pahert Pahutiak Paiva Pająk Pajčić Pajeska Pajkurić Pajonk Pajtl Pakalniete Pakalnietis Paksüt
-Pakuła Pala Palacios Palačković Palacz Paladini Palamarchuk Palan Palano Palašti Palastri Palavestra
-Palazzolo Paleček Palečková Palić Paligorić Palii Palija Palikuća Pališaški Paljević Pałka Palladino
-Pallentin Pallotta Palmeri Palmieri Palmisani Palmisano Palombi Palombo Palomo Paltere Palters
-Paluch Palumbo Pana Panait Panaro Panasiuk Panchal Pandey Pandolfi Pandya Panek Pánek Panetta
-Panežić Pangestu Panicker Panico Panišić Panjak Panjević Pánková Pantano Pantoja Panza Panzeri
-Panzig Paola Paolella Paoletti Paoli Paolicelli Paolillo Paolini Paolino Paolo Paolucci Paone
-Paonessa Papak Papaleo Papapietro Papež Papežová Papini Pappalardo Paradiso Paraschiv Parashchuk
+Fišerová Fitratov Fitratova Fitschen Fjodorov Fjodorova Flacco Flačer Flaman Flanjak Flatley
+Fleischhacker Fleischmann Fleury Florczak Flore Florea Florek Florescu Flórez Florián Floriánová
+Floričelović Floridia Florio Floris Flottmann Flury Flückiger Focsa Fodor Fodulović Fofana Fofie
+Fogele Fogelis Foglia Fois Fojtík Fojtíková Fokin Fokina Folivarski Foltýn Foltýnová Fomin Fomina
+Fomitsjev Fomitsjeva Fomitsjov Fonseca Fontaine Fontes Fonti Forconi Foretay Forgione Forkel Forlani
+Formánek Formánková Formanová Formica Fornara Forstner Fořt Fořtová Fortugno Fortuin Fortunato
+Foschi Fosu Foti Fotić Fotihov Fotihova Fotirić Foucher Fouquet Fourie Fournier Fousek Fousková
+Frąckowiak Frączek Fraga Frahmeke Frami Francesca Franceschi Franceschini Francesco Francesconi
+Francese Francezi Franchi Franchini Francišković Francois François Francová Franecki Franěk Franey
+Franić Franjić Franková Fraňková Frankowski Franta Franzè Franzis Franzmann Franzoni Frasca Frątczak
+Fratello Fratila Fratti Frauendorf Frazi Fredericks Freigang Freimane Freimanis Freimann Freimuth
+Freisen Freitag Freitas Frenzel Freriks Freund Frey Freymond Frezza Frías Fricke Fridrich
+Fridrichová Fried Friedek Friedenberg Friedl Friedli Friedmann Friesen Friess Frigan Frigerio Frigo
+Frischknecht Fritsch Frohn Frolov Frolova Frosch Frtunić Frunza Frydrych Frydrychová Frühwirth
+Frändilä Fränti Fröhlich Ftorek Ftoreková Fucci Fuchs Fuchsová Fučík Fučíková Fuente Fuentes
+Fuhlbrügge Fuhrmann Fujiati Fuksa Fuksová Fumagalli Fumarola Fundak Funmilayo Fuoco Furdi Furgala
+Furlan Furman Furno Furrer Furtado Furtuna Fusaro Fusco Fusenig Fuze Fülöp Fürst Fässler Förster
+Gaba Gabhezi Gabius Gabler Gabor Gábor Gáborová Gabriele Gabrielli Gabrielová Gabrovšek Gabud
+Gačanović Gačević Gačić Gaćina Gaćinović Gađanski Gaddini Gade Gadiaga Gadomski Gadschiew Gadžić
+Gaetano Gages Gagić Gagliano Gagliardi Gagović Gagrani Gagričić Gagro Gaigals Gaile Gailis Gailīte
+Gailītis Gaillard Gaina Gaitán Gajanić Gajda Gajdoš Gajdošová Gajec Gajetić Gajewska Gajewski Gajić
+Gajičić Gajšek Gajski Gajtanić Gakstädter Galán Galander Galarza Galasso Galati Gałązka Galeazzi
+Galetić Galhardo Galić Galinac Galindo Galis Galjak Galjen Galjer Gałka Galkin Galkina Gallardo
+Gallego Galli Gallo Galluzzo Galonić Galonjić Galošević Galván Galvão Gálvez Galviņš Gambelić
+Gamberini Gambino Gamboa Gamez Gámez Gamlin Gamwera Ganaka Gandhi Gandolfo Ganea Ganesan Gangan
+Gangemi Gangl Gangnus Ganguly Gantar Ganzmann Gaona Gara Garačić Garanča Garatva Garau Garavaglia
+Garay García Gardić Garg Gargiulo Garibay Garić Garica Garifo Garnier Garofalo Garonja Garotić
+Garrido Garza Gašić Gąsior Gąsiorowski Gasjūne Gasjūns Gaspar Gašpar Gáspár Gaspari Gasparini
+Gašparová Gašparovič Gašparovičová Gašpić Gassama Gassner Gastel Gastélum Gatarić Gatti Gatto Gatzka
+Gauder Gaudiano Gaudin Gaudio Gauja Gauthier Gautier Gavarić Gavrančić Gavranić Gavrić Gavrila
+Gavrilita Gavriliuc Gavrilov Gavrilova Gavrilović Gavrović Gaweł Gawlik Gawron Gawroński Gaye
+Gaylord Gaytán Gazdić Gaži Gazibara Gažiová Gazivoda Gažo Gazzola Gbadamosi Gbogboade Gebhardt
+Geerts Gehre Gehrig Gehring Gehrke Geiger Geisendorf Geisler Geissler Geißler Geldenhuys Genchi
+Genčić Genjega Genna Gennaro Genoud Genovese Gens Gentili Georges Georgescu Gerace Geraci Gérard
+Gerasimov Gerasimova Gerbennow Gerber Gerhardt Gerhold Gerlach Germain Germani Gerritsen Gerschler
+Gerson Gervasi Gerwig Gerzić Geyer Gfeller Gheorghe Gheorghita Gheorghiu Gherman Ghilardi Ghirmai
+Ghita Ghose Ghosh Giacalone Giaccio Giachi Giacomelli Giacomo Giampaoli Giampaolo Giannelli
+Giannetti Gianni Giannini Giannone Giannotti Gianotti Giansante Giao Giáp Giardina Giardini Gibala
+Gibbs Giehl Gielen Gierisch Giesa Giesche Giese Gigaba Giger Gigli Gigliotti Gilca Gilić Ģīlis
+Gilles Gillet Gilliéron Gilson Gimenez Giménez Gimeno Ginneken Gioacchini Gioia Giordani Giordano
+Giorgetti Giorgi Giorgio Giovannelli Giovannetti Giovanni Giovannini Giovinazzo Girard Girardet
+Girardi Giraud Giraudo Girbu Ģirģens Girolamo Girón Girone Gisca Gislason Giudice Giuffrida
+Giugliano Giuliani Giuliano Giunta Giuseppe Giusti Giustra Gizdavić Głąb Glamočić Glasnović Glasson
+Glatz Glavač Glavak Glavati Glavčić Glavendekić Glavinić Glavonić Glavonjić Gleason Gleđa Gledić
+Gleichner Gležnić Glibetić Gligić Gligorić Gligurić Glintić Glišić Glođović Gloginjić Głogowski
+Glomazić Gloor Głowacka Głowacki Gložanski Gluhović Glukčević Glumac Glumičić Glumpak Gluvajić
+Gmeiner Gmizić Gning Gningue Gnjatić Goba Gobbi Gobeljić Gobin Gocić Gocník Gocníková Godanj Godard
+Godec Godínez Godlewski Godói Godolová Godoy Goebel Goedicke Goel Goethals Goff Goffin Gogić Gojgić
+Gokhale Gola Gołąb Golban Goldfuss Goldkamp Goldkühle Goldner Gole Golec Golinelli Golla Goller
+Golling Gollnow Gollum Golob Golomski Golonka Golubev Golubeva Gołębiewski Gołębiowski Gombai Gombay
+Gombert Gomboc Gomez Gómez Gomis Goncalves Gonçalves Goncear Goncić Gonová Gonta Gonzáles González
+Goodwin Goonam Goosen Gopal Goppers Góra Góral Gorančić Goranić Gorbatsjev Gorbatsjeva Gorbunov
+Gorbunova Gorczany Gordanić Gordejev Gordejeva Gordhan Gordić Gorea Górecka Górecki Gorenc Goričanec
+Gorišek Gorjanski Gorjup Górka Gorkšs Górniak Górny Goronjić Gorsjkov Gorsjkova Górska Górski
+Gošnjić Gospavić Gosselin Gostić Gostojić Goswami Gotthardt Gottschalk Gottwald Gottwaldová Gotz
+Goudiaby Gounden Gour Gouws Govender Govoni Gowda Goyal Goyette Graber Grabež Grabić Grablović
+Grabner Grabovac Grabovčić Grabowska Grabowski Gracia Graczyk Gradić Gradišar Gradištanac Gradojević
+Grady Gradzki Gramić Granà Granado Granados Granata Granato Grandi Grandić Grandjean Granolić
+Grantiņš Granulić Graonić Grašić Grassi Grasso Gratzer Gratzky Grau Graudiņa Graudiņš Grauds Graur
+Grāvelis Gravina Graziani Graziano Grbeša Grbić Greb Grečić Grecu Greef Greeff Greenfelder Greenholt
+Grego Gregoire Grégoire Gregorc Gregori Gregorič Gregorio Gregorová Greguš Gregušová Greithanner
+Grenier Greppi Greschner Greste Grēviņš Greyling Grezia Grgić Grgič Grgurević Gribuste Gribusts
+Grieco Griego Griem Griesbacher Griese Griffiths Grigoras Grigore Grigorescu Grigorjev Grigorjeva
+Grijalva Gril Grilli Grillo Grimaldi Grimm Grīnberga Grīnbergs Grisjin Grisjina Gritsch Grīva
+Grkavac Grkinić Grladinović Grob Grobbelaar Grobelaar Grobler Grochowski Groduma Grodums Groebli
+Groenewald Grokanić Gromilić Gromisch Gromov Gromova Grondin Groot Groote Groothuizen Groß Grosser
+Grossheim Grossi Grosskopf Großmann Grosu Grothaus Grothkopp Grotke Grover Groza Grozdanić
+Grozdanović Grozdić Grūba Grubačić Grūbe Gruberová Grubešić Grubetić Grubić Grubišić Grubješić
+Grublješić Grubnić Grubrová Grudzień Grujanić Grujić Grujičić Grumić Grundmann Grundza Grundzová
+Gruning Gruppuso Gruszczyński Gruszecki Gruszka Gružanić Gruzītis Grygar Grygarová Grün Grüner
+Grünwald Grzegorczyk Grzelak Grzesiak Grzesik Grześkowiak Grznár Grznárová Grzyb Grzybowski Grzywacz
+Gröss Grötzinger Graaf Gschwandtner Guajardo Gualtieri Guardado Guarino Guarneri Guarnieri Guastella
+Guastone Guberinić Gučanin Guconić Gudurić Gudžulić Guerin Guerra Guerreiro Guerrieri Guerriero
+Guerrini Guevara Gueye Guglielmi Guha Guibert Guichard Guidetti Guidi Guidotti Guilbert Guillaume
+Guillen Guillén Guillet Guillon Guillot Guillou Guinand Guissé Gujaničić Gulam Gulati Gulbe Gulbis
+Gulgowski Gulino Guliwe Guljajev Guljajeva Gullì Gulyás Gumede Gummelt Gunarto Gunawan Guneta
+Gunjača Gunkel Gupta Gurešić Gurjev Gurjeva Gurrieri Gurule Gusan Gušanović Gušatović Gušavac Guseva
+Guševac Gušić Gusikowski Gusjtsjin Gusjtsjina Gusmão Gusmeroli Gušović Gutal Gutiérrez Gutjahr
+Gutkowski Gutmann Gutowicz Gutowski Gutrovac Gutschank Guyon Guzik Guzina Guzmán Guzun Gužvić Gvoić
+Gvojić Gvozdenić Gvozdić Gwacela Gwala Gwóźdź Gwoździk Gyamfi Gyasi Güldemeister Güler Gümüşpala
+Günday Güneş Günz Gürbig Gürmen Gähwiler Gärtner Göbel Göckeritz Göhler Gönültaş Görlich Görmer Götz
+Götzelmann Habeeb Habel Haberl Habibov Habibova Hablák Habláková Habšuda Habšudová Hackbusch
+Hackelbusch Hackett Hackl Hađa Hadebe Hadfield Hadwich Hadži Hadžibeganović Hadžić Haferkamp Hafner
+Haichuk Haider Haidinger Haiduk Haikal Haikala Haikara Haiova Haiovyi Hajdinjak Hajdu Hajduk Hajek
+Hájek Hájková Hajná Hajnc Hajný Hajova Hajovyj Hajtsjuk Hajzerová Hakkarainen Hakki Hakula Hakyemez
+Hála Halaienko Halajenko Halák Haláková Halas Halász Halatei Halatej Halatsion Halder Haldová
+Halilyev Halilyeva Halim Halimah Halinen Halkola Halkonen Hallaper Hallapuro Hallikainen Hallmann
+Hallonen Halme Halmela Halmelahti Halonen Hálová Halttunen Haluška Halušková Haman Hamann Hamidov
+Hamidova Hamill Hammas Hammerl Hammes Hamon Hampl Hamplová Hamula Hamzaoğlu Hamzayev Hamzayeva Hána
+Hanáček Hanáčková Hanák Hanáková Handayani Handoko Handžić Hanekom Hanenberger Hàng Hango Hanhela
+Hanhinen Hanifat Hanižar Hanko Hanková Hannecker Hannich Hanniske Hannula Hannunen Hanousek
+Hanousková Hánová Hantuchová Hanus Hanuš Hanusová Hanušová Hanych Hanytsj Hanzal Hanzalová Hanzel
+Hanzl Hanzlík Hanzlíková Hanzlová Hapola Harač Harai Haraj Haramija Harber Hardiansyah Hargasser
+Hari Harini Hariyah Harjamäki Harjo Harju Harjunpää Harkimo Harms Harmse Harnapp Haro Harrison
+Hartati Harter Harting Hartl Hartlieb Hartman Hartmanová Hartung Hartwig Harun Harvey Haryanti
+Haryanto Hasanah Hasanica Haščák Haščáková Haschke Hašek Hašková Haslinger Hassanah Hassfeld Hastuti
+Hathorn Hattingh Hauck Hauer Haugaard Hautakangas Hautala Hautamäki Havelka Havelková Havelová
+Haverinen Haverney Havlíček Havlíčková Havlík Havlíková Havlová Havojić Havránek Havránková
+Havukoski Hayer Hayre Hayworth Hazes Heaney Hearne Heathcote Heberstreit Hebert Hechler Hecht Hečko
+Hečková Heczko Heczková Hedermann Hediger Heefer Heerden Heever Hegedüs Hegedűs Heger Hegerová
+Hegmann Hehl Heidelmann Heidler Heijden Heimola Heindl Heinemann Heinig Heiniger Heinke Heintikainen
+Heinze Heinälä Heiskanen Heiskari Hejda Hejdová Hejduk Hejduková Hejl Hejlová Hejna Hejnová
+Hekkaharju Helenius Heleta Helinen Helismaa Hellgren Hellström Helmel Helmke Helovirta Helpling
+Helppolainen Helstel Hemetsberger Henderson Hendricks Hendrickx Hendriks Hendrych Hendrychová
+Hengmith Henke Henkel Hennezel Henriques Henríquez Hense Hensel Hentel Hentinen Hento Hentschel
+Hentschke Hepomäki Heponen Hepperle Herbrand Herbst Heredia Heretik Heretiková Hering Herjavec
+Herlambang Heřman Heřmánek Heřmánková Hermanová Heřmanová Hermans Hermawan Hermecke Hermiston Herms
+Hernádez Hernandes Hernándes Hernández Hernando Herranen Herrero Herrmann Herschmann Hertel Hertzog
+Hervanta Hervanto Herve Herwig Herzenberg Hesse Hessek Hessler Hettinger Hetzler Heuck Heuer Heunis
+Heuvel Heval Heydemüller Heyden Heylen Heymans Hickle Hidayanto Hidayat Hidošanin Hiebl Hiesu
+Hietala Hietanen Hikmatov Hikmatova Hildebrand Hildebrandt Hildenbrand Hilgendorf Hillard Hiller
+Hilll Hilpert Himawan Hincu Hinek Hingsen Hình Hinić Hinojosa Hinrichs Hinterberger Hinteregger
+Hinterleitner Hintz Hinz Hirnštajn Hirschberg Hirthe Hirvelä Hirvi Hirvikangas Hitchinson Hladík
+Hladíková Hladká Hladkivska Hladkivskyi Hladkivskyj Hladký Hladukh Hlapec Hlasni Hlatshwayo Hlaváč
+Hlaváček Hlaváčeková Hlaváčková Hlaváčová Hlavatá Hlavati Hlavatý Hlávka Hlávková Hlinka Hlinková
+Hlongwa Hlongwane Hlophe Hloušek Hloušková Hlynska Hlynskyi Hlynskyj Hnatiuk Hnatjuk Hnatyshyn
+Hnatyshyna Hnatysjyn Hnatysjyna Hoàng Hoarau Hoareau Hočevar Hochreiter Hochschorner Hochstrasser
+Hodanovac Hodea Hodel Hodkiewicz Hodovanj Hodžić Hoeger Hofbauer Hoffmannová Hofman Hofmann
+Hofmanová Hofstetter Hofstätter Hohenberger Hohmann Hohnheiser Hoikkala Hoikkanen Hoiko Hojimurodyev
+Hojimurodyeva Hojko Holá Holan Holanová Holappa Holas Holasová Holcová Holec Holeček Holečková
+Holéczyová Holguín Holík Holíková Holinski Holkeri Hollard Holmes Holmqvist Holoubek Holoubková
+Holovets Holtfreter Holub Holubová Holuby Holubyová Holý Holzdeppe Holzer Holzinger Holzmann Holzner
+Homenick Hommel Homola Homolka Homolková Homolová Honegger Hồng Hongisto Honkanen Honz Hoosen Hooss
+Horaček Horáček Horáčková Horak Horák Horáková Horbach Horbatsj Hordiichuk Hordijtsjuk Hořejší
+Hořejšíová Horká Horký Horňák Horňáková Horne Horníček Horníčková Horník Horníková Hornung
+Horodotska Horodotskyi Horodotskyj Horova Horová Horovyi Horovyj Horská Horský Horvat Horvát Horvath
+Horváth Horváthová Horvatinčić Horvátová Hošek Hošková Hossa Hossová Hostettler Hotová Hottinguer
+Hotz Houdek Houdková Hougaard Houška Houšková Hovanjek Hovi Hovorka Hovorková Howard Howe Howell
+Hoza Hozjan Hozová Hrabal Hrabalová Hrabovská Hrabovský Hradecká Hradecký Hradil Hradilová Hraško
+Hrašková Hrbáček Hrbáčková Hrbek Hrbková Hrdá Hrdina Hrdinová Hrdlička Hrdličková Hrdý Hrechko Hren
+Hretsjko Hribar Hribernik Hric Hricová Hristić Hrkalović Hrmo Hrmová Hrnčíř Hrnčířová Hrnjak Hroch
+Hrochová Hromádka Hromádková Hromyko Hronová Hrovat Hrubá Hrubeš Hrubešová Hrubý Hruška Hrušková
+Hrušovská Hrušovský Hrůza Hrůzová Hrvatin Hryhoryshyn Hryhoryshyna Hryhorysjyn Hryhorysjyna
+Hrynevetska Hrynevetskyi Hrynevetskyj Hrynevska Hrynevskyi Hrynevskyj Hryshko Hrysjko Huba Hubáček
+Hubáčková Hubová Huckestein Hudáček Hudak Hudcová Hudec Hudeček Hudečková Huebel Huel Huels Huemer
+Huerta Hufnagl Hughes Huguenin Huhn Huhta Huhtala Huisman Huixtlacatl Hujo Hukkala Hůlka Hůlková
+Hulmanová Huls Humar Humbert Humer Humlová Huneke Hùng Hunziker Huopainen Huotari Huovinen Hurramov
+Hurramova Hurtado Husák Husáková Hušek Hušková Hutagalung Hutapea Hutasoit Huth Hutter Huttunen
+Huuhka Huurinainen Huusko Huvinen Huwiler Huỳnh Huzanić Hübenbecker Hýbl Hübl Hýblová Hübner Hügel
+Hynek Hynková Hyppölä Hyppönen Hürlimann Hüttcher Hütter Hytölä Hyypiä Hyyppä Häber Häfliger Häfner
+Häkkinen Hämmerle Hänni Hänninen Härkönen Härma Höcke Hödl Höfler Höft Höhne Höller Hölzl Hönig
+Hördt Hörmann Haack Haahka Haahkola Haanpää Haapakorpi Haapala Haapanen Haaparanta Haapasalo
+Haapkylä Haapoja Haataja Haavisto Iacob Iacolare Iacono Iacovino Iacovone Iancu Iandolo Iannaccone
+Iannello Ianni Iannone Iannucci Iaria Iatco Iazzetta Ibáñez Ibarra Ibikunle Ibodullohyev
+Ibodullohyeva Ibranović Ibrić Ibrohimov Ibrohimova Ičelić Ichim Ierardi Iersel Iezzi Igaunis Igić
+Igličar Ignat Ignatjev Ignatjeva Ignatov Ignatova Ignjatić Ignjić Igov Igrić Ihalainen Ihasz Ihly
+Ihnačák Ihnačáková Ihtiyorov Ihtiyorova Ijačić Ijaga Ikauniece Ikaunieks Ikić Ikola Ikonić Ikromov
+Ikromova Ilančić Ilibašić Ilić Iličić Iličin Ilie Iliescu Ilijić Ilikić Ilin Ilina Ilinčić Ilisić
+Ilıcalı Ilkić Illés Illing Ilmarinen Ilomäki Iloniemi Ilori Ilupeju Ilvesniemi Ilyosov Ilyosova
+Imhof Immelman Immonen Impellizzeri Improta Imronov Imronova Inani Indelicato Inđić Indriksone
+Indriksons Ingrassia Ingrosso Inkeri Inkinen Innocenti Inzerillo Iodice Ionescu Ionita Iordache
+Iorga Iorio Iosif Iotti Iovino Iovu Ippoliti Ippolito Irawan Irbe Irfandi Irić Irimia Irizarry
+Isajev Isajeva Isakov Isakova Isekenmeier Işık Isler Islomov Islomova Ismoilov Ismoilova Isokun
+Isoluoma Isomäki Isotalo Ispas Išpiranović Issac Ištoković Istrate Istrati Išvan Iswahyudi Isyagi
+Isaac Isaacs Iten Itkonen Itävuori Itävaara Iuliano Ivančan Ivanchenko Ivančić Ivančič Ivanić
+Ivanišić Ivaniv Ivanov Ivanović Ivanovs Īvāns Ivantić Ivantsiv Ivantsjenko Ivanyshyn Ivanyshyna
+Ivanysjyn Ivanysjyna Ivas Ivascu Ivetić Ivezić Ivić Ivičić Ivkovac Ivucić Iwanowski Iwański Iyalla
+Iyanda Iyengar Iyer Izdebski Izquierdo Izzi Izzo Jablančić Jablanov Jabłońska Jabłoński Jaćimović
+Jackowski Jackson Jacobi Jacobs Jaćović Jacques Jacquet Jacquot Jadro Jaggi Jagica Jagiełło
+Jagielski Jagličić Jagodić Jagodziński Jagusch Jagušić Jahnke Jahoda Jahodová Jailani Jaime Jaimes
+Jain Jaiyeola Jakab Jakeš Jakešová Jakić Jakišić Jakkila Jakl Jaklová Jakobčin Jakobek Jakobs
+Jakobson Jakolić Jakonić Jakopič Jakoubek Jakoubková Jakovlev Jakovleva Jakšić Jakubcová Jakubczyk
+Jakubec Jakubiak Jakubová Jakubowska Jakubowski Jakusjev Jakusjeva Jalić Jaljuk Jalolov Jalolova
+Jalonen Jalova Jalovyj Jaman Jambor Jamiu Jamnik Jamolov Jamolova Jamrozy Jamshidov Jamshidova
+Janáček Janáčková Janák Janáková Janas Janata Janatová Janča Janček Jančeková Jančić Jančík
+Jančíková Jančová Jančurić Janda Jander Jandl Jandová Jandrić Janeček Janečeková Janečić Janečka
+Janečková Janeković Janevski Janežič Jangid Jáni Janiak Janić Janíček Janich Janičić Janicki
+Janíčková Janik Janík Janikić Janíková Janisch Janiszewski Janjić Janjuk Janjušić Janka Jankauskaitė
+Jankauskas Jankauskienė Jankausks Janke Jankelić Jankić Janková Janković Jankovitch Jankovska
+Jankovskis Jankowiak Jankowska Jankowski Janků Janojkić Jánošík Jánošíková Janoška Janošková Janota
+Janotová Janoušek Janoušková Janovská Janovský Janowski Jansa Janša Janse Jánská Jánský Jansone
+Jansons Jansová Janßen Janssens Jantjies Jantošovič Jantošovičová Janů Janus Januško Janusz
+Januszewski Jáquez Jaramillo Jarc Jardan Jareš Jarešová Jarets Jarić Jarmak Jarnec Jaros Jaroš
+Jarošová Jarosz Jarząbek Jašarević Jašek Jašić Jasińska Jasinski Jasiński Jasjtsjuk Jaśkiewicz
+Jaskolski Jašková Jasnić Jasso Jast Jastrzębski Jasuryev Jasuryeva Jatskiv Jatsysjyn Jatsysjyna
+Jaudzems Jauhiainen Jauho Jauk Jaunzeme Jaunzemis Jaunzems Javlonov Javlonova Javohirov Javohirova
+Javorić Javorivska Javorivskyj Javornik Javůrek Javůrková Jaworska Jaworski Jayaraman Jazbec
+Jazbinšek Jazvinšak Jeanneret Jech Jechová Ječmenić Jedlička Jedličková Jedľovská Jedľovský Jefimov
+Jefimova Jefremov Jefremova Jeftenić Jeftić Jeftović Jegdić Jegorov Jegorova Jēkabsone Jēkabsons
+Jelačić Jelašić Jelen Jelenić Jelenová Jelesić Jelić Jelica Jeličić Jelikić Jelínek Jelínková
+Jelisavac Jelisavčić Jelisejev Jelisejeva Jelisić Jelita Jellinghaus Jelušić Jemeljanov Jemeljanova
+Jemets Jendek Jendeková Jenić Jeníček Jeníčková Jenkač Jenkins Jenko Jeorga Jerab Jeřábek Jeřábková
+Jeram Jerčić Jerde Jereb Jeremić Jereminov Jergić Jerič Jerinić Jerinkić Jerkov Jerković Jermak
+Jermakov Jermakova Jerman Jerosimić Jerotić Jerschabek Jersjov Jersjova Jeseničnik Ješić Jesretić
+Jestrotić Jesús Jevđenić Jevđenović Jevđević Jevdokimov Jevdokimova Jevdoksić Jevenko Jeveričić
+Jević Jevpak Jevremčević Jevremov Jevremović Jevrić Jevrosimov Jevrosimović Jevsejev Jevsejeva
+Jevtanović Jevtić Jevtović Jezdić Jezdimirović Ježek Jezerkić Jezierski Ježková Ježová Jhaveri Jílek
+Jílková Jimenes Jiménez Jimínez Jimoh Jindra Jindrová Jíra Jirák Jiráková Jiránek Jiránková Jirásek
+Jirásková Jiřík Jiříková Jirka Jirková Jirků Jiroušek Jiroušková Jírová Jirsa Jirsová Jiyan Jocić
+Jocković Joenhaara Jõgi Johanson Johar Johnová Johns Johnston Johto Jojčić Jojić Jokanović
+Jokelainen Jokić Jokičić Jokihaara Jokin Joković Joksić Joksimović Jolić Joly Jonáš Jónás Jonášová
+Jonata Jonatová Jončić Jong Jonge Jonić Joničić Jonikić Jonker Jonkić Jontić Jooste Jordanović
+Jordaan Jorgić Jorgonić Jortikka Joru Josan Joseph Joshi Josić Jossa Jostiak Joubert Jourdan
+Jovadžić Jovakarić Jovančević Jovančić Jovandić Jovanetić Jovanić Jovankić Jovanovic Jovanović
+Jovčić Jovelić Joveljić Jovešić Jovetić Jović Jovičić Jovikić Jovišić Jovkić Jovonić Jozić Jóźwiak
+Jóźwik Jucken Judin Judina Juhart Juhász Jukhno Jukić Jukuma Jukums Jumiķe Jumiķis Junek Jungbluth
+Jungić Jungton Jungwirth Junkkari Junková Juntti Juppi Jurado Jurašić Jurašković Jurčík Jurčíková
+Jurečka Jurečková Jurek Jurić Juřica Juřicová Jurík Juřík Juríková Juříková Jurina Jurinová Juriša
+Jurišević Jurišić Jurišin Jurjāns Jurjević Jurkiewicz Jurkovič Jurkovičová Jurkowski Jurtsjysjyn
+Jurtsjysjyna Jurva Jurvala Jurvanen Jusjtsjuk Jusjtsjyk Juškić Jūsmiņš Jussila Justina Juszczak
+Juustinen Juuti Juvanen Juvonen Juwita Juzbašić Jylhä Jürgens Jürgenson Jędrzejczak Jędrzejczyk
+Jędrzejewski Jäger Jäggi Jänes Jäppinen Järv Järve Järvelä Järvis Jääskeläinen Jaakkola Jaakkonen
+Jaakonmaa Jaarsveld Jaatinen Kabanda Kabanov Kabanova Kabát Kabatesi Kabátová Kabić Kablinović
+Kabonesa Kabra Kabuubi Kabuye Kačaniklić Kačar Kačarević Kačavenda Kačírek Kačírková Kacprzak
+Kaćurić Kaczmarczyk Kaczmarek Kaczmarski Kaczor Kaczorowski Kaczyński Kadakia Kadar Kade Kadeřábek
+Kadeřábková Kadijević Kadiķis Kadlcová Kadlec Kadlecová Kadnar Kadri Kaesmacher Kafeero Kafenda
+Kafendová Kafková Kagambira Kahl Kahlert Kahles Kahlmeyer Kahveci Kahyang Kaijaks Kaikkonen
+Kaillomäki Kainović Kainulainen Kainz Kaiserová Kaisrová Kaista Kaitesi Kaitović Kaivola Kajganić
+Kakar Kakiiza Kakkar Kakkola Kakkonen Kakooza Kaktiņš Kakuze Kaláb Kalaba Kalabić Kalábová Kalach
+Kalajanović Kalajdžić Kalajić Kalajitović Kalamiza Kalan Kalaš Kalasjnikova Kalašová Kalatsj Kalda
+Kalēja Kalējs Kalendić Kalenić Kaleta Kalić Kaliisa Kalina Kalinainen Kalinić Kalinin Kalinina
+Kalinová Kalinowska Kalinowski Kalinski Kaliská Kaliský Kalita Kalivoda Kalivodová Kaljulaid
+Kaljurand Kalkkinen Kallabis Kallas Kállay Kállayová Kallensee Kalliala Kallis Kalmo Kalna Kalnāja
+Kalnājs Kalnbērzs Kalniņa Kalniņš Kalnozols Kalns Kalous Kalousek Kalousková Kalousová Kalová
+Kalpaks Kaltenbrunner Kaluđerski Kalumba Kałuża Kalvo Kalyan Kamara Kamari Kamat Kambala Kamber
+Kambič Kamdar Kamenički Kameník Kameníková Kamenov Kamińska Kaminski Kamiński Kamoliddinyev
+Kamoliddinyeva Kamolov Kamolova Kamperelić Kampf Kamppinen Kampschulte Kaňa Káňa Kanala Kanaria
+Kanda Kandé Kandecki Kandić Kandji Kandyba Kanea Kaņeps Kangaskorte Kangassalo Kangro Kangur Kanić
+Kaniewski Kanimal Kaniyar Kanižaj Kanjerić Kaňka Kaňková Kanlić Kannelmäki Kannelmaa Kaňová Káňová
+Kanshabe Kansiime Kantāns Kanté Kantola Kantorová Kants Kanyesigye Kanzaki Kapadia Kapanen Kaplangı
+Kaplanová Kapoor Kappler Kaproncai Kapša Kapulica Kapur Kapusta Kapustin Kapustina Kapustová
+Karabulut Karaböcek Karać Karačić Karadamis Karadaş Karađorđević Karaduman Karadžić Karaer Karagić
+Karajčić Karakašević Karaklajić Karalahti Karaleić Karalejić Karalić Karamarković Karamata Karan
+Karapandžić Karapetrić Karas Karaś Karašausks Karásek Karašićević Karásková Karasová Karatošić
+Karaulac Karaulić Karavidić Karban Karbanová Karczewski Kardache Kardoš Kareiga Karelová Karem Kargl
+Karhoff Karhu Karić Karika Karikari Karišić Kārkliņa Kārkliņš Karlak Karlić Karličić Karlík
+Karlíková Karlinski Karlová Karlsone Karlsons Karner Karnik Karolčíková Karpela Karpiński Karpov
+Karpova Karppinen Karpukh Karrass Kartal Karu Karukoski Karul Karulová Karus Karvaš Karvonen
+Karwowski Kasal Kasalová Kašanin Kasapoğlu Kasavica Kasekende Kaselj Kašerić Kashyap Kašík Kašíková
+Kašiković Kask Kaskiv Kašpar Kašpárek Kašpárková Kašparová Kasperek Kasprzak Kasprzyk Kassé Kassulke
+Kastelic Kašterović Kastner Kasumba Kasun Kaszuba Kata Katainen Kataja Katanić Katarinček Kateiva
+Kateregga Katherine Kathrada Katić Katoi Katona Katruša Katulić Katusiime Katzinski Kaučič Kauhala
+Kaukovaara Kaul Kauliņa Kauliņš Kauls Kauppala Kauppinen Kaurismäki Kausemann Kautzer Kavaklıoğlu
+Kavaliauskaitė Kavaliauskas Kavaliauskienė Kavalić Kavčič Kavka Kavková Kawa Kawecki Kawohl Kawooya
+Kawuki Kayemba Kayode Kazakov Kazakova Kazda Kazdová Kazenski Kazibwe Kažimírová Kazlaukas
+Kazlauskaitė Kazlauskienė Kazlausks Kazmarek Kaźmierczak Kazričs Kébé Kebirungi Keçeci Kečkić
+Kedzierski Keebler Keer Keiner Keïta Ķeizare Ķeizars Kekana Kekić Kekkonen Keleka Keleman Kelemen
+Kellner Kelm Ķemere Kemfelja Kemmer Kemp Kempe Ķempe Kemper Kempis Kempter Kendrišić Ķēniņa Ķēniņš
+Keníž Kenížová Kentrić Kepić Kerava Kerekes Keres Kerl Kerluke Kerschbaumer Kerttula Kertzmann
+Keseroğlu Kesić Kešina Keskin Keskinen Keskioja Keskküla Kesküla Kesselring Kesselschläger Kessler
+Keßler Ketola Ketonen Kette Kettenis Kettula Keutel Khalsa Khanna Khanyile Khare Kharitonov
+Kharitonova Khatri Khâu Khawula Khoa Khokhlov Khokhlova Khổng Khosa Khosla Khouma Khoza Khuất Khúc
+Khumalo Khumalu Khương Khurana Khưu Khuzwayo Khytrovo Ķibilds Kibirige Kićanović Kičema Kićeskulov
+Kićevac Kičić Kiconco Kiefer Kiehn Kiełbasa Kieli Kiessling Kiều Kiganda Kihas Kihn Kiianen Kiille
+Kiiski Kijačić Kijjoba Kikkas Kilback Kimalainen Kimčetić Kinadeter Kindelan Kindl Kindlová Kingsepp
+Kinnula Kinzel Kinzy Kirabira Kirabo Király Kirch Kirchmair Kirchner Kirigwajjo Kirillov Kirillova
+Kirlin Kirmuška Kirs Kirsipuu Kirst Kisabaka Kiselčić Kiselev Kiseleva Kiseljov Kišfalubac Kisiel
+Kisitu Kiskonen Kissala Kitanić Kitić Kitonjić Kitovu Kityamuwesi Kivistö Kivlenieks Kivumbi
+Kiwanuka Kizivat Kılıç Kılıççı Kıraç Klabuhn Klačar Kladar Kladarin Klanac Klapka Klapková
+Klasanović Klašnja Klauder Kļava Klavan Kļaviņa Kļaviņš Klečina Klečka Klečková Kleeberg Kleiber
+Kleinert Kleininger Kleinmann Kleinová Kleinsteuber Kleiss Klemenčič Klement Klementová Klemm Klepić
+Klētniece Klevernić Kleynhans Kličarić Klikovac Klíma Klimczak Klimek Kliment Klimentová Klimeš
+Klimešová Klímová Klimović Klinac Klincov Klinić Klipić Klišanin Klišāns Klisarić Klisurić Kljajić
+Kljakić Klječanin Klocko Klopsch Kłos Klose Kłosowski Klouček Kloučková Klouda Kloudová Klug
+Klusener Kluwe Klaas Kmet Kmeť Kmeťová Kmieć Knabe Knapik Knapová Knecht Kneifel Knetsch Knez
+Knežević Knežić Knies Knippel Knjazev Knjazeva Knobel Knoblich Knoetze Knorr Knorscheidt Knotek
+Knotková Kobal Kobela Kobia Kobs Kobus Kocabıyık Kocchar Kočevar Kochan Kochová Kočí Kocián
+Kociánová Kočić Kociņš Kočiš Kočišová Kocjan Kocjančič Kocman Kocmanová Koçoğlu Kocourek Kocourková
+Kocsis Kocúrová Koçyiğit Koczulla Koderisch Kodrič Kodžopeljić Koehl Koehler Koekemoer Koelpin Koen
+Koenig Koepp Koester Kofferschlager Kofler Kofranek Kogan Kogut Koha Kohle Kohli Kohlmann Kohnle
+Kohout Kohoutek Kohoutková Kohoutová Kohrt Kohs Kõiv Koivula Koivulehto Kojanić Kojčić Kojčinović
+Kojić Kojičić Kojundžić Kokalj Kokanov Kokanović Kokar Kokina Kokins Kokkonen Kokle Kokol Kokoškov
+Koković Kolačarić Koláček Koláčková Kolade Kolak Kolaković Kołakowski Kolar Kolár Kolář Kolarac
+Kolarević Kolarić Kolarič Kolařík Kolaříková Kolarov Kolárová Kolářová Kolasa Kolavčić Kolb
+Kolehmainen Koleiski Kolek Kolembus Kolenc Kolesár Kolesarić Kolesárová Kolesnikov Kolesnikova
+Kolgjeraj Količić Koljančić Kolková Kollár Kollárová Kollmann Kolly Kolman Kolmanová Kolnik Kolník
+Kolniková Kolníková Kolobov Kolobova Kołodziej Kołodziejczyk Kołodziejski Kolokas Kolomiiets
+Kolomijets Kolompar Kolonja Kolović Kolrusová Kolundžić Kolundžija Komad Komadinić Komadinović Komak
+Koman Komanov Komanović Komar Komarčević Komarčić Komárek Komarica Komárková Komarnički Komaromy
+Komarov Komarova Komatina Komatinović Komatović Komazec Komilov Komilova Komínek Komínková
+Komissarov Komissarova Komlenić Komljen Komljenović Komluški Komnenić Komnenov Komnenović Komoll
+Kompaniiets Kompanijets Komronov Komronova Komulainen Konaté Končar Konculić Konda Kondić Kondratjev
+Kondratjeva Kondža Konečná Konečný Koníček Koníčková Konieczna Konieczny Konig Konjikušić Kononets
+Kononov Kononova Konopelski Konopka Konovalov Konovalova Konstantinidis Konstantinov Konstantinova
+Kontaveit Konté Kontić Konttinen Kontunen Koob Koomson Kopalová Kopanec Kopas Kopczyński Kopeć
+Kopeček Kopecká Kopečková Kopecký Kopečná Kopečný Kopf Kopřiva Koprivec Kopřivová Kopylov Kopylova
+Koraksić Korbel Korbelová Korda Kordić Kordin Kordulup Kordun Korec Korecová Koren Koretska
+Koretskyi Koretskyj Korica Kořínek Kořínková Koriseva Korkmaz Korkutović Korniichuk Kornilov
+Kornilova Kornjijtsjuk Korol Korolev Koroleva Korošec Korotaj Koroviak Korovjak Korpal Korpaš Korša
+Kortajarena Kortesjärvi Korugić Korušac Koružić Korzeniowski Kosalec Kosanić Košanin Košar Košarac
+Košarić Košćalek Kosenkow Košević Koshy Kosi Kosić Kosík Kosíková Košíková Kosina Kosinová Kosiński
+Košir Kosjelev Kosjeleva Koskelainen Kosnić Košničar Košničarević Kosoko Kosonen Kosorić Kosová
+Kosowski Košpić Kostadinović Košťál Košťálová Kostecki Kostić Kostin Kostina Kostka Kostkaová
+Kostková Kostrec Kostrecová Kostrzewa Koštunica Košutarac Košutić Koszewski Kotanen Kotaranin
+Kotaraš Kotarčević Kotarlić Kotas Kotasová Kotek Kotević Kothari Kotkas Kotková Kotlajić Kotlár
+Kotlárová Kotnik Kotov Kotova Kotowski Kotrba Kotrbová Kotrljanović Kotsiubynska Kotsiubynskyi
+Kotsjubynska Kotsjubynskyj Kotze Kouba Koubek Koubková Koubová Koubaa Koudela Koudelka Koudelková
+Koudelová Koukal Koukalová Koukkula Kouřil Kouřilová Koutná Koutný Kouvonen Kovač Kováč Kovacek
+Kovačević Kovačić Kovačič Kováčik Kováčiková Kováčová Kovacs Kovács Kovalainen Kovalenko Kovalev
+Kovaleva Kovaljov Kovalska Kovalski Kovalskyi Kovalskyj Kovandžić Kovanušić Kovář Kovarbašić Kovařík
+Kovářík Kovaříková Kováříková Kovářová Kovčin Kovinčić Kovinić Kovinjalo Kovjanić Kovjenić Kovljenić
+Kovrlija Kowal Kowalczuk Kowalewski Kowalick Kowalik Kowalinski Kowalska Koya Koyuncu Koza Kozak
+Kozák Kozakiewicz Kozáková Kozarac Kozarev Kozarević Kozarski Kozel Koželj Kozelová Kozey Kozić
+Kozieł Kozioł Kozlica Kozlina Kozlov Kozlova Kozlová Kozlovački Kozlovskis Kozłowska Kozłowski Kozma
+Kozová Kragić Kragl Kragulj Kraguljac Krahovski Krainčanić Krainer Krajči Krajcik Krajčíová Krajčír
+Krajčírová Krajčo Krajčová Krajčovič Krajčovičová Krajewska Krajewski Krajíček Krajíčeková
+Krajíčková Krajina Krajinović Krajišnik Krajnc Krajnović Krakowiak Král Králíček Králíčková Králik
+Králík Králiková Králíková Kralj Kralja Kraljinović Králová Kramar Kramarchuk Kramarenko Kramarić
+Kramartsjuk Kramberger Kramiņš Krance Krancis Kranjc Kranjčar Kranjec Kranjski Krantić Kranz Krapu
+Krasavčić Krasić Krasilnikov Krasilnikova Krasnova Krastiņa Krastiņš Krátká Krátký Kratochvíl
+Kratochvílová Kratofil Krauel Krauklis Kraulis Krause Krausová Krauspe Krauß Krauze Kravarušić
+Kravchenko Kravchuk Kravić Kravjarová Kravtsjenko Kravtsjuk Krawczyk Krawiec Krčevinac Krčmar Krčmář
+Krčmarević Krčmářová Kreb Křeček Křečková Kreek Kregar Kreiger Kreissig Krejčí Krejčík Krejčíková
+Krejčíř Krejčířová Krejčová Krejić Krekelä Kremanac Kremenović Kremić Kremonjić Kremser Křenek
+Křenková Krenn Krēsliņa Krēsliņš Kresoja Kresojević Kresonja Kresse Kreštalica Krestić Kretschmer
+Kreuzer Krezić Krga Kričak Krička Kričković Krieger Kriel Krieva Krieviņa Krieviņš Krievs Krilović
+Krinulović Krippner Krišan Krišanov Krišanović Krish Krishna Krishnamurthy Kristan Kristić Krištof
+Krištofová Krivaćević Krivaja Křivánek Křivánková Krivčević Krivda Krivec Krivokuća Krivošić
+Krivošija Kříž Križaj Križan Křížek Križić Křížková Křížová Krjukov Krjukova Krkalo Krkeljić Krkić
+Krkljuš Krkobabić Krmelj Krnetić Krnjajić Krnjeušić Krodinger Krol Król Królikowski Kroll Krollis
+Krompić Kronberga Kronberger Kronbergs Kropáček Kropáčková Kross Krotić Kroupa Kroupová Krpić
+Krpović Kršić Krsmanić Krsmanović Krsmić Krspogačin Krstajić Krstanović Krstekanić Krstić Krstičić
+Krstin Krstinić Krstivojević Krstonić Krstonošić Krtinić Krug Kruger Krūkliņš Krukowski Krūmiņa
+Krūmiņš Krunić Krupa Krúpa Krupička Krupičková Krupiński Krupka Krupková Krupová Krúpová Krušarovski
+Kruschinski Kruškonjić Krušković Krustiņš Kruszewski Kruus Kružević Krvavac Krügel Krylov Krylova
+Krysiak Krzemiński Krznarić Krzyżanowski Krämer Kröckert Kröger Kröll Kshlerin Książek Kubadov
+Kubadova Kubálek Kubálková Kubánek Kubánková Kubáňová Kubát Kubátová Kubcová Kubec Kubelka Kubelková
+Kubena Kubera Kubeš Kubešová Kubheka Kubiak Kubica Kubíček Kubicki Kubíčková Kubicová Kubik Kubík
+Kubíková Kubiļus Kubín Kubínová Kubiš Kubišová Kubli Kubová Kubuliņa Kuča Kučara Kučera Kučerová
+Kuchař Kucharczyk Kuchařová Kucharska Kucharski Kuchta Kuchtová Kućinac Kuciński Kučová Kuczyński
+Kuday Kudeljaš Kudláček Kudláčková Kudrić Kudrjasjov Kudrjasjova Kudrjavtsev Kudrjavtseva Kudrna
+Kudrnová Kufahl Kugler Kugrēns Kuhar Kuhic Kuhlee Kuhlmann Kuhn Kúhn Kuhnen Kúhnert Kuijpers Kuiper
+Kujačić Kujala Kujanpää Kujavec Kujavić Kujawa Kujawski Kujundžić Kukainis Kukkala Kukkamäki
+Kukkonen Kukla Kuklová Kukrić Kukule Kukulis Kukuljica Kukuružnjak Kulagin Kulagina Kulakov Kulakova
+Kulaksızoğlu Kulas Kulchytska Kulchytskyi Kulesza Kulezić Kulhánek Kulhánková Kulhavá Kulhavý Kulig
+Kulik Kulikov Kulikova Kulimann Kuliński Kūlis Kulišić Kulizić Kuljančić Kuljić Kulkarni Kulma
+Kulmane Kulmanis Kultsjytska Kultsjytskyj Kulundžić Kulynych Kulynytsj Kumalo Kumar Kumbernuss
+Kumcuoğlu Kumer Kumi Kummle Kumpula Kumpulainen Kumrić Kunc Kuncová Kundziņš Kuneš Kunešová Kunt
+Kunter Kunz Kunze Kuoppala Kuosmanen Kupcová Kupec Kuphal Kupka Kupková Kupprion Kuprion Kupusinac
+Kuraica Kurćubić Kurčubić Kurek Kureljušić Kurevija Kurian Kuridža Kurija Kurilić Kurjačić Kurjački
+Kurka Kurkela Kurki Kurková Kurmazović Kurniawan Kurnicki Kurnoga Kurobasa Kurowski Kurpnieks Kurrat
+Kurschilgen Kursītis Kursulić Kurtak Kurtanjek Kurtović Kurtuma Kuručev Kurucić Kurutluoğlu
+Kuruvilla Kurzemniece Kurzemnieks Kušan Kusanović Kuschewitz Kuschmann Kusi Kušić Kusiņš Kušķis
+Kušljević Kušljić Kusmawati Kušnírová Kusonić Kusonjić Kustermann Kusturić Kusuma Kusumo Kuswandari
+Kuswoyo Kutch Kutlačić Kutlay Kutlešić Kutlija Kutscherauer Kutzner Kuusik Kuusk Kuvalis Kuveljić
+Kuypers Kužel Kuželj Kuželová Kužet Ķuzis Kuzmanić Kuzmić Kuzmin Kuzmina Kuznetsov Kuznetsova Kuzucu
+Kvačanović Kvapil Kvapilová Kvasina Kvasnička Kvasničková Kvekić Kvēps Kvrgić Kwadwo Kwarteng
+Kwaśniewski Kwiatkowska Kwiecień Kwieciński Kwaakye Kyambadde Küçükler Kyei Kühne Kühnel Kühnemund
+Kühnert Kühnke Kyllönen Kyncl Kynclová Küng Kynsilehto Kyomi Kyoshabire Kyra Kyseľ Kysela Kyselová
+Kyseľová Küsters Küter Kütt Kyvach Kyvatsj Käbin Kędzierski Kędziora Kägi Kähler Kälin Kępa Kärki
+Kärkkäinen Kärner Käser Käsper Käther Köberl Köck Köhler Köhrbrück Köhre Kölotzei König Köpernick
+Körmükçü Köse Köseoglu Köster Köybaşı Köylüoğlu Kaakko Kaaleste Kaasik Kaaya Labadie Labalo Labanac
+Labate Labotić Laboy Labuda Labudová Labus Labuschagne Lačanin Lāce Lacerda Lach Lachman Lacina
+Lacinová Lācis Lackner Lacko Lacková Laćman Lačnjevac Lacombe Lacroix Ladega Lađevac Lađević Ladewig
+Lađinović Ladusāns Laezza Laforza Laganà Lagarde Lagzdiņš Lahdenpää Lahoida Lahojda Laht Lailasari
+Laime Laimiņš Lainela Laitkam Laiviņa Laiviņš Laizāne Laizāns Lajšić Lakatos Lakatoš Lakatošová
+Laketa Laketić Lakhman Lakić Lakin Lakomy Ļaksa Laksita Laksmiwati Laletin Lalić Lamacchia Lambelet
+Lamberti Lambić Lambrechts Lammert Lamos Lampinen Lamprecht Lamula Landi Landmane Landmanis Landová
+Langerová Langeveldt Langfeld Langhirt Langlois Langoš Langosh Langová Langr Langrová Langworth
+Lanig Lanova Lanovyi Lanovyj Lanteri Lanz Lanza Lapainis Lapčević Lapčić Lapina Lapiņa Lapiņš
+Łapiński Laporte Lappalainen Lapsa Lapsiņa Lapsiņš Larionov Larionova Larkin Laroche Lascio
+Laskowska Laskowski Lasmane Lasmanis Lasota Lassinen Lastić László Látal Látalová Latan Latanska
+Latanskyi Latanskyj Latanyi Latanyj Latifat Latinčić Latini Latkovska Latkovskis Latorre Lattanzi
+Latupono Latvis Lauberga Laubergs Laubscher Lauckner Lauinger Lauks Launay Laur Laureano Laurén
+Laurila Lauronen Lausecker Lauskis Lauwers Laux Lavecchia Lavička Lavičková Laviņa Laviņš Lavola
+Lavrentjev Lavrentjeva Lavrič Lavrnić Lawal Lawrence Laws Lazanski Lazarac Lazarev Lazareva
+Lazarević Lazari Lázaro Lazarov Lazda Lazdiņš Lazendić Lazetić Lažetić Lazić Lazičić Lazin Lazinica
+Lazirko Lazizov Lazizova Lazuardi Lazukić Lazzari Lazzarini Lazzaro Leahu Leale Leannon Leban Lebar
+Lebeda Lebedev Lebedeva Lebedová Leberer Leblanc Lebon Lebreton Lebrón Lebrun Lebsack Leburić Lecca
+Lechner Lečić Leclerc Leclercq Lecocq Lecomte Leconte Lecoq Ledesma Ledner Ledoux Leduc Ledwaba Leeb
+Leeuw Leeuwen Lefebvre Lefevre Lefèvre Leffler Lefort Legendre Leggio Legodi Legrand Legros Legzdiņa
+Legzdiņš Lehmälä Lehner Lehtisalo Leibold Leilani Leino Leinonen Leipold Leitāns Leiteritz Leitgeb
+Leitheim Leitis Leitner Leiva Leiwesmeier Leja Lejeune Lejiņa Lejiņš Lejniece Lejnieks Lekanić Lekić
+Leleu Lelievre Lelli Lelović Lemaić Lemaire Lemaitre Lemajić Lembede Lemić Lemke Lemmens Lemoine
+Lemonnier Lemsalu Lenaerts Lenart Lenfers Lengauer Lengyel Lenhard Lenoir Lenz Lenzen Lenzi Léonard
+Leonardi Leoncini Leonetti Leoni Leontijević Leopardi Lepik Lepistö Lepmets Lepomäki Lepore
+Leposavić Lepović Lepp Leppik Leppilampi Leppälä Leppävirta Lepšanović Lepšík Lepšíková Lepthin
+Lerma Lero Leroux Lesage Lesch Leschnik Lesendrić Lešević Lesiak Lešina Lesjak Leskinen Leskovar
+Lesmana Leśniak Leśniewski Lešnik Lestari Leštarić Leszczyński Letellier Letsoalo Lettner Letzelter
+Leuba Leuenberger Leuschke Leutarević Leutenegger Levá Levadovska Levadovskyi Levadovskyj Levajac
+Levandi Levanić Leveque Levý Lewandowska Lewicki Lewin Lewke Lexa Leyckes Leyva Ležaić Ležajić Lezzi
+Liashchuk Líbal Líbalová Liberati Libert Liberto Lībietis Librizzi Liccardo Licciardello Līce
+Lichtenfeld Lichtl Līcis Licitra Līdaka Līdaks Liebach Liebe Liebenberg Liebich Liebold Liechti
+Lieģis Lielais Lielgalvis Lielmane Lielmanis Lienshöft Liepa Liepiņa Liepiņš Liepkalne Liễu Lievens
+Ligorio Liguori Liimatainen Liiv Lijeskić Likar Likhatsjev Likhatsjeva Likhatsjov Likhno Likodrić
+Likušić Lilić Limoncuoğlu Linares Lindemann Lindenmayer Lindmaa Lindner Lindström Linga Linhart
+Linhartová Liniņš Linnala Linnamäki Linnenbaum Linsey Lintner Liotta Lipan Lipar Lipari Lipiński
+Lipka Lipovčić Lipp Lippi Lippmaa Lippo Lippolis Lipske Lipski Lipták Liptáková Lipus Lišančić
+Lischka Lisi Lisičić Lisická Lisický Lisiecki Liška Líška Lišková Líšková Lisnic Lisowski Litajová
+Litmanen Littel Litterio Litvala Liukkonen Liuta Liutyi Liuzzi Livaja Livazović Liverani Ljamić
+Ljasjtsjuk Ljeganušić Ljevnaić Ljiljan Ljotić Ljubanić Ljubić Ljubičić Ljubišić Ljubojević
+Ljubomirović Ljubotina Ljubović Ljušić Ljuškić Ljuta Ljutyj Llamas Llorente Lobachevska Lobachevskyi
+Lobanov Lobanova Lobatsjevska Lobatsjevskyj Lobinger Loboda Loča Locatelli Locci Locher Lochner
+Lockman Ločmele Ločmelis Ločs Loddo Lodiņa Lodiņš Loera Loffredo Logar Logina Loginov Loginova
+Logins Logožar Logsch Lohmann Lõhmus Lohre Lohse Loiacono Loidl Loiri Loiseau Lojaničić Lokar Lolić
+Lolli Lombardi Lombardini Lombardo Lomeli Lomić Lomova Lomović Lomovyi Lomovyj Lonardi Lončar Longhi
+Longobardi Longoria Loogen Lõoke Lopandić Lopes López Lorenc Lorencová Lorente Lorenzini Lorenzo
+Loreti Lori Lorusso Losch Loska Lotti Loubser Louda Loudová Loum Loureiro Lourenço Lourens Lourinho
+Louw Lovato Lovren Lovrić Lowe Loya Lozada Lozanić Lozano Loze Lubardić Lubbers Lubina Lubinić
+Lubinová Lubowitz Luburić Lučanović Lučar Lucarelli Lucarini Lucchese Lucchesi Lucero Luchenko
+Luchetti Luchian Luchini Luchko Luciani Luciano Lučić Lucidi Lucio Luconi Łuczak Ludban Ludvík
+Ludvíková Ludwig Lueilwitz Luettgen Luevano Lufft Luger Lugli Lugonjić Luhova Luhovyi Luhovyj Luik
+Luise Luján Lujāns Lukač Lukáč Lukačević Lukačić Lukačin Lukáčová Lukács Lukajić Lukáš Lukášek
+Łukasiewicz Łukasik Lukášková Lukášová Łukaszewski Lukenda Lukendić Lukeš Lukešová Lukić Lukičić
+Lukin Lukina Lūkins Lukkari Lukoschek Lukoševičiūtė Lumme Lundström Lungu Lunić Lunyoro Luoma Lương
+Luongo Lupasco Lupascu Lupi Lupica Lupo Luppi Luppino Lupták Luptáková Lupu Luque Lūriņa Lūse Lūsis
+Lustenberger Lutero Lutfiyev Lutfiyeva Lutfullohov Lutfullohova Luthra Luthuli Lutje Lutkić Luts
+Lutsjenko Lutsjko Lutska Lutskiv Lutskyi Lutskyj Lutz Luukkonen Luyt Luyten Lužaić Lužajić Lužar
+Luzi Luzzi Lübke Lykovych Lykovytsj Lyly Lyndyk Lüscher Lysenko Lüthi Lytkin Lytkina Lyytikäinen
+Lähteenmäki Lämsä Löffler Löfgren Löser Löwa Laack Laakkola Laakkonen Laan Laar Laas Laatikainen
+Mabasa Mabaso Mabena Mabhida Mabizela Mabrukov Mabrukova Mabunda Mabuza Macák Macáková Macaluso
+Macanić Macari Macchi Macchia Macdonald Macedo Macejkovic Macek Maček Macele Maćešić Mạch Mácha
+Machač Macháč Macháček Macháčková Machačová Macháčová Machado Machala Machálek Machálková Machalová
+Machová Máchová Maciąg Macias Macías Maćić Mačić Maciejewska Maciejewski Mačkić Mackiewicz Macko
+Macková Maćkowiak Macovei Macrì Macura Macurová Mačužić Maczey Madan Madej Madejová Mader Madetzky
+Madić Madidov Madidova Madlala Madonsela Madubuko Maduma Madžić Maes Maestas Maffei Maftei Magagula
+Magaña Magar Magdalenić Magdić Maggi Maggiani Maggio Maglajić Maglić Magliocco Magnani Magno Magoza
+Magyar Mahabeer Mahabir Mahadeo Mahajan Mahal Mahanov Mahanova Maharaj Mahardika Mahe Mahendra
+Mahera Maheshwari Mahestri Maheswara Maheswari Mahieu Mahlangu Mahmudi Mahomed Mahoro Mahrusov
+Mahrusova Maiboroda Maiello Maierhofer Maillard Maillet Mainardi Maione Mair Mairhofer Maisch
+Maistrenko Majača Majboroda Majcan Majcen Majcher Majchrzak Majer Majerová Majeská Majeský Majewska
+Majewski Majka Majkić Majnik Majola Majović Majstorović Majstrenko Majumdar Makarić Makarova
+Makhanya Makhno Makhubela Makinde Makinwa Makivić Makkonen Makovetska Makovetskyi Makovetskyj
+Makowska Makowski Makragić Maksić Maksimov Maksimova Maksimović Makuachukwu Malá Malachovská
+Malachovský Malagoli Malai Malan Malaspina Malatesta Malatji Malavasi Malave Malavrazić Malbašić
+Malbašik Malec Maleček Malečić Małecki Malečková Małek Málek Maleka Malenčić Malenica Malerba
+Malešević Malešić Maletić Malfa Malhotra Malićanin Malicki Malík Malíková Máliková Malina Malinić
+Malinová Malinowska Malinowski Malíšek Malíšeková Mališić Maliszewski Malivuk Malizia Maljčić
+Maljugić Málková Malkovych Malkovytsj Mallick Mallmann Malmivaara Malobabić Malojčić Malpani
+Maltašić Maltese Malucha Maluleka Maluleke Malušić Malvić Malý Mamabolo Mamaliga Mamii Mamij Mammen
+Mamojka Mamojková Mamontov Mamontova Mamula Maňák Maňáková Manamela Manastirlić Manca Mančić
+Mancinelli Mancini Mancino Mancuso Mand Manda Mandarić Mandasari Mander Mandić Mandinić Mandl
+Mandoković Mandrapa Mandušić Mandžukić Mané Manea Manetti Manfredi Mang Mangal Mangane Mangano
+Mangat Mangione Mangulis Mangunsong Manić Manica Manicone Maniscalco Manjak Manjenčić Mannan Mannila
+Mannino Manno Mannonen Manns Manolache Manole Mansell Mansikkaoja Mansur Mansurov Mansurova Manti
+Mantovani Manullang Manz Manzano Manzella Manzi Manzo Maphisa Maphumulo Maqsudov Maqsudova Maračić
+Maragno Marahrens Marais Maraj Marak Maraković Maran Marangi Marangon Marangoni Marani Marano Marar
+Maras Marasović Maravić Marbun Marčec Marcelli Marcet Marčetić Marchal Marchand Marchesan Marchesi
+Marchesini Marchetti Marchetto Marchewka Marchewski Marchi Marchini Marciano Marcianò Marčić Marčik
+Marciniak Marcinko Marcinková Marčinković Marcinkowski Marcon Marconi Marcovecchio Marcu Marcucci
+Marczak Mardari Mardhiyah Mardonov Mardonova Mareček Marechal Maréchal Marečková Maree Marega Marek
+Marelli Mares Mareš Marés Maresca Marešová Margić Marginean Margiotta Margis Margiste Marian Marián
+Mariani Mariano Mariánová Marić Maričević Maričić Mariievska Mariievskyi Marijevska Marijevskyj
+Mařík Maříková Marila Marín Marinčić Marinelli Marinescu Marinho Marini Marinković Marinović
+Marinucci Mariotti Marisavljević Maritz Mariucci Mariz Marjala Marjanov Marjanović Marjola Marjomaa
+Marjonen Markagić Markelić Markelj Markeljić Markham Markiewicz Markiv Markkanen Markkula Markotić
+Markov Markova Marková Markovic Marković Markovič Markowski Marks Markuksela Markulić Markuš
+Marmeggi Maro Marodić Maroević Marolt Marone Marongiu Marošićević Marotta Marović Marpaung Marquart
+Márquez Marra Marras Marrazzo Marrero Marrone Marroquín Maršálek Maršálková Marschek Marsella
+Marsenić Maršík Maršíková Marsili Marszałek Martać Martel Martelli Martellucci Marti Martí Martić
+Martikainen Martín Martinac Martincová Martineau Martinec Martinek Martínek Martinelli Martines
+Martínez Martinková Martínková Martino Martinov Martinović Martins Márton Martorana Martos Marttinen
+Martucci Marty Martynov Martynova Marunić Marunica Marunkić Marušić Marxen Maryadi Maryati Maryjane
+Marynych Marynytsj Marzano Marzec Marzi Marziali Marzio Marzocchi Masala Mašala Masalušić Masanen
+Masango Masaryk Masaryková Mascareñas Mascarenhas Mascia Masciandaro Mascolo Mašek Maseko Masemola
+Mashaba Mashego Mashele Mashigo Mashinini Masia Mašić Masiero Masih Masilela Mašková Maslać Maślanka
+Maslarić Maslić Maslo Maslov Maslova Maslová Maslovarić Masłowski Mašojević Masopust Masopustová
+Massari Massaro Massart Massimi Masson Mastrogiacomo Mastroianni Mastronardi Mastropietro Masucci
+Masuku Matanić Matarazzo Matarugić Mataz Máté Mateescu Matei Matejić Matějíček Matějíčková Matějka
+Matějková Mateo Mateos Materić Mathai Mathe Mathebula Mathes Mathew Mathies Mathiszik Mathur Mathys
+Matías Matiaško Matiašková Matić Matičić Matijanić Matijašević Matijević Matīsa Matisone Matisons
+Matlala Matorić Matoš Matouš Matoušek Matoušková Matoušová Matranga Matschke Mattei Matteo Mattern
+Matteucci Matthai Matthes Matthey Mattia Mattioli Matula Matulová Matusiak Matušić Matusina Matuška
+Matušková Matuszak Matuszewski Matvejev Matvejeva Matyáš Matyášová Matys Matysiak Matysová Maugeri
+Maulana Maunola Maunula Mauri Mauriņa Maurizi Mauro Mauroff Maury Mautner Mautone Mauzer Mavdudyev
+Mavdudyeva Mavlonov Mavlonova Mavrič Mavundla Mavuso Maxa Maxová Mayasari Maybach Mayerhofer
+Mayerová Mayert Mayhoş Mayorga Mayowa Mayr Mayrhofer Mazailo Mazajlo Mazánek Mazánková Mazibuko
+Mazilu Mazjāne Mazjānis Mazun Mazurek Mazurkiewicz Mazylo Mazza Mazzanti Mazzarella Mazzaro Mazzei
+Mazzeo Mazzi Mazzini Mazzocchi Mazzola Mazzoleno Mazzone Mazzoni Mazzotta Mazzotti Mbabazi Mbacké
+Mballo Mbatha Mbaye Mbele Mbende Mbèngue Mbodj Mboup Mbow Mbuso Mccullough Mcdermott Mchunu Mckenzie
+Mclaughlin Mdluli Mebold Mečiar Mečiarová Mečíř Medeiros Medek Medeot Medhurst Medić Mediņš Medková
+Medne Mednis Medrano Medugno Medurić Medved Medveď Medvedev Medvedeva Medveďová Meer Meert Meeuwis
+Megantara Megdanac Meglič Megna Mehan Mehlhorn Mehloluhlaza Mehlorn Mehra Mehrotra Mehta Meichtry
+Meiere Meiers Meijer Meili Meintjies Meireles Meisch Meißner Meixner Mejía Meka Mekša Mekšs Mektić
+Melandri Melani Melasniemi Melbārde Melbārdis Melcer Melcerová Melderis Meléndez Melgar Melichar
+Melicharová Melillo Mellett Mellupe Melngaile Melngailis Melnic Melnikov Melnikova Melnychenko
+Melnytsjenko Melo Meloni Melzer Memoli Memon Menard Mencarelli Menchaca Mencl Menclová Menconi
+Mendes Méndez Mendonça Mendy Menegatti Menemencioğlu Menéndez Mengoni Menna Menne Menon Menozzi
+Menrat Mensa Mensah Menšík Menšíková Mensing Menyhért Meraz Mercier Mercuri Mercurio Merelä Mereu
+Mereuta Meriläinen Merimaa Merkusjev Merkusjeva Merlak Merli Merlo Mermoud Merola Merseburg Merta
+Mertens Mertoğlu Mertová Mertz Merwe Mesarić Meškūna Meškūne Meškūns Mesloh Mesquita Messana
+Messaoudi Messina Messner Mesulić Meszaroš Mészáros Mētra Mets Metsoja Metsälampi Metsäoja Mettler
+Metz Metzger Metzner Meulen Meunier Mewes Meylan Meza Mežaraups Mežciems Mezei Mežlauks Mežulis
+Məmmədov Mfeka Mfumu Mgenge Mhlanga Mhlongo Mičan Micco Miccoli Miceli Michal Michalak Michalcová
+Michalczyk Michalec Michałek Michálek Michalik Michalík Michalíková Michálková Michallek Michalová
+Michałowski Michalska Michalski Michaud Michaux Michele Micheletti Michels Michelucci Michiels
+Michna Michnová Mićić Micillo Mička Mičková Micu Mielczarek Mielke Mielonen Mierzejewski Miezis
+Miezītis Migisha Migliaccio Miglinieks Miglio Migliore Mignogna Miguel Mihai Mihaila Mihailescu
+Mihailov Mihailova Mihailovs Mihál Mihalache Mihalachi Mihalcea Mihalik Mihálik Mihaliková
+Miháliková Mihaljčić Mihaljec Mihálová Mihelič Mihhailov Mihhailova Miholjčić Mijačić Mijaković
+Mijalčić Mijanić Mijatović Mijić Mijota Mijucić Míka Mikac Mikarić Mikelić Miķelsone Miķelsons Mikeš
+Mikešová Miketić Mikhajlov Mikhajlova Mikhejev Mikhejeva Mikić Mikičić Mikitenko Mikkola Mikkonen
+Miklaś Miklavčič Mikloško Miklošková Miko Mikodanić Mikołajczak Mikołajczyk Mikonjić Miková Míková
+Mikula Mikulášek Mikulášková Mikulić Mikulík Mikulíková Mikulová Mikulski Mikuš Mikúš Mikušová
+Mikúšová Mikuta Milačić Miladić Milak Milakić Milaković Milani Milanković Milazzo Milčić Milczarek
+Milea Milekić Milella Milenić Milešić Miletić Mileusnić Milewski Milić Miličić Milijić Milikić
+Milikšić Milinčić Milinić Milisavić Milišić Militaru Militello Miljanić Miljanović Milkić Millán
+Mills Miloičić Milojčić Milojić Milojičić Milojkić Milota Milotić Milotová Milton Milunić Milušić
+Mináč Mináčová Minah Minář Minařík Minaříková Minářová Minčić Mindić Mindru Mingarelli Miniailo
+Minić Minjajlo Minniti Minnaar Mintzlaff Miodanić Miodrag Mionić Miotto Miovčić Mirabella Miramontes
+Miranov Miranova Miražić Mirazizov Mirazizova Mircea Mirčetić Mirčić Mirea Mireles Mirga Mirgová
+Mirić Mirjanić Mirkić Miron Mironov Mironova Mirosavić Miroshnychenko Mirosjnytsjenko Mirziyoyev
+Mirziyoyeva Misāns Miščančuk Mišeljić Mishra Misiak Mišić Mišík Mišíková Misjin Misjina Miškić
+Miśkiewicz Misojčić Misra Mistretta Mistry Mišurić Misztal Mital Mitanović Mitić Mitoš Mitranić
+Mitrekanić Mitrić Mitrušić Mittal Mitter Mitterer Mitu Miya Mjasnikov Mjasnikova Mkhabela Mkhatshwa
+Mkhize Mkhwanazi Mládek Mlađenović Mladić Mládková Mladžić Mlakar Mlambo Mlangeni Mlčoch Mlčochová
+Mlejnek Mlejnková Mlikota Mlinar Mlinarič Młynarczyk Mncube Mngomezulu Mnguni Mnisi Moagi Mobolaji
+Mocan Mocanu Moccia Mockenhaupt Močnik Modiba Modica Modise Modrić Mody Modzelewski Moede Moedl
+Moeller Moens Moffa Mofokeng Moga Mogale Mogbadunade Moguenara Mohabir Mohale Mohan Mohanty Mohirov
+Mohirova Mohlala Mohnacki Mohorič Mohrhard Mohylevska Mohylevskyi Mohylevskyj Moisei Moisejev
+Moisejeva Mojica Mojsić Mojžiš Mojžíš Mojžišová Mojžíšová Mokoena Mokone Mokrá Mokrić Mokroš
+Mokrošová Mokrý Mokwena Moldovan Moldovanu Moldoveanu Molefe Molenda Molenaar Molepo Molina Molinari
+Molinaro Molitor Mollica Molnar Molnár Molnárová Moloi Moloto Molteni Moltsjanov Moltsjanova Molzan
+Momčilović Momić Monaca Monache Monaci Monahan Mondragón Monnard Monni Monnier Monod Monroy Montag
+Montagna Montagner Montalbano Montalto Montalvo Montanari Montanaro Montañez Montaño Montefusco
+Monteiro Monteleone Montemayor Montemurro Monteros Monterosso Montes Montesano Montez Montéz Monti
+Monticelli Montoya Moodley Moonsamy Moormann Moors Moosa Moosbrugger Morabito Moračić Moraes Morais
+Moran Morán Morandi Morar Morari Moraru Moras Moravčík Moravčíková Moravcová Moravec Morávek
+Morávková Morawo Morawski Morax Moraz Mordenti Mordhorst Moreau Moreira Morelli Moretić Moretto
+Morgante Morgenstern Morhelfer Mori Moriconi Morini Morissette Morokvašić Morová Moroz Morozov
+Morozova Morozovs Morra Morreale Morri Morrison Morrone Morvan Mosca Moscato Mosciski Moseley Moskal
+Moskaliuk Moskaljuk Moslavac Mostert Mosti Motalo Motaung Motchebon Motičić Motisi Motl Motloung
+Motlová Motriienko Motrijenko Motsepe Mottet Mottola Mõttus Motyčka Motyčková Motyka Motzenbbäcker
+Moučka Moučková Moudrá Moudrý Moura Moya Moyo Mphahlele Mpofu Mqwebu Mráček Mračić Mráčková Mrak
+Mrakić Mraz Mráz Mrázek Mrázková Mrázová Mrdić Mrkić Mrkonjić Mrkšić Mrkušić Mrkvička Mrkvičková
+Mroczek Mroczkowski Mróz Mrozek Mrugalla Msibi Msomi Mthembu Mthethwa Mthombeni Mtolo Mtshali
+Mtsweni Mubiru Mucalj Mucavac Muceniece Mucenieks Mucha Muchová Mučibabić Muciņš Muckenthaler Mudau
+Mudrić Mudrinić Mues Mufizov Mufizova Mugisa Mugisha Muhammadov Muhammadova Muhar Muhonen Muhr
+Muhsinov Muhsinova Muhtorov Muhtorova Muhwezi Muinat Muižniece Muižnieks Mujunen Mukalazi Mukaram
+Mukherjee Mukhin Mukhina Mukhopadhyay Muktupāvela Muktupāvels Mulalira Mulas Mulaudzi Mulè Mulrain
+Mulyani Munaro Munda Munguía Muni Munifyev Munifyeva Munišić Muñiz Munkaš Munoz Muñoz Muñóz Munsamy
+Munshi Muntean Munteanu Munyagwa Munyai Muradbašić Muráriková Murati Muratore Muravjev Muravjeva
+Muravjov Murawski Murazik Murčová Muresan Murganić Murgia Murillo Mūrniece Mūrnieks Muro Murodov
+Murodova Murola Murolo Murru Murtas Murthy Murty Murungi Musat Muschg Musella Mushabe Musi Musiał
+Mušikić Musil Musilová Musinguzi Musso Mustafoyev Mustafoyeva Mustapha Mustapää Musteata Mustika
+Mustofa Musulmonov Musulmonova Musumeci Musy Muszyński Mutabuza Mutavdžić Mutiat Mutibarić Mutti
+Muurinen Muwanguzi Muwonge Muyambi Muzaffarov Muzaffarova Muženjak Mužík Mužíková Mwesige Mwesigye
+Myburg Myburgh Mydlo Mydlová Mühlbacher Mühleis Mykhailiuk Mykhajljuk Myklashevska Myklashevskyi
+Myklasjevska Myklasjevskyj Myklukho Mykytiuk Mykytjuk Műller Müllerová Műllerová Müllner Myllypuro
+Mylläri Myloslavska Myloslavskyi Myloslavskyj Münch Myška Myšková Mächtig Mäder Mäenpää Mägi Mäki
+Mälk Mänd Männik Mäntylä Määttä Möcks Mögenburg Möhsner Mölder Möldner Möllenbeck Möllinger Mörsch
+Möttönen Maahinen Maak Maake Månsson Mårtensson Nababan Nabaggala Nabakooza Nabaloga Nabankema
+Nabasa Nabasirye Nabaweesi Nabayunga Nabbona Nabein Nábělek Nabimanya Nabise Nabow Nabukeera Nabunya
+Nabuufu Nabuuso Nabwami Nabaale Nača Nadaškić Nader Nadig Nadkarni Nagar Nagarajan Nagi Naglav
+Nagode Nagradić Nagulić Nagyová Nagypalfi Naicker Naidoo Naidu Naik Nainggolan Nair Najdić Najduk
+Nájera Najkić Najman Najmanová Najmiddinov Najmiddinova Najmudin Nakabugo Nakabuye Nakafeero
+Nakalamić Nakalanzi Nakalunda Nakasinde Nakasolya Nakasumba Nakato Nakaweesa Nakazibwe Nakiboneka
+Nakić Nakidde Nakigozi Nakiguli Nakimbugwe Nakimuli Nakinobe Nakiridde Nakisige Nakitende Nakiyemba
+Nakku Nakyagaba Nakyanzi Nakaayi Nalbantoğlu Nalubuga Nalubwama Nalukwago Naluyima Nalweyiso Nalwoga
+Namaga Namaganda Namagembe Namatovu Nambeesan Nambi Nambogo Namboothiri Nambooze Nambuusi Namenya
+Namiiro Namiķe Namiķis Namirembe Nampemba Nampijja Namubiru Namuddu Namugenyi Namugwanya Namukwaya
+Namuleme Namulindwa Namutebi Nanaić Nanda Ñañez Nankindu Nankunda Nannen Nanni Nanteeza Nantongo
+Nanvule Nanyanzi Nanyombi Nanyondo Nanyonjo Napierała Napitupulu Napoletano Napolitano Nappi Narain
+Narančić Narandžić Narang Naranjo Narasimhan Narayan Narayanan Narcisi Narciso Nardi Nardo Narimonov
+Narimonova Narine Narpati Naruka Narula Narváez Nascimento Nashiruddin Nasriddinov Nasriddinova
+Nassimwba Nastas Nastase Nastasić Nastić Nastvogel Nasyiah Nasyidah Natali Natarajan Nath Nathania
+Natsir Natukunda Naubert Naudé Naula Naulapää Naumann Naumov Naumova Navalušić Navarrete Navas
+Navickienė Navrátil Navrátilová Nawrocki Nawrot Nayak Nayar Nayebare Nazareth Nazario Nazarov
+Nazarova Nazifov Nazifova Nazrullohyev Nazrullohyeva Nazzaro Nazziwa Ncube Ncusi Ndaba Ndagire
+Ndandali Ndao Ndaw Ndebele Ndhlovu Ndiaye Ndione Ndir Ndlovu Ndong Ndou Ndour Ndoye Ndukwu Neacsu
+Neagoe Neamtu Nebioğlu Nebrigić Nečas Nečasová Nechita Necula Nedbal Nedbalová Nedelcu Nedić Nedinić
+Nedoma Nedomová Nedvěd Nedvědová Neethling Negara Negoicić Negoita Negrea Negrete Negri Negrón Negru
+Negruta Nehoda Nehru Neimke Nejedlá Nejedlý Nekić Nekrasov Nekrasova Nell Nemanjić Nemcová Němcová
+Nemec Němec Němeček Němečková Nemes Nemet Nemeth Németh Nenadić Nenadov Nenadović Nenić Neoričić
+Neretljak Neretniece Nerius Neruda Nešić Nesladek Nešpor Nešporová Nesterova Nesti Nesvadba
+Nesvadbová Neto Neubauer Neubauerová Neubert Neuendorf Neuhauser Neuhold Neumair Neumannová
+Neumanová Neumayer Neupert Neurohr Neuschwander Neuvonen Neuwirth Nevajdić Nevala Nevárez Nevenić
+Neves Neveu Nezaj Nezval Nəzərov Ngân Ngcobo Ngcolosi Ngema Nghị Nghiêm Ngobeni Ngom Ngubane Nguèr
+Ngụy Nguyễn Nguyenová Ngwazi Ngwenya Nhâm Nhậm Nhiệm Nhlapo Nhleko Niane Niang Niass Niasse Nica
+Nicastro Niccolai Ničić Nicoara Nicolae Nicolaev Nicolay Nicolescu Nicoletti Nicolini Nicolò
+Nicolosi Nicosia Nicotra Niculae Niculescu Nieddu Niederberger Niedermeier Niedra Niedre Niedziela
+Niedzielski Niedźwiecki Niekerk Nieklauson Niemczyk Niemelä Niemiec Niemistö Nienow Nieuwoudt Nieves
+Niewiadomski Nigam Niggeler Nigro Niinimaa Niinistö Niiranen Nijland Nijs Niketić Nikezić Nikiforov
+Nikiforova Nikitić Nikitin Nikitina Nikkanen Niklaus Nikolajev Nikolajeva Nikolčić Nikolešić
+Nikoletić Nikolic Nikolić Nikonov Nikonova Nikula Nikulainen Nimukunda Ninalowo Ninčić Ningrum Ninh
+Ninić Niño Ninsiima Nišavić Nišić Niskala Nistor Nisukangas Nita Nitu Nitzsche Niukkanen
+Nizomiddinov Nizomiddinova Nizomov Nizomova Njegić Njegrić Nježić Nkabinde Nkansa Nkansah Nkomo
+Nkoojo Nkosi Nkrumah Nkuna Nkurunungi Noack Nobili Nobre Nocentini Nocera Nocerino Nodler Noël Noga
+Nogueira Nohachevska Nohachevskyi Nohatsjevska Nohatsjevskyj Nojeem Nojkić Nokelainen Nokkonen Nolan
+Noll Nolte Nõmm Nõmmik Nomvethe Nondlela Nông Nonyana Nordin Nordström Nori Noriega Normand Norris
+Northoff Nortje Nosek Nosirjonov Nosirjonova Nosirov Nosirova Noskov Noskova Nosková Nosov Nosova
+Notaro Notkonen Nousiainen Nová Novac Nováček Novačikić Nováčková Novak Novák Nováková Novaković
+Novalušić Novarlić Novčić Novelli Novello Nović Novičić Novikov Novikova Novitasari Novosad
+Novosadová Novotná Novotný Nový Nowacki Nowaczyk Nowakowska Nowakowski Nowicka Nowicki Nowiński
+Nowosadek Nožinić Nozulu Nsamba Nsele Nsia Ntanzi Ntiamoa Ntim Ntombela Ntshangase Ntuli Nucci
+Nucera Nugraha Nugroho Nukka Numanoğlu Nummelin Nunes Núñez Nuotio Nuraini Nurbekov Nurbekova
+Nurdiyanti Nuriddinov Nuriddinova Nurkkala Nurlaela Nurlanov Nurlanova Nurme Nurmela Nurmi Nurminen
+Nurminiemi Nurmsalu Nusratov Nusratova Nusratullohyev Nusratullohyeva Nussbaumer Nußbaumer Nussbeck
+Nuutti Nuwagaba Nuwamanya Nuzzo Nwachukwu Nwogu Nwuzor Nxumalo Nyame Nyanda Nyantakyi Nyathi Nyeko
+Nykänen Nytra Nyaako Nzimande Närvälä Näätänen Oancea Obeng Oberbrunner Oberem Obergföll Oberholzer
+Oberlin Obermaier Oberman Obiageli Obianuju Obidov Obidova Oblak Obol Obrenić Obrežanac Obšut
+Obšutová Ocasio Occhipinti Ochoa Ochs Ochse Ocokoljić Odavić Odehnal Odehnalová Odeke Odendaal
+Odermatt Odetola Odilyev Odilyeva Odintsov Odintsova Odobašić Odunayo Odunsi Odžić Oeser Ofner Ofori
+Ofosu Oggiano Ogindan Oginni Ogulana Ogunbamigbe Ogunbanwo Ogunbiyi Ogunbo Ogunde Ogunwande Ogunwobi
+Ogunyeye Oikkonen Oikonen Oinonen Ojamäki Ojanen Ojaniemi Ojdanić Ojeda Ojkić Ojua Oketić Oklobdžija
+Okolić Okonkwo Okpattah Oksala Oksanen Oktavian Oktaviani Oktovian Okulić Okumu Okumuringa Okumuş
+Okuneva Okunola Okur Okyere Olabode Oladeji Oladimeji Oladipupo Olah Oláh Oláhová Olaiya Olaoluwa
+Olari Olarić Olariu Olaru Olasunkanmi Olasupo Olawale Olbina Olbrich Olczak Oleinic Olejniczak
+Olejnik Olesk Olić Olimov Olimova Oliņš Oliphant Olivares Olivárez Olivas Oliveira Olivera Oliveri
+Olivi Olivieri Oliviero Olivo Olivová Oljačić Ollikainen Ollila Ollinen Ollivier Olmos Olofsson
+Olowokeere Oloyede Olszewska Olszewski Oltean Olteanu Olubode Olubukola Olubunmi Olufeyikemi
+Olugbayila Olujić Olujimi Olukotun Olukunga Olumide Olusanya Olutola Oluwagbemi Oluwakemi
+Oluwanisola Oluwaseun Oluwaseyi Oluwashina Oluwatosin Olvera Omadov Omadova Omani Omidina Omobolaji
+Omobolanle Omojola Omolara Omotoso Omowale Ondra Ondráček Ondráčková Ondrašek Ondrejková Ondricka
+Ondrišová Ondrová Ondruš Ondrušová Onič Onohinosen Onose Ontiveros Onyinyechukwu Oommen Oosterhuis
+Oosthuizen Opačić Opalić Oparinde Oparušić Opega Openko Opeyemi Ophey Opio Opitz Opoku Oppenheimer
+Opperman Oppliger Oppong Oprea Oprić Opricić Opricović Oprikić Opris Opsenica Opuić Opuku Opuvačić
+Oqilyev Oqilyeva Oquendo Orak Oraloğlu Oraovčić Orašanin Orav Oravainen Oravala Oravcová Oravec
+Orbán Orbanić Orbay Ordoñez Ordóñez Orefice Orekhov Orekhova Orellana Orgulan Orifov Orifova
+Orishaba Orlandi Orlandić Orlić Orlova Orlović Orłowski Ornelas Oropeza Orosco Orosz Orozco Orrù
+Orság Orságová Oršanić Orsini Orsós Ortenzi Orth Orthmann Ortiz Ortíz Ortner Ortolani Orzechowski
+Osadko Oschkenat Osei Osenberg Oshin Osiki Osinski Osiński Osipov Osipova Osis Oškalns Oslejová
+Osmajlić Osmak Osmanlić Osorio Ossowski Ostendarp Ostervald Ostojić Ostrovska Ostrovskis Ostrowska
+Ostrowski Ostuni Ostwald Osuagwu Osuntokun Oswald Otabekov Otabekova Otáhal Otáhalová Oťapková
+Otartić Otčenáš Otčenášová Otero Otiwa Otsamo Ottaviani Ottaviano Ottonello Otuo Ouma Outinen Ovaska
+Ovčina Ovtsjinnikov Ovtsjinnikova Owais Owczarek Owokoniran Owolabi Owoyemi Owusu Oyadiran Oyaifo
+Oybekov Oybekova Oyebola Oyelude Oyeniyi Oyetoro Oyeyemi Oyinkansola Oyinlola Ožanić Ozansoy Ozere
+Ozers Ozimić Ozodbekov Ozodbekova Ozodov Ozodova Ozola Ozoliņa Ozoliņš Ozols Ozuna Pabērzs Pabón
+Pačanin Pačariz Pacheco Pacher Paci Pacifici Pacifico Pacini Pacocha Paczkowski Padar Padayachee
+Pađen Padić Padilha Padilla Padmanabhan Padmasari Padovan Padrão Padrón Padula Paduraru Paegle Paes
+Paesler Páez Pagac Paganelli Pagani Pagano Pages Pagliai Pagliuca Pahajoki Pahanić Pahert Pahkasalo
+Pahutiak Pahutjak Paimo Paiva Pajagić Pająk Pajčić Pajeska Pajić Pajičić Pajkić Pajkurić Pajonk
+Pajtić Pajtl Paju Pajunen Pakalniete Pakalnietis Pakarinen Pakhomov Pakhomova Pakola Paksüt Pakuła
+Pala Palacios Palačković Palacz Paladi Paladini Palalić Palamarchuk Palamartsjuk Palan Palangetić
+Palano Palašti Palastri Palavestra Palazzolo Paleček Palečková Palić Paligorić Palii Palij Palija
+Palikuća Pališaški Paljević Pałka Palladino Pallas Pallentin Pallotta Palmeri Palmieri Palmisani
+Palmisano Palola Palombi Palombo Palomo Palomäki Paltere Palters Paluch Palumbo Pammer Pana Panait
+Panaro Panasiuk Panasjuk Panchal Pančić Pandey Pandolfi Pandya Pandžić Panek Pánek Panetta Panežić
+Panfilov Panfilova Pangestu Panić Panicker Panico Paninčić Panišić Panjak Panjević Pánková Panov
+Panova Pantano Pantelić Pantić Pantoja Panza Panzeri Panzig Paola Paolella Paoletti Paoli Paolicelli
+Paolillo Paolini Paolino Paolo Paolucci Paone Paonessa Papak Papaleo Papapietro Papež Papežová Papić
+Papini Pappalardo Paprić Papulić Paradiso Paramentić Paraschiv Parashchuk Parasjtsjuk Paraušić
 Paravinja Pardeshi Pardini Pardo Paredes Parekh Parente Pariggiano Parikh Parise Parisi Parisian
-Pařízek Pařízková Parmaković Parmar Parmer Parojčić Parović Parra Parrinello Parrino Parsa Partida
-Partyka Parun Parvu Pašagić Pašalić Pasca Pascale Pascali Pascarella Paschke Pascu Pascucci Pašek
-Pašeková Pašić Pasichnyk Pasini Paška Paško Pašková Pasqua Pasquale Pasquali Pasquini Passarelli
-Passeri Passero Passuello Pastar Pasternak Pastore Pastorelli Pastorino Paszkowski Pásztor Patača
-Patačić Patafta Pataki Patanè Patarac Pátek Patel Pathak Patil Patila Patiño Patko Pátková Patković
-Patla Patočka Patočková Patrascu Patriarca Patrnogić Patrone Patrun Patruno Patti Patzwahl Paucek
-Paukner Pauko Pauková Pauković Paulauskas Paulauskienė Paulová Pauļuka Pauļuks Paun Paunković Pavani
-Pavčić Pavel Pavelek Pavelić Pavelka Pavelková Pavešić Pavlačić Pavlas Pavlasová Pavlenko Pavlica
-Pavlíček Pavličić Pavlíčková Pavlicová Pavlík Pavlíková Pavlikovská Pavlikovský Pavliuk Pavliv
-Pavlov Pavlová Pavlović Pavlovska Pavlovskis Pavlů Pavlyshyn Pavlyshyna Pavone Pavrlišak Pavúk
-Pavúková Pawelec Pawlak Pawlicki Pawlik Pawlikowski Pawłowska Pawłowski Pazdera Pazderová Pazmanj
-Peaquin Pećar Pece Peček Pecha Pecháček Pecháčková Pechová Pećina Pecka Pecková Pecora Pecoraro
-Pecorella Pede Pedone Pedraza Pedrazzini Pedroni Pedrotti Pedroza Peeters Peixoto Pekař Pekárek
-Pekárková Pekařová Pekkan Pektemek Peláez Pelayo Pelc Pelcová Pelikán Pelikánová Pellecchia
-Pellicano Pellicanò Pellitteri Pelšs Peluso Peña Penčić Pencis Pendyk Penezić Penić Peniķis
-Penjišević Pennestrì Penović Penzo Peović Pepe Pepelčević Perales Peralta Peran Perdana Perea Perego
-Pérez Perilli Perin Peřina Perini Peřinová Pērkona Pērkons Perlaš Permadi Permata Perna Pernica
-Pernicová Peroni Perotti Peroutka Peroutková Perra Perri Perrin Perrini Perrone Perrot Perrotta
-Perša Persad Persaud Pertiwi Perugini Peruzzi Pesaresi Pesce Pešek Peselman Peška Peško Pešková
-Pešorda Pession Pešta Peštová Petcu Péter Peterka Peterková Pētersone Pētersons Petito Petliura Petr
-Petrák Petráková Petralia Petrarca Petráš Petrášová Petrauskaitė Petrauskas Petrauskienė Petrausks
-Petre Petrea Petrella Petrelli Petrenko Petrescu Petříček Petříčková Petrijevčanin Petřík Petříková
-Petrini Petrinšak Petriševac Petriv Petrone Petronio Petrová Petrovac Petrovická Petrovický
-Petrovska Petrovskis Petrů Petrucci Petruška Petrušková Petryn Petryna Petryshyn Petryshyna Petyk
-Petzold Pezzella Pezzi Pfannerstill Pfeffer Pfeifer Pfersich Pfingsten Pflieger Pflügner Phạm
-Philipp Philippe Phillips Phùng Phương Piacentini Piana Pianese Pianigiani Piasecki Piątek
-Piątkowski Piazzolla Pibiri Picard Picariello Picchi Piccinini Piccione Picco Piccoli Pícha Pichardo
-Pichlmaier Píchová Piechota Pieczek Piekarski Pieper Pieri Pierini Pierro Piesker Pietras Pietro
-Pietruszka Pietrzak Pietrzyk Pietsch Piga Pignatelli Piha Pilař Pilařová Pilarski Pilát Piłat Pilato
-Pilátová Pillai Pillay Pillitteri Pimentel Piña Pinardi Piñeiro Pingpank Pinheiro Pinho Pini Pinnock
-Pintea Pintér Pintilie Pintus Piórkowski Piotrowicz Piotrowska Piotrowski Pipitone Pippig Pīrāgs
-Piras Pircher Piredda Pires Pirone Pirrello Pirrone Pirvu Píša Pisani Pisano Pisarević Pischedda
-Pisciotta Piscitelli Piscopo Piškorjanac Píšová Pisu Pitinac Pitschugin Pittalis Pitzalis Piva Pivar
-Pivetta Pivoňka Pivoňková Piwowarczyk Pizarro Pizzi Pizzimenti Pizzitola Pizzo Pizzuti Pješčić
-Pješivac Plaček Placento Plachá Plachý Plačić Plačko Plačková Plahinek Plakalović Plaksii Plamenac
-Plantak Plaščar Plaskur Platania Platzer Plaude Plaudis Plauk Plautz Pļaviņš Pļavniece Plazonja
-Plazonjić Plch Plchová Plejo Plekanec Plekanecová Plemić Pleša Pleška Pleskonjić Pletsch Płonka
-Plotnieks Plotzitzka Plšek Plšková Pluhař Pluhařová Plūme Pluta Poçan Pocius Pociūtė Pocrnja
-Podbarac Podgórski Podhradská Podhradský Podkonická Podkonický Podnar Podniece Podnieks Podpadac
-Podzimek Podzimková Podziņa Podziņš Poehn Poeschl Pogačić Poggi Poggio Pogorzelski Pohl Pohland
-Pohle Pohlová Pohyba Poikāns Poirier Pokorná Pokorný Poláček Polách Poláchová Poláčková Polák
-Poláková Polančec Polanco Polanská Polanský Polášek Polášková Polat Polese Poletti Poli Poliak
-Poliaková Polidori Polifka Polimeno Polishchuk Polito Polívka Polívková Polizzi Pollich Pollina
-Pollmächer Polšak Polverino Pompei Pompili Pompilio Ponitzsch Ponjavić Ponomarchuk Ponomarenko
-Ponomariv Ponti Popa Popčić Popelka Popelková Popescu Popławski Popovici Popržan Porcari Porcu
-Porgante Porgants Pormalis Porras Porta Porth Portillo Poryvai Poryvailo Porębski Poschmann
-Pospíchal Pospíchalová Pospíšil Pospíšilová Poštić Postiglione Postma Potebenko Pothuvaal Potkonjak
-Potnar Potočar Pototska Pototskyi Pottel Potůček Potůčková Pouros Pourová Pouye Powell Powlowski
-Poyrazoğlu Požarac Pozo Pozzi Pozzo Prabhakar Prabhu Prabowo Prachař Prachařová Pradana Pradhan
+Parivodić Pařízek Pařízková Parkkonen Parlić Parlier Parmaković Parmar Parmentier Parmer Parnell
+Parojčić Parović Parra Parrinello Parrino Parsa Partida Parts Partyka Parun Parvu Pašagić Pašalić
+Pasat Pasca Pascale Pascali Pascarella Pascari Pascaru Paschke Pascu Pascucci Pašek Pašeková Pašić
+Pasichnyk Pasini Pasitsjnyk Paška Paško Pašková Pasqua Pasquale Pasquali Pasquier Pasquini
+Passarelli Passeri Passero Passuello Pastar Pasternak Pastore Pastorelli Pastorino Paszkowski
+Pásztor Patača Patačić Patafta Pataki Patanè Patarac Pátek Patel Paterson Pathak Pather Patil Patila
+Patiño Patko Pátková Patković Patla Patočka Patočková Patrascu Patriarca Patrnogić Patrone Patrun
+Patruno Patti Patzwahl Paucek Paukner Pauko Pauková Pauković Paulauskas Paulauskienė Paulová Paulse
+Pauļuka Pauļuks Paun Paunić Paunković Pauw Pauwels Pavani Pavčić Pavel Pavelek Pavelić Pavelka
+Pavelková Pavelová Pavešić Pavić Pavičić Pavlačić Pavlas Pavlasová Pavlekić Pavlenko Pavletić Pavlič
+Pavlica Pavlíček Pavličić Pavlíčková Pavlicová Pavlík Pavlíková Pavlikovská Pavlikovský Pavlin
+Pavliuk Pavliv Pavljuk Pavlov Pavlová Pavlović Pavlovska Pavlovskis Pavlů Pavlyshyn Pavlyshyna
+Pavlysjyn Pavlysjyna Pavone Pavrlišak Pavúk Pavúková Pawelec Pawlak Pawlicki Pawlik Pawlikowski
+Pawłowska Pawłowski Payet Pazdera Pazderová Pazmanj Peaquin Pećar Pece Peček Pečeničić Pecha
+Pecháček Pecháčková Pechová Pecić Pećina Pecka Pecková Pečnik Pecora Pecoraro Pecorella Pede Pedone
+Pedraza Pedrazzini Pedroni Pedrosa Pedrotti Pedroza Peebo Peeters Peetre Peixoto Pejčić Pejić
+Pejičić Pejušić Pekař Pekárek Pekárková Pekařová Pekkala Pekkan Pekkarinen Pektemek Peláez Pelagić
+Pelayo Pelc Pelcová Pelikán Pelikánová Pelkonen Pellecchia Pelletier Pellicano Pellicanò Pellitteri
+Pelšs Peltier Peluso Peña Penčić Pencis Pendić Pendyk Penezić Penić Peniķis Penjišević Pennanen
+Pennestrì Pennilä Penović Pentikäinen Penttilä Penz Penzo Peović Pepe Pepelčević Pepić Perales
+Peralta Peran Perčić Perdana Perea Perego Perenić Pérez Perić Peričić Perilli Perin Peřina Perini
+Peřinová Perišić Perjaničić Perkić Perko Pērkona Pērkons Perković Perlaš Permadi Permata Perna
+Pernica Pernicová Perniö Peron Peroni Perotić Perotti Peroutka Peroutková Perra Perret Perri Perrier
+Perrin Perrini Perrone Perrot Perrotta Perroy Perša Persad Persaud Pertiwi Perugini Perumal
+Peruničić Peruzzi Pesaresi Pesce Pešek Peselman Pešić Peška Peško Pešková Pesola Pesonen Pešorda
+Pession Pešta Pestov Pestova Peštová Petcu Petek Péter Peterka Peterková Peterson Pētersone
+Pētersons Petitjean Petito Petkanić Petliura Petljura Petr Petrák Petráková Petralia Petrarca Petráš
+Petrášová Petrauskaitė Petrauskas Petrauskienė Petrausks Petre Petrea Petrella Petrelli Petrenko
+Petrescu Petrić Petrič Petříček Petričić Petříčková Petrijevčanin Petřík Petrikić Petříková Petrini
+Petrinšak Petriševac Petriv Petrone Petronić Petronio Petrov Petrova Petrová Petrovac Petrovic
+Petrović Petrovič Petrovická Petrovický Petrovska Petrovskis Petrů Petrucci Petrušić Petruška
+Petrušková Petryn Petryna Petryshyn Petryshyna Petrysjyn Petrysjyna Petukhov Petukhova Petyk Petz
+Petzold Peulić Peuranen Peuraniemi Pezzella Pezzi Pfannerstill Pfeffer Pfeifer Pfersich Pfingsten
+Pfister Pfleger Pflieger Pflügner Phạm Phamová Philipp Philippe Phillips Phiri Phùng Phương
+Piacentini Piaget Piana Pianese Pianigiani Piasecki Piątek Piątkowski Piazzolla Pibiri Picard
+Picariello Picchi Piccinini Piccione Picco Piccoli Pícha Pichardo Pichlmaier Pichon Píchová Pictet
+Piechota Pieczek Piekarski Pienaar Pieper Pieri Pierini Pierro Piesker Pieters Pieterse Pietersen
+Pietilä Pietras Pietro Pietruszka Pietrzak Pietrzyk Pietsch Piette Piga Pignatelli Piguet Piha
+Pihlak Piho Piip Piippola Piirainen Pikić Pikkarainen Pilař Pilařová Pilarski Pilát Piłat Pilato
+Pilátová Pilindavić Piljagić Pillai Pillay Pillitteri Pilz Pimentel Piña Pinardi Pineau Piñeiro
+Pingpank Pinheiro Pinho Pini Pinnock Pintar Pintarič Pintea Pinter Pintér Pintilie Pintus Pinzari
+Pinzaru Piórkowski Piotrowicz Piotrowska Piotrowski Piperčić Pipitone Pippig Pīrāgs Piras Pirc
+Pircher Piredda Pires Pirić Pirivatrić Pirnat Piron Pirone Pirošová Pirotte Pirrello Pirrone
+Pirttikangas Pirvu Píša Pisani Pisano Pisarević Pisarić Pischedda Pisciotta Piscitelli Piscopo
+Piškorjanac Píšová Pisu Pithey Pitinac Pitschugin Pittalis Pitulić Pitzalis Piva Pivar Pivetta
+Pivoňka Pivoňková Piwowarczyk Pizarro Pizzi Pizzimenti Pizzitola Pizzo Pizzuti Pjanić Pješčić
+Pješivac Pjević Plaček Placento Plachá Plachý Plačić Placinta Plačko Plačková Plahinek Plakalović
+Plaksii Plaksij Plamadeala Plamenac Planić Planinčić Plantak Plaščar Plaskur Platania Platanić
+Platon Plattner Platzer Plaude Plaudis Plauk Plautz Plavić Pļaviņš Plavkić Plavljanić Pļavniece
+Plavšić Plazinić Plazonja Plazonjić Plch Plchová Plećić Plejo Plekanec Plekanecová Plemić Pleša
+Plesca Pleška Pleskonjić Plessis Pletsch Plintić Plisnić Pljakić Pljevaljčić Pločić Plomb Płonka
+Plooy Ploskić Plotnieks Plotzitzka Plšek Plšková Pluhař Pluhařová Plūme Pluta Pobulić Poçan Pocius
+Pociūtė Pocrnja Podbarac Põder Podgoršek Podgórski Podhradská Podhradský Podinić Podkonická
+Podkonický Podnar Podniece Podnieks Podpadac Podraščić Podrić Podzimek Podzimková Podziņa Podziņš
+Poehn Poeschl Pogačar Pogačić Pogačnik Poggi Poggio Pogorzelski Pohl Pohland Pohle Pohlová Pohtamo
+Pohyba Poikāns Pointner Poirier Pojkić Pokorná Pokorny Pokorný Poláček Polách Poláchová Poláčková
+Polák Poláková Polančec Polanco Polanská Polanský Polášek Polášková Polat Põld Polese Poletti Poli
+Poliak Poliaková Polić Polidori Polifka Polimeno Polishchuk Polisjtsjuk Polito Polívka Polívková
+Polizzi Poljakov Poljakova Pollak Pollich Pollina Pollmächer Pollock Polomčić Polšak Polugić
+Polverino Pompei Pompili Pompilio Poncelet Ponitzsch Ponjavić Ponomarchuk Ponomarenko Ponomarev
+Ponomareva Ponomariv Ponomarjov Ponomartsjuk Ponti Poore Popa Popadić Poparić Popčić Popelka
+Popelková Popescu Popławski Popov Popova Popović Popovici Popovičová Popržan Popusoi Porcari Porcu
+Porgante Porgants Porkkala Pormalis Poronen Poropudas Porras Porta Porth Portillo Portmann Poryvai
+Poryvailo Poryvaj Poryvajlo Porębski Posch Poschmann Poska Pospíchal Pospíchalová Pospíšil
+Pospíšilová Poštić Postica Postiglione Postma Postolachi Potapov Potapova Potebenko Potgieter
+Pothuvaal Potier Potkonjak Potnar Potočar Potočnik Pototska Pototskyi Pototskyj Potrebić Pottel
+Pottier Potůček Potůčková Poulain Pouros Pourová Pouye Povše Powell Powlowski Poyrazoğlu Požarac
+Poznanić Poznić Pozo Pozzi Pozzo Prabhakar Prabhu Prabowo Prachař Prachařová Pradana Pradhan
 Pradipta Prado Prah Prajapat Prakasa Prakatur Prangart Pranowo Prasad Prasasta Prášek Prasetya
-Prasetyo Prashad Prášková Prastuti Pratama Pratesi Praticò Pratiwi Prauliņa Prauliņš Prayoga Pražák
-Pražáková Prchal Prchalová Prebiračević Preciado Preda Predić Prediger Predin Predojev Predojević
-Predovic Predović Predragović Preloščan Prempeh Prencipe Preočanin Prerad Preradović Pressler Presti
-Prete Pretkalniņa Pretkalniņš Preuk Preuß Prevost Preziosi Priadun Přibyl Přibylová Pridāne Pridāns
-Priede Priedīte Priedītis Priemer Prieto Příhoda Příhodová Přikryl Přikrylová Principato Prisco
-Privitera Prkosovački Procházka Procházková Procopio Prodan Prohaska Proietti Prokeš Prokešová
-Prokop Prokopová Prosacco Prošek Prošić Proske Prošková Protić Provazník Provazníková Provenzano
-Průcha Průchová Prus Průša Průšová Pryhoda Pryimak Prytula Przybył Przybyła Przybylska Przybylski
-Przybysz Pšenička Pšeničková Ptáček Ptáčková Ptak Ptičar Pucci Puccio Pūce Puchalski Puddu
-Pudjiastuti Puente Puggioni Pugliese Pugliesi Puglisi Puharić Puig Puiu Pujāts Puķe Puķīte Puķītis
-Puleo Pulido Pumpurs Pupák Pupáková Pūpols Pupurs Purdy Puriņš Purnama Purnawarman Purnawati Purnis
-Purohit Purviņš Purwadi Purwanti Pusch Puškarčuk Puspasari Puspita Putinčanin Putnik Putniņa Putniņš
-Putri Putzolu Puzavac Puzigaća Pytel Pöche Pöge Pålsson Qasımova Quách Quaglia Quản Quaranta Quarta
-Quartey Queiroz Quesada Quezada Quigley Quiñones Quiñónez Quintana Quintanilla Quintero Quinto
-Quiroz Quiróz Quitzon Quliyev Rabenstein Rabić Rabljenović Rach Rachmawati Rácová Rácz Raczyński
-Radecki Radhakrishnan Radigović Radijevac Radin Radinović Radisavčević Radisavić Radisavljević
-Radišević Radivojac Radivojša Radl Radlović Radmanović Radoi Radomirović Radomski Radonja Radonjanin
-Radonjić Radotić Radová Radovac Radovanac Radovanković Radovanlija Radovanov Radtke Radu Radulaški
-Radulescu Radulić Radulj Raduljesković Raduljević Radulović Radušić Radusilović Radusinović Raduški
-Radvanji Radziņa Radziņš Rael Rafailović Raffa Rafidyev Rafidyeva Raghavan Rago Ragone Rahardian
-Rahayu Rahimah Rahimov Rahimova Rahmawati Rahn Raich Raifyev Raifyeva Raimondi Raimondo Rajabov
-Rajabova Rajagopal Rajagopalan Rajan Rajasa Rajata Rajčević Rajs Rajš Rajšić Rajtek Raju Rakanović
-Rakarić Rakas Rakinić Raková Raković Rakowski Rakušić Ralbovski Rallo Rama Ramač Ramachandran
-Ramadhani Ramakrishnan Raman Ramanathan Ramaswamy Rambaldi Rambousek Rambousková Ramella Ramírez
-Ramkissoon Ramnarine Ramón Rampazzo Rampersad Rampersaud Ramroop Ramson Ramziddinov Ramziddinova
-Rancāns Randazzo Randunković Raneri Ranftl Ranganathan Rangelov Ranieri Raniolo Raņķis Ranucci Ranz
-Rapisarda Raposo Rapovac Rapuano Raščanin Rascón Rašetarević Rašetić Rašević Rashidov Rashidova
-Rasić Rasinac Raška Rašková Rašović Raspopović Raspudić Rastogi Rataj Ratajczak Ratajová Ratke
-Ratkovčić Ratniece Ratnieks Ratti Raubuch Rauch Raucher Raufyev Raufyeva Raukuc Rausch Rausis Rauso
-Rautenkranz Ravaioli Raval Ravi Ravshanov Ravshanova Raxmatullohyev Raxmatullohyeva Raya Rayhan
-Raynor Razić Razo Recchia Rečević Redaelli Reddy Redondo Regalado Rege Řeháček Řeháčková Rehak Řehák
-Řeháková Řehoř Řehořová Rehwagen Reiber Reich Reichardt Reichel Reichert Reichling Reif Reifenrath
-Reilly Reimann Reinberg Reinelt Reinika Reiniks Reinke Reitze Reizniece Remeš Remešová Remeta Rempel
-Renard Renčar Renda Rendón Rendra Rendulić Renk Rennich Renovčević Renovica Rentería Rentz Renz
-Renzi Repac Repetto Repija Repiská Repiský Reppin Repše Requena Resele Reséndez Resković Reşo
-Restivo Restle Retzke Reuber Reumann Reusse Reyna Reynolds Reynoso Řezáč Řezáčová Rezek Rezková
-Řezníček Řezníčková Rəhimov Rəşidova Rhoden Ribar Ribeiro Riccardi Ricci Ricciardi Riccio Riccobono
-Richards Richardson Richter Richtr Richtrová Ridolfi Riediger Riedl Rieger Riekmann Riekstiņa
-Riekstiņš Riepl Riera Riermeier Riester Riethmüller Rietman Rietmüller Rietscher Riggi Riggio
-Righetti Righi Rigoni Říha Říhová Rijnieks Rimai Rinaldi Rincón Riojas Riolo Ríos Riparbelli Ripken
-Rippin Ristić Ritchie Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser Rittweg Ritz Rivas Rivera
-Rivero Riviere Riyanti Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Roba Robak Roberti Roberts Robertson
-Robežnieks Robledo Robles Roca Rocca Rocchi Rocco Roche Rockmeier Ročkomanović Rodarte Rodehau
-Rodigari Rodowski Rodrigues Rodríguez Rodríquez Roecker Roga Rogahn Rogala Rogalski Rogers Roggatz
-Rogolino Rogowski Rogoz Rogulja Rohan Rohländer Rohrer Roig Rojas Rojek Rojo Rokossa Rokpelnis Rold
-Roldán Roleder Rollo Roloff Rolón Romagnoli Romaguera Román Romanchenko Romančík Romančíková
-Romanelli Romaniello Romanini Romaniv Romano Romanovska Romanovskis Romanowski Romanyshyn
-Romanyshyna Romčević Romei Romenets Romero Romo Romochko Rondinone Rondoni Rondović Ronis Roob
-Rosado Rosales Rosandić Rosario Rosas Rosati Rosca Roschinsky Rosenauer Rosenbauer Rosenbaum Rošević
-Rosi Rosiak Rosiński Roškić Rosksch Rossberg Rosselli Rosset Rossetti Rossini Rossler Rosu Rotaru
-Rothe Rothenbacher Rother Rotolo Rotondo Rotundo Roubal Roubalová Rous Rousová Roussel Rovčanin Rowe
-Roybal Royer Rožac Różański Roze Rozenbaha Rozenbahs Rozgić Roziņš Rozīte Rozītis Rožkalne Rožkalns
-Rožlapa Rozputnia Rozputnii Rozsypal Rozsypalová Różycki Rubalema Rubene Rubenis Ruberto Rubino
-Rucco Ruch Ruciński Ruckdeschel Rudan Rudinski Rudnicki Rudolfová Rudolph Rudziński Rudzīte Rudzītis
-Rudzki Ruecker Rueda Ruelas Ruggeri Ruggieri Ruggiero Ruiter Ruiz Ruíz Rullis Rumenić Rūmnieks Rumpf
-Runce Runcis Runolfsdottir Runolfsson Runte Ruotolo Rupp Rupprecht Rušanoski Rusciano Rusiimwa Rusin
-Rusová Russel Russo Rustamov Rustamova Rusu Rutherford Rūtiņš Rutkowska Rutkowski Ruvalcaba Růžek
-Ružička Růžička Ružičková Růžičková Růžková Rwabyoma Ryba Rybár Rybář Rybarczyk Rybárik Rybáriková
-Rybárová Rybářová Rybicki Rybníček Rybníčeková Rybová Rücker Rüdiger Rýdl Rýdlová Ryjikh Ryšavá
-Ryšavý Rüter Ryzih Rzepka Rädler Räntsch Röder Rödiger Römer Röse Röttger Raabe Sabaly Sabatino
-Sabato Sabau Sabbatini Sabdat Sabharwal Sabia Sabian Sabino Sabljak Sabolčec Sabolski Sabonis Sabri
-Sacchet Sacchetti Sacchi Saccone Sachar Sachdev Sachdeva Sachse Sadiki Sadílek Sadílková Sadio
-Sadıklar Šadl Sadović Sadowska Sadowski Sadriddinov Sadriddinova Sadžak Saefullah Sáenz Sáez Šafář
-Šafarić Šafařík Šafaříková Šafářová Safiryev Safiryeva Safitri Saflanis Safo Safoyev Safoyeva
-Šafránek Šafránková Sagadi Sagafe Sagar Šagodić Sagonas Saha Saheed Şahin Sahner Sahni Saia Saidov
-Saidova Saienko Saile Sailer Saini Saiz Šajinović Šajtoš Sakalauskas Šakanović Sakho Saladino
-Salahudin Salamone Salas Salatiello Salcedo Salcido Saldaña Saldivar Šálek Salemi Salemme Salgado
-Salierno Saliņš Salis Šálková Sall Salmiņa Salmiņš Salnis Salohov Salohova Salomone Salow Salsabilla
+Prasetyo Prashad Prášková Prastuti Pratama Pratesi Praticò Pratiwi Prauliņa Prauliņš Pravdić Prayoga
+Pražák Pražáková Pražić Prchal Prchalová Prebil Prebiračević Preciado Preda Predić Prediger Predin
+Predojev Predojević Predovic Predović Predragović Preez Prekić Prelić Preloščan Prempeh Prencipe
+Prendić Preočanin Prepelita Prerad Preradović Prešeren Prešić Pressler Presti Prete Pretkalniņa
+Pretkalniņš Pretorius Preuk Preuß Prevost Preziosi Priadun Pribić Pribišić Přibyl Přibylová Pridāne
+Pridāns Priede Priedīte Priedītis Priemer Prieto Prigodić Příhoda Příhodová Prijić Prikić Přikryl
+Přikrylová Primožič Principato Pringle Prinsloo Prinz Prisacari Prisacaru Prisco Prišić Privitera
+Prjadun Prkosovački Procházka Procházková Procopio Procter Prodan Prodanić Prohaska Proietti Prokeš
+Prokešová Prokhorov Prokhorova Prokić Prokop Prokopić Prokopová Prolić Prosacco Prošek Prošić Proske
+Prošková Protić Provazník Provazníková Provenzano Pršendić Průcha Průchová Pruginić Prunić Prus
+Průša Průšová Pruteanu Pruvost Pryhoda Pryimak Pryjmak Prytula Pržić Przybył Przybyła Przybylska
+Przybylski Przybysz Pšenička Pšeničková Ptáček Ptáčková Ptak Ptičar Pualić Pucci Puccio Pūce
+Puchalski Pucher Pudarić Puddu Pudjiastuti Puente Puggioni Pugliese Pugliesi Puglisi Puhakainenä
+Puhakka Puharić Puhvel Puig Puiu Pujāts Puķe Puķīte Puķītis Pukkila Puleo Pulido Pumpurs Punišić
+Puolakka Pupák Pupáková Pūpols Pupurs Purdy Purešić Purić Puriņš Purišić Purnama Purnawarman
+Purnawati Purnis Purohit Purviņš Purwadi Purwanti Pury Puscas Pusch Pušeljić Puškarčuk Puskás Puškáš
+Puslojić Pušnik Puspasari Puspita Putinčanin Putnik Putniņa Putniņš Putri Putzolu Puuperä Puusepp
+Puvačić Puvalić Puzavac Puzigaća Pühringer Pytel Pütsep Pyykkö Pyykkönen Päivälä Päivärinta Pärn
+Pääkkönen Pääsuke Pöche Pöge Pöll Pöllönen Pölzl Pöntinen Pöschl Pöysti Paajanen Paakkanen Pålsson
+Paananen Paar Paas Paasikivi Paasilinna Paasonen Paavola Qasımova Quách Quaglia Quản Quaranta Quarta
+Quartenoud Quartey Queirós Queiroz Quesada Quevedo Quezada Quigley Quinn Quinodoz Quiñones Quiñónez
+Quinta Quintairos Quintana Quintanilla Quintero Quinto Quiros Quiroz Quiróz Quitzon Quliyev
+Rabenstein Rabić Rabljenović Rach Rachmawati Racić Račić Racordon Rácová Racu Rácz Raczyński
+Radančić Radebe Radecki Radeljić Radešić Radetić Radhakrishnan Radić Radičić Radičová Radigović
+Radijevac Radikić Radin Radinović Radisavčević Radisavić Radisavljević Radišević Radišić Radivojac
+Radivojša Radivojšić Radl Radlović Radmanović Radnić Radoi Radoičić Radojčić Radojičić Radojkić
+Radomirović Radomski Radonić Radonja Radonjanin Radonjić Radosavkić Radotić Radová Radovac Radovanac
+Radovanković Radovanlija Radovanov Radtke Radu Raducić Radukić Radulaški Radulescu Radulić Radulj
+Raduljčić Raduljesković Raduljević Radulović Radušić Radusilović Radusinović Raduški Radvanji
+Radziņa Radziņš Rael Raes Rafailović Raffa Rafidyev Rafidyeva Raghavan Rago Ragone Rahardian Rahayu
+Rahimah Rahimov Rahimova Rahka Rahkala Rahmawati Rahn Raich Raičić Raifyev Raifyeva Railean Raileanu
+Railić Raimondi Raimondo Raiski Raiskio Raitanen Raittila Rajabov Rajabova Rajačić Rajagopal
+Rajagopalan Rajan Rajasa Rajata Rajčetić Rajčević Rajčić Rajh Rajić Rajičić Rajlić Rajs Rajš Rajšić
+Rajtek Raju Rakanović Rakarić Rakas Raketić Rakezić Rakić Rakinić Rakitić Rakonić Raková Raković
+Rakowski Rakušić Ralbovski Raletić Ralić Raljić Rallo Rama Ramač Ramachandran Ramadhani Ramakrishnan
+Raman Ramanathan Ramaswamy Rambaldi Rambousek Rambousková Ramella Ramić Ramires Ramírez Ramkissoon
+Ramnarine Ramón Rampazzo Rampersad Rampersaud Ramroop Ramšak Ramson Ramu Ramziddinov Ramziddinova
+Rancāns Rančić Randazzo Ranđić Randunković Raneri Ranftl Ranganathan Rangelov Ranieri Raniolo
+Ranisavić Rankić Raņķis Ranta Rantamaa Ranucci Ranz Raonić Rapaić Rapajić Rapala Rapisarda Raposo
+Rapovac Rapuano Raščanin Rascón Rašetarević Rašetić Rašević Rashidov Rashidova Raši Rasić Rašić
+Rasila Rasinac Raška Rašková Rašljić Rašović Raspopović Raspudić Rastogi Rasulić Rataj Ratajczak
+Ratajová Ratke Ratkelić Ratkovčić Ratković Ratniece Ratnieks Ratti Raubuch Rauch Raucher Raud
+Raudsepp Raufyev Raufyeva Rauhala Rauhanen Raukuc Raulić Rausch Rauscher Rausis Rauso Rautaporras
+Rautavirta Rautenbach Rautenkranz Rautio Ravaioli Raval Ravi Ravilić Ravshanov Ravshanova
+Raxmatullohyev Raxmatullohyeva Raya Rayhan Raynaud Raynor Razić Razo Razumenić Rebane Reber Recchia
+Rečević Rechberger Redaelli Reddy Redl Redondo Redžić Regalado Rege Regnier Regodić Regulić Řeháček
+Řeháčková Rehak Řehák Řeháková Řehoř Řehořová Rehu Rehwagen Reiber Reich Reichardt Reichel Reichert
+Reichl Reichling Reif Reifenrath Reilly Reimann Reinberg Reindl Reinelt Reinika Reinikainen Reinikka
+Reiniks Reinisch Reinke Reinsalu Reischl Reiterer Reitze Reizniece Rekalić Rekomaa Reljić Remeš
+Remešová Remeta Remetić Rempel Renard Renčar Renda Rendón Rendra Rendulić Renk Rennich Renovčević
+Renovica Rensburg Rentería Rentz Renz Renzi Repac Repašić Repetto Repija Repiská Repiský Repo Repola
+Reppin Repše Requena Resch Resele Reséndez Resimić Resković Resnik Reşo Restivo Restle Retzke Reuber
+Reumann Reusse Revenco Reymond Reyna Reynaud Reynold Reynolds Reynoso Řezáč Řezáčová Rezek Rezende
+Rezková Řezníček Rezníčková Řezníčková Rəhimov Rəşidova Rhoden Ribar Ribarić Ribaupierre Ribeiro
+Ribič Riboškić Riccardi Ricci Ricciardi Riccio Riccobono Richards Richardson Richter Richterová
+Richtr Richtrová Ridolfi Riđošić Rieder Riediger Riedl Riedler Rieger Riegler Riekmann Riekstiņa
+Riekstiņš Riepl Riera Riermeier Rieser Riester Riethmüller Rietman Rietmüller Rietscher Riggi Riggio
+Righetti Righi Rigoni Říha Říhová Riikonen Rijnieks Rikhotso Rimai Rimmanen Rinaldi Rinčić Rincón
+Ringlóciová Rinta Rintamäki Riojas Riolo Ríos Riou Riparbelli Ripken Rippin Risimić Ristanić Ristić
+Ristilä Riszdorfer Ritari Ritchie Rītiņš Ritosek Ritschel Ritsma Ritter Rittgasser Rittweg Ritz
+Rivas Rivera Rivero Riviere Riyanti Riznić Rizvonyev Rizvonyeva Rizza Rizzi Rizzo Rjabov Rjabova
+Rmandić Rnić Roba Robak Roberti Roberts Robertson Robežnieks Robledo Robles Robu Roca Rocca Rocchi
+Rocco Rochaix Rochat Roche Rocher Rockmeier Ročkomanović Rodarte Rodehau Rodić Rodigari Rodionov
+Rodionova Rodowski Rodrígez Rodrigues Rodríguez Rodríquez Roecker Roels Roga Rogahn Rogala Rogalski
+Rogers Roggatz Rogić Roglić Rogolino Rogonjić Rogov Rogova Rogowski Rogoz Rogulić Rogulja Rohan
+Rohländer Rohner Rohrer Roig Rojas Rojek Rojo Rokko Roknić Rokossa Rokpelnis Roksandić Roksić Rokvić
+Rold Roldan Roldán Roleder Roljić Rollo Roloff Rolón Romagnoli Romaguera Román Romanchenko Romančík
+Romančíková Romanciuc Romanelli Romanić Romaniello Romanini Romaniv Romano Romanov Romanova
+Romanovska Romanovskis Romanowski Romantsjenko Romanyshyn Romanyshyna Romanysjyn Romanysjyna
+Romčević Romei Romej Romenets Romero Romić Romo Romochko Romotsjko Romy Rondinone Rondoni Rondović
+Ronis Ronkainen Roob Rooba Roolaid Rootare Rooyen Roponen Rosado Rosales Rosandić Rosario Rosas
+Rosati Rosca Roschinsky Rosenauer Rosenbauer Rosenbaum Rosenberger Rošević Rosi Rosiak Rosić
+Rosiński Roškić Rosksch Rossberg Rosselli Rosset Rossetti Rossini Rossler Rossouw Rosu Rotari Rotaru
+Rothe Rothenbacher Rother Rotolo Rotondo Rotundo Roubal Roubalová Rougemont Roulin Rous Rousová
+Roussel Rousset Rovčanin Rowe Roybal Royer Rožac Różański Roze Rozenbaha Rozenbahs Rozenberg Rozgić
+Rožič Roziņš Rozīte Rozītis Rozjkov Rozjkova Rožkalne Rožkalns Rožlapa Rozman Rožman Rozputnia
+Rozputnii Rozputnij Rozputnja Rozsypal Rozsypalová Różycki Rubalema Rubene Rubenis Ruberto Rubino
+Rucco Ruch Ruciński Ruckdeschel Rudan Rudić Rudinski Rudnicki Rudolfová Rudolph Rudonjić Rudziński
+Rudzīte Rudzītis Rudzki Ruecker Rueda Ruelas Rúfus Ruggeri Ruggieri Ruggiero Ruhanen Ruiter Ruiz
+Ruíz Rullis Rumenić Rummo Rūmnieks Rumpf Rumpunen Runce Runcis Rundić Runjajić Runolfsdottir
+Runolfsson Runte Runtti Ruohoniemi Ruonala Ruonansuu Ruotolo Ruotsalainen Rupnik Rupp Rupprecht
+Rusakov Rusakova Rusalić Rušanoski Rusciano Rusiimwa Rusin Ruškić Rusnac Rusová Russel Russo Russu
+Rustamov Rustamova Rusu Rutar Rutešić Rutherford Rūtiņš Rutkowska Rutkowski Rutonić Ruuhonen
+Ruuskari Ruusula Ruutti Ruvalcaba Ruvidić Růžek Ružić Ružičić Ružička Růžička Ružičková Růžičková
+Růžková Ružojčić Rwabyoma Ryba Rybakov Rybakova Rybár Rybář Rybarczyk Rybárik Rybáriková Rybárová
+Rybářová Rybicki Rybníček Rybníčeková Rybová Rücker Rüdiger Rýdl Rýdlová Rüegg Ryhänen Ryjikh Ryšavá
+Ryšavý Rüter Ryti Rüttimann Ryysyläinen Rüütel Rüütli Ryzih Rzepka Rädler Räikkönen Räisänen Räntsch
+Rätsep Röder Rödiger Römer Röse Röthlisberger Röttger Raabe Raag Raappana Raatikainen Raatila Sabaly
+Sabatino Sabato Sabau Sabbatini Sabdat Sabharwal Sabia Sabian Sabino Sabljak Sabljić Sabolčec
+Sabolski Sabonis Sabri Sacchet Sacchetti Sacchi Saccone Sachar Sachdev Sachdeva Sachse Sadiki
+Sadílek Sadílková Sadio Sadıklar Šadl Sadloňová Sadović Sadowska Sadowski Sadriddinov Sadriddinova
+Sadžak Saefullah Sáenz Sáez Šafář Šafarić Šafařík Šafaříková Šafářová Safiryev Safiryeva Safitri
+Saflanis Safo Safonov Safonova Safoyev Safoyeva Šafránek Šafránková Sagadi Sagafe Sagar Šagodić
+Sagonas Saha Saheed Sahin Şahin Sahner Sahni Saia Saidi Saidov Saidova Saienko Saikkonen Saile
+Sailer Saini Saito Saiz Sajenko Šajinović Šajtoš Sakalauskas Šakanović Sakho Šakić Šakotić Saksala
+Saladino Salahudin Salako Salamone Salas Salatić Salatiello Salcedo Salcido Saldaña Saldivar Šálek
+Salemi Salemme Salenius Salgado Salie Salierno Šalinić Saliņš Salis Šálková Sall Salmela Salmelainen
+Salmiņa Salmiņš Salnis Salohov Salohova Salolainen Salomone Saloranta Salow Salsabilla Salumäe
 Salvadori Salvati Salvatore Salvatori Salvi Salvucci Salzano Salzer Salzmann Sama Samac Samancı
-Samandarov Samandarova Samaniego Samardžija Samb Sambe Sambou Samek Sámel Sámelová Samiryev
-Samiryeva Samková Sammartano Sammartino Sammert Samohod Samohodaj Samolov Samolovac Samosir Sampath
-Samra Šamšalović Samsonová Sanabria Sanadrović Sancho Sanctis Šanda Sandalcı Sandalj Sandić Sando
-Sandor Sándor Šandová Sandoval Sandu Sané Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran
-Sannino Sansone Santacruz Santamaria Santamaría Santana Santangelo Santarelli Santarossa Santarsia
-Santarsiero Santi Santillán Santilli Santinelli Santini Santis Santoni Šantor Santori Santoro
-Santoso Santucci Sanusi Sanz Sapienza Saponaro Saporito Saptono Saputra Saputri Sarabia Saracino
-Saraf Saragih Saraiva Saraswati Sarbu Sardella Sardina Sardorov Sardorova Šargač Šarić Sarı Sarıoğlu
-Sarkar Sárközi Sarna Sarnataro Sarno Sarpong Sarr Sarraf Sarti Sartori Šaruga Sarvari Sarvarov
-Sarvarova Šašek Šašková Sassano Sasso Sastry Sathe Satner Satria Satta Sattelmaier Satterfield
-Sauceda Saucedo Sauerland Sauliete Saulietis Saulīte Saulītis Saumweber Savevski Savini Savoca
-Savoia Savova Savu Savytska Savytskyi Sawayn Sawhney Sawicka Sawicki Saxena Saygıner Sbrana
-Scaglione Scala Scalia Scalise Scalzo Scano Scanu Scarano Scardino Scarpa Scarpellini Schacht Schade
-Schaden Schaffarzik Schahbasian Schaller Schamberger Scharf Schedler Scheffler Schejbal Schejbalová
-Schelk Schellenbeck Schembera Schenk Scherbarth Scherer Scherini Schermann Schersing Schettino
-Scheurer Scheuring Scheytt Schiavi Schiavo Schiavon Schiavone Schielke Schieskow Schifano
-Schildhauer Schillaci Schima Schimmel Schimmer Schindler Schindzielorz Schinner Schipper Schirmer
-Schirrmeister Schirru Schlawitz Schlechtweg Schlegel Schley Schlicht Schlitzer Schmalzle Schmeler
-Schmidtchen Schmidtová Schmitt Schmitz Schmuhl Schneidrová Schnelting Schnieder Schniedermeier
-Schnürer Schoberg Schoen Schonberg Schondelmaier Schorr Schott Schottmann Schouren Schowalter
-Schrader Schramm Schreiter Schroder Schröter Schuermann Schuff Schuhaj Schuldt Schuler Schulist
-Schulte Schultze Schulze Schumann Schumm Schupp Schuppe Schuri Schuster Schutzbach Schwab Schwalm
-Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer Schwarzkopf Schwarzmeier Schwarzová Schwatlo
-Schweisfurth Schweizer Schwennen Schwerdtner Schwidde Schwirkschlies Schwuchow Schüler Schüppel
-Schütte Schütz Schütze Schäfer Schäffel Schäffer Schäning Schöckel Schön Schönball Schönbeck
-Schönenberger Schönfeld Schönherr Schönlebe Schötz Sciacca Scocco Scognamiglio Scopece Scorza Scotti
-Scrofani Scuderi Sebastiani Šebek Šebela Šebelová Sebenji Šebesta Šebestová Šebková Secchi Secci
-Sechi Šeda Sedarević Sedillo Šedivá Šedivý Sedláček Sedláčková Sedlák Sedláková Sedlář Sedlářová
-Sedlenieks Sedliak Sedliaková Šedová Seeger Seelig Šegavčić Segliņa Segliņš Ségnane Šegota Segunmaru
-Sehgal Sehls Sehnal Sehnalová Seibold Seiders Seidlová Seifert Seifertová Seigel Seiļs Seitz Sējēja
-Sējējs Sekandi Sekanina Sekaninová Sekhon Sekinat Šekularac Semande Semenochko Semerád Semerádová
-Semeraro Semeshchuk Semisch Semprini Senatore Sène Senghor Sengupta Šenica Šenk Senkel Senko Senková
-Šenková Sepe Sepetçi Sepúlveda Serafin Serafini Serafino Serban Serdiuk Sereda Sergi Serhat
-Serhiienko Serna Serpa Serr Serra Serrano Serrato Şervan Serwanga Seržante Seržants Seshadri Sesks
-Šesta Šesták Šestáková Sestito Sethi Setiawan Setty Šetula Ševčík Ševčíková Severa Severi Severino
-Severová Sevi Sewald Seydi Seye Seyidova Sezek Sforza Shahbozov Shahbozova Shahobiddinov
-Shahobiddinova Shahriyorov Shahriyorova Shahzodov Shahzodova Shamrylo Shamsiddinov Shamsiddinova
-Shanahan Shankar Shanker Sharaf Shcherbak Shenoy Shere Sherzodov Sherzodova Shestak Sheth Shetty
-Shevchenko Shevchuk Shkaraba Shodiyorov Shodiyorova Shohibov Shohibova Shudryk Shukhevych Shukla
-Shukrulloh Shukrulloha Shumylo Shupyk Shyian Shyndarei Shynkarenko Sibal Siciliano Sidibé Sidletska
-Sidletskyi Sidliak Šidlo Šidlová Siebel Siebert Siedlecki Siegling Sielemann Siemon Siener
-Sienkiewicz Sieradzki Sietniece Sietnieks Sievers Siewert Signorelli Signorile Signorini Sihler
-Sihombing Sihotang Siino Šiketanc Sikora Sikorová Sikorska Sikorski Sīle Šileiko Silenzi Šilhavá
-Šilhavý Siliņa Siliņš Sīlis Sillah Silvestri Silvestrini Silvestro Šíma Šimáček Šimáčková Šimak
-Šimák Šimáková Šimánek Sīmanis Simanjuntak Šimánková Šimatić Simbolon Šimčík Šimčíková Šimeček
-Šimečková Šimek Simeoli Simeone Simeoni Simeti Simić Simićević Simijonović Simin Simion Simionescu
-Simjanović Šimková Šimlješa Simões Simojlović Simón Šimon Simoncelli Simonetti Simonini Simonis
-Šimonová Simonović Šimonovič Šimonovičová Šímová Şimşek Simulov Šimůnek Šimůnková Simunović Simurdić
-Sinaga Sinanoğlu Šindelář Šindelářová Šindler Šindlerová Singhal Sinha Sini Sinnhuber Sinopoli Šípek
-Šípková Sipos Šípová Šiptar Siragusa Sirait Šīrante Šīrants Sirbu Siregar Sirko Sirmais Sirojiddinov
-Sirojiddinova Široká Široký Širova Šírová Širovs Sischka Šiška Šišková Sisneros Sitarić Sitek
-Sitompul Sitorus Situmorang Sivák Siváková Siwek Skābardis Skácel Skácelová Skála Skalbe Skalická
-Skalický Skalová Skálová Skalski Skandović Šķēle Skeledžija Skenderija Skiba Skibicki Skibiński
-Skiles Sklenář Sklenářová Sklenka Sklenková Skoczylas Škodová Skokan Skokanová Skopal Skopalová
-Skóra Skořepa Skořepová Skoropadska Skoropadskyi Skorupan Skowron Skowronek Skowroński Škrabal
-Škrabalová Skračić Skrastiņa Skrastiņš Skrinda Škriniar Škriniarová Skřivánek Skřivánková Skroban
-Skrzypczak Skrzypek Skudra Skuja Skujenieks Skujiņa Skujiņš Skulme Škultéty Škultétyová Skutecká
-Skutecký Skyba Slabá Slabý Sladaković Sladek Sládek Sladić Sladká Sládková Sladký Sladoje Sladojević
+Samandarov Samandarova Samaniego Samardžić Samardžija Šamatić Samb Sambe Sambou Samek Sámel Sámelová
+Samiryev Samiryeva Samková Sammartano Sammartino Sammert Samohod Samohodaj Samojlov Samojlova
+Samolov Samolovac Samosir Sampath Samra Šamšalović Samsonov Samsonova Samsonová Samuels Samulin
+Sanabria Sanadrović Sanches Sancho Sanctis Šanda Sandalcı Sandalj Sandić Sando Sandor Sándor Šandová
+Sandoval Sandu Sané Sanfilippo Sanford Sangha Sanghvi Sani Sankar Sankaran Sannala Sannino Sansone
+Santacruz Santamaria Santamaría Santana Santanen Santangelo Santarelli Santarossa Santarsia
+Santarsiero Santi Šantić Santillán Santilli Santinelli Santini Santis Santoni Šantor Santori Santoro
+Santoso Santucci Sanusi Sanz Sapardić Šapić Sapienza Saponaro Šaponić Šaponjić Saporito Saptono
+Šapurić Saputra Saputri Sarabia Saracino Saraf Saragih Saraiva Saramandić Šarančić Sarapuu Saraste
+Sarasvuo Saraswati Sarbu Sardella Sardina Sardorov Sardorova Šargač Sarić Šarić Sarı Sarıoğlu Sarkar
+Šarkić Sárközi Sarna Sarnataro Sarno Šaronjić Sárová Sarpong Sarr Sarraf Sarti Sartori Šaruga
+Sarvari Sarvarov Sarvarova Šašek Šašić Šašková Sassano Sasso Sastry Satarić Sathe Satner Satria
+Satta Sattelmaier Satterfield Sattler Sauceda Saucedo Sauerland Saukko Sauliete Saulietis Saulīte
+Saulītis Saumweber Saussure Sauvage Savandić Savary Savatić Savčić Savciuc Savelić Saveljev
+Saveljeva Saveljić Savevski Savić Savičić Savin Savina Savini Savioja Savkić Savoca Savoia Savova
+Savu Savurdić Savytska Savytskyi Savytskyj Sawayn Sawhney Sawicka Sawicki Saxena Saygıner Sazonov
+Sazonova Sbrana Scaglione Scala Scalia Scalise Scalzo Scano Scanu Scarano Scardino Scarpa
+Scarpellini Schachinger Schachner Schacht Schade Schaden Schaffarzik Schaffer Schahbasian Schalkwyk
+Schaller Schamberger Scharf Schatz Schaub Schauer Schedler Scheepers Scheffler Scheiber Scheidegger
+Schejbal Schejbalová Schelk Schellenbeck Schembera Schenk Scherbarth Scherer Scherini Schermann
+Scherrer Schersing Schettino Scheucher Scheurer Scheuring Scheytt Schiavi Schiavo Schiavon Schiavone
+Schiefer Schielke Schieskow Schifano Schildhauer Schillaci Schima Schimmel Schimmer Schindler
+Schindzielorz Schinner Schiopu Schipper Schirmer Schirrmeister Schirru Schlager Schlatter Schlawitz
+Schlechtweg Schlegel Schley Schlicht Schlitzer Schlögl Schmalzle Schmeler Schmidtchen Schmidtová
+Schmied Schmitt Schmitz Schmuhl Schnabl Schneeberger Schneiderová Schneidrová Schnelting Schnider
+Schnieder Schniedermeier Schnyder Schnürer Schober Schoberg Schoch Schoeman Schoen Scholtz Schonberg
+Schondelmaier Schorderet Schorr Schott Schottmann Schouren Schowalter Schrader Schramm Schranz
+Schreiter Schrepfer Schroder Schröter Schuermann Schuff Schuh Schuhaj Schuldt Schuler Schulist
+Schuller Schulte Schultze Schulze Schumann Schumm Schupp Schuppe Schuri Schuster Schutte Schutzbach
+Schwab Schwaiger Schwaighofer Schwalm Schwanbeck Schwandke Schwanitz Schwarthoff Schwarzer
+Schwarzkopf Schwarzmeier Schwarzová Schwatlo Schweiger Schweighofer Schweisfurth Schweitz Schweizer
+Schwennen Schwerdtner Schwidde Schwirkschlies Schwizgebel Schwuchow Schüler Schüpbach Schüppel
+Schürch Schütte Schütz Schütze Schäfer Schäffel Schäffer Schäning Schär Schärer Schöckel Schön
+Schönball Schönbeck Schönenberger Schönfeld Schönherr Schönlebe Schöpf Schötz Sciacca Scocco
+Scognamiglio Scopece Scorza Scotti Scripnic Scrofani Scuderi Scurtu Scutaru Sebastiani Šebek Šebela
+Šebelová Sebenji Šebesta Šebestová Šebková Secchi Secci Sechi Secrieru Šeda Sedarević Sedillo Šedivá
+Šedivý Sedláček Sedláčková Sedlák Sedláková Sedlář Sedlářová Sedlenieks Sedliak Sedliaková Šedová
+Seebacher Seeger Seelig Šegavčić Segers Segliņa Segliņš Ségnane Šegota Seguin Segunmaru Sehgal Sehls
+Sehnal Sehnalová Seibold Seiders Seidlová Seifert Seifertová Seigel Seiļs Seitz Sējēja Sējējs
+Sekandi Sekanić Sekanina Sekaninová Sekhon Sekinat Šekularac Sekulić Selenić Seleznev Selezneva
+Seleznjov Seliverstov Seliverstova Selänne Semande Seme Semenochko Semenotsjko Semenov Semenova
+Semerád Semerádová Semeraro Semeshchuk Semesjtsjuk Semisch Semjonov Semjonova Semprini Senatore
+Sendrić Sène Senghor Sengupta Senić Šenica Seničić Šenk Senkel Senko Senková Šenková Sentić
+Senzangakhona Sepe Sepetçi Sepp Seppelin Seppälä Seppänen Sepúlveda Serafin Serafini Serafino Serban
+Serdiuk Serdjuk Sereda Seremet Serfontein Sergejev Sergejeva Serghei Sergi Serhat Serhiienko
+Serhijenko Serna Serpa Serr Serra Serrano Serrato Servais Şervan Serwanga Seržante Seržants Seshadri
+Sesks Šesta Šesták Šestáková Šestić Sestito Setenčić Sethi Setiawan Setty Šetula Setänen Ševarlić
+Sevcenco Ševčík Ševčíková Severa Severi Severino Severová Sevi Šević Ševkušić Sewald Seydi Seye
+Seyidova Sezek Sforza Shabalala Shabangu Shahbozov Shahbozova Shahobiddinov Shahobiddinova
+Shahriyorov Shahriyorova Shahzodov Shahzodova Shamrylo Shamsiddinov Shamsiddinova Shanahan Shankar
+Shanker Sharaf Shcherbak Shekoni Shenoy Shere Sherzodov Sherzodova Shestak Sheth Shetty Shevchenko
+Shevchuk Shezi Shkaraba Shodiyorov Shodiyorova Shohibov Shohibova Shongwe Shudryk Shukhevych Shukla
+Shukrulloh Shukrulloha Shumylo Shupyk Shyian Shyndarei Shynkarenko Sibal Šibalić Sibanda Sibanyoni
+Sibeko Sibinčić Sibinkić Sibisi Sibiya Sibul Siciliano Sidibé Sidler Sidletska Sidletskyi Sidletskyj
+Sidliak Sidljak Šidlo Šidlová Sidor Sidorov Sidorova Siebel Siebert Siedlecki Siegenthaler Siegl
+Siegling Siegrist Siekkinen Sielemann Siemon Siener Sienkiewicz Sieradzki Sietniece Sietnieks
+Sievers Sievinen Siewert Signorelli Signorile Signorini Sigrist Sihler Sihombing Sihotang Sihvonen
+Siimar Siino Siira Šijačić Šijakinjić Sikala Šikanić Šikanjić Šiketanc Sikimić Sikora Sikorová
+Sikorska Sikorski Silakka Sīle Šileiko Silenzi Šilhavá Šilhavý Silin Silina Siliņa Siliņš Sīlis
+Sillah Sillanpää Siltala Siltonen Silvennoinen Silvestri Silvestrini Silvestro Šíma Šimáček
+Šimáčková Šimak Šimák Šimáková Šimánek Simanić Sīmanis Simanjuntak Šimánková Šimatić Simbolon Simčič
+Šimčík Šimčíková Šimeček Šimečková Šimek Simelane Simendić Simeoli Simeone Simeoni Simeti Simetić
+Simić Simićević Simijonović Simin Simion Simionescu Simjanović Šimková Šimlješa Simm Simmen Simões
+Simojlović Simón Šimon Simoncelli Simonet Simonetti Simonič Simonini Simonis Simonov Simonova
+Šimonová Simonović Šimonovič Šimonovičová Simons Šímová Şimşek Šimšić Simulov Šimůnek Šimůnková
+Simunović Simurdić Sinaga Sinanoğlu Sinclair Šindelář Šindelářová Sinđelić Sinđić Šindler Šindlerová
+Singhal Sinha Sini Sinkić Šinkovec Sinnemäki Sinnhuber Sinopoli Šípek Šipetić Sipilä Šípková Sipola
+Sipos Šípová Šiptar Siragusa Sirait Šīrante Šīrants Sirbu Siregar Sirel Sirghi Sirkesalo Sirko
+Sirmais Sirojiddinov Sirojiddinova Široká Široký Širova Šírová Širovs Sirviö Sisask Sischka Šišić
+Šiška Šišková Sisneros Sitarić Sitek Sithole Sithuli Sitničić Sitnikov Sitnikova Sitompul Sitorus
+Situmorang Sivák Siváková Siwek Siwele Siyaya Sjamrylo Sjarapov Sjarapova Sjarov Sjarova Sjasjkov
+Sjasjkova Sjeničić Sjestak Sjestakov Sjestakova Sjevtsjenko Sjevtsjuk Sjilov Sjilova Sjirjajev
+Sjirjajeva Sjkaraba Sjtsjerbak Sjtsjerbakov Sjtsjerbakova Sjtsjukin Sjtsjukina Sjubin Sjubina
+Sjudryk Sjukhevytsj Sjumylo Sjupyk Sjyjan Sjyndarej Sjynkarenko Skābardis Skácel Skácelová Skakić
+Skála Skalbe Skalická Skalický Skalová Skálová Skalski Skandović Šķēle Skeledžija Skelić Skenderija
+Skendžić Skerlić Skiba Skibicki Skibiński Skiles Sklenář Sklenářová Sklenka Sklenková Škobić
+Skočajić Skočić Skoczylas Škodová Škodrić Škof Skok Skokan Skokanová Skokić Škondrić Skopal
+Skopalová Skóra Skořepa Skořepová Škorić Skoropadska Skoropadskyi Skoropadskyj Skorupan Skosana
+Skowron Skowronek Skowroński Škrabal Škrabalová Skračić Skrastiņa Skrastiņš Škrbić Škrebić Skrinda
+Škriniar Škriniarová Skřivánek Skřivánková Skroban Skrobić Skrzypczak Skrzypek Skudra Skuja
+Skujenieks Skujiņa Skujiņš Skulić Škulić Skulme Škultéty Škultétyová Škundrić Skutecká Skutecký
+Skyba Slabá Slabbert Slabý Sladaković Sladek Sládek Sladić Sladká Sládková Sladký Sladoje Sladojević
 Sladović Sláma Slamarski Slamek Slámová Slanina Slaninová Slankamenac Slašťan Slašťanová Slatinac
-Slavíček Slavíčková Slavík Slavíková Slavković Sławiński Šlechta Šlechtová Slezák Slezáková Slijepac
-Slijepčević Śliwa Śliwiński Sloboda Slobođanac Slobodanović Slobodian Slobodjanac Slobodník
-Slobodníková Slobodová Slonja Slota Slotová Slováček Slováčková Slovák Slováková Słowik Słowiński
-Sluková Ślusarczyk Smaić Smailbegović Šmajda Šmajdová Smajlović Smejkal Šmejkal Smejkalová
-Šmejkalová Smékal Smékalová Šmerda Šmerdová Smetana Smetanová Šmíd Šmídová Smieja Smiljan Smiljanec
-Šmite Smitham Šmitran Šmits Smola Smolík Smolíková Smoliński Smoljanec Smoljanić Smolka Smolková
-Smolová Šmrčak Smrčka Smrčková Smrek Smreková Smrž Smržová Smuģe Smuģis Smutná Smutný Šnajdr
-Šnajdrová Šnepsts Soares Šobar Sobczak Sobczyk Sobek Sobieraj Sobitov Sobitova Sobková Sobolewski
-Soboll Šobota Sobotka Sobotková Soccorsi Socha Sochacki Sochor Sochorová Sodano Sodar Sodhani Sodhi
-Sodiqov Sodiqova Sodums Sojka Sojková Sokol Sokół Sokolová Sokołowska Sokołowski Solak Solanki Šolc
-Šolcová Soldati Solga Solinas Solís Soliz Šoljić Sollner Solmaz Solorio Solorzano Soltanov Soltanova
-Šoltés Šoltésová Sołtys Šoltýs Sołtysiak Šoltýsová Soman Somani Somayaji Somma Sommrová Šomođvarac
-Somogyi Somrak Somssich Sondore Sondors Soni Sonko Sonn Sonnabend Sonnenfeld Sonntag Sood Soós
-Sorbello Sorce Šorgić Šormaz Soro Sorrentino Šorša Sosa Sosāre Sosārs Sosiura Sosnowski Šostarec
-Šostarko Sotelo Šotić Soto Šotra Sottile Souare Souček Součková Soukup Soukupová Soumaré Sousa Sova
-Šovagović Sovová Sowa Sowiński Špaček Spáčil Spáčilová Špačková Spada Spadafora Spadaro Spadoni
-Spagnolo Spagnuolo Španiel Spano Spanò Španović Spanu Sparacino Sparić Spasenić Spasenović Spasić
-Spasković Spasojev Spasojević Spasovski Spataro Spelmeyer Spencer Speranza Špernjak Špička Špičková
-Spiegelburg Spielvogel Spiga Spina Spinelli Špiranec Spitzmüller Spizzirri Šplíchal Šplíchalová
-Spliukh Spliukha Sporrer Spotykach Spridzāns Sproģe Sproģis Sprūde Sprūdžs Spūlis Spurná Spurný
-Spöttel Srakić Šrámek Šrámková Srbová Sridhar Srinivas Srinivasan Srivastava Sroka Ssebatta
-Ssebugulu Ssebunya Ssebuuma Ssebyala Ssegawa Ssekabira Ssekanjako Ssekate Ssekibuule Ssekidde
-Ssekiranda Ssekitooleko Ssekubulwa Ssempija Ssempungu Ssemwezi Ssendege Ssenjovu Ssenkaali Ssentezza
-Ssentongo Sserubiri Sseruyinda Ssettende Stabiņš Stachowiak Stachowicz Stachura Stachurski Stadler
-Staffieri Stahl Staicu Štajhofer Stakhiv Stalts Stamm Štampf Stanciu Stancu Stanek Staněk Stanescu
-Štangl Staničić Stanijanović Stanijević Stanikić Staniša Stanisławski Staniszewski Stanivuković
-Stankevičienė Stankevičius Stankevičiūtė Stankiewicz Staňková Stanton Stanzione Stapić Staprāns
-Stará Stárek Stárková Starovlah Starý Stašćik Stasiak Štasni Šťastná Šťastný Staszewski Stauss
-Stawicki Stec Štefan Štefančić Stefanescu Stefani Stefaniak Štefanka Štefanková Stefano Štefanová
-Stefański Štefek Steffens Steffny Štefková Štefl Šteflová Stehlík Stehlíková Stehr Steidl Steigauf
-Šteina Steinbach Steinecke Steinerová Steinkamp Steinmetz Šteins Stejskal Stejskalová Stelkens
-Stelmach Stengl Stenzel Štěpán Štěpánek Stepanets Stepanić Štěpánková Stepanov Štěpánová Stepanović
-Stepiņš Štěrba Štěrbová Stetskiv Steuber Steuk Stevelić Stevens Stevilović Stewart Stibor Stiborová
-Stiedemann Stief Stifel Stigliano Štimac Stodola Stodolová Stoian Stoica Stokanović Stokes Stoklasa
-Stoklasová Stolarczyk Stolarski Stolla Stolle Stolz Storchak Storl Storozhuk Storp Storti
-Stoutjesdijk Stracke Stradiņš Straka Straková Strano Stránská Stranski Stránský Stratmann Straub
-Straumanis Straupe Strausa Strauß Strautiņa Strautiņš Strautmane Strautmanis Strautnieks Strazdiņa
-Strazdiņš Strazds Streck Streese Strege Streich Strejček Strejčková Strēlis Streller Strēlnieks
-Strepački Strieder Striezel Štriga Strikinac Strmota Strnad Strnadová Strnisko Strnisková Strobel
-Strods Stroe Strogies Strohschank Stroman Strosin Strouhal Strouhalová Strunz Strutz Strzelczyk
-Strzelecki Ström Stube Stubičan Stuchlík Stuchlíková Studená Studený Studnička Studničková Stuparić
-Stupka Stupková Sturm Styhailo Stürmer Stępień Stępniak Stöckert Stöppler Stöwer Suárez Suartini
-Subramanian Šubrt Šubrtová Sucameli Sucera Sučević Suchá Suchak Suchánek Suchánková Suchomel
-Suchomelová Suchý Suciu Sudiati Suđić Sudmalis Sudraba Sudrajat Suffa Suhrobov Suhrobova Šujdović
-Sujew Šukalo Šukalović Šukara Suková Sukurs Sukute Sukuts Sulaimon Sulaymonov Sulaymonova Šulc
-Šulcová Šulhof Šulovnjak Sultonov Sultonova Šuman Sunarić Šundalić Sundaram Superina Supriyanto
-Surace Surana Suri Suriano Šurka Šurková Surma Suryatmi Suryono Suša Sušac Šušak Susanti Sushko
-Suski Sussmann Šustr Šustrová Šutaković Šutanovac Suthar Suthe Sutschet Suvačarov Suvajac Suvajčević
-Suvajdžić Suvala Suwarno Suzović Švab Šváb Švábová Svačina Svačinová Švanda Švandová Švarc Švarcová
-Svatoň Svatoňová Svatoš Svatošová Švec Švecová Švehla Švehlová Švejda Švejdová Švestka Švestková
-Světlík Světlíková Svirčev Sviták Svitáková Svoboda Svobodová Svorcan Svozil Svozilová Svrakačić
-Svrbík Svrbíková Svrtan Svydryhailo Swaminathan Swamy Swaniawski Świątek Świderski Świerczyński
-Swillims Syahreza Sýkora Sýkorová Syletska Syletskyi Süleymanoğlu Synek Synková Syrová Syrový Sürth
-Szabo Szafrański Szalai Szasz Szatkowski Szczepaniak Szczepanik Szczepańska Szczepański Szczerba
-Szcześniak Szczygieł Szczęsna Szczęsny Szekely Székely Szekeres Szeląg Szendrei Szewczyk Szikra
-Szilágyi Szostak Szulc Szwarc Szwed Szücs Szűcs Szydłowski Szymańska Szymański Szymczak Szymczyk
-Szymkowiak Szyszka Szőke Söderberg Sözeri Saadiyev Saadiyeva Saavedra Tabaček Táborská Táborský
-Tabrisov Tabrisova Tacconi Taddei Tafelmeier Tafoya Tagliabue Tagliaferri Tagore Tahincioğlu
-Tahirova Tahirović Taiwo Takács Takalić Takyi Talapka Talarico Talavanić Tālberga Tālbergs Tallarico
-Tallone Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić Tammaro Tampolja Tampubolon
-Tamunoemi Tanacković Tanase Tanasijević Tancoš Tancošová Tandon Taneja Tăng Tanjga Tankosić
-Tanrıkulu Tanurdžić Tanzi Tapavica Tapavički Tapia Tarantino Tarashchuk Tarasiuk Tarihoran Tarnowski
-Tarquini Tartamella Tasche Taşçı Taslak Taşlı Tassi Tassinari Tasso Tassone Tatár Tataranni Tatarka
-Tatárka Tatárkaová Tatarková Tatarová Tatárová Tataru Tatomirov Taufratshofer Tauriņš Tavani Tavares
-Tawia Tazegül Tedeschi Tedesco Tegethof Teicāne Teicāns Teichmann Teilāne Teixeira Tejada Tejeda
-Tekand Tekelioğlu Tekin Telak Telebar Telenta Telesca Téllez Tello Temitope Tendo Teodorescu
-Teofilović Teokarević Teovanović Tepavac Tepavčević Tepić Teplá Teplý Tepša Tepšić Terán Tērauda
-Terenzi Teresi Terheiden Terlecki Terlizzi Terlouw Termine Terrazas Terzi Terzić Terzija Terzin
-Terzo Tešanović Tesař Tesařová Tesi Teufel Tevdenić Thạch Thái Thaker Thakkar Thakur Thaman Thamrin
-Thân Thào Thập Theele Thiam Thiao Thiaw Thieke Thiel Thiele Thiều Thimm Thịnh Thiomas Thiongane
-Thioub Thioune Thôi Thomka Thomková Thriene Thränhardt Thust Thöne Tiano Tiberti Tica Tichá Tichý
-Tidow Tiedtke Tiếp Tietze Tiêu Tihomirović Tijanić Tijerina Tikas Tilgner Tillack Tillman Tilotta
-Tiltiņa Tiltiņš Timarić Timma Timmermann Timotić Tintor Tiozzo Tirado Tīrele Tīrelis Tirelli Tīruma
-Tischler Tischmann Titāns Tittman Tivontschik Tiwari Tizikara Tkachenko Tkaczyk Toader Todaro Tofani
-Tohirov Tohirova Tojić Tokarski Tokatlıoğlu Tokgöz Toldo Tolomeo Tolulope Toma Tomala Toman Tománek
-Tománková Tomanová Tomanović Tomaš Tomáš Tomášek Tomaselli Tomasello Tomasi Tomášková Tomášová
-Tomasović Tomassoni Tomaszewska Tomaszewski Tomazović Tomčić Tomczak Tomczyk Tomeček Tomečeková
-Tomečková Tomei Tomek Tomeš Tomescu Tomešová Tomka Tomko Tomková Tomljanović Tommasi Tommaso Tomović
-Tomušilović Tomys Tonat Tončić Tonelli Tòng Tông Tống Tonini Tonkovac Toor Topaloğlu Topalov
-Topalović Topalski Topçuoğlu Topić Topisirović Topolovac Topolović Toraman Torchia Torchio Tornatore
-Toro Torphy Torre Torresi Tórrez Torrisi Tortora Tortorici Toscano Tosi Totaro Toth Tóth Tóthová
-Toti Totman Touré Tovar Towne Toyipov Toyipova Trác Tracz Traini Tralli Trampeli Tramposch Trần
-Trandafir Tranová Trantow Traoré Trauth Trautmann Travaglini Travan Traverso Travica Trávníček
-Trávníčková Trčka Trčková Trejo Tremblay Tremmel Treskavica Tretiak Tretinjak Tretola Treutel
-Treviño Trevisan Triasun Triasylo Tribuljak Triệu Trif Trikić Trikošanin Trình Trịnh Triolo Tripathi
-Tripodi Tříska Třísková Trivedi Trivkanović Trnka Trnková Troian Troisi Trojan Trojanová Trojanowski
-Trombetta Trovato Trtica Truben Trubenová Trublaievska Trublaievskyi Truhlář Truhlářová Trưng Trương
-Trzciński Trzeciak Tsamonikian Tschiers Tschirch Tsushko Tsymbalistyi Tubanski Tuča Tucci Tuccillo
-Tuček Tuch Tucholke Tučková Tučs Tudor Tudorache Tudose Tudow Tufano Tufo Tuğlu Tuğluk Tuhame Tullio
-Tůma Tumbarello Tumino Tůmová Tumusiime Tumwebaze Tumwesigye Tumwiine Tunaboylu Tunç Tunçeri Tunkova
-Turajlić Turan Turchi Turco Turčok Turčoková Turcotte Turcu Tureček Turečková Turek Turinski Turková
-Turnadžić Turss Turyasingura Turza Tuschmo Tusiime Tustonja Tvrdá Tvrdík Tvrdíková Tvrdý Twardowski
-Twasiima Tweneboa Twesigomwe Twumasi Tyndarei Türk Türkdoğan Türkyılmaz Tütüncü Tüzün Tächl Többen
-Töpfer Török Ubavić Ubavin Ubavkić Ubaydullohyev Ubaydullohyeva Ubiparip Ubiparipović Ubner Ubović
-Uchechi Uchqunov Uchqunova Ūdentiņš Ūders Udicki Udilović Udovčić Udovičić Udovički Ūdre Ūdris
-Udvardi Ugarak Uglješić Ugolini Ugrčić Ugričić Uher Uhlemann Uhlig Uhlíř Uhlířová Uhrig Uhrová Uibel
-Ukraden Ulemek Ulibarri Uliczka Ulloa Ullrich Ulrich Ulrichová Uluhan Umanets Umarov Umarova Umbach
-Umidullohyev Umidullohyeva Umidyev Umidyeva Umlauft Umminger Umolac Ungureanu Unterpaintner Unych
-Uông Upadhyay Upenieks Upītis Upmale Uppal Upton Uram Uramová Urbancová Urbańczyk Urbanec Urbanek
-Urbánek Urbaniak Urbánková Urbano Urbanová Urbanowicz Urbańska Urbański Urbansky Urbina Urblík
-Urblíková Urbonas Urbonienė Ureña Urfonov Urfonova Urhig Urías Uribe Urrutia Urso Ursu Urtāns Usada
-Usai Usamah Usmonov Usmonova Ušpelis Usych Utama Utami Utješanović Uwais Uyainah Uzayrov Uzayrova
-Uzelac Uzuliņš Vaca Vacca Vaccari Vaccaro Vacek Vácha Váchová Vāciete Vācietis Vacková Václavek
-Václavík Václavíková Václavková Vaculík Vaculíková Vadlja Vaduva Vafoyev Vafoyeva Vágner Vágnerová
-Vahlensieck Vaidya Vailati Vaip Vairogs Vaišļa Vaivade Vaivads Vaivods Vajcík Vajcíková Vajda
-Vajdička Vajdová Vajzenbach Vakareskov Valach Valachová Valachovič Valachovičová Valadez Valášek
-Valášková Valdés Valdez Valdivia Válek Valenta Valenti Valentín Valentini Valentino Valentová
-Valenza Valenzuela Valeri Valero Valeš Valešová Valić Valkai Válková Valladares Vallejo Valles
-Vallone Valová Valsecchi Valtere Valters Valuška Valušková Váňa Vanaga Vanags Vančura Vančurová
-Vandervort Vaněček Vaněčková Vanegas Vanek Vaněk Vaneková Vangermain Vaníček Vaníčková Vaňková Vanni
-Vannini Váňová Váradi Varela Varenina Varga Varghese Vargová Varićak Varinac Varkey Varman Varmuža
-Varnica Varriale Varrier Varšava Varslavāns Varty Varughese Varzić Vašadi Vašák Vašáková Vasarietis
-Vascotto Vašek Vašíček Vašíčková Vasile Vasilescu Vasiliauskaitė Vasiliauskas Vasiliauskienė Vasiliu
-Vasilj Vasils Vaška Vašková Vásquez Vassallo Vasseur Vasylchuk Vasylenko Vasyliev Vasylkivska
-Vasylkivskyi Vasylyn Vasylyshyn Vasylyshyna Vávra Vavřík Vavrikov Vavříková Vávrová Vazdika Vazdiks
-Vázquez Vecchi Vecchio Večeřa Večeřová Vecozols Vecumniece Vecumnieks Vecvagars Veenstra Veiga
-Veinberga Veinbergs Veisa Veiss Vejnović Vejvoda Vejvodová Vekecki Vekić Velaja Velanac Velasco
-Velásquez Velázquez Vélez Velioğlu Véliz Venegas Venghaus Venkataraman Venkatesh Ventura Venturelli
-Venturi Venturini Verbeek Vercesi Vērdiņš Verdugo Verduzco Veredun Veres Vereshchuk Vergara
-Verhoeven Verhun Verma Verme Vermeulen Vernerová Verniest Veronese Verzi Veselá Veseličić Veselová
-Veselý Vesić Vesin Vesković Veverka Veverková Vezmar Vezzoli Vəliyev Vəsiyeva Viale Vianello Vicari
-Vicen Vicenová Vícha Vichi Víchová Vicinanza Vicini Vidaček Vidal Viderščak Vidranjski Viellehner
-Viên Viera Vierin Vieweg Vīgante Viklund Vīksna Vīksne Vila Vilcāne Vilciņa Vilciņš Vilímek
-Vilímková Vilka Vilkaste Vilks Villagómez Villalba Villalobos Villalpando Villar Villareal Villari
-Villarreal Villaseñor Villegas Vilsone Vilsons Viļuma Viļums Vimba Vincenc Vincenzi Vincze Vinketa
-Vinš Vinšová Vinters Vintila Violante Violi Virág Virgilio Visan Visani Viscò Visconti Víšek
-Višekruna Visentin Visintin Víšková Višňovská Višňovský Vitali Vitásek Vitásková Vítek Viti Vitiello
-Vītiņa Vītiņš Vítková Vitman Vito Vītola Vītoliņa Vītoliņš Vītols Vítová Vitriak Vittori Vītuma
-Vītums Viviani Vizziello Vlach Vlachová Vlah Vlasák Vlasáková Vlašić Vlček Vlčková Vliet Vlková
-Vobořil Vobořilová Vodák Vodáková Vodička Vodičková Vodrážka Vodrážková Voelkel Vogelgsang Vohra
-Voicu Voigt Voinea Vojáček Vojáčková Vojta Vojtěch Vojtěchová Vojtek Vojteková Vojtíšek Vojtíšková
-Vojtková Vojtová Vokoun Vokounová Vokuhl Volek Volf Volfová Volk Volker Volkman Volkmann Volková
-Vollis Vollmer Volná Volný Voloshchuk Volpe Volpi Vondra Vondráček Vondráčková Vondrák Vondráková
-Vondrová Vontein Vora Voráček Voráčková Vorel Voříšek Voříšková Vorlíček Vorlíčková Vorlová Vosilyev
-Vosilyeva Votava Votavová Votruba Votrubová Vrabcová Vrabec Vračar Vračarević Vrána Vranjić Vránová
-Vrba Vrbanac Vrbaslija Vrbová Vrekalović Vries Vrugić Vrzal Vrzalová Vučeta Vučetić Vučevac Vučkovac
-Vučković Vučo Vučurević Vuillermoz Vujaković Vujeva Vukadin Vukaljević Vukalović Vukanović Vukašinac
-Vukasović Vukčević Vukelić Vukelja Vukeljić Vukobradović Vukobrat Vukša Vuksanović Vukšić Vulčević
-Vuleta Vuletaš Vuletin Vulić Vulićević Vulišić Vulović Vunak Vunjak Vunturišević Vương Vyas Vybíral
-Vybíralová Vydarená Vydarený Vydra Vydrová Vymazal Vymazalová Vyskočil Vyskočilová Vysloužil
-Vysloužilová Vytrebenko Völker Vörös Wable Wacana Wachenbrunner Wachtel Wadhwa Waelchi Wagenaar
-Wagle Wagnerová Wahyudin Wahyuni Waibel Wakan Walczak Waldmann Wali Walia Walkowiak Walla Wallner
-Wallstab Walton Waltrová Waluyo Walz Warchoł Wardana Waschbüsch Wasiak Wąsik Wasilewska Wasilewski
-Wasita Wasiu Waskita Wason Wąsowski Wassilew Wassiluk Wasswa Wastuti Watsica Watson Wavamuno
-Wawrzyniak Wdowiak Webrová Wegener Wehner Wehrsen Weidlich Weidner Weigel Weiler Weimann Weimer
-Weinand Weis Weise Weiß Weissnat Weissová Welch Weller Welsch Welz Welzel Wendt Weniger Wenk Wenzel
-Werle Werrmann Wershansky Wertag Wesołowski Wessinghage Westphal Wetzel Weyel Wezel Wiącek Wiafe
-Wibisono Wibowo Wicaksono Wichmann Wickert Widiastuti Widodo Wiebe Wiechmann Wieczorek Wiedemann
-Wiegand Wiegelmann Wieland Wierig Wierzbicki Wiesner Wijaya Wijayanti Wijk Wilcox Wilczek Wilczyński
-Wilderman Wilk Wilke Wilkinson Wilky Willane Willems Willemsen Willms Willwacher Wilson Wilts Wimmer
-Winarno Winarsih Windler Winiarski Winkelmann Winkler Winklerová Wintheiser Wirth Wischek Wischer
-Wiśniewska Wiśniewski Wisoky Wisozk Wissing Witczak Witek Witkowska Witkowski Witte Wittich Wittl
-Wittmann Wiza Więcek Więckowski Włodarczyk Włodarski Wnuk Wójcicki Wojciechowska Wojciechowski
-Wójcik Wojtas Wojtasik Wojtczak Wojtkowiak Wójtowicz Wolak Wolfarth Wolfová Woliński Wollenberg
-Wolny Wolski Wolters Woytkowska Woźniak Wróbel Wróblewska Wróblewski Wrona Wroński Wuckert Wujak
-Wulandari Wulf Wunderlich Wunsch Wuraola Wühn Wyludda Wyman Wünsche Wypych Wysocka Wysocki Wyszyński
-Węgrzyn Wölpert Wöschler Xavier Xelîl Xəlilov Yadav Yade Yahyoyev Yahyoyeva Yalçın Yaliuk Yalovyi
-Yáñez Yaniuk Yanuar Yaqub Yarmak Yashchuk Yatskiv Yatsyshyn Yatsyshyna Yavorivska Yavorivskyi Yavuz
-Yawson Yazıcı Ybarra Überacker Yeboa Yeboah Yemets Yermak Yeşilkaya Yetkiner Yevenko Yevpak Yirenkyi
-Yıldırım Yıldız Yıldızoğlu Yılmaz Yılmazer Ülker Ünal Yohannan Yolanda Yong Yoqubov Yoqubova
-Yorbekov Yorbekova Yorulmaz Yost Yoznurov Yoznurova Yudhistira Yukhno Yulianti Yulianto Yuliarti
-Yundt Yuniar Yunusov Yunusova Yurchyshyn Yurchyshyna Yushchuk Yushchyk Yussuf Yusufyev Yusufyeva
-Yüksel Yaamoa Zabila Zabirov Zabirova Zabłocki Zaborowski Záborská Záborský Zábranská Zábranský
-Zabrdac Zaccaria Zaccaro Žáček Zacharia Zachariah Zachová Žáčková Zaczkiewicz Zadnik Zadravec Zadrić
-Zafarov Zafarova Žagarac Zagaria Žagars Zago Zagorščak Zagoršek Zagórski Zaharia Zahn Zahrádka
-Zahrádková Zahradník Zahradníková Zahrah Zaituc Zajac Zając Zajacová Zajączkowski Zajíc Zajíček
-Zajíčková Zajícová Zakharchuk Zaķis Žáková Zakrzewska Zakrzewski Žalako Zalar Zāle Zálešák
-Zálešáková Zalewska Zalewski Zālīte Zālītis Zaļupe Zambon Zamboni Zambrano Zambuto Zámečník
-Zámečníková Zamfir Zampieri Zamudio Zana Zanatta Zandt Zanella Zanelli Zanetta Zanetti Zani Zanner
-Zanon Zanotti Zapalac Zapata Zapletal Zapletalová Zappacosta Zappalà Zappia Zarate Zaremba Zariņa
-Zariņš Žarković Záruba Zárubová Zarzycki Zaręba Zatloukal Zatloukalová Zauber Zavadil Zavadilová
-Zavala Zavřel Zavřelová Zawada Zawadzka Zawadzki Zayas Zaydov Zaydova Zayniddinov Zayniddinova
-Zbodulja Zboncak Zbořil Zbořilová Žďárská Žďárský Zdelar Zdenčan Zdravčević Zdražil Zdražilová
-Zdunek Zebić Żebrowski Zedda Zedník Zedníková Zeidler Zeidmane Zeidmanis Zejak Zekan Zekl Zelaya
-Zelčs Zelená Zelenka Zelenková Zelený Zelinka Zelinková Zeller Zeltiņa Zeltiņš Zeman Zemánek
-Zemánková Zemanová Zemdega Zemgals Zemītis Zemlak Žemlička Žemličková Zemzaris Zender Zeni Zennaro
-Zepeda Žerajić Žeravica Zeuch Zeyen Zeyhle Zezula Zezulová Žgela Žgrabljić Zībere Zībers Žídek
-Žídková Ziedonis Zielińska Zieliński Zielonka Ziemann Zieme Ziemele Ziemelis Žiga Žigová Zijan
-Zijlstra Zíka Zikmund Zikmundová Zíková Zilan Zīle Zimanyi Zimka Zimková Zimonja Zimonjić Zimová
-Zinaić Zinajić Zindović Zingaretti Zinkevych Zinser Zintl Ziółkowska Ziółkowski Žipac Zipalović
-Zipančić Zipp Zipse Ziramov Zirnis Zirojević Žirović Zito Živadinović Živak Živaljević Živanac
-Živanović Ziyoyev Ziyoyeva Žižanović Žižka Žižková Zięba Ziętek Zlámal Zlámalová Zlatanović Zlenko
-Žmegač Żmuda Znotiņš Zohidov Zohidova Zohirov Zohirova Zollo Zordan Zorica Zotti Zoubek Zoubková
-Zouhar Zouharová Zrna Zrno Zschunke Zubak Zubayrov Zubayrova Zuber Zúbrik Zúbriková Zuiderveld
-Žukauskas Žukauskienė Žukausks Żukowski Zulaika Zulauf Zuliani Zulkarnain Zullo Zumbo Zunda Zúñiga
-Zunino Żurawski Žůrek Żurek Žůrková Zvagulis Zvaigzne Zvanić Zvarych Zvejniece Zvejnieks Zvěřina
-Zvěřinová Zviedre Zviedris Zviedrs Zvinele Zvinelis Zvirbulis Zvirgzdiņš Zvonar Zwiener Zwoliński
-Zych Żyła Zümsande Öberg Öcalan Önür Örge Östringer Öymen Özberk Özbey Özbir Özcan Özdemir Özdenak
-Özdoğan Özer Özgörkey Özkan Özkara Özkök Öztonga Öztuna Öztürk Åkesson Aalbers
+Slavić Slavíček Slavíčková Slavík Slavíková Slavković Slavnić Sławiński Šlechta Šlechtová Slezák
+Slezáková Slijepac Slijepčević Śliwa Śliwiński Šljapić Šljivić Šljukić Sloboda Slobođanac
+Slobodanović Slobodian Slobodjan Slobodjanac Slobodník Slobodníková Slobodová Slonja Slota Slotová
+Slováček Slováčková Slovák Slováková Slović Słowik Słowiński Sluková Ślusarczyk Smaić Smailbegović
+Šmajda Šmajdová Smajlović Smedt Smejkal Šmejkal Smejkalová Šmejkalová Smékal Smékalová Šmerda
+Šmerdová Smet Smetana Smetanová Smets Šmid Šmíd Šmídová Smieja Šmigić Smilić Smiljan Smiljanec
+Smiljanić Smiljić Smiljkić Smirnova Smit Šmite Smitham Šmitran Šmits Smola Smolík Smolíková
+Smoliński Smoljanec Smoljanić Smolka Smolková Smolová Šmrčak Smrčka Smrčková Smrek Smrekar Smrekić
+Smreková Smrž Smržová Smuģe Smuģis Smutná Smutný Smyth Šnajdr Šnajdrová Šnepsts Snooke Snyman Soares
+Šobačić Šobajić Šobar Sobczak Sobczyk Sobek Sobieraj Sobitov Sobitova Sobková Sobolev Soboleva
+Sobolewski Soboll Šobota Sobotka Sobotková Sobowale Soccorsi Socha Sochacki Sochirca Sochor
+Sochorová Socolov Sodano Sodar Sodhani Sodhi Sodiqov Sodiqova Sodums Sofijanić Sofranić Sofrenić
+Sofronić Soini Sojka Sojkić Sojková Sokhela Sokić Soknić Sokol Sokół Sokolov Sokolova Sokolová
+Sokołowska Sokołowski Solak Solanki Šolar Šolc Šolcová Soldati Soldatić Solga Solinas Solís Soliz
+Šoljić Sollner Solmaz Solomons Solorio Solorzano Solovjev Solovjeva Solovjov Soltan Soltanov
+Soltanova Šoltés Šoltésová Šoltisová Sołtys Šoltýs Sołtysiak Šoltýsová Soman Somani Somayaji Somers
+Somma Sommerová Sommrová Šomođvarac Somogyi Somrak Somssich Sondisa Sondore Sondors Soni Sonko Sonn
+Sonnabend Sonnenfeld Sonninen Sonnleitner Sonntag Sood Soós Soosaar Soppela Sorajić Sorajoki
+Sorbello Sorce Šorgić Šormaz Sormunen Soro Sorokin Sorokina Sorrentino Sorsa Šorša Sosa Sosāre
+Sosārs Sosiura Sosjura Soskić Šoškić Sosnowski Šostarec Šostarko Sotelo Sothole Šotić Soto Šotra
+Sottile Souare Šouc Souček Součková Soukup Soukupová Soumaré Sousa Šoustal Soutter Souza Sova
+Šovagović Sovová Sovrlić Sovtić Sowa Sowiński Soyinka Špaček Spáčil Spáčilová Špačková Spada
+Spadafora Spadaro Spadoni Spagnolo Spagnuolo Spaić Spakić Španiel Spano Spanò Španović Spanu
+Sparacino Sparić Spasenić Spasenović Spasić Spasković Spasojev Spasojević Spasovski Spataro Spataru
+Spelmeyer Spencer Spenčić Speranza Sperlić Špernjak Špička Špičková Spiegelburg Spielvogel Spiga
+Spina Spinelli Spinu Špiranec Spirić Špirić Spitzer Spitzmüller Spizzirri Šplíchal Šplíchalová
+Spliukh Spliukha Spljukh Spljukha Spoerri Sporrer Spotykach Spotykatsj Spremić Spridzāns Sproģe
+Sproģis Sprūde Sprūdžs Spūlis Spurná Spurný Spužić Spörri Spöttel Srakić Šrámek Šrámková Srbová
+Sredić Sretić Sridhar Srinivas Srinivasan Srivastava Srna Sroka Ssebatta Ssebugulu Ssebunya Ssebuuma
+Ssebyala Ssegawa Ssekabira Ssekanjako Ssekate Ssekibuule Ssekidde Ssekiranda Ssekitooleko Ssekubulwa
+Ssempija Ssempungu Ssemwezi Ssendege Ssenjovu Ssenkaali Ssentezza Ssentongo Sserubiri Sseruyinda
+Ssettende Stabiņš Stachowiak Stachowicz Stachura Stachurski Stadelmann Stadler Staffieri Stahl
+Staicu Stajčić Štajhofer Stajić Stajkić Stajšić Stakhiv Stakić Štakić Stakušić Stalder Stalts
+Stamatić Stambolić Stamenčić Stamenić Stamm Štampf Stanarčić Stančetić Stančić Stanciu Stancu Stanek
+Staněk Staneková Stanescu Stanetić Stangl Štangl Stanić Staničić Stanijanović Stanijević Stanikić
+Staniša Stanisavić Stanišić Stanisławski Staniszewski Stanivuković Stankevičienė Stankevičius
+Stankevičiūtė Stankić Stankiewicz Staňková Stanković Stanojčić Stanovčić Stanton Stanušić Stanzione
+Stapić Staprāns Stará Stárek Stárková Starovlah Starý Stašćik Stasiak Stašić Štasni Šťastná Šťastný
+Staszewski Staub Staudinger Stauffer Stauss Stavila Stavrić Stawicki Stec Steenkamp Štefan Štefančić
+Stefanescu Stefani Stefaniak Štefanka Štefanková Stefano Štefanová Stefański Štefek Steffens Steffny
+Štefková Štefl Šteflová Stegić Stegmann Stegnjaić Stegnjajić Stehlík Stehlíková Stehr Steidl
+Steigauf Steiger Šteina Steinbach Steinbauer Steinberger Steindl Steinecke Steinerová Steinkamp
+Steinkellner Steinlechner Steinmann Steinmetz Šteins Steinwender Stejskal Stejskalová Stekić Steljić
+Stelkens Stelmach Stelzer Stengl Stenzel Štěpán Stepandić Štěpánek Stepanets Stepanić Štěpánková
+Stepanov Stepanova Štěpánová Stepanović Stepić Stepiņš Štěrba Štěrbová Stetskiv Stettler Steuber
+Steuk Steurer Stevandić Stevanetić Stevanić Stevčić Stevelić Stevens Stević Stevilović Stewart Steyn
+Stibor Stiborová Stiedemann Stief Stifel Stigliano Stijačić Stijepić Stikić Štimac Stirbu Stjepić
+Stocker Stockinger Stodola Stodolová Stoian Stoica Stojačić Stojan Stojančić Stojanić Stojankić
+Stojčić Stojić Stojičić Stojkić Stojnić Stojšić Stokanić Stokanović Stokes Stokić Stoklasa
+Stoklasová Stolarczyk Stolarski Stolić Stolla Stolle Stolz Stopar Stoparić Stopić Storchak Storl
+Storozhuk Storozjuk Storp Storti Stortsjak Stošić Stoutjesdijk Stožinić Stracke Stradiņš Strahinić
+Strahinjić Strajnić Straka Straková Strano Stránská Stranski Stránský Stratan Stratmann Stratulat
+Straub Straumanis Straupe Strausa Strauß Strautiņa Strautiņš Strautmane Strautmanis Strautnieks
+Strazdiņa Strazdiņš Strazds Streck Streese Strege Streich Strejček Strejčková Strēlis Strelkov
+Strelkova Streller Strēlnieks Strepački Strieder Striezel Štriga Strikinac Strinić Strmota Strnad
+Strnadová Strnisko Strnisková Strobel Strods Stroe Strogies Strohschank Stroman Strosin Strouhal
+Strouhalová Štrukelj Strunz Strutz Strydom Strydon Strzelczyk Strzelecki Ström Stube Stubičan
+Stuchlík Stuchlíková Stucki Studená Studený Studnička Studničková Štulić Stummer Stuparić Stupka
+Stupková Sturm Stutz Styger Styhailo Styhajlo Stürmer Stępień Stępniak Stöckert Stöckl Stöckli
+Stöger Stöppler Stöwer Suárez Suartini Šubakić Šubarić Subbotin Subbotina Šubić Subotić Subramanian
+Šubrt Šubrtová Sucameli Sucera Sučević Suchá Suchak Suchánek Suchánková Suchomel Suchomelová Suchý
+Suciu Sudiati Suđić Sudmalis Sudraba Sudrajat Suffa Suhonen Suhrobov Suhrobova Suikkala Šujdović
+Sujew Šukalo Šukalović Šukara Sukhanov Sukhanova Suková Sukurs Sukute Sukuts Sulaimon Sulaymonov
+Sulaymonova Šulc Šulcová Šuleić Šulejić Šuletić Šulhof Šuljagić Šulkić Šulovnjak Sultonov Sultonova
+Šuluburić Šuman Šumatić Sumenić Summanen Sunarić Šundalić Sundaram Šunderić Šunjevarić Šunkić
+Suomela Suominen Suosalo Superina Suppan Supriyanto Surace Surana Suri Suriano Šurka Šurková Surlić
+Surma Suručić Suryatmi Suryono Suša Sušac Šušak Susanti Sushko Susi Šušić Susiluoto Susjko Suski
+Sušnik Sussmann Šuštar Šustr Šustrová Šušulić Šutaković Šutanovac Sutermeister Suthar Suthe Sutinen
+Sutschet Sutsjak Šutuljić Sutz Suuronen Suutarinen Suvačarov Suvajac Suvajčević Suvajdžić Suvala
+Suvorov Suvorova Suwarno Suzović Švab Šváb Švabić Švábová Svačina Svačinová Švanda Švandová Švarc
+Švarcová Svatoň Svatoňová Svatoš Svatošová Švec Švecová Švehla Švehlová Švejda Švejdová Švestka
+Švestková Svet Svetličić Světlík Světlíková Svilarić Svirčev Sviták Svitáková Svoboda Svobodová
+Svojić Svorcan Svozil Svozilová Svrakačić Svrbík Svrbíková Svrtan Svydryhailo Svydryhajlo
+Swaminathan Swamy Swanepoel Swaniawski Swartz Świątek Świderski Świerczyński Swillims Swoboda
+Syahreza Sydänmäki Sýkora Sýkorová Syletska Syletskyi Syletskyj Süleymanoğlu Symcox Synek Synková
+Syrjä Syrjälä Syrová Syrový Sürth Sysojev Sysojeva Szabo Szabová Szafrański Szalai Szasz Szatkowski
+Szczepaniak Szczepanik Szczepańska Szczepański Szczerba Szcześniak Szczygieł Szczęsna Szczęsny
+Szekely Székely Szekeres Szeląg Szendrei Szewczyk Szikra Szilágyi Szostak Szulc Szwarc Szwed Szücs
+Szűcs Szydłowski Szymańska Szymański Szymczak Szymczyk Szymkowiak Szyszka Szőke Säkkinen Söderberg
+Sözeri Saadiyev Saadiyeva Saanila Saar Saarela Saarenheimo Saari Saarikivi Saarnio Saarnivaara
+Saastamoinen Saavedra Tabaček Táborská Táborský Tabrisov Tabrisova Tacconi Taddei Tadić Tafelmeier
+Tafoya Tagliabue Tagliaferri Tagore Tahincioğlu Tahirova Tahirović Taipale Taiwo Tajsić Takács
+Takalić Takkala Takkula Takyi Talapka Talarico Talavanić Tālberga Tālbergs Taliánová Taljaard
+Tallarico Tallone Talpa Talts Talwar Tamas Tamás Tamayo Tamba Tamburini Tamez Tamindžić Tammaro
+Tamminen Tammisto Tamoio Tampolja Tampubolon Tamunoemi Tanacković Tanase Tanasić Tanasijević Tančić
+Tancoš Tancošová Tandon Taneja Tăng Tanguy Tanić Tanjga Tankosić Tanrıkulu Tanskanen Tanurdžić Tanzi
+Tapavica Tapavički Tapia Tapio Tarabić Tarantino Tarashchuk Tarasiuk Tarasjtsjuk Tarasjuk Tarasov
+Tarasova Tarihoran Tarnowski Tarquini Tartamella Tarvainen Tarvas Tasche Taşçı Tasić Taskinen Taslak
+Taşlı Tassi Tassinari Tasso Tassone Tatár Tataranni Tatarka Tatárka Tatárkaová Tatarková Tatarová
+Tatárová Tataru Tatišić Tatomirov Taufratshofer Tauriainen Tauriņš Tavani Tavares Tavčar Tawia
+Tazegül Tcacenco Tcaci Techer Teder Tedeschi Tedesco Tegethof Teicāne Teicāns Teichmann Teilāne
+Teixeira Tejada Tejeda Tekand Tekelioğlu Tekin Telak Telebar Telenta Telesca Téllez Tello Temitope
+Tendo Tenkanen Teodorescu Teodosić Teofilović Teokarević Teovanović Tepavac Tepavčević Tepić Teplá
+Teplý Teppo Tepša Tepšić Terán Tērauda Terblanche Terentjev Terentjeva Terenzi Teresi Terheiden
+Terlecki Terlizzi Terlouw Termine Terrazas Tervo Tervonen Terzi Terzić Terzija Terzin Terzo
+Teräsniska Tešanić Tešankić Tešanović Tesař Tesařová Tešendić Tesi Tešić Tešinić Teslić Tessier
+Teterin Teterina Teufel Tevdenić Texier Thạch Thái Thaker Thakkar Thakur Thaller Thaman Thamrin Thân
+Thào Thập Theele Theron Theunissen Thiam Thiao Thiaw Thibault Thieke Thiel Thiele Thierry Thiều
+Thijs Thimm Thịnh Thiomas Thiongane Thioub Thioune Thiry Thôi Thomka Thomková Thommen Thomson
+Thoyana Thriene Thränhardt Thumbeza Thurner Thusi Thust Thwala Thöne Tiainen Tiano Tiberti Tica
+Tichá Tichý Tidow Tiedtke Tiếp Tietze Tiêu Tihomirović Tiilikainen Tijanić Tijerina Tikas Tikhonov
+Tikhonova Tilgner Tillack Tillman Tilotta Tiltiņa Tiltiņš Timarić Timilić Timko Timma Timmermann
+Timofejev Timofejeva Timonen Timotić Tinguely Tintor Tiozzo Tirado Tīrele Tīrelis Tirelli Tirić
+Tirnanić Tīruma Tischler Tischmann Tiso Tissot Titāns Titov Titova Tittman Tivontschik Tiwari
+Tizikara Tkachenko Tkaczyk Tkatsjenko Tladi Tmušić Toader Tobler Todaro Todić Todorić Todosić Tofan
+Tofani Tohirov Tohirova Toijala Toikkanen Toit Toivanen Tojić Tokalić Tokarski Tokatlıoğlu Tokgöz
+Tokkola Toldo Toljagić Tolomeo Tolonen Tolulope Toma Tomala Toman Tománek Tomanić Tománková Tomanová
+Tomanović Tomaš Tomáš Tomášek Tomaselli Tomasello Tomasi Tomášková Tomášová Tomasović Tomassoni
+Tomaszewska Tomaszewski Tomažič Tomazović Tomčić Tomczak Tomczyk Tomeček Tomečeková Tomecić
+Tomečková Tomei Tomek Tomeš Tomescu Tomešová Tomić Tomičić Tominčić Tomka Tomko Tomková Tomljanović
+Tommasi Tommaso Tomonjić Tomović Tomšič Tomson Tomušilović Tomys Tonat Tončić Tonder Tonelli Tòng
+Tông Tống Tonini Tonkovac Tontić Toom Toome Toor Toots Topal Topaloğlu Topalov Topalović Topalski
+Topçuoğlu Topić Topisirović Toplak Topličić Topolić Topolovac Topolović Toraman Torchia Torchio
+Tornatore Toro Torphy Torre Torresi Tórrez Torriani Torrisi Tortora Tortorici Tošanić Toscano Tosi
+Tošić Toskić Totaro Toth Tóth Tóthová Toti Totman Touré Toussaint Tovar Tovarišić Towne Toyipov
+Toyipova Trác Trachsel Tracz Traini Tralli Trampeli Tramposch Trần Trandafir Tranová Trantow Traore
+Traoré Traparić Tratnik Trauth Trautmann Travaglini Travan Traverso Travica Trávníček Trávníčková
+Travorić Traxler Trček Trčka Trčková Trejo Tremblay Tremmel Trenčić Treskavica Tretiak Tretinjak
+Tretjak Tretjakov Tretjakova Tretola Treutel Treviño Trevisan Triasun Triasylo Triboi Tribuljak
+Triệu Trif Trifunjagić Trijić Trikić Trikošanin Trimmel Trindić Trình Trịnh Triolo Tripathi Tripić
+Tripodi Trišić Tříska Třísková Trivalić Trivedi Trivić Trivkanović Trivunčić Trivunić Trjasun
+Trjasylo Trmčić Trnić Trninić Trnka Trnková Trofimov Trofimova Troian Troisi Trojan Trojanová
+Trojanowski Trombetta Trošić Trovato Trtica Trubajić Truben Trubenová Trublaievska Trublaievskyi
+Trublajevska Trublajevskyj Trudić Truhlář Truhlářová Trujić Trujkić Trummer Trưng Trương Trzciński
+Trzeciak Tsabalala Tsamonikian Tschiers Tschirch Tschudi Tshabalala Tsjernov Tsjernova Tsjervonij
+Tsotetsi Tsushko Tsusjko Tsvetkov Tsvetkova Tsymbalistyi Tsymbalistyj Tubanski Tubonjić Tuča Tucci
+Tuccillo Tuček Tuch Tucholke Tucić Tuckett Tučková Tučs Tudor Tudorache Tudose Tudow Tufano
+Tufegdžić Tufo Tuğlu Tuğluk Tuhame Tuisku Tukelić Tukiainen Tulkki Tullio Tůma Tumarić Tumbarello
+Tumino Tůmová Tumusiime Tumwebaze Tumwesigye Tumwiine Tunaboylu Tunç Tunçeri Tunkova Tuomela
+Tuomisto Tupajić Tuppurainen Turajlić Turan Turcan Turcanu Turchi Turco Turčok Turčoková Turcotte
+Turcu Tureček Turečková Turek Turinski Turk Turková Turnadžić Turnić Turov Turova Turpeinen Turpin
+Turss Turudić Turunčić Turyasingura Turza Tuschmo Tusiime Tustonja Tutić Tutorić Tutulić Tuutti
+Tvrdá Tvrdík Tvrdíková Tvrdišić Tvrdý Twala Twardowski Twasiima Tweneboa Twesigomwe Twumasi Tyndarei
+Tyndarej Tynkkynen Typpö Türk Türkdoğan Türkyılmaz Tyrninen Tütüncü Tüzün Tächl Többen Töpfer Törrö
+Törrönen Török Taavettila Taavila Taavitsainen Ubavić Ubavin Ubavkić Ubaydullohyev Ubaydullohyeva
+Ubiparip Ubiparipović Ubner Ubović Uchechi Uchoa Uchqunov Uchqunova Ūdentiņš Ūders Udicki Udilović
+Udovčić Udovičić Udovički Ūdre Ūdris Udvardi Ugarak Uglješić Ugolini Ugrčić Ugričić Ugrinčić Ugrinić
+Uher Uherová Uhlemann Uhlig Uhlíř Uhlířová Uhrig Uhrová Uibel Uibo Ukkola Ukraden Ulemek Ulibarri
+Uliczka Ulloa Ullrich Ulrich Ulrichová Uluhan Ulvila Umanets Umarov Umarova Umbach Umeljić Umetić
+Umidullohyev Umidullohyeva Umidyev Umidyeva Umiljendić Umlauft Umminger Umolac Ungureanu Unhola
+Unterberger Unterpaintner Unterweger Untila Unych Unytsj Uông Uosukainen Upadhyay Upenieks Upītis
+Upmale Uppal Upton Uram Uramová Urbain Urbancová Urbańczyk Urbanec Urbanek Urbánek Urbaniak
+Urbánková Urbano Urbanová Urbanowicz Urbańska Urbański Urbansky Urbina Urblík Urblíková Urbonas
+Urbonienė Ureña Urfonov Urfonova Urhig Urhonen Urias Urías Uribe Uronen Urpalainen Urpilainen
+Urrutia Ursachi Uršič Uršikić Urso Ursu Urtāns Usada Usai Usamah Ušendić Usmonov Usmonova Ušpelis
+Ustić Ustinov Ustinova Usych Usytsj Utama Utami Utješanović Utriainen Utvić Uusikari Uusikylä
+Uusisalmi Uusitalo Uvalić Uvarov Uvarova Uverić Uwais Uyainah Uzayrov Uzayrova Uzelac Uzuliņš Uzun
+Vaca Vacarciuc Vacca Vaccari Vaccaro Vacek Vácha Váchová Vāciete Vācietis Vacková Václavek Václavík
+Václavíková Václavková Vaculík Vaculíková Vadlja Vaduva Vafoyev Vafoyeva Vagić Vágner Vágnerová
+Vagurić Vahanen Vaher Vahlensieck Vahtra Vahvanen Vaidya Vailati Vaillant Vainio Vaino Vainola Vaip
+Vairogs Vaišļa Vaivade Vaivads Vaivods Vajcík Vajcíková Vajda Vajdička Vajdová Vajić Vajkarić
+Vajzenbach Vakareskov Vakičić Valach Valachová Valachovič Valachovičová Valadez Valášek Valášková
+Valdés Valdez Valdivia Valdma Válek Valência Valenta Valenti Valentín Valentini Valentino Valentová
+Valenza Valenzuela Valeri Valero Valeš Valešová Valette Valić Valjakka Valkai Válková Valladares
+Vallee Vallejo Valles Vallet Vallone Valo Valová Valsecchi Valtanen Valtere Valters Valuška
+Valušková Váňa Vanaga Vanags Vančura Vančurová Vandamme Vandenberghe Vandenbroeck Vandervort
+Vandevelde Vaněček Vaněčková Vanegas Vanek Vaněk Vaneková Vangermain Vanhanen Vanhoja Vaníček
+Vaníčková Vaňková Vanni Vannini Vanová Váňová Vanušić Váradi Varagić Varaklić Vardalić Varela
+Varenina Varga Varghese Vargová Varićak Varinac Varjačić Varkey Varman Varmuža Varnica Varničić
+Varriale Varrier Varšava Varslavāns Vartiainen Vartic Varty Varughese Varzić Vašadi Vašák Vašáková
+Vasala Vašalić Vasarietis Vascotto Vašek Vaselić Vasić Vašíček Vašíčková Vasile Vasilescu
+Vasiliauskaitė Vasiliauskas Vasiliauskienė Vasilić Vasiliu Vasilj Vasiljev Vasiljeva Vasils Vaška
+Vašková Vasques Vásquez Vassallo Vasseur Vassiljev Vassiljeva Vasylchuk Vasylenko Vasyliev Vasyljev
+Vasylkivska Vasylkivskyi Vasylkivskyj Vasyltsjuk Vasylyn Vasylyshyn Vasylyshyna Vasylysjyn
+Vasylysjyna Vauhkonen Vávra Vavřík Vavrikov Vavříková Vávrová Vazdika Vazdiks Vázquez Vecchi Vecchio
+Večeřa Večeřová Vecozols Vecumniece Vecumnieks Vecvagars Veenstra Végh Veiga Veijonen Veinberga
+Veinbergs Veini Veisa Veiss Vejnović Vejvoda Vejvodová Vekecki Vekić Velaja Velanac Velasco
+Velasques Velásquez Velázquez Veldsman Veletić Vélez Veličić Velikić Velioğlu Velišić Véliz
+Veljančić Veljić Vemić Venegas Venghaus Venkataraman Venkatesh Vennala Vennamo Ventura Venturelli
+Venturi Venturini Vepsäläinen Verbeeck Verbeek Verbeke Verbić Verbruggen Verbunkić Vercammen Vercesi
+Verdara Verdes Vērdiņš Verdugo Verduzco Veredun Veres Vereshchuk Veresjtsjuk Vergara Vergić
+Verhaegen Verhaeghe Verhelst Verheyen Verhoeven Verhun Verić Verkić Verlinden Verma Verme Vermeersch
+Vermeiren Vermeulen Vermaak Vernerová Verniest Veronese Verschueren Versfeld Verstraete Verstraeten
+Vervoort Verzi Vesa Veselá Veselić Veseličić Veselov Veselova Veselová Veselý Vesić Vesik Vesin
+Veski Vesković Vesnić Vesuri Veteläinen Veverka Veverková Vezi Vezmar Vezzoli Vəliyev Vəsiyeva Viale
+Vianello Vicari Vicen Vicenová Vícenová Vićentić Vícha Vichi Víchová Vicinanza Vicini Vico Vicol
+Vidaček Vidačić Vidal Vidarić Videkanić Viderščak Vidic Vidić Vidmar Vidovič Vidranjski Viellehner
+Viên Viera Vierikko Vierin Vieru Vieweg Vīgante Vihtanen Viiding Viikate Viinanen Viinikka Viklund
+Vīksna Vīksne Vila Vilakazi Vilcāne Vilciņa Vilciņš Vilendečić Vilhola Vilímek Vilímková Viljanen
+Viljoen Vilka Vilkaste Vilkkula Vilks Villagómez Villalba Villalobos Villalpando Villar Villareal
+Villari Villarreal Villaseñor Villegas Vilotić Vilsone Vilsons Viļuma Viļums Vimba Vincenc Vincenzi
+Vincetić Vinčić Vincze Vinketa Vinković Vinogradov Vinogradova Vinokić Vinš Vinšová Vinters Vintila
+Violante Violi Viorikić Virág Virčíková Virgilio Virkkula Virkkunen Virlan Virolainen Virtala
+Visagie Visan Visani Viscò Visconti Víšek Višekruna Visentin Višić Visintin Visjnjakov Visjnjakova
+Víšková Višňovská Višňovský Vitakić Vitali Vitásek Vitásková Vítek Viti Vitiello Vītiņa Vītiņš
+Vítková Vitman Vito Vītola Vitolić Vītoliņa Vītoliņš Vītols Vítová Vitriak Vitrjak Vitsut Vittori
+Vītuma Vītums Viviani Viviers Vizitiu Vizziello Vlach Vlachová Vlačić Vladetić Vladić Vladičić
+Vladimirov Vladimirova Vladušić Vlah Vlahović Vlajčić Vlajić Vlajnić Vlaketić Vlas Vlasák Vlasáková
+Vlašić Vlasinić Vlaškalić Vlasonjić Vlasov Vlasova Vlastić Vlček Vlčková Vliet Vlková Vobořil
+Vobořilová Voćkić Vodák Vodáková Vodička Vodičková Vodopivec Vodrážka Vodrážková Voelkel Vogelgsang
+Vogl Vohra Voicu Võigemast Voigt Voinea Voisin Vojáček Vojáčková Vojčić Vojičić Vojkić Vojta Vojtěch
+Vojtěchová Vojtek Vojteková Vojtíšek Vojtíšková Vojtková Vojtová Vokoun Vokounová Vokuhl Volek Volf
+Volfová Volk Volker Volkman Volkmann Volkov Volkova Volková Vollis Vollmer Volná Volný Voloshchuk
+Volosjtsjuk Volpe Volpi Vondra Vondráček Vondráčková Vondrák Vondráková Vondrová Vontein Vora
+Voráček Voráčková Vorel Vorgić Voříšek Voříšková Vorkapić Vorlíček Vorlíčková Vorlová Vorobjev
+Vorobjeva Vorobjov Voronov Voronova Vorontsov Vorontsova Vorster Vosilyev Vosilyeva Vosloo Voštić
+Voštinić Võsu Votava Votavová Votruba Votrubová Voutilainen Vovk Vrabcová Vrabec Vrabie Vračar
+Vračarević Vračarić Vrána Vrančić Vranić Vranjić Vránová Vratonjić Vrba Vrbanac Vrbaslija Vrbová
+Vrećić Vrekalović Vrekić Vries Vrtunić Vrugić Vrzal Vrzalová Vrzić Vucelić Vučelić Vučendić Vučenić
+Vučeta Vučetić Vučevac Vučić Vučinić Vučkovac Vučković Vučo Vučurević Vuillermoz Vujačić Vujaković
+Vujanić Vujanušić Vujčetić Vujetić Vujeva Vujić Vujičić Vujinić Vujisić Vujnić Vuka Vukadin
+Vukaljević Vukalović Vukanić Vukanović Vukašinac Vukasović Vukčević Vukelić Vukelja Vukeljić Vukić
+Vukobradović Vukobrat Vukoičić Vukojčić Vukojičić Vukolić Vukomančić Vukosavić Vukotić Vuković Vukša
+Vuksanović Vukšić Vulčević Vulešić Vuleta Vuletaš Vuletić Vuletin Vulić Vulićević Vulikić Vulišić
+Vulović Vunak Vunjak Vunturišević Vương Vuorenpää Vuorikoski Vuorinen Vuuren Vyas Vybíral Vybíralová
+Vydarená Vydarený Vydra Vydrová Vymazal Vymazalová Vyskočil Vyskočilová Vysloužil Vysloužilová
+Vytrebenko Vähälä Väisälä Välbe Välioja Väljas Väyrynen Väätänen Völker Vörös Vaara Wable Wacana
+Wachenbrunner Wachtel Wachter Wadhwa Waelchi Wagenaar Wagle Wagnerová Wahyudin Wahyuni Waibel Wakan
+Walch Walcher Walczak Walder Waldmann Wali Walia Walkowiak Walla Wallner Wallstab Walser Walt
+Walterová Walters Walton Waltrová Waluyo Walz Warchoł Wardana Waschbüsch Wasiak Wąsik Wasilewska
+Wasilewski Wasita Wasiu Waskita Wason Wąsowski Wasser Wassilew Wassiluk Wasswa Wastuti Watsica
+Watson Wauters Wavamuno Wawrzyniak Wdowiak Weberová Webrová Wechselberger Wegener Wegmann
+Wegscheider Wehner Wehrle Wehrli Wehrsen Weibel Weidinger Weidlich Weidner Weigel Weigl Weiler
+Weimann Weimer Weinand Weinberger Weis Weise Weiß Weissnat Weissová Welch Weller Welsch Welti Welz
+Welzel Wendt Wenger Weniger Weninger Wenk Wentzel Wenzel Werle Werrmann Wershansky Wertag Wesley
+Wesołowski Wessels Wessinghage Westhuizen Westhuyzen Westphal Wettenranta Wettstein Wetzel Weyel
+Wezel Wiącek Wiafe Wibisono Wibowo Wicaksono Wichmann Wickert Wicki Widiastuti Widmer Widodo Wiebe
+Wiechmann Wieczorek Wiedemann Wiegand Wiegelmann Wieland Wierig Wierzbicki Wiesinger Wiesner
+Wiitanen Wijaya Wijayanti Wijk Wilcox Wilczek Wilczyński Wilderman Wilk Wilke Wilkinson Wilky
+Willane Willems Willemse Willemsen Willi Willms Willoughby Willwacher Wilson Wilts Wimmer Winarno
+Winarsih Windler Winiarski Winkelmann Winkler Winklerová Wintheiser Wirtanen Wirth Wirz Wischek
+Wischer Wiskari Wiśniewska Wiśniewski Wisoky Wisozk Wissing Witczak Witek Witkowska Witkowski Witte
+Wittich Wittl Wittmann Wittwer Wiza Więcek Więckowski Włodarczyk Włodarski Wnuk Wójcicki
+Wojciechowska Wojciechowski Wójcik Wojtas Wojtasik Wojtczak Wojtkowiak Wójtowicz Wolak Wolfarth
+Wolfová Woliński Wollenberg Wolmarans Wolmerans Wolny Wolski Wolters Wosiyane Wouters Woytkowska
+Woźniak Wróbel Wróblewska Wróblewski Wrona Wroński Wuckert Wujak Wulandari Wulf Wunderlich Wunsch
+Wuraola Wurzer Wuyts Wühn Wyludda Wyman Wünsche Wypych Wysocka Wysocki Wyss Wyszyński Wüthrich
+Węgrzyn Wölpert Wöschler Waal Xaba Xacon Xairo Xana Xavier Xelîl Xəlilov Xiana Xicoy Xulu Yadav Yade
+Yago Yahyoyev Yahyoyeva Yalçın Yaliuk Yalovyi Yami Yanes Yáñez Yaniuk Yanuar Yaqub Yarmak Yashchuk
+Yatskiv Yatsyshyn Yatsyshyna Yavorivska Yavorivskyi Yavuz Yawson Yazıcı Ybarra Überacker Yeboa
+Yeboah Yebra Yemets Yengwa Yermak Yeşilkaya Yetkiner Yevenko Yevpak Yildirim Yilmaz Yirenkyi
+Yıldırım Yıldız Yıldızoğlu Yılmaz Yılmazer Yliannala Ylijoki Ylijälä Ylikangas Ylioja Ylitalo Ülker
+Ylppö Yläjoki Ünal Yohannan Yolanda Yong Yoqubov Yoqubova Yorbekov Yorbekova Yorulmaz Yost Yoznurov
+Yoznurova Yrjänen Yrjänä Yrjölä Yrttiaho Yudhistira Yukhno Yulianti Yulianto Yuliarti Yundt Yuniar
+Yunta Yunusov Yunusova Yurchyshyn Yurchyshyna Yushchuk Yushchyk Yussuf Yusufyev Yusufyeva Yüksel
+Yömaa Yaamoa Zabaleta Zabila Zabirov Zabirova Zabłocki Zaborowski Záborská Záborský Zábranská
+Zábranský Zabrdac Zaburnić Zaccaria Zaccaro Žáček Zacharia Zachariah Zachová Žáčková Zaczkiewicz
+Zadnik Zadravec Zadrić Zafarov Zafarova Žagar Žagarac Zagaria Žagars Zago Zagorčić Zagorščak
+Zagoršek Zagórski Žagrić Zaharia Zaharić Zahn Zahrádka Zahrádková Zahradník Zahradníková Zahrah
+Zaituc Zajac Zając Zajacová Zajączkowski Zajc Zajíc Zajíček Zajíčková Zajícová Zajtsev Zajtseva
+Zakharchuk Zakharov Zakharova Zakhartsjuk Zakić Zaķis Žáková Zakrajšek Zakrzewska Zakrzewski Žalako
+Zalar Zāle Zálešák Zálešáková Zalewska Zalewski Zālīte Zālītis Zalokar Založnik Zaļupe Zamana
+Zamarreno Zamarripa Zambon Zamboni Zambrana Zambrano Zambuto Zámečník Zámečníková Zamfir Zampieri
+Zamudio Zana Zanatta Zandt Zanella Zanelli Zanetta Zanetti Zangerl Zani Zanner Zanon Zanotti Zapalac
+Zapata Zapletal Zapletalová Zaporojan Zappacosta Zappalà Zappia Zapukić Zaradić Zaragoça Zarate
+Zaremba Zarić Žarić Zariņa Zariņš Žarkić Žarković Záruba Zárubová Zarzycki Zaręba Zatežić Zatloukal
+Zatloukalová Zátopek Zauber Zaugg Zauner Zavadil Zavadilová Zavala Zavišić Zavřel Zavřelová Zawada
+Zawadzka Zawadzki Zayas Zaydov Zaydova Zayniddinov Zayniddinova Zbiljić Zbinden Zbodulja Zboncak
+Zbořil Zbořilová Žďárská Žďárský Zdelar Zdenčan Zdravčević Zdravić Zdražil Zdražilová Zdujić Zdunek
+Zebić Żebrowski Zechner Zedda Zedník Zedníková Zehetner Zehnder Zeidler Zeidmane Zeidmanis Zeilinger
+Zejak Zekan Zekavičić Zekić Zekl Zelaya Zelčs Zelená Zelenayová Zelenka Zelenková Zelený Železnik
+Zelić Zelinka Zelinková Zeller Zeltiņa Zeltiņš Zeman Zemánek Zemánková Zemanová Zemdega Zemgals
+Zemītis Zemlak Žemlička Žemličková Zemljič Zemzaris Zender Zeni Zennaro Zenz Zepeda Žepinić Žerajić
+Žeravčić Žeravić Žeravica Žestić Zeuch Zeyen Zeyhle Zezula Zezulová Žgela Žgrabljić Zībere Zībers
+Žibert Žídek Žídková Ziedonis Zielińska Zieliński Zielonka Ziemann Zieme Ziemele Ziemelis Žiga Žigić
+Žigová Zijan Zijlstra Zíka Žikelić Žikić Zikmund Zikmundová Zíková Zilan Zīle Žiletić Žilić Zimanyi
+Zimin Zimka Zimková Zimmerman Zimonja Zimonjić Zimová Zinaić Zinajić Zindović Zingaretti Zingg
+Zinkevych Zinkevytsj Zinovjev Zinovjeva Zinser Zintl Ziółkowska Ziółkowski Žipac Zipalović Zipančić
+Zipp Zipse Zipser Ziramov Zirnis Zirojević Žirović Zisić Zito Živadinović Živak Živaljević Živanac
+Živanić Živankić Živanović Živić Životić Ziyoyev Ziyoyeva Žižanović Žižek Žižić Žižka Žižková Zięba
+Ziętek Zjačić Zjajić Zjalić Zjdanov Zjdanova Zjukov Zjukova Zjuravlev Zjuravleva Zjuravljov Zlámal
+Zlámalová Zlatanović Zlatić Zlenko Zličić Zlovarić Žmegač Žmirić Żmuda Žmukić Žmurić Žnidaršič
+Znotiņš Zohidov Zohidova Zohirov Zohirova Zojkić Zokić Zollinger Zollo Zolotić Zondi Zondo Zorbić
+Zordan Zorić Zorica Zoričić Zorkić Zorko Zorman Zotti Zoubek Zoubková Zouhar Zouharová Zrakić Zrilić
+Zrna Zrnić Zrno Zschunke Zubak Zubane Zubayrov Zubayrova Zuber Zubić Zúbrik Zúbriková Žugić
+Zuiderveld Zujev Zujeva Žukauskas Žukauskienė Žukausks Żukowski Zulaika Zulauf Zuliani Zulkarnain
+Zullo Zuma Zumbo Zunda Zungu Žunić Zúñiga Zunino Zupan Župan Zupanc Zupančič Żurawski Žůrek Żurek
+Žůrková Zurnić Žutić Žutobradić Zuzulová Zvagulis Zvaigzne Zvanić Zvarych Zvarytsj Zvejniece
+Zvejnieks Zvekić Zver Zvěřina Zvěřinová Zviedre Zviedris Zviedrs Zvinele Zvinelis Zvirbulis
+Zvirgzdiņš Zvizdić Zvonar Zwahlen Zwane Zwiener Zwoliński Zych Zykov Zykova Żyła Zümsande Zürcher
+Zöhrer Äijälä Änäkkälä Äärynen Öberg Öcalan Önür Öpik Örge Östringer Översti Öymen Öysti Özberk
+Özbey Özbir Özcan Özdemir Özdenak Özdoğan Özer Özgörkey Özkan Özkara Özkök Öztonga Öztuna Öztürk
+Öörni Åkesson Aakula Aalbers Aalto Aare Aarma Aarnio Aaronen Aasmäe Aavik Aavikkola
 `;

@@ -43,11 +43,21 @@ describe("the lists", () => {
   });
 
   it("holds the fixed lists as they stand", () => {
-    expect(ordliste(E.ostasiatiskeEtternavn)).toHaveLength(29);
+    // The 29 taken as they stand first, then the Chinese and Korean ones that are no word, place or frequent given name.
+    expect(ordliste(E.ostasiatiskeEtternavn)).toHaveLength(92);
     expect(ordliste(E.ostasiatiskeEtternavn).slice(0, 3)).toEqual(["Nguyen", "Tran", "Le"]);
+    expect(["Seo", "Kwon", "Zheng", "Hwang"].filter((n) => !ordliste(E.ostasiatiskeEtternavn).includes(n))).toEqual([]);
+    expect(["Lin", "Song", "Du", "Wei", "Kong", "Hong"].filter((n) => ordliste(E.ostasiatiskeEtternavn).includes(n))).toEqual([]);
     expect(ordliste(O.navneordSomOrd)).toHaveLength(49);
     expect(ordliste(E.vietnamesiskeForledd)).toHaveLength(11);
     expect(ordliste(E.vietnamesiskeEtternavn)).toEqual(["Do", "Ho"]);
+  });
+
+  it("knows the names of people living in Norway beyond the Nordic lists: Finnish, Estonian, Korean, Russian and Ukrainian in Norwegian letters, Yoruba, Zulu", () => {
+    expect(["Teemu", "Mihkel", "Margus", "Seoyeon", "Min-jun", "Ji-young", "Dmitrij", "Jevgenij", "Serhij", "Olumide", "Sipho"].filter((n) => !erFornavn(n))).toEqual([]);
+    expect(["Kovaljov", "Adebayo", "Zheng"].filter((n) => !erEtternavn(n))).toEqual([]);
+    // The hyphenated Korean names are whole names: their syllables alone are none.
+    expect(["Min", "Jun", "Young"].filter((n) => erFornavn(n) && !erOrdliktFornavn(n))).toEqual([]);
   });
 
   it("ranks a given name by its word senses, not by being a surname or a foreign place too", () => {

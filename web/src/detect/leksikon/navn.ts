@@ -4,7 +4,7 @@
 import * as F from "./fornavn.data";
 import * as E from "./etternavn.data";
 import * as O from "./ord.data";
-import { stedsfraser, stedsnavn } from "./steder.data";
+import { landOgHovedsteder, stedsfraser, stedsnavn } from "./steder.data";
 import { ordliste, storForbokstav, nordiskeVarianter, utenFremmedeTegn } from "./tekst";
 import { erLaertFornavn, erLaertEtternavn } from "./laerteNavn";
 
@@ -112,6 +112,10 @@ export function erSted(ord: string): boolean {
     !fornavnSvake.has(storForbokstav(ord))
   );
 }
+
+const land = sett(landOgHovedsteder);
+/** A country or capital, also where a name list holds the word (Mali, Jordan, Kyiv): alone it names the place. */
+export const erLandEllerHovedstad = (ord: string): boolean => land.has(ord.toLocaleLowerCase("nb-NO"));
 
 /** Two neighbouring words of a place name of more than one word (Jan Mayen, Costa Rica). */
 export const erStedspar = (a: string, b: string): boolean => stedspar.has(`${a} ${b}`.toLowerCase());

@@ -437,6 +437,12 @@ describe("navn i løpende tekst", () => {
     // A name described right after it.
     ["beskrevet", "Boka handler om Xiu, en ung kvinne som flytter til Bergen.", ["Xiu"]],
     ["beskrevet med eiendomsord", "Trygve, mannen min, er på fjellet. Liv, kona hans, ble hjemme.", ["Trygve", "Liv"]],
+    ["beskrevet med ordlikt navn", "Vi dro hjem. Tone, kona mi, ble hjemme.", ["Tone"]],
+    ["beskrevet med venn og eiendomsord", "Vi spiste ute. Knut, kameraten min, betalte.", ["Knut"]],
+    ["beskrevet inne i setningen", "Romanen følger Sol, en ung kvinne fra Bodø.", ["Sol"]],
+    ["bylinje med ett fornavn", "Innlegg av Liv · 4. mars\n\nI dag regnet det.", ["Liv"]],
+    ["bylinje alene i blokken", "Av Trine Hamran", ["Trine Hamran"]],
+    ["konge med liten tittel", "Det var da kong Harald åpnet brua.", ["Harald"]],
     // A byline alone on its line.
     ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
     // A name of four or five words goes on over its last surnames.
@@ -463,6 +469,11 @@ describe("navn i løpende tekst", () => {
     ["ord sagt to ganger", "Ha-ha, sa han. Jo-jo, det går bra med Ap-folk og Oslo-tv.", []],
     ["beskrevet ting", "Vi leste Fjellboka, en fin roman om en gard.", []],
     ["bylinje uten navn", "Av Hensyn til Miljøet\nstenger vi.", []],
+    ["bylinje fra en redaksjon", "Innlegg av Redaksjonen · 2. mai\n\nHei.", []],
+    ["stor tittel i stedsnavn", "Vi seilte inn i Kong Oscars fjord.", []],
+    ["beskrevet sted", "Vi reiste til Bodø, en by i nord.", []],
+    ["beskrevet ting", "Han kjøpte Tesla, en bil fra USA.", []],
+    ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);
   });

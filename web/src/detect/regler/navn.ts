@@ -1,12 +1,12 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erOffentligRolle, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
-import { erRolleord, erYrkesord } from "../kontekstsjekker";
+import { erRolleord, erYrkesord, storBokstavISetning } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
 import { raaSpenn } from "../dekoding";
@@ -185,6 +185,20 @@ function sekvens(k: Regelkontekst): void {
   }
 }
 
+// One pinyin syllable: an initial and a final (xiao, ling, jian, guo, zhi).
+const PINYIN = "(?:zh|ch|sh|[bpmfdtnlgkhjqxrzcsyw])?(?:iang|iong|uang|ang|eng|ing|ong|iao|ian|uai|uan|ai|ei|ao|ou|an|en|in|un|ia|ie|iu|ua|uo|ui|ue|a|o|e|i|u)";
+const PINYIN_TO = new RegExp(`^${PINYIN}-?${PINYIN}$`, "u");
+// Family names of China that are also Norwegian or English words, so that the lists keep them out (Lin, Song).
+const KINESISKE_ORDLIKE = new Set("Lin Song Ma He Fan Long Tang Fang Ding Hu Lu Yu Gu Sun Hong Kong".split(" "));
+/** A Chinese family name, the word-like ones too, to be read only before a given name of pinyin syllables. */
+const erKinesiskFamilienavn = (ord: string): boolean => erOstasiatiskEtternavn(ord) || KINESISKE_ORDLIKE.has(ord);
+/**
+ * A Chinese given name of two pinyin syllables, joined or hyphenated (Xiaoling, Jian-guo), that no
+ * common word shares: after a Chinese family name it is the given name.
+ */
+const erPinyinFornavn = (ord: string): boolean =>
+  /^\p{Lu}\p{Ll}+(?:-\p{Ll}+)?$/u.test(ord) && ord.length >= 5 && PINYIN_TO.test(ord.toLowerCase()) && !erVanligOrd(ord) && !erSted(ord);
+
 // Longer than two letters: Li and Le are also the names of scripts (Kayah Li, Tai Le).
 const ostasiatiskUtenOrd = (w: string) => w.length > 2 && erOstasiatiskEtternavn(w) && !erFornavn(w) && !iOrdboka(liten(w)) && !erVanligOrd(w);
 /** Tokens f and f+1 are an unlisted given name and an East Asian surname that end the sequence, nothing but function words before. */
@@ -198,7 +212,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const igjen = tok.length - 1 - f;
     if (erPreposisjon(G) || erSlektsord(G) || SAMISK_FELLESORD.test(G)) continue;
     // A place's genitive before the name is no part of it (Ungarns statsminister, Polens Jan Nowak).
-    if (G.endsWith("s") && !erNavn(G) && erSted(G.slice(0, -1))) continue;
+    if (G.endsWith("s") && !erNavn(G) && (erSted(G.slice(0, -1)) || erLandEllerHovedstad(G.slice(0, -1)))) continue;
     // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
     if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
     const gruppe = erGruppeord(G) && !erFornavn(G);
@@ -242,6 +256,8 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const gardsnavn = F === f + 1 && navnebevis(G) > 0 && !erRetningsord(G) && gardsnavnform(L) && (erKjentFornavn(G) || !erSted(L));
       const bevis = tredjeDel || gardsnavn || erKjentFornavn(G) || erKjentFornavn(tok[f + 1].ord) ||
         (erOstasiatiskEtternavn(G, tok[f + 1].ord) && F > f) ||
+        // A Chinese family name before a given name of pinyin syllables (Lin Xiaoling, Song Jianguo).
+        (erKinesiskFamilienavn(G) && erPinyinFornavn(tok[f + 1].ord) && F > f) ||
         // An East Asian surname no dictionary holds after a given name no list holds, in Western order (Wei Zhang).
         (F === f + 1 && vestligOstasiatisk(tok, f)) ||
         ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (ukjentOrd && !erSted(G))));
@@ -331,7 +347,7 @@ function sammensatt(l: string): boolean {
   }
   return false;
 }
-const erSammensatt = husket((w) => sammensatt(liten(w)));
+export const erSammensatt = husket((w) => sammensatt(liten(w)));
 /** An ordinary word: the dictionary's, unless a name list holds it too (Gro, Liv). */
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
@@ -420,7 +436,9 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
 // --- 60, 61: double first names -----------------------------------------------------------
 
 const FORRETNINGSORD =
-  "Transport|Bygg|Barnehage|Rør|Kafé|Kafe|Regnskap|Eiendom|Elektro|Maskin|Service|Consult|Consulting|Design|Frisør|Data|Media|Invest|Holding|Gruppen|Senter|Snekker|Maler|Auto|Bil|Trafikkskole|Tannklinikk|Legesenter|Klinikk|Hotell|Kiosk|Bakeri|Blomster";
+  "Transport|Bygg|Barnehage|Rør|Kafé|Kafe|Regnskap|Eiendom|Elektro|Maskin|Service|Consult|Consulting|Design|Frisør|Data|Media|Invest|Holding|Gruppen|Senter|Snekker|Maler|Auto|Bil|Trafikkskole|Tannklinikk|Legesenter|Klinikk|Hotell|Kiosk|Bakeri|Blomster" +
+  // English firm words after a founder's name (Peterson Packaging, Kuusk Tech).
+  "|Tech|Technologies|Packaging|Solutions|Systems|Software|Partners|Capital|Logistics|Foods|Industries|Ventures|Labs|Energy|Group|Shipping|Engineering|Analytics|Studios";
 const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
 const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
 const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
@@ -648,8 +666,9 @@ const regel67: Regel = (k) => {
   navnBakLapper(k, t, blankForNavn);
   if (AARSTALL_ETTER.test(t)) sitatNavn(k, t);
   if (t.includes("-")) koreanskeNavn(k, t);
-  if (t.includes("\n")) bylinjer(k, t);
-  if (t.includes(", e")) beskrevneNavn(k, t);
+  // A block may be the byline's own line.
+  if (HAR_BYLINJE.test(t)) bylinjer(k, t);
+  if (t.includes(", ")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
     for (const m of t.matchAll(KALLENAVN)) {
@@ -1095,8 +1114,11 @@ function nyPerson(k: Regelkontekst, s: number, e: number): void {
   if (!k.funn.some((f) => f.type === "person" && f.start <= s && f.end >= e)) leggFunn(k, k.raa, "person", s, e, 0.8);
 }
 // A byline: the writer's name alone on its line (Av Kari Nordmann).
-const BYLINJE = reForan("(?<![^\\n])[ \\t]*(?:Av|Tekst|Skrevet av)[ \\t]*:?[ \\t]+(?=\\p{Lu})", "gu");
-const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u00a0]+\p{Lu})/u;
+const BYLINJE = reForan("(?<![^\\n])[ \\t]*(?:Av|Tekst|Skrevet av|Innlegg av|Publisert av|Lagt ut av|Foto)[ \\t]*:?[ \\t]+(?=\\p{Lu})", "gu");
+// The name ends the line, or a date or place follows after a separator (Innlegg av Tone · 2. mai).
+const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u00a0]+\p{Lu}|[ \t]+[·|–—][ \t])/u;
+const HAR_BYLINJE = /(?:^|\n)[ \t]*(?:Av|Tekst|Skrevet av|Innlegg av|Publisert av|Lagt ut av|Foto)[ \t]*:?[ \t]/u;
+const BYLINJE_ENKELT = /^(\p{Lu}\p{Ll}+)(?=[ \t]*(?:\r?\n|$)|[ \t]+[·|–—][ \t])/u;
 // A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
 const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
 
@@ -1111,16 +1133,23 @@ function koreanskeNavn(k: Regelkontekst, t: string): void {
 // A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar», «Knut, mannen min».
 const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?![\\p{L}]))", "gud");
 const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
+// Kin and friends in the definite form before a possessive (mannen min, kona hans, venninna mi), bokmål and nynorsk.
+const NAER_PERSON = new Set(("mannen kona konen kjæresten samboeren sambuaren dattera dottera sonen søstera systera mora broren svogeren " +
+  "svigerinnen svigerinna svigerfaren svigermoren svigermora fetteren kusinen kusina nevøen niesen onkelen tanten tanta bestemoren " +
+  "bestemora bestefaren venninnen venninna vennen venen kameraten kompisen naboen sjefen kollegaen").split(" "));
 
 function beskrevneNavn(k: Regelkontekst, t: string): void {
   for (const m of treff(BESKREVET, t)) {
     const w = m[1];
     // Or a kin word or role with a possessive: «Knut, mannen min, er …».
     const person = m[2] !== undefined ? m[2].split(/[ \u00a0]+/u).some((x) => x.length >= 3 && (PERSONORD.has(x) || erOffentligRolle(x)))
-      : erSlektsord(m[3]) || erOffentligRolle(m[3]);
+      : erSlektsord(m[3]) || NAER_PERSON.has(m[3]) || erOffentligRolle(m[3]);
     if (!person) continue;
-    // Beside kin and a possessive even a given name that is a word (Knut, Liv).
-    if (!(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
+    // Beside kin and a possessive even a given name that is a word (Knut, Liv); inside a sentence,
+    // before «en ung kvinne», any capitalised word that names no place (Sol, Mei).
+    const inni = m[2] !== undefined && storBokstavISetning(t, m.index) && !erSted(w) && !erLandEllerHovedstad(w) && !erSammensatt(w) && !ikkeNavneord(w);
+    const medEiendom = m[3] !== undefined && (erSvaktFornavn(w) || erOrdliktFornavn(w));
+    if (!inni && !medEiendom && !(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
     nyPerson(k, m.index, m.index + w.length);
   }
 }
@@ -1128,6 +1157,12 @@ function beskrevneNavn(k: Regelkontekst, t: string): void {
 function bylinjer(k: Regelkontekst, t: string): void {
   for (const m of treff(BYLINJE, t)) {
     let s0 = m.index + m[0].length;
+    // A given name alone in a byline is the writer, also one that is a word (Innlegg av Tone).
+    const enkelt = BYLINJE_ENKELT.exec(t.slice(s0, s0 + 40));
+    if (enkelt && (erFornavn(enkelt[1]) || erSvaktFornavn(enkelt[1]) || erOrdliktFornavn(enkelt[1])) && !erSted(enkelt[1])) {
+      nyPerson(k, s0, s0 + enkelt[1].length);
+      continue;
+    }
     for (let i = 0; i < 3; i++) {
       const e = navnHer(k, t, s0, "tittel", false, BYLINJE_SLUTT);
       const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
