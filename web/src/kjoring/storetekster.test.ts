@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { hentTekst, lesefeilTekst, TEKSTGRENSE } from "../documents/tekstuttrekk";
+import { forhandsvisFil } from "./appskann";
 import { skannKilde } from "./skann";
 
 const GRUNN = "for stor til å leses (over 32 MiB tekst; del den i mindre filer)";
@@ -42,5 +43,16 @@ describe("a plain text too large to clean", () => {
     const feil = await hentTekst({ ext: "txt" }, over).catch((e) => e);
     expect(lesefeilTekst(over, "txt", feil)).toBe(GRUNN);
     expect((await hentTekst({ ext: "txt" }, new TextEncoder().encode(LITEN))).text).toBe(LITEN);
+  });
+
+  it("is refused by the review screen's read-ahead before the host is asked for it", async () => {
+    const spurt: string[] = [];
+    (globalThis as { webkit?: unknown }).webkit = {
+      messageHandlers: { vuzuv: { postMessage: async (m: string) => (spurt.push(JSON.parse(m).k), JSON.stringify({ ok: false, v: "nei" })) } },
+    };
+    const stor = { path: "/srv/sak/stor.txt", relative: "stor.txt", name: "stor.txt", ext: "txt", size: TEKSTGRENSE + 1 };
+    const feil = await forhandsvisFil(stor as never, 0).catch((e) => e);
+    expect(lesefeilTekst(null, "txt", feil)).toBe(GRUNN);
+    expect(spurt).toEqual([]);
   });
 });
