@@ -29,6 +29,14 @@ describe("a PDF over the limits", () => {
         "har for mange sider til å leses (over 2 000)",
       ],
       [
+        "pages under a page tree that claims one",
+        await pdf((d) => {
+          for (let i = 0; i < SIDEGRENSE; i++) d.addPage([50, 50]);
+          d.catalog.Pages().set(PDFName.of("Count"), d.context.obj(1));
+        }),
+        "har for mange sider til å leses (over 2 000)",
+      ],
+      [
         "a content stream that inflates past the part limit",
         await pdf(async (d) => {
           const bombe = d.context.register(d.context.stream(await pakkInn(new Uint8Array(DELGRENSE + 1), "deflate"), { Filter: "FlateDecode" }));

@@ -24,6 +24,7 @@ const forMangeObjekter = () => new PdfOverGrense(`har for mange objekter til å 
 
 const STRØM = /stream\r?\n/g;
 const OBJEKT = /\d+\s+\d+\s+obj\b/g;
+const SIDE = /\/Type\s*\/Page(?![A-Za-z])/g;
 
 /** Throws `PdfOverGrense` when the PDF's streams, objects or declared counts are over the limits. */
 export async function sjekkPdfGrenser(bytes: Uint8Array): Promise<void> {
@@ -32,6 +33,9 @@ export async function sjekkPdfGrenser(bytes: Uint8Array): Promise<void> {
   let objekter = 0;
   for (OBJEKT.lastIndex = 0; OBJEKT.exec(tekst); ) if (++objekter > OBJEKTGRENSE) throw forMangeObjekter();
   for (const m of tekst.matchAll(/\/(?:N|Size)\s+(\d+)/g)) if (Number(m[1]) > OBJEKTGRENSE) throw forMangeObjekter();
+  // The page objects as written, whatever count the page tree claims (pdf.js believes the count).
+  let sider = 0;
+  for (SIDE.lastIndex = 0; SIDE.exec(tekst); ) if (++sider > SIDEGRENSE) throw forMangeSider();
   for (const m of tekst.matchAll(STRØM)) {
     const start = m.index + m[0].length;
     const før = tekst.lastIndexOf("obj", m.index);
