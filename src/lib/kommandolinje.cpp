@@ -501,7 +501,8 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
   if (r.linjer && !r.linjer->kommandolinje)
     integrasjon::integrasjon_avbryt(5, virksomhet::retningslinjer_avsender(*r.linjer) +
                                            " tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen.");
-  // The environment changes here, before any other thread runs.
+  // The environment changes here, before any other thread runs but the
+  // signal watcher, which only waits on its pipe until it ends the process.
   if (egen_skjerm)
     if (auto s = plattform::privat_skjerm_start(); !s)
       integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Klarte ikke å starte Vuzuv: " + s.feil());
