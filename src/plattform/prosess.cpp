@@ -1,4 +1,5 @@
 #include "plattform/prosess.hpp"
+#include "grunn/systemtekst.hpp"
 #include "plattform/filsystem.hpp"
 
 #include <cerrno>
@@ -73,13 +74,13 @@ Resultat<int> start_underprosess(const std::string& program, const std::vector<s
   for (auto& a : alle) argv.push_back(a.data());
   argv.push_back(nullptr);
   const int tom = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (tom < 0) return Feil{std::strerror(errno)};
+  if (tom < 0) return Feil{vuzuv::systemtekst(errno)};
   const pid_t forelder = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
     const int e = errno;
     ::close(tom);
-    return Feil{std::strerror(e)};
+    return Feil{vuzuv::systemtekst(e)};
   }
   if (pid == 0) {
     ::setpgid(0, 0);

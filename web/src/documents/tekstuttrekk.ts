@@ -4,6 +4,7 @@
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
+import { harSystemfeil } from "../grunn/systemtekster";
 import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
 import { pdfUttrekk } from "./pdfuttrekk";
 import { PdfOverGrense } from "./pdfgrenser";
@@ -269,11 +270,12 @@ function latin1(b: Uint8Array): string {
 export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string, feil: unknown): string {
   const melding = feil instanceof Error ? feil.message : String(feil ?? "");
   if (!bytes) {
-    if (/permission denied|operation not permitted|access is denied|os error (1|5|13)\)/i.test(melding))
-      return "ingen tilgang — sjekk tilgangen i Finder med «Vis info» og prøv igjen";
-    if (/no such file|cannot find the (file|path)|os error (2|3)\)/i.test(melding))
+    // The host's texts come from the one table (delt.json); a Windows share's own come through as they are.
+    if (harSystemfeil(melding, "EACCES", "EPERM") || /access is denied|os error (1|5|13)\)/i.test(melding))
+      return "ingen tilgang — sjekk tilgangen til filen og mappen og prøv igjen";
+    if (harSystemfeil(melding, "ENOENT") || /cannot find the (file|path)|os error (2|3)\)/i.test(melding))
       return "finnes ikke lenger — flyttet eller slettet mens mappen var åpen";
-    if (/resource busy|being used by another process|os error (16|32|33)\)/i.test(melding))
+    if (harSystemfeil(melding, "EBUSY", "ETXTBSY") || /being used by another process|os error (16|32|33)\)/i.test(melding))
       return "åpen i et annet program — lukk den og prøv igjen";
     // The host refuses files too large to carry to the page.
     const stor = /for stor til å leses \([^)]*\)/.exec(melding);
