@@ -9,6 +9,10 @@
 #   tilbake  — a restore that leaves tampered codes as they stood exits 2 and says how many
 #   signal   — SIGTERM, SIGINT or SIGHUP while a run starts still ends with its result line
 #              and its --resultat file
+#   bomber   — each hostile file (parts and streams that inflate past the limits, lying sizes,
+#              100,000 parts, 10,000,000 claimed objects, 20,000 pages, a 200 MiB text) is
+#              refused with its reason, the note beside it is cleaned, the result line written,
+#              and the whole process tree stays under 1.5 GiB
 set -uo pipefail
 vuzuv=$1
 tilfelle=$2
@@ -186,6 +190,30 @@ signal)
         felt "$svar" feil | grep -q "avbrutt" || nei "$hvor: linja sier ikke at jobben ble avbrutt: $linje"
       fi
     done
+  done
+  ;;
+bomber)
+  # Past the 128 MiB part limit by far, yet quick to make.
+  lag bomber "$t/filer" 0.5 >/dev/null || { nei "lag.py bomber feilet"; exit 1; }
+  for mappe in "$t"/filer/*/; do
+    navn=$(basename "$mappe")
+    mkdir -p "$t/ut-$navn"
+    /usr/bin/python3 "$(dirname "$0")/../data/fiendtlig/topp.py" "$t/$navn.topp" \
+      "$vuzuv" rens "$mappe" --ut "$t/ut-$navn" --uten-prosjekt --godta-vilkar --stille >"$t/$navn.json" 2>"$t/$navn.feil"
+    linje=$(tail -n 1 "$t/$navn.json")
+    [ -n "$linje" ] || { nei "$navn: ingen resultatlinje: $(tail -n 3 "$t/$navn.feil")"; continue; }
+    topp=$(cat "$t/$navn.topp")
+    [ "$topp" -lt $((1536 * 1024 * 1024)) ] || nei "$navn: topp $((topp >> 20)) MiB for hele treet, over 1,5 GiB"
+    kopi=$(felt "$t/$navn.json" kopimappe)
+    [ -f "$kopi/vanlig.txt" ] || { nei "$navn: vanlig.txt ble ikke renset: $linje"; continue; }
+    grep -q 15076500565 "$kopi/vanlig.txt" && nei "$navn: fødselsnummeret står i kopien"
+    hostil=$(find "$mappe" -type f ! -name vanlig.txt -printf '%f')
+    [ -e "$kopi/$hostil" ] && nei "$navn: $hostil ble levert"
+    # Sizes that lie make a package that does not hold together: refused as damaged.
+    grunn="for stor\|for mange"
+    [ "$navn" = del-bombe-løgn ] && grunn="$grunn\|feil lengde\|skadet"
+    grep -F "$hostil" "$kopi/rapport.txt" | grep -q "$grunn" ||
+      nei "$navn: rapporten sier ikke hvorfor $hostil ble holdt tilbake: $(grep -F "$hostil" "$kopi/rapport.txt")"
   done
   ;;
 *)
