@@ -1,4 +1,5 @@
 #include "engine/kanal.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -99,10 +100,10 @@ Resultat<Ferdig> privat_mappe(const fs::path& mappe) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(mappe, ec))) {
     fs::create_directories(mappe.parent_path(), ec);
-    if (::mkdir(mappe.c_str(), 0700) != 0 && errno != EEXIST) return Feil{std::strerror(errno)};
+    if (::mkdir(mappe.c_str(), 0700) != 0 && errno != EEXIST) return Feil{vuzuv::systemtekst(errno)};
   }
   struct stat st{};
-  if (::lstat(mappe.c_str(), &st) != 0) return Feil{std::strerror(errno)};
+  if (::lstat(mappe.c_str(), &st) != 0) return Feil{vuzuv::systemtekst(errno)};
   if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
     return Feil{"kjøretidsmappen " + mappe.string() + " er ikke privat"};
   return Ferdig{};
@@ -185,7 +186,7 @@ Resultat<Motorsvar> engine_kall(const fs::path& sokkel, std::string_view sti, co
   hode += "\r\n";
   int e = s->skriv(hode);
   if (e == 0 && kropp) e = s->skriv(*kropp);
-  if (e != 0) return Feil{std::string("Fikk ikke sendt til motoren: ") + std::strerror(e)};
+  if (e != 0) return Feil{std::string("Fikk ikke sendt til motoren: ") + vuzuv::systemtekst(e)};
   auto svar = s->les_alt();
   if (!svar) return Feil{"Motoren svarte ikke ferdig: " + svar.feil()};
   return tolk_svar(*svar);

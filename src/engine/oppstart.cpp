@@ -1,4 +1,5 @@
 #include "engine/oppstart.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -121,13 +122,13 @@ bool start_under_laas(const fs::path& motormappe, const fs::path& modell, const 
   const fs::path logg = loggmappe / ("motor-" + std::to_string(::getpid()) + ".log");
   const int ut = ::open(logg.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (ut < 0) {
-    feil(std::strerror(errno));
+    feil(vuzuv::systemtekst(errno));
     return false;
   }
   ::fchmod(ut, 0600);
   const int feilut = ::fcntl(ut, F_DUPFD_CLOEXEC, 0);
   if (feilut < 0) {
-    feil(std::strerror(errno));
+    feil(vuzuv::systemtekst(errno));
     ::close(ut);
     return false;
   }
@@ -175,7 +176,7 @@ void engine_oppstart(const std::optional<std::string>& modelPath, const Motormap
   if (mapper.appdata.empty()) return feil("Fant ikke programmets datamappe.");
   const fs::path loggmappe = mapper.appdata / "runtime";
   fs::create_directories(loggmappe, ec);
-  if (ec) return feil(ec.message());
+  if (ec) return feil(vuzuv::systemtekst(ec.value()));
   // The socket in our private run-time folder: in a shared one another user could bind it first.
   if (auto r = privat_mappe(mapper.kjoretid); !r) return feil("Klarte ikke å starte motoren: " + r.feil());
   const fs::path sokkel = engine_sokkelsti(mapper.kjoretid);

@@ -1,4 +1,5 @@
 #include "engine/quor.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <unistd.h>
 
@@ -182,7 +183,7 @@ Resultat<std::vector<Quorfunn>> quor_finn(const std::string& text, const Quorfri
                                                                           nlohmann::json::error_handler_t::replace) +
                                   "\n";
   if (const int e = plattform::skriv_ror(p.barn.inn, foresporsel); e != 0)
-    return Feil{std::string("Quor tok ikke imot: ") + std::strerror(e)};
+    return Feil{std::string("Quor tok ikke imot: ") + vuzuv::systemtekst(e)};
   auto linje = plattform::les_linje(p.barn.ut, p.buffer, frister.svar, frister.linjetak);
   if (!linje) {
     // A runner past its limit holds nothing more of ours: its group goes and the slot empties.

@@ -1,4 +1,5 @@
 #include "filer/filer.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,7 +38,7 @@ bool slutter(std::string_view s, std::string_view p) { return s.size() >= p.size
 // Paths are bytes on POSIX; the page gets them as text it can hand back unchanged.
 std::string som_tekst(std::string_view s) { return sti_som_tekst(s); }
 
-std::string systemtekst(int feilnr) { return std::system_category().message(feilnr); }
+std::string systemtekst(int feilnr) { return vuzuv::systemtekst(feilnr); }
 
 std::string gfeil(GError*& e) {
   std::string ut = e != nullptr ? e->message : "ukjent feil";
@@ -278,7 +279,7 @@ Resultat<Ferdig> vis_i_finder(const std::string& sti) {
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(sti, ec))) return Feil{"Finner ikke " + sti};
   const fs::path full = fs::absolute(sti, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   GError* e = nullptr;
   gchar* uri = g_filename_to_uri(full.c_str(), nullptr, &e);
   if (uri == nullptr) return Feil{gfeil(e)};
@@ -313,7 +314,7 @@ Resultat<Ferdig> open_export_dir(const std::string& path) {
   std::error_code ec;
   if (!fs::is_directory(path, ec)) return Feil{"Ikke en mappe: " + path};
   const fs::path kanonisk = fs::canonical(path, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   if (er_pakke(kanonisk)) return Feil{"Pakker åpnes ikke: " + path};
   GError* e = nullptr;
   gchar* uri = g_filename_to_uri(kanonisk.c_str(), nullptr, &e);

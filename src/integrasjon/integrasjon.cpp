@@ -1,4 +1,5 @@
 #include "integrasjon/integrasjon.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -264,7 +265,7 @@ std::variant<nlohmann::ordered_json, std::string> vakt_liste() {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count());
   DIR* d = ::opendir(j->kilde->c_str());
-  if (d == nullptr) return "Kunne ikke lese innboksen: " + std::string(std::strerror(errno));
+  if (d == nullptr) return "Kunne ikke lese innboksen: " + vuzuv::systemtekst(errno);
   std::vector<std::string> navnene;
   while (dirent* e = ::readdir(d)) {
     const std::string navn = e->d_name;

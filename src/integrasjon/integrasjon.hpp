@@ -52,6 +52,9 @@ std::string feillinje(int kode, const std::string& melding);
 // or in text-only mode just the text (or the failure on stderr).
 void integrasjon_skriv_svar(const std::string& svar);
 
+// The failure text of a run cut short by a signal or by closing its window.
+inline constexpr const char* avbrutt_tekst = "Jobben ble avbrutt før den var ferdig.";
+
 // Ends the run from the host with a failure line and the exit code.
 [[noreturn]] void integrasjon_avbryt(int kode, const std::string& melding);
 

@@ -103,7 +103,19 @@ std::vector<std::string> app_samle_argumenter(int argc, char** argv) {
   return ut;
 }
 
+namespace {
+
+// A signal before the main loop has its own handlers: a job still answers with
+// its result line (and its --resultat file); anything else ends as the signal would.
+void tidlig_signal(int signal) {
+  if (integrasjon::jobbcelle() != nullptr) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), integrasjon::avbrutt_tekst);
+  plattform::avslutt_prosess(128 + signal);
+}
+
+}  // namespace
+
 void app_kjor(int argc, char** argv) {
+  plattform::tidlig_signalvakt(tidlig_signal);
   plattform::lag_private_datamapper();
   const auto argumenter = app_samle_argumenter(argc, argv);
   const bool vindusloest = kommandolinje::kommandolinje_start(kommandolinje::kommandolinje_tolk(argumenter));
@@ -125,7 +137,7 @@ void app_kjor(int argc, char** argv) {
   avslutning::avslutt_rydd();
   // A job ends the process when it reports; a window-less run that gets here
   // was cut short by a signal or by closing its shown window.
-  if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Jobben ble avbrutt før den var ferdig.");
+  if (vindusloest) integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), integrasjon::avbrutt_tekst);
   plattform::avslutt_prosess(kode);
 }
 

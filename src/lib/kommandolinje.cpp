@@ -1,4 +1,5 @@
 #include "lib/kommandolinje.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include "grunn/sluttkode.hpp"
 
@@ -211,7 +212,7 @@ bool finnes(const std::string& sti) {
   return fs::exists(sti, ec);
 }
 
-std::string systemfeil(int feilnr) { return std::strerror(feilnr); }
+std::string systemfeil(int feilnr) { return vuzuv::systemtekst(feilnr); }
 
 // The options: each name with its aliases, and how it fills the job.
 enum class Valg {
@@ -319,7 +320,7 @@ std::string lag_finder_mappe() {
   fs::path tmp = fs::temp_directory_path(ec);
   if (ec) tmp = "/tmp";
   fs::create_directories(tmp, ec);
-  if (ec) throw Feil{"kunne ikke lage en midlertidig mappe: " + ec.message()};
+  if (ec) throw Feil{"kunne ikke lage en midlertidig mappe: " + vuzuv::systemtekst(ec.value())};
   std::string mal = (tmp / ("vuzuv-finder-" + std::to_string(::getpid()) + "-XXXXXX")).string();
   if (::mkdtemp(mal.data()) == nullptr) throw Feil{"kunne ikke lage en midlertidig mappe: " + systemfeil(errno)};
   return mal;
@@ -357,7 +358,7 @@ void valider(Jobb& j, std::optional<std::string>& finder_mappe) {
     if (kilde_mappe && ligger_i(*j.prosjekt, kilde)) throw Feil{"--prosjekt kan ikke ligge inne i kilden."};
     std::error_code ec;
     fs::create_directories(*j.prosjekt, ec);
-    if (ec) throw Feil{"kunne ikke lage prosjektmappen " + *j.prosjekt + ": " + ec.message()};
+    if (ec) throw Feil{"kunne ikke lage prosjektmappen " + *j.prosjekt + ": " + vuzuv::systemtekst(ec.value())};
   }
   if (j.resultat) j.resultat = absolutt_sti(*j.resultat);
   if (j.kodeform && *j.kodeform != "lapp" && *j.kodeform != "kort" && *j.kodeform != "full" && *j.kodeform != "svart")
@@ -501,7 +502,8 @@ bool kommandolinje_start_med(const Tolkning& tolkning,
   if (r.linjer && !r.linjer->kommandolinje)
     integrasjon::integrasjon_avbryt(5, virksomhet::retningslinjer_avsender(*r.linjer) +
                                            " tillater ikke at Vuzuv kjøres fra kommandolinjen på denne maskinen.");
-  // The environment changes here, before any other thread runs.
+  // The environment changes here, before any other thread runs but the
+  // signal watcher, which only waits on its pipe until it ends the process.
   if (egen_skjerm)
     if (auto s = plattform::privat_skjerm_start(); !s)
       integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), "Klarte ikke å starte Vuzuv: " + s.feil());

@@ -1,4 +1,5 @@
 #include "plattform/barn.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,7 +25,7 @@ namespace vuzuv::plattform {
 
 namespace {
 
-Feil systemfeil(int e) { return Feil{std::strerror(e)}; }
+Feil systemfeil(int e) { return Feil{vuzuv::systemtekst(e)}; }
 
 void lukk(int& fd) {
   if (fd >= 0) ::close(fd);

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include "grunn/synlig.hpp"
 #include "plattform/mapper.hpp"
+#include "plattform/trygge_filer.hpp"
 
 namespace vuzuv::plattform {
 
@@ -43,13 +45,6 @@ Bytes tilleggsdata() {
   return a;
 }
 
-struct Fd {
-  int fd = -1;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
 // The folder must be ours, private and no link; a missing one is made when asked.
 bool sjekk_mappe(const fs::path& mappe, bool lag) {
   struct stat st{};
@@ -63,24 +58,34 @@ bool sjekk_mappe(const fs::path& mappe, bool lag) {
   return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// Reads the master key; nothing when it does not exist or does not pass the checks.
-std::optional<Hemmelighet> les_hovednokkel(const fs::path& fil) {
-  Fd f{::open(fil.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
-  if (f.fd < 0) return std::nullopt;
+// The master key, or why it cannot be used: `fil_feil` names a file of the
+// wrong kind at its place (a link, a pipe, a folder, a wrong size); a missing
+// file, or one of another owner or open to others, leaves it empty.
+struct Hovednokkel {
+  std::optional<Hemmelighet> nokkel;
+  std::string fil_feil;
+};
+
+Hovednokkel les_hovednokkel(const fs::path& fil) {
+  // Never followed through a link nor waited on as a pipe.
+  Fd f{::open(fil.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC)};
+  if (!f) return {std::nullopt, errno == ENOENT ? std::string() : feil_ved_fil(fil.string(), errno)};
   struct stat st{};
-  if (::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0 ||
-      st.st_size != static_cast<off_t>(nokkelmagi_len + 32))
-    return std::nullopt;
+  if (::fstat(f.get(), &st) != 0) return {std::nullopt, feil_ved_fil(fil.string(), errno)};
+  if (!S_ISREG(st.st_mode)) return {std::nullopt, feil_ved_fil(fil.string(), S_ISDIR(st.st_mode) ? EISDIR : ENXIO)};
+  if (st.st_size != static_cast<off_t>(nokkelmagi_len + 32))
+    return {std::nullopt, "«" + synlig_tekst(fil.string()) + "» har ikke størrelsen til en hovednøkkel fra Vuzuv, og leses ikke."};
+  if (st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return {};
   Hemmelighet innhold(nokkelmagi_len + 32);
   std::size_t lest = 0;
   while (lest < innhold.size()) {
-    const ssize_t n = ::read(f.fd, innhold.data() + lest, innhold.size() - lest);
+    const ssize_t n = ::read(f.get(), innhold.data() + lest, innhold.size() - lest);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;
+    if (n <= 0) return {};
     lest += static_cast<std::size_t>(n);
   }
-  if (std::memcmp(innhold.data(), nokkelmagi, nokkelmagi_len) != 0) return std::nullopt;
-  return Hemmelighet(innhold.visning().subspan(nokkelmagi_len));
+  if (std::memcmp(innhold.data(), nokkelmagi, nokkelmagi_len) != 0) return {};
+  return {Hemmelighet(innhold.visning().subspan(nokkelmagi_len)), {}};
 }
 
 bool skriv_alt(int fd, const std::uint8_t* p, std::size_t n) {
@@ -97,7 +102,7 @@ bool skriv_alt(int fd, const std::uint8_t* p, std::size_t n) {
 // Makes the master key: a private sibling is written whole and then linked to
 // the final name, which fails when another process got there first; its key
 // is then the one used.
-std::optional<Hemmelighet> lag_hovednokkel(const fs::path& mappe) {
+Hovednokkel lag_hovednokkel(const fs::path& mappe) {
   const fs::path fil = mappe / nokkelfil;
   Hemmelighet innhold(nokkelmagi_len + 32);
   std::memcpy(innhold.data(), nokkelmagi, nokkelmagi_len);
@@ -109,11 +114,11 @@ std::optional<Hemmelighet> lag_hovednokkel(const fs::path& mappe) {
   const fs::path ny = mappe / navn;
   {
     Fd f{::open(ny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-    if (f.fd < 0) return std::nullopt;
-    const bool ok = skriv_alt(f.fd, innhold.data(), innhold.size()) && ::fsync(f.fd) == 0;
+    if (!f) return {};
+    const bool ok = skriv_alt(f.get(), innhold.data(), innhold.size()) && ::fsync(f.get()) == 0;
     if (!ok) {
       ::unlink(ny.c_str());
-      return std::nullopt;
+      return {};
     }
   }
   const int rc = ::link(ny.c_str(), fil.c_str());
@@ -121,17 +126,16 @@ std::optional<Hemmelighet> lag_hovednokkel(const fs::path& mappe) {
   ::unlink(ny.c_str());
   if (rc != 0) {
     if (feil == EEXIST) return les_hovednokkel(fil);
-    return std::nullopt;
+    return {};
   }
-  if (Fd d{::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; d.fd >= 0) ::fsync(d.fd);
-  return Hemmelighet(innhold.visning().subspan(nokkelmagi_len));
+  if (Fd d{::open(mappe.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)}; d) ::fsync(d.get());
+  return {Hemmelighet(innhold.visning().subspan(nokkelmagi_len)), {}};
 }
 
-std::optional<Hemmelighet> hovednokkel(bool lag) {
+Hovednokkel hovednokkel(bool lag) {
   const fs::path mappe = forsegling_mappe();
-  if (!sjekk_mappe(mappe, lag)) return std::nullopt;
-  if (auto k = les_hovednokkel(mappe / nokkelfil)) return k;
-  if (!lag) return std::nullopt;
+  if (!sjekk_mappe(mappe, lag)) return {};
+  if (auto k = les_hovednokkel(mappe / nokkelfil); k.nokkel || !k.fil_feil.empty() || !lag) return k;
   struct stat st{};
   // A file that is there but fails the checks is never replaced. It may also
   // have been linked in by another process since the read above: read again.
@@ -152,11 +156,12 @@ void forsegling_bruk_mappe(std::optional<fs::path> mappe) {
 }
 
 Resultat<Bytes> dpapi_beskytt(Visning klar) {
-  auto nokkel = hovednokkel(true);
-  if (!nokkel) return Feil{forsegling_feil_beskytt};
+  auto hoved = hovednokkel(true);
+  if (!hoved.nokkel) return Feil{hoved.fil_feil.empty() ? forsegling_feil_beskytt : hoved.fil_feil};
+  const Hemmelighet& nokkel = *hoved.nokkel;
   Bytes ut(magi, magi + magi_len);
   const Bytes nonce = krypto::tilfeldige(12);
-  auto chiffer = krypto::aes_gcm_krypter(*nokkel, nonce, tilleggsdata(), klar);
+  auto chiffer = krypto::aes_gcm_krypter(nokkel, nonce, tilleggsdata(), klar);
   if (!chiffer) return Feil{forsegling_feil_beskytt};
   ut.insert(ut.end(), nonce.begin(), nonce.end());
   ut.insert(ut.end(), chiffer->begin(), chiffer->end());
@@ -166,9 +171,10 @@ Resultat<Bytes> dpapi_beskytt(Visning klar) {
 Resultat<Hemmelighet> dpapi_las_opp(Visning forseglet) {
   if (forseglet.size() < magi_len + 12 + 16 || std::memcmp(forseglet.data(), magi, magi_len) != 0)
     return Feil{forsegling_feil_las_opp};
-  auto nokkel = hovednokkel(false);
-  if (!nokkel) return Feil{forsegling_feil_las_opp};
-  auto klar = krypto::aes_gcm_dekrypter(*nokkel, forseglet.subspan(magi_len, 12), tilleggsdata(),
+  auto hoved = hovednokkel(false);
+  if (!hoved.nokkel) return Feil{hoved.fil_feil.empty() ? forsegling_feil_las_opp : hoved.fil_feil};
+  const Hemmelighet& nokkel = *hoved.nokkel;
+  auto klar = krypto::aes_gcm_dekrypter(nokkel, forseglet.subspan(magi_len, 12), tilleggsdata(),
                                         forseglet.subspan(magi_len + 12));
   if (!klar) return Feil{forsegling_feil_las_opp};
   return std::move(*klar);

@@ -1,4 +1,5 @@
 #include "plattform/prosess.hpp"
+#include "grunn/systemtekst.hpp"
 #include "plattform/filsystem.hpp"
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <cstring>
 #include <string_view>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vuzuv::plattform {
@@ -72,13 +74,13 @@ Resultat<int> start_underprosess(const std::string& program, const std::vector<s
   for (auto& a : alle) argv.push_back(a.data());
   argv.push_back(nullptr);
   const int tom = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-  if (tom < 0) return Feil{std::strerror(errno)};
+  if (tom < 0) return Feil{vuzuv::systemtekst(errno)};
   const pid_t forelder = ::getpid();
   const pid_t pid = ::fork();
   if (pid < 0) {
     const int e = errno;
     ::close(tom);
-    return Feil{std::strerror(e)};
+    return Feil{vuzuv::systemtekst(e)};
   }
   if (pid == 0) {
     ::setpgid(0, 0);
@@ -161,6 +163,40 @@ void avslutt_prosess(int kode) {
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(kode);
+}
+
+namespace {
+
+int signalror[2] = {-1, -1};
+
+void signal_inn(int signal) {
+  const int lagret = errno;
+  const unsigned char nummer = static_cast<unsigned char>(signal);
+  [[maybe_unused]] const ssize_t n = ::write(signalror[1], &nummer, 1);
+  errno = lagret;
+}
+
+}  // namespace
+
+void tidlig_signalvakt(void (*handling)(int signal)) {
+  if (::pipe2(signalror, O_CLOEXEC) != 0) return;
+  try {
+    std::thread([handling] {
+      unsigned char nummer = 0;
+      for (;;) {
+        const ssize_t n = ::read(signalror[0], &nummer, 1);
+        if (n == 1) handling(nummer);
+        else if (n == 0 || errno != EINTR) return;
+      }
+    }).detach();
+  } catch (...) {
+    return;
+  }
+  struct sigaction fanger{};
+  fanger.sa_handler = signal_inn;
+  sigemptyset(&fanger.sa_mask);
+  fanger.sa_flags = SA_RESTART;
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &fanger, nullptr);
 }
 
 }  // namespace vuzuv::plattform

@@ -48,4 +48,11 @@ void ved_avslutning(void (*rydd)());
 // a signal after its work was done.
 [[noreturn]] void avslutt_prosess(int kode);
 
+// Catches SIGINT, SIGTERM and SIGHUP from the first instant of the process:
+// the handler only writes the signal's number into a pipe, and a thread of its
+// own calls `handling` with it, outside the handler, where it may write files
+// and end the process. Whoever installs its own handlers for these signals
+// later (the main loop's) takes them over.
+void tidlig_signalvakt(void (*handling)(int signal));
+
 }  // namespace vuzuv::plattform

@@ -1,4 +1,5 @@
 #include "plattform/skjerm.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,7 +74,7 @@ Resultat<std::string> vent_paa_nummer(int fd, int pid) {
     pollfd p{fd, POLLIN, 0};
     const int r = ::poll(&p, 1, static_cast<int>(igjen));
     if (r < 0 && errno == EINTR) continue;
-    if (r < 0) return Feil{std::strerror(errno)};
+    if (r < 0) return Feil{vuzuv::systemtekst(errno)};
     if (r == 0) continue;
     char buf[32];
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -129,7 +130,7 @@ Resultat<Ferdig> privat_skjerm_start() {
   std::filesystem::create_directories(rot, ec);
   rydd_etterlatte_mapper(rot, mappeprefiks);
   std::string mal = rot + "/" + std::string(mappeprefiks) + std::to_string(egen_pid()) + "-XXXXXX";
-  if (::mkdtemp(mal.data()) == nullptr) return Feil{"kunne ikke lage " + rot + ": " + std::strerror(errno)};
+  if (::mkdtemp(mal.data()) == nullptr) return Feil{"kunne ikke lage " + rot + ": " + vuzuv::systemtekst(errno)};
   const std::string mappe = mal, kakefil = mappe + "/Xauthority";
   auto feil = [&](std::string tekst) -> Resultat<Ferdig> {
     fjern_mappe_uten_lenker(mappe);
@@ -143,10 +144,10 @@ Resultat<Ferdig> privat_skjerm_start() {
   int skrivefeil = fd < 0 ? errno : skriv_alt(fd, post);
   if (fd >= 0 && ::close(fd) != 0 && skrivefeil == 0) skrivefeil = errno;
   krypto::tork(post);
-  if (skrivefeil != 0) return feil("kunne ikke skrive " + kakefil + ": " + std::strerror(skrivefeil));
+  if (skrivefeil != 0) return feil("kunne ikke skrive " + kakefil + ": " + vuzuv::systemtekst(skrivefeil));
 
   int ror[2];
-  if (::pipe2(ror, O_CLOEXEC) != 0) return feil(std::strerror(errno));
+  if (::pipe2(ror, O_CLOEXEC) != 0) return feil(vuzuv::systemtekst(errno));
   auto pid = start_underprosess(
       xvfb, {"-displayfd", "3", "-auth", kakefil, "-nolisten", "tcp", "-screen", "0", "1280x800x24"}, ror[1]);
   ::close(ror[1]);

@@ -1,4 +1,5 @@
 #include "plattform/trygge_filer.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <atomic>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "grunn/krypto.hpp"
+#include "grunn/synlig.hpp"
 #include "plattform/prosess.hpp"
 
 namespace vuzuv::plattform {
@@ -92,7 +94,18 @@ Fd::~Fd() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-std::string systemtekst(int feil) { return std::strerror(feil); }
+std::string systemtekst(int feil) { return vuzuv::systemtekst(feil); }
+
+std::string feil_ved_fil(const std::string& sti, int feil) {
+  const std::string navn = "«" + synlig_tekst(sti) + "»";
+  switch (feil) {
+    case ELOOP: return navn + " er en lenke, og Vuzuv følger ikke lenker her.";
+    case ENXIO: return navn + " er ikke en vanlig fil (men et rør, en enhet eller en sokkel), og Vuzuv leser den ikke.";
+    case EISDIR: return navn + " er en mappe, ikke en fil.";
+    case EFBIG: return navn + " er for stor, og Vuzuv leser den ikke.";
+    default: return "Kunne ikke lese " + navn + ": " + systemtekst(feil);
+  }
+}
 
 Mappe apne_mappe(const std::string& mappe, std::span<const std::string> deler, bool lag, bool folg_base) {
   Mappe m;

@@ -35,6 +35,11 @@ class Fd {
 
 std::string systemtekst(int feil);
 
+// What went wrong with the file at `sti`, naming it: a link (ELOOP), no regular
+// file (ENXIO: a pipe, a device or a socket), a folder (EISDIR), too big
+// (EFBIG), or the system's text for any other errno (ENOENT included).
+std::string feil_ved_fil(const std::string& sti, int feil);
+
 // Opens the folder `mappe` (the path as given; its own last component must not
 // be a link unless `folg_base`: the user's own folders may be links), then
 // each of `deler` below it without following links. With `lag`, missing

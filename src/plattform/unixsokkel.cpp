@@ -1,4 +1,5 @@
 #include "plattform/unixsokkel.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -45,7 +46,7 @@ Resultat<std::string> Unixsokkel::les_alt() {
     const ssize_t n = ::recv(fd_, blokk, sizeof blokk, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Feil{std::strerror(errno)};
+      return Feil{vuzuv::systemtekst(errno)};
     }
     if (n == 0) return ut;
     ut.append(blokk, static_cast<std::size_t>(n));
@@ -55,7 +56,7 @@ Resultat<std::string> Unixsokkel::les_alt() {
 Resultat<Unixsokkel::Motpart> Unixsokkel::motpart() const {
   ucred c{};
   socklen_t n = sizeof c;
-  if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &c, &n) != 0) return Feil{std::strerror(errno)};
+  if (::getsockopt(fd_, SOL_SOCKET, SO_PEERCRED, &c, &n) != 0) return Feil{vuzuv::systemtekst(errno)};
   return Motpart{c.pid, c.uid};
 }
 
@@ -65,10 +66,10 @@ Resultat<Unixsokkel> koble_til(const std::filesystem::path& sti, std::chrono::na
   sockaddr_un adr{};
   adr.sun_family = AF_UNIX;
   const std::string& s = sti.native();
-  if (s.size() > sokkelsti_grense()) return Feil{std::strerror(ENAMETOOLONG)};
+  if (s.size() > sokkelsti_grense()) return Feil{vuzuv::systemtekst(ENAMETOOLONG)};
   std::memcpy(adr.sun_path, s.data(), s.size());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return Feil{std::strerror(errno)};
+  if (fd < 0) return Feil{vuzuv::systemtekst(errno)};
   Unixsokkel sokkel(fd);
   const timeval les = som_timeval(lesegrense);
   const timeval skriv = som_timeval(std::chrono::seconds(15));
@@ -78,7 +79,7 @@ Resultat<Unixsokkel> koble_til(const std::filesystem::path& sti, std::chrono::na
   int r;
   do r = ::connect(fd, reinterpret_cast<const sockaddr*>(&adr), sizeof adr);
   while (r != 0 && errno == EINTR);
-  if (r != 0) return Feil{std::strerror(errno)};
+  if (r != 0) return Feil{vuzuv::systemtekst(errno)};
   return sokkel;
 }
 

@@ -1,4 +1,5 @@
 #include "prosjekter/prosjekter.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -228,7 +229,7 @@ Resultat<Ferdig> prosjekt_slett(const std::string& id) {
   std::error_code ec;
   // remove_all takes links away as links; it never walks into their targets.
   fs::remove_all(pm.sti(), ec);
-  if (ec && ec.value() != ENOENT) return Feil{"Kunne ikke glemme prosjektet: " + ec.message()};
+  if (ec && ec.value() != ENOENT) return Feil{"Kunne ikke glemme prosjektet: " + vuzuv::systemtekst(ec.value())};
   return Ferdig{};
 }
 

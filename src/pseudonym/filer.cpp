@@ -1,4 +1,5 @@
 #include "pseudonym/filer.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "grunn/synlig.hpp"
 #include "plattform/trygge_filer.hpp"
 
 namespace vuzuv::pseudonym {
@@ -17,7 +19,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Feil systemfeil(int e) { return Feil{std::system_category().message(e)}; }
+Feil systemfeil(int e) { return Feil{vuzuv::systemtekst(e)}; }
+
+Feil for_stor(const fs::path& fil, std::size_t maks) {
+  return Feil{"«" + synlig_tekst(fil.string()) + "» er større enn " + std::to_string(maks / 1024) +
+              " KiB, mer enn en slik fil fra Vuzuv kan være, og leses ikke."};
+}
 
 struct Fd {
   int fd = -1;
@@ -33,24 +40,25 @@ Resultat<std::optional<krypto::Bytes>> les_hel_fil(const fs::path& fil, std::siz
   Fd f{::open(fil.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)};
   if (f.fd < 0) {
     if (errno == ENOENT) return std::optional<krypto::Bytes>();
-    return systemfeil(errno);
+    return Feil{plattform::feil_ved_fil(fil.string(), errno)};
   }
   struct stat st{};
-  if (::fstat(f.fd, &st) != 0) return systemfeil(errno);
-  if (S_ISDIR(st.st_mode)) return systemfeil(EISDIR);
-  if (!S_ISREG(st.st_mode)) return systemfeil(EINVAL);
+  if (::fstat(f.fd, &st) != 0) return Feil{plattform::feil_ved_fil(fil.string(), errno)};
+  if (!S_ISREG(st.st_mode)) return Feil{plattform::feil_ved_fil(fil.string(), S_ISDIR(st.st_mode) ? EISDIR : ENXIO)};
+  // Said before a byte is read: a sparse file of gigabytes costs nothing to make.
+  if (static_cast<std::uint64_t>(st.st_size) > maks) return for_stor(fil, maks);
   krypto::Bytes ut;
   std::uint8_t buf[8192];
   for (;;) {
     const ssize_t n = ::read(f.fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return systemfeil(errno);
+    if (n < 0) return Feil{plattform::feil_ved_fil(fil.string(), errno)};
     if (n == 0) break;
     ut.insert(ut.end(), buf, buf + n);
     if (ut.size() > maks) {
       krypto::tork(ut);
       krypto::tork(buf, sizeof buf);
-      return systemfeil(EFBIG);
+      return for_stor(fil, maks);
     }
   }
   krypto::tork(buf, sizeof buf);
@@ -128,10 +136,10 @@ Resultat<std::vector<fs::path>> undermapper(const fs::path& mappe, std::string_v
   fs::directory_iterator it(mappe, ec);
   if (ec) {
     if (ec == std::errc::no_such_file_or_directory) return ut;
-    return Feil{ec.message()};
+    return Feil{vuzuv::systemtekst(ec.value())};
   }
   for (fs::directory_iterator slutt; it != slutt; it.increment(ec)) {
-    if (ec) return Feil{ec.message()};
+    if (ec) return Feil{vuzuv::systemtekst(ec.value())};
     const std::string navn = it->path().filename().string();
     if (navn.size() < prefiks.size() || navn.compare(0, prefiks.size(), prefiks) != 0) continue;
     if (!krypto::gyldig_utf8(krypto::som_bytes(navn))) continue;

@@ -12,9 +12,14 @@
 
 namespace vuzuv::pseudonym {
 
-// The whole regular file (no link is followed); nothing when it does not
-// exist; the system's text otherwise, also for more than `maks` bytes.
-Resultat<std::optional<krypto::Bytes>> les_hel_fil(const std::filesystem::path& fil, std::size_t maks = SIZE_MAX);
+// The most bytes a file of the key folders holds (a sealed key with its facts).
+inline constexpr std::size_t nokkelfil_grense = 64 * 1024;
+
+// The whole regular file (no link is followed, no pipe waited on); nothing
+// when it does not exist. A link, a pipe, a device, a folder or a file of more
+// than `maks` bytes is refused with a text that names the file.
+Resultat<std::optional<krypto::Bytes>> les_hel_fil(const std::filesystem::path& fil,
+                                                   std::size_t maks = nokkelfil_grense);
 // Writes the bytes to a new private sibling (flushed) and answers its path.
 Resultat<std::filesystem::path> skriv_sosken(const std::filesystem::path& fil, krypto::Visning bytes);
 // A new file under `fil`: written as a sibling, then linked into place, which

@@ -1,4 +1,5 @@
 #include "pseudonym/hvelvnokkel.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,7 +36,7 @@ Resultat<fs::path> ror_mappe() {
   const fs::path mappe = plattform::app_datamappe() / "ror";
   std::error_code ec;
   fs::create_directories(mappe, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   return mappe;
 }
 
@@ -45,7 +46,7 @@ Resultat<std::vector<std::string>> list_ror() {
   std::vector<std::string> ut;
   std::error_code ec;
   fs::directory_iterator it(*mappe, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   for (fs::directory_iterator slutt; it != slutt; it.increment(ec)) {
     if (ec) break;
     const std::string navn = it->path().filename().string();

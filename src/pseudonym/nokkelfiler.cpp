@@ -1,4 +1,5 @@
 #include "pseudonym/nokkelfiler.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,13 +44,13 @@ std::function<void(Hemmelighet&)>& testkontroll() {
 
 Resultat<std::string> nokkelfil_les_tekst(const fs::path& sti) {
   struct stat st{};
-  if (::stat(sti.c_str(), &st) != 0) return Feil{std::system_category().message(errno)};
+  if (::stat(sti.c_str(), &st) != 0) return Feil{vuzuv::systemtekst(errno)};
   if (!S_ISREG(st.st_mode)) return Feil{ikke_nokkelfil};
   if (st.st_size > static_cast<off_t>(maks_storrelse)) return Feil{"Filen er for stor til å være en nøkkelfil fra Vuzuv."};
   // A file that cannot be read (another user's, say) says why in the system's words.
   auto b = les_hel_fil(sti, maks_storrelse);
   if (!b) return b.som_feil();
-  if (!*b) return Feil{std::system_category().message(ENOENT)};
+  if (!*b) return Feil{vuzuv::systemtekst(ENOENT)};
   if ((*b)->size() > maks_storrelse || !krypto::gyldig_utf8(**b)) return Feil{ikke_nokkelfil};
   return std::string((*b)->begin(), (*b)->end());
 }
@@ -147,7 +148,7 @@ Resultat<Hemmelighet> nokkelfil_nokkel(Apnet_nokkelfil& apnet) {
 
 Resultat<Ferdig> fil_skriv_ny(const fs::path& sti, krypto::Visning bytes) {
   auto s = skriv_ny_fil(sti, bytes);
-  if (!s && s.feil() == std::system_category().message(EEXIST)) return Feil{feil_finnes_fra_for};
+  if (!s && s.feil() == vuzuv::systemtekst(EEXIST)) return Feil{feil_finnes_fra_for};
   return s;
 }
 

@@ -1,4 +1,5 @@
 #include "pseudonym/nokkellager.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -53,7 +54,7 @@ std::uint64_t millisekunder() {
   return n < 0 ? 0 : static_cast<std::uint64_t>(n);
 }
 
-Feil systemfeil(int e) { return Feil{std::system_category().message(e)}; }
+Feil systemfeil(int e) { return Feil{vuzuv::systemtekst(e)}; }
 
 // A step that the tests make fail, as if the system had refused it.
 bool feiler(std::string_view steg) {
@@ -93,7 +94,7 @@ Resultat<fs::path> pseudonym_mappe() {
   const fs::path mappe = plattform::app_datamappe() / "pseudonym";
   std::error_code ec;
   fs::create_directories(mappe, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   return mappe;
 }
 
@@ -160,7 +161,7 @@ Resultat<Hemmelighet> pseudonymnokkel_lag(const fs::path& pseudonymmappe) {
   auto skrevet = skriv_inn(pseudonymmappe, ny, Meta{});
   if (skrevet) return ny;
   // Another caller made the first key meanwhile: that key is the key.
-  if (std::error_code(EEXIST, std::system_category()).message() == skrevet.feil()) {
+  if (skrevet.feil() == vuzuv::systemtekst(EEXIST)) {
     auto der = pseudonymnokkel_les(pseudonymmappe);
     if (!der) return der.som_feil();
     if (*der) return std::move((*der)->nokkel);

@@ -1,4 +1,5 @@
 #include "pseudonym/samarbeid.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <sys/stat.h>
 
@@ -57,7 +58,7 @@ Resultat<bool> samarbeidsnokkel_legg_til(const fs::path& pseudonymmappe, krypto:
   if (pseudonym_finnes(mappe)) return false;
   std::error_code ec;
   fs::create_directories(mappe, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   Meta meta;
   meta.rolle = Rolle::medlem;
   meta.virksomhet = virksomhet;
@@ -89,7 +90,7 @@ Resultat<std::vector<Samarbeidsnokkel>> samarbeid_fjern(const fs::path& pseudony
   if (::lstat(mappe.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return Feil{ikke_funnet};
   std::error_code ec;
   fs::remove_all(mappe, ec);  // removes links inside, never what they point to
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   return nokkelring_liste(pseudonymmappe);
 }
 

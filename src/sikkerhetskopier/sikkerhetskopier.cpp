@@ -1,4 +1,5 @@
 #include "sikkerhetskopier/sikkerhetskopier.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -361,7 +362,7 @@ Resultat<std::string> sikkerhetskopi_mappe() {
   const fs::path mappe = plattform::app_datamappe() / "sikkerhetskopier";
   std::error_code ec;
   fs::create_directories(mappe.parent_path(), ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   if (::mkdir(mappe.c_str(), 0700) != 0 && errno != EEXIST) return Feil{systemtekst(errno)};
   // The source's files lie here: no one else may look in.
   ::chmod(mappe.c_str(), 0700);
@@ -586,7 +587,7 @@ Resultat<std::vector<Sikkerhetskopi>> sikkerhetskopi_slett(const std::string& id
     if (laas) ::flock(laas.get(), LOCK_EX);
     std::error_code ec;
     fs::remove_all(fs::path(*mappe) / bort, ec);
-    if (ec) return Feil{ec.message()};
+    if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   }
   return sikkerhetskopi_liste();
 }

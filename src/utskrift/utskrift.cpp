@@ -1,4 +1,5 @@
 #include "utskrift/utskrift.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <gtk/gtk.h>
 
@@ -48,7 +49,7 @@ void skriv_side(std::size_t i) {
     std::string innhold;
     if (int e = plattform::les_hel_fil(fil, innhold); e != 0 || innhold.empty())
       return avslutt(Feil{"PDF-en av side " + std::to_string(i + 1) + " ble ikke skrevet" +
-                          (e != 0 ? std::string(": ") + std::strerror(e) : std::string(".")) });
+                          (e != 0 ? std::string(": ") + vuzuv::systemtekst(e) : std::string(".")) });
     const auto* b = reinterpret_cast<const std::uint8_t*>(innhold.data());
     ko().front()->pdfer.push_back(base64::skriv({b, innhold.size()}));
     skriv_side(i + 1);
@@ -61,7 +62,7 @@ void start_neste() {
   std::string mal = std::string(g_get_tmp_dir()) + "/vuzuv-utskrift-XXXXXX";
   // mkdtemp makes the folder 0700 and fails rather than reuse one.
   if (mkdtemp(mal.data()) == nullptr)
-    return avslutt(Feil{std::string("Fant ingen plass til utskriften: ") + std::strerror(errno)});
+    return avslutt(Feil{std::string("Fant ingen plass til utskriften: ") + vuzuv::systemtekst(errno)});
   j.mappe = mal;
   skriv_side(0);
 }

@@ -1,4 +1,5 @@
 #include "virksomhet/innmelding.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <unistd.h>
 
@@ -116,7 +117,7 @@ Resultat<poster::Foresporselsvar> innmelding_foresporsel(const fs::path& mappe, 
 
   std::error_code ec;
   fs::create_directories(mappe, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{vuzuv::systemtekst(ec.value())};
   auto forseglet = plattform::dpapi_beskytt(forseglet_innhold);
   if (!forseglet) return forseglet.som_feil();
   if (auto s = pseudonym::erstatt_fil(mappe / FORESPORSEL_FIL, *forseglet); !s) return s.som_feil();
@@ -228,7 +229,7 @@ Resultat<poster::Nokkelstatus> innmelding_ta_i_bruk(const fs::path& mappe, std::
     meta.virksomhet = innhold->virksomhet;
     if (auto s = pseudonym::pseudonymnokkel_installer(mappe, nokkel, meta); !s) return s.som_feil();
     if (::unlink((mappe / FORESPORSEL_FIL).c_str()) != 0 && errno != ENOENT)
-      return Feil{std::system_category().message(errno)};
+      return Feil{vuzuv::systemtekst(errno)};
   }
   return nokkel_status(mappe);
 }

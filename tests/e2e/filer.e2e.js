@@ -35,10 +35,10 @@
     sjekk(JSON.stringify(raaBytes) === JSON.stringify(bytes), "rå bytes: " + JSON.stringify(raaBytes));
     const raaBorte = await raatt(rot + "/borte.txt");
     const raaFeil = await raaBorte.json();
-    sjekk(!raaFeil.ok && raaFeil.v === "Kunne ikke lese " + rot + "/borte.txt: No such file or directory", "rå borte: " + JSON.stringify(raaFeil));
+    sjekk(!raaFeil.ok && raaFeil.v === "Kunne ikke lese " + rot + "/borte.txt: Filen eller mappen finnes ikke.", "rå borte: " + JSON.stringify(raaFeil));
 
     const borte = await kall("read_file_b64", { path: rot + "/borte.txt" });
-    sjekk(!borte.ok && borte.v === "Kunne ikke lese " + rot + "/borte.txt: No such file or directory", "borte: " + JSON.stringify(borte));
+    sjekk(!borte.ok && borte.v === "Kunne ikke lese " + rot + "/borte.txt: Filen eller mappen finnes ikke.", "borte: " + JSON.stringify(borte));
     const ikkeMappe = await kall("list_documents", { root: rot + "/brev.txt" });
     sjekk(!ikkeMappe.ok && ikkeMappe.v === "Mappen finnes ikke.", "ikke mappe: " + JSON.stringify(ikkeMappe));
 

@@ -21,7 +21,7 @@
           lag.v.kryptert === true && !("skjult" in lag.v), "lag: " + JSON.stringify(lag));
     sjekk(JSON.stringify(Object.keys(lag.v)) === '["id","navn","kilde","laget","filer","bytes","kryptert"]', "nøkler");
     const mangler = await kall("sikkerhetskopi_lag", { root: rot, filer: ["mangler.txt"] });
-    sjekk(!mangler.ok && mangler.v === "Kunne ikke lese mangler.txt: No such file or directory", "mangler: " + JSON.stringify(mangler));
+    sjekk(!mangler.ok && mangler.v === "Kunne ikke lese mangler.txt: Filen eller mappen finnes ikke.", "mangler: " + JSON.stringify(mangler));
 
     const liste = await kall("sikkerhetskopi_liste");
     sjekk(liste.ok && liste.v.length === 1 && liste.v[0].id === lag.v.id && liste.v[0].navn === "Saker-kilde", "liste: " + JSON.stringify(liste));

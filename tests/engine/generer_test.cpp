@@ -89,7 +89,7 @@ TEST(Chatsvar, AnswersAndFailuresAreReadAsTheTableSays) {
   }
   EXPECT_TRUE(engine_generer(sokkel, "p", std::nullopt, false).feil().starts_with("[json.exception.parse_error.101]"));
   engine_avslutt(m.mapper());
-  EXPECT_EQ(engine_generer(sokkel, "p", std::nullopt, false).feil(), "Motoren svarer ikke: No such file or directory");
+  EXPECT_EQ(engine_generer(sokkel, "p", std::nullopt, false).feil(), "Motoren svarer ikke: Filen eller mappen finnes ikke.");
 }
 
 }  // namespace

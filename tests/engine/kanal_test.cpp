@@ -105,16 +105,16 @@ TEST(Kanal, AnotherProcessHasAnotherKey) {
 TEST(Kanal, FailuresOfTheSocketNameTheSystemsText) {
   testhjelp::Tempmappe t;
   EXPECT_EQ(engine_kall(t / "borte.sock", "/health", std::nullopt, 1s).feil(),
-            "Motoren svarer ikke: No such file or directory");
+            "Motoren svarer ikke: Filen eller mappen finnes ikke.");
   {
     Lytter l(t / "stengt.sock", [](const std::string&) { return ""; });
   }
   EXPECT_EQ(engine_kall(t / "stengt.sock", "/health", std::nullopt, 1s).feil(),
-            "Motoren svarer ikke: Connection refused");
+            "Motoren svarer ikke: Ingen tok imot tilkoblingen.");
   {
     Lytter l(t / "stille.sock", [](const std::string&) { return "HTTP/1.1 200 OK\r\n\r\n"; }, 1500ms);
     EXPECT_EQ(engine_kall(t / "stille.sock", "/health", std::nullopt, 200ms).feil(),
-              "Motoren svarte ikke ferdig: Resource temporarily unavailable");
+              "Motoren svarte ikke ferdig: Det er ikke klart ennå. Prøv igjen.");
   }
   {
     // The listener reads the head and closes; the large body meets a closed socket, not SIGPIPE.

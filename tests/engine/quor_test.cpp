@@ -158,7 +158,7 @@ TEST(Quor, ARunnerThatEndedIsABrokenPipeNotADeadHost) {
   ASSERT_TRUE(quor_start(q.mapper()));
   const pid_t pid = quor_gruppe();
   for (int i = 0; i < 500 && lever(pid); ++i) std::this_thread::sleep_for(10ms);
-  EXPECT_EQ(quor_finn("Ola Nordmann").feil(), "Quor tok ikke imot: Broken pipe");
+  EXPECT_EQ(quor_finn("Ola Nordmann").feil(), "Quor tok ikke imot: Den andre enden lukket forbindelsen.");
   // A new start notices the ended runner and starts another.
   std::ofstream(q.mapper().quor / "oppforsel.json") << "{}";
   ASSERT_TRUE(quor_start(q.mapper()));

@@ -142,8 +142,8 @@ TEST(Filer, LeserFilenSomBase64) {
   EXPECT_EQ(*filer::les_fil(t.s("f.txt")), innhold);
   EXPECT_EQ(*filer::les_fil(t.s("tom.txt")), "");
   EXPECT_EQ(filer::les_fil(t.s("borte.txt")).feil(),
-            "Kunne ikke lese " + t.s("borte.txt") + ": No such file or directory");
-  EXPECT_EQ(filer::les_fil(t.s()).feil(), "Kunne ikke lese " + t.s() + ": Is a directory");
+            "Kunne ikke lese " + t.s("borte.txt") + ": Filen eller mappen finnes ikke.");
+  EXPECT_EQ(filer::les_fil(t.s()).feil(), "Kunne ikke lese " + t.s() + ": Det er en mappe, ikke en fil.");
 }
 
 TEST(Filer, LeserIkkeGjennomLenkerRorEllerEnheter) {
@@ -151,7 +151,7 @@ TEST(Filer, LeserIkkeGjennomLenkerRorEllerEnheter) {
   t.fil("privat.txt", "hemmelig");
   fs::create_symlink(t.s("privat.txt"), t.s("referat.txt"));
   EXPECT_EQ(filer::les_fil(t.s("referat.txt")).feil(),
-            "Kunne ikke lese " + t.s("referat.txt") + ": Too many levels of symbolic links");
+            "Kunne ikke lese " + t.s("referat.txt") + ": Stien er en lenke eller går gjennom for mange lenker.");
   ASSERT_EQ(::mkfifo(t.s("ror.txt").c_str(), 0600), 0);
   EXPECT_EQ(filer::les_fil(t.s("ror.txt")).feil(), "Kunne ikke lese " + t.s("ror.txt") + ": ikke en vanlig fil");
   EXPECT_EQ(filer::les_fil("/dev/zero").feil(), "Kunne ikke lese /dev/zero: ikke en vanlig fil");
@@ -176,7 +176,7 @@ TEST(Filer, AnnenBrukersLenkeILesesIkke) {
   ASSERT_TRUE(fs::is_symlink(delt / "referat.txt"));
   const auto r = filer::les_fil((delt / "referat.txt").string());
   EXPECT_FALSE(r);
-  EXPECT_EQ(r.feil(), "Kunne ikke lese " + (delt / "referat.txt").string() + ": Too many levels of symbolic links");
+  EXPECT_EQ(r.feil(), "Kunne ikke lese " + (delt / "referat.txt").string() + ": Stien er en lenke eller går gjennom for mange lenker.");
 }
 
 TEST(Filer, ForStorFilLesesIkke) {

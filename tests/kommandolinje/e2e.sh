@@ -127,7 +127,7 @@ vindusloest)
   # A result file in a folder that does not exist: reported, the run goes on.
   kjor borte "" rens kilde --resultat borte/svar.json
   [ "$(kode borte)" = 3 ] || nei "borte: kode $(kode borte)"
-  grep -qF "Vuzuv: kunne ikke skrive $t/borte/svar.json: No such file or directory" "$t/borte.feil" || nei "borte: stderr «$(cat "$t/borte.feil")»"
+  grep -qF "Vuzuv: kunne ikke skrive $t/borte/svar.json: Filen eller mappen finnes ikke." "$t/borte.feil" || nei "borte: stderr «$(cat "$t/borte.feil")»"
   sjekk_json "$t/borte.ut" 'l.kommando === "rens"'
   # A file-manager run of one document: its private temporary folder is gone at the end.
   mkdir -p "$t/tmp"

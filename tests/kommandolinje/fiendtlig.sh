@@ -7,6 +7,12 @@
 #   nul      — a NUL in a job file's path is refused with 64, nothing written
 #   ut       — an --ut the user cannot write in is refused before the work starts (a second user)
 #   tilbake  — a restore that leaves tampered codes as they stood exits 2 and says how many
+#   signal   — SIGTERM, SIGINT or SIGHUP while a run starts still ends with its result line
+#              and its --resultat file
+#   bomber   — each hostile file (parts and streams that inflate past the limits, lying sizes,
+#              100,000 parts, 10,000,000 claimed objects, 20,000 pages, a 200 MiB text) is
+#              refused with its reason, the note beside it is cleaned, the result line written,
+#              and the whole process tree stays under 1.5 GiB
 set -uo pipefail
 vuzuv=$1
 tilfelle=$2
@@ -141,6 +147,74 @@ PY
   kode=$?
   [ $kode = 2 ] || nei "tilbake med fem endrede koder: kode $kode, ikke 2: $(cat "$t/tilbake.json")"
   [ "$(felt "$t/tilbake.json" tilbakeført.ukjenteKoder)" = 5 ] || nei "tilbake: ukjenteKoder er ikke 5: $(cat "$t/tilbake.json")"
+  ;;
+signal)
+  mkdir -p "$t/kilde" "$t/ut"
+  echo "Kari Nordmann ringte." >"$t/kilde/a.txt"
+  # Its own display, as a run without a desktop starts it: the slow first seconds.
+  unset DISPLAY WAYLAND_DISPLAY
+  fanger() { # whether process $1 catches signal number $2 yet
+    local maske
+    maske=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$maske" ] && (((16#$maske >> ($2 - 1)) & 1))
+  }
+  har_xvfb() { pgrep -P "$1" -x Xvfb >/dev/null; }
+  for sig in TERM INT HUP; do
+    nummer=$(kill -l "$sig")
+    # The moments: as soon as it catches the signal, as soon as its display
+    # runs (before the page exists), and a second after that.
+    for tid in fanget skjerm skjerm+1; do
+      svar="$t/svar-$sig-$tid.json"
+      env --default-signal=INT,TERM,HUP "$vuzuv" rens "$t/kilde" --godta-vilkar --uten-prosjekt --ut "$t/ut" \
+        --resultat "$svar" --stille >"$t/signal.ut" 2>"$t/signal.feil" &
+      pid=$!
+      for _ in $(seq 600); do
+        case $tid in
+        fanget) fanger $pid "$nummer" && break ;;
+        skjerm*) har_xvfb $pid && break ;;
+        esac
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.05
+      done
+      [ $tid = skjerm+1 ] && sleep 1
+      kill -s "$sig" $pid 2>/dev/null
+      wait $pid
+      kode=$?
+      hvor="SIG$sig ($tid)"
+      linje=$(tail -n 1 "$t/signal.ut")
+      [ -n "$linje" ] || { nei "$hvor: kode $kode og ingen resultatlinje: $(cat "$t/signal.feil")"; continue; }
+      [ -f "$svar" ] || { nei "$hvor: ingen --resultat-fil (kode $kode)"; continue; }
+      [ "$(cat "$svar")" = "$linje" ] || nei "$hvor: --resultat-fila er ikke resultatlinja"
+      [ "$(felt "$svar" kode)" = "$kode" ] || nei "$hvor: kode $kode, men linja sier $(felt "$svar" kode)"
+      if [ "$kode" != 0 ]; then
+        felt "$svar" feil | grep -q "avbrutt" || nei "$hvor: linja sier ikke at jobben ble avbrutt: $linje"
+      fi
+    done
+  done
+  ;;
+bomber)
+  # Past the 128 MiB part limit by far, yet quick to make.
+  lag bomber "$t/filer" 0.5 >/dev/null || { nei "lag.py bomber feilet"; exit 1; }
+  for mappe in "$t"/filer/*/; do
+    navn=$(basename "$mappe")
+    mkdir -p "$t/ut-$navn"
+    /usr/bin/python3 "$(dirname "$0")/../data/fiendtlig/topp.py" "$t/$navn.topp" \
+      "$vuzuv" rens "$mappe" --ut "$t/ut-$navn" --uten-prosjekt --godta-vilkar --stille >"$t/$navn.json" 2>"$t/$navn.feil"
+    linje=$(tail -n 1 "$t/$navn.json")
+    [ -n "$linje" ] || { nei "$navn: ingen resultatlinje: $(tail -n 3 "$t/$navn.feil")"; continue; }
+    topp=$(cat "$t/$navn.topp")
+    [ "$topp" -lt $((1536 * 1024 * 1024)) ] || nei "$navn: topp $((topp >> 20)) MiB for hele treet, over 1,5 GiB"
+    kopi=$(felt "$t/$navn.json" kopimappe)
+    [ -f "$kopi/vanlig.txt" ] || { nei "$navn: vanlig.txt ble ikke renset: $linje"; continue; }
+    grep -q 15076500565 "$kopi/vanlig.txt" && nei "$navn: fødselsnummeret står i kopien"
+    hostil=$(find "$mappe" -type f ! -name vanlig.txt -printf '%f')
+    [ -e "$kopi/$hostil" ] && nei "$navn: $hostil ble levert"
+    # Sizes that lie make a package that does not hold together: refused as damaged.
+    grunn="for stor\|for mange"
+    [ "$navn" = del-bombe-løgn ] && grunn="$grunn\|feil lengde\|skadet"
+    grep -F "$hostil" "$kopi/rapport.txt" | grep -q "$grunn" ||
+      nei "$navn: rapporten sier ikke hvorfor $hostil ble holdt tilbake: $(grep -F "$hostil" "$kopi/rapport.txt")"
+  done
   ;;
 *)
   echo "ukjent tilfelle: $tilfelle" >&2

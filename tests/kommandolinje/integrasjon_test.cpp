@@ -123,7 +123,7 @@ TEST(Resultat, UnwritableResultFileIsReportedAndTheRunGoesOn) {
   });
   EXPECT_EQ(b.kode, 0);
   EXPECT_EQ(b.ut, "{}\n");
-  EXPECT_EQ(b.feil, "Vuzuv: kunne ikke skrive " + resultat + ": No such file or directory\n");
+  EXPECT_EQ(b.feil, "Vuzuv: kunne ikke skrive " + resultat + ": Filen eller mappen finnes ikke.\n");
 }
 
 TEST(Resultat, ExitCodesTheShellCannotCarryBecomeOne) {

@@ -225,8 +225,8 @@ TEST_F(Tolk, JobFileRefusals) {
   EXPECT_EQ(feil({"jobb", fil}), "jobben mangler «kilde».");
   vuzuv::testhjelp::skriv(fil, R"({"kommando":"rens",)");
   EXPECT_EQ(feil({"jobb", fil}).rfind(fil + " er ikke en gyldig jobb: ", 0), 0u);
-  EXPECT_EQ(feil({"jobb", "mangler.json"}), "kunne ikke lese mangler.json: No such file or directory");
-  EXPECT_EQ(feil({"jobb", "kilde"}), "kunne ikke lese kilde: Is a directory");
+  EXPECT_EQ(feil({"jobb", "mangler.json"}), "kunne ikke lese mangler.json: Filen eller mappen finnes ikke.");
+  EXPECT_EQ(feil({"jobb", "kilde"}), "kunne ikke lese kilde: Det er en mappe, ikke en fil.");
   vuzuv::testhjelp::skriv(fil, R"({"kommando":"grupper","kilde":"finnes-ikke"})");
   EXPECT_EQ(jobb({"jobb", fil}).kommando, "grupper");  // groups skip the checks
 }

@@ -1,7 +1,9 @@
 // What host and front end share has one source: delt.json for the version and
-// the exit codes, the host's writer for the keys of the job record.
+// the exit codes and the system's errors in bokmål, the host's writer for the keys of the job record.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -11,6 +13,7 @@
 
 #include "grunn/poster/jobb.hpp"
 #include "grunn/sluttkode.hpp"
+#include "grunn/systemtekst.hpp"
 #include "lib/kommandolinje.hpp"
 
 using namespace vuzuv;
@@ -64,4 +67,22 @@ TEST(Delt, TheFrontEndsJobRecordHasTheKeysTheHostWrites) {
   for (auto it = std::sregex_iterator(blokk.begin(), blokk.end(), felt); it != std::sregex_iterator(); ++it)
     side.insert((*it)[1]);
   EXPECT_EQ(side, vert);
+}
+
+// The system's errors in bokmål: the host's table and the texts the front end
+// matches are the same, and none is the C library's English.
+TEST(Delt, SystemTextsAgree) {
+  const auto& tekster = delt()["systemtekster"];
+  ASSERT_EQ(tekster.size(), systemtekster().size());
+  for (const auto& t : systemtekster()) {
+    EXPECT_EQ(tekster.value(t.navn, std::string()), t.tekst) << t.navn;
+    EXPECT_EQ(systemtekst(t.nummer), t.tekst) << t.navn;
+    EXPECT_NE(std::string(std::strerror(t.nummer)), t.tekst) << t.navn;
+  }
+  for (int nr : {ENOSPC, EACCES, ELOOP, ENOENT, EROFS, EEXIST, ENOTDIR, EISDIR, EMFILE})
+    EXPECT_NE(systemtekst(nr).rfind("Systemfeil", 0), 0u) << nr;
+  EXPECT_EQ(systemtekst(EHWPOISON), "Systemfeil " + std::to_string(EHWPOISON) + ".");
+  // The front end takes them from the same file.
+  const std::string side = les(KILDEMAPPE "/../web/src/grunn/systemtekster.ts");
+  EXPECT_NE(side.find("delt.systemtekster"), std::string::npos);
 }

@@ -75,10 +75,10 @@ TEST(Barn, GetsExactlyTheEnvironmentFolderAndStreamsItIsGiven) {
 TEST(Barn, AFailedStartIsTheSystemsText) {
   auto b = start_barn({"/finnes/ikke", {}, {}, {}, {}, {}, {}});
   ASSERT_FALSE(b);
-  EXPECT_EQ(b.feil(), "No such file or directory");
+  EXPECT_EQ(b.feil(), "Filen eller mappen finnes ikke.");
   testhjelp::Tempmappe t;
   auto m = start_barn({"/bin/true", {}, {}, t / "borte", {}, {}, {}});
-  EXPECT_EQ(m.feil(), "No such file or directory");
+  EXPECT_EQ(m.feil(), "Filen eller mappen finnes ikke.");
 }
 
 TEST(Barn, EndIsSeenWithoutReapingAndWordedAsTheExitOrTheSignal) {

@@ -49,15 +49,15 @@ TEST(Unixsokkel, SeesThePeerAndReadsToTheEnd) {
 
 TEST(Unixsokkel, FailuresAreTheSystemsTexts) {
   testhjelp::Tempmappe t;
-  EXPECT_EQ(koble_til(t / "borte", 1s).feil(), "No such file or directory");
-  EXPECT_EQ(koble_til(t.rot() / std::string(120, 'x'), 1s).feil(), "File name too long");
+  EXPECT_EQ(koble_til(t / "borte", 1s).feil(), "Filen eller mappen finnes ikke.");
+  EXPECT_EQ(koble_til(t.rot() / std::string(120, 'x'), 1s).feil(), "Navnet eller stien er for lang.");
   EXPECT_EQ(sokkelsti_grense(), 107u);
   const int l = lytt(t / "stille");
   auto s = koble_til(t / "stille", 200ms);
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->les_alt().feil(), "Resource temporarily unavailable");
+  EXPECT_EQ(s->les_alt().feil(), "Det er ikke klart ennå. Prøv igjen.");
   ::close(l);
-  EXPECT_EQ(koble_til(t / "stille", 1s).feil(), "Connection refused");
+  EXPECT_EQ(koble_til(t / "stille", 1s).feil(), "Ingen tok imot tilkoblingen.");
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ TEST(Nokkelfil, AFileThisUserCannotReadSaysSoInTheSystemsWords) {
         std::fprintf(stderr, "[%s]", r ? "lest" : r.feil().c_str());
         std::_Exit(0);
       },
-      ::testing::ExitedWithCode(0), "^\\[Permission denied\\]$");
+      ::testing::ExitedWithCode(0), "^\\[Kunne ikke lese .*: Du har ikke tilgang\\.\\]$");
   fs::remove_all(mappe);
 }
 

@@ -2,6 +2,9 @@
 #include "pseudonym/nokkellager.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -250,5 +253,59 @@ TEST(Nokkellager, TwoCallersMakingTheFirstKeyEndWithTheSameKey) {
     for (const auto& k : svar) EXPECT_TRUE(krypto::like(k, (*lagret)->nokkel));
     for (auto& h : traader) EXPECT_TRUE(krypto::like(h, (*lagret)->nokkel));
     EXPECT_EQ(navn_i(mappe), std::vector<std::string>{"nokkel.dpapi"});
+  }
+}
+
+// Whatever another program (or another user, through a shared folder) leaves
+// at the place of a key file, the store answers at once and names the file:
+// a pipe is never waited on, a sparse file of gigabytes never read.
+TEST(Nokkellager, AWrongFileAtAKeyPathIsNamedAndNeitherWaitedOnNorRead) {
+  enum class Slag { ror, stor, mappe, lenke };
+  struct Tilfelle {
+    const char* fil;  // below the app's data folder
+    Slag slag;
+    const char* sier;
+  };
+  const std::vector<Tilfelle> tilfeller = {
+      {"pseudonym/nokkel.dpapi", Slag::ror, "ikke en vanlig fil"},
+      {"pseudonym/nokkel.dpapi", Slag::stor, "større enn 64 KiB"},
+      {"pseudonym/nokkel.dpapi", Slag::mappe, "er en mappe"},
+      {"pseudonym/nokkel.dpapi", Slag::lenke, "er en lenke"},
+      {"forsegling/hovednokkel", Slag::ror, "ikke en vanlig fil"},
+      {"forsegling/hovednokkel", Slag::stor, "har ikke størrelsen til en hovednøkkel"},
+      {"forsegling/hovednokkel", Slag::mappe, "er en mappe"},
+      {"forsegling/hovednokkel", Slag::lenke, "er en lenke"},
+      {"ror/.nokkel.beskyttet", Slag::ror, "ikke en vanlig fil"},
+      {"ror/.nokkel.beskyttet", Slag::stor, "større enn 64 KiB"},
+  };
+  for (const auto& t : tilfeller) {
+    SCOPED_TRACE(std::string(t.fil) + " " + std::to_string(static_cast<int>(t.slag)));
+    testhjelp::Datamappe d;
+    const fs::path mappe = *pseudonym_mappe();
+    ASSERT_TRUE(pseudonymnokkel_lag(mappe));
+    ASSERT_TRUE(ring("ror_nokkel").ok);
+    const fs::path fil = d.app() / t.fil;
+    ASSERT_TRUE(fs::remove(fil));
+    switch (t.slag) {
+      case Slag::ror: ASSERT_EQ(::mkfifo(fil.c_str(), 0600), 0); break;
+      case Slag::stor: {
+        std::ofstream(fil, std::ios::binary) << "x";
+        ASSERT_EQ(::chmod(fil.c_str(), 0600), 0);
+        ASSERT_EQ(::truncate(fil.c_str(), 3LL << 30), 0);
+        break;
+      }
+      case Slag::mappe: fs::create_directory(fil); break;
+      case Slag::lenke: {
+        skriv(d.rot() / "annet", "x");
+        fs::create_symlink(d.rot() / "annet", fil);
+        break;
+      }
+    }
+    const std::string feil = std::string(t.fil).starts_with("ror/") ? ring("ror_nokkel").feiltekst()
+                                                                     : pseudonymnokkel_les(mappe).feil();
+    EXPECT_NE(feil.find("«" + fil.string() + "»"), std::string::npos) << feil;
+    EXPECT_NE(feil.find(t.sier), std::string::npos) << feil;
+    for (const char* fremmed : {"macOS", "Windows", "Invalid argument", "File too large"})
+      EXPECT_EQ(feil.find(fremmed), std::string::npos) << feil;
   }
 }

@@ -199,7 +199,7 @@ TEST(Sikkerhetskopinokkel, Tabell) {
   fs::remove(fil);
   fs::create_directory(fil);
   auto r = sk::sikkerhetskopi_nokkel(mappe);
-  EXPECT_EQ(r.feil(), "Kunne ikke lese nokkel.bin: Is a directory");
+  EXPECT_EQ(r.feil(), "Kunne ikke lese nokkel.bin: Det er en mappe, ikke en fil.");
 }
 
 TEST(Sikkerhetskopinokkel, ForsteNokkelKappløp) {
@@ -293,7 +293,7 @@ TEST(Sikkerhetskopi, FeilUnderLagingEtterlaterIngenting) {
     EXPECT_EQ(navn_i(k.mappe()), std::vector<std::string>{"nokkel.bin"}) << r.feil();
   }
   EXPECT_EQ(sk::sikkerhetskopi_lag(k.rot.string(), {"a.txt", "mangler.txt"}).feil(),
-            "Kunne ikke lese mangler.txt: No such file or directory");
+            "Kunne ikke lese mangler.txt: Filen eller mappen finnes ikke.");
   EXPECT_EQ(sk::sikkerhetskopi_lag(k.rot.string(), {"a.txt", "./a.txt"}).feil(), "Ugyldig filsti: ./a.txt");
   EXPECT_EQ(sk::sikkerhetskopi_lag(k.rot.string(), {"a.txt", "under//b.txt", "./under/b.txt"}).feil(),
             "Ugyldig filsti: ./under/b.txt");

@@ -286,7 +286,7 @@ describe("lagene i web/src", () => {
   });
 
   it("en modul når utenfor web/src bare etter den delte fila", () => {
-    expect(utenfor).toEqual(["kjoring/konstanter.ts -> ../../delt.json"]);
+    expect(utenfor).toEqual(["grunn/systemtekster.ts -> ../../delt.json", "kjoring/konstanter.ts -> ../../delt.json"]);
   });
 
   it("ingen importsykel går når modulene lastes", () => {

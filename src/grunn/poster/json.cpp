@@ -1,6 +1,7 @@
 #include "grunn/poster/json.hpp"
 
 #include "grunn/base64.hpp"
+#include "grunn/systemtekst.hpp"
 #include "grunn/utf8.hpp"
 
 #include <openssl/evp.h>
@@ -827,7 +828,7 @@ Json som_verdi(std::string_view json) { return Json::parse(json); }
 
 Resultat<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_t grense) {
   std::ifstream inn(sti, std::ios::binary);
-  if (!inn) return Feil{std::error_code(errno, std::generic_category()).message()};
+  if (!inn) return Feil{vuzuv::systemtekst(errno)};
   std::string ut;
   char buf[65536];
   while (inn) {
@@ -835,7 +836,7 @@ Resultat<std::string> les_liten_fil(const std::filesystem::path& sti, std::size_
     ut.append(buf, static_cast<std::size_t>(inn.gcount()));
     if (ut.size() > grense) return Feil{"filen er større enn " + std::to_string(grense) + " byte"};
   }
-  if (inn.bad()) return Feil{std::error_code(errno, std::generic_category()).message()};
+  if (inn.bad()) return Feil{vuzuv::systemtekst(errno)};
   return ut;
 }
 

@@ -1,4 +1,5 @@
 #include "grunn/poster/mappemerker.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -40,11 +41,11 @@ std::optional<Kopimerke> kopimerke_les(const std::filesystem::path& kopimappe) {
 
 std::optional<std::string> kopimerke_skriv(const std::filesystem::path& kopimappe, const Kopimerke& m) {
   std::ofstream ut(kopimappe / KOPIMERKE_NAVN, std::ios::binary | std::ios::trunc);
-  if (!ut) return std::string(std::strerror(errno));
+  if (!ut) return vuzuv::systemtekst(errno);
   const std::string tekst = kopimerke_skriv_json(m);
   ut.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
   ut.close();
-  if (!ut) return std::string(std::strerror(errno));
+  if (!ut) return vuzuv::systemtekst(errno);
   return std::nullopt;
 }
 

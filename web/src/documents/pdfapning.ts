@@ -28,6 +28,7 @@ import {
   type PDFPage,
 } from "pdf-lib";
 import { åpnePdfjs } from "./pdfjs";
+import { forMangeSider, SIDEGRENSE, sjekkPdfGrenser } from "./pdfgrenser";
 
 export interface ÅpnetPdf {
   /** The flattened document, or the original. */
@@ -73,7 +74,12 @@ function utfylt(f: Feltobjekt): boolean {
 }
 
 async function åpne(bytes: Uint8Array): Promise<ÅpnetPdf> {
+  await sjekkPdfGrenser(bytes);
   const dok = await åpnePdfjs(bytes);
+  if (dok.numPages > SIDEGRENSE) {
+    await dok.destroy();
+    throw forMangeSider();
+  }
   let felt: Record<string, Feltobjekt[]> | null;
   try {
     felt = (await dok.getFieldObjects()) as Record<string, Feltobjekt[]> | null;

@@ -1,4 +1,5 @@
 // @integrasjon: starts iconv
+import { SYSTEMTEKSTER } from "../grunn/systemtekster";
 import { execFileSync } from "node:child_process";
 import { describe, expect, it } from "vitest";
 import {
@@ -120,9 +121,9 @@ describe("lesefeilTekst", () => {
   const cfb = (...ekstra: number[]) => new Uint8Array([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1, ...ekstra]);
   const utf16 = (t: string) => Array.from(iconv(t, "UTF-16LE"));
   const tilfeller: [string, Uint8Array | null, string, string][] = [
-    ["no access", null, "txt", "Kunne ikke lese /a: Permission denied"],
-    ["gone", null, "txt", "Kunne ikke lese /a: No such file or directory"],
-    ["busy", null, "txt", "Device or resource busy"],
+    ["no access", null, "txt", `Kunne ikke lese /a: ${SYSTEMTEKSTER.EACCES}`],
+    ["gone", null, "txt", `Kunne ikke lese /a: ${SYSTEMTEKSTER.ENOENT}`],
+    ["busy", null, "txt", SYSTEMTEKSTER.EBUSY],
     ["other", null, "txt", "noe rart"],
     ["too large", null, "pdf", "Kunne ikke lese /a: for stor til å leses (over 512 MiB)"],
     ["empty", new Uint8Array(), "docx", "x"],
@@ -138,7 +139,7 @@ describe("lesefeilTekst", () => {
     ["anything else", utf8("hei"), "eml", "rart"],
   ];
   const fasit: Record<string, string> = {
-    "no access": "ingen tilgang — sjekk tilgangen i Finder med «Vis info» og prøv igjen",
+    "no access": "ingen tilgang — sjekk tilgangen til filen og mappen og prøv igjen",
     gone: "finnes ikke lenger — flyttet eller slettet mens mappen var åpen",
     busy: "åpen i et annet program — lukk den og prøv igjen",
     other: "kunne ikke åpnes (noe rart)",

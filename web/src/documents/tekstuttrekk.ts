@@ -4,8 +4,10 @@
 // the caller records `lesefeilTekst` as the file's reason and goes on.
 import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
+import { harSystemfeil } from "../grunn/systemtekster";
 import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
 import { pdfUttrekk } from "./pdfuttrekk";
+import { PdfOverGrense } from "./pdfgrenser";
 import { lesEpostfil, lesRtfFil } from "./epostleser";
 import { lesBildefil, lesBilderIPdf, lesSkannetPdf } from "./bildeuttrekk";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
@@ -64,8 +66,24 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
 const IKKE_ASCII = /[^\x00-\x7f]/;
 
 /** Reads one file by its extension. Throws when the file's reader fails. */
+/**
+ * The most bytes of plain text (txt, md, csv, json) a run cleans: the finders,
+ * the search list and the copy hold a text many times over, so a larger one
+ * is refused before it is read, with the reason, and the rest of the folder is cleaned.
+ */
+export const TEKSTGRENSE = 32 * 1024 * 1024;
+const RENTEKST: ReadonlySet<string> = new Set(["txt", "md", "csv", "json"]);
+
+/** The refusal of a plain text over `TEKSTGRENSE`, or undefined when it is not one. */
+export function forStorTekst(ext: string, størrelse: number): Error | undefined {
+  if (!RENTEKST.has(ext.toLowerCase()) || størrelse <= TEKSTGRENSE) return undefined;
+  return new Error(`for stor til å leses (over ${TEKSTGRENSE / (1024 * 1024)} MiB tekst; del den i mindre filer)`);
+}
+
 export async function hentTekst(fil: Pick<Dokumentoppforing, "ext">, bytes: Uint8Array): Promise<Tekstuttrekk> {
   const ext = fil.ext;
+  const stor = forStorTekst(ext, bytes.length);
+  if (stor) throw stor;
   switch (ext) {
     case "json":
       return lesJson(bytes);
@@ -252,11 +270,12 @@ function latin1(b: Uint8Array): string {
 export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string, feil: unknown): string {
   const melding = feil instanceof Error ? feil.message : String(feil ?? "");
   if (!bytes) {
-    if (/permission denied|operation not permitted|access is denied|os error (1|5|13)\)/i.test(melding))
-      return "ingen tilgang — sjekk tilgangen i Finder med «Vis info» og prøv igjen";
-    if (/no such file|cannot find the (file|path)|os error (2|3)\)/i.test(melding))
+    // The host's texts come from the one table (delt.json); a Windows share's own come through as they are.
+    if (harSystemfeil(melding, "EACCES", "EPERM") || /access is denied|os error (1|5|13)\)/i.test(melding))
+      return "ingen tilgang — sjekk tilgangen til filen og mappen og prøv igjen";
+    if (harSystemfeil(melding, "ENOENT") || /cannot find the (file|path)|os error (2|3)\)/i.test(melding))
       return "finnes ikke lenger — flyttet eller slettet mens mappen var åpen";
-    if (/resource busy|being used by another process|os error (16|32|33)\)/i.test(melding))
+    if (harSystemfeil(melding, "EBUSY", "ETXTBSY") || /being used by another process|os error (16|32|33)\)/i.test(melding))
       return "åpen i et annet program — lukk den og prøv igjen";
     // The host refuses files too large to carry to the page.
     const stor = /for stor til å leses \([^)]*\)/.exec(melding);
@@ -264,8 +283,9 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     return `kunne ikke åpnes (${melding})`;
   }
   if (bytes.length === 0) return "tom fil (0 byte)";
+  if (feil instanceof PdfOverGrense) return feil.message;
   // The unpacker refuses parts that inflate past its limit.
-  const utpakket = /for stor når den pakkes ut \([^)]*\)/.exec(melding);
+  const utpakket = /(for stor når den pakkes ut|har for mange deler til å pakkes ut|for stor til å leses) \([^)]*\)/.exec(melding);
   if (utpakket) return utpakket[0];
   const art = officeArt(ext);
   if (begynner(bytes, CFB)) {

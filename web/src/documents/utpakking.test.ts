@@ -3,7 +3,8 @@ import { describe, expect, it } from "vitest";
 import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { lesefeilTekst } from "./tekstuttrekk";
 import { kontorfil } from "./testhjelp";
-import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
+import { apnePakke, DELANTALL, ForMangeDeler, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
+import { hentTekst } from "./tekstuttrekk";
 
 
 async function zip(deler: Record<string, string | Uint8Array>): Promise<Uint8Array> {
@@ -106,4 +107,31 @@ describe("capped unpacker", () => {
     }
     await expect(pakkUt(new Uint8Array([0x1f, 0x8b, 1, 2, 3]), "gzip")).rejects.toThrow();
   });
+
+  it("refuses a package of more parts than the limit before it is read, whatever count it declares", async () => {
+    const mange = async (n: number) => {
+      const z = new JSZip();
+      const bare = { createFolders: false };
+      z.file("[Content_Types].xml", "<Types/>", bare);
+      z.file("word/document.xml", "<w:document><w:body><w:p><w:r><w:t>Kari Nordmann</w:t></w:r></w:p></w:body></w:document>", bare);
+      for (let i = 2; i < n; i++) z.file(`x/${i}.xml`, "", bare);
+      return z.generateAsync({ type: "uint8array", compression: "DEFLATE" });
+    };
+    const grensen = await mange(DELANTALL);
+    const over = await mange(DELANTALL + 1);
+    // The same package with its end record claiming a single part, as a forger writes it.
+    const løgn = over.slice();
+    const slutt = løgn.length - 22;
+    expect(Array.from(løgn.subarray(slutt, slutt + 4))).toEqual([0x50, 0x4b, 0x05, 0x06]);
+    løgn.set([1, 0, 1, 0], slutt + 8);
+    expect((await apnePakke(grensen)).navn().length).toBe(DELANTALL);
+    for (const [hva, bytes] of [["declared honestly", over], ["declared as one part", løgn]] as const) {
+      const feil = await apnePakke(bytes).catch((e) => e);
+      expect(feil, hva).toBeInstanceOf(ForMangeDeler);
+      expect(feil, hva).toBeInstanceOf(ForStorUtpakket);
+      expect(feil.message, hva).toBe("har for mange deler til å pakkes ut (over 10 000)");
+      const lest = await hentTekst({ ext: "docx" }, bytes).catch((e) => e);
+      expect(lesefeilTekst(bytes, "docx", lest), hva).toBe("har for mange deler til å pakkes ut (over 10 000)");
+    }
+  }, tidsgrense(60000));
 });

@@ -4,6 +4,7 @@
 // the limit, not after it has filled the memory. The declared sizes in a ZIP
 // are not trusted.
 import JSZip from "jszip";
+import { tusenskille } from "../grunn/sma";
 
 const MIB = 1024 * 1024;
 /** Most bytes one part (or one packed stream) may inflate to. */
@@ -11,12 +12,40 @@ export const DELGRENSE = 128 * MIB;
 /** Most bytes all parts of one package, nested packages included, may inflate to. */
 export const PAKKEGRENSE = 512 * MIB;
 
+/** Most parts one package may hold: a package of 100,000 tiny parts costs gigabytes before a part is read. */
+export const DELANTALL = 10_000;
+
 /** Thrown when a part or a package inflates past its limit. */
 export class ForStorUtpakket extends Error {
-  constructor(readonly grense: number) {
-    super(`for stor når den pakkes ut (over ${Math.round(grense / MIB)} MiB)`);
+  constructor(
+    readonly grense: number,
+    melding = `for stor når den pakkes ut (over ${Math.round(grense / MIB)} MiB)`,
+  ) {
+    super(melding);
     this.name = "ForStorUtpakket";
   }
+}
+
+/** Thrown when a package holds more parts than `DELANTALL`; refused as one too big. */
+export class ForMangeDeler extends ForStorUtpakket {
+  constructor(grense: number) {
+    super(grense, `har for mange deler til å pakkes ut (over ${tusenskille(grense)})`);
+    this.name = "ForMangeDeler";
+  }
+}
+
+/**
+ * The central-directory headers in the bytes, counted up to `grense` + 1. No
+ * count the package declares is trusted: the reader takes every header it
+ * finds, so the headers themselves are counted (a stored package inside adds
+ * its own, which only errs towards refusing).
+ */
+export function sentralhoder(bytes: Uint8Array, grense: number = DELANTALL): number {
+  let n = 0;
+  for (let i = bytes.indexOf(0x50); i >= 0 && i + 3 < bytes.length; i = bytes.indexOf(0x50, i + 1)) {
+    if (bytes[i + 1] === 0x4b && bytes[i + 2] === 0x01 && bytes[i + 3] === 0x02 && ++n > grense) break;
+  }
+  return n;
 }
 
 /** How much a package (and what is opened from it) has inflated so far. */
@@ -160,8 +189,9 @@ export class Pakke {
   }
 }
 
-/** Opens a ZIP package without inflating anything yet. Throws when the bytes are no ZIP. */
+/** Opens a ZIP package without inflating anything yet. Throws when the bytes are no ZIP, and `ForMangeDeler`. */
 export async function apnePakke(bytes: Uint8Array, budsjett: Utpakkingsbudsjett = nyttBudsjett()): Promise<Pakke> {
+  if (sentralhoder(bytes) > DELANTALL) throw new ForMangeDeler(DELANTALL);
   return new Pakke(await JSZip.loadAsync(bytes), budsjett);
 }
 
@@ -179,6 +209,7 @@ async function gjennom(
   strom: { writable: WritableStream<BufferSource>; readable: ReadableStream<Uint8Array> },
   bytes: Uint8Array,
   budsjett?: Utpakkingsbudsjett,
+  behold = true,
 ): Promise<Uint8Array> {
   const skriver = strom.writable.getWriter();
   // Fed a slice at a time: WebKit inflates all it is given before the reader
@@ -203,15 +234,21 @@ async function gjennom(
         throw e;
       }
     }
-    biter.push(value);
+    if (behold) biter.push(value);
   }
-  return skjot(biter, lengde);
+  return behold ? skjot(biter, lengde) : new Uint8Array(0);
 }
 
 /** Inflates a gzip or zlib stream under the limits (one part, and the package's budget when given). */
 export function pakkUt(bytes: Uint8Array, format: Pakkeformat, budsjett: Utpakkingsbudsjett = nyttBudsjett()): Promise<Uint8Array> {
   if (!harKomprimering()) return Promise.reject(new Error("nettleseren kan ikke pakke ut komprimerte data"));
   return gjennom(new DecompressionStream(format), bytes, budsjett);
+}
+
+/** Inflates a zlib stream only to see that it stays under `grense` bytes; nothing is kept. Throws `ForStorUtpakket` past it. */
+export async function provUtpakking(bytes: Uint8Array, format: Pakkeformat, grense: number): Promise<void> {
+  if (!harKomprimering()) return;
+  await gjennom(new DecompressionStream(format), bytes, nyttBudsjett({ delgrense: grense, pakkegrense: Infinity }), false);
 }
 
 /** Packs bytes again in the given format. */

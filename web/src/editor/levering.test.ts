@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { finnFunn } from "../detect/finnfunn";
 import { ingenGrupperTekst } from "../detect/grupper";
 import { hentTekst } from "../documents/tekstuttrekk";
+import { SYSTEMTEKSTER } from "../grunn/systemtekster";
 import { _nullstillInnstillinger, lagret } from "../innstillinger/lagret";
 import { settStatus } from "../retningslinjer/register";
 import { forklarSkrivefeil, INGENTING_MERKET, ulesbareTekst, ulestTekst, uavklartTekst, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
@@ -63,7 +64,16 @@ describe("write errors in words", () => {
     ["Read-only file system (os error 30)", "Disken kan bare leses."],
     ["No such file or directory (os error 2)", "Mappen eller filen finnes ikke lenger."],
     ["The process cannot access the file because it is being used by another process.", "En av filene er åpen i et annet program."],
-    ["Kunne ikke skrive: Permission denied", "Vuzuv har ikke lov til å skrive kopiene der."],
+    // The host's own texts, from the one table both sides read.
+    ...([
+      ["EACCES", "Vuzuv har ikke lov til å skrive kopiene der."],
+      ["EPERM", "Vuzuv har ikke lov til å skrive kopiene der."],
+      ["ENOSPC", "Det er ikke plass til kopiene på disken."],
+      ["EDQUOT", "Det er ikke plass til kopiene på disken."],
+      ["EROFS", "Disken kan bare leses."],
+      ["ENOENT", "Mappen eller filen finnes ikke lenger."],
+      ["EBUSY", "En av filene er åpen i et annet program."],
+    ] as const).map(([feil, start]) => [`Kunne ikke lagre /srv/sak-klar/brev.docx: ${SYSTEMTEKSTER[feil]}`, start]),
   ])("%s", (melding, start) => {
     const ut = forklarSkrivefeil(melding);
     expect(ut.startsWith(start)).toBe(true);

@@ -11,6 +11,7 @@ import type { Status } from "../retningslinjer/register";
 import { escapeForLag, leggØverst } from "../deler/lag";
 import { INGEN_FILBEHANDLER, KOPIER_STIEN, kopierTekst, STIEN_KOPIERT } from "../deler/mappesti";
 import { escapeHtml as esc, flertall } from "../grunn/sma";
+import { harSystemfeil, type Systemfeil } from "../grunn/systemtekster";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import { CMD, TYPEREKKE } from "./tekster";
 
@@ -125,25 +126,29 @@ const MAKS_BRIKKER = 14;
 
 export const eksportnøkkel = (versjon: number, ider: readonly string[]): string => `${versjon}|${ider.join(",")}`;
 
-const FEILRADER: { nr: number[]; tekst: string[]; forklaring: string }[] = [
+// By the host's own texts (one table, delt.json), by the number of a system
+// error, and by the texts a Windows share may give back through the host.
+const FEILRADER: { nr: number[]; feil: Systemfeil[]; tekst: string[]; forklaring: string }[] = [
   {
-    nr: [13, 1], tekst: ["permission denied", "operation not permitted", "access is denied"],
+    nr: [13, 1], feil: ["EACCES", "EPERM"], tekst: ["access is denied"],
     forklaring: "Vuzuv har ikke lov til å skrive kopiene der. Velg en mappe du kan lagre filer i, eller sjekk tilgangen til mappen.",
   },
-  { nr: [28], tekst: ["no space left", "not enough space"], forklaring: "Det er ikke plass til kopiene på disken. Frigjør plass og prøv igjen." },
-  { nr: [30], tekst: ["read-only file system"], forklaring: "Disken kan bare leses. Kopiene må lagres et annet sted." },
+  { nr: [28], feil: ["ENOSPC", "EDQUOT"], tekst: ["not enough space"], forklaring: "Det er ikke plass til kopiene på disken. Frigjør plass og prøv igjen." },
+  { nr: [30], feil: ["EROFS"], tekst: [], forklaring: "Disken kan bare leses. Kopiene må lagres et annet sted." },
   {
-    nr: [2], tekst: ["no such file or directory", "cannot find the path"],
+    nr: [2], feil: ["ENOENT"], tekst: ["cannot find the path"],
     forklaring: "Mappen eller filen finnes ikke lenger. Er disken koblet fra eller mappen flyttet?",
   },
-  { nr: [], tekst: ["being used by another process"], forklaring: "En av filene er åpen i et annet program. Lukk den og prøv igjen." },
+  { nr: [], feil: ["EBUSY", "ETXTBSY"], tekst: ["being used by another process"], forklaring: "En av filene er åpen i et annet program. Lukk den og prøv igjen." },
 ];
 
 /** A write error in words a user can act on, the raw message after it in parentheses. */
 export function forklarSkrivefeil(melding: string): string {
   const nr = /\(os error (\d+)\)/.exec(melding);
   const liten = melding.toLowerCase();
-  const rad = (nr && FEILRADER.find((r) => r.nr.includes(Number(nr[1])))) || FEILRADER.find((r) => r.tekst.some((t) => liten.includes(t)));
+  const rad =
+    (nr && FEILRADER.find((r) => r.nr.includes(Number(nr[1])))) ||
+    FEILRADER.find((r) => harSystemfeil(melding, ...r.feil) || r.tekst.some((t) => liten.includes(t)));
   return rad ? `${rad.forklaring} (${melding})` : melding;
 }
 

@@ -1,6 +1,11 @@
 // Small pure helpers whose exact wording other screens rely on: plurals, lists,
 // escaping, host errors as messages, a time limit.
 
+/** A whole number with a space between each group of three digits, as bokmål writes it (10 000). */
+export function tusenskille(n: number): string {
+  return String(n).replace(/\B(?=(\d{3})+$)/g, " ");
+}
+
 /** "<n> <one|many>" with a no-break space; the singular only for exactly 1. */
 export function flertall(n: number, en: string, flere: string): string {
   return `${n}\u00a0${n === 1 ? en : flere}`;

@@ -6,7 +6,7 @@ import { alleTyper } from "../detect/grupper";
 import type { Funn } from "../detect/funn";
 import { lagFlate } from "../documents/flate";
 import { tilBase64 } from "../grunn/tekstkoding";
-import { hentTekst, type Dokumentoppforing } from "../documents/tekstuttrekk";
+import { forStorTekst, hentTekst, type Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kallVert, lesFil } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { sjekksumFor } from "./kildelesing";
@@ -140,6 +140,8 @@ export async function varmOpp(kroker: Klarkroker, harBilder: boolean): Promise<v
 
 /** A file read and extracted ahead of the scan, as the screen's file entry. */
 export async function forhandsvisFil(oppføring: Dokumentoppforing, indeks: number): Promise<Filpost> {
+  const stor = forStorTekst(oppføring.ext, oppføring.size);
+  if (stor) throw stor;
   const bytes = await lesFilBuffret(oppføring);
   return { ...oppføring, id: dokumentId(indeks), size: bytes.length, ...(await hentTekst(oppføring, bytes)), sjekksum: await sjekksumFor(bytes) };
 }

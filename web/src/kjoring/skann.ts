@@ -12,6 +12,7 @@ import { bindLaerteNavn, laerteNavn } from "../detect/leksikon";
 import {
   BILDEENDELSER,
   bildestatus,
+  forStorTekst,
   hentTekst,
   officeArt,
   lesefeilTekst,
@@ -320,6 +321,8 @@ export async function skannKilde(
     meld(n);
     let bytes: Uint8Array | null = null;
     try {
+      const stor = forStorTekst(oppføring.ext, oppføring.size);
+      if (stor) throw stor;
       bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
       const sjekksum = await sjekksumFor(bytes);
 

@@ -2,7 +2,7 @@
 // the pages of a document, the sheets of a workbook and the slides of a
 // presentation; comments and speaker notes stand beside them in the view and
 // never reach the PDF, so the report says so rather than keep quiet.
-import JSZip from "jszip";
+import { apnePakke, type Pakke } from "../documents/utpakking";
 
 interface Utelatt {
   /** The parts that hold it, and what in them counts as content. */
@@ -33,18 +33,20 @@ const UTELATT: Record<string, { viser: string; deler: Utelatt[] }> = {
 export async function utenforSvartPdf(bytes: Uint8Array, ext: string): Promise<string | undefined> {
   const art = UTELATT[ext.toLowerCase()];
   if (!art) return undefined;
-  let pakke: JSZip;
+  let pakke: Pakke;
   try {
-    pakke = await JSZip.loadAsync(bytes);
+    pakke = await apnePakke(bytes);
   } catch {
     return undefined;
   }
   const funnet: string[] = [];
   for (const u of art.deler) {
     if (funnet.includes(u.hva)) continue;
-    for (const del of Object.values(pakke.files)) {
-      if (del.dir || !u.deler.test(del.name)) continue;
-      if (u.innhold.test(await del.async("string"))) {
+    for (const navn of pakke.navn()) {
+      if (!u.deler.test(navn)) continue;
+      // Read under the unpacker's limits: a part past them holds nothing this line can name.
+      const tekst = await pakke.tekst(navn).catch(() => "");
+      if (u.innhold.test(tekst)) {
         funnet.push(u.hva);
         break;
       }
