@@ -99,6 +99,8 @@ export const KOMMANDOER = {
   "ror_nokkel": "synkron",
   "samarbeid_fjern": "oppgave",
   "samarbeid_liste": "oppgave",
+  "setning_poeng": "blokkerende",
+  "setning_status": "synkron",
   "sikkerhetskopi_gjenopprett": "blokkerende",
   "sikkerhetskopi_lag": "blokkerende",
   "sikkerhetskopi_liste": "oppgave",

@@ -94,7 +94,7 @@ async function medSakteSignal<T>(kall: () => Promise<T>): Promise<T> {
  * here"). A command the host comes to serve leaves this list: a test holds the
  * two apart.
  */
-export const IKKE_I_UTGAVEN = ["setning_status", "setning_poeng"] as const;
+export const IKKE_I_UTGAVEN = [] as const;
 export type Kjentkommando = Kommandonavn | (typeof IKKE_I_UTGAVEN)[number];
 
 /** The guarded call: plain commands (and every call from a worker) go straight to the host. */
