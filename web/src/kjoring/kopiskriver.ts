@@ -17,6 +17,7 @@ import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
+import { kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
@@ -340,16 +341,16 @@ export async function skrivKopier(
       const ext = fil.ext.toLowerCase();
       const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
       let skrevet = false;
+      const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
       if (art) {
         const maker = kopimakere[art];
-        if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
-        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
+        if (hindring) nekt(hindring, hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
           await maker(kontekst, fil);
           skrevet = true;
         }
-      } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
+      } else if (hindring) nekt(hindring, hoppet);
       else {
         const original = fil.text ?? "";
         // JSON carries no code list: with short codes it gets the full ones.
