@@ -16,7 +16,7 @@ import {
 import { brukLagretFargelab } from "./fargelab";
 import { lukkFargelab, vekslFargelab } from "./fargelabpanel";
 import { lagErApent } from "../deler/lag";
-import { escapeHtml as esc, tidsgrense } from "../grunn/sma";
+import { escapeHtml as esc, medPunktum, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
@@ -929,7 +929,7 @@ export class Mappevisning {
       const grunn = this.uleselig.get(id);
       boks.textContent =
         this.feil.get(id) ??
-        (grunn && !this.ui.scanning ? `Vuzuv kan ikke lese denne filen: ${grunn}. Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
+        (grunn && !this.ui.scanning ? `${medPunktum(`Vuzuv kan ikke lese denne filen: ${grunn}`)} Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
       rulle.replaceChildren(boks);
     }
     if (!behold) rulle.scrollTop = 0;
