@@ -189,6 +189,37 @@ describe("«Åpne kopiene»", () => {
   });
 });
 
+describe("«Prøv igjen» in the done dialog", () => {
+  it.each([
+    ["a copy failed: offered, and the try goes into the same folder with only that file", ["doc-0"], true],
+    ["every copy was made: not offered", undefined, false],
+  ])("%s", async (_navn, feilet, tilbys) => {
+    const { kall, prøvKopier } = styrtPrøve();
+    const svar: Kopiresultat[] = [
+      { mappe: "/srv/saken-klar", antall: 0, merknad: "Denne kopien ble ikke laget: a.pdf: Bildeleseren svarte ikke på 90 sekunder.", ...(feilet ? { feilet } : {}) },
+      { mappe: "/srv/saken-klar", antall: 1, fortsatt: true },
+    ];
+    const lagKopier = vi.fn(async (_f: Kopiforespørsel): Promise<Kopiresultat> => svar.shift()!);
+    const { mv, rot } = await skjerm(KARI, { prøvKopier, lagKopier });
+    mv.eksporter("alle");
+    await vi.waitFor(() => expect(kall).toHaveLength(1));
+    kall[0].svar([]);
+    await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
+    lagKnapp(rot).click();
+    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+    const igjen = rot.querySelector<HTMLButtonElement>('[data-lv="igjen"]');
+    expect(!!igjen).toBe(tilbys);
+    if (!igjen) return;
+    igjen.click();
+    await vi.waitFor(() => expect(lagKopier).toHaveBeenCalledTimes(2));
+    const [første, andre] = lagKopier.mock.calls.map((c) => c[0]);
+    expect([andre.filer, andre.forsøk, andre.kodeform]).toEqual([["doc-0"], { mappe: "/srv/saken-klar", nr: 2 }, første.kodeform]);
+    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")?.textContent).toContain("1 kopi er lagt i kopimappen fra sist"));
+    expect(rot.querySelectorAll(".lv-ferdig")).toHaveLength(1);
+    expect(rot.querySelector('[data-lv="igjen"]')).toBeNull();
+  });
+});
+
 describe("the delivery dialog", () => {
   it("falls back to all files when the selection is emptied with the dialog open", async () => {
     const { mv, rot } = await skjerm([...KARI, "Ingenting her.\n"], { prøvKopier: async () => [] });

@@ -113,6 +113,7 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: 
     prøve,
     typer: [...typer],
     ...(mappe ? { mappe } : {}),
+    ...(f.forsøk ? { forsøk: f.forsøk.nr } : {}),
   };
   return { skann, valg, avvist };
 }
@@ -134,7 +135,7 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
 export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat> {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
   const svart = f.kodeform === "svart";
-  const tidligere = (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
+  const tidligere = f.forsøk?.mappe ?? (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
   const { skann, valg, avvist } = kopioppdrag(k, f, false, tidligere);
   const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
   if (r.skrevet.length === 0 && r.feil) throw new Error(r.feil);
@@ -152,7 +153,11 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   } catch (e) {
     console.warn("revisjon:", e);
   }
-  return { mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: !!tidligere && r.mappe === tidligere, eldre };
+  const feilet = (r.feilet ?? []).filter((id) => valg.filer.includes(id));
+  return {
+    mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: !!tidligere && r.mappe === tidligere, eldre,
+    ...(feilet.length ? { feilet } : {}),
+  };
 }
 
 /** Tells the project the folder, the names and the files delivered; answers the notes on what an earlier folder still holds. */
