@@ -40,6 +40,19 @@ function styrtPrøve() {
   return { kall, prøvKopier };
 }
 
+/** The screen with its delivery made through a trial that finds nothing: the done dialog is open. */
+async function levert(valg: Partial<Mappevalg>) {
+  const { kall, prøvKopier } = styrtPrøve();
+  const { mv, rot } = await skjerm(KARI, { prøvKopier, ...valg });
+  mv.eksporter("alle");
+  await vi.waitFor(() => expect(kall).toHaveLength(1));
+  kall[0].svar([]);
+  await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
+  lagKnapp(rot).click();
+  await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+  return rot;
+}
+
 const dialog = (rot: HTMLElement) => rot.querySelector<HTMLElement>(".lv-dialog");
 const lagKnapp = (rot: HTMLElement) => rot.querySelector<HTMLButtonElement>('[data-lv="lag"]')!;
 const KARI = ["Møte med Kari Nordmann om saken.\n", "Kari Nordmann ringte igjen.\n"];
@@ -161,18 +174,11 @@ describe("«Åpne kopiene»", () => {
     ["a file manager opens the folder", true],
     ["no file manager answers", false],
   ])("%s", async (_navn, åpnet) => {
-    const { kall, prøvKopier } = styrtPrøve();
     const lagKopier = vi.fn(async (): Promise<Kopiresultat> => ({ mappe: "/srv/saken-klar", antall: 2 }));
     const åpneKopier = vi.fn(async () => åpnet);
     const skrevet: string[] = [];
     Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t: string) => void skrevet.push(t) } });
-    const { mv, rot } = await skjerm(KARI, { prøvKopier, lagKopier, åpneKopier });
-    mv.eksporter("alle");
-    await vi.waitFor(() => expect(kall).toHaveLength(1));
-    kall[0].svar([]);
-    await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
-    lagKnapp(rot).click();
-    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+    const rot = await levert({ lagKopier, åpneKopier });
     rot.querySelector<HTMLElement>('[data-lv="apne"]')!.click();
     await vi.waitFor(() => expect(åpneKopier).toHaveBeenCalledWith("/srv/saken-klar"));
     if (åpnet) {
@@ -194,19 +200,12 @@ describe("«Prøv igjen» in the done dialog", () => {
     ["a copy failed: offered, and the try goes into the same folder with only that file", ["doc-0"], true],
     ["every copy was made: not offered", undefined, false],
   ])("%s", async (_navn, feilet, tilbys) => {
-    const { kall, prøvKopier } = styrtPrøve();
     const svar: Kopiresultat[] = [
       { mappe: "/srv/saken-klar", antall: 0, merknad: "Denne kopien ble ikke laget: a.pdf: Bildeleseren svarte ikke på 90 sekunder.", ...(feilet ? { feilet } : {}) },
       { mappe: "/srv/saken-klar", antall: 1, fortsatt: true },
     ];
     const lagKopier = vi.fn(async (_f: Kopiforespørsel): Promise<Kopiresultat> => svar.shift()!);
-    const { mv, rot } = await skjerm(KARI, { prøvKopier, lagKopier });
-    mv.eksporter("alle");
-    await vi.waitFor(() => expect(kall).toHaveLength(1));
-    kall[0].svar([]);
-    await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
-    lagKnapp(rot).click();
-    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+    const rot = await levert({ lagKopier });
     const igjen = rot.querySelector<HTMLButtonElement>('[data-lv="igjen"]');
     expect(!!igjen).toBe(tilbys);
     if (!igjen) return;
