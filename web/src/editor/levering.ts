@@ -65,6 +65,9 @@ export interface Kopiresultat {
 
 export type Framdrift = (i: number, n: number) => void;
 
+/** One file's copy as the copy writer would write it: its bytes and kind, and the code list beside it; or why it is not made. */
+export type Kopiutkast = { bytes: Uint8Array; ext: string; kodeliste?: string } | { grunn: string };
+
 /** What the delivery needs of the review screen. */
 export interface Leveringsflate {
   readonly versjon: number;
@@ -297,6 +300,16 @@ export class Levering {
       ansikter: this.s.ansikterPå,
       hjemmel: hjemmelForKopier(this.s.modus, this.hjemmel),
     };
+  }
+
+  /** The request for one file's copy, as the delivery would make it now. */
+  forespørselFor(id: string): Kopiforespørsel {
+    return { ...this.forespørsel(), filer: [id] };
+  }
+
+  /** What of the delivery's own choices changes a copy: the legal basis on black fields. */
+  hjemmelnøkkel(): string {
+    return JSON.stringify(hjemmelForKopier(this.s.modus, this.hjemmel));
   }
 
   private lagbare(): string[] {

@@ -342,6 +342,46 @@ describe("holding Space shows the copy", () => {
   });
 });
 
+describe("«Vis kopien» of a kind the writer makes anew", () => {
+  const KOPI = new TextEncoder().encode("%PDF-kopien");
+  it.each([
+    ["a PDF: the writer's copy, drawn by the PDF's view", "brev.pdf", { bytes: KOPI, ext: "pdf" }, "kopien"],
+    ["a copy the writer refuses: its reason", "brev.pdf", { grunn: "sidene er ikke lest" }, "Kopien blir ikke laget: sidene er ikke lest"],
+    ["a text file: the original's words with their codes, no copy made", "notat.txt", null, null],
+  ] as const)("%s", async (_navn, navn, svar, vises) => {
+    const fikk: [string, Uint8Array][] = [];
+    const gjengiver = {
+      kan: () => true,
+      gjengi: async (bytes: Uint8Array, fil: Parameters<typeof tekstGjengiver.gjengi>[1], d: Document) => {
+        fikk.push([fil.id, bytes]);
+        const v = await tekstGjengiver.gjengi(bytes, fil.id.endsWith("-kopi") ? { ...fil, text: new TextDecoder().decode(bytes).slice(5) } : fil, d);
+        return v;
+      },
+    };
+    const kopiutkast = vi.fn(async () => svar!);
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte om saken."], { navn: [navn], gjengivere: [gjengiver], kopiutkast });
+    const original = rot.querySelector(".mv-rulle")!.firstElementChild;
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true }));
+    if (vises === null) {
+      await new Promise((r) => setTimeout(r, 20));
+      expect(kopiutkast).not.toHaveBeenCalled();
+      expect(rot.querySelector(".mv-rulle")!.firstElementChild).toBe(original);
+    } else {
+      await vi.waitFor(() => expect(rot.querySelector(".mv-rulle .mv-utkast")?.textContent).toContain(vises));
+      expect((kopiutkast.mock.calls[0] as unknown as [{ filer: string[]; kodeform: string }])[0]).toMatchObject({ filer: ["doc-0"], kodeform: mv.modus });
+      if ("bytes" in svar!) expect(fikk.filter(([id]) => id === "doc-0-kopi").map(([, b]) => b)).toEqual([KOPI]);
+    }
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    expect(rot.querySelector(".mv-rulle")!.firstElementChild).toBe(original);
+    // A second look with nothing changed draws the same copy again without making it anew.
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true }));
+    if (vises !== null) await vi.waitFor(() => expect(rot.querySelector(".mv-rulle .mv-utkast")).not.toBeNull());
+    expect(kopiutkast).toHaveBeenCalledTimes(vises === null ? 0 : 1);
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    mv.lukk();
+  });
+});
+
 describe("Mappevisning under a side page", () => {
   it("ignores the keys while it is inert and answers them again after", async () => {
     const side = document.createElement("div");

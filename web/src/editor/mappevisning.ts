@@ -7,6 +7,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
 import { gjelderKilde } from "../documents/egnemerkinger";
+import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
@@ -19,13 +20,13 @@ import { lagErApent } from "../deler/lag";
 import { escapeHtml as esc, medPunktum, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
-import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
+import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
   ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
-import type { Ekstra, Gjengiver } from "./visning/kontrakt";
+import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
@@ -61,6 +62,8 @@ export interface Mappevalg {
   endret?(): void;
   prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
   lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
+  /** One file's copy as the copy writer makes it, for «Vis kopien». */
+  kopiutkast?(f: Kopiforespørsel): Promise<Kopiutkast>;
   lagreLogg?(f: Loggforespørsel): Promise<string | null>;
   ansikterEndret?(på: boolean): void;
   grupperEndret?(ider: string[]): void;
@@ -923,6 +926,7 @@ export class Mappevisning {
     const rulle = this.el.rulle;
     if (k) {
       if (rulle.firstElementChild !== k.el) rulle.replaceChildren(k.el);
+      if (this.ui.kopi) void this.visUtkast();
     } else {
       const boks = this.o.rot.ownerDocument.createElement("div");
       boks.className = "mv-feilboks";
@@ -2028,7 +2032,68 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.male();
     this.tegnDokbar();
     this.tegnKodeliste();
+    if (på) void this.visUtkast();
+    else this.skjulUtkast();
     if (!på) send(ZOOM_HENDELSE);
+  }
+
+  /** The copy as the writer makes it, drawn by the same view; kept per file until a decision changes it. */
+  private utkast = new Map<string, { nøkkel: string; el: Promise<HTMLElement> }>();
+
+  /** Kinds whose copy is a new document the words of the original cannot show: made by the writer and drawn. */
+  private visesSomUtkast(ext: string): boolean {
+    const e = ext.toLowerCase();
+    return !!this.o.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
+  }
+
+  private async visUtkast(): Promise<void> {
+    const id = this.ui.doc;
+    const fil = id ? this.filer.find((f) => f.id === id) : undefined;
+    if (!id || !fil || !this.visesSomUtkast(fil.ext) || this.uleselig.has(id)) return;
+    const nøkkel = `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`;
+    let u = this.utkast.get(id);
+    if (!u || u.nøkkel !== nøkkel) {
+      u?.el.then((el) => el.remove(), () => undefined);
+      u = { nøkkel, el: this.tegnUtkast(fil, this.o.kopiutkast!(this.levering.forespørselFor(id))) };
+      this.utkast.set(id, u);
+    }
+    this.el.rulle.classList.add("mv-lager-kopi");
+    const el = await u.el.catch((e) => this.utkastFeil(e instanceof Error ? e.message : String(e)));
+    if (this.ui.kopi && this.ui.doc === id) this.el.rulle.replaceChildren(el);
+    this.el.rulle.classList.remove("mv-lager-kopi");
+  }
+
+  private async tegnUtkast(fil: Lestfil, utkast: Promise<Kopiutkast>): Promise<HTMLElement> {
+    const u = await utkast;
+    if ("grunn" in u) return this.utkastFeil(`Kopien blir ikke laget: ${u.grunn}`);
+    const g = this.o.gjengivere.find((x) => x.kan(u.ext));
+    if (!g) return this.utkastFeil(`Vuzuv kan ikke vise .${u.ext} ennå.`);
+    const d = this.o.rot.ownerDocument;
+    const kopi: Visningsfil = { id: `${fil.id}-kopi`, name: fil.name, ext: u.ext, path: "", relative: fil.relative, size: u.bytes.length, text: "" };
+    const visning = await g.gjengi(u.bytes, kopi, d);
+    const el = d.createElement("div");
+    el.className = "mv-utkast";
+    el.dataset.kopi = fil.id;
+    el.append(visning.rot);
+    if (u.kodeliste) {
+      const liste = d.createElement("pre");
+      liste.className = "mv-utkast-kodeliste";
+      liste.textContent = u.kodeliste;
+      el.append(liste);
+    }
+    return el;
+  }
+
+  private utkastFeil(tekst: string): HTMLElement {
+    const boks = this.o.rot.ownerDocument.createElement("div");
+    boks.className = "mv-feilboks mv-utkast";
+    boks.textContent = tekst;
+    return boks;
+  }
+
+  private skjulUtkast(): void {
+    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    if (k && this.el.rulle.firstElementChild !== k.el) this.el.rulle.replaceChildren(k.el);
   }
 
   private visTaster(på: boolean): void {

@@ -77,6 +77,8 @@ export interface Kopisvar {
   rapportHoldt?: boolean;
   /** Files whose copy failed while it was being made; another try may succeed. */
   feilet?: string[];
+  /** In a trial: what would be written, by path in the copy folder. */
+  plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
 }
 export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;

@@ -4,7 +4,7 @@
 // window; kinds that have no PDF road yet are refused by the writer with their reason.
 import type { Funntypeid } from "../detect/funn";
 import { alleTyper, gruppeliste } from "../detect/grupper";
-import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat } from "../editor/levering";
+import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat, Kopiutkast } from "../editor/levering";
 import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
 import { navnefunnISpill } from "../retningslinjer/gjennomgang";
@@ -12,6 +12,7 @@ import { kopigrunnlag, leveranserapport, rensedeler, rensHendelse, type Avvist, 
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { retningslinjer } from "../retningslinjer/retningslinjer";
 import type { Prosjektbinding } from "./prosjektbinding";
 
@@ -129,6 +130,22 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
     ...r.nektet.map((n): Hinder => ({ fileId: n.fileId, navn: n.navn, grunn: n.grunn, funn: [], skrives: false })),
     ...r.medMangler.map((m): Hinder => ({ fileId: m.fileId, navn: m.navn, grunn: m.grunn, funn: (m as MedMangler).funn ?? [], skrives: true })),
   ];
+}
+
+/** One file's copy as the writer makes it, written nowhere: what «Vis kopien» shows. */
+export async function kopiutkastForAppen(k: Appkilde, f: Kopiforespørsel): Promise<Kopiutkast> {
+  const id = f.filer[0];
+  const { skann, valg } = kopioppdrag(k, { ...f, filer: [id] }, true);
+  const r = await rensedeler.skrivKopier(skann, valg, { fil: () => undefined });
+  const nektet = r.nektet.find((n) => n.fileId === id);
+  if (nektet) return { grunn: nektet.grunn };
+  const navn = r.skrevet.find((s) => s.fileId === id)?.navn;
+  const filer = r.plan?.filer ?? [];
+  const hoved = filer.find((p) => p.sti === navn);
+  if (!navn || !hoved) return { grunn: r.feil ?? "kopien ble ikke laget" };
+  const bytes = "b64" in hoved ? fraBase64(hoved.b64) : new TextEncoder().encode(hoved.tekst);
+  const liste = filer.find((p) => p.sti === `${navn.replace(/\.[^./]*$/, "")}-kodeliste.txt`);
+  return { bytes, ext: navn.split(".").pop()!.toLowerCase(), ...(liste && "tekst" in liste ? { kodeliste: liste.tekst } : {}) };
 }
 
 /** The copies: written, verified, the audit event recorded; the note says what was refused or remains. */
