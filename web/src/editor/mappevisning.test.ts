@@ -225,6 +225,22 @@ describe("Mappevisning", () => {
     mv.lukk();
   });
 
+  it.each([
+    ["a name two persons share lists both, each with its code", "Per Hansen og Lise Hansen kom. Senere sa Hansen at det var greit.", "Hansen", 2, ["Per Hansen", "Lise Hansen"]],
+    ["a name one person has asks nothing of the kind", "Kari Nordmann kom. Senere sa Kari at det var greit.", "Kari", 1, []],
+  ])("the place popover: %s", async (_navn, tekst, verdi, n, ventet) => {
+    const { mv, rot } = await skjerm([tekst]);
+    klikk(ord(rot, verdi, n), 2);
+    const pop = rot.querySelector<HTMLElement>(".mv-pop")!;
+    const rader = [...pop.querySelectorAll(".pop-kandidater li")].map((li) => li.textContent!);
+    expect(rader.map((r) => r.replace(/ \[.*\]$/, ""))).toEqual(ventet);
+    if (ventet.length) {
+      expect(pop.querySelector(".pop-grunn")?.textContent).toBe(`Flere personer heter ${verdi}. Hvem av dem er dette?`);
+      expect(new Set(rader.map((r) => /\[.*\]$/.exec(r)?.[0])).size).toBe(ventet.length);
+    }
+    mv.lukk();
+  });
+
   it("drag-selecting marks the range without widening", async () => {
     const { mv, rot } = await skjerm(["Avtalen gjelder Solbakken skole og Kari."], { skann: false });
     const a = ord(rot, "Solbakken");

@@ -1654,10 +1654,11 @@ export class Mappevisning {
     const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
     const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
     const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
+    const kandidater = s.st === "sjekk" ? this.personerSomHeter(e) : [];
     const full = this.modus === "full" ? `<p class="pop-full">${esc(this.o.fullKode?.(e) ?? e.token)}</p>` : "";
     this.visPop(
       `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
-${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}
+${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x) => `<li>${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span></li>`).join("")}</ul>` : ""}
 <p class="pop-sum">Her: <b>${HER[s.st]}</b> · funnet av ${kilde} · ${esc(flertall(alle.length, "sted", "steder"))} i mappen</p>
 <div class="pop-knapper">
 <button type="button" class="knapp hoved" data-act="sted" data-h="skjul-her">Skjul her <kbd>↵</kbd></button>
@@ -1674,6 +1675,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
     this.maleNøkler([forrige, nøkkel]);
+  }
+
+  /** The persons of the folder whose names hold a lone name, in the order they were numbered: who a shared name may be. */
+  private personerSomHeter(e: Opplysning): Opplysning[] {
+    if (e.type !== "person" || /\s/.test(e.verdi.trim())) return [];
+    const navn = e.verdi.trim().toLocaleLowerCase("nb");
+    return Object.values(this.ut.opplysninger)
+      .filter((x) => x.type === "person" && x.id !== e.id && x.verdi.toLocaleLowerCase("nb").split(/\s+/).includes(navn))
+      .sort((a, b) => (a.nr ?? Infinity) - (b.nr ?? Infinity));
   }
 
   private åpneMultiPop(): void {
