@@ -18,7 +18,7 @@ enum Art { S, A };
 const std::map<std::string, Art>& kommandoindeks() {
   static const std::map<std::string, Art> indeks = {
     // Window, menus, settings and close flow
-    {"dra_omraade", S}, {"dra_flater", S}, {"meny_utvalg", S}, {"meny_prosjekt", S}, {"meny_tilstand", S},
+    {"dra_omraade", S}, {"dra_flater", S}, {"meny_utvalg", S}, {"meny_prosjekt", S}, {"meny_tilstand", S}, {"meny_vilkar", S},
     {"meny_nylige", S}, {"lesing_pagar", S}, {"innstillinger_les", S}, {"innstillinger_skriv", S},
     {"klar_til_avslutning", S}, {"avslutning_spor", S}, {"avslutning_avbrutt", S}, {"avslutning_ulagret", S},
     // Local language engines
