@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -46,6 +47,10 @@ constexpr std::array<std::string_view, 13> til_siden{
     "lagre",      "lagre-som",  "tilbake",       "eksporter",     "eksporter-fil", "apne-mappe",     "lukk-mappe",
     "rens-tekst", "apne-dokument", "nytt-prosjekt", "innstillinger", "apne-prosjekt", "skjules-alltid"};
 
+// The items that act on the page: inert until the terms are accepted.
+constexpr std::array<std::string_view, 8> etter_vilkar{"apne-mappe", "apne-dokument", "apne-prosjekt", "nylige",
+                                                        "rens-tekst", "skjules-alltid", "tilbake", "innstillinger"};
+
 constexpr const char* id_nokkel = "vuzuv-id";
 constexpr const char* snarvei_nokkel = "vuzuv-snarvei";
 
@@ -55,6 +60,9 @@ struct Handtak {
             *eksporter = nullptr, *eksporter_fil = nullptr, *nylige = nullptr;
   GtkWidget* filmeny = nullptr;
   GtkAccelGroup* snarveier = nullptr;
+  std::vector<GtkWidget*> etter_vilkar;
+  bool vilkar = true;
+  bool nylige_finnes = false;
 };
 Handtak h;
 
@@ -145,12 +153,13 @@ Resultat<Ferdig> meny_bygg() {
     if (id == "lukk-mappe") h.lukk_mappe = w;
     if (id == "eksporter") h.eksporter = w;
     if (id == "eksporter-fil") h.eksporter_fil = w;
+    if (std::find(etter_vilkar.begin(), etter_vilkar.end(), id) != etter_vilkar.end()) h.etter_vilkar.push_back(w);
     gtk_menu_shell_insert(GTK_MENU_SHELL(fil), w, plass++);
   }
   gtk_menu_shell_insert(GTK_MENU_SHELL(fil), gtk_separator_menu_item_new(), plass);
-  gtk_menu_shell_insert(
-      GTK_MENU_SHELL(fil),
-      lag_punkt(innstillinger_punkt.id, innstillinger_punkt.tekst, innstillinger_punkt.snarvei, true), 17);
+  GtkWidget* innstillinger = lag_punkt(innstillinger_punkt.id, innstillinger_punkt.tekst, innstillinger_punkt.snarvei, true);
+  h.etter_vilkar.push_back(innstillinger);
+  gtk_menu_shell_insert(GTK_MENU_SHELL(fil), innstillinger, 17);
   gtk_menu_shell_insert(GTK_MENU_SHELL(fil), gtk_separator_menu_item_new(), 18);
 
   // The standard quit item gives way to our own, which runs the close flow.
@@ -212,8 +221,14 @@ Resultat<Ferdig> meny_nylige(const std::vector<std::pair<std::string, std::strin
   for (std::size_t i = 0; i < rader.size() && i < 10; ++i)
     gtk_menu_shell_append(GTK_MENU_SHELL(under), lag_punkt("nylig:" + rader[i].first, rader[i].second.c_str(), nullptr, true));
   gtk_widget_show_all(under);
-  aktiver(h.nylige, !rader.empty());
+  h.nylige_finnes = !rader.empty();
+  aktiver(h.nylige, h.nylige_finnes && h.vilkar);
   return Ferdig{};
+}
+
+void meny_vilkar(bool godtatt) {
+  h.vilkar = godtatt;
+  for (GtkWidget* w : h.etter_vilkar) aktiver(w, godtatt && (w != h.nylige || h.nylige_finnes));
 }
 
 ipc::Json meny_beskriv() {

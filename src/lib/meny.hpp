@@ -19,10 +19,12 @@ Resultat<Ferdig> meny_bygg();
 // A chosen item, by id.
 void meny_hendelse(const std::string& id);
 
-// The four commands' work; nothing when no menu was built.
+// The commands' work; nothing when no menu was built.
 void meny_utvalg(std::uint64_t antall);
 void meny_prosjekt(bool aktiv);
 void meny_tilstand(bool mappe_apen);
+// The page's own items (open, text tool, settings, …) answer only once the terms are accepted.
+void meny_vilkar(bool godtatt);
 Resultat<Ferdig> meny_nylige(const std::vector<std::pair<std::string, std::string>>& rader);
 
 // The file menu as it stands: {id, tekst, snarvei, aktiv, under} per entry,

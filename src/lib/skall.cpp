@@ -78,6 +78,7 @@ struct Vindu {
   ipc::Tilgang tilgang;
   GdkDragContext* dra = nullptr;  // the drag whose paths are kept, compared only
   std::vector<std::string> dratte_stier;
+  GdkDragContext* sluppet = nullptr;  // a drop that came before its data, compared only
 };
 
 struct Tilstand {
@@ -113,6 +114,8 @@ std::string svartekst(const ipc::Svar& s) {
 using Skallsvar = std::function<void(const ipc::Svar&)>;
 
 void send_til(Vindu* w, const std::string& navn, const Json& nyttelast);
+// The kept paths of a drop: put waiting for the page, which is told to take them.
+void send_dratte(Vindu* w);
 
 // Events from the page to every window or to one: {event, payload} and
 // {target, event, payload}. A window with a command list may emit only its
@@ -386,6 +389,13 @@ void send_til(Vindu* w, const std::string& navn, const Json& nyttelast) {
   webkit_web_view_evaluate_javascript(w->visning, skript.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
+void send_dratte(Vindu* w) {
+  Json stier = Json::array();
+  for (const auto& sti : w->dratte_stier) stier.push_back(sti_som_tekst(sti));
+  filer::legg_til_ventende(std::exchange(w->dratte_stier, {}));
+  send_til(w, "apne-stier", Json{{"stier", std::move(stier)}});
+}
+
 Vindu* finn_vindu(std::string_view etikett) {
   for (auto* w : tilstand().vinduer)
     if (w->etikett == etikett) return w;
@@ -451,17 +461,18 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
                          g_free(sti);
                        }
                      g_strfreev(uris);
+                     // On a busy machine the data can come after the drop: hand it over now.
+                     if (vindu->sluppet == dra) {
+                       vindu->sluppet = nullptr;
+                       send_dratte(vindu);
+                     }
                    }),
                    w);
   g_signal_connect(w->visning, "drag-drop",
                    G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, guint, gpointer p) -> gboolean {
                      auto* vindu = static_cast<Vindu*>(p);
-                     if (vindu->dra == dra && !vindu->dratte_stier.empty()) {
-                       Json stier = Json::array();
-                       for (const auto& sti : vindu->dratte_stier) stier.push_back(sti_som_tekst(sti));
-                       filer::legg_til_ventende(std::exchange(vindu->dratte_stier, {}));
-                       send_til(vindu, "apne-stier", Json{{"stier", std::move(stier)}});
-                     }
+                     if (vindu->dra == dra && !vindu->dratte_stier.empty()) send_dratte(vindu);
+                     else vindu->sluppet = dra;
                      vindu->dra = nullptr;
                      return FALSE;  // the page still gets its drop
                    }),

@@ -11,7 +11,13 @@
     const m = await meny();
     const ider = m.map((p) => p.id).join(" ");
     sjekk(ider === "apne-mappe apne-dokument apne-prosjekt nylige - lagre lagre-som nytt-prosjekt - eksporter eksporter-fil - rens-tekst skjules-alltid tilbake - lukk-mappe innstillinger - - avslutt", "rekkefølge: " + ider);
-    const aktive = m.filter((p) => p.id !== "-" && p.aktiv).map((p) => p.id).join(" ");
+    // Before the terms are accepted only «Avslutt» answers; after, the page's own items too.
+    const aktiveNå = async () => (await meny()).filter((p) => p.id !== "-" && p.aktiv).map((p) => p.id).join(" ");
+    await kall("meny_vilkar", { godtatt: false });
+    const før = await aktiveNå();
+    sjekk(før === "avslutt", "aktive før vilkårene: " + før);
+    await kall("meny_vilkar", { godtatt: true });
+    const aktive = await aktiveNå();
     sjekk(aktive === "apne-mappe apne-dokument apne-prosjekt rens-tekst skjules-alltid tilbake innstillinger avslutt", "aktive: " + aktive);
     sjekk(m[0].tekst === "Åpne mappe …" && m[0].snarvei === "<Primary>o", "første: " + JSON.stringify(m[0]));
     sjekk(m.find((p) => p.id === "innstillinger").snarvei === "<Primary>comma", "innstillinger-snarvei");

@@ -18,7 +18,7 @@ enum Art { S, A };
 const std::map<std::string, Art>& kommandoindeks() {
   static const std::map<std::string, Art> indeks = {
     // Window, menus, settings and close flow
-    {"dra_omraade", S}, {"dra_flater", S}, {"meny_utvalg", S}, {"meny_prosjekt", S}, {"meny_tilstand", S},
+    {"dra_omraade", S}, {"dra_flater", S}, {"meny_utvalg", S}, {"meny_prosjekt", S}, {"meny_tilstand", S}, {"meny_vilkar", S},
     {"meny_nylige", S}, {"lesing_pagar", S}, {"innstillinger_les", S}, {"innstillinger_skriv", S},
     {"klar_til_avslutning", S}, {"avslutning_spor", S}, {"avslutning_avbrutt", S}, {"avslutning_ulagret", S},
     // Local language engines
@@ -64,7 +64,7 @@ const std::map<std::string, Art>& kommandoindeks() {
 }  // namespace
 
 TEST(Kommandoindeks, EveryServedCommandIsIndexedWithItsMode) {
-  ASSERT_EQ(kommandoindeks().size(), 109u);
+  ASSERT_EQ(kommandoindeks().size(), 110u);
   const auto& tabell = app_kommandoer();
   for (const auto& navn : tabell.navn()) {
     // The shell's plug-in commands (dialogs, links) are not app commands.

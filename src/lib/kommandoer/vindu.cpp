@@ -43,6 +43,7 @@ void registrer_vindu(ipc::Kommandotabell& t) {
   t.legg_til("meny_utvalg", Modus::Synkron, ipc::kall(meny::meny_utvalg, "antall"));
   t.legg_til("meny_prosjekt", Modus::Synkron, ipc::kall(meny::meny_prosjekt, "aktiv"));
   t.legg_til("meny_tilstand", Modus::Synkron, ipc::kall(meny::meny_tilstand, "mappeApen"));
+  t.legg_til("meny_vilkar", Modus::Synkron, ipc::kall(meny::meny_vilkar, "godtatt"));
   t.legg_til("meny_nylige", Modus::Synkron,
              [](ipc::Argumenter& a) { return ipc::svar(meny::meny_nylige(a.tekstpar("rader"))); });
   t.legg_til("innstillinger_les", Modus::Synkron, ipc::kall(innstillinger::innstillinger_les));

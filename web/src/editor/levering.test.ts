@@ -41,6 +41,19 @@ function styrtPrøve() {
   return { kall, prøvKopier };
 }
 
+/** The screen with its delivery made through a trial that finds nothing: the done dialog is open. */
+async function levert(valg: Partial<Mappevalg>) {
+  const { kall, prøvKopier } = styrtPrøve();
+  const { mv, rot } = await skjerm(KARI, { prøvKopier, ...valg });
+  mv.eksporter("alle");
+  await vi.waitFor(() => expect(kall).toHaveLength(1));
+  kall[0].svar([]);
+  await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
+  lagKnapp(rot).click();
+  await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+  return rot;
+}
+
 const dialog = (rot: HTMLElement) => rot.querySelector<HTMLElement>(".lv-dialog");
 const lagKnapp = (rot: HTMLElement) => rot.querySelector<HTMLButtonElement>('[data-lv="lag"]')!;
 const KARI = ["Møte med Kari Nordmann om saken.\n", "Kari Nordmann ringte igjen.\n"];
@@ -171,18 +184,11 @@ describe("«Åpne kopiene»", () => {
     ["a file manager opens the folder", true],
     ["no file manager answers", false],
   ])("%s", async (_navn, åpnet) => {
-    const { kall, prøvKopier } = styrtPrøve();
     const lagKopier = vi.fn(async (): Promise<Kopiresultat> => ({ mappe: "/srv/saken-klar", antall: 2 }));
     const åpneKopier = vi.fn(async () => åpnet);
     const skrevet: string[] = [];
     Object.defineProperty(navigator, "clipboard", { configurable: true, value: { writeText: async (t: string) => void skrevet.push(t) } });
-    const { mv, rot } = await skjerm(KARI, { prøvKopier, lagKopier, åpneKopier });
-    mv.eksporter("alle");
-    await vi.waitFor(() => expect(kall).toHaveLength(1));
-    kall[0].svar([]);
-    await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
-    lagKnapp(rot).click();
-    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")).not.toBeNull());
+    const rot = await levert({ lagKopier, åpneKopier });
     rot.querySelector<HTMLElement>('[data-lv="apne"]')!.click();
     await vi.waitFor(() => expect(åpneKopier).toHaveBeenCalledWith("/srv/saken-klar"));
     if (åpnet) {
@@ -196,6 +202,30 @@ describe("«Åpne kopiene»", () => {
     await vi.waitFor(() => expect(skrevet).toEqual(["/srv/saken-klar"]));
     await vi.waitFor(() => expect(sti.querySelector('[data-lv="kopier-sti"]')?.textContent).toBe("Kopiert"));
     expect(rot.querySelector(".lv-ferdig")).not.toBeNull();
+  });
+});
+
+describe("«Prøv igjen» in the done dialog", () => {
+  it.each([
+    ["a copy failed: offered, and the try goes into the same folder with only that file", ["doc-0"], true],
+    ["every copy was made: not offered", undefined, false],
+  ])("%s", async (_navn, feilet, tilbys) => {
+    const svar: Kopiresultat[] = [
+      { mappe: "/srv/saken-klar", antall: 0, merknad: "Denne kopien ble ikke laget: a.pdf: Bildeleseren svarte ikke på 90 sekunder.", ...(feilet ? { feilet } : {}) },
+      { mappe: "/srv/saken-klar", antall: 1, fortsatt: true },
+    ];
+    const lagKopier = vi.fn(async (_f: Kopiforespørsel): Promise<Kopiresultat> => svar.shift()!);
+    const rot = await levert({ lagKopier });
+    const igjen = rot.querySelector<HTMLButtonElement>('[data-lv="igjen"]');
+    expect(!!igjen).toBe(tilbys);
+    if (!igjen) return;
+    igjen.click();
+    await vi.waitFor(() => expect(lagKopier).toHaveBeenCalledTimes(2));
+    const [første, andre] = lagKopier.mock.calls.map((c) => c[0]);
+    expect([andre.filer, andre.forsøk, andre.kodeform]).toEqual([["doc-0"], { mappe: "/srv/saken-klar", nr: 2 }, første.kodeform]);
+    await vi.waitFor(() => expect(rot.querySelector(".lv-ferdig")?.textContent).toContain("1 kopi er lagt i kopimappen fra sist"));
+    expect(rot.querySelectorAll(".lv-ferdig")).toHaveLength(1);
+    expect(rot.querySelector('[data-lv="igjen"]')).toBeNull();
   });
 });
 

@@ -41,6 +41,8 @@ export interface Hjemmeloppsett {
   perType: Record<string, string>;
 }
 
+const PRØV_IGJEN_HVA = "Lager kopiene som feilet på nytt, i den samme kopimappen. Kopiene som ble laget, står som de er.";
+
 export interface Kopiforespørsel {
   lager: Lager;
   ut: Gjennomgangsmodell;
@@ -48,6 +50,8 @@ export interface Kopiforespørsel {
   kodeform: Kodeform;
   ansikter: boolean;
   hjemmel: Hjemmelsvalg | null;
+  /** Another try of failed copies: into the folder of the first, its report beside the first one's. */
+  forsøk?: { mappe: string; nr: number };
 }
 
 export interface Kopiresultat {
@@ -56,9 +60,14 @@ export interface Kopiresultat {
   merknad?: string;
   fortsatt?: boolean;
   eldre?: string[];
+  /** Files whose copy failed while it was being made; «Prøv igjen» makes them again. */
+  feilet?: string[];
 }
 
 export type Framdrift = (i: number, n: number) => void;
+
+/** One file's copy as the copy writer would write it: its bytes and kind, and the code list beside it; or why it is not made. */
+export type Kopiutkast = { bytes: Uint8Array; ext: string; kodeliste?: string } | { grunn: string };
 
 /** What the delivery needs of the review screen. */
 export interface Leveringsflate {
@@ -296,6 +305,16 @@ export class Levering {
       ansikter: this.s.ansikterPå,
       hjemmel: hjemmelForKopier(this.s.modus, this.hjemmel),
     };
+  }
+
+  /** The request for one file's copy, as the delivery would make it now. */
+  forespørselFor(id: string): Kopiforespørsel {
+    return { ...this.forespørsel(), filer: [id] };
+  }
+
+  /** What of the delivery's own choices changes a copy: the legal basis on black fields. */
+  hjemmelnøkkel(): string {
+    return JSON.stringify(hjemmelForKopier(this.s.modus, this.hjemmel));
   }
 
   private lagbare(): string[] {
@@ -708,7 +727,7 @@ export class Levering {
         });
         this.lager = false;
         this.lukk();
-        this.visFerdig(r, f.kodeform, ulesbareTekst(ulesbare));
+        this.visFerdig(r, f, ulesbareTekst(ulesbare));
       } catch (e) {
         this.lager = false;
         const melding = e instanceof Error ? e.message : String(e);
@@ -728,7 +747,8 @@ export class Levering {
     }
   }
 
-  private visFerdig(r: Kopiresultat, kodeform: Kodeform, ulesbare: string): void {
+  private visFerdig(r: Kopiresultat, f: Kopiforespørsel, ulesbare: string, forsøk = 1): void {
+    const kodeform = f.kodeform;
     const d = this.o.rot.ownerDocument;
     const el = d.createElement("div");
     el.className = "slor lv-slor";
@@ -741,13 +761,14 @@ export class Levering {
 <div class="dialog-innhold"><p class="lv-navn">Vuzuv.</p>
 <p>${esc(r.antall === 1 ? "1 kopi er" : `${r.antall} kopier er`)} ${r.fortsatt ? "lagt i kopimappen fra sist" : "laget"}. Originalene ligger urørt. Les gjennom før du deler dem.</p>
 <p class="lv-mappe">${esc(mappe)}</p><div class="lv-sti" hidden><p>${esc(INGEN_FILBEHANDLER)}</p><p><code>${esc(r.mappe)}</code> <button type="button" class="knapp" data-lv="kopier-sti">${esc(KOPIER_STIEN)}</button></p></div>${notater.map((n) => `<p class="lv-merk">${esc(n)}</p>`).join("")}<p>${esc(form.ferdig)}</p></div>
-<footer class="dialog-fot"><button type="button" class="knapp" data-lv="tilbake">Tilbake til mappen</button><button type="button" class="knapp hoved" data-lv="apne">Åpne kopiene</button></footer></div>`;
+<footer class="dialog-fot">${r.feilet?.length ? `<button type="button" class="knapp" data-lv="igjen" title="${esc(PRØV_IGJEN_HVA)}">Prøv igjen</button>` : ""}<button type="button" class="knapp" data-lv="tilbake">Tilbake til mappen</button><button type="button" class="knapp hoved" data-lv="apne">Åpne kopiene</button></footer></div>`;
     el.addEventListener("mousedown", (e) => {
       if (e.target === el) this.lukkFerdig();
     });
     el.addEventListener("click", (e) => {
       const b = (e.target as Element | null)?.closest?.("[data-lv]") as HTMLElement | null;
       if (b?.dataset.lv === "tilbake") this.lukkFerdig();
+      else if (b?.dataset.lv === "igjen") void this.prøvIgjen(r, f, forsøk + 1, b);
       else if (b?.dataset.lv === "apne") {
         void (this.o.åpneKopier?.(r.mappe) ?? Promise.resolve(true)).then((åpnet) => {
           if (åpnet) return this.lukkFerdig();
@@ -763,6 +784,30 @@ export class Levering {
     this.o.rot.appendChild(el);
     leggØverst(el);
     this.ferdigEl = el;
+  }
+
+  /** The failed copies made again into the same folder; the first report stays, the try's own beside it. */
+  private async prøvIgjen(r: Kopiresultat, f: Kopiforespørsel, forsøk: number, knapp: HTMLElement): Promise<void> {
+    if (this.lager || !this.o.lagKopier || !r.feilet?.length) return;
+    this.lager = true;
+    knapp.setAttribute("disabled", "");
+    knapp.textContent = "Prøver igjen …";
+    const igjen: Kopiforespørsel = { ...f, filer: r.feilet, forsøk: { mappe: r.mappe, nr: forsøk } };
+    try {
+      const ny = await this.o.lagKopier(igjen, () => undefined);
+      this.lukkFerdig();
+      this.visFerdig(ny, igjen, "", forsøk);
+    } catch (e) {
+      knapp.removeAttribute("disabled");
+      knapp.textContent = "Prøv igjen";
+      const p = this.o.rot.ownerDocument.createElement("p");
+      p.className = "lv-merk";
+      p.setAttribute("role", "alert");
+      p.textContent = forklarSkrivefeil(e instanceof Error ? e.message : String(e));
+      this.ferdigEl?.querySelector(".dialog-innhold")?.appendChild(p);
+    } finally {
+      this.lager = false;
+    }
   }
 
   avslutt(): void {

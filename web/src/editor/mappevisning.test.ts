@@ -225,6 +225,22 @@ describe("Mappevisning", () => {
     mv.lukk();
   });
 
+  it.each([
+    ["a name two persons share lists both, each with its code", "Per Hansen og Lise Hansen kom. Senere sa Hansen at det var greit.", "Hansen", 2, ["Per Hansen", "Lise Hansen"]],
+    ["a name one person has asks nothing of the kind", "Kari Nordmann kom. Senere sa Kari at det var greit.", "Kari", 1, []],
+  ])("the place popover: %s", async (_navn, tekst, verdi, n, ventet) => {
+    const { mv, rot } = await skjerm([tekst]);
+    klikk(ord(rot, verdi, n), 2);
+    const pop = rot.querySelector<HTMLElement>(".mv-pop")!;
+    const rader = [...pop.querySelectorAll(".pop-kandidater li")].map((li) => li.textContent!);
+    expect(rader.map((r) => r.replace(/ \[.*\]$/, ""))).toEqual(ventet);
+    if (ventet.length) {
+      expect(pop.querySelector(".pop-grunn")?.textContent).toBe(`Flere personer heter ${verdi}. Hvem av dem er dette?`);
+      expect(new Set(rader.map((r) => /\[.*\]$/.exec(r)?.[0])).size).toBe(ventet.length);
+    }
+    mv.lukk();
+  });
+
   it("drag-selecting marks the range without widening", async () => {
     const { mv, rot } = await skjerm(["Avtalen gjelder Solbakken skole og Kari."], { skann: false });
     const a = ord(rot, "Solbakken");
@@ -338,6 +354,46 @@ describe("holding Space shows the copy", () => {
     }
     window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
     expect(document.body.classList.contains("copy")).toBe(false);
+    mv.lukk();
+  });
+});
+
+describe("«Vis kopien» of a kind the writer makes anew", () => {
+  const KOPI = new TextEncoder().encode("%PDF-kopien");
+  it.each([
+    ["a PDF: the writer's copy, drawn by the PDF's view", "brev.pdf", { bytes: KOPI, ext: "pdf" }, "kopien"],
+    ["a copy the writer refuses: its reason", "brev.pdf", { grunn: "sidene er ikke lest" }, "Kopien blir ikke laget: sidene er ikke lest"],
+    ["a text file: the original's words with their codes, no copy made", "notat.txt", null, null],
+  ] as const)("%s", async (_navn, navn, svar, vises) => {
+    const fikk: [string, Uint8Array][] = [];
+    const gjengiver = {
+      kan: () => true,
+      gjengi: async (bytes: Uint8Array, fil: Parameters<typeof tekstGjengiver.gjengi>[1], d: Document) => {
+        fikk.push([fil.id, bytes]);
+        const v = await tekstGjengiver.gjengi(bytes, fil.id.endsWith("-kopi") ? { ...fil, text: new TextDecoder().decode(bytes).slice(5) } : fil, d);
+        return v;
+      },
+    };
+    const kopiutkast = vi.fn(async () => svar!);
+    const { mv, rot } = await skjerm(["Kari Nordmann ringte om saken."], { navn: [navn], gjengivere: [gjengiver], kopiutkast });
+    const original = rot.querySelector(".mv-rulle")!.firstElementChild;
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true }));
+    if (vises === null) {
+      await new Promise((r) => setTimeout(r, 20));
+      expect(kopiutkast).not.toHaveBeenCalled();
+      expect(rot.querySelector(".mv-rulle")!.firstElementChild).toBe(original);
+    } else {
+      await vi.waitFor(() => expect(rot.querySelector(".mv-rulle .mv-utkast")?.textContent).toContain(vises));
+      expect((kopiutkast.mock.calls[0] as unknown as [{ filer: string[]; kodeform: string }])[0]).toMatchObject({ filer: ["doc-0"], kodeform: mv.modus });
+      if ("bytes" in svar!) expect(fikk.filter(([id]) => id === "doc-0-kopi").map(([, b]) => b)).toEqual([KOPI]);
+    }
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    expect(rot.querySelector(".mv-rulle")!.firstElementChild).toBe(original);
+    // A second look with nothing changed draws the same copy again without making it anew.
+    window.dispatchEvent(new KeyboardEvent("keydown", { key: " ", bubbles: true, cancelable: true }));
+    if (vises !== null) await vi.waitFor(() => expect(rot.querySelector(".mv-rulle .mv-utkast")).not.toBeNull());
+    expect(kopiutkast).toHaveBeenCalledTimes(vises === null ? 0 : 1);
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
     mv.lukk();
   });
 });

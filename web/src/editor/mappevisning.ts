@@ -7,6 +7,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
 import { gjelderKilde } from "../documents/egnemerkinger";
+import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
@@ -16,16 +17,16 @@ import {
 import { brukLagretFargelab } from "./fargelab";
 import { lukkFargelab, vekslFargelab } from "./fargelabpanel";
 import { lagErApent } from "../deler/lag";
-import { escapeHtml as esc, tidsgrense } from "../grunn/sma";
+import { escapeHtml as esc, medPunktum, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
-import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
+import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
 import { Ordkart } from "./ordkart";
 import {
   ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
-import type { Ekstra, Gjengiver } from "./visning/kontrakt";
+import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, slørsted, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
@@ -61,6 +62,8 @@ export interface Mappevalg {
   endret?(): void;
   prøvKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Hinder[]>;
   lagKopier?(f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat>;
+  /** One file's copy as the copy writer makes it, for «Vis kopien». */
+  kopiutkast?(f: Kopiforespørsel): Promise<Kopiutkast>;
   lagreLogg?(f: Loggforespørsel): Promise<string | null>;
   ansikterEndret?(på: boolean): void;
   grupperEndret?(ider: string[]): void;
@@ -923,13 +926,14 @@ export class Mappevisning {
     const rulle = this.el.rulle;
     if (k) {
       if (rulle.firstElementChild !== k.el) rulle.replaceChildren(k.el);
+      if (this.ui.kopi) void this.visUtkast();
     } else {
       const boks = this.o.rot.ownerDocument.createElement("div");
       boks.className = "mv-feilboks";
       const grunn = this.uleselig.get(id);
       boks.textContent =
         this.feil.get(id) ??
-        (grunn && !this.ui.scanning ? `Vuzuv kan ikke lese denne filen: ${grunn}. Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
+        (grunn && !this.ui.scanning ? `${medPunktum(`Vuzuv kan ikke lese denne filen: ${grunn}`)} Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
       rulle.replaceChildren(boks);
     }
     if (!behold) rulle.scrollTop = 0;
@@ -1650,10 +1654,11 @@ export class Mappevisning {
     const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
     const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
     const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
+    const kandidater = s.st === "sjekk" ? this.personerSomHeter(e) : [];
     const full = this.modus === "full" ? `<p class="pop-full">${esc(this.o.fullKode?.(e) ?? e.token)}</p>` : "";
     this.visPop(
       `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
-${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}
+${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x) => `<li>${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span></li>`).join("")}</ul>` : ""}
 <p class="pop-sum">Her: <b>${HER[s.st]}</b> · funnet av ${kilde} · ${esc(flertall(alle.length, "sted", "steder"))} i mappen</p>
 <div class="pop-knapper">
 <button type="button" class="knapp hoved" data-act="sted" data-h="skjul-her">Skjul her <kbd>↵</kbd></button>
@@ -1670,6 +1675,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
     this.maleNøkler([forrige, nøkkel]);
+  }
+
+  /** The persons of the folder whose names hold a lone name, in the order they were numbered: who a shared name may be. */
+  private personerSomHeter(e: Opplysning): Opplysning[] {
+    if (e.type !== "person" || /\s/.test(e.verdi.trim())) return [];
+    const navn = e.verdi.trim().toLocaleLowerCase("nb");
+    return Object.values(this.ut.opplysninger)
+      .filter((x) => x.type === "person" && x.id !== e.id && x.verdi.toLocaleLowerCase("nb").split(/\s+/).includes(navn))
+      .sort((a, b) => (a.nr ?? Infinity) - (b.nr ?? Infinity));
   }
 
   private åpneMultiPop(): void {
@@ -2028,7 +2042,68 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.male();
     this.tegnDokbar();
     this.tegnKodeliste();
+    if (på) void this.visUtkast();
+    else this.skjulUtkast();
     if (!på) send(ZOOM_HENDELSE);
+  }
+
+  /** The copy as the writer makes it, drawn by the same view; kept per file until a decision changes it. */
+  private utkast = new Map<string, { nøkkel: string; el: Promise<HTMLElement> }>();
+
+  /** Kinds whose copy is a new document the words of the original cannot show: made by the writer and drawn. */
+  private visesSomUtkast(ext: string): boolean {
+    const e = ext.toLowerCase();
+    return !!this.o.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
+  }
+
+  private async visUtkast(): Promise<void> {
+    const id = this.ui.doc;
+    const fil = id ? this.filer.find((f) => f.id === id) : undefined;
+    if (!id || !fil || !this.visesSomUtkast(fil.ext) || this.uleselig.has(id)) return;
+    const nøkkel = `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`;
+    let u = this.utkast.get(id);
+    if (!u || u.nøkkel !== nøkkel) {
+      u?.el.then((el) => el.remove(), () => undefined);
+      u = { nøkkel, el: this.tegnUtkast(fil, this.o.kopiutkast!(this.levering.forespørselFor(id))) };
+      this.utkast.set(id, u);
+    }
+    this.el.rulle.classList.add("mv-lager-kopi");
+    const el = await u.el.catch((e) => this.utkastFeil(e instanceof Error ? e.message : String(e)));
+    if (this.ui.kopi && this.ui.doc === id) this.el.rulle.replaceChildren(el);
+    this.el.rulle.classList.remove("mv-lager-kopi");
+  }
+
+  private async tegnUtkast(fil: Lestfil, utkast: Promise<Kopiutkast>): Promise<HTMLElement> {
+    const u = await utkast;
+    if ("grunn" in u) return this.utkastFeil(`Kopien blir ikke laget: ${u.grunn}`);
+    const g = this.o.gjengivere.find((x) => x.kan(u.ext));
+    if (!g) return this.utkastFeil(`Vuzuv kan ikke vise .${u.ext} ennå.`);
+    const d = this.o.rot.ownerDocument;
+    const kopi: Visningsfil = { id: `${fil.id}-kopi`, name: fil.name, ext: u.ext, path: "", relative: fil.relative, size: u.bytes.length, text: "" };
+    const visning = await g.gjengi(u.bytes, kopi, d);
+    const el = d.createElement("div");
+    el.className = "mv-utkast";
+    el.dataset.kopi = fil.id;
+    el.append(visning.rot);
+    if (u.kodeliste) {
+      const liste = d.createElement("pre");
+      liste.className = "mv-utkast-kodeliste";
+      liste.textContent = u.kodeliste;
+      el.append(liste);
+    }
+    return el;
+  }
+
+  private utkastFeil(tekst: string): HTMLElement {
+    const boks = this.o.rot.ownerDocument.createElement("div");
+    boks.className = "mv-feilboks mv-utkast";
+    boks.textContent = tekst;
+    return boks;
+  }
+
+  private skjulUtkast(): void {
+    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    if (k && this.el.rulle.firstElementChild !== k.el) this.el.rulle.replaceChildren(k.el);
   }
 
   private visTaster(på: boolean): void {

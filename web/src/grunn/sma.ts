@@ -33,6 +33,11 @@ export function escapeHtml(tekst: string): string {
   return tekst.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 }
 
+/** A sentence ended by one full stop: a reason that already ends in one gets no second. */
+export function medPunktum(tekst: string): string {
+  return /[.!?…]$/.test(tekst) ? tekst : `${tekst}.`;
+}
+
 /** A list written as Norwegian prose: "a", "a og b", "a, b og c". */
 export function oppramsing(deler: readonly string[]): string {
   if (deler.length <= 1) return deler[0] ?? "";

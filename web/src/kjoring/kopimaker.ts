@@ -133,6 +133,8 @@ export interface Skrivevalg {
   kodeform?: "lapp" | "kort" | "full" | "svart";
   filer?: string[];
   mappe?: string;
+  /** Another try (2, 3, …) into the folder of the first: its report and basis sheet are written beside the first's. */
+  forsøk?: number;
   prøve?: boolean;
   motor?: Kodemotor;
   vert?: Vertsflate;

@@ -301,6 +301,30 @@ describe("copy writer with black redaction", () => {
     expect(h.skrevet.has("/srv/saker-sladdet/a.pdf")).toBe(false);
   });
 
+  it("a copy that failed while it was made is tried again into the same folder, beside the first report and sheet", async () => {
+    const s = skanning([["a.txt", `Til ${KARI}.`], ["b.txt", `Om ${KARI}.`]]);
+    const h = vert(s);
+    let svarer = false;
+    const tilPdf: Skrivevalg["tilPdf"] = async (_b, _e, navn) => {
+      if (navn === "a.pdf" && !svarer) throw new Error("Bildeleseren svarte ikke på 90 sekunder.");
+      return enPdf(navn === "a.pdf" ? "Til [Person 1]." : "Om [Person 1].");
+    };
+    const valg = { funn: [f("id0", "person", KARI), f("id1", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v, kodeform: "svart" as const, tilPdf, hjemmel: hjemmelFraJobb("standard") };
+    const første = await skrivKopier(s, valg);
+    expect([første.feilet, første.skrevne]).toEqual([["id0"], ["id1"]]);
+    const ark = h.skrevet.get(`/srv/saker-sladdet/${HJEMMELFIL}`);
+    svarer = true;
+    const andre = await skrivKopier(s, { ...valg, filer: første.feilet, mappe: første.mappe, forsøk: 2 });
+    expect([andre.mappe, andre.feilet, andre.skrevne, andre.rapportNavn]).toEqual([første.mappe, [], ["id0"], "rapport (forsøk 2).txt"]);
+    expect([...h.skrevet.keys()].sort()).toEqual([
+      "/srv/saker-sladdet/Hjemler for sladdingen (forsøk 2).txt", "/srv/saker-sladdet/Hjemler for sladdingen.txt", "/srv/saker-sladdet/a.pdf",
+      "/srv/saker-sladdet/b.pdf", "/srv/saker-sladdet/rapport (forsøk 2).txt", "/srv/saker-sladdet/rapport.txt",
+    ]);
+    // The first try's sheet stays as it was; the second try's report names its own sheet.
+    expect(h.skrevet.get(`/srv/saker-sladdet/${HJEMMELFIL}`)).toBe(ark);
+    expect(h.skrevet.get("/srv/saker-sladdet/rapport (forsøk 2).txt")).toContain("«Hjemler for sladdingen (forsøk 2).txt»");
+  });
+
   it("with a legal basis every box gets its type's short basis, and the basis sheet lists what was covered", async () => {
     const s = skanning([["brev.txt", `Til ${KARI}, fnr. 01017012345.`]]);
     const h = vert(s);

@@ -17,6 +17,7 @@ import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
+import { kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
@@ -98,8 +99,13 @@ export interface Skriveresultat {
   urørt: string | null;
   kildeLinje: string | null;
   notater: string[];
+  /** Files whose copy failed while it was being made; another try may succeed. */
+  feilet: string[];
   feil?: string;
 }
+
+/** A folder-wide file's name for another try, so the first try's file stays as it was. */
+export const forsøksnavn = (navn: string, forsøk?: number): string => (forsøk && forsøk > 1 ? navn.replace(/(\.[^.]*)?$/, ` (forsøk ${forsøk})$1`) : navn);
 
 /** A process-wide diagnostics hook; what it gets stays in memory and must never be stored. */
 export const kontrollvakt: { rest: null | ((fileId: string, tekst: string) => void) } = { rest: null };
@@ -211,10 +217,10 @@ export async function skrivKopier(
   const plan = planleggKopinavn(skanning.filer.map((f) => ({
     id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
     sider: f.bildesider?.length,
-  })));
+  })), forsøksnavn("rapport.txt", valg.forsøk));
   const r: Skriveresultat = {
     mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [],
-    rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [],
+    rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [], feilet: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
   const notater: string[] = [];
@@ -340,16 +346,16 @@ export async function skrivKopier(
       const ext = fil.ext.toLowerCase();
       const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
       let skrevet = false;
+      const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
       if (art) {
         const maker = kopimakere[art];
-        if (ext === "pdf" && !fil.text) nekt(fil.warning ?? "sidene er ikke lest", hoppet);
-        else if (art === "bilde" && maker && !bildeanalyse(kontekst, fil)) nekt(fil.warning ?? "bildet kunne ikke leses", hoppet);
+        if (hindring) nekt(hindring, hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
           await maker(kontekst, fil);
           skrevet = true;
         }
-      } else if (fil.warning && !fil.text) nekt(fil.warning, hoppet);
+      } else if (hindring) nekt(hindring, hoppet);
       else {
         const original = fil.text ?? "";
         // JSON carries no code list: with short codes it gets the full ones.
@@ -383,6 +389,7 @@ export async function skrivKopier(
     } catch (e) {
       const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
       nekt(melding, ikkeSkrevne);
+      r.feilet.push(fil.id);
     }
     if (!r.skrevne.includes(fil.id)) {
       notater.length = merkeNotater;
@@ -478,6 +485,7 @@ export async function skrivKopier(
     skrivemåter: new Set(godtatte.map((f) => `${f.entityKey ?? f.type}\u0000${f.text}`)).size,
     beholdt: skrevneFiler.reduce((n, f) => n + ikkeOverlappende(kontekst.beholdte(f)).length, 0),
     hjemmel: !!hjemmel,
+    hjemmelfil: forsøksnavn(HJEMMELFIL, valg.forsøk),
   }, v.tall);
   const kildeL = kildelinje(mappenavn);
   const linjer = [
@@ -542,7 +550,7 @@ export async function skrivKopier(
       const a = antall.get(f.type) ?? { label: erFunntype(f.type) ? visningsnavn(f.type) : f.type, n: 0 };
       antall.set(f.type, { ...a, n: a.n + 1 });
     }
-    await skriv(HJEMMELFIL, null, hjemmelsark(hjemmel, antall));
+    await skriv(forsøksnavn(HJEMMELFIL, valg.forsøk), null, hjemmelsark(hjemmel, antall));
   }
   r.rapport = rapport;
   r.kildeLinje = kildeLinje.startsWith("Originalmappen er uendret") ? null : kildeLinje;
@@ -574,14 +582,14 @@ export async function skrivKopier(
  */
 export function merkingslinjer(
   kodeform: string,
-  o: { nokkelId?: string; verdier: number; skrivemåter: number; beholdt: number; hjemmel: boolean },
+  o: { nokkelId?: string; verdier: number; skrivemåter: number; beholdt: number; hjemmel: boolean; hjemmelfil?: string },
   tall: (n: number | string) => string = String,
 ): { linjer: string[]; nøkkel: string[] } {
   const linjer: string[] = [];
   const antall = `${tall(o.verdier)} personer og verdier, ${tall(o.skrivemåter)} skrivemåter.`;
   if (kodeform === "svart") {
     linjer.push("Merking: svart sladd. Hver kopi er en PDF, og under feltene står ingenting. Det kan ikke gjøres om.");
-    if (o.hjemmel) linjer.push(`Hjemmel står på hvert felt. Hele hjemlene står i «${HJEMMELFIL}».`);
+    if (o.hjemmel) linjer.push(`Hjemmel står på hvert felt. Hele hjemlene står i «${o.hjemmelfil ?? HJEMMELFIL}».`);
   } else if (kodeform === "kort" && o.nokkelId) {
     linjer.push(`Merking: korte koder i teksten, med kodeliste bak i hver kopi. Fulle koder med nøkkel ${o.nokkelId} (AES-SIV). ${antall}`);
   } else if (kodeform === "full" && o.nokkelId) {

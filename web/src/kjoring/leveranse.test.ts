@@ -21,6 +21,14 @@ describe("delivery messages", () => {
   it("one not-clean copy", () => {
     expect(restTekst([{ navn: "a.txt", grunn: "Person står igjen", fileId: "1" }])).toBe("Laget, men noe står igjen: a.txt: Person står igjen.");
   });
+
+  it.each([
+    ["Bildeleseren svarte ikke på 90 sekunder.", "Denne kopien ble ikke laget: skann.pdf: Bildeleseren svarte ikke på 90 sekunder."],
+    ["sidene er ikke lest", "Denne kopien ble ikke laget: skann.pdf: sidene er ikke lest."],
+    ["kunne ikke leses (tidsfrist …)", "Denne kopien ble ikke laget: skann.pdf: kunne ikke leses (tidsfrist …)."],
+  ])("a reason %j ends the line with one full stop", (grunn, linje) => {
+    expect(ikkeLagetTekst([{ navn: "skann.pdf", grunn, fileId: "1" }])).toBe(linje);
+  });
 });
 
 describe("legal bases", () => {

@@ -2,6 +2,7 @@
 // screen about copies not made or not clean, and the legal bases of black
 // redaction with their sheet.
 import { typeForKode } from "../koder/koder";
+import { medPunktum } from "../grunn/sma";
 import type { MedMangler, Nektet } from "./kopimaker";
 
 export const MAKS_KOPILINJER = 6;
@@ -77,7 +78,7 @@ export function kopilinje(e: Nektet | MedMangler): string {
 
 function liste(poster: readonly (Nektet | MedMangler)[], en: string, flere: string, nevnRapport: boolean): string {
   if (poster.length === 0) return "";
-  if (poster.length === 1) return `${en}: ${kopilinje(poster[0])}.`;
+  if (poster.length === 1) return medPunktum(`${en}: ${kopilinje(poster[0])}`);
   const linjer = [`${flere}:`, ...poster.slice(0, MAKS_KOPILINJER).map(kopilinje)];
   const rest = poster.length - MAKS_KOPILINJER;
   if (rest > 0) linjer.push(`… og ${rest} til.` + (nevnRapport ? " Alle står i rapporten i kopimappen." : ""));

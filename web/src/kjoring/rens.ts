@@ -74,6 +74,10 @@ export interface Kopisvar {
   feil?: string | null;
   rapportNavn: string | null;
   rapportHoldt?: boolean;
+  /** Files whose copy failed while it was being made; another try may succeed. */
+  feilet?: string[];
+  /** In a trial: what would be written, by path in the copy folder. */
+  plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
 }
 export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;
@@ -84,6 +88,8 @@ export interface Kopivalg extends Gjennomgang {
   typer: Funntypeid[];
   /** An earlier copy folder of the project, taken into use again. */
   mappe?: string;
+  /** Another try (2, 3, …) into the folder of the first: its report and basis sheet are written beside the first's. */
+  forsøk?: number;
 }
 export type SkrivKopier = (
   skann: Skanneresultat,
@@ -161,6 +167,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       filer: valg.filer ?? undefined,
       prøve: valg.prøve,
       ...(valg.mappe ? { mappe: valg.mappe } : {}),
+      ...(valg.forsøk ? { forsøk: valg.forsøk } : {}),
       // The review's blur shapes, the faces it lets stay and its faces switch reach the copies.
       sløring: valg.sløring,
       ansiktUt: valg.ansiktUt.filter((a): a is string => typeof a === "string"),

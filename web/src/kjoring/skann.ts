@@ -25,6 +25,7 @@ import { privateSetninger, privateSetningerMedModell } from "../revisjon/setning
 import { kallVert, lesFil, vert } from "../vert/vert";
 import type { Skannebuffer } from "./prosjektlager";
 import { sjekksumFor } from "./kildelesing";
+import { brukbarBildelesning, kopiHindring } from "./kopihindring";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 
 export const LESETRAAD_GRENSE = 200_000;
@@ -41,6 +42,13 @@ export interface Filrad {
   grunn?: string;
   merknad?: string;
   feil?: string;
+}
+
+/** A read file's status: skipped exactly when the copy writer will not copy it. */
+function lestSteg(post: Filpost): Pick<Filrad, "steg" | "grunn"> {
+  return kopiHindring(post, brukbarBildelesning(post.bildesider?.[0]?.analyse))
+    ? { steg: "hoppet", grunn: bildestatus(post.ext, post.warning, false) }
+    : { steg: "ferdig" };
 }
 
 /** One file read (or taken from the buffer): the listing entry plus its text and notes. */
@@ -336,7 +344,7 @@ export async function skannKilde(
           for (const [del, analyse] of Object.entries(lagret.medier ?? {})) i.medieanalyser[`${oppføring.path}::${del}`] = analyse;
           i.filer.push(post);
           i.funn.push(...funn);
-          i.rader[n] = { relative: oppføring.relative, ...lagret.rad, treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
+          i.rader[n] = { relative: oppføring.relative, ...lagret.rad, ...lestSteg(post), treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
           meld(n);
           kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
           continue;
@@ -369,10 +377,7 @@ export async function skannKilde(
       }
 
       const ms = Math.round(performance.now() - start);
-      const rad: Filrad =
-        post.warning && !post.text
-          ? { relative: oppføring.relative, steg: "hoppet", grunn: bildestatus(post.ext, post.warning, false) }
-          : { relative: oppføring.relative, steg: "ferdig" };
+      const rad: Filrad = { relative: oppføring.relative, ...lestSteg(post) };
       if (rad.steg === "ferdig" && i.medieFeil[oppføring.relative])
         rad.merknad = post.ext === "pdf" ? "sidebildene er ikke lest" : "bildene i filen er ikke lest";
       i.rader[n] = { ...rad, treff: funn.length, ms };

@@ -19,7 +19,7 @@ import { låsteGrupper, prosjekterTillatt, retningslinjer, sattAv } from "../ret
 import { lesNummerbok, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert, vert } from "../vert/vert";
-import { lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
+import { kopiutkastForAppen, lagKopierForAppen, prøvKopierForAppen, type Appkilde } from "./appkopier";
 import type { Valgt } from "./kilde";
 import { LAGRES_IKKE, prosjektnøkkel, åpneProsjekt, type Prosjektbinding } from "./prosjektbinding";
 
@@ -184,6 +184,7 @@ export function Gjennomgang(props: GjennomgangProps) {
           return sti;
         },
         prøvKopier: async (f, framdrift) => prøvKopierForAppen(await appkilde(), f, framdrift),
+        kopiutkast: async (f) => kopiutkastForAppen(await appkilde(), f),
         lagKopier: async (f, framdrift) => {
           if (lukket) throw new Error(MAPPEN_LUKKET);
           return lagKopierForAppen(await appkilde(), f, framdrift);

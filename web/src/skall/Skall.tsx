@@ -577,6 +577,12 @@ export function Skall() {
     if (iSkallet()) kallVert("meny_tilstand", { mappeApen: mappeÅpen }).catch(() => undefined);
   }, [mappeÅpen]);
 
+  // Until the terms are accepted the menu's own items are inert, not silently ignored.
+  const vilkårGodtatt = !!godtatt;
+  useEffect(() => {
+    if (iSkallet()) kallVert("meny_vilkar", { godtatt: vilkårGodtatt }).catch(() => undefined);
+  }, [vilkårGodtatt]);
+
   const start = async (valg: Skannevalg) => {
     const v = venterRef.current;
     if (!v) return;

@@ -107,6 +107,18 @@ describe("copies from the review", () => {
     expect([...skrevet.keys()].filter((s) => !s.endsWith("rapport.txt") && !s.endsWith("rapport.json"))).toEqual([]);
   });
 
+  it("copies that failed are named, and another try writes them into the same folder beside the first report", async () => {
+    const { k, filer, funn } = await kilde();
+    const f = forespørsel(nyttRegister(funn, []), filer, "svart");
+    const r = await lagKopierForAppen(k, f, () => undefined);
+    expect(r.feilet).toEqual(["doc-0", "doc-1"]);
+    const første = new Map(skrevet);
+    const igjen = await lagKopierForAppen(k, { ...f, filer: r.feilet!, forsøk: { mappe: r.mappe, nr: 2 } }, () => undefined);
+    expect([igjen.mappe, igjen.fortsatt, igjen.feilet]).toEqual([r.mappe, true, ["doc-0", "doc-1"]]);
+    expect([...skrevet.keys()].filter((s) => !første.has(s))).toEqual([`${r.mappe}/rapport (forsøk 2).txt`]);
+    for (const [sti, tekst] of første) expect(skrevet.get(sti), sti).toBe(tekst);
+  });
+
   it("without a scan, hides only what the user marked; nothing marked is said as such", async () => {
     const { k, filer } = await kilde(false);
     await expect(prøvKopierForAppen(k, forespørsel(nyttRegister([], []), filer, "lapp"), () => undefined)).rejects.toThrow(ingenGrupperTekst());

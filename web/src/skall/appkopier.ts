@@ -4,7 +4,7 @@
 // window; kinds that have no PDF road yet are refused by the writer with their reason.
 import type { Funntypeid } from "../detect/funn";
 import { alleTyper, gruppeliste } from "../detect/grupper";
-import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat } from "../editor/levering";
+import type { Framdrift, Hinder, Kopiforespørsel, Kopiresultat, Kopiutkast } from "../editor/levering";
 import type { MedMangler, Nektet } from "../kjoring/kopiskriver";
 import { ikkeLagetTekst, restTekst } from "../kjoring/leveranse";
 import { navnefunnISpill } from "../retningslinjer/gjennomgang";
@@ -12,6 +12,7 @@ import { kopigrunnlag, leveranserapport, rensedeler, rensHendelse, type Avvist, 
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
+import { fraBase64 } from "../grunn/tekstkoding";
 import { retningslinjer } from "../retningslinjer/retningslinjer";
 import type { Prosjektbinding } from "./prosjektbinding";
 
@@ -113,6 +114,7 @@ function kopioppdrag(k: Appkilde, f: Kopiforespørsel, prøve: boolean, mappe?: 
     prøve,
     typer: [...typer],
     ...(mappe ? { mappe } : {}),
+    ...(f.forsøk ? { forsøk: f.forsøk.nr } : {}),
   };
   return { skann, valg, avvist };
 }
@@ -130,11 +132,27 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
   ];
 }
 
+/** One file's copy as the writer makes it, written nowhere: what «Vis kopien» shows. */
+export async function kopiutkastForAppen(k: Appkilde, f: Kopiforespørsel): Promise<Kopiutkast> {
+  const id = f.filer[0];
+  const { skann, valg } = kopioppdrag(k, { ...f, filer: [id] }, true);
+  const r = await rensedeler.skrivKopier(skann, valg, { fil: () => undefined });
+  const nektet = r.nektet.find((n) => n.fileId === id);
+  if (nektet) return { grunn: nektet.grunn };
+  const navn = r.skrevet.find((s) => s.fileId === id)?.navn;
+  const filer = r.plan?.filer ?? [];
+  const hoved = filer.find((p) => p.sti === navn);
+  if (!navn || !hoved) return { grunn: r.feil ?? "kopien ble ikke laget" };
+  const bytes = "b64" in hoved ? fraBase64(hoved.b64) : new TextEncoder().encode(hoved.tekst);
+  const liste = filer.find((p) => p.sti === `${navn.replace(/\.[^./]*$/, "")}-kodeliste.txt`);
+  return { bytes, ext: navn.split(".").pop()!.toLowerCase(), ...(liste && "tekst" in liste ? { kodeliste: liste.tekst } : {}) };
+}
+
 /** The copies: written, verified, the audit event recorded; the note says what was refused or remains. */
 export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdrift: Framdrift): Promise<Kopiresultat> {
   if (k.skannet && !k.skann) throw new Error(SKANNING_IKKE_FERDIG);
   const svart = f.kodeform === "svart";
-  const tidligere = (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
+  const tidligere = f.forsøk?.mappe ?? (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
   const { skann, valg, avvist } = kopioppdrag(k, f, false, tidligere);
   const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
   if (r.skrevet.length === 0 && r.feil) throw new Error(r.feil);
@@ -152,7 +170,11 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   } catch (e) {
     console.warn("revisjon:", e);
   }
-  return { mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: !!tidligere && r.mappe === tidligere, eldre };
+  const feilet = (r.feilet ?? []).filter((id) => valg.filer.includes(id));
+  return {
+    mappe: r.mappe ?? "", antall: r.skrevet.length, ...(merknad ? { merknad } : {}), fortsatt: !!tidligere && r.mappe === tidligere, eldre,
+    ...(feilet.length ? { feilet } : {}),
+  };
 }
 
 /** Tells the project the folder, the names and the files delivered; answers the notes on what an earlier folder still holds. */

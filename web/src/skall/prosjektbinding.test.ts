@@ -177,7 +177,8 @@ describe("project binding", () => {
     await venTil(() => skrevne().length >= 2);
     expect(skrevne()).toEqual(["utkast.bok", "meta.bok"]);
     await b.ferdig({ filer }, v);
-    expect(v.gjenopprettet[0].tekst).toBe(FORTSETTER);
+    // A first scan continues nothing: its own interim save comes back without «Fortsetter der du slapp.».
+    expect(v.gjenopprettet.map((g) => g.tekst)).toEqual([undefined]);
     // The mark made during the scan is not doubled by restoring the interim save.
     expect(v.lager.funn.map((f) => f.id)).toEqual(["hånd-1"]);
     expect(vert.mapper.values().next().value?.has("utkast.bok")).toBe(false);

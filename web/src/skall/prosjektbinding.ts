@@ -334,7 +334,9 @@ function lagBinding(o: Oppstart): Prosjektbinding {
         // Files new since last time count against the last full save only.
         const nytt = fraUtkast ? (lagret ? gjenopprettTilstand(lagret, filerNå, buffer.avtrykk, v.lager).nytt : {}) : r.nytt;
         const n = Object.keys(nytt).length;
-        const tekst = harLagretArbeid(gjenopprettes as unknown as Record<string, unknown>)
+        // Only work from an earlier visit is continued: the first scan's own interim save is not.
+        const før = o.grunnUtkast ? (lagret ? flettTilstand(lagret, o.grunnUtkast.tilstand) : o.grunnUtkast.tilstand) : lagret;
+        const tekst = før && harLagretArbeid(før as unknown as Record<string, unknown>)
           ? FORTSETTER + (n === 0 ? "" : n === 1 ? " Én fil er ny eller endret siden sist." : ` ${n} filer er nye eller endret siden sist.`)
           : undefined;
         v.gjenopprett({ ...r, nytt }, tekst);

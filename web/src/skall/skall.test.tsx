@@ -31,7 +31,7 @@ vi.mock("../kjoring/tilbakeforing", async (original) => ({
 vi.mock("../vert/ipc", async () => (await import("./testvert")).ipcModul);
 vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 
-const { nullstillVertstand, vertstand } = await import("./testvert");
+const { kallTil, nullstillVertstand, vertstand } = await import("./testvert");
 const { _nullstillInnstillinger, lagret } = await import("../innstillinger/lagret");
 const { godtaVilkarene } = await import("../innstillinger/vilkar");
 const { spør, Spørrelag, _nullstillSpørsmål } = await import("../deler/Sporsmal");
@@ -114,6 +114,14 @@ describe("shell", () => {
       expect(screen.getByRole("button", { name: `${tittel}${tekst}` })).toBeTruthy();
     }
     expect(localStorage.getItem("vuzuv.vilkår")).toContain("2026-11-09.2");
+  });
+
+  it("keeps the menu's own items inert until the terms are accepted", async () => {
+    render(<Skall />);
+    await waitFor(() => expect(kallTil("meny_vilkar")).toEqual([{ godtatt: false }]));
+    await userEvent.click(screen.getByRole("checkbox"));
+    await userEvent.click(screen.getByRole("button", { name: "Godta og fortsett" }));
+    await waitFor(() => expect(kallTil("meny_vilkar")).toEqual([{ godtatt: false }, { godtatt: true }]));
   });
 
   it("opens a dropped folder in «Før skanningen» with its files and the unread ones", async () => {

@@ -3,7 +3,7 @@
 // drops are cleaned (inert parse, rebuilt from allowed elements) before they
 // go in. Both report clicks and right clicks with plain-text offsets.
 import { forwardRef, useCallback, useEffect, useImperativeHandle, useLayoutEffect, useRef, useState } from "react";
-import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter } from "./rikhtml";
+import { områdeFor, rensHtml, rensetHtml, SIDESKIFT, tekstOgBiter, tekstSomFragment } from "./rikhtml";
 import { stilerSatt } from "../boot/stil";
 
 export interface Merke {
@@ -384,9 +384,8 @@ export const KAN_IKKE_MERKE =
 /** Inserts a cleaned fragment at the range, with a blank the HTML lost kept from the plain form. */
 function settInn(rot: HTMLElement, område: Range, html: string, ren: string): void {
   const dok = rot.ownerDocument;
-  const del = html ? rensHtml(html, dok) : dok.createDocumentFragment();
-  if (!html) del.appendChild(dok.createTextNode(ren));
-  else {
+  const del = html ? rensHtml(html, dok) : tekstSomFragment(ren, dok);
+  if (html) {
     const første = del.firstChild;
     const siste = del.lastChild;
     const blokk = (n: ChildNode | null) => !!n && n.nodeType === 1 && /^(P|DIV|H1|H2|H3|UL|OL|LI|BLOCKQUOTE|HR)$/.test((n as Element).tagName);

@@ -183,6 +183,13 @@ export function rensHtml(html: string, dok: Document = document): DocumentFragme
   return ut;
 }
 
+/** Pasted plain text as a fragment: each line break kept as a BR, as the text showed it. */
+export function tekstSomFragment(tekst: string, dok: Document = document): DocumentFragment {
+  const ut = dok.createDocumentFragment();
+  skrivTekst({ dok, sisteTekst: null, vedStart: true }, ut, tekst, true);
+  return ut;
+}
+
 /** The cleaned HTML as text (for storing and for the clipboard). */
 export function rensetHtml(html: string): string {
   const boks = document.createElement("div");

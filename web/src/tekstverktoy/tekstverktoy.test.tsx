@@ -62,6 +62,7 @@ import { glemNokkelId } from "../pseudonymer/nokler";
 import { Spørrelag } from "../deler/Sporsmal";
 import { FORKAST, Tekstverktoy, ULESELIG_EGNE } from "./Tekstverktoy";
 import { _nullstillTekster } from "./lagredetekster";
+import { tekstOgBiter } from "./rikhtml";
 
 const TEKST = "Kari Nordmann (fnr. 01017012345) bor i Storgata 1, 0155 Oslo.";
 let utklipp: { skrevet: Array<Record<string, string>>; nekt: boolean };
@@ -345,6 +346,30 @@ describe("formatted editor", () => {
     expect(felt.innerHTML).not.toMatch(/img|script|onclick|onerror|angriper/);
     expect(felt.textContent).toBe("Fet tekst");
     expect((window as unknown as Record<string, unknown>).lekket).toBeUndefined();
+  });
+
+  it.each([
+    ["lines", "Kari kom\nSlutt", "", "Kari kom\nSlutt"],
+    ["a blank line and Windows line ends", "Til Kari\r\n\r\nHilsen Ola", "", "Til Kari\n\nHilsen Ola"],
+    ["lines into the middle of a line", "ny\nlinje", "Før  etter", "Før ny\nlinje etter"],
+  ])("a plain paste keeps its line breaks: %s", async (_navn, limt, før, ventet) => {
+    monter();
+    const felt = screen.getByRole("textbox", { name: "Teksten" });
+    felt.focus();
+    if (før) felt.replaceChildren(document.createTextNode(før));
+    const sel = document.getSelection()!;
+    const r = document.createRange();
+    if (før) r.setStart(felt.firstChild!, før.indexOf("  ") + 1);
+    else {
+      r.selectNodeContents(felt);
+      r.collapse(false);
+    }
+    sel.removeAllRanges();
+    sel.addRange(r);
+    fireEvent.paste(felt, { clipboardData: { getData: (t: string) => (t === "text/plain" ? limt : ""), types: ["text/plain"] } });
+    await waitFor(() => expect(tekstOgBiter(felt).tekst).toBe(ventet));
+    // The editor collapses white space as HTML does: a break it shows is an element, never a raw line end.
+    expect(felt.innerHTML).not.toMatch(/[\r\n]/);
   });
 
   it("Ctrl+B is one toggle of ours, not the engine's as well", async () => {

@@ -54,6 +54,19 @@ describe("emlGjengiver", () => {
     for (const tag of ["script", "img", "b", "iframe"]) expect(v.rot.querySelector(tag) ?? stripe.querySelector(tag)).toBeNull();
   });
 
+  it("shows a text attachment's words for review, kept and cleaned, and names the picture the copy takes out", async () => {
+    const v = await vis("vedlegg.eml");
+    const kort = v.rot.querySelector("article.ml")!;
+    const vedlegg = kort.querySelector(".ml-vedlegg")!;
+    expect(tekster(vedlegg, ".ml-att > span")).toEqual(["Vedlegg: notat.txt", "Renses i kopien"]);
+    expect(tekster(vedlegg, "p").filter(Boolean)).toEqual(["Kari Nordmann ringte om saken.", "Hun bor i Storgata 5."]);
+    expect(tekster(kort, ":scope > .ml-att > span")).toEqual(["Vedlegg: bilde.png", "Tas ut av kopien"]);
+    // What is shown stands in the text the findings are counted on, so each word can be marked.
+    const bytes = testdata("vedlegg.eml");
+    const { text } = await hentTekst({ ext: "eml" }, bytes);
+    expect(text).toContain("Kari Nordmann ringte om saken.");
+  });
+
   it("shows the three messages of a Python-made mbox in order", async () => {
     const v = await vis("tre.mbox");
     expect(tekster(v.rot, ".ml-subj")).toEqual(["Melding 1", "Melding 2", "Melding 3"]);

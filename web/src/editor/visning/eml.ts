@@ -1,5 +1,6 @@
 // E-mail as a mail program shows it: a card with subject, sender, recipients
-// and date, the plain-text body and a line naming the attachments. Headers a
+// and date, the plain-text body, each text attachment's text (kept, cleaned)
+// and a line naming the attachments the copy takes out. Headers a
 // mail program hides and the other versions of the body (the HTML part) go to
 // the side stripe. It renders from the extracted text, which keeps the header
 // block and the MIME structure. Nothing of a part is parsed as markup: every
@@ -76,8 +77,18 @@ function erVedlegg(del: Epostdel): boolean {
   return tegn.test(hodeverdi(del, "content-disposition") ?? "") || tegn.test(hodeverdi(del, "content-type") ?? "");
 }
 
+const FJERNET = ".fjernet.txt";
+
+/** The attachment's own name; the reader names a part it took out after it, with ".fjernet.txt". */
 function vedleggsnavn(del: Epostdel): string {
-  return parameter(hodeverdi(del, "content-disposition"), "filename") || parameter(hodeverdi(del, "content-type"), "name") || "vedlegg";
+  const navn = parameter(hodeverdi(del, "content-disposition"), "filename") || parameter(hodeverdi(del, "content-type"), "name") || "vedlegg";
+  return navn.endsWith(FJERNET) ? navn.slice(0, -FJERNET.length) : navn;
+}
+
+/** A text attachment the reader kept: the copy holds it, cleaned. */
+function beholdes(del: Epostdel): boolean {
+  const navn = parameter(hodeverdi(del, "content-disposition"), "filename") || parameter(hodeverdi(del, "content-type"), "name") || "";
+  return medietype(del).startsWith("text/") && !navn.endsWith(FJERNET);
 }
 
 function meldinger(tekst: string, ext: string): string[] {
@@ -127,22 +138,33 @@ function gjengiEpost(fil: { text: string; ext: string }, document: Document): Vi
     artikkel.append(hode);
 
     const { tekst, andre } = blader(del);
-    const kropp = lag("div", "ml-b");
-    for (const t of tekst) {
+    const avsnitt = (til: HTMLElement, t: Epostdel) => {
       for (const linje of t.kropp.split("\n")) {
         const ren = linje.replace(/\r/g, "");
         const p = lag("p", ren.startsWith(">") ? "ml-sitat" : undefined);
         if (ren) p.textContent = ren;
         else p.append(lag("br"));
-        kropp.append(p);
+        til.append(p);
       }
-    }
+    };
+    const kropp = lag("div", "ml-b");
+    for (const t of tekst) avsnitt(kropp, t);
     artikkel.append(kropp);
 
     const vedlegg = andre.filter(erVedlegg);
-    if (vedlegg.length > 0) {
+    // A text attachment stays in the copy, cleaned: its text is shown to be reviewed like the body.
+    for (const v of vedlegg.filter(beholdes)) {
+      const boks = lag("div", "ml-vedlegg");
       const linje = lag("div", `ml-att ${IKKE_TEKST}`);
-      linje.append(lag("span", undefined, "Vedlegg: " + vedlegg.map(vedleggsnavn).join(", ")), lag("span", "ml-att-ut", "Tas ut av kopien"));
+      linje.append(lag("span", undefined, `Vedlegg: ${vedleggsnavn(v)}`), lag("span", "ml-att-med", "Renses i kopien"));
+      boks.append(linje);
+      avsnitt(boks, v);
+      artikkel.append(boks);
+    }
+    const ut = vedlegg.filter((v) => !beholdes(v));
+    if (ut.length > 0) {
+      const linje = lag("div", `ml-att ${IKKE_TEKST}`);
+      linje.append(lag("span", undefined, "Vedlegg: " + ut.map(vedleggsnavn).join(", ")), lag("span", "ml-att-ut", "Tas ut av kopien"));
       artikkel.append(linje);
     }
     rot.append(artikkel);

@@ -25,6 +25,13 @@ m.add_attachment(b"%PDF-1.4 fake", maintype="application", subtype="pdf", filena
 with open(os.path.join(ut, "alternativ.eml"), "wb") as f:
     f.write(bytes(m))
 
+# A text attachment, which the copy keeps cleaned, beside a picture, which it takes out.
+m = melding("Notat fra møtet", "Se vedlagt notat.\n", From="Ola Nordmann <ola@example.no>", To="kari@example.no")
+m.add_attachment("Kari Nordmann ringte om saken.\nHun bor i Storgata 5.\n", filename="notat.txt")
+m.add_attachment(b"\x89PNG\r\n\x1a\n fake", maintype="image", subtype="png", filename="bilde.png")
+with open(os.path.join(ut, "vedlegg.eml"), "wb") as f:
+    f.write(bytes(m))
+
 boks = mailbox.mbox(os.path.join(ut, "tre.mbox"), create=True)
 boks.lock()
 for i in range(3):

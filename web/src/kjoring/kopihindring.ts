@@ -1,0 +1,19 @@
+// Whether a read file gets a copy. The scan's file status and the copy writer
+// both ask here, so a file the list calls unreadable is never delivered and a
+// file that is delivered is never called unreadable.
+import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+
+/** A reading of an image the copy maker can cover from: the machine could read it and gave its lines. */
+export function brukbarBildelesning(a: unknown): boolean {
+  const l = a as { stottet?: boolean; tekst?: unknown } | null | undefined;
+  return !!l && l.stottet !== false && Array.isArray(l.tekst);
+}
+
+/** Why the file gets no copy, or undefined when it gets one; `bildeLest` tells that an image has a usable reading. */
+export function kopiHindring(fil: { ext: string; text?: string; warning?: string }, bildeLest: boolean): string | undefined {
+  const ext = fil.ext.toLowerCase();
+  if (ext === "pdf") return fil.text ? undefined : fil.warning ?? "sidene er ikke lest";
+  if (BILDEENDELSER.has(ext)) return bildeLest ? undefined : fil.warning ?? "bildet kunne ikke leses";
+  if (officeArt(ext) || ext === "xls") return undefined;
+  return fil.warning && !fil.text ? fil.warning : undefined;
+}
