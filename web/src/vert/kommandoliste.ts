@@ -54,6 +54,7 @@ export const KOMMANDOER = {
   "meny_prosjekt": "synkron",
   "meny_tilstand": "synkron",
   "meny_utvalg": "synkron",
+  "meny_vilkar": "synkron",
   "merk_kopimappe": "synkron",
   "nokkel_status": "synkron",
   "nokkelpakke_lag": "oppgave",
