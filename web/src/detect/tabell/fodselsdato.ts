@@ -31,6 +31,11 @@ function erDatorekke(v: string): boolean {
   return dmy || ymd;
 }
 
+const HEL_DATO = /^(?:\d{1,2}([./-])\d{1,2}\1(?:\d{4}|\d{2})|\d{4}-\d{2}-\d{2}(?:T[\d:.]+(?:Z|[+-]\d\d:?\d\d)?)?)$/u;
+
+/** A whole value that is a date: written with separators, or a six- or eight-digit run that is one. */
+export const erDatoverdi = (v: string): boolean => HEL_DATO.test(v) || (/^(?:\d{6}|\d{8})$/.test(v) && erDatorekke(v));
+
 interface Oppslag {
   indeks?: Kolonneindeks;
   tabell?: DelimitertTabell;

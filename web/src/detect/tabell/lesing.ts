@@ -32,7 +32,7 @@ export function fnrEtikett(tekst: string): boolean {
 }
 
 export const FODSELSDATO_OVERSKRIFT =
-  /^(?:fødselsdato|fødsel-dato|fødselsdag|født|fødd|f\. ?dato|dob|d\.o\.b\.?|date of birth|birth date)(?:\s*\([^)]*\))?\s*:?$/iu;
+  /^(?:fødselsdato|fødsel-dato|fodselsdato|foedselsdato|fødselsdag|født|fødd|f\. ?dato|dob|d\.o\.b\.?|date of birth|birth ?date|birthday)(?:\s*\([^)]*\))?\s*:?$/iu;
 export const erFodselsdatoOverskrift = (tekst: string): boolean => FODSELSDATO_OVERSKRIFT.test(tekst.trim());
 
 const REFERANSE =
