@@ -5,8 +5,7 @@ import { nyttFunn, type Blokk, type Detekteringsinndata, type Rad } from "../pas
 import { LÅSORD } from "../regler/hemmeligheter";
 import { finnes } from "../regler/ramme";
 import { celleverdi, erPersonnummerOverskrift, kolonneart, type Kolonneart } from "./kolonner";
-import { erFodselsdatoOverskrift } from "./lesing";
-import { erDatoverdi } from "./fodselsdato";
+import { erDatoverdi, erFodselsdatoOverskrift } from "./lesing";
 import { tabellvisninger, type Tabellvisning } from "./visninger";
 
 // Only tested for: the letter before «pass», «vin» and «pin» is searched as one, not looked behind at
