@@ -19,6 +19,8 @@
 
 #include "grunn/utf8.hpp"
 #include "filer/filer.hpp"
+#include "grunn/sluttkode.hpp"
+#include "integrasjon/integrasjon.hpp"
 #include "lib/ressurser.hpp"
 #include "utskrift/utskrift.hpp"
 
@@ -502,6 +504,19 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
                      return lukk_bedt() ? FALSE : TRUE;
                    }),
                    w);
+  // A window-less job runs in the main view's page: when its web process dies
+  // (out of memory, a crash) nothing would ever report, so the job ends here
+  // with its result line instead of waiting for a limit or a signal.
+  if (hoved && valg.vindusloest)
+    g_signal_connect(w->visning, "web-process-terminated",
+                     G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason grunn, gpointer) {
+                       const char* hvorfor = grunn == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "minnet tok slutt"
+                                             : grunn == WEBKIT_WEB_PROCESS_CRASHED           ? "den krasjet"
+                                                                                             : "den ble avsluttet";
+                       integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), std::string("Visningen som kjørte jobben stoppet (") + hvorfor +
+                                                              "). Kopiene er ikke levert.");
+                     }),
+                     nullptr);
   g_signal_connect(w->visning, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {
                      auto* vindu = static_cast<Vindu*>(data);
                      if (vindu->etikett != "main" || lukk_bedt()) gtk_widget_destroy(vindu->gtkvindu);

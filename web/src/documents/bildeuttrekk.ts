@@ -1,8 +1,8 @@
 // Pictures as file text: an image file, or the pages of a PDF without a text
 // layer rendered and read. Each picture read is kept as a `Bildeside`, so the
 // copy makers can find the pixels of every span of the text.
-import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFrist, type Bildeside } from "./bildeleser";
-import { pdfSidebilder } from "./pdfsidebilder";
+import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFremdriftsfrist, type Bildeside } from "./bildeleser";
+import { pdfSidebilder, type Sidebildevalg } from "./pdfsidebilder";
 import { siderUtenTegnkart } from "./pdfuttrekk";
 import { tiffSider, tiffSidetall } from "./tiff";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
@@ -72,10 +72,24 @@ export async function lesBildefil(bytes: Uint8Array): Promise<Tekstuttrekk> {
   return medTekst(s);
 }
 
+/**
+ * The pages drawn, failing only when no page has been done for the limit: a
+ * long PDF on a busy machine takes long, a page that never finishes is a fault.
+ */
+function sidebilderMedFrist(bytes: Uint8Array, valg: Sidebildevalg) {
+  let sist = Date.now();
+  return medFremdriftsfrist(
+    pdfSidebilder(bytes, { ...valg, sideFerdig: () => (sist = Date.now()) }),
+    SIDEFRIST_S * 1000,
+    () => new Error(`En side ble ikke tegnet på ${SIDEFRIST_S} sekunder.`),
+    () => sist,
+  );
+}
+
 /** A PDF without a usable text layer: its pages rendered at 150 dpi and read. */
 export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
   try {
-    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    const sider = await sidebilderMedFrist(bytes, { dpi: 150, png: true });
     if (sider.length === 0) return { ...uttrekk, warning: "PDF-en har ingen sider. Det er ingenting å lese." };
     const s = await lesBilder(sider.map((p, i) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: i })));
     if (!s.stottet) return { ...uttrekk, warning: "Maskinen kan ikke lese bilder her: tekstgjenkjenningen (tesseract) mangler. Sidene er ikke sett på." };
@@ -100,7 +114,7 @@ export async function lesBilderIPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): P
   let s: Samlet;
   try {
     const utenKart = await siderUtenTegnkart(bytes);
-    const sider = await medFrist(pdfSidebilder(bytes, { dpi: 150, png: true, bareMedBilder: true, ogsåSider: utenKart }), SIDEFRIST_S * 1000, () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`));
+    const sider = await sidebilderMedFrist(bytes, { dpi: 150, png: true, bareMedBilder: true, ogsåSider: utenKart });
     if (sider.length === 0) return uttrekk;
     s = await lesBilder(sider.map((p) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: p.side })));
   } catch (e) {

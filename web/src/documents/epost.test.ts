@@ -229,6 +229,8 @@ describe("parts, one rule at a time", () => {
     ["an octet stream with a .pdf name", "application/octet-stream; name=a.pdf", false],
     ["delivery status", "message/delivery-status", true],
     ["audio", "audio/mpeg", false],
+    ["a text name under another program's type", "application/x-txt; name=notat.txt", true],
+    ["a text name under an image type", "image/png; name=notat.txt", false],
   ])("tells text from other parts: %s", (_n, ct, tekst) => {
     const r = del(`Content-Type: ${ct}`, "Kari Nordmann");
     expect(r.tekst.includes("Kari Nordmann")).toBe(tekst);

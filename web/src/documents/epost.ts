@@ -525,6 +525,7 @@ const TEKSTTYPER = new Set([
   "application/richtext",
   "application/x-www-form-urlencoded",
 ]);
+const BINÆRTYPE = /^(?:image|audio|video|font|model)\/|^application\/(?:pdf|zip|gzip|x-zip|vnd\.|msword|x-msdownload)/;
 const TEKSTNAVN = /\.(txt|csv|md|vcf|ics|htm|html|xml|json|eml|mbox|log|rtf|tsv|asc)$/i;
 const KORTTYPER = new Set([
   "text/calendar",
@@ -539,7 +540,8 @@ const MELDINGSHODER = /^(from|return-path|received|mime-version|content-type|mes
 
 function erTekst(type: string, navn: string | undefined): boolean {
   if (type.startsWith("text/") || TEKSTTYPER.has(type)) return true;
-  if (type === "application/octet-stream" && navn && TEKSTNAVN.test(navn)) return true;
+  // A file the reader reads as text is one in a mail too, whatever type the sender's program gave it.
+  if (navn && TEKSTNAVN.test(navn) && !BINÆRTYPE.test(type)) return true;
   return type === "" && !navn;
 }
 

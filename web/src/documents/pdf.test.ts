@@ -140,6 +140,18 @@ describe("reading through the dispatch", () => {
   });
 });
 
+describe("page images", () => {
+  it("tells each page as it is done, skipped pages too, so a time limit counts from the last one", async () => {
+    const tider: number[] = [];
+    const bilder = await pdfSidebilder(fil("brev.pdf"), { dpi: 36, sideFerdig: () => tider.push(tider.length) });
+    expect(bilder).toHaveLength(2);
+    expect(tider).toEqual([0, 1]);
+    const kun = await pdfSidebilder(fil("brev.pdf"), { dpi: 36, bareMedBilder: true, sideFerdig: () => tider.push(tider.length) });
+    expect(tider).toHaveLength(4);
+    expect(kun.length).toBeLessThanOrEqual(2);
+  });
+});
+
 describe("pdfDpi", () => {
   it.each<[string, string, number]>([
     ["ordinary print", "tekst50.pdf", 200],

@@ -32,6 +32,8 @@ export interface Sidebildevalg {
   /** Only the pages that paint a picture (the rest have no pixels their text layer lacks), and those in `ogsåSider`. */
   bareMedBilder?: boolean;
   ogsåSider?: Set<number>;
+  /** Told after each page, so a caller's time limit can count from the last page done. */
+  sideFerdig?: () => void;
 }
 
 const BILDEOPERASJONER = new Set<number>([OPS.paintImageXObject, OPS.paintInlineImageXObject, OPS.paintImageXObjectRepeat, OPS.paintInlineImageXObjectGroup]);
@@ -83,7 +85,10 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
     const ut: Sidebilde[] = [];
     for (let i = 0; i < dok.numPages; i++) {
       const side = await dok.getPage(i + 1);
-      if (valg.bareMedBilder && !valg.ogsåSider?.has(i) && !(await harBilde(side))) continue;
+      if (valg.bareMedBilder && !valg.ogsåSider?.has(i) && !(await harBilde(side))) {
+        valg.sideFerdig?.();
+        continue;
+      }
       const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
       const skala = dpi / 72;
       const visning = side.getViewport({ scale: skala });
@@ -120,6 +125,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
       }
       side.cleanup();
       ut.push({ bilde, bredde, høyde, utsnitt, side: i });
+      valg.sideFerdig?.();
     }
     return ut;
   } finally {

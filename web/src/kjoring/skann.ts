@@ -441,7 +441,8 @@ export async function skannKilde(
   // The names of the folder and its files hold personal data too.
   funn = [...funn, ...stiFunn(i.stier)];
   funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
-  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])));
+  const bildesider = new Map(i.filer.flatMap((f) => (f.bildesider?.length ? [[f.id, f.bildesider] as const] : [])));
+  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])), bildesider);
   i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
   return i;
 }

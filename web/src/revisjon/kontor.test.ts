@@ -14,6 +14,14 @@ describe("kontor eller person", () => {
   it("sentralbordet er kontorets, også med en person på neste linje", () => {
     expect(dom("Sentralbord: 22 33 44 55\nKari Nordmann", "phone")).toEqual([["22 33 44 55", true]]);
   });
+  it.each([
+    ["Sentralbord:\n22 33 44 55", true],
+    ["Nordvik kommune\nSentralbord\n22 33 44 55\n", true],
+    ["Sentralbord:\nKari Nordmann 22 33 44 55", false],
+    ["Sentralbord: 75 55 50 00\n22 33 44 55", false],
+  ])("merket på linja over, alene: %j", (tekst, kontor) => {
+    expect(dom(tekst, "phone").find(([t]) => t === "22 33 44 55")).toEqual(["22 33 44 55", kontor]);
+  });
   it("en adresse der noen bor er en persons, selv ved et firmanavn", () => {
     expect(dom("Hun bor i Storgata 5 ved Nordby Regnskap AS.", "address").every(([, k]) => k === false)).toBe(true);
   });

@@ -4,6 +4,7 @@
 // by the words around it; an office value is flagged `egenVirksomhet` and is
 // left in the copy unless the user chooses it.
 import type { Funn } from "../detect/funn";
+import type { Boks } from "../documents/bildeleser";
 import { erFornavn, erVanligOrd, erPostkasseord } from "../detect";
 import { finnes, reForan } from "../detect/regler/ramme";
 
@@ -139,6 +140,10 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
   }
   if (f.type === "orgnr") return harFirma(linje) ? "kontor" : undefined;
   if (KONTORMERKE.test(foran40)) return "kontor";
+  // The label on the line above, alone: text read from an image gives a label and its value as lines
+  // of their own when they stand apart or stacked (Sentralbord: / 75 55 50 00).
+  if (n > 0 && /^[ \t]*$/.test(forLinje) && KONTORMERKE.test(linjeTekst(tekst, l, n - 1).slice(-40)) &&
+    !naerPersoner(l.start[n - 1], l.start[n] + linje.length)) return "kontor";
   if (FORRETNINGSADRESSE.test(forLinje) && !naerPersoner(blokkS, blokkE)) return "kontor";
   if (f.type === "address" && /^postboks/iu.test(f.text) && NY_POSTADRESSE.test(forLinje) && nyPostboksHosKontor(tekst, l.start[n], f.end + 300, filfunn)) return "kontor";
   if (adresse && n > 0 && /^[ \t]*$/.test(forLinje) && ARBEIDSGIVERLINJE.test(linjeTekst(tekst, l, n - 1))) return "kontor";
@@ -183,8 +188,97 @@ function vurder(f: Funn, tekst: string, filfunn: readonly Funn[], l: Linjer): Do
   return undefined;
 }
 
-/** Marks every office value of the scan with `egenVirksomhet`; a person verdict wins within an entity and an account number. */
-export function kontorEllerPerson(funn: readonly Funn[], tekster: ReadonlyMap<string, string>): Funn[] {
+/** A page read from an image: where its text starts in the file's text, and its lines with their boxes. */
+export interface Leseside {
+  start: number;
+  analyse: { tekst: readonly { tekst: string; boks: Boks }[] };
+}
+
+/** A text laid out again, and where an offset of the given text lies in it (nothing between lines). */
+interface Oppsett {
+  tekst: string;
+  flytt(pos: number): number | undefined;
+}
+
+/**
+ * The lines of image pages laid out as rows by their boxes: the reader gives a
+ * label and a value that stand apart as lines of their own, often far apart in
+ * its text, and the judgement reads the words beside a value on its row.
+ */
+export function bildeoppsett(sider: readonly Leseside[]): Oppsett | undefined {
+  const linjer: { fra: number; tekst: string; boks: Boks; side: number }[] = [];
+  sider.forEach((s, side) => {
+    let pos = s.start;
+    for (const l of s.analyse.tekst) {
+      const t = l.tekst.trim();
+      if (!t) continue;
+      linjer.push({ fra: pos, tekst: t, boks: l.boks, side });
+      pos += t.length + 1;
+    }
+  });
+  if (linjer.length === 0) return undefined;
+  const midt = (b: Boks) => b.y + b.hoyde / 2;
+  const ordnet = [...linjer].sort((a, b) => a.side - b.side || midt(a.boks) - midt(b.boks));
+  const rader: (typeof linjer)[] = [];
+  for (const l of ordnet) {
+    const rad = rader[rader.length - 1];
+    const første = rad?.[0];
+    if (første && første.side === l.side && Math.abs(midt(første.boks) - midt(l.boks)) < 0.5 * Math.max(første.boks.hoyde, l.boks.hoyde)) rad.push(l);
+    else rader.push([l]);
+  }
+  let tekst = "";
+  const nye = new Map<number, number>();
+  for (const rad of rader) {
+    rad.sort((a, b) => a.boks.x - b.boks.x);
+    if (tekst) tekst += "\n";
+    rad.forEach((l, i) => {
+      if (i > 0) tekst += "    ";
+      nye.set(l.fra, tekst.length);
+      tekst += l.tekst;
+    });
+  }
+  const starter = linjer.map((l) => l.fra).sort((a, b) => a - b);
+  const lengde = new Map(linjer.map((l) => [l.fra, l.tekst.length]));
+  return {
+    tekst,
+    flytt(pos) {
+      let lo = 0, hi = starter.length - 1;
+      if (hi < 0 || pos < starter[0]) return undefined;
+      while (lo < hi) { const m = (lo + hi + 1) >> 1; if (starter[m] <= pos) lo = m; else hi = m - 1; }
+      const fra = starter[lo];
+      return pos - fra <= lengde.get(fra)! ? nye.get(fra)! + (pos - fra) : undefined;
+    },
+  };
+}
+
+/** The finding and its file's findings moved into a laid-out text; those that do not lie within one line are left out. */
+function iOppsett(f: Funn, filfunn: readonly Funn[], o: Oppsett): { f: Funn; filfunn: Funn[] } | undefined {
+  const flyttet = (g: Funn): Funn | undefined => {
+    const s = o.flytt(g.start);
+    const e = o.flytt(g.end);
+    return s !== undefined && e !== undefined && e - s === g.end - g.start ? { ...g, start: s, end: e } : undefined;
+  };
+  const ny = flyttet(f);
+  if (!ny || o.tekst.slice(ny.start, ny.end) !== f.text) return undefined;
+  return { f: ny, filfunn: filfunn.flatMap((g) => flyttet(g) ?? []) };
+}
+
+/**
+ * Marks every office value of the scan with `egenVirksomhet`; a person verdict wins within an entity and an account number.
+ * Files read from images are judged also on their lines laid out as rows (`bildesider`).
+ */
+export function kontorEllerPerson(
+  funn: readonly Funn[], tekster: ReadonlyMap<string, string>, bildesider: ReadonlyMap<string, readonly Leseside[]> = new Map(),
+): Funn[] {
+  const oppsett = new Map<string, { o: Oppsett; l: Linjer } | undefined>();
+  const oppsattFor = (fileId: string) => {
+    if (!oppsett.has(fileId)) {
+      const sider = bildesider.get(fileId);
+      const o = sider ? bildeoppsett(sider) : undefined;
+      oppsett.set(fileId, o && { o, l: linjeindeks(o.tekst) });
+    }
+    return oppsett.get(fileId);
+  };
   const kontor = new Set<string>();
   const person = new Set<string>();
   const indekser = new Map<string, Linjer>();
@@ -196,7 +290,10 @@ export function kontorEllerPerson(funn: readonly Funn[], tekster: ReadonlyMap<st
     if (tekst === undefined || tekst.slice(f.start, f.end) !== f.text) continue;
     let l = indekser.get(f.fileId);
     if (!l) indekser.set(f.fileId, (l = linjeindeks(tekst)));
-    const dom = vurder(f, tekst, perFil.get(f.fileId)!, l);
+    let dom = vurder(f, tekst, perFil.get(f.fileId)!, l);
+    const oppsatt = dom === undefined && bildesider.has(f.fileId) ? oppsattFor(f.fileId) : undefined;
+    const flyttet = oppsatt && iOppsett(f, perFil.get(f.fileId)!, oppsatt.o);
+    if (oppsatt && flyttet) dom = vurder(flyttet.f, oppsatt.o.tekst, flyttet.filfunn, oppsatt.l);
     if (dom === "kontor") kontor.add(f.entityKey);
     else if (dom === "person") person.add(f.entityKey);
   }

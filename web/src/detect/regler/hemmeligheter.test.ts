@@ -72,6 +72,12 @@ describe("passord, nøkler og tokener", () => {
     ["Token: eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl", ["secret:eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxIn0.c2lnbmF0dXJl"]],
     ["Koble til postgres://ola:Hemmelig1@db.example.no:5432/app i dag", ["secret:postgres://ola:Hemmelig1@db.example.no:5432/app"]],
     ["Se https://example.no/side", []],
+    // Markdown notes: emphasis and code spans around the label or the value.
+    ["- **Passord:** Fjellvann88", ["secret:Fjellvann88"]],
+    ["**Passord**: Fjellvann88", ["secret:Fjellvann88"]],
+    ["*Passordet* er `hemmelig77`", ["secret:hemmelig77"]],
+    ["pw `Tulipan7`\n", ["secret:Tulipan7"]],
+    ["**Passord:** se vedlegg", []],
   ])("%j", (tekst, ventet) => expect(iKjeden(tekst)).toEqual(ventet));
 });
 

@@ -75,8 +75,9 @@ const erGenerisk = (navn: string) => GENERISKE.has(navn.toLowerCase());
 
 /** Leading quotes off; trailing punctuation, brackets and quotes off. */
 function renVerdi(verdi: string): [number, string] {
-  const foran = /^["'«»“”‘’]+/u.exec(verdi)?.[0].length ?? 0;
-  const v = verdi.slice(foran).replace(/["'«»“”‘’)\]}.,;:!?]+$/u, "");
+  // Quotes and Markdown's code span (`Fjellvann88`) are no part of the value.
+  const foran = /^["'«»“”‘’`]+/u.exec(verdi)?.[0].length ?? 0;
+  const v = verdi.slice(foran).replace(/["'«»“”‘’`)\]}.,;:!?]+$/u, "");
   return [foran, v];
 }
 
@@ -226,14 +227,16 @@ const PASSORDMERKE =
   `(?:(?:nye|nytt|ny|midlertidige?)${B}+)?(?<prefiks>wi-fi-|e-post-|\\p{L}{2,24}-?)?(?:passord(?:et)?|kodeord(?:et)?|nettverksnøkkel(?:en)?|wpa-?nøkkel(?:en)?|wi-?fi-koden?|lösenord(?:et)?|losenord|adgangskoden?|passwort|kennwort)` +
   `|koden?${B}+(?:til|for|på)${B}+(?:wifi|wi-fi|nettet|ruteren|nettverket)` +
   `|(?:(?:the|my|your|our)${B}+)?(?:(?:wifi|wi-fi|router|network|guest|new)${B}+)?(?:password|passcode|pwd|pw)`;
+// Markdown's emphasis may close around the label (**Passord:** or *Passordet* er).
+const UTHEVING = "(?:[*_]{1,3})?";
 const PASSORD = reForan(
-  `(?<![\\p{L}\\p{N}])(?:${PASSORDMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to)(?:${B}+the)?(?:${B}+${ORD}){1,3}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
-    `(?:(?<kolon>${B}*[:=]${B}*)|(?<verb>${B}+(?:(?:er|is|blir|ble|var|was)(?:${B}+(?:nå|fortsatt|fremdeles|også|now|still))?(?:${B}+(?:endret|byttet|satt|changed)${B}+(?:til|to))?|(?:endret|byttet|satt)${B}+til)(?:${B}*:${B}*|${B}+))|(?<strek>${B}+[-–]${B}+)|(?<blank>${B}+))` +
+  `(?<![\\p{L}\\p{N}])(?:${PASSORDMERKE})(?![\\p{L}\\p{N}])${UTHEVING}(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to)(?:${B}+the)?(?:${B}+${ORD}){1,3}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
+    `(?:(?<kolon>${B}*[:=]${UTHEVING}${B}*)|(?<verb>${B}+(?:(?:er|is|blir|ble|var|was)(?:${B}+(?:nå|fortsatt|fremdeles|også|now|still))?(?:${B}+(?:endret|byttet|satt|changed)${B}+(?:til|to))?|(?:endret|byttet|satt)${B}+til)(?:${B}*:${B}*|${B}+))|(?<strek>${B}+[-–]${B}+)|(?<blank>${B}+))` +
     "(?<verdi>[^\\s,;()]{4,40})",
   "giud",
 );
 
-const ETTER_BLANK_OK = /^(?:[ \t\u00a0]*(?:$|\n|[/,;)(|])|[ \t\u00a0]+(?:og|eller|and|or)(?![\p{L}\p{N}])|[.!?](?:[ \t\u00a0]+\p{Lu}|[ \t\u00a0]*(?:$|\n)))/u;
+const ETTER_BLANK_OK = /^["'»”’`*_]*(?:[ \t\u00a0]*(?:$|\n|[/,;)(|])|[ \t\u00a0]+(?:og|eller|and|or)(?![\p{L}\p{N}])|[.!?](?:[ \t\u00a0]+\p{Lu}|[ \t\u00a0]*(?:$|\n)))/u;
 
 /** The value is followed by a unit (tegn, siffer, dager): a length or age rule, not a password. */
 function erLengdekrav(tekst: string, e: number): boolean {

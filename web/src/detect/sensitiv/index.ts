@@ -6,6 +6,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import { erVanligOrd } from "../ordbok/vanligOrd";
 import { lagOrdsok } from "./forbokstav";
+import { sammensatteHelseord } from "./sammensatte";
 import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 
 export interface Spenn {
@@ -128,7 +129,7 @@ export const sensitiveForkrav: readonly { krever: RegExp; re: RegExp }[] = [
 
 function samle(tekst: string, samletKrav: boolean): Spenn[] {
   const ut: Spenn[] = [];
-  ut.push(...tabellA(tekst));
+  ut.push(...tabellA(tekst), ...sammensatteHelseord(tekst));
   if (DOSEENHET.test(tekst)) for (const m of treffBak(DOSE, tekst)) {
     // A medicine name is no ordinary word (Kjøpte 50 mg krydder).
     if (erVanligOrd(m[1])) continue;

@@ -105,6 +105,28 @@ describe("sensitive termer", () => {
   });
 });
 
+describe("helsetermer inne i sammensatte ord", () => {
+  it.each([
+    ["Hun fikk graviditetsdiabetes i uke 28.", ["graviditetsdiabetes"]],
+    ["Svangerskapsdiabetesen er under kontroll.", ["Svangerskapsdiabetesen"]],
+    ["Plaget av svangerskapskvalme siden mars.", ["svangerskapskvalme"]],
+    ["Hun har svangerskapshypertensjon.", ["svangerskapshypertensjon"]],
+    ["Diabetesoppfølgingen tas hos fastlegen.", ["Diabetesoppfølgingen"]],
+    ["Han har barseldepresjon og sover dårlig.", ["barseldepresjon"]],
+  ])("%j", (tekst, ventet) => expect(spenn(tekst)).toEqual(ventet));
+
+  // Words that share an ending or a beginning with a term and are no health data.
+  it.each([
+    ["Markedskrefter og stridskrefter styrer prisen."],
+    ["Et skjebnesvangert valg, sier han, skjebnesvanger dag."],
+    ["Luftambulansen landet ved barnevernsloven sin paragraf."],
+    ["Rullestolrampen og røntgenstrålene i bygget."],
+    ["Akademiet determinerte barnehageplassen og sommerferien."],
+    ["Kontorstolen står i møterommet ved prosjektplanen."],
+    ["Bombardementet tilslammet elva; handikapplassen ligger ved narkoselgeren."],
+  ])("%j", (tekst) => expect(spenn(tekst)).toEqual([]));
+});
+
 describe("ordtester", () => {
   it("kategoriord er hele teksten", () => {
     expect(erKategoriord(" Fagforening ")).toBe(true);

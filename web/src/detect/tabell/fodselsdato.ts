@@ -3,7 +3,7 @@
 import type { Funn } from "../funn";
 import { nyttFunn, type Blokk, type Detekteringsinndata } from "../pass";
 import {
-  celleVed, celletekst, erFodselsdatoOverskrift, erOverskriftlik, feltTekst, feltVed, kolonneindeks, kolonneOverskrift,
+  celleVed, celletekst, erDatorekke, erFodselsdatoOverskrift, erOverskriftlik, feltTekst, feltVed, kolonneindeks, kolonneOverskrift,
   lesTabell, overskriftForFelt, type DelimitertTabell, type Kolonneindeks,
 } from "./lesing";
 import { Funnsok } from "./tabellfunn";
@@ -15,21 +15,6 @@ const DATO = reForan(
   "giu",
 );
 const SIFFERREKKE = reForan("(?<![\\p{L}\\d])(?:\\d{8}|\\d{6})(?![\\p{L}\\d])");
-
-function ekteDato(d: number, m: number, y: number): boolean {
-  if (m < 1 || m > 12 || d < 1) return false;
-  return d <= new Date(Date.UTC(y, m, 0)).getUTCDate();
-}
-
-function erDatorekke(v: string): boolean {
-  if (v.length === 6) {
-    const d = +v.slice(0, 2), m = +v.slice(2, 4), yy = +v.slice(4, 6);
-    return ekteDato(d, m, 2000 + yy) || ekteDato(d, m, 1900 + yy);
-  }
-  const dmy = ekteDato(+v.slice(0, 2), +v.slice(2, 4), +v.slice(4, 8)) && +v.slice(4, 8) >= 1900 && +v.slice(4, 8) <= 2099;
-  const ymd = ekteDato(+v.slice(6, 8), +v.slice(4, 6), +v.slice(0, 4)) && +v.slice(0, 4) >= 1900 && +v.slice(0, 4) <= 2099;
-  return dmy || ymd;
-}
 
 interface Oppslag {
   indeks?: Kolonneindeks;

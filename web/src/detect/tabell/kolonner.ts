@@ -5,7 +5,7 @@ import { celletekst } from "./lesing";
 
 export type Kolonneart =
   | "kid" | "vin" | "passord" | "kode" | "telefon" | "brukerid" | "brukerbar" | "idbar" | "id" | "nummer" | "bruker"
-  | "fritekst" | "adresse" | "postnr" | "sak" | "ref";
+  | "fritekst" | "helse" | "adresse" | "postnr" | "sak" | "ref";
 
 const hel = (kilde: string) => new RegExp(`^(?:${kilde})$`, "iu");
 
@@ -15,7 +15,9 @@ const PASSORD = hel("passord|password|wi-?fi[ -]?passord|kodeord|nettverksnøkke
 const KODE = hel(
   "nøkkelboks(?:kode)?|nøkkelkode|kodelås|portkode|dørkode|alarmkode|garasjekode|inngangskode|adgangskode|koder?|door code|gate code|alarm code|entry code|access code|key ?box(?: code)?|lock ?box(?: code)?",
 );
-export const TELEFONOVERSKRIFT = hel("telefon|telefonnummer|tlf\\.?|tel|mobil|mobilnummer|mob|phone|cell|mobile");
+export const TELEFONOVERSKRIFT = hel(
+  "telefon|telefonnummer|telefonnr\\.?|telefon ?nr\\.?|tlf\\.?(?: ?nr\\.?)?|tel|mobil|mobilnummer|mobilnr\\.?|mobil ?nr\\.?|mobiltelefon|mob|phone|phone ?number|telephone|cell|cell ?phone|mobile|mobile ?number",
+);
 const BRUKERID = hel("bruk[ea]r[ -]?id|user id");
 const BRUKERBAR = hel("bruker|brukar|user");
 const IDDOKUMENT =
@@ -31,12 +33,15 @@ const PERSONNUMMER = new RegExp(
 const BRUKER = hel(
   "feide(?:[ -]?(?:bruker|brukernavn|navn|id))?|brukernavn(?: \\(?feide\\)?)?|brukarnamn|bruk[ea]r[ -]?id|user ?name|user id|login|login-navn|pålogging|innlogging|e-post ?/ ?brukernavn|brukernavn ?/ ?e-post",
 );
+const HELSE = hel(
+  "diagnoser?|diagnosen|hoveddiagnose|bidiagnoser?|diagnosis|diagnoses|sykdom(?:mer)?|sjukdom(?:ar)?|lidelser?|helseopplysninger|helsetilstand|allergier?|faste medisiner|medisiner|legemidler|medication|medications",
+);
 const FRITEKST = hel("merknad(?:er)?|anmerkning(?:er)?|notat(?:er)?|kommentar(?:er)?|fritekst|hva gjelder det|vedtak gjelder");
 const FORKORTET_NUMMER = new RegExp(`^[A-ZÆØÅ]{2,5}[ -](?:${NUMMERORD})s?[ -]?(?:nr|nummer|id)\\.?$`, "u");
 const ADRESSE = hel(
-  "adresse ?[12]?|adresselinje ?[12]?|gateadresse|postadresse|bostedsadresse|hjemmeadresse|privatadresse|boligadresse|folkeregistrert adresse|address ?[12]?|street address|home address",
+  "adresse ?[12]?|adresselinje ?[12]?|gate|gatenavn|gateadresse|vegadresse|veiadresse|bustadadresse|postadresse|bostedsadresse|hjemmeadresse|privatadresse|boligadresse|folkeregistrert adresse|address ?[12]?|street|street address|home address|postal address",
 );
-const POSTNR = hel("post ?nr\\.?|post-nr|postnummer|postkode|zip|zip code|postal code|post code");
+const POSTNR = hel("post ?nr\\.?|post-nr|postnummer|postkode|zip|zip ?code|postal ?code|post ?code|postcode");
 const SAK = hel(
   "sak|saksnr\\.?|saks nr\\.?|sak\\.nr|saksnummer|saksreferanse|saksref|arkivsak|arkivsaksnr\\.?|arkivsaksnummer|arkivsaksid|journal|journalnr\\.?|journalnummer|journalpost(?:[ -]?(?:nr|nummer|id))?\\.?|j\\.post|oppdrag",
 );
@@ -75,6 +80,7 @@ export function kolonneart(overskrift: string): Kolonneart | undefined {
   if (NUMMER.test(h) || h.split("/").some((d) => NUMMER.test(d.trim()))) return "nummer";
   if (BRUKER.test(h)) return "bruker";
   if (FRITEKST.test(h)) return "fritekst";
+  if (HELSE.test(h)) return "helse";
   if (FORKORTET_NUMMER.test(celletekst(overskrift).replace(/\s*\([^()]*\)$/u, ""))) return "nummer";
   if (ADRESSE.test(h)) return "adresse";
   if (POSTNR.test(h)) return "postnr";
@@ -155,6 +161,9 @@ export function celleverdi(celle: string, art: Kolonneart): Celleverdi | undefin
   const v = celle.slice(fra, til);
   if (v === "") return undefined;
   const svar = (s: number, e: number, kort = false): Celleverdi => ({ fra: fra + s, til: fra + e, kort });
+  if (art === "helse") {
+    return v.length <= 300 && /\p{L}{3}/u.test(v) && !STATUSORD.test(v) && !PLASSHOLDER.test(v) ? svar(0, v.length) : undefined;
+  }
   if (art === "fritekst") {
     return v.length <= 2000 && /\p{L}{3}/u.test(v) && !STATUSORD.test(v) ? svar(0, v.length) : undefined;
   }

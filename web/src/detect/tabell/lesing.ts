@@ -32,7 +32,7 @@ export function fnrEtikett(tekst: string): boolean {
 }
 
 export const FODSELSDATO_OVERSKRIFT =
-  /^(?:fødselsdato|fødsel-dato|fødselsdag|født|fødd|f\. ?dato|dob|d\.o\.b\.?|date of birth|birth date)(?:\s*\([^)]*\))?\s*:?$/iu;
+  /^(?:fødselsdato|fødsel-dato|fodselsdato|foedselsdato|fødselsdag|født|fødd|f\. ?dato|dob|d\.o\.b\.?|date of birth|birth ?date|birthday)(?:\s*\([^)]*\))?\s*:?$/iu;
 export const erFodselsdatoOverskrift = (tekst: string): boolean => FODSELSDATO_OVERSKRIFT.test(tekst.trim());
 
 const REFERANSE =
@@ -46,6 +46,27 @@ export function erFeltnavn(tekst: string): boolean {
   const t = tekst.trim();
   return /(?:dato|nr|nummer|navn)\.?$/iu.test(t) || erFodselsdatoOverskrift(t) || fnrEtikett(t) || referanseOverskrift(t);
 }
+
+function ekteDato(d: number, m: number, y: number): boolean {
+  if (m < 1 || m > 12 || d < 1) return false;
+  return d <= new Date(Date.UTC(y, m, 0)).getUTCDate();
+}
+
+/** A six- or eight-digit run that is a real date (ddmmyy, ddmmyyyy or yyyymmdd). */
+export function erDatorekke(v: string): boolean {
+  if (v.length === 6) {
+    const d = +v.slice(0, 2), m = +v.slice(2, 4), yy = +v.slice(4, 6);
+    return ekteDato(d, m, 2000 + yy) || ekteDato(d, m, 1900 + yy);
+  }
+  const dmy = ekteDato(+v.slice(0, 2), +v.slice(2, 4), +v.slice(4, 8)) && +v.slice(4, 8) >= 1900 && +v.slice(4, 8) <= 2099;
+  const ymd = ekteDato(+v.slice(6, 8), +v.slice(4, 6), +v.slice(0, 4)) && +v.slice(0, 4) >= 1900 && +v.slice(0, 4) <= 2099;
+  return dmy || ymd;
+}
+
+const HEL_DATO = /^(?:\d{1,2}([./-])\d{1,2}\1(?:\d{4}|\d{2})|\d{4}-\d{2}-\d{2}(?:T[\d:.]+(?:Z|[+-]\d\d:?\d\d)?)?)$/u;
+
+/** A whole value that is a date: written with separators, or a six- or eight-digit run that is one. */
+export const erDatoverdi = (v: string): boolean => HEL_DATO.test(v) || (/^(?:\d{6}|\d{8})$/.test(v) && erDatorekke(v));
 
 // --- Delimited tables ---------------------------------------------------------------------
 

@@ -27,6 +27,11 @@ describe("tabeller i ekte filer", () => {
       "date:03.11.1972", "saksnr:311",
     ], ["secret:7315", "secret:ukjent", "person:Klientliste"]],
     ["personer.csv", ["person:Marte Myrvold", "person:Rønning, Ingrid"], []],
+    // Keys name their values, in nested objects and lists, camelCase and snake_case alike.
+    ["eksport.json", [
+      "saksnr:P-10234", "date:1985-03-12", "phone:412 34 567", "address:Elvebakken 46", "postnr:0182", "health:Svangerskapskolestase",
+      "idnr:kari.n85", "secret:hemmelig", "date:03.11.1972", "address:Storgata 12B", "postnr:0155", "health:Bekkenløsning", "secret:fjord77",
+    ], ["postnr:5003", "health:ingen", "date:2024-05-02"]],
   ])("%s", async (navn, ventet, aldri) => {
     const { funn, vis } = await funnIFil(navn);
     for (const v of ventet) expect(vis).toContain(v);
@@ -37,6 +42,10 @@ describe("tabeller i ekte filer", () => {
       expect(flagg(funn, "250561")?.fødselsdato).toBe(true);
       const merknad = funn.find((f) => f.type === "merknad" && f.text.startsWith("Ringer"));
       expect(merknad?.confidence).toBe(0.7);
+    }
+    if (navn === "eksport.json") {
+      expect(flagg(funn, "1985-03-12")?.fødselsdato).toBe(true);
+      expect(flagg(funn, "hemmelig")?.bakMerkelapp).toBe(true);
     }
     if (navn === "klienter.xlsx") {
       expect(flagg(funn, "311")?.bakMerkelapp).toBe(true);
@@ -60,6 +69,12 @@ describe("tabeller i ekte filer", () => {
     expect(vis).not.toContain("merknad:Ledig hele dagen");
   });
 
+  it("JSON som er brutt av eller står som JSON Lines, leses objekt for objekt", () => {
+    const tekst = '{"navn": "Kari Nordmann", "adresse": "Elvebakken 46", "postnr": "0182"}\n{"passord": "fjellvann", "telefon": 4123456';
+    const vis = finnFunn(tekst, "f").map((f) => `${f.type}:${f.text}`);
+    expect(vis).toEqual(expect.arrayContaining(["postnr:0182", "secret:fjellvann"]));
+  });
+
   it("fødselsdato-kolonne: sekssifret dato blir dato, sekssifret ikke-dato gjør ikke", () => {
     const tekst = "Navn\tFødselsdato\nKari Nordmann\t120385\nOla Hansen\t993311\n";
     const funn = finnFunn(tekst, "f");
@@ -75,7 +90,8 @@ describe("kolonneart og celleverdi", () => {
     ["Merknad", "fritekst"], ["Kommentarer", "fritekst"], ["Adresse", "adresse"], ["Gateadresse", "adresse"],
     ["Postnr.", "postnr"], ["Saksnr", "sak"], ["Vår ref", "ref"], ["KID", "kid"], ["Passnummer", "id"],
     ["Pass / ID-kort", "idbar"], ["ID-nr", "idbar"], ["Brukernavn", "bruker"], ["Bruker-ID", "brukerid"],
-    ["Understellsnummer", "vin"], ["Navn", undefined], ["Pris", undefined], ["Førerkort (gyldig til)", undefined],
+    ["Understellsnummer", "vin"], ["Diagnose", "helse"], ["Hoveddiagnose", "helse"], ["Allergier", "helse"], ["Telefonnr", "telefon"],
+    ["Phone number", "telefon"], ["Gate", "adresse"], ["Zip code", "postnr"], ["Postal code", "postnr"], ["Navn", undefined], ["Pris", undefined], ["Førerkort (gyldig til)", undefined],
   ])("%s → %s", (h, art) => expect(kolonneart(h)).toBe(art));
 
   it.each([
@@ -94,6 +110,8 @@ describe("kolonneart og celleverdi", () => {
     ["20240101", "id", undefined, false],
     ["ferdig", "fritekst", undefined, false],
     ["0731234567", "telefon", "0731234567", false],
+    ["Svangerskapsdiabetes (O24.4)", "helse", "Svangerskapsdiabetes (O24.4)", false],
+    ["nei", "helse", undefined, false],
   ] as const)("%s som %s", (celle, art, verdi, kort) => {
     const v = celleverdi(celle, art);
     expect(v && celle.slice(v.fra, v.til)).toBe(verdi);
@@ -148,7 +166,8 @@ describe("navnekolonner", () => {
 describe("overskriftsordene uten blikk bakover", () => {
   const ORD = "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code";
+    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code" +
+    "|diagnos|sykdom|sjukdom|lidelse|allergi|medisin|legemid|medication|helseoppl|helsetilst|street|zip|fød|fod|birth|dob";
   const bak = new RegExp(ORD, "iu");
   it.each([["pass"], ["Pass"], ["xpass"], ["pass1"], ["𝐀pin"], ["1vin"], ["vinx"], ["Spinat"], ["ſpin"], ["PIN-kode"], [" Vin\n"], ["\udc00pass"], ["é pin"]])("%j", (tekst) =>
     expect(OVERSKRIFTSORD.test(tekst)).toBe(bak.test(tekst)));

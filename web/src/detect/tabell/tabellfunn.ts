@@ -5,6 +5,7 @@ import { nyttFunn, type Blokk, type Detekteringsinndata, type Rad } from "../pas
 import { LÅSORD } from "../regler/hemmeligheter";
 import { finnes } from "../regler/ramme";
 import { celleverdi, erPersonnummerOverskrift, kolonneart, type Kolonneart } from "./kolonner";
+import { erDatoverdi, erFodselsdatoOverskrift } from "./lesing";
 import { tabellvisninger, type Tabellvisning } from "./visninger";
 
 // Only tested for: the letter before «pass», «vin» and «pin» is searched as one, not looked behind at
@@ -12,7 +13,8 @@ import { tabellvisninger, type Tabellvisning } from "./visninger";
 export const OVERSKRIFTSORD = new RegExp(
   "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?:^|[^\\p{L}])pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?:^|[^\\p{L}])vin(?!\\p{L})|understell|chassis|passord|password|(?:^|[^\\p{L}])pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code",
+    "|(?:^|[^\\p{L}])vin(?!\\p{L})|understell|chassis|passord|password|(?:^|[^\\p{L}])pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code" +
+    "|diagnos|sykdom|sjukdom|lidelse|allergi|medisin|legemid|medication|helseoppl|helsetilst|street|zip|fød|fod|birth|dob",
   "iu",
 );
 const ORGNR_OVERSKRIFT = /^(?:org\.? ?nr\.?|orgnr|org\.? nummer|organisasjonsnummer|organisasjonsnr\.?|foretaksnummer)$/iu;
@@ -23,7 +25,7 @@ const ANSVARLIG_OVERSKRIFT = new RegExp(
 const KORT_KODE = /^koder?$/iu;
 
 const TYPE: Record<Kolonneart, Funntypeid | undefined> = {
-  adresse: "address", postnr: "postnr", fritekst: "merknad", passord: "secret", kode: "secret", telefon: "phone",
+  adresse: "address", postnr: "postnr", fritekst: "merknad", helse: "health", passord: "secret", kode: "secret", telefon: "phone",
   bruker: "idnr", brukerid: "idnr", brukerbar: "idnr", id: "idnr", idbar: "idnr", vin: "idnr",
   nummer: "saksnr", sak: "saksnr", ref: "saksnr", kid: undefined,
 };
@@ -61,22 +63,34 @@ interface Verdi {
   e: number;
   kort: boolean;
   personreferanse: boolean;
+  fødselsdato?: boolean;
 }
+
+// A JSON record is about a person when it names one or holds one's contact details or numbers.
+const PERSONTYPER = new Set<Funntypeid>(["person", "address", "phone", "email", "fnr", "idnr"]);
 
 function verdierIVisning(tekst: string, v: Tabellvisning, sok: Funnsok, verdier: Map<number, Verdi>, kid: [number, number][]) {
   const arter = v.hoder.map((h) => kolonneart(h));
   const firma = v.hoder.some((h) => ORGNR_OVERSKRIFT.test(h));
-  const harAdresse = arter.includes("adresse");
+  const harAdresse = arter.includes("adresse") || (v.json?.forelder !== undefined && kolonneart(v.json.forelder) === "adresse");
+  const personpost = v.json !== undefined && sok.overlapper(v.json.omfang.start, v.json.omfang.end).some((f) => PERSONTYPER.has(f.type));
   for (const rad of v.rader) {
-    const personrad = rad.some((c, k) =>
+    const personrad = personpost || rad.some((c, k) =>
       c !== undefined && !ANSVARLIG_OVERSKRIFT.test(v.hoder[k]) && sok.overlapper(c.start, c.end).some((f) => f.type === "person"),
     );
     rad.forEach((c, k) => {
       const art = arter[k];
+      if (c && !art && v.json && erFodselsdatoOverskrift(v.hoder[k])) {
+        const t = tekst.slice(c.start, c.end).trim();
+        if (erDatoverdi(t) && !verdier.has(c.start)) {
+          verdier.set(c.start, { type: "date", s: c.start, e: c.end, kort: false, personreferanse: false, fødselsdato: true });
+        }
+        return;
+      }
       if (!c || !art) return;
       if (art === "adresse" && firma) return;
       if (art === "postnr" && !harAdresse) return;
-      if ((art === "fritekst" || art === "postnr") && !personrad) return;
+      if ((art === "fritekst" || art === "postnr" || (art === "helse" && !v.json)) && !personrad) return;
       const cv = celleverdi(tekst.slice(c.start, c.end), art);
       if (!cv) return;
       const s = c.start + cv.fra;
@@ -135,6 +149,7 @@ export function tabellFunn(funn: Funn[], tekst: string, fileId: string, blokker?
     const raa: RaaFunn = { type: v.type, text, start: v.s, end: v.e, confidence: 0.8, source: "regel" };
     if (v.kort) Object.assign(raa, { bakMerkelapp: true, iRad: true });
     if (v.personreferanse) raa.personreferanse = true;
+    if (v.fødselsdato) raa.fødselsdato = true;
     nye.push(nyttFunn(raa, fileId));
   }
   if (nye.length === 0 && fjernet.size === 0) return funn;

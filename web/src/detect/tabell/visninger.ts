@@ -4,11 +4,14 @@
 // name columns.
 import type { Blokk, Celle, Rad } from "../pass";
 import { celletekst, feltTekst, lesTabell } from "./lesing";
+import { jsonObjekter, jsonOverskrift, serUtSomJson, type Jsonobjekt } from "./json";
 import { erMarkdownskille, tekstrader } from "./rader";
 
 export interface Tabellvisning {
   hoder: string[];
   rader: (Celle | undefined)[][];
+  /** A JSON object's view: the record it stands in (its own span or its outer object's) and its key. */
+  json?: { omfang: Celle; forelder?: string };
 }
 
 /** A heading row: one cell passes the caller's test, every cell begins with a letter and holds no number. */
@@ -149,13 +152,32 @@ function fraDelimitert(tekst: string, test: (h: string) => boolean): Tabellvisni
   return ut;
 }
 
-/** Every table view of the text whose headings pass the test. */
+/** One view per JSON object: its keys are the headings of its one row. Every object is given, as its keys need no heading row. */
+function fraJson(tekst: string): Tabellvisning[] {
+  const objekter = jsonObjekter(tekst);
+  // The record an object belongs to: its outermost object below the root (a list's element, a top-level member).
+  const post = (o: Jsonobjekt): Jsonobjekt => {
+    let p = o;
+    while (p.ytre !== undefined && objekter[p.ytre].ytre !== undefined) p = objekter[p.ytre];
+    return p;
+  };
+  return objekter.filter((o) => o.felt.length > 0).map((o) => {
+    const ytre = post(o);
+    return {
+      hoder: o.felt.map((f) => jsonOverskrift(f.nokkel)),
+      rader: [o.felt.map((f) => ({ start: f.start, end: f.end }))],
+      json: { omfang: { start: ytre.start, end: ytre.end }, forelder: o.forelder === undefined ? undefined : jsonOverskrift(o.forelder) },
+    };
+  });
+}
+
+/** Every table view of the text whose headings pass the test, and the views of its JSON objects. */
 export function tabellvisninger(
   tekst: string, blokker: readonly Blokk[] | undefined, rader: readonly Rad[] | undefined, test: (h: string) => boolean,
 ): Tabellvisning[] {
   if (blokker?.some((b) => b.celle)) return fraRegneark(tekst, blokker, test);
   const utenBlokker = !blokker || blokker.length === 0 || blokker.every((b) => !b.celle);
   const ut = fraRadrekker(tekst, radtabeller(tekst, rader, test), test);
-  if (utenBlokker) ut.push(...fraDelimitert(tekst, test));
+  if (utenBlokker) ut.push(...(serUtSomJson(tekst) ? fraJson(tekst) : fraDelimitert(tekst, test)));
   return ut;
 }
