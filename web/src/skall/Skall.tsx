@@ -28,7 +28,7 @@ import { spør, Spørrelag, åpent as spørsmålÅpent } from "../deler/Sporsmal
 import { Velkomst, type Sikringsvei } from "./Velkomst";
 import { Pakketilbud, type Nokkelstatus, type Ventendepakke } from "../pseudonymer/nokkeldeler";
 import { gjeldendeNokkelId } from "../pseudonymer/nokler";
-import { Vilkarstekst, VilkarDialog } from "./Vilkarstekst";
+import { VilkarDialog } from "./Vilkarstekst";
 import { Sikkerhetskopier } from "./Sikkerhetskopier";
 import { EgneMerkinger } from "./EgneMerkinger";
 import { tilbakeførStier, Tilbakeforingsmodal, Tilbakeforingsresultat, VELG_KNAPP, VELG_TITTEL, type Tilbakeforingsutfall } from "./Tilbakeforing";
