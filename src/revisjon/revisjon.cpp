@@ -1,4 +1,5 @@
 #include "revisjon/revisjon.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <fcntl.h>
 #include <glib.h>
@@ -186,7 +187,7 @@ Resultat<bool> revisjon_skriv(const Json& hendelse) {
   if (!lokal) return true;
   std::error_code ec;
   fs::create_directories(*lokal, ec);
-  if (ec) return Feil{ec.message()};
+  if (ec) return Feil{systemtekst(ec.value())};
   ::chmod(lokal->c_str(), 0700);
   if (auto a = fil_legg_til_linje(*lokal / (maaned + ".jsonl"), linje.dump(-1, ' ', false, Json::error_handler_t::replace)); !a)
     return a.som_feil();

@@ -1,4 +1,5 @@
 #include "setningsmodell/hode.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +12,7 @@ std::span<const Hode> innebygde_hoder() { return {}; }
 
 Resultat<krypto::Sha256> fil_sha256(const std::filesystem::path& fil) {
   std::ifstream inn(fil, std::ios::binary);
-  if (!inn) return Feil{std::strerror(errno)};
+  if (!inn) return Feil{systemtekst(errno)};
   krypto::Sha256Strom sha;
   std::vector<char> blokk(1 << 20);
   while (inn) {
@@ -19,7 +20,7 @@ Resultat<krypto::Sha256> fil_sha256(const std::filesystem::path& fil) {
     const auto n = static_cast<std::size_t>(inn.gcount());
     sha.legg_til({reinterpret_cast<const std::uint8_t*>(blokk.data()), n});
   }
-  if (inn.bad()) return Feil{std::strerror(errno)};
+  if (inn.bad()) return Feil{systemtekst(errno)};
   return sha.ferdig();
 }
 

@@ -1,4 +1,5 @@
 #include "setningsmodell/modell.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -23,10 +24,10 @@ fs::path under(const fs::path& rot, const char* mappe) { return *mappe ? rot / m
 
 Resultat<std::string> les_fil(const fs::path& fil) {
   std::ifstream inn(fil, std::ios::binary);
-  if (!inn) return Feil{std::strerror(errno)};
+  if (!inn) return Feil{systemtekst(errno)};
   std::ostringstream ss;
   ss << inn.rdbuf();
-  if (inn.bad()) return Feil{std::strerror(errno)};
+  if (inn.bad()) return Feil{systemtekst(errno)};
   return ss.str();
 }
 

@@ -1,4 +1,5 @@
 #include "virksomhet/retningslinjer.hpp"
+#include "grunn/systemtekst.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -47,7 +48,7 @@ Retningslinjetilstand retningslinjer_tolk(const std::string& sti, const plattfor
     case Utfall::usikker:
       return {std::nullopt,
               forst + "kan ikke brukes: fila eller mappa den ligger i kan endres av andre enn administratoren."};
-    case Utfall::feil: return {std::nullopt, forst + "kan ikke leses: " + std::strerror(lest.feil)};
+    case Utfall::feil: return {std::nullopt, forst + "kan ikke leses: " + systemtekst(lest.feil)};
     case Utfall::lest: break;
   }
   if (!gyldig_utf8(lest.tekst)) return {std::nullopt, forst + "kan ikke leses: filen er ikke UTF-8."};

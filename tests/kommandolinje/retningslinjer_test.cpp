@@ -53,7 +53,7 @@ TEST(Retningslinjefil, LoadGivesNoPolicyAPolicyOrTheWrappedError) {
   const std::string mappe = t / "mappe";
   std::filesystem::create_directories(mappe);
   EXPECT_EQ(last(mappe).feil,
-            "Virksomhetens retningslinjer for Vuzuv (" + mappe + ") kan ikke leses: Is a directory");
+            "Virksomhetens retningslinjer for Vuzuv (" + mappe + ") kan ikke leses: Det er en mappe, ikke en fil.");
 }
 
 TEST(Retningslinjefil, AFileOthersMayChangeIsRefusedNeverTakenAsNoPolicy) {
@@ -67,7 +67,7 @@ TEST(Retningslinjefil, AFileOthersMayChangeIsRefusedNeverTakenAsNoPolicy) {
       {{Administratorfil::Utfall::mangler, "", 0}, std::nullopt},
       {{Administratorfil::Utfall::usikker, "", 0},
        forst + "kan ikke brukes: fila eller mappa den ligger i kan endres av andre enn administratoren."},
-      {{Administratorfil::Utfall::feil, "", EFBIG}, forst + "kan ikke leses: File too large"},
+      {{Administratorfil::Utfall::feil, "", EFBIG}, forst + "kan ikke leses: Filen er for stor."},
       {{Administratorfil::Utfall::lest, "{\"versjon\":1}", 0}, std::nullopt},
   };
   for (const auto& t : tilfeller) {

@@ -133,12 +133,12 @@ TEST(Setningsmodell, EveryFailureIsNamed) {
   EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&annet, 1)).feil(), uten_hode.feil());
 
   fs::remove(samle / ORDBOKFIL);
-  EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&h, 1)).feil(), "ordboken: No such file or directory");
+  EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&h, 1)).feil(), "ordboken: Filen eller mappen finnes ikke.");
   std::ofstream(samle / ORDBOKFIL) << R"({"model": {"vocab": {"[UNK]": 0}}})";
   EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&h, 1)).feil(), "ordboken mangler [CLS]");
   fs::copy_file(modeller() / "tokenizer.json", samle / ORDBOKFIL, fs::copy_options::overwrite_existing);
   fs::remove(samle / MODELLFIL);
-  EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&h, 1)).feil(), "setningsmodellen: No such file or directory");
+  EXPECT_EQ(setningsmodell_last(samle, BYGG, std::span(&h, 1)).feil(), "setningsmodellen: Filen eller mappen finnes ikke.");
 }
 
 TEST(Setningsmodell, FindsTheFolderOnlyWithBothFilesRegular) {
@@ -171,5 +171,5 @@ TEST(Setningsmodell, HashesTheModelFileAcrossItsBlocks) {
   auto sha = fil_sha256(fil);
   ASSERT_TRUE(sha) << sha.feil();
   EXPECT_EQ(*sha, krypto::sha256(krypto::som_bytes(data)));
-  EXPECT_EQ(fil_sha256(modeller() / "finnes-ikke").feil(), "No such file or directory");
+  EXPECT_EQ(fil_sha256(modeller() / "finnes-ikke").feil(), "Filen eller mappen finnes ikke.");
 }
