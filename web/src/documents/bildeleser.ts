@@ -136,6 +136,7 @@ export async function bildestørrelse(bytes: Uint8Array): Promise<{ bredde: numb
     const d = await dekod(bytes);
     return { bredde: d.bredde, høyde: d.høyde };
   } catch {
+    // not decodable here: no size
     return null;
   }
 }
@@ -158,6 +159,7 @@ export async function forstorForLesing(bytes: Uint8Array): Promise<Uint8Array> {
     d.tegn(flate.ctx, b, h);
     return await flate.kod("image/png");
   } catch {
+    // not enlarged: read at its own size
     return bytes;
   }
 }
@@ -555,6 +557,7 @@ export async function pngFraPiksler(p: Råpiksler): Promise<Uint8Array | null> {
   try {
     return await flate.kod("image/png");
   } catch {
+    // no encoder: no picture
     return null;
   }
 }

@@ -537,6 +537,7 @@ export const tellAnsikter: Ansiktsteller = async (bytes) => {
     const a = await lesBildeMedFrist(tilBase64(await forstorForLesing(bytes)));
     return a.stottet === false ? undefined : (a.ansikter?.length ?? 0);
   } catch {
+    // no reading: the face check stops with none remaining
     return undefined;
   }
 };

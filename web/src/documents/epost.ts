@@ -63,6 +63,7 @@ function strengUtf8Av(b: Uint8Array): string | null {
   try {
     return strengUtf8.decode(b);
   } catch {
+    // not UTF-8: the caller tries the declared character set
     return null;
   }
 }

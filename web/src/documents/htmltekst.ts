@@ -39,6 +39,7 @@ function prosentdekod(verdi: string): string {
   try {
     return decodeURIComponent(verdi);
   } catch {
+    // a malformed escape stays as written
     return verdi;
   }
 }

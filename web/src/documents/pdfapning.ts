@@ -55,7 +55,7 @@ export function åpnePdf(bytes: Uint8Array): Promise<ÅpnetPdf> {
   if (!p) {
     p = åpne(bytes);
     husk.set(bytes, p);
-    p.catch(() => husk.delete(bytes));
+    p.catch(() => husk.delete(bytes)); // a failed opening is not kept; the caller gets its error
   }
   return p;
 }
@@ -94,6 +94,7 @@ async function åpne(bytes: Uint8Array): Promise<ÅpnetPdf> {
     const { bytes: flatet, tapt } = await flatUt(bytes);
     return { bytes: flatet, tapt, utenMerknader: false, flatet: true, harFelt: true, flatingFeilet: false };
   } catch {
+    // flattening failed: the answer says so and the form is dropped
     return { ...original, tapt: fylte, utenMerknader: true, harFelt: true, flatingFeilet: true };
   }
 }

@@ -112,6 +112,7 @@ export async function pdfMetadata(bytes: Uint8Array): Promise<Pdfmetadata> {
       }
     }
   } catch {
+    // unreadable properties: none
     return {};
   }
   return ut;
@@ -125,6 +126,7 @@ export async function pdfNokkelId(bytes: Uint8Array): Promise<string | undefined
     const tekst = v instanceof PDFString || v instanceof PDFHexString ? v.decodeText() : undefined;
     return tekst && NØKKELID.test(tekst) ? tekst : undefined;
   } catch {
+    // no readable key id
     return undefined;
   }
 }

@@ -309,7 +309,7 @@ export function pdfTekst(bytes: Uint8Array): Promise<Sideoppsett[]> {
   if (!p) {
     p = lesPdfTekst(bytes);
     lesninger.set(bytes, p);
-    p.catch(() => lesninger.delete(bytes));
+    p.catch(() => lesninger.delete(bytes)); // a failed reading is not kept; the caller gets its error
   }
   return p;
 }

@@ -75,6 +75,7 @@ export async function erMaskinlestPdf(bytes: Uint8Array): Promise<boolean> {
   try {
     doc = await lastForLesing(bytes);
   } catch {
+    // a PDF that does not load is treated as scanned: its pages are read as pictures
     return true;
   }
   if (doc.isEncrypted) return true;
@@ -109,6 +110,7 @@ export async function erMaskinlestPdf(bytes: Uint8Array): Promise<boolean> {
           })
           .join("\n");
       } catch {
+        // a page that does not decode is treated as scanned
         return true;
       }
       // Invisible text (render mode 3 or 7) over the page: an OCR layer.
@@ -177,6 +179,7 @@ export async function siderUtenTegnkart(bytes: Uint8Array): Promise<Set<number>>
   try {
     doc = await lastForLesing(bytes);
   } catch {
+    // no document: nothing found
     return ut;
   }
   const slå = (o: PDFObject | undefined) => (o instanceof PDFRef ? doc.context.lookup(o) : o);

@@ -670,6 +670,7 @@ export async function lesRutefelt(
   try {
     bilde = await kodek.dekod(bytes);
   } catch {
+    // not decodable here: unchanged, and the copy's check reads it
     return uendret;
   }
   const W = bilde.bredde, H = bilde.høyde;

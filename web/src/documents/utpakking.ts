@@ -230,7 +230,7 @@ async function gjennom(
       try {
         tell(budsjett, lengde, value.length);
       } catch (e) {
-        leser.cancel().catch(() => {});
+        leser.cancel().catch(() => {}); // the budget's own error is what counts
         throw e;
       }
     }

@@ -34,6 +34,7 @@ export function tekstdekoder(navn: string): Tekstdekoder | null {
   try {
     d = new TextDecoder(navn, { ignoreBOM: true });
   } catch {
+    // no such decoder here
     return null;
   }
   return d.encoding === "windows-1252" ? VINDUER : d;

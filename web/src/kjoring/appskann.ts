@@ -119,10 +119,10 @@ export const KLAR_ETTER_MS = 250;
 
 export async function varmOpp(kroker: Klarkroker, harBilder: boolean): Promise<void> {
   const arbeid: Promise<unknown>[] = [];
-  if ((await kallVert<boolean>("setning_status").catch(() => false)) === true)
-    arbeid.push(kallVert("setning_poeng", { setninger: [] }).catch(() => undefined));
+  if ((await kallVert<boolean>("setning_status").catch(() => false)) === true) // no answer: no sentence model; the words are read alone
+    arbeid.push(kallVert("setning_poeng", { setninger: [] }).catch(() => undefined)); // only warming up: the scan asks again
   if (harBilder)
-    arbeid.push(testbilde().then((png) => kallVert("analyser_bilde", { data: tilBase64(png) })).catch(() => undefined));
+    arbeid.push(testbilde().then((png) => kallVert("analyser_bilde", { data: tilBase64(png) })).catch(() => undefined)); // only warming up: the scan reads and reports each picture
   if (arbeid.length === 0) {
     varm = true;
     kroker.gjørKlar?.(false);
@@ -189,7 +189,7 @@ export async function skannForAppen(
         if (!signal?.aborted && kilde.filer.length > 0)
           forhandsvisFil(kilde.filer[0], 0).then((f) => kroker.filForhånd?.(f), () => undefined);
         const harBilder = kilde.filer.some((f) => BILDELESER_ENDELSER.has(f.ext.toLowerCase()));
-        void varmOpp(kroker, harBilder).catch(() => undefined);
+        void varmOpp(kroker, harBilder).catch(() => undefined); // only warming up
       },
       filFerdig: (_n, fil, funn, medier, fraBuffer) => kroker.filFerdig?.(fil, skann ? funn : [], medier, fraBuffer),
     },

@@ -88,10 +88,13 @@ async function listKilde(kilde: string): Promise<{ sti: string; filer: Dokumento
     if (filer.length === 0) throw new Jobbfeil("Fant ingen dokumenter vi kan lese.");
     return { sti: kilde, filer, som: "mappe" };
   } catch (e) {
+    // Not a folder it can list: the source may be one document, listed from its folder below.
     if (e instanceof Jobbfeil) throw e;
   }
   const mappe = kilde.replace(/[/\\][^/\\]*$/, "") || "/";
-  const i = await kallVert<Dokumentoppforing[]>("list_documents", { root: mappe }).catch(() => [] as Dokumentoppforing[]);
+  const i = await kallVert<Dokumentoppforing[]>("list_documents", { root: mappe }).catch((e) => {
+    throw new Jobbfeil(e instanceof Error ? e.message : String(e));
+  });
   const fil = i.find((d) => d.path === kilde);
   if (!fil) throw new Jobbfeil("Vuzuv kan ikke lese denne filtypen.");
   return dokument(kilde, fil);
@@ -137,7 +140,7 @@ export async function forberedRens(jobb: Jobb, via: Via): Promise<Svar> {
     };
     return (await kjørRens(forberedt)) as Svar;
   } finally {
-    if (medProsjekt) await kallVert("prosjekt_slipp", { id: kildeId }).catch(() => undefined);
+    if (medProsjekt) await kallVert("prosjekt_slipp", { id: kildeId }).catch(() => undefined); // the host lets go of its locks when the program ends, and a dead owner's lock is taken over
   }
 }
 

@@ -5,7 +5,7 @@ import { KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 import { utførJobb } from "./kommandoer";
 import { endretSidenLevert, levertTreff, nyPid, prosjektId, prosjektlager, STANDARD_PID } from "./prosjektlager";
 import { brukKommandoer } from "./kopitesthjelp";
-import { lagRapportJson, rensedeler, type Kopisvar, type SkrivKopier } from "./rens";
+import { GJENNOMGANG_ULESELIG, lagRapportJson, rensedeler, type Kopisvar, type SkrivKopier } from "./rens";
 
 const ekteSkriver = rensedeler.skrivKopier;
 import { _nullstillSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_FIL, ULESELIG_FOR_SKANN } from "./skjulesalltid";
@@ -21,6 +21,8 @@ type Vert = {
   vakt: Vaktoppforing[];
   policy: Record<string, unknown> | null;
   revisjon: Record<string, unknown>[];
+  /** Project files whose reading fails, by name. */
+  uleselige?: RegExp;
 };
 const NØKKEL = btoa(String.fromCharCode(...new Uint8Array(32).fill(7)));
 const ROR = "/data/ror";
@@ -61,7 +63,10 @@ function installer(): Vert {
       });
     },
     list_ukjente: () => [],
-    prosjekt_les: (a) => v.prosjekter.get(a.id as string)?.get(a.navn as string) ?? null,
+    prosjekt_les: (a) => {
+      if (v.uleselige?.test(a.navn as string)) throw "Ingen tilgang.";
+      return v.prosjekter.get(a.id as string)?.get(a.navn as string) ?? null;
+    },
     prosjekt_skriv: (a) => void mappe(a.id as string).set(a.navn as string, a.tekst as string),
     prosjekt_filer: (a) => [...(v.prosjekter.get(a.id as string)?.keys() ?? [])].sort(),
     prosjekt_liste: () => [...v.prosjekter.keys()].sort(),
@@ -235,6 +240,15 @@ describe("rens through the job run", () => {
     v.policy = policy;
     await expect(utførJobb(jobb(felt as Partial<Jobb>))).rejects.toMatchObject({ kode, message: expect.stringContaining(melding) });
     expect([...v.filer.keys()].some((p) => p.startsWith("/kilde-klar"))).toBe(false);
+  });
+
+  it("writes no copy when the review saved for the folder cannot be read", async () => {
+    v.uleselige = /^tilstand/;
+    await expect(utførJobb(jobb({}))).rejects.toMatchObject({ kode: KODE.feil, message: expect.stringContaining(GJENNOMGANG_ULESELIG) });
+    expect([...v.filer.keys()].some((p) => p.startsWith("/kilde-klar"))).toBe(false);
+    // Without the project the same folder is cleaned.
+    v.uleselige = undefined;
+    await expect(utførJobb(jobb({ utenProsjekt: true }))).resolves.toMatchObject({ ok: true, kode: 0 });
   });
 
   it("is busy (4) while another process holds the source, and writes nothing", async () => {

@@ -91,9 +91,9 @@ async function tilbake(jobb: Jobb, via: Via): Promise<Svar> {
     throw e;
   }
   void prosjektId({ som, sti: kilde })
-    .catch(() => "ukjent")
+    .catch(() => "ukjent") // the audit line then names no project
     .then((id) => skrivRevisjon(tilbakeHendelse(via, id, r.filer, r.koder, r.områder)))
-    .catch(() => undefined);
+    .catch((e) => console.warn("revisjonslogg:", e));
   // Codes left as they stood, or files left out, are not a finished restore.
   return {
     ok: true,
@@ -111,6 +111,7 @@ async function fasteNumre(): Promise<Nummerfunksjon | undefined> {
     const { kode } = await nummerbokKoder();
     return (type, nøkler, forsøk) => fastNummer(kode, type, nøkler, forsøk);
   } catch {
+    // no number book: codes are numbered afresh, as without a project
     return undefined;
   }
 }

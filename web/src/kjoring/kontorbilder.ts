@@ -53,6 +53,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
       try {
         lest = (await lesBilde(await forstorForLesing(data))).analyse as unknown as Sladdeanalyse & { stottet?: boolean };
       } catch {
+        // counted: the report lists the pictures that were not redrawn
         ikkeTegnet++;
         return undefined;
       }

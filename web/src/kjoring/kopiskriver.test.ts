@@ -6,7 +6,7 @@ import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import type { Spenn } from "../revisjon/kopikontroll";
 import { finnFunn } from "../detect/finnfunn";
 import { hvelvnokler } from "../pseudonymer/hvelv";
-import { identitetskroker, merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
+import { UKJENTE_IKKE_LISTET, identitetskroker, merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
 
@@ -80,6 +80,17 @@ describe("copy writer", () => {
     expect(rapport).not.toContain(KARI);
     expect(r.rapportHoldt).toBe(false);
     expect(r.medMangler).toEqual([]);
+  });
+
+  it("a source whose unread files cannot be listed says so in the report instead of listing none", async () => {
+    const s = skanning([["notat.txt", `Saken gjelder ${KARI}.`]]);
+    const h = vert(s);
+    h.v.listUkjente = async () => {
+      throw new Error("Ingen tilgang.");
+    };
+    const r = await skrivKopier(s, { funn: [f("id0", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+    expect(r.skrevne).toEqual(["id0"]);
+    expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain(`Merknader:\n${UKJENTE_IKKE_LISTET}\n`);
   });
 
   it("a value that also stands Base64-encoded in a JSON string gives a written copy listed as not clean", async () => {

@@ -40,6 +40,7 @@ export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
 const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
+export const UKJENTE_IKKE_LISTET = "Filene Vuzuv ikke leser, kunne ikke listes, så «Ikke sett på» kan mangle noen av dem.";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
 /** The copy makers of the other kinds, one slot each; a kind without one is refused. */
@@ -156,6 +157,7 @@ export function erGyldigJson(tekst: string): boolean {
     JSON.parse(tekst.replace(/^\ufeff/, ""));
     return true;
   } catch {
+    // the answer: not JSON
     return false;
   }
 }
@@ -410,8 +412,10 @@ export async function skrivKopier(
   if (!ettDokument) {
     try {
       ukjente = ((await host.listUkjente(skanning.kilde)) as string[]) ?? [];
-    } catch {
-      ukjente = [];
+    } catch (e) {
+      // Without the listing the report cannot say which files were left unread: it says so instead.
+      console.warn("list_ukjente:", e);
+      notater.push(UKJENTE_IKKE_LISTET);
     }
   }
   let kildeLinje: string;
@@ -428,6 +432,7 @@ export async function skrivKopier(
       ? `Originalmappen er uendret. Kontrollert etterpå: ${størrelser.size} ${størrelser.size === 1 ? "fil" : "filer"}, samme størrelse.`
       : `ADVARSEL: originalmappen er ikke som før — ${endret} endret, ${borte} borte.`;
   } catch {
+    // the report's source line says the folder could not be checked
     kildeLinje = "Originalmappen kunne ikke kontrolleres etterpå.";
   }
   const lesefeil = Object.entries(skanning.lesefeil ?? {});

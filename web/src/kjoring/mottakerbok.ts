@@ -84,6 +84,7 @@ export function lesMottakerbok(tekst: string, mottaker: string): Mottakerbok {
   try {
     return bokFraVerdi(JSON.parse(tekst), mottaker);
   } catch {
+    // a book that does not parse starts empty, as a new receiver's does
     return nyMottakerbok(mottaker);
   }
 }
@@ -114,6 +115,7 @@ export async function mottakerbok(mottaker: string, tilgang: Boktilgang = vertsB
     if (verdi === null) return { bok: nyMottakerbok(mottaker), status: "uåpnet" };
     return { bok: bokFraVerdi(verdi, mottaker), status: "åpnet" };
   } catch {
+    // the status «uåpnet» tells the report that the history was not read
     return { bok: nyMottakerbok(mottaker), status: "uåpnet" };
   }
 }

@@ -21,6 +21,7 @@ export async function settNokkelEgenskap(bytes: Uint8Array, nokkelId: string): P
   try {
     pakke = await apnePakke(bytes);
   } catch {
+    // not a package: there is nowhere to put the key id, the bytes go on as they are
     return bytes;
   }
   const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
@@ -58,6 +59,7 @@ export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array
   try {
     pakke = await apnePakke(bytes);
   } catch {
+    // not a package: there is nowhere to put the key id, the bytes go on as they are
     return bytes;
   }
   const gammel = await pakke.tekstHvisFinnes(DEL);
@@ -82,6 +84,7 @@ export async function lesNokkelEgenskap(bytes: Uint8Array): Promise<string | und
     const id = første && /<(?:[\w.-]+:)?lpwstr(?=[\s>])[^>]*>([^<]*)</.exec(første)?.[1].trim();
     return id && NOKKEL_ID.test(id) ? id : undefined;
   } catch {
+    // no readable property: the copy names no key
     return undefined;
   }
 }

@@ -96,6 +96,7 @@ async function filerI(kilde: string): Promise<string[]> {
   try {
     return await kallVert<string[]>("prosjekt_filer", { id: kilde });
   } catch {
+    // no project folder yet: no files
     return [];
   }
 }
@@ -122,6 +123,7 @@ export const prosjektlager = {
     try {
       gammel = await prosjektlager.meta(ref);
     } catch {
+      // unreadable meta is written anew
       gammel = null;
     }
     const tid = nå();
@@ -151,6 +153,7 @@ export const prosjektlager = {
     try {
       v = await lesForseglet(ref.kilde, prosjektfilnavn(ref.pid, "levert"));
     } catch {
+      // an unreadable delivery record counts as none: every file counts as new
       v = null;
     }
     const gyldig = gyldigMed(v, (o) => erObjekt(o.filer));
@@ -177,7 +180,7 @@ export const prosjektlager = {
     const lest = await Promise.all(
       pider.map(async (pid) => {
         const ref = { kilde, pid };
-        const meta = await prosjektlager.meta(ref).catch(() => null);
+        const meta = await prosjektlager.meta(ref).catch(() => null); // a project whose meta cannot be read is left out of the list
         return meta ? ({ ...meta, ref, id: `${kilde}:${pid}` } as ListetProsjekt) : null;
       }),
     );
@@ -260,6 +263,7 @@ export async function glemGamleProsjekter(dager = GLEM_ETTER_DAGER, nåMs = Date
   try {
     ider = await kallVert<string[]>("prosjekt_liste");
   } catch {
+    // nothing is tidied when the projects cannot be listed
     ider = [];
   }
   for (const id of ider) {
@@ -267,16 +271,17 @@ export async function glemGamleProsjekter(dager = GLEM_ETTER_DAGER, nåMs = Date
     try {
       navn = await kallVert<string[]>("prosjekt_filer", { id });
     } catch {
+      // a project that cannot be listed is left as it is
       continue;
     }
     if (navn.length === 0 || !navn.every((n) => SKANNEFIL.test(n))) continue;
     let sist = 0;
     if (dager !== 0) {
-      const t = await kallVert<number | null>("prosjekt_sist_skrevet", { id }).catch(() => null);
+      const t = await kallVert<number | null>("prosjekt_sist_skrevet", { id }).catch(() => null); // unknown age: kept
       if (typeof t !== "number") continue;
       sist = t;
     }
-    if (dager === 0 || sist < grense) await kallVert("prosjekt_slett", { id }).catch(() => undefined);
+    if (dager === 0 || sist < grense) await kallVert("prosjekt_slett", { id }).catch(() => undefined); // left for the next tidy-up
   }
   const glemt: Prosjektref[] = [];
   for (const p of await alleProsjekter()) {
@@ -378,12 +383,13 @@ function utf16Sortert(a: string, b: string): number {
 
 /** The buffer key: engine, sentence model, learned names and the types asked for. */
 export async function skannebufferNokkel(typer: Iterable<string>): Promise<string> {
-  const setning = (await kallVert<boolean>("setning_status").catch(() => false)) === true ? 1 : 0;
+  const setning = (await kallVert<boolean>("setning_status").catch(() => false)) === true ? 1 : 0; // no answer: keyed as without the model
   let lærte = "-";
   try {
     const tekst = typeof localStorage !== "undefined" ? localStorage.getItem("vuzuv.laerte-navn") : null;
     if (tekst) lærte = (await sha256Hex(new TextEncoder().encode(tekst))).slice(0, 16);
   } catch {
+    // no storage: keyed as without learned names
     lærte = "-";
   }
   const t = [...typer].sort(utf16Sortert).join(",");

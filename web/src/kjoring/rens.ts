@@ -9,6 +9,9 @@ import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from 
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
+
+export const GJENNOMGANG_ULESELIG =
+  "Gjennomgangen som er lagret for mappen, kunne ikke leses, så ingen kopi er skrevet. Åpne mappen i Vuzuv, eller rens uten prosjekt (--uten-prosjekt)";
 import {
   endretSidenLevert,
   harLagretArbeid,
@@ -190,7 +193,7 @@ export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = 
 // --- Progress -------------------------------------------------------------------------------
 
 export function framdrift(melding: string): void {
-  kallVert("integrasjon_logg", { linje: `Vuzuv: ${synligTekst(melding)}` }).catch(() => undefined);
+  kallVert("integrasjon_logg", { linje: `Vuzuv: ${synligTekst(melding)}` }).catch(() => undefined); // progress lines are best effort
 }
 
 // --- Choices --------------------------------------------------------------------------------
@@ -210,6 +213,7 @@ export function finderValg(innstillinger: Record<string, unknown>): {
       const v = JSON.parse(gruppetekst);
       if (Array.isArray(v)) grupper = v.filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
     } catch {
+      // not a list: the saved groups do not count
       grupper = null;
     }
   }
@@ -425,6 +429,7 @@ function lesInnstillinger(tekst: unknown): Record<string, unknown> {
     const v = JSON.parse(tekst);
     return v && typeof v === "object" && !Array.isArray(v) ? v : {};
   } catch {
+    // settings that do not parse count as none
     return {};
   }
 }
@@ -445,7 +450,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
     const felt: Record<string, unknown> = { tittel: f.tittel, filer: f.filer.length };
     if (f.prosjekt?.nytt && f.prosjekt.navn) felt.navn = f.prosjekt.navn;
     await prosjektlager.oppdaterMeta(f.ref, f.nokkel, felt);
-    if (buffer) await prosjektlager.rydd(f.ref.kilde, [...buffer.brukte]).catch(() => undefined);
+    if (buffer) await prosjektlager.rydd(f.ref.kilde, [...buffer.brukte]).catch(() => undefined); // old buffer entries are cleared by the next run
   }
 
   if (jobb.kommando === "skann") {
@@ -453,12 +458,17 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
     return { ok: true, kode: KODE.ok, kilde: f.kilde, filer, prosjekt: prosjektnavn };
   }
 
-  const lagret = f.ref ? await prosjektlager.tilstand(f.ref).catch(() => null) : null;
+  // The review saved for the folder decides what the copies hide: without it no copy is written.
+  const lagret = f.ref
+    ? await prosjektlager.tilstand(f.ref).catch((e) => {
+        throw new Jobbfeil(`${GJENNOMGANG_ULESELIG} (${e instanceof Error ? e.message : String(e)})`);
+      })
+    : null;
   const gjennomgått = harLagretArbeid(lagret);
   const lagredeValg = (lagret?.valg ?? {}) as Record<string, unknown>;
 
   let finder: ReturnType<typeof finderValg> | null = null;
-  if (jobb.finder) finder = finderValg(lesInnstillinger(await kallVert("innstillinger_les").catch(() => "")));
+  if (jobb.finder) finder = finderValg(lesInnstillinger(await kallVert("innstillinger_les").catch(() => ""))); // unreadable settings: the defaults
 
   let grupper: string[];
   if (jobb.grupper) grupper = [...jobb.grupper];

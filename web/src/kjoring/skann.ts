@@ -132,6 +132,7 @@ export function startLesetraad(): Worker | null {
     w.onmessageerror = () => mistLesetraad(w);
     arbeider = w;
   } catch {
+    // no workers here: detection runs on the page
     arbeider = null;
   }
   return arbeider;
@@ -162,6 +163,7 @@ export async function finnFunnITrad(
       }
     });
   } catch {
+    // the worker could not be reached: detection runs on the page
     return påSiden();
   }
 }
@@ -312,7 +314,7 @@ export async function skannKilde(
     setningsmodell: false,
   };
   kroker.fase?.("Leser filene");
-  i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true;
+  i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true; // no answer: no sentence model
   const egne: EgenMerking[] = await skjulesAlltidForSkann();
 
   const filer = kilde.filer ?? (await kallVert<Dokumentoppforing[]>("list_documents", { root: kilde.sti }));
@@ -335,7 +337,7 @@ export async function skannKilde(
       const sjekksum = await sjekksumFor(bytes);
 
       if (valg.buffer) {
-        const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null));
+        const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null)); // an unreadable buffer entry: the file is read again
         if (lagret) {
           const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative, sjekksum } as Filpost;
           const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));

@@ -107,7 +107,7 @@ function endre(endring: Endring, kanErstatteUleselig = false): Promise<EgenMerki
       signaler();
     }
   });
-  kø = jobb.catch(() => undefined);
+  kø = jobb.catch(() => undefined); // the queue goes on; the caller gets the failure from the job itself
   return jobb;
 }
 

@@ -392,6 +392,7 @@ export async function lesTekstbok(t: Tekstboktilgang = vertstilgang): Promise<{ 
     }
     return { bok: nyTekstbok(), status: r.apnet || r.feil !== "mangler" ? "uåpnet" : "ny" };
   } catch {
+    // «uåpnet» tells the text tool that the book was not read
     return { bok: nyTekstbok(), status: "uåpnet" };
   }
 }

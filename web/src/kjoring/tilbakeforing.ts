@@ -373,6 +373,7 @@ export async function ukjenteNokler(ider: Iterable<string | undefined | null>, v
     const kjente = new Set(await v.kall<string[]>("kodenokkel_alle_id"));
     return ønsket.filter((i) => !kjente.has(i));
   } catch {
+    // the restore itself lists every code it could not turn back
     return [];
   }
 }
@@ -411,7 +412,8 @@ async function tilbakeforDokument(
     await v.kall("write_file_b64", { path: fil, data: tilBase64(r.bytes) });
     ny = await v.kall<string>("legg_ved_siden", { kopi: fil, original: sti, merke: "tilbakeført", stamme });
   } finally {
-    await v.kall("slipp_arbeidsmappe", { sti: arbeid }).catch(() => undefined);
+    // The folder sits in the user's private run-time folder; a failure to remove it is logged.
+    await v.kall("slipp_arbeidsmappe", { sti: arbeid }).catch((e) => console.warn("arbeidsmappe:", e));
   }
   return { som: "dokument", sti: ny, filer: 1, koder: r.byttet, områder: r.områder, ikke: [], ukjente: r.ukjente.length + r.utenTekst.length };
 }
@@ -514,6 +516,7 @@ async function tilbakeforMappe(
   try {
     alleIder = await v.kall<string[]>("kodenokkel_alle_id");
   } catch {
+    // only the line on the other keys tried is left out
     alleIder = [];
   }
   const skrevneKoder = skrevne.reduce((s, k) => s + k.r.byttet, 0);

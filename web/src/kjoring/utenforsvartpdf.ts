@@ -37,6 +37,7 @@ export async function utenforSvartPdf(bytes: Uint8Array, ext: string): Promise<s
   try {
     pakke = await apnePakke(bytes);
   } catch {
+    // not a package: nothing embedded to name
     return undefined;
   }
   const funnet: string[] = [];

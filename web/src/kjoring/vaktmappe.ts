@@ -116,7 +116,7 @@ export async function vaktmappe(jobb: Jobb, nå: () => number = Date.now): Promi
         resultat = { ...somFeil(feil), kilde: e.sti };
       }
       await kallVert("integrasjon_linje", { svar: resultatlinje(resultat, "vakt", performance.now() - start) }).catch(
-        () => undefined,
+        (e) => console.warn("vaktmappe:", e),
       );
       if (resultat.kode === KODE.opptatt) continue;
       if (resultat.ok === false) {

@@ -100,6 +100,7 @@ export function dekodXml(b: Uint8Array): string {
         try {
           dekoder = new TextDecoder(erklært);
         } catch {
+          // an encoding this engine lacks is read as UTF-8
           dekoder = UTF8;
         }
       }
@@ -119,6 +120,7 @@ function dekodTekstdel(b: Uint8Array): string | undefined {
     const t = UTF8_STRENG.decode(b);
     return /[\u0000-\u0008\u000e-\u001f]/.test(t) ? undefined : t;
   } catch {
+    // not UTF-8: read as Latin-1 when it looks like text
     const t = new TextDecoder("latin1").decode(b);
     let trykkbare = 0;
     for (const c of t) if (c >= " " || c === "\n" || c === "\r" || c === "\t") trykkbare++;
@@ -745,6 +747,7 @@ class Vask {
     try {
       indre = await apnePakke(bytes, this.pakke.budsjett);
     } catch {
+      // noted: the object is replaced by an empty one
       this.notat(navn, "innbakt objekt erstattet med et tomt");
       this.teller.objekter++;
       return TOM_SAMMENSATT_FIL;
@@ -923,6 +926,7 @@ class Xmlrenser {
       try {
         bytes = fraBase64(data);
       } catch {
+        // noted: the data is emptied
         this.vask.notat(this.navn, `innbakt ${t} (data-URI) lot seg ikke lese og er tømt`);
         return `data:${type}${param};base64,`;
       }
@@ -1029,6 +1033,7 @@ class Xmlrenser {
     try {
       bytes = fraBase64(tekst.replace(/\s+/g, ""));
     } catch {
+      // not Base64: left to the other checks
       return false;
     }
     if (lok === "fldData") {

@@ -41,6 +41,7 @@ function strengverdi(o: PDFObject): string {
     try {
       return o.decodeText();
     } catch {
+      // a string pdf-lib cannot decode is searched as written
       return o instanceof PDFString ? o.asString() : "";
     }
   }
@@ -232,6 +233,7 @@ async function sidetekster(bytes: Uint8Array): Promise<string[] | undefined> {
     }
     return ut;
   } catch {
+    // the caller marks these pages as unreadable
     return undefined;
   }
 }
@@ -333,6 +335,7 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
         if (før.some((x) => !KJENTE_FILTRE.has(x))) throw new Error();
         jpeg = dekod(k, s);
       } catch {
+        // recorded as an unreadable part
         return k.uleselig(sted, "bildet lot seg ikke dekomprimere");
       }
     }
@@ -355,6 +358,7 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
   try {
     data = f.length ? dekod(k, s) : s.contents;
   } catch {
+    // recorded as an unreadable part
     return k.uleselig(sted, "bildet lot seg ikke dekomprimere");
   }
   if (data.length < bredde * hoyde * rom.kanaler) return k.uleselig(sted, "bildedata kortere enn ventet; ikke OCR-lest");
@@ -362,6 +366,7 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
   try {
     png = await k.kroker.pngFraPiksler({ bredde, hoyde, kanaler: rom.kanaler, data });
   } catch {
+    // no PNG: recorded as an unreadable part below
     png = null;
   }
   if (!png) return k.uleselig(sted, "bildet kunne ikke gjøres om til PNG");

@@ -137,6 +137,7 @@ function dekodTekstbytes(b: Uint8Array): string {
   try {
     return UTF8_STRENG.decode(b);
   } catch {
+    // not UTF-8: searched byte by byte
     return binaerStreng(b);
   }
 }
@@ -335,6 +336,7 @@ export class Kopikontroll {
       try {
         this.søk(lesRtf(t.slice(t.indexOf("{\\rtf"))), `${sted} (rtf)`);
       } catch {
+        // recorded as an unreadable part
         this.uleselig(`${sted} (rtf)`, "RTF-en lot seg ikke lese");
       }
     }
@@ -355,6 +357,7 @@ export class Kopikontroll {
       try {
         bytes = fraBase64(rå);
       } catch {
+        // not Base64 after all: the text itself was searched
         continue;
       }
       if (bytes.length < 16) continue;
@@ -401,6 +404,7 @@ export class Kopikontroll {
     try {
       pakke = await apnePakke(data, this.budsjett);
     } catch {
+      // recorded as an unreadable part; the bytes are searched as they are
       this.uleselig(sted, "ser ut som zip, men lot seg ikke åpne");
       return this.binær(data, sted);
     }
@@ -647,6 +651,7 @@ export function jsonTekst(t: string): string {
     try {
       ut.push(JSON.parse(`"${x[1]}"`) as string);
     } catch {
+      // not a JSON escape: searched as written
       ut.push(x[1]);
     }
   }
