@@ -123,6 +123,8 @@ std::string endelse(const fs::path& sti) {
 
 bool er_stottet_endelse(std::string_view ext) { return blant(stottede, ext); }
 
+std::span<const std::string_view> stottede_endelser() { return stottede; }
+
 bool er_systemfil(std::string_view navn) {
   if (navn.size() >= 2 && (begynner(navn, "._") || begynner(navn, "~$"))) return true;
   if (navn.size() >= 7 && begynner(navn, ".~lock.")) return true;

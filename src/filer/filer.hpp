@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,8 @@ using poster::Dokumentoppforing;
 // ("" for none; a name that only begins with "." has none).
 std::string endelse(const std::filesystem::path& sti);
 bool er_stottet_endelse(std::string_view ext);
+// Every extension the listing gives, lower case: the kinds of delt.json (tests/lib/delt_test.cpp).
+std::span<const std::string_view> stottede_endelser();
 // Files the desktop or Office leave beside documents ("~$x.docx", "._x", "Thumbs.db" …).
 bool er_systemfil(std::string_view navn);
 // A folder the Mac shows as one file (by extension, or holding Contents/Info.plist).

@@ -1,5 +1,5 @@
 // What host and front end share has one source: delt.json for the version and
-// the exit codes and the system's errors in bokmål, the host's writer for the keys of the job record.
+// the exit codes, the system's errors in bokmål and the kinds of file, the host's writer for the keys of the job record.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -13,6 +13,7 @@
 
 #include "grunn/poster/jobb.hpp"
 #include "grunn/sluttkode.hpp"
+#include "filer/filer.hpp"
 #include "grunn/systemtekst.hpp"
 #include "lib/kommandolinje.hpp"
 
@@ -85,4 +86,13 @@ TEST(Delt, SystemTextsAgree) {
   // The front end takes them from the same file.
   const std::string side = les(KILDEMAPPE "/../web/src/grunn/systemtekster.ts");
   EXPECT_NE(side.find("delt.systemtekster"), std::string::npos);
+}
+
+TEST(Delt, TheHostListsTheKindsOfFileTheFrontEndReads) {
+  std::set<std::string> delte;
+  for (const auto& [art, endelser] : delt()["filtyper"].items())
+    for (const auto& e : endelser) EXPECT_TRUE(delte.insert(e.get<std::string>()).second) << e << " står under to typer";
+  std::set<std::string> vert;
+  for (const auto e : filer::stottede_endelser()) vert.insert(std::string(e));
+  EXPECT_EQ(vert, delte);
 }

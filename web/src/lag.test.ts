@@ -286,7 +286,9 @@ describe("lagene i web/src", () => {
   });
 
   it("en modul når utenfor web/src bare etter den delte fila", () => {
-    expect(utenfor).toEqual(["grunn/systemtekster.ts -> ../../delt.json", "kjoring/konstanter.ts -> ../../delt.json"]);
+    expect(utenfor).toEqual([
+      "grunn/filtyper.ts -> ../../delt.json", "grunn/systemtekster.ts -> ../../delt.json", "kjoring/konstanter.ts -> ../../delt.json",
+    ]);
   });
 
   it("ingen importsykel går når modulene lastes", () => {

@@ -11,6 +11,7 @@ import { PdfOverGrense } from "./pdfgrenser";
 import { lesEpostfil, lesRtfFil } from "./epostleser";
 import { lesBildefil, lesBilderIPdf, lesSkannetPdf } from "./bildeuttrekk";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
+import { endelserFor } from "../grunn/filtyper";
 
 export { avsnittsrader, leggTilEgenskapstekst, leggTilTillegg, tilleggFraTekster } from "./uttrekk";
 export type { Cellested, Sporingsmerke, Tekstblokk, Spenn, Tabellrad, Sporingspar, Tekstuttrekk } from "./uttrekk";
@@ -26,7 +27,7 @@ export interface Dokumentoppforing {
 
 export type Officeart = "docx" | "xlsx" | "pptx";
 
-export const BILDEENDELSER: ReadonlySet<string> = new Set(["png", "jpg", "jpeg", "tif", "tiff"]);
+export const BILDEENDELSER = endelserFor("bilde", "tiff");
 
 export function officeArt(ext: string): Officeart | undefined {
   if (/^do[ct][xm]$/.test(ext)) return "docx";
@@ -72,7 +73,7 @@ const IKKE_ASCII = /[^\x00-\x7f]/;
  * is refused before it is read, with the reason, and the rest of the folder is cleaned.
  */
 export const TEKSTGRENSE = 32 * 1024 * 1024;
-const RENTEKST: ReadonlySet<string> = new Set(["txt", "md", "csv", "json"]);
+const RENTEKST = endelserFor("tekst", "markdown", "csv", "json");
 
 /** The refusal of a plain text over `TEKSTGRENSE`, or undefined when it is not one. */
 export function forStorTekst(ext: string, størrelse: number): Error | undefined {

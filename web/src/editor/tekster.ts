@@ -2,6 +2,7 @@
 // counts, save labels, the read head's steps, zoom steps and file kinds.
 import type { Funntypeid } from "../detect/funn";
 import { flertall } from "../grunn/sma";
+import { endelserFor } from "../grunn/filtyper";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
 export const CMD = "Ctrl";
@@ -69,13 +70,13 @@ export interface Filart {
   etikett: string;
 }
 
-const ARTER: [Filart["art"], string[], string][] = [
-  ["word", ["docx", "docm", "dotx", "rtf"], "W"],
-  ["pptx", ["pptx", "pptm", "ppsx", "potx"], "P"],
-  ["xlsx", ["xlsx", "xlsm", "xltx", "xls", "csv"], "X"],
-  ["pdf", ["pdf"], "PDF"],
-  ["eml", ["eml", "emlx", "msg", "mbox"], "@"],
-  ["bilde", ["png", "jpg", "jpeg", "tif", "tiff"], "▣"],
+const ARTER: [Filart["art"], ReadonlySet<string>, string][] = [
+  ["word", endelserFor("word", "rtf"), "W"],
+  ["pptx", endelserFor("powerpoint", "ppt"), "P"],
+  ["xlsx", endelserFor("excel", "xls", "csv"), "X"],
+  ["pdf", endelserFor("pdf"), "PDF"],
+  ["eml", endelserFor("epost"), "@"],
+  ["bilde", endelserFor("bilde", "tiff"), "▣"],
 ];
 const ETIKETTER: Record<Filart["art"], string> = {
   word: "Word-dokument", pptx: "PowerPoint", xlsx: "Excel-arbeidsbok", pdf: "PDF", eml: "E-post", bilde: "Bilde", tekst: "Tekstfil",
@@ -83,7 +84,7 @@ const ETIKETTER: Record<Filart["art"], string> = {
 
 export function filart(ext: string): Filart {
   const e = ext.toLowerCase();
-  const funnet = ARTER.find(([, endelser]) => endelser.includes(e));
+  const funnet = ARTER.find(([, endelser]) => endelser.has(e));
   if (!funnet) return { art: "tekst", merke: "T", etikett: ETIKETTER.tekst };
   const [art, , merke] = funnet;
   return { art, merke, etikett: e === "csv" ? "CSV-fil" : ETIKETTER[art] };

@@ -4,11 +4,12 @@ import { finnFunn } from "../detect/finnfunn";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { Mappevisning, type Lestfil, type Mappevalg } from "./mappevisning";
 import { tekstGjengiver } from "./visning/tekst";
+import { endelserFor } from "../grunn/filtyper";
 
 /** A file of the given text; kinds other than plain text (a "pdf" for a test's own renderer) are read as plain text. */
 export async function lesFil(i: number, tekst: string, navn = `fil${i + 1}.txt`): Promise<Lestfil> {
   const ext = navn.split(".").pop()!;
-  const uttrekk = await hentTekst({ ext: ["txt", "md", "csv", "json"].includes(ext) ? ext : "txt" }, new TextEncoder().encode(tekst));
+  const uttrekk = await hentTekst({ ext: endelserFor("tekst", "markdown", "csv", "json").has(ext) ? ext : "txt" }, new TextEncoder().encode(tekst));
   return { id: `doc-${i}`, name: navn, ext, path: `/m/${navn}`, relative: navn, size: tekst.length, ...uttrekk } as Lestfil;
 }
 

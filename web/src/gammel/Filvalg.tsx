@@ -5,12 +5,13 @@ import type { Fil } from "../skall/kilde";
 import { ingenTreffTekst, sokbar, søkFiler, type Sokbar } from "./sok";
 import { filstorrelse } from "./tekster";
 import { lesFil } from "../vert/vert";
+import { endelserFor } from "../grunn/filtyper";
 
 /** How much of a file's text the content search keeps. */
 export const INNHOLD_MAKS = 400_000;
 /** The matches are refreshed after every this many files read. */
 export const FORNY_HVER = 20;
-const BILDER = new Set(["png", "jpg", "jpeg", "tif", "tiff"]);
+const BILDER = endelserFor("bilde", "tiff");
 
 /** A listed file's text for the content search. */
 export async function lesInnhold(f: Fil): Promise<string> {

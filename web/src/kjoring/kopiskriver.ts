@@ -35,10 +35,11 @@ import type { Skannefil, Skanneresultat, Kjørekontekst, Kopimaker, Nektet, MedM
 
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
+import { endelserFor } from "../grunn/filtyper";
 
 export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
-const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"]);
+const EPOSTENDELSER = endelserFor("epost");
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
 export const UKJENTE_IKKE_LISTET = "Filene Vuzuv ikke leser, kunne ikke listes, så «Ikke sett på» kan mangle noen av dem.";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";

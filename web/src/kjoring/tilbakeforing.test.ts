@@ -33,7 +33,7 @@ function tellende(n: Nokkelobjekt, logg: number[]): Nokkelobjekt {
 }
 
 describe("tilbakeforFil", () => {
-  it("restores txt, csv, json and md byte for byte, keeping CRLF and the byte-order mark, in one key call", async () => {
+  it("restores txt, csv, json, md, eml and mbox byte for byte, keeping CRLF and the byte-order mark, in one key call", async () => {
     const n = await pseudonymnokler(NOKKEL);
     const kari = await kode(n, "person", "Kari Nordmann");
     const fnr = await kode(n, "fnr", "01017012345");
@@ -44,6 +44,8 @@ describe("tilbakeforFil", () => {
       ["json", '{"navn": "Kari Nordmann", "adr": "Storgata 1, 0155 Oslo"}', `{"navn": "${kari}", "adr": "${adr}"}`],
       ["md", "# Notat\n\nKari Nordmann bor i Storgata 1, 0155 Oslo.\n", `# Notat\n\n${kari} bor i ${adr}.\n`],
       ["eml", "Fra: Kari Nordmann\r\nEmne: Fnr 01017012345\r\n\r\nHilsen Kari Nordmann\r\n", `Fra: ${kari}\r\nEmne: Fnr ${fnr}\r\n\r\nHilsen ${kari}\r\n`],
+      // A mailbox's copy keeps its kind.
+      ["mbox", "From x@y Mon Jan  1 00:00:00 2024\nFra: Kari Nordmann\n\nFnr 01017012345\n", `From x@y Mon Jan  1 00:00:00 2024\nFra: ${kari}\n\nFnr ${fnr}\n`],
     ];
     for (const [ext, original, kopi] of tilfeller) {
       const logg: number[] = [];

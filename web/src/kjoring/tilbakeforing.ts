@@ -27,6 +27,7 @@ import { officeArt } from "../documents/tekstuttrekk";
 import { BYGG } from "./konstanter";
 import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";
 import { synligTekst } from "./synlig";
+import { endelserFor } from "../grunn/filtyper";
 
 // ---------------------------------------------------------------------------
 // The resolver
@@ -184,7 +185,9 @@ export interface Filresultat {
   notater: string[];
 }
 
-const TEKSTARTER = new Set(["txt", "md", "csv", "eml", "json"]);
+// The kinds whose copies are text: an e-mail's copy is an .eml, a mailbox's an .mbox.
+const EPOSTKOPIER: ReadonlySet<string> = new Set(["eml", "mbox"]);
+const TEKSTARTER: ReadonlySet<string> = new Set([...endelserFor("tekst", "markdown", "csv", "json"), ...EPOSTKOPIER]);
 const BOM = [0xef, 0xbb, 0xbf];
 
 function ikkeSkrevet(grunn: string): Filresultat {
@@ -240,7 +243,7 @@ export async function tilbakeforFil(
   if (!TEKSTARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
   // An e-mail's address and id headers hold their codes encoded; they are read back before the list turns short codes into full ones.
-  const liste = tilbakeforKodeliste(art === "eml" ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
+  const liste = tilbakeforKodeliste(EPOSTKOPIER.has(art) ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
   await oppslag.forbered([dekodet.tekst, liste.tekst, ...base64Tekster(liste.tekst)]);
   return oppslag.kjør(() => {
     const notater: string[] = [];

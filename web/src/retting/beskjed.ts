@@ -4,6 +4,7 @@
 // against what the message says. Everything here is pure and total: any text
 // gives an answer.
 import { erKanoniskMerke, merkelappnokkel } from "../documents/merkelapper";
+import { STOTTEDE_ENDELSER } from "../grunn/filtyper";
 
 /** A label written freely, normalised: the label machinery's own key, so the list and the message agree. */
 export const normaliserMerke = merkelappnokkel;
@@ -68,10 +69,7 @@ const LØSE_KJERNE = `${A0}(${alt(LØSE_ORD)})${A1}(?![ _.\\-]*\\d)`;
 const LØSE = new RegExp(LØSE_KJERNE, "giu");
 const LØSE_EN = new RegExp(LØSE_KJERNE, "iu");
 
-const ENDELSER = [
-  "pdf", "docx", "docm", "dotx", "dotm", "xlsx", "xlsm", "xltx", "xltm", "xls", "pptx", "pptm", "ppsx", "ppsm", "potx", "potm",
-  "ppt", "txt", "md", "csv", "json", "rtf", "eml", "emlx", "msg", "mbox", "png", "jpg", "jpeg", "tif", "tiff",
-];
+const ENDELSER = STOTTEDE_ENDELSER;
 const FILFØR = "(?<![\\p{L}\\p{N}_.\\-])";
 const FILETTER = "(?![\\p{L}\\p{N}_])";
 const FILORD = new RegExp(`${FILFØR}[\\p{L}\\p{N}_.\\-]+\\.(?:${alt(ENDELSER)})${FILETTER}`, "giu");

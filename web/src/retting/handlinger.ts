@@ -4,6 +4,7 @@
 import { jsonObjekter } from "../detect/modellfunn";
 import type { Retting } from "../documents/merkelapper";
 import { normaliserMerke, type Modellhandling, type Rettelse } from "./beskjed";
+import { endelserFor } from "../grunn/filtyper";
 
 function lesNr(nr: unknown): number | null {
   const n = typeof nr === "number" ? nr : typeof nr === "string" && nr.trim() !== "" ? Number(nr) : NaN;
@@ -73,7 +74,7 @@ export function rettelseOmfang(rettinger: readonly Retting[], filer: readonly Re
   return stier.join(" og ");
 }
 
-const REGNEARK = new Set(["xlsx", "xlsm", "xltx", "xltm", "xls"]);
+const REGNEARK = endelserFor("excel", "xls");
 
 /** Why one occurrence cannot be changed in a workbook: the copy writes a shared text once for all its cells. */
 export function regnearkHindring(r: Retting, filer: readonly { id: string; ext?: string }[]): string | null {

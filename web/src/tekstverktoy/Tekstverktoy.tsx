@@ -24,6 +24,7 @@ import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
 import { lesKodelisteMedNokkel, medKodeliste, pseudonymerForMerker } from "../kjoring/tekstkodeliste";
 import { KODELISTE_TITTEL } from "../koder/koder";
 import { kallVert, vert } from "../vert/vert";
+import { TEKSTVERKTØYETS_FILER } from "../grunn/filtyper";
 import { escapeForLag, lagErApent } from "../deler/lag";
 import { feilmelding } from "../grunn/sma";
 import { spør } from "../deler/Sporsmal";
@@ -38,7 +39,6 @@ import { skrivReservevei } from "../deler/utklipp";
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
 const UKJENT_FILTYPE = "Vuzuv kan ikke lese denne filtypen.";
-const LESBARE = new Set(["txt", "md", "rtf", "docx", "pdf"]);
 
 type Fane = "rens" | "tilbake";
 
@@ -508,7 +508,7 @@ export function Tekstverktoy(props: {
     if (fane === "tilbake" && svar.trim() && svar !== aktiv.svar && !(await spør(FORKAST, "Forkast", "Avbryt"))) return;
     try {
       // A kind without a reader would come in as its raw bytes.
-      if (!LESBARE.has(ext)) throw new Error(UKJENT_FILTYPE);
+      if (!TEKSTVERKTØYETS_FILER.has(ext)) throw new Error(UKJENT_FILTYPE);
       const tekst = (await hentTekst({ ext }, fraBase64(await vert.readFileB64(sti)))).text;
       if (!tekst.trim()) {
         vis("Fant ingen tekst i filen.");

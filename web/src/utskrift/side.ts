@@ -7,6 +7,7 @@ import type { Tabellrad } from "../documents/tekstuttrekk";
 import type { Visning, Visningsfil } from "../editor/visning/kontrakt";
 import { emit, invoke, listen } from "../vert/ipc";
 import { JOBB, KLAR, SVAR, type Utskriftsjobb, type Utskriftssvar } from "../vert/utskrift";
+import { endelserFor } from "../grunn/filtyper";
 
 export const A4_BREDDE = 794;
 export const A4_LIGGENDE = 1123;
@@ -18,7 +19,7 @@ export const WORD_SIDER = ".vis-word-omslag > section, [class$='-wrapper'] > sec
 
 const BILDEENDELSER = new Set(["png", "jpg", "jpeg", "gif", "tif", "tiff", "bmp", "heic", "webp"]);
 /** Packages read as text would print their zipped bytes: without a view of their own they are refused. */
-const PAKKER = new Set(["xlsx", "xlsm", "xltx", "xltm", "pptx", "pptm", "ppsx", "ppsm", "potx", "potm", "docx", "docm", "dotx", "dotm"]);
+const PAKKER = endelserFor("excel", "powerpoint", "word");
 const SLADDET = "sladdet";
 const ROT2 = Math.SQRT2;
 

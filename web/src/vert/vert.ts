@@ -5,6 +5,7 @@
 import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { invoke, invokeBytes, listen, påAppskjemaet } from "./ipc";
 import type { Kommandonavn } from "./kommandoliste";
+import { STOTTEDE_ENDELSER, TEKSTVERKTØYETS_FILER } from "../grunn/filtyper";
 
 export const NØKKELRING_HENDELSE = "vuzuv-nøkkelring";
 
@@ -148,10 +149,7 @@ const NØKKELFIL: Filter = { name: "Nøkkelfil fra Vuzuv", extensions: ["zurezer
 
 const DOKUMENTER: Filter = {
   name: "Dokumenter",
-  extensions: [
-    "docx", "xlsx", "xls", "xlsm", "csv", "pptx", "docm", "dotx", "dotm", "xltx", "xltm", "pptm", "ppsx", "ppsm",
-    "potx", "potm", "pdf", "eml", "txt", "md", "json", "png", "jpg", "jpeg", "tif", "tiff",
-  ],
+  extensions: [...STOTTEDE_ENDELSER],
 };
 
 const TEKSTFILTER: Record<string, string> = { txt: "Tekst", docx: "Word-dokument", doc: "Word 97–2004-dokument" };
@@ -235,7 +233,7 @@ export const vert = {
       await åpne({
         multiple: false,
         title: "Åpne tekst",
-        filters: [{ name: "Tekst", extensions: ["txt", "md", "rtf", "docx", "pdf"] }],
+        filters: [{ name: "Tekst", extensions: [...TEKSTVERKTØYETS_FILER] }],
       }),
     );
   },

@@ -16,6 +16,7 @@ import {
   barn, cssBakgrunn, cssFarge, etterkommere, fargeFra, fyllelement, første, førsteFarge, geometri, lesFargekart, lesTema, snittfarge,
   STANDARD_FARGEKART, STANDARDTEMA, tegnForm, tekstinnrykk, type Farge, type Fargerom, type Tegnekontekst, type Tema,
 } from "./tegning";
+import { endelserFor } from "../../grunn/filtyper";
 
 // --- The package ----------------------------------------------------------------------------------
 
@@ -1114,7 +1115,7 @@ async function gjengiPptx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   return visning;
 }
 
-const ENDELSER = new Set(["pptx", "pptm", "ppsx", "ppsm", "potx", "potm"]);
+const ENDELSER = endelserFor("powerpoint");
 
 export const pptxGjengiver: Gjengiver = {
   kan: (ext) => ENDELSER.has(ext),

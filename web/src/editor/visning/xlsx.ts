@@ -13,6 +13,7 @@ import { vaktNær } from "./naer";
 import { skriftstabel } from "./skrifter";
 import { erDatokode, formaterTall, formaterTekst, innebygdFormat } from "./tallformat";
 import { BITER_FRA } from "./tekst";
+import { endelserFor } from "../../grunn/filtyper";
 
 // --- Model ------------------------------------------------------------------------------------------
 
@@ -1328,7 +1329,7 @@ function styrBiter(rot: HTMLElement, utsatte: readonly Utsatt[]): (() => void) |
   );
 }
 
-const ENDELSER = new Set(["xlsx", "xlsm", "xltx", "xltm", "xls"]);
+const ENDELSER = endelserFor("excel", "xls");
 
 export const xlsxGjengiver: Gjengiver = {
   kan: (ext) => ENDELSER.has(ext),

@@ -2,6 +2,7 @@
 // table cells, keeping those that are about a person.
 import { etikettLengde, forkortelseSlutt } from "../../detect";
 import type { Funn } from "../../detect/funn";
+import { endelserFor } from "../../grunn/filtyper";
 
 export interface Spenn {
   start: number;
@@ -27,7 +28,7 @@ export interface Kandidat {
 }
 
 export const KANDIDATTAK = 5000;
-const AVSNITTSSLAG = new Set(["txt", "md", "eml", "emlx", "mbox", "msg", "rtf"]);
+const AVSNITTSSLAG = endelserFor("tekst", "markdown", "epost", "rtf");
 
 /** How the reader takes a file: paragraphs for text and mail, rows for the rest, nothing without rows. */
 export function setningsdeler(fil: { ext: string; rader?: readonly (readonly Spenn[])[] }): Delvalg {
