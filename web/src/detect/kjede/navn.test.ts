@@ -83,6 +83,8 @@ describe("navnOverLinjeskift", () => {
     // Running PDF text breaks lines anywhere: the rules read the two lines as one (a name no list holds, three parts).
     ["Saken ble drøftet med Sigveig\nHovtveit og hans advokat i går.", [], ["person:Sigveig=Sigveig Hovtveit", "person:Hovtveit=Sigveig Hovtveit"]],
     ["Vi snakket med Anne Marie\nHansen om saken.", ["Anne Marie"], ["person:Anne Marie=Anne Marie Hansen", "person:Hansen=Anne Marie Hansen"]],
+    // A name found whole on its line does not take the next line's first word unless it is a listed surname.
+    ["2. «Havet» av Obiageli Nwachukwu\nSpennande roman om havet.", ["Obiageli Nwachukwu"], ["person:Obiageli Nwachukwu"]],
     // A list's items: a place, a word alone on its line.
     ["Bonaire, Sint Eustatius og Saba\nBosnia-Hercegovina", ["Saba"], ["person:Saba"]],
     // The word that opens the next line before a colon is its field's label, not a surname.

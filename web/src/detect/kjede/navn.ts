@@ -133,6 +133,9 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (!navn || navn.fs < sisteSlutt) continue;
     const her = over(navn.fs, navn.fe);
     if (!her.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
+    // A name of two words or more found whole on its line goes on over the break only in a listed surname
+    // («Natt i Lagos» av Chukwuemeka Obi / Spennande krim).
+    if (!erEtternavn(etternavn) && her.some((f) => f.end === s + fornavn.length && /\s/u.test(f.text))) continue;
     const lag = (fs: number, fe: number) =>
       nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet: navn.helhet }, inn.fileId);
     for (const f of her) fjernet.add(f);

@@ -445,6 +445,9 @@ describe("navn i løpende tekst", () => {
     ["konge med liten tittel", "Det var da kong Harald åpnet brua.", ["Harald"]],
     // A byline alone on its line.
     ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
+    // The author of a quoted work, and an Arabic article in lower case inside a name.
+    ["forfatter av et verk", "Vi leste «Regn over Kano» av Tochukwu Ezeani og «Sol» av Nnamdi Okwuosa.", ["Tochukwu Ezeani", "Nnamdi Okwuosa"]],
+    ["arabisk artikkel", "Styret valgte kasserer Tariq ur-Rehman Qazi og Salim ud-Din Farooqi.", ["Tariq ur-Rehman Qazi", "Salim ud-Din Farooqi"]],
     // A name of four or five words goes on over its last surnames.
     ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
   ])("%s: %j", async (_, tekst, ventet) => {
@@ -473,6 +476,7 @@ describe("navn i løpende tekst", () => {
     ["stor tittel i stedsnavn", "Vi seilte inn i Kong Oscars fjord.", []],
     ["beskrevet sted", "Vi reiste til Bodø, en by i nord.", []],
     ["beskrevet ting", "Han kjøpte Tesla, en bil fra USA.", []],
+    ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],
     ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);

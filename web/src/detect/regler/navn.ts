@@ -69,11 +69,12 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // --- 65: capitalised sequences ----------------------------------------------------------
 
-// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
+// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed, ul-Haq, ud-Din, ur-Rahman).
+const ARABISK_ARTIKKEL = "(?:al|el|ul|ud|ur|ad|as|ash|az)-";
 // A capital inside after O' or Mc/Mac (O'Connell, MacLeod).
-const ORD = "(?:(?:al|el)-)?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const ORD = `(?:${ARABISK_ARTIKKEL})?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?`;
 const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
-const ARTIKKEL = /^(?:al|el)-/u;
+const ARTIKKEL = new RegExp(`^${ARABISK_ARTIKKEL}`, "u");
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
@@ -83,7 +84,7 @@ const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKK
 // particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
 // greeting (in a small letter or a comma) those before the name. One test, its answer kept per block,
 // for rules 65 and 70; rule 67 asks it once for its role words and greetings.
-const SMAA_BLANK_STOR = /[\p{Ll}/,][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
+const SMAA_BLANK_STOR = new RegExp(`[\\p{Ll}/,][ \\u00a0]+(?:\\p{Lu}|${ARABISK_ARTIKKEL})`, "u");
 
 interface Token {
   tekst: string;
@@ -561,7 +562,7 @@ const KALLENAVN = re(
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
 // Both forms with "og" read a name right after it (a capital, or al-/el- before one): prose has
 // " og " in most blocks, a name after it in few.
-const OG_FORAN_NAVN = / og (?:\p{Lu}|al-|el-)/u;
+const OG_FORAN_NAVN = new RegExp(` og (?:\\p{Lu}|${ARABISK_ARTIKKEL})`, "u");
 
 /**
  * A greeted or signing word: a given name of any tier, a month or word that is one too (Hei August, Hilsen Tone),
@@ -668,6 +669,7 @@ const regel67: Regel = (k) => {
   if (t.includes("-")) koreanskeNavn(k, t);
   // A block may be the byline's own line.
   if (HAR_BYLINJE.test(t)) bylinjer(k, t);
+  if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, t);
   if (t.includes(", ")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
@@ -1067,7 +1069,7 @@ function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
 // A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
 const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
 // One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
-const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:(?:al|el|ul)-)?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
+const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:${ARABISK_ARTIKKEL})?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
@@ -1151,6 +1153,22 @@ function beskrevneNavn(k: Regelkontekst, t: string): void {
     const medEiendom = m[3] !== undefined && (erSvaktFornavn(w) || erOrdliktFornavn(w));
     if (!inni && !medEiendom && !(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
     nyPerson(k, m.index, m.index + w.length);
+  }
+}
+
+// The author of a quoted work: «Natt i Lagos» av Chukwuemeka Obi.
+const HAR_VERK_AV = /[»”"][ \u00a0]+av[ \u00a0]+\p{Lu}/u;
+const VERK_AV = re("[»”\"][ \\u00a0]+av[ \\u00a0]+(?=\\p{Lu})", "gu");
+
+function forfattereAvVerk(k: Regelkontekst, t: string): void {
+  for (const m of treff(VERK_AV, t)) {
+    let s0 = m.index + m[0].length;
+    for (let i = 0; i < 3; i++) {
+      const e = navnHer(k, t, s0, "tittel", false);
+      const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
+      if (!videre) break;
+      s0 = e + videre[0].length;
+    }
   }
 }
 
