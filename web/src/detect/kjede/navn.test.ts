@@ -83,7 +83,7 @@ describe("navnOverLinjeskift", () => {
     // Running PDF text breaks lines anywhere: the rules read the two lines as one (a name no list holds, three parts).
     ["Saken ble drøftet med Sigveig\nHovtveit og hans advokat i går.", [], ["person:Sigveig=Sigveig Hovtveit", "person:Hovtveit=Sigveig Hovtveit"]],
     ["Vi snakket med Anne Marie\nHansen om saken.", ["Anne Marie"], ["person:Anne Marie=Anne Marie Hansen", "person:Hansen=Anne Marie Hansen"]],
-    // A name found whole on its line does not take the next line's first word unless it is a listed surname.
+    // A name found whole on its line does not take the next line's first word unless a name list holds it.
     ["2. «Havet» av Obiageli Nwachukwu\nSpennande roman om havet.", ["Obiageli Nwachukwu"], ["person:Obiageli Nwachukwu"]],
     // A list's items: a place, a word alone on its line.
     ["Bonaire, Sint Eustatius og Saba\nBosnia-Hercegovina", ["Saba"], ["person:Saba"]],
@@ -129,6 +129,11 @@ describe("personJustering", () => {
     ["Ordførar Kristin Hareide Frøystad opna møtet.", ["Kristin Hareide Frøystad"], ["person:Kristin Hareide Frøystad"]],
     ["Dei møtte fylkesordførar Jenny Følstad og Havforskar Kjetil Bøyum.", ["Jenny Følstad", "Kjetil Bøyum"], ["person:Jenny Følstad", "person:Kjetil Bøyum"]],
     ["Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"], ["person:Tadeusz Wróblewski"]],
+    // A speaker's line in minutes: any word that opens it before the name and the party is the first name; a title is not.
+    ["Møte\nKvist Brattli Rønning (Sp) [11:02:10]: President!", ["Brattli Rønning"], ["person:Kvist Brattli Rønning"]],
+    ["Representanten Brattli Rønning (Sp) [11:02:10]: Nei.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
+    ["Kvist Brattli Rønning (Sp) foreslo det.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
+    ["Møte\nOslo Brattli Rønning (Sp) [11:02:10]: Ja.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

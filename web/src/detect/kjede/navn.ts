@@ -6,11 +6,11 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
 import { nyttFunn } from "../pass";
 import { regelFunn } from "../regler";
-import { erSammensatt } from "../regler/navn";
+import { erSammensatt, PARTIER } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -59,6 +59,17 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
     !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
+// A speaker's line in minutes: the name opens the line, the party in brackets and a colon follow (Kari Nordmann (H) [10:02:11]:).
+const TALERLINJE_ETTER = new RegExp(`^[ \\u00a0]*\\((?:${PARTIER})\\)[^\\n]{0,40}:`, "u");
+const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
+
+/** The word opens a speaker's line before a found name of two words: whatever word it is (Tuba, Grunde), it is the first name. */
+function talersFornavn(ord: string, tekst: string, ordStart: number, slutt: number): boolean {
+  return STOR_OG_SMAA.test(ord) && tekst.slice(tekst.lastIndexOf("\n", ordStart - 1) + 1, ordStart).trim() === "" &&
+    TALERLINJE_ETTER.test(tekst.slice(slutt, slutt + 60)) && !IKKE_FORAN.has(liten(ord)) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
+    !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !erIkkeNavn(ord);
+}
+
 export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const opptatt = overlappsok(funn);
@@ -85,7 +96,8 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
         // At a list item's start (5  Tone Hilde Sæther) the word is no sentence's first word either.
         const foranFornavn = flerord && erFornavn(forste) &&
           ((!iOrdboken(forste) && !erOrdliktFornavn(forste)) || LISTEPUNKT_FORAN.test(tekst.slice(Math.max(0, s - 12), s)));
-        if (kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) && !opptatt(s, s + m[1].length)) {
+        const forlenges = kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) || (flerord && talersFornavn(m[1], tekst, s, g.end));
+        if (forlenges && !opptatt(s, s + m[1].length)) {
           const ny = tekst.slice(s, g.end);
           g = { ...g, text: ny, start: s, entityKey: entityKeyFor("person", ny) };
         }
@@ -133,9 +145,9 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (!navn || navn.fs < sisteSlutt) continue;
     const her = over(navn.fs, navn.fe);
     if (!her.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
-    // A name of two words or more found whole on its line goes on over the break only in a listed surname
+    // A name of two words or more found whole on its line goes on over the break only in a listed name
     // («Natt i Lagos» av Chukwuemeka Obi / Spennande krim).
-    if (!erEtternavn(etternavn) && her.some((f) => f.end === s + fornavn.length && /\s/u.test(f.text))) continue;
+    if (!erEtternavn(etternavn) && !erFornavn(etternavn) && her.some((f) => f.end === s + fornavn.length && /\s/u.test(f.text))) continue;
     const lag = (fs: number, fe: number) =>
       nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet: navn.helhet }, inn.fileId);
     for (const f of her) fjernet.add(f);

@@ -448,6 +448,10 @@ describe("navn i løpende tekst", () => {
     // The author of a quoted work, and an Arabic article in lower case inside a name.
     ["forfatter av et verk", "Vi leste «Regn over Kano» av Tochukwu Ezeani og «Sol» av Nnamdi Okwuosa.", ["Tochukwu Ezeani", "Nnamdi Okwuosa"]],
     ["arabisk artikkel", "Styret valgte kasserer Tariq ur-Rehman Qazi og Salim ud-Din Farooqi.", ["Tariq ur-Rehman Qazi", "Salim ud-Din Farooqi"]],
+    // A writer's line under a piece: the name alone on its line, a comma and the role.
+    ["signaturlinje", "Takk for meg.\n\nHawre Barzinji, lærer", ["Hawre Barzinji"]],
+    ["signaturlinje med ordlike fornavn", "Takk.\n\nSiv Rut Hovlandsvåg, ansvarlig redaktør", ["Siv Rut Hovlandsvåg"]],
+    ["signaturlinje med kallenavn", "Innlegg\nIfeanyi «Ify» Okereke Dahl, student ved NTNU\nTekst.", ["Ifeanyi «Ify» Okereke Dahl"]],
     // A name of four or five words goes on over its last surnames.
     ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
   ])("%s: %j", async (_, tekst, ventet) => {
@@ -476,6 +480,7 @@ describe("navn i løpende tekst", () => {
     ["stor tittel i stedsnavn", "Vi seilte inn i Kong Oscars fjord.", []],
     ["beskrevet sted", "Vi reiste til Bodø, en by i nord.", []],
     ["beskrevet ting", "Han kjøpte Tesla, en bil fra USA.", []],
+    ["virksomheter på signaturlinjer", "Oslo Sporveier, avdeling for drift\nNorsk Tipping, leder i styret\nStatens Vegvesen, direktør\nAker Solutions, leverandør av utstyr", []],
     ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],
     ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {

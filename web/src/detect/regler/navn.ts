@@ -366,8 +366,10 @@ const erPartikkelOrd = husket(erPartikkel);
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
 // After a name in news and records: an age or a party in brackets (Tenzin Dolma (52), Mahdi Rezaei (Ap)), a birth date.
+/** The parties as the Storting's minutes and the news write them after a name. */
+export const PARTIER = "A|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?";
 const ALDER_ELLER_PARTI_ETTER = re(
-  "^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?)\\)" +
+  `^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|${PARTIER})\\)` +
     "|,?[ \\u00a0]+(?:født|fødd|f\\.)[ \\u00a0]+(?:den[ \\u00a0]+)?\\d)",
   "u",
 );
@@ -670,6 +672,7 @@ const regel67: Regel = (k) => {
   // A block may be the byline's own line.
   if (HAR_BYLINJE.test(t)) bylinjer(k, t);
   if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, t);
+  if (t.includes(", ")) signaturlinjer(k, t);
   if (t.includes(", ")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
@@ -1169,6 +1172,26 @@ function forfattereAvVerk(k: Regelkontekst, t: string): void {
       if (!videre) break;
       s0 = e + videre[0].length;
     }
+  }
+}
+
+// A writer's line under a piece: the name alone on its line, then a comma and the role (Kari Nordmann, lærer;
+// Per Hansen, ansvarlig redaktør; Ola «Olle» Berg, student ved UiB).
+const SIGNATURNAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const SIGNATURLINJE = reForan(
+  `(?<![^\\n])[ \\t]*(${SIGNATURNAVNEORD}(?:[ \\u00a0]+(?:«[^»\\n]{1,20}»[ \\u00a0]+)?${SIGNATURNAVNEORD}){1,3}),[ \\u00a0]+(\\p{Ll}+)(?:[ \\u00a0]+(\\p{Ll}+))?(?![\\p{L}])[^\\n.!?]{0,60}(?=[ \\t\\r]*(?:\\n|$))`,
+  "gud",
+);
+const signaturnavneord = (w: string) =>
+  (lappNavneord(w) || erSvaktFornavn(w) || erOrdliktFornavn(w)) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
+
+function signaturlinjer(k: Regelkontekst, t: string): void {
+  for (const m of treff(SIGNATURLINJE, t)) {
+    if (!(erOffentligRolle(m[2]) || (m[3] !== undefined && erOffentligRolle(m[3])))) continue;
+    const ord = m[1].replace(/«[^»]*»/gu, " ").split(/[ \u00a0]+/u).filter(Boolean);
+    if (!ord.every(signaturnavneord) || !lappNavneord(ord[ord.length - 1])) continue;
+    const [s, e] = m.indices![1];
+    if (!ikkePersonnavn(m[1])) nyPerson(k, s, e);
   }
 }
 
