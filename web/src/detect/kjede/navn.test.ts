@@ -57,6 +57,10 @@ describe("enkleFornavn", () => {
     // A word-like or weak given name just after a role noun is the person; without the role it is the word.
     ["Styret vedtok det. Vaktmester Rune setter opp skilt, og sjåføren Odd kjører.", [], ["person:Rune", "person:Odd"]],
     ["Styret vedtok det. Rune setter opp skilt.", [], []],
+    // A given name on the place list where one stands (i, på) is the place in the whole text; waited for or thought of it is a person.
+    ["Vi bodde i Råde i ti år. Råde har gode skoler.", [], []],
+    ["Kommunen satser på Frøya. Frøya har mange hytter.", [], []],
+    ["Vi ventet på Frøya i en time. Frøya kom til slutt.", [], ["person:Frøya", "person:Frøya"]],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],

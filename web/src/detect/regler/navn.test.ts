@@ -448,6 +448,9 @@ describe("navn i løpende tekst", () => {
     // The author of a quoted work, and an Arabic article in lower case inside a name.
     ["forfatter av et verk", "Vi leste «Regn over Kano» av Tochukwu Ezeani og «Sol» av Nnamdi Okwuosa.", ["Tochukwu Ezeani", "Nnamdi Okwuosa"]],
     ["arabisk artikkel", "Styret valgte kasserer Tariq ur-Rehman Qazi og Salim ud-Din Farooqi.", ["Tariq ur-Rehman Qazi", "Salim ud-Din Farooqi"]],
+    // In apposition the name goes on over words a dictionary holds; a second-tier surname that is a word after a title.
+    ["apposisjon over ordboksord", "Samenes representant, Ivalu Kleist Qaavigaq, tok ordet.", ["Ivalu Kleist Qaavigaq"]],
+    ["svakt etternavn etter tittel", "Vi takker representanten Bakka, som la fram saken.", ["Bakka"]],
     // A writer's line under a piece: the name alone on its line, a comma and the role.
     ["signaturlinje", "Takk for meg.\n\nHawre Barzinji, lærer", ["Hawre Barzinji"]],
     ["signaturlinje med ordlike fornavn", "Takk.\n\nSiv Rut Hovlandsvåg, ansvarlig redaktør", ["Siv Rut Hovlandsvåg"]],
@@ -480,6 +483,11 @@ describe("navn i løpende tekst", () => {
     ["stor tittel i stedsnavn", "Vi seilte inn i Kong Oscars fjord.", []],
     ["beskrevet sted", "Vi reiste til Bodø, en by i nord.", []],
     ["beskrevet ting", "Han kjøpte Tesla, en bil fra USA.", []],
+    ["gate med utenlandsk forledd", "Kontoret ligger i Rue Marcel Dassin i Lyon, ved Via Giulio Ferraro.", []],
+    ["institusjon på engelsk", "Studien ble gjort ved Lindqvist Institute, og tallene kom fra Bjerknes Centre.", []],
+    ["gate med initialer", "Tinghuset ligger i C.J. Hambros plass.", []],
+    ["landsgenitiv etter og", "Estlands statsminister Tõnu Kask og Litauens Darius Petrauskas møttes.", ["Tõnu Kask", "Darius Petrauskas"]],
+    ["virksomhet i apposisjon", "Styrets leder, Oslo Kommune, svarte, og leder Lia kommune likeså.", []],
     ["virksomheter på signaturlinjer", "Oslo Sporveier, avdeling for drift\nNorsk Tipping, leder i styret\nStatens Vegvesen, direktør\nAker Solutions, leverandør av utstyr", []],
     ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],
     ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],

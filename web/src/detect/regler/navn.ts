@@ -35,7 +35,7 @@ const erIkkeNavneord = husket(ikkeNavneord);
 const GATEORD =
   "gate|gata|gaten|vei|veien|veg|vegen|allé|plass|plassen|torg|torget|park|parken|bru|brua|brygge|brygga|kai|kaia|gård|gården|gard|garden|camping|campingplass|grendehus|samfunnshus|skole|skolen|barnehage|kirke|kirka|kirken|kapell|sykehus|sykehjem|hospital|klinikk|legesenter|legekontor|apotek|senter|senteret|stasjon|stadion|hall|hallen|havn|marina|minde|stiftelse|legat|fond|gymnas|institutt|museum|bibliotek|hotell|motell|pensjonat";
 const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
-const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00a0]+$/u;
+const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige|(?<![\p{L}])(?:Rue|Via|Avenue|Avenida|Calle|Rua|Piazza|Plaza|Boulevard|Strada))[ \u00a0]+$/u;
 
 /** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
 export function iGatenavn(t: string, s: number, e: number): boolean {
@@ -441,7 +441,9 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
 const FORRETNINGSORD =
   "Transport|Bygg|Barnehage|Rør|Kafé|Kafe|Regnskap|Eiendom|Elektro|Maskin|Service|Consult|Consulting|Design|Frisør|Data|Media|Invest|Holding|Gruppen|Senter|Snekker|Maler|Auto|Bil|Trafikkskole|Tannklinikk|Legesenter|Klinikk|Hotell|Kiosk|Bakeri|Blomster" +
   // English firm words after a founder's name (Peterson Packaging, Kuusk Tech).
-  "|Tech|Technologies|Packaging|Solutions|Systems|Software|Partners|Capital|Logistics|Foods|Industries|Ventures|Labs|Energy|Group|Shipping|Engineering|Analytics|Studios";
+  "|Tech|Technologies|Packaging|Solutions|Systems|Software|Partners|Capital|Logistics|Foods|Industries|Ventures|Labs|Energy|Group|Shipping|Engineering|Analytics|Studios" +
+  // Institutions named after a person in English (Michelsen Institute, Nansen Foundation).
+  "|Institute|Foundation|University|College|Academy|School|Centre|Center|Hospital|Museum|Society|Trust";
 const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
 const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
 const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
@@ -589,6 +591,8 @@ const regel67: Regel = (k) => {
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
       if (PRONOMEN.has(liten(m[2]))) continue;
+      // A street named after one (C.J. Hambros plass).
+      if (iGatenavn(t, m.index, e)) continue;
       // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
       const foran = forste(FORNAVN_FORAN, t.slice(Math.max(0, m.index - 30), m.index));
       const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
@@ -978,7 +982,7 @@ const FORKORTELSER = new Set(
 const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
 const regel75: Regel = (k) => {
   for (const m of treff(INITIALPAR, k.raa.tekst)) {
-    if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
+    if (!FORKORTELSER.has(m[0]) && !iGatenavn(k.raa.tekst, m.index, m.index + m[0].length)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
   }
 };
 
@@ -1083,6 +1087,9 @@ const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
 const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "beske", "falske", "ekte", "diske", "fiske", "kiske", "piske", "viske", "jeske", "boske", "kjøkkenbenke"]);
 const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?![\p{L}]))/u;
 
+/** A country's genitive (Ungarns, Polens): what follows is its person, and it is no part of the name. */
+const landsgenitiv = (w: string) => w.endsWith("s") && erLandEllerHovedstad(w.slice(0, -1));
+
 /** What the word before a name says of it: a title or role, a kin word, a verb of saying, a nationality, or nothing. */
 const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
   if (erNavn(w) && !erVanligOrd(w)) return undefined;
@@ -1092,7 +1099,7 @@ const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
 });
 
 /** A part of a name read from its context alone: a listed name, a word no list or dictionary reads otherwise, or a Korean given name. */
-const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && (lappNavneord(w) || erKoreanskFornavn(w)));
+const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && !landsgenitiv(w) && (lappNavneord(w) || erKoreanskFornavn(w)));
 
 /**
  * Names no list holds, read from the word before them: a title or role
@@ -1216,6 +1223,9 @@ function bylinjer(k: Regelkontekst, t: string): void {
 const OG_VIDERE = /^(?:,|[ \u00a0]+og)[ \u00a0]+(?=\p{Lu})/u;
 const erInitialEllerPartikkel = (w: string) => /^\p{Ll}|\.$/u.test(w);
 
+const svaktNavnEtterTittel = (w: string) =>
+  /^\p{Lu}\p{Ll}+$/u.test(w) && (erSvaktEtternavn(w) || erSvaktFornavn(w)) && !vanligOrd(w) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
+
 /** Reads the name at s0 and finds it; its end, or -1. */
 function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
   const deler: { w: string; s: number; e: number }[] = [];
@@ -1229,9 +1239,13 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     const ok = /^\p{Lu}\.$/u.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
       // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
       ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
-      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w));
+      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w)) ||
+      // A second-tier name no common word shares, after a title (representanten Kleppa, som …).
+      (slag === "tittel" && svaktNavnEtterTittel(w)) ||
+      // Between the commas of an apposition a name goes on over words a dictionary holds (representant, Aviaja Kleist Lynge,).
+      (apposisjon && forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && kanVaereNavnedel(w));
     // A given name that is also a word or a place, before a name part no dictionary knows (Jukka Heinonen, Chad Okonkwo-Meyers).
-    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w))) {
+    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w)) && !landsgenitiv(w)) {
       TITTELNAVN_DEL.lastIndex = s + w.length;
       const neste = TITTELNAVN_DEL.exec(t)?.[1];
       if (neste && /^\p{Lu}\p{Ll}/u.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
@@ -1257,7 +1271,8 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     const w = ord[0].w;
     const kjent = erNavn(w) && !erVanligOrd(w) && !iOrdboka(liten(w));
     // Alone, a compound of two words is more often a body's name (Nidarosdomen, Helsedirektoratet).
-    if (slag === "nasjon" ? !kjent : !(kjent || (!iOrdboka(liten(w)) && !erSammensatt(w) && ETTER_ENKELT.test(etter)))) return -1;
+    const lest = kjent || ((!iOrdboka(liten(w)) || (slag === "tittel" && svaktNavnEtterTittel(w))) && !erSammensatt(w) && ETTER_ENKELT.test(etter));
+    if (slag === "nasjon" ? !kjent : !lest) return -1;
   }
   if (selskapEtter(t, e) || iGatenavn(t, s, e) || erProduktnavnFrase(t.slice(s, e))) return -1;
   nyPerson(k, s, e);
