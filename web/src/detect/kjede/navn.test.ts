@@ -61,6 +61,8 @@ describe("enkleFornavn", () => {
     ["Vi bodde i Råde i ti år. Råde har gode skoler.", [], []],
     ["Kommunen satser på Frøya. Frøya har mange hytter.", [], []],
     ["Vi ventet på Frøya i en time. Frøya kom til slutt.", [], ["person:Frøya", "person:Frøya"]],
+    // A conjunction opening the sentence is no name before it (Eller, a surname too).
+    ["Dei har ikkje møtt dei. Eller Jamal, som er trenar for laget.", [], ["person:Jamal"]],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],
