@@ -61,6 +61,11 @@ describe("enkleFornavn", () => {
     ["Vi bodde i Råde i ti år. Råde har gode skoler.", [], []],
     ["Kommunen satser på Frøya. Frøya har mange hytter.", [], []],
     ["Vi ventet på Frøya i en time. Frøya kom til slutt.", [], ["person:Frøya", "person:Frøya"]],
+    // A building or place in the definite form is no given name even where a list holds the word.
+    ["Vi var på besøk hos folket på Aasegarden i fjor.", [], []],
+    // A name beside a given name with «og» between, right after kin or people in the plural; beside a word that is no kin, a firm stays.
+    ["Vi har to barn, Nomvula og Sara. Søstrene Ingrid og Thandeka kom.", [], ["person:Nomvula", "person:Sara", "person:Ingrid", "person:Thandeka"]],
+    ["Barna elsker Kari og Netflix. Vi ringte Ingrid og Telenor.", [], ["person:Kari", "person:Ingrid"]],
     // A conjunction opening the sentence is no name before it (Eller, a surname too).
     ["Dei har ikkje møtt dei. Eller Jamal, som er trenar for laget.", [], ["person:Jamal"]],
     // Part of a compound or of a longer word.

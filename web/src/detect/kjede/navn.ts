@@ -10,7 +10,7 @@ import { erSammensatt, PARTIER } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -219,8 +219,11 @@ const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => R
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
+// A building or place in the definite form after a stem of its own (Nidarosdomen, Vågakyrkja, Akershusfestningen).
+const BESTEMT_STED = /^\p{Lu}\p{Ll}{3,}(?:domen|kirken|kirka|kyrkja|kapellet|slottet|borgen|festningen|hallen|museet|tunet|gården|garden|brua|brygga|parken|senteret|stadion|torget|fjorden|dalen|holmen|vannet|elva)$/u;
+
 function somFornavn(ord: string, tekst: string, s: number): boolean {
-  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord)) return false;
+  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord) || BESTEMT_STED.test(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
   return true;
 }
@@ -283,7 +286,33 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }
+  sideordnedeNavn(tekst, [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
+}
+
+// A name beside a person with «og» between, after kin or people in the plural (to barn, Nomvula og Sara; søstrene
+// Sara og Nomvula): a word no list or dictionary holds, that names no place, firm or role, is the other person.
+const FLERTALL_FORAN = /(?<![\p{L}])(?:barn|barna|born|borna|døtre|døtrer|døtrene|sønner|sønnene|søner|sønene|søstre|søstrene|systrer|systrene|brødre|brødrene|brør|brørne|tvillinger|tvillingene|søsken|søskena|søsknene|foreldre|foreldrene|venner|vennene|jenter|jentene|gutter|guttene)(?:[ \u00a0]+(?:mine|mitt|våre|vårt|hans|hennes|deres|sine|mi|vår))?[ \u00a0]*[,:]?[ \u00a0]*$/iu;
+const OG_FORAN = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+$/u;
+const OG_ETTER = /^[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})(?![\p{L}\p{N}'’-])/u;
+const sideordnetNavn = (ord: string, tekst: string, s: number) =>
+  storBokstavISetning(tekst, s) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
+  !erIkkeNavn(ord) && !erProduktnavn(ord) && !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !IKKE_FORAN.has(liten(ord));
+
+function sideordnedeNavn(tekst: string, funn: Funn[], t: Tillegg): void {
+  for (const p of funn) {
+    if (p.type !== "person") continue;
+    const foran = OG_FORAN.exec(tekst.slice(Math.max(0, p.start - 40), p.start));
+    if (foran) {
+      const s = p.start - foran[0].length;
+      if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);
+    }
+    const etter = OG_ETTER.exec(tekst.slice(p.end, p.end + 40));
+    if (etter && FLERTALL_FORAN.test(tekst.slice(Math.max(0, p.start - 40), p.start))) {
+      const s = p.end + etter[0].length - etter[1].length;
+      if (sideordnetNavn(etter[1], tekst, s) && !STOR_ETTER.test(tekst.slice(s + etter[1].length, s + etter[1].length + 3))) t.legg("person", tekst, s, s + etter[1].length, 0.7);
+    }
+  }
 }
 
 /** The over-hit findings were left out of the free-span test; they go back in. */
