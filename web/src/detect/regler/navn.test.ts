@@ -451,6 +451,8 @@ describe("navn i løpende tekst", () => {
     // In apposition the name goes on over words a dictionary holds; a second-tier surname that is a word after a title.
     ["apposisjon over ordboksord", "Samenes representant, Ivalu Kleist Qaavigaq, tok ordet.", ["Ivalu Kleist Qaavigaq"]],
     ["svakt etternavn etter tittel", "Vi takker representanten Bakka, som la fram saken.", ["Bakka"]],
+    // The spoken possessive after a name.
+    ["garpegenitiv", "Vi gikk på Kpakpo Adjetey sin konsert i går.", ["Kpakpo Adjetey"]],
     // A writer's line under a piece: the name alone on its line, a comma and the role.
     ["signaturlinje", "Takk for meg.\n\nHawre Barzinji, lærer", ["Hawre Barzinji"]],
     ["signaturlinje med ordlike fornavn", "Takk.\n\nSiv Rut Hovlandsvåg, ansvarlig redaktør", ["Siv Rut Hovlandsvåg"]],
@@ -487,6 +489,7 @@ describe("navn i løpende tekst", () => {
     ["institusjon på engelsk", "Studien ble gjort ved Lindqvist Institute, og tallene kom fra Bjerknes Centre.", []],
     ["gate med initialer", "Tinghuset ligger i C.J. Hambros plass.", []],
     ["landsgenitiv etter og", "Estlands statsminister Tõnu Kask og Litauens Darius Petrauskas møttes.", ["Tõnu Kask", "Darius Petrauskas"]],
+    ["garpegenitiv etter sted og etat", "Kommunen sin plan, NAV sitt kontor, Oslo sin ordfører og Tromsø sine gater.", []],
     ["virksomhet i apposisjon", "Styrets leder, Oslo Kommune, svarte, og leder Lia kommune likeså.", []],
     ["virksomheter på signaturlinjer", "Oslo Sporveier, avdeling for drift\nNorsk Tipping, leder i styret\nStatens Vegvesen, direktør\nAker Solutions, leverandør av utstyr", []],
     ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],

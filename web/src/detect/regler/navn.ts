@@ -677,6 +677,7 @@ const regel67: Regel = (k) => {
   if (HAR_BYLINJE.test(t)) bylinjer(k, t);
   if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, t);
   if (t.includes(", ")) signaturlinjer(k, t);
+  if (HAR_SIN.test(t)) navnFørSin(k, t);
   if (t.includes(", ")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
@@ -1199,6 +1200,27 @@ function signaturlinjer(k: Regelkontekst, t: string): void {
     if (!ord.every(signaturnavneord) || !lappNavneord(ord[ord.length - 1])) continue;
     const [s, e] = m.indices![1];
     if (!ikkePersonnavn(m[1])) nyPerson(k, s, e);
+  }
+}
+
+// The spoken possessive after a name (Amina Bah Sy sin utstilling, Ola si bok): what it owns follows in small letters.
+const HAR_SIN = /\p{Ll}[ \u00a0]+(?:sin|si|sitt|sine)[ \u00a0]+\p{Ll}/u;
+const NAVN_FØR_SIN = reForan(
+  "(?<![\\p{L}\\p{N}'’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
+);
+
+function navnFørSin(k: Regelkontekst, t: string): void {
+  for (const m of treff(NAVN_FØR_SIN, t)) {
+    const ord = [...m[1].matchAll(/\S+/gu)];
+    // Words that open the sentence before the name are no part of it (I går Ola sin …).
+    let fra = 0;
+    while (fra < ord.length && !tittelNavnedel(ord[fra][0])) fra++;
+    const del = ord.slice(fra);
+    if (!del.length || !del.every((o) => tittelNavnedel(o[0]) || kanVaereNavnedel(o[0]))) continue;
+    const siste = del[del.length - 1][0];
+    if (del.length === 1 && !(erNavn(siste) && !vanligOrd(siste)) && !(!iOrdboka(liten(siste)) && !erSammensatt(siste))) continue;
+    const s = m.index + del[0].index!, e = m.index + del[del.length - 1].index! + siste.length;
+    if (!ikkePersonnavn(t.slice(s, e)) && !selskapEtter(t, e)) nyPerson(k, s, e);
   }
 }
 
