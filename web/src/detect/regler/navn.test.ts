@@ -410,6 +410,7 @@ describe("navn i løpende tekst", () => {
     ["tittel", "Juryen ga prisen til regissør Tamsin Okorafor-Blythe for filmen.", ["Tamsin Okorafor-Blythe"]],
     ["bestemt tittel", "Ifølge statsministeren Vaino Kettunen er avtalen klar.", ["Vaino Kettunen"]],
     ["sammensatt tittel", "Han møtte handelsminister Ikenna Obiorah-Lawal i Abuja.", ["Ikenna Obiorah-Lawal"]],
+    ["arbeider sist i sammensatt tittel", "Vi møtte sosialarbeider Tiwaporn Kaewkham i går. Han arbeider Mandag.", ["Tiwaporn Kaewkham"]],
     ["nynorsk tittel", "Boka er skriven av forfattaren Sunniva Tjugum Brekkhaug.", ["Sunniva Tjugum Brekkhaug"]],
     ["flertall", "Vi takker forskerne Arvo Tammekivi og Tõnis Põldmaa for hjelpen.", ["Arvo Tammekivi", "Tõnis Põldmaa"]],
     ["koreansk", "Vinneren ble regissør Yoo Sang-hee, som takket skuespiller Shin Eun-kyo og Nam Tae-gyun.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
