@@ -32,6 +32,12 @@
 #include "lib/skall.hpp"
 #include "plattform/prosess.hpp"
 
+#ifdef PROGRAMMETS_SETNINGSHODE
+#include "plattform/mapper.hpp"
+#include "setningsmodell/modell.hpp"
+#include PROGRAMMETS_SETNINGSHODE
+#endif
+
 using namespace vuzuv;
 
 namespace {
@@ -75,6 +81,10 @@ int main(int argc, char** argv) {
     else
       skriptsti = a;
   }
+#ifdef PROGRAMMETS_SETNINGSHODE
+  // This harness carries the head for the encoder generated beside it; the setup's own search then finds the folder found.
+  setningsmodell::setningsmodell_finn_mappe(plattform::programmappe(), std::span(&PROGRAMMETS_HODE, 1));
+#endif
   // The app's own hooks: setup (menu, placement), window and run events.
   skall::Valg valg = app_valg(vindusloest);
   if (automatisert) {

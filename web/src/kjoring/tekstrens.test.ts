@@ -1,4 +1,4 @@
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { _nullstillInnstillinger } from "../innstillinger/lagret";
 import { hvelvnokler, forseglHvelv, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { tilBase64 } from "../grunn/tekstkoding";
@@ -10,6 +10,7 @@ import {
   rensTekst,
   skrivTekstbok,
   tekstGrupper,
+  tekstSetninger,
   tilbakeforTekst,
   type Tekstbok,
   type Tekstboktilgang,
@@ -103,6 +104,40 @@ describe("private sentences in a pasted text", () => {
     expect(tilbakeforTekst(r.tekst, r.bok).tekst).toBe(NOTAT);
     const uten = rensTekst(NOTAT, nyTekstbok(), new Set(["person"]));
     expect(uten.tekst).toBe("Besøkte [Person 1] i dag.\n[Person 1b] sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.");
+  });
+});
+
+describe("private sentences read by the sentence model", () => {
+  const NOTAT = "Besøkte Ingrid Brekke i dag.\nIngrid sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.";
+  const modell = (logit: number) => {
+    const spurt: string[][] = [];
+    return { spurt, poeng: async (n: string[]) => (spurt.push(n), n.map(() => logit)) };
+  };
+
+  it.each([
+    ["a high logit marks what words alone let stand", 8, "[Merknad 1]\n[Merknad 2]"],
+    ["a low logit lets stand what words alone mark", -8, "Besøkte [Person 1] i dag.\n[Person 1b] sier at trappene er blitt for tunge etter operasjonen, og at hun [Sensitiv 1]."],
+  ])("%s; the cleaning uses the reading and asks the model no more", async (_, logit, renset) => {
+    const m = modell(logit);
+    const lesing = await tekstSetninger(NOTAT, m.poeng);
+    const spørsmål = m.spurt.length;
+    expect(spørsmål).toBeGreaterThan(0);
+    const r = rensTekst(NOTAT, nyTekstbok(), undefined, undefined, undefined, lesing);
+    expect(r.tekst).toBe(renset);
+    expect(tilbakeforTekst(r.tekst, r.bok).tekst).toBe(NOTAT);
+    expect(m.spurt.length).toBe(spørsmål);
+    // Without the sentence group its findings go with it.
+    expect(rensTekst(NOTAT, nyTekstbok(), new Set(["person"]), undefined, undefined, lesing).tekst).not.toContain("Merknad");
+  });
+
+  it.each([
+    ["a model that fails", async () => Promise.reject(new Error("setningsmodellen stoppet"))],
+    ["an answer of the wrong length", async (n: string[]) => n.slice(1).map(() => 1)],
+    ["a score that is no number", async (n: string[]) => n.map(() => Number.NaN)],
+  ])("%s fails the reading, so that the quick one stands", async (_, poeng) => {
+    const feil = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    await expect(tekstSetninger(NOTAT, poeng)).rejects.toThrow();
+    feil.mockRestore();
   });
 });
 

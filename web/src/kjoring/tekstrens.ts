@@ -7,7 +7,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { finnGruppe, gruppeliste, iGruppene, standardTyper, typerForGrupper } from "../detect/grupper";
 import { skrevneDatoer } from "../detect/kjede/datoer";
 import { setningsdeler } from "../revisjon/setninger/kandidater";
-import { privateSetninger } from "../revisjon/setninger/privat";
+import { privateSetninger, privateSetningerMedModell, type Setningsmodell } from "../revisjon/setninger/privat";
 import { finnForekomster } from "../koder/forekomster";
 import { medVariant, merkelappMonster, merkelappNokkel, MERKELAPP_MED_NUMMER, tokenFor, visKode } from "../koder/koder";
 import { byggSokeliste, navnefamilier } from "../koder/sokeliste";
@@ -82,6 +82,8 @@ export type Nummerfunksjon = (type: Funntypeid, nøkler: readonly string[], fors
 export interface Tidligere {
   tekst: string;
   funn: Funn[];
+  /** The private sentences are read into `funn` already (by the sentence model), so they are not read again. */
+  setningerLest?: boolean;
 }
 
 export function nyTekstbok(): Tekstbok {
@@ -97,10 +99,36 @@ export function finnFunnITekst(tekst: string): { tekst: string; funn: Funn[] } {
   return { tekst, funn: finnFunn(tekst, UTKLIPP) };
 }
 
+// A pasted text is read as a text file: by paragraphs.
+const TEKSTDELER = setningsdeler({ ext: "txt" });
+
+/**
+ * The text's findings with its private sentences read by the host's sentence model. A model that
+ * fails (or answers the wrong count) fails the reading, so that the caller keeps the quick one.
+ */
+export async function tekstSetninger(tekst: string, modell: Setningsmodell): Promise<Tidligere> {
+  const funn = finnFunnITekst(tekst).funn;
+  let feil: unknown;
+  const spør: Setningsmodell = async (nøkler) => {
+    try {
+      const svar = await modell(nøkler);
+      if (!Array.isArray(svar) || svar.length !== nøkler.length || svar.some((p) => typeof p !== "number" || !Number.isFinite(p)))
+        throw new Error(`setningsmodellen ga ${Array.isArray(svar) ? svar.length : 0} poeng for ${nøkler.length} setninger`);
+      return svar;
+    } catch (e) {
+      feil = e;
+      throw e;
+    }
+  };
+  const lest = await privateSetningerMedModell(funn, tekst, UTKLIPP, TEKSTDELER, spør);
+  if (feil !== undefined) throw feil;
+  return { tekst, funn: lest.funn, setningerLest: true };
+}
+
 function funnFor(tekst: string, typer: ReadonlySet<string>, egne: readonly Egenmerking[], tidligere?: Tidligere): Funn[] {
-  let funn = tidligere && tidligere.tekst === tekst ? tidligere.funn : finnFunnITekst(tekst).funn;
-  // A pasted text is read as a text file: by paragraphs.
-  if (typer.has("merknad")) funn = privateSetninger(funn, tekst, UTKLIPP, setningsdeler({ ext: "txt" })).funn;
+  const gjelder = tidligere !== undefined && tidligere.tekst === tekst;
+  let funn = gjelder ? tidligere.funn : finnFunnITekst(tekst).funn;
+  if (typer.has("merknad") && !(gjelder && tidligere.setningerLest)) funn = privateSetninger(funn, tekst, UTKLIPP, TEKSTDELER).funn;
   if (typer.has("date")) funn = skrevneDatoer(funn, tekst, UTKLIPP);
   funn = funn.filter((f) => f.accepted && iGruppene(f, typer));
   return brukEgneMerkinger(funn, egne, tekst, UTKLIPP);

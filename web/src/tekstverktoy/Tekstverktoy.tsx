@@ -16,8 +16,9 @@ import {
   type Opplysning,
   type Tekstbok,
   type Tekstrensing,
+  type Tidligere,
 } from "../kjoring/tekstrens";
-import { LANG_RENSING, rensITrad, varmOpp } from "./rensing";
+import { LANG_RENSING, lesITrad, rensHer, rensITrad, varmOpp } from "./rensing";
 import { hentTekst } from "../documents/tekstuttrekk";
 import { egneMerkingerNå, fjernEgenMerking, lastSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
 import { gjeldendeNokkelId, nokkelIder } from "../pseudonymer/nokler";
@@ -39,6 +40,8 @@ import { skrivReservevei } from "../deler/utklipp";
 export const FORKAST = "Teksten er ikke lagret i Vuzuv. Vil du forkaste den?";
 export const ULESELIG_EGNE = "Listen «Skjules alltid» kunne ikke låses opp, så teksten er ikke kopiert.";
 const UKJENT_FILTYPE = "Vuzuv kan ikke lese denne filtypen.";
+/** The sentence model reads the input this long after it last changed. */
+export const GRUNDIG_ETTER_MS = 1500;
 
 type Fane = "rens" | "tilbake";
 
@@ -169,7 +172,11 @@ export function Tekstverktoy(props: {
   const [egne, setEgne] = useState<Egenmerking[]>([]);
   const [egneUleselig, setEgneUleselig] = useState(false);
   const [nummerNokkel, setNummerNokkel] = useState<string | undefined>(undefined);
-  const [resultat, setResultat] = useState<{ for: string; r: Tekstrensing } | null>(null);
+  const [resultat, setResultat] = useState<{ for: string; r: Tekstrensing; lesing?: Tidligere } | null>(null);
+  // The sentence model: whether the host has one, its reading of the input, the text it reads now.
+  const [modell, setModell] = useState(false);
+  const [lesing, setLesing] = useState<Tidligere | null>(null);
+  const [leser, setLeser] = useState<string | null>(null);
   const [melding, setMelding] = useState("");
   const [meny, setMeny] = useState<null | { trykk: Trykk; nøkler?: string[] }>(null);
   const [filmeny, setFilmeny] = useState(false);
@@ -239,6 +246,41 @@ export function Tekstverktoy(props: {
 
   useEffect(varmOpp, []);
 
+  useEffect(() => {
+    let levende = true;
+    Promise.resolve()
+      .then(() => vert.setningStatus())
+      .then((s) => levende && setModell(s === true), () => undefined);
+    return () => {
+      levende = false;
+    };
+  }, []);
+
+  const innNå = useRef(inn);
+  innNå.current = inn;
+  const lesning = useRef<{ tekst: string; svar: Promise<Tidligere | null> } | null>(null);
+  /** The model's reading of the text: one at a time per text; a reading of an older input is not kept. */
+  const lesGrundig = useCallback((tekst: string): Promise<Tidligere | null> => {
+    if (lesning.current?.tekst === tekst) return lesning.current.svar;
+    setLeser(tekst);
+    const svar = lesITrad(tekst, (nøkler) => vert.setningPoeng(nøkler)).then((l) => {
+      if (lesning.current?.svar === svar) {
+        lesning.current = null;
+        setLeser(null);
+      }
+      if (l && innNå.current === tekst) setLesing(l);
+      return l;
+    });
+    lesning.current = { tekst, svar };
+    return svar;
+  }, []);
+  const lestNå = lesing && lesing.tekst === inn ? lesing : undefined;
+  useEffect(() => {
+    if (!modell || !inn.trim() || lestNå) return;
+    const tid = setTimeout(() => void lesGrundig(inn), GRUNDIG_ETTER_MS);
+    return () => clearTimeout(tid);
+  }, [modell, inn, lestNå, lesGrundig]);
+
   // Cleaning, a moment after the last change (a long text once typing pauses: its cleaning takes
   // seconds, and one overtaken by the next key is given up); an answer for an older input is dropped.
   // While it runs the tool says so in an attribute, for whoever waits for it (the bench).
@@ -259,17 +301,18 @@ export function Tekstverktoy(props: {
         return;
       }
       side.current?.setAttribute("data-renser", "");
-      void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel }).then((r) => {
+      void rensITrad({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel, lesing: lestNå }).then((r) => {
         if (gen !== generasjon.current) return;
         side.current?.removeAttribute("data-renser");
-        if (r) setResultat({ for: inn, r });
+        if (r) setResultat({ for: inn, r, lesing: lestNå });
       });
     };
     let tid = setTimeout(rens, pause);
     return () => clearTimeout(tid);
-  }, [inn, bok, typer, behold, egne, nummerNokkel]);
+  }, [inn, bok, typer, behold, egne, nummerNokkel, lestNå]);
 
   const gjeldende = resultat && resultat.for === inn ? resultat.r : null;
+  const gjeldendeLesing = resultat && resultat.for === inn ? resultat.lesing : undefined;
   // Step 2: a code list in the answer is read with the keys first; its labels are swapped before the book's.
   const [kodelisteSvar, setKodelisteSvar] = useState<{ for: string; kropp: string; kart: Record<string, string>; melding: string } | null>(null);
   useEffect(() => {
@@ -353,22 +396,26 @@ export function Tekstverktoy(props: {
   // --- The result that leaves: copy and export ---------------------------------------------
 
   /** The text and (when formatted) the HTML that leave; a refusal is thrown as `Nekt` with its message. */
-  const ut = async (): Promise<{ tekst: string; html?: string }> => {
+  const ut = async (): Promise<{ tekst: string; html?: string; r?: Tekstrensing }> => {
     if (fane === "tilbake") {
       if (!tilbakeført) throw new Nekt("");
       return { tekst: tilbakeført.tekst };
     }
     if (egneUleselig) throw new Nekt(ULESELIG_EGNE);
-    const r = gjeldende;
+    let r = gjeldende;
     if (!r) throw new Nekt("");
-    let resultat: { tekst: string; html?: string } = { tekst: r.tekst };
+    // The model reads the text first; the result is made again with its reading when that is new.
+    const l = modell && bok ? lestNå ?? (await lesGrundig(inn)) : undefined;
+    if (l && bok && innNå.current === inn && gjeldendeLesing !== l)
+      r = rensHer({ tekst: inn, bok, typer: [...typer], behold: [...behold], egne, nummerNokkel, lesing: l });
+    let resultat: { tekst: string; html?: string; r?: Tekstrensing } = { tekst: r.tekst, r };
     if (html !== null && html !== "") {
       const rot = document.createElement("div");
       rot.replaceChildren(rensHtml(html));
       // Formatted output leaves only when it is the text that was cleaned.
       if (tekstOgBiter(rot).tekst.replace(/\n$/, "") === inn) {
         skrivLapper(rot, r.iOriginalen.filter((s) => !s.står).map((s) => ({ start: s.start, end: s.end, lapp: s.merke })));
-        if (tekstOgBiter(rot).tekst.replace(/\n$/, "") === r.tekst) resultat = { tekst: r.tekst, html: rot.innerHTML };
+        if (tekstOgBiter(rot).tekst.replace(/\n$/, "") === r.tekst) resultat = { tekst: r.tekst, html: rot.innerHTML, r };
       }
     }
     if (kodeliste && r.steder.length > 0) {
@@ -378,7 +425,7 @@ export function Tekstverktoy(props: {
         if (par.length > 0) {
           const tekst = medKodeliste(resultat.tekst, par, nøkkel.id);
           const tillegg = tekst.slice(resultat.tekst.replace(/\s+$/u, "").length).replace(/^\s+/, "");
-          resultat = { tekst, ...(resultat.html ? { html: resultat.html + tekstTilHtml(`\n${tillegg.replace(/\n$/, "")}`) } : {}) };
+          resultat = { tekst, r, ...(resultat.html ? { html: resultat.html + tekstTilHtml(`\n${tillegg.replace(/\n$/, "")}`) } : {}) };
         }
       } catch (e) {
         throw new Nekt(`Kunne ikke lage kodelisten (${feilmelding(e)}). Teksten er ikke kopiert.`);
@@ -408,9 +455,9 @@ export function Tekstverktoy(props: {
           ])
         : resultat.then((u) => skrivReservevei(u.tekst));
     Promise.all([resultat, skrevet]).then(
-      () => {
+      ([u]) => {
         vis(ok);
-        if (fane === "rens") void lagreBok();
+        if (fane === "rens") void lagreBok(u.r);
       },
       async (e) => {
         const nekt = await resultat.then(() => null, (x: unknown) => x);
@@ -424,7 +471,7 @@ export function Tekstverktoy(props: {
 
   const eksporter = async (format: Tekstformat) => {
     setFilmeny(false);
-    let u: { tekst: string; html?: string };
+    let u: { tekst: string; html?: string; r?: Tekstrensing };
     try {
       u = await ut();
     } catch (e) {
@@ -432,7 +479,7 @@ export function Tekstverktoy(props: {
       return;
     }
     try {
-      if (fane === "rens") await lagreBok();
+      if (fane === "rens") await lagreBok(u.r);
       const bytes = u.html && format === "docx" ? await htmlTilDocx(u.html) : u.html && format === "doc" ? htmlTilRtf(u.html) : await tekstTilFil(u.tekst, format);
       const sti = await vert.lagreTekstfilSom(filnavnFor(aktiv.navn, fane), format, bytes);
       if (sti) vis(`Lagret som ${sti.split(/[/\\]/).pop()}.`);
@@ -797,12 +844,36 @@ export function Tekstverktoy(props: {
             </form>
           )}
         </div>
-        <span
-          className="rt-lesing"
-          title="Reglene og ordleseren har lest teksten. Setningsmodellen, som dokumentene også leses med, er ikke på denne maskinen, så private setninger kan bli stående."
-        >
-          Rask sjekk
-        </span>
+        {!modell ? (
+          <span
+            className="rt-lesing"
+            title="Reglene og ordleseren har lest teksten. Setningsmodellen, som dokumentene også leses med, er ikke på denne maskinen, så private setninger kan bli stående."
+          >
+            Rask sjekk
+          </span>
+        ) : lestNå ? (
+          <span className="rt-lesing" title="Lest med reglene, ordleseren og setningsmodellen, som dokumentene.">
+            Lest grundig
+          </span>
+        ) : leser !== null && leser === inn ? (
+          <span className="rt-lesing" title="Setningsmodellen leser teksten.">
+            Leser grundig …
+          </span>
+        ) : (
+          <span className="rt-lesing">
+            <span title="Reglene og ordleseren har lest teksten mens du skrev. Setningsmodellen leser den når du stopper opp, og alltid før den kopieres.">
+              Rask sjekk
+            </span>
+            {inn.trim() && (
+              <>
+                {" "}
+                <button type="button" className="lenke" onClick={() => void lesGrundig(inn)}>
+                  Les grundig
+                </button>
+              </>
+            )}
+          </span>
+        )}
         <div className="rt-faner" role="tablist" aria-label="Steg">
           <button type="button" role="tab" aria-selected={fane === "rens"} onClick={() => void byttFane("rens")}>
             <span className="rt-nr">1</span> Rens tekst

@@ -92,3 +92,61 @@ describe("cleaning worker hand-off", () => {
     expect(r?.tekst).toMatch(/^\[Person \d+\] kom\.$/);
   });
 });
+
+describe("reading with the sentence model in the worker", () => {
+  const NOTAT = "Besøkte Ingrid Brekke i dag.\nIngrid sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.";
+  // The worker's own handler behind a message channel, as the browser runs it.
+  class EkteArbeider {
+    onmessage: ((e: MessageEvent) => void) | null = null;
+    onerror: (() => void) | null = null;
+    onmessageerror: (() => void) | null = null;
+    postMessage(m: unknown) {
+      const kopi = structuredClone(m) as Parameters<typeof import("./rensarbeid").arbeid>[0];
+      setTimeout(async () => {
+        const { arbeid } = await import("./rensarbeid");
+        arbeid(kopi, (s) => this.onmessage?.({ data: structuredClone(s) } as MessageEvent));
+      }, 1);
+    }
+    terminate() {}
+  }
+
+  it("asks the page's scorer through the worker; the cleaning with the reading marks by it and asks no more", async () => {
+    vi.stubGlobal("Worker", EkteArbeider);
+    const { lesITrad, rensITrad } = await import("./rensing");
+    const spurt: string[][] = [];
+    const lesing = await lesITrad(NOTAT, async (n) => (spurt.push(n), n.map(() => 8)));
+    expect(lesing?.tekst).toBe(NOTAT);
+    expect(spurt.length).toBeGreaterThan(0);
+    const spørsmål = spurt.length;
+    const alle = { ...oppdrag(NOTAT), typer: ["person", "merknad"] };
+    expect((await rensITrad({ ...alle, lesing: lesing! }))?.tekst).toBe("[Merknad 1]\n[Merknad 2]");
+    expect((await rensITrad(alle))?.tekst).toBe("Besøkte [Person 1] i dag.\n[Merknad 1]");
+    expect(spurt.length).toBe(spørsmål);
+  });
+
+  it.each([
+    ["in the worker", true],
+    ["on the page", false],
+  ])("a scorer that fails %s answers null: the quick reading stands", async (_, medArbeider) => {
+    if (medArbeider) vi.stubGlobal("Worker", EkteArbeider);
+    else vi.stubGlobal("Worker", undefined);
+    const varsel = vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    const feil = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const { lesITrad } = await import("./rensing");
+    expect(await lesITrad(NOTAT, async () => Promise.reject(new Error("setningsmodellen stoppet")))).toBeNull();
+    expect(varsel).toHaveBeenCalled();
+    varsel.mockRestore();
+    feil.mockRestore();
+  });
+
+  it("a worker that dies while it reads answers the reading with null", async () => {
+    class Dør extends EkteArbeider {
+      postMessage() {
+        setTimeout(() => this.onerror?.(), 1);
+      }
+    }
+    vi.stubGlobal("Worker", Dør);
+    const { lesITrad } = await import("./rensing");
+    expect(await lesITrad(NOTAT, async (n) => n.map(() => 8))).toBeNull();
+  });
+});

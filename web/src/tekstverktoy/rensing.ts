@@ -1,34 +1,13 @@
 // Cleaning of the text tool's input in its worker, one request at a time: a
 // request that comes while one runs waits, and only the newest waiting one is
 // sent. Without workers (or when the worker fails) the page cleans.
-import type { Funntypeid } from "../detect/funn";
 import { laerteNavn } from "../detect/leksikon";
-import type { Egenmerking } from "../documents/egnemerkinger";
-import { nyTekstbok, rensTekst, tekstGrupper, type Nummerfunksjon, type Tekstbok, type Tekstrensing } from "../kjoring/tekstrens";
-import { fraBase64 } from "../grunn/tekstkoding";
-import { avledKode } from "../koder/koder";
-import { fastNummer } from "../retningslinjer/nummerbok";
+import { feilmelding } from "../grunn/sma";
+import { nyTekstbok, tekstGrupper, tekstSetninger, type Tekstrensing, type Tidligere } from "../kjoring/tekstrens";
+import type { Setningsmodell } from "../revisjon/setninger/privat";
+import { rensOppdrag, type Arbeidssvar, type Leseoppdrag, type Rensoppdrag } from "./rensarbeid";
 
-export interface Rensoppdrag {
-  nr: number;
-  tekst: string;
-  bok: Tekstbok;
-  typer: string[];
-  behold: string[];
-  egne: Egenmerking[];
-  /** The number book's sub-key (Base64): fixed numbers as in documents. */
-  nummerNokkel?: string;
-  lærte?: { fornavn: string[]; etternavn: string[] };
-}
-
-/** The number function over the number book's sub-key, as the number book codes it. */
-export function nummerFra(nokkelB64: string): Nummerfunksjon {
-  const nokkel = fraBase64(nokkelB64);
-  const kode = (type: Funntypeid, verdi: string) => avledKode(nokkel, type, verdi, 10);
-  return (type, nøkler, forsøk) => fastNummer(kode, type, nøkler, forsøk);
-}
-
-type Svar = { nr: number; r?: Tekstrensing; feil?: string };
+export type { Rensoppdrag } from "./rensarbeid";
 
 let arbeider: Worker | null | undefined;
 let nr = 0;
@@ -38,9 +17,37 @@ let aktiv: { nr: number; løs: (r: Tekstrensing | null) => void; oppdrag: Rensop
 /** Whether the worker has answered a long text: its later cleanings are far faster than a new worker's first. */
 let varm = false;
 
-function påSiden(o: Rensoppdrag): Tekstrensing {
-  return rensTekst(o.tekst, o.bok, new Set(o.typer), new Set(o.behold), o.egne, undefined, o.nummerNokkel ? nummerFra(o.nummerNokkel) : undefined);
+/** Readings with the sentence model the worker has not answered: the scorer each asks, and who waits. */
+const lesinger = new Map<number, { modell: Setningsmodell; løs: (l: Tidligere | null) => void }>();
+let lesNr = 0;
+
+function glemLesinger(): void {
+  for (const l of lesinger.values()) l.løs(null);
+  lesinger.clear();
 }
+
+function påLesing(w: Worker, d: Extract<Arbeidssvar, { les: number }>): void {
+  const l = lesinger.get(d.les);
+  if (!l) return;
+  if ("spør" in d) {
+    const svar = (s: { poeng?: number[]; feil?: string }) => {
+      try {
+        w.postMessage({ les: d.les, svar: true, ...s });
+      } catch {
+        // A worker that is gone answers its readings with null.
+      }
+    };
+    Promise.resolve()
+      .then(() => l.modell(d.spør))
+      .then((poeng) => svar({ poeng }), (e: unknown) => svar({ feil: feilmelding(e) }));
+    return;
+  }
+  lesinger.delete(d.les);
+  if (d.feil !== undefined) console.warn("Setningsmodellen svarte ikke; teksten er lest uten den:", d.feil);
+  l.løs(d.lesing ?? null);
+}
+
+const påSiden = rensOppdrag;
 
 function start(): Worker | null {
   if (arbeider !== undefined) return arbeider;
@@ -48,7 +55,11 @@ function start(): Worker | null {
     if (typeof Worker === "undefined") return (arbeider = null);
     const w = new Worker(new URL("./rens.worker.ts", import.meta.url), { type: "module" });
     varm = false;
-    w.onmessage = (e: MessageEvent<Svar>) => {
+    w.onmessage = (e: MessageEvent<Arbeidssvar>) => {
+      if (e.data && "les" in e.data) {
+        påLesing(w, e.data);
+        return;
+      }
       const a = aktiv;
       if (!a || e.data?.nr !== a.nr) return;
       aktiv = null;
@@ -59,6 +70,7 @@ function start(): Worker | null {
     const mist = () => {
       w.terminate();
       arbeider = null;
+      glemLesinger();
       const a = aktiv;
       aktiv = null;
       if (a) a.løs(safePåSiden(a.oppdrag));
@@ -146,6 +158,7 @@ export function rensITrad(o: Omit<Rensoppdrag, "nr" | "lærte">): Promise<Tekstr
     if (opptatt && a && arbeider && !varm && a.oppdrag.tekst.length > LANG_RENSING) {
       arbeider.terminate();
       arbeider = undefined;
+      glemLesinger();
       aktiv = null;
       opptatt = false;
       a.løs(null);
@@ -159,4 +172,33 @@ export function rensITrad(o: Omit<Rensoppdrag, "nr" | "lærte">): Promise<Tekstr
     }
     send(oppdrag, løs);
   });
+}
+
+/**
+ * Reads the text with the sentence model in the worker (on the page without one), the scores
+ * asked of `modell`; null when the model or the worker failed: the quick reading stands then.
+ */
+export function lesITrad(tekst: string, modell: Setningsmodell): Promise<Tidligere | null> {
+  const w = start();
+  const påSidenLest = () =>
+    tekstSetninger(tekst, modell).catch((e: unknown) => {
+      console.warn("Setningsmodellen svarte ikke; teksten er lest uten den:", e);
+      return null;
+    });
+  if (!w) return påSidenLest();
+  const oppdrag: Leseoppdrag = { les: ++lesNr, tekst, lærte: laerteNavn() };
+  return new Promise((løs) => {
+    lesinger.set(oppdrag.les, { modell, løs });
+    try {
+      w.postMessage(oppdrag);
+    } catch {
+      lesinger.delete(oppdrag.les);
+      løs(påSidenLest());
+    }
+  });
+}
+
+/** Cleans on the page at once: for a copy that must have the result of a reading just made. */
+export function rensHer(o: Omit<Rensoppdrag, "nr" | "lærte">): Tekstrensing {
+  return rensOppdrag({ ...o, nr: 0 });
 }

@@ -14,6 +14,9 @@ const vertstand = vi.hoisted(() => ({
   eksportert: [] as Array<{ navn: string; ext: string; bytes: Uint8Array }>,
   systemSvar: true,
   nøkkelFeil: false,
+  // The sentence model: absent unless a test gives it a scorer.
+  poeng: null as null | ((setninger: string[]) => Promise<number[]>),
+  poengKall: [] as string[][],
 }));
 
 vi.mock("../vert/vert", () => {
@@ -53,6 +56,12 @@ vi.mock("../vert/vert", () => {
         return `/hjem/${navn}.${ext}`;
       },
       spør: async () => vertstand.systemSvar,
+      setningStatus: async () => vertstand.poeng !== null,
+      setningPoeng: async (setninger: string[]) => {
+        vertstand.poengKall.push(setninger);
+        if (!vertstand.poeng) throw new Error("Setningsmodellen er ikke med i denne utgaven.");
+        return vertstand.poeng(setninger);
+      },
     },
   };
 });
@@ -89,6 +98,8 @@ beforeEach(() => {
   vertstand.åpneSti = null;
   vertstand.systemSvar = true;
   vertstand.nøkkelFeil = false;
+  vertstand.poeng = null;
+  vertstand.poengKall = [];
   glemNokkelId();
   _nullstillSkjulesAlltid();
   _nullstillTekster();
@@ -227,6 +238,85 @@ describe("text tool, step 1", () => {
     await userEvent.click(screen.getByRole("button", { name: /Ny tekst/ }));
     await userEvent.click(screen.getByRole("menuitem", { name: "Åpne fil …" }));
     await screen.findByText("Kunne ikke åpne brev.odt: Vuzuv kan ikke lese denne filtypen.");
+  });
+});
+
+describe("reading with the sentence model", () => {
+  const NOTAT = "Besøkte Ingrid Brekke i dag.\nIngrid sier at trappene er blitt for tunge etter operasjonen, og at hun sover dårlig.";
+  const RASK = "Reglene og ordleseren har lest teksten mens du skrev. Setningsmodellen leser den når du stopper opp, og alltid før den kopieres.";
+  /** A scorer that answers when the test lets it. */
+  function holdtModell(logit: number) {
+    const ventende: Array<() => void> = [];
+    vertstand.poeng = (n) => new Promise((ja) => ventende.push(() => ja(n.map(() => logit))));
+    return { slipp: () => ventende.splice(0).forEach((f) => f()), ventende };
+  }
+  const status = () => document.querySelector(".rt-lesing")!;
+
+  it("«Les grundig» reads at once: «Leser grundig …», then «Lest grundig» and the result with the model's sentences", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    const m = holdtModell(8);
+    monter();
+    await skrivInn(NOTAT);
+    await userEvent.click(await screen.findByRole("button", { name: "Les grundig" }));
+    await waitFor(() => expect(status().textContent).toBe("Leser grundig …"));
+    expect(status().getAttribute("title")).toBe("Setningsmodellen leser teksten.");
+    await waitFor(() => expect(m.ventende.length).toBe(1));
+    await userEvent.click(screen.getByRole("button", { name: "Renset" }));
+    while (m.ventende.length) {
+      m.slipp();
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    await waitFor(() => expect(status().textContent).toBe("Lest grundig"));
+    expect(status().getAttribute("title")).toBe("Lest med reglene, ordleseren og setningsmodellen, som dokumentene.");
+    const renset = screen.getByRole("textbox", { name: "Renset tekst" }) as HTMLTextAreaElement;
+    await waitFor(() => expect(renset.value).toBe("[Merknad 1]\n[Merknad 2]"));
+    // One reading of the text: no sentence was asked for twice.
+    expect(new Set(vertstand.poengKall.flat()).size).toBe(vertstand.poengKall.flat().length);
+  });
+
+  it("«Kopier» reads with the model first and copies that result, its labels stored in the book", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    vertstand.poeng = async (n) => n.map(() => 8);
+    monter();
+    await skrivInn(NOTAT);
+    await waitFor(() => expect((screen.getByRole("button", { name: "Kopier" }) as HTMLButtonElement).disabled).toBe(false));
+    await userEvent.click(screen.getByRole("button", { name: "Kopier" }));
+    await screen.findByText("Den rensede teksten er kopiert. Lim den inn der du vil.");
+    expect(vertstand.poengKall.length).toBeGreaterThan(0);
+    expect(utklipp.skrevet).toEqual([{ "text/plain": "[Merknad 1]\n[Merknad 2]" }]);
+    await waitFor(() => expect(vertstand.filer.has("/ror/tekstrens.bok")).toBe(true));
+  });
+
+  it("a model that fails leaves the quick reading with «Les grundig», and copying goes on with it", async () => {
+    localStorage.setItem("vuzuv.tekst-kodeliste", "av");
+    vertstand.poeng = async () => Promise.reject(new Error("setningsmodellen stoppet"));
+    const varsel = vi.spyOn(console, "warn").mockImplementation(() => undefined);
+    const feil = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    monter();
+    await skrivInn(NOTAT);
+    await waitFor(() => expect((screen.getByRole("button", { name: "Kopier" }) as HTMLButtonElement).disabled).toBe(false));
+    await userEvent.click(screen.getByRole("button", { name: "Kopier" }));
+    await screen.findByText("Den rensede teksten er kopiert. Lim den inn der du vil.");
+    expect(utklipp.skrevet).toEqual([{ "text/plain": "Besøkte [Person 1] i dag.\n[Merknad 1]" }]);
+    expect(status().textContent).toBe("Rask sjekk Les grundig");
+    expect(status().querySelector("[title]")?.getAttribute("title")).toBe(RASK);
+    varsel.mockRestore();
+    feil.mockRestore();
+  });
+
+  it("a reading of an older input is dropped when the text changed meanwhile", async () => {
+    const m = holdtModell(8);
+    monter();
+    await skrivInn(NOTAT);
+    await userEvent.click(await screen.findByRole("button", { name: "Les grundig" }));
+    await waitFor(() => expect(m.ventende.length).toBe(1));
+    fireEvent.change(screen.getByRole("textbox", { name: "Teksten" }), { target: { value: NOTAT + " Hun ringer i morgen." } });
+    while (m.ventende.length) {
+      m.slipp();
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    await waitFor(() => expect(status().textContent).toMatch(/^Rask sjekk|^Leser grundig/));
+    expect(status().textContent).not.toBe("Lest grundig");
   });
 });
 
