@@ -124,6 +124,20 @@ describe("a shared name the user said who is", () => {
   });
 });
 
+describe("a short code without its row in the list", () => {
+  it("makes the copy say it cannot be turned back, not pass as clean", async () => {
+    // Codes made without one person's pseudonym: her short code can get no row.
+    const utenAasen = funn.filter((f) => f.entityKey !== "person:ingrid aasen");
+    const pseudonymer = await tildelPseudonymkoder(utenAasen, nokkel);
+    const full = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
+    const motor = kortMotor(filer, funn, visningskart(filer, funn), pseudonymer, full);
+    const liste = filer.find((f) => f.id === "l")!;
+    const { r } = await kjørKopier({ kilde: "/k", filer: [liste, filer.find((f) => f.id === "n")!], typer: ["person"] }, motor, "kort", { funn });
+    expect(r.medMangler.map((m) => [m.navn, m.grunn])).toEqual([["liste.txt", "koder som ikke står i kodelisten"]]);
+    expect(r.ikkeRent).toEqual([expect.stringMatching(/^liste\.txt — \[Person \d+[a-z]?\] står ikke i kodelisten og kan ikke føres tilbake$/)]);
+  });
+});
+
 describe("codes in an e-mail's id headers", () => {
   it("come back with the list's short codes, the message id included", async () => {
     const t = kopi("melding.eml");
