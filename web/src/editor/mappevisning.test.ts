@@ -194,6 +194,13 @@ describe("Mappevisning", () => {
     expect(toast(rot)).toBe("Satt av Testkommunen: person skjules alltid.");
     expect(mv.lager.steder[sted.nøkkel].st).toBe("behold");
     expect(mv.ut.steder.find((s) => s.nøkkel === sted.nøkkel)!.st).toBe("bytt");
+    // The locked group's switch in «Valg»: the press lands on its wrapper and says who locked it, and nothing changes.
+    rot.querySelector<HTMLElement>('[data-act="valg-gruppe"]')!.click();
+    const bryter = rot.querySelector<HTMLButtonElement>('[data-g="navn"]')!;
+    expect(bryter.disabled).toBe(true);
+    bryter.closest<HTMLElement>(".låst-omslag")!.click();
+    expect(toast(rot)).toBe("Satt av Testkommunen.");
+    expect(mv.lager.av).toEqual([]);
     mv.lukk();
   });
 

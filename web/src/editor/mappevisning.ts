@@ -1946,6 +1946,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "sted":
         if (pop?.art === "sted") this.stedHandling(pop.nøkkel, knapp.dataset.h!);
         return;
+      case "låst-valg":
+        return this.melding(`${knapp.title}.`);
       case "velg-person":
         if (pop?.art === "sted") this.velgPerson(pop.nøkkel, knapp.dataset.ent!);
         return;
@@ -2500,12 +2502,12 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.settMarkup(
       "dokbar",
       this.el.dokbar,
-      `<span class="mv-doknavn">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
+      `<span class="mv-doknavn" title="${esc(f?.navn ?? "")}">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
 ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
 <span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
 <span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
 ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
-<span class="mv-kopihint"${skjult}>Hold <kbd>mellomrom</kbd>, eller <button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
+<span class="mv-kopihint"${skjult}><span class="mv-holdtekst">Hold <kbd>mellomrom</kbd>, eller </span><button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
     );
   }
 
