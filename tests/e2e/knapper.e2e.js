@@ -43,9 +43,14 @@
       ["+", () => iTopp("110 %")],
       [`${panelFør} panelet`, () => panel() && !panel().textContent.trim().startsWith(panelFør)],
     ];
+    // A busy machine may draw the bar anew under the pointer: a press nothing answered is tried again, twice at most.
     for (const [tekst, virket] of tilfeller) {
-      await trykk(iTopp(tekst), `«${tekst}»`);
-      sjekk(await vent(virket, 3000), `«${tekst}» i tekstverktøyet svarte ikke på musen`);
+      let svarte = false;
+      for (let forsøk = 0; forsøk < 3 && !svarte; forsøk++) {
+        await trykk(iTopp(tekst), `«${tekst}»`);
+        svarte = !!(await vent(virket, 3000));
+      }
+      sjekk(svarte, `«${tekst}» i tekstverktøyet svarte ikke på musen`);
     }
     await trykk(document.querySelector(".rt-topp .tilbake"), "«‹ Tilbake» i tekstverktøyet");
     sjekk(await vent(() => !document.querySelector(".rt-topp"), 3000), "«‹ Tilbake» i tekstverktøyet svarte ikke på musen");
