@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -12,6 +13,7 @@
 
 #include "../felles/ipc_kall.hpp"
 #include "grunn/base64.hpp"
+#include "grunn/systemtekst.hpp"
 #include "lib/ipc.hpp"
 
 using namespace vuzuv::pdfvisning;
@@ -54,7 +56,8 @@ TEST(PdfVisning, RefusesABadScaleBeforeTouchingTheFile) {
   }
   auto r = pdf_side_arbeid("/finnes/ikke.pdf", 0, 8, true);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.feil().rfind("PDFium: ", 0), 0u) << r.feil();
+  // The user reads why in bokmål, and no library by name.
+  EXPECT_EQ(r.feil(), "PDF-en kunne ikke leses: " + vuzuv::systemtekst(ENOENT)) << r.feil();
 }
 
 TEST(PdfVisning, CapsTheImageAtFortyMillionPixels) {

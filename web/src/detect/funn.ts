@@ -40,6 +40,8 @@ export interface Funn extends RaaFunn {
   skrivemåter?: string[];
   overTreff?: true;
   egenVirksomhet?: true;
+  /** A lone given name the user said is the person of `entityKey`: in its file the name is that person, whoever else the file names. */
+  bundetNavn?: true;
 }
 
 export interface Funntype {

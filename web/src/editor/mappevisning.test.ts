@@ -25,9 +25,13 @@ const t = await import("./tekster");
 const { tekstGjengiver } = await import("./visning/tekst");
 const { xlsxGjengiver } = await import("./visning/xlsx");
 const { hentTekst } = await import("../documents/tekstuttrekk");
-const { lesFil, ord, skjerm, toast } = await import("./testskjerm");
+const { lesFil, ord, skjerm, tast, toast } = await import("./testskjerm");
 
 const NB = "\u00a0";
+
+/** The persons a shared name's popover offers, as they read without their key. */
+const kandidatrader = (pop: HTMLElement) =>
+  [...pop.querySelectorAll(".pop-kandidater li")].map((li) => [...li.querySelector("button")!.childNodes].filter((n) => n.nodeName !== "KBD").map((n) => n.textContent).join("").trim());
 
 const klikk = (el: Element, knapp = 0, ekstra: MouseEventInit = {}) => {
   el.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: knapp, ...ekstra }));
@@ -190,6 +194,13 @@ describe("Mappevisning", () => {
     expect(toast(rot)).toBe("Satt av Testkommunen: person skjules alltid.");
     expect(mv.lager.steder[sted.nøkkel].st).toBe("behold");
     expect(mv.ut.steder.find((s) => s.nøkkel === sted.nøkkel)!.st).toBe("bytt");
+    // The locked group's switch in «Valg»: the press lands on its wrapper and says who locked it, and nothing changes.
+    rot.querySelector<HTMLElement>('[data-act="valg-gruppe"]')!.click();
+    const bryter = rot.querySelector<HTMLButtonElement>('[data-g="navn"]')!;
+    expect(bryter.disabled).toBe(true);
+    bryter.closest<HTMLElement>(".låst-omslag")!.click();
+    expect(toast(rot)).toBe("Satt av Testkommunen.");
+    expect(mv.lager.av).toEqual([]);
     mv.lukk();
   });
 
@@ -232,12 +243,35 @@ describe("Mappevisning", () => {
     const { mv, rot } = await skjerm([tekst]);
     klikk(ord(rot, verdi, n), 2);
     const pop = rot.querySelector<HTMLElement>(".mv-pop")!;
-    const rader = [...pop.querySelectorAll(".pop-kandidater li")].map((li) => li.textContent!);
+    const rader = kandidatrader(pop);
     expect(rader.map((r) => r.replace(/ \[.*\]$/, ""))).toEqual(ventet);
     if (ventet.length) {
       expect(pop.querySelector(".pop-grunn")?.textContent).toBe(`Flere personer heter ${verdi}. Hvem av dem er dette?`);
       expect(new Set(rader.map((r) => /\[.*\]$/.exec(r)?.[0])).size).toBe(ventet.length);
     }
+    mv.lukk();
+  });
+
+  it.each([
+    ["a click on the person", (pop: HTMLElement) => pop.querySelectorAll<HTMLElement>(".pop-kandidater button")[1].click()],
+    ["the person's number key", () => tast("2")],
+  ])("choosing who a shared name is (%s) gives the place that person's code in this file, and undo takes it back", async (_navn, velg) => {
+    const { mv, rot } = await skjerm(["Per Hansen og Lise Hansen kom. Senere sa Hansen at det var greit. Hansen gikk."]);
+    klikk(ord(rot, "Hansen", 2), 2);
+    const pop = rot.querySelector<HTMLElement>(".mv-pop")!;
+    expect(kandidatrader(pop).map((r) => r.replace(/ \[.*\]$/, ""))).toEqual(["Per Hansen", "Lise Hansen"]);
+    const familie = mv.ut.steder.filter((s) => s.tekst === "Hansen").map((s) => s.ent);
+    expect(new Set(familie).size).toBe(1);
+    velg(pop);
+    const lise = mv.ut.steder.find((s) => s.tekst === "Lise Hansen")!;
+    const [valgt, neste] = mv.ut.steder.filter((s) => s.tekst === "Hansen");
+    expect([valgt.ent, valgt.st, mv.kodeFor(valgt)]).toEqual([lise.ent, "bytt", mv.kodeFor(lise)]);
+    // The file's other lone «Hansen» is taken to be her too, and asks whether it is.
+    expect([neste.ent, neste.st, neste.tvil]).toEqual([lise.ent, "sjekk", "Flere personer heter Hansen. Er dette Lise Hansen?"]);
+    expect(toast(rot)).toBe("«Hansen» er Lise Hansen i fil1.txt.");
+    expect(pop.hidden).toBe(true);
+    mv.angre();
+    expect(mv.ut.steder.filter((s) => s.tekst === "Hansen").map((s) => s.ent)).toEqual(familie);
     mv.lukk();
   });
 

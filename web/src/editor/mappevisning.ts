@@ -11,7 +11,7 @@ import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
-  erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
+  bindNavn, erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
   type Nymerke, type Register, type Status,
 } from "../retningslinjer/register";
 import { brukLagretFargelab } from "./fargelab";
@@ -1658,7 +1658,7 @@ export class Mappevisning {
     const full = this.modus === "full" ? `<p class="pop-full">${esc(this.o.fullKode?.(e) ?? e.token)}</p>` : "";
     this.visPop(
       `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
-${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x) => `<li>${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span></li>`).join("")}</ul>` : ""}
+${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x, i) => `<li><button type="button" class="lenke" data-act="velg-person" data-ent="${esc(x.id)}">${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span>${i < 9 ? ` <kbd>${i + 1}</kbd>` : ""}</button></li>`).join("")}</ul>` : ""}
 <p class="pop-sum">Her: <b>${HER[s.st]}</b> · funnet av ${kilde} · ${esc(flertall(alle.length, "sted", "steder"))} i mappen</p>
 <div class="pop-knapper">
 <button type="button" class="knapp hoved" data-act="sted" data-h="skjul-her">Skjul her <kbd>↵</kbd></button>
@@ -1675,6 +1675,18 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
     this.maleNøkler([forrige, nøkkel]);
+  }
+
+  /** The answer to «Hvem av dem er dette?»: in this file the name is the chosen person, hidden with that person's code. */
+  private velgPerson(nøkkel: string, ent: string): void {
+    const s = this.stedFor.get(nøkkel);
+    const person = this.ut.opplysninger[ent];
+    if (!s || !person) return;
+    this.lukkPop();
+    this.sveip([s], 0, false);
+    this.endre(bindNavn(this.lager, { fil: s.fil, start: s.start, end: s.end, tekst: s.tekst }, person.id));
+    const fil = this.info.find((f) => f.id === s.fil)?.navn ?? "filen";
+    this.melding(`«${s.tekst.trim()}» er ${person.verdi} i ${fil}.`, { angre: true });
   }
 
   /** The persons of the folder whose names hold a lone name, in the order they were numbered: who a shared name may be. */
@@ -1933,6 +1945,11 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return this.gåGjennom(knapp.dataset.ent!);
       case "sted":
         if (pop?.art === "sted") this.stedHandling(pop.nøkkel, knapp.dataset.h!);
+        return;
+      case "låst-valg":
+        return this.melding(`${knapp.title}.`);
+      case "velg-person":
+        if (pop?.art === "sted") this.velgPerson(pop.nøkkel, knapp.dataset.ent!);
         return;
       case "kand-type":
         if (pop?.art === "kandidat") this.åpneKandidatPop({ ...pop.k, type: knapp.dataset.type as Funntypeid });
@@ -2215,9 +2232,13 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
       if (pop.art === "sted") {
         const h = e.key === "Enter" ? "skjul-her" : t === "b" ? "la-sta-her" : t === "g" ? "ga-gjennom" : "";
+        const person = /^[1-9]$/.test(e.key) ? this.el.pop.querySelectorAll<HTMLElement>("[data-act='velg-person']")[Number(e.key) - 1] : undefined;
         if (h) {
           e.preventDefault();
           this.stedHandling(pop.nøkkel, h);
+        } else if (person) {
+          e.preventDefault();
+          this.velgPerson(pop.nøkkel, person.dataset.ent!);
         }
         return;
       }
@@ -2481,12 +2502,12 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.settMarkup(
       "dokbar",
       this.el.dokbar,
-      `<span class="mv-doknavn">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
+      `<span class="mv-doknavn" title="${esc(f?.navn ?? "")}">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
 ${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
 <span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
 <span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
 ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
-<span class="mv-kopihint"${skjult}>Hold <kbd>mellomrom</kbd>, eller <button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
+<span class="mv-kopihint"${skjult}><span class="mv-holdtekst">Hold <kbd>mellomrom</kbd>, eller </span><button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
     );
   }
 

@@ -35,8 +35,11 @@ export interface Valgdata {
   ansikter: number;
 }
 
-const bryter = (act: string, på: boolean, navn: string, tall: string, tittel: string, av = false, g = "") =>
-  `<button type="button" role="switch" class="rg-bryter${på ? " på" : ""}" data-act="${act}"${g ? ` data-g="${g}"` : ""} aria-checked="${på}" title="${esc(tittel)}"${av ? " disabled" : ""}><span class="bryter-navn">${esc(navn)}</span><span class="bryter-tall">${esc(tall)}</span></button>`;
+const bryter = (act: string, på: boolean, navn: string, tall: string, tittel: string, av = false, g = "") => {
+  const knapp = `<button type="button" role="switch" class="rg-bryter${på ? " på" : ""}" data-act="${act}"${g ? ` data-g="${g}"` : ""} aria-checked="${på}" title="${esc(tittel)}"${av ? " disabled" : ""}><span class="bryter-navn">${esc(navn)}</span><span class="bryter-tall">${esc(tall)}</span></button>`;
+  // A locked switch takes no press: its wrapper does, and the screen says who locked it.
+  return av ? `<span class="låst-omslag" data-act="låst-valg" title="${esc(tittel)}">${knapp}</span>` : knapp;
+};
 
 export function valgHtml(d: Valgdata): string {
   const grupper = tilbudteGrupper();

@@ -94,6 +94,50 @@ describe("a given name several persons share", () => {
   });
 });
 
+describe("a shared name the user said who is", () => {
+  it("takes that person's code in its file, stays listed and restores byte for byte", async () => {
+    const liste = filer.find((f) => f.id === "l")!;
+    const i = LISTE.indexOf("Ring Ingrid") + 5;
+    const valgt: Funn = {
+      id: "hånd-1", fileId: "l", type: "person", text: "Ingrid", start: i, end: i + 6,
+      confidence: 1, source: "hånd", accepted: true, entityKey: "person:ingrid aasen", bundetNavn: true,
+    };
+    const alle = [...funn, valgt];
+    const pseudonymer = await tildelPseudonymkoder(alle, nokkel);
+    const full = { ...motorMedKart(filer, alle, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
+    const motor = kortMotor(filer, alle, visningskart(filer, alle), pseudonymer, full);
+    const { skrevet: nye } = await kjørKopier({ kilde: "/k", filer: [liste, filer.find((f) => f.id === "b")!], typer: ["person"] }, motor, "kort", { funn: alle });
+    const les = (navn: string) => new TextDecoder().decode(nye.get(`/srv/saker-klar/${navn}`));
+    const utenVariant = (k: string) => k.replace(/[a-z]\]$/, "]");
+    const t = tekstdel(les("liste.txt"));
+    const aasen = utenVariant(/^(\[Person \d+[a-z]?\]), Lia 4$/m.exec(t)![1]);
+    expect(utenVariant(/Ring (\[Person \d+[a-z]?\])/.exec(t)![1])).toBe(aasen);
+    // The finder the Office, PDF and picture copies use says the same.
+    expect(utenVariant(motor.finner("l")(LISTE).find((x) => x.start === i)!.token)).toBe(aasen);
+    // Elsewhere the name is no one in particular still.
+    expect(tekstdel(les("brev.txt"))).not.toContain(aasen);
+    for (const [navn, original] of [["liste.txt", LISTE], ["brev.txt", BREV]]) {
+      expect([navn, ukjenteMerkelapper(les(navn), lesKodeliste(les(navn)))]).toEqual([navn, []]);
+      const r = await tilbakeforFil("txt", nye.get(`/srv/saker-klar/${navn}`)!, [nokkel]);
+      expect([navn, new TextDecoder().decode(r.bytes), r.ukjente]).toEqual([navn, original, []]);
+    }
+  });
+});
+
+describe("a short code without its row in the list", () => {
+  it("makes the copy say it cannot be turned back, not pass as clean", async () => {
+    // Codes made without one person's pseudonym: her short code can get no row.
+    const utenAasen = funn.filter((f) => f.entityKey !== "person:ingrid aasen");
+    const pseudonymer = await tildelPseudonymkoder(utenAasen, nokkel);
+    const full = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
+    const motor = kortMotor(filer, funn, visningskart(filer, funn), pseudonymer, full);
+    const liste = filer.find((f) => f.id === "l")!;
+    const { r } = await kjørKopier({ kilde: "/k", filer: [liste, filer.find((f) => f.id === "n")!], typer: ["person"] }, motor, "kort", { funn });
+    expect(r.medMangler.map((m) => [m.navn, m.grunn])).toEqual([["liste.txt", "koder som ikke står i kodelisten"]]);
+    expect(r.ikkeRent).toEqual([expect.stringMatching(/^liste\.txt — \[Person \d+[a-z]?\] står ikke i kodelisten og kan ikke føres tilbake$/)]);
+  });
+});
+
 describe("codes in an e-mail's id headers", () => {
   it("come back with the list's short codes, the message id included", async () => {
     const t = kopi("melding.eml");

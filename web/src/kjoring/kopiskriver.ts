@@ -10,7 +10,7 @@ import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
 import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
 import { finnFunn, STIFIL } from "../detect/finnfunn";
-import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, type Kodepar } from "../koder/koder";
+import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster, merkelappNokkel, visningsnavn, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
@@ -286,6 +286,17 @@ export async function skrivKopier(
     return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
   };
 
+  /** A short code the copy carries without a row in its list cannot be turned back: the copy says so, it does not pass as clean. */
+  const ikkeIListen = (fil: Skannefil, navn: string, tekst: string, original: string, rader: Kodepar[]): void => {
+    // Codes the original held already are its own text, not ours.
+    const kjente = new Set([...rader.map(([kort]) => kort), ...[...original.matchAll(merkelappMonster)].map((m) => m[0])].map(merkelappNokkel));
+    const mangler = [...new Set([...tekst.matchAll(merkelappMonster)].map((m) => m[0]))].filter((k) => !kjente.has(merkelappNokkel(k)));
+    if (mangler.length === 0) return;
+    const koder = mangler.slice(0, 4).join(", ") + (mangler.length > 4 ? ` og ${mangler.length - 4} til` : "");
+    r.ikkeRent.push(`${navn} — ${koder} står ikke i kodelisten og kan ikke føres tilbake`);
+    if (!r.medMangler.some((m) => m.navn === navn)) r.medMangler.push({ navn, grunn: "koder som ikke står i kodelisten", fileId: fil.id });
+  };
+
   // The keep list counts with the stored codes; it goes first, before any label correction renumbers them.
   const rettinger = [...beholdRettinger(valg.behold ?? []), ...(valg.rettinger ?? [])];
   const beholdtePerFil = new Map<string, Merkelappspenn[]>();
@@ -376,11 +387,17 @@ export async function skrivKopier(
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
           nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
         } else {
-          if (ext !== "json") ut = medTekstkodeliste(ut, ext, original, await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil)));
+          let utenListe: { tekst: string; rader: Kodepar[] } | null = null;
+          if (ext !== "json") {
+            const rader = await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil));
+            utenListe = { tekst: ut, rader };
+            ut = medTekstkodeliste(ut, ext, original, rader);
+          }
           if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
           if (fil.utf8Merke) ut = "\ufeff" + ut;
           const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
           await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
+          if (kortform && utenListe) ikkeIListen(fil, hoved, utenListe.tekst, original, utenListe.rader);
           skrevet = true;
         }
       }

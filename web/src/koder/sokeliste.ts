@@ -325,7 +325,8 @@ export interface Navnesjekk {
 }
 
 export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Navnesjekk): Sokeliste {
-  const godtatt = funn.filter((f) => f.accepted);
+  // A name the user bound to a person adds no search entry of its own: it only says who the name is in its file.
+  const godtatt = funn.filter((f) => f.accepted && !f.bundetNavn);
   const alias = navnealias(godtatt);
   const familier = navnefamilier(godtatt);
   const b: Bygger = { liste: new Map() };
@@ -354,10 +355,19 @@ export function byggSokeliste(funn: Funn[], filer?: Kildefil[], navnesjekk?: Nav
       perFil.set(f.fileId, (perFil.get(f.fileId) ?? new Set<string>()).add(alias.get(f.entityKey) ?? f.entityKey));
     }
   }
-  // A shared given name alone in a file that names only one of its bearers is that person.
+  // The user's choices: per shared name, per file, the person it is there.
+  const valgte = new Map<string, Map<string, string>>();
+  for (const f of funn) {
+    if (!f.accepted || !f.bundetNavn) continue;
+    const navn = liten(f.text.trim());
+    if (!valgte.has(navn)) valgte.set(navn, new Map());
+    valgte.get(navn)!.set(f.fileId, alias.get(f.entityKey) ?? f.entityKey);
+  }
+  // A shared given name alone in a file that names only one of its bearers is that person, unless the user said who it is.
   const bundetFor = (d: string): Map<string, string> | undefined => {
     let bundet: Map<string, string> | undefined;
     for (const [fil, bærere] of bærereIFil.get(d) ?? []) if (bærere.size === 1) (bundet ??= new Map()).set(fil, [...bærere][0]);
+    for (const [fil, nøkkel] of valgte.get(liten(d)) ?? []) (bundet ??= new Map()).set(fil, nøkkel);
     return bundet;
   };
 

@@ -2,6 +2,7 @@
 // operation returns a new register; the review model is rebuilt from it.
 import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
 import { ordtester } from "../koder/ordtester";
+import { liten } from "../grunn/sokeform";
 
 export type Status = "bytt" | "sjekk" | "behold";
 export type Nymerke = "senere" | "gjennom";
@@ -40,6 +41,25 @@ export function leggTilHandfunn(r: Register, u: Utvalg, merke?: Nymerke): Regist
     funn: [...r.funn, funn],
     fjernet: r.fjernet.filter((k) => k !== entityKey),
     nye: merke ? { ...r.nye, [entityKey]: merke } : r.nye,
+    neste: r.neste + 1,
+  };
+}
+
+/**
+ * A lone shared name bound to one person in its file (the place hidden with that person's code):
+ * a manual finding of the name with the person's key. A choice made before for the name in that file gives way.
+ */
+export function bindNavn(r: Register, u: Omit<Utvalg, "type">, person: string): Register {
+  const navn = liten(u.tekst.trim());
+  const funn: Funn = {
+    id: `hånd-${r.neste}`, fileId: u.fil, type: "person", text: u.tekst, start: u.start, end: u.end,
+    confidence: 1, source: "hånd", accepted: true, entityKey: person, bundetNavn: true,
+  };
+  const eldre = (f: Funn) => f.bundetNavn && f.fileId === u.fil && liten(f.text.trim()) === navn;
+  return {
+    ...r,
+    funn: [...r.funn.filter((f) => !eldre(f)), funn],
+    steder: { ...r.steder, [stedNokkel(u.fil, u.start, u.end)]: { st: "bytt" } },
     neste: r.neste + 1,
   };
 }

@@ -315,6 +315,10 @@ describe("pre-scan dialog", () => {
         const bryter = screen.getByRole("switch", { name: navn }) as HTMLButtonElement;
         expect([bryter.disabled, bryter.classList.contains("låst"), bryter.title, bryter.getAttribute("aria-checked")]).toEqual([true, true, "Satt av Etaten", "true"]);
         expect(bryter.textContent).toContain("Satt av Etaten");
+        // The press lands on the wrapper (the switch itself takes none) and says who locked it.
+        await userEvent.click(bryter.closest(".låst-omslag")!);
+        expect(bryter.closest(".låst-omslag")!.querySelector("[role=status]")?.textContent).toBe("Satt av Etaten.");
+        expect(bryter.getAttribute("aria-checked")).toBe("true");
       }
       const fri = screen.getByRole("switch", { name: /Navn/ }) as HTMLButtonElement;
       expect([fri.disabled, fri.classList.contains("låst"), fri.title]).toEqual([false, false, ""]);

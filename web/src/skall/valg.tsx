@@ -4,6 +4,7 @@
 import { useEffect, useState } from "react";
 import { lagret } from "../innstillinger/lagret";
 import { send } from "../deler/skjerm";
+import { sattAv } from "../retningslinjer/retningslinjer";
 
 export const LIVE_HENDELSE = "vuzuv-live";
 export const KOPI_HENDELSE = "vuzuv-sikkerhetskopi";
@@ -48,7 +49,8 @@ export function Bryter(props: {
   låst?: boolean;
   title?: string;
 }) {
-  return (
+  const [sagt, setSagt] = useState(false);
+  const knapp = (
     <button
       type="button"
       role="switch"
@@ -64,6 +66,18 @@ export function Bryter(props: {
       </span>
       <span className="sw" aria-hidden="true" />
     </button>
+  );
+  if (!props.låst) return knapp;
+  // A locked switch takes no press, so the press lands beside it and says who locked it.
+  return (
+    <span className="låst-omslag" title={props.title} onClick={() => setSagt(true)}>
+      {knapp}
+      {sagt && (
+        <span className="låst-svar" role="status">
+          {`${props.title ?? sattAv()}.`}
+        </span>
+      )}
+    </span>
   );
 }
 
