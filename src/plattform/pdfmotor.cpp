@@ -46,19 +46,20 @@ struct Okt {
   }
 };
 
-// The PDF library's own words are English; where they end in the C library's text for a refusal,
-// the user reads that part from the system texts, else the words stand in brackets for whoever helps.
+// The errors keep the page engine's agreed form, "PDFium: " and the description. The library's
+// own words are English; where they end in the C library's text for a refusal, the description
+// is that refusal from the system texts.
 Feil motorfeil(fz_context* c) {
   const std::string grunn = fz_caught_message(c);
   for (const auto& s : systemtekster())
-    if (grunn.find(std::strerror(s.nummer)) != std::string::npos) return Feil{std::string("PDF-en kunne ikke leses: ") + s.tekst};
-  return Feil{"PDF-en kunne ikke leses (" + grunn + ")."};
+    if (grunn.find(std::strerror(s.nummer)) != std::string::npos) return Feil{std::string("PDFium: ") + s.tekst};
+  return Feil{"PDFium: " + grunn};
 }
 
 Resultat<Ferdig> apne(Okt& o, const std::string& sti) {
   fz_context* g = grunnkontekst();
   o.c = g ? fz_clone_context(g) : nullptr;
-  if (!o.c) return Feil{"PDF-en kunne ikke leses: PDF-leseren startet ikke."};
+  if (!o.c) return Feil{"PDFium: kunne ikke starte PDF-biblioteket"};
   fz_document* dok = nullptr;
   fz_try(o.c) dok = fz_open_document(o.c, sti.c_str());
   fz_catch(o.c) return motorfeil(o.c);
@@ -210,7 +211,7 @@ Resultat<Sidesvar> side(const std::string& sti, std::int64_t indeks, double skal
   fz_try(o.c) bilde = fz_new_pixmap(o.c, fz_device_rgb(o.c), bredde, hoyde, nullptr, 0);
   fz_catch(o.c) bilde = nullptr;
   if (!bilde)
-    return Feil{"PDF-siden kunne ikke tegnes (" + std::to_string(bredde) + "×" + std::to_string(hoyde) + " piksler)."};
+    return Feil{"PDFium: kunne ikke lage bilde av siden (" + std::to_string(bredde) + "×" + std::to_string(hoyde) + " piksler)"};
   fz_device* enhet = nullptr;
   bool tegnet = false;
   fz_var(enhet);

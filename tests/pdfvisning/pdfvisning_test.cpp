@@ -56,8 +56,8 @@ TEST(PdfVisning, RefusesABadScaleBeforeTouchingTheFile) {
   }
   auto r = pdf_side_arbeid("/finnes/ikke.pdf", 0, 8, true);
   ASSERT_FALSE(r.ok());
-  // The user reads why in bokmål, and no library by name.
-  EXPECT_EQ(r.feil(), "PDF-en kunne ikke leses: " + vuzuv::systemtekst(ENOENT)) << r.feil();
+  // The agreed form, with why in bokmål.
+  EXPECT_EQ(r.feil(), "PDFium: " + vuzuv::systemtekst(ENOENT)) << r.feil();
 }
 
 TEST(PdfVisning, CapsTheImageAtFortyMillionPixels) {
