@@ -48,6 +48,18 @@ std::mutex& sluttlaas() {
   return m;
 }
 
+// The files a run has done so far, as the front end last reported them: a run
+// cut short still names them in its failure line.
+struct Delsvar {
+  std::mutex m;
+  nlohmann::json felt = nlohmann::json::object();
+};
+
+Delsvar& delsvar() {
+  static Delsvar* d = new Delsvar();
+  return *d;
+}
+
 struct Rydding {
   std::mutex m;
   std::function<void()> laasslipp, avslutning;
@@ -149,6 +161,11 @@ std::string feillinje(int kode, const std::string& melding) {
       {"feil", melding}, {"format", 1}, {"kode", kode}, {"kommando", j != nullptr ? j->kommando : std::string()},
       {"ok", false},     {"vuzuv", VUZUV_VERSJON},
   };
+  {
+    std::lock_guard l(delsvar().m);
+    for (const auto& [nokkel, verdi] : delsvar().felt.items())
+      if (!linje.contains(nokkel)) linje[nokkel] = verdi;
+  }
   return linje.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -190,6 +207,16 @@ void integrasjon_ferdig(int kode, const std::string& svar) {
   finder_mappe_rydd();
   kall(&Rydding::avslutning);
   slutt(utkode(kode));
+}
+
+void integrasjon_delsvar(const std::string& svar) {
+  auto felt = nlohmann::json::parse(svar, nullptr, false);
+  if (!felt.is_object()) return;
+  nlohmann::json utvalg = nlohmann::json::object();
+  for (const char* nokkel : {"kilde", "kopimappe", "skrevet", "ikkeLevert"})
+    if (felt.contains(nokkel)) utvalg[nokkel] = felt[nokkel];
+  std::lock_guard l(delsvar().m);
+  delsvar().felt = std::move(utvalg);
 }
 
 void integrasjon_linje(const std::string& svar) {

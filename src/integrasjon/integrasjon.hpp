@@ -61,6 +61,11 @@ inline constexpr const char* avbrutt_tekst = "Jobben ble avbrutt før den var fe
 // The front end's final answer. Without a job it does nothing and returns.
 void integrasjon_ferdig(int kode, const std::string& svar);
 
+// What a run has done so far ({kilde, kopimappe, skrevet, ikkeLevert}): a run
+// ended from the host (a signal, the web view's death, a deadline) lists it in
+// its failure line. Other keys are ignored.
+void integrasjon_delsvar(const std::string& svar);
+
 // One intermediate result line (a watch-folder item).
 void integrasjon_linje(const std::string& svar);
 

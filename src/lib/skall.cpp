@@ -514,7 +514,7 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
                                              : grunn == WEBKIT_WEB_PROCESS_CRASHED           ? "den krasjet"
                                                                                              : "den ble avsluttet";
                        integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), std::string("Visningen som kjørte jobben stoppet (") + hvorfor +
-                                                              "). Kopiene er ikke levert.");
+                                                              "). Jobben ble ikke ferdig, og rapporten er ikke skrevet.");
                      }),
                      nullptr);
   g_signal_connect(w->visning, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {

@@ -9,6 +9,8 @@
 #   tilbake  — a restore that leaves tampered codes as they stood exits 2 and says how many
 #   signal   — SIGTERM, SIGINT or SIGHUP while a run starts still ends with its result line
 #              and its --resultat file
+#   visning  — the web process that runs the job dies midway: the failure line comes at once and
+#              names the copies already made
 #   bomber   — each hostile file (parts and streams that inflate past the limits, lying sizes,
 #              100,000 parts, 10,000,000 claimed objects, 20,000 pages, a 200 MiB text) is
 #              refused with its reason, the note beside it is cleaned, the result line written,
@@ -190,6 +192,49 @@ signal)
         felt "$svar" feil | grep -q "avbrutt" || nei "$hvor: linja sier ikke at jobben ble avbrutt: $linje"
       fi
     done
+  done
+  ;;
+visning)
+  # The page that runs the job dies (killed as the kernel's memory killer
+  # would) after the first copies are written: the run ends at once with its
+  # failure line, which names the copies made, and every copy it names is there.
+  mkdir -p "$t/kilde" "$t/ut"
+  for i in $(seq -w 1 60); do echo "Kari Nordmann ringte om sak $i." >"$t/kilde/notat-$i.txt"; done
+  nettside() { # the web process under process $1 (WebKit may start it through a sandbox)
+    local barn
+    for barn in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
+      [ "$(cat /proc/"$barn"/comm 2>/dev/null)" = WebKitWebProces ] && { echo "$barn"; return 0; }
+      nettside "$barn" && return 0
+    done
+    return 1
+  }
+  "$vuzuv" rens "$t/kilde" --godta-vilkar --uten-prosjekt --ut "$t/ut" --resultat "$t/svar.json" >"$t/visning.ut" 2>"$t/visning.feil" &
+  pid=$!
+  # The third copy's line comes after the second copy is written and reported.
+  for _ in $(seq 6000); do
+    grep -q "kontrollerer kopi 3 av" "$t/visning.feil" && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  side=$(nettside $pid) || nei "fant ikke visningens prosess: $(tail -n 3 "$t/visning.feil")"
+  # Stopped first, so it cannot finish the run while it is being found out.
+  [ -n "$side" ] && kill -STOP "$side" && kill -KILL "$side"
+  wait $pid
+  kode=$?
+  linje=$(tail -n 1 "$t/visning.ut")
+  if [ "$(felt "$t/svar.json" ok)" = true ]; then
+    echo "fiendtlig visning: kjøringen ble ferdig før visningen ble stoppet; ikke prøvd" >&2
+    exit 77
+  fi
+  [ "$kode" = 1 ] || nei "kode $kode etter at visningen døde, ikke 1: $linje"
+  [ "$(cat "$t/svar.json" 2>/dev/null)" = "$linje" ] || nei "--resultat-fila er ikke resultatlinja: $linje"
+  felt "$t/svar.json" feil | grep -q "Visningen som kjørte jobben stoppet" || nei "linja sier ikke at visningen stoppet: $linje"
+  kopimappe=$(felt "$t/svar.json" kopimappe)
+  antall=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).skrevet?.length ?? 0)' "$t/svar.json")
+  [ "$antall" -ge 2 ] || nei "linja nevner $antall kopier, ikke minst de 2 som var laget: $linje"
+  for kopi in $(node -e 'for (const s of JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).skrevet ?? []) console.log(s.kopi)' "$t/svar.json"); do
+    [ -f "$kopimappe/$kopi" ] || { nei "$kopi står i linja, men ikke i $kopimappe"; continue; }
+    grep -q "Nordmann" "$kopimappe/$kopi" && nei "$kopi har navnet i seg"
   done
   ;;
 bomber)

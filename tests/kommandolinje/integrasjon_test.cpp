@@ -199,6 +199,29 @@ TEST(Resultat, WatchLinesAreAppendedAndTheFinalLineReplacesThem) {
   EXPECT_EQ(les(resultat), "{\"slutt\":true}\n");
 }
 
+TEST(Resultat, ARunCutShortStillNamesTheFilesItDid) {
+  const Barn b = kjor_i_barn([&] {
+    integrasjon::jobbcelle_sett(rensejobb());
+    integrasjon::integrasjon_delsvar(R"({"kopimappe":"/ut/a","skrevet":[{"kilde":"a.txt","kopi":"a.txt"}],"ikkeLevert":[]})");
+    // The last report counts; keys the failure line owns and unknown keys are not taken.
+    integrasjon::integrasjon_delsvar(
+        R"({"kopimappe":"/ut/a","skrevet":[{"kilde":"a.txt","kopi":"a.txt"},{"kilde":"b.txt","kopi":"b.txt"}],)"
+        R"("ikkeLevert":[{"kilde":"c.pdf","kopi":null,"grunn":"skadet"}],"ok":true,"kode":0,"annet":1})");
+    integrasjon::integrasjon_delsvar("ikke json");
+    integrasjon::integrasjon_avbryt(1, integrasjon::avbrutt_tekst);
+  });
+  EXPECT_EQ(b.kode, 1);
+  const auto l = linje(b);
+  EXPECT_EQ(nokler(l), (std::vector<std::string>{"feil", "format", "ikkeLevert", "kode", "kommando", "kopimappe", "ok", "skrevet", "vuzuv"}));
+  EXPECT_EQ(l["ok"], false);
+  EXPECT_EQ(l["kode"], 1);
+  EXPECT_EQ(l["feil"], integrasjon::avbrutt_tekst);
+  EXPECT_EQ(l["kopimappe"], "/ut/a");
+  ASSERT_EQ(l["skrevet"].size(), 2u);
+  EXPECT_EQ(l["skrevet"][1]["kilde"], "b.txt");
+  EXPECT_EQ(l["ikkeLevert"][0]["grunn"], "skadet");
+}
+
 TEST(Resultat, ProgressFollowsTheQuietFlag) {
   for (bool stille : {false, true}) {
     const Barn b = kjor_i_barn([&] {

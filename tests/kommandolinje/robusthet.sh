@@ -2,8 +2,8 @@
 # The robustness corpus (tests/data/robusthet/lag.py: documents that Debian
 # packages ship as test data or samples, none written here) through `vuzuv
 # rens`: every file cleaned with a copy its kind's reader opens, or refused
-# with a reason that names it; no step without progress past the bound; the
-# text unchanged where nothing was hidden. Prints the corpus figures.
+# with a reason that names it; no step that works past the bound without
+# progress; the text unchanged where nothing was hidden. Prints the figures.
 #   robusthet.sh <vuzuv> <tests/data/robusthet>   (under xvfb-run)
 set -uo pipefail
 vuzuv=$1 korpus=$2
@@ -13,6 +13,6 @@ export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XD
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1 OMP_THREAD_LIMIT=1
 mkdir -p "$HOME"
 /usr/bin/python3 "$korpus/lag.py" "$t/kilde" || { echo "robusthet: korpuset ble ikke laget" >&2; exit 1; }
-# A step is a file read, a copy written or verified: on a quiet machine none takes 5 minutes.
-grense=$(awk -v f="${VUZUV_TIDSFAKTOR:-1}" 'BEGIN { print 300 * f }')
-/usr/bin/python3 "$korpus/sjekk.py" "$vuzuv" "$t/kilde" "$t" "$grense"
+# A step is a file read, a copy written or verified; none works for 10 processor
+# minutes. Processor time, not the clock's: a busy machine only makes it wait.
+/usr/bin/python3 "$korpus/sjekk.py" "$vuzuv" "$t/kilde" "$t" 600

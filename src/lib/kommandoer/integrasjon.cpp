@@ -26,6 +26,7 @@ void registrer_integrasjon(ipc::Kommandotabell& t) {
     return Svar::med(Json::parse(poster::jobb_skriv_json(side)));
   });
   t.legg_til("integrasjon_logg", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_logg, "linje"));
+  t.legg_til("integrasjon_delsvar", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_delsvar, "svar"));
   t.legg_til("integrasjon_linje", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_linje, "svar"));
   // With a job it does not return.
   t.legg_til("integrasjon_ferdig", ipc::Modus::Synkron, ipc::kall(integrasjon::integrasjon_ferdig, "kode", "svar"));

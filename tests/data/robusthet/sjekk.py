@@ -1,14 +1,45 @@
 #!/usr/bin/python3
 # Cleans the robustness corpus with `vuzuv rens` and checks every file: a copy
 # that its own kind's reader opens (LibreOffice, pdfinfo, Python's email and
-# mailbox, PIL, json), or a refusal whose line names the file; no wait between
-# two progress lines longer than the bound; the text unchanged where nothing
-# was hidden. Prints the figures: files, cleaned, refused by reason, slowest step.
-# Usage: sjekk.py <vuzuv> <kilde> <arbeidsmappe> [grense-sekunder]
+# mailbox, PIL, json), or a refusal whose line names the file; no step between
+# two progress lines that spends more processor time than the bound; the text
+# (or the bytes) unchanged where nothing was hidden. Prints the figures: files,
+# cleaned, refused by reason, slowest step.
+# The bound is on the processor time of the run's whole process tree, not on
+# the clock: a busy machine makes a step wait longer, not work longer, so only
+# a step that keeps working without getting anywhere passes it. A step that
+# hangs without working is the test's own time limit's.
+# Usage: sjekk.py <vuzuv> <kilde> <arbeidsmappe> [grense i prosessorsekunder]
 import collections, email, email.policy, json, mailbox, os, subprocess, sys, tempfile, threading, time
 
 vuzuv, kilde, arbeid = sys.argv[1:4]
 grense = float(sys.argv[4]) if len(sys.argv) > 4 else 600.0
+TIKK = os.sysconf("SC_CLK_TCK")
+
+
+def prosessortid(rot):
+    """Seconds of processor time of `rot` and every process under it, the ended children they waited for included."""
+    foreldre, tider = {}, {}
+    for navn in os.listdir("/proc"):
+        if not navn.isdigit():
+            continue
+        try:
+            with open(f"/proc/{navn}/stat") as f:
+                felt = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        foreldre[int(navn)] = int(felt[1])
+        tider[int(navn)] = sum(int(x) for x in felt[11:15])
+    barn = collections.defaultdict(list)
+    for pid, forelder in foreldre.items():
+        barn[forelder].append(pid)
+    sum_, kø = 0, [rot]
+    while kø:
+        pid = kø.pop()
+        sum_ += tider.get(pid, 0)
+        kø.extend(barn.get(pid, []))
+    return sum_ / TIKK
+
 ut = os.path.join(arbeid, "ut")
 feil = []
 
@@ -16,20 +47,22 @@ os.makedirs(ut, exist_ok=True)
 start = time.monotonic()
 p = subprocess.Popen([vuzuv, "rens", kilde, "--godta-vilkar", "--uten-prosjekt", "--ut", ut],
                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-steg = []  # (seconds since the line before, the line)
+steg = []  # (processor seconds since the line before, clock seconds since it, the line)
 def les_fremdrift():
-    sist = start
+    sist, sist_cpu = start, 0.0
     for linje in p.stderr:
-        nå = time.monotonic()
-        steg.append((nå - sist, linje.strip()))
-        sist = nå
-        # Echoed with the time, so a run's log shows where it spent it.
-        print(f"{nå - start:7.1f} s  {linje.strip()}", file=sys.stderr, flush=True)
+        nå, cpu = time.monotonic(), prosessortid(p.pid)
+        steg.append((cpu - sist_cpu, nå - sist, linje.strip()))
+        sist, sist_cpu = nå, cpu
+        # Echoed with the times, so a run's log shows where it spent them.
+        print(f"{nå - start:7.1f} s {cpu:7.1f} cpu-s  {linje.strip()}", file=sys.stderr, flush=True)
 tråd = threading.Thread(target=les_fremdrift)
 tråd.start()
 stdout = p.stdout.read()
 p.wait()
 tråd.join()
+# Up to the last progress line: the tree is gone by now.
+prosessortid_hele = sum(x[0] for x in steg)
 totalt = time.monotonic() - start
 linjer = [l for l in stdout.splitlines() if l.strip()]
 if p.returncode not in (0, 2) or not linjer:
@@ -52,12 +85,12 @@ for navn in kilder:
         feil.append(f"{navn}: verken renset eller avvist med en grunn")
 
 def lo_tekst(stier, mappe):
-    """The files as LibreOffice's plain text (Writer and Impress) or CSV (Calc), by name."""
+    """The files as LibreOffice's plain text (Writer), CSV (Calc) or PDF text (Impress has no text export), by name."""
     profil = tempfile.mkdtemp()
     svar = {}
     etter_art = collections.defaultdict(list)
     for s in stier:
-        etter_art["csv" if s.endswith((".xlsx", ".xlsm")) else "txt"].append(s)
+        etter_art["csv" if s.endswith((".xlsx", ".xlsm")) else "pdf" if s.endswith((".pptx", ".pptm")) else "txt"].append(s)
     for art, liste in etter_art.items():
         if not liste:
             continue
@@ -65,7 +98,12 @@ def lo_tekst(stier, mappe):
                         "--outdir", mappe, *liste], capture_output=True, timeout=1800)
         for s in liste:
             mål = os.path.join(mappe, os.path.splitext(os.path.basename(s))[0] + "." + art)
-            svar[s] = open(mål, encoding="utf-8", errors="replace").read() if os.path.exists(mål) else None
+            if not os.path.exists(mål):
+                svar[s] = None
+            elif art == "pdf":
+                svar[s] = pdftekst(mål)
+            else:
+                svar[s] = open(mål, encoding="utf-8", errors="replace").read()
     return svar
 
 def pdftekst(sti):
@@ -108,9 +146,14 @@ for navn, kopi in sorted(skrevet.items()):
             json.loads(innhold.decode("utf-8-sig"))
         elif ext in ("txt", "md", "csv"):
             innhold = open(sti, "rb").read()
-            innhold.decode("utf-8-sig")
-            if ingenting and navn.rsplit(".", 1)[-1].lower() == ext and innhold.decode("utf-8-sig") != open(kildesti, "rb").read().decode("utf-8-sig", "replace"):
-                feil.append(f"{kopi}: teksten er endret, men ingenting ble skjult")
+            if ingenting and navn.rsplit(".", 1)[-1].lower() == ext:
+                # Nothing hidden: the source as it was, in its own encoding.
+                if innhold != open(kildesti, "rb").read():
+                    feil.append(f"{kopi}: endret, men ingenting ble skjult")
+                else:
+                    lik_tekst += 1
+            else:
+                innhold.decode("utf-8-sig")
     except Exception as e:  # the reader's own words say what is wrong
         feil.append(f"{kopi}: åpnes ikke ({type(e).__name__}: {e})")
 
@@ -129,13 +172,14 @@ if kontor:
                 lik_tekst += 1
 
 grunner = collections.Counter(g for g in nektet.values())
-tregest = max(steg, default=(0.0, ""))
-print(f"filer: {len(kilder)}, renset: {len(skrevet)}, avvist: {len(nektet)}, uendret tekst der ingenting ble skjult: {lik_tekst}")
+tregest = max(steg, default=(0.0, 0.0, ""))
+print(f"filer: {len(kilder)}, renset: {len(skrevet)}, avvist: {len(nektet)}, uendret der ingenting ble skjult: {lik_tekst}")
 for g, n in grunner.most_common():
     print(f"  avvist {n}: {g}")
-print(f"tregeste steg: {tregest[0]:.1f} s før «{tregest[1]}»; hele kjøringen {totalt:.0f} s")
+print(f"tregeste steg: {tregest[0]:.1f} prosessorsekunder ({tregest[1]:.1f} s) før «{tregest[2]}»; "
+      f"hele kjøringen {totalt:.0f} s, {prosessortid_hele:.0f} prosessorsekunder")
 if tregest[0] > grense:
-    feil.append(f"et steg tok {tregest[0]:.0f} s, over grensen på {grense:.0f} s: {tregest[1]}")
+    feil.append(f"et steg brukte {tregest[0]:.0f} prosessorsekunder, over grensen på {grense:.0f}: {tregest[2]}")
 for f in feil:
     print("FEIL: " + f, file=sys.stderr)
 sys.exit(1 if feil else 0)

@@ -73,7 +73,7 @@ const IKKE_ASCII = /[^\x00-\x7f]/;
  * is refused before it is read, with the reason, and the rest of the folder is cleaned.
  */
 export const TEKSTGRENSE = 32 * 1024 * 1024;
-const RENTEKST = endelserFor("tekst", "markdown", "csv", "json");
+export const RENTEKST = endelserFor("tekst", "markdown", "csv", "json");
 
 /** The refusal of a plain text over `TEKSTGRENSE`, or undefined when it is not one. */
 export function forStorTekst(ext: string, størrelse: number): Error | undefined {

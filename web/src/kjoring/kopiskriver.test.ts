@@ -9,6 +9,12 @@ import { hvelvnokler } from "../pseudonymer/hvelv";
 import { UKJENTE_IKKE_LISTET, identitetskroker, merkingslinjer, skrivKopier, tallMedVerdiSomStrenger, type Kodemotor, type Skanneresultat, type Skrivevalg, type Vertsflate } from "./kopiskriver";
 import type { Boktilgang } from "./mottakerbok";
 import { HJEMMELFIL, hjemmelFraJobb } from "./leveranse";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { hentTekst } from "../documents/tekstuttrekk";
+import { ENDRET_SIDEN_LEST, sjekksumFor } from "./kildelesing";
+import { brukFilvert } from "./kopitesthjelp";
 
 const KARI = "Kari Nordmann";
 
@@ -234,6 +240,45 @@ describe("copy writer", () => {
     const annen = await skrivKopier(s, valg(bøker(2)));
     expect(annen.rapport).toContain("Mottakerboka for «Kommunen» kunne ikke åpnes; tidligere utleveringer er ikke regnet med.");
     expect(filer.get("/ror/kommunen.bok")).toBe(bok);
+  });
+});
+
+describe("a plain text where nothing is replaced", () => {
+  // Made here as other systems leave them: no UTF-8, mixed line ends, escapes.
+  const w1252 = (t: string) => Uint8Array.from([...t].map((c) => ({ å: 0xe5, ø: 0xf8, æ: 0xe6 })[c] ?? c.charCodeAt(0)));
+  const filer: [string, Uint8Array][] = [
+    ["rådhus.txt", w1252("Rådhuset åpner kl. 8.\r\nGjelder alle.\nSøk på nett.")],
+    ["kari.txt", w1252(`Søknad fra ${KARI}.\r\n`)],
+    ["liste.csv", w1252("by;åpent\r\nBø;ja\n")],
+    ["data.json", new TextEncoder().encode('{"sted": "Tr\\u00f8ndelag", "tall": 1e3}')],
+    ["utf8.md", new TextEncoder().encode("\ufeff# Møte\r\n\r\nIngen saker.\n")],
+  ];
+
+  it("is copied as the source's own bytes; a text with a value is coded and written as UTF-8", async () => {
+    const mappe = mkdtempSync(join(tmpdir(), "urort-"));
+    const angre = brukFilvert();
+    try {
+      const s: Skanneresultat = { kilde: mappe, typer: ["person"], filer: [] };
+      for (const [i, [navn, bytes]] of filer.entries()) {
+        writeFileSync(join(mappe, navn), bytes);
+        const ext = navn.split(".").pop()!;
+        s.filer.push({ id: `id${i}`, path: join(mappe, navn), relative: navn, name: navn, ext, size: bytes.length, ...(await hentTekst({ ext }, bytes)), sjekksum: await sjekksumFor(bytes) });
+      }
+      const h = vert(s);
+      const bytesSkrevet = new Map<string, Uint8Array>();
+      h.v.writeFileB64 = async (p, d) => void bytesSkrevet.set(p, fraBase64(d));
+      const r = await skrivKopier(s, { funn: [f("id1", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: h.v });
+      expect(r.skrevne).toEqual(["id0", "id1", "id2", "id3", "id4"]);
+      for (const [navn, bytes] of filer) if (navn !== "kari.txt") expect(bytesSkrevet.get(`${r.mappe}/${navn}`), navn).toEqual(bytes);
+      expect(h.skrevet.get(`${r.mappe}/kari.txt`)).toBe("Søknad fra [Person 1].\r\n");
+      // Changed since it was read: refused, as the packaged kinds are.
+      writeFileSync(join(mappe, "rådhus.txt"), w1252("Rådhuset åpner kl. 9.\r\n"));
+      const igjen = await skrivKopier(s, { funn: [f("id1", "person", KARI)], motor: motor({ [KARI]: "[Person 1]" }), vert: vert(s).v });
+      expect(igjen.nektet).toEqual([expect.objectContaining({ fileId: "id0", grunn: ENDRET_SIDEN_LEST })]);
+    } finally {
+      angre();
+      rmSync(mappe, { recursive: true, force: true });
+    }
   });
 });
 

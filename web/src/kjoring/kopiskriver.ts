@@ -13,7 +13,8 @@ import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster, merkelappNokkel, visningsnavn, type Kodepar } from "../koder/koder";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
-import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+import { BILDEENDELSER, RENTEKST, officeArt } from "../documents/tekstuttrekk";
+import { lesSomSkannet } from "./kildelesing";
 import { kontorkopi, xlskopi } from "./kontorkopi";
 import { sladdPdf } from "./pdfkopi";
 import { bildekopi, bildeanalyse } from "./bildekopi";
@@ -189,7 +190,8 @@ function ikkeOverlappende<S extends { start: number; end: number }>(spenn: reado
 }
 
 export async function skrivKopier(
-  skanning: Skanneresultat, valg: Skrivevalg, kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void } = {},
+  skanning: Skanneresultat, valg: Skrivevalg,
+  kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void; underveis?: (r: Skriveresultat) => Promise<unknown> } = {},
 ): Promise<Skriveresultat> {
   const host = valg.vert ?? (vert as unknown as Vertsflate);
   skanning = medAnsiktsvalg(skanning, valg);
@@ -393,10 +395,15 @@ export async function skrivKopier(
             utenListe = { tekst: ut, rader };
             ut = medTekstkodeliste(ut, ext, original, rader);
           }
-          if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
-          if (fil.utf8Merke) ut = "\ufeff" + ut;
           const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
-          await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
+          // Nothing replaced: the copy is the source's own bytes (its encoding, line ends and escapes), not a re-encoding.
+          const urørtKilde = ut === original && RENTEKST.has(ext) && fil.sjekksum !== undefined ? await lesSomSkannet(fil) : undefined;
+          if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
+          else {
+            if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
+            if (fil.utf8Merke) ut = "\ufeff" + ut;
+            await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
+          }
           if (kortform && utenListe) ikkeIListen(fil, hoved, utenListe.tekst, original, utenListe.rader);
           skrevet = true;
         }
@@ -416,6 +423,7 @@ export async function skrivKopier(
       dypvask.length = merkeDypvask;
       uleste.length = merkeUleste;
     }
+    await kall.underveis?.(r);
   }
   for (const fil of valgte) {
     if (r.skrevne.includes(fil.id)) continue;

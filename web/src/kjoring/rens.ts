@@ -97,7 +97,7 @@ export interface Kopivalg extends Gjennomgang {
 export type SkrivKopier = (
   skann: Skanneresultat,
   valg: Kopivalg,
-  kroker: { fil?(indeks: number, antall: number): void },
+  kroker: { fil?(indeks: number, antall: number): void; underveis?(svar: Kopisvar): Promise<unknown> },
 ) => Promise<Kopisvar>;
 
 /** The review step: from the scan and the saved state to what the copy writer replaces. */
@@ -180,7 +180,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       motor,
       ocr: lesKopibilde,
     },
-    { fil: kroker.fil },
+    { fil: kroker.fil, underveis: kroker.underveis },
   );
 };
 
@@ -191,6 +191,16 @@ export const rensedeler: { skrivKopier: SkrivKopier; gjennomgå: Gjennomgå } = 
 };
 
 // --- Progress -------------------------------------------------------------------------------
+
+/** The copies written and refused so far, keyed by their sources' relative paths, as the result line lists them. */
+export function delsvar(kilde: string, k: Pick<Kopisvar, "mappe" | "skrevet" | "nektet">, relativ: ReadonlyMap<string, string>) {
+  return {
+    kilde,
+    kopimappe: k.mappe,
+    skrevet: k.skrevet.map((s) => ({ kilde: relativ.get(s.fileId) ?? null, kopi: s.navn })),
+    ikkeLevert: k.nektet.map((m) => ({ kilde: relativ.get(m.fileId) ?? null, kopi: m.navn, grunn: m.grunn })),
+  };
+}
 
 export function framdrift(melding: string): void {
   kallVert("integrasjon_logg", { linje: `Vuzuv: ${synligTekst(melding)}` }).catch(() => undefined); // progress lines are best effort
@@ -511,6 +521,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
     framdrift(`${utvalg.length} av ${skann.filer.length} filer er nye eller endret`);
   }
 
+  const relativ = new Map(skann.filer.map((fil) => [fil.id, fil.relative]));
   const prøve = jobb.prove;
   framdrift(prøve ? "prøver kopiene" : "lager kopiene");
   const hjemmel = kodeform === "svart" && jobb.hjemmel?.trim() ? hjemmelFraJobb(jobb.hjemmel.trim()) : null;
@@ -530,10 +541,13 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       prøve,
       typer: [...valgteTyper],
     },
-    { fil: (i, antall) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}`) },
+    {
+      fil: (i, antall) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}`),
+      // A run the host ends early (a signal, the view's death) still names the copies it made.
+      underveis: (k) => (prøve ? Promise.resolve() : kallVert("integrasjon_delsvar", { svar: JSON.stringify(delsvar(f.kilde, k, relativ)) }).catch(() => undefined)),
+    },
   );
 
-  const relativ = new Map(skann.filer.map((fil) => [fil.id, fil.relative]));
   const uleste = Object.entries(skann.lesefeil);
   const { rapport, navn: rapportJson } = await leveranserapport(
     kopier, gjennomgang.funn, skann.lesefeil, filer.totalt, { kodeform, grupper, ansikter },
@@ -551,10 +565,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   );
 
   const stårIgjen = kopier.medMangler.map((m) => ({ kilde: relativ.get(m.fileId) ?? null, kopi: m.navn, grunn: m.grunn }));
-  const ikkeLevert = [
-    ...kopier.nektet.map((m) => ({ kilde: relativ.get(m.fileId) ?? null, kopi: m.navn, grunn: m.grunn })),
-    ...uleste.map(([kilde, grunn]) => ({ kilde, kopi: null, grunn })),
-  ];
+  const ikkeLevert = [...delsvar(f.kilde, kopier, relativ).ikkeLevert, ...uleste.map(([kilde, grunn]) => ({ kilde, kopi: null, grunn }))];
   const svar: Record<string, unknown> = {
     ok: true,
     kode: ikkeLevert.length || stårIgjen.length || kopier.ufullstendige?.length ? KODE.holdtTilbake : KODE.ok,
@@ -566,7 +577,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   svar.filer = filer;
   svar.grupper = grupper;
   svar.kodeform = kodeform;
-  svar.skrevet = kopier.skrevet.map((k) => ({ kilde: relativ.get(k.fileId) ?? null, kopi: k.navn }));
+  svar.skrevet = delsvar(f.kilde, kopier, relativ).skrevet;
   if (stårIgjen.length) svar.stårIgjen = stårIgjen;
   svar.ikkeLevert = ikkeLevert;
   svar.merknader = [...kopier.ikkeLest, ...(kopier.ufullstendige ?? []), ...(kopier.feil ? [kopier.feil] : [])];

@@ -66,6 +66,26 @@ describe("copy verifier", () => {
     expect(process.memoryUsage().rss - før).toBeLessThan(400 * 1024 * 1024);
   }, tidsgrense(60_000));
 
+  it("relationship parts, the package's own _rels/.rels too, are searched in their targets, not in the schema's type names", async () => {
+    // A common word taken for a name elsewhere in the run ("extended") stands in every package's type names.
+    const finn = finnerFor({ extended: "[PERSON_1]", "Kari Nordmann": "[PERSON_2]" });
+    const REL = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const rels = (mål: string) =>
+      `<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="${REL}/extended-properties" Target="docProps/app.xml"/>` +
+      `<Relationship Id="rId2" Type="${REL}/hyperlink" Target="${mål}" TargetMode="External"/></Relationships>`;
+    const { default: JSZip } = await import("jszip");
+    for (const del of ["_rels/.rels", "word/_rels/document.xml.rels"]) {
+      const pakke = async (mål: string) => {
+        const z = new JSZip();
+        z.file(del, rels(mål));
+        return z.generateAsync({ type: "uint8array" });
+      };
+      expect(kopiErRen(await kontrollerKopi(await pakke("https://example.org/"), "a.docx", finn)), del).toBe(true);
+      const r = await kontrollerKopi(await pakke("mailto:Kari%20Nordmann@example.org"), "a.docx", finn);
+      expect(r.rester, del).toEqual([{ token: "[PERSON_2]", sted: `${del} (attributt)` }]);
+    }
+  });
+
   it("a tolerated code counts by the highest reading, not the sum of readings", async () => {
     const finn = finnerFor({ Oslo: "[STED_1]" });
     const tillatt = new Map([["[STED_1]", 2]]);

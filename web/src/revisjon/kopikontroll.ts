@@ -291,7 +291,8 @@ export class Kopikontroll {
       let t = dekodTekstbytes(data);
       if (t.charCodeAt(0) === 0xfeff) t = t.slice(1);
       const filnavn = navn.split("/").pop() ?? navn;
-      if (filnavn === "[Content_Types].xml" || ext === "rels") {
+      // The package's own "_rels/.rels" has no stem, so no extension either.
+      if (filnavn === "[Content_Types].xml" || filnavn.endsWith(".rels")) {
         this.søk(attributtverdierForRelasjoner(t).join("\n"), `${sted} (attributt)`, { linjekant: true, sti: true });
         return;
       }

@@ -26,6 +26,7 @@ export const KOMMANDOER = {
   "innmelding_ta_i_bruk": "synkron",
   "innstillinger_les": "synkron",
   "innstillinger_skriv": "synkron",
+  "integrasjon_delsvar": "synkron",
   "integrasjon_ferdig": "synkron",
   "integrasjon_jobb": "synkron",
   "integrasjon_linje": "synkron",
