@@ -59,6 +59,9 @@ export class Bildeleserfeil extends Error {
 }
 
 export const BILDELESER_FRIST = 90_000;
+
+/** Readings sent at once: the host reads them side by side, as many at a time as it has cores. */
+export const SAMTIDIGE_LESNINGER = Math.min(8, Math.max(1, globalThis.navigator?.hardwareConcurrency ?? 2));
 const PAUSE_MS = 2_000;
 const GRENSE = 3;
 
@@ -243,9 +246,46 @@ export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unkno
 let analysator: Bildeanalysator = async (base64, valg) =>
   (await import("../vert/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
 
-/** Replaces the host call (tests, and the e2e harness). */
+/** Replaces the host call (tests, and the e2e harness); the readings of the one before are forgotten. */
 export function brukBildeanalysator(ny: Bildeanalysator): void {
   analysator = ny;
+  glemBildelesninger();
+}
+
+// Readings by the SHA-256 of the bytes sent: the scan, the copy makers' face
+// check and the verifier often send the very same picture, and a reading of the
+// same bytes is the same reading, so it is asked once. A reading with faces also
+// answers one for text alone (the face step adds faces, it changes no text).
+// Only answers are kept; a failure is asked again.
+const LESNINGER_MAKS = 1000;
+const lesninger = new Map<string, Promise<unknown>>();
+
+/** Forgets every kept reading. */
+export function glemBildelesninger(): void {
+  lesninger.clear();
+}
+
+async function bildenokkel(base64: string): Promise<string> {
+  const d = new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(base64)));
+  let ut = "";
+  for (const x of d) ut += x.toString(16).padStart(2, "0");
+  return ut;
+}
+
+async function lesEnGang(base64: string, valg?: Lesevalg): Promise<unknown> {
+  const nokkel = await bildenokkel(base64);
+  const medAnsikter = valg?.ansikter !== false;
+  // Each caller gets its own copy: readings are added to later (faces let stand, forced boxes).
+  const kjent = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
+  if (kjent) return structuredClone(await kjent);
+  const egen = medAnsikter ? `${nokkel}+a` : nokkel;
+  const svar = analysator(base64, valg);
+  if (lesninger.size >= LESNINGER_MAKS) lesninger.delete(lesninger.keys().next().value!);
+  lesninger.set(egen, svar);
+  svar.catch(() => {
+    if (lesninger.get(egen) === svar) lesninger.delete(egen);
+  });
+  return structuredClone(await svar);
 }
 
 function somFeil(e: unknown): Error {
@@ -255,7 +295,7 @@ function somFeil(e: unknown): Error {
 /** One call of the host's reader; it fails when the reader has shown no progress for 90 seconds. */
 export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
   const svar = medFremdriftsfrist(
-    analysator(base64, valg).then(
+    lesEnGang(base64, valg).then(
       (v) => ((sisteSvar = Date.now()), v),
       (e) => {
         sisteSvar = Date.now();
