@@ -14,10 +14,7 @@ import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, visningsnavn, ty
 import { tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
-import { kontorkopi, xlskopi } from "./kontorkopi";
-import { sladdPdf } from "./pdfkopi";
-import { bildekopi, bildeanalyse } from "./bildekopi";
-import { kopiHindring } from "./kopihindring";
+import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
@@ -42,12 +39,15 @@ const EPOSTENDELSER: ReadonlySet<string> = new Set(["eml", "emlx", "mbox", "msg"
 export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen av Vuzuv mangler skriveren";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
-/** The copy makers of the other kinds, one slot each; a kind without one is refused. */
+/**
+ * The copy makers of the other kinds, one slot each; a kind without one is
+ * refused. Each loads with the first copy of its kind.
+ */
 export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
-  office: kontorkopi,
-  xls: xlskopi,
-  pdf: sladdPdf,
-  bilde: bildekopi,
+  office: async (k, fil) => (await import("./kontorkopi")).kontorkopi(k, fil),
+  xls: async (k, fil) => (await import("./kontorkopi")).xlskopi(k, fil),
+  pdf: async (k, fil) => (await import("./pdfkopi")).sladdPdf(k, fil),
+  bilde: async (k, fil) => (await import("./bildekopi")).bildekopi(k, fil),
 };
 
 const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;
