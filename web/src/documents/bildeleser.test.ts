@@ -22,6 +22,9 @@ import {
 } from "./bildeleser";
 import { brukNodeLerret } from "./testhjelp";
 
+// No host here: the reader's progress count is not there, and answers alone tell progress.
+vi.mock("../vert/ipc", () => ({ invoke: () => Promise.reject(new Error("ingen vert")) }));
+
 beforeAll(brukNodeLerret);
 
 const FNR = "13097248022";
@@ -230,6 +233,26 @@ describe("one reading of the same bytes", () => {
     første.tekst[0].tekst = "endret";
     const andre = await lesBildeMedFrist(A);
     expect([antall, andre.tekst[0].tekst, andre.ansikter.length]).toEqual([2, "Kari", 0]);
+  });
+
+  it("asks the host again after a reading given up on for want of an answer", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    try {
+      let antall = 0;
+      brukBildeanalysator(() => (antall++ === 0 ? new Promise(() => {}) : Promise.resolve(analyse([]))));
+      let feil: unknown;
+      void lesBildeMedFrist(A).catch((e) => (feil = e));
+      // The digest is taken before the limit starts: time moves on until the reading is given up.
+      for (let i = 0; i < 1000 && !feil; i++) {
+        await vi.advanceTimersByTimeAsync(1_000);
+        await new Promise((ok) => setImmediate(ok));
+      }
+      expect(String(feil)).toContain("Bildeleseren svarte ikke på 90 sekunder.");
+      await lesBildeMedFrist(A);
+      expect(antall).toBe(2);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("reads concurrent asks for the same bytes once", async () => {

@@ -272,20 +272,22 @@ async function bildenokkel(base64: string): Promise<string> {
   return ut;
 }
 
-async function lesEnGang(base64: string, valg?: Lesevalg): Promise<unknown> {
+/** The kept reading of these bytes, or one asked of the host now; `glem` drops it when the caller gives up on it. */
+async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Promise<unknown>; glem: () => void }> {
   const nokkel = await bildenokkel(base64);
   const medAnsikter = valg?.ansikter !== false;
-  // Each caller gets its own copy: readings are added to later (faces let stand, forced boxes).
-  const kjent = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
-  if (kjent) return structuredClone(await kjent);
+  const felles = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
   const egen = medAnsikter ? `${nokkel}+a` : nokkel;
-  const svar = analysator(base64, valg);
-  if (lesninger.size >= LESNINGER_MAKS) lesninger.delete(lesninger.keys().next().value!);
-  lesninger.set(egen, svar);
-  svar.catch(() => {
-    if (lesninger.get(egen) === svar) lesninger.delete(egen);
-  });
-  return structuredClone(await svar);
+  const lesning = felles ?? analysator(base64, valg);
+  const glem = () => {
+    for (const [k, v] of lesninger) if (v === lesning) lesninger.delete(k);
+  };
+  if (!felles) {
+    if (lesninger.size >= LESNINGER_MAKS) lesninger.delete(lesninger.keys().next().value!);
+    lesninger.set(egen, lesning);
+    lesning.catch(glem);
+  }
+  return { lesning, glem };
 }
 
 function somFeil(e: unknown): Error {
@@ -294,8 +296,9 @@ function somFeil(e: unknown): Error {
 
 /** One call of the host's reader; it fails when the reader has shown no progress for 90 seconds. */
 export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
+  const { lesning, glem } = await lesEnGang(base64, valg);
   const svar = medFremdriftsfrist(
-    lesEnGang(base64, valg).then(
+    lesning.then(
       (v) => ((sisteSvar = Date.now()), v),
       (e) => {
         sisteSvar = Date.now();
@@ -306,7 +309,14 @@ export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise
     () => new Bildeleserfeil(`Bildeleseren svarte ikke på ${BILDELESER_FRIST / 1000} sekunder.`),
     sisteFremdrift,
   );
-  return (await svar) as Bildeanalyse;
+  try {
+    // Each caller gets its own copy: readings are added to later (faces let stand, forced boxes).
+    return structuredClone(await svar) as Bildeanalyse;
+  } catch (e) {
+    // A reading given up on is asked again next time, not waited on for ever.
+    glem();
+    throw e;
+  }
 }
 
 const ÅPNES_IKKE = /^bildet lar seg ikke åpne|0x88982F[0-9a-f]{2}/i;
