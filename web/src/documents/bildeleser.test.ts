@@ -255,6 +255,15 @@ describe("one reading of the same bytes", () => {
     }
   });
 
+  it("asks the host every time a caller wants a fresh look, and keeps none of those", async () => {
+    let antall = 0;
+    brukBildeanalysator(async () => (antall++, analyse([])));
+    await lesBildeMedFrist(A, { utenLager: true });
+    await lesBildeMedFrist(A, { utenLager: true });
+    await lesBildeMedFrist(A);
+    expect(antall).toBe(3);
+  });
+
   it("reads concurrent asks for the same bytes once", async () => {
     let antall = 0;
     brukBildeanalysator(async () => (antall++, analyse([])));

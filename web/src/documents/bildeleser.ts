@@ -239,6 +239,8 @@ async function sisteFremdrift(): Promise<number> {
 /** `ansikter: false` reads the text alone, without the face step. */
 export interface Lesevalg {
   ansikter?: boolean;
+  /** Asked of the host whatever was read before, and not kept (the face check after a redraw). */
+  utenLager?: boolean;
 }
 
 export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unknown>;
@@ -274,6 +276,7 @@ async function bildenokkel(base64: string): Promise<string> {
 
 /** The kept reading of these bytes, or one asked of the host now; `glem` drops it when the caller gives up on it. */
 async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Promise<unknown>; glem: () => void }> {
+  if (valg?.utenLager) return { lesning: analysator(base64, valg), glem: () => undefined };
   const nokkel = await bildenokkel(base64);
   const medAnsikter = valg?.ansikter !== false;
   const felles = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
