@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <semaphore>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "grunn/utf8.hpp"
+#include "plattform/ansiktsgjenkjenning.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/underprosess.hpp"
 
@@ -389,6 +391,13 @@ std::optional<std::vector<syn::Tekstlinje>> tesseract_les(std::string_view png, 
     ~Rydd() { ::unlink(p.c_str()); }
   } rydd{fil};
   if (!er_vanlig_fil(sted->program)) return std::nullopt;
+  // Pages are read side by side, but never more runs than the cores this process may use:
+  // more would only share them and make each run slower.
+  static std::counting_semaphore<> plasser(std::max(1u, plattform::tilgjengelige_kjerner().value_or(1)));
+  plasser.acquire();
+  struct Slipp {
+    ~Slipp() { plasser.release(); }
+  } slipp;
   // One thread per run: with its own OpenMP the program is three times slower on two cores.
   auto svar = plattform::kjor_program(sted->program, tesseract_argumenter(fil.string(), dpi, terskel, psm),
                                       {{"TESSDATA_PREFIX", sted->tessdata.string()}, {"OMP_THREAD_LIMIT", "1"}},

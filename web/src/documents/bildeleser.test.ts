@@ -8,6 +8,7 @@ import {
   brukBildedekoder,
   forstorForLesing,
   lesBilde,
+  lesBildeMedFrist,
   medBildeleserForsok,
   medFrist,
   medFremdriftsfrist,
@@ -20,6 +21,9 @@ import {
   type Tekstlinje,
 } from "./bildeleser";
 import { brukNodeLerret } from "./testhjelp";
+
+// No host here: the reader's progress count is not there, and answers alone tell progress.
+vi.mock("../vert/ipc", () => ({ invoke: () => Promise.reject(new Error("ingen vert")) }));
 
 beforeAll(brukNodeLerret);
 
@@ -191,5 +195,79 @@ describe("lesBilde", () => {
     expect(sendt).toBe(Buffer.from(bytes).toString("base64"));
     expect(r.analyse.tekst[0].tekst).toBe("Tlf 9123 4567");
     expect([r.uleste, r.ulesteFelt]).toEqual([0, []]);
+  });
+});
+
+describe("one reading of the same bytes", () => {
+  const A = Buffer.from("bilde A").toString("base64");
+  const B = Buffer.from("bilde B").toString("base64");
+  type Kall = [string, boolean?];
+  it.each<[string, Kall[], number]>([
+    ["the same bytes twice", [[A], [A]], 1],
+    ["with faces, then text alone", [[A], [A, false]], 1],
+    ["text alone, then with faces (the faces were never read)", [[A, false], [A]], 2],
+    ["text alone twice", [[A, false], [A, false]], 1],
+    ["two pictures", [[A], [B]], 2],
+  ])("%s: %i reading(s) asked of the host", async (_, kall, ventet) => {
+    let antall = 0;
+    brukBildeanalysator(async (b64) => {
+      antall++;
+      return analyse([linje(Buffer.from(b64, "base64").toString(), { x: 0, y: 0, bredde: 1, hoyde: 1 })]);
+    });
+    for (const [b64, ansikter] of kall) {
+      const svar = await lesBildeMedFrist(b64, ansikter === false ? { ansikter: false } : undefined);
+      expect(svar.tekst[0].tekst).toBe(Buffer.from(b64, "base64").toString());
+    }
+    expect(antall).toBe(ventet);
+  });
+
+  it("asks again after a failure, and gives each caller its own copy", async () => {
+    let antall = 0;
+    brukBildeanalysator(async () => {
+      if (antall++ === 0) throw new Error("opptatt");
+      return analyse([linje("Kari", { x: 0, y: 0, bredde: 1, hoyde: 1 })]);
+    });
+    await expect(lesBildeMedFrist(A)).rejects.toThrow("opptatt");
+    const første = await lesBildeMedFrist(A);
+    første.ansikter.push({ x: 0, y: 0, bredde: 1, hoyde: 1 });
+    første.tekst[0].tekst = "endret";
+    const andre = await lesBildeMedFrist(A);
+    expect([antall, andre.tekst[0].tekst, andre.ansikter.length]).toEqual([2, "Kari", 0]);
+  });
+
+  it("asks the host again after a reading given up on for want of an answer", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    try {
+      let antall = 0;
+      brukBildeanalysator(() => (antall++ === 0 ? new Promise(() => {}) : Promise.resolve(analyse([]))));
+      let feil: unknown;
+      void lesBildeMedFrist(A).catch((e) => (feil = e));
+      // The digest is taken before the limit starts: time moves on until the reading is given up.
+      for (let i = 0; i < 1000 && !feil; i++) {
+        await vi.advanceTimersByTimeAsync(1_000);
+        await new Promise((ok) => setImmediate(ok));
+      }
+      expect(String(feil)).toContain("Bildeleseren svarte ikke på 90 sekunder.");
+      await lesBildeMedFrist(A);
+      expect(antall).toBe(2);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
+
+  it("asks the host every time a caller wants a fresh look, and keeps none of those", async () => {
+    let antall = 0;
+    brukBildeanalysator(async () => (antall++, analyse([])));
+    await lesBildeMedFrist(A, { utenLager: true });
+    await lesBildeMedFrist(A, { utenLager: true });
+    await lesBildeMedFrist(A);
+    expect(antall).toBe(3);
+  });
+
+  it("reads concurrent asks for the same bytes once", async () => {
+    let antall = 0;
+    brukBildeanalysator(async () => (antall++, analyse([])));
+    await Promise.all([lesBildeMedFrist(A), lesBildeMedFrist(A), lesBildeMedFrist(A, { ansikter: false })]);
+    expect(antall).toBe(1);
   });
 });

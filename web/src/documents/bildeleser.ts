@@ -59,6 +59,9 @@ export class Bildeleserfeil extends Error {
 }
 
 export const BILDELESER_FRIST = 90_000;
+
+/** Readings sent at once: the host reads them side by side, as many at a time as it has cores. */
+export const SAMTIDIGE_LESNINGER = Math.min(8, Math.max(1, globalThis.navigator?.hardwareConcurrency ?? 2));
 const PAUSE_MS = 2_000;
 const GRENSE = 3;
 
@@ -238,6 +241,8 @@ async function sisteFremdrift(): Promise<number> {
 /** `ansikter: false` reads the text alone, without the face step. */
 export interface Lesevalg {
   ansikter?: boolean;
+  /** Asked of the host whatever was read before, and not kept (the face check after a redraw). */
+  utenLager?: boolean;
 }
 
 export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unknown>;
@@ -245,9 +250,49 @@ export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unkno
 let analysator: Bildeanalysator = async (base64, valg) =>
   (await import("../vert/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
 
-/** Replaces the host call (tests, and the e2e harness). */
+/** Replaces the host call (tests, and the e2e harness); the readings of the one before are forgotten. */
 export function brukBildeanalysator(ny: Bildeanalysator): void {
   analysator = ny;
+  glemBildelesninger();
+}
+
+// Readings by the SHA-256 of the bytes sent: the scan, the copy makers' face
+// check and the verifier often send the very same picture, and a reading of the
+// same bytes is the same reading, so it is asked once. A reading with faces also
+// answers one for text alone (the face step adds faces, it changes no text).
+// Only answers are kept; a failure is asked again.
+const LESNINGER_MAKS = 1000;
+const lesninger = new Map<string, Promise<unknown>>();
+
+/** Forgets every kept reading. */
+export function glemBildelesninger(): void {
+  lesninger.clear();
+}
+
+async function bildenokkel(base64: string): Promise<string> {
+  const d = new Uint8Array(await crypto.subtle.digest("SHA-256", new TextEncoder().encode(base64)));
+  let ut = "";
+  for (const x of d) ut += x.toString(16).padStart(2, "0");
+  return ut;
+}
+
+/** The kept reading of these bytes, or one asked of the host now; `glem` drops it when the caller gives up on it. */
+async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Promise<unknown>; glem: () => void }> {
+  if (valg?.utenLager) return { lesning: analysator(base64, valg), glem: () => undefined };
+  const nokkel = await bildenokkel(base64);
+  const medAnsikter = valg?.ansikter !== false;
+  const felles = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
+  const egen = medAnsikter ? `${nokkel}+a` : nokkel;
+  const lesning = felles ?? analysator(base64, valg);
+  const glem = () => {
+    for (const [k, v] of lesninger) if (v === lesning) lesninger.delete(k);
+  };
+  if (!felles) {
+    if (lesninger.size >= LESNINGER_MAKS) lesninger.delete(lesninger.keys().next().value!);
+    lesninger.set(egen, lesning);
+    lesning.catch(glem);
+  }
+  return { lesning, glem };
 }
 
 function somFeil(e: unknown): Error {
@@ -256,8 +301,9 @@ function somFeil(e: unknown): Error {
 
 /** One call of the host's reader; it fails when the reader has shown no progress for 90 seconds. */
 export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
+  const { lesning, glem } = await lesEnGang(base64, valg);
   const svar = medFremdriftsfrist(
-    analysator(base64, valg).then(
+    lesning.then(
       (v) => ((sisteSvar = Date.now()), v),
       (e) => {
         sisteSvar = Date.now();
@@ -268,7 +314,14 @@ export async function lesBildeMedFrist(base64: string, valg?: Lesevalg): Promise
     () => new Bildeleserfeil(`Bildeleseren svarte ikke på ${BILDELESER_FRIST / 1000} sekunder.`),
     sisteFremdrift,
   );
-  return (await svar) as Bildeanalyse;
+  try {
+    // Each caller gets its own copy: readings are added to later (faces let stand, forced boxes).
+    return structuredClone(await svar) as Bildeanalyse;
+  } catch (e) {
+    // A reading given up on is asked again next time, not waited on for ever.
+    glem();
+    throw e;
+  }
 }
 
 const ÅPNES_IKKE = /^bildet lar seg ikke åpne|0x88982F[0-9a-f]{2}/i;

@@ -534,7 +534,7 @@ export type Ansiktsteller = (bytes: Uint8Array) => Promise<number | undefined>;
 /** Reads the image as the scan did (prepared the same way) and counts its faces. */
 export const tellAnsikter: Ansiktsteller = async (bytes) => {
   try {
-    const a = await lesBildeMedFrist(tilBase64(await forstorForLesing(bytes)));
+    const a = await lesBildeMedFrist(tilBase64(await forstorForLesing(bytes)), { utenLager: true });
     return a.stottet === false ? undefined : (a.ansikter?.length ?? 0);
   } catch {
     // no reading: the face check stops with none remaining

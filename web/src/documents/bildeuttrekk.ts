@@ -1,7 +1,8 @@
 // Pictures as file text: an image file, or the pages of a PDF without a text
 // layer rendered and read. Each picture read is kept as a `Bildeside`, so the
 // copy makers can find the pixels of every span of the text.
-import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFremdriftsfrist, type Bildeside } from "./bildeleser";
+import { iRekkefølge } from "../grunn/sma";
+import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFremdriftsfrist, SAMTIDIGE_LESNINGER, type Bildeside } from "./bildeleser";
 import { pdfSidebilder, type Sidebildevalg } from "./pdfsidebilder";
 import { siderUtenTegnkart } from "./pdfuttrekk";
 import { tiffSider, tiffSidetall } from "./tiff";
@@ -19,11 +20,13 @@ interface Samlet {
   ansikter: number;
 }
 
-// Reads the pictures one at a time and joins their texts with blank lines.
+// Reads the pictures side by side and joins their texts, in page order, with blank lines.
 async function lesBilder(bilder: { bytes: Uint8Array; bredde: number; høyde: number; side?: number }[]): Promise<Samlet> {
   const ut: Samlet = { text: "", blocks: [], rader: [], sider: [], stottet: true, ansikter: 0 };
-  for (const b of bilder) {
-    const lesning = await lesBilde(await forstorForLesing(b.bytes));
+  const lesninger = iRekkefølge(bilder, SAMTIDIGE_LESNINGER, async (b) => lesBilde(await forstorForLesing(b.bytes)));
+  let i = 0;
+  for await (const lesning of lesninger) {
+    const b = bilder[i++];
     if (!lesning.analyse.stottet) {
       ut.stottet = false;
       return ut;
@@ -81,7 +84,7 @@ function sidebilderMedFrist(bytes: Uint8Array, valg: Sidebildevalg) {
   return medFremdriftsfrist(
     pdfSidebilder(bytes, { ...valg, sideFerdig: () => (sist = Date.now()) }),
     SIDEFRIST_S * 1000,
-    () => new Error(`En side ble ikke tegnet på ${SIDEFRIST_S} sekunder.`),
+    () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`),
     () => sist,
   );
 }

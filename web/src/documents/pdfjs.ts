@@ -2,11 +2,18 @@
 // decoders come from our own assets (nothing is fetched from elsewhere), and
 // code embedded in a document is never evaluated. Under Node (the tests) the
 // legacy build runs with its own fake worker and reads these files from disk.
-import * as pdfjs from "pdfjs-dist";
+//
+// pdf.js itself (most of a megabyte) loads with the first document opened, so
+// a run without PDFs never loads it; its constants are bound then, and are read
+// only of a document's pages.
+import type * as Pdfjs from "pdfjs-dist";
 
-export type PdfDokument = pdfjs.PDFDocumentProxy;
-export type PdfSide = pdfjs.PDFPageProxy;
-export const { AnnotationMode, OPS } = pdfjs;
+export type PdfDokument = Pdfjs.PDFDocumentProxy;
+export type PdfSide = Pdfjs.PDFPageProxy;
+export let AnnotationMode: typeof Pdfjs.AnnotationMode;
+export let OPS: typeof Pdfjs.OPS;
+
+let pdfjs: typeof Pdfjs;
 
 // WebKit's ReadableStream has no async iterator, which pdf.js's text content uses.
 const strøm = globalThis.ReadableStream?.prototype as (ReadableStream & { [Symbol.asyncIterator]?: unknown }) | undefined;
@@ -46,17 +53,19 @@ let oppsett: { mappe: string } | undefined;
 // Node tools (`npm run finn`, the tests) load this module without the bundler.
 async function settOpp(): Promise<{ mappe: string }> {
   if (!oppsett) {
+    pdfjs = await import("pdfjs-dist");
+    ({ AnnotationMode, OPS } = pdfjs);
     if (!iNode) pdfjs.GlobalWorkerOptions.workerSrc = (await import("pdfjs-dist/build/pdf.worker.min.mjs?url")).default;
     oppsett = { mappe: filmappe() };
   }
   return oppsett;
 }
 
-let deltArbeider: pdfjs.PDFWorker | undefined;
+let deltArbeider: Pdfjs.PDFWorker | undefined;
 
 // One worker for every document in the page: starting one (loading its script)
 // costs far more than opening a document in it. Destroying a document leaves it running.
-function arbeider(): pdfjs.PDFWorker | undefined {
+function arbeider(): Pdfjs.PDFWorker | undefined {
   if (iNode) return undefined;
   if (!deltArbeider || deltArbeider.destroyed) deltArbeider = new pdfjs.PDFWorker({ verbosity: 0 });
   return deltArbeider;

@@ -36,11 +36,10 @@ export interface Sidebildevalg {
   sideFerdig?: () => void;
 }
 
-const BILDEOPERASJONER = new Set<number>([OPS.paintImageXObject, OPS.paintInlineImageXObject, OPS.paintImageXObjectRepeat, OPS.paintInlineImageXObjectGroup]);
-
 async function harBilde(side: PdfSide): Promise<boolean> {
   const liste = await side.getOperatorList({ annotationMode: AnnotationMode.ENABLE });
-  return liste.fnArray.some((op) => BILDEOPERASJONER.has(op));
+  const bilde = [OPS.paintImageXObject, OPS.paintInlineImageXObject, OPS.paintImageXObjectRepeat, OPS.paintInlineImageXObjectGroup];
+  return liste.fnArray.some((op) => bilde.includes(op));
 }
 
 export const BOKSFARGE = "#212b30";

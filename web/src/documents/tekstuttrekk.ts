@@ -2,14 +2,9 @@
 // chosen by the file's extension, with the blocks and rows the table-aware
 // passes use and the notes the copy report shows. A reader that fails throws;
 // the caller records `lesefeilTekst` as the file's reason and goes on.
-import { lesArbeidsbok, lesPresentasjon, lesWordfil, lesXls } from "./kontorlesere";
 import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
 import { harSystemfeil } from "../grunn/systemtekster";
-import { pdfSiderSomTekst, pdfTekst } from "./pdftekst";
-import { pdfUttrekk } from "./pdfuttrekk";
 import { PdfOverGrense } from "./pdfgrenser";
-import { lesEpostfil, lesRtfFil } from "./epostleser";
-import { lesBildefil, lesBilderIPdf, lesSkannetPdf } from "./bildeuttrekk";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
 import { endelserFor } from "../grunn/filtyper";
 
@@ -48,20 +43,24 @@ export type Leser = (bytes: Uint8Array, ext: string) => Promise<Tekstuttrekk> | 
 
 /**
  * The readers of the kinds that have their own modules, one slot each. A
- * reader that is not in a build throws `LeserMangler`.
+ * reader that is not in a build throws `LeserMangler`. Each loads with the
+ * first file of its kind: a run of plain texts never loads the PDF or Office code.
  */
 export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf" | "bilde", Leser> = {
-  epost: (bytes, ext) => lesEpostfil(bytes, ext),
-  rtf: (bytes) => lesRtfFil(bytes),
-  word: (bytes) => lesWordfil(bytes, hentTekst),
-  arbeidsbok: (bytes) => lesArbeidsbok(bytes, hentTekst),
-  xls: (bytes) => lesXls(bytes, hentTekst),
-  presentasjon: (bytes) => lesPresentasjon(bytes, hentTekst),
+  epost: async (bytes, ext) => (await import("./epostleser")).lesEpostfil(bytes, ext),
+  rtf: async (bytes) => (await import("./epostleser")).lesRtfFil(bytes),
+  word: async (bytes) => (await import("./kontorlesere")).lesWordfil(bytes, hentTekst),
+  arbeidsbok: async (bytes) => (await import("./kontorlesere")).lesArbeidsbok(bytes, hentTekst),
+  xls: async (bytes) => (await import("./kontorlesere")).lesXls(bytes, hentTekst),
+  presentasjon: async (bytes) => (await import("./kontorlesere")).lesPresentasjon(bytes, hentTekst),
   pdf: async (bytes) => {
+    const [{ pdfSiderSomTekst, pdfTekst }, { pdfUttrekk }, { lesBilderIPdf, lesSkannetPdf }] = await Promise.all([
+      import("./pdftekst"), import("./pdfuttrekk"), import("./bildeuttrekk"),
+    ]);
     const uttrekk = await pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes);
     return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : lesBilderIPdf(uttrekk, bytes);
   },
-  bilde: (bytes) => lesBildefil(bytes),
+  bilde: async (bytes) => (await import("./bildeuttrekk")).lesBildefil(bytes),
 };
 
 const IKKE_ASCII = /[^\x00-\x7f]/;

@@ -49,3 +49,30 @@ export function feilmelding(e: unknown): string {
   const tekst = typeof e === "string" ? e : e instanceof Error ? e.message : String(e);
   return tekst.replace(/^OPPTATT: /, "");
 }
+
+/**
+ * `gjør` over the items with at most `samtidige` running at once, the answers
+ * given in the items' order. A failure is given in its place; those after it
+ * may already be running and are let finish unheard.
+ */
+export async function* iRekkefølge<T, U>(
+  ting: readonly T[], samtidige: number, gjør: (t: T, i: number) => Promise<U>,
+): AsyncGenerator<U> {
+  const løpende: Promise<U>[] = [];
+  let neste = 0;
+  const fyll = () => {
+    while (neste < ting.length && løpende.length < Math.max(1, samtidige)) {
+      const p = gjør(ting[neste], neste);
+      p.catch(() => undefined);
+      løpende.push(p);
+      neste++;
+    }
+  };
+  fyll();
+  while (løpende.length > 0) {
+    const svar = await løpende[0];
+    løpende.shift();
+    fyll();
+    yield svar;
+  }
+}

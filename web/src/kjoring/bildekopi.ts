@@ -14,7 +14,7 @@ import type { Kopimaker, Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
 import { lesSomSkannet } from "./kildelesing";
-import { brukbarBildelesning } from "./kopihindring";
+import { bildeanalyse } from "./kopihindring";
 
 const A4_STÅENDE: [number, number] = [595, 842];
 
@@ -42,10 +42,6 @@ export async function bilderSomPdf(bilder: readonly Uint8Array[], tittel: string
 }
 
 /** The reading of an image file, when it has one the machine could make: the scan's own, else the run's. */
-export function bildeanalyse(k: Parameters<Kopimaker>[0], fil: Skannefil): Sladdeanalyse | undefined {
-  const a = (fil.bildesider?.[0]?.analyse ?? k.skanning.bildeanalyser?.[fil.path]) as Sladdeanalyse | undefined;
-  return brukbarBildelesning(a) ? a : undefined;
-}
 
 
 interface Side {

@@ -2,11 +2,9 @@
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
-import { docxLesninger, leggTilKodelisteDocx, rewriteDocx, type Erstatter } from "../documents/word";
-import { formatTekster } from "../documents/arbeidsbok";
+import { leggTilKodelisteDocx, rewriteDocx, type Erstatter } from "../documents/word";
 import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dypvask } from "../revisjon/dypvask";
-import { xmlLesere } from "../revisjon/kopikontroll";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
@@ -17,9 +15,6 @@ import { apnePakke } from "../documents/utpakking";
 import { beholdtPlass, erBeholdtPlass } from "../documents/merkelapper";
 import { medRettinger } from "../retningslinjer/rettinger";
 
-// The verifier reads Word copies in every reviewer's reading, and number formats as shown.
-xmlLesere.docxLesninger = docxLesninger;
-xmlLesere.formatTekster = formatTekster;
 
 
 /**

@@ -2,11 +2,19 @@
 // both ask here, so a file the list calls unreadable is never delivered and a
 // file that is delivered is never called unreadable.
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+import type { Sladdeanalyse } from "../documents/bildesladd";
+import type { Kjørekontekst, Skannefil } from "./kopimaker";
 
 /** A reading of an image the copy maker can cover from: the machine could read it and gave its lines. */
 export function brukbarBildelesning(a: unknown): boolean {
   const l = a as { stottet?: boolean; tekst?: unknown } | null | undefined;
   return !!l && l.stottet !== false && Array.isArray(l.tekst);
+}
+
+/** The scan's reading of an image file that its copy is covered from, when it is usable. */
+export function bildeanalyse(k: Pick<Kjørekontekst, "skanning">, fil: Skannefil): Sladdeanalyse | undefined {
+  const a = (fil.bildesider?.[0]?.analyse ?? k.skanning.bildeanalyser?.[fil.path]) as Sladdeanalyse | undefined;
+  return brukbarBildelesning(a) ? a : undefined;
 }
 
 /** Why the file gets no copy, or undefined when it gets one; `bildeLest` tells that an image has a usable reading. */

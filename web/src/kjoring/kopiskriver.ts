@@ -15,10 +15,7 @@ import { tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, RENTEKST, officeArt } from "../documents/tekstuttrekk";
 import { lesSomSkannet } from "./kildelesing";
-import { kontorkopi, xlskopi } from "./kontorkopi";
-import { sladdPdf } from "./pdfkopi";
-import { bildekopi, bildeanalyse } from "./bildekopi";
-import { kopiHindring } from "./kopihindring";
+import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
@@ -45,12 +42,15 @@ export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen 
 export const UKJENTE_IKKE_LISTET = "Filene Vuzuv ikke leser, kunne ikke listes, så «Ikke sett på» kan mangle noen av dem.";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
-/** The copy makers of the other kinds, one slot each; a kind without one is refused. */
+/**
+ * The copy makers of the other kinds, one slot each; a kind without one is
+ * refused. Each loads with the first copy of its kind.
+ */
 export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
-  office: kontorkopi,
-  xls: xlskopi,
-  pdf: sladdPdf,
-  bilde: bildekopi,
+  office: async (k, fil) => (await import("./kontorkopi")).kontorkopi(k, fil),
+  xls: async (k, fil) => (await import("./kontorkopi")).xlskopi(k, fil),
+  pdf: async (k, fil) => (await import("./pdfkopi")).sladdPdf(k, fil),
+  bilde: async (k, fil) => (await import("./bildekopi")).bildekopi(k, fil),
 };
 
 const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;

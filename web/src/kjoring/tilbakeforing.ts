@@ -4,7 +4,6 @@
 // A code no key opens stays as it stood and is listed: restore never guesses.
 import { bildekodek, type Bildekodek } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
-import { gjenopprettPdf } from "../documents/pdfgjenoppretting";
 import { dekodTekst, fraBase64, tilBase64 } from "../grunn/tekstkoding";
 import { utenKodeadresser } from "../documents/epost";
 import { gjenopprettBilde } from "../documents/utsnitt";
@@ -25,7 +24,6 @@ import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudony
 import { kallVert } from "../vert/vert";
 import { officeArt } from "../documents/tekstuttrekk";
 import { BYGG } from "./konstanter";
-import { nokkelIdIFil, officetekster, tilbakeforOffice } from "./kontortilbake";
 import { synligTekst } from "./synlig";
 import { endelserFor } from "../grunn/filtyper";
 
@@ -225,7 +223,7 @@ export async function tilbakeforFil(
     if (!kodek) return ikkeSkrevet(`${hva} kan ikke gjøres om her: ingen bildebehandling`);
     let r: { bytes: Uint8Array; områder: number } | null;
     try {
-      r = art === "pdf" ? await gjenopprettPdf(bytes, nokler, kodek) : await gjenopprettBilde(bytes, nokler, kodek);
+      r = art === "pdf" ? await (await import("../documents/pdfgjenoppretting")).gjenopprettPdf(bytes, nokler, kodek) : await gjenopprettBilde(bytes, nokler, kodek);
     } catch (e) {
       return ikkeSkrevet(`${hva} kan ikke gjøres om: ${e instanceof Error ? e.message : String(e)}`);
     }
@@ -237,6 +235,7 @@ export async function tilbakeforFil(
   }
   const kontor = officeArt(art);
   if (kontor) {
+    const { officetekster, tilbakeforOffice } = await import("./kontortilbake");
     await oppslag.forbered(await officetekster(bytes));
     return oppslag.kjør(() => tilbakeforOffice(bytes, kontor, oppslag, nokler, kodek));
   }
@@ -400,7 +399,7 @@ async function tilbakeforDokument(
   const r = await tilbakeforFil(endelse(navn), bytes, nokler);
   if (!r.skrevet || !r.bytes) throw new Error(r.grunn ?? "filtypen kan ikke gjøres om");
   if (r.byttet === 0 && r.områder === 0) {
-    if (r.ukjente.length > 0) throw new Tilbakeforingsfeil("nøkkel", await ukjenteNokler([await nokkelIdIFil(endelse(navn), bytes)], v), false);
+    if (r.ukjente.length > 0) throw new Tilbakeforingsfeil("nøkkel", await ukjenteNokler([await (await import("./kontortilbake")).nokkelIdIFil(endelse(navn), bytes)], v), false);
     throw new Tilbakeforingsfeil("dokument");
   }
   const navneoppslag = new Kodeoppslag(nokler);
@@ -474,7 +473,7 @@ async function tilbakeforMappe(
       const bytes = fraBase64(await v.kall<string>("read_file_b64", { path: d.path }));
       const ext = d.ext || endelse(d.name);
       const r = await tilbakeforFil(ext, bytes, nokler, oppslag);
-      const id = await nokkelIdIFil(ext, bytes);
+      const id = await (await import("./kontortilbake")).nokkelIdIFil(ext, bytes);
       if (id) laget.add(id);
       if (id && r.ukjente.length > 0) lagetUkjente.add(id);
       if (!r.skrevet) ikke.push(`${d.relative} — ${r.grunn}`);

@@ -247,6 +247,7 @@ export async function lesPdf(k: Kopikontroll, data: Uint8Array, sted: string, dy
     return k.binær(data, sted);
   }
   const prefiks = sted ? `${sted} ` : "";
+  k.lesSnart(await jpegbilder(k, doc));
   for (const [ref, o] of doc.context.enumerateIndirectObjects()) {
     const objSted = `${prefiks}objekt ${(ref as PDFRef).objectNumber}`;
     if (o instanceof PDFRawStream) await lesStrøm(k, o, objSted, dybde);
@@ -261,6 +262,20 @@ export async function lesPdf(k: Kopikontroll, data: Uint8Array, sted: string, dy
     if (sider === undefined) k.uleselig(stedNavn, "sidene med skrift med to byte per tegn lot seg ikke lese");
     else sider.forEach((t, i) => k.søk(t, `${prefiks}side ${i + 1} (tekstlag)`));
   }
+}
+
+/** The JPEG pictures the walk will read as they stand (the pages of a scanned copy), in the walk's order. */
+async function jpegbilder(k: Kopikontroll, doc: PDFDocument): Promise<Uint8Array[]> {
+  if (!k.kroker.ocr) return [];
+  const ut: Uint8Array[] = [];
+  for (const [, o] of doc.context.enumerateIndirectObjects()) {
+    if (!(o instanceof PDFRawStream) || navn(o.dict.get(PDFName.of("Subtype"))) !== "Image") continue;
+    const f = filtre(o.dict);
+    if (f.length !== 1 || (f[0] !== "DCTDecode" && f[0] !== "DCT")) continue;
+    if (k.kjente.size > 0 && k.kjente.has(await sha256Hex(o.contents))) continue;
+    ut.push(o.contents);
+  }
+  return ut;
 }
 
 async function lesStrøm(k: Kopikontroll, s: PDFRawStream, sted: string, dybde: number): Promise<void> {

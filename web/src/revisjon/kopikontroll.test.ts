@@ -1,5 +1,7 @@
 import { readFileSync } from "node:fs";
+import { PDFDocument } from "pdf-lib";
 import { describe, expect, it } from "vitest";
+import { SAMTIDIGE_LESNINGER } from "../documents/bildeleser";
 import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spenn, type Spennfinner } from "./kopikontroll";
@@ -134,5 +136,38 @@ describe("copy verifier", () => {
     const finn = finnerFor({ Jan: "[PERSON_2]", "Kari Nordmann": "[PERSON_1]" });
     const r = await kontrollerKopi(tekst("Levert i Jan. i fjor."), "a.txt", finn);
     expect(r.rester).toEqual([]);
+  });
+
+  it("reads a copy's page pictures side by side and tells what remains as one at a time would", async () => {
+    // Six pages, each a JPEG the stand-in reader knows by the byte after its end.
+    const jpeg = fil("exif.jpg");
+    const doc = await PDFDocument.create();
+    for (let i = 0; i < 6; i++) {
+      const bilde = await doc.embedJpg(Uint8Array.from([...jpeg, i]));
+      doc.addPage([100, 100]).drawImage(bilde, { x: 0, y: 0, width: 100, height: 100 });
+    }
+    const pdf = await doc.save({ useObjectStreams: false });
+    const tekster = ["Side", "Kari Nordmann", "Side", "Side", "Til Kari Nordmann", "Side"];
+    const ledig = () => new Promise((ok) => setImmediate(ok));
+    const kjør = async (ventetid: (side: number) => number) => {
+      let løper = 0;
+      let flest = 0;
+      const ocr = async (b: Uint8Array) => {
+        const side = b[b.length - 1];
+        løper++;
+        flest = Math.max(flest, løper);
+        // Later pages answer sooner.
+        for (let n = ventetid(side); n > 0; n--) await ledig();
+        løper--;
+        return tekster[side];
+      };
+      return { r: await kontrollerKopi(pdf, "kopi.pdf", KARI, { ocr }), flest };
+    };
+    const enAvGangen = await kjør(() => 0);
+    const sideVedSide = await kjør((side) => 12 - 2 * side);
+    expect(sideVedSide.r).toEqual(enAvGangen.r);
+    // The picture's own metadata names Kari too; the readings find her on two pages.
+    expect(sideVedSide.r.rester.filter((x) => x.sted.endsWith("(bilde)"))).toHaveLength(2);
+    expect(sideVedSide.flest).toBe(Math.min(6, SAMTIDIGE_LESNINGER));
   });
 });

@@ -9,11 +9,11 @@ import { binaerStreng, fraBase64 } from "../grunn/tekstkoding";
 import { fraQuotedPrintable, fraUtf7, fraUuencode } from "../documents/epost";
 import { lesRtf } from "../documents/rtf";
 import { apnePakke, ForStorUtpakket, nyttBudsjett, pakkUt, type Utpakkingsbudsjett } from "../documents/utpakking";
-import { lesPdf } from "./kopikontroll-pdf";
 import { bildemetadata, harMagi, sha256Hex } from "./metadata";
 
 export { bildemetadata, sha256Hex } from "./metadata";
 import { tiffSider, tiffSidetall } from "../documents/tiff";
+import { SAMTIDIGE_LESNINGER } from "../documents/bildeleser";
 
 export interface Spenn {
   start: number;
@@ -93,8 +93,14 @@ const TEKSTENDELSER = new Set([
   "log", "ini", "cfg", "yml", "yaml", "js", "css",
 ]);
 
-/** Earlier readings of a Word part with tracked changes, from the Word reader when it is installed. */
+/** Earlier readings of a Word part with tracked changes, and number formats as shown, from the Word and workbook readers. */
 export const xmlLesere: { docxLesninger?: (xml: string) => string[]; formatTekster?: (xml: string) => string[] } = {};
+
+/** The readers load with the first part that needs them: a run without Office copies never loads them. */
+async function xmlLesereFor(xml: string, navn: string): Promise<void> {
+  if (!xmlLesere.docxLesninger && /(^|\/)word\//.test(navn)) xmlLesere.docxLesninger = (await import("../documents/word")).docxLesninger;
+  if (!xmlLesere.formatTekster && /formatCode/.test(xml)) xmlLesere.formatTekster = (await import("../documents/arbeidsbok")).formatTekster;
+}
 
 function endelse(navn: string): string {
   const sist = navn.split(/[\\/]/).pop() ?? "";
@@ -182,6 +188,9 @@ export class Kopikontroll {
   readonly sett = new Map<string, Map<string, Map<string, number>>>();
   readonly budsjett: Utpakkingsbudsjett = nyttBudsjett({ delgrense: KONTROLL_DELGRENSE, pakkegrense: KONTROLL_KOPIGRENSE });
   private readonly restNøkler = new Set<string>();
+  /** Pictures the walk will come to, and the readings already begun for them. */
+  private readonly kommende: Uint8Array[] = [];
+  private readonly begynte = new Map<Uint8Array, Promise<Awaited<ReturnType<NonNullable<Kontrollkroker["ocr"]>>>>>();
 
   constructor(
     readonly finn: Spennfinner,
@@ -258,7 +267,7 @@ export class Kopikontroll {
     if (this.kjente.size > 0 && this.kjente.has(await sha256Hex(data))) return;
     const ext = endelse(navn);
     if (erZip(data)) return this.arkiv(data, sted, dybde);
-    if (data.length > 5 && harMagi(data, 0x25, 0x50, 0x44, 0x46)) return lesPdf(this, data, sted, dybde);
+    if (data.length > 5 && harMagi(data, 0x25, 0x50, 0x44, 0x46)) return (await import("./kopikontroll-pdf")).lesPdf(this, data, sted, dybde);
     const gzip = data.length > 18 && harMagi(data, 0x1f, 0x8b);
     const zlib = data.length > 6 && data[0] === 0x78 && [0x01, 0x5e, 0x9c, 0xda].includes(data[1]);
     if (gzip || zlib) {
@@ -282,7 +291,7 @@ export class Kopikontroll {
     if (forskjøvet > 0) return this.arkiv(data.subarray(forskjøvet), `${sted} (zip etter ${forskjøvet} byte)`, dybde);
     if (data.length >= 2 && (harMagi(data, 0xff, 0xfe) || harMagi(data, 0xfe, 0xff))) {
       const t = new TextDecoder(data[0] === 0xff ? "utf-16le" : "utf-16be").decode(data.subarray(2));
-      if (XMLENDELSER.has(ext) || t.trimStart().startsWith("<")) this.xml(t, navn, sted);
+      if (XMLENDELSER.has(ext) || t.trimStart().startsWith("<")) await this.xml(t, navn, sted);
       else this.tekst(t, sted);
       return this.base64Blokker(t, sted, dybde);
     }
@@ -297,7 +306,7 @@ export class Kopikontroll {
         return;
       }
       const start = t.trimStart();
-      if (XMLENDELSER.has(ext) || /^<(\?xml|!DOCTYPE|[A-Za-z])/i.test(start)) this.xml(t, navn, sted);
+      if (XMLENDELSER.has(ext) || /^<(\?xml|!DOCTYPE|[A-Za-z])/i.test(start)) await this.xml(t, navn, sted);
       else this.tekst(t, sted, ext === "json");
       await this.andreKodinger(t, sted, dybde);
       await this.base64Blokker(t, sted, dybde);
@@ -320,7 +329,8 @@ export class Kopikontroll {
     }
   }
 
-  xml(t: string, navn: string, sted: string): void {
+  async xml(t: string, navn: string, sted: string): Promise<void> {
+    await xmlLesereFor(t, navn);
     for (const { tekst, tillegg, valg } of xmlLesninger(t, navn)) this.søk(tekst, sted + tillegg, valg ?? { linjekant: true });
   }
 
@@ -436,6 +446,7 @@ export class Kopikontroll {
     // The reader sees only a TIFF's first page: each page is read on its own.
     const sidetall = tiffSidetall(data);
     const sider = sidetall > 1 ? tiffSider(data) : null;
+    if (sider) this.lesSnart(sider);
     if (sider) for (const [i, side] of sider.entries()) await this.ocr(side, `${sted} (bilde, side ${i + 1})`);
     else await this.ocr(data, `${sted} (bilde)`);
     if (sidetall > 1 && !sider) this.uleselig(sted, `flersidet TIFF som ikke lot seg dele: bare side 1 av ${sidetall} er lest`);
@@ -446,10 +457,39 @@ export class Kopikontroll {
     }
   }
 
+  /**
+   * Pictures the walk will read, in order: their readings begin ahead, a few at
+   * a time, so the host reads them side by side. Each is still read where the
+   * walk meets it, and its answer counted there.
+   */
+  lesSnart(bilder: readonly Uint8Array[]): void {
+    this.kommende.push(...bilder);
+    this.begynnNeste();
+  }
+
+  private begynnNeste(): void {
+    const ocr = this.kroker.ocr;
+    if (!ocr) return;
+    while (this.kommende.length > 0 && this.begynte.size < SAMTIDIGE_LESNINGER) {
+      const b = this.kommende.shift()!;
+      if (this.begynte.has(b)) continue;
+      const lesning = Promise.resolve().then(() => ocr(b));
+      lesning.catch(() => undefined);
+      this.begynte.set(b, lesning);
+    }
+  }
+
   async ocr(data: Uint8Array, sted: string): Promise<void> {
     const ocr = this.kroker.ocr;
     if (!ocr) return this.merk(sted, "bilde ikke lest (ingen OCR)");
-    const svar = await ocr(data);
+    const begynt = this.begynte.get(data);
+    let svar;
+    try {
+      svar = await (begynt ?? ocr(data));
+    } finally {
+      if (begynt) this.begynte.delete(data);
+      this.begynnNeste();
+    }
     if (svar === null || svar === undefined) return this.uleselig(sted, "bildet kunne ikke leses av maskinen");
     const tekst = typeof svar === "string" ? svar : svar.tekst;
     const spenn = this.spenn(tekst, undefined, this.kroker.finnOcr ?? this.finn);
