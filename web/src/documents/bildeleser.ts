@@ -290,7 +290,7 @@ async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Pr
   if (!felles) {
     if (lesninger.size >= LESNINGER_MAKS) lesninger.delete(lesninger.keys().next().value!);
     lesninger.set(egen, lesning);
-    lesning.catch(glem);
+    lesning.catch(glem); // a failed reading is not kept; the caller gets the failure from the reading itself
   }
   return { lesning, glem };
 }

@@ -474,7 +474,7 @@ export class Kopikontroll {
       const b = this.kommende.shift()!;
       if (this.begynte.has(b)) continue;
       const lesning = Promise.resolve().then(() => ocr(b));
-      lesning.catch(() => undefined);
+      lesning.catch(() => undefined); // only marks it handled: the walk awaits it where it gets to it, and counts its failure there
       this.begynte.set(b, lesning);
     }
   }
