@@ -513,8 +513,9 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
                        const char* hvorfor = grunn == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "minnet tok slutt"
                                              : grunn == WEBKIT_WEB_PROCESS_CRASHED           ? "den krasjet"
                                                                                              : "den ble avsluttet";
-                       integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil), std::string("Visningen som kjørte jobben stoppet (") + hvorfor +
-                                                              "). Jobben ble ikke ferdig, og rapporten er ikke skrevet.");
+                       integrasjon::integrasjon_avbryt(som_tall(Sluttkode::feil),
+                                                       std::string("Visningen som kjørte jobben stoppet (") + hvorfor +
+                                                           "). Jobben ble ikke ferdig, og rapporten er ikke skrevet.");
                      }),
                      nullptr);
   g_signal_connect(w->visning, "close", G_CALLBACK(+[](WebKitWebView*, gpointer data) {

@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
       skriptsti = a;
   }
 #ifdef PROGRAMMETS_SETNINGSHODE
-  // This harness carries the head for the encoder generated beside it; the setup's own search then finds the folder found.
+  // This harness carries the head for the encoder generated beside it; the setup's own search then finds the folder
+  // found.
   setningsmodell::setningsmodell_finn_mappe(plattform::programmappe(), std::span(&PROGRAMMETS_HODE, 1));
 #endif
   // The app's own hooks: setup (menu, placement), window and run events.

@@ -202,7 +202,8 @@ TEST(Resultat, WatchLinesAreAppendedAndTheFinalLineReplacesThem) {
 TEST(Resultat, ARunCutShortStillNamesTheFilesItDid) {
   const Barn b = kjor_i_barn([&] {
     integrasjon::jobbcelle_sett(rensejobb());
-    integrasjon::integrasjon_delsvar(R"({"kopimappe":"/ut/a","skrevet":[{"kilde":"a.txt","kopi":"a.txt"}],"ikkeLevert":[]})");
+    integrasjon::integrasjon_delsvar(
+        R"({"kopimappe":"/ut/a","skrevet":[{"kilde":"a.txt","kopi":"a.txt"}],"ikkeLevert":[]})");
     // The last report counts; keys the failure line owns and unknown keys are not taken.
     integrasjon::integrasjon_delsvar(
         R"({"kopimappe":"/ut/a","skrevet":[{"kilde":"a.txt","kopi":"a.txt"},{"kilde":"b.txt","kopi":"b.txt"}],)"
@@ -212,7 +213,8 @@ TEST(Resultat, ARunCutShortStillNamesTheFilesItDid) {
   });
   EXPECT_EQ(b.kode, 1);
   const auto l = linje(b);
-  EXPECT_EQ(nokler(l), (std::vector<std::string>{"feil", "format", "ikkeLevert", "kode", "kommando", "kopimappe", "ok", "skrevet", "vuzuv"}));
+  EXPECT_EQ(nokler(l), (std::vector<std::string>{"feil", "format", "ikkeLevert", "kode", "kommando", "kopimappe", "ok",
+                                                 "skrevet", "vuzuv"}));
   EXPECT_EQ(l["ok"], false);
   EXPECT_EQ(l["kode"], 1);
   EXPECT_EQ(l["feil"], integrasjon::avbrutt_tekst);

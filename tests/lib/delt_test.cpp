@@ -1,5 +1,6 @@
 // What host and front end share has one source: delt.json for the version and
-// the exit codes, the system's errors in bokmål and the kinds of file, the host's writer for the keys of the job record.
+// the exit codes, the system's errors in bokmål and the kinds of file, the host's writer for the keys of the job
+// record.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -91,7 +92,8 @@ TEST(Delt, SystemTextsAgree) {
 TEST(Delt, TheHostListsTheKindsOfFileTheFrontEndReads) {
   std::set<std::string> delte;
   for (const auto& [art, endelser] : delt()["filtyper"].items())
-    for (const auto& e : endelser) EXPECT_TRUE(delte.insert(e.get<std::string>()).second) << e << " står under to typer";
+    for (const auto& e : endelser)
+      EXPECT_TRUE(delte.insert(e.get<std::string>()).second) << e << " står under to typer";
   std::set<std::string> vert;
   for (const auto e : filer::stottede_endelser()) vert.insert(std::string(e));
   EXPECT_EQ(vert, delte);
