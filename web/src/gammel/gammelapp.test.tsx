@@ -4,6 +4,16 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul);
 vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
+// A scan whose file list is lost on the way fails as an empty one does, after stopping the engines.
+const skannfeil = vi.hoisted(() => ({ tomListe: false }));
+vi.mock("./skann", async (orig) => {
+  const ekte = await orig<typeof import("./skann")>();
+  return {
+    ...ekte,
+    skannGammel: (kilde: Parameters<typeof ekte.skannGammel>[0], ...resten: unknown[]) =>
+      (ekte.skannGammel as (...a: unknown[]) => unknown)(skannfeil.tomListe ? { ...kilde, filer: [] } : kilde, ...resten),
+  };
+});
 
 const { nullstillVertstand, vertstand, kallTil } = await import("../skall/testvert");
 const { godtaVilkarene, vilkarGodtatt } = await import("../innstillinger/vilkar");
@@ -20,6 +30,7 @@ beforeEach(() => {
   localStorage.clear();
   nullstillVertstand();
   vertstand.svar = {};
+  skannfeil.tomListe = false;
 });
 afterEach(() => {
   cleanup();
@@ -178,5 +189,103 @@ describe("the older screen once the terms are accepted", () => {
     expect(await screen.findByText("Har du en kopi av dokumentet?")).toBeTruthy();
     expect(kallTil("sikkerhetskopi_plass")).toEqual([{ root: SAKER, filer: ["brev.docx"] }]);
     expect(screen.getByText("Før Vuzuv åpner «brev.docx»")).toBeTruthy();
+  });
+});
+
+describe("the scan from the older screen", () => {
+  beforeEach(() => {
+    godtaVilkarene();
+    vertstand.svar.sikkerhetskopi_plass = () => ({ bytes: 100, ledig: null });
+    vertstand.svar.quor_status = () => ({ available: true, label: "Quor", detalj: "Klar." });
+    vertstand.svar.quor_start = () => ({ available: true, label: "Quor", detalj: "Klar." });
+    vertstand.svar.quor_finn = () => [];
+  });
+
+  const navn = () => vertstand.kall.map((k) => k.navn);
+
+  async function tilForbered(filer: Record<string, string>) {
+    for (const [relative, tekst] of Object.entries(filer)) vertstand.filer[`${SAKER}/${relative}`] = tekst;
+    render(<GammelApp />);
+    await velgMappe(SAKER, Object.keys(filer).map((r) => fil(SAKER, r)));
+    await godkjennKopi("Saker");
+    await screen.findByRole("heading", { name: "Saker" });
+  }
+
+  it("a folder: the backup first, then every file read, the engines stopped, and the review", async () => {
+    await tilForbered({ "a.txt": "Ring Kari Nordmann på 912 34 567 i morgen.", "b.txt": "Ingenting å se her, bare vanlig tekst." });
+    fireEvent.click(knapp("Rens 2 filer"));
+    const gjennomgang = await screen.findByRole("region", { name: "Gjennomgang" });
+    expect(gjennomgang.textContent).toMatch(/^2 filer · [1-9]\d* treff/);
+    expect(kallTil("sikkerhetskopi_lag")).toEqual([{ root: SAKER, filer: ["a.txt", "b.txt"] }]);
+    const k = navn();
+    expect(k.indexOf("sikkerhetskopi_lag")).toBeLessThan(k.indexOf("read_file_b64"));
+    expect(kallTil("quor_finn").map((a) => a.text)).toEqual([vertstand.filer[`${SAKER}/a.txt`], vertstand.filer[`${SAKER}/b.txt`]]);
+    expect(k.indexOf("quor_stop")).toBeGreaterThan(k.lastIndexOf("quor_finn"));
+    expect(kallTil("engine_stop")).toHaveLength(1);
+    // A folder is written right after its scan.
+    expect(knapp("Oppdater kopiene")).toBeTruthy();
+  });
+
+  it("a document: the backup of its parent by name, the one file scanned as a document, the review before any write", async () => {
+    vertstand.valgtFil = `${SAKER}/brev.txt`;
+    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari, ring meg på 912 34 567.";
+    render(<GammelApp />);
+    fireEvent.click(knapp("Velg dokument…"));
+    await godkjennKopi("brev.txt");
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    expect(kallTil("sikkerhetskopi_lag")).toEqual([{ root: SAKER, filer: ["brev.txt"] }]);
+    expect(kallTil("read_file_b64")).toEqual([{ path: `${SAKER}/brev.txt` }]);
+    expect(kallTil("list_documents")).toHaveLength(0);
+    expect(knapp("Lag rensede kopier nå")).toBeTruthy();
+  });
+
+  it.each([
+    ["a folder", async () => {
+      await tilForbered({ "a.txt": "Tekst." });
+      vertstand.kopiFeil = "Disken er full.";
+      fireEvent.click(knapp("Rens 1 fil"));
+    }],
+    ["a document", async () => {
+      vertstand.valgtFil = `${SAKER}/brev.txt`;
+      vertstand.kopiFeil = "Disken er full.";
+      render(<GammelApp />);
+      fireEvent.click(knapp("Velg dokument…"));
+      await godkjennKopi("brev.txt");
+    }],
+  ])("a failed backup of %s scans nothing", async (_navn, gjør) => {
+    await gjør();
+    expect((await screen.findByRole("alert")).textContent).toBe("Sikkerhetskopien ble ikke laget, så skanningen er ikke startet: Disken er full.");
+    expect(kallTil("read_file_b64")).toHaveLength(0);
+    expect(kallTil("quor_start")).toHaveLength(0);
+  });
+
+  it("a failed scan stops both engines, shows its error and returns to the start", async () => {
+    await tilForbered({ "a.txt": "Tekst." });
+    skannfeil.tomListe = true;
+    fireEvent.click(knapp("Rens 1 fil"));
+    expect((await screen.findByRole("alert")).textContent).toBe("Fant ingen dokumenter vi kan lese.");
+    expect(knapp("Velg mappe…")).toBeTruthy();
+    expect(kallTil("quor_stop")).toHaveLength(1);
+    expect(kallTil("engine_stop")).toHaveLength(1);
+  });
+
+  it("shows the scan with the status light while it reads; «Tilbake» afterwards stops the engines again", async () => {
+    await tilForbered({ "a.txt": "Ring Kari Nordmann på 912 34 567 i morgen.", "b.txt": "Mer tekst her." });
+    let slipp!: () => void;
+    vertstand.svar.quor_finn = () => new Promise((r) => (slipp = () => r([])));
+    fireEvent.click(knapp("Rens 2 filer"));
+    expect((await screen.findByRole("heading", { name: "Går gjennom mappen" }))).toBeTruthy();
+    expect(screen.getByRole("status").textContent).toBe("Regler");
+    act(() => vertstand.lyttere.get("engine")!({ phase: "starter", detail: "Starter lokal modell …", progress: 0.1, available: false, model: null }));
+    expect(screen.getByRole("status").textContent).toBe("Starter lokal modell …");
+    expect(await screen.findByText("Nå: a.txt — sjekker mot norske regler")).toBeTruthy();
+    vertstand.svar.quor_finn = () => [];
+    slipp();
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    expect(screen.queryByRole("status")).toBeNull();
+    fireEvent.click(knapp("Tilbake"));
+    expect(knapp("Velg mappe…")).toBeTruthy();
+    await waitFor(() => expect(kallTil("engine_stop")).toHaveLength(2));
+    expect(kallTil("quor_stop")).toHaveLength(2);
   });
 });
