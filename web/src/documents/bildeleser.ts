@@ -322,14 +322,14 @@ export interface Bildelesemaate {
 const STANDARDMAATE: Bildelesemaate = { frist: true, teller: bildeleserTeller, pause: PAUSE_MS };
 let lesemaate = STANDARDMAATE;
 
-/** Runs `arbeid` with every picture read the given way; the usual way again afterwards. */
+/** Runs `arbeid` with every picture read the given way; the usual way again once it is done. */
 export async function medBildelesemaate<T>(maate: Bildelesemaate, arbeid: () => Promise<T>): Promise<T> {
-  const før = lesemaate;
   lesemaate = maate;
   try {
     return await arbeid();
   } finally {
-    lesemaate = før;
+    // A run that ends after a later one began leaves the later one's way alone.
+    if (lesemaate === maate) lesemaate = STANDARDMAATE;
   }
 }
 

@@ -202,6 +202,6 @@ describe("the older screen's scan", () => {
     expect(bildeleserTeller.feilPåRad).toBe(0);
     // A picture that could not be read is skipped; one read without text is copied.
     expect(r.rader.map((x) => x.steg)).toEqual(["hoppet", "ferdig"]);
-    expect(r.rader[0].grunn).toBe("Bilde · kunne ikke leses");
+    expect(r.rader[0].grunn).toBe("Bilde · ikke lest, bildeleseren svarte ikke");
   });
 });

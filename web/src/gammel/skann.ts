@@ -8,7 +8,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { flettModellfunn } from "../detect/modellfunn";
 import type { Bildeanalyse } from "../documents/bildeleser";
 import type { Ruteminne } from "../documents/rutefelt";
-import type { Dokumentoppforing } from "../documents/tekstuttrekk";
+import { bildestatus, type Dokumentoppforing } from "../documents/tekstuttrekk";
 import { INGEN_DOKUMENTER, skannKilde, type Filrad, type Filpost, type Skanneresultat } from "../kjoring/skann";
 import { kallVert } from "../vert/vert";
 import { quorTilFunn, type Quorfunn } from "./quor";
@@ -148,6 +148,12 @@ export async function skannGammel(
       }
     };
 
+    // A skipped file whose pictures the reader failed on says so.
+    const medLesefeil = (r: Filrad): Filrad =>
+      r.steg === "hoppet" && feiledeFiler.has(r.relative)
+        ? { ...r, grunn: bildestatus(r.relative.split(".").pop()!.toLowerCase(), undefined, true) }
+        : r;
+
     const resultat = await skannKilde(
       { sti: kilde.mappe, som: kilde.som, filer },
       {
@@ -169,7 +175,7 @@ export async function skannGammel(
       {
         fil: (n, _antall, rad) => {
           if (rad.steg === "leser") gjeldende = rad.relative;
-          rader[n] = somRad(rad, true);
+          rader[n] = somRad(medLesefeil(rad), true);
           kroker.rader?.([...rader]);
         },
         filerLest: async () => {
@@ -179,6 +185,7 @@ export async function skannGammel(
       },
       signal,
     );
+    resultat.rader = resultat.rader.map(medLesefeil);
     kroker.rader?.(resultat.rader.map((r) => somRad(r, false)));
     return {
       ...resultat,
