@@ -166,8 +166,10 @@ export function GammelApp() {
     [setQuor, skrivKopier],
   );
 
-  const skannMappen = (m: Mappevalg, valg: Skanneoppsett) =>
-    void skannKilden({ mappe: m.mappe, som: "mappe", filer: m.filer.filter((f) => m.valgte.includes(f.path)) }, valg);
+  const skannMappen = (m: Mappevalg, valg: Skanneoppsett) => {
+    const valgte = new Set(m.valgte);
+    void skannKilden({ mappe: m.mappe, som: "mappe", filer: m.filer.filter((f) => valgte.has(f.path)) }, valg);
+  };
 
   const skannDokumentet = async (d: Dokumentvalg) => {
     setFeil("");
