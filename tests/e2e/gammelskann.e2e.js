@@ -23,6 +23,8 @@
     "import json, os, sys; json.dump(json.loads(sys.argv[1]), open(os.path.expanduser('~/quor/oppforsel.json'), 'w'))", JSON.stringify(o));
   const funn = (liste) => JSON.stringify({ funn: liste });
   try {
+    // The runner is looked for under $HOME/quor.
+    await kall("test_motorressurser");
     try { h.postMessage = spion; } catch (_) { /* checked below */ }
     if (h.postMessage !== spion) Object.defineProperty(h, "postMessage", { value: spion, configurable: true, writable: true });
 
