@@ -16,7 +16,7 @@ import { lesSomSkannet } from "./kildelesing";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
-import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
+import { IkkeSkrevet, type Kjørekontekst, type Klarkopi, type Kopimaker, type Skannefil } from "./kopimaker";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import { rettPdfSpenn, type Pdfspenn } from "../retningslinjer/rettinger";
 
@@ -198,13 +198,27 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   });
   // A kept value stands in the PDF's text layer and in its appendix, once in the text beside it.
   const tillatt = (ganger: number) => tillatteAntall(k.motor.finner(fil.id), beholdte.map((b) => [b.text, ganger] as const));
-  await k.skrivEnKopi(fil, kopinavn, pdf, undefined, undefined, tillatt(svart ? 1 : 2));
-  if (!svart && plan.side) {
+  // Both are verified before either is written: a text the verifier refuses leaves no PDF behind.
+  const klarPdf = await k.kontrollerEnKopi(fil, kopinavn, pdf, undefined, undefined, tillatt(svart ? 1 : 2));
+  const sidenavn = svart ? undefined : (plan.side ?? kopinavn.replace(/\.pdf$/i, "-renset.txt"));
+  let klarTekst: Klarkopi | undefined;
+  let tekstfeil: unknown;
+  if (sidenavn) {
     try {
-      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(sidetekst), sidetekst, undefined, tillatt(1));
+      klarTekst = await k.kontrollerEnKopi(fil, sidenavn, new TextEncoder().encode(sidetekst), sidetekst, undefined, tillatt(1));
+    } catch (e) {
+      if (e instanceof IkkeSkrevet) throw e;
+      tekstfeil = e;
+    }
+  }
+  await klarPdf.skriv();
+  if (sidenavn) {
+    try {
+      if (!klarTekst) throw tekstfeil;
+      await klarTekst.skriv();
     } catch (e) {
       const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
-      k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
+      k.noter("delvis", `${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
     }
   }
   return tvungne;
