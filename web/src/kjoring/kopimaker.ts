@@ -193,6 +193,8 @@ export interface Rapportgrunnlag {
   filLinje: string;
   filer: string;
   metode: string[];
+  /** The chosen finding types. */
+  typer: readonly string[];
   urørt: string | null;
   kildeLinje: string;
   /** The written files' ids, and how many files of the run are not in the copy folder. */
@@ -204,6 +206,8 @@ export interface Rapportgrunnlag {
   risiko: Risikoresultat;
   nokkelId?: string;
   harVerdier: boolean;
+  /** A file's copy name as planned. */
+  kopinavn(fileId: string): string | undefined;
   lister: Rapportlister;
 }
 

@@ -28,7 +28,7 @@ import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
-import { tallvern } from "./tallvern";
+import { tallvern, type Tallvern } from "./tallvern";
 import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
 import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Kopimaker, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
@@ -494,14 +494,7 @@ export async function skrivKopier(
   risiko = medBeholdteIdentifikatorer(risiko, talte, typer);
   if (r.skrevne.length === 0) risiko = utenKopiRisiko(risiko);
 
-  const perType = new Map<string, number>();
-  const perKlasse = new Map<string, number>();
-  for (const f of godtatte) {
-    const l = erFunntype(f.type) ? funntyper[f.type].label : f.type;
-    perType.set(l, (perType.get(l) ?? 0) + 1);
-    const k = klasseFor(f.type);
-    if (k) perKlasse.set(risikoklasseNavn[k], (perKlasse.get(risikoklasseNavn[k]) ?? 0) + 1);
-  }
+  const { perType, perKlasse } = tellPerTypeOgKlasse(godtatte);
   const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${ettDokument ? "dokumentet" : "kilden"})`;
   const filLinje = mangler > 0
     ? `Filer: ${v.tall(r.skrevne.length)} av ${v.tall(r.skrevne.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
@@ -521,9 +514,9 @@ export async function skrivKopier(
   const kildeL = kildelinje(mappenavn);
   const lesefeilLinjer = lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`);
   const annenForm = valg.rapportlinjer?.({
-    v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, urørt, kildeLinje,
+    v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, typer: [...typer], urørt, kildeLinje,
     skrevne: r.skrevne, mangler, talte, byttetLikevel: byttetLikevel(talte, skrevneFiler, motor), risiko, nokkelId: motor.nokkelId,
-    harVerdier: motor.harVerdier,
+    harVerdier: motor.harVerdier, kopinavn: (id) => plan.navn.get(id)?.hoved,
     lister: {
       notater, dypvask, uleste, hoppet, ikkeSkrevne, ikkeSkrevet: r.ikkeSkrevet, ikkeRent: r.ikkeRent, lesefeil: lesefeilLinjer,
       omdopte: omdopteLinjer(plan, new Set(r.skrevne)), ukjente: ukjente.map((u) => rensSti(u, motor.navn)), rensedeNavn, rutefelt, ...artsnotater,
@@ -538,14 +531,8 @@ export async function skrivKopier(
       : `Første utlevering til «${mottaker}». Neste runde med samme navn tar mer om de samme personene kommer igjen.`] : []),
     `Motor: ${MOTORNAVN}`, "",
     ...seksjon("Funnet, delt etter hva det er (originale verdier er ikke tatt med):", [...perKlasse].map(([k, n]) => `  ${k}: ${v.tall(n)}`)),
-    `Restrisiko: ${v.tallI(risikotekst(risiko))}${v.tallI(omfangstekst(r.skrevne.length, mangler))}`,
-    ...(risiko.beholdt ?? []).map((l) => `  ${v.tallI(l)}`),
-    ...(risiko.linjer.length ? ["", "Personer det gjelder (avtrykk, ikke navn):", ...risiko.linjer.map((l) => `  ${v.tallI(l)}`)] : []), "",
-    "Merk: kopien er pseudonymisert, ikke anonymisert. Så lenge originalen",
-    "finnes, kan de to kobles, og kopien er fortsatt en personopplysning.",
-    "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
-    "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
-    "enkeltpersoner før de deles.", "",
+    ...restrisikolinjer(v, risiko, r.skrevne.length, mangler), "",
+    ...MERK_PSEUDONYMISERT, "",
     ...merking.nøkkel,
     ...seksjon("Antall per type:", [...perType].map(([l, n]) => `${l}: ${v.tall(n)}`)),
     r.ikkeRent.some((l) => l.includes(" står igjen ("))
@@ -615,6 +602,36 @@ export async function skrivKopier(
   }
   return r;
 }
+
+/** The replaced findings counted by type label and by risk class, in order of first appearance. */
+export function tellPerTypeOgKlasse(godtatte: readonly Funn[]): { perType: Map<string, number>; perKlasse: Map<string, number> } {
+  const perType = new Map<string, number>();
+  const perKlasse = new Map<string, number>();
+  for (const f of godtatte) {
+    const l = erFunntype(f.type) ? funntyper[f.type].label : f.type;
+    perType.set(l, (perType.get(l) ?? 0) + 1);
+    const k = klasseFor(f.type);
+    if (k) perKlasse.set(risikoklasseNavn[k], (perKlasse.get(risikoklasseNavn[k]) ?? 0) + 1);
+  }
+  return { perType, perKlasse };
+}
+
+/** The risk line with its kept lines, and the persons it concerns; figures behind the number guard. */
+export function restrisikolinjer(v: Tallvern, risiko: Risikoresultat, skrevet: number, mangler: number): string[] {
+  return [
+    `Restrisiko: ${v.tallI(risikotekst(risiko))}${v.tallI(omfangstekst(skrevet, mangler))}`,
+    ...(risiko.beholdt ?? []).map((l) => `  ${v.tallI(l)}`),
+    ...(risiko.linjer.length ? ["", "Personer det gjelder (avtrykk, ikke navn):", ...risiko.linjer.map((l) => `  ${v.tallI(l)}`)] : []),
+  ];
+}
+
+export const MERK_PSEUDONYMISERT = [
+  "Merk: kopien er pseudonymisert, ikke anonymisert. Så lenge originalen",
+  "finnes, kan de to kobles, og kopien er fortsatt en personopplysning.",
+  "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
+  "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
+  "enkeltpersoner før de deles.",
+] as const;
 
 /**
  * The findings set to «Beholdes» that the copies replace anyway: the same value
