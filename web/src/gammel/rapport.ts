@@ -23,7 +23,8 @@ export function dennesBygg(): string {
 }
 
 const NORSK = /^(nb|nn|no|nor)/i;
-const NORDISK = /^(nb|nn|no|nor|da|sv)/i;
+// The OCR program names Swedish "swe", which does not begin with "sv".
+const NORDISK = /^(nb|nn|no|nor|da|sv|swe)/i;
 
 /** What the report says of the languages the images were read in. */
 export function ocrSpraklinjer(sprak: readonly string[]): string[] {

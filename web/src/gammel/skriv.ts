@@ -98,10 +98,11 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
     { notat: s.notat },
   );
 
-  // What the screen lists is cleaned as the report is: paths hidden, values and names replaced.
+  // What the screen lists is cleaned as the report is: paths hidden (in whatever form of composed
+  // letters the host spelled them), values and names replaced.
   const stier = [r.mappe, skanning.kilde, foreldermappe(skanning.kilde)];
   const rens = async (linjer: readonly string[]) =>
-    Promise.all(samle(linjer).map(async (l) => motor.navn(await motor.kodTekst("rapport", utenStier(l, stier)))));
+    Promise.all(samle(linjer).map(async (l) => motor.navn(await motor.kodTekst("rapport", utenStier(l.normalize("NFC"), stier)))));
   const l = grunnlag?.lister;
   let sjekkSelv: string[] = [];
   if (r.rapportHoldt && l) {
