@@ -134,6 +134,26 @@ describe("the older screen's copies", () => {
     expect(u.ikkeIKopimappen[0].normalize("NFC")).not.toContain(forelder);
   });
 
+  it.each([
+    ["merkelapper", undefined, ["Merking: merkelapper (nummereres på nytt hver gang, kan ikke gjøres om)."], []],
+    ["pseudonymer", "9f8e7d6c", [
+      "Merking: pseudonymer med nøkkel 9f8e7d6c (AES-SIV). 2 personer og verdier, 2 skrivemåter.",
+      "Hver kode har teksten i seg, kryptert med AES-SIV. Med nøkkel\n9f8e7d6c gjøres den om til nøyaktig den teksten som sto der, også på en",
+      "alt i kopien. Ta vare på de 24 ordene (Vuzuv → Pseudonymer): uten dem kan\ningen gjøre kopien om om maskinen går tapt.",
+    ], ["Regner ut pseudonymene…"]],
+  ] as const)("marks with %s: the report's lines, the screen's summary and the progress", async (merking, nokkelId, linjer, ekstraFramdrift) => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: `${KARI} og ${OLA}.` }]);
+    const framdrift: string[] = [];
+    const motor = { ...verdimotor({ [KARI]: "[PERSON_1]", [OLA]: "[PERSON_2]" }), ...(nokkelId ? { nokkelId } : {}) };
+    const { u, rapport } = await skriv(s, [f("id0", "person", KARI), f("id0", "person", OLA)], { merking, motor, notat: (t) => framdrift.push(t) });
+    for (const l of linjer) expect(rapport).toContain(l);
+    expect(u.pseudonymer).toEqual(nokkelId ? { nokkelId, verdier: 2, skrivemåter: 2 } : null);
+    expect(framdrift).toEqual([
+      "Lager rensede kopier ved siden av originalene…", ...ekstraFramdrift, "Lager rensede kopier ved siden av originalene…",
+      "Skriver a.txt", "Kontrollerer a.txt", "Skriver rapporten",
+    ]);
+  });
+
   it("no group and no accepted finding writes nothing and says why", async () => {
     const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }]);
     const h = vert(s);

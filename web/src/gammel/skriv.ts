@@ -62,7 +62,7 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
   const { skanning } = s;
   s.notat?.(LAGER_KOPIER);
   const pseudonym = s.merking === "pseudonymer";
-  if (pseudonym && !s.motor) s.notat?.("Regner ut pseudonymene…");
+  if (pseudonym) s.notat?.("Regner ut pseudonymene…");
   const motor = s.motor ?? (await kodemotorForJobb(skanning.filer, s.funn, pseudonym ? "full" : "lapp"));
   const bildeleser = skanning.bildeleserFeil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
   const navnFor = new Map(skanning.filer.map((f) => [f.id, f]));

@@ -375,6 +375,7 @@ export async function skrivKopier(
       const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
       if (art) {
         const maker = kopimakere[art];
+        if (!hindring && (art === "pdf" || art === "bilde")) kall.notat?.(`Sladder ${fil.relative}`);
         if (hindring) nekt(hindring, hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
