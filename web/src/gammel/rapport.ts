@@ -46,6 +46,8 @@ export interface Rapportvalg {
   ocrSprak: readonly string[];
   /** "<name> — <note>" for the written files whose images inside were not read. */
   ulesteBilder(skrevne: readonly string[]): string[];
+  /** Whether the written files' images had faces that were pixelated. */
+  ansikterPikselert?(skrevne: readonly string[]): boolean;
   /** The build stamp (this build's when absent). */
   bygg?: string;
 }
@@ -85,11 +87,12 @@ export function kontrollerteNumre(typer: readonly string[]): string[] {
  * The nothing-replaced message with what the copy changed all the same: the
  * deep clean's parts and the covered boxed fields.
  */
-export function urortTekst(g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister">): string | null {
+export function urortTekst(g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister" | "skrevne">, ansikterPikselert = false): string | null {
   if (!g.urørt) return null;
   const navnefunn = g.talte.filter((f) => f.accepted && f.fileId === STIFIL).length;
   const unntak = [
     ...(g.lister.dypvask.length ? ["dypvasken"] : []),
+    ...(ansikterPikselert ? ["ansiktene i bildene"] : []),
     ...(g.lister.rutefelt.length ? ["rutefeltene som ble sladdet"] : []),
   ];
   return ingentingByttetTekst(g.talte.length - navnefunn, unntak);
@@ -98,7 +101,7 @@ export function urortTekst(g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister
 /** The report's full and short form, and the nothing-replaced message it carries. */
 export function rapportlinjer(g: Rapportgrunnlag, o: Rapportvalg): { full: string[]; kort: string[]; urørt: string | null } {
   const { v, lister: l } = g;
-  const urørt = urortTekst(g);
+  const urørt = urortTekst(g, o.ansikterPikselert?.(g.skrevne));
   const bygg = `Bygg: ${v.tall(o.bygg ?? dennesBygg())}`;
   const byttet = byttede(g);
   const likevel = new Set(g.byttetLikevel);

@@ -154,6 +154,15 @@ describe("the older screen's copies", () => {
     ]);
   });
 
+  it("a copy in which nothing was replaced says so in the report and to the screen, with no verification statement", async () => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }]);
+    const { u, rapport } = await skriv(s, [f("id0", "person", KARI, false)], { motor: verdimotor({}) });
+    expect(u.urørt).toBe("Ingenting ble byttet ut: funnet er satt til «Beholdes». Kopien har de samme opplysningene som originalen.");
+    expect(rapport).toContain(`\n${u.urørt}\nSpor: Vuzuv.\n`);
+    expect(rapport).not.toContain("Kontrollert: hver kopi");
+    expect(rapport).not.toContain("Behold originalene");
+  });
+
   it("no group and no accepted finding writes nothing and says why", async () => {
     const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }]);
     const h = vert(s);

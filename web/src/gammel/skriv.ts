@@ -75,6 +75,19 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       return feil ? [`${grunnlag?.kopinavn(id) ?? fil.relative} — ${foran}${feil}`] : [];
     });
 
+  const ansikterPikselert = (skrevne: readonly string[]) =>
+    s.pikselerAnsikter &&
+    skrevne.some((id) => {
+      const fil = navnFor.get(id);
+      if (!fil) return false;
+      const lesninger = [
+        ...(fil.bildesider ?? []).map((b) => b.analyse),
+        skanning.bildeanalyser[fil.path],
+        ...Object.entries(skanning.medieanalyser).filter(([k]) => k.startsWith(`${fil.path}::`)).map(([, a]) => a),
+      ] as ({ ansikter?: unknown[] } | undefined)[];
+      return lesninger.some((a) => (a?.ansikter?.length ?? 0) > 0);
+    });
+
   const r = await kopiskriver(
     // The source is always the folder: a document's copy folder lies beside it, named after its folder.
     { ...skanning, som: undefined, typer: [...skanning.typer] },
@@ -90,7 +103,9 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       bareRene: true,
       rapportlinjer: (g) => {
         grunnlag = g;
-        const linjer = rapportlinjer(g, { bildeleser, ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), bygg: s.bygg });
+        const linjer = rapportlinjer(g, {
+          bildeleser, ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), ansikterPikselert, bygg: s.bygg,
+        });
         urørt = linjer.urørt;
         return linjer;
       },
