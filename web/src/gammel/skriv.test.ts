@@ -154,6 +154,16 @@ describe("the older screen's copies", () => {
     ]);
   });
 
+  it("applies the stored corrections of «Rett» to the labels of the text copy, the n-th place only or all", async () => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: `${OLA}, ${OLA} og ${OLA} bor hos ${KARI}.` }, { rel: "b.txt", text: `${OLA} skrev.` }]);
+    const funn = [f("id0", "person", OLA), f("id0", "person", KARI), f("id1", "person", OLA)];
+    const { skrevet } = await skriv(s, funn, {
+      rettinger: [{ fileId: "id0", token: "[PERSON_2]", nr: 3, til: "[BY]" }, { fileId: "id1", token: "[PERSON_2]", nr: 0, til: "[VIRKSOMHET]" }],
+    });
+    expect(skrevet.get("/srv/saker-klar/a.txt")).toBe("[PERSON_2], [PERSON_2] og [BY] bor hos [PERSON_1].");
+    expect(skrevet.get("/srv/saker-klar/b.txt")).toBe("[VIRKSOMHET] skrev.");
+  });
+
   it("a copy in which nothing was replaced says so in the report and to the screen, with no verification statement", async () => {
     const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }]);
     const { u, rapport } = await skriv(s, [f("id0", "person", KARI, false)], { motor: verdimotor({}) });

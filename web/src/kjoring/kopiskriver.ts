@@ -1,8 +1,9 @@
 // The delivery step: each chosen file is coded, its copy made, read back in
 // full by the verifier and written through the host's write guard; the run
 // ends with the report. One file's failure never stops the run. A copy in
-// which something may remain is still written, and listed as not clean.
-import { skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
+// which something may remain is still written, and listed as not clean;
+// with `bareRene` (the older screen) it is not written at all.
+import { rettTekst, skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Funn } from "../detect/funn";
@@ -391,7 +392,8 @@ export async function skrivKopier(
         const { beholdte, skjult } = kontekst.skjul(fil);
         let inn = skjult?.tekst ?? original;
         if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
-        let ut = await tekstmotor.kodTekst(fil.id, inn, skjult);
+        // The label corrections of «Rett» go onto the codes as written, in the text's order.
+        let ut = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
         ut = tekstmotor.navn(ut);

@@ -11,6 +11,7 @@ import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder"
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { forseglUtsnitt } from "../documents/utsnitt";
+import { rettTekst } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
@@ -129,7 +130,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const spans = funnet.lag;
   const legend = forklaring(spans);
   const { skjult, beholdte } = k.skjul(fil);
-  const kodet = k.motor.navn(await k.motor.kodTekst(fil.id, skjult?.tekst ?? fil.text ?? "", skjult));
+  const kodet = k.motor.navn(rettTekst(await k.motor.kodTekst(fil.id, skjult?.tekst ?? fil.text ?? "", skjult), k.valg.rettinger ?? [], fil.id));
   const renset = skjult ? skjult.tilbake(kodet) : kodet;
   // Short codes: the PDF gets code-list pages, the text beside it the list in text form.
   const rader = await k.variantRader([spans.flat().map((s) => s.token).join(" "), renset], await k.kortKodeliste(fil));
