@@ -1,6 +1,7 @@
 // The older screen's last step: what was written, what was not and why, and
 // where the copies lie. Every block shows only when it applies.
 import "./ferdig.css";
+import { vert } from "../vert/vert";
 import type { Kopiutfall } from "./skriv";
 
 /** How many of a list show while the report holds them; a held-back report leaves the screen the only place. */
@@ -25,7 +26,8 @@ export function Ferdig(props: {
   utfall: Kopiutfall;
   /** Whether the key's 24 words have been noted as written down. */
   ordNotert: boolean;
-  onApneMappe: () => void;
+  /** Opens the copy folder; the host's file manager when not given. */
+  onApneMappe?: () => void;
   onRett: () => void;
   onNyMappe: () => void;
   onAvslutt: () => void;
@@ -34,6 +36,7 @@ export function Ferdig(props: {
   const u = props.utfall;
   const holdt = u.rapportHoldt;
   const iRapporten = ` Detaljene står i ${u.rapportNavn}.`;
+  const åpne = props.onApneMappe ?? (() => void vert.openFolder(u.mappe).catch((e) => console.warn("åpne mappe:", e)));
   return (
     <section className="ferdig" aria-label="Ferdig">
       <h2>Ferdig</h2>
@@ -110,7 +113,7 @@ export function Ferdig(props: {
 
       <p className="ferdig-mappe">{u.mappe}</p>
       <div className="ferdig-knapper">
-        <button type="button" className="knapp hoved" onClick={props.onApneMappe}>
+        <button type="button" className="knapp hoved" onClick={åpne}>
           Åpne mappe
         </button>
         <button type="button" className="knapp" onClick={props.onRett}>

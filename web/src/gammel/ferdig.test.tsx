@@ -1,8 +1,13 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { Ferdig } from "./Ferdig";
 import type { Kopiutfall } from "./skriv";
+
+vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul);
+vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
+
+const { kallTil, nullstillVertstand } = await import("../skall/testvert");
+const { Ferdig } = await import("./Ferdig");
 
 afterEach(cleanup);
 
@@ -66,6 +71,13 @@ describe("the done step", () => {
     expect([...punkter("Ikke skrevet")].map((l) => l.textContent)).toEqual(SJU);
     expect(tekst).toContain("7 filer ble ikke skrevet.");
     expect(tekst).toContain("Rapporten er holdt tilbake, så alle står her.");
+  });
+
+  it("«Åpne mappe» asks the host to open the copy folder when the screen gives no handler", () => {
+    nullstillVertstand();
+    render(<Ferdig utfall={SKREVET} ordNotert onRett={vi.fn()} onNyMappe={vi.fn()} onAvslutt={vi.fn()} onPseudonymer={vi.fn()} />);
+    fireEvent.click(screen.getByRole("button", { name: "Åpne mappe" }));
+    expect(kallTil("open_export_dir")).toEqual([{ path: "/srv/saker-klar" }]);
   });
 
   it("its buttons and links call the screen", () => {
