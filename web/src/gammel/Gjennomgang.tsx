@@ -95,7 +95,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   }, []);
 
   const fil = filer.find((f) => f.id === valgtFil);
-  const filensFunn = useMemo(() => funn.filter((f) => f.fileId === valgtFil), [funn, valgtFil]);
+  const filensFunn = useMemo(() => funn.filter((f) => f.fileId === valgtFil).sort((a, b) => a.start - b.start || a.end - b.end), [funn, valgtFil]);
   const navnefunn = useMemo(() => funn.filter((f) => f.fileId === STIFIL), [funn]);
   const spenn = useMemo(() => (fil && koder ? rensedeSpenn(fil, koder, rettinger) : []), [fil, koder, rettinger]);
   const merket = useMemo(() => (koder ? underMerke(spenn, koder) : () => false), [spenn, koder]);
@@ -123,7 +123,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   });
 
   const utførRett = useCallback(async () => {
-    if (retter || !koder) return;
+    if (retter || !koder || melding.trim() === "" || filer.length === 0) return;
     setFeil("");
     const motor = forlatbarMotor((props.motor ?? vertsmotor)());
     pågår.current = motor;
@@ -134,9 +134,10 @@ export function Gjennomgang(props: GjennomgangProps) {
         melding,
         { filer, liste, rettinger, funn, valgt: valgtFil, koder, lagKoder },
         motor,
-        (t) => levende.current && setRettTekst(t),
+        (t) => levende.current && !motor.forlatt() && setRettTekst(t),
       );
-      if (!levende.current || !svar) return;
+      // An answer after the user left belongs to no screen.
+      if (!levende.current || motor.forlatt() || !svar) return;
       if (svar.feil !== undefined) {
         setFeil(svar.feil);
         setRettTekst("");
@@ -145,7 +146,7 @@ export function Gjennomgang(props: GjennomgangProps) {
       setRettTekst(svar.tekst);
       onEndre({ rettinger: svar.rettinger, ...(svar.funn ? { funn: svar.funn } : {}) });
     } finally {
-      pågår.current = null;
+      if (pågår.current === motor) pågår.current = null;
       if (levende.current) setRetter(false);
     }
   }, [retter, koder, props.motor, filer, rettinger, melding, funn, valgtFil, lagKoder, onEndre]);
@@ -154,6 +155,14 @@ export function Gjennomgang(props: GjennomgangProps) {
     void pågår.current?.forlat();
     props.onTilbake();
   };
+
+  // A finding chosen in a list is brought into the original view.
+  const dokument = useRef<HTMLElement>(null);
+  useEffect(() => {
+    if (valgtFunn === null) return;
+    const merker = dokument.current?.querySelectorAll<HTMLElement>("mark[data-funn]") ?? [];
+    [...merker].find((m) => m.dataset.funn === valgtFunn)?.scrollIntoView?.({ block: "nearest" });
+  }, [valgtFunn]);
 
   const velgOgBytt = (f: Funn) => {
     setValgtFunn(f.id);
@@ -202,7 +211,7 @@ export function Gjennomgang(props: GjennomgangProps) {
         </nav>
       )}
 
-      <article className="gj-dokument">
+      <article className="gj-dokument" ref={dokument}>
         {fil && (
           <>
             {fil.warning && <p className="gj-advarsel">{fil.warning}</p>}
@@ -310,6 +319,7 @@ function Originaltekst(props: { tekst: string; funn: readonly Funn[]; valgt: str
       ut.push(
         <mark
           key={f.id}
+          data-funn={f.id}
           className={`gj-merke tone-${tonen(f.type)}${f.accepted ? "" : " beholdes"}${f.id === props.valgt ? " valgt" : ""}`}
           title={funntyper[f.type]?.label ?? f.type}
           onClick={(e) => {

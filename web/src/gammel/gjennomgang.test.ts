@@ -160,7 +160,9 @@ describe("a «Rett» left", () => {
     const m = forlatbarMotor(motor);
     await m.start();
     expect(await m.generer("a", false, null)).toBe("{}");
+    expect(m.forlatt()).toBe(false);
     await m.forlat();
+    expect(m.forlatt()).toBe(true);
     expect(motor.stopp).toHaveBeenCalledTimes(1);
     await expect(m.generer("b", false, "handling")).rejects.toThrow();
     expect(motor.generer).toHaveBeenCalledTimes(1);

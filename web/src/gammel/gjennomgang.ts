@@ -180,9 +180,10 @@ export function bunntekster(g: Bunngrunnlag): { linje: string; melding: string |
  * (the flow stops it again in its own finally), and the flow asks the model
  * nothing more after that.
  */
-export function forlatbarMotor(motor: Motor): Motor & { forlat(): Promise<void> } {
+export function forlatbarMotor(motor: Motor): Motor & { forlat(): Promise<void>; forlatt(): boolean } {
   let forlatt = false;
   return {
+    forlatt: () => forlatt,
     start: () => motor.start(),
     generer: async (prompt, pelk, form) => {
       if (forlatt) throw new Error("«Rett» ble avbrutt.");
