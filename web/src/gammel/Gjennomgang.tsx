@@ -19,11 +19,11 @@ import { PAA_WINDOWS } from "../kjoring/risiko";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import type { Kodesett } from "../retningslinjer/rettinger";
 import type { Merking } from "../retting/handlinger";
-import { merkelappkoder, rett, vertsmotor, type Motor } from "../retting/rett";
+import { rett, vertsmotor, type Motor } from "../retting/rett";
 import { Bryter } from "../skall/valg";
 import { bildeSomPng } from "../vert/vert";
 import {
-  BARE_ALLE_HINT, LIKEVEL_HINT, STIFIL, bunntekster, byttFunn, byttGruppe, forlatbarMotor, funnstatus, merkebrikker, merketre,
+  BARE_ALLE_HINT, LIKEVEL_HINT, STIFIL, bunntekster, byttFunn, byttGruppe, forlatbarMotor, funnstatus, koderForMerking, merkebrikker, merketre,
   rensedeSpenn, rettelser, tonen, tvungneRutefelt, underMerke, type Merkenode, type Skriveutfall,
 } from "./gjennomgang";
 import { filstorrelse, treffTekst } from "./tekster";
@@ -51,7 +51,7 @@ export interface GjennomgangProps {
   onSkriv: () => void;
   onTilbake: () => void;
   onFerdig: () => void;
-  /** The codes in the screen's marking mode; label codes unless told. */
+  /** The codes in the screen's marking mode; those of `koderForMerking` unless told. */
   lagKoder?: (funn: Funn[]) => Promise<Kodesett>;
   /** The language-model server «Rett» asks; the host's unless told. */
   motor?: () => Motor;
@@ -71,7 +71,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   const [feil, setFeil] = useState("");
   const [koder, setKoder] = useState<Kodesett | null>(null);
 
-  const lagKoder = useMemo(() => props.lagKoder ?? merkelappkoder(filer), [props.lagKoder, filer]);
+  const lagKoder = useMemo(() => props.lagKoder ?? koderForMerking(props.merking, filer), [props.lagKoder, props.merking, filer]);
   useEffect(() => {
     let levende = true;
     lagKoder(funn).then(

@@ -3,8 +3,11 @@ import type { Funn } from "../detect/funn";
 import { alleTyper, finnGruppe } from "../detect/grupper";
 import { funn as lagFunn, funnI } from "../koder/testfunn";
 import { merkelappkoder, type Motor, type Rettfil } from "../retting/rett";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { pseudonymnokler } from "../pseudonymer/nokler";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import {
-  STIFIL, bunntekster, byttGruppe, forlatbarMotor, funnstatus, merkebrikker, merketre, rensedeSpenn, tvungneRutefelt, underMerke,
+  STIFIL, bunntekster, byttGruppe, forlatbarMotor, funnstatus, koderForMerking, merkebrikker, merketre, rensedeSpenn, tvungneRutefelt, underMerke,
   type Bunngrunnlag,
 } from "./gjennomgang";
 
@@ -81,6 +84,17 @@ describe("labels of the open file", () => {
     const med: Rettfil = { id: "m", relative: "m.txt", text: "[PERSON_4] skrev til Per Olsen." };
     const koder = await merkelappkoder([med])(funnI(med.text, [["person", "Per Olsen"]], "m"));
     expect(rensedeSpenn(med, koder, []).map((s) => s.token)).toEqual(["[PERSON_5]"]);
+  });
+
+  it("shows the pseudonym codes of the key in the marking mode «pseudonymer»", async () => {
+    const nokkel = await pseudonymnokler(tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 7 + 1) & 0xff)));
+    const koder = await koderForMerking("pseudonymer", [fil], async () => nokkel)(funn);
+    const ventet = (await tildelPseudonymkoder(funn, nokkel)).tokens;
+    const tokens = rensedeSpenn(fil, koder, []).map((s) => s.token);
+    // Each code carries its value sealed, as the copy writes it.
+    expect(tokens.slice(0, 4).map((t) => t.replace(/-[0-9A-Z]+\]$/u, "]"))).toEqual(funn.slice(0, 4).map((f) => ventet.get(f.entityKey)));
+    expect(tokens[0]).toMatch(/^\[PERSON_[0-9A-Z]+-[0-9A-Z]+\]$/u);
+    expect((await koderForMerking("merkelapper", [fil])(funn)).kart.get(funn[0].entityKey)).toBe("[PERSON_1]");
   });
 
   it("reads a kept finding as «Byttes likevel» where its value is replaced elsewhere, «Beholdes» where it is not", async () => {

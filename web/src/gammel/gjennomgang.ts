@@ -8,10 +8,30 @@ import { STIFIL } from "../detect/finnfunn";
 import { BEHOLD, blokkfinner, merkelappliste, merkelappRetter, nummererMerkelapper, type Merkelappfil, type Retting } from "../documents/merkelapper";
 import { finnForekomster } from "../koder/forekomster";
 import type { Kodesett } from "../retningslinjer/rettinger";
-import type { Motor } from "../retting/rett";
+import { merkelappkoder, type Motor, type Rettfil } from "../retting/rett";
+import type { Merking } from "../retting/handlinger";
+import { byggSokeliste } from "../koder/sokeliste";
+import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
+import { gjeldendeNokkelId, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { bildeleserRad } from "../kjoring/risiko";
 
 export { STIFIL };
+
+/**
+ * The codes the review shows in the marking mode, the codes the copies get:
+ * labels numbered on from those the texts hold, or the pseudonym codes of the
+ * current key.
+ */
+export function koderForMerking(
+  merking: Merking, filer: readonly Rettfil[], nokkel: () => Promise<Nokkelobjekt> = gjeldendeNokkelId,
+): (funn: Funn[]) => Promise<Kodesett> {
+  if (merking !== "pseudonymer") return merkelappkoder(filer);
+  return async (funn) => {
+    const godtatt = funn.filter((f) => f.accepted);
+    const pseudonymer = await tildelPseudonymkoder(godtatt, await nokkel());
+    return { liste: byggSokeliste(godtatt, [...filer]), kart: pseudonymer.tokens };
+  };
+}
 
 /** Switching a group sets every finding of its types; own-organisation data is never switched on. */
 export function byttGruppe(

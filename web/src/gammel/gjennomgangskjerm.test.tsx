@@ -23,6 +23,7 @@ vi.mock("../documents/bildesladd", async (original) => ({
 }));
 
 const { Gjennomgang } = await import("./Gjennomgang");
+const { merkelappkoder } = await import("../retting/rett");
 type Props = Parameters<typeof Gjennomgang>[0];
 
 interface Kall {
@@ -90,6 +91,7 @@ function Skjerm(p: Partial<Props> & { skann?: Skanneresultat; endringer?: Endrin
       onSkriv={p.onSkriv ?? (() => undefined)}
       onTilbake={p.onTilbake ?? (() => undefined)}
       onFerdig={p.onFerdig ?? (() => undefined)}
+      lagKoder={p.lagKoder}
     />
   );
 }
@@ -223,7 +225,10 @@ describe("the footer and its buttons", () => {
 
   it("counts the corrections and tells pseudonyms after the files", async () => {
     skall();
-    render(<Skjerm merking="pseudonymer" rettinger={[{ fileId: "doc-0", token: "[PERSON_2]", nr: 0, til: "[BY]" }]} />);
+    // The key's codes are the pure tests'; the screen above may hand in its own codes.
+    render(
+      <Skjerm merking="pseudonymer" lagKoder={merkelappkoder(FILER)} rettinger={[{ fileId: "doc-0", token: "[PERSON_2]", nr: 0, til: "[BY]" }]} />,
+    );
     await screen.findAllByText("[BY]");
     expect(bunnlinje()).toBe("2 filer · 7 av 7 byttes ut · 1 rettelse · pseudonymer");
     expect(screen.getByText("1 rettelse — oppdater kopiene")).toBeTruthy();
