@@ -84,6 +84,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   }, [lagKoder, funn]);
 
   // A «Rett» in flight: leaving stops its server at once and drops its answer.
+  // Decisions wait for it, since its answer replaces the findings.
   const pågår = useRef<Forlatbar | null>(null);
   const levende = useRef(true);
   useEffect(() => {
@@ -177,6 +178,7 @@ export function Gjennomgang(props: GjennomgangProps) {
           type="button"
           className={`gj-funn${f.id === valgtFunn ? " valgt" : ""}`}
           aria-pressed={f.id === valgtFunn}
+          disabled={retter}
           onClick={() => velgOgBytt(f)}
         >
           <span className={`gj-type tone-${tonen(f.type)}`}>{funntyper[f.type]?.label ?? f.type}</span>
@@ -264,6 +266,7 @@ export function Gjennomgang(props: GjennomgangProps) {
               tittel={g.label}
               tekst={g.hint}
               på={gruppePa(g, typer)}
+              låst={retter}
               onBytt={(på) => onEndre(byttGruppe(funn, typer, g, på))}
             />
           ))}

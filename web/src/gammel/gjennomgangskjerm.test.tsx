@@ -274,6 +274,9 @@ describe("«Rett»", () => {
     expect(screen.getByRole("status").textContent).toBe("Snakker med den lokale modellen…");
     expect(knapp("Jobber…").disabled).toBe(true);
     expect(knapp("Lag rensede kopier nå").disabled).toBe(true);
+    // Its answer replaces the findings: no decision is made meanwhile.
+    expect(screen.getByRole("switch", { name: /^Navn/ }).hasAttribute("disabled")).toBe(true);
+    expect(within(screen.getByRole("list", { name: "Treff" })).getAllByRole("button").every((b) => b.hasAttribute("disabled"))).toBe(true);
     expect(s.av("engine_stop")).toHaveLength(0);
     if (hvordan === "tilbake") {
       await bruker.click(knapp("Tilbake"));
