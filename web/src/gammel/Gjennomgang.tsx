@@ -192,7 +192,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   };
 
   return (
-    <section className="gjennomgang">
+    <section className={`gjennomgang${skann.som === "dokument" ? " dokument" : ""}`}>
       {skann.som === "mappe" && (
         <nav className="gj-filer" aria-label="Filer">
           {filer.map((f) => (
@@ -264,7 +264,7 @@ export function Gjennomgang(props: GjennomgangProps) {
             <Bryter
               key={g.id}
               tittel={g.label}
-              tekst={g.hint}
+              title={g.hint || undefined}
               på={gruppePa(g, typer)}
               låst={retter}
               onBytt={(på) => onEndre(byttGruppe(funn, typer, g, på))}
