@@ -70,13 +70,18 @@ export function Gjennomgang(props: GjennomgangProps) {
   const [retter, setRetter] = useState(false);
   const [feil, setFeil] = useState("");
   const [koder, setKoder] = useState<Kodesett | null>(null);
+  const [kodefeil, setKodefeil] = useState("");
 
   const lagKoder = useMemo(() => props.lagKoder ?? koderForMerking(props.merking, filer), [props.lagKoder, props.merking, filer]);
   useEffect(() => {
     let levende = true;
     lagKoder(funn).then(
-      (k) => levende && setKoder(k),
-      (e) => levende && setFeil(feilmelding(e)),
+      (k) => {
+        if (!levende) return;
+        setKoder(k);
+        setKodefeil("");
+      },
+      (e) => levende && setKodefeil(feilmelding(e)),
     );
     return () => {
       levende = false;
@@ -116,7 +121,7 @@ export function Gjennomgang(props: GjennomgangProps) {
     rutefelt: tvungneRutefelt(skann, typer),
     rettelser: rettinger.length,
     pseudonymer: props.merking === "pseudonymer",
-    feil: feil || props.feil || "",
+    feil: feil || kodefeil || props.feil || "",
     utfall: props.utfall,
     bildeleserFeilet: skann.bildeleserFeil.length > 0,
     som: skann.som,

@@ -223,6 +223,16 @@ describe("the footer and its buttons", () => {
     for (const [tekst, av] of knapper) expect([tekst, knapp(tekst).disabled]).toEqual([tekst, av]);
   });
 
+  it("shows codes that cannot be made as the screen's error, with nothing to correct", async () => {
+    skall();
+    const lagKoder = async () => {
+      throw new Error("Pseudonymnøkkelen er låst.");
+    };
+    render(<Skjerm merking="pseudonymer" lagKoder={lagKoder} />);
+    expect((await screen.findByRole("alert")).textContent).toBe("Pseudonymnøkkelen er låst.");
+    expect(knapp("Rett").disabled).toBe(true);
+  });
+
   it("counts the corrections and tells pseudonyms after the files", async () => {
     skall();
     // The key's codes are the pure tests'; the screen above may hand in its own codes.
