@@ -14,6 +14,8 @@ import { byggSokeliste } from "../koder/sokeliste";
 import { tildelPseudonymkoder } from "../pseudonymer/tildeling";
 import { gjeldendeNokkelId, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { bildeleserRad } from "../kjoring/risiko";
+import { lagretKart, motorMedKart } from "../kjoring/kodemotor";
+import type { Kodemotor } from "../kjoring/kopimaker";
 
 export { STIFIL };
 
@@ -31,6 +33,19 @@ export function koderForMerking(
     const pseudonymer = await tildelPseudonymkoder(godtatt, await nokkel());
     return { liste: byggSokeliste(godtatt, [...filer]), kart: pseudonymer.tokens };
   };
+}
+
+/**
+ * The copies' code engine over the very codes and search list the review
+ * shows, so that a copy says what the cleaned view said.
+ */
+export async function kodemotorForMerking(
+  merking: Merking, filer: readonly Rettfil[], funn: Funn[], nokkel: () => Promise<Nokkelobjekt> = gjeldendeNokkelId,
+): Promise<Kodemotor> {
+  const koder = await koderForMerking(merking, filer, nokkel)(funn);
+  if (merking !== "pseudonymer") return motorMedKart(filer, funn, koder.kart, koder.kart, koder.liste);
+  const n = await nokkel();
+  return { ...motorMedKart(filer, funn, koder.kart, lagretKart(filer, funn), koder.liste), nokkelId: n.id, nokkel: n };
 }
 
 /** Switching a group sets every finding of its types; own-organisation data is never switched on. */

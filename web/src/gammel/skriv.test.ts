@@ -5,6 +5,12 @@ import type { Kodemotor, Vertsflate } from "../kjoring/kopiskriver";
 import { verdimotor } from "../kjoring/kopitesthjelp";
 import { foreldermappe } from "../kjoring/kopinavn";
 import { skrivKopier, type Gammelskriving } from "./skriv";
+import { BEHOLD, type Retting } from "../documents/merkelapper";
+import { funnI } from "../koder/testfunn";
+import { tilBase64 } from "../grunn/tekstkoding";
+import { pseudonymnokler } from "../pseudonymer/nokler";
+import type { Merking } from "../retting/handlinger";
+import { koderForMerking, kodemotorForMerking, rensedeSpenn } from "./gjennomgang";
 import { byggstempel, dennesBygg, ocrSpraklinjer } from "./rapport";
 
 const KARI = "Kari Nordmann";
@@ -210,5 +216,63 @@ describe("what the report says of the images' languages", () => {
     const ut = ocrSpraklinjer(sprak);
     expect(ut).toEqual(linjer);
     expect(ut.join(" ")).not.toMatch(/Windows/);
+  });
+});
+
+const A = "Ola Hansen ringte Kari Nordmann. Ola Hansen skrev til [PERSON_4] og Ola Hansen svarte.";
+const B = "Kari Nordmann møtte Per Olsen.";
+
+const funn = [
+  ...funnI(A, [["person", "Ola Hansen"], ["person", "Kari Nordmann"], ["person", "Ola Hansen"], ["person", "Ola Hansen"]], "id0"),
+  // Kept here, replaced anyway since it is replaced in the other file.
+  ...funnI(B, [["person", "Kari Nordmann"], ["person", "Per Olsen"]], "id1").map((f, i) => (i === 0 ? { ...f, accepted: false } : f)),
+];
+
+/** The cleaned view's text, as the review draws it. */
+function renset(tekst: string, spenn: readonly { start: number; end: number; token: string }[]): string {
+  let ut = "";
+  let her = 0;
+  for (const s of spenn) {
+    if (s.start < her) continue;
+    ut += tekst.slice(her, s.start) + (s.token === BEHOLD ? tekst.slice(s.start, s.end) : s.token);
+    her = s.end;
+  }
+  return ut + tekst.slice(her);
+}
+
+const RETTINGER: Retting[] = [{ fileId: "id0", token: "[PERSON_5]", nr: 3, til: "[BY]" }];
+
+// The copies and the review's cleaned view must say the same: the same codes,
+// numbered from the same place, with the same corrections of «Rett».
+describe("the copies and the cleaned view", () => {
+  it.each<[string, Merking, Retting[]]>([
+    ["labels", "merkelapper", []],
+    ["labels with a stored «Rett»", "merkelapper", RETTINGER],
+    ["pseudonyms", "pseudonymer", []],
+  ])("%s: every copy holds the text the review shows", async (_navn, merking, rettinger) => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: A }, { rel: "b.txt", text: B }]);
+    const nokkel = await pseudonymnokler(tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 5 + 3) & 0xff)));
+    const h = vert(s);
+    const u = await skrivKopier({
+      skanning: s, funn, typer: s.typer, merking, pikselerAnsikter: true, rettinger, vert: h.v, bygg: "1.1., 00:00",
+      // Labels through the writer's own engine; pseudonyms need a key, given here as the review gets it.
+      ...(merking === "pseudonymer" ? { motor: await kodemotorForMerking(merking, s.filer, funn, async () => nokkel) } : {}),
+    });
+    expect(u.skrevne).toEqual(["id0", "id1"]);
+    const koder = await koderForMerking(merking, s.filer, async () => nokkel)(funn);
+    for (const fil of s.filer) {
+      const vist = renset(fil.text, rensedeSpenn(fil, koder, rettinger));
+      const kopi = h.skrevet.get(`/srv/saker-klar/${fil.relative}`)!;
+      expect(kopi.startsWith(vist), `${fil.relative}:\n${kopi}\n${vist}`).toBe(true);
+      expect(vist).not.toMatch(/Ola|Kari|Per Olsen/u);
+    }
+    if (merking === "merkelapper") {
+      // Numbered on from the label the text already held; the third Ola of a.txt is a place only where «Rett» said so.
+      expect(h.skrevet.get("/srv/saker-klar/a.txt")).toBe(
+        rettinger.length
+          ? "[PERSON_5] ringte [PERSON_6]. [PERSON_5] skrev til [PERSON_4] og [BY] svarte."
+          : "[PERSON_5] ringte [PERSON_6]. [PERSON_5] skrev til [PERSON_4] og [PERSON_5] svarte.",
+      );
+    }
   });
 });

@@ -6,7 +6,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import type { Retting } from "../documents/merkelapper";
 import type { Merking } from "../retting/handlinger";
 import type { Skanneresultat } from "../kjoring/skann";
-import { kodemotorForJobb } from "../kjoring/kodemotor";
+import { kodemotorForMerking } from "./gjennomgang";
 import { skrivKopier as kopiskriver, type Kodemotor, type Rapportgrunnlag, type Vertsflate } from "../kjoring/kopiskriver";
 import { lesKopibilde } from "../kjoring/rens";
 import { bildeleserRad, PAA_WINDOWS } from "../kjoring/risiko";
@@ -63,7 +63,8 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
   s.notat?.(LAGER_KOPIER);
   const pseudonym = s.merking === "pseudonymer";
   if (pseudonym) s.notat?.("Regner ut pseudonymene…");
-  const motor = s.motor ?? (await kodemotorForJobb(skanning.filer, s.funn, pseudonym ? "full" : "lapp"));
+  // The codes the review showed, not the app's display labels.
+  const motor = s.motor ?? (await kodemotorForMerking(s.merking, skanning.filer, s.funn));
   const bildeleser = skanning.bildeleserFeil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
   const navnFor = new Map(skanning.filer.map((f) => [f.id, f]));
   let grunnlag: Rapportgrunnlag | undefined;
