@@ -13,6 +13,9 @@ import { Sikkerhetskopier } from "../skall/Sikkerhetskopier";
 import { NokkelDialog } from "../skall/NokkelDialog";
 import { feilmelding } from "../grunn/sma";
 import { alleTyper } from "../detect/grupper";
+import type { Funn, Funntypeid } from "../detect/funn";
+import type { Retting } from "../documents/merkelapper";
+import { sikretMerke } from "../skall/NokkelDialog";
 import { lesMerking } from "../retting/handlinger";
 import { Start, type Dokumentvalg, type Mappevalg } from "./Start";
 import { Forbered, KOPI_FEILET, type Skanneoppsett } from "./Forbered";
@@ -28,6 +31,10 @@ import {
   type Quorstatus,
   type Skannerad,
 } from "./skann";
+import { Gjennomgang, type Gjennomgangsendring } from "./Gjennomgang";
+import { Ferdig } from "./Ferdig";
+import { LAGER_KOPIER, skrivKopier, type Kopiutfall } from "./skriv";
+import type { Skriveutfall } from "./gjennomgang";
 
 /** How long the accept button holds before the screen opens. */
 export const GODTA_VENT_MS = 450;
@@ -43,6 +50,11 @@ export type Fase = "velkommen" | "skanner" | "skriver" | "gjennomgang" | "ferdig
 export type Startsteg = "start" | "forbered";
 
 const vent = (ms: number) => new Promise<void>((r) => setTimeout(r, ms));
+
+/** What the review's footer tells of a write. */
+const forBunnen = (u: Kopiutfall): Skriveutfall => ({
+  skrevne: u.skrevet, rapport: u.rapportNavn, holdtTilbake: u.rapportHoldt, ingentingByttet: u.urørt,
+});
 
 function lukkVinduet() {
   try {
@@ -74,10 +86,21 @@ export function GammelApp() {
   const [rader, setRader] = useState<readonly Skannerad[]>([]);
   const [startet, setStartet] = useState(0);
   const [skann, setSkann] = useState<GammelSkann | null>(null);
-  const [valgtFil, setValgtFil] = useState<string | null>(null);
-  // Whether copies were written in this run (the review's button says what a write does).
-  const [skrevet, setSkrevet] = useState(false);
+  // What the review decides; the writer writes with it.
+  const [funn, setFunn] = useState<Funn[]>([]);
+  const [typer, setTyper] = useState<Set<Funntypeid>>(new Set());
+  const [rettinger, setRettinger] = useState<Retting[]>([]);
+  // The last finished write, its error, and the write at work with its progress text.
+  const [utfall, setUtfall] = useState<Kopiutfall | null>(null);
+  const [skrivefeil, setSkrivefeil] = useState("");
+  const [skriver, setSkriver] = useState(false);
+  const [framdrift, setFramdrift] = useState("");
+  // A write started from the review keeps the review on screen, so its choices survive.
+  const [fraGjennomgang, setFraGjennomgang] = useState(false);
   const [feil, setFeil] = useState("");
+  // Each run from the start has its number; an answer of an earlier run belongs to no screen.
+  const runde = useRef(0);
+  const skrivesI = useRef<number | null>(null);
   // The scan at work, so that leaving the screen's work ends it.
   const arbeid = useRef<AbortController | null>(null);
   // "Bytt mappe" goes back to the start and opens the folder dialog at once.
@@ -109,6 +132,7 @@ export function GammelApp() {
   // Back to the start from anywhere: a scan at work is ended, and the runner and the
   // server stop (failures ignored), also when a «Rett» was still asking the model.
   const tilStart = useCallback(() => {
+    runde.current++;
     arbeid.current?.abort();
     arbeid.current = null;
     void stoppMotorene();
@@ -118,15 +142,43 @@ export function GammelApp() {
     setMappe(null);
     setSkann(null);
     setRader([]);
-    setValgtFil(null);
+    setFunn([]);
+    setRettinger([]);
+    setUtfall(null);
+    setSkrivefeil("");
+    setSkriver(false);
   }, []);
 
-  // Writing the copies: `skrivKopier` of ./skriv, with the scan, the choices and the review's decisions.
-  const skrivKopier = useCallback(async (_skann: GammelSkann, _oppsett: Skanneoppsett) => {
-    setFase("skriver");
-    setSkrevet(true);
-    setFase("gjennomgang");
-  }, []);
+  // One write at a time; its failure is the review's error, and the review follows.
+  const skriv = useCallback(
+    async (r: GammelSkann, valg: Skanneoppsett, g: { funn: Funn[]; typer: Set<Funntypeid>; rettinger: Retting[] }, fra: boolean) => {
+      const denne = runde.current;
+      if (skrivesI.current === denne) return;
+      skrivesI.current = denne;
+      const gjeldende = () => runde.current === denne;
+      setFraGjennomgang(fra);
+      setSkriver(true);
+      setSkrivefeil("");
+      setFramdrift(LAGER_KOPIER);
+      setFase("skriver");
+      try {
+        const u = await skrivKopier({
+          skanning: r, funn: g.funn, typer: g.typer, merking: valg.merking, pikselerAnsikter: valg.ansikter, rettinger: g.rettinger,
+          notat: (t) => gjeldende() && setFramdrift(t),
+        });
+        if (gjeldende()) setUtfall(u);
+      } catch (e) {
+        if (gjeldende()) setSkrivefeil(feilmelding(e));
+      } finally {
+        if (skrivesI.current === denne) skrivesI.current = null;
+        if (gjeldende()) {
+          setSkriver(false);
+          setFase("gjennomgang");
+        }
+      }
+    },
+    [],
+  );
 
   const skannKilden = useCallback(
     async (kilde: Gammelkilde, valg: Skanneoppsett) => {
@@ -138,8 +190,11 @@ export function GammelApp() {
       setSom(kilde.som);
       setRader([]);
       setSkann(null);
-      setValgtFil(null);
-      setSkrevet(false);
+      setFunn([]);
+      setTyper(new Set(valg.typer));
+      setRettinger([]);
+      setUtfall(null);
+      setSkrivefeil("");
       setStartet(Date.now());
       setFase("skanner");
       try {
@@ -147,9 +202,9 @@ export function GammelApp() {
         if (denne.signal.aborted) return;
         setMotor(HVILE);
         setSkann(r);
-        setValgtFil(r.filer[0]?.id ?? null);
+        setFunn(r.funn);
         // A folder is written at once; a document only from the review.
-        if (kilde.som === "mappe") await skrivKopier(r, valg);
+        if (kilde.som === "mappe") await skriv(r, valg, { funn: r.funn, typer: new Set(valg.typer), rettinger: [] }, false);
         else setFase("gjennomgang");
       } catch (e) {
         if (denne.signal.aborted) return;
@@ -163,7 +218,7 @@ export function GammelApp() {
         if (arbeid.current === denne) arbeid.current = null;
       }
     },
-    [setQuor, skrivKopier],
+    [setQuor, skriv],
   );
 
   const skannMappen = (m: Mappevalg, valg: Skanneoppsett) => {
@@ -183,6 +238,12 @@ export function GammelApp() {
     }
     await skannKilden({ mappe: d.mappe, som: "dokument", filer: [d.fil] }, { metode: "full", typer: alleTyper(), merking: lesMerking(), ansikter: true });
   };
+
+  const endre = useCallback((e: Gjennomgangsendring) => {
+    if (e.funn) setFunn(e.funn);
+    if (e.typer) setTyper(e.typer);
+    if (e.rettinger) setRettinger(e.rettinger);
+  }, []);
 
   const godta = useCallback(async () => {
     await vent(GODTA_VENT_MS);
@@ -221,32 +282,36 @@ export function GammelApp() {
           </section>
         ) : fase === "skanner" ? (
           <Skanner som={som} rader={rader} startet={startet} />
+        ) : (fase === "gjennomgang" || (fase === "skriver" && fraGjennomgang)) && skann && oppsett ? (
+          <Gjennomgang
+            skann={skann}
+            funn={funn}
+            typer={typer}
+            rettinger={rettinger}
+            onEndre={endre}
+            merking={oppsett.merking}
+            pikselerAnsikter={oppsett.ansikter}
+            utfall={utfall && forBunnen(utfall)}
+            feil={skrivefeil}
+            skriver={skriver}
+            onSkriv={() => void skriv(skann, oppsett, { funn, typer, rettinger }, true)}
+            onTilbake={tilStart}
+            onFerdig={() => setFase("ferdig")}
+          />
         ) : fase === "skriver" ? (
-          <section className="skriver" aria-label="Skriver">
+          <section className="skanner skriver" aria-label="Skriver">
             <h2>Skriver kopier</h2>
+            <p className="skanner-naa" role="status">{framdrift}</p>
           </section>
-        ) : fase === "gjennomgang" && skann && oppsett ? (
-          // The review (./Gjennomgang) goes here, with the write button calling `skrivKopier`.
-          <section className="gjennomgang" aria-label="Gjennomgang" data-fil={valgtFil ?? undefined}>
-            <p>
-              {skann.filer.length} {skann.filer.length === 1 ? "fil" : "filer"} · {skann.funn.length} treff
-            </p>
-            <button type="button" className="knapp" onClick={tilStart}>Tilbake</button>
-            <button type="button" className="knapp" onClick={() => void skrivKopier(skann, oppsett)}>
-              {skrevet ? "Oppdater kopiene" : "Lag rensede kopier nå"}
-            </button>
-            <button type="button" className="knapp hoved" onClick={() => setFase("ferdig")}>Ferdig</button>
-          </section>
-        ) : fase === "ferdig" && skann ? (
-          // The done screen (./Ferdig) goes here.
-          <section className="ferdig" aria-label="Ferdig">
-            <h2>Ferdig</h2>
-            <p>
-              {skann.filer.length} {skann.filer.length === 1 ? "fil." : "filer."}
-            </p>
-            <button type="button" className="knapp" onClick={() => setFase("gjennomgang")}>Rett</button>
-            <button type="button" className="knapp hoved" onClick={tilStart}>Ny mappe</button>
-          </section>
+        ) : fase === "ferdig" && utfall ? (
+          <Ferdig
+            utfall={utfall}
+            ordNotert={!utfall.pseudonymer || sikretMerke(utfall.pseudonymer.nokkelId) !== null}
+            onRett={() => setFase("gjennomgang")}
+            onNyMappe={tilStart}
+            onAvslutt={lukkVinduet}
+            onPseudonymer={() => setLag("nøkkel")}
+          />
         ) : steg === "forbered" && mappe ? (
           <Forbered
             valg={mappe}

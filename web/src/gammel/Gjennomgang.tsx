@@ -197,7 +197,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   };
 
   return (
-    <section className={`gjennomgang${skann.som === "dokument" ? " dokument" : ""}`}>
+    <section className={`gjennomgang${skann.som === "dokument" ? " dokument" : ""}`} aria-label="Gjennomgang">
       {skann.som === "mappe" && (
         <nav className="gj-filer" aria-label="Filer">
           {filer.map((f) => (

@@ -1,5 +1,5 @@
 // @vitest-environment jsdom
-import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul);
@@ -215,7 +215,7 @@ describe("the scan from the older screen", () => {
     await tilForbered({ "a.txt": "Ring Kari Nordmann på 912 34 567 i morgen.", "b.txt": "Ingenting å se her, bare vanlig tekst." });
     fireEvent.click(knapp("Rens 2 filer"));
     const gjennomgang = await screen.findByRole("region", { name: "Gjennomgang" });
-    expect(gjennomgang.textContent).toMatch(/^2 filer · [1-9]\d* treff/);
+    expect(gjennomgang.querySelector(".gj-bunn-linje")!.textContent).toMatch(/^2 filer · [1-9]\d* av [1-9]\d* byttes ut/);
     expect(kallTil("sikkerhetskopi_lag")).toEqual([{ root: SAKER, filer: ["a.txt", "b.txt"] }]);
     const k = navn();
     expect(k.indexOf("sikkerhetskopi_lag")).toBeLessThan(k.indexOf("read_file_b64"));
@@ -287,5 +287,111 @@ describe("the scan from the older screen", () => {
     expect(knapp("Velg mappe…")).toBeTruthy();
     await waitFor(() => expect(kallTil("engine_stop")).toHaveLength(2));
     expect(kallTil("quor_stop")).toHaveLength(2);
+  });
+});
+
+describe("the older screen from the scan to the done screen", () => {
+  beforeEach(() => {
+    godtaVilkarene();
+    vertstand.svar.sikkerhetskopi_plass = () => ({ bytes: 100, ledig: null });
+    vertstand.svar.quor_status = () => ({ available: false, label: null, detalj: "" });
+  });
+
+  const A = "Kari Nordmann møtte Ola Hansen. Ola Hansen ringte Kari Nordmann. Etterpå kom Ola Hansen hjem.";
+  const B = "Referat: Ola Hansen var ikke til stede.";
+  const KOPIER = "/data/Saker-klar";
+  const skrivekall = () => vertstand.kall.filter((k) => /^(lag_eksportmappe|write_file_b64|write_text_file)$/.test(k.navn));
+  const renset = () => document.querySelector('.gj-tekst[data-visning="sladdet"]')!.textContent;
+
+  async function rensMappen() {
+    vertstand.filer[`${SAKER}/a.txt`] = A;
+    vertstand.filer[`${SAKER}/b.txt`] = B;
+    render(<GammelApp />);
+    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A)), fil(SAKER, "b.txt", Buffer.byteLength(B))]);
+    await godkjennKopi("Saker");
+    await screen.findByRole("heading", { name: "Saker" });
+    fireEvent.click(knapp("Rens 2 filer"));
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    await screen.findByRole("button", { name: "Oppdater kopiene" });
+  }
+
+  it("a folder: written after the scan with the codes the review shows; «Rett» stored without the model, the copies rewritten, the done screen", async () => {
+    await rensMappen();
+    const kopi = () => vertstand.skrevet.get(`${KOPIER}/a.txt`);
+    expect(kopi()).toBe("[PERSON_1] møtte [PERSON_2]. [PERSON_2] ringte [PERSON_1]. Etterpå kom [PERSON_2] hjem.");
+    expect(vertstand.skrevet.get(`${KOPIER}/b.txt`)).toBe("Referat: [PERSON_2] var ikke til stede.");
+    expect(vertstand.skrevet.get(`${KOPIER}/rapport.txt`)).toMatch(/^Vuzuv — eksportrapport\n/u);
+    await waitFor(() => expect(renset()).toBe(kopi()));
+
+    fireEvent.change(screen.getByPlaceholderText("Tredje Person 2 er By"), { target: { value: "Tredje Person 2 er By" } });
+    fireEvent.click(knapp("Rett"));
+    await waitFor(() => expect(document.querySelector(".gj-bunn-linje")!.textContent).toMatch(/ · 1 rettelse$/u));
+    expect(kallTil("engine_generate")).toHaveLength(0);
+    // Stored, not yet written: the view shows the correction before the copy does.
+    expect(renset()).toBe("[PERSON_1] møtte [PERSON_2]. [PERSON_2] ringte [PERSON_1]. Etterpå kom [BY] hjem.");
+    expect(kopi()).toMatch(/kom \[PERSON_2\] hjem/u);
+
+    const før = skrivekall().length;
+    fireEvent.click(knapp("Oppdater kopiene"));
+    expect(await screen.findByRole("button", { name: "Skriver…" })).toBeTruthy();
+    await screen.findByRole("button", { name: "Oppdater kopiene" });
+    expect(skrivekall().length).toBeGreaterThan(før);
+    expect(kopi()).toBe("[PERSON_1] møtte [PERSON_2]. [PERSON_2] ringte [PERSON_1]. Etterpå kom [BY] hjem.");
+    expect(vertstand.skrevet.get(`${KOPIER}/b.txt`)).toBe("Referat: [PERSON_2] var ikke til stede.");
+    // The review stayed on screen while writing: the correction and the view are as they were.
+    expect(renset()).toBe(kopi());
+
+    fireEvent.click(knapp("Ferdig"));
+    const ferdig = await screen.findByRole("region", { name: "Ferdig" });
+    expect(within(ferdig).getByText("2 filer.")).toBeTruthy();
+    expect(within(ferdig).getByText("Originalene er urørt.")).toBeTruthy();
+    expect(ferdig.textContent).toContain("Behold originalene. De rensede kopiene mangler opplysninger med vilje.");
+    expect(within(ferdig).getByText(KOPIER)).toBeTruthy();
+    fireEvent.click(knapp("Åpne mappe"));
+    expect(kallTil("open_export_dir")).toEqual([{ path: KOPIER }]);
+
+    fireEvent.click(knapp("Rett"));
+    expect(await screen.findByRole("region", { name: "Gjennomgang" })).toBeTruthy();
+    expect(document.querySelector(".gj-bunn-linje")!.textContent).toMatch(/ · 1 rettelse$/u);
+    fireEvent.click(knapp("Ferdig"));
+    const stopp = kallTil("engine_stop").length;
+    fireEvent.click(await screen.findByRole("button", { name: "Ny mappe" }));
+    expect(knapp("Velg mappe…")).toBeTruthy();
+    await waitFor(() => expect(kallTil("engine_stop").length).toBe(stopp + 1));
+  });
+
+  it("a document is not written before the review; its button writes it, then «Ferdig» opens", async () => {
+    vertstand.valgtFil = `${SAKER}/brev.txt`;
+    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari Nordmann, ring meg.";
+    render(<GammelApp />);
+    fireEvent.click(knapp("Velg dokument…"));
+    await godkjennKopi("brev.txt");
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    expect(skrivekall()).toEqual([]);
+    expect(knapp("Ferdig").disabled).toBe(true);
+    fireEvent.click(knapp("Lag rensede kopier nå"));
+    await screen.findByRole("button", { name: "Oppdater kopiene" });
+    expect(vertstand.skrevet.get(`${KOPIER}/brev.txt`)).toBe("Hei [PERSON_1], ring meg.");
+    fireEvent.click(knapp("Ferdig"));
+    expect(within(await screen.findByRole("region", { name: "Ferdig" })).getByText("1 fil.")).toBeTruthy();
+  });
+
+  it("«Tilbake» during a write stops the engines; the write's answer comes to no screen", async () => {
+    await rensMappen();
+    let slipp!: () => void;
+    vertstand.svar.write_text_file = () => new Promise<null>((r) => (slipp = () => r(null)));
+    fireEvent.click(knapp("Oppdater kopiene"));
+    await screen.findByRole("button", { name: "Skriver…" });
+    const stopp = kallTil("engine_stop").length;
+    fireEvent.click(knapp("Tilbake"));
+    expect(knapp("Velg mappe…")).toBeTruthy();
+    await waitFor(() => expect(kallTil("engine_stop").length).toBe(stopp + 1));
+    await waitFor(() => expect(slipp).toBeTypeOf("function"));
+    delete vertstand.svar.write_text_file;
+    await act(async () => slipp());
+    await act(async () => new Promise((r) => setTimeout(r, 0)));
+    expect(knapp("Velg mappe…")).toBeTruthy();
+    expect(screen.queryByRole("region", { name: "Gjennomgang" })).toBeNull();
+    expect(screen.queryByRole("region", { name: "Ferdig" })).toBeNull();
   });
 });
