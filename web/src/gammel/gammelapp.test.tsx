@@ -315,6 +315,43 @@ describe("the older screen from the scan to the done screen", () => {
     await screen.findByRole("button", { name: "Oppdater kopiene" });
   }
 
+  it("a folder's first write shows «Skriver kopier» with its progress, then the review", async () => {
+    let slipp!: () => void;
+    vertstand.svar.write_text_file = () => new Promise<null>((r) => (slipp = () => r(null)));
+    vertstand.filer[`${SAKER}/a.txt`] = A;
+    render(<GammelApp />);
+    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A))]);
+    await godkjennKopi("Saker");
+    await screen.findByRole("heading", { name: "Saker" });
+    fireEvent.click(knapp("Rens 1 fil"));
+    expect(await screen.findByRole("heading", { name: "Skriver kopier" })).toBeTruthy();
+    await waitFor(() => expect(slipp).toBeTypeOf("function"));
+    expect(screen.getByRole("status").textContent).toBe("Kontrollerer a.txt");
+    delete vertstand.svar.write_text_file;
+    await act(async () => slipp());
+    expect(await screen.findByRole("button", { name: "Oppdater kopiene" })).toBeTruthy();
+  });
+
+  it("a failed write shows its error in the review and leaves it as it was", async () => {
+    vertstand.svar.lag_eksportmappe = () => Promise.reject(new Error("Mappen finnes allerede."));
+    vertstand.filer[`${SAKER}/a.txt`] = A;
+    render(<GammelApp />);
+    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A))]);
+    await godkjennKopi("Saker");
+    await screen.findByRole("heading", { name: "Saker" });
+    fireEvent.click(knapp("Rens 1 fil"));
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    expect((await screen.findByRole("alert")).textContent).toContain("Mappen finnes allerede.");
+    // Nothing was written: the button still makes the first copies and «Ferdig» waits for them.
+    expect(knapp("Lag rensede kopier nå").disabled).toBe(false);
+    expect(knapp("Ferdig").disabled).toBe(true);
+    delete vertstand.svar.lag_eksportmappe;
+    fireEvent.click(knapp("Lag rensede kopier nå"));
+    await screen.findByRole("button", { name: "Oppdater kopiene" });
+    expect(screen.queryByRole("alert")).toBeNull();
+    expect(vertstand.skrevet.get(`${KOPIER}/a.txt`)).toMatch(/^\[PERSON_1\] møtte/u);
+  });
+
   it("a folder: written after the scan with the codes the review shows; «Rett» stored without the model, the copies rewritten, the done screen", async () => {
     await rensMappen();
     const kopi = () => vertstand.skrevet.get(`${KOPIER}/a.txt`);
