@@ -303,14 +303,19 @@ describe("the older screen from the scan to the done screen", () => {
   const skrivekall = () => vertstand.kall.filter((k) => /^(lag_eksportmappe|write_file_b64|write_text_file)$/.test(k.navn));
   const renset = () => document.querySelector('.gj-tekst[data-visning="sladdet"]')!.textContent;
 
-  async function rensMappen() {
-    vertstand.filer[`${SAKER}/a.txt`] = A;
-    vertstand.filer[`${SAKER}/b.txt`] = B;
+  /** The folder chosen with these texts, and «Rens …» pressed. */
+  async function startRens(filer: Record<string, string>) {
+    for (const [relative, tekst] of Object.entries(filer)) vertstand.filer[`${SAKER}/${relative}`] = tekst;
     render(<GammelApp />);
-    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A)), fil(SAKER, "b.txt", Buffer.byteLength(B))]);
+    await velgMappe(SAKER, Object.entries(filer).map(([relative, tekst]) => fil(SAKER, relative, Buffer.byteLength(tekst))));
     await godkjennKopi("Saker");
     await screen.findByRole("heading", { name: "Saker" });
-    fireEvent.click(knapp("Rens 2 filer"));
+    const n = Object.keys(filer).length;
+    fireEvent.click(knapp(`Rens ${n} ${n === 1 ? "fil" : "filer"}`));
+  }
+
+  async function rensMappen() {
+    await startRens({ "a.txt": A, "b.txt": B });
     await screen.findByRole("region", { name: "Gjennomgang" });
     await screen.findByRole("button", { name: "Oppdater kopiene" });
   }
@@ -318,12 +323,7 @@ describe("the older screen from the scan to the done screen", () => {
   it("a folder's first write shows «Skriver kopier» with its progress, then the review", async () => {
     let slipp!: () => void;
     vertstand.svar.write_text_file = () => new Promise<null>((r) => (slipp = () => r(null)));
-    vertstand.filer[`${SAKER}/a.txt`] = A;
-    render(<GammelApp />);
-    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A))]);
-    await godkjennKopi("Saker");
-    await screen.findByRole("heading", { name: "Saker" });
-    fireEvent.click(knapp("Rens 1 fil"));
+    await startRens({ "a.txt": A });
     expect(await screen.findByRole("heading", { name: "Skriver kopier" })).toBeTruthy();
     await waitFor(() => expect(slipp).toBeTypeOf("function"));
     expect(screen.getByRole("status").textContent).toBe("Kontrollerer a.txt");
@@ -334,12 +334,7 @@ describe("the older screen from the scan to the done screen", () => {
 
   it("a failed write shows its error in the review and leaves it as it was", async () => {
     vertstand.svar.lag_eksportmappe = () => Promise.reject(new Error("Mappen finnes allerede."));
-    vertstand.filer[`${SAKER}/a.txt`] = A;
-    render(<GammelApp />);
-    await velgMappe(SAKER, [fil(SAKER, "a.txt", Buffer.byteLength(A))]);
-    await godkjennKopi("Saker");
-    await screen.findByRole("heading", { name: "Saker" });
-    fireEvent.click(knapp("Rens 1 fil"));
+    await startRens({ "a.txt": A });
     await screen.findByRole("region", { name: "Gjennomgang" });
     expect((await screen.findByRole("alert")).textContent).toContain("Mappen finnes allerede.");
     // Nothing was written: the button still makes the first copies and «Ferdig» waits for them.
