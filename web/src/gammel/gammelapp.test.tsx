@@ -364,13 +364,18 @@ describe("the older screen from the scan to the done screen", () => {
     expect(kopi()).toMatch(/kom \[PERSON_2\] hjem/u);
 
     const før = skrivekall().length;
+    const filknapp = (navn: string) => within(screen.getByRole("navigation", { name: "Filer" })).getByRole("button", { name: new RegExp(`^${navn}`) });
+    fireEvent.click(filknapp("b.txt"));
     fireEvent.click(knapp("Oppdater kopiene"));
     expect(await screen.findByRole("button", { name: "Skriver…" })).toBeTruthy();
     await screen.findByRole("button", { name: "Oppdater kopiene" });
     expect(skrivekall().length).toBeGreaterThan(før);
     expect(kopi()).toBe("[PERSON_1] møtte [PERSON_2]. [PERSON_2] ringte [PERSON_1]. Etterpå kom [BY] hjem.");
     expect(vertstand.skrevet.get(`${KOPIER}/b.txt`)).toBe("Referat: [PERSON_2] var ikke til stede.");
-    // The review stayed on screen while writing: the correction and the view are as they were.
+    // The review stayed on screen while writing: the chosen file is still chosen, its view its copy.
+    expect(filknapp("b.txt").getAttribute("aria-pressed")).toBe("true");
+    expect(renset()).toBe(vertstand.skrevet.get(`${KOPIER}/b.txt`));
+    fireEvent.click(filknapp("a.txt"));
     expect(renset()).toBe(kopi());
 
     fireEvent.click(knapp("Ferdig"));
