@@ -19,6 +19,14 @@ const { nullstillVertstand, vertstand, kallTil } = await import("../skall/testve
 const { godtaVilkarene, vilkarGodtatt } = await import("../innstillinger/vilkar");
 const { GammelApp, GODTA_VENT_MS } = await import("./GammelApp");
 const { DAG_MS } = await import("../pseudonymer/sikkerhetskopier");
+const { pseudonymnokler } = await import("../pseudonymer/nokler");
+const { tilBase64 } = await import("../grunn/tekstkoding");
+const { typeForToken } = await import("../koder/koder");
+const { lagreMerking } = await import("../retting/handlinger");
+const { brukNodeKrypto } = await import("../skall/testkrypto");
+type Funntypeid = import("../detect/funn").Funntypeid;
+
+brukNodeKrypto();
 
 function fil(mappe: string, navn: string, size = 10) {
   return { path: `${mappe}/${navn}`, name: navn.split("/").pop()!, ext: navn.split(".").pop()!, size, relative: navn };
@@ -411,6 +419,36 @@ describe("the older screen from the scan to the done screen", () => {
     expect(vertstand.skrevet.get(`${KOPIER}/brev.txt`)).toBe("Hei [PERSON_1], ring meg.");
     fireEvent.click(knapp("Ferdig"));
     expect(within(await screen.findByRole("region", { name: "Ferdig" })).getByText("1 fil.")).toBeTruthy();
+  });
+
+  it("pseudonyms: the copy has the code the review shows, and the done screen names the key and the words not yet written down", async () => {
+    const nokkel = await pseudonymnokler(tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 3 + 7) & 0xff)));
+    // The host's key commands, played by a key in memory.
+    vertstand.svar.kodenokkel_id = () => nokkel.id;
+    vertstand.svar.kodenokkel_koder = (a) =>
+      nokkel.koder((a.sporsmal as { type: Funntypeid; entityKey: string; lengde: number | null }[]).map((q) => ({ ...q, lengde: q.lengde ?? undefined })));
+    vertstand.svar.kodenokkel_krypter = (a) =>
+      nokkel.krypter((a.sporsmal as { token: string; kode: string; tekst: string }[]).map((q) => ({ type: typeForToken(q.token)!, kode: q.kode, tekst: q.tekst })));
+    vertstand.svar.nokkel_status = () => ({ rolle: "eier", virksomhet: null, eksport: true, venter: false, pakke: null, samarbeid: [] });
+    lagreMerking("pseudonymer");
+    vertstand.valgtFil = `${SAKER}/brev.txt`;
+    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari Nordmann, ring meg.";
+    render(<GammelApp />);
+    fireEvent.click(knapp("Velg dokument…"));
+    await godkjennKopi("brev.txt");
+    await screen.findByRole("region", { name: "Gjennomgang" });
+    fireEvent.click(knapp("Lag rensede kopier nå"));
+    await screen.findByRole("button", { name: "Oppdater kopiene" });
+    fireEvent.click(knapp("Vis sladdet"));
+    const kode = await waitFor(() => within(document.querySelector(".gj-tekst")!).getByText(/^\[PERSON_/u).textContent!);
+    expect(vertstand.skrevet.get(`${KOPIER}/brev.txt`)!.startsWith(`Hei ${kode}, ring meg.`)).toBe(true);
+    fireEvent.click(knapp("Ferdig"));
+    const ferdig = await screen.findByRole("region", { name: "Ferdig" });
+    expect(ferdig.textContent).toContain(
+      `Pseudonymer med nøkkel ${nokkel.id}. Kodene kan gjøres om i Vuzuv. Nøkkelen finnes bare på denne maskinen ennå — skriv ned de 24 ordene.`,
+    );
+    fireEvent.click(within(ferdig).getByRole("button", { name: "Pseudonymer…" }));
+    expect(await screen.findByRole("dialog")).toBeTruthy();
   });
 
   it("«Tilbake» during a write stops the engines; the write's answer comes to no screen", async () => {
