@@ -53,6 +53,16 @@ async function velgMappe(mappe: string, filer: ReturnType<typeof fil>[]) {
   fireEvent.click(knapp("Velg mappe…"));
 }
 
+/** One document, «brev.txt», chosen with this text, its backup offer answered, its review open. */
+async function apneDokument(tekst: string) {
+  vertstand.valgtFil = `${SAKER}/brev.txt`;
+  vertstand.filer[`${SAKER}/brev.txt`] = tekst;
+  render(<GammelApp />);
+  fireEvent.click(knapp("Velg dokument…"));
+  await godkjennKopi("brev.txt");
+  await screen.findByRole("region", { name: "Gjennomgang" });
+}
+
 async function godkjennKopi(navn: string) {
   fireEvent.click(await screen.findByLabelText(new RegExp(`Jeg har en egen kopi av «${navn}»`)));
   fireEvent.click(knapp("Godkjenn"));
@@ -235,12 +245,7 @@ describe("the scan from the older screen", () => {
   });
 
   it("a document: the backup of its parent by name, the one file scanned as a document, the review before any write", async () => {
-    vertstand.valgtFil = `${SAKER}/brev.txt`;
-    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari, ring meg på 912 34 567.";
-    render(<GammelApp />);
-    fireEvent.click(knapp("Velg dokument…"));
-    await godkjennKopi("brev.txt");
-    await screen.findByRole("region", { name: "Gjennomgang" });
+    await apneDokument("Hei Kari, ring meg på 912 34 567.");
     expect(kallTil("sikkerhetskopi_lag")).toEqual([{ root: SAKER, filer: ["brev.txt"] }]);
     expect(kallTil("read_file_b64")).toEqual([{ path: `${SAKER}/brev.txt` }]);
     expect(kallTil("list_documents")).toHaveLength(0);
@@ -406,12 +411,7 @@ describe("the older screen from the scan to the done screen", () => {
   });
 
   it("a document is not written before the review; its button writes it, then «Ferdig» opens", async () => {
-    vertstand.valgtFil = `${SAKER}/brev.txt`;
-    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari Nordmann, ring meg.";
-    render(<GammelApp />);
-    fireEvent.click(knapp("Velg dokument…"));
-    await godkjennKopi("brev.txt");
-    await screen.findByRole("region", { name: "Gjennomgang" });
+    await apneDokument("Hei Kari Nordmann, ring meg.");
     expect(skrivekall()).toEqual([]);
     expect(knapp("Ferdig").disabled).toBe(true);
     fireEvent.click(knapp("Lag rensede kopier nå"));
@@ -431,12 +431,7 @@ describe("the older screen from the scan to the done screen", () => {
       nokkel.krypter((a.sporsmal as { token: string; kode: string; tekst: string }[]).map((q) => ({ type: typeForToken(q.token)!, kode: q.kode, tekst: q.tekst })));
     vertstand.svar.nokkel_status = () => ({ rolle: "eier", virksomhet: null, eksport: true, venter: false, pakke: null, samarbeid: [] });
     lagreMerking("pseudonymer");
-    vertstand.valgtFil = `${SAKER}/brev.txt`;
-    vertstand.filer[`${SAKER}/brev.txt`] = "Hei Kari Nordmann, ring meg.";
-    render(<GammelApp />);
-    fireEvent.click(knapp("Velg dokument…"));
-    await godkjennKopi("brev.txt");
-    await screen.findByRole("region", { name: "Gjennomgang" });
+    await apneDokument("Hei Kari Nordmann, ring meg.");
     fireEvent.click(knapp("Lag rensede kopier nå"));
     await screen.findByRole("button", { name: "Oppdater kopiene" });
     fireEvent.click(knapp("Vis sladdet"));
