@@ -23,6 +23,13 @@ function motorbygg(): string {
   return hash.digest("hex").slice(0, 16);
 }
 
+// When this build was made, for the older screen's report ("Bygg: 12.11., 17:40"):
+// SOURCE_DATE_EPOCH when the build is to be reproducible, else now.
+function byggtid(): string {
+  const epoke = Number(process.env.SOURCE_DATE_EPOCH);
+  return new Date(Number.isFinite(epoke) && epoke > 0 ? epoke * 1000 : Date.now()).toISOString();
+}
+
 // Measured once here, so every worker of the run uses the same factor.
 process.env[TIDSFAKTOR_NAVN] = String(tidsfaktor());
 const integrasjon = integrasjonsfiler(__dirname);
@@ -31,7 +38,7 @@ const integrasjon = integrasjonsfiler(__dirname);
 export default defineConfig({
   plugins: [react(), pdfjsFiler()],
   base: "/",
-  define: { __MOTORBYGG__: JSON.stringify(motorbygg()) },
+  define: { __MOTORBYGG__: JSON.stringify(motorbygg()), __BYGGTID__: JSON.stringify(byggtid()) },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -4,11 +4,14 @@ import {
   bilderader,
   bildetekst,
   Bildeleserfeil,
+  BILDELESER_FRIST,
+  bildeleserTeller,
   brukBildeanalysator,
   brukBildedekoder,
   forstorForLesing,
   lesBilde,
   lesBildeMedFrist,
+  medBildelesemaate,
   medBildeleserForsok,
   medFrist,
   medFremdriftsfrist,
@@ -195,6 +198,43 @@ describe("lesBilde", () => {
     expect(sendt).toBe(Buffer.from(bytes).toString("base64"));
     expect(r.analyse.tekst[0].tekst).toBe("Tlf 9123 4567");
     expect([r.uleste, r.ulesteFelt]).toEqual([0, []]);
+  });
+
+  it("read another way: without the limit, with its own counter and pause, told of each reading; the usual way afterwards", async () => {
+    const bytes = await png(40, 20);
+    const teller = { feilPåRad: 0 };
+    const lest: (string | null)[] = [];
+    const feilet: string[] = [];
+    const maate = { frist: false, teller, pause: 0, lest: (a: Bildeanalyse) => void lest.push(a.sprak), feilet: (e: Error) => void feilet.push(e.message) };
+    const før = bildeleserTeller.feilPåRad;
+
+    // A reader that answers only after twice the usual limit.
+    vi.useFakeTimers({ now: 0 });
+    try {
+      brukBildeanalysator(() => new Promise((ok) => setTimeout(() => ok(analyse([])), 2 * BILDELESER_FRIST)));
+      let svar: unknown = null;
+      const sakte = medBildelesemaate(maate, () => lesBilde(bytes)).then((r) => (svar = r));
+      sakte.catch(() => undefined);
+      await vi.advanceTimersByTimeAsync(2 * BILDELESER_FRIST);
+      await vi.waitFor(() => expect(svar).toMatchObject({ analyse: { sprak: "nor/Tesseract" } }), { timeout: 30_000 });
+      expect(lest).toEqual(["nor/Tesseract"]);
+
+      // A reader that fails: the run's own counter, then the page's once the run is done.
+      brukBildeanalysator(() => Promise.reject(new Error("Bildeleseren krasjet.")));
+      const egen = medBildelesemaate(maate, () => lesBilde(bytes)).catch((e) => e);
+      await vi.advanceTimersByTimeAsync(0);
+      expect(await egen).toBeInstanceOf(Bildeleserfeil);
+      expect([teller.feilPåRad, bildeleserTeller.feilPåRad]).toEqual([1, før]);
+      expect(feilet).toEqual(["Bildeleseren krasjet."]);
+      const vanlig = lesBilde(bytes).catch((e) => e);
+      await vi.advanceTimersByTimeAsync(2_000);
+      expect(await vanlig).toBeInstanceOf(Bildeleserfeil);
+      expect([teller.feilPåRad, bildeleserTeller.feilPåRad]).toEqual([1, før + 1]);
+      expect(feilet).toHaveLength(1);
+    } finally {
+      vi.useRealTimers();
+      bildeleserTeller.feilPåRad = før;
+    }
   });
 });
 

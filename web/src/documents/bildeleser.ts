@@ -358,6 +358,47 @@ export async function medBildeleserForsok<T>(
   throw new Bildeleserfeil(første.message);
 }
 
+/**
+ * How a caller reads its pictures: with the 90-second limit or without it,
+ * with whose failure counter and pause, and with which boxed-field memory.
+ * The older screen reads without the limit, with its own counter and memory.
+ */
+export interface Bildelesemaate {
+  frist: boolean;
+  teller: { feilPåRad: number };
+  pause: number;
+  ruteminne?: Ruteminne;
+  /** Told of every reading that answered (the language it reports). */
+  lest?(analyse: Bildeanalyse): void;
+  /** Told when the reader itself failed for good on a picture (not a picture that does not open). */
+  feilet?(feil: Error): void;
+}
+
+const STANDARDMAATE: Bildelesemaate = { frist: true, teller: bildeleserTeller, pause: PAUSE_MS };
+let lesemaate = STANDARDMAATE;
+
+/** Runs `arbeid` with every picture read the given way; the usual way again once it is done. */
+export async function medBildelesemaate<T>(maate: Bildelesemaate, arbeid: () => Promise<T>): Promise<T> {
+  lesemaate = maate;
+  try {
+    return await arbeid();
+  } finally {
+    // A run that ends after a later one began leaves the later one's way alone.
+    if (lesemaate === maate) lesemaate = STANDARDMAATE;
+  }
+}
+
+/** One call of the host's reader, waited for however long it takes. */
+async function lesBildeUtenFrist(base64: string, valg?: Lesevalg): Promise<Bildeanalyse> {
+  try {
+    return (await analysator(base64, valg)) as Bildeanalyse;
+  } catch (e) {
+    throw somFeil(e);
+  } finally {
+    sisteSvar = Date.now();
+  }
+}
+
 export interface Bildelesning {
   analyse: Bildeanalyse;
   uleste: number;
@@ -366,9 +407,18 @@ export interface Bildelesning {
 
 /** One complete reading of prepared image bytes. */
 export async function lesBilde(bytes: Uint8Array, ruteminne?: Ruteminne, valg?: Lesevalg): Promise<Bildelesning> {
+  const m = lesemaate;
+  const les = m.frist ? lesBildeMedFrist : lesBildeUtenFrist;
   const base64 = tilBase64(bytes);
-  const analyse = await medBildeleserForsok(() => lesBildeMedFrist(base64, valg), bildeleserTeller);
-  const felt = await lesRutefelt(bytes, analyse, (png) => lesBildeMedFrist(tilBase64(png), valg), bildekodek, ruteminne);
+  let analyse: Bildeanalyse;
+  try {
+    analyse = await medBildeleserForsok(() => les(base64, valg), m.teller, m.pause);
+  } catch (e) {
+    if (e instanceof Bildeleserfeil) m.feilet?.(e);
+    throw e;
+  }
+  m.lest?.(analyse);
+  const felt = await lesRutefelt(bytes, analyse, (png) => les(tilBase64(png), valg), bildekodek, ruteminne ?? m.ruteminne);
   return { analyse: samleSiffergrupper(rettSifferBokstaver(felt.analyse)), uleste: felt.uleste, ulesteFelt: felt.ulesteFelt };
 }
 

@@ -8,7 +8,8 @@ import { siderUtenTegnkart } from "./pdfuttrekk";
 import { tiffSider, tiffSidetall } from "./tiff";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 
-export const IKKE_STOTTET = "Bilder kan ikke leses på denne maskinen: tekstgjenkjenningen (tesseract) mangler. Filen hoppes over i eksporten.";
+export const IKKE_STOTTET = "Bilder kan ikke leses her (tekstgjenkjenningen mangler). Filen hoppes over i eksporten.";
+export const SIDER_IKKE_STOTTET = "Maskinen kan ikke lese bilder her (tekstgjenkjenningen mangler). Sidene er ikke sett på.";
 const SIDEFRIST_S = 120;
 
 interface Samlet {
@@ -95,7 +96,7 @@ export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): P
     const sider = await sidebilderMedFrist(bytes, { dpi: 150, png: true });
     if (sider.length === 0) return { ...uttrekk, warning: "PDF-en har ingen sider. Det er ingenting å lese." };
     const s = await lesBilder(sider.map((p, i) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: i })));
-    if (!s.stottet) return { ...uttrekk, warning: "Maskinen kan ikke lese bilder her: tekstgjenkjenningen (tesseract) mangler. Sidene er ikke sett på." };
+    if (!s.stottet) return { ...uttrekk, warning: SIDER_IKKE_STOTTET };
     if (!s.text.trim())
       return { ...uttrekk, warning: `Maskinen fant ingen tekst i de ${sider.length} skannede sidene. De kan være for utydelige. Ikke behandlet.` };
     return medTekst(s);

@@ -16,6 +16,7 @@ import {
   tilleggFraTekster,
 } from "./tekstuttrekk";
 import { brukBildeanalysator } from "./bildeleser";
+import { IKKE_STOTTET, SIDER_IKKE_STOTTET } from "./bildeuttrekk";
 
 const utf8 = (t: string) => new TextEncoder().encode(t);
 const iconv = (t: string, koding: string) =>
@@ -180,6 +181,8 @@ describe("classification and status", () => {
       ["docx", undefined, true, "Bildene i filen · ikke lest, bildeleseren svarte ikke"],
       ["pdf", "Maskinen kan ikke lese bilder her: tekstgjenkjenningen (tesseract) mangler. Sidene er ikke sett på.", false, "Skannet PDF · tekstgjenkjenning mangler"],
       ["png", "Bilder kan ikke leses på denne maskinen: tekstgjenkjenningen (tesseract) mangler.", false, "Bilde · tekstgjenkjenning mangler"],
+      ["pdf", SIDER_IKKE_STOTTET, false, "Skannet PDF · tekstgjenkjenning mangler"],
+      ["tiff", IKKE_STOTTET, false, "Bilde · tekstgjenkjenning mangler"],
       ["jpg", "fant 1 ansikt", false, "Bilde · 1 ansikt pikseleres"],
       ["tif", "fant 3 ansikter", false, "Bilde · 3 ansikter pikseleres"],
       ["pdf", "side 2 kunne ikke leses", false, "Skannet PDF · kunne ikke leses"],

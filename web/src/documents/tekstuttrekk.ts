@@ -315,7 +315,7 @@ export function bildestatus(ext: string, warning: string | undefined, svarteIkke
   const v = warning ?? "";
   if (svarteIkke) return `${emne} · ikke lest, bildeleseren svarte ikke`;
   // Older scan buffers hold the reason as other systems wrote it.
-  if (/tekstgjenkjenningen \(tesseract\) mangler|macOS/.test(v)) return `${bilde ? "Bilde" : "Skannet PDF"} · tekstgjenkjenning mangler`;
+  if (/tekstgjenkjenningen(?: \(tesseract\))? mangler|macOS/.test(v)) return `${bilde ? "Bilde" : "Skannet PDF"} · tekstgjenkjenning mangler`;
   const ansikter = bilde ? /(\d+) ansikt/.exec(v) : null;
   if (ansikter) {
     const n = Number(ansikter[1]);

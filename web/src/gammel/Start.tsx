@@ -41,6 +41,8 @@ export function Start(props: {
   kopier: Sikkerhetskopi[];
   /** Opens the folder dialog as the step shows ("Bytt mappe"). */
   velgMappeStraks?: boolean;
+  /** What went wrong after the choice (the backup, the scan), shown under the choices. */
+  feil?: string;
   onSeKopier: () => void;
   onMappe: (valg: Mappevalg) => void;
   onDokument: (valg: Dokumentvalg) => void;
@@ -138,9 +140,9 @@ export function Start(props: {
           </button>
         </div>
       </div>
-      {feil && (
+      {(feil || props.feil) && (
         <p className="feil" role="alert">
-          {feil}
+          {feil || props.feil}
         </p>
       )}
       {tilbud && (

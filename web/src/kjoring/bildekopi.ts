@@ -10,7 +10,7 @@ import { tiffSider, tiffSidetall } from "../documents/tiff";
 import { kodelisteTekst } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { sladdemerker } from "./pdfkopi";
-import type { Kopimaker, Skannefil } from "./kopimaker";
+import { IkkeSkrevet, type Klarkopi, type Kopimaker, type Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { medRettinger } from "../retningslinjer/rettinger";
 import { lesSomSkannet } from "./kildelesing";
@@ -78,13 +78,14 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   // One finder for all pages, so the keep list counts the file's places in page order; kept values get no box.
   const finn = medRettinger(k.motor.finner(fil.id), k.rettinger, fil.id, k.motor.raaFinner?.(fil.id));
   const tillatt = tillatteAntall(k.motor.finner(fil.id), k.beholdte(fil).map((b) => [b.text, 1] as const));
-  const tokens: string[] = [];
-  let felt = 0;
-  let skrevne = 0;
-  let ansikter = 0;
-  let tvang = 0;
-  let igjen = 0;
   const ferdige: Uint8Array[] = [];
+  const klare: { kopi?: Klarkopi; felt: number; tokens: string[]; ansikter: number; tvang: number; igjen: number }[] = [];
+  const delvis = (i: number, e: unknown) => {
+    const sidetekst = i + 1 < deler.length ? `${i + 1}–${deler.length}` : `${i + 1}`;
+    const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
+    k.noter("delvis", `${hoved} — side ${sidetekst} kunne ikke skrives og ligger ikke i kopien: ${melding}`);
+  };
+  // Every page is redacted and verified before any is written: a page the verifier refuses writes none.
   for (const [i, side] of deler.entries()) {
     const analyse = medTvang ? side.analyse : { ...side.analyse, tvang: [] };
     // A page after the first that fails is left out with the pages after it, and told; the first one fails the file.
@@ -98,8 +99,6 @@ export const bildekopi: Kopimaker = async (k, fil) => {
         ...sladdemerker(k),
         taVare: !!nokkel,
       });
-      // A face the machine still sees after the coarsest mosaic is told in the image's line.
-      igjen += sladdet.ansikterIgjen;
       // With a pseudonym key the covered pixels travel sealed inside the image; the verifier knows those pieces.
       let bytes = sladdet.bytes;
       let kjente: Set<string> | undefined;
@@ -111,20 +110,35 @@ export const bildekopi: Kopimaker = async (k, fil) => {
       }
       // The black-redaction PDF holds only the redacted pages, so verifying the PDF reads every page.
       if (svart) ferdige.push(bytes);
-      else await k.skrivEnKopi(fil, side.navn, bytes, undefined, kjente, tillatt);
-      skrevne++;
-      felt += spans.length;
-      tokens.push(...spans.map((s) => s.token));
-      ansikter += analyse.ansikter?.length ?? 0;
-      tvang += analyse.tvang?.length ?? 0;
+      klare.push({
+        kopi: svart ? undefined : await k.kontrollerEnKopi(fil, side.navn, bytes, undefined, kjente, tillatt),
+        felt: spans.length,
+        tokens: spans.map((s) => s.token),
+        ansikter: analyse.ansikter?.length ?? 0,
+        tvang: analyse.tvang?.length ?? 0,
+        // A face the machine still sees after the coarsest mosaic is told in the image's line.
+        igjen: sladdet.ansikterIgjen,
+      });
     } catch (e) {
-      if (i === 0 || svart) throw e;
-      const sidetekst = i + 1 < deler.length ? `${i + 1}–${deler.length}` : `${i + 1}`;
-      const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
-      k.notater.push(`${hoved} — side ${sidetekst} kunne ikke skrives og ligger ikke i kopien: ${melding}`);
+      if (i === 0 || svart || e instanceof IkkeSkrevet) throw e;
+      delvis(i, e);
       break;
     }
   }
+  let skrevne = 0;
+  for (const [i, side] of klare.entries()) {
+    try {
+      await side.kopi?.skriv();
+    } catch (e) {
+      if (i === 0) throw e;
+      delvis(i, e);
+      break;
+    }
+    skrevne++;
+  }
+  const sum = (felt: "felt" | "ansikter" | "tvang" | "igjen") => klare.slice(0, skrevne).reduce((n, s) => n + s[felt], 0);
+  const [felt, ansikter, tvang, igjen] = [sum("felt"), sum("ansikter"), sum("tvang"), sum("igjen")];
+  const tokens = klare.slice(0, skrevne).flatMap((s) => s.tokens);
   if (svart) await k.skrivEnKopi(fil, hoved, await bilderSomPdf(ferdige, rensFilnavn(fil.name, k.motor.navn)));
   // Short codes: one code list beside the image, for all its pages.
   const rader = await k.variantRader([tokens.join(" ")]);
@@ -138,6 +152,6 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
     ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"
     : "";
-  k.notater.push(`${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${igjen > 0 ? ` — ADVARSEL: ${igjen} ansikt(er) lar seg fortsatt kjenne igjen` : ""}${idDokument}`);
+  k.noter("bilde", `${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${igjen > 0 ? ` — ADVARSEL: ${igjen} ansikt(er) lar seg fortsatt kjenne igjen` : ""}${idDokument}`);
   return tvang;
 };

@@ -8,6 +8,7 @@ import {
   BEHOLD, beholdteSpenn, blokkfinner, merkelappRetter, nummererMerkelapper, utenBeholdte,
 } from "../documents/merkelapper";
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
+import type { Sokeliste } from "../koder/sokeord";
 import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../pseudonymer/tildeling";
 import { vertsnokkel } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
@@ -34,10 +35,13 @@ export function visningskart(filer: Kildefiler, funn: Funn[], tokens?: ReadonlyM
 /**
  * The engine over one code map: each file's own findings at their places, then
  * every other occurrence. `lagret` is the stored-code map the keep list and the
- * corrections count with (the written map when absent).
+ * corrections count with (the written map when absent); `liste` the search list
+ * when a screen already shows one.
  */
-export function motorMedKart(filer: Kildefiler, funn: Funn[], kart: Kodekart, lagret: Kodekart = kart): Kodemotor {
-  const liste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text ?? "" })));
+export function motorMedKart(
+  filer: Kildefiler, funn: Funn[], kart: Kodekart, lagret: Kodekart = kart,
+  liste: Sokeliste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text ?? "" }))),
+): Kodemotor {
   const perFil = new Map<string, Funn[]>();
   for (const f of funn) perFil.set(f.fileId, [...(perFil.get(f.fileId) ?? []), f]);
   const tekstFor = new Map(filer.map((f) => [f.id, f.text ?? ""]));

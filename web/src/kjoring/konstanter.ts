@@ -14,6 +14,10 @@ declare const __MOTORBYGG__: string | undefined;
 /** This build of the reading and detection code (set by the build; Node tools run unbuilt). */
 export const MOTORBYGG = typeof __MOTORBYGG__ === "string" ? __MOTORBYGG__ : "ubygd";
 
+declare const __BYGGTID__: string | undefined;
+/** When this build was made (ISO time, set by the build); null when run unbuilt. */
+export const BYGGTID: string | null = typeof __BYGGTID__ === "string" ? __BYGGTID__ : null;
+
 /** The job record as the host sends it (25 keys). */
 export interface Jobb {
   kommando: string;

@@ -85,13 +85,13 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
       tvang += analyse.tvang?.length ?? 0;
       return s.bytes;
     } catch (e) {
-      k.notater.push(`${navn} — bildet ${del.navn} kunne ikke tegnes om: ${(e as Error).message}`);
+      k.noter("medie", `${navn} — bildet ${del.navn} kunne ikke tegnes om: ${(e as Error).message}`);
       return undefined;
     }
   });
-  if (sladdet > 0) k.notater.push(`${navn} — ${sladdet} bilde(r) sladdet i dokumentet${ansikter > 0 ? `, ${ansikter} ansikt(er) pikselert` : ""}`);
-  if (igjen > 0) k.notater.push(`${navn} — ADVARSEL: maskinen ser fortsatt ${igjen} ansikt(er) i bildet etter sladding`);
-  if (ikkeTegnet > 0) k.notater.push(`${navn} — ${ikkeTegnet} bilde(r) ble ikke tegnet om (vektorbilder blankes, ukjente formater byttes ut; se dypvasken)`);
+  if (sladdet > 0) k.noter("medie", `${navn} — ${sladdet} bilde(r) sladdet i dokumentet${ansikter > 0 ? `, ${ansikter} ansikt(er) pikselert` : ""}`);
+  if (igjen > 0) k.noter("medie", `${navn} — ADVARSEL: maskinen ser fortsatt ${igjen} ansikt(er) i bildet etter sladding`);
+  if (ikkeTegnet > 0) k.noter("medie", `${navn} — ${ikkeTegnet} bilde(r) ble ikke tegnet om (vektorbilder blankes, ukjente formater byttes ut; se dypvasken)`);
   return { bytes, tvang, forseglet };
 }
 
@@ -102,7 +102,7 @@ export async function sladdBilderIOffice(k: Kjørekontekst, fil: Skannefil, pakk
 export async function leggUtsnitt(k: Kjørekontekst, bytes: Uint8Array, forseglet: readonly SladdetKontorbilde[], navn: string): Promise<{ bytes: Uint8Array; kjente?: Set<string> }> {
   if (forseglet.length === 0) return { bytes };
   const lagt = await leggUtsnittIOffice(bytes, forseglet, rensBilde);
-  if (lagt.mangler > 0) k.notater.push(`${navn} — ${lagt.mangler} sladdet(e) bilde(r) fikk ikke utsnittene med og kan ikke gjøres om`);
+  if (lagt.mangler > 0) k.noter("medie", `${navn} — ${lagt.mangler} sladdet(e) bilde(r) fikk ikke utsnittene med og kan ikke gjøres om`);
   return { bytes: lagt.bytes, kjente: new Set(lagt.deler.map(bildeAvtrykk)) };
 }
 

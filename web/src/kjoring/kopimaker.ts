@@ -14,6 +14,8 @@ import type { Funn } from "../detect/funn";
 import type { Boktilgang } from "./mottakerbok";
 import type { tilSvartPdf } from "../vert/utskrift";
 import type { Hjemmelsvalg } from "./leveranse";
+import type { Tallvern } from "./tallvern";
+import type { Risikoresultat } from "./risiko";
 
 export interface Skannefil {
   id: string;
@@ -105,9 +107,28 @@ export interface Kjørekontekst {
   kodeliste(rader: Kodepar[]): Kodelisteinnhold;
   /** A copy written without part of its source (pages left out): the run is not a full delivery. */
   ufullstendig(linje: string): void;
+  /** A note of one kind: it goes to the notes and to its own list, which the older screen's report shows apart. */
+  noter(art: Notatart, linje: string): void;
   /** Verifies and writes one copy; returns the verifier's result. */
   skrivEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Kontrollresultat>;
+  /** Verifies one copy without writing it, so that a file of several parts writes none when one part fails. */
+  kontrollerEnKopi(fil: Skannefil, sti: string, bytes: Uint8Array, tekst?: string, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>): Promise<Klarkopi>;
 }
+
+/** A verified copy, written when `skriv` is called. */
+export interface Klarkopi {
+  resultat: Kontrollresultat;
+  skriv(): Promise<void>;
+}
+
+/** Notes the older screen's report lists apart: image copies, images inside documents, copies written in part. */
+export type Notatart = "bilde" | "medie" | "delvis";
+
+/**
+ * A copy the verifier did not pass, with `bareRene` on: nothing of the file is
+ * written, and its line stands in the run's not-written list.
+ */
+export class IkkeSkrevet extends Error {}
 
 /** Makes and writes one copy of its kind; returns the number of forced boxes it covered. */
 export type Kopimaker = (k: Kjørekontekst, fil: Skannefil) => Promise<number>;
@@ -157,4 +178,54 @@ export interface Skrivevalg {
   behold?: readonly Beholdt[];
   /** Label corrections (none from the review screen yet). */
   rettinger?: readonly Retting[];
+  /** A copy in which the verifier still finds a value, or parts it cannot read, is not written at all. */
+  bareRene?: boolean;
+  /** The report's lines in another screen's form (the older screen's); the app's form when absent. */
+  rapportlinjer?: (g: Rapportgrunnlag) => { full: string[]; kort: string[] };
+}
+
+/** What the report is made of, figures still behind the report's number guard `v`. */
+export interface Rapportgrunnlag {
+  v: Tallvern;
+  /** The source line and "Skrevet: …". */
+  hode: string[];
+  /** "Filer: …" in its long form when files are missing, and the plain count. */
+  filLinje: string;
+  filer: string;
+  metode: string[];
+  /** The chosen finding types. */
+  typer: readonly string[];
+  urørt: string | null;
+  kildeLinje: string;
+  /** The written files' ids, and how many files of the run are not in the copy folder. */
+  skrevne: readonly string[];
+  mangler: number;
+  /** The findings the report counts (`funnIKopiene`); those set to «Beholdes» that the copies replace anyway. */
+  talte: readonly Funn[];
+  byttetLikevel: readonly Funn[];
+  risiko: Risikoresultat;
+  nokkelId?: string;
+  harVerdier: boolean;
+  /** A file's copy name as planned. */
+  kopinavn(fileId: string): string | undefined;
+  lister: Rapportlister;
+}
+
+/** The run's working lists, each line for one file (none of a file that was not written). */
+export interface Rapportlister {
+  notater: string[];
+  dypvask: string[];
+  uleste: string[];
+  hoppet: string[];
+  ikkeSkrevne: string[];
+  ikkeSkrevet: string[];
+  ikkeRent: string[];
+  lesefeil: string[];
+  omdopte: string[];
+  ukjente: string[];
+  rensedeNavn: string[];
+  rutefelt: string[];
+  bilde: string[];
+  medie: string[];
+  delvis: string[];
 }

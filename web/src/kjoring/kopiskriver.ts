@@ -1,8 +1,9 @@
 // The delivery step: each chosen file is coded, its copy made, read back in
 // full by the verifier and written through the host's write guard; the run
 // ends with the report. One file's failure never stops the run. A copy in
-// which something may remain is still written, and listed as not clean.
-import { skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
+// which something may remain is still written, and listed as not clean;
+// with `bareRene` (the older screen) it is not written at all.
+import { rettTekst, skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Funn } from "../detect/funn";
@@ -26,12 +27,12 @@ import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
-import { tallvern } from "./tallvern";
+import { tallvern, type Tallvern } from "./tallvern";
 import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
-import type { Skannefil, Skanneresultat, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
+import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Kopimaker, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
 
-export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Skrivevalg, Vertsflate } from "./kopimaker";
+export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Rapportgrunnlag, Rapportlister, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
 import { endelserFor } from "../grunn/filtyper";
 
@@ -95,6 +96,8 @@ export interface Skriveresultat {
   ikkeLest: string[];
   /** Copies written without part of their source, one line each. */
   ufullstendige: string[];
+  /** With `bareRene`: the copies the verifier did not pass, none of them written. */
+  ikkeSkrevet: string[];
   rapport: string;
   rapportNavn: string;
   rapportHoldt: boolean;
@@ -224,7 +227,7 @@ export async function skrivKopier(
     sider: f.bildesider?.length,
   })), forsøksnavn("rapport.txt", valg.forsøk));
   const r: Skriveresultat = {
-    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [],
+    mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [], ikkeSkrevet: [],
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [], feilet: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
@@ -233,6 +236,8 @@ export async function skrivKopier(
   const uleste: string[] = [];
   const hoppet: string[] = [];
   const ikkeSkrevne: string[] = [];
+  const rutefelt: string[] = [];
+  const artsnotater: Record<Notatart, string[]> = { bilde: [], medie: [], delvis: [] };
 
   const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string) => {
     const sti = `${mappe}/${relSti}`;
@@ -250,6 +255,10 @@ export async function skrivKopier(
     if (k.rester.length > 0) {
       const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
       const steder = samle(k.rester.map((x) => x.sted.trim() || "teksten")).slice(0, 4).join("; ");
+      if (valg.bareRene) {
+        r.ikkeSkrevet.push(`${navn} — ikke skrevet: ${typeliste} står igjen (${steder})`);
+        throw new IkkeSkrevet(navn);
+      }
       r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
       if (!r.medMangler.some((m) => m.navn === navn)) {
         // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
@@ -266,6 +275,10 @@ export async function skrivKopier(
         r.medMangler.push({ navn, grunn: `${typeliste} står igjen`, fileId: fil.id, funn });
       }
     } else if (k.ulest.length > 0) {
+      if (valg.bareRene) {
+        r.ikkeSkrevet.push(`${navn} — ikke skrevet: deler som ikke lot seg lese (${k.ulest.slice(0, 3).join("; ")})`);
+        throw new IkkeSkrevet(navn);
+      }
       r.ikkeRent.push(`${navn} — deler kontrollen ikke kunne lese (${k.ulest.slice(0, 3).join("; ")})`);
       r.medMangler.push({ navn, grunn: "deler kontrollen ikke kunne lese", fileId: fil.id });
     }
@@ -321,10 +334,14 @@ export async function skrivKopier(
     },
     kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
     ufullstendig(linje) {
-      notater.push(linje);
+      kontekst.noter("delvis", linje);
       r.ufullstendige.push(linje);
     },
-    async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+    noter(art, linje) {
+      notater.push(linje);
+      artsnotater[art].push(linje);
+    },
+    async kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt): Promise<Klarkopi> {
       const ext = fil.ext.toLowerCase();
       if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
         // The rewritten document is verified under its own kind, then laid out with every label covered.
@@ -333,15 +350,23 @@ export async function skrivKopier(
         kall.notat?.(`Lager PDF av ${fil.relative}`);
         const navn = sti.split("/").pop() || "kopi.pdf";
         const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
-        const k = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
-        await skriv(sti, pdf, undefined, fil.path);
-        const utelatt = await utenforSvartPdf(bytes, egen);
-        if (utelatt) notater.push(`${sti} — ${utelatt}`);
-        return k;
+        const resultat = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
+        return {
+          resultat,
+          async skriv() {
+            await skriv(sti, pdf, undefined, fil.path);
+            const utelatt = await utenforSvartPdf(bytes, egen);
+            if (utelatt) notater.push(`${sti} — ${utelatt}`);
+          },
+        };
       }
-      const k = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
-      await skriv(sti, tekst === undefined ? bytes : null, tekst, fil.path);
-      return k;
+      const resultat = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
+      return { resultat, skriv: () => skriv(sti, tekst === undefined ? bytes : null, tekst, fil.path) };
+    },
+    async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+      const klar = await kontekst.kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt);
+      await klar.skriv();
+      return klar.resultat;
     },
   };
 
@@ -353,6 +378,7 @@ export async function skrivKopier(
     const merkeNotater = notater.length;
     const merkeDypvask = dypvask.length;
     const merkeUleste = uleste.length;
+    const merkeArter = Object.values(artsnotater).map((l) => l.length);
     const nekt = (grunn: string, liste: string[]) => {
       liste.push(`${navn} — ${grunn}`);
       r.nektet.push({ navn, grunn, fileId: fil.id });
@@ -362,13 +388,15 @@ export async function skrivKopier(
       const ext = fil.ext.toLowerCase();
       const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
       let skrevet = false;
+      let tvang = 0;
       const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
       if (art) {
         const maker = kopimakere[art];
+        if (!hindring && (art === "pdf" || art === "bilde")) kall.notat?.(`Sladder ${fil.relative}`);
         if (hindring) nekt(hindring, hoppet);
         else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
         else {
-          await maker(kontekst, fil);
+          tvang = await maker(kontekst, fil);
           skrevet = true;
         }
       } else if (hindring) nekt(hindring, hoppet);
@@ -380,7 +408,8 @@ export async function skrivKopier(
         const { beholdte, skjult } = kontekst.skjul(fil);
         let inn = skjult?.tekst ?? original;
         if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
-        let ut = await tekstmotor.kodTekst(fil.id, inn, skjult);
+        // The label corrections of «Rett» go onto the codes as written, in the text's order.
+        let ut = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
         // The e-mail reader left the names of what it took out in headers and notes.
         if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
         ut = tekstmotor.navn(ut);
@@ -412,16 +441,21 @@ export async function skrivKopier(
         r.skrevet.push({ fileId: fil.id, navn: hoved });
         r.skrevne.push(fil.id);
         if (navn !== fil.relative) rensedeNavn.push(`  ${hoved}`);
+        if (tvang > 0) rutefelt.push(`${hoved} — ${tvang} rutefelt sladdet uten merkelapp`);
       }
     } catch (e) {
-      const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
-      nekt(melding, ikkeSkrevne);
-      r.feilet.push(fil.id);
+      // A copy the verifier did not pass already stands in the not-written list.
+      if (!(e instanceof IkkeSkrevet)) {
+        const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
+        nekt(melding, ikkeSkrevne);
+        r.feilet.push(fil.id);
+      }
     }
     if (!r.skrevne.includes(fil.id)) {
       notater.length = merkeNotater;
       dypvask.length = merkeDypvask;
       uleste.length = merkeUleste;
+      Object.values(artsnotater).forEach((l, i) => (l.length = merkeArter[i]));
     }
     await kall.underveis?.(r);
   }
@@ -494,14 +528,7 @@ export async function skrivKopier(
   risiko = medBeholdteIdentifikatorer(risiko, talte, typer);
   if (r.skrevne.length === 0) risiko = utenKopiRisiko(risiko);
 
-  const perType = new Map<string, number>();
-  const perKlasse = new Map<string, number>();
-  for (const f of godtatte) {
-    const l = erFunntype(f.type) ? funntyper[f.type].label : f.type;
-    perType.set(l, (perType.get(l) ?? 0) + 1);
-    const k = klasseFor(f.type);
-    if (k) perKlasse.set(risikoklasseNavn[k], (perKlasse.get(risikoklasseNavn[k]) ?? 0) + 1);
-  }
+  const { perType, perKlasse } = tellPerTypeOgKlasse(godtatte);
   const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${ettDokument ? "dokumentet" : "kilden"})`;
   const filLinje = mangler > 0
     ? `Filer: ${v.tall(r.skrevne.length)} av ${v.tall(r.skrevne.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
@@ -519,7 +546,17 @@ export async function skrivKopier(
     hjemmelfil: forsøksnavn(HJEMMELFIL, valg.forsøk),
   }, v.tall);
   const kildeL = kildelinje(mappenavn);
-  const linjer = [
+  const lesefeilLinjer = lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`);
+  const annenForm = valg.rapportlinjer?.({
+    v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, typer: [...typer], urørt, kildeLinje,
+    skrevne: r.skrevne, mangler, talte, byttetLikevel: byttetLikevel(talte, skrevneFiler, motor), risiko, nokkelId: motor.nokkelId,
+    harVerdier: motor.harVerdier, kopinavn: (id) => plan.navn.get(id)?.hoved,
+    lister: {
+      notater, dypvask, uleste, hoppet, ikkeSkrevne, ikkeSkrevet: r.ikkeSkrevet, ikkeRent: r.ikkeRent, lesefeil: lesefeilLinjer,
+      omdopte: omdopteLinjer(plan, new Set(r.skrevne)), ukjente: ukjente.map((u) => rensSti(u, motor.navn)), rensedeNavn, rutefelt, ...artsnotater,
+    },
+  });
+  const linjer = annenForm?.full ?? [
     "Vuzuv — eksportrapport", `Bygg: ${v.tall(BYGG)}`, kildeL, skrevetLinje, filLinje,
     byttetLinje, ...metode, ...(urørt ? [v.tallI(urørt)] : []), "Spor: Vuzuv.",
     ...merking.linjer,
@@ -528,14 +565,8 @@ export async function skrivKopier(
       : `Første utlevering til «${mottaker}». Neste runde med samme navn tar mer om de samme personene kommer igjen.`] : []),
     `Motor: ${MOTORNAVN}`, "",
     ...seksjon("Funnet, delt etter hva det er (originale verdier er ikke tatt med):", [...perKlasse].map(([k, n]) => `  ${k}: ${v.tall(n)}`)),
-    `Restrisiko: ${v.tallI(risikotekst(risiko))}${v.tallI(omfangstekst(r.skrevne.length, mangler))}`,
-    ...(risiko.beholdt ?? []).map((l) => `  ${v.tallI(l)}`),
-    ...(risiko.linjer.length ? ["", "Personer det gjelder (avtrykk, ikke navn):", ...risiko.linjer.map((l) => `  ${v.tallI(l)}`)] : []), "",
-    "Merk: kopien er pseudonymisert, ikke anonymisert. Så lenge originalen",
-    "finnes, kan de to kobles, og kopien er fortsatt en personopplysning.",
-    "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
-    "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
-    "enkeltpersoner før de deles.", "",
+    ...restrisikolinjer(v, risiko, r.skrevne.length, mangler), "",
+    ...MERK_PSEUDONYMISERT, "",
     ...merking.nøkkel,
     ...seksjon("Antall per type:", [...perType].map(([l, n]) => `${l}: ${v.tall(n)}`)),
     r.ikkeRent.some((l) => l.includes(" står igjen ("))
@@ -544,7 +575,7 @@ export async function skrivKopier(
     "",
     ...seksjon("Skrevet, men noe står igjen (se over det før kopien sendes):", r.ikkeRent),
     ...seksjon("Deler kontrollen ikke kunne lese (se over dem selv):", samle(uleste).slice(0, 40)),
-    ...seksjon("Kunne ikke leses — ikke renset, og ligger ikke i kopimappen:", lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`)),
+    ...seksjon("Kunne ikke leses — ikke renset, og ligger ikke i kopimappen:", lesefeilLinjer),
     ...seksjon("Kunne ikke skrives — disse mangler i kopimappen:", ikkeSkrevne),
     ...seksjon("Samme navn i kopimappen:", omdopteLinjer(plan, new Set(r.skrevne))),
     ...seksjon("Hoppet over — disse ligger ikke i kopimappen:", hoppet),
@@ -566,12 +597,12 @@ export async function skrivKopier(
   if (!kopiErRen(kontroll) || (avslørendeSti && ferdig.includes(avslørendeSti))) {
     r.rapportHoldt = true;
     r.advarslerHoldt = samle([...notater, ...dypvask, ...uleste]).map((l) => utenStier(l, stier));
-    rapport = [
+    rapport = (annenForm?.kort ?? [
       "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
       "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
       urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
       kildeLinje,
-    ].map(synligTekst).join("\n");
+    ]).map(synligTekst).join("\n");
   }
   await skriv(plan.rapport, null, rapport + "\n");
   if (hjemmel && r.skrevne.length > 0) {
@@ -585,7 +616,7 @@ export async function skrivKopier(
   }
   r.rapport = rapport;
   r.kildeLinje = kildeLinje.startsWith("Originalmappen er uendret") ? null : kildeLinje;
-  r.ikkeLest = [...lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`), ...hoppet, ...ikkeSkrevne, ...ukjente];
+  r.ikkeLest = [...lesefeilLinjer, ...hoppet, ...ikkeSkrevne, ...ukjente];
   r.notater = samle(notater);
 
   // Only a real delivery counts for the receiver, and never over a book that did not open.
@@ -604,6 +635,54 @@ export async function skrivKopier(
     }
   }
   return r;
+}
+
+/** The replaced findings counted by type label and by risk class, in order of first appearance. */
+export function tellPerTypeOgKlasse(godtatte: readonly Funn[]): { perType: Map<string, number>; perKlasse: Map<string, number> } {
+  const perType = new Map<string, number>();
+  const perKlasse = new Map<string, number>();
+  for (const f of godtatte) {
+    const l = erFunntype(f.type) ? funntyper[f.type].label : f.type;
+    perType.set(l, (perType.get(l) ?? 0) + 1);
+    const k = klasseFor(f.type);
+    if (k) perKlasse.set(risikoklasseNavn[k], (perKlasse.get(risikoklasseNavn[k]) ?? 0) + 1);
+  }
+  return { perType, perKlasse };
+}
+
+/** The risk line with its kept lines, and the persons it concerns; figures behind the number guard. */
+export function restrisikolinjer(v: Tallvern, risiko: Risikoresultat, skrevet: number, mangler: number): string[] {
+  return [
+    `Restrisiko: ${v.tallI(risikotekst(risiko))}${v.tallI(omfangstekst(skrevet, mangler))}`,
+    ...(risiko.beholdt ?? []).map((l) => `  ${v.tallI(l)}`),
+    ...(risiko.linjer.length ? ["", "Personer det gjelder (avtrykk, ikke navn):", ...risiko.linjer.map((l) => `  ${v.tallI(l)}`)] : []),
+  ];
+}
+
+export const MERK_PSEUDONYMISERT = [
+  "Merk: kopien er pseudonymisert, ikke anonymisert. Så lenge originalen",
+  "finnes, kan de to kobles, og kopien er fortsatt en personopplysning.",
+  "Navn og numre er det Vuzuv tar sikrest. Følsomme opplysninger skrevet i vanlige",
+  "setninger tas når de kjennes igjen, men ikke alltid: les kopier av saker om",
+  "enkeltpersoner før de deles.",
+] as const;
+
+/**
+ * The findings set to «Beholdes» that the copies replace anyway: the same value
+ * is replaced elsewhere in the file, or the value is part of one that is.
+ */
+export function byttetLikevel(funn: readonly Funn[], filer: readonly Skannefil[], motor: Pick<Kodemotor, "finner">): Funn[] {
+  const spennPerFil = new Map<string, { start: number; end: number }[]>();
+  const spenn = (fil: Skannefil) => {
+    let s = spennPerFil.get(fil.id);
+    if (!s) spennPerFil.set(fil.id, (s = motor.finner(fil.id)(fil.text ?? "")));
+    return s;
+  };
+  return funn.filter((f) => {
+    if (f.accepted || f.fileId === STIFIL) return false;
+    const fil = filer.find((x) => x.id === f.fileId);
+    return !!fil && spenn(fil).some((s) => s.start < f.end && f.start < s.end);
+  });
 }
 
 /**

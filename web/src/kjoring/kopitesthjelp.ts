@@ -24,7 +24,7 @@ export function verdimotor(verdier: Record<string, string>): Kodemotor {
 
 type Kommandoer = Record<string, (a: Record<string, unknown>) => unknown>;
 
-/** A host that answers each command from a table, as the IPC layer reads the answer; `hvert` sees every call. Returns the undo. */
+/** A host that answers each command from a table (a promise answers when it settles), as the IPC layer reads the answer; `hvert` sees every call. Returns the undo. */
 export function brukKommandoer(kommandoer: Kommandoer, hvert?: (k: string, a: Record<string, unknown>) => void): () => void {
   (globalThis as { webkit?: unknown }).webkit = {
     messageHandlers: {
@@ -35,7 +35,7 @@ export function brukKommandoer(kommandoer: Kommandoer, hvert?: (k: string, a: Re
           const f = kommandoer[k];
           if (!f) return JSON.stringify({ ok: false, v: `Command ${k} not found` });
           try {
-            return JSON.stringify({ ok: true, v: f(a) ?? null });
+            return JSON.stringify({ ok: true, v: (await f(a)) ?? null });
           } catch (e) {
             return JSON.stringify({ ok: false, v: String(e) });
           }

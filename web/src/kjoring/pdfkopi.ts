@@ -11,12 +11,13 @@ import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder"
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { forseglUtsnitt } from "../documents/utsnitt";
+import { rettTekst } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
 import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
-import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
+import { IkkeSkrevet, type Kjørekontekst, type Klarkopi, type Kopimaker, type Skannefil } from "./kopimaker";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import { rettPdfSpenn, type Pdfspenn } from "../retningslinjer/rettinger";
 
@@ -129,7 +130,7 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const spans = funnet.lag;
   const legend = forklaring(spans);
   const { skjult, beholdte } = k.skjul(fil);
-  const kodet = k.motor.navn(await k.motor.kodTekst(fil.id, skjult?.tekst ?? fil.text ?? "", skjult));
+  const kodet = k.motor.navn(rettTekst(await k.motor.kodTekst(fil.id, skjult?.tekst ?? fil.text ?? "", skjult), k.valg.rettinger ?? [], fil.id));
   const renset = skjult ? skjult.tilbake(kodet) : kodet;
   // Short codes: the PDF gets code-list pages, the text beside it the list in text form.
   const rader = await k.variantRader([spans.flat().map((s) => s.token).join(" "), renset], await k.kortKodeliste(fil));
@@ -198,13 +199,27 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   });
   // A kept value stands in the PDF's text layer and in its appendix, once in the text beside it.
   const tillatt = (ganger: number) => tillatteAntall(k.motor.finner(fil.id), beholdte.map((b) => [b.text, ganger] as const));
-  await k.skrivEnKopi(fil, kopinavn, pdf, undefined, undefined, tillatt(svart ? 1 : 2));
-  if (!svart && plan.side) {
+  // Both are verified before either is written: a text the verifier refuses leaves no PDF behind.
+  const klarPdf = await k.kontrollerEnKopi(fil, kopinavn, pdf, undefined, undefined, tillatt(svart ? 1 : 2));
+  const sidenavn = svart ? undefined : (plan.side ?? kopinavn.replace(/\.pdf$/i, "-renset.txt"));
+  let klarTekst: Klarkopi | undefined;
+  let tekstfeil: unknown;
+  if (sidenavn) {
     try {
-      await k.skrivEnKopi(fil, plan.side, new TextEncoder().encode(sidetekst), sidetekst, undefined, tillatt(1));
+      klarTekst = await k.kontrollerEnKopi(fil, sidenavn, new TextEncoder().encode(sidetekst), sidetekst, undefined, tillatt(1));
+    } catch (e) {
+      if (e instanceof IkkeSkrevet) throw e;
+      tekstfeil = e;
+    }
+  }
+  await klarPdf.skriv();
+  if (sidenavn) {
+    try {
+      if (!klarTekst) throw tekstfeil;
+      await klarTekst.skriv();
     } catch (e) {
       const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
-      k.notater.push(`${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
+      k.noter("delvis", `${kopinavn} — teksten ved siden av («-renset.txt») kunne ikke skrives: ${melding}`);
     }
   }
   return tvungne;

@@ -152,7 +152,7 @@ const erBeholdt = (b: unknown): b is Beholdt => {
 
 /** The verifier's eyes for images in copies: the same reader as the scan's. */
 /** The verifier reads a copy's images for their text only: faces play no part in it. */
-async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
+export async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
   const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }

@@ -23,6 +23,7 @@ import { slaSammenSporet, type Sporetfil } from "../detect/modellfunn";
 import { setningsdeler } from "../revisjon/setninger/kandidater";
 import { privateSetninger, privateSetningerMedModell } from "../revisjon/setninger/privat";
 import { kallVert, lesFil, vert } from "../vert/vert";
+import { medBildelesemaate, type Bildelesemaate } from "../documents/bildeleser";
 import type { Skannebuffer } from "./prosjektlager";
 import { sjekksumFor } from "./kildelesing";
 import { brukbarBildelesning, kopiHindring } from "./kopihindring";
@@ -90,6 +91,12 @@ export interface Skannevalg {
   buffer?: Skannebuffer;
   /** How a file's bytes are read; the review screen reads through its cache. */
   les?: (oppføring: Dokumentoppforing) => Promise<Uint8Array>;
+  /** How pictures are read, when not the usual way (limit, counter, boxed-field memory). */
+  bildelesing?: Bildelesemaate;
+  /** The older screen shares nothing with the app, the «Skjules alltid» list neither. */
+  utenSkjulesAlltid?: boolean;
+  /** A further finder after the rules, before the private sentences: it gets the rules' findings and gives the file's. */
+  etterRegler?: (fil: Filpost, funn: Funn[]) => Promise<Funn[]>;
 }
 
 export interface Skannekroker {
@@ -97,6 +104,8 @@ export interface Skannekroker {
   fil?(indeks: number, antall: number, rad: Filrad): void;
   filLeses?(indeks: number): void;
   filFerdig?(indeks: number, fil: Filpost, funn: Funn[], medier: { sider?: unknown; bilde?: unknown; medier?: unknown }, fraBuffer: boolean): void;
+  /** Every file is read; the pass over the whole folder follows once this has answered. */
+  filerLest?(): void | Promise<void>;
 }
 
 // --- Worker hand-off ------------------------------------------------------------------------
@@ -290,6 +299,10 @@ export async function skannKilde(
   kroker: Skannekroker = {},
   signal?: AbortSignal,
 ): Promise<Skanneresultat> {
+  if (valg.bildelesing) {
+    const { bildelesing, ...resten } = valg;
+    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
+  }
   bindLaerteNavn();
   const i: Skanneresultat = {
     kilde: kilde.sti,
@@ -315,7 +328,7 @@ export async function skannKilde(
   };
   kroker.fase?.("Leser filene");
   i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true; // no answer: no sentence model
-  const egne: EgenMerking[] = await skjulesAlltidForSkann();
+  const egne: EgenMerking[] = valg.utenSkjulesAlltid ? [] : await skjulesAlltidForSkann();
 
   const filer = kilde.filer ?? (await kallVert<Dokumentoppforing[]>("list_documents", { root: kilde.sti }));
   if (filer.length === 0) throw new Error(INGEN_DOKUMENTER);
@@ -367,6 +380,7 @@ export async function skannKilde(
         foto: post.ext === "jpg" || post.ext === "jpeg",
       } as Bildefakta;
       let funn = await finnFunnITrad(post.text, fileId, post.blocks as Blokk[] | undefined, post.rader as Rad[] | undefined, bilde);
+      if (valg.etterRegler) funn = await valg.etterRegler(post, funn);
       let lest: Skanneresultat["leser"] | undefined;
       if (valg.typer.has("merknad") && post.text) {
         const deler = setningsdeler({ ext: post.ext, rader: post.rader });
@@ -408,6 +422,7 @@ export async function skannKilde(
     }
   }
 
+  await kroker.filerLest?.();
   avbrutt(signal);
   kroker.fase?.("Ser over hele mappen");
   const perFil = new Map<string, Funn[]>();

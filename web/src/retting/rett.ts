@@ -8,7 +8,7 @@ import { bareUtenTelling, rettelseFinnes, type Merkelapp, type Retting } from ".
 import type { Sporingspar, Tekstblokk } from "../documents/uttrekk";
 import { feilmelding } from "../grunn/sma";
 import { byggSokeliste } from "../koder/sokeliste";
-import { tildelKoder } from "../pseudonymer/tildeling";
+import { hoyesteNummer, tildelKoder } from "../pseudonymer/tildeling";
 import { flettNyeTreff, flyttRettinger, type Kodesett } from "../retningslinjer/rettinger";
 import { vert } from "../vert/vert";
 import {
@@ -91,11 +91,15 @@ export interface Rettsvar {
   koder?: Kodesett;
 }
 
-/** Label codes for the findings: the codes of the marking mode «merkelapper». */
+/**
+ * Label codes for the findings: the codes of the marking mode «merkelapper»,
+ * numbered on from the highest label the texts already hold, as the copies number them.
+ */
 export function merkelappkoder(filer: readonly Rettfil[]): (funn: Funn[]) => Promise<Kodesett> {
+  const fra = hoyesteNummer(filer.map((f) => f.text));
   return async (funn) => {
     const godtatt = funn.filter((f) => f.accepted);
-    return { liste: byggSokeliste(godtatt, [...filer]), kart: tildelKoder(godtatt, "vuzuv") };
+    return { liste: byggSokeliste(godtatt, [...filer]), kart: tildelKoder(godtatt, "vuzuv", fra) };
   };
 }
 

@@ -1,12 +1,12 @@
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { webcrypto } from "node:crypto";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import { tilBase64 } from "../grunn/tekstkoding";
 import { tilGjenopprettingsord } from "../pseudonymer/gjenopprettingsord";
 import { glemNokkelId, pseudonymnokler } from "../pseudonymer/nokler";
 import { GJENOPPRETTET_HENDELSE, kontrollplasser, NokkelDialog, ordStemmer } from "./NokkelDialog";
+import { brukNodeKrypto } from "./testkrypto";
 
 // A stand-in host holding one key; key files and dialogs answer from here.
 const stand = vi.hoisted(() => ({
@@ -66,21 +66,7 @@ vi.mock("../vert/vert", () => {
   };
 });
 
-// jsdom's ArrayBuffer is not Node's: Web Crypto gets its byte arguments copied into Node buffers.
-const tilNode = (v: unknown): unknown => {
-  if (v instanceof ArrayBuffer) return Buffer.from(new Uint8Array(v));
-  if (ArrayBuffer.isView(v)) return Buffer.from(new Uint8Array(v.buffer, v.byteOffset, v.byteLength));
-  if (v && typeof v === "object" && Object.getPrototypeOf(v) === Object.prototype) return Object.fromEntries(Object.entries(v).map(([k, x]) => [k, tilNode(x)]));
-  return v;
-};
-const nodeSubtle = webcrypto.subtle as unknown as Record<string, (...a: unknown[]) => unknown>;
-Object.defineProperty(globalThis, "crypto", {
-  configurable: true,
-  value: {
-    getRandomValues: <T extends ArrayBufferView>(b: T) => (webcrypto.getRandomValues(new Uint8Array(b.byteLength)).forEach((x, i) => ((b as unknown as Uint8Array)[i] = x)), b),
-    subtle: new Proxy(nodeSubtle, { get: (m, navn: string) => (...a: unknown[]) => m[navn].apply(m, a.map(tilNode)) }),
-  },
-});
+brukNodeKrypto();
 
 const A = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 11 + 3) & 0xff));
 const B = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 13 + 5) & 0xff));

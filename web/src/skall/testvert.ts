@@ -30,6 +30,8 @@ export const vertstand = {
   henger: new Set<string>(),
   /** The backup's failure, when it fails. */
   kopiFeil: null as string | null,
+  /** The copies written (`write_file_b64` decoded, `write_text_file`), by path. */
+  skrevet: new Map<string, string>(),
   /** The backups listed. */
   kopier: [] as Record<string, unknown>[],
   /** What the picker of folder or documents answers. */
@@ -57,6 +59,7 @@ export function nullstillVertstand(): void {
   vertstand.ventende = [];
   vertstand.henger.clear();
   vertstand.kopiFeil = null;
+  vertstand.skrevet.clear();
   vertstand.kopier = [];
   vertstand.valgte = [];
   vertstand.valgtMappe = null;
@@ -96,6 +99,15 @@ function svar(navn: string, args: Record<string, unknown>): unknown {
     case "sikkerhetskopi_lag":
       if (vertstand.kopiFeil) throw new Error(vertstand.kopiFeil);
       return { id: "1" };
+    // A copy folder beside the source, named as asked.
+    case "lag_eksportmappe":
+      return `${String(args.root).replace(/\/[^/]*$/u, "")}/${args.navn}-${args.suffix}`;
+    case "write_file_b64":
+      vertstand.skrevet.set(String(args.path), Buffer.from(String(args.data), "base64").toString());
+      return null;
+    case "write_text_file":
+      vertstand.skrevet.set(String(args.path), String(args.text));
+      return null;
     case "sikkerhetskopi_liste":
       return vertstand.kopier;
     case "prosjekt_liste":
@@ -137,6 +149,9 @@ export const vertModul = {
     quorStatus: () => kallVert("quor_status"),
     onEngine: (f: (v: unknown) => void) => ipcModul.listen("engine", f),
     openFolder: (path: string) => kallVert("open_export_dir", { path }),
+    lagEksportmappe: (root: string, suffix?: string | null, navn?: string | null) => kallVert("lag_eksportmappe", { root, suffix, navn }),
+    writeFileB64: (path: string, data: string) => kallVert("write_file_b64", { path, data }),
+    writeTextFile: (path: string, text: string) => kallVert("write_text_file", { path, text }),
     spør: dialog("spør", () => vertstand.systemSvar()),
     pickFolder: dialog("pickFolder", () => vertstand.valgtMappe),
     pickFile: dialog("pickFile", () => vertstand.valgtFil),
