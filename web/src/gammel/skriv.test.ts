@@ -28,8 +28,9 @@ type Filinn = { rel: string; text: string; notat?: string };
 function skann(kilde: string, filer: Filinn[], ekstra: Partial<Skanneresultat> = {}): Skanneresultat {
   return {
     kilde, som: "mappe", typer: new Set<Funntypeid>(["person"]), mottaker: "",
+    // No checksum: an unchanged plain text would then be copied from the source's bytes, read from a host this test has not.
     filer: filer.map(({ rel, text, notat }, i) => ({
-      id: `id${i}`, path: `${kilde}/${rel}`, relative: rel, name: rel, ext: rel.split(".").pop()!, size: text.length, sjekksum: "", text,
+      id: `id${i}`, path: `${kilde}/${rel}`, relative: rel, name: rel, ext: rel.split(".").pop()!, size: text.length, text,
       blocks: [], ...(notat ? { notat } : {}),
     })) as unknown as Skanneresultat["filer"],
     funn: [], rader: [], stier: [], bildeanalyser: {}, skannede: {}, tiffsider: {}, medieanalyser: {}, medieFeil: {}, lesefeil: {},
