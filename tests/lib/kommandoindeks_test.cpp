@@ -40,6 +40,7 @@ const std::map<std::string, Art>& kommandoindeks() {
     {"sikkerhetskopi_gjenopprett", A},
     // Command-line runs
     {"integrasjon_jobb", S}, {"integrasjon_ferdig", S}, {"integrasjon_linje", S}, {"integrasjon_logg", S},
+    {"integrasjon_delsvar", S},
     {"vakt_liste", S}, {"finder_status", S}, {"integrasjon_vent", A},
     // Organisation and machine enrolment
     {"nokkel_status", S}, {"retningslinjer_les", S}, {"innmelding_foresporsel", S}, {"innmelding_les", S},
