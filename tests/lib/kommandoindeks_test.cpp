@@ -16,6 +16,8 @@ namespace {
 enum Art { S, A };
 
 const std::map<std::string, Art>& kommandoindeks() {
+  // The table keeps its layout by area.
+  // clang-format off
   static const std::map<std::string, Art> indeks = {
     // Window, menus, settings and close flow
     {"dra_omraade", S}, {"dra_flater", S}, {"meny_utvalg", S}, {"meny_prosjekt", S}, {"meny_tilstand", S}, {"meny_vilkar", S},
@@ -59,6 +61,7 @@ const std::map<std::string, Art>& kommandoindeks() {
     // Document view and print window
     {"pdf_info", A}, {"pdf_side", A}, {"utskrift_apne", A}, {"utskrift_pdf", A},
   };
+  // clang-format on
   return indeks;
 }
 
