@@ -68,7 +68,7 @@ const std::map<std::string, Art>& kommandoindeks() {
 }  // namespace
 
 TEST(Kommandoindeks, EveryServedCommandIsIndexedWithItsMode) {
-  ASSERT_EQ(kommandoindeks().size(), 110u);
+  ASSERT_EQ(kommandoindeks().size(), 111u);
   const auto& tabell = app_kommandoer();
   for (const auto& navn : tabell.navn()) {
     // The shell's plug-in commands (dialogs, links) are not app commands.
