@@ -166,7 +166,7 @@ Resultat<Ferdig> privat_skjerm_start() {
     skjerm().pid = *pid;
     skjerm().mappe = mappe;
   }
-  static const bool registrert = (ved_avslutning(privat_skjerm_stopp), true);
+  static const bool registrert = (ved_avslutning(privat_skjerm_slipp), true);
   (void)registrert;
   ::setenv("DISPLAY", (":" + *nummer).c_str(), 1);
   ::setenv("XAUTHORITY", kakefil.c_str(), 1);
@@ -174,15 +174,16 @@ Resultat<Ferdig> privat_skjerm_start() {
   return Ferdig{};
 }
 
-void privat_skjerm_stopp() {
-  int pid = 0;
+void privat_skjerm_slipp() {
   std::string mappe;
   {
     std::lock_guard l(skjerm().m);
-    std::swap(pid, skjerm().pid);
+    skjerm().pid = 0;
     mappe.swap(skjerm().mappe);
   }
-  if (pid > 0) stopp_prosess(pid);
+  // The server is left running: a signal can end the process while the main
+  // thread is still opening the display, and a server stopped under it makes
+  // GLX crash there. It gets its death signal once the process has ended.
   if (!mappe.empty()) fjern_mappe_uten_lenker(mappe);
 }
 

@@ -14,9 +14,10 @@ namespace vuzuv::plattform {
 // follows the thread that started it).
 Resultat<Ferdig> privat_skjerm_start();
 
-// Stops the private display (SIGTERM, then waits for it) and removes its
-// folder; nothing when none runs. Safe to repeat and to call from any thread.
-void privat_skjerm_stopp();
+// At the process's end: removes the private display's folder and leaves the
+// server to end by its death signal when the process has ended; nothing when
+// none runs. Safe to repeat and to call from any thread.
+void privat_skjerm_slipp();
 
 // The private display's folder while it runs, else empty (tests).
 std::string privat_skjerm_mappe();
