@@ -79,7 +79,7 @@ export function useArbeid() {
       setOpptatt(false);
     }
   };
-  return { opptatt, feil, setFeil, arbeid };
+  return { opptatt, setOpptatt, feil, setFeil, arbeid };
 }
 
 /** Gives a call's failure to `feil` and reports whether it went through. */

@@ -9,7 +9,7 @@ import { feilmelding } from "../grunn/sma";
 import { send } from "../deler/skjerm";
 import { ANTALL_ORD } from "../pseudonymer/gjenopprettingsord";
 import { gjeldendeNokkelId, gjenopprettingsord, glemNokkelId, installerNokkel, nokkelFraOrd } from "../pseudonymer/nokler";
-import { MIN_PASSFRASE, type Nokkelstatus } from "../pseudonymer/nokkeldeler";
+import { MIN_PASSFRASE, useArbeid, type Nokkelstatus } from "../pseudonymer/nokkeldeler";
 import { Passordfelt } from "../pseudonymer/Passordfelt";
 import { Virksomhetsdel } from "../pseudonymer/Virksomhetsdel";
 
@@ -103,9 +103,8 @@ export function NokkelDel(props: {
   const [igjen, setIgjen] = useState("");
   const [fil, setFil] = useState<{ sti: string; nokkelId: string } | null>(null);
   const [lest, setLest] = useState<Lest | null>(null);
-  const [opptatt, setOpptatt] = useState(false);
+  const { opptatt, setOpptatt, feil, setFeil, arbeid } = useArbeid();
   const [melding, setMelding] = useState("");
-  const [feil, setFeil] = useState("");
   const [, oppdater] = useState(0);
   const åpnet = useRef(0);
 
@@ -163,18 +162,6 @@ export function NokkelDel(props: {
     setMelding(tekst);
     oppdater((x) => x + 1);
     onEndret();
-  };
-
-  const arbeid = async (f: () => Promise<void>) => {
-    setOpptatt(true);
-    setFeil("");
-    try {
-      await f();
-    } catch (e) {
-      setFeil(feilmelding(e));
-    } finally {
-      setOpptatt(false);
-    }
   };
 
   const bekreftOrd = () => {
