@@ -230,7 +230,7 @@ virkninger)
     skann kilde --godta-vilkar
   rad "prosjekter: bare endrede" "{$E,\"prosjekter\":false}" 5 \
     'l.feil === "Etaten: Vuzuv skal ikke huske mappene, så den vet ikke hva som er levert før (--bare-endrede)."' rens kilde --bare-endrede --godta-vilkar
-  rad "prosjekter: vakt" "{$E,\"prosjekter\":false}" 5 'l.kode === 5 && l.feil.endsWith("Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert.")' \
+  rad "prosjekter: vakt" "{$E,\"prosjekter\":false}" 5 'l.kode === 5 && l.feil === "Etaten: Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert."' \
     vakt kilde --ut "$t/utboks" --en-gang --godta-vilkar
   rad "prosjekter: rens husker ingenting" "{$E,\"prosjekter\":false}" 0 'l.ok' rens kilde --godta-vilkar --ut "$t/ut-prosjekt"
   [ -n "$(ls -A "$data_app/prosjekter" 2>/dev/null)" ] && nei "prosjekter: et prosjekt ble husket: $(ls -A "$data_app/prosjekter")"
