@@ -277,6 +277,18 @@ virkninger)
   grep -h '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl 2>/dev/null >"$t/glemt.jsonl"
   sjekk_json "$t/glemt.jsonl" 'l.grunn === "retningslinjer" && l.via === "appen" && typeof l.kilde === "string"'
   vindu "{$E,\"alltidSkjult\":[\"navn\",\"pass\"]}" retningslinjer_stopp.js
+
+  # «glemEtterDager»: the harness moves the page's clock (VUZUV_E2E_KLOKKE days),
+  # since a project's last use is sealed. A day short of the limit the project
+  # stays; a day past it, it is forgotten with the reason «utløpt».
+  rm -rf "$data_app/revisjon" "$data_app/prosjekter" && mkdir -p "$t/ut-utlopt"
+  kjor utlopt "" rens kilde --godta-vilkar --ut "$t/ut-utlopt"
+  [ "$(kode utlopt)" = 0 ] && [ -n "$(ls -A "$data_app/prosjekter")" ] || nei "utløpt: kode $(kode utlopt), ingen prosjekter"
+  VUZUV_E2E_KLOKKE=9 vindu "{$E,\"glemEtterDager\":10,\"revisjonslogg\":true}" retningslinjer_utlopt.js
+  grep -qs '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl && nei "utløpt: glemt etter 9 av 10 dager"
+  VUZUV_E2E_KLOKKE=11 vindu "{$E,\"glemEtterDager\":10,\"revisjonslogg\":true}" retningslinjer_utlopt.js
+  grep -h '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl 2>/dev/null >"$t/utlopt.jsonl"
+  sjekk_json "$t/utlopt.jsonl" 'l.grunn === "utløpt" && l.via === "appen" && typeof l.kilde === "string"'
   ;;
 administrator)
   # What the administrator lays under /etc/vuzuv, in a private mount
