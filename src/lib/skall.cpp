@@ -424,6 +424,12 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
     webkit_user_content_manager_add_script(ucm, us);
     webkit_user_script_unref(us);
   }
+  for (const auto& skript : hoved ? valg.forskript : std::vector<std::string>{}) {
+    WebKitUserScript* us = webkit_user_script_new(skript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(ucm, us);
+    webkit_user_script_unref(us);
+  }
   for (const auto& skript : hoved ? valg.brukerskript : std::vector<std::string>{}) {
     WebKitUserScript* us = webkit_user_script_new(skript.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);

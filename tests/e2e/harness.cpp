@@ -105,6 +105,18 @@ int main(int argc, char** argv) {
     valg.brukerskript.push_back(ss.str());
   }
   valg.konsoll_til_stdout = true;
+  // VUZUV_E2E_KLOKKE=<days>: the page takes a project's age from a clock moved
+  // that far, so a test can let a project expire. Only this harness sets it.
+  if (const char* dager = std::getenv("VUZUV_E2E_KLOKKE"); dager != nullptr && *dager != '\0') {
+    char* slutt = nullptr;
+    const double d = std::strtod(dager, &slutt);
+    if (*slutt != '\0' || !std::isfinite(d)) {
+      std::fprintf(stderr, "vuzuv_e2e: VUZUV_E2E_KLOKKE er ikke et antall dager: %s\n", dager);
+      return 64;
+    }
+    valg.forskript.push_back("Object.defineProperty(window, '__VUZUV_TESTKLOKKE_MS__', {value: " +
+                             std::to_string(std::llround(d * 86'400'000.0)) + "});");
+  }
 
   static ipc::Kommandotabell tabell = ipc::app_kommandoer();
   tabell.legg_til("test_ekko", ipc::Modus::Synkron, [](ipc::Argumenter& a) {

@@ -230,7 +230,7 @@ virkninger)
     skann kilde --godta-vilkar
   rad "prosjekter: bare endrede" "{$E,\"prosjekter\":false}" 5 \
     'l.feil === "Etaten: Vuzuv skal ikke huske mappene, så den vet ikke hva som er levert før (--bare-endrede)."' rens kilde --bare-endrede --godta-vilkar
-  rad "prosjekter: vakt" "{$E,\"prosjekter\":false}" 5 'l.kode === 5 && l.feil.endsWith("Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert.")' \
+  rad "prosjekter: vakt" "{$E,\"prosjekter\":false}" 5 'l.kode === 5 && l.feil === "Etaten: Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert."' \
     vakt kilde --ut "$t/utboks" --en-gang --godta-vilkar
   rad "prosjekter: rens husker ingenting" "{$E,\"prosjekter\":false}" 0 'l.ok' rens kilde --godta-vilkar --ut "$t/ut-prosjekt"
   [ -n "$(ls -A "$data_app/prosjekter" 2>/dev/null)" ] && nei "prosjekter: et prosjekt ble husket: $(ls -A "$data_app/prosjekter")"
@@ -277,6 +277,18 @@ virkninger)
   grep -h '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl 2>/dev/null >"$t/glemt.jsonl"
   sjekk_json "$t/glemt.jsonl" 'l.grunn === "retningslinjer" && l.via === "appen" && typeof l.kilde === "string"'
   vindu "{$E,\"alltidSkjult\":[\"navn\",\"pass\"]}" retningslinjer_stopp.js
+
+  # «glemEtterDager»: the harness moves the page's clock (VUZUV_E2E_KLOKKE days),
+  # since a project's last use is sealed. A day short of the limit the project
+  # stays; a day past it, it is forgotten with the reason «utløpt».
+  rm -rf "$data_app/revisjon" "$data_app/prosjekter" && mkdir -p "$t/ut-utlopt"
+  kjor utlopt "" rens kilde --godta-vilkar --ut "$t/ut-utlopt"
+  [ "$(kode utlopt)" = 0 ] && [ -n "$(ls -A "$data_app/prosjekter")" ] || nei "utløpt: kode $(kode utlopt), ingen prosjekter"
+  VUZUV_E2E_KLOKKE=9 vindu "{$E,\"glemEtterDager\":10,\"revisjonslogg\":true}" retningslinjer_utlopt.js
+  grep -qs '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl && nei "utløpt: glemt etter 9 av 10 dager"
+  VUZUV_E2E_KLOKKE=11 vindu "{$E,\"glemEtterDager\":10,\"revisjonslogg\":true}" retningslinjer_utlopt.js
+  grep -h '"hendelse":"glem"' "$data_app"/revisjon/*.jsonl 2>/dev/null >"$t/utlopt.jsonl"
+  sjekk_json "$t/utlopt.jsonl" 'l.grunn === "utløpt" && l.via === "appen" && typeof l.kilde === "string"'
   ;;
 administrator)
   # What the administrator lays under /etc/vuzuv, in a private mount

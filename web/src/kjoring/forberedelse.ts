@@ -21,6 +21,11 @@ function avsender(p: Retningslinjer | null): string {
   return navn || "Virksomhetens retningslinjer";
 }
 
+/** A job the policy refuses: the organisation's name (or «Virksomhetens retningslinjer») before the reason, code 5. */
+export function nektetAvRetningslinjene(tekst: string, p: Retningslinjer | null = retningslinjer()): Jobbfeil {
+  return new Jobbfeil(`${avsender(p)}: ${tekst}`, KODE.retningslinjer);
+}
+
 // --- Terms and key --------------------------------------------------------------------------
 
 export function sjekkVilkår(jobb: Jobb): void {
@@ -72,7 +77,7 @@ export const prosjektnavn = (p: ListetProsjekt) => (typeof p.navn === "string" ?
 // --- The shared preparation -----------------------------------------------------------------
 
 function policyregler(jobb: Jobb, p: Retningslinjer | null): void {
-  const nei = (tekst: string) => new Jobbfeil(`${avsender(p)}: ${tekst}`, KODE.retningslinjer);
+  const nei = (tekst: string) => nektetAvRetningslinjene(tekst, p);
   if (!prosjekterTillatt(p) && jobb.kommando === "skann")
     throw nei("Vuzuv skal ikke huske mappene, så det er ingenting å skanne på forhånd til.");
   if (!prosjekterTillatt(p) && jobb.bareEndrede)

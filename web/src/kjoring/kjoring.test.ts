@@ -234,12 +234,17 @@ describe("rens through the job run", () => {
     [{ grupper: ["navn", "tull"] }, null, KODE.bruk, "Ukjent gruppe: tull. Se «vuzuv grupper»."],
     [{ grupper: [] }, null, KODE.bruk, "Ingen grupper er valgt: da er det ingenting å bytte ut."],
     [{ kodeform: "kort" }, { versjon: 1, virksomhet: "Etaten", kodeform: "svart" }, KODE.retningslinjer, "Etaten: kopiene skrives med kodeformen «svart», ikke «kort»."],
+    // Every refusal of remembering names the organisation first, the watch folder's too.
+    [{ kommando: "skann" }, { versjon: 1, virksomhet: "Etaten", prosjekter: false }, KODE.retningslinjer, "Etaten: Vuzuv skal ikke huske mappene, så det er ingenting å skanne på forhånd til."],
+    [{ bareEndrede: true }, { versjon: 1, virksomhet: "Etaten", prosjekter: false }, KODE.retningslinjer, "Etaten: Vuzuv skal ikke huske mappene, så den vet ikke hva som er levert før (--bare-endrede)."],
+    [{ kommando: "vakt", kilde: "/inn", ut: "/ut" }, { versjon: 1, virksomhet: "Etaten", prosjekter: false }, KODE.retningslinjer, "Etaten: Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert."],
+    [{ kommando: "vakt", kilde: "/inn", ut: "/ut" }, { versjon: 1, prosjekter: false }, KODE.retningslinjer, "Virksomhetens retningslinjer: Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert."],
     [{ godtaVilkar: false }, null, KODE.vilkår, "Vilkårene for Vuzuv (versjon 2026-11-09.2) er ikke godtatt"],
     [{ kilde: "/kilde/bilde.xyz" }, null, KODE.feil, "Vuzuv kan ikke lese denne filtypen."],
   ])("refuses %j (policy %j) with code %i", async (felt, policy, kode, melding) => {
     v.policy = policy;
     await expect(utførJobb(jobb(felt as Partial<Jobb>))).rejects.toMatchObject({ kode, message: expect.stringContaining(melding) });
-    expect([...v.filer.keys()].some((p) => p.startsWith("/kilde-klar"))).toBe(false);
+    expect([...v.filer.keys()].some((p) => p.startsWith("/kilde-klar") || p.startsWith("/ut/"))).toBe(false);
   });
 
   it("writes no copy when the review saved for the folder cannot be read", async () => {

@@ -256,8 +256,14 @@ export async function alleProsjekter(): Promise<ListetProsjekt[]> {
   return alle.sort((a, b) => (a.brukt < b.brukt ? 1 : a.brukt > b.brukt ? -1 : 0));
 }
 
+/** «Now» for a project's age. Only the e2e harness moves it, by a property it defines before the page's scripts. */
+function nåForAlder(): number {
+  const forskyvning = (globalThis as { __VUZUV_TESTKLOKKE_MS__?: unknown }).__VUZUV_TESTKLOKKE_MS__;
+  return Date.now() + (typeof forskyvning === "number" && Number.isFinite(forskyvning) ? forskyvning : 0);
+}
+
 /** Forgets projects unused for `dager` days (0: all) and sources holding only scan-buffer files. */
-export async function glemGamleProsjekter(dager = GLEM_ETTER_DAGER, nåMs = Date.now()): Promise<Prosjektref[]> {
+export async function glemGamleProsjekter(dager = GLEM_ETTER_DAGER, nåMs = nåForAlder()): Promise<Prosjektref[]> {
   const grense = nåMs - dager * 86_400_000;
   let ider: string[] = [];
   try {

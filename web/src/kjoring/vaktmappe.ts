@@ -5,7 +5,7 @@
 import { kallVert } from "../vert/vert";
 import { forseglHvelv, hvelvnokkel, apneHvelv } from "../pseudonymer/hvelv";
 import { Jobbfeil, KODE, resultatlinje, somFeil, type Jobb, type Resultat } from "./konstanter";
-import { forberedRens, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./forberedelse";
+import { forberedRens, nektetAvRetningslinjene, prosjekterTillatt, sjekkVilkår, ventPåNøkkel } from "./forberedelse";
 import { vaktId } from "./prosjektlager";
 import { framdrift } from "./rens";
 
@@ -60,11 +60,7 @@ async function lagreBok(id: string, bok: Vaktbok): Promise<void> {
 export async function vaktmappe(jobb: Jobb, nå: () => number = Date.now): Promise<Resultat> {
   const roMs = (jobb.ro ?? 10) * 1000;
   const intervallMs = (jobb.intervall ?? 5) * 1000;
-  if (!prosjekterTillatt())
-    throw new Jobbfeil(
-      "Virksomhetens retningslinjer: Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert.",
-      KODE.retningslinjer,
-    );
+  if (!prosjekterTillatt()) throw nektetAvRetningslinjene("Vuzuv skal ikke huske mappene, og uten det vet ikke vaktmappen hva som er levert.");
   sjekkVilkår(jobb);
   await ventPåNøkkel();
   const innboks = jobb.kilde ?? "";

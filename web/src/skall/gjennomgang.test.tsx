@@ -20,6 +20,7 @@ const { godtaVilkarene } = await import("../innstillinger/vilkar");
 const { _nullstillSkjulesAlltid } = await import("../kjoring/skjulesalltid");
 const { Skall } = await import("./Skall");
 const { Gjennomgang } = await import("./Gjennomgang");
+const { brukRetningslinjer } = await import("../retningslinjer/retningslinjer");
 
 beforeEach(() => {
   localStorage.clear();
@@ -60,6 +61,20 @@ describe("review host", () => {
     expect(kallTil("lesing_pagar")).toEqual([{ paa: true }, { paa: false }]);
     expect(document.querySelector(".mv-lagring")?.getAttribute("title")).toBe("Vuzuv fikk ikke til å lagre denne mappen.");
     await waitFor(() => expect(document.querySelector(".doc .w.m.bytt")).not.toBeNull());
+  });
+
+  it("under a policy without projects the review says who keeps it from being remembered", async () => {
+    stand.filer["/m/a.txt"] = "Kari Nordmann ringte.";
+    brukRetningslinjer({ versjon: 1, virksomhet: "Etaten", prosjekter: false });
+    try {
+      await åpneMappe("/m");
+      await userEvent.click(screen.getByRole("button", { name: /^Skann/ }));
+      await waitFor(() => expect(document.querySelector(".mv-lagring")?.getAttribute("title")).toBe("Satt av Etaten: Vuzuv husker ikke mappene."), {
+        timeout: tidsgrense(20_000),
+      });
+    } finally {
+      brukRetningslinjer(null);
+    }
   });
 
   it("a failed backup stops the start and keeps the source closed", async () => {
