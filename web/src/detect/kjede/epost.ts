@@ -68,6 +68,24 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   let ut = funn;
   const ferdig = new Set<string>();
   const gi = (f: Funn, navn: string) => { ut = ut.map((g) => (g === f ? { ...g, helhet: navn, entityKey: entityKeyFor("person", navn) } : g)); };
+  // The lone persons of one word by start, each with its place among the findings: those near an
+  // address are found by halving, and of them the first in the findings' order is taken, as a scan
+  // of all would take it (a long text has thousands of findings and hundreds of addresses).
+  const alene = ut.flatMap((f, i) => (f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) ? [{ i, start: f.start, foldet: foldet(f.text) }] : []))
+    .sort((x, y) => x.start - y.start);
+  const gitt = new Set<number>();
+  const aleneNaer = (pos: number, passer: (foldet: string) => boolean): Funn | undefined => {
+    let lo = 0, hi = alene.length;
+    while (lo < hi) { const m = (lo + hi) >> 1; if (alene[m].start < pos - VINDU) lo = m + 1; else hi = m; }
+    let forst: number | undefined;
+    for (let k = lo; k < alene.length && alene[k].start <= pos + VINDU; k++) {
+      const x = alene[k];
+      if (!gitt.has(x.i) && (forst === undefined || x.i < forst) && passer(x.foldet)) forst = x.i;
+    }
+    if (forst === undefined) return undefined;
+    gitt.add(forst);
+    return ut[forst];
+  };
   for (const { a, par } of parene) {
     const nokkel = nokkelAv(par.ord);
     if (ferdig.has(nokkel)) continue;
@@ -88,10 +106,9 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
       }
     }
     // A lone person of one of the words near the address.
-    const alene = ut.find((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) && Math.abs(f.start - a.start) <= VINDU
-      && par.foldet.includes(foldet(f.text)) && entydig(foldet(f.text)));
-    if (alene) {
-      gi(alene, par.navn);
+    const naer = aleneNaer(a.start, (o) => par.foldet.includes(o) && entydig(o));
+    if (naer) {
+      gi(naer, par.navn);
       ferdig.add(nokkel);
       continue;
     }
