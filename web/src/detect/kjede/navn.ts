@@ -213,9 +213,10 @@ function fraSted(ord: string, tekst: string, s: number): boolean {
 }
 
 function etterRolle(ord: string, tekst: string, s: number): boolean {
+  // The word tests first: they rule out most words, and the search behind is asked of every capitalised word.
+  if (!(erSvaktFornavn(ord) || erOrdliktFornavn(ord)) || erSted(ord) || erIkkeNavn(ord)) return false;
   const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
-  return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
-    SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
+  return !!rolle && erRollesubstantiv(rolle[1]) && SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
 }
 
 export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
