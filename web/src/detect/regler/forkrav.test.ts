@@ -15,6 +15,7 @@ import { regelrekkefolge } from "./rekkefolge";
 import { sensitiveForkrav } from "../sensitiv";
 import { linjesokMedKrav } from "../kjede/enkle";
 import { medisinsok } from "../sensitiv/medisinnavn";
+import { slektsklammesok } from "../kontekst/personer";
 import { treffPaLinjer } from "../kjede/felles";
 import { blandetTekst, lagFinntekst } from "../../../bench/finntekst";
 
@@ -140,7 +141,7 @@ describe("forkravene til reglene", () => {
   });
 
   it("i kjedepassene: et søk linje for linje finner det samme som over hele teksten", () => {
-    for (const [krav, re] of [...linjesokMedKrav, medisinsok]) {
+    for (const [krav, re] of [...linjesokMedKrav, medisinsok, slektsklammesok]) {
       let truffet = false;
       for (const tekst of KORPUS) {
         const hele = [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length]);
