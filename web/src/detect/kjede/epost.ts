@@ -162,6 +162,8 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
   // The full names of the header and «skrev» lines, with where they stand.
   // Folded word to the full names it belongs to, each with where it stands.
   const fulle = new Map<string, Map<string, number[]>>();
+  // Whether the lines a name stands on are a header or «skrev» line, by their span: a line holds many names.
+  const hodelinjer = new Map<string, boolean>();
   for (const f of funn) {
     if (f.type !== "person") continue;
     const navn = (f.helhet ?? f.text).replace(/\s+/g, " ").trim();
@@ -169,8 +171,13 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
     if (ord.length < 2) continue;
     const ls = tekst.lastIndexOf("\n", f.start - 1) + 1;
     const le = tekst.indexOf("\n", f.end);
-    const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
-    if (!HODELINJE.test(linje) && !finnes(SKREV, linje)) continue;
+    const nokkel = `${ls} ${le}`;
+    let hode = hodelinjer.get(nokkel);
+    if (hode === undefined) {
+      const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
+      hodelinjer.set(nokkel, (hode = HODELINJE.test(linje) || finnes(SKREV, linje)));
+    }
+    if (!hode) continue;
     for (const o of new Set(ord.map(foldet))) {
       const navnene = fulle.get(o) ?? fulle.set(o, new Map()).get(o)!;
       (navnene.get(navn) ?? navnene.set(navn, []).get(navn)!).push(f.start);
