@@ -6,7 +6,7 @@ import { entityKeyFor } from "../funn";
 import type { Blokk, Detekteringsinndata } from "../pass";
 import { GNR_BNR } from "../regler/adresser";
 import { finnes, reForan } from "../regler/ramme";
-import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./felles";
+import { Tillegg, linjeSlutt, linjeStart, linjetreff, overlappsok } from "./felles";
 
 // --- enkForetak -----------------------------------------------------------------------------
 
@@ -88,7 +88,10 @@ export function postboksEtterPerson(funn: Funn[], inn: Detekteringsinndata): Fun
 
 // --- gardsnummerNaer ------------------------------------------------------------------------
 
-const GARDSETIKETT = reForan("(?<![\\p{L}])(?:gnr|g\\.[ \\u00a0]?nr|gårdsnr|gårdsnummer)(?![\\p{L}])", "iu");
+const GARDSETIKETT = reForan("(?<![\\p{L}])(?:gnr|g\\.[ \\u00a0]?nr|gårdsnr|gårdsnummer)(?![\\p{L}])", "giu");
+// Each label lies on one line and holds «nr» or «nummer»: only such lines are searched.
+const NR = /nr|nummer/giu;
+export const gardsetikettsok: [RegExp, RegExp] = [NR, GARDSETIKETT];
 const GARDSNUMMER = new RegExp(`(?<![\\p{L}\\p{N}])${GNR_BNR}(?![\\p{L}\\p{N}])`, "giu");
 const PLANFRASE = /(?:reguleringsplan|planområde|planforslag|detaljplan|områdeplan)\p{L}*[ \t\u00a0]+for[ \t\u00a0]*$/iu;
 const EIEORD = /(?<![\p{L}])(?:sin|sitt|hans|hennes|eier|eiere|eiendommen min)(?![\p{L}])/iu;
@@ -96,7 +99,7 @@ const EIEORD = /(?<![\p{L}])(?:sin|sitt|hans|hennes|eier|eiere|eiendommen min)(?
 export function gardsnummerNaer(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const naboer = funn.filter((f) => f.type === "address" || f.type === "person");
-  if (!naboer.length || !finnes(GARDSETIKETT, tekst)) return funn;
+  if (!naboer.length || !linjetreff(tekst, NR, GARDSETIKETT).length) return funn;
   const t = new Tillegg(funn, inn.fileId);
   for (const m of tekst.matchAll(GARDSNUMMER)) {
     const s = m.index, e = s + m[0].length;

@@ -68,6 +68,24 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   let ut = funn;
   const ferdig = new Set<string>();
   const gi = (f: Funn, navn: string) => { ut = ut.map((g) => (g === f ? { ...g, helhet: navn, entityKey: entityKeyFor("person", navn) } : g)); };
+  // The lone persons of one word by start, each with its place among the findings: those near an
+  // address are found by halving, and of them the first in the findings' order is taken, as a scan
+  // of all would take it (a long text has thousands of findings and hundreds of addresses).
+  const alene = ut.flatMap((f, i) => (f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) ? [{ i, start: f.start, foldet: foldet(f.text) }] : []))
+    .sort((x, y) => x.start - y.start);
+  const gitt = new Set<number>();
+  const aleneNaer = (pos: number, passer: (foldet: string) => boolean): Funn | undefined => {
+    let lo = 0, hi = alene.length;
+    while (lo < hi) { const m = (lo + hi) >> 1; if (alene[m].start < pos - VINDU) lo = m + 1; else hi = m; }
+    let forst: number | undefined;
+    for (let k = lo; k < alene.length && alene[k].start <= pos + VINDU; k++) {
+      const x = alene[k];
+      if (!gitt.has(x.i) && (forst === undefined || x.i < forst) && passer(x.foldet)) forst = x.i;
+    }
+    if (forst === undefined) return undefined;
+    gitt.add(forst);
+    return ut[forst];
+  };
   for (const { a, par } of parene) {
     const nokkel = nokkelAv(par.ord);
     if (ferdig.has(nokkel)) continue;
@@ -88,10 +106,9 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
       }
     }
     // A lone person of one of the words near the address.
-    const alene = ut.find((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) && Math.abs(f.start - a.start) <= VINDU
-      && par.foldet.includes(foldet(f.text)) && entydig(foldet(f.text)));
-    if (alene) {
-      gi(alene, par.navn);
+    const naer = aleneNaer(a.start, (o) => par.foldet.includes(o) && entydig(o));
+    if (naer) {
+      gi(naer, par.navn);
       ferdig.add(nokkel);
       continue;
     }
@@ -145,6 +162,8 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
   // The full names of the header and «skrev» lines, with where they stand.
   // Folded word to the full names it belongs to, each with where it stands.
   const fulle = new Map<string, Map<string, number[]>>();
+  // Whether the lines a name stands on are a header or «skrev» line, by their span: a line holds many names.
+  const hodelinjer = new Map<string, boolean>();
   for (const f of funn) {
     if (f.type !== "person") continue;
     const navn = (f.helhet ?? f.text).replace(/\s+/g, " ").trim();
@@ -152,8 +171,13 @@ export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[
     if (ord.length < 2) continue;
     const ls = tekst.lastIndexOf("\n", f.start - 1) + 1;
     const le = tekst.indexOf("\n", f.end);
-    const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
-    if (!HODELINJE.test(linje) && !finnes(SKREV, linje)) continue;
+    const nokkel = `${ls} ${le}`;
+    let hode = hodelinjer.get(nokkel);
+    if (hode === undefined) {
+      const linje = tekst.slice(ls, le < 0 ? tekst.length : le);
+      hodelinjer.set(nokkel, (hode = HODELINJE.test(linje) || finnes(SKREV, linje)));
+    }
+    if (!hode) continue;
     for (const o of new Set(ord.map(foldet))) {
       const navnene = fulle.get(o) ?? fulle.set(o, new Map()).get(o)!;
       (navnene.get(navn) ?? navnene.set(navn, []).get(navn)!).push(f.start);

@@ -97,13 +97,20 @@ export function linjeSlutt(tekst: string, i: number): number {
 export function treffPaLinjer(
   tekst: string, krav: RegExp, monster: RegExp, sok: (monster: RegExp, linje: string) => RegExpExecArray[] = treff, linjekrav?: RegExp,
 ): [number, number][] {
-  const ut: [number, number][] = [];
+  return linjetreff(tekst, krav, monster, sok, linjekrav).map((a) => [a.index, a.index + a[0].length]);
+}
+
+/** The matches themselves, each with its index in the whole text (the `d` flag's indices stay the line's). */
+export function linjetreff(
+  tekst: string, krav: RegExp, monster: RegExp, sok: (monster: RegExp, linje: string) => RegExpExecArray[] = treff, linjekrav?: RegExp,
+): RegExpExecArray[] {
+  const ut: RegExpExecArray[] = [];
   krav.lastIndex = 0;
   for (let m = krav.exec(tekst); m; m = krav.exec(tekst)) {
     const start = linjeStart(tekst, m.index);
     const slutt = linjeSlutt(tekst, m.index);
     const linje = tekst.slice(start, slutt);
-    if (!linjekrav || linjekrav.test(linje)) for (const a of sok(monster, linje)) ut.push([start + a.index, start + a.index + a[0].length]);
+    if (!linjekrav || linjekrav.test(linje)) for (const a of sok(monster, linje)) { a.index += start; ut.push(a); }
     krav.lastIndex = slutt;
   }
   return ut;

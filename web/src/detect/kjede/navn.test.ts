@@ -1,7 +1,9 @@
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "./provefunn";
-import { enkleFornavn, navnOverLinjeskift, personJustering } from "./navn";
+import { enkleFornavn, LINJESKIFTNAVN, linjeskiftnavn, navnOverLinjeskift, personJustering } from "./navn";
+import { treff } from "../regler/ramme";
+import { bitTekster, tilfeldig } from "../provetall";
 
 describe("enkleFornavn", () => {
   it.each([
@@ -90,6 +92,18 @@ describe("navnOverLinjeskift", () => {
     ["Fra: Wojciech Nowakowski\nSubject: Permisjon", ["Wojciech Nowakowski"], ["person:Wojciech Nowakowski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(navnOverLinjeskift, tekst, { person: personer }))).toEqual(ventet);
+  });
+
+  it("søker ved hvert linjeskift det samme som over hele teksten", () => {
+    const som = (l: RegExpExecArray[]) => l.map((m) => [m.index, ...m]);
+    const biter = ["Eva", "Hansen", "Anne-Marie", "McDonald", "Åse", "Øyvind", "kari", "ÅSE", "𝐀bc", "Ola", "5", ".", "-", ",", " ", "  ", "\t", "\n", "\r\n", "\r", " \n ", "\n\n", "é", "e\u0301"];
+    const tekster = [
+      "Eva\nHansen\nBerg\nLie", "Kari \t\r\nHansen", "Kari\r \nHansen", "Anne-Marie\nHansen", "Eva\nAnne-Marie Berg",
+      "St.Eva\nHansen", "5Eva\nHansen", "Eva\nHansen5", "Eva\nHansen-Berg-Lie", "\nHansen", "Eva\n", "𝐀Eva\nHansen",
+      ...bitTekster(tilfeldig(51), biter, 30, 4000),
+    ];
+    for (const t of tekster) expect(som(linjeskiftnavn(t)), JSON.stringify(t)).toEqual(som(treff(LINJESKIFTNAVN, t)));
+    expect(tekster.filter((t) => treff(LINJESKIFTNAVN, t).length > 0).length).toBeGreaterThan(100);
   });
 });
 

@@ -100,7 +100,37 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
 const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
-const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
+export const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
+// What a word of the pattern may hold, and more (a wider window is as good): letters, marks, digits, dots and hyphens.
+const ORDDEL = /[\p{L}\p{M}\p{N}.\-\uD800-\uDFFF]/u;
+
+/**
+ * The matches of LINJESKIFTNAVN, searched at each line break only: each match holds one break, so it lies
+ * in the window of the words and blanks around it (with a character either side for the look-behind and
+ * the look-ahead); a match that begins inside the one before is passed over, as a search of the whole text
+ * does. Running text has few breaks, and the pattern tries each capitalised word.
+ */
+export function linjeskiftnavn(tekst: string): RegExpExecArray[] {
+  const ut: RegExpExecArray[] = [];
+  let forbi = 0;
+  for (let n = tekst.indexOf("\n"); n >= 0; n = tekst.indexOf("\n", n + 1)) {
+    let a = n;
+    if (tekst[a - 1] === "\r") a--;
+    while (a > 0 && (tekst[a - 1] === " " || tekst[a - 1] === "\t")) a--;
+    while (a > 0 && ORDDEL.test(tekst[a - 1])) a--;
+    let b = n + 1;
+    while (b < tekst.length && (tekst[b] === " " || tekst[b] === "\t")) b++;
+    while (b < tekst.length && ORDDEL.test(tekst[b])) b++;
+    const fra = Math.max(0, a - 1);
+    for (const m of treff(LINJESKIFTNAVN, tekst.slice(fra, b + 1))) {
+      m.index += fra;
+      if (m.index < forbi) continue;
+      forbi = m.index + m[0].length;
+      ut.push(m);
+    }
+  }
+  return ut;
+}
 
 export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
@@ -109,7 +139,7 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
   const fjernet = new Set<Funn>();
   const nye: Funn[] = [];
   let sisteSlutt = -1;
-  for (const m of treff(LINJESKIFTNAVN, tekst)) {
+  for (const m of linjeskiftnavn(tekst)) {
     const [, fornavn, etternavn] = m;
     const s = m.index, e = s + m[0].length;
     const ls = tekst.lastIndexOf("\n", s - 1) + 1;
@@ -213,9 +243,10 @@ function fraSted(ord: string, tekst: string, s: number): boolean {
 }
 
 function etterRolle(ord: string, tekst: string, s: number): boolean {
+  // The word tests first: they rule out most words, and the search behind is asked of every capitalised word.
+  if (!(erSvaktFornavn(ord) || erOrdliktFornavn(ord)) || erSted(ord) || erIkkeNavn(ord)) return false;
   const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
-  return !!rolle && erRollesubstantiv(rolle[1]) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord) &&
-    SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
+  return !!rolle && erRollesubstantiv(rolle[1]) && SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
 }
 
 export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {

@@ -8,10 +8,14 @@ import { nyttFunn } from "../pass";
 import { erFornavn } from "../leksikon";
 import { ikkeNavneord } from "../ordtester";
 import { reForan, treff } from "../regler/ramme";
+import { linjetreff } from "./felles";
 
 const GATEHALE = /[ \t\n]+(\p{Lu}\p{L}*(?:veien|vegen|vei|veg|gata|gaten|gate|stien|allé|alleen|plassen|torget|svingen|kroken|løkka|stredet|tunet|ringen))$/u;
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const TILNAVN = reForan(`(?<![\\p{L}])(${NAVN})[ \\t]+(?:«([^»\\n]{2,30})»|"([^"\\n]{2,30})"|“([^”\\n]{2,30})”|\\(([^)\\n]{2,30})\\))[ \\t]+(${NAVN})(?![\\p{L}])`, "gu");
+// Its matches lie on one line and hold a quote or a bracket: only such lines are searched.
+const SITATTEGN = /[«"“(]/g;
+export const tilnavnsok: [RegExp, RegExp] = [SITATTEGN, TILNAVN];
 
 const TILLEGGSLEDD = /^(?:,?[ \t]+(?:jr|junior|sr|senior|d\.y|d\.e)\.?(?![\p{L}])|[ \t]\p{Lu}\.-\p{Lu}\p{Ll}+)/u;
 const KALLES = /^[ \t]*(?:\(|,)[ \t]*(?:som[ \t]+)?(?:også[ \t]+)?(?:kalles|kalt|kalla|blir kalt)[ \t]+["«“]?(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)["»”]?(?=[ \t,.;:)!?]|$)/u;
@@ -52,7 +56,7 @@ export function personDeling(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   });
   // 3. Nicknames in quotes.
   const tilnavnNokler = new Map<string, string>();
-  for (const m of treff(TILNAVN, tekst)) {
+  for (const m of linjetreff(tekst, SITATTEGN, TILNAVN)) {
     const s = m.index, e = s + m[0].length;
     const inni = ut.filter((f) => f.type === "person" && f.start < e && s < f.end);
     if (!inni.every((f) => f.start >= s && f.end <= e) || (!inni.length && !erFornavn(m[1]))) continue;

@@ -8,6 +8,7 @@ import { erGateord } from "../regler/navn";
 import { reForan, treff } from "../regler/ramme";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
+import { linjetreff } from "../kjede/felles";
 
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
 const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
@@ -34,6 +35,9 @@ const SLEKT =
 const SLEKTORD = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
 const SLEKT_KLAMME = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
+// Its matches lie on one line and end in a bracket: only lines with one are searched.
+const KLAMME = /\(/g;
+export const slektsklammesok: [RegExp, RegExp] = [KLAMME, SLEKT_KLAMME];
 const KLAMMENAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*\\)`, "u");
 const RELASJON =
   "datter|dotter|sønn|son|mor|far|kone|mann|samboer|sambuar|bror|søster|syster|ektefelle|pårørende|pårørande|nabo|verge|søsken|sysken|brødre|brør|søstre|systrer";
@@ -122,7 +126,7 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
     const n = NAVN_FAMILIEN.exec(t.slice(fra, i));
     if (n) ta(lesSomNavn(t, fra + n.index, i, true));
   }
-  for (const m of treff(SLEKT_KLAMME, t)) {
+  for (const m of linjetreff(t, KLAMME, SLEKT_KLAMME)) {
     const b = blokk(m.index);
     const fra = m.index + m[0].length;
     if (!b || fra >= b.end) continue;

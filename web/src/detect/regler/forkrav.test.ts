@@ -14,6 +14,10 @@ import { oppfyller, treff, type Regelkontekst } from "./ramme";
 import { regelrekkefolge } from "./rekkefolge";
 import { sensitiveForkrav } from "../sensitiv";
 import { linjesokMedKrav } from "../kjede/enkle";
+import { medisinsok } from "../sensitiv/medisinnavn";
+import { slektsklammesok } from "../kontekst/personer";
+import { tilnavnsok } from "../kjede/persondeling";
+import { gardsetikettsok } from "../kjede/adresser";
 import { treffPaLinjer } from "../kjede/felles";
 import { blandetTekst, lagFinntekst } from "../../../bench/finntekst";
 
@@ -139,7 +143,7 @@ describe("forkravene til reglene", () => {
   });
 
   it("i kjedepassene: et søk linje for linje finner det samme som over hele teksten", () => {
-    for (const [krav, re] of linjesokMedKrav) {
+    for (const [krav, re] of [...linjesokMedKrav, medisinsok, slektsklammesok, tilnavnsok, gardsetikettsok]) {
       let truffet = false;
       for (const tekst of KORPUS) {
         const hele = [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length]);

@@ -205,11 +205,18 @@ const ANNEN_B = new RegExp(`${FOR}(?:Delta|Parat|Lederne|LO|YS|NITO|NTL|Unio|FrP
 const EN_DOSE = reForan(DOSE.source, "iu");
 const HELSE_B = B.filter((r) => r.helse).map((r) => new RegExp(r.re.source, "mu"));
 
+const bareAnnenArt9 = new Map<string, boolean>();
+
 /** The text holds a term of the other art. 9 side (union, religion, origin …) and no health term. */
 export function erBareAnnenArt9(tekst: string): boolean {
-  if (!ANNEN_SIDE.test(tekst) && !ANNEN_B.test(tekst)) return false;
-  if (HELSESIDE.test(tekst) || HELSE_B.some((r) => r.test(tekst))) return false;
-  return !finnes(EN_DOSE, tekst);
+  // Asked of every health finding by several passes, and the two alternations are large.
+  let svar = bareAnnenArt9.get(tekst);
+  if (svar === undefined) {
+    svar = (ANNEN_SIDE.test(tekst) || ANNEN_B.test(tekst)) && !HELSESIDE.test(tekst) && !HELSE_B.some((r) => r.test(tekst)) && !finnes(EN_DOSE, tekst);
+    if (bareAnnenArt9.size > 20_000) bareAnnenArt9.clear();
+    bareAnnenArt9.set(tekst, svar);
+  }
+  return svar;
 }
 
 const FORKORTELSE = /(?<!\p{L})(?:ca|kl|f\.eks|bl\.a|dvs|mht|evt|ev|nr|dr|jf|jfr|pga|ifm|tlf|mob|osv|mg|ml|offl|fvl|bvl|aml|ftrl|hpl|pasrl|pbrl|tvl|strl)\.$/iu;

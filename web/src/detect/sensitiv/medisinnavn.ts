@@ -7,8 +7,8 @@ import { erVirksomhetsnavn } from "../pass";
 import { erEtternavn, erFornavn, erSted } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erIkkeNavn } from "../ordtester";
-import { Tillegg } from "../kjede/felles";
-import { reForan, treff } from "../regler/ramme";
+import { linjetreff, Tillegg } from "../kjede/felles";
+import { reForan } from "../regler/ramme";
 
 const ENHET = "mg|mcg|µg|mikrog|ml|ie|dr|dråper|tbl|tabl|tablett|tabletter|pose|poser|kapsel|kapsler|puff|plaster";
 const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?![\\p{L}])|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?![\\d\\p{L}])|ved behov(?![\\p{L}]))`;
@@ -16,6 +16,10 @@ const MEDISIN = reForan(
   `(?<![\\p{L}\\p{N}-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
   "giu",
 );
+// Every match lies on one line and holds a digit or «ved behov»: only such lines are searched (in prose most
+// words of four letters stand before a blank, and the case-insensitive pattern tries each).
+const MEDISINKRAV = /\d|ved behov/giu;
+export const medisinsok: [RegExp, RegExp] = [MEDISINKRAV, MEDISIN];
 
 const liten = (ord: string) => ord.toLowerCase();
 
@@ -42,7 +46,7 @@ export function medisinnavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const t = new Tillegg(funn, inn.fileId);
   const skrivemater = new Map<Funn, string[]>();
-  for (const m of treff(MEDISIN, tekst)) {
+  for (const m of linjetreff(tekst, MEDISINKRAV, MEDISIN)) {
     const ord = m[1];
     // The case-insensitive flag is for the units; the name itself must be capitalised.
     if (!/^\p{Lu}\p{Ll}{3,}/u.test(ord)) continue;
