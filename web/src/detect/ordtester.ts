@@ -188,8 +188,8 @@ export const OFFENTLIGE_ROLLER = sett(`president visepresident statsminister min
   leiar styreleiar nestleiar direktør investor gründer grunnlegger reder fisker fiskar småbruker guide talsperson talsmann
   talskvinne generalsekretær rådgjevar ombud vinner vinnar hovedperson hovudperson venn venninne kjæreste svigermor svigerfar
   svigerinne svoger nabo oldemor oldefar`);
-// Only the last part of a compound: alone they are verbs or common words (spiller, spelar).
-const TITTELLEDD = sett("spiller spelar");
+// Only the last part of a compound: alone they are verbs or common words (spiller, spelar, arbeider).
+const TITTELLEDD = sett("spiller spelar arbeider arbeidar");
 const SIGEVERB = sett(`sier sa skriver skrev mener mente meiner meinte forteller fortalte fortel seier sei forklarer forklarte
   understreker understreket påpeker påpekte legger ifølge heter het hette heiter født fødd`);
 
