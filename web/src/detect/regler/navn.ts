@@ -1111,7 +1111,8 @@ const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u
 function navnEtterTittel(k: Regelkontekst, t: string): void {
   for (const m of treff(TITTEL_SOK, t)) {
     const slag = foranNavn(m[1]);
-    if (!slag) continue;
+    // The name follows a verb of saying or naming itself; with a comma between, the verb is a column's label (Født, Timer).
+    if (!slag || (slag === "sige" && m[2] !== "")) continue;
     let s0 = m.index + m[0].length;
     // Names in a row after one title (skuespillerne Kim Soo-ah og Lee Min-jun) are read each by the same test.
     for (let i = 0; i < 4; i++) {
