@@ -66,6 +66,9 @@ describe("enkleFornavn", () => {
     // A name beside a given name with «og» between, right after kin or people in the plural; beside a word that is no kin, a firm stays.
     ["Vi har to barn, Nomvula og Sara. Søstrene Ingrid og Thandeka kom.", [], ["person:Nomvula", "person:Sara", "person:Ingrid", "person:Thandeka"]],
     ["Barna elsker Kari og Netflix. Vi ringte Ingrid og Telenor.", [], ["person:Kari", "person:Ingrid"]],
+    // Two words no list holds, opening a sentence that says they are kin or friends; common words, places and firms stay.
+    ["En roman om krigen. Chidinma og Adanna er to søstre som velger ulikt.", [], ["person:Chidinma", "person:Adanna"]],
+    ["Sorg og Glede er to søstre i boka. Norge og Sverige er naboer. Apple og Samsung er to brødre.", [], []],
     // A conjunction opening the sentence is no name before it (Eller, a surname too).
     ["Dei har ikkje møtt dei. Eller Jamal, som er trenar for laget.", [], ["person:Jamal"]],
     // Part of a compound or of a longer word.

@@ -10,7 +10,7 @@ import { erSammensatt, PARTIER } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -219,9 +219,6 @@ const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => R
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
-// A building or place in the definite form after a stem of its own (Nidarosdomen, Vågakyrkja, Akershusfestningen).
-const BESTEMT_STED = /^\p{Lu}\p{Ll}{3,}(?:domen|kirken|kirka|kyrkja|kapellet|slottet|borgen|festningen|hallen|museet|tunet|gården|garden|brua|brygga|parken|senteret|stadion|torget|fjorden|dalen|holmen|vannet|elva)$/u;
-
 function somFornavn(ord: string, tekst: string, s: number): boolean {
   if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord) || BESTEMT_STED.test(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
@@ -295,11 +292,22 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 const FLERTALL_FORAN = /(?<![\p{L}])(?:barn|barna|born|borna|døtre|døtrer|døtrene|sønner|sønnene|søner|sønene|søstre|søstrene|systrer|systrene|brødre|brødrene|brør|brørne|tvillinger|tvillingene|søsken|søskena|søsknene|foreldre|foreldrene|venner|vennene|jenter|jentene|gutter|guttene)(?:[ \u00a0]+(?:mine|mitt|våre|vårt|hans|hennes|deres|sine|mi|vår))?[ \u00a0]*[,:]?[ \u00a0]*$/iu;
 const OG_FORAN = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+$/u;
 const OG_ETTER = /^[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})(?![\p{L}\p{N}'’-])/u;
-const sideordnetNavn = (ord: string, tekst: string, s: number) =>
-  storBokstavISetning(tekst, s) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
+const sideordnetNavn = (ord: string, tekst: string, s: number) => storBokstavISetning(tekst, s) && ukjentNavneord(ord);
+const ukjentNavneord = (ord: string) =>
+  !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
   !erIkkeNavn(ord) && !erProduktnavn(ord) && !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !IKKE_FORAN.has(liten(ord));
 
+// Two names opening a sentence that says they are kin or friends (Chidinma og Adanna er to søstre).
+const SLEKT_ETTER = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})[ \u00a0]+(?:er|var|ble|blei|vart)[ \u00a0]+(?:(?:to|tre|fire)[ \u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?![\p{L}])/gu;
+
 function sideordnedeNavn(tekst: string, funn: Funn[], t: Tillegg): void {
+  if (/ og \p{Lu}/u.test(tekst)) for (const m of tekst.matchAll(SLEKT_ETTER)) {
+    const [s1, s2] = [m.index, m.index + m[0].indexOf(m[2], m[1].length)];
+    // The first opens the sentence, so its capital says nothing; no dictionary or list may read it otherwise.
+    if (!ukjentNavneord(m[1]) || !sideordnetNavn(m[2], tekst, s2)) continue;
+    t.legg("person", tekst, s1, s1 + m[1].length, 0.7);
+    t.legg("person", tekst, s2, s2 + m[2].length, 0.7);
+  }
   for (const p of funn) {
     if (p.type !== "person") continue;
     const foran = OG_FORAN.exec(tekst.slice(Math.max(0, p.start - 40), p.start));

@@ -495,6 +495,7 @@ describe("navn i løpende tekst", () => {
     ["virksomheter på signaturlinjer", "Oslo Sporveier, avdeling for drift\nNorsk Tipping, leder i styret\nStatens Vegvesen, direktør\nAker Solutions, leverandør av utstyr", []],
     ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],
     ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],
+    ["imperativ ved setningsstart", "Mange skal takkes. Ta Hibaaq, som jeg har kjent i ti år.", ["Hibaaq"]],
     ["kolonnenavn etter født", "Klient, Fnr, Født, Timer\nKari Nordmann, 01017012345, 01.01.1970, 3", ["Kari Nordmann"]],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);
