@@ -77,7 +77,7 @@ describe("full codes for written forms the findings do not hold", () => {
     expect(tekst.match(KODE)).toEqual(tekst.match(FULL));
     expect(tekst.match(FULL)).toHaveLength(antall);
     const r = await tilbakeforFil(navn.endsWith(".txt") ? "txt" : "docx", kopi(navn), [nokkel]);
-    expect(await les(r.bytes)).toContain(original);
+    expect(await les(r.bytes!)).toContain(original);
     expect(r.ukjente).toEqual([]);
   });
 });
