@@ -188,8 +188,8 @@ export const OFFENTLIGE_ROLLER = sett(`president visepresident statsminister min
   leiar styreleiar nestleiar direktør investor gründer grunnlegger reder fisker fiskar småbruker guide talsperson talsmann
   talskvinne generalsekretær rådgjevar ombud vinner vinnar hovedperson hovudperson venn venninne kjæreste svigermor svigerfar
   svigerinne svoger nabo oldemor oldefar`);
-// Only the last part of a compound: alone they are verbs or common words (spiller, spelar).
-const TITTELLEDD = sett("spiller spelar");
+// Only the last part of a compound: alone they are verbs or common words (spiller, spelar, arbeider).
+const TITTELLEDD = sett("spiller spelar arbeider arbeidar");
 const SIGEVERB = sett(`sier sa skriver skrev mener mente meiner meinte forteller fortalte fortel seier sei forklarer forklarte
   understreker understreket påpeker påpekte legger ifølge heter het hette heiter født fødd`);
 
@@ -222,6 +222,13 @@ export const PARTIKLER = sett("van von der den de la di del della dela delos du 
 export const erPartikkel = (ord: string): boolean => PARTIKLER.has(liten(ord));
 export const RETNINGSORD = sett("nordre søndre øvre nedre store lille gamle nye vestre østre indre ytre midtre øst vest nord sør");
 export const erRetningsord = (ord: string): boolean => RETNINGSORD.has(liten(ord));
+
+// A place or building in the definite form as the last part of its name (Nidarosdomen, Esa-tunet, Nansen-skolen).
+const STEDSLEDD = "domen|kirken|kirka|kyrkja|kapellet|slottet|borgen|festningen|hallen|museet|tunet|gården|garden|brua|brygga|parken|senteret|stadion|torget|fjorden|dalen|holmen|vannet|elva|skolen|skulen|instituttet";
+/** A compound that names a place or a building (Nidarosdomen, Vågakyrkja): no given name. */
+export const BESTEMT_STED = new RegExp(`^\\p{Lu}\\p{Ll}{3,}(?:${STEDSLEDD})$`, "u");
+/** After a name, a hyphen and a place or building in the definite form (Esa-tunet, Tuomainen-garden): the place, not the person. */
+export const STEDSLEDD_ETTER = new RegExp(`^-(?:${STEDSLEDD})(?![\\p{L}\\p{N}])`, "u");
 // The direction words that name a region only inside a compound (Vestre Aker, Indre Østfold); alone behind a given name they are a surname.
 export const REGIONLEDD = sett("nordre søndre øvre nedre vestre østre indre ytre");
 export const erRegionledd = (ord: string): boolean => REGIONLEDD.has(liten(ord));

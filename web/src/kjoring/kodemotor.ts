@@ -10,7 +10,7 @@ import {
 import { byggSokeliste, STIFIL } from "../koder/sokeliste";
 import type { Sokeliste } from "../koder/sokeord";
 import { byttForekomster, hoyesteNummer, skrivKoder, tildelKoder, tildelPseudonymkoder, type Pseudonymkart } from "../pseudonymer/tildeling";
-import { vertsnokkel } from "../pseudonymer/nokler";
+import { vertsnokkel, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
 import type { Kodemotor } from "./kopimaker";
 
@@ -145,6 +145,11 @@ export function kortMotor(
   };
 }
 
+/** Full pseudonym codes: the engine over the assignment, its key, and the sealing of the written forms a copy meets. */
+export function fullMotor(filer: Kildefiler, funn: Funn[], pseudonymer: Pseudonymkart, nokkel: Nokkelobjekt, lagret?: Kodekart): Kodemotor {
+  return { ...motorMedKart(filer, funn, pseudonymer.tokens, lagret), nokkelId: nokkel.id, nokkel, forsegl: (lag) => pseudonymer.kjør(lag) };
+}
+
 export async function kodemotorForJobb(
   filer: Kildefiler,
   funn: Funn[],
@@ -155,7 +160,7 @@ export async function kodemotorForJobb(
     const nokkel = vertsnokkel(await kallVert<string>("kodenokkel_id"));
     const pseudonymer = await tildelPseudonymkoder(funn.filter((f) => f.accepted), nokkel);
     const lagret = lagretKart(filer, funn, new Map(Object.entries(tokens)));
-    const full: Kodemotor = { ...motorMedKart(filer, funn, pseudonymer.tokens, lagret), nokkelId: nokkel.id, nokkel };
+    const full = fullMotor(filer, funn, pseudonymer, nokkel, lagret);
     if (kodeform === "full") return full;
     return kortMotor(filer, funn, iVisning(lagret), pseudonymer, full, lagret);
   }

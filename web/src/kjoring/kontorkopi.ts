@@ -82,17 +82,30 @@ async function medKodeliste(k: Kjørekontekst, fil: Skannefil, art: "docx" | "xl
 
 const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
 
+type Omskriving = (teller: ReturnType<typeof tellendeFinner>, notater: string[]) => Promise<Uint8Array>;
+
 /**
- * Covers the values in the package's images (not in legacy workbooks), deep-cleans it,
- * stores the key id when codes came from it, then verifies and writes it.
+ * Rewrites the package, covers the values in its images (not in legacy workbooks),
+ * deep-cleans it and stores the key id when codes came from it, then verifies and
+ * writes it. With pseudonym codes the making is done again while it meets a written
+ * form whose sealed part is not made yet (a value in a part the scan did not read as
+ * written here), so no code lacks its encrypted part; the notes are the last round's.
  */
-async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, teller: ReturnType<typeof tellendeFinner>, medBilder: boolean): Promise<number> {
+async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, medBilder: boolean): Promise<number> {
   const hoved = k.plan.navn.get(fil.id)!.hoved;
-  const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.bilder, hoved) : { bytes, tvang: 0, forseglet: [] };
-  const vasket = await dypvask(bilder.bytes, teller.vask, k.motor.navn);
+  const lag = async () => {
+    const teller = tellendeFinner(k, fil);
+    const notater: string[] = [];
+    const bytes = await omskriv(teller, notater);
+    const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.bilder, hoved) : { bytes, tvang: 0, forseglet: [] };
+    const vasket = await dypvask(bilder.bytes, teller.vask, k.motor.navn);
+    const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
+    const satt = await settInnBeholdte(lagt.bytes, teller.beholdte);
+    return { teller, notater, bilder, vasket, lagt, satt };
+  };
+  const { teller, notater, bilder, vasket, lagt, satt } = await (k.motor.forsegl ? k.motor.forsegl(lag) : lag());
+  k.notater.push(...notater);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
-  const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
-  const satt = await settInnBeholdte(lagt.bytes, teller.beholdte);
   const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
   let ut = await medKodeliste(k, fil, art, satt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
@@ -109,22 +122,15 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, telle
 }
 
 export const kontorkopi: Kopimaker = async (k, fil) => {
-  const teller = tellendeFinner(k, fil);
-  const erstatter = erstatterFor(teller.finn);
   const navnebytter = (_egenskap: string, verdi: string) => k.motor.navn(verdi);
   const kilde = await lesSomSkannet(fil);
   const art = officeArt(fil.ext.toLowerCase());
-  const ny =
-    art === "docx"
-      ? await rewriteDocx(kilde, erstatter, k.notater, navnebytter)
-      : art === "xlsx"
-        ? await rewriteWorkbook(kilde, erstatter, k.notater, navnebytter)
-        : await rewritePptx(kilde, erstatter, k.notater, navnebytter);
-  return skriv(k, fil, ny, teller, true);
+  const omskriv = art === "docx" ? rewriteDocx : art === "xlsx" ? rewriteWorkbook : rewritePptx;
+  return skriv(k, fil, (teller, notater) => omskriv(kilde, erstatterFor(teller.finn), notater, navnebytter), true);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
-  const teller = tellendeFinner(k, fil);
-  return skriv(k, fil, await rewriteLegacyWorkbook(await lesSomSkannet(fil), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller, false);
+  const kilde = await lesSomSkannet(fil);
+  return skriv(k, fil, (teller, notater) => rewriteLegacyWorkbook(kilde, erstatterFor(teller.finn), notater, (_e, v) => k.motor.navn(v)), false);
 };

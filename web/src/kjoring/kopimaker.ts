@@ -81,6 +81,12 @@ export interface Kodemotor {
   variantRader?(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
   /** Short codes only: the same values with full pseudonym codes, for kinds that carry no code list. */
   fullkoder?: Kodemotor;
+  /**
+   * Pseudonym codes: runs a copy's making, and again while it met a written form
+   * not sealed yet (its code came out without the encrypted part); the forms are
+   * sealed between the rounds. The making must be free of side effects.
+   */
+  forsegl?<T>(lag: () => Promise<T>): Promise<T>;
 }
 
 /** What a copy maker of another kind gets from the run. */

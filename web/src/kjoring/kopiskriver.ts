@@ -409,10 +409,12 @@ export async function skrivKopier(
         let inn = skjult?.tekst ?? original;
         if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
         // The label corrections of «Rett» go onto the codes as written, in the text's order.
-        let ut = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
-        // The e-mail reader left the names of what it took out in headers and notes.
-        if (EPOSTENDELSER.has(ext)) ut = byttIVedleggsnavn(ut, (n) => motor.navn(n, true));
-        ut = tekstmotor.navn(ut);
+        const kod = async () => {
+          const kodet = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
+          // The e-mail reader left the names of what it took out in headers and notes.
+          return tekstmotor.navn(EPOSTENDELSER.has(ext) ? byttIVedleggsnavn(kodet, (n) => motor.navn(n, true)) : kodet);
+        };
+        let ut = await (tekstmotor.forsegl ? tekstmotor.forsegl(kod) : kod());
         if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
         if (skjult) ut = skjult.tilbake(ut);
         if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {

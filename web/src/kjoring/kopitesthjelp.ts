@@ -79,7 +79,7 @@ export function brukFilvert(kopimappe?: { sti: string; skrevet: Map<string, Uint
 }
 
 /** Runs the copy writer over a scan into a copy folder in memory, with one accepted finding. */
-export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, kodeform: "lapp" | "kort" | "svart", ekstra: Partial<Skrivevalg> = {}) {
+export async function kjørKopier(skanning: Skanneresultat, motor: Kodemotor, kodeform: "lapp" | "kort" | "full" | "svart", ekstra: Partial<Skrivevalg> = {}) {
   const skrevet = new Map<string, Uint8Array>();
   const v: Vertsflate = {
     lagEksportmappe: async () => "/srv/saker-klar",

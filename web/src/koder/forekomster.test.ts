@@ -111,6 +111,7 @@ describe("finnForekomster", () => {
     ["a name in an institution name", ["person", "Berg"], "Elev ved Berg Nye skole. Berg ringte.", "Elev ved Berg Nye skole. [X0] ringte."],
     ["a title's name in a street name", ["person", "Kari Berg"], "Hun bor i Rektor Kari Berg gate. Kari Berg kom.", "Hun bor i Rektor Kari Berg gate. [X0] kom."],
     ["a two-word name before an institution word", ["person", "Kari Berg"], "Kari Berg skole er stengt.", "[X0] skole er stengt."],
+    ["a surname naming a farmstead or a school after a hyphen", ["person", "Esa"], "Esa-tunet og Esa-skulen står. Esa-saken gjaldt Esa.", "Esa-tunet og Esa-skulen står. [X0]-saken gjaldt [X0]."],
     ["Finn the ads site", ["person", "Finn"], "Se finn.no for Finn.", "Se finn.no for [X0]."],
     ["Zoe after a car make", ["person", "Zoe"], "Renault Zoe er bilen. Zoe kom.", "Renault Zoe er bilen. [X0] kom."],
     ["a date after a business-date word", ["date", "12.03.1985"], "Fakturadato: 12.03.1985. Født 12.03.1985.", "Fakturadato: 12.03.1985. Født [X0]."],

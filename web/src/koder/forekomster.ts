@@ -9,7 +9,7 @@ import type { Funn } from "../detect/funn";
 import { iGatenavn } from "../detect/regler/navn";
 import { paFlatTekst } from "../detect/tabell/dekodet";
 import { OCR_FORVEKSLINGER } from "../detect/sjekker";
-import { erRegionledd } from "../detect/ordtester";
+import { erRegionledd, STEDSLEDD_ETTER } from "../detect/ordtester";
 import { stedHer } from "../detect/kontekstsjekker";
 import { kodeMonster, type Kodekart } from "./koder";
 import {
@@ -528,6 +528,8 @@ function forkastesLesbar(tekst: string, ord: Sokeord, start: number, end: number
     if ((!ord.text.includes(" ") || etterTittel(tekst, start)) && iGatenavn(tekst, start, end)) return true;
     // A surname alone that is also a place, where it is used as the place (Ulstein kommune, i Hareid og Ulstein); its plain-letter form too.
     if (!ord.text.includes(" ") && (o.erSted(ord.text) || o.erSted(skrevet)) && stedHer(tekst, start, end)) return true;
+    // A place or building named after the person (Esa-tunet, Tuomainen-garden) is the place.
+    if (!ord.text.includes(" ") && STEDSLEDD_ETTER.test(tekst.slice(end, end + 16))) return true;
     // Vestre as a surname is no part of the region it begins (Vestre Aker).
     if (erRegionledd(ord.text) && /^[ \u00a0]+\p{Lu}/u.test(tekst.slice(end, end + 3))) return true;
     if (o.erTvetydigNavn(ord.text) && !erNavnHer(tekst, start, end, o.erNavneordSomOrd(ord.text), !!filId && !!ord.filer?.has(filId))) return true;

@@ -528,7 +528,9 @@ class Vask {
       const type = /\st\s*=\s*"([^"]*)"/.exec(m[1])?.[1];
       topp[k] = type === "s" ? (strenger[Number(v)] ?? "") : type === "inlineStr" ? tekstAv(m[2] ?? "") : dekodEntiteter(v ?? "");
     }
-    return felt.every((navn, i) => topp[i] === navn) ? formater : [];
+    // The cells are cleaned before the cache: a header that names someone stands there as its code.
+    const sammeNavn = (i: number) => topp[i] === felt[i] || topp[i] === settInnKoder(felt[i], this.finn(felt[i], { celle: true }));
+    return felt.every((_, i) => sammeNavn(i)) ? formater : [];
   }
 
   private rensArknavn(navn: string): string {

@@ -16,6 +16,10 @@ describe("listenavn", () => {
     ["Kari Nordmann\nPer Olsen\nTrude Lie", ["Kari Nordmann", "Per Olsen"], ["person:Trude Lie"]],
     ["Kari Nordmann\nPer Olsen\nSalg Og Marked", ["Kari Nordmann", "Per Olsen"], []],
     ["Kari Nordmann\nPer Olsen\nHamar Kommune", ["Kari Nordmann", "Per Olsen"], []],
+    // A team's lines with a place or role in brackets; a line found makes the next one's neighbour; a common word only beside two unknown ones.
+    ["Team:\nThokozani Banda Phiri (UNIMA)\nTiwonge Mkandawire\nKari Nordmann\nPer Olsen (kvalitetssikrer)", ["Kari Nordmann", "Per Olsen"],
+      ["person:Thokozani Banda Phiri", "person:Tiwonge Mkandawire"]],
+    ["Kari Nordmann (UiB)\nPer Olsen (NTNU)\nNorsk Banda (leverandør)", ["Kari Nordmann", "Per Olsen"], []],
     ["Kari: Hei, kommer du?\nPer: Ja, straks.\nSigrun: Fint.", [], ["person:Kari", "person:Per", "person:Sigrun"]],
     ["Dato: i morgen\nSted: Oslo\nKari: Hei", [], []],
     ["Kari: Hei\nPer: Hallo\nDato: i morgen", [], ["person:Kari", "person:Per"]],

@@ -44,6 +44,12 @@ function innhold(l: Linje): [number, number] {
 
 const ETTERNAVN_FORNAVN = new RegExp(`^[ \\t]*(${NAVNEORD}),[ \\t]+(${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*$`, "u");
 const NAVNELINJE = new RegExp(`^[ \\t]*${NAVNEORD}(?:[ \\t]+${NAVNEORD}){1,2}[ \\t]*$`, "u");
+// A team's or a panel's line: the name, maybe its place or role in brackets after it (Kari Nordmann (UiB)).
+const PARENTES_SIST = /[ \t]+\([^()\n]{1,40}\)[ \t]*$/u;
+const utenParentes = (l: Linje): Linje => {
+  const m = PARENTES_SIST.exec(l.tekst);
+  return m ? { start: l.start, end: l.start + m.index, tekst: l.tekst.slice(0, m.index) } : l;
+};
 // The time stamp a chat log or an exported conversation opens its lines with: [09:12], kl 07:30, 12.03.2024, 09:12 -.
 const TIDSMERKE = "(?:\\[[^\\]\\n]{1,24}\\]|(?:kl\\.?[ \\t]*)?\\d{1,2}[:.]\\d{2}(?::\\d{2})?|\\d{1,2}[./]\\d{1,2}[./]\\d{2,4},?[ \\t]+\\d{1,2}[:.]\\d{2}(?::\\d{2})?)[ \\t]*(?:[-–][ \\t]*)?";
 const TALER = new RegExp(`^[ \\t]*(?:${TIDSMERKE})?(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?:[ \\t]*\\([^)\\n]{0,12}\\))?[ \\t]*:[ \\t]*\\S`, "u");
@@ -120,20 +126,24 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   // A line wholly covered by one person; the persons are sorted, so one walk finds them.
   let pi = 0;
   const erPersonlinje = alle.map((l) => {
-    const [s, e] = innhold(l);
+    const [s, e] = innhold(utenParentes(l));
     while (pi < personer.length && personer[pi].end < e) pi++;
     for (let k = pi; k < personer.length && personer[k].start <= s; k++) if (personer[k].end >= e) return e > s;
     return false;
   });
-  alle.forEach((l, i) => {
+  // Twice: a line found beside two name lines makes the next one's neighbour.
+  for (let gang = 0; gang < 2; gang++) alle.forEach((hel, i) => {
+    const l = utenParentes(hel);
     if (!NAVNELINJE.test(l.tekst) || erPersonlinje[i]) return;
     const [s, e] = innhold(l);
     if (dekket(s, e)) return;
     const naboer = (erPersonlinje[i + 1] && erPersonlinje[i + 2]) || (erPersonlinje[i - 1] && erPersonlinje[i - 2]) || (erPersonlinje[i - 1] && erPersonlinje[i + 1]);
     if (!naboer) return;
     const ord = l.tekst.trim().split(/[ \t]+/);
-    if (erVirksomhetsnavn(l.tekst) || ord.some((o) => ikkeNavnISted(o) || erAvdelingsord(o))) return;
-    t.legg("person", tekst, s, e, 0.7);
+    // A common word among them only beside two words no dictionary knows (Chisomo Banda Phiri).
+    const ukjente = ord.filter((o) => !iOrdboken(o) && !erVanligOrd(o) && !erSted(o)).length;
+    if (erVirksomhetsnavn(l.tekst) || ord.some((o) => (ikkeNavnISted(o) && !(ukjente >= 2 && erVanligOrd(o) && !erSted(o))) || erAvdelingsord(o))) return;
+    if (t.legg("person", tekst, s, e, 0.7)) erPersonlinje[i] = true;
   });
   // 2a. A line of a name alone, indented as two lines of names alone that are persons (the authors of a comment thread).
   const innrykk = (l: Linje) => l.tekst.length - l.tekst.trimStart().length;

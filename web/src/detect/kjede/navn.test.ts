@@ -59,6 +59,20 @@ describe("enkleFornavn", () => {
     // A word-like or weak given name just after a role noun is the person; without the role it is the word.
     ["Styret vedtok det. Vaktmester Rune setter opp skilt, og sjåføren Odd kjører.", [], ["person:Rune", "person:Odd"]],
     ["Styret vedtok det. Rune setter opp skilt.", [], []],
+    // A given name on the place list where one stands (i, på) is the place in the whole text; waited for or thought of it is a person.
+    ["Vi bodde i Råde i ti år. Råde har gode skoler.", [], []],
+    ["Kommunen satser på Frøya. Frøya har mange hytter.", [], []],
+    ["Vi ventet på Frøya i en time. Frøya kom til slutt.", [], ["person:Frøya", "person:Frøya"]],
+    // A building or place in the definite form is no given name even where a list holds the word.
+    ["Vi var på besøk hos folket på Aasegarden i fjor.", [], []],
+    // A name beside a given name with «og» between, right after kin or people in the plural; beside a word that is no kin, a firm stays.
+    ["Vi har to barn, Nomvula og Sara. Søstrene Ingrid og Thandeka kom.", [], ["person:Nomvula", "person:Sara", "person:Ingrid", "person:Thandeka"]],
+    ["Barna elsker Kari og Netflix. Vi ringte Ingrid og Telenor.", [], ["person:Kari", "person:Ingrid"]],
+    // Two words no list holds, opening a sentence that says they are kin or friends; common words, places and firms stay.
+    ["En roman om krigen. Chidinma og Adanna er to søstre som velger ulikt.", [], ["person:Chidinma", "person:Adanna"]],
+    ["Sorg og Glede er to søstre i boka. Norge og Sverige er naboer. Apple og Samsung er to brødre.", [], []],
+    // A conjunction opening the sentence is no name before it (Eller, a surname too).
+    ["Dei har ikkje møtt dei. Eller Jamal, som er trenar for laget.", [], ["person:Jamal"]],
     // Part of a compound or of a longer word.
     ["Testen gikk i Tor-modus i går.", [], []],
     ["Rapporten fra MaxReports kom.", [], []],
@@ -85,6 +99,8 @@ describe("navnOverLinjeskift", () => {
     // Running PDF text breaks lines anywhere: the rules read the two lines as one (a name no list holds, three parts).
     ["Saken ble drøftet med Sigveig\nHovtveit og hans advokat i går.", [], ["person:Sigveig=Sigveig Hovtveit", "person:Hovtveit=Sigveig Hovtveit"]],
     ["Vi snakket med Anne Marie\nHansen om saken.", ["Anne Marie"], ["person:Anne Marie=Anne Marie Hansen", "person:Hansen=Anne Marie Hansen"]],
+    // A name found whole on its line does not take the next line's first word unless a name list holds it.
+    ["2. «Havet» av Obiageli Nwachukwu\nSpennande roman om havet.", ["Obiageli Nwachukwu"], ["person:Obiageli Nwachukwu"]],
     // A list's items: a place, a word alone on its line.
     ["Bonaire, Sint Eustatius og Saba\nBosnia-Hercegovina", ["Saba"], ["person:Saba"]],
     // The word that opens the next line before a colon is its field's label, not a surname.
@@ -141,6 +157,11 @@ describe("personJustering", () => {
     ["Ordførar Kristin Hareide Frøystad opna møtet.", ["Kristin Hareide Frøystad"], ["person:Kristin Hareide Frøystad"]],
     ["Dei møtte fylkesordførar Jenny Følstad og Havforskar Kjetil Bøyum.", ["Jenny Følstad", "Kjetil Bøyum"], ["person:Jenny Følstad", "person:Kjetil Bøyum"]],
     ["Møtet samlet Polens Tadeusz Wróblewski og andre.", ["Tadeusz Wróblewski"], ["person:Tadeusz Wróblewski"]],
+    // A speaker's line in minutes: any word that opens it before the name and the party is the first name; a title is not.
+    ["Møte\nKvist Brattli Rønning (Sp) [11:02:10]: President!", ["Brattli Rønning"], ["person:Kvist Brattli Rønning"]],
+    ["Representanten Brattli Rønning (Sp) [11:02:10]: Nei.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
+    ["Kvist Brattli Rønning (Sp) foreslo det.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
+    ["Møte\nOslo Brattli Rønning (Sp) [11:02:10]: Ja.", ["Brattli Rønning"], ["person:Brattli Rønning"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(personJustering, tekst, { person: personer }))).toEqual(ventet);
   });

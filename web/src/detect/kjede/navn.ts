@@ -6,11 +6,11 @@ import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
 import { nyttFunn } from "../pass";
 import { regelFunn } from "../regler";
-import { erSammensatt } from "../regler/navn";
+import { erSammensatt, PARTIER } from "../regler/navn";
 import { forste, reForan, treff } from "../regler/ramme";
-import { erEtternavn, erFornavn, erLandEllerHovedstad, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erLandEllerHovedstad, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
-import { EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
+import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
@@ -19,7 +19,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
+const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
@@ -59,6 +59,17 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
     !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
+// A speaker's line in minutes: the name opens the line, the party in brackets and a colon follow (Kari Nordmann (H) [10:02:11]:).
+const TALERLINJE_ETTER = new RegExp(`^[ \\u00a0]*\\((?:${PARTIER})\\)[^\\n]{0,40}:`, "u");
+const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
+
+/** The word opens a speaker's line before a found name of two words: whatever word it is (Tuba, Grunde), it is the first name. */
+function talersFornavn(ord: string, tekst: string, ordStart: number, slutt: number): boolean {
+  return STOR_OG_SMAA.test(ord) && tekst.slice(tekst.lastIndexOf("\n", ordStart - 1) + 1, ordStart).trim() === "" &&
+    TALERLINJE_ETTER.test(tekst.slice(slutt, slutt + 60)) && !IKKE_FORAN.has(liten(ord)) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
+    !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !erIkkeNavn(ord);
+}
+
 export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const opptatt = overlappsok(funn);
@@ -85,7 +96,8 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
         // At a list item's start (5  Tone Hilde Sæther) the word is no sentence's first word either.
         const foranFornavn = flerord && erFornavn(forste) &&
           ((!iOrdboken(forste) && !erOrdliktFornavn(forste)) || LISTEPUNKT_FORAN.test(tekst.slice(Math.max(0, s - 12), s)));
-        if (kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) && !opptatt(s, s + m[1].length)) {
+        const forlenges = kanForlengesOver(m[1], tekst, s, flerord, foranFornavn) || (flerord && talersFornavn(m[1], tekst, s, g.end));
+        if (forlenges && !opptatt(s, s + m[1].length)) {
           const ny = tekst.slice(s, g.end);
           g = { ...g, text: ny, start: s, entityKey: entityKeyFor("person", ny) };
         }
@@ -163,6 +175,9 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (!navn || navn.fs < sisteSlutt) continue;
     const her = over(navn.fs, navn.fe);
     if (!her.every((f) => f.type === "person" && f.start >= navn.fs && f.end <= navn.fe)) continue;
+    // A name of two words or more found whole on its line goes on over the break only in a listed name
+    // («Natt i Lagos» av Chukwuemeka Obi / Spennande krim).
+    if (!erEtternavn(etternavn) && !erFornavn(etternavn) && her.some((f) => f.end === s + fornavn.length && /\s/u.test(f.text))) continue;
     const lag = (fs: number, fe: number) =>
       nyttFunn({ type: "person", text: tekst.slice(fs, fe), start: fs, end: fe, confidence: 0.8, source: "regel", helhet: navn.helhet }, inn.fileId);
     for (const f of her) fjernet.add(f);
@@ -219,14 +234,23 @@ function iLagrangering(tekst: string, s: number): boolean {
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
 const STOR_ORD = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
-const stederITeksten = (tekst: string) => new Set([...tekst.matchAll(STOR_ORD)].filter((m) => stedHer(tekst, m.index, m.index + m[0].length)).map((m) => m[0]));
+// Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
+const STEDSPREPOSISJON_FORAN = /(?<![\p{L}])(?:i|på)[ \u00a0]+$/u;
+const PERSON_MED_PREPOSISJON = /(?<![\p{L}])(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
+const stedsordHer = (tekst: string, s: number, ord: string) => {
+  if (!erStedsnavnOrd(ord)) return false;
+  const foran = tekst.slice(Math.max(0, s - 30), s);
+  return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
+};
+const stederITeksten = (tekst: string) => new Set([...tekst.matchAll(STOR_ORD)]
+  .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
 function somFornavn(ord: string, tekst: string, s: number): boolean {
-  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord)) return false;
+  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord) || BESTEMT_STED.test(ord)) return false;
   if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
   return true;
 }
@@ -290,7 +314,44 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }
+  sideordnedeNavn(tekst, [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
+}
+
+// A name beside a person with «og» between, after kin or people in the plural (to barn, Nomvula og Sara; søstrene
+// Sara og Nomvula): a word no list or dictionary holds, that names no place, firm or role, is the other person.
+const FLERTALL_FORAN = /(?<![\p{L}])(?:barn|barna|born|borna|døtre|døtrer|døtrene|sønner|sønnene|søner|sønene|søstre|søstrene|systrer|systrene|brødre|brødrene|brør|brørne|tvillinger|tvillingene|søsken|søskena|søsknene|foreldre|foreldrene|venner|vennene|jenter|jentene|gutter|guttene)(?:[ \u00a0]+(?:mine|mitt|våre|vårt|hans|hennes|deres|sine|mi|vår))?[ \u00a0]*[,:]?[ \u00a0]*$/iu;
+const OG_FORAN = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+$/u;
+const OG_ETTER = /^[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})(?![\p{L}\p{N}'’-])/u;
+const sideordnetNavn = (ord: string, tekst: string, s: number) => storBokstavISetning(tekst, s) && ukjentNavneord(ord);
+const ukjentNavneord = (ord: string) =>
+  !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
+  !erIkkeNavn(ord) && !erProduktnavn(ord) && !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !IKKE_FORAN.has(liten(ord));
+
+// Two names opening a sentence that says they are kin or friends (Chidinma og Adanna er to søstre).
+const SLEKT_ETTER = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})[ \u00a0]+(?:er|var|ble|blei|vart)[ \u00a0]+(?:(?:to|tre|fire)[ \u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?![\p{L}])/gu;
+
+function sideordnedeNavn(tekst: string, funn: Funn[], t: Tillegg): void {
+  if (/ og \p{Lu}/u.test(tekst)) for (const m of tekst.matchAll(SLEKT_ETTER)) {
+    const [s1, s2] = [m.index, m.index + m[0].indexOf(m[2], m[1].length)];
+    // The first opens the sentence, so its capital says nothing; no dictionary or list may read it otherwise.
+    if (!ukjentNavneord(m[1]) || !sideordnetNavn(m[2], tekst, s2)) continue;
+    t.legg("person", tekst, s1, s1 + m[1].length, 0.7);
+    t.legg("person", tekst, s2, s2 + m[2].length, 0.7);
+  }
+  for (const p of funn) {
+    if (p.type !== "person") continue;
+    const foran = OG_FORAN.exec(tekst.slice(Math.max(0, p.start - 40), p.start));
+    if (foran) {
+      const s = p.start - foran[0].length;
+      if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);
+    }
+    const etter = OG_ETTER.exec(tekst.slice(p.end, p.end + 40));
+    if (etter && FLERTALL_FORAN.test(tekst.slice(Math.max(0, p.start - 40), p.start))) {
+      const s = p.end + etter[0].length - etter[1].length;
+      if (sideordnetNavn(etter[1], tekst, s) && !STOR_ETTER.test(tekst.slice(s + etter[1].length, s + etter[1].length + 3))) t.legg("person", tekst, s, s + etter[1].length, 0.7);
+    }
+  }
 }
 
 /** The over-hit findings were left out of the free-span test; they go back in. */

@@ -1,6 +1,6 @@
 export {
   erFornavn, erEtternavn, erSvaktFornavn, erSvaktEtternavn, erOstasiatiskEtternavn,
-  erOrdliktFornavn, erTvetydigNavn, erNavneordSomOrd, erSted, erStedspar, erLandEllerHovedstad,
+  erOrdliktFornavn, erTvetydigNavn, erNavneordSomOrd, erSted, erStedsnavnOrd, erStedspar, erLandEllerHovedstad,
 } from "./navn";
 export { storForbokstav, utenFremmedeTegn, nordiskeVarianter } from "./tekst";
 export {

@@ -113,6 +113,9 @@ export function erSted(ord: string): boolean {
   );
 }
 
+/** A word of the place list, also where a name list holds it (Frøya, Råde): the text around decides. */
+export const erStedsnavnOrd = (ord: string): boolean => steder.has(ord.toLowerCase());
+
 const land = sett(landOgHovedsteder);
 /** A country or capital, also where a name list holds the word (Mali, Jordan, Kyiv): alone it names the place. */
 export const erLandEllerHovedstad = (ord: string): boolean => land.has(ord.toLocaleLowerCase("nb-NO"));

@@ -410,6 +410,7 @@ describe("navn i løpende tekst", () => {
     ["tittel", "Juryen ga prisen til regissør Tamsin Okorafor-Blythe for filmen.", ["Tamsin Okorafor-Blythe"]],
     ["bestemt tittel", "Ifølge statsministeren Vaino Kettunen er avtalen klar.", ["Vaino Kettunen"]],
     ["sammensatt tittel", "Han møtte handelsminister Ikenna Obiorah-Lawal i Abuja.", ["Ikenna Obiorah-Lawal"]],
+    ["arbeider sist i sammensatt tittel", "Vi møtte sosialarbeider Tiwaporn Kaewkham i går. Han arbeider Mandag.", ["Tiwaporn Kaewkham"]],
     ["nynorsk tittel", "Boka er skriven av forfattaren Sunniva Tjugum Brekkhaug.", ["Sunniva Tjugum Brekkhaug"]],
     ["flertall", "Vi takker forskerne Arvo Tammekivi og Tõnis Põldmaa for hjelpen.", ["Arvo Tammekivi", "Tõnis Põldmaa"]],
     ["koreansk", "Vinneren ble regissør Yoo Sang-hee, som takket skuespiller Shin Eun-kyo og Nam Tae-gyun.", ["Yoo Sang-hee", "Shin Eun-kyo", "Nam Tae-gyun"]],
@@ -445,6 +446,18 @@ describe("navn i løpende tekst", () => {
     ["konge med liten tittel", "Det var da kong Harald åpnet brua.", ["Harald"]],
     // A byline alone on its line.
     ["bylinje", "Ny bru åpnet\n\nAv Synnøve Tjelmeland og Oddvar Brekkhaug\n\nBERGEN: Brua åpnet i går.", ["Synnøve Tjelmeland", "Oddvar Brekkhaug"]],
+    // The author of a quoted work, and an Arabic article in lower case inside a name.
+    ["forfatter av et verk", "Vi leste «Regn over Kano» av Tochukwu Ezeani og «Sol» av Nnamdi Okwuosa.", ["Tochukwu Ezeani", "Nnamdi Okwuosa"]],
+    ["arabisk artikkel", "Styret valgte kasserer Tariq ur-Rehman Qazi og Salim ud-Din Farooqi.", ["Tariq ur-Rehman Qazi", "Salim ud-Din Farooqi"]],
+    // In apposition the name goes on over words a dictionary holds; a second-tier surname that is a word after a title.
+    ["apposisjon over ordboksord", "Samenes representant, Ivalu Kleist Qaavigaq, tok ordet.", ["Ivalu Kleist Qaavigaq"]],
+    ["svakt etternavn etter tittel", "Vi takker representanten Bakka, som la fram saken.", ["Bakka"]],
+    // The spoken possessive after a name.
+    ["garpegenitiv", "Vi gikk på Kpakpo Adjetey sin konsert i går.", ["Kpakpo Adjetey"]],
+    // A writer's line under a piece: the name alone on its line, a comma and the role.
+    ["signaturlinje", "Takk for meg.\n\nHawre Barzinji, lærer", ["Hawre Barzinji"]],
+    ["signaturlinje med ordlike fornavn", "Takk.\n\nSiv Rut Hovlandsvåg, ansvarlig redaktør", ["Siv Rut Hovlandsvåg"]],
+    ["signaturlinje med kallenavn", "Innlegg\nIfeanyi «Ify» Okereke Dahl, student ved NTNU\nTekst.", ["Ifeanyi «Ify» Okereke Dahl"]],
     // A name of four or five words goes on over its last surnames.
     ["fire ledd", "Møtet ble ledet av Ingeborg Marte Solvang Lie i går.", ["Ingeborg Marte Solvang Lie"]],
   ])("%s: %j", async (_, tekst, ventet) => {
@@ -473,7 +486,17 @@ describe("navn i løpende tekst", () => {
     ["stor tittel i stedsnavn", "Vi seilte inn i Kong Oscars fjord.", []],
     ["beskrevet sted", "Vi reiste til Bodø, en by i nord.", []],
     ["beskrevet ting", "Han kjøpte Tesla, en bil fra USA.", []],
+    ["gate med utenlandsk forledd", "Kontoret ligger i Rue Marcel Dassin i Lyon, ved Via Giulio Ferraro.", []],
+    ["institusjon på engelsk", "Studien ble gjort ved Lindqvist Institute, og tallene kom fra Bjerknes Centre.", []],
+    ["gate med initialer", "Tinghuset ligger i C.J. Hambros plass.", []],
+    ["landsgenitiv etter og", "Estlands statsminister Tõnu Kask og Litauens Darius Petrauskas møttes.", ["Tõnu Kask", "Darius Petrauskas"]],
+    ["garpegenitiv etter sted og etat", "Kommunen sin plan, NAV sitt kontor, Oslo sin ordfører og Tromsø sine gater.", []],
+    ["virksomhet i apposisjon", "Styrets leder, Oslo Kommune, svarte, og leder Lia kommune likeså.", []],
+    ["virksomheter på signaturlinjer", "Oslo Sporveier, avdeling for drift\nNorsk Tipping, leder i styret\nStatens Vegvesen, direktør\nAker Solutions, leverandør av utstyr", []],
+    ["verk av en institusjon", "Vi leste «Rapporten» av Statistisk sentralbyrå og «Dagsrevyen» av NRK.", []],
     ["firma med engelsk bransjeord", "Ordren gikk til Peterson Packaging i fjor, og Kuusk Tech fikk resten.", []],
+    ["imperativ ved setningsstart", "Mange skal takkes. Ta Hibaaq, som jeg har kjent i ti år.", ["Hibaaq"]],
+    ["kolonnenavn etter født", "Klient, Fnr, Født, Timer\nKari Nordmann, 01017012345, 01.01.1970, 3", ["Kari Nordmann"]],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);
   });

@@ -35,7 +35,7 @@ const erIkkeNavneord = husket(ikkeNavneord);
 const GATEORD =
   "gate|gata|gaten|vei|veien|veg|vegen|allé|plass|plassen|torg|torget|park|parken|bru|brua|brygge|brygga|kai|kaia|gård|gården|gard|garden|camping|campingplass|grendehus|samfunnshus|skole|skolen|barnehage|kirke|kirka|kirken|kapell|sykehus|sykehjem|hospital|klinikk|legesenter|legekontor|apotek|senter|senteret|stasjon|stadion|hall|hallen|havn|marina|minde|stiftelse|legat|fond|gymnas|institutt|museum|bibliotek|hotell|motell|pensjonat";
 const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
-const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige)[ \u00a0]+$/u;
+const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige|(?<![\p{L}])(?:Rue|Via|Avenue|Avenida|Calle|Rua|Piazza|Plaza|Boulevard|Strada))[ \u00a0]+$/u;
 
 /** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
 export function iGatenavn(t: string, s: number, e: number): boolean {
@@ -69,11 +69,12 @@ export function iSignatur(t: string, s: number, e: number): boolean {
 
 // --- 65: capitalised sequences ----------------------------------------------------------
 
-// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed).
+// An Arabic surname may carry its article in lower case (al-Rashidi, el-Sayed, ul-Haq, ud-Din, ur-Rahman).
+const ARABISK_ARTIKKEL = "(?:al|el|ul|ud|ur|ad|as|ash|az)-";
 // A capital inside after O' or Mc/Mac (O'Connell, MacLeod).
-const ORD = "(?:(?:al|el)-)?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const ORD = `(?:${ARABISK_ARTIKKEL})?(?:M(?:'\\p{Lu}|a?c\\p{Lu})?|\\p{Lu}(?:'\\p{Lu})?)\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?`;
 const PARTIKKEL = "(?:van|von|der|den|de|la|los|di|del|della|dela|delos|du|des|af|bin|bint|ibn|dos|das)";
-const ARTIKKEL = /^(?:al|el)-/u;
+const ARTIKKEL = new RegExp(`^${ARABISK_ARTIKKEL}`, "u");
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
@@ -83,7 +84,7 @@ const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKK
 // particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
 // greeting (in a small letter or a comma) those before the name. One test, its answer kept per block,
 // for rules 65 and 70; rule 67 asks it once for its role words and greetings.
-const SMAA_BLANK_STOR = /[\p{Ll}/,][ \u00a0]+(?:\p{Lu}|al-|el-)/u;
+const SMAA_BLANK_STOR = new RegExp(`[\\p{Ll}/,][ \\u00a0]+(?:\\p{Lu}|${ARABISK_ARTIKKEL})`, "u");
 
 interface Token {
   tekst: string;
@@ -352,7 +353,7 @@ export const erSammensatt = husket((w) => sammensatt(liten(w)));
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
 const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
-  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då").split(" "));
+  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då ta").split(" "));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
@@ -365,8 +366,10 @@ const erPartikkelOrd = husket(erPartikkel);
 const sterktEtternavn = (w: string) => erEtternavn(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w) && !vanligOrd(w) && !erSted(w);
 
 // After a name in news and records: an age or a party in brackets (Tenzin Dolma (52), Mahdi Rezaei (Ap)), a birth date.
+/** The parties as the Storting's minutes and the news write them after a name. */
+export const PARTIER = "A|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?";
 const ALDER_ELLER_PARTI_ETTER = re(
-  "^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|Ap|H|Frp|FrP|SV|Sp|KrF|V|R|MDG|Pp|INP|uavh\\.?)\\)" +
+  `^(?:[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|f\\.[ \\u00a0]*\\d{4}|født[ \\u00a0]+\\d{4}|${PARTIER})\\)` +
     "|,?[ \\u00a0]+(?:født|fødd|f\\.)[ \\u00a0]+(?:den[ \\u00a0]+)?\\d)",
   "u",
 );
@@ -438,7 +441,9 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
 const FORRETNINGSORD =
   "Transport|Bygg|Barnehage|Rør|Kafé|Kafe|Regnskap|Eiendom|Elektro|Maskin|Service|Consult|Consulting|Design|Frisør|Data|Media|Invest|Holding|Gruppen|Senter|Snekker|Maler|Auto|Bil|Trafikkskole|Tannklinikk|Legesenter|Klinikk|Hotell|Kiosk|Bakeri|Blomster" +
   // English firm words after a founder's name (Peterson Packaging, Kuusk Tech).
-  "|Tech|Technologies|Packaging|Solutions|Systems|Software|Partners|Capital|Logistics|Foods|Industries|Ventures|Labs|Energy|Group|Shipping|Engineering|Analytics|Studios";
+  "|Tech|Technologies|Packaging|Solutions|Systems|Software|Partners|Capital|Logistics|Foods|Industries|Ventures|Labs|Energy|Group|Shipping|Engineering|Analytics|Studios" +
+  // Institutions named after a person in English (Michelsen Institute, Nansen Foundation).
+  "|Institute|Foundation|University|College|Academy|School|Centre|Center|Hospital|Museum|Society|Trust";
 const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
 const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
 const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
@@ -561,7 +566,7 @@ const KALLENAVN = re(
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
 // Both forms with "og" read a name right after it (a capital, or al-/el- before one): prose has
 // " og " in most blocks, a name after it in few.
-const OG_FORAN_NAVN = / og (?:\p{Lu}|al-|el-)/u;
+const OG_FORAN_NAVN = new RegExp(` og (?:\\p{Lu}|${ARABISK_ARTIKKEL})`, "u");
 
 /**
  * A greeted or signing word: a given name of any tier, a month or word that is one too (Hei August, Hilsen Tone),
@@ -586,6 +591,8 @@ const regel67: Regel = (k) => {
       if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
       // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
       if (PRONOMEN.has(liten(m[2]))) continue;
+      // A street named after one (C.J. Hambros plass).
+      if (iGatenavn(t, m.index, e)) continue;
       // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
       const foran = forste(FORNAVN_FORAN, t.slice(Math.max(0, m.index - 30), m.index));
       const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
@@ -668,6 +675,9 @@ const regel67: Regel = (k) => {
   if (t.includes("-")) koreanskeNavn(k, t);
   // A block may be the byline's own line.
   if (HAR_BYLINJE.test(t)) bylinjer(k, t);
+  if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, t);
+  if (t.includes(", ")) signaturlinjer(k, t);
+  if (HAR_SIN.test(t)) navnFørSin(k, t);
   if (t.includes(", ")) beskrevneNavn(k, t);
   // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
   if (HAR_KALLENAVN.test(t)) {
@@ -973,7 +983,7 @@ const FORKORTELSER = new Set(
 const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
 const regel75: Regel = (k) => {
   for (const m of treff(INITIALPAR, k.raa.tekst)) {
-    if (!FORKORTELSER.has(m[0])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
+    if (!FORKORTELSER.has(m[0]) && !iGatenavn(k.raa.tekst, m.index, m.index + m[0].length)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
   }
 };
 
@@ -1067,7 +1077,7 @@ function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
 // A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
 const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
 // One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
-const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:(?:al|el|ul)-)?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
+const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:${ARABISK_ARTIKKEL})?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
@@ -1078,6 +1088,9 @@ const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
 const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "beske", "falske", "ekte", "diske", "fiske", "kiske", "piske", "viske", "jeske", "boske", "kjøkkenbenke"]);
 const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?![\p{L}]))/u;
 
+/** A country's genitive (Ungarns, Polens): what follows is its person, and it is no part of the name. */
+const landsgenitiv = (w: string) => w.endsWith("s") && erLandEllerHovedstad(w.slice(0, -1));
+
 /** What the word before a name says of it: a title or role, a kin word, a verb of saying, a nationality, or nothing. */
 const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
   if (erNavn(w) && !erVanligOrd(w)) return undefined;
@@ -1087,7 +1100,7 @@ const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
 });
 
 /** A part of a name read from its context alone: a listed name, a word no list or dictionary reads otherwise, or a Korean given name. */
-const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && (lappNavneord(w) || erKoreanskFornavn(w)));
+const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u, "")) && !landsgenitiv(w) && (lappNavneord(w) || erKoreanskFornavn(w)));
 
 /**
  * Names no list holds, read from the word before them: a title or role
@@ -1098,7 +1111,8 @@ const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u
 function navnEtterTittel(k: Regelkontekst, t: string): void {
   for (const m of treff(TITTEL_SOK, t)) {
     const slag = foranNavn(m[1]);
-    if (!slag) continue;
+    // The name follows a verb of saying or naming itself; with a comma between, the verb is a column's label (Født, Timer).
+    if (!slag || (slag === "sige" && m[2] !== "")) continue;
     let s0 = m.index + m[0].length;
     // Names in a row after one title (skuespillerne Kim Soo-ah og Lee Min-jun) are read each by the same test.
     for (let i = 0; i < 4; i++) {
@@ -1154,6 +1168,63 @@ function beskrevneNavn(k: Regelkontekst, t: string): void {
   }
 }
 
+// The author of a quoted work: «Natt i Lagos» av Chukwuemeka Obi.
+const HAR_VERK_AV = /[»”"][ \u00a0]+av[ \u00a0]+\p{Lu}/u;
+const VERK_AV = re("[»”\"][ \\u00a0]+av[ \\u00a0]+(?=\\p{Lu})", "gu");
+
+function forfattereAvVerk(k: Regelkontekst, t: string): void {
+  for (const m of treff(VERK_AV, t)) {
+    let s0 = m.index + m[0].length;
+    for (let i = 0; i < 3; i++) {
+      const e = navnHer(k, t, s0, "tittel", false);
+      const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
+      if (!videre) break;
+      s0 = e + videre[0].length;
+    }
+  }
+}
+
+// A writer's line under a piece: the name alone on its line, then a comma and the role (Kari Nordmann, lærer;
+// Per Hansen, ansvarlig redaktør; Ola «Olle» Berg, student ved UiB).
+const SIGNATURNAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
+const SIGNATURLINJE = reForan(
+  `(?<![^\\n])[ \\t]*(${SIGNATURNAVNEORD}(?:[ \\u00a0]+(?:«[^»\\n]{1,20}»[ \\u00a0]+)?${SIGNATURNAVNEORD}){1,3}),[ \\u00a0]+(\\p{Ll}+)(?:[ \\u00a0]+(\\p{Ll}+))?(?![\\p{L}])[^\\n.!?]{0,60}(?=[ \\t\\r]*(?:\\n|$))`,
+  "gud",
+);
+const signaturnavneord = (w: string) =>
+  (lappNavneord(w) || erSvaktFornavn(w) || erOrdliktFornavn(w)) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
+
+function signaturlinjer(k: Regelkontekst, t: string): void {
+  for (const m of treff(SIGNATURLINJE, t)) {
+    if (!(erOffentligRolle(m[2]) || (m[3] !== undefined && erOffentligRolle(m[3])))) continue;
+    const ord = m[1].replace(/«[^»]*»/gu, " ").split(/[ \u00a0]+/u).filter(Boolean);
+    if (!ord.every(signaturnavneord) || !lappNavneord(ord[ord.length - 1])) continue;
+    const [s, e] = m.indices![1];
+    if (!ikkePersonnavn(m[1])) nyPerson(k, s, e);
+  }
+}
+
+// The spoken possessive after a name (Amina Bah Sy sin utstilling, Ola si bok): what it owns follows in small letters.
+const HAR_SIN = /\p{Ll}[ \u00a0]+(?:sin|si|sitt|sine)[ \u00a0]+\p{Ll}/u;
+const NAVN_FØR_SIN = reForan(
+  "(?<![\\p{L}\\p{N}'’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
+);
+
+function navnFørSin(k: Regelkontekst, t: string): void {
+  for (const m of treff(NAVN_FØR_SIN, t)) {
+    const ord = [...m[1].matchAll(/\S+/gu)];
+    // Words that open the sentence before the name are no part of it (I går Ola sin …).
+    let fra = 0;
+    while (fra < ord.length && !tittelNavnedel(ord[fra][0])) fra++;
+    const del = ord.slice(fra);
+    if (!del.length || !del.every((o) => tittelNavnedel(o[0]) || kanVaereNavnedel(o[0]))) continue;
+    const siste = del[del.length - 1][0];
+    if (del.length === 1 && !(erNavn(siste) && !vanligOrd(siste)) && !(!iOrdboka(liten(siste)) && !erSammensatt(siste))) continue;
+    const s = m.index + del[0].index!, e = m.index + del[del.length - 1].index! + siste.length;
+    if (!ikkePersonnavn(t.slice(s, e)) && !selskapEtter(t, e)) nyPerson(k, s, e);
+  }
+}
+
 function bylinjer(k: Regelkontekst, t: string): void {
   for (const m of treff(BYLINJE, t)) {
     let s0 = m.index + m[0].length;
@@ -1175,6 +1246,9 @@ function bylinjer(k: Regelkontekst, t: string): void {
 const OG_VIDERE = /^(?:,|[ \u00a0]+og)[ \u00a0]+(?=\p{Lu})/u;
 const erInitialEllerPartikkel = (w: string) => /^\p{Ll}|\.$/u.test(w);
 
+const svaktNavnEtterTittel = (w: string) =>
+  /^\p{Lu}\p{Ll}+$/u.test(w) && (erSvaktEtternavn(w) || erSvaktFornavn(w)) && !vanligOrd(w) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
+
 /** Reads the name at s0 and finds it; its end, or -1. */
 function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
   const deler: { w: string; s: number; e: number }[] = [];
@@ -1188,9 +1262,13 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     const ok = /^\p{Lu}\.$/u.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
       // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
       ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
-      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w));
+      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w)) ||
+      // A second-tier name no common word shares, after a title (representanten Kleppa, som …).
+      (slag === "tittel" && svaktNavnEtterTittel(w)) ||
+      // Between the commas of an apposition a name goes on over words a dictionary holds (representant, Aviaja Kleist Lynge,).
+      (apposisjon && forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && kanVaereNavnedel(w));
     // A given name that is also a word or a place, before a name part no dictionary knows (Jukka Heinonen, Chad Okonkwo-Meyers).
-    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w))) {
+    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w)) && !landsgenitiv(w)) {
       TITTELNAVN_DEL.lastIndex = s + w.length;
       const neste = TITTELNAVN_DEL.exec(t)?.[1];
       if (neste && /^\p{Lu}\p{Ll}/u.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
@@ -1216,7 +1294,8 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     const w = ord[0].w;
     const kjent = erNavn(w) && !erVanligOrd(w) && !iOrdboka(liten(w));
     // Alone, a compound of two words is more often a body's name (Nidarosdomen, Helsedirektoratet).
-    if (slag === "nasjon" ? !kjent : !(kjent || (!iOrdboka(liten(w)) && !erSammensatt(w) && ETTER_ENKELT.test(etter)))) return -1;
+    const lest = kjent || ((!iOrdboka(liten(w)) || (slag === "tittel" && svaktNavnEtterTittel(w))) && !erSammensatt(w) && ETTER_ENKELT.test(etter));
+    if (slag === "nasjon" ? !kjent : !lest) return -1;
   }
   if (selskapEtter(t, e) || iGatenavn(t, s, e) || erProduktnavnFrase(t.slice(s, e))) return -1;
   nyPerson(k, s, e);
