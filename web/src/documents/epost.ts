@@ -480,10 +480,9 @@ function delTekst(hoder: Hode[], kropp: string): string {
   return hoder.length ? `${skrivHoder(hoder)}\n\n${kropp}` : `\n${kropp}`;
 }
 
-/** The part's type with its text said to be UTF-8; a type that already says so, or plain ASCII text without a charset, stands as written. */
-function medfølgendeUtf8(ct: string, tekst: string): string {
-  const oppgitt = parameter(ct, "charset", true)?.trim().toLowerCase();
-  if (oppgitt === "utf-8" || (oppgitt === undefined && !/[^\x00-\x7f]/.test(tekst))) return ct;
+/** The part's type with its text said to be UTF-8; a type that already says so stands as written. */
+function medfølgendeUtf8(ct: string): string {
+  if (parameter(ct, "charset", true)?.trim().toLowerCase() === "utf-8") return ct;
   const biter = delParametre(ct);
   let satt = false;
   const ut = [biter[0]];
@@ -686,7 +685,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     );
   }
   let tekstUt = dekodKodedeOrd(dekodet);
-  if (ct !== undefined) sett(hoder, "Content-Type", medfølgendeUtf8(ct, tekstUt));
+  if (ct !== undefined) sett(hoder, "Content-Type", medfølgendeUtf8(ct));
   else if (/[^\x00-\x7f]/.test(tekstUt)) sett(hoder, "Content-Type", "text/plain; charset=utf-8");
   if (erRtf(type, navn, tekstUt)) {
     const delnavn = navn ?? "(uten navn)";
