@@ -2,7 +2,8 @@
 # The sample case cleaned with short codes and restored from the command line:
 # no code is left in any restored text, every restored file reads as its
 # original (the text file byte for byte; Word, Excel and e-mail through
-# python-docx, openpyxl and Python's email package, line ends aside), and the
+# python-docx, openpyxl and Python's email package, line ends aside; the
+# e-mail's parts in their source's types and transfer encodings), and the
 # restore reports no code it could not turn back.
 #   eksempel_tilbake.sh <vuzuv> <eksempler-mappen>
 set -uo pipefail
@@ -44,7 +45,12 @@ def epost(p):
     deler = [(d.get_filename(), d.get_content().replace("\r\n", "\n")) for d in m.walk() if d.get_content_maintype() == "text"]
     return hoder, deler
 
-for navn, les in (("vedtak.docx", word), ("klientliste.xlsx", excel), ("melding.eml", epost)):
+def epostform(p):
+    # Each part's type and transfer encoding as written: the restore writes the parts as the source sent them.
+    m = email.message_from_bytes(p.read_bytes(), policy=email.policy.compat32)
+    return [(d.get("content-type"), d.get("content-transfer-encoding")) for d in m.walk()]
+
+for navn, les in (("vedtak.docx", word), ("klientliste.xlsx", excel), ("melding.eml", epost), ("melding.eml", epostform)):
     a, b = les(kilde / navn), les(tilbake / navn)
     if a != b: feil.append(f"{navn}: {a!r}\n    ble {b!r}")
     koder = KODE.findall(repr(b))

@@ -179,7 +179,8 @@ def kopiene_er_dekket(okt):
     apne_dialogen(okt, 2)
     okt.vent("return /Kontrollen fant ikke noe|kontrollerer/.test(document.querySelector('.lv-provebox').textContent)", 60, "prøven kom ikke")
     okt.trykk(lambda: okt.element('[data-lv="lag"]'))
-    ferdig = okt.vent("return ((d) => d && d.textContent)(document.querySelector('.lv-ferdig, .lv-feil'))", 90, "kopiene ble ikke laget")
+    ferdig = okt.vent("return ((d) => d && d.textContent)(document.querySelector('.lv-ferdig, .lv-feil'))", 90, "kopiene ble ikke laget",
+                     diagnose="return ((d) => d && d.textContent.slice(0, 800))(document.querySelector('.lv-dialog, .lv-slor'))")
     okt.sjekk("2 kopier er laget." in ferdig, "ferdig: " + ferdig)
     klar = rot + "-klar"
     print("kopimappen:", sorted(os.listdir(klar)))

@@ -35,6 +35,37 @@ async function fargerIRad(bytes: Uint8Array): Promise<number> {
 
 const ansikt: Sladdeanalyse = { tekst: [], ansikter: [{ x: 0.3, y: 0.3, bredde: 0.4, hoyde: 0.4 }] };
 
+/** A 300 × 200 PNG of 4 px black and white squares. */
+async function ruter(): Promise<Uint8Array> {
+  const data = new Uint8Array(300 * 200 * 4);
+  for (let y = 0; y < 200; y++)
+    for (let x = 0; x < 300; x++) {
+      const v = ((x >> 2) + (y >> 2)) % 2 ? 255 : 0;
+      data.set([v, v, v, 255], (y * 300 + x) * 4);
+    }
+  return bildekodek.kod({ bredde: 300, høyde: 200, data }, "image/png");
+}
+
+describe("pixelation", () => {
+  // Where the box lies is placed off the squares' grid on purpose: a sampled downscale turned the squares into stripes there.
+  it.each([
+    { navn: "a drawn blur box", analyse: { tekst: [], ansikter: [], slør: [{ x: 0.23, y: 0.27, bredde: 0.341, hoyde: 0.243 }] } },
+    { navn: "a face", analyse: { tekst: [], ansikter: [{ x: 0.4, y: 0.35, bredde: 0.2, hoyde: 0.3 }] } },
+  ])("$navn: every cell is its pixels' mean, so the squares are one grey", async ({ analyse }) => {
+    const b = await bildekodek.dekod((await sladdBilde({ bytes: await ruter(), analyse, spans: [] })).bytes);
+    const boks = analyse.slør?.[0] ?? analyse.ansikter[0];
+    const topp = 1 - boks.y - boks.hoyde; // a reading's boxes count from the bottom
+    // Inside the box, away from its edges (a cell at an edge holds fewer pixels).
+    const grå: number[] = [];
+    for (let y = Math.ceil((topp + 0.03) * 200); y < (topp + boks.hoyde - 0.03) * 200; y++)
+      for (let x = Math.ceil((boks.x + 0.03) * 300); x < (boks.x + boks.bredde - 0.03) * 300; x++) grå.push(b.data[(y * 300 + x) * 4]);
+    expect(Math.min(...grå)).toBeGreaterThan(90);
+    expect(Math.max(...grå)).toBeLessThan(165);
+    // Outside, the squares stand as they were.
+    expect([b.data[(5 * 300 + 5) * 4], b.data[(5 * 300 + 9) * 4]]).toEqual([0, 255]);
+  });
+});
+
 describe("the face re-check after pixelation", () => {
   it.each([
     { navn: "a clean first try is read once", sett: [0], kall: 1, igjen: 0 },

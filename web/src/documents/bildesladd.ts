@@ -393,19 +393,44 @@ function ansiktsfelt(p: Pikselfelt, W: number, H: number): Pikselfelt {
   return { x: x0, y: y0, bredde: Math.max(1, x1 - x0), hoyde: Math.max(1, y1 - y0) };
 }
 
+/**
+ * Each block of the box painted in its pixels' mean. A scaled-down drawing
+ * samples only a few pixels a block, so a fine pattern (text, a checkered
+ * plate) came through as stripes of its own.
+ */
 function pikseler(ctx: CanvasRenderingContext2D, b: Pikselfelt, ruter: number, klipp?: () => void): void {
-  const w = Math.max(1, Math.round(b.bredde));
-  const h = Math.max(1, Math.round(b.hoyde));
-  const n = Math.max(1, ruter);
-  const m = Math.max(1, Math.round((n * h) / Math.max(1, w)));
-  const liten = lagFlate(n, m);
-  if (!liten) return;
-  liten.ctx.imageSmoothingEnabled = true;
-  liten.ctx.drawImage(ctx.canvas, b.x, b.y, w, h, 0, 0, n, m);
+  const x0 = Math.max(0, Math.round(b.x));
+  const y0 = Math.max(0, Math.round(b.y));
+  const w = Math.min(ctx.canvas.width, Math.round(b.x + b.bredde)) - x0;
+  const h = Math.min(ctx.canvas.height, Math.round(b.y + b.hoyde)) - y0;
+  if (w < 1 || h < 1) return;
+  const n = Math.min(w, Math.max(1, ruter));
+  const m = Math.min(h, Math.max(1, Math.round((n * h) / w)));
+  const data = ctx.getImageData(x0, y0, w, h).data;
   ctx.save();
   if (klipp) klipp();
-  ctx.imageSmoothingEnabled = false;
-  ctx.drawImage(liten.ctx.canvas, 0, 0, n, m, b.x, b.y, w, h);
+  for (let j = 0; j < m; j++) {
+    const by0 = Math.floor((j * h) / m);
+    const by1 = Math.floor(((j + 1) * h) / m);
+    for (let i = 0; i < n; i++) {
+      const bx0 = Math.floor((i * w) / n);
+      const bx1 = Math.floor(((i + 1) * w) / n);
+      let r = 0, g = 0, bl = 0, a = 0;
+      for (let y = by0; y < by1; y++) {
+        for (let p = (y * w + bx0) * 4, slutt = (y * w + bx1) * 4; p < slutt; p += 4) {
+          const al = data[p + 3];
+          r += data[p] * al;
+          g += data[p + 1] * al;
+          bl += data[p + 2] * al;
+          a += al;
+        }
+      }
+      const antall = (bx1 - bx0) * (by1 - by0);
+      ctx.fillStyle = a ? `rgba(${Math.round(r / a)},${Math.round(g / a)},${Math.round(bl / a)},${a / antall / 255})` : "rgba(0,0,0,0)";
+      ctx.clearRect(x0 + bx0, y0 + by0, bx1 - bx0, by1 - by0);
+      ctx.fillRect(x0 + bx0, y0 + by0, bx1 - bx0, by1 - by0);
+    }
+  }
   ctx.restore();
 }
 

@@ -21,6 +21,8 @@ import {
   leggKodelisteIEpost,
   lesEpost,
   lesMime,
+  medKildeform,
+  merkKildeform,
   rfc2231,
   tegnreferanser,
   utenKodeadresser,
@@ -448,10 +450,10 @@ describe("codes in address and id headers", () => {
   const tilfeller: [string, string, string, string][] = [
     ["Message-ID", "<[E-post 3]>", "<=5BE-post=203=5D@kode.invalid>", "<=5BE-post=203=5D@kode.invalid>"],
     ["References", "<abc@d.no> <20261201.[Fødselsnummer 3]>", "<abc@d.no> <20261201=2E=5BF=C3=B8dselsnummer=203=5D@kode.invalid>", "<abc@d.no> <20261201=2E=5BF=C3=B8dselsnummer=203=5D@kode.invalid>"],
-    ["From", "[Person 1] <[E-post 2]>", '"[Person 1]" <"[E-post 2]"@kode.invalid>', '"[Person 1]" <"[E-post 2]"@kode.invalid>'],
+    ["From", "[Person 1] <[E-post 2]>", '"\\[Person 1]" <"[E-post 2]"@kode.invalid>', '"[Person 1]" <"[E-post 2]"@kode.invalid>'],
     ["To", '"[Person 1]" <kari@example.no>, Per <[E-post 4]>', '"[Person 1]" <kari@example.no>, Per <"[E-post 4]"@kode.invalid>', '"[Person 1]" <kari@example.no>, Per <"[E-post 4]"@kode.invalid>'],
-    ["Cc", "[E-post 2], [Person 5] <post@kommune.no>", '"[E-post 2]"@kode.invalid, "[Person 5]" <post@kommune.no>', '"[E-post 2]"@kode.invalid, "[Person 5]" <post@kommune.no>'],
-    ["Reply-To", "Dr. [PERSON_3] <[EPOST_2]>", 'Dr. "[PERSON_3]" <"[EPOST_2]"@kode.invalid>', '"Dr. [PERSON_3]" <"[EPOST_2]"@kode.invalid> (feil)'],
+    ["Cc", "[E-post 2], [Person 5] <post@kommune.no>", '"[E-post 2]"@kode.invalid, "\\[Person 5]" <post@kommune.no>', '"[E-post 2]"@kode.invalid, "[Person 5]" <post@kommune.no>'],
+    ["Reply-To", "Dr. [PERSON_3] <[EPOST_2]>", 'Dr. "\\[PERSON_3]" <"[EPOST_2]"@kode.invalid>', '"Dr. [PERSON_3]" <"[EPOST_2]"@kode.invalid> (feil)'],
     ["Subject", "Søknad for [Person 1]", "Søknad for [Person 1]", "Søknad for [Person 1]"],
   ];
 
@@ -461,8 +463,8 @@ describe("codes in address and id headers", () => {
     expect(ut.split("\n")[0]).toBe(`${navn}: ${skrevet}`);
     expect(ut.split("\n").at(-2)).toBe("To: [Person 1] i teksten");
     expect(strengt(ut)[navn]).toBe(lest);
-    // Restore takes the domain off; only the quotes around a coded name stay.
-    expect(utenKodeadresser(ut).replace(/"(\[[^\]]+\])"/g, "$1")).toBe(melding.replace(/"(\[[^\]]+\])"/g, "$1"));
+    // Restore takes the domain and the quotes it added off; quotes the message had stay.
+    expect(utenKodeadresser(ut)).toBe(melding);
   });
 
   it("reaches the headers of parts and embedded messages, folded lines included, and leaves bodies alone", () => {
@@ -482,8 +484,81 @@ describe("codes in address and id headers", () => {
       "",
     ].join("\n");
     const ut = gyldigeHoder(melding).split("\n");
-    expect(ut[0]).toBe('From: "[Person 1]" <"[E-post 2]"@kode.invalid>');
-    expect(ut.slice(6, 9)).toEqual(['To: "[Person 3]"', '  <"[E-post 4]"@kode.invalid>', "Message-ID: <=5BE-post=204=5D@kode.invalid>"]);
+    expect(ut[0]).toBe('From: "\\[Person 1]" <"[E-post 2]"@kode.invalid>');
+    expect(ut.slice(6, 9)).toEqual(['To: "\\[Person 3]"', '  <"[E-post 4]"@kode.invalid>', "Message-ID: <=5BE-post=204=5D@kode.invalid>"]);
     expect(ut[10]).toBe("From: [Person 1] skrev dette");
+  });
+});
+
+describe("the source's form through copy and restore", () => {
+  /** A message as Python's email package writes it: a body and a text attachment, each in the given transfer encoding. */
+  function python(kropp: string, vedlegg: string, cte: string, linjeskift: "\n" | "\r\n"): string {
+    const py = [
+      "import email.message, email.policy, sys",
+      "m = email.message.EmailMessage(policy=email.policy.default.clone(linesep=sys.argv[4]))",
+      "m['From'] = 'Torbjørn Aasen <torbjorn.aasen@eksempel.no>'",
+      "m['Subject'] = 'Boligsøknad for Ingrid Brekke'",
+      "m['Message-ID'] = '<sak-1@eksempel.no>'",
+      "m.set_content(sys.argv[1], cte=sys.argv[3])",
+      "m.add_attachment(sys.argv[2], filename='kvittering.txt', cte=sys.argv[3])",
+      "sys.stdout.buffer.write(m.as_bytes())",
+    ].join("\n");
+    return binaerStreng(new Uint8Array(execFileSync("/usr/bin/python3", ["-c", py, kropp, vedlegg, cte, linjeskift])));
+  }
+
+  /** The parts' texts and each part's transfer encoding, as Python's email package reads a message. */
+  function deler(melding: string): [string, string][] {
+    const py = [
+      "import email, email.policy, json, sys",
+      "m = email.message_from_bytes(sys.stdin.buffer.read(), policy=email.policy.default)",
+      "print(json.dumps([[d.get_content().replace('\\r\\n', '\\n'), d.get('content-transfer-encoding', '')] for d in m.walk() if d.get_content_maintype() == 'text']))",
+    ].join("\n");
+    return JSON.parse(execFileSync("/usr/bin/python3", ["-c", py], { input: latin1(melding) }).toString());
+  }
+
+  const VERDI = "1503.85.77252";
+  const KODE = "[Kontonummer 8719915]";
+  const utf8Streng = (t: string) => binaerStreng(new TextEncoder().encode(t));
+
+  // Transfer encoding, line ends, the body and the attachment (the account number is the value replaced).
+  const tilfeller: [string, "\n" | "\r\n", string, string][] = [
+    ["base64", "\n", "Hei Ingrid,\n\nvedtaket ligger ved.\n", `Kvittering for innbetalt depositum fra konto ${VERDI}.\n`],
+    ["base64", "\r\n", "Hei,\n\nøkonomien er i orden.\n", `${"Kvittering for innbetalt depositum. ".repeat(6)}Konto ${VERDI}.\n`],
+    ["quoted-printable", "\n", "Hei,\n\nsøknaden er mottatt og blir behandlet så fort som mulig av saksbehandleren på kontoret.\n", `Konto ${VERDI} = depositum.\n`],
+    ["7bit", "\n", "Hei,\n\nalt er mottatt.\n", `Konto ${VERDI}.\n`],
+  ];
+
+  it.each(tilfeller)("%s (%j): the copy is readable text with the code, restore gives the source byte for byte", (cte, le, kropp, vedlegg) => {
+    const kilde = python(kropp, vedlegg, cte, le);
+    // The copy as the writer makes it from the reader's text: the value replaced, the parts marked with their source's form.
+    let kopi = lesEpost(kilde).tekst;
+    expect(kopi).toContain(VERDI);
+    kopi = merkKildeform(gyldigeHoder(utf8Streng(kopi).includes(VERDI) ? kopi.replaceAll(VERDI, KODE) : kopi), kilde);
+    if (le === "\r\n") kopi = kopi.replace(/\r?\n/g, "\r\n");
+    const lest = deler(utf8Streng(kopi));
+    expect(lest.map((d) => d[0]).join("")).toContain(KODE);
+    expect(lest.map((d) => d[1]).filter((c) => c !== "7bit" && c !== "8bit")).toEqual([]);
+    utenKodedeData(kopi);
+    // Restore turns the code back in the copy's text and writes each part as its source had it.
+    const tilbake = utf8Streng(medKildeform(utenKodeadresser(kopi).replaceAll(KODE, VERDI)));
+    expect(tilbake).toBe(kilde);
+  });
+
+  it("the sample case's message (CRLF, its Base64 attachment's text in LF) comes back byte for byte", () => {
+    const kilde = binaerStreng(new Uint8Array(readFileSync(join(__dirname, "../../../eksempler/sak/melding.eml"))));
+    let kopi = lesEpost(kilde).tekst;
+    expect(kopi).toContain(VERDI);
+    kopi = merkKildeform(gyldigeHoder(kopi.replaceAll(VERDI, KODE)), kilde).replace(/\r?\n/g, "\r\n");
+    expect(deler(utf8Streng(kopi)).map((d) => d[1])).toEqual(["8bit", "8bit"]);
+    expect(utf8Streng(medKildeform(utenKodeadresser(kopi).replaceAll(KODE, VERDI)))).toBe(kilde);
+  });
+
+  it("leaves a part alone whose source it cannot match, and a message without marks as it stands", () => {
+    const kilde = python("Hei\n", `Konto ${VERDI}.\n`, "base64", "\n");
+    const kopi = lesEpost(kilde).tekst;
+    // A copy with a part more than its source is not marked.
+    const flere = kopi.replace(/(\n--[^\n]+--\n)$/, (slutt) => slutt.replace("--\n", "\n") + "Content-Type: text/plain\n\nmer\n" + slutt);
+    expect(merkKildeform(flere, kilde)).toBe(flere);
+    expect(medKildeform(kopi)).toBe(kopi);
   });
 });

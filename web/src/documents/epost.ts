@@ -4,7 +4,7 @@
 // the same way, and whatever cannot be read as text replaced by a short note
 // "[Vuzuv: …]" whose name goes into the removed list. Nothing here throws on
 // bad input; every walk over the message stops at nesting depth 8.
-import { erUtf16, binaerStreng } from "../grunn/tekstkoding";
+import { erUtf16, binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { IBM865_OVRE } from "../grunn/ibm865";
 import { htmlTekst } from "./htmltekst";
 import { lesRtf } from "./rtf";
@@ -480,7 +480,9 @@ function delTekst(hoder: Hode[], kropp: string): string {
   return hoder.length ? `${skrivHoder(hoder)}\n\n${kropp}` : `\n${kropp}`;
 }
 
+/** The part's type with its text said to be UTF-8; a type that already says so stands as written. */
 function medfølgendeUtf8(ct: string): string {
+  if (parameter(ct, "charset", true)?.trim().toLowerCase() === "utf-8") return ct;
   const biter = delParametre(ct);
   let satt = false;
   const ut = [biter[0]];
@@ -944,6 +946,9 @@ const somAtom = (t: string) =>
 const fraAtom = (t: string) =>
   new TextDecoder().decode(Uint8Array.from(t.match(/=[0-9A-F]{2}|[^=]/g) ?? [], (x) => (x.length === 3 ? parseInt(x.slice(1), 16) : x.charCodeAt(0))));
 const sitert = (t: string) => `"${t.replace(/[\\"]/g, (c) => "\\" + c)}"`;
+/** A code quoted only so a strict reader takes it as a name: its "[" as a quoted pair marks the quotes as ours, so restore takes them off again. */
+const sitertNavn = (kode: string) => (kode.startsWith("[") ? `"\\${sitert(kode).slice(1)}` : sitert(kode));
+const LAGT_TIL_SITAT = /"\\(\[(?:[^"\\\r\n]|\\.)*)"/g;
 
 /** A code in a display name is quoted; an address or id holding a code becomes a quoted local part under `KODEDOMENE`. */
 function gyldigVerdi(navn: string, verdi: string): string {
@@ -964,7 +969,7 @@ function gyldigVerdi(navn: string, verdi: string): string {
   ut = deler
     .map((d, i) => {
       if (d.startsWith("<") || d.startsWith('"') || d === ",") return d;
-      return d.replace(new RegExp(kodeMonster.source, "gu"), (kode) => (utenVinkel.has(i) ? `${sitert(kode)}@${KODEDOMENE}` : sitert(kode)));
+      return d.replace(new RegExp(kodeMonster.source, "gu"), (kode) => (utenVinkel.has(i) ? `${sitert(kode)}@${KODEDOMENE}` : sitertNavn(kode)));
     })
     .join("");
   return ut;
@@ -1015,5 +1020,203 @@ export function utenKodeadresser(tekst: string): string {
     .replace(KODET_ID, (hel, inni: string) => {
       const klar = fraAtom(inni);
       return harKode(klar) ? `<${klar}>` : hel;
+    })
+    .replace(LAGT_TIL_SITAT, (hel, inni: string) => {
+      const klar = inni.replace(/\\(.)/g, "$1");
+      return harKode(klar) ? klar : hel;
     });
+}
+
+// ---------------------------------------------------------------- the source's form of a copy's parts
+
+/**
+ * The header a copy's text part carries when the source wrote it otherwise
+ * than the copy (Base64 or quoted-printable, no charset): the copy stays
+ * readable text for the check and the reader, and restore writes the part as
+ * the source had it. It holds no value, only the form.
+ */
+export const KILDEFORM = "X-Vuzuv-Kilde";
+
+interface Blad {
+  blad: boolean;
+  hodeStart: number;
+  hodeSlutt: number;
+  kroppStart: number;
+  kroppSlutt: number;
+  hoder: Hode[];
+}
+
+/** The parts of a message in order, a multipart before its parts, with where their header block and body lie (without the line end a delimiter takes). */
+function blader(tekst: string, fra = 0, til = tekst.length, dybde = 0, ut: Blad[] = []): Blad[] {
+  const m = /^\r?\n|\r?\n\r?\n/.exec(tekst.slice(fra, til));
+  const hodeSlutt = m ? fra + m.index : til;
+  const kroppStart = m ? fra + m.index + m[0].length : til;
+  const hoder = lesHoder(tekst.slice(fra, hodeSlutt));
+  const ct = hent(hoder, "content-type");
+  const grense = parameter(ct, "boundary");
+  const blad = !mediatype(ct).startsWith("multipart/") || !grense || dybde >= MAKS_DYBDE;
+  ut.push({ blad, hodeStart: fra, hodeSlutt, kroppStart, kroppSlutt: til, hoder });
+  if (blad || !grense) return ut;
+  const kropp = tekst.slice(kroppStart, til);
+  const linjer = grenselinjer(kropp, grense);
+  for (let k = 0; k < linjer.length && !linjer[k].siste; k++) {
+    const neste = k + 1 < linjer.length ? linjer[k + 1].start : kropp.length;
+    const slutt = k + 1 < linjer.length ? neste - (/\r?\n$/.exec(kropp.slice(0, neste))?.[0].length ?? 0) : neste;
+    blader(tekst, kroppStart + linjer[k].slutt, kroppStart + Math.max(linjer[k].slutt, slutt), dybde + 1, ut);
+  }
+  return ut;
+}
+
+const koding = (b: Blad) => (hent(b.hoder, "content-transfer-encoding") ?? "").trim().toLowerCase();
+const linjeskiftI = (t: string) => (t.includes("\r\n") ? "\r\n" : "\n");
+
+/**
+ * Marks each text part of a copy that the source sent as Base64 or
+ * quoted-printable, or without a charset, with the form it had there. The copy
+ * and its source must have the same parts (the copy is written from the
+ * reader's text of the source); else nothing is marked.
+ */
+export function merkKildeform(kopi: string, kilde: string): string {
+  const k = blader(kopi);
+  const s = blader(kilde);
+  if (k.length !== s.length || k.some((b, i) => b.blad !== s[i].blad)) return kopi;
+  let ut = kopi;
+  // From the end, so that the places found before stay true.
+  for (let i = k.length - 1; i >= 0; i--) ut = medKildensHoder(k[i].blad ? medMerke(ut, k[i], kilde, s[i]) : ut, k[i], kilde, s[i]);
+  return ut;
+}
+
+/** A text part marked with its source's transfer encoding and missing charset, where the copy's differ. */
+function medMerke(kopi: string, kb: Blad, kilde: string, sb: Blad): string {
+  const sct = hent(sb.hoder, "content-type");
+  if (mediatype(hent(kb.hoder, "content-type")) !== "text/plain" || !["", "text/plain"].includes(mediatype(sct))) return kopi;
+  if (!["", "7bit", "8bit"].includes(koding(kb))) return kopi;
+  const form: string[] = [];
+  const sk = koding(sb);
+  const kropp = kilde.slice(sb.kroppStart, sb.kroppSlutt);
+  const lengst = Math.max(...kropp.split(/\r?\n/).map((l) => l.trimEnd().length));
+  if (sk === "base64") {
+    form.push("overforing=base64", `linje=${lengst > 0 && lengst % 4 === 0 ? lengst : 76}`);
+    // The encoded text has line ends of its own, which need not be the message's.
+    const innhold = binaerStreng(fraBase64Del(kropp) ?? new Uint8Array());
+    if (innhold.includes("\r\n")) form.push("linjeskift=crlf");
+    else if (innhold.includes("\n")) form.push("linjeskift=lf");
+  }
+  // Writers break quoted-printable at 76 characters or more (Python's email package at 78).
+  else if (sk === "quoted-printable") form.push("overforing=quoted-printable", `linje=${Math.max(76, lengst)}`);
+  if (form.length && !/\r?\n$/.test(kropp)) form.push("hale=nei");
+  if (parameter(sct, "charset") === undefined && hent(kb.hoder, "content-type") !== sct) form.push("tegnsett=uten");
+  if (form.length === 0) return kopi;
+  const le = linjeskiftI(kopi.slice(kb.hodeStart, kb.kroppStart));
+  return kopi.slice(0, kb.hodeSlutt) + `${le}${KILDEFORM}: ${form.join("; ")}` + kopi.slice(kb.hodeSlutt);
+}
+
+const TRYGGE_TEGNSETT = /^(utf-8|us-ascii|iso-8859-1|iso-8859-15|windows-1252)$/i;
+
+/** A header block's headers with where each stands, continuation lines included. */
+function hodelinjer(tekst: string, fra: number, til: number): { navn: string; start: number; slutt: number }[] {
+  const ut: { navn: string; start: number; slutt: number }[] = [];
+  const re = /[^\n]*(?:\n|$)/g;
+  re.lastIndex = fra;
+  for (let m = re.exec(tekst); m && m.index < til && m[0] !== ""; m = re.exec(tekst)) {
+    const slutt = Math.min(til, m.index + m[0].length);
+    if (/^[ \t]/.test(m[0]) && ut.length) ut[ut.length - 1].slutt = slutt;
+    else {
+      const kolon = m[0].indexOf(":");
+      ut.push({ navn: kolon > 0 ? m[0].slice(0, kolon).trim().toLowerCase() : "", start: m.index, slutt });
+    }
+  }
+  return ut;
+}
+
+/**
+ * A copy's header whose value is the source's own, decoded, is written as the
+ * source wrote it (its encoded words and folds), so restore gives it back as
+ * it was. Only headers of encoded words in charsets read without loss.
+ */
+function medKildensHoder(kopi: string, kb: Blad, kilde: string, sb: Blad): string {
+  const k = hodelinjer(kopi, kb.hodeStart, kb.hodeSlutt);
+  const s = hodelinjer(kilde, sb.hodeStart, sb.hodeSlutt);
+  let ut = kopi;
+  for (let i = k.length - 1; i >= 0; i--) {
+    const h = k[i];
+    if (!h.navn || h.navn.startsWith("content-")) continue;
+    const nr = k.slice(0, i).filter((x) => x.navn === h.navn).length;
+    const kh = s.filter((x) => x.navn === h.navn)[nr];
+    if (!kh) continue;
+    const rå = kilde.slice(kh.start, kh.slutt).replace(/\r?\n$/, "");
+    if (!rå.includes("=?") || /[^\x00-\x7f]/.test(rå)) continue;
+    if ([...rå.matchAll(KODET_ORD)].some((o) => !TRYGGE_TEGNSETT.test(o[1].split("*")[0]))) continue;
+    const [kv] = lesHoder(kopi.slice(h.start, h.slutt));
+    const [sv] = lesHoder(rå);
+    if (!kv || !sv || dekodKodedeOrd(reparer(sv.verdi), ADRESSEHODER.test(sv.navn)) !== kv.verdi) continue;
+    const slutt = /\r?\n$/.exec(kopi.slice(h.start, h.slutt))?.[0] ?? "";
+    ut = ut.slice(0, h.start) + rå.replace(/\r\n/g, "\n") + slutt + ut.slice(h.slutt);
+  }
+  return ut;
+}
+
+/** Quoted-printable as RFC 2045 writes it, lines broken at `maks` characters the way Python's email package breaks them; the text's own line ends kept. */
+export function tilQuotedPrintable(tekst: string, le = "\n", maks = 76): string {
+  const ut: string[] = [];
+  for (const rå of tekst.split(/\r?\n/)) {
+    let linje = "";
+    for (const c of new TextEncoder().encode(rå)) linje += (c >= 33 && c <= 126 && c !== 61) || c === 32 || c === 9 ? String.fromCharCode(c) : "=" + c.toString(16).toUpperCase().padStart(2, "0");
+    let start = 0;
+    const sisteStart = linje.length - 1 - maks;
+    while (start <= sisteStart) {
+      // A break never splits an escape: "=" before it ends the line instead.
+      const stopp = start + maks - 1;
+      if (linje[stopp - 2] === "=") {
+        ut.push(linje.slice(start, stopp - 1));
+        start = stopp - 2;
+      } else if (linje[stopp - 1] === "=") {
+        ut.push(linje.slice(start, stopp));
+        start = stopp - 1;
+      } else {
+        ut.push(linje.slice(start, stopp) + "=");
+        start = stopp;
+      }
+    }
+    // A blank at the line's end is escaped, so no transport can take it away.
+    const siste = linje.at(-1);
+    if (siste === " " || siste === "\t") {
+      const rom = start - sisteStart;
+      const q = "=" + siste.charCodeAt(0).toString(16).toUpperCase().padStart(2, "0");
+      ut.push(linje.slice(start, -1) + (rom >= 3 ? q : rom === 2 ? siste + "=" + le + "" : "=" + le + q));
+    } else ut.push(linje.slice(start));
+  }
+  return ut.join(le);
+}
+
+/** Writes each part `merkKildeform` marked as its source had it, and takes the mark away. */
+export function medKildeform(tekst: string): string {
+  let ut = tekst;
+  const alle = blader(tekst);
+  for (let i = alle.length - 1; i >= 0; i--) {
+    const b = alle[i];
+    const merke = hent(b.hoder, KILDEFORM.toLowerCase());
+    if (merke === undefined) continue;
+    const form = new Map(merke.split(";").map((d) => d.trim().split("=") as [string, string]));
+    const merkefritt = new RegExp(`\\r?\\n${KILDEFORM}:[^\\r\\n]*|^${KILDEFORM}:[^\\r\\n]*\\r?\\n`, "i");
+    let hode = ut.slice(b.hodeStart, b.hodeSlutt).replace(merkefritt, "");
+    let kropp = ut.slice(b.kroppStart, b.kroppSlutt);
+    const le = linjeskiftI(ut.slice(b.hodeStart, b.kroppStart));
+    if (form.get("tegnsett") === "uten" && !/[^\x00-\x7f]/.test(kropp)) hode = hode.replace(/^(content-type:[^\r\n]*?);\s*charset=utf-8(?=[\r\n]|$)/im, "$1");
+    const overforing = form.get("overforing");
+    if (overforing === "base64" || overforing === "quoted-printable") {
+      hode = hode.replace(/^(content-transfer-encoding:[ \t]*)8bit(?=[ \t]*\r?$)/im, `$1${overforing}`);
+      if (overforing === "base64") {
+        const linje = Number(form.get("linje")) || 76;
+        const innhold = form.get("linjeskift") === "lf" ? kropp.replace(/\r\n/g, "\n") : form.get("linjeskift") === "crlf" ? kropp.replace(/\r?\n/g, "\r\n") : kropp;
+        const b64 = tilBase64(new TextEncoder().encode(innhold));
+        const linjer: string[] = [];
+        for (let p = 0; p < b64.length; p += linje) linjer.push(b64.slice(p, p + linje));
+        kropp = linjer.join(le);
+      } else kropp = tilQuotedPrintable(kropp.replace(/\r?\n$/, ""), le, Number(form.get("linje")) || 76);
+      if (form.get("hale") !== "nei") kropp += le;
+    }
+    ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + kropp + ut.slice(b.kroppSlutt);
+  }
+  return ut;
 }

@@ -9,10 +9,10 @@ import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
-import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost } from "../documents/epost";
+import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost, merkKildeform } from "../documents/epost";
 import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster, merkelappNokkel, visningsnavn, type Kodepar } from "../koder/koder";
-import { tilBase64 } from "../grunn/tekstkoding";
+import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { BILDEENDELSER, RENTEKST, officeArt } from "../documents/tekstuttrekk";
 import { lesSomSkannet } from "./kildelesing";
@@ -32,6 +32,16 @@ import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
 import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Kopimaker, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
 
+
+/** The source's bytes as a byte string, or "" when it cannot be read again (the copy then carries no marks of its form). */
+async function kildeSomStreng(fil: { path: string; sjekksum?: string }): Promise<string> {
+  try {
+    return binaerStreng(await lesSomSkannet(fil));
+  } catch {
+    // Changed or gone since it was read: the copy is written from that reading, only without the source's form.
+    return "";
+  }
+}
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Rapportgrunnlag, Rapportlister, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
 import { endelserFor } from "../grunn/filtyper";
@@ -431,6 +441,8 @@ export async function skrivKopier(
           const urørtKilde = ut === original && RENTEKST.has(ext) && fil.sjekksum !== undefined ? await lesSomSkannet(fil) : undefined;
           if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
           else {
+            // The copy stays readable text; restore writes its parts again as the source sent them.
+            if (ext === "eml") ut = merkKildeform(ut, await kildeSomStreng(fil));
             if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
             if (fil.utf8Merke) ut = "\ufeff" + ut;
             await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);

@@ -5,7 +5,7 @@
 import { bildekodek, type Bildekodek } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
 import { dekodTekst, fraBase64, tilBase64 } from "../grunn/tekstkoding";
-import { utenKodeadresser } from "../documents/epost";
+import { medKildeform, utenKodeadresser } from "../documents/epost";
 import { gjenopprettBilde } from "../documents/utsnitt";
 import { rensYamlKoder } from "../documents/yamlkoder";
 import {
@@ -256,7 +256,7 @@ export async function tilbakeforFil(
       });
     }
     const r = gjørOmMedBase64(oppslag, tekst, liste.par);
-    const utf8 = new TextEncoder().encode(r.tekst);
+    const utf8 = new TextEncoder().encode(art === "eml" ? medKildeform(r.tekst) : r.tekst);
     const ut = dekodet.bom ? new Uint8Array(BOM.length + utf8.length) : utf8;
     if (dekodet.bom) {
       ut.set(BOM);
