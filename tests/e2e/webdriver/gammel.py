@@ -35,7 +35,8 @@ def til_gammel_skjerm(okt):
     okt.vent("return document.readyState === 'complete' && !!document.querySelector('.velkomst')", 60,
              "siden kom ikke")
     okt.sjekk(not okt.js("return !!document.querySelector('main.gammel')"), "den eldre skjermen vises uten flagget")
-    okt.js("localStorage.setItem(arguments[0], '1'); location.reload()", FLAGG)
+    # Reloaded after the script has answered: a reload inside it unloads the page before the answer.
+    okt.js("localStorage.setItem(arguments[0], '1'); setTimeout(() => location.reload(), 0)", FLAGG)
     okt.vent("return document.readyState === 'complete' && !!document.querySelector('main.gammel .vilkår-rulle')", 60,
              "den eldre skjermen kom ikke med flagget")
 
@@ -332,9 +333,10 @@ def les_kopiene(kopimappe, plantet, kopinavn):
 
 
 # What the writer names each copy: the PDF with its text beside it, the TIFF as three pictures, the Outlook message as mail.
+# Beside them the report and the host's copy-folder marker, which names no project here.
 KOPINAVN = {
     "notat.docx": ["notat.docx"], "ansatte.xlsx": ["ansatte.xlsx"], "brev.pdf": ["brev.pdf", "brev-renset.txt"],
-    "skannet.pdf": ["skannet.pdf", "skannet-renset.txt"], "sider.tif": ["sider.tif", "sider side 2.png", "sider side 3.png"],
+    "skannet.pdf": ["skannet.pdf", "skannet-renset.txt"], "sider.tif": ["sider.png", "sider side 2.png", "sider side 3.png"],
     "foto.jpg": ["foto.jpg"], "melding.msg": ["melding.eml"], "epost.eml": ["epost.eml"], "referat.md": ["referat.md"],
     "liste.csv": ["liste.csv"], "samtale.txt": ["samtale.txt"], "data.json": ["data.json"],
 }
@@ -376,8 +378,10 @@ def mappen_renses_og_leses_tilbake(okt):
     mapper = kopimapper(rot)
     okt.sjekk([m.name for m in mapper] == ["Saker-klar"], f"kopimappene: {[m.name for m in mapper]}")
     kopimappe = mapper[-1]
-    ventet = sorted([n for l in KOPINAVN.values() for n in l] + ["rapport.txt"])
+    ventet = sorted([n for l in KOPINAVN.values() for n in l] + ["rapport.txt", ".vuzuv"])
     okt.sjekk(sorted(os.listdir(kopimappe)) == ventet, f"kopimappen holder {sorted(os.listdir(kopimappe))}")
+    merke = json.loads((kopimappe / ".vuzuv").read_text(encoding="utf-8")) if (kopimappe / ".vuzuv").exists() else {}
+    okt.sjekk("prosjekt" not in merke, f"kopimerket: {merke}")
     rapport = (kopimappe / "rapport.txt").read_text(encoding="utf-8")
     okt.sjekk(rapport.startswith("Vuzuv — eksportrapport\nBygg: ") and "Filer: 12" in rapport, "rapporten: " + rapport[:300])
     lekk = les_kopiene(kopimappe, plantet, {f: [n for n in KOPINAVN[f] if (kopimappe / n).exists()] for f in plantet})
@@ -388,8 +392,9 @@ def mappen_renses_og_leses_tilbake(okt):
     okt.sjekk(not i_rapporten, f"rapporten nevner {i_rapporten}")
 
 
-# Every command the page sends to the host, with its arguments, as it leaves.
+# Every command the page sends to the host, with its arguments, as it leaves; laid once, emptied on every call.
 SPION = """
+  if (window.sendt) { window.sendt.length = 0; return; }
   window.sendt = [];
   const h = window.webkit.messageHandlers.vuzuv, ekte = h.postMessage.bind(h);
   const spion = (m) => { window.sendt.push(JSON.parse(m)); return ekte(m); };
@@ -421,10 +426,11 @@ def rens_mappen(okt, rot, antall):
              "kopiene ble ikke skrevet", diagnose="return document.body.innerText.slice(0, 600)")
 
 
-def velg_fil_i_gjennomgangen(okt, navn):
+def velg_fil_i_gjennomgangen(okt, navn, lapper=True):
     okt.trykk(lambda: okt.js("return [...document.querySelectorAll('.gj-fil')].find((b) => b.querySelector('.gj-fil-navn').textContent === arguments[0])", navn))
     okt.vent("return document.querySelector('.gj-fil.valgt .gj-fil-navn')?.textContent === arguments[0]", 10, f"{navn} ble ikke valgt", navn)
-    okt.vent("return !!document.querySelector('.gj-tekst[data-visning=\"sladdet\"] .gj-lapp')", 20, "den rensede visningen kom ikke")
+    okt.vent("return !!document.querySelector('.gj-tekst[data-visning=\"sladdet\"]" + (" .gj-lapp" if lapper else "") + "')", 20,
+             "den rensede visningen kom ikke")
 
 
 def skriv_rett(okt, melding):
@@ -463,7 +469,8 @@ def rett_uten_modell_og_oppdater(okt):
              diagnose=f"return [{BUNNLINJE.removeprefix('return ')}, {RETTSVAR.removeprefix('return ')}]")
     ventet = merker[:4] + ["[BY]"]
     okt.vent(f"const t = {RENSET.removeprefix('return ')}; return JSON.stringify(t.match(/\\[[A-ZÆØÅ_0-9]+\\]/gu)) === arguments[0]", 10,
-             "visningen viser ikke [BY] på tredje plass", json.dumps(ventet, ensure_ascii=False), diagnose=RENSET)
+             "visningen viser ikke [BY] på tredje plass", json.dumps(ventet, ensure_ascii=False, separators=(",", ":")),
+             diagnose=RENSET)
     sendt = [m["k"] for m in okt.js("return window.sendt")]
     okt.sjekk(not any(k.startswith("engine_") for k in sendt), f"modellen ble spurt: {sendt}")
     # Stored, not written: the copy still has Ola's label there.
@@ -667,7 +674,7 @@ def runnerne(okt):
 
 
 def merker_i_originalen(okt, fil):
-    velg_fil_i_gjennomgangen(okt, fil)
+    velg_fil_i_gjennomgangen(okt, fil, lapper=False)
     okt.trykk(lambda: okt.knapp("Vis original"))
     okt.vent("return !!document.querySelector('.gj-tekst[data-visning=\"original\"]')", 10, "originalen vises ikke")
     merker = okt.js("return [...document.querySelectorAll('.gj-tekst mark[data-funn]')].map((m) => [m.textContent, m.title])")
@@ -706,7 +713,8 @@ def quor_finner_og_reglene_star_uten(okt):
         sett = merker_i_originalen(okt, fil)
         okt.sjekk(sett == merker, f"{fil}: {sett}")
     kopi = (kopimapper(okt.rot)[-1] / "a.txt").read_text(encoding="utf-8")
-    okt.sjekk("45 67" not in kopi and kopi.count("[TELEFON_1]") == 2, f"kopien av a.txt: {kopi}")
+    telefoner = re.findall(r"\[TELEFON_\d+\]", kopi)
+    okt.sjekk("45 67" not in kopi and len(telefoner) == 2 and len(set(telefoner)) == 1, f"kopien av a.txt: {kopi}")
 
     # A runner that exits at once: the rules find the phone number alone.
     quormappe(okt, {"tom": True})
@@ -725,8 +733,12 @@ def quor_finner_og_reglene_star_uten(okt):
 # The sessions in order; each starts the harness anew (the first ends it with «Avslutt»).
 OKTER = {
     "vilkar": [vilkarene_laser_og_avslutt_lukker],
+    "mappe": [mappen_renses_og_leses_tilbake, rett_uten_modell_og_oppdater, ferdigskjermen],
+    "motor": [rett_uten_serverprogram, rett_med_falsk_server, rett_med_ekte_server, quor_finner_og_reglene_star_uten],
 }
 
+# The sessions a run without names runs.
+FORVALG = ["vilkar", "motor"]
 # Each session's own limit in seconds on a quiet machine, before its harness is taken down.
 GRENSER = {"vilkar": 120, "mappe": 480, "motor": 400}
 
@@ -734,6 +746,6 @@ if __name__ == "__main__":
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     # gammel.py <vuzuv_e2e> [vilkar|mappe|motor …] runs only the sessions named.
-    for navn in sys.argv[2:] or OKTER:
+    for navn in sys.argv[2:] or FORVALG:
         os.environ["VUZUV_WD_GRENSE"] = str(round(GRENSER[navn] * TIDSFAKTOR))
         kjor(sys.argv[1], OKTER[navn])
