@@ -738,7 +738,7 @@ OKTER = {
 }
 
 # The sessions a run without names runs.
-FORVALG = ["vilkar", "motor"]
+FORVALG = ["vilkar", "mappe", "motor"]
 # Each session's own limit in seconds on a quiet machine, before its harness is taken down.
 GRENSER = {"vilkar": 120, "mappe": 480, "motor": 400}
 
