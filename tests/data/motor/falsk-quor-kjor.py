@@ -7,7 +7,8 @@
 #   {"slutt_etter_klar": true}     exit right after the first line
 #   {"hjelper": true}              leave a helper in the group that ignores SIGTERM
 #   {"svar": {"tekst": "linje"}}   the raw answer line for a request text (null: never answer)
-# A request text it has no answer for is echoed back as one finding.
+# A request text it has no answer for is echoed back as one finding. Every
+# request text is appended to "foresporsler.jsonl" beside itself.
 import json
 import os
 import subprocess
@@ -34,6 +35,8 @@ for linje in sys.stdin:
     if linje.strip() == "stopp":
         break
     tekst = json.loads(linje)["text"]
+    with open(os.path.join(her, "foresporsler.jsonl"), "a") as f:
+        f.write(json.dumps({"text": tekst}, ensure_ascii=False) + "\n")
     svar = oppforsel.get("svar", {})
     if tekst in svar and svar[tekst] is None:
         time.sleep(300)

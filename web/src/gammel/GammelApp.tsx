@@ -3,6 +3,7 @@
 // only the terms, the marking mode, the learned names and the backups outlive it.
 import "../stil/vindu.css";
 import { useCallback, useEffect, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { godtaVilkarene, vilkarGodtatt } from "../innstillinger/vilkar";
 import { bindLaerteNavn } from "../detect/leksikon";
 import { vert } from "../vert/vert";
@@ -50,6 +51,8 @@ export type Startsteg = "start" | "forbered";
 
 const vent = (ms: number) => new Promise<void>((r) => setTimeout(r, ms));
 
+const UNDERVEIS = new Set(["venter", "leser", "regler", "sjekket"]);
+
 /** What the review's footer tells of a write. */
 const forBunnen = (u: Kopiutfall): Skriveutfall => ({
   skrevne: u.skrevet, rapport: u.rapportNavn, holdtTilbake: u.rapportHoldt, ingentingByttet: u.urørt,
@@ -83,6 +86,12 @@ export function GammelApp() {
   const [oppsett, setOppsett] = useState<Skanneoppsett | null>(null);
   const [som, setSom] = useState<"mappe" | "dokument">("mappe");
   const [rader, setRader] = useState<readonly Skannerad[]>([]);
+  // The rows once every file is done are drawn at once: the write screen follows in the same
+  // batch of updates and would otherwise replace them before they were ever shown.
+  const visRader = useCallback((r: readonly Skannerad[]) => {
+    if (r.some((x) => UNDERVEIS.has(x.steg))) setRader(r);
+    else flushSync(() => setRader(r));
+  }, []);
   const [startet, setStartet] = useState(0);
   const [skann, setSkann] = useState<GammelSkann | null>(null);
   // What the review decides; the writer writes with it.
@@ -197,7 +206,7 @@ export function GammelApp() {
       setStartet(Date.now());
       setFase("skanner");
       try {
-        const r = await skannGammel(kilde, valg.typer, quor.current, { quor: setQuor, rader: setRader }, denne.signal);
+        const r = await skannGammel(kilde, valg.typer, quor.current, { quor: setQuor, rader: visRader }, denne.signal);
         if (denne.signal.aborted) return;
         setMotor(HVILE);
         setSkann(r);
@@ -217,7 +226,7 @@ export function GammelApp() {
         if (arbeid.current === denne) arbeid.current = null;
       }
     },
-    [setQuor, skriv],
+    [setQuor, visRader, skriv],
   );
 
   const skannMappen = (m: Mappevalg, valg: Skanneoppsett) => {

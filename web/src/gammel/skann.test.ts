@@ -75,19 +75,28 @@ const rekkefolge = () => kall.map((c) => c.k);
 async function skann(k: Gammelkilde, forrige: Quorstatus = QUOR_HVILE) {
   const bilder: Skannerad[][] = [];
   const status: Quorstatus[] = [];
-  const r = await skannGammel(k, alleTyper(), forrige, { rader: (r) => bilder.push(r.map((x) => ({ ...x }))), quor: (s) => status.push(s) });
-  return { r, bilder, status };
+  // How many host calls had gone out when each picture of the rows was given.
+  const tidspunkt: number[] = [];
+  const rader = (r: readonly Skannerad[]) => {
+    bilder.push(r.map((x) => ({ ...x })));
+    tidspunkt.push(kall.length);
+  };
+  const r = await skannGammel(k, alleTyper(), forrige, { rader, quor: (s) => status.push(s) });
+  return { r, bilder, status, tidspunkt };
 }
 
 describe("the older screen's scan", () => {
   it("walks each row through its steps, holds «sjekket» until every file is read, and fails a file alone", async () => {
-    const { r, bilder } = await skann(kilde({ "a.txt": "Ring Kari på 912 34 567 i morgen.", "borte.txt": null, "c.txt": "ingenting her" }));
+    const { r, bilder, tidspunkt } = await skann(kilde({ "a.txt": "Ring Kari på 912 34 567 i morgen.", "borte.txt": null, "c.txt": "ingenting her" }));
     const steg = (n: number) => bilder.map((b) => b[n].steg).filter((s, i, l) => s !== l[i - 1]);
     expect(steg(0)).toEqual(["venter", "leser", "regler", "sjekket", "ferdig"]);
     expect(steg(1)).toEqual(["venter", "leser", "feilet"]);
     expect(steg(2)).toEqual(["venter", "leser", "regler", "sjekket", "ferdig"]);
-    // The last picture before the end: every read file waits in «sjekket».
-    expect(bilder.at(-2)!.map((x) => x.steg)).toEqual(["sjekket", "feilet", "sjekket"]);
+    // Every read file waits in «sjekket» until the last is read; then all are done at once, before the pass over the whole folder.
+    const første = bilder.findIndex((b) => b.some((x) => x.steg === "ferdig"));
+    expect(bilder[første - 1].map((x) => x.steg)).toEqual(["sjekket", "feilet", "sjekket"]);
+    expect(bilder[første].map((x) => x.steg)).toEqual(["ferdig", "feilet", "ferdig"]);
+    expect(tidspunkt[første]).toBeLessThanOrEqual(rekkefolge().indexOf("list_ukjente"));
     const slutt = bilder.at(-1)!;
     expect(slutt[0].treff).toBeGreaterThan(0);
     expect(slutt[1].grunn).toBeTruthy();

@@ -123,6 +123,8 @@ export async function skannGammel(
     const filer = kilde.filer ?? (await kallVert<Dokumentoppforing[]>("list_documents", { root: kilde.mappe }));
     if (!filer?.length) throw new Error(INGEN_DOKUMENTER);
     const rader: Skannerad[] = filer.map((f) => ({ relative: f.relative, steg: "venter" }));
+    // The engine's last row of each file, as it gave it.
+    const leste: (Filrad | undefined)[] = [];
     kroker.rader?.([...rader]);
 
     const tall: Quortall = { brukt: false, filer: 0, treff: 0 };
@@ -175,12 +177,15 @@ export async function skannGammel(
       {
         fil: (n, _antall, rad) => {
           if (rad.steg === "leser") gjeldende = rad.relative;
+          leste[n] = rad;
           rader[n] = somRad(medLesefeil(rad), true);
           kroker.rader?.([...rader]);
         },
         filerLest: async () => {
           stoppet = true;
           await stoppMotorene();
+          // Every file is read: the rows are done while the pass over the whole folder runs, not only after it.
+          kroker.rader?.(leste.map((r, n) => (r ? somRad(medLesefeil(r), false) : rader[n])));
         },
       },
       signal,

@@ -9,6 +9,8 @@ import type { Skanneresultat } from "../kjoring/skann";
 import { kodemotorForMerking } from "./gjennomgang";
 import { skrivKopier as kopiskriver, type Kodemotor, type Rapportgrunnlag, type Vertsflate } from "../kjoring/kopiskriver";
 import { lesKopibilde } from "../kjoring/rens";
+import { medBildelesemaate } from "../documents/bildeleser";
+import { BILDEPAUSE_MS } from "./skann";
 import { bildeleserRad, PAA_WINDOWS } from "../kjoring/risiko";
 import { foreldermappe, utenStier } from "../kjoring/kopinavn";
 import { byttede, rapportlinjer, verdiantall } from "./rapport";
@@ -89,7 +91,10 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       return lesninger.some((a) => (a?.ansikter?.length ?? 0) > 0);
     });
 
-  const r = await kopiskriver(
+  // The copies' pictures are verified as the scan read them: without the reader's time limit, so a
+  // busy machine does not leave a file out as unverified.
+  const lesemaate = { frist: false, teller: { feilPåRad: 0 }, pause: BILDEPAUSE_MS };
+  const r = await medBildelesemaate(lesemaate, () => kopiskriver(
     // The source is always the folder: a document's copy folder lies beside it, named after its folder.
     { ...skanning, som: undefined, typer: [...skanning.typer] },
     {
@@ -112,7 +117,7 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       },
     },
     { notat: s.notat },
-  );
+  ));
 
   // What the screen lists is cleaned as the report is: paths hidden (in whatever form of composed
   // letters the host spelled them), values and names replaced.
