@@ -9,6 +9,7 @@ import type { Skanneresultat } from "../kjoring/skann";
 import { kodemotorForMerking } from "./gjennomgang";
 import { skrivKopier as kopiskriver, type Kodemotor, type Rapportgrunnlag, type Vertsflate } from "../kjoring/kopiskriver";
 import { lesKopibilde } from "../kjoring/rens";
+import { kortBildekoder } from "../koder/koder";
 import { bildeleserRad, PAA_WINDOWS } from "../kjoring/risiko";
 import { foreldermappe, utenStier } from "../kjoring/kopinavn";
 import { byttede, rapportlinjer, verdiantall } from "./rapport";
@@ -65,7 +66,10 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
   if (pseudonym) s.notat?.("Regner ut pseudonymene…");
   // The codes the review showed, not the app's display labels.
   const motor = s.motor ?? (await kodemotorForMerking(s.merking, skanning.filer, s.funn));
-  const bildeleser = skanning.bildeleserFeil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
+  // The image reader failed in this run: while scanning, or while a copy was checked.
+  const bildeleserFor = (feil: readonly string[]) =>
+    skanning.bildeleserFeil.length + feil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
+  const bildekoder = pseudonym && motor.nokkelId ? kortBildekoder(motor.koder ?? []) : null;
   const navnFor = new Map(skanning.filer.map((f) => [f.id, f]));
   let grunnlag: Rapportgrunnlag | undefined;
   let urørt: string | null = null;
@@ -105,7 +109,8 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       rapportlinjer: (g) => {
         grunnlag = g;
         const linjer = rapportlinjer(g, {
-          bildeleser, ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), ansikterPikselert, bygg: s.bygg,
+          bildeleser: bildeleserFor(g.bildeleserFeil), ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), ansikterPikselert,
+          bygg: s.bygg, bildekodelengde: bildekoder?.lengde,
         });
         urørt = linjer.urørt;
         return linjer;
@@ -133,6 +138,7 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
     ]);
   }
   const byttet = grunnlag ? byttede(grunnlag) : [];
+  const bildeleser = bildeleserFor(r.bildeleserFeil);
   return {
     mappe: r.mappe,
     skrevne: r.skrevne,

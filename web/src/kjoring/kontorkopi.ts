@@ -2,7 +2,7 @@
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
-import { leggTilKodelisteDocx, rewriteDocx, type Erstatter } from "../documents/word";
+import { leggTilKodelisteDocx, rewriteDocx, type Erstatter, type Navnebytter } from "../documents/word";
 import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dypvask } from "../revisjon/dypvask";
 import type { Spennfinner } from "../revisjon/kopikontroll";
@@ -108,6 +108,15 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, bytes: Uint8Array, telle
   return bilder.tvang;
 }
 
+/**
+ * A workbook's people and company in its properties: with pseudonym codes each
+ * value gets its own code, the company as a «virksomhet»; else the name replacer.
+ */
+export function arbeidsboknavn(motor: Kjørekontekst["motor"]): Navnebytter {
+  const kod = motor.kodeForVerdi;
+  return kod ? (egenskap, verdi) => kod(egenskap === "Company" ? "virksomhet" : "person", verdi) : (_e, verdi) => motor.navn(verdi);
+}
+
 export const kontorkopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
   const erstatter = erstatterFor(teller.finn);
@@ -118,7 +127,7 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
     art === "docx"
       ? await rewriteDocx(kilde, erstatter, k.notater, navnebytter)
       : art === "xlsx"
-        ? await rewriteWorkbook(kilde, erstatter, k.notater, navnebytter)
+        ? await rewriteWorkbook(kilde, erstatter, k.notater, arbeidsboknavn(k.motor))
         : await rewritePptx(kilde, erstatter, k.notater, navnebytter);
   return skriv(k, fil, ny, teller, true);
 };
@@ -126,5 +135,5 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
   const teller = tellendeFinner(k, fil);
-  return skriv(k, fil, await rewriteLegacyWorkbook(await lesSomSkannet(fil), erstatterFor(teller.finn), k.notater, (_e, v) => k.motor.navn(v)), teller, false);
+  return skriv(k, fil, await rewriteLegacyWorkbook(await lesSomSkannet(fil), erstatterFor(teller.finn), k.notater, arbeidsboknavn(k.motor)), teller, false);
 };
