@@ -26,12 +26,12 @@ export { STIFIL };
  */
 export function koderForMerking(
   merking: Merking, filer: readonly Rettfil[], nokkel: () => Promise<Nokkelobjekt> = gjeldendeNokkelId,
-): (funn: Funn[]) => Promise<Kodesett> {
+): (funn: Funn[]) => Promise<Kodesett & Pick<Kodemotor, "kodeForVerdi">> {
   if (merking !== "pseudonymer") return merkelappkoder(filer);
   return async (funn) => {
     const godtatt = funn.filter((f) => f.accepted);
     const pseudonymer = await tildelPseudonymkoder(godtatt, await nokkel());
-    return { liste: byggSokeliste(godtatt, [...filer]), kart: pseudonymer.tokens };
+    return { liste: byggSokeliste(godtatt, [...filer]), kart: pseudonymer.tokens, kodeForVerdi: pseudonymer.kodeForVerdi };
   };
 }
 
@@ -45,7 +45,7 @@ export async function kodemotorForMerking(
   const koder = await koderForMerking(merking, filer, nokkel)(funn);
   if (merking !== "pseudonymer") return motorMedKart(filer, funn, koder.kart, koder.kart, koder.liste);
   const n = await nokkel();
-  return { ...motorMedKart(filer, funn, koder.kart, lagretKart(filer, funn), koder.liste), nokkelId: n.id, nokkel: n };
+  return { ...motorMedKart(filer, funn, koder.kart, lagretKart(filer, funn), koder.liste), nokkelId: n.id, nokkel: n, kodeForVerdi: koder.kodeForVerdi };
 }
 
 /** Switching a group sets every finding of its types; own-organisation data is never switched on. */

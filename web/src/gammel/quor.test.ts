@@ -49,6 +49,24 @@ describe("the runner's answer as findings", () => {
     ]);
   });
 
+  it.each<[string, string, string | null]>([
+    ["no_national_id", "15076500565", "fnr"],
+    ["no_national_id", "55076500559", "dnr"],
+    ["no_bank_account", "1234.56.78903", "kontonr"],
+    ["no_bank_account", "1234.56.78904", null],
+    ["no_org_number", "974760674", null],
+    ["phone_e164", "+4791234567", "phone"],
+    ["no_phone_local", "912 34 567", "phone"],
+    ["no_phone_local", "012 34 567", null], // a Norwegian number does not begin with 0 or 1
+    ["no_phone_local", "1191234567", null], // ten digits without the country code
+    ["email", "ola@x.no", "email"],
+    ["email", "ola.x.no", null],
+    ["location", "Storgata 5", null], // a type of its own the screen does not take
+  ])("%s «%s» → %s", (type, text, ventet) => {
+    const funn = kort([{ type, text, score: 0.9 }], `Her står ${text} i teksten.`);
+    expect(funn.map((f) => f[0])).toEqual(ventet ? [ventet] : []);
+  });
+
   it("gives two items of the same text one finding per place", () => {
     const tekst = "kari@eksempel.no og kari@eksempel.no";
     const svar: Quorfunn[] = [

@@ -50,6 +50,8 @@ export interface Rapportvalg {
   ansikterPikselert?(skrevne: readonly string[]): boolean;
   /** The build stamp (this build's when absent). */
   bygg?: string;
+  /** How many characters of the person code the images show, when they show it shortened. */
+  bildekodelengde?: number;
 }
 
 const etikett = (f: Funn) => (erFunntype(f.type) ? funntyper[f.type].label : f.type);
@@ -87,7 +89,9 @@ export function kontrollerteNumre(typer: readonly string[]): string[] {
  * The nothing-replaced message with what the copy changed all the same: the
  * deep clean's parts and the covered boxed fields.
  */
-export function urortTekst(g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister" | "skrevne">, ansikterPikselert = false): string | null {
+export function urortTekst(
+  g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister" | "skrevne" | "navnefunnUtenfor">, ansikterPikselert = false,
+): string | null {
   if (!g.urørt) return null;
   const navnefunn = g.talte.filter((f) => f.accepted && f.fileId === STIFIL).length;
   const unntak = [
@@ -95,7 +99,7 @@ export function urortTekst(g: Pick<Rapportgrunnlag, "urørt" | "talte" | "lister
     ...(ansikterPikselert ? ["ansiktene i bildene"] : []),
     ...(g.lister.rutefelt.length ? ["rutefeltene som ble sladdet"] : []),
   ];
-  return ingentingByttetTekst(g.talte.length - navnefunn, unntak);
+  return ingentingByttetTekst(g.talte.length - navnefunn, unntak, g.navnefunnUtenfor);
 }
 
 /** The report's full and short form, and the nothing-replaced message it carries. */
@@ -155,7 +159,12 @@ export function rapportlinjer(g: Rapportgrunnlag, o: Rapportvalg): { full: strin
     ...seksjon("Rutefelt maskinen ikke kunne lese, som kan være fødselsnummer eller kontonummer, sladdet for sikkerhets skyld:", l.rutefelt),
     ...seksjon("Samme navn i kopimappen:", l.omdopte),
     ...seksjon("Hoppet over — disse ligger ikke i kopimappen:", l.hoppet),
-    ...seksjon("Lest og sladdet i bilder (tekstgjenkjenning — se over resultatet):", l.bilde.length ? [...l.bilde, ...ocrSpraklinjer(o.ocrSprak)] : []),
+    ...seksjon("Lest og sladdet i bilder (tekstgjenkjenning — se over resultatet):", l.bilde.length ? [
+      ...l.bilde, ...ocrSpraklinjer(o.ocrSprak),
+      ...(o.bildekodelengde
+        ? [`I bildene står bare de første ${v.tall(o.bildekodelengde)} tegnene av personkoden, samme begynnelse som i tekstfilene. Originalen under hver boks ligger kryptert i bildet.`]
+        : []),
+    ] : []),
     ...seksjon("Ikke sett på — ligger ikke i kopimappen:", l.ukjente),
     ...seksjon("Bilder inne i dokumentene:", l.medie),
     ...seksjon("Dypvask av Office-filene (deler utenom teksten):", samle(l.dypvask)),

@@ -213,4 +213,12 @@ describe("the older screen's scan", () => {
     expect(r.rader.map((x) => x.steg)).toEqual(["hoppet", "ferdig"]);
     expect(r.rader[0].grunn).toBe("Bilde · ikke lest, bildeleseren svarte ikke");
   });
+
+  it("without text recognition on the machine a picture is skipped with a warning that names no other system", async () => {
+    svar.analyser_bilde = () => ({ tekst: [], ansikter: [], stottet: false, sprak: null });
+    const { r } = await skann(kilde({ "a.png": "\x89PNG" }));
+    expect(r.rader.map((x) => [x.steg, x.grunn])).toEqual([["hoppet", "Bilde · tekstgjenkjenning mangler"]]);
+    expect(r.filer[0].warning).toBe("Bilder kan ikke leses her (tekstgjenkjenningen mangler). Filen hoppes over i eksporten.");
+    expect(r.bildeleserFeil).toEqual([]);
+  });
 });

@@ -1,5 +1,6 @@
+import JSZip from "jszip";
 import { describe, expect, it } from "vitest";
-import type { Funn, Funntypeid } from "../detect/funn";
+import { entityKeyFor, type Funn, type Funntypeid } from "../detect/funn";
 import type { Skanneresultat } from "../kjoring/skann";
 import type { Kodemotor, Vertsflate } from "../kjoring/kopiskriver";
 import { verdimotor } from "../kjoring/kopitesthjelp";
@@ -12,6 +13,11 @@ import { pseudonymnokler } from "../pseudonymer/nokler";
 import type { Merking } from "../retting/handlinger";
 import { koderForMerking, kodemotorForMerking, rensedeSpenn } from "./gjennomgang";
 import { byggstempel, dennesBygg, ocrSpraklinjer } from "./rapport";
+import { Bildeleserfeil } from "../documents/bildeleser";
+import { STIFIL } from "../detect/finnfunn";
+import { rewriteWorkbook } from "../documents/kontorskriving";
+import { kontorfil } from "../documents/testhjelp";
+import { arbeidsboknavn } from "../kjoring/kontorkopi";
 
 const KARI = "Kari Nordmann";
 const OLA = "Ola Hansen";
@@ -171,13 +177,38 @@ describe("the older screen's copies", () => {
     expect(skrevet.get("/srv/saker-klar/b.txt")).toBe("[VIRKSOMHET] skrev.");
   });
 
-  it("a copy in which nothing was replaced says so in the report and to the screen, with no verification statement", async () => {
-    const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }]);
-    const { u, rapport } = await skriv(s, [f("id0", "person", KARI, false)], { motor: verdimotor({}) });
-    expect(u.urørt).toBe("Ingenting ble byttet ut: funnet er satt til «Beholdes». Kopien har de samme opplysningene som originalen.");
+  it.each([
+    ["every file in the copy folder", {}, "Ingenting ble byttet ut: funnet er satt til «Beholdes». Kopien har de samme opplysningene som originalen."],
+    // A name in a file left out is replaced in the report's lists: the copy itself still holds what the original held.
+    ["a name in the name of a file left out", { lesefeil: { [`${KARI}.docx`]: "kunne ikke åpnes" } },
+      "Ingenting ble byttet ut: funnet er satt til «Beholdes». Kopien har de samme opplysningene som originalen, bortsett fra navnene i listene over filer som ikke er med."],
+  ] as const)("nothing replaced, %s: the report and the screen say so, with no verification statement", async (_navn, ekstra, urørt) => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${OLA}.` }], ekstra);
+    const navn = (t: string) => t.split(KARI).join("[PERSON_1]");
+    const { u, rapport } = await skriv(s, [f("id0", "person", OLA, false), f(STIFIL, "person", KARI)], { motor: { ...verdimotor({}), navn } });
+    expect(u.urørt).toBe(urørt);
     expect(rapport).toContain(`\n${u.urørt}\nSpor: Vuzuv.\n`);
     expect(rapport).not.toContain("Kontrollert: hver kopi");
     expect(rapport).not.toContain("Behold originalene");
+    expect(rapport).not.toContain(KARI);
+  });
+
+  it.each([
+    ["an error of its own", new Error("Det er ikke mer plass på disken."), "b.txt — Det er ikke mer plass på disken.", false],
+    ["the image reader", new Bildeleserfeil("Bildeleseren svarte ikke på 90 sekunder."),
+      "b.txt — ikke kontrollert: bildeleseren svarte ikke (Bildeleseren svarte ikke på 90 sekunder.)", true],
+  ] as const)("a file that fails with %s is listed as not written, with its reason", async (_navn, feil, linje, bildeleser) => {
+    const s = skann("/srv/saker", [{ rel: "a.txt", text: `Til ${KARI}.` }, { rel: "b.txt", text: `Fra ${OLA}.` }]);
+    const base = verdimotor({ [KARI]: "[PERSON_1]", [OLA]: "[PERSON_2]" });
+    const motor: Kodemotor = { ...base, kodTekst: (id, t) => (id === "id1" ? Promise.reject(feil) : base.kodTekst(id, t)) };
+    const { u, rapport } = await skriv(s, [f("id0", "person", KARI), f("id1", "person", OLA)], { motor });
+    expect(u.skrevne).toEqual(["id0"]);
+    expect(u.ikkeIKopimappen).toEqual([linje]);
+    expect(seksjon(rapport, "Kunne ikke skrives — disse mangler i kopimappen:")).toEqual([linje]);
+    // The image-reader message stands in the report, right after the file count.
+    const melding = "Bildeleseren i Linux svarte ikke. Avslutt Vuzuv og åpne det igjen, og rens mappen på nytt.";
+    expect(u.bildeleser).toEqual(bildeleser ? { melding, i: "rapporten" } : null);
+    expect(rapport.includes(`\nFiler: 1 av 2 — 1 ligger ikke i kopimappen (se under)\n${melding}\nByttet ut:`)).toBe(bildeleser);
   });
 
   it("no group and no accepted finding writes nothing and says why", async () => {
@@ -275,5 +306,37 @@ describe("the copies and the cleaned view", () => {
           : "[PERSON_5] ringte [PERSON_6]. [PERSON_5] skrev til [PERSON_4] og [PERSON_5] svarte.",
       );
     }
+  });
+});
+
+// LibreOffice's workbook names «Lise Berg» as its author; a company is laid into its properties here.
+describe("the people and company in a workbook's properties", () => {
+  const LISE = "Lise Berg";
+  const FIRMA = "Berg Regnskap AS";
+  async function egenskaper(merking: Merking, funn: Funn[]) {
+    const zip = await JSZip.loadAsync(kontorfil("libreoffice.xlsx"));
+    const app = (await zip.file("docProps/app.xml")?.async("string")) ?? '<?xml version="1.0"?><Properties></Properties>';
+    zip.file("docProps/app.xml", app.replace("</Properties>", `<Company>${FIRMA}</Company></Properties>`));
+    const inn = await zip.generateAsync({ type: "uint8array" });
+    const filer = [{ id: "id0", relative: "regnskap.xlsx", text: `${LISE} i ${FIRMA}` }];
+    const nokkel = await pseudonymnokler(tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 7 + 1) & 0xff)));
+    const motor = await kodemotorForMerking(merking, filer, funn, async () => nokkel);
+    const ut = await JSZip.loadAsync(await rewriteWorkbook(inn, () => [], [], arbeidsboknavn(motor)));
+    const les = async (del: string, felt: string) => new RegExp(`<${felt}>([^<]*)<`).exec((await ut.file(del)?.async("string")) ?? "")?.[1];
+    return { forfatter: await les("docProps/core.xml", "dc:creator"), firma: await les("docProps/app.xml", "Company") };
+  }
+
+  it.each<[string, Merking, Funntypeid[], RegExp, RegExp]>([
+    // The author found in the text gets its own code; a company no finding names gets the bare company code.
+    ["pseudonyms, the author found", "pseudonymer", ["person"], /^\[PERSON_[0-9A-Z]{10,}-[^\]]+\]$/, /^\[VIRKSOMHET\]$/],
+    ["pseudonyms, both found", "pseudonymer", ["person", "virksomhet"], /^\[PERSON_[0-9A-Z]{10,}-[^\]]+\]$/, /^\[VIRKSOMHET_[0-9A-Z]{10,}-[^\]]+\]$/],
+    ["pseudonyms, neither found", "pseudonymer", [], /^\[PERSON\]$/, /^\[VIRKSOMHET\]$/],
+    ["labels", "merkelapper", ["person", "virksomhet"], /^\[PERSON_1\]$/, /^\[VIRKSOMHET_1\]$/],
+  ])("%s", async (_navn, merking, typer, forfatter, firma) => {
+    const funn = [f("id0", "person", LISE), { ...f("id0", "virksomhet", FIRMA), start: LISE.length + 3, end: LISE.length + 3 + FIRMA.length }]
+      .filter((x) => typer.includes(x.type)).map((x) => ({ ...x, entityKey: entityKeyFor(x.type, x.text) }));
+    const e = await egenskaper(merking, funn);
+    expect(e.forfatter).toMatch(forfatter);
+    expect(e.firma).toMatch(firma);
   });
 });

@@ -11,6 +11,7 @@ import { skrivKopier as kopiskriver, type Kodemotor, type Rapportgrunnlag, type 
 import { lesKopibilde } from "../kjoring/rens";
 import { medBildelesemaate } from "../documents/bildeleser";
 import { BILDEPAUSE_MS } from "./skann";
+import { kortBildekoder } from "../koder/koder";
 import { bildeleserRad, PAA_WINDOWS } from "../kjoring/risiko";
 import { foreldermappe, utenStier } from "../kjoring/kopinavn";
 import { byttede, rapportlinjer, verdiantall } from "./rapport";
@@ -67,7 +68,10 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
   if (pseudonym) s.notat?.("Regner ut pseudonymene…");
   // The codes the review showed, not the app's display labels.
   const motor = s.motor ?? (await kodemotorForMerking(s.merking, skanning.filer, s.funn));
-  const bildeleser = skanning.bildeleserFeil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
+  // The image reader failed in this run: while scanning, or while a copy was checked.
+  const bildeleserFor = (feil: readonly string[]) =>
+    skanning.bildeleserFeil.length + feil.length > 0 ? bildeleserRad(PAA_WINDOWS, skanning.som === "dokument" ? "dokumentet" : "mappen") : null;
+  const bildekoder = pseudonym && motor.nokkelId ? kortBildekoder(motor.koder ?? []) : null;
   const navnFor = new Map(skanning.filer.map((f) => [f.id, f]));
   let grunnlag: Rapportgrunnlag | undefined;
   let urørt: string | null = null;
@@ -110,7 +114,8 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
       rapportlinjer: (g) => {
         grunnlag = g;
         const linjer = rapportlinjer(g, {
-          bildeleser, ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), ansikterPikselert, bygg: s.bygg,
+          bildeleser: bildeleserFor(g.bildeleserFeil), ocrSprak: skanning.ocrSprak, ulesteBilder: (ider) => ulesteBilder(ider), ansikterPikselert,
+          bygg: s.bygg, bildekodelengde: bildekoder?.lengde,
         });
         urørt = linjer.urørt;
         return linjer;
@@ -138,6 +143,7 @@ export async function skrivKopier(s: Gammelskriving): Promise<Kopiutfall> {
     ]);
   }
   const byttet = grunnlag ? byttede(grunnlag) : [];
+  const bildeleser = bildeleserFor(r.bildeleserFeil);
   return {
     mappe: r.mappe,
     skrevne: r.skrevne,

@@ -17,6 +17,10 @@ import { brukFilvert, verdimotor } from "../kjoring/kopitesthjelp";
 import type { Skanneresultat } from "../kjoring/skann";
 import type { Vertsflate } from "../kjoring/kopiskriver";
 import { skrivKopier } from "./skriv";
+import { kodemotorForMerking } from "./gjennomgang";
+import { pseudonymnokler } from "../pseudonymer/nokler";
+import { tilBase64 } from "../grunn/tekstkoding";
+import type { Merking } from "../retting/handlinger";
 
 const KARI = "Kari Nordmann";
 const motor = () => verdimotor({ [KARI]: "[PERSON_1]", "Storgata 5": "[ADRESSE_1]" });
@@ -63,7 +67,10 @@ function skann(filer: { rel: string; path: string; text?: string; bildesider?: B
 }
 
 /** Writes into memory; a path the test names fails as a full disk would. */
-async function skriv(s: Skanneresultat, o: { feilPå?: RegExp; ocr?: (bytes: Uint8Array) => Promise<string | null> } = {}) {
+async function skriv(
+  s: Skanneresultat,
+  o: { feilPå?: RegExp; ocr?: (bytes: Uint8Array) => Promise<string | null>; pikselerAnsikter?: boolean; merking?: Merking } = {},
+) {
   const skrevet = new Map<string, Uint8Array>();
   const sett = (p: string, b: Uint8Array) => {
     if (o.feilPå?.test(p)) throw new Error("Det er ikke mer plass på disken.");
@@ -77,8 +84,11 @@ async function skriv(s: Skanneresultat, o: { feilPå?: RegExp; ocr?: (bytes: Uin
     listUkjente: async () => [],
   };
   const funn: Funn[] = s.filer.map((x, i) => ({ id: `f${i}`, fileId: x.id, type: "person", text: KARI, start: 0, end: KARI.length, confidence: 1, source: "regel", accepted: true, entityKey: "person:kari" }));
+  const merking = o.merking ?? "merkelapper";
+  const nokkel = async () => pseudonymnokler(tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 3 + 11) & 0xff)));
   const u = await skrivKopier({
-    skanning: s, funn, typer: s.typer, merking: "merkelapper", pikselerAnsikter: true, rettinger: [], motor: motor(), vert: v,
+    skanning: s, funn, typer: s.typer, merking, pikselerAnsikter: o.pikselerAnsikter ?? true, rettinger: [], vert: v,
+    motor: merking === "pseudonymer" ? await kodemotorForMerking(merking, s.filer, funn, nokkel) : motor(),
     ocr: o.ocr ?? (async () => ""), bygg: "12.11., 17:40",
   });
   const rapport = new TextDecoder().decode(skrevet.get("/srv/saker-klar/rapport.txt"));
@@ -130,11 +140,25 @@ describe("the older screen's image copies", () => {
     expect(rapport).not.toContain("3 sider");
   });
 
-  it("faces still recognisable after the coarsest mosaic give the image line its warning", { timeout: tidsgrense(120_000) }, async () => {
+  it.each([
+    ["faces still recognisable after the coarsest mosaic give the warning", true, "brev.png — 1 felt, 1 ansikt(er) — ADVARSEL: 1 ansikt(er) lar seg fortsatt kjenne igjen"],
+    ["faces let stand by choice say so", false, "brev.png — 1 felt, 1 ansikt(er), ikke pikselert etter valg"],
+  ])("the image line: %s", { timeout: tidsgrense(120_000) }, async (_navn, pikselerAnsikter, linje) => {
     const path = "testdata/bilde/brev.png";
-    const { u, navn, rapport } = await skriv(skann([{ rel: "brev.png", path }], { [path]: { ...LESNING, ansikter: [ANSIKT] } }));
+    const { u, navn, rapport } = await skriv(skann([{ rel: "brev.png", path }], { [path]: { ...LESNING, ansikter: [ANSIKT] } }), { pikselerAnsikter });
     expect(navn).toEqual(["brev.png", "rapport.txt"]);
     expect(u.skrevet).toBe(1);
-    expect(rapport).toContain("\nbrev.png — 1 felt, 1 ansikt(er) — ADVARSEL: 1 ansikt(er) lar seg fortsatt kjenne igjen\n");
+    expect(rapport).toContain(`\n${linje}\n`);
+  });
+
+  it.each([
+    ["merkelapper", null],
+    ["pseudonymer", "I bildene står bare de første 4 tegnene av personkoden, samme begynnelse som i tekstfilene. Originalen under hver boks ligger kryptert i bildet."],
+  ] as const)("marking with %s: what the report says of the codes in the images", { timeout: tidsgrense(120_000) }, async (merking, linje) => {
+    const path = "testdata/bilde/brev.png";
+    const { u, rapport } = await skriv(skann([{ rel: "brev.png", path }], { [path]: LESNING }), { merking });
+    expect(u.skrevet).toBe(1);
+    const bilder = rapport.split("\n\n").find((b) => b.startsWith("Lest og sladdet i bilder"))!;
+    expect(bilder.split("\n").slice(1)).toEqual(["brev.png — 1 felt, 0 ansikt(er)", "Bildene er lest med norsk tekstgjenkjenning (nor).", ...(linje ? [linje] : [])]);
   });
 });

@@ -28,6 +28,20 @@ describe("distance and scores", () => {
     ["", "abc", 3],
   ])("%s ~ %s = %i", (a, b, d) => expect(avstand(a, b)).toBe(d));
 
+  // Bounded, the distance is exact up to the bound and bound + 1 beyond it.
+  it.each([
+    ["vedtak", "vetdak", 1, 1],
+    ["vedtak", "vedtakene", 1, 2],
+    ["barnehage", "barnhgae", 2, 2],
+    ["barnehage", "bjørn", 2, 3],
+    ["abcd", "badc", 1, 2],
+    ["abcdef", "badcfe", 3, 3],
+    ["kommune", "kommune", 0, 0],
+  ])("%s ~ %s within %i gives %i", (a, b, grense, d) => {
+    expect(avstand(a, b, grense)).toBe(d);
+    expect(Math.min(avstand(a, b), grense + 1)).toBe(d);
+  });
+
   it.each([
     // query word, text, score
     ["sok", "soknad kari", 3],

@@ -34,21 +34,32 @@ function ordIn(normalisert: string): Ord[] {
   return ut;
 }
 
-/** Restricted Damerau–Levenshtein distance: an adjacent transposition counts 1. */
-export function avstand(a: string, b: string): number {
+/**
+ * Restricted Damerau–Levenshtein distance: an adjacent transposition counts 1.
+ * With `grense` it stops once the distance is surely above it and answers
+ * `grense + 1`: a keystroke compares the query with every word of every file.
+ */
+export function avstand(a: string, b: string, grense = Infinity): number {
   const m = a.length;
   const n = b.length;
+  if (Math.abs(m - n) > grense) return grense + 1;
   let toFør = new Array<number>(n + 1).fill(0);
   let før = Array.from({ length: n + 1 }, (_, j) => j);
+  let førMinst = 0;
   for (let i = 1; i <= m; i++) {
     const nå = new Array<number>(n + 1);
     nå[0] = i;
+    let minst = i;
     for (let j = 1; j <= n; j++) {
       const kost = a[i - 1] === b[j - 1] ? 0 : 1;
       let v = Math.min(før[j] + 1, nå[j - 1] + 1, før[j - 1] + kost);
       if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) v = Math.min(v, toFør[j - 2] + 1);
       nå[j] = v;
+      if (v < minst) minst = v;
     }
+    // A later row grows from this one or (by a transposition) the one before it.
+    if (minst > grense && førMinst > grense) return grense + 1;
+    førMinst = minst;
     toFør = før;
     før = nå;
   }
@@ -61,8 +72,9 @@ export function toleranse(lengde: number): number {
 }
 
 function nesten(spørreord: string, ord: string): boolean {
-  if (avstand(spørreord, ord) <= toleranse(spørreord.length)) return true;
-  return ord.length > spørreord.length && avstand(spørreord, ord.slice(0, spørreord.length + 1)) <= 1;
+  const grense = toleranse(spørreord.length);
+  if (avstand(spørreord, ord, grense) <= grense) return true;
+  return ord.length > spørreord.length && avstand(spørreord, ord.slice(0, spørreord.length + 1), 1) <= 1;
 }
 
 export interface Ordtreff {
@@ -140,13 +152,15 @@ export function søkFiler<F>(
     let første: { ved: number; lengde: number } | undefined;
     for (const q of ord) {
       const iSti = ordPoeng(q, s.normalisert, s.ord);
-      const iInnhold = inn ? ordPoeng(q, inn.sokbar.normalisert, inn.sokbar.ord) : { poeng: 0, ved: -1 };
-      if (iSti.poeng === 0 && iInnhold.poeng === 0) return;
-      if (iSti.poeng > 0) sum += iSti.poeng + 1;
-      else {
-        sum += iInnhold.poeng;
-        første ??= { ved: iInnhold.ved, lengde: ordVed(inn!.sokbar, iInnhold.ved) };
+      if (iSti.poeng > 0) {
+        sum += iSti.poeng + 1;
+        continue;
       }
+      // The content counts only for a word the path lacks: reading it for the others was work thrown away.
+      const iInnhold = inn ? ordPoeng(q, inn.sokbar.normalisert, inn.sokbar.ord) : { poeng: 0, ved: -1 };
+      if (iInnhold.poeng === 0) return;
+      sum += iInnhold.poeng;
+      første ??= { ved: iInnhold.ved, lengde: ordVed(inn!.sokbar, iInnhold.ved) };
     }
     treff.push({ fil, poeng: sum, i, ...(første && inn ? { utdrag: utdrag(inn.tekst, første.ved, første.lengde) } : {}) });
   });

@@ -8,9 +8,10 @@ import type { Skanneresultat } from "./kopimaker";
 
 type Lesning = { ansikter?: unknown[]; slør?: unknown[]; blokk?: unknown[] };
 
+// The faces taken out are still counted, for the line that says they were let stand.
 const utenFjes = <T,>(a: T): T => {
   const fjes = (a as Lesning | undefined)?.ansikter;
-  return Array.isArray(fjes) && fjes.length > 0 ? { ...a, ansikter: [] } : a;
+  return Array.isArray(fjes) && fjes.length > 0 ? { ...a, ansikter: [], ikkePikselert: fjes.length } : a;
 };
 
 function hverVerdi<T>(kart: Record<string, T> | undefined, f: (v: T, nøkkel: string) => T): Record<string, T> | undefined {

@@ -79,7 +79,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const finn = medRettinger(k.motor.finner(fil.id), k.rettinger, fil.id, k.motor.raaFinner?.(fil.id));
   const tillatt = tillatteAntall(k.motor.finner(fil.id), k.beholdte(fil).map((b) => [b.text, 1] as const));
   const ferdige: Uint8Array[] = [];
-  const klare: { kopi?: Klarkopi; felt: number; tokens: string[]; ansikter: number; tvang: number; igjen: number }[] = [];
+  const klare: { kopi?: Klarkopi; felt: number; tokens: string[]; ansikter: number; ikkePikselert: number; tvang: number; igjen: number }[] = [];
   const delvis = (i: number, e: unknown) => {
     const sidetekst = i + 1 < deler.length ? `${i + 1}–${deler.length}` : `${i + 1}`;
     const melding = utenStier(e instanceof Error ? e.message : String(e), [k.mappe, k.skanning.kilde]);
@@ -115,6 +115,7 @@ export const bildekopi: Kopimaker = async (k, fil) => {
         felt: spans.length,
         tokens: spans.map((s) => s.token),
         ansikter: analyse.ansikter?.length ?? 0,
+        ikkePikselert: (analyse as { ikkePikselert?: number }).ikkePikselert ?? 0,
         tvang: analyse.tvang?.length ?? 0,
         // A face the machine still sees after the coarsest mosaic is told in the image's line.
         igjen: sladdet.ansikterIgjen,
@@ -136,8 +137,8 @@ export const bildekopi: Kopimaker = async (k, fil) => {
     }
     skrevne++;
   }
-  const sum = (felt: "felt" | "ansikter" | "tvang" | "igjen") => klare.slice(0, skrevne).reduce((n, s) => n + s[felt], 0);
-  const [felt, ansikter, tvang, igjen] = [sum("felt"), sum("ansikter"), sum("tvang"), sum("igjen")];
+  const sum = (felt: "felt" | "ansikter" | "ikkePikselert" | "tvang" | "igjen") => klare.slice(0, skrevne).reduce((n, s) => n + s[felt], 0);
+  const [felt, pikselert, latt, tvang, igjen] = [sum("felt"), sum("ansikter"), sum("ikkePikselert"), sum("tvang"), sum("igjen")];
   const tokens = klare.slice(0, skrevne).flatMap((s) => s.tokens);
   if (svart) await k.skrivEnKopi(fil, hoved, await bilderSomPdf(ferdige, rensFilnavn(fil.name, k.motor.navn)));
   // Short codes: one code list beside the image, for all its pages.
@@ -152,6 +153,6 @@ export const bildekopi: Kopimaker = async (k, fil) => {
   const idDokument = k.valg.funn.some((f) => f.fileId === fil.id && f.idDokument)
     ? " — ID-dokument (pass, førerkort eller ID-kort): se over at alle feltene er dekket. Signaturen og strekkoden på et førerkort dekkes uten merkelapp. Et passnummer står også perforert gjennom sidene, og de hullene leser ikke maskinen"
     : "";
-  k.noter("bilde", `${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${ansikter} ansikt(er)${igjen > 0 ? ` — ADVARSEL: ${igjen} ansikt(er) lar seg fortsatt kjenne igjen` : ""}${idDokument}`);
+  k.noter("bilde", `${hoved} — ${skrevne > 1 ? `${skrevne} sider, ` : ""}${felt} felt, ${pikselert + latt} ansikt(er)${latt > 0 ? ", ikke pikselert etter valg" : ""}${igjen > 0 ? ` — ADVARSEL: ${igjen} ansikt(er) lar seg fortsatt kjenne igjen` : ""}${idDokument}`);
   return tvang;
 };

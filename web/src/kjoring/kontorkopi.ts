@@ -2,7 +2,7 @@
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
-import { leggTilKodelisteDocx, rewriteDocx, type Erstatter } from "../documents/word";
+import { leggTilKodelisteDocx, rewriteDocx, type Erstatter, type Navnebytter } from "../documents/word";
 import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dypvask } from "../revisjon/dypvask";
 import type { Spennfinner } from "../revisjon/kopikontroll";
@@ -121,16 +121,26 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, med
   return bilder.tvang;
 }
 
+/**
+ * A workbook's people and company in its properties: with pseudonym codes each
+ * value gets its own code, the company as a «virksomhet»; else the name replacer.
+ */
+export function arbeidsboknavn(motor: Kjørekontekst["motor"]): Navnebytter {
+  const kod = motor.kodeForVerdi;
+  return kod ? (egenskap, verdi) => kod(egenskap === "Company" ? "virksomhet" : "person", verdi) : (_e, verdi) => motor.navn(verdi);
+}
+
 export const kontorkopi: Kopimaker = async (k, fil) => {
   const navnebytter = (_egenskap: string, verdi: string) => k.motor.navn(verdi);
   const kilde = await lesSomSkannet(fil);
   const art = officeArt(fil.ext.toLowerCase());
   const omskriv = art === "docx" ? rewriteDocx : art === "xlsx" ? rewriteWorkbook : rewritePptx;
-  return skriv(k, fil, (teller, notater) => omskriv(kilde, erstatterFor(teller.finn), notater, navnebytter), true);
+  const bytter = art === "xlsx" ? arbeidsboknavn(k.motor) : navnebytter;
+  return skriv(k, fil, (teller, notater) => omskriv(kilde, erstatterFor(teller.finn), notater, bytter), true);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */
 export const xlskopi: Kopimaker = async (k, fil) => {
   const kilde = await lesSomSkannet(fil);
-  return skriv(k, fil, (teller, notater) => rewriteLegacyWorkbook(kilde, erstatterFor(teller.finn), notater, (_e, v) => k.motor.navn(v)), false);
+  return skriv(k, fil, (teller, notater) => rewriteLegacyWorkbook(kilde, erstatterFor(teller.finn), notater, arbeidsboknavn(k.motor)), false);
 };

@@ -10,7 +10,7 @@ import type { Bildeside } from "../documents/bildeleser";
 import type { Kontrollkroker, Kontrollresultat, Spennfinner } from "../revisjon/kopikontroll";
 import type { Kopinavnplan, Navnerenser } from "./kopinavn";
 import type { Beholdt } from "../retningslinjer/gjennomgang";
-import type { Funn } from "../detect/funn";
+import type { Funn, Funntypeid } from "../detect/funn";
 import type { Boktilgang } from "./mottakerbok";
 import type { tilSvartPdf } from "../vert/utskrift";
 import type { Hjemmelsvalg } from "./leveranse";
@@ -87,6 +87,8 @@ export interface Kodemotor {
    * sealed between the rounds. The making must be free of side effects.
    */
   forsegl?<T>(lag: () => Promise<T>): Promise<T>;
+  /** With pseudonym codes: the code of a value met outside the findings (an author, a company in the properties). */
+  kodeForVerdi?(type: Funntypeid, verdi: string): string;
 }
 
 /** What a copy maker of another kind gets from the run. */
@@ -214,6 +216,10 @@ export interface Rapportgrunnlag {
   harVerdier: boolean;
   /** A file's copy name as planned. */
   kopinavn(fileId: string): string | undefined;
+  /** Accepted findings in the names of the files that are not in the copy folder (`stiFunnUtenfor`). */
+  navnefunnUtenfor: number;
+  /** Files whose copy the image reader failed to check. */
+  bildeleserFeil: readonly string[];
   lister: Rapportlister;
 }
 

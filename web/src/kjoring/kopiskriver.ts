@@ -22,7 +22,7 @@ import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from
 import { vert } from "../vert/vert";
 import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier } from "./kopinavn";
 import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type LestBok, vertsBoktilgang } from "./mottakerbok";
-import { erUrort, funnIKopiene, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor, risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat } from "./risiko";
+import { erUrort, funnIKopiene, navnFunnUtenfor, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor, risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
 import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
@@ -44,6 +44,7 @@ async function kildeSomStreng(fil: { path: string; sjekksum?: string }): Promise
 }
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Rapportgrunnlag, Rapportlister, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
+import { Bildeleserfeil } from "../documents/bildeleser";
 import { endelserFor } from "../grunn/filtyper";
 
 export const MOTORNAVN = "norske regler";
@@ -117,6 +118,8 @@ export interface Skriveresultat {
   notater: string[];
   /** Files whose copy failed while it was being made; another try may succeed. */
   feilet: string[];
+  /** Files whose copy the image reader did not answer for. */
+  bildeleserFeil: string[];
   feil?: string;
 }
 
@@ -238,7 +241,7 @@ export async function skrivKopier(
   })), forsøksnavn("rapport.txt", valg.forsøk));
   const r: Skriveresultat = {
     mappe, skrevet: [], skrevne: [], skrevneStier: [], ikkeSkrevneStier: [], nektet: [], medMangler: [], ikkeRent: [], ikkeLest: [], ufullstendige: [], ikkeSkrevet: [],
-    rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [], feilet: [],
+    rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [], feilet: [], bildeleserFeil: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
   const notater: string[] = [];
@@ -461,7 +464,12 @@ export async function skrivKopier(
       // A copy the verifier did not pass already stands in the not-written list.
       if (!(e instanceof IkkeSkrevet)) {
         const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
-        nekt(melding, ikkeSkrevne);
+        if (e instanceof Bildeleserfeil) {
+          // The copy was not checked: nothing is said of what it holds.
+          ikkeSkrevne.push(`${navn} — ikke kontrollert: bildeleseren svarte ikke (${melding})`);
+          r.nektet.push({ navn, grunn: "bildeleseren svarte ikke", fileId: fil.id });
+          r.bildeleserFeil.push(fil.id);
+        } else nekt(melding, ikkeSkrevne);
         r.feilet.push(fil.id);
       }
     }
@@ -564,7 +572,11 @@ export async function skrivKopier(
   const annenForm = valg.rapportlinjer?.({
     v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, typer: [...typer], urørt, kildeLinje,
     skrevne: r.skrevne, mangler, talte, byttetLikevel: byttetLikevel(talte, skrevneFiler, motor), risiko, nokkelId: motor.nokkelId,
-    harVerdier: motor.harVerdier, kopinavn: (id) => plan.navn.get(id)?.hoved,
+    harVerdier: motor.harVerdier, kopinavn: (id) => plan.navn.get(id)?.hoved, bildeleserFeil: r.bildeleserFeil,
+    navnefunnUtenfor: navnFunnUtenfor(valg.funn, [
+      ...lesefeil.map(([s]) => s), ...valgte.filter((f) => !r.skrevne.includes(f.id)).map((f) => f.relative),
+      ...ukjente.map((u) => u.replace(/ \([^()]*\)$/, "")),
+    ], (n) => rensSti(n, motor.navn)),
     lister: {
       notater, dypvask, uleste, hoppet, ikkeSkrevne, ikkeSkrevet: r.ikkeSkrevet, ikkeRent: r.ikkeRent, lesefeil: lesefeilLinjer,
       omdopte: omdopteLinjer(plan, new Set(r.skrevne)), ukjente: ukjente.map((u) => rensSti(u, motor.navn)), rensedeNavn, rutefelt, ...artsnotater,

@@ -14,7 +14,7 @@ import { forseglUtsnitt } from "../documents/utsnitt";
 import { rettTekst } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
-import { kodelisteTekst, utenVariant as kodeUtenVariant } from "../koder/koder";
+import { kodelisteTekst, kortBildekoder, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
 import { IkkeSkrevet, type Kjørekontekst, type Klarkopi, type Kopimaker, type Skannefil } from "./kopimaker";
@@ -65,9 +65,11 @@ export function forklaring(spenn: readonly Sidespenn[][]): Forklaring[] {
 /**
  * The labels burnt into redacted images: with black redaction and a legal basis
  * the short basis of each code (the standard's on boxes without a code), with
- * black redaction alone none, otherwise the code without its variant letters.
+ * black redaction alone none, full pseudonym codes shortened, otherwise the
+ * code without its variant letters.
  */
 export function sladdemerker(k: Kjørekontekst): { hjemler?: Record<string, string>; merke?: (token: string) => string | undefined; utenMerke?: string } {
+  if (k.valg.kodeform === "full") return { merke: kortBildekoder(k.motor.koder ?? [])?.merke };
   if (k.valg.kodeform !== "svart") return { merke: k.valg.kodeform === "kort" ? kodeUtenVariant : undefined };
   const hjemler = k.valg.hjemler;
   if (!hjemler || !k.valg.hjemmel) return { merke: () => undefined };

@@ -9,6 +9,7 @@ import {
   kodelisteInnledning,
   kodelisteTekst,
   kodeMonster,
+  kortBildekoder,
   kortKoder,
   lesKodeliste,
   LAGRET_KODE,
@@ -198,6 +199,15 @@ describe("kortKoder", () => {
     const k = kortKoder(["[PERSON_VBTF60YD0E]", "[PERSON_VBTF6XYD0E]"]);
     expect(k.merke(`[PERSON_VBTF60YD0E-${SEGL}]`)).toBe("[PERSON_VBTF60]");
     expect(k.merke("[Person 12b]")).toBe("[Person 12]");
+  });
+
+  // The images of a pseudonym copy carry the shortened codes, and the report says so, only when a code is cut.
+  it.each([
+    [["[PERSON_VBTF60YD0E]", "[PERSON_KBTF60YD0E]"], 4],
+    [["[PERSON_1]", "[VIRKSOMHET_2]"], null],
+    [[], null],
+  ] as [string[], number | null][])("kortBildekoder(%j) cuts to %s", (koder, lengde) => {
+    expect(kortBildekoder(koder)?.lengde ?? null).toBe(lengde);
   });
 });
 

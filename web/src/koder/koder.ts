@@ -274,6 +274,15 @@ export function kortKoder(koder: Iterable<string>): { merke: (kode: string) => s
   return { merke, lengde };
 }
 
+/**
+ * Full pseudonym codes as images carry them: only as far as they differ, the
+ * beginning the text copies show; null when no code would be shortened.
+ */
+export function kortBildekoder(koder: readonly string[]): ReturnType<typeof kortKoder> | null {
+  const kort = kortKoder(koder);
+  return koder.some((k) => kort.merke(k) !== utenVariant(k)) ? kort : null;
+}
+
 // ---------------------------------------------------------------------------
 // The code list
 
