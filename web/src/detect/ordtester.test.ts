@@ -2,8 +2,9 @@ import { describe, expect, it } from "vitest";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erOrdIkkeNavn, erPartikkel, erPassordord, erPostkasseord, erProduktnavn,
   erProduktnavnFrase, erRetningsord, erRollesubstantiv, erVanligKodeord, ikkeNavneord, AVSENDERORD, GRUPPEORD, KORTE_STOPPORD,
-  POSTKASSEORD, REGIONER, SPRAK, AVDELINGSORD, ROLLEORD,
+  POSTKASSEORD, REGIONER, SPRAK, AVDELINGSORD, ROLLEORD, ENGELSKE_ORD,
 } from "./ordtester";
+import { finnFunn } from "./finnfunn";
 import {
   erJanTorOle, erRolleord, erYrkesord, etterSmaOrd, FILNAVN_ETTER, FILNAVN_ORD_ETTER, FILNAVN_TALL_ETTER, pengerHer,
   storBokstavISetning,
@@ -13,7 +14,7 @@ describe("listene har sine lengder", () => {
   it.each([
     ["gruppeord", GRUPPEORD.size, 165], ["språk", SPRAK.size, 38], ["avdelingsord", AVDELINGSORD.size, 102],
     ["rolleord", ROLLEORD.size, 53], ["avsenderord", AVSENDERORD.size, 157], ["postkasseord", POSTKASSEORD.size, 96],
-    ["korte stoppord", KORTE_STOPPORD.size, 143],
+    ["korte stoppord", KORTE_STOPPORD.size, 143], ["engelske ord", ENGELSKE_ORD.size, 40],
   ])("%s", (_navn, faktisk, ventet) => expect(faktisk).toBe(ventet));
 
   it("regionene holder byene, landene og fylkene", () => {
@@ -31,7 +32,23 @@ describe("erIkkeNavn", () => {
     ["August", true],
     // Two extra letters are not enough for the compound rule.
     ["avleder", false], ["Hansen", false], ["", false],
+    // Ordinary English words of templates and specifications, also in the genitive; English surnames stay names.
+    ["Extended", true], ["Recipient's", true], ["Sender’s", true], ["Father", true], ["Field", false], ["Time", false],
   ])("%j → %s", (ord, svar) => expect(erIkkeNavn(ord)).toBe(svar));
+});
+
+describe("vanlige engelske ord er ingen personer", () => {
+  const personer = (t: string) => finnFunn(t, "f").filter((f) => f.type === "person").map((f) => f.text);
+  it.each([
+    ["2.10. Extended Attributes\nAn implementation MAY also use extended attributes.", []],
+    ["the GNU General Public License, or the Perl Artistic License", []],
+    ["From: Father Time <father.time@example.org>\nTo: ola@example.org\n\nHello", []],
+    ["Dear Title Recipient's name,\nWe write to you.", []],
+    // A name beside such a word is still found.
+    ["Sister Mary came.", ["Mary"]],
+    ["Hei Arne Time,\nTakk for sist.", ["Arne Time"]],
+    ["Møte med Kari Field i dag.", ["Kari Field"]],
+  ])("%j → %j", (tekst, ventet) => expect(personer(tekst)).toEqual(ventet));
 });
 
 describe("kodeord og ikke-navn", () => {

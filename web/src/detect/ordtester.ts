@@ -105,14 +105,23 @@ export function erProduktnavnFrase(tekst: string): boolean {
 export const erEtikettord = (ord: string): boolean => ETIKETTORD.has(liten(ord.trim()));
 export const erFeltord = (ord: string): boolean => FELTORD.has(liten(ord.trim()));
 
-/** A label, field, placeholder or function word, a month, a season, a product or a sensitive term, and no name. */
+/**
+ * Ordinary English words that templates, specifications and mail headers write with a capital (a heading, a
+ * placeholder, a display name) and no lexicon holds as a name: «Extended Attributes», «Recipient's name», «Father Time».
+ */
+export const ENGELSKE_ORD = sett(`extended extension attribute attributes property properties recipient recipients sender
+  senders title subject name names company address phone email public license licence copyright version section chapter
+  figure summary introduction appendix reference references father mother brother sister uncle aunt boundary format formats`);
+
+/** A label, field, placeholder or function word, a month, a season, a product, an ordinary English word or a sensitive term, and no name. */
 export function erIkkeNavn(ord: string): boolean {
   const w = ord.trim();
   if (w === "" || erNavn(w)) return false;
   const l = liten(w);
   if (
     ETIKETTORD.has(l) || FELTORD.has(l) || PLASSHOLDERORD.has(l) || MANEDSNAVN.has(l) || ARSTIDER.has(l) ||
-    PREPOSISJONER.has(l) || PRONOMEN.has(l) || KONJUNKSJONER.has(l) || PRODUKTNAVN.has(l)
+    PREPOSISJONER.has(l) || PRONOMEN.has(l) || KONJUNKSJONER.has(l) || PRODUKTNAVN.has(l) ||
+    ENGELSKE_ORD.has(l.replace(/['’]s$/, ""))
   ) return true;
   // prosjektleder, kundeansvarlig: a compound ending in a longer label word.
   for (let i = 3; i <= l.length - 5; i++) if (ETIKETTORD.has(l.slice(i))) return true;

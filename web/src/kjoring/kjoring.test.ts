@@ -188,6 +188,21 @@ describe("rens through the job run", () => {
     expect(JSON.parse(v.filer.get("/kilde-klar/data.json")!).tekst).toBe("hei");
   });
 
+  it("counts in each copy's report line what was replaced there, a name found only in another file included", async () => {
+    rensedeler.skrivKopier = ekteSkriver;
+    v.filer.clear();
+    // The greeting names the person; the minutes only use the name, which no rule finds there on its own.
+    v.filer.set("/kilde/brev.txt", "Hei Kari Zyxbrå,\nvelkommen.");
+    v.filer.set("/kilde/referat.txt", "Zyxbrå kom ikke.\nMøtet ble holdt.");
+    v.filer.set("/kilde/annet.txt", "Ingen navn her.");
+    await utførJobb(jobb({}));
+    expect(v.filer.get("/kilde-klar/referat.txt")).not.toContain("Zyxbrå");
+    const rapport = JSON.parse(v.filer.get("/kilde-klar/rapport.json")!);
+    const skjult = Object.fromEntries(rapport.filer.map((f: { kopi: string; skjult: object }) => [f.kopi, f.skjult]));
+    expect(skjult).toEqual({ "brev.txt": { person: 1 }, "referat.txt": { person: 1 }, "annet.txt": {} });
+    expect(rapport.sum).toMatchObject({ steder: 2, skjult: { person: 2 } });
+  });
+
   it("leaves no value that stands only in a file or folder name in the copy's names, and counts it in the report", async () => {
     rensedeler.skrivKopier = ekteSkriver;
     v.filer.clear();

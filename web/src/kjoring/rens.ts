@@ -26,6 +26,8 @@ import {
 import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
+import { byggSokeliste } from "../koder/sokeliste";
+import { finnForekomster } from "../koder/forekomster";
 import { beholdListe, beholdtOveralt, byggGjennomgang, navnefunnISpill, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
 import { nyttRegister } from "../retningslinjer/register";
@@ -381,27 +383,51 @@ function rapportnavnJson(tekstnavn: string): string {
   return /\.txt$/i.test(tekstnavn) ? tekstnavn.replace(/\.txt$/i, ".json") : `${tekstnavn}.json`;
 }
 
-/** Places replaced per file, by type: one per distinct place. */
-function skjultPerFil(funn: readonly Funn[]): Map<string, Record<string, number>> {
+/**
+ * Places replaced per file, by type: one per distinct place. With the files' texts, also every other place the
+ * run's search list replaces there (a name found in another file), as the copy writer's engine does.
+ */
+function skjultPerFil(funn: readonly Funn[], filer: Kildetekster = []): Map<string, Record<string, number>> {
   const ut = new Map<string, Record<string, number>>();
+  const steder = new Map<string, { start: number; end: number }[]>();
+  const tell = (fileId: string, type: string) => {
+    let per = ut.get(fileId);
+    if (!per) ut.set(fileId, (per = {}));
+    per[type] = (per[type] ?? 0) + 1;
+  };
   const sett = new Set<string>();
   for (const f of funn) {
     const nøkkel = `${f.fileId}:${f.start}:${f.end}`;
-    if (sett.has(nøkkel)) continue;
+    // A value the user let stay is not replaced.
+    if (!f.accepted || sett.has(nøkkel)) continue;
     sett.add(nøkkel);
-    let per = ut.get(f.fileId);
-    if (!per) ut.set(f.fileId, (per = {}));
-    per[f.type] = (per[f.type] ?? 0) + 1;
+    tell(f.fileId, f.type);
+    steder.set(f.fileId, [...(steder.get(f.fileId) ?? []), f]);
+  }
+  if (filer.length === 0) return ut;
+  const liste = byggSokeliste([...funn], filer.map((f) => ({ id: f.id, text: f.text ?? "" })));
+  // Each entity its own key as its code, so a place found tells whose it is.
+  const kart = new Map(liste.map((s) => [s.entityKey, s.entityKey]));
+  const typeFor = new Map(liste.map((s) => [s.entityKey, s.type]));
+  for (const fil of filer) {
+    const egne = steder.get(fil.id) ?? [];
+    for (const s of finnForekomster(fil.text ?? "", liste, kart, fil.id)) {
+      const type = typeFor.get(s.token);
+      if (type && !egne.some((e) => e.start < s.end && s.start < e.end)) tell(fil.id, type);
+    }
   }
   return ut;
 }
 
-/** The run report's basis from the writer's answer. */
+type Kildetekster = readonly { id: string; text?: string }[];
+
+/** The run report's basis from the writer's answer; with the files' texts the per-file counts are the copies' own. */
 export function rapportgrunnlag(
   kopier: Kopisvar, funn: readonly Funn[], lesefeil: Record<string, string>, skannet: number,
-  valg: { kodeform: string; grupper: string[]; ansikter: boolean },
+  valg: { kodeform: string; grupper: string[]; ansikter: boolean }, filer: Kildetekster = [],
 ): Rapportgrunnlag {
-  const skjult = skjultPerFil(funn);
+  const skrevne = new Set(kopier.skrevne);
+  const skjult = skjultPerFil(funn, filer.filter((f) => skrevne.has(f.id)));
   return {
     ...valg,
     skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
@@ -419,9 +445,9 @@ export function rapportgrunnlag(
  */
 export async function leveranserapport(
   kopier: Kopisvar, funn: readonly Funn[], lesefeil: Record<string, string>, skannet: number,
-  valg: { kodeform: string; grupper: string[]; ansikter: boolean }, loggNavn: string | null,
+  valg: { kodeform: string; grupper: string[]; ansikter: boolean }, loggNavn: string | null, filer: Kildetekster = [],
 ): Promise<{ rapport: Record<string, unknown>; navn: string | null }> {
-  const rapport = lagRapportJson(rapportgrunnlag(kopier, funn, lesefeil, skannet, valg));
+  const rapport = lagRapportJson(rapportgrunnlag(kopier, funn, lesefeil, skannet, valg, filer));
   if (!loggNavn || !kopier.mappe || !kopier.rapportNavn) return { rapport, navn: null };
   const navn = rapportnavnJson(kopier.rapportNavn);
   try {
@@ -551,7 +577,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   const uleste = Object.entries(skann.lesefeil);
   const { rapport, navn: rapportJson } = await leveranserapport(
     kopier, gjennomgang.funn, skann.lesefeil, filer.totalt, { kodeform, grupper, ansikter },
-    !prøve && !jobb.vedSiden && kopier.skrevet.length > 0 ? "rapport:" : null,
+    !prøve && !jobb.vedSiden && kopier.skrevet.length > 0 ? "rapport:" : null, skann.filer,
   );
 
   if (!prøve && f.ref && kanLagre && kopier.skrevne.length && buffer) {

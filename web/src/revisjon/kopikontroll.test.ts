@@ -88,6 +88,29 @@ describe("copy verifier", () => {
     }
   });
 
+  it("font names in the font table, the theme and a symbol are no text; a font name written in the document is", async () => {
+    // A word taken for a name elsewhere in the run ("Time") stands in every package's «Times New Roman».
+    const finn = finnerFor({ Time: "[PERSON_1]" });
+    const { default: JSZip } = await import("jszip");
+    const medDokument = async (kropp: string) => {
+      const z = await JSZip.loadAsync(fil("forfatter.docx"));
+      const xml = await z.file("word/document.xml")!.async("string");
+      z.file("word/document.xml", xml.replace(/<w:body>/, `<w:body><w:p>${kropp}</w:p>`));
+      z.file("docProps/core.xml", "<cp:coreProperties xmlns:cp=\"x\"/>");
+      return z.generateAsync({ type: "uint8array" });
+    };
+    const tilfeller = [
+      { kropp: "", rester: [] },
+      { kropp: '<w:r><w:sym w:font="Times New Roman" w:char="F04A"/></w:r>', rester: [] },
+      { kropp: '<w:r><w:rPr><w:rFonts w:ascii="Times New Roman"/></w:rPr><w:t>Brevet</w:t></w:r>', rester: [] },
+      { kropp: "<w:r><w:t>Skrevet med Times New Roman</w:t></w:r>", rester: ["word/document.xml"] },
+    ];
+    for (const { kropp, rester } of tilfeller) {
+      const r = await kontrollerKopi(await medDokument(kropp), "a.docx", finn);
+      expect([...new Set(r.rester.map((x) => x.sted.replace(/ \(.*$/, "")))], kropp).toEqual(rester);
+    }
+  });
+
   it("a tolerated code counts by the highest reading, not the sum of readings", async () => {
     const finn = finnerFor({ Oslo: "[STED_1]" });
     const tillatt = new Map([["[STED_1]", 2]]);

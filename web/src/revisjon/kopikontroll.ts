@@ -803,7 +803,9 @@ export function xmlLesninger(xml: string, navn = ""): Lesning[] {
   const ut: Lesning[] = [];
   const rent = xml
     .replace(/\s(?:[\w.-]+:)?(?:typeface|panose|pitchFamily|charset|lang|altLang|eastAsia|hAnsi|ascii|cs)\s*=\s*("[^"]*"|'[^']*')/g, "")
-    .replace(/<(\w+:)?rFonts\b[^>]*\/?>/g, "");
+    .replace(/<(\w+:)?rFonts\b[^>]*\/?>/g, "")
+    // A font table's entries and a symbol's font name a typeface, not anything written (the cleaner leaves them too).
+    .replace(/<((?:\w+:)?(?:font|sym))\s[^>]*?(\/?)>/g, "<$1$2>");
   const medNavnerom = /\bxmlns(:\w+)?\s*=/.test(rent) || /<html[\s>]/i.test(rent);
   const { tekst: samlet, tilSide } = slåSammenLøp(rent);
   const ekstra = tilSide.flatMap((t) => (t.match(/<[^>]+>/g) ?? []).flatMap((x) => verdier(x)));

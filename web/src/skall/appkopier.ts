@@ -164,7 +164,7 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   try {
     const { rapport } = await leveranserapport(
       { ...r, nektet }, valg.funn, skann.lesefeil ?? {}, k.filer.length, { kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter },
-      retningslinjer()?.rapportJson === true ? "rapport.json:" : null,
+      retningslinjer()?.rapportJson === true ? "rapport.json:" : null, skann.filer,
     );
     void skrivRevisjon(rensHendelse({ prøve: false, via: "appen", kilde: k.kildeId ?? "ukjent", rapport, kodeform: f.kodeform, grupper, ansikter: ansiktsvalg(f).ansikter }));
   } catch (e) {
