@@ -208,11 +208,15 @@ std::optional<Json> Argumenter::valgfri_verdi(const char* nokkel) {
 }
 
 void Kommandotabell::legg_til(std::string navn, Modus modus, Kropp kropp) {
-  sett_inn(Kommando{std::move(navn), modus, std::move(kropp), {}});
+  sett_inn(Kommando{std::move(navn), modus, std::move(kropp), {}, std::nullopt});
+}
+
+void Kommandotabell::legg_til(std::string navn, Modus modus, Kallkropp kropp) {
+  sett_inn(Kommando{std::move(navn), modus, std::move(kropp.kropp), {}, std::move(kropp.nokler)});
 }
 
 void Kommandotabell::legg_til_dialog(std::string navn, Dialogkropp kropp) {
-  sett_inn(Kommando{std::move(navn), Modus::Dialog, {}, std::move(kropp)});
+  sett_inn(Kommando{std::move(navn), Modus::Dialog, {}, std::move(kropp), std::nullopt});
 }
 
 void Kommandotabell::sett_inn(Kommando k) {

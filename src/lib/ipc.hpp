@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "grunn/krypto.hpp"
 #include "grunn/poster/json.hpp"
 #include "grunn/resultat.hpp"
 
@@ -156,12 +157,97 @@ using Svarfunksjon = std::function<void(const Svar&)>;
 // A body that answers once, when it is done, through the function it gets.
 using Dialogkropp = std::function<void(Argumenter&, Svarfunksjon)>;
 
+// One argument key a body reads, and whether the call fails without it.
+struct Argumentnokkel {
+  std::string navn;
+  bool pakrevd;
+};
+
 struct Kommando {
   std::string navn;
   Modus modus;
   Kropp kropp;
   Dialogkropp dialogkropp;  // Modus::Dialog only
+  // The keys of a body read through `kall`; none for a body that reads its own.
+  std::optional<std::vector<Argumentnokkel>> nokler;
 };
+
+// A secret argument or answer (a passphrase, a key, the code words), wiped
+// when the call is done with it. T: a string, an optional one or a list.
+template <class T = std::string>
+struct Hemmelig {
+  T verdi;
+  Hemmelig() = default;
+  explicit Hemmelig(T v) : verdi(std::move(v)) {}
+  // A moved string may leave its bytes in the small-string buffer behind: copy, then wipe.
+  Hemmelig(Hemmelig&& o) : verdi(o.verdi) { tork(o.verdi); }
+  Hemmelig(const Hemmelig&) = delete;
+  Hemmelig& operator=(const Hemmelig&) = delete;
+  Hemmelig& operator=(Hemmelig&&) = delete;
+  ~Hemmelig() { tork(verdi); }
+
+ private:
+  static void tork(std::string& s) { krypto::tork(s); }
+  static void tork(std::optional<std::string>& s) {
+    if (s) krypto::tork(*s);
+  }
+  static void tork(std::vector<std::string>& l) {
+    for (auto& s : l) krypto::tork(s);
+  }
+};
+
+// A file's bytes as the answer: raw to a fetch that takes them, else Base64.
+struct Bytes {
+  std::string data;
+};
+
+// A JSON object argument (anything else is the argument error).
+struct Objekt {
+  Json verdi;
+};
+
+// A list of records read by the field table `Form()` gives.
+template <auto Form>
+struct Postliste {
+  template <class>
+  struct post_av;
+  template <class T>
+  struct post_av<poster::Postform<T>> {
+    using type = T;
+  };
+  using Post = typename post_av<std::remove_cvref_t<decltype(Form())>>::type;
+  static const poster::Postform<Post>& form() { return Form(); }
+  std::vector<Post> verdi;
+};
+
+template <class T>
+Json som_json(const Hemmelig<T>& h) {
+  return som_json(h.verdi);
+}
+
+template <class T>
+struct er_valgfri : std::false_type {};
+template <class T>
+struct er_valgfri<std::optional<T>> : std::true_type {};
+template <class T>
+struct er_valgfri<Hemmelig<T>> : er_valgfri<T> {};
+
+template <class T>
+struct er_hemmelig : std::false_type {};
+template <class T>
+struct er_hemmelig<Hemmelig<T>> : std::true_type {};
+
+template <class T>
+struct er_valgfri_oppramsing : std::false_type {};
+template <class E>
+requires std::is_enum_v<E>
+struct er_valgfri_oppramsing<std::optional<E>> : std::true_type {
+};
+
+template <class T>
+struct er_postliste : std::false_type {};
+template <auto F>
+struct er_postliste<Postliste<F>> : std::true_type {};
 
 // Reads one argument by the type of the body's parameter.
 template <class T>
@@ -176,35 +262,62 @@ T les_argument(Argumenter& a, const char* nokkel) {
   else if constexpr (std::is_same_v<T, double>) return a.tall(nokkel);
   else if constexpr (std::is_same_v<T, std::optional<double>>) return a.valgfritt_tall(nokkel);
   else if constexpr (std::is_same_v<T, std::vector<std::string>>) return a.tekstliste(nokkel);
+  else if constexpr (std::is_same_v<T, std::vector<std::array<double, 4>>>)
+    return a.rektangler(nokkel);
+  else if constexpr (std::is_same_v<T, std::vector<std::pair<std::string, std::string>>>)
+    return a.tekstpar(nokkel);
   else if constexpr (std::is_same_v<T, Json>) return a.verdi(nokkel);
+  else if constexpr (std::is_same_v<T, Objekt>)
+    return Objekt{a.objekt(nokkel)};
+  else if constexpr (er_postliste<T>::value)
+    return T{a.postliste(nokkel, T::form())};
+  else if constexpr (er_hemmelig<T>::value)
+    return T(les_argument<decltype(T::verdi)>(a, nokkel));
+  else if constexpr (er_valgfri_oppramsing<T>::value)
+    return a.valgfri_variant<typename T::value_type>(nokkel);
   else static_assert(sizeof(T) == 0, "no argument reader for this parameter type");
 }
-
 template <class T>
 struct er_resultat : std::false_type {};
 template <class T>
 struct er_resultat<Resultat<T>> : std::true_type {};
 
+// A body read through `kall`: the keys it reads, in order, are known to the table.
+struct Kallkropp {
+  Kropp kropp;
+  std::vector<Argumentnokkel> nokler;
+};
+
 // The argument adaptor: a body that takes plain values, one key per
 // parameter in order, read before the body runs; its result is the answer.
 //   t.legg_til("prosjekt_les", Modus::Synkron, kall(prosjekter::prosjekt_les, "id", "navn"));
 template <class R, class... P, class... K>
-Kropp kall(R (*kropp)(P...), K... nokler) {
+Kallkropp kall(R (*kropp)(P...), K... nokler) {
   static_assert(sizeof...(P) == sizeof...(K), "one key per parameter");
-  return [kropp, nokler = std::array<const char*, sizeof...(K)>{nokler...}](Argumenter& a) -> Svar {
+  std::vector<Argumentnokkel> erklaert;
+  [&]<std::size_t... I>(std::index_sequence<I...>, const std::array<const char*, sizeof...(K)>& n) {
+    (erklaert.push_back({n[I], !er_valgfri<std::remove_cvref_t<P>>::value}), ...);
+  }
+  (std::index_sequence_for<P...>{}, {nokler...});
+  Kropp les = [kropp, nokler = std::array<const char*, sizeof...(K)>{nokler...}](Argumenter& a) -> Svar {
     return [&]<std::size_t... I>(std::index_sequence<I...>) -> Svar {
       // A braced list reads the arguments left to right: the first bad key wins.
       std::tuple<std::remove_cvref_t<P>...> verdier{les_argument<std::remove_cvref_t<P>>(a, nokler[I])...};
       if constexpr (std::is_void_v<R>) {
         std::apply(kropp, verdier);
         return Svar::med();
+      } else if constexpr (std::is_same_v<R, Resultat<Bytes>>) {
+        auto r = std::apply(kropp, verdier);
+        return r ? Svar::med_bytes(std::move(r->data)) : Svar::feil(r.feil());
       } else if constexpr (er_resultat<R>::value) {
         return svar(std::apply(kropp, verdier));
       } else {
         return Svar::med(som_json(std::apply(kropp, verdier)));
       }
-    }(std::index_sequence_for<P...>{});
+    }
+    (std::index_sequence_for<P...>{});
   };
+  return {std::move(les), std::move(erklaert)};
 }
 
 // The command table. Matching is exact and case-sensitive.
@@ -212,6 +325,7 @@ class Kommandotabell {
  public:
   // Throws std::logic_error for a name already in the table.
   void legg_til(std::string navn, Modus modus, Kropp kropp);
+  void legg_til(std::string navn, Modus modus, Kallkropp kropp);
   void legg_til_dialog(std::string navn, Dialogkropp kropp);
   const Kommando* finn(std::string_view navn) const;
   std::vector<std::string> navn() const;

@@ -36,6 +36,19 @@ std::string lag_liste() {
   // The shell answers these two itself, before the table.
   ut << "  \"plugin:event|emit\": \"synkron\",\n  \"plugin:event|emit_to\": \"synkron\",\n";
   ut << "} as const;\n\nexport type Kommandonavn = keyof typeof KOMMANDOER;\n";
+  // The keys of the bodies read through `kall`, so the page's calls are held to them.
+  ut << "\n// The argument keys of each command whose body is read through `kall`, in order;\n"
+        "// true: the call fails without it.\n"
+        "export const ARGUMENTER: { readonly [K in Kommandonavn]?: Readonly<Record<string, boolean>> } = {\n";
+  for (const auto& navn : tabell.navn()) {
+    const auto& nokler = tabell.finn(navn)->nokler;
+    if (!nokler) continue;
+    ut << "  \"" << navn << "\": {";
+    for (std::size_t i = 0; i < nokler->size(); ++i)
+      ut << (i ? ", " : " ") << "\"" << (*nokler)[i].navn << "\": " << ((*nokler)[i].pakrevd ? "true" : "false");
+    ut << (nokler->empty() ? "},\n" : " },\n");
+  }
+  ut << "};\n";
   return ut.str();
 }
 

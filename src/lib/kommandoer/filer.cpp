@@ -1,68 +1,68 @@
 #include "filer/filer.hpp"
 #include "grunn/utf8.hpp"
-#include "prosjekter/kopimapper.hpp"
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
+#include "prosjekter/kopimapper.hpp"
 
 namespace vuzuv::kommandoer {
 
 namespace {
 
-// A command that answers nothing but success: null, or the failure's sentence.
-ipc::Svar svar(const Resultat<Ferdig>& r) { return r ? ipc::Svar::med() : ipc::Svar::feil(r.feil()); }
+Resultat<ipc::Json> list_documents(const std::string& root) {
+  auto r = filer::list_documents(root);
+  if (!r) return r.som_feil();
+  ipc::Json ut = ipc::Json::array();
+  for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
+  return ut;
+}
+
+Resultat<ipc::Bytes> les_fil(const std::string& sti) {
+  auto r = filer::les_fil(sti);
+  if (!r) return r.som_feil();
+  return ipc::Bytes{std::move(*r)};
+}
+
+Resultat<Ferdig> lagre_tekstfil(const std::string& sti, const std::string& b64) {
+  return filer::lagre_tekstfil(sti, b64, skall::lagringssti_valgt);
+}
+
+// What the user chose, or the desktop asked Vuzuv to open, is a source a copy may be laid beside.
+std::optional<std::string> valgt_kilde(const std::optional<std::string>& sti) {
+  if (!sti) return std::nullopt;
+  kopimapper::kilde_valgt(*sti);
+  return sti_som_tekst(*sti);
+}
+
+std::optional<std::string> pick_folder() { return valgt_kilde(filer::pick_folder()); }
+
+std::optional<std::string> egne_ventende() { return valgt_kilde(filer::egne_ventende()); }
+
+std::vector<std::string> apne_ventende() {
+  std::vector<std::string> ut;
+  for (auto& sti : filer::apne_ventende()) ut.push_back(*valgt_kilde(sti));
+  return ut;
+}
+
+Resultat<Ferdig> velg_mappe_eller_dokumenter(const std::string&, const std::optional<std::string>&) {
+  return Feil{"ikke på dette systemet"};
+}
 
 }  // namespace
 
 void registrer_filer(ipc::Kommandotabell& t) {
+  using ipc::kall;
   using ipc::Modus;
-  using ipc::Svar;
 
-  t.legg_til("list_documents", Modus::Blokkerende, [](ipc::Argumenter& a) {
-    const std::string root = a.tekst("root");
-    auto r = filer::list_documents(root);
-    if (!r) return Svar::feil(r.feil());
-    ipc::Json ut = ipc::Json::array();
-    for (const auto& d : *r) ut.push_back(poster::som_verdi(poster::dokument_skriv_json(d)));
-    return Svar::med(std::move(ut));
-  });
-  t.legg_til("list_ukjente", Modus::Blokkerende, ipc::kall(filer::list_ukjente, "root"));
-  t.legg_til("read_file_b64", Modus::Blokkerende, [](ipc::Argumenter& a) {
-    auto r = filer::les_fil(a.tekst("path"));
-    return r ? Svar::med_bytes(std::move(*r)) : Svar::feil(r.feil());
-  });
-  t.legg_til("lagre_tekstfil", Modus::Synkron, [](ipc::Argumenter& a) {
-    const std::string sti = a.tekst("sti");
-    const std::string b64 = a.tekst("b64");
-    return svar(filer::lagre_tekstfil(sti, b64, skall::lagringssti_valgt));
-  });
-  t.legg_til("vis_i_finder", Modus::Synkron, ipc::kall(filer::vis_i_finder, "sti"));
-  t.legg_til("open_export_dir", Modus::Synkron, ipc::kall(filer::open_export_dir, "path"));
-  t.legg_til("pick_folder", Modus::Synkron, [](ipc::Argumenter&) {
-    auto valgt = filer::pick_folder();
-    if (!valgt) return Svar::med(nullptr);
-    kopimapper::kilde_valgt(*valgt);
-    return Svar::med(sti_som_tekst(*valgt));
-  });
-  t.legg_til("velg_mappe_eller_dokumenter", Modus::Synkron, [](ipc::Argumenter& a) {
-    a.tekst("tittel");
-    a.valgfri_tekst("knapp");
-    return Svar::feil("ikke på dette systemet");
-  });
-  // Files the desktop asked Vuzuv to open are sources the user chose.
-  t.legg_til("apne_ventende", Modus::Synkron, [](ipc::Argumenter&) {
-    ipc::Json ut = ipc::Json::array();
-    for (auto& sti : filer::apne_ventende()) {
-      kopimapper::kilde_valgt(sti);
-      ut.push_back(sti_som_tekst(sti));
-    }
-    return Svar::med(std::move(ut));
-  });
-  t.legg_til("egne_ventende", Modus::Synkron, [](ipc::Argumenter&) {
-    auto fil = filer::egne_ventende();
-    if (!fil) return Svar::med(nullptr);
-    kopimapper::kilde_valgt(*fil);
-    return Svar::med(sti_som_tekst(*fil));
-  });
+  t.legg_til("list_documents", Modus::Blokkerende, kall(list_documents, "root"));
+  t.legg_til("list_ukjente", Modus::Blokkerende, kall(filer::list_ukjente, "root"));
+  t.legg_til("read_file_b64", Modus::Blokkerende, kall(les_fil, "path"));
+  t.legg_til("lagre_tekstfil", Modus::Synkron, kall(lagre_tekstfil, "sti", "b64"));
+  t.legg_til("vis_i_finder", Modus::Synkron, kall(filer::vis_i_finder, "sti"));
+  t.legg_til("open_export_dir", Modus::Synkron, kall(filer::open_export_dir, "path"));
+  t.legg_til("pick_folder", Modus::Synkron, kall(pick_folder));
+  t.legg_til("velg_mappe_eller_dokumenter", Modus::Synkron, kall(velg_mappe_eller_dokumenter, "tittel", "knapp"));
+  t.legg_til("apne_ventende", Modus::Synkron, kall(apne_ventende));
+  t.legg_til("egne_ventende", Modus::Synkron, kall(egne_ventende));
 }
 
 }  // namespace vuzuv::kommandoer

@@ -1,9 +1,9 @@
 #include <cstdio>
 
-#include "kodenokkel/kodenokkel.hpp"
 #include "grunn/base64.hpp"
-#include "lib/kommandoer.hpp"
 #include "grunn/poster/json.hpp"
+#include "kodenokkel/kodenokkel.hpp"
+#include "lib/kommandoer.hpp"
 #include "pseudonym/hvelvnokkel.hpp"
 #include "pseudonym/nokkelfiler.hpp"
 #include "pseudonym/nokkellager.hpp"
@@ -12,30 +12,57 @@
 
 namespace vuzuv::kommandoer {
 
-using ipc::Argumenter;
+using ipc::Hemmelig;
 using ipc::Json;
-using ipc::Modus;
-using ipc::Svar;
+using kodenokkel::Mappe;
 
 namespace {
 
-template <class T>
-Svar svar_med(Resultat<T> r) {
-  if (!r) return Svar::feil(r.feil());
-  return Svar::med(Json(std::move(*r)));
+// A command over the pseudonym folder alone.
+template <auto F>
+auto i_mappen() {
+  return i_pseudonymmappen(F);
 }
 
-// A list whose items may be missing: null in their place.
-Svar svar_med(Resultat<std::vector<std::optional<std::string>>> r) {
-  if (!r) return Svar::feil(r.feil());
-  Json ut = Json::array();
-  for (auto& x : *r) ut.push_back(x ? Json(std::move(*x)) : Json(nullptr));
-  return Svar::med(std::move(ut));
+Resultat<bool> finnes() {
+  return i_pseudonymmappen([](const Mappe& m) -> Resultat<bool> { return pseudonym::pseudonym_finnes(m); });
 }
 
-Svar svar_json(Resultat<std::string> r) {
-  if (!r) return Svar::feil(r.feil());
-  return Svar::med(poster::som_verdi(*r));
+Resultat<std::optional<std::string>> installer(const Hemmelig<>& nokkel) {
+  // The argument is checked before the folder is looked for.
+  auto b = base64::les(nokkel.verdi);
+  if (!b) return Feil{"Ugyldig nøkkel."};
+  krypto::tork(*b);
+  return i_pseudonymmappen([&](const Mappe& m) { return pseudonym::pseudonym_installer(m, nokkel.verdi); });
+}
+
+Resultat<Hemmelig<>> ord(const Hemmelig<std::optional<std::string>>& ansvarlig) {
+  return i_pseudonymmappen([&](const Mappe& m) -> Resultat<Hemmelig<>> {
+    auto r = pseudonym::pseudonym_ord(m, ansvarlig.verdi);
+    if (!r) return r.som_feil();
+    Hemmelig<> ord(*r);
+    krypto::tork(*r);
+    return ord;
+  });
+}
+
+Resultat<Json> nokkelfil_hode(const std::string& sti) {
+  return som_post(pseudonym::pseudonym_nokkelfil_hode(sti), [](const poster::Filhode& h) {
+    return poster::nokkelfilinfo_skriv_json({h.nokkelId, h.laget});
+  });
+}
+
+Resultat<Json> importer_fil(const std::string& sti, const Hemmelig<>& passfrase) {
+  return i_pseudonymmappen([&](const Mappe& m) {
+    return som_post(pseudonym::pseudonym_importer_fil(m, sti, passfrase.verdi), poster::importsvar_skriv_json);
+  });
+}
+
+Resultat<std::string> eksporter(const Hemmelig<>& passfrase, const std::string& nokkelId, const std::string& laget,
+                                const std::string& sti, const Hemmelig<std::optional<std::string>>& ansvarlig) {
+  return i_pseudonymmappen([&](const Mappe& m) {
+    return pseudonym::pseudonymnokkel_eksporter(m, passfrase.verdi, nokkelId, laget, sti, ansvarlig.verdi);
+  });
 }
 
 Json samarbeid_json(const std::vector<pseudonym::Samarbeidsnokkel>& liste) {
@@ -44,153 +71,107 @@ Json samarbeid_json(const std::vector<pseudonym::Samarbeidsnokkel>& liste) {
   return ut;
 }
 
-// Every key command first finds the pseudonym folder; its failure is the answer.
-template <class F>
-Svar i_mappen(F&& f) {
-  auto m = pseudonym::pseudonym_mappe();
-  if (!m) return Svar::feil(m.feil());
-  return f(*m);
+Resultat<Json> samarbeid_liste() {
+  return i_pseudonymmappen(
+      [](const Mappe& m) -> Resultat<Json> { return samarbeid_json(pseudonym::nokkelring_liste(m)); });
+}
+
+Resultat<Json> samarbeid_fjern(const std::string& id) {
+  return i_pseudonymmappen([&](const Mappe& m) -> Resultat<Json> {
+    auto r = pseudonym::samarbeid_fjern(m, id);
+    if (!r) return r.som_feil();
+    return samarbeid_json(*r);
+  });
+}
+
+// Sealing never prompts here, so the key ring never has to ask first.
+bool ma_sporre() { return false; }
+
+Resultat<Json> nummerbok_json() {
+  return i_pseudonymmappen([](const Mappe& m) -> Resultat<Json> {
+    auto r = kodenokkel::kodenokkel_nummerbok(m);
+    if (!r) return r.som_feil();
+    return poster::som_verdi(*r);
+  });
+}
+
+Resultat<Ferdig> nummerbok_skriv(const std::string& json) {
+  return i_pseudonymmappen([&](const Mappe& m) { return pseudonym::nummerbok_skriv(m, json); });
+}
+
+Resultat<std::vector<std::string>> koder(const ipc::Postliste<kodenokkel::kodesporsmalform>& s) {
+  return i_pseudonymmappen([&](const Mappe& m) { return kodenokkel::kodenokkel_koder(m, s.verdi); });
+}
+
+Resultat<std::vector<std::string>> krypter(const ipc::Postliste<kodenokkel::krypteringssporsmalform>& s) {
+  return i_pseudonymmappen([&](const Mappe& m) { return kodenokkel::kodenokkel_krypter(m, s.verdi); });
+}
+
+Resultat<std::vector<std::optional<std::string>>> dekrypter(
+    const ipc::Postliste<kodenokkel::dekrypteringssporsmalform>& s) {
+  return i_pseudonymmappen([&](const Mappe& m) { return kodenokkel::kodenokkel_dekrypter(m, s.verdi); });
+}
+
+Resultat<std::vector<std::string>> lukk(const Hemmelig<std::vector<std::string>>& data) {
+  return i_pseudonymmappen([&](const Mappe& m) { return kodenokkel::kodenokkel_lukk(m, data.verdi); });
+}
+
+Resultat<std::vector<std::optional<std::string>>> apne(const std::vector<std::string>& data) {
+  return i_pseudonymmappen([&](const Mappe& m) { return kodenokkel::kodenokkel_apne(m, data); });
+}
+
+Resultat<std::string> ror_mappe() {
+  auto m = pseudonym::ror_mappe();
+  if (!m) return m.som_feil();
+  return m->string();
+}
+
+Resultat<Hemmelig<>> ror_nokkel() {
+  auto k = pseudonym::ror_nokkel();
+  if (!k) return k.som_feil();
+  return Hemmelig<>(base64::skriv(*k));
 }
 
 }  // namespace
 
 void registrer_pseudonym(ipc::Kommandotabell& t) {
-  using kodenokkel::Mappe;
+  using ipc::kall;
+  using ipc::Modus;
 
   // The key store.
-  t.legg_til("pseudonym_finnes", Modus::Synkron,
-             [](Argumenter&) { return i_mappen([](const Mappe& m) { return Svar::med(pseudonym::pseudonym_finnes(m)); }); });
-  t.legg_til("pseudonym_installer", Modus::Synkron, [](Argumenter& a) {
-    std::string nokkel = a.tekst("nokkel");
-    // The argument is checked before the folder is looked for.
-    if (auto b = base64::les(nokkel); !b) {
-      return Svar::feil("Ugyldig nøkkel.");
-    } else {
-      krypto::tork(*b);
-    }
-    Svar s = i_mappen([&](const Mappe& m) {
-      auto r = pseudonym::pseudonym_installer(m, nokkel);
-      if (!r) return Svar::feil(r.feil());
-      return Svar::med(*r ? Json(**r) : Json(nullptr));
-    });
-    krypto::tork(nokkel);
-    return s;
-  });
-  t.legg_til("pseudonym_ord", Modus::Async, [](Argumenter& a) {
-    auto passfrase = a.valgfri_tekst("ansvarligPassfrase");
-    return i_mappen([&](const Mappe& m) {
-      auto r = pseudonym::pseudonym_ord(m, passfrase);
-      if (!r) return Svar::feil(r.feil());
-      Svar s = Svar::med(*r);
-      krypto::tork(*r);
-      return s;
-    });
-  });
+  t.legg_til("pseudonym_finnes", Modus::Synkron, kall(finnes));
+  t.legg_til("pseudonym_installer", Modus::Synkron, kall(installer, "nokkel"));
+  t.legg_til("pseudonym_ord", Modus::Async, kall(ord, "ansvarligPassfrase"));
 
   // Key files.
-  t.legg_til("pseudonym_nokkelfil_hode", Modus::Synkron, [](Argumenter& a) {
-    auto h = pseudonym::pseudonym_nokkelfil_hode(a.tekst("sti"));
-    if (!h) return Svar::feil(h.feil());
-    return Svar::med(poster::som_verdi(poster::nokkelfilinfo_skriv_json({h->nokkelId, h->laget})));
-  });
-  t.legg_til("pseudonym_importer_fil", Modus::Async, [](Argumenter& a) {
-    const std::string sti = a.tekst("sti");
-    std::string passfrase = a.tekst("passfrase");
-    Svar s = i_mappen([&](const Mappe& m) {
-      auto r = pseudonym::pseudonym_importer_fil(m, sti, passfrase);
-      if (!r) return Svar::feil(r.feil());
-      return Svar::med(poster::som_verdi(poster::importsvar_skriv_json(*r)));
-    });
-    krypto::tork(passfrase);
-    return s;
-  });
-  t.legg_til("pseudonym_eksporter", Modus::Blokkerende, [](Argumenter& a) {
-    std::string passfrase = a.tekst("passfrase");
-    const std::string nokkelId = a.tekst("nokkelId");
-    const std::string laget = a.tekst("laget");
-    const std::string sti = a.tekst("sti");
-    auto ansvarlig = a.valgfri_tekst("ansvarligPassfrase");
-    Svar s = i_mappen([&](const Mappe& m) {
-      return svar_med(pseudonym::pseudonymnokkel_eksporter(m, passfrase, nokkelId, laget, sti, ansvarlig));
-    });
-    krypto::tork(passfrase);
-    if (ansvarlig) krypto::tork(*ansvarlig);
-    return s;
-  });
+  t.legg_til("pseudonym_nokkelfil_hode", Modus::Synkron, kall(nokkelfil_hode, "sti"));
+  t.legg_til("pseudonym_importer_fil", Modus::Async, kall(importer_fil, "sti", "passfrase"));
+  t.legg_til("pseudonym_eksporter", Modus::Blokkerende,
+             kall(eksporter, "passfrase", "nokkelId", "laget", "sti", "ansvarligPassfrase"));
 
   // Collaboration keys.
-  t.legg_til("samarbeid_liste", Modus::Async, [](Argumenter&) {
-    return i_mappen([](const Mappe& m) { return Svar::med(samarbeid_json(pseudonym::nokkelring_liste(m))); });
-  });
-  t.legg_til("samarbeid_fjern", Modus::Async, [](Argumenter& a) {
-    const std::string id = a.tekst("id");
-    return i_mappen([&](const Mappe& m) {
-      auto r = pseudonym::samarbeid_fjern(m, id);
-      if (!r) return Svar::feil(r.feil());
-      return Svar::med(samarbeid_json(*r));
-    });
-  });
-  // Sealing never prompts here, so the key ring never has to ask first.
-  t.legg_til("nokkelring_ma_sporre", Modus::Async, [](Argumenter&) { return Svar::med(false); });
+  t.legg_til("samarbeid_liste", Modus::Async, kall(samarbeid_liste));
+  t.legg_til("samarbeid_fjern", Modus::Async, kall(samarbeid_fjern, "id"));
+  t.legg_til("nokkelring_ma_sporre", Modus::Async, kall(ma_sporre));
 
   // Codes, sealed texts and excerpts.
-  t.legg_til("kodenokkel_id", Modus::Async,
-             [](Argumenter&) { return i_mappen([](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_id(m)); }); });
-  t.legg_til("kodenokkel_alle_id", Modus::Async, [](Argumenter&) {
-    return i_mappen([](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_alle_id(m)); });
-  });
-  t.legg_til("kodenokkel_tidligere_id", Modus::Async, [](Argumenter&) {
-    return i_mappen([](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_tidligere_id(m)); });
-  });
-  t.legg_til("kodenokkel_nummerbok", Modus::Async, [](Argumenter&) {
-    return i_mappen([](const Mappe& m) { return svar_json(kodenokkel::kodenokkel_nummerbok(m)); });
-  });
+  t.legg_til("kodenokkel_id", Modus::Async, kall(i_mappen<kodenokkel::kodenokkel_id>));
+  t.legg_til("kodenokkel_alle_id", Modus::Async, kall(i_mappen<kodenokkel::kodenokkel_alle_id>));
+  t.legg_til("kodenokkel_tidligere_id", Modus::Async, kall(i_mappen<kodenokkel::kodenokkel_tidligere_id>));
+  t.legg_til("kodenokkel_nummerbok", Modus::Async, kall(nummerbok_json));
   // The number book file; large texts, so off the task workers.
-  t.legg_til("nummerbok_les", Modus::Blokkerende, [](Argumenter&) {
-    return i_mappen([](const Mappe& m) { return ipc::svar(pseudonym::nummerbok_les(m)); });
-  });
-  t.legg_til("nummerbok_skriv", Modus::Blokkerende, [](Argumenter& a) {
-    const std::string json = a.tekst("json");
-    return i_mappen([&](const Mappe& m) { return ipc::svar(pseudonym::nummerbok_skriv(m, json)); });
-  });
-  t.legg_til("kodenokkel_koder", Modus::Async, [](Argumenter& a) {
-    auto s = a.postliste("sporsmal", kodenokkel::kodesporsmalform());
-    return i_mappen([&](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_koder(m, s)); });
-  });
-  t.legg_til("kodenokkel_krypter", Modus::Async, [](Argumenter& a) {
-    auto s = a.postliste("sporsmal", kodenokkel::krypteringssporsmalform());
-    return i_mappen([&](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_krypter(m, s)); });
-  });
-  t.legg_til("kodenokkel_dekrypter", Modus::Async, [](Argumenter& a) {
-    auto s = a.postliste("sporsmal", kodenokkel::dekrypteringssporsmalform());
-    return i_mappen([&](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_dekrypter(m, s)); });
-  });
-  t.legg_til("kodenokkel_lukk", Modus::Async, [](Argumenter& a) {
-    auto data = a.tekstliste("data");
-    Svar s = i_mappen([&](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_lukk(m, data)); });
-    for (auto& d : data) krypto::tork(d);
-    return s;
-  });
-  t.legg_til("kodenokkel_apne", Modus::Async, [](Argumenter& a) {
-    auto data = a.tekstliste("data");
-    return i_mappen([&](const Mappe& m) { return svar_med(kodenokkel::kodenokkel_apne(m, data)); });
-  });
+  t.legg_til("nummerbok_les", Modus::Blokkerende, kall(i_mappen<pseudonym::nummerbok_les>));
+  t.legg_til("nummerbok_skriv", Modus::Blokkerende, kall(nummerbok_skriv, "json"));
+  t.legg_til("kodenokkel_koder", Modus::Async, kall(koder, "sporsmal"));
+  t.legg_til("kodenokkel_krypter", Modus::Async, kall(krypter, "sporsmal"));
+  t.legg_til("kodenokkel_dekrypter", Modus::Async, kall(dekrypter, "sporsmal"));
+  t.legg_til("kodenokkel_lukk", Modus::Async, kall(lukk, "data"));
+  t.legg_til("kodenokkel_apne", Modus::Async, kall(apne, "data"));
 
   // The front end's sealed books and the vault key.
-  t.legg_til("ror_mappe", Modus::Synkron, [](Argumenter&) {
-    auto m = pseudonym::ror_mappe();
-    if (!m) return Svar::feil(m.feil());
-    return Svar::med(m->string());
-  });
-  t.legg_til("list_ror", Modus::Synkron, [](Argumenter&) { return svar_med(pseudonym::list_ror()); });
-  t.legg_til("ror_nokkel", Modus::Synkron, [](Argumenter&) {
-    auto k = pseudonym::ror_nokkel();
-    if (!k) return Svar::feil(k.feil());
-    std::string b64 = base64::skriv(*k);
-    Svar s = Svar::med(b64);
-    krypto::tork(b64);
-    return s;
-  });
+  t.legg_til("ror_mappe", Modus::Synkron, kall(ror_mappe));
+  t.legg_til("list_ror", Modus::Synkron, kall(pseudonym::list_ror));
+  t.legg_til("ror_nokkel", Modus::Synkron, kall(ror_nokkel));
 }
 
 }  // namespace vuzuv::kommandoer

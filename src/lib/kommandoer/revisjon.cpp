@@ -34,43 +34,45 @@ std::optional<std::string> lagre_dialog(const std::string& forslag, const std::s
   return filer::dialogsvar(d);
 }
 
+Resultat<bool> revisjon_skriv(const ipc::Objekt& hendelse) { return revisjon::revisjon_skriv(hendelse.verdi); }
+
+Json bruker_info() {
+  Json ut = Json::object();
+  ut["bruker"] = revisjon::bruker_navn();
+  ut["maskin"] = revisjon::maskin_navn();
+  ut["navn"] = revisjon::bruker_navn();
+  return ut;
+}
+
+// The saved file's path; none when the user cancelled.
+Resultat<std::optional<std::string>> logg_lagre(const std::string& forslag, const std::string& filtype,
+                                                const std::string& data) {
+  if (filtype != "csv" && filtype != "pdf") return Feil{"Endringsloggen lagres som .csv eller .pdf."};
+  auto lest = base64::les_tekst(data);
+  if (!lest) return Feil{"Ugyldig data: " + lest.feil()};
+  const std::string& bytes = *lest;
+  std::string navn;
+  for (char c : forslag)
+    if (c != '/' && c != ':' && c != '\\') navn += c;
+  const auto valgt = lagre_dialog(navn, filtype);
+  if (!valgt) return std::optional<std::string>();
+  fs::path sti = *valgt;
+  std::string ext = sti.extension().string();
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != "." + filtype) sti.replace_extension("." + filtype);
+  if (auto r = filer::skriv_gjennom_sosken(sti, bytes); !r) return r.som_feil();
+  return std::optional<std::string>(sti.string());
+}
+
 }  // namespace
 
 void registrer_revisjon(ipc::Kommandotabell& t) {
+  using ipc::kall;
   using ipc::Modus;
-  using ipc::Svar;
-  t.legg_til("revisjon_skriv", Modus::Synkron, [](ipc::Argumenter& a) {
-    auto r = revisjon::revisjon_skriv(a.objekt("hendelse"));
-    return r ? Svar::med(*r) : Svar::feil(r.feil());
-  });
-  t.legg_til("bruker_info", Modus::Synkron, [](ipc::Argumenter&) {
-    Json ut = Json::object();
-    ut["bruker"] = revisjon::bruker_navn();
-    ut["maskin"] = revisjon::maskin_navn();
-    ut["navn"] = revisjon::bruker_navn();
-    return Svar::med(ut);
-  });
+  t.legg_til("revisjon_skriv", Modus::Synkron, kall(revisjon_skriv, "hendelse"));
+  t.legg_til("bruker_info", Modus::Synkron, kall(bruker_info));
   // GTK dialogs belong to the main thread, so this one runs there, as the folder picker does.
-  t.legg_til("logg_lagre", Modus::Synkron, [](ipc::Argumenter& a) {
-    const std::string forslag = a.tekst("forslag");
-    const std::string filtype = a.tekst("filtype");
-    const std::string data = a.tekst("data");
-    if (filtype != "csv" && filtype != "pdf") return Svar::feil("Endringsloggen lagres som .csv eller .pdf.");
-    auto lest = base64::les_tekst(data);
-    if (!lest) return Svar::feil("Ugyldig data: " + lest.feil());
-    const std::string& bytes = *lest;
-    std::string navn;
-    for (char c : forslag)
-      if (c != '/' && c != ':' && c != '\\') navn += c;
-    const auto valgt = lagre_dialog(navn, filtype);
-    if (!valgt) return Svar::med();
-    fs::path sti = *valgt;
-    std::string ext = sti.extension().string();
-    for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext != "." + filtype) sti.replace_extension("." + filtype);
-    if (auto r = filer::skriv_gjennom_sosken(sti, bytes); !r) return Svar::feil(r.feil());
-    return Svar::med(sti.string());
-  });
+  t.legg_til("logg_lagre", Modus::Synkron, kall(logg_lagre, "forslag", "filtype", "data"));
 }
 
 }  // namespace vuzuv::kommandoer

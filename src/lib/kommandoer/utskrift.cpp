@@ -18,15 +18,18 @@ T paa_hovedtraaden_vent(std::function<void(std::function<void(T)>)> f) {
   return svar.get();
 }
 
+Resultat<bool> utskrift_apne() {
+  return paa_hovedtraaden_vent<Resultat<bool>>([](auto svar) { svar(skall::apne_utskriftsvindu()); });
+}
+
 }  // namespace
 
 void registrer_utskrift(ipc::Kommandotabell& t) {
   using ipc::Modus;
   using ipc::Svar;
 
-  t.legg_til("utskrift_apne", Modus::Async, [](ipc::Argumenter&) {
-    return paa_hovedtraaden_vent<Svar>([](auto svar) { svar(ipc::svar(skall::apne_utskriftsvindu())); });
-  });
+  t.legg_til("utskrift_apne", Modus::Async, ipc::kall(utskrift_apne));
+  // Reads the calling window as well as its key, so it reads its own arguments.
   t.legg_til("utskrift_pdf", Modus::Async, [](ipc::Argumenter& a) {
     auto sider = a.rektangler("sider");
     if (a.vindu() != utskrift::vindusetikett) return Svar::feil(std::string(utskrift::bare_utskriftsvinduet));

@@ -12,13 +12,14 @@ namespace vuzuv::kommandoer {
 
 namespace {
 
-using ipc::Modus;
-using ipc::Svar;
+void sett(std::atomic<std::uint8_t>& f, bool verdi) { f.exchange(verdi ? 1 : 0); }
 
-Svar flagg(std::atomic<std::uint8_t>& f, bool verdi) {
-  f.exchange(verdi ? 1 : 0);
-  return Svar::med();
-}
+void klar_til_avslutning() { sett(avslutning::flagg().utgang, true); }
+void avslutning_spor(bool venter) { sett(avslutning::flagg().spor, venter); }
+void avslutning_avbrutt() { sett(avslutning::flagg().avbrutt, true); }
+void avslutning_ulagret(bool ulagret) { sett(avslutning::flagg().ulagret, ulagret); }
+void dra_omraade(bool paa) { sett(vindu::over_dra_omraade(), paa); }
+void dra_flater(const vindu::Rektangler& dra, const vindu::Rektangler& ikke) { vindu::dra_flater_sett(dra, ikke); }
 
 }  // namespace
 
@@ -39,29 +40,22 @@ void lesing_pagar(bool paa) {
 }
 
 void registrer_vindu(ipc::Kommandotabell& t) {
-  auto& f = avslutning::flagg();
-  t.legg_til("meny_utvalg", Modus::Synkron, ipc::kall(meny::meny_utvalg, "antall"));
-  t.legg_til("meny_prosjekt", Modus::Synkron, ipc::kall(meny::meny_prosjekt, "aktiv"));
-  t.legg_til("meny_tilstand", Modus::Synkron, ipc::kall(meny::meny_tilstand, "mappeApen"));
-  t.legg_til("meny_vilkar", Modus::Synkron, ipc::kall(meny::meny_vilkar, "godtatt"));
-  t.legg_til("meny_nylige", Modus::Synkron,
-             [](ipc::Argumenter& a) { return ipc::svar(meny::meny_nylige(a.tekstpar("rader"))); });
-  t.legg_til("innstillinger_les", Modus::Synkron, ipc::kall(innstillinger::innstillinger_les));
-  t.legg_til("innstillinger_skriv", Modus::Synkron, ipc::kall(innstillinger::innstillinger_skriv, "json"));
-  t.legg_til("klar_til_avslutning", Modus::Synkron, [&f](ipc::Argumenter&) { return flagg(f.utgang, true); });
-  t.legg_til("avslutning_spor", Modus::Synkron,
-             [&f](ipc::Argumenter& a) { return flagg(f.spor, a.sannhet("venter")); });
-  t.legg_til("avslutning_avbrutt", Modus::Synkron, [&f](ipc::Argumenter&) { return flagg(f.avbrutt, true); });
-  t.legg_til("avslutning_ulagret", Modus::Synkron,
-             [&f](ipc::Argumenter& a) { return flagg(f.ulagret, a.sannhet("ulagret")); });
-  t.legg_til("dra_omraade", Modus::Synkron,
-             [](ipc::Argumenter& a) { return flagg(vindu::over_dra_omraade(), a.sannhet("paa")); });
-  t.legg_til("dra_flater", Modus::Synkron, [](ipc::Argumenter& a) {
-    auto dra = a.rektangler("dra");
-    vindu::dra_flater_sett(std::move(dra), a.rektangler("ikke"));
-    return Svar::med();
-  });
-  t.legg_til("lesing_pagar", Modus::Synkron, ipc::kall(lesing_pagar, "paa"));
+  using ipc::kall;
+  using ipc::Modus;
+  t.legg_til("meny_utvalg", Modus::Synkron, kall(meny::meny_utvalg, "antall"));
+  t.legg_til("meny_prosjekt", Modus::Synkron, kall(meny::meny_prosjekt, "aktiv"));
+  t.legg_til("meny_tilstand", Modus::Synkron, kall(meny::meny_tilstand, "mappeApen"));
+  t.legg_til("meny_vilkar", Modus::Synkron, kall(meny::meny_vilkar, "godtatt"));
+  t.legg_til("meny_nylige", Modus::Synkron, kall(meny::meny_nylige, "rader"));
+  t.legg_til("innstillinger_les", Modus::Synkron, kall(innstillinger::innstillinger_les));
+  t.legg_til("innstillinger_skriv", Modus::Synkron, kall(innstillinger::innstillinger_skriv, "json"));
+  t.legg_til("klar_til_avslutning", Modus::Synkron, kall(klar_til_avslutning));
+  t.legg_til("avslutning_spor", Modus::Synkron, kall(avslutning_spor, "venter"));
+  t.legg_til("avslutning_avbrutt", Modus::Synkron, kall(avslutning_avbrutt));
+  t.legg_til("avslutning_ulagret", Modus::Synkron, kall(avslutning_ulagret, "ulagret"));
+  t.legg_til("dra_omraade", Modus::Synkron, kall(dra_omraade, "paa"));
+  t.legg_til("dra_flater", Modus::Synkron, kall(dra_flater, "dra", "ikke"));
+  t.legg_til("lesing_pagar", Modus::Synkron, kall(lesing_pagar, "paa"));
 }
 
 }  // namespace vuzuv::kommandoer

@@ -200,6 +200,16 @@ describe("lesBilde", () => {
     expect([r.uleste, r.ulesteFelt]).toEqual([0, []]);
   });
 
+  // The reading's key is hashed off the main thread, so its pause timer may be set only after
+  // a single advance of the fake clock on a busy machine: the clock goes on until it is done.
+  const nårFerdig = async <T>(løfte: Promise<T>): Promise<T> => {
+    let ferdig = false;
+    const slutt = () => void (ferdig = true);
+    løfte.then(slutt, slutt);
+    await vi.waitFor(() => expect(ferdig).toBe(true), { timeout: 30_000 });
+    return løfte;
+  };
+
   it("read another way: without the limit, with its own counter and pause, told of each reading; the usual way afterwards", async () => {
     const bytes = await png(40, 20);
     const teller = { feilPåRad: 0 };
@@ -208,34 +218,25 @@ describe("lesBilde", () => {
     const maate = { frist: false, teller, pause: 0, lest: (a: Bildeanalyse) => void lest.push(a.sprak), feilet: (e: Error) => void feilet.push(e.message) };
     const før = bildeleserTeller.feilPåRad;
 
-    // The reader is asked only after the bytes' digest, which takes real time:
-    // the fake clock is moved on once it has been asked, not before.
-    let spurt = 0;
-    const spurtGang = (n: number) => vi.waitFor(() => expect(spurt).toBeGreaterThanOrEqual(n), { timeout: 30_000 });
     // A reader that answers only after twice the usual limit.
     vi.useFakeTimers({ now: 0 });
     try {
-      brukBildeanalysator(() => (spurt++, new Promise((ok) => setTimeout(() => ok(analyse([])), 2 * BILDELESER_FRIST))));
+      brukBildeanalysator(() => new Promise((ok) => setTimeout(() => ok(analyse([])), 2 * BILDELESER_FRIST)));
       let svar: unknown = null;
       const sakte = medBildelesemaate(maate, () => lesBilde(bytes)).then((r) => (svar = r));
       sakte.catch(() => undefined);
-      await spurtGang(1);
       await vi.advanceTimersByTimeAsync(2 * BILDELESER_FRIST);
       await vi.waitFor(() => expect(svar).toMatchObject({ analyse: { sprak: "nor/Tesseract" } }), { timeout: 30_000 });
       expect(lest).toEqual(["nor/Tesseract"]);
 
       // A reader that fails: the run's own counter, then the page's once the run is done.
-      spurt = 0;
-      brukBildeanalysator(() => (spurt++, Promise.reject(new Error("Bildeleseren krasjet."))));
+      brukBildeanalysator(() => Promise.reject(new Error("Bildeleseren krasjet.")));
       const egen = medBildelesemaate(maate, () => lesBilde(bytes)).catch((e) => e);
-      await vi.advanceTimersByTimeAsync(0);
-      expect(await egen).toBeInstanceOf(Bildeleserfeil);
+      expect(await nårFerdig(egen)).toBeInstanceOf(Bildeleserfeil);
       expect([teller.feilPåRad, bildeleserTeller.feilPåRad]).toEqual([1, før]);
       expect(feilet).toEqual(["Bildeleseren krasjet."]);
       const vanlig = lesBilde(bytes).catch((e) => e);
-      await spurtGang(2);
-      await vi.advanceTimersByTimeAsync(2_000);
-      expect(await vanlig).toBeInstanceOf(Bildeleserfeil);
+      expect(await nårFerdig(vanlig)).toBeInstanceOf(Bildeleserfeil);
       expect([teller.feilPåRad, bildeleserTeller.feilPåRad]).toEqual([1, før + 1]);
       expect(feilet).toHaveLength(1);
     } finally {

@@ -20,7 +20,7 @@ import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
-import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier } from "./kopinavn";
+import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier, type Kopinavnplan, type Mappenavn } from "./kopinavn";
 import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type LestBok, vertsBoktilgang } from "./mottakerbok";
 import { erUrort, funnIKopiene, navnFunnUtenfor, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor, risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
@@ -205,10 +205,66 @@ function ikkeOverlappende<S extends { start: number; end: number }>(spenn: reado
   return ut;
 }
 
-export async function skrivKopier(
-  skanning: Skanneresultat, valg: Skrivevalg,
-  kall: { notat?: (t: string) => void; fil?: (i: number, n: number) => void; underveis?: (r: Skriveresultat) => Promise<unknown> } = {},
-): Promise<Skriveresultat> {
+/** What the caller hears while the copies are written. */
+export interface Skrivekall {
+  notat?: (t: string) => void;
+  fil?: (i: number, n: number) => void;
+  underveis?: (r: Skriveresultat) => Promise<unknown>;
+}
+
+/** One delivery from its plan to its report: the choices, the copy folder, the result and the working lists. */
+interface Skriving {
+  skanning: Skanneresultat;
+  valg: Skrivevalg;
+  kall: Skrivekall;
+  host: Vertsflate;
+  typer: Set<string>;
+  valgte: Skannefil[];
+  motor: Kodemotor;
+  hjemmel: NonNullable<Skrivevalg["hjemmel"]> | null;
+  kortform: boolean;
+  størrelser: Map<string, number | undefined>;
+  ettDokument: boolean;
+  grunnavn: string;
+  mappenavn: Mappenavn;
+  mappe: string;
+  plan: Kopinavnplan;
+  r: Skriveresultat;
+  rensedeNavn: string[];
+  notater: string[];
+  dypvask: string[];
+  uleste: string[];
+  hoppet: string[];
+  ikkeSkrevne: string[];
+  rutefelt: string[];
+  artsnotater: Record<Notatart, string[]>;
+}
+
+export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, kall: Skrivekall = {}): Promise<Skriveresultat> {
+  const s = await planleggSkriving(skanning, valg, kall);
+  const kontekst = lagKjørekontekst(s);
+  for (const [i, fil] of s.valgte.entries()) {
+    await skrivFil(s, kontekst, fil, i);
+    await kall.underveis?.(s.r);
+  }
+  for (const fil of s.valgte) {
+    if (s.r.skrevne.includes(fil.id)) continue;
+    const p = s.plan.navn.get(fil.id)!;
+    for (const sti of [p.hoved, p.side, ...(p.flereSider ?? [])]) if (sti && !s.r.skrevneStier.includes(sti)) s.r.ikkeSkrevneStier.push(sti);
+  }
+  await skrivRapporten(s, kontekst);
+  if (!s.valg.prøve && s.valg.etterSkriving) {
+    try {
+      await s.valg.etterSkriving(s.r.skrevne);
+    } catch (e) {
+      s.r.feil = e instanceof Error ? e.message : String(e);
+    }
+  }
+  return s.r;
+}
+
+/** The plan: what is written, under which names, into which copy folder. */
+async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall: Skrivekall): Promise<Skriving> {
   const host = valg.vert ?? (vert as unknown as Vertsflate);
   skanning = medAnsiktsvalg(skanning, valg);
   const typer = new Set(valg.typer ?? skanning.typer);
@@ -244,87 +300,93 @@ export async function skrivKopier(
     rapport: "", rapportNavn: plan.rapport, rapportHoldt: false, advarslerHoldt: [], urørt: null, kildeLinje: null, notater: [], feilet: [], bildeleserFeil: [],
   };
   if (valg.prøve) r.plan = { filer: [] };
-  const notater: string[] = [];
-  const dypvask: string[] = [];
-  const uleste: string[] = [];
-  const hoppet: string[] = [];
-  const ikkeSkrevne: string[] = [];
-  const rutefelt: string[] = [];
-  const artsnotater: Record<Notatart, string[]> = { bilde: [], medie: [], delvis: [] };
-
-  const skriv = async (relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string) => {
-    const sti = `${mappe}/${relSti}`;
-    if (valg.prøve) r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
-    else if (tekst !== undefined) await host.writeTextFile(sti, tekst, original);
-    else await host.writeFileB64(sti, tilBase64(bytes!), original);
-    r.skrevneStier.push(relSti);
+  return {
+    skanning, valg, kall, host, typer, valgte, motor, hjemmel, kortform: valg.kodeform === "kort" && !!motor.variantRader,
+    størrelser, ettDokument, grunnavn, mappenavn, mappe, plan, r, rensedeNavn,
+    notater: [], dypvask: [], uleste: [], hoppet: [], ikkeSkrevne: [], rutefelt: [], artsnotater: { bilde: [], medie: [], delvis: [] },
   };
+}
 
-  const kontrollerOgNoter = async (fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>) => {
-    kall.notat?.(`Kontrollerer ${fil.relative}`);
-    const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
-    const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
-    for (const m of k.merknader) uleste.push(`${navn}: ${m}`);
-    if (k.rester.length > 0) {
-      const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
-      const steder = samle(k.rester.map((x) => x.sted.trim() || "teksten")).slice(0, 4).join("; ");
-      if (valg.bareRene) {
-        r.ikkeSkrevet.push(`${navn} — ikke skrevet: ${typeliste} står igjen (${steder})`);
-        throw new IkkeSkrevet(navn);
-      }
-      r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
-      if (!r.medMangler.some((m) => m.navn === navn)) {
-        // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
-        const verdier = new Map<string, string>();
-        for (const x of valg.funn) {
-          if (!x.accepted || x.fileId !== fil.id) continue;
-          const kode = (await motor.kodTekst(fil.id, x.text)).trim();
-          if (!verdier.has(kode)) verdier.set(kode, x.text);
-        }
-        const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
-          const [token, sted] = n.split("\u0000");
-          return { verdi: verdier.get(token) ?? "", type: labelFor(token, valg.funn), sted };
-        });
-        r.medMangler.push({ navn, grunn: `${typeliste} står igjen`, fileId: fil.id, funn });
-      }
-    } else if (k.ulest.length > 0) {
-      if (valg.bareRene) {
-        r.ikkeSkrevet.push(`${navn} — ikke skrevet: deler som ikke lot seg lese (${k.ulest.slice(0, 3).join("; ")})`);
-        throw new IkkeSkrevet(navn);
-      }
-      r.ikkeRent.push(`${navn} — deler kontrollen ikke kunne lese (${k.ulest.slice(0, 3).join("; ")})`);
-      r.medMangler.push({ navn, grunn: "deler kontrollen ikke kunne lese", fileId: fil.id });
+/** Writes one file of the copy folder (or, in a trial run, adds it to the plan). */
+async function skrivUt(s: Skriving, relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string): Promise<void> {
+  const sti = `${s.mappe}/${relSti}`;
+  if (s.valg.prøve) s.r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
+  else if (tekst !== undefined) await s.host.writeTextFile(sti, tekst, original);
+  else await s.host.writeFileB64(sti, tilBase64(bytes!), original);
+  s.r.skrevneStier.push(relSti);
+}
+
+/** Reads a copy back in full; what may remain goes to the not-clean list (with `bareRene`: the copy is not written). */
+async function kontrollerOgNoter(
+  s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>,
+) {
+  const { valg, motor, r } = s;
+  s.kall.notat?.(`Kontrollerer ${fil.relative}`);
+  const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
+  const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
+  for (const m of k.merknader) s.uleste.push(`${navn}: ${m}`);
+  if (k.rester.length > 0) {
+    const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
+    const steder = samle(k.rester.map((x) => x.sted.trim() || "teksten")).slice(0, 4).join("; ");
+    if (valg.bareRene) {
+      r.ikkeSkrevet.push(`${navn} — ikke skrevet: ${typeliste} står igjen (${steder})`);
+      throw new IkkeSkrevet(navn);
     }
-    return k;
-  };
-
-  const kortform = valg.kodeform === "kort" && !!motor.variantRader;
-  const listeinnledning = kodelisteInnledning(motor.nokkelId);
-  /** A text copy's code list in its own layout: Markdown, CSV with the file's separator, e-mail in its text parts. */
-  const medTekstkodeliste = (tekst: string, ext: string, original: string, rader: Kodepar[]): string => {
-    if (rader.length === 0) return tekst;
-    const slutt = /\r\n/.test(original) ? "\r\n" : "\n";
-    if (EPOSTENDELSER.has(ext)) {
-      const iDelene = leggKodelisteIEpost(tekst, kodelisteTekst(rader, "tekst", ";", slutt, listeinnledning));
-      if (iDelene !== undefined) return iDelene;
+    r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
+    if (!r.medMangler.some((m) => m.navn === navn)) {
+      // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
+      const verdier = new Map<string, string>();
+      for (const x of valg.funn) {
+        if (!x.accepted || x.fileId !== fil.id) continue;
+        const kode = (await motor.kodTekst(fil.id, x.text)).trim();
+        if (!verdier.has(kode)) verdier.set(kode, x.text);
+      }
+      const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
+        const [token, sted] = n.split("\u0000");
+        return { verdi: verdier.get(token) ?? "", type: labelFor(token, valg.funn), sted };
+      });
+      r.medMangler.push({ navn, grunn: `${typeliste} står igjen`, fileId: fil.id, funn });
     }
-    const første = original.split(/\r?\n/, 1)[0];
-    const skilletegn = (første.match(/;/g)?.length ?? 0) >= (første.match(/,/g)?.length ?? 0) ? ";" : ",";
-    const oppsett = ext === "md" ? "md" : ext === "csv" ? "csv" : "tekst";
-    return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
-  };
+  } else if (k.ulest.length > 0) {
+    if (valg.bareRene) {
+      r.ikkeSkrevet.push(`${navn} — ikke skrevet: deler som ikke lot seg lese (${k.ulest.slice(0, 3).join("; ")})`);
+      throw new IkkeSkrevet(navn);
+    }
+    r.ikkeRent.push(`${navn} — deler kontrollen ikke kunne lese (${k.ulest.slice(0, 3).join("; ")})`);
+    r.medMangler.push({ navn, grunn: "deler kontrollen ikke kunne lese", fileId: fil.id });
+  }
+  return k;
+}
 
-  /** A short code the copy carries without a row in its list cannot be turned back: the copy says so, it does not pass as clean. */
-  const ikkeIListen = (fil: Skannefil, navn: string, tekst: string, original: string, rader: Kodepar[]): void => {
-    // Codes the original held already are its own text, not ours.
-    const kjente = new Set([...rader.map(([kort]) => kort), ...[...original.matchAll(merkelappMonster)].map((m) => m[0])].map(merkelappNokkel));
-    const mangler = [...new Set([...tekst.matchAll(merkelappMonster)].map((m) => m[0]))].filter((k) => !kjente.has(merkelappNokkel(k)));
-    if (mangler.length === 0) return;
-    const koder = mangler.slice(0, 4).join(", ") + (mangler.length > 4 ? ` og ${mangler.length - 4} til` : "");
-    r.ikkeRent.push(`${navn} — ${koder} står ikke i kodelisten og kan ikke føres tilbake`);
-    if (!r.medMangler.some((m) => m.navn === navn)) r.medMangler.push({ navn, grunn: "koder som ikke står i kodelisten", fileId: fil.id });
-  };
+/** A text copy's code list in its own layout: Markdown, CSV with the file's separator, e-mail in its text parts. */
+function medTekstkodeliste(s: Skriving, tekst: string, ext: string, original: string, rader: Kodepar[]): string {
+  if (rader.length === 0) return tekst;
+  const listeinnledning = kodelisteInnledning(s.motor.nokkelId);
+  const slutt = /\r\n/.test(original) ? "\r\n" : "\n";
+  if (EPOSTENDELSER.has(ext)) {
+    const iDelene = leggKodelisteIEpost(tekst, kodelisteTekst(rader, "tekst", ";", slutt, listeinnledning));
+    if (iDelene !== undefined) return iDelene;
+  }
+  const første = original.split(/\r?\n/, 1)[0];
+  const skilletegn = (første.match(/;/g)?.length ?? 0) >= (første.match(/,/g)?.length ?? 0) ? ";" : ",";
+  const oppsett = ext === "md" ? "md" : ext === "csv" ? "csv" : "tekst";
+  return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
+}
 
+/** A short code the copy carries without a row in its list cannot be turned back: the copy says so, it does not pass as clean. */
+function ikkeIListen(s: Skriving, fil: Skannefil, navn: string, tekst: string, original: string, rader: Kodepar[]): void {
+  // Codes the original held already are its own text, not ours.
+  const kjente = new Set([...rader.map(([kort]) => kort), ...[...original.matchAll(merkelappMonster)].map((m) => m[0])].map(merkelappNokkel));
+  const mangler = [...new Set([...tekst.matchAll(merkelappMonster)].map((m) => m[0]))].filter((k) => !kjente.has(merkelappNokkel(k)));
+  if (mangler.length === 0) return;
+  const koder = mangler.slice(0, 4).join(", ") + (mangler.length > 4 ? ` og ${mangler.length - 4} til` : "");
+  s.r.ikkeRent.push(`${navn} — ${koder} står ikke i kodelisten og kan ikke føres tilbake`);
+  if (!s.r.medMangler.some((m) => m.navn === navn)) s.r.medMangler.push({ navn, grunn: "koder som ikke står i kodelisten", fileId: fil.id });
+}
+
+/** What the copy makers get: the run's choices and the verified write. */
+function lagKjørekontekst(s: Skriving): Kjørekontekst {
+  const { valg, skanning, motor, mappe, plan, notater, dypvask, kortform } = s;
   // The keep list counts with the stored codes; it goes first, before any label correction renumbers them.
   const rettinger = [...beholdRettinger(valg.behold ?? []), ...(valg.rettinger ?? [])];
   const beholdtePerFil = new Map<string, Merkelappspenn[]>();
@@ -348,33 +410,33 @@ export async function skrivKopier(
     kodeliste: (rader) => kodelisteInnhold(rader, motor.nokkelId),
     ufullstendig(linje) {
       kontekst.noter("delvis", linje);
-      r.ufullstendige.push(linje);
+      s.r.ufullstendige.push(linje);
     },
     noter(art, linje) {
       notater.push(linje);
-      artsnotater[art].push(linje);
+      s.artsnotater[art].push(linje);
     },
     async kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt): Promise<Klarkopi> {
       const ext = fil.ext.toLowerCase();
       if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
         // The rewritten document is verified under its own kind, then laid out with every label covered.
         const egen = kopiEndelse(fil.relative, ext).hoved.match(/\.([^./]*)$/)?.[1]?.toLowerCase() ?? ext;
-        await kontrollerOgNoter(fil, sti.replace(/\.pdf$/i, `.${egen}`), bytes, kjente, tillatt);
-        kall.notat?.(`Lager PDF av ${fil.relative}`);
+        await kontrollerOgNoter(s, kontekst, fil, sti.replace(/\.pdf$/i, `.${egen}`), bytes, kjente, tillatt);
+        s.kall.notat?.(`Lager PDF av ${fil.relative}`);
         const navn = sti.split("/").pop() || "kopi.pdf";
         const pdf = await (valg.tilPdf ?? tilSvartPdf)(bytes, egen, navn, motor.koder ?? [], valg.hjemler);
-        const resultat = await kontrollerOgNoter(fil, sti, pdf, kjente, tillatt);
+        const resultat = await kontrollerOgNoter(s, kontekst, fil, sti, pdf, kjente, tillatt);
         return {
           resultat,
           async skriv() {
-            await skriv(sti, pdf, undefined, fil.path);
+            await skrivUt(s, sti, pdf, undefined, fil.path);
             const utelatt = await utenforSvartPdf(bytes, egen);
             if (utelatt) notater.push(`${sti} — ${utelatt}`);
           },
         };
       }
-      const resultat = await kontrollerOgNoter(fil, sti, bytes, kjente, tillatt);
-      return { resultat, skriv: () => skriv(sti, tekst === undefined ? bytes : null, tekst, fil.path) };
+      const resultat = await kontrollerOgNoter(s, kontekst, fil, sti, bytes, kjente, tillatt);
+      return { resultat, skriv: () => skrivUt(s, sti, tekst === undefined ? bytes : null, tekst, fil.path) };
     },
     async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
       const klar = await kontekst.kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt);
@@ -382,160 +444,155 @@ export async function skrivKopier(
       return klar.resultat;
     },
   };
+  return kontekst;
+}
 
-  for (const [i, fil] of valgte.entries()) {
-    kall.fil?.(i, valgte.length);
-    kall.notat?.(`Skriver ${fil.relative}`);
-    const navn = rensSti(fil.relative, motor.navn);
-    const hoved = plan.navn.get(fil.id)!.hoved;
-    const merkeNotater = notater.length;
-    const merkeDypvask = dypvask.length;
-    const merkeUleste = uleste.length;
-    const merkeArter = Object.values(artsnotater).map((l) => l.length);
-    const nekt = (grunn: string, liste: string[]) => {
-      liste.push(`${navn} — ${grunn}`);
-      r.nektet.push({ navn, grunn, fileId: fil.id });
-    };
-    try {
-      if (fil.notat) notater.push(`${navn} — ${motor.navn(await motor.kodTekst(fil.id, fil.notat))}`);
-      const ext = fil.ext.toLowerCase();
-      const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
-      let skrevet = false;
-      let tvang = 0;
-      const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
-      if (art) {
-        const maker = kopimakere[art];
-        if (!hindring && (art === "pdf" || art === "bilde")) kall.notat?.(`Sladder ${fil.relative}`);
-        if (hindring) nekt(hindring, hoppet);
-        else if (!maker) nekt(MANGLER_SKRIVER, hoppet);
-        else {
-          tvang = await maker(kontekst, fil);
-          skrevet = true;
-        }
-      } else if (hindring) nekt(hindring, hoppet);
+/** One file's copy; its failure is its own line, and the notes it had begun are taken back. */
+async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i: number): Promise<void> {
+  const { motor, r, notater, dypvask, uleste, artsnotater } = s;
+  s.kall.fil?.(i, s.valgte.length);
+  s.kall.notat?.(`Skriver ${fil.relative}`);
+  const navn = rensSti(fil.relative, motor.navn);
+  const hoved = s.plan.navn.get(fil.id)!.hoved;
+  const merkeNotater = notater.length;
+  const merkeDypvask = dypvask.length;
+  const merkeUleste = uleste.length;
+  const merkeArter = Object.values(artsnotater).map((l) => l.length);
+  const nekt = (grunn: string, liste: string[]) => {
+    liste.push(`${navn} — ${grunn}`);
+    r.nektet.push({ navn, grunn, fileId: fil.id });
+  };
+  try {
+    if (fil.notat) notater.push(`${navn} — ${motor.navn(await motor.kodTekst(fil.id, fil.notat))}`);
+    const ext = fil.ext.toLowerCase();
+    const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
+    let skrevet = false;
+    let tvang = 0;
+    const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
+    if (art) {
+      const maker = kopimakere[art];
+      if (!hindring && (art === "pdf" || art === "bilde")) s.kall.notat?.(`Sladder ${fil.relative}`);
+      if (hindring) nekt(hindring, s.hoppet);
+      else if (!maker) nekt(MANGLER_SKRIVER, s.hoppet);
       else {
-        const original = fil.text ?? "";
-        // JSON carries no code list: with short codes it gets the full ones.
-        const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
-        // Kept values are hidden while the text is rewritten, so no step can touch them, and put back after.
-        const { beholdte, skjult } = kontekst.skjul(fil);
-        let inn = skjult?.tekst ?? original;
-        if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
-        // The label corrections of «Rett» go onto the codes as written, in the text's order.
-        const kod = async () => {
-          const kodet = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
-          // The e-mail reader left the names of what it took out in headers and notes.
-          return tekstmotor.navn(EPOSTENDELSER.has(ext) ? byttIVedleggsnavn(kodet, (n) => motor.navn(n, true)) : kodet);
-        };
-        let ut = await (tekstmotor.forsegl ? tekstmotor.forsegl(kod) : kod());
-        if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
-        if (skjult) ut = skjult.tilbake(ut);
-        if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
-          nekt("JSON-en ble ugyldig da kodene ble satt inn", hoppet);
-        } else {
-          let utenListe: { tekst: string; rader: Kodepar[] } | null = null;
-          if (ext !== "json") {
-            const rader = await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil));
-            utenListe = { tekst: ut, rader };
-            ut = medTekstkodeliste(ut, ext, original, rader);
-          }
-          const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
-          // Nothing replaced: the copy is the source's own bytes (its encoding, line ends and escapes), not a re-encoding.
-          const urørtKilde = ut === original && RENTEKST.has(ext) && fil.sjekksum !== undefined ? await lesSomSkannet(fil) : undefined;
-          if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
-          else {
-            // The copy stays readable text; restore writes its parts again as the source sent them.
-            if (ext === "eml") ut = merkKildeform(ut, await kildeSomStreng(fil));
-            if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
-            if (fil.utf8Merke) ut = "\ufeff" + ut;
-            await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
-          }
-          if (kortform && utenListe) ikkeIListen(fil, hoved, utenListe.tekst, original, utenListe.rader);
-          skrevet = true;
-        }
+        tvang = await maker(kontekst, fil);
+        skrevet = true;
       }
-      if (skrevet) {
-        r.skrevet.push({ fileId: fil.id, navn: hoved });
-        r.skrevne.push(fil.id);
-        if (navn !== fil.relative) rensedeNavn.push(`  ${hoved}`);
-        if (tvang > 0) rutefelt.push(`${hoved} — ${tvang} rutefelt sladdet uten merkelapp`);
-      }
-    } catch (e) {
-      // A copy the verifier did not pass already stands in the not-written list.
-      if (!(e instanceof IkkeSkrevet)) {
-        const melding = utenStier(e instanceof Error ? e.message : String(e), [mappe, skanning.kilde, foreldermappe(skanning.kilde)]);
-        if (e instanceof Bildeleserfeil) {
-          // The copy was not checked: nothing is said of what it holds.
-          ikkeSkrevne.push(`${navn} — ikke kontrollert: bildeleseren svarte ikke (${melding})`);
-          r.nektet.push({ navn, grunn: "bildeleseren svarte ikke", fileId: fil.id });
-          r.bildeleserFeil.push(fil.id);
-        } else nekt(melding, ikkeSkrevne);
-        r.feilet.push(fil.id);
-      }
+    } else if (hindring) nekt(hindring, s.hoppet);
+    else skrevet = await skrivTekstkopi(s, kontekst, fil, hoved, (grunn) => nekt(grunn, s.hoppet));
+    if (skrevet) {
+      r.skrevet.push({ fileId: fil.id, navn: hoved });
+      r.skrevne.push(fil.id);
+      if (navn !== fil.relative) s.rensedeNavn.push(`  ${hoved}`);
+      if (tvang > 0) s.rutefelt.push(`${hoved} — ${tvang} rutefelt sladdet uten merkelapp`);
     }
-    if (!r.skrevne.includes(fil.id)) {
-      notater.length = merkeNotater;
-      dypvask.length = merkeDypvask;
-      uleste.length = merkeUleste;
-      Object.values(artsnotater).forEach((l, i) => (l.length = merkeArter[i]));
+  } catch (e) {
+    // A copy the verifier did not pass already stands in the not-written list.
+    if (!(e instanceof IkkeSkrevet)) {
+      const melding = utenStier(e instanceof Error ? e.message : String(e), [s.mappe, s.skanning.kilde, foreldermappe(s.skanning.kilde)]);
+      if (e instanceof Bildeleserfeil) {
+        // The copy was not checked: nothing is said of what it holds.
+        s.ikkeSkrevne.push(`${navn} — ikke kontrollert: bildeleseren svarte ikke (${melding})`);
+        r.nektet.push({ navn, grunn: "bildeleseren svarte ikke", fileId: fil.id });
+        r.bildeleserFeil.push(fil.id);
+      } else nekt(melding, s.ikkeSkrevne);
+      r.feilet.push(fil.id);
     }
-    await kall.underveis?.(r);
   }
-  for (const fil of valgte) {
-    if (r.skrevne.includes(fil.id)) continue;
-    const p = plan.navn.get(fil.id)!;
-    for (const s of [p.hoved, p.side, ...(p.flereSider ?? [])]) if (s && !r.skrevneStier.includes(s)) r.ikkeSkrevneStier.push(s);
+  if (!r.skrevne.includes(fil.id)) {
+    notater.length = merkeNotater;
+    dypvask.length = merkeDypvask;
+    uleste.length = merkeUleste;
+    Object.values(artsnotater).forEach((l, j) => (l.length = merkeArter[j]));
   }
+}
 
-  // Report
-  kall.notat?.("Skriver rapporten");
-  const v = tallvern();
+/** A text file's copy: coded, its code list laid in, verified and written; false when it is refused. */
+async function skrivTekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, hoved: string, nekt: (grunn: string) => void): Promise<boolean> {
+  const { valg, motor } = s;
+  const ext = fil.ext.toLowerCase();
+  const original = fil.text ?? "";
+  // JSON carries no code list: with short codes it gets the full ones.
+  const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
+  // Kept values are hidden while the text is rewritten, so no step can touch them, and put back after.
+  const { beholdte, skjult } = kontekst.skjul(fil);
+  let inn = skjult?.tekst ?? original;
+  if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
+  // The label corrections of «Rett» go onto the codes as written, in the text's order.
+  const kod = async () => {
+    const kodet = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
+    // The e-mail reader left the names of what it took out in headers and notes.
+    return tekstmotor.navn(EPOSTENDELSER.has(ext) ? byttIVedleggsnavn(kodet, (n) => motor.navn(n, true)) : kodet);
+  };
+  let ut = await (tekstmotor.forsegl ? tekstmotor.forsegl(kod) : kod());
+  if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
+  if (skjult) ut = skjult.tilbake(ut);
+  if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
+    nekt("JSON-en ble ugyldig da kodene ble satt inn");
+    return false;
+  }
+  let utenListe: { tekst: string; rader: Kodepar[] } | null = null;
+  if (ext !== "json") {
+    const rader = await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil));
+    utenListe = { tekst: ut, rader };
+    ut = medTekstkodeliste(s, ut, ext, original, rader);
+  }
+  const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
+  // Nothing replaced: the copy is the source's own bytes (its encoding, line ends and escapes), not a re-encoding.
+  const urørtKilde = ut === original && RENTEKST.has(ext) && fil.sjekksum !== undefined ? await lesSomSkannet(fil) : undefined;
+  if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
+  else {
+    // The copy stays readable text; restore writes its parts again as the source sent them.
+    if (ext === "eml") ut = merkKildeform(ut, await kildeSomStreng(fil));
+    if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
+    if (fil.utf8Merke) ut = "\ufeff" + ut;
+    await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
+  }
+  if (s.kortform && utenListe) ikkeIListen(s, fil, hoved, utenListe.tekst, original, utenListe.rader);
+  return true;
+}
+
+/** After the copies: the files left unread, and whether the source folder is as it was. */
+async function kildenEtterpå(s: Skriving): Promise<{ ukjente: string[]; kildeLinje: string }> {
   let ukjente: string[] = [];
-  if (!ettDokument) {
+  if (!s.ettDokument) {
     try {
-      ukjente = ((await host.listUkjente(skanning.kilde)) as string[]) ?? [];
+      ukjente = ((await s.host.listUkjente(s.skanning.kilde)) as string[]) ?? [];
     } catch (e) {
       // Without the listing the report cannot say which files were left unread: it says so instead.
       console.warn("list_ukjente:", e);
-      notater.push(UKJENTE_IKKE_LISTET);
+      s.notater.push(UKJENTE_IKKE_LISTET);
     }
   }
-  let kildeLinje: string;
   try {
-    const liste = (await host.listDocuments(skanning.kilde)) as { path: string; size?: number }[];
+    const liste = (await s.host.listDocuments(s.skanning.kilde)) as { path: string; size?: number }[];
     const nå = new Map(liste.map((d) => [d.path, d.size]));
     let endret = 0;
     let borte = 0;
-    for (const [sti, str] of størrelser) {
+    for (const [sti, str] of s.størrelser) {
       if (!nå.has(sti)) borte++;
       else if (str !== undefined && nå.get(sti) !== str) endret++;
     }
-    kildeLinje = endret + borte === 0
-      ? `Originalmappen er uendret. Kontrollert etterpå: ${størrelser.size} ${størrelser.size === 1 ? "fil" : "filer"}, samme størrelse.`
+    const kildeLinje = endret + borte === 0
+      ? `Originalmappen er uendret. Kontrollert etterpå: ${s.størrelser.size} ${s.størrelser.size === 1 ? "fil" : "filer"}, samme størrelse.`
       : `ADVARSEL: originalmappen er ikke som før — ${endret} endret, ${borte} borte.`;
+    return { ukjente, kildeLinje };
   } catch {
     // the report's source line says the folder could not be checked
-    kildeLinje = "Originalmappen kunne ikke kontrolleres etterpå.";
+    return { ukjente, kildeLinje: "Originalmappen kunne ikke kontrolleres etterpå." };
   }
-  const lesefeil = Object.entries(skanning.lesefeil ?? {});
-  const omfang = [`${grunnavn}/`, ...valgte.map((f) => f.relative), ...lesefeil.map(([s]) => s), ...ukjente.map((u) => u.replace(/ \([^()]*\)$/, ""))];
-  const talte = funnIKopiene(valg.funn, r.skrevne, omfang);
-  const godtatte = talte.filter((f) => f.accepted);
-  const mangler = lesefeil.length + hoppet.length + ikkeSkrevne.length + ukjente.length;
-  const urørt = erUrort({ skrevne: r.skrevne, funn: talte, navnMedVerdi: rensedeNavn.length > 0, rørt: false })
-    ? ingentingByttetTekst(talte.length - godtatte.filter((f) => f.fileId === "__stier__").length)
-    : null;
-  r.urørt = urørt;
+}
 
-  // Receiver book, read once; a book that does not open is neither counted nor written over.
-  const mottaker = skanning.mottaker?.trim();
-  const bøker = valg.bøker ?? vertsBoktilgang;
+/** The receiver's book, read once (one that does not open is neither counted nor written over), and the rest risk over it. */
+async function mottakerOgRisiko(s: Skriving, talte: Funn[]) {
+  const mottaker = s.skanning.mottaker?.trim();
+  const bøker = s.valg.bøker ?? vertsBoktilgang;
   let bok: LestBok | undefined;
   let avtrykk = new Map<string, string>();
   if (mottaker && mottakerfilnavn(mottaker)) {
     try {
       bok = await mottakerbok(mottaker, bøker);
-      avtrykk = await avtrykkPerEnhet(await bøker.nokler(), valg.funn);
+      avtrykk = await avtrykkPerEnhet(await bøker.nokler(), s.valg.funn);
     } catch (e) {
       console.error("mottakerbok:", e);
     }
@@ -547,11 +604,30 @@ export async function skrivKopier(
     console.error("restrisiko:", e);
     risiko = ikkeVurdertResultat();
   }
-  risiko = medBeholdteIdentifikatorer(risiko, talte, typer);
-  if (r.skrevne.length === 0) risiko = utenKopiRisiko(risiko);
+  risiko = medBeholdteIdentifikatorer(risiko, talte, s.typer);
+  if (s.r.skrevne.length === 0) risiko = utenKopiRisiko(risiko);
+  return { mottaker, bøker, bok, avtrykk, risiko };
+}
+
+/** The report: written from the result and the working lists, held back to its short form when a value would stand in it. */
+async function skrivRapporten(s: Skriving, kontekst: Kjørekontekst): Promise<void> {
+  const { valg, motor, r, plan, mappe, skanning, typer, valgte, notater, dypvask, uleste, hoppet, ikkeSkrevne, rensedeNavn } = s;
+  s.kall.notat?.("Skriver rapporten");
+  const v = tallvern();
+  const { ukjente, kildeLinje } = await kildenEtterpå(s);
+  const lesefeil = Object.entries(skanning.lesefeil ?? {});
+  const omfang = [`${s.grunnavn}/`, ...valgte.map((f) => f.relative), ...lesefeil.map(([sti]) => sti), ...ukjente.map((u) => u.replace(/ \([^()]*\)$/, ""))];
+  const talte = funnIKopiene(valg.funn, r.skrevne, omfang);
+  const godtatte = talte.filter((f) => f.accepted);
+  const mangler = lesefeil.length + hoppet.length + ikkeSkrevne.length + ukjente.length;
+  const urørt = erUrort({ skrevne: r.skrevne, funn: talte, navnMedVerdi: rensedeNavn.length > 0, rørt: false })
+    ? ingentingByttetTekst(talte.length - godtatte.filter((f) => f.fileId === "__stier__").length)
+    : null;
+  r.urørt = urørt;
+  const { mottaker, bøker, bok, avtrykk, risiko } = await mottakerOgRisiko(s, talte);
 
   const { perType, perKlasse } = tellPerTypeOgKlasse(godtatte);
-  const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${ettDokument ? "dokumentet" : "kilden"})`;
+  const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${s.ettDokument ? "dokumentet" : "kilden"})`;
   const filLinje = mangler > 0
     ? `Filer: ${v.tall(r.skrevne.length)} av ${v.tall(r.skrevne.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
     : `Filer: ${v.tall(r.skrevne.length)}`;
@@ -564,11 +640,11 @@ export async function skrivKopier(
     verdier: new Set(godtatte.map((f) => f.entityKey ?? `${f.type}:${f.text}`)).size,
     skrivemåter: new Set(godtatte.map((f) => `${f.entityKey ?? f.type}\u0000${f.text}`)).size,
     beholdt: skrevneFiler.reduce((n, f) => n + ikkeOverlappende(kontekst.beholdte(f)).length, 0),
-    hjemmel: !!hjemmel,
+    hjemmel: !!s.hjemmel,
     hjemmelfil: forsøksnavn(HJEMMELFIL, valg.forsøk),
   }, v.tall);
-  const kildeL = kildelinje(mappenavn);
-  const lesefeilLinjer = lesefeil.map(([s, g]) => `${rensSti(s, motor.navn)} — ${g}`);
+  const kildeL = kildelinje(s.mappenavn);
+  const lesefeilLinjer = lesefeil.map(([sti, g]) => `${rensSti(sti, motor.navn)} — ${g}`);
   const annenForm = valg.rapportlinjer?.({
     v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, typer: [...typer], urørt, kildeLinje,
     skrevne: r.skrevne, mangler, talte, byttetLikevel: byttetLikevel(talte, skrevneFiler, motor), risiko, nokkelId: motor.nokkelId,
@@ -579,7 +655,7 @@ export async function skrivKopier(
     ], (n) => rensSti(n, motor.navn)),
     lister: {
       notater, dypvask, uleste, hoppet, ikkeSkrevne, ikkeSkrevet: r.ikkeSkrevet, ikkeRent: r.ikkeRent, lesefeil: lesefeilLinjer,
-      omdopte: omdopteLinjer(plan, new Set(r.skrevne)), ukjente: ukjente.map((u) => rensSti(u, motor.navn)), rensedeNavn, rutefelt, ...artsnotater,
+      omdopte: omdopteLinjer(plan, new Set(r.skrevne)), ukjente: ukjente.map((u) => rensSti(u, motor.navn)), rensedeNavn, rutefelt: s.rutefelt, ...s.artsnotater,
     },
   });
   const linjer = annenForm?.full ?? [
@@ -611,34 +687,22 @@ export async function skrivKopier(
     ...seksjon("Merknader:", samle(notater)),
     v.tallI(kildeLinje),
   ];
-  const stier = [mappe, skanning.kilde, foreldermappe(skanning.kilde)];
-  // Each entry is one line: a name cannot add one of its own.
-  const rå = linjer.map(synligTekst).join("\n").replace(/\n{3,}/g, "\n\n");
-  const renset = motor.navn(await motor.kodTekst("rapport", utenStier(rå, stier)));
-  const kontroll = await kontrollerKopi(new TextEncoder().encode(renset), plan.rapport, motor.finner("rapport"));
-  const ferdig = v.settInn(renset).normalize("NFC");
-  const forelder = foreldermappe(skanning.kilde);
-  const avslørendeSti = (forelder.length > 3 ? forelder : skanning.kilde).normalize("NFC");
-  let rapport = ferdig;
-  if (!kopiErRen(kontroll) || (avslørendeSti && ferdig.includes(avslørendeSti))) {
-    r.rapportHoldt = true;
-    r.advarslerHoldt = samle([...notater, ...dypvask, ...uleste]).map((l) => utenStier(l, stier));
-    rapport = (annenForm?.kort ?? [
-      "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
-      "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
-      urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
-      kildeLinje,
-    ]).map(synligTekst).join("\n");
-  }
-  await skriv(plan.rapport, null, rapport + "\n");
-  if (hjemmel && r.skrevne.length > 0) {
+  const kort = () => annenForm?.kort ?? [
+    "Vuzuv — eksportrapport", `Bygg: ${BYGG}`, kildeL, skrevetLinje, v.settInn(filLinje), v.settInn(byttetLinje), ...metode, "",
+    "Rapporten er holdt tilbake: en linje i den inneholdt fortsatt en opplysning som skulle vært borte.",
+    urørt ?? (r.skrevne.length === 0 ? INGEN_KOPI_APPTEKST : "Kopiene er kontrollert hver for seg før de ble skrevet."),
+    kildeLinje,
+  ];
+  const rapport = await rapportSomKanSkrives(s, v, linjer, kort);
+  await skrivUt(s, plan.rapport, null, rapport + "\n");
+  if (s.hjemmel && r.skrevne.length > 0) {
     const antall = new Map<string, { label: string; n: number }>();
     for (const f of godtatte) {
       if (f.fileId === STIFIL) continue;
       const a = antall.get(f.type) ?? { label: erFunntype(f.type) ? visningsnavn(f.type) : f.type, n: 0 };
       antall.set(f.type, { ...a, n: a.n + 1 });
     }
-    await skriv(forsøksnavn(HJEMMELFIL, valg.forsøk), null, hjemmelsark(hjemmel, antall));
+    await skrivUt(s, forsøksnavn(HJEMMELFIL, valg.forsøk), null, hjemmelsark(s.hjemmel, antall));
   }
   r.rapport = rapport;
   r.kildeLinje = kildeLinje.startsWith("Originalmappen er uendret") ? null : kildeLinje;
@@ -653,14 +717,23 @@ export async function skrivKopier(
       console.error("mottakerbok:", e);
     }
   }
-  if (!valg.prøve && valg.etterSkriving) {
-    try {
-      await valg.etterSkriving(r.skrevne);
-    } catch (e) {
-      r.feil = e instanceof Error ? e.message : String(e);
-    }
-  }
-  return r;
+}
+
+/** The report's text, coded and verified as a copy is; with a value or the source's path left in it, its short form. */
+async function rapportSomKanSkrives(s: Skriving, v: Tallvern, linjer: string[], kort: () => string[]): Promise<string> {
+  const { motor, r, plan, skanning } = s;
+  const stier = [s.mappe, skanning.kilde, foreldermappe(skanning.kilde)];
+  // Each entry is one line: a name cannot add one of its own.
+  const rå = linjer.map(synligTekst).join("\n").replace(/\n{3,}/g, "\n\n");
+  const renset = motor.navn(await motor.kodTekst("rapport", utenStier(rå, stier)));
+  const kontroll = await kontrollerKopi(new TextEncoder().encode(renset), plan.rapport, motor.finner("rapport"));
+  const ferdig = v.settInn(renset).normalize("NFC");
+  const forelder = foreldermappe(skanning.kilde);
+  const avslørendeSti = (forelder.length > 3 ? forelder : skanning.kilde).normalize("NFC");
+  if (kopiErRen(kontroll) && !(avslørendeSti && ferdig.includes(avslørendeSti))) return ferdig;
+  r.rapportHoldt = true;
+  r.advarslerHoldt = samle([...s.notater, ...s.dypvask, ...s.uleste]).map((l) => utenStier(l, stier));
+  return kort().map(synligTekst).join("\n");
 }
 
 /** The replaced findings counted by type label and by risk class, in order of first appearance. */

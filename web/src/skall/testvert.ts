@@ -4,6 +4,7 @@
 //   vi.mock("../vert/vert", async () => (await import("./testvert")).vertModul);
 // and reads and sets `vertstand` (one instance per test file).
 import { vi } from "vitest";
+import type { Kjentkommando } from "../vert/vert";
 
 export interface Filinfo {
   path: string;
@@ -76,7 +77,8 @@ function liste(rot: string): Filinfo[] {
   return navn.map((n) => ({ path: `${rot}/${n}`, name: n, ext: n.split(".").pop()!, size: 10, relative: n }));
 }
 
-function svar(navn: string, args: Record<string, unknown>): unknown {
+// Only the host's names: the type check refuses a stand-in for a command the host does not serve.
+function svar(navn: Kjentkommando, args: Record<string, unknown>): unknown {
   vertstand.kall.push({ navn, args });
   const eget = vertstand.svar[navn];
   if (eget) return eget(args);
@@ -117,7 +119,7 @@ function svar(navn: string, args: Record<string, unknown>): unknown {
   }
 }
 
-const kallVert = async (navn: string, args: Record<string, unknown> = {}) => svar(navn, args);
+const kallVert = async (navn: Kjentkommando, args: Record<string, unknown> = {}) => svar(navn, args);
 
 /** A system dialog or picker: recorded with its arguments. */
 const dialog = <T>(navn: string, gi: () => T | Promise<T>) => (...args: unknown[]): Promise<T> => {

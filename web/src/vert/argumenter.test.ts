@@ -1,13 +1,15 @@
 // The page and the host agree on each command's argument keys: every key the
 // page sends is one the host reads (a misspelt optional key would be ignored
 // without a word), and every key the host requires is sent. The host's keys
-// are read from its command bodies: the readers of `Argumenter` and the key
-// lists of `ipc::kall`.
-import { readdirSync, readFileSync, statSync } from "node:fs";
+// are the keys the host's table declares for the bodies read through
+// `ipc::kall` (`ARGUMENTER`), and for the others those their bodies read with
+// the readers of `Argumenter`.
+import { readFileSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import ts from "typescript";
 import { describe, expect, it } from "vitest";
-import { KOMMANDOER, type Kommandonavn } from "./kommandoliste";
+import { filerUnder } from "../../testoppsett/kildefiler";
+import { ARGUMENTER, KOMMANDOER, type Kommandonavn } from "./kommandoliste";
 
 const SRC = join(dirname(new URL(import.meta.url).pathname), "..");
 const VERT = join(SRC, "..", "..", "src", "lib");
@@ -64,6 +66,17 @@ export function vertsnokler(kilder: readonly string[]): Map<string, Vertsnokler>
   return ut;
 }
 
+/** The keys the host's table declares for the bodies read through `kall`: true is required. */
+export function erklærteNokler(erklært: Readonly<Record<string, Readonly<Record<string, boolean>> | undefined>>): Map<string, Vertsnokler> {
+  const ut = new Map<string, Vertsnokler>();
+  for (const [navn, nokler] of Object.entries(erklært)) {
+    if (!nokler) continue;
+    const alle = Object.keys(nokler);
+    ut.set(navn, { kreves: new Set(alle.filter((n) => nokler[n])), alle: new Set(alle), åpen: false });
+  }
+  return ut;
+}
+
 export interface Sidekall {
   navn: string;
   nokler: string[];
@@ -106,15 +119,6 @@ export function avvik(k: Sidekall, v: Vertsnokler | undefined): string[] {
   return ut;
 }
 
-function filer(mappe: string, slutt: RegExp): string[] {
-  const ut: string[] = [];
-  for (const navn of readdirSync(mappe)) {
-    const sti = join(mappe, navn);
-    if (statSync(sti).isDirectory()) ut.push(...filer(sti, slutt));
-    else if (slutt.test(navn)) ut.push(sti);
-  }
-  return ut;
-}
 
 describe("argument keys between page and host", () => {
   const kjente = new Set(Object.keys(KOMMANDOER));
@@ -143,12 +147,21 @@ describe("argument keys between page and host", () => {
     expect(feil.map((f) => f.replace(/^.*?: analyser_bilde /, ""))).toEqual(ventet.map((e) => expect.stringContaining(e)));
   });
 
+  it("holds a call to the keys the table declares for a body read through kall", () => {
+    const v = erklærteNokler({ prosjekt_les: { id: true, navn: false } });
+    expect(v.get("prosjekt_les")).toEqual({ kreves: new Set(["id"]), alle: new Set(["id", "navn"]), åpen: false });
+    const feil = sidekall('invoke("prosjekt_les", { navm: "x" })', "x.ts", new Set(["prosjekt_les"])).flatMap((k) => avvik(k, v.get(k.navn)));
+    expect(feil).toEqual([expect.stringContaining("får «navm»"), expect.stringContaining("mangler «id»")]);
+  });
+
   it("every call of the page sends the keys its command reads", () => {
-    const vert = vertsnokler(filer(VERT, /\.cpp$/).map((f) => readFileSync(f, "utf8")));
+    const lest = vertsnokler(filerUnder(VERT, /\.cpp$/).map((f) => readFileSync(f, "utf8")));
+    // What the table declares holds over what is read from the bodies' text.
+    const vert = new Map([...lest, ...erklærteNokler(ARGUMENTER)]);
     // The table the test reads is the table the page's list was written from.
     for (const navn of vert.keys()) expect(kjente.has(navn as Kommandonavn), `${navn} står ikke i kommandolisten`).toBe(true);
     const feil: string[] = [];
-    for (const fil of filer(SRC, /\.tsx?$/).filter((f) => !/\.test\.tsx?$|\.d\.ts$/.test(f)))
+    for (const fil of filerUnder(SRC, /\.tsx?$/).filter((f) => !/\.test\.tsx?$|\.d\.ts$/.test(f)))
       for (const k of sidekall(readFileSync(fil, "utf8"), relative(SRC, fil), kjente)) feil.push(...avvik(k, vert.get(k.navn)));
     expect(feil).toEqual([]);
   });

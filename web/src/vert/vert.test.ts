@@ -11,7 +11,7 @@ vi.mock("./ipc", () => ({
   listen: async () => () => {},
 }));
 
-const { vert, kallVert, settNøkkelringVarsel, NØKKELRING_HENDELSE, _nullstillVakt, tilBase64 } = await import(
+const { vert, kallVert, settNøkkelringVarsel, NØKKELRING_HENDELSE, _nullstillVakt, tilBase64, ikkeServert, erIkkeIUtgaven } = await import(
   "./vert"
 );
 
@@ -136,6 +136,27 @@ describe("methods", () => {
     };
     expect(await vert.velgMappeEllerDokumenter("Velg kilde", "Velg")).toEqual([]);
     expect(kall[1]).toEqual({ k: "plugin:dialog|open", a: { options: { directory: true, multiple: false, title: "Velg kilde" } } });
+  });
+
+  it.each([
+    ["the shell's «not found»", "Command velg_mappe_eller_dokumenter not found", true],
+    ["the host's stub", new Error("ikke på dette systemet"), true],
+    ["the page's stub", new Error("ikke i denne utgaven"), true],
+    ["the command's own failure", new Error("Argumentet «tittel» mangler."), false],
+  ])("fall back to the folder picker only when the combined one is not here: %s", async (_, feil, faller) => {
+    svar = async (k) => {
+      if (k === "velg_mappe_eller_dokumenter") throw feil;
+      return "/a";
+    };
+    const valgt = vert.velgMappeEllerDokumenter("Velg kilde", "Velg");
+    if (faller) expect(await valgt).toEqual(["/a"]);
+    else await expect(valgt).rejects.toBe(feil);
+  });
+
+  it("answer a command of the waiting list «ikke i denne utgaven» without asking the host", () => {
+    expect(ikkeServert("sky_last_opp", ["sky_last_opp"])?.message).toBe("ikke i denne utgaven");
+    expect(ikkeServert("kodenokkel_id", ["sky_last_opp"])).toBeNull();
+    expect(erIkkeIUtgaven(ikkeServert("sky_last_opp", ["sky_last_opp"]))).toBe(true);
   });
 
   it("save the text after the dialog and pass host errors on unchanged", async () => {

@@ -55,6 +55,7 @@ function vakt(): Promise<void> {
   if (!kanSpørre) {
     const melding = varsel;
     kanSpørre = invoke<boolean>("nokkelring_ma_sporre")
+      // Without an answer the notice is not shown; the key command itself still reports its failure.
       .catch(() => false)
       .then(async (ja) => {
         if (ja === true) {
@@ -90,16 +91,35 @@ async function medSakteSignal<T>(kall: () => Promise<T>): Promise<T> {
 }
 
 /**
- * Commands the page is written for that this build's host does not serve yet
- * (its answer is the shell's «not found», which the callers read as "none
- * here"). A command the host comes to serve leaves this list: a test holds the
- * two apart.
+ * Commands the page is written for that this build's host does not serve yet:
+ * the call answers «ikke i denne utgaven» without asking the host. A command
+ * the host comes to serve leaves this list: a test holds the two apart.
  */
 export const IKKE_I_UTGAVEN = [] as const;
 export type Kjentkommando = Kommandonavn | (typeof IKKE_I_UTGAVEN)[number];
 
+/** The answer of a command this build does not have. */
+export const IKKE_I_DENNE_UTGAVEN = "ikke i denne utgaven";
+
+/** The stub's failure for a command of the waiting list; none for a served one. */
+export function ikkeServert(kommando: string, venter: readonly string[] = IKKE_I_UTGAVEN): Error | null {
+  return venter.includes(kommando) ? new Error(IKKE_I_DENNE_UTGAVEN) : null;
+}
+
+/**
+ * The failure says the command is not in this build: the page's stub, the
+ * shell's «not found» (an older host) or the host's own stub «ikke på dette
+ * systemet». Any other failure is the command's own and is not this.
+ */
+export function erIkkeIUtgaven(e: unknown): boolean {
+  const tekst = typeof e === "string" ? e : e instanceof Error ? e.message : "";
+  return tekst === IKKE_I_DENNE_UTGAVEN || tekst === "ikke på dette systemet" || /^Command \S+ not found$/.test(tekst);
+}
+
 /** The guarded call: plain commands (and every call from a worker) go straight to the host. */
 export async function kallVert<T = unknown>(kommando: Kjentkommando, args: Record<string, unknown> = {}): Promise<T> {
+  const stubb = ikkeServert(kommando);
+  if (stubb) throw stubb;
   const navn = kommando as Kommandonavn;
   if (!harVindu() || !erNøkkelringkommando(kommando)) return invoke<T>(navn, args);
   await vakt();
@@ -269,7 +289,9 @@ export const vert = {
   async velgMappeEllerDokumenter(tittel: string, knapp: string): Promise<string[]> {
     try {
       return await kallVert<string[]>("velg_mappe_eller_dokumenter", { tittel, knapp });
-    } catch {
+    } catch (e) {
+      // Without the combined chooser here, the folder chooser; its own failure is the caller's.
+      if (!erIkkeIUtgaven(e)) throw e;
       const mappe = await vert.pickFolder(tittel);
       return mappe ? [mappe] : [];
     }
