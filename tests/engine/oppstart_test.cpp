@@ -221,14 +221,22 @@ TEST(Motoroppstart, TwoStartsAtOnceStartOneServer) {
 
 TEST(Motoroppstart, StatusDuringAStartIsOffUntilTheServerAnswers) {
   Motorinstallasjon m("{\"helse_etter\": -1}");
-  std::thread start([&] { m.start(std::nullopt, {400, 50ms}); });
+  std::atomic<bool> startet{false};
+  std::thread start([&] {
+    m.start(std::nullopt, {400, 50ms});
+    startet = true;
+  });
   const fs::path sokkel = engine_sokkelsti(m.mapper().kjoretid);
   while (engine_barn() == 0) std::this_thread::sleep_for(10ms);
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(engine_status_arbeid(sokkel).phase, "av");
   m.skriv_scenario("{}");
+  // Asked until the start has ended (however long the machine takes), then once more.
   std::string fase;
-  for (int i = 0; i < 400 && fase != "klar"; ++i) fase = engine_status_arbeid(sokkel).phase;
+  for (bool sist = false; fase != "klar" && !sist; std::this_thread::sleep_for(10ms)) {
+    sist = startet;
+    fase = engine_status_arbeid(sokkel).phase;
+  }
   EXPECT_EQ(fase, "klar");
   start.join();
   EXPECT_EQ(m.ta_hendelser().back(), klar("a"));
