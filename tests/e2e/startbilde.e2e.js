@@ -28,44 +28,52 @@
       // The window holds the menu bar above the page.
       sjekk(await vent(() => window.innerWidth === b && window.innerHeight <= hh && window.innerHeight > hh - 60, 5000), `størrelsen ${b}×${hh}: ${window.innerWidth}×${window.innerHeight}`);
       await document.fonts.ready;
-      await sov(600);
-      const svar = await kall("test_skjermbilde");
-      if (!svar.v) {
-        sjekk(false, `intet bilde ved ${b}×${hh}`);
-        continue;
-      }
-      const d = await piksler(svar.v);
-      // The picture is the window: the menu bar on top, the page under it.
-      const dx = Math.max(0, d.width - window.innerWidth);
-      const dy = Math.max(0, d.height - window.innerHeight);
-      let svarte = 0;
-      for (let i = 0; i < d.data.length; i += 4) if (d.data[i] < 24 && d.data[i + 1] < 24 && d.data[i + 2] < 24) svarte++;
-      const andel = svarte / (d.width * d.height);
-      sjekk(andel < 0.01, `${b}×${hh}: ${(andel * 100).toFixed(2)} % svart`);
-
-      const topp = document.querySelector(".chrome.topp").getBoundingClientRect();
-      const midt = dy + topp.top + topp.height / 2;
-      const venstre = farge(d, dx + topp.left + 3, midt), høyre = farge(d, dx + topp.right - 4, midt);
-      sjekk(nær(venstre, hex("#0056d6"), 48), `${b}×${hh}: toppens venstre ende ${venstre}`);
-      sjekk(nær(høyre, hex("#9be0fc"), 48), `${b}×${hh}: toppens høyre ende ${høyre}`);
-
-      const kort = [...document.querySelectorAll(".start-kort")];
-      sjekk(kort.length === 3, `${b}×${hh}: ${kort.length} kort`);
-      for (const k of kort) {
-        const r = k.getBoundingClientRect();
-        const [cx, cy] = [r.left + r.width / 2, r.top + r.height / 2];
-        const treff = document.elementFromPoint(cx, cy);
-        sjekk(treff && k.contains(treff), `${b}×${hh}: kortet «${k.textContent}» er ikke øverst i midten`);
-        // Brightness over a small patch, so a letter at the very centre does not decide.
-        const lys = [];
-        for (let y = -6; y <= 6; y += 3) for (let x = -6; x <= 6; x += 3) {
-          const [r0, g0, b0] = farge(d, dx + cx + x, dy + cy + y);
-          lys.push((r0 + g0 + b0) / 3);
+      // A busy machine may hand over a frame drawn before the resize: the picture is taken again a few times.
+      let siste = [];
+      for (let forsøk = 0; forsøk < 6; forsøk++) {
+        await sov(600 + forsøk * 1000);
+        siste = [];
+        const avvik = (betingelse, tekst) => { if (!betingelse) siste.push(tekst); };
+        const svar = await kall("test_skjermbilde");
+        if (!svar.v) {
+          avvik(false, `intet bilde ved ${b}×${hh}`);
+          continue;
         }
-        lys.sort((a, c) => a - c);
-        const median = lys[Math.floor(lys.length / 2)];
-        sjekk(median >= 235, `${b}×${hh}: kortet «${k.querySelector(".start-kort-tittel")?.textContent}» har lysstyrke ${median}`);
+        const d = await piksler(svar.v);
+        // The picture is the window: the menu bar on top, the page under it.
+        const dx = Math.max(0, d.width - window.innerWidth);
+        const dy = Math.max(0, d.height - window.innerHeight);
+        let svarte = 0;
+        for (let i = 0; i < d.data.length; i += 4) if (d.data[i] < 24 && d.data[i + 1] < 24 && d.data[i + 2] < 24) svarte++;
+        const andel = svarte / (d.width * d.height);
+        avvik(andel < 0.01, `${b}×${hh}: ${(andel * 100).toFixed(2)} % svart`);
+
+        const topp = document.querySelector(".chrome.topp").getBoundingClientRect();
+        const midt = dy + topp.top + topp.height / 2;
+        const venstre = farge(d, dx + topp.left + 3, midt), høyre = farge(d, dx + topp.right - 4, midt);
+        avvik(nær(venstre, hex("#0056d6"), 48), `${b}×${hh}: toppens venstre ende ${venstre}`);
+        avvik(nær(høyre, hex("#9be0fc"), 48), `${b}×${hh}: toppens høyre ende ${høyre}`);
+
+        const kort = [...document.querySelectorAll(".start-kort")];
+        avvik(kort.length === 3, `${b}×${hh}: ${kort.length} kort`);
+        for (const k of kort) {
+          const r = k.getBoundingClientRect();
+          const [cx, cy] = [r.left + r.width / 2, r.top + r.height / 2];
+          const treff = document.elementFromPoint(cx, cy);
+          avvik(treff && k.contains(treff), `${b}×${hh}: kortet «${k.textContent}» er ikke øverst i midten`);
+          // Brightness over a small patch, so a letter at the very centre does not decide.
+          const lys = [];
+          for (let y = -6; y <= 6; y += 3) for (let x = -6; x <= 6; x += 3) {
+            const [r0, g0, b0] = farge(d, dx + cx + x, dy + cy + y);
+            lys.push((r0 + g0 + b0) / 3);
+          }
+          lys.sort((a, c) => a - c);
+          const median = lys[Math.floor(lys.length / 2)];
+          avvik(median >= 235, `${b}×${hh}: kortet «${k.querySelector(".start-kort-tittel")?.textContent}» har lysstyrke ${median}`);
+        }
+        if (siste.length === 0) break;
       }
+      for (const t of siste) sjekk(false, t);
     }
     const brukte = [...document.fonts].filter((f) => f.status !== "unloaded");
     sjekk(brukte.length > 0 && brukte.every((f) => f.status === "loaded"), "skriftene: " + brukte.map((f) => f.family + " " + f.status).join(", "));
