@@ -293,6 +293,8 @@ def kjor(harness, tilfeller):
         import traceback
         traceback.print_exc()
     finally:
+        # The next session in this process sets a watchdog of its own.
+        klokke.cancel()
         if okt.feil and os.path.exists(okt.logg):
             with open(okt.logg, errors="replace") as f:
                 print("--- driverens logg (slutten) ---\n" + f.read()[-3000:], file=sys.stderr)
