@@ -38,7 +38,7 @@ export function reglenePaaBlokk(b: string, tid: (regel: (typeof regelrekkefolge)
   const fakta = visningsfakta(k);
   for (const regel of regelrekkefolge) {
     const s0 = performance.now();
-    if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k);
+    if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k, regel);
     tid(regel, performance.now() - s0);
   }
 }

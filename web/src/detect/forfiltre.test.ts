@@ -26,7 +26,7 @@ function regelensFunn(nr: number, tekst: string, medForkrav: boolean) {
   const regel = regelrekkefolge.find((r) => r.nr === nr)!;
   const raa = { tekst };
   const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
-  if (!medForkrav || oppfyller(regel.forkrav, blokkfakta(k[regel.visning].tekst))) regel.finn(k);
+  if (!medForkrav || oppfyller(regel.forkrav, blokkfakta(k[regel.visning].tekst))) regel.finn(k, regel);
   return k.funn;
 }
 

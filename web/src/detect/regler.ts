@@ -22,7 +22,7 @@ export function regelFunn(tekst: string, medForkrav = true): RaaFunn[] {
   const fakta = medForkrav ? visningsfakta(k) : undefined;
   for (const regel of regelrekkefolge) {
     if (fakta && !oppfyller(regel.forkrav, fakta[regel.visning])) continue;
-    regel.finn(k);
+    regel.finn(k, regel);
   }
   return k.funn;
 }

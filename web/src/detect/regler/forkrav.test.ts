@@ -1,7 +1,8 @@
 // Every rule's precheck must follow from its patterns: over the texts of the
 // detection tests, the bench's texts and a few written for the prechecks, a
 // rule run where its precheck fails must find nothing, and the rules with
-// and without prechecks must find the same.
+// and without prechecks must find the same. Each finding's type and
+// confidence are ones its rule's record lists, and the record lists no more.
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
@@ -79,6 +80,7 @@ function medKontrollsifre(): string[] {
   const k = (felt: string) => String(mrzKontrollsiffer(felt));
   return [
     lagFnr(r).split("").join(" "), lagKontonr(r).split("").join(" "), `Fødselsnummer ${fnr}, født ${dato}`,
+    lagFnr(r, "dnr").split("").join(" "), `Fødselsnummer: ${lagFnr(r, "dnr")}`,
     `FH-nummer: ${siste("812345678", erFhNummer)}`, `Målepunkt-ID ${siste("7070575123456789", gs1Gyldig)}`,
     `I<NORAB1234567${k("AB1234567")}<<<<<<<<<<<<<<<`, `800101${k("800101")}F300101${k("300101")}NOR<<<<<<<<<<<6`,
   ];
@@ -107,8 +109,10 @@ describe("forkravene til reglene", () => {
   });
 
   // Some 3,000 texts through every rule twice: a quarter of a minute alone, far more beside the whole suite.
-  it("holder hver regel fra der den ikke kan finne noe, og finner det samme som uten", { timeout: tidsgrense(600_000) }, () => {
+  it("holder hver regel fra der den ikke kan finne noe, finner det samme som uten, og bare typene og tilliten posten lister", { timeout: tidsgrense(600_000) }, () => {
     const treffBak = new Map<number, number>();
+    // Each rule's types and confidences found: its record may list no more than those.
+    const utslag = new Map(regelrekkefolge.map((r) => [r.nr, new Set<string>()]));
     for (const tekst of KORPUS) {
       const raa = { tekst };
       const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
@@ -118,9 +122,15 @@ describe("forkravene til reglene", () => {
         const stengt = !oppfyller(regel.forkrav, fakta[regel.visning]);
         const for_ = stengt ? JSON.stringify(k.funn) : "";
         const antall = k.funn.length;
-        regel.finn(k);
+        regel.finn(k, regel);
         if (stengt) expect(JSON.stringify(k.funn), `regel ${regel.nr} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(for_);
         else if (regel.forkrav && k.funn.length > antall) treffBak.set(regel.nr, (treffBak.get(regel.nr) ?? 0) + 1);
+        for (const f of k.funn.slice(antall)) {
+          if (!regel.typer.includes(f.type) || !regel.tillit.includes(f.confidence)) {
+            expect.fail(`regel ${regel.nr} fant ${f.type} ${f.confidence}, som posten ikke lister, i ${JSON.stringify(tekst.slice(0, 200))}`);
+          }
+          utslag.get(regel.nr)!.add(`${f.type} ${f.confidence}`);
+        }
       }
       // The loop ran every rule, as regelFunn does without prechecks.
       expect(regelFunn(tekst)).toEqual(k.funn);
@@ -128,6 +138,12 @@ describe("forkravene til reglene", () => {
     // Each precheck was tried on texts where its rule finds something.
     const uprovd = regelrekkefolge.filter((r) => r.forkrav && !treffBak.has(r.nr)).map((r) => r.nr);
     expect(uprovd).toEqual([]);
+    const ubrukt = regelrekkefolge.flatMap((r) => {
+      const funnet = [...utslag.get(r.nr)!].map((u) => u.split(" "));
+      return [...r.typer.filter((t) => !funnet.some(([type]) => type === t)), ...r.tillit.filter((c) => !funnet.some(([, tillit]) => Number(tillit) === c))]
+        .map((u) => `regel ${r.nr}: ${u}`);
+    });
+    expect(ubrukt, "det postene lister og reglene aldri fant").toEqual([]);
   });
 
   it("i de sensitive kategoriene: en rad søkes ikke der den ikke kan treffe", () => {

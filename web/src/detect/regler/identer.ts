@@ -360,14 +360,14 @@ const regel18: Regel = (k) => {
 
 // --- Health personnel, help numbers, NAV ident ----------------------------------
 
-const regel19 = merketRegel(reForan(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"), "idnr", 0.95);
+const regel19 = merketRegel(reForan(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"));
 const regel20 = merketRegel(
   reForan(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud"),
-  "idnr", 0.97, erFhNummer,
+  erFhNummer,
 );
 const regel21 = merketRegel(
   reForan(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud"),
-  "idnr", 0.9, (verdi) => /^[A-Z]/.test(verdi),
+  (verdi) => /^[A-Z]/.test(verdi),
 );
 
 // --- Vehicles ----------------------------------------------------------------------

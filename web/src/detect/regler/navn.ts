@@ -1361,7 +1361,7 @@ export const navneregler: readonly Regelpost[] = [
   { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD }, finn: regel63 },
   { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: sekvens },
   { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
-  { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78], visning: "raa", finn: regel67 },
+  { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78, 0.85], visning: "raa", finn: regel67 },
   { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
   { nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel69 },
   { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: regel70 },

@@ -12,7 +12,11 @@ export interface Regelkontekst {
   funn: RaaFunn[];
 }
 
-export type Regel = (k: Regelkontekst) => void;
+/** What a rule's findings are: the types and confidences its record lists, which its body takes from there. */
+export type Utslag = Pick<Regelpost, "typer" | "tillit">;
+
+/** A rule's body: it records its findings in `k`, each with a type and confidence from `post`. */
+export type Regel = (k: Regelkontekst, post: Utslag) => void;
 
 export type Flagg = Pick<RaaFunn, "fødselsdato" | "bakMerkelapp" | "personreferanse" | "alene">;
 
@@ -359,12 +363,13 @@ export function gruppe(m: RegExpExecArray, n: number): [number, number] {
   return [m.index, m.index + m[0].length];
 }
 
-export function merketRegel(monster: RegExp, type: Funntypeid, confidence: number, godta?: (verdi: string) => boolean): Regel {
-  return (k) => {
+/** A body that records group 1 of each match (that `godta` takes) with the record's one type and confidence. */
+export function merketRegel(monster: RegExp, godta?: (verdi: string) => boolean): Regel {
+  return (k, { typer: [type], tillit: [tillit] }) => {
     for (const m of treff(monster, k.raa.tekst)) {
       if (godta && !godta(m[1])) continue;
       const [s, e] = gruppe(m, 1);
-      leggFunn(k, k.raa, type, s, e, confidence);
+      leggFunn(k, k.raa, type, s, e, tillit);
     }
   };
 }
@@ -385,6 +390,7 @@ export interface Forkrav {
 export interface Regelpost {
   nr: number;
   navn: string;
+  /** Every type the rule's findings have, and every confidence: its body takes them from here. */
   typer: readonly Funntypeid[];
   tillit: readonly number[];
   visning: "raa" | "dekodet";

@@ -138,11 +138,10 @@ const regel72: Regel = (k) => {
 const ENGELSK_NUMMER_ORD = /(?:student|customer|employee|member|patient|client)\s+(?:number|no|id)/iu;
 const regel73 = merketRegel(
   reForan(`${FOR}(?:student|customer|employee|member|patient|client)\\s+(?:number|no|id)\\.?(?:\\s+is)?[\\s:]+([A-Z]{0,3}-?\\d{4,})${ETTER}`, "giud"),
-  "saksnr", 0.75, (verdi) => !/\p{Ll}/u.test(verdi),
+  (verdi) => !/\p{Ll}/u.test(verdi),
 );
 const regel76 = merketRegel(
   reForan(`${FOR}[Hh]envisning\\s+([${STORE}]{1,4}-(?:19|20)\\d{2}-\\d{2,7})${ETTER}`, "gud"),
-  "saksnr", 0.75,
 );
 
 // --- Parcels ---

@@ -3,11 +3,11 @@
 import { sensitiveSpenn } from "../sensitiv";
 import { leggFunn, type Regelpost } from "./ramme";
 
-export const sensitivregler: readonly Regelpost[] = [
-  {
-    nr: 64, navn: "sensitive kategorier", typer: ["health"], tillit: [0.7], visning: "raa",
-    finn: (k) => {
-      for (const s of sensitiveSpenn(k.raa.tekst)) leggFunn(k, k.raa, "health", s.start, s.end, 0.7);
-    },
+const sensitiveKategorier: Regelpost = {
+  nr: 64, navn: "sensitive kategorier", typer: ["health"], tillit: [0.7], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const s of sensitiveSpenn(k.raa.tekst)) leggFunn(k, k.raa, type, s.start, s.end, tillit);
   },
-];
+};
+
+export const sensitivregler: readonly Regelpost[] = [sensitiveKategorier];
