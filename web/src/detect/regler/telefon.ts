@@ -3,7 +3,7 @@
 // phone label. Amounts, dates, references and file names are refused.
 import { bareSifre } from "../sjekker";
 import { FILNAVN_ETTER } from "../kontekstsjekker";
-import { gjentatt, leggFunn, reForan, type Regel, type Regelpost } from "./ramme";
+import { gjentatt, leggFunn, reForan, type Regelpost } from "./ramme";
 import { finnes, forste, treff } from "./ramme";
 
 const DATOTEST = /^(?:\d{1,2}[./-]\d{1,2}[./-]\d{2,4}|\d{4}[./-]\d{1,2}[./-]\d{1,2})$/;
@@ -72,20 +72,23 @@ function form(tall: string): string | undefined {
   return grupper.map((g) => g.length).join("-");
 }
 
-const regel34: Regel = (k) => {
-  const v = k.dekodet;
-  const t = v.tekst;
-  for (const m of treff(KANDIDAT, t)) {
-    const kandidat = m[0];
-    const prefiks = PREFIKS.exec(kandidat)?.[0] ?? "";
-    const tall = kandidat.slice(prefiks.length);
-    const f = form(tall);
-    if (!f || !STANDARD.has(f)) continue;
-    if (!erTelefonnummer(kandidat) || ikkeTelefonSammenheng(t, m.index, kandidat) || erDatoLiktTall(t, m.index + prefiks.length, tall)) continue;
-    // A counter beside a number: "1234 5678 12" at a line start.
-    if (f === "4-4" && /^[ \t]+\d{1,3}[ \t]*(?:\n|$)/.test(t.slice(m.index + kandidat.length))) continue;
-    leggFunn(k, v, "phone", m.index, m.index + kandidat.length, 0.86);
-  }
+const norskeTelefonnumre: Regelpost = {
+  nr: 34, navn: "norske telefonnumre", typer: ["phone"], tillit: [0.86], visning: "dekodet", forkrav: { sifre: 8 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    const t = v.tekst;
+    for (const m of treff(KANDIDAT, t)) {
+      const kandidat = m[0];
+      const prefiks = PREFIKS.exec(kandidat)?.[0] ?? "";
+      const tall = kandidat.slice(prefiks.length);
+      const f = form(tall);
+      if (!f || !STANDARD.has(f)) continue;
+      if (!erTelefonnummer(kandidat) || ikkeTelefonSammenheng(t, m.index, kandidat) || erDatoLiktTall(t, m.index + prefiks.length, tall)) continue;
+      // A counter beside a number: "1234 5678 12" at a line start.
+      if (f === "4-4" && /^[ \t]+\d{1,3}[ \t]*(?:\n|$)/.test(t.slice(m.index + kandidat.length))) continue;
+      leggFunn(k, v, type, m.index, m.index + kandidat.length, tillit);
+    }
+  },
 };
 
 const LANDSKODER_I_PARENTES = new Set([
@@ -102,29 +105,38 @@ const UTENLANDSK = reForan(
   "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
     `${gjentatt("[ \\u00a0.\\-]?\\d", 6, 12)}(?!\\d)`,
 );
-const regel27: Regel = (k) => {
-  for (const m of treff(UTENLANDSK, k.raa.tekst)) {
-    const kode = m[1] ?? m[2] ?? m[3];
-    if (kode === "47") continue;
-    if (m[1] !== undefined && !kjentKode(Number(kode))) continue;
-    leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
-  }
+const utenlandskeTelefonnumre: Regelpost = {
+  nr: 27, navn: "utenlandsk telefon med landskode", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 8 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(UTENLANDSK, k.raa.tekst)) {
+      const kode = m[1] ?? m[2] ?? m[3];
+      if (kode === "47") continue;
+      if (m[1] !== undefined && !kjentKode(Number(kode))) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const NORDAMERIKANSK = reForan(
   "(?<![\\d)+])(?:\\+1[ .\\-]?(?:\\(\\d{3}\\)|\\d{3})[ .\\-]?\\d{3}[ .\\-]?\\d{4}|1-\\d{3}-\\d{3}-\\d{4}|\\(\\d{3}\\) ?\\d{3}-\\d{4})(?!\\d)",
 );
-const regel56: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/\+1|1-\d|\(\d{3}\)/.test(t)) return;
-  for (const m of treff(NORDAMERIKANSK, t)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
+const nordamerikanskeNumre: Regelpost = {
+  nr: 56, navn: "nordamerikanske numre", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!/\+1|1-\d|\(\d{3}\)/.test(t)) return;
+    for (const m of treff(NORDAMERIKANSK, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+  },
 };
 
 const MED_INTERNNUMMER = reForan("(?<!\\d)[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}[ ]?(?:ext\\.?|x)[ ]?\\d{1,6}(?!\\d)", "giu");
-const regel57: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/ext|x/iu.test(t)) return;
-  for (const m of treff(MED_INTERNNUMMER, t)) leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
+const numreMedInternnummer: Regelpost = {
+  nr: 57, navn: "nummer med internnummer", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 11 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!/ext|x/iu.test(t)) return;
+    for (const m of treff(MED_INTERNNUMMER, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+  },
 };
 
 export const TELEFONMERKE =
@@ -135,32 +147,33 @@ const BAK_MERKE = reForan(
   "(?<![\\d+])(?<!%[0-9A-Fa-f]?)(?:[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}|0\\d{1,3}-\\d{2,3}(?:[ -]\\d{2,3}){1,3}|07[02369]" +
     `${gjentatt("[ -]?\\d", 7)}|\\(\\d{3}\\) ?\\d{3} ?\\d{4}|\\d{10})(?!\\d)`,
 );
-const regel58: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!finnes(MERKE_I_TEKST, t)) return;
-  for (const m of treff(BAK_MERKE, t)) {
-    const sifre = m[0].replace(/\D/g, "").length;
-    if (sifre < 8 || sifre > 11) continue;
-    if (!finnes(MERKE_FORAN, t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
-    leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.86);
-  }
+const numreBakTelefonmerke: Regelpost = {
+  nr: 58, navn: "numre bak en telefonmerkelapp", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 8 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!finnes(MERKE_I_TEKST, t)) return;
+    for (const m of treff(BAK_MERKE, t)) {
+      const sifre = m[0].replace(/\D/g, "").length;
+      if (sifre < 8 || sifre > 11) continue;
+      if (!finnes(MERKE_FORAN, t.slice(Math.max(0, m.index - 80), m.index)) || ikkeTelefonSammenheng(t, m.index, m[0])) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const SERVICENUMMER = reForan("(?<![\\d-])07[02369]-\\d{3} ?\\d{2} ?\\d{2}(?!\\d)");
-const regel59: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/07[02369]-/.test(t)) return;
-  for (const m of treff(SERVICENUMMER, t)) {
-    if (ikkeTelefonSammenheng(t, m.index, m[0])) continue;
-    leggFunn(k, k.raa, "phone", m.index, m.index + m[0].length, 0.88);
-  }
+const servicenumre: Regelpost = {
+  nr: 59, navn: "servicenumre 07x", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!/07[02369]-/.test(t)) return;
+    for (const m of treff(SERVICENUMMER, t)) {
+      if (ikkeTelefonSammenheng(t, m.index, m[0])) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 export const telefonregler: readonly Regelpost[] = [
-  { nr: 27, navn: "utenlandsk telefon med landskode", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 8 }, finn: regel27 },
-  { nr: 34, navn: "norske telefonnumre", typer: ["phone"], tillit: [0.86], visning: "dekodet", forkrav: { sifre: 8 }, finn: regel34 },
-  { nr: 56, navn: "nordamerikanske numre", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 }, finn: regel56 },
-  { nr: 57, navn: "nummer med internnummer", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 11 }, finn: regel57 },
-  { nr: 58, navn: "numre bak en telefonmerkelapp", typer: ["phone"], tillit: [0.86], visning: "raa", forkrav: { sifre: 8 }, finn: regel58 },
-  { nr: 59, navn: "servicenumre 07x", typer: ["phone"], tillit: [0.88], visning: "raa", forkrav: { sifre: 10 }, finn: regel59 },
+  utenlandskeTelefonnumre, norskeTelefonnumre, nordamerikanskeNumre, numreMedInternnummer, numreBakTelefonmerke, servicenumre,
 ];
