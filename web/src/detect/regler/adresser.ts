@@ -5,7 +5,7 @@ import { erOrdbokord } from "../ordbok";
 import { erEtikettord, erProduktnavnFrase, erVanligKodeord, MANEDSNAVN, PARTIKLER, PREPOSISJONER, RETNINGSORD } from "../ordtester";
 import { erVirksomhetsnavn } from "../pass";
 import { storBokstavISetning } from "../kontekstsjekker";
-import { leggFunn, re, reForan, type Regel, type Regelpost } from "./ramme";
+import { leggFunn, re, reForan, type Regelpost } from "./ramme";
 import { forste, treff } from "./ramme";
 
 const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?![\\p{L}\\p{N}])| [A-H](?![\\p{L}\\p{N}]))?";
@@ -106,30 +106,36 @@ export function gateadresser(t: string): RegExpExecArray[] {
   return ut;
 }
 
-const regel35: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of gateadresser(t)) {
-    if (paFirmalinje(t, m.index)) continue;
-    const gate = m[1];
-    if (!m[2] && SVAK_ENDELSE.test(gate) && !gate.includes(" ")) {
-      if (/^\p{Ll}/u.test(gate)) continue;
-      if (erOrdbokord(gate) && !storBokstavISetning(t, m.index)) continue;
+const gateadresserUtenforFirmalinjer: Regelpost = {
+  nr: 35, navn: "gateadresse", typer: ["address"], tillit: [0.9], visning: "raa", forkrav: { sifre: 1 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of gateadresser(t)) {
+      if (paFirmalinje(t, m.index)) continue;
+      const gate = m[1];
+      if (!m[2] && SVAK_ENDELSE.test(gate) && !gate.includes(" ")) {
+        if (/^\p{Ll}/u.test(gate)) continue;
+        if (erOrdbokord(gate) && !storBokstavISetning(t, m.index)) continue;
+      }
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
     }
-    leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.9);
-  }
+  },
 };
 
 const FOR_POSTNUMMER = reForan(
   `(?<![\\p{L}\\p{N}])((?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}${HUSNUMMER})(?=, ?\\d{4} +\\p{Lu})`,
 );
-const regel36: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(FOR_POSTNUMMER, t)) {
-    const ord = m[1].replace(/\s*\d.*$/u, "");
-    // A PO box is a person's address only behind a new-address phrase.
-    if (paFirmalinje(t, m.index) || erProduktnavnFrase(ord) || /^rema\s+1000$/iu.test(m[1]) || /^postboks$/iu.test(ord)) continue;
-    leggFunn(k, k.raa, "address", m.index, m.index + m[1].length, 0.82);
-  }
+const adresserForanPostnummer: Regelpost = {
+  nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 5 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(FOR_POSTNUMMER, t)) {
+      const ord = m[1].replace(/\s*\d.*$/u, "");
+      // A PO box is a person's address only behind a new-address phrase.
+      if (paFirmalinje(t, m.index) || erProduktnavnFrase(ord) || /^rema\s+1000$/iu.test(m[1]) || /^postboks$/iu.test(ord)) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[1].length, tillit);
+    }
+  },
 };
 
 // A country code and a hyphen ending the text before a postcode (N-0150).
@@ -139,32 +145,38 @@ const STORBYER = /^(?:oslo|bergen|trondheim|stavanger|tromsø|tromso|kristiansan
 // A place of two words: the second is no label ("7011 Trondheim Postadresse: …", a line break read as a blank).
 const POSTNUMMER = reForan(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
 
-const regel41: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(POSTNUMMER, t)) {
-    const nr = m[1];
-    if (nr === "0000") continue;
-    const foran = t.slice(Math.max(0, m.index - 12), m.index);
-    if (/\d[./-]$/.test(foran) || /postboks $/iu.test(foran) || /(?:19|20)\d{2}[–—]$/.test(foran)) continue;
-    const prefiks = forste(LANDSPREFIKS_FORAN, foran);
-    if (prefiks && !LANDSPREFIKS.has(prefiks[1])) continue;
-    if (/^(?:19|20)\d{2}$/.test(nr) && /(?:19|20)\d{2}\s*[-–—]\s*$/.test(foran)) continue;
-    if (nr === "1000" && /rema $/iu.test(foran)) continue;
-    const etter = t.slice(m.index + m[0].length, m.index + m[0].length + 30);
-    const fornavnEtter = /^,\s*(\p{Lu}\p{Ll}+)/u.exec(etter);
-    if (fornavnEtter && erFornavn(fornavnEtter[1]) && !STORBYER.test(m[2]) && !/\d[A-Ha-h]?,\s*$/u.test(foran)) continue;
-    if (paFirmalinje(t, m.index)) continue;
-    leggFunn(k, k.raa, "postnr", m.index, m.index + m[0].length, 0.84);
-  }
+const postnummerOgSted: Regelpost = {
+  nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", forkrav: { sifre: 4 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(POSTNUMMER, t)) {
+      const nr = m[1];
+      if (nr === "0000") continue;
+      const foran = t.slice(Math.max(0, m.index - 12), m.index);
+      if (/\d[./-]$/.test(foran) || /postboks $/iu.test(foran) || /(?:19|20)\d{2}[–—]$/.test(foran)) continue;
+      const prefiks = forste(LANDSPREFIKS_FORAN, foran);
+      if (prefiks && !LANDSPREFIKS.has(prefiks[1])) continue;
+      if (/^(?:19|20)\d{2}$/.test(nr) && /(?:19|20)\d{2}\s*[-–—]\s*$/.test(foran)) continue;
+      if (nr === "1000" && /rema $/iu.test(foran)) continue;
+      const etter = t.slice(m.index + m[0].length, m.index + m[0].length + 30);
+      const fornavnEtter = /^,\s*(\p{Lu}\p{Ll}+)/u.exec(etter);
+      if (fornavnEtter && erFornavn(fornavnEtter[1]) && !STORBYER.test(m[2]) && !/\d[A-Ha-h]?,\s*$/u.test(foran)) continue;
+      if (paFirmalinje(t, m.index)) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const BOR_PA = reForan("(?<![\\p{L}\\p{N}])[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?![\\p{L}\\p{N}])", "gud");
-const regel74: Regel = (k) => {
-  for (const m of treff(BOR_PA, k.raa.tekst)) {
-    if (erVanligOrd(m[1])) continue;
-    const [s, e] = m.indices![1];
-    leggFunn(k, k.raa, "address", s, e, 0.7);
-  }
+const stederEtterBorPa: Regelpost = {
+  nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", forkrav: { tegn: /[Bb]or\s/u },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(BOR_PA, k.raa.tekst)) {
+      if (erVanligOrd(m[1])) continue;
+      const [s, e] = m.indices![1];
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 // --- PO boxes, flat numbers, foreign addresses, farm numbers ------------------------------
@@ -189,14 +201,17 @@ function organisasjonHarAdresse(tekst: string, boks: number): boolean {
   return false;
 }
 
-const regel37: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/postboks/iu.test(t)) return;
-  for (const m of treff(POSTBOKS_NY, t)) {
-    const [s, e] = m.indices![1];
-    if (paFirmalinje(t, s) || organisasjonHarAdresse(t, s)) continue;
-    leggFunn(k, k.raa, "address", s, e, 0.82);
-  }
+const postbokserSomNyAdresse: Regelpost = {
+  nr: 37, navn: "postboks som ny adresse", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!/postboks/iu.test(t)) return;
+    for (const m of treff(POSTBOKS_NY, t)) {
+      const [s, e] = m.indices![1];
+      if (paFirmalinje(t, s) || organisasjonHarAdresse(t, s)) continue;
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 const LEILIGHETSNR = reForan("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
@@ -206,11 +221,14 @@ const LEILIGHET_TALL = reForan(
     "(\\d{1,4}(?:[ \\u00a0]?[A-Z](?![\\p{L}\\p{N}]))?)(?![\\p{L}\\p{N}]|[.,]\\d|[ \\u00a0]*(?:km|m|m2|m²|kvm|rom|roms|soverom|etasjer?|år|stk|kr|%)(?![\\p{L}\\p{N}]))",
   "gud",
 );
-const regel38: Regel = (k) => {
-  for (const m of [...treff(LEILIGHETSNR, k.raa.tekst), ...treff(LEILIGHET_TALL, k.raa.tekst)]) {
-    const [s, e] = m.indices![1];
-    leggFunn(k, k.raa, "address", s, e, 0.85);
-  }
+const leilighetsnumre: Regelpost = {
+  nr: 38, navn: "leilighetsnummer", typer: ["address"], tillit: [0.85], visning: "raa", forkrav: { sifre: 1, tegn: /eil|olig/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of [...treff(LEILIGHETSNR, k.raa.tekst), ...treff(LEILIGHET_TALL, k.raa.tekst)]) {
+      const [s, e] = m.indices![1];
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 const STOR = "\\p{Lu}[\\p{L}'-]*(?![\\p{L}\\p{N}])";
@@ -221,10 +239,13 @@ const ENGELSK = reForan(
 const KONTINENTAL = reForan(
   "(?<![\\p{L}\\p{N}])(?:ul\\.[ \\u00a0]*)?(?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}\\d{1,4}[A-Za-z]?(?:/\\d+)?,[ \\u00a0]*(?:\\d{5}|\\d{2}-\\d{3}|\\d{3} \\d{2})[ \\u00a0]+\\p{Lu}[\\p{L}-]+",
 );
-const regel39: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(ENGELSK, t)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
-  for (const m of treff(KONTINENTAL, t)) leggFunn(k, k.raa, "address", m.index, m.index + m[0].length, 0.82);
+const utenlandskeAdresser: Regelpost = {
+  nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(ENGELSK, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    for (const m of treff(KONTINENTAL, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+  },
 };
 
 const TILLEGG = "(?:[ \\u00a0]*[,/]?[ \\u00a0]*(?:(?:Fnr|Snr|Festenr|Seksjonsnr)\\.?[ \\u00a0]*|/[ \\u00a0]*)\\d{1,5}){0,2}";
@@ -252,26 +273,22 @@ function ikkeGateledd(gate: string): boolean {
   return ord.length >= 2 && ord.every((o) => erVanligKodeord(o) || erVanligOrd(o) || erSted(o));
 }
 
-const regel40: Regel = (k) => {
-  const t = k.raa.tekst;
-  // Every label the pattern takes: Gnr, G. nr, Gårdsnr, Gårdsnummer, in any case.
-  if (!/g(?:nr|\.[ \u00a0]?nr|årdsn)/iu.test(t)) return;
-  for (const m of treff(GÅRD_OG_GATE, t)) {
-    const [s, e] = m.indices![1];
-    const gate = m[1].replace(/[ \u00a0]+\d{1,3}[A-Za-z]?$/u, "");
-    if (ikkeGateledd(gate)) continue;
-    leggFunn(k, k.raa, "address", s, e, 0.8);
-  }
+const gardsOgBruksnummerForanGate: Regelpost = {
+  nr: 40, navn: "gårds- og bruksnummer foran en gate", typer: ["address"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    // Every label the pattern takes: Gnr, G. nr, Gårdsnr, Gårdsnummer, in any case.
+    if (!/g(?:nr|\.[ \u00a0]?nr|årdsn)/iu.test(t)) return;
+    for (const m of treff(GÅRD_OG_GATE, t)) {
+      const [s, e] = m.indices![1];
+      const gate = m[1].replace(/[ \u00a0]+\d{1,3}[A-Za-z]?$/u, "");
+      if (ikkeGateledd(gate)) continue;
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 export const adresseregler: readonly Regelpost[] = [
-  { nr: 35, navn: "gateadresse", typer: ["address"], tillit: [0.9], visning: "raa", forkrav: { sifre: 1 }, finn: regel35 },
-  { nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 5 }, finn: regel36 },
-  { nr: 37, navn: "postboks som ny adresse", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 }, finn: regel37 },
-  { nr: 38, navn: "leilighetsnummer", typer: ["address"], tillit: [0.85], visning: "raa", forkrav: { sifre: 1, tegn: /eil|olig/ }, finn: regel38 },
-  { nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 }, finn: regel39 },
-  { nr: 40, navn: "gårds- og bruksnummer foran en gate", typer: ["address"], tillit: [0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel40 },
-  { nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", forkrav: { sifre: 4 }, finn: regel41 },
-  { nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", forkrav: { tegn: /[Bb]or\s/u }, finn: regel74 },
+  gateadresserUtenforFirmalinjer, adresserForanPostnummer, postbokserSomNyAdresse, leilighetsnumre, utenlandskeAdresser, gardsOgBruksnummerForanGate, postnummerOgSted, stederEtterBorPa,
 ];
 export { GNR_BNR };
