@@ -2,7 +2,7 @@
 // log-in names. Each labelled rule first checks that its trigger word occurs
 // in the block, so text without one costs a single scan.
 import type { RaaFunn } from "../funn";
-import { gjentatt, leggFunn, re, reForan, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { gjentatt, leggFunn, re, reForan, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
 import { finnes, treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
@@ -164,8 +164,11 @@ export function koderIText(tekst: string, streng = false): RaaFunn[] {
   return ut.sort((a, b) => a.start - b.start);
 }
 
-const regel53: Regel = (k) => {
-  for (const f of koderIText(k.raa.tekst)) leggFunn(k, k.raa, "secret", f.start, f.end, 0.9, f.bakMerkelapp ? { bakMerkelapp: true } : undefined);
+const koderTilDorerOgKort: Regelpost = {
+  nr: 53, navn: "koder til dører, alarmer og kort", typer: ["secret"], tillit: [0.9], visning: "raa", forkrav: { sifre: 3 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const f of koderIText(k.raa.tekst)) leggFunn(k, k.raa, type, f.start, f.end, tillit, f.bakMerkelapp ? { bakMerkelapp: true } : undefined);
+  },
 };
 
 const NØKKELBOKS = re(
@@ -173,18 +176,21 @@ const NØKKELBOKS = re(
     `(?:${B}+(?:til|hos|for|på))?(?:${B}+(\\p{Lu}\\p{Ll}+))?${B}*(?::|=|er|har kode|har koden|koden|kode)${B}*(\\d{3,8})(?!\\d)`,
   "gud",
 );
-const regel44: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/nøkkelboks/iu.test(t)) return;
-  for (const m of treff(NØKKELBOKS, t)) {
-    if (m[1] !== undefined) {
-      const [s, e] = m.indices![1];
-      leggFunn(k, k.raa, "person", s, e, 0.8);
+const koderTilNokkelbokser: Regelpost = {
+  nr: 44, navn: "kode til nøkkelboks", typer: ["secret", "person"], tillit: [0.9, 0.8], visning: "raa", forkrav: { sifre: 3 },
+  finn(k, { typer: [hemmelig, person], tillit: [kodetillit, navnetillit] }) {
+    const t = k.raa.tekst;
+    if (!/nøkkelboks/iu.test(t)) return;
+    for (const m of treff(NØKKELBOKS, t)) {
+      if (m[1] !== undefined) {
+        const [s, e] = m.indices![1];
+        leggFunn(k, k.raa, person, s, e, navnetillit);
+      }
+      const [s, e] = m.indices![2];
+      if (ikkeHemmelig(t, s, e)) continue;
+      leggFunn(k, k.raa, hemmelig, s, e, kodetillit, erSvakKode(m[2]) ? { bakMerkelapp: true } : undefined);
     }
-    const [s, e] = m.indices![2];
-    if (ikkeHemmelig(t, s, e)) continue;
-    leggFunn(k, k.raa, "secret", s, e, 0.9, erSvakKode(m[2]) ? { bakMerkelapp: true } : undefined);
-  }
+  },
 };
 
 // --- Keys and tokens -------------------------------------------------------------------
@@ -202,22 +208,25 @@ const BEARER = reForan(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)
 // Each of the rule's searches needs a key prefix, "eyJ" or a label word: with the labels' flags the
 // prefixes are asked case-insensitively too, which only lets more blocks through (the rule's precheck).
 const HAR_NØKKEL = new RegExp(`${NØKKELPREFIKS}|eyJ|passord|key|nøkkel|secret|token|bearer`, "iu");
-const regel48: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(KJENT_NØKKEL, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
-  if (t.includes("eyJ")) for (const m of treff(JWT, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.95);
-  if (!/passord|key|nøkkel|secret|token|bearer/iu.test(t)) return;
-  for (const m of treff(NØKKELMERKE, t)) {
-    const foran = /^["'«»“”‘’]+/u.exec(m[1])?.[0].length ?? 0;
-    const s = m.indices![1][0] + foran;
-    const v = m[1].slice(foran).replace(/["'«»“”‘’,;]+$/u, "");
-    if (v.length < 6 || erLengdekrav(t, s + v.length)) continue;
-    leggFunn(k, k.raa, "secret", s, s + v.length, 0.95, erOrdlik(v) ? { bakMerkelapp: true } : undefined);
-  }
-  for (const m of treff(BEARER, t)) {
-    const [s, e] = m.indices![1];
-    leggFunn(k, k.raa, "secret", s, e, 0.95);
-  }
+const noklerOgTokener: Regelpost = {
+  nr: 48, navn: "nøkler og tokener", typer: ["secret"], tillit: [0.95], visning: "raa", forkrav: { tegn: HAR_NØKKEL },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(KJENT_NØKKEL, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    if (t.includes("eyJ")) for (const m of treff(JWT, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    if (!/passord|key|nøkkel|secret|token|bearer/iu.test(t)) return;
+    for (const m of treff(NØKKELMERKE, t)) {
+      const foran = /^["'«»“”‘’]+/u.exec(m[1])?.[0].length ?? 0;
+      const s = m.indices![1][0] + foran;
+      const v = m[1].slice(foran).replace(/["'«»“”‘’,;]+$/u, "");
+      if (v.length < 6 || erLengdekrav(t, s + v.length)) continue;
+      leggFunn(k, k.raa, type, s, s + v.length, tillit, erOrdlik(v) ? { bakMerkelapp: true } : undefined);
+    }
+    for (const m of treff(BEARER, t)) {
+      const [s, e] = m.indices![1];
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 // --- Passwords --------------------------------------------------------------------------
@@ -258,41 +267,51 @@ export function erPassordVerdi(tekst: string, s: number, verdi: string, skille: 
   return true;
 }
 
-function leggPassord(k: Regelkontekst, s0: number, rå: string, skille: Skille, flaggOgsåForSifre = true) {
+/** A password behind a label, with the one type and confidence of the rule's record. */
+function leggPassord(k: Regelkontekst, { typer: [type], tillit: [tillit] }: Utslag, s0: number, rå: string, skille: Skille, flaggOgsåForSifre = true) {
   const [foran, verdi] = renVerdi(rå);
   const s = s0 + foran;
   if (!erPassordVerdi(k.raa.tekst, s, verdi, skille)) return;
   const svak = erOrdlik(verdi) || (flaggOgsåForSifre && /^\d+$/.test(verdi));
-  leggFunn(k, k.raa, "secret", s, s + verdi.length, 0.9, svak ? { bakMerkelapp: true } : undefined);
+  leggFunn(k, k.raa, type, s, s + verdi.length, tillit, svak ? { bakMerkelapp: true } : undefined);
 }
 
 const PASSORD_TRIGGER = /passord|kodeord|nøkkel|kode|lösenord|losenord|passwort|kennwort|pass|pwd|pw/iu;
-const regel49: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!PASSORD_TRIGGER.test(t)) return;
-  for (const m of treff(PASSORD, t)) {
-    const g = m.groups!;
-    if (g.prefiks && /^(?:standard|fabrikk|default|eksempel)/iu.test(g.prefiks)) continue;
-    const skille: Skille = g.kolon !== undefined ? "kolon" : g.verb !== undefined ? "verb" : g.strek !== undefined ? "strek" : "blank";
-    leggPassord(k, m.indices!.groups!.verdi[0], g.verdi, skille);
-  }
+const merkedePassord: Regelpost = {
+  nr: 49, navn: "passord", typer: ["secret"], tillit: [0.9], visning: "raa",
+  finn(k, r) {
+    const t = k.raa.tekst;
+    if (!PASSORD_TRIGGER.test(t)) return;
+    for (const m of treff(PASSORD, t)) {
+      const g = m.groups!;
+      if (g.prefiks && /^(?:standard|fabrikk|default|eksempel)/iu.test(g.prefiks)) continue;
+      const skille: Skille = g.kolon !== undefined ? "kolon" : g.verb !== undefined ? "verb" : g.strek !== undefined ? "strek" : "blank";
+      leggPassord(k, r, m.indices!.groups!.verdi[0], g.verdi, skille);
+    }
+  },
 };
 
 const ENDRET = reForan(
   `(?<![\\p{L}\\p{N}])(?:endret|endre|byttet|bytte|satt|sette|oppdatert|oppdatere|changed|change|set)(?:${B}+\\p{L}{1,30})?${B}+(?:passordet|passord|password)${B}+(?:til|to)${B}+([^\\s,;()]{4,40})`,
   "giud",
 );
-const regel50: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/passord|password/iu.test(t)) return;
-  for (const m of treff(ENDRET, t)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
+const endredePassord: Regelpost = {
+  nr: 50, navn: "endret passord", typer: ["secret"], tillit: [0.9], visning: "raa",
+  finn(k, r) {
+    const t = k.raa.tekst;
+    if (!/passord|password/iu.test(t)) return;
+    for (const m of treff(ENDRET, t)) leggPassord(k, r, m.indices![1][0], m[1], "kolon", false);
+  },
 };
 
 const BRUKER_OG_PASS = re(`(?<![\\p{L}\\p{N}])(?:username|user|login|brukernavn|bruker)${B}*[:=][^\\n]{0,60}?(?<![\\p{L}\\p{N}])pass${B}*[:=]${B}*(\\S{4,40})`, "giud");
-const regel51: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/pass/iu.test(t)) return;
-  for (const m of treff(BRUKER_OG_PASS, t)) leggPassord(k, m.indices![1][0], m[1], "kolon", false);
+const brukerOgPassPaEnLinje: Regelpost = {
+  nr: 51, navn: "bruker og pass på én linje", typer: ["secret"], tillit: [0.9], visning: "raa",
+  finn(k, r) {
+    const t = k.raa.tekst;
+    if (!/pass/iu.test(t)) return;
+    for (const m of treff(BRUKER_OG_PASS, t)) leggPassord(k, r, m.indices![1][0], m[1], "kolon", false);
+  },
 };
 
 const PAR = reForan(
@@ -300,18 +319,21 @@ const PAR = reForan(
     `([^\\s/,;|]{2,40})${B}*(?:[/,;|]|${B}(?:og|and)${B})${B}*([^\\s,;|]{3,40})`,
   "giud",
 );
-const regel52: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!/pass|pw/iu.test(t)) return;
-  for (const m of treff(PAR, t)) {
-    const [us, ue] = m.indices![1];
-    if (!erGenerisk(m[1]) && /\p{L}/u.test(m[1])) leggFunn(k, k.raa, "idnr", us, ue, 0.9);
-    const [foran, pw] = renVerdi(m[2]);
-    if (pw.length < 3) continue;
-    const s = m.indices![2][0] + foran;
-    const svak = erOrdlik(pw) || /^\d+$/.test(pw);
-    leggFunn(k, k.raa, "secret", s, s + pw.length, 0.9, svak ? { bakMerkelapp: true } : undefined);
-  }
+const brukernavnOgPassordIPar: Regelpost = {
+  nr: 52, navn: "brukernavn og passord i par", typer: ["idnr", "secret"], tillit: [0.9], visning: "raa",
+  finn(k, { typer: [brukernavn, passord], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!/pass|pw/iu.test(t)) return;
+    for (const m of treff(PAR, t)) {
+      const [us, ue] = m.indices![1];
+      if (!erGenerisk(m[1]) && /\p{L}/u.test(m[1])) leggFunn(k, k.raa, brukernavn, us, ue, tillit);
+      const [foran, pw] = renVerdi(m[2]);
+      if (pw.length < 3) continue;
+      const s = m.indices![2][0] + foran;
+      const svak = erOrdlik(pw) || /^\d+$/.test(pw);
+      leggFunn(k, k.raa, passord, s, s + pw.length, tillit, svak ? { bakMerkelapp: true } : undefined);
+    }
+  },
 };
 
 // --- User names ---------------------------------------------------------------------------
@@ -326,38 +348,36 @@ const BRUKERNAVN = reForan(
 const LOVLIG_ORD_ETTER = /^(?:og|eller|and|or|passord|password|pw|pwd|pass)$/u;
 const BRUKER_TRIGGER = /bruk|user|login|logging|skype|snap|insta|tiktok|discord|telegram|twitter/iu;
 
-const regel54: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!BRUKER_TRIGGER.test(t)) return;
-  for (const m of treff(BRUKERNAVN, t)) {
-    const [s, e0] = m.indices![1];
-    const navn = m[1].replace(/[._-]+$/u, "");
-    if (navn.length < 3 || erGenerisk(navn) || !/\p{L}/u.test(navn) || !/[\p{N}._]/u.test(navn)) continue;
-    const etter = t.slice(e0, e0 + 60);
-    if (/^[\p{L}\p{N}._-]*@/u.test(etter)) continue;
-    const ord = /^[ \t\u00a0]+(\p{Ll}+)/u.exec(etter);
-    if (ord && !LOVLIG_ORD_ETTER.test(ord[1])) continue;
-    leggFunn(k, k.raa, "idnr", s, s + navn.length, 0.9);
-  }
+const merkedeBrukernavn: Regelpost = {
+  nr: 54, navn: "merkede brukernavn", typer: ["idnr"], tillit: [0.9], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!BRUKER_TRIGGER.test(t)) return;
+    for (const m of treff(BRUKERNAVN, t)) {
+      const [s, e0] = m.indices![1];
+      const navn = m[1].replace(/[._-]+$/u, "");
+      if (navn.length < 3 || erGenerisk(navn) || !/\p{L}/u.test(navn) || !/[\p{N}._]/u.test(navn)) continue;
+      const etter = t.slice(e0, e0 + 60);
+      if (/^[\p{L}\p{N}._-]*@/u.test(etter)) continue;
+      const ord = /^[ \t\u00a0]+(\p{Ll}+)/u.exec(etter);
+      if (ord && !LOVLIG_ORD_ETTER.test(ord[1])) continue;
+      leggFunn(k, k.raa, type, s, s + navn.length, tillit);
+    }
+  },
 };
 
 // --- Credentials in an address ---------------------------------------------------------------
 
 const URL_MED_PASSORD = reForan("(?<![A-Za-z0-9+.-])[A-Za-z][A-Za-z0-9+.-]*://[^\\s/@:]+:[^\\s/@]+@\\S*", "g");
-const regel62: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (!t.includes("://")) return;
-  for (const m of treff(URL_MED_PASSORD, t)) leggFunn(k, k.raa, "secret", m.index, m.index + m[0].length, 0.97);
+const innloggingIAdresser: Regelpost = {
+  nr: 62, navn: "innlogging i en nettadresse", typer: ["secret"], tillit: [0.97], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    if (!t.includes("://")) return;
+    for (const m of treff(URL_MED_PASSORD, t)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+  },
 };
 
 export const hemmelighetsregler: readonly Regelpost[] = [
-  { nr: 44, navn: "kode til nøkkelboks", typer: ["secret", "person"], tillit: [0.9, 0.8], visning: "raa", forkrav: { sifre: 3 }, finn: regel44 },
-  { nr: 48, navn: "nøkler og tokener", typer: ["secret"], tillit: [0.95], visning: "raa", forkrav: { tegn: HAR_NØKKEL }, finn: regel48 },
-  { nr: 49, navn: "passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel49 },
-  { nr: 50, navn: "endret passord", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel50 },
-  { nr: 51, navn: "bruker og pass på én linje", typer: ["secret"], tillit: [0.9], visning: "raa", finn: regel51 },
-  { nr: 52, navn: "brukernavn og passord i par", typer: ["idnr", "secret"], tillit: [0.9], visning: "raa", finn: regel52 },
-  { nr: 53, navn: "koder til dører, alarmer og kort", typer: ["secret"], tillit: [0.9], visning: "raa", forkrav: { sifre: 3 }, finn: regel53 },
-  { nr: 54, navn: "merkede brukernavn", typer: ["idnr"], tillit: [0.9], visning: "raa", finn: regel54 },
-  { nr: 62, navn: "innlogging i en nettadresse", typer: ["secret"], tillit: [0.97], visning: "raa", finn: regel62 },
+  koderTilNokkelbokser, noklerOgTokener, merkedePassord, endredePassord, brukerOgPassPaEnLinje, brukernavnOgPassordIPar, koderTilDorerOgKort, merkedeBrukernavn, innloggingIAdresser,
 ];
