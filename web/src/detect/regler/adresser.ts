@@ -289,6 +289,7 @@ const gardsOgBruksnummerForanGate: Regelpost = {
 };
 
 export const adresseregler: readonly Regelpost[] = [
-  gateadresserUtenforFirmalinjer, adresserForanPostnummer, postbokserSomNyAdresse, leilighetsnumre, utenlandskeAdresser, gardsOgBruksnummerForanGate, postnummerOgSted, stederEtterBorPa,
+  gateadresserUtenforFirmalinjer, adresserForanPostnummer, postbokserSomNyAdresse, leilighetsnumre, utenlandskeAdresser,
+  gardsOgBruksnummerForanGate, postnummerOgSted, stederEtterBorPa,
 ];
 export { GNR_BNR };

@@ -379,5 +379,6 @@ const innloggingIAdresser: Regelpost = {
 };
 
 export const hemmelighetsregler: readonly Regelpost[] = [
-  koderTilNokkelbokser, noklerOgTokener, merkedePassord, endredePassord, brukerOgPassPaEnLinje, brukernavnOgPassordIPar, koderTilDorerOgKort, merkedeBrukernavn, innloggingIAdresser,
+  koderTilNokkelbokser, noklerOgTokener, merkedePassord, endredePassord, brukerOgPassPaEnLinje, brukernavnOgPassordIPar,
+  koderTilDorerOgKort, merkedeBrukernavn, innloggingIAdresser,
 ];

@@ -6,7 +6,6 @@ import {
   erNorskIban, erOrgnr, erSvenskPersonnummer, fnrNokkel, fodselsdatoMonster, ibanGyldig,
   mrzKontrollsiffer, repareresFodselsnummer, sjekkFodselsnummer,
 } from "../sjekker";
-import type { Funntypeid } from "../funn";
 import { ETTER, FOR, gjentatt, gruppe, ingenForan, leggFunn, merketRegel, re, reForan, treffDer, type Regel, type Regelpost } from "./ramme";
 import { finnes, treff } from "./ramme";
 
@@ -34,44 +33,53 @@ const FILENDELSER = new Set(
 // has its bracket): a block without one is passed at the cost of one scan (the rule's precheck).
 // Prose has "at" between words ("fortalte at hun"), not a domain after it.
 const HAR_TILSLORT_KROLL = new RegExp(`[(\\[]|krøllalfa|alfakrøll|\\sat\\s+${ORDDEL}(?:\\.|\\s+(?:dot|punktum|prikk)\\s)`, "iu");
-const regel1: Regel = (k) => {
-  for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
-    if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
-    leggFunn(k, k.raa, "email", m.index, m.index + m[0].length, 0.9);
-  }
+const tilslorteEposter: Regelpost = {
+  nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", forkrav: { tegn: HAR_TILSLORT_KROLL },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(TILSLORT_EPOST, k.raa.tekst)) {
+      if (m.groups?.bar !== undefined && !/[._0-9]|punktum|dot/i.test(m.groups.lokal)) continue;
+      leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 // Searched from each at-sign: the match starts where the run of local-part
 // characters before it starts (no letter or digit can stand before that),
 // so a long run without an address costs one pass, not one per position.
-const regel2: Regel = (k) => {
-  const t = k.raa.tekst;
-  let fra = 0;
-  for (let at = t.indexOf("@"); at >= 0; at = t.indexOf("@", at + 1)) {
-    if (at < fra) continue;
-    let s = at;
-    while (s > fra && LOKALTEGN.test(t[s - 1])) s--;
-    while (s < at && s > 0 && /[\p{L}\p{N}]/u.test(t[s - 1])) s++;
-    if (s === at) continue;
-    EPOST.lastIndex = s;
-    const m = EPOST.exec(t);
-    if (!m) continue;
-    fra = s + m[0].length;
-    const endelse = m[0].slice(m[0].lastIndexOf(".") + 1).toLowerCase();
-    if (FILENDELSER.has(endelse)) continue;
-    leggFunn(k, k.raa, "email", s, fra, 0.98);
-  }
+const eposter: Regelpost = {
+  nr: 2, navn: "e-post", typer: ["email"], tillit: [0.98], visning: "raa", forkrav: { tegn: /@/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    let fra = 0;
+    for (let at = t.indexOf("@"); at >= 0; at = t.indexOf("@", at + 1)) {
+      if (at < fra) continue;
+      let s = at;
+      while (s > fra && LOKALTEGN.test(t[s - 1])) s--;
+      while (s < at && s > 0 && /[\p{L}\p{N}]/u.test(t[s - 1])) s++;
+      if (s === at) continue;
+      EPOST.lastIndex = s;
+      const m = EPOST.exec(t);
+      if (!m) continue;
+      fra = s + m[0].length;
+      const endelse = m[0].slice(m[0].lastIndexOf(".") + 1).toLowerCase();
+      if (FILENDELSER.has(endelse)) continue;
+      leggFunn(k, k.raa, type, s, fra, tillit);
+    }
+  },
 };
 
 // --- IBAN ----------------------------------------------------------------------
 
 const NORSK_IBAN = reForan(`${FOR}[Nn][Oo0] ?\\d{2} ?\\d{4} ?\\d{4} ?\\d{3}${ETTER}`);
-const regel3: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(NORSK_IBAN, v.tekst)) {
-    const t = m[0].replace(/^[Nn]0/, "NO");
-    if (erNorskIban(t)) leggFunn(k, v, "iban", m.index, m.index + m[0].length, 0.97);
-  }
+const norskeIbaner: Regelpost = {
+  nr: 3, navn: "norsk IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 13 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(NORSK_IBAN, v.tekst)) {
+      const t = m[0].replace(/^[Nn]0/, "NO");
+      if (erNorskIban(t)) leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 // The further character may follow a blank: DE89 3704 ... is the usual way to write one.
@@ -79,63 +87,67 @@ const IBAN_START = reForan(`${FOR}(?:[A-Z]{2}|[a-z]{2}) ?\\d{2}[ \u00a0]?[A-Za-z
 const IBAN_SKILLE = " \u00a0.\t-";
 const erAlnum = (c: string | undefined) => c !== undefined && /[A-Za-z0-9]/.test(c);
 
-const regel4: Regel = (k) => {
-  const v = k.dekodet;
-  const t = v.tekst;
-  for (const m of treff(IBAN_START, t)) {
-    const lengde = IBAN_LENGDER[m[0].slice(0, 2).toUpperCase()];
-    if (!lengde) continue;
-    let lest = "";
-    let j = m.index;
-    const grupper: number[] = [];
-    let denne = 0;
-    let skilt = false;
-    let ok = true;
-    while (lest.length < lengde) {
-      const c = t[j];
-      if (erAlnum(c)) {
-        lest += c.toUpperCase();
-        denne++;
-        j++;
-      } else if (c !== undefined && IBAN_SKILLE.includes(c) && lest.length >= 2) {
-        let n = 1;
-        if (t[j + 1] !== undefined && IBAN_SKILLE.includes(t[j + 1])) n = 2;
-        if (!erAlnum(t[j + n])) { ok = false; break; }
-        skilt = true;
-        grupper.push(denne);
-        denne = 0;
-        j += n;
-      } else {
-        ok = false;
-        break;
+const ibaner: Regelpost = {
+  nr: 4, navn: "IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 2 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    const t = v.tekst;
+    for (const m of treff(IBAN_START, t)) {
+      const lengde = IBAN_LENGDER[m[0].slice(0, 2).toUpperCase()];
+      if (!lengde) continue;
+      let lest = "";
+      let j = m.index;
+      const grupper: number[] = [];
+      let denne = 0;
+      let skilt = false;
+      let ok = true;
+      while (lest.length < lengde) {
+        const c = t[j];
+        if (erAlnum(c)) {
+          lest += c.toUpperCase();
+          denne++;
+          j++;
+        } else if (c !== undefined && IBAN_SKILLE.includes(c) && lest.length >= 2) {
+          let n = 1;
+          if (t[j + 1] !== undefined && IBAN_SKILLE.includes(t[j + 1])) n = 2;
+          if (!erAlnum(t[j + n])) { ok = false; break; }
+          skilt = true;
+          grupper.push(denne);
+          denne = 0;
+          j += n;
+        } else {
+          ok = false;
+          break;
+        }
       }
+      grupper.push(denne);
+      if (!ok || lest.length !== lengde) continue;
+      if (t[j] !== undefined && /[\p{L}\p{N}]/u.test(t[j])) continue;
+      if (skilt && grupper.some((g) => g > 4)) continue;
+      const etter = lest.slice(4);
+      if (bareSifre(etter).length * 2 < etter.length) continue;
+      if (!ibanGyldig(lest)) continue;
+      leggFunn(k, v, type, m.index, j, tillit);
     }
-    grupper.push(denne);
-    if (!ok || lest.length !== lengde) continue;
-    if (t[j] !== undefined && /[\p{L}\p{N}]/u.test(t[j])) continue;
-    if (skilt && grupper.some((g) => g > 4)) continue;
-    const etter = lest.slice(4);
-    if (bareSifre(etter).length * 2 < etter.length) continue;
-    if (!ibanGyldig(lest)) continue;
-    leggFunn(k, v, "iban", m.index, j, 0.97);
-  }
+  },
 };
 
 // --- National identity numbers ----------------------------------------------------
 
-function fnrType(sifre: string): Funntypeid {
-  return sjekkFodselsnummer(sifre).dnummer ? "dnr" : "fnr";
-}
+const erDnummer = (sifre: string) => sjekkFodselsnummer(sifre).dnummer;
 
 const FNR_GRUPPERT = reForan(
   "(?<![0-9])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?![0-9])",
 );
-const regel5: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(FNR_GRUPPERT, v.tekst)) {
-    const s = bareSifre(m[0]);
-    if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, m.index + m[0].length, 0.99);
-  }
+const grupperteFodselsnumre: Regelpost = {
+  nr: 5, navn: "fødselsnummer i grupper", typer: ["fnr", "dnr"], tillit: [0.99], visning: "dekodet", forkrav: { sifre: 11 },
+  finn(k, { typer: [fnr, dnr], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(FNR_GRUPPERT, v.tekst)) {
+      const s = bareSifre(m[0]);
+      if (sjekkFodselsnummer(s).ok) leggFunn(k, v, erDnummer(s) ? dnr : fnr, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 // No digit before, nor a digit and «.», «/» or «-» (FNR_DATO_FORAN, by hand: the web view would run
@@ -145,16 +157,19 @@ export const FNR_DATO = re(
 );
 export const FNR_DATO_FORAN = ingenForan("[0-9]", "[./-]");
 const KONTO_OPPSETT = /^\d{4}[ .]\d{2}[ .]\d{5}$/;
-const regel6: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treffDer(FNR_DATO, v.tekst, FNR_DATO_FORAN)) {
-    const s = m[1] + m[2] + m[3] + m[4];
-    if (!sjekkFodselsnummer(s).ok) continue;
-    // The account layout wins the type; the groups still count such a
-    // finding as an identity number (see iGruppene).
-    const type = KONTO_OPPSETT.test(m[0]) ? "kontonr" : fnrType(s);
-    leggFunn(k, v, type, m.index, m.index + m[0].length, 0.97);
-  }
+const fodselsnumreMedAarstall: Regelpost = {
+  nr: 6, navn: "fødselsnummer med årstall", typer: ["fnr", "dnr", "kontonr"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 11 },
+  finn(k, { typer: [fnr, dnr, kontonr], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treffDer(FNR_DATO, v.tekst, FNR_DATO_FORAN)) {
+      const s = m[1] + m[2] + m[3] + m[4];
+      if (!sjekkFodselsnummer(s).ok) continue;
+      // The account layout wins the type; the groups still count such a
+      // finding as an identity number (see iGruppene).
+      const type = KONTO_OPPSETT.test(m[0]) ? kontonr : erDnummer(s) ? dnr : fnr;
+      leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const FNR_TEGN = "[0-9ODQILSBZGT]";
@@ -162,37 +177,43 @@ const FNR_MERKET = reForan(
   `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*(${FNR_TEGN}${gjentatt(`[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}`, 10)})(?![0-9])`,
   "giud",
 );
-const regel7: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(FNR_MERKET, v.tekst)) {
-    const [s, e] = gruppe(m, 1);
-    const verdi = m[1];
-    const bokstaver = verdi.replace(/[0-9 .\-–/\u00a0]/g, "");
-    if (bokstaver.length > 1) continue;
-    let sifre = bareSifre(verdi);
-    if (bokstaver.length === 1) {
-      if (!OCR_FORVEKSLINGER.includes(bokstaver)) continue;
-      if (/[\p{L}\p{N}]/u.test(v.tekst[e] ?? "")) continue;
-      sifre = repareresFodselsnummer(verdi) ?? "";
+const merkedeFodselsnumre: Regelpost = {
+  nr: 7, navn: "merket fødselsnummer", typer: ["fnr", "dnr"], tillit: [0.99, 0.85], visning: "dekodet", forkrav: { sifre: 10 },
+  finn(k, { typer: [fnr, dnr], tillit: [gyldigTillit, ugyldigTillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(FNR_MERKET, v.tekst)) {
+      const [s, e] = gruppe(m, 1);
+      const verdi = m[1];
+      const bokstaver = verdi.replace(/[0-9 .\-–/\u00a0]/g, "");
+      if (bokstaver.length > 1) continue;
+      let sifre = bareSifre(verdi);
+      if (bokstaver.length === 1) {
+        if (!OCR_FORVEKSLINGER.includes(bokstaver)) continue;
+        if (/[\p{L}\p{N}]/u.test(v.tekst[e] ?? "")) continue;
+        sifre = repareresFodselsnummer(verdi) ?? "";
+      }
+      const gyldig = sifre.length === 11 && sjekkFodselsnummer(sifre).ok;
+      const kompakt = verdi.replace(/[ .\-–/\u00a0]/g, "");
+      const dag = /^\d\d/.test(sifre || kompakt) ? Number((sifre || kompakt).slice(0, 2)) : 0;
+      leggFunn(k, v, dag > 40 ? dnr : fnr, s, e, gyldig ? gyldigTillit : ugyldigTillit);
     }
-    const gyldig = sifre.length === 11 && sjekkFodselsnummer(sifre).ok;
-    const kompakt = verdi.replace(/[ .\-–/\u00a0]/g, "");
-    const dag = /^\d\d/.test(sifre || kompakt) ? Number((sifre || kompakt).slice(0, 2)) : 0;
-    leggFunn(k, v, dag > 40 ? "dnr" : "fnr", s, e, gyldig ? 0.99 : 0.85);
-  }
+  },
 };
 
 // No digit before, nor a digit and a blank (by hand, as FNR_DATO_FORAN).
 export const ELLEVE_SPREDTE = re(`${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])`);
 export const ELLEVE_FORAN = ingenForan("[0-9]", "[ \\u00a0]");
-const regel8: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treffDer(ELLEVE_SPREDTE, v.tekst, ELLEVE_FORAN)) {
-    const s = bareSifre(m[0]);
-    const e = m.index + m[0].length;
-    if (sjekkFodselsnummer(s).ok) leggFunn(k, v, fnrType(s), m.index, e, 0.95);
-    else if (erKontonr(s)) leggFunn(k, v, "kontonr", m.index, e, 0.95);
-  }
+const elleveSpredteSifre: Regelpost = {
+  nr: 8, navn: "elleve spredte sifre", typer: ["fnr", "dnr", "kontonr"], tillit: [0.95], visning: "dekodet", forkrav: { sifre: 11 },
+  finn(k, { typer: [fnr, dnr, kontonr], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treffDer(ELLEVE_SPREDTE, v.tekst, ELLEVE_FORAN)) {
+      const s = bareSifre(m[0]);
+      const e = m.index + m[0].length;
+      if (sjekkFodselsnummer(s).ok) leggFunn(k, v, erDnummer(s) ? dnr : fnr, m.index, e, tillit);
+      else if (erKontonr(s)) leggFunn(k, v, kontonr, m.index, e, tillit);
+    }
+  },
 };
 
 // --- Nordic identity numbers ------------------------------------------------------
@@ -206,31 +227,40 @@ function merkelappFor(t: string, start: number): boolean {
 }
 
 const SVENSK = reForan("(?<![0-9-])((?:19|20)?)(\\d{6})[-+](\\d{4})(?![0-9-])");
-const regel9: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(SVENSK, v.tekst)) {
-    if (!erSvenskPersonnummer(m[1] + m[2] + m[3])) continue;
-    if (!m[1] && !merkelappFor(v.tekst, m.index)) continue;
-    leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.95);
-  }
+const svenskePersonnumre: Regelpost = {
+  nr: 9, navn: "svensk personnummer", typer: ["idnr"], tillit: [0.95], visning: "dekodet", forkrav: { sifre: 10 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(SVENSK, v.tekst)) {
+      if (!erSvenskPersonnummer(m[1] + m[2] + m[3])) continue;
+      if (!m[1] && !merkelappFor(v.tekst, m.index)) continue;
+      leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const FINSK = reForan(`${FOR}\\d{6}[-+A-FU-Ya-fu-y]\\d{3}[0-9A-Ya-y]${ETTER}`);
-const regel10: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(FINSK, v.tekst)) {
-    if (erFinskId(m[0])) leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.97);
-  }
+const finskeIder: Regelpost = {
+  nr: 10, navn: "finsk id", typer: ["idnr"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 9 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(FINSK, v.tekst)) {
+      if (erFinskId(m[0])) leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const DANSK = reForan("(?<![0-9-])\\d{6}-\\d{4}(?![0-9-])");
-const regel11: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(DANSK, v.tekst)) {
-    if (danskCpr(m[0]).dato && merkelappFor(v.tekst, m.index)) {
-      leggFunn(k, v, "idnr", m.index, m.index + m[0].length, 0.9);
+const danskeCpr: Regelpost = {
+  nr: 11, navn: "dansk cpr", typer: ["idnr"], tillit: [0.9], visning: "dekodet", forkrav: { sifre: 10 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(DANSK, v.tekst)) {
+      if (danskCpr(m[0]).dato && merkelappFor(v.tekst, m.index)) {
+        leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+      }
     }
-  }
+  },
 };
 
 // --- Foreign ids and travel documents --------------------------------------------
@@ -240,16 +270,19 @@ const UTENLANDSK_ID = reForan(
     `\\s*[:.#]?\\s*(?:(?:er|is|no\\.|nr\\.) )?\\s*([A-ZÆØÅ]{0,3}[ -]?\\d${gjentatt("[\\dA-ZÆØÅ]|[ -](?=\\d)", 3, 20)})${ETTER}`,
   "giud",
 );
-const regel12: Regel = (k) => {
-  const v = k.raa;
-  for (const m of treff(UTENLANDSK_ID, v.tekst)) {
-    const verdi = m[2];
-    if (/\p{Ll}/u.test(verdi)) continue;
-    const lapp = m.groups!.lapp.toLowerCase();
-    if (bareSifre(verdi).length < 5 && !(lapp.startsWith("pass") && verdi.replace(/[ -]/g, "").length >= 7)) continue;
-    const [s, e] = gruppe(m, 2);
-    leggFunn(k, v, "idnr", s, e, 0.9);
-  }
+const utenlandskeIderBakMerkelapp: Regelpost = {
+  nr: 12, navn: "utenlandsk id bak merkelapp", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 1 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.raa;
+    for (const m of treff(UTENLANDSK_ID, v.tekst)) {
+      const verdi = m[2];
+      if (/\p{Ll}/u.test(verdi)) continue;
+      const lapp = m.groups!.lapp.toLowerCase();
+      if (bareSifre(verdi).length < 5 && !(lapp.startsWith("pass") && verdi.replace(/[ -]/g, "").length >= 7)) continue;
+      const [s, e] = gruppe(m, 2);
+      leggFunn(k, v, type, s, e, tillit);
+    }
+  },
 };
 
 const REISEDOKUMENT = reForan(
@@ -263,31 +296,34 @@ const REISEDOKUMENT = reForan(
 );
 const DATO_AAMMDD = /^(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])$/;
 
-const regel13: Regel = (k) => {
-  const v = k.raa;
-  for (const m of treff(REISEDOKUMENT, v.tekst)) {
-    const verdi = m[2];
-    if (/\p{Ll}/u.test(verdi)) continue;
-    const lapp = m.groups!.lapp.toLowerCase().replace(/\s+/g, " ");
-    const sifre = bareSifre(verdi).length;
-    const store = verdi.length - sifre;
-    const vanlig =
-      /^[A-ZÆØÅ]{1,3}\d{6,9}$/.test(verdi) ||
-      ((verdi.length === 8 || verdi.length === 9) && sifre > 0 && store > 0) ||
-      /^\d{7,11}$/.test(verdi);
-    if (!vanlig || DATO_AAMMDD.test(verdi)) continue;
-    const barePass = /^pass(?:et|ets)?$/.test(lapp);
-    if (barePass || lapp === "legitimasjon" || lapp === "visum" || lapp.startsWith("dokument") || lapp.startsWith("document")) {
-      const streng =
+const reisedokumenter: Regelpost = {
+  nr: 13, navn: "reisedokument", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 1 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.raa;
+    for (const m of treff(REISEDOKUMENT, v.tekst)) {
+      const verdi = m[2];
+      if (/\p{Ll}/u.test(verdi)) continue;
+      const lapp = m.groups!.lapp.toLowerCase().replace(/\s+/g, " ");
+      const sifre = bareSifre(verdi).length;
+      const store = verdi.length - sifre;
+      const vanlig =
         /^[A-ZÆØÅ]{1,3}\d{6,9}$/.test(verdi) ||
-        (verdi.length === 9 && sifre >= 2 && store >= 2) ||
-        (barePass && /^\d{8,9}$/.test(verdi));
-      if (!streng) continue;
+        ((verdi.length === 8 || verdi.length === 9) && sifre > 0 && store > 0) ||
+        /^\d{7,11}$/.test(verdi);
+      if (!vanlig || DATO_AAMMDD.test(verdi)) continue;
+      const barePass = /^pass(?:et|ets)?$/.test(lapp);
+      if (barePass || lapp === "legitimasjon" || lapp === "visum" || lapp.startsWith("dokument") || lapp.startsWith("document")) {
+        const streng =
+          /^[A-ZÆØÅ]{1,3}\d{6,9}$/.test(verdi) ||
+          (verdi.length === 9 && sifre >= 2 && store >= 2) ||
+          (barePass && /^\d{8,9}$/.test(verdi));
+        if (!streng) continue;
+      }
+      const [s, e] = gruppe(m, 2);
+      if (/^\d+$/.test(verdi) && /^[ .-]\d/.test(v.tekst.slice(e, e + 2))) continue;
+      leggFunn(k, v, type, s, e, tillit);
     }
-    const [s, e] = gruppe(m, 2);
-    if (/^\d+$/.test(verdi) && /^[ .-]\d/.test(v.tekst.slice(e, e + 2))) continue;
-    leggFunn(k, v, "idnr", s, e, 0.95);
-  }
+  },
 };
 
 const DUF = reForan(
@@ -295,11 +331,14 @@ const DUF = reForan(
     "((?:19|20)\\d{2}[ \\u00a0.\\-]?\\d{6}[ \\u00a0.\\-]?\\d{2})(?![0-9])",
   "gud",
 );
-const regel14: Regel = (k) => {
-  for (const m of treff(DUF, k.raa.tekst)) {
-    const [s, e] = gruppe(m, 1);
-    leggFunn(k, k.raa, "idnr", s, e, 0.95);
-  }
+const dufNumre: Regelpost = {
+  nr: 14, navn: "DUF-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 12 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(DUF, k.raa.tekst)) {
+      const [s, e] = gruppe(m, 1);
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 // --- Machine-readable zones ----------------------------------------------------------
@@ -328,57 +367,80 @@ function idLinje2(t: string): boolean {
   return !!m && kontroll(m[1], m[2]) && kontroll(m[4], m[5]);
 }
 
+/** A body that records each whole MRZ line `godta` takes, with the record's one type and confidence. */
 function mrzRegel(monster: RegExp, godta: (t: string) => boolean): Regel {
   const kilde = reForan(`(?<![A-Z0-9<])${monster.source}(?![A-Z0-9<])`, "g");
-  return (k) => {
+  return (k, { typer: [type], tillit: [tillit] }) => {
     for (const m of treff(kilde, k.raa.tekst)) {
-      if (godta(m[0])) leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.95);
+      if (godta(m[0])) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
     }
   };
 }
 
+const mrzPassLinje2: Regelpost = {
+  nr: 15, navn: "MRZ pass linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 16, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_PASS2, passLinje2),
+};
+const mrzIdkortLinje1: Regelpost = {
+  nr: 16, navn: "MRZ id-kort linje 1", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 1, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_ID1, idLinje1),
+};
+const mrzIdkortLinje2: Regelpost = {
+  nr: 17, navn: "MRZ id-kort linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 15, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_ID2, idLinje2),
+};
+
 const MRZ_OCR = reForan("(?<![A-Z0-9<«‹€])[A-Z0-9<«‹€][A-Z0-9<«‹€ ]{26,90}[A-Z0-9<«‹€](?![A-Z0-9<«‹€])", "g");
-const regel18: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(MRZ_OCR, t)) {
-    if (!/[<«‹€]/.test(m[0])) continue;
-    const lest = m[0].replace(/[«‹€]/g, "<").replace(/ /g, "");
-    if (lest.length < 28) continue;
-    if (!(passLinje2(lest) || idLinje2(lest) || (idLinje1(lest) && lest.includes("<<<")))) continue;
-    if (!m[0].includes(" ")) {
-      leggFunn(k, k.raa, "idnr", m.index, m.index + m[0].length, 0.995);
-      continue;
-    }
-    for (const bit of m[0].matchAll(/[^ ]+/g)) {
-      if (bit[0].length >= 5 && /\d/.test(bit[0])) {
-        const s = m.index + bit.index;
-        leggFunn(k, k.raa, "idnr", s, s + bit[0].length, 0.995);
+const mrzLestMaskinelt: Regelpost = {
+  nr: 18, navn: "MRZ lest maskinelt", typer: ["idnr"], tillit: [0.995], visning: "raa", forkrav: { tegn: /[<«‹€]/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(MRZ_OCR, t)) {
+      if (!/[<«‹€]/.test(m[0])) continue;
+      const lest = m[0].replace(/[«‹€]/g, "<").replace(/ /g, "");
+      if (lest.length < 28) continue;
+      if (!(passLinje2(lest) || idLinje2(lest) || (idLinje1(lest) && lest.includes("<<<")))) continue;
+      if (!m[0].includes(" ")) {
+        leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+        continue;
+      }
+      for (const bit of m[0].matchAll(/[^ ]+/g)) {
+        if (bit[0].length >= 5 && /\d/.test(bit[0])) {
+          const s = m.index + bit.index;
+          leggFunn(k, k.raa, type, s, s + bit[0].length, tillit);
+        }
       }
     }
-  }
+  },
 };
 
 // --- Health personnel, help numbers, NAV ident ----------------------------------
 
-const regel19 = merketRegel(reForan(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud"));
-const regel20 = merketRegel(
-  reForan(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud"),
-  erFhNummer,
-);
-const regel21 = merketRegel(
-  reForan(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud"),
-  (verdi) => /^[A-Z]/.test(verdi),
-);
+const HPR = reForan(`${FOR}HPR(?:-nummer|nummer|-nr|nr)?\\s*[:.]?\\s*(\\d{7,9})(?![0-9])`, "giud");
+const hprNumre: Regelpost = {
+  nr: 19, navn: "HPR-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 7 }, finn: merketRegel(HPR),
+};
+
+const FH = reForan(`${FOR}(?:FH-nummer|FH-nr|FHnr|felles hjelpenummer|hjelpenummer)\\s*[:.]?\\s*([89]\\d{10})(?![0-9])`, "giud");
+const fhNumre: Regelpost = {
+  nr: 20, navn: "FH-nummer", typer: ["idnr"], tillit: [0.97], visning: "raa", forkrav: { sifre: 11 }, finn: merketRegel(FH, erFhNummer),
+};
+
+const NAV_IDENT = reForan(`${FOR}(?:NAV-ident|NAVident|ident)\\s*[:.]?\\s*([A-Z]\\d{6})${ETTER}`, "giud");
+const navIdenter: Regelpost = {
+  nr: 21, navn: "NAV-ident", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 6 },
+  finn: merketRegel(NAV_IDENT, (verdi) => /^[A-Z]/.test(verdi)),
+};
 
 // --- Vehicles ----------------------------------------------------------------------
 
 const SKILTBOKSTAV = "[A-HJ-NPR-Z]";
 const UTELATTE_PAR = new Set("KR NR NO EU PB AS DE FR IT ES FI SE PL".split(" "));
 const SKILT = reForan(`${FOR}(${SKILTBOKSTAV}{2})[ \\u00a0]?\\d{5}${ETTER}`);
-const regel22: Regel = (k) => {
-  for (const m of treff(SKILT, k.raa.tekst)) {
-    if (!UTELATTE_PAR.has(m[1])) leggFunn(k, k.raa, "kjennemerke", m.index, m.index + m[0].length, 0.85);
-  }
+const kjennemerker: Regelpost = {
+  nr: 22, navn: "kjennemerke", typer: ["kjennemerke"], tillit: [0.85], visning: "raa", forkrav: { sifre: 5 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(SKILT, k.raa.tekst)) {
+      if (!UTELATTE_PAR.has(m[1])) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const HENGER = reForan(
@@ -388,12 +450,15 @@ const HENGER = reForan(
 // Every label of rules 23, 24 and 55 holds one of its rule's words here (with the pattern's flags):
 // a block without one is not searched (the rule's precheck). Prose seldom holds any.
 const HENGER_ORD = /[Hh]enger|[Mm]otorsykkel/u;
-const regel23: Regel = (k) => {
-  for (const m of treff(HENGER, k.raa.tekst)) {
-    if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
-    const [s, e] = gruppe(m, 1);
-    leggFunn(k, k.raa, "kjennemerke", s, e, 0.88);
-  }
+const hengerOgMotorsykkelskilt: Regelpost = {
+  nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4, tegn: HENGER_ORD },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(HENGER, k.raa.tekst)) {
+      if (UTELATTE_PAR.has(m[2]) || m[2] === "NS") continue;
+      const [s, e] = gruppe(m, 1);
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 const MERKET_SKILT = reForan(
@@ -401,47 +466,53 @@ const MERKET_SKILT = reForan(
   "giud",
 );
 const SKILT_ORD = /kjennemerke|reg\.?\s?nr|regnr|registreringsnummer|skiltn|bilnr/iu;
-const regel24: Regel = (k) => {
-  for (const m of treff(MERKET_SKILT, k.raa.tekst)) {
-    const verdi = m[1];
-    if (!/^[A-ZÆØÅ0-9 \u00a0]+$/.test(verdi) || !/\d/.test(verdi) || !/[A-ZÆØÅ]/.test(verdi)) continue;
-    const [s, e] = gruppe(m, 1);
-    leggFunn(k, k.raa, "kjennemerke", s, e, 0.92);
-  }
+const merkedeKjennemerker: Regelpost = {
+  nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1, tegn: SKILT_ORD },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(MERKET_SKILT, k.raa.tekst)) {
+      const verdi = m[1];
+      if (!/^[A-ZÆØÅ0-9 \u00a0]+$/.test(verdi) || !/\d/.test(verdi) || !/[A-ZÆØÅ]/.test(verdi)) continue;
+      const [s, e] = gruppe(m, 1);
+      leggFunn(k, k.raa, type, s, e, tillit);
+    }
+  },
 };
 
 const VIN_ORD = /understellsn|chassis|vehicle identification number|kjøretøy-id|vin/iu;
-const regel55: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(VIN_MERKELAPP, t)) {
-    let j = m.index + m[0].length;
-    const slutt = Math.min(t.length, j + 48);
-    const start = j;
-    let antall = 0;
-    let gruppeLengde = 0;
-    const grupper: number[] = [];
-    let skilt = false;
-    while (j < slutt && antall < 17) {
-      const c = t[j];
-      if (/[A-HJ-NPR-Za-hj-npr-z0-9]/.test(c)) {
-        antall++;
-        gruppeLengde++;
-        j++;
-      } else if ((c === " " || c === "-") && gruppeLengde > 0 && /[A-HJ-NPR-Za-hj-npr-z0-9]/.test(t[j + 1] ?? "")) {
-        grupper.push(gruppeLengde);
-        gruppeLengde = 0;
-        skilt = true;
-        j++;
-      } else break;
+const understellsnumre: Regelpost = {
+  nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2, tegn: VIN_ORD },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(VIN_MERKELAPP, t)) {
+      let j = m.index + m[0].length;
+      const slutt = Math.min(t.length, j + 48);
+      const start = j;
+      let antall = 0;
+      let gruppeLengde = 0;
+      const grupper: number[] = [];
+      let skilt = false;
+      while (j < slutt && antall < 17) {
+        const c = t[j];
+        if (/[A-HJ-NPR-Za-hj-npr-z0-9]/.test(c)) {
+          antall++;
+          gruppeLengde++;
+          j++;
+        } else if ((c === " " || c === "-") && gruppeLengde > 0 && /[A-HJ-NPR-Za-hj-npr-z0-9]/.test(t[j + 1] ?? "")) {
+          grupper.push(gruppeLengde);
+          gruppeLengde = 0;
+          skilt = true;
+          j++;
+        } else break;
+      }
+      grupper.push(gruppeLengde);
+      if (antall !== 17 || /[\p{L}\p{N}]/u.test(t[j] ?? "")) continue;
+      const verdi = t.slice(start, j);
+      const sifre = bareSifre(verdi).length;
+      if (sifre < 2 || 17 - sifre < 2) continue;
+      if (skilt && grupper.some((g) => g < 2)) continue;
+      leggFunn(k, k.raa, type, start, j, tillit);
     }
-    grupper.push(gruppeLengde);
-    if (antall !== 17 || /[\p{L}\p{N}]/u.test(t[j] ?? "")) continue;
-    const verdi = t.slice(start, j);
-    const sifre = bareSifre(verdi).length;
-    if (sifre < 2 || 17 - sifre < 2) continue;
-    if (skilt && grupper.some((g) => g < 2)) continue;
-    leggFunn(k, k.raa, "idnr", start, j, 0.95);
-  }
+  },
 };
 const VIN_MERKELAPP = reForan(
   `${FOR}(?:understellsnummer(?:et)?|understellsnr|chassis nummer|chassisnr|chassis no|vehicle identification number|kjøretøy-id|vin(?:-nummer|nr|no|number|\\s+nummer)?)` +
@@ -479,20 +550,23 @@ function aarKanStaaIDato(t: string, aa: string): boolean {
   return false;
 }
 
-const regel28: Regel = (k) => {
-  const t = k.raa.tekst;
-  const sett = new Set<string>();
-  for (const f of k.funn) if (f.type === "fnr" || f.type === "dnr") sett.add(f.text);
-  for (const nummer of sett) {
-    const monster = datomonster(nummer, t);
-    if (!monster) continue;
-    for (const m of treff(monster, t)) {
-      const s = m.index;
-      const e = s + m[0].length;
-      for (const f of k.funn) if (f.type === "date" && f.start < e && s < f.end) f.fødselsdato = true;
-      leggFunn(k, k.raa, "date", s, e, 0.95, { fødselsdato: true });
+const fodselsdatoerTilFodselsnumrene: Regelpost = {
+  nr: 28, navn: "fødselsdatoer til fødselsnumrene", typer: ["date"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    const sett = new Set<string>();
+    for (const f of k.funn) if (f.type === "fnr" || f.type === "dnr") sett.add(f.text);
+    for (const nummer of sett) {
+      const monster = datomonster(nummer, t);
+      if (!monster) continue;
+      for (const m of treff(monster, t)) {
+        const s = m.index;
+        const e = s + m[0].length;
+        for (const f of k.funn) if (f.type === "date" && f.start < e && s < f.end) f.fødselsdato = true;
+        leggFunn(k, k.raa, type, s, e, tillit, { fødselsdato: true });
+      }
     }
-  }
+  },
 };
 
 // --- Organisation and account numbers ----------------------------------------------------
@@ -507,15 +581,18 @@ function linjenRundt(t: string, s: number, e: number): string {
   return t.slice(a, b < 0 ? t.length : b);
 }
 
-const regel29: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(ORGNR, v.tekst)) {
-    if (!erOrgnr(m[0])) continue;
-    const e = m.index + m[0].length;
-    const linje = linjenRundt(v.tekst, m.index, e);
-    const type = finnes(ENK, linje) && !finnes(SELSKAP, linje) ? "idnr" : "orgnr";
-    leggFunn(k, v, type, m.index, e, 0.96);
-  }
+const organisasjonsnumre: Regelpost = {
+  nr: 29, navn: "organisasjonsnummer", typer: ["orgnr", "idnr"], tillit: [0.96], visning: "dekodet", forkrav: { sifre: 9 },
+  finn(k, { typer: [orgnr, idnr], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(ORGNR, v.tekst)) {
+      if (!erOrgnr(m[0])) continue;
+      const e = m.index + m[0].length;
+      const linje = linjenRundt(v.tekst, m.index, e);
+      const type = finnes(ENK, linje) && !finnes(SELSKAP, linje) ? idnr : orgnr;
+      leggFunn(k, v, type, m.index, e, tillit);
+    }
+  },
 };
 
 const KID_MERKELAPP =
@@ -542,13 +619,16 @@ export function iKidSammenheng(t: string, s: number): boolean {
 }
 
 const KONTONR = reForan(`${FOR}\\d{4}[ .]?\\d{2}[ .]?\\d{5}${ETTER}`);
-const regel31: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(KONTONR, v.tekst)) {
-    if (!erKontonr(m[0])) continue;
-    if (iKidSammenheng(v.tekst, m.index) && !/^\d{4}\.\d{2}\.\d{5}$/.test(m[0])) continue;
-    leggFunn(k, v, "kontonr", m.index, m.index + m[0].length, 0.94);
-  }
+const kontonumre: Regelpost = {
+  nr: 31, navn: "kontonummer", typer: ["kontonr"], tillit: [0.94], visning: "dekodet", forkrav: { sifre: 11 },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(KONTONR, v.tekst)) {
+      if (!erKontonr(m[0])) continue;
+      if (iKidSammenheng(v.tekst, m.index) && !/^\d{4}\.\d{2}\.\d{5}$/.test(m[0])) continue;
+      leggFunn(k, v, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 const MERKET_KONTO = reForan(
@@ -556,43 +636,21 @@ const MERKET_KONTO = reForan(
     "(\\d{4}[ .\\u00a0]?\\d{2}[ .\\u00a0]?\\d{5})(?![0-9])(?![.,][0-9])",
   "giud",
 );
-const regel32: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(MERKET_KONTO, v.tekst)) {
-    const [s, e] = gruppe(m, 1);
-    leggFunn(k, v, "kontonr", s, e, erKontonr(m[1]) ? 0.94 : 0.85);
-  }
+const merkedeKontonumre: Regelpost = {
+  nr: 32, navn: "merket kontonummer", typer: ["kontonr"], tillit: [0.94, 0.85], visning: "dekodet", forkrav: { sifre: 11 },
+  finn(k, { typer: [type], tillit: [gyldigTillit, ugyldigTillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(MERKET_KONTO, v.tekst)) {
+      const [s, e] = gruppe(m, 1);
+      leggFunn(k, v, type, s, e, erKontonr(m[1]) ? gyldigTillit : ugyldigTillit);
+    }
+  },
 };
 
-
 export const identregler: readonly Regelpost[] = [
-  { nr: 1, navn: "tilslørt e-post", typer: ["email"], tillit: [0.9], visning: "raa", forkrav: { tegn: HAR_TILSLORT_KROLL }, finn: regel1 },
-  { nr: 2, navn: "e-post", typer: ["email"], tillit: [0.98], visning: "raa", forkrav: { tegn: /@/ }, finn: regel2 },
-  { nr: 3, navn: "norsk IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 13 }, finn: regel3 },
-  { nr: 4, navn: "IBAN", typer: ["iban"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 2 }, finn: regel4 },
-  { nr: 5, navn: "fødselsnummer i grupper", typer: ["fnr", "dnr"], tillit: [0.99], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel5 },
-  { nr: 6, navn: "fødselsnummer med årstall", typer: ["fnr", "dnr", "kontonr"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel6 },
-  { nr: 7, navn: "merket fødselsnummer", typer: ["fnr", "dnr"], tillit: [0.99, 0.85], visning: "dekodet", forkrav: { sifre: 10 }, finn: regel7 },
-  { nr: 8, navn: "elleve spredte sifre", typer: ["fnr", "dnr", "kontonr"], tillit: [0.95], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel8 },
-  { nr: 9, navn: "svensk personnummer", typer: ["idnr"], tillit: [0.95], visning: "dekodet", forkrav: { sifre: 10 }, finn: regel9 },
-  { nr: 10, navn: "finsk id", typer: ["idnr"], tillit: [0.97], visning: "dekodet", forkrav: { sifre: 9 }, finn: regel10 },
-  { nr: 11, navn: "dansk cpr", typer: ["idnr"], tillit: [0.9], visning: "dekodet", forkrav: { sifre: 10 }, finn: regel11 },
-  { nr: 12, navn: "utenlandsk id bak merkelapp", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 1 }, finn: regel12 },
-  { nr: 13, navn: "reisedokument", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 1 }, finn: regel13 },
-  { nr: 14, navn: "DUF-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 12 }, finn: regel14 },
-  { nr: 15, navn: "MRZ pass linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 16, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_PASS2, passLinje2) },
-  { nr: 16, navn: "MRZ id-kort linje 1", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 1, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_ID1, idLinje1) },
-  { nr: 17, navn: "MRZ id-kort linje 2", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 15, tegn: MRZ_RUN }, finn: mrzRegel(MRZ_ID2, idLinje2) },
-  { nr: 18, navn: "MRZ lest maskinelt", typer: ["idnr"], tillit: [0.995], visning: "raa", forkrav: { tegn: /[<«‹€]/ }, finn: regel18 },
-  { nr: 19, navn: "HPR-nummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 7 }, finn: regel19 },
-  { nr: 20, navn: "FH-nummer", typer: ["idnr"], tillit: [0.97], visning: "raa", forkrav: { sifre: 11 }, finn: regel20 },
-  { nr: 21, navn: "NAV-ident", typer: ["idnr"], tillit: [0.9], visning: "raa", forkrav: { sifre: 6 }, finn: regel21 },
-  { nr: 22, navn: "kjennemerke", typer: ["kjennemerke"], tillit: [0.85], visning: "raa", forkrav: { sifre: 5 }, finn: regel22 },
-  { nr: 23, navn: "henger eller motorsykkel", typer: ["kjennemerke"], tillit: [0.88], visning: "raa", forkrav: { sifre: 4, tegn: HENGER_ORD }, finn: regel23 },
-  { nr: 24, navn: "merket kjennemerke", typer: ["kjennemerke"], tillit: [0.92], visning: "raa", forkrav: { sifre: 1, tegn: SKILT_ORD }, finn: regel24 },
-  { nr: 28, navn: "fødselsdatoer til fødselsnumrene", typer: ["date"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2 }, finn: regel28 },
-  { nr: 29, navn: "organisasjonsnummer", typer: ["orgnr", "idnr"], tillit: [0.96], visning: "dekodet", forkrav: { sifre: 9 }, finn: regel29 },
-  { nr: 31, navn: "kontonummer", typer: ["kontonr"], tillit: [0.94], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel31 },
-  { nr: 32, navn: "merket kontonummer", typer: ["kontonr"], tillit: [0.94, 0.85], visning: "dekodet", forkrav: { sifre: 11 }, finn: regel32 },
-  { nr: 55, navn: "understellsnummer", typer: ["idnr"], tillit: [0.95], visning: "raa", forkrav: { sifre: 2, tegn: VIN_ORD }, finn: regel55 },
+  tilslorteEposter, eposter, norskeIbaner, ibaner, grupperteFodselsnumre, fodselsnumreMedAarstall, merkedeFodselsnumre,
+  elleveSpredteSifre, svenskePersonnumre, finskeIder, danskeCpr, utenlandskeIderBakMerkelapp, reisedokumenter, dufNumre,
+  mrzPassLinje2, mrzIdkortLinje1, mrzIdkortLinje2, mrzLestMaskinelt, hprNumre, fhNumre, navIdenter, kjennemerker,
+  hengerOgMotorsykkelskilt, merkedeKjennemerker, fodselsdatoerTilFodselsnumrene, organisasjonsnumre, kontonumre,
+  merkedeKontonumre, understellsnumre,
 ];

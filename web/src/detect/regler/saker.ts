@@ -180,5 +180,6 @@ const pakkenumre: Regelpost = {
 };
 
 export const sakregler: readonly Regelpost[] = [
-  pakkenumre, politireferanser, saksnumre, varOgDeresReferanser, medlemsOgKundenumre, journalnumre, maalepunkter, referanser, engelskeKundenumre, henvisninger,
+  pakkenumre, politireferanser, saksnumre, varOgDeresReferanser, medlemsOgKundenumre, journalnumre, maalepunkter, referanser,
+  engelskeKundenumre, henvisninger,
 ];
