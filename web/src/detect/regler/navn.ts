@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord, storBokstavISetning } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost } from "./ramme";
+import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
@@ -151,7 +151,8 @@ function utenFeltord(tok: Token[]): Token[] {
 
 const DAG_ETTER = /^\.?[ \u00a0]+Day(?![\p{L}\p{N}])/u;
 
-function sekvens(k: Regelkontekst): void {
+function navnISekvenser(k: Regelkontekst, r: Utslag): void {
+  const { typer: [person], tillit: [tillit] } = r;
   const t = k.raa.tekst;
   for (const m of treff(SEKVENS, t)) {
     if (erProduktnavnFrase(m[0])) continue;
@@ -159,7 +160,7 @@ function sekvens(k: Regelkontekst): void {
     let tok = utenFeltord(alle);
     if (tok.length < 2) {
       // A given name alone before its label (Kari Fnr 080301 53821) is still the person.
-      if (tok.length === 1 && alle.length > 1 && erKjentFornavn(tok[0].ord) && !erVanligOrd(tok[0].ord)) leggFunn(k, k.raa, "person", tok[0].s, tok[0].e, 0.8);
+      if (tok.length === 1 && alle.length > 1 && erKjentFornavn(tok[0].ord) && !erVanligOrd(tok[0].ord)) leggFunn(k, k.raa, person, tok[0].s, tok[0].e, tillit);
       continue;
     }
     // A surname in the genitive (Brekkes søknad) is judged without its s; a verb (Møtes kl. 9) keeps it.
@@ -181,10 +182,15 @@ function sekvens(k: Regelkontekst): void {
     // A weekday and a month as an English date writes them (a mailbox's «From » line: Thu Mar  7 11:45:00 2024).
     if (tok.length === 2 && erEngelskUkedagIDato(tok[0].ord, t.slice(tok[0].e, tok[1].e + 4))) continue;
     const for_ = k.funn.length;
-    finnISekvens(k, t, tok);
-    if (k.funn.length === for_) ukjentPar(k, t, tok);
+    finnISekvens(k, r, t, tok);
+    if (k.funn.length === for_) ukjentPar(k, r, t, tok);
   }
 }
+// The confidences by place: a sequence; one with evidence that it is a name.
+const navnesekvenser: Regelpost = {
+  nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.8, 0.88], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR },
+  finn: navnISekvenser,
+};
 
 // One pinyin syllable: an initial and a final (xiao, ling, jian, guo, zhi).
 const PINYIN = "(?:zh|ch|sh|[bpmfdtnlgkhjqxrzcsyw])?(?:iang|iong|uang|ang|eng|ing|ong|iao|ian|uai|uan|ai|ei|ao|ou|an|en|in|un|ia|ie|iu|ua|uo|ui|ue|a|o|e|i|u)";
@@ -207,7 +213,7 @@ const vestligOstasiatisk = (tok: Token[], f: number) =>
   f === tok.length - 2 && ostasiatiskUtenOrd(tok[f + 1].ord) && muligUkjentFornavn(tok[f].ord) && !erOstasiatiskEtternavn(tok[f].ord) &&
   tok.slice(0, f).every((x) => erPreposisjon(x.ord) || erSlektsord(x.ord) || SETNINGSAPNERE.has(liten(x.ord)));
 
-function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
+function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, medBevis] }: Utslag, t: string, tok: Token[]): void {
   for (let f = 0; f < tok.length - 1; f++) {
     const G = tok[f].ord;
     const igjen = tok.length - 1 - f;
@@ -225,7 +231,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
     const neste = tok[f + 1].ord;
     if (!erKjentFornavn(G) && !mulig && (erKjentFornavn(neste) || erOstasiatiskEtternavn(neste)) && !navneleddForan(G)) {
       if (igjen === 1 && erEtternavn(G) && !erFornavn(G) && !erRetningsord(G) && !erVanligOrd(G) && !ikkeNavneord(G) && !iGatenavn(t, tok[f].s, tok[f + 1].e)) {
-        leggFunn(k, k.raa, "person", tok[f].s, tok[f + 1].e, 0.8);
+        leggFunn(k, k.raa, person, tok[f].s, tok[f + 1].e, utenBevis);
         return;
       }
       continue;
@@ -244,7 +250,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       const e = tok[F].e;
       if (F === f + 1 && (langt || rolle || gruppe) && !erFornavn(L) && (erEtternavn(L) || /^(?:O'|Mc|Mac)/u.test(L))) {
         // Naboen Hansen is a person; Grendelaget Tangen and Borettslaget Vangen are a body and its place.
-        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e) && !INSTITUSJONSORD.test(G)) leggFunn(k, k.raa, "person", tok[F].s, e, 0.8);
+        if (!selskapEtter(t, e) && (rolle || !erVanligOrd(L)) && !iGatenavn(t, tok[F].s, e) && !INSTITUSJONSORD.test(G)) leggFunn(k, k.raa, person, tok[F].s, e, utenBevis);
         return;
       }
       if (langt || rolle || gruppe) continue;
@@ -278,7 +284,7 @@ function finnISekvens(k: Regelkontekst, t: string, tok: Token[]): void {
       // A name of four or five words goes on over the surnames after it (Eva Kristin Borgen Lie).
       let slutt = F;
       while (slutt + 1 < tok.length && forlengerNavn(t, tok[slutt + 1])) slutt++;
-      leggFunn(k, k.raa, "person", s, slutt > F && !iGatenavn(t, s, tok[slutt].e) ? tok[slutt].e : e, bevis ? 0.88 : 0.8);
+      leggFunn(k, k.raa, person, s, slutt > F && !iGatenavn(t, s, tok[slutt].e) ? tok[slutt].e : e, bevis ? medBevis : utenBevis);
       return;
     }
   }
@@ -403,7 +409,7 @@ function navnUtenKontekst(deler: string[]): boolean {
  * place as the surname (Ánte Porsanger). A genitive before a person's kin,
  * case or home (Berhes søknad) is such a context.
  */
-function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
+function ukjentPar(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utslag, t: string, tok: Token[]): void {
   for (const n of [3, 2]) {
     if (tok.length < n) continue;
     const del = tok.slice(tok.length - n);
@@ -412,7 +418,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
     const iNavn = () => iGatenavn(t, s, e) || selskapEtter(t, e) || del.some((x) => gateordI(t, x));
     if (n === 2 && erManedsnavn(del[0].ord) && (sterktEtternavn(del[1].ord) || (erNavn(del[1].ord) || erSvaktEtternavn(del[1].ord)) && iPersonkontekst(t, s, e))) {
       if (iNavn()) continue;
-      leggFunn(k, k.raa, "person", s, e, 0.8);
+      leggFunn(k, k.raa, person, s, e, tillit);
       return;
     }
     let deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
@@ -430,7 +436,7 @@ function ukjentPar(k: Regelkontekst, t: string, tok: Token[]): void {
     const utenKontekst = navnUtenKontekst(deler);
     const iKontekst = () => (!vanligOrd(siste) || navnForan) && (iPersonkontekst(t, s, e) || genitivForPerson(siste, t, e));
     if ((utenKontekst || iKontekst()) && !iNavn()) {
-      leggFunn(k, k.raa, "person", s, e, 0.8);
+      leggFunn(k, k.raa, person, s, e, tillit);
       return;
     }
   }
@@ -454,7 +460,7 @@ const DOBBEL_STORE = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})
 const STREK_STOR = /-\p{Lu}/u;
 
 function dobbeltFornavn(monster: RegExp): Regel {
-  return (k) => {
+  return (k, { typer: [person], tillit: [tillit] }) => {
     const t = k.raa.tekst;
     for (const m of t.matchAll(monster)) {
       const [a, b] = [m[1], m[2]];
@@ -463,25 +469,34 @@ function dobbeltFornavn(monster: RegExp): Regel {
       if (!forste || !andre) continue;
       const e = m.index + m[0].length;
       if (DOBBEL_ETTER.test(t.slice(e, e + 40)) || DOBBEL_GATE.test(t.slice(e, e + 12)) || DOBBEL_FORAN.test(t.slice(Math.max(0, m.index - 20), m.index))) continue;
-      leggFunn(k, k.raa, "person", m.index, e, 0.85);
+      leggFunn(k, k.raa, person, m.index, e, tillit);
     }
   };
 }
+const dobleFornavn: Regelpost = {
+  nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL),
+};
+const dobleFornavnIVersaler: Regelpost = {
+  nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE),
+};
 
 // --- 66: a name over a line break ---------------------------------------------------------
 
 const OVER_LINJE = reForan(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
-const regel66: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(OVER_LINJE, t)) {
-    const [a, b] = [m[1], m[2]];
-    if (!erKjentFornavn(a) || erNavneordSomOrd(b)) continue;
-    const hele = t.trim() === m[0].trim();
-    if (!(erEtternavn(b) && !erVanligOrd(b)) && !(hele && !STORBYER.has(liten(b)))) continue;
-    const e = m.index + m[0].length;
-    if (iGatenavn(t, m.index, e) || selskapEtter(t, e)) continue;
-    leggFunn(k, k.raa, "person", m.index, e, 0.8);
-  }
+const navnOverLinjeskift: Regelpost = {
+  nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(OVER_LINJE, t)) {
+      const [a, b] = [m[1], m[2]];
+      if (!erKjentFornavn(a) || erNavneordSomOrd(b)) continue;
+      const hele = t.trim() === m[0].trim();
+      if (!(erEtternavn(b) && !erVanligOrd(b)) && !(hele && !STORBYER.has(liten(b)))) continue;
+      const e = m.index + m[0].length;
+      if (iGatenavn(t, m.index, e) || selskapEtter(t, e)) continue;
+      leggFunn(k, k.raa, type, m.index, e, tillit);
+    }
+  },
 };
 
 // --- 67: name forms -----------------------------------------------------------------------
@@ -575,127 +590,133 @@ const OG_FORAN_NAVN = new RegExp(` og (?:\\p{Lu}|${ARABISK_ARTIKKEL})`, "u");
 const hilstNavn = (w: string) => erFornavn(w) || erSvaktFornavn(w) || erOrdliktFornavn(w) ||
   (kanVaereNavnedel(w) && !vanligOrd(w) && !erOrdliktFornavn(w) && !erTvetydigNavn(w));
 
-const regel67: Regel = (k) => {
-  const t = k.raa.tekst;
-  if (t.includes(",")) {
-    snuddeNavn(k, t);
-    if (t.includes(":")) snuddeBakLapper(k, t);
-  }
-  if (HAR_INITIAL.test(t)) {
-    for (const m of treff(INITIALER, t)) {
-      // With particles (H. van der Meer) the surname need not be a listed one.
-      // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
-      const e = m.index + m[0].length;
-      const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
-        (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
-      if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
-      // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
-      if (PRONOMEN.has(liten(m[2]))) continue;
-      // A street named after one (C.J. Hambros plass).
-      if (iGatenavn(t, m.index, e)) continue;
-      // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
-      const foran = forste(FORNAVN_FORAN, t.slice(Math.max(0, m.index - 30), m.index));
-      const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
-      leggFunn(k, k.raa, "person", start, e, 0.8);
-    }
-    // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
-    for (const m of treff(FORNAVN_OG_INITIAL, t)) {
-      const e = m.index + m[0].length;
-      if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, "person", m.index, e, 0.8);
-    }
-  }
-  if (HAR_FORKORTELSE.test(t)) {
-    for (const m of treff(FORKORTET_MELLOMNAVN, t)) {
-      if (erKjentFornavn(m[1]) && !IKKE_MELLOMNAVN.has(liten(m[2])) && erEtternavn(m[3]) && !erVanligOrd(m[3])) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.85);
-    }
-  }
-  // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
-  if (HAR_TITTEL.test(t)) {
-    for (const m of t.matchAll(TITTEL_OG_ETTERNAVN)) {
-      const [s, e] = m.indices![1];
-      if ((erEtternavn(m[1]) || (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]))) && !erRetningsord(m[1]) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
-    }
-  }
-  if (HAR_VERSALER.test(t)) {
-    versalnavn(k, t);
-    versallinje(k, t);
-    versaltEtternavn(k, t);
+// The confidences by place: most forms; a name turned round or in capitals; behind a name label;
+// in small letters; with a middle name cut short.
+const navneformer: Regelpost = {
+  nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.8, 0.84, 0.82, 0.78, 0.85], visning: "raa",
+  finn(k, r) {
+    const { typer: [person], tillit: [tillit, , bakNavnelapp, smaaBokstaver, forkortetMellomnavn] } = r;
+    const t = k.raa.tekst;
     if (t.includes(",")) {
-      // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
-      for (const m of snuddVersal(t)) {
-        const [e, f] = [stor(m[1]), stor(m[2])];
-        // Behind a label alone on its line's start the surname may be a place's name too (Partshjelper: HOLE, EINAR).
-        const lapp = ETIKETT_FORAN.exec(t.slice(Math.max(0, m.index - 40), m.index));
-        const bakLapp = lapp !== null && !STEDSLAPP.test(lapp[1]) && !STORBYER.has(liten(m[1]));
-        if (erKjentFornavn(f) && (bakLapp || !erSted(e)) && (navnebevis(e) > 0 || gardsnavnform(e) || bakLapp)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
-      }
+      snuddeNavn(k, r, t);
+      if (t.includes(":")) snuddeBakLapper(k, r, t);
     }
     if (HAR_INITIAL.test(t)) {
-      // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
-      for (const m of treff(INITIALER_VERSAL, t)) {
-        const w = stor(m[1]);
-        if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.8);
+      for (const m of treff(INITIALER, t)) {
+        // With particles (H. van der Meer) the surname need not be a listed one.
+        // Where a person is spoken of (skrevet av, ringte), a compound no list holds may be one too (K. Hagebakk).
+        const e = m.index + m[0].length;
+        const kjent = erEtternavn(m[2]) || (m[1] !== "" && !erVanligOrd(m[2]) && !erSted(m[2])) || (kanVaereNavnedel(m[2]) && !vanligOrd(m[2])) ||
+          (kanVaereNavnedel(m[2]) && !iOrdboka(liten(m[2])) && iPersonkontekst(t, m.index, e));
+        if (!kjent || erRetningsord(m[2]) || ikkeNavneord(m[2])) continue;
+        // A sentence ending in a letter (post I. Han ble ...) before a pronoun: no initial and surname.
+        if (PRONOMEN.has(liten(m[2]))) continue;
+        // A street named after one (C.J. Hambros plass).
+        if (iGatenavn(t, m.index, e)) continue;
+        // A known given name before the initial is the same name (Ola M. Rønneberg on a line of its own).
+        const foran = forste(FORNAVN_FORAN, t.slice(Math.max(0, m.index - 30), m.index));
+        const start = foran && erKjentFornavn(foran[1]) ? m.index - foran[0].length : m.index;
+        leggFunn(k, k.raa, person, start, e, tillit);
+      }
+      // A given name no list holds and the surname's initial, where a person is spoken of (I dag ringte Sigveig H.).
+      for (const m of treff(FORNAVN_OG_INITIAL, t)) {
+        const e = m.index + m[0].length;
+        if (!erFornavn(m[1]) && muligUkjentFornavn(m[1]) && !vanligOrd(m[1]) && iPersonkontekst(t, m.index, e)) leggFunn(k, k.raa, person, m.index, e, tillit);
       }
     }
-  }
-  if (t.includes(" og ") && OG_FORAN_NAVN.test(t)) {
-    for (const m of treff(OG_NAVN, t)) {
-      const [s, e] = m.indices![1];
-      // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
-      const andre = m[0].split(/\s+/)[2];
-      if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, "person", s, e, 0.8);
-    }
-    // Beside a personal pronoun a capitalised word no list or dictionary holds is a person (Jeg og Aleksi går en runde).
-    for (const m of treff(PRONOMEN_OG, t)) {
-      const [s, e] = m.indices![1];
-      if (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]) && !erOrdliktFornavn(m[1]) && !selskapEtter(t, e) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, "person", s, e, 0.8);
-    }
-  }
-  if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
-    for (const m of t.matchAll(AVSLUTNING_LINJE)) {
-      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
-    }
-  }
-  const blankForNavn = SMAA_BLANK_STOR.test(t);
-  if (blankForNavn && HAR_HILSEN.test(t)) {
-    for (const m of treff(HILSEN, t)) {
-      if (hilstNavn(m[1])) leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
-    }
-  }
-  if (t.includes(":")) {
-    for (const m of treff(NAVNELAPP, t)) {
-      const navn = m[1];
-      const [s, e] = m.indices![1];
-      if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
-      leggFunn(k, k.raa, "person", s, e, 0.82);
-    }
-  }
-  navnBakLapper(k, t, blankForNavn);
-  if (AARSTALL_ETTER.test(t)) sitatNavn(k, t);
-  if (t.includes("-")) koreanskeNavn(k, t);
-  // A block may be the byline's own line.
-  if (HAR_BYLINJE.test(t)) bylinjer(k, t);
-  if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, t);
-  if (t.includes(", ")) signaturlinjer(k, t);
-  if (HAR_SIN.test(t)) navnFørSin(k, t);
-  if (t.includes(", ")) beskrevneNavn(k, t);
-  // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
-  if (HAR_KALLENAVN.test(t)) {
-    for (const m of t.matchAll(KALLENAVN)) {
-      const i = m[1] !== undefined ? 1 : 2;
-      const [s, e] = m.indices![i];
-      if (erKortStoppord(m[i]) || PRONOMEN.has(liten(m[i]))) continue;
-      // A project or an app is called something too: kalt «…» names a person only after one in its sentence.
-      if (i === 1) {
-        const fra = Math.max(0, m.index - 80);
-        const setning = t.slice(fra, m.index).split(/[.!?\n](?=\s)/u).pop()!;
-        const fraSetning = m.index - setning.length;
-        if (!OMTALT_FORAN.test(setning) && !k.funn.some((f) => f.type === "person" && f.end > fraSetning && f.end <= m.index)) continue;
+    if (HAR_FORKORTELSE.test(t)) {
+      for (const m of treff(FORKORTET_MELLOMNAVN, t)) {
+        if (erKjentFornavn(m[1]) && !IKKE_MELLOMNAVN.has(liten(m[2])) && erEtternavn(m[3]) && !erVanligOrd(m[3])) leggFunn(k, k.raa, person, m.index, m.index + m[0].length, forkortetMellomnavn);
       }
-      leggFunn(k, k.raa, "person", s, e, 0.8);
     }
-  }
-  if (harSmaaNavn(t)) for (const [s, e] of smaaNavn(t)) leggFunn(k, k.raa, "person", s, e, 0.78);
+    // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
+    if (HAR_TITTEL.test(t)) {
+      for (const m of t.matchAll(TITTEL_OG_ETTERNAVN)) {
+        const [s, e] = m.indices![1];
+        if ((erEtternavn(m[1]) || (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]))) && !erRetningsord(m[1]) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, person, s, e, tillit);
+      }
+    }
+    if (HAR_VERSALER.test(t)) {
+      versalnavn(k, r, t);
+      versallinje(k, r, t);
+      versaltEtternavn(k, r, t);
+      if (t.includes(",")) {
+        // «ETTERNAVN, FORNAVN» in capitals: a known given name after a name-like surname (STRAND, MAREN).
+        for (const m of snuddVersal(t)) {
+          const [e, f] = [stor(m[1]), stor(m[2])];
+          // Behind a label alone on its line's start the surname may be a place's name too (Partshjelper: HOLE, EINAR).
+          const lapp = ETIKETT_FORAN.exec(t.slice(Math.max(0, m.index - 40), m.index));
+          const bakLapp = lapp !== null && !STEDSLAPP.test(lapp[1]) && !STORBYER.has(liten(m[1]));
+          if (erKjentFornavn(f) && (bakLapp || !erSted(e)) && (navnebevis(e) > 0 || gardsnavnform(e) || bakLapp)) leggFunn(k, k.raa, person, m.index, m.index + m[0].length, tillit);
+        }
+      }
+      if (HAR_INITIAL.test(t)) {
+        // An initial before a listed surname or a farm name in capitals (H. MYKLEBUST).
+        for (const m of treff(INITIALER_VERSAL, t)) {
+          const w = stor(m[1]);
+          if ((erEtternavn(w) && !erVanligOrd(w)) || gardsnavnform(w)) leggFunn(k, k.raa, person, m.index, m.index + m[0].length, tillit);
+        }
+      }
+    }
+    if (t.includes(" og ") && OG_FORAN_NAVN.test(t)) {
+      for (const m of treff(OG_NAVN, t)) {
+        const [s, e] = m.indices![1];
+        // The word after "og", read from the match: splitting the rest of the text would cost its length per match.
+        const andre = m[0].split(/\s+/)[2];
+        if (erFornavn(m[1]) && erFornavn(andre) && (erEtternavn(m[2]) || !erFornavn(m[2]))) leggFunn(k, k.raa, person, s, e, tillit);
+      }
+      // Beside a personal pronoun a capitalised word no list or dictionary holds is a person (Jeg og Aleksi går en runde).
+      for (const m of treff(PRONOMEN_OG, t)) {
+        const [s, e] = m.indices![1];
+        if (kanVaereNavnedel(m[1]) && !vanligOrd(m[1]) && !erOrdliktFornavn(m[1]) && !selskapEtter(t, e) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, person, s, e, tillit);
+      }
+    }
+    if (t.includes("\n") && HAR_AVSLUTNING.test(t)) {
+      for (const m of t.matchAll(AVSLUTNING_LINJE)) {
+        if (hilstNavn(m[1])) leggFunn(k, k.raa, person, m.indices![1][0], m.indices![1][1], tillit);
+      }
+    }
+    const blankForNavn = SMAA_BLANK_STOR.test(t);
+    if (blankForNavn && HAR_HILSEN.test(t)) {
+      for (const m of treff(HILSEN, t)) {
+        if (hilstNavn(m[1])) leggFunn(k, k.raa, person, m.indices![1][0], m.indices![1][1], tillit);
+      }
+    }
+    if (t.includes(":")) {
+      for (const m of treff(NAVNELAPP, t)) {
+        const navn = m[1];
+        const [s, e] = m.indices![1];
+        if (erProduktnavnFrase(navn) || selskapEtter(t, s + navn.lastIndexOf(" ")) || SELSKAP_SLUTT.test(navn) || ikkePersonnavn(navn)) continue;
+        leggFunn(k, k.raa, person, s, e, bakNavnelapp);
+      }
+    }
+    navnBakLapper(k, r, t, blankForNavn);
+    if (AARSTALL_ETTER.test(t)) sitatNavn(k, r, t);
+    if (t.includes("-")) koreanskeNavn(k, r, t);
+    // A block may be the byline's own line.
+    if (HAR_BYLINJE.test(t)) bylinjer(k, r, t);
+    if (HAR_VERK_AV.test(t)) forfattereAvVerk(k, r, t);
+    if (t.includes(", ")) signaturlinjer(k, r, t);
+    if (HAR_SIN.test(t)) navnFørSin(k, r, t);
+    if (t.includes(", ")) beskrevneNavn(k, r, t);
+    // A nickname where it is given (kalt «Turbo», Turbo, som han kalles): whatever word it is, it names the person.
+    if (HAR_KALLENAVN.test(t)) {
+      for (const m of t.matchAll(KALLENAVN)) {
+        const i = m[1] !== undefined ? 1 : 2;
+        const [s, e] = m.indices![i];
+        if (erKortStoppord(m[i]) || PRONOMEN.has(liten(m[i]))) continue;
+        // A project or an app is called something too: kalt «…» names a person only after one in its sentence.
+        if (i === 1) {
+          const fra = Math.max(0, m.index - 80);
+          const setning = t.slice(fra, m.index).split(/[.!?\n](?=\s)/u).pop()!;
+          const fraSetning = m.index - setning.length;
+          if (!OMTALT_FORAN.test(setning) && !k.funn.some((f) => f.type === "person" && f.end > fraSetning && f.end <= m.index)) continue;
+        }
+        leggFunn(k, k.raa, person, s, e, tillit);
+      }
+    }
+    if (harSmaaNavn(t)) for (const [s, e] of smaaNavn(t)) leggFunn(k, k.raa, person, s, e, smaaBokstaver);
+  },
 };
 
 /** A given name and a surname in small letters (kari nordmann, ola.hansen), as [start, end]. */
@@ -725,13 +746,13 @@ function ikkePersonnavn(navn: string): boolean {
 // letter, so the comma before the next one always lies after it.
 export const SNUDD_INNSKUDD = re(`,[ \\u00a0]+(${ORD}),[ \\u00a0]+(${ORD})(?=[ \\u00a0]*(?:,|\\n|$))`, "gud");
 
-function snuddeNavn(k: Regelkontekst, t: string): void {
+function snuddeNavn(k: Regelkontekst, { typer: [person], tillit: [, snudd] }: Utslag, t: string): void {
   // treff, not matchAll: matchAll copies the pattern on every call, and nearly every block has a comma.
   for (const m of treff(SNUDD_INNSKUDD, t)) {
     const [etternavn, fornavn] = [m[1], m[2]];
     if (!erEtternavn(etternavn) || erFornavn(etternavn) || erVanligOrd(etternavn) || erSted(etternavn) || ikkeNavneord(etternavn)) continue;
     if (!erKjentFornavn(fornavn) || erEtternavn(fornavn)) continue;
-    leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![2][1], 0.84);
+    leggFunn(k, k.raa, person, m.indices![1][0], m.indices![2][1], snudd);
   }
   for (const m of treff(SNUDD, t)) {
     const [fornavn, tredje] = [m[2], m[3]];
@@ -750,7 +771,7 @@ function snuddeNavn(k: Regelkontekst, t: string): void {
     if (!godtFornavn || !godtEtternavn || ikkeNavneord(etternavn)) continue;
     let e = m.indices![2][1];
     if (tredje && (erFornavn(tredje) || erEtternavn(tredje))) e = m.indices![3][1];
-    leggFunn(k, k.raa, "person", start, e, 0.84);
+    leggFunn(k, k.raa, person, start, e, snudd);
   }
 }
 
@@ -785,7 +806,7 @@ export function snuddLappnavn(etternavn: string, fornavn: string[]): boolean {
   return navnelikt(etternavn) || navnelikt(fornavn[0]);
 }
 
-function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
+function snuddBakLapp(k: Regelkontekst, { typer: [person], tillit: [, snudd] }: Utslag, linje: string, s0: number): void {
   let s = s0;
   for (const del of linje.split(";")) {
     const m = SNUDD_DEL.exec(del);
@@ -793,7 +814,7 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
       // Up to three given names (Nguyen, Thi Thu Ha).
       const [etternavn, ...fornavn] = m.slice(1).filter((x) => x !== undefined);
       if (snuddLappnavn(etternavn, fornavn)) {
-        leggFunn(k, k.raa, "person", s + m.indices![1][0], s + m.indices![fornavn.length + 1][1], 0.84);
+        leggFunn(k, k.raa, person, s + m.indices![1][0], s + m.indices![fornavn.length + 1][1], snudd);
       }
     }
     s += del.length + 1;
@@ -801,8 +822,8 @@ function snuddBakLapp(k: Regelkontekst, linje: string, s0: number): void {
 }
 
 /** The reversed names on a person label's line. */
-function snuddeBakLapper(k: Regelkontekst, t: string): void {
-  for (const m of treff(LAPPLINJE, t)) if (m[1].trim() !== "") snuddBakLapp(k, m[1], m.indices![1][0]);
+function snuddeBakLapper(k: Regelkontekst, r: Utslag, t: string): void {
+  for (const m of treff(LAPPLINJE, t)) if (m[1].trim() !== "") snuddBakLapp(k, r, m[1], m.indices![1][0]);
 }
 
 /** A line that is only a person label (Deltakere:), a list of names below it. */
@@ -824,7 +845,7 @@ const GATEORD_HELT = new RegExp(`^(?:${GATEORD})$`, "u");
 const VERSALPARTIKKEL = new Set("van von der den de la los di del della du des af bin bint ibn dos das el al".split(" "));
 const ARTIKKEL_VERSAL = /^(?:AL|EL)-/u;
 
-function versallinje(k: Regelkontekst, t: string): void {
+function versallinje(k: Regelkontekst, { typer: [person], tillit: [, versal] }: Utslag, t: string): void {
   for (const m of treff(VERSAL_LINJE, t)) {
     const tekst = m[1];
     const deler = [...tekst.matchAll(/\S+/gu)].map((o) => ({ w: storForbokstav(o[0].replace(ARTIKKEL_VERSAL, "")), partikkel: VERSALPARTIKKEL.has(liten(o[0])) }));
@@ -856,11 +877,11 @@ function versallinje(k: Regelkontekst, t: string): void {
     // The other forms in capitals may have found it already.
     const [rs, re_] = raaSpenn(k.raa, s0, e);
     if (k.funn.some((f) => f.type === "person" && f.start <= rs && f.end >= re_)) continue;
-    leggFunn(k, k.raa, "person", s0, e, 0.84);
+    leggFunn(k, k.raa, person, s0, e, versal);
   }
 }
 
-function versaltEtternavn(k: Regelkontekst, t: string): void {
+function versaltEtternavn(k: Regelkontekst, { typer: [person], tillit: [, versal] }: Utslag, t: string): void {
   for (const m of treff(VERSALT_ETTERNAVN, t)) {
     // The given names are the words right before the surname; a word before them (Møte, Pasient) is not one.
     const ord = [...m[1].matchAll(/\S+/gu)];
@@ -880,42 +901,45 @@ function versaltEtternavn(k: Regelkontekst, t: string): void {
       : erEtternavn(w);
     // A regnal number is no surname (Kristian IV, Harald V).
     if (!etternavn || /^[IVXLCDM]+$/u.test(m[2]) || erFornavn(w) || selskapEtter(t, e) || iGatenavn(t, s0, e) || VERSALGATE.test(t.slice(m.indices![2][0] - 1, e + 40))) continue;
-    leggFunn(k, k.raa, "person", s0, e, 0.84);
+    leggFunn(k, k.raa, person, s0, e, versal);
   }
 }
 
-function versalnavn(k: Regelkontekst, t: string): void {
+function versalnavn(k: Regelkontekst, { typer: [person], tillit: [tillit, versal] }: Utslag, t: string): void {
   for (const m of treff(VERSALER, t)) {
     const ord = [m[1], m[2], m[3]].filter(Boolean).map(stor);
     const e2 = m.indices![2][1];
     if (VERSALGATE.test(t.slice(e2, e2 + 40))) continue;
     const [a, b, c] = ord;
     if (!erFornavn(a)) {
-      if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
-      else if (erSvaktFornavn(a) && erEtternavn(b) && !erFornavn(b) && !erVanligOrd(b)) leggFunn(k, k.raa, "person", m.index, e2, 0.84);
-      else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+      if (erEtternavn(a) && erFornavn(b) && !erVanligOrd(a)) leggFunn(k, k.raa, person, m.index, e2, versal);
+      else if (erSvaktFornavn(a) && erEtternavn(b) && !erFornavn(b) && !erVanligOrd(b)) leggFunn(k, k.raa, person, m.index, e2, versal);
+      else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, person, m.index, e2, tillit);
       continue;
     }
     // A second surname after the first (YNGVE STRAND NILSEN) belongs to the name.
     const e3 = c && erEtternavn(c) && !erVanligOrd(c) && !VERSALGATE.test(t.slice(m.index + m[0].length, m.index + m[0].length + 40)) ? m.index + m[0].length : e2;
-    if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.84);
-    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, "person", m.index, e3, 0.84);
-    else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+    if (c && erFornavn(b) && erEtternavn(c)) leggFunn(k, k.raa, person, m.index, m.index + m[0].length, versal);
+    else if (erEtternavn(b) || erFornavn(b) || (erSvaktEtternavn(b) && !erOrdliktFornavn(a))) leggFunn(k, k.raa, person, m.index, e3, versal);
+    else if (navnUtenKontekst([a, b])) leggFunn(k, k.raa, person, m.index, e2, tillit);
     // After a known given name, as in running text: a word-like surname (VOLD), a farm name (ÅRSTAD) or a word no dictionary knows (NYHUS).
     else if (erKjentFornavn(a) && (navnebevis(b) > 0 || gardsnavnform(b) || (kanVaereNavnedel(b) && !vanligOrd(b))) && !selskapEtter(t, e2) && !iGatenavn(t, m.index, e2)) {
-      leggFunn(k, k.raa, "person", m.index, e2, 0.8);
+      leggFunn(k, k.raa, person, m.index, e2, tillit);
     }
   }
 }
 
 // --- 68: a text that is one first name -----------------------------------------------------
 
-const regel68: Regel = (k) => {
-  const t = k.raa.tekst;
-  const w = t.trim();
-  if (!STOR_OG_SMAA.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
-  const s = t.indexOf(w);
-  leggFunn(k, k.raa, "person", s, s + w.length, 0.7, { alene: true });
+const fornavnAlene: Regelpost = {
+  nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    const w = t.trim();
+    if (!STOR_OG_SMAA.test(w) || !erFornavn(w) || erNavneordSomOrd(w) || erProduktnavn(w)) return;
+    const s = t.indexOf(w);
+    leggFunn(k, k.raa, type, s, s + w.length, tillit, { alene: true });
+  },
 };
 
 // --- 69-71: names by family words ----------------------------------------------------------
@@ -937,42 +961,51 @@ const BARN = reForan(
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
 
-const regel69: Regel = (k) => {
-  for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
-    const w = m[1];
-    // One word with its kin word (Svigermor, Oldefar) is the kin word itself.
-    if (/^\p{L}/u.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
-    // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
-    const stamme = w.replace(/s$/u, "");
-    const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
-    if (erFornavn(w) || navnlikt) leggFunn(k, k.raa, "person", m.index, m.index + w.length, 0.75);
-  }
-};
-const regel70: Regel = (k) => {
-  const t = k.raa.tekst;
-  for (const m of treff(SLEKT_FOR, t)) {
-    const forste = m[1].split(/[ \u00a0]+/)[0];
-    if (LAND.has(forste) || !(erFornavn(forste) || kortNavnelikt(forste))) continue;
-    // Only the words that read as names: stop at the first ordinary word.
-    const ord = m[1].split(/([ \u00a0]+)/);
-    let lengde = forste.length;
-    for (let i = 2; i < ord.length; i += 2) {
-      if (!(erNavn(ord[i]) || kortNavnelikt(ord[i]))) break;
-      lengde += ord[i - 1].length + ord[i].length;
+const navnForanSlektsord: Regelpost = {
+  nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
+      const w = m[1];
+      // One word with its kin word (Svigermor, Oldefar) is the kin word itself.
+      if (/^\p{L}/u.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
+      // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
+      const stamme = w.replace(/s$/u, "");
+      const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
+      if (erFornavn(w) || navnlikt) leggFunn(k, k.raa, type, m.index, m.index + w.length, tillit);
     }
-    const s = m.indices![1][0];
-    if (iGatenavn(t, s, s + lengde)) continue;
-    leggFunn(k, k.raa, "person", s, s + lengde, 0.75);
-  }
+  },
 };
-const regel71: Regel = (k) => {
-  for (const m of treff(BARN, k.raa.tekst)) {
-    const start = m.indices![1][0];
-    for (const n of m[1].matchAll(/\p{Lu}\p{Ll}{2,}/gu)) {
-      const w = n[0];
-      if (erFornavn(w) || kortNavnelikt(w) || !(erVanligOrd(w) || erSted(w))) leggFunn(k, k.raa, "person", start + n.index, start + n.index + w.length, 0.75);
+const navnEtterSlektsord: Regelpost = {
+  nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const t = k.raa.tekst;
+    for (const m of treff(SLEKT_FOR, t)) {
+      const forste = m[1].split(/[ \u00a0]+/)[0];
+      if (LAND.has(forste) || !(erFornavn(forste) || kortNavnelikt(forste))) continue;
+      // Only the words that read as names: stop at the first ordinary word.
+      const ord = m[1].split(/([ \u00a0]+)/);
+      let lengde = forste.length;
+      for (let i = 2; i < ord.length; i += 2) {
+        if (!(erNavn(ord[i]) || kortNavnelikt(ord[i]))) break;
+        lengde += ord[i - 1].length + ord[i].length;
+      }
+      const s = m.indices![1][0];
+      if (iGatenavn(t, s, s + lengde)) continue;
+      leggFunn(k, k.raa, type, s, s + lengde, tillit);
     }
-  }
+  },
+};
+const barnasNavn: Regelpost = {
+  nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: /[Bb]arn/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(BARN, k.raa.tekst)) {
+      const start = m.indices![1][0];
+      for (const n of m[1].matchAll(/\p{Lu}\p{Ll}{2,}/gu)) {
+        const w = n[0];
+        if (erFornavn(w) || kortNavnelikt(w) || !(erVanligOrd(w) || erSted(w))) leggFunn(k, k.raa, type, start + n.index, start + n.index + w.length, tillit);
+      }
+    }
+  },
 };
 
 // --- 75: initials ----------------------------------------------------------------------------
@@ -981,22 +1014,28 @@ const FORKORTELSER = new Set(
   "A.S. O.K. P.S. U.S. E.U. N.N. D.A. B.A. M.A. E.L. T.O. F.O. A.B. S.A. E.G. I.E. U.K. F.O.M. T.O.M. D.V.S. M.M. O.L. P.T. E.K. K.S.".split(" "),
 );
 const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
-const regel75: Regel = (k) => {
-  for (const m of treff(INITIALPAR, k.raa.tekst)) {
-    if (!FORKORTELSER.has(m[0]) && !iGatenavn(k.raa.tekst, m.index, m.index + m[0].length)) leggFunn(k, k.raa, "person", m.index, m.index + m[0].length, 0.7);
-  }
+const initialer: Regelpost = {
+  nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa",
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of treff(INITIALPAR, k.raa.tekst)) {
+      if (!FORKORTELSER.has(m[0]) && !iGatenavn(k.raa.tekst, m.index, m.index + m[0].length)) leggFunn(k, k.raa, type, m.index, m.index + m[0].length, tillit);
+    }
+  },
 };
 
 // --- 26: a user name in a home-folder path ------------------------------------------------------
 
 const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,31})(?=[\\\\/ ]|$)", "gud");
 export const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
-const regel26: Regel = (k) => {
-  for (const m of k.raa.tekst.matchAll(HJEMMEMAPPE)) {
-    const navn = m[1];
-    if (FELLESBRUKERE.has(liten(navn)) || /^\d+$/.test(navn)) continue;
-    leggFunn(k, k.raa, "person", m.indices![1][0], m.indices![1][1], 0.8);
-  }
+const brukernavnIHjemmemapper: Regelpost = {
+  nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    for (const m of k.raa.tekst.matchAll(HJEMMEMAPPE)) {
+      const navn = m[1];
+      if (FELLESBRUKERE.has(liten(navn)) || /^\d+$/.test(navn)) continue;
+      leggFunn(k, k.raa, type, m.indices![1][0], m.indices![1][1], tillit);
+    }
+  },
 };
 
 // --- 67 (continued): a name behind a label or a role word ---------------------------------------
@@ -1030,7 +1069,7 @@ function lappNavneord(w: string): boolean {
   return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
 }
 
-function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: number): void {
+function navnBakLapp(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utslag, kandidat: string, s0: number, minst: number): void {
   const t = k.raa.tekst;
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
@@ -1045,30 +1084,30 @@ function navnBakLapp(k: Regelkontekst, kandidat: string, s0: number, minst: numb
   if (antall < minst && !(antall === 1 && (initial || kjent))) return;
   const navn = t.slice(s0, e);
   if (erProduktnavnFrase(navn) || ikkePersonnavn(navn) || selskapEtter(t, e) || iGatenavn(t, s0, e) || SELSKAP_SLUTT.test(navn)) return;
-  leggFunn(k, k.raa, "person", s0, e, 0.8);
+  leggFunn(k, k.raa, person, s0, e, tillit);
 }
 
-function navnBakLapper(k: Regelkontekst, t: string, blankForNavn: boolean): void {
+function navnBakLapper(k: Regelkontekst, r: Utslag, t: string, blankForNavn: boolean): void {
   if (!blankForNavn && !t.includes(":")) return;
   // The sequences and the plain label form have read some of these names already.
   const lest = new Set(k.funn.filter((f) => f.type === "person").map((f) => f.start));
   if (blankForNavn) {
-    navnBakRoller(k, t, lest);
-    navnEtterTittel(k, t);
+    navnBakRoller(k, r, t, lest);
+    navnEtterTittel(k, r, t);
   }
   if (!t.includes(":")) return;
   for (const m of treff(NAVN_BAK_LAPP, t)) {
     const s0 = m.indices![1][0];
-    if (!lest.has(s0)) navnBakLapp(k, m[1], s0, 2);
+    if (!lest.has(s0)) navnBakLapp(k, r, m[1], s0, 2);
   }
 }
 
 /** A name after a role word in running text (Pasient, fastlege, v/). */
-function navnBakRoller(k: Regelkontekst, t: string, lest: Set<number>): void {
-  for (const r of treff(ROLLE_SOK, t)) {
-    NAVN_HER.lastIndex = r.index + r[0].length;
+function navnBakRoller(k: Regelkontekst, r: Utslag, t: string, lest: Set<number>): void {
+  for (const rolle of treff(ROLLE_SOK, t)) {
+    NAVN_HER.lastIndex = rolle.index + rolle[0].length;
     const m = NAVN_HER.exec(t);
-    if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, m[1], m.indices![1][0], 2);
+    if (m && !lest.has(m.indices![1][0])) navnBakLapp(k, r, m[1], m.indices![1][0], 2);
   }
 }
 
@@ -1108,7 +1147,7 @@ const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u
  * apposition (Guiden vår, Kenta, sa), a verb of saying after a quote (sier
  * Kallio.) or a nationality (gambiske Lamin Ceesay).
  */
-function navnEtterTittel(k: Regelkontekst, t: string): void {
+function navnEtterTittel(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(TITTEL_SOK, t)) {
     const slag = foranNavn(m[1]);
     // The name follows a verb of saying or naming itself; with a comma between, the verb is a column's label (Født, Timer).
@@ -1116,7 +1155,7 @@ function navnEtterTittel(k: Regelkontekst, t: string): void {
     let s0 = m.index + m[0].length;
     // Names in a row after one title (skuespillerne Kim Soo-ah og Lee Min-jun) are read each by the same test.
     for (let i = 0; i < 4; i++) {
-      const e = navnHer(k, t, s0, slag, m[2] !== "" && i === 0);
+      const e = navnHer(k, r, t, s0, slag, m[2] !== "" && i === 0);
       const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
       if (!videre) break;
       s0 = e + videre[0].length;
@@ -1124,8 +1163,8 @@ function navnEtterTittel(k: Regelkontekst, t: string): void {
   }
 }
 /** A person read from its context, unless another reading of the block found it already. */
-function nyPerson(k: Regelkontekst, s: number, e: number): void {
-  if (!k.funn.some((f) => f.type === "person" && f.start <= s && f.end >= e)) leggFunn(k, k.raa, "person", s, e, 0.8);
+function nyPerson(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utslag, s: number, e: number): void {
+  if (!k.funn.some((f) => f.type === "person" && f.start <= s && f.end >= e)) leggFunn(k, k.raa, person, s, e, tillit);
 }
 // A byline: the writer's name alone on its line (Av Kari Nordmann).
 const BYLINJE = reForan("(?<![^\\n])[ \\t]*(?:Av|Tekst|Skrevet av|Innlegg av|Publisert av|Lagt ut av|Foto)[ \\t]*:?[ \\t]+(?=\\p{Lu})", "gu");
@@ -1136,11 +1175,11 @@ const BYLINJE_ENKELT = /^(\p{Lu}\p{Ll}+)(?=[ \t]*(?:\r?\n|$)|[ \t]+[·|–—][ 
 // A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
 const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
 
-function koreanskeNavn(k: Regelkontekst, t: string): void {
+function koreanskeNavn(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(KOREANSK_SOK, t)) {
     if (!erKoreanskFornavn(m[2])) continue;
     const etternavn = m[1] !== undefined && (erOstasiatiskEtternavn(m[1]) || (!iOrdboka(liten(m[1])) && !erKortStoppord(m[1]) && !SETNINGSAPNERE.has(liten(m[1]))));
-    nyPerson(k, etternavn ? m.index : m.indices![2][0], m.indices![2][1]);
+    nyPerson(k, r, etternavn ? m.index : m.indices![2][0], m.indices![2][1]);
   }
 }
 
@@ -1152,7 +1191,7 @@ const NAER_PERSON = new Set(("mannen kona konen kjæresten samboeren sambuaren d
   "svigerinnen svigerinna svigerfaren svigermoren svigermora fetteren kusinen kusina nevøen niesen onkelen tanten tanta bestemoren " +
   "bestemora bestefaren venninnen venninna vennen venen kameraten kompisen naboen sjefen kollegaen").split(" "));
 
-function beskrevneNavn(k: Regelkontekst, t: string): void {
+function beskrevneNavn(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(BESKREVET, t)) {
     const w = m[1];
     // Or a kin word or role with a possessive: «Knut, mannen min, er …».
@@ -1164,7 +1203,7 @@ function beskrevneNavn(k: Regelkontekst, t: string): void {
     const inni = m[2] !== undefined && storBokstavISetning(t, m.index) && !erSted(w) && !erLandEllerHovedstad(w) && !erSammensatt(w) && !ikkeNavneord(w);
     const medEiendom = m[3] !== undefined && (erSvaktFornavn(w) || erOrdliktFornavn(w));
     if (!inni && !medEiendom && !(tittelNavnedel(w) && !iOrdboka(liten(w)) && !erSammensatt(w)) && !(erFornavn(w) && (m[3] !== undefined || !erVanligOrd(w)))) continue;
-    nyPerson(k, m.index, m.index + w.length);
+    nyPerson(k, r, m.index, m.index + w.length);
   }
 }
 
@@ -1172,11 +1211,11 @@ function beskrevneNavn(k: Regelkontekst, t: string): void {
 const HAR_VERK_AV = /[»”"][ \u00a0]+av[ \u00a0]+\p{Lu}/u;
 const VERK_AV = re("[»”\"][ \\u00a0]+av[ \\u00a0]+(?=\\p{Lu})", "gu");
 
-function forfattereAvVerk(k: Regelkontekst, t: string): void {
+function forfattereAvVerk(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(VERK_AV, t)) {
     let s0 = m.index + m[0].length;
     for (let i = 0; i < 3; i++) {
-      const e = navnHer(k, t, s0, "tittel", false);
+      const e = navnHer(k, r, t, s0, "tittel", false);
       const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
       if (!videre) break;
       s0 = e + videre[0].length;
@@ -1194,13 +1233,13 @@ const SIGNATURLINJE = reForan(
 const signaturnavneord = (w: string) =>
   (lappNavneord(w) || erSvaktFornavn(w) || erOrdliktFornavn(w)) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
 
-function signaturlinjer(k: Regelkontekst, t: string): void {
+function signaturlinjer(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(SIGNATURLINJE, t)) {
     if (!(erOffentligRolle(m[2]) || (m[3] !== undefined && erOffentligRolle(m[3])))) continue;
     const ord = m[1].replace(/«[^»]*»/gu, " ").split(/[ \u00a0]+/u).filter(Boolean);
     if (!ord.every(signaturnavneord) || !lappNavneord(ord[ord.length - 1])) continue;
     const [s, e] = m.indices![1];
-    if (!ikkePersonnavn(m[1])) nyPerson(k, s, e);
+    if (!ikkePersonnavn(m[1])) nyPerson(k, r, s, e);
   }
 }
 
@@ -1210,7 +1249,7 @@ const NAVN_FØR_SIN = reForan(
   "(?<![\\p{L}\\p{N}'’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
 );
 
-function navnFørSin(k: Regelkontekst, t: string): void {
+function navnFørSin(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(NAVN_FØR_SIN, t)) {
     const ord = [...m[1].matchAll(/\S+/gu)];
     // Words that open the sentence before the name are no part of it (I går Ola sin …).
@@ -1221,21 +1260,21 @@ function navnFørSin(k: Regelkontekst, t: string): void {
     const siste = del[del.length - 1][0];
     if (del.length === 1 && !(erNavn(siste) && !vanligOrd(siste)) && !(!iOrdboka(liten(siste)) && !erSammensatt(siste))) continue;
     const s = m.index + del[0].index!, e = m.index + del[del.length - 1].index! + siste.length;
-    if (!ikkePersonnavn(t.slice(s, e)) && !selskapEtter(t, e)) nyPerson(k, s, e);
+    if (!ikkePersonnavn(t.slice(s, e)) && !selskapEtter(t, e)) nyPerson(k, r, s, e);
   }
 }
 
-function bylinjer(k: Regelkontekst, t: string): void {
+function bylinjer(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(BYLINJE, t)) {
     let s0 = m.index + m[0].length;
     // A given name alone in a byline is the writer, also one that is a word (Innlegg av Tone).
     const enkelt = BYLINJE_ENKELT.exec(t.slice(s0, s0 + 40));
     if (enkelt && (erFornavn(enkelt[1]) || erSvaktFornavn(enkelt[1]) || erOrdliktFornavn(enkelt[1])) && !erSted(enkelt[1])) {
-      nyPerson(k, s0, s0 + enkelt[1].length);
+      nyPerson(k, r, s0, s0 + enkelt[1].length);
       continue;
     }
     for (let i = 0; i < 3; i++) {
-      const e = navnHer(k, t, s0, "tittel", false, BYLINJE_SLUTT);
+      const e = navnHer(k, r, t, s0, "tittel", false, BYLINJE_SLUTT);
       const videre = e < 0 ? null : OG_VIDERE.exec(t.slice(e, e + 6));
       if (!videre) break;
       s0 = e + videre[0].length;
@@ -1250,7 +1289,7 @@ const svaktNavnEtterTittel = (w: string) =>
   /^\p{Lu}\p{Ll}+$/u.test(w) && (erSvaktEtternavn(w) || erSvaktFornavn(w)) && !vanligOrd(w) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
 
 /** Reads the name at s0 and finds it; its end, or -1. */
-function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
+function navnHer(k: Regelkontekst, r: Utslag, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
   const deler: { w: string; s: number; e: number }[] = [];
   let p = s0;
   while (deler.length < 5) {
@@ -1298,7 +1337,7 @@ function navnHer(k: Regelkontekst, t: string, s0: number, slag: "tittel" | "sige
     if (slag === "nasjon" ? !kjent : !lest) return -1;
   }
   if (selskapEtter(t, e) || iGatenavn(t, s, e) || erProduktnavnFrase(t.slice(s, e))) return -1;
-  nyPerson(k, s, e);
+  nyPerson(k, r, s, e);
   return e;
 }
 
@@ -1311,7 +1350,7 @@ const SITAT = reForan(`${FOR}(${FORFATTER})(?:[ \\u00a0]+(?:og|and|&)[ \\u00a0]+
 const AARSTALL_ETTER = /(?:19|20)\d{2}[a-z]?[),;]/u;
 
 /** The authors of a reference: the words before the year that read as name parts, the first ones of the group dropped where they do not. */
-function sitatNavn(k: Regelkontekst, t: string): void {
+function sitatNavn(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(SITAT, t)) {
     for (const g of [1, 2]) {
       if (m[g] === undefined) continue;
@@ -1323,7 +1362,7 @@ function sitatNavn(k: Regelkontekst, t: string): void {
       if (!del.length || !del.every((o) => erPartikkel(o[0]) || tittelNavnedel(o[0])) || erPartikkel(del[del.length - 1][0])) continue;
       if (del.length === 1 && erSammensatt(del[0][0]) && !erNavn(del[0][0])) continue;
       const s = gs + del[0].index, e = gs + del[del.length - 1].index + del[del.length - 1][0].length;
-      if (!ikkePersonnavn(t.slice(s, e))) nyPerson(k, s, e);
+      if (!ikkePersonnavn(t.slice(s, e))) nyPerson(k, r, s, e);
     }
   }
 }
@@ -1344,27 +1383,20 @@ function ekteDato6(v: string): boolean {
 }
 // Every birth-date label holds one of these (with the pattern's flags): the rule's precheck.
 const FODT_ORD = /født|fødd|fødsel|fodselsdato|f\.|fdato|dob|date of birth|birth ?date|bday/iu;
-const regel63: Regel = (k) => {
-  const v = k.dekodet;
-  for (const m of treff(FODT, v.tekst)) {
-    const verdi = m[1];
-    if (/^\d{6}$/.test(verdi) && !ekteDato6(verdi)) continue;
-    const s = m.indices![1][0];
-    leggFunn(k, v, "date", s, m.index + m[0].length, 0.72, { fødselsdato: true });
-  }
+const datoerBakFodtMerkelapp: Regelpost = {
+  nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD },
+  finn(k, { typer: [type], tillit: [tillit] }) {
+    const v = k.dekodet;
+    for (const m of treff(FODT, v.tekst)) {
+      const verdi = m[1];
+      if (/^\d{6}$/.test(verdi) && !ekteDato6(verdi)) continue;
+      const s = m.indices![1][0];
+      leggFunn(k, v, type, s, m.index + m[0].length, tillit, { fødselsdato: true });
+    }
+  },
 };
 
 export const navneregler: readonly Regelpost[] = [
-  { nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ }, finn: regel26 },
-  { nr: 60, navn: "doble fornavn", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL) },
-  { nr: 61, navn: "doble fornavn i versaler", typer: ["person"], tillit: [0.85], visning: "raa", forkrav: { tegn: STREK_STOR }, finn: dobbeltFornavn(DOBBEL_STORE) },
-  { nr: 63, navn: "dato bak fødselsdato-merkelapp", typer: ["date"], tillit: [0.72], visning: "dekodet", forkrav: { sifre: 4, tegn: FODT_ORD }, finn: regel63 },
-  { nr: 65, navn: "navnesekvenser", typer: ["person"], tillit: [0.88, 0.8], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: sekvens },
-  { nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ }, finn: regel66 },
-  { nr: 67, navn: "navneformer", typer: ["person"], tillit: [0.84, 0.8, 0.82, 0.78, 0.85], visning: "raa", finn: regel67 },
-  { nr: 68, navn: "et fornavn alene", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel68 },
-  { nr: 69, navn: "navn foran slektsord", typer: ["person"], tillit: [0.75], visning: "raa", finn: regel69 },
-  { nr: 70, navn: "navn etter slektsord", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: SMAA_BLANK_STOR }, finn: regel70 },
-  { nr: 71, navn: "barnas navn", typer: ["person"], tillit: [0.75], visning: "raa", forkrav: { tegn: /[Bb]arn/ }, finn: regel71 },
-  { nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa", finn: regel75 },
+  brukernavnIHjemmemapper, dobleFornavn, dobleFornavnIVersaler, datoerBakFodtMerkelapp, navnesekvenser, navnOverLinjeskift, navneformer,
+  fornavnAlene, navnForanSlektsord, navnEtterSlektsord, barnasNavn, initialer,
 ];
