@@ -36,8 +36,14 @@ import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
+import {
+  antallAnsikter, avgjortAndel, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
+  leggTilAngresteg, nyGjennomgangstilstand, personerSomHeter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  type Gjennomgangstilstand, type Kandidat, type Lesestatus,
+} from "./gjennomgangstilstand";
 
 export type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
+export type { Lesestatus } from "./gjennomgangstilstand";
 
 export interface Prosjektkobling {
   navn: string | null;
@@ -76,31 +82,6 @@ export interface Mappevalg {
   fullKode?(e: Opplysning): string;
 }
 
-export interface Lesestatus {
-  sett: string[];
-  åpnet: string[];
-  doc: string | null;
-}
-
-interface Angresteg {
-  lager: Lager;
-  egne?: Egenendring[];
-}
-
-interface Kandidat {
-  kind: "new";
-  doc: string;
-  a: number;
-  b: number;
-  s: number;
-  e: number;
-  type: Funntypeid;
-  verdi: string;
-  fil?: string;
-}
-
-type Spor = { doc: string; a: number; b: number };
-
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
 const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
@@ -108,7 +89,6 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   annet: "Annet",
 };
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
-const MAKS_ANGRE = 200;
 /** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
 const RADER_FØRST = 80;
 const RADER_FLERE = 300;
@@ -155,41 +135,7 @@ export class Mappevisning {
   private uleselig = new Map<string, string>();
   private forhåndsvist = new Set<string>();
   private bildeanalyser = new Map<string, Ekstra>();
-  private ui = {
-    åpenDok: null as string | null,
-    fokus: null as string | null,
-    pekerPå: null as string | null,
-    uthevet: null as string | null,
-    åpenPop: null as null | { art: "kandidat"; k: Kandidat } | { art: "sted"; nøkkel: string } | { art: "multi" },
-    flervalg: [] as Spor[],
-    angre: [] as Angresteg[],
-    gjørOm: [] as Angresteg[],
-    skanner: false,
-    åpner: false,
-    iBakgrunnen: false,
-    venterPåLeser: false,
-    leserNå: null as string | null,
-    sveipForsinkelse: new Map<string, number>(),
-    lestAndel: new Map<string, number>(),
-    avdekketTil: null as Map<string, number> | null,
-    lesehode: null as null | { doc: string; pos: number; w: number },
-    lesteDeler: new Set<string>(),
-    valgteFiler: new Set<string>(),
-    sisteKlikkedeFil: null as string | null,
-    viserKopi: false,
-    kopiLåst: false,
-    åpneGrupper: new Set<string>(),
-    radgrenser: new Map<string, number>(),
-    draUtvalg: null as null | { doc: string; a: number; b: number; knapp: number; flere: boolean },
-    /** Panning the document: where the press was and the scroll then; `på` once moved 4 px. */
-    panorering: null as null | { x: number; y: number; venstre: number; topp: number; på: boolean },
-    /** The zoom when a touchpad gesture started. */
-    zoomVedKnip: 0,
-    høyreSluppet: 0,
-    navngir: false,
-    lagringBekreftet: 0,
-    lagringAnimert: 0,
-  };
+  private ui: Gjennomgangstilstand = nyGjennomgangstilstand();
   private lesekø: { fil: Lestfil; funn: Funn[]; stille: boolean }[] = [];
   private avspilling: Promise<void> | null = null;
   private tidtakere = new Set<ReturnType<typeof setTimeout>>();
@@ -422,17 +368,7 @@ export class Mappevisning {
   private sjekkLås(før: Lager, førUt: Gjennomgangsmodell): void {
     const låst = this.oppsett.låst;
     if (!låst?.typer.length) return;
-    const typer = new Set(låst.typer);
-    const brutt = new Set<Funntypeid>();
-    const var_ = new Map(førUt.steder.map((s) => [s.nøkkel, s.st]));
-    for (const [nøkkel, { st }] of Object.entries(this.lager.steder)) {
-      if (st !== "behold" || før.steder[nøkkel]?.st === "behold") continue;
-      const s = this.stedFor.get(nøkkel);
-      const e = s && this.ut.opplysninger[s.ent];
-      if (e && typer.has(e.type) && var_.get(nøkkel) !== undefined) brutt.add(e.type);
-    }
-    for (const k of this.lager.fjernet) if (!før.fjernet.includes(k) && typer.has(k.split(":")[0] as Funntypeid)) brutt.add(k.split(":")[0] as Funntypeid);
-    for (const t of this.lager.av) if (!før.av.includes(t) && typer.has(t)) brutt.add(t);
+    const brutt = bruttLås(før, førUt, this.lager, this.ut, this.stedFor, låst.typer);
     if (brutt.size) this.melding(`${låst.tekst}: ${[...brutt].map((t) => liten(kort(t))).join(" og ")} skjules alltid.`);
   }
 
@@ -440,26 +376,17 @@ export class Mappevisning {
   private endre(ny: Lager, egne?: Egenendring[]): void {
     this.historikk.før(this.lager);
     if (egne) this.historikk.egneEndret(egne);
-    this.ui.angre.push({ lager: this.lager, egne });
-    if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
-    this.ui.gjørOm = [];
+    leggTilAngresteg(this.ui, { lager: this.lager, egne });
     this.sett(ny);
   }
 
   /** Undo (1) or redo (-1): the scan's findings are never undone. */
   angre(retning: 1 | -1 = 1): void {
-    const fra = retning > 0 ? this.ui.angre : this.ui.gjørOm;
-    const til = retning > 0 ? this.ui.gjørOm : this.ui.angre;
-    const steg = fra.pop();
+    const steg = taAngresteg(this.ui, retning, this.lager);
     if (!steg) return;
     this.historikk.fullfør();
     const bilde = this.historikk.bilde();
-    til.push({ lager: this.lager, egne: steg.egne });
-    const hånd = (f: Funn) => f.source === "hånd";
-    const funn = [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)];
-    // The same findings keep their list, so the model is not built anew from them.
-    const lik = (l: Funn[]) => l.length === funn.length && l.every((f, i) => f === funn[i]);
-    this.sett({ ...steg.lager, funn: lik(steg.lager.funn) ? steg.lager.funn : lik(this.lager.funn) ? this.lager.funn : funn });
+    this.sett({ ...steg.lager, funn: funnEtterAngre(this.lager.funn, steg.lager.funn) });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => ({ ...x, før: x.etter, etter: x.før })) : egne;
     this.historikk.egneEndret(spill);
@@ -489,17 +416,13 @@ export class Mappevisning {
   }
 
   get fremdrift(): { ferdig: number; filer: number; uavklart: number } {
-    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id));
-    const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
-    const ferdig = lesbare.filter((f) => !(this.ut.perFil[f.id] ?? []).some((s) => s.st === "sjekk") && this.usette(f.id).length === 0).length;
-    return { ferdig, filer: lesbare.length, uavklart };
+    return fremdrift(this.info, this.uleselig, this.ut, (id) => this.usette(id));
   }
 
   private usette(id: string): string[] {
     if (this.uleselig.has(id)) return [];
     const k = this.ordkart.get(id);
-    const deler = k?.visning.enOmGangen && k.visning.deler.length ? k.visning.deler.map((d) => d.id) : ["main"];
-    return deler.filter((d) => !this.ui.lesteDeler.has(`${id}:${d}`));
+    return usetteDeler(this.ui.lesteDeler, id, k?.visning.enOmGangen ? k.visning.deler.map((d) => d.id) : null);
   }
 
   // --- Own markings ---------------------------------------------------------------------------
@@ -579,13 +502,8 @@ export class Mappevisning {
   /** Restores saved work: the register, what was seen and opened, the open file. */
   gjenopprett(state: { lager: Lager; status?: Partial<Lesestatus>; nytt?: Record<string, string> }, tekst?: string): void {
     const nytt = state.nytt ?? {};
-    for (const id of Object.keys(nytt)) {
-      for (const s of [...this.ui.lesteDeler]) if (s.startsWith(`${id}:`)) this.ui.lesteDeler.delete(s);
-      this.åpnet.delete(id);
-    }
+    gjenopprettLesing(this.ui.lesteDeler, this.åpnet, state.status, nytt);
     this.nyttSidenSist = { ...nytt };
-    for (const s of state.status?.sett ?? []) if (!(s.split(":")[0] in nytt)) this.ui.lesteDeler.add(s);
-    for (const id of state.status?.åpnet ?? []) if (!(id in nytt)) this.åpnet.add(id);
     if (JSON.stringify(state.lager) !== JSON.stringify(this.lager)) {
       this.ui.angre = [];
       this.ui.gjørOm = [];
@@ -969,9 +887,7 @@ export class Mappevisning {
   }
 
   private synlig(s: Sted): boolean {
-    const r = this.ui.avdekketTil;
-    if (!r) return true;
-    return s.start <= (r.get(s.fil) ?? -1);
+    return erSynlig(s, this.ui.avdekketTil);
   }
 
   /** The code a place stands as in the copy, genitive included. */
@@ -1340,9 +1256,7 @@ export class Mappevisning {
       sett: (r: Register) => this.sett({ ...this.lager, ...r }),
       åpneSteg: () => {
         this.historikk.før(this.lager);
-        this.ui.angre.push({ lager: this.lager });
-        if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
-        this.ui.gjørOm = [];
+        leggTilAngresteg(this.ui, { lager: this.lager });
       },
       forkastSteg: () => void this.ui.angre.pop(),
       samleEndringer: (på: boolean) => this.historikk.samle(på),
@@ -1654,7 +1568,7 @@ export class Mappevisning {
     const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
     const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
     const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
-    const kandidater = s.st === "sjekk" ? this.personerSomHeter(e) : [];
+    const kandidater = s.st === "sjekk" ? personerSomHeter(this.ut, e) : [];
     const full = this.modus === "full" ? `<p class="pop-full">${esc(this.oppsett.fullKode?.(e) ?? e.token)}</p>` : "";
     this.visPop(
       `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
@@ -1687,15 +1601,6 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.endre(bindNavn(this.lager, { fil: s.fil, start: s.start, end: s.end, tekst: s.tekst }, person.id));
     const fil = this.info.find((f) => f.id === s.fil)?.navn ?? "filen";
     this.melding(`«${s.tekst.trim()}» er ${person.verdi} i ${fil}.`, { angre: true });
-  }
-
-  /** The persons of the folder whose names hold a lone name, in the order they were numbered: who a shared name may be. */
-  private personerSomHeter(e: Opplysning): Opplysning[] {
-    if (e.type !== "person" || /\s/.test(e.verdi.trim())) return [];
-    const navn = e.verdi.trim().toLocaleLowerCase("nb");
-    return Object.values(this.ut.opplysninger)
-      .filter((x) => x.type === "person" && x.id !== e.id && x.verdi.toLocaleLowerCase("nb").split(/\s+/).includes(navn))
-      .sort((a, b) => (a.nr ?? Infinity) - (b.nr ?? Infinity));
   }
 
   private åpneFlervalgPop(): void {
@@ -1802,10 +1707,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     // Only the dragged words (and the places whose focus changes) are painted again.
     const maleDrag = () => this.male(Math.min(a, b), Math.max(a, b) + 1);
     if (drag.flere) {
-      const [x, y] = [Math.min(a, b), Math.max(a, b)];
-      const før = this.ui.flervalg.findIndex((m) => m.doc === doc && m.a === x && m.b === y);
-      if (før >= 0) this.ui.flervalg.splice(før, 1);
-      else this.ui.flervalg.push({ doc, a: x, b: y });
+      vekslFlervalg(this.ui.flervalg, doc, a, b);
       maleDrag();
       this.tegnFlervalg();
       return;
@@ -1819,7 +1721,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     }
     const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (drag.knapp === 2) {
-      if (enkelt && this.ui.flervalg.some((m) => m.doc === doc && a >= m.a && a <= m.b)) this.åpneFlervalgPop();
+      if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
       else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
       else {
         const kand = this.lagKandidat(doc, a, b, enkelt);
@@ -1853,7 +1755,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const o = this.ordUnder(e);
     if (!o || this.iKopien()) return;
     const sted = this.stedVedOrd(o.doc, o.i);
-    if (this.ui.flervalg.some((m) => m.doc === o.doc && o.i >= m.a && o.i <= m.b)) this.åpneFlervalgPop();
+    if (iFlervalg(this.ui.flervalg, o.doc, o.i)) this.åpneFlervalgPop();
     else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
     else {
       const kand = this.lagKandidat(o.doc, o.i, o.i, true);
@@ -1909,17 +1811,14 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "lag-kopier":
         return this.eksporter(this.ui.valgteFiler.size ? "valgte" : "alle");
       case "gruppe": {
-        const g = knapp.dataset.g!;
-        if (this.ui.åpneGrupper.has(g)) this.ui.åpneGrupper.delete(g);
-        else this.ui.åpneGrupper.add(g);
+        veksle(this.ui.åpneGrupper, knapp.dataset.g!);
         return this.tegnRegister();
       }
       case "egne-liste":
         return this.oppsett.egneMerkinger?.();
       case "egne-gruppe":
         if (!this.egneEnheter().length) return this.oppsett.egneMerkinger?.();
-        if (this.ui.åpneGrupper.has("egne")) this.ui.åpneGrupper.delete("egne");
-        else this.ui.åpneGrupper.add("egne");
+        veksle(this.ui.åpneGrupper, "egne");
         return this.tegnRegister();
       case "omfang": {
         const verdi = knapp.dataset.v!;
@@ -1976,8 +1875,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "navn":
         return this.startNavngiving();
       case "valg-gruppe":
-        if (this.ui.åpneGrupper.has("valg")) this.ui.åpneGrupper.delete("valg");
-        else this.ui.åpneGrupper.add("valg");
+        veksle(this.ui.åpneGrupper, "valg");
         return this.tegnRegister();
       case "gruppe-bryter":
         return this.vekslGruppe(knapp.dataset.g!);
@@ -2018,24 +1916,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private filKlikk(id: string, e: MouseEvent): void {
-    const valgte = new Set(this.ui.valgteFiler);
-    if (e.ctrlKey || e.metaKey) {
-      if (valgte.size === 0 && this.ui.åpenDok && this.ui.åpenDok !== id) valgte.add(this.ui.åpenDok);
-      if (valgte.has(id)) valgte.delete(id);
-      else valgte.add(id);
-      this.ui.sisteKlikkedeFil = id;
-      this.settValgte(valgte);
-      return;
-    }
-    if (e.shiftKey && this.ui.sisteKlikkedeFil) {
-      const [a, b] = [this.filplass.get(this.ui.sisteKlikkedeFil) ?? 0, this.filplass.get(id) ?? 0].sort((x, y) => x - y);
-      for (let i = a; i <= b; i++) valgte.add(this.info[i].id);
-      this.settValgte(valgte);
-      return;
-    }
-    this.ui.sisteKlikkedeFil = id;
-    this.settValgte(new Set());
-    void this.visDok(id).then(() => this.el.rulle.focus?.());
+    const svar = filklikk(this.ui, id, { cmd: e.ctrlKey || e.metaKey, shift: e.shiftKey }, this.info.map((f) => f.id));
+    this.ui.sisteKlikkedeFil = svar.sisteKlikk;
+    this.settValgte(svar.valgte);
+    if (svar.åpne) void this.visDok(id).then(() => this.el.rulle.focus?.());
   }
 
   private settValgte(valgte: Set<string>): void {
@@ -2445,9 +2329,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       klasse = "scan";
     } else {
       const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-      const avgjort = steder.filter((s) => s.st !== "sjekk").length;
-      andel = steder.length ? avgjort / steder.length : 1;
-      klasse = avgjort < steder.length ? "part" : "";
+      const a = avgjortAndel(steder);
+      andel = a.andel;
+      klasse = a.delvis ? "part" : "";
     }
     const omkrets = 2 * Math.PI * 8;
     return `<svg class="ring ${klasse}" viewBox="0 0 20 20" aria-hidden="true"><circle cx="10" cy="10" r="8" class="bak"/><circle cx="10" cy="10" r="8" class="fram" stroke-dasharray="${(andel * omkrets).toFixed(2)} ${omkrets.toFixed(2)}"/></svg>`;
@@ -2799,41 +2683,3 @@ ${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   }
 }
 
-/**
- * What a change of decisions changed between two models over the same places: the files whose places
- * were rebuilt, the places whose status or question differs, and the entities whose code differs.
- * Null when the places themselves changed (the findings did): then everything is painted.
- */
-function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { filer: string[]; steder: Sted[]; ents: Set<string> } | null {
-  if (nå.funn !== før.funn || nå.steder.length !== før.steder.length) return null;
-  const filer: string[] = [];
-  const steder: Sted[] = [];
-  for (const [fil, l] of Object.entries(nå.perFil)) {
-    const g = før.perFil[fil];
-    if (l === g) continue;
-    if (!g || g.length !== l.length) return null;
-    filer.push(fil);
-    for (let i = 0; i < l.length; i++) {
-      const a = g[i];
-      const b = l[i];
-      if (a.nøkkel !== b.nøkkel) return null;
-      if (a.st !== b.st || a.tvil !== b.tvil || a.vanskelig !== b.vanskelig || a.avgjort !== b.avgjort) steder.push(b);
-    }
-  }
-  const ents = new Set<string>();
-  if (nå.opplysninger !== før.opplysninger) for (const id in nå.opplysninger) {
-    const e = nå.opplysninger[id];
-    const f = før.opplysninger[id];
-    if (!f) return null;
-    if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);
-  }
-  return { filer, steder, ents };
-}
-
-function antallAnsikter(e: Ekstra | undefined): number {
-  if (!e) return 0;
-  let n = e.bilde?.ansikter?.length ?? 0;
-  for (const a of Object.values(e.sider ?? {})) n += a?.ansikter?.length ?? 0;
-  for (const a of Object.values(e.medier ?? {})) n += a?.ansikter?.length ?? 0;
-  return n;
-}
