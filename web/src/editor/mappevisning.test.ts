@@ -113,7 +113,7 @@ describe("Mappevisning", () => {
     expect(ord(rot, "Kari").dataset.tok).toMatch(/^\[Person \d+\]$/);
 
     // Marking it again: already hidden everywhere.
-    mv.commitCandidate(mv.lagKandidat("doc-0", Number(ord(rot, "Kari").dataset.i), Number(ord(rot, "Kari").dataset.i), false)!, "alle");
+    mv.bekreftKandidat(mv.lagKandidat("doc-0", Number(ord(rot, "Kari").dataset.i), Number(ord(rot, "Kari").dataset.i), false)!, "alle");
     expect(toast(rot)).toBe("«Kari» skjules allerede (5 steder).");
 
     // One undo step takes the marking and its own-marking entry back.
@@ -321,9 +321,9 @@ describe("Mappevisning", () => {
     const { mv } = await skjerm(["Saken: Olsen ringte. Olsens bil sto ute. Jens kom. Jens var sint."], { skann: false });
     const fil = mv.filer[0];
     const i = fil.text.indexOf("Olsen");
-    mv.commitCandidate({ kind: "new", doc: "doc-0", a: 0, b: 0, s: i, e: i + 5, type: "person", canon: "Olsen" }, "alle");
+    mv.bekreftKandidat({ kind: "new", doc: "doc-0", a: 0, b: 0, s: i, e: i + 5, type: "person", verdi: "Olsen" }, "alle");
     const j = fil.text.indexOf("Jens");
-    mv.commitCandidate({ kind: "new", doc: "doc-0", a: 0, b: 0, s: j, e: j + 4, type: "person", canon: "Jens" }, "alle");
+    mv.bekreftKandidat({ kind: "new", doc: "doc-0", a: 0, b: 0, s: j, e: j + 4, type: "person", verdi: "Jens" }, "alle");
     const koder = mv.ut.steder.map((s) => [s.tekst, mv.kodeFor(s)]);
     expect(koder.find(([x]) => x === "Olsens")?.[1]).toMatch(/^\[Person \d\]s$/);
     expect(koder.filter(([x]) => x === "Jens").every(([, k]) => /\]$/.test(k))).toBe(true);

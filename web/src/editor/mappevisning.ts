@@ -36,8 +36,14 @@ import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
+import {
+  antallAnsikter, avgjortAndel, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
+  leggTilAngresteg, nyGjennomgangstilstand, personerSomHeter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  type Gjennomgangstilstand, type Kandidat, type Lesestatus,
+} from "./gjennomgangstilstand";
 
 export type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
+export type { Lesestatus } from "./gjennomgangstilstand";
 
 export interface Prosjektkobling {
   navn: string | null;
@@ -76,31 +82,6 @@ export interface Mappevalg {
   fullKode?(e: Opplysning): string;
 }
 
-export interface Lesestatus {
-  sett: string[];
-  åpnet: string[];
-  doc: string | null;
-}
-
-interface Angresteg {
-  lager: Lager;
-  egne?: Egenendring[];
-}
-
-interface Kandidat {
-  kind: "new";
-  doc: string;
-  a: number;
-  b: number;
-  s: number;
-  e: number;
-  type: Funntypeid;
-  canon: string;
-  fil?: string;
-}
-
-type Spor = { doc: string; a: number; b: number };
-
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
 const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
@@ -108,7 +89,6 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   annet: "Annet",
 };
 const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
-const MAKS_ANGRE = 200;
 /** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
 const RADER_FØRST = 80;
 const RADER_FLERE = 300;
@@ -124,7 +104,7 @@ const kort = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
 const HER: Record<Status, string> = { bytt: "skjules", behold: "får stå", sjekk: "uavklart" };
 
 export class Mappevisning {
-  readonly o: Mappevalg;
+  readonly oppsett: Mappevalg;
   info: Listefil[];
   filer: Lestfil[] = [];
   lager: Lager;
@@ -133,93 +113,59 @@ export class Mappevisning {
   modus: Kodeform;
   ansikterPå: boolean;
   zoom: number;
-  fit = 1;
-  uten: { v: boolean; h: boolean };
+  tilpasning = 1;
+  skjultePaneler: { v: boolean; h: boolean };
   egneListe: EgenMerking[] = [];
-  prosj: Prosjektkobling | null = null;
-  lagreSt: Lagrestatus = { s: "venter" };
+  prosjekt: Prosjektkobling | null = null;
+  lagrestatus: Lagrestatus = { s: "venter" };
   åpnet = new Set<string>();
-  nytt: Record<string, string> = {};
+  nyttSidenSist: Record<string, string> = {};
   /** The last events of the diagnostics, kept in memory only: they hold document text. */
   diagnose: string[] = [];
   readonly levering: Levering;
   readonly historikk: Endringslogg;
 
-  private plass = new Map<string, number>();
+  private filplass = new Map<string, number>();
   private stedFor = new Map<string, Sted>();
   /** Per opened file, the key of the place each word belongs to. */
   private ordSted = new Map<string, (string | undefined)[]>();
-  private dok = new Map<string, Ordkart>();
-  private laster = new Map<string, Promise<Ordkart | null>>();
-  private feil = new Map<string, string>();
+  private ordkart = new Map<string, Ordkart>();
+  private lasting = new Map<string, Promise<Ordkart | null>>();
+  private visningsfeil = new Map<string, string>();
   private uleselig = new Map<string, string>();
-  private forhånd = new Set<string>();
-  private ekstra = new Map<string, Ekstra>();
-  private ui = {
-    doc: null as string | null,
-    focus: null as string | null,
-    hov: null as string | null,
-    hl: null as string | null,
-    pop: null as null | { art: "kandidat"; k: Kandidat } | { art: "sted"; nøkkel: string } | { art: "multi" },
-    multi: [] as Spor[],
-    angre: [] as Angresteg[],
-    gjørOm: [] as Angresteg[],
-    scanning: false,
-    åpner: false,
-    bakgrunn: false,
-    venter: false,
-    leserNå: null as string | null,
-    sweep: new Map<string, number>(),
-    scanP: new Map<string, number>(),
-    reveal: null as Map<string, number> | null,
-    hode: null as null | { doc: string; pos: number; w: number },
-    seen: new Set<string>(),
-    valgte: new Set<string>(),
-    sisteKlikk: null as string | null,
-    kopi: false,
-    kopiLåst: false,
-    grupper: new Set<string>(),
-    radgrense: new Map<string, number>(),
-    drag: null as null | { doc: string; a: number; b: number; knapp: number; flere: boolean },
-    /** Panning the document: where the press was and the scroll then; `på` once moved 4 px. */
-    panorer: null as null | { x: number; y: number; venstre: number; topp: number; på: boolean },
-    /** The zoom when a touchpad gesture started. */
-    gestZoom: 0,
-    høyreSlipp: 0,
-    navngir: false,
-    bekreftet: 0,
-    animert: 0,
-  };
-  private kø: { fil: Lestfil; funn: Funn[]; stille: boolean }[] = [];
-  private spiller: Promise<void> | null = null;
+  private forhåndsvist = new Set<string>();
+  private bildeanalyser = new Map<string, Ekstra>();
+  private ui: Gjennomgangstilstand = nyGjennomgangstilstand();
+  private lesekø: { fil: Lestfil; funn: Funn[]; stille: boolean }[] = [];
+  private avspilling: Promise<void> | null = null;
   private tidtakere = new Set<ReturnType<typeof setTimeout>>();
   private nummerTid: ReturnType<typeof setTimeout> | null = null;
   private toastTid: ReturnType<typeof setTimeout> | null = null;
   private egneVentende = 0;
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
   private lukket = false;
-  private markup = new Map<string, string>();
-  private register: Stykker | null = null;
+  private tegnetMarkup = new Map<string, string>();
+  private registerstykker: Stykker | null = null;
   private minikartmerker = new Map<string, HTMLElement>();
   private minikartVenter = false;
   private registergrupper = new Map<string, Stykker>();
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
-  gj!: Veiledning;
+  veiledning!: Veiledning;
   søk!: Søk;
   sløring!: Sløring;
   private søketreff: Treff | null = null;
 
   constructor(o: Mappevalg) {
-    this.o = o;
+    this.oppsett = o;
     this.info = o.filer.map((f) => ({ ...f, ext: f.ext.toLowerCase() }));
-    this.info.forEach((f, i) => this.plass.set(f.id, i));
+    this.info.forEach((f, i) => this.filplass.set(f.id, i));
     this.lager = { ...nyttRegister([], o.av ?? []), slør: [], ansiktUt: [] };
     const kodeform = lagret.les("kodeform");
     this.modus = o.låst?.kodeform ?? (kodeform === "full" || kodeform === "lapp" || kodeform === "svart" ? kodeform : "kort");
     this.ansikterPå = o.ansikter !== false || o.låst?.ansikter === true;
     const paneler = lagret.les("paneler") ?? "";
-    this.uten = { v: paneler.includes("v"), h: paneler.includes("h") };
+    this.skjultePaneler = { v: paneler.includes("v"), h: paneler.includes("h") };
     this.zoom = klemZoom(Number(lagret.les("zoom") ?? 1));
     this.ut = byggGjennomgang(this.lager, []);
     this.levering = new Levering(this, {
@@ -227,28 +173,28 @@ export class Mappevisning {
     });
     this.bygg();
     brukLagretFargelab();
-    this.gj = new Veiledning(this.veiledningsvert());
-    this.søk = new Søk(this.søkevert(), this.o.rot.querySelector(".mv-sokplass") as HTMLElement);
+    this.veiledning = new Veiledning(this.veiledningsvert());
+    this.søk = new Søk(this.søkevert(), this.oppsett.rot.querySelector(".mv-sokplass") as HTMLElement);
     this.sløring = new Sløring({
       rulle: this.el.rulle,
       lager: () => this.lager,
       endre: (l) => this.endre(l as Lager),
       melding: (t, v) => this.melding(t, v),
       åpenFil: () => {
-        const f = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+        const f = this.ui.åpenDok ? this.info.find((x) => x.id === this.ui.åpenDok) : undefined;
         return f ? { id: f.id, art: filart(f.ext).art } : null;
       },
-      iKopi: () => this.ui.kopi,
-      ansikterLåst: () => (this.o.låst?.ansikter ? this.o.låst.tekst : null),
+      iKopi: () => this.ui.viserKopi,
+      ansikterLåst: () => (this.oppsett.låst?.ansikter ? this.oppsett.låst.tekst : null),
       opptatt: () => {
-        if (!this.gj.løper) return false;
+        if (!this.veiledning.løper) return false;
         this.melding(AVSLUTT_FØRST);
         return true;
       },
       tegnDokbar: () => this.tegnDokbar(),
       lytt: (m, t, f, fang) => this.lytt(m, t, f, fang),
     });
-    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.oppsett.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
     this.tegnAlt();
     this.historikk = new Endringslogg(this, {
       forelder: this.el.midt, endret: () => o.endret?.(), lagreLogg: o.lagreLogg, prosjektnavn: o.tittel, mappe: o.kilde,
@@ -259,9 +205,9 @@ export class Mappevisning {
   // --- Markup -------------------------------------------------------------------------------
 
   private bygg(): void {
-    const d = this.o.rot.ownerDocument;
-    this.o.rot.innerHTML = `
-<div class="mv${this.o.live ? "" : " rolig"}">
+    const d = this.oppsett.rot.ownerDocument;
+    this.oppsett.rot.innerHTML = `
+<div class="mv${this.oppsett.live ? "" : " rolig"}">
   <header class="mv-topp" data-dra-vindu="">
     <button type="button" class="merke" data-act="hjem" title="Til startskjermen"><span class="merke-navn">Vuzuv</span></button>
     <span class="mv-sokplass"></span>
@@ -289,20 +235,20 @@ export class Mappevisning {
   <div class="mv-pop" role="dialog" hidden></div>
   <div class="mv-modal" hidden></div>
 </div>`;
-    const finn = (s: string) => this.o.rot.querySelector(s) as HTMLElement;
+    const finn = (s: string) => this.oppsett.rot.querySelector(s) as HTMLElement;
     this.el = {
       mv: finn(".mv"), topp: finn(".mv-topp"), lagring: finn(".mv-lagring"), filer: finn(".mv-filer"), dokbar: finn(".mv-dokbar"),
       midt: finn(".mv-midt"), rulle: finn(".mv-rulle"), minikart: finn(".mv-minikart"), pille: finn(".mv-pille"), multi: finn(".mv-multi"), register: finn(".mv-register"),
       toast: finn(".mv-toast"), pop: finn(".mv-pop"), modal: finn(".mv-modal"), kantV: finn(".mv-kant.v"), kantH: finn(".mv-kant.h"),
     };
-    if (!this.o.live) d.body.classList.add("rolig");
+    if (!this.oppsett.live) d.body.classList.add("rolig");
     this.brukZoom();
     this.tegnAlt();
   }
 
   private settMarkup(navn: string, el: HTMLElement, html: string): void {
-    if (this.markup.get(navn) === html) return;
-    this.markup.set(navn, html);
+    if (this.tegnetMarkup.get(navn) === html) return;
+    this.tegnetMarkup.set(navn, html);
     el.innerHTML = html;
   }
 
@@ -313,7 +259,7 @@ export class Mappevisning {
   }
 
   private taiBruk(): void {
-    const rot = this.o.rot;
+    const rot = this.oppsett.rot;
     const vindu = rot.ownerDocument.defaultView ?? window;
     this.lytt(rot, "click", (e) => this.klikk(e as MouseEvent));
     this.lytt(rot, "mousedown", (e) => this.ned(e as MouseEvent));
@@ -330,8 +276,8 @@ export class Mappevisning {
     });
     this.lytt(vindu, "vuzuv-lagre", () => void this.lagreNå());
     this.lytt(vindu, "vuzuv-eksporter", (e) => {
-      const denne = (e as CustomEvent).detail === "denne" && this.ui.doc;
-      this.eksporter(denne ? "denne" : this.ui.valgte.size ? "valgte" : "alle");
+      const denne = (e as CustomEvent).detail === "denne" && this.ui.åpenDok;
+      this.eksporter(denne ? "denne" : this.ui.valgteFiler.size ? "valgte" : "alle");
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.rulle, "xl-ark", () => void nesteBilde().then(() => this.merkSett()));
@@ -340,16 +286,16 @@ export class Mappevisning {
     this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
     this.lytt(this.el.rulle, "gesturestart", (e) => {
       e.preventDefault();
-      this.ui.gestZoom = this.zoom;
+      this.ui.zoomVedKnip = this.zoom;
     });
     this.lytt(this.el.rulle, "gesturechange", (e) => {
       const g = e as Event & { scale?: number; clientX?: number; clientY?: number };
-      if (!this.ui.gestZoom || !g.scale) return;
+      if (!this.ui.zoomVedKnip || !g.scale) return;
       e.preventDefault();
-      this.settZoom(this.ui.gestZoom * g.scale, g.clientX !== undefined ? { x: g.clientX, y: g.clientY ?? 0 } : undefined);
+      this.settZoom(this.ui.zoomVedKnip * g.scale, g.clientX !== undefined ? { x: g.clientX, y: g.clientY ?? 0 } : undefined);
     });
     this.lytt(this.el.rulle, "gestureend", () => {
-      this.ui.gestZoom = 0;
+      this.ui.zoomVedKnip = 0;
     });
   }
 
@@ -378,11 +324,11 @@ export class Mappevisning {
     const førUt = this.ut;
     this.lager = ny;
     this.versjon += 1;
-    const bok = this.o.nummerbok?.bok ?? null;
+    const bok = this.oppsett.nummerbok?.bok ?? null;
     this.ut = byggGjennomgang(ny, this.filer, bok, førUt);
     if (bok?.endret()) {
       if (this.nummerTid) clearTimeout(this.nummerTid);
-      this.nummerTid = this.etter(800, () => this.o.nummerbok?.lagre());
+      this.nummerTid = this.etter(800, () => this.oppsett.nummerbok?.lagre());
     }
     // A change of decisions keeps every place where it is: only the touched files' places are new.
     const endring = endredeSteder(førUt, this.ut);
@@ -392,7 +338,7 @@ export class Mappevisning {
       this.stedFor = new Map(this.ut.steder.map((s) => [s.nøkkel, s]));
       this.ordSted.clear();
     }
-    this.o.endret?.();
+    this.oppsett.endret?.();
     this.historikk?.brukt();
     this.planleggPrøve();
     this.sjekkLås(før, førUt);
@@ -402,8 +348,8 @@ export class Mappevisning {
     this.tegnFiler();
     this.tegnDokbar();
     this.tegnRegister();
-    this.tegnMulti();
-    const doc = this.ui.doc;
+    this.tegnFlervalg();
+    const doc = this.ui.åpenDok;
     const iDok = doc ? endring.steder.filter((x) => x.fil === doc) : [];
     if (doc && endring.ents.size) for (const x of this.ut.perFil[doc] ?? []) if (endring.ents.has(x.ent)) iDok.push(x);
     this.maleSteder(iDok);
@@ -420,19 +366,9 @@ export class Mappevisning {
   }
 
   private sjekkLås(før: Lager, førUt: Gjennomgangsmodell): void {
-    const låst = this.o.låst;
+    const låst = this.oppsett.låst;
     if (!låst?.typer.length) return;
-    const typer = new Set(låst.typer);
-    const brutt = new Set<Funntypeid>();
-    const var_ = new Map(førUt.steder.map((s) => [s.nøkkel, s.st]));
-    for (const [nøkkel, { st }] of Object.entries(this.lager.steder)) {
-      if (st !== "behold" || før.steder[nøkkel]?.st === "behold") continue;
-      const s = this.stedFor.get(nøkkel);
-      const e = s && this.ut.opplysninger[s.ent];
-      if (e && typer.has(e.type) && var_.get(nøkkel) !== undefined) brutt.add(e.type);
-    }
-    for (const k of this.lager.fjernet) if (!før.fjernet.includes(k) && typer.has(k.split(":")[0] as Funntypeid)) brutt.add(k.split(":")[0] as Funntypeid);
-    for (const t of this.lager.av) if (!før.av.includes(t) && typer.has(t)) brutt.add(t);
+    const brutt = bruttLås(før, førUt, this.lager, this.ut, this.stedFor, låst.typer);
     if (brutt.size) this.melding(`${låst.tekst}: ${[...brutt].map((t) => liten(kort(t))).join(" og ")} skjules alltid.`);
   }
 
@@ -440,26 +376,17 @@ export class Mappevisning {
   private endre(ny: Lager, egne?: Egenendring[]): void {
     this.historikk.før(this.lager);
     if (egne) this.historikk.egneEndret(egne);
-    this.ui.angre.push({ lager: this.lager, egne });
-    if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
-    this.ui.gjørOm = [];
+    leggTilAngresteg(this.ui, { lager: this.lager, egne });
     this.sett(ny);
   }
 
   /** Undo (1) or redo (-1): the scan's findings are never undone. */
   angre(retning: 1 | -1 = 1): void {
-    const fra = retning > 0 ? this.ui.angre : this.ui.gjørOm;
-    const til = retning > 0 ? this.ui.gjørOm : this.ui.angre;
-    const steg = fra.pop();
+    const steg = taAngresteg(this.ui, retning, this.lager);
     if (!steg) return;
     this.historikk.fullfør();
     const bilde = this.historikk.bilde();
-    til.push({ lager: this.lager, egne: steg.egne });
-    const hånd = (f: Funn) => f.source === "hånd";
-    const funn = [...this.lager.funn.filter((f) => !hånd(f)), ...steg.lager.funn.filter(hånd)];
-    // The same findings keep their list, so the model is not built anew from them.
-    const lik = (l: Funn[]) => l.length === funn.length && l.every((f, i) => f === funn[i]);
-    this.sett({ ...steg.lager, funn: lik(steg.lager.funn) ? steg.lager.funn : lik(this.lager.funn) ? this.lager.funn : funn });
+    this.sett({ ...steg.lager, funn: funnEtterAngre(this.lager.funn, steg.lager.funn) });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => ({ ...x, før: x.etter, etter: x.før })) : egne;
     this.historikk.egneEndret(spill);
@@ -473,7 +400,7 @@ export class Mappevisning {
   }
 
   get ulagretUnderLesing(): boolean {
-    return this.lagreSt.s === "venter" && this.harBestemt;
+    return this.lagrestatus.s === "venter" && this.harBestemt;
   }
 
   get lesteFiler(): Lestfil[] {
@@ -485,21 +412,17 @@ export class Mappevisning {
   }
 
   get lesestatus(): Lesestatus {
-    return { sett: [...this.ui.seen], åpnet: [...this.åpnet], doc: this.ui.doc };
+    return { sett: [...this.ui.lesteDeler], åpnet: [...this.åpnet], doc: this.ui.åpenDok };
   }
 
   get fremdrift(): { ferdig: number; filer: number; uavklart: number } {
-    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id));
-    const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
-    const ferdig = lesbare.filter((f) => !(this.ut.perFil[f.id] ?? []).some((s) => s.st === "sjekk") && this.usette(f.id).length === 0).length;
-    return { ferdig, filer: lesbare.length, uavklart };
+    return fremdrift(this.info, this.uleselig, this.ut, (id) => this.usette(id));
   }
 
   private usette(id: string): string[] {
     if (this.uleselig.has(id)) return [];
-    const k = this.dok.get(id);
-    const deler = k?.visning.enOmGangen && k.visning.deler.length ? k.visning.deler.map((d) => d.id) : ["main"];
-    return deler.filter((d) => !this.ui.seen.has(`${id}:${d}`));
+    const k = this.ordkart.get(id);
+    return usetteDeler(this.ui.lesteDeler, id, k?.visning.enOmGangen ? k.visning.deler.map((d) => d.id) : null);
   }
 
   // --- Own markings ---------------------------------------------------------------------------
@@ -517,7 +440,7 @@ export class Mappevisning {
       else (perFil.get(f.fileId) ?? perFil.set(f.fileId, []).get(f.fileId)!).push(f);
     }
     const funn = [...andre];
-    for (const fil of this.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], liste, fil.text, fil.id, "liste", this.o.kilde));
+    for (const fil of this.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], liste, fil.text, fil.id, "liste", this.oppsett.kilde));
     this.sett({ ...this.lager, funn });
   }
 
@@ -536,39 +459,39 @@ export class Mappevisning {
   // --- Project and saving ---------------------------------------------------------------------
 
   koblProsjekt(binding: Prosjektkobling | null, status: Lagrestatus): void {
-    this.prosj = binding;
-    this.lagreSt = status;
+    this.prosjekt = binding;
+    this.lagrestatus = status;
     this.tegnAlt();
   }
 
   lagring(status: Lagrestatus): void {
-    if (status.s === "lagrer" && this.lagreSt.s === "lagret") return;
+    if (status.s === "lagrer" && this.lagrestatus.s === "lagret") return;
     if (status.s === "lagret") {
       const nå = Date.now();
-      if (status.selv || nå - this.ui.animert >= ANIMER_HØYST_HVER) {
-        this.ui.animert = nå;
+      if (status.selv || nå - this.ui.lagringAnimert >= ANIMER_HØYST_HVER) {
+        this.ui.lagringAnimert = nå;
         this.el.lagring.classList.remove("animer");
         void this.el.lagring.offsetWidth;
         this.el.lagring.classList.add("animer");
       }
     }
-    this.lagreSt = status;
+    this.lagrestatus = status;
     this.tegnTopp();
   }
 
   async lagreNå(): Promise<void> {
-    const p = this.prosj;
+    const p = this.prosjekt;
     if (!p?.skrivbar) {
-      this.melding(this.lagreSt.s === "av" ? this.lagreSt.tekst : "Denne mappen lagres ikke.");
+      this.melding(this.lagrestatus.s === "av" ? this.lagrestatus.tekst : "Denne mappen lagres ikke.");
       return;
     }
-    if (this.lagreSt.s === "venter") {
+    if (this.lagrestatus.s === "venter") {
       this.melding("Lagres når skanningen er ferdig.");
       return;
     }
     try {
       await p.lagreNå();
-      this.ui.bekreftet = Date.now();
+      this.ui.lagringBekreftet = Date.now();
       this.tegnTopp();
       this.etter(1600, () => this.tegnTopp());
     } catch (e) {
@@ -579,20 +502,15 @@ export class Mappevisning {
   /** Restores saved work: the register, what was seen and opened, the open file. */
   gjenopprett(state: { lager: Lager; status?: Partial<Lesestatus>; nytt?: Record<string, string> }, tekst?: string): void {
     const nytt = state.nytt ?? {};
-    for (const id of Object.keys(nytt)) {
-      for (const s of [...this.ui.seen]) if (s.startsWith(`${id}:`)) this.ui.seen.delete(s);
-      this.åpnet.delete(id);
-    }
-    this.nytt = { ...nytt };
-    for (const s of state.status?.sett ?? []) if (!(s.split(":")[0] in nytt)) this.ui.seen.add(s);
-    for (const id of state.status?.åpnet ?? []) if (!(id in nytt)) this.åpnet.add(id);
+    gjenopprettLesing(this.ui.lesteDeler, this.åpnet, state.status, nytt);
+    this.nyttSidenSist = { ...nytt };
     if (JSON.stringify(state.lager) !== JSON.stringify(this.lager)) {
       this.ui.angre = [];
       this.ui.gjørOm = [];
     }
     this.sett(state.lager);
     const doc = state.status?.doc;
-    if (doc && this.plass.has(doc)) void this.visDok(doc);
+    if (doc && this.filplass.has(doc)) void this.visDok(doc);
     if (tekst) this.melding(tekst);
   }
 
@@ -605,7 +523,7 @@ export class Mappevisning {
   }
 
   gjørKlar(på: boolean): void {
-    if (this.ui.bakgrunn) return;
+    if (this.ui.iBakgrunnen) return;
     this.venteskjerm(på);
     this.el.topp.classList.toggle("venter", på);
   }
@@ -615,8 +533,8 @@ export class Mappevisning {
   }
 
   private venteskjerm(på: boolean): void {
-    this.ui.venter = på;
-    const d = this.o.rot.ownerDocument;
+    this.ui.venterPåLeser = på;
+    const d = this.oppsett.rot.ownerDocument;
     let lag = d.querySelector<HTMLElement>(".mv-vent");
     if (på && !lag) {
       lag = d.createElement("div");
@@ -629,14 +547,14 @@ export class Mappevisning {
 
   skanningStart(): void {
     this.ui.åpner = false;
-    this.ui.scanning = true;
+    this.ui.skanner = true;
     this.el.topp.classList.add("skanner");
-    this.o.rot.ownerDocument.body.classList.add("skanner");
-    this.ui.reveal = new Map();
+    this.oppsett.rot.ownerDocument.body.classList.add("skanner");
+    this.ui.avdekketTil = new Map();
     const lest = new Set(this.filer.map((f) => f.id));
     for (const f of this.info) {
-      this.ui.scanP.set(f.id, lest.has(f.id) ? 1 : 0);
-      if (lest.has(f.id)) this.ui.reveal.set(f.id, Infinity);
+      this.ui.lestAndel.set(f.id, lest.has(f.id) ? 1 : 0);
+      if (lest.has(f.id)) this.ui.avdekketTil.set(f.id, Infinity);
     }
     this.pille();
     this.tegnAlt();
@@ -644,82 +562,82 @@ export class Mappevisning {
 
   filLeses(id: string): void {
     this.ui.leserNå = id;
-    this.ui.scanP.set(id, Math.max(0.02, this.ui.scanP.get(id) ?? 0));
+    this.ui.lestAndel.set(id, Math.max(0.02, this.ui.lestAndel.get(id) ?? 0));
     this.pille();
     this.tegnFiler();
   }
 
   filForhånd(fil: Lestfil): void {
-    if (!this.ui.scanning || this.ui.bakgrunn || this.filer.some((f) => f.id === fil.id) || this.ui.doc) return;
-    this.forhånd.add(fil.id);
-    this.ui.reveal?.set(fil.id, -1);
+    if (!this.ui.skanner || this.ui.iBakgrunnen || this.filer.some((f) => f.id === fil.id) || this.ui.åpenDok) return;
+    this.forhåndsvist.add(fil.id);
+    this.ui.avdekketTil?.set(fil.id, -1);
     this.leggTilFil(fil);
     void this.visDok(fil.id);
   }
 
   bilderFor(id: string, analyser: Ekstra): void {
-    if (analyser.sider || analyser.bilde || analyser.medier) this.ekstra.set(id, analyser);
+    if (analyser.sider || analyser.bilde || analyser.medier) this.bildeanalyser.set(id, analyser);
   }
 
   filLest(fil: Lestfil, funn: Funn[], stille = false): void {
-    this.kø.push({ fil, funn, stille });
-    if (!this.spiller) {
-      this.spiller = this.spillKø().finally(() => {
-        this.spiller = null;
+    this.lesekø.push({ fil, funn, stille });
+    if (!this.avspilling) {
+      this.avspilling = this.spillKø().finally(() => {
+        this.avspilling = null;
       });
     }
   }
 
   filKlar(fil: Lestfil): void {
     this.leggTilFil(fil);
-    const funn = brukEgneMerkinger([], this.egneListe, fil.text, fil.id, "liste", this.o.kilde);
+    const funn = brukEgneMerkinger([], this.egneListe, fil.text, fil.id, "liste", this.oppsett.kilde);
     this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== fil.id || f.source === "hånd"), ...funn] });
-    if (!this.ui.doc) void this.visDok(fil.id);
+    if (!this.ui.åpenDok) void this.visDok(fil.id);
   }
 
   filUleselig(id: string, grunn: string): void {
-    if (!this.plass.has(id) || this.filer.some((f) => f.id === id && !this.forhånd.has(id)) || this.uleselig.get(id) === grunn) return;
-    if (this.forhånd.delete(id)) {
+    if (!this.filplass.has(id) || this.filer.some((f) => f.id === id && !this.forhåndsvist.has(id)) || this.uleselig.get(id) === grunn) return;
+    if (this.forhåndsvist.delete(id)) {
       this.filer = this.filer.filter((f) => f.id !== id);
-      this.dok.get(id)?.lukk();
-      this.dok.delete(id);
+      this.ordkart.get(id)?.lukk();
+      this.ordkart.delete(id);
     }
     this.uleselig.set(id, grunn);
-    if (this.ui.doc === id && !this.ui.scanning) void this.visDok(id);
+    if (this.ui.åpenDok === id && !this.ui.skanner) void this.visDok(id);
     this.tegnFiler();
   }
 
   private leggTilFil(fil: Lestfil): void {
-    this.filer = [...this.filer.filter((f) => f.id !== fil.id), fil].sort((a, b) => (this.plass.get(a.id) ?? 0) - (this.plass.get(b.id) ?? 0));
+    this.filer = [...this.filer.filter((f) => f.id !== fil.id), fil].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
   }
 
   private animert(): boolean {
-    const d = this.o.rot.ownerDocument;
-    return !!this.o.live && !this.ui.bakgrunn && !foretrekkerRoligBevegelse() && d.visibilityState !== "hidden";
+    const d = this.oppsett.rot.ownerDocument;
+    return !!this.oppsett.live && !this.ui.iBakgrunnen && !foretrekkerRoligBevegelse() && d.visibilityState !== "hidden";
   }
 
   private async spillKø(): Promise<void> {
-    while (this.kø.length && !this.lukket) {
+    while (this.lesekø.length && !this.lukket) {
       // Files shown without animation are taken together: one model for all of them.
-      if (!this.kø[0].stille && this.animert()) {
+      if (!this.lesekø[0].stille && this.animert()) {
         /* played one by one below */
       } else {
-        const samlet: typeof this.kø = [];
-        while (this.kø.length && (this.kø[0].stille || !this.animert()) && !this.forhånd.has(this.kø[0].fil.id)) samlet.push(this.kø.shift()!);
+        const samlet: typeof this.lesekø = [];
+        while (this.lesekø.length && (this.lesekø[0].stille || !this.animert()) && !this.forhåndsvist.has(this.lesekø[0].fil.id)) samlet.push(this.lesekø.shift()!);
         if (samlet.length) {
           this.spillStille(samlet);
           await nesteBilde();
           continue;
         }
       }
-      const neste = this.kø.shift()!;
+      const neste = this.lesekø.shift()!;
       try {
         await this.spillFil(neste.fil, neste.funn, neste.stille);
       } catch (e) {
         console.warn("gjennomgang:", neste.fil.name, e);
-        this.ui.reveal?.set(neste.fil.id, Infinity);
-        this.ui.scanP.set(neste.fil.id, 1);
-        this.ui.hode = null;
+        this.ui.avdekketTil?.set(neste.fil.id, Infinity);
+        this.ui.lestAndel.set(neste.fil.id, 1);
+        this.ui.lesehode = null;
         this.tegnAlt();
       }
     }
@@ -729,39 +647,39 @@ export class Mappevisning {
     const ider = new Set(samlet.map((x) => x.fil.id));
     for (const { fil } of samlet) {
       this.leggTilFil(fil);
-      this.ui.reveal?.set(fil.id, Infinity);
-      this.ui.scanP.set(fil.id, 1);
+      this.ui.avdekketTil?.set(fil.id, Infinity);
+      this.ui.lestAndel.set(fil.id, 1);
     }
     const funn = this.lager.funn.filter((f) => !ider.has(f.fileId) || f.source === "hånd");
     for (const x of samlet) funn.push(...x.funn);
     this.sett({ ...this.lager, funn });
-    if (this.ui.doc && ider.has(this.ui.doc) && !this.el.rulle.contains(this.dok.get(this.ui.doc)?.el ?? null)) void this.visDok(this.ui.doc, true);
+    if (this.ui.åpenDok && ider.has(this.ui.åpenDok) && !this.el.rulle.contains(this.ordkart.get(this.ui.åpenDok)?.el ?? null)) void this.visDok(this.ui.åpenDok, true);
   }
 
   private async spillFil(fil: Lestfil, funn: Funn[], stille: boolean): Promise<void> {
     const id = fil.id;
-    if (this.forhånd.has(id)) {
-      await this.laster.get(id);
-      this.forhånd.delete(id);
-      const k = this.dok.get(id);
-      if (k && (k.fil.text !== fil.text || this.ekstra.has(id))) {
+    if (this.forhåndsvist.has(id)) {
+      await this.lasting.get(id);
+      this.forhåndsvist.delete(id);
+      const k = this.ordkart.get(id);
+      if (k && (k.fil.text !== fil.text || this.bildeanalyser.has(id))) {
         k.lukk();
-        this.dok.delete(id);
+        this.ordkart.delete(id);
       }
     }
-    this.ui.reveal?.set(id, -1);
+    this.ui.avdekketTil?.set(id, -1);
     this.leggTilFil(fil);
     const hånd = this.lager.funn.filter((f) => f.fileId === id && f.source === "hånd");
     this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== id), ...hånd, ...funn] });
     if (stille || !this.animert()) {
-      this.ui.reveal?.set(id, Infinity);
-      this.ui.scanP.set(id, 1);
-      if (this.ui.doc === id && !this.el.rulle.contains(this.dok.get(id)?.el ?? null)) await this.visDok(id, true);
+      this.ui.avdekketTil?.set(id, Infinity);
+      this.ui.lestAndel.set(id, 1);
+      if (this.ui.åpenDok === id && !this.el.rulle.contains(this.ordkart.get(id)?.el ?? null)) await this.visDok(id, true);
       this.tegnAlt();
       return;
     }
-    await this.visDok(id, this.ui.doc === id);
-    const k = this.dok.get(id);
+    await this.visDok(id, this.ui.åpenDok === id);
+    const k = this.ordkart.get(id);
     const ord = k ? k.ord.filter((p) => p.erOrd).length : 0;
     if (k && ord > 0) {
       const alleOrd = k.ord.map((p, i) => (p.erOrd ? i : -1)).filter((i) => i >= 0);
@@ -769,7 +687,7 @@ export class Mappevisning {
       let vist = -1;
       for (const pos of steg) {
         if (!this.animert() || this.lukket) break;
-        this.ui.hode = { doc: id, pos: alleOrd[Math.min(pos, ord - 1)], w };
+        this.ui.lesehode = { doc: id, pos: alleOrd[Math.min(pos, ord - 1)], w };
         for (let i = Math.min(pos, ord - 1); i >= 0; i--) {
           const p = k.ord[alleOrd[i]];
           if (p.e >= 0) {
@@ -777,20 +695,20 @@ export class Mappevisning {
             break;
           }
         }
-        const gammel = this.ui.reveal?.get(id) ?? -1;
+        const gammel = this.ui.avdekketTil?.get(id) ?? -1;
         if (vist > gammel) {
-          for (const s of this.ut.perFil[id] ?? []) if (s.start > gammel && s.start <= vist && s.st !== "behold") this.ui.sweep.set(s.nøkkel, 0);
-          this.ui.reveal?.set(id, vist);
+          for (const s of this.ut.perFil[id] ?? []) if (s.start > gammel && s.start <= vist && s.st !== "behold") this.ui.sveipForsinkelse.set(s.nøkkel, 0);
+          this.ui.avdekketTil?.set(id, vist);
         }
-        this.ui.scanP.set(id, Math.min(1, pos / ord));
+        this.ui.lestAndel.set(id, Math.min(1, pos / ord));
         this.male();
         this.tegnFiler();
         await nesteBilde();
       }
     }
-    this.ui.hode = null;
-    this.ui.reveal?.set(id, Infinity);
-    this.ui.scanP.set(id, 1);
+    this.ui.lesehode = null;
+    this.ui.avdekketTil?.set(id, Infinity);
+    this.ui.lestAndel.set(id, 1);
     this.visAnsikter(k);
     this.tegnAlt();
     await pause(120);
@@ -804,48 +722,48 @@ export class Mappevisning {
 
   /** The user takes over: the rest is read in the background, without animation. */
   overta(): void {
-    if (!this.ui.scanning || this.ui.bakgrunn || this.ui.venter) return;
-    this.ui.bakgrunn = true;
-    for (const k of this.dok.values()) this.visAnsikter(k);
+    if (!this.ui.skanner || this.ui.iBakgrunnen || this.ui.venterPåLeser) return;
+    this.ui.iBakgrunnen = true;
+    for (const k of this.ordkart.values()) this.visAnsikter(k);
     this.pille();
   }
 
   async skanningFerdig(filer: Lestfil[], funn: Funn[], stille = false): Promise<void> {
-    while ((this.kø.length || this.spiller) && !this.lukket) await new Promise((r) => setTimeout(r, 50));
+    while ((this.lesekø.length || this.avspilling) && !this.lukket) await new Promise((r) => setTimeout(r, 50));
     if (this.lukket) return;
-    this.filer = [...filer].sort((a, b) => (this.plass.get(a.id) ?? 0) - (this.plass.get(b.id) ?? 0));
-    for (const k of this.dok.values()) this.visAnsikter(k);
-    this.ui.reveal = null;
-    this.ui.hode = null;
-    this.ui.scanning = false;
+    this.filer = [...filer].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
+    for (const k of this.ordkart.values()) this.visAnsikter(k);
+    this.ui.avdekketTil = null;
+    this.ui.lesehode = null;
+    this.ui.skanner = false;
     this.ui.åpner = false;
     this.el.topp.classList.remove("skanner");
-    this.o.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.scanP.set(f.id, 1);
+    this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
+    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.sett({ ...this.lager, funn: [...funn, ...this.lager.funn.filter((f) => f.source === "hånd")] });
-    const åpen = this.ui.doc && this.dok.has(this.ui.doc);
-    if (!(this.ui.bakgrunn && åpen)) {
+    const åpen = this.ui.åpenDok && this.ordkart.has(this.ui.åpenDok);
+    if (!(this.ui.iBakgrunnen && åpen)) {
       const første = this.info.find((f) => this.filer.some((l) => l.id === f.id)) ?? this.info[0];
-      if (første) await this.visDok(første.id, this.ui.doc === første.id);
+      if (første) await this.visDok(første.id, this.ui.åpenDok === første.id);
     }
-    this.ui.bakgrunn = false;
+    this.ui.iBakgrunnen = false;
     void nesteBilde().then(() => this.merkSett());
     if (stille) return;
-    const ansikter = [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0);
+    const ansikter = [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0);
     const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
     this.melding(skanneSammendrag(this.ut.steder.length, ansikter, this.info.length - this.uleselig.size, uavklart, this.uleselig.size));
   }
 
   skanningFeilet(melding: string): void {
-    this.ui.scanning = false;
-    this.ui.reveal = null;
-    this.ui.hode = null;
-    this.kø = [];
+    this.ui.skanner = false;
+    this.ui.avdekketTil = null;
+    this.ui.lesehode = null;
+    this.lesekø = [];
     this.el.topp.classList.remove("skanner");
-    this.o.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.scanP.set(f.id, 1);
+    this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
+    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.tegnAlt();
@@ -853,15 +771,15 @@ export class Mappevisning {
   }
 
   private pille(): void {
-    if (!this.ui.scanning) return;
+    if (!this.ui.skanner) return;
     const id = this.ui.leserNå;
-    const i = id ? (this.plass.get(id) ?? 0) + 1 : 0;
+    const i = id ? (this.filplass.get(id) ?? 0) + 1 : 0;
     const navn = id ? this.info[i - 1]?.navn ?? null : null;
-    this.visPille(pilletekst(navn, i, this.info.length, this.ui.bakgrunn));
+    this.visPille(pilletekst(navn, i, this.info.length, this.ui.iBakgrunnen));
   }
 
   private visPille(t: { før: string; navn: string; etter: string }): void {
-    const knapp = this.ui.scanning && !this.ui.bakgrunn
+    const knapp = this.ui.skanner && !this.ui.iBakgrunnen
       ? ` <button type="button" class="lenke" data-act="overta">Jobb mens den leser <kbd>Esc</kbd></button>`
       : "";
     this.el.pille.innerHTML = `${esc(t.før)}${t.navn ? ` <b>${esc(t.navn)}</b>` : ""}${esc(t.etter)}${knapp}`;
@@ -871,69 +789,69 @@ export class Mappevisning {
   // --- Document view --------------------------------------------------------------------------
 
   private lastVisning(id: string): Promise<Ordkart | null> {
-    const har = this.dok.get(id);
+    const har = this.ordkart.get(id);
     if (har) return Promise.resolve(har);
-    const igang = this.laster.get(id);
+    const igang = this.lasting.get(id);
     if (igang) return igang;
     const fil = this.filer.find((f) => f.id === id);
     if (!fil) return Promise.resolve(null);
-    const g = this.o.gjengivere.find((x) => x.kan(fil.ext.toLowerCase()));
+    const g = this.oppsett.gjengivere.find((x) => x.kan(fil.ext.toLowerCase()));
     if (!g) {
-      this.feil.set(id, `Vuzuv kan ikke vise .${fil.ext} ennå.`);
+      this.visningsfeil.set(id, `Vuzuv kan ikke vise .${fil.ext} ennå.`);
       return Promise.resolve(null);
     }
-    const d = this.o.rot.ownerDocument;
+    const d = this.oppsett.rot.ownerDocument;
     const jobb = (async () => {
-      const bytes = await tidsgrense(this.o.hentBytes(fil), 60_000, "Filen ble ikke lest");
-      const visning = await tidsgrense(g.gjengi(bytes, fil, d, this.ekstra.get(id)), 60_000, "Visningen ble ikke ferdig");
+      const bytes = await tidsgrense(this.oppsett.hentBytes(fil), 60_000, "Filen ble ikke lest");
+      const visning = await tidsgrense(g.gjengi(bytes, fil, d, this.bildeanalyser.get(id)), 60_000, "Visningen ble ikke ferdig");
       if (this.lukket) {
         visning.lukk?.();
         return null;
       }
       const k = new Ordkart(fil, visning, d, this.el.rulle);
-      if (this.ui.scanning && this.animert()) k.el.classList.add("ansikter-skjult");
+      if (this.ui.skanner && this.animert()) k.el.classList.add("ansikter-skjult");
       k.påBygget = (fra, til) => {
-        if (this.ui.doc !== id) return;
+        if (this.ui.åpenDok !== id) return;
         this.male(fra, til);
         this.planleggMinikart();
       };
-      this.dok.set(id, k);
+      this.ordkart.set(id, k);
       this.ordSted.delete(id);
-      this.feil.delete(id);
+      this.visningsfeil.delete(id);
       return k;
     })()
       .catch((e) => {
-        this.feil.set(id, e instanceof Error ? e.message : String(e));
+        this.visningsfeil.set(id, e instanceof Error ? e.message : String(e));
         return null;
       })
-      .finally(() => this.laster.delete(id));
-    this.laster.set(id, jobb);
+      .finally(() => this.lasting.delete(id));
+    this.lasting.set(id, jobb);
     return jobb;
   }
 
   /** Shows a file in the middle; `behold` keeps the scroll position. */
   async visDok(id: string, behold = false): Promise<void> {
-    const bytte = this.ui.doc !== id;
-    this.ui.doc = id;
+    const bytte = this.ui.åpenDok !== id;
+    this.ui.åpenDok = id;
     const art = this.info.find((f) => f.id === id);
     this.sløring?.filByttet(art ? filart(art.ext).art : null);
-    if (!this.ui.scanning) this.åpnet.add(id);
-    if (bytte) this.ui.focus = null;
-    this.o.endret?.();
+    if (!this.ui.skanner) this.åpnet.add(id);
+    if (bytte) this.ui.fokus = null;
+    this.oppsett.endret?.();
     this.tegnFiler();
     const k = await this.lastVisning(id);
-    if (this.ui.doc !== id || this.lukket) return;
+    if (this.ui.åpenDok !== id || this.lukket) return;
     const rulle = this.el.rulle;
     if (k) {
       if (rulle.firstElementChild !== k.el) rulle.replaceChildren(k.el);
-      if (this.ui.kopi) void this.visUtkast();
+      if (this.ui.viserKopi) void this.visUtkast();
     } else {
-      const boks = this.o.rot.ownerDocument.createElement("div");
+      const boks = this.oppsett.rot.ownerDocument.createElement("div");
       boks.className = "mv-feilboks";
       const grunn = this.uleselig.get(id);
       boks.textContent =
-        this.feil.get(id) ??
-        (grunn && !this.ui.scanning ? `${medPunktum(`Vuzuv kan ikke lese denne filen: ${grunn}`)} Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
+        this.visningsfeil.get(id) ??
+        (grunn && !this.ui.skanner ? `${medPunktum(`Vuzuv kan ikke lese denne filen: ${grunn}`)} Den blir ikke med i kopiene.` : this.filer.some((f) => f.id === id) ? "Filen kan ikke vises." : "Filen leses …");
       rulle.replaceChildren(boks);
     }
     if (!behold) rulle.scrollTop = 0;
@@ -949,7 +867,7 @@ export class Mappevisning {
   private stederIOrd(id: string): (string | undefined)[] {
     const har = this.ordSted.get(id);
     if (har) return har;
-    const k = this.dok.get(id);
+    const k = this.ordkart.get(id);
     const ut: (string | undefined)[] = k ? new Array(k.ord.length) : [];
     if (k) {
       for (const s of this.ut.perFil[id] ?? []) {
@@ -969,23 +887,21 @@ export class Mappevisning {
   }
 
   private synlig(s: Sted): boolean {
-    const r = this.ui.reveal;
-    if (!r) return true;
-    return s.start <= (r.get(s.fil) ?? -1);
+    return erSynlig(s, this.ui.avdekketTil);
   }
 
   /** The code a place stands as in the copy, genitive included. */
   kodeFor(s: Sted): string {
     const e = this.ut.opplysninger[s.ent];
-    const merke = this.modus === "full" ? this.o.fullKode?.(e) ?? e.token : `[${visningsmerke(e)}]`;
+    const merke = this.modus === "full" ? this.oppsett.fullKode?.(e) ?? e.token : `[${visningsmerke(e)}]`;
     const genitiv = e.type === "person" && /\p{L}{2}s$/u.test(s.tekst.trim()) && !/s$/.test(e.verdi);
     return merke + (genitiv ? "s" : "");
   }
 
   /** Paints the open file's built words, or one range of them. */
   male(fra = 0, til = Infinity): void {
-    const id = this.ui.doc;
-    const k = id ? this.dok.get(id) : undefined;
+    const id = this.ui.åpenDok;
+    const k = id ? this.ordkart.get(id) : undefined;
     if (!k || !id) return;
     this.maleOmråde(k, id, fra, til);
     k.speil();
@@ -993,8 +909,8 @@ export class Mappevisning {
 
   /** Paints the words of some places of the open file (and nothing else); many places paint the whole file. */
   private maleSteder(steder: readonly (Sted | undefined)[]): void {
-    const id = this.ui.doc;
-    const k = id ? this.dok.get(id) : undefined;
+    const id = this.ui.åpenDok;
+    const k = id ? this.ordkart.get(id) : undefined;
     if (!k || !id) return;
     const områder: [number, number][] = [];
     let ord = 0;
@@ -1026,13 +942,13 @@ export class Mappevisning {
 
   private maleOmråde(k: Ordkart, id: string, fra: number, til: number): void {
     const steder = this.stederIOrd(id);
-    const fokus = this.ui.focus;
-    const hl = this.ui.hl;
+    const fokus = this.ui.fokus;
+    const hl = this.ui.uthevet;
     const multi = new Set<number>();
-    for (const m of this.ui.multi) if (m.doc === id) for (let i = Math.min(m.a, m.b); i <= Math.max(m.a, m.b); i++) multi.add(i);
-    const drag = this.ui.drag?.doc === id ? this.ui.drag : null;
-    const hode = this.ui.hode?.doc === id ? this.ui.hode : null;
-    const kopi = this.ui.kopi;
+    for (const m of this.ui.flervalg) if (m.doc === id) for (let i = Math.min(m.a, m.b); i <= Math.max(m.a, m.b); i++) multi.add(i);
+    const drag = this.ui.draUtvalg?.doc === id ? this.ui.draUtvalg : null;
+    const hode = this.ui.lesehode?.doc === id ? this.ui.lesehode : null;
+    const kopi = this.ui.viserKopi;
     const svart = this.modus === "svart";
     const pdf = k.visning.art === "pdf";
     const slutt = Math.min(til, k.ord.length);
@@ -1054,9 +970,9 @@ export class Mappevisning {
         if (i === r[0]) c += " first";
         if (i === r[1] || steder[i + 1] !== nøkkel) c += " last";
         if (s.nøkkel === fokus) c += " fokus";
-        if (s.nøkkel === this.ui.hov) c += " hov";
+        if (s.nøkkel === this.ui.pekerPå) c += " hov";
         if (hl && s.ent === hl) c += " hl";
-        const sveip = this.ui.sweep.get(s.nøkkel);
+        const sveip = this.ui.sveipForsinkelse.get(s.nøkkel);
         if (sveip !== undefined && s.st !== "behold") {
           c += " sweep";
           span.style.setProperty("--d", `${sveip + 26 * (i - r[0])}ms`);
@@ -1092,33 +1008,33 @@ export class Mappevisning {
   }
 
   private tilpass(): void {
-    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    const k = this.ui.åpenDok ? this.ordkart.get(this.ui.åpenDok) : undefined;
     const rom = this.el.rulle.clientWidth - 40;
     let fit = 1;
     if (k && rom > 200) {
-      const skala = this.zoom * this.fit;
+      const skala = this.zoom * this.tilpasning;
       let bredest = 0;
       for (const side of k.el.querySelectorAll<HTMLElement>(".pdf-side, .vis-word-omslag > section")) bredest = Math.max(bredest, side.offsetWidth / skala);
       if (bredest > 0) fit = Math.min(1, rom / (bredest * this.zoom));
     }
-    if (Math.abs(fit - this.fit) < 0.005) return;
-    this.fit = fit;
+    if (Math.abs(fit - this.tilpasning) < 0.005) return;
+    this.tilpasning = fit;
     this.brukZoom();
   }
 
   /** Zooms around a point of the window (the pointer), else around the middle of the view. */
   settZoom(z: number, punkt?: { x: number; y: number }): void {
     const r = this.el.rulle;
-    const før = this.zoom * this.fit;
+    const før = this.zoom * this.tilpasning;
     const py = punkt ? punkt.y - r.getBoundingClientRect().top : r.clientHeight / 2;
     const innhold = r.scrollTop + py;
     this.zoom = klemZoom(z);
     lagret.skriv("zoom", String(this.zoom));
     this.brukZoom();
-    const f = (this.zoom * this.fit) / før;
+    const f = (this.zoom * this.tilpasning) / før;
     if (f !== 1 && Number.isFinite(f)) {
       r.scrollTop = Math.max(0, innhold * f - py);
-      const f0 = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+      const f0 = this.ui.åpenDok ? this.info.find((x) => x.id === this.ui.åpenDok) : undefined;
       r.scrollLeft = f0?.ext === "csv" ? r.scrollLeft * f : Math.max(0, (r.scrollWidth - r.clientWidth) / 2);
     }
     this.lukkPop();
@@ -1130,7 +1046,7 @@ export class Mappevisning {
    * pointer, a mouse notch counted as at most 40. A touchpad pinch comes as a gesture (its scale) or as Ctrl and the wheel.
    */
   private hjul(e: WheelEvent): void {
-    if (this.ui.scanning && !this.ui.bakgrunn) this.overta();
+    if (this.ui.skanner && !this.ui.iBakgrunnen) this.overta();
     const dy = e.deltaMode === 1 ? e.deltaY * 40 : e.deltaY;
     if (e.ctrlKey || e.metaKey) {
       e.preventDefault();
@@ -1148,18 +1064,18 @@ export class Mappevisning {
   private startPanorering(e: MouseEvent): boolean {
     const r = this.el.rulle;
     const mål = e.target as Element;
-    if (!r.contains(mål) || this.gj.løper) return false;
+    if (!r.contains(mål) || this.veiledning.løper) return false;
     const venstre = e.button === 0 && !e.ctrlKey && !e.metaKey && !e.shiftKey && !this.sløring.på && !mål.closest?.(".w, .s, button, a, input, select, textarea, label, [data-act], [contenteditable]");
     if (e.button !== 1 && !venstre) return false;
     if (r.scrollWidth <= r.clientWidth && r.scrollHeight <= r.clientHeight) return false;
     e.preventDefault();
     this.lukkPop();
-    this.ui.panorer = { x: e.clientX, y: e.clientY, venstre: r.scrollLeft, topp: r.scrollTop, på: false };
+    this.ui.panorering = { x: e.clientX, y: e.clientY, venstre: r.scrollLeft, topp: r.scrollTop, på: false };
     return true;
   }
 
   private panorer(e: MouseEvent): void {
-    const p = this.ui.panorer;
+    const p = this.ui.panorering;
     if (!p) return;
     const dx = e.clientX - p.x;
     const dy = e.clientY - p.y;
@@ -1187,14 +1103,14 @@ export class Mappevisning {
     const kart = this.el.minikart;
     this.minikartmerker.clear();
     kart.replaceChildren();
-    const id = this.ui.doc;
-    const k = id ? this.dok.get(id) : undefined;
+    const id = this.ui.åpenDok;
+    const k = id ? this.ordkart.get(id) : undefined;
     const r = this.el.rulle;
     if (!id || !k || !r.contains(k.el) || !(r.scrollHeight > 0)) return;
     kart.style.top = `${r.offsetTop}px`;
     kart.style.height = `${r.clientHeight}px`;
     const null0 = r.getBoundingClientRect().top - r.scrollTop;
-    const d = this.o.rot.ownerDocument;
+    const d = this.oppsett.rot.ownerDocument;
     const merker = d.createDocumentFragment();
     for (const s of this.ut.perFil[id] ?? []) {
       if (!this.synlig(s)) continue;
@@ -1216,13 +1132,13 @@ export class Mappevisning {
   }
 
   private brukZoom(): void {
-    this.el.rulle?.style.setProperty("--zoom", (this.zoom * this.fit).toFixed(4));
+    this.el.rulle?.style.setProperty("--zoom", (this.zoom * this.tilpasning).toFixed(4));
     this.tegnDokbar();
     if (this.el.minikart) this.planleggMinikart();
   }
 
   private settPaneler(uten: { v: boolean; h: boolean }): void {
-    this.uten = uten;
+    this.skjultePaneler = uten;
     lagret.skriv("paneler", `${uten.v ? "v" : ""}${uten.h ? "h" : ""}`);
     this.el.mv.classList.toggle("uten-v", uten.v);
     this.el.mv.classList.toggle("uten-h", uten.h);
@@ -1231,16 +1147,16 @@ export class Mappevisning {
   }
 
   private merkSett(): void {
-    const id = this.ui.doc;
-    const k = id ? this.dok.get(id) : undefined;
-    if (!id || !k || this.ui.scanning) return;
+    const id = this.ui.åpenDok;
+    const k = id ? this.ordkart.get(id) : undefined;
+    if (!id || !k || this.ui.skanner) return;
     const r = this.el.rulle;
     if (r.scrollTop + r.clientHeight < r.scrollHeight - 40) return;
     const del = k.visning.enOmGangen ? k.visning.deler.find((d) => !d.el.hidden)?.id ?? "main" : "main";
     const nøkkel = `${id}:${del}`;
-    if (this.ui.seen.has(nøkkel)) return;
-    this.ui.seen.add(nøkkel);
-    this.o.endret?.();
+    if (this.ui.lesteDeler.has(nøkkel)) return;
+    this.ui.lesteDeler.add(nøkkel);
+    this.oppsett.endret?.();
     this.tegnFiler();
   }
 
@@ -1248,14 +1164,14 @@ export class Mappevisning {
   async gåTil(nøkkel: string, åpnePop = false): Promise<void> {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
-    if (this.førGjennomgangZoom !== null && this.ui.doc !== s.fil) this.angreGjennomgangZoom();
-    if (this.ui.doc !== s.fil) {
+    if (this.førGjennomgangZoom !== null && this.ui.åpenDok !== s.fil) this.angreGjennomgangZoom();
+    if (this.ui.åpenDok !== s.fil) {
       await this.visDok(s.fil);
       await pause(40);
     }
-    this.ui.focus = nøkkel;
+    this.ui.fokus = nøkkel;
     this.male();
-    const k = this.dok.get(s.fil);
+    const k = this.ordkart.get(s.fil);
     const r = k?.ordFor(s.start, s.end);
     const span = r ? k!.span(r[0]) : undefined;
     if (!span) {
@@ -1263,7 +1179,7 @@ export class Mappevisning {
       return;
     }
     this.visDelMed(k!, span);
-    if (this.gj.løper) this.forstørrSmåttTrykk(span);
+    if (this.veiledning.løper) this.forstørrSmåttTrykk(span);
     await this.rullTil(span);
     if (åpnePop) this.åpneStedPop(nøkkel);
   }
@@ -1277,9 +1193,9 @@ export class Mappevisning {
     if (!side) return;
     const høyde = span.getBoundingClientRect().height;
     if (!(høyde > 0)) return;
-    const fil = this.ui.doc ? this.info.find((f) => f.id === this.ui.doc) : undefined;
+    const fil = this.ui.åpenDok ? this.info.find((f) => f.id === this.ui.åpenDok) : undefined;
     const nr = Number((side as HTMLElement).dataset.side || "1");
-    const skannet = !!fil && (filart(fil.ext).art === "bilde" || !!this.ekstra.get(fil.id)?.sider?.[nr - 1]);
+    const skannet = !!fil && (filart(fil.ext).art === "bilde" || !!this.bildeanalyser.get(fil.id)?.sider?.[nr - 1]);
     const [under, mål] = skannet ? [18, 24] : [10, 16];
     if (høyde >= under) return;
     const ny = Math.min(3, Math.max(this.zoom, (this.zoom * mål) / høyde));
@@ -1315,8 +1231,8 @@ export class Mappevisning {
     const topp = sr.top - vr.top;
     const høyde = r.clientHeight;
     let mål: number;
-    if (this.gj.løper) {
-      const rom = høyde - this.gj.barHøyde;
+    if (this.veiledning.løper) {
+      const rom = høyde - this.veiledning.barHøyde;
       const helt = sr.left >= vr.left && sr.right <= vr.right;
       if (topp >= 0.12 * høyde && topp <= Math.min(0.55 * høyde, rom) && helt) return;
       mål = r.scrollTop + topp - Math.min(0.3 * høyde, 0.4 * rom);
@@ -1324,7 +1240,7 @@ export class Mappevisning {
       if (topp >= 30 && sr.bottom - vr.top <= høyde - 150) return;
       mål = r.scrollTop + topp - høyde / 2 + sr.height / 2;
     }
-    const rolig = foretrekkerRoligBevegelse() || Math.abs(mål - r.scrollTop) > 4 * høyde || !this.o.live;
+    const rolig = foretrekkerRoligBevegelse() || Math.abs(mål - r.scrollTop) > 4 * høyde || !this.oppsett.live;
     if (typeof r.scrollTo === "function") r.scrollTo({ top: mål, behavior: rolig ? "auto" : "smooth" });
     else r.scrollTop = mål;
     if (!rolig) await pause(380);
@@ -1332,41 +1248,39 @@ export class Mappevisning {
 
   private veiledningsvert() {
     return {
-      forelder: this.o.rot.querySelector(".mv-midt") as HTMLElement,
-      levende: () => !!this.o.live && !foretrekkerRoligBevegelse(),
+      forelder: this.oppsett.rot.querySelector(".mv-midt") as HTMLElement,
+      levende: () => !!this.oppsett.live && !foretrekkerRoligBevegelse(),
       modell: () => this.ut,
       sted: (n: string) => this.stedFor.get(n),
       lager: () => this.lager,
       sett: (r: Register) => this.sett({ ...this.lager, ...r }),
       åpneSteg: () => {
         this.historikk.før(this.lager);
-        this.ui.angre.push({ lager: this.lager });
-        if (this.ui.angre.length > MAKS_ANGRE) this.ui.angre.shift();
-        this.ui.gjørOm = [];
+        leggTilAngresteg(this.ui, { lager: this.lager });
       },
       forkastSteg: () => void this.ui.angre.pop(),
       samleEndringer: (på: boolean) => this.historikk.samle(på),
       angreZoom: () => this.angreGjennomgangZoom(),
-      åpenDok: () => this.ui.doc,
+      åpenDok: () => this.ui.åpenDok,
       rulle: () => this.el.rulle,
       visDok: (id: string, behold?: boolean) => this.visDok(id, behold),
       gåTil: (n: string) => this.gåTil(n),
       ordTopp: (n: string) => {
         const s = this.stedFor.get(n);
-        const k = s && this.dok.get(s.fil);
+        const k = s && this.ordkart.get(s.fil);
         const r = k?.ordFor(s!.start, s!.end);
         const span = r ? k!.span(r[0]) : undefined;
         return span ? span.getBoundingClientRect().top - this.el.rulle.getBoundingClientRect().top : null;
       },
       filnavn: (id: string) => this.info.find((f) => f.id === id)?.navn ?? id,
-      filplass: (id: string) => this.plass.get(id) ?? 0,
+      filplass: (id: string) => this.filplass.get(id) ?? 0,
       kodeFor: (s: Sted) => this.kodeFor(s),
       melding: (t: string, v?: { angre?: boolean }) => this.melding(t, v),
       sveip: (l: Sted[], mellom: number) => this.sveip(l, mellom),
       nullstillMarkering: () => {
         this.lukkPop();
-        this.ui.hl = null;
-        this.ui.hov = null;
+        this.ui.uthevet = null;
+        this.ui.pekerPå = null;
         this.male();
       },
     };
@@ -1376,8 +1290,8 @@ export class Mappevisning {
     return {
       filer: () => this.filer.map((f) => ({ id: f.id, navn: this.info.find((x) => x.id === f.id)?.navn ?? f.name, ext: f.ext, text: f.text })),
       gåTil: async (t: Treff) => {
-        if (this.ui.doc !== t.fil) await this.visDok(t.fil);
-        const k = this.dok.get(t.fil);
+        if (this.ui.åpenDok !== t.fil) await this.visDok(t.fil);
+        const k = this.ordkart.get(t.fil);
         const r = k?.ordFor(t.start, t.end);
         const span = r ? k!.span(r[0]) : undefined;
         this.male();
@@ -1387,8 +1301,8 @@ export class Mappevisning {
         return true;
       },
       skjul: (t: Treff, tekst: string) => {
-        const r = this.dok.get(t.fil)?.ordFor(t.start, t.end) ?? [0, 0];
-        this.commitCandidate({ kind: "new", doc: t.fil, a: r[0], b: r[1], s: t.start, e: t.end, type: gjettType(tekst), canon: tekst }, "alle");
+        const r = this.ordkart.get(t.fil)?.ordFor(t.start, t.end) ?? [0, 0];
+        this.bekreftKandidat({ kind: "new", doc: t.fil, a: r[0], b: r[1], s: t.start, e: t.end, type: gjettType(tekst), verdi: tekst }, "alle");
       },
       merk: (t: Treff | null) => {
         // Every new search clears the mark first; without one there is nothing to paint again.
@@ -1405,10 +1319,10 @@ export class Mappevisning {
     if (ent) {
       const e = this.ut.opplysninger[ent];
       const steder = this.stederFor(ent).filter((s) => this.synlig(s));
-      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: e?.verdi ?? "", ent, utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+      void this.veiledning.start(steder.map((s) => s.nøkkel), { tittel: e?.verdi ?? "", ent, utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
     } else {
       const steder = this.ut.steder.filter((s) => s.st === "sjekk" && this.synlig(s));
-      void this.gj.start(steder.map((s) => s.nøkkel), { tittel: "Uavklart", utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
+      void this.veiledning.start(steder.map((s) => s.nøkkel), { tittel: "Uavklart", utenFly: !valg.fly, stegÅpent: valg.stegÅpent });
     }
   }
 
@@ -1420,7 +1334,7 @@ export class Mappevisning {
 
   /** A candidate from a word range of the open view. */
   lagKandidat(doc: string, a: number, b: number, utvid: boolean): Kandidat | null {
-    const k = this.dok.get(doc);
+    const k = this.ordkart.get(doc);
     const fil = this.filer.find((f) => f.id === doc);
     if (!k || !fil) return null;
     [a, b] = [Math.min(a, b), Math.max(a, b)];
@@ -1439,23 +1353,23 @@ export class Mappevisning {
     }
     const tekst = fil.text.slice(s, e).replace(/\s+/g, " ").trim();
     const type = gjettType(tekst);
-    let canon = tekst;
+    let verdi = tekst;
     if (type === "person") {
-      if (utvid && !/\s/.test(tekst)) canon = fulltNavnFor(tekst, this.ut, this.filer);
-      else if (/^\p{L}{2,}s$/u.test(tekst) && this.filer.some((f) => erHeltOrd(f.text, tekst.slice(0, -1)))) canon = tekst.slice(0, -1);
+      if (utvid && !/\s/.test(tekst)) verdi = fulltNavnFor(tekst, this.ut, this.filer);
+      else if (/^\p{L}{2,}s$/u.test(tekst) && this.filer.some((f) => erHeltOrd(f.text, tekst.slice(0, -1)))) verdi = tekst.slice(0, -1);
     }
-    const kand: Kandidat = { kind: "new", doc, a, b, s, e, type, canon };
-    if (canon !== tekst) {
-      const i = fil.text.indexOf(canon, Math.max(0, s - canon.length));
-      if (i >= 0 && i >= s - canon.length && i <= e) {
+    const kand: Kandidat = { kind: "new", doc, a, b, s, e, type, verdi };
+    if (verdi !== tekst) {
+      const i = fil.text.indexOf(verdi, Math.max(0, s - verdi.length));
+      if (i >= 0 && i >= s - verdi.length && i <= e) {
         kand.s = i;
-        kand.e = i + canon.length;
+        kand.e = i + verdi.length;
       } else {
-        const annen = this.filer.find((f) => f.text.includes(canon));
+        const annen = this.filer.find((f) => f.text.includes(verdi));
         if (annen) {
           kand.fil = annen.id;
-          kand.s = annen.text.indexOf(canon);
-          kand.e = kand.s + canon.length;
+          kand.s = annen.text.indexOf(verdi);
+          kand.e = kand.s + verdi.length;
         }
       }
     }
@@ -1463,9 +1377,9 @@ export class Mappevisning {
   }
 
   /** Commits a candidate: "alle" hides every place, "senere" leaves them unresolved, "gjennom" goes through them. */
-  commitCandidate(c: Kandidat, modus: "alle" | "gjennom" | "senere"): void {
+  bekreftKandidat(c: Kandidat, modus: "alle" | "gjennom" | "senere"): void {
     this.lukkPop();
-    const v = c.canon;
+    const v = c.verdi;
     const eksisterer = opplysningFor(this.ut, c.type, v);
     if (eksisterer) {
       const alle = this.stederFor(eksisterer.id);
@@ -1514,21 +1428,21 @@ export class Mappevisning {
 
   /** Places sweep one after another; marked before their change (`male` false), the change's paint shows it. */
   private sveip(steder: readonly { nøkkel: string }[], mellom: number, male = true): void {
-    steder.forEach((s, i) => this.ui.sweep.set(s.nøkkel, i * mellom));
+    steder.forEach((s, i) => this.ui.sveipForsinkelse.set(s.nøkkel, i * mellom));
     if (steder.length) {
       if (male) this.maleNøkler(steder.map((s) => s.nøkkel));
       this.etter(900 + steder.length * mellom, () => {
-        for (const s of steder) this.ui.sweep.delete(s.nøkkel);
+        for (const s of steder) this.ui.sveipForsinkelse.delete(s.nøkkel);
         this.maleNøkler(steder.map((s) => s.nøkkel));
       });
     }
   }
 
-  private commitMulti(modus: "alle" | "gjennom" | "senere", type?: Funntypeid): void {
-    const kand = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
-    this.ui.multi = [];
+  private bekreftFlervalg(modus: "alle" | "gjennom" | "senere", type?: Funntypeid): void {
+    const kand = this.ui.flervalg.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
+    this.ui.flervalg = [];
     this.lukkPop();
-    const nye = kand.filter((k) => !opplysningFor(this.ut, type ?? k.type, k.canon));
+    const nye = kand.filter((k) => !opplysningFor(this.ut, type ?? k.type, k.verdi));
     const allerede = kand.length - nye.length;
     if (nye.length === 0) {
       this.melding(kand.length === 1 ? "Det valgte er allerede merket." : "Alt det valgte er allerede merket.");
@@ -1537,15 +1451,15 @@ export class Mappevisning {
     }
     let r: Lager = this.lager;
     const merke: Nymerke | undefined = modus === "alle" ? undefined : modus;
-    for (const k of nye) r = leggTilHandfunn(r, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.canon, type: type ?? k.type }, merke);
+    for (const k of nye) r = leggTilHandfunn(r, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.verdi, type: type ?? k.type }, merke);
     const egne = nye.map((k) => ({
-      verdi: k.canon,
-      før: this.egenFor(k.canon),
-      etter: { verdi: k.canon, type: type ?? k.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) } as EgenMerking,
+      verdi: k.verdi,
+      før: this.egenFor(k.verdi),
+      etter: { verdi: k.verdi, type: type ?? k.type, fra: "dokument", lagt: new Date().toISOString().slice(0, 10) } as EgenMerking,
     }));
     this.endre(r, egne);
-    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.canon, type ?? k.type, "dokument", this.herKilder()));
-    const ider = new Set(nye.map((k) => opplysningFor(this.ut, type ?? k.type, k.canon)?.id).filter(Boolean));
+    for (const k of nye) this.egenEndring(leggTilEgenMerking(k.verdi, type ?? k.type, "dokument", this.herKilder()));
+    const ider = new Set(nye.map((k) => opplysningFor(this.ut, type ?? k.type, k.verdi)?.id).filter(Boolean));
     const steder = this.ut.steder.filter((s) => ider.has(s.ent));
     const ekstra = allerede > 0 ? ` ${allerede} var allerede merket.` : "";
     const antall = flertall(ider.size, "opplysning", "opplysninger");
@@ -1554,7 +1468,7 @@ export class Mappevisning {
       const c = steder.filter((s) => s.st === "sjekk").length;
       this.melding(`${antall} skjules på ${flertall(steder.length, "sted", "steder")} i mappen.${c ? ` ${c} uavklart.` : ""}${ekstra}`, { angre: true });
     } else if (modus === "senere") this.melding(`${antall} ligger under «Uavklart».${ekstra}`, { angre: true });
-    else void this.gj.start(steder.map((s) => s.nøkkel), { tittel: antall, stegÅpent: true });
+    else void this.veiledning.start(steder.map((s) => s.nøkkel), { tittel: antall, stegÅpent: true });
   }
 
   // --- Place actions ------------------------------------------------------------------------------
@@ -1592,13 +1506,13 @@ export class Mappevisning {
         return;
       }
       case "fjern":
-        this.ui.focus = null;
+        this.ui.fokus = null;
         this.endre(fjernOpplysning(this.lager, e, this.ut));
         this.melding(`Merkingen av «${e.verdi}» er fjernet.`, { angre: true });
         return;
       case "ta-bort-egen": {
         const gammel = this.egenFor(e.verdi);
-        this.ui.focus = null;
+        this.ui.fokus = null;
         this.endre(fjernOpplysning(this.lager, e, this.ut), gammel ? [{ verdi: e.verdi, før: gammel, etter: null }] : undefined);
         this.egenEndring(fjernEgenMerking(e.verdi));
         this.melding(`«${e.verdi}» er tatt bort fra egne merkinger.`, { angre: true });
@@ -1610,8 +1524,8 @@ export class Mappevisning {
   // --- Popovers -------------------------------------------------------------------------------------
 
   private åpneKandidatPop(k: Kandidat): void {
-    this.ui.pop = { art: "kandidat", k };
-    const e = opplysningFor(this.ut, k.type, k.canon);
+    this.ui.åpenPop = { art: "kandidat", k };
+    const e = opplysningFor(this.ut, k.type, k.verdi);
     const chips = CHIPS.map(
       (t) => `<button type="button" class="chip${t === k.type ? " på" : ""}" data-act="kand-type" data-type="${t}">${esc(kort(t))}</button>`,
     ).join("");
@@ -1621,8 +1535,8 @@ export class Mappevisning {
       midt = `<p>Allerede merket som [${esc(visningsmerke(e))}].</p>`;
       knapper = `<button type="button" class="knapp hoved" data-act="kand-gjennom">Gå gjennom <kbd>↵</kbd></button>`;
     } else {
-      const prøve = byggGjennomgang(leggTilHandfunn(this.lager, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.canon, type: k.type }, "gjennom"), this.filer);
-      const ny = opplysningFor(prøve, k.type, k.canon);
+      const prøve = byggGjennomgang(leggTilHandfunn(this.lager, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.verdi, type: k.type }, "gjennom"), this.filer);
+      const ny = opplysningFor(prøve, k.type, k.verdi);
       const steder = ny ? prøve.steder.filter((s) => s.ent === ny.id) : [];
       const filer = new Set(steder.map((s) => s.fil)).size;
       const vanskelige = steder.filter((s) => s.vanskelig).length;
@@ -1635,7 +1549,7 @@ export class Mappevisning {
 <button type="button" class="knapp" data-act="kand-senere">Senere <kbd>S</kbd></button>`;
     }
     this.visPop(
-      `<h3>Skjul i hele mappen</h3><p class="pop-verdi">«${esc(k.canon)}»</p><div class="chips">${chips}</div>${midt}<div class="pop-knapper">${knapper}</div>
+      `<h3>Skjul i hele mappen</h3><p class="pop-verdi">«${esc(k.verdi)}»</p><div class="chips">${chips}</div>${midt}<div class="pop-knapper">${knapper}</div>
 <p class="pop-fot"><kbd>⇧</kbd> <kbd>←</kbd> <kbd>→</kbd> endre utvalget</p>`,
       k.doc,
       k.a,
@@ -1645,17 +1559,17 @@ export class Mappevisning {
   private åpneStedPop(nøkkel: string): void {
     const s = this.stedFor.get(nøkkel);
     if (!s) return;
-    this.ui.pop = { art: "sted", nøkkel };
-    const forrige = this.ui.focus;
-    this.ui.focus = nøkkel;
+    this.ui.åpenPop = { art: "sted", nøkkel };
+    const forrige = this.ui.fokus;
+    this.ui.fokus = nøkkel;
     const e = this.ut.opplysninger[s.ent];
     const alle = this.stederFor(e.id);
     const alleStår = alle.every((x) => x.st === "behold");
     const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
     const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
     const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
-    const kandidater = s.st === "sjekk" ? this.personerSomHeter(e) : [];
-    const full = this.modus === "full" ? `<p class="pop-full">${esc(this.o.fullKode?.(e) ?? e.token)}</p>` : "";
+    const kandidater = s.st === "sjekk" ? personerSomHeter(this.ut, e) : [];
+    const full = this.modus === "full" ? `<p class="pop-full">${esc(this.oppsett.fullKode?.(e) ?? e.token)}</p>` : "";
     this.visPop(
       `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
 ${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x, i) => `<li><button type="button" class="lenke" data-act="velg-person" data-ent="${esc(x.id)}">${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span>${i < 9 ? ` <kbd>${i + 1}</kbd>` : ""}</button></li>`).join("")}</ul>` : ""}
@@ -1672,7 +1586,7 @@ ${andrePersoner ? `<button type="button" class="lenke" data-act="sted" data-h="b
 ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" data-h="ta-bort-egen" title="Skjules ikke lenger i nye tekster og mapper">Ta bort fra egne merkinger</button>` : ""}
 </div>`,
       s.fil,
-      this.dok.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
+      this.ordkart.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
     );
     this.maleNøkler([forrige, nøkkel]);
   }
@@ -1689,21 +1603,12 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.melding(`«${s.tekst.trim()}» er ${person.verdi} i ${fil}.`, { angre: true });
   }
 
-  /** The persons of the folder whose names hold a lone name, in the order they were numbered: who a shared name may be. */
-  private personerSomHeter(e: Opplysning): Opplysning[] {
-    if (e.type !== "person" || /\s/.test(e.verdi.trim())) return [];
-    const navn = e.verdi.trim().toLocaleLowerCase("nb");
-    return Object.values(this.ut.opplysninger)
-      .filter((x) => x.type === "person" && x.id !== e.id && x.verdi.toLocaleLowerCase("nb").split(/\s+/).includes(navn))
-      .sort((a, b) => (a.nr ?? Infinity) - (b.nr ?? Infinity));
-  }
-
-  private åpneMultiPop(): void {
-    this.ui.pop = { art: "multi" };
-    const kand = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
-    const m0 = this.ui.multi[this.ui.multi.length - 1];
+  private åpneFlervalgPop(): void {
+    this.ui.åpenPop = { art: "multi" };
+    const kand = this.ui.flervalg.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
+    const m0 = this.ui.flervalg[this.ui.flervalg.length - 1];
     this.visPop(
-      `<h3>${esc(flertall(kand.length, "valgt", "valgt"))}</h3><ul class="pop-former">${kand.map((k) => `<li>«${esc(k.canon)}» <span>${esc(kort(k.type))}</span></li>`).join("")}</ul>
+      `<h3>${esc(flertall(kand.length, "valgt", "valgt"))}</h3><ul class="pop-former">${kand.map((k) => `<li>«${esc(k.verdi)}» <span>${esc(kort(k.type))}</span></li>`).join("")}</ul>
 <div class="chips"><button type="button" class="chip på" data-act="multi-type" data-type="">Automatisk</button>${CHIPS.map((t) => `<button type="button" class="chip" data-act="multi-type" data-type="${t}">${esc(kort(t))}</button>`).join("")}</div>
 <div class="pop-knapper"><button type="button" class="knapp hoved" data-act="multi-alle">Skjul alle <kbd>↵</kbd></button><button type="button" class="knapp" data-act="multi-senere">Senere <kbd>S</kbd></button><button type="button" class="knapp" data-act="multi-avbryt">Avbryt <kbd>Esc</kbd></button></div>`,
       m0?.doc ?? "",
@@ -1715,8 +1620,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const pop = this.el.pop;
     pop.innerHTML = html;
     pop.hidden = false;
-    const span = this.dok.get(doc)?.span(ord);
-    const vindu = this.o.rot.ownerDocument.defaultView ?? window;
+    const span = this.ordkart.get(doc)?.span(ord);
+    const vindu = this.oppsett.rot.ownerDocument.defaultView ?? window;
     const r = span?.getBoundingClientRect?.();
     if (r) {
       const bredde = pop.offsetWidth || 320;
@@ -1731,8 +1636,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   lukkPop(): void {
-    if (!this.ui.pop) return;
-    this.ui.pop = null;
+    if (!this.ui.åpenPop) return;
+    this.ui.åpenPop = null;
     this.el.pop.hidden = true;
     this.el.pop.innerHTML = "";
   }
@@ -1745,31 +1650,31 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     return { doc: span.dataset.d, i: Number(span.dataset.i) };
   }
 
-  private iKopiEllerSkann(): boolean {
-    return this.ui.kopi;
+  private iKopien(): boolean {
+    return this.ui.viserKopi;
   }
 
   private ned(e: MouseEvent): void {
     const mål = e.target as Element;
     this.søk.utenfor(mål);
-    if (this.ui.scanning && !this.ui.bakgrunn && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
+    if (this.ui.skanner && !this.ui.iBakgrunnen && !mål.closest?.(".mv-kant, .mv-zoom, [data-dra-vindu]:not(button)")) this.overta();
     if (this.el.pop.contains(mål)) return;
     if (this.startPanorering(e)) return;
     const o = this.ordUnder(e);
-    if (!o || this.iKopiEllerSkann()) {
+    if (!o || this.iKopien()) {
       if (!this.el.pop.contains(mål)) this.lukkPop();
       return;
     }
     if (e.button !== 0 && e.button !== 2) return;
     e.preventDefault();
-    this.ui.drag = { doc: o.doc, a: o.i, b: o.i, knapp: e.button, flere: e.ctrlKey || e.metaKey || e.shiftKey };
+    this.ui.draUtvalg = { doc: o.doc, a: o.i, b: o.i, knapp: e.button, flere: e.ctrlKey || e.metaKey || e.shiftKey };
   }
 
   private over(e: MouseEvent, ut = false): void {
     const o = this.ordUnder(e);
-    if (this.ui.drag && o && o.doc === this.ui.drag.doc && !ut) {
-      if (this.ui.drag.b !== o.i) {
-        this.ui.drag.b = o.i;
+    if (this.ui.draUtvalg && o && o.doc === this.ui.draUtvalg.doc && !ut) {
+      if (this.ui.draUtvalg.b !== o.i) {
+        this.ui.draUtvalg.b = o.i;
         this.male();
       }
       return;
@@ -1779,38 +1684,35 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const ent = nøkkel ? this.stedFor.get(nøkkel)?.ent ?? null : null;
     const rad = (e.target as Element | null)?.closest?.("[data-ent]") as HTMLElement | null;
     const hl = ent ?? (!ut && rad ? rad.dataset.ent ?? null : null);
-    if (nøkkel === this.ui.hov && hl === this.ui.hl) return;
-    const nøkler = [this.ui.hov, nøkkel];
-    const doc = this.ui.doc;
-    if (doc && hl !== this.ui.hl) for (const x of this.ut.perFil[doc] ?? []) if (x.ent === hl || x.ent === this.ui.hl) nøkler.push(x.nøkkel);
-    this.ui.hov = nøkkel;
-    this.ui.hl = hl;
+    if (nøkkel === this.ui.pekerPå && hl === this.ui.uthevet) return;
+    const nøkler = [this.ui.pekerPå, nøkkel];
+    const doc = this.ui.åpenDok;
+    if (doc && hl !== this.ui.uthevet) for (const x of this.ut.perFil[doc] ?? []) if (x.ent === hl || x.ent === this.ui.uthevet) nøkler.push(x.nøkkel);
+    this.ui.pekerPå = nøkkel;
+    this.ui.uthevet = hl;
     this.maleNøkler(nøkler);
   }
 
   private opp(e: MouseEvent): void {
-    if (this.ui.panorer) {
-      this.ui.panorer = null;
+    if (this.ui.panorering) {
+      this.ui.panorering = null;
       this.el.rulle.classList.remove("drar");
     }
-    const drag = this.ui.drag;
+    const drag = this.ui.draUtvalg;
     if (!drag) return;
-    this.ui.drag = null;
-    if (e.button === 2) this.ui.høyreSlipp = Date.now();
+    this.ui.draUtvalg = null;
+    if (e.button === 2) this.ui.høyreSluppet = Date.now();
     const { doc, a, b } = drag;
     const enkelt = a === b;
     // Only the dragged words (and the places whose focus changes) are painted again.
     const maleDrag = () => this.male(Math.min(a, b), Math.max(a, b) + 1);
     if (drag.flere) {
-      const [x, y] = [Math.min(a, b), Math.max(a, b)];
-      const før = this.ui.multi.findIndex((m) => m.doc === doc && m.a === x && m.b === y);
-      if (før >= 0) this.ui.multi.splice(før, 1);
-      else this.ui.multi.push({ doc, a: x, b: y });
+      vekslFlervalg(this.ui.flervalg, doc, a, b);
       maleDrag();
-      this.tegnMulti();
+      this.tegnFlervalg();
       return;
     }
-    const k = this.dok.get(doc);
+    const k = this.ordkart.get(doc);
     const p = k?.ord[a];
     if (enkelt && p && (!p.erOrd || p.s < 0)) {
       maleDrag();
@@ -1819,7 +1721,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     }
     const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (drag.knapp === 2) {
-      if (enkelt && this.ui.multi.some((m) => m.doc === doc && a >= m.a && a <= m.b)) this.åpneMultiPop();
+      if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
       else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
       else {
         const kand = this.lagKandidat(doc, a, b, enkelt);
@@ -1830,8 +1732,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       return;
     }
     if (sted && this.synlig(sted)) {
-      const forrige = this.ui.focus;
-      this.ui.focus = sted.nøkkel;
+      const forrige = this.ui.fokus;
+      this.ui.fokus = sted.nøkkel;
       this.lukkPop();
       maleDrag();
       this.maleNøkler([forrige, sted.nøkkel]);
@@ -1844,16 +1746,16 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       this.melding(IKKE_I_TEKSTEN);
       return;
     }
-    this.commitCandidate(kand, "alle");
+    this.bekreftKandidat(kand, "alle");
   }
 
   private kontekst(e: MouseEvent): void {
     e.preventDefault();
-    if (Date.now() - this.ui.høyreSlipp < 600) return;
+    if (Date.now() - this.ui.høyreSluppet < 600) return;
     const o = this.ordUnder(e);
-    if (!o || this.iKopiEllerSkann()) return;
+    if (!o || this.iKopien()) return;
     const sted = this.stedVedOrd(o.doc, o.i);
-    if (this.ui.multi.some((m) => m.doc === o.doc && o.i >= m.a && o.i <= m.b)) this.åpneMultiPop();
+    if (iFlervalg(this.ui.flervalg, o.doc, o.i)) this.åpneFlervalgPop();
     else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
     else {
       const kand = this.lagKandidat(o.doc, o.i, o.i, true);
@@ -1866,16 +1768,16 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const knapp = (e.target as Element | null)?.closest?.("[data-act]") as HTMLElement | null;
     if (!knapp || knapp.hasAttribute("disabled")) return;
     const act = knapp.dataset.act!;
-    const pop = this.ui.pop;
-    if (this.gj.handling(act, knapp)) return;
-    if (this.gj.løper && UNDER_GJENNOMGANG.has(act)) return this.melding(AVSLUTT_FØRST);
+    const pop = this.ui.åpenPop;
+    if (this.veiledning.handling(act, knapp)) return;
+    if (this.veiledning.løper && UNDER_GJENNOMGANG.has(act)) return this.melding(AVSLUTT_FØRST);
     switch (act) {
       case "hjem":
-        return this.o.hjem?.();
+        return this.oppsett.hjem?.();
       case "endringer":
         return this.historikk.veksle();
       case "valg":
-        return this.o.tilValg?.(this.harBestemt, this.ulagretUnderLesing);
+        return this.oppsett.tilValg?.(this.harBestemt, this.ulagretUnderLesing);
       case "overta":
         return this.overta();
       case "angre":
@@ -1888,9 +1790,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         if (knapp.dataset.o) void this.gåTil(knapp.dataset.o, true);
         return;
       case "panel-v":
-        return this.settPaneler({ ...this.uten, v: !this.uten.v });
+        return this.settPaneler({ ...this.skjultePaneler, v: !this.skjultePaneler.v });
       case "panel-h":
-        return this.settPaneler({ ...this.uten, h: !this.uten.h });
+        return this.settPaneler({ ...this.skjultePaneler, h: !this.skjultePaneler.h });
       case "zoom-ut":
         return this.settZoom(nesteZoom(this.zoom, -1));
       case "zoom-inn":
@@ -1907,25 +1809,22 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "eksporter":
         return this.eksporter("valgte");
       case "lag-kopier":
-        return this.eksporter(this.ui.valgte.size ? "valgte" : "alle");
+        return this.eksporter(this.ui.valgteFiler.size ? "valgte" : "alle");
       case "gruppe": {
-        const g = knapp.dataset.g!;
-        if (this.ui.grupper.has(g)) this.ui.grupper.delete(g);
-        else this.ui.grupper.add(g);
+        veksle(this.ui.åpneGrupper, knapp.dataset.g!);
         return this.tegnRegister();
       }
       case "egne-liste":
-        return this.o.egneMerkinger?.();
+        return this.oppsett.egneMerkinger?.();
       case "egne-gruppe":
-        if (!this.egneEnheter().length) return this.o.egneMerkinger?.();
-        if (this.ui.grupper.has("egne")) this.ui.grupper.delete("egne");
-        else this.ui.grupper.add("egne");
+        if (!this.egneEnheter().length) return this.oppsett.egneMerkinger?.();
+        veksle(this.ui.åpneGrupper, "egne");
         return this.tegnRegister();
       case "omfang": {
         const verdi = knapp.dataset.v!;
         const m = this.egenFor(verdi);
         const overalt = !m?.kilder?.length;
-        this.o.egneOmfang?.(verdi, overalt && this.o.kilde ? [this.o.kilde] : undefined);
+        this.oppsett.egneOmfang?.(verdi, overalt && this.oppsett.kilde ? [this.oppsett.kilde] : undefined);
         this.melding(overalt ? `«${verdi}» gjelder nå bare i denne mappen.` : `«${verdi}» gjelder nå overalt.`);
         return;
       }
@@ -1957,7 +1856,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "kand-alle":
       case "kand-senere":
       case "kand-gjennom":
-        if (pop?.art === "kandidat") this.commitCandidate(pop.k, act === "kand-alle" ? "alle" : act === "kand-senere" ? "senere" : "gjennom");
+        if (pop?.art === "kandidat") this.bekreftKandidat(pop.k, act === "kand-alle" ? "alle" : act === "kand-senere" ? "senere" : "gjennom");
         return;
       case "multi-type":
         for (const c of this.el.pop.querySelectorAll(".chip")) c.classList.toggle("på", c === knapp);
@@ -1966,18 +1865,17 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       case "multi-senere":
       case "multi-gjennom": {
         const valgt = this.el.pop.querySelector<HTMLElement>(".chip.på")?.dataset.type;
-        return this.commitMulti(act === "multi-alle" ? "alle" : act === "multi-senere" ? "senere" : "gjennom", (valgt || undefined) as Funntypeid | undefined);
+        return this.bekreftFlervalg(act === "multi-alle" ? "alle" : act === "multi-senere" ? "senere" : "gjennom", (valgt || undefined) as Funntypeid | undefined);
       }
       case "multi-avbryt":
-        this.ui.multi = [];
+        this.ui.flervalg = [];
         this.lukkPop();
         this.male();
-        return this.tegnMulti();
+        return this.tegnFlervalg();
       case "navn":
         return this.startNavngiving();
       case "valg-gruppe":
-        if (this.ui.grupper.has("valg")) this.ui.grupper.delete("valg");
-        else this.ui.grupper.add("valg");
+        veksle(this.ui.åpneGrupper, "valg");
         return this.tegnRegister();
       case "gruppe-bryter":
         return this.vekslGruppe(knapp.dataset.g!);
@@ -2002,45 +1900,31 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   /** A group's types all off when any is on, else all on: one undo step. */
   private vekslGruppe(id: string): void {
     const g = tilbudteGrupper().find((x) => x.id === id);
-    if (!g || this.o.låst?.grupper.includes(id)) return;
+    if (!g || this.oppsett.låst?.grupper.includes(id)) return;
     this.endre(slaAvTyper(this.lager, g.typer, !gruppePå(g, this.lager.av)));
-    this.o.grupperEndret?.(tilbudteGrupper().filter((x) => gruppePå(x, this.lager.av)).map((x) => x.id));
+    this.oppsett.grupperEndret?.(tilbudteGrupper().filter((x) => gruppePå(x, this.lager.av)).map((x) => x.id));
   }
 
   private vekslAnsikter(): void {
-    if (this.o.låst?.ansikter) return this.melding(this.o.låst.tekst);
+    if (this.oppsett.låst?.ansikter) return this.melding(this.oppsett.låst.tekst);
     this.ansikterPå = !this.ansikterPå;
     this.versjon += 1;
-    this.o.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
-    this.o.ansikterEndret?.(this.ansikterPå);
+    this.oppsett.rot.ownerDocument.body.classList.toggle("ansikter-av", !this.ansikterPå);
+    this.oppsett.ansikterEndret?.(this.ansikterPå);
     this.tegnRegister();
     this.melding(this.ansikterPå ? "Ansiktene pikseleres i kopien." : "Ansiktene står i kopien. Det du har tegnet, pikseleres likevel.");
   }
 
   private filKlikk(id: string, e: MouseEvent): void {
-    const valgte = new Set(this.ui.valgte);
-    if (e.ctrlKey || e.metaKey) {
-      if (valgte.size === 0 && this.ui.doc && this.ui.doc !== id) valgte.add(this.ui.doc);
-      if (valgte.has(id)) valgte.delete(id);
-      else valgte.add(id);
-      this.ui.sisteKlikk = id;
-      this.settValgte(valgte);
-      return;
-    }
-    if (e.shiftKey && this.ui.sisteKlikk) {
-      const [a, b] = [this.plass.get(this.ui.sisteKlikk) ?? 0, this.plass.get(id) ?? 0].sort((x, y) => x - y);
-      for (let i = a; i <= b; i++) valgte.add(this.info[i].id);
-      this.settValgte(valgte);
-      return;
-    }
-    this.ui.sisteKlikk = id;
-    this.settValgte(new Set());
-    void this.visDok(id).then(() => this.el.rulle.focus?.());
+    const svar = filklikk(this.ui, id, { cmd: e.ctrlKey || e.metaKey, shift: e.shiftKey }, this.info.map((f) => f.id));
+    this.ui.sisteKlikkedeFil = svar.sisteKlikk;
+    this.settValgte(svar.valgte);
+    if (svar.åpne) void this.visDok(id).then(() => this.el.rulle.focus?.());
   }
 
   private settValgte(valgte: Set<string>): void {
-    const før = this.ui.valgte.size;
-    this.ui.valgte = valgte;
+    const før = this.ui.valgteFiler.size;
+    this.ui.valgteFiler = valgte;
     if (valgte.size !== før) send("vuzuv-utvalg", valgte.size);
     this.planleggPrøve();
     this.tegnFiler();
@@ -2048,13 +1932,13 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   get valgteFiler(): string[] {
-    return this.info.filter((f) => this.ui.valgte.has(f.id)).map((f) => f.id);
+    return this.info.filter((f) => this.ui.valgteFiler.has(f.id)).map((f) => f.id);
   }
 
   private settKopi(på: boolean): void {
-    if (this.ui.kopi === på) return;
-    this.ui.kopi = på;
-    this.o.rot.ownerDocument.body.classList.toggle("copy", på);
+    if (this.ui.viserKopi === på) return;
+    this.ui.viserKopi = på;
+    this.oppsett.rot.ownerDocument.body.classList.toggle("copy", på);
     this.lukkPop();
     this.male();
     this.tegnDokbar();
@@ -2070,32 +1954,32 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   /** Kinds whose copy is a new document the words of the original cannot show: made by the writer and drawn. */
   private visesSomUtkast(ext: string): boolean {
     const e = ext.toLowerCase();
-    return !!this.o.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
+    return !!this.oppsett.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
   }
 
   private async visUtkast(): Promise<void> {
-    const id = this.ui.doc;
+    const id = this.ui.åpenDok;
     const fil = id ? this.filer.find((f) => f.id === id) : undefined;
     if (!id || !fil || !this.visesSomUtkast(fil.ext) || this.uleselig.has(id)) return;
     const nøkkel = `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`;
     let u = this.utkast.get(id);
     if (!u || u.nøkkel !== nøkkel) {
       u?.el.then((el) => el.remove(), () => undefined);
-      u = { nøkkel, el: this.tegnUtkast(fil, this.o.kopiutkast!(this.levering.forespørselFor(id))) };
+      u = { nøkkel, el: this.tegnUtkast(fil, this.oppsett.kopiutkast!(this.levering.forespørselFor(id))) };
       this.utkast.set(id, u);
     }
     this.el.rulle.classList.add("mv-lager-kopi");
     const el = await u.el.catch((e) => this.utkastFeil(e instanceof Error ? e.message : String(e)));
-    if (this.ui.kopi && this.ui.doc === id) this.el.rulle.replaceChildren(el);
+    if (this.ui.viserKopi && this.ui.åpenDok === id) this.el.rulle.replaceChildren(el);
     this.el.rulle.classList.remove("mv-lager-kopi");
   }
 
   private async tegnUtkast(fil: Lestfil, utkast: Promise<Kopiutkast>): Promise<HTMLElement> {
     const u = await utkast;
     if ("grunn" in u) return this.utkastFeil(`Kopien blir ikke laget: ${u.grunn}`);
-    const g = this.o.gjengivere.find((x) => x.kan(u.ext));
+    const g = this.oppsett.gjengivere.find((x) => x.kan(u.ext));
     if (!g) return this.utkastFeil(`Vuzuv kan ikke vise .${u.ext} ennå.`);
-    const d = this.o.rot.ownerDocument;
+    const d = this.oppsett.rot.ownerDocument;
     const kopi: Visningsfil = { id: `${fil.id}-kopi`, name: fil.name, ext: u.ext, path: "", relative: fil.relative, size: u.bytes.length, text: "" };
     const visning = await g.gjengi(u.bytes, kopi, d);
     const el = d.createElement("div");
@@ -2112,14 +1996,14 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private utkastFeil(tekst: string): HTMLElement {
-    const boks = this.o.rot.ownerDocument.createElement("div");
+    const boks = this.oppsett.rot.ownerDocument.createElement("div");
     boks.className = "mv-feilboks mv-utkast";
     boks.textContent = tekst;
     return boks;
   }
 
   private skjulUtkast(): void {
-    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    const k = this.ui.åpenDok ? this.ordkart.get(this.ui.åpenDok) : undefined;
     if (k && this.el.rulle.firstElementChild !== k.el) this.el.rulle.replaceChildren(k.el);
   }
 
@@ -2133,7 +2017,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   private tastNed(e: KeyboardEvent): void {
     if (this.lukket || e.defaultPrevented) return;
     // Under a side page the review is inert: its keys belong to the page on top.
-    if (this.o.rot.closest("[inert]")) return;
+    if (this.oppsett.rot.closest("[inert]")) return;
     const mål = e.target as HTMLElement | null;
     const iFelt = !!mål?.closest?.("input, textarea, select, [contenteditable]");
     const cmd = e.ctrlKey || e.metaKey;
@@ -2153,7 +2037,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       }
       return;
     }
-    if (this.ui.scanning && !this.ui.bakgrunn && !this.ui.venter && (e.key === "Escape" || (!cmd && !["Shift", "Alt", "Control", "Meta"].includes(e.key)))) {
+    if (this.ui.skanner && !this.ui.iBakgrunnen && !this.ui.venterPåLeser && (e.key === "Escape" || (!cmd && !["Shift", "Alt", "Control", "Meta"].includes(e.key)))) {
       this.overta();
       if (e.key === "Escape") {
         e.preventDefault();
@@ -2163,24 +2047,24 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (iFelt) return;
     if (cmd && e.shiftKey && e.key.toLowerCase() === "k") {
       e.preventDefault();
-      return vekslFargelab(this.o.rot.ownerDocument);
+      return vekslFargelab(this.oppsett.rot.ownerDocument);
     }
     if (cmd && e.shiftKey && e.key.toLowerCase() === "d") {
       e.preventDefault();
-      const på = this.o.rot.ownerDocument.body.classList.toggle("diskret");
+      const på = this.oppsett.rot.ownerDocument.body.classList.toggle("diskret");
       return this.melding(på ? "Diskretmodus: det som er merket, er sladdet. Hold musen over for å se det." : "Diskretmodus er av.");
     }
     if (cmd && e.altKey && (e.key === "z" || e.key === "Z" || e.code === "KeyZ")) {
       e.preventDefault();
-      if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
+      if (this.veiledning.løper) return this.melding(AVSLUTT_FØRST);
       return this.historikk.veksle();
     }
     if (cmd && !e.altKey && (e.key === "z" || e.key === "Z")) {
       e.preventDefault();
-      if (this.gj.løper) return this.melding(AVSLUTT_FØRST);
+      if (this.veiledning.løper) return this.melding(AVSLUTT_FØRST);
       return this.angre(e.shiftKey ? -1 : 1);
     }
-    if (this.gj.løper && !cmd && this.gj.tast(e)) return;
+    if (this.veiledning.løper && !cmd && this.veiledning.tast(e)) return;
     if (cmd && (e.key === "+" || e.key === "=")) {
       e.preventDefault();
       return this.settZoom(nesteZoom(this.zoom, 1));
@@ -2195,10 +2079,10 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     }
     if (cmd && e.key === "\\") {
       e.preventDefault();
-      const begge = this.uten.v && this.uten.h;
+      const begge = this.skjultePaneler.v && this.skjultePaneler.h;
       return this.settPaneler({ v: !begge, h: !begge });
     }
-    const pop = this.ui.pop;
+    const pop = this.ui.åpenPop;
     if (e.key === "Escape" && this.sløring.på && !pop) {
       e.preventDefault();
       return this.sløring.settPå(false);
@@ -2206,25 +2090,25 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     if (e.key === "Escape") {
       if (pop) {
         this.lukkPop();
-        this.ui.focus = null;
+        this.ui.fokus = null;
         this.male();
         e.preventDefault();
       } else if (this.historikk.åpen) {
         this.historikk.lukk();
         e.preventDefault();
-      } else if (this.ui.multi.length) {
-        this.ui.multi = [];
+      } else if (this.ui.flervalg.length) {
+        this.ui.flervalg = [];
         this.male();
-        this.tegnMulti();
+        this.tegnFlervalg();
       }
       return;
     }
     if (pop && !cmd) {
       const t = e.key.toLowerCase();
       if (pop.art === "kandidat") {
-        if (e.key === "Enter") this.commitCandidate(pop.k, "gjennom");
-        else if (t === "a") this.commitCandidate(pop.k, "alle");
-        else if (t === "s") this.commitCandidate(pop.k, "senere");
+        if (e.key === "Enter") this.bekreftKandidat(pop.k, "gjennom");
+        else if (t === "a") this.bekreftKandidat(pop.k, "alle");
+        else if (t === "s") this.bekreftKandidat(pop.k, "senere");
         else if (e.shiftKey && (e.key === "ArrowLeft" || e.key === "ArrowRight")) this.flyttKandidat(pop.k, e.key === "ArrowRight" ? 1 : -1);
         else return;
         e.preventDefault();
@@ -2243,15 +2127,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
         return;
       }
       if (pop.art === "multi") {
-        if (e.key === "Enter") this.commitMulti("alle");
-        else if (t === "s") this.commitMulti("senere");
+        if (e.key === "Enter") this.bekreftFlervalg("alle");
+        else if (t === "s") this.bekreftFlervalg("senere");
         return;
       }
     }
-    if (this.ui.multi.length && !cmd) {
-      if (e.key === "Enter") return this.commitMulti("alle");
-      if (e.key.toLowerCase() === "s") return this.commitMulti("senere");
-      if (e.key.toLowerCase() === "g") return this.commitMulti("gjennom");
+    if (this.ui.flervalg.length && !cmd) {
+      if (e.key === "Enter") return this.bekreftFlervalg("alle");
+      if (e.key.toLowerCase() === "s") return this.bekreftFlervalg("senere");
+      if (e.key.toLowerCase() === "g") return this.bekreftFlervalg("gjennom");
     }
     if (e.key === " " && !cmd) {
       // The key's repeats while held would scroll the page under the copy.
@@ -2259,14 +2143,14 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       if (!e.repeat) this.settKopi(true);
       return;
     }
-    if (cmd || e.altKey || this.gj.løper) return;
+    if (cmd || e.altKey || this.veiledning.løper) return;
     this.stegTast(e);
   }
 
   /** Keys without a popover or review: files, stepping between places, deciding the focused one. */
   private stegTast(e: KeyboardEvent): void {
     const t = e.key.toLowerCase();
-    const fokus = this.ui.focus && this.stedFor.has(this.ui.focus) ? this.ui.focus : null;
+    const fokus = this.ui.fokus && this.stedFor.has(this.ui.fokus) ? this.ui.fokus : null;
     if (e.key === "?") return this.visTaster(true);
     if (/^[1-9]$/.test(e.key)) {
       const f = this.info[Number(e.key) - 1];
@@ -2277,7 +2161,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const bak = t === "k" || (e.key === "ArrowUp" && fokus);
     if (fram || bak) {
       e.preventDefault();
-      const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, fram ? 1 : -1);
+      const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.filplass.get(f) ?? 0, fokus, this.ui.åpenDok, fram ? 1 : -1);
       if (neste) void this.gåTil(neste.nøkkel);
       return;
     }
@@ -2291,7 +2175,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     e.preventDefault();
     if (st === "bytt") this.sveip([{ nøkkel: fokus }], 0, false);
     this.endre(settStatus(this.lager, fokus, st));
-    const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.plass.get(f) ?? 0, fokus, this.ui.doc, 1);
+    const neste = stegFra(this.ut.steder.filter((s) => this.synlig(s)), (f) => this.filplass.get(f) ?? 0, fokus, this.ui.åpenDok, 1);
     if (neste && neste.nøkkel !== fokus) void this.gåTil(neste.nøkkel);
   }
 
@@ -2300,7 +2184,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private flyttKandidat(k: Kandidat, retning: 1 | -1): void {
-    const kart = this.dok.get(k.doc);
+    const kart = this.ordkart.get(k.doc);
     if (!kart) return;
     const finnOrd = (fra: number, steg: number) => {
       for (let i = fra + steg; i >= 0 && i < kart.ord.length; i += steg) if (kart.ord[i].erOrd) return i;
@@ -2341,15 +2225,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   // --- Naming the project -------------------------------------------------------------------------
 
   private startNavngiving(): void {
-    if (!this.prosj?.skrivbar) return;
+    if (!this.prosjekt?.skrivbar) return;
     this.ui.navngir = true;
     const knapp = this.el.filer.querySelector<HTMLElement>('[data-act="navn"]');
-    const d = this.o.rot.ownerDocument;
+    const d = this.oppsett.rot.ownerDocument;
     const felt = d.createElement("input");
     felt.maxLength = 80;
     felt.className = "mv-navnefelt";
     felt.setAttribute("aria-label", "Navnet på prosjektet");
-    felt.value = this.prosj.navn ?? this.o.tittel;
+    felt.value = this.prosjekt.navn ?? this.oppsett.tittel;
     knapp?.replaceWith(felt);
     felt.focus();
     felt.select();
@@ -2359,15 +2243,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       ferdig = true;
       this.ui.navngir = false;
       const navn = felt.value.replace(/\s+/g, " ").trim();
-      if (lagre && this.prosj) {
+      if (lagre && this.prosjekt) {
         try {
-          await this.prosj.døp(!navn || navn === this.o.tittel ? null : navn);
-          this.prosj.navn = !navn || navn === this.o.tittel ? null : navn;
+          await this.prosjekt.døp(!navn || navn === this.oppsett.tittel ? null : navn);
+          this.prosjekt.navn = !navn || navn === this.oppsett.tittel ? null : navn;
         } catch (e) {
           this.melding(`Navnet ble ikke lagret: ${e instanceof Error ? e.message : String(e)}`);
         }
       }
-      this.markup.delete("filer");
+      this.tegnetMarkup.delete("filer");
       this.tegnFiler();
     };
     felt.addEventListener("keydown", (e) => {
@@ -2387,7 +2271,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.tegnFiler();
     this.tegnDokbar();
     this.tegnRegister();
-    this.tegnMulti();
+    this.tegnFlervalg();
     this.tegnKanter();
     this.male();
     this.sløring?.tegn();
@@ -2395,9 +2279,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private tegnTopp(): void {
-    const l = lagreEtikett(this.lagreSt);
+    const l = lagreEtikett(this.lagrestatus);
     const el = this.el.lagring;
-    const bekreftet = Date.now() - this.ui.bekreftet < 1600;
+    const bekreftet = Date.now() - this.ui.lagringBekreftet < 1600;
     el.textContent = l?.tekst ?? "";
     el.title = l?.tittel ?? "";
     el.classList.toggle("bekreftet", bekreftet);
@@ -2406,8 +2290,8 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   private tegnKanter(): void {
     const v = this.el.kantV;
     const h = this.el.kantH;
-    v.title = this.uten.v ? "Vis filene" : `Skjul filene (${tast("\\")} skjuler begge sidene)`;
-    h.title = this.uten.h ? "Vis registeret" : `Skjul registeret (${tast("\\")} skjuler begge sidene)`;
+    v.title = this.skjultePaneler.v ? "Vis filene" : `Skjul filene (${tast("\\")} skjuler begge sidene)`;
+    h.title = this.skjultePaneler.h ? "Vis registeret" : `Skjul registeret (${tast("\\")} skjuler begge sidene)`;
     v.setAttribute("aria-label", v.title);
     h.setAttribute("aria-label", h.title);
   }
@@ -2415,15 +2299,15 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   private statuslinje(f: Listefil): string {
     if (this.ui.åpner) return "";
     const lest = this.filer.some((x) => x.id === f.id);
-    if (this.ui.scanning) {
-      if ((this.ui.scanP.get(f.id) ?? 0) >= 1) return "lest";
+    if (this.ui.skanner) {
+      if ((this.ui.lestAndel.get(f.id) ?? 0) >= 1) return "lest";
       if (this.ui.leserNå === f.id) return "leser …";
       return lest ? "lest" : "venter";
     }
     if (this.uleselig.has(f.id)) return "kan ikke leses";
-    if (this.feil.has(f.id)) return "kan ikke vises";
+    if (this.visningsfeil.has(f.id)) return "kan ikke vises";
     const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-    const ansikter = antallAnsikter(this.ekstra.get(f.id));
+    const ansikter = antallAnsikter(this.bildeanalyser.get(f.id));
     const deler: string[] = [];
     if (steder.length) {
       const k = steder.filter((s) => s.st === "sjekk").length;
@@ -2434,20 +2318,20 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   }
 
   private ring(f: Listefil): string {
-    if (this.ui.hl) {
-      const n = (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === this.ui.hl).length;
+    if (this.ui.uthevet) {
+      const n = (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === this.ui.uthevet).length;
       return `<span class="ring-tall">${n}</span>`;
     }
     let andel: number;
     let klasse: string;
-    if (this.ui.scanning) {
-      andel = this.ui.scanP.get(f.id) ?? 0;
+    if (this.ui.skanner) {
+      andel = this.ui.lestAndel.get(f.id) ?? 0;
       klasse = "scan";
     } else {
       const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-      const avgjort = steder.filter((s) => s.st !== "sjekk").length;
-      andel = steder.length ? avgjort / steder.length : 1;
-      klasse = avgjort < steder.length ? "part" : "";
+      const a = avgjortAndel(steder);
+      andel = a.andel;
+      klasse = a.delvis ? "part" : "";
     }
     const omkrets = 2 * Math.PI * 8;
     return `<svg class="ring ${klasse}" viewBox="0 0 20 20" aria-hidden="true"><circle cx="10" cy="10" r="8" class="bak"/><circle cx="10" cy="10" r="8" class="fram" stroke-dasharray="${(andel * omkrets).toFixed(2)} ${omkrets.toFixed(2)}"/></svg>`;
@@ -2456,20 +2340,20 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
   private tegnFiler(): void {
     if (this.ui.navngir) return;
     const n = this.info.length;
-    const navn = this.prosj?.navn || this.o.tittel;
-    const hode = this.prosj?.skrivbar
-      ? `<button type="button" class="mv-prosjektnavn" data-act="navn" title="${esc(`Klikk for å gi prosjektet et navn${this.prosj.navn ? ` (mappen heter «${this.o.tittel}»)` : ""}`)}">${esc(navn)}</button>`
+    const navn = this.prosjekt?.navn || this.oppsett.tittel;
+    const hode = this.prosjekt?.skrivbar
+      ? `<button type="button" class="mv-prosjektnavn" data-act="navn" title="${esc(`Klikk for å gi prosjektet et navn${this.prosjekt.navn ? ` (mappen heter «${this.oppsett.tittel}»)` : ""}`)}">${esc(navn)}</button>`
       : `<span class="mv-prosjektnavn">${esc(navn)}</span>`;
     const rader = this.info
       .map((f, i) => {
         const art = filart(f.ext);
-        const klasser = ["mv-fil", this.ui.valgte.has(f.id) ? "valgt" : "", this.ui.doc === f.id ? "on" : ""].filter(Boolean).join(" ");
+        const klasser = ["mv-fil", this.ui.valgteFiler.has(f.id) ? "valgt" : "", this.ui.åpenDok === f.id ? "on" : ""].filter(Boolean).join(" ");
         const tittel = f.navn + (i < 9 ? ` (${i + 1})` : "");
-        const usett = !this.ui.scanning && this.filer.some((x) => x.id === f.id) ? this.usette(f.id) : [];
+        const usett = !this.ui.skanner && this.filer.some((x) => x.id === f.id) ? this.usette(f.id) : [];
         const andre = usett.length
-          ? this.nytt[f.id]
-            ? `${esc(this.nytt[f.id])} siden sist`
-            : !this.åpnet.has(f.id) && usett.length === (this.dok.get(f.id)?.visning.deler.length || 1)
+          ? this.nyttSidenSist[f.id]
+            ? `${esc(this.nyttSidenSist[f.id])} siden sist`
+            : !this.åpnet.has(f.id) && usett.length === (this.ordkart.get(f.id)?.visning.deler.length || 1)
               ? "ikke åpnet"
               : "ikke lest til slutt"
           : "";
@@ -2478,9 +2362,9 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
       })
       .join("");
     let bar = "";
-    if (this.ui.valgte.size) {
-      bar = `<div class="mv-utvalg">${esc(flertall(this.ui.valgte.size, "fil", "filer"))} valgt <button type="button" class="knapp" data-act="eksporter">Eksporter</button><button type="button" class="lukk" data-act="ta-bort-utvalg" title="Ta bort utvalget" aria-label="Ta bort utvalget">×</button></div>`;
-    } else if (n > 1 && !this.ui.scanning && !this.ui.åpner) {
+    if (this.ui.valgteFiler.size) {
+      bar = `<div class="mv-utvalg">${esc(flertall(this.ui.valgteFiler.size, "fil", "filer"))} valgt <button type="button" class="knapp" data-act="eksporter">Eksporter</button><button type="button" class="lukk" data-act="ta-bort-utvalg" title="Ta bort utvalget" aria-label="Ta bort utvalget">×</button></div>`;
+    } else if (n > 1 && !this.ui.skanner && !this.ui.åpner) {
       bar = `<p class="mv-hint">${CMD}-klikk for å velge flere filer å eksportere.</p>`;
     }
     const merk = n > 1 ? `<p class="mv-merk">Det du skjuler i én fil, skjules i <b>alle ${n}</b> filene. Samme person får samme kode i hele mappen.</p>` : "";
@@ -2493,71 +2377,71 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
 
   private tegnDokbar(): void {
     if (!this.el.dokbar) return;
-    const f = this.ui.doc ? this.info.find((x) => x.id === this.ui.doc) : undefined;
+    const f = this.ui.åpenDok ? this.info.find((x) => x.id === this.ui.åpenDok) : undefined;
     const art = f ? filart(f.ext) : null;
     const kopitekst: Record<Kodeform, string> = {
       kort: "Kopien · kodeliste bakerst", full: "Kopien · full kode i teksten", svart: "Kopien · svart sladd, som PDF", lapp: "Kopien · bare merkelapper",
     };
-    const skjult = this.ui.scanning ? " hidden" : "";
+    const skjult = this.ui.skanner ? " hidden" : "";
     this.settMarkup(
       "dokbar",
       this.el.dokbar,
       `<span class="mv-doknavn" title="${esc(f?.navn ?? "")}">${esc(f?.navn ?? "")}</span>${art ? `<span class="mv-dokart">${esc(art.etikett)}</span>` : ""}
-${this.ui.kopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
+${this.ui.viserKopi ? `<span class="mv-kopistatus">${esc(kopitekst[this.modus])}</span>` : ""}
 <span class="mv-forklaring"${skjult}><span class="lg bytt">Skjules</span><span class="lg sjekk">Uavklart</span><span class="lg behold">Får stå</span></span>
-<span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.fit)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
-${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
-<span class="mv-kopihint"${skjult}><span class="mv-holdtekst">Hold <kbd>mellomrom</kbd>, eller </span><button type="button" class="lenke" data-act="kopi">${this.ui.kopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
+<span class="mv-zoom" role="group" aria-label="Forstørrelse"${skjult}><button type="button" data-act="zoom-ut" title="Mindre (${tast("−")})">−</button><button type="button" data-act="zoom-null" title="Vanlig størrelse (${tast("0")})">${zoomEtikett(this.zoom, this.tilpasning)}</button><button type="button" data-act="zoom-inn" title="Større (${tast("+")})">+</button></span>
+${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
+<span class="mv-kopihint"${skjult}><span class="mv-holdtekst">Hold <kbd>mellomrom</kbd>, eller </span><button type="button" class="lenke" data-act="kopi">${this.ui.viserKopi ? "Vis originalen" : "Vis kopien"}</button></span>`,
     );
   }
 
-  private tegnMulti(): void {
+  private tegnFlervalg(): void {
     const bar = this.el.multi;
-    if (!this.ui.multi.length || this.ui.kopi) {
+    if (!this.ui.flervalg.length || this.ui.viserKopi) {
       bar.hidden = true;
       return;
     }
-    const verdier = this.ui.multi.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)?.canon).filter(Boolean) as string[];
+    const verdier = this.ui.flervalg.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)?.verdi).filter(Boolean) as string[];
     bar.innerHTML = `<span class="mv-multi-tittel">Valgte ord</span> <b>${verdier.length} valgt</b> · ${verdier.map((v) => `«${esc(v)}»`).join(", ")}
 <button type="button" class="knapp hoved" data-act="multi-alle">Skjul alle <kbd>↵</kbd></button><button type="button" class="knapp" data-act="multi-senere">Senere <kbd>S</kbd></button><button type="button" class="knapp" data-act="multi-avbryt">Avbryt <kbd>Esc</kbd></button>`;
     bar.hidden = false;
   }
 
   private tegnKodeliste(): void {
-    const k = this.ui.doc ? this.dok.get(this.ui.doc) : undefined;
+    const k = this.ui.åpenDok ? this.ordkart.get(this.ui.åpenDok) : undefined;
     k?.el.querySelector(".mv-kodeliste")?.remove();
-    if (!k || !this.ui.kopi || this.modus !== "kort") return;
+    if (!k || !this.ui.viserKopi || this.modus !== "kort") return;
     const ider = [...new Set((this.ut.perFil[k.fil.id] ?? []).filter((s) => s.st !== "behold").map((s) => s.ent))].map((id) => this.ut.opplysninger[id]);
     ider.sort((a, b) => TYPEREKKE.indexOf(a.type) - TYPEREKKE.indexOf(b.type) || (a.nr ?? Infinity) - (b.nr ?? Infinity));
-    const d = this.o.rot.ownerDocument;
+    const d = this.oppsett.rot.ownerDocument;
     const liste = d.createElement("div");
     liste.className = "mv-kodeliste nt";
     liste.innerHTML = `<h3>Kodeliste fra Vuzuv</h3><p>Opplysningene i dette dokumentet er skjult bak koder. Tabellen viser hvilken full kode hver kort kode står for. Kodene kan bare føres tilbake med avsenderens nøkkel. Ikke slett listen hvis dokumentet skal kunne føres tilbake.</p>
 <table><thead><tr><th>I teksten</th><th>Full kode</th></tr></thead><tbody>${ider
-      .map((e) => `<tr><td>[${esc(visningsmerke(e))}]</td><td>${esc(this.o.fullKode?.(e) ?? "lages når kopien skrives")}</td></tr>`)
+      .map((e) => `<tr><td>[${esc(visningsmerke(e))}]</td><td>${esc(this.oppsett.fullKode?.(e) ?? "lages når kopien skrives")}</td></tr>`)
       .join("")}</tbody></table>`;
     k.el.append(liste);
   }
 
-  private egne: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
+  private egneUtdrag: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
   private telling = new Registertelling();
 
   private egneEnheter(): Opplysning[] {
     const fra = this.ut.opplysninger;
-    if (this.egne?.fra !== fra) {
+    if (this.egneUtdrag?.fra !== fra) {
       const liste = Object.values(fra)
         .filter((e) => e.kilde === "liste")
         .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
-      this.egne = { fra, liste };
+      this.egneUtdrag = { fra, liste };
     }
-    return this.egne.liste;
+    return this.egneUtdrag.liste;
   }
 
   /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
   private tegnRegister(): void {
     if (!this.el.register) return;
     const tall = this.telling;
-    tall.oppdater(this.ut, this.ui.reveal ? (s) => this.synlig(s) : null);
+    tall.oppdater(this.ut, this.ui.avdekketTil ? (s) => this.synlig(s) : null);
     const perEnt = tall.perEnt;
     const deler: Stykke[] = [["tittel", "<h2>Mappens register</h2>"]];
     const grupper = new Map<string, Stykke[]>();
@@ -2588,12 +2472,12 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     const antall = perEnt.size;
     if (antall === 0) {
       deler.push(["hode", `<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
-        this.ui.scanning ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
+        this.ui.skanner ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
       }</p></section>`]);
     } else deler.push(["hode", `<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`]);
 
     const egne = this.egneEnheter();
-    const egneÅpen = this.ui.grupper.has("egne") && egne.length > 0;
+    const egneÅpen = this.ui.åpneGrupper.has("egne") && egne.length > 0;
     gruppe("egne", `<section class="rg egne"></section>`, [
       ["h", `<div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
 <span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.steder ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
@@ -2615,7 +2499,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
       const sum = tall.perType.get(t);
       if (!sum?.enheter) continue;
       const { steder, sjekk: k } = sum;
-      const åpen = this.ui.grupper.has(t);
+      const åpen = this.ui.åpneGrupper.has(t);
       const rader: Stykke[] = [];
       if (åpen) {
         rader.push(...this.rader(t, tall.avType(this.ut, t), (id) => {
@@ -2636,20 +2520,20 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     }
 
     deler.push(["valg", valgHtml({
-      åpen: this.ui.grupper.has("valg"), skann: this.o.skann !== false, scanning: this.ui.scanning, funn: this.lager.funn, av: this.lager.av,
-      låst: this.o.låst, ansikterPå: this.ansikterPå, ansikter: [...this.ekstra.values()].reduce((n, e) => n + antallAnsikter(e), 0),
+      åpen: this.ui.åpneGrupper.has("valg"), skann: this.oppsett.skann !== false, scanning: this.ui.skanner, funn: this.lager.funn, av: this.lager.av,
+      låst: this.oppsett.låst, ansikterPå: this.ansikterPå, ansikter: [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0),
     })]);
     const { skjules: t, fårStå: st, uavklart: u } = tall;
-    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgte.size === 0 || this.ui.valgte.has(f.id))).length;
-    const av = this.ui.scanning || (t + st === 0 && !(this.lager.slør?.length ?? 0));
+    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgteFiler.size === 0 || this.ui.valgteFiler.has(f.id))).length;
+    const av = this.ui.skanner || (t + st === 0 && !(this.lager.slør?.length ?? 0));
     deler.push(["fot", `<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${st}</b> får stå</span>${
       u ? `<button type="button" class="lenke" data-act="uavklart" title="Gå gjennom det som er uavklart (G)">Uavklart ${u}</button>` : ""
     }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`]);
 
-    this.register ??= new Stykker(this.el.register);
-    this.register.sett(deler);
+    this.registerstykker ??= new Stykker(this.el.register);
+    this.registerstykker.sett(deler);
     for (const [nøkkel, innhold] of grupper) {
-      const el = this.register.hent(nøkkel) as HTMLElement;
+      const el = this.registerstykker.hent(nøkkel) as HTMLElement;
       let indre = this.registergrupper.get(nøkkel);
       if (indre?.el !== el) this.registergrupper.set(nøkkel, (indre = new Stykker(el)));
       indre.sett(innhold);
@@ -2666,7 +2550,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   }
 
   private radgrense(gruppe: string): number {
-    return this.ui.radgrense.get(gruppe) ?? RADER_FØRST;
+    return this.ui.radgrenser.get(gruppe) ?? RADER_FØRST;
   }
 
   /** Scrolled near the end of the panel: every cut group shows more rows. */
@@ -2676,7 +2560,7 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     for (const [nøkkel, indre] of this.registergrupper) {
       if (!indre.hent("flere")) continue;
       const gruppe = nøkkel.startsWith("type:") ? nøkkel.slice(5) : nøkkel;
-      this.ui.radgrense.set(gruppe, (this.ui.radgrense.get(gruppe) ?? RADER_FØRST) + RADER_FLERE);
+      this.ui.radgrenser.set(gruppe, (this.ui.radgrenser.get(gruppe) ?? RADER_FØRST) + RADER_FLERE);
     }
     this.tegnRegister();
   }
@@ -2685,16 +2569,16 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
 
   /** Opens the delivery dialog; ignored while a scan or an opening runs. */
   eksporter(modus: Eksportmodus): void {
-    if (this.ui.scanning || this.ui.åpner) return;
+    if (this.ui.skanner || this.ui.åpner) return;
     this.levering.åpne(modus);
   }
 
   get åpenFil(): string | null {
-    return this.ui.doc;
+    return this.ui.åpenDok;
   }
 
   get skanner(): boolean {
-    return this.ui.scanning;
+    return this.ui.skanner;
   }
 
   uleseligGrunn(id: string): string | undefined {
@@ -2728,15 +2612,15 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
 
   /** A marking made here holds in this folder until the user lets it hold everywhere («Overalt»). */
   private herKilder(): string[] | undefined {
-    return this.o.kilde ? [this.o.kilde] : undefined;
+    return this.oppsett.kilde ? [this.oppsett.kilde] : undefined;
   }
 
   get egneHer(): EgenMerking[] {
-    return this.egneListe.filter((m) => gjelderKilde(m, this.o.kilde));
+    return this.egneListe.filter((m) => gjelderKilde(m, this.oppsett.kilde));
   }
 
   stiFor(fileId: string): string | undefined {
-    return this.info[this.plass.get(fileId) ?? -1]?.navn;
+    return this.info[this.filplass.get(fileId) ?? -1]?.navn;
   }
 
   idFor(sti: string): string | undefined {
@@ -2786,54 +2670,16 @@ ${this.ui.scanning ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     this.historikk.avslutt();
     for (const t of this.tidtakere) clearTimeout(t);
     this.tidtakere.clear();
-    if (this.ui.valgte.size) send("vuzuv-utvalg", 0);
+    if (this.ui.valgteFiler.size) send("vuzuv-utvalg", 0);
     for (const [mål, type, l, fang] of this.lyttere) mål.removeEventListener(type, l, fang);
     this.lyttere = [];
-    for (const k of this.dok.values()) k.lukk();
-    this.dok.clear();
-    const d = this.o.rot.ownerDocument;
+    for (const k of this.ordkart.values()) k.lukk();
+    this.ordkart.clear();
+    const d = this.oppsett.rot.ownerDocument;
     d.body.classList.remove("skanner", "copy", "rolig");
     d.querySelector(".mv-vent")?.remove();
     lukkFargelab(d);
-    this.o.rot.replaceChildren();
+    this.oppsett.rot.replaceChildren();
   }
 }
 
-/**
- * What a change of decisions changed between two models over the same places: the files whose places
- * were rebuilt, the places whose status or question differs, and the entities whose code differs.
- * Null when the places themselves changed (the findings did): then everything is painted.
- */
-function endredeSteder(før: Gjennomgangsmodell, nå: Gjennomgangsmodell): { filer: string[]; steder: Sted[]; ents: Set<string> } | null {
-  if (nå.funn !== før.funn || nå.steder.length !== før.steder.length) return null;
-  const filer: string[] = [];
-  const steder: Sted[] = [];
-  for (const [fil, l] of Object.entries(nå.perFil)) {
-    const g = før.perFil[fil];
-    if (l === g) continue;
-    if (!g || g.length !== l.length) return null;
-    filer.push(fil);
-    for (let i = 0; i < l.length; i++) {
-      const a = g[i];
-      const b = l[i];
-      if (a.nøkkel !== b.nøkkel) return null;
-      if (a.st !== b.st || a.tvil !== b.tvil || a.vanskelig !== b.vanskelig || a.avgjort !== b.avgjort) steder.push(b);
-    }
-  }
-  const ents = new Set<string>();
-  if (nå.opplysninger !== før.opplysninger) for (const id in nå.opplysninger) {
-    const e = nå.opplysninger[id];
-    const f = før.opplysninger[id];
-    if (!f) return null;
-    if (f !== e && (f.token !== e.token || f.nr !== e.nr)) ents.add(id);
-  }
-  return { filer, steder, ents };
-}
-
-function antallAnsikter(e: Ekstra | undefined): number {
-  if (!e) return 0;
-  let n = e.bilde?.ansikter?.length ?? 0;
-  for (const a of Object.values(e.sider ?? {})) n += a?.ansikter?.length ?? 0;
-  for (const a of Object.values(e.medier ?? {})) n += a?.ansikter?.length ?? 0;
-  return n;
-}

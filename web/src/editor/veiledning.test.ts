@@ -41,14 +41,14 @@ describe("guided review", () => {
     const før = mv.lager;
     const liste = [...steder(mv, "Kari"), ...steder(mv, "Ola")];
     expect(liste.map((s) => [s.st, s.vanskelig])).toEqual([["sjekk", false], ["sjekk", false], ["sjekk", true]]);
-    void mv.gj.start(liste.map((s) => s.nøkkel), { tittel: "Nye" });
+    void mv.veiledning.start(liste.map((s) => s.nøkkel), { tittel: "Nye" });
     await vi.waitFor(() => expect(spørsmål(rot)).toMatch(/ · fil2\.txt$/));
     expect(bar(rot).querySelector(".gj-tall")?.textContent).toBe("1 av 1");
     expect(steder(mv, "Kari").every((s) => s.st === "bytt")).toBe(true);
     expect(bar(rot).querySelector(".gj-telling")?.textContent).toBe("2 skjult");
     expect(document.body.classList.contains("detouring")).toBe(true);
     tast("Enter");
-    await vi.waitFor(() => expect(mv.gj.løper).toBe(false));
+    await vi.waitFor(() => expect(mv.veiledning.løper).toBe(false));
     expect(toast(rot)).toBe("«Nye»: 3 skjules. Du er tilbake der du var.");
     expect(bar(rot).hidden).toBe(true);
     expect(document.body.classList.contains("detouring")).toBe(false);
@@ -81,7 +81,7 @@ describe("guided review", () => {
     tast("z", { ctrlKey: true });
     expect(toast(rot)).toBe("Avslutt gjennomgangen først (Esc).");
     tast("Escape");
-    await vi.waitFor(() => expect(mv.gj.løper).toBe(false));
+    await vi.waitFor(() => expect(mv.veiledning.løper).toBe(false));
     expect(toast(rot)).toBe("«Kari»: 1 får stå, 2 ikke avgjort. Du er tilbake der du var.");
     const st = Object.fromEntries(mv.ut.steder.map((s) => [s.nøkkel, s.st]));
     expect([st[a.nøkkel], st[b.nøkkel], st[c.nøkkel]]).toEqual(["behold", "sjekk", "sjekk"]);
@@ -98,7 +98,7 @@ describe("guided review", () => {
     await vi.waitFor(() => expect(bar(rot).hidden).toBe(false));
     expect(spørsmål(rot)).toBe("Skjules som [Person 1]. Riktig? · fil1.txt");
     tast("ArrowRight");
-    await vi.waitFor(() => expect(mv.gj.løper).toBe(false));
+    await vi.waitFor(() => expect(mv.veiledning.løper).toBe(false));
     expect(toast(rot)).toBe("«Kari Nordmann»: 1 ikke avgjort. Du er tilbake der du var.");
     expect(mv.angrestakk).toBe(før);
     mv.lukk();
@@ -118,7 +118,7 @@ describe("guided review", () => {
       if (mellom) await new Promise((r) => setTimeout(r, mellom));
       tast(t);
     }
-    await vi.waitFor(() => expect(mv.gj.løper).toBe(false));
+    await vi.waitFor(() => expect(mv.veiledning.løper).toBe(false));
     const nye = mv.historikk.endringer.slice(før);
     expect(nye).toHaveLength(1);
     expect(nye[0].tekst).toMatch(/Kari/);
