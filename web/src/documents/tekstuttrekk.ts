@@ -6,7 +6,7 @@ import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
 import { harSystemfeil } from "../grunn/systemtekster";
 import { PdfOverGrense } from "./pdfgrenser";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
-import { endelserFor } from "../grunn/filtyper";
+import { endelserDer, filtypepostEksakt, type Leserslot, type Officeart } from "../grunn/filtyper";
 
 export { avsnittsrader, leggTilEgenskapstekst, leggTilTillegg, tilleggFraTekster } from "./uttrekk";
 export type { Cellested, Sporingsmerke, Tekstblokk, Spenn, Tabellrad, Sporingspar, Tekstuttrekk } from "./uttrekk";
@@ -20,15 +20,14 @@ export interface Dokumentoppforing {
   relative: string;
 }
 
-export type Officeart = "docx" | "xlsx" | "pptx";
+export type { Officeart } from "../grunn/filtyper";
 
-export const BILDEENDELSER = endelserFor("bilde", "tiff");
+/** The kinds whose copies a picture's copy maker makes. */
+export const BILDEENDELSER = endelserDer((p) => p.kopimaker === "bilde");
 
+/** The Office package an extension (as written) is, from its kind's record. */
 export function officeArt(ext: string): Officeart | undefined {
-  if (/^do[ct][xm]$/.test(ext)) return "docx";
-  if (/^xl[st][xm]$/.test(ext)) return "xlsx";
-  if (/^p(pt|ps|ot)[xm]$/.test(ext)) return "pptx";
-  return undefined;
+  return filtypepostEksakt(ext)?.kontorart;
 }
 
 /** Thrown for a kind whose reader this version does not have. */
@@ -42,11 +41,14 @@ export class LeserMangler extends Error {
 export type Leser = (bytes: Uint8Array, ext: string) => Promise<Tekstuttrekk> | Tekstuttrekk;
 
 /**
- * The readers of the kinds that have their own modules, one slot each. A
- * reader that is not in a build throws `LeserMangler`. Each loads with the
- * first file of its kind: a run of plain texts never loads the PDF or Office code.
+ * The readers, one slot each, named by the kinds' records (grunn/filtyper.ts).
+ * A reader that is not in a build throws `LeserMangler`. Those with their own
+ * modules load with the first file of their kind: a run of plain texts never
+ * loads the PDF or Office code.
  */
-export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "presentasjon" | "pdf" | "bilde", Leser> = {
+export const lesere: Record<Leserslot, Leser> = {
+  rentekst: (bytes, ext) => lesRentekst(bytes, ext),
+  json: (bytes) => lesJson(bytes),
   epost: async (bytes, ext) => (await import("./epostleser")).lesEpostfil(bytes, ext),
   rtf: async (bytes) => (await import("./epostleser")).lesRtfFil(bytes),
   word: async (bytes) => (await import("./kontorlesere")).lesWordfil(bytes, hentTekst),
@@ -61,6 +63,7 @@ export const lesere: Record<"epost" | "rtf" | "word" | "arbeidsbok" | "xls" | "p
     return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : lesBilderIPdf(uttrekk, bytes);
   },
   bilde: async (bytes) => (await import("./bildeuttrekk")).lesBildefil(bytes),
+  gammelPpt: () => ({ text: "", warning: "Gammel .ppt (97–2003) støttes ikke. Lagre som .pptx og kjør på nytt." }),
 };
 
 const IKKE_ASCII = /[^\x00-\x7f]/;
@@ -72,7 +75,7 @@ const IKKE_ASCII = /[^\x00-\x7f]/;
  * is refused before it is read, with the reason, and the rest of the folder is cleaned.
  */
 export const TEKSTGRENSE = 32 * 1024 * 1024;
-export const RENTEKST = endelserFor("tekst", "markdown", "csv", "json");
+export const RENTEKST = endelserDer((p) => p.rentekst);
 
 /** The refusal of a plain text over `TEKSTGRENSE`, or undefined when it is not one. */
 export function forStorTekst(ext: string, størrelse: number): Error | undefined {
@@ -84,33 +87,8 @@ export async function hentTekst(fil: Pick<Dokumentoppforing, "ext">, bytes: Uint
   const ext = fil.ext;
   const stor = forStorTekst(ext, bytes.length);
   if (stor) throw stor;
-  switch (ext) {
-    case "json":
-      return lesJson(bytes);
-    case "txt":
-    case "md":
-    case "csv":
-      return lesRentekst(bytes, ext);
-    case "eml":
-    case "emlx":
-    case "mbox":
-    case "msg":
-      return lesere.epost(bytes, ext);
-    case "rtf":
-      return lesere.rtf(bytes, ext);
-  }
-  switch (officeArt(ext)) {
-    case "docx":
-      return lesere.word(bytes, ext);
-    case "xlsx":
-      return lesere.arbeidsbok(bytes, ext);
-    case "pptx":
-      return lesere.presentasjon(bytes, ext);
-  }
-  if (ext === "xls") return lesere.xls(bytes, ext);
-  if (ext === "ppt") return { text: "", warning: "Gammel .ppt (97–2003) støttes ikke. Lagre som .pptx og kjør på nytt." };
-  if (ext === "pdf") return lesere.pdf(bytes, ext);
-  if (BILDEENDELSER.has(ext)) return lesere.bilde(bytes, ext);
+  const post = filtypepostEksakt(ext);
+  if (post) return lesere[post.leser](bytes, ext);
   return { text: dekodTekst(bytes).tekst };
 }
 

@@ -2,7 +2,7 @@
 // counts, save labels, the read head's steps, zoom steps and file kinds.
 import type { Funntypeid } from "../detect/funn";
 import { flertall } from "../grunn/sma";
-import { endelserFor } from "../grunn/filtyper";
+import { filtypepost, type Filtypepost } from "../grunn/filtyper";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
 export const CMD = "Ctrl";
@@ -64,30 +64,13 @@ export function nesteZoom(z: number, retning: 1 | -1): number {
 
 export const zoomEtikett = (zoom: number, fit: number): string => `${Math.round(zoom * fit * 100)}\u00a0%`;
 
-export interface Filart {
-  art: "word" | "pptx" | "xlsx" | "pdf" | "eml" | "bilde" | "tekst";
-  merke: string;
-  etikett: string;
-}
+export type Filart = Filtypepost["merkelapp"];
 
-const ARTER: [Filart["art"], ReadonlySet<string>, string][] = [
-  ["word", endelserFor("word", "rtf"), "W"],
-  ["pptx", endelserFor("powerpoint", "ppt"), "P"],
-  ["xlsx", endelserFor("excel", "xls", "csv"), "X"],
-  ["pdf", endelserFor("pdf"), "PDF"],
-  ["eml", endelserFor("epost"), "@"],
-  ["bilde", endelserFor("bilde", "tiff"), "▣"],
-];
-const ETIKETTER: Record<Filart["art"], string> = {
-  word: "Word-dokument", pptx: "PowerPoint", xlsx: "Excel-arbeidsbok", pdf: "PDF", eml: "E-post", bilde: "Bilde", tekst: "Tekstfil",
-};
+const UKJENT: Filart = { art: "tekst", merke: "T", etikett: "Tekstfil" };
 
+/** The file list's badge of an extension (any case), from its kind's record. */
 export function filart(ext: string): Filart {
-  const e = ext.toLowerCase();
-  const funnet = ARTER.find(([, endelser]) => endelser.has(e));
-  if (!funnet) return { art: "tekst", merke: "T", etikett: ETIKETTER.tekst };
-  const [art, , merke] = funnet;
-  return { art, merke, etikett: e === "csv" ? "CSV-fil" : ETIKETTER[art] };
+  return filtypepost(ext)?.merkelapp ?? UKJENT;
 }
 
 /** The toast that sums up a finished scan. */

@@ -1,6 +1,7 @@
 // Copy names: file names, relative paths and the copy folder's own name are
 // cleaned of values, paths are taken out of messages, and every copy of the
 // source gets a planned name in the copy folder, free of clashes.
+import { filtypepost, filtypepostEksakt, kopiensEndelse } from "../grunn/filtyper";
 
 /** Replaces values in a short text (a name or a path segment); the name patterns of the run fill it. */
 export type Navnerenser = (tekst: string, sti?: boolean) => string;
@@ -72,18 +73,18 @@ export function foreldermappe(sti: string): string {
   return i < 0 ? "" : sti.slice(0, i);
 }
 
+/** The copy's name (from its kind's record: its own extension or another) and the text written beside it, if any. */
 export function kopiEndelse(sti: string, art: string): { hoved: string; side?: string } {
-  const bytt = (ext: string) => sti.replace(/\.[^./]*$/, "") + ext;
-  switch (art) {
-    case "xls": return { hoved: bytt(".xlsx") };
-    case "rtf": return { hoved: bytt(".txt") };
-    case "msg":
-    case "emlx": return { hoved: bytt(".eml") };
-    case "tif":
-    case "tiff": return { hoved: bytt(".png") };
-    case "pdf": return { hoved: sti, side: `${sti.replace(/\.pdf$/i, "")}-renset.txt` };
-    default: return { hoved: sti };
-  }
+  const post = filtypepostEksakt(art);
+  const ny = post?.kopiendelse?.[art];
+  if (ny) return { hoved: sti.replace(/\.[^./]*$/, "") + "." + ny };
+  if (post?.sidetekst) return { hoved: sti, side: utenEndelse(sti, art) + post.sidetekst };
+  return { hoved: sti };
+}
+
+/** The name without the extension given (letters and digits), in any case, when it ends in it. */
+function utenEndelse(navn: string, ext: string): string {
+  return navn.replace(new RegExp(`\\.${ext}$`, "i"), "");
 }
 
 export interface Planfil {
@@ -144,17 +145,19 @@ export function planleggKopinavn(filer: readonly Planfil[], rapportnavn = "rappo
   for (const f of ordnet) {
     const post = plan.navn.get(f.id)!;
     const ext = f.ext.toLowerCase();
-    if (ext === "pdf") {
-      const ønsket = `${post.hoved.replace(/\.pdf$/i, "")}-renset.txt`;
+    const filtype = filtypepost(ext);
+    if (filtype?.sidetekst) {
+      const ønsket = utenEndelse(post.hoved, ext) + filtype.sidetekst;
       let n = 1;
       while (!ledig(medTeller(ønsket, n), medTeller(ønsket, n))) n++;
       post.side = medTeller(ønsket, n);
       ta(f.id, post.side, post.side);
     }
-    if ((ext === "tif" || ext === "tiff") && (f.sider ?? 1) > 1) {
+    if (filtype?.sidePerBilde && (f.sider ?? 1) > 1) {
+      const side = kopiensEndelse(ext);
       post.flereSider = [];
       for (let k = 2; k <= (f.sider ?? 1); k++) {
-        const ønsket = `${post.hoved.replace(/\.png$/i, "")} side ${k}.png`;
+        const ønsket = `${utenEndelse(post.hoved, side)} side ${k}.${side}`;
         let n = 1;
         while (!ledig(medTeller(ønsket, n), medTeller(ønsket, n))) n++;
         post.flereSider.push(medTeller(ønsket, n));

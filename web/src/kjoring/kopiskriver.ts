@@ -14,7 +14,7 @@ import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster, merkelappNokkel, visningsnavn, type Kodepar } from "../koder/koder";
 import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
-import { BILDEENDELSER, RENTEKST, officeArt } from "../documents/tekstuttrekk";
+import { RENTEKST } from "../documents/tekstuttrekk";
 import { lesSomSkannet } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
@@ -45,7 +45,8 @@ async function kildeSomStreng(fil: { path: string; sjekksum?: string }): Promise
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Rapportgrunnlag, Rapportlister, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
 import { Bildeleserfeil } from "../documents/bildeleser";
-import { endelserFor } from "../grunn/filtyper";
+import { endelserFor, filtypeFor, filtypepost } from "../grunn/filtyper";
+import { filtypekode, kontrollorFor } from "./filarter";
 
 export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
@@ -54,16 +55,7 @@ export const MANGLER_SKRIVER = "kopien kan ikke lages ennå — denne versjonen 
 export const UKJENTE_IKKE_LISTET = "Filene Vuzuv ikke leser, kunne ikke listes, så «Ikke sett på» kan mangle noen av dem.";
 export const INGEN_KOPI_APPTEKST = "Ingen kopi ble skrevet, så ingenting er kontrollert. Grunnen for hver fil står i Vuzuv, under «Ferdig».";
 
-/**
- * The copy makers of the other kinds, one slot each; a kind without one is
- * refused. Each loads with the first copy of its kind.
- */
-export const kopimakere: Partial<Record<"office" | "xls" | "pdf" | "bilde", Kopimaker>> = {
-  office: async (k, fil) => (await import("./kontorkopi")).kontorkopi(k, fil),
-  xls: async (k, fil) => (await import("./kontorkopi")).xlskopi(k, fil),
-  pdf: async (k, fil) => (await import("./pdfkopi")).sladdPdf(k, fil),
-  bilde: async (k, fil) => (await import("./bildekopi")).bildekopi(k, fil),
-};
+export { kopimakere } from "./filarter";
 
 const IDENTITETSTYPER = ["fnr", "dnr", "kontonr"] as const;
 
@@ -290,7 +282,7 @@ async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall
   if (mappenavnHaddeVerdi(mappenavn)) rensedeNavn.push(`${mappe.split(/[\\/]/).pop()} (kopimappen selv)`);
 
   // With black redaction every copy is delivered as a PDF.
-  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && f.ext.toLowerCase() !== "pdf";
+  const somPdf = (f: Skannefil) => valg.kodeform === "svart" && filtypepost(f.ext)?.kopimaker !== "pdf";
   const plan = planleggKopinavn(skanning.filer.map((f) => ({
     id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
     sider: f.bildesider?.length,
@@ -323,7 +315,7 @@ async function kontrollerOgNoter(
   const { valg, motor, r } = s;
   s.kall.notat?.(`Kontrollerer ${fil.relative}`);
   const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
-  const k = await kontrollerKopi(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
+  const k = await kontrollorFor(fil.ext)(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
   for (const m of k.merknader) s.uleste.push(`${navn}: ${m}`);
   if (k.rester.length > 0) {
     const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
@@ -369,7 +361,8 @@ function medTekstkodeliste(s: Skriving, tekst: string, ext: string, original: st
   }
   const første = original.split(/\r?\n/, 1)[0];
   const skilletegn = (første.match(/;/g)?.length ?? 0) >= (første.match(/,/g)?.length ?? 0) ? ";" : ",";
-  const oppsett = ext === "md" ? "md" : ext === "csv" ? "csv" : "tekst";
+  const type = filtypeFor(ext);
+  const oppsett = type === "markdown" ? "md" : type === "csv" ? "csv" : "tekst";
   return `${tekst.replace(/\s+$/u, "")}${slutt}${slutt}${kodelisteTekst(rader, oppsett, skilletegn, slutt, listeinnledning)}${slutt}`;
 }
 
@@ -418,7 +411,8 @@ function lagKjørekontekst(s: Skriving): Kjørekontekst {
     },
     async kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt): Promise<Klarkopi> {
       const ext = fil.ext.toLowerCase();
-      if (valg.kodeform === "svart" && ext !== "pdf" && !BILDEENDELSER.has(ext)) {
+      const maker = filtypepost(ext)?.kopimaker;
+      if (valg.kodeform === "svart" && maker !== "pdf" && maker !== "bilde") {
         // The rewritten document is verified under its own kind, then laid out with every label covered.
         const egen = kopiEndelse(fil.relative, ext).hoved.match(/\.([^./]*)$/)?.[1]?.toLowerCase() ?? ext;
         await kontrollerOgNoter(s, kontekst, fil, sti.replace(/\.pdf$/i, `.${egen}`), bytes, kjente, tillatt);
@@ -465,12 +459,14 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
   try {
     if (fil.notat) notater.push(`${navn} — ${motor.navn(await motor.kodTekst(fil.id, fil.notat))}`);
     const ext = fil.ext.toLowerCase();
-    const art = officeArt(ext) ? "office" : ext === "xls" ? "xls" : ext === "pdf" ? "pdf" : BILDEENDELSER.has(ext) ? "bilde" : undefined;
+    const post = filtypepost(ext);
+    const art = post?.kopimaker === "tekst" ? undefined : post?.kopimaker;
     let skrevet = false;
     let tvang = 0;
     const hindring = kopiHindring(fil, art === "bilde" && !!bildeanalyse(kontekst, fil));
-    if (art) {
-      const maker = kopimakere[art];
+    if (post && art) {
+      const kode = filtypekode(post).kopimaker;
+      const maker = kode === "tekst" ? undefined : kode;
       if (!hindring && (art === "pdf" || art === "bilde")) s.kall.notat?.(`Sladder ${fil.relative}`);
       if (hindring) nekt(hindring, s.hoppet);
       else if (!maker) nekt(MANGLER_SKRIVER, s.hoppet);
@@ -511,13 +507,14 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
 async function skrivTekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, hoved: string, nekt: (grunn: string) => void): Promise<boolean> {
   const { valg, motor } = s;
   const ext = fil.ext.toLowerCase();
+  const json = filtypeFor(ext) === "json";
   const original = fil.text ?? "";
   // JSON carries no code list: with short codes it gets the full ones.
-  const tekstmotor = ext === "json" && motor.fullkoder ? motor.fullkoder : motor;
+  const tekstmotor = json && motor.fullkoder ? motor.fullkoder : motor;
   // Kept values are hidden while the text is rewritten, so no step can touch them, and put back after.
   const { beholdte, skjult } = kontekst.skjul(fil);
   let inn = skjult?.tekst ?? original;
-  if (ext === "json" && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
+  if (json && erGyldigJson(original)) inn = tallMedVerdiSomStrenger(inn, motor.finner(fil.id));
   // The label corrections of «Rett» go onto the codes as written, in the text's order.
   const kod = async () => {
     const kodet = rettTekst(await tekstmotor.kodTekst(fil.id, inn, skjult), valg.rettinger ?? [], fil.id);
@@ -527,12 +524,12 @@ async function skrivTekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skanne
   let ut = await (tekstmotor.forsegl ? tekstmotor.forsegl(kod) : kod());
   if (EPOSTENDELSER.has(ext)) ut = gyldigeHoder(ut);
   if (skjult) ut = skjult.tilbake(ut);
-  if (ext === "json" && erGyldigJson(original) && !erGyldigJson(ut)) {
+  if (json && erGyldigJson(original) && !erGyldigJson(ut)) {
     nekt("JSON-en ble ugyldig da kodene ble satt inn");
     return false;
   }
   let utenListe: { tekst: string; rader: Kodepar[] } | null = null;
-  if (ext !== "json") {
+  if (!json) {
     const rader = await kontekst.variantRader([ut, ...base64Tekster(ut)], await kontekst.kortKodeliste(fil));
     utenListe = { tekst: ut, rader };
     ut = medTekstkodeliste(s, ut, ext, original, rader);
@@ -543,7 +540,7 @@ async function skrivTekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skanne
   if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
   else {
     // The copy stays readable text; restore writes its parts again as the source sent them.
-    if (ext === "eml") ut = merkKildeform(ut, await kildeSomStreng(fil));
+    if (filtypepost(ext)?.kildeform?.includes(ext)) ut = merkKildeform(ut, await kildeSomStreng(fil));
     if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
     if (fil.utf8Merke) ut = "\ufeff" + ut;
     await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);

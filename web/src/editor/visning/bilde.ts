@@ -2,6 +2,7 @@
 // invisible, selectable layer and its faces boxed.
 import { lagFlate } from "../../documents/flate";
 import type { Bildeanalyse, Gjengiver, Visning } from "./kontrakt";
+import { visesSom } from "../../grunn/filtyper";
 import { ansiktslag, biterFraBilde, byggSide, byggTekstlag, lagMåler } from "./lag";
 
 const TYPER: Record<string, string> = { png: "image/png", jpg: "image/jpeg", jpeg: "image/jpeg", tif: "image/tiff", tiff: "image/tiff" };
@@ -66,6 +67,6 @@ async function gjengiBilde(bytes: Uint8Array, ext: string, document: Document, a
 }
 
 export const bildeGjengiver: Gjengiver = {
-  kan: (ext) => Object.hasOwn(TYPER, ext),
+  kan: (ext) => visesSom(ext, "bilde"),
   gjengi: (bytes, fil, document, ekstra) => gjengiBilde(bytes, fil.ext.toLowerCase(), document, ekstra?.bilde),
 };

@@ -7,7 +7,7 @@
 // text goes in by textContent, so nothing in a mail runs or loads.
 import { delPostboks, parameter } from "../../documents/epost";
 import { IKKE_TEKST, type Gjengiver, type Visning } from "./kontrakt";
-import { endelserFor } from "../../grunn/filtyper";
+import { visesSom } from "../../grunn/filtyper";
 
 type Par = [navn: string, verdi: string];
 
@@ -186,9 +186,8 @@ function gjengiEpost(fil: { text: string; ext: string }, document: Document): Vi
   return visning;
 }
 
-const ENDELSER = endelserFor("epost");
 
 export const emlGjengiver: Gjengiver = {
-  kan: (ext) => ENDELSER.has(ext),
+  kan: (ext) => visesSom(ext, "eml"),
   gjengi: async (_bytes, fil, document) => gjengiEpost(fil, document),
 };

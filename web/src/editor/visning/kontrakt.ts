@@ -2,6 +2,7 @@
 // into page elements that the review screen and the print window read.
 import type { Bildeanalyse, Boks } from "../../documents/bildeleser";
 import type { Tabellrad, Tekstblokk } from "../../documents/tekstuttrekk";
+import type { Visningsart } from "../../grunn/filtyper";
 
 /** The file record a renderer reads. `path` is "" when the file has none on disk. */
 export interface Visningsfil {
@@ -41,7 +42,7 @@ export interface Del {
   skjult?: boolean;
 }
 
-export type Visningsart = "bilde" | "eml" | "pdf" | "pptx" | "tekst" | "word" | "xlsx";
+export type { Visningsart };
 
 export interface Visning {
   art: Visningsart;

@@ -11,6 +11,7 @@ import { vert, type Pdftegn } from "../../vert/vert";
 import { BIT, ZOOM_HENDELSE, type Del, type Ekstra, type Gjengiver, type Tekstbit, type Visning, type Visningsfil } from "./kontrakt";
 import { ansiktslag, biterFraBilde, byggSide, formTekstlag, lagMåler, rettStrekk, tekstlagUtkast, type Sidestørrelse } from "./lag";
 import { observatørklasse, rullefelt, vaktNær } from "./naer";
+import { visesSom } from "../../grunn/filtyper";
 
 export const NÆR_VISNING = 1200;
 
@@ -416,6 +417,6 @@ function sidestyring(document: Document, rot: HTMLElement, lagene: Sidelag[], ki
 }
 
 export const pdfGjengiver: Gjengiver = {
-  kan: (ext) => ext === "pdf",
+  kan: (ext) => visesSom(ext, "pdf"),
   gjengi: gjengiPdf,
 };

@@ -16,7 +16,7 @@ import {
   barn, cssBakgrunn, cssFarge, etterkommere, fargeFra, fyllelement, første, førsteFarge, geometri, lesFargekart, lesTema, snittfarge,
   STANDARD_FARGEKART, STANDARDTEMA, tegnForm, tekstinnrykk, type Farge, type Fargerom, type Tegnekontekst, type Tema,
 } from "./tegning";
-import { endelserFor } from "../../grunn/filtyper";
+import { visesSom } from "../../grunn/filtyper";
 
 // --- The package ----------------------------------------------------------------------------------
 
@@ -1115,9 +1115,8 @@ async function gjengiPptx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   return visning;
 }
 
-const ENDELSER = endelserFor("powerpoint");
 
 export const pptxGjengiver: Gjengiver = {
-  kan: (ext) => ENDELSER.has(ext),
+  kan: (ext) => visesSom(ext, "pptx"),
   gjengi: gjengiPptx,
 };

@@ -1,13 +1,13 @@
 // Plain text files as a sheet of lines, CSV files as a table; long files come
 // in pieces so the review screen wraps words only near the view.
 import { BIT, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
+import { visesSom } from "../../grunn/filtyper";
 
 /** More rows or lines than this are cut into pieces. */
 export const BITER_FRA = 2000;
 /** Rows or lines per piece. */
 export const LINJER_PER_BIT = 200;
 
-const ENDELSER = new Set(["txt", "md", "csv", "json", "rtf", "log"]);
 
 /** Appends the children made by `lag` to `forelder`, or in pieces of `LINJER_PER_BIT` when there are many. */
 function iBiter<T>(forelder: HTMLElement, elementer: readonly T[], nyBit: () => HTMLElement, lag: (e: T) => Node): void {
@@ -63,6 +63,7 @@ function gjengiTekst(fil: Visningsfil, document: Document): Visning {
 }
 
 export const tekstGjengiver: Gjengiver = {
-  kan: (ext) => ENDELSER.has(ext),
+  // A log is no kind of its own, but shows as the text it is.
+  kan: (ext) => visesSom(ext, "tekst") || ext === "log",
   gjengi: async (_bytes, fil, document) => gjengiTekst(fil, document),
 };

@@ -9,7 +9,7 @@ import { skriftstabel } from "./skrifter";
 import { forberedWord } from "./wordpakke";
 import { tilBase64 } from "../../grunn/tekstkoding";
 import JSZip from "jszip";
-import { endelserFor } from "../../grunn/filtyper";
+import { visesSom } from "../../grunn/filtyper";
 
 const LINJEFAKTOR: Record<string, number> = {
   calibri: 1.2207, "calibri light": 1.2207, carlito: 1.2207,
@@ -465,9 +465,8 @@ async function gjengiWord(bytes: Uint8Array, _fil: Visningsfil, document: Docume
   return visning;
 }
 
-const ENDELSER = endelserFor("word");
 
 export const wordGjengiver: Gjengiver = {
-  kan: (ext) => ENDELSER.has(ext),
+  kan: (ext) => visesSom(ext, "word"),
   gjengi: gjengiWord,
 };

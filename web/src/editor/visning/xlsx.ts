@@ -13,7 +13,7 @@ import { vaktNær } from "./naer";
 import { skriftstabel } from "./skrifter";
 import { erDatokode, formaterTall, formaterTekst, innebygdFormat } from "./tallformat";
 import { BITER_FRA } from "./tekst";
-import { endelserFor } from "../../grunn/filtyper";
+import { visesSom } from "../../grunn/filtyper";
 
 // --- Model ------------------------------------------------------------------------------------------
 
@@ -1329,9 +1329,8 @@ function styrBiter(rot: HTMLElement, utsatte: readonly Utsatt[]): (() => void) |
   );
 }
 
-const ENDELSER = endelserFor("excel", "xls");
 
 export const xlsxGjengiver: Gjengiver = {
-  kan: (ext) => ENDELSER.has(ext),
+  kan: (ext) => visesSom(ext, "xlsx"),
   gjengi: gjengiXlsx,
 };
