@@ -8,7 +8,7 @@ import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
 import { gjelderKilde } from "../documents/egnemerkinger";
 import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
-import { byggGjennomgang, opplysningFor, typenavn, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
+import { byggGjennomgang, opplysningFor, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
   bindNavn, erHeltOrd, fjernOpplysning, fulltNavnFor, gjettType, leggTilHandfunn, nyttRegister, settStatus, settStatusFor, slaAvTyper, utvidUtvalg,
@@ -21,9 +21,10 @@ import { escapeHtml as esc, medPunktum, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
+import { flervalgPopHtml, kandidatPopHtml, popPlass, stedPopHtml } from "./funnpop";
 import { Ordkart } from "./ordkart";
 import {
-  ALT, allerede, CMD, filart, flertall, klemZoom, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
+  ALT, allerede, CMD, filart, flertall, klemZoom, korttype, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
@@ -38,7 +39,7 @@ import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import {
   antallAnsikter, avgjortAndel, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
-  leggTilAngresteg, nyGjennomgangstilstand, personerSomHeter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  leggTilAngresteg, nyGjennomgangstilstand, taAngresteg, usetteDeler, veksle, vekslFlervalg,
   type Gjennomgangstilstand, type Kandidat, type Lesestatus,
 } from "./gjennomgangstilstand";
 
@@ -88,7 +89,6 @@ const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
   kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
   annet: "Annet",
 };
-const CHIPS: Funntypeid[] = ["person", "fnr", "phone", "email", "address", "kontonr", "health", "annet"];
 /** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
 const RADER_FØRST = 80;
 const RADER_FLERE = 300;
@@ -98,10 +98,6 @@ const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uav
 const ANIMER_HØYST_HVER = 30_000;
 const DIAG_MAKS = 60;
 const liten = (s: string): string => s.toLowerCase();
-const kort = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
-
-/** The three words of a place's status as the screen says them. */
-const HER: Record<Status, string> = { bytt: "skjules", behold: "får stå", sjekk: "uavklart" };
 
 export class Mappevisning {
   readonly oppsett: Mappevalg;
@@ -369,7 +365,7 @@ export class Mappevisning {
     const låst = this.oppsett.låst;
     if (!låst?.typer.length) return;
     const brutt = bruttLås(før, førUt, this.lager, this.ut, this.stedFor, låst.typer);
-    if (brutt.size) this.melding(`${låst.tekst}: ${[...brutt].map((t) => liten(kort(t))).join(" og ")} skjules alltid.`);
+    if (brutt.size) this.melding(`${låst.tekst}: ${[...brutt].map((t) => liten(korttype(t))).join(" og ")} skjules alltid.`);
   }
 
   /** A change made by the user: one undo step. */
@@ -1525,35 +1521,7 @@ export class Mappevisning {
 
   private åpneKandidatPop(k: Kandidat): void {
     this.ui.åpenPop = { art: "kandidat", k };
-    const e = opplysningFor(this.ut, k.type, k.verdi);
-    const chips = CHIPS.map(
-      (t) => `<button type="button" class="chip${t === k.type ? " på" : ""}" data-act="kand-type" data-type="${t}">${esc(kort(t))}</button>`,
-    ).join("");
-    let midt: string;
-    let knapper: string;
-    if (e) {
-      midt = `<p>Allerede merket som [${esc(visningsmerke(e))}].</p>`;
-      knapper = `<button type="button" class="knapp hoved" data-act="kand-gjennom">Gå gjennom <kbd>↵</kbd></button>`;
-    } else {
-      const prøve = byggGjennomgang(leggTilHandfunn(this.lager, { fil: k.fil ?? k.doc, start: k.s, end: k.e, tekst: k.verdi, type: k.type }, "gjennom"), this.filer);
-      const ny = opplysningFor(prøve, k.type, k.verdi);
-      const steder = ny ? prøve.steder.filter((s) => s.ent === ny.id) : [];
-      const filer = new Set(steder.map((s) => s.fil)).size;
-      const vanskelige = steder.filter((s) => s.vanskelig).length;
-      const former = new Map<string, number>();
-      for (const s of steder) former.set(s.tekst, (former.get(s.tekst) ?? 0) + 1);
-      midt = `<p class="pop-antall">${esc(flertall(steder.length, "sted", "steder"))} i ${esc(flertall(filer, "fil", "filer"))}${vanskelige ? ` · ${vanskelige} uavklart` : ""}</p>
-<ul class="pop-former">${[...former].map(([t, n]) => `<li>${esc(t)} <span>${n}</span></li>`).join("")}</ul>`;
-      knapper = `<button type="button" class="knapp hoved" data-act="kand-gjennom">Gå gjennom <kbd>↵</kbd></button>
-<button type="button" class="knapp" data-act="kand-alle">Skjul alle <kbd>A</kbd></button>
-<button type="button" class="knapp" data-act="kand-senere">Senere <kbd>S</kbd></button>`;
-    }
-    this.visPop(
-      `<h3>Skjul i hele mappen</h3><p class="pop-verdi">«${esc(k.verdi)}»</p><div class="chips">${chips}</div>${midt}<div class="pop-knapper">${knapper}</div>
-<p class="pop-fot"><kbd>⇧</kbd> <kbd>←</kbd> <kbd>→</kbd> endre utvalget</p>`,
-      k.doc,
-      k.a,
-    );
+    this.visPop(kandidatPopHtml(k, this.ut, this.lager, this.filer), k.doc, k.a);
   }
 
   private åpneStedPop(nøkkel: string): void {
@@ -1562,32 +1530,7 @@ export class Mappevisning {
     this.ui.åpenPop = { art: "sted", nøkkel };
     const forrige = this.ui.fokus;
     this.ui.fokus = nøkkel;
-    const e = this.ut.opplysninger[s.ent];
-    const alle = this.stederFor(e.id);
-    const alleStår = alle.every((x) => x.st === "behold");
-    const kilde = e.kilde === "skann" ? "skanningen" : e.kilde === "liste" ? "deg før (egne merkinger)" : "deg";
-    const grunn = s.st === "sjekk" && s.tvil ? s.tvil : e.kontor && s.st === "behold" ? "Kontorets egne opplysninger. Får stå som standard." : "";
-    const andrePersoner = e.type === "person" && Object.values(this.ut.opplysninger).some((x) => x.type === "person" && !x.kontor && x.id !== e.id);
-    const kandidater = s.st === "sjekk" ? personerSomHeter(this.ut, e) : [];
-    const full = this.modus === "full" ? `<p class="pop-full">${esc(this.oppsett.fullKode?.(e) ?? e.token)}</p>` : "";
-    this.visPop(
-      `<h3><span class="pille ${s.st}">${esc(alleStår ? "Får stå" : visningsmerke(e))}</span> «${esc(e.verdi)}»</h3>${full}
-${grunn ? `<p class="pop-grunn">${esc(grunn)}</p>` : ""}${kandidater.length > 1 ? `<ul class="pop-former pop-kandidater">${kandidater.map((x, i) => `<li><button type="button" class="lenke" data-act="velg-person" data-ent="${esc(x.id)}">${esc(x.verdi)} <span>[${esc(visningsmerke(x))}]</span>${i < 9 ? ` <kbd>${i + 1}</kbd>` : ""}</button></li>`).join("")}</ul>` : ""}
-<p class="pop-sum">Her: <b>${HER[s.st]}</b> · funnet av ${kilde} · ${esc(flertall(alle.length, "sted", "steder"))} i mappen</p>
-<div class="pop-knapper">
-<button type="button" class="knapp hoved" data-act="sted" data-h="skjul-her">Skjul her <kbd>↵</kbd></button>
-<button type="button" class="knapp" data-act="sted" data-h="la-sta-her">La stå her <kbd>B</kbd></button>
-</div>
-<div class="pop-lenker">
-<button type="button" class="lenke" data-act="sted" data-h="ga-gjennom">${alle.length > 1 ? `Gå gjennom alle ${alle.length}` : "Gå gjennom"} <kbd>G</kbd></button>
-<button type="button" class="lenke" data-act="sted" data-h="la-sta-alle">La stå alle steder</button>
-${andrePersoner ? `<button type="button" class="lenke" data-act="sted" data-h="bare-denne" title="Til innsyn i egne opplysninger: denne personen står, alle andre skjules">La bare denne personen stå</button>` : ""}
-<button type="button" class="lenke" data-act="sted" data-h="fjern">Fjern merkingen</button>
-${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" data-h="ta-bort-egen" title="Skjules ikke lenger i nye tekster og mapper">Ta bort fra egne merkinger</button>` : ""}
-</div>`,
-      s.fil,
-      this.ordkart.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0,
-    );
+    this.visPop(stedPopHtml(s, this.ut, this.modus, this.oppsett.fullKode), s.fil, this.ordkart.get(s.fil)?.ordFor(s.start, s.end)?.[0] ?? 0);
     this.maleNøkler([forrige, nøkkel]);
   }
 
@@ -1607,13 +1550,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     this.ui.åpenPop = { art: "multi" };
     const kand = this.ui.flervalg.map((m) => this.lagKandidat(m.doc, m.a, m.b, false)).filter((k): k is Kandidat => !!k);
     const m0 = this.ui.flervalg[this.ui.flervalg.length - 1];
-    this.visPop(
-      `<h3>${esc(flertall(kand.length, "valgt", "valgt"))}</h3><ul class="pop-former">${kand.map((k) => `<li>«${esc(k.verdi)}» <span>${esc(kort(k.type))}</span></li>`).join("")}</ul>
-<div class="chips"><button type="button" class="chip på" data-act="multi-type" data-type="">Automatisk</button>${CHIPS.map((t) => `<button type="button" class="chip" data-act="multi-type" data-type="${t}">${esc(kort(t))}</button>`).join("")}</div>
-<div class="pop-knapper"><button type="button" class="knapp hoved" data-act="multi-alle">Skjul alle <kbd>↵</kbd></button><button type="button" class="knapp" data-act="multi-senere">Senere <kbd>S</kbd></button><button type="button" class="knapp" data-act="multi-avbryt">Avbryt <kbd>Esc</kbd></button></div>`,
-      m0?.doc ?? "",
-      m0?.a ?? 0,
-    );
+    this.visPop(flervalgPopHtml(kand), m0?.doc ?? "", m0?.a ?? 0);
   }
 
   private visPop(html: string, doc: string, ord: number): void {
@@ -1624,12 +1561,7 @@ ${e.kilde === "liste" ? `<button type="button" class="lenke" data-act="sted" dat
     const vindu = this.oppsett.rot.ownerDocument.defaultView ?? window;
     const r = span?.getBoundingClientRect?.();
     if (r) {
-      const bredde = pop.offsetWidth || 320;
-      const høyde = pop.offsetHeight || 200;
-      let left = r.left - 12;
-      left = Math.max(12, Math.min(left, vindu.innerWidth - bredde - 12));
-      let top = r.bottom + 10;
-      if (top + høyde > vindu.innerHeight - 12) top = Math.max(12, r.top - 10 - høyde);
+      const { left, top } = popPlass(r, { bredde: pop.offsetWidth || 320, høyde: pop.offsetHeight || 200 }, { bredde: vindu.innerWidth, høyde: vindu.innerHeight });
       pop.style.left = `${left}px`;
       pop.style.top = `${top}px`;
     }
@@ -2513,7 +2445,7 @@ ${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
         }));
       }
       gruppe(`type:${t}`, `<section class="rg type"></section>`, [
-        ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? kort(t))}</span>
+        ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? korttype(t))}</span>
 <span>${sum.enheter} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
         ...rader,
       ]);

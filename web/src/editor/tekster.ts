@@ -3,6 +3,7 @@
 import type { Funntypeid } from "../detect/funn";
 import { flertall } from "../grunn/sma";
 import { filtypepost, type Filtypepost } from "../grunn/filtyper";
+import { typenavn } from "../retningslinjer/gjennomgang";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
 export const CMD = "Ctrl";
@@ -10,6 +11,9 @@ export const ALT = "Alt";
 export const tast = (t: string): string => `${CMD}+${t}`;
 
 export { flertall };
+
+/** A type's short name: its name before any « / ». */
+export const korttype = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
 
 /** The display order of the types in the register and the delivery dialog. */
 export const TYPEREKKE: readonly Funntypeid[] = [
