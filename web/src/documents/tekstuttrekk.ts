@@ -6,7 +6,7 @@ import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
 import { harSystemfeil } from "../grunn/systemtekster";
 import { PdfOverGrense } from "./pdfgrenser";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
-import { endelserDer, filtypepostEksakt, type Leserslot, type Officeart } from "../grunn/filtyper";
+import { endelserDer, erFiltype, filtypepostEksakt, type Leserslot, type Officeart } from "../grunn/filtyper";
 
 export { avsnittsrader, leggTilEgenskapstekst, leggTilTillegg, tilleggFraTekster } from "./uttrekk";
 export type { Cellested, Sporingsmerke, Tekstblokk, Spenn, Tabellrad, Sporingspar, Tekstuttrekk } from "./uttrekk";
@@ -95,7 +95,7 @@ export async function hentTekst(fil: Pick<Dokumentoppforing, "ext">, bytes: Uint
 /** txt, md and csv: the decoded text, its rows, and how it was decoded. */
 export function lesRentekst(bytes: Uint8Array, ext: string): Tekstuttrekk {
   const d = dekodTekst(bytes);
-  const csv = ext === "csv";
+  const csv = erFiltype(ext, "csv");
   const ut: Tekstuttrekk = { text: d.tekst };
   const rader = tekstrader(d.tekst, csv);
   if (rader.length > 0) ut.rader = rader;
@@ -278,7 +278,7 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     if (begynner(bytes, "PK")) return "skadet eller avkuttet (zipen lot seg ikke åpne)";
     return "er ikke et Office-dokument, selv om endelsen sier det";
   }
-  if (ext === "pdf") {
+  if (erFiltype(ext, "pdf")) {
     if (!begynner(bytes, "%PDF-")) return "er ikke en PDF, selv om endelsen sier det";
     if (/%%EOF\s*$/.test(latin1(bytes.subarray(Math.max(0, bytes.length - 64))))) return `PDF-en lot seg ikke lese (${melding})`;
     return "skadet eller avkuttet PDF";
@@ -289,7 +289,8 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
 /** The status line of an image or scanned PDF that gave no text. */
 export function bildestatus(ext: string, warning: string | undefined, svarteIkke = false): string {
   const bilde = BILDEENDELSER.has(ext);
-  const emne = bilde ? "Bilde" : ext === "pdf" ? "Skannet PDF" : "Bildene i filen";
+  const pdf = erFiltype(ext, "pdf");
+  const emne = bilde ? "Bilde" : pdf ? "Skannet PDF" : "Bildene i filen";
   const v = warning ?? "";
   if (svarteIkke) return `${emne} · ikke lest, bildeleseren svarte ikke`;
   // Older scan buffers hold the reason as other systems wrote it.
@@ -299,8 +300,8 @@ export function bildestatus(ext: string, warning: string | undefined, svarteIkke
     const n = Number(ansikter[1]);
     return `Bilde · ${n} ${n === 1 ? "ansikt" : "ansikter"} pikseleres`;
   }
-  if ((bilde || ext === "pdf") && v.includes("kunne ikke leses")) return `${emne} · kunne ikke leses`;
+  if ((bilde || pdf) && v.includes("kunne ikke leses")) return `${emne} · kunne ikke leses`;
   if (bilde) return "Bilde · ingen tekst eller ansikter";
-  if (ext === "pdf" && v.includes("ingen sider")) return "PDF · ingen sider";
+  if (pdf && v.includes("ingen sider")) return "PDF · ingen sider";
   return "Ingen tekst å lese";
 }

@@ -132,3 +132,8 @@ export const TEKSTVERKTØYETS_FILER: ReadonlySet<string> = new Set([...endelserF
 export function visesSom(ext: string, art: Visningsart): boolean {
   return filtypepostEksakt(ext)?.visning === art;
 }
+
+/** Whether an extension (as written) is of the kind named: a module treats a kind its own way by its name, never by its extensions. */
+export function erFiltype(ext: string, type: Filtype): boolean {
+  return filtypepostEksakt(ext)?.type === type;
+}

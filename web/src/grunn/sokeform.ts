@@ -2,6 +2,7 @@
 // forms, invisible characters, digit grouping, accents and case all vanish,
 // while every character keeps the source offsets it came from, so a match in
 // the search form can be replaced in the source.
+import { erFiltype } from "./filtyper";
 
 /**
  * Lower case as Norwegian writes it. Bokmål has no case rules of its own, so
@@ -854,7 +855,7 @@ function endelse(f: Filart): string {
 
 export function erMaskinlest(fil: Filart, offset = 0): boolean {
   const ext = endelse(fil);
-  if (ext !== "pdf") return erBildeEllerPdf(ext);
+  if (!erFiltype(ext, "pdf")) return erBildeEllerPdf(ext);
   return fil.maskinlestFra !== undefined && offset >= fil.maskinlestFra;
 }
 

@@ -2,7 +2,7 @@
 // text is rewritten by the same rewriters that made the copy (codes back to
 // values), every XML part is searched once more for codes outside the text
 // the rewriters read, and the key property goes.
-import { officeArt, type Officeart } from "../documents/tekstuttrekk";
+import { kopiensFiltype, type Officeart } from "../grunn/filtyper";
 import { apnePakke, type Pakke } from "../documents/utpakking";
 import { rewriteDocx, type Erstatter } from "../documents/word";
 import { rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
@@ -16,10 +16,10 @@ import type { Filresultat, Kodeoppslag } from "./tilbakeforing";
 
 /** The key id a copy records: the Office key property or the PDF's catalogue entry. */
 export async function nokkelIdIFil(ext: string, bytes: Uint8Array): Promise<string | undefined> {
-  const art = ext.toLowerCase().replace(/^\./, "");
-  if (officeArt(art)) return lesNokkelEgenskap(bytes);
+  const slag = kopiensFiltype(ext)?.tilbakeføring;
+  if (slag === "kontor") return lesNokkelEgenskap(bytes);
   // Loaded only for a PDF: the PDF readers are heavy, and restore of text runs without them.
-  if (art === "pdf") return (await import("../documents/pdfegenskaper")).pdfNokkelId(bytes);
+  if (slag === "pdf") return (await import("../documents/pdfegenskaper")).pdfNokkelId(bytes);
   return undefined;
 }
 

@@ -1,7 +1,7 @@
 // Whether a read file gets a copy. The scan's file status and the copy writer
 // both ask here, so a file the list calls unreadable is never delivered and a
 // file that is delivered is never called unreadable.
-import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
+import { filtypepost } from "../grunn/filtyper";
 import type { Sladdeanalyse } from "../documents/bildesladd";
 import type { Kjørekontekst, Skannefil } from "./kopimaker";
 
@@ -19,9 +19,14 @@ export function bildeanalyse(k: Pick<Kjørekontekst, "skanning">, fil: Skannefil
 
 /** Why the file gets no copy, or undefined when it gets one; `bildeLest` tells that an image has a usable reading. */
 export function kopiHindring(fil: { ext: string; text?: string; warning?: string }, bildeLest: boolean): string | undefined {
-  const ext = fil.ext.toLowerCase();
-  if (ext === "pdf") return fil.text ? undefined : fil.warning ?? "sidene er ikke lest";
-  if (BILDEENDELSER.has(ext)) return bildeLest ? undefined : fil.warning ?? "bildet kunne ikke leses";
-  if (officeArt(ext) || ext === "xls") return undefined;
+  switch (filtypepost(fil.ext)?.kopimaker) {
+    case "pdf":
+      return fil.text ? undefined : fil.warning ?? "sidene er ikke lest";
+    case "bilde":
+      return bildeLest ? undefined : fil.warning ?? "bildet kunne ikke leses";
+    case "office":
+    case "xls":
+      return undefined;
+  }
   return fil.warning && !fil.text ? fil.warning : undefined;
 }

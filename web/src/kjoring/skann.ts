@@ -28,6 +28,7 @@ import type { Skannebuffer } from "./prosjektlager";
 import { sjekksumFor } from "./kildelesing";
 import { brukbarBildelesning, kopiHindring } from "./kopihindring";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
+import { erFiltype } from "../grunn/filtyper";
 
 export const LESETRAAD_GRENSE = 200_000;
 export const INGEN_DOKUMENTER = "Fant ingen dokumenter vi kan lese.";
@@ -197,7 +198,7 @@ export const bildeleser = { stottet: false };
 function lesningerFor(i: Skanneresultat, post: Filpost): { sider?: Record<number, unknown>; bilde?: unknown; medier?: Record<string, unknown> } {
   const ut: { sider?: Record<number, unknown>; bilde?: unknown; medier?: Record<string, unknown> } = bilderI(i, post.path);
   const sider = post.bildesider ?? [];
-  if (post.ext.toLowerCase() === "pdf") {
+  if (erFiltype(post.ext.toLowerCase(), "pdf")) {
     const perSide = Object.fromEntries(sider.filter((b) => b.side !== undefined).map((b) => [b.side!, b.analyse]));
     if (Object.keys(perSide).length) ut.sider = perSide;
   } else if (BILDEENDELSER.has(post.ext.toLowerCase()) && sider[0]) ut.bilde = sider[0].analyse;
@@ -395,7 +396,7 @@ export async function skannKilde(
       const ms = Math.round(performance.now() - start);
       const rad: Filrad = { relative: oppføring.relative, ...lestSteg(post) };
       if (rad.steg === "ferdig" && i.medieFeil[oppføring.relative])
-        rad.merknad = post.ext === "pdf" ? "sidebildene er ikke lest" : "bildene i filen er ikke lest";
+        rad.merknad = erFiltype(post.ext, "pdf") ? "sidebildene er ikke lest" : "bildene i filen er ikke lest";
       i.rader[n] = { ...rad, treff: funn.length, ms };
       meld(n);
       i.funn.push(...funn);

@@ -22,10 +22,9 @@ import { settInnKoder, type Spenn } from "../koder/spenn";
 import { base64Tekster, iBase64Runer } from "../pseudonymer/tildeling";
 import { nokkelIder, type Apningssporsmal, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { kallVert } from "../vert/vert";
-import { officeArt } from "../documents/tekstuttrekk";
 import { BYGG } from "./konstanter";
 import { synligTekst } from "./synlig";
-import { endelserFor } from "../grunn/filtyper";
+import { kopiensFiltype } from "../grunn/filtyper";
 
 // ---------------------------------------------------------------------------
 // The resolver
@@ -183,9 +182,6 @@ export interface Filresultat {
   notater: string[];
 }
 
-// The kinds whose copies are text: an e-mail's copy is an .eml, a mailbox's an .mbox.
-const EPOSTKOPIER: ReadonlySet<string> = new Set(["eml", "mbox"]);
-const TEKSTARTER: ReadonlySet<string> = new Set([...endelserFor("tekst", "markdown", "csv", "json"), ...EPOSTKOPIER]);
 const BOM = [0xef, 0xbb, 0xbf];
 
 function ikkeSkrevet(grunn: string): Filresultat {
@@ -217,46 +213,50 @@ export async function tilbakeforFil(
   kodek: Bildekodek | null = lagFlate(1, 1) ? bildekodek : null,
 ): Promise<Filresultat> {
   const art = ext.toLowerCase().replace(/^\./, "");
-  if (art === "pdf" || art === "png" || art === "jpg" || art === "jpeg") {
+  // The copy's kind: a .png may be a TIFF's copy, an .eml a .msg's.
+  const filtype = kopiensFiltype(art);
+  const slag = filtype?.tilbakeføring;
+  if (slag === "pdf" || slag === "bilde") {
     // The sealed cut-outs are drawn back into the pixels; codes in a PDF's text layer go with the rebuilt page.
-    const hva = art === "pdf" ? "PDF-en" : "bildet";
+    const pdf = slag === "pdf";
+    const hva = pdf ? "PDF-en" : "bildet";
     if (!kodek) return ikkeSkrevet(`${hva} kan ikke gjøres om her: ingen bildebehandling`);
     let r: { bytes: Uint8Array; områder: number } | null;
     try {
-      r = art === "pdf" ? await (await import("../documents/pdfgjenoppretting")).gjenopprettPdf(bytes, nokler, kodek) : await gjenopprettBilde(bytes, nokler, kodek);
+      r = pdf ? await (await import("../documents/pdfgjenoppretting")).gjenopprettPdf(bytes, nokler, kodek) : await gjenopprettBilde(bytes, nokler, kodek);
     } catch (e) {
       return ikkeSkrevet(`${hva} kan ikke gjøres om: ${e instanceof Error ? e.message : String(e)}`);
     }
     if (!r) {
-      const tekst = art === "pdf" ? ". Teksten ligger i «-renset.txt» ved siden av." : "";
+      const tekst = filtype?.sidetekst ? `. Teksten ligger i «${filtype.sidetekst}» ved siden av.` : "";
       return ikkeSkrevet(`${hva} har ingen utsnitt å gjøre om med (laget med merkelapper eller med en eldre versjon av Vuzuv)${tekst}`);
     }
     return { skrevet: true, bytes: r.bytes, byttet: 0, områder: r.områder, ukjente: [], utenTekst: [], notater: [] };
   }
-  const kontor = officeArt(art);
-  if (kontor) {
+  const kontor = filtype?.kontorart;
+  if (slag === "kontor" && kontor) {
     const { officetekster, tilbakeforOffice } = await import("./kontortilbake");
     await oppslag.forbered(await officetekster(bytes));
     return oppslag.kjør(() => tilbakeforOffice(bytes, kontor, oppslag, nokler, kodek));
   }
-  if (!TEKSTARTER.has(art)) return ikkeSkrevet("filtypen kan ikke gjøres om");
+  if (slag !== "tekst" && slag !== "markdown" && slag !== "epost") return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
   // An e-mail's address and id headers hold their codes encoded; they are read back before the list turns short codes into full ones.
-  const liste = tilbakeforKodeliste(EPOSTKOPIER.has(art) ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
+  const liste = tilbakeforKodeliste(slag === "epost" ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
   await oppslag.forbered([dekodet.tekst, liste.tekst, ...base64Tekster(liste.tekst)]);
   return oppslag.kjør(() => {
     const notater: string[] = [];
     if (liste.tvetydige.length) notater.push(`${liste.tvetydige.join(", ")} sto for mer enn én verdi; den første er brukt`);
     if (liste.ukjente.length) notater.push(`${liste.ukjente.join(", ")} står ikke i kodelisten og er ikke ført tilbake`);
     let tekst = liste.tekst;
-    if (art === "md") {
+    if (slag === "markdown") {
       tekst = rensYamlKoder(tekst, (kode) => {
         const k = finnFulleKoder(kode)[0];
         return !!k && typeof oppslag.finn(k.hele).spans[0]?.token === "string";
       });
     }
     const r = gjørOmMedBase64(oppslag, tekst, liste.par);
-    const utf8 = new TextEncoder().encode(art === "eml" ? medKildeform(r.tekst) : r.tekst);
+    const utf8 = new TextEncoder().encode(filtype?.kildeform?.includes(art) ? medKildeform(r.tekst) : r.tekst);
     const ut = dekodet.bom ? new Uint8Array(BOM.length + utf8.length) : utf8;
     if (dekodet.bom) {
       ut.set(BOM);
@@ -456,7 +456,7 @@ async function tilbakeforMappe(
     // Files the listing skips only add lines to the report.
   }
   const bildestammer = new Set(
-    dokumenter.filter((d) => /^(png|jpe?g)$/i.test(d.ext.replace(/^\./, ""))).map((d) => navnUtenEndelse(d.relative).toLowerCase()),
+    dokumenter.filter((d) => kopiensFiltype(d.ext)?.tilbakeføring === "bilde").map((d) => navnUtenEndelse(d.relative).toLowerCase()),
   );
   let bildelister = 0;
   const klare: { d: Dokumentoppforing; r: Filresultat; sti: { navn: string; ikkeNøyaktig: boolean } }[] = [];

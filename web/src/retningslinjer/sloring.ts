@@ -1,6 +1,7 @@
 // The register's blur shapes and the faces the user lets stay, and how they
 // reach the copy writer: as shapes in the files' image readings.
 import type { Bildeanalyse, Bildeside, Boks } from "../documents/bildeleser";
+import { erFiltype } from "../grunn/filtyper";
 
 export interface Slørform {
   id: string;
@@ -51,7 +52,7 @@ export function medSløring<F extends Kopifil>(filer: readonly F[], l: Slørlage
     const egne = alle.filter((s) => s.fil === f.id);
     const harUt = [...ut].some((k) => k.startsWith(`${f.id}:`) && !k.startsWith(`${f.id}:m:`));
     if (!egne.length && !harUt) return f;
-    const pdf = f.ext.toLowerCase() === "pdf";
+    const pdf = erFiltype(f.ext.toLowerCase(), "pdf");
     const sider = [...(f.bildesider ?? [])];
     if (!pdf && !sider.length) {
       const a = lest(f);

@@ -7,7 +7,7 @@ import type { Tabellrad } from "../documents/tekstuttrekk";
 import type { Visning, Visningsfil } from "../editor/visning/kontrakt";
 import { emit, invoke, listen } from "../vert/ipc";
 import { JOBB, KLAR, SVAR, type Utskriftsjobb, type Utskriftssvar } from "../vert/utskrift";
-import { endelserFor } from "../grunn/filtyper";
+import { endelserFor, erFiltype } from "../grunn/filtyper";
 
 export const A4_BREDDE = 794;
 export const A4_LIGGENDE = 1123;
@@ -294,7 +294,7 @@ export async function lagPdf(jobb: Utskriftsjobb, skrivUt: (sider: number[][]) =
   const ext = jobb.ext.toLowerCase();
   let gjengiver = finnGjengiver(ext);
   let godtatt = ext;
-  if (!gjengiver && ext !== "pdf" && !BILDEENDELSER.has(ext) && !PAKKER.has(ext)) {
+  if (!gjengiver && !erFiltype(ext, "pdf") && !BILDEENDELSER.has(ext) && !PAKKER.has(ext)) {
     gjengiver = finnGjengiver("txt");
     godtatt = "txt";
   }

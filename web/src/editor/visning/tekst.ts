@@ -1,7 +1,7 @@
 // Plain text files as a sheet of lines, CSV files as a table; long files come
 // in pieces so the review screen wraps words only near the view.
 import { BIT, type Gjengiver, type Visning, type Visningsfil } from "./kontrakt";
-import { visesSom } from "../../grunn/filtyper";
+import { erFiltype, visesSom } from "../../grunn/filtyper";
 
 /** More rows or lines than this are cut into pieces. */
 export const BITER_FRA = 2000;
@@ -30,7 +30,7 @@ function gjengiTekst(fil: Visningsfil, document: Document): Visning {
   ark.className = "vis-ark";
   rot.append(ark);
   const tekst = fil.text ?? "";
-  const rader = fil.ext.toLowerCase() === "csv" ? fil.rader : undefined;
+  const rader = erFiltype(fil.ext.toLowerCase(), "csv") ? fil.rader : undefined;
   if (rader && rader.length > 0) {
     const tabell = document.createElement("table");
     tabell.className = "vis-csv";

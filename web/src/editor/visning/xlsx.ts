@@ -13,7 +13,7 @@ import { vaktNær } from "./naer";
 import { skriftstabel } from "./skrifter";
 import { erDatokode, formaterTall, formaterTekst, innebygdFormat } from "./tallformat";
 import { BITER_FRA } from "./tekst";
-import { visesSom } from "../../grunn/filtyper";
+import { erFiltype, visesSom } from "../../grunn/filtyper";
 
 // --- Model ------------------------------------------------------------------------------------------
 
@@ -538,7 +538,7 @@ const lesninger = new WeakMap<Uint8Array, Map<boolean, Promise<Arbeidsbok>>>();
 
 /** Reads a workbook's sheets, styles and side texts; .xls comes converted. The same bytes are read once. */
 export function lesArbeidsbok(bytes: Uint8Array, ext = "xlsx"): Promise<Arbeidsbok> {
-  const xls = ext.toLowerCase() === "xls";
+  const xls = erFiltype(ext.toLowerCase(), "xls");
   let lest = lesninger.get(bytes);
   if (!lest) lesninger.set(bytes, (lest = new Map()));
   let bok = lest.get(xls);
