@@ -241,6 +241,8 @@ function kjor(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett):
 function kjorLesbar(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): Funn[] {
   inn.aar = o.aar ?? new Date().getFullYear();
   inn.kjoring = {};
+  // Shared with the copies the base pass makes of the input for the same text.
+  inn.ordindeks = { tekst: inn.tekst };
   let funn = medReparasjon(inn, medVerden, o);
   const navneoppslag = o.navneoppslag;
   if (!navneoppslag) return funn;

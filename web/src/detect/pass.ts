@@ -40,7 +40,39 @@ export interface Detekteringsinndata {
   aar?: number;
   /** What the base pass leaves for later passes of the same run: the mail-header names and what they were read from. */
   kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
+  /** The starts of the text's words and capitalised words, each found once per text (`ordstarter`, `storeOrd`). */
+  ordindeks?: { tekst: string; ord?: Int32Array; store?: Int32Array };
 }
+
+// A letter or digit with none before it: where a word starts; a capital with no letter before it.
+const ORD_START = /(?:^|[^\p{L}\p{N}])[\p{L}\p{N}]/gu;
+const STOR_START = /(?:^|\P{L})\p{Lu}/gu;
+
+/** Where the last character of each match of `monster` (global, one character after the first) stands. */
+function starter(tekst: string, monster: RegExp): Int32Array {
+  const ut: number[] = [];
+  monster.lastIndex = 0;
+  while (monster.exec(tekst)) {
+    const e = monster.lastIndex;
+    ut.push(e - ((tekst.charCodeAt(e - 1) & 0xfc00) === 0xdc00 ? 2 : 1));
+  }
+  return Int32Array.from(ut);
+}
+
+function ordindeks(inn: Detekteringsinndata): NonNullable<Detekteringsinndata["ordindeks"]> {
+  // A copy of the input made for another text (a mended or re-cased copy) gets its own.
+  if (inn.ordindeks?.tekst !== inn.tekst) inn.ordindeks = { tekst: inn.tekst };
+  return inn.ordindeks;
+}
+
+/**
+ * The starts of the words of the pass's text, ascending: found once per text and shared by the
+ * passes that look at every word or every capitalised word (names, kin, relations, health), which
+ * search their patterns only there (`treffVed` in regler/ramme) instead of over the whole text.
+ */
+export const ordstarter = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).ord ??= starter(inn.tekst, ORD_START));
+/** The starts of the capitalised words (a capital with no letter before it), as `ordstarter`. */
+export const storeOrd = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).store ??= starter(inn.tekst, STOR_START));
 
 /** A contextual detector of the base pass: raw findings over the whole text. */
 export type Grunndetektor = (inn: Detekteringsinndata) => RaaFunn[];

@@ -2,9 +2,9 @@
 // ages, occupations and relations, and the drops of doubtful findings.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../pass";
+import { ordstarter, type Detekteringsinndata } from "../pass";
 import { erKategoriord } from "../sensitiv";
-import { finnes, reForan, treff, treffBak } from "../regler/ramme";
+import { finnes, reForan, treff, treffBak, treffVed } from "../regler/ramme";
 import { erTingMedNavn } from "../ordtester";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
@@ -110,6 +110,9 @@ export const RELASJON = reForan(
   "giu",
 );
 
+/** Searched at the words' starts only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedOrd = [YRKE_ETTER_ER, RELASJON];
+
 /** The line-wise searches and what each match holds, for the test that the holding is implied. */
 export const linjesokMedKrav: readonly [RegExp, RegExp, RegExp?][] = [
   [ALDERSORD, ALDER, ALDERSTALL], ...YRKESOK.flatMap(([krav, re]) => (krav ? [[krav, re] as [RegExp, RegExp]] : [])),
@@ -123,11 +126,11 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     t.legg(type, tekst, s, e, 0.8);
   };
   for (const [krav, re] of YRKESOK) {
-    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re, treffBak) : treff(re, tekst).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
+    for (const [s, e] of krav ? treffPaLinjer(tekst, krav, re, treffBak) : treffVed(re, tekst, ordstarter(inn)).map((m) => [m.index + m[0].length - m[1].length, m.index + m[0].length])) {
       legg("yrke", s, s + tekst.slice(s, e).trimEnd().length);
     }
   }
-  for (const m of treff(RELASJON, tekst)) legg("relasjon", m.index, m.index + m[0].length);
+  for (const m of treffVed(RELASJON, tekst, ordstarter(inn))) legg("relasjon", m.index, m.index + m[0].length);
   return t.resultat();
 }
 

@@ -4,11 +4,11 @@
 // the header or «skrev» line it belongs to.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import type { Detekteringsinndata } from "../pass";
+import { storeOrd, type Detekteringsinndata } from "../pass";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";
-import { finnes, reForan, treff } from "../regler/ramme";
+import { finnes, reForan, treff, treffVed } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
 const VINDU = 1500;
@@ -45,6 +45,8 @@ function parFra(adresse: string): Par | undefined {
 
 const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
 const STORT_ORD = reForan("(?<![\\p{L}\\p{N}@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
+/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedStoreOrd = [STORT_ORD];
 const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
 
 export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -60,7 +62,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   const entydig = (o: string) => (parPerOrd.get(o)?.size ?? 0) === 1;
   // Capitalised words indexed once: folded word to its places.
   const steder = new Map<string, number[]>();
-  for (const m of treff(STORT_ORD, tekst)) {
+  for (const m of treffVed(STORT_ORD, tekst, storeOrd(inn))) {
     const f = foldet(m[0]);
     if (parPerOrd.has(f)) (steder.get(f) ?? steder.set(f, []).get(f)!).push(m.index);
   }

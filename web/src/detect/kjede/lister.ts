@@ -3,13 +3,13 @@
 // chat screenshots and photographed lists that OCR gives.
 import type { Funn } from "../funn";
 import type { Detekteringsinndata } from "../pass";
-import { erVirksomhetsnavn } from "../pass";
+import { erVirksomhetsnavn, storeOrd } from "../pass";
 import { erEtternavn, erFornavn, erNavneordSomOrd, erOrdliktFornavn, erSted, erSvaktFornavn, erTvetydigNavn, erVanligOrd, storForbokstav, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { erAvdelingsord, erKortStoppord, erPartikkel, erProduktnavn, PARTIKLER } from "../ordtester";
 import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn";
 import { Tillegg, navnelikt, overlappende, overlappsok } from "./felles";
-import { reForan, treff } from "../regler/ramme";
+import { reForan, treff, treffVed } from "../regler/ramme";
 
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLowerCase();
@@ -65,6 +65,8 @@ const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "
 const STORT_CHATORD = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
 const SMATT = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
 const OPPRAMSING = reForan(`(?<![\\p{L}\\p{N}])${NAVNEORD},[ \\t]+${NAVNEORD}(?:,[ \\t]+${NAVNEORD})*[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
+/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedStoreOrd = [OPPRAMSING];
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
 // A list item: a number or bullet, then a name of two to four words: an
 // initial, particles, capitals and "Surname, Given" allowed.
@@ -252,7 +254,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     }
   }
   // 4. A, B og C.
-  for (const m of treff(OPPRAMSING, tekst)) {
+  for (const m of treffVed(OPPRAMSING, tekst, storeOrd(inn))) {
     const ord = [...m[0].matchAll(new RegExp(NAVNEORD, "gu"))];
     const godtatt = ord.every((o) => erFornavn(o[0]) || erOrdliktFornavn(o[0]) || kortNavnelikt(o[0]));
     const sikre = ord.filter((o) => erFornavn(o[0]) && !erOrdliktFornavn(o[0])).length;

@@ -4,10 +4,10 @@
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
-import { nyttFunn } from "../pass";
+import { nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
-import { forste, reForan, treff } from "../regler/ramme";
+import { forste, reForan, treff, treffVed } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -233,7 +233,7 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
-const STOR_ORD = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{2,}(?![\p{L}\p{N}])/gu;
+const STOR_ORD = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
 // Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
 const STEDSPREPOSISJON_FORAN = /(?<![\p{L}])(?:i|på)[ \u00a0]+$/u;
 const PERSON_MED_PREPOSISJON = /(?<![\p{L}])(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
@@ -242,7 +242,9 @@ const stedsordHer = (tekst: string, s: number, ord: string) => {
   const foran = tekst.slice(Math.max(0, s - 30), s);
   return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
 };
-const stederITeksten = (tekst: string) => new Set([...tekst.matchAll(STOR_ORD)]
+/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedStoreOrd = [KANDIDAT, STOR_ORD];
+const stederITeksten = (tekst: string, store: Int32Array) => new Set(treffVed(STOR_ORD, tekst, store)
   .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
@@ -279,7 +281,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const flerord = ordIFlerordsPersoner(funn);
   let lag: Set<string> | undefined;
   let steder: Set<string> | undefined;
-  for (const m of treff(KANDIDAT, tekst)) {
+  const store = storeOrd(inn);
+  for (const m of treffVed(KANDIDAT, tekst, store)) {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;
@@ -310,7 +313,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (stor && !IKKE_FORAN.has(liten(stor[1])) && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
-    if ((steder ??= stederITeksten(tekst)).has(ord)) continue;
+    if ((steder ??= stederITeksten(tekst, store)).has(ord)) continue;
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }

@@ -2,10 +2,10 @@
 // role words (mor Kari Hansen, Hansen-familien, Ola (sønn)), signatures,
 // participant lists (Til stede: ...) and rosters (Hansen, Kari).
 import type { RaaFunn } from "../funn";
-import type { Detekteringsinndata } from "../pass";
+import { ordstarter, type Detekteringsinndata } from "../pass";
 import { erFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
-import { reForan, treff } from "../regler/ramme";
+import { reForan, treff, treffVed } from "../regler/ramme";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 import { linjetreff } from "../kjede/felles";
@@ -33,6 +33,8 @@ const SLEKT =
   "|syster|systera|dotter|dottera|sonen|mora|sambuar(?:en)?|(?:store|lille|vesle)(?:søster|syster|bror)|(?:mor|far)(?:mor|far|bror|broren)|bestemor|bestefar|tante|onkel" +
   "|(?:helse)?sjukepleiar(?:en)?|kontaktlærar(?:en)?|sakshandsamar(?:en)?";
 const SLEKTORD = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
+/** Searched at the words' starts only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedOrd = [HILSEN, SLEKTORD];
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
 const SLEKT_KLAMME = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
 // Its matches lie on one line and end in a bracket: only lines with one are searched.
@@ -89,12 +91,13 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
   const ut: RaaFunn[] = [];
   const blokk = blokkVed(inn);
   const ta = (n: Navnespenn | undefined) => { if (n) ut.push(person(t, n)); };
-  for (const m of treff(HILSEN, t)) {
+  const ord = ordstarter(inn);
+  for (const m of treffVed(HILSEN, t, ord)) {
     const b = blokk(m.index);
     if (!b || m.index + m[0].length > b.end) continue;
     for (const g of [1, 2]) if (m.indices![g]) ta(lesSomNavn(t, m.indices![g][0], m.indices![g][1], true));
   }
-  for (const m of treff(SLEKTORD, t)) {
+  for (const m of treffVed(SLEKTORD, t, ord)) {
     const b = blokk(m.index);
     const ordSlutt = m.index + m[0].length;
     if (!b || ordSlutt >= b.end) continue;

@@ -161,6 +161,36 @@ class Foransok {
     return m;
   }
 
+  /**
+   * The matches that start at the given starts (ascending), each tried once where no match before
+   * it reaches: `finn` from 0 on gives these when every match opens at one of them.
+   */
+  ved(tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
+    if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
+    this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
+    let ut: RegExpExecArray[] = INGEN_TREFF;
+    let fra = 0;
+    for (let j = 0; j < starter.length; j++) {
+      const i = starter[j];
+      if (i < fra) continue;
+      let m: RegExpExecArray | null;
+      if (i === 0) {
+        this.resten.lastIndex = 0;
+        m = this.resten.exec(tekst);
+      } else {
+        this.klebrig.lastIndex = i - (this.kodepunkter && erParSlutt(tekst, i) ? 2 : 1);
+        m = this.klebrig.exec(tekst);
+        if (m) m = this.utenTegnForan(tekst, m);
+      }
+      if (!m) continue;
+      if (ut === INGEN_TREFF) ut = [];
+      ut.push(m);
+      fra = m.index + m[0].length;
+    }
+    return ut;
+  }
+  private klebrig: RegExp | undefined;
+
   private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {
     const r = this.resten;
     r.lastIndex = fra;
@@ -260,6 +290,19 @@ export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
     monster.lastIndex = fra;
   }
   return ut;
+}
+
+/**
+ * `treff` for a reForan pattern whose look-behind is one class, searched only at `starter`
+ * (ascending): the same matches where every match of the whole text opens at one of them. The
+ * passes hand the starts of the text's words or capitalised words (`ordstarter`, `storeOrd` in
+ * ../pass), where alone a pattern whose look-behind refuses letters and digits, or letters before
+ * a capital, can start; each pattern so searched is held to `treff` by a test.
+ */
+export function treffVed(monster: RegExp, tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
+  const sok = foransok.get(monster);
+  if (!sok || !monster.global) throw new TypeError("treffVed: mønsteret er ikke et globalt reForan-mønster");
+  return sok.ved(tekst, starter);
 }
 
 function foranTreff(sok: Foransok, monster: RegExp, tekst: string): RegExpExecArray[] {
