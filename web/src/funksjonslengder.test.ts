@@ -18,7 +18,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/detect/kjede/lister.ts#listenavn": 251,
   "web/src/documents/rutefelt.ts#lesRutefelt": 160,
   "web/src/editor/visning/xlsx.ts#arkTilHtml": 273,
-  "web/src/gammel/Filvalg.tsx#Filvalg": 192,
   "web/src/gammel/GammelApp.tsx#GammelApp": 292,
   "web/src/gammel/Gjennomgang.tsx#Gjennomgang": 251,
   "web/src/kjoring/rens.ts#kjørRens": 153,
