@@ -81,7 +81,8 @@
         return { path: `/benk/${relative}`, name: relative.split("/").pop(), ext: relative.split(".").pop(), size: 1000 + i, relative };
       });
       // The re-rank alone, as the file choice runs it on each change of the query.
-      const stier = new Map(filer.map((f) => [f, modul.sokbar(f.relative)]));
+      const ordbok = new modul.Ordbok();
+      const stier = new Map(filer.map((f) => [f, modul.sokbar(f.relative, ordbok)]));
       const rangering = [];
       for (let i = 1; i <= SPORRING.length; i++) {
         const t = performance.now();

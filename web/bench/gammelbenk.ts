@@ -7,7 +7,7 @@ import type { Fil } from "../src/skall/kilde";
 
 export { skannGammel, QUOR_HVILE } from "../src/gammel/skann";
 export { skrivKopier } from "../src/gammel/skriv";
-export { søkFiler, sokbar } from "../src/gammel/sok";
+export { søkFiler, sokbar, Ordbok } from "../src/gammel/sok";
 export { alleTyper } from "../src/detect/grupper";
 export { GlobalWorkerOptions } from "pdfjs-dist";
 

@@ -4,11 +4,11 @@
 // findings, the chosen types and the corrections belong to the screen above;
 // every change goes up through `onEndre`.
 import "./gjennomgang.css";
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { funntyper, type Funn, type Funntypeid } from "../detect/funn";
 import { gruppeliste, gruppePa, ingentingValgt } from "../detect/grupper";
 import { bildeadresse, bildetype } from "../editor/visning/bildeadresse";
-import { BEHOLD, blokkfinner, merkelappliste, merkelappRetter, type Retting } from "../documents/merkelapper";
+import { BEHOLD, merkelappRetter, type Retting } from "../documents/merkelapper";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
 import { BILDEENDELSER } from "../documents/tekstuttrekk";
 import { finnForekomster } from "../koder/forekomster";
@@ -19,14 +19,15 @@ import { PAA_WINDOWS } from "../kjoring/risiko";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import type { Kodesett } from "../retningslinjer/rettinger";
 import type { Merking } from "../retting/handlinger";
-import { rett, vertsmotor, type Motor } from "../retting/rett";
+import type { Motor } from "../retting/rett";
 import { Bryter } from "../skall/valg";
 import { bildeSomPng } from "../vert/vert";
 import {
-  BARE_ALLE_HINT, LIKEVEL_HINT, STIFIL, bunntekster, byttFunn, byttGruppe, forlatbarMotor, funnstatus, koderForMerking, merkebrikker, merketre,
-  rensedeSpenn, rettelser, tonen, tvungneRutefelt, underMerke, type Merkenode, type Skriveutfall,
+  STIFIL, bunntekster, byttFunn, byttGruppe, koderForMerking, merkebrikker, merketre, rensedeSpenn, rettelser, tonen, tvungneRutefelt,
+  underMerke, type Merkenode, type Skriveutfall,
 } from "./gjennomgang";
-import { filstorrelse, treffTekst } from "./tekster";
+import { useKoder, useRett } from "./rettstyring";
+import { Bunnlinje, Filnavigasjon, Funnliste, Merkebrikker, Rettskjema } from "./Gjennomgangsdeler";
 
 /** What the review changes; the screen above keeps it and writes with it. */
 export interface Gjennomgangsendring {
@@ -57,48 +58,16 @@ export interface GjennomgangProps {
   motor?: () => Motor;
 }
 
-type Forlatbar = ReturnType<typeof forlatbarMotor>;
-
 export function Gjennomgang(props: GjennomgangProps) {
   const { skann, funn, typer, rettinger, onEndre } = props;
   const filer = skann.filer;
   const [valgtFil, setValgtFil] = useState<string | undefined>(filer[0]?.id);
   const [valgtFunn, setValgtFunn] = useState<string | null>(null);
   const [original, setOriginal] = useState(skann.som === "dokument");
-  const [melding, setMelding] = useState("");
-  const [rettTekst, setRettTekst] = useState("");
-  const [retter, setRetter] = useState(false);
-  const [feil, setFeil] = useState("");
-  const [koder, setKoder] = useState<Kodesett | null>(null);
-  const [kodefeil, setKodefeil] = useState("");
 
   const lagKoder = useMemo(() => props.lagKoder ?? koderForMerking(props.merking, filer), [props.lagKoder, props.merking, filer]);
-  useEffect(() => {
-    let levende = true;
-    lagKoder(funn).then(
-      (k) => {
-        if (!levende) return;
-        setKoder(k);
-        setKodefeil("");
-      },
-      (e) => levende && setKodefeil(feilmelding(e)),
-    );
-    return () => {
-      levende = false;
-    };
-  }, [lagKoder, funn]);
-
-  // A «Rett» in flight: leaving stops its server at once and drops its answer.
-  // Decisions wait for it, since its answer replaces the findings.
-  const pågår = useRef<Forlatbar | null>(null);
-  const levende = useRef(true);
-  useEffect(() => {
-    levende.current = true;
-    return () => {
-      levende.current = false;
-      void pågår.current?.forlat();
-    };
-  }, []);
+  const { koder, kodefeil } = useKoder(lagKoder, funn);
+  const { retter, rettTekst, feil, utførRett, forlat } = useRett({ filer, funn, rettinger, valgtFil, koder, lagKoder, motor: props.motor, onEndre });
 
   const fil = filer.find((f) => f.id === valgtFil);
   const filensFunn = useMemo(() => funn.filter((f) => f.fileId === valgtFil).sort((a, b) => a.start - b.start || a.end - b.end), [funn, valgtFil]);
@@ -106,14 +75,7 @@ export function Gjennomgang(props: GjennomgangProps) {
   const spenn = useMemo(() => (fil && koder ? rensedeSpenn(fil, koder, rettinger) : []), [fil, koder, rettinger]);
   const merket = useMemo(() => (koder ? underMerke(spenn, koder) : () => false), [spenn, koder]);
   const brikker = useMemo(() => (fil && koder ? merkebrikker(fil, koder, rettinger) : []), [fil, koder, rettinger]);
-  const antallPerFil = useMemo(() => {
-    const m = new Map<string, number>();
-    for (const f of funn) m.set(f.fileId, (m.get(f.fileId) ?? 0) + 1);
-    return m;
-  }, [funn]);
 
-  const ingenting = ingentingValgt(typer, funn);
-  const opptatt = retter || props.skriver;
   const bunn = bunntekster({
     filer: filer.length,
     funn,
@@ -128,40 +90,6 @@ export function Gjennomgang(props: GjennomgangProps) {
     påWindows: PAA_WINDOWS,
   });
 
-  const utførRett = useCallback(async () => {
-    if (retter || !koder || melding.trim() === "" || filer.length === 0) return;
-    setFeil("");
-    const motor = forlatbarMotor((props.motor ?? vertsmotor)());
-    pågår.current = motor;
-    setRetter(true);
-    try {
-      const liste = merkelappliste(filer, (f) => blokkfinner(f, koder.liste, koder.kart), rettinger, true);
-      const svar = await rett(
-        melding,
-        { filer, liste, rettinger, funn, valgt: valgtFil, koder, lagKoder },
-        motor,
-        (t) => levende.current && !motor.forlatt() && setRettTekst(t),
-      );
-      // An answer after the user left belongs to no screen.
-      if (!levende.current || motor.forlatt() || !svar) return;
-      if (svar.feil !== undefined) {
-        setFeil(svar.feil);
-        setRettTekst("");
-        return;
-      }
-      setRettTekst(svar.tekst);
-      onEndre({ rettinger: svar.rettinger, ...(svar.funn ? { funn: svar.funn } : {}) });
-    } finally {
-      if (pågår.current === motor) pågår.current = null;
-      if (levende.current) setRetter(false);
-    }
-  }, [retter, koder, props.motor, filer, rettinger, melding, funn, valgtFil, lagKoder, onEndre]);
-
-  const tilbake = () => {
-    void pågår.current?.forlat();
-    props.onTilbake();
-  };
-
   // A finding chosen in a list is brought into the original view.
   const dokument = useRef<HTMLElement>(null);
   useEffect(() => {
@@ -174,48 +102,22 @@ export function Gjennomgang(props: GjennomgangProps) {
     setValgtFunn(f.id);
     onEndre({ funn: byttFunn(funn, f.id) });
   };
-
-  const funnrad = (f: Funn) => {
-    const status = funnstatus(f, merket);
-    return (
-      <li key={f.id}>
-        <button
-          type="button"
-          className={`gj-funn${f.id === valgtFunn ? " valgt" : ""}`}
-          aria-pressed={f.id === valgtFunn}
-          disabled={retter}
-          onClick={() => velgOgBytt(f)}
-        >
-          <span className={`gj-type tone-${tonen(f.type)}`}>{funntyper[f.type]?.label ?? f.type}</span>
-          <span className="gj-verdi">{f.text}</span>
-          <span className={`gj-status${f.accepted ? " byttes" : ""}`} title={status === "Byttes likevel" ? LIKEVEL_HINT : undefined}>
-            {status}
-          </span>
-        </button>
-      </li>
-    );
-  };
+  const funnliste = (navn: string, liste: readonly Funn[]) => (
+    <Funnliste navn={navn} funn={liste} merket={merket} valgt={valgtFunn} låst={retter} onVelg={velgOgBytt} />
+  );
 
   return (
     <section className={`gjennomgang${skann.som === "dokument" ? " dokument" : ""}`} aria-label="Gjennomgang">
       {skann.som === "mappe" && (
-        <nav className="gj-filer" aria-label="Filer">
-          {filer.map((f) => (
-            <button
-              key={f.id}
-              type="button"
-              className={`gj-fil${f.id === valgtFil ? " valgt" : ""}`}
-              aria-pressed={f.id === valgtFil}
-              onClick={() => {
-                setValgtFil(f.id);
-                setValgtFunn(null);
-              }}
-            >
-              <span className="gj-fil-navn">{f.relative}</span>
-              <span className="gj-fil-tall">{`${treffTekst(antallPerFil.get(f.id) ?? 0)} · ${filstorrelse(f.size)}`}</span>
-            </button>
-          ))}
-        </nav>
+        <Filnavigasjon
+          filer={filer}
+          funn={funn}
+          valgt={valgtFil}
+          onVelg={(id) => {
+            setValgtFil(id);
+            setValgtFunn(null);
+          }}
+        />
       )}
 
       <article className="gj-dokument" ref={dokument}>
@@ -244,26 +146,7 @@ export function Gjennomgang(props: GjennomgangProps) {
       </article>
 
       <aside className="gj-side">
-        <form
-          className="gj-rett"
-          onSubmit={(e) => {
-            e.preventDefault();
-            void utførRett();
-          }}
-        >
-          <input
-            type="text"
-            aria-label="Rett"
-            placeholder="Tredje Person 2 er By"
-            value={melding}
-            onChange={(e) => setMelding(e.target.value)}
-          />
-          <button type="submit" className="knapp" disabled={retter || !koder}>
-            {retter ? "Jobber…" : "Rett"}
-          </button>
-          {rettTekst && <p className="gj-rett-svar" role="status">{rettTekst}</p>}
-        </form>
-
+        <Rettskjema retter={retter} klar={koder !== null} svar={rettTekst} onRett={(m) => void utførRett(m)} />
         <div className="gj-grupper">
           {gruppeliste().map((g) => (
             <Bryter
@@ -276,37 +159,27 @@ export function Gjennomgang(props: GjennomgangProps) {
             />
           ))}
         </div>
-
-        {brikker.length > 0 && (
-          <ul className="gj-brikker" aria-label="Merkelapper">
-            {brikker.map((b) => (
-              <li key={b.token} className="gj-brikke" title={b.antall === 0 ? BARE_ALLE_HINT : undefined}>
-                <span className="gj-brikke-merke">{b.token}</span>
-                <span className="gj-brikke-tall">{b.antall > 0 ? `×${b.antall}` : "bare alle"}</span>
-              </li>
-            ))}
-          </ul>
-        )}
+        <Merkebrikker brikker={brikker} />
         {rettinger.length > 0 && <p className="gj-rettelser">{`${rettelser(rettinger.length)} — oppdater kopiene`}</p>}
-
         <h3>{`Mappe- og filnavn (${navnefunn.length})`}</h3>
-        <ul className="gj-liste" aria-label="Mappe- og filnavn">{navnefunn.map(funnrad)}</ul>
+        {funnliste("Mappe- og filnavn", navnefunn)}
         <h3>Treff</h3>
-        <ul className="gj-liste" aria-label="Treff">{filensFunn.map(funnrad)}</ul>
+        {funnliste("Treff", filensFunn)}
       </aside>
 
-      <footer className="gj-bunn">
-        <p className="gj-bunn-linje">{bunn.linje}</p>
-        {bunn.melding && <p className="gj-bunn-melding" role="alert">{bunn.melding}</p>}
-        {bunn.bildeleser && <p className="gj-bunn-melding">{bunn.bildeleser}</p>}
-        <div className="gj-knapper">
-          <button type="button" className="knapp" onClick={tilbake}>Tilbake</button>
-          <button type="button" className="knapp" disabled={!props.utfall || opptatt} onClick={props.onFerdig}>Ferdig</button>
-          <button type="button" className="knapp hoved" disabled={opptatt || ingenting} onClick={props.onSkriv}>
-            {props.skriver ? "Skriver…" : props.utfall ? "Oppdater kopiene" : "Lag rensede kopier nå"}
-          </button>
-        </div>
-      </footer>
+      <Bunnlinje
+        bunn={bunn}
+        skrevet={props.utfall !== null}
+        skriver={props.skriver}
+        opptatt={retter || props.skriver}
+        ingenting={ingentingValgt(typer, funn)}
+        onTilbake={() => {
+          forlat();
+          props.onTilbake();
+        }}
+        onFerdig={props.onFerdig}
+        onSkriv={props.onSkriv}
+      />
     </section>
   );
 }

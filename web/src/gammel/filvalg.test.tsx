@@ -7,6 +7,7 @@ vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul)
 vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
 import type { Fil } from "../skall/kilde";
 const { Filvalg, INNHOLD_MAKS, kantrulling } = await import("./Filvalg");
+const { RADHOYDE, UTDRAGHOYDE, MARGIN, radtopper, vindu } = await import("./Filliste");
 
 afterEach(cleanup);
 
@@ -188,5 +189,69 @@ describe("the content search", () => {
     expect(screen.getByText("Ingen filer passer «sluttord».")).toBeTruthy();
     søk("kontrakt");
     expect(viste()).toEqual(["kjærlighetsbrev.txt", "arkiv/brev.docx", "rapport.pdf"]);
+  });
+});
+
+describe("the list's window", () => {
+  const mange = Array.from({ length: 1000 }, (_, i) => fil(`mappe/sak-${String(i).padStart(4, "0")}.txt`));
+  const VIEW = 300;
+  const navn = (i: number) => `mappe/sak-${String(i).padStart(4, "0")}.txt`;
+
+  // jsdom lays nothing out: the list is given a view of 300 px.
+  const medVisning = () => {
+    const høyde = vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.classList.contains("filvalg-liste") ? VIEW : 0;
+    });
+    return () => høyde.mockRestore();
+  };
+  const rull = (til: number) => {
+    const liste = screen.getByRole("group", { name: "Filer" });
+    liste.scrollTop = til;
+    fireEvent.scroll(liste);
+  };
+  const fyll = () => [...document.querySelectorAll<HTMLElement>(".filvalg-fyll")].map((d) => parseFloat(d.style.height));
+
+  it.each([
+    // rows of 30 px, a view of 300 px
+    ["at the top", 0, [0, 10 + 1 + MARGIN]],
+    ["inside a row", 4995, [166 - MARGIN, 166 + 10 + 1 + MARGIN]],
+    ["at the end", 30 * 1000 - 300, [990 - MARGIN, 1000]],
+    // a search left the list shorter than where it was scrolled
+    ["past the end", 99_999, [990 - MARGIN, 1000]],
+  ])(`draws the rows in view and ${MARGIN} around them: %s`, (_navn, rullet, [fra, til]) => {
+    expect(vindu(radtopper(mange.map(() => ({}))), rullet, VIEW)).toEqual([fra, til]);
+  });
+
+  it("draws every row without a layout, and counts an excerpt's row taller", () => {
+    expect(vindu(radtopper(mange.map(() => ({}))), 500, 0)).toEqual([0, 1000]);
+    expect([...radtopper([{}, { utdrag: "x" }, {}])]).toEqual([0, RADHOYDE, RADHOYDE + UTDRAGHOYDE, 2 * RADHOYDE + UTDRAGHOYDE]);
+  });
+
+  it("keeps only the rows in view in the page, the spacers keeping the height, and chooses rows never drawn", () => {
+    const slutt = medVisning();
+    try {
+      render(<Vert filer={mange} start={[]} />);
+      expect(viste()).toEqual(Array.from({ length: 10 + 1 + MARGIN }, (_, i) => navn(i)));
+      rull(500 * RADHOYDE);
+      expect(viste()[0]).toBe(navn(500 - MARGIN));
+      expect(viste()).toContain(navn(509));
+      expect(fyll()).toEqual([(500 - MARGIN) * RADHOYDE, (1000 - (500 + 11 + MARGIN)) * RADHOYDE]);
+      // A Shift-click reaches back over rows no longer in the page.
+      rull(0);
+      fireEvent.mouseDown(rad(navn(2)));
+      fireEvent.mouseUp(window);
+      rull(500 * RADHOYDE);
+      fireEvent.mouseDown(rad(navn(505)), { shiftKey: true });
+      expect(antall()).toBe("504 av 1000 valgt");
+      // A drag goes on over the rows that come into view.
+      fireEvent.mouseDown(rad(navn(506)));
+      rull(600 * RADHOYDE);
+      fireEvent.mouseEnter(rad(navn(605)));
+      fireEvent.mouseUp(window);
+      expect(antall()).toBe("506 av 1000 valgt");
+      expect(valgte()).toContain(navn(605));
+    } finally {
+      slutt();
+    }
   });
 });

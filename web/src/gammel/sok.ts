@@ -2,6 +2,10 @@
 // and, when asked, its content. Normalising keeps the text's length in UTF-16
 // units, so a place found in the normalised text is the same place in the
 // original (the excerpt is cut from the original).
+//
+// A keystroke ranks every listed file, so each text is indexed once: its
+// distinct words as numbers in a shared `Ordbok`, which scores each distinct
+// word once per query word however many texts hold it.
 
 const SÆRBOKSTAVER: Record<string, string> = { æ: "a", ø: "o", å: "a", ß: "s" };
 
@@ -16,65 +20,168 @@ function normalisertTegn(tegn: string): string {
   return første.length <= tegn.length ? første + " ".repeat(tegn.length - første.length) : " ".repeat(tegn.length);
 }
 
+// Every character outside ASCII folds the same way each time; a content text repeats few of them.
+const foldet = new Map<string, string>();
+const MELLOMROM = 32;
+
 /** Lower case by Norwegian rules, æøå and diacritics to their base letter, the rest to spaces; same UTF-16 length. */
 export function normaliser(tekst: string): string {
-  let ut = "";
-  for (const tegn of tekst) ut += normalisertTegn(tegn);
-  return ut;
-}
-
-interface Ord {
-  ord: string;
-  start: number;
-}
-
-function ordIn(normalisert: string): Ord[] {
-  const ut: Ord[] = [];
-  for (const m of normalisert.matchAll(/[^ ]+/g)) ut.push({ ord: m[0], start: m.index });
-  return ut;
+  const ut = new Uint16Array(tekst.length);
+  for (let i = 0; i < tekst.length; ) {
+    const k = tekst.charCodeAt(i);
+    if (k < 128) {
+      ut[i++] = k >= 97 && k <= 122 ? k : k >= 65 && k <= 90 ? k + 32 : k >= 48 && k <= 57 ? k : MELLOMROM;
+      continue;
+    }
+    const tegn = String.fromCodePoint(tekst.codePointAt(i)!);
+    let f = foldet.get(tegn);
+    if (f === undefined) foldet.set(tegn, (f = normalisertTegn(tegn)));
+    for (let j = 0; j < f.length; j++) ut[i + j] = f.charCodeAt(j);
+    i += tegn.length;
+  }
+  let s = "";
+  for (let i = 0; i < ut.length; i += 8192) s += String.fromCharCode(...ut.subarray(i, i + 8192));
+  return s;
 }
 
 /**
  * Restricted Damerau–Levenshtein distance: an adjacent transposition counts 1.
  * With `grense` it stops once the distance is surely above it and answers
- * `grense + 1`: a keystroke compares the query with every word of every file.
+ * `grense + 1`. Its three rows are reused from call to call.
  */
 export function avstand(a: string, b: string, grense = Infinity): number {
   const m = a.length;
   const n = b.length;
   if (Math.abs(m - n) > grense) return grense + 1;
-  let toFør = new Array<number>(n + 1).fill(0);
-  let før = Array.from({ length: n + 1 }, (_, j) => j);
+  if (rader[0].length <= n) rader = rader.map(() => new Int32Array(2 * n + 2));
+  let [toFør, før, nå] = rader;
+  for (let j = 0; j <= n; j++) før[j] = j;
   let førMinst = 0;
   for (let i = 1; i <= m; i++) {
-    const nå = new Array<number>(n + 1);
     nå[0] = i;
     let minst = i;
     for (let j = 1; j <= n; j++) {
-      const kost = a[i - 1] === b[j - 1] ? 0 : 1;
+      const kost = a.charCodeAt(i - 1) === b.charCodeAt(j - 1) ? 0 : 1;
       let v = Math.min(før[j] + 1, nå[j - 1] + 1, før[j - 1] + kost);
-      if (i > 1 && j > 1 && a[i - 1] === b[j - 2] && a[i - 2] === b[j - 1]) v = Math.min(v, toFør[j - 2] + 1);
+      if (i > 1 && j > 1 && a.charCodeAt(i - 1) === b.charCodeAt(j - 2) && a.charCodeAt(i - 2) === b.charCodeAt(j - 1)) v = Math.min(v, toFør[j - 2] + 1);
       nå[j] = v;
       if (v < minst) minst = v;
     }
     // A later row grows from this one or (by a transposition) the one before it.
     if (minst > grense && førMinst > grense) return grense + 1;
     førMinst = minst;
+    const ledig = toFør;
     toFør = før;
     før = nå;
+    nå = ledig;
   }
   return før[n];
 }
+let rader = [new Int32Array(64), new Int32Array(64), new Int32Array(64)];
 
 /** How many typos a query word of this length may carry. */
 export function toleranse(lengde: number): number {
   return lengde < 4 ? 0 : lengde < 8 ? 1 : 2;
 }
 
+// The letters of a word as bits (by their code's last five). A letter of one
+// word that is missing from the other costs at least one edit, so the bits
+// that only one side has bound the distance from below.
+function bokstavbiter(ord: string): number {
+  let b = 0;
+  for (let i = 0; i < ord.length; i++) b |= 1 << (ord.charCodeAt(i) & 31);
+  return b;
+}
+function biter(x: number): number {
+  x -= (x >>> 1) & 0x55555555;
+  x = (x & 0x33333333) + ((x >>> 2) & 0x33333333);
+  return (((x + (x >>> 4)) & 0x0f0f0f0f) * 0x01010101) >>> 24;
+}
+function innen(a: string, aBiter: number, b: string, grense: number): boolean {
+  if (Math.abs(a.length - b.length) > grense) return false;
+  const bBiter = bokstavbiter(b);
+  if (Math.max(biter(aBiter & ~bBiter), biter(bBiter & ~aBiter)) > grense) return false;
+  return avstand(a, b, grense) <= grense;
+}
+
 function nesten(spørreord: string, ord: string): boolean {
-  const grense = toleranse(spørreord.length);
-  if (avstand(spørreord, ord, grense) <= grense) return true;
-  return ord.length > spørreord.length && avstand(spørreord, ord.slice(0, spørreord.length + 1), 1) <= 1;
+  const qBiter = bokstavbiter(spørreord);
+  if (innen(spørreord, qBiter, ord, toleranse(spørreord.length))) return true;
+  return ord.length > spørreord.length && innen(spørreord, qBiter, ord.slice(0, spørreord.length + 1), 1);
+}
+
+/** 3 when the word begins with the query word, 2 when it holds it, 1 for a typo (from 4 letters), else 0. */
+function ordetsPoeng(spørreord: string, ord: string): number {
+  if (ord.startsWith(spørreord)) return 3;
+  if (ord.includes(spørreord)) return 2;
+  return spørreord.length >= 4 && nesten(spørreord, ord) ? 1 : 0;
+}
+
+const UKJENT = 255;
+/** How many query words keep their scores: the words of a query typed one key at a time. */
+const HUSKES = 16;
+
+/** The distinct words of the texts of one listing, by number, and their scores for the latest query words. */
+export class Ordbok {
+  readonly ord: string[] = [];
+  private readonly nummer = new Map<string, number>();
+  private readonly poengene = new Map<string, Uint8Array>();
+
+  nr(ord: string): number {
+    let n = this.nummer.get(ord);
+    if (n === undefined) {
+      n = this.ord.length;
+      this.nummer.set(ord, n);
+      this.ord.push(ord);
+    }
+    return n;
+  }
+
+  /** Each word's score for the query word, `UKJENT` until asked for; it grows with the vocabulary. */
+  poeng(spørreord: string): Uint8Array {
+    let p = this.poengene.get(spørreord);
+    if (p && p.length >= this.ord.length) return p;
+    const ny = new Uint8Array(Math.max(64, 2 * this.ord.length)).fill(UKJENT);
+    if (p) ny.set(p);
+    else if (this.poengene.size >= HUSKES) this.poengene.delete(this.poengene.keys().next().value!);
+    this.poengene.set(spørreord, ny);
+    return ny;
+  }
+}
+
+/** A normalised text and its distinct words in the order they first occur, made once per text. */
+export interface Sokbar {
+  normalisert: string;
+  ordbok: Ordbok;
+  ord: Int32Array;
+  /** Where each of `ord` first occurs. */
+  start: Int32Array;
+}
+
+function indekser(normalisert: string, ordbok: Ordbok): Sokbar {
+  const ord: number[] = [];
+  const start: number[] = [];
+  const sett = new Set<number>();
+  for (let i = 0; i < normalisert.length; ) {
+    if (normalisert.charCodeAt(i) === MELLOMROM) {
+      i++;
+      continue;
+    }
+    let slutt = normalisert.indexOf(" ", i);
+    if (slutt < 0) slutt = normalisert.length;
+    const n = ordbok.nr(normalisert.slice(i, slutt));
+    if (!sett.has(n)) {
+      sett.add(n);
+      ord.push(n);
+      start.push(i);
+    }
+    i = slutt;
+  }
+  return { normalisert, ordbok, ord: Int32Array.from(ord), start: Int32Array.from(start) };
+}
+
+export function sokbar(tekst: string, ordbok = new Ordbok()): Sokbar {
+  return indekser(normaliser(tekst), ordbok);
 }
 
 export interface Ordtreff {
@@ -83,33 +190,32 @@ export interface Ordtreff {
   ved: number;
 }
 
-/** 3 when a word of the text begins with the query word, 2 when the text holds it, 1 for a typo (from 4 letters), else 0. */
-export function ordPoeng(spørreord: string, normalisert: string, ord: readonly Ord[] = ordIn(normalisert)): Ordtreff {
-  const begynner = ord.find((o) => o.ord.startsWith(spørreord));
-  if (begynner) return { poeng: 3, ved: begynner.start };
-  const inni = normalisert.indexOf(spørreord);
-  if (inni >= 0) return { poeng: 2, ved: inni };
-  if (spørreord.length >= 4) {
-    const nær = ord.find((o) => nesten(spørreord, o.ord));
-    if (nær) return { poeng: 1, ved: nær.start };
+/**
+ * The best of the text's words for the query word (3 begins with it, 2 holds it, 1 a typo
+ * from 4 letters, else 0), at the first word of that score.
+ */
+export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
+  const s = typeof tekst === "string" ? indekser(tekst, new Ordbok()) : tekst;
+  const poeng = s.ordbok.poeng(spørreord);
+  let best = 0;
+  let beste = -1;
+  for (let k = 0; k < s.ord.length && best < 3; k++) {
+    const n = s.ord[k];
+    let p = poeng[n];
+    if (p === UKJENT) p = poeng[n] = ordetsPoeng(spørreord, s.ordbok.ord[n]);
+    if (p > best) {
+      best = p;
+      beste = k;
+    }
   }
-  return { poeng: 0, ved: -1 };
+  if (best === 0) return { poeng: 0, ved: -1 };
+  const ved = s.start[beste] + (best === 2 ? s.ordbok.ord[s.ord[beste]].indexOf(spørreord) : 0);
+  return { poeng: best, ved };
 }
 
 /** The query's words, normalised. */
 export function spørreord(spørring: string): string[] {
-  return ordIn(normaliser(spørring)).map((o) => o.ord);
-}
-
-/** A normalised text with its words, made once per file and reused for every keystroke. */
-export interface Sokbar {
-  normalisert: string;
-  ord: Ord[];
-}
-
-export function sokbar(tekst: string): Sokbar {
-  const normalisert = normaliser(tekst);
-  return { normalisert, ord: ordIn(normalisert) };
+  return normaliser(spørring).split(" ").filter(Boolean);
 }
 
 export interface Filtreff<F> {
@@ -149,29 +255,29 @@ export function søkFiler<F>(
     const s = sti(fil);
     const inn = innhold(fil);
     let sum = 0;
-    let første: { ved: number; lengde: number } | undefined;
+    let første = -1;
     for (const q of ord) {
-      const iSti = ordPoeng(q, s.normalisert, s.ord);
+      const iSti = ordPoeng(q, s);
       if (iSti.poeng > 0) {
         sum += iSti.poeng + 1;
         continue;
       }
       // The content counts only for a word the path lacks: reading it for the others was work thrown away.
-      const iInnhold = inn ? ordPoeng(q, inn.sokbar.normalisert, inn.sokbar.ord) : { poeng: 0, ved: -1 };
+      const iInnhold = inn ? ordPoeng(q, inn.sokbar) : { poeng: 0, ved: -1 };
       if (iInnhold.poeng === 0) return;
       sum += iInnhold.poeng;
-      første ??= { ved: iInnhold.ved, lengde: ordVed(inn!.sokbar, iInnhold.ved) };
+      if (første < 0) første = iInnhold.ved;
     }
-    treff.push({ fil, poeng: sum, i, ...(første && inn ? { utdrag: utdrag(inn.tekst, første.ved, første.lengde) } : {}) });
+    treff.push({ fil, poeng: sum, i, ...(første >= 0 && inn ? { utdrag: utdrag(inn.tekst, første, ordVed(inn.sokbar, første)) } : {}) });
   });
   treff.sort((a, b) => b.poeng - a.poeng || a.i - b.i);
   return treff.map(({ i: _i, ...t }) => t);
 }
 
-// The length of the text word at (or around) a place, for the excerpt's end.
+// The rest of the text word at a place, for the excerpt's end.
 function ordVed(s: Sokbar, ved: number): number {
-  const o = s.ord.find((w) => ved >= w.start && ved < w.start + w.ord.length);
-  return o ? o.start + o.ord.length - ved : 0;
+  const slutt = s.normalisert.indexOf(" ", ved);
+  return (slutt < 0 ? s.normalisert.length : slutt) - ved;
 }
 
 /** "Ingen filer passer «…»" and the hint to search the content when it was off. */
