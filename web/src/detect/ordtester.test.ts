@@ -13,7 +13,7 @@ import {
 describe("listene har sine lengder", () => {
   it.each([
     ["gruppeord", GRUPPEORD.size, 165], ["språk", SPRAK.size, 38], ["avdelingsord", AVDELINGSORD.size, 102],
-    ["rolleord", ROLLEORD.size, 53], ["avsenderord", AVSENDERORD.size, 157], ["postkasseord", POSTKASSEORD.size, 96],
+    ["rolleord", ROLLEORD.size, 53], ["avsenderord", AVSENDERORD.size, 164], ["postkasseord", POSTKASSEORD.size, 96],
     ["korte stoppord", KORTE_STOPPORD.size, 143], ["engelske ord", ENGELSKE_ORD.size, 40],
   ])("%s", (_navn, faktisk, ventet) => expect(faktisk).toBe(ventet));
 

@@ -275,7 +275,7 @@ export const AVSENDERORD = sett(`the and of for from your our my via team suppor
   madam friend friends everyone all there hello welcome best regards kind warm sincerely thanks cheers microsoft outlook exchange
   google apple teams zoom slack linkedin facebook statens norges lufthavn on monday tuesday wednesday thursday friday saturday
   sunday mon tue tues wed thu thur thurs fri sat sun january february march september october november december human resources
-  facilities management operations payroll recruitment finance`);
+  facilities management operations payroll recruitment finance sender recipient recipients user users someone undisclosed`);
 export const erAvsenderord = (ord: string): boolean => AVSENDERORD.has(liten(ord));
 
 /** Words of an address's local part that mark a shared or system mailbox. */

@@ -152,6 +152,8 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Fra: Kari <post@firma.no>\nEmne: Ordre", []],
     // A mailbox named for what it holds, beside a one-word name that is also a word.
     ["Til: Arkiv <arkiv@firma.no>; Kalender <kalender@firma.no>; Berg <berg@firma.no>\nEmne: Liste", ["person:Berg"]],
+    // Placeholders for who sends and who gets it, as test mails and templates write them.
+    ["From: \"Dr. Sender\" <sender@example.net>\nTo: \"Recipient\" <recipient@example.com>\nSubject: Test", []],
     ["Fra: Hansen Bygg <post@hansenbygg.no>\nEmne: Tilbud", []],
     ["Fra: Microsoft Teams <noreply@email.teams.microsoft.com>\nEmne: Møte", []],
     ["Fra: Kari Nordmann <kari.nordmann@firma.no>\nEmne: Svar\n\nHi Ola,\nbra.\n\nMvh\nKari", [
