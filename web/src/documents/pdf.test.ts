@@ -183,8 +183,23 @@ describe("boxes of spans", () => {
     expect(lang.x).toBe(2);
   });
 
-  it("makes text encodable for the standard fonts", () => {
-    expect(kodbarTekst("«Åse» – “ja” … • ok ‘x’ 中")).toBe("«Åse» - \"ja\" ... · ok 'x' ?");
+  it.each([
+    // The source's quotes, dashes, bullets and ellipsis stay: the copy's text is the source's where nothing was hidden.
+    ["«Åse» – “ja” … • ok ‘x’ — €5 „n“ ‚m‘ ™", "«Åse» – “ja” … • ok ‘x’ — €5 „n“ ‚m‘ ™"],
+    ["the file’s type", "the file’s type"],
+    ["a\u2010b\u2011c\u2012d\u2015e \u2212 1 \u2023 x", "a-b-c-d-e - 1 • x"],
+    ["中 ł ı", "? ? ?"],
+  ])("makes text encodable for the standard fonts: %j", (inn, ut) => {
+    expect(kodbarTekst(inn)).toBe(ut);
+  });
+
+  it("gives only characters the standard fonts encode", async () => {
+    const doc = await PDFDocument.create();
+    const fonter = await Promise.all([StandardFonts.Helvetica, StandardFonts.HelveticaBold, StandardFonts.Courier, StandardFonts.CourierBold].map((f) => doc.embedFont(f)));
+    let alle = "";
+    for (let k = 0x20; k < 0x3000; k++) if (k < 0xd800 || k > 0xdfff) alle += String.fromCodePoint(k);
+    const kodbar = kodbarTekst(alle);
+    for (const f of fonter) expect(() => f.encodeText(kodbar)).not.toThrow();
   });
 });
 
@@ -332,7 +347,7 @@ describe("skrivRensetPdf", () => {
     const vist = (omslag.match(/\[Person 1\d{6}\]/g) ?? []).length;
     const skjult = legend.slice(vist);
     // The standard fonts write "…" as three dots.
-    expect(omslag).toContain(`... og ${skjult.length} til (${skjult.reduce((s, e) => s + e.count, 0)} utbyttinger)`);
+    expect(omslag).toContain(`… og ${skjult.length} til (${skjult.reduce((s, e) => s + e.count, 0)} utbyttinger)`);
     expect(vist).toBeGreaterThan(20);
     expect(pdftotext(ut, "-f", "3", "-l", "3")).toContain("Kodeliste fra Vuzuv");
   });

@@ -29,29 +29,25 @@ export interface Tekstløp {
 }
 
 const ERSTATT: Record<string, string> = {
-  "\u2018": "'",
-  "\u2019": "'",
-  "\u201a": "'",
-  "\u201c": '"',
-  "\u201d": '"',
-  "\u201e": '"',
-  "\u2026": "...",
-  "\u2022": "\u00b7",
-  "\u2023": "\u00b7",
+  "\u2023": "\u2022",
   "\u2212": "-",
 };
 
+// What the standard fonts' encoding holds beyond Latin-1: quotes, dashes, the
+// bullet, the ellipsis and the euro are the source's own and stay as they are.
+const WINANSI = new Set("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+
 function innenfor(c: string): boolean {
   const k = c.codePointAt(0)!;
-  return (k >= 0x20 && k <= 0x7e) || (k >= 0xa0 && k <= 0xff);
+  return (k >= 0x20 && k <= 0x7e) || (k >= 0xa0 && k <= 0xff) || WINANSI.has(c);
 }
 
-/** Text the standard fonts can show: typographic marks made plain, anything else "?". */
+/** Text the standard fonts can show: other dashes and marks made plain, anything else "?". */
 export function kodbarTekst(tekst: string): string {
   let ut = "";
   for (const c of tekst) {
     const k = c.codePointAt(0)!;
-    if (k >= 0x2010 && k <= 0x2015) ut += "-";
+    if (k >= 0x2010 && k <= 0x2015 && !WINANSI.has(c)) ut += "-";
     else if (ERSTATT[c]) ut += ERSTATT[c];
     else ut += innenfor(c) ? c : "?";
   }
