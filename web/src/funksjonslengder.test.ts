@@ -34,7 +34,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/skall/Velkomst.tsx#Velkomst": 196,
   "web/src/skall/prosjektbinding.ts#lagBinding": 263,
   "web/src/tekstverktoy/Tekstfelt.tsx#RikTekstfelt": 242,
-  "web/src/tekstverktoy/Tekstverktoy.tsx#Tekstverktoy": 935,
 };
 
 
