@@ -26,7 +26,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
   "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
   "web/src/skall/EgneMerkinger.tsx#EgneMerkinger": 332,
-  "web/src/skall/Forskanning.tsx#Forskanning": 198,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang": 232,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang.useEffect(…)": 224,
   "web/src/skall/NokkelDialog.tsx#NokkelDel": 359,
