@@ -29,7 +29,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/skall/Gjennomgang.tsx#Gjennomgang": 232,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang.useEffect(…)": 224,
   "web/src/skall/NokkelDialog.tsx#NokkelDel": 359,
-  "web/src/skall/Velkomst.tsx#Velkomst": 196,
   "web/src/skall/prosjektbinding.ts#lagBinding": 263,
   "web/src/tekstverktoy/Tekstfelt.tsx#RikTekstfelt": 242,
 };
