@@ -25,7 +25,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/kjoring/skann.ts#skannKilde": 170,
   "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
   "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
-  "web/src/skall/EgneMerkinger.tsx#EgneMerkinger": 332,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang": 232,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang.useEffect(…)": 224,
   "web/src/skall/NokkelDialog.tsx#NokkelDel": 359,
