@@ -23,16 +23,11 @@ const UNNTAK: Record<string, number> = {
   "web/src/kjoring/skann.ts#skannKilde": 170,
   "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
   "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
-  "web/src/skall/EgneMerkinger.tsx#EgneMerkinger": 332,
-  "web/src/skall/Forskanning.tsx#Forskanning": 198,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang": 232,
   "web/src/skall/Gjennomgang.tsx#Gjennomgang.useEffect(…)": 224,
   "web/src/skall/NokkelDialog.tsx#NokkelDel": 359,
-  "web/src/skall/Prosjektside.tsx#Prosjektside": 163,
-  "web/src/skall/Velkomst.tsx#Velkomst": 196,
   "web/src/skall/prosjektbinding.ts#lagBinding": 263,
   "web/src/tekstverktoy/Tekstfelt.tsx#RikTekstfelt": 242,
-  "web/src/tekstverktoy/Tekstverktoy.tsx#Tekstverktoy": 935,
 };
 
 

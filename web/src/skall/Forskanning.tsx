@@ -22,6 +22,92 @@ export interface ForskanningProps {
 
 type Steg = "valg" | "kopi" | "live";
 
+/** What the scan looks for: a summary, and the groups and faces to switch once it is open. */
+function Skannefold(props: {
+  grupper: Gruppeid[];
+  ansikter: boolean;
+  låste: ReadonlySet<string>;
+  åpen: boolean;
+  onFold: () => void;
+  onBytt: (id: Gruppeid) => void;
+  onAnsikter: (på: boolean) => void;
+}) {
+  const { grupper, låste } = props;
+  return (
+    <div className={`forvalg-fold${props.åpen ? " åpen" : ""}`}>
+      <div className="forvalg-fold-hode">
+        <span>Skanningen ser etter og skjuler</span>
+        <span className="forvalg-sammendrag">{valgSammendrag(grupper, props.ansikter)}</span>
+        <button type="button" className="lenke" onClick={props.onFold}>
+          {props.åpen ? "Skjul" : "Endre"}
+        </button>
+      </div>
+      {props.åpen && (
+        <div className="forvalg-grupper">
+          {gruppeliste().map((g) => (
+            <Bryter
+              key={g.id}
+              tittel={g.label}
+              tekst={låste.has(g.id) ? sattAv() : g.hint}
+              title={låste.has(g.id) ? sattAv() : undefined}
+              på={låste.has(g.id) || grupper.includes(g.id)}
+              låst={låste.has(g.id)}
+              onBytt={() => props.onBytt(g.id)}
+            />
+          ))}
+          <Bryter
+            tittel="Ansikter"
+            tekst={ansikterLåst() ? sattAv() : "Pikseleres i bilder og skannede sider"}
+            title={ansikterLåst() ? sattAv() : undefined}
+            på={props.ansikter || ansikterLåst()}
+            låst={ansikterLåst()}
+            onBytt={props.onAnsikter}
+          />
+          <p className="forvalg-merk">Vuzuv tar vare på valgene. De kan endres i gjennomgangen, under «Valg».</p>
+        </div>
+      )}
+    </div>
+  );
+}
+
+/** A source with decisions from last time: they are taken along, or forgotten on «Start på nytt». */
+function Gjenopptak(props: { påNytt: boolean; hvaHeter: string; onPåNytt: (påNytt: boolean) => void }) {
+  const { hvaHeter } = props;
+  return (
+    <p className="forvalg-gjenoppta">
+      {props.påNytt ? (
+        <>
+          Starter på nytt: det du bestemte sist i {hvaHeter}, glemmes.{" "}
+          <button type="button" className="lenke" onClick={() => props.onPåNytt(false)}>Angre</button>
+        </>
+      ) : (
+        <>
+          Det du bestemte sist i {hvaHeter}, tas med.{" "}
+          <button type="button" className="lenke" onClick={() => props.onPåNytt(true)}>Start på nytt</button>
+        </>
+      )}
+    </p>
+  );
+}
+
+/** The first time's further steps: the backup, and whether the scan shows live. */
+function Tilleggssteg({ steg, skann }: { steg: "kopi" | "live"; skann: boolean }) {
+  // Keyed: the two steps are different pages, never one page changed.
+  return steg === "kopi" ? (
+    <div key="kopi" className="forvalg-steg">
+      <h3>{skann ? "Sikkerhetskopi før skanningen" : "Sikkerhetskopi før du begynner"}</h3>
+      <p>Vuzuv kan legge en kryptert kopi av filene i sin egen mappe før den begynner. Den slettes under «Sikkerhetskopier».</p>
+      <KopiKort />
+    </div>
+  ) : (
+    <div key="live" className="forvalg-steg">
+      <h3>Se skanningen mens den skjer?</h3>
+      <p>Vuzuv kan vise hvordan den leser filene. Det kan slås av og på i Innstillinger.</p>
+      <LiveKort />
+    </div>
+  );
+}
+
 export function Forskanning(props: ForskanningProps) {
   const { valgt } = props;
   const førsteGang = lagret.les("forste-skann") !== "1";
@@ -126,39 +212,15 @@ export function Forskanning(props: ForskanningProps) {
                 </label>
               </div>
               {skann && (
-                <div className={`forvalg-fold${foldÅpen ? " åpen" : ""}`}>
-                  <div className="forvalg-fold-hode">
-                    <span>Skanningen ser etter og skjuler</span>
-                    <span className="forvalg-sammendrag">{valgSammendrag(grupper, ansikter)}</span>
-                    <button type="button" className="lenke" onClick={() => setÅpnetFold(!åpnetFold)}>
-                      {foldÅpen ? "Skjul" : "Endre"}
-                    </button>
-                  </div>
-                  {foldÅpen && (
-                    <div className="forvalg-grupper">
-                      {gruppeliste().map((g) => (
-                        <Bryter
-                          key={g.id}
-                          tittel={g.label}
-                          tekst={låste.has(g.id) ? sattAv() : g.hint}
-                          title={låste.has(g.id) ? sattAv() : undefined}
-                          på={låste.has(g.id) || grupper.includes(g.id)}
-                          låst={låste.has(g.id)}
-                          onBytt={() => byttGruppe(g.id)}
-                        />
-                      ))}
-                      <Bryter
-                        tittel="Ansikter"
-                        tekst={ansikterLåst() ? sattAv() : "Pikseleres i bilder og skannede sider"}
-                        title={ansikterLåst() ? sattAv() : undefined}
-                        på={ansikter || ansikterLåst()}
-                        låst={ansikterLåst()}
-                        onBytt={setAnsikter}
-                      />
-                      <p className="forvalg-merk">Vuzuv tar vare på valgene. De kan endres i gjennomgangen, under «Valg».</p>
-                    </div>
-                  )}
-                </div>
+                <Skannefold
+                  grupper={grupper}
+                  ansikter={ansikter}
+                  låste={låste}
+                  åpen={foldÅpen}
+                  onFold={() => setÅpnetFold(!åpnetFold)}
+                  onBytt={byttGruppe}
+                  onAnsikter={setAnsikter}
+                />
               )}
               {!førsteGang && (
                 <div className="forvalg-brytere">
@@ -166,37 +228,10 @@ export function Forskanning(props: ForskanningProps) {
                   <KopiBryter utenSkanning={!skann} />
                 </div>
               )}
-              {props.harBeslutninger && (
-                <p className="forvalg-gjenoppta">
-                  {påNytt ? (
-                    <>
-                      Starter på nytt: det du bestemte sist i {hvaHeter}, glemmes.{" "}
-                      <button type="button" className="lenke" onClick={() => setPåNytt(false)}>Angre</button>
-                    </>
-                  ) : (
-                    <>
-                      Det du bestemte sist i {hvaHeter}, tas med.{" "}
-                      <button type="button" className="lenke" onClick={() => setPåNytt(true)}>Start på nytt</button>
-                    </>
-                  )}
-                </p>
-              )}
+              {props.harBeslutninger && <Gjenopptak påNytt={påNytt} hvaHeter={hvaHeter} onPåNytt={setPåNytt} />}
             </div>
           )}
-          {nå === "kopi" && (
-            <div className="forvalg-steg">
-              <h3>{skann ? "Sikkerhetskopi før skanningen" : "Sikkerhetskopi før du begynner"}</h3>
-              <p>Vuzuv kan legge en kryptert kopi av filene i sin egen mappe før den begynner. Den slettes under «Sikkerhetskopier».</p>
-              <KopiKort />
-            </div>
-          )}
-          {nå === "live" && (
-            <div className="forvalg-steg">
-              <h3>Se skanningen mens den skjer?</h3>
-              <p>Vuzuv kan vise hvordan den leser filene. Det kan slås av og på i Innstillinger.</p>
-              <LiveKort />
-            </div>
-          )}
+          {(nå === "kopi" || nå === "live") && <Tilleggssteg steg={nå} skann={skann} />}
         </div>
 
         <footer className="dialog-fot forvalg-fot">

@@ -1,6 +1,6 @@
 // The projects page: every project and every saved text of the text tool,
 // searched and sorted, each to open, show in the file manager or forget.
-import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type ReactNode } from "react";
 import { kallVert } from "../vert/vert";
 import { lagredeTekster, slettTekst, TEKSTER_HENDELSE, type LagretTekst } from "../tekstverktoy/lagredetekster";
 import { escapeForLag, erOversteLag, lagErApent } from "../deler/lag";
@@ -10,6 +10,43 @@ import {
   GLEM_PROSJEKT, GLEM_TEKST, gjennomgåttProsent, oppføringer, tekstlinje, VIS_I_FILBEHANDLEREN, type Sortering,
 } from "./prosjektvalg";
 import { feilmelding } from "../grunn/sma";
+
+/** A project's row: open it, show its source in the file manager, forget it (unless it is open). */
+function Prosjektlinje(props: {
+  p: Prosjektrad;
+  navn: string;
+  opptatt: boolean;
+  åpent: boolean;
+  glem: ReactNode;
+  onÅpne: (p: Prosjektrad) => void;
+  onVis: (p: Prosjektrad) => void;
+}) {
+  const { p } = props;
+  const andel = gjennomgåttProsent(p);
+  return (
+    <li className="ps-rad">
+      <button type="button" className="ps-åpne" title={p.kilde} disabled={props.opptatt} onClick={() => props.onÅpne(p)}>
+        <span className={`nylige-ikon ${p.som}`} aria-hidden="true" />
+        <span className="nylige-tekst">
+          <strong>{props.navn}</strong>
+          <span>{sammendrag(p)}</span>
+          <bdi className="ps-sti" dir="ltr">
+            {p.kilde}
+          </bdi>
+          {andel !== null && (
+            <span className="ps-fremdrift" aria-hidden="true">
+              <span style={{ width: `${andel}%` }} />
+            </span>
+          )}
+        </span>
+      </button>
+      <button type="button" className="lenke" onClick={() => props.onVis(p)}>
+        {VIS_I_FILBEHANDLEREN}
+      </button>
+      {props.åpent ? <ÅpentNå /> : props.glem}
+    </li>
+  );
+}
 
 export function Prosjektside(props: {
   prosjekter: readonly Prosjektrad[];
@@ -143,30 +180,17 @@ export function Prosjektside(props: {
                   {glem}
                 </li>
               );
-            const p = o.p;
-            const andel = gjennomgåttProsent(p);
             return (
-              <li key={o.id} className="ps-rad">
-                <button type="button" className="ps-åpne" title={p.kilde} disabled={props.opptatt} onClick={() => props.onÅpne(p)}>
-                  <span className={`nylige-ikon ${p.som}`} aria-hidden="true" />
-                  <span className="nylige-tekst">
-                    <strong>{o.navn}</strong>
-                    <span>{sammendrag(p)}</span>
-                    <bdi className="ps-sti" dir="ltr">
-                      {p.kilde}
-                    </bdi>
-                    {andel !== null && (
-                      <span className="ps-fremdrift" aria-hidden="true">
-                        <span style={{ width: `${andel}%` }} />
-                      </span>
-                    )}
-                  </span>
-                </button>
-                <button type="button" className="lenke" onClick={() => visIFilbehandleren(p)}>
-                  {VIS_I_FILBEHANDLEREN}
-                </button>
-                {props.åpenId === p.id ? <ÅpentNå /> : glem}
-              </li>
+              <Prosjektlinje
+                key={o.id}
+                p={o.p}
+                navn={o.navn}
+                opptatt={props.opptatt}
+                åpent={props.åpenId === o.p.id}
+                glem={glem}
+                onÅpne={props.onÅpne}
+                onVis={visIFilbehandleren}
+              />
             );
           })}
         </ul>

@@ -243,6 +243,91 @@ function OpprettSteg(props: { onOpprettet: () => void }) {
   );
 }
 
+/** What a step of the welcome shows above its buttons. */
+function stegInnhold(
+  steg: Steg,
+  s: {
+    nøkkelId: string | null;
+    jobb: boolean;
+    onSikre: VelkomstProps["onSikre"];
+    gåTil: (ny: Steg) => void;
+    senere: VelkomstProps["onSenere"];
+    forespørsel: { tekst: string; kontrollkode: string } | null;
+    setForespørsel: (f: { tekst: string; kontrollkode: string } | null) => void;
+  },
+): React.ReactNode {
+  const { nøkkelId, jobb, gåTil, senere, forespørsel, setForespørsel } = s;
+  switch (steg) {
+    case "koder":
+      return (
+        <>
+          <h2>Navn blir koder</h2>
+          <p className="vk-eksempel" aria-hidden="true">
+            <span className="vk-navn">Kari Nordmann</span>
+            <span className="vk-pil">→</span>
+            <span className="vk-kode">[Person 4829133]</span>
+          </p>
+          <p>Samme person får alltid samme kode.</p>
+        </>
+      );
+    case "nøkkel":
+      return (
+        <>
+          <h2>Nøkkelen</h2>
+          <p>Bare nøkkelen kan gjøre kodene om til navn igjen.</p>
+        </>
+      );
+    case "sikre":
+      return (
+        <>
+          <h2>Ta vare på nøkkelen</h2>
+          <p>
+            Da kan kodene alltid gjøres om til navn igjen. Nøkkel-ID <code className="vk-idkode">{nøkkelId ?? ""}</code>
+          </p>
+          {jobb && <p>Uten den kan ingen i virksomheten gjøre kodene om. Velger du «Senere», ligger den under «Nøkkel».</p>}
+          <div className="vk-valg">
+            <Kort tittel="24 ord på papir" tekst="Skriv dem ned, og legg arket et trygt sted." onVelg={() => s.onSikre?.("ord")} />
+            <Kort tittel="En nøkkelfil" tekst="Låst med en passordfrase du velger." onVelg={() => s.onSikre?.("eksport")} />
+          </div>
+        </>
+      );
+    case "felles":
+      return (
+        <>
+          <h2>Én nøkkel for hele virksomheten</h2>
+          <p>Da får samme person samme kode hos alle kollegene.</p>
+        </>
+      );
+    case "hvem":
+      return (
+        <>
+          <h2>Hvem har nøkkelen hos dere?</h2>
+          <div className="vk-valg fire">
+            <Kort tittel="Jeg har fått en nøkkelkode" tekst="Fra den som har ansvaret." onVelg={() => gåTil("kode")} />
+            <Kort tittel="Noen andre har den" tekst="Be om å få den." onVelg={() => gåTil("be")} />
+            <Kort tittel="Jeg skal ha ansvaret" tekst="Du lager den og gir den til kollegene." onVelg={() => gåTil("opprett")} />
+            <Kort tittel="Ingen av disse" tekst="Start nå, og få nøkkelen senere." onVelg={() => gåTil("senere")} />
+          </div>
+        </>
+      );
+    case "senere":
+      return (
+        <>
+          <h2>Du kan starte nå</h2>
+          <p>Vuzuv bruker en midlertidig nøkkel på denne maskinen til du får virksomhetens.</p>
+          <p>Kopiene du lager nå kan senere gjøres om til virksomhetens nøkkel.</p>
+        </>
+      );
+    case "kode":
+      return <KodeSteg onSenere={senere} />;
+    case "be":
+      return <BeSteg laget={forespørsel} onLaget={setForespørsel} onSenere={senere} />;
+    case "opprett":
+      return <OpprettSteg onOpprettet={() => gåTil("sikre")} />;
+  }
+  return null;
+}
+
 export function Velkomst(props: VelkomstProps) {
   const jobb = !!props.jobb;
   const [steg, setSteg] = useState<Steg>(props.vilkår ? "vilkår" : "koder");
@@ -303,84 +388,7 @@ export function Velkomst(props: VelkomstProps) {
   const senere = props.onSenere;
   const bilde = bildeFor(steg);
 
-  let innhold: React.ReactNode;
-  switch (steg) {
-    case "koder":
-      innhold = (
-        <>
-          <h2>Navn blir koder</h2>
-          <p className="vk-eksempel" aria-hidden="true">
-            <span className="vk-navn">Kari Nordmann</span>
-            <span className="vk-pil">→</span>
-            <span className="vk-kode">[Person 4829133]</span>
-          </p>
-          <p>Samme person får alltid samme kode.</p>
-        </>
-      );
-      break;
-    case "nøkkel":
-      innhold = (
-        <>
-          <h2>Nøkkelen</h2>
-          <p>Bare nøkkelen kan gjøre kodene om til navn igjen.</p>
-        </>
-      );
-      break;
-    case "sikre":
-      innhold = (
-        <>
-          <h2>Ta vare på nøkkelen</h2>
-          <p>
-            Da kan kodene alltid gjøres om til navn igjen. Nøkkel-ID <code className="vk-idkode">{nøkkelId ?? ""}</code>
-          </p>
-          {jobb && <p>Uten den kan ingen i virksomheten gjøre kodene om. Velger du «Senere», ligger den under «Nøkkel».</p>}
-          <div className="vk-valg">
-            <Kort tittel="24 ord på papir" tekst="Skriv dem ned, og legg arket et trygt sted." onVelg={() => props.onSikre?.("ord")} />
-            <Kort tittel="En nøkkelfil" tekst="Låst med en passordfrase du velger." onVelg={() => props.onSikre?.("eksport")} />
-          </div>
-        </>
-      );
-      break;
-    case "felles":
-      innhold = (
-        <>
-          <h2>Én nøkkel for hele virksomheten</h2>
-          <p>Da får samme person samme kode hos alle kollegene.</p>
-        </>
-      );
-      break;
-    case "hvem":
-      innhold = (
-        <>
-          <h2>Hvem har nøkkelen hos dere?</h2>
-          <div className="vk-valg fire">
-            <Kort tittel="Jeg har fått en nøkkelkode" tekst="Fra den som har ansvaret." onVelg={() => gåTil("kode")} />
-            <Kort tittel="Noen andre har den" tekst="Be om å få den." onVelg={() => gåTil("be")} />
-            <Kort tittel="Jeg skal ha ansvaret" tekst="Du lager den og gir den til kollegene." onVelg={() => gåTil("opprett")} />
-            <Kort tittel="Ingen av disse" tekst="Start nå, og få nøkkelen senere." onVelg={() => gåTil("senere")} />
-          </div>
-        </>
-      );
-      break;
-    case "senere":
-      innhold = (
-        <>
-          <h2>Du kan starte nå</h2>
-          <p>Vuzuv bruker en midlertidig nøkkel på denne maskinen til du får virksomhetens.</p>
-          <p>Kopiene du lager nå kan senere gjøres om til virksomhetens nøkkel.</p>
-        </>
-      );
-      break;
-    case "kode":
-      innhold = <KodeSteg onSenere={senere} />;
-      break;
-    case "be":
-      innhold = <BeSteg laget={forespørsel} onLaget={setForespørsel} onSenere={senere} />;
-      break;
-    case "opprett":
-      innhold = <OpprettSteg onOpprettet={() => gåTil("sikre")} />;
-      break;
-  }
+  const innhold = stegInnhold(steg, { nøkkelId, jobb, onSikre: props.onSikre, gåTil, senere, forespørsel, setForespørsel });
 
   let hovedknapp: React.ReactNode = null;
   if (steg === "senere") {
