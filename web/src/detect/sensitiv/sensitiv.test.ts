@@ -49,6 +49,16 @@ describe("sensitive termer", () => {
     expect(spenn(negativ)).toEqual([]);
   });
 
+  // «same» is a Sami, but in nynorsk and English also «the same»: not after an article.
+  it.each([
+    ["Ola er same.", ["er same"]],
+    ["Bestefar var same", ["same"]],
+    ["Vi gjorde det same.", []],
+    ["Han er den same, og dei same kom.", []],
+    ["They can be nested in the same", []],
+    ["It is all THE SAME.", []],
+  ])("«same» i %j", (tekst, ventet) => expect(spenn(tekst)).toEqual(ventet));
+
   it("slår sammen over fyllord, men ikke over punktum", () => {
     expect(spenn("ryggsmerter og hodepine")).toEqual(["ryggsmerter og hodepine"]);
     expect(spenn("ryggsmerter. Hodepine")).toEqual(["ryggsmerter", "Hodepine"]);
