@@ -29,11 +29,10 @@ import {
 } from "./tekster";
 import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
-import { former, slørsted, Sløring, type Formvalg } from "./sloring";
+import { former, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
-import { Registertelling } from "./registertelling";
-import { Stykker, type Stykke } from "./stykker";
-import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
+import { Registerpanel, type Registervert } from "./registerpanel";
+import { gruppePå, tilbudteGrupper } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
@@ -84,14 +83,6 @@ export interface Mappevalg {
 }
 
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
-const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
-  person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
-  kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
-  annet: "Annet",
-};
-/** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
-const RADER_FØRST = 80;
-const RADER_FLERE = 300;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
 const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
@@ -141,10 +132,8 @@ export class Mappevisning {
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
   private lukket = false;
   private tegnetMarkup = new Map<string, string>();
-  private registerstykker: Stykker | null = null;
   private minikartmerker = new Map<string, HTMLElement>();
   private minikartVenter = false;
-  private registergrupper = new Map<string, Stykker>();
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
   veiledning!: Veiledning;
@@ -277,7 +266,7 @@ export class Mappevisning {
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.rulle, "xl-ark", () => void nesteBilde().then(() => this.merkSett()));
-    this.lytt(this.el.register, "scroll", () => this.flereRader());
+    this.lytt(this.el.register, "scroll", () => this.registerpanel?.flereRader());
     this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
     this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
     this.lytt(this.el.rulle, "gesturestart", (e) => {
@@ -747,7 +736,7 @@ export class Mappevisning {
     this.ui.iBakgrunnen = false;
     void nesteBilde().then(() => this.merkSett());
     if (stille) return;
-    const ansikter = [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0);
+    const ansikter = this.ansikterIAlt();
     const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
     this.melding(skanneSammendrag(this.ut.steder.length, ansikter, this.info.length - this.uleselig.size, uavklart, this.uleselig.size));
   }
@@ -1749,7 +1738,7 @@ export class Mappevisning {
       case "egne-liste":
         return this.oppsett.egneMerkinger?.();
       case "egne-gruppe":
-        if (!this.egneEnheter().length) return this.oppsett.egneMerkinger?.();
+        if (!this.registerpanel?.egneEnheter().length) return this.oppsett.egneMerkinger?.();
         veksle(this.ui.åpneGrupper, "egne");
         return this.tegnRegister();
       case "omfang": {
@@ -2355,146 +2344,32 @@ ${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     k.el.append(liste);
   }
 
-  private egneUtdrag: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
-  private telling = new Registertelling();
+  /** The register panel, made with the markup. */
+  private registerpanel: Registerpanel | null = null;
 
-  private egneEnheter(): Opplysning[] {
-    const fra = this.ut.opplysninger;
-    if (this.egneUtdrag?.fra !== fra) {
-      const liste = Object.values(fra)
-        .filter((e) => e.kilde === "liste")
-        .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
-      this.egneUtdrag = { fra, liste };
-    }
-    return this.egneUtdrag.liste;
-  }
-
-  /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
   private tegnRegister(): void {
     if (!this.el.register) return;
-    const tall = this.telling;
-    tall.oppdater(this.ut, this.ui.avdekketTil ? (s) => this.synlig(s) : null);
-    const perEnt = tall.perEnt;
-    const deler: Stykke[] = [["tittel", "<h2>Mappens register</h2>"]];
-    const grupper = new Map<string, Stykke[]>();
-    const gruppe = (nøkkel: string, skall: string, innhold: Stykke[]) => {
-      deler.push([nøkkel, skall]);
-      grupper.set(nøkkel, innhold);
+    this.registerpanel ??= new Registerpanel(this.el.register, this.registervert());
+    this.registerpanel.tegn();
+  }
+
+  private registervert(): Registervert {
+    return {
+      modell: () => this.ut,
+      lager: () => this.lager,
+      tilstand: () => this.ui,
+      filer: this.info,
+      uleselig: (id) => this.uleselig.has(id),
+      egenFor: (verdi) => this.egenFor(verdi),
+      skann: this.oppsett.skann !== false,
+      låst: this.oppsett.låst,
+      ansikterPå: () => this.ansikterPå,
+      ansikter: () => this.ansikterIAlt(),
     };
-    const gåGjennom = (n: number) => (n > 1 ? `Gå gjennom alle ${n}` : "Gå gjennom");
-    if (tall.uavklarteEnheter) {
-      gruppe("uavklart", `<section class="rg uavklart"></section>`, [
-        ["h", "<h3>Uavklart</h3>"],
-        ...this.rader("uavklart", tall.uavklarte(this.radgrense("uavklart")), ([ent, l]) => {
-          const k = l.sjekk;
-          return [ent, `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`];
-        }, tall.uavklarteEnheter),
-      ]);
-    }
-    const slør = former(this.lager);
-    if (slør.length) {
-      const filer = new Set(slør.map((s) => s.fil)).size;
-      deler.push(["sloret", `<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
-        .map((s) => {
-          const f = this.info.find((x) => x.id === s.fil);
-          return `<button type="button" class="rg-rad rg-slor" data-act="slor-rad" data-id="${esc(s.id)}"><span class="rg-verdi">${esc(f?.navn ?? s.fil)}</span><span>${esc(slørsted(s, f ? filart(f.ext).art : ""))}</span></button>`;
-        })
-        .join("")}</section>`]);
-    }
-    const antall = perEnt.size;
-    if (antall === 0) {
-      deler.push(["hode", `<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
-        this.ui.skanner ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
-      }</p></section>`]);
-    } else deler.push(["hode", `<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`]);
-
-    const egne = this.egneEnheter();
-    const egneÅpen = this.ui.åpneGrupper.has("egne") && egne.length > 0;
-    gruppe("egne", `<section class="rg egne"></section>`, [
-      ["h", `<div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
-<span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.steder ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
-<button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>`],
-      ...(egneÅpen
-        ? this.rader("egne", egne, (e) => {
-            const m = this.egenFor(e.verdi);
-            const bareHer = !!m?.kilder?.length;
-            const n = perEnt.get(e.id)?.steder ?? 0;
-            return [e.id, `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
-<button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
-              bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
-            }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`];
-          })
-        : []),
-    ]);
-
-    for (const t of TYPEREKKE) {
-      const sum = tall.perType.get(t);
-      if (!sum?.enheter) continue;
-      const { steder, sjekk: k } = sum;
-      const åpen = this.ui.åpneGrupper.has(t);
-      const rader: Stykke[] = [];
-      if (åpen) {
-        rader.push(...this.rader(t, tall.avType(this.ut, t), (id) => {
-          const e = this.ut.opplysninger[id];
-          const l = perEnt.get(id)!;
-          const står = l.behold === l.steder;
-          const u = l.sjekk;
-          const merke = står ? "Får stå" : visningsmerke(e);
-          return [id, `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.steder}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`];
-        }));
-      }
-      gruppe(`type:${t}`, `<section class="rg type"></section>`, [
-        ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? korttype(t))}</span>
-<span>${sum.enheter} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
-        ...rader,
-      ]);
-    }
-
-    deler.push(["valg", valgHtml({
-      åpen: this.ui.åpneGrupper.has("valg"), skann: this.oppsett.skann !== false, scanning: this.ui.skanner, funn: this.lager.funn, av: this.lager.av,
-      låst: this.oppsett.låst, ansikterPå: this.ansikterPå, ansikter: [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0),
-    })]);
-    const { skjules: t, fårStå: st, uavklart: u } = tall;
-    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgteFiler.size === 0 || this.ui.valgteFiler.has(f.id))).length;
-    const av = this.ui.skanner || (t + st === 0 && !(this.lager.slør?.length ?? 0));
-    deler.push(["fot", `<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${st}</b> får stå</span>${
-      u ? `<button type="button" class="lenke" data-act="uavklart" title="Gå gjennom det som er uavklart (G)">Uavklart ${u}</button>` : ""
-    }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`]);
-
-    this.registerstykker ??= new Stykker(this.el.register);
-    this.registerstykker.sett(deler);
-    for (const [nøkkel, innhold] of grupper) {
-      const el = this.registerstykker.hent(nøkkel) as HTMLElement;
-      let indre = this.registergrupper.get(nøkkel);
-      if (indre?.el !== el) this.registergrupper.set(nøkkel, (indre = new Stykker(el)));
-      indre.sett(innhold);
-    }
-    for (const nøkkel of [...this.registergrupper.keys()]) if (!grupper.has(nøkkel)) this.registergrupper.delete(nøkkel);
   }
 
-  /** The rows of an open group, the first RADER_FØRST of them until the panel is scrolled near their end (`alle` may hold just those, `antall` counts them all). */
-  private rader<T>(gruppe: string, alle: readonly T[], rad: (x: T) => Stykke, antall = alle.length): Stykke[] {
-    const grense = this.radgrense(gruppe);
-    const ut = alle.slice(0, grense).map(rad);
-    if (antall > grense) ut.push(["flere", `<p class="rg-flere">${esc(flertall(antall - grense, "rad", "rader"))} til …</p>`]);
-    return ut;
-  }
-
-  private radgrense(gruppe: string): number {
-    return this.ui.radgrenser.get(gruppe) ?? RADER_FØRST;
-  }
-
-  /** Scrolled near the end of the panel: every cut group shows more rows. */
-  private flereRader(): void {
-    const r = this.el.register;
-    if (r.scrollTop + r.clientHeight < r.scrollHeight - 400 || !r.querySelector(".rg-flere")) return;
-    for (const [nøkkel, indre] of this.registergrupper) {
-      if (!indre.hent("flere")) continue;
-      const gruppe = nøkkel.startsWith("type:") ? nøkkel.slice(5) : nøkkel;
-      this.ui.radgrenser.set(gruppe, (this.ui.radgrenser.get(gruppe) ?? RADER_FØRST) + RADER_FLERE);
-    }
-    this.tegnRegister();
+  private ansikterIAlt(): number {
+    return [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0);
   }
 
   // --- Delivery ---------------------------------------------------------------------------------
