@@ -7,7 +7,6 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
 import { gjelderKilde } from "../documents/egnemerkinger";
-import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { byggGjennomgang, opplysningFor, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
@@ -23,11 +22,12 @@ import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endring
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
 import { flervalgPopHtml, kandidatPopHtml, popPlass, stedPopHtml } from "./funnpop";
 import { Ordkart } from "./ordkart";
+import { Utkastvisning } from "./utkastvisning";
 import {
   ALT, allerede, CMD, filart, flertall, klemZoom, korttype, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
-import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
+import type { Ekstra, Gjengiver } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
 import { former, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
@@ -1869,58 +1869,24 @@ export class Mappevisning {
     if (!på) send(ZOOM_HENDELSE);
   }
 
-  /** The copy as the writer makes it, drawn by the same view; kept per file until a decision changes it. */
-  private utkast = new Map<string, { nøkkel: string; el: Promise<HTMLElement> }>();
-
-  /** Kinds whose copy is a new document the words of the original cannot show: made by the writer and drawn. */
-  private visesSomUtkast(ext: string): boolean {
-    const e = ext.toLowerCase();
-    return !!this.oppsett.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
-  }
+  /** The copy as the writer makes it, drawn by the same view; made with the first «Vis kopien». */
+  private utkastvisning: Utkastvisning | null = null;
 
   private async visUtkast(): Promise<void> {
     const id = this.ui.åpenDok;
     const fil = id ? this.filer.find((f) => f.id === id) : undefined;
-    if (!id || !fil || !this.visesSomUtkast(fil.ext) || this.uleselig.has(id)) return;
-    const nøkkel = `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`;
-    let u = this.utkast.get(id);
-    if (!u || u.nøkkel !== nøkkel) {
-      u?.el.then((el) => el.remove(), () => undefined);
-      u = { nøkkel, el: this.tegnUtkast(fil, this.oppsett.kopiutkast!(this.levering.forespørselFor(id))) };
-      this.utkast.set(id, u);
-    }
-    this.el.rulle.classList.add("mv-lager-kopi");
-    const el = await u.el.catch((e) => this.utkastFeil(e instanceof Error ? e.message : String(e)));
-    if (this.ui.viserKopi && this.ui.åpenDok === id) this.el.rulle.replaceChildren(el);
-    this.el.rulle.classList.remove("mv-lager-kopi");
-  }
-
-  private async tegnUtkast(fil: Lestfil, utkast: Promise<Kopiutkast>): Promise<HTMLElement> {
-    const u = await utkast;
-    if ("grunn" in u) return this.utkastFeil(`Kopien blir ikke laget: ${u.grunn}`);
-    const g = this.oppsett.gjengivere.find((x) => x.kan(u.ext));
-    if (!g) return this.utkastFeil(`Vuzuv kan ikke vise .${u.ext} ennå.`);
-    const d = this.oppsett.rot.ownerDocument;
-    const kopi: Visningsfil = { id: `${fil.id}-kopi`, name: fil.name, ext: u.ext, path: "", relative: fil.relative, size: u.bytes.length, text: "" };
-    const visning = await g.gjengi(u.bytes, kopi, d);
-    const el = d.createElement("div");
-    el.className = "mv-utkast";
-    el.dataset.kopi = fil.id;
-    el.append(visning.rot);
-    if (u.kodeliste) {
-      const liste = d.createElement("pre");
-      liste.className = "mv-utkast-kodeliste";
-      liste.textContent = u.kodeliste;
-      el.append(liste);
-    }
-    return el;
-  }
-
-  private utkastFeil(tekst: string): HTMLElement {
-    const boks = this.oppsett.rot.ownerDocument.createElement("div");
-    boks.className = "mv-feilboks mv-utkast";
-    boks.textContent = tekst;
-    return boks;
+    if (!id || !fil || this.uleselig.has(id)) return;
+    this.utkastvisning ??= new Utkastvisning({
+      lagUtkast: this.oppsett.kopiutkast && ((f) => this.oppsett.kopiutkast!(f)),
+      forespørselFor: (id) => this.levering.forespørselFor(id),
+      gjengivere: this.oppsett.gjengivere,
+      dokument: this.oppsett.rot.ownerDocument,
+      rulle: this.el.rulle,
+      kodeform: () => this.modus,
+      nøkkel: () => `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`,
+      visesNå: (id) => this.ui.viserKopi && this.ui.åpenDok === id,
+    });
+    await this.utkastvisning.vis(fil);
   }
 
   private skjulUtkast(): void {
