@@ -21,6 +21,7 @@ import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skj
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
 import { flervalgPopHtml, kandidatPopHtml, popPlass, stedPopHtml } from "./funnpop";
+import { ring, statuslinje, usettTekst, type Filstand } from "./filliste";
 import { Ordkart } from "./ordkart";
 import { Utkastvisning } from "./utkastvisning";
 import {
@@ -37,7 +38,7 @@ import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import {
-  antallAnsikter, avgjortAndel, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
+  antallAnsikter, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
   leggTilAngresteg, nyGjennomgangstilstand, taAngresteg, usetteDeler, veksle, vekslFlervalg,
   type Gjennomgangstilstand, type Kandidat, type Lesestatus,
 } from "./gjennomgangstilstand";
@@ -2183,45 +2184,20 @@ export class Mappevisning {
     h.setAttribute("aria-label", h.title);
   }
 
-  private statuslinje(f: Listefil): string {
-    if (this.ui.åpner) return "";
-    const lest = this.filer.some((x) => x.id === f.id);
-    if (this.ui.skanner) {
-      if ((this.ui.lestAndel.get(f.id) ?? 0) >= 1) return "lest";
-      if (this.ui.leserNå === f.id) return "leser …";
-      return lest ? "lest" : "venter";
-    }
-    if (this.uleselig.has(f.id)) return "kan ikke leses";
-    if (this.visningsfeil.has(f.id)) return "kan ikke vises";
-    const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-    const ansikter = antallAnsikter(this.bildeanalyser.get(f.id));
-    const deler: string[] = [];
-    if (steder.length) {
-      const k = steder.filter((s) => s.st === "sjekk").length;
-      deler.push(`${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · <span class="chk">${k} uavklart</span>` : ""}`);
-    }
-    if (ansikter) deler.push(esc(flertall(ansikter, "ansikt", "ansikter")));
-    return deler.length ? deler.join(" · ") : "ingen merker ennå";
-  }
-
-  private ring(f: Listefil): string {
-    if (this.ui.uthevet) {
-      const n = (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === this.ui.uthevet).length;
-      return `<span class="ring-tall">${n}</span>`;
-    }
-    let andel: number;
-    let klasse: string;
-    if (this.ui.skanner) {
-      andel = this.ui.lestAndel.get(f.id) ?? 0;
-      klasse = "scan";
-    } else {
-      const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-      const a = avgjortAndel(steder);
-      andel = a.andel;
-      klasse = a.delvis ? "part" : "";
-    }
-    const omkrets = 2 * Math.PI * 8;
-    return `<svg class="ring ${klasse}" viewBox="0 0 20 20" aria-hidden="true"><circle cx="10" cy="10" r="8" class="bak"/><circle cx="10" cy="10" r="8" class="fram" stroke-dasharray="${(andel * omkrets).toFixed(2)} ${omkrets.toFixed(2)}"/></svg>`;
+  private filstand(f: Listefil): Filstand {
+    const uthevet = this.ui.uthevet;
+    return {
+      åpner: this.ui.åpner,
+      skanner: this.ui.skanner,
+      lestAndel: this.ui.lestAndel.get(f.id) ?? 0,
+      leses: this.ui.leserNå === f.id,
+      lest: this.filer.some((x) => x.id === f.id),
+      uleselig: this.uleselig.has(f.id),
+      visningsfeil: this.visningsfeil.has(f.id),
+      steder: () => (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s)),
+      ansikter: antallAnsikter(this.bildeanalyser.get(f.id)),
+      uthevet: uthevet ? (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === uthevet).length : null,
+    };
   }
 
   private tegnFiler(): void {
@@ -2237,15 +2213,10 @@ export class Mappevisning {
         const klasser = ["mv-fil", this.ui.valgteFiler.has(f.id) ? "valgt" : "", this.ui.åpenDok === f.id ? "on" : ""].filter(Boolean).join(" ");
         const tittel = f.navn + (i < 9 ? ` (${i + 1})` : "");
         const usett = !this.ui.skanner && this.filer.some((x) => x.id === f.id) ? this.usette(f.id) : [];
-        const andre = usett.length
-          ? this.nyttSidenSist[f.id]
-            ? `${esc(this.nyttSidenSist[f.id])} siden sist`
-            : !this.åpnet.has(f.id) && usett.length === (this.ordkart.get(f.id)?.visning.deler.length || 1)
-              ? "ikke åpnet"
-              : "ikke lest til slutt"
-          : "";
+        const andre = usettTekst(usett.length, this.ordkart.get(f.id)?.visning.deler.length || 1, this.nyttSidenSist[f.id], this.åpnet.has(f.id));
+        const stand = this.filstand(f);
         return `<button type="button" class="${klasser}" data-act="fil" data-id="${esc(f.id)}" title="${esc(tittel)}">
-<span class="merke-art ${art.art}">${esc(art.merke)}</span><span class="mv-fil-tekst"><span class="mv-fil-navn">${esc(f.navn)}</span><span class="mv-fil-status">${this.statuslinje(f)}</span>${andre ? `<span class="mv-fil-usett">${andre}</span>` : ""}</span>${this.ring(f)}</button>`;
+<span class="merke-art ${art.art}">${esc(art.merke)}</span><span class="mv-fil-tekst"><span class="mv-fil-navn">${esc(f.navn)}</span><span class="mv-fil-status">${statuslinje(stand)}</span>${andre ? `<span class="mv-fil-usett">${andre}</span>` : ""}</span>${ring(stand)}</button>`;
       })
       .join("");
     let bar = "";
