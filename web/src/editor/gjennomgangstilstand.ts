@@ -137,6 +137,41 @@ export function funnEtterAngre(nå: Funn[], steg: Funn[]): Funn[] {
   return lik(steg) ? steg : lik(nå) ? nå : funn;
 }
 
+// --- The scan -------------------------------------------------------------------------------
+
+/** A scan starts: the files read before it count as read and show whole, the others are not come to. */
+export function skanningBegynner(t: Gjennomgangstilstand, filer: readonly string[], lest: ReadonlySet<string>): void {
+  t.åpner = false;
+  t.skanner = true;
+  t.avdekketTil = new Map();
+  for (const id of filer) {
+    t.lestAndel.set(id, lest.has(id) ? 1 : 0);
+    if (lest.has(id)) t.avdekketTil.set(id, Infinity);
+  }
+}
+
+/** The scan has read a file: it counts as read and all its places show. */
+export function filFerdigLest(t: Gjennomgangstilstand, id: string): void {
+  t.avdekketTil?.set(id, Infinity);
+  t.lestAndel.set(id, 1);
+}
+
+/** The read head has come to text offset `til` of a file: the places it came to show, and those not let stand sweep in. */
+export function avdekk(t: Gjennomgangstilstand, id: string, til: number, steder: readonly Sted[]): void {
+  const før = t.avdekketTil?.get(id) ?? -1;
+  if (til <= før) return;
+  for (const s of steder) if (s.start > før && s.start <= til && s.st !== "behold") t.sveipForsinkelse.set(s.nøkkel, 0);
+  t.avdekketTil?.set(id, til);
+}
+
+/** A scan ends, done or failed: every file counts as read and every place shows. */
+export function skanningSlutter(t: Gjennomgangstilstand, filer: readonly string[]): void {
+  t.skanner = false;
+  t.avdekketTil = null;
+  t.lesehode = null;
+  for (const id of filer) t.lestAndel.set(id, 1);
+}
+
 // --- What was read -----------------------------------------------------------------------------
 
 /** The parts of a file not yet read to the end: its parts when it is shown one part at a time, else the whole («main»). */

@@ -38,8 +38,8 @@ import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import {
-  antallAnsikter, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
-  leggTilAngresteg, nyGjennomgangstilstand, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  antallAnsikter, avdekk, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
+  filFerdigLest, leggTilAngresteg, nyGjennomgangstilstand, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
   type Gjennomgangstilstand, type Kandidat, type Lesestatus,
 } from "./gjennomgangstilstand";
 
@@ -532,16 +532,9 @@ export class Mappevisning {
   }
 
   skanningStart(): void {
-    this.ui.åpner = false;
-    this.ui.skanner = true;
+    skanningBegynner(this.ui, this.info.map((f) => f.id), new Set(this.filer.map((f) => f.id)));
     this.el.topp.classList.add("skanner");
     this.oppsett.rot.ownerDocument.body.classList.add("skanner");
-    this.ui.avdekketTil = new Map();
-    const lest = new Set(this.filer.map((f) => f.id));
-    for (const f of this.info) {
-      this.ui.lestAndel.set(f.id, lest.has(f.id) ? 1 : 0);
-      if (lest.has(f.id)) this.ui.avdekketTil.set(f.id, Infinity);
-    }
     this.pille();
     this.tegnAlt();
   }
@@ -621,8 +614,7 @@ export class Mappevisning {
         await this.spillFil(neste.fil, neste.funn, neste.stille);
       } catch (e) {
         console.warn("gjennomgang:", neste.fil.name, e);
-        this.ui.avdekketTil?.set(neste.fil.id, Infinity);
-        this.ui.lestAndel.set(neste.fil.id, 1);
+        filFerdigLest(this.ui, neste.fil.id);
         this.ui.lesehode = null;
         this.tegnAlt();
       }
@@ -633,8 +625,7 @@ export class Mappevisning {
     const ider = new Set(samlet.map((x) => x.fil.id));
     for (const { fil } of samlet) {
       this.leggTilFil(fil);
-      this.ui.avdekketTil?.set(fil.id, Infinity);
-      this.ui.lestAndel.set(fil.id, 1);
+      filFerdigLest(this.ui, fil.id);
     }
     const funn = this.lager.funn.filter((f) => !ider.has(f.fileId) || f.source === "hånd");
     for (const x of samlet) funn.push(...x.funn);
@@ -658,8 +649,7 @@ export class Mappevisning {
     const hånd = this.lager.funn.filter((f) => f.fileId === id && f.source === "hånd");
     this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== id), ...hånd, ...funn] });
     if (stille || !this.animert()) {
-      this.ui.avdekketTil?.set(id, Infinity);
-      this.ui.lestAndel.set(id, 1);
+      filFerdigLest(this.ui, id);
       if (this.ui.åpenDok === id && !this.el.rulle.contains(this.ordkart.get(id)?.el ?? null)) await this.visDok(id, true);
       this.tegnAlt();
       return;
@@ -681,11 +671,7 @@ export class Mappevisning {
             break;
           }
         }
-        const gammel = this.ui.avdekketTil?.get(id) ?? -1;
-        if (vist > gammel) {
-          for (const s of this.ut.perFil[id] ?? []) if (s.start > gammel && s.start <= vist && s.st !== "behold") this.ui.sveipForsinkelse.set(s.nøkkel, 0);
-          this.ui.avdekketTil?.set(id, vist);
-        }
+        avdekk(this.ui, id, vist, this.ut.perFil[id] ?? []);
         this.ui.lestAndel.set(id, Math.min(1, pos / ord));
         this.male();
         this.tegnFiler();
@@ -693,8 +679,7 @@ export class Mappevisning {
       }
     }
     this.ui.lesehode = null;
-    this.ui.avdekketTil?.set(id, Infinity);
-    this.ui.lestAndel.set(id, 1);
+    filFerdigLest(this.ui, id);
     this.visAnsikter(k);
     this.tegnAlt();
     await pause(120);
@@ -719,13 +704,10 @@ export class Mappevisning {
     if (this.lukket) return;
     this.filer = [...filer].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
     for (const k of this.ordkart.values()) this.visAnsikter(k);
-    this.ui.avdekketTil = null;
-    this.ui.lesehode = null;
-    this.ui.skanner = false;
+    skanningSlutter(this.ui, this.info.map((f) => f.id));
     this.ui.åpner = false;
     this.el.topp.classList.remove("skanner");
     this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.sett({ ...this.lager, funn: [...funn, ...this.lager.funn.filter((f) => f.source === "hånd")] });
@@ -743,13 +725,10 @@ export class Mappevisning {
   }
 
   skanningFeilet(melding: string): void {
-    this.ui.skanner = false;
-    this.ui.avdekketTil = null;
-    this.ui.lesehode = null;
+    skanningSlutter(this.ui, this.info.map((f) => f.id));
     this.lesekø = [];
     this.el.topp.classList.remove("skanner");
     this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.tegnAlt();
