@@ -6,7 +6,7 @@ import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { fjernOpplysning, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, type Register } from "../retningslinjer/register";
 import {
   avdekk, bruttLås, endredeSteder, erSynlig, filFerdigLest, filklikk, funnEtterAngre, gjenopprettLesing, iFlervalg, leggTilAngresteg, MAKS_ANGRE, nyGjennomgangstilstand,
-  personerSomHeter, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, vekslFlervalg, type Spor,
+  leggMotsatt, personerSomHeter, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, vekslFlervalg, type Spor,
 } from "./gjennomgangstilstand";
 
 const r = tilfeldig(11);
@@ -36,13 +36,19 @@ describe("the undo stack", () => {
     const t = nyGjennomgangstilstand();
     const [før, etter, sist] = [0, 1, 2].map((neste) => ({ ...register, neste }));
     const egne = [{ verdi: "Kari", før: null, etter: { verdi: "Kari", type: "person" as const, fra: "dokument", lagt: "2026-01-01" } }];
+    const flytt = (retning: 1 | -1, nå: Register) => {
+      const steg = taAngresteg(t, retning);
+      if (steg) leggMotsatt(t, retning, steg, nå);
+      return steg;
+    };
     leggTilAngresteg(t, { lager: før, egne });
     leggTilAngresteg(t, { lager: etter });
-    expect(taAngresteg(t, 1, sist)?.lager).toBe(etter);
-    expect(taAngresteg(t, 1, etter)).toEqual({ lager: før, egne });
+    expect(flytt(1, sist)?.lager).toBe(etter);
+    expect(flytt(1, etter)).toEqual({ lager: før, egne });
     expect(t.gjørOm).toEqual([{ lager: sist, egne: undefined }, { lager: etter, egne }]);
-    expect(taAngresteg(t, 1, før)).toBeUndefined();
-    expect(taAngresteg(t, -1, før)).toEqual({ lager: etter, egne });
+    expect(flytt(1, før)).toBeUndefined();
+    expect(t.gjørOm).toHaveLength(2);
+    expect(flytt(-1, før)).toEqual({ lager: etter, egne });
     expect(t.angre).toEqual([{ lager: før, egne }]);
   });
 

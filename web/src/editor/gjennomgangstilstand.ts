@@ -113,16 +113,14 @@ export function leggTilAngresteg(t: Gjennomgangstilstand, steg: Angresteg): void
   t.gjørOm = [];
 }
 
-/**
- * Takes the step to undo (1) or redo (-1) off its stack and lays the register it leaves, `nå`, on the
- * other one with the same own-marking changes. Undefined when there is nothing to take.
- */
-export function taAngresteg(t: Gjennomgangstilstand, retning: 1 | -1, nå: Lager): Angresteg | undefined {
-  const fra = retning > 0 ? t.angre : t.gjørOm;
-  const til = retning > 0 ? t.gjørOm : t.angre;
-  const steg = fra.pop();
-  if (steg) til.push({ lager: nå, egne: steg.egne });
-  return steg;
+/** Takes the step to undo (1) or redo (-1) off its stack; undefined when there is none. */
+export function taAngresteg(t: Gjennomgangstilstand, retning: 1 | -1): Angresteg | undefined {
+  return (retning > 0 ? t.angre : t.gjørOm).pop();
+}
+
+/** Lays the register a step taken off leaves, `nå`, on the other stack, with the step's own-marking changes. */
+export function leggMotsatt(t: Gjennomgangstilstand, retning: 1 | -1, steg: Angresteg, nå: Lager): void {
+  (retning > 0 ? t.gjørOm : t.angre).push({ lager: nå, egne: steg.egne });
 }
 
 /**

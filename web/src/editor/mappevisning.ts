@@ -39,7 +39,7 @@ import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import {
   antallAnsikter, avdekk, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
-  filFerdigLest, leggTilAngresteg, nyGjennomgangstilstand, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  filFerdigLest, leggMotsatt, leggTilAngresteg, nyGjennomgangstilstand, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
   type Gjennomgangstilstand, type Kandidat, type Lesestatus,
 } from "./gjennomgangstilstand";
 
@@ -368,10 +368,11 @@ export class Mappevisning {
 
   /** Undo (1) or redo (-1): the scan's findings are never undone. */
   angre(retning: 1 | -1 = 1): void {
-    const steg = taAngresteg(this.ui, retning, this.lager);
+    const steg = taAngresteg(this.ui, retning);
     if (!steg) return;
     this.historikk.fullfør();
     const bilde = this.historikk.bilde();
+    leggMotsatt(this.ui, retning, steg, this.lager);
     this.sett({ ...steg.lager, funn: funnEtterAngre(this.lager.funn, steg.lager.funn) });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => ({ ...x, før: x.etter, etter: x.før })) : egne;
