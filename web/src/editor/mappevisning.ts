@@ -1621,18 +1621,12 @@ export class Mappevisning {
       if (p.erOrd) this.melding(IKKE_I_TEKSTEN);
       return;
     }
-    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (drag.knapp === 2) {
-      if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
-      else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
-      else {
-        const kand = this.lagKandidat(doc, a, b, enkelt);
-        if (kand) this.åpneKandidatPop(kand);
-        else this.melding(IKKE_I_TEKSTEN);
-      }
+      this.åpnePopOver(doc, a, b, enkelt);
       maleDrag();
       return;
     }
+    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (sted && this.synlig(sted)) {
       const forrige = this.ui.fokus;
       this.ui.fokus = sted.nøkkel;
@@ -1656,11 +1650,16 @@ export class Mappevisning {
     if (Date.now() - this.ui.høyreSluppet < 600) return;
     const o = this.ordUnder(e);
     if (!o || this.iKopien()) return;
-    const sted = this.stedVedOrd(o.doc, o.i);
-    if (iFlervalg(this.ui.flervalg, o.doc, o.i)) this.åpneFlervalgPop();
+    this.åpnePopOver(o.doc, o.i, o.i, true);
+  }
+
+  /** The right button over words: the chosen words' popover, the place's, or one offering the words for hiding. */
+  private åpnePopOver(doc: string, a: number, b: number, enkelt: boolean): void {
+    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
+    if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
     else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
     else {
-      const kand = this.lagKandidat(o.doc, o.i, o.i, true);
+      const kand = this.lagKandidat(doc, a, b, enkelt);
       if (kand) this.åpneKandidatPop(kand);
       else this.melding(IKKE_I_TEKSTEN);
     }
