@@ -5,8 +5,8 @@ import { lagFnr, tilfeldig } from "../detect/provetall";
 import { byggGjennomgang } from "../retningslinjer/gjennomgang";
 import { fjernOpplysning, leggTilHandfunn, nyttRegister, settStatus, slaAvTyper, type Register } from "../retningslinjer/register";
 import {
-  bruttLås, endredeSteder, filklikk, funnEtterAngre, gjenopprettLesing, iFlervalg, leggTilAngresteg, MAKS_ANGRE, nyGjennomgangstilstand,
-  personerSomHeter, taAngresteg, usetteDeler, vekslFlervalg, type Spor,
+  avdekk, bruttLås, endredeSteder, erSynlig, filFerdigLest, filklikk, funnEtterAngre, gjenopprettLesing, iFlervalg, leggTilAngresteg, MAKS_ANGRE, nyGjennomgangstilstand,
+  leggMotsatt, personerSomHeter, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, vekslFlervalg, type Spor,
 } from "./gjennomgangstilstand";
 
 const r = tilfeldig(11);
@@ -36,13 +36,19 @@ describe("the undo stack", () => {
     const t = nyGjennomgangstilstand();
     const [før, etter, sist] = [0, 1, 2].map((neste) => ({ ...register, neste }));
     const egne = [{ verdi: "Kari", før: null, etter: { verdi: "Kari", type: "person" as const, fra: "dokument", lagt: "2026-01-01" } }];
+    const flytt = (retning: 1 | -1, nå: Register) => {
+      const steg = taAngresteg(t, retning);
+      if (steg) leggMotsatt(t, retning, steg, nå);
+      return steg;
+    };
     leggTilAngresteg(t, { lager: før, egne });
     leggTilAngresteg(t, { lager: etter });
-    expect(taAngresteg(t, 1, sist)?.lager).toBe(etter);
-    expect(taAngresteg(t, 1, etter)).toEqual({ lager: før, egne });
+    expect(flytt(1, sist)?.lager).toBe(etter);
+    expect(flytt(1, etter)).toEqual({ lager: før, egne });
     expect(t.gjørOm).toEqual([{ lager: sist, egne: undefined }, { lager: etter, egne }]);
-    expect(taAngresteg(t, 1, før)).toBeUndefined();
-    expect(taAngresteg(t, -1, før)).toEqual({ lager: etter, egne });
+    expect(flytt(1, før)).toBeUndefined();
+    expect(t.gjørOm).toHaveLength(2);
+    expect(flytt(-1, før)).toEqual({ lager: etter, egne });
     expect(t.angre).toEqual([{ lager: før, egne }]);
   });
 
@@ -62,6 +68,38 @@ describe("the undo stack", () => {
     }
     expect(ut.filter((f) => f.source !== "hånd")).toEqual(nå.filter((f) => f.source !== "hånd"));
     expect(ut.filter((f) => f.source === "hånd")).toEqual(steg.filter((f) => f.source === "hånd"));
+  });
+});
+
+describe("the scan", () => {
+  it("shows a file's places as the read head comes to them, sweeping in those not let stand, and all once it is read", () => {
+    const t = nyGjennomgangstilstand();
+    skanningBegynner(t, ["a", "b"], new Set(["b"]));
+    const steder = modell.perFil.a;
+    const synlige = () => steder.filter((s) => erSynlig(s, t.avdekketTil)).map((s) => s.start);
+    expect(synlige()).toEqual([]);
+    expect(modell.perFil.b.every((s) => erSynlig(s, t.avdekketTil))).toBe(true);
+    expect([t.lestAndel.get("a"), t.lestAndel.get("b")]).toEqual([0, 1]);
+
+    const [første, andre, tredje] = steder;
+    const medStående = steder.map((s) => (s === andre ? { ...s, st: "behold" as const } : s));
+    avdekk(t, "a", andre.start, medStående);
+    expect(synlige()).toEqual([første.start, andre.start]);
+    expect([...t.sveipForsinkelse.keys()]).toEqual([første.nøkkel]);
+    // The head never goes back: an earlier offset shows nothing new and starts no sweep again.
+    t.sveipForsinkelse.clear();
+    avdekk(t, "a", første.start, medStående);
+    expect(synlige()).toEqual([første.start, andre.start]);
+    expect(t.sveipForsinkelse.size).toBe(0);
+    avdekk(t, "a", tredje.start, medStående);
+    expect([...t.sveipForsinkelse.keys()]).toEqual([tredje.nøkkel]);
+
+    filFerdigLest(t, "a");
+    expect(synlige()).toEqual(steder.map((s) => s.start));
+    expect(t.lestAndel.get("a")).toBe(1);
+    t.lesehode = { doc: "a", pos: 3, w: 2 };
+    skanningSlutter(t, ["a", "b"]);
+    expect([t.skanner, t.avdekketTil, t.lesehode]).toEqual([false, null, null]);
   });
 });
 

@@ -113,16 +113,14 @@ export function leggTilAngresteg(t: Gjennomgangstilstand, steg: Angresteg): void
   t.gjørOm = [];
 }
 
-/**
- * Takes the step to undo (1) or redo (-1) off its stack and lays the register it leaves, `nå`, on the
- * other one with the same own-marking changes. Undefined when there is nothing to take.
- */
-export function taAngresteg(t: Gjennomgangstilstand, retning: 1 | -1, nå: Lager): Angresteg | undefined {
-  const fra = retning > 0 ? t.angre : t.gjørOm;
-  const til = retning > 0 ? t.gjørOm : t.angre;
-  const steg = fra.pop();
-  if (steg) til.push({ lager: nå, egne: steg.egne });
-  return steg;
+/** Takes the step to undo (1) or redo (-1) off its stack; undefined when there is none. */
+export function taAngresteg(t: Gjennomgangstilstand, retning: 1 | -1): Angresteg | undefined {
+  return (retning > 0 ? t.angre : t.gjørOm).pop();
+}
+
+/** Lays the register a step taken off leaves, `nå`, on the other stack, with the step's own-marking changes. */
+export function leggMotsatt(t: Gjennomgangstilstand, retning: 1 | -1, steg: Angresteg, nå: Lager): void {
+  (retning > 0 ? t.gjørOm : t.angre).push({ lager: nå, egne: steg.egne });
 }
 
 /**
@@ -135,6 +133,41 @@ export function funnEtterAngre(nå: Funn[], steg: Funn[]): Funn[] {
   const funn = [...nå.filter((f) => !hånd(f)), ...steg.filter(hånd)];
   const lik = (l: Funn[]) => l.length === funn.length && l.every((f, i) => f === funn[i]);
   return lik(steg) ? steg : lik(nå) ? nå : funn;
+}
+
+// --- The scan -------------------------------------------------------------------------------
+
+/** A scan starts: the files read before it count as read and show whole, the others are not come to. */
+export function skanningBegynner(t: Gjennomgangstilstand, filer: readonly string[], lest: ReadonlySet<string>): void {
+  t.åpner = false;
+  t.skanner = true;
+  t.avdekketTil = new Map();
+  for (const id of filer) {
+    t.lestAndel.set(id, lest.has(id) ? 1 : 0);
+    if (lest.has(id)) t.avdekketTil.set(id, Infinity);
+  }
+}
+
+/** The scan has read a file: it counts as read and all its places show. */
+export function filFerdigLest(t: Gjennomgangstilstand, id: string): void {
+  t.avdekketTil?.set(id, Infinity);
+  t.lestAndel.set(id, 1);
+}
+
+/** The read head has come to text offset `til` of a file: the places it came to show, and those not let stand sweep in. */
+export function avdekk(t: Gjennomgangstilstand, id: string, til: number, steder: readonly Sted[]): void {
+  const før = t.avdekketTil?.get(id) ?? -1;
+  if (til <= før) return;
+  for (const s of steder) if (s.start > før && s.start <= til && s.st !== "behold") t.sveipForsinkelse.set(s.nøkkel, 0);
+  t.avdekketTil?.set(id, til);
+}
+
+/** A scan ends, done or failed: every file counts as read and every place shows. */
+export function skanningSlutter(t: Gjennomgangstilstand, filer: readonly string[]): void {
+  t.skanner = false;
+  t.avdekketTil = null;
+  t.lesehode = null;
+  for (const id of filer) t.lestAndel.set(id, 1);
 }
 
 // --- What was read -----------------------------------------------------------------------------

@@ -7,7 +7,6 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { lagret } from "../innstillinger/lagret";
 import { brukEgneMerkinger, leggTilEgenMerking, fjernEgenMerking, settEgenMerking, type EgenMerking } from "../kjoring/skjulesalltid";
 import { gjelderKilde } from "../documents/egnemerkinger";
-import { BILDEENDELSER, officeArt } from "../documents/tekstuttrekk";
 import { byggGjennomgang, opplysningFor, visningsmerke, type Gjennomgangsmodell, type Opplysning, type Sted } from "../retningslinjer/gjennomgang";
 import type { Nummerbok } from "../retningslinjer/nummerbok";
 import {
@@ -22,24 +21,25 @@ import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skj
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
 import { Levering, type Eksportmodus, type Framdrift, type Hinder, type Kopiforespørsel, type Kopiresultat, type Kopiutkast } from "./levering";
 import { flervalgPopHtml, kandidatPopHtml, popPlass, stedPopHtml } from "./funnpop";
+import { ring, statuslinje, usettTekst, type Filstand } from "./filliste";
 import { Ordkart } from "./ordkart";
+import { Utkastvisning } from "./utkastvisning";
 import {
   ALT, allerede, CMD, filart, flertall, klemZoom, korttype, lagreEtikett, lesehodeSteg, nesteZoom, pilletekst, skanneSammendrag, skjultNå, tast,
   TYPEREKKE, zoomEtikett, type Lagrestatus,
 } from "./tekster";
-import type { Ekstra, Gjengiver, Visningsfil } from "./visning/kontrakt";
+import type { Ekstra, Gjengiver } from "./visning/kontrakt";
 import { ZOOM_HENDELSE } from "./visning/kontrakt";
-import { former, slørsted, Sløring, type Formvalg } from "./sloring";
+import { former, Sløring, type Formvalg } from "./sloring";
 import { Søk, type Treff } from "./sok";
-import { Registertelling } from "./registertelling";
-import { Stykker, type Stykke } from "./stykker";
-import { gruppePå, tilbudteGrupper, valgHtml } from "./valg";
+import { Registerpanel, type Registervert } from "./registerpanel";
+import { gruppePå, tilbudteGrupper } from "./valg";
 import { musOgTaster } from "./taster";
 import { stegFra, Veiledning } from "./veiledning";
 import type { Kodeform, Lager, Lestfil, Listefil, Låst } from "./tilstand";
 import {
-  antallAnsikter, avgjortAndel, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
-  leggTilAngresteg, nyGjennomgangstilstand, taAngresteg, usetteDeler, veksle, vekslFlervalg,
+  antallAnsikter, avdekk, bruttLås, endredeSteder, erSynlig, filklikk, fremdrift, funnEtterAngre, gjenopprettLesing, iFlervalg,
+  filFerdigLest, leggMotsatt, leggTilAngresteg, nyGjennomgangstilstand, skanningBegynner, skanningSlutter, taAngresteg, usetteDeler, veksle, vekslFlervalg,
   type Gjennomgangstilstand, type Kandidat, type Lesestatus,
 } from "./gjennomgangstilstand";
 
@@ -84,14 +84,6 @@ export interface Mappevalg {
 }
 
 const IKKE_I_TEKSTEN = "Dette ordet står ikke i teksten Vuzuv leser fra filen, og kan ikke skjules her.";
-const GRUPPENAVN: Partial<Record<Funntypeid, string>> = {
-  person: "Personer", fnr: "Fødselsnumre", phone: "Telefon", email: "E-post", health: "Sensitiv", merknad: "Private setninger",
-  kontonr: "Kontonumre", address: "Adresser", kjennemerke: "Bilskilt", postnr: "Postnumre", saksnr: "Saksnumre", date: "Datoer",
-  annet: "Annet",
-};
-/** Rows an open register group shows at first, and how many more each time the panel is scrolled near their end. */
-const RADER_FØRST = 80;
-const RADER_FLERE = 300;
 const AVSLUTT_FØRST = "Avslutt gjennomgangen først (Esc).";
 /** What a running review refuses: it must be ended first. */
 const UNDER_GJENNOMGANG = new Set(["fil", "rad", "rad-gjennom", "minikart", "uavklart", "kopi", "taster", "valg", "hjem", "angre", "eksporter", "lag-kopier", "endringer"]);
@@ -141,10 +133,8 @@ export class Mappevisning {
   private lyttere: [EventTarget, string, EventListener, boolean?][] = [];
   private lukket = false;
   private tegnetMarkup = new Map<string, string>();
-  private registerstykker: Stykker | null = null;
   private minikartmerker = new Map<string, HTMLElement>();
   private minikartVenter = false;
-  private registergrupper = new Map<string, Stykker>();
   private el: Record<string, HTMLElement> = {};
   /** The guided review ("Gjennomgang"). */
   veiledning!: Veiledning;
@@ -277,7 +267,7 @@ export class Mappevisning {
     });
     this.lytt(this.el.rulle, "scroll", () => this.merkSett());
     this.lytt(this.el.rulle, "xl-ark", () => void nesteBilde().then(() => this.merkSett()));
-    this.lytt(this.el.register, "scroll", () => this.flereRader());
+    this.lytt(this.el.register, "scroll", () => this.registerpanel?.flereRader());
     this.lytt(this.el.rulle, "wheel", (e) => this.hjul(e as WheelEvent));
     this.lytt(vindu, "mousemove", (e) => this.panorer(e as MouseEvent));
     this.lytt(this.el.rulle, "gesturestart", (e) => {
@@ -378,10 +368,11 @@ export class Mappevisning {
 
   /** Undo (1) or redo (-1): the scan's findings are never undone. */
   angre(retning: 1 | -1 = 1): void {
-    const steg = taAngresteg(this.ui, retning, this.lager);
+    const steg = taAngresteg(this.ui, retning);
     if (!steg) return;
     this.historikk.fullfør();
     const bilde = this.historikk.bilde();
+    leggMotsatt(this.ui, retning, steg, this.lager);
     this.sett({ ...steg.lager, funn: funnEtterAngre(this.lager.funn, steg.lager.funn) });
     const egne = steg.egne ?? [];
     const spill = retning > 0 ? [...egne].reverse().map((x) => ({ ...x, før: x.etter, etter: x.før })) : egne;
@@ -542,16 +533,9 @@ export class Mappevisning {
   }
 
   skanningStart(): void {
-    this.ui.åpner = false;
-    this.ui.skanner = true;
+    skanningBegynner(this.ui, this.info.map((f) => f.id), new Set(this.filer.map((f) => f.id)));
     this.el.topp.classList.add("skanner");
     this.oppsett.rot.ownerDocument.body.classList.add("skanner");
-    this.ui.avdekketTil = new Map();
-    const lest = new Set(this.filer.map((f) => f.id));
-    for (const f of this.info) {
-      this.ui.lestAndel.set(f.id, lest.has(f.id) ? 1 : 0);
-      if (lest.has(f.id)) this.ui.avdekketTil.set(f.id, Infinity);
-    }
     this.pille();
     this.tegnAlt();
   }
@@ -631,8 +615,7 @@ export class Mappevisning {
         await this.spillFil(neste.fil, neste.funn, neste.stille);
       } catch (e) {
         console.warn("gjennomgang:", neste.fil.name, e);
-        this.ui.avdekketTil?.set(neste.fil.id, Infinity);
-        this.ui.lestAndel.set(neste.fil.id, 1);
+        filFerdigLest(this.ui, neste.fil.id);
         this.ui.lesehode = null;
         this.tegnAlt();
       }
@@ -643,8 +626,7 @@ export class Mappevisning {
     const ider = new Set(samlet.map((x) => x.fil.id));
     for (const { fil } of samlet) {
       this.leggTilFil(fil);
-      this.ui.avdekketTil?.set(fil.id, Infinity);
-      this.ui.lestAndel.set(fil.id, 1);
+      filFerdigLest(this.ui, fil.id);
     }
     const funn = this.lager.funn.filter((f) => !ider.has(f.fileId) || f.source === "hånd");
     for (const x of samlet) funn.push(...x.funn);
@@ -668,8 +650,7 @@ export class Mappevisning {
     const hånd = this.lager.funn.filter((f) => f.fileId === id && f.source === "hånd");
     this.sett({ ...this.lager, funn: [...this.lager.funn.filter((f) => f.fileId !== id), ...hånd, ...funn] });
     if (stille || !this.animert()) {
-      this.ui.avdekketTil?.set(id, Infinity);
-      this.ui.lestAndel.set(id, 1);
+      filFerdigLest(this.ui, id);
       if (this.ui.åpenDok === id && !this.el.rulle.contains(this.ordkart.get(id)?.el ?? null)) await this.visDok(id, true);
       this.tegnAlt();
       return;
@@ -691,11 +672,7 @@ export class Mappevisning {
             break;
           }
         }
-        const gammel = this.ui.avdekketTil?.get(id) ?? -1;
-        if (vist > gammel) {
-          for (const s of this.ut.perFil[id] ?? []) if (s.start > gammel && s.start <= vist && s.st !== "behold") this.ui.sveipForsinkelse.set(s.nøkkel, 0);
-          this.ui.avdekketTil?.set(id, vist);
-        }
+        avdekk(this.ui, id, vist, this.ut.perFil[id] ?? []);
         this.ui.lestAndel.set(id, Math.min(1, pos / ord));
         this.male();
         this.tegnFiler();
@@ -703,8 +680,7 @@ export class Mappevisning {
       }
     }
     this.ui.lesehode = null;
-    this.ui.avdekketTil?.set(id, Infinity);
-    this.ui.lestAndel.set(id, 1);
+    filFerdigLest(this.ui, id);
     this.visAnsikter(k);
     this.tegnAlt();
     await pause(120);
@@ -729,13 +705,10 @@ export class Mappevisning {
     if (this.lukket) return;
     this.filer = [...filer].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
     for (const k of this.ordkart.values()) this.visAnsikter(k);
-    this.ui.avdekketTil = null;
-    this.ui.lesehode = null;
-    this.ui.skanner = false;
+    skanningSlutter(this.ui, this.info.map((f) => f.id));
     this.ui.åpner = false;
     this.el.topp.classList.remove("skanner");
     this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.sett({ ...this.lager, funn: [...funn, ...this.lager.funn.filter((f) => f.source === "hånd")] });
@@ -747,19 +720,16 @@ export class Mappevisning {
     this.ui.iBakgrunnen = false;
     void nesteBilde().then(() => this.merkSett());
     if (stille) return;
-    const ansikter = [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0);
+    const ansikter = this.ansikterIAlt();
     const uavklart = this.ut.steder.filter((s) => s.st === "sjekk").length;
     this.melding(skanneSammendrag(this.ut.steder.length, ansikter, this.info.length - this.uleselig.size, uavklart, this.uleselig.size));
   }
 
   skanningFeilet(melding: string): void {
-    this.ui.skanner = false;
-    this.ui.avdekketTil = null;
-    this.ui.lesehode = null;
+    skanningSlutter(this.ui, this.info.map((f) => f.id));
     this.lesekø = [];
     this.el.topp.classList.remove("skanner");
     this.oppsett.rot.ownerDocument.body.classList.remove("skanner");
-    for (const f of this.info) this.ui.lestAndel.set(f.id, 1);
     this.venteskjerm(false);
     this.el.pille.hidden = true;
     this.tegnAlt();
@@ -1651,18 +1621,12 @@ export class Mappevisning {
       if (p.erOrd) this.melding(IKKE_I_TEKSTEN);
       return;
     }
-    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (drag.knapp === 2) {
-      if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
-      else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
-      else {
-        const kand = this.lagKandidat(doc, a, b, enkelt);
-        if (kand) this.åpneKandidatPop(kand);
-        else this.melding(IKKE_I_TEKSTEN);
-      }
+      this.åpnePopOver(doc, a, b, enkelt);
       maleDrag();
       return;
     }
+    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
     if (sted && this.synlig(sted)) {
       const forrige = this.ui.fokus;
       this.ui.fokus = sted.nøkkel;
@@ -1686,11 +1650,16 @@ export class Mappevisning {
     if (Date.now() - this.ui.høyreSluppet < 600) return;
     const o = this.ordUnder(e);
     if (!o || this.iKopien()) return;
-    const sted = this.stedVedOrd(o.doc, o.i);
-    if (iFlervalg(this.ui.flervalg, o.doc, o.i)) this.åpneFlervalgPop();
+    this.åpnePopOver(o.doc, o.i, o.i, true);
+  }
+
+  /** The right button over words: the chosen words' popover, the place's, or one offering the words for hiding. */
+  private åpnePopOver(doc: string, a: number, b: number, enkelt: boolean): void {
+    const sted = enkelt ? this.stedVedOrd(doc, a) : undefined;
+    if (enkelt && iFlervalg(this.ui.flervalg, doc, a)) this.åpneFlervalgPop();
     else if (sted && this.synlig(sted)) this.åpneStedPop(sted.nøkkel);
     else {
-      const kand = this.lagKandidat(o.doc, o.i, o.i, true);
+      const kand = this.lagKandidat(doc, a, b, enkelt);
       if (kand) this.åpneKandidatPop(kand);
       else this.melding(IKKE_I_TEKSTEN);
     }
@@ -1749,7 +1718,7 @@ export class Mappevisning {
       case "egne-liste":
         return this.oppsett.egneMerkinger?.();
       case "egne-gruppe":
-        if (!this.egneEnheter().length) return this.oppsett.egneMerkinger?.();
+        if (!this.registerpanel?.egneEnheter().length) return this.oppsett.egneMerkinger?.();
         veksle(this.ui.åpneGrupper, "egne");
         return this.tegnRegister();
       case "omfang": {
@@ -1880,58 +1849,24 @@ export class Mappevisning {
     if (!på) send(ZOOM_HENDELSE);
   }
 
-  /** The copy as the writer makes it, drawn by the same view; kept per file until a decision changes it. */
-  private utkast = new Map<string, { nøkkel: string; el: Promise<HTMLElement> }>();
-
-  /** Kinds whose copy is a new document the words of the original cannot show: made by the writer and drawn. */
-  private visesSomUtkast(ext: string): boolean {
-    const e = ext.toLowerCase();
-    return !!this.oppsett.kopiutkast && (this.modus === "svart" || e === "pdf" || e === "xls" || !!officeArt(e) || BILDEENDELSER.has(e));
-  }
+  /** The copy as the writer makes it, drawn by the same view; made with the first «Vis kopien». */
+  private utkastvisning: Utkastvisning | null = null;
 
   private async visUtkast(): Promise<void> {
     const id = this.ui.åpenDok;
     const fil = id ? this.filer.find((f) => f.id === id) : undefined;
-    if (!id || !fil || !this.visesSomUtkast(fil.ext) || this.uleselig.has(id)) return;
-    const nøkkel = `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`;
-    let u = this.utkast.get(id);
-    if (!u || u.nøkkel !== nøkkel) {
-      u?.el.then((el) => el.remove(), () => undefined);
-      u = { nøkkel, el: this.tegnUtkast(fil, this.oppsett.kopiutkast!(this.levering.forespørselFor(id))) };
-      this.utkast.set(id, u);
-    }
-    this.el.rulle.classList.add("mv-lager-kopi");
-    const el = await u.el.catch((e) => this.utkastFeil(e instanceof Error ? e.message : String(e)));
-    if (this.ui.viserKopi && this.ui.åpenDok === id) this.el.rulle.replaceChildren(el);
-    this.el.rulle.classList.remove("mv-lager-kopi");
-  }
-
-  private async tegnUtkast(fil: Lestfil, utkast: Promise<Kopiutkast>): Promise<HTMLElement> {
-    const u = await utkast;
-    if ("grunn" in u) return this.utkastFeil(`Kopien blir ikke laget: ${u.grunn}`);
-    const g = this.oppsett.gjengivere.find((x) => x.kan(u.ext));
-    if (!g) return this.utkastFeil(`Vuzuv kan ikke vise .${u.ext} ennå.`);
-    const d = this.oppsett.rot.ownerDocument;
-    const kopi: Visningsfil = { id: `${fil.id}-kopi`, name: fil.name, ext: u.ext, path: "", relative: fil.relative, size: u.bytes.length, text: "" };
-    const visning = await g.gjengi(u.bytes, kopi, d);
-    const el = d.createElement("div");
-    el.className = "mv-utkast";
-    el.dataset.kopi = fil.id;
-    el.append(visning.rot);
-    if (u.kodeliste) {
-      const liste = d.createElement("pre");
-      liste.className = "mv-utkast-kodeliste";
-      liste.textContent = u.kodeliste;
-      el.append(liste);
-    }
-    return el;
-  }
-
-  private utkastFeil(tekst: string): HTMLElement {
-    const boks = this.oppsett.rot.ownerDocument.createElement("div");
-    boks.className = "mv-feilboks mv-utkast";
-    boks.textContent = tekst;
-    return boks;
+    if (!id || !fil || this.uleselig.has(id)) return;
+    this.utkastvisning ??= new Utkastvisning({
+      lagUtkast: this.oppsett.kopiutkast && ((f) => this.oppsett.kopiutkast!(f)),
+      forespørselFor: (id) => this.levering.forespørselFor(id),
+      gjengivere: this.oppsett.gjengivere,
+      dokument: this.oppsett.rot.ownerDocument,
+      rulle: this.el.rulle,
+      kodeform: () => this.modus,
+      nøkkel: () => `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`,
+      visesNå: (id) => this.ui.viserKopi && this.ui.åpenDok === id,
+    });
+    await this.utkastvisning.vis(fil);
   }
 
   private skjulUtkast(): void {
@@ -2228,45 +2163,20 @@ export class Mappevisning {
     h.setAttribute("aria-label", h.title);
   }
 
-  private statuslinje(f: Listefil): string {
-    if (this.ui.åpner) return "";
-    const lest = this.filer.some((x) => x.id === f.id);
-    if (this.ui.skanner) {
-      if ((this.ui.lestAndel.get(f.id) ?? 0) >= 1) return "lest";
-      if (this.ui.leserNå === f.id) return "leser …";
-      return lest ? "lest" : "venter";
-    }
-    if (this.uleselig.has(f.id)) return "kan ikke leses";
-    if (this.visningsfeil.has(f.id)) return "kan ikke vises";
-    const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-    const ansikter = antallAnsikter(this.bildeanalyser.get(f.id));
-    const deler: string[] = [];
-    if (steder.length) {
-      const k = steder.filter((s) => s.st === "sjekk").length;
-      deler.push(`${esc(flertall(steder.length, "sted", "steder"))}${k ? ` · <span class="chk">${k} uavklart</span>` : ""}`);
-    }
-    if (ansikter) deler.push(esc(flertall(ansikter, "ansikt", "ansikter")));
-    return deler.length ? deler.join(" · ") : "ingen merker ennå";
-  }
-
-  private ring(f: Listefil): string {
-    if (this.ui.uthevet) {
-      const n = (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === this.ui.uthevet).length;
-      return `<span class="ring-tall">${n}</span>`;
-    }
-    let andel: number;
-    let klasse: string;
-    if (this.ui.skanner) {
-      andel = this.ui.lestAndel.get(f.id) ?? 0;
-      klasse = "scan";
-    } else {
-      const steder = (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s));
-      const a = avgjortAndel(steder);
-      andel = a.andel;
-      klasse = a.delvis ? "part" : "";
-    }
-    const omkrets = 2 * Math.PI * 8;
-    return `<svg class="ring ${klasse}" viewBox="0 0 20 20" aria-hidden="true"><circle cx="10" cy="10" r="8" class="bak"/><circle cx="10" cy="10" r="8" class="fram" stroke-dasharray="${(andel * omkrets).toFixed(2)} ${omkrets.toFixed(2)}"/></svg>`;
+  private filstand(f: Listefil): Filstand {
+    const uthevet = this.ui.uthevet;
+    return {
+      åpner: this.ui.åpner,
+      skanner: this.ui.skanner,
+      lestAndel: this.ui.lestAndel.get(f.id) ?? 0,
+      leses: this.ui.leserNå === f.id,
+      lest: this.filer.some((x) => x.id === f.id),
+      uleselig: this.uleselig.has(f.id),
+      visningsfeil: this.visningsfeil.has(f.id),
+      steder: () => (this.ut.perFil[f.id] ?? []).filter((s) => this.synlig(s)),
+      ansikter: antallAnsikter(this.bildeanalyser.get(f.id)),
+      uthevet: uthevet ? (this.ut.perFil[f.id] ?? []).filter((s) => s.ent === uthevet).length : null,
+    };
   }
 
   private tegnFiler(): void {
@@ -2282,15 +2192,10 @@ export class Mappevisning {
         const klasser = ["mv-fil", this.ui.valgteFiler.has(f.id) ? "valgt" : "", this.ui.åpenDok === f.id ? "on" : ""].filter(Boolean).join(" ");
         const tittel = f.navn + (i < 9 ? ` (${i + 1})` : "");
         const usett = !this.ui.skanner && this.filer.some((x) => x.id === f.id) ? this.usette(f.id) : [];
-        const andre = usett.length
-          ? this.nyttSidenSist[f.id]
-            ? `${esc(this.nyttSidenSist[f.id])} siden sist`
-            : !this.åpnet.has(f.id) && usett.length === (this.ordkart.get(f.id)?.visning.deler.length || 1)
-              ? "ikke åpnet"
-              : "ikke lest til slutt"
-          : "";
+        const andre = usettTekst(usett.length, this.ordkart.get(f.id)?.visning.deler.length || 1, this.nyttSidenSist[f.id], this.åpnet.has(f.id));
+        const stand = this.filstand(f);
         return `<button type="button" class="${klasser}" data-act="fil" data-id="${esc(f.id)}" title="${esc(tittel)}">
-<span class="merke-art ${art.art}">${esc(art.merke)}</span><span class="mv-fil-tekst"><span class="mv-fil-navn">${esc(f.navn)}</span><span class="mv-fil-status">${this.statuslinje(f)}</span>${andre ? `<span class="mv-fil-usett">${andre}</span>` : ""}</span>${this.ring(f)}</button>`;
+<span class="merke-art ${art.art}">${esc(art.merke)}</span><span class="mv-fil-tekst"><span class="mv-fil-navn">${esc(f.navn)}</span><span class="mv-fil-status">${statuslinje(stand)}</span>${andre ? `<span class="mv-fil-usett">${andre}</span>` : ""}</span>${ring(stand)}</button>`;
       })
       .join("");
     let bar = "";
@@ -2355,146 +2260,32 @@ ${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
     k.el.append(liste);
   }
 
-  private egneUtdrag: { fra: Record<string, Opplysning>; liste: Opplysning[] } | null = null;
-  private telling = new Registertelling();
+  /** The register panel, made with the markup. */
+  private registerpanel: Registerpanel | null = null;
 
-  private egneEnheter(): Opplysning[] {
-    const fra = this.ut.opplysninger;
-    if (this.egneUtdrag?.fra !== fra) {
-      const liste = Object.values(fra)
-        .filter((e) => e.kilde === "liste")
-        .sort((a, b) => a.verdi.localeCompare(b.verdi, "nb"));
-      this.egneUtdrag = { fra, liste };
-    }
-    return this.egneUtdrag.liste;
-  }
-
-  /** The register panel: its sections and open groups' rows are kept as keyed pieces, so a decision re-parses only what changed. */
   private tegnRegister(): void {
     if (!this.el.register) return;
-    const tall = this.telling;
-    tall.oppdater(this.ut, this.ui.avdekketTil ? (s) => this.synlig(s) : null);
-    const perEnt = tall.perEnt;
-    const deler: Stykke[] = [["tittel", "<h2>Mappens register</h2>"]];
-    const grupper = new Map<string, Stykke[]>();
-    const gruppe = (nøkkel: string, skall: string, innhold: Stykke[]) => {
-      deler.push([nøkkel, skall]);
-      grupper.set(nøkkel, innhold);
+    this.registerpanel ??= new Registerpanel(this.el.register, this.registervert());
+    this.registerpanel.tegn();
+  }
+
+  private registervert(): Registervert {
+    return {
+      modell: () => this.ut,
+      lager: () => this.lager,
+      tilstand: () => this.ui,
+      filer: this.info,
+      uleselig: (id) => this.uleselig.has(id),
+      egenFor: (verdi) => this.egenFor(verdi),
+      skann: this.oppsett.skann !== false,
+      låst: this.oppsett.låst,
+      ansikterPå: () => this.ansikterPå,
+      ansikter: () => this.ansikterIAlt(),
     };
-    const gåGjennom = (n: number) => (n > 1 ? `Gå gjennom alle ${n}` : "Gå gjennom");
-    if (tall.uavklarteEnheter) {
-      gruppe("uavklart", `<section class="rg uavklart"></section>`, [
-        ["h", "<h3>Uavklart</h3>"],
-        ...this.rader("uavklart", tall.uavklarte(this.radgrense("uavklart")), ([ent, l]) => {
-          const k = l.sjekk;
-          return [ent, `<div class="rg-rad" data-ent="${esc(ent)}"><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(ent)}">${esc(this.ut.opplysninger[ent].verdi)}</button><span>${k} uavklart</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(ent)}">${gåGjennom(k)} <kbd>G</kbd></button></div>`];
-        }, tall.uavklarteEnheter),
-      ]);
-    }
-    const slør = former(this.lager);
-    if (slør.length) {
-      const filer = new Set(slør.map((s) => s.fil)).size;
-      deler.push(["sloret", `<section class="rg sloret"><h3>Sløret</h3><p class="rg-sum">${esc(flertall(slør.length, "område", "områder"))} i ${esc(flertall(filer, "fil", "filer"))}</p>${slør
-        .map((s) => {
-          const f = this.info.find((x) => x.id === s.fil);
-          return `<button type="button" class="rg-rad rg-slor" data-act="slor-rad" data-id="${esc(s.id)}"><span class="rg-verdi">${esc(f?.navn ?? s.fil)}</span><span>${esc(slørsted(s, f ? filart(f.ext).art : ""))}</span></button>`;
-        })
-        .join("")}</section>`]);
-    }
-    const antall = perEnt.size;
-    if (antall === 0) {
-      deler.push(["hode", `<section class="rg"><h3>I mappen</h3><p class="rg-tom">${
-        this.ui.skanner ? "Merkene dukker opp her mens skanningen leser." : "Ingenting er merket ennå. Det du klikker på i dokumentet, havner her, med antall steder i mappen."
-      }</p></section>`]);
-    } else deler.push(["hode", `<h3 class="rg-hode">I mappen ${esc(flertall(antall, "opplysning", "opplysninger"))}</h3>`]);
-
-    const egne = this.egneEnheter();
-    const egneÅpen = this.ui.åpneGrupper.has("egne") && egne.length > 0;
-    gruppe("egne", `<section class="rg egne"></section>`, [
-      ["h", `<div class="rg-gruppehode"><button type="button" class="rg-gruppe" data-act="egne-gruppe" aria-expanded="${egneÅpen}">Egne merkinger</button>
-<span>${egne.length ? `${egne.length} · ${esc(flertall(egne.reduce((n, e) => n + (perEnt.get(e.id)?.steder ?? 0), 0), "sted", "steder"))}` : "ingen her"}</span>
-<button type="button" class="lenke" data-act="egne-liste" title="Se og endre alle dine egne merkinger">Liste</button></div>`],
-      ...(egneÅpen
-        ? this.rader("egne", egne, (e) => {
-            const m = this.egenFor(e.verdi);
-            const bareHer = !!m?.kilder?.length;
-            const n = perEnt.get(e.id)?.steder ?? 0;
-            return [e.id, `<div class="rg-rad" data-ent="${esc(e.id)}"><span class="rg-verdi">${esc(e.verdi)}</span><span>${n}</span>
-<button type="button" class="lenke" data-act="omfang" data-v="${esc(e.verdi)}" title="${
-              bareHer ? "Gjelder bare i denne mappen. Klikk for å la den gjelde overalt." : "Gjelder overalt. Klikk for å la den gjelde bare i denne mappen."
-            }">${bareHer ? "Bare her" : "Overalt"}</button><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(e.id)}">Gå gjennom</button></div>`];
-          })
-        : []),
-    ]);
-
-    for (const t of TYPEREKKE) {
-      const sum = tall.perType.get(t);
-      if (!sum?.enheter) continue;
-      const { steder, sjekk: k } = sum;
-      const åpen = this.ui.åpneGrupper.has(t);
-      const rader: Stykke[] = [];
-      if (åpen) {
-        rader.push(...this.rader(t, tall.avType(this.ut, t), (id) => {
-          const e = this.ut.opplysninger[id];
-          const l = perEnt.get(id)!;
-          const står = l.behold === l.steder;
-          const u = l.sjekk;
-          const merke = står ? "Får stå" : visningsmerke(e);
-          return [id, `<div class="rg-rad${står ? " kept" : ""}" data-ent="${esc(id)}"><span class="pille">${esc(merke)}</span><button type="button" class="rg-verdi" data-act="rad" data-ent="${esc(id)}">${esc(e.verdi)}</button>
-<span class="rg-tall">${l.steder}${u ? ` <span class="chk">${u}?</span>` : står ? " får stå" : " ✓"}</span><button type="button" class="lenke" data-act="rad-gjennom" data-ent="${esc(id)}">Gå gjennom</button></div>`];
-        }));
-      }
-      gruppe(`type:${t}`, `<section class="rg type"></section>`, [
-        ["h", `<button type="button" class="rg-gruppe" data-act="gruppe" data-g="${t}" aria-expanded="${åpen}"><span>${esc(GRUPPENAVN[t] ?? korttype(t))}</span>
-<span>${sum.enheter} · ${esc(flertall(steder, "sted", "steder"))}${k ? ` · ${k}?` : ""}</span></button>`],
-        ...rader,
-      ]);
-    }
-
-    deler.push(["valg", valgHtml({
-      åpen: this.ui.åpneGrupper.has("valg"), skann: this.oppsett.skann !== false, scanning: this.ui.skanner, funn: this.lager.funn, av: this.lager.av,
-      låst: this.oppsett.låst, ansikterPå: this.ansikterPå, ansikter: [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0),
-    })]);
-    const { skjules: t, fårStå: st, uavklart: u } = tall;
-    const lesbare = this.info.filter((f) => !this.uleselig.has(f.id) && (this.ui.valgteFiler.size === 0 || this.ui.valgteFiler.has(f.id))).length;
-    const av = this.ui.skanner || (t + st === 0 && !(this.lager.slør?.length ?? 0));
-    deler.push(["fot", `<footer class="rg-fot"><span><b>${t}</b> skjules</span><span><b>${st}</b> får stå</span>${
-      u ? `<button type="button" class="lenke" data-act="uavklart" title="Gå gjennom det som er uavklart (G)">Uavklart ${u}</button>` : ""
-    }<button type="button" class="knapp hoved" data-act="lag-kopier"${av ? " disabled" : ""}>Lag ${esc(flertall(lesbare, "kopi", "kopier"))}</button></footer>`]);
-
-    this.registerstykker ??= new Stykker(this.el.register);
-    this.registerstykker.sett(deler);
-    for (const [nøkkel, innhold] of grupper) {
-      const el = this.registerstykker.hent(nøkkel) as HTMLElement;
-      let indre = this.registergrupper.get(nøkkel);
-      if (indre?.el !== el) this.registergrupper.set(nøkkel, (indre = new Stykker(el)));
-      indre.sett(innhold);
-    }
-    for (const nøkkel of [...this.registergrupper.keys()]) if (!grupper.has(nøkkel)) this.registergrupper.delete(nøkkel);
   }
 
-  /** The rows of an open group, the first RADER_FØRST of them until the panel is scrolled near their end (`alle` may hold just those, `antall` counts them all). */
-  private rader<T>(gruppe: string, alle: readonly T[], rad: (x: T) => Stykke, antall = alle.length): Stykke[] {
-    const grense = this.radgrense(gruppe);
-    const ut = alle.slice(0, grense).map(rad);
-    if (antall > grense) ut.push(["flere", `<p class="rg-flere">${esc(flertall(antall - grense, "rad", "rader"))} til …</p>`]);
-    return ut;
-  }
-
-  private radgrense(gruppe: string): number {
-    return this.ui.radgrenser.get(gruppe) ?? RADER_FØRST;
-  }
-
-  /** Scrolled near the end of the panel: every cut group shows more rows. */
-  private flereRader(): void {
-    const r = this.el.register;
-    if (r.scrollTop + r.clientHeight < r.scrollHeight - 400 || !r.querySelector(".rg-flere")) return;
-    for (const [nøkkel, indre] of this.registergrupper) {
-      if (!indre.hent("flere")) continue;
-      const gruppe = nøkkel.startsWith("type:") ? nøkkel.slice(5) : nøkkel;
-      this.ui.radgrenser.set(gruppe, (this.ui.radgrenser.get(gruppe) ?? RADER_FØRST) + RADER_FLERE);
-    }
-    this.tegnRegister();
+  private ansikterIAlt(): number {
+    return [...this.bildeanalyser.values()].reduce((n, e) => n + antallAnsikter(e), 0);
   }
 
   // --- Delivery ---------------------------------------------------------------------------------
