@@ -92,10 +92,10 @@ void gaa(const fs::path& mappe, const Besok& besok) {
   if (fd >= 0) gaa_fra(fd, "", mappe.native(), besok);
 }
 
-constexpr std::array<std::string_view, 31> stottede = {
-    "txt",  "md",   "docx", "pdf",  "png",  "jpg",  "jpeg", "tif",  "tiff", "eml",  "xlsx",
-    "xls",  "xlsm", "csv",  "pptx", "ppt",  "json", "rtf",  "msg",  "emlx", "mbox", "docm",
-    "dotx", "dotm", "xltx", "xltm", "pptm", "ppsx", "ppsm", "potx", "potm"};
+// The kinds' extensions, one list with the front end's: delt.json, written out by CMake.
+constexpr auto stottede = std::to_array<std::string_view>({
+#include "filtyper.inc"
+});
 
 constexpr std::array<std::string_view, 22> pakkeendelser = {
     "app",    "pkg",     "key",      "kext",     "mpkg",     "rtfd",      "dsym",        "appex",

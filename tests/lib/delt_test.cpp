@@ -97,4 +97,7 @@ TEST(Delt, TheHostListsTheKindsOfFileTheFrontEndReads) {
   std::set<std::string> vert;
   for (const auto e : filer::stottede_endelser()) vert.insert(std::string(e));
   EXPECT_EQ(vert, delte);
+  EXPECT_EQ(filer::stottede_endelser().size(), delte.size()) << "en endelse står to ganger i vertens liste";
+  // The front end's records take their extensions from the same file.
+  EXPECT_NE(les(KILDEMAPPE "/../web/src/grunn/filtyper.ts").find("delt.filtyper"), std::string::npos);
 }

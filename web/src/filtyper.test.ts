@@ -49,6 +49,9 @@ export function postensMangler(type: string, endelser: readonly string[], post: 
     ut.push(`${her}kopimakeren «${post.kopimaker}» mangler i \`kopimakere\` (web/src/kjoring/filarter.ts)`);
   if (!Object.hasOwn(kontrollere, type)) ut.push(`${her}kontrollen mangler i \`kontrollere\` (web/src/kjoring/filarter.ts)`);
   if (post.visning === undefined) ut.push(`${her}posten nevner ingen visning (FAKTA, web/src/grunn/filtyper.ts; null når filen ikke vises)`);
+  else if (post.visning !== null)
+    for (const e of endelser)
+      if (!finnGjengiver(e)) ut.push(`${her}ingen visning viser .${e}: «${post.visning}» i \`gjengivere\` (web/src/editor/visning/gjengivere.ts)`);
   if (post.tilbakeføring === undefined || (post.tilbakeføring !== null && !TILBAKEFØRINGER.has(post.tilbakeføring)))
     ut.push(`${her}posten nevner ingen gyldig tilbakeføring (FAKTA, web/src/grunn/filtyper.ts; null når kopien ikke kan føres tilbake)`);
   if (!post.merkelapp?.merke || !post.merkelapp.etikett) ut.push(`${her}posten har ingen merkelapp (FAKTA, web/src/grunn/filtyper.ts)`);
@@ -144,11 +147,12 @@ describe("kinds of file", () => {
       [{ ...ord, kopimaker: "odt" as Filtypepost["kopimaker"] }, /kopimakeren «odt» mangler i `kopimakere` \(web\/src\/kjoring\/filarter\.ts\)/],
       [{ ...ord, visning: undefined }, /ingen visning/],
       [{ ...ord, tilbakeføring: undefined }, /ingen gyldig tilbakeføring/],
+      [ord, /ingen visning viser \.odt: «pdf» i `gjengivere` \(web\/src\/editor\/visning\/gjengivere\.ts\)/],
       [{ ...ord, kopiendelse: { doc: "docx" } }, /kopiendelsen for \.doc/],
     ];
     for (const [post, feil] of tilfeller) expect(postensMangler("odt", ["odt"], post).join("\n")).toMatch(feil);
     // A kind without its verifier: the record is whole, the registry is not.
-    expect(postensMangler("odt", ["odt"], { ...ord, type: "odt" as Filtype })).toEqual(["odt: kontrollen mangler i `kontrollere` (web/src/kjoring/filarter.ts)"]);
+    expect(postensMangler("odt", ["pdf"], { ...ord, type: "odt" as Filtype })).toEqual(["odt: kontrollen mangler i `kontrollere` (web/src/kjoring/filarter.ts)"]);
   });
 
   it("find a branch on one of their extensions", () => {
