@@ -117,6 +117,7 @@ describe("finnForekomster", () => {
     ["a date after a business-date word", ["date", "12.03.1985"], "Fakturadato: 12.03.1985. Født 12.03.1985.", "Fakturadato: 12.03.1985. Født [X0]."],
     ["a date after a delivery word", ["date", "12.03.1985"], "Levering den 12.03.1985, født 12.03.1985", "Levering den 12.03.1985, født [X0]"],
     ["MS before a capital", ["health", "MS"], "Møte på MS Teams. Hun har MS.", "Møte på MS Teams. Hun har [X0]."],
+    ["MS in a product's name", ["health", "MS"], "Skrevet i MS-Word og MS 365. Hun har MS og fikk MS-diagnosen.", "Skrevet i MS-Word og MS 365. Hun har [X0] og fikk [X0]-diagnosen."],
     ["an acronym written otherwise", ["health", "ME"], "Hun har ME, sa me.", "Hun har [X0], sa me."],
     ["a category noun as a heading and a label", ["health", "diagnose"], "Diagnose\nDiagnose: astma\nHun fikk en diagnose i fjor.", "Diagnose\nDiagnose: astma\nHun fikk en [X0] i fjor."],
   ] as [string, [Funn["type"], string], string, string][])("checks of the detectors: %s", (_navn, [type, verdi], tekst, ut) => {

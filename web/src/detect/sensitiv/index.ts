@@ -191,9 +191,9 @@ const KATEGORIORD =
 /** The trimmed text is a category label word (Diagnose, Fagforening …): a heading, no value. */
 export const erKategoriord = (tekst: string): boolean => KATEGORIORD.test(tekst.trim());
 
-/** "MS" followed by a capitalised word: a name (MS Teams), not the illness. */
+/** "MS" before a capitalised word or 365, with a space or a hyphen: a product (MS Teams, MS-Word), not the illness, as the term's row reads it. */
 export const erMsFoerNavn = (tekst: string, start: number, end: number): boolean =>
-  tekst.slice(start, end) === "MS" && /^[ \u00a0]+\p{Lu}/u.test(tekst.slice(end, end + 3));
+  tekst.slice(start, end) === "MS" && /^(?:[ \u00a0]+(?:\p{Lu}|365)|-\p{Lu})/u.test(tekst.slice(end, end + 5));
 
 const TVETYDIGE = new Set(["ME", "LO", "LAR", "MS", "Parat", "Delta", "Lederne"]);
 /** An ambiguous acronym seen in a wider text than itself. */

@@ -145,7 +145,10 @@ describe("ordtester", () => {
   });
   it("MS foran et navn og tvetydige forkortelser", () => {
     expect(erMsFoerNavn("MS Teams", 0, 2)).toBe(true);
+    expect(erMsFoerNavn("MS-Word og MS 365", 0, 2)).toBe(true);
+    expect(erMsFoerNavn("MS-Word og MS 365", 11, 13)).toBe(true);
     expect(erMsFoerNavn("har MS.", 4, 6)).toBe(false);
+    expect(erMsFoerNavn("MS-pasient", 0, 2)).toBe(false);
     expect(erTvetydigForkortelse("Delta", "medlem av Delta")).toBe(true);
     expect(erTvetydigForkortelse("Delta", "Delta")).toBe(false);
     expect(erTvetydigForkortelse("astma", "har astma")).toBe(false);
