@@ -163,10 +163,48 @@ describe("navnekolonner", () => {
   });
 });
 
+describe("JSON-eksporter fra saksystemer", () => {
+  const vis = (tekst: string) => finnFunn(tekst, "f").map((f) => `${f.type}:${f.text}`);
+  it.each([
+    // Keys in camelCase and snake_case read as the headings they join or split into.
+    [
+      '{"bruker": {"fnr": "01019012345", "fornavn": "Hilde", "etternavn": "Strand", "telefonPrivat": "98 76 54 32",\n' +
+        '  "bostedsadresse": {"adresselinje1": "Kirkeveien 112", "postNummer": "0361", "poststed": "OSLO"}},\n' +
+        ' "helseopplysninger": {"hovedDiagnose": "Svangerskapsforgiftning", "diagnose_tekst": "Kvalme og oppkast"},\n' +
+        ' "innlogging": {"brukernavn": "hstrand", "passord": "lavendel"}, "antall": 1234, "ref": 4631}\n',
+      ["phone:98 76 54 32", "address:Kirkeveien 112", "postnr:0361", "health:Svangerskapsforgiftning", "health:Kvalme og oppkast", "secret:lavendel"],
+      ["postnr:1234", "postnr:4631", "postnr:OSLO"],
+    ],
+    // A list of records; a number column drops a postcode's leading zero.
+    [
+      '[{"id": 1, "navn": "Jonas Lie", "gate": "Bjerregaards gate 15", "postnr": 175, "mobil": "47712345", "passord": "Sjokolade1"},\n' +
+        ' {"id": 2, "navn": "Eva Berg", "adr": "Strandveien 2", "post_nr": "9008", "telefon_arbeid": "22 33 44 55", "pwd": "hemmelig"}]\n',
+      ["postnr:175", "postnr:9008", "address:Strandveien 2", "phone:22 33 44 55", "secret:Sjokolade1", "secret:hemmelig"],
+      ["postnr:1", "postnr:2"],
+    ],
+    // No address beside it, no person in the record: a postcode column of a statistic stays.
+    ['{"statistikk": [{"postnr": "5003", "antall": 12}, {"postnr": "0182", "antall": 3}]}\n', [], ["postnr:5003", "postnr:0182"]],
+  ])("%#", (tekst, ventet, aldri) => {
+    const funn = vis(tekst);
+    for (const v of ventet) expect(funn).toContain(v);
+    for (const v of aldri) expect(funn).not.toContain(v);
+  });
+
+  it("a health sentence stays inside its string, so the copy stays JSON", () => {
+    const tekst = JSON.stringify([
+      { navn: "Jonas Lie", diagnose: "svangerskapsdiabetes", merknad: "Sykmeldt 100 % fra uke 30", vedlegg: [{ filnavn: "epikrise.pdf" }] },
+      { navn: "Eva Berg", diagnose: "Astma", allergier: "Pollen og nøtter", notat: "Bruker inhalator ved behov." },
+    ], null, 2);
+    const helse = finnFunn(tekst, "f").filter((f) => f.type === "health");
+    expect(helse.map((f) => f.text)).toEqual(expect.arrayContaining(["svangerskapsdiabetes", "Astma"]));
+    for (const f of helse) expect(f.text).not.toMatch(/["{}[\]]/);
+  });
+});
+
 describe("overskriftsordene uten blikk bakover", () => {
-  const ORD = "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
+  const ORD = "nr|nummer|id|adr|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code" +
+    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|pwd|passwd|kodeord|telefon|tlf|mobil|phone|door code" +
     "|diagnos|sykdom|sjukdom|lidelse|allergi|medisin|legemid|medication|helseoppl|helsetilst|street|zip|fød|fod|birth|dob";
   const bak = new RegExp(ORD, "iu");
   it.each([["pass"], ["Pass"], ["xpass"], ["pass1"], ["𝐀pin"], ["1vin"], ["vinx"], ["Spinat"], ["ſpin"], ["PIN-kode"], [" Vin\n"], ["\udc00pass"], ["é pin"]])("%j", (tekst) =>
