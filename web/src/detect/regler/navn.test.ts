@@ -96,6 +96,11 @@ describe("personnavn", () => {
     ["Solbakken, Ivar", ["Solbakken, Ivar"]],
     ["Trondheim, Kari", []],
     ["Huset, Per", []],
+    // Given names behind a label with commas between them are a list, each name its own (the list pass reads the rest).
+    ["Møtt: Per, Kai, Mia, Ali", ["Per"]],
+    ["Til stede: Ola Hansen, Per, Kai", ["Ola Hansen"]],
+    ["Til stede: Jan, Ole, Kim", ["Jan"]],
+    ["Til: Berg, Kai", ["Berg, Kai"]],
   ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   // Names no list holds, by their shape: a month before a surname, a listed name beside an unknown word,

@@ -1069,8 +1069,18 @@ function lappNavneord(w: string): boolean {
   return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
 }
 
+/** Names behind a label joined by commas are a list (Per, Kai, Åse), unless one surname stands turned round before its given names (Hansen, Kari). */
+function erKommaliste(kandidat: string): boolean {
+  const deler = kandidat.split(",");
+  if (deler.length === 1) return false;
+  if (deler.length > 2) return true;
+  const foran = deler[0].trim();
+  return /\s/u.test(foran) || (erFornavn(foran) && !erEtternavn(foran));
+}
+
 function navnBakLapp(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utslag, kandidat: string, s0: number, minst: number): void {
   const t = k.raa.tekst;
+  if (erKommaliste(kandidat)) kandidat = kandidat.slice(0, kandidat.indexOf(","));
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
   for (const o of kandidat.matchAll(/[^\s,]+/gu)) {
