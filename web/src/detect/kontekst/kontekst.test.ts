@@ -67,6 +67,11 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Tlf\nSe nettsiden", []],
     ["Passord\nglemt", []],
     ["Møtet ble holdt\n12.03.2024", []],
+    // A Markdown note's heading, emphasised label or list item above its value.
+    ["### Passord\nSommer2024!", ["secret:Sommer2024!"]],
+    ["**Passord**\nSommer2024!", ["secret:Sommer2024!"]],
+    ["- Mobil:\n  934 56 789", ["phone:934 56 789"]],
+    ["## Passordregler\nMinst 12 tegn", []],
   ]],
   ["koderEtterLaas", koderEtterLaas, [
     ["Nøkkelboksen henger ved porten\nkoden er 4821", ["secret:4821"]],
