@@ -128,6 +128,8 @@ const GATEADRESSE = new RegExp(
   "u",
 );
 const POSTBOKS = /^postboks\s+\d+(?:\s+\p{Lu}\p{L}+)?/iu;
+// A street's name with its number in a field of its own (gatenavn: Nedre Slottsgate, husnummer: 5).
+const GATENAVN = new RegExp(`^(?:${GATEDEL}[ ]+){0,4}\\p{Lu}\\p{L}*(?:${GATEORD})\\.?$|^(?:${GATEDEL}[ ]+){1,4}(?:${GATEORD})\\.?$`, "u");
 const IKKE_ADRESSE = hel(
   "ukjent|flyttet|utflyttet|sluttet|utvandret|død|avdød|ikke|mangler|se|sperret|hemmelig|skjermet|adressesperre|uke|år|versjon|januar|februar|mars|april|mai|juni|juli|august|september|oktober|november|desember",
 );
@@ -218,7 +220,7 @@ export function celleverdi(celle: string, art: Kolonneart): Celleverdi | undefin
       if (pb) return svar(0, pb[0].length);
       const forste = v.split(/[\s,]/)[0];
       if (IKKE_ADRESSE.test(forste)) return undefined;
-      const m = GATEADRESSE.exec(v);
+      const m = GATEADRESSE.exec(v) ?? GATENAVN.exec(v);
       if (!m) return undefined;
       const gate = m[0].replace(/[ ]+\d.*$/u, "");
       if (erVirksomhetsnavn(gate)) return undefined;

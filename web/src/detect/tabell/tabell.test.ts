@@ -182,6 +182,13 @@ describe("JSON-eksporter fra saksystemer", () => {
       ["postnr:175", "postnr:9008", "address:Strandveien 2", "phone:22 33 44 55", "secret:Sjokolade1", "secret:hemmelig"],
       ["postnr:1", "postnr:2"],
     ],
+    // The street's name and its number in fields of their own.
+    [
+      '{"bruker": {"fornavn": "Kari", "etternavn": "Dahl", "adresse": {"gatenavn": "Nedre Slottsgate", "husnummer": "5", "postnr": "0157", "sted": "Oslo"}}}\n',
+      ["address:Nedre Slottsgate", "postnr:0157"],
+      ["address:Oslo"],
+    ],
+    ['{"navn": "Kari Dahl", "adresse": "Ukjent", "gate": "Samme som over"}\n', [], ["address:Ukjent", "address:Samme som over"]],
     // No address beside it, no person in the record: a postcode column of a statistic stays.
     ['{"statistikk": [{"postnr": "5003", "antall": 12}, {"postnr": "0182", "antall": 3}]}\n', [], ["postnr:5003", "postnr:0182"]],
   ])("%#", (tekst, ventet, aldri) => {
