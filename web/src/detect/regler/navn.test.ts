@@ -14,6 +14,9 @@ describe("personnavn", () => {
   it.each([
     ["Møtet ble ledet av Kari Hansen i går.", [["Kari Hansen", 0.88]]],
     ["Hansen Kari", [["Hansen Kari", 0.8]]],
+    // A given name that is also a word (tom, dag) before a listed surname.
+    ["Tom Hansen og Dag Olsen møtte.", [["Tom Hansen", 0.88], ["Dag Olsen", 0.88]]],
+    ["Skjemaet var Tom Side 2.", []],
     ["Kari-Anne kom sent", [["Kari-Anne", 0.85]]],
     ["Han jobber i Kari-Anne Transport", []],
     ["KARI-ANNE", [["KARI-ANNE", 0.85]]],

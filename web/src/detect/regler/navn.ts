@@ -274,7 +274,9 @@ function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, m
       const retningsnavn = F === f + 1 && F === tok.length - 1 && erKjentFornavn(G) && !erSvaktFornavn(G) && erRegionledd(L);
       if (!erNavn(L) && erIkkeNavneord(L) && !retningsnavn) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
-      if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
+      // A given name that is also a word before a listed surname is the name (Tom Hansen, Dag Olsen).
+      const ordliktForEtternavn = F === f + 1 && erOrdliktFornavn(G) && erEtternavn(L) && !erVanligOrd(L) && !erFornavn(L);
+      if (bevis && ikkeNavn && !erKjentFornavn(G) && !ordliktForEtternavn) continue;
       if (iGatenavn(t, s, e)) return;
       if (tok.slice(f + 1, F + 1).some((x) => gateordI(t, x))) continue;
       if (selskapEtter(t, e)) {
