@@ -119,6 +119,7 @@ describe("finnForekomster", () => {
     ["MS before a capital", ["health", "MS"], "Møte på MS Teams. Hun har MS.", "Møte på MS Teams. Hun har [X0]."],
     ["an acronym written otherwise", ["health", "ME"], "Hun har ME, sa me.", "Hun har [X0], sa me."],
     ["a category noun as a heading and a label", ["health", "diagnose"], "Diagnose\nDiagnose: astma\nHun fikk en diagnose i fjor.", "Diagnose\nDiagnose: astma\nHun fikk en [X0] i fjor."],
+    ["a category noun as a JSON key", ["health", "diagnoser"], '{"diagnoser": ["astma"], "notat": "Tre diagnoser i fjor."}', '{"diagnoser": ["astma"], "notat": "Tre [X0] i fjor."}'],
   ] as [string, [Funn["type"], string], string, string][])("checks of the detectors: %s", (_navn, [type, verdi], tekst, ut) => {
     expect(kodet(tekst, [funn(type, verdi)])).toBe(ut);
   });
