@@ -208,6 +208,29 @@ describe("JSON-eksporter fra saksystemer", () => {
   });
 });
 
+describe("vedlegg i e-post leses som egne filer", () => {
+  const melding = (deler: [string, string, string][]) =>
+    "From: Kari Nordmann <kari.nordmann@example.com>\r\nTo: post@kommune.example.no\r\nSubject: Eksport\r\nMIME-Version: 1.0\r\n" +
+    'Content-Type: multipart/mixed; boundary="b1"\r\n\r\n' +
+    deler.map(([type, navn, kropp]) =>
+      `--b1\r\nContent-Type: ${type}; charset="utf-8"\r\n${navn ? `Content-Disposition: attachment; filename="${navn}"\r\n` : ""}\r\n${kropp}\r\n`).join("") +
+    "--b1--\r\n";
+
+  it("a CSV and a JSON attachment have their columns and keys, the body's numbers stay", async () => {
+    const eml = melding([
+      ["text/plain", "", "Hei,\r\nvedlagt eksport for 2024, 5003 rader.\r\n"],
+      ["text/csv", "klienter.csv", "Navn;Adresse;Postnr;Telefon;Passord\r\nKari Nordmann;Storgata 1;0155;41234567;tulipan\r\nOla Hansen;Fjellveien 3B;5003;90011223;Sommer2024!"],
+      ["application/json", "data.json", '{"navn": "Per Berg", "adresse": "Kirkeveien 2", "postnr": "4631", "passord": "lavendel"}'],
+    ]);
+    const u = await hentTekst({ ext: "eml" }, new TextEncoder().encode(eml));
+    const funn = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader);
+    const vis = funn.map((f) => `${f.type}:${f.text}`);
+    for (const v of ["postnr:0155", "postnr:5003", "secret:tulipan", "secret:Sommer2024!", "postnr:4631", "secret:lavendel"]) expect(vis).toContain(v);
+    // The body's «5003 rader» is no postcode, the CSV row's is.
+    expect(funn.filter((f) => f.text === "5003").map((f) => f.start)).toEqual([u.text.indexOf(";5003;") + 1]);
+  });
+});
+
 describe("overskriftsordene uten blikk bakover", () => {
   const ORD = "nr|nummer|id|adr|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
