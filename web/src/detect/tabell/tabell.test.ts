@@ -229,6 +229,18 @@ describe("vedlegg i e-post leses som egne filer", () => {
     // The body's «5003 rader» is no postcode, the CSV row's is.
     expect(funn.filter((f) => f.text === "5003").map((f) => f.start)).toEqual([u.text.indexOf(";5003;") + 1]);
   });
+
+  it("a health sentence stays inside its string in a JSON attachment too", async () => {
+    const json = JSON.stringify([
+      { navn: "Jonas Lie", diagnose: "svangerskapsdiabetes", merknad: "Sykmeldt 100 % fra uke 30", vedlegg: [{ filnavn: "epikrise.pdf" }] },
+      { navn: "Eva Berg", diagnose: "Astma", allergier: "Pollen og nøtter", notat: "Bruker inhalator ved behov." },
+    ], null, 2).replace(/\n/g, "\r\n");
+    const eml = melding([["text/plain", "", "Hei, se vedlegget."], ["application/json", "pasienter.json", json]]);
+    const u = await hentTekst({ ext: "eml" }, new TextEncoder().encode(eml));
+    const helse = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader).filter((f) => f.type === "health");
+    expect(helse.map((f) => f.text)).toEqual(expect.arrayContaining(["svangerskapsdiabetes", "Astma"]));
+    for (const f of helse) expect(f.text).not.toMatch(/["{}[\]]/);
+  });
 });
 
 describe("overskriftsordene uten blikk bakover", () => {
