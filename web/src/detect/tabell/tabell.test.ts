@@ -205,6 +205,8 @@ describe("JSON-eksporter fra saksystemer", () => {
     const helse = finnFunn(tekst, "f").filter((f) => f.type === "health");
     expect(helse.map((f) => f.text)).toEqual(expect.arrayContaining(["svangerskapsdiabetes", "Astma"]));
     for (const f of helse) expect(f.text).not.toMatch(/["{}[\]]/);
+    // The key is a label, no health datum.
+    expect(helse.map((f) => f.text)).not.toContain("diagnose");
   });
 });
 
