@@ -1,6 +1,8 @@
 // Whether a value stands as a field's whole value, and whether a short value is
 // a secret: read by the occurrence checks and by the model answers' reader.
 import { erPassordord } from "./ordtester";
+import { kolonneart } from "./tabell/kolonner";
+import { jsonNokkel, jsonOverskrift } from "./tabell/json";
 
 export const erSeparator = (c: string | undefined): boolean =>
   c === "\n" || c === "\r" || c === "\t" || c === ";" || c === "," || c === "|";
@@ -30,8 +32,12 @@ const KODEORD = /(?:^|[^\p{L}\p{N}])(?:koden?|pin|puk|code|(?:nøkkelboks|kodel�
 
 export function hemmelighetHer(tekst: string, start: number, slutt: number): boolean {
   const foran = tekst.slice(Math.max(0, start - 400), start);
-  const m = /([\p{L}-]+)\s*(?:[:=]\s*|\s[-–—]\s+|[\n\t|]\s*)$/u.exec(foran);
+  // The label may be in Markdown's emphasis (**Passord:** or **Passord**:).
+  const m = /([\p{L}-]+)[*_]*\s*(?:[:=][*_]*\s*|\s[-–—]\s+|[\n\t|]\s*)$/u.exec(foran);
   if (m && erPassordord(m[1])) return true;
+  const nokkel = jsonNokkel(tekst, start, slutt);
+  const art = nokkel === undefined ? undefined : kolonneart(jsonOverskrift(nokkel));
+  if (art === "passord" || art === "kode") return true;
   const verdi = tekst.slice(start, slutt);
   if (/^\d+$/.test(verdi)) return KODEORD.test(foran.slice(-60));
   if (staarAlene(tekst, start, slutt)) return true;

@@ -111,6 +111,25 @@ describe("kept places in text copies", () => {
   });
 });
 
+describe("an office's number the review keeps at every place", () => {
+  // An e-mail's signature gives the office's number before the client's numbers in the attachment.
+  const TEKST = "Hilsen Ola\nNAV Grünerløkka\nTelefon: 55 55 33 33\n\nReferat: Kari Nordmann har nytt mobilnummer 934 56 789. Hun kan også nås på 48 12 34 56.\n";
+  const fil: Skannefil = { id: "e", path: "/k/referat.txt", relative: "referat.txt", name: "referat.txt", ext: "txt", text: TEKST };
+  const kontor = funnI(fil, "55 55 33 33", "phone").map((f) => ({ ...f, egenVirksomhet: true as const, accepted: false }));
+  const funn = [...kontor, ...funnI(fil, "934 56 789", "phone"), ...funnI(fil, "48 12 34 56", "phone"), ...funnI(fil, KARI, "person")];
+
+  it("stands, and its code, never numbered, keeps no place of the number that was given its number", async () => {
+    const g = gjennomgått([fil], funn, {});
+    expect(g.behold).toEqual([]);
+    const motor = lagKodemotor({ filer: [fil] }, { funn: g.funn, tokens: g.tokens });
+    const { r, skrevet } = await kjørKopier({ kilde: "/k", filer: [fil], typer: ["person", "phone"] }, motor, "lapp", { funn: g.funn, tokens: g.tokens, behold: g.behold });
+    expect(r.nektet).toEqual([]);
+    const kopi = new TextDecoder().decode(skrevet.get("/srv/saker-klar/referat.txt"));
+    expect(kopi).toContain("Telefon: 55 55 33 33");
+    expect(kopi).not.toMatch(/934 56 789|48 12 34 56|Kari/);
+  });
+});
+
 describe("kept places in PDF and image copies", () => {
   // Two pages by reportlab, the same name on both; the user keeps the one on page 2.
   const LAG = `

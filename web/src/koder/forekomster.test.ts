@@ -120,6 +120,7 @@ describe("finnForekomster", () => {
     ["MS in a product's name", ["health", "MS"], "Skrevet i MS-Word og MS 365. Hun har MS og fikk MS-diagnosen.", "Skrevet i MS-Word og MS 365. Hun har [X0] og fikk [X0]-diagnosen."],
     ["an acronym written otherwise", ["health", "ME"], "Hun har ME, sa me.", "Hun har [X0], sa me."],
     ["a category noun as a heading and a label", ["health", "diagnose"], "Diagnose\nDiagnose: astma\nHun fikk en diagnose i fjor.", "Diagnose\nDiagnose: astma\nHun fikk en [X0] i fjor."],
+    ["a category noun as a JSON key", ["health", "diagnoser"], '{"diagnoser": ["astma"], "notat": "Tre diagnoser i fjor."}', '{"diagnoser": ["astma"], "notat": "Tre [X0] i fjor."}'],
   ] as [string, [Funn["type"], string], string, string][])("checks of the detectors: %s", (_navn, [type, verdi], tekst, ut) => {
     expect(kodet(tekst, [funn(type, verdi)])).toBe(ut);
   });

@@ -489,7 +489,8 @@ function helseForkastes(tekst: string, ord: Sokeord, start: number, end: number,
   const skrevet = tekst.slice(start, end);
   if (erMsFoerNavn(tekst, start, end) || erTvetydigForkortelse(ord.text, skrevet)) return true;
   if (!erKategoriord(skrevet)) return false;
-  if (filId === STIFIL || staarAlene(tekst, start, end) || /^[ \t]*:/.test(tekst.slice(end, end + 8))) return true;
+  // A label: before its colon, also as a JSON or YAML key in quotes ("diagnoser": [...]).
+  if (filId === STIFIL || staarAlene(tekst, start, end) || /^["']?[ \t]*:/.test(tekst.slice(end, end + 8))) return true;
   return detektorForkaster(tekst, "health", start, end, filId);
 }
 

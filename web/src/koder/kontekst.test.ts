@@ -78,6 +78,12 @@ describe("cells, persons and labels", () => {
     ["Koden til nøkkelboksen er 4821", "4821", true],
     ["Koden var 4821", "4821", false],
     ["Vi var 4821 personer", "4821", false],
+    // A JSON member under a password key, and Markdown's emphasis around a label.
+    ['{"brukernavn": "hstrand", "passord": "lavendel"}', "lavendel", true],
+    ['{"pinKode": 4821}', "4821", true],
+    ['{"kommentar": "lavendel"}', "lavendel", false],
+    ["- **Passord:** lavendel", "lavendel", true],
+    ["**Passord**: lavendel", "lavendel", true],
   ])("hemmelighetHer(%j)", (tekst, verdi, ja) => {
     expect(hemmelighetHer(tekst, ...ved(tekst, verdi))).toBe(ja);
   });
@@ -104,6 +110,19 @@ describe("cells, persons and labels", () => {
     expect(bakMerkelappHer(csv, ...ved(csv, "12345"), rad, "f2")).toBe(true);
     const csv2 = "navn;beløp\nKari;12345\n";
     expect(bakMerkelappHer(csv2, ...ved(csv2, "12345"), rad, "f2")).toBe(false);
+  });
+
+  // A JSON member's whole value under a key of its kind, a string or a bare number, on any line of the file.
+  it.each([
+    ['[\n  {\n    "adresse": "Solbakken 14",\n    "postnr": "4631",\n    "poststed": "Kristiansand"\n  }\n]', true],
+    ['{"gateadresse": "Fjellveien 3B", "postNummer": 4631}', true],
+    ['{"zip_code":"4631"}', true],
+    ['{"antall": 4631, "ref": "4631"}', false],
+    ['{"postnr": "4631 Kristiansand"}', false],
+    ["postnr 4631", false],
+  ])("bakMerkelappHer for a postcode in %j", (tekst, ja) => {
+    const o: Sokeord = { text: "4631", entityKey: "postnr:4631", type: "postnr", bakMerkelapp: true, iRad: true, filer: new Set(["f"]) };
+    expect(bakMerkelappHer(tekst, ...ved(tekst, "4631"), o, "f")).toBe(ja);
   });
 });
 

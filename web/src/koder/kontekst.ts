@@ -4,6 +4,8 @@
 // a bounded window, so a check near one offset stays cheap in a long text.
 import { FILENDELSER } from "../detect";
 import { erSeparator, hemmelighetHer, staarAlene } from "../detect/hemmelighet";
+import { jsonNokkel, jsonOverskrift } from "../detect/tabell/json";
+import { kolonnetype } from "../detect/tabell/tabellfunn";
 import { ordtester } from "./ordtester";
 import { foldetTekst, liten, ocrFoldet, tegnenheter, tekstEtter, tekstForan } from "../grunn/sokeform";
 import type { Sokeord } from "./sokeord";
@@ -130,6 +132,9 @@ export function bakMerkelappHer(
       }
     } else if (ord.filer?.has(filId)) return true;
   }
+  // A JSON member's whole value under a key that names its kind ("postnr": "0182").
+  const nokkel = jsonNokkel(tekst, start, slutt);
+  if (nokkel !== undefined && kolonnetype(jsonOverskrift(nokkel)) === ord.type) return true;
   const foran = tekst.slice(Math.max(0, start - 400), start).trimEnd();
   return ETIKETT_FORAN.test(foran.slice(-40));
 }

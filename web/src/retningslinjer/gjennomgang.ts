@@ -558,11 +558,14 @@ export interface Beholdt {
 
 /** Kept places per file, each as the n-th occurrence of its entity's code in that file. */
 export function beholdListe(m: Gjennomgangsmodell): Beholdt[] {
+  // An entity kept at every place is no finding of the copy, so its places are no occurrences of a code
+  // there; and its code, never numbered, may be the number another entity was given.
+  const overalt = new Set(enheterBeholdtOveralt(m));
   const ut: Beholdt[] = [];
   for (const [fileId, steder] of Object.entries(m.perFil)) {
     const teller = new Map<string, number>();
     for (const s of steder) {
-      if (s.samme || s.utenTelling) continue;
+      if (s.samme || s.utenTelling || overalt.has(s.ent)) continue;
       const token = m.opplysninger[s.ent].token;
       const nr = (teller.get(token) ?? 0) + 1;
       teller.set(token, nr);
@@ -572,9 +575,13 @@ export function beholdListe(m: Gjennomgangsmodell): Beholdt[] {
   return ut;
 }
 
-/** The keys of entities kept at every place. */
-export function beholdtOveralt(m: Gjennomgangsmodell): string[] {
+function enheterBeholdtOveralt(m: Gjennomgangsmodell): string[] {
   const alle = new Map<string, boolean>();
   for (const s of m.steder) alle.set(s.ent, (alle.get(s.ent) ?? true) && s.st === "behold");
-  return [...alle].filter(([, b]) => b).flatMap(([ent]) => m.opplysninger[ent].nøkler);
+  return [...alle].filter(([, b]) => b).map(([ent]) => ent);
+}
+
+/** The keys of entities kept at every place. */
+export function beholdtOveralt(m: Gjennomgangsmodell): string[] {
+  return enheterBeholdtOveralt(m).flatMap((ent) => m.opplysninger[ent].nøkler);
 }

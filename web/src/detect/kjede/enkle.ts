@@ -150,6 +150,8 @@ function erOverskrift(tekst: string, f: Funn): boolean {
   const foran = tekst.slice(ls, f.start);
   const etter = tekst.slice(f.end, le);
   if (OVERSKRIFT_FORAN.test(foran) && OVERSKRIFT_ETTER.test(etter)) return true;
+  // A JSON key ("diagnose": "astma").
+  if (foran.endsWith('"') && /^"[ \t]*:/.test(etter)) return true;
   const linje = tekst.slice(ls, le);
   if (!/[;\t|]/.test(linje) && EMNE_FORAN.test(foran) && foran.includes(":") && EMNE_ETTER.test(etter)) return true;
   // A whole cell of the first non-blank line of a list.

@@ -67,6 +67,11 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Tlf\nSe nettsiden", []],
     ["Passord\nglemt", []],
     ["Møtet ble holdt\n12.03.2024", []],
+    // A Markdown note's heading, emphasised label or list item above its value.
+    ["### Passord\nSommer2024!", ["secret:Sommer2024!"]],
+    ["**Passord**\nSommer2024!", ["secret:Sommer2024!"]],
+    ["- Mobil:\n  934 56 789", ["phone:934 56 789"]],
+    ["## Passordregler\nMinst 12 tegn", []],
   ]],
   ["koderEtterLaas", koderEtterLaas, [
     ["Nøkkelboksen henger ved porten\nkoden er 4821", ["secret:4821"]],
@@ -139,6 +144,13 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ["Deltakere: alle ansatte", []],
     ["Kopi til: Arkiv", []],
     ["Elever\nMatematikk, Norsk\nEngelsk, Tysk", []],
+    // Minutes name their people by short given names, some of them also words (Tom, Dag, Sol), behind the labels minutes use.
+    ["Møtt: Per, Kai, Åse og Liv\nIkke til stede: Odd, Tone", ["person:Per", "person:Kai", "person:Åse", "person:Liv", "person:Odd", "person:Tone"]],
+    ["**Til stede:** Ola Hansen, Per, Kai\n**Referent:** Åse", ["person:Ola Hansen", "person:Per", "person:Kai", "person:Åse"]],
+    ["Frammøtte: Dag, Tom og Sol\nOrdstyrer: Eli", ["person:Dag", "person:Tom", "person:Sol", "person:Eli"]],
+    ["Kopi til: Tom", []],
+    ["Møtt: Styret og administrasjonen", []],
+    ["Per time koster 500 kr. Båten ligger ved kai 3. Alle vil bo i byen.", []],
   ]],
   ["epostnavn", epostnavn, [
     ["Den 12. mars 2024 kl. 10:15 skrev Kari Nordmann <kari.nordmann@eksempel.no>:", ["person:Kari Nordmann"]],

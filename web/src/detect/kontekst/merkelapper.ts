@@ -24,8 +24,9 @@ const HEMMELIG_LAPP =
 const TELEFON_LAPP = "telefon|telefonnummer|tlf|tel|mobil|mobilnummer|mob|phone|cell|mobile";
 
 const EKSTRA = "(?:[ \\t]+[\\p{L}\\p{N}-]+){0,2}?";
+// A label may be a Markdown heading (### Passord), an item (- Passord:) or emphasised (**Passord**).
 const lapp = (kilde: string) =>
-  new RegExp(`^[*•\\s]*(?:[\\p{L}-]+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[:.#]?$`, "iu");
+  new RegExp(`^(?:#{1,6}[ \\t]+)?[*_•\\s-]*(?:[\\p{L}-]+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[*_]*[:.#]?[*_]*$`, "iu");
 const LAPPER: [Lappart, RegExp][] = [["telefon", lapp(TELEFON_LAPP)], ["hemmelig", lapp(HEMMELIG_LAPP)], ["id", lapp(ID_LAPP)]];
 const UTLOSER = reForan(`(?<![\\p{L}])(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
 
@@ -83,7 +84,7 @@ export function merkelappVerdi(inn: Detekteringsinndata): RaaFunn[] {
     if (verdi.length < 1 || verdi.length > 40 || verdi.includes("\n")) continue;
     const nokkel = `${vs}:${ve}`;
     if (tatt.has(nokkel)) continue;
-    const merke = lapptekst.replace(/^[*•\s]+/u, "").replace(/[\s:.#]+$/u, "");
+    const merke = lapptekst.replace(/^(?:#{1,6}[ \t]+)?[*_•\s-]*/u, "").replace(/[\s:.#*_]+$/u, "");
     const samlet = `${merke}: ${verdi}`;
     const fra = merke.length + 2;
     const typer = ventet(art, merke);

@@ -3,7 +3,7 @@
 // participant lists (Til stede: ...) and rosters (Hansen, Kari).
 import type { RaaFunn } from "../funn";
 import { ordstarter, type Detekteringsinndata } from "../pass";
-import { erFornavn, erSted, erVanligOrd } from "../leksikon";
+import { erFornavn, erOrdliktFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
 import { reForan, treff, treffVed } from "../regler/ramme";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
@@ -158,7 +158,7 @@ const AVSLUTNING_NAVN = new RegExp(`^[ \\t]*(?:${ufolsom(AVSLUTNING)})[.,]?[ \\t
 const AVSLUTNING_ALENE = new RegExp(`^[ \\t]*(?:${AVSLUTNING})[.,]*[ \\t]*$`, "iu");
 const BARE_NAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*$`, "ud");
 const DELTAKERLAPP =
-  /^[ \t]*(?:[>*•·-][ \t]*)*(til stede|tilstede|til stades|deltakere|deltagere|møtedeltakere|møtedeltagere|fraværende|forfall|meldt forfall|referent|møteleder|kopi til|sendt til|ansvarlig)[ \t]*:/iu;
+  /^[ \t]*(?:[>*•·-][ \t]*)*(til stede|tilstede|til stades|ikke til stede|også til stede|deltakere|deltagere|møtedeltakere|møtedeltagere|møtt|ikke møtt|frammøtte|fremmøtte|fraværende|forfall|meldt forfall|referent|skrivar|møteleder|møteleiar|ordstyrer|kopi til|sendt til|ansvarlig)[ \t]*:[*_]*/iu;
 const LISTEOVERSKRIFT =
   /^[ \t]*(?:elever|elevliste|klasseliste|deltakere|deltagere|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)(?![\p{L}]).{0,40}$/iu;
 const RULLE = new RegExp(
@@ -166,7 +166,7 @@ const RULLE = new RegExp(
   "ud",
 );
 const LINJESTART =
-  /^[ \t]*(?:[>*•·-][ \t]*)*(?:med vennlig hilsen|med beste hilsen|med hilsen|vennlig hilsen|beste hilsen|mvh|hilsen|til stede|tilstede|til stades|deltakere|deltagere|møtedeltakere|møtedeltagere|fraværende|forfall|meldt forfall|referent|møteleder|kopi til|sendt til|ansvarlig|elever|elevliste|klasseliste|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)/gimu;
+  /^[ \t]*(?:[>*•·-][ \t]*)*(?:med vennlig hilsen|med beste hilsen|med hilsen|vennlig hilsen|beste hilsen|mvh|hilsen|til stede|tilstede|til stades|ikke til stede|også til stede|deltakere|deltagere|møtedeltakere|møtedeltagere|møtt|ikke møtt|frammøtte|fremmøtte|fraværende|forfall|meldt forfall|referent|skrivar|møteleder|møteleiar|ordstyrer|kopi til|sendt til|ansvarlig|elever|elevliste|klasseliste|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)/gimu;
 const FODSELSAR = /^(?:f\.|født)[ \t]*(?:\d{1,2}\.\d{1,2}\.)?\d{4}$/iu;
 const INITIAL_ETTERNAVN = new RegExp(`^(?:\\p{Lu}\\.[ \\t]?){1,2}[ \\t]*(${ORD})$`, "u");
 const FORNAVN_INITIAL = new RegExp(`^(${ORD})[ \\t]+\\p{Lu}\\.$`, "u");
@@ -237,7 +237,8 @@ function listenavn(t: string, d: { s: number; e: number; tekst: string }, kjentK
   if (fi) return lesSomNavn(t, d.s, d.s + fi[1].length, true) && !(kjentKrav && !kjentNavn(fi[1])) ? person(t, { s: d.s, e: d.e, ord: [] }) : undefined;
   if (!NAVN_HEL.test(d.tekst)) return undefined;
   const n = lesSomNavn(t, d.s, d.e, true);
-  if (!n) return undefined;
+  // A given name that is also a word (Tom, Dag, Sol) is the name as one part of a participant list.
+  if (!n) return !kjentKrav && erOrdliktFornavn(d.tekst) ? person(t, { s: d.s, e: d.e, ord: [d.tekst] }) : undefined;
   if (kjentKrav && n.ord.length === 1 && !kjentNavn(n.ord[0])) return undefined;
   return person(t, n);
 }

@@ -78,6 +78,14 @@ describe("passord, nøkler og tokener", () => {
     ["*Passordet* er `hemmelig77`", ["secret:hemmelig77"]],
     ["pw `Tulipan7`\n", ["secret:Tulipan7"]],
     ["**Passord:** se vedlegg", []],
+    // An «!» the password ends in is part of it; a full stop after it is not.
+    ["**Passord:** Sommer2024!", ["secret:Sommer2024!"]],
+    ["- passordet er Sommer2024! (må byttes)", ["secret:Sommer2024!"]],
+    ["Notater:\n- wifi: Hyttenett\n- passord: Blåbær#9\n- passordet til Altinn er Sommer2024!\n", ["secret:Blåbær#9", "secret:Sommer2024!"]],
+    ["Passordet er Fjell2024!.", ["secret:Fjell2024!"]],
+    ["| Tjeneste | Brukernavn | Passord |\n|---|---|---|\n| Altibox | kari.n | Sommer2024! |\n", ["idnr:kari.n", "secret:Sommer2024!"]],
+    ["Passordet er byttet!", []],
+    ["Husk å bytte passord innen fredag!", []],
   ])("%j", (tekst, ventet) => expect(iKjeden(tekst)).toEqual(ventet));
 });
 

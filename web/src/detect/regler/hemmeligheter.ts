@@ -73,11 +73,16 @@ export function erOrdlik(verdi: string): boolean {
 const GENERISKE = new Set(["admin", "administrator", "bruker", "gjest", "guest", "test", "root", "user", "demo", "fornavn.etternavn", "navn.etternavn", "firstname.lastname"]);
 const erGenerisk = (navn: string) => GENERISKE.has(navn.toLowerCase());
 
-/** Leading quotes off; trailing punctuation, brackets and quotes off. */
+/** Leading quotes off; trailing punctuation, brackets and quotes off, but an «!» the value ends in (Sommer2024!) stays. */
 function renVerdi(verdi: string): [number, string] {
-  // Quotes and Markdown's code span (`Fjellvann88`) are no part of the value.
-  const foran = /^["'«»“”‘’`]+/u.exec(verdi)?.[0].length ?? 0;
-  const v = verdi.slice(foran).replace(/["'«»“”‘’`)\]}.,;:!?]+$/u, "");
+  // Quotes and Markdown's code span (`Fjellvann88`) are no part of the value, nor emphasis around it (**Fjellvann88**).
+  let foran = /^["'«»“”‘’`]+/u.exec(verdi)?.[0].length ?? 0;
+  let v = verdi.slice(foran).replace(/["'«»“”‘’`)\]}.,;:?]+$/u, "");
+  const uthevet = /^([*_~]{1,3})([^*_~](?:.*[^*_~])?)\1$/u.exec(v);
+  if (uthevet) {
+    foran += uthevet[1].length;
+    v = uthevet[2].replace(/[.,;:?]+$/u, "");
+  }
   return [foran, v];
 }
 
@@ -254,7 +259,8 @@ function erLengdekrav(tekst: string, e: number): boolean {
 
 /** Whether a value behind a password label reads as a password. */
 export function erPassordVerdi(tekst: string, s: number, verdi: string, skille: Skille): boolean {
-  if (verdi.length < 4 || !/[\d!#$%&*+?@]/u.test(verdi)) return false;
+  // A closing «!» alone makes no word a password (Passordet er byttet!).
+  if (verdi.length < 4 || !/[\d!#$%&*+?@]/u.test(verdi.replace(/!+$/u, ""))) return false;
   if (/^\d+$/.test(verdi)) {
     if (skille !== "kolon" && skille !== "verb") return false;
     if (verdi.length > 12) return false;

@@ -14,6 +14,9 @@ describe("personnavn", () => {
   it.each([
     ["Møtet ble ledet av Kari Hansen i går.", [["Kari Hansen", 0.88]]],
     ["Hansen Kari", [["Hansen Kari", 0.8]]],
+    // A given name that is also a word (tom, dag) before a listed surname.
+    ["Tom Hansen og Dag Olsen møtte.", [["Tom Hansen", 0.88], ["Dag Olsen", 0.88]]],
+    ["Skjemaet var Tom Side 2.", []],
     ["Kari-Anne kom sent", [["Kari-Anne", 0.85]]],
     ["Han jobber i Kari-Anne Transport", []],
     ["KARI-ANNE", [["KARI-ANNE", 0.85]]],
@@ -96,6 +99,11 @@ describe("personnavn", () => {
     ["Solbakken, Ivar", ["Solbakken, Ivar"]],
     ["Trondheim, Kari", []],
     ["Huset, Per", []],
+    // Given names behind a label with commas between them are a list, each name its own (the list pass reads the rest).
+    ["Møtt: Per, Kai, Mia, Ali", ["Per"]],
+    ["Til stede: Ola Hansen, Per, Kai", ["Ola Hansen"]],
+    ["Til stede: Jan, Ole, Kim", ["Jan"]],
+    ["Til: Berg, Kai", ["Berg, Kai"]],
   ])("bak merkelapp eller rolle %j", (tekst, ventet) => expect(personer(tekst).map(([t]) => t)).toEqual(ventet));
 
   // Names no list holds, by their shape: a month before a surname, a listed name beside an unknown word,

@@ -274,7 +274,9 @@ function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, m
       const retningsnavn = F === f + 1 && F === tok.length - 1 && erKjentFornavn(G) && !erSvaktFornavn(G) && erRegionledd(L);
       if (!erNavn(L) && erIkkeNavneord(L) && !retningsnavn) continue;
       if (!bevis && !(iSignatur(t, s, e) && !ikkeNavn)) continue;
-      if (bevis && ikkeNavn && !erKjentFornavn(G)) continue;
+      // A given name that is also a word before a listed surname is the name (Tom Hansen, Dag Olsen).
+      const ordliktForEtternavn = F === f + 1 && erOrdliktFornavn(G) && erEtternavn(L) && !erVanligOrd(L) && !erFornavn(L);
+      if (bevis && ikkeNavn && !erKjentFornavn(G) && !ordliktForEtternavn) continue;
       if (iGatenavn(t, s, e)) return;
       if (tok.slice(f + 1, F + 1).some((x) => gateordI(t, x))) continue;
       if (selskapEtter(t, e)) {
@@ -1069,8 +1071,18 @@ function lappNavneord(w: string): boolean {
   return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
 }
 
+/** Names behind a label joined by commas are a list (Per, Kai, Åse), unless one surname stands turned round before its given names (Hansen, Kari). */
+function erKommaliste(kandidat: string): boolean {
+  const deler = kandidat.split(",");
+  if (deler.length === 1) return false;
+  if (deler.length > 2) return true;
+  const foran = deler[0].trim();
+  return /\s/u.test(foran) || (erFornavn(foran) && !erEtternavn(foran));
+}
+
 function navnBakLapp(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utslag, kandidat: string, s0: number, minst: number): void {
   const t = k.raa.tekst;
+  if (erKommaliste(kandidat)) kandidat = kandidat.slice(0, kandidat.indexOf(","));
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
   for (const o of kandidat.matchAll(/[^\s,]+/gu)) {

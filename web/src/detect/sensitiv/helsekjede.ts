@@ -12,6 +12,8 @@ import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeFo
 import { omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
 import { Funnsok } from "../tabell/tabellfunn";
+import { serUtSomJson } from "../tabell/json";
+import { meldingsdeler } from "../tabell/visninger";
 import { navnIHelse } from "./navnihelse";
 import { erYrkesord } from "../kontekstsjekker";
 
@@ -58,12 +60,19 @@ export function erHelsedokument(funn: readonly Funn[], tekst: string): boolean {
   return n * 80 >= ord;
 }
 
-/** Sentence bounds of the whole text, found once. */
+/** The spans of the text that are JSON: all of it, or an e-mail's JSON attachments. */
+function jsonspenn(tekst: string): [number, number][] {
+  if (serUtSomJson(tekst)) return [[0, tekst.length]];
+  return (meldingsdeler(tekst) ?? []).filter(([s, e]) => serUtSomJson(tekst.slice(s, Math.min(e, s + 256))));
+}
+
+/** Sentence bounds of the whole text, found once; in JSON a quote is one too, so a sentence stays inside its string. */
 function setningsgrenser(tekst: string): number[] {
   const g: number[] = [];
+  const json = jsonspenn(tekst);
   for (let i = 0; i < tekst.length; i++) {
     const c = tekst[i];
-    if (c === "\n" || c === "\r" || c === "!" || c === "?" || c === "\t" || c === ";" || c === "|") g.push(i);
+    if (c === "\n" || c === "\r" || c === "!" || c === "?" || c === "\t" || c === ";" || c === "|" || (c === '"' && json.some(([s, e]) => s <= i && i < e))) g.push(i);
     else if (c === ".") {
       if (forkortelseSlutt(tekst.slice(Math.max(0, i - 7), i + 1))) continue;
       if (/^(?:\d|[ \t]*(?:\p{Ll}|§))/u.test(tekst.slice(i + 1, i + 12))) continue;

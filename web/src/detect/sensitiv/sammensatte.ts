@@ -4,6 +4,7 @@
 // endings and beginnings, not searched with a pattern per word.
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import type { Spenn } from "./index";
+import { iOrdboka } from "../ordbok";
 
 const MAKS_FORMER = 64;
 
@@ -124,15 +125,29 @@ function termer(): Termformer {
   return former;
 }
 
+// A compound that ends in one of these names an organisation, a service, a profession or a field, not
+// anybody's condition (Diabetesforbundet, kreftsykepleier, svangerskapsomsorgen, epilepsiforskning).
+const FELLESHALE =
+  /(?:forbund|forening|forskning|forsker|klinikk|register|registr|senter|sentr|sentral|avdeling|sykepleier|sjukepleiar|omsorg|tjeneste|politikk|reform|plan|program|prosjekt|kampanje|konferanse|dag)(?:e|n|a|en|et|er|ar|ne|ene|ane|ens|ets|s)?$/u;
+// A short other part must be a word of its own, a linking s or e beside it: the term then stands at a
+// compound's seam, not inside a word that merely begins or ends like one.
+const KORT_LEDD = 6;
+const erLedd = (del: string, linje: RegExp): boolean =>
+  del.length >= KORT_LEDD || iOrdboka(del) || (linje.test(del) && del.length > 3 && iOrdboka(del.replace(linje, "")));
+
 /** The word is a compound of a health term and more: its last part is one, or its first. */
 export function erSammensattHelseord(ord: string): boolean {
   const o = ord.toLowerCase();
   const { hoder, stammer, lengder, stammelengder, haler, starter } = termer();
+  if (!haler.has(o.slice(-3)) && !starter.has(o.slice(0, 3))) return false;
+  if (FELLESHALE.test(o)) return false;
   if (haler.has(o.slice(-3))) {
-    for (const l of lengder) if (o.length - l >= FORLEDD && hoder.has(o.slice(o.length - l))) return true;
+    for (const l of lengder) {
+      if (o.length - l >= FORLEDD && hoder.has(o.slice(o.length - l)) && erLedd(o.slice(0, o.length - l), /[se]$/u)) return true;
+    }
   }
   if (starter.has(o.slice(0, 3))) {
-    for (const l of stammelengder) if (o.length - l >= ETTERLEDD && stammer.has(o.slice(0, l))) return true;
+    for (const l of stammelengder) if (o.length - l >= ETTERLEDD && stammer.has(o.slice(0, l)) && erLedd(o.slice(l), /^[se]/u)) return true;
   }
   return false;
 }

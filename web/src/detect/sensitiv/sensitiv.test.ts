@@ -123,6 +123,7 @@ describe("helsetermer inne i sammensatte ord", () => {
     ["Hun har svangerskapshypertensjon.", ["svangerskapshypertensjon"]],
     ["Diabetesoppfølgingen tas hos fastlegen.", ["Diabetesoppfølgingen"]],
     ["Han har barseldepresjon og sover dårlig.", ["barseldepresjon"]],
+    ["Konsultasjon: graviditetskvalme i uke 9, epilepsianfall i natt, ny diabetesmedisin fra mandag.", ["graviditetskvalme", "epilepsianfall", "diabetesmedisin"]],
   ])("%j", (tekst, ventet) => expect(spenn(tekst)).toEqual(ventet));
 
   // Words that share an ending or a beginning with a term and are no health data.
@@ -134,6 +135,10 @@ describe("helsetermer inne i sammensatte ord", () => {
     ["Akademiet determinerte barnehageplassen og sommerferien."],
     ["Kontorstolen står i møterommet ved prosjektplanen."],
     ["Bombardementet tilslammet elva; handikapplassen ligger ved narkoselgeren."],
+    // Organisations, services, professions and fields named after an illness.
+    ["Diabetesforbundet og Epilepsiforeningen inviterer til diabetesdagen."],
+    ["Kreftsykepleieren og diabetessykepleierne fra svangerskapsomsorgen snakket om epilepsiforskning."],
+    ["Diabetesregisteret og demensplanen ble lagt fram."],
   ])("%j", (tekst) => expect(spenn(tekst)).toEqual([]));
 });
 

@@ -101,6 +101,16 @@ export function jsonObjekter(tekst: string): Jsonobjekt[] {
   return ut;
 }
 
+const NOKKEL_FORAN = /"((?:[^"\\\n]|\\.){1,60})"[ \t]*:[ \t]*("?)$/u;
+const VERDISLUTT = /^("?)[ \t]*(?:[,}\]\r\n]|$)/u;
+
+/** The key of the JSON member whose whole value is the span (a string's inside or a bare number), or nothing. */
+export function jsonNokkel(tekst: string, start: number, slutt: number): string | undefined {
+  const foran = NOKKEL_FORAN.exec(tekst.slice(Math.max(0, start - 80), start));
+  const etter = foran && VERDISLUTT.exec(tekst.slice(slutt, slutt + 8));
+  return etter && etter[1] === foran[2] ? foran[1] : undefined;
+}
+
 /** A key as a heading: camelCase and snake_case split into words. */
 export function jsonOverskrift(nokkel: string): string {
   return nokkel

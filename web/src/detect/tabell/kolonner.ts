@@ -11,12 +11,15 @@ const hel = (kilde: string) => new RegExp(`^(?:${kilde})$`, "iu");
 
 const KID = hel("kid(?:[ .-]?(?:nr|nummer|no)\\.?)?|kundeidentifikasjon|betalingsreferanse");
 const VIN = hel("vin(?:[ .-]?(?:nr|no|nummer|number)\\.?)?|understellsnummer|understellsnr\\.?|chassisnummer|chassisnr\\.?");
-const PASSORD = hel("passord|password|wi-?fi[ -]?passord|kodeord|nettverksnøkkel|passord ?/ ?pin|pin ?/ ?passord|pin|pin-?kode");
+const PASSORD = hel(
+  "(?:nytt|ny|midlertidig|midlertidige|gammelt|første|engangs)? ?passord|password|passwd|pwd|wi-?fi[ -]?passord|kodeord|nettverksnøkkel|passord ?/ ?pin|pin ?/ ?passord|pin|pin-?kode",
+);
 const KODE = hel(
   "nøkkelboks(?:kode)?|nøkkelkode|kodelås|portkode|dørkode|alarmkode|garasjekode|inngangskode|adgangskode|koder?|door code|gate code|alarm code|entry code|access code|key ?box(?: code)?|lock ?box(?: code)?",
 );
 export const TELEFONOVERSKRIFT = hel(
-  "telefon|telefonnummer|telefonnr\\.?|telefon ?nr\\.?|tlf\\.?(?: ?nr\\.?)?|tel|mobil|mobilnummer|mobilnr\\.?|mobil ?nr\\.?|mobiltelefon|mob|phone|phone ?number|telephone|cell|cell ?phone|mobile|mobile ?number",
+  "(?:telefon|telefonnummer|telefonnr\\.?|telefon ?nr\\.?|tlf\\.?(?: ?nr\\.?)?|tel|mobil|mobilnummer|mobilnr\\.?|mobil ?nr\\.?|mobiltelefon|mob)(?:[ -]?(?:privat|hjem|hjemme|arbeid|jobb|dag|kveld|[12]))?" +
+    "|phone|phone ?number|telephone|cell|cell ?phone|mobile|mobile ?number",
 );
 const BRUKERID = hel("bruk[ea]r[ -]?id|user id");
 const BRUKERBAR = hel("bruker|brukar|user");
@@ -34,14 +37,14 @@ const BRUKER = hel(
   "feide(?:[ -]?(?:bruker|brukernavn|navn|id))?|brukernavn(?: \\(?feide\\)?)?|brukarnamn|bruk[ea]r[ -]?id|user ?name|user id|login|login-navn|pålogging|innlogging|e-post ?/ ?brukernavn|brukernavn ?/ ?e-post",
 );
 const HELSE = hel(
-  "diagnoser?|diagnosen|hoveddiagnose|bidiagnoser?|diagnosis|diagnoses|sykdom(?:mer)?|sjukdom(?:ar)?|lidelser?|helseopplysninger|helsetilstand|allergier?|faste medisiner|medisiner|legemidler|medication|medications",
+  "diagnoser?|diagnosen|hoveddiagnose|bidiagnoser?|tilleggsdiagnoser?|diagnose ?(?:tekst|beskrivelse)|diagnosis|diagnoses|sykdom(?:mer)?|sjukdom(?:ar)?|lidelser?|helseopplysninger|helsetilstand|allergier?|faste medisiner|medisiner|legemidler|medication|medications",
 );
 const FRITEKST = hel("merknad(?:er)?|anmerkning(?:er)?|notat(?:er)?|kommentar(?:er)?|fritekst|hva gjelder det|vedtak gjelder");
 const FORKORTET_NUMMER = new RegExp(`^[A-ZÆØÅ]{2,5}[ -](?:${NUMMERORD})s?[ -]?(?:nr|nummer|id)\\.?$`, "u");
 const ADRESSE = hel(
-  "adresse ?[12]?|adresselinje ?[12]?|gate|gatenavn|gateadresse|vegadresse|veiadresse|bustadadresse|postadresse|bostedsadresse|hjemmeadresse|privatadresse|boligadresse|folkeregistrert adresse|address ?[12]?|street|street address|home address|postal address",
+  "adresse ?[12]?|adresselinje ?[12]?|adr\\.?|gate|gatenavn|gateadresse|vegadresse|veiadresse|bustadadresse|postadresse|bostedsadresse|hjemmeadresse|privatadresse|boligadresse|folkeregistrert adresse|address ?[12]?|address ?line ?[12]?|street|street address|home address|postal address",
 );
-const POSTNR = hel("post ?nr\\.?|post-nr|postnummer|postkode|zip|zip ?code|postal ?code|post ?code|postcode");
+const POSTNR = hel("post ?nr\\.?|post-nr|post ?nummer|postkode|zip|zip ?code|postal ?code|post ?code|postcode");
 const SAK = hel(
   "sak|saksnr\\.?|saks nr\\.?|sak\\.nr|saksnummer|saksreferanse|saksref|arkivsak|arkivsaksnr\\.?|arkivsaksnummer|arkivsaksid|journal|journalnr\\.?|journalnummer|journalpost(?:[ -]?(?:nr|nummer|id))?\\.?|j\\.post|oppdrag",
 );
@@ -68,6 +71,11 @@ function iddokumentart(h: string, rå: string): Kolonneart | undefined {
 export function kolonneart(overskrift: string): Kolonneart | undefined {
   const h = renOverskrift(overskrift);
   if (h === "" || h.length > 40) return undefined;
+  // A heading split in words (a key's camelCase or snake_case: hovedDiagnose, gate_adresse) is also read joined.
+  return artAv(h, overskrift) ?? (h.includes(" ") ? artAv(h.replace(/ /g, ""), overskrift.replace(/ /g, "")) : undefined);
+}
+
+function artAv(h: string, overskrift: string): Kolonneart | undefined {
   if (KID.test(h)) return "kid";
   if (VIN.test(h)) return "vin";
   if (PASSORD.test(h)) return "passord";
@@ -120,6 +128,8 @@ const GATEADRESSE = new RegExp(
   "u",
 );
 const POSTBOKS = /^postboks\s+\d+(?:\s+\p{Lu}\p{L}+)?/iu;
+// A street's name with its number in a field of its own (gatenavn: Nedre Slottsgate, husnummer: 5).
+const GATENAVN = new RegExp(`^(?:${GATEDEL}[ ]+){0,4}\\p{Lu}\\p{L}*(?:${GATEORD})\\.?$|^(?:${GATEDEL}[ ]+){1,4}(?:${GATEORD})\\.?$`, "u");
 const IKKE_ADRESSE = hel(
   "ukjent|flyttet|utflyttet|sluttet|utvandret|død|avdød|ikke|mangler|se|sperret|hemmelig|skjermet|adressesperre|uke|år|versjon|januar|februar|mars|april|mai|juni|juli|august|september|oktober|november|desember",
 );
@@ -175,7 +185,8 @@ export function celleverdi(celle: string, art: Kolonneart): Celleverdi | undefin
       return svar(0, v.length, /^\p{L}{1,14}$/u.test(kjerne) || erTrivieltTall(v));
     }
     case "postnr":
-      return /^\d{4}$/.test(v) ? svar(0, 4, true) : undefined;
+      // Three digits: a number column drops the leading zero (0175 read as 175).
+      return /^\d{3,4}$/.test(v) ? svar(0, v.length, true) : undefined;
     case "telefon":
       return /^(?:(?:\+?1[ .-]?)?(?:\(\d{3}\)|\d{3}[ .-])\s?\d{3}[ .-]\d{4}|0\d{1,3}-\d+(?:[ -]\d+)*|07[02369][ -]?\d{3}[ -]?\d{2}[ -]?\d{2}|\d{10})$/u.test(v)
         ? svar(0, v.length)
@@ -209,7 +220,7 @@ export function celleverdi(celle: string, art: Kolonneart): Celleverdi | undefin
       if (pb) return svar(0, pb[0].length);
       const forste = v.split(/[\s,]/)[0];
       if (IKKE_ADRESSE.test(forste)) return undefined;
-      const m = GATEADRESSE.exec(v);
+      const m = GATEADRESSE.exec(v) ?? GATENAVN.exec(v);
       if (!m) return undefined;
       const gate = m[0].replace(/[ ]+\d.*$/u, "");
       if (erVirksomhetsnavn(gate)) return undefined;

@@ -163,10 +163,92 @@ describe("navnekolonner", () => {
   });
 });
 
+describe("JSON-eksporter fra saksystemer", () => {
+  const vis = (tekst: string) => finnFunn(tekst, "f").map((f) => `${f.type}:${f.text}`);
+  it.each([
+    // Keys in camelCase and snake_case read as the headings they join or split into.
+    [
+      '{"bruker": {"fnr": "01019012345", "fornavn": "Hilde", "etternavn": "Strand", "telefonPrivat": "98 76 54 32",\n' +
+        '  "bostedsadresse": {"adresselinje1": "Kirkeveien 112", "postNummer": "0361", "poststed": "OSLO"}},\n' +
+        ' "helseopplysninger": {"hovedDiagnose": "Svangerskapsforgiftning", "diagnose_tekst": "Kvalme og oppkast"},\n' +
+        ' "innlogging": {"brukernavn": "hstrand", "passord": "lavendel"}, "antall": 1234, "ref": 4631}\n',
+      ["phone:98 76 54 32", "address:Kirkeveien 112", "postnr:0361", "health:Svangerskapsforgiftning", "health:Kvalme og oppkast", "secret:lavendel"],
+      ["postnr:1234", "postnr:4631", "postnr:OSLO"],
+    ],
+    // A list of records; a number column drops a postcode's leading zero.
+    [
+      '[{"id": 1, "navn": "Jonas Lie", "gate": "Bjerregaards gate 15", "postnr": 175, "mobil": "47712345", "passord": "Sjokolade1"},\n' +
+        ' {"id": 2, "navn": "Eva Berg", "adr": "Strandveien 2", "post_nr": "9008", "telefon_arbeid": "22 33 44 55", "pwd": "hemmelig"}]\n',
+      ["postnr:175", "postnr:9008", "address:Strandveien 2", "phone:22 33 44 55", "secret:Sjokolade1", "secret:hemmelig"],
+      ["postnr:1", "postnr:2"],
+    ],
+    // The street's name and its number in fields of their own.
+    [
+      '{"bruker": {"fornavn": "Kari", "etternavn": "Dahl", "adresse": {"gatenavn": "Nedre Slottsgate", "husnummer": "5", "postnr": "0157", "sted": "Oslo"}}}\n',
+      ["address:Nedre Slottsgate", "postnr:0157"],
+      ["address:Oslo"],
+    ],
+    ['{"navn": "Kari Dahl", "adresse": "Ukjent", "gate": "Samme som over"}\n', [], ["address:Ukjent", "address:Samme som over"]],
+    // No address beside it, no person in the record: a postcode column of a statistic stays.
+    ['{"statistikk": [{"postnr": "5003", "antall": 12}, {"postnr": "0182", "antall": 3}]}\n', [], ["postnr:5003", "postnr:0182"]],
+  ])("%#", (tekst, ventet, aldri) => {
+    const funn = vis(tekst);
+    for (const v of ventet) expect(funn).toContain(v);
+    for (const v of aldri) expect(funn).not.toContain(v);
+  });
+
+  it("a health sentence stays inside its string, so the copy stays JSON", () => {
+    const tekst = JSON.stringify([
+      { navn: "Jonas Lie", diagnose: "svangerskapsdiabetes", merknad: "Sykmeldt 100 % fra uke 30", vedlegg: [{ filnavn: "epikrise.pdf" }] },
+      { navn: "Eva Berg", diagnose: "Astma", allergier: "Pollen og nøtter", notat: "Bruker inhalator ved behov." },
+    ], null, 2);
+    const helse = finnFunn(tekst, "f").filter((f) => f.type === "health");
+    expect(helse.map((f) => f.text)).toEqual(expect.arrayContaining(["svangerskapsdiabetes", "Astma"]));
+    for (const f of helse) expect(f.text).not.toMatch(/["{}[\]]/);
+    // The key is a label, no health datum.
+    expect(helse.map((f) => f.text)).not.toContain("diagnose");
+  });
+});
+
+describe("vedlegg i e-post leses som egne filer", () => {
+  const melding = (deler: [string, string, string][]) =>
+    "From: Kari Nordmann <kari.nordmann@example.com>\r\nTo: post@kommune.example.no\r\nSubject: Eksport\r\nMIME-Version: 1.0\r\n" +
+    'Content-Type: multipart/mixed; boundary="b1"\r\n\r\n' +
+    deler.map(([type, navn, kropp]) =>
+      `--b1\r\nContent-Type: ${type}; charset="utf-8"\r\n${navn ? `Content-Disposition: attachment; filename="${navn}"\r\n` : ""}\r\n${kropp}\r\n`).join("") +
+    "--b1--\r\n";
+
+  it("a CSV and a JSON attachment have their columns and keys, the body's numbers stay", async () => {
+    const eml = melding([
+      ["text/plain", "", "Hei,\r\nvedlagt eksport for 2024, 5003 rader.\r\n"],
+      ["text/csv", "klienter.csv", "Navn;Adresse;Postnr;Telefon;Passord\r\nKari Nordmann;Storgata 1;0155;41234567;tulipan\r\nOla Hansen;Fjellveien 3B;5003;90011223;Sommer2024!"],
+      ["application/json", "data.json", '{"navn": "Per Berg", "adresse": "Kirkeveien 2", "postnr": "4631", "passord": "lavendel"}'],
+    ]);
+    const u = await hentTekst({ ext: "eml" }, new TextEncoder().encode(eml));
+    const funn = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader);
+    const vis = funn.map((f) => `${f.type}:${f.text}`);
+    for (const v of ["postnr:0155", "postnr:5003", "secret:tulipan", "secret:Sommer2024!", "postnr:4631", "secret:lavendel"]) expect(vis).toContain(v);
+    // The body's «5003 rader» is no postcode, the CSV row's is.
+    expect(funn.filter((f) => f.text === "5003").map((f) => f.start)).toEqual([u.text.indexOf(";5003;") + 1]);
+  });
+
+  it("a health sentence stays inside its string in a JSON attachment too", async () => {
+    const json = JSON.stringify([
+      { navn: "Jonas Lie", diagnose: "svangerskapsdiabetes", merknad: "Sykmeldt 100 % fra uke 30", vedlegg: [{ filnavn: "epikrise.pdf" }] },
+      { navn: "Eva Berg", diagnose: "Astma", allergier: "Pollen og nøtter", notat: "Bruker inhalator ved behov." },
+    ], null, 2).replace(/\n/g, "\r\n");
+    const eml = melding([["text/plain", "", "Hei, se vedlegget."], ["application/json", "pasienter.json", json]]);
+    const u = await hentTekst({ ext: "eml" }, new TextEncoder().encode(eml));
+    const helse = finnFunn(u.text, "f", u.blocks as Blokk[] | undefined, u.rader).filter((f) => f.type === "health");
+    expect(helse.map((f) => f.text)).toEqual(expect.arrayContaining(["svangerskapsdiabetes", "Astma"]));
+    for (const f of helse) expect(f.text).not.toMatch(/["{}[\]]/);
+  });
+});
+
 describe("overskriftsordene uten blikk bakover", () => {
-  const ORD = "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
+  const ORD = "nr|nummer|id|adr|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?<!\\p{L})pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code" +
+    "|(?<!\\p{L})vin(?!\\p{L})|understell|chassis|passord|password|(?<!\\p{L})pin(?!\\p{L})|pwd|passwd|kodeord|telefon|tlf|mobil|phone|door code" +
     "|diagnos|sykdom|sjukdom|lidelse|allergi|medisin|legemid|medication|helseoppl|helsetilst|street|zip|fød|fod|birth|dob";
   const bak = new RegExp(ORD, "iu");
   it.each([["pass"], ["Pass"], ["xpass"], ["pass1"], ["𝐀pin"], ["1vin"], ["vinx"], ["Spinat"], ["ſpin"], ["PIN-kode"], [" Vin\n"], ["\udc00pass"], ["é pin"]])("%j", (tekst) =>

@@ -11,9 +11,9 @@ import { tabellvisninger, type Tabellvisning } from "./visninger";
 // Only tested for: the letter before «pass», «vin» and «pin» is searched as one, not looked behind at
 // (the web view compiles no look-behind), and the test finds the same.
 export const OVERSKRIFTSORD = new RegExp(
-  "nr|nummer|id|adresse|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
+  "nr|nummer|id|adr|address|sak|journal|oppdrag|post|ref|nøkkel|kode|merkn|anmerkn|notat|komment|fritekst|gjelder|feide|bruk|login|logg in|pålogg|innlogg|user" +
     "|(?:^|[^\\p{L}])pass(?!\\p{L})|passnr|passnummer|passport|utlendingspass|duf|reisedok|reisebevis|oppholdskort|id-kort|førerkort|forerkort|legitimasjon|visum|kid|betalingsref" +
-    "|(?:^|[^\\p{L}])vin(?!\\p{L})|understell|chassis|passord|password|(?:^|[^\\p{L}])pin(?!\\p{L})|kodeord|telefon|tlf|mobil|phone|door code" +
+    "|(?:^|[^\\p{L}])vin(?!\\p{L})|understell|chassis|passord|password|(?:^|[^\\p{L}])pin(?!\\p{L})|pwd|passwd|kodeord|telefon|tlf|mobil|phone|door code" +
     "|diagnos|sykdom|sjukdom|lidelse|allergi|medisin|legemid|medication|helseoppl|helsetilst|street|zip|fød|fod|birth|dob",
   "iu",
 );
@@ -29,6 +29,11 @@ const TYPE: Record<Kolonneart, Funntypeid | undefined> = {
   bruker: "idnr", brukerid: "idnr", brukerbar: "idnr", id: "idnr", idbar: "idnr", vin: "idnr",
   nummer: "saksnr", sak: "saksnr", ref: "saksnr", kid: undefined,
 };
+/** The finding type a heading gives its column's values, or nothing. */
+export function kolonnetype(overskrift: string): Funntypeid | undefined {
+  const art = kolonneart(overskrift);
+  return art && TYPE[art];
+}
 const ERSTATTBAR = new Set<Funntypeid>(["phone", "orgnr", "kontonr", "date", "postnr", "saksnr", "idnr", "secret"]);
 
 /** Findings sorted by start, asked which of them overlap a span. */

@@ -171,13 +171,54 @@ function fraJson(tekst: string): Tabellvisning[] {
   });
 }
 
-/** Every table view of the text whose headings pass the test, and the views of its JSON objects. */
+const GRENSE = /^[ \t]*content-type:[^\n]*?boundary="?([^";\r\n]+)"?/gimu;
+
+/**
+ * The bodies of an e-mail's parts that hold no parts themselves (its text and each attachment read as
+ * text), or nothing when the text is no message of parts: each is read as a file of its own.
+ */
+export function meldingsdeler(tekst: string): [number, number][] | undefined {
+  const skiller: number[] = [];
+  for (const m of tekst.matchAll(GRENSE)) {
+    const linje = `--${m[1]}`;
+    for (let i = tekst.indexOf(linje); i >= 0; i = tekst.indexOf(linje, i + linje.length)) if (i === 0 || tekst[i - 1] === "\n") skiller.push(i);
+  }
+  if (skiller.length === 0) return undefined;
+  skiller.sort((a, b) => a - b);
+  const ut: [number, number][] = [];
+  for (let k = 0; k + 1 < skiller.length; k++) {
+    const hode = tekst.indexOf("\n", skiller[k]) + 1;
+    const tom = /\r?\n\r?\n/.exec(tekst.slice(hode, skiller[k + 1]));
+    if (hode === 0 || !tom || /^content-type:[ \t]*multipart\//imu.test(tekst.slice(hode, hode + tom.index))) continue;
+    ut.push([hode + tom.index + tom[0].length, skiller[k + 1]]);
+  }
+  return ut;
+}
+
+const forskjøvet = (v: Tabellvisning, d: number): Tabellvisning => {
+  const flytt = (c: Celle): Celle => ({ ...c, start: c.start + d, end: c.end + d });
+  return {
+    hoder: v.hoder,
+    rader: v.rader.map((r) => r.map((c) => c && flytt(c))),
+    ...(v.json ? { json: { ...v.json, omfang: flytt(v.json.omfang) } } : {}),
+  };
+};
+
+/** The views of a text without cells of its own: its JSON objects, else its delimited rows. */
+function fraFil(tekst: string, test: (h: string) => boolean): Tabellvisning[] {
+  return serUtSomJson(tekst) ? fraJson(tekst) : fraDelimitert(tekst, test);
+}
+
+/** Every table view of the text whose headings pass the test, and the views of its JSON objects (an e-mail's, of each part). */
 export function tabellvisninger(
   tekst: string, blokker: readonly Blokk[] | undefined, rader: readonly Rad[] | undefined, test: (h: string) => boolean,
 ): Tabellvisning[] {
   if (blokker?.some((b) => b.celle)) return fraRegneark(tekst, blokker, test);
   const utenBlokker = !blokker || blokker.length === 0 || blokker.every((b) => !b.celle);
   const ut = fraRadrekker(tekst, radtabeller(tekst, rader, test), test);
-  if (utenBlokker) ut.push(...(serUtSomJson(tekst) ? fraJson(tekst) : fraDelimitert(tekst, test)));
+  if (!utenBlokker) return ut;
+  const deler = meldingsdeler(tekst);
+  if (!deler) ut.push(...fraFil(tekst, test));
+  for (const [s, e] of deler ?? []) ut.push(...fraFil(tekst.slice(s, e), test).map((v) => forskjøvet(v, s)));
   return ut;
 }
