@@ -190,13 +190,9 @@ export interface Ordtreff {
   ved: number;
 }
 
-/**
- * The best of the text's words for the query word (3 begins with it, 2 holds it, 1 a typo
- * from 4 letters, else 0), at the first word of that score.
- */
-export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
-  const s = typeof tekst === "string" ? indekser(tekst, new Ordbok()) : tekst;
-  const poeng = s.ordbok.poeng(spørreord);
+// Which of the text's distinct words scores best for the query word (the first
+// of them in the text), -1 when none does; its score stands in the vocabulary.
+function besteOrd(spørreord: string, s: Sokbar, poeng: Uint8Array): number {
   let best = 0;
   let beste = -1;
   for (let k = 0; k < s.ord.length && best < 3; k++) {
@@ -208,9 +204,21 @@ export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
       beste = k;
     }
   }
-  if (best === 0) return { poeng: 0, ved: -1 };
-  const ved = s.start[beste] + (best === 2 ? s.ordbok.ord[s.ord[beste]].indexOf(spørreord) : 0);
-  return { poeng: best, ved };
+  return beste;
+}
+
+/**
+ * The best of the text's words for the query word (3 begins with it, 2 holds it, 1 a typo
+ * from 4 letters, else 0), at the first word of that score.
+ */
+export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
+  const s = typeof tekst === "string" ? indekser(tekst, new Ordbok()) : tekst;
+  const poeng = s.ordbok.poeng(spørreord);
+  const k = besteOrd(spørreord, s, poeng);
+  if (k < 0) return { poeng: 0, ved: -1 };
+  const ord = s.ordbok.ord[s.ord[k]];
+  const best = poeng[s.ord[k]];
+  return { poeng: best, ved: s.start[k] + (best === 2 ? ord.indexOf(spørreord) : 0) };
 }
 
 /** The query's words, normalised. */
@@ -250,28 +258,36 @@ export function søkFiler<F>(
 ): Filtreff<F>[] {
   const ord = spørreord(spørring);
   if (ord.length === 0) return filer.map((fil) => ({ fil, poeng: 0 }));
-  const treff: (Filtreff<F> & { i: number })[] = [];
-  filer.forEach((fil, i) => {
+  const treff: Filtreff<F>[] = [];
+  for (const fil of filer) {
     const s = sti(fil);
     const inn = innhold(fil);
     let sum = 0;
     let første = -1;
+    let med = true;
     for (const q of ord) {
-      const iSti = ordPoeng(q, s);
-      if (iSti.poeng > 0) {
-        sum += iSti.poeng + 1;
+      const iSti = s.ordbok.poeng(q);
+      const k = besteOrd(q, s, iSti);
+      if (k >= 0) {
+        sum += iSti[s.ord[k]] + 1;
         continue;
       }
       // The content counts only for a word the path lacks: reading it for the others was work thrown away.
       const iInnhold = inn ? ordPoeng(q, inn.sokbar) : { poeng: 0, ved: -1 };
-      if (iInnhold.poeng === 0) return;
+      if (iInnhold.poeng === 0) {
+        med = false;
+        break;
+      }
       sum += iInnhold.poeng;
       if (første < 0) første = iInnhold.ved;
     }
-    treff.push({ fil, poeng: sum, i, ...(første >= 0 && inn ? { utdrag: utdrag(inn.tekst, første, ordVed(inn.sokbar, første)) } : {}) });
-  });
-  treff.sort((a, b) => b.poeng - a.poeng || a.i - b.i);
-  return treff.map(({ i: _i, ...t }) => t);
+    if (!med) continue;
+    const t: Filtreff<F> = { fil, poeng: sum };
+    if (første >= 0 && inn) t.utdrag = utdrag(inn.tekst, første, ordVed(inn.sokbar, første));
+    treff.push(t);
+  }
+  // The sort is stable: ties stay in listed order.
+  return treff.sort((a, b) => b.poeng - a.poeng);
 }
 
 // The rest of the text word at a place, for the excerpt's end.
