@@ -1,10 +1,11 @@
 // Benchmark of the older screen's file search, the re-rank each key runs
 // without the page around it: 5,000 paths as bench/gammel lists them, and 300
 // files' content (about 20,000 characters each) with «Søk i innholdet» on, the
-// query typed one key at a time on a fresh listing, five times (after
-// one uncounted). Target: under
-// 30 ms for the slowest key. Not part of the test run:
-// `npx tsx bench/gammelsok.ts [--mot /tmp/eldre/web/src]` from web/ (`--mot`: an
+// query typed one key at a time on a fresh listing, five times (after one
+// uncounted); processor time per key. Target: under 30 ms for the slowest key.
+// Not part of the test run:
+// `node --expose-gc --import tsx bench/gammelsok.ts [--mot /tmp/eldre/web/src]` from
+// web/ (`npx tsx` works too, without the collection before each typing; `--mot`: an
 // older tree's search beside this one, same queries, and whether they rank alike).
 import { tilfeldig } from "../src/detect/provetall";
 import * as denne from "../src/gammel/sok";
@@ -42,6 +43,8 @@ function skriv(sok: Sok, filer: readonly number[], spørring: string, innhold: b
   const ordbok = Ordbok ? new Ordbok() : undefined;
   const sti = filer.map((i) => sok.sokbar(stier[i], ordbok));
   const inn = innhold ? filer.map((i) => ({ tekst: tekster[i % tekster.length], sokbar: sok.sokbar(tekster[i % tekster.length], ordbok) })) : [];
+  // The listing's garbage is collected before the keys (with --expose-gc), not in the middle of them.
+  (globalThis as { gc?: () => void }).gc?.();
   const tider: number[] = [];
   let rangering = "";
   for (let k = 1; k <= spørring.length; k++) {
