@@ -4,7 +4,7 @@ import { useEffect, useMemo, useState } from "react";
 import type { Fil } from "../skall/kilde";
 import { lesFil } from "../vert/vert";
 import { endelserFor } from "../grunn/filtyper";
-import { sokbar, type Ordbok, type Sokbar } from "./sok";
+import { sokbarStykkevis, type Ordbok, type Sokbar } from "./sok";
 
 /** How much of a file's text the content search keeps. */
 export const INNHOLD_MAKS = 400_000;
@@ -17,6 +17,9 @@ export async function lesInnhold(f: Fil): Promise<string> {
   const { hentTekst } = await import("../documents/tekstuttrekk");
   return (await hentTekst(f, await lesFil(f.path))).text;
 }
+
+// Between the pieces of a long text the page draws its frames and takes its keys.
+const pause = () => new Promise<void>((r) => setTimeout(r, 0));
 
 export type Innhold = Map<string, { tekst: string; sokbar: Sokbar }>;
 
@@ -45,8 +48,9 @@ export function useInnhold(filer: readonly Fil[], les: (f: Fil) => Promise<strin
         } catch {
           // a file that cannot be read has no content to match
         }
+        const s = await sokbarStykkevis(tekst, ordbok, pause);
         if (!levende) return;
-        samlet.set(f.path, { tekst, sokbar: sokbar(tekst, ordbok) });
+        samlet.set(f.path, { tekst, sokbar: s });
         setLest(i + 1);
         if ((i + 1) % FORNY_HVER === 0 || i + 1 === lesere.length) setInnhold(new Map(samlet));
       }

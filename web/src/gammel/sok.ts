@@ -21,8 +21,15 @@ function normalisertTegn(tegn: string): string {
 }
 
 // Every character outside ASCII folds the same way each time; a content text repeats few of them.
-const foldet = new Map<string, string>();
+// A unit of the 16-bit range that is no surrogate folds to one unit: kept by its code (0 not yet).
+const foldetEnhet = new Uint16Array(0x10000);
 const MELLOMROM = 32;
+
+function foldEnhet(k: number): number {
+  let f = foldetEnhet[k];
+  if (f === 0) foldetEnhet[k] = f = normalisertTegn(String.fromCharCode(k)).charCodeAt(0);
+  return f;
+}
 
 /** Lower case by Norwegian rules, æøå and diacritics to their base letter, the rest to spaces; same UTF-16 length. */
 export function normaliser(tekst: string): string {
@@ -31,16 +38,17 @@ export function normaliser(tekst: string): string {
     const k = tekst.charCodeAt(i);
     if (k < 128) {
       ut[i++] = k >= 97 && k <= 122 ? k : k >= 65 && k <= 90 ? k + 32 : k >= 48 && k <= 57 ? k : MELLOMROM;
-      continue;
+    } else if (k < 0xd800 || k > 0xdfff) {
+      ut[i++] = foldEnhet(k);
+    } else {
+      const tegn = String.fromCodePoint(tekst.codePointAt(i)!);
+      const f = normalisertTegn(tegn);
+      for (let j = 0; j < f.length; j++) ut[i + j] = f.charCodeAt(j);
+      i += tegn.length;
     }
-    const tegn = String.fromCodePoint(tekst.codePointAt(i)!);
-    let f = foldet.get(tegn);
-    if (f === undefined) foldet.set(tegn, (f = normalisertTegn(tegn)));
-    for (let j = 0; j < f.length; j++) ut[i + j] = f.charCodeAt(j);
-    i += tegn.length;
   }
   let s = "";
-  for (let i = 0; i < ut.length; i += 8192) s += String.fromCharCode(...ut.subarray(i, i + 8192));
+  for (let i = 0; i < ut.length; i += 8192) s += String.fromCharCode.apply(null, ut.subarray(i, i + 8192) as unknown as number[]);
   return s;
 }
 
@@ -158,30 +166,50 @@ export interface Sokbar {
   start: Int32Array;
 }
 
-function indekser(normalisert: string, ordbok: Ordbok): Sokbar {
-  const ord: number[] = [];
-  const start: number[] = [];
-  const sett = new Set<number>();
-  for (let i = 0; i < normalisert.length; ) {
-    if (normalisert.charCodeAt(i) === MELLOMROM) {
+// The words from `fra` on, up to the first that ends at or after `til`, added to `ut`; where it stopped.
+function indekserDel(n: string, ut: { ordbok: Ordbok; ord: number[]; start: number[]; sett: Set<number> }, fra: number, til: number): number {
+  let i = fra;
+  while (i < n.length && i < til) {
+    if (n.charCodeAt(i) === MELLOMROM) {
       i++;
       continue;
     }
-    let slutt = normalisert.indexOf(" ", i);
-    if (slutt < 0) slutt = normalisert.length;
-    const n = ordbok.nr(normalisert.slice(i, slutt));
-    if (!sett.has(n)) {
-      sett.add(n);
-      ord.push(n);
-      start.push(i);
+    let slutt = n.indexOf(" ", i);
+    if (slutt < 0) slutt = n.length;
+    const nr = ut.ordbok.nr(n.slice(i, slutt));
+    if (!ut.sett.has(nr)) {
+      ut.sett.add(nr);
+      ut.ord.push(nr);
+      ut.start.push(i);
     }
     i = slutt;
   }
-  return { normalisert, ordbok, ord: Int32Array.from(ord), start: Int32Array.from(start) };
+  return i;
+}
+
+const ferdig = (normalisert: string, ut: { ordbok: Ordbok; ord: number[]; start: number[] }): Sokbar => ({
+  normalisert, ordbok: ut.ordbok, ord: Int32Array.from(ut.ord), start: Int32Array.from(ut.start),
+});
+
+function indekser(normalisert: string, ordbok: Ordbok): Sokbar {
+  const ut = { ordbok, ord: [], start: [], sett: new Set<number>() };
+  indekserDel(normalisert, ut, 0, normalisert.length);
+  return ferdig(normalisert, ut);
 }
 
 export function sokbar(tekst: string, ordbok = new Ordbok()): Sokbar {
   return indekser(normaliser(tekst), ordbok);
+}
+
+/** How much of a text is indexed between two pauses. */
+export const STYKKE = 50_000;
+
+/** As `sokbar`, with `pause` awaited after every `STYKKE` characters indexed: a long text does not hold the page. */
+export async function sokbarStykkevis(tekst: string, ordbok: Ordbok, pause: () => Promise<void>): Promise<Sokbar> {
+  const normalisert = normaliser(tekst);
+  const ut = { ordbok, ord: [], start: [], sett: new Set<number>() };
+  for (let i = indekserDel(normalisert, ut, 0, STYKKE); i < normalisert.length; i = indekserDel(normalisert, ut, i, i + STYKKE)) await pause();
+  return ferdig(normalisert, ut);
 }
 
 export interface Ordtreff {
@@ -190,13 +218,9 @@ export interface Ordtreff {
   ved: number;
 }
 
-/**
- * The best of the text's words for the query word (3 begins with it, 2 holds it, 1 a typo
- * from 4 letters, else 0), at the first word of that score.
- */
-export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
-  const s = typeof tekst === "string" ? indekser(tekst, new Ordbok()) : tekst;
-  const poeng = s.ordbok.poeng(spørreord);
+// Which of the text's distinct words scores best for the query word (the first
+// of them in the text), -1 when none does; its score stands in the vocabulary.
+function besteOrd(spørreord: string, s: Sokbar, poeng: Uint8Array): number {
   let best = 0;
   let beste = -1;
   for (let k = 0; k < s.ord.length && best < 3; k++) {
@@ -208,9 +232,21 @@ export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
       beste = k;
     }
   }
-  if (best === 0) return { poeng: 0, ved: -1 };
-  const ved = s.start[beste] + (best === 2 ? s.ordbok.ord[s.ord[beste]].indexOf(spørreord) : 0);
-  return { poeng: best, ved };
+  return beste;
+}
+
+/**
+ * The best of the text's words for the query word (3 begins with it, 2 holds it, 1 a typo
+ * from 4 letters, else 0), at the first word of that score.
+ */
+export function ordPoeng(spørreord: string, tekst: string | Sokbar): Ordtreff {
+  const s = typeof tekst === "string" ? indekser(tekst, new Ordbok()) : tekst;
+  const poeng = s.ordbok.poeng(spørreord);
+  const k = besteOrd(spørreord, s, poeng);
+  if (k < 0) return { poeng: 0, ved: -1 };
+  const ord = s.ordbok.ord[s.ord[k]];
+  const best = poeng[s.ord[k]];
+  return { poeng: best, ved: s.start[k] + (best === 2 ? ord.indexOf(spørreord) : 0) };
 }
 
 /** The query's words, normalised. */
@@ -250,28 +286,36 @@ export function søkFiler<F>(
 ): Filtreff<F>[] {
   const ord = spørreord(spørring);
   if (ord.length === 0) return filer.map((fil) => ({ fil, poeng: 0 }));
-  const treff: (Filtreff<F> & { i: number })[] = [];
-  filer.forEach((fil, i) => {
+  const treff: Filtreff<F>[] = [];
+  for (const fil of filer) {
     const s = sti(fil);
     const inn = innhold(fil);
     let sum = 0;
     let første = -1;
+    let med = true;
     for (const q of ord) {
-      const iSti = ordPoeng(q, s);
-      if (iSti.poeng > 0) {
-        sum += iSti.poeng + 1;
+      const iSti = s.ordbok.poeng(q);
+      const k = besteOrd(q, s, iSti);
+      if (k >= 0) {
+        sum += iSti[s.ord[k]] + 1;
         continue;
       }
       // The content counts only for a word the path lacks: reading it for the others was work thrown away.
       const iInnhold = inn ? ordPoeng(q, inn.sokbar) : { poeng: 0, ved: -1 };
-      if (iInnhold.poeng === 0) return;
+      if (iInnhold.poeng === 0) {
+        med = false;
+        break;
+      }
       sum += iInnhold.poeng;
       if (første < 0) første = iInnhold.ved;
     }
-    treff.push({ fil, poeng: sum, i, ...(første >= 0 && inn ? { utdrag: utdrag(inn.tekst, første, ordVed(inn.sokbar, første)) } : {}) });
-  });
-  treff.sort((a, b) => b.poeng - a.poeng || a.i - b.i);
-  return treff.map(({ i: _i, ...t }) => t);
+    if (!med) continue;
+    const t: Filtreff<F> = { fil, poeng: sum };
+    if (første >= 0 && inn) t.utdrag = utdrag(inn.tekst, første, ordVed(inn.sokbar, første));
+    treff.push(t);
+  }
+  // The sort is stable: ties stay in listed order.
+  return treff.sort((a, b) => b.poeng - a.poeng);
 }
 
 // The rest of the text word at a place, for the excerpt's end.

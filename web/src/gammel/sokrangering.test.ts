@@ -1,9 +1,9 @@
 // The file search's indexed ranking held to the straightforward one it
 // replaced: every word of every text scored anew for each query word, the
 // whole distance matrix, the text normalised one character at a time.
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { tilfeldig } from "../detect/provetall";
-import { avstand, normaliser, Ordbok, ordPoeng, sokbar, søkFiler, utdrag } from "./sok";
+import { avstand, normaliser, Ordbok, ordPoeng, sokbar, sokbarStykkevis, STYKKE, søkFiler, utdrag } from "./sok";
 
 const SÆRBOKSTAVER: Record<string, string> = { æ: "a", ø: "o", å: "a", ß: "s" };
 
@@ -160,5 +160,20 @@ describe("the indexed file search gives what the straightforward one gives", () 
     }
     // Path scores of one word (3+1, 2+1, 1+1), sums of several, and excerpts all came up.
     for (const p of [2, 3, 4, 7, -1]) expect(poeng).toContain(p);
+  });
+
+  it("indexes a long text in pieces as it does at once, pausing between them", async () => {
+    const tekst = lagTekst(tilfeldig(31), 40_000);
+    const ordbok = new Ordbok();
+    const pause = vi.fn(async () => undefined);
+    const stykkevis = await sokbarStykkevis(tekst, ordbok, pause);
+    const hel = sokbar(tekst, ordbok);
+    expect(stykkevis.normalisert).toBe(hel.normalisert);
+    expect([...stykkevis.ord]).toEqual([...hel.ord]);
+    expect([...stykkevis.start]).toEqual([...hel.start]);
+    // A piece runs on to the end of its last word, so there may be a pause fewer than whole pieces.
+    expect(tekst.length).toBeGreaterThan(3 * STYKKE);
+    expect(pause.mock.calls.length).toBeGreaterThanOrEqual(Math.floor(tekst.length / STYKKE) - 1);
+    expect(pause.mock.calls.length).toBeLessThanOrEqual(Math.ceil(tekst.length / STYKKE) - 1);
   });
 });
