@@ -20,7 +20,7 @@ const BITER = [
   "Kari", "Ola", "Ås", "Øyvind", "Anne-Lise", "ÆØÅ", "KARI", "kari", "mor", "Mor", "MOR", "moren", "søster", "SØSTER", "ſøster",
   "hans", "hennes", "sin", "til", "gift", "med", "er", "var", "en", "lærer", "sykepleier", "Hei", "hei", "Kjære", "God morgen",
   "familien", "ektefellen", "nærmeste leder", "og", "Hansen", "Nordmann", "Per", "\u212Aari", "𝐊ari", "Kári", "K\u0301ari", "5Kari",
-  "x", "1", "12", "@", ".", "_", "-", "/", ",", ", ", ":", "!", "(", ")", " ", " ", "  ", "\t", "\u00a0", "\n", "\r\n", "é",
+  "x", "1", "12", "\uD835", "\uDC00", "٣", "Ⅻ", "@", ".", "_", "-", "/", ",", ", ", ":", "!", "(", ")", " ", " ", "  ", "\t", "\u00a0", "\n", "\r\n", "é",
 ];
 
 const TILFELLER = [

@@ -41,28 +41,41 @@ export interface Detekteringsinndata {
   /** What the base pass leaves for later passes of the same run: the mail-header names and what they were read from. */
   kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
   /** The starts of the text's words and capitalised words, each found once per text (`ordstarter`, `storeOrd`). */
-  ordindeks?: { tekst: string; ord?: Int32Array; store?: Int32Array };
+  ordindeks?: { tekst: string; starter?: { ord: Int32Array; store: Int32Array } };
 }
 
-// A letter or digit with none before it: where a word starts; a capital with no letter before it.
-const ORD_START = /(?:^|[^\p{L}\p{N}])[\p{L}\p{N}]/gu;
-const STOR_START = /(?:^|\P{L})\p{Lu}/gu;
+// What a character is, per code unit of the BMP, learnt on first sight: a letter, a digit (\p{N}), a capital.
+const BOKSTAV = 1, SIFFER = 2, STOR = 4, KJENT = 8;
+const arter = new Uint8Array(0x10000);
+const artAv = (c: string) =>
+  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0);
 
-/** Where the last character of each match of `monster` (global, one character after the first) stands. */
-function starter(tekst: string, monster: RegExp): Int32Array {
-  const ut: number[] = [];
-  monster.lastIndex = 0;
-  while (monster.exec(tekst)) {
-    const e = monster.lastIndex;
-    ut.push(e - ((tekst.charCodeAt(e - 1) & 0xfc00) === 0xdc00 ? 2 : 1));
+/** The starts of the words (a letter or digit with none before it) and of the capitalised words (a capital with no letter before it). */
+function ordOgStoreOrd(tekst: string): { ord: Int32Array; store: Int32Array } {
+  // One walk by code point: a regex scan for these starts costs more than the searches it spares.
+  const ord: number[] = [], store: number[] = [];
+  let forrige = 0;
+  for (let i = 0; i < tekst.length;) {
+    const c = tekst.charCodeAt(i);
+    let art: number, bredde = 1;
+    if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      art = artAv(tekst.slice(i, i + 2));
+      bredde = 2;
+    } else {
+      art = arter[c] || (arter[c] = artAv(String.fromCharCode(c)));
+    }
+    if (art & (BOKSTAV | SIFFER) && !(forrige & (BOKSTAV | SIFFER))) ord.push(i);
+    if (art & STOR && !(forrige & BOKSTAV)) store.push(i);
+    forrige = art;
+    i += bredde;
   }
-  return Int32Array.from(ut);
+  return { ord: Int32Array.from(ord), store: Int32Array.from(store) };
 }
 
-function ordindeks(inn: Detekteringsinndata): NonNullable<Detekteringsinndata["ordindeks"]> {
+function ordindeks(inn: Detekteringsinndata): { ord: Int32Array; store: Int32Array } {
   // A copy of the input made for another text (a mended or re-cased copy) gets its own.
   if (inn.ordindeks?.tekst !== inn.tekst) inn.ordindeks = { tekst: inn.tekst };
-  return inn.ordindeks;
+  return (inn.ordindeks.starter ??= ordOgStoreOrd(inn.tekst));
 }
 
 /**
@@ -70,9 +83,9 @@ function ordindeks(inn: Detekteringsinndata): NonNullable<Detekteringsinndata["o
  * passes that look at every word or every capitalised word (names, kin, relations, health), which
  * search their patterns only there (`treffVed` in regler/ramme) instead of over the whole text.
  */
-export const ordstarter = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).ord ??= starter(inn.tekst, ORD_START));
+export const ordstarter = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).ord;
 /** The starts of the capitalised words (a capital with no letter before it), as `ordstarter`. */
-export const storeOrd = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).store ??= starter(inn.tekst, STOR_START));
+export const storeOrd = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).store;
 
 /** A contextual detector of the base pass: raw findings over the whole text. */
 export type Grunndetektor = (inn: Detekteringsinndata) => RaaFunn[];
