@@ -4,7 +4,7 @@
 // mark, one outside the BMP, folded letters under the i flag, a match that ends where the next word
 // starts) and on seeded random texts of those pieces.
 import { describe, expect, it } from "vitest";
-import { ordstarter, storeOrd, type Detekteringsinndata } from "./pass";
+import { blankeord, ordstarter, storeOrd, type Detekteringsinndata } from "./pass";
 import { treff, treffVed } from "./regler/ramme";
 import { tilfeldig } from "./provetall";
 import { sokVedStoreOrd as navnesok } from "./kjede/navn";
@@ -20,7 +20,7 @@ const BITER = [
   "Kari", "Ola", "Ås", "Øyvind", "Anne-Lise", "ÆØÅ", "KARI", "kari", "mor", "Mor", "MOR", "moren", "søster", "SØSTER", "ſøster",
   "hans", "hennes", "sin", "til", "gift", "med", "er", "var", "en", "lærer", "sykepleier", "Hei", "hei", "Kjære", "God morgen",
   "familien", "ektefellen", "nærmeste leder", "og", "Hansen", "Nordmann", "Per", "\u212Aari", "𝐊ari", "Kári", "K\u0301ari", "5Kari",
-  "x", "1", "12", "@", ".", "_", "-", "/", ",", ", ", ":", "!", "(", ")", " ", " ", "  ", "\t", "\u00a0", "\n", "\r\n", "é",
+  "x", "1", "12", "\u2028", "\uFEFF", "\u3000", "\u200B", "\uD835", "\uDC00", "٣", "Ⅻ", "@", ".", "_", "-", "/", ",", ", ", ":", "!", "(", ")", " ", " ", "  ", "\t", "\u00a0", "\n", "\r\n", "é",
 ];
 
 const TILFELLER = [
@@ -53,7 +53,7 @@ describe("søk ved ordenes start", () => {
     }
   });
 
-  it("er der et ord eller et stort ord begynner, tegn for tegn", () => {
+  it("er der et ord eller et stort ord begynner, tegn for tegn, og teller ordene mellom blanke", () => {
     for (const tekst of alle.slice(0, 500)) {
       const tegn = [...tekst];
       const ord: number[] = [], store: number[] = [];
@@ -66,6 +66,7 @@ describe("søk ved ordenes start", () => {
       });
       expect([...ordstarter(inndata(tekst))], JSON.stringify(tekst)).toEqual(ord);
       expect([...storeOrd(inndata(tekst))], JSON.stringify(tekst)).toEqual(store);
+      expect(blankeord(inndata(tekst)), JSON.stringify(tekst)).toBe(tekst.split(/\s+/).filter(Boolean).length);
     }
   });
 

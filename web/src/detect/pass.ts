@@ -41,28 +41,54 @@ export interface Detekteringsinndata {
   /** What the base pass leaves for later passes of the same run: the mail-header names and what they were read from. */
   kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
   /** The starts of the text's words and capitalised words, each found once per text (`ordstarter`, `storeOrd`). */
-  ordindeks?: { tekst: string; ord?: Int32Array; store?: Int32Array };
+  ordindeks?: { tekst: string; starter?: Ordstarter };
 }
 
-// A letter or digit with none before it: where a word starts; a capital with no letter before it.
-const ORD_START = /(?:^|[^\p{L}\p{N}])[\p{L}\p{N}]/gu;
-const STOR_START = /(?:^|\P{L})\p{Lu}/gu;
+interface Ordstarter {
+  ord: Int32Array;
+  store: Int32Array;
+  /** How many words between blanks (`tekst.split(/\s+/).filter(Boolean).length`). */
+  blankeord: number;
+}
 
-/** Where the last character of each match of `monster` (global, one character after the first) stands. */
-function starter(tekst: string, monster: RegExp): Int32Array {
-  const ut: number[] = [];
-  monster.lastIndex = 0;
-  while (monster.exec(tekst)) {
-    const e = monster.lastIndex;
-    ut.push(e - ((tekst.charCodeAt(e - 1) & 0xfc00) === 0xdc00 ? 2 : 1));
+// What a character is, per code unit of the BMP, learnt on first sight: a letter, a digit (\p{N}), a capital, a blank (\s).
+const BOKSTAV = 1, SIFFER = 2, STOR = 4, BLANK = 8, KJENT = 16;
+const arter = new Uint8Array(0x10000);
+const artAv = (c: string) =>
+  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0);
+
+const større = (l: Int32Array) => { const ny = new Int32Array(l.length * 2); ny.set(l); return ny; };
+
+/** The starts of the words (a letter or digit with none before it) and of the capitalised words (a capital with no letter before it). */
+function ordOgStoreOrd(tekst: string): Ordstarter {
+  // One walk by code point: a regex scan for these starts costs more than the searches it spares.
+  let ord = new Int32Array(1024), store = new Int32Array(256);
+  let antOrd = 0, antStore = 0, blankeord = 0, forrige = BLANK;
+  const n = tekst.length;
+  for (let i = 0; i < n; i++) {
+    const c = tekst.charCodeAt(i);
+    let art = arter[c];
+    if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+    const start = i;
+    if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) art = artAv(tekst.slice(i, ++i + 1));
+    if (art & (BOKSTAV | SIFFER) && !(forrige & (BOKSTAV | SIFFER))) {
+      if (antOrd === ord.length) ord = større(ord);
+      ord[antOrd++] = start;
+    }
+    if (art & STOR && !(forrige & BOKSTAV)) {
+      if (antStore === store.length) store = større(store);
+      store[antStore++] = start;
+    }
+    if (!(art & BLANK) && forrige & BLANK) blankeord++;
+    forrige = art;
   }
-  return Int32Array.from(ut);
+  return { ord: ord.slice(0, antOrd), store: store.slice(0, antStore), blankeord };
 }
 
-function ordindeks(inn: Detekteringsinndata): NonNullable<Detekteringsinndata["ordindeks"]> {
+function ordindeks(inn: Detekteringsinndata): Ordstarter {
   // A copy of the input made for another text (a mended or re-cased copy) gets its own.
   if (inn.ordindeks?.tekst !== inn.tekst) inn.ordindeks = { tekst: inn.tekst };
-  return inn.ordindeks;
+  return (inn.ordindeks.starter ??= ordOgStoreOrd(inn.tekst));
 }
 
 /**
@@ -70,9 +96,11 @@ function ordindeks(inn: Detekteringsinndata): NonNullable<Detekteringsinndata["o
  * passes that look at every word or every capitalised word (names, kin, relations, health), which
  * search their patterns only there (`treffVed` in regler/ramme) instead of over the whole text.
  */
-export const ordstarter = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).ord ??= starter(inn.tekst, ORD_START));
+export const ordstarter = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).ord;
 /** The starts of the capitalised words (a capital with no letter before it), as `ordstarter`. */
-export const storeOrd = (inn: Detekteringsinndata): Int32Array => (ordindeks(inn).store ??= starter(inn.tekst, STOR_START));
+export const storeOrd = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).store;
+/** How many words between blanks the text holds, from the same walk. */
+export const blankeord = (inn: Detekteringsinndata): number => ordindeks(inn).blankeord;
 
 /** A contextual detector of the base pass: raw findings over the whole text. */
 export type Grunndetektor = (inn: Detekteringsinndata) => RaaFunn[];

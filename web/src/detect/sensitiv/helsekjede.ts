@@ -7,7 +7,7 @@
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata, Rad } from "../pass";
-import { nyttFunn } from "../pass";
+import { blankeord, nyttFunn } from "../pass";
 import { erBareAnnenArt9, erKategoriord, etikettLengde, forkortelseSlutt, kodeForan, type Spenn } from ".";
 import { omsorgsordTreff } from "./omsorg";
 import { overlappsok } from "../kjede/felles";
@@ -53,11 +53,11 @@ const MALING = [
 ];
 
 /** At least four health findings (not only other art. 9) and one per 80 words. */
-export function erHelsedokument(funn: readonly Funn[], tekst: string): boolean {
+export function erHelsedokument(funn: readonly Funn[], inn: Detekteringsinndata): boolean {
   const n = funn.filter((f) => f.type === "health" && !erBareAnnenArt9(f.text)).length;
   if (n < 4) return false;
-  const ord = tekst.split(/\s+/).filter(Boolean).length;
-  return n * 80 >= ord;
+  // The words are counted once per text, in the walk the name and kin passes share.
+  return n * 80 >= blankeord(inn);
 }
 
 /** The spans of the text that are JSON: all of it, or an e-mail's JSON attachments. */
@@ -287,14 +287,14 @@ export function helsekjede(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   if (omsorg || /:[ \t]*\p{Ll}/u.test(inn.tekst)) funn = navnIHelse(funn, inn, omsorgstreff);
   const a: Arbeid = { funn, tekst: inn.tekst, fileId: inn.fileId };
   if (!a.funn.some((f) => f.type === "person")) return funn;
-  let helsedok = erHelsedokument(a.funn, a.tekst);
+  let helsedok = erHelsedokument(a.funn, inn);
   if (inn.rader?.length) celler(a, inn.rader, helsedok);
   faglinjer(a);
   if (helsedok) malinger(a);
   diagnoselister(a, helsedok);
   const grenser = omsorg || helsedok ? setningsgrenser(a.tekst) : [];
   if (omsorg) omsorgNaerPersoner(a, inn.rader, helsedok, grenser, omsorgstreff);
-  helsedok = erHelsedokument(a.funn, a.tekst);
+  helsedok = erHelsedokument(a.funn, inn);
   if (helsedok) setninger(a, inn.rader, grenser.length ? grenser : setningsgrenser(a.tekst));
   koder(a);
   return a.funn;
