@@ -106,8 +106,6 @@ const GRENER_SOM_STÅR: Record<string, number> = {
   // An embedded object's kind and a package part's name, inside a copy.
   "revisjon/dypvask.ts": 1,
   "revisjon/kopikontroll.ts": 2,
-  // The review screen's CSV scroll; its file is another's to change.
-  "editor/mappevisning.ts": 1,
 };
 
 describe("kinds of file", () => {

@@ -16,6 +16,7 @@ import {
 import { brukLagretFargelab } from "./fargelab";
 import { lukkFargelab, vekslFargelab } from "./fargelabpanel";
 import { lagErApent } from "../deler/lag";
+import { erFiltype } from "../grunn/filtyper";
 import { escapeHtml as esc, medPunktum, tidsgrense } from "../grunn/sma";
 import { foretrekkerRoligBevegelse, nesteBilde, pause, send } from "../deler/skjerm";
 import { Endringslogg, type Egenendring, type Loggforespørsel } from "./endringspanel";
@@ -1001,7 +1002,7 @@ export class Mappevisning {
     if (f !== 1 && Number.isFinite(f)) {
       r.scrollTop = Math.max(0, innhold * f - py);
       const f0 = this.ui.åpenDok ? this.info.find((x) => x.id === this.ui.åpenDok) : undefined;
-      r.scrollLeft = f0?.ext === "csv" ? r.scrollLeft * f : Math.max(0, (r.scrollWidth - r.clientWidth) / 2);
+      r.scrollLeft = f0 && erFiltype(f0.ext, "csv") ? r.scrollLeft * f : Math.max(0, (r.scrollWidth - r.clientWidth) / 2);
     }
     this.lukkPop();
     void nesteBilde().then(() => send(ZOOM_HENDELSE));
