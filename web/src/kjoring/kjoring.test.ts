@@ -217,6 +217,11 @@ describe("rens through the job run", () => {
     const rapport = v.filer.get("/kilde-klar/rapport.txt")!;
     expect(rapport).toContain("Byttet ut: 3 av 3");
     expect(rapport).toMatch(/Personopplysning i selve filnavnet.*\n {2}\[Fødselsnummer 1\]\.txt\n/);
+    // The progress lines name the copy each check is on, by the copy's name.
+    const kontroller = v.logg.filter((l) => l.includes("kontrollerer kopi"));
+    expect(kontroller).toHaveLength(3);
+    expect(kontroller).toContain("Vuzuv: kontrollerer kopi 1 av 3: [Fødselsnummer 1].txt");
+    for (const l of v.logg) expect(l).not.toMatch(/15076500565|Kari|Nordmann|Ola|Hansen/);
   });
 
   it.each([

@@ -200,7 +200,8 @@ function ikkeOverlappende<S extends { start: number; end: number }>(spenn: reado
 /** What the caller hears while the copies are written. */
 export interface Skrivekall {
   notat?: (t: string) => void;
-  fil?: (i: number, n: number) => void;
+  /** The i-th of n copies is begun; `kopi` is its name as written (cleaned, never the source's). */
+  fil?: (i: number, n: number, kopi: string) => void;
   underveis?: (r: Skriveresultat) => Promise<unknown>;
 }
 
@@ -444,10 +445,10 @@ function lagKjørekontekst(s: Skriving): Kjørekontekst {
 /** One file's copy; its failure is its own line, and the notes it had begun are taken back. */
 async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i: number): Promise<void> {
   const { motor, r, notater, dypvask, uleste, artsnotater } = s;
-  s.kall.fil?.(i, s.valgte.length);
+  const hoved = s.plan.navn.get(fil.id)!.hoved;
+  s.kall.fil?.(i, s.valgte.length, hoved);
   s.kall.notat?.(`Skriver ${fil.relative}`);
   const navn = rensSti(fil.relative, motor.navn);
-  const hoved = s.plan.navn.get(fil.id)!.hoved;
   const merkeNotater = notater.length;
   const merkeDypvask = dypvask.length;
   const merkeUleste = uleste.length;

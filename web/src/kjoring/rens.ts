@@ -568,7 +568,8 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       typer: [...valgteTyper],
     },
     {
-      fil: (i, antall) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}`),
+      // The copy's name, not the source's: a source's name may hold what the copy hides.
+      fil: (i, antall, kopi) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}: ${kopi}`),
       // A run the host ends early (a signal, the view's death) still names the copies it made.
       underveis: (k) => (prøve ? Promise.resolve() : kallVert("integrasjon_delsvar", { svar: JSON.stringify(delsvar(f.kilde, k, relativ)) }).catch(() => undefined)),
     },
