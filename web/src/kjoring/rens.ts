@@ -99,7 +99,7 @@ export interface Kopivalg extends Gjennomgang {
 export type SkrivKopier = (
   skann: Skanneresultat,
   valg: Kopivalg,
-  kroker: { fil?(indeks: number, antall: number): void; underveis?(svar: Kopisvar): Promise<unknown> },
+  kroker: { fil?(indeks: number, antall: number, kopi: string): void; underveis?(svar: Kopisvar): Promise<unknown> },
 ) => Promise<Kopisvar>;
 
 /** The review step: from the scan and the saved state to what the copy writer replaces. */
