@@ -23,7 +23,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/kjoring/skann.ts#skannKilde": 170,
   "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
   "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
-  "web/src/tekstverktoy/Tekstfelt.tsx#RikTekstfelt": 242,
 };
 
 
