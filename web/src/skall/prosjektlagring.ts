@@ -213,15 +213,14 @@ export class Prosjektlagring {
   /** The saved decisions (the interim save merged over them) and the history, put back into the screen. */
   async hentTilbake(v: Bindingsvisning) {
     const { ref, buffer, grunnUtkast } = this.o;
-    const filerNå = this.filerNå;
     const lagret = (await prosjektlager.tilstand(ref).catch(() => null)) as LagretTilstand | null;
     const fraUtkast = this.utkast;
     this.utkast = null;
     const gjenopprettes = fraUtkast ? (lagret ? flettTilstand(lagret, fraUtkast.tilstand) : fraUtkast.tilstand) : lagret;
     if (gjenopprettes) {
-      const r = gjenopprettTilstand(gjenopprettes, filerNå, buffer.avtrykk, v.lager);
+      const r = gjenopprettTilstand(gjenopprettes, this.filerNå, buffer.avtrykk, v.lager);
       // Files new since last time count against the last full save only.
-      const nytt = fraUtkast ? (lagret ? gjenopprettTilstand(lagret, filerNå, buffer.avtrykk, v.lager).nytt : {}) : r.nytt;
+      const nytt = fraUtkast ? (lagret ? gjenopprettTilstand(lagret, this.filerNå, buffer.avtrykk, v.lager).nytt : {}) : r.nytt;
       const n = Object.keys(nytt).length;
       // Only work from an earlier visit is continued: the first scan's own interim save is not.
       const før = grunnUtkast ? (lagret ? flettTilstand(lagret, grunnUtkast.tilstand) : grunnUtkast.tilstand) : lagret;
@@ -236,7 +235,7 @@ export class Prosjektlagring {
     const bruker = await kallVert<Bruker>("bruker_info").catch(() => null);
     let lagrede: Endring[] = [];
     if (historikk) {
-      const flyttet = omdopteFiler(historikk.filer ?? {}, filerNå, buffer.avtrykk);
+      const flyttet = omdopteFiler(historikk.filer ?? {}, this.filerNå, buffer.avtrykk);
       // This visit's entries are in the interim history too; they stay once.
       const her = new Set(v.historikk.endringer.map((e) => e.id));
       lagrede = lastHistorikk(historikk as unknown as Parameters<typeof lastHistorikk>[0], flyttet, buffer.avtrykk).filter((e) => !her.has(e.id));
