@@ -22,9 +22,6 @@ const UNNTAK: Record<string, number> = {
   "web/src/kjoring/skann.ts#skannKilde": 170,
   "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
   "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
-  "web/src/skall/NokkelDialog.tsx#NokkelDel": 359,
-  "web/src/skall/prosjektbinding.ts#lagBinding": 263,
-  "web/src/tekstverktoy/Tekstfelt.tsx#RikTekstfelt": 242,
 };
 
 
