@@ -568,8 +568,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       typer: [...valgteTyper],
     },
     {
-      // The copy's name, not the source's: a source's name may hold what the copy hides.
-      fil: (i, antall, kopi) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}: ${kopi}`),
+      fil: (i, antall, kopi) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}: ${kopi}`), // the copy's name: the source's may hold what it hides
       // A run the host ends early (a signal, the view's death) still names the copies it made.
       underveis: (k) => (prøve ? Promise.resolve() : kallVert("integrasjon_delsvar", { svar: JSON.stringify(delsvar(f.kilde, k, relativ)) }).catch(() => undefined)),
     },
