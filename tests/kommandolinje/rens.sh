@@ -184,9 +184,10 @@ PY
     tekst=$(pdftotext "$ut/$f" -)
     # A code drawn into a narrow box may lose its blank to pdftotext, and a
     # second written form carries a letter: «[E-post1]», «[E-post 1b]».
-    echo "$tekst" | grep -Eq '\[[^]]+ ?[0-9]+[a-z]?\]' || nei "$f: ingen kode i tekstlaget ($(echo "$tekst" | tr '\n' ' ' | cut -c1-300))"
-    echo "$tekst" | grep -Eq "$PDFPLANTET" && nei "$f: pdftotext leser en plantet verdi"
-    echo "$tekst" | grep -q "saken" || nei "$f: teksten rundt verdiene mangler"
+    # Here-strings, not pipes: under pipefail a reader that stops at its first match can fail the pipe.
+    grep -Eq '\[[^]]+ ?[0-9]+[a-z]?\]' <<<"$tekst" || nei "$f: ingen kode i tekstlaget ($(echo "$tekst" | tr '\n' ' ' | cut -c1-300))"
+    grep -Eq "$PDFPLANTET" <<<"$tekst" && nei "$f: pdftotext leser en plantet verdi"
+    grep -q "saken" <<<"$tekst" || nei "$f: teksten rundt verdiene mangler"
     grep -aEq "$PDFPLANTET" "$ut/$f" && nei "$f: en plantet verdi står i filens bytes"
     pdfinfo "$ut/$f" | grep -Eq "$PDFPLANTET" && nei "$f: en plantet verdi står i egenskapene"
     pdffonts "$ut/$f" | tail -n +3 | grep -Evq '^(Helvetica|Courier)(-Bold)? +Type 1 .* no +no +no ' && nei "$f: andre skrifter enn standardskriftene: $(pdffonts "$ut/$f")"
