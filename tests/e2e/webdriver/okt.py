@@ -71,9 +71,14 @@ class Okt:
     def vent(self, kode, sekunder=20, tekst=None, *arg, diagnose=None):
         """Waits until the JS expression (a function body's return) is truthy;
         the diagnose script's answer goes into the failure."""
+        from selenium.common.exceptions import NoSuchFrameException
         slutt = time.monotonic() + sekunder * TIDSFAKTOR
         while True:
-            verdi = self.js(kode, *arg)
+            try:
+                verdi = self.js(kode, *arg)
+            except NoSuchFrameException:
+                # The page unloaded while the script ran (a reload the test asked for): not there yet.
+                verdi = None
             if verdi:
                 return verdi
             if time.monotonic() > slutt:
