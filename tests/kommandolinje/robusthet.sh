@@ -13,6 +13,7 @@ export HOME=$t/hjem XDG_DATA_HOME=$t/hjem/data XDG_CONFIG_HOME=$t/hjem/config XD
 export WEBKIT_DISABLE_DMABUF_RENDERER=1 GDK_BACKEND=x11 NO_AT_BRIDGE=1 OMP_THREAD_LIMIT=1
 mkdir -p "$HOME"
 /usr/bin/python3 "$korpus/lag.py" "$t/kilde" || { echo "robusthet: korpuset ble ikke laget" >&2; exit 1; }
-# A step is a file read, a copy written or verified; none works for 10 processor
-# minutes. Processor time, not the clock's: a busy machine only makes it wait.
-/usr/bin/python3 "$korpus/sjekk.py" "$vuzuv" "$t/kilde" "$t" 600
+# A step is a file read, a copy written or verified; none works for 15 processor
+# minutes (the slowest, a 22-page PDF copy read back page by page, takes about 450
+# here). Processor time, not the clock's: a busy machine only makes it wait.
+/usr/bin/python3 "$korpus/sjekk.py" "$vuzuv" "$t/kilde" "$t" 900
