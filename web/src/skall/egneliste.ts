@@ -5,7 +5,8 @@ import { funntyper, type Funntypeid } from "../detect/funn";
 import { egneMerkinger, sammenlignEgne, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../grunn/tekstkoding";
 import { feilmelding } from "../grunn/sma";
-import { egneMerkingerNå, erstattEgneMerkinger, importerEgneMerkinger, lastSkjulesAlltid, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
+import { useSkjulesAlltid } from "../kjoring/egnemerkingsliste";
+import { erstattEgneMerkinger, importerEgneMerkinger } from "../kjoring/skjulesalltid";
 import { vert } from "../vert/vert";
 
 const MAKS_ANGRE = 50;
@@ -21,35 +22,7 @@ export function filnavn(sti: string): string {
 export const liten = (s: string) => s.toLowerCase();
 
 /** The list, and whether it could not be opened (then it is never shown as empty). */
-export function useEgneliste() {
-  const [liste, setListe] = useState<Egenmerking[] | null>(null);
-  const [uleselig, setUleselig] = useState(false);
-  const last = useCallback(async () => {
-    // The store's own list once it holds one (also when writing the file failed), else the file.
-    const bufret = egneMerkingerNå();
-    if (bufret) {
-      setUleselig(false);
-      setListe(bufret);
-      return;
-    }
-    const l = await lastSkjulesAlltid();
-    if (l === "uleselig") {
-      setUleselig(true);
-      setListe([]);
-    } else {
-      setUleselig(false);
-      setListe(l.liste);
-    }
-  }, []);
-
-  useEffect(() => {
-    void last();
-    const hør = () => void last();
-    window.addEventListener(SKJULES_ALLTID_HENDELSE, hør);
-    return () => window.removeEventListener(SKJULES_ALLTID_HENDELSE, hør);
-  }, [last]);
-  return { liste, uleselig };
-}
+export const useEgneliste = useSkjulesAlltid;
 
 /** Undo and redo of whole lists; `melding` shows a failure. */
 export function useAngre(liste: Egenmerking[] | null, uleselig: boolean, melding: (t: string) => void) {

@@ -1,9 +1,8 @@
 // What the text tool reads from the machine as it opens: the book of labels
 // with the number book's key, the own markings, and the saved texts.
-import { useCallback, useEffect, useRef, useState } from "react";
-import type { Egenmerking } from "../documents/egnemerkinger";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { lesTekstbok, type Tekstbok } from "../kjoring/tekstrens";
-import { egneMerkingerNå, lastSkjulesAlltid, SKJULES_ALLTID_HENDELSE } from "../kjoring/skjulesalltid";
+import { useSkjulesAlltid } from "../kjoring/egnemerkingsliste";
 import { kallVert } from "../vert/vert";
 import { lagredeTekster, TEKSTER_HENDELSE, type LagretTekst } from "./lagredetekster";
 
@@ -27,26 +26,9 @@ export function useTekstbok() {
 
 /** The own markings that hold everywhere (not those of one source), and whether the list could be read. */
 export function useEgneMerkinger() {
-  const [egne, setEgne] = useState<Egenmerking[]>([]);
-  const [egneUleselig, setEgneUleselig] = useState(false);
-  const lastEgne = useCallback(async () => {
-    const bufret = egneMerkingerNå();
-    const l = bufret ? { liste: bufret } : await lastSkjulesAlltid();
-    if (l === "uleselig") {
-      setEgneUleselig(true);
-      setEgne([]);
-    } else {
-      setEgneUleselig(false);
-      setEgne(l.liste.filter((m) => !m.kilder || m.kilder.length === 0));
-    }
-  }, []);
-  useEffect(() => {
-    void lastEgne();
-    const hør = () => void lastEgne();
-    window.addEventListener(SKJULES_ALLTID_HENDELSE, hør);
-    return () => window.removeEventListener(SKJULES_ALLTID_HENDELSE, hør);
-  }, [lastEgne]);
-  return { egne, egneUleselig };
+  const { liste, uleselig } = useSkjulesAlltid();
+  const egne = useMemo(() => (liste ?? []).filter((m) => !m.kilder || m.kilder.length === 0), [liste]);
+  return { egne, egneUleselig: uleselig };
 }
 
 export function useLagredeTekster(): LagretTekst[] {
