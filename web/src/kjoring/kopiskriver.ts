@@ -30,7 +30,7 @@ import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern, type Tallvern } from "./tallvern";
 import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
-import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Kopimaker, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
+import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
 
 
 /** The source's bytes as a byte string, or "" when it cannot be read again (the copy then carries no marks of its form). */

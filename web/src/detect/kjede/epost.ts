@@ -8,7 +8,7 @@ import { storeOrd, type Detekteringsinndata } from "../pass";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";
-import { finnes, reForan, treff, treffVed } from "../regler/ramme";
+import { finnes, reForan, treffVed } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
 const VINDU = 1500;

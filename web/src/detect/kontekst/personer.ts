@@ -5,7 +5,7 @@ import type { RaaFunn } from "../funn";
 import { ordstarter, type Detekteringsinndata } from "../pass";
 import { erFornavn, erOrdliktFornavn, erSted, erVanligOrd } from "../leksikon";
 import { erGateord } from "../regler/navn";
-import { reForan, treff, treffVed } from "../regler/ramme";
+import { reForan, treffVed } from "../regler/ramme";
 import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 import { linjetreff } from "../kjede/felles";
