@@ -3,7 +3,7 @@
 import type { Funntypeid } from "../detect/funn";
 import { flertall } from "../grunn/sma";
 import { filtypepost, type Filtypepost } from "../grunn/filtyper";
-import { typenavn } from "../retningslinjer/gjennomgang";
+import { korttype } from "../retningslinjer/gjennomgang";
 
 /** The command key of this platform, as the screen names it in keys and texts. */
 export const CMD = "Ctrl";
@@ -13,7 +13,7 @@ export const tast = (t: string): string => `${CMD}+${t}`;
 export { flertall };
 
 /** A type's short name: its name before any « / ». */
-export const korttype = (t: Funntypeid): string => typenavn(t).split(" / ")[0];
+export { korttype };
 
 /** The display order of the types in the register and the delivery dialog. */
 export const TYPEREKKE: readonly Funntypeid[] = [

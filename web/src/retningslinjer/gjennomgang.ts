@@ -55,6 +55,8 @@ export function settLåsteTyper(typer: Iterable<Funntypeid>): void {
 }
 
 export const typenavn = (type: Funntypeid): string => funntyper[type]?.label ?? type;
+/** The type's name without its other names (the part before « / »), as chips, lists and headings show it. */
+export const korttype = (type: Funntypeid): string => typenavn(type).split(" / ")[0];
 export const visningsmerke = (e: Pick<Opplysning, "type" | "nr">): string => `${typenavn(e.type)} ${e.nr ?? "–"}`;
 
 export function opplysningFor(m: Gjennomgangsmodell, type: Funntypeid, tekst: string): Opplysning | undefined {

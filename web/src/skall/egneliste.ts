@@ -1,7 +1,7 @@
 // The state of the page «Egne merkinger»: the list as the store holds it, the
 // undo and redo of whole lists, and an import read from a file and chosen from.
 import { useCallback, useEffect, useRef, useState, type MutableRefObject } from "react";
-import { funntyper, type Funntypeid } from "../detect/funn";
+import { korttype } from "../retningslinjer/gjennomgang";
 import { egneMerkinger, sammenlignEgne, type Egenmerking } from "../documents/egnemerkinger";
 import { fraBase64 } from "../grunn/tekstkoding";
 import { feilmelding } from "../grunn/sma";
@@ -11,9 +11,7 @@ import { vert } from "../vert/vert";
 
 const MAKS_ANGRE = 50;
 
-export function typenavn(type: Funntypeid): string {
-  return (funntyper[type]?.label ?? type).split(" / ")[0];
-}
+export const typenavn = korttype;
 
 export function filnavn(sti: string): string {
   return sti.split(/[/\\]/).pop() ?? sti;

@@ -1,15 +1,14 @@
 // The text tool's side panel: in step 1 what it hides (each value to let
 // stand), the own markings and the groups it looks for; in step 2 the labels
 // in the answer and what they turn into; in both, the labels it remembers.
-import { funntyper, type Funntypeid } from "../detect/funn";
+import type { Funntypeid } from "../detect/funn";
+import { korttype } from "../retningslinjer/gjennomgang";
 import { gruppeliste, gruppePa } from "../detect/grupper";
 import { lagreTekstGrupper, type Opplysning, type Tekstgjenoppretting, type Tekstrensing } from "../kjoring/tekstrens";
 import type { Fane } from "./dokument";
 import { useSkrittvis } from "./skrittvis";
 
-export function typenavn(t: Funntypeid): string {
-  return (funntyper[t]?.label ?? t).split(" / ")[0];
-}
+export const typenavn = korttype;
 
 function flere(n: number, en: string, mange: string) {
   return `${n} ${n === 1 ? en : mange}`;
