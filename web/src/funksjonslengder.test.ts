@@ -14,9 +14,7 @@ const VERT = join(SRC, "..", "..", "src");
 export const GRENSE = 150;
 
 // "file#function": its length in lines today.
-const UNNTAK: Record<string, number> = {
-  "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
-};
+const UNNTAK: Record<string, number> = {};
 
 
 export interface Lengde {
