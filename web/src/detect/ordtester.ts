@@ -91,7 +91,9 @@ const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.
 export function erTingMedNavn(tekst: string, s: number, e: number): boolean {
   const fra = Math.max(0, s - 40);
   for (const m of treff(VAREMERKER, tekst.slice(fra, e + 30))) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
-  const linje = tekst.slice(Math.max(0, tekst.lastIndexOf("\n", s - 1) + 1, s - 200), s);
+  // The line before the name, at most 200 characters of it: the search for its start goes no further back.
+  const foran = tekst.slice(Math.max(0, s - 200), s);
+  const linje = foran.slice(foran.lastIndexOf("\n") + 1);
   for (const m of treff(ROMORD, linje)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
   return false;
 }

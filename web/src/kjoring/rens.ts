@@ -470,6 +470,38 @@ function lesInnstillinger(tekst: unknown): Record<string, unknown> {
   }
 }
 
+/**
+ * What the copies hide and how, first found of: the organisation's rules, the job, the review
+ * saved for the folder (null when it holds no review), the finder's settings, the defaults.
+ */
+function rensevalg(
+  jobb: Jobb, p: Retningslinjer | null, lagredeValg: Record<string, unknown> | null, finder: ReturnType<typeof finderValg> | null,
+): { grupper: string[]; ansikter: boolean; kodeform: Kodeform } {
+  const lagrede: unknown = lagredeValg?.grupper;
+  let grupper: string[];
+  if (jobb.grupper) grupper = [...jobb.grupper];
+  else if (Array.isArray(lagrede))
+    grupper = lagrede.filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
+  else if (finder?.grupper) grupper = finder.grupper;
+  else grupper = [...standardGrupper(p)];
+  sjekkGrupper(grupper, p);
+  grupper = [...medLåste(grupper as never, p)];
+
+  let ansikter: boolean;
+  if (p?.ansikterAlltid === true) ansikter = true;
+  else if (typeof jobb.ansikter === "boolean") ansikter = jobb.ansikter;
+  else if (typeof lagredeValg?.ansikter === "boolean") ansikter = lagredeValg.ansikter;
+  else if (finder && finder.ansikter !== null) ansikter = finder.ansikter;
+  else ansikter = true;
+
+  const kodeform: Kodeform =
+    (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
+    (jobb.kodeform as Kodeform | null) ??
+    finder?.kodeform ??
+    "lapp";
+  return { grupper, ansikter, kodeform };
+}
+
 /** The cleaning run (and the scan-only run) after the preparation. */
 export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> {
   const { jobb } = f;
@@ -506,27 +538,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   let finder: ReturnType<typeof finderValg> | null = null;
   if (jobb.finder) finder = finderValg(lesInnstillinger(await kallVert("innstillinger_les").catch(() => ""))); // unreadable settings: the defaults
 
-  let grupper: string[];
-  if (jobb.grupper) grupper = [...jobb.grupper];
-  else if (gjennomgått && Array.isArray(lagredeValg.grupper))
-    grupper = (lagredeValg.grupper as unknown[]).filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
-  else if (finder?.grupper) grupper = finder.grupper;
-  else grupper = [...standardGrupper(p)];
-  sjekkGrupper(grupper, p);
-  grupper = [...medLåste(grupper as never, p)];
-
-  let ansikter: boolean;
-  if (p?.ansikterAlltid === true) ansikter = true;
-  else if (typeof jobb.ansikter === "boolean") ansikter = jobb.ansikter;
-  else if (gjennomgått && typeof lagredeValg.ansikter === "boolean") ansikter = lagredeValg.ansikter;
-  else if (finder && finder.ansikter !== null) ansikter = finder.ansikter;
-  else ansikter = true;
-
-  const kodeform: Kodeform =
-    (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
-    (jobb.kodeform as Kodeform | null) ??
-    finder?.kodeform ??
-    "lapp";
+  const { grupper, ansikter, kodeform } = rensevalg(jobb, p, gjennomgått ? lagredeValg : null, finder);
 
   const valgteTyper = typerForGrupper(grupper);
   const typerAv = new Set([...alleTyper()].filter((t) => !valgteTyper.has(t)));

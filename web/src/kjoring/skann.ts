@@ -293,19 +293,8 @@ function tilFunn(f: Funn, fileId: string, id: string): Funn {
   return { ...f, id, fileId };
 }
 
-/** Reads every file of the source and returns texts and findings; see the module comment. */
-export async function skannKilde(
-  kilde: Skannekilde,
-  valg: Skannevalg,
-  kroker: Skannekroker = {},
-  signal?: AbortSignal,
-): Promise<Skanneresultat> {
-  if (valg.bildelesing) {
-    const { bildelesing, ...resten } = valg;
-    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
-  }
-  bindLaerteNavn();
-  const i: Skanneresultat = {
+function tomtSkanneresultat(kilde: Skannekilde, valg: Skannevalg): Skanneresultat {
+  return {
     kilde: kilde.sti,
     som: kilde.som,
     typer: valg.typer,
@@ -327,6 +316,67 @@ export async function skannKilde(
     leser: { lest: 0, privat: 0, medModell: 0 },
     setningsmodell: false,
   };
+}
+
+/**
+ * The steps over the whole folder once every file is read: own markings per file, the tracked
+ * changes merged, the names of the folder and its files (the skipped ones too), what one
+ * finding in one file says about the others.
+ */
+async function sePaHeleMappen(
+  i: Skanneresultat, filer: Dokumentoppforing[], egne: EgenMerking[], kilde: Skannekilde, valg: Skannevalg,
+): Promise<void> {
+  const perFil = new Map<string, Funn[]>();
+  const løse: Funn[] = [];
+  const filIder = new Set(i.filer.map((f) => f.id));
+  for (const f of i.funn) {
+    if (!filIder.has(f.fileId)) {
+      løse.push(f);
+      continue;
+    }
+    let l = perFil.get(f.fileId);
+    if (!l) perFil.set(f.fileId, (l = []));
+    l.push(f);
+  }
+  let funn: Funn[] = [...løse];
+  for (const fil of i.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti));
+  funn = slaSammenSporet(funn, i.filer as Sporetfil[]);
+
+  const navn = sisteDel(kilde.sti);
+  if (navn) {
+    i.kildenavn = `${navn}/`;
+    i.stier.push(i.kildenavn);
+  }
+  for (const f of filer) i.stier.push(f.relative);
+  if (kilde.som === "mappe") {
+    try {
+      const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
+      for (const u of ukjente) i.stier.push(u.replace(/ \([^()]*\)$/, ""));
+    } catch {
+      // the names of skipped files only help name detection
+    }
+  }
+  // The names of the folder and its files hold personal data too.
+  funn = [...funn, ...stiFunn(i.stier)];
+  funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
+  const bildesider = new Map(i.filer.flatMap((f) => (f.bildesider?.length ? [[f.id, f.bildesider] as const] : [])));
+  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])), bildesider);
+  i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
+}
+
+/** Reads every file of the source and returns texts and findings; see the module comment. */
+export async function skannKilde(
+  kilde: Skannekilde,
+  valg: Skannevalg,
+  kroker: Skannekroker = {},
+  signal?: AbortSignal,
+): Promise<Skanneresultat> {
+  if (valg.bildelesing) {
+    const { bildelesing, ...resten } = valg;
+    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
+  }
+  bindLaerteNavn();
+  const i = tomtSkanneresultat(kilde, valg);
   kroker.fase?.("Leser filene");
   i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true; // no answer: no sentence model
   const egne: EgenMerking[] = valg.utenSkjulesAlltid ? [] : await skjulesAlltidForSkann();
@@ -426,42 +476,7 @@ export async function skannKilde(
   await kroker.filerLest?.();
   avbrutt(signal);
   kroker.fase?.("Ser over hele mappen");
-  const perFil = new Map<string, Funn[]>();
-  const løse: Funn[] = [];
-  const filIder = new Set(i.filer.map((f) => f.id));
-  for (const f of i.funn) {
-    if (!filIder.has(f.fileId)) {
-      løse.push(f);
-      continue;
-    }
-    let l = perFil.get(f.fileId);
-    if (!l) perFil.set(f.fileId, (l = []));
-    l.push(f);
-  }
-  let funn: Funn[] = [...løse];
-  for (const fil of i.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti));
-  funn = slaSammenSporet(funn, i.filer as Sporetfil[]);
-
-  const navn = sisteDel(kilde.sti);
-  if (navn) {
-    i.kildenavn = `${navn}/`;
-    i.stier.push(i.kildenavn);
-  }
-  for (const f of filer) i.stier.push(f.relative);
-  if (kilde.som === "mappe") {
-    try {
-      const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
-      for (const u of ukjente) i.stier.push(u.replace(/ \([^()]*\)$/, ""));
-    } catch {
-      // the names of skipped files only help name detection
-    }
-  }
-  // The names of the folder and its files hold personal data too.
-  funn = [...funn, ...stiFunn(i.stier)];
-  funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
-  const bildesider = new Map(i.filer.flatMap((f) => (f.bildesider?.length ? [[f.id, f.bildesider] as const] : [])));
-  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])), bildesider);
-  i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
+  await sePaHeleMappen(i, filer, egne, kilde, valg);
   return i;
 }
 
