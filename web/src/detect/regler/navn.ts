@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, laerteNavnUtgave, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erOffentligRolle, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
@@ -13,10 +13,15 @@ import { raaSpenn } from "../dekoding";
 
 const liten = (ord: string) => ord.toLowerCase();
 
-// Every word of running text is asked about; the answers are kept for a while.
+// Every word of running text is asked about; the answers are kept for a while, and forgotten when the learned names change.
 function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
   const minne = new Map<string, T>();
+  let utgave = laerteNavnUtgave();
   return (ord) => {
+    if (utgave !== laerteNavnUtgave()) {
+      minne.clear();
+      utgave = laerteNavnUtgave();
+    }
     let svar = minne.get(ord);
     if (svar === undefined) {
       if (minne.size > 50_000) minne.clear();
@@ -128,12 +133,9 @@ const erKjentFornavn = (w: string) => erFornavn(w) && !erNavneordSomOrd(w);
 // Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
 const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
 
-function muligUkjentFornavn(w: string): boolean {
-  return (
-    STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
-    !erAvsenderord(w) && !erKortStoppord(w)
-  );
-}
+const muligUkjentFornavn = husket((w: string): boolean =>
+  STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
+  !erAvsenderord(w) && !erKortStoppord(w));
 const langtOrdinaertOrd = (w: string) =>
   ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
 const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
