@@ -5,6 +5,9 @@ import { erKodeord } from "../grunn/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
 import { lavBitTest, reForan, treff } from "./regler/ramme";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const DOBBEL_KONSONANT_ENE = /(\p{Ll})\1ene$/u;
+
 const liten = (ord: string) => ord.toLowerCase();
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
@@ -218,7 +221,7 @@ export function erOffentligRolle(ord: string): boolean {
   if (l.endsWith("en") && sjekk(l.slice(0, -2))) return true;
   if (l.endsWith("ne") && (sjekk(l.slice(0, -2)) || erRollesubstantiv(l.slice(0, -2)))) return true;
   // Plurals that double the last consonant (medlemmene).
-  if (/(\p{Ll})\1ene$/u.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
+  if (DOBBEL_KONSONANT_ENE.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
   return (l.endsWith("n") || l.endsWith("a")) && sjekk(l.slice(0, -1));
 }
 /** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta, født Berge). */
