@@ -11,6 +11,13 @@ import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn"
 import { Tillegg, navnelikt, overlappende, overlappsok } from "./felles";
 import { reForan, treff, treffVed } from "../regler/ramme";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const INITIAL_FORST = /^\p{Lu}\./u;
+const LITEN_FORST = /^\p{Ll}/u;
+const STOR_FORST = /^\p{Lu}/u;
+const TRE_BOKSTAVER = /^\p{L}{3,}$/u;
+const STORT_ENKELTORD = /^\p{Lu}\p{Ll}+$/u;
+
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
@@ -190,7 +197,7 @@ function listepunkter(k: Listelesing, erPersonlinje: boolean[]): void {
     if (lop.length >= 3 && (hode || 3 * kjente >= lop.length)) {
       for (const { l, navn } of lop) {
         const ord = ordIPunkt(navn);
-        if (ord.length < (/^\p{Lu}\./u.test(navn) ? 1 : 2)) continue;
+        if (ord.length < (INITIAL_FORST.test(navn) ? 1 : 2)) continue;
         // Beside a known given name a rarer word may be the surname (Strand, Tuva).
         const medFornavn = ord.some((o) => erFornavn(somOrd(o)) && !erOrdliktFornavn(somOrd(o)));
         // "Strand, Tuva": before the comma stands a surname, even one that is also a place.
@@ -238,7 +245,7 @@ function chatlogg(k: Listelesing): void {
   // A handle in lower case no list holds (yusra:) speaks when it is no word of the language or place (mamma:, admin:).
   const ukjentSmaTaler = (navn: string) => {
     const ord = storForbokstav(forsteDel(navn));
-    return /^\p{Ll}/u.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
+    return LITEN_FORST.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
   };
   const chatSok = overlappsok(chatlinjer.map((l) => ({ start: l.start, end: l.end })));
   const iChatlinje = (i: number) => chatSok(i, i + 1);
@@ -247,7 +254,7 @@ function chatlogg(k: Listelesing): void {
     const talernavn = new Set<string>();
     for (const { l, m } of chattalere) {
       // Beside known names a capitalised handle no list holds speaks too (Fatuma:); a label is no name-like word.
-      if (!kjentTaler(m![1]) && !ukjentSmaTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
+      if (!kjentTaler(m![1]) && !ukjentSmaTaler(m![1]) && !(STOR_FORST.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
       const [s, e] = m!.indices![1];
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
       talernavn.add(liten(forsteDel(m![1])));
@@ -255,7 +262,7 @@ function chatlogg(k: Listelesing): void {
     // The given names of the text's persons, written in lower case in the log (Hamza er syk … hamza gleder seg).
     for (const p of personer) {
       const forste = liten(p.text.split(/[\s,]+/)[0]);
-      if (/^\p{L}{3,}$/u.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
+      if (TRE_BOKSTAVER.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
     }
     for (const m of treff(SMATT, tekst)) {
       const ord = storForbokstav(m[0]);
@@ -513,7 +520,7 @@ export function maskinlesteNavn(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     if (dagshode > 0) {
       const l = alle[dagshode - 1];
       const ord = l.tekst.trim().split(/[ \t]+/);
-      if (ord.length >= 2 && ord.length <= 4 && ord.every((o) => /^\p{Lu}\p{Ll}+$/u.test(o) && !erVanligOrd(o) && !erSted(o) && !erAvdelingsord(o))) {
+      if (ord.length >= 2 && ord.length <= 4 && ord.every((o) => STORT_ENKELTORD.test(o) && !erVanligOrd(o) && !erSted(o) && !erAvdelingsord(o))) {
         t.legg("person", tekst, ...innhold(l), 0.7);
       }
     }
