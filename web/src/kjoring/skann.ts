@@ -277,7 +277,7 @@ async function detekter(i: Skanneresultat, post: Filpost, valg: Skannevalg): Pro
  * The attachments a mail's copy cleans with their own kind's maker are read and
  * searched like files of their own, each under its own id after the mail's, so
  * their values are in the folder's search list and the review. One that cannot
- * be read is a read failure of its own; the mail's copy keeps its note.
+ * be read stays out of the mail's copy with the reader's note.
  */
 async function lesVedleggene(i: Skanneresultat, epost: Filpost, bytes: Uint8Array, valg: Skannevalg): Promise<void> {
   const kildeendelse = epost.ext.toLowerCase();
@@ -296,7 +296,9 @@ async function lesVedleggene(i: Skanneresultat, epost: Filpost, bytes: Uint8Arra
       i.filer.push(post);
       i.funn.push(...funn);
     } catch (e) {
-      i.lesefeil[oppføring.relative] = lesefeilTekst(v.bytes, oppføring.ext, e);
+      // The mail is still cleaned: the attachment stays out of its copy with the reader's note, and the mail's note says why.
+      const grunn = `vedlegget «${v.navn}» er tatt ut av kopien: ${lesefeilTekst(v.bytes, oppføring.ext, e)}`;
+      epost.notat = epost.notat ? `${epost.notat} ${grunn}` : grunn;
       console.warn("skann:", oppføring.relative, e);
     }
   }
