@@ -296,6 +296,19 @@ describe("headers", () => {
     expect((await tolk(r)).from).toMatchObject({ name: "Nordmann, Kari", address: "kari@x.no" });
   });
 
+  // Writers that put the whole mailbox, or the bare address, in one encoded word.
+  it.each([
+    ["a mailbox in one word", "=?utf-8?q?=C3=98yvind_=C3=85s_<oyvind@x.no>?=", "Øyvind Ås <oyvind@x.no>", { name: "Øyvind Ås", address: "oyvind@x.no" }],
+    ["a mailbox in Base64", "=?utf-8?b?w5h5dmluZCDDhXMgPG95dmluZEB4Lm5vPg==?=", "Øyvind Ås <oyvind@x.no>", { name: "Øyvind Ås", address: "oyvind@x.no" }],
+    ["a name with a comma and its address", "=?utf-8?q?Nordmann=2C_Kari_<kari@x.no>?=", '"Nordmann, Kari" <kari@x.no>', { name: "Nordmann, Kari", address: "kari@x.no" }],
+    ["a bare address", "=?utf-8?q?kari@x.no?=", "kari@x.no", { address: "kari@x.no" }],
+    ["a name alone", "=?utf-8?b?w5h5dmluZCDDhXM=?=", "Øyvind Ås", { name: "Øyvind Ås" }],
+  ])("reads a From header that is one encoded word: %s", async (_n, inn, ut, fra) => {
+    const r = lesMime(`From: ${inn}\nTo: a@b.no\n\nx`, 0, []);
+    expect(r).toContain(`From: ${ut}\n`);
+    expect((await tolk(r)).from).toMatchObject(fra);
+  });
+
   it("repairs raw UTF-8 and windows-1252 header bytes and drops lines that are no headers", () => {
     const r = lesMime("From kari@x.no Tue Dec 15 09:00:00 2026\n" + binaerStreng(tilBytes("Subject: Søknad\nX-Navn: ")) + "Bj\xf8rn\n:uten navn\nbare tekst\nKjære Kari: hei\n\nx", 0, []);
     expect(r).toBe("Subject: Søknad\nX-Navn: Bjørn\n\nx");

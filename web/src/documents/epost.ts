@@ -444,9 +444,20 @@ export function dekodKodedeOrd(verdi: string, adresse = false): string {
       samlet.push(bytes);
     }
     tøm();
-    if (adresse && /[",;:<>@()[\]\\]/.test(ut) && !iSitat(verdi, pos)) return `"${ut.replace(/["\\]/g, "\\$&")}"`;
-    return ut;
+    if (!adresse || !/[",;:<>@()[\]\\]/.test(ut) || iSitat(verdi, pos)) return ut;
+    // A writer that put the whole mailbox in the word («Kari <kari@x.no>»): the name is quoted, the address stays one.
+    const postboks = /^\s*([\s\S]*?)\s*<([^<>\s"]+@[^<>\s"]+)>\s*$/.exec(ut);
+    const utenfor = verdi.slice(0, pos) + verdi.slice(pos + kjede.length);
+    if (postboks && !utenfor.includes("<")) return postboks[1] ? `${sitertVisningsnavn(postboks[1])} <${postboks[2]}>` : `<${postboks[2]}>`;
+    if (/^[^\s<>"(),;:@]+@[^\s<>"(),;:@]+$/.test(ut.trim()) && !utenfor.includes("@")) return ut.trim();
+    return sitertVisningsnavn(ut);
   });
+}
+
+/** A display name in quotes when it holds a character that ends a name. */
+function sitertVisningsnavn(navn: string): string {
+  const uten = navn.replace(/^"([\s\S]*)"$/, "$1");
+  return /[",;:<>@()[\]\\.]/.test(uten) ? `"${uten.replace(/["\\]/g, "\\$&")}"` : uten;
 }
 
 function iSitat(tekst: string, pos: number): boolean {
