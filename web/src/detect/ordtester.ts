@@ -15,6 +15,18 @@ const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 // After a name in the genitive: a disease, sign or test named after a person (Addisons sykdom, Downs syndrom)
 // or a feast day (Kristi himmelfart, Maria budskapsdag); the name names no one there.
 export const EPONYM_ETTER = /^s?[ \u00a0]+(?:sykdom|sykdommen|syndrom|syndromet|fenomen|fenomenet|parese|lammelse|demens|tegn|test|testen|himmelfart\p{L}*|budskapsdag\p{L}*)(?![\p{L}])/iu;
+/** Words that make the name before them an institution's or an organisation's («Solbakken borettslag», «Nansen skole»). */
+export const INSTITUSJONSORD =
+  "legesenter|legekontor|helsesenter|helsestasjon(?:en)?|tannklinikk|tannlegekontor|tannlegesenter|klinikk|sykehus|sykehjem|omsorgssenter|apotek|skole|barnehage|sfo|bibliotek|familievern|barneverntjeneste|regnskapsbyrå|advokatfirma|advokatkontor|eiendomsmegling|meglerkontor|kirke|menighet|borettslag|sameie|idrettslag|universitet|høgskole|museum|hotell|verksted";
+const INSTITUSJON_ETTER = new RegExp(`^[ \\t\\u00a0]+(?:${INSTITUSJONSORD}|velforening|bygdelag|stiftelse|forening)(?![\\p{L}\\p{N}])`, "iu");
+
+/**
+ * A one-word name followed on its line by an institution word is that institution's
+ * name, no person's; a given name and surname before one («Kari Berg skole») stay a person.
+ */
+export const institusjonEtter = (tekst: string, f: { start: number; end: number }): boolean =>
+  !/\s/.test(tekst.slice(f.start, f.end)) && INSTITUSJON_ETTER.test(tekst.slice(f.end, f.end + 40));
+
 export const MANEDSNAVN = sett("januar februar mars april mai juni juli august september oktober november desember");
 export const UKEDAGER = sett("mandag tirsdag onsdag torsdag fredag lørdag søndag");
 /** An English date's short weekday and month (Thu, 7 Mar 2024; Thu Mar  7 11:45:00 2024). */

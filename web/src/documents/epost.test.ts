@@ -30,6 +30,7 @@ import {
 import { htmlTekst } from "./htmltekst";
 import { binaerStreng } from "../grunn/tekstkoding";
 import { hentTekst, type Tekstuttrekk } from "./tekstuttrekk";
+import { epostvedlegg } from "./epostleser";
 
 let mappe: string;
 const fil = (navn: string) => new Uint8Array(readFileSync(join(mappe, navn)));
@@ -56,7 +57,8 @@ function utenKodedeData(tekst: string) {
 
 describe("messages written by Python's email package", () => {
   it.each([
-    ["vedtak.eml", 2],
+    // Its two PDFs are handed out to be cleaned as files of their own, not taken out.
+    ["vedtak.eml", 0],
     ["videresendt.eml", 2],
     ["nestet.eml", 1],
     ["kort.eml", 2],
@@ -98,9 +100,15 @@ describe("messages written by Python's email package", () => {
     expect(r.text).toContain("[Vuzuv: vedlegget «faktura.pdf» (application/pdf, 120 kB) er tatt ut av kopien. Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.]");
     const navn = m.attachments.map((v) => v.filename);
     expect(navn).toEqual(["faktura.pdf.fjernet.txt", "søknad om støtte til barnehageplass for Øyvind Åsen våren 2025.pdf.fjernet.txt"]);
-    expect(r.notat).toBe(
-      "2 vedlegg tatt ut av kopien (kan ikke renses inne i e-posten): «faktura.pdf», «søknad om støtte til barnehageplass for Øyvind Åsen våren 2025.pdf»",
-    );
+    // The note stands until the copy writer puts the cleaned PDF back; the reader does not call them taken out.
+    expect(r.notat).toBeUndefined();
+    expect([...r.text.matchAll(/^X-Vuzuv-Vedlegg: (\d+)$/gm)].map((x) => x[1])).toEqual(["1", "2"]);
+    const ut = epostvedlegg(fil("vedtak.eml"), "eml");
+    expect(ut.map((v) => [v.nr, v.navn, v.type])).toEqual([
+      [1, "faktura.pdf", "application/pdf"],
+      [2, "søknad om støtte til barnehageplass for Øyvind Åsen våren 2025.pdf", "application/pdf"],
+    ]);
+    expect(binaerStreng(ut[0].bytes.subarray(0, 5))).toBe("%PDF-");
   });
 
   it("keeps a forwarded message with its own attachment taken out, and knows TNEF by its signature", async () => {
@@ -127,7 +135,9 @@ describe("messages written by Python's email package", () => {
 
   it("reads a mailbox message by message, each ending in one line break", async () => {
     const r = await les("tre.mbox");
-    expect(r.notat).toBe("postboks med 3 melding(er) 1 vedlegg tatt ut av kopien (kan ikke renses inne i e-posten): «lønn.xlsx»");
+    // The workbook is cleaned as a file of its own inside the copy.
+    expect(r.notat).toBe("postboks med 3 melding(er)");
+    expect(epostvedlegg(fil("tre.mbox"), "mbox").map((v) => v.navn)).toEqual(["lønn.xlsx"]);
     const biter = r.text.split(/^(?=From )/m);
     expect(biter).toHaveLength(3);
     for (const [i, bit] of biter.entries()) {
@@ -284,6 +294,19 @@ describe("headers", () => {
     const r = lesMime("From: =?utf-8?q?Nordmann=2C_Kari?= <kari@x.no>\nTo: a@b.no\n\nx", 0, []);
     expect(r).toContain('From: "Nordmann, Kari" <kari@x.no>');
     expect((await tolk(r)).from).toMatchObject({ name: "Nordmann, Kari", address: "kari@x.no" });
+  });
+
+  // Writers that put the whole mailbox, or the bare address, in one encoded word.
+  it.each([
+    ["a mailbox in one word", "=?utf-8?q?=C3=98yvind_=C3=85s_<oyvind@x.no>?=", "Øyvind Ås <oyvind@x.no>", { name: "Øyvind Ås", address: "oyvind@x.no" }],
+    ["a mailbox in Base64", "=?utf-8?b?w5h5dmluZCDDhXMgPG95dmluZEB4Lm5vPg==?=", "Øyvind Ås <oyvind@x.no>", { name: "Øyvind Ås", address: "oyvind@x.no" }],
+    ["a name with a comma and its address", "=?utf-8?q?Nordmann=2C_Kari_<kari@x.no>?=", '"Nordmann, Kari" <kari@x.no>', { name: "Nordmann, Kari", address: "kari@x.no" }],
+    ["a bare address", "=?utf-8?q?kari@x.no?=", "kari@x.no", { address: "kari@x.no" }],
+    ["a name alone", "=?utf-8?b?w5h5dmluZCDDhXM=?=", "Øyvind Ås", { name: "Øyvind Ås" }],
+  ])("reads a From header that is one encoded word: %s", async (_n, inn, ut, fra) => {
+    const r = lesMime(`From: ${inn}\nTo: a@b.no\n\nx`, 0, []);
+    expect(r).toContain(`From: ${ut}\n`);
+    expect((await tolk(r)).from).toMatchObject(fra);
   });
 
   it("repairs raw UTF-8 and windows-1252 header bytes and drops lines that are no headers", () => {

@@ -10,6 +10,7 @@ import { htmlTekst } from "./htmltekst";
 import { lesRtf } from "./rtf";
 import { fraTegnkoder, fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";
 import { kodeMonster } from "../koder/koder";
+import { filtypepost } from "../grunn/filtyper";
 
 export { tegnreferanser } from "./htmltekst";
 export { lesRtf } from "./rtf";
@@ -20,6 +21,30 @@ export interface Hode {
 }
 
 export const MAKS_DYBDE = 8;
+
+/**
+ * An attachment of a kind the copy writer cleans with that kind's own maker
+ * (Office packages and PDF): the reader hands out its bytes and leaves in its
+ * place the note of today, its part marked with `VEDLEGGSHODE: <nr>`, so the
+ * copy writer can put the cleaned file back there.
+ */
+export interface Epostvedlegg {
+  nr: number;
+  navn: string;
+  /** The media type the sender gave it. */
+  type: string;
+  bytes: Uint8Array;
+}
+/** The header of an attachment part the reader handed out; in a copy it says «renset» for a part put back cleaned. */
+export const VEDLEGGSHODE = "X-Vuzuv-Vedlegg";
+export const RENSET_VEDLEGG = "renset";
+
+/** Whether an attachment of this name is cleaned by its own kind's maker inside the mail copy. */
+export function rensesIEpost(navn: string): boolean {
+  const ext = /\.([^./\\]+)$/.exec(navn)?.[1] ?? "";
+  const maker = filtypepost(ext)?.kopimaker;
+  return maker === "office" || maker === "pdf";
+}
 const HALE = "Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.";
 
 const DROPPEDE_HODER =
@@ -419,9 +444,20 @@ export function dekodKodedeOrd(verdi: string, adresse = false): string {
       samlet.push(bytes);
     }
     tøm();
-    if (adresse && /[",;:<>@()[\]\\]/.test(ut) && !iSitat(verdi, pos)) return `"${ut.replace(/["\\]/g, "\\$&")}"`;
-    return ut;
+    if (!adresse || !/[",;:<>@()[\]\\]/.test(ut) || iSitat(verdi, pos)) return ut;
+    // A writer that put the whole mailbox in the word («Kari <kari@x.no>»): the name is quoted, the address stays one.
+    const postboks = /^\s*([\s\S]*?)\s*<([^<>\s"]+@[^<>\s"]+)>\s*$/.exec(ut);
+    const utenfor = verdi.slice(0, pos) + verdi.slice(pos + kjede.length);
+    if (postboks && !utenfor.includes("<")) return postboks[1] ? `${sitertVisningsnavn(postboks[1])} <${postboks[2]}>` : `<${postboks[2]}>`;
+    if (/^[^\s<>"(),;:@]+@[^\s<>"(),;:@]+$/.test(ut.trim()) && !utenfor.includes("@")) return ut.trim();
+    return sitertVisningsnavn(ut);
   });
+}
+
+/** A display name in quotes when it holds a character that ends a name. */
+function sitertVisningsnavn(navn: string): string {
+  const uten = navn.replace(/^"([\s\S]*)"$/, "$1");
+  return /[",;:<>@()[\]\\.]/.test(uten) ? `"${uten.replace(/["\\]/g, "\\$&")}"` : uten;
 }
 
 function iSitat(tekst: string, pos: number): boolean {
@@ -587,7 +623,7 @@ export function delPostboks(tekst: string): string[] {
 type Innhold = { bytes: Uint8Array; tekst?: undefined } | { tekst: string; bytes?: undefined };
 
 /** Reads a message given as one character per byte (or as text in UTF-16 mode). */
-export function lesEpost(tekst: string): { tekst: string; fjernet: string[] } {
+export function lesEpost(tekst: string, vedlegg?: Epostvedlegg[]): { tekst: string; fjernet: string[] } {
   const fjernet: string[] = [];
   let utf16 = false;
   if (tekst.includes("\u0000") && kanVæreBytes(tekst)) {
@@ -598,11 +634,11 @@ export function lesEpost(tekst: string): { tekst: string; fjernet: string[] } {
       utf16 = true;
     }
   }
-  return { tekst: lesMime(tekst, 0, fjernet, utf16), fjernet };
+  return { tekst: lesMime(tekst, 0, fjernet, utf16, vedlegg), fjernet };
 }
 
 /** Rewrites one message or part (see the module comment); names of what was taken out go into `fjernet`. */
-export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 = false): string {
+export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 = false, vedlegg?: Epostvedlegg[]): string {
   const { hode, kropp } = delHodeOgKropp(tekst);
   const hoder: Hode[] = [];
   for (const h of lesHoder(hode)) {
@@ -626,7 +662,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     return delTekst(hoder, `${notat}\n`);
   };
 
-  if (type.startsWith("multipart/") && grense && dybde < MAKS_DYBDE) return lesMultipart(hoder, kropp, grense, dybde, fjernet, utf16);
+  if (type.startsWith("multipart/") && grense && dybde < MAKS_DYBDE) return lesMultipart(hoder, kropp, grense, dybde, fjernet, utf16, vedlegg);
 
   // Transfer encoding.
   let innhold: Innhold;
@@ -657,7 +693,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     sett(hoder, "Content-Transfer-Encoding", "8bit");
     const indre = somStreng();
     const meldinger = /^From /.test(indre) ? delPostboks(indre) : [indre];
-    const lest = meldinger.map((m) => lesMime(m, dybde + 1, fjernet, innhold.tekst !== undefined) + "\n").join("");
+    const lest = meldinger.map((m) => lesMime(m, dybde + 1, fjernet, innhold.tekst !== undefined, vedlegg) + "\n").join("");
     return delTekst(hoder, lest);
   }
 
@@ -673,6 +709,14 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     const notat = tnef
       ? `[Vuzuv: vedlegget «${delnavn}» (Outlook TNEF/winmail.dat, ${størrelse(b.length)} kB) er tatt ut av kopien. Det kan inneholde brødteksten, vedlegg og møteinnkallingen i e-posten — åpne e-posten i Outlook og rens vedleggene som egne filer.]`
       : `[Vuzuv: vedlegget «${delnavn}» (${type || "ukjent type"}, ${størrelse(b.length)} kB) er tatt ut av kopien. ${HALE}]`;
+    if (vedlegg && !tnef && navn && rensesIEpost(navn)) {
+      // Handed out to be cleaned as a file of its own; the note stands until the copy writer puts it back.
+      vedlegg.push({ nr: vedlegg.length + 1, navn, type: type || "application/octet-stream", bytes: b });
+      sett(hoder, VEDLEGGSHODE, String(vedlegg.length));
+      const ut = taUt(delnavn, notat);
+      fjernet.pop();
+      return ut;
+    }
     return taUt(delnavn, notat);
   }
 
@@ -729,7 +773,7 @@ function utenSisteLinjeskift(t: string): string {
   return t.replace(/\r?\n$/, "");
 }
 
-function lesMultipart(hoder: Hode[], kropp: string, grense: string, dybde: number, fjernet: string[], utf16: boolean): string {
+function lesMultipart(hoder: Hode[], kropp: string, grense: string, dybde: number, fjernet: string[], utf16: boolean, vedlegg?: Epostvedlegg[]): string {
   const linjer = grenselinjer(kropp, grense);
   if (linjer.length === 0) return delTekst(hoder, fjernKodedeBlokker(kropp, dybde, fjernet));
   const innledning = kropp.slice(0, linjer[0].start).replace(/\s+$/, "");
@@ -742,7 +786,7 @@ function lesMultipart(hoder: Hode[], kropp: string, grense: string, dybde: numbe
       break;
     }
     const slutt = k + 1 < linjer.length ? linjer[k + 1].start : kropp.length;
-    deler.push(lesMime(utenSisteLinjeskift(kropp.slice(l.slutt, slutt)), dybde + 1, fjernet, utf16));
+    deler.push(lesMime(utenSisteLinjeskift(kropp.slice(l.slutt, slutt)), dybde + 1, fjernet, utf16, vedlegg));
   }
   let ut = "";
   if (innledning) ut += fjernKodedeBlokker(innledning, dybde, fjernet) + "\n\n";
@@ -1216,6 +1260,84 @@ export function medKildeform(tekst: string): string {
       } else kropp = tilQuotedPrintable(kropp.replace(/\r?\n$/, ""), le, Number(form.get("linje")) || 76);
       if (form.get("hale") !== "nei") kropp += le;
     }
+    ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + kropp + ut.slice(b.kroppSlutt);
+  }
+  return ut;
+}
+
+// ---------------------------------------------------------------- attachments cleaned by their own kind
+
+type Rensetvedlegg = { navn: string; type: string; bytes: Uint8Array };
+
+/** A name parameter as a strict reader takes it: quoted when it is plain ASCII, else in RFC 2231 form. */
+function navneparameter(param: string, navn: string): string {
+  return /^[\x20-\x7e]*$/.test(navn) ? `${param}="${navn.replace(/["\\]/g, "_")}"` : `${param}*=utf-8''${encodeURIComponent(navn).replace(/['()*]/g, (c) => "%" + c.charCodeAt(0).toString(16).toUpperCase())}`;
+}
+
+function base64Linjer(b: Uint8Array, le: string): string {
+  return (tilBase64(b).match(/.{1,76}/g) ?? []).join(le);
+}
+
+/** A leaf's header lines as written, without the ones `utelatt` names. */
+function hodeUten(tekst: string, b: Blad, utelatt: (navn: string) => boolean): string[] {
+  return hodelinjer(tekst, b.hodeStart, b.hodeSlutt)
+    .filter((h) => !utelatt(h.navn))
+    .map((h) => tekst.slice(h.start, h.slutt).replace(/\r?\n$/, ""));
+}
+
+/**
+ * Puts each cleaned attachment back into the part the reader marked, under its
+ * cleaned name, as Base64 with its own media type and the mark «renset» that
+ * restore looks for. A marked part without a cleaned file keeps its note; its
+ * mark goes.
+ */
+export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rensetvedlegg>): string {
+  let ut = tekst;
+  const alle = blader(tekst);
+  const merkenavn = VEDLEGGSHODE.toLowerCase();
+  for (let i = alle.length - 1; i >= 0; i--) {
+    const b = alle[i];
+    const merke = b.blad ? hent(b.hoder, merkenavn) : undefined;
+    if (merke === undefined) continue;
+    const renset = rensede.get(Number(merke));
+    const le = linjeskiftI(ut.slice(b.hodeStart, b.kroppStart));
+    const behold = hodeUten(ut, b, (n) => n === merkenavn || (!!renset && /^content-(type|disposition|transfer-encoding)$/.test(n)));
+    if (!renset) {
+      ut = ut.slice(0, b.hodeStart) + behold.join(le) + ut.slice(b.hodeSlutt);
+      continue;
+    }
+    const hode = [
+      ...behold,
+      `Content-Type: ${renset.type}; ${navneparameter("name", renset.navn)}`,
+      `Content-Disposition: attachment; ${navneparameter("filename", renset.navn)}`,
+      "Content-Transfer-Encoding: base64",
+      `${VEDLEGGSHODE}: ${RENSET_VEDLEGG}`,
+    ].join(le);
+    ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + base64Linjer(renset.bytes, le) + le + ut.slice(b.kroppSlutt);
+  }
+  return ut;
+}
+
+/**
+ * Restore of a mail copy's cleaned attachments: each part marked «renset» is
+ * given to `bytt` by its name and bytes, and its answer (nothing: the part
+ * stays) written back as Base64; the marks go.
+ */
+export async function byttRensedeVedlegg(tekst: string, bytt: (navn: string, bytes: Uint8Array) => Promise<Uint8Array | null>): Promise<string> {
+  let ut = tekst;
+  const alle = blader(tekst);
+  const merkenavn = VEDLEGGSHODE.toLowerCase();
+  for (let i = alle.length - 1; i >= 0; i--) {
+    const b = alle[i];
+    if (!b.blad || hent(b.hoder, merkenavn)?.trim() !== RENSET_VEDLEGG) continue;
+    const le = linjeskiftI(ut.slice(b.hodeStart, b.kroppStart));
+    const ct = hent(b.hoder, "content-type");
+    const cd = hent(b.hoder, "content-disposition");
+    const navn = parameter(cd && rfc2231(cd), "filename") ?? parameter(ct && rfc2231(ct), "name") ?? "";
+    const bytes = fraBase64Del(ut.slice(b.kroppStart, b.kroppSlutt));
+    const ny = bytes ? await bytt(navn, bytes) : null;
+    const hode = hodeUten(ut, b, (n) => n === merkenavn).join(le);
+    const kropp = ny ? base64Linjer(ny, le) + le : ut.slice(b.kroppStart, b.kroppSlutt);
     ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + kropp + ut.slice(b.kroppSlutt);
   }
   return ut;

@@ -4,15 +4,24 @@
 // the old ones.
 import { sha256Hex } from "../revisjon/kopikontroll";
 import { lesFil } from "../vert/vert";
+import type { Vedleggsplass } from "./kopimaker";
 
 export const ENDRET_SIDEN_LEST = "filen ble endret etter at den ble lest, så det er ikke laget noen kopi av den. Kjør rensingen på nytt.";
 
 /** The scanned bytes' digest, kept with the file's record. */
 export const sjekksumFor = (bytes: Uint8Array): Promise<string> => sha256Hex(bytes);
 
-/** The source's bytes, refused when they are not the bytes the scan read. */
-export async function lesSomSkannet(fil: { path: string; sjekksum?: string }): Promise<Uint8Array> {
-  const bytes = await lesFil(fil.path);
+/** The source's bytes, refused when they are not the bytes the scan read; an attachment's are taken out of its mail again. */
+export async function lesSomSkannet(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass }): Promise<Uint8Array> {
+  let bytes = await lesFil(fil.path);
+  const v = fil.vedlegg;
+  if (v) {
+    if ((await sjekksumFor(bytes)) !== v.kildesum) throw new Error(ENDRET_SIDEN_LEST);
+    const { epostvedlegg } = await import("../documents/epostleser");
+    const funnet = epostvedlegg(bytes, v.kildeendelse).find((x) => x.nr === v.nr);
+    if (!funnet) throw new Error(ENDRET_SIDEN_LEST);
+    bytes = funnet.bytes;
+  }
   if (fil.sjekksum !== undefined && (await sjekksumFor(bytes)) !== fil.sjekksum) throw new Error(ENDRET_SIDEN_LEST);
   return bytes;
 }

@@ -17,6 +17,20 @@ import type { Hjemmelsvalg } from "./leveranse";
 import type { Tallvern } from "./tallvern";
 import type { Risikoresultat } from "./risiko";
 
+/**
+ * Where an attachment that is scanned as a file of its own lies: the mail that
+ * carries it (its id, extension and the digest of the bytes read) and its
+ * number among the attachments the mail reader hands out.
+ */
+export interface Vedleggsplass {
+  epost: string;
+  nr: number;
+  /** The media type the sender gave it. */
+  type: string;
+  kildeendelse: string;
+  kildesum: string;
+}
+
 export interface Skannefil {
   id: string;
   path: string;
@@ -34,6 +48,8 @@ export interface Skannefil {
   maskinlestFra?: number;
   /** SHA-256 of the bytes the scan read; the copy is made from those bytes only. */
   sjekksum?: string;
+  /** An attachment of a mail: its copy is put back into the mail's copy, never written on its own. */
+  vedlegg?: Vedleggsplass;
 }
 
 export interface Skanneresultat {

@@ -9,18 +9,18 @@ import { somMerkelappfil, tillatteAntall } from "./beholdte";
 import type { Funn } from "../detect/funn";
 import { funntyper, erFunntype } from "../detect/funn";
 import { ingentingValgt, ingenGrupperTekst, metodelinjer } from "../detect/grupper";
-import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost, merkKildeform } from "../documents/epost";
+import { byttIVedleggsnavn, gyldigeHoder, leggKodelisteIEpost, merkKildeform, settInnVedlegg } from "../documents/epost";
 import { finnFunn, STIFIL } from "../detect/finnfunn";
 import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster, merkelappNokkel, visningsnavn, type Kodepar } from "../koder/koder";
 import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { RENTEKST } from "../documents/tekstuttrekk";
-import { lesSomSkannet } from "./kildelesing";
+import { lesSomSkannet, sjekksumFor } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
-import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensMappenavn, rensSti, utenStier, type Kopinavnplan, type Mappenavn } from "./kopinavn";
+import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensFilnavn, rensMappenavn, rensSti, utenStier, type Kopinavnplan, type Mappenavn } from "./kopinavn";
 import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type LestBok, vertsBoktilgang } from "./mottakerbok";
 import { erUrort, funnIKopiene, navnFunnUtenfor, ingentingByttetTekst, kontrolltekst, medBeholdteIdentifikatorer, risikoklasseNavn, klasseFor, risikoposter, risikotekst, utenKopiRisiko, vurderRisiko, ikkeVurdertResultat, omfangstekst, type Risikoresultat } from "./risiko";
 import { lagKodemotor } from "./kodemotor";
@@ -231,6 +231,8 @@ interface Skriving {
   ikkeSkrevne: string[];
   rutefelt: string[];
   artsnotater: Record<Notatart, string[]>;
+  /** A mail's attachments put back cleaned in its copy, by the mail's id. */
+  vedleggInne: Map<string, string[]>;
 }
 
 export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, kall: Skrivekall = {}): Promise<Skriveresultat> {
@@ -261,7 +263,8 @@ async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall
   const host = valg.vert ?? (vert as unknown as Vertsflate);
   skanning = medAnsiktsvalg(skanning, valg);
   const typer = new Set(valg.typer ?? skanning.typer);
-  const valgte = skanning.filer.filter((f) => !valg.filer || valg.filer.includes(f.id));
+  // A mail's attachments are cleaned inside its copy, never on their own.
+  const valgte = skanning.filer.filter((f) => !f.vedlegg && (!valg.filer || valg.filer.includes(f.id)));
   if (ingentingValgt(typer, valg.funn) && !valgte.some((f) => harNoeÅSkjule(skanning, f))) throw new Error(ingenGrupperTekst());
   const motor = valg.motor ?? lagKodemotor(skanning, valg);
   const hjemmel = valg.kodeform === "svart" ? (valg.hjemmel ?? null) : null;
@@ -284,7 +287,7 @@ async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall
 
   // With black redaction every copy is delivered as a PDF.
   const somPdf = (f: Skannefil) => valg.kodeform === "svart" && filtypepost(f.ext)?.kopimaker !== "pdf";
-  const plan = planleggKopinavn(skanning.filer.map((f) => ({
+  const plan = planleggKopinavn(skanning.filer.filter((f) => !f.vedlegg).map((f) => ({
     id: f.id, relRen: somPdf(f) ? rensSti(f.relative, motor.navn).replace(/\.[^./]*$/, ".pdf") : rensSti(f.relative, motor.navn), ext: somPdf(f) ? "svartpdf" : f.ext,
     sider: f.bildesider?.length,
   })), forsøksnavn("rapport.txt", valg.forsøk));
@@ -296,7 +299,7 @@ async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall
   return {
     skanning, valg, kall, host, typer, valgte, motor, hjemmel, kortform: valg.kodeform === "kort" && !!motor.variantRader,
     størrelser, ettDokument, grunnavn, mappenavn, mappe, plan, r, rensedeNavn,
-    notater: [], dypvask: [], uleste: [], hoppet: [], ikkeSkrevne: [], rutefelt: [], artsnotater: { bilde: [], medie: [], delvis: [] },
+    notater: [], dypvask: [], uleste: [], hoppet: [], ikkeSkrevne: [], rutefelt: [], artsnotater: { bilde: [], medie: [], delvis: [] }, vedleggInne: new Map(),
   };
 }
 
@@ -480,6 +483,8 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
     if (skrevet) {
       r.skrevet.push({ fileId: fil.id, navn: hoved });
       r.skrevne.push(fil.id);
+      // The attachments put back cleaned are in the copy folder with it: their findings count.
+      r.skrevne.push(...(s.vedleggInne.get(fil.id) ?? []));
       if (navn !== fil.relative) s.rensedeNavn.push(`  ${hoved}`);
       if (tvang > 0) s.rutefelt.push(`${hoved} — ${tvang} rutefelt sladdet uten merkelapp`);
     }
@@ -535,19 +540,78 @@ async function skrivTekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skanne
     utenListe = { tekst: ut, rader };
     ut = medTekstkodeliste(s, ut, ext, original, rader);
   }
+  let kjente: ReadonlySet<string> | undefined;
+  if (EPOSTENDELSER.has(ext)) ({ tekst: ut, kjente } = await medRensedeVedlegg(s, kontekst, fil, hoved, ut));
   const tillatt = skjult ? tillatteAntall(motor.finner(fil.id), beholdte.map((b, i) => [b.text, skjult.satt[i]] as const)) : undefined;
   // Nothing replaced: the copy is the source's own bytes (its encoding, line ends and escapes), not a re-encoding.
   const urørtKilde = ut === original && RENTEKST.has(ext) && fil.sjekksum !== undefined ? await lesSomSkannet(fil) : undefined;
-  if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, undefined, tillatt);
+  if (urørtKilde) await kontekst.skrivEnKopi(fil, hoved, urørtKilde, undefined, kjente, tillatt);
   else {
     // The copy stays readable text; restore writes its parts again as the source sent them.
     if (filtypepost(ext)?.kildeform?.includes(ext)) ut = merkKildeform(ut, await kildeSomStreng(fil));
     if (fil.linjeskift === "crlf") ut = ut.replace(/\r?\n/g, "\r\n");
     if (fil.utf8Merke) ut = "\ufeff" + ut;
-    await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, undefined, tillatt);
+    await kontekst.skrivEnKopi(fil, hoved, new TextEncoder().encode(ut), ut, kjente, tillatt);
   }
   if (s.kortform && utenListe) ikkeIListen(s, fil, hoved, utenListe.tekst, original, utenListe.rader);
   return true;
+}
+
+/**
+ * A mail's attachments of the kinds cleaned inside it, each made by its kind's
+ * own maker and verified by the run's verifier under "<mail copy> › <name>",
+ * then put back under its cleaned name. One that fails keeps the reader's note
+ * and gets a line in the notes. `kjente`: the digests of the attachments put
+ * back, verified already, which the mail's verifier need not open again.
+ */
+async function medRensedeVedlegg(
+  s: Skriving, kontekst: Kjørekontekst, epost: Skannefil, hoved: string, tekst: string,
+): Promise<{ tekst: string; kjente?: ReadonlySet<string> }> {
+  const vedlegg = s.skanning.filer.filter((f) => f.vedlegg?.epost === epost.id);
+  if (vedlegg.length === 0) return { tekst };
+  const rensede = new Map<number, { navn: string; type: string; bytes: Uint8Array }>();
+  const inne: string[] = [];
+  for (const v of vedlegg) {
+    const navn = rensFilnavn(v.name, s.motor.navn);
+    try {
+      if (s.valg.kodeform === "svart") throw new Error("med svart sladd blir e-posten en PDF uten vedleggene");
+      rensede.set(v.vedlegg!.nr, { navn, type: v.vedlegg!.type, bytes: await rensVedlegg(kontekst, v, `${hoved} › ${navn}`) });
+      inne.push(v.id);
+    } catch (e) {
+      const melding = utenStier(e instanceof Error ? e.message : String(e), [s.mappe, s.skanning.kilde, foreldermappe(s.skanning.kilde)]);
+      s.notater.push(`${hoved} — vedlegget «${navn}» er tatt ut av kopien: ${melding}`);
+    }
+  }
+  s.vedleggInne.set(epost.id, inne);
+  const kjente = new Set(await Promise.all([...rensede.values()].map((v) => sjekksumFor(v.bytes))));
+  return { tekst: settInnVedlegg(tekst, rensede), kjente };
+}
+
+/** One attachment's copy by its kind's maker, verified as every copy is and kept in memory instead of written. */
+async function rensVedlegg(kontekst: Kjørekontekst, vedlegg: Skannefil, hoved: string): Promise<Uint8Array> {
+  const post = filtypepost(vedlegg.ext.toLowerCase());
+  const hindring = kopiHindring(vedlegg, false);
+  if (hindring) throw new Error(hindring);
+  const maker = post && filtypekode(post).kopimaker;
+  if (!maker || maker === "tekst") throw new Error(MANGLER_SKRIVER);
+  let kopi: Uint8Array | undefined;
+  const inni: Kjørekontekst = {
+    ...kontekst,
+    plan: { ...kontekst.plan, navn: new Map([[vedlegg.id, { hoved }]]) },
+    async kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+      const klar = await kontekst.kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt);
+      // Only the file itself goes back into the mail; a text a maker lays beside it has no place there.
+      return { resultat: klar.resultat, skriv: async () => void (sti === hoved && (kopi = bytes)) };
+    },
+    async skrivEnKopi(fil, sti, bytes, tekst, kjente, tillatt) {
+      const klar = await inni.kontrollerEnKopi(fil, sti, bytes, tekst, kjente, tillatt);
+      await klar.skriv();
+      return klar.resultat;
+    },
+  };
+  await maker(inni, vedlegg);
+  if (!kopi) throw new Error("kopien av vedlegget ble ikke laget");
+  return kopi;
 }
 
 /** After the copies: the files left unread, and whether the source folder is as it was. */
@@ -627,8 +691,8 @@ async function skrivRapporten(s: Skriving, kontekst: Kjørekontekst): Promise<vo
   const { perType, perKlasse } = tellPerTypeOgKlasse(godtatte);
   const skrevetLinje = `Skrevet: ${mappe.split(/[\\/]/).pop()} (ved siden av ${s.ettDokument ? "dokumentet" : "kilden"})`;
   const filLinje = mangler > 0
-    ? `Filer: ${v.tall(r.skrevne.length)} av ${v.tall(r.skrevne.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
-    : `Filer: ${v.tall(r.skrevne.length)}`;
+    ? `Filer: ${v.tall(r.skrevet.length)} av ${v.tall(r.skrevet.length + mangler)} — ${v.tall(mangler)} ligger ikke i kopimappen (se under)`
+    : `Filer: ${v.tall(r.skrevet.length)}`;
   const byttetLinje = `Byttet ut: ${v.tall(godtatte.length)} av ${v.tall(talte.length)}`;
   const metode = metodelinjer(typer);
   const seksjon = (overskrift: string, linjer: string[]) => (linjer.length ? [overskrift, ...linjer, ""] : []);
@@ -644,7 +708,7 @@ async function skrivRapporten(s: Skriving, kontekst: Kjørekontekst): Promise<vo
   const kildeL = kildelinje(s.mappenavn);
   const lesefeilLinjer = lesefeil.map(([sti, g]) => `${rensSti(sti, motor.navn)} — ${g}`);
   const annenForm = valg.rapportlinjer?.({
-    v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevne.length)}`, metode, typer: [...typer], urørt, kildeLinje,
+    v, hode: [kildeL, skrevetLinje], filLinje, filer: `Filer: ${v.tall(r.skrevet.length)}`, metode, typer: [...typer], urørt, kildeLinje,
     skrevne: r.skrevne, mangler, talte, byttetLikevel: byttetLikevel(talte, skrevneFiler, motor), risiko, nokkelId: motor.nokkelId,
     harVerdier: motor.harVerdier, kopinavn: (id) => plan.navn.get(id)?.hoved, bildeleserFeil: r.bildeleserFeil,
     navnefunnUtenfor: navnFunnUtenfor(valg.funn, [
@@ -665,13 +729,13 @@ async function skrivRapporten(s: Skriving, kontekst: Kjørekontekst): Promise<vo
       : `Første utlevering til «${mottaker}». Neste runde med samme navn tar mer om de samme personene kommer igjen.`] : []),
     `Motor: ${MOTORNAVN}`, "",
     ...seksjon("Funnet, delt etter hva det er (originale verdier er ikke tatt med):", [...perKlasse].map(([k, n]) => `  ${k}: ${v.tall(n)}`)),
-    ...restrisikolinjer(v, risiko, r.skrevne.length, mangler), "",
+    ...restrisikolinjer(v, risiko, r.skrevet.length, mangler), "",
     ...MERK_PSEUDONYMISERT, "",
     ...merking.nøkkel,
     ...seksjon("Antall per type:", [...perType].map(([l, n]) => `${l}: ${v.tall(n)}`)),
     r.ikkeRent.some((l) => l.includes(" står igjen ("))
       ? "ADVARSEL: i noen kopier står noe igjen etter rensingen. Kopiene er skrevet; se listen under for hva og hvor."
-      : urørt ? "" : kontrolltekst({ skrevet: r.skrevne.length, harVerdier: motor.harVerdier, harBeholdt: valg.funn.some((f) => !f.accepted) }),
+      : urørt ? "" : kontrolltekst({ skrevet: r.skrevet.length, harVerdier: motor.harVerdier, harBeholdt: valg.funn.some((f) => !f.accepted) }),
     "",
     ...seksjon("Skrevet, men noe står igjen (se over det før kopien sendes):", r.ikkeRent),
     ...seksjon("Deler kontrollen ikke kunne lese (se over dem selv):", samle(uleste).slice(0, 40)),

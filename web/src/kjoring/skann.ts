@@ -25,6 +25,7 @@ import { privateSetninger, privateSetningerMedModell } from "../revisjon/setning
 import { kallVert, lesFil, vert } from "../vert/vert";
 import { medBildelesemaate, type Bildelesemaate } from "../documents/bildeleser";
 import type { Skannebuffer } from "./prosjektlager";
+import type { Vedleggsplass } from "./kopimaker";
 import { sjekksumFor } from "./kildelesing";
 import { brukbarBildelesning, kopiHindring } from "./kopihindring";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
@@ -54,7 +55,7 @@ function lestSteg(post: Filpost): Pick<Filrad, "steg" | "grunn"> {
 }
 
 /** One file read (or taken from the buffer): the listing entry plus its text and notes. */
-export type Filpost = Dokumentoppforing & Tekstuttrekk & { id: string; size: number; sjekksum: string };
+export type Filpost = Dokumentoppforing & Tekstuttrekk & { id: string; size: number; sjekksum: string; vedlegg?: Vedleggsplass };
 
 export interface Skanneresultat {
   kilde: string;
@@ -253,6 +254,56 @@ async function lesKontorbilder(i: Skanneresultat, oppføring: Dokumentoppforing,
 
 // --- The scan -------------------------------------------------------------------------------
 
+/** Detection over one read file: the rules, the further finder, the private sentences; what the sentence reader counted. */
+async function detekter(i: Skanneresultat, post: Filpost, valg: Skannevalg): Promise<{ funn: Funn[]; lest?: Skanneresultat["leser"] }> {
+  const bilde: Bildefakta = {
+    maskinlest: post.maskinlestFra !== undefined || BILDEENDELSER.has(post.ext),
+    ansikter: 0,
+    foto: post.ext === "jpg" || post.ext === "jpeg",
+  } as Bildefakta;
+  let funn = await finnFunnITrad(post.text, post.id, post.blocks as Blokk[] | undefined, post.rader as Rad[] | undefined, bilde);
+  if (valg.etterRegler) funn = await valg.etterRegler(post, funn);
+  if (!valg.typer.has("merknad") || !post.text) return { funn };
+  const deler = setningsdeler({ ext: post.ext, rader: post.rader });
+  const r = i.setningsmodell
+    ? await privateSetningerMedModell(funn, post.text, post.id, deler, vert.setningPoeng)
+    : privateSetninger(funn, post.text, post.id, deler);
+  const lest = { lest: r.lest, privat: r.privat, medModell: r.medModell };
+  leggTilLest(i.leser, lest);
+  return { funn: r.funn, lest };
+}
+
+/**
+ * The attachments a mail's copy cleans with their own kind's maker are read and
+ * searched like files of their own, each under its own id after the mail's, so
+ * their values are in the folder's search list and the review. One that cannot
+ * be read stays out of the mail's copy with the reader's note.
+ */
+async function lesVedleggene(i: Skanneresultat, epost: Filpost, bytes: Uint8Array, valg: Skannevalg): Promise<void> {
+  const kildeendelse = epost.ext.toLowerCase();
+  if (!erFiltype(kildeendelse, "epost")) return;
+  const { epostvedlegg } = await import("../documents/epostleser");
+  for (const v of epostvedlegg(bytes, kildeendelse)) {
+    const oppføring: Dokumentoppforing = {
+      path: epost.path, name: v.navn, ext: /\.([^./\\]+)$/.exec(v.navn)?.[1] ?? "", size: v.bytes.length, relative: `${epost.relative}/${v.navn}`,
+    };
+    try {
+      const post: Filpost = {
+        ...oppføring, id: `${epost.id}-v${v.nr}`, ...(await hentTekst(oppføring, v.bytes)), sjekksum: await sjekksumFor(v.bytes),
+        vedlegg: { epost: epost.id, nr: v.nr, type: v.type, kildeendelse, kildesum: epost.sjekksum },
+      };
+      const { funn } = await detekter(i, post, valg);
+      i.filer.push(post);
+      i.funn.push(...funn);
+    } catch (e) {
+      // The mail is still cleaned: the attachment stays out of its copy with the reader's note, and the mail's note says why.
+      const grunn = `vedlegget «${v.navn}» er tatt ut av kopien: ${lesefeilTekst(v.bytes, oppføring.ext, e)}`;
+      epost.notat = epost.notat ? `${epost.notat} ${grunn}` : grunn;
+      console.warn("skann:", oppføring.relative, e);
+    }
+  }
+}
+
 function avbrutt(signal: AbortSignal | undefined): void {
   if (!signal?.aborted) return;
   throw signal.reason ?? new DOMException("Skanningen ble avbrutt.", "AbortError");
@@ -348,6 +399,7 @@ async function sePaHeleMappen(
     i.stier.push(i.kildenavn);
   }
   for (const f of filer) i.stier.push(f.relative);
+  for (const f of i.filer) if (f.vedlegg) i.stier.push(f.relative);
   if (kilde.som === "mappe") {
     try {
       const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
@@ -413,6 +465,7 @@ export async function skannKilde(
           i.rader[n] = { relative: oppføring.relative, ...lagret.rad, ...lestSteg(post), treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
           meld(n);
           kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
+          await lesVedleggene(i, post, bytes, valg);
           continue;
         }
       }
@@ -425,23 +478,9 @@ export async function skannKilde(
       i.rader[n] = { relative: oppføring.relative, steg: "regler" };
       meld(n);
 
-      const bilde: Bildefakta = {
-        maskinlest: post.maskinlestFra !== undefined || BILDEENDELSER.has(post.ext),
-        ansikter: 0,
-        foto: post.ext === "jpg" || post.ext === "jpeg",
-      } as Bildefakta;
-      let funn = await finnFunnITrad(post.text, fileId, post.blocks as Blokk[] | undefined, post.rader as Rad[] | undefined, bilde);
-      if (valg.etterRegler) funn = await valg.etterRegler(post, funn);
-      let lest: Skanneresultat["leser"] | undefined;
-      if (valg.typer.has("merknad") && post.text) {
-        const deler = setningsdeler({ ext: post.ext, rader: post.rader });
-        const r = i.setningsmodell
-          ? await privateSetningerMedModell(funn, post.text, fileId, deler, vert.setningPoeng)
-          : privateSetninger(funn, post.text, fileId, deler);
-        funn = r.funn;
-        lest = { lest: r.lest, privat: r.privat, medModell: r.medModell };
-        leggTilLest(i.leser, lest);
-      }
+      const funnet = await detekter(i, post, valg);
+      let funn = funnet.funn;
+      const lest = funnet.lest;
 
       const ms = Math.round(performance.now() - start);
       const rad: Filrad = { relative: oppføring.relative, ...lestSteg(post) };
@@ -463,6 +502,7 @@ export async function skannKilde(
         accepted: f.source === "liste" || iGruppene(f, valg.typer),
       }));
       kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), false);
+      await lesVedleggene(i, post, bytes, valg);
     } catch (e) {
       if (erAvbrudd(e, signal)) throw e;
       const grunn = lesefeilTekst(bytes, oppføring.ext, e);

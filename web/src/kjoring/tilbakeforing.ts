@@ -5,7 +5,7 @@
 import { bildekodek, type Bildekodek } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
 import { dekodTekst, fraBase64, tilBase64 } from "../grunn/tekstkoding";
-import { medKildeform, utenKodeadresser } from "../documents/epost";
+import { byttRensedeVedlegg, medKildeform, utenKodeadresser } from "../documents/epost";
 import { gjenopprettBilde } from "../documents/utsnitt";
 import { rensYamlKoder } from "../documents/yamlkoder";
 import {
@@ -241,6 +241,8 @@ export async function tilbakeforFil(
   }
   if (slag !== "tekst" && slag !== "markdown" && slag !== "epost") return ikkeSkrevet("filtypen kan ikke gjøres om");
   const dekodet = dekodTekst(bytes);
+  const iVedlegg = slag === "epost" ? await vedleggTilbake(dekodet.tekst, nokler, oppslag, kodek) : undefined;
+  if (iVedlegg) dekodet.tekst = iVedlegg.tekst;
   // An e-mail's address and id headers hold their codes encoded; they are read back before the list turns short codes into full ones.
   const liste = tilbakeforKodeliste(slag === "epost" ? utenKodeadresser(dekodet.tekst) : dekodet.tekst);
   await oppslag.forbered([dekodet.tekst, liste.tekst, ...base64Tekster(liste.tekst)]);
@@ -262,8 +264,33 @@ export async function tilbakeforFil(
       ut.set(BOM);
       ut.set(utf8, BOM.length);
     }
-    return { skrevet: true, bytes: ut, byttet: r.byttet, områder: 0, ukjente: r.ukjente, utenTekst: r.utenTekst, notater };
+    if (!iVedlegg) return { skrevet: true, bytes: ut, byttet: r.byttet, områder: 0, ukjente: r.ukjente, utenTekst: r.utenTekst, notater };
+    return {
+      skrevet: true, bytes: ut, byttet: r.byttet + iVedlegg.byttet, områder: iVedlegg.områder, ukjente: sortertUnik([...r.ukjente, ...iVedlegg.ukjente]),
+      utenTekst: sortertUnik([...r.utenTekst, ...iVedlegg.utenTekst]), notater: [...notater, ...iVedlegg.notater],
+    };
   });
+}
+
+/** A mail copy's cleaned attachments turned back by their own kinds' restore; one that cannot be stays as it is, with a note. */
+async function vedleggTilbake(
+  tekst: string, nokler: readonly Nokkelobjekt[], oppslag: Kodeoppslag, kodek: Bildekodek | null,
+): Promise<Omit<Filresultat, "skrevet"> & { tekst: string }> {
+  const sum = { byttet: 0, områder: 0, ukjente: [] as string[], utenTekst: [] as string[], notater: [] as string[] };
+  const ny = await byttRensedeVedlegg(tekst, async (navn, bytes) => {
+    const r = await tilbakeforFil(navn.replace(/^.*\./, ""), bytes, nokler, oppslag, kodek);
+    if (!r.skrevet || !r.bytes) {
+      sum.notater.push(`vedlegget «${navn}» er ikke ført tilbake: ${r.grunn ?? "ukjent grunn"}`);
+      return null;
+    }
+    sum.byttet += r.byttet;
+    sum.områder += r.områder;
+    sum.ukjente.push(...r.ukjente);
+    sum.utenTekst.push(...r.utenTekst);
+    sum.notater.push(...r.notater.map((n) => `vedlegget «${navn}»: ${n}`));
+    return r.bytes;
+  });
+  return { ...sum, tekst: ny };
 }
 
 // ---------------------------------------------------------------------------

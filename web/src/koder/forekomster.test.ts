@@ -113,6 +113,9 @@ describe("finnForekomster", () => {
     ["a two-word name before an institution word", ["person", "Kari Berg"], "Kari Berg skole er stengt.", "[X0] skole er stengt."],
     ["a surname naming a farmstead or a school after a hyphen", ["person", "Esa"], "Esa-tunet og Esa-skulen står. Esa-saken gjaldt Esa.", "Esa-tunet og Esa-skulen står. [X0]-saken gjaldt [X0]."],
     ["Finn the ads site", ["person", "Finn"], "Se finn.no for Finn.", "Se finn.no for [X0]."],
+    // A name that is also a word, written in capitals: the word; a name no word spells is taken in capitals too.
+    ["a word in capitals", ["person", "May"], "An implementation MAY accept it. May ringte.", "An implementation MAY accept it. [X0] ringte."],
+    ["a name in capitals", ["person", "Kari"], "TIL KARI. Kari ringte.", "TIL [X0]. [X0] ringte."],
     ["Zoe after a car make", ["person", "Zoe"], "Renault Zoe er bilen. Zoe kom.", "Renault Zoe er bilen. [X0] kom."],
     ["a date after a business-date word", ["date", "12.03.1985"], "Fakturadato: 12.03.1985. Født 12.03.1985.", "Fakturadato: 12.03.1985. Født [X0]."],
     ["a date after a delivery word", ["date", "12.03.1985"], "Levering den 12.03.1985, født 12.03.1985", "Levering den 12.03.1985, født [X0]"],

@@ -526,6 +526,8 @@ function forkastesLesbar(tekst: string, ord: Sokeord, start: number, end: number
   if (ord.bakMerkelapp && !bakMerkelappHer(tekst, start, end, ord, filId, v.celle)) return true;
   if (bindestrekNabo(tekst, ord, start, end, liste)) return true;
   if (ord.type === "person") {
+    // «MAY» in capitals is the word (RFC boilerplate), whoever is named May elsewhere: a one-word name written in mixed case never takes it.
+    if (!ord.text.includes(" ") && /\p{Ll}/u.test(ord.text) && /^\p{Lu}{2,}$/u.test(skrevet) && o.erTvetydigNavn(skrevet)) return true;
     if (detektorForkaster(tekst, "person", start, end, filId)) return true;
     if ((!ord.text.includes(" ") || etterTittel(tekst, start)) && iGatenavn(tekst, start, end)) return true;
     // A surname alone that is also a place, where it is used as the place (Ulstein kommune, i Hareid og Ulstein); its plain-letter form too.

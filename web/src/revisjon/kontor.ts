@@ -5,7 +5,7 @@
 // left in the copy unless the user chooses it.
 import type { Funn } from "../detect/funn";
 import type { Boks } from "../documents/bildeleser";
-import { erFornavn, erVanligOrd, erPostkasseord } from "../detect";
+import { erFornavn, erVanligOrd, erPostkasseord, INSTITUSJONSORD } from "../detect";
 import { finnes, reForan } from "../detect/regler/ramme";
 
 export type Dom = "kontor" | "person" | undefined;
@@ -28,7 +28,6 @@ const FIRMANAVN = new RegExp(
   "u",
 );
 const UTEN_OFFENTLIGE = new RegExp(`(?<![\\p{L}])(?:Lånekassen|NAV|HELFO|Helfo|Skatteetaten|Husbanken)(?![\\p{L}])`, "gu");
-const INSTITUSJONSORD = "legesenter|legekontor|helsesenter|helsestasjon(?:en)?|tannklinikk|tannlegekontor|tannlegesenter|klinikk|sykehus|sykehjem|omsorgssenter|apotek|skole|barnehage|sfo|bibliotek|familievern|barneverntjeneste|regnskapsbyrå|advokatfirma|advokatkontor|eiendomsmegling|meglerkontor|kirke|menighet|borettslag|sameie|idrettslag|universitet|høgskole|museum|hotell|verksted";
 const INSTITUSJON = new RegExp(`(?<![\\p{L}])(\\p{Lu}[\\p{L}-]*)(?:[ \\t]+\\p{L}+){0,2}?[ \\t]+(?:${INSTITUSJONSORD})(?:[ \\t]+(?:og|&)[ \\t]+(?:${INSTITUSJONSORD}))*(?![\\p{L}])|(?<![\\p{L}])\\p{Lu}\\p{L}*(?:senter|klinikk|kontor|byrå)(?![\\p{L}])`, "gu");
 const STEDSPREP = /(?:rett ved|like ved|tett ved|helt ved|nær|nærheten av|bak|overfor|utenfor|forbi)[ \t]+$/iu;
 const TITTELORD = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Dr\.)[ \t]+$/u;

@@ -111,6 +111,27 @@ describe("copy verifier", () => {
     }
   });
 
+  it("a mail's attachment in Base64 is read as the file it is, not as letters that may spell a name", async () => {
+    const { default: JSZip } = await import("jszip");
+    const pakke = async (innhold: string) => {
+      const z = new JSZip();
+      z.file("a.txt", innhold);
+      return tilBase64(await z.generateAsync({ type: "uint8array", compression: "STORE" }));
+    };
+    const ren = await pakke("Brevet gjelder barnehageplass.");
+    // A run of letters the Base64 happens to hold, taken as a value the run looks for.
+    const tilfeldig = /(?<=[^A-Za-z])[A-Za-z]{4,}(?=[^A-Za-z])/.exec(ren.slice(8))![0];
+    const finn = finnerFor({ [tilfeldig]: "[PERSON_1]", "Kari Nordmann": "[PERSON_2]" });
+    const epost = (kropp: string, b64: string) =>
+      tekst(`From: a@b.no\nContent-Type: multipart/mixed; boundary="g"\n\n--g\nContent-Type: text/plain\n\n${kropp}\n--g\n` +
+        `Content-Type: application/zip; name="a.zip"\nContent-Transfer-Encoding: base64\n\n${b64.match(/.{1,76}/g)!.join("\n")}\n--g--\n`);
+    expect((await kontrollerKopi(epost("Hei", ren), "a.eml", finn)).rester).toEqual([]);
+    const iPakken = await kontrollerKopi(epost("Hei", await pakke("Brevet gjelder Kari Nordmann.")), "a.eml", finn);
+    expect(iPakken.rester.map((r) => [r.token, r.sted])).toEqual([["[PERSON_2]", " (base64) › a.txt"]]);
+    const iTeksten = await kontrollerKopi(epost(`Hei ${tilfeldig}`, ren), "a.eml", finn);
+    expect(iTeksten.rester.map((r) => r.token)).toEqual(["[PERSON_1]"]);
+  });
+
   it("a tolerated code counts by the highest reading, not the sum of readings", async () => {
     const finn = finnerFor({ Oslo: "[STED_1]" });
     const tillatt = new Map([["[STED_1]", 2]]);

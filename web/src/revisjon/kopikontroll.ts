@@ -124,6 +124,60 @@ function erBildemagi(b: Uint8Array): boolean {
   );
 }
 
+/** A package, a PDF, a picture or a gzip stream by its first bytes. */
+function erFilbytes(b: Uint8Array): boolean {
+  return erZip(b) || harMagi(b, 0x25, 0x50, 0x44, 0x46) || erBildemagi(b) || harMagi(b, 0x1f, 0x8b);
+}
+
+const BASE64_RUNE = /[A-Za-z0-9+/][A-Za-z0-9+/\s]{62,}[A-Za-z0-9+/]={0,2}/;
+
+/**
+ * The text with each Base64 run that holds a file (a mail's attachment) blanked,
+ * as many as `base64Blokker` opens: it reads them as the files they are, and
+ * their letters are no text (a random run can spell a short name).
+ */
+export function utenBase64Filer(t: string, plass: number): string {
+  let ut = t;
+  for (const { start, end, rå } of base64Runer(t)) {
+    if (plass <= 0) break;
+    if (rå.length % 4 !== 0 || rå.length < 24 || /^[0-9a-fA-F]+$/.test(rå)) continue;
+    let først: Uint8Array;
+    try {
+      først = fraBase64(rå.slice(0, 24));
+    } catch {
+      // not Base64 after all: it stays text
+      continue;
+    }
+    if (!erFilbytes(først)) continue;
+    plass--;
+    ut = ut.slice(0, start) + ut.slice(start, end).replace(/\S/g, " ") + ut.slice(end);
+  }
+  return ut;
+}
+
+/**
+ * The Base64 runs of a text, where each lies and its characters without blanks.
+ * A run that begins with a word on a line before its data (a header's «base64»)
+ * begins at the data's first line.
+ */
+function base64Runer(t: string): { start: number; end: number; rå: string }[] {
+  const ut: { start: number; end: number; rå: string }[] = [];
+  for (const m of t.matchAll(new RegExp(BASE64_RUNE.source, "g"))) {
+    let start = m.index;
+    let run = m[0];
+    const nl = run.indexOf("\n");
+    if (run.replace(/\s+/g, "").length % 4 !== 0 && nl >= 0) {
+      const rest = run.slice(nl).replace(/^\s+/, "");
+      if (rest.length >= 64) {
+        start += run.length - rest.length;
+        run = rest;
+      }
+    }
+    ut.push({ start, end: m.index + m[0].length, rå: run.replace(/\s+/g, "") });
+  }
+  return ut;
+}
+
 /** No NUL and under 2 % control characters in the first 2,048 bytes. */
 export function serUtSomTekst(b: Uint8Array): boolean {
   const n = Math.min(b.length, 2048);
@@ -306,9 +360,12 @@ export class Kopikontroll {
         return;
       }
       const start = t.trimStart();
-      if (XMLENDELSER.has(ext) || /^<(\?xml|!DOCTYPE|[A-Za-z])/i.test(start)) await this.xml(t, navn, sted);
-      else this.tekst(t, sted, ext === "json");
-      await this.andreKodinger(t, sted, dybde);
+      const erXml = XMLENDELSER.has(ext) || /^<(\?xml|!DOCTYPE|[A-Za-z])/i.test(start);
+      // The files a text carries in Base64 are read as files below, not as letters.
+      const somTekst = erXml ? t : utenBase64Filer(t, MAKS_BASE64 - this.base64Brukt);
+      if (erXml) await this.xml(t, navn, sted);
+      else this.tekst(somTekst, sted, ext === "json");
+      await this.andreKodinger(somTekst, sted, dybde);
       await this.base64Blokker(t, sted, dybde);
       if (ext === "json") await this.base64Blokker(jsonTekst(t), `${sted} (json)`, dybde);
       if (!TEKSTENDELSER.has(ext) && !XMLENDELSER.has(ext)) this.binær(data, sted);
@@ -359,10 +416,7 @@ export class Kopikontroll {
   }
 
   async base64Blokker(t: string, sted: string, dybde: number): Promise<void> {
-    const mønster = /[A-Za-z0-9+/][A-Za-z0-9+/\s]{62,}[A-Za-z0-9+/]={0,2}/g;
-    let m: RegExpExecArray | null;
-    while ((m = mønster.exec(t))) {
-      const rå = m[0].replace(/\s+/g, "");
+    for (const { rå } of base64Runer(t)) {
       if (rå.length % 4 !== 0 || /^[0-9a-fA-F]+$/.test(rå)) continue;
       let bytes: Uint8Array;
       try {
@@ -378,8 +432,7 @@ export class Kopikontroll {
       }
       this.base64Brukt++;
       const b64Sted = `${sted} (base64)`;
-      if (erZip(bytes) || harMagi(bytes, 0x25, 0x50, 0x44, 0x46) || erBildemagi(bytes) || harMagi(bytes, 0x1f, 0x8b) ||
-        (bytes[0] === 0x78 && [0x01, 0x5e, 0x9c, 0xda].includes(bytes[1]))) {
+      if (erFilbytes(bytes) || (bytes[0] === 0x78 && [0x01, 0x5e, 0x9c, 0xda].includes(bytes[1]))) {
         await this.bytes(bytes, "blokk.bin", b64Sted, dybde + 1, true);
       } else {
         this.søk(dekodTekstbytes(bytes), b64Sted);

@@ -158,6 +158,16 @@ describe("fjernTvilsomme", () => {
     ["«Jeg ringte Kari Hansen i går», sa han.", ["Kari Hansen"]],
     ["«Hils Kari Hansen» av og til, sa han.", ["Kari Hansen"]],
   ])("verk og navn %s", (t, ventet) => expect(funn(t, "person")).toEqual(ventet));
+  // A one-word name with an organisation word after it names the organisation; the persons around it stay persons.
+  it.each([
+    ["Fra: Solbakken borettslag", []],
+    ["Kjære Solbakken borettslag,", []],
+    ["Kontakt Solbakken Borettslag på telefon", []],
+    ["Utleier: Nansen skole", []],
+    ["Deltakere: Kari Nordmann, Solbakken borettslag, Ola Hansen", ["Kari Nordmann", "Ola Hansen"]],
+    ["Styreleder Kari Nordmann i Solbakken borettslag", ["Kari Nordmann"]],
+    ["Det var Kari, vel?", ["Kari"]],
+  ])("organisasjon etter navnet %s", (t, ventet) => expect(funn(t, "person")).toEqual(ventet));
 });
 
 describe("hjemmetjeneste", () => {

@@ -5,7 +5,7 @@ import { entityKeyFor } from "../funn";
 import { ordstarter, type Detekteringsinndata } from "../pass";
 import { erKategoriord } from "../sensitiv";
 import { finnes, reForan, treff, treffBak, treffVed } from "../regler/ramme";
-import { erTingMedNavn } from "../ordtester";
+import { erTingMedNavn, institusjonEtter } from "../ordtester";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
 const HJEMMETJENESTE = reForan("(?<![\\p{L}\\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\\p{L}\\p{N}])", "iu");
@@ -209,7 +209,7 @@ export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
     }
     if (f.type === "person" && /^(?:Zoe|Leon)$/u.test(f.text) && BIL_FORAN.test(tekst.slice(Math.max(0, f.start - 20), f.start))) return false;
-    if (f.type === "person" && (erVerkstittel(tekst, f) || iSitertTittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end))) return false;
+    if (f.type === "person" && (erVerkstittel(tekst, f) || iSitertTittel(tekst, f) || erTingMedNavn(tekst, f.start, f.end) || institusjonEtter(tekst, f))) return false;
     if (f.type === "health" && erKategoriord(f.text) && erOverskrift(tekst, f)) return false;
     return true;
   });
