@@ -160,7 +160,8 @@ const erBeholdt = (b: unknown): b is Beholdt => {
  * for a photo and read three ways over, each a whole page.
  */
 export async function lesKopibilde(bytes: Uint8Array, art?: Bildeart): Promise<string | null> {
-  const bilde = art === "pdf" ? await pikslerSomPng(bytes) : bytes;
+  const png = bytes[0] === 0x89 && bytes[1] === 0x50;
+  const bilde = art === "pdf" && !png ? await pikslerSomPng(bytes) : bytes;
   const lesning = await lesBilde(await forstorForLesing(bilde), undefined, { ansikter: false });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }

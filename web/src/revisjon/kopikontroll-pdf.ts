@@ -385,5 +385,5 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
     png = null;
   }
   if (!png) return k.uleselig(sted, "bildet kunne ikke gjøres om til PNG");
-  await k.ocr(png, bildeSted);
+  await k.ocr(png, bildeSted, "pdf");
 }
