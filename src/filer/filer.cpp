@@ -227,6 +227,34 @@ Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks) {
   return bytes;
 }
 
+Resultat<std::string> les_fildel(const std::string& path, std::uint64_t fra, std::uint64_t lengde) {
+  auto feil = [&](std::string_view grunn) { return Feil{"Kunne ikke lese " + path + ": " + std::string(grunn)}; };
+  if (lengde > maks_fildel) return feil("for stor del");
+  // Opened as `les_fil` opens: no link followed, only a regular file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return feil(systemtekst(errno));
+  struct Lukk {
+    int fd;
+    ~Lukk() { ::close(fd); }
+  } lukk{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return feil(systemtekst(errno));
+  if (!S_ISREG(st.st_mode)) return feil(S_ISDIR(st.st_mode) ? systemtekst(EISDIR) : "ikke en vanlig fil");
+  std::string bytes(static_cast<std::size_t>(lengde), '\0');
+  std::size_t lest = 0;
+  while (lest < bytes.size()) {
+    const ssize_t n = ::pread(fd, bytes.data() + lest, bytes.size() - lest, static_cast<off_t>(fra + lest));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return feil(systemtekst(errno));
+    }
+    if (n == 0) break;
+    lest += static_cast<std::size_t>(n);
+  }
+  bytes.resize(lest);
+  return bytes;
+}
+
 Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, std::string_view bytes) {
   if (const int e = plattform::erstatt_fil(sti.string(), bytes))
     return Feil{"Kunne ikke lagre " + sti.string() + ": " + systemtekst(e)};

@@ -4,6 +4,7 @@
 // only this.
 import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
+import type { Tekststrom } from "../documents/tekstblokker";
 import type { Blokkfinner, Merkelappfil, Merkelappspenn, Retting, Skjult } from "../documents/merkelapper";
 import type { Kodelisteinnhold, Kodepar } from "../koder/koder";
 import type { Bildeside } from "../documents/bildeleser";
@@ -34,6 +35,8 @@ export interface Skannefil {
   maskinlestFra?: number;
   /** SHA-256 of the bytes the scan read; the copy is made from those bytes only. */
   sjekksum?: string;
+  /** A text read in blocks: `text` is empty, the copy reads the blocks again. */
+  strøm?: Tekststrom;
 }
 
 export interface Skanneresultat {
@@ -55,6 +58,8 @@ export interface Skanneresultat {
 export interface Kodemotor {
   /** With `skjult` the text is the file's text with its kept values hidden (`skjulBeholdte`). */
   kodTekst(fileId: string, tekst: string, skjult?: Skjult): string | Promise<string>;
+  /** A part of a text read in blocks, whose first character is character `fra` of the whole: the findings in it at their places, then every other occurrence. */
+  kodDel?(fileId: string, tekst: string, fra: number): string;
   navn: Navnerenser;
   finner(fileId: string): Spennfinner;
   /** The finder with the stored codes, which the keep list and the corrections count. */
