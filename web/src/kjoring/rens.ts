@@ -407,7 +407,9 @@ function skjultPerFil(funn: readonly Funn[], filer: Kildetekster = []): Map<stri
     if (!f.accepted || sett.has(nøkkel)) continue;
     sett.add(nøkkel);
     tell(f.fileId, f.type);
-    steder.set(f.fileId, [...(steder.get(f.fileId) ?? []), f]);
+    const l = steder.get(f.fileId);
+    if (l) l.push(f);
+    else steder.set(f.fileId, [f]);
   }
   if (filer.length === 0) return ut;
   const liste = byggSokeliste([...funn], filer.map((f) => ({ id: f.id, text: f.text ?? "" })));

@@ -132,6 +132,18 @@ export async function lesFil(path: string): Promise<Uint8Array> {
   return fraBase64(await kallVert<string>("read_file_b64", { path }));
 }
 
+/** Part of a file too large to carry whole: at most `lengde` bytes from byte `fra`. */
+export async function lesFildel(path: string, fra: number, lengde: number): Promise<Uint8Array> {
+  if (påAppskjemaet()) return invokeBytes("les_fildel", { path, fra, lengde });
+  return fraBase64(await kallVert<string>("les_fildel", { path, fra, lengde }));
+}
+
+/** Part of a copy being written in parts, as the host holds it. */
+export async function lesKopidel(path: string, fra: number, lengde: number): Promise<Uint8Array> {
+  if (påAppskjemaet()) return invokeBytes("kopidel_les", { path, fra, lengde });
+  return fraBase64(await kallVert<string>("kopidel_les", { path, fra, lengde }));
+}
+
 /** A picture the web view cannot decode (TIFF), decoded by the host and handed back as PNG. */
 export async function bildeSomPng(bytes: Uint8Array): Promise<Uint8Array> {
   const data = tilBase64(bytes);
