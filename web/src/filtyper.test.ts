@@ -22,10 +22,20 @@ function kildefiler(mappe: string): string[] {
   });
 }
 
+// Two of the checks below walk every source file: each file is parsed once for both.
+const trær = new Map<string, { tekst: string; kilde: ts.SourceFile }>();
+function syntakstre(tekst: string, filnavn: string): ts.SourceFile {
+  const lagret = trær.get(filnavn);
+  if (lagret?.tekst === tekst) return lagret.kilde;
+  const kilde = ts.createSourceFile(filnavn, tekst, ts.ScriptTarget.Latest, true, filnavn.endsWith("x") ? ts.ScriptKind.TSX : ts.ScriptKind.TS);
+  trær.set(filnavn, { tekst, kilde });
+  return kilde;
+}
+
 /** Array literals of three or more extensions that Vuzuv reads, and nothing else: a list the registry should give. */
 export function egneLister(tekst: string, filnavn: string): string[] {
   const kjente = new Set(STOTTEDE_ENDELSER);
-  const kilde = ts.createSourceFile(filnavn, tekst, ts.ScriptTarget.Latest, true, filnavn.endsWith("x") ? ts.ScriptKind.TSX : ts.ScriptKind.TS);
+  const kilde = syntakstre(tekst, filnavn);
   const ut: string[] = [];
   const besøk = (n: ts.Node): void => {
     if (ts.isArrayLiteralExpression(n) && n.elements.length >= 3 && n.elements.every((e) => ts.isStringLiteralLike(e) && kjente.has(e.text)))
@@ -70,7 +80,7 @@ const LIKHET = new Set([ts.SyntaxKind.EqualsEqualsEqualsToken, ts.SyntaxKind.Exc
  */
 export function egneGrener(tekst: string, filnavn: string): string[] {
   const kjente = new Set(STOTTEDE_ENDELSER);
-  const kilde = ts.createSourceFile(filnavn, tekst, ts.ScriptTarget.Latest, true, filnavn.endsWith("x") ? ts.ScriptKind.TSX : ts.ScriptKind.TS);
+  const kilde = syntakstre(tekst, filnavn);
   const ut: string[] = [];
   const endelse = (n: ts.Expression) => /(^|\.)(ext|endelse)$/i.test(n.getText(kilde).replace(/\?\./g, ".").replace(/\.toLowerCase\(\)|\.replace\([^)]*\)/g, ""));
   const kjent = (n: ts.Node) => ts.isStringLiteralLike(n) && kjente.has(n.text);

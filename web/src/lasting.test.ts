@@ -7,10 +7,10 @@
 // forgives some reads that Node's refuses. lag.test.ts also refuses every cycle
 // that runs at load.
 import { execFile } from "node:child_process";
-import { readdirSync } from "node:fs";
 import { availableParallelism } from "node:os";
 import { dirname, join, relative } from "node:path";
 import { expect, it } from "vitest";
+import { filerUnder } from "../testoppsett/kildefiler";
 import { tidsgrense } from "../testoppsett/tidsfaktor";
 
 const SRC = dirname(new URL(import.meta.url).pathname);
@@ -23,14 +23,11 @@ const UTENFOR: Record<string, string> = {
   "tekstverktoy/rens.worker.ts": "a worker's entry: it listens on the worker's `self` at load",
 };
 
-function moduler(mappe: string): string[] {
-  const ut: string[] = [];
-  for (const e of readdirSync(mappe, { withFileTypes: true })) {
-    const sti = join(mappe, e.name);
-    if (e.isDirectory()) ut.push(...moduler(sti));
-    else if (/\.tsx?$/.test(e.name) && !/\.test\.tsx?$/.test(e.name)) ut.push(relative(SRC, sti));
-  }
-  return ut.sort();
+function moduler(): string[] {
+  return filerUnder(SRC, /\.tsx?$/)
+    .filter((sti) => !/\.test\.tsx?$/.test(sti))
+    .map((sti) => relative(SRC, sti))
+    .sort();
 }
 
 /** Loads the module in a fresh process: null when it loaded, else what failed. */
@@ -46,7 +43,7 @@ function lastFørst(modul: string): Promise<string | null> {
 }
 
 it("hver modul lastes som den første i sin graf, i en egen prosess", async () => {
-  const alle = moduler(SRC);
+  const alle = moduler();
   expect(alle.length).toBeGreaterThan(250);
   for (const navn of Object.keys(UTENFOR)) expect(alle, navn).toContain(navn);
   const køen = alle.filter((m) => !(m in UTENFOR));

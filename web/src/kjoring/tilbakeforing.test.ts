@@ -13,6 +13,7 @@ import {
   tilbakeforKodeliste,
   Tilbakeforingsfeil,
   type Tilbakeflate,
+  UKJENTE_IKKE_LISTET_TILBAKE,
 } from "./tilbakeforing";
 
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 5 + 1) & 0xff));
@@ -214,6 +215,22 @@ describe("tilbakefor", () => {
     expect(tilbakeforingstekst(r)).toBe(
       "3 filer tilbakeført, 2 koder byttet tilbake. 2 filer kunne ikke tilbakeføres (grunnen står i «Vuzuv — tilbakeført.txt»). 1 kode kunne ikke gjøres om, og står som før.",
     );
+  });
+
+  it("says in the report that the files it does not read could not be listed, when the listing fails", async () => {
+    const n = await pseudonymnokler(NOKKEL);
+    const kari = await kode(n, "person", "Kari");
+    const v = falskVert({ "brev.txt": `Til ${kari}\n` }, "/k/brev-klar");
+    const kall = v.kall.bind(v);
+    v.kall = <T,>(k: string, a?: Record<string, unknown>) => (k === "list_ukjente" ? Promise.reject(new Error("Mappen finnes ikke.")) : kall<T>(k, a));
+    const r = await tilbakefor("/k/brev-klar", "mappe", { vert: v, nokler: [n] });
+    expect(r).toMatchObject({ filer: 1, koder: 1, ikke: [] });
+    const rapport = v.skrevet.get("/ut/brev-tilbake/Vuzuv — tilbakeført.txt")!;
+    expect(rapport).toContain(`\n${UKJENTE_IKKE_LISTET_TILBAKE}\n`);
+    // A listing that answers names its files and says nothing of this.
+    const hel = falskVert({ "brev.txt": `Til ${kari}\n` }, "/k/brev-klar");
+    await tilbakefor("/k/brev-klar", "mappe", { vert: hel, nokler: [n] });
+    expect(hel.skrevet.get("/ut/brev-tilbake/Vuzuv — tilbakeført.txt")).not.toContain(UKJENTE_IKKE_LISTET_TILBAKE);
   });
 
   it.each([

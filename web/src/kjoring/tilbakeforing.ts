@@ -359,6 +359,9 @@ export class Tilbakeforingsfeil extends Error {
   }
 }
 
+/** The restore report's line when the files Vuzuv does not read could not be listed. */
+export const UKJENTE_IKKE_LISTET_TILBAKE = "Filene Vuzuv ikke leser, kunne ikke listes, så «Ikke tilbakeført» kan mangle noen av dem.";
+
 export interface Tilbakeforingsresultat {
   som: "mappe" | "dokument";
   sti: string;
@@ -475,12 +478,15 @@ async function tilbakeforMappe(
   const oppslag = new Kodeoppslag(nokler);
   await oppslag.forbered([mappenavn, ...dokumenter.map((d) => d.relative)]);
   const ikke: string[] = [];
+  let ikkeListet = false;
   try {
     for (const u of await v.kall<string[]>("list_ukjente", { root: mappe })) {
       if (!sisteNavn(u).startsWith("rapport.json")) ikke.push(`${u} — filtypen kan ikke tilbakeføres`);
     }
-  } catch {
-    // Files the listing skips only add lines to the report.
+  } catch (e) {
+    // Without the listing the report cannot name the files it left: it says so instead.
+    console.warn("list_ukjente:", e);
+    ikkeListet = true;
   }
   const bildestammer = new Set(
     dokumenter.filter((d) => kopiensFiltype(d.ext)?.tilbakeføring === "bilde").map((d) => navnUtenEndelse(d.relative).toLowerCase()),
@@ -584,6 +590,7 @@ async function tilbakeforMappe(
     if (l.length) linjer.push(tittel, ...l, "");
   };
   avsnitt("Ikke tilbakeført — ligger ikke i denne mappen:", ikke);
+  if (ikkeListet) linjer.push(UKJENTE_IKKE_LISTET_TILBAKE, "");
   const mangler = await ukjenteNokler(laget, v);
   if (mangler.length) linjer.push(`Noen kopier er laget med ${mangler.length === 1 ? "en nøkkel" : "nøkler"} denne maskinen ikke har: ${mangler.join(", ")}.`, "");
   avsnitt("Koder som er endret, eller laget med en nøkkel Vuzuv ikke har (står som de sto):", ukjente);
