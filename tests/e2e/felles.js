@@ -74,3 +74,16 @@ function e2ePeker() {
     },
   };
 }
+
+/** Restores a copy folder of this run's home through the start screen's «Tilbakefør» card; the result panel's text, or null. */
+async function e2eTilbakeforFraVinduet(mappe) {
+  const hjem = (await kall("test_lag_filer", { mappe: "tom", filer: [] })).v.replace(/\/tom$/, "");
+  await vent(() => document.querySelector(".velkomst") || document.querySelectorAll(".start-kort").length === 3, 60000);
+  if (document.querySelector(".velkomst")) await e2eGodtaVilkar(vent, sov, knapp);
+  sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
+  await kall("test_dialogsvar", { sti: `${hjem}/${mappe}` });
+  knapp("TilbakeførVelg kopier …").click();
+  const panel = () => document.querySelector('[aria-label="Tilbakeføring"]');
+  sjekk(await vent(panel, 60000), "resultatet kom ikke");
+  return panel()?.textContent ?? null;
+}
