@@ -35,3 +35,55 @@ async function e2eForbiNokkelsteg(vent, sov, knapp) {
     await sov(50);
   }
 }
+
+/**
+ * The real X pointer over page elements (xdotool through GTK, which WebDriver
+ * and DOM events skip). `kalibrer` learns where a page point is on the screen
+ * from where the page sees the pointer come; `flytt` and `trykk` then aim at
+ * an element's middle.
+ */
+function e2ePeker() {
+  let forskyvning = null;
+  const xdotool = (...argv) => kall("test_kjor", { argv: ["xdotool", ...argv.map(String)] });
+  const midt = (el) => {
+    const r = el.getBoundingClientRect();
+    return [Math.round(r.left + r.width / 2 + forskyvning[0]), Math.round(r.top + r.height / 2 + forskyvning[1])];
+  };
+  return {
+    xdotool,
+    async kalibrer() {
+      let sett = null;
+      const lytt = (e) => { sett = [e.clientX, e.clientY]; };
+      document.addEventListener("mousemove", lytt);
+      const [x, y] = [Math.round(window.screenX + 300), Math.round(window.screenY + 400)];
+      for (const [dx, dy] of [[0, 0], [7, 5]]) await xdotool("mousemove", x + dx, y + dy);
+      await vent(() => sett, 3000);
+      document.removeEventListener("mousemove", lytt);
+      sjekk(sett, "siden så aldri pekeren");
+      if (sett) forskyvning = [x + 7 - sett[0], y + 5 - sett[1]];
+      return !!sett;
+    },
+    async flytt(el, hva, ...mer) {
+      sjekk(el, `fant ikke ${hva}`);
+      if (!el || !forskyvning) return;
+      const k = await xdotool("mousemove", ...midt(el), ...mer);
+      sjekk(k.v === 0, `xdotool: ${JSON.stringify(k)}`);
+    },
+    trykk(el, hva) {
+      return this.flytt(el, hva, "click", 1);
+    },
+  };
+}
+
+/** Restores a copy folder of this run's home through the start screen's «Tilbakefør» card; the result panel's text, or null. */
+async function e2eTilbakeforFraVinduet(mappe) {
+  const hjem = (await kall("test_lag_filer", { mappe: "tom", filer: [] })).v.replace(/\/tom$/, "");
+  await vent(() => document.querySelector(".velkomst") || document.querySelectorAll(".start-kort").length === 3, 60000);
+  if (document.querySelector(".velkomst")) await e2eGodtaVilkar(vent, sov, knapp);
+  sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
+  await kall("test_dialogsvar", { sti: `${hjem}/${mappe}` });
+  knapp("TilbakeførVelg kopier …").click();
+  const panel = () => document.querySelector('[aria-label="Tilbakeføring"]');
+  sjekk(await vent(panel, 60000), "resultatet kom ikke");
+  return panel()?.textContent ?? null;
+}

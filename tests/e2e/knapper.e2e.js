@@ -5,32 +5,13 @@
 // the text tool's top bar and the own-markings page, where the start screen's
 // title bar once kept its window-drag area and took the presses.
 (async () => {
-  // Where a page point is on the screen: the pointer is moved by X and the page says where it came.
-  let forskyvning = null;
-  const kalibrer = async () => {
-    let sett = null;
-    const lytt = (e) => { sett = [e.clientX, e.clientY]; };
-    document.addEventListener("mousemove", lytt);
-    const [x, y] = [Math.round(window.screenX + 300), Math.round(window.screenY + 400)];
-    for (const [dx, dy] of [[0, 0], [7, 5]]) await kall("test_kjor", { argv: ["xdotool", "mousemove", String(x + dx), String(y + dy)] });
-    await vent(() => sett, 3000);
-    document.removeEventListener("mousemove", lytt);
-    sjekk(sett, "siden så aldri pekeren");
-    if (sett) forskyvning = [x + 7 - sett[0], y + 5 - sett[1]];
-  };
-  const trykk = async (el, hva) => {
-    sjekk(el, `fant ikke ${hva}`);
-    if (!el || !forskyvning) return;
-    const r = el.getBoundingClientRect();
-    const x = Math.round(r.left + r.width / 2 + forskyvning[0]), y = Math.round(r.top + r.height / 2 + forskyvning[1]);
-    const k = await kall("test_kjor", { argv: ["xdotool", "mousemove", String(x), String(y), "click", "1"] });
-    sjekk(k.v === 0, `xdotool: ${JSON.stringify(k)}`);
-  };
+  const peker = e2ePeker();
+  const trykk = (el, hva) => peker.trykk(el, hva);
   const iTopp = (tekst) => [...document.querySelectorAll(".rt-topp button, .egne-topp button")].find((b) => b.textContent.trim().startsWith(tekst));
   try {
     sjekk(await e2eGodtaVilkar(vent, sov, knapp), "startskjermen kom ikke");
     await sov(500);
-    await kalibrer();
+    await peker.kalibrer();
 
     [...document.querySelectorAll(".start-kort")].find((k) => k.textContent.startsWith("Tekstverktøy")).click();
     sjekk(await vent(() => iTopp("Kodeliste")), "tekstverktøyet kom ikke");

@@ -7,15 +7,7 @@
 // the name again.
 (async () => {
   try {
-    const hjem = (await kall("test_lag_filer", { mappe: "tom", filer: [] })).v.replace(/\/tom$/, "");
-    await vent(() => document.querySelector(".velkomst") || document.querySelectorAll(".start-kort").length === 3, 60000);
-    if (document.querySelector(".velkomst")) await e2eGodtaVilkar(vent, sov, knapp);
-    sjekk(await vent(() => document.querySelectorAll(".start-kort").length === 3), "startskjermen kom ikke");
-    await kall("test_dialogsvar", { sti: `${hjem}/sak-klar` });
-    knapp("TilbakeførVelg kopier …").click();
-    const panel = () => document.querySelector('[aria-label="Tilbakeføring"]');
-    sjekk(await vent(panel, 60000), "resultatet kom ikke");
-    const tekst = panel().textContent;
+    const tekst = (await e2eTilbakeforFraVinduet("sak-klar")) ?? "";
     sjekk(/Tilbakeført/.test(tekst), "overskriften: " + tekst);
     sjekk(/sak-tilbake/.test(tekst) && /\d+ filer tilbakeført, 2 koder byttet tilbake\./.test(tekst), "sammendraget: " + tekst);
     sjekk(/Det tilbakeførte har personopplysningene i seg igjen\./.test(tekst), "advarselen: " + tekst);

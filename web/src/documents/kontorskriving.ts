@@ -5,7 +5,7 @@ import { formatkodeFor, formeldeler, xlsTilXlsx, isoDatoKandidater, regnearkNavn
 import { PPTX_TEXT_PARTS } from "./presentasjon";
 import { apnePakke, Pakke } from "./utpakking";
 import { rensEgenskaper, rensForfatterattributter, type Erstatter, type Navnebytter } from "./word";
-import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, naturligSammenlign, relasjonsmål, utenKommentarer } from "./xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, naturligSammenlign, relasjonsmål, utenKommentarer, åpningForTekst } from "./xmltekst";
 
 /**
  * Rewrites the text elements of one container (a shared string, an inline
@@ -24,8 +24,7 @@ export function skrivOmBeholder(indre: string, erstatter: Erstatter, tekstnavn: 
   biter.forEach((m, i) => {
     if (m[0].startsWith("<a:br") || nye[i] === tekster[i] || (m[3] === undefined && nye[i] === "")) return;
     const navn = m[1];
-    let apning = `<${navn}${m[2]}>`;
-    if (!/\sxml:space\s*=/.test(apning) && navn !== "m:t") apning = apning.slice(0, -1) + ' xml:space="preserve">';
+    const apning = navn === "m:t" ? `<${navn}${m[2]}>` : åpningForTekst(`<${navn}${m[2]}>`, nye[i]);
     ut += indre.slice(pos, m.index) + apning + escapeXml(nye[i]) + `</${navn}>`;
     pos = m.index + m[0].length;
   });
@@ -187,6 +186,8 @@ export async function rewritePptx(bytes: Uint8Array | Pakke, erstatter: Erstatte
 }
 
 const REL_URI = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+/** The prefix the code list's entry declares where the workbook or presentation has none; restore takes it away again. */
+export const RELASJONSPREFIKS = "morvar";
 const relasjonsprefiks = (starttagg: string) => new RegExp(`\\sxmlns:([\\w.-]+)\\s*=\\s*"${REL_URI.replace(/[./]/g, "\\$&")}"`).exec(starttagg)?.[1];
 
 /** Adds the code list as its own sheet ("Kodeliste", or the first free "Kodeliste N"). */
@@ -197,8 +198,8 @@ export async function leggTilKodelisteXlsx(bytes: Uint8Array, liste: Kodelistein
   // Only a declaration on the root is in scope for the new entry (openpyxl declares it on each sheet).
   let rp = relasjonsprefiks(/<(?:[\w.-]+:)?workbook(?=[\s>])[^>]*>/.exec(bok)?.[0] ?? "");
   if (!rp) {
-    rp = "morvar";
-    bok = bok.replace(/(<(?:[\w.-]+:)?workbook)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);
+    rp = RELASJONSPREFIKS;
+    bok = bok.replace(/(<(?:[\w.-]+:)?workbook)(?=[\s>])/, `$1 xmlns:${RELASJONSPREFIKS}="${REL_URI}"`);
   }
   const brukte = new Set([...bok.matchAll(/<(?:[\w.-]+:)?sheet(?=[\s/>])[^>]*\sname\s*=\s*"([^"]*)"/g)].map((m) => dekodEntiteter(m[1]).toLowerCase()));
   let arknavn = "Kodeliste";
@@ -245,8 +246,8 @@ export async function leggTilKodelistePptx(bytes: Uint8Array, liste: Kodelistein
   if (pres === undefined) return bytes;
   let rp = relasjonsprefiks(/<(?:[\w.-]+:)?presentation(?=[\s>])[^>]*>/.exec(pres)?.[0] ?? "");
   if (!rp) {
-    rp = "morvar";
-    pres = pres.replace(/(<(?:[\w.-]+:)?presentation)(?=[\s>])/, `$1 xmlns:morvar="${REL_URI}"`);
+    rp = RELASJONSPREFIKS;
+    pres = pres.replace(/(<(?:[\w.-]+:)?presentation)(?=[\s>])/, `$1 xmlns:${RELASJONSPREFIKS}="${REL_URI}"`);
   }
   const sz = /<p:sldSz(?=[\s/>])[^>]*>/.exec(pres)?.[0] ?? "";
   const cx = Number(/\scx\s*=\s*"(\d+)"/.exec(sz)?.[1] ?? 12192000);

@@ -141,12 +141,23 @@ function lesOppforing(fil: JSZip.JSZipObject, budsjett: Utpakkingsbudsjett): Pro
 
 const UTF8 = new TextDecoder("utf-8");
 
+/** What a package's entry had when it was opened, written back with it. */
+interface Oppforingsform {
+  date: Date;
+  unixPermissions: number | string | null;
+  dosPermissions: number | null;
+}
+
 /** An opened package. Reading a part inflates it under the package's limits. */
 export class Pakke {
+  private readonly former: Map<string, Oppforingsform>;
+
   constructor(
     readonly zip: JSZip,
     readonly budsjett: Utpakkingsbudsjett,
-  ) {}
+  ) {
+    this.former = new Map(Object.values(zip.files).map((f) => [f.name, { date: f.date, unixPermissions: f.unixPermissions, dosPermissions: f.dosPermissions }]));
+  }
 
   /** The names of the package's files (folders left out), in the package's own order. */
   navn(): string[] {
@@ -183,9 +194,21 @@ export class Pakke {
     return apnePakke(await this.bytes(navn), this.budsjett);
   }
 
-  /** Writes the package back with DEFLATE, as Office writes it. */
+  /**
+   * Writes the package back with DEFLATE, as Office writes it. Entries keep
+   * their order, time and permissions (a part written anew too), an entry left
+   * as it was keeps its packed bytes, and no folder entries are added, so a
+   * copy restored to its source's parts is the source's package again.
+   */
   skriv(): Promise<Uint8Array> {
-    return this.zip.generateAsync({ type: "uint8array", compression: "DEFLATE", compressionOptions: { level: 6 } });
+    for (const f of Object.values(this.zip.files)) {
+      const form = this.former.get(f.name);
+      if (form) Object.assign(f, form);
+      else if (f.dir) delete this.zip.files[f.name];
+    }
+    // One platform for the whole package: the one most of its entries were made on.
+    const unix = [...this.former.values()].filter((f) => f.unixPermissions !== null && f.unixPermissions !== undefined).length * 2 > this.former.size;
+    return this.zip.generateAsync({ type: "uint8array", compression: "DEFLATE", compressionOptions: { level: 6 }, platform: unix ? "UNIX" : "DOS" });
   }
 }
 

@@ -8,7 +8,7 @@ import { byttIBiter, settInnKoder, type Spenn } from "../koder/spenn";
 import { Tekstmodell } from "./tekstmodell";
 import type { Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
 import { apnePakke, Pakke } from "./utpakking";
-import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, navnMedPrefiks, prefikserFor, sorterIGrupper, utenKommentarer } from "./xmltekst";
+import { dekodEntiteter, escapeAttributt, escapeXml, innholdstekst, navnMedPrefiks, prefikserFor, sorterIGrupper, utenKommentarer, åpningForTekst } from "./xmltekst";
 
 const W_URI = ["http://schemas.openxmlformats.org/wordprocessingml/2006/main", "http://purl.oclc.org/ooxml/wordprocessingml/main"];
 const M_URI = ["http://schemas.openxmlformats.org/officeDocument/2006/math", "http://purl.oclc.org/ooxml/officeDocument/math"];
@@ -550,10 +550,9 @@ function flyttTilVarigTekst(spenn: Spenn[], biter: Bit[], starter: number[], eti
   return ut;
 }
 
-function medBevartMellomrom(apning: string, matte: boolean | undefined): string {
+function medBevartMellomrom(apning: string, matte: boolean | undefined, tekst: string): string {
   const åpen = apning.endsWith("/>") ? apning.slice(0, -2).trimEnd() + ">" : apning;
-  if (matte || /\sxml:space\s*=/.test(åpen)) return åpen;
-  return åpen.slice(0, -1) + ' xml:space="preserve">';
+  return matte ? åpen : åpningForTekst(åpen, tekst);
 }
 
 /** One pass over a paragraph or row: hidden pieces read as empty, spans written into the visible pieces. */
@@ -585,7 +584,7 @@ function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skju
     let ny: string | undefined;
     if (b.art === "tekst") {
       if (b.selvlukket && nye[i] === "") return;
-      ny = medBevartMellomrom(b.apning!, b.matte) + escapeXml(nye[i]) + `</${b.navn}>`;
+      ny = medBevartMellomrom(b.apning!, b.matte, nye[i]) + escapeXml(nye[i]) + `</${b.navn}>`;
     } else if (b.art === "bindestrek" && nye[i] === "") ny = "";
     if (ny === undefined) return;
     ut += xml.slice(pos, b.start) + ny;

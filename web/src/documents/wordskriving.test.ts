@@ -39,29 +39,29 @@ describe("Word rewriting", () => {
     {
       navn: "split runs keep their formatting; the code lands in the first run",
       kropp: '<w:p><w:r><w:t>Ola</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve"> Nordmann</w:t></w:r></w:p>',
-      ut: '<w:p><w:r><w:t xml:space="preserve">[PERSON 1]</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve"></w:t></w:r></w:p>',
+      ut: '<w:p><w:r><w:t>[PERSON 1]</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve"></w:t></w:r></w:p>',
     },
     {
       navn: "a deleted and an inserted name both get codes",
       kropp: '<w:p><w:del w:author="A"><w:r><w:delText>Kari Hansen</w:delText></w:r></w:del><w:ins w:author="B"><w:r><w:t>Ola Nordmann</w:t></w:r></w:ins></w:p>',
-      ut: '<w:p><w:del w:author="A"><w:r><w:delText xml:space="preserve">[PERSON 1]</w:delText></w:r></w:del><w:ins w:author="B"><w:r><w:t xml:space="preserve">[PERSON 1]</w:t></w:r></w:ins></w:p>',
+      ut: '<w:p><w:del w:author="A"><w:r><w:delText>[PERSON 1]</w:delText></w:r></w:del><w:ins w:author="B"><w:r><w:t>[PERSON 1]</w:t></w:r></w:ins></w:p>',
     },
     {
       navn: "a code over deleted and shared text goes into the shared piece",
       kropp: '<w:p><w:del w:author="A"><w:r><w:delText>Ola </w:delText></w:r></w:del><w:r><w:t>Nordmann bor her</w:t></w:r></w:p>',
-      ut: '<w:p><w:del w:author="A"><w:r><w:delText xml:space="preserve"></w:delText></w:r></w:del><w:r><w:t xml:space="preserve">[PERSON 1] bor her</w:t></w:r></w:p>',
+      ut: '<w:p><w:del w:author="A"><w:r><w:delText></w:delText></w:r></w:del><w:r><w:t>[PERSON 1] bor her</w:t></w:r></w:p>',
       verdier: ["Ola Nordmann"],
     },
     {
       navn: "a no-break hyphen inside a number is removed with it",
       kropp: "<w:p><w:r><w:t>Tlf 22</w:t><w:noBreakHyphen/><w:t>33 ferdig</w:t></w:r></w:p>",
-      ut: '<w:p><w:r><w:t xml:space="preserve">Tlf [PERSON 1]</w:t><w:t xml:space="preserve"> ferdig</w:t></w:r></w:p>',
+      ut: '<w:p><w:r><w:t>Tlf [PERSON 1]</w:t><w:t xml:space="preserve"> ferdig</w:t></w:r></w:p>',
       verdier: ["22-33"],
     },
     {
       navn: "a value that only appears across table cells",
       kropp: "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>Ola</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>Nordmann</w:t></w:r></w:p></w:tc></w:tr></w:tbl>",
-      ut: '<w:tbl><w:tr><w:tc><w:p><w:r><w:t xml:space="preserve">[PERSON 1]</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t xml:space="preserve"></w:t></w:r></w:p></w:tc></w:tr></w:tbl>',
+      ut: '<w:tbl><w:tr><w:tc><w:p><w:r><w:t>[PERSON 1]</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t></w:t></w:r></w:p></w:tc></w:tr></w:tbl>',
       verdier: ["Ola\nNordmann"],
     },
   ])("$navn", async ({ kropp, ut, verdier }) => {
@@ -83,7 +83,7 @@ describe("Word rewriting", () => {
       notater,
     );
     const z = await JSZip.loadAsync(kopi);
-    expect(await z.file("word/header1.xml")!.async("string")).toContain('<x:t xml:space="preserve">[PERSON 1]</x:t>');
+    expect(await z.file("word/header1.xml")!.async("string")).toContain('<x:t>[PERSON 1]</x:t>');
     expect(notater).toEqual([
       "word/header1.xml: 1 tekstelement(er) utenfor avsnitt er ikke byttet avsnittsvis",
       "word/glossary/x.xml: Word-avsnitt uten navneromserklæring; teksten er ikke byttet avsnittsvis",

@@ -39,6 +39,16 @@ export function escapeXml(tekst: string): string {
 }
 
 /** Escapes text for a double-quoted attribute value. */
+/**
+ * A text element's opening tag for new text: xml:space="preserve" added only
+ * where the text has a blank at an edge, so a copy restored to the source's
+ * words is the source's element again.
+ */
+export function åpningForTekst(apning: string, tekst: string): string {
+  if (/\sxml:space\s*=/.test(apning) || !/^[ \t\r\n]|[ \t\r\n]$/.test(tekst)) return apning;
+  return apning.slice(0, -1) + ' xml:space="preserve">';
+}
+
 export function escapeAttributt(tekst: string): string {
   return escapeXml(tekst).replace(/"/g, "&quot;");
 }

@@ -1,4 +1,8 @@
 // @integrasjon: starts Python
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import JSZip from "jszip";
 import { PDFDocument, PDFName, PDFString } from "pdf-lib";
 import { describe, expect, it } from "vitest";
@@ -118,6 +122,57 @@ describe("Office copies restored", () => {
     expect(r.notater).toEqual([`${korte.get("Kari Nordmann")} sto for mer enn én verdi; den første er brukt`]);
     const typer = await (await JSZip.loadAsync(r.bytes!)).file("[Content_Types].xml")!.async("string");
     expect(typer).toBe(await (await JSZip.loadAsync(original)).file("[Content_Types].xml")!.async("string"));
+  }, tidsgrense(60000));
+});
+
+// Each entry of a package as Python's zipfile reads it: name in order, time, permissions, bytes, and its packed bytes as stored.
+const ZIPOPPFORINGER = `
+import sys, io, json, struct, zipfile, hashlib
+def les(data):
+    z, f = zipfile.ZipFile(io.BytesIO(data)), io.BytesIO(data)
+    ut = []
+    for i in z.infolist():
+        f.seek(i.header_offset)
+        h = f.read(30)
+        f.read(sum(struct.unpack('<HH', h[26:30])))
+        ut.append({'navn': i.filename, 'tid': list(i.date_time), 'system': i.create_system, 'rettigheter': i.external_attr >> 16, 'innhold': hashlib.sha256(z.read(i)).hexdigest(), 'pakket': hashlib.sha256(f.read(i.compress_size)).hexdigest()})
+    return ut
+print(json.dumps([les(open(p, 'rb').read()) for p in sys.argv[1:]]))
+`;
+
+describe("an Office copy restored entry by entry", () => {
+  // A restored package had folder entries added, the time of restore on the parts written anew and
+  // xml:space on every text element the copy changed; the workbook kept the copy's namespace.
+  it.each([
+    ["docx", "python-docx.docx", leggTilKodelisteDocx],
+    ["xlsx", "openpyxl.xlsx", leggTilKodelisteXlsx],
+    ["pptx", "libreoffice-presentasjon.pptx", leggTilKodelistePptx],
+  ] as const)("%s in short codes gives every entry back: in order, with its time, permissions and bytes; one the copy left as it was keeps its packed bytes", async (art, fil, leggTil) => {
+    const n = await pseudonymnokler(NOKKEL);
+    // Left out: the number cell coded in its shown form comes back as text (the copy does not say it was a number), and a
+    // name split over runs of its own formatting comes back whole in the first run (the copy does not keep where it was split).
+    const koder = await kodekart(n, VERDIER.filter((v) => v !== "01017012345" && v !== "Ola Nordmann"));
+    const korte = new Map([...koder].map(([v, k]) => [v, `[PERSON_${k.slice(8, 12)}]`]));
+    const original = kontorfil(fil);
+    const skriv = art === "docx" ? rewriteDocx : art === "xlsx" ? rewriteWorkbook : rewritePptx;
+    const kopi = await leggTil(await skriv(original, kodefinner(korte), [], (_e, v) => v), kodelisteInnhold([...korte].map(([v, k]) => [k, koder.get(v)!] as const), n.id));
+    const r = await tilbakeforFil(art, kopi, [n]);
+    const mappe = mkdtempSync(join(tmpdir(), "vuzuv-oppforinger-"));
+    const stier = ([["original", original], ["kopi", kopi], ["tilbake", r.bytes!]] as const).map(([navn, b]) => {
+      writeFileSync(join(mappe, navn), b);
+      return join(mappe, navn);
+    });
+    const [fra, iKopien, tilbake] = JSON.parse(execFileSync("/usr/bin/python3", ["-c", ZIPOPPFORINGER, ...stier]).toString()) as Record<string, unknown>[][];
+    const urørt = new Set(fra.filter((o) => iKopien.some((k) => k.navn === o.navn && k.innhold === o.innhold)).map((o) => o.navn));
+    expect(urørt.size).toBeLessThan(fra.length);
+    // A package is written for one platform, the one most of its entries were made on; an entry made on another loses its permissions.
+    const systemer = fra.map((o) => o.system);
+    const flest = systemer.sort((a, b) => systemer.filter((s) => s === b).length - systemer.filter((s) => s === a).length)[0];
+    const sammenlign = (o: Record<string, unknown>, i: number) => {
+      const annet = fra[i].system !== flest;
+      return { ...o, pakket: urørt.has(o.navn as string) ? o.pakket : "", system: annet ? "" : o.system, rettigheter: annet ? "" : o.rettigheter };
+    };
+    expect(tilbake.map(sammenlign)).toEqual(fra.map(sammenlign));
   }, tidsgrense(60000));
 });
 

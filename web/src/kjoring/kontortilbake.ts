@@ -5,7 +5,7 @@
 import { kopiensFiltype, type Officeart } from "../grunn/filtyper";
 import { apnePakke, type Pakke } from "../documents/utpakking";
 import { rewriteDocx, type Erstatter } from "../documents/word";
-import { rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
+import { RELASJONSPREFIKS, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dekodEntiteter, escapeAttributt, naturligSammenlign, relasjonsmål } from "../documents/xmltekst";
 import { KODELISTE_TITTEL, lesKodeliste, merkelappNokkel, merkelappRegex } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
@@ -62,6 +62,12 @@ const utenOverstyring = (typer: string, del: string) =>
 
 const egneRelasjoner = (del: string) => del.replace(/([^/]+)$/, "_rels/$1.rels");
 
+/** The relationships declaration the code list's entry brought (`RELASJONSPREFIKS`), once nothing uses it. */
+function utenEgetNavnerom(xml: string): string {
+  if (new RegExp(`[<\\s/]${RELASJONSPREFIKS}:`).test(xml)) return xml;
+  return xml.replace(new RegExp(`\\sxmlns:${RELASJONSPREFIKS}="[^"]*"`), "");
+}
+
 /** Removes a sheet or a slide: its entry in the main part, its relationship, override, part and own relationships. */
 async function fjernDel(pakke: Pakke, del: string, hoved: string, oppføring: RegExp): Promise<boolean> {
   const hovedRels = egneRelasjoner(hoved);
@@ -84,7 +90,7 @@ async function fjernDel(pakke: Pakke, del: string, hoved: string, oppføring: Re
   nyXml = nyXml.replace(/(<(?:[\w.-]+:)?workbookView(?=[\s/>])[^>]*\sactiveTab\s*=\s*")(\d+)"/, (h, a: string, n: string) =>
     Number(n) >= før ? `${a}${Number(n) === før ? 0 : Number(n) - 1}"` : h,
   );
-  pakke.zip.file(hoved, nyXml);
+  pakke.zip.file(hoved, utenEgetNavnerom(nyXml));
   pakke.zip.file(hovedRels, rels.replace(relasjonMedId(rels, id) ?? rel[0], ""));
   pakke.zip.file("[Content_Types].xml", utenOverstyring(typer, del));
   pakke.zip.remove(del);
