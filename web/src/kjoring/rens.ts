@@ -8,6 +8,7 @@ import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
 import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
+import { listen } from "../vert/ipc";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 
 export const GJENNOMGANG_ULESELIG =
@@ -83,6 +84,8 @@ export interface Kopisvar {
   feilet?: string[];
   /** In a trial: what would be written, by path in the copy folder. */
   plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
+  /** The run was asked to stop: the files after the last one made were left, the report written for those made. */
+  stoppet?: boolean;
 }
 export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;
@@ -99,7 +102,7 @@ export interface Kopivalg extends Gjennomgang {
 export type SkrivKopier = (
   skann: Skanneresultat,
   valg: Kopivalg,
-  kroker: { fil?(indeks: number, antall: number, kopi: string): void; underveis?(svar: Kopisvar): Promise<unknown> },
+  kroker: { fil?(indeks: number, antall: number, kopi: string): void; underveis?(svar: Kopisvar): Promise<unknown>; stopp?(): boolean },
 ) => Promise<Kopisvar>;
 
 /** The review step: from the scan and the saved state to what the copy writer replaces. */
@@ -182,7 +185,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       motor,
       ocr: lesKopibilde,
     },
-    { fil: kroker.fil, underveis: kroker.underveis },
+    { fil: kroker.fil, underveis: kroker.underveis, stopp: kroker.stopp },
   );
 };
 
@@ -363,7 +366,7 @@ export function tellRader(rader: readonly Filrad[]): Filtelling {
 }
 
 /** Reads the source with progress lines: a line per file when there are few, else now and then and the last. */
-export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined): Promise<Skanneresultat> {
+export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined, signal?: AbortSignal): Promise<Skanneresultat> {
   const n = f.filer.length;
   framdrift(`leser ${n} ${n === 1 ? "fil" : "filer"}${buffer ? " (med skannebuffer)" : ""}`);
   let sist = Date.now();
@@ -376,7 +379,7 @@ export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined): 
         framdrift(`lest ${i + 1} av ${antall}${rad.fraBuffer ? " (fra buffer)" : ""}`);
       }
     },
-  });
+  }, signal);
 }
 
 function rapportnavnJson(tekstnavn: string): string {
@@ -471,14 +474,50 @@ function lesInnstillinger(tekst: unknown): Record<string, unknown> {
 }
 
 /** The cleaning run (and the scan-only run) after the preparation. */
+/** Whether faces are pixelated: the policy's always, else the job's word, the saved review's, the file manager's setting; yes when none says. */
+function ansikterValgt(alltid: boolean, jobben: unknown, lagret: unknown, finder: boolean | null | undefined): boolean {
+  if (alltid) return true;
+  if (typeof jobben === "boolean") return jobben;
+  if (typeof lagret === "boolean") return lagret;
+  return typeof finder === "boolean" ? finder : true;
+}
+
+/** What a run says when the host asked it to stop (a signal): the report covers the copies made. */
+export const STOPPET = "Jobben ble stoppet før den var ferdig. Rapporten gjelder kopiene som ble laget.";
+export const STOPPET_UNDER_LESING = "Jobben ble stoppet mens filene ble lest. Ingen kopi er laget.";
+
+/**
+ * The host's request to stop (a signal to the run): the scan is given up, the
+ * copies stop after the file at hand and the report is written for those made.
+ */
+async function stoppvakt(): Promise<{ bedt(): boolean; signal: AbortSignal; slipp(): void }> {
+  const avbryt = new AbortController();
+  let bedt = false;
+  const slipp = await listen("jobb_stopp", () => {
+    bedt = true;
+    framdrift("stopper etter filen som lages nå");
+    avbryt.abort(new DOMException(STOPPET_UNDER_LESING, "AbortError"));
+  }).catch(() => () => undefined); // a page without the host's events: only the host's own limit stops the run
+  return { bedt: () => bedt, signal: avbryt.signal, slipp };
+}
+
 export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> {
+  const vakt = await stoppvakt();
+  try {
+    return await rensMedVakt(f, vakt);
+  } finally {
+    vakt.slipp();
+  }
+}
+
+async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppvakt>>): Promise<Record<string, unknown>> {
   const { jobb } = f;
   const p = retningslinjer();
   const kanLagre = f.kanLagre !== false;
   let buffer: Skannebuffer | undefined;
   if (f.ref) buffer = skannebuffer(f.ref.kilde, await skannebufferNokkel(alleTyper()), kanLagre);
 
-  const skann = await lesKilde(f, buffer);
+  const skann = await lesKilde(f, buffer, vakt.signal);
   const filer = tellRader(skann.rader);
   const prosjektnavn = f.prosjekt ? (f.prosjekt.navn ?? f.tittel) : null;
 
@@ -515,12 +554,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
   sjekkGrupper(grupper, p);
   grupper = [...medLåste(grupper as never, p)];
 
-  let ansikter: boolean;
-  if (p?.ansikterAlltid === true) ansikter = true;
-  else if (typeof jobb.ansikter === "boolean") ansikter = jobb.ansikter;
-  else if (gjennomgått && typeof lagredeValg.ansikter === "boolean") ansikter = lagredeValg.ansikter;
-  else if (finder && finder.ansikter !== null) ansikter = finder.ansikter;
-  else ansikter = true;
+  const ansikter = ansikterValgt(p?.ansikterAlltid === true, jobb.ansikter, gjennomgått ? lagredeValg.ansikter : undefined, finder?.ansikter);
 
   const kodeform: Kodeform =
     (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
@@ -571,6 +605,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       fil: (i, antall, kopi) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}: ${kopi}`), // the copy's name: the source's may hold what it hides
       // A run the host ends early (a signal, the view's death) still names the copies it made.
       underveis: (k) => (prøve ? Promise.resolve() : kallVert("integrasjon_delsvar", { svar: JSON.stringify(delsvar(f.kilde, k, relativ)) }).catch(() => undefined)),
+      stopp: vakt.bedt,
     },
   );
 
@@ -597,6 +632,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
     kode: ikkeLevert.length || stårIgjen.length || kopier.ufullstendige?.length ? KODE.holdtTilbake : KODE.ok,
     kilde: f.kilde,
   };
+  if (kopier.stoppet) Object.assign(svar, { ok: false, kode: KODE.feil, feil: STOPPET });
   if (prøve) svar.prove = true;
   svar.kopimappe = prøve ? null : kopier.mappe;
   svar.rapport = prøve || kopier.rapportHoldt ? null : kopier.rapportNavn;
