@@ -135,9 +135,9 @@ describe("messages written by Python's email package", () => {
 
   it("reads a mailbox message by message, each ending in one line break", async () => {
     const r = await les("tre.mbox");
-    // The workbook is cleaned as a file of its own inside the copy.
-    expect(r.notat).toBe("postboks med 3 melding(er)");
-    expect(epostvedlegg(fil("tre.mbox"), "mbox").map((v) => v.navn)).toEqual(["lønn.xlsx"]);
+    // The «workbook» is no package, only its name: it is taken out, not handed to the workbook's maker.
+    expect(r.notat).toBe("postboks med 3 melding(er) 1 vedlegg tatt ut av kopien (kan ikke renses inne i e-posten): «lønn.xlsx»");
+    expect(epostvedlegg(fil("tre.mbox"), "mbox")).toEqual([]);
     const biter = r.text.split(/^(?=From )/m);
     expect(biter).toHaveLength(3);
     for (const [i, bit] of biter.entries()) {

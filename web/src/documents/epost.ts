@@ -39,11 +39,16 @@ export interface Epostvedlegg {
 export const VEDLEGGSHODE = "X-Vuzuv-Vedlegg";
 export const RENSET_VEDLEGG = "renset";
 
-/** Whether an attachment of this name is cleaned by its own kind's maker inside the mail copy. */
-export function rensesIEpost(navn: string): boolean {
+/**
+ * Whether an attachment is cleaned by its own kind's maker inside the mail copy:
+ * its name says Office package or PDF, and its first bytes say so too (a file
+ * that only carries the name is taken out as before).
+ */
+export function rensesIEpost(navn: string, bytes: Uint8Array): boolean {
   const ext = /\.([^./\\]+)$/.exec(navn)?.[1] ?? "";
   const maker = filtypepost(ext)?.kopimaker;
-  return maker === "office" || maker === "pdf";
+  if (maker === "office") return bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 3 && bytes[3] === 4;
+  return maker === "pdf" && binaerStreng(bytes.subarray(0, 1024)).includes("%PDF-");
 }
 const HALE = "Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.";
 
@@ -709,7 +714,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     const notat = tnef
       ? `[Vuzuv: vedlegget «${delnavn}» (Outlook TNEF/winmail.dat, ${størrelse(b.length)} kB) er tatt ut av kopien. Det kan inneholde brødteksten, vedlegg og møteinnkallingen i e-posten — åpne e-posten i Outlook og rens vedleggene som egne filer.]`
       : `[Vuzuv: vedlegget «${delnavn}» (${type || "ukjent type"}, ${størrelse(b.length)} kB) er tatt ut av kopien. ${HALE}]`;
-    if (vedlegg && !tnef && navn && rensesIEpost(navn)) {
+    if (vedlegg && !tnef && navn && rensesIEpost(navn, b)) {
       // Handed out to be cleaned as a file of its own; the note stands until the copy writer puts it back.
       vedlegg.push({ nr: vedlegg.length + 1, navn, type: type || "application/octet-stream", bytes: b });
       sett(hoder, VEDLEGGSHODE, String(vedlegg.length));
