@@ -108,6 +108,12 @@ else
   grep -q "Person" "$t/lest.txt" || nei "vedleggene har ingen koder: $(head -c 400 "$t/lest.txt")"
   rapport=$(ls "$kopi"/rapport*.txt 2>/dev/null | head -1)
   grep -q "Fødselsnummer: [3-9]" "$rapport" 2>/dev/null || nei "rapporten teller ikke vedleggenes fødselsnumre: $(grep -i "fødselsnummer" "$rapport" 2>/dev/null)"
+  grep -q "^Filer: 3$" "$rapport" 2>/dev/null || nei "rapporten teller vedleggene som filer: $(grep "^Filer" "$rapport" 2>/dev/null)"
+  node -e '
+    const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    const mangler = r.filer.filter((f) => !(f.skjult.fnr >= 1)).map((f) => f.kopi);
+    if (mangler.length) { console.log(mangler.join(", ")); process.exit(1); }' "$kopi/rapport.json" >"$t/json.txt" ||
+    nei "rapport.json teller ikke vedleggets fødselsnummer under e-posten: $(cat "$t/json.txt")"
 fi
 
 # With full codes the Office attachments come back as they were.

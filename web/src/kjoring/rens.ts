@@ -422,7 +422,7 @@ function skjultPerFil(funn: readonly Funn[], filer: Kildetekster = []): Map<stri
   return ut;
 }
 
-type Kildetekster = readonly { id: string; text?: string }[];
+type Kildetekster = readonly { id: string; text?: string; vedlegg?: { epost: string } }[];
 
 /** The run report's basis from the writer's answer; with the files' texts the per-file counts are the copies' own. */
 export function rapportgrunnlag(
@@ -431,9 +431,18 @@ export function rapportgrunnlag(
 ): Rapportgrunnlag {
   const skrevne = new Set(kopier.skrevne);
   const skjult = skjultPerFil(funn, filer.filter((f) => skrevne.has(f.id)));
+  // A mail's attachments put back cleaned are counted with the mail's copy.
+  const iKopien = (fileId: string): Record<string, number> => {
+    const sum = { ...(skjult.get(fileId) ?? {}) };
+    for (const f of filer) {
+      if (f.vedlegg?.epost !== fileId || !skrevne.has(f.id)) continue;
+      for (const [type, n] of Object.entries(skjult.get(f.id) ?? {})) sum[type] = (sum[type] ?? 0) + n;
+    }
+    return sum;
+  };
   return {
     ...valg,
-    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
+    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: iKopien(k.fileId) })),
     stårIgjen: kopier.medMangler.map((m) => ({ kopi: m.navn, grunn: m.grunn })),
     ikkeLevert: [...kopier.nektet.map((m) => ({ kopi: m.navn, grunn: m.grunn })), ...Object.values(lesefeil).map((grunn) => ({ kopi: null, grunn }))],
     ikkeLest: kopier.ikkeLest,
