@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "grunn/base64.hpp"
@@ -194,11 +195,14 @@ Resultat<std::vector<std::string>> list_ukjente(const std::string& root) {
   return ut;
 }
 
-Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks) {
+namespace {
+
+// No link is followed (another user may swap a listed file for one), and a
+// pipe or device never blocks the open: `les` reads the regular file the
+// descriptor holds. Its errors and ours name the path.
+template <class Les>
+Resultat<std::string> les_vanlig_fil(const std::string& path, Les les) {
   auto feil = [&](std::string_view grunn) { return Feil{"Kunne ikke lese " + path + ": " + std::string(grunn)}; };
-  // No link is followed (another user may swap a listed file for one), and a
-  // pipe or device never blocks the open: what is read is the regular file
-  // the descriptor holds, capped while reading rather than by its stated size.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return feil(systemtekst(errno));
   struct Lukk {
@@ -209,22 +213,50 @@ Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks) {
   if (::fstat(fd, &st) != 0) return feil(systemtekst(errno));
   if (S_ISDIR(st.st_mode)) return feil(systemtekst(EISDIR));
   if (!S_ISREG(st.st_mode)) return feil("ikke en vanlig fil");
-  if (static_cast<std::uint64_t>(st.st_size) > maks) return feil(for_stor_tekst);
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(st.st_size));
-  std::array<std::uint8_t, 1 << 16> buf;
-  for (;;) {
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return feil(systemtekst(errno));
-    }
-    if (n == 0) break;
-    // The file may grow while it is read.
-    if (bytes.size() + static_cast<std::size_t>(n) > maks) return feil(for_stor_tekst);
-    bytes.append(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n));
-  }
+  if (auto grunn = les(fd, st, bytes)) return feil(*grunn);
   return bytes;
+}
+
+}  // namespace
+
+Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks) {
+  // Capped while reading rather than by its stated size.
+  return les_vanlig_fil(path, [&](int fd, const struct stat& st, std::string& bytes) -> std::optional<std::string> {
+    if (static_cast<std::uint64_t>(st.st_size) > maks) return std::string(for_stor_tekst);
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::array<std::uint8_t, 1 << 16> buf;
+    for (;;) {
+      const ssize_t n = ::read(fd, buf.data(), buf.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return systemtekst(errno);
+      }
+      if (n == 0) return std::nullopt;
+      // The file may grow while it is read.
+      if (bytes.size() + static_cast<std::size_t>(n) > maks) return std::string(for_stor_tekst);
+      bytes.append(reinterpret_cast<const char*>(buf.data()), static_cast<std::size_t>(n));
+    }
+  });
+}
+
+Resultat<std::string> les_fildel(const std::string& path, std::uint64_t fra, std::uint64_t lengde) {
+  if (lengde > maks_fildel) return Feil{"Kunne ikke lese " + path + ": for stor del"};
+  return les_vanlig_fil(path, [&](int fd, const struct stat&, std::string& bytes) -> std::optional<std::string> {
+    bytes.resize(static_cast<std::size_t>(lengde));
+    std::size_t lest = 0;
+    while (lest < bytes.size()) {
+      const ssize_t n = ::pread(fd, bytes.data() + lest, bytes.size() - lest, static_cast<off_t>(fra + lest));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return systemtekst(errno);
+      }
+      if (n == 0) break;
+      lest += static_cast<std::size_t>(n);
+    }
+    bytes.resize(lest);
+    return std::nullopt;
+  });
 }
 
 Resultat<Ferdig> skriv_gjennom_sosken(const fs::path& sti, std::string_view bytes) {

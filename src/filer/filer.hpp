@@ -44,6 +44,10 @@ inline constexpr std::string_view for_stor_tekst = "for stor til å leses (over 
 // The file's bytes; the command answers them raw or as Base64 (`read_file_b64`).
 Resultat<std::string> les_fil(const std::string& path, std::uint64_t maks = maks_lesestorrelse);
 
+// A large text is read in parts: at most `lengde` bytes from byte `fra` (fewer at the end).
+inline constexpr std::uint64_t maks_fildel = 64ull << 20;
+Resultat<std::string> les_fildel(const std::string& path, std::uint64_t fra, std::uint64_t lengde);
+
 // Saves an exported text. Only a path for which `valgt` answers true (the
 // host's save dialog returned it in this run) is written, atomically and never
 // through a link.

@@ -404,6 +404,50 @@ Vindu* finn_vindu(std::string_view etikett) {
   return nullptr;
 }
 
+// WebKit fetches a drag's data when it enters, before any drop, and gives the
+// page no file paths; the paths are kept here and handed over on the drop.
+void ta_imot_dra(Vindu* w) {
+  g_signal_connect(
+      w->visning, "drag-data-received",
+      G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, GtkSelectionData* data, guint, guint, gpointer p) {
+        gchar** uris = gtk_selection_data_get_uris(data);
+        if (uris == nullptr) return;
+        auto* vindu = static_cast<Vindu*>(p);
+        vindu->dra = dra;
+        vindu->dratte_stier.clear();
+        for (gchar** u = uris; *u != nullptr; ++u)
+          if (gchar* sti = g_filename_from_uri(*u, nullptr, nullptr)) {
+            vindu->dratte_stier.emplace_back(sti);
+            g_free(sti);
+          }
+        g_strfreev(uris);
+        // On a busy machine the data can come after the drop: hand it over now.
+        if (vindu->sluppet == dra) {
+          vindu->sluppet = nullptr;
+          send_dratte(vindu);
+        }
+      }),
+      w);
+  g_signal_connect(w->visning, "drag-drop",
+                   G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, guint, gpointer p) -> gboolean {
+                     auto* vindu = static_cast<Vindu*>(p);
+                     if (vindu->dra == dra && !vindu->dratte_stier.empty())
+                       send_dratte(vindu);
+                     else
+                       vindu->sluppet = dra;
+                     vindu->dra = nullptr;
+                     return FALSE;  // the page still gets its drop
+                   }),
+                   w);
+}
+
+// The page draws its own tooltips (boot/verktoytips.ts): WebKit's stayed on screen
+// until the pointer moved over the page again.
+gboolean uten_tips(GtkWidget* visning, gint, gint, gboolean, GtkTooltip*, gpointer) {
+  g_signal_stop_emission_by_name(visning, "query-tooltip");
+  return FALSE;
+}
+
 Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etikett = "main") {
   auto* w = new Vindu();
   w->etikett = etikett;
@@ -453,38 +497,8 @@ Vindu* lag_vindu(const Appkontekst& k, const Valg& valg, const std::string& etik
   g_object_unref(ucm);
   g_object_unref(innst);
   g_signal_connect(w->visning, "decide-policy", G_CALLBACK(pa_policy), nullptr);
-  // WebKit fetches a drag's data when it enters, before any drop, and gives the
-  // page no file paths; the paths are kept here and handed over on the drop.
-  g_signal_connect(w->visning, "drag-data-received",
-                   G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, GtkSelectionData* data, guint, guint,
-                                  gpointer p) {
-                     gchar** uris = gtk_selection_data_get_uris(data);
-                     if (uris == nullptr) return;
-                     auto* vindu = static_cast<Vindu*>(p);
-                     vindu->dra = dra;
-                     vindu->dratte_stier.clear();
-                     for (gchar** u = uris; *u != nullptr; ++u)
-                       if (gchar* sti = g_filename_from_uri(*u, nullptr, nullptr)) {
-                         vindu->dratte_stier.emplace_back(sti);
-                         g_free(sti);
-                       }
-                     g_strfreev(uris);
-                     // On a busy machine the data can come after the drop: hand it over now.
-                     if (vindu->sluppet == dra) {
-                       vindu->sluppet = nullptr;
-                       send_dratte(vindu);
-                     }
-                   }),
-                   w);
-  g_signal_connect(w->visning, "drag-drop",
-                   G_CALLBACK(+[](GtkWidget*, GdkDragContext* dra, gint, gint, guint, gpointer p) -> gboolean {
-                     auto* vindu = static_cast<Vindu*>(p);
-                     if (vindu->dra == dra && !vindu->dratte_stier.empty()) send_dratte(vindu);
-                     else vindu->sluppet = dra;
-                     vindu->dra = nullptr;
-                     return FALSE;  // the page still gets its drop
-                   }),
-                   w);
+  g_signal_connect(w->visning, "query-tooltip", G_CALLBACK(uten_tips), nullptr);
+  ta_imot_dra(w);
 
   const bool vis = !valg.vindusloest || std::getenv("VEDOV_ODI_DOVIR") != nullptr;
   if (vis) {

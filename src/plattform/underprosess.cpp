@@ -100,26 +100,27 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
   Programsvar svar;
   // The limit counts time without use of the processor: on a busy machine a
   // working child gets its turn late, and only one that has stopped is killed.
-  // Ten limits in all end even a child that works for ever.
+  // Its use is looked at each second, and each growth is told as progress, so
+  // the page's own limit sees a long reading move. Ten limits of processor
+  // time in all end even a child that works for ever; the clock alone never does.
   const auto start = std::chrono::steady_clock::now();
   auto slutt = start + frist;
-  const auto ytterst = start + frist * 10;
-  auto brukt = prosessortid(pid);
+  const auto tak = std::chrono::duration_cast<std::chrono::milliseconds>(frist * 10).count();
+  const long takt = std::max(1L, ::sysconf(_SC_CLK_TCK));
+  unsigned long long brukt = prosessortid(pid).value_or(0);
   pollfd fds[2] = {{ut[0], POLLIN, 0}, {feil[0], POLLIN, 0}};
   bool utlopt = false;
   int apne = 2;
   char buf[65536];
   while (apne > 0) {
     auto na = std::chrono::steady_clock::now();
-    if (na >= slutt && na < ytterst) {
-      const auto na_brukt = prosessortid(pid);
-      // Unread at the start (the child just made) counts as none used.
-      if (na_brukt && *na_brukt > brukt.value_or(0)) {
-        slutt = std::min(na + frist, ytterst);
-        les_videre();
-      }
-      brukt = na_brukt;
+    // Unread (the child just made, or gone) counts as none used.
+    if (const auto na_brukt = prosessortid(pid); na_brukt && *na_brukt > brukt) {
+      brukt = *na_brukt;
+      slutt = na + frist;
+      les_videre();
     }
+    if (static_cast<long long>(brukt) * 1000 / takt > tak) slutt = na;
     const auto igjen = std::chrono::duration_cast<std::chrono::milliseconds>(slutt - na);
     if (igjen.count() <= 0) {
       utlopt = true;

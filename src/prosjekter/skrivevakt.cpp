@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <openssl/sha.h>
 #include <sys/stat.h>
@@ -157,6 +158,110 @@ Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data
 
 Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text, const std::optional<std::string>& original) {
   return skriv_i_kopimappe(path, text, original ? plattform::tilgang_som(*original, 0666) : 0666);
+}
+
+namespace {
+
+// The copies being written in parts, by target; each an unlinked file of the host's.
+std::mutex kopidel_mutex;
+std::map<std::string, int> kopideler;
+
+int ny_delfil() {
+  const fs::path mappe = plattform::app_datamappe();
+  std::error_code ec;
+  fs::create_directories(mappe, ec);
+  // On disk, not in the run-time folder: that may be memory.
+  int fd = ::open(mappe.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  std::string mal = (mappe / "vuzuv-kopidel-XXXXXX").string();
+  fd = ::mkostemp(mal.data(), O_CLOEXEC);
+  if (fd >= 0) ::unlink(mal.c_str());
+  return fd;
+}
+
+void glem_kopidel(const std::string& maal) {
+  const auto it = kopideler.find(maal);
+  if (it == kopideler.end()) return;
+  ::close(it->second);
+  kopideler.erase(it);
+}
+
+Resultat<std::string> les_del(int fd, std::uint64_t fra, std::uint64_t lengde) {
+  std::string ut(static_cast<std::size_t>(lengde), '\0');
+  std::size_t lest = 0;
+  while (lest < ut.size()) {
+    const ssize_t n = ::pread(fd, ut.data() + lest, ut.size() - lest, static_cast<off_t>(fra + lest));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Feil{"Kunne ikke lese kopien: " + plattform::systemtekst(errno)};
+    if (n == 0) break;
+    lest += static_cast<std::size_t>(n);
+  }
+  ut.resize(lest);
+  return ut;
+}
+
+}  // namespace
+
+Resultat<Ferdig> kopidel_skriv(const std::string& maal, const std::string& data, std::uint64_t fra) {
+  auto bytes = base64::les_tekst(data);
+  if (!bytes) return Feil{"Ugyldig data: " + bytes.feil()};
+  std::lock_guard l(kopidel_mutex);
+  if (fra == 0) {
+    glem_kopidel(maal);
+    const int fd = ny_delfil();
+    if (fd < 0) return Feil{"Kunne ikke lage kopien: " + plattform::systemtekst(errno)};
+    kopideler[maal] = fd;
+  }
+  const auto it = kopideler.find(maal);
+  if (it == kopideler.end()) return Feil{"Kopien er ikke begynt."};
+  struct stat st{};
+  // Parts come in order: a gap or an overlap would be a copy no one verified.
+  if (::fstat(it->second, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != fra) {
+    glem_kopidel(maal);
+    return Feil{"Kopiens deler kom i feil rekkefølge."};
+  }
+  std::size_t skrevet = 0;
+  while (skrevet < bytes->size()) {
+    const ssize_t n = ::pwrite(it->second, bytes->data() + skrevet, bytes->size() - skrevet, static_cast<off_t>(fra + skrevet));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int e = errno;
+      glem_kopidel(maal);
+      return Feil{"Kunne ikke skrive kopien: " + plattform::systemtekst(e)};
+    }
+    skrevet += static_cast<std::size_t>(n);
+  }
+  return Ferdig{};
+}
+
+Resultat<std::string> kopidel_les(const std::string& maal, std::uint64_t fra, std::uint64_t lengde) {
+  if (lengde > filer::maks_fildel) return Feil{"For stor del."};
+  std::lock_guard l(kopidel_mutex);
+  const auto it = kopideler.find(maal);
+  if (it == kopideler.end()) return Feil{"Kopien er ikke begynt."};
+  return les_del(it->second, fra, lengde);
+}
+
+Resultat<Ferdig> kopidel_fullfor(const std::string& maal, const std::optional<std::string>& original) {
+  std::string bytes;
+  {
+    std::lock_guard l(kopidel_mutex);
+    const auto it = kopideler.find(maal);
+    if (it == kopideler.end()) return Feil{"Kopien er ikke begynt."};
+    struct stat st{};
+    if (::fstat(it->second, &st) != 0) return Feil{"Kunne ikke lese kopien: " + plattform::systemtekst(errno)};
+    auto r = les_del(it->second, 0, static_cast<std::uint64_t>(st.st_size));
+    glem_kopidel(maal);
+    if (!r) return r.som_feil();
+    bytes = std::move(*r);
+  }
+  return skriv_i_kopimappe(maal, bytes, original ? plattform::tilgang_som(*original, 0666) : 0666);
+}
+
+Resultat<Ferdig> kopidel_forkast(const std::string& maal) {
+  std::lock_guard l(kopidel_mutex);
+  glem_kopidel(maal);
+  return Ferdig{};
 }
 
 Resultat<std::string> lag_arbeidsmappe() {

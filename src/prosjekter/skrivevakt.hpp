@@ -5,6 +5,7 @@
 // replaces a file that the host did not write or that changed since.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,15 @@ Resultat<Ferdig> write_file_b64(const std::string& path, const std::string& data
                                 const std::optional<std::string>& original = std::nullopt);
 Resultat<Ferdig> write_text_file(const std::string& path, const std::string& text,
                                  const std::optional<std::string>& original = std::nullopt);
+
+// A copy too large to carry in one call: its parts are laid one after another
+// in a file of the host's own, outside every folder, which the verifier reads
+// back; only when it has passed is it written to `maal` as one file, through
+// the same guard as `write_file_b64`. A part at 0 begins the copy afresh.
+Resultat<Ferdig> kopidel_skriv(const std::string& maal, const std::string& data, std::uint64_t fra);
+Resultat<std::string> kopidel_les(const std::string& maal, std::uint64_t fra, std::uint64_t lengde);
+Resultat<Ferdig> kopidel_fullfor(const std::string& maal, const std::optional<std::string>& original);
+Resultat<Ferdig> kopidel_forkast(const std::string& maal);
 
 // Work folders "vuzuv-arbeid-<pid>-<n>" in the user's own run-time folder.
 Resultat<std::string> lag_arbeidsmappe();

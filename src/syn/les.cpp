@@ -3,10 +3,17 @@
 // and lines pick the deskew and the regions read again), and stands in when
 // the program fails. The face step (ansikter.cpp) finishes every first reading.
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <fstream>
+#include <future>
+#include <list>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "grunn/base64.hpp"
+#include "grunn/krypto.hpp"
 #include "syn/ansikter.hpp"
 #include "syn/lesing.hpp"
 #include "tesseract/tesseract.hpp"
@@ -56,7 +63,7 @@ BgrBilde syn_bgr(const plattform::Bitmap& b) {
   return ut;
 }
 
-Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter) {
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter, bool er_side) {
   const auto motor = plattform::OcrMotor::lag();
   const bool program = tesseract::tesseract_sted().has_value();
   if (!motor && !program) return Bildeanalyse{{}, {}, false, std::nullopt};
@@ -74,7 +81,7 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
     const auto dpi = dpi_av(dekodet->dpi_x);
     const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
                       static_cast<unsigned char>(bytes[1]) == 0xD8;
-    const bool windows_forst = andre_runde || (!dpi && jpeg);
+    const bool windows_forst = !er_side && (andre_runde || (!dpi && jpeg));
     std::vector<Tekstlinje> B;
     bool terskel = false;
     if (windows_forst) {
@@ -126,12 +133,13 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
   return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter);
 }
 
-Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter) {
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter, bool side) {
   std::optional<Resultat<Bildeanalyse>> svar;
   bool unormal = false;
   std::thread trad([&, data = std::move(bytes)] {
     try {
-      svar.emplace(syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false, ansikter));
+      svar.emplace(
+          syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false, ansikter, side));
     } catch (...) {
       unormal = true;
     }
@@ -141,10 +149,94 @@ Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool 
   return std::move(*svar);
 }
 
-Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter) {
+namespace {
+
+// Readings by a digest of the pixels and of what else the reading depends on
+// (the stated resolution, whether JPEG bytes are read as a photo): the scan, the copy makers
+// and the verifier often send the same picture, not always in the same bytes,
+// and a reading of the same pixels is the same reading. A reading with faces
+// also answers one for text alone (the face step changes no text). A reading
+// asked while the same one runs waits for it. Only answers are kept.
+using Lesning = std::shared_future<Resultat<Bildeanalyse>>;
+constexpr std::size_t LESNINGER_MAKS = 256;
+std::mutex lesninger_laas;
+std::map<std::string, Lesning> lesninger;
+std::list<std::string> lesningsrekke;  // oldest first
+Lesetelling telling;
+
+std::string pikselnokkel(const plattform::Dekodet& d, bool som_foto) {
+  krypto::Sha256Strom h;
+  const std::string hode = std::to_string(d.bilde.bredde) + "x" + std::to_string(d.bilde.hoyde) + "/" +
+                           std::to_string(dpi_av(d.dpi_x).value_or(0)) + (som_foto ? "/foto" : "/side");
+  h.legg_til(krypto::som_bytes(hode));
+  h.legg_til({d.bilde.bgra.data(), d.bilde.bgra.size()});
+  const auto sum = h.ferdig();
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string ut;
+  for (std::uint8_t b : sum) ut += {HEX[b >> 4], HEX[b & 15]};
+  return ut;
+}
+
+// The count for tests and benches: written to the file VUZUV_LESETELLING names after each reading.
+void skriv_telling(const Lesetelling& t) {
+  const char* fil = std::getenv("VUZUV_LESETELLING");
+  if (fil == nullptr || *fil == '\0') return;
+  std::ofstream(fil, std::ios::trunc) << "{\"lest\":" << t.lest << ",\"spart\":" << t.spart << "}\n";
+}
+
+void glem(const std::string& nokkel) {
+  std::lock_guard l(lesninger_laas);
+  lesninger.erase(nokkel);
+  lesningsrekke.remove(nokkel);
+}
+
+}  // namespace
+
+Lesetelling syn_lesetelling() {
+  std::lock_guard l(lesninger_laas);
+  return telling;
+}
+
+Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter, bool side) {
+  const std::string_view visning(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  std::string nokkel;
+  {
+    auto dekodet = plattform::bilde_dekod(visning);
+    // A picture that does not open is answered by the reading itself, with its reason.
+    if (!dekodet) return syn_analyser_bilde(std::move(bytes), ansikter, side);
+    nokkel = pikselnokkel(*dekodet, !side && bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
+  }
+  const std::string egen = nokkel + (ansikter ? "+a" : "");
+  std::promise<Resultat<Bildeanalyse>> lover;
+  std::unique_lock l(lesninger_laas);
+  auto felles = lesninger.find(nokkel + "+a");
+  if (felles == lesninger.end() && !ansikter) felles = lesninger.find(nokkel);
+  if (felles != lesninger.end()) {
+    ++telling.spart;
+    skriv_telling(telling);
+    const Lesning lesning = felles->second;
+    l.unlock();
+    return lesning.get();
+  }
+  ++telling.lest;
+  skriv_telling(telling);
+  lesninger.emplace(egen, lover.get_future().share());
+  lesningsrekke.push_back(egen);
+  if (lesningsrekke.size() > LESNINGER_MAKS) {
+    lesninger.erase(lesningsrekke.front());
+    lesningsrekke.pop_front();
+  }
+  l.unlock();
+  Resultat<Bildeanalyse> svar = syn_analyser_bilde(std::move(bytes), ansikter, side);
+  lover.set_value(svar);
+  if (!svar) glem(egen);
+  return svar;
+}
+
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter, bool side) {
   auto bytes = base64::les(data);
   if (!bytes) return bytes.som_feil();
-  return syn_analyser_bilde(std::move(*bytes), ansikter);
+  return syn_les_en_gang(std::move(*bytes), ansikter, side);
 }
 
 }  // namespace vuzuv::syn

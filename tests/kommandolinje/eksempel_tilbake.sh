@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The sample case cleaned with short codes and restored from the command line:
 # no code is left in any restored text, every restored file reads as its
-# original (the text file byte for byte; Word, Excel and e-mail through
-# python-docx, openpyxl and Python's email package, line ends aside; the
-# e-mail's parts in their source's types and transfer encodings), and the
-# restore reports no code it could not turn back.
+# original (the text file and the e-mail byte for byte, the e-mail's headers in
+# their encoded words; Word, Excel and e-mail through python-docx, openpyxl and
+# Python's email package; the e-mail's parts in their source's types and
+# transfer encodings), and the restore reports no code it could not turn back.
 #   eksempel_tilbake.sh <vuzuv> <eksempler-mappen>
 set -uo pipefail
 vuzuv=$1 eksempler=$2
@@ -21,7 +21,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$vuzuv" rens "$t/sak" --godta-vilkar --uten-p
 env -u DISPLAY -u WAYLAND_DISPLAY "$vuzuv" tilbake "$t/sak-klar" >"$t/tilbake.json" 2>"$t/tilbake.txt" </dev/null \
   || { tail -5 "$t/tilbake.txt" >&2; feil "tilbake: $(cat "$t/tilbake.json")"; }
 
-cmp "$t/sak/notat.txt" "$t/sak-tilbake/notat.txt" || feil "notat.txt er ikke lik originalen: $(diff "$t/sak/notat.txt" "$t/sak-tilbake/notat.txt")"
+for f in notat.txt melding.eml; do
+  cmp "$t/sak/$f" "$t/sak-tilbake/$f" || feil "$f er ikke lik originalen: $(diff "$t/sak/$f" "$t/sak-tilbake/$f")"
+done
 
 /usr/bin/python3 - "$t/tilbake.json" "$t/sak" "$t/sak-tilbake" <<'PY'
 import email, email.policy, json, pathlib, re, sys

@@ -27,6 +27,26 @@ TEST(Underprosess, AProgramThatStopsWorkingIsEnded) {
   EXPECT_FALSE(svar.has_value());
 }
 
+// A reading on a busy machine: the child gets short turns between long waits, so it
+// is slow on the clock but keeps using the processor. Ten limits of the clock pass
+// (3 s here against about 5 s), far fewer of processor time.
+TEST(Underprosess, ASlowButWorkingProgramIsNotEndedByTheClock) {
+  auto svar = kjor_program(
+      "/bin/sh", {"-c", "n=0; while [ $n -lt 30 ]; do i=0; while [ $i -lt 20000 ]; do i=$((i+1)); done; sleep 0.1; n=$((n+1)); done; echo ferdig"},
+      {}, 300ms);
+  ASSERT_TRUE(svar.has_value());
+  EXPECT_EQ(svar->utdata, "ferdig\n");
+}
+
+// A child that ends well within its limit still moves the progress count while it
+// works: a page's limit of its own must see a run of such children as progress.
+TEST(Underprosess, AWorkingProgramMovesTheProgressCountWithinItsLimit) {
+  const auto før = lesefremdrift();
+  auto svar = kjor_program("/bin/sh", {"-c", "i=0; while [ $i -lt 1000000 ]; do i=$((i+1)); done"}, {}, 600s);
+  ASSERT_TRUE(svar.has_value());
+  EXPECT_GT(lesefremdrift(), før);
+}
+
 TEST(Underprosess, AProgramThatWorksForEverIsEndedAfterTenLimits) {
   auto svar = kjor_program("/bin/sh", {"-c", "while :; do :; done"}, {}, 200ms);
   EXPECT_FALSE(svar.has_value());

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
+
+#include <opencv2/imgcodecs.hpp>
 
 #include "../felles/ipc_kall.hpp"
 #include "grunn/base64.hpp"
@@ -129,4 +133,91 @@ TEST(Bildelesing, TiffSomPng) {
   ASSERT_TRUE(feil);
   EXPECT_FALSE(feil->ok);
   EXPECT_EQ(feil->feiltekst().rfind("Bildet lar seg ikke åpne", 0), 0u) << feil->feiltekst();
+}
+
+namespace {
+
+// The PNG with a text chunk after its header: other bytes, the same pixels.
+std::string med_kommentar(const std::string& png) {
+  const std::string type_og_data = std::string("tEXt") + "Comment" + '\0' + "kopi";
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : type_og_data) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc ^= 0xFFFFFFFFu;
+  auto be = [](std::uint32_t v) {
+    return std::string{char(v >> 24), char((v >> 16) & 0xFF), char((v >> 8) & 0xFF), char(v & 0xFF)};
+  };
+  const std::size_t etter_hode = 8 + 8 + 13 + 4;
+  return png.substr(0, etter_hode) + be(std::uint32_t(type_og_data.size() - 4)) + type_og_data + be(crc) +
+         png.substr(etter_hode);
+}
+
+std::vector<std::uint8_t> som_vektor(const std::string& s) { return {s.begin(), s.end()}; }
+
+}  // namespace
+
+// The scan, the copy makers and the verifier send the same pixels in other bytes,
+// at once or later: the pixels are read once, and a reading with faces answers one
+// for text alone. Other pixels are read afresh.
+TEST(Bildelesing, DeSammePikslerLesesEnGang) {
+  ASSERT_TRUE(tesseract::tesseract_sted());
+  auto utsnitt = plattform::bilde_utsnitt_png(les("side.png"), 0, 0, 1000, 420);
+  ASSERT_TRUE(utsnitt) << utsnitt.feil();
+  auto bilde = plattform::bilde_dekod(*utsnitt);
+  ASSERT_TRUE(bilde);
+  auto topp = plattform::bilde_png(bilde->bilde);
+  ASSERT_TRUE(topp);
+  const std::string andre = med_kommentar(*topp);
+  ASSERT_NE(andre, *topp);
+  ASSERT_TRUE(plattform::bilde_dekod(andre));
+
+  const auto før = syn::syn_lesetelling();
+  std::optional<Resultat<syn::Bildeanalyse>> a, b;
+  std::thread ta([&] { a.emplace(syn::syn_les_en_gang(som_vektor(*topp), true)); });
+  std::thread tb([&] { b.emplace(syn::syn_les_en_gang(som_vektor(andre), true)); });
+  ta.join();
+  tb.join();
+  auto c = syn::syn_les_en_gang(som_vektor(andre), false);
+  ASSERT_TRUE(*a && *b && c);
+  EXPECT_FALSE(alt(**a).empty());
+  EXPECT_EQ(alt(**a), alt(**b));
+  EXPECT_EQ(alt(**a), alt(*c));
+  auto etter = syn::syn_lesetelling();
+  EXPECT_EQ(etter.lest - før.lest, 1u);
+  EXPECT_EQ(etter.spart - før.spart, 2u);
+
+  bilde->bilde.bgra[0] ^= 0xFF;
+  auto endret = plattform::bilde_png(bilde->bilde);
+  ASSERT_TRUE(endret);
+  ASSERT_TRUE(syn::syn_les_en_gang(som_vektor(*endret), false));
+  EXPECT_EQ(syn::syn_lesetelling().lest - etter.lest, 1u);
+}
+
+// A PDF's page picture in JPEG is read as a page, not as a photo: the same reading
+// as the PNG of its pixels (one reading for both), and another than the photo's.
+TEST(Bildelesing, EnJpegSideLesesSomSidenDenViser) {
+  ASSERT_TRUE(tesseract::tesseract_sted());
+  auto utsnitt = plattform::bilde_utsnitt_png(les("side.png"), 0, 0, 1000, 420);
+  ASSERT_TRUE(utsnitt);
+  const std::vector<std::uint8_t> png_bytes(utsnitt->begin(), utsnitt->end());
+  std::vector<std::uint8_t> jpeg;
+  ASSERT_TRUE(cv::imencode(".jpg", cv::imdecode(png_bytes, cv::IMREAD_COLOR), jpeg, {cv::IMWRITE_JPEG_QUALITY, 82}));
+  auto pikslene = plattform::bilde_dekod(std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
+  ASSERT_TRUE(pikslene);
+  auto png = plattform::bilde_png(pikslene->bilde);
+  ASSERT_TRUE(png);
+
+  const auto før = syn::syn_lesetelling();
+  auto side = syn::syn_les_en_gang(jpeg, false, true);
+  auto som_png = syn::syn_les_en_gang(som_vektor(*png), false);
+  ASSERT_TRUE(side && som_png);
+  EXPECT_FALSE(alt(*side).empty());
+  EXPECT_EQ(alt(*side), alt(*som_png));
+  const auto etter = syn::syn_lesetelling();
+  EXPECT_EQ(etter.lest - før.lest, 1u);
+  EXPECT_EQ(etter.spart - før.spart, 1u);
+  ASSERT_TRUE(syn::syn_les_en_gang(jpeg, false));
+  EXPECT_EQ(syn::syn_lesetelling().lest - etter.lest, 1u);
 }

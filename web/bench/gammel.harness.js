@@ -1,9 +1,10 @@
 // modul: bench/gammelbenk.ts
-// esbuild: --resolve-extensions=.ts,.tsx,.js,.jsx,.json --alias:pdfjs-dist/build/pdf.worker.min.mjs?url=pdfjs-dist/package.json
+// esbuild: --resolve-extensions=.ts,.tsx,.js,.jsx,.json --alias:pdfjs-dist/build/pdf.worker.min.mjs?url=pdfjs-dist/package.json --loader:.css=empty
 // vindu: synlig
 // One round of bench/gammel in the real web view (that script puts
 // `const RUNDE = "skann" | "sok" | "innhold"`, `const MAPPE = "<folder>"` and the name of
-// the build's pdf.js worker among its assets, `const PDFARBEIDER`, in front):
+// the build's pdf.js worker among its assets, `const PDFARBEIDER`, and its style sheets,
+// `const STILER`, in front):
 //   skann    the older screen's scan of the folder and its first write, as GammelApp runs
 //            them for a folder (every type on, labels, faces pixelated): skann and skriv in ms;
 //   sok      5,000 listed paths in the file choice: each key of a query typed by the
@@ -15,6 +16,17 @@
 (async () => {
   // The page may not fetch the app's own files by listing them: the worker's name comes from the build.
   const pdfarbeider = new URL("/assets/" + PDFARBEIDER, document.baseURI).href;
+  // The app's style sheets, so the file list is laid out as the screen lays it out.
+  await Promise.all(
+    STILER.map(
+      (navn) =>
+        new Promise((ferdig) => {
+          const lenke = Object.assign(document.createElement("link"), { rel: "stylesheet", href: new URL("/assets/" + navn, document.baseURI).href });
+          lenke.onload = lenke.onerror = ferdig;
+          document.head.append(lenke);
+        }),
+    ),
+  );
   Object.defineProperty(modul.GlobalWorkerOptions, "workerSrc", { configurable: true, get: () => pdfarbeider, set() {} });
   const SPORRING = "vedtak barnhage";
   const median = (l) => [...l].sort((a, b) => a - b)[Math.floor((l.length - 1) / 2)];

@@ -2,14 +2,14 @@
 // a word: either the handler uses what it caught (a note, a line in the report,
 // a message, a log entry, a rethrow), or a comment at the catch says why the
 // failure may be dropped. This test holds that for the folders whose failures
-// decide what a report or a copy says.
+// decide what a report or a copy says, and for the host client that carries them.
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join, relative } from "node:path";
 import ts from "typescript";
 import { describe, expect, it } from "vitest";
 
 const SRC = dirname(new URL(import.meta.url).pathname);
-const MAPPER = ["kjoring", "revisjon", "documents"];
+const MAPPER = ["kjoring", "revisjon", "documents", "vert"];
 
 function kildefiler(mappe: string): string[] {
   const ut: string[] = [];

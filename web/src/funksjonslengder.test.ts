@@ -14,14 +14,7 @@ const VERT = join(SRC, "..", "..", "src");
 export const GRENSE = 150;
 
 // "file#function": its length in lines today.
-const UNNTAK: Record<string, number> = {
-  "web/src/detect/kjede/lister.ts#listenavn": 251,
-  "web/src/documents/rutefelt.ts#lesRutefelt": 160,
-  "web/src/editor/visning/xlsx.ts#arkTilHtml": 273,
-  "web/src/kjoring/skann.ts#skannKilde": 170,
-  "web/src/pseudonymer/Virksomhetsdel.tsx#Virksomhetsdel": 436,
-  "web/src/pseudonymer/tildeling.ts#tildelPseudonymkoder": 165,
-};
+const UNNTAK: Record<string, number> = {};
 
 
 export interface Lengde {

@@ -4,6 +4,7 @@ import "./fonts/skrifter.css";
 import { iSkallet, invoke } from "./vert/ipc";
 import { overvåkStiler } from "./boot/stil";
 import { følgDraflater } from "./boot/dravindu";
+import { følgVerktøytips } from "./boot/verktoytips";
 import { gammelAppValgt } from "./boot/skjermvalg";
 
 const start = performance.now();
@@ -15,6 +16,8 @@ if (iShell) overvåkStiler(document);
 if (iShell && !/Windows/.test(navigator.userAgent))
   følgDraflater(window, (k, a) => void invoke(k, a).catch(() => undefined));
 rot.classList.add("lesbar");
+// The host shows no tooltips of its own; the page draws them and takes them away.
+if (iShell) følgVerktøytips(window);
 
 window.addEventListener("keydown", (e) => {
   if (e.key === "Tab") rot.classList.add("tastatur");

@@ -1,13 +1,20 @@
+// @integrasjon: starts one Node process per module
 // Every module of web/src loads as the first module of its graph: a module that
 // works only after another has loaded breaks the worker, bench or tool that
 // starts with it (a cycle makes a module read its neighbour's constants before
-// they exist). The test runner's loader forgives some reads that Node's own
-// refuses, so lag.test.ts also refuses every cycle that runs at load.
+// they exist). Each module is imported in a Node process of its own
+// (testoppsett/forstelasting.mjs), with Node's own loader: the test runner's
+// forgives some reads that Node's refuses. lag.test.ts also refuses every cycle
+// that runs at load.
+import { execFile } from "node:child_process";
 import { readdirSync } from "node:fs";
+import { availableParallelism } from "node:os";
 import { dirname, join, relative } from "node:path";
-import { expect, it, vi } from "vitest";
+import { expect, it } from "vitest";
+import { tidsgrense } from "../testoppsett/tidsfaktor";
 
 const SRC = dirname(new URL(import.meta.url).pathname);
+const WEB = join(SRC, "..");
 
 /** Modules not loaded on their own here, and why. */
 const UTENFOR: Record<string, string> = {
@@ -26,21 +33,33 @@ function moduler(mappe: string): string[] {
   return ut.sort();
 }
 
-it("hver modul lastes som den første i sin graf", async () => {
+/** Loads the module in a fresh process: null when it loaded, else what failed. */
+function lastFørst(modul: string): Promise<string | null> {
+  return new Promise((løs) => {
+    execFile(
+      process.execPath,
+      ["--import", "tsx", join(WEB, "testoppsett", "forstelasting.mjs"), join(SRC, modul)],
+      { cwd: WEB, timeout: tidsgrense(60_000), maxBuffer: 1 << 20 },
+      (feil, _ut, err) => løs(feil ? `${modul}: ${err.trim().split("\n").slice(-3).join(" ") || feil.message}` : null),
+    );
+  });
+}
+
+it("hver modul lastes som den første i sin graf, i en egen prosess", async () => {
   const alle = moduler(SRC);
   expect(alle.length).toBeGreaterThan(250);
   for (const navn of Object.keys(UTENFOR)) expect(alle, navn).toContain(navn);
+  const køen = alle.filter((m) => !(m in UTENFOR));
   const feil: string[] = [];
-  for (const modul of alle) {
-    if (modul in UTENFOR) continue;
-    // A fresh module registry: the module and everything it imports load anew, in the order it asks for them.
-    vi.resetModules();
-    try {
-      await import(/* @vite-ignore */ join(SRC, modul));
-    } catch (e) {
-      feil.push(`${modul}: ${e instanceof Error ? `${e.name}: ${e.message}` : String(e)}`);
+  // As many processes at a time as the machine has cores: each one mostly waits on its own loading.
+  const samtidig = Math.max(2, availableParallelism());
+  let neste = 0;
+  const arbeider = async () => {
+    while (neste < køen.length) {
+      const svar = await lastFørst(køen[neste++]);
+      if (svar) feil.push(svar);
     }
-  }
-  expect(feil).toEqual([]);
-  // Each module loads its whole graph anew, so this takes a while on a busy machine.
-}, 1_800_000);
+  };
+  await Promise.all(Array.from({ length: samtidig }, arbeider));
+  expect(feil.sort()).toEqual([]);
+}, tidsgrense(1_800_000));

@@ -3,6 +3,7 @@
 #include "lib/kommandoer.hpp"
 #include "lib/skall.hpp"
 #include "prosjekter/kopimapper.hpp"
+#include "prosjekter/skrivevakt.hpp"
 
 namespace vuzuv::kommandoer {
 
@@ -18,6 +19,18 @@ Resultat<ipc::Json> list_documents(const std::string& root) {
 
 Resultat<ipc::Bytes> les_fil(const std::string& sti) {
   auto r = filer::les_fil(sti);
+  if (!r) return r.som_feil();
+  return ipc::Bytes{std::move(*r)};
+}
+
+Resultat<ipc::Bytes> les_fildel(const std::string& sti, std::uint64_t fra, std::uint64_t lengde) {
+  auto r = filer::les_fildel(sti, fra, lengde);
+  if (!r) return r.som_feil();
+  return ipc::Bytes{std::move(*r)};
+}
+
+Resultat<ipc::Bytes> kopidel_les(const std::string& sti, std::uint64_t fra, std::uint64_t lengde) {
+  auto r = skrivevakt::kopidel_les(sti, fra, lengde);
   if (!r) return r.som_feil();
   return ipc::Bytes{std::move(*r)};
 }
@@ -56,6 +69,8 @@ void registrer_filer(ipc::Kommandotabell& t) {
   t.legg_til("list_documents", Modus::Blokkerende, kall(list_documents, "root"));
   t.legg_til("list_ukjente", Modus::Blokkerende, kall(filer::list_ukjente, "root"));
   t.legg_til("read_file_b64", Modus::Blokkerende, kall(les_fil, "path"));
+  t.legg_til("les_fildel", Modus::Blokkerende, kall(les_fildel, "path", "fra", "lengde"));
+  t.legg_til("kopidel_les", Modus::Blokkerende, kall(kopidel_les, "path", "fra", "lengde"));
   t.legg_til("lagre_tekstfil", Modus::Synkron, kall(lagre_tekstfil, "sti", "b64"));
   t.legg_til("vis_i_finder", Modus::Synkron, kall(filer::vis_i_finder, "sti"));
   t.legg_til("open_export_dir", Modus::Synkron, kall(filer::open_export_dir, "path"));

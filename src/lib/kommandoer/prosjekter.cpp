@@ -42,6 +42,9 @@ void registrer_prosjekter(ipc::Kommandotabell& t) {
              kall(med_stitekst<skrivevakt::legg_ved_siden, const std::string&, const std::string&, const std::optional<std::string>&, const std::optional<std::string>&>, "kopi", "original", "merke", "stamme"));
   t.legg_til("write_file_b64", Modus::Synkron, kall(skrivevakt::write_file_b64, "path", "data", "original"));
   t.legg_til("write_text_file", Modus::Synkron, kall(skrivevakt::write_text_file, "path", "text", "original"));
+  t.legg_til("kopidel_skriv", Modus::Synkron, kall(skrivevakt::kopidel_skriv, "path", "data", "fra"));
+  t.legg_til("kopidel_fullfor", Modus::Synkron, kall(skrivevakt::kopidel_fullfor, "path", "original"));
+  t.legg_til("kopidel_forkast", Modus::Synkron, kall(skrivevakt::kopidel_forkast, "path"));
   t.legg_til("lag_arbeidsmappe", Modus::Synkron, kall(med_stitekst<skrivevakt::lag_arbeidsmappe>));
   t.legg_til("slipp_arbeidsmappe", Modus::Synkron, kall(skrivevakt::slipp_arbeidsmappe, "sti"));
 }

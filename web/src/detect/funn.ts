@@ -1,6 +1,12 @@
 // The finding record, the table of finding types, finding ids and entity keys.
 import { erSvenskPersonnummer, fnrNokkel } from "./sjekker";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const SNUDD_NAVN = /^([\p{L}'’-]+), ([\p{L}'’ -]+)$/u;
+const EIEFORM = /(\p{L}{3,})['’]?s$/u;
+// Global, but only replace uses it.
+const IKKE_ORDTEGN = /[^\p{L}\p{N}]/gu;
+
 export { fnrNokkel };
 
 export type Funntypeid =
@@ -98,10 +104,10 @@ export function nyFunnId(): string {
 function personVerdi(v: string): string {
   let ut = v;
   // "Nordmann, Kari" is Kari Nordmann.
-  const snudd = /^([\p{L}'’-]+), ([\p{L}'’ -]+)$/u.exec(ut);
+  const snudd = SNUDD_NAVN.exec(ut);
   if (snudd) ut = `${snudd[2].trim()} ${snudd[1]}`;
   // A possessive s (with or without an apostrophe) and a trailing apostrophe go.
-  ut = ut.replace(/(\p{L}{3,})['’]?s$/u, "$1");
+  ut = ut.replace(EIEFORM, "$1");
   ut = ut.replace(/['’]$/u, "");
   return ut;
 }
@@ -114,12 +120,12 @@ export function entityKeyFor(type: Funntypeid, tekst: string): string {
       verdi = fnrNokkel(tekst);
       break;
     case "idnr": {
-      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toUpperCase();
+      verdi = tekst.replace(IKKE_ORDTEGN, "").toUpperCase();
       if (/^(19|20)[0-9]{10}$/.test(verdi) && erSvenskPersonnummer(verdi)) verdi = verdi.slice(2);
       break;
     }
     case "kjennemerke":
-      verdi = tekst.replace(/[^\p{L}\p{N}]/gu, "").toUpperCase();
+      verdi = tekst.replace(IKKE_ORDTEGN, "").toUpperCase();
       break;
     case "orgnr":
     case "kontonr":

@@ -4,6 +4,9 @@
 import { erEtternavn, erFornavn, erSted } from "./leksikon";
 import { ROLLEORD } from "./ordtester";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const STOR_OG_SMAA_FORST = /^\p{Lu}\p{Ll}/u;
+
 const liten = (ord: string) => ord.toLowerCase();
 
 /** An occupation word: a role noun, or a longer word ending in one (also without -en or -a); no name. */
@@ -44,7 +47,7 @@ const FORAN_SETNINGSSTART = new Set([...".!?;\n\r\t|/\\([{«»\"“”‘’'-�
 
 /** A capital and a lower-case letter at the offset, inside a sentence rather than at its start. */
 export function storBokstavISetning(tekst: string, i: number): boolean {
-  if (!/^\p{Lu}\p{Ll}/u.test(tekst.slice(i, i + 2))) return false;
+  if (!STOR_OG_SMAA_FORST.test(tekst.slice(i, i + 2))) return false;
   let j = i - 1;
   while (j >= 0 && (tekst[j] === " " || tekst[j] === "\u00a0")) j--;
   if (j < 0) return false;

@@ -5,7 +5,7 @@
 // starts) and on seeded random texts of those pieces.
 import { describe, expect, it } from "vitest";
 import { blankeord, ordstarter, storeOrd, type Detekteringsinndata } from "./pass";
-import { treff, treffVed } from "./regler/ramme";
+import { reForan, treff, treffVed } from "./regler/ramme";
 import { tilfeldig } from "./provetall";
 import { sokVedStoreOrd as navnesok } from "./kjede/navn";
 import { sokVedStoreOrd as listesok } from "./kjede/lister";
@@ -50,6 +50,21 @@ describe("søk ved ordenes start", () => {
         expect(somListe(treffVed(re, tekst, starter(inndata(tekst)))), `${re.source.slice(0, 60)} i ${JSON.stringify(tekst)}`).toEqual(somListe(hele));
       }
       expect(truffet, re.source.slice(0, 80)).toBeGreaterThan(0);
+    }
+  });
+
+  // A word whose first character no match can begin with is passed over: these read that character
+  // through optional groups, look-aheads, classes, properties and the i flag.
+  const forbokstaver = [
+    reForan("(?<![\\p{L}\\p{N}])(?:(?:helse)?sjuk|[Hh]ei|ka?ri|\\p{Lu}\\p{Ll}|(?=[mo])(?:mor|ola))(?![\\p{L}\\p{N}])", "giu"),
+    reForan("(?<![\\p{L}\\p{N}])(?:s(?:øster)?|k)(?:en)*(?![\\p{L}])", "giu"),
+    reForan("(?<![\\p{L}\\p{N}])(?:x?|1)2?(?:[Kk]|٣)", "gu"),
+  ];
+  it("finner med forbokstavene det samme som over hele teksten", () => {
+    for (const re of forbokstaver) {
+      for (const tekst of alle) {
+        expect(somListe(treffVed(re, tekst, ordstarter(inndata(tekst)))), `${re.source} i ${JSON.stringify(tekst)}`).toEqual(somListe(treff(re, tekst)));
+      }
     }
   });
 

@@ -2,8 +2,9 @@ import { describe, expect, it } from "vitest";
 import {
   erAvsenderord, erIkkeNavn, erKortStoppord, erOrdIkkeNavn, erPartikkel, erPassordord, erPostkasseord, erProduktnavn,
   erProduktnavnFrase, erRetningsord, erRollesubstantiv, erVanligKodeord, ikkeNavneord, AVSENDERORD, GRUPPEORD, KORTE_STOPPORD,
-  POSTKASSEORD, REGIONER, SPRAK, AVDELINGSORD, ROLLEORD, ENGELSKE_ORD,
+  POSTKASSEORD, REGIONER, SPRAK, AVDELINGSORD, ROLLEORD, ENGELSKE_ORD, erTingMedNavn,
 } from "./ordtester";
+import { ferdigeFunn } from "./pass";
 import { finnFunn } from "./finnfunn";
 import {
   erJanTorOle, erRolleord, erYrkesord, etterSmaOrd, FILNAVN_ETTER, FILNAVN_ORD_ETTER, FILNAVN_TALL_ETTER, pengerHer,
@@ -129,4 +130,29 @@ describe("sammenhengen rundt et ord", () => {
     [FILNAVN_ORD_ETTER, " møte med Kari.docx", true], [FILNAVN_ORD_ETTER, " møte.docx", false],
     [FILNAVN_TALL_ETTER, " 123456 scan.pdf", true], [FILNAVN_TALL_ETTER, " 12 scan.pdf", false],
   ] as const)("%s mot %j", (m, t, svar) => expect(m.test(t)).toBe(svar));
+});
+
+// Brands, rooms and care services are searched only where a plain piece of them stands, in any case;
+// these must be found as before (capitals, mixed case, the long s a case-insensitive search reads as s).
+describe("ting og tjenester med navn", () => {
+  it.each([
+    ["en jakke fra Helly Hansen i går", "Helly Hansen"], ["HUGO BOSS-dress", "HUGO BOSS"], ["jeans fra Levi’s", "Levi"],
+    ["Dr. Martens-støvler", "Martens"], ["Victoria's Secret", "Victoria"], ["hos Hugo Boſs", "Hugo Boſs"],
+    ["Møterom Fridtjof Nansen", "Fridtjof Nansen"], ["MØTEROM: Kristian Birkeland (2. etg.)", "Kristian Birkeland"],
+    ["Rom: Marie Curie", "Marie Curie"],
+  ])("%j er en ting", (tekst, navn) => {
+    const s = tekst.indexOf(navn);
+    expect(erTingMedNavn(tekst, s, s + navn.length)).toBe(true);
+  });
+  it.each([["Kari Hansen kom"], ["Vi snakket med Hugo Hansen"], ["romantiske Kari Berg"]])("%j er ingen ting", (tekst) => {
+    const s = tekst.search(/\p{Lu}/u);
+    expect(erTingMedNavn(tekst, s, s + 10)).toBe(false);
+  });
+  it.each([
+    ["Hjemmetjenesten Nord", "virksomhet"], ["SYKEHJEM Vest", "virksomhet"], ["Omſorgssenteret", "person"],
+    ["Omſorgssenter Øst", "virksomhet"], ["Heimetenesta Sør", "virksomhet"], ["Helsestasjon Berg", "virksomhet"], ["Kari Hansen", "person"],
+  ])("en person som heter %j blir %s", (tekst, type) => {
+    const [f] = ferdigeFunn([{ type: "person", text: tekst, start: 0, end: tekst.length, confidence: 0.8, source: "regel" }], "f");
+    expect(f.type).toBe(type);
+  });
 });

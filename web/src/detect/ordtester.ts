@@ -3,7 +3,10 @@
 import { erEtternavn, erFornavn } from "./leksikon";
 import { erKodeord } from "../grunn/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
-import { reForan, treff } from "./regler/ramme";
+import { lavBitTest, reForan, treff } from "./regler/ramme";
+
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const DOBBEL_KONSONANT_ENE = /(\p{Ll})\1ene$/u;
 
 const liten = (ord: string) => ord.toLowerCase();
 const sett = (tekst: string): ReadonlySet<string> => new Set(tekst.trim().split(/\s*,\s*|\s+/).filter(Boolean));
@@ -89,22 +92,31 @@ export const PRODUKTNAVN = sett(`microsoft office word excel powerpoint outlook 
 export const erProduktnavn = (ord: string): boolean => PRODUKTNAVN.has(liten(ord.trim()));
 
 // Brands and bands named after a person: where one stands, it names no one (a jacket from Helly Hansen).
-const VAREMERKER = reForan(`(?<![\\p{L}])(?:${[
+const VAREMERKENAVN = [
   "helly hansen", "hugo boss", "tommy hilfiger", "calvin klein", "ralph lauren", "synnøve finden", "kari traa", "levi['’]?s", "michael kors",
   "marc jacobs", "tom ford", "tom tailor", "giorgio armani", "emporio armani", "yves saint laurent", "karl lagerfeld", "ole henriksen",
   "jack daniel['’]?s", "johnnie walker", "jim beam", "captain morgan", "aston martin", "alfa romeo", "ted baker", "paul smith",
   "victoria['’]?s secret", "jean paul gaultier", "kaizers orchestra", "ben & jerry['’]?s", "dr\\. martens",
-].join("|")})(?![\\p{L}])`, "giu");
+];
+const VAREMERKER = reForan(`(?<![\\p{L}])(?:${VAREMERKENAVN.join("|")})(?![\\p{L}])`, "giu");
+// The longest plain piece of each brand without an s, which every match holds: a window with none is not searched.
+export const VAREMERKEBITER = VAREMERKENAVN.map((v) => v.split(/[^a-zæøå]|s/u).reduce((a, b) => (b.length > a.length ? b : a), ""));
+const kanHaVaremerke = lavBitTest(VAREMERKEBITER);
 // A meeting room named after a person (Møterom Fridtjof Nansen; Møterom: Kristian Birkeland (2. etg.), Marie Curie).
 const ROMORD = reForan("(?<![\\p{L}])(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \\t]*:)?[ \\t]+|rom[ \\t]*:[ \\t]*)", "giu");
+// Each room word holds «rom», in either case.
+const HAR_ROM = /[Rr][Oo][Mm]/;
 const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
 
 /** A person-shaped span that is a brand, or a room's name where rooms are given. */
 export function erTingMedNavn(tekst: string, s: number, e: number): boolean {
   const fra = Math.max(0, s - 40);
-  for (const m of treff(VAREMERKER, tekst.slice(fra, e + 30))) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
-  const linje = tekst.slice(Math.max(0, tekst.lastIndexOf("\n", s - 1) + 1, s - 200), s);
-  for (const m of treff(ROMORD, linje)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
+  const vindu = tekst.slice(fra, e + 30);
+  if (kanHaVaremerke(vindu)) for (const m of treff(VAREMERKER, vindu)) if (fra + m.index <= s && s < fra + m.index + m[0].length) return true;
+  // The line before the name, at most 200 characters of it: the search for its start goes no further back.
+  const foran = tekst.slice(Math.max(0, s - 200), s);
+  const linje = foran.slice(foran.lastIndexOf("\n") + 1);
+  if (HAR_ROM.test(linje)) for (const m of treff(ROMORD, linje)) if (ROMLISTE.test(linje.slice(m.index + m[0].length))) return true;
   return false;
 }
 
@@ -223,7 +235,7 @@ export function erOffentligRolle(ord: string): boolean {
   if (l.endsWith("en") && sjekk(l.slice(0, -2))) return true;
   if (l.endsWith("ne") && (sjekk(l.slice(0, -2)) || erRollesubstantiv(l.slice(0, -2)))) return true;
   // Plurals that double the last consonant (medlemmene).
-  if (/(\p{Ll})\1ene$/u.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
+  if (DOBBEL_KONSONANT_ENE.test(l) && enderPa(l.slice(0, -4), ROLLEORD, 2)) return true;
   return (l.endsWith("n") || l.endsWith("a")) && sjekk(l.slice(0, -1));
 }
 /** A verb of saying or naming, after which a person is named (sier Hansen, heter Kenta, født Berge). */

@@ -3,7 +3,7 @@
 // (`nyttFunn`) the passes make. The pipeline (finnfunn.ts) runs them; the
 // detectors and passes import only this, so none of them loads the pipeline.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
-import { finnes, reForan } from "./regler/ramme";
+import { finnes, lavBitTest, reForan } from "./regler/ramme";
 
 export interface Blokk {
   start: number;
@@ -267,6 +267,9 @@ const SELSKAPSFORM = reForan("(?<![\\p{L}\\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|I
 const HJEMMETJENESTE =
   "heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon";
 const HJEMMETJENESTE_ORD = reForan(`(?<![\\p{L}\\p{N}])(?:${HJEMMETJENESTE})(?![\\p{L}\\p{N}])`, "iu");
+// Every one of those words holds one of these pieces: most names hold none.
+export const HJEMMETJENESTE_BITER = ["heim", "hjem", "org", "hel"];
+const kanVaereHjemmetjeneste = lavBitTest(HJEMMETJENESTE_BITER);
 const VIRKSOMHETSORD = reForan(
   "(?<![\\p{L}\\p{N}])(?:kommune|fylkeskommune|sykehus|helseforetak|legekontor|legesenter|fastlegehuset|nav|statsforvalteren|direktorat|departement|etat|tingrett|lagmannsrett|politi|skole|barnehage|universitet|høgskole|høyskole|advokatfirmaet|advokatkontor|forening|forbund|stiftelse|menighet|" +
     HJEMMETJENESTE + ")(?![\\p{L}\\p{N}])",
@@ -286,7 +289,7 @@ export function ferdigeFunn(raa: readonly RaaFunn[], fileId: string, gateadresse
     let type = r.type;
     if (type === "address" && erVirksomhetsnavn(r.text)) type = "virksomhet";
     else if (type === "health" && finnes(SELSKAPSFORM, r.text.trim())) type = "virksomhet";
-    else if (type === "person" && finnes(HJEMMETJENESTE_ORD, r.text)) type = "virksomhet";
+    else if (type === "person" && kanVaereHjemmetjeneste(r.text) && finnes(HJEMMETJENESTE_ORD, r.text)) type = "virksomhet";
     const f: Funn = {
       id: nyFunnId(), fileId, type, text: r.text, start: r.start, end: r.end, confidence: r.confidence,
       source: r.source, accepted: true, entityKey: entityKeyFor(type, r.helhet ?? r.text),

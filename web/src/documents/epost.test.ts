@@ -18,6 +18,7 @@ import {
   fraUtf7,
   fraUuencode,
   gyldigeHoder,
+  KILDEFORM,
   leggKodelisteIEpost,
   lesEpost,
   lesMime,
@@ -574,6 +575,46 @@ describe("the source's form through copy and restore", () => {
     kopi = merkKildeform(gyldigeHoder(kopi.replaceAll(VERDI, KODE)), kilde).replace(/\r?\n/g, "\r\n");
     expect(deler(utf8Streng(kopi)).map((d) => d[1])).toEqual(["8bit", "8bit"]);
     expect(utf8Streng(medKildeform(utenKodeadresser(kopi).replaceAll(KODE, VERDI)))).toBe(kilde);
+  });
+
+  // A name in an encoded-word header came back decoded (From: Torbjørn Aasen for =?utf-8?q?Torbj=C3=B8rn?= Aasen).
+  it("the sample case's message with its names as codes in the headers comes back byte for byte", () => {
+    const kilde = binaerStreng(new Uint8Array(readFileSync(join(__dirname, "../../../eksempler/sak/melding.eml"))));
+    const par: [string, string][] = [["Torbjørn Aasen", "[Person 4974992]"], ["Ingrid Brekke", "[Person 5018494]"], [VERDI, KODE]];
+    let kopi = lesEpost(kilde).tekst;
+    for (const [verdi, kode] of par) kopi = kopi.replaceAll(verdi, kode);
+    kopi = merkKildeform(gyldigeHoder(kopi), kilde).replace(/\r?\n/g, "\r\n");
+    expect(kopi).toContain("Subject: Boligsøknad for [Person 5018494]");
+    expect(kopi).toContain(`${KILDEFORM}: hoder=from,subject`);
+    let tilbake = utenKodeadresser(kopi);
+    for (const [verdi, kode] of par) tilbake = tilbake.replaceAll(kode, verdi);
+    expect(utf8Streng(medKildeform(tilbake))).toBe(kilde);
+  });
+
+  it.each([
+    ["one word beyond ASCII", "Torbjørn Aasen <t@eksempel.no>", "To", "Torbjørn Aasen", "[Person 1]"],
+    ["a run of such words", "Bjørn Sæther <b@eksempel.no>", "From", "Bjørn Sæther", "[Person 1]"],
+    ["words Base64 writes shorter, ASCII words between", "Søknad for Åse Ødegård", "Subject", "Åse Ødegård", "[Person 1]"],
+  ])("a header with %s, written by Python's email package, comes back as it stood", (_hva, verdi, navn, navnet, kode) => {
+    const py = [
+      "import email.message, email.policy, sys",
+      "m = email.message.EmailMessage(policy=email.policy.SMTP)",
+      "m[sys.argv[1]] = sys.argv[2]",
+      "m.set_content('Hei.\\n')",
+      "sys.stdout.buffer.write(m.as_bytes())",
+    ].join("\n");
+    const kilde = binaerStreng(new Uint8Array(execFileSync("/usr/bin/python3", ["-c", py, navn, verdi])));
+    expect(kilde).toContain("=?utf-8?");
+    const kopi = merkKildeform(gyldigeHoder(lesEpost(kilde).tekst.replaceAll(navnet, kode)), kilde).replace(/\r?\n/g, "\r\n");
+    expect(kopi).toContain(kode);
+    expect(utf8Streng(medKildeform(utenKodeadresser(kopi).replaceAll(kode, navnet)))).toBe(kilde);
+  });
+
+  it("a header in another charset's encoded words is not marked and comes back decoded", () => {
+    const kilde = "From: =?ISO-8859-1?Q?Torbj=F8rn?= Aasen <t@eksempel.no>\r\nSubject: Hei\r\n\r\nHei.\r\n";
+    const kopi = merkKildeform(gyldigeHoder(lesEpost(kilde).tekst.replaceAll("Torbjørn Aasen", "[Person 1]")), kilde);
+    expect(kopi).not.toContain(KILDEFORM);
+    expect(medKildeform(utenKodeadresser(kopi).replaceAll("[Person 1]", "Torbjørn Aasen"))).toContain("From: Torbjørn Aasen <t@eksempel.no>");
   });
 
   it("leaves a part alone whose source it cannot match, and a message without marks as it stands", () => {

@@ -1131,15 +1131,25 @@ export function merkKildeform(kopi: string, kilde: string): string {
   if (k.length !== s.length || k.some((b, i) => b.blad !== s[i].blad)) return kopi;
   let ut = kopi;
   // From the end, so that the places found before stay true.
-  for (let i = k.length - 1; i >= 0; i--) ut = medKildensHoder(k[i].blad ? medMerke(ut, k[i], kilde, s[i]) : ut, k[i], kilde, s[i]);
+  for (let i = k.length - 1; i >= 0; i--) {
+    const form = [...(k[i].blad ? delform(k[i], kilde, s[i]) : []), ...hodeform(ut, k[i], kilde, s[i])];
+    ut = medKildensHoder(medMerke(ut, k[i], form), k[i], kilde, s[i]);
+  }
   return ut;
 }
 
-/** A text part marked with its source's transfer encoding and missing charset, where the copy's differ. */
-function medMerke(kopi: string, kb: Blad, kilde: string, sb: Blad): string {
+/** The part's header block with the mark of its source's form at its end; none without a form. */
+function medMerke(kopi: string, kb: Blad, form: readonly string[]): string {
+  if (form.length === 0) return kopi;
+  const le = linjeskiftI(kopi.slice(kb.hodeStart, kb.kroppStart));
+  return kopi.slice(0, kb.hodeSlutt) + `${le}${KILDEFORM}: ${form.join("; ")}` + kopi.slice(kb.hodeSlutt);
+}
+
+/** A text part's source transfer encoding and missing charset, where the copy's differ. */
+function delform(kb: Blad, kilde: string, sb: Blad): string[] {
   const sct = hent(sb.hoder, "content-type");
-  if (mediatype(hent(kb.hoder, "content-type")) !== "text/plain" || !["", "text/plain"].includes(mediatype(sct))) return kopi;
-  if (!["", "7bit", "8bit"].includes(koding(kb))) return kopi;
+  if (mediatype(hent(kb.hoder, "content-type")) !== "text/plain" || !["", "text/plain"].includes(mediatype(sct))) return [];
+  if (!["", "7bit", "8bit"].includes(koding(kb))) return [];
   const form: string[] = [];
   const sk = koding(sb);
   const kropp = kilde.slice(sb.kroppStart, sb.kroppSlutt);
@@ -1155,9 +1165,52 @@ function medMerke(kopi: string, kb: Blad, kilde: string, sb: Blad): string {
   else if (sk === "quoted-printable") form.push("overforing=quoted-printable", `linje=${Math.max(76, lengst)}`);
   if (form.length && !/\r?\n$/.test(kropp)) form.push("hale=nei");
   if (parameter(sct, "charset") === undefined && hent(kb.hoder, "content-type") !== sct) form.push("tegnsett=uten");
-  if (form.length === 0) return kopi;
-  const le = linjeskiftI(kopi.slice(kb.hodeStart, kb.kroppStart));
-  return kopi.slice(0, kb.hodeSlutt) + `${le}${KILDEFORM}: ${form.join("; ")}` + kopi.slice(kb.hodeSlutt);
+  return form;
+}
+
+/**
+ * The headers whose value the copy changed (a code in it) and whose source
+ * wrote its words beyond ASCII as encoded words the way `kodedeOrd` writes
+ * them: restore writes them so again. A header the rule would not write back
+ * as it stood is left out and comes back decoded.
+ */
+function hodeform(kopi: string, kb: Blad, kilde: string, sb: Blad): string[] {
+  const k = hodelinjer(kopi, kb.hodeStart, kb.hodeSlutt);
+  const s = hodelinjer(kilde, sb.hodeStart, sb.hodeSlutt);
+  const navn: string[] = [];
+  for (const h of k) {
+    if (!h.navn || h.navn.startsWith("content-") || navn.includes(h.navn)) continue;
+    const kilder = s.filter((x) => x.navn === h.navn);
+    if (kilder.length !== 1 || k.filter((x) => x.navn === h.navn).length !== 1) continue;
+    const [sv] = lesHoder(kilde.slice(kilder[0].start, kilder[0].slutt).replace(/\r?\n$/, ""));
+    const [kv] = lesHoder(kopi.slice(h.start, h.slutt));
+    if (!sv || !kv || !sv.verdi.includes("=?") || /[^\x00-\x7f]/.test(sv.verdi)) continue;
+    const dekodet = dekodKodedeOrd(sv.verdi, ADRESSEHODER.test(sv.navn));
+    if (dekodet !== kv.verdi && kodedeOrd(dekodet) === sv.verdi) navn.push(h.navn);
+  }
+  return navn.length ? [`hoder=${navn.join(",")}`] : [];
+}
+
+const Q_TEGN = /[A-Za-z0-9!*+\-/]/;
+
+/**
+ * A header value's words beyond ASCII as one encoded word in UTF-8, from the
+ * first such word to the last with the words between, the way Python's email
+ * package writes them: Q unless Base64 is shorter by five characters or more.
+ */
+export function kodedeOrd(verdi: string): string {
+  const ord = [...verdi.matchAll(/\S+/g)].filter((m) => /[^\x00-\x7f]/.test(m[0]));
+  if (ord.length === 0) return verdi;
+  const fra = ord[0].index!;
+  const til = ord[ord.length - 1].index! + ord[ord.length - 1][0].length;
+  const bytes = new TextEncoder().encode(verdi.slice(fra, til));
+  let q = "";
+  for (const b of bytes) {
+    const c = String.fromCharCode(b);
+    q += b === 32 ? "_" : b < 128 && Q_TEGN.test(c) ? c : `=${b.toString(16).toUpperCase().padStart(2, "0")}`;
+  }
+  const b64 = tilBase64(bytes);
+  return verdi.slice(0, fra) + (q.length - b64.length >= 5 ? `=?utf-8?b?${b64}?=` : `=?utf-8?q?${q}?=`) + verdi.slice(til);
 }
 
 const TRYGGE_TEGNSETT = /^(utf-8|us-ascii|iso-8859-1|iso-8859-15|windows-1252)$/i;
@@ -1238,6 +1291,17 @@ export function tilQuotedPrintable(tekst: string, le = "\n", maks = 76): string 
   return ut.join(le);
 }
 
+/** The header block with the named header's words beyond ASCII as encoded words again. */
+function medKodedeOrd(hode: string, navn: string): string {
+  const h = hodelinjer(hode, 0, hode.length).find((x) => x.navn === navn);
+  if (!h) return hode;
+  const linje = hode.slice(h.start, h.slutt);
+  const slutt = /\r?\n$/.exec(linje)?.[0] ?? "";
+  const m = /^([^:]*:[ \t]*)([^\r\n]*)$/.exec(linje.slice(0, linje.length - slutt.length));
+  if (!m) return hode;
+  return hode.slice(0, h.start) + m[1] + kodedeOrd(m[2]) + slutt + hode.slice(h.slutt);
+}
+
 /** Writes each part `merkKildeform` marked as its source had it, and takes the mark away. */
 export function medKildeform(tekst: string): string {
   let ut = tekst;
@@ -1251,6 +1315,7 @@ export function medKildeform(tekst: string): string {
     let hode = ut.slice(b.hodeStart, b.hodeSlutt).replace(merkefritt, "");
     let kropp = ut.slice(b.kroppStart, b.kroppSlutt);
     const le = linjeskiftI(ut.slice(b.hodeStart, b.kroppStart));
+    for (const navn of form.get("hoder")?.split(",") ?? []) hode = medKodedeOrd(hode, navn);
     if (form.get("tegnsett") === "uten" && !/[^\x00-\x7f]/.test(kropp)) hode = hode.replace(/^(content-type:[^\r\n]*?);\s*charset=utf-8(?=[\r\n]|$)/im, "$1");
     const overforing = form.get("overforing");
     if (overforing === "base64" || overforing === "quoted-printable") {

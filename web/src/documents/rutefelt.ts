@@ -656,6 +656,43 @@ function dato(s: string): string | null {
   return null;
 }
 
+const ruterAv = (g: Felt[]) => g.flatMap((f) => f.ruter);
+
+/** Boxes shaped as a national identity number: 11, or 10 to 13 with 11 filled. */
+function erIdfelt(ruter: Rute[]): boolean {
+  const fylte = ruter.filter((r) => r.fylt).length;
+  return (ruter.length === 11 && fylte >= 1) || (ruter.length === 10 && fylte >= 8) || ((ruter.length === 12 || ruter.length === 13) && fylte === 11);
+}
+
+/** Each row group, and in a long row that is no identity field, every run of fields of 11 boxes as well. */
+function leseenheter(grupper: Felt[][]): Felt[][] {
+  const enheter: Felt[][] = [];
+  for (const g of grupper) {
+    enheter.push(g);
+    const n = ruterAv(g).length;
+    if (n > 11 && !erIdfelt(ruterAv(g)))
+      for (let i = 0; i < g.length; i++) {
+        let sum = 0;
+        for (let j = i; j < g.length; j++) {
+          sum += g[j].ruter.length;
+          if (sum === 11 && j - i + 1 < g.length) enheter.push(g.slice(i, j + 1));
+          if (sum >= 11) break;
+        }
+      }
+  }
+  return enheter;
+}
+
+/** The image's lightness per pixel, transparent pixels as white. */
+function lysstyrke(data: Uint8Array | Uint8ClampedArray, W: number, H: number): Uint8Array {
+  const lys = new Uint8Array(W * H);
+  for (let i = 0; i < W * H; i++) {
+    const p = i * 4;
+    lys[i] = Math.round(255 - (data[p + 3] / 255) * (255 - (0.299 * data[p] + 0.587 * data[p + 1] + 0.114 * data[p + 2])));
+  }
+  return lys;
+}
+
 /** Finds the boxed fields of the image, reads them and puts them into the analysis. */
 export async function lesRutefelt(
   bytes: Uint8Array,
@@ -677,31 +714,8 @@ export async function lesRutefelt(
   const ink = blekkart(bilde.data, W, H);
   const grupper = radgrupper(finnRutefelt(ink, W, H));
   if (grupper.length === 0) return uendret;
-  const lys = new Uint8Array(W * H);
-  for (let i = 0; i < W * H; i++) {
-    const p = i * 4;
-    lys[i] = Math.round(255 - (bilde.data[p + 3] / 255) * (255 - (0.299 * bilde.data[p] + 0.587 * bilde.data[p + 1] + 0.114 * bilde.data[p + 2])));
-  }
-  const ruterAv = (g: Felt[]) => g.flatMap((f) => f.ruter);
-  const erIdfelt = (ruter: Rute[]) => {
-    const fylte = ruter.filter((r) => r.fylt).length;
-    return (ruter.length === 11 && fylte >= 1) || (ruter.length === 10 && fylte >= 8) || ((ruter.length === 12 || ruter.length === 13) && fylte === 11);
-  };
-  const enheter: Felt[][] = [];
-  for (const g of grupper) {
-    enheter.push(g);
-    const n = ruterAv(g).length;
-    if (n > 11 && !erIdfelt(ruterAv(g)))
-      for (let i = 0; i < g.length; i++) {
-        let sum = 0;
-        for (let j = i; j < g.length; j++) {
-          sum += g[j].ruter.length;
-          if (sum === 11 && j - i + 1 < g.length) enheter.push(g.slice(i, j + 1));
-          if (sum >= 11) break;
-        }
-      }
-  }
-  const aktive = enheter.filter((e) => ruterAv(e).some((r) => r.fylt));
+  const lys = lysstyrke(bilde.data, W, H);
+  const aktive = leseenheter(grupper).filter((e) => ruterAv(e).some((r) => r.fylt));
   const leses = aktive.filter((e) => ruterAv(e).filter((r) => r.fylt).length >= 2);
   const striper = leses.map((e) => lagStripe(lys, W, ruterAv(e).filter((r) => r.fylt)));
   const lesninger = await lesStriper(striper, leser, kodek, minne);

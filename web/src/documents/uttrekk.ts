@@ -3,6 +3,7 @@
 // table (tekstuttrekk.ts), which the readers of packages call back into.
 import type { Linjeskift } from "../grunn/tekstkoding";
 import type { Bildeside } from "./bildeleser";
+import type { Tekststrom } from "./tekstblokker";
 
 export interface Cellested {
   ark: number;
@@ -51,6 +52,8 @@ export interface Tekstuttrekk {
   sporet?: Sporingspar[];
   /** The pictures read for this text (an image, or a scanned PDF's pages), with their word boxes. */
   bildesider?: Bildeside[];
+  /** A text too large to hold: `text` is empty and the copy reads the blocks again (documents/tekstblokker.ts). */
+  strøm?: Tekststrom;
 }
 
 const BLANK = /^\s*$/;

@@ -121,6 +121,34 @@ describe("the dialog's lines", () => {
 });
 
 describe("the trial run", () => {
+  // The dialog stood unpainted for seconds while the trial ran: it opens at once, says it checks, counts files as they are checked.
+  it.each([
+    ["before the trial starts", false],
+    ["while a trial a change started already runs", true],
+  ])("the dialog opened %s shows the check at work and fills in as it runs", async (_når, iGang) => {
+    const kall: { fram: (i: number, n: number) => void; svar: (h: Hinder[]) => void }[] = [];
+    const prøvKopier = vi.fn((_f: Kopiforespørsel, fram: (i: number, n: number) => void) => new Promise<Hinder[]>((svar) => void kall.push({ fram, svar })));
+    const { mv, rot } = await skjerm(KARI, { prøvKopier });
+    vi.useFakeTimers();
+    if (iGang) {
+      mv.settSteder([mv.ut.steder[0]], "behold", []);
+      await vi.advanceTimersByTimeAsync(2000);
+      kall[0].fram(0, 2);
+    }
+    mv.eksporter("alle");
+    expect(dialog(rot)).not.toBeNull();
+    expect(rot.querySelector(".lv-går")?.textContent).toBe(`Vuzuv kontrollerer kopiene … ${iGang ? "1 av 2" : ""}`);
+    expect(lagKnapp(rot).disabled).toBe(false);
+    await vi.advanceTimersByTimeAsync(500);
+    expect(kall).toHaveLength(1);
+    kall[0].fram(1, 2);
+    expect(rot.querySelector(".lv-teller")?.textContent).toBe("2 av 2");
+    kall[0].svar([]);
+    await vi.advanceTimersByTimeAsync(10);
+    expect(rot.querySelector(".lv-går")).toBeNull();
+    expect(rot.querySelector(".lv-provebox")?.textContent).toBe("Kontrollen fant ikke noe av det som skal skjules, i kopiene.");
+  });
+
   it("ignores a trial whose state changed while it ran and runs the next one afterwards", async () => {
     const { kall, prøvKopier } = styrtPrøve();
     const { mv, rot } = await skjerm(KARI, { prøvKopier });

@@ -432,6 +432,34 @@ describe("«Vis kopien» of a kind the writer makes anew", () => {
   });
 });
 
+describe("the code list beside a copy in short codes", () => {
+  const LISTE = "Kodeliste fra Vuzuv\n\nI teksten;Full kode\n[Person 1];[PERSON_ABC]\n";
+  // A photo's copy showed an empty «Kodeliste fra Vuzuv» of the screen's own under the copy.
+  it.each([
+    ["a text with codes: the screen's list of them", "notat.txt", "Kari Nordmann ringte om saken.", null, "skjerm"],
+    ["a text with nothing hidden: no list", "notat.txt", "Ingenting å skjule her.", null, null],
+    ["a photo whose copy carries codes: the list the copy carries", "foto.jpg", "Kari Nordmann", { bytes: new Uint8Array([1]), ext: "jpg", kodeliste: LISTE }, "kopi"],
+    ["a photo whose copy carries none: no list", "foto.jpg", "", { bytes: new Uint8Array([1]), ext: "jpg" }, null],
+  ] as const)("%s", async (_navn, navn, tekst, svar, liste) => {
+    const gjengiver = { kan: () => true, gjengi: tekstGjengiver.gjengi };
+    const kopiutkast = vi.fn(async () => svar!);
+    const { mv, rot } = await skjerm([tekst], { navn: [navn], gjengivere: [gjengiver], kopiutkast });
+    mv.settKodeform("kort");
+    tast(" ");
+    const egen = () => rot.querySelector(".mv-kodeliste");
+    if (svar) {
+      expect(egen()).toBeNull();
+      await vi.waitFor(() => expect(rot.querySelector(".mv-rulle .mv-utkast")).not.toBeNull());
+    }
+    expect(egen()?.querySelectorAll("tbody tr").length ?? null).toBe(liste === "skjerm" ? 1 : null);
+    if (liste === "skjerm") expect(egen()?.querySelector("h3")?.textContent).toBe("Kodeliste fra Vuzuv");
+    expect(rot.querySelector(".mv-utkast-kodeliste")?.textContent ?? null).toBe(liste === "kopi" ? LISTE : null);
+    window.dispatchEvent(new KeyboardEvent("keyup", { key: " ", bubbles: true, cancelable: true }));
+    expect(egen()).toBeNull();
+    mv.lukk();
+  });
+});
+
 describe("Mappevisning under a side page", () => {
   it("ignores the keys while it is inert and answers them again after", async () => {
     const side = document.createElement("div");

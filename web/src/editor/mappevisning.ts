@@ -1857,7 +1857,11 @@ export class Mappevisning {
     const id = this.ui.åpenDok;
     const fil = id ? this.filer.find((f) => f.id === id) : undefined;
     if (!id || !fil || this.uleselig.has(id)) return;
-    this.utkastvisning ??= new Utkastvisning({
+    await this.utkast().vis(fil);
+  }
+
+  private utkast(): Utkastvisning {
+    return (this.utkastvisning ??= new Utkastvisning({
       lagUtkast: this.oppsett.kopiutkast && ((f) => this.oppsett.kopiutkast!(f)),
       forespørselFor: (id) => this.levering.forespørselFor(id),
       gjengivere: this.oppsett.gjengivere,
@@ -1866,8 +1870,7 @@ export class Mappevisning {
       kodeform: () => this.modus,
       nøkkel: () => `${this.versjon}|${this.modus}|${this.ansikterPå}|${this.levering.hjemmelnøkkel()}`,
       visesNå: (id) => this.ui.viserKopi && this.ui.åpenDok === id,
-    });
-    await this.utkastvisning.vis(fil);
+    }));
   }
 
   private skjulUtkast(): void {
@@ -2248,8 +2251,10 @@ ${this.ui.skanner ? "" : this.sløring?.knapper(art?.art ?? null) ?? ""}
   private tegnKodeliste(): void {
     const k = this.ui.åpenDok ? this.ordkart.get(this.ui.åpenDok) : undefined;
     k?.el.querySelector(".mv-kodeliste")?.remove();
-    if (!k || !this.ui.viserKopi || this.modus !== "kort") return;
+    // A copy the writer makes anew (a picture, a PDF, an Office file) is shown with the list it carries, if any.
+    if (!k || !this.ui.viserKopi || this.modus !== "kort" || this.utkast().visesSomUtkast(k.fil.ext)) return;
     const ider = [...new Set((this.ut.perFil[k.fil.id] ?? []).filter((s) => s.st !== "behold").map((s) => s.ent))].map((id) => this.ut.opplysninger[id]);
+    if (ider.length === 0) return;
     ider.sort((a, b) => TYPEREKKE.indexOf(a.type) - TYPEREKKE.indexOf(b.type) || (a.nr ?? Infinity) - (b.nr ?? Infinity));
     const d = this.oppsett.rot.ownerDocument;
     const liste = d.createElement("div");

@@ -4,6 +4,7 @@ import { useEffect, useMemo, useState } from "react";
 import type { Fil } from "../skall/kilde";
 import { lesFil } from "../vert/vert";
 import { endelserFor } from "../grunn/filtyper";
+import { nesteTur } from "../grunn/sma";
 import { sokbarStykkevis, type Ordbok, type Sokbar } from "./sok";
 
 /** How much of a file's text the content search keeps. */
@@ -18,8 +19,6 @@ export async function lesInnhold(f: Fil): Promise<string> {
   return (await hentTekst(f, await lesFil(f.path))).text;
 }
 
-// Between the pieces of a long text the page draws its frames and takes its keys.
-const pause = () => new Promise<void>((r) => setTimeout(r, 0));
 
 export type Innhold = Map<string, { tekst: string; sokbar: Sokbar }>;
 
@@ -48,7 +47,7 @@ export function useInnhold(filer: readonly Fil[], les: (f: Fil) => Promise<strin
         } catch {
           // a file that cannot be read has no content to match
         }
-        const s = await sokbarStykkevis(tekst, ordbok, pause);
+        const s = await sokbarStykkevis(tekst, ordbok, nesteTur);
         if (!levende) return;
         samlet.set(f.path, { tekst, sokbar: s });
         setLest(i + 1);

@@ -22,7 +22,16 @@ function enkeltNormalisert(tekst: string): string {
   return ut;
 }
 
+// The same word pairs come up for query after query: each is measured once.
+const avstander = new Map<string, number>();
 function enkelAvstand(a: string, b: string): number {
+  const nøkkel = `${a}\u0000${b}`;
+  let svar = avstander.get(nøkkel);
+  if (svar === undefined) avstander.set(nøkkel, (svar = helAvstand(a, b)));
+  return svar;
+}
+
+function helAvstand(a: string, b: string): number {
   const d = Array.from({ length: a.length + 1 }, (_, i) => Array.from({ length: b.length + 1 }, (_, j) => (i === 0 ? j : j === 0 ? i : 0)));
   for (let i = 1; i <= a.length; i++)
     for (let j = 1; j <= b.length; j++) {

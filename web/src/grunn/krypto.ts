@@ -12,6 +12,15 @@ export function sha256(bytes: Uint8Array): Uint8Array {
   return nobleSha256(bytes);
 }
 
+/** SHA-256 over bytes that come in parts, as lowercase hex. */
+export function sha256Lopende(): { legg(bytes: Uint8Array): void; hex(): string } {
+  const h = nobleSha256.create();
+  return {
+    legg: (bytes) => void h.update(bytes),
+    hex: () => Array.from(h.digest(), (b) => b.toString(16).padStart(2, "0")).join(""),
+  };
+}
+
 export function hmacSha256(nokkel: Uint8Array, melding: Uint8Array): Uint8Array {
   return hmac(nobleSha256, nokkel, melding);
 }

@@ -76,3 +76,6 @@ export async function* iRekkefølge<T, U>(
     yield svar;
   }
 }
+
+/** A task's turn for the page between pieces of long work: its frames are drawn and its clicks and keys answered. */
+export const nesteTur = (): Promise<void> => new Promise<void>((r) => setTimeout(r, 0));

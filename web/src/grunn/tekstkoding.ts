@@ -156,6 +156,18 @@ function somIbm865(b: Uint8Array): string {
 }
 
 /**
+ * The decoder of the later blocks of a text read in blocks, by the reading its
+ * first block got; UTF-8 is strict, so a later block in another encoding is
+ * refused rather than read with replacement characters.
+ */
+export function blokkdekoder(koding: Dekodet["koding"]): ((b: Uint8Array) => string) | undefined {
+  if (koding === "utf-8") return (b) => strengUtf8.decode(b);
+  if (koding === "windows-1252") return (b) => w1252.decode(b);
+  if (koding === "ibm865") return somIbm865;
+  return undefined;
+}
+
+/**
  * Decodes a plain file's bytes, choosing the reading that makes Norwegian
  * letters come out right. Only the UTF-16 test looks at a prefix: the other
  * decisions read the whole file, since a long ASCII head would otherwise

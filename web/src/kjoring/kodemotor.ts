@@ -43,9 +43,29 @@ export function motorMedKart(
   liste: Sokeliste = byggSokeliste(funn, filer.map((f) => ({ id: f.id, text: f.text ?? "" }))),
 ): Kodemotor {
   const perFil = new Map<string, Funn[]>();
-  for (const f of funn) perFil.set(f.fileId, [...(perFil.get(f.fileId) ?? []), f]);
+  for (const f of funn) {
+    const l = perFil.get(f.fileId);
+    if (l) l.push(f);
+    else perFil.set(f.fileId, [f]);
+  }
   const tekstFor = new Map(filer.map((f) => [f.id, f.text ?? ""]));
   const filFor = (fileId: string) => (fileId === "rapport" || fileId === STIFIL ? undefined : fileId);
+  // A part's findings are looked up by start: a text read in blocks has many parts.
+  const ordnet = new Map<string, Funn[]>();
+  const iDelen = (fileId: string, fra: number, til: number): Funn[] => {
+    let l = ordnet.get(fileId);
+    if (!l) ordnet.set(fileId, (l = [...(perFil.get(fileId) ?? [])].sort((a, b) => a.start - b.start)));
+    let lo = 0;
+    let hi = l.length;
+    while (lo < hi) {
+      const m = (lo + hi) >> 1;
+      if (l[m].start < fra) lo = m + 1;
+      else hi = m;
+    }
+    const ut: Funn[] = [];
+    for (let i = lo; i < l.length && l[i].start < til; i++) if (l[i].end <= til) ut.push({ ...l[i], start: l[i].start - fra, end: l[i].end - fra });
+    return ut;
+  };
   return {
     kodTekst(fileId, tekst, skjult) {
       // With kept values hidden the file's findings stand at moved places, those under a kept value left out.
@@ -54,6 +74,8 @@ export function motorMedKart(
         : tekstFor.get(fileId) === tekst ? skrivKoder(tekst, perFil.get(fileId) ?? [], kart) : tekst;
       return byttForekomster(egne, liste, kart, filFor(fileId));
     },
+    kodDel: (fileId, tekst, fra) =>
+      byttForekomster(skrivKoder(tekst, iDelen(fileId, fra, fra + tekst.length), kart), liste, kart, filFor(fileId)),
     navn: (tekst, sti) => byttForekomster(tekst, liste, kart, STIFIL, { sti: sti === true }),
     finner: (fileId) => (tekst, valg) =>
       finnForekomster(tekst, liste, kart, filFor(fileId), { sti: valg?.sti, linjekant: valg?.linjekant }).map((s) => ({

@@ -4,6 +4,7 @@
 // only this.
 import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
+import type { Tekststrom } from "../documents/tekstblokker";
 import type { Blokkfinner, Merkelappfil, Merkelappspenn, Retting, Skjult } from "../documents/merkelapper";
 import type { Kodelisteinnhold, Kodepar } from "../koder/koder";
 import type { Bildeside } from "../documents/bildeleser";
@@ -50,6 +51,8 @@ export interface Skannefil {
   sjekksum?: string;
   /** An attachment of a mail: its copy is put back into the mail's copy, never written on its own. */
   vedlegg?: Vedleggsplass;
+  /** A text read in blocks: `text` is empty, the copy reads the blocks again. */
+  strøm?: Tekststrom;
 }
 
 export interface Skanneresultat {
@@ -71,6 +74,8 @@ export interface Skanneresultat {
 export interface Kodemotor {
   /** With `skjult` the text is the file's text with its kept values hidden (`skjulBeholdte`). */
   kodTekst(fileId: string, tekst: string, skjult?: Skjult): string | Promise<string>;
+  /** A part of a text read in blocks, whose first character is character `fra` of the whole: the findings in it at their places, then every other occurrence. */
+  kodDel?(fileId: string, tekst: string, fra: number): string;
   navn: Navnerenser;
   finner(fileId: string): Spennfinner;
   /** The finder with the stored codes, which the keep list and the corrections count. */

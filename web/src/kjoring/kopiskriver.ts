@@ -18,7 +18,7 @@ import { RENTEKST } from "../documents/tekstuttrekk";
 import { lesSomSkannet, sjekksumFor } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
-import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Spennfinner } from "../revisjon/kopikontroll";
+import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
 import { vert } from "../vert/vert";
 import { foreldermappe, kildelinje, mappenavnHaddeVerdi, omdopteLinjer, planleggKopinavn, rensFilnavn, rensMappenavn, rensSti, utenStier, type Kopinavnplan, type Mappenavn } from "./kopinavn";
 import { mottakerbok, mottakerfilnavn, oppdaterMottakerbok, skrivMottakerbok, avtrykkPerEnhet, tidligereUtlevert, type LestBok, vertsBoktilgang } from "./mottakerbok";
@@ -47,6 +47,8 @@ import { synligTekst } from "./synlig";
 import { Bildeleserfeil } from "../documents/bildeleser";
 import { endelserFor, filtypeFor, filtypepost } from "../grunn/filtyper";
 import { filtypekode, kontrollorFor } from "./filarter";
+import { kontrollerStortekst, skrivStortekst, vertensKopideler } from "./stortekst";
+import type { Tekststrom } from "../documents/tekstblokker";
 
 export const MOTORNAVN = "norske regler";
 /** Kinds whose text is the rewritten message the copy is written from (.msg and .emlx as .eml). */
@@ -335,11 +337,13 @@ async function skrivUt(s: Skriving, relSti: string, bytes: Uint8Array | null, te
 /** Reads a copy back in full; what may remain goes to the not-clean list (with `bareRene`: the copy is not written). */
 async function kontrollerOgNoter(
   s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, navn: string, bytes: Uint8Array, kjente?: ReadonlySet<string>, tillatt?: ReadonlyMap<string, number>,
+  iDeler?: (kontroller: (bytes: Uint8Array) => Promise<Kontrollresultat>) => Promise<Kontrollresultat>,
 ) {
   const { valg, motor, r } = s;
   s.kall.notat?.(`Kontrollerer ${fil.relative}`);
   const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
-  const k = await kontrollorFor(fil.ext)(bytes, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
+  const kontroller = (b: Uint8Array) => kontrollorFor(fil.ext)(b, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
+  const k = iDeler ? await iDeler(kontroller) : await kontroller(bytes);
   for (const m of k.merknader) s.uleste.push(`${navn}: ${m}`);
   if (k.rester.length > 0) {
     const typeliste = samle(k.rester.map((x) => labelFor(x.token, valg.funn))).join(", ");
@@ -499,6 +503,7 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
         skrevet = true;
       }
     } else if (hindring) nekt(hindring, s.hoppet);
+    else if (fil.strøm) skrevet = await skrivStortekstkopi(s, kontekst, fil as Skannefil & { strøm: Tekststrom; size: number }, hoved);
     else skrevet = await skrivTekstkopi(s, kontekst, fil, hoved, (grunn) => nekt(grunn, s.hoppet));
     if (skrevet) {
       r.skrevet.push({ fileId: fil.id, navn: hoved });
@@ -527,6 +532,32 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
     uleste.length = merkeUleste;
     Object.values(artsnotater).forEach((l, j) => (l.length = merkeArter[j]));
   }
+}
+
+/**
+ * The copy of a text read in blocks (kjoring/stortekst.ts): coded part by part into the host's hands, read back
+ * part by part by the verifier, and laid in place only then; with short codes its code list follows the text.
+ */
+async function skrivStortekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil & { strøm: Tekststrom; size: number }, hoved: string): Promise<boolean> {
+  const maal = `${s.mappe}/${hoved}`;
+  let rader: Kodepar[] = await kontekst.kortKodeliste(fil);
+  try {
+    const lengder = await skrivStortekst(fil, maal, s.motor, vertensKopideler, {
+      funn: s.valg.funn,
+      merke: fil.utf8Merke === true,
+      hverDel: async (kodet) => void (rader = await kontekst.variantRader([kodet, ...base64Tekster(kodet)], rader)),
+      hale: async () => (rader.length ? medTekstkodeliste(s, "", fil.ext.toLowerCase(), "", rader) : ""),
+    });
+    await kontrollerOgNoter(s, kontekst, fil, hoved, new Uint8Array(0), undefined, undefined,
+      (kontroller) => kontrollerStortekst(maal, lengder, vertensKopideler, kontroller));
+    if (s.valg.prøve) await vertensKopideler.forkast(maal);
+    else await vertensKopideler.fullfør(maal, fil.path);
+  } catch (e) {
+    await vertensKopideler.forkast(maal).catch(() => undefined); // the part file only: nothing was laid in place
+    throw e;
+  }
+  s.r.skrevneStier.push(hoved);
+  return true;
 }
 
 /** A text file's copy: coded, its code list laid in, verified and written; false when it is refused. */

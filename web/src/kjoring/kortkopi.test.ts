@@ -18,6 +18,8 @@ import { tilbakeforFil } from "./tilbakeforing";
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 5 + 3) & 0xff));
 const DOCX = new URL("../../../tests/data/kontor/python-docx.docx", import.meta.url).pathname;
 const BILDE = "testdata/bilde/brev.png";
+// The same letter as a JPEG, read as a photo with a face and no text.
+const FOTO = "testdata/bilde/brev.jpg";
 
 const BREV = "Til Kari Nordmann\nKARI NORDMANN har skrevet. Hilsen Kari Nordmann, kari@eksempel.no\n";
 const LISTE = "navn,epost\nKari Nordmann,kari@eksempel.no\n";
@@ -31,6 +33,7 @@ const filer: Skannefil[] = [
   { id: "v", path: "/k/vedlegg.txt", relative: "vedlegg.txt", name: "vedlegg.txt", ext: "txt", text: VEDLEGG },
   { id: "j", path: "/k/data.json", relative: "data.json", name: "data.json", ext: "json", text: DATA },
   { id: "b", path: BILDE, relative: "brev.png", name: "brev.png", ext: "png", text: "Brev til Kari Nordmann om saken." },
+  { id: "f", path: FOTO, relative: "foto.jpg", name: "foto.jpg", ext: "jpg", text: "" },
   { id: "d", path: DOCX, relative: "søknad.docx", name: "søknad.docx", ext: "docx", text: "Søker: Ola Nordmann, født 01017012345. Navn: Kari Nordmann" },
 ];
 
@@ -60,7 +63,10 @@ beforeAll(async () => {
   const pseudonymer = await tildelPseudonymkoder(funn, nokkel);
   const full = { ...motorMedKart(filer, funn, pseudonymer.tokens), nokkelId: nokkel.id, nokkel };
   motor = kortMotor(filer, funn, visningskart(filer, funn), pseudonymer, full);
-  const kjørt = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email", "fnr"], bildeanalyser: { [BILDE]: { ...brevanalyse(), ansikter: [], stottet: true } as never } }, motor, "kort", { funn });
+  const kjørt = await kjørKopier({ kilde: "/k", filer, typer: ["person", "email", "fnr"], bildeanalyser: {
+    [BILDE]: { ...brevanalyse(), ansikter: [], stottet: true } as never,
+    [FOTO]: { tekst: [], ansikter: [{ x: 0.3, y: 0.3, bredde: 0.2, hoyde: 0.2 }], stottet: true, sprak: null } as never,
+  } }, motor, "kort", { funn });
   expect(kjørt.r.nektet).toEqual([]);
   skrevet = kjørt.skrevet;
 }, tidsgrense(180_000));
@@ -85,6 +91,12 @@ describe("short codes in copies", () => {
   it("puts an image's code list beside it, with the code its box carries", () => {
     expect(skrevet.get("/srv/saker-klar/brev.png")?.slice(1, 4)).toEqual(new TextEncoder().encode("PNG"));
     expect(tekst("brev-kodeliste.txt")).toMatch(/^Kodeliste fra Vuzuv\n\n.*\n\nI teksten\tFull kode\n\[Person 1\]\t\[PERSON_[0-9A-Z]{10}-[0-9A-Z]{26,}\]\n$/);
+  });
+
+  // A photo's copy without a code came with an empty «Kodeliste fra Vuzuv» in the preview.
+  it("writes no code list beside a photo whose copy carries no code", () => {
+    expect(skrevet.get("/srv/saker-klar/foto.jpg")?.slice(0, 3)).toEqual(Uint8Array.of(0xff, 0xd8, 0xff));
+    expect([...skrevet.keys()].filter((s) => s.includes("foto"))).toEqual(["/srv/saker-klar/foto.jpg"]);
   });
 
   it("restores every text copy to its original through its list and the key", async () => {

@@ -7,6 +7,7 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
 import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
+import type { Bildeart } from "../revisjon/kopikontroll";
 import { kallVert } from "../vert/vert";
 import { listen } from "../vert/ipc";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
@@ -155,10 +156,14 @@ const erBeholdt = (b: unknown): b is Beholdt => {
   return !!x && typeof x.fileId === "string" && typeof x.token === "string" && Number.isInteger(x.nr) && x.nr >= 1;
 };
 
-/** The verifier's eyes for images in copies: the same reader as the scan's. */
-/** The verifier reads a copy's images for their text only: faces play no part in it. */
-export async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
-  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false });
+/**
+ * The verifier's eyes for images in copies: the same reader as the scan's, for
+ * their text only (faces play no part in it). A picture inside a PDF is read as
+ * the scan reads a PDF's pages, as a page: as a photo its JPEG bytes would be
+ * read three ways over, each a whole page.
+ */
+export async function lesKopibilde(bytes: Uint8Array, art?: Bildeart): Promise<string | null> {
+  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false, side: art === "pdf" });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }
 
@@ -405,7 +410,9 @@ function skjultPerFil(funn: readonly Funn[], filer: Kildetekster = []): Map<stri
     if (!f.accepted || sett.has(nøkkel)) continue;
     sett.add(nøkkel);
     tell(f.fileId, f.type);
-    steder.set(f.fileId, [...(steder.get(f.fileId) ?? []), f]);
+    const l = steder.get(f.fileId);
+    if (l) l.push(f);
+    else steder.set(f.fileId, [f]);
   }
   if (filer.length === 0) return ut;
   const liste = byggSokeliste([...funn], filer.map((f) => ({ id: f.id, text: f.text ?? "" })));
@@ -482,15 +489,39 @@ function lesInnstillinger(tekst: unknown): Record<string, unknown> {
   }
 }
 
-/** The cleaning run (and the scan-only run) after the preparation. */
-/** Whether faces are pixelated: the policy's always, else the job's word, the saved review's, the file manager's setting; yes when none says. */
-function ansikterValgt(alltid: boolean, jobben: unknown, lagret: unknown, finder: boolean | null | undefined): boolean {
-  if (alltid) return true;
-  if (typeof jobben === "boolean") return jobben;
-  if (typeof lagret === "boolean") return lagret;
-  return typeof finder === "boolean" ? finder : true;
+/**
+ * What the copies hide and how, first found of: the organisation's rules, the job, the review
+ * saved for the folder (null when it holds no review), the finder's settings, the defaults.
+ */
+function rensevalg(
+  jobb: Jobb, p: Retningslinjer | null, lagredeValg: Record<string, unknown> | null, finder: ReturnType<typeof finderValg> | null,
+): { grupper: string[]; ansikter: boolean; kodeform: Kodeform } {
+  const lagrede: unknown = lagredeValg?.grupper;
+  let grupper: string[];
+  if (jobb.grupper) grupper = [...jobb.grupper];
+  else if (Array.isArray(lagrede))
+    grupper = lagrede.filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
+  else if (finder?.grupper) grupper = finder.grupper;
+  else grupper = [...standardGrupper(p)];
+  sjekkGrupper(grupper, p);
+  grupper = [...medLåste(grupper as never, p)];
+
+  let ansikter: boolean;
+  if (p?.ansikterAlltid === true) ansikter = true;
+  else if (typeof jobb.ansikter === "boolean") ansikter = jobb.ansikter;
+  else if (typeof lagredeValg?.ansikter === "boolean") ansikter = lagredeValg.ansikter;
+  else if (finder && finder.ansikter !== null) ansikter = finder.ansikter;
+  else ansikter = true;
+
+  const kodeform: Kodeform =
+    (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
+    (jobb.kodeform as Kodeform | null) ??
+    finder?.kodeform ??
+    "lapp";
+  return { grupper, ansikter, kodeform };
 }
 
+/** The cleaning run (and the scan-only run) after the preparation. */
 /** What a run says when the host asked it to stop (a signal): the report covers the copies made. */
 export const STOPPET = "Jobben ble stoppet før den var ferdig. Rapporten gjelder kopiene som ble laget.";
 export const STOPPET_UNDER_LESING = "Jobben ble stoppet mens filene ble lest. Ingen kopi er laget.";
@@ -554,22 +585,7 @@ async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppva
   let finder: ReturnType<typeof finderValg> | null = null;
   if (jobb.finder) finder = finderValg(lesInnstillinger(await kallVert("innstillinger_les").catch(() => ""))); // unreadable settings: the defaults
 
-  let grupper: string[];
-  if (jobb.grupper) grupper = [...jobb.grupper];
-  else if (gjennomgått && Array.isArray(lagredeValg.grupper))
-    grupper = (lagredeValg.grupper as unknown[]).filter((g): g is string => typeof g === "string" && !!finnGruppe(g));
-  else if (finder?.grupper) grupper = finder.grupper;
-  else grupper = [...standardGrupper(p)];
-  sjekkGrupper(grupper, p);
-  grupper = [...medLåste(grupper as never, p)];
-
-  const ansikter = ansikterValgt(p?.ansikterAlltid === true, jobb.ansikter, gjennomgått ? lagredeValg.ansikter : undefined, finder?.ansikter);
-
-  const kodeform: Kodeform =
-    (typeof p?.kodeform === "string" ? (p.kodeform as Kodeform) : null) ??
-    (jobb.kodeform as Kodeform | null) ??
-    finder?.kodeform ??
-    "lapp";
+  const { grupper, ansikter, kodeform } = rensevalg(jobb, p, gjennomgått ? lagredeValg : null, finder);
 
   const valgteTyper = typerForGrupper(grupper);
   const typerAv = new Set([...alleTyper()].filter((t) => !valgteTyper.has(t)));

@@ -27,6 +27,8 @@ import { medBildelesemaate, type Bildelesemaate } from "../documents/bildeleser"
 import type { Skannebuffer } from "./prosjektlager";
 import type { Vedleggsplass } from "./kopimaker";
 import { sjekksumFor } from "./kildelesing";
+import { lesesIBlokker } from "../documents/tekstblokker";
+import { skannStortekst } from "./stortekst";
 import { brukbarBildelesning, kopiHindring } from "./kopihindring";
 import { brukEgneMerkinger, skjulesAlltidForSkann, type EgenMerking } from "./skjulesalltid";
 import { erFiltype } from "../grunn/filtyper";
@@ -352,19 +354,49 @@ function tilFunn(f: Funn, fileId: string, id: string): Funn {
   return { ...f, id, fileId };
 }
 
-/** Reads every file of the source and returns texts and findings; see the module comment. */
-export async function skannKilde(
-  kilde: Skannekilde,
-  valg: Skannevalg,
-  kroker: Skannekroker = {},
-  signal?: AbortSignal,
-): Promise<Skanneresultat> {
-  if (valg.bildelesing) {
-    const { bildelesing, ...resten } = valg;
-    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
-  }
-  bindLaerteNavn();
-  const i: Skanneresultat = {
+/** A file taken from the scan buffer, as if it had been read. */
+function brukBufferet(
+  i: Skanneresultat, n: number, oppføring: Dokumentoppforing, lagret: Bufferoppføring, sjekksum: string, start: number,
+): { post: Filpost; funn: Funn[] } {
+  const fileId = `doc-${n}`;
+  const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative, sjekksum } as Filpost;
+  const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
+  if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
+  if (lagret.leser) leggTilLest(i.leser, lagret.leser);
+  for (const [del, analyse] of Object.entries(lagret.medier ?? {})) i.medieanalyser[`${oppføring.path}::${del}`] = analyse;
+  i.filer.push(post);
+  i.funn.push(...funn);
+  i.rader[n] = { relative: oppføring.relative, ...lagret.rad, ...lestSteg(post), treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
+  return { post, funn };
+}
+
+/**
+ * A text too large to hold, read and detected block by block (kjoring/stortekst.ts): each block gets the
+ * passes a whole text gets, the private sentences and the «Skjules alltid» list included; the text is not kept.
+ */
+async function lesStortekst(
+  i: Skanneresultat, n: number, oppføring: Dokumentoppforing, valg: Skannevalg, egne: EgenMerking[], kildeId: string, start: number,
+): Promise<{ post: Filpost; funn: Funn[] }> {
+  const fileId = `doc-${n}`;
+  const bilde = { maskinlest: false, ansikter: 0, foto: false } as Bildefakta;
+  const { strøm, funn } = await skannStortekst(oppføring, async (tekst, rader) => {
+    let funn = await finnFunnITrad(tekst, fileId, undefined, rader as Rad[] | undefined, bilde);
+    if (valg.typer.has("merknad")) {
+      const r = privateSetninger(funn, tekst, fileId, setningsdeler({ ext: oppføring.ext, rader }));
+      funn = r.funn;
+      leggTilLest(i.leser, { lest: r.lest, privat: r.privat, medModell: r.medModell });
+    }
+    return brukEgneMerkinger(funn, egne, tekst, fileId, "liste", kildeId);
+  });
+  const post: Filpost = { ...oppføring, id: fileId, text: "", strøm, sjekksum: strøm.sjekksum, ...(strøm.bom ? { utf8Merke: true } : {}) };
+  i.filer.push(post);
+  for (const f of funn) i.funn.push(f); // too many for a spread
+  i.rader[n] = { relative: oppføring.relative, ...lestSteg(post), treff: funn.length, ms: Math.round(performance.now() - start) };
+  return { post, funn: funn.map((f) => ({ ...f, accepted: f.source === "liste" || iGruppene(f, valg.typer) })) };
+}
+
+function tomtSkanneresultat(kilde: Skannekilde, valg: Skannevalg): Skanneresultat {
+  return {
     kilde: kilde.sti,
     som: kilde.som,
     typer: valg.typer,
@@ -386,6 +418,69 @@ export async function skannKilde(
     leser: { lest: 0, privat: 0, medModell: 0 },
     setningsmodell: false,
   };
+}
+
+/**
+ * The steps over the whole folder once every file is read: own markings per file, the tracked
+ * changes merged, the names of the folder and its files (the skipped ones too), what one
+ * finding in one file says about the others.
+ */
+async function sePaHeleMappen(
+  i: Skanneresultat, filer: Dokumentoppforing[], egne: EgenMerking[], kilde: Skannekilde, valg: Skannevalg,
+): Promise<void> {
+  const perFil = new Map<string, Funn[]>();
+  const løse: Funn[] = [];
+  const filIder = new Set(i.filer.map((f) => f.id));
+  for (const f of i.funn) {
+    if (!filIder.has(f.fileId)) {
+      løse.push(f);
+      continue;
+    }
+    let l = perFil.get(f.fileId);
+    if (!l) perFil.set(f.fileId, (l = []));
+    l.push(f);
+  }
+  let funn: Funn[] = [...løse];
+  // A text read in blocks may give more findings than a spread takes.
+  for (const fil of i.filer) for (const f of brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti)) funn.push(f);
+  funn = slaSammenSporet(funn, i.filer as Sporetfil[]);
+
+  const navn = sisteDel(kilde.sti);
+  if (navn) {
+    i.kildenavn = `${navn}/`;
+    i.stier.push(i.kildenavn);
+  }
+  for (const f of filer) i.stier.push(f.relative);
+  for (const f of i.filer) if (f.vedlegg) i.stier.push(f.relative);
+  if (kilde.som === "mappe") {
+    try {
+      const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
+      for (const u of ukjente) i.stier.push(u.replace(/ \([^()]*\)$/, ""));
+    } catch {
+      // the names of skipped files only help name detection
+    }
+  }
+  // The names of the folder and its files hold personal data too.
+  funn = [...funn, ...stiFunn(i.stier)];
+  funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
+  const bildesider = new Map(i.filer.flatMap((f) => (f.bildesider?.length ? [[f.id, f.bildesider] as const] : [])));
+  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])), bildesider);
+  i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
+}
+
+/** Reads every file of the source and returns texts and findings; see the module comment. */
+export async function skannKilde(
+  kilde: Skannekilde,
+  valg: Skannevalg,
+  kroker: Skannekroker = {},
+  signal?: AbortSignal,
+): Promise<Skanneresultat> {
+  if (valg.bildelesing) {
+    const { bildelesing, ...resten } = valg;
+    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
+  }
+  bindLaerteNavn();
+  const i = tomtSkanneresultat(kilde, valg);
   kroker.fase?.("Leser filene");
   i.setningsmodell = (await kallVert<boolean>("setning_status").catch(() => false)) === true; // no answer: no sentence model
   const egne: EgenMerking[] = valg.utenSkjulesAlltid ? [] : await skjulesAlltidForSkann();
@@ -404,6 +499,13 @@ export async function skannKilde(
     meld(n);
     let bytes: Uint8Array | null = null;
     try {
+      // The review screen shows a text whole: only the window-less run reads one too large to hold.
+      if (!valg.les && lesesIBlokker(oppføring.ext, oppføring.size)) {
+        const { post, funn } = await lesStortekst(i, n, oppføring, valg, egne, kilde.sti, start);
+        meld(n);
+        kroker.filFerdig?.(n, post, funn, {}, false);
+        continue;
+      }
       const stor = forStorTekst(oppføring.ext, oppføring.size);
       if (stor) throw stor;
       bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
@@ -412,14 +514,7 @@ export async function skannKilde(
       if (valg.buffer) {
         const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null)); // an unreadable buffer entry: the file is read again
         if (lagret) {
-          const post: Filpost = { ...lagret.fil, id: fileId, path: oppføring.path, name: oppføring.name, ext: oppføring.ext, relative: oppføring.relative, sjekksum } as Filpost;
-          const funn = lagret.funn.map((f, k) => tilFunn(f, fileId, `b${n}-${k + 1}`));
-          if (lagret.medieFeil) i.medieFeil[oppføring.relative] = lagret.medieFeil;
-          if (lagret.leser) leggTilLest(i.leser, lagret.leser);
-          for (const [del, analyse] of Object.entries(lagret.medier ?? {})) i.medieanalyser[`${oppføring.path}::${del}`] = analyse;
-          i.filer.push(post);
-          i.funn.push(...funn);
-          i.rader[n] = { relative: oppføring.relative, ...lagret.rad, ...lestSteg(post), treff: funn.length, ms: Math.round(performance.now() - start), fraBuffer: true };
+          const { post, funn } = brukBufferet(i, n, oppføring, lagret, sjekksum, start);
           meld(n);
           kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
           await lesVedleggene(i, post, bytes, valg);
@@ -473,43 +568,7 @@ export async function skannKilde(
   await kroker.filerLest?.();
   avbrutt(signal);
   kroker.fase?.("Ser over hele mappen");
-  const perFil = new Map<string, Funn[]>();
-  const løse: Funn[] = [];
-  const filIder = new Set(i.filer.map((f) => f.id));
-  for (const f of i.funn) {
-    if (!filIder.has(f.fileId)) {
-      løse.push(f);
-      continue;
-    }
-    let l = perFil.get(f.fileId);
-    if (!l) perFil.set(f.fileId, (l = []));
-    l.push(f);
-  }
-  let funn: Funn[] = [...løse];
-  for (const fil of i.filer) funn.push(...brukEgneMerkinger(perFil.get(fil.id) ?? [], egne, fil.text, fil.id, "liste", kilde.sti));
-  funn = slaSammenSporet(funn, i.filer as Sporetfil[]);
-
-  const navn = sisteDel(kilde.sti);
-  if (navn) {
-    i.kildenavn = `${navn}/`;
-    i.stier.push(i.kildenavn);
-  }
-  for (const f of filer) i.stier.push(f.relative);
-  for (const f of i.filer) if (f.vedlegg) i.stier.push(f.relative);
-  if (kilde.som === "mappe") {
-    try {
-      const ukjente = await kallVert<string[]>("list_ukjente", { root: kilde.sti });
-      for (const u of ukjente) i.stier.push(u.replace(/ \([^()]*\)$/, ""));
-    } catch {
-      // the names of skipped files only help name detection
-    }
-  }
-  // The names of the folder and its files hold personal data too.
-  funn = [...funn, ...stiFunn(i.stier)];
-  funn = [...funn, ...heleMappenFunn(i.filer, funn, i.stier)];
-  const bildesider = new Map(i.filer.flatMap((f) => (f.bildesider?.length ? [[f.id, f.bildesider] as const] : [])));
-  funn = kontorEllerPerson(funn, new Map(i.filer.map((f) => [f.id, f.text])), bildesider);
-  i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
+  await sePaHeleMappen(i, filer, egne, kilde, valg);
   return i;
 }
 

@@ -281,6 +281,7 @@ interface Foldinger {
   tett?: Foldet;
   tettIndeks?: Tekstindeks | null;
   ocr?: Foldet;
+  ocrIndeks?: Tekstindeks | null;
   /** The text's trigrams, for texts without a position index. */
   trigrammer?: Set<number>;
   tettTrigrammer?: Set<number>;
@@ -627,7 +628,9 @@ export function finnForekomster(
     const ocrNål = x.ocrNål[i];
     if (valg.ocr && ocrNål) {
       f.ocr ??= ocrFoldet(plain);
-      for (let p = f.ocr.flat.indexOf(ocrNål); p >= 0; p = f.ocr.flat.indexOf(ocrNål, p + 1)) {
+      // A long list asks the machine-read form once per entry: an index, as for the plain form.
+      if (medIndeks && f.ocrIndeks === undefined) f.ocrIndeks = tekstindeks(f.ocr.flat) ?? null;
+      for (const p of finnIFlat(f.ocr.flat, ocrNål, medIndeks ? f.ocrIndeks ?? undefined : undefined)) {
         const s = f.ocr.kart[p];
         if (/^\p{Lu}/u.test(ord.text) && !/^\p{Lu}/u.test(tekst[s] ?? "")) continue;
         taMed(treff, tekst, ord, s, f.ocr.kartSlutt[p + ocrNål.length - 1]);

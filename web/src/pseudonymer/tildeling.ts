@@ -132,13 +132,23 @@ export interface Pseudonymkart {
 const LAGRET = /^\[([A-ZÆØÅ][A-ZÆØÅ.\-]*)_(\d+)\]$/u;
 const kollator = new Intl.Collator("nb");
 
-export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, modus: Modus = "vuzuv"): Promise<Pseudonymkart> {
-  const numre = tildelKoder(funn, modus);
+interface Kodeko {
+  /** The findings in text order, ties by key. */
+  ordnet: Funn[];
+  typeFor: Map<string, Funntypeid>;
+  tokens: Kodekart;
+  /** Stored code → the key whose pseudonym code it shares. */
+  delt: Map<string, string>;
+  /** The entities that need a pseudonym code from the key. */
+  kø: { type: Funntypeid; key: string }[];
+}
+
+/** Which entities keep a fixed label, which share a stored code, and which the key is to give a code. */
+function kodeko(funn: Funn[], numre: Map<string, string>): Kodeko {
   const ordnet = [...funn].sort((a, b) => a.start - b.start || kollator.compare(a.entityKey, b.entityKey));
   const typeFor = new Map<string, Funntypeid>();
   const tokens: Kodekart = new Map();
-  const kodeEier = new Map<string, string>(); // pseudonym code → entity key
-  const delt = new Map<string, string>(); // stored code → the key whose pseudonym code it shares
+  const delt = new Map<string, string>();
   const kø: { type: Funntypeid; key: string }[] = [];
   const sett = new Set<string>();
   for (const f of ordnet) {
@@ -161,8 +171,13 @@ export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, m
     typeFor.set(key, "person");
     kø.push({ type: "person", key });
   }
+  return { ordnet, typeFor, tokens, delt, kø };
+}
 
-  async function avled(nye: { type: Funntypeid; key: string }[]): Promise<void> {
+/** Asks the key for codes of growing length until no two entities share one. */
+function kodeavleder(nokkel: Nokkelobjekt, tokens: Kodekart, typeFor: Map<string, Funntypeid>) {
+  const kodeEier = new Map<string, string>(); // pseudonym code → entity key
+  return async function avled(nye: { type: Funntypeid; key: string }[]): Promise<void> {
     let igjen = nye;
     for (const lengde of [10, 12, 14, 16]) {
       if (igjen.length === 0) return;
@@ -181,7 +196,13 @@ export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, m
       igjen = neste;
     }
     if (igjen.length) throw new Error(FEIL_INGEN_LEDIG_KODE);
-  }
+  };
+}
+
+export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, modus: Modus = "vuzuv"): Promise<Pseudonymkart> {
+  const numre = tildelKoder(funn, modus);
+  const { ordnet, typeFor, tokens, delt, kø } = kodeko(funn, numre);
+  const avled = kodeavleder(nokkel, tokens, typeFor);
   await avled(kø);
   for (const f of ordnet) {
     const nr = numre.get(f.entityKey);

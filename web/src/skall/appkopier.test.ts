@@ -96,6 +96,22 @@ describe("copies from the review", () => {
     expect(framdrift).toEqual([0, 1]);
   });
 
+  // A trial that held the page until its end left a click on «Lag kopier» unanswered and its counter unpainted.
+  it.each([
+    ["a trial", (k: Appkilde, f: Kopiforespørsel, fram: (i: number) => void) => prøvKopierForAppen(k, f, fram)],
+    ["the copies", (k: Appkilde, f: Kopiforespørsel, fram: (i: number) => void) => lagKopierForAppen(k, f, fram)],
+  ])("%s gives the page a turn between one file and the next", async (_navn, kjør) => {
+    const { k, filer, funn } = await kilde();
+    let tur = false;
+    const fikkTur: boolean[] = [];
+    await kjør(k, forespørsel(nyttRegister(funn, []), filer, "lapp"), () => {
+      fikkTur.push(tur);
+      tur = false;
+      setTimeout(() => (tur = true), 0);
+    });
+    expect(fikkTur).toEqual([false, true]);
+  });
+
   it("black redaction goes through the print window; where it cannot open, each file is refused and no text copy is written", async () => {
     const { k, filer, funn } = await kilde();
     const f = forespørsel(nyttRegister(funn, []), filer, "svart");

@@ -13,6 +13,7 @@ import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { skrivRevisjon } from "../retningslinjer/revisjon";
 import { kallVert } from "../vert/vert";
 import { fraBase64 } from "../grunn/tekstkoding";
+import { nesteTur } from "../grunn/sma";
 import { retningslinjer } from "../retningslinjer/retningslinjer";
 import type { Prosjektbinding } from "./prosjektbinding";
 
@@ -124,7 +125,7 @@ export async function prøvKopierForAppen(k: Appkilde, f: Kopiforespørsel, fram
   const { skann, valg, avvist } = kopioppdrag(k, f, true);
   const nekt = avvist.map((a): Hinder => ({ fileId: a.fileId, navn: a.navn, grunn: a.grunn, funn: [], skrives: false }));
   if (valg.filer.length === 0) return nekt;
-  const r = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
+  const r = await rensedeler.skrivKopier(skann, valg, { fil: framdrift, underveis: nesteTur });
   return [
     ...nekt,
     ...r.nektet.map((n): Hinder => ({ fileId: n.fileId, navn: n.navn, grunn: n.grunn, funn: [], skrives: false })),
@@ -154,7 +155,7 @@ export async function lagKopierForAppen(k: Appkilde, f: Kopiforespørsel, framdr
   const svart = f.kodeform === "svart";
   const tidligere = f.forsøk?.mappe ?? (await k.prosjekt?.kopimappe(svart).catch(() => null)) ?? null;
   const { skann, valg, avvist } = kopioppdrag(k, f, false, tidligere);
-  const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift });
+  const r: Kopisvar = await rensedeler.skrivKopier(skann, valg, { fil: framdrift, underveis: nesteTur });
   if (r.skrevet.length === 0 && r.feil) throw new Error(r.feil);
   const eldre = r.mappe ? await levertIProsjektet(k, f, r, tidligere, svart) : [];
   const nektet = [...avvist, ...r.nektet] as Nektet[];

@@ -49,7 +49,7 @@ async function vent<T>(vert: Utskriftsvert, navn: string, passer: (n: unknown) =
         slutt = stopp;
         timer = setTimeout(() => avvis(new Error(tidsavbrudd)), ms);
         return før();
-      }).catch(avvis);
+      }).catch(avvis); // a failed listen or send is the waiter's failure
     });
   } finally {
     if (timer !== undefined) clearTimeout(timer);
@@ -95,7 +95,7 @@ export function lagUtskriftsklient(vert: Utskriftsvert = ekteVert, grenser = { k
   return {
     tilSvartPdf(bytes: Uint8Array, ext: string, navn: string, lapper: readonly string[], hjemler?: Record<string, string>): Promise<Uint8Array> {
       const jobb = kø.then(() => enJobb(bytes, ext, navn, lapper, hjemler));
-      kø = jobb.catch(() => undefined);
+      kø = jobb.catch(() => undefined); // the queue goes on; the caller gets the failure from the job itself
       return jobb;
     },
   };

@@ -132,6 +132,18 @@ export async function lesFil(path: string): Promise<Uint8Array> {
   return fraBase64(await kallVert<string>("read_file_b64", { path }));
 }
 
+/** Part of a file too large to carry whole: at most `lengde` bytes from byte `fra`. */
+export async function lesFildel(path: string, fra: number, lengde: number): Promise<Uint8Array> {
+  if (påAppskjemaet()) return invokeBytes("les_fildel", { path, fra, lengde });
+  return fraBase64(await kallVert<string>("les_fildel", { path, fra, lengde }));
+}
+
+/** Part of a copy being written in parts, as the host holds it. */
+export async function lesKopidel(path: string, fra: number, lengde: number): Promise<Uint8Array> {
+  if (påAppskjemaet()) return invokeBytes("kopidel_les", { path, fra, lengde });
+  return fraBase64(await kallVert<string>("kopidel_les", { path, fra, lengde }));
+}
+
 /** A picture the web view cannot decode (TIFF), decoded by the host and handed back as PNG. */
 export async function bildeSomPng(bytes: Uint8Array): Promise<Uint8Array> {
   const data = tilBase64(bytes);
@@ -334,8 +346,10 @@ export const vert = {
   sikkerhetskopiGjenopprett: (id: string) => kallVert("sikkerhetskopi_gjenopprett", { id }),
 
   // Images and the sentence model
-  // Without faces for a reading of the text alone (the face step costs more than the OCR on a page).
-  analyserBilde: (data: string, ansikter = true) => kallVert("analyser_bilde", ansikter ? { data } : { data, ansikter }),
+  // Without faces for a reading of the text alone (the face step costs more than the OCR on a page);
+  // `side` reads a document page's picture as a page, JPEG or not, never as a photo.
+  analyserBilde: (data: string, ansikter = true, side = false) =>
+    kallVert("analyser_bilde", { data, ...(ansikter ? {} : { ansikter }), ...(side ? { side } : {}) }),
   pdfInfo: (path: string) => kallVert<Pdfinfo>("pdf_info", { path }),
   /** One PDF page (from 0) as a PNG data URL, with every character's position. */
   pdfSide: (path: string, side: number, skala: number, merknader: boolean) => kallVert<Pdfsidesvar>("pdf_side", { path, side, skala, merknader }),

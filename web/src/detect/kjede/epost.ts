@@ -11,14 +11,21 @@ import { erGateord } from "../regler/navn";
 import { finnes, reForan, treffVed } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const STORT_ENKELTORD = /^\p{Lu}\p{Ll}+$/u;
+const STORT_ORD_MED_LEDD = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u;
+
 const VINDU = 1500;
+
+// Global, but only replace uses it (which starts from 0 and leaves lastIndex there).
+const MERKER = /\p{M}/gu;
 
 /** Lower case, æ to ae, ø to o, å to a, diacritics removed. */
 export function foldet(ord: string): string {
   return ord
     .toLowerCase()
     .replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a")
-    .normalize("NFD").replace(/\p{M}/gu, "");
+    .normalize("NFD").replace(MERKER, "");
 }
 const stor = (ord: string) => ord.charAt(0).toUpperCase() + ord.slice(1);
 const vanligKodeEllerSted = (ord: string) => erVanligKodeord(ord) || erVanligOrd(ord) || erSted(ord);
@@ -73,7 +80,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   // The lone persons of one word by start, each with its place among the findings: those near an
   // address are found by halving, and of them the first in the findings' order is taken, as a scan
   // of all would take it (a long text has thousands of findings and hundreds of addresses).
-  const alene = ut.flatMap((f, i) => (f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+$/u.test(f.text) ? [{ i, start: f.start, foldet: foldet(f.text) }] : []))
+  const alene = ut.flatMap((f, i) => (f.type === "person" && !f.helhet && STORT_ENKELTORD.test(f.text) ? [{ i, start: f.start, foldet: foldet(f.text) }] : []))
     .sort((x, y) => x.start - y.start);
   const gitt = new Set<number>();
   const aleneNaer = (pos: number, passer: (foldet: string) => boolean): Funn | undefined => {
@@ -99,7 +106,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
       const vs = a.start - foran.length + v.index + v[0].indexOf(visning);
       const ord = visning.split(/[ \t]*,[ \t]*|[ \t]+/).filter(Boolean);
       const snudd = /,/.test(visning);
-      const passer = ord.length >= 1 && ord.length <= 3 && ord.every((o) => /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(o) && !ikkeNavneord(o))
+      const passer = ord.length >= 1 && ord.length <= 3 && ord.every((o) => STORT_ORD_MED_LEDD.test(o) && !ikkeNavneord(o))
         && !ord.every(vanligKodeEllerSted) && par.foldet.every((p) => ord.some((o) => foldet(o) === p))
         && (!snudd || par.foldet.includes(foldet(ord[0])));
       if (passer && t.legg("person", tekst, vs, vs + visning.length, 0.75, snudd ? { helhet: [...ord.slice(1), ord[0]].join(" ") } : {})) {
@@ -158,7 +165,7 @@ const SKREV = reForan("(?<![\\p{L}])(?:skrev|skreiv|wrote)(?![\\p{L}])", "iu");
 export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   if (!HODELINJE.test(tekst) && !finnes(SKREV, tekst)) return funn;
-  const alene = funn.filter((f) => f.type === "person" && !f.helhet && /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(f.text));
+  const alene = funn.filter((f) => f.type === "person" && !f.helhet && STORT_ORD_MED_LEDD.test(f.text));
   if (!alene.length) return funn;
   const erAlene = new Set(alene);
   // The full names of the header and «skrev» lines, with where they stand.

@@ -11,6 +11,13 @@ import { erPersonlappAlene, FELLESBRUKERE, snuddLappnavn } from "../regler/navn"
 import { Tillegg, navnelikt, overlappende, overlappsok } from "./felles";
 import { reForan, treff, treffVed } from "../regler/ramme";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const INITIAL_FORST = /^\p{Lu}\./u;
+const LITEN_FORST = /^\p{Ll}/u;
+const STOR_FORST = /^\p{Lu}/u;
+const TRE_BOKSTAVER = /^\p{L}{3,}$/u;
+const STORT_ENKELTORD = /^\p{Lu}\p{Ll}+$/u;
+
 const NAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
@@ -82,21 +89,25 @@ const listeord = (ord: string) => {
 const ordIPunkt = (navn: string) => navn.split(/[ \t,]+/).filter((o) => !/^\p{Lu}\.$/u.test(o));
 const FORTSETTELSE = new RegExp(`^(?:,[ \\t]*|[ \\t]+og[ \\t]+)(${NAVNEORD}(?:[ \\t]${NAVNEORD})?)(?=[ \\t]*(?:[.,;:!?)]|$|\\n|[ \\t]+og[ \\t]))`, "u");
 
-export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
-  const tekst = inn.tekst;
-  const t = new Tillegg(funn, inn.fileId);
-  const personer = funn.filter((f) => f.type === "person");
-  const dekket = overlappsok(personer);
-  const alle = linjer(tekst);
-  const vike = new Set<Funn>();
-  // A list item as a person; a part of the name read alone (the given name) gives way to the whole item.
-  const overFunn = overlappende(funn);
-  const heltPunkt = (s: number, e: number) => {
-    const over = overFunn(s, e);
-    if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
-      if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
-    } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
-  };
+/** What the steps of `listenavn` share: the text, its lines, the findings so far and where new ones go. */
+interface Listelesing {
+  tekst: string;
+  t: Tillegg;
+  funn: Funn[];
+  inn: Detekteringsinndata;
+  personer: Funn[];
+  dekket: (s: number, e: number) => boolean;
+  alle: Linje[];
+  /** Parts of names that give way to a whole list item. */
+  vike: Set<Funn>;
+  overFunn: (s: number, e: number) => Funn[];
+  /** A list item as a person; a part of the name read alone gives way to it. */
+  heltPunkt: (s: number, e: number) => void;
+}
+
+/** Surname, Given lines, in a list of them and below a person label alone. */
+function snuddeNavn(k: Listelesing): void {
+  const { tekst, t, funn, dekket, alle, vike } = k;
   // 1. Surname, Given lines.
   const snudde = alle.filter((l) => ETTERNAVN_FORNAVN.test(l.tekst));
   if (snudde.length >= 3 && snudde.filter((l) => dekket(...innhold(l))).length >= 2) {
@@ -124,6 +135,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
+}
+
+/** Lines of names alone beside lines of persons; the lines then wholly a person. */
+function navnelinjer(k: Listelesing): boolean[] {
+  const { tekst, t, personer, dekket, alle } = k;
   // 2. A line of two or three capitalised words between name lines.
   // A line wholly covered by one person; the persons are sorted, so one walk finds them.
   let pi = 0;
@@ -161,6 +177,12 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (!dekket(s, e) && leddAvNavn(tekst.slice(s, e))) t.legg("person", tekst, s, e, 0.7);
     });
   }
+  return erPersonlinje;
+}
+
+/** A numbered or bulleted list of names. */
+function listepunkter(k: Listelesing, erPersonlinje: boolean[]): void {
+  const { dekket, alle, heltPunkt } = k;
   // 2b. A numbered or bulleted list of names: a run of three or more items
   // under a heading that names people, or where a third of the items are
   // already persons or start with a known first name.
@@ -175,7 +197,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (lop.length >= 3 && (hode || 3 * kjente >= lop.length)) {
       for (const { l, navn } of lop) {
         const ord = ordIPunkt(navn);
-        if (ord.length < (/^\p{Lu}\./u.test(navn) ? 1 : 2)) continue;
+        if (ord.length < (INITIAL_FORST.test(navn) ? 1 : 2)) continue;
         // Beside a known given name a rarer word may be the surname (Strand, Tuva).
         const medFornavn = ord.some((o) => erFornavn(somOrd(o)) && !erOrdliktFornavn(somOrd(o)));
         // "Strand, Tuva": before the comma stands a surname, even one that is also a place.
@@ -188,6 +210,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     }
     i = j;
   }
+}
+
+/** The speakers of a transcript. */
+function talerlinjer(k: Listelesing): void {
+  const { tekst, t, alle } = k;
   // 3. Speaker lines.
   const talere = alle.map((l) => ({ l, m: TALER.exec(l.tekst) })).filter((x) => x.m);
   const forsteErFornavn = (navn: string) => {
@@ -204,6 +231,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       t.legg("person", tekst, s, s + navn.length, 0.7);
     }
   }
+}
+
+/** The speakers of a chat log and the names they write in it. */
+function chatlogg(k: Listelesing): void {
+  const { tekst, t, personer, alle } = k;
   // 3b. A chat log (three lines or more behind a time stamp, two of them given names speaking): handles and given names in lower case,
   // as people write them there (ring ola i morgen); the given name no word of the language.
   const chatlinjer = alle.filter((l) => CHATLINJE.test(l.tekst));
@@ -213,7 +245,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   // A handle in lower case no list holds (yusra:) speaks when it is no word of the language or place (mamma:, admin:).
   const ukjentSmaTaler = (navn: string) => {
     const ord = storForbokstav(forsteDel(navn));
-    return /^\p{Ll}/u.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
+    return LITEN_FORST.test(navn) && Array.from(ord).length >= 4 && !iOrdboken(ord) && !ikkeNavnISted(ord) && !erKortStoppord(liten(ord)) && !FELLESBRUKERE.has(liten(ord)) && !CHATKONTOER.has(liten(ord));
   };
   const chatSok = overlappsok(chatlinjer.map((l) => ({ start: l.start, end: l.end })));
   const iChatlinje = (i: number) => chatSok(i, i + 1);
@@ -222,7 +254,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const talernavn = new Set<string>();
     for (const { l, m } of chattalere) {
       // Beside known names a capitalised handle no list holds speaks too (Fatuma:); a label is no name-like word.
-      if (!kjentTaler(m![1]) && !ukjentSmaTaler(m![1]) && !(/^\p{Lu}/u.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
+      if (!kjentTaler(m![1]) && !ukjentSmaTaler(m![1]) && !(STOR_FORST.test(m![1]) && m![1].split(/[ \t]/).every(navnelikt))) continue;
       const [s, e] = m!.indices![1];
       t.legg("person", tekst, l.start + s, l.start + e, 0.7);
       talernavn.add(liten(forsteDel(m![1])));
@@ -230,7 +262,7 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     // The given names of the text's persons, written in lower case in the log (Hamza er syk … hamza gleder seg).
     for (const p of personer) {
       const forste = liten(p.text.split(/[\s,]+/)[0]);
-      if (/^\p{L}{3,}$/u.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
+      if (TRE_BOKSTAVER.test(forste) && !erVanligOrd(storForbokstav(forste)) && !iOrdboken(forste)) talernavn.add(forste);
     }
     for (const m of treff(SMATT, tekst)) {
       const ord = storForbokstav(m[0]);
@@ -253,6 +285,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
+}
+
+/** A, B og C; a signature line; a list that goes on after a person. */
+function oppramsinger(k: Listelesing): void {
+  const { tekst, t, inn, personer, alle } = k;
   // 4. A, B og C.
   for (const m of treffVed(OPPRAMSING, tekst, storeOrd(inn))) {
     const ord = [...m[0].matchAll(new RegExp(NAVNEORD, "gu"))];
@@ -295,6 +332,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       }
     }
   }
+}
+
+/** Pairs and given names joined by og to a person. */
+function parMedOg(k: Listelesing): void {
+  const { tekst, t, personer } = k;
   // 7. A pair joined by og to a person of two words or more, in a list of people (Vertskap: Torunn Gilje og Jomo Kariuki).
   // The surnames of the document's persons of two words or more: a pair after og ending in one is a person anywhere (… Inger Midtbø og Jahangir Tavakoli).
   const etternavn = new Set(personer.filter((p) => /\s/.test(p.text)).map((p) => p.text.split(/\s+/).pop()!));
@@ -313,6 +355,11 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const alene = FORNAVN_FORAN.exec(tekst.slice(fra, p.start));
     if (alene && delerEtternavn(alene[1])) t.legg("person", tekst, fra + alene.indices![1][0], fra + alene.indices![1][1], 0.7);
   }
+}
+
+/** Cells of a delimited row and the items of a comma list. */
+function raderOgKommalister(k: Listelesing): void {
+  const { tekst, t, personer, dekket, alle, overFunn, heltPunkt } = k;
   // 8. A cell of a delimited row (| ; or tab) beside two cells that are persons, or below or above them in its column.
   celler(alle, dekket, (s, e, rad) => {
     const navn = tekst.slice(s, e);
@@ -330,6 +377,32 @@ export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       ledd.forEach((x, i) => { if (!hel[i] && leddAvNavn(tekst.slice(x.s, x.e))) heltPunkt(x.s, x.e); });
     }
   }
+}
+
+export function listenavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
+  const tekst = inn.tekst;
+  const t = new Tillegg(funn, inn.fileId);
+  const personer = funn.filter((f) => f.type === "person");
+  const dekket = overlappsok(personer);
+  const alle = linjer(tekst);
+  const vike = new Set<Funn>();
+  // A list item as a person; a part of the name read alone (the given name) gives way to the whole item.
+  const overFunn = overlappende(funn);
+  const heltPunkt = (s: number, e: number) => {
+    const over = overFunn(s, e);
+    if (over.length && over.every((f) => f.type === "person" && f.start >= s && f.end <= e && !f.helhet)) {
+      if (t.legg("person", tekst, s, e, 0.7, {}, true)) for (const f of over) vike.add(f);
+    } else if (!over.length) t.legg("person", tekst, s, e, 0.7);
+  };
+  const k: Listelesing = { tekst, t, funn, inn, personer, dekket, alle, vike, overFunn, heltPunkt };
+  snuddeNavn(k);
+  const erPersonlinje = navnelinjer(k);
+  listepunkter(k, erPersonlinje);
+  talerlinjer(k);
+  chatlogg(k);
+  oppramsinger(k);
+  parMedOg(k);
+  raderOgKommalister(k);
   const ut = t.resultat();
   return vike.size ? ut.filter((f) => !vike.has(f)) : ut;
 }
@@ -447,7 +520,7 @@ export function maskinlesteNavn(funn: Funn[], inn: Detekteringsinndata): Funn[] 
     if (dagshode > 0) {
       const l = alle[dagshode - 1];
       const ord = l.tekst.trim().split(/[ \t]+/);
-      if (ord.length >= 2 && ord.length <= 4 && ord.every((o) => /^\p{Lu}\p{Ll}+$/u.test(o) && !erVanligOrd(o) && !erSted(o) && !erAvdelingsord(o))) {
+      if (ord.length >= 2 && ord.length <= 4 && ord.every((o) => STORT_ENKELTORD.test(o) && !erVanligOrd(o) && !erSted(o) && !erAvdelingsord(o))) {
         t.legg("person", tekst, ...innhold(l), 0.7);
       }
     }

@@ -14,6 +14,11 @@ import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortSto
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const STORT_ENKELTORD = /^\p{Lu}\p{Ll}+$/u;
+const PUNKTUM_OG_BOKSTAV = /^\.\p{L}/u;
+const ORD_SIST = /(\p{L}+)[ \u00a0]+$/u;
+
 const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
@@ -55,7 +60,7 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   // A word opening a sentence may be a title in the other written standard (Ordførar, Forskar): there it takes no title's ending.
   const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
   const setningsstart = !storBokstavISetning(tekst, ordStart);
-  return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && /^\p{Lu}\p{Ll}+$/u.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
+  return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && STORT_ENKELTORD.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
     !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
@@ -296,11 +301,11 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const e = s + (initial && ord === m[1] ? m[0].length : ord.length);
     const etter = tekst.slice(s + m[1].length, s + m[1].length + 40);
     const foran = tekst.slice(Math.max(0, s - 40), s);
-    if (!initial && /^\.\p{L}/u.test(etter)) continue;
+    if (!initial && PUNKTUM_OG_BOKSTAV.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
     if (flerord.has(liten(ord))) continue;
     if (FORAN_FORBUDT.test(foran) || KONGELIG_STOR.test(foran)) continue;
-    const retning = /(\p{L}+)[ \u00a0]+$/u.exec(foran);
+    const retning = ORD_SIST.exec(foran);
     if (retning && erRetningsord(retning[1])) continue;
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
     if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd) || EPONYM_ETTER.test(etterOrd)) continue;

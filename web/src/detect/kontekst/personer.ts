@@ -10,6 +10,10 @@ import { erRollesubstantiv, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { blokkVed, kjentNavn, lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 import { linjetreff } from "../kjede/felles";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const STOR_FORST = /^\p{Lu}/u;
+const STOR_ALENE_SIST = /(?:^|[^\p{L}])\p{Lu}$/u;
+
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
 const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
 /** Up to four capitalised words, particles allowed between them. */
@@ -103,7 +107,7 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
     if (!b || ordSlutt >= b.end) continue;
     const etter = ETTER_SLEKT.exec(t.slice(ordSlutt, b.end));
     if (!etter) continue;
-    const stor = /^\p{Lu}/u.test(m[0]);
+    const stor = STOR_FORST.test(m[0]);
     if (stor && !SETNINGSSTART.test(t.slice(Math.max(b.start, m.index - 8), m.index))) continue;
     const ns = ordSlutt + etter[0].length - etter[2].length;
     let n = lesSomNavn(t, ns, ns + etter[2].length, false);
@@ -246,7 +250,7 @@ function listenavn(t: string, d: { s: number; e: number; tekst: string }, kjentK
 /** Where a list's rest ends: at a full stop after more than one capital, followed by a blank or the end. */
 function listeslutt(rest: string): number {
   for (const m of rest.matchAll(/\.(?=\s|$)/gu)) {
-    if (!/(?:^|[^\p{L}])\p{Lu}$/u.test(rest.slice(0, m.index))) return m.index;
+    if (!STOR_ALENE_SIST.test(rest.slice(0, m.index))) return m.index;
   }
   return rest.length;
 }

@@ -17,6 +17,10 @@ export const LAGRINGSNOKKEL = "vuzuv.laerte-navn";
 
 const fornavn = new Set<string>();
 const etternavn = new Set<string>();
+let utgave = 0;
+
+/** Counts the loads of the learned sets: an answer kept from an earlier one may be wrong now. */
+export const laerteNavnUtgave = (): number => utgave;
 
 /** 2 to 40 characters, beginning with a letter: letters, apostrophes and hyphens only. */
 export function godtarLaertNavn(navn: string): boolean {
@@ -29,6 +33,7 @@ export const erLaertEtternavn = (navn: string): boolean => etternavn.size > 0 &&
 
 /** Replaces both learned sets with the store's names. */
 export function lastLaerteNavn(lager: LaerteNavnLager): void {
+  utgave++;
   fornavn.clear();
   etternavn.clear();
   let lest: LaerteNavn | undefined;

@@ -100,6 +100,10 @@ function korpus(): string[] {
 
 const KORPUS = korpus();
 
+// The same spans in the same order; the assertion itself runs only where they differ, to name them.
+const sammeTreff = (a: readonly (readonly number[])[], b: readonly (readonly number[])[]) =>
+  a.length === b.length && a.every((x, i) => x.length === b[i].length && x.every((v, j) => v === b[i][j]));
+
 describe("forkravene til reglene", () => {
   it("er billige tester uten tilstand", () => {
     for (const regel of regelrekkefolge) {
@@ -117,14 +121,21 @@ describe("forkravene til reglene", () => {
       const raa = { tekst };
       const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
       const fakta = visningsfakta(k);
+      // The findings as written after the last rule that ran: a closed rule leaves them as they were.
+      let skrevet: string | null = null;
       for (const regel of regelrekkefolge) {
         // Where the precheck fails nothing may change, not even a flag on an earlier finding (rule 28 sets some).
         const stengt = !oppfyller(regel.forkrav, fakta[regel.visning]);
-        const for_ = stengt ? JSON.stringify(k.funn) : "";
+        const for_ = stengt ? (skrevet ??= JSON.stringify(k.funn)) : "";
         const antall = k.funn.length;
         regel.finn(k, regel);
-        if (stengt) expect(JSON.stringify(k.funn), `regel ${regel.nr} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(for_);
-        else if (regel.forkrav && k.funn.length > antall) treffBak.set(regel.nr, (treffBak.get(regel.nr) ?? 0) + 1);
+        if (stengt) {
+          const etter = JSON.stringify(k.funn);
+          if (etter !== for_) expect(etter, `regel ${regel.nr} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(for_);
+        } else {
+          skrevet = null;
+          if (regel.forkrav && k.funn.length > antall) treffBak.set(regel.nr, (treffBak.get(regel.nr) ?? 0) + 1);
+        }
         for (const f of k.funn.slice(antall)) {
           if (!regel.typer.includes(f.type) || !regel.tillit.includes(f.confidence)) {
             expect.fail(`regel ${regel.nr} fant ${f.type} ${f.confidence}, som posten ikke lister, i ${JSON.stringify(tekst.slice(0, 200))}`);
@@ -152,7 +163,7 @@ describe("forkravene til reglene", () => {
       for (const tekst of KORPUS) {
         const funnet = treff(re, tekst).length > 0;
         truffet ||= funnet;
-        if (!krever.test(tekst)) expect(funnet, `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(false);
+        if (funnet && !krever.test(tekst)) expect(funnet, `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toBe(false);
       }
       expect(truffet, re.source.slice(0, 80)).toBe(true);
     }
@@ -164,7 +175,8 @@ describe("forkravene til reglene", () => {
       for (const tekst of KORPUS) {
         const hele = [...tekst.matchAll(re)].map((m) => [m.index, m.index + m[0].length]);
         truffet ||= hele.length > 0;
-        expect(treffPaLinjer(tekst, krav, re), `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toEqual(hele);
+        const linjevis = treffPaLinjer(tekst, krav, re);
+        if (!sammeTreff(linjevis, hele)) expect(linjevis, `${re.source.slice(0, 60)} i ${JSON.stringify(tekst.slice(0, 200))}`).toEqual(hele);
       }
       expect(truffet, re.source.slice(0, 80)).toBe(true);
     }

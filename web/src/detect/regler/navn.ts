@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, laerteNavnUtgave, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erOffentligRolle, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
@@ -11,12 +11,34 @@ import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const LITEN_FORST = /^\p{Ll}/u;
+const STORT_ORD_MED_SMAATT_LEDD = /^\p{Lu}\p{Ll}+(?:-\p{Ll}+)?$/u;
+const IRSK_ELLER_SKOTSK = /^(?:O'|Mc|Mac)\p{Lu}/u;
+const STOR_OG_FIRE_SMAA = /^\p{Lu}\p{Ll}{4,}$/u;
+const STORT_ORD_MED_LEDD = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u;
+const STOR_FORST = /^\p{Lu}/u;
+const INITIAL = /^\p{Lu}\.$/u;
+const STORT_ORD_SIST = /\p{Lu}\p{Ll}+[ ,]*$/u;
+const BOKSTAV_FORST = /^\p{L}/u;
+const VERSALORD_MED_LEDD = /^\p{Lu}+(?:-\p{Lu}+)?$/u;
+const INITIALER_MED_STREK = /^\p{Lu}\.(?:-\p{Lu}\.)?$/u;
+const BARE_VERSALER = /^\p{Lu}+$/u;
+const INITIAL_FORST = /^\p{Lu}\./u;
+const STORT_ORD = /^\p{Lu}\p{Ll}+$/u;
+const STOR_OG_SMAA_FORST = /^\p{Lu}\p{Ll}/u;
+
 const liten = (ord: string) => ord.toLowerCase();
 
-// Every word of running text is asked about; the answers are kept for a while.
+// Every word of running text is asked about; the answers are kept for a while, and forgotten when the learned names change.
 function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
   const minne = new Map<string, T>();
+  let utgave = laerteNavnUtgave();
   return (ord) => {
+    if (utgave !== laerteNavnUtgave()) {
+      minne.clear();
+      utgave = laerteNavnUtgave();
+    }
     let svar = minne.get(ord);
     if (svar === undefined) {
       if (minne.size > 50_000) minne.clear();
@@ -101,7 +123,7 @@ function tokener(tekst: string, start: number): Token[] {
   const ord = [...tekst.matchAll(/\S+/gu)].map((m) => ({ w: m[0], s: start + m.index, e: start + m.index + m[0].length }));
   let partikler: typeof ord = [];
   for (const o of ord) {
-    if (erNavnepartikkel(o.w) && /^\p{Ll}/u.test(o.w)) {
+    if (erNavnepartikkel(o.w) && LITEN_FORST.test(o.w)) {
       partikler.push(o);
       continue;
     }
@@ -128,12 +150,9 @@ const erKjentFornavn = (w: string) => erFornavn(w) && !erNavneordSomOrd(w);
 // Module-level: under Node a \p literal inside a function is built again on every call (tsx lowers it to a constructor call).
 const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
 
-function muligUkjentFornavn(w: string): boolean {
-  return (
-    STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
-    !erAvsenderord(w) && !erKortStoppord(w)
-  );
-}
+const muligUkjentFornavn = husket((w: string): boolean =>
+  STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
+  !erAvsenderord(w) && !erKortStoppord(w));
 const langtOrdinaertOrd = (w: string) =>
   ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
 const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
@@ -204,7 +223,7 @@ const erKinesiskFamilienavn = (ord: string): boolean => erOstasiatiskEtternavn(o
  * common word shares: after a Chinese family name it is the given name.
  */
 const erPinyinFornavn = (ord: string): boolean =>
-  /^\p{Lu}\p{Ll}+(?:-\p{Ll}+)?$/u.test(ord) && ord.length >= 5 && PINYIN_TO.test(ord.toLowerCase()) && !erVanligOrd(ord) && !erSted(ord);
+  STORT_ORD_MED_SMAATT_LEDD.test(ord) && ord.length >= 5 && PINYIN_TO.test(ord.toLowerCase()) && !erVanligOrd(ord) && !erSted(ord);
 
 // Longer than two letters: Li and Le are also the names of scripts (Kayah Li, Tai Le).
 const ostasiatiskUtenOrd = (w: string) => w.length > 2 && erOstasiatiskEtternavn(w) && !erFornavn(w) && !iOrdboka(liten(w)) && !erVanligOrd(w);
@@ -267,7 +286,7 @@ function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, m
         (erKinesiskFamilienavn(G) && erPinyinFornavn(tok[f + 1].ord) && F > f) ||
         // An East Asian surname no dictionary holds after a given name no list holds, in Western order (Wei Zhang).
         (F === f + 1 && vestligOstasiatisk(tok, f)) ||
-        ((erEtternavn(L) || /^(?:O'|Mc|Mac)\p{Lu}/u.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (ukjentOrd && !erSted(G))));
+        ((erEtternavn(L) || IRSK_ELLER_SKOTSK.test(L)) && !erRetningsord(G) && (mulig || erFornavn(G) || erSvaktFornavn(G) || (ukjentOrd && !erSted(G))));
       const ikkeNavn = tok.slice(f, F + 1).some((x) => ikkeNavneord(x.ord) && !erNavn(x.ord));
       // A department or role word is no surname, even after a known given name (Kari Økonomi);
       // a direction word the last of the sequence is (Anita Vestre ringte, beside Vestre Aker).
@@ -341,7 +360,7 @@ const GARDSNAVNFORM = /(?:heim|stad|rud|vik|haug|haugen|land|set|seth|bakken|dal
 /** A word shaped as a farm name: one of their endings after a stem, and no inflected common word (huset, landet). */
 const gardsnavnform = husket((w) => {
   const l = liten(w);
-  if (!/^\p{Lu}\p{Ll}{4,}$/u.test(w) || !GARDSNAVNFORM.test(l) || MANEDSNAVN.has(l) || ikkeNavneord(w) || erProduktnavn(w)) return false;
+  if (!STOR_OG_FIRE_SMAA.test(w) || !GARDSNAVNFORM.test(l) || MANEDSNAVN.has(l) || ikkeNavneord(w) || erProduktnavn(w)) return false;
   return !bestemtFellesord(l);
 });
 /** Two dictionary words of four letters or more (sykkel + verksted), the head maybe with a linking s or e, or a common word's genitive (kirkens). */
@@ -364,7 +383,7 @@ const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv 
   "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då ta").split(" "));
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
-  /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
+  STORT_ORD_MED_LEDD.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
     !erKortStoppord(w) && !erAvsenderord(w) && !erPreposisjon(w) && !erSlektsord(w) && !erVanligKodeord(w) && !SAMISK_FELLESORD.test(w) &&
     !(erOffentligRolle(w) && !erNavn(w)) &&
     !FORRETNING.test(w));
@@ -425,7 +444,7 @@ function ukjentPar(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Utsl
     }
     let deler = del.filter((x) => !erPartikkelOrd(x.ord)).map((x) => x.ord);
     // A capitalised particle before a single name is a name part itself (Van Pham).
-    if (deler.length < 2) deler = del.filter((x) => !erPartikkelOrd(x.ord) || /^\p{Lu}/u.test(x.ord)).map((x) => x.ord);
+    if (deler.length < 2) deler = del.filter((x) => !erPartikkelOrd(x.ord) || STOR_FORST.test(x.ord)).map((x) => x.ord);
     if (deler.length < 2) continue;
     const siste = deler[deler.length - 1], foran = deler.slice(0, -1);
     // A common word may stand first only before a listed surname: the cheap test first.
@@ -738,7 +757,7 @@ const SELSKAP_SLUTT = new RegExp(`(?:${SELSKAP})$`, "u");
 const INSTITUSJONSORD = /(?:sykehus|sjukehus|senter|senteret|klinikk|skole|skule|kommune|fylkeskommune|forbund|forening|folkehjelp|lag|laget|direktorat|direktoratet|tilsyn|tilsynet|etat|etaten|verk|verket|departement|departementet|universitet|høgskole|høyskole|workspace|support|service)$/iu;
 /** A run of capitalised words that names no person: an institution, a product, or only ordinary words. */
 function ikkePersonnavn(navn: string): boolean {
-  const ord = navn.split(/[\s,]+/).filter((o) => o && !/^\p{Lu}\.$/u.test(o));
+  const ord = navn.split(/[\s,]+/).filter((o) => o && !INITIAL.test(o));
   return ord.some((o) => INSTITUSJONSORD.test(o) || (erProduktnavn(o) && !erNavn(o))) ||
     ord.every((o) => !erNavn(o) && (erVanligOrd(o) || iOrdboka(liten(o))));
 }
@@ -761,7 +780,7 @@ function snuddeNavn(k: Regelkontekst, { typer: [person], tillit: [, snudd] }: Ut
     const etternavn = m[1].split(/[ \u00a0]+/u).pop()!;
     const start = m.indices![1][0];
     const foran = t.slice(Math.max(0, start - 30), start);
-    if (/\p{Lu}\p{Ll}+[ ,]*$/u.test(foran)) continue;
+    if (STORT_ORD_SIST.test(foran)) continue;
     const ordlikt = (w: string) => erVanligOrd(w) || erOrdliktFornavn(w);
     const kortSlutt = /^["']?(?:[\n\t;|]|$)/u.test(t.slice(m.indices![2][1]));
     const godtFornavn = erFornavn(fornavn) || (erSvaktFornavn(fornavn) && !ordlikt(etternavn)) ||
@@ -969,7 +988,7 @@ const navnForanSlektsord: Regelpost = {
     for (const m of treff(FOR_SLEKT, k.raa.tekst)) {
       const w = m[1];
       // One word with its kin word (Svigermor, Oldefar) is the kin word itself.
-      if (/^\p{L}/u.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
+      if (BOKSTAV_FORST.test(m[0].slice(w.length)) && iOrdboka(liten(m[0]))) continue;
       // A genitive is a name's (Olas far) unless the dictionary reads it as a word's (Brudens far, Naboens mor).
       const stamme = w.replace(/s$/u, "");
       const navnlikt = erFornavn(stamme) || (kortNavnelikt(w) && !iOrdboka(liten(w)) && !(stamme !== w && iOrdboka(liten(stamme))));
@@ -1066,7 +1085,7 @@ export const navneformKrav: readonly { krever: RegExp; re: RegExp }[] = [
 
 /** A word that may be part of a name: a known name, or a word no list reads otherwise. */
 function lappNavneord(w: string): boolean {
-  const o = /^\p{Lu}+(?:-\p{Lu}+)?$/u.test(w) ? stor(w) : w;
+  const o = VERSALORD_MED_LEDD.test(w) ? stor(w) : w;
   if (erPartikkel(o) || erNavn(o)) return !ikkeNavneord(o) || erKjentFornavn(o);
   return !erVanligOrd(o) && !iOrdboka(liten(o)) && !erSted(o) && !ikkeNavneord(o) && !erProduktnavn(o) && !erVanligKodeord(o) && !erRetningsord(o);
 }
@@ -1086,13 +1105,13 @@ function navnBakLapp(k: Regelkontekst, { typer: [person], tillit: [tillit] }: Ut
   // The name ends at the first word that cannot be part of one.
   let e = s0, antall = 0, kjent = false;
   for (const o of kandidat.matchAll(/[^\s,]+/gu)) {
-    if (/^\p{Lu}\.(?:-\p{Lu}\.)?$/u.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
+    if (INITIALER_MED_STREK.test(o[0])) { e = s0 + o.index + o[0].length; continue; }
     if (!lappNavneord(o[0])) break;
     if (!erPartikkel(o[0])) antall++;
-    kjent ||= erNavn(/^\p{Lu}+$/u.test(o[0]) ? stor(o[0]) : o[0]);
+    kjent ||= erNavn(BARE_VERSALER.test(o[0]) ? stor(o[0]) : o[0]);
     e = s0 + o.index + o[0].length;
   }
-  const initial = /^\p{Lu}\./u.test(kandidat);
+  const initial = INITIAL_FORST.test(kandidat);
   if (antall < minst && !(antall === 1 && (initial || kjent))) return;
   const navn = t.slice(s0, e);
   if (erProduktnavnFrase(navn) || ikkePersonnavn(navn) || selskapEtter(t, e) || iGatenavn(t, s0, e) || SELSKAP_SLUTT.test(navn)) return;
@@ -1298,7 +1317,7 @@ const OG_VIDERE = /^(?:,|[ \u00a0]+og)[ \u00a0]+(?=\p{Lu})/u;
 const erInitialEllerPartikkel = (w: string) => /^\p{Ll}|\.$/u.test(w);
 
 const svaktNavnEtterTittel = (w: string) =>
-  /^\p{Lu}\p{Ll}+$/u.test(w) && (erSvaktEtternavn(w) || erSvaktFornavn(w)) && !vanligOrd(w) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
+  STORT_ORD.test(w) && (erSvaktEtternavn(w) || erSvaktFornavn(w)) && !vanligOrd(w) && !erSted(w) && !ikkeNavneord(w) && !erManedsnavn(w);
 
 /** Reads the name at s0 and finds it; its end, or -1. */
 function navnHer(k: Regelkontekst, r: Utslag, t: string, s0: number, slag: "tittel" | "sige" | "nasjon", apposisjon: boolean, slutt?: RegExp): number {
@@ -1310,19 +1329,19 @@ function navnHer(k: Regelkontekst, r: Utslag, t: string, s0: number, slag: "titt
     if (!d) break;
     const w = d[1], s = d.indices![1][0];
     const forrige = deler[deler.length - 1];
-    const ok = /^\p{Lu}\.$/u.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
+    const ok = INITIAL.test(w) || erPartikkel(w) || /^(?:da|ul|le)$/u.test(w) || tittelNavnedel(w) ||
       // An East Asian surname before a Korean given name (Park Jae-sung, Lee Min-jun).
       ((erOstasiatiskEtternavn(w) || KORT_STOR.test(w)) && erKoreanskFornavn(t.slice(d.index + d[0].length).match(/^[ \u00a0]+(\S+?)[,.;:!?)]?(?:\s|$)/u)?.[1] ?? "")) ||
-      (forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && erEtternavn(w) && !ikkeNavneord(w)) ||
+      (forrige !== undefined && STORT_ORD.test(w) && erEtternavn(w) && !ikkeNavneord(w)) ||
       // A second-tier name no common word shares, after a title (representanten Kleppa, som …).
       (slag === "tittel" && svaktNavnEtterTittel(w)) ||
       // Between the commas of an apposition a name goes on over words a dictionary holds (representant, Aviaja Kleist Lynge,).
-      (apposisjon && forrige !== undefined && /^\p{Lu}\p{Ll}+$/u.test(w) && kanVaereNavnedel(w));
+      (apposisjon && forrige !== undefined && STORT_ORD.test(w) && kanVaereNavnedel(w));
     // A given name that is also a word or a place, before a name part no dictionary knows (Jukka Heinonen, Chad Okonkwo-Meyers).
-    if (!ok && !deler.length && /^\p{Lu}\p{Ll}+$/u.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w)) && !landsgenitiv(w)) {
+    if (!ok && !deler.length && STORT_ORD.test(w) && !erOffentligRolle(w) && !erKortStoppord(w) && !SETNINGSAPNERE.has(liten(w)) && !landsgenitiv(w)) {
       TITTELNAVN_DEL.lastIndex = s + w.length;
       const neste = TITTELNAVN_DEL.exec(t)?.[1];
-      if (neste && /^\p{Lu}\p{Ll}/u.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
+      if (neste && STOR_OG_SMAA_FORST.test(neste) && tittelNavnedel(neste) && !iOrdboka(liten(neste))) {
         deler.push({ w, s, e: s + w.length });
         p = s + w.length;
         continue;
@@ -1335,7 +1354,7 @@ function navnHer(k: Regelkontekst, r: Utslag, t: string, s0: number, slag: "titt
   // Initials and particles do not end a name.
   while (deler.length && erInitialEllerPartikkel(deler[deler.length - 1].w)) deler.pop();
   const ord = deler.filter((x) => !erInitialEllerPartikkel(x.w));
-  if (!ord.length || (/^\p{Ll}/u.test(deler[0].w) && !erPartikkel(deler[0].w))) return -1;
+  if (!ord.length || (LITEN_FORST.test(deler[0].w) && !erPartikkel(deler[0].w))) return -1;
   const s = deler[0].s, e = deler[deler.length - 1].e;
   const etter = t.slice(e, e + 12);
   // In apposition the name is closed by a comma too.

@@ -168,11 +168,16 @@ class Foransok {
   ved(tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
+    this.forbokstav ??= forbokstavtest(this.resten);
+    const forbokstav = this.forbokstav;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = 0;
     for (let j = 0; j < starter.length; j++) {
       const i = starter[j];
       if (i < fra) continue;
+      // Most words cannot begin a match: their first character tells, without a search.
+      const c = tekst.charCodeAt(i);
+      if (forbokstav && (c & 0xf800) !== 0xd800 && !forbokstav(c)) continue;
       let m: RegExpExecArray | null;
       if (i === 0) {
         this.resten.lastIndex = 0;
@@ -190,6 +195,7 @@ class Foransok {
     return ut;
   }
   private klebrig: RegExp | undefined;
+  private forbokstav: ((c: number) => boolean) | null | undefined;
 
   private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {
     const r = this.resten;
@@ -204,6 +210,98 @@ class Foransok {
     }
     return [m, r.lastIndex];
   }
+}
+
+/**
+ * A test that a text holds one of `biter` (small letters) in any case: a precheck for a case-insensitive
+ * search whose every match holds one, much cheaper than the search. A case-insensitive match finds no
+ * letter but itself and its capital, save s (ſ), so no piece may hold an s.
+ */
+export function lavBitTest(biter: readonly string[]): (tekst: string) => boolean {
+  const feil = biter.find((b) => b === "" || b.includes("s") || b !== b.toLowerCase());
+  if (feil !== undefined) throw new Error(`lavBitTest: ${JSON.stringify(feil)} er tom, har s eller store bokstaver`);
+  return (tekst) => {
+    const lav = tekst.toLowerCase();
+    return biter.some((b) => lav.includes(b));
+  };
+}
+
+/**
+ * Whether a match of the pattern may begin with a code unit (of the BMP, no surrogate), learnt per unit
+ * on first sight, or null when the pattern's first character is not known (it may match empty).
+ */
+function forbokstavtest(monster: RegExp): ((c: number) => boolean) | null {
+  const atomer = forsteAtomer(monster.source, 0, monster.source.length);
+  if (!atomer || atomer.tom) return null;
+  const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
+  // 0 not asked, 1 may begin a match, 2 may not.
+  const svar = new Uint8Array(0x10000);
+  return (c) => {
+    let s = svar[c];
+    if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
+    return s === 1;
+  };
+}
+
+/** The one-character atoms (a letter or digit, a class, a property) a match of kilde[fra, til) may begin with; `tom` when it may match empty; nothing when not known. */
+function forsteAtomer(kilde: string, fra: number, til: number): { atomer: Set<string>; tom: boolean } | undefined {
+  const atomer = new Set<string>();
+  let tom = false;
+  // Each top-level alternative of the span.
+  let start = fra, dybde = 0;
+  const deler: [number, number][] = [];
+  for (let j = fra; j < til; j++) {
+    const c = kilde[j];
+    if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")") dybde--;
+    else if (c === "|" && dybde === 0) { deler.push([start, j]); start = j + 1; }
+  }
+  deler.push([start, til]);
+  for (const [a, b] of deler) {
+    const r = sekvensAtomer(kilde, a, b);
+    if (!r) return undefined;
+    for (const x of r.atomer) atomer.add(x);
+    tom ||= r.tom;
+  }
+  return { atomer, tom };
+}
+
+function sekvensAtomer(kilde: string, i: number, til: number): { atomer: Set<string>; tom: boolean } | undefined {
+  if (i >= til) return { atomer: new Set(), tom: true };
+  const c = kilde[i];
+  let slutt: number, indre: { atomer: Set<string>; tom: boolean } | undefined;
+  if (c === "(") {
+    const e = gruppeslutt(kilde, i) - 1;
+    // A look-ahead takes no character: the match begins with what follows it.
+    if (kilde.startsWith("(?=", i) || kilde.startsWith("(?!", i)) return /^[?*+{]/.test(kilde.slice(e + 1, e + 2)) ? undefined : sekvensAtomer(kilde, e + 1, til);
+    if (kilde[i + 1] === "?" && !kilde.startsWith("(?:", i)) return undefined;
+    indre = forsteAtomer(kilde, i + (kilde[i + 1] === "?" ? 3 : 1), e);
+    slutt = e + 1;
+  } else if (c === "[") {
+    if (kilde[i + 1] === "^") return undefined;
+    slutt = klasseslutt(kilde, i) + 1;
+    indre = { atomer: new Set([kilde.slice(i, slutt)]), tom: false };
+  } else if (c === "\\") {
+    const p = /^\\[pP]\{[^}]*\}/.exec(kilde.slice(i, til));
+    if (!p) return undefined;
+    slutt = i + p[0].length;
+    indre = { atomer: new Set([p[0]]), tom: false };
+  } else if (/^[\p{L}\p{N}]$/u.test(c) && !((c.charCodeAt(0) & 0xfc00) === 0xd800)) {
+    slutt = i + 1;
+    indre = { atomer: new Set([c]), tom: false };
+  } else return undefined;
+  if (!indre) return undefined;
+  const q = kilde[slutt];
+  const valgfri = q === "?" || q === "*" || kilde.startsWith("{0", slutt);
+  if (q === "?" || q === "*" || q === "+") slutt++;
+  else if (q === "{") slutt = kilde.indexOf("}", slutt) + 1;
+  if (kilde[slutt] === "?") slutt++;
+  if (!valgfri && !indre.tom) return indre;
+  const videre = sekvensAtomer(kilde, slutt, til);
+  if (!videre) return undefined;
+  return { atomer: new Set([...indre.atomer, ...videre.atomer]), tom: videre.tom };
 }
 
 /** `monster.exec(tekst)` for a pattern neither global nor sticky, a reForan pattern searched without its look-behind. */

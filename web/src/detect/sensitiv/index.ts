@@ -9,6 +9,9 @@ import { lagOrdsok } from "./forbokstav";
 import { sammensatteHelseord } from "./sammensatte";
 import { finnes, reForan, treff, treffBak } from "../regler/ramme";
 
+// Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
+const STORT_ELLER_365_ETTER = /^(?:[ \u00a0]+(?:\p{Lu}|365)|-\p{Lu})/u;
+
 export interface Spenn {
   start: number;
   end: number;
@@ -193,7 +196,7 @@ export const erKategoriord = (tekst: string): boolean => KATEGORIORD.test(tekst.
 
 /** "MS" before a capitalised word or 365, with a space or a hyphen: a product (MS Teams, MS-Word), not the illness, as the term's row reads it. */
 export const erMsFoerNavn = (tekst: string, start: number, end: number): boolean =>
-  tekst.slice(start, end) === "MS" && /^(?:[ \u00a0]+(?:\p{Lu}|365)|-\p{Lu})/u.test(tekst.slice(end, end + 5));
+  tekst.slice(start, end) === "MS" && STORT_ELLER_365_ETTER.test(tekst.slice(end, end + 5));
 
 const TVETYDIGE = new Set(["ME", "LO", "LAR", "MS", "Parat", "Delta", "Lederne"]);
 /** An ambiguous acronym seen in a wider text than itself. */

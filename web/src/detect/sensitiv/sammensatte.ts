@@ -5,6 +5,7 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import type { Spenn } from "./index";
 import { iOrdboka } from "../ordbok";
+import { treff } from "../regler/ramme";
 
 const MAKS_FORMER = 64;
 
@@ -158,7 +159,8 @@ const BARE_BOKSTAVER = /^\p{L}{8,40}$/u;
 /** Spans of compounds that hold a health term (the whole word), for the term finder. */
 export function sammensatteHelseord(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
-  for (const m of tekst.matchAll(ORD)) {
+  // treff, not matchAll: matchAll copies the pattern on every call, one call a block.
+  for (const m of treff(ORD, tekst)) {
     if (BARE_BOKSTAVER.test(m[0]) && erSammensattHelseord(m[0])) ut.push({ start: m.index, end: m.index + m[0].length });
   }
   return ut;

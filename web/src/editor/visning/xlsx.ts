@@ -732,16 +732,8 @@ export interface Arkblokk {
   html: () => string;
 }
 
-/** One sheet as HTML text (a long one with empty blocks for its pieces), and what merges hide. */
-export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: Celletekster, samler: CssSamler, alleArk: readonly Ark[]): { html: string; skjultUnder: { ref: string; verdi: string }[]; blokker: Arkblokk[] } {
-  const skjultUnder: { ref: string; verdi: string }[] = [];
-  const tabs = faner(alleArk, indeks);
-  const merknad = ark.skjult === 2 ? MERKNAD_VELDIG : ark.skjult === 1 ? MERKNAD_SKJULT : "";
-  const før = merknad ? `<p class="xl-merknad ${IKKE_TEKST}">${esc(merknad)}</p>` : "";
-  if (ark.diagramark) return { html: `${før}<p class="xl-merknad ${IKKE_TEKST}">${esc(MERKNAD_DIAGRAM)}</p>${tabs}`, skjultUnder, blokker: [] };
-
-  const stilFor = (c: Celle | undefined, r: number, k: number) => bok.stiler[c?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0] ?? bok.stiler[0];
-  // A row's cells by column.
+/** A row's cells by column, and the last row and column in use (hidden ones near the used area count). */
+function brukteCeller(ark: Ark): { celleKart: Map<number, Celle[]>; sisteRad: number; sisteKol: number; bruktRad: Set<number>; bruktKol: Set<number> } {
   const celleKart = new Map<number, Celle[]>();
   let sisteRad = -1, sisteKol = -1;
   const bruktRad = new Set<number>(), bruktKol = new Set<number>();
@@ -776,6 +768,166 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   const brukteKol = sisteKol;
   for (const [r, i] of ark.radinfo) if (i.skjult && r <= brukteRader + 50) (sisteRad = Math.max(sisteRad, r), bruktRad.add(r));
   for (const [c, i] of ark.kolinfo) if (i.skjult && c <= brukteKol + 10) (sisteKol = Math.max(sisteKol, c), bruktKol.add(c));
+  return { celleKart, sisteRad, sisteKol, bruktRad, bruktKol };
+}
+
+/** Merges: corner -> range, the covered cells, and the values those hide. */
+function sammenslåtteCeller(ark: Ark, celleKart: Map<number, Celle[]>, tekster: Celletekster): { hjørne: Map<string, Område>; dekket: Set<string>; skjultUnder: { ref: string; verdi: string }[] } {
+  const skjultUnder: { ref: string; verdi: string }[] = [];
+  const hjørne = new Map<string, Område>();
+  const dekket = new Set<string>();
+  for (const o of ark.sammenslått) {
+    hjørne.set(`${o.r1}:${o.c1}`, o);
+    for (let r = o.r1; r <= o.r2; r++)
+      for (let c = o.c1; c <= o.c2; c++) {
+        if (r === o.r1 && c === o.c1) continue;
+        dekket.add(`${r}:${c}`);
+        const celle = celleKart.get(r)?.[c];
+        if (celle && celle.v !== "") {
+          const verdi = celle.t === "n" ? (tekster[r]?.[c] ?? String(celle.v)) : String(celle.v);
+          skjultUnder.push({ ref: `${kolonnebokstaver(c)}${r + 1}`, verdi });
+        }
+      }
+  }
+  return { hjørne, dekket, skjultUnder };
+}
+
+/** The sheet's pictures, placed over the grid by their anchors. */
+function bilderHtml(ark: Ark, indeks: number, radTopp: (r: number) => number, kolVenstre: (c: number) => number): string[] {
+  const ut: string[] = [];
+  ark.bilder.forEach((b, i) => {
+    const venstre = kolVenstre(b.fra.col) + b.fra.colOff / 9525;
+    const topp = radTopp(b.fra.row) + b.fra.rowOff / 9525;
+    let w = 0, h = 0;
+    if (b.til) {
+      w = kolVenstre(b.til.col) + b.til.colOff / 9525 - venstre;
+      h = radTopp(b.til.row) + b.til.rowOff / 9525 - topp;
+    } else if (b.str) {
+      w = b.str.cx / 9525;
+      h = b.str.cy / 9525;
+    }
+    if (!(w > 0 && h > 0)) return;
+    ut.push(`<img class="xl-bilde ${IKKE_TEKST}" data-bilde="${indeks}:${i}" alt="" style="position:absolute;left:${venstre.toFixed(1)}px;top:${topp.toFixed(1)}px;width:${w.toFixed(1)}px;height:${h.toFixed(1)}px">`);
+  });
+  return ut;
+}
+
+/**
+ * How wide a left-aligned text may run into the empty columns to its right, undefined when
+ * there are none; the columns whose right grid line it crosses go into `uteneHøyre`.
+ */
+function overflyt(g: Arkgitter, celler: Celle[] | undefined, r: number, pos: number, k: number, tekst: string, stil: Cellestil, uteneHøyre: Set<number>): number | undefined {
+  const { kolonner, hjørne, dekket, kolBredde } = g;
+  let tatt = 0;
+  let b = kolBredde(k);
+  const egenBredde = b;
+  const ønsket = tekst.length * 7 * (stil.størrelse || 11) / 11 + 6;
+  const nåddKol: number[] = [];
+  for (let p = pos + 1; p < kolonner.liste.length && tatt < 40; p++) {
+    const nk = kolonner.liste[p];
+    if (typeof nk !== "number") break;
+    const nc = celler?.[nk];
+    if ((nc && nc.v !== "") || hjørne.has(`${r}:${nk}`) || dekket.has(`${r}:${nk}`)) break;
+    tatt++;
+    nåddKol.push(nk);
+    b += kolBredde(nk);
+  }
+  if (tatt === 0) return undefined;
+  if (ønsket > egenBredde) {
+    let reach = egenBredde;
+    let forrige = k;
+    for (const nk of nåddKol) {
+      if (reach >= ønsket) break;
+      uteneHøyre.add(forrige);
+      reach += kolBredde(nk);
+      forrige = nk;
+    }
+  }
+  return b - 6;
+}
+
+/** What a row's markup needs of its sheet. */
+interface Arkgitter {
+  ark: Ark;
+  bok: Arbeidsbok;
+  tekster: Celletekster;
+  samler: CssSamler;
+  celleKart: Map<number, Celle[]>;
+  kolonner: Akse;
+  vistKol: number[];
+  hjørne: Map<string, Område>;
+  dekket: Set<string>;
+  kommentert: Set<string>;
+  stilFor: (c: Celle | undefined, r: number, k: number) => Cellestil;
+  kolBredde: (c: number) => number;
+  kantKlasse: (r: number, c: number, stil: Cellestil, o: Område | undefined, utenHøyre: boolean) => string;
+  frysStil: (r: number, c: number | undefined) => string;
+}
+
+function radTilHtml(g: Arkgitter, plan: Radplan): string {
+  const { ark, bok, tekster, samler, celleKart, kolonner, vistKol, hjørne, dekket, kommentert, stilFor, kantKlasse, frysStil } = g;
+  if (plan.html !== undefined || plan.r === undefined) return plan.html ?? "";
+  const r = plan.r;
+  const skjult = ark.radinfo.get(r)?.skjult;
+  const celler = celleKart.get(r);
+  const tr: string[] = [`<tr style="height:${plan.h}px"><th class="xl-rn ${IKKE_TEKST}${skjult ? " xl-sk" : ""}"${skjult ? ` title="Skjult rad"` : ""}>${r + 1}</th>`];
+  // Columns whose right grid line an overflowing text crosses.
+  const uteneHøyre = new Set<number>();
+  for (const [pos, k] of kolonner.liste.entries()) {
+    if (typeof k !== "number") {
+      tr.push(`<td class="xl-gk"></td>`);
+      continue;
+    }
+    if (dekket.size > 0 && dekket.has(`${r}:${k}`)) continue;
+    const celle = celler?.[k];
+    const stil = stilFor(celle, r, k);
+    const o = hjørne.size > 0 ? hjørne.get(`${r}:${k}`) : undefined;
+    const klasser: string[] = [];
+    const stilindeks = celle?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0;
+    if (bok.stiler[stilindeks]?.css) klasser.push(samler.klasse(bok.stiler[stilindeks].css, "xs"));
+    if (ark.kolinfo.get(k)?.skjult) klasser.push("xl-sk");
+    if (kommentert.has(`${r}:${k}`)) klasser.push("xl-km");
+    const v = celle ? visCelle(celle, stil, bok, tekster[r]?.[k]) : TOM_CELLE;
+    const { justering, farge: fg, tekst } = v;
+    const html = celleHtml(v);
+    const just = stil.vannrett ?? justering;
+    if (just === "r") klasser.push("xr");
+    else if (just === "c") klasser.push("xc");
+    else if (just === "j") klasser.push("xj");
+    if (stil.bryt) klasser.push("xl-br");
+    let spennKol = 1, spennRad = 1;
+    if (o) {
+      spennKol = vistKol.filter((c) => c >= o.c1 && c <= o.c2).length;
+      spennRad = o.r2 - o.r1 + 1;
+    }
+    // Overflow: a left-aligned text takes in the empty columns to its right.
+    let innBredde: number | undefined;
+    if (tekst !== undefined && !o && !stil.bryt && (!just || just === "l")) {
+      innBredde = overflyt(g, celler, r, pos, k, tekst, stil, uteneHøyre);
+      if (innBredde !== undefined) klasser.push("xl-ov");
+    }
+    const kant = kantKlasse(r, k, stil, o, uteneHøyre.has(k));
+    if (kant) klasser.push(kant);
+    const attr = klasser.length ? [`class="${klasser.join(" ")}"`] : [];
+    if (spennKol > 1) attr.push(`colspan="${spennKol}"`);
+    if (spennRad > 1) attr.push(`rowspan="${spennRad}"`);
+    const inline = `${fg ? `color:${fg}` : ""}${frysStil(r, k)}`;
+    if (inline) attr.push(`style="${inline.replace(/^;/, "")}"`);
+    tr.push(`<td${attr.length ? " " + attr.join(" ") : ""}>${innBredde && html ? `<div class="xl-v" style="width:${innBredde}px">${html}</div>` : html}</td>`);
+  }
+  tr.push("</tr>");
+  return tr.join("");
+}
+
+/** One sheet as HTML text (a long one with empty blocks for its pieces), and what merges hide. */
+export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: Celletekster, samler: CssSamler, alleArk: readonly Ark[]): { html: string; skjultUnder: { ref: string; verdi: string }[]; blokker: Arkblokk[] } {
+  const tabs = faner(alleArk, indeks);
+  const merknad = ark.skjult === 2 ? MERKNAD_VELDIG : ark.skjult === 1 ? MERKNAD_SKJULT : "";
+  const før = merknad ? `<p class="xl-merknad ${IKKE_TEKST}">${esc(merknad)}</p>` : "";
+  if (ark.diagramark) return { html: `${før}<p class="xl-merknad ${IKKE_TEKST}">${esc(MERKNAD_DIAGRAM)}</p>${tabs}`, skjultUnder: [], blokker: [] };
+
+  const stilFor = (c: Celle | undefined, r: number, k: number) => bok.stiler[c?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0] ?? bok.stiler[0];
+  const { celleKart, sisteRad, sisteKol, bruktRad, bruktKol } = brukteCeller(ark);
 
   const kolBredde = (c: number) => {
     const i = ark.kolinfo.get(c);
@@ -796,22 +948,7 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   const kolonner = akse([...bruktKol], sisteKol, antallKol, 40);
   const vistKol = kolonner.liste.filter((k): k is number => typeof k === "number");
 
-  // Merges: corner -> range; covered cells -> skipped.
-  const hjørne = new Map<string, Område>();
-  const dekket = new Set<string>();
-  for (const o of ark.sammenslått) {
-    hjørne.set(`${o.r1}:${o.c1}`, o);
-    for (let r = o.r1; r <= o.r2; r++)
-      for (let c = o.c1; c <= o.c2; c++) {
-        if (r === o.r1 && c === o.c1) continue;
-        dekket.add(`${r}:${c}`);
-        const celle = celleKart.get(r)?.[c];
-        if (celle && celle.v !== "") {
-          const verdi = celle.t === "n" ? (tekster[r]?.[c] ?? String(celle.v)) : String(celle.v);
-          skjultUnder.push({ ref: `${kolonnebokstaver(c)}${r + 1}`, verdi });
-        }
-      }
-  }
+  const { hjørne, dekket, skjultUnder } = sammenslåtteCeller(ark, celleKart, tekster);
   const kommentert = new Set(ark.kommentarer.map((k) => tilCelle(k.ref)).filter((p) => p).map((p) => `${p!.r}:${p!.c}`));
 
   const hodeBredde = Math.max(32, String(antallRader).length * 8 + 14);
@@ -896,85 +1033,8 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
     planer.push({ h, r, tekster: radtekster });
   }
 
-  const radHtml = (plan: Radplan): string => {
-    if (plan.html !== undefined || plan.r === undefined) return plan.html ?? "";
-    const r = plan.r;
-    const skjult = ark.radinfo.get(r)?.skjult;
-    const celler = celleKart.get(r);
-    const tr: string[] = [`<tr style="height:${plan.h}px"><th class="xl-rn ${IKKE_TEKST}${skjult ? " xl-sk" : ""}"${skjult ? ` title="Skjult rad"` : ""}>${r + 1}</th>`];
-    // Columns whose right grid line an overflowing text crosses.
-    const uteneHøyre = new Set<number>();
-    for (const [pos, k] of kolonner.liste.entries()) {
-      if (typeof k !== "number") {
-        tr.push(`<td class="xl-gk"></td>`);
-        continue;
-      }
-      if (dekket.size > 0 && dekket.has(`${r}:${k}`)) continue;
-      const celle = celler?.[k];
-      const stil = stilFor(celle, r, k);
-      const o = hjørne.size > 0 ? hjørne.get(`${r}:${k}`) : undefined;
-      const klasser: string[] = [];
-      const stilindeks = celle?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0;
-      if (bok.stiler[stilindeks]?.css) klasser.push(samler.klasse(bok.stiler[stilindeks].css, "xs"));
-      if (ark.kolinfo.get(k)?.skjult) klasser.push("xl-sk");
-      if (kommentert.has(`${r}:${k}`)) klasser.push("xl-km");
-      const v = celle ? visCelle(celle, stil, bok, tekster[r]?.[k]) : TOM_CELLE;
-      const { justering, farge: fg, tekst } = v;
-      const html = celleHtml(v);
-      const just = stil.vannrett ?? justering;
-      if (just === "r") klasser.push("xr");
-      else if (just === "c") klasser.push("xc");
-      else if (just === "j") klasser.push("xj");
-      if (stil.bryt) klasser.push("xl-br");
-      let spennKol = 1, spennRad = 1;
-      if (o) {
-        spennKol = vistKol.filter((c) => c >= o.c1 && c <= o.c2).length;
-        spennRad = o.r2 - o.r1 + 1;
-      }
-      // Overflow: a left-aligned text takes in the empty columns to its right.
-      let innBredde: number | undefined;
-      if (tekst !== undefined && !o && !stil.bryt && (!just || just === "l")) {
-        let tatt = 0;
-        let b = kolBredde(k);
-        const egenBredde = b;
-        const ønsket = tekst.length * 7 * (stil.størrelse || 11) / 11 + 6;
-        const nåddKol: number[] = [];
-        for (let p = pos + 1; p < kolonner.liste.length && tatt < 40; p++) {
-          const nk = kolonner.liste[p];
-          if (typeof nk !== "number") break;
-          const nc = celler?.[nk];
-          if ((nc && nc.v !== "") || hjørne.has(`${r}:${nk}`) || dekket.has(`${r}:${nk}`)) break;
-          tatt++;
-          nåddKol.push(nk);
-          b += kolBredde(nk);
-        }
-        if (tatt > 0) {
-          klasser.push("xl-ov");
-          innBredde = b - 6;
-          if (ønsket > egenBredde) {
-            let reach = egenBredde;
-            let forrige = k;
-            for (const nk of nåddKol) {
-              if (reach >= ønsket) break;
-              uteneHøyre.add(forrige);
-              reach += kolBredde(nk);
-              forrige = nk;
-            }
-          }
-        }
-      }
-      const kant = kantKlasse(r, k, stil, o, uteneHøyre.has(k));
-      if (kant) klasser.push(kant);
-      const attr = klasser.length ? [`class="${klasser.join(" ")}"`] : [];
-      if (spennKol > 1) attr.push(`colspan="${spennKol}"`);
-      if (spennRad > 1) attr.push(`rowspan="${spennRad}"`);
-      const inline = `${fg ? `color:${fg}` : ""}${frysStil(r, k)}`;
-      if (inline) attr.push(`style="${inline.replace(/^;/, "")}"`);
-      tr.push(`<td${attr.length ? " " + attr.join(" ") : ""}>${innBredde && html ? `<div class="xl-v" style="width:${innBredde}px">${html}</div>` : html}</td>`);
-    }
-    tr.push("</tr>");
-    return tr.join("");
-  };
+  const gitter: Arkgitter = { ark, bok, tekster, samler, celleKart, kolonner, vistKol, hjørne, dekket, kommentert, stilFor, kolBredde, kantKlasse, frysStil };
+  const radHtml = (plan: Radplan) => radTilHtml(gitter, plan);
 
   const blokker: Arkblokk[] = [];
   if (planer.length <= BITER_FRA) deler.push(tabellStart, ...planer.map(radHtml), "</table>");
@@ -987,22 +1047,7 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
       blokker.push({ høyde, tekster, html: () => `${tabellStart}${bit.map(radHtml).join("")}</table>` });
     }
   // Pictures over the grid.
-  const radTopp = (r: number) => radY[r] ?? y;
-  const kolVenstre = (c: number) => kolX[c] ?? totalBredde;
-  ark.bilder.forEach((b, i) => {
-    const venstre = kolVenstre(b.fra.col) + b.fra.colOff / 9525;
-    const topp = radTopp(b.fra.row) + b.fra.rowOff / 9525;
-    let w = 0, h = 0;
-    if (b.til) {
-      w = kolVenstre(b.til.col) + b.til.colOff / 9525 - venstre;
-      h = radTopp(b.til.row) + b.til.rowOff / 9525 - topp;
-    } else if (b.str) {
-      w = b.str.cx / 9525;
-      h = b.str.cy / 9525;
-    }
-    if (!(w > 0 && h > 0)) return;
-    deler.push(`<img class="xl-bilde ${IKKE_TEKST}" data-bilde="${indeks}:${i}" alt="" style="position:absolute;left:${venstre.toFixed(1)}px;top:${topp.toFixed(1)}px;width:${w.toFixed(1)}px;height:${h.toFixed(1)}px">`);
-  });
+  deler.push(...bilderHtml(ark, indeks, (r) => radY[r] ?? y, (c) => kolX[c] ?? totalBredde));
   deler.push(`</div>${tabs}`);
   return { html: deler.join(""), skjultUnder, blokker };
 }
