@@ -53,7 +53,7 @@ export function rensesIEpost(navn: string, bytes: Uint8Array): boolean {
 const HALE = "Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.";
 
 const DROPPEDE_HODER =
-  /^(received|received-spf|thread-index|x-thread-index|authentication-results|arc-.*|dkim-signature|domainkey-signature|x-originating-ip|x-forwarded-for|x-sender-ip|x-originating-.*|x-source.*|x-received|x-ms-.*|x-microsoft-.*|x-google-.*|x-mailer|x-mimeole|x-forefront-.*|x-exchange-.*|x-proofpoint-.*|x-spam-.*|x-barracuda-.*|x-ironport-.*|x-sg-.*|x-gm-.*|user-agent|x-env-sender|x-ovh-.*|autocrypt|autocrypt-gossip|autocrypt-setup-message|openpgp|x-pgp-key|x-pgp-public-key)$/i;
+  /^(received|received-spf|thread-index|x-thread-index|authentication-results|arc-.*|dkim-signature|domainkey-signature|x-originating-ip|x-forwarded-for|x-sender-ip|x-originating-.*|x-source.*|x-received|x-ms-.*|x-microsoft-.*|x-google-.*|x-mailer|x-mimeole|x-forefront-.*|x-exchange-.*|x-proofpoint-.*|x-spam-.*|x-barracuda-.*|x-ironport-.*|x-sg-.*|x-gm-.*|user-agent|x-env-sender|x-ovh-.*|autocrypt|autocrypt-gossip|autocrypt-setup-message|openpgp|x-pgp-key|x-pgp-public-key|x-vuzuv-vedlegg)$/i;
 
 const ADRESSEHODER = /^(from|to|cc|bcc|reply-to|sender|resent-from|resent-to|resent-cc|resent-bcc|resent-sender|return-receipt-to|disposition-notification-to)$/i;
 
@@ -1361,8 +1361,9 @@ function hodeUten(tekst: string, b: Blad, utelatt: (navn: string) => boolean): s
  * restore looks for. A marked part without a cleaned file keeps its note; its
  * mark goes.
  */
-export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rensetvedlegg>): string {
+export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rensetvedlegg>): { tekst: string; satt: Set<number> } {
   let ut = tekst;
+  const satt = new Set<number>();
   const alle = blader(tekst);
   const merkenavn = VEDLEGGSHODE.toLowerCase();
   for (let i = alle.length - 1; i >= 0; i--) {
@@ -1384,8 +1385,10 @@ export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rense
       `${VEDLEGGSHODE}: ${RENSET_VEDLEGG}`,
     ].join(le);
     ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + base64Linjer(renset.bytes, le) + le + ut.slice(b.kroppSlutt);
+    satt.add(Number(merke));
   }
-  return ut;
+  // A mark this walk does not reach (a part inside an attached message) goes too: that part keeps its note.
+  return { tekst: ut.replace(new RegExp(`^${VEDLEGGSHODE}:[ \\t]*\\d+[ \\t]*\\r?\\n`, "gim"), ""), satt };
 }
 
 /**

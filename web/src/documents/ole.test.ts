@@ -134,7 +134,10 @@ describe("Outlook messages", () => {
     expect(m.text).toContain("fødselsnummeret står i vedlegget.");
     expect(m.text).toContain("[Vuzuv: vedlegget «falsk.pdf» (1 kB) er tatt ut av kopien.");
     expect(m.attachments.map((a) => a.filename)).toEqual(["vedtak.docx.fjernet.txt", "notat.pdf.fjernet.txt"]);
-    const lagtInn = await PostalMime.parse(new TextEncoder().encode(settInnVedlegg(tekst, new Map([[1, { navn: "vedtak.docx", type: "application/zip", bytes: docx }]]))));
+    const inn = settInnVedlegg(tekst, new Map([[1, { navn: "vedtak.docx", type: "application/zip", bytes: docx }]]));
+    expect([...inn.satt]).toEqual([1]);
+    expect(inn.tekst).not.toMatch(/^X-Vuzuv-Vedlegg: \d/m);
+    const lagtInn = await PostalMime.parse(new TextEncoder().encode(inn.tekst));
     expect(lagtInn.attachments.map((a) => [a.filename, a.mimeType])).toEqual([["vedtak.docx", "application/zip"], ["notat.pdf.fjernet.txt", "text/plain"]]);
     expect(new Uint8Array(lagtInn.attachments[0].content as ArrayBuffer)).toEqual(docx);
   });

@@ -633,9 +633,16 @@ async function medRensedeVedlegg(
       s.notater.push(`${hoved} — vedlegget «${navn}» er tatt ut av kopien: ${melding}`);
     }
   }
+  const { tekst: ut, satt } = settInnVedlegg(tekst, rensede);
+  // Only what stands in the copy counts as delivered with it.
+  for (const v of vedlegg) {
+    if (!inne.includes(v.id) || satt.has(v.vedlegg!.nr)) continue;
+    inne.splice(inne.indexOf(v.id), 1);
+    s.notater.push(`${hoved} — vedlegget «${rensFilnavn(v.name, s.motor.navn)}» er tatt ut av kopien: det ligger i en videresendt melding inne i e-posten`);
+  }
   s.vedleggInne.set(epost.id, inne);
-  const kjente = new Set(await Promise.all([...rensede.values()].map((v) => sjekksumFor(v.bytes))));
-  return { tekst: settInnVedlegg(tekst, rensede), kjente };
+  const kjente = new Set(await Promise.all([...satt].map((nr) => sjekksumFor(rensede.get(nr)!.bytes))));
+  return { tekst: ut, kjente };
 }
 
 /** One attachment's copy by its kind's maker, verified as every copy is and kept in memory instead of written. */
