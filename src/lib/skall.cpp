@@ -646,15 +646,47 @@ void legg_til_menylinje(GtkWidget* menylinje) {
   gtk_widget_show_all(menylinje);
 }
 
+namespace {
+
+// How long a cleaning job asked to stop may take to finish the file at hand and write its report.
+constexpr guint STOPPFRIST_SEKUNDER = 60;
+
+/**
+ * The first signal to a window-less cleaning job asks its page to stop after
+ * the file it is on and write the report for the copies made; a second signal,
+ * or no answer within the limit, ends the job at once with its result line.
+ */
+bool be_jobben_stoppe() {
+  static bool bedt = false;
+  const poster::Jobb* jobb = integrasjon::jobbcelle();
+  if (bedt || !tilstand().valg.vindusloest || jobb == nullptr || jobb->kommando != "rens") return false;
+  bedt = true;
+  ipc::send_hendelse("jobb_stopp", nullptr);
+  g_timeout_add_seconds(
+      STOPPFRIST_SEKUNDER,
+      +[](gpointer) -> gboolean {
+        if (kjorehendelse(Kjorehendelse::AvsluttBedt)) avslutt(0);
+        return G_SOURCE_REMOVE;
+      },
+      nullptr);
+  return true;
+}
+
+}  // namespace
+
 int kjor(const Appkontekst& kontekst, const Valg& valg) {
   tilstand().valg = valg;
   tilstand().kontekst = kontekst;
   tilstand().tabell = valg.tabell != nullptr ? valg.tabell : &ipc::app_kommandoer();
   for (int signal : {SIGINT, SIGTERM, SIGHUP})
-    g_unix_signal_add(signal, +[](gpointer) -> gboolean {
-      if (kjorehendelse(Kjorehendelse::AvsluttBedt)) avslutt(0);
-      return G_SOURCE_CONTINUE;
-    }, nullptr);
+    g_unix_signal_add(
+        signal,
+        +[](gpointer) -> gboolean {
+          if (be_jobben_stoppe()) return G_SOURCE_CONTINUE;
+          if (kjorehendelse(Kjorehendelse::AvsluttBedt)) avslutt(0);
+          return G_SOURCE_CONTINUE;
+        },
+        nullptr);
   lag_vindu(kontekst, valg);
   // The setup hook places the window before it is first shown.
   if (valg.oppsett) valg.oppsett();

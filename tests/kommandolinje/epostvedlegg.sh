@@ -5,7 +5,7 @@
 # copy is read back by Python's email parser, each attachment by python-docx,
 # openpyxl and pdftotext: every attachment opens and holds neither value, under
 # a name that holds none either. With full codes `vuzuv tilbake` gives the
-# values back in the Office attachments.
+# values back in the Office and PDF attachments.
 #   epostvedlegg.sh <vuzuv>   (under xvfb-run)
 set -uo pipefail
 vuzuv=$1
@@ -108,6 +108,12 @@ else
   grep -q "Person" "$t/lest.txt" || nei "vedleggene har ingen koder: $(head -c 400 "$t/lest.txt")"
   rapport=$(ls "$kopi"/rapport*.txt 2>/dev/null | head -1)
   grep -q "Fødselsnummer: [3-9]" "$rapport" 2>/dev/null || nei "rapporten teller ikke vedleggenes fødselsnumre: $(grep -i "fødselsnummer" "$rapport" 2>/dev/null)"
+  grep -q "^Filer: 3$" "$rapport" 2>/dev/null || nei "rapporten teller vedleggene som filer: $(grep "^Filer" "$rapport" 2>/dev/null)"
+  node -e '
+    const r = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    const mangler = r.filer.filter((f) => !(f.skjult.fnr >= 1)).map((f) => f.kopi);
+    if (mangler.length) { console.log(mangler.join(", ")); process.exit(1); }' "$kopi/rapport.json" >"$t/json.txt" ||
+    nei "rapport.json teller ikke vedleggets fødselsnummer under e-posten: $(cat "$t/json.txt")"
 fi
 
 # With full codes the Office attachments come back as they were.
@@ -120,7 +126,9 @@ if [ -n "$fullkopi" ] && [ -d "$fullkopi" ]; then
   if [ -z "$ny" ] || [ ! -d "$ny" ]; then
     nei "tilbake: $(cat "$t/tilbake.json" "$t/tilbake.feil" | tail -c 600)"
   else
-    les "$ny"/word.eml "$ny"/excel.eml >"$t/tilbake.txt" || nei "tilbakeførte e-poster leses ikke: $(grep FEIL "$t/tilbake.txt")"
+    les "$ny"/word.eml "$ny"/excel.eml "$ny"/pdf.eml >"$t/tilbake.txt" || nei "tilbakeførte e-poster leses ikke: $(grep FEIL "$t/tilbake.txt")"
+    grep -q "^TEKST Journalnotat for Kari Nordmann$" "$t/tilbake.txt" && grep -q "^Fodselsnummer 01017012345$" "$t/tilbake.txt" ||
+      nei "tilbake: PDF-vedlegget fikk ikke verdiene igjen: $(grep -A2 "NAVN journal" "$t/tilbake.txt")"
     grep -q "^TEKST Vedtak for Kari Nordmann, fødselsnummer 01017012345." "$t/tilbake.txt" || nei "tilbake: Word-vedlegget fikk ikke verdiene igjen: $(head -c 400 "$t/tilbake.txt")"
     grep -q "^Kari Nordmann$" "$t/tilbake.txt" && grep -q "^01017012345$" "$t/tilbake.txt" || nei "tilbake: arbeidsboka fikk ikke verdiene igjen: $(head -c 400 "$t/tilbake.txt")"
     grep -q "^NAVN vedtak Kari Nordmann.docx$" "$t/tilbake.txt" || nei "tilbake: vedleggets navn kom ikke tilbake: $(grep NAVN "$t/tilbake.txt")"

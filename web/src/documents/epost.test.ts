@@ -27,6 +27,8 @@ import {
   rfc2231,
   tegnreferanser,
   utenKodeadresser,
+  settInnVedlegg,
+  type Epostvedlegg,
 } from "./epost";
 import { htmlTekst } from "./htmltekst";
 import { binaerStreng } from "../grunn/tekstkoding";
@@ -136,9 +138,9 @@ describe("messages written by Python's email package", () => {
 
   it("reads a mailbox message by message, each ending in one line break", async () => {
     const r = await les("tre.mbox");
-    // The workbook is cleaned as a file of its own inside the copy.
-    expect(r.notat).toBe("postboks med 3 melding(er)");
-    expect(epostvedlegg(fil("tre.mbox"), "mbox").map((v) => v.navn)).toEqual(["lønn.xlsx"]);
+    // The «workbook» is no package, only its name: it is taken out, not handed to the workbook's maker.
+    expect(r.notat).toBe("postboks med 3 melding(er) 1 vedlegg tatt ut av kopien (kan ikke renses inne i e-posten): «lønn.xlsx»");
+    expect(epostvedlegg(fil("tre.mbox"), "mbox")).toEqual([]);
     const biter = r.text.split(/^(?=From )/m);
     expect(biter).toHaveLength(3);
     for (const [i, bit] of biter.entries()) {
@@ -308,6 +310,23 @@ describe("headers", () => {
     const r = lesMime(`From: ${inn}\nTo: a@b.no\n\nx`, 0, []);
     expect(r).toContain(`From: ${ut}\n`);
     expect((await tolk(r)).from).toMatchObject(fra);
+  });
+
+  it("marks only the attachments it hands out: a sender's own mark is dropped, one inside an attached message is taken away when the copy is written", () => {
+    const pdf = Buffer.from("%PDF-1.4\n%%EOF\n").toString("base64");
+    const del = (navn: string) => `Content-Type: application/pdf; name="${navn}"\nContent-Disposition: attachment; filename="${navn}"\nContent-Transfer-Encoding: base64\n\n${pdf}\n`;
+    const indre = `From: a@b.no\nContent-Type: multipart/mixed; boundary="i"\n\n--i\n${del("indre.pdf")}--i--\n`;
+    const m = `From: a@b.no\nContent-Type: multipart/mixed; boundary="y"\n\n--y\nContent-Type: text/plain\nX-Vuzuv-Vedlegg: 1\n\nHei\n--y\n${del("ytre.pdf")}--y\nContent-Type: message/rfc822\n\n${indre}--y--\n`;
+    const vedlegg: Epostvedlegg[] = [];
+    const tekst = lesMime(m, 0, [], false, vedlegg);
+    expect(vedlegg.map((v) => [v.nr, v.navn])).toEqual([[1, "ytre.pdf"], [2, "indre.pdf"]]);
+    expect([...tekst.matchAll(/^X-Vuzuv-Vedlegg: (.*)$/gm)].map((x) => x[1])).toEqual(["1", "2"]);
+    const bytes = vedlegg[0].bytes;
+    const { tekst: kopi, satt } = settInnVedlegg(tekst, new Map(vedlegg.map((v) => [v.nr, { navn: v.navn, type: v.type, bytes }])));
+    expect([...satt]).toEqual([1]);
+    expect([...kopi.matchAll(/^X-Vuzuv-Vedlegg: (.*)$/gm)].map((x) => x[1])).toEqual(["renset"]);
+    expect(kopi).toContain("Hei\n");
+    expect(kopi).toContain("[Vuzuv: vedlegget «indre.pdf» (application/pdf, 1 kB) er tatt ut av kopien.");
   });
 
   it("repairs raw UTF-8 and windows-1252 header bytes and drops lines that are no headers", () => {

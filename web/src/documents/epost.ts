@@ -39,16 +39,21 @@ export interface Epostvedlegg {
 export const VEDLEGGSHODE = "X-Vuzuv-Vedlegg";
 export const RENSET_VEDLEGG = "renset";
 
-/** Whether an attachment of this name is cleaned by its own kind's maker inside the mail copy. */
-export function rensesIEpost(navn: string): boolean {
+/**
+ * Whether an attachment is cleaned by its own kind's maker inside the mail copy:
+ * its name says Office package or PDF, and its first bytes say so too (a file
+ * that only carries the name is taken out as before).
+ */
+export function rensesIEpost(navn: string, bytes: Uint8Array): boolean {
   const ext = /\.([^./\\]+)$/.exec(navn)?.[1] ?? "";
   const maker = filtypepost(ext)?.kopimaker;
-  return maker === "office" || maker === "pdf";
+  if (maker === "office") return bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 3 && bytes[3] === 4;
+  return maker === "pdf" && binaerStreng(bytes.subarray(0, 1024)).includes("%PDF-");
 }
 const HALE = "Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.";
 
 const DROPPEDE_HODER =
-  /^(received|received-spf|thread-index|x-thread-index|authentication-results|arc-.*|dkim-signature|domainkey-signature|x-originating-ip|x-forwarded-for|x-sender-ip|x-originating-.*|x-source.*|x-received|x-ms-.*|x-microsoft-.*|x-google-.*|x-mailer|x-mimeole|x-forefront-.*|x-exchange-.*|x-proofpoint-.*|x-spam-.*|x-barracuda-.*|x-ironport-.*|x-sg-.*|x-gm-.*|user-agent|x-env-sender|x-ovh-.*|autocrypt|autocrypt-gossip|autocrypt-setup-message|openpgp|x-pgp-key|x-pgp-public-key)$/i;
+  /^(received|received-spf|thread-index|x-thread-index|authentication-results|arc-.*|dkim-signature|domainkey-signature|x-originating-ip|x-forwarded-for|x-sender-ip|x-originating-.*|x-source.*|x-received|x-ms-.*|x-microsoft-.*|x-google-.*|x-mailer|x-mimeole|x-forefront-.*|x-exchange-.*|x-proofpoint-.*|x-spam-.*|x-barracuda-.*|x-ironport-.*|x-sg-.*|x-gm-.*|user-agent|x-env-sender|x-ovh-.*|autocrypt|autocrypt-gossip|autocrypt-setup-message|openpgp|x-pgp-key|x-pgp-public-key|x-vuzuv-vedlegg)$/i;
 
 const ADRESSEHODER = /^(from|to|cc|bcc|reply-to|sender|resent-from|resent-to|resent-cc|resent-bcc|resent-sender|return-receipt-to|disposition-notification-to)$/i;
 
@@ -709,7 +714,7 @@ export function lesMime(tekst: string, dybde: number, fjernet: string[], utf16 =
     const notat = tnef
       ? `[Vuzuv: vedlegget «${delnavn}» (Outlook TNEF/winmail.dat, ${størrelse(b.length)} kB) er tatt ut av kopien. Det kan inneholde brødteksten, vedlegg og møteinnkallingen i e-posten — åpne e-posten i Outlook og rens vedleggene som egne filer.]`
       : `[Vuzuv: vedlegget «${delnavn}» (${type || "ukjent type"}, ${størrelse(b.length)} kB) er tatt ut av kopien. ${HALE}]`;
-    if (vedlegg && !tnef && navn && rensesIEpost(navn)) {
+    if (vedlegg && !tnef && navn && rensesIEpost(navn, b)) {
       // Handed out to be cleaned as a file of its own; the note stands until the copy writer puts it back.
       vedlegg.push({ nr: vedlegg.length + 1, navn, type: type || "application/octet-stream", bytes: b });
       sett(hoder, VEDLEGGSHODE, String(vedlegg.length));
@@ -1356,8 +1361,9 @@ function hodeUten(tekst: string, b: Blad, utelatt: (navn: string) => boolean): s
  * restore looks for. A marked part without a cleaned file keeps its note; its
  * mark goes.
  */
-export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rensetvedlegg>): string {
+export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rensetvedlegg>): { tekst: string; satt: Set<number> } {
   let ut = tekst;
+  const satt = new Set<number>();
   const alle = blader(tekst);
   const merkenavn = VEDLEGGSHODE.toLowerCase();
   for (let i = alle.length - 1; i >= 0; i--) {
@@ -1379,8 +1385,10 @@ export function settInnVedlegg(tekst: string, rensede: ReadonlyMap<number, Rense
       `${VEDLEGGSHODE}: ${RENSET_VEDLEGG}`,
     ].join(le);
     ut = ut.slice(0, b.hodeStart) + hode + ut.slice(b.hodeSlutt, b.kroppStart) + base64Linjer(renset.bytes, le) + le + ut.slice(b.kroppSlutt);
+    satt.add(Number(merke));
   }
-  return ut;
+  // A mark this walk does not reach (a part inside an attached message) goes too: that part keeps its note.
+  return { tekst: ut.replace(new RegExp(`^${VEDLEGGSHODE}:[ \\t]*\\d+[ \\t]*\\r?\\n`, "gim"), ""), satt };
 }
 
 /**

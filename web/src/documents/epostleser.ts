@@ -47,6 +47,7 @@ function lesEpostMedVedlegg(bytes: Uint8Array, ext: string): { uttrekk: Tekstutt
     const msg = lesMsg(bytes);
     tekst = msg.tekst;
     fjernet.push(...msg.vedlegg);
+    vedlegg.push(...msg.rensbare);
     linjeskift = "crlf";
     notat = "Outlook-melding (.msg): kopien lagres som .eml med hoder og brødtekst.";
   } else {

@@ -11,6 +11,8 @@ import CFB from "cfb";
 import PostalMime from "postal-mime";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { lesMsg, OleBeholder } from "./ole";
+import { settInnVedlegg } from "./epost";
+import { epostvedlegg } from "./epostleser";
 import { hentTekst, lesefeilTekst } from "./tekstuttrekk";
 import { lagMsg, type MsgSpek } from "./testdata/lagMsg";
 
@@ -111,6 +113,33 @@ describe("Outlook messages", () => {
     expect(tekst).toMatch(/^To: Kari Nordmann; Per$/m);
     expect(vedlegg).toEqual(["A.TXT", "Bilde", "vedlegg"]);
     expect(tekst).toContain("[Vuzuv: vedlegget «A.TXT» er tatt ut av kopien.");
+  });
+
+  it("hands out an Office or PDF attachment to be cleaned in its own part, where the copy writer puts it back", async () => {
+    const { default: JSZip } = await import("jszip");
+    const z = new JSZip();
+    z.file("word/document.xml", "<w:document/>");
+    const docx = await z.generateAsync({ type: "uint8array" });
+    const pdf = new TextEncoder().encode("%PDF-1.4\n%%EOF\n");
+    const b = lagMsg({
+      ...vanlig,
+      vedlegg: [{ langtNavn: "vedtak.docx", data: docx }, { langtNavn: "falsk.pdf", data: new Uint8Array(300).fill(7) }, { langtNavn: "notat.pdf", data: pdf }],
+    });
+    const { tekst, vedlegg, rensbare } = lesMsg(b);
+    // A file that only carries the name is taken out as before.
+    expect(vedlegg).toEqual(["falsk.pdf"]);
+    expect(rensbare.map((v) => [v.nr, v.navn, v.bytes])).toEqual([[1, "vedtak.docx", docx], [2, "notat.pdf", pdf]]);
+    expect(epostvedlegg(b, "msg").map((v) => v.navn)).toEqual(["vedtak.docx", "notat.pdf"]);
+    const m = await PostalMime.parse(new TextEncoder().encode(tekst));
+    expect(m.text).toContain("fødselsnummeret står i vedlegget.");
+    expect(m.text).toContain("[Vuzuv: vedlegget «falsk.pdf» (1 kB) er tatt ut av kopien.");
+    expect(m.attachments.map((a) => a.filename)).toEqual(["vedtak.docx.fjernet.txt", "notat.pdf.fjernet.txt"]);
+    const inn = settInnVedlegg(tekst, new Map([[1, { navn: "vedtak.docx", type: "application/zip", bytes: docx }]]));
+    expect([...inn.satt]).toEqual([1]);
+    expect(inn.tekst).not.toMatch(/^X-Vuzuv-Vedlegg: \d/m);
+    const lagtInn = await PostalMime.parse(new TextEncoder().encode(inn.tekst));
+    expect(lagtInn.attachments.map((a) => [a.filename, a.mimeType])).toEqual([["vedtak.docx", "application/zip"], ["notat.pdf.fjernet.txt", "text/plain"]]);
+    expect(new Uint8Array(lagtInn.attachments[0].content as ArrayBuffer)).toEqual(docx);
   });
 
   it("goes through the dispatcher as an e-mail copy", async () => {

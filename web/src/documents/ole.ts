@@ -3,6 +3,7 @@
 // container is capped: allocation chains, extension sectors, the directory and
 // its tree, so a broken or hostile file gives shorter streams, never a loop.
 import { tegnreferanser } from "./htmltekst";
+import { rensesIEpost, VEDLEGGSHODE, type Epostvedlegg } from "./epost";
 import { fraWindows1252, tekstdekoder, type Tekstdekoder } from "./windows1252";
 
 const SLUTT = 0xfffffffe; // values from here on end a chain; 0xFFFFFFFF also means "no entry"
@@ -265,8 +266,13 @@ export function htmlSomTekst(html: string): string {
 
 const HALE = "Vuzuv renser ikke vedlegg inne i en e-post. Rens vedlegget som egen fil.";
 
-/** An Outlook message as RFC 822 text with its attachments as notes, and the attachment names. */
-export function lesMsg(bytes: Uint8Array): { tekst: string; vedlegg: string[] } {
+/**
+ * An Outlook message as RFC 822 text with its attachments as notes, and the names
+ * of those taken out. The Office and PDF attachments are handed out in `rensbare`
+ * instead; the text is then a multipart message whose part for each holds its note,
+ * marked as the MIME reader marks them, so the copy writer can put it back cleaned.
+ */
+export function lesMsg(bytes: Uint8Array): { tekst: string; vedlegg: string[]; rensbare: Epostvedlegg[] } {
   const ole = new OleBeholder(bytes);
   const rot = ole.poster.find((p) => p.type === 5);
   if (!rot) throw new Error("tom beholder");
@@ -306,19 +312,43 @@ export function lesMsg(bytes: Uint8Array): { tekst: string; vedlegg: string[] } 
 
   const vedlegg: string[] = [];
   const notater: string[] = [];
+  const rensbare: (Epostvedlegg & { notat: string })[] = [];
   for (const lager of vedleggslagre) {
     const a = new Egenskaper(ole, lager, 8);
     const navn = a.første(0x3707, 0x3704, 0x3001) ?? "vedlegg";
-    vedlegg.push(navn);
     const innbakt = ole.barnAv(lager).some((b) => b.navn === "__substg1.0_3701000D");
-    if (innbakt) notater.push(`[Vuzuv: den innbakte meldingen «${navn}» er tatt ut av kopien. ${HALE}]`);
+    if (innbakt) {
+      vedlegg.push(navn);
+      notater.push(`[Vuzuv: den innbakte meldingen «${navn}» er tatt ut av kopien. ${HALE}]`);
+      continue;
+    }
+    const data = a.binær(0x3701);
+    const str = data ? ` (${Math.max(1, Math.round(data.length / 1024))} kB)` : "";
+    const notat = `[Vuzuv: vedlegget «${navn}»${str} er tatt ut av kopien. ${HALE}]`;
+    if (data && rensesIEpost(navn, data)) rensbare.push({ nr: rensbare.length + 1, navn, type: a.tekst(0x370e)?.trim() || "application/octet-stream", bytes: data, notat });
     else {
-      const data = a.binær(0x3701);
-      const str = data ? ` (${Math.max(1, Math.round(data.length / 1024))} kB)` : "";
-      notater.push(`[Vuzuv: vedlegget «${navn}»${str} er tatt ut av kopien. ${HALE}]`);
+      vedlegg.push(navn);
+      notater.push(notat);
     }
   }
-  let tekst = `${linjer.join("\n")}\n\n${kropp}`;
-  if (notater.length) tekst += `\n\n${notater.join("\n")}`;
-  return { tekst: tekst + "\n", vedlegg };
+  let kropptekst = kropp;
+  if (notater.length) kropptekst += `\n\n${notater.join("\n")}`;
+  const hode = linjer.join("\n");
+  if (rensbare.length === 0) return { tekst: `${hode}\n\n${kropptekst}\n`, vedlegg, rensbare };
+  let grense = "vuzuv-msg";
+  while (kropptekst.includes(grense)) grense += "-";
+  const del = (hoder: string[], innhold: string) => `--${grense}\n${hoder.join("\n")}\n\n${innhold}\n`;
+  const tekst =
+    `${hode}\nMIME-Version: 1.0\nContent-Type: multipart/mixed; boundary="${grense}"\n\n` +
+    del(["Content-Type: text/plain; charset=utf-8", "Content-Transfer-Encoding: 8bit"], kropptekst) +
+    rensbare
+      .map((v) =>
+        del([
+          "Content-Type: text/plain; charset=utf-8", "Content-Transfer-Encoding: 8bit",
+          `Content-Disposition: attachment; filename="${(v.navn + ".fjernet.txt").replace(/"/g, "'")}"`, `${VEDLEGGSHODE}: ${v.nr}`,
+        ], v.notat),
+      )
+      .join("") +
+    `--${grense}--\n`;
+  return { tekst, vedlegg, rensbare: rensbare.map(({ notat: _n, ...v }) => v) };
 }

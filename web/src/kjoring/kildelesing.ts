@@ -14,14 +14,16 @@ export const sjekksumFor = (bytes: Uint8Array): Promise<string> => sha256Hex(byt
 /** The source's bytes, refused when they are not the bytes the scan read; an attachment's are taken out of its mail again. */
 export async function lesSomSkannet(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass }): Promise<Uint8Array> {
   let bytes = await lesFil(fil.path);
-  const v = fil.vedlegg;
-  if (v) {
-    if ((await sjekksumFor(bytes)) !== v.kildesum) throw new Error(ENDRET_SIDEN_LEST);
-    const { epostvedlegg } = await import("../documents/epostleser");
-    const funnet = epostvedlegg(bytes, v.kildeendelse).find((x) => x.nr === v.nr);
-    if (!funnet) throw new Error(ENDRET_SIDEN_LEST);
-    bytes = funnet.bytes;
-  }
+  if (fil.vedlegg) bytes = await vedleggetsBytes(bytes, fil.vedlegg);
   if (fil.sjekksum !== undefined && (await sjekksumFor(bytes)) !== fil.sjekksum) throw new Error(ENDRET_SIDEN_LEST);
   return bytes;
+}
+
+/** An attachment's bytes out of its mail's, refused when the mail is not the one the scan read. */
+export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Promise<Uint8Array> {
+  if ((await sjekksumFor(epost)) !== v.kildesum) throw new Error(ENDRET_SIDEN_LEST);
+  const { epostvedlegg } = await import("../documents/epostleser");
+  const funnet = epostvedlegg(epost, v.kildeendelse).find((x) => x.nr === v.nr);
+  if (!funnet) throw new Error(ENDRET_SIDEN_LEST);
+  return funnet.bytes;
 }

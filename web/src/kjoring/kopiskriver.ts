@@ -115,6 +115,8 @@ export interface Skriveresultat {
   /** Files whose copy the image reader did not answer for. */
   bildeleserFeil: string[];
   feil?: string;
+  /** The run was asked to stop before every file was made. */
+  stoppet?: boolean;
 }
 
 /** A folder-wide file's name for another try, so the first try's file stays as it was. */
@@ -205,6 +207,8 @@ export interface Skrivekall {
   /** The i-th of n copies is begun; `kopi` is its name as written (cleaned, never the source's). */
   fil?: (i: number, n: number, kopi: string) => void;
   underveis?: (r: Skriveresultat) => Promise<unknown>;
+  /** True once the run is asked to stop: no copy is begun after it, and the report covers those made. */
+  stopp?: () => boolean;
 }
 
 /** One delivery from its plan to its report: the choices, the copy folder, the result and the working lists. */
@@ -241,6 +245,10 @@ export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, ka
   const s = await planleggSkriving(skanning, valg, kall);
   const kontekst = lagKjørekontekst(s);
   for (const [i, fil] of s.valgte.entries()) {
+    if (kall.stopp?.()) {
+      stoppFør(s, i);
+      break;
+    }
     await skrivFil(s, kontekst, fil, i);
     await kall.underveis?.(s.r);
   }
@@ -258,6 +266,18 @@ export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, ka
     }
   }
   return s.r;
+}
+
+export const STOPPET_FØR = "jobben ble stoppet før denne filen";
+
+/** The run was asked to stop before its i-th file: that and the rest are named in the report as left, none of them written. */
+function stoppFør(s: Skriving, i: number): void {
+  s.r.stoppet = true;
+  for (const fil of s.valgte.slice(i)) {
+    const navn = rensSti(fil.relative, s.motor.navn);
+    s.hoppet.push(`${navn} — ${STOPPET_FØR}`);
+    s.r.nektet.push({ navn, grunn: STOPPET_FØR, fileId: fil.id });
+  }
 }
 
 /** The plan: what is written, under which names, into which copy folder. */
@@ -613,9 +633,16 @@ async function medRensedeVedlegg(
       s.notater.push(`${hoved} — vedlegget «${navn}» er tatt ut av kopien: ${melding}`);
     }
   }
+  const { tekst: ut, satt } = settInnVedlegg(tekst, rensede);
+  // Only what stands in the copy counts as delivered with it.
+  for (const v of vedlegg) {
+    if (!inne.includes(v.id) || satt.has(v.vedlegg!.nr)) continue;
+    inne.splice(inne.indexOf(v.id), 1);
+    s.notater.push(`${hoved} — vedlegget «${rensFilnavn(v.name, s.motor.navn)}» er tatt ut av kopien: det ligger i en videresendt melding inne i e-posten`);
+  }
   s.vedleggInne.set(epost.id, inne);
-  const kjente = new Set(await Promise.all([...rensede.values()].map((v) => sjekksumFor(v.bytes))));
-  return { tekst: settInnVedlegg(tekst, rensede), kjente };
+  const kjente = new Set(await Promise.all([...satt].map((nr) => sjekksumFor(rensede.get(nr)!.bytes))));
+  return { tekst: ut, kjente };
 }
 
 /** One attachment's copy by its kind's maker, verified as every copy is and kept in memory instead of written. */

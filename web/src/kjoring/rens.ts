@@ -9,6 +9,7 @@ import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from 
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
 import type { Bildeart } from "../revisjon/kopikontroll";
 import { kallVert } from "../vert/vert";
+import { listen } from "../vert/ipc";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 
 export const GJENNOMGANG_ULESELIG =
@@ -84,6 +85,8 @@ export interface Kopisvar {
   feilet?: string[];
   /** In a trial: what would be written, by path in the copy folder. */
   plan?: { filer: ({ sti: string; b64: string } | { sti: string; tekst: string })[] };
+  /** The run was asked to stop: the files after the last one made were left, the report written for those made. */
+  stoppet?: boolean;
 }
 export interface Kopivalg extends Gjennomgang {
   kodeform: Kodeform;
@@ -100,7 +103,7 @@ export interface Kopivalg extends Gjennomgang {
 export type SkrivKopier = (
   skann: Skanneresultat,
   valg: Kopivalg,
-  kroker: { fil?(indeks: number, antall: number, kopi: string): void; underveis?(svar: Kopisvar): Promise<unknown> },
+  kroker: { fil?(indeks: number, antall: number, kopi: string): void; underveis?(svar: Kopisvar): Promise<unknown>; stopp?(): boolean },
 ) => Promise<Kopisvar>;
 
 /** The review step: from the scan and the saved state to what the copy writer replaces. */
@@ -187,7 +190,7 @@ const kopiskriver: SkrivKopier = async (skann, valg, kroker) => {
       motor,
       ocr: lesKopibilde,
     },
-    { fil: kroker.fil, underveis: kroker.underveis },
+    { fil: kroker.fil, underveis: kroker.underveis, stopp: kroker.stopp },
   );
 };
 
@@ -368,7 +371,7 @@ export function tellRader(rader: readonly Filrad[]): Filtelling {
 }
 
 /** Reads the source with progress lines: a line per file when there are few, else now and then and the last. */
-export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined): Promise<Skanneresultat> {
+export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined, signal?: AbortSignal): Promise<Skanneresultat> {
   const n = f.filer.length;
   framdrift(`leser ${n} ${n === 1 ? "fil" : "filer"}${buffer ? " (med skannebuffer)" : ""}`);
   let sist = Date.now();
@@ -381,7 +384,7 @@ export async function lesKilde(f: Forberedt, buffer: Skannebuffer | undefined): 
         framdrift(`lest ${i + 1} av ${antall}${rad.fraBuffer ? " (fra buffer)" : ""}`);
       }
     },
-  });
+  }, signal);
 }
 
 function rapportnavnJson(tekstnavn: string): string {
@@ -426,7 +429,7 @@ function skjultPerFil(funn: readonly Funn[], filer: Kildetekster = []): Map<stri
   return ut;
 }
 
-type Kildetekster = readonly { id: string; text?: string }[];
+type Kildetekster = readonly { id: string; text?: string; vedlegg?: { epost: string } }[];
 
 /** The run report's basis from the writer's answer; with the files' texts the per-file counts are the copies' own. */
 export function rapportgrunnlag(
@@ -435,9 +438,18 @@ export function rapportgrunnlag(
 ): Rapportgrunnlag {
   const skrevne = new Set(kopier.skrevne);
   const skjult = skjultPerFil(funn, filer.filter((f) => skrevne.has(f.id)));
+  // A mail's attachments put back cleaned are counted with the mail's copy.
+  const iKopien = (fileId: string): Record<string, number> => {
+    const sum = { ...(skjult.get(fileId) ?? {}) };
+    for (const f of filer) {
+      if (f.vedlegg?.epost !== fileId || !skrevne.has(f.id)) continue;
+      for (const [type, n] of Object.entries(skjult.get(f.id) ?? {})) sum[type] = (sum[type] ?? 0) + n;
+    }
+    return sum;
+  };
   return {
     ...valg,
-    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: skjult.get(k.fileId) ?? {} })),
+    skjultPerKopi: kopier.skrevet.map((k) => ({ kopi: k.navn, skjult: iKopien(k.fileId) })),
     stårIgjen: kopier.medMangler.map((m) => ({ kopi: m.navn, grunn: m.grunn })),
     ikkeLevert: [...kopier.nektet.map((m) => ({ kopi: m.navn, grunn: m.grunn })), ...Object.values(lesefeil).map((grunn) => ({ kopi: null, grunn }))],
     ikkeLest: kopier.ikkeLest,
@@ -510,14 +522,42 @@ function rensevalg(
 }
 
 /** The cleaning run (and the scan-only run) after the preparation. */
+/** What a run says when the host asked it to stop (a signal): the report covers the copies made. */
+export const STOPPET = "Jobben ble stoppet før den var ferdig. Rapporten gjelder kopiene som ble laget.";
+export const STOPPET_UNDER_LESING = "Jobben ble stoppet mens filene ble lest. Ingen kopi er laget.";
+
+/**
+ * The host's request to stop (a signal to the run): the scan is given up, the
+ * copies stop after the file at hand and the report is written for those made.
+ */
+async function stoppvakt(): Promise<{ bedt(): boolean; signal: AbortSignal; slipp(): void }> {
+  const avbryt = new AbortController();
+  let bedt = false;
+  const slipp = await listen("jobb_stopp", () => {
+    bedt = true;
+    framdrift("stopper etter filen som lages nå");
+    avbryt.abort(new DOMException(STOPPET_UNDER_LESING, "AbortError"));
+  }).catch(() => () => undefined); // a page without the host's events: only the host's own limit stops the run
+  return { bedt: () => bedt, signal: avbryt.signal, slipp };
+}
+
 export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> {
+  const vakt = await stoppvakt();
+  try {
+    return await rensMedVakt(f, vakt);
+  } finally {
+    vakt.slipp();
+  }
+}
+
+async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppvakt>>): Promise<Record<string, unknown>> {
   const { jobb } = f;
   const p = retningslinjer();
   const kanLagre = f.kanLagre !== false;
   let buffer: Skannebuffer | undefined;
   if (f.ref) buffer = skannebuffer(f.ref.kilde, await skannebufferNokkel(alleTyper()), kanLagre);
 
-  const skann = await lesKilde(f, buffer);
+  const skann = await lesKilde(f, buffer, vakt.signal);
   const filer = tellRader(skann.rader);
   const prosjektnavn = f.prosjekt ? (f.prosjekt.navn ?? f.tittel) : null;
 
@@ -590,6 +630,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
       fil: (i, antall, kopi) => framdrift(`kontrollerer kopi ${i + 1} av ${antall}: ${kopi}`), // the copy's name: the source's may hold what it hides
       // A run the host ends early (a signal, the view's death) still names the copies it made.
       underveis: (k) => (prøve ? Promise.resolve() : kallVert("integrasjon_delsvar", { svar: JSON.stringify(delsvar(f.kilde, k, relativ)) }).catch(() => undefined)),
+      stopp: vakt.bedt,
     },
   );
 
@@ -616,6 +657,7 @@ export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> 
     kode: ikkeLevert.length || stårIgjen.length || kopier.ufullstendige?.length ? KODE.holdtTilbake : KODE.ok,
     kilde: f.kilde,
   };
+  if (kopier.stoppet) Object.assign(svar, { ok: false, kode: KODE.feil, feil: STOPPET });
   if (prøve) svar.prove = true;
   svar.kopimappe = prøve ? null : kopier.mappe;
   svar.rapport = prøve || kopier.rapportHoldt ? null : kopier.rapportNavn;

@@ -285,7 +285,15 @@ async function lesVedleggene(i: Skanneresultat, epost: Filpost, bytes: Uint8Arra
   const kildeendelse = epost.ext.toLowerCase();
   if (!erFiltype(kildeendelse, "epost")) return;
   const { epostvedlegg } = await import("../documents/epostleser");
-  for (const v of epostvedlegg(bytes, kildeendelse)) {
+  let vedlegg: ReturnType<typeof epostvedlegg>;
+  try {
+    vedlegg = epostvedlegg(bytes, kildeendelse);
+  } catch (e) {
+    // The mail itself was read: its attachments stay out of the copy with the reader's notes.
+    console.warn("skann: vedleggene i", epost.relative, e);
+    return;
+  }
+  for (const v of vedlegg) {
     const oppføring: Dokumentoppforing = {
       path: epost.path, name: v.navn, ext: /\.([^./\\]+)$/.exec(v.navn)?.[1] ?? "", size: v.bytes.length, relative: `${epost.relative}/${v.navn}`,
     };

@@ -8,6 +8,8 @@ import { Mappevisning, type Kodeform, type Lestfil, type Låst, type Mappevalg }
 import { gjengivere as alleGjengivere } from "../editor/visning/gjengivere";
 import type { Ekstra } from "../editor/visning/kontrakt";
 import { lesFilBuffret, skannForAppen, tomLesebuffer } from "../kjoring/appskann";
+import { vedleggetsBytes } from "../kjoring/kildelesing";
+import type { Vedleggsplass } from "../kjoring/kopimaker";
 import { prosjektId, sha256Hex } from "../kjoring/prosjektlager";
 import type { Filpost, Skanneresultat } from "../kjoring/skann";
 import { egneMerkingerNå, settOmfang, SKJULES_ALLTID_HENDELSE, skjulesAlltid } from "../kjoring/skjulesalltid";
@@ -96,7 +98,9 @@ export class Gjennomgangsøkt {
     if (this.lukket) throw new Error(MAPPEN_LUKKET);
     const bytes = await lesFilBuffret({ path: fil.path });
     if (this.lukket) throw new Error(MAPPEN_LUKKET);
-    return bytes;
+    // A mail's attachment is shown from the bytes it has inside the mail.
+    const vedlegg = (fil as { vedlegg?: Vedleggsplass }).vedlegg;
+    return vedlegg ? vedleggetsBytes(bytes, vedlegg) : bytes;
   };
 
   private oppdaterEgne = () => {

@@ -41,7 +41,8 @@ describe("emlGjengiver", () => {
     expect(rader.every((r) => r.querySelector(".ml-k")!.classList.contains("nt"))).toBe(true);
     expect(tekster(kort, ".ml-b p")).toEqual(["Hei Kari,", "", "> sitert linje", "Hilsen Ola", "", ""]);
     expect(kort.querySelector(".ml-sitat")!.textContent).toBe("> sitert linje");
-    expect(kort.querySelector(".ml-att.nt")!.textContent).toMatch(/^Vedlegg: attest\.pdf.*Tas ut av kopien$/);
+    // A PDF is cleaned as a file of its own and put back into the copy.
+    expect(kort.querySelector(".ml-att.nt")!.textContent).toMatch(/^Vedlegg: attest\.pdf.*Renses som egen fil$/);
 
     const stripe = v.stripe!;
     expect(stripe.className).toBe("eml-stripe");

@@ -5,7 +5,7 @@
 // the side stripe. It renders from the extracted text, which keeps the header
 // block and the MIME structure. Nothing of a part is parsed as markup: every
 // text goes in by textContent, so nothing in a mail runs or loads.
-import { delPostboks, parameter } from "../../documents/epost";
+import { delPostboks, parameter, VEDLEGGSHODE } from "../../documents/epost";
 import { IKKE_TEKST, type Gjengiver, type Visning } from "./kontrakt";
 import { visesSom } from "../../grunn/filtyper";
 
@@ -162,7 +162,14 @@ function gjengiEpost(fil: { text: string; ext: string }, document: Document): Vi
       avsnitt(boks, v);
       artikkel.append(boks);
     }
-    const ut = vedlegg.filter((v) => !beholdes(v));
+    // An Office or PDF attachment is cleaned as a file of its own and put back into the copy.
+    const egne = vedlegg.filter((v) => !beholdes(v) && hodeverdi(v, VEDLEGGSHODE.toLowerCase()) !== undefined);
+    if (egne.length > 0) {
+      const linje = lag("div", `ml-att ${IKKE_TEKST}`);
+      linje.append(lag("span", undefined, "Vedlegg: " + egne.map(vedleggsnavn).join(", ")), lag("span", "ml-att-med", "Renses som egen fil"));
+      artikkel.append(linje);
+    }
+    const ut = vedlegg.filter((v) => !beholdes(v) && !egne.includes(v));
     if (ut.length > 0) {
       const linje = lag("div", `ml-att ${IKKE_TEKST}`);
       linje.append(lag("span", undefined, "Vedlegg: " + ut.map(vedleggsnavn).join(", ")), lag("span", "ml-att-ut", "Tas ut av kopien"));
