@@ -227,7 +227,13 @@ Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ans
     lesningsrekke.pop_front();
   }
   l.unlock();
-  Resultat<Bildeanalyse> svar = syn_analyser_bilde(std::move(bytes), ansikter, side);
+  // Those waiting for this reading get its answer whatever happens to it.
+  Resultat<Bildeanalyse> svar = Feil{"Bildelesingen stoppet uventet."};
+  try {
+    svar = syn_analyser_bilde(std::move(bytes), ansikter, side);
+  } catch (const std::exception& e) {
+    svar = Feil{std::string("Bildelesingen stoppet uventet: ") + e.what()};
+  }
   lover.set_value(svar);
   if (!svar) glem(egen);
   return svar;
