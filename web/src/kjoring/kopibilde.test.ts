@@ -1,8 +1,8 @@
-// The verifier's reading of a copy's pictures: a picture inside a PDF is read by
-// the host as a page, as the scan's page pictures are, and a picture of its own
-// as it stands (a photo is read as a photo); both reach it as their own bytes.
+// The verifier's reading of a copy's pictures: a picture inside a PDF reaches
+// the host's reader as the scan's page pictures do, as PNG of its pixels, and a
+// picture of its own as its bytes (a photo is read as a photo).
 import { beforeAll, describe, expect, it } from "vitest";
-import { brukBildeanalysator, type Lesevalg } from "../documents/bildeleser";
+import { bildekodek, brukBildeanalysator } from "../documents/bildeleser";
 import { lagFlate } from "../documents/flate";
 import { brukNodeLerret } from "../documents/testhjelp";
 import { lesKopibilde } from "./rens";
@@ -20,18 +20,19 @@ async function jpegside(): Promise<Uint8Array> {
 
 describe("lesKopibilde", () => {
   it.each([
-    ["pdf" as const, true],
-    [undefined, false],
-  ])("a picture of kind %s is read as a page: %s", async (art, side) => {
-    const sendt: { bytes: Uint8Array; valg?: Lesevalg }[] = [];
-    brukBildeanalysator(async (b64, valg) => {
-      sendt.push({ bytes: Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)), valg });
+    ["pdf" as const, [0x89, 0x50]],
+    [undefined, [0xff, 0xd8]],
+  ])("a picture of kind %s reaches the reader with the signature %j, at its size", async (art, signatur) => {
+    const sendt: Uint8Array[] = [];
+    brukBildeanalysator(async (b64) => {
+      sendt.push(Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
       return { tekst: [{ tekst: "Vedtak", boks: { x: 0.1, y: 0.8, bredde: 0.4, hoyde: 0.02 }, tillit: 0.9 }], ansikter: [], stottet: true, sprak: "nor" };
     });
     const jpeg = await jpegside();
     expect(await lesKopibilde(jpeg, art)).toBe("Vedtak");
     expect(sendt).toHaveLength(1);
-    expect(sendt[0].bytes).toEqual(jpeg);
-    expect(sendt[0].valg).toMatchObject({ ansikter: false, side });
+    expect([...sendt[0].subarray(0, 2)]).toEqual(signatur);
+    const bilde = await bildekodek.dekod(sendt[0]);
+    expect([bilde.bredde, bilde.høyde]).toEqual([1654, 2339]);
   });
 });

@@ -36,7 +36,7 @@ import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
 import { synligTekst } from "./synlig";
-import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
+import { bildetekst, forstorForLesing, lesBilde, pikslerSomPng } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
@@ -156,11 +156,13 @@ const erBeholdt = (b: unknown): b is Beholdt => {
 /**
  * The verifier's eyes for images in copies: the same reader as the scan's, for
  * their text only (faces play no part in it). A picture inside a PDF is read as
- * the scan reads a PDF's pages, as a page: as a photo its JPEG bytes would be
- * read three ways over, each a whole page.
+ * the scan reads a PDF's pages, its pixels as PNG: its JPEG bytes would be taken
+ * for a photo and read three ways over, each a whole page.
  */
 export async function lesKopibilde(bytes: Uint8Array, art?: Bildeart): Promise<string | null> {
-  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false, side: art === "pdf" });
+  const png = bytes[0] === 0x89 && bytes[1] === 0x50;
+  const bilde = art === "pdf" && !png ? await pikslerSomPng(bytes) : bytes;
+  const lesning = await lesBilde(await forstorForLesing(bilde), undefined, { ansikter: false });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }
 
