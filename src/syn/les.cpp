@@ -151,7 +151,7 @@ Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool 
 namespace {
 
 // Readings by a digest of the pixels and of what else the reading depends on
-// (the stated resolution, whether the bytes are JPEG): the scan, the copy makers
+// (the stated resolution, whether it is read as a photo): the scan, the copy makers
 // and the verifier often send the same picture, not always in the same bytes,
 // and a reading of the same pixels is the same reading. A reading with faces
 // also answers one for text alone (the face step changes no text). A reading
@@ -164,9 +164,11 @@ std::list<std::string> lesningsrekke;  // oldest first
 Lesetelling telling;
 
 std::string pikselnokkel(const plattform::Dekodet& d, bool jpeg) {
+  // JPEG without a stated resolution is read as a photo (see syn_les), the rest as a page.
+  const bool som_foto = jpeg && !dpi_av(d.dpi_x);
   krypto::Sha256Strom h;
   const std::string hode = std::to_string(d.bilde.bredde) + "x" + std::to_string(d.bilde.hoyde) + "/" +
-                           std::to_string(dpi_av(d.dpi_x).value_or(0)) + (jpeg ? "/jpeg" : "/annet");
+                           std::to_string(dpi_av(d.dpi_x).value_or(0)) + (som_foto ? "/foto" : "/side");
   h.legg_til(krypto::som_bytes(hode));
   h.legg_til({d.bilde.bgra.data(), d.bilde.bgra.size()});
   const auto sum = h.ferdig();

@@ -167,16 +167,6 @@ export async function forstorForLesing(bytes: Uint8Array): Promise<Uint8Array> {
   }
 }
 
-/** The picture's pixels as PNG; the bytes as they are when they do not decode here. */
-export async function pikslerSomPng(bytes: Uint8Array): Promise<Uint8Array> {
-  try {
-    return await bildekodek.kod(await bildekodek.dekod(bytes), "image/png");
-  } catch {
-    // read as they stand
-    return bytes;
-  }
-}
-
 /** The promise's result, or the made error once `ms` has passed first. */
 export function medFrist<T>(løfte: Promise<T>, ms: number, feil: () => Error): Promise<T> {
   return new Promise<T>((ok, avvis) => {

@@ -7,7 +7,6 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
 import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
-import type { Bildeart } from "../revisjon/kopikontroll";
 import { kallVert } from "../vert/vert";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
 
@@ -36,7 +35,7 @@ import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
 import { synligTekst } from "./synlig";
-import { bildetekst, forstorForLesing, lesBilde, pikslerSomPng } from "../documents/bildeleser";
+import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
@@ -153,16 +152,10 @@ const erBeholdt = (b: unknown): b is Beholdt => {
   return !!x && typeof x.fileId === "string" && typeof x.token === "string" && Number.isInteger(x.nr) && x.nr >= 1;
 };
 
-/**
- * The verifier's eyes for images in copies: the same reader as the scan's, for
- * their text only (faces play no part in it). A picture inside a PDF is read as
- * the scan reads a PDF's pages, its pixels as PNG: its JPEG bytes would be taken
- * for a photo and read three ways over, each a whole page.
- */
-export async function lesKopibilde(bytes: Uint8Array, art?: Bildeart): Promise<string | null> {
-  const png = bytes[0] === 0x89 && bytes[1] === 0x50;
-  const bilde = art === "pdf" && !png ? await pikslerSomPng(bytes) : bytes;
-  const lesning = await lesBilde(await forstorForLesing(bilde), undefined, { ansikter: false });
+/** The verifier's eyes for images in copies: the same reader as the scan's. */
+/** The verifier reads a copy's images for their text only: faces play no part in it. */
+export async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
+  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }
 
