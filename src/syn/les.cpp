@@ -63,7 +63,7 @@ BgrBilde syn_bgr(const plattform::Bitmap& b) {
   return ut;
 }
 
-Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter, bool er_side) {
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter) {
   const auto motor = plattform::OcrMotor::lag();
   const bool program = tesseract::tesseract_sted().has_value();
   if (!motor && !program) return Bildeanalyse{{}, {}, false, std::nullopt};
@@ -81,7 +81,7 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
     const auto dpi = dpi_av(dekodet->dpi_x);
     const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
                       static_cast<unsigned char>(bytes[1]) == 0xD8;
-    const bool windows_forst = !er_side && (andre_runde || (!dpi && jpeg));
+    const bool windows_forst = andre_runde || (!dpi && jpeg);
     std::vector<Tekstlinje> B;
     bool terskel = false;
     if (windows_forst) {
@@ -133,13 +133,12 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
   return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter);
 }
 
-Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter, bool side) {
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter) {
   std::optional<Resultat<Bildeanalyse>> svar;
   bool unormal = false;
   std::thread trad([&, data = std::move(bytes)] {
     try {
-      svar.emplace(
-          syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false, ansikter, side));
+      svar.emplace(syn_les(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), false, ansikter));
     } catch (...) {
       unormal = true;
     }
@@ -152,7 +151,7 @@ Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool 
 namespace {
 
 // Readings by a digest of the pixels and of what else the reading depends on
-// (the stated resolution, whether JPEG bytes are read as a photo): the scan, the copy makers
+// (the stated resolution, whether it is read as a photo): the scan, the copy makers
 // and the verifier often send the same picture, not always in the same bytes,
 // and a reading of the same pixels is the same reading. A reading with faces
 // also answers one for text alone (the face step changes no text). A reading
@@ -164,7 +163,9 @@ std::map<std::string, Lesning> lesninger;
 std::list<std::string> lesningsrekke;  // oldest first
 Lesetelling telling;
 
-std::string pikselnokkel(const plattform::Dekodet& d, bool som_foto) {
+std::string pikselnokkel(const plattform::Dekodet& d, bool jpeg) {
+  // JPEG without a stated resolution is read as a photo (see syn_les), the rest as a page.
+  const bool som_foto = jpeg && !dpi_av(d.dpi_x);
   krypto::Sha256Strom h;
   const std::string hode = std::to_string(d.bilde.bredde) + "x" + std::to_string(d.bilde.hoyde) + "/" +
                            std::to_string(dpi_av(d.dpi_x).value_or(0)) + (som_foto ? "/foto" : "/side");
@@ -197,14 +198,14 @@ Lesetelling syn_lesetelling() {
   return telling;
 }
 
-Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter, bool side) {
+Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter) {
   const std::string_view visning(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::string nokkel;
   {
     auto dekodet = plattform::bilde_dekod(visning);
     // A picture that does not open is answered by the reading itself, with its reason.
-    if (!dekodet) return syn_analyser_bilde(std::move(bytes), ansikter, side);
-    nokkel = pikselnokkel(*dekodet, !side && bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
+    if (!dekodet) return syn_analyser_bilde(std::move(bytes), ansikter);
+    nokkel = pikselnokkel(*dekodet, bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
   }
   const std::string egen = nokkel + (ansikter ? "+a" : "");
   std::promise<Resultat<Bildeanalyse>> lover;
@@ -227,16 +228,22 @@ Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ans
     lesningsrekke.pop_front();
   }
   l.unlock();
-  Resultat<Bildeanalyse> svar = syn_analyser_bilde(std::move(bytes), ansikter, side);
+  // Those waiting for this reading get its answer whatever happens to it.
+  Resultat<Bildeanalyse> svar = Feil{"Bildelesingen stoppet uventet."};
+  try {
+    svar = syn_analyser_bilde(std::move(bytes), ansikter);
+  } catch (const std::exception& e) {
+    svar = Feil{std::string("Bildelesingen stoppet uventet: ") + e.what()};
+  }
   lover.set_value(svar);
   if (!svar) glem(egen);
   return svar;
 }
 
-Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter, bool side) {
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter) {
   auto bytes = base64::les(data);
   if (!bytes) return bytes.som_feil();
-  return syn_les_en_gang(std::move(*bytes), ansikter, side);
+  return syn_les_en_gang(std::move(*bytes), ansikter);
 }
 
 }  // namespace vuzuv::syn

@@ -20,19 +20,17 @@ inline constexpr const char* LESEFEIL = "Bildeleseren klarte ikke å lese bildet
 // The command's work: Base64 text to an analysis.
 // Without `ansikter` the face step is left out: a reading only for its text
 // (the copy verifier's) needs no faces, and on a page the step costs more than the OCR.
-// With `side` the picture is a document page (a PDF's page picture): JPEG bytes
-// are read as the page they show, not as a photo (three ways over, each a whole page).
-Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter = true, bool side = false);
+Resultat<Bildeanalyse> analyser_bilde_arbeid(const std::string& data, bool ansikter = true);
 // The reading of these pixels kept from before, or one made now and kept.
-Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter = true, bool side = false);
+Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter = true);
 // Readings made, and readings answered from those kept, since the process began.
 struct Lesetelling {
   std::uint64_t lest = 0, spart = 0;
 };
 Lesetelling syn_lesetelling();
 // Runs the reading on a thread of its own.
-Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter = true, bool side = false);
-Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter = true, bool side = false);
+Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter = true);
+Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter = true);
 
 // The recogniser's answer as OCR lines (slopes, angle, spans); `sprak` beside.
 struct Ocrsvar {

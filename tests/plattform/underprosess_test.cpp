@@ -31,9 +31,11 @@ TEST(Underprosess, AProgramThatStopsWorkingIsEnded) {
 // is slow on the clock but keeps using the processor. Ten limits of the clock pass
 // (3 s here against about 5 s), far fewer of processor time.
 TEST(Underprosess, ASlowButWorkingProgramIsNotEndedByTheClock) {
-  auto svar = kjor_program(
-      "/bin/sh", {"-c", "n=0; while [ $n -lt 30 ]; do i=0; while [ $i -lt 20000 ]; do i=$((i+1)); done; sleep 0.1; n=$((n+1)); done; echo ferdig"},
-      {}, 300ms);
+  auto svar = kjor_program("/bin/sh",
+                           {"-c",
+                            "n=0; while [ $n -lt 30 ]; do i=0; while [ $i -lt 20000 ]; do i=$((i+1)); done; sleep 0.1; "
+                            "n=$((n+1)); done; echo ferdig"},
+                           {}, 300ms);
   ASSERT_TRUE(svar.has_value());
   EXPECT_EQ(svar->utdata, "ferdig\n");
 }

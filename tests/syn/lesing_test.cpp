@@ -6,8 +6,6 @@
 #include <sstream>
 #include <thread>
 
-#include <opencv2/imgcodecs.hpp>
-
 #include "../felles/ipc_kall.hpp"
 #include "grunn/base64.hpp"
 #include "lib/ipc.hpp"
@@ -192,32 +190,5 @@ TEST(Bildelesing, DeSammePikslerLesesEnGang) {
   auto endret = plattform::bilde_png(bilde->bilde);
   ASSERT_TRUE(endret);
   ASSERT_TRUE(syn::syn_les_en_gang(som_vektor(*endret), false));
-  EXPECT_EQ(syn::syn_lesetelling().lest - etter.lest, 1u);
-}
-
-// A PDF's page picture in JPEG is read as a page, not as a photo: the same reading
-// as the PNG of its pixels (one reading for both), and another than the photo's.
-TEST(Bildelesing, EnJpegSideLesesSomSidenDenViser) {
-  ASSERT_TRUE(tesseract::tesseract_sted());
-  auto utsnitt = plattform::bilde_utsnitt_png(les("side.png"), 0, 0, 1000, 420);
-  ASSERT_TRUE(utsnitt);
-  const std::vector<std::uint8_t> png_bytes(utsnitt->begin(), utsnitt->end());
-  std::vector<std::uint8_t> jpeg;
-  ASSERT_TRUE(cv::imencode(".jpg", cv::imdecode(png_bytes, cv::IMREAD_COLOR), jpeg, {cv::IMWRITE_JPEG_QUALITY, 82}));
-  auto pikslene = plattform::bilde_dekod(std::string_view(reinterpret_cast<const char*>(jpeg.data()), jpeg.size()));
-  ASSERT_TRUE(pikslene);
-  auto png = plattform::bilde_png(pikslene->bilde);
-  ASSERT_TRUE(png);
-
-  const auto før = syn::syn_lesetelling();
-  auto side = syn::syn_les_en_gang(jpeg, false, true);
-  auto som_png = syn::syn_les_en_gang(som_vektor(*png), false);
-  ASSERT_TRUE(side && som_png);
-  EXPECT_FALSE(alt(*side).empty());
-  EXPECT_EQ(alt(*side), alt(*som_png));
-  const auto etter = syn::syn_lesetelling();
-  EXPECT_EQ(etter.lest - før.lest, 1u);
-  EXPECT_EQ(etter.spart - før.spart, 1u);
-  ASSERT_TRUE(syn::syn_les_en_gang(jpeg, false));
   EXPECT_EQ(syn::syn_lesetelling().lest - etter.lest, 1u);
 }

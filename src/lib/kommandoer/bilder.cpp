@@ -10,10 +10,9 @@ namespace vuzuv::kommandoer {
 
 namespace {
 
-Resultat<ipc::Json> analyser_bilde(const std::string& data, const std::optional<bool>& ansikter,
-                                   const std::optional<bool>& side) {
+Resultat<ipc::Json> analyser_bilde(const std::string& data, const std::optional<bool>& ansikter) {
   try {
-    auto r = syn::analyser_bilde_arbeid(data, ansikter.value_or(true), side.value_or(false));
+    auto r = syn::analyser_bilde_arbeid(data, ansikter.value_or(true));
     if (!r) return r.som_feil();
     return ipc::Json::parse(syn::syn_svar_skriv_json(*r));
   } catch (const std::exception& e) {
@@ -35,7 +34,7 @@ Resultat<ipc::Bytes> bilde_som_png(const std::string& data) {
 
 void registrer_bilder(ipc::Kommandotabell& t) {
   using ipc::kall;
-  t.legg_til("analyser_bilde", ipc::Modus::Blokkerende, kall(analyser_bilde, "data", "ansikter", "side"));
+  t.legg_til("analyser_bilde", ipc::Modus::Blokkerende, kall(analyser_bilde, "data", "ansikter"));
   // Answered on the main thread while readings run on the pool: the page's limit waits as long as this grows.
   t.legg_til("bildelesing_fremdrift", ipc::Modus::Synkron, kall(plattform::lesefremdrift));
   // The web view here decodes no TIFF: the page hands such a picture over and draws the PNG it gets back.

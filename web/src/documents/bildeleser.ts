@@ -243,14 +243,12 @@ export interface Lesevalg {
   ansikter?: boolean;
   /** Asked of the host whatever was read before, and not kept (the face check after a redraw). */
   utenLager?: boolean;
-  /** A document page's picture (a PDF's), read as a page even as JPEG, never as a photo. */
-  side?: boolean;
 }
 
 export type Bildeanalysator = (base64: string, valg?: Lesevalg) => Promise<unknown>;
 
 let analysator: Bildeanalysator = async (base64, valg) =>
-  (await import("../vert/vert")).vert.analyserBilde(base64, valg?.ansikter !== false, valg?.side === true);
+  (await import("../vert/vert")).vert.analyserBilde(base64, valg?.ansikter !== false);
 
 /** Replaces the host call (tests, and the e2e harness); the readings of the one before are forgotten. */
 export function brukBildeanalysator(ny: Bildeanalysator): void {
@@ -281,8 +279,7 @@ async function bildenokkel(base64: string): Promise<string> {
 /** The kept reading of these bytes, or one asked of the host now; `glem` drops it when the caller gives up on it. */
 async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Promise<unknown>; glem: () => void }> {
   if (valg?.utenLager) return { lesning: analysator(base64, valg), glem: () => undefined };
-  // A page reading of the bytes is another reading than a photo reading of them.
-  const nokkel = (await bildenokkel(base64)) + (valg?.side ? "+s" : "");
+  const nokkel = await bildenokkel(base64);
   const medAnsikter = valg?.ansikter !== false;
   const felles = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
   const egen = medAnsikter ? `${nokkel}+a` : nokkel;

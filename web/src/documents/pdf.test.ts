@@ -251,6 +251,17 @@ describe("skrivRensetPdf", () => {
     for (const s of størrelser) expect(s).toBeGreaterThan(6);
   });
 
+  it("has each page picture state the resolution it was drawn at, so the reader takes it for a page", { timeout: tidsgrense(60_000) }, async () => {
+    const kilde = fil("skjema.pdf");
+    const { ut } = await rensCopy(kilde, [["Kari Nordmann", "[Person 1]"]]);
+    const dpi = pdfDpi((await pdfTekst(kilde))[0]);
+    const sti = join(mappe, "oppløsning-kopi.pdf");
+    writeFileSync(sti, ut);
+    execFileSync("pdfimages", ["-j", sti, join(mappe, "oppløsning")]);
+    const lest = execFileSync("/usr/bin/python3", ["-c", "import sys; from PIL import Image; print(Image.open(sys.argv[1]).info.get('dpi'))", join(mappe, "oppløsning-000.jpg")]);
+    expect(lest.toString().trim()).toBe(`(${dpi}, ${dpi})`);
+  });
+
   it("writes page images under a text layer of codes, with standard fonts only and no value left", { timeout: tidsgrense(60_000) }, async () => {
     const { ut } = await rensCopy(fil("skjema.pdf"), [["Kari Nordmann", "[Person 4814887]"]]);
     const tekst = pdftotext(ut);

@@ -26,6 +26,7 @@ import {
 } from "pdf-lib";
 import { feltbokserForSide, kodbarTekst, tekstløp, type Feltboks, type Tekstløp } from "./pdffelt";
 import type { Sideoppsett, Sidespenn } from "./pdftekst";
+import { jpegBredde, medOppløsning } from "./jpegdpi";
 
 export interface Forklaring {
   token: string;
@@ -382,6 +383,12 @@ function tegnTekstlag(side: PDFPage, f: Skrifter, oppsett: Sideoppsett, spenn: S
   side.pushOperators(popGraphicsState());
 }
 
+/** A page picture states the resolution it was drawn at, so that it is read as the page it is, not as a photo. */
+function sideMedOppløsning(jpeg: Uint8Array, punkterBred: number): Uint8Array {
+  const bredde = jpegBredde(jpeg);
+  return bredde && punkterBred > 0 ? medOppløsning(jpeg, (bredde * 72) / punkterBred) : jpeg;
+}
+
 /** Writes the cleaned PDF. Fails when a page image cannot be embedded. */
 export async function skrivRensetPdf(input: Renseinput): Promise<Uint8Array> {
   // pdf-lib would name itself the producer on saving; the dates are set here instead.
@@ -398,7 +405,7 @@ export async function skrivRensetPdf(input: Renseinput): Promise<Uint8Array> {
     const oppsett = input.layouts[i];
     const side = doc.addPage([oppsett.width, oppsett.height]);
     const bytes = await input.renderPage(i);
-    const bilde = erPng(bytes) ? await doc.embedPng(bytes) : await doc.embedJpg(bytes);
+    const bilde = erPng(bytes) ? await doc.embedPng(bytes) : await doc.embedJpg(sideMedOppløsning(bytes, oppsett.width));
     side.drawImage(bilde, { x: 0, y: 0, width: oppsett.width, height: oppsett.height });
     tegnTekstlag(side, f, oppsett, input.spans[i] ?? [], input);
   }

@@ -7,7 +7,6 @@ import type { Funn, Funntypeid } from "../detect/funn";
 import { alleTyper, finnGruppe, typerForGrupper } from "../detect/grupper";
 import { medLåste, retningslinjer, type Retningslinjer, standardGrupper } from "../retningslinjer/retningslinjer";
 import { skrivRevisjon, type Hendelse } from "../retningslinjer/revisjon";
-import type { Bildeart } from "../revisjon/kopikontroll";
 import { kallVert } from "../vert/vert";
 import { listen } from "../vert/ipc";
 import { Jobbfeil, KODE, MOTOR_ID, VUZUV_VERSJON, type Jobb } from "./konstanter";
@@ -156,14 +155,10 @@ const erBeholdt = (b: unknown): b is Beholdt => {
   return !!x && typeof x.fileId === "string" && typeof x.token === "string" && Number.isInteger(x.nr) && x.nr >= 1;
 };
 
-/**
- * The verifier's eyes for images in copies: the same reader as the scan's, for
- * their text only (faces play no part in it). A picture inside a PDF is read as
- * the scan reads a PDF's pages, as a page: as a photo its JPEG bytes would be
- * read three ways over, each a whole page.
- */
-export async function lesKopibilde(bytes: Uint8Array, art?: Bildeart): Promise<string | null> {
-  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false, side: art === "pdf" });
+/** The verifier's eyes for images in copies: the same reader as the scan's. */
+/** The verifier reads a copy's images for their text only: faces play no part in it. */
+export async function lesKopibilde(bytes: Uint8Array): Promise<string | null> {
+  const lesning = await lesBilde(await forstorForLesing(bytes), undefined, { ansikter: false });
   return lesning.analyse.stottet ? bildetekst(lesning.analyse).text : null;
 }
 

@@ -247,7 +247,7 @@ export async function lesPdf(k: Kopikontroll, data: Uint8Array, sted: string, dy
     return k.binær(data, sted);
   }
   const prefiks = sted ? `${sted} ` : "";
-  k.lesSnart(await jpegbilder(k, doc), "pdf");
+  k.lesSnart(await jpegbilder(k, doc));
   for (const [ref, o] of doc.context.enumerateIndirectObjects()) {
     const objSted = `${prefiks}objekt ${(ref as PDFRef).objectNumber}`;
     if (o instanceof PDFRawStream) await lesStrøm(k, o, objSted, dybde);
@@ -354,7 +354,7 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
         return k.uleselig(sted, "bildet lot seg ikke dekomprimere");
       }
     }
-    await k.ocr(jpeg, bildeSted, "pdf");
+    await k.ocr(jpeg, bildeSted);
     for (const seg of bildemetadata(jpeg)) k.binær(seg, `${sted} (bildemetadata)`);
     return;
   }
@@ -385,5 +385,5 @@ async function lesBilde(k: Kopikontroll, s: PDFRawStream, f: string[], sted: str
     png = null;
   }
   if (!png) return k.uleselig(sted, "bildet kunne ikke gjøres om til PNG");
-  await k.ocr(png, bildeSted, "pdf");
+  await k.ocr(png, bildeSted);
 }

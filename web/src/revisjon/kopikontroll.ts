@@ -52,14 +52,8 @@ export interface Piksler {
   data: Uint8Array;
 }
 
-/**
- * How a picture came: a picture of its own, or one inside a PDF ("pdf"), which
- * is read as the scan reads a PDF's pages (its pixels, not its JPEG bytes as a photo).
- */
-export type Bildeart = "bilde" | "pdf";
-
 export interface Kontrollkroker {
-  ocr?: (bilde: Uint8Array, art?: Bildeart) => Promise<string | Ocrsvar | null | undefined> | string | Ocrsvar | null | undefined;
+  ocr?: (bilde: Uint8Array) => Promise<string | Ocrsvar | null | undefined> | string | Ocrsvar | null | undefined;
   finnOcr?: Spennfinner;
   regler?: (tekst: string) => Regeltreff[];
   beholdte?: ReadonlySet<string>;
@@ -249,7 +243,7 @@ export class Kopikontroll {
   readonly budsjett: Utpakkingsbudsjett = nyttBudsjett({ delgrense: KONTROLL_DELGRENSE, pakkegrense: KONTROLL_KOPIGRENSE });
   private readonly restNøkler = new Set<string>();
   /** Pictures the walk will come to, and the readings already begun for them. */
-  private readonly kommende: { bilde: Uint8Array; art: Bildeart }[] = [];
+  private readonly kommende: Uint8Array[] = [];
   private readonly begynte = new Map<Uint8Array, Promise<Awaited<ReturnType<NonNullable<Kontrollkroker["ocr"]>>>>>();
 
   constructor(
@@ -521,8 +515,8 @@ export class Kopikontroll {
    * a time, so the host reads them side by side. Each is still read where the
    * walk meets it, and its answer counted there.
    */
-  lesSnart(bilder: readonly Uint8Array[], art: Bildeart = "bilde"): void {
-    this.kommende.push(...bilder.map((bilde) => ({ bilde, art })));
+  lesSnart(bilder: readonly Uint8Array[]): void {
+    this.kommende.push(...bilder);
     this.begynnNeste();
   }
 
@@ -530,21 +524,21 @@ export class Kopikontroll {
     const ocr = this.kroker.ocr;
     if (!ocr) return;
     while (this.kommende.length > 0 && this.begynte.size < SAMTIDIGE_LESNINGER) {
-      const { bilde: b, art } = this.kommende.shift()!;
+      const b = this.kommende.shift()!;
       if (this.begynte.has(b)) continue;
-      const lesning = Promise.resolve().then(() => ocr(b, art));
+      const lesning = Promise.resolve().then(() => ocr(b));
       lesning.catch(() => undefined); // only marks it handled: the walk awaits it where it gets to it, and counts its failure there
       this.begynte.set(b, lesning);
     }
   }
 
-  async ocr(data: Uint8Array, sted: string, art: Bildeart = "bilde"): Promise<void> {
+  async ocr(data: Uint8Array, sted: string): Promise<void> {
     const ocr = this.kroker.ocr;
     if (!ocr) return this.merk(sted, "bilde ikke lest (ingen OCR)");
     const begynt = this.begynte.get(data);
     let svar;
     try {
-      svar = await (begynt ?? ocr(data, art));
+      svar = await (begynt ?? ocr(data));
     } finally {
       if (begynt) this.begynte.delete(data);
       this.begynnNeste();

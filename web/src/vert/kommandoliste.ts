@@ -131,7 +131,7 @@ export type Kommandonavn = keyof typeof KOMMANDOER;
 // The argument keys of each command whose body is read through `kall`, in order;
 // true: the call fails without it.
 export const ARGUMENTER: { readonly [K in Kommandonavn]?: Readonly<Record<string, boolean>> } = {
-  "analyser_bilde": { "data": true, "ansikter": false, "side": false },
+  "analyser_bilde": { "data": true, "ansikter": false },
   "apne_ventende": {},
   "avslutning_avbrutt": {},
   "avslutning_spor": { "venter": true },

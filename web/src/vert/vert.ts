@@ -346,10 +346,8 @@ export const vert = {
   sikkerhetskopiGjenopprett: (id: string) => kallVert("sikkerhetskopi_gjenopprett", { id }),
 
   // Images and the sentence model
-  // Without faces for a reading of the text alone (the face step costs more than the OCR on a page);
-  // `side` reads a document page's picture as a page, JPEG or not, never as a photo.
-  analyserBilde: (data: string, ansikter = true, side = false) =>
-    kallVert("analyser_bilde", { data, ...(ansikter ? {} : { ansikter }), ...(side ? { side } : {}) }),
+  // Without faces for a reading of the text alone (the face step costs more than the OCR on a page).
+  analyserBilde: (data: string, ansikter = true) => kallVert("analyser_bilde", ansikter ? { data } : { data, ansikter }),
   pdfInfo: (path: string) => kallVert<Pdfinfo>("pdf_info", { path }),
   /** One PDF page (from 0) as a PNG data URL, with every character's position. */
   pdfSide: (path: string, side: number, skala: number, merknader: boolean) => kallVert<Pdfsidesvar>("pdf_side", { path, side, skala, merknader }),
