@@ -107,7 +107,8 @@ function personVerdi(v: string): string {
   const snudd = SNUDD_NAVN.exec(ut);
   if (snudd) ut = `${snudd[2].trim()} ${snudd[1]}`;
   // A possessive s (with or without an apostrophe) and a trailing apostrophe go.
-  ut = ut.replace(EIEFORM, "$1");
+  // The pattern asks for an s at the end: most names have none, and the pattern tries every start.
+  if (ut.endsWith("s")) ut = ut.replace(EIEFORM, "$1");
   ut = ut.replace(/['’]$/u, "");
   return ut;
 }

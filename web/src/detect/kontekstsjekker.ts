@@ -99,6 +99,7 @@ export function stedHer(tekst: string, start: number, slutt: number): boolean {
     const neste = OG_STED_ETTER.exec(tekst.slice(slutt, slutt + 40));
     if (neste && erSted(neste[1])) return true;
   }
-  const par = STED_OG_FORAN.exec(foran);
+  // The pair ends in «og» or «eller»: most names have neither before them.
+  const par = foran.includes("og") || foran.includes("eller") ? STED_OG_FORAN.exec(foran) : null;
   return !!par && erSted(par[1]);
 }

@@ -4,9 +4,9 @@
 import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, laerteNavnUtgave, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
-  erOffentligRolle, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
+  erOffentligRolle as erOffentligRolleOrd, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
 } from "../ordtester";
-import { erRolleord, erYrkesord, storBokstavISetning } from "../kontekstsjekker";
+import { erRolleord, erYrkesord as erYrkesordOrd, storBokstavISetning } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
 import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
 import { raaSpenn } from "../dekoding";
@@ -51,6 +51,9 @@ const erFornavn = husket(erFornavnLeksikon);
 const erEtternavn = husket(erEtternavnLeksikon);
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 const erIkkeNavneord = husket(ikkeNavneord);
+// Suffix searches over the role lists, asked of most capitalised words.
+const erOffentligRolle = husket(erOffentligRolleOrd);
+const erYrkesord = husket(erYrkesordOrd);
 
 // --- Shared context tests --------------------------------------------------------------
 
@@ -153,8 +156,8 @@ const STOR_OG_SMAA = /^\p{Lu}\p{Ll}{2,}$/u;
 const muligUkjentFornavn = husket((w: string): boolean =>
   STOR_OG_SMAA.test(w) && !erVanligKodeord(w) && !erVanligOrd(w) && !erSted(w) && !ikkeNavneord(w) &&
   !erAvsenderord(w) && !erKortStoppord(w));
-const langtOrdinaertOrd = (w: string) =>
-  ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w);
+const langtOrdinaertOrd = husket((w: string) =>
+  ((Array.from(w).length >= 7 && erVanligOrd(w)) || /mapp(?:e|en|er|ene)$/u.test(w)) && !ikkeNavneord(w) && !erNavn(w) && !erRetningsord(w));
 const erRolle = (w: string) => !erNavn(w) && !erRetningsord(w) && erRollesubstantiv(w);
 
 const GENITIV = /\p{Ll}[^s\P{Ll}]s$/u;
