@@ -32,15 +32,25 @@
   const median = (l) => [...l].sort((a, b) => a - b)[Math.floor((l.length - 1) / 2)];
   // Every frame's time, and the longest gap while a recording runs.
   let opptak = null;
+  // How many frames in a row came within 50 ms of the one before.
+  let sisteRamme = performance.now();
+  let roligeRammer = 0;
   const løkke = () => {
     const nå = performance.now();
     if (opptak) {
       opptak.maks = Math.max(opptak.maks, nå - opptak.sist);
       opptak.sist = nå;
     }
+    roligeRammer = nå - sisteRamme < 50 ? roligeRammer + 1 : 0;
+    sisteRamme = nå;
     requestAnimationFrame(løkke);
   };
   requestAnimationFrame(løkke);
+  // The page's own start (the bundle compiled, the style sheets applied, the first
+  // layouts) holds frames for some 300-900 ms after it loads, with or without the
+  // file choice; in the app the page has long been up when the file choice shows.
+  // So the rounds wait for 30 short frames in a row (at most 10 s) before a key.
+  const rolig = () => vent(() => roligeRammer >= 30, 10000);
   // After the next frame is painted: a task queued from its animation callback.
   const etterMaling = () =>
     new Promise((r) =>
@@ -68,6 +78,7 @@
     await vent(() => document.querySelector(".filvalg-sok"));
     const felt = document.querySelector(".filvalg-sok");
     felt.focus();
+    await rolig();
     return felt;
   };
 
