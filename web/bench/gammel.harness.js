@@ -8,8 +8,9 @@
 //   skann    the older screen's scan of the folder and its first write, as GammelApp runs
 //            them for a folder (every type on, labels, faces pixelated): skann and skriv in ms;
 //   sok      5,000 listed paths in the file choice: each key of a query typed by the
-//            keyboard, the re-rank alone (rangering: the slowest prefix, and the median)
-//            and key to painted list (taster: the slowest key, and the median);
+//            keyboard once the page draws steadily, the re-rank alone (rangering: the
+//            slowest prefix, and the median) and key to painted list (taster: the
+//            slowest key, and the median);
 //   innhold  the folder's files in the file choice with «Søk i innholdet» on: keys typed
 //            while every file is read in the background; the longest frame gap (gap) and
 //            the time until every file was read (lest).
