@@ -47,10 +47,10 @@
     requestAnimationFrame(løkke);
   };
   requestAnimationFrame(løkke);
-  // The page's own start (the bundle compiled, the style sheets applied, the first
-  // layouts) holds frames for some 300-900 ms after it loads, with or without the
-  // file choice; in the app the page has long been up when the file choice shows.
-  // So the rounds wait for 30 short frames in a row (at most 10 s) before a key.
+  // The web view's own start holds one frame for 170-850 ms soon after the page
+  // loads, with the file choice or with a bare search field alone, and makes a
+  // first key slow; in the app the page has long been up when the file choice
+  // shows. So the rounds wait for 30 short frames in a row (at most 10 s) first.
   const rolig = () => vent(() => roligeRammer >= 30, 10000);
   // After the next frame is painted: a task queued from its animation callback.
   const etterMaling = () =>
