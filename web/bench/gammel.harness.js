@@ -8,8 +8,9 @@
 //   skann    the older screen's scan of the folder and its first write, as GammelApp runs
 //            them for a folder (every type on, labels, faces pixelated): skann and skriv in ms;
 //   sok      5,000 listed paths in the file choice: each key of a query typed by the
-//            keyboard, the re-rank alone (rangering: the slowest prefix, and the median)
-//            and key to painted list (taster: the slowest key, and the median);
+//            keyboard once the page draws steadily, the re-rank alone (rangering: the
+//            slowest prefix, and the median) and key to painted list (taster: the
+//            slowest key, and the median);
 //   innhold  the folder's files in the file choice with «Søk i innholdet» on: keys typed
 //            while every file is read in the background; the longest frame gap (gap) and
 //            the time until every file was read (lest).
@@ -32,15 +33,25 @@
   const median = (l) => [...l].sort((a, b) => a - b)[Math.floor((l.length - 1) / 2)];
   // Every frame's time, and the longest gap while a recording runs.
   let opptak = null;
+  // How many frames in a row came within 50 ms of the one before.
+  let sisteRamme = performance.now();
+  let roligeRammer = 0;
   const løkke = () => {
     const nå = performance.now();
     if (opptak) {
       opptak.maks = Math.max(opptak.maks, nå - opptak.sist);
       opptak.sist = nå;
     }
+    roligeRammer = nå - sisteRamme < 50 ? roligeRammer + 1 : 0;
+    sisteRamme = nå;
     requestAnimationFrame(løkke);
   };
   requestAnimationFrame(løkke);
+  // The web view's own start holds one frame for 170-850 ms soon after the page
+  // loads, with the file choice or with a bare search field alone, and makes a
+  // first key slow; in the app the page has long been up when the file choice
+  // shows. So the rounds wait for 30 short frames in a row (at most 10 s) first.
+  const rolig = () => vent(() => roligeRammer >= 30, 10000);
   // After the next frame is painted: a task queued from its animation callback.
   const etterMaling = () =>
     new Promise((r) =>
@@ -68,6 +79,7 @@
     await vent(() => document.querySelector(".filvalg-sok"));
     const felt = document.querySelector(".filvalg-sok");
     felt.focus();
+    await rolig();
     return felt;
   };
 

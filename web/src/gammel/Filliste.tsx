@@ -60,6 +60,15 @@ export function vindu(topp: Float64Array, rullet: number, høyde: number | null)
   return [Math.max(0, radVed(topp, rullet) - MARGIN), Math.min(n, radVed(topp, rullet + høyde) + 1 + MARGIN)];
 }
 
+/**
+ * The view's height after a measure: a list measured with a height keeps it
+ * while it has none (no rows hold it open after a query without matches), as
+ * a height of 0 would draw every row when they come back.
+ */
+export function målthøyde(forrige: number | null, målt: number): number {
+  return målt <= 0 && forrige !== null && forrige > 0 ? forrige : målt;
+}
+
 const storrelseEllerType = (f: Fil) => (f.size > 0 ? filstorrelse(f.size) : f.ext.toUpperCase());
 
 export const Filliste = memo(function Filliste(props: {
@@ -77,19 +86,23 @@ export const Filliste = memo(function Filliste(props: {
   useLayoutEffect(() => {
     const l = liste.current;
     if (!l) return;
-    const mål = () => setHøyde(l.clientHeight);
+    const mål = () => setHøyde((h) => målthøyde(h, l.clientHeight));
     mål();
     if (typeof ResizeObserver === "undefined") return;
     const o = new ResizeObserver(mål);
     o.observe(l);
     return () => o.disconnect();
   }, []);
+  // A shorter list (none at all after a query without matches) is scrolled back by the page, maybe without a scroll event.
+  useLayoutEffect(() => {
+    if (liste.current) setRullet(liste.current.scrollTop);
+  }, [treff]);
   const topp = useMemo(() => radtopper(treff), [treff]);
   const [fra, til] = vindu(topp, rullet, høyde);
   useDragrulling(liste, drag);
 
   return (
-    <div className="filvalg-liste" role="group" aria-label="Filer" ref={liste} onScroll={(e) => setRullet(e.currentTarget.scrollTop)}>
+    <div className={`filvalg-liste${treff.length === 0 ? " tom" : ""}`} role="group" aria-label="Filer" ref={liste} onScroll={(e) => setRullet(e.currentTarget.scrollTop)}>
       <div className="filvalg-fyll" style={{ height: topp[fra] }} aria-hidden="true" />
       {treff.slice(fra, til).map(({ fil: f, utdrag }) => (
         <div

@@ -7,7 +7,7 @@ vi.mock("../vert/ipc", async () => (await import("../skall/testvert")).ipcModul)
 vi.mock("../vert/vert", async () => (await import("../skall/testvert")).vertModul);
 import type { Fil } from "../skall/kilde";
 const { Filvalg, INNHOLD_MAKS, kantrulling } = await import("./Filvalg");
-const { RADHOYDE, UTDRAGHOYDE, MARGIN, radtopper, vindu } = await import("./Filliste");
+const { RADHOYDE, UTDRAGHOYDE, MARGIN, målthøyde, radtopper, vindu } = await import("./Filliste");
 
 afterEach(cleanup);
 
@@ -222,9 +222,48 @@ describe("the list's window", () => {
     expect(vindu(radtopper(mange.map(() => ({}))), rullet, VIEW)).toEqual([fra, til]);
   });
 
+  it.each([
+    ["the first measure", null, 300, 300],
+    ["no layout", null, 0, 0],
+    ["a new height", 300, 240, 240],
+    ["a list left without rows", 300, 0, 300],
+    ["still no layout", 0, 0, 0],
+  ])("measures the view: %s", (_navn, forrige, målt, høyde) => {
+    expect(målthøyde(forrige, målt)).toBe(høyde);
+  });
+
   it("draws every row without a layout, and counts an excerpt's row taller", () => {
     expect(vindu(radtopper(mange.map(() => ({}))), 500, 0)).toEqual([0, 1000]);
     expect([...radtopper([{}, { utdrag: "x" }, {}])]).toEqual([0, RADHOYDE, RADHOYDE + UTDRAGHOYDE, 2 * RADHOYDE + UTDRAGHOYDE]);
+  });
+
+  it("draws only the rows in view, from the top, again when a query without matches is cleared", () => {
+    // Laid out: the list is as high as the view while it has rows, and of no height without them.
+    const høyde = vi.spyOn(HTMLElement.prototype, "clientHeight", "get").mockImplementation(function (this: HTMLElement) {
+      return this.classList.contains("filvalg-liste") && this.querySelector(".filvalg-rad") ? VIEW : 0;
+    });
+    const målere: (() => void)[] = [];
+    vi.stubGlobal("ResizeObserver", class {
+      constructor(f: () => void) {
+        målere.push(f);
+      }
+      observe() {}
+      disconnect() {}
+    });
+    try {
+      render(<Vert filer={mange} />);
+      rull(500 * RADHOYDE);
+      søk("faktura");
+      expect(viste()).toEqual([]);
+      // The page scrolls the empty list back to its top, without a scroll event.
+      screen.getByRole("group", { name: "Filer" }).scrollTop = 0;
+      act(() => målere.forEach((f) => f()));
+      søk("");
+      expect(viste()).toEqual(Array.from({ length: 10 + 1 + MARGIN }, (_, i) => navn(i)));
+    } finally {
+      høyde.mockRestore();
+      vi.unstubAllGlobals();
+    }
   });
 
   it("keeps only the rows in view in the page, the spacers keeping the height, and chooses rows never drawn", () => {
