@@ -5,19 +5,10 @@
 // document (the page's own engine, not jsdom, decides what [hidden] shows).
 (async () => {
   try {
-    localStorage.setItem("vuzuv.editor.forste-skann", "1");
-    localStorage.setItem("vuzuv.editor.sikkerhetskopi", "0");
     const linjer = Array.from({ length: 80 }, (_, i) => `Linje ${i + 1}: Kari Nordmann ringte om saken.`);
     const mappe = await kall("test_lag_filer", { mappe: "lang", filer: [["notat.txt", linjer.join("\n") + "\n"]] });
     sjekk(mappe.ok, "test_lag_filer: " + JSON.stringify(mappe));
-    sjekk(await e2eGodtaVilkar(vent, sov, knapp), "startskjermen kom ikke");
-    const dt = new DataTransfer();
-    dt.setData("text/uri-list", "file://" + encodeURI(mappe.v));
-    window.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: dt }));
-    sjekk(await vent(() => document.querySelector('[aria-label="Før skanningen"]')), "«Før skanningen» kom ikke");
-    [...document.querySelectorAll(".forvalg-valg input")][1].click();
-    await sov(50);
-    knapp("Åpne").click();
+    sjekk(await e2eApneMappe(mappe.v, false), "mappen ble ikke åpnet");
     const rulle = await vent(() => document.querySelector(".doc .w") && document.querySelector(".mv-rulle"), 20000);
     sjekk(rulle, "dokumentet vises ikke");
     await sov(500);
