@@ -11,6 +11,8 @@
     sjekk(await e2eApneMappe(mappe.v, false), "mappen ble ikke åpnet");
     const rulle = await vent(() => document.querySelector(".doc .w") && document.querySelector(".mv-rulle"), 20000);
     sjekk(rulle, "dokumentet vises ikke");
+    // The start's intro covers the window for its first seconds.
+    sjekk(await vent(() => !document.getElementById("intro"), 10000), "introen ble liggende");
     await sov(500);
     const skjulte = [...document.querySelectorAll(".gjennomgang [hidden]")];
     sjekk(skjulte.some((e) => e.classList.contains("mv-multi")), "«Valgte ord»-linjen finnes ikke skjult");
