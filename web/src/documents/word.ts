@@ -526,20 +526,28 @@ export type Erstatter = (tekst: string, kontekst?: { celle: string }) => Spenn[]
 /** Gives the text that replaces a person's name in a document property. */
 export type Navnebytter = (egenskap: string, verdi: string) => string;
 
-/** How a code that covers text in several runs was split: its value's length in each run, in order. */
+/**
+ * How a code that covers text in several runs was split: its value's length in each run, in order,
+ * and the copy's paragraph text just before and after the code, which tell this place from the code's others.
+ */
 export interface Deling {
   kode: string;
   deler: number[];
+  før: string;
+  etter: string;
 }
 
 /**
  * The splits of a document: the copy writes each code it laid over several runs,
- * restore takes the next one recorded for a code and gives each run its piece back.
+ * restore asks for the one recorded at a code's place and gives each run its piece back.
  */
 export interface Delingsbok {
   skriv?(d: Deling): void;
-  les?(kode: string): number[] | undefined;
+  les?(sted: Omit<Deling, "deler">): number[] | undefined;
 }
+
+/** How much of the copy's paragraph on each side of a code tells its place. */
+const DELINGSOMLAND = 24;
 
 type Etikett = "borte" | "inn" | "felles";
 
@@ -575,10 +583,15 @@ const starterAv = (tekster: readonly string[]): number[] => {
   return tekster.map((t) => (pos += t.length) - t.length);
 };
 
-/** The copy: each span over two or more text runs goes into the book with its length in each. */
+/** The copy: each span over two or more text runs goes into the book with its length in each and its place in the copy. */
 function skrivDelinger(bok: Delingsbok, biter: Bit[], tekster: string[], spenn: Spenn[]): void {
   const starter = starterAv(tekster);
-  for (const s of spenn) {
+  const ordnet = [...spenn].sort((a, b) => a.start - b.start);
+  const kopi = settInnKoder(tekster.join(""), ordnet);
+  let forskyvning = 0;
+  for (const s of ordnet) {
+    const her = s.start + forskyvning;
+    forskyvning += s.token.length - (s.end - s.start);
     const deler: number[] = [];
     let annet = false;
     biter.forEach((b, i) => {
@@ -587,7 +600,9 @@ function skrivDelinger(bok: Delingsbok, biter: Bit[], tekster: string[], spenn: 
       if (b.art === "tekst") deler.push(lengde);
       else annet = true;
     });
-    if (deler.length > 1 && !annet) bok.skriv!({ kode: s.token, deler });
+    const før = kopi.slice(Math.max(0, her - DELINGSOMLAND), her);
+    const etter = kopi.slice(her + s.token.length, her + s.token.length + DELINGSOMLAND);
+    if (deler.length > 1 && !annet) bok.skriv!({ kode: s.token, deler, før, etter });
   }
 }
 
@@ -602,10 +617,15 @@ const DELMERKE = (n: number) => `\ue002${n}\ue003`;
 function fordelDelinger(bok: Delingsbok, biter: Bit[], tekster: string[], spenn: Spenn[]): { spenn: Spenn[]; fordel: (nye: string[]) => void } {
   const starter = starterAv(tekster);
   const utsatt: { i: number; deler: string[] }[] = [];
+  const samlet = tekster.join("");
   const ut = spenn.map((s) => {
     const i = biter.findIndex((b, j) => b.art === "tekst" && starter[j] <= s.start && s.end <= starter[j] + tekster[j].length && s.end > s.start);
     if (i < 0 || s.end !== starter[i] + tekster[i].length) return s;
-    const lengder = bok.les!(tekster[i].slice(s.start - starter[i], s.end - starter[i]));
+    const lengder = bok.les!({
+      kode: samlet.slice(s.start, s.end),
+      før: samlet.slice(Math.max(0, s.start - DELINGSOMLAND), s.start),
+      etter: samlet.slice(s.end, s.end + DELINGSOMLAND),
+    });
     if (!lengder || lengder.reduce((a, b) => a + b, 0) !== s.token.length) return s;
     const følger = biter.slice(i + 1, i + lengder.length);
     const passer = følger.length === lengder.length - 1 && følger.every((b, k) => b.art === "tekst" && (k === følger.length - 1 || tekster[i + 1 + k] === ""));

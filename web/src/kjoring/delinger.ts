@@ -19,10 +19,12 @@ export async function forseglDelinger(bytes: Uint8Array, nokkel: Utsnittsnokkel,
   return settEgenskap(bytes, DELINGSEGENSKAP, tilBase64(forseglet));
 }
 
-const erDeling = (d: unknown): d is Deling =>
-  typeof d === "object" && d !== null && typeof (d as Deling).kode === "string" && Array.isArray((d as Deling).deler) && (d as Deling).deler.every((n) => Number.isInteger(n) && n > 0);
+const erDeling = (d: unknown): d is Deling => {
+  const x = d as Deling;
+  return typeof d === "object" && d !== null && [x.kode, x.før, x.etter].every((t) => typeof t === "string") && Array.isArray(x.deler) && x.deler.every((n) => Number.isInteger(n) && n > 0);
+};
 
-/** The book restore reads, each code's splits in the order the copy wrote them; undefined when the copy has none or no key opens them. */
+/** The book restore reads: a place's split, each record given once; undefined when the copy has none or no key opens them. */
 export async function apneDelinger(bytes: Uint8Array, nokler: readonly Utsnittsnokkel[]): Promise<Delingsbok | undefined> {
   const tekst = await lesEgenskap(bytes, DELINGSEGENSKAP);
   if (!tekst) return undefined;
@@ -44,9 +46,10 @@ export async function apneDelinger(bytes: Uint8Array, nokler: readonly Utsnittsn
       return undefined;
     }
     if (!Array.isArray(lest) || !lest.every(erDeling)) return undefined;
-    const perKode = new Map<string, number[][]>();
-    for (const d of lest) perKode.set(d.kode, [...(perKode.get(d.kode) ?? []), d.deler]);
-    return { les: (kode) => perKode.get(kode)?.shift() };
+    const nøkkel = (d: Omit<Deling, "deler">) => JSON.stringify([d.kode, d.før, d.etter]);
+    const perSted = new Map<string, number[][]>();
+    for (const d of lest) perSted.set(nøkkel(d), [...(perSted.get(nøkkel(d)) ?? []), d.deler]);
+    return { les: (sted) => perSted.get(nøkkel(sted))?.shift() };
   }
   return undefined;
 }

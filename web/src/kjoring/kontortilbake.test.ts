@@ -159,6 +159,13 @@ describe("a Word value split over runs of their own formatting", () => {
         [["Ola Nord", false, true], ["mann", true, true], [" ringte.", false, false]],
       ],
     ],
+    [
+      "a whole run before a split one: the split stays with its own place",
+      [
+        [["Til: ", false, false], ["Ola Nordmann", true, false], [", født i Bergen.", false, false]],
+        [["Ola", true, false], [" Nordmann, født i Bergen.", false, true]],
+      ],
+    ],
   ] as [string, [string, boolean, boolean][][]][])("%s: restore gives each run its own piece back", async (_navn, avsnitt) => {
     const n = await pseudonymnokler(NOKKEL);
     const koder = await kodekart(n, ["Ola Nordmann"]);
