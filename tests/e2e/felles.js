@@ -87,3 +87,29 @@ async function e2eTilbakeforFraVinduet(mappe) {
   sjekk(await vent(panel, 60000), "resultatet kom ikke");
   return panel()?.textContent ?? null;
 }
+
+/**
+ * Drops a folder of this run's home (made by test_lag_filer) on the start screen, the terms accepted first, and opens it in
+ * the review screen with or without a scan; true when the «Før skanningen» dialog came.
+ */
+async function e2eApneMappe(mappe, skann) {
+  localStorage.setItem("vuzuv.editor.forste-skann", "1");
+  localStorage.setItem("vuzuv.editor.sikkerhetskopi", "0");
+  if (!(await e2eGodtaVilkar(vent, sov, knapp))) return false;
+  const dt = new DataTransfer();
+  dt.setData("text/uri-list", "file://" + encodeURI(mappe));
+  window.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: dt }));
+  if (!(await vent(() => document.querySelector('[aria-label="Før skanningen"]')))) return false;
+  [...document.querySelectorAll(".forvalg-valg input")][skann ? 0 : 1].click();
+  await sov(50);
+  if (!skann) {
+    knapp("Åpne").click();
+    return true;
+  }
+  for (let i = 0; i < 4 && !knapp("Skann"); i++) {
+    knapp("Neste")?.click();
+    await sov(100);
+  }
+  knapp("Skann").click();
+  return true;
+}

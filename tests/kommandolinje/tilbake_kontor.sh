@@ -32,6 +32,10 @@ d.add_paragraph("Søker: Kari Nordmann, fødselsnummer 01017012345.")
 p = d.add_paragraph("Kontakt ")
 for tekst, fet in [("Ka", True), ("ri Nord", False), ("mann", True), (" på kari.nordmann@eksempel.no.", False)]:
     p.add_run(tekst).bold = fet
+p = d.add_paragraph("Kopi til ")
+p.add_run("Ola").bold = True
+p.add_run(" Han").italic = True
+p.add_run("sen, Storgata 1.")
 tabell = d.add_table(rows=2, cols=2)
 for i, (a, b) in enumerate([("Navn", "Telefon"), ("Ola Hansen", "91234567")]):
     tabell.cell(i, 0).text, tabell.cell(i, 1).text = a, b
@@ -83,7 +87,8 @@ if sti.endswith(".docx"):
     import docx
     d = docx.Document(sti)
     print("tittel", repr(d.core_properties.title))
-    for p in d.paragraphs: print(repr(p.text))
+    # The runs with their formatting: a name split over bold and italic runs comes back split the same way.
+    for p in d.paragraphs: print(repr(p.text), [(r.text, bool(r.bold), bool(r.italic)) for r in p.runs if r.text])
     for t in d.tables:
         for r in t.rows: print([c.text for c in r.cells])
     for s in d.sections: print("topp", [p.text for p in s.header.paragraphs])

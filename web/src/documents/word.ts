@@ -526,6 +526,29 @@ export type Erstatter = (tekst: string, kontekst?: { celle: string }) => Spenn[]
 /** Gives the text that replaces a person's name in a document property. */
 export type Navnebytter = (egenskap: string, verdi: string) => string;
 
+/**
+ * How a code that covers text in several runs was split: its value's length in each run, in order,
+ * and the copy's paragraph text just before and after the code, which tell this place from the code's others.
+ */
+export interface Deling {
+  kode: string;
+  deler: number[];
+  før: string;
+  etter: string;
+}
+
+/**
+ * The splits of a document: the copy writes each code it laid over several runs,
+ * restore asks for the one recorded at a code's place and gives each run its piece back.
+ */
+export interface Delingsbok {
+  skriv?(d: Deling): void;
+  les?(sted: Omit<Deling, "deler">): number[] | undefined;
+}
+
+/** How much of the copy's paragraph on each side of a code tells its place. */
+const DELINGSOMLAND = 24;
+
 type Etikett = "borte" | "inn" | "felles";
 
 /** Moves a code that starts in text a reviewer may drop into the text that survives. */
@@ -555,8 +578,72 @@ function medBevartMellomrom(apning: string, matte: boolean | undefined, tekst: s
   return matte ? åpen : åpningForTekst(åpen, tekst);
 }
 
+const starterAv = (tekster: readonly string[]): number[] => {
+  let pos = 0;
+  return tekster.map((t) => (pos += t.length) - t.length);
+};
+
+/** The copy: each span over two or more text runs goes into the book with its length in each and its place in the copy. */
+function skrivDelinger(bok: Delingsbok, biter: Bit[], tekster: string[], spenn: Spenn[]): void {
+  const starter = starterAv(tekster);
+  const ordnet = [...spenn].sort((a, b) => a.start - b.start);
+  const kopi = settInnKoder(tekster.join(""), ordnet);
+  let forskyvning = 0;
+  for (const s of ordnet) {
+    const her = s.start + forskyvning;
+    forskyvning += s.token.length - (s.end - s.start);
+    const deler: number[] = [];
+    let annet = false;
+    biter.forEach((b, i) => {
+      const lengde = Math.min(s.end, starter[i] + tekster[i].length) - Math.max(s.start, starter[i]);
+      if (lengde <= 0) return;
+      if (b.art === "tekst") deler.push(lengde);
+      else annet = true;
+    });
+    const før = kopi.slice(Math.max(0, her - DELINGSOMLAND), her);
+    const etter = kopi.slice(her + s.token.length, her + s.token.length + DELINGSOMLAND);
+    if (deler.length > 1 && !annet) bok.skriv!({ kode: s.token, deler, før, etter });
+  }
+}
+
+const DELMERKE = (n: number) => `\ue002${n}\ue003`;
+
+/**
+ * Restore: a code that sits at the end of one run, followed by the runs its value
+ * was taken out of (empty ones, the last perhaps with text after it), gives each
+ * run its recorded piece. The pieces land after the spans are written, through a
+ * marker in the first run; a layout that does not fit the record keeps the value whole.
+ */
+function fordelDelinger(bok: Delingsbok, biter: Bit[], tekster: string[], spenn: Spenn[]): { spenn: Spenn[]; fordel: (nye: string[]) => void } {
+  const starter = starterAv(tekster);
+  const utsatt: { i: number; deler: string[] }[] = [];
+  const samlet = tekster.join("");
+  const ut = spenn.map((s) => {
+    const i = biter.findIndex((b, j) => b.art === "tekst" && starter[j] <= s.start && s.end <= starter[j] + tekster[j].length && s.end > s.start);
+    if (i < 0 || s.end !== starter[i] + tekster[i].length) return s;
+    const lengder = bok.les!({
+      kode: samlet.slice(s.start, s.end),
+      før: samlet.slice(Math.max(0, s.start - DELINGSOMLAND), s.start),
+      etter: samlet.slice(s.end, s.end + DELINGSOMLAND),
+    });
+    if (!lengder || lengder.reduce((a, b) => a + b, 0) !== s.token.length) return s;
+    const følger = biter.slice(i + 1, i + lengder.length);
+    const passer = følger.length === lengder.length - 1 && følger.every((b, k) => b.art === "tekst" && (k === følger.length - 1 || tekster[i + 1 + k] === ""));
+    if (!passer) return s;
+    let pos = 0;
+    utsatt.push({ i, deler: lengder.map((l) => s.token.slice(pos, (pos += l))) });
+    return { ...s, token: DELMERKE(utsatt.length - 1) };
+  });
+  const fordel = (nye: string[]) =>
+    utsatt.forEach(({ i, deler }, n) => {
+      nye[i] = nye[i].replace(DELMERKE(n), deler[0]);
+      deler.slice(1).forEach((d, k) => (nye[i + 1 + k] = d + nye[i + 1 + k]));
+    });
+  return { spenn: ut, fordel };
+}
+
 /** One pass over a paragraph or row: hidden pieces read as empty, spans written into the visible pieces. */
-function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skjul?: (b: Bit, p: Bitplass) => boolean): string {
+function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skjul?: (b: Bit, p: Bitplass) => boolean, bok?: Delingsbok): string {
   const biter = finnBiter(xml, monstre);
   if (biter.length === 0) return xml;
   const endringer = skjul ? finnEndringer(xml) : [];
@@ -567,16 +654,14 @@ function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skju
   let spenn = erstatter(samlet);
   if (spenn.length === 0) return xml;
   if (skjul) {
-    const starter: number[] = [];
-    let pos = 0;
-    for (const t of tekster) {
-      starter.push(pos);
-      pos += t.length;
-    }
+    const starter = starterAv(tekster);
     const etiketter = biter.map((b, i): Etikett => (plasser[i].borte.length || b.slettetekst ? "borte" : plasser[i].inn.length ? "inn" : "felles"));
     spenn = flyttTilVarigTekst(spenn, biter, starter, etiketter);
   }
-  const nye = byttIBiter(tekster, spenn);
+  if (bok?.skriv) skrivDelinger(bok, biter, tekster, spenn);
+  const fordeling = bok?.les ? fordelDelinger(bok, biter, tekster, spenn) : undefined;
+  const nye = byttIBiter(tekster, fordeling?.spenn ?? spenn);
+  fordeling?.fordel(nye);
   let ut = "";
   let pos = 0;
   biter.forEach((b, i) => {
@@ -593,13 +678,13 @@ function skrivPass(xml: string, monstre: Wordmonstre, erstatter: Erstatter, skju
   return ut + xml.slice(pos);
 }
 
-/** Rewrites one paragraph or row in every reading of its tracked changes. */
-export function skrivOmStykke(xml: string, monstre: Wordmonstre, erstatter: Erstatter): string {
+/** Rewrites one paragraph or row in every reading of its tracked changes; the book keeps the splits of paragraphs without. */
+export function skrivOmStykke(xml: string, monstre: Wordmonstre, erstatter: Erstatter, bok?: Delingsbok): string {
   const endringer = finnEndringer(xml);
   const biter = endringer.length ? finnBiter(xml, monstre) : [];
   const plasser = biter.map((b) => plassAv(b, endringer));
   const iEndring = biter.some((b, i) => b.art === "tekst" && (plasser[i].inn.length || plasser[i].borte.length || b.slettetekst));
-  if (!iEndring) return skrivPass(xml, monstre, erstatter);
+  if (!iEndring) return skrivPass(xml, monstre, erstatter, undefined, bok);
   let ut = skrivPass(xml, monstre, erstatter, (b, p) => p.borte.length > 0 || Boolean(b.slettetekst));
   if (plasser.some((p) => p.inn.length)) ut = skrivPass(ut, monstre, erstatter, (_b, p) => p.inn.length > 0);
   ut = skrivPass(ut, monstre, erstatter, () => false);
@@ -610,11 +695,14 @@ export function skrivOmStykke(xml: string, monstre: Wordmonstre, erstatter: Erst
   return ut;
 }
 
-/** Rewrites every paragraph of a part (text boxes on their own), then every innermost table row as one text. */
-export function skrivOmDel(xml: string, monstre: Wordmonstre, erstatter: Erstatter): string {
+/**
+ * Rewrites every paragraph of a part (text boxes on their own), then every innermost table row as one text.
+ * Splits are kept for paragraphs only: a value over cells comes back whole in its first cell.
+ */
+export function skrivOmDel(xml: string, monstre: Wordmonstre, erstatter: Erstatter, bok?: Delingsbok): string {
   const { ytterste } = finnAvsnitt(xml, monstre);
   const skriv = (a: Avsnitt): string => {
-    if (a.barn.length === 0) return skrivOmStykke(xml.slice(a.start, a.end), monstre, erstatter);
+    if (a.barn.length === 0) return skrivOmStykke(xml.slice(a.start, a.end), monstre, erstatter, bok);
     let ytre = "";
     let pos = a.start;
     a.barn.forEach((b, i) => {
@@ -623,7 +711,7 @@ export function skrivOmDel(xml: string, monstre: Wordmonstre, erstatter: Erstatt
     });
     ytre += xml.slice(pos, a.end);
     const indre = a.barn.map(skriv);
-    return skrivOmStykke(ytre, monstre, erstatter).replace(/\ue000(\d+)\ue001/g, (_h, i) => indre[Number(i)]);
+    return skrivOmStykke(ytre, monstre, erstatter, bok).replace(/\ue000(\d+)\ue001/g, (_h, i) => indre[Number(i)]);
   };
   let ut = "";
   let pos = 0;
@@ -687,7 +775,13 @@ export function rensForfatterattributter(xml: string, erstatter: Erstatter, navn
 }
 
 /** Rewrites a Word package with codes in every part and every reading of its tracked changes. */
-export async function rewriteDocx(bytes: Uint8Array | Pakke, erstatter: Erstatter, notater: string[] = [], navnebytter?: Navnebytter): Promise<Uint8Array> {
+export async function rewriteDocx(
+  bytes: Uint8Array | Pakke,
+  erstatter: Erstatter,
+  notater: string[] = [],
+  navnebytter?: Navnebytter,
+  bok?: Delingsbok,
+): Promise<Uint8Array> {
   const pakke = bytes instanceof Pakke ? bytes : await apnePakke(bytes);
   for (const navn of wordDelRekkefolge(pakke.navn())) {
     if (/^docProps\/[^/]+\.xml$/.test(navn)) {
@@ -707,7 +801,7 @@ export async function rewriteDocx(bytes: Uint8Array | Pakke, erstatter: Erstatte
       if (ren !== xml) pakke.zip.file(navn, ren);
       continue;
     }
-    const ny = rensForfatterattributter(skrivOmDel(ren, monstre, erstatter), erstatter, navnebytter);
+    const ny = rensForfatterattributter(skrivOmDel(ren, monstre, erstatter, bok), erstatter, navnebytter);
     const utenfor = tekstUtenforAvsnitt(ny, monstre);
     if (utenfor > 0) notater.push(`${navn}: ${utenfor} tekstelement(er) utenfor avsnitt er ikke byttet avsnittsvis`);
     if (ny !== xml) pakke.zip.file(navn, ny);

@@ -1531,11 +1531,17 @@ export class Mappevisning {
     const span = this.ordkart.get(doc)?.span(ord);
     const vindu = this.oppsett.rot.ownerDocument.defaultView ?? window;
     const r = span?.getBoundingClientRect?.();
-    if (r) {
-      const { left, top } = popPlass(r, { bredde: pop.offsetWidth || 320, høyde: pop.offsetHeight || 200 }, { bredde: vindu.innerWidth, høyde: vindu.innerHeight });
-      pop.style.left = `${left}px`;
-      pop.style.top = `${top}px`;
-    }
+    if (!r) return;
+    // The blurred window is the popover's containing block and clips it: placed from that block's corner, kept inside the screen it covers.
+    pop.style.left = pop.style.top = "0px";
+    const hjørne = pop.getBoundingClientRect();
+    const skjerm = this.oppsett.rot.getBoundingClientRect();
+    const fra = { left: Math.max(0, skjerm.left), top: Math.max(0, skjerm.top) };
+    const flate = { bredde: Math.min(vindu.innerWidth, skjerm.right || vindu.innerWidth) - fra.left, høyde: Math.min(vindu.innerHeight, skjerm.bottom || vindu.innerHeight) - fra.top };
+    const sted = { left: r.left - fra.left, top: r.top - fra.top, bottom: r.bottom - fra.top };
+    const { left, top } = popPlass(sted, { bredde: pop.offsetWidth || 320, høyde: pop.offsetHeight || 200 }, flate);
+    pop.style.left = `${left + fra.left - hjørne.left}px`;
+    pop.style.top = `${top + fra.top - hjørne.top}px`;
   }
 
   lukkPop(): void {

@@ -2,7 +2,8 @@
 // rewritten with the run's codes (the same span finder the verifier uses), and
 // the copy goes through the run's verified write like every other copy.
 import { officeArt } from "../documents/tekstuttrekk";
-import { leggTilKodelisteDocx, rewriteDocx, type Erstatter, type Navnebytter } from "../documents/word";
+import { leggTilKodelisteDocx, rewriteDocx, type Delingsbok, type Erstatter, type Navnebytter } from "../documents/word";
+import { forseglDelinger, nyeDelinger } from "./delinger";
 import { leggTilKodelistePptx, leggTilKodelisteXlsx, rewriteLegacyWorkbook, rewritePptx, rewriteWorkbook } from "../documents/kontorskriving";
 import { dypvask } from "../revisjon/dypvask";
 import type { Spennfinner } from "../revisjon/kopikontroll";
@@ -82,7 +83,7 @@ async function medKodeliste(k: Kjørekontekst, fil: Skannefil, art: "docx" | "xl
 
 const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
 
-type Omskriving = (teller: ReturnType<typeof tellendeFinner>, notater: string[]) => Promise<Uint8Array>;
+type Omskriving = (teller: ReturnType<typeof tellendeFinner>, notater: string[], bok: Delingsbok) => Promise<Uint8Array>;
 
 /**
  * Rewrites the package, covers the values in its images (not in legacy workbooks),
@@ -96,20 +97,23 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, med
   const lag = async () => {
     const teller = tellendeFinner(k, fil);
     const notater: string[] = [];
-    const bytes = await omskriv(teller, notater);
+    const delt = nyeDelinger();
+    const bytes = await omskriv(teller, notater, delt.bok);
     const bilder = medBilder ? await sladdBilderIOffice(k, fil, bytes, teller.bilder, hoved) : { bytes, tvang: 0, forseglet: [] };
     const vasket = await dypvask(bilder.bytes, teller.vask, k.motor.navn);
     const lagt = await leggUtsnitt(k, vasket.bytes, bilder.forseglet, hoved);
     const satt = await settInnBeholdte(lagt.bytes, teller.beholdte);
-    return { teller, notater, bilder, vasket, lagt, satt };
+    return { teller, notater, bilder, vasket, lagt, satt, delinger: delt.delinger };
   };
-  const { teller, notater, bilder, vasket, lagt, satt } = await (k.motor.forsegl ? k.motor.forsegl(lag) : lag());
+  const { teller, notater, bilder, vasket, lagt, satt, delinger } = await (k.motor.forsegl ? k.motor.forsegl(lag) : lag());
   k.notater.push(...notater);
   for (const n of vasket.notater) k.dypvask.push(`${hoved} — ${n}`);
   const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
   let ut = await medKodeliste(k, fil, art, satt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
   if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
+  // A kept value is put back as it stood: only codes have a split to give back.
+  if (pseudonymer && k.motor.nokkel) ut = await forseglDelinger(ut, k.motor.nokkel, delinger.filter((d) => !erBeholdtPlass(d.kode)));
   // The verifier lets pass the kept values put back and those the images still show.
   const maskinlest = fil.maskinlestFra;
   const iBilder = maskinlest === undefined ? [] : k.beholdte(fil).filter((b) => b.start >= maskinlest);
@@ -136,7 +140,7 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
   const art = officeArt(fil.ext.toLowerCase());
   const omskriv = art === "docx" ? rewriteDocx : art === "xlsx" ? rewriteWorkbook : rewritePptx;
   const bytter = art === "xlsx" ? arbeidsboknavn(k.motor) : navnebytter;
-  return skriv(k, fil, (teller, notater) => omskriv(kilde, erstatterFor(teller.finn), notater, bytter), true);
+  return skriv(k, fil, (teller, notater, bok) => (art === "docx" ? rewriteDocx(kilde, erstatterFor(teller.finn), notater, bytter, bok) : omskriv(kilde, erstatterFor(teller.finn), notater, bytter)), true);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */

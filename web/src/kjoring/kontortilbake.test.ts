@@ -16,6 +16,7 @@ import { leggTilKodelisteDocx, rewriteDocx } from "../documents/word";
 import { fullKode, kodelisteInnhold, type Kodepar } from "../koder/koder";
 import { pseudonymnokler, type Nokkelobjekt } from "../pseudonymer/nokler";
 import { nokkelIdIFil } from "./kontortilbake";
+import { forseglDelinger, nyeDelinger } from "./delinger";
 import { lesNokkelEgenskap, settNokkelEgenskap } from "./nokkelegenskap";
 import { tilbakefor, tilbakeforFil, Tilbakeforingsfeil, type Tilbakeflate } from "./tilbakeforing";
 
@@ -125,6 +126,76 @@ describe("Office copies restored", () => {
   }, tidsgrense(60000));
 });
 
+// Paragraphs given as runs [text, bold, italic], written by python-docx; read back as the runs that hold text.
+const LAG_RUNDOCX = `
+import sys, io, json, docx
+d = docx.Document()
+for avsnitt in json.loads(sys.argv[1]):
+    p = d.add_paragraph()
+    for tekst, fet, kursiv in avsnitt:
+        r = p.add_run(tekst)
+        r.bold, r.italic = fet, kursiv
+b = io.BytesIO()
+d.save(b)
+sys.stdout.buffer.write(b.getvalue())
+`;
+const RUNDOCX = `
+import sys, io, docx
+for p in docx.Document(io.BytesIO(sys.stdin.buffer.read())).paragraphs:
+    print([(r.text, bool(r.bold), bool(r.italic)) for r in p.runs if r.text])
+`;
+const rundocx = (avsnitt: [string, boolean, boolean][][]) =>
+  new Uint8Array(execFileSync("/usr/bin/python3", ["-c", LAG_RUNDOCX, JSON.stringify(avsnitt)], { maxBuffer: 1 << 24 }));
+
+describe("a Word value split over runs of their own formatting", () => {
+  it.each([
+    ["ending where runs end", [[["Søker: ", false, false], ["Ola", true, false], [" Nord", false, false], ["mann", false, true], [", født i Bergen.", false, false]]]],
+    ["starting and ending inside runs", [[["Søker: Ola", false, false], [" Nordmann, født i Bergen.", false, true]]]],
+    [
+      "one person split two ways, and whole once",
+      [
+        [["Ola", true, false], [" Nordmann", false, true]],
+        [["Brev til Ola Nordmann.", false, false]],
+        [["Ola Nord", false, true], ["mann", true, true], [" ringte.", false, false]],
+      ],
+    ],
+    [
+      "a whole run before a split one: the split stays with its own place",
+      [
+        [["Til: ", false, false], ["Ola Nordmann", true, false], [", født i Bergen.", false, false]],
+        [["Ola", true, false], [" Nordmann, født i Bergen.", false, true]],
+      ],
+    ],
+  ] as [string, [string, boolean, boolean][][]][])("%s: restore gives each run its own piece back", async (_navn, avsnitt) => {
+    const n = await pseudonymnokler(NOKKEL);
+    const koder = await kodekart(n, ["Ola Nordmann"]);
+    const original = rundocx(avsnitt);
+    const delt = nyeDelinger();
+    const skrevet = await rewriteDocx(original, kodefinner(koder), [], (_e, v) => v, delt.bok);
+    const kopi = await forseglDelinger(await settNokkelEgenskap(skrevet, n.id), n, delt.delinger);
+    expect(python(RUNDOCX, kopi)).not.toContain("Nord");
+    // The copy keeps the split sealed: its properties show neither the lengths nor the record's form.
+    const egenskaper = await (await JSZip.loadAsync(kopi)).file("docProps/custom.xml")!.async("string");
+    expect(egenskaper).not.toMatch(/deler|kode|\[\d/);
+
+    const r = await tilbakeforFil("docx", kopi, [n]);
+    expect(r.ukjente).toEqual([]);
+    expect(python(RUNDOCX, r.bytes!)).toBe(python(RUNDOCX, original));
+    expect(await (await JSZip.loadAsync(r.bytes!)).file("docProps/custom.xml")).toBeNull();
+  }, tidsgrense(60000));
+
+  it("comes back whole in its first run when the record is opened by no key", async () => {
+    const n = await pseudonymnokler(NOKKEL);
+    const koder = await kodekart(n, ["Ola Nordmann"]);
+    const original = rundocx([[["Ola", true, false], [" Nordmann", false, true]]]);
+    const delt = nyeDelinger();
+    const skrevet = await settNokkelEgenskap(await rewriteDocx(original, kodefinner(koder), [], (_e, v) => v, delt.bok), n.id);
+    const kopi = await forseglDelinger(skrevet, await pseudonymnokler(ANNEN), delt.delinger);
+    const r = await tilbakeforFil("docx", kopi, [n]);
+    expect(python(RUNDOCX, r.bytes!)).toBe("[('Ola Nordmann', True, False)]\n");
+  }, tidsgrense(60000));
+});
+
 // Each entry of a package as Python's zipfile reads it: name in order, time, permissions, bytes, and its packed bytes as stored.
 const ZIPOPPFORINGER = `
 import sys, io, json, struct, zipfile, hashlib
@@ -150,7 +221,7 @@ describe("an Office copy restored entry by entry", () => {
   ] as const)("%s in short codes gives every entry back: in order, with its time, permissions and bytes; one the copy left as it was keeps its packed bytes", async (art, fil, leggTil) => {
     const n = await pseudonymnokler(NOKKEL);
     // Left out: the number cell coded in its shown form comes back as text (the copy does not say it was a number), and a
-    // name split over runs of its own formatting comes back whole in the first run (the copy does not keep where it was split).
+    // name split over runs of its own formatting comes back whole in the first run (these copies carry no sealed record of the split).
     const koder = await kodekart(n, VERDIER.filter((v) => v !== "01017012345" && v !== "Ola Nordmann"));
     const korte = new Map([...koder].map(([v, k]) => [v, `[PERSON_${k.slice(8, 12)}]`]));
     const original = kontorfil(fil);

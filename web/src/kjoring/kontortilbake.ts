@@ -10,6 +10,7 @@ import { dekodEntiteter, escapeAttributt, naturligSammenlign, relasjonsmål } fr
 import { KODELISTE_TITTEL, lesKodeliste, merkelappNokkel, merkelappRegex } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
 import { fjernNokkelEgenskap, lesNokkelEgenskap } from "./nokkelegenskap";
+import { apneDelinger } from "./delinger";
 import type { Bildekodek } from "../documents/bildeleser";
 import { gjenopprettBilderIOffice, type Utsnittsnokkel } from "../documents/utsnitt";
 import type { Filresultat, Kodeoppslag } from "./tilbakeforing";
@@ -170,7 +171,10 @@ function korteSpenn(tekst: string, korte: Map<string, string>, mønster: RegExp 
   return ut;
 }
 
-/** Restores one Office copy; runs inside the resolver's `kjør`. Pictures with sealed cut-outs are drawn back with `nokler`. */
+/**
+ * Restores one Office copy; runs inside the resolver's `kjør`. Pictures with sealed cut-outs are drawn back with `nokler`,
+ * and a Word value the copy took out of several runs goes back into them by the sealed record of its split.
+ */
 export async function tilbakeforOffice(
   bytes: Uint8Array,
   art: Officeart,
@@ -197,7 +201,7 @@ export async function tilbakeforOffice(
   const inn = liste?.bytes ?? bytes;
   const skrevet =
     art === "docx"
-      ? await rewriteDocx(inn, erstatter, [], navnSomFør)
+      ? await rewriteDocx(inn, erstatter, [], navnSomFør, await apneDelinger(bytes, nokler))
       : art === "xlsx"
         ? await rewriteWorkbook(inn, erstatter, [], navnSomFør, false)
         : await rewritePptx(inn, erstatter, [], navnSomFør);

@@ -11,12 +11,22 @@ const NS = "http://schemas.openxmlformats.org/officeDocument/2006/custom-propert
 const VT = "http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes";
 const NOKKEL_ID = /^[0-9A-Z]{4}-[0-9A-Z]{4}$/;
 
-const EGENSKAP = new RegExp(`<(?:[\\w.-]+:)?property(?=[\\s>])[^>]*\\sname\\s*=\\s*"${NOKKELEGENSKAP}"[^>]*>[\\s\\S]*?</(?:[\\w.-]+:)?property\\s*>`, "g");
+/** The split record of a Word copy, sealed with the key (`Delingsbok`). */
+export const DELINGSEGENSKAP = "ZurezQryvat";
+
+const egenskapMonster = (navn: string) =>
+  new RegExp(`<(?:[\\w.-]+:)?property(?=[\\s>])[^>]*\\sname\\s*=\\s*"${navn}"[^>]*>[\\s\\S]*?</(?:[\\w.-]+:)?property\\s*>`, "g");
 const EGENDEF_REL = /<(?:[\w.-]+:)?Relationship(?=[\s/>])[^>]*?(?:\/>|>\s*<\/(?:[\w.-]+:)?Relationship>)/g;
 
 /** Writes the key id into the package; the bytes stay as they were when it cannot be set. */
 export async function settNokkelEgenskap(bytes: Uint8Array, nokkelId: string): Promise<Uint8Array> {
-  if (!NOKKEL_ID.test(nokkelId)) return bytes;
+  return NOKKEL_ID.test(nokkelId) ? settEgenskap(bytes, NOKKELEGENSKAP, nokkelId) : bytes;
+}
+
+/** Writes one text property of ours (letters, digits, Base64) into the package; the bytes stay as they were when it cannot be set. */
+export async function settEgenskap(bytes: Uint8Array, navn: string, verdi: string): Promise<Uint8Array> {
+  if (!/^[\w+/=-]*$/.test(verdi)) return bytes;
+  const EGENSKAP = egenskapMonster(navn);
   let pakke;
   try {
     pakke = await apnePakke(bytes);
@@ -27,7 +37,7 @@ export async function settNokkelEgenskap(bytes: Uint8Array, nokkelId: string): P
   const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
   const rels = await pakke.tekstHvisFinnes("_rels/.rels");
   if (typer === undefined || rels === undefined) return bytes;
-  const egenskap = (pid: number) => `<property fmtid="${FMTID}" pid="${pid}" name="${NOKKELEGENSKAP}"><vt:lpwstr>${nokkelId}</vt:lpwstr></property>`;
+  const egenskap = (pid: number) => `<property fmtid="${FMTID}" pid="${pid}" name="${navn}"><vt:lpwstr>${verdi}</vt:lpwstr></property>`;
   const gammel = await pakke.tekstHvisFinnes(DEL);
   if (gammel !== undefined) {
     const uten = gammel.replace(EGENSKAP, "");
@@ -53,8 +63,12 @@ export async function settNokkelEgenskap(bytes: Uint8Array, nokkelId: string): P
   return pakke.skriv();
 }
 
-/** Removes the key id; the part goes when nothing else is left in it. */
+/** Removes the key id and the split record; the part goes when nothing else is left in it. */
 export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array> {
+  return fjernEgenskaper(bytes, [NOKKELEGENSKAP, DELINGSEGENSKAP]);
+}
+
+async function fjernEgenskaper(bytes: Uint8Array, navn: readonly string[]): Promise<Uint8Array> {
   let pakke;
   try {
     pakke = await apnePakke(bytes);
@@ -63,8 +77,8 @@ export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array
     return bytes;
   }
   const gammel = await pakke.tekstHvisFinnes(DEL);
-  if (gammel === undefined || !gammel.match(EGENSKAP)) return bytes;
-  const uten = gammel.replace(EGENSKAP, "");
+  if (gammel === undefined || !navn.some((n) => gammel.match(egenskapMonster(n)))) return bytes;
+  const uten = navn.reduce((xml, n) => xml.replace(egenskapMonster(n), ""), gammel);
   if (/<(?:[\w.-]+:)?property(?=[\s>])/.test(uten)) pakke.zip.file(DEL, uten);
   else {
     pakke.zip.remove(DEL);
@@ -78,13 +92,18 @@ export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array
 
 /** The key id the copy was made with, or undefined. */
 export async function lesNokkelEgenskap(bytes: Uint8Array): Promise<string | undefined> {
+  const id = await lesEgenskap(bytes, NOKKELEGENSKAP);
+  return id && NOKKEL_ID.test(id) ? id : undefined;
+}
+
+/** One text property of ours, or undefined. */
+export async function lesEgenskap(bytes: Uint8Array, navn: string): Promise<string | undefined> {
   try {
     const xml = await (await apnePakke(bytes)).tekstHvisFinnes(DEL);
-    const første = xml?.match(EGENSKAP)?.[0];
-    const id = første && /<(?:[\w.-]+:)?lpwstr(?=[\s>])[^>]*>([^<]*)</.exec(første)?.[1].trim();
-    return id && NOKKEL_ID.test(id) ? id : undefined;
+    const første = xml?.match(egenskapMonster(navn))?.[0];
+    return (første && /<(?:[\w.-]+:)?lpwstr(?=[\s>])[^>]*>([^<]*)</.exec(første)?.[1].trim()) || undefined;
   } catch {
-    // no readable property: the copy names no key
+    // no readable property: the copy records nothing under that name
     return undefined;
   }
 }

@@ -13,6 +13,7 @@ import { INGEN_FILBEHANDLER, KOPIER_STIEN, kopierTekst, STIEN_KOPIERT } from "..
 
 export const VELG_TITTEL = "Velg kopimappen eller kopiene Vuzuv laget";
 export const VELG_KNAPP = "Tilbakefør";
+export const VELG_MAPPETITTEL = "Velg kopimappen Vuzuv laget";
 export const ADVARSEL = "Det tilbakeførte har personopplysningene i seg igjen.";
 
 export interface Tilbakeført {

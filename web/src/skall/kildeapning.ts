@@ -154,7 +154,7 @@ export function useKildeåpning(ulagret: MutableRefObject<(() => boolean) | null
 
   const rens = () =>
     void åpne(async () => {
-      const stier = await vert.velgMappeEllerDokumenter("Velg en mappe eller dokumenter å rense", "Rens");
+      const stier = await vert.velgMappeEllerDokumenter("Velg en mappe eller dokumenter å rense", "Rens", "Velg en mappe å rense");
       return stier.length ? valgFraStier(stier, listDokumenter, false) : null;
     });
 

@@ -176,6 +176,7 @@ describe("shell", () => {
     expect(vertstand.kall.find((k) => k.navn === "velgMappeEllerDokumenter")?.args).toEqual([
       "Velg kopimappen eller kopiene Vuzuv laget",
       "Tilbakefør",
+      "Velg kopimappen Vuzuv laget",
     ]);
     expect(stand.tilbakefor.mock.calls.map((k) => k.slice(0, 2))).toEqual([
       ["/k/a-klar", "mappe"],

@@ -3,7 +3,7 @@
 import { useCallback, useRef, useState } from "react";
 import { feilmelding } from "../grunn/sma";
 import { vert } from "../vert/vert";
-import { tilbakeførStier, VELG_KNAPP, VELG_TITTEL, type Tilbakeforingsutfall } from "./Tilbakeforing";
+import { tilbakeførStier, VELG_KNAPP, VELG_MAPPETITTEL, VELG_TITTEL, type Tilbakeforingsutfall } from "./Tilbakeforing";
 
 export interface Tilbakeforingsstand {
   framdrift: string | null;
@@ -18,7 +18,7 @@ export function useTilbakeføring(melding: (tekst: string) => void) {
     if (kjører.current) return;
     kjører.current = true;
     try {
-      const stier = await vert.velgMappeEllerDokumenter(VELG_TITTEL, VELG_KNAPP);
+      const stier = await vert.velgMappeEllerDokumenter(VELG_TITTEL, VELG_KNAPP, VELG_MAPPETITTEL);
       if (!stier.length) return;
       melding("");
       setTilbake({ framdrift: "Leser …", utfall: null });

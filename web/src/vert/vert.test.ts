@@ -129,13 +129,13 @@ describe("methods", () => {
     expect(kall[2].a).toEqual({ options: { directory: true, multiple: false, title: "Velg mappe å rense" } });
   });
 
-  it("fall back to the folder picker when the combined picker fails", async () => {
+  it("fall back to the folder picker under a title that promises a folder only", async () => {
     svar = async (k) => {
       if (k === "velg_mappe_eller_dokumenter") throw "Command velg_mappe_eller_dokumenter not found";
       return null;
     };
-    expect(await vert.velgMappeEllerDokumenter("Velg kilde", "Velg")).toEqual([]);
-    expect(kall[1]).toEqual({ k: "plugin:dialog|open", a: { options: { directory: true, multiple: false, title: "Velg kilde" } } });
+    expect(await vert.velgMappeEllerDokumenter("Velg en mappe eller dokumenter", "Velg", "Velg en mappe")).toEqual([]);
+    expect(kall[1]).toEqual({ k: "plugin:dialog|open", a: { options: { directory: true, multiple: false, title: "Velg en mappe" } } });
   });
 
   it.each([
@@ -148,7 +148,7 @@ describe("methods", () => {
       if (k === "velg_mappe_eller_dokumenter") throw feil;
       return "/a";
     };
-    const valgt = vert.velgMappeEllerDokumenter("Velg kilde", "Velg");
+    const valgt = vert.velgMappeEllerDokumenter("Velg kilde", "Velg", "Velg mappe");
     if (faller) expect(await valgt).toEqual(["/a"]);
     else await expect(valgt).rejects.toBe(feil);
   });

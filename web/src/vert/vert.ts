@@ -298,13 +298,14 @@ export const vert = {
       return false;
     }
   },
-  async velgMappeEllerDokumenter(tittel: string, knapp: string): Promise<string[]> {
+  /** `mappetittel` titles the folder chooser that stands in where the host has no chooser for both: it picks no documents. */
+  async velgMappeEllerDokumenter(tittel: string, knapp: string, mappetittel: string): Promise<string[]> {
     try {
       return await kallVert<string[]>("velg_mappe_eller_dokumenter", { tittel, knapp });
     } catch (e) {
       // Without the combined chooser here, the folder chooser; its own failure is the caller's.
       if (!erIkkeIUtgaven(e)) throw e;
-      const mappe = await vert.pickFolder(tittel);
+      const mappe = await vert.pickFolder(mappetittel);
       return mappe ? [mappe] : [];
     }
   },

@@ -193,3 +193,46 @@ describe("xlsxGjengiver", () => {
     expect(v.deler[0].navn).toBe("<img src=x onerror=alert(1)>");
   });
 });
+
+describe("the sheet's columns", () => {
+  /** Each column letter's width as the view lays it out, and the header edge that drags it. */
+  async function kolonner() {
+    const v = await vis("kolonner.xlsx");
+    const ark = v.deler[0].el;
+    const cols = [...ark.querySelectorAll("table.xl-tabell col")].map((c) => Number(/(\d+)px\)/.exec(c.getAttribute("style") ?? "")?.[1]));
+    const hode = [...ark.querySelectorAll("tr.xl-hode th")];
+    const bredde = (bokstav: string) => cols[hode.findIndex((th) => th.textContent === bokstav)];
+    return { v, ark, bredde, kant: (bokstav: string) => hode.find((th) => th.textContent === bokstav)!.querySelector<HTMLElement>(".xl-dra")! };
+  }
+
+  it.each([
+    ["A: the longest name beside a value, not the heading that runs over empty cells", "A", 25 * 7 + 10],
+    ["B: an identity number written as text", "B", 11 * 7 + 10],
+    ["C: a number in its shown format", "C", `1${NB}234${NB}567,89`.length * 7 + 10],
+    ["D: the width the author set", "D", 35],
+    ["E: a long text, no wider than the bound", "E", 320],
+    ["F: a text with nothing to its right runs over and keeps the standard width", "F", 64],
+  ])("%s", async (_navn, bokstav, ventet) => {
+    expect((await kolonner()).bredde(bokstav)).toBe(ventet);
+  });
+
+  it("widen and narrow by dragging a header's right edge, for every piece of the sheet, and not below a sliver", async () => {
+    const { ark, kant } = await kolonner();
+    const rutenett = ark.querySelector<HTMLElement>(".xl-rutenett")!;
+    const total = Number(rutenett.dataset.bredde);
+    const a = kant("A");
+    const mus = (type: string, clientX: number, mål: EventTarget = window) => mål.dispatchEvent(new MouseEvent(type, { bubbles: true, cancelable: true, button: 0, clientX }));
+    mus("mousedown", 100, a);
+    mus("mousemove", 160);
+    expect([rutenett.style.getPropertyValue(`--xk${a.dataset.kol}`), rutenett.style.getPropertyValue("--xl-bredde")]).toEqual([`${185 + 60}px`, `${total + 60}px`]);
+    mus("mouseup", 160);
+    mus("mousemove", 400);
+    expect(rutenett.style.getPropertyValue(`--xk${a.dataset.kol}`)).toBe("245px");
+    mus("mousedown", 300, a);
+    mus("mousemove", 0);
+    mus("mouseup", 0);
+    expect(rutenett.style.getPropertyValue(`--xk${a.dataset.kol}`)).toBe("16px");
+    // Every table of the sheet reads the same variables.
+    expect([...ark.querySelectorAll("table.xl-tabell")].every((t) => t.getAttribute("style")!.includes("var(--xl-bredde"))).toBe(true);
+  });
+});

@@ -61,7 +61,8 @@ export interface Ark {
   diagramark: boolean;
   rader: Map<number, Celle[]>;
   radinfo: Map<number, { høyde?: number; skjult?: boolean; s?: number }>;
-  kolinfo: Map<number, { bredde?: number; skjult?: boolean; s?: number }>;
+  /** `egen`: a width the author set (customWidth), kept as it is; other columns widen to what they show. */
+  kolinfo: Map<number, { bredde?: number; skjult?: boolean; s?: number; egen?: boolean }>;
   standardHøyde: number;
   standardBredde: number;
   sammenslått: Område[];
@@ -439,7 +440,12 @@ async function lesArk(pakke: Pakke, sti: string, ark: Ark, strenger: { tekst: st
   for (const col of alle(en(xml, "cols")?.indre, "col")) {
     const min = Math.max(1, tall(col.a.min, 1));
     const max = Math.min(16384, tall(col.a.max, min), min + 2000);
-    const info = { bredde: col.a.width !== undefined ? breddePx(tall(col.a.width, 0)) : undefined, skjult: sann(col.a.hidden), s: col.a.style !== undefined ? tall(col.a.style, 0) : undefined };
+    const info = {
+      bredde: col.a.width !== undefined ? breddePx(tall(col.a.width, 0)) : undefined,
+      skjult: sann(col.a.hidden),
+      s: col.a.style !== undefined ? tall(col.a.style, 0) : undefined,
+      egen: sann(col.a.customWidth),
+    };
     for (let c = min; c <= max; c++) ark.kolinfo.set(c - 1, info);
   }
   let forrigeRad = -1;
@@ -919,6 +925,66 @@ function radTilHtml(g: Arkgitter, plan: Radplan): string {
   return tr.join("");
 }
 
+/** Bounds of a column's width from what it shows: a value is read whole up to the widest. */
+const MAKS_KOLONNEBREDDE = 320;
+const MINSTE_KOLONNEBREDDE = 16;
+const INNHOLDSRADER = 2000;
+
+const vistTekst = (v: Vist) => v.tekst ?? v.egen ?? v.løp?.map((l) => l.tekst).join("") ?? v.biter?.map((b) => b.t).join("") ?? "";
+
+/**
+ * The width each column needs for the values it shows (the first rows of a long sheet), within bounds.
+ * A left-aligned text with an empty cell to its right runs over it and asks for nothing; wrapped and merged cells neither.
+ */
+function innholdsbredder(ark: Ark, celleKart: Map<number, Celle[]>, bok: Arbeidsbok, tekster: Celletekster, stilFor: (c: Celle | undefined, r: number, k: number) => Cellestil): Map<number, number> {
+  const ut = new Map<number, number>();
+  const flettet = (r: number, k: number) => ark.sammenslått.some((o) => r >= o.r1 && r <= o.r2 && k >= o.c1 && k <= o.c2);
+  let rader = 0;
+  for (const [r, celler] of celleKart) {
+    if (++rader > INNHOLDSRADER) break;
+    celler.forEach((c, k) => {
+      const stil = stilFor(c, r, k);
+      if (stil.bryt) return;
+      const v = visCelle(c, stil, bok, tekster[r]?.[k]);
+      const tekst = vistTekst(v);
+      if (!tekst) return;
+      const nabo = celler[k + 1];
+      const renner = (stil.vannrett ?? v.justering ?? "l") === "l" && (!nabo || nabo.v === "");
+      if (renner || flettet(r, k)) return;
+      const w = Math.min(MAKS_KOLONNEBREDDE, Math.ceil(tekst.length * 7 + 10));
+      if (w > (ut.get(k) ?? 0)) ut.set(k, w);
+    });
+  }
+  return ut;
+}
+
+/** A column's width follows its header's right edge while the mouse drags it; the sheet's pieces built later take it too. */
+function dragKolonner(rot: HTMLElement): void {
+  rot.addEventListener("mousedown", (e) => {
+    const kant = (e.target as HTMLElement | null)?.closest?.(".xl-dra") as HTMLElement | null;
+    const rutenett = kant?.closest<HTMLElement>(".xl-rutenett");
+    if (!kant || !rutenett || e.button !== 0) return;
+    e.preventDefault();
+    e.stopPropagation();
+    const navn = `--xk${kant.dataset.kol}`;
+    const fra = parseFloat(rutenett.style.getPropertyValue(navn)) || Number(kant.dataset.b);
+    const totalt = parseFloat(rutenett.style.getPropertyValue("--xl-bredde")) || Number(rutenett.dataset.bredde);
+    const x0 = e.clientX;
+    const vindu = rot.ownerDocument.defaultView ?? window;
+    const flytt = (m: MouseEvent) => {
+      const bredde = Math.max(MINSTE_KOLONNEBREDDE, Math.round(fra + m.clientX - x0));
+      rutenett.style.setProperty(navn, `${bredde}px`);
+      rutenett.style.setProperty("--xl-bredde", `${totalt + bredde - fra}px`);
+    };
+    const slipp = () => {
+      vindu.removeEventListener("mousemove", flytt, true);
+      vindu.removeEventListener("mouseup", slipp, true);
+    };
+    vindu.addEventListener("mousemove", flytt, true);
+    vindu.addEventListener("mouseup", slipp, true);
+  });
+}
+
 /** One sheet as HTML text (a long one with empty blocks for its pieces), and what merges hide. */
 export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: Celletekster, samler: CssSamler, alleArk: readonly Ark[]): { html: string; skjultUnder: { ref: string; verdi: string }[]; blokker: Arkblokk[] } {
   const tabs = faner(alleArk, indeks);
@@ -928,11 +994,13 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
 
   const stilFor = (c: Celle | undefined, r: number, k: number) => bok.stiler[c?.s ?? ark.radinfo.get(r)?.s ?? ark.kolinfo.get(k)?.s ?? 0] ?? bok.stiler[0];
   const { celleKart, sisteRad, sisteKol, bruktRad, bruktKol } = brukteCeller(ark);
+  const innhold = innholdsbredder(ark, celleKart, bok, tekster, stilFor);
 
   const kolBredde = (c: number) => {
     const i = ark.kolinfo.get(c);
     const b = i?.bredde ?? ark.standardBredde;
-    return i?.skjult && b < 8 ? ark.standardBredde : b;
+    const vist = i?.skjult && b < 8 ? ark.standardBredde : b;
+    return i?.egen || i?.skjult ? vist : Math.max(vist, innhold.get(c) ?? 0);
   };
   const radHøyde = (r: number) => {
     const i = ark.radinfo.get(r);
@@ -956,13 +1024,17 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   const kolX: number[] = [];
   let x = hodeBredde;
   const colgroup = [`<col style="width:${hodeBredde}px">`];
-  for (const k of kolonner.liste) {
+  const kolBredder = new Map<number, number>();
+  kolonner.liste.forEach((k, i) => {
     const w = typeof k === "number" ? kolBredde(k) : 28;
     if (typeof k === "number") kolX[k] = x;
     x += w;
-    colgroup.push(`<col style="width:${w}px">`);
-  }
+    kolBredder.set(i, w);
+    // A column the user widens by its header's edge takes its width from the sheet's own variable.
+    colgroup.push(`<col style="width:var(--xk${i}, ${w}px)">`);
+  });
   const totalBredde = x;
+  const breddeStil = `var(--xl-bredde, ${x}px)`;
 
   const kantTekst = (k: Kantlinje | undefined) => (k ? `${k.stil} ${k.farge}` : undefined);
   const kolPlass = new Map(vistKol.map((k, i) => [k, i]));
@@ -983,19 +1055,20 @@ export function arkTilHtml(ark: Ark, indeks: number, bok: Arbeidsbok, tekster: C
   };
 
   const deler: string[] = [];
-  deler.push(`${før}<div class="xl-rutenett" style="position:relative;width:${totalBredde}px">`);
-  const tabellStart = `<table class="xl-tabell" style="width:${totalBredde}px"><colgroup>${colgroup.join("")}</colgroup>`;
+  deler.push(`${før}<div class="xl-rutenett" style="position:relative;width:${breddeStil}" data-bredde="${totalBredde}">`);
+  const tabellStart = `<table class="xl-tabell" style="width:${breddeStil}"><colgroup>${colgroup.join("")}</colgroup>`;
   // Header row.
   const hode: string[] = [`<tr class="xl-hode ${IKKE_TEKST}" style="height:20px"><th class="xl-hj"></th>`];
-  for (const k of kolonner.liste) {
+  kolonner.liste.forEach((k, i) => {
     if (typeof k !== "number") {
       hode.push(`<th title="${esc(`Kolonne ${kolonnebokstaver(k[0])}–${kolonnebokstaver(k[1])} er tomme`)}">⋯</th>`);
-      continue;
+      return;
     }
     const skjult = ark.kolinfo.get(k)?.skjult;
     const topp = kantTekst(stilFor(celleKart.get(0)?.[k], 0, k).kant.t);
-    hode.push(`<th${skjult ? ` class="xl-sk" title="Skjult kolonne"` : ""}${topp ? ` style="border-bottom:${topp}"` : ""}>${kolonnebokstaver(k)}</th>`);
-  }
+    const kant = `<span class="xl-dra" data-kol="${i}" data-b="${kolBredder.get(i)}" title="Dra for å endre bredden"></span>`;
+    hode.push(`<th${skjult ? ` class="xl-sk" title="Skjult kolonne"` : ""}${topp ? ` style="border-bottom:${topp}"` : ""}>${kolonnebokstaver(k)}${kant}</th>`);
+  });
   hode.push("</tr>");
 
   const radY: number[] = [];
@@ -1209,6 +1282,7 @@ const GRUNNSTIL = (o: string, grunn: string) => `
 .${o} .xl-tabell td.xl-ov{overflow:visible}.${o} .xl-ov .xl-v{position:relative;z-index:1;overflow:hidden}
 .${o} .xl-tabell th{font:11px system-ui,sans-serif;color:#555;background:#f3f3f3;border-right:1px solid #d0d0d0;border-bottom:1px solid #d0d0d0;font-weight:400;overflow:hidden}
 .${o} .xl-tabell th.xl-sk{background:#e6e6e6;color:#999}
+.${o} .xl-tabell th{position:relative}.${o} .xl-dra{position:absolute;top:0;right:0;width:6px;height:100%;cursor:col-resize}
 .${o} .xl-tabell td.xl-km{background-image:linear-gradient(225deg,#d33 4px,transparent 4px)}
 .${o} .xl-gap td{color:#888;font:11px system-ui,sans-serif;text-align:center}
 .${o} .xl-merknad{margin:6px 0;color:#7a5b00;font:12px system-ui,sans-serif}
@@ -1301,6 +1375,7 @@ async function gjengiXlsx(bytes: Uint8Array, fil: Visningsfil, document: Documen
   // The first sheet's first piece at once (it fills a screen); without an observer every piece.
   if (stoppVakt) (ark[0].blokker.length ? utsatte[0] : undefined)?.bygg();
   else for (const u of utsatte) u.bygg();
+  dragKolonner(rot);
   rot.addEventListener("click", (e) => {
     const knapp = (e.target as HTMLElement | null)?.closest?.("button[data-ark]") as HTMLElement | null;
     if (!knapp) return;

@@ -61,6 +61,20 @@ for r in range(2, 200):
 bred.cell(row=400, column=1, value="Etter gapet")
 wb.save(os.path.join(here, "ark.xlsx"))
 
+# Columns without a width of their own next to each other, one the author made
+# narrow, one longer than any column should be, a heading over empty cells.
+kol = openpyxl.Workbook()
+sk = kol.active
+sk.title = "Søkere"
+sk["A1"] = "Oversikt over søkere til kommunale boliger i 2026"
+for r, rad in enumerate([("Kari Nordmann-Kristiansen", "01017012345", 1234567.891, "Smal kolonne", "x" * 200, "slutt"),
+                         ("Ola Hansen", "15057512345", 12.5, "Smal", "kort", "slutt")], start=3):
+    for c, v in enumerate(rad, start=1):
+        sk.cell(row=r, column=c, value=v)
+    sk.cell(row=r, column=3).number_format = "#,##0.00"
+sk.column_dimensions["D"].width = 5
+kol.save(os.path.join(here, "kolonner.xlsx"))
+
 # openpyxl empties the cells under a merge; Excel keeps what was there.
 import zipfile
 kilde = os.path.join(here, "ark.xlsx")
