@@ -214,7 +214,7 @@ Resultat<Ferdig> kopidel_skriv(const std::string& maal, const std::string& data,
   }
   const auto it = kopideler.find(maal);
   if (it == kopideler.end()) return Feil{"Kopien er ikke begynt."};
-  struct stat st{};
+  struct stat st {};
   // Parts come in order: a gap or an overlap would be a copy no one verified.
   if (::fstat(it->second, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != fra) {
     glem_kopidel(maal);
@@ -222,7 +222,8 @@ Resultat<Ferdig> kopidel_skriv(const std::string& maal, const std::string& data,
   }
   std::size_t skrevet = 0;
   while (skrevet < bytes->size()) {
-    const ssize_t n = ::pwrite(it->second, bytes->data() + skrevet, bytes->size() - skrevet, static_cast<off_t>(fra + skrevet));
+    const ssize_t n =
+        ::pwrite(it->second, bytes->data() + skrevet, bytes->size() - skrevet, static_cast<off_t>(fra + skrevet));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int e = errno;
@@ -248,7 +249,7 @@ Resultat<Ferdig> kopidel_fullfor(const std::string& maal, const std::optional<st
     std::lock_guard l(kopidel_mutex);
     const auto it = kopideler.find(maal);
     if (it == kopideler.end()) return Feil{"Kopien er ikke begynt."};
-    struct stat st{};
+    struct stat st {};
     if (::fstat(it->second, &st) != 0) return Feil{"Kunne ikke lese kopien: " + plattform::systemtekst(errno)};
     auto r = les_del(it->second, 0, static_cast<std::uint64_t>(st.st_size));
     glem_kopidel(maal);

@@ -18,7 +18,7 @@ import sys
 MIB = 1 << 20
 linje = "Vedtaket kan påklages innen tre uker fra det er mottatt, og svaret sendes i posten.\n".encode()
 ut = bytearray("Saksbehandler Kari Nordmann har ansvaret for saken.\n".encode())
-# Values on the lines around each 8 MiB seam, whichever line the seam falls on.
+# Values on the lines around every eighth block seam (blocks of 1 MiB), whichever line a seam falls on.
 planter = ["Fødselsnummer 13097248022 er registrert.\n", "Kontakt Ingrid Haugen på telefon 915 52 344.\n"]
 for grense in range(8 * MIB, 34 * MIB, 8 * MIB):
     while len(ut) < grense - 300:

@@ -349,3 +349,41 @@ TEST_F(Skrivevakt, DreptSkriverEtterlaterAldriHalveFiler) {
     }
   }
 }
+
+namespace {
+std::string b64(std::string_view s) {
+  return base64::skriv({reinterpret_cast<const std::uint8_t*>(s.data()), s.size()});
+}
+}  // namespace
+
+// A copy written in parts: laid in place whole, with its digest in the marker, only when it is finished; parts
+// out of order and parts of a copy never begun are refused; a dropped copy leaves nothing.
+TEST_F(Skrivevakt, KopiIDelerLeggesPaPlassForstNarDenErFerdig) {
+  const std::string maal = mappe + "/stor.txt";
+  ASSERT_TRUE(svar(kopidel_skriv(maal, b64("en "), 0)).ok);
+  ASSERT_TRUE(svar(kopidel_skriv(maal, b64("to"), 3)).ok);
+  EXPECT_FALSE(fs::exists(maal));
+  auto lest = kopidel_les(maal, 1, 4);
+  ASSERT_TRUE(lest);
+  EXPECT_EQ(*lest, "n to");
+  ASSERT_TRUE(svar(kopidel_fullfor(maal, std::nullopt)).ok);
+  EXPECT_EQ(prosjekttest::les(maal), "en to");
+  // The marker knows it as the host's own, so a later run may replace it.
+  EXPECT_EQ(merke().filer.at("stor.txt").size(), 64u);
+
+  EXPECT_FALSE(kopidel_skriv(maal, b64("x"), 5));
+  ASSERT_TRUE(svar(kopidel_skriv(maal, b64("tre"), 0)).ok);
+  EXPECT_FALSE(kopidel_skriv(maal, b64("x"), 7));
+  // Out of order, the copy is dropped: nothing of it can be finished.
+  EXPECT_FALSE(kopidel_fullfor(maal, std::nullopt));
+  ASSERT_TRUE(svar(kopidel_skriv(maal, b64("tre"), 0)).ok);
+  ASSERT_TRUE(svar(kopidel_forkast(maal)).ok);
+  EXPECT_FALSE(kopidel_les(maal, 0, 1));
+  EXPECT_EQ(prosjekttest::les(maal), "en to");
+
+  // Outside the copy folders nothing is laid, however it was written.
+  const std::string ute = tmp / "ute.txt";
+  ASSERT_TRUE(svar(kopidel_skriv(ute, b64("hei"), 0)).ok);
+  EXPECT_FALSE(kopidel_fullfor(ute, std::nullopt));
+  EXPECT_FALSE(fs::exists(ute));
+}

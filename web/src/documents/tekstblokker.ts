@@ -7,8 +7,12 @@ import { filtypepost } from "../grunn/filtyper";
 import { sha256Lopende } from "../grunn/krypto";
 import { blokkdekoder, dekodTekst, type Dekodet } from "../grunn/tekstkoding";
 
-/** Bytes per block, and characters of the block before read in front of the next; tests lower them. */
-export const tekstblokk = { størrelse: 8 * 1024 * 1024, kant: 4096 };
+/**
+ * A text over `grense` bytes is read in blocks of `størrelse` bytes, each with `kant` characters of the block
+ * before in front. Detection and coding hold many times a block's size while they work: small blocks keep
+ * the run's memory low, and cost nothing in time. Tests lower them.
+ */
+export const tekstblokk = { grense: 8 * 1024 * 1024, størrelse: 1024 * 1024, kant: 4096 };
 
 export type Delleser = (fra: number, lengde: number) => Promise<Uint8Array>;
 
@@ -33,9 +37,9 @@ export interface Tekststrom {
 export const ENDRET_UNDERVEIS = "endret mens den ble lest — kjør på nytt";
 const mib = (n: number) => Math.floor(n / (1024 * 1024));
 
-/** A plain text (not JSON, whose escapes span the whole file) over one block is read in blocks. */
+/** A plain text (not JSON, whose escapes span the whole file) over `tekstblokk.grense` is read in blocks. */
 export function lesesIBlokker(ext: string, størrelse: number): boolean {
-  return filtypepost(ext)?.leser === "rentekst" && størrelse > tekstblokk.størrelse;
+  return filtypepost(ext)?.leser === "rentekst" && størrelse > tekstblokk.grense;
 }
 
 /** Where a block read from `fra` ends: after its last line end, else at a character boundary. */
@@ -71,7 +75,7 @@ export async function lesTekstdeler(
       const d = dekodTekst(del);
       dekod = blokkdekoder(d.koding);
       if (!dekod)
-        throw new Error(`for stor til å leses (over ${mib(tekstblokk.størrelse)} MiB tekst i UTF-16 eller blandet tegnsett; lagre den som UTF-8 eller del den i mindre filer)`);
+        throw new Error(`for stor til å leses (over ${mib(tekstblokk.grense)} MiB tekst i UTF-16 eller blandet tegnsett; lagre den som UTF-8 eller del den i mindre filer)`);
       ut.koding = d.koding;
       ut.bom = d.bom;
       tekst = d.tekst;

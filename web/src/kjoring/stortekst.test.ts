@@ -61,7 +61,7 @@ async function rens(tekst: string) {
 
 describe("a text read in blocks", () => {
   const før = { ...tekstblokk };
-  beforeEach(() => Object.assign(tekstblokk, { størrelse: 64 * 1024, kant: 512 }));
+  beforeEach(() => Object.assign(tekstblokk, { grense: 64 * 1024, størrelse: 64 * 1024, kant: 512 }));
   afterEach(() => Object.assign(tekstblokk, før));
 
   it("finds and replaces an identity number and a name that stand over a seam inside one long line", async () => {
