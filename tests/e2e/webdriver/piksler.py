@@ -48,12 +48,15 @@ def boks(okt, el):
 
 def apne(okt, navn, forhold):
     """Opens the file and waits for its surface (known by its width to height) with the face on it."""
-    okt.js("[...document.querySelectorAll('.mv-fil')].find((f) => f.textContent.includes(arguments[0])).click()", navn)
-    okt.vent(f"const f = {FLATE}; const img = f && f.querySelector('img, canvas'); const r = f && f.getBoundingClientRect();"
+    # Right after the scan the review opens its first file as it settles: a click that lands before that is
+    # taken back, so the file is clicked again until it is the open one.
+    okt.vent(f"const rad = [...document.querySelectorAll('.mv-fil')].find((f) => f.textContent.includes(arguments[1]));"
+             "if (rad && !rad.classList.contains('on')) { rad.click(); return false; }"
+             f"const f = {FLATE}; const img = f && f.querySelector('img, canvas'); const r = f && f.getBoundingClientRect();"
              "return !!img && (img.tagName !== 'IMG' || img.complete && img.naturalWidth > 0) && r.width > 50"
              " && Math.abs(r.width / r.height - arguments[0]) < 0.05"
              f" && !!{ANSIKT} && {ANSIKT}.getBoundingClientRect().width > 5",
-             90, f"{navn}: siden eller ansiktet vises ikke", forhold, diagnose=VISNINGEN)
+             90, f"{navn}: siden eller ansiktet vises ikke", forhold, navn, diagnose=VISNINGEN)
 
 
 def inni(b, kant=0.15):
