@@ -29,13 +29,15 @@ const std::map<std::string, Art>& kommandoindeks() {
     // Files and folders
     {"vis_i_finder", S}, {"list_documents", A}, {"list_ukjente", A}, {"read_file_b64", A}, {"open_export_dir", S},
     {"ror_nokkel", S}, {"ror_mappe", S}, {"list_ror", S}, {"pick_folder", S}, {"lagre_tekstfil", S},
-    {"egne_ventende", S}, {"apne_ventende", S}, {"velg_mappe_eller_dokumenter", S},
+    {"egne_ventende", S}, {"apne_ventende", S}, {"velg_mappe_eller_dokumenter", S}, {"les_fildel", A},
+    {"kopidel_les", A},
     // Projects, copy folders and work folders
     {"prosjekt_les", S}, {"prosjekt_skriv", S}, {"prosjekt_slett", S}, {"prosjekt_slett_fil", S},
     {"prosjekt_rydd", S}, {"prosjekt_filer", S}, {"prosjekt_liste", S}, {"prosjekt_sist_skrevet", S},
     {"prosjekt_laas", S}, {"prosjekt_slipp", S}, {"merk_kopimappe", S}, {"legg_ved_siden", S},
     {"lag_eksportmappe", S}, {"gjenbruk_eksportmappe", S}, {"write_file_b64", S}, {"write_text_file", S},
-    {"lag_arbeidsmappe", S}, {"slipp_arbeidsmappe", S},
+    {"lag_arbeidsmappe", S}, {"slipp_arbeidsmappe", S}, {"kopidel_skriv", S}, {"kopidel_fullfor", S},
+    {"kopidel_forkast", S},
     // Backups, audit log and change-log export
     {"revisjon_skriv", S}, {"bruker_info", S}, {"logg_lagre", A}, {"sikkerhetskopi_lag", A},
     {"sikkerhetskopi_liste", A}, {"sikkerhetskopi_slett", A}, {"sikkerhetskopi_plass", A},
@@ -68,7 +70,7 @@ const std::map<std::string, Art>& kommandoindeks() {
 }  // namespace
 
 TEST(Kommandoindeks, EveryServedCommandIsIndexedWithItsMode) {
-  ASSERT_EQ(kommandoindeks().size(), 111u);
+  ASSERT_EQ(kommandoindeks().size(), 116u);
   const auto& tabell = app_kommandoer();
   for (const auto& navn : tabell.navn()) {
     // The shell's plug-in commands (dialogs, links) are not app commands.
