@@ -14,6 +14,17 @@ import { blokkdekoder, dekodTekst, type Dekodet } from "../grunn/tekstkoding";
  */
 export const tekstblokk = { grense: 8 * 1024 * 1024, størrelse: 1024 * 1024, kant: 4096 };
 
+/**
+ * A text read in blocks keeps its findings for the copy and the verifier, and the run's memory grows with
+ * them: past this many the text is refused, as a hostile one packed with names would otherwise take the
+ * machine's memory and hours. Tests lower it.
+ */
+export const stortekstgrense = { funn: 100_000 };
+/** The start of the refusal's text, which the reading's failure text passes on as it stands. */
+export const FOR_MANGE_FUNN = "for mange funn til å renses i én kjøring";
+export const forMangeFunn = () =>
+  `${FOR_MANGE_FUNN} (over ${String(stortekstgrense.funn).replace(/\B(?=(\d{3})+$)/g, " ")}); del den i mindre filer`;
+
 export type Delleser = (fra: number, lengde: number) => Promise<Uint8Array>;
 
 /** One block: its bytes [fra, til) of the file, the index of its first character in the whole text, its text. */

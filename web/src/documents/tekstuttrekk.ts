@@ -5,6 +5,7 @@
 import { dekodingsnotat, dekodTekst } from "../grunn/tekstkoding";
 import { harSystemfeil } from "../grunn/systemtekster";
 import { PdfOverGrense } from "./pdfgrenser";
+import { FOR_MANGE_FUNN } from "./tekstblokker";
 import { avsnittsrader, type Spenn, type Tabellrad, type Tekstuttrekk } from "./uttrekk";
 import { endelserDer, erFiltype, filtypepostEksakt, type Leserslot, type Officeart } from "../grunn/filtyper";
 
@@ -258,6 +259,7 @@ export function lesefeilTekst(bytes: Uint8Array | null | undefined, ext: string,
     // The host refuses files too large to carry to the page.
     const stor = /for stor til å leses \([^)]*\)/.exec(melding);
     if (stor) return stor[0];
+    if (melding.startsWith(FOR_MANGE_FUNN)) return melding;
     return `kunne ikke åpnes (${melding})`;
   }
   if (bytes.length === 0) return "tom fil (0 byte)";

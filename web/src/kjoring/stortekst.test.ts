@@ -6,6 +6,7 @@ import { lagKodemotor } from "./kodemotor";
 import { skrivKopier, type Vertsflate } from "./kopiskriver";
 import { brukKommandoer } from "./kopitesthjelp";
 import { skannKilde } from "./skann";
+import { stortekstgrense } from "../documents/tekstblokker";
 
 const FNR = "13097248022";
 const NAVN = "Kari Nordmann";
@@ -100,6 +101,20 @@ describe("a text read in blocks", () => {
     const tredje = kopi!.slice(kopi!.indexOf("Liste:"));
     expect(tredje.startsWith(`Liste: `)).toBe(true);
     expect(tredje.split("\n")[0]).toBe("Liste: [Person 1], [Person 1]; [Person 1].");
+  });
+
+  it("refuses a text packed with more findings than a run keeps, with the reason, and makes no copy", async () => {
+    const grense = stortekstgrense.funn;
+    stortekstgrense.funn = 500;
+    try {
+      const linje = "Kari Nordmann ringte om saken sin, og Ola Hansen noterte.\n";
+      const { skann, r, kopi } = await rens(linje.repeat(Math.ceil((3 * tekstblokk.størrelse) / linje.length)));
+      expect(skann.lesefeil["logg.txt"]).toMatch(/^for mange funn til å renses i én kjøring \(over 500\)/);
+      expect(r.skrevne).toEqual([]);
+      expect(kopi).toBeUndefined();
+    } finally {
+      stortekstgrense.funn = grense;
+    }
   });
 
   it("is not laid in place when the source changed between the reading and the copy", async () => {

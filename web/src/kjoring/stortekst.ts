@@ -5,7 +5,7 @@
 // once is replaced everywhere), hands the host the copy in parts, reads it
 // back part by part for the verifier, and only then has it laid in place.
 import type { Funn } from "../detect/funn";
-import { kant, lesTekstdeler, tekstblokk, type Delleser, type Tekststrom } from "../documents/tekstblokker";
+import { forMangeFunn, kant, lesTekstdeler, stortekstgrense, tekstblokk, type Delleser, type Tekststrom } from "../documents/tekstblokker";
 import { tekstrader, type Dokumentoppforing, type Tabellrad } from "../documents/tekstuttrekk";
 import { erFiltype } from "../grunn/filtyper";
 import { tilBase64 } from "../grunn/tekstkoding";
@@ -35,6 +35,7 @@ export async function skannStortekst(
       if (f.end <= foran.length) continue;
       funn.push({ ...f, id: `${f.id}~${del.nr}`, start: f.start + fra, end: f.end + fra });
     }
+    if (funn.length > stortekstgrense.funn) throw new Error(forMangeFunn());
     foran = kant(del.tekst);
   });
   return { strøm, funn };
