@@ -92,8 +92,9 @@ function smaaBokstaver(tekst: string): string {
 // The characters at a word start that choose the rows to try.
 const NØKKEL = 3;
 
-/** The patterns of a key: its patterned rows (the first of them by index) and all its rows. */
+/** The patterns of a key: whether a word of the rows begins with it, its patterned rows (the first of them by index) and all its rows. */
 interface Nøkkelsok {
+  harOrd: boolean;
   forste: number;
   monster: RegExp | null;
   alle: () => RegExp;
@@ -162,6 +163,9 @@ export function lagOrdsok(radene: readonly string[], flagg = "iu"): (tekst: stri
     if (!ordliste) mønsterrader.push(i);
     else for (const o of ordliste) if (o && !ord.has(o)) ord.set(o, i);
   });
+  // The words' first characters, so that a word whose key no word begins with is not looked up.
+  const ordstarter = new Set([...ord.keys()].filter((o) => o.length >= NØKKEL).map((o) => o.slice(0, NØKKEL)));
+  const korteOrd = [...ord.keys()].filter((o) => o.length < NØKKEL);
   const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
   const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
   const mønstre = new Map<string, RegExp>();
@@ -184,6 +188,7 @@ export function lagOrdsok(radene: readonly string[], flagg = "iu"): (tekst: stri
     // The regex of all the key's rows, compiled only if a word is found behind a patterned row.
     let alle: RegExp | undefined;
     sok = {
+      harOrd: ordstarter.has(nøkkel) || korteOrd.some((o) => nøkkel.startsWith(o)),
       forste: valgt.length ? valgt[0] : rader.length,
       monster: valgt.length ? mønster(valgt) : null,
       alle: () => (alle ??= mønster(rader.map((_, r) => r).filter(passer))),
@@ -220,7 +225,7 @@ export function lagOrdsok(radene: readonly string[], flagg = "iu"): (tekst: stri
       if (!ordtegn || forrige) { forrige = ordtegn; continue; }
       forrige = true;
       const sok = sokFor(tekst, i);
-      const rad = ordrad(tekst, i);
+      const rad = sok.harOrd ? ordrad(tekst, i) : undefined;
       const re = rad === undefined ? sok.monster : rad < sok.forste ? null : sok.alle();
       let lengde = 0;
       if (re) {
