@@ -92,6 +92,49 @@ function smaaBokstaver(tekst: string): string {
 // The characters at a word start that choose the rows to try.
 const NØKKEL = 3;
 
+/** The patterns of a key: whether a word of the rows begins with it, its patterned rows (the first of them by index) and all its rows. */
+interface Nøkkelsok {
+  harOrd: boolean;
+  forste: number;
+  monster: RegExp | null;
+  alle: () => RegExp;
+}
+
+const ER_TEGN = /^[\p{L}\p{N}]$/u;
+
+/**
+ * The words a row matches when it is a finite set of words: letters and digits of the BMP,
+ * groups, alternatives and `?`, nothing else; `null` for any other row or one of very many words.
+ */
+export function ordene(p: string): string[] | null {
+  const ut: string[] = [];
+  for (const a of alternativer(p)) {
+    let biter = [""];
+    for (let i = 0; i < a.length;) {
+      let del: string[] | null;
+      if (a[i] === "(") {
+        const inn = a.startsWith("(?:", i) ? 3 : a[i + 1] === "?" ? 0 : 1;
+        const e = gruppeSlutt(a, i);
+        if (!inn || e < 0) return null;
+        del = ordene(a.slice(i + inn, e));
+        i = e + 1;
+      } else if (ER_TEGN.test(a[i])) del = [a[i++]];
+      else return null;
+      if (!del) return null;
+      if (a[i] === "?") {
+        del = ["", ...del];
+        i++;
+      }
+      if (/^[?*+{]/.test(a[i] ?? "")) return null;
+      const før = biter;
+      biter = før.flatMap((b) => del.map((d) => b + d));
+      if (biter.length > 5000) return null;
+    }
+    ut.push(...biter);
+  }
+  return ut;
+}
+
 // Outside escapes and property classes a row holds no capital letter, so that it may be matched against the lowered text.
 const UTEN_ESCAPER = /\\[pP]\{[^}]*\}|\\./gu;
 
@@ -100,39 +143,78 @@ const UTEN_ESCAPER = /\\[pP]\{[^}]*\}|\\./gu;
  * Case-insensitive by default: the text is lowered and the rows are compiled without the i flag,
  * which V8 compiles many times faster for an alternation of this size (the first search of a process).
  */
-export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: string) => { start: number; end: number }[] {
+export function lagOrdsok(radene: readonly string[], flagg = "iu"): (tekst: string) => { start: number; end: number }[] {
   const senke = flagg.includes("i");
+  // Each row's alternatives as rows of their own: the same alternation, in the same order, and more of them plain words.
+  const rader = radene.flatMap(alternativer);
   if (senke) {
-    const stor = rader.find((r) => /\p{Lu}/u.test(r.replace(UTEN_ESCAPER, "")));
+    const stor = radene.find((r) => /\p{Lu}/u.test(r.replace(UTEN_ESCAPER, "")));
     if (stor !== undefined) throw new Error(`lagOrdsok: raden har store bokstaver: ${stor}`);
     flagg = flagg.replace("i", "");
   }
-  // At a word start only the rows that can begin with the next three characters are tried: a row
-  // whose literal starts do not fit them cannot match there. The rows keep their order, so the
-  // alternation picks the same row. Each set of rows is compiled once, on the first key that needs it.
-  const lag = (l: string[]) => new RegExp(`(?:${l.join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
+  // A row that is a finite set of words (`ordene`) only matches a whole word at a start, so those
+  // rows are looked up in a map by the word; the regex is kept for the patterned rows. The alternation takes the
+  // first row that matches, so where a patterned row before the word's row fits the key, the key's
+  // regex of all its rows decides, as before.
+  const ord = new Map<string, number>();
+  const mønsterrader: number[] = [];
+  rader.forEach((r, i) => {
+    const ordliste = ordene(r);
+    if (!ordliste) mønsterrader.push(i);
+    else for (const o of ordliste) if (o && !ord.has(o)) ord.set(o, i);
+  });
+  // The words' first characters, so that a word whose key no word begins with is not looked up.
+  const ordstarter = new Set([...ord.keys()].filter((o) => o.length >= NØKKEL).map((o) => o.slice(0, NØKKEL)));
+  const korteOrd = [...ord.keys()].filter((o) => o.length < NØKKEL);
+  const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
   const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
   const mønstre = new Map<string, RegExp>();
-  const forNøkkel = new Map<string | number, RegExp | null>();
-  const mønsterFor = (tekst: string, i: number): RegExp | null => {
+  const forNøkkel = new Map<string | number, Nøkkelsok>();
+  const sokFor = (tekst: string, i: number): Nøkkelsok => {
     // Three code units below 1024 make a small integer key: no string is cut for the look-up.
     const a = tekst.charCodeAt(i), b = tekst.charCodeAt(i + 1), c = tekst.charCodeAt(i + 2);
     const tall = a < 1024 && b < 1024 && c < 1024 ? (a << 20) | (b << 10) | c : -1;
-    let re = forNøkkel.get(tall >= 0 ? tall : tekst.slice(i, i + NØKKEL));
-    if (re !== undefined) return re;
+    let sok = forNøkkel.get(tall >= 0 ? tall : tekst.slice(i, i + NØKKEL));
+    if (sok !== undefined) return sok;
     const nøkkel = tekst.slice(i, i + NØKKEL);
-    const valgt: number[] = [];
-    radstarter.forEach((l, i) => { if (l.some((s) => nøkkel.startsWith(s))) valgt.push(i); });
-    const navn = valgt.join(",");
-    re = valgt.length === 0 ? null : mønstre.get(navn) ?? null;
-    if (valgt.length && !re) mønstre.set(navn, (re = lag(valgt.map((i) => rader[i]))));
+    const passer = (r: number) => radstarter[r].some((s) => nøkkel.startsWith(s));
+    const valgt = mønsterrader.filter(passer);
+    const mønster = (l: number[]) => {
+      const navn = l.join(",");
+      let re = mønstre.get(navn);
+      if (!re) mønstre.set(navn, (re = lag(l)));
+      return re;
+    };
+    // The regex of all the key's rows, compiled only if a word is found behind a patterned row.
+    let alle: RegExp | undefined;
+    sok = {
+      harOrd: ordstarter.has(nøkkel) || korteOrd.some((o) => nøkkel.startsWith(o)),
+      forste: valgt.length ? valgt[0] : rader.length,
+      monster: valgt.length ? mønster(valgt) : null,
+      alle: () => (alle ??= mønster(rader.map((_, r) => r).filter(passer))),
+    };
     if (forNøkkel.size > 50_000) {
       forNøkkel.clear();
       mønstre.clear();
     }
-    forNøkkel.set(tall >= 0 ? tall : nøkkel, re);
-    return re;
+    forNøkkel.set(tall >= 0 ? tall : nøkkel, sok);
+    return sok;
   };
+  // The row of the word at i, if a row is that whole word: letters and digits up to one that is neither.
+  let ordslutt = 0;
+  const ordrad = (tekst: string, i: number): number | undefined => {
+    let j = i + 1;
+    while (j < tekst.length) {
+      const kode = tekst.charCodeAt(j);
+      if (!(kode < 128 ? ASCII_ORDTEGN[kode] : erOrdtegn(kode))) break;
+      j++;
+    }
+    // A letter or digit outside the BMP ends no word of a row.
+    if (j < tekst.length && (tekst.charCodeAt(j) & 0xfc00) === 0xd800 && ER_BOKSTAV.test(String.fromCodePoint(tekst.codePointAt(j)!))) return undefined;
+    ordslutt = j;
+    return j - i > lengst ? undefined : ord.get(tekst.slice(i, j));
+  };
+  const lengst = Math.max(0, ...[...ord.keys()].map((w) => w.length));
   return (original) => {
     const tekst = senke ? smaaBokstaver(original) : original;
     const ut: { start: number; end: number }[] = [];
@@ -142,13 +224,17 @@ export function lagOrdsok(rader: readonly string[], flagg = "iu"): (tekst: strin
       const ordtegn = kode < 128 ? ASCII_ORDTEGN[kode] : erOrdtegn(kode);
       if (!ordtegn || forrige) { forrige = ordtegn; continue; }
       forrige = true;
-      const re = mønsterFor(tekst, i);
-      if (!re) continue;
-      re.lastIndex = i;
-      const m = re.exec(tekst);
-      if (m && m[0].length) {
-        ut.push({ start: i, end: i + m[0].length });
-        i += m[0].length - 1;
+      const sok = sokFor(tekst, i);
+      const rad = sok.harOrd ? ordrad(tekst, i) : undefined;
+      const re = rad === undefined ? sok.monster : rad < sok.forste ? null : sok.alle();
+      let lengde = 0;
+      if (re) {
+        re.lastIndex = i;
+        lengde = re.exec(tekst)?.[0].length ?? 0;
+      } else if (rad !== undefined) lengde = ordslutt - i;
+      if (lengde) {
+        ut.push({ start: i, end: i + lengde });
+        i += lengde - 1;
         forrige = bokstavEllerTall(tekst.charCodeAt(i), tekst[i]);
       }
     }

@@ -35,7 +35,9 @@ const HELSE_EKSTRA = [
     "(?!(?:ingen|nei|ja|[-–—])[ \\t]*(?:$|\\n))(?!(?:hovedtilstand|hoveddiagnose|bitilstand|bidiagnose)\\p{L}*)[^\\s][^\\n]{1,89}",
   "diagnosekode[ \\t]*:?[ \\t]*[a-zæøå]\\d{2}(?:\\.\\d{1,2})?",
 ];
-const tabellA = lagOrdsok([...HELSE_EKSTRA, ...forst(sensitivTermer)]);
+/** The rows of the term search, in the order the alternation tries them. */
+export const termrader = [...HELSE_EKSTRA, ...forst(sensitivTermer)];
+const tabellA = lagOrdsok(termrader);
 const HELSESIDE = new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu");
 const ANNEN_SIDE = new RegExp(alternasjon(ANDRERADER), "iu");
 

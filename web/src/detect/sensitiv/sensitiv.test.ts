@@ -5,6 +5,7 @@ import {
 } from ".";
 import { erOmsorgsord, harOmsorgsord } from "./omsorg";
 import { lagOrdsok } from "./forbokstav";
+import { helAlternasjon } from "./helalternasjon";
 import { sensitivTermer } from "./termer.data";
 import { erIkkeNavn } from "../ordtester";
 import { regelFunn } from "../regler";
@@ -82,18 +83,7 @@ describe("sensitive termer", () => {
 
   it("finner det én alternasjon av alle radene finner ved hvert ordstart", () => {
     const rader = sensitivTermer.map(([m]) => m);
-    const alle = new RegExp(`(?:${rader.join("|")})(?![\\p{L}\\p{N}])`, "uy");
-    const fasit = (t: string) => {
-      const lav = [...t].map((c) => (c.toLowerCase().length === c.length ? c.toLowerCase() : c)).join("");
-      const ut: { start: number; end: number }[] = [];
-      for (let i = 0; i < lav.length; i++) {
-        if (!/[\p{L}\p{N}]/u.test(lav[i]) || (i > 0 && /[\p{L}\p{N}]/u.test(lav[i - 1]))) continue;
-        alle.lastIndex = i;
-        const m = alle.exec(lav);
-        if (m && m[0].length) { ut.push({ start: i, end: i + m[0].length }); i += m[0].length - 1; }
-      }
-      return ut;
-    };
+    const fasit = helAlternasjon(rader);
     const sok = lagOrdsok(rader);
     // Every row's own words, in capitals and lower case, between ordinary words and after a letter that lowers to two.
     const prover = rader.map((r) => r.replace(/\(\?:|[()?*+|\\]|\[[^\]]*\]|\{[^}]*\}|p\{L\}/g, " ").replace(/\s+/g, " ").trim());
