@@ -10,6 +10,7 @@ import { GJENNOMGANG_ULESELIG, lagRapportJson, rensedeler, type Kopisvar, type S
 const ekteSkriver = rensedeler.skrivKopier;
 import { _nullstillSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_FIL, ULESELIG_FOR_SKANN } from "./skjulesalltid";
 import { nesteVent, type Vaktoppforing } from "./vaktmappe";
+import { fraBase64 } from "../grunn/tekstkoding";
 
 // An in-memory host: files, project folders, locks and the job's commands.
 type Vert = {
@@ -393,8 +394,13 @@ describe("tekst through the job run", () => {
     const renset = await utførJobb(jobb({ kommando: "tekst", retning: "rens", tekst: BREV }));
     expect(renset).toMatchObject({ ok: true, kode: 0, byttet: 4, typer: { person: 2, fnr: 1, phone: 1 } });
     expect(renset.tekst).toBe("Hei [Person 1], fnr. [Fødselsnummer 1].\nRing [Person 2] på [Telefon 1].\n");
-    expect(v.filer.get(BOK)).toMatch(/^VUZUV-HVELV-1\n/);
-    expect(v.filer.get(BOK)).not.toContain("Kari");
+    const [hode, ...linjer] = v.filer.get(BOK)!.trimEnd().split("\n");
+    expect(hode).toBe("VUZUV-HVELV-1");
+    // Sealed: the name is in none of the bytes the book's Base64 lines carry (its letters may turn up in a random Base64 run).
+    for (const linje of linjer) {
+      expect(linje).toMatch(/^[A-Za-z0-9+/]+={0,2}$/);
+      expect(new TextDecoder("latin1").decode(fraBase64(linje))).not.toContain("Kari");
+    }
     const svar = await utførJobb(jobb({ kommando: "tekst", retning: "tilbake", tekst: `${renset.tekst}[Person 9]` }));
     expect(svar).toMatchObject({ ok: true, kode: 0, tekst: `${BREV}[Person 9]`, byttet: 4, ukjente: 1 });
   });
