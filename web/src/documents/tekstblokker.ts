@@ -4,6 +4,7 @@
 // value over a seam is found and coded with the end of the block before in
 // front (`kant`).
 import { filtypepost } from "../grunn/filtyper";
+import { tusenskille } from "../grunn/sma";
 import { sha256Lopende } from "../grunn/krypto";
 import { blokkdekoder, dekodTekst, type Dekodet } from "../grunn/tekstkoding";
 
@@ -23,7 +24,7 @@ export const stortekstgrense = { funn: 100_000 };
 /** The start of the refusal's text, which the reading's failure text passes on as it stands. */
 export const FOR_MANGE_FUNN = "for mange funn til å renses i én kjøring";
 export const forMangeFunn = () =>
-  `${FOR_MANGE_FUNN} (over ${String(stortekstgrense.funn).replace(/\B(?=(\d{3})+$)/g, " ")}); del den i mindre filer`;
+  `${FOR_MANGE_FUNN} (over ${tusenskille(stortekstgrense.funn)}); del den i mindre filer`;
 
 export type Delleser = (fra: number, lengde: number) => Promise<Uint8Array>;
 
