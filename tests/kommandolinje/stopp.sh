@@ -48,16 +48,16 @@ node -e '
   const fs = require("fs"), path = require("path");
   const l = JSON.parse(fs.readFileSync(process.argv[1], "utf8").trim().split("\n").pop());
   const feil = [];
-  if (l.ok !== false || l.kode !== 1 || l.feil !== "Jobben ble stoppet før den var ferdig. Rapporten gjelder kopiene som ble laget.") feil.push("linjen: " + JSON.stringify(l).slice(0, 300));
+  if (l.ok !== false || l.kode !== 1 || l.feil !== "Jobben ble avbrutt før den var ferdig. Rapporten gjelder kopiene som ble laget.") feil.push("linjen: " + JSON.stringify(l).slice(0, 300));
   if (!l.kopimappe || !l.rapport || !fs.existsSync(path.join(l.kopimappe, l.rapport))) feil.push("ingen rapport");
   else {
     const rapport = fs.readFileSync(path.join(l.kopimappe, l.rapport), "utf8");
-    if (!/jobben ble stoppet før denne filen/.test(rapport)) feil.push("rapporten nevner ikke filene som ble igjen");
+    if (!/jobben ble avbrutt før denne filen/.test(rapport)) feil.push("rapporten nevner ikke filene som ble igjen");
     if (!new RegExp(`^Filer: ${l.skrevet.length} av 36 `, "m").test(rapport)) feil.push("rapporten teller ikke kopiene: " + (rapport.match(/^Filer:.*$/m) ?? [""])[0]);
   }
   if (!(l.skrevet.length >= 1 && l.skrevet.length < 36)) feil.push(`${l.skrevet.length} kopier i linjen`);
   for (const s of l.skrevet) if (!fs.existsSync(path.join(l.kopimappe, s.kopi))) feil.push(`${s.kopi} mangler i kopimappen`);
-  if (!l.ikkeLevert.some((x) => x.grunn === "jobben ble stoppet før denne filen")) feil.push("linjen nevner ikke filene som ble igjen");
+  if (!l.ikkeLevert.some((x) => x.grunn === "jobben ble avbrutt før denne filen")) feil.push("linjen nevner ikke filene som ble igjen");
   if (feil.length) { console.log(feil.join("; ")); process.exit(1); }' "$t/kopier.json" >"$t/kopier.sjekk" ||
   nei "stoppet under kopieringen: $(cat "$t/kopier.sjekk")"
 for f in "$t"/ut/*/notat*.txt; do [ -e "$f" ] && grep -q "Kari Nordmann" "$f" && nei "$(basename "$f") er ikke renset"; done

@@ -268,7 +268,7 @@ export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, ka
   return s.r;
 }
 
-export const STOPPET_FØR = "jobben ble stoppet før denne filen";
+export const STOPPET_FØR = "jobben ble avbrutt før denne filen";
 
 /** The run was asked to stop before its i-th file: that and the rest are named in the report as left, none of them written. */
 function stoppFør(s: Skriving, i: number): void {

@@ -518,8 +518,8 @@ function rensevalg(
 
 /** The cleaning run (and the scan-only run) after the preparation. */
 /** What a run says when the host asked it to stop (a signal): the report covers the copies made. */
-export const STOPPET = "Jobben ble stoppet før den var ferdig. Rapporten gjelder kopiene som ble laget.";
-export const STOPPET_UNDER_LESING = "Jobben ble stoppet mens filene ble lest. Ingen kopi er laget.";
+export const STOPPET = "Jobben ble avbrutt før den var ferdig. Rapporten gjelder kopiene som ble laget.";
+export const STOPPET_UNDER_LESING = "Jobben ble avbrutt mens filene ble lest. Ingen kopi er laget.";
 
 /**
  * The host's request to stop (a signal to the run): the scan is given up, the
