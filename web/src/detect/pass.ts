@@ -3,7 +3,7 @@
 // (`nyttFunn`) the passes make. The pipeline (finnfunn.ts) runs them; the
 // detectors and passes import only this, so none of them loads the pipeline.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
-import { finnes, lavBitTest, reForan } from "./regler/ramme";
+import { finnes, lavBitTest, ordOgStoreOrd, reForan, type Ordstarter } from "./regler/ramme";
 
 export interface Blokk {
   start: number;
@@ -42,47 +42,6 @@ export interface Detekteringsinndata {
   kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
   /** The starts of the text's words and capitalised words, each found once per text (`ordstarter`, `storeOrd`). */
   ordindeks?: { tekst: string; starter?: Ordstarter };
-}
-
-interface Ordstarter {
-  ord: Int32Array;
-  store: Int32Array;
-  /** How many words between blanks (`tekst.split(/\s+/).filter(Boolean).length`). */
-  blankeord: number;
-}
-
-// What a character is, per code unit of the BMP, learnt on first sight: a letter, a digit (\p{N}), a capital, a blank (\s).
-const BOKSTAV = 1, SIFFER = 2, STOR = 4, BLANK = 8, KJENT = 16;
-const arter = new Uint8Array(0x10000);
-const artAv = (c: string) =>
-  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0);
-
-const større = (l: Int32Array) => { const ny = new Int32Array(l.length * 2); ny.set(l); return ny; };
-
-/** The starts of the words (a letter or digit with none before it) and of the capitalised words (a capital with no letter before it). */
-function ordOgStoreOrd(tekst: string): Ordstarter {
-  // One walk by code point: a regex scan for these starts costs more than the searches it spares.
-  let ord = new Int32Array(1024), store = new Int32Array(256);
-  let antOrd = 0, antStore = 0, blankeord = 0, forrige = BLANK;
-  const n = tekst.length;
-  for (let i = 0; i < n; i++) {
-    const c = tekst.charCodeAt(i);
-    let art = arter[c];
-    if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
-    const start = i;
-    if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) art = artAv(tekst.slice(i, ++i + 1));
-    if (art & (BOKSTAV | SIFFER) && !(forrige & (BOKSTAV | SIFFER))) {
-      if (antOrd === ord.length) ord = større(ord);
-      ord[antOrd++] = start;
-    }
-    if (art & STOR && !(forrige & BOKSTAV)) {
-      if (antStore === store.length) store = større(store);
-      store[antStore++] = start;
-    }
-    if (!(art & BLANK) && forrige & BLANK) blankeord++;
-    forrige = art;
-  }
-  return { ord: ord.slice(0, antOrd), store: store.slice(0, antStore), blankeord };
 }
 
 function ordindeks(inn: Detekteringsinndata): Ordstarter {

@@ -99,6 +99,11 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["skråstrek-klasse", "(?<!\\d)\\d{2}", "g", "123 45 6789"],
     ["parentes og klamme i klassen", "(?<![(\\]])[)\\]]\\d", "g", "()1 ]2 )3 x]4"],
     ["linjestart som unntak", "(?<![^\\n\\t])[ \\t]*(\\p{Lu}+):", "gud", "A: x\n B:\tC:\r\nD: xE:\n\n𝐀F:"],
+    // Searched at the text's word edges: a letter right after a digit, astral letters, case folding.
+    ["ordgrense rett etter et siffer", "(?<![\\p{L}])(?:Kari|[Oo]la)s?", "gu", "5Kari xKari Kari 12Ola ola3ola"],
+    ["ordgrense med sifre først", "(?<![\\p{L}\\p{N}.])[1-3A-C]\\p{L}*", "gu", "1a 21 .2b Ab bA 3"],
+    ["ordgrense ved astrale bokstaver", "(?<![\\p{L}\\p{N}])\\p{L}+", "gu", "𝐀bc a𝐀b 1𝐀 𝐀"],
+    ["ordgrense med i-flagget", "(?<![\\p{L}\\p{N}])(?:kari|[s]ol)", "giu", "\u212Aari Kari xkari \u017Fol SOL"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -107,6 +112,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
     const monstre: [string, string][] = [
       ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
+      ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
     ];
     for (let n = 0; n < 300; n++) {

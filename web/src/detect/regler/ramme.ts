@@ -80,6 +80,8 @@ interface Deler {
   enKlasse: boolean;
   /** The one class's complement (one character outside it), when the look-behind is one class. */
   utenfor?: string;
+  /** The one class itself. */
+  klasse?: string;
 }
 
 function deler(kilde: string): Deler | undefined {
@@ -90,7 +92,7 @@ function deler(kilde: string): Deler | undefined {
   if (!klasse) return { foran, resten, enKlasse: false };
   const utenfor = klasse.startsWith("[^") ? `[${klasse.slice(2)}` : klasse.startsWith("[") ? `[^${klasse.slice(1)}` :
     `\\${klasse[1] === klasse[1].toLowerCase() ? klasse[1].toUpperCase() : klasse[1].toLowerCase()}${klasse.slice(2)}`;
-  return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor };
+  return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor, klasse };
 }
 
 // No match: one answer for every search that finds nothing (most blocks), not a pair made per search.
@@ -107,10 +109,12 @@ class Foransok {
   private readonly enKlasse: boolean;
   private readonly klistret: boolean;
   private readonly kodepunkter: boolean;
+  private readonly klasse: string | undefined;
 
   constructor(d: Deler, flagg: string) {
     const utenGy = flagg.replace(/[gy]/g, "");
     this.enKlasse = d.enKlasse;
+    this.klasse = d.klasse;
     this.klistret = flagg.includes("y");
     this.kodepunkter = flagg.includes("u") || flagg.includes("v");
     if (d.enKlasse) {
@@ -168,8 +172,7 @@ class Foransok {
   ved(tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
-    this.forbokstav ??= forbokstavtest(this.resten);
-    const forbokstav = this.forbokstav;
+    const forbokstav = this.forbokstaver().test;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = 0;
     for (let j = 0; j < starter.length; j++) {
@@ -195,7 +198,19 @@ class Foransok {
     return ut;
   }
   private klebrig: RegExp | undefined;
-  private forbokstav: ((c: number) => boolean) | null | undefined;
+  private forbokstav: Forbokstaver | undefined;
+  private forbokstaver(): Forbokstaver {
+    return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
+  }
+
+  /**
+   * `finn` from 0 on, over a short text: at its word edges (`ordgrenser`) when every match opens at
+   * one of them, the first character refusing most, else the pattern's own scan.
+   */
+  alle(tekst: string): RegExpExecArray[] | undefined {
+    if (!this.enKlasse || this.klistret || tekst.length > LANG_TEKST || !this.forbokstaver().vedGrenser) return undefined;
+    return this.ved(tekst, ordgrenser(tekst));
+  }
 
   private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {
     const r = this.resten;
@@ -212,6 +227,70 @@ class Foransok {
   }
 }
 
+/** The word starts of a text, found in one walk (the passes' `ordstarter`, `storeOrd`, `blankeord` in ../pass). */
+export interface Ordstarter {
+  /** A letter or digit with none before it. */
+  ord: Int32Array;
+  /** A capital with no letter before it. */
+  store: Int32Array;
+  /** `ord` and the letters with no letter before them (after a digit): where a match may start whose look-behind refuses letters. */
+  grenser: Int32Array;
+  /** How many words between blanks (`tekst.split(/\s+/).filter(Boolean).length`). */
+  blankeord: number;
+}
+
+// What a character is, per code unit of the BMP, learnt on first sight: a letter, a digit (\p{N}), a capital, a blank (\s).
+const BOKSTAV = 1, SIFFER = 2, STOR = 4, BLANK = 8, KJENT = 16;
+const arter = new Uint8Array(0x10000);
+const artAv = (c: string) =>
+  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0);
+
+// The walk's lists, grown as a text needs and reused: the rules walk block after block.
+let ordliste = new Int32Array(1024), storliste = new Int32Array(256), grenseliste = new Int32Array(1024);
+
+/** The starts of the words and of the capitalised words, and the word edges (`Ordstarter`). */
+export function ordOgStoreOrd(tekst: string): Ordstarter {
+  const antall = vandre(tekst);
+  grenserFor = undefined;
+  return { ord: ordliste.slice(0, antall.ord), store: storliste.slice(0, antall.store), grenser: grenseliste.slice(0, antall.grenser), blankeord: antall.blankeord };
+}
+
+/** One walk by code point into the reused lists (a regex scan for these starts costs more than the searches it spares). */
+function vandre(tekst: string): { ord: number; store: number; grenser: number; blankeord: number } {
+  const n = tekst.length;
+  if (grenseliste.length < n + 1) [ordliste, storliste, grenseliste] = [new Int32Array(n + 1), new Int32Array(n + 1), new Int32Array(n + 1)];
+  const [ord, store, grenser] = [ordliste, storliste, grenseliste];
+  let antOrd = 0, antStore = 0, antGrenser = 0, blankeord = 0, forrige = BLANK;
+  for (let i = 0; i < n; i++) {
+    const c = tekst.charCodeAt(i);
+    let art = arter[c];
+    if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+    const start = i;
+    if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) art = artAv(tekst.slice(i, ++i + 1));
+    const nyttOrd = art & (BOKSTAV | SIFFER) && !(forrige & (BOKSTAV | SIFFER));
+    if (nyttOrd) ord[antOrd++] = start;
+    if (nyttOrd || (art & BOKSTAV && !(forrige & BOKSTAV))) grenser[antGrenser++] = start;
+    if (art & STOR && !(forrige & BOKSTAV)) store[antStore++] = start;
+    if (!(art & BLANK) && forrige & BLANK) blankeord++;
+    forrige = art;
+  }
+  return { ord: antOrd, store: antStore, grenser: antGrenser, blankeord };
+}
+
+// The rules search block after block, each with many patterns: the last block's edges are kept
+// (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
+// is searched by the pattern itself, lest texts that take turns walk it again and again.
+const LANG_TEKST = 10_000;
+let grenserFor: string | undefined;
+let sisteGrenser: Int32Array = new Int32Array(0);
+function ordgrenser(tekst: string): Int32Array {
+  if (tekst !== grenserFor) {
+    sisteGrenser = grenseliste.subarray(0, vandre(tekst).grenser);
+    grenserFor = tekst;
+  }
+  return sisteGrenser;
+}
+
 /**
  * A test that a text holds one of `biter` (small letters) in any case: a precheck for a case-insensitive
  * search whose every match holds one, much cheaper than the search. A case-insensitive match finds no
@@ -226,21 +305,71 @@ export function lavBitTest(biter: readonly string[]): (tekst: string) => boolean
   };
 }
 
-/**
- * Whether a match of the pattern may begin with a code unit (of the BMP, no surrogate), learnt per unit
- * on first sight, or null when the pattern's first character is not known (it may match empty).
- */
-function forbokstavtest(monster: RegExp): ((c: number) => boolean) | null {
+interface Forbokstaver {
+  /**
+   * Whether a match of the pattern may begin with a code unit (of the BMP, no surrogate), learnt per unit
+   * on first sight, or null when the pattern's first character is not known (it may match empty).
+   */
+  test: ((c: number) => boolean) | null;
+  /**
+   * Every match opens at one of the text's `grenser` (`Ordstarter`): it begins with a letter and the
+   * look-behind `klasse` refuses every letter, or with a letter or digit and it refuses both.
+   */
+  vedGrenser: boolean;
+}
+
+function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstaver {
   const atomer = forsteAtomer(monster.source, 0, monster.source.length);
-  if (!atomer || atomer.tom) return null;
+  if (!atomer || atomer.tom) return { test: null, vedGrenser: false };
   const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
   // 0 not asked, 1 may begin a match, 2 may not.
   const svar = new Uint8Array(0x10000);
-  return (c) => {
-    let s = svar[c];
-    if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
-    return s === 1;
+  const alle = [...atomer.atomer];
+  const avviser = (p: string) => klasse !== undefined && (klasse === p || (klasse.startsWith("[") && !klasse.startsWith("[^") && klasse.includes(p)));
+  const vedGrenser = avviser("\\p{L}") &&
+    (alle.every((a) => bareTegn(a, false)) || (avviser("\\p{N}") && alle.every((a) => bareTegn(a, true))));
+  return {
+    test: (c) => {
+      let s = svar[c];
+      if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
+      return s === 1;
+    },
+    vedGrenser,
   };
+}
+
+const BOKSTAVEGENSKAP = /^\\p\{L[ulmot]?\}$/;
+const SIFFEREGENSKAP = /^\\p\{Nd?\}$/;
+const ER_BOKSTAV = /^\p{L}$/u;
+const ER_SIFFER = /^\p{N}$/u;
+
+/**
+ * An atom of forsteAtomer matches only letters (and digits, with `sifre`), in either case: a letter,
+ * a letter property, or a class of such letters, properties and ranges between ASCII letters of one case.
+ */
+function bareTegn(atom: string, sifre: boolean): boolean {
+  const tegn = (c: string) => ER_BOKSTAV.test(c) || (sifre && ER_SIFFER.test(c));
+  const egenskap = (p: string) => BOKSTAVEGENSKAP.test(p) || (sifre && SIFFEREGENSKAP.test(p));
+  if (!atom.startsWith("[")) return atom.startsWith("\\") ? egenskap(atom) : tegn(atom);
+  if (atom.startsWith("[^")) return false;
+  const inni = atom.slice(1, -1);
+  for (let i = 0; i < inni.length;) {
+    if (inni[i] === "\\") {
+      const p = /^\\[pP]\{[^}]*\}/.exec(inni.slice(i));
+      if (!p || !egenskap(p[0])) return false;
+      i += p[0].length;
+    } else if (inni[i + 1] === "-" && i + 2 < inni.length) {
+      const [a, b] = [inni[i], inni[i + 2]];
+      const ettSlag = (/[a-z]/.test(a) && /[a-z]/.test(b)) || (/[A-Z]/.test(a) && /[A-Z]/.test(b)) || (sifre && /[0-9]/.test(a) && /[0-9]/.test(b));
+      if (!ettSlag || a > b) return false;
+      i += 3;
+    } else {
+      const c = String.fromCodePoint(inni.codePointAt(i)!);
+      if (!tegn(c)) return false;
+      i += c.length;
+    }
+  }
+  return true;
 }
 
 /** The one-character atoms (a letter or digit, a class, a property) a match of kilde[fra, til) may begin with; `tom` when it may match empty; nothing when not known. */
@@ -404,6 +533,8 @@ export function treffVed(monster: RegExp, tekst: string, starter: ArrayLike<numb
 }
 
 function foranTreff(sok: Foransok, monster: RegExp, tekst: string): RegExpExecArray[] {
+  const vedGrenser = monster.lastIndex === 0 ? sok.alle(tekst) : undefined;
+  if (vedGrenser) return vedGrenser;
   let ut: RegExpExecArray[] = INGEN_TREFF;
   const kodepunkter = monster.unicode || monster.flags.includes("v");
   for (let [m, fra] = sok.finn(tekst, monster.lastIndex); m; [m, fra] = sok.finn(tekst, fra)) {
