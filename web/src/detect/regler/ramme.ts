@@ -173,6 +173,8 @@ class Foransok {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
+    if (this.par === undefined) this.par = tegnparAv(this.resten) ?? null;
+    const par = this.par;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = 0;
     for (let j = 0; j < starter.length; j++) {
@@ -180,7 +182,14 @@ class Foransok {
       if (i < fra) continue;
       // Most words cannot begin a match: their first character tells, without a search.
       const c = tekst.charCodeAt(i);
-      if (forbokstav && (c & 0xf800) !== 0xd800 && !forbokstav(c)) continue;
+      if ((c & 0xf800) !== 0xd800) {
+        if (forbokstav && !forbokstav(c)) continue;
+        // Nor can most of those that pass begin one with their first two characters.
+        if (par) {
+          const a = tegnkode(c, par.folder);
+          if (!par.en.has(a) && !par.to.has(a * 0x10000 + tegnkode(tekst.charCodeAt(i + 1), par.folder))) continue;
+        }
+      }
       let m: RegExpExecArray | null;
       if (i === 0) {
         this.resten.lastIndex = 0;
@@ -199,6 +208,7 @@ class Foransok {
   }
   private klebrig: RegExp | undefined;
   private forbokstav: Forbokstaver | undefined;
+  private par: Tegnpar | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -431,6 +441,152 @@ function sekvensAtomer(kilde: string, i: number, til: number): { atomer: Set<str
   const videre = sekvensAtomer(kilde, slutt, til);
   if (!videre) return undefined;
   return { atomer: new Set([...indre.atomer, ...videre.atomer]), tom: videre.tom };
+}
+
+/** A literal beginning of a match; `hel` when the span read ends right after it. */
+interface Begynnelse {
+  tekst: string;
+  hel: boolean;
+}
+
+const UKJENT: Begynnelse[] = [{ tekst: "", hel: false }];
+const MANGE_BEGYNNELSER = 4096;
+
+/**
+ * The first two characters a match of the pattern may begin with, as code units (case-folded with the
+ * i flag, as `tegnkode` folds the text's): `to` the pairs, `en` the first characters after which any
+ * character may follow. Nothing when a match may begin with a character not known here.
+ */
+interface Tegnpar {
+  en: Set<number>;
+  to: Set<number>;
+  folder: boolean;
+}
+
+function tegnparAv(monster: RegExp): Tegnpar | undefined {
+  const folder = monster.ignoreCase;
+  const b = begynnelser(monster.source, 0, monster.source.length, 2, folder);
+  if (!b) return undefined;
+  const par: Tegnpar = { en: new Set(), to: new Set(), folder };
+  for (const { tekst } of b) {
+    if (tekst.length === 0) return undefined;
+    if (tekst.length === 1) par.en.add(tekst.charCodeAt(0));
+    else par.to.add(tekst.charCodeAt(0) * 0x10000 + tekst.charCodeAt(1));
+  }
+  return par;
+}
+
+/** A code unit of the text as the pairs hold it: with the i flag ASCII in small letters, and the Kelvin sign and long s as k and s. */
+function tegnkode(c: number, folder: boolean): number {
+  if (!folder) return c;
+  if (c >= 65 && c <= 90) return c + 32;
+  return c === 0x212a ? 107 : c === 0x17f ? 115 : c;
+}
+
+/** The literal beginnings of up to `n` characters of kilde[fra, til); a beginning cut short where the pattern is not known. */
+function begynnelser(kilde: string, fra: number, til: number, n: number, folder: boolean): Begynnelse[] | undefined {
+  const ut: Begynnelse[] = [];
+  let start = fra, dybde = 0;
+  for (let j = fra; j <= til; j++) {
+    const c = kilde[j];
+    if (j === til || (c === "|" && dybde === 0)) {
+      for (const b of sekvensBegynnelser(kilde, start, j, n, folder)) ut.push(b);
+      if (ut.length > MANGE_BEGYNNELSER) return undefined;
+      start = j + 1;
+    } else if (c === "\\") j++;
+    else if (c === "[") j = klasseslutt(kilde, j);
+    else if (c === "(") dybde++;
+    else if (c === ")") dybde--;
+  }
+  return ut;
+}
+
+function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: boolean): Begynnelse[] {
+  if (i >= til) return [{ tekst: "", hel: true }];
+  if (n === 0) return UKJENT;
+  const a = atomVed(kilde, i, til, folder);
+  if (!a) return UKJENT;
+  if (a.null) return sekvensBegynnelser(kilde, hoppKvantor(kilde, a.slutt), til, n, folder);
+  let slutt = a.slutt, min = 1, flere = false;
+  const q = kilde[slutt];
+  if (q === "?" || q === "*" || q === "+") {
+    min = q === "+" ? 1 : 0;
+    flere = q !== "?";
+    slutt++;
+  } else if (q === "{") {
+    const m = /^\{(\d+)(,(\d*))?\}/.exec(kilde.slice(slutt));
+    if (!m) return UKJENT;
+    min = Number(m[1]);
+    flere = m[2] !== undefined ? m[3] !== "1" : min > 1;
+    slutt += m[0].length;
+  }
+  if (kilde[slutt] === "?") slutt++;
+  const indre = a.valg.map((v) => ({ tekst: v.tekst, hel: v.hel && !flere }));
+  const ut: Begynnelse[] = [];
+  for (const b of indre) {
+    if (!b.hel || b.tekst.length >= n) ut.push({ tekst: b.tekst.slice(0, n), hel: false });
+    else for (const t of sekvensBegynnelser(kilde, slutt, til, n - b.tekst.length, folder)) ut.push({ tekst: b.tekst + t.tekst, hel: t.hel });
+  }
+  if (min === 0) for (const t of sekvensBegynnelser(kilde, slutt, til, n, folder)) ut.push(t);
+  return ut;
+}
+
+function hoppKvantor(kilde: string, i: number): number {
+  const m = /^(?:[?*+]|\{\d+(?:,\d*)?\})\??/.exec(kilde.slice(i, i + 12));
+  return m ? i + m[0].length : i;
+}
+
+const ENKELT_ESCAPE: Record<string, string> = { t: "\t", n: "\n", r: "\r", f: "\f", v: "\v" };
+
+/** One character of a class or the pattern at i as literal choices, or nothing when it is not one plain character. */
+function tegnVed(kilde: string, i: number, folder: boolean): { tegn: string; slutt: number } | undefined {
+  let tegn: string, slutt: number;
+  if (kilde[i] === "\\") {
+    const e = kilde[i + 1] ?? "";
+    const u = /^u([0-9a-fA-F]{4})|^x([0-9a-fA-F]{2})/.exec(kilde.slice(i + 1, i + 6));
+    if (u) [tegn, slutt] = [String.fromCharCode(parseInt(u[1] ?? u[2], 16)), i + 1 + u[0].length];
+    else if (ENKELT_ESCAPE[e]) [tegn, slutt] = [ENKELT_ESCAPE[e], i + 2];
+    else if (/^[^\p{L}\p{N}]$/u.test(e)) [tegn, slutt] = [e, i + 2];
+    else return undefined;
+  } else {
+    const kode = kilde.codePointAt(i)!;
+    if (kode > 0xffff) return undefined;
+    [tegn, slutt] = [kilde[i], i + 1];
+  }
+  // With the i flag only ASCII is folded here; any other letter may match more than its small letter.
+  if (folder && tegn.charCodeAt(0) > 127 && tegn.toLowerCase() !== tegn.toUpperCase()) return undefined;
+  return { tegn: folder ? tegn.toLowerCase() : tegn, slutt };
+}
+
+/** The atom at i: its literal beginnings and end, `null` when it takes no character; nothing when not known. */
+function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
+  const c = kilde[i];
+  if (c === "^" || c === "$") return { valg: [], slutt: i + 1, null: true };
+  if (c === "\\" && (kilde[i + 1] === "b" || kilde[i + 1] === "B")) return { valg: [], slutt: i + 2, null: true };
+  if (c === "(") {
+    const e = gruppeslutt(kilde, i) - 1;
+    if (/^\(\?<?[=!]/.test(kilde.slice(i, i + 4))) return { valg: [], slutt: e + 1, null: true };
+    const inn = kilde.startsWith("(?:", i) ? i + 3 : kilde.startsWith("(?<", i) ? kilde.indexOf(">", i) + 1 : kilde[i + 1] === "?" ? -1 : i + 1;
+    if (inn < 0) return undefined;
+    const valg = begynnelser(kilde, inn, e, 2, folder);
+    return valg && { valg, slutt: e + 1 };
+  }
+  if (c === "[") {
+    const e = klasseslutt(kilde, i);
+    if (kilde[i + 1] === "^") return undefined;
+    const valg = new Set<string>();
+    for (let j = i + 1; j < e;) {
+      const t = tegnVed(kilde, j, folder);
+      if (!t || kilde[t.slutt] === "-" && t.slutt + 1 < e) return undefined;
+      valg.add(t.tegn);
+      j = t.slutt;
+    }
+    if (valg.size === 0 || valg.size > 16) return undefined;
+    return { valg: [...valg].map((tekst) => ({ tekst, hel: true })), slutt: e + 1 };
+  }
+  if (c === "." || c === "|" || c === ")" || i >= til) return undefined;
+  const t = tegnVed(kilde, i, folder);
+  return t && { valg: [{ tekst: t.tegn, hel: true }], slutt: t.slutt };
 }
 
 /** `monster.exec(tekst)` for a pattern neither global nor sticky, a reForan pattern searched without its look-behind. */
