@@ -27,6 +27,7 @@ const TILFELLER = [
   "Kari, Ola og Per kom.", "mor Kari Hansen", "Hei Kari og Ola!", "hans mor var lærer", "Hun er sykepleier.", "søsteren til Kari",
   "5Kari Hansen", "a.Kari", "@Kari", "-Kari", "K\u0301ari Nordmann", "𝐊ari Nordmann og 𝐏er", "ſøster hans", "\u212Aone hans",
   "MOR HANS", "Gift med Ola", "Ektefellen", "nærmeste leder", "Kari\nOla og Per", "Anne-Lise, Per og Kari", "Karis mor",
+  "Chidinma og Adanna er to søstre.", "x.Kari og Ola var venner", "5Per og Pål ble brødre", "Åse og Øyvind er naboer",
 ];
 
 function tekster(): string[] {

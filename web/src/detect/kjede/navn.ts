@@ -247,8 +247,6 @@ const stedsordHer = (tekst: string, s: number, ord: string) => {
   const foran = tekst.slice(Math.max(0, s - 30), s);
   return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
 };
-/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
-export const sokVedStoreOrd = [KANDIDAT, STOR_ORD];
 const stederITeksten = (tekst: string, store: Int32Array) => new Set(treffVed(STOR_ORD, tekst, store)
   .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
@@ -322,7 +320,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const f = t.legg("person", tekst, s, e, 0.7);
     if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
   }
-  sideordnedeNavn(tekst, [...funn, ...t.resultat()], t);
+  sideordnedeNavn(tekst, store, [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
 }
 
@@ -337,10 +335,14 @@ const ukjentNavneord = (ord: string) =>
   !erIkkeNavn(ord) && !erProduktnavn(ord) && !erRollesubstantiv(ord) && !erOffentligRolle(ord) && !erKortStoppord(ord) && !IKKE_FORAN.has(liten(ord));
 
 // Two names opening a sentence that says they are kin or friends (Chidinma og Adanna er to søstre).
-const SLEKT_ETTER = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})[ \u00a0]+(?:er|var|ble|blei|vart)[ \u00a0]+(?:(?:to|tre|fire)[ \u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?![\p{L}])/gu;
+// Searched at the capitalised words (`treffVed`): a scan of the whole text tries the pattern at every character.
+const SLEKT_ETTER = reForan("(?<![\\p{L}\\p{N}.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+(?:er|var|ble|blei|vart)[ \\u00a0]+(?:(?:to|tre|fire)[ \\u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?![\\p{L}])");
 
-function sideordnedeNavn(tekst: string, funn: Funn[], t: Tillegg): void {
-  if (/ og \p{Lu}/u.test(tekst)) for (const m of tekst.matchAll(SLEKT_ETTER)) {
+/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
+export const sokVedStoreOrd = [KANDIDAT, STOR_ORD, SLEKT_ETTER];
+
+function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Tillegg): void {
+  if (/ og \p{Lu}/u.test(tekst)) for (const m of treffVed(SLEKT_ETTER, tekst, store)) {
     const [s1, s2] = [m.index, m.index + m[0].indexOf(m[2], m[1].length)];
     // The first opens the sentence, so its capital says nothing; no dictionary or list may read it otherwise.
     if (!ukjentNavneord(m[1]) || !sideordnetNavn(m[2], tekst, s2)) continue;

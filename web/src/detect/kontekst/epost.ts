@@ -48,9 +48,34 @@ function passer(ord: string[], adresse: string | undefined, vendt: boolean, paVe
 
 // --- «skrev» lines ------------------------------------------------------------------------
 
-const SKREV = new RegExp(`^(.{0,120}?)(?<![\\p{L}])(?:${ufolsom("skrev|skreiv")})[ \\t]+(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*:[ \\t]*$`, "gmud");
+// Sticky: tried at one line start at a time (`skrevTreff`).
+const SKREV = new RegExp(`^(.{0,120}?)(?<![\\p{L}])(?:${ufolsom("skrev|skreiv")})[ \\t]+(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*:[ \\t]*$`, "ymud");
 const SKREV_SLUTT = /(?:wrote|skrev|skreiv)(?:[ \t]+følgende)?[ \t]*:[ \t]*$/gimu;
 const NAVN_FORAN = new RegExp(`(?:^|[^\\p{L}])(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*\\r?\\n?[ \\t]*$`, "ud");
+
+const SKREVORD = new RegExp(ufolsom("skrev|skreiv"), "g");
+const erLinjeslutt = (c: number) => c === 10 || c === 13 || c === 0x2028 || c === 0x2029;
+
+/**
+ * What a global SKREV would find over the text, tried only at the starts of the lines that hold the word: a match lies in one line
+ * (its `^` and `$` are a line's), and the search from every line start costs a try of each length up to 120.
+ */
+function skrevTreff(t: string): RegExpExecArray[] {
+  const ut: RegExpExecArray[] = [];
+  SKREVORD.lastIndex = 0;
+  for (let ord = SKREVORD.exec(t); ord; ord = SKREVORD.exec(t)) {
+    let start = ord.index;
+    while (start > 0 && !erLinjeslutt(t.charCodeAt(start - 1))) start--;
+    SKREV.lastIndex = start;
+    const m = SKREV.exec(t);
+    if (m) ut.push(m);
+    let slutt = ord.index;
+    while (slutt < t.length && !erLinjeslutt(t.charCodeAt(slutt))) slutt++;
+    SKREVORD.lastIndex = slutt;
+  }
+  SKREV.lastIndex = 0;
+  return ut;
+}
 
 interface Treff { n: Navnespenn; helhet?: string }
 
@@ -77,7 +102,7 @@ function skrevlinjer(t: string, ut: RaaFunn[]): void {
     if (r.helhet) f.helhet = r.helhet;
     ut.push(f);
   };
-  for (const m of t.matchAll(SKREV)) {
+  for (const m of skrevTreff(t)) {
     const adresse = m[3] ?? m[4];
     if (!/\d/u.test(m[1]) || !(adresse || TID.test(m[1]))) continue;
     legg(m.indices![2][0], m.indices![2][1], adresse);

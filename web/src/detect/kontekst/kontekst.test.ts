@@ -173,6 +173,10 @@ const tabeller: [string, Grunndetektor, [string, string[]][]][] = [
     ]],
     ["Hi Ola,\nbra.\n\nMvh\nKari", []],
     ["Hei Ola,\nKari skrev om møtet:", []],
+    // The word earlier in the line, lines ended by \r\n, \r and U+2028, the word in capitals.
+    ["Han skrev det. Den 12. mars 2024 kl. 10:15 skrev Kari Nordmann <kari.nordmann@eksempel.no>:\r\nTekst\n12.03.2024 10:00 skreiv Ola Hansen:\u2028Den 1.2.2024 kl. 09:30 SKREV Per Olsen <per@x.no>:\rI går 14:20 skrev Anne Lie:", [
+      "person:Kari Nordmann", "person:Ola Hansen", "person:Per Olsen", "person:Anne Lie",
+    ]],
     ["Fra: Kari Nordmann\nTil: Ola\nEmne: Møte", ["person:Kari Nordmann"]],
   ]],
 ];

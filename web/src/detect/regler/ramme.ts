@@ -169,7 +169,7 @@ class Foransok {
    * The matches that start at the given starts (ascending), each tried once where no match before
    * it reaches: `finn` from 0 on gives these when every match opens at one of them.
    */
-  ved(tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
+  ved(tekst: string, starter: ArrayLike<number>, bareForste = false): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
@@ -202,6 +202,7 @@ class Foransok {
       if (!m) continue;
       if (ut === INGEN_TREFF) ut = [];
       ut.push(m);
+      if (bareForste) break;
       fra = m.index + m[0].length;
     }
     return ut;
@@ -214,12 +215,12 @@ class Foransok {
   }
 
   /**
-   * `finn` from 0 on, over a short text: at its word edges (`ordgrenser`) when every match opens at
+   * `finn` from 0 on (the first match alone with `bareForste`), over a short text: at its word edges (`ordgrenser`) when every match opens at
    * one of them, the first character refusing most, else the pattern's own scan.
    */
-  alle(tekst: string): RegExpExecArray[] | undefined {
+  alle(tekst: string, bareForste = false): RegExpExecArray[] | undefined {
     if (!this.enKlasse || this.klistret || tekst.length > LANG_TEKST || !this.forbokstaver().vedGrenser) return undefined;
-    return this.ved(tekst, ordgrenser(tekst));
+    return this.ved(tekst, ordgrenser(tekst), bareForste);
   }
 
   private medTest(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -593,7 +594,9 @@ function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg
 export function forste(monster: RegExp, tekst: string): RegExpExecArray | null {
   if (monster.global || monster.sticky) throw new TypeError("forste: mønsteret er globalt eller klistret");
   const sok = foransok.get(monster);
-  return sok ? sok.finn(tekst, 0)[0] : monster.exec(tekst);
+  if (!sok) return monster.exec(tekst);
+  const vedGrenser = sok.alle(tekst, true);
+  return vedGrenser ? vedGrenser[0] ?? null : sok.finn(tekst, 0)[0];
 }
 
 /** `monster.test(tekst)` as `forste` searches. */
