@@ -8,7 +8,7 @@ import { nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
 import { forste, reForan, treff, treffVed } from "../regler/ramme";
-import { erEtternavn, erFornavn, erLandEllerHovedstad, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
+import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
@@ -254,10 +254,15 @@ const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => R
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
+// What the word alone says (every capitalised word is asked): 0 no given name, 1 one, 2 one only where its capital says so.
+const fornavnsvar = husket((ord): 0 | 1 | 2 => {
+  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord) || BESTEMT_STED.test(ord)) return 0;
+  return iOrdboken(ord) || erTvetydigNavn(ord) ? 2 : 1;
+});
+
 function somFornavn(ord: string, tekst: string, s: number): boolean {
-  if (!erFornavn(ord) || erSted(ord) || erLandEllerHovedstad(ord) || erIkkeNavn(ord) || BESTEMT_STED.test(ord)) return false;
-  if ((iOrdboken(ord) || erTvetydigNavn(ord)) && !storBokstavISetning(tekst, s)) return false;
-  return true;
+  const svar = fornavnsvar(ord);
+  return svar === 1 || (svar === 2 && storBokstavISetning(tekst, s));
 }
 
 // A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
@@ -271,9 +276,11 @@ function fraSted(ord: string, tekst: string, s: number): boolean {
     !erSted(ord) && !erIkkeNavn(ord) && storBokstavISetning(tekst, s);
 }
 
+const svaktFornavnHer = husket((ord) => (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord));
+
 function etterRolle(ord: string, tekst: string, s: number): boolean {
   // The word tests first: they rule out most words, and the search behind is asked of every capitalised word.
-  if (!(erSvaktFornavn(ord) || erOrdliktFornavn(ord)) || erSted(ord) || erIkkeNavn(ord)) return false;
+  if (!svaktFornavnHer(ord)) return false;
   const rolle = forste(ROLLEORD_FORAN, tekst.slice(Math.max(0, s - 30), s));
   return !!rolle && erRollesubstantiv(rolle[1]) && SMAORD_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 3));
 }

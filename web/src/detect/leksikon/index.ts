@@ -4,7 +4,7 @@ export {
 } from "./navn";
 export { storForbokstav, utenFremmedeTegn, nordiskeVarianter } from "./tekst";
 export {
-  lastLaerteNavn, laerteNavn, laerteNavnUtgave, bindLaerteNavn, lokaltLager, godtarLaertNavn, LAGRINGSNOKKEL,
+  lastLaerteNavn, laerteNavn, laerteNavnUtgave, husket, bindLaerteNavn, lokaltLager, godtarLaertNavn, LAGRINGSNOKKEL,
   type LaerteNavn, type LaerteNavnLager,
 } from "./laerteNavn";
 export { erVanligOrd } from "../ordbok/vanligOrd";

@@ -22,6 +22,24 @@ let utgave = 0;
 /** Counts the loads of the learned sets: an answer kept from an earlier one may be wrong now. */
 export const laerteNavnUtgave = (): number => utgave;
 
+// Every word of running text is asked about; the answers are kept for a while, and forgotten when the learned names change.
+export function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
+  const minne = new Map<string, T>();
+  let kjent = utgave;
+  return (ord) => {
+    if (kjent !== utgave) {
+      minne.clear();
+      kjent = utgave;
+    }
+    let svar = minne.get(ord);
+    if (svar === undefined) {
+      if (minne.size > 50_000) minne.clear();
+      minne.set(ord, (svar = sporsmal(ord)));
+    }
+    return svar;
+  };
+}
+
 /** 2 to 40 characters, beginning with a letter: letters, apostrophes and hyphens only. */
 export function godtarLaertNavn(navn: string): boolean {
   const lengde = Array.from(navn).length;

@@ -1,7 +1,7 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, laerteNavnUtgave, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, husket, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erOffentligRolle as erOffentligRolleOrd, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
@@ -30,23 +30,6 @@ const STOR_OG_SMAA_FORST = /^\p{Lu}\p{Ll}/u;
 
 const liten = (ord: string) => ord.toLowerCase();
 
-// Every word of running text is asked about; the answers are kept for a while, and forgotten when the learned names change.
-function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
-  const minne = new Map<string, T>();
-  let utgave = laerteNavnUtgave();
-  return (ord) => {
-    if (utgave !== laerteNavnUtgave()) {
-      minne.clear();
-      utgave = laerteNavnUtgave();
-    }
-    let svar = minne.get(ord);
-    if (svar === undefined) {
-      if (minne.size > 50_000) minne.clear();
-      minne.set(ord, (svar = sporsmal(ord)));
-    }
-    return svar;
-  };
-}
 const erFornavn = husket(erFornavnLeksikon);
 const erEtternavn = husket(erEtternavnLeksikon);
 const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
