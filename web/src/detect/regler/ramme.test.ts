@@ -104,7 +104,8 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["ordgrense med sifre først", "(?<![\\p{L}\\p{N}.])[1-3A-C]\\p{L}*", "gu", "1a 21 .2b Ab bA 3"],
     ["ordgrense ved astrale bokstaver", "(?<![\\p{L}\\p{N}])\\p{L}+", "gu", "𝐀bc a𝐀b 1𝐀 𝐀"],
     ["ordgrense med i-flagget", "(?<![\\p{L}\\p{N}])(?:kari|[s]ol)", "giu", "\u212Aari Kari xkari \u017Fol SOL"],
-    // And there only where the first two characters may begin a match.
+    // And there only where the first three characters may begin a match.
+    ["tre første tegn", "(?<![\\p{L}\\p{N}])(?:mor|mamma|ab|[xy]z[0-9]?)", "gu", "mot mor mamma mam mo ab a xz yz1 zz m"],
     ["tegnpar fra ord og klasser", "(?<![\\p{L}\\p{N}])(?:[Bb]est(?:e|a)mor|tante|x?y|o{2}k|a\\.b|(?=m)mo\\b)", "gu", "Bestemor bestamor tanter y xy ook ok a.b mo mor ab"],
     ["tegnpar med i-flagget", "(?<![\\p{L}\\p{N}])(?:sk|ki|tl[f])\\p{L}*", "giu", "\u017Fkrev \u212Ail K\u212A TLF Skrev xsk"],
     ["tegnpar ved tekstens slutt", "(?<![\\p{L}])(?:a|bc)", "gu", "b a bc b"],

@@ -173,7 +173,7 @@ class Foransok {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
-    if (this.par === undefined) this.par = tegnparAv(this.resten) ?? null;
+    if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
     const par = this.par;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = 0;
@@ -184,11 +184,8 @@ class Foransok {
       const c = tekst.charCodeAt(i);
       if ((c & 0xf800) !== 0xd800) {
         if (forbokstav && !forbokstav(c)) continue;
-        // Nor can most of those that pass begin one with their first two characters.
-        if (par) {
-          const a = tegnkode(c, par.folder);
-          if (!par.en.has(a) && !par.to.has(a * 0x10000 + tegnkode(tekst.charCodeAt(i + 1), par.folder))) continue;
-        }
+        // Nor can most of those that pass begin one with their first three characters.
+        if (par && !par.kanBegynne(tekst, i)) continue;
       }
       let m: RegExpExecArray | null;
       if (i === 0) {
@@ -209,7 +206,7 @@ class Foransok {
   }
   private klebrig: RegExp | undefined;
   private forbokstav: Forbokstaver | undefined;
-  private par: Tegnpar | null | undefined;
+  private par: Tegnstart | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -453,31 +450,42 @@ interface Begynnelse {
 const UKJENT: Begynnelse[] = [{ tekst: "", hel: false }];
 const MANGE_BEGYNNELSER = 4096;
 
+const TEGNSTART = 3;
+
 /**
- * The first two characters a match of the pattern may begin with, as code units (case-folded with the
- * i flag, as `tegnkode` folds the text's): `to` the pairs, `en` the first characters after which any
- * character may follow. Nothing when a match may begin with a character not known here.
+ * The first characters (up to three) a match of the pattern may begin with, as code units case-folded
+ * with the i flag as `tegnkode` folds the text's: per length the beginnings of that length, after which
+ * any character may follow (one of three characters a number in base 0x10000).
  */
-interface Tegnpar {
-  en: Set<number>;
-  to: Set<number>;
-  folder: boolean;
-}
+class Tegnstart {
+  private constructor(private readonly lengder: Set<number>[], private readonly folder: boolean) {}
 
-function tegnparAv(monster: RegExp): Tegnpar | undefined {
-  const folder = monster.ignoreCase;
-  const b = begynnelser(monster.source, 0, monster.source.length, 2, folder);
-  if (!b) return undefined;
-  const par: Tegnpar = { en: new Set(), to: new Set(), folder };
-  for (const { tekst } of b) {
-    if (tekst.length === 0) return undefined;
-    if (tekst.length === 1) par.en.add(tekst.charCodeAt(0));
-    else par.to.add(tekst.charCodeAt(0) * 0x10000 + tekst.charCodeAt(1));
+  /** Nothing when a match may begin with a character not known here. */
+  static av(monster: RegExp): Tegnstart | undefined {
+    const folder = monster.ignoreCase;
+    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder);
+    if (!b) return undefined;
+    const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
+    for (const { tekst } of b) {
+      if (tekst.length === 0) return undefined;
+      let nokkel = 0;
+      for (let j = 0; j < tekst.length; j++) nokkel = nokkel * 0x10000 + tekst.charCodeAt(j);
+      lengder[tekst.length].add(nokkel);
+    }
+    return new Tegnstart(lengder, folder);
   }
-  return par;
+
+  kanBegynne(tekst: string, i: number): boolean {
+    let nokkel = 0;
+    for (let j = 1; j <= TEGNSTART; j++) {
+      nokkel = nokkel * 0x10000 + tegnkode(tekst.charCodeAt(i + j - 1), this.folder);
+      if (this.lengder[j].has(nokkel)) return true;
+    }
+    return false;
+  }
 }
 
-/** A code unit of the text as the pairs hold it: with the i flag ASCII in small letters, and the Kelvin sign and long s as k and s. */
+/** A code unit of the text as `Tegnstart` holds it: with the i flag ASCII in small letters, and the Kelvin sign and long s as k and s. */
 function tegnkode(c: number, folder: boolean): number {
   if (!folder) return c;
   if (c >= 65 && c <= 90) return c + 32;
@@ -569,7 +577,7 @@ function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg
     if (/^\(\?<?[=!]/.test(kilde.slice(i, i + 4))) return { valg: [], slutt: e + 1, null: true };
     const inn = kilde.startsWith("(?:", i) ? i + 3 : kilde.startsWith("(?<", i) ? kilde.indexOf(">", i) + 1 : kilde[i + 1] === "?" ? -1 : i + 1;
     if (inn < 0) return undefined;
-    const valg = begynnelser(kilde, inn, e, 2, folder);
+    const valg = begynnelser(kilde, inn, e, TEGNSTART, folder);
     return valg && { valg, slutt: e + 1 };
   }
   if (c === "[") {
