@@ -150,13 +150,15 @@ function navnelinjer(k: Listelesing): boolean[] {
     return false;
   });
   // Twice: a line found beside two name lines makes the next one's neighbour.
+  // The neighbours first: most lines have none, and the line's own tests cost more.
   for (let gang = 0; gang < 2; gang++) alle.forEach((hel, i) => {
-    const l = utenParentes(hel);
-    if (!NAVNELINJE.test(l.tekst) || erPersonlinje[i]) return;
-    const [s, e] = innhold(l);
-    if (dekket(s, e)) return;
+    if (erPersonlinje[i]) return;
     const naboer = (erPersonlinje[i + 1] && erPersonlinje[i + 2]) || (erPersonlinje[i - 1] && erPersonlinje[i - 2]) || (erPersonlinje[i - 1] && erPersonlinje[i + 1]);
     if (!naboer) return;
+    const l = utenParentes(hel);
+    if (!NAVNELINJE.test(l.tekst)) return;
+    const [s, e] = innhold(l);
+    if (dekket(s, e)) return;
     const ord = l.tekst.trim().split(/[ \t]+/);
     // A common word among them only beside two words no dictionary knows (Chisomo Banda Phiri).
     const ukjente = ord.filter((o) => !iOrdboken(o) && !erVanligOrd(o) && !erSted(o)).length;
