@@ -122,6 +122,34 @@ function somKilden(innhold: Uint8Array, form: Delform): Uint8Array | undefined {
   return undefined;
 }
 
+const IKKE_ASCII = /[^\x00-\x7f]/gu;
+
+/**
+ * The XML with every character past ASCII as a character reference, as some
+ * writers put them (`&#248;` for «ø»): a value restore put back is written
+ * plainly, and the part is the source's again only in the source's form.
+ */
+function medTegnreferanser(xml: string, heks: boolean, iAttributter: boolean): string {
+  const ref = (t: string) => `&#${heks ? "x" + t.codePointAt(0)!.toString(16).toUpperCase() : t.codePointAt(0)};`;
+  return xml.replace(/<[^>]*>|[^<]+/g, (bit) => {
+    if (!bit.startsWith("<")) return bit.replace(IKKE_ASCII, ref);
+    return iAttributter && !bit.startsWith("<!--") && !bit.startsWith("<?") ? bit.replace(/"[^"]*"|'[^']*'/g, (v) => v.replace(IKKE_ASCII, ref)) : bit;
+  });
+}
+
+/** The restored content, or the form of it in character references that has the source's CRC and length. */
+function somKildensTekst(innhold: Uint8Array, form: Delform): Uint8Array | undefined {
+  const passer = (b: Uint8Array) => b.length === form.lengde && crc32(b) === form.crc;
+  if (passer(innhold)) return innhold;
+  if (!innhold.some((b) => b > 0x7f)) return undefined;
+  const xml = new TextDecoder().decode(innhold);
+  for (const [heks, iAttributter] of [[false, false], [false, true], [true, false], [true, true]]) {
+    const b = new TextEncoder().encode(medTegnreferanser(xml, heks, iAttributter));
+    if (passer(b)) return b;
+  }
+  return undefined;
+}
+
 /** The lists that named the left-out parts as the source had them; a list restore changed otherwise gets the lost entries put back in. */
 async function listeneTilbake(bytes: Uint8Array, lister: readonly Listeform[]): Promise<Uint8Array> {
   if (lister.length === 0) return bytes;
@@ -191,12 +219,15 @@ export async function leggPakkeformTilbake(bytes: Uint8Array, form: Pakkeform): 
       deler.push({ som: o });
       continue;
     }
-    const data = crc32(innhold) === f.crc && innhold.length === f.lengde && f.metode === o.metode ? somKilden(innhold, f) : undefined;
-    if (data) deler.push({ mal: o, navn: o.navn, metode: o.metode, crc: o.crc, lengde: o.lengde, data });
-    else {
-      (crc32(innhold) === f.crc && innhold.length === f.lengde ? annenPakking : annetInnhold).push(o.navn);
+    const tekst = f.metode === o.metode ? somKildensTekst(innhold, f) : undefined;
+    if (!tekst) {
+      annetInnhold.push(o.navn);
       deler.push({ som: o });
+      continue;
     }
+    const data = somKilden(tekst, f);
+    if (!data) annenPakking.push(o.navn);
+    deler.push({ mal: o, navn: o.navn, metode: o.metode, crc: f.crc, lengde: f.lengde, data: data ?? pakk(tekst, o.metode) });
   }
   const før = new Set(deler.map((d) => ("som" in d ? d.som.navn : d.navn)));
   for (const [plass, o] of [...fjernet].sort((a, b) => a[0] - b[0])) if (o && !før.has(o.navn)) deler.splice(Math.min(plass, deler.length), 0, { som: o });

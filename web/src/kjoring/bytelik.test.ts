@@ -23,7 +23,7 @@ import type { Skannefil } from "./kopiskriver";
 import { tilbakeforFil } from "./tilbakeforing";
 
 const NOKKEL = tilBase64(Uint8Array.from({ length: 32 }, (_, i) => (i * 11 + 5) & 0xff));
-const TEKST = "Vedtak for Kari Nordmann, fødselsnummer 01017012345. Kopi til Kari Nordmann.";
+const TEKST = "Vedtak for Kari Nordmann, fødselsnummer 01017012345. Kopi til Kari Nordmann og Ingrid Rønning.";
 
 const LAG = `
 import os, sys, docx, openpyxl
@@ -39,7 +39,8 @@ d.save(os.path.join(ut, "python-docx.docx"))
 bok = openpyxl.Workbook()
 a = bok.active
 a.title = "Saker"
-for rad in [("Navn", "Fødselsnummer"), ("Kari Nordmann", "01017012345")]: a.append(rad)
+# openpyxl writes what is past ASCII as character references (&#248;): a value put back comes back in that form.
+for rad in [("Navn", "Fødselsnummer"), ("Kari Nordmann", "01017012345"), ("Ingrid Rønning", "")]: a.append(rad)
 bok.save(os.path.join(ut, "openpyxl.xlsx"))
 `;
 
@@ -69,7 +70,7 @@ beforeAll(async () => {
   }
   for (const navn of ["python-docx.docx", "openpyxl.xlsx", "libreoffice.docx", "libreoffice.xlsx"])
     filer.push({ id: navn, path: join(mappe, navn), relative: navn, name: navn, ext: navn.split(".").pop()!, text: TEKST });
-  const funn = filer.flatMap((f) => [...funnI(f, "Kari Nordmann", "person", "person:kari nordmann"), ...funnI(f, "01017012345", "fnr", "fnr:01017012345")]);
+  const funn = filer.flatMap((f) => [...funnI(f, "Kari Nordmann", "person", "person:kari nordmann"), ...funnI(f, "01017012345", "fnr", "fnr:01017012345"), ...funnI(f, "Ingrid Rønning", "person", "person:ingrid rønning")]);
   angre = brukFilvert();
   nokkel = await pseudonymnokler(NOKKEL);
   const pseudonymer = await tildelPseudonymkoder(funn, nokkel);
@@ -90,7 +91,8 @@ describe("an Office copy restored with its key", () => {
   it.each(["python-docx.docx", "openpyxl.xlsx", "libreoffice.docx", "libreoffice.xlsx"])("%s comes back byte for byte", async (navn) => {
     const original = new Uint8Array(readFileSync(join(mappe, navn)));
     const k = kopi(navn);
-    expect(new TextDecoder().decode(k)).not.toContain("Kari Nordmann");
+    const lest = execFileSync("/usr/bin/python3", ["-c", "import sys, zipfile, io\nz = zipfile.ZipFile(io.BytesIO(sys.stdin.buffer.read()))\nsys.stdout.buffer.write(b''.join(z.read(n) for n in z.namelist()))"], { input: k }).toString();
+    expect(lest).not.toMatch(/Kari Nordmann|Ingrid R(?:ø|&#248;)nning/);
     const r = await tilbakeforFil(navn.split(".").pop()!, k, [nokkel]);
     expect(r.ukjente).toEqual([]);
     expect(r.notater).toEqual([]);
