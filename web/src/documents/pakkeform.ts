@@ -78,7 +78,7 @@ export async function pakkeformFor(kilde: Uint8Array, kopi: Uint8Array, senere: 
     const k = iKopien.get(o.navn);
     if (!k && GIS_TILBAKE.test(o.navn))
       fjernet.push({ plass, lokal: tilBase64(o.lokal), data: tilBase64(o.data), beskrivelse: tilBase64(o.beskrivelse), sentral: tilBase64(o.sentral) });
-    if (k && like(k.data, o.data) && !senere.includes(o.navn)) return;
+    if (k && k.crc === o.crc && like(k.data, o.data) && !senere.includes(o.navn)) return;
     deler.push({ navn: o.navn, metode: o.metode, crc: o.crc, lengde: o.lengde, sha: digest(o.data) });
   });
   const lister: Listeform[] = [];

@@ -223,9 +223,10 @@ export function nyOppforing(navn: string, innhold: Uint8Array, mal?: Zipoppforin
   return { mal, navn, metode, crc: crc32(innhold), lengde: innhold.length, data: pakk(innhold, metode, nivå) };
 }
 
+/** DOS time and date in UTC, as JSZip reads them back. */
 function dosTid(d: Date): [number, number] {
-  const år = Math.min(Math.max(d.getFullYear(), 1980), 2107);
-  return [(d.getHours() << 11) | (d.getMinutes() << 5) | (d.getSeconds() >> 1), ((år - 1980) << 9) | ((d.getMonth() + 1) << 5) | d.getDate()];
+  const år = Math.min(Math.max(d.getUTCFullYear(), 1980), 2107);
+  return [(d.getUTCHours() << 11) | (d.getUTCMinutes() << 5) | (d.getUTCSeconds() >> 1), ((år - 1980) << 9) | ((d.getUTCMonth() + 1) << 5) | d.getUTCDate()];
 }
 
 /** The central record with another comment. */
