@@ -38,8 +38,9 @@ export interface Listeform {
 export interface Pakkeform {
   /** SHA-256 of the whole source file, Base64. */
   sha: string;
-  /** The source's entries in their order. */
+  /** The source's entries in their order, and each one's CRC. */
   navn: string[];
+  crc: number[];
   deler: Delform[];
   fjernet: Fjernetdel[];
   lister: Listeform[];
@@ -90,7 +91,7 @@ export async function pakkeformFor(kilde: Uint8Array, kopi: Uint8Array, senere: 
       if (!like(før, etter)) lister.push({ navn, før: tilBase64(før), etter: tilBase64(etter) });
     }
   }
-  return { sha: digest(kilde), navn: fra.oppføringer.map((o) => o.navn), deler, fjernet, lister };
+  return { sha: digest(kilde), navn: fra.oppføringer.map((o) => o.navn), crc: fra.oppføringer.map((o) => o.crc), deler, fjernet, lister };
 }
 
 const erDelform = (d: unknown): d is Delform => {
@@ -103,6 +104,7 @@ export function somPakkeform(lest: unknown): Pakkeform | undefined {
   const x = lest as Pakkeform;
   if (typeof lest !== "object" || lest === null || typeof x.sha !== "string") return undefined;
   if (!Array.isArray(x.navn) || !x.navn.every((n) => typeof n === "string")) return undefined;
+  if (!Array.isArray(x.crc) || x.crc.length !== x.navn.length || !x.crc.every(Number.isInteger)) return undefined;
   if (!Array.isArray(x.deler) || !x.deler.every(erDelform)) return undefined;
   const tekster = (o: unknown, felt: string[]) => typeof o === "object" && o !== null && felt.every((f) => typeof (o as Record<string, unknown>)[f] === "string");
   if (!Array.isArray(x.fjernet) || !x.fjernet.every((f) => tekster(f, ["lokal", "data", "beskrivelse", "sentral"]) && Number.isInteger(f.plass))) return undefined;
@@ -110,8 +112,8 @@ export function somPakkeform(lest: unknown): Pakkeform | undefined {
   return x;
 }
 
-// zlib's default first, then the rest from the strongest down.
-const NIVÅER = [6, 9, 8, 7, 5, 4, 3, 2, 1];
+// zlib's default first, then the rest from the strongest down; 0 is deflate in stored blocks.
+const NIVÅER = [6, 9, 8, 7, 5, 4, 3, 2, 1, 0];
 
 /** The entry's content packed as the source packed it, or undefined when no level gives the source's bytes. */
 function somKilden(innhold: Uint8Array, form: Delform): Uint8Array | undefined {
@@ -162,15 +164,15 @@ async function listeneTilbake(bytes: Uint8Array, lister: readonly Listeform[]): 
       pakke.zip.file(l.navn, før);
       continue;
     }
-    // What the copy cut out of the list: the middle the source has and the copy's list lacks.
+    // What the copy cut out of the list: whole elements the source has and the copy's list lacks, in one run.
     const [a, b, c] = [tekst.decode(før), tekst.decode(etter), tekst.decode(nå)];
+    const lengde = a.length - b.length;
     let i = 0;
     while (i < b.length && a[i] === b[i]) i++;
-    let j = 0;
-    while (j < b.length - i && a[a.length - 1 - j] === b[b.length - 1 - j]) j++;
-    const bort = a.slice(i, a.length - j);
+    while (i > 0 && a[i] !== "<") i--;
+    const bort = a.slice(i, i + lengde);
     const slutt = c.lastIndexOf("</");
-    if (bort && slutt >= 0 && !c.includes(bort)) pakke.zip.file(l.navn, c.slice(0, slutt) + bort + c.slice(slutt));
+    if (lengde > 0 && a.slice(0, i) + a.slice(i + lengde) === b && slutt >= 0 && !c.includes(bort)) pakke.zip.file(l.navn, c.slice(0, slutt) + bort + c.slice(slutt));
   }
   return pakke.skriv();
 }
@@ -201,12 +203,15 @@ export async function leggPakkeformTilbake(bytes: Uint8Array, form: Pakkeform): 
   const struktur = lesEllerIngen(medLister);
   if (!struktur) return { bytes: medLister, notater: ["filen er ikke byte for byte lik originalen (pakken kunne ikke leses om igjen)"] };
   const former = new Map(form.deler.map((d) => [d.navn, d]));
+  const crcer = new Map(form.navn.map((n, i) => [n, form.crc[i]]));
   const annetInnhold: string[] = [];
   const annenPakking: string[] = [];
   const deler: Skrivedel[] = [];
   for (const o of struktur.oppføringer) {
     const f = former.get(o.navn);
     if (!f || digest(o.data) === f.sha) {
+      // An entry the copy kept as it was and restore wrote again is checked by its CRC.
+      if (!f && crcer.has(o.navn) && crcer.get(o.navn) !== o.crc) annetInnhold.push(o.navn);
       deler.push({ som: o });
       continue;
     }
