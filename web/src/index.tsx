@@ -43,6 +43,8 @@ if (typeof (Promise as unknown as { withResolvers?: unknown }).withResolvers !==
 // while the host is asked for the job, which still decides whether one runs.
 const jobbkode = iShell && (window as { __VUZUV_JOBB__?: boolean }).__VUZUV_JOBB__ === true ? import("./kjoring/jobb") : null;
 jobbkode?.catch(() => undefined);
+// Its window is never shown: the intro would only draw its picture and run its animation on the thread the job needs.
+if (jobbkode) document.getElementById("intro")?.remove();
 
 window.addEventListener("contextmenu", (e) => e.preventDefault(), true);
 
