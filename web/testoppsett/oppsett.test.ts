@@ -69,6 +69,7 @@ describe("a pure file shares its worker", () => {
     ["not when it fakes the clock", "import x from 'y';\nvi.useFakeTimers();", true],
     ["not when it sets the environment", "import x from 'y';\nprocess.env.TZ = 'UTC';", true],
     ["not when it takes a setting away", "import x from 'y';\ndelete process.env.TZ;", true],
+    ["not when it adds settings", "import x from 'y';\nObject.assign(process.env, { TZ: 'UTC' });", true],
     ["not when it touches globalThis", "import x from 'y';\n(globalThis as { webkit?: unknown }).webkit = {};", true],
     ["not when it redefines a property", "import x from 'y';\nObject.defineProperty(navigator, 'language', {});", true],
   ])("%s", (_hva, kilde, isolert) => {

@@ -31,7 +31,7 @@ export const erIntegrasjonstest = (kilde: string) => /@integrasjon\b/.test(innle
 // Reading the environment is harmless; setting it is not.
 const ENDRER_MILJOET = new RegExp([
   String.raw`\bvi\.(?:mock|doMock|unmock|stubGlobal|stubEnv|resetModules|useFakeTimers)\(`,
-  String.raw`\bprocess\.env(?:\.\w+|\[[^\]]*\])?\s*=(?!=)|\bdelete\s+process\.env`,
+  String.raw`\bprocess\.env(?:\.\w+|\[[^\]]*\])?\s*=(?!=)|\bdelete\s+process\.env|Object\.assign\(process\.env\b`,
   String.raw`\bglobalThis\b|Object\.defineProperty\(`,
 ].join("|"));
 
