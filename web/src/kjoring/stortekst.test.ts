@@ -1,3 +1,4 @@
+// @isolert: replaces the host's commands (brukKommandoer)
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { alleTyper } from "../detect/grupper";
 import { tekstblokk } from "../documents/tekstblokker";
