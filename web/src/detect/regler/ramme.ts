@@ -106,54 +106,32 @@ function deler(kilde: string): Deler | undefined {
 // No match: one answer for every search that finds nothing (most blocks), not a pair made per search.
 const INTET = Object.freeze([null, 0]) as [null, number];
 
-interface Foransøkene {
-  resten: RegExp;
-  foran: RegExp;
-  fraStart?: RegExp;
-}
-
-function lagForansøkene(d: Deler, flagg: string): Foransøkene {
-  const utenGy = flagg.replace(/[gy]/g, "");
-  const klistret = flagg.includes("y");
-  if (!d.enKlasse)
-    return { resten: new RegExp(d.resten, utenGy + (klistret ? "y" : "g")), foran: new RegExp(d.foran, utenGy.replace("d", "") + "y") };
-  return {
-    resten: new RegExp(d.resten, utenGy + "y"),
-    foran: new RegExp(d.foran, utenGy + (klistret ? "y" : "g")),
-    // With the m flag ^ holds at every line start too.
-    fraStart: !klistret && !flagg.includes("m") ? new RegExp(`(?:^|${d.utenfor})(?:${d.resten})`, utenGy + "g") : undefined,
-  };
-}
-
 /** A reForan pattern's search from an index without its look-behind: the match and the index after it. */
 class Foransok {
+  /** The rest alone: sticky for the text's start when the look-behind is one class, else global. */
+  private readonly resten: RegExp;
+  /** One character outside the class and the rest, or the look-behinds as a sticky test. */
+  private readonly foran: RegExp;
+  /** The rest at the text's start or behind one character outside the class: a search from 0 in one go. */
+  private readonly fraStart: RegExp | undefined;
   private readonly enKlasse: boolean;
   private readonly klistret: boolean;
   private readonly kodepunkter: boolean;
-  private laget: Foransøkene | undefined;
 
-  constructor(private readonly d: Deler, private readonly flagg: string) {
+  constructor(d: Deler, flagg: string) {
+    const utenGy = flagg.replace(/[gy]/g, "");
     this.enKlasse = d.enKlasse;
     this.klistret = flagg.includes("y");
     this.kodepunkter = flagg.includes("u") || flagg.includes("v");
-  }
-
-  // Made at the first search: the engine parses a pattern when it is made, and most of the
-  // rules' patterns meet no text in a run (their rule's precheck fails), a first document's too.
-  private get søkene(): Foransøkene {
-    return (this.laget ??= lagForansøkene(this.d, this.flagg));
-  }
-  /** The rest alone: sticky for the text's start when the look-behind is one class, else global. */
-  private get resten(): RegExp {
-    return this.søkene.resten;
-  }
-  /** One character outside the class and the rest, or the look-behinds as a sticky test. */
-  private get foran(): RegExp {
-    return this.søkene.foran;
-  }
-  /** The rest at the text's start or behind one character outside the class: a search from 0 in one go. */
-  private get fraStart(): RegExp | undefined {
-    return this.søkene.fraStart;
+    if (d.enKlasse) {
+      this.resten = new RegExp(d.resten, utenGy + "y");
+      this.foran = new RegExp(d.foran, utenGy + (this.klistret ? "y" : "g"));
+      // With the m flag ^ holds at every line start too.
+      if (!this.klistret && !flagg.includes("m")) this.fraStart = new RegExp(`(?:^|${d.utenfor})(?:${d.resten})`, utenGy + "g");
+    } else {
+      this.resten = new RegExp(d.resten, utenGy + (this.klistret ? "y" : "g"));
+      this.foran = new RegExp(d.foran, utenGy.replace("d", "") + "y");
+    }
   }
 
   finn(tekst: string, fra: number): [RegExpExecArray | null, number] {
