@@ -5,7 +5,7 @@ import { createHash } from "node:crypto";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { availableParallelism } from "node:os";
-import { integrasjonsfiler, TESTFILER } from "./testoppsett/prosjekter";
+import { integrasjonsfiler, isolertefiler, TESTFILER } from "./testoppsett/prosjekter";
 import { TIDSFAKTOR_NAVN, tidsfaktor, tidsgrense } from "./testoppsett/tidsfaktor";
 
 // A fingerprint of the reading and detection code: stored scan results made by
@@ -33,6 +33,7 @@ function byggtid(): string {
 // Measured once here, so every worker of the run uses the same factor.
 process.env[TIDSFAKTOR_NAVN] = String(tidsfaktor());
 const integrasjon = integrasjonsfiler(__dirname);
+const isolerte = isolertefiler(__dirname);
 
 // The build is baked into the host binary and served from vuzuv://app/.
 export default defineConfig({
@@ -55,17 +56,34 @@ export default defineConfig({
     hookTimeout: tidsgrense(120_000),
     // vitest's own default leaves one core to its main process: a single worker on two cores.
     maxWorkers: Math.max(2, availableParallelism() - 1),
+    // Transformed modules kept on disk between runs and read there by the workers, not asked of
+    // the main process file by file (a module that globs other files is not kept).
+    experimental: { fsModuleCache: true, fsModuleCachePath: join(__dirname, ".vitest-cache") },
     // pdf.js's legacy build is the one that runs under Node.
     alias: [{ find: /^pdfjs-dist$/, replacement: "pdfjs-dist/legacy/build/pdf.mjs" }],
-    // `ren`: no other program is started (testoppsett/ren.ts holds it); `integrasjon`:
-    // the files marked @integrasjon, with the real writers and readers.
+    // `ren-delt` and `ren-isolert`, the pure files: no other program is started
+    // (testoppsett/ren.ts holds it); the shared ones run one after another in
+    // the same worker, the others each in a fresh one (testoppsett/prosjekter.ts
+    // says which). Run both with `--project 'ren-*'`. `integrasjon`: the files
+    // marked @integrasjon, with the real writers and readers.
     projects: [
       {
         extends: true,
         test: {
-          name: "ren",
+          name: "ren-delt",
           include: TESTFILER,
-          exclude: [...configDefaults.exclude, ...integrasjon],
+          exclude: [...configDefaults.exclude, ...integrasjon, ...isolerte],
+          setupFiles: ["testoppsett/felles.ts", "testoppsett/ren.ts"],
+          isolate: false,
+          // Its own group, so that no file of a fresh process comes between two shared ones and ends their worker.
+          sequence: { groupOrder: 1 },
+        },
+      },
+      {
+        extends: true,
+        test: {
+          name: "ren-isolert",
+          include: isolerte,
           setupFiles: ["testoppsett/felles.ts", "testoppsett/ren.ts"],
         },
       },

@@ -91,6 +91,8 @@ void app_oppsett(bool vindusloest) {
 skall::Valg app_valg(bool vindusloest) {
   skall::Valg valg;
   valg.vindusloest = vindusloest;
+  // The page starts loading the job's code at once, beside asking the host for the job.
+  if (vindusloest) valg.forskript.push_back("window.__VUZUV_JOBB__ = true;");
   valg.oppsett = [vindusloest] { app_oppsett(vindusloest); };
   valg.vindu_hendelse = avslutning::vindu_hendelse;
   valg.app_hendelse = avslutning::app_hendelse;

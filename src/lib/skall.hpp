@@ -54,7 +54,7 @@ struct Valg {
   bool vindusloest = false;                 // a command-line job: an offscreen window
   const ipc::Kommandotabell* tabell = nullptr;
   std::vector<std::string> brukerskript;    // scripts added to every page (the test harness only)
-  std::vector<std::string> forskript;       // run before the main page's own scripts (the test harness only)
+  std::vector<std::string> forskript;       // run before the main page's own scripts
   bool konsoll_til_stdout = false;          // page console on stdout (the test harness only)
   bool automatisert = false;                // the main view is driven by WebKitWebDriver (the test harness only)
   // The app's hooks; unset, a close or exit request simply goes through.

@@ -1,5 +1,7 @@
 #include "plattform/bildekoding.hpp"
 
+#include <dlfcn.h>
+
 #include <map>
 #include <mutex>
 #include <opencv2/core.hpp>
@@ -11,6 +13,35 @@ namespace vuzuv::plattform {
 namespace {
 
 using u8 = std::uint8_t;
+
+// OpenCV's image codecs bring about a hundred libraries of their own (GDAL and
+// its formats): linked into the program, their symbol look-ups cost every start
+// some hundred milliseconds, a window-less run of one text file too. They are
+// opened at the first picture instead, by their C++ names (OpenCV 4's ABI).
+struct Kodeker {
+  cv::Mat (*dekod)(const cv::_InputArray&, int) = nullptr;
+  bool (*kod)(const std::string&, const cv::_InputArray&, std::vector<u8>&, const std::vector<int>&) = nullptr;
+  std::string feil;
+};
+
+const Kodeker& kodeker() {
+  static const Kodeker k = [] {
+    Kodeker k;
+    void* bibliotek = ::dlopen(VUZUV_BILDEKODEKER, RTLD_NOW | RTLD_LOCAL);
+    if (bibliotek == nullptr) {
+      const char* hvorfor = ::dlerror();
+      k.feil = std::string("bildekodekene (" VUZUV_BILDEKODEKER ") kunne ikke lastes: ") + (hvorfor ? hvorfor : "ukjent feil");
+      return k;
+    }
+    k.dekod = reinterpret_cast<decltype(k.dekod)>(::dlsym(bibliotek, "_ZN2cv8imdecodeERKNS_11_InputArrayEi"));
+    k.kod = reinterpret_cast<decltype(k.kod)>(::dlsym(
+        bibliotek,
+        "_ZN2cv8imencodeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKNS_11_InputArrayERSt6vectorIhSaIhEERKSB_IiSaIiEE"));
+    if (k.dekod == nullptr || k.kod == nullptr) k.feil = "bildekodekene (" VUZUV_BILDEKODEKER ") mangler imdecode eller imencode";
+    return k;
+  }();
+  return k;
+}
 
 std::uint32_t be32(const u8* p) { return (std::uint32_t(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 std::uint16_t be16(const u8* p) { return static_cast<std::uint16_t>((p[0] << 8) | p[1]); }
@@ -179,11 +210,13 @@ Resultat<Dekodet> bilde_dekod(std::string_view bytes) {
   if (auto s = bilde_storrelse(bytes); s && std::uint64_t(s->first) * s->second > MAKS_PIKSLER)
     return Feil{"Bildet lar seg ikke åpne: bildet er for stort (" + std::to_string(s->first) + " × " +
                 std::to_string(s->second) + " piksler)"};
+  const Kodeker& kodek = kodeker();
+  if (kodek.dekod == nullptr) return Feil{"Bildet lar seg ikke åpne: " + kodek.feil};
   cv::Mat m;
   try {
     const cv::Mat rå(1, static_cast<int>(bytes.size()), CV_8UC1, const_cast<char*>(bytes.data()));
     // JPEG: the EXIF turn is applied. Others keep their alpha.
-    m = cv::imdecode(rå, er_jpeg(bytes) ? cv::IMREAD_COLOR : cv::IMREAD_UNCHANGED);
+    m = kodek.dekod(rå, er_jpeg(bytes) ? cv::IMREAD_COLOR : cv::IMREAD_UNCHANGED);
   } catch (const cv::Exception& e) {
     return Feil{std::string("Bildet lar seg ikke åpne: ") + e.what()};
   }
@@ -215,11 +248,13 @@ Bitmap bilde_skaler(const Bitmap& b, std::uint32_t bredde, std::uint32_t hoyde) 
 
 Resultat<std::string> bilde_png(const Bitmap& b) {
   if (b.bredde == 0 || b.hoyde == 0) return Feil{"Bildet er tomt."};
+  const Kodeker& kodek = kodeker();
+  if (kodek.kod == nullptr) return Feil{"PNG-kodingen feilet: " + kodek.feil};
   std::vector<u8> ut;
   cv::Mat bgr;
   try {
     cv::cvtColor(som_mat(b), bgr, cv::COLOR_BGRA2BGR);
-    if (!cv::imencode(".png", bgr, ut, {cv::IMWRITE_PNG_COMPRESSION, 1})) return Feil{"PNG-kodingen feilet."};
+    if (!kodek.kod(".png", bgr, ut, {cv::IMWRITE_PNG_COMPRESSION, 1})) return Feil{"PNG-kodingen feilet."};
   } catch (const cv::Exception& e) {
     return Feil{e.what()};
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sample case cleaned with short codes and restored from the command line:
 # no code is left in any restored text, every restored file reads as its
-# original (the text file and the e-mail byte for byte, the e-mail's headers in
+# original (the text file, the e-mail and the Office files byte for byte, the
+# Word file's first-page thumbnail back from the key, the e-mail's headers in
 # their encoded words; Word, Excel and e-mail through python-docx, openpyxl and
 # Python's email package; the e-mail's parts in their source's types and
 # transfer encodings), and the restore reports no code it could not turn back.
@@ -21,7 +22,7 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$vuzuv" rens "$t/sak" --godta-vilkar --uten-p
 env -u DISPLAY -u WAYLAND_DISPLAY "$vuzuv" tilbake "$t/sak-klar" >"$t/tilbake.json" 2>"$t/tilbake.txt" </dev/null \
   || { tail -5 "$t/tilbake.txt" >&2; feil "tilbake: $(cat "$t/tilbake.json")"; }
 
-for f in notat.txt melding.eml; do
+for f in notat.txt melding.eml vedtak.docx klientliste.xlsx; do
   cmp "$t/sak/$f" "$t/sak-tilbake/$f" || feil "$f er ikke lik originalen: $(diff "$t/sak/$f" "$t/sak-tilbake/$f")"
 done
 

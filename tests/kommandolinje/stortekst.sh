@@ -18,15 +18,20 @@ import sys
 MIB = 1 << 20
 linje = "Vedtaket kan påklages innen tre uker fra det er mottatt, og svaret sendes i posten.\n".encode()
 ut = bytearray("Saksbehandler Kari Nordmann har ansvaret for saken.\n".encode())
-# Values on the lines around every eighth block seam (blocks of 1 MiB), whichever line a seam falls on.
+# Values on the lines around every eighth block seam, whichever line a seam falls on: the seams are found
+# as the reader finds them (blocks of 128 KiB, each ending after its last line end).
+BLOKK = 128 << 10
 planter = ["Fødselsnummer 13097248022 er registrert.\n", "Kontakt Ingrid Haugen på telefon 915 52 344.\n"]
-for grense in range(8 * MIB, 34 * MIB, 8 * MIB):
-    while len(ut) < grense - 300:
-        ut += linje
-    for p in planter * 4:
-        ut += p.encode()
+søm, nr = 0, 0
 while len(ut) < 33 * MIB:
-    ut += linje
+    grense = søm + BLOKK
+    while len(ut) < grense - (300 if nr % 8 == 7 else 0):
+        ut += linje
+    if nr % 8 == 7:
+        for p in planter * 4:
+            ut += p.encode()
+    søm = ut.rfind(b"\n", søm, grense) + 1
+    nr += 1
 ut += "Til slutt: Kari Nordmann\n".encode()
 open(sys.argv[1], "wb").write(ut)
 PY

@@ -160,7 +160,8 @@ if [ -d "$ny" ]; then
       }
     }
     if (feil.length) { console.log(feil.join("\n")); process.exit(1); }' "$t" || nei "bildene: $(cat "$t/vedtak-bilder.json" "$t/liste-bilder.json" | head -c 1500)"
-  grep -q "vedtak.docx — .*sladdede områder lagt tilbake (2 bilde(r) i dokumentet gjort om)" "$ny/Vuzuv — tilbakeført.txt" \
+  # A picture drawn back is its original's pixels in new bytes: the report also says the file is not the original's bytes.
+  grep -q "vedtak.docx — .*sladdede områder lagt tilbake (2 bilde(r) i dokumentet gjort om; filen er ikke byte for byte lik originalen (word/media/image1.png, word/media/image2.png har annet innhold))" "$ny/Vuzuv — tilbakeført.txt" \
     || nei "rapporten: $(grep vedtak "$ny/Vuzuv — tilbakeført.txt")"
 fi
 

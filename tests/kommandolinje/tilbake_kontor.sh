@@ -3,7 +3,8 @@
 # python-docx and openpyxl, a presentation and a Word file written by
 # LibreOffice, cleaned with `vuzuv rens --kodeform full`, restored with
 # `vuzuv tilbake`, and read back by python-docx, openpyxl and ElementTree:
-# every text must equal the original's. A LibreOffice pivot table over
+# every text must equal the original's, and each file its original byte for
+# byte (python-docx's thumbnail given back from the key). A LibreOffice pivot table over
 # identity numbers typed as numbers and charts over them go the same way, read
 # as LibreOffice shows their data sheet (csv, Norwegian formats). The pivot's own
 # output sheet is left out: LibreOffice lays it out again from a cache whose
@@ -134,6 +135,7 @@ ny=$(node -e '
 if [ -d "$ny" ]; then
   for f in vedtak.docx notat.docx liste.xlsx lysbilder.pptx; do
     [ "$(les "$ny/$f")" = "$(les "$t/kilde/$f")" ] || nei "tilbake: $f leses ikke likt originalen: $(diff <(les "$t/kilde/$f") <(les "$ny/$f") | head -8)"
+    cmp -s "$ny/$f" "$t/kilde/$f" || nei "tilbake: $f er ikke byte for byte lik originalen: $(grep -F "$f —" "$ny/Vuzuv — tilbakeført.txt")"
     unzip -p "$ny/$f" docProps/custom.xml 2>/dev/null | grep -q ZurezErorav && nei "tilbake: $f har fortsatt nøkkelegenskapen"
   done
   mkdir -p "$t/vist"

@@ -39,6 +39,13 @@ if (typeof (Promise as unknown as { withResolvers?: unknown }).withResolvers !==
   };
 }
 
+// A window-less run's host says so before this script: the job's code (the detection) loads
+// while the host is asked for the job, which still decides whether one runs.
+const jobbkode = iShell && (window as { __VUZUV_JOBB__?: boolean }).__VUZUV_JOBB__ === true ? import("./kjoring/jobb") : null;
+jobbkode?.catch(() => undefined);
+// Its window is never shown: the intro would only draw its picture and run its animation on the thread the job needs.
+if (jobbkode) document.getElementById("intro")?.remove();
+
 window.addEventListener("contextmenu", (e) => e.preventDefault(), true);
 
 // Links to the web or to mail open outside, through the host; no link navigates the window.
@@ -198,7 +205,7 @@ async function startApp() {
     const jobb = await hentJobb();
     if (jobb) {
       document.getElementById("intro")?.remove();
-      const { kjørJobb } = await import("./kjoring/jobb");
+      const { kjørJobb } = await (jobbkode ?? import("./kjoring/jobb"));
       await kjørJobb(jobb);
       return;
     }

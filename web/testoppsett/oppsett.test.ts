@@ -1,13 +1,13 @@
 // @vitest-environment jsdom
-// The test run's own set-up: the time factor, the split into the two projects
-// and the pure project's guard against other programs.
+// The test run's own set-up: the time factor, the split into the projects
+// and the pure projects' guard against other programs.
 import { execFileSync, spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { getConfig } from "@testing-library/react";
 import { describe, expect, it, vi } from "vitest";
 import { VENTEGRENSE } from "./felles";
-import { erIntegrasjonstest, integrasjonsfiler, testfiler } from "./prosjekter";
+import { erIntegrasjonstest, erIsolertTest, integrasjonsfiler, isolertefiler, testfiler } from "./prosjekter";
 import { brudd } from "./ren";
 import { maltTidsfaktor, tidsfaktor, tidsgrense } from "./tidsfaktor";
 
@@ -55,6 +55,34 @@ describe("the two projects", () => {
     expect(filer).not.toContain("testoppsett/oppsett.test.ts");
     expect(filer.length).toBeGreaterThan(0);
     for (const fil of filer) expect(readFileSync(join(web, fil), "utf8"), fil).toMatch(/child_process|testhjelp/);
+  });
+});
+
+describe("a pure file shares its worker", () => {
+  it.each([
+    ["when it only reads", "// Reads RTF.\nimport x from 'y';\nif (process.env.LAGRE) x();", false],
+    ["not when it runs under jsdom", "// @vitest-environment jsdom\nimport x from 'y';", true],
+    ["not when its opening says @isolert", "// @isolert: replaces the file host\nimport x from 'y';", true],
+    ["when @isolert is only named in the code", "import x from 'y';\n// @isolert\n", false],
+    ["not when it mocks a module", "import x from 'y';\nvi.mock('../vert/vert');", true],
+    ["not when it stubs a global", "import x from 'y';\nvi.stubGlobal('fetch', f);", true],
+    ["not when it fakes the clock", "import x from 'y';\nvi.useFakeTimers();", true],
+    ["not when it sets the environment", "import x from 'y';\nprocess.env.TZ = 'UTC';", true],
+    ["not when it takes a setting away", "import x from 'y';\ndelete process.env.TZ;", true],
+    ["not when it adds settings", "import x from 'y';\nObject.assign(process.env, { TZ: 'UTC' });", true],
+    ["not when it touches globalThis", "import x from 'y';\n(globalThis as { webkit?: unknown }).webkit = {};", true],
+    ["not when it redefines a property", "import x from 'y';\nObject.defineProperty(navigator, 'language', {});", true],
+  ])("%s", (_hva, kilde, isolert) => {
+    expect(erIsolertTest(kilde)).toBe(isolert);
+  });
+
+  it("leaves the integration files to their own project, and some pure files share", () => {
+    const web = join(__dirname, "..");
+    const integrasjon = new Set(integrasjonsfiler(web));
+    const isolerte = isolertefiler(web);
+    expect(isolerte.filter((fil) => integrasjon.has(fil))).toEqual([]);
+    expect(isolerte).toContain("testoppsett/oppsett.test.ts");
+    expect(isolerte.length).toBeLessThan(testfiler(web).length - integrasjon.size);
   });
 });
 

@@ -1,3 +1,4 @@
+// @isolert: sets the finding ids' prefix (settFunnIdPrefiks)
 import { describe, expect, it } from "vitest";
 import { entityKeyFor, funntyper, nyFunnId, settFunnIdPrefiks } from "./funn";
 import { lagFnr, tilfeldig } from "./provetall";

@@ -1,3 +1,4 @@
+// @isolert: installs a policy (brukRetningslinjer)
 import { afterEach, describe, expect, it } from "vitest";
 import type { Funn } from "./funn";
 import { funntyper } from "./funn";

@@ -10,10 +10,11 @@ import { blokkdekoder, dekodTekst, type Dekodet } from "../grunn/tekstkoding";
 
 /**
  * A text over `grense` bytes is read in blocks of `størrelse` bytes, each with `kant` characters of the block
- * before in front. Detection and coding hold many times a block's size while they work: small blocks keep
- * the run's memory low, and cost nothing in time. Tests lower them.
+ * before in front. Detection, coding and the verifier hold many times a block's size while they work, and the
+ * web view gives little of it back: on prose, blocks of 128 KiB peak some 600 MiB lower than blocks of 1 MiB
+ * (bench/README.md), at no cost in time. Tests lower them.
  */
-export const tekstblokk = { grense: 8 * 1024 * 1024, størrelse: 1024 * 1024, kant: 4096 };
+export const tekstblokk = { grense: 8 * 1024 * 1024, størrelse: 128 * 1024, kant: 4096 };
 
 /**
  * A text read in blocks keeps its findings for the copy and the verifier, and the run's memory grows with

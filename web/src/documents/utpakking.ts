@@ -5,6 +5,7 @@
 // are not trusted.
 import JSZip from "jszip";
 import { tusenskille } from "../grunn/sma";
+import { lesZip, nyOppforing, skrivZip, Zipfeil, type Skrivedel, type Zipstruktur } from "./zip";
 
 const MIB = 1024 * 1024;
 /** Most bytes one part (or one packed stream) may inflate to. */
@@ -151,12 +152,19 @@ interface Oppforingsform {
 /** An opened package. Reading a part inflates it under the package's limits. */
 export class Pakke {
   private readonly former: Map<string, Oppforingsform>;
+  private readonly opprinnelige: Map<string, JSZip.JSZipObject>;
+  private readonly kommentarer: Map<string, string | null>;
+  private readonly kommentar: string | null;
 
   constructor(
     readonly zip: JSZip,
     readonly budsjett: Utpakkingsbudsjett,
+    private readonly kilde?: Uint8Array,
   ) {
     this.former = new Map(Object.values(zip.files).map((f) => [f.name, { date: f.date, unixPermissions: f.unixPermissions, dosPermissions: f.dosPermissions }]));
+    this.opprinnelige = new Map(Object.values(zip.files).map((f) => [f.name, f]));
+    this.kommentarer = new Map(Object.values(zip.files).map((f) => [f.name, f.comment ?? null]));
+    this.kommentar = (zip as unknown as { comment: string | null }).comment ?? null;
   }
 
   /** The names of the package's files (folders left out), in the package's own order. */
@@ -195,27 +203,66 @@ export class Pakke {
   }
 
   /**
-   * Writes the package back with DEFLATE, as Office writes it. Entries keep
-   * their order, time and permissions (a part written anew too), an entry left
-   * as it was keeps its packed bytes, and no folder entries are added, so a
-   * copy restored to its source's parts is the source's package again.
+   * Writes the package back. An entry left as it was goes out byte for byte
+   * with its headers, one written anew keeps its original's headers with new
+   * CRC and sizes (`zip.ts`); no folder entries are added, so a copy restored
+   * to its source's parts is the source's package again. A package our reader
+   * does not take is written by JSZip with DEFLATE, entries in their order,
+   * time and permissions.
    */
-  skriv(): Promise<Uint8Array> {
+  async skriv(): Promise<Uint8Array> {
+    let struktur: Zipstruktur | undefined;
+    try {
+      struktur = this.kilde && lesZip(this.kilde);
+    } catch (e) {
+      if (!(e instanceof Zipfeil)) throw e;
+      // a package our reader does not take is written the old way below
+    }
+    const deler = struktur && (await this.skrivedeler(struktur));
+    if (deler) return skrivZip(deler, this.pakkekommentar(struktur!));
+    return this.skrivMedJszip();
+  }
+
+  private pakkekommentar(struktur: Zipstruktur): Uint8Array {
+    const nå = (this.zip as unknown as { comment: string | null }).comment ?? null;
+    return nå === this.kommentar ? struktur.kommentar : new TextEncoder().encode(nå ?? "");
+  }
+
+  /** The entries to write, or undefined when JSZip read the package otherwise than our reader (then JSZip writes it). */
+  private async skrivedeler(struktur: Zipstruktur): Promise<Skrivedel[] | undefined> {
+    const maler = new Map(struktur.oppføringer.map((o) => [o.navn, o]));
+    if (maler.size !== this.opprinnelige.size || [...this.opprinnelige.keys()].some((n) => !maler.has(n))) return undefined;
+    const unix = this.erUnix();
+    const deler: Skrivedel[] = [];
+    for (const f of Object.values(this.zip.files)) {
+      const mal = maler.get(f.name);
+      const opprinnelig = this.opprinnelige.get(f.name);
+      const kommentar = (f.comment ?? null) === (this.kommentarer.get(f.name) ?? null) ? undefined : new TextEncoder().encode(f.comment ?? "");
+      if (mal && opprinnelig === f) deler.push({ som: mal, kommentar });
+      else if (!f.dir) deler.push({ ...nyOppforing(f.name, await f.async("uint8array"), mal), tid: f.date, unix, kommentar });
+    }
+    return deler;
+  }
+
+  /** Whether most entries were made on Unix (JSZip's one platform for a package it writes). */
+  private erUnix(): boolean {
+    return [...this.former.values()].filter((f) => f.unixPermissions !== null && f.unixPermissions !== undefined).length * 2 > this.former.size;
+  }
+
+  private skrivMedJszip(): Promise<Uint8Array> {
     for (const f of Object.values(this.zip.files)) {
       const form = this.former.get(f.name);
       if (form) Object.assign(f, form);
       else if (f.dir) delete this.zip.files[f.name];
     }
-    // One platform for the whole package: the one most of its entries were made on.
-    const unix = [...this.former.values()].filter((f) => f.unixPermissions !== null && f.unixPermissions !== undefined).length * 2 > this.former.size;
-    return this.zip.generateAsync({ type: "uint8array", compression: "DEFLATE", compressionOptions: { level: 6 }, platform: unix ? "UNIX" : "DOS" });
+    return this.zip.generateAsync({ type: "uint8array", compression: "DEFLATE", compressionOptions: { level: 6 }, platform: this.erUnix() ? "UNIX" : "DOS" });
   }
 }
 
 /** Opens a ZIP package without inflating anything yet. Throws when the bytes are no ZIP, and `ForMangeDeler`. */
 export async function apnePakke(bytes: Uint8Array, budsjett: Utpakkingsbudsjett = nyttBudsjett()): Promise<Pakke> {
   if (sentralhoder(bytes) > DELANTALL) throw new ForMangeDeler(DELANTALL);
-  return new Pakke(await JSZip.loadAsync(bytes), budsjett);
+  return new Pakke(await JSZip.loadAsync(bytes), budsjett, bytes);
 }
 
 export type Pakkeformat = "gzip" | "deflate" | "deflate-raw";

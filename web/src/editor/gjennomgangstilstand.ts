@@ -55,6 +55,8 @@ export interface Gjennomgangstilstand {
   åpner: boolean;
   /** The user took over: the rest of the scan is read without animation. */
   iBakgrunnen: boolean;
+  /** The user opened a file from the list while the scan ran: the scan's end leaves it open. */
+  valgtUnderSkann: boolean;
   /** The «Gjør klar leseren» screen is up. */
   venterPåLeser: boolean;
   leserNå: string | null;
@@ -94,7 +96,7 @@ export interface Gjennomgangstilstand {
 export function nyGjennomgangstilstand(): Gjennomgangstilstand {
   return {
     åpenDok: null, fokus: null, pekerPå: null, uthevet: null, åpenPop: null, flervalg: [], angre: [], gjørOm: [],
-    skanner: false, åpner: false, iBakgrunnen: false, venterPåLeser: false, leserNå: null,
+    skanner: false, åpner: false, iBakgrunnen: false, valgtUnderSkann: false, venterPåLeser: false, leserNå: null,
     sveipForsinkelse: new Map(), lestAndel: new Map(), avdekketTil: null, lesehode: null,
     lesteDeler: new Set(), valgteFiler: new Set(), sisteKlikkedeFil: null, viserKopi: false, kopiLåst: false,
     åpneGrupper: new Set(), radgrenser: new Map(), draUtvalg: null, panorering: null,
@@ -141,6 +143,7 @@ export function funnEtterAngre(nå: Funn[], steg: Funn[]): Funn[] {
 export function skanningBegynner(t: Gjennomgangstilstand, filer: readonly string[], lest: ReadonlySet<string>): void {
   t.åpner = false;
   t.skanner = true;
+  t.valgtUnderSkann = false;
   t.avdekketTil = new Map();
   for (const id of filer) {
     t.lestAndel.set(id, lest.has(id) ? 1 : 0);

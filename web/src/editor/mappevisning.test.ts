@@ -94,6 +94,22 @@ describe("the small rules", () => {
   });
 });
 
+
+/** A live (animated) scan of the texts with the first file read. */
+async function levendeSkann(tekster: string[]) {
+  const rot = document.createElement("div");
+  document.body.append(rot);
+  const filer = await Promise.all(tekster.map((t, i) => lesFil(i, t)));
+  const mv = new Mappevisning({
+    rot, tittel: "saken", filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })), gjengivere: [tekstGjengiver],
+    hentBytes: async () => new Uint8Array(), kilde: "/m", live: true,
+  });
+  mv.skanningStart();
+  const funn = filer.map((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
+  mv.filLeses("doc-0");
+  mv.filLest(filer[0], funn[0]);
+  return { rot, mv, filer, funn };
+}
 describe("Mappevisning", () => {
   it("marking Kari in one of five files hides her in all five, counts them and adds her to own markings", async () => {
     const tekster = [1, 2, 3, 4, 5].map((n) => `Referat ${n}: møtet med Kari gikk fint.`);
@@ -331,18 +347,8 @@ describe("Mappevisning", () => {
   });
 
   it("Esc in an animated scan shows the file's marks at once and reads the rest in the background", async () => {
-    const rot = document.createElement("div");
-    document.body.append(rot);
     const lang = Array.from({ length: 400 }, (_, i) => (i % 50 === 0 ? "Kari Nordmann" : `ord${i}`)).join(" ");
-    const filer = [await lesFil(0, lang), await lesFil(1, "Ola Hansen ringte.")];
-    const mv = new Mappevisning({
-      rot, tittel: "saken", filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })), gjengivere: [tekstGjengiver],
-      hentBytes: async () => new Uint8Array(), kilde: "/m", live: true,
-    });
-    mv.skanningStart();
-    const funn = filer.map((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
-    mv.filLeses("doc-0");
-    mv.filLest(filer[0], funn[0]);
+    const { rot, mv, filer, funn } = await levendeSkann([lang, "Ola Hansen ringte."]);
     await vi.waitFor(() => expect(rot.querySelector(".doc .lese")).not.toBeNull());
     const skjulte = () => [...rot.querySelectorAll(".doc .w")].filter((s) => s.textContent === "Kari" && !s.classList.contains("m")).length;
     expect(skjulte()).toBeGreaterThan(0);
@@ -352,6 +358,25 @@ describe("Mappevisning", () => {
     await mv.skanningFerdig(filer, funn.flat());
     expect(skjulte()).toBe(0);
     expect(toast(rot)).toMatch(/^Skanningen fant \d+\u00a0steder i 2\u00a0filer\./);
+    mv.lukk();
+  });
+});
+
+describe("a file opened from the list while the scan runs", () => {
+  // A click without a press, as the keyboard or an assistive tool sends it; the scan's end must not take it back.
+  it.each([
+    ["while files are read", false],
+    ["while the screen waits for the reader", true],
+  ])("stays open after the scan: %s", async (_navn, venter) => {
+    const { rot, mv, filer, funn } = await levendeSkann(["Kari Nordmann ringte.", "Ola Hansen svarte.", "Per Olsen skrev."]);
+    if (venter) mv.venterPåFørste(true);
+    rot.querySelector<HTMLElement>('.mv-fil[data-id="doc-1"]')!.click();
+    if (venter) mv.venterPåFørste(false);
+    mv.filLeses("doc-2");
+    mv.filLest(filer[1], funn[1]);
+    mv.filLest(filer[2], funn[2]);
+    await mv.skanningFerdig(filer, funn.flat());
+    expect(rot.querySelector(".mv-fil.on")?.getAttribute("data-id")).toBe("doc-1");
     mv.lukk();
   });
 });

@@ -594,7 +594,7 @@ export class Mappevisning {
 
   private animert(): boolean {
     const d = this.oppsett.rot.ownerDocument;
-    return !!this.oppsett.live && !this.ui.iBakgrunnen && !foretrekkerRoligBevegelse() && d.visibilityState !== "hidden";
+    return !!this.oppsett.live && !this.ui.iBakgrunnen && !this.ui.valgtUnderSkann && !foretrekkerRoligBevegelse() && d.visibilityState !== "hidden";
   }
 
   private async spillKø(): Promise<void> {
@@ -714,11 +714,12 @@ export class Mappevisning {
     this.el.pille.hidden = true;
     this.sett({ ...this.lager, funn: [...funn, ...this.lager.funn.filter((f) => f.source === "hånd")] });
     const åpen = this.ui.åpenDok && this.ordkart.has(this.ui.åpenDok);
-    if (!(this.ui.iBakgrunnen && åpen)) {
+    if (!((this.ui.iBakgrunnen || this.ui.valgtUnderSkann) && åpen)) {
       const første = this.info.find((f) => this.filer.some((l) => l.id === f.id)) ?? this.info[0];
       if (første) await this.visDok(første.id, this.ui.åpenDok === første.id);
     }
     this.ui.iBakgrunnen = false;
+    this.ui.valgtUnderSkann = false;
     void nesteBilde().then(() => this.merkSett());
     if (stille) return;
     const ansikter = this.ansikterIAlt();
@@ -1827,7 +1828,13 @@ export class Mappevisning {
     const svar = filklikk(this.ui, id, { cmd: e.ctrlKey || e.metaKey, shift: e.shiftKey }, this.info.map((f) => f.id));
     this.ui.sisteKlikkedeFil = svar.sisteKlikk;
     this.settValgte(svar.valgte);
-    if (svar.åpne) void this.visDok(id).then(() => this.el.rulle.focus?.());
+    if (!svar.åpne) return;
+    // A click that comes without a press (the keyboard, assistive tools) takes over the scan as a press does.
+    if (this.ui.skanner) {
+      this.overta();
+      this.ui.valgtUnderSkann = true;
+    }
+    void this.visDok(id).then(() => this.el.rulle.focus?.());
   }
 
   private settValgte(valgte: Set<string>): void {

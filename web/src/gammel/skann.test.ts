@@ -1,3 +1,4 @@
+// @isolert: empties the older screen's list of always hidden types
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { bildeleserTeller } from "../documents/bildeleser";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";

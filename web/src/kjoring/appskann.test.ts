@@ -1,3 +1,4 @@
+// @isolert: replaces the drawing surface and empties the warm start
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { brukFlater } from "../documents/flate";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";

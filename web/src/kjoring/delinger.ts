@@ -3,8 +3,7 @@
 // the copy shows nothing of what it hides, carried as a property of the copy.
 import type { Deling, Delingsbok } from "../documents/word";
 import type { Utsnittsnokkel } from "../documents/utsnitt";
-import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
-import { DELINGSEGENSKAP, lesEgenskap, settEgenskap } from "./nokkelegenskap";
+import { DELINGSEGENSKAP, lesForsegletEgenskap, settForsegletEgenskap } from "./nokkelegenskap";
 
 /** A book the copy writes into. */
 export function nyeDelinger(): { bok: Delingsbok; delinger: Deling[] } {
@@ -14,9 +13,7 @@ export function nyeDelinger(): { bok: Delingsbok; delinger: Deling[] } {
 
 /** Seals the splits into the copy; without splits the copy is left as it is. */
 export async function forseglDelinger(bytes: Uint8Array, nokkel: Utsnittsnokkel, delinger: readonly Deling[]): Promise<Uint8Array> {
-  if (delinger.length === 0) return bytes;
-  const [forseglet] = await nokkel.lukk([new TextEncoder().encode(JSON.stringify(delinger))]);
-  return settEgenskap(bytes, DELINGSEGENSKAP, tilBase64(forseglet));
+  return delinger.length === 0 ? bytes : settForsegletEgenskap(bytes, DELINGSEGENSKAP, nokkel, delinger);
 }
 
 const erDeling = (d: unknown): d is Deling => {
@@ -26,30 +23,10 @@ const erDeling = (d: unknown): d is Deling => {
 
 /** The book restore reads: a place's split, each record given once; undefined when the copy has none or no key opens them. */
 export async function apneDelinger(bytes: Uint8Array, nokler: readonly Utsnittsnokkel[]): Promise<Delingsbok | undefined> {
-  const tekst = await lesEgenskap(bytes, DELINGSEGENSKAP);
-  if (!tekst) return undefined;
-  let forseglet: Uint8Array;
-  try {
-    forseglet = fraBase64(tekst);
-  } catch {
-    // a damaged record: the values come back whole in their first run
-    return undefined;
-  }
-  for (const n of nokler) {
-    const [klar] = await n.åpne([forseglet]);
-    if (!klar) continue;
-    let lest: unknown;
-    try {
-      lest = JSON.parse(new TextDecoder().decode(klar));
-    } catch {
-      // opened but not ours to read: as with no record
-      return undefined;
-    }
-    if (!Array.isArray(lest) || !lest.every(erDeling)) return undefined;
-    const nøkkel = (d: Omit<Deling, "deler">) => JSON.stringify([d.kode, d.før, d.etter]);
-    const perSted = new Map<string, number[][]>();
-    for (const d of lest) perSted.set(nøkkel(d), [...(perSted.get(nøkkel(d)) ?? []), d.deler]);
-    return { les: (sted) => perSted.get(nøkkel(sted))?.shift() };
-  }
-  return undefined;
+  const lest = await lesForsegletEgenskap(bytes, DELINGSEGENSKAP, nokler);
+  if (!Array.isArray(lest) || !lest.every(erDeling)) return undefined;
+  const nøkkel = (d: Omit<Deling, "deler">) => JSON.stringify([d.kode, d.før, d.etter]);
+  const perSted = new Map<string, number[][]>();
+  for (const d of lest) perSted.set(nøkkel(d), [...(perSted.get(nøkkel(d)) ?? []), d.deler]);
+  return { les: (sted) => perSted.get(nøkkel(sted))?.shift() };
 }

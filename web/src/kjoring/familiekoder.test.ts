@@ -1,3 +1,4 @@
+// @isolert: replaces the file host (brukFilvert)
 // A given name that several persons of the folder share: alone in a file
 // where only one of them is named, it takes that person's code; where the
 // file names more of them, it takes the shared name's own code. Either way the

@@ -1,3 +1,4 @@
+// @isolert: replaces the file host (brukFilvert)
 // Full pseudonym codes carry the sealed written form. A copy meets written
 // forms the scan's findings do not hold (a name in capitals in another file, in
 // a document's properties): each is sealed while the copy is made, so every

@@ -9,7 +9,8 @@ import { dypvask } from "../revisjon/dypvask";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
 import { leggUtsnitt, sladdBilderIOffice } from "./kontorbilder";
-import { settNokkelEgenskap } from "./nokkelegenskap";
+import { EGENSKAPSDEL, PAKKEFORMEGENSKAP, settForsegletEgenskap, settNokkelEgenskap } from "./nokkelegenskap";
+import { pakkeformFor } from "../documents/pakkeform";
 import type { Kjørekontekst, Kopimaker, Skannefil } from "./kopimaker";
 import { tillatteAntall } from "./beholdte";
 import { apnePakke } from "../documents/utpakking";
@@ -81,6 +82,9 @@ async function medKodeliste(k: Kjørekontekst, fil: Skannefil, art: "docx" | "xl
   return art === "docx" ? leggTilKodelisteDocx(bytes, liste) : art === "xlsx" ? leggTilKodelisteXlsx(bytes, liste) : leggTilKodelistePptx(bytes, liste);
 }
 
+/** The parts the key property and the sealed records are written into. */
+const EGENSKAPSDELER = ["[Content_Types].xml", "_rels/.rels", EGENSKAPSDEL];
+
 const erstatterFor = (finn: Spennfinner): Erstatter => (tekst) => finn(tekst).map(({ start, end, token }) => ({ start, end, token }));
 
 type Omskriving = (teller: ReturnType<typeof tellendeFinner>, notater: string[], bok: Delingsbok) => Promise<Uint8Array>;
@@ -92,7 +96,7 @@ type Omskriving = (teller: ReturnType<typeof tellendeFinner>, notater: string[],
  * form whose sealed part is not made yet (a value in a part the scan did not read as
  * written here), so no code lacks its encrypted part; the notes are the last round's.
  */
-async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, medBilder: boolean): Promise<number> {
+async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, medBilder: boolean, kilde?: Uint8Array): Promise<number> {
   const hoved = k.plan.navn.get(fil.id)!.hoved;
   const lag = async () => {
     const teller = tellendeFinner(k, fil);
@@ -111,9 +115,13 @@ async function skriv(k: Kjørekontekst, fil: Skannefil, omskriv: Omskriving, med
   const art = officeArt(fil.ext.toLowerCase()) ?? "xlsx";
   let ut = await medKodeliste(k, fil, art, satt.bytes, teller.utdelte());
   const pseudonymer = k.valg.kodeform === "kort" || k.valg.kodeform === "full";
-  if (pseudonymer && k.motor.nokkelId && (teller.koder() > 0 || bilder.forseglet.length > 0)) ut = await settNokkelEgenskap(ut, k.motor.nokkelId);
+  const medNokkel = pseudonymer && k.motor.nokkelId !== undefined && (teller.koder() > 0 || bilder.forseglet.length > 0);
+  // Taken before the key property: the parts it writes are recorded whatever the copy holds of them.
+  const form = medNokkel && k.motor.nokkel && kilde ? await pakkeformFor(kilde, ut, EGENSKAPSDELER) : undefined;
+  if (medNokkel) ut = await settNokkelEgenskap(ut, k.motor.nokkelId!);
   // A kept value is put back as it stood: only codes have a split to give back.
   if (pseudonymer && k.motor.nokkel) ut = await forseglDelinger(ut, k.motor.nokkel, delinger.filter((d) => !erBeholdtPlass(d.kode)));
+  if (form && k.motor.nokkel) ut = await settForsegletEgenskap(ut, PAKKEFORMEGENSKAP, k.motor.nokkel, form);
   // The verifier lets pass the kept values put back and those the images still show.
   const maskinlest = fil.maskinlestFra;
   const iBilder = maskinlest === undefined ? [] : k.beholdte(fil).filter((b) => b.start >= maskinlest);
@@ -140,7 +148,7 @@ export const kontorkopi: Kopimaker = async (k, fil) => {
   const art = officeArt(fil.ext.toLowerCase());
   const omskriv = art === "docx" ? rewriteDocx : art === "xlsx" ? rewriteWorkbook : rewritePptx;
   const bytter = art === "xlsx" ? arbeidsboknavn(k.motor) : navnebytter;
-  return skriv(k, fil, (teller, notater, bok) => (art === "docx" ? rewriteDocx(kilde, erstatterFor(teller.finn), notater, bytter, bok) : omskriv(kilde, erstatterFor(teller.finn), notater, bytter)), true);
+  return skriv(k, fil, (teller, notater, bok) => (art === "docx" ? rewriteDocx(kilde, erstatterFor(teller.finn), notater, bytter, bok) : omskriv(kilde, erstatterFor(teller.finn), notater, bytter)), true, kilde);
 };
 
 /** An .xls is delivered as .xlsx: the copy's name already carries the new extension. */

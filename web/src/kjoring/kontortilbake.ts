@@ -9,7 +9,8 @@ import { RELASJONSPREFIKS, rewritePptx, rewriteWorkbook } from "../documents/kon
 import { dekodEntiteter, escapeAttributt, naturligSammenlign, relasjonsmål } from "../documents/xmltekst";
 import { KODELISTE_TITTEL, lesKodeliste, merkelappNokkel, merkelappRegex } from "../koder/koder";
 import { settInnKoder, type Spenn } from "../koder/spenn";
-import { fjernNokkelEgenskap, lesNokkelEgenskap } from "./nokkelegenskap";
+import { EGENSKAPSDEL, fjernNokkelEgenskap, lesForsegletEgenskap, lesNokkelEgenskap, PAKKEFORMEGENSKAP } from "./nokkelegenskap";
+import { leggPakkeformTilbake, somPakkeform } from "../documents/pakkeform";
 import { apneDelinger } from "./delinger";
 import type { Bildekodek } from "../documents/bildeleser";
 import { gjenopprettBilderIOffice, type Utsnittsnokkel } from "../documents/utsnitt";
@@ -182,6 +183,7 @@ export async function tilbakeforOffice(
   nokler: readonly Utsnittsnokkel[] = [],
   kodek: Bildekodek | null = null,
 ): Promise<Filresultat> {
+  const form = somPakkeform(await lesForsegletEgenskap(bytes, PAKKEFORMEGENSKAP, nokler));
   const liste = await kodelisteFraOffice(bytes, art, oppslag);
   const korte = liste?.korte ?? new Map<string, string>();
   const mønster = merkelappRegex(korte.keys());
@@ -219,6 +221,12 @@ export async function tilbakeforOffice(
   if (bilder.gjort) notater.push(`${bilder.gjort} bilde(r) i dokumentet gjort om`);
   if (bilder.ikke) notater.push(`${bilder.ikke} bilde(r) i dokumentet kunne ikke gjøres om${kodek ? "" : " (ingen bildebehandling)"}`);
   notater.push(...bilder.feil);
-  const ut = await fjernNokkelEgenskap(await pakke.skriv());
+  let ut = await fjernNokkelEgenskap(await pakke.skriv(), form?.navn.includes(EGENSKAPSDEL));
+  // The source's own packing, and the parts the copy left out, from the record sealed with the key.
+  if (form) {
+    const lagt = await leggPakkeformTilbake(ut, form);
+    ut = lagt.bytes;
+    notater.push(...lagt.notater);
+  }
   return { skrevet: true, bytes: ut, byttet, områder: bilder.områder, ukjente: [...ukjente].sort(), utenTekst: [...utenTekst].sort(), notater };
 }

@@ -1,3 +1,4 @@
+// @isolert: replaces the file host (brukFilvert)
 import delt from "../../../delt.json";
 import { describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";

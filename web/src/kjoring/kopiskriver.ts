@@ -355,11 +355,18 @@ async function kontrollerOgNoter(
     r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
     if (!r.medMangler.some((m) => m.navn === navn)) {
       // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
+      // A text coded once is enough (a text read in blocks may hold 100,000 findings of far fewer values), and
+      // the search ends when every remaining code has its value.
       const verdier = new Map<string, string>();
+      const søkt = new Set<string>();
+      const mangler = new Set(k.rester.map((x) => x.token));
       for (const x of valg.funn) {
-        if (!x.accepted || x.fileId !== fil.id) continue;
+        if (mangler.size === 0) break;
+        if (!x.accepted || x.fileId !== fil.id || søkt.has(x.text)) continue;
+        søkt.add(x.text);
         const kode = (await motor.kodTekst(fil.id, x.text)).trim();
         if (!verdier.has(kode)) verdier.set(kode, x.text);
+        mangler.delete(kode);
       }
       const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
         const [token, sted] = n.split("\u0000");

@@ -118,5 +118,7 @@ describe("short codes in copies", () => {
     const r = await tilbakeforFil("docx", kopi, [nokkel]);
     expect(r.ukjente).toEqual([]);
     expect(python(les, r.bytes!)).toBe(python(les, kontorfil("python-docx.docx")));
+    // The deep clean took the picture's metadata, which no record brings back; the report says so.
+    expect(r.notater).toEqual(["filen er ikke byte for byte lik originalen (word/media/image1.jpg har annet innhold)"]);
   });
 });

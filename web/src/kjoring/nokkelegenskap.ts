@@ -1,10 +1,14 @@
 // The pseudonym key's id stored in an Office copy as a custom document
 // property, so that restoring knows which key turns the copy back.
 import { apnePakke } from "../documents/utpakking";
+import type { Utsnittsnokkel } from "../documents/utsnitt";
+import { fraBase64, tilBase64 } from "../grunn/tekstkoding";
 
 export const NOKKELEGENSKAP = "ZurezErorav";
 const FMTID = "{D5CDD505-2E9C-101B-9397-08002B2CF9AE}";
-const DEL = "docProps/custom.xml";
+/** The part our properties are written into. */
+export const EGENSKAPSDEL = "docProps/custom.xml";
+const DEL = EGENSKAPSDEL;
 const TYPE = "application/vnd.openxmlformats-officedocument.custom-properties+xml";
 const RELTYPE = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/custom-properties";
 const NS = "http://schemas.openxmlformats.org/officeDocument/2006/custom-properties";
@@ -13,6 +17,8 @@ const NOKKEL_ID = /^[0-9A-Z]{4}-[0-9A-Z]{4}$/;
 
 /** The split record of a Word copy, sealed with the key (`Delingsbok`). */
 export const DELINGSEGENSKAP = "ZurezQryvat";
+/** How the source packed what the copy changed or left out, sealed with the key (`Pakkeform`). */
+export const PAKKEFORMEGENSKAP = "ZurezCnxxrsbez";
 
 const egenskapMonster = (navn: string) =>
   new RegExp(`<(?:[\\w.-]+:)?property(?=[\\s>])[^>]*\\sname\\s*=\\s*"${navn}"[^>]*>[\\s\\S]*?</(?:[\\w.-]+:)?property\\s*>`, "g");
@@ -63,12 +69,16 @@ export async function settEgenskap(bytes: Uint8Array, navn: string, verdi: strin
   return pakke.skriv();
 }
 
-/** Removes the key id and the split record; the part goes when nothing else is left in it. */
-export async function fjernNokkelEgenskap(bytes: Uint8Array): Promise<Uint8Array> {
-  return fjernEgenskaper(bytes, [NOKKELEGENSKAP, DELINGSEGENSKAP]);
+/**
+ * Removes the key id and the sealed records; the part goes when nothing else
+ * is left in it, unless `kildenHadde` says the source had the part (then it
+ * stays, empty as it came).
+ */
+export async function fjernNokkelEgenskap(bytes: Uint8Array, kildenHadde = false): Promise<Uint8Array> {
+  return fjernEgenskaper(bytes, [NOKKELEGENSKAP, DELINGSEGENSKAP, PAKKEFORMEGENSKAP], kildenHadde);
 }
 
-async function fjernEgenskaper(bytes: Uint8Array, navn: readonly string[]): Promise<Uint8Array> {
+async function fjernEgenskaper(bytes: Uint8Array, navn: readonly string[], behold: boolean): Promise<Uint8Array> {
   let pakke;
   try {
     pakke = await apnePakke(bytes);
@@ -79,7 +89,7 @@ async function fjernEgenskaper(bytes: Uint8Array, navn: readonly string[]): Prom
   const gammel = await pakke.tekstHvisFinnes(DEL);
   if (gammel === undefined || !navn.some((n) => gammel.match(egenskapMonster(n)))) return bytes;
   const uten = navn.reduce((xml, n) => xml.replace(egenskapMonster(n), ""), gammel);
-  if (/<(?:[\w.-]+:)?property(?=[\s>])/.test(uten)) pakke.zip.file(DEL, uten);
+  if (behold || /<(?:[\w.-]+:)?property(?=[\s>])/.test(uten)) pakke.zip.file(DEL, uten);
   else {
     pakke.zip.remove(DEL);
     const typer = await pakke.tekstHvisFinnes("[Content_Types].xml");
@@ -106,4 +116,34 @@ export async function lesEgenskap(bytes: Uint8Array, navn: string): Promise<stri
     // no readable property: the copy records nothing under that name
     return undefined;
   }
+}
+
+/** Seals a record as JSON with the key and writes it as a property of ours. */
+export async function settForsegletEgenskap(bytes: Uint8Array, navn: string, nokkel: Utsnittsnokkel, verdi: unknown): Promise<Uint8Array> {
+  const [forseglet] = await nokkel.lukk([new TextEncoder().encode(JSON.stringify(verdi))]);
+  return settEgenskap(bytes, navn, tilBase64(forseglet));
+}
+
+/** A sealed property's record as read from JSON, opened by the first key that can; undefined when none is there or none opens it. */
+export async function lesForsegletEgenskap(bytes: Uint8Array, navn: string, nokler: readonly Utsnittsnokkel[]): Promise<unknown> {
+  const tekst = await lesEgenskap(bytes, navn);
+  if (!tekst) return undefined;
+  let forseglet: Uint8Array;
+  try {
+    forseglet = fraBase64(tekst);
+  } catch {
+    // a damaged record reads as none
+    return undefined;
+  }
+  for (const n of nokler) {
+    const [klar] = await n.åpne([forseglet]);
+    if (!klar) continue;
+    try {
+      return JSON.parse(new TextDecoder().decode(klar));
+    } catch {
+      // opened but not ours to read: as with no record
+      return undefined;
+    }
+  }
+  return undefined;
 }

@@ -1,3 +1,4 @@
+// @isolert: replaces the host's commands (brukKommandoer)
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { alleTyper } from "../detect/grupper";
 import { tekstblokk } from "../documents/tekstblokker";
@@ -101,6 +102,18 @@ describe("a text read in blocks", () => {
     const tredje = kopi!.slice(kopi!.indexOf("Liste:"));
     expect(tredje.startsWith(`Liste: `)).toBe(true);
     expect(tredje.split("\n")[0]).toBe("Liste: [Person 1], [Person 1]; [Person 1].");
+  });
+
+  it("leaves no name the copy's own codes bare, where a name found in one block stands in another beside a street name", async () => {
+    // Coding "gate" (a name found elsewhere) leaves "Henrik" outside its street name: the copy is coded again, as a whole text is.
+    const blokk = tekstblokk.størrelse;
+    const linjer = (n: number) => Array.from({ length: Math.ceil(n / 61) }, () => "Møtet gikk som planlagt, og saken ble drøftet i sin helhet.").join("\n");
+    const tekst = `Gáte Eggan og Henrik Aspaas møtte opp.\n${linjer(2.2 * blokk)}\nUtstillingen i Henrik Ibsens gate fikk mange besøkende.\n${linjer(3000)}\n`;
+    const { r, kopi } = await rens(tekst);
+    expect(r.medMangler).toEqual([]);
+    const linje = kopi!.split("\n").find((l) => l.startsWith("Utstillingen"))!;
+    expect(linje).not.toMatch(/Henrik|[Gg]áte|[Gg]ate/);
+    expect(linje).toMatch(/^Utstillingen i \[Person \d+\] .*\[Person \d+\] fikk mange besøkende\.$/);
   });
 
   it("refuses a text packed with more findings than a run keeps, with the reason, and makes no copy", async () => {

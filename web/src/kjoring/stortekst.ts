@@ -103,7 +103,8 @@ export async function skrivStortekst(
     lengder.push(bytes.length);
   };
   const kod = async (tekst: string, fra: number) => {
-    const lag = async () => motor.kodDel!(fil.id, tekst, fra);
+    // Coded again as a whole text is: a code put in may free a name it stood beside (a street name's first name).
+    const lag = async () => motor.navn(motor.kodDel!(fil.id, tekst, fra));
     const kodet = motor.forsegl ? await motor.forsegl(lag) : await lag();
     await valg.hverDel?.(kodet);
     return kodet;

@@ -1,3 +1,4 @@
+// @isolert: empties the stored settings
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { _nullstillInnstillinger } from "../innstillinger/lagret";
 import { hvelvnokler, forseglHvelv, type Hvelvnokler } from "../pseudonymer/hvelv";

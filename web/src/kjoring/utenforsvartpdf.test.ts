@@ -1,3 +1,4 @@
+// @isolert: replaces the file host (brukFilvert)
 import JSZip from "jszip";
 import { PDFDocument } from "pdf-lib";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";

@@ -1,3 +1,4 @@
+// @isolert: sets the locked types (settLåsteTyper)
 import { afterEach, describe, expect, it } from "vitest";
 import { avledKode } from "../koder/koder";
 import { funnI } from "../koder/testfunn";

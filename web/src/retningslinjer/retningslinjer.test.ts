@@ -1,3 +1,4 @@
+// @isolert: installs a policy (brukRetningslinjer)
 import { afterEach, describe, expect, it } from "vitest";
 import { funnI } from "../koder/testfunn";
 import { byggGjennomgang, type Gjennomgangsmodell } from "./gjennomgang";

@@ -1,3 +1,4 @@
+// @isolert: replaces the host's commands (brukKommandoer)
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import type { Funn } from "../detect/funn";
 import type { Endring } from "../editor/historikk";

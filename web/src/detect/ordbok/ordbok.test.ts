@@ -28,7 +28,8 @@ describe("unpacking", () => {
   });
 
   it("refuses a paradigm code outside the code alphabet", () => {
-    expect(() => lesOrdbok(REGLER, MØNSTRE, "0jente$")).toThrow();
+    // The stream is unpacked by part as it is looked up: the part that holds the code refuses.
+    expect(() => lesOrdbok(REGLER, MØNSTRE, "0jente$").grunnformer.get("jente")).toThrow();
   });
 });
 
@@ -66,6 +67,17 @@ describe("the compiled dictionary", () => {
     ["Jenta", true], ["HUSET", true], ["bil", true], ["hu", false], ["jente1", false], ["jente-ku", false],
     ["barnehagelærere", false], ["Ærlighet", true],
   ])("erOrdbokord(%s) = %s", (ord, svar) => expect(erOrdbokord(ord)).toBe(svar));
+
+  it("finds every lemma of the stream in a fresh table, which unpacks only the parts asked for", () => {
+    const alle = [...lesOrdbok(bøyningsregler, bøyningsmønstre, grunnformtekst).grunnformer];
+    const fersk = lesOrdbok(bøyningsregler, bøyningsmønstre, grunnformtekst).grunnformer;
+    expect(alle.filter(([lemma, mønster]) => fersk.get(lemma) !== mønster)).toEqual([]);
+    const enkelt = lesOrdbok(REGLER, MØNSTRE, "0abcA1bdA2eB0katt" + koder(57));
+    expect(enkelt.grunnformer.get("abe")).toBe(1);
+    expect(enkelt.grunnformer.get("abd")).toBe(0);
+    expect(enkelt.grunnformer.get("abx")).toBeUndefined();
+    expect([...enkelt.grunnformer]).toEqual([["abc", 0], ["abd", 0], ["abe", 1], ["katt", 57]]);
+  });
 
   it("unpacks once and keeps the tables", () => {
     expect(ordboktabeller()).toBe(ordboktabeller());

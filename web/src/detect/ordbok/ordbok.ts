@@ -75,7 +75,7 @@ export class Grunnformtabell {
 
 export interface Ordboktabeller {
   /** lemma → paradigm number */
-  grunnformer: Grunnformtabell;
+  grunnformer: Grunnformer;
   /** paradigm number → its rule numbers */
   mønstre: Set<number>[];
   /** ending D → the rules (S, number) that produce it, in rule order */
@@ -96,24 +96,74 @@ function kode(tekst: string, i: number): number {
   return v;
 }
 
-/** Unpacks the three packed texts in one pass each. */
-export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ordboktabeller {
-  const etterHale = new Map<string, [string, number][]>();
-  let lengsteHale = 0;
-  regler.split(" ").forEach((regel, nr) => {
-    const skille = regel.indexOf(">");
-    const s = regel.slice(0, skille);
-    const d = regel.slice(skille + 1);
-    let liste = etterHale.get(d);
-    if (!liste) etterHale.set(d, (liste = []));
-    liste.push([s, nr]);
-    lengsteHale = Math.max(lengsteHale, d.length);
-  });
-  const mønsterliste = mønstre.split(",").map((m) => new Set(m.split(".").map((n) => parseInt(n, 36))));
+/**
+ * The lemmas of the front-coded stream by their first two letters, each part unpacked on its
+ * first lookup: a text of a few words unpacks a few parts, not all 135,000 lemmas (a window-less
+ * run of one short file paid for the whole stream on its first name).
+ */
+export class Grunnformer {
+  /** The parts in stream order: where each starts and ends, and the shared letter it opens with (a count of 1). */
+  private readonly deler: { fra: number; til: number; forrige: string; nøkkel: string }[] = [];
+  private readonly etterNøkkel = new Map<string, number[]>();
+  private readonly utpakket: (Grunnformtabell | undefined)[] = [];
 
-  const n = strøm.length;
+  constructor(private readonly strøm: string) {
+    const starter: number[] = [];
+    for (const siffer of ["0", "1"]) for (let i = strøm.indexOf(siffer); i >= 0; i = strøm.indexOf(siffer, i + 1)) starter.push(i);
+    starter.sort((a, b) => a - b);
+    let første = "";
+    starter.forEach((fra, n) => {
+      let i = fra + 1;
+      while (i < strøm.length && erLemmategn(strøm.charCodeAt(i))) i++;
+      const forrige = strøm[fra] === "1" ? første : "";
+      const nøkkel = (forrige + strøm.slice(fra + 1, i)).slice(0, 2);
+      if (!forrige) første = nøkkel.slice(0, 1);
+      const nr = this.deler.push({ fra, til: starter[n + 1] ?? strøm.length, forrige, nøkkel }) - 1;
+      const liste = this.etterNøkkel.get(nøkkel);
+      if (liste) liste.push(nr);
+      else this.etterNøkkel.set(nøkkel, [nr]);
+    });
+  }
+
+  private del(nr: number): Grunnformtabell {
+    return (this.utpakket[nr] ??= pakkUt(this.strøm, this.deler[nr]));
+  }
+
+  /** The paradigm of the lemma made of ord's first stammelengde units and then s. */
+  finn(hash: number, ord: string, stammelengde: number, s: string): number | undefined {
+    const nøkkel = stammelengde >= 2 ? ord.slice(0, 2) : ord.slice(0, stammelengde) + s.slice(0, 2 - stammelengde);
+    for (const nr of this.etterNøkkel.get(nøkkel) ?? []) {
+      const m = this.del(nr).finn(hash, ord, stammelengde, s);
+      if (m !== undefined) return m;
+    }
+    return undefined;
+  }
+
+  get(lemma: string): number | undefined {
+    let h = FNV_START;
+    for (let i = 0; i < lemma.length; i++) h = videre(h, lemma.charCodeAt(i));
+    return this.finn(h, lemma, lemma.length, "");
+  }
+
+  /** Every lemma in stream order (all parts unpacked). */
+  get lemmaer(): string[] {
+    return this.deler.flatMap((_, nr) => this.del(nr).lemmaer);
+  }
+
+  get size(): number {
+    return this.lemmaer.length;
+  }
+
+  *[Symbol.iterator](): IterableIterator<[string, number]> {
+    for (let nr = 0; nr < this.deler.length; nr++) yield* this.del(nr);
+  }
+}
+
+/** One part of the stream into its own table. */
+function pakkUt(strøm: string, del: { fra: number; til: number; forrige: string }): Grunnformtabell {
+  const { fra, til } = del;
   let antall = 0;
-  for (let i = 0; i < n; i++) {
+  for (let i = fra; i < til; i++) {
     const c = strøm.charCodeAt(i);
     if (c >= 0x30 && c <= 0x39) antall++;
   }
@@ -121,9 +171,10 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
   // prefikshash[k]: the hash of the previous lemma's first k units
   const prefikshash = new Int32Array(64);
   prefikshash[0] = FNV_START;
-  let forrige = "";
-  let i = 0;
-  while (i < n) {
+  if (del.forrige) prefikshash[1] = videre(FNV_START, del.forrige.charCodeAt(0));
+  let forrige = del.forrige;
+  let i = fra;
+  while (i < til) {
     const c = strøm.charCodeAt(i);
     if (c < 0x30 || c > 0x39) {
       i++;
@@ -133,7 +184,7 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
     const start = ++i;
     let h = prefikshash[delt];
     let k = delt;
-    for (let t = strøm.charCodeAt(i); i < n && erLemmategn(t); t = strøm.charCodeAt(++i)) {
+    for (let t = strøm.charCodeAt(i); i < til && erLemmategn(t); t = strøm.charCodeAt(++i)) {
       h = videre(h, t);
       if (++k < 64) prefikshash[k] = h;
     }
@@ -149,7 +200,24 @@ export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ord
     grunnformer.leggTil(lemma, h, mønster);
     forrige = lemma;
   }
-  return { grunnformer, mønstre: mønsterliste, etterHale, lengsteHale };
+  return grunnformer;
+}
+
+/** Unpacks the rules and paradigms; the stream's lemmas are unpacked by part as they are looked up. */
+export function lesOrdbok(regler: string, mønstre: string, strøm: string): Ordboktabeller {
+  const etterHale = new Map<string, [string, number][]>();
+  let lengsteHale = 0;
+  regler.split(" ").forEach((regel, nr) => {
+    const skille = regel.indexOf(">");
+    const s = regel.slice(0, skille);
+    const d = regel.slice(skille + 1);
+    let liste = etterHale.get(d);
+    if (!liste) etterHale.set(d, (liste = []));
+    liste.push([s, nr]);
+    lengsteHale = Math.max(lengsteHale, d.length);
+  });
+  const mønsterliste = mønstre.split(",").map((m) => new Set(m.split(".").map((n) => parseInt(n, 36))));
+  return { grunnformer: new Grunnformer(strøm), mønstre: mønsterliste, etterHale, lengsteHale };
 }
 
 let tabeller: Ordboktabeller | undefined;

@@ -66,12 +66,22 @@ export function reForan(kilde: string, flagg = "gu"): RegExp {
   const monster = new RegExp(kilde, flagg);
   const d = deler(kilde);
   if (!d) throw new SyntaxError(`reForan: ${kilde} åpner ikke med blikk bakover for hele mønsteret`);
-  foransok.set(monster, new Foransok(d, flagg));
+  foransok.set(monster, [d, flagg]);
   return monster;
 }
 
-// The searches without look-behind, per pattern made by reForan (a copy made elsewhere has none).
-const foransok = new WeakMap<RegExp, Foransok>();
+// The searches without look-behind, per pattern made by reForan (a copy made elsewhere has none):
+// built at a pattern's first search. The detector makes some hundred patterns as it loads and a
+// text asks only some of them, so a fresh process does not build three more regexes for each.
+const foransok = new WeakMap<RegExp, Foransok | [Deler, string]>();
+
+function foransokFor(monster: RegExp): Foransok | undefined {
+  const sok = foransok.get(monster);
+  if (!Array.isArray(sok)) return sok;
+  const bygd = new Foransok(...sok);
+  foransok.set(monster, bygd);
+  return bygd;
+}
 
 interface Deler {
   /** The look-behinds as a sticky test, or the rest behind one character outside the class. */
@@ -601,7 +611,7 @@ function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg
 /** `monster.exec(tekst)` for a pattern neither global nor sticky, a reForan pattern searched without its look-behind. */
 export function forste(monster: RegExp, tekst: string): RegExpExecArray | null {
   if (monster.global || monster.sticky) throw new TypeError("forste: mønsteret er globalt eller klistret");
-  const sok = foransok.get(monster);
+  const sok = foransokFor(monster);
   if (!sok) return monster.exec(tekst);
   const vedGrenser = sok.alle(tekst, true);
   return vedGrenser ? vedGrenser[0] ?? null : sok.finn(tekst, 0)[0];
@@ -670,7 +680,7 @@ const INGEN_TREFF: RegExpExecArray[] = Object.freeze([]) as unknown as RegExpExe
 
 export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
   if (!monster.global) throw new TypeError("treff: mønsteret mangler g-flagget");
-  const sok = foransok.get(monster);
+  const sok = foransokFor(monster);
   if (sok) return foranTreff(sok, monster, tekst);
   const fra = monster.lastIndex;
   let ut: RegExpExecArray[] = INGEN_TREFF;
@@ -694,7 +704,7 @@ export function treff(monster: RegExp, tekst: string): RegExpExecArray[] {
  * a capital, can start; each pattern so searched is held to `treff` by a test.
  */
 export function treffVed(monster: RegExp, tekst: string, starter: ArrayLike<number>): RegExpExecArray[] {
-  const sok = foransok.get(monster);
+  const sok = foransokFor(monster);
   if (!sok || !monster.global) throw new TypeError("treffVed: mønsteret er ikke et globalt reForan-mønster");
   return sok.ved(tekst, starter);
 }
@@ -729,7 +739,7 @@ function nesteIndeks(tekst: string, i: number, unicode: boolean): number {
  */
 export function treffBak(monster: RegExp, tekst: string): RegExpExecArray[] {
   if (!monster.global) throw new TypeError("treffBak: mønsteret mangler g-flagget");
-  const sok = foransok.get(monster);
+  const sok = foransokFor(monster);
   const kodepunkter = monster.unicode || monster.flags.includes("v");
   const finn = (fra: number) => {
     if (sok) return sok.finn(tekst, fra)[0];

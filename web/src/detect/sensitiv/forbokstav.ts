@@ -143,15 +143,23 @@ const UTEN_ESCAPER = /\\[pP]\{[^}]*\}|\\./gu;
  * Case-insensitive by default: the text is lowered and the rows are compiled without the i flag,
  * which V8 compiles many times faster for an alternation of this size (the first search of a process).
  */
-export function lagOrdsok(radene: readonly string[], flagg = "iu"): (tekst: string) => { start: number; end: number }[] {
+export function lagOrdsok(radene: readonly string[], flagg = "iu"): Ordsok {
   const senke = flagg.includes("i");
-  // Each row's alternatives as rows of their own: the same alternation, in the same order, and more of them plain words.
-  const rader = radene.flatMap(alternativer);
   if (senke) {
     const stor = radene.find((r) => /\p{Lu}/u.test(r.replace(UTEN_ESCAPER, "")));
     if (stor !== undefined) throw new Error(`lagOrdsok: raden har store bokstaver: ${stor}`);
-    flagg = flagg.replace("i", "");
   }
+  // Built at the first search: the detector makes its searches as it loads, and a process that
+  // reads no text (or none of the kind) does not pay for the rows' words.
+  let sok: Ordsok | undefined;
+  return (tekst) => (sok ??= byggOrdsok(radene, senke, senke ? flagg.replace("i", "") : flagg))(tekst);
+}
+
+type Ordsok = (tekst: string) => { start: number; end: number }[];
+
+function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): Ordsok {
+  // Each row's alternatives as rows of their own: the same alternation, in the same order, and more of them plain words.
+  const rader = radene.flatMap(alternativer);
   // A row that is a finite set of words (`ordene`) only matches a whole word at a start, so those
   // rows are looked up in a map by the word; the regex is kept for the patterned rows. The alternation takes the
   // first row that matches, so where a patterned row before the word's row fits the key, the key's

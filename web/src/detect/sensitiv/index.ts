@@ -38,8 +38,14 @@ const HELSE_EKSTRA = [
 /** The rows of the term search, in the order the alternation tries them. */
 export const termrader = [...HELSE_EKSTRA, ...forst(sensitivTermer)];
 const tabellA = lagOrdsok(termrader);
-const HELSESIDE = new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu");
-const ANNEN_SIDE = new RegExp(alternasjon(ANDRERADER), "iu");
+// The two sides of art. 9 as alternations, made at their first question: the engine parses a
+// pattern when it is made, these are large, and most texts hold no health finding to ask them of.
+let artsider: { helse: RegExp; annen: RegExp } | undefined;
+const sidene = () =>
+  (artsider ??= {
+    helse: new RegExp(`${FOR}(?:${[...HELSE_EKSTRA, ...forst(HELSERADER)].join("|")})${ETTER}`, "iu"),
+    annen: new RegExp(alternasjon(ANDRERADER), "iu"),
+  });
 
 // A dose: a word of four letters or more (group 1), no ordinary word, before a number and a unit (the
 // last group, the match as treffBak gives it: the word is taken, not looked behind at).
@@ -217,7 +223,8 @@ export function erBareAnnenArt9(tekst: string): boolean {
   // Asked of every health finding by several passes, and the two alternations are large.
   let svar = bareAnnenArt9.get(tekst);
   if (svar === undefined) {
-    svar = (ANNEN_SIDE.test(tekst) || ANNEN_B.test(tekst)) && !HELSESIDE.test(tekst) && !HELSE_B.some((r) => r.test(tekst)) && !finnes(EN_DOSE, tekst);
+    const { helse, annen } = sidene();
+    svar = (annen.test(tekst) || ANNEN_B.test(tekst)) && !helse.test(tekst) && !HELSE_B.some((r) => r.test(tekst)) && !finnes(EN_DOSE, tekst);
     if (bareAnnenArt9.size > 20_000) bareAnnenArt9.clear();
     bareAnnenArt9.set(tekst, svar);
   }
