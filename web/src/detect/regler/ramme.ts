@@ -263,21 +263,35 @@ const arter = new Uint8Array(0x10000);
 const artAv = (c: string) =>
   KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0);
 
-// The walk's lists, grown as a text needs and reused: the rules walk block after block.
+// The walk's lists for a short text, reused from text to text: the rules walk block after block.
+// A long text (a pass's whole text) gets lists of its own, grown as it needs and not kept.
+const KORT_VANDRING = 1 << 16;
 let ordliste = new Int32Array(1024), storliste = new Int32Array(256), grenseliste = new Int32Array(1024);
+
+interface Vandring {
+  ord: Int32Array;
+  store: Int32Array;
+  grenser: Int32Array;
+  antall: { ord: number; store: number; grenser: number };
+  blankeord: number;
+}
+
+const større = (l: Int32Array) => { const ny = new Int32Array(l.length * 2); ny.set(l); return ny; };
 
 /** The starts of the words and of the capitalised words, and the word edges (`Ordstarter`). */
 export function ordOgStoreOrd(tekst: string): Ordstarter {
-  const antall = vandre(tekst);
+  const v = vandre(tekst);
   grenserFor = undefined;
-  return { ord: ordliste.slice(0, antall.ord), store: storliste.slice(0, antall.store), grenser: grenseliste.slice(0, antall.grenser), blankeord: antall.blankeord };
+  return { ord: v.ord.slice(0, v.antall.ord), store: v.store.slice(0, v.antall.store), grenser: v.grenser.slice(0, v.antall.grenser), blankeord: v.blankeord };
 }
 
-/** One walk by code point into the reused lists (a regex scan for these starts costs more than the searches it spares). */
-function vandre(tekst: string): { ord: number; store: number; grenser: number; blankeord: number } {
+/** One walk by code point (a regex scan for these starts costs more than the searches it spares). */
+function vandre(tekst: string): Vandring {
   const n = tekst.length;
-  if (grenseliste.length < n + 1) [ordliste, storliste, grenseliste] = [new Int32Array(n + 1), new Int32Array(n + 1), new Int32Array(n + 1)];
-  const [ord, store, grenser] = [ordliste, storliste, grenseliste];
+  const kort = n < KORT_VANDRING;
+  // A short text's lists hold one start per character, so they never grow.
+  if (kort && grenseliste.length < n + 1) [ordliste, storliste, grenseliste] = [new Int32Array(KORT_VANDRING), new Int32Array(KORT_VANDRING), new Int32Array(KORT_VANDRING)];
+  let [ord, store, grenser] = kort ? [ordliste, storliste, grenseliste] : [new Int32Array(1024), new Int32Array(256), new Int32Array(1024)];
   let antOrd = 0, antStore = 0, antGrenser = 0, blankeord = 0, forrige = BLANK;
   for (let i = 0; i < n; i++) {
     const c = tekst.charCodeAt(i);
@@ -286,13 +300,22 @@ function vandre(tekst: string): { ord: number; store: number; grenser: number; b
     const start = i;
     if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) art = artAv(tekst.slice(i, ++i + 1));
     const nyttOrd = art & (BOKSTAV | SIFFER) && !(forrige & (BOKSTAV | SIFFER));
-    if (nyttOrd) ord[antOrd++] = start;
-    if (nyttOrd || (art & BOKSTAV && !(forrige & BOKSTAV))) grenser[antGrenser++] = start;
-    if (art & STOR && !(forrige & BOKSTAV)) store[antStore++] = start;
+    if (nyttOrd) {
+      if (antOrd === ord.length) ord = større(ord);
+      ord[antOrd++] = start;
+    }
+    if (nyttOrd || (art & BOKSTAV && !(forrige & BOKSTAV))) {
+      if (antGrenser === grenser.length) grenser = større(grenser);
+      grenser[antGrenser++] = start;
+    }
+    if (art & STOR && !(forrige & BOKSTAV)) {
+      if (antStore === store.length) store = større(store);
+      store[antStore++] = start;
+    }
     if (!(art & BLANK) && forrige & BLANK) blankeord++;
     forrige = art;
   }
-  return { ord: antOrd, store: antStore, grenser: antGrenser, blankeord };
+  return { ord, store, grenser, antall: { ord: antOrd, store: antStore, grenser: antGrenser }, blankeord };
 }
 
 // The rules search block after block, each with many patterns: the last block's edges are kept
@@ -303,7 +326,8 @@ let grenserFor: string | undefined;
 let sisteGrenser: Int32Array = new Int32Array(0);
 function ordgrenser(tekst: string): Int32Array {
   if (tekst !== grenserFor) {
-    sisteGrenser = grenseliste.subarray(0, vandre(tekst).grenser);
+    const v = vandre(tekst);
+    sisteGrenser = v.grenser.subarray(0, v.antall.grenser);
     grenserFor = tekst;
   }
   return sisteGrenser;
