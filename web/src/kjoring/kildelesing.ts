@@ -2,7 +2,8 @@
 // made from the bytes the scan read: a file changed since (autosave, a sync
 // client) holds values nobody has seen, and the verifier would look only for
 // the old ones.
-import { sha256Hex } from "../revisjon/kopikontroll";
+import { sha256Hex, type Kontrollkroker } from "../revisjon/kopikontroll";
+import type { Bildeside } from "../documents/bildeleser";
 import { lesFil } from "../vert/vert";
 import type { Vedleggsplass } from "./kopimaker";
 
@@ -26,4 +27,22 @@ export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Prom
   const funnet = epostvedlegg(epost, v.kildeendelse).find((x) => x.nr === v.nr);
   if (!funnet) throw new Error(ENDRET_SIDEN_LEST);
   return funnet.bytes;
+}
+
+/**
+ * The verifier's source pages of a scanned PDF: the page the scan read, drawn
+ * again from the source at the copy image's size, with the scan's reading of it.
+ * The source is read once per copy verified.
+ */
+export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): Kontrollkroker["kildeside"] {
+  if (!fil.bildesider?.some((b) => b.side !== undefined && b.analyse.stottet !== false)) return undefined;
+  let kilde: Promise<Uint8Array> | undefined;
+  return async (side, bredde, høyde) => {
+    const lest = fil.bildesider!.find((b) => b.side === side);
+    if (!lest || lest.analyse.stottet === false) return undefined;
+    kilde ??= lesSomSkannet(fil);
+    const { pdfSidepiksler } = await import("../documents/pdfsidebilder");
+    const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
+    return piksler && { piksler, linjer: lest.analyse.tekst };
+  };
 }
