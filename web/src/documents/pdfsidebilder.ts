@@ -141,16 +141,39 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
 }
 
 /**
+ * A page's text layer as lines with boxes as fractions of the page (y from the
+ * bottom), as an image reading gives them; undefined when it has turned text.
+ */
+export function tekstlinjer(o: Sideoppsett): { tekst: string; boks: { x: number; y: number; bredde: number; hoyde: number } }[] | undefined {
+  if (o.items.some((e) => e.rot)) return undefined;
+  const ut = [];
+  let start = 0;
+  for (const linje of o.text.split("\n")) {
+    const slutt = start + linje.length;
+    const deler = o.items.filter((e) => e.start >= start && e.start < Math.max(slutt, start + 1) && e.str.trim());
+    start = slutt + 1;
+    if (!deler.length || !linje.trim()) continue;
+    const x0 = Math.min(...deler.map((e) => e.x)), x1 = Math.max(...deler.map((e) => e.x + e.w));
+    const y0 = Math.min(...deler.map((e) => e.y - 0.25 * e.size)), y1 = Math.max(...deler.map((e) => e.y + 0.95 * e.size));
+    ut.push({ tekst: linje, boks: { x: x0 / o.width, y: y0 / o.height, bredde: (x1 - x0) / o.width, hoyde: (y1 - y0) / o.height } });
+  }
+  return ut;
+}
+
+/**
  * One page's pixels drawn as the page images draw it, without boxes, at the
  * resolution that gives this size (the page images' are whole dpi); undefined
  * when no such page or resolution.
  */
-export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: number, høyde: number): Promise<Rgba | undefined> {
+export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: number, høyde: number, bareTekst = false): Promise<Rgba | undefined> {
   const åpnet = await åpnePdf(bytes);
   const dok = await åpnePdfjs(åpnet.bytes);
   try {
     if (side < 0 || side >= dok.numPages) return undefined;
-    const punkter = (await dok.getPage(side + 1)).getViewport({ scale: 1 }).width;
+    const s = await dok.getPage(side + 1);
+    // With `bareTekst` only a page its text layer accounts for: no picture, no annotation drawn over it.
+    if (bareTekst && ((await harBilde(s)) || (await s.getAnnotations()).length > 0)) return undefined;
+    const punkter = s.getViewport({ scale: 1 }).width;
     const dpi = Math.round((bredde * 72) / punkter);
     if (!(dpi > 0)) return undefined;
     const tegnet = await tegnSide(dok, side, dpi, åpnet.utenMerknader);

@@ -4,6 +4,7 @@
 // the old ones.
 import { sha256Hex, type Kontrollkroker } from "../revisjon/kopikontroll";
 import type { Bildeside } from "../documents/bildeleser";
+import type { Sideoppsett } from "../documents/pdftekst";
 import { lesFil } from "../vert/vert";
 import type { Vedleggsplass } from "./kopimaker";
 
@@ -30,19 +31,27 @@ export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Prom
 }
 
 /**
- * The verifier's source pages of a scanned PDF: the page the scan read, drawn
- * again from the source at the copy image's size, with the scan's reading of it.
- * The source is read once per copy verified.
+ * The verifier's source pages of a PDF: the page drawn again from the source at
+ * the copy image's size, with the scan's reading of it, or for a page the scan
+ * did not read as an image (it paints no picture), its text layer's lines. The
+ * source is read once per copy verified.
  */
-export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): Kontrollkroker["kildeside"] {
-  if (!fil.bildesider?.some((b) => b.side !== undefined && b.analyse.stottet !== false)) return undefined;
+export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): NonNullable<Kontrollkroker["kildeside"]> {
   let kilde: Promise<Uint8Array> | undefined;
+  let oppsett: Promise<Sideoppsett[]> | undefined;
   return async (side, bredde, høyde) => {
-    const lest = fil.bildesider!.find((b) => b.side === side);
-    if (!lest || lest.analyse.stottet === false) return undefined;
+    const lest = fil.bildesider?.find((b) => b.side === side);
+    if (lest && lest.analyse.stottet === false) return undefined;
     kilde ??= lesSomSkannet(fil);
-    const { pdfSidepiksler } = await import("../documents/pdfsidebilder");
-    const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
-    return piksler && { piksler, linjer: lest.analyse.tekst };
+    const { pdfSidepiksler, tekstlinjer } = await import("../documents/pdfsidebilder");
+    if (lest) {
+      const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
+      return piksler && { piksler, linjer: lest.analyse.tekst };
+    }
+    oppsett ??= kilde.then(async (b) => (await import("../documents/pdftekst")).pdfTekst(b));
+    const o = (await oppsett)[side];
+    const linjer = o && tekstlinjer(o);
+    const piksler = linjer && (await pdfSidepiksler(await kilde, side, bredde, høyde, true));
+    return piksler && linjer && { piksler, linjer };
   };
 }

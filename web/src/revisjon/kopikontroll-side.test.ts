@@ -4,12 +4,14 @@
 import { execFileSync } from "node:child_process";
 import { beforeAll, describe, expect, it } from "vitest";
 import { bildekodek } from "../documents/bildeleser";
-import { pdfSidebilder, pdfSidepiksler } from "../documents/pdfsidebilder";
+import { readFileSync } from "node:fs";
+import { pdfFeltbokser } from "../documents/pdffelt";
+import { pdfSidebilder, pdfSidepiksler, tekstlinjer } from "../documents/pdfsidebilder";
 import { skrivRensetPdf } from "../documents/pdfskriver";
-import { pdfTekst } from "../documents/pdftekst";
+import { pdfSpennPerSide, pdfTekst } from "../documents/pdftekst";
 import { brukNodeLerret, planteFinner } from "../documents/testhjelp";
 import { kontrollerKopi, type Kontrollkroker } from "./kopikontroll";
-import { endredeFelt, type Kildeside } from "./kopikontroll-side";
+import { endredeFelt, uforklartBlekk, type Kildeside } from "./kopikontroll-side";
 
 const LINJER = [
   "Saken gjelder Kari Nordmann, fodselsnummer 13097248022.",
@@ -82,14 +84,14 @@ function tesseract(png: Uint8Array): string {
   return execFileSync("tesseract", ["stdin", "stdout", "--psm", "3"], { input: png, stdio: ["pipe", "pipe", "ignore"] }).toString("utf8");
 }
 
-async function kontroller(pdf: Uint8Array, kilden: Kontrollkroker["kildeside"]) {
+async function kontroller(pdf: Uint8Array, kilden: Kontrollkroker["kildeside"], verdier = VERDIER) {
   const lesninger: { bredde: number; høyde: number }[] = [];
   const ocr = async (b: Uint8Array) => {
     const d = await bildekodek.dekod(b);
     lesninger.push({ bredde: d.bredde, høyde: d.høyde });
     return tesseract(b);
   };
-  const finn = (t: string) => planteFinner(VERDIER, "[X]")(t).map((s) => ({ ...s, token: `[${t.slice(s.start, s.end)}]` }));
+  const finn = (t: string) => planteFinner(verdier, "[X]")(t).map((s) => ({ ...s, token: `[${t.slice(s.start, s.end)}]` }));
   const r = await kontrollerKopi(pdf, "kopi.pdf", finn, { ocr, kildeside: kilden, kodek: bildekodek });
   return { rester: [...new Set(r.rester.map((x) => x.token))].sort(), ulest: r.ulest, lesninger };
 }
@@ -154,5 +156,51 @@ describe("a scanned page's copy read against its source page", () => {
     const uten = await kontroller(pdf, async () => undefined);
     expect(uten.rester).toEqual(["[13097248022]", "[91234567]"]);
     expect(uten.lesninger).toEqual([{ bredde: 1654, høyde: 2339 }]);
+  });
+});
+
+describe("a text page's copy read against its source page", () => {
+  // Two reportlab pages (web/testdata/pdf/lag.py): "Kari Nordmann" and "Storgata 5" on each.
+  const brev = new Uint8Array(readFileSync("testdata/pdf/brev.pdf"));
+  const verdier = ["Kari Nordmann", "Storgata 5"];
+  const tekstsiden = async (side: number, bredde: number, høyde: number): Promise<Kildeside | undefined> => {
+    const linjer = tekstlinjer((await pdfTekst(brev))[side]);
+    const piksler = linjer && (await pdfSidepiksler(brev, side, bredde, høyde, true));
+    return piksler && linjer && { piksler, linjer };
+  };
+
+  it.each<[string, string[], string[]]>([
+    ["every value boxed: clean", verdier, []],
+    // The street stands in a line no box touches: the text layer's line is its reading.
+    ["a street left unboxed", ["Kari Nordmann"], ["[Storgata 5]"]],
+  ])("%s", async (_navn, dekket, rester) => {
+    const sider = await pdfTekst(brev);
+    // The text layer codes every value; the page images box only those named.
+    const { spans } = pdfSpennPerSide(sider, planteFinner(verdier));
+    const felt = pdfFeltbokser(sider, pdfSpennPerSide(sider, planteFinner(dekket)).spans);
+    const bilder = await pdfSidebilder(brev, { dpi: 200, felt });
+    const pdf = await skrivRensetPdf({
+      layouts: sider,
+      renderPage: (i) => bilder[i].bilde,
+      spans,
+      forside: false,
+      cover: { sourceName: "brev.pdf", date: "1.1.2026", engine: "norske regler", pages: 2, replaced: 0, legend: [] },
+    });
+    const r = await kontroller(pdf, tekstsiden, verdier);
+    expect(r.rester).toEqual(rester);
+    expect(r.ulest).toEqual([]);
+    expect(r.lesninger).toHaveLength(2);
+    for (const l of r.lesninger) expect(l.høyde).toBeLessThan(0.2 * 2339);
+  });
+
+  it("reads ink the reading does not account for", () => {
+    const W = 400, H = 300;
+    const data = new Uint8Array(W * H * 4).fill(255);
+    for (let y = 100; y < 120; y++) for (let x = 200; x < 240; x++) data.fill(0, (y * W + x) * 4, (y * W + x) * 4 + 3);
+    const side = { bredde: W, høyde: H, data };
+    const over = { tekst: "Kari", boks: { x: 190 / W, y: 1 - 125 / H, bredde: 60 / W, hoyde: 30 / H } };
+    const ved = { tekst: "Kari", boks: { x: 10 / W, y: 1 - 125 / H, bredde: 60 / W, hoyde: 30 / H } };
+    expect(uforklartBlekk(side, [over])).toEqual([]);
+    expect(uforklartBlekk(side, [ved])).toEqual([{ x: 200, y: 96, bredde: 40, hoyde: 24 }]);
   });
 });

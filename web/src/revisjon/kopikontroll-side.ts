@@ -2,16 +2,18 @@
 // the source page itself at the copy image's size and compares the pixels: where
 // they are the source's own, the scan's reading of that page is their reading;
 // the bands where the copy differs (its boxes, and every line a change touches)
-// are cut out of the copy and read again. Nothing the copy writer says is taken
-// on trust: the changed places come from the pixels, every line of the scan's
-// reading is searched, and a page that differs in too much is read whole.
+// are cut out of the copy and read again, and so is ink of the source page that
+// no line of the reading covers. Nothing the copy writer says is taken on trust:
+// the changed places come from the pixels, every line of the reading is
+// searched, and a page that differs in too much is read whole. The reading is
+// the scan's of a scanned page, the text layer's of a page without pictures.
 import type { Bildekodek, Boks, Rgba } from "../documents/bildeleser";
 import { jpegOppløsning, medOppløsning } from "../documents/jpegdpi";
 
 export interface Kildeside {
   /** The source page drawn at the copy image's size, without boxes. */
   piksler: Rgba;
-  /** The scan's reading of the source page: lines with boxes as fractions, y from the bottom. */
+  /** The source page's reading (the scan's, or its text layer's): lines with boxes as fractions, y from the bottom. */
   linjer: readonly { tekst: string; boks: Boks }[];
 }
 
@@ -49,12 +51,20 @@ export function endredeFelt(kopi: Rgba, kilde: Rgba): Pikselrute[] {
         }
       if (sum > SNITTGRENSE * n || sterke >= PUNKTER) endret[by * kb + bx] = 1;
     }
+  return ruter(endret, kb, kh, W, H);
+}
+
+/** Dark enough to be ink (summed over R, G and B). */
+const BLEKK = 3 * 160;
+
+/** Blocks of 8 pixels as rectangles joined where they touch. */
+function ruter(merket: Uint8Array, kb: number, kh: number, W: number, H: number): Pikselrute[] {
   const ut: Pikselrute[] = [];
   const stabel: number[] = [];
-  for (let start = 0; start < endret.length; start++) {
-    if (endret[start] !== 1) continue;
+  for (let start = 0; start < merket.length; start++) {
+    if (merket[start] !== 1) continue;
     let [x0, y0, x1, y1] = [kb, kh, -1, -1];
-    endret[start] = 2;
+    merket[start] = 2;
     stabel.push(start);
     while (stabel.length > 0) {
       const c = stabel.pop()!;
@@ -63,8 +73,8 @@ export function endredeFelt(kopi: Rgba, kilde: Rgba): Pikselrute[] {
       for (let dy = -1; dy <= 1; dy++)
         for (let dx = -1; dx <= 1; dx++) {
           const nx = cx + dx, ny = cy + dy;
-          if (nx < 0 || ny < 0 || nx >= kb || ny >= kh || endret[ny * kb + nx] !== 1) continue;
-          endret[ny * kb + nx] = 2;
+          if (nx < 0 || ny < 0 || nx >= kb || ny >= kh || merket[ny * kb + nx] !== 1) continue;
+          merket[ny * kb + nx] = 2;
           stabel.push(ny * kb + nx);
         }
     }
@@ -74,6 +84,34 @@ export function endredeFelt(kopi: Rgba, kilde: Rgba): Pikselrute[] {
   return ut;
 }
 
+/** Ink of the source page outside every line of its reading: what the reading may not account for. */
+export function uforklartBlekk(kilde: Rgba, linjer: Kildeside["linjer"]): Pikselrute[] {
+  const { bredde: W, høyde: H } = kilde;
+  const kb = Math.ceil(W / RUTE), kh = Math.ceil(H / RUTE);
+  const dekket = new Uint8Array(kb * kh);
+  for (const l of linjer) {
+    const r = iPiksler(l.boks, W, H);
+    const marg = 0.25 * r.hoyde;
+    const bx0 = Math.max(0, Math.floor((r.x - marg) / RUTE)), bx1 = Math.min(kb - 1, Math.floor((r.x + r.bredde + marg) / RUTE));
+    const by0 = Math.max(0, Math.floor((r.y - marg) / RUTE)), by1 = Math.min(kh - 1, Math.floor((r.y + r.hoyde + marg) / RUTE));
+    for (let by = by0; by <= by1; by++) dekket.fill(1, by * kb + bx0, by * kb + bx1 + 1);
+  }
+  const merket = new Uint8Array(kb * kh);
+  for (let y = 0; y < H; y++) {
+    const rad = Math.floor(y / RUTE) * kb;
+    for (let x = 0, i = y * W * 4; x < W; x++, i += 4) {
+      const c = rad + Math.floor(x / RUTE);
+      if (dekket[c] || merket[c]) continue;
+      if (kilde.data[i] + kilde.data[i + 1] + kilde.data[i + 2] < BLEKK) merket[c] = 1;
+    }
+  }
+  return ruter(merket, kb, kh, W, H);
+}
+
+function iPiksler(b: Boks, W: number, H: number): Pikselrute {
+  return { x: b.x * W - 2, y: (1 - b.y - b.hoyde) * H - 2, bredde: b.bredde * W + 4, hoyde: b.hoyde * H + 4 };
+}
+
 const møtes = (a: Pikselrute, b: Pikselrute) => a.x < b.x + b.bredde && b.x < a.x + a.bredde && a.y < b.y + b.hoyde && b.y < a.y + a.hoyde;
 
 /**
@@ -81,14 +119,10 @@ const møtes = (a: Pikselrute, b: Pikselrute) => a.x < b.x + b.bredde && b.x < a
  * with a margin) and the scan's lines no change touches, whose text stands.
  */
 export function lesebånd(felt: readonly Pikselrute[], linjer: Kildeside["linjer"], W: number, H: number) {
-  const iPiksler = (b: Boks): Pikselrute => {
-    const r = { x: b.x * W, y: (1 - b.y - b.hoyde) * H, bredde: b.bredde * W, hoyde: b.hoyde * H };
-    return { x: r.x - 2, y: r.y - 2, bredde: r.bredde + 4, hoyde: r.hoyde + 4 };
-  };
   const urørte: string[] = [];
   const rader: Pikselrute[] = [...felt];
   for (const l of linjer) {
-    const r = iPiksler(l.boks);
+    const r = iPiksler(l.boks, W, H);
     if (felt.some((f) => møtes(f, r))) rader.push(r);
     else if (l.tekst.trim()) urørte.push(l.tekst.trim());
   }
@@ -157,7 +191,8 @@ async function planlegg(
     return undefined;
   }
   if (!kilde || kilde.piksler.bredde !== kopi.bredde || kilde.piksler.høyde !== kopi.høyde) return undefined;
-  const { bånd, urørte } = lesebånd(endredeFelt(kopi, kilde.piksler), kilde.linjer, kopi.bredde, kopi.høyde);
+  const felt = [...endredeFelt(kopi, kilde.piksler), ...uforklartBlekk(kilde.piksler, kilde.linjer)];
+  const { bånd, urørte } = lesebånd(felt, kilde.linjer, kopi.bredde, kopi.høyde);
   if (bånd.reduce((s, [a, b]) => s + b - a, 0) > MEST_BAND * kopi.høyde) return undefined;
   const tekst = urørte.join("\n");
   if (bånd.length === 0) return { tekst };
