@@ -182,7 +182,8 @@ std::string pikselnokkel(const plattform::Dekodet& d, bool jpeg) {
 void skriv_telling(const Lesetelling& t) {
   const char* fil = std::getenv("VUZUV_LESETELLING");
   if (fil == nullptr || *fil == '\0') return;
-  std::ofstream(fil, std::ios::trunc) << "{\"lest\":" << t.lest << ",\"spart\":" << t.spart << "}\n";
+  std::ofstream(fil, std::ios::trunc) << "{\"lest\":" << t.lest << ",\"spart\":" << t.spart
+                                       << ",\"megapiksler\":" << (t.piksler + 500000) / 1000000 << "}\n";
 }
 
 void glem(const std::string& nokkel) {
@@ -201,11 +202,13 @@ Lesetelling syn_lesetelling() {
 Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ansikter) {
   const std::string_view visning(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   std::string nokkel;
+  std::uint64_t piksler = 0;
   {
     auto dekodet = plattform::bilde_dekod(visning);
     // A picture that does not open is answered by the reading itself, with its reason.
     if (!dekodet) return syn_analyser_bilde(std::move(bytes), ansikter);
     nokkel = pikselnokkel(*dekodet, bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8);
+    piksler = std::uint64_t(dekodet->bilde.bredde) * dekodet->bilde.hoyde;
   }
   const std::string egen = nokkel + (ansikter ? "+a" : "");
   std::promise<Resultat<Bildeanalyse>> lover;
@@ -220,6 +223,7 @@ Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ans
     return lesning.get();
   }
   ++telling.lest;
+  telling.piksler += piksler;
   skriv_telling(telling);
   lesninger.emplace(egen, lover.get_future().share());
   lesningsrekke.push_back(egen);

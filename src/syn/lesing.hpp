@@ -26,6 +26,7 @@ Resultat<Bildeanalyse> syn_les_en_gang(std::vector<std::uint8_t> bytes, bool ans
 // Readings made, and readings answered from those kept, since the process began.
 struct Lesetelling {
   std::uint64_t lest = 0, spart = 0;
+  std::uint64_t piksler = 0;  // of the images read (not of those spared)
 };
 Lesetelling syn_lesetelling();
 // Runs the reading on a thread of its own.

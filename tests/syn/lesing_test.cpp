@@ -185,6 +185,8 @@ TEST(Bildelesing, DeSammePikslerLesesEnGang) {
   auto etter = syn::syn_lesetelling();
   EXPECT_EQ(etter.lest - før.lest, 1u);
   EXPECT_EQ(etter.spart - før.spart, 2u);
+  // Only the pixels read count, once.
+  EXPECT_EQ(etter.piksler - før.piksler, std::uint64_t(bilde->bilde.bredde) * bilde->bilde.hoyde);
 
   bilde->bilde.bgra[0] ^= 0xFF;
   auto endret = plattform::bilde_png(bilde->bilde);

@@ -31,3 +31,11 @@ export function medOppløsning(b: Uint8Array, dpi: number): Uint8Array {
   ut.set([d >> 8, d & 0xff, d >> 8, d & 0xff], 14);
   return ut;
 }
+
+/** The dots per inch a JPEG's JFIF header states, or undefined when it states none. */
+export function jpegOppløsning(b: Uint8Array): number | undefined {
+  const jfif = b.length >= 18 && b[0] === 0xff && b[1] === 0xd8 && b[2] === 0xff && b[3] === 0xe0 && String.fromCharCode(...b.subarray(6, 11)) === "JFIF\0";
+  if (!jfif || b[13] !== 1) return undefined;
+  const dpi = (b[14] << 8) | b[15];
+  return dpi > 0 ? dpi : undefined;
+}

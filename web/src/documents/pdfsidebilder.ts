@@ -1,11 +1,11 @@
 // Page images of a PDF: each page rendered onto white, the boxes of the
 // values filled in the pixels (with their labels) before the JPEG is made, so
 // that nothing under a box survives in the image.
-import type { Bildekodek } from "./bildeleser";
-import { lagFlate } from "./flate";
+import type { Bildekodek, Rgba } from "./bildeleser";
+import { lagFlate, type Flate } from "./flate";
 import { åpnePdf } from "./pdfapning";
 import type { Feltboks } from "./pdffelt";
-import { AnnotationMode, OPS, åpnePdfjs, type PdfSide } from "./pdfjs";
+import { AnnotationMode, OPS, åpnePdfjs, type PdfDokument, type PdfSide } from "./pdfjs";
 import type { Sideoppsett } from "./pdftekst";
 import { fraFlate, lagUtsnitt, vokseUtsnitt, type Utsnittlag } from "./utsnitt";
 
@@ -76,6 +76,30 @@ function tegnMerke(ctx: CanvasRenderingContext2D, tekst: string, p: { x: number;
   ctx.fillText(tekst, p.x + p.bredde / 2, p.y + p.hoyde / 2);
 }
 
+/** A page drawn onto white at this scale, as the page images and the PDF view draw it. */
+export async function tegnetSide(side: PdfSide, skala: number, utenMerknader: boolean): Promise<Flate> {
+  const visning = side.getViewport({ scale: skala });
+  const flate = lagFlate(Math.ceil(visning.width), Math.ceil(visning.height));
+  if (!flate) throw new Error("Fant ingen 2d-flate å tegne siden på.");
+  flate.ctx.fillStyle = "#ffffff";
+  flate.ctx.fillRect(0, 0, flate.bredde, flate.høyde);
+  await side.render({
+    canvas: null,
+    canvasContext: flate.ctx,
+    viewport: visning,
+    annotationMode: utenMerknader ? AnnotationMode.DISABLE : AnnotationMode.ENABLE,
+  }).promise;
+  side.cleanup();
+  return flate;
+}
+
+async function tegnSide(dok: PdfDokument, i: number, dpi: number, utenMerknader: boolean) {
+  const side = await dok.getPage(i + 1);
+  const skala = dpi / 72;
+  const flate = await tegnetSide(side, skala, utenMerknader);
+  return { flate, bredde: flate.bredde, høyde: flate.høyde, sidehøyde: side.getViewport({ scale: 1 }).height, skala };
+}
+
 /** Every page as a JPEG at its resolution, with the boxes burnt in. */
 export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {}): Promise<Sidebilde[]> {
   const åpnet = await åpnePdf(bytes);
@@ -83,28 +107,13 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
   try {
     const ut: Sidebilde[] = [];
     for (let i = 0; i < dok.numPages; i++) {
-      const side = await dok.getPage(i + 1);
-      if (valg.bareMedBilder && !valg.ogsåSider?.has(i) && !(await harBilde(side))) {
+      if (valg.bareMedBilder && !valg.ogsåSider?.has(i) && !(await harBilde(await dok.getPage(i + 1)))) {
         valg.sideFerdig?.();
         continue;
       }
       const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
-      const skala = dpi / 72;
-      const visning = side.getViewport({ scale: skala });
-      const sidehøyde = side.getViewport({ scale: 1 }).height;
-      const bredde = Math.ceil(visning.width);
-      const høyde = Math.ceil(visning.height);
-      const flate = lagFlate(bredde, høyde);
-      if (!flate) throw new Error("Fant ingen 2d-flate å tegne siden på.");
+      const { flate, bredde, høyde, sidehøyde, skala } = await tegnSide(dok, i, dpi, åpnet.utenMerknader);
       const { ctx } = flate;
-      ctx.fillStyle = "#ffffff";
-      ctx.fillRect(0, 0, bredde, høyde);
-      await side.render({
-        canvas: null,
-        canvasContext: ctx,
-        viewport: visning,
-        annotationMode: åpnet.utenMerknader ? AnnotationMode.DISABLE : AnnotationMode.ENABLE,
-      }).promise;
       const felt = (valg.felt?.[i] ?? []).map((boks) => ({ boks, p: boksIPiksler(boks, sidehøyde, skala) }));
       const utsnitt: Utsnittlag[] = [];
       if (valg.lerret && felt.length) {
@@ -122,11 +131,55 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
       } catch {
         throw new Error("Klarte ikke å lage bilde av siden.");
       }
-      side.cleanup();
       ut.push({ bilde, bredde, høyde, utsnitt, side: i });
       valg.sideFerdig?.();
     }
     return ut;
+  } finally {
+    await dok.destroy();
+  }
+}
+
+/**
+ * A page's text layer as lines with boxes as fractions of the page (y from the
+ * bottom), as an image reading gives them; undefined when it has turned text.
+ */
+export function tekstlinjer(o: Sideoppsett): { tekst: string; boks: { x: number; y: number; bredde: number; hoyde: number } }[] | undefined {
+  if (o.items.some((e) => e.rot)) return undefined;
+  const ut = [];
+  let start = 0;
+  for (const linje of o.text.split("\n")) {
+    const slutt = start + linje.length;
+    const deler = o.items.filter((e) => e.start >= start && e.start < Math.max(slutt, start + 1) && e.str.trim());
+    start = slutt + 1;
+    if (!deler.length || !linje.trim()) continue;
+    const x0 = Math.min(...deler.map((e) => e.x)), x1 = Math.max(...deler.map((e) => e.x + e.w));
+    const y0 = Math.min(...deler.map((e) => e.y - 0.25 * e.size)), y1 = Math.max(...deler.map((e) => e.y + 0.95 * e.size));
+    ut.push({ tekst: linje, boks: { x: x0 / o.width, y: y0 / o.height, bredde: (x1 - x0) / o.width, hoyde: (y1 - y0) / o.height } });
+  }
+  return ut;
+}
+
+/**
+ * One page's pixels drawn as the page images draw it, without boxes, at the
+ * resolution that gives this size (the page images' are whole dpi); undefined
+ * when no such page or resolution.
+ */
+export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: number, høyde: number, bareTekst = false): Promise<Rgba | undefined> {
+  const åpnet = await åpnePdf(bytes);
+  const dok = await åpnePdfjs(åpnet.bytes);
+  try {
+    if (side < 0 || side >= dok.numPages) return undefined;
+    const s = await dok.getPage(side + 1);
+    // With `bareTekst` only a page its text layer accounts for: no picture, no annotation drawn over it.
+    if (bareTekst && ((await harBilde(s)) || (await s.getAnnotations()).length > 0)) return undefined;
+    const punkter = s.getViewport({ scale: 1 }).width;
+    const dpi = Math.round((bredde * 72) / punkter);
+    if (!(dpi > 0)) return undefined;
+    const tegnet = await tegnSide(dok, side, dpi, åpnet.utenMerknader);
+    if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
+    const data = tegnet.flate.ctx.getImageData(0, 0, bredde, høyde).data;
+    return { bredde, høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
   } finally {
     await dok.destroy();
   }

@@ -2,7 +2,9 @@
 // made from the bytes the scan read: a file changed since (autosave, a sync
 // client) holds values nobody has seen, and the verifier would look only for
 // the old ones.
-import { sha256Hex } from "../revisjon/kopikontroll";
+import { sha256Hex, type Kontrollkroker } from "../revisjon/kopikontroll";
+import type { Bildeside } from "../documents/bildeleser";
+import type { Sideoppsett } from "../documents/pdftekst";
 import { lesFil } from "../vert/vert";
 import type { Vedleggsplass } from "./kopimaker";
 
@@ -26,4 +28,30 @@ export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Prom
   const funnet = epostvedlegg(epost, v.kildeendelse).find((x) => x.nr === v.nr);
   if (!funnet) throw new Error(ENDRET_SIDEN_LEST);
   return funnet.bytes;
+}
+
+/**
+ * The verifier's source pages of a PDF: the page drawn again from the source at
+ * the copy image's size, with the scan's reading of it, or for a page the scan
+ * did not read as an image (it paints no picture), its text layer's lines. The
+ * source is read once per copy verified.
+ */
+export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): NonNullable<Kontrollkroker["kildeside"]> {
+  let kilde: Promise<Uint8Array> | undefined;
+  let oppsett: Promise<Sideoppsett[]> | undefined;
+  return async (side, bredde, høyde) => {
+    const lest = fil.bildesider?.find((b) => b.side === side);
+    if (lest && lest.analyse.stottet === false) return undefined;
+    kilde ??= lesSomSkannet(fil);
+    const { pdfSidepiksler, tekstlinjer } = await import("../documents/pdfsidebilder");
+    if (lest) {
+      const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
+      return piksler && { piksler, linjer: lest.analyse.tekst };
+    }
+    oppsett ??= kilde.then(async (b) => (await import("../documents/pdftekst")).pdfTekst(b));
+    const o = (await oppsett)[side];
+    const linjer = o && tekstlinjer(o);
+    const piksler = linjer && (await pdfSidepiksler(await kilde, side, bredde, høyde, true));
+    return piksler && linjer && { piksler, linjer };
+  };
 }

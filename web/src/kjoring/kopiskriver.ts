@@ -15,7 +15,7 @@ import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster
 import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { RENTEKST } from "../documents/tekstuttrekk";
-import { lesSomSkannet, sjekksumFor } from "./kildelesing";
+import { kildesider, lesSomSkannet, sjekksumFor } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
@@ -44,7 +44,7 @@ async function kildeSomStreng(fil: { path: string; sjekksum?: string }): Promise
 }
 export type { Skannefil, Skanneresultat, Kodemotor, Kjørekontekst, Kopimaker, Nektet, MedMangler, Rapportgrunnlag, Rapportlister, Skrivevalg, Vertsflate } from "./kopimaker";
 import { synligTekst } from "./synlig";
-import { Bildeleserfeil } from "../documents/bildeleser";
+import { bildekodek, Bildeleserfeil } from "../documents/bildeleser";
 import { endelserFor, filtypeFor, filtypepost } from "../grunn/filtyper";
 import { filtypekode, kontrollorFor } from "./filarter";
 import { kontrollerStortekst, skrivStortekst, vertensKopideler } from "./stortekst";
@@ -342,6 +342,11 @@ async function kontrollerOgNoter(
   const { valg, motor, r } = s;
   s.kall.notat?.(`Kontrollerer ${fil.relative}`);
   const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
+  // A scanned PDF's copy pages are read against the pages the scan read.
+  if (valg.ocr && filtypepost(fil.ext.toLowerCase())?.kopimaker === "pdf" && /\.pdf$/i.test(navn)) {
+    kroker.kildeside = kildesider(fil);
+    kroker.kodek = bildekodek;
+  }
   const kontroller = (b: Uint8Array) => kontrollorFor(fil.ext)(b, navn, medVakt(fil.id, motor.finner(fil.id)), kroker, kjente);
   const k = iDeler ? await iDeler(kontroller) : await kontroller(bytes);
   for (const m of k.merknader) s.uleste.push(`${navn}: ${m}`);

@@ -19,6 +19,7 @@ import { binaerStreng } from "../grunn/tekstkoding";
 import { ForStorUtpakket } from "../documents/utpakking";
 import type { Kopikontroll } from "./kopikontroll";
 import { bildemetadata, sha256Hex } from "./metadata";
+import { lesMotKilde } from "./kopikontroll-side";
 
 const MAKS_DICTDYBDE = 6;
 const BITE = 1024 * 1024;
@@ -247,6 +248,7 @@ export async function lesPdf(k: Kopikontroll, data: Uint8Array, sted: string, dy
     return k.binær(data, sted);
   }
   const prefiks = sted ? `${sted} ` : "";
+  if (dybde === 0) motKilden(k, doc);
   k.lesSnart(await jpegbilder(k, doc));
   for (const [ref, o] of doc.context.enumerateIndirectObjects()) {
     const objSted = `${prefiks}objekt ${(ref as PDFRef).objectNumber}`;
@@ -262,6 +264,34 @@ export async function lesPdf(k: Kopikontroll, data: Uint8Array, sted: string, dy
     if (sider === undefined) k.uleselig(stedNavn, "sidene med skrift med to byte per tegn lot seg ikke lese");
     else sider.forEach((t, i) => k.søk(t, `${prefiks}side ${i + 1} (tekstlag)`));
   }
+}
+
+/**
+ * A page that draws one JPEG (the copy writer's page image) is read against the
+ * source page of the same number, when the run can draw it (kopikontroll-side).
+ */
+function motKilden(k: Kopikontroll, doc: PDFDocument): void {
+  const { kildeside, kodek, ocr } = k.kroker;
+  if (!kildeside || !kodek || !ocr) return;
+  const sider = new Map<Uint8Array, number>();
+  const brukt = new Set<Uint8Array>();
+  doc.getPages().forEach((side, i) => {
+    const xobjekter = side.node.Resources()?.lookupMaybe(PDFName.of("XObject"), PDFDict);
+    const bilder: PDFRawStream[] = [];
+    for (const [, v] of xobjekter?.entries() ?? []) {
+      const o = v instanceof PDFRef ? doc.context.lookup(v) : v;
+      if (o instanceof PDFRawStream && navn(o.dict.get(PDFName.of("Subtype"))) === "Image") bilder.push(o);
+    }
+    if (bilder.length !== 1) return;
+    const f = filtre(bilder[0].dict);
+    if (f.length !== 1 || (f[0] !== "DCTDecode" && f[0] !== "DCT")) return;
+    // A picture on two pages is read whole: it belongs to neither source page alone.
+    const jpeg = bilder[0].contents;
+    if (brukt.has(jpeg)) sider.delete(jpeg);
+    else sider.set(jpeg, i);
+    brukt.add(jpeg);
+  });
+  for (const [jpeg, i] of sider) k.lesere.set(jpeg, () => lesMotKilde(jpeg, i, kodek, kildeside, async (b) => ocr(b)));
 }
 
 /** The JPEG pictures the walk will read as they stand (the pages of a scanned copy), in the walk's order. */

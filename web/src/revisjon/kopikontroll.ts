@@ -13,7 +13,8 @@ import { bildemetadata, harMagi, sha256Hex } from "./metadata";
 
 export { bildemetadata, sha256Hex } from "./metadata";
 import { tiffSider, tiffSidetall } from "../documents/tiff";
-import { SAMTIDIGE_LESNINGER } from "../documents/bildeleser";
+import { SAMTIDIGE_LESNINGER, type Bildekodek } from "../documents/bildeleser";
+import type { Kildeside } from "./kopikontroll-side";
 
 export interface Spenn {
   start: number;
@@ -59,6 +60,10 @@ export interface Kontrollkroker {
   beholdte?: ReadonlySet<string>;
   tillatt?: ReadonlyMap<string, number>;
   pngFraPiksler?: (p: Piksler) => Promise<Uint8Array | null | undefined> | Uint8Array | null | undefined;
+  /** The source page a PDF copy's page image was drawn from, and the scan's reading of it (see kopikontroll-side). */
+  kildeside?: (side: number, bredde: number, høyde: number) => Promise<Kildeside | undefined>;
+  /** Decodes the copy's page images and encodes the bands read again. */
+  kodek?: Bildekodek;
 }
 
 export interface Rest {
@@ -245,6 +250,8 @@ export class Kopikontroll {
   /** Pictures the walk will come to, and the readings already begun for them. */
   private readonly kommende: Uint8Array[] = [];
   private readonly begynte = new Map<Uint8Array, Promise<Awaited<ReturnType<NonNullable<Kontrollkroker["ocr"]>>>>>();
+  /** Pictures read another way than whole: a PDF copy's page images against their source pages. */
+  readonly lesere = new Map<Uint8Array, () => Promise<Awaited<ReturnType<NonNullable<Kontrollkroker["ocr"]>>>>>();
 
   constructor(
     readonly finn: Spennfinner,
@@ -526,7 +533,7 @@ export class Kopikontroll {
     while (this.kommende.length > 0 && this.begynte.size < SAMTIDIGE_LESNINGER) {
       const b = this.kommende.shift()!;
       if (this.begynte.has(b)) continue;
-      const lesning = Promise.resolve().then(() => ocr(b));
+      const lesning = Promise.resolve().then(() => this.lesere.get(b)?.() ?? ocr(b));
       lesning.catch(() => undefined); // only marks it handled: the walk awaits it where it gets to it, and counts its failure there
       this.begynte.set(b, lesning);
     }
@@ -538,7 +545,7 @@ export class Kopikontroll {
     const begynt = this.begynte.get(data);
     let svar;
     try {
-      svar = await (begynt ?? ocr(data));
+      svar = await (begynt ?? this.lesere.get(data)?.() ?? ocr(data));
     } finally {
       if (begynt) this.begynte.delete(data);
       this.begynnNeste();

@@ -3,9 +3,9 @@
 // and the file has a path, else from pdf.js; the text layer comes from the
 // scan's own reading of the text. Images load lazily, one at a time.
 import { åpnePdf } from "../../documents/pdfapning";
-import { AnnotationMode, åpnePdfjs, type PdfDokument } from "../../documents/pdfjs";
+import { åpnePdfjs, type PdfDokument } from "../../documents/pdfjs";
+import { tegnetSide } from "../../documents/pdfsidebilder";
 import { pdfTekst, type Pdfelement, type Sideoppsett } from "../../documents/pdftekst";
-import { lagFlate } from "../../documents/flate";
 import { iSkallet } from "../../vert/ipc";
 import { vert, type Pdftegn } from "../../vert/vert";
 import { BIT, ZOOM_HENDELSE, type Del, type Ekstra, type Gjengiver, type Tekstbit, type Visning, type Visningsfil } from "./kontrakt";
@@ -66,19 +66,7 @@ async function pdfjskilde(bytes: Uint8Array, utenMerknader: boolean, størrelser
     dok,
     størrelser,
     bilde: async (n, skala) => {
-      const side = await dok.getPage(n);
-      const visning = side.getViewport({ scale: skala });
-      const flate = lagFlate(Math.ceil(visning.width), Math.ceil(visning.height));
-      if (!flate) throw new Error("Fant ingen 2d-flate å tegne siden på.");
-      flate.ctx.fillStyle = "#ffffff";
-      flate.ctx.fillRect(0, 0, flate.bredde, flate.høyde);
-      await side.render({
-        canvas: null,
-        canvasContext: flate.ctx,
-        viewport: visning,
-        annotationMode: utenMerknader ? AnnotationMode.DISABLE : AnnotationMode.ENABLE,
-      }).promise;
-      side.cleanup();
+      const flate = await tegnetSide(await dok.getPage(n), skala, utenMerknader);
       let jpeg: Uint8Array;
       try {
         jpeg = await flate.kod("image/jpeg", 0.88);
