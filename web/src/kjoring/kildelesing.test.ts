@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
 import { brukNodeLerret } from "../documents/testhjelp";
-import { ENDRET_SIDEN_LEST } from "./kildelesing";
+import { ENDRET_SIDEN_LEST, kildesider } from "./kildelesing";
 import { brukFilvert, kjørKopier, verdimotor, vertForSkann } from "./kopitesthjelp";
 import { skannKilde } from "./skann";
 
@@ -58,5 +58,13 @@ describe("a source changed after the scan", () => {
     expect(kopier.filter((p) => p.includes("/endret"))).toEqual([]);
     for (const ext of Object.keys(skrivere)) expect(kopier).toContain(`/srv/saker-klar/uendret.${ext}`);
     expect(new TextDecoder().decode(skrevet.get("/srv/saker-klar/rapport.txt"))).toContain(`endret.docx — ${ENDRET_SIDEN_LEST}`);
+  });
+});
+
+describe("the verifier's source pages", () => {
+  // A page with a text layer may draw text the layer lacks: only its pixels, read whole, show it.
+  it("give no reading to stand in for a page the scan did not read as an image", async () => {
+    const side = kildesider({ path: "/finnes/ikke.pdf", bildesider: [] });
+    await expect(side(0, 1654, 2339)).resolves.toBeUndefined();
   });
 });

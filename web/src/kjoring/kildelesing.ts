@@ -4,7 +4,6 @@
 // the old ones.
 import { sha256Hex, type Kontrollkroker } from "../revisjon/kopikontroll";
 import type { Bildeside } from "../documents/bildeleser";
-import type { Sideoppsett } from "../documents/pdftekst";
 import { lesFil } from "../vert/vert";
 import type { Vedleggsplass } from "./kopimaker";
 
@@ -31,27 +30,21 @@ export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Prom
 }
 
 /**
- * The verifier's source pages of a PDF: the page drawn again from the source at
- * the copy image's size, with the scan's reading of it, or for a page the scan
- * did not read as an image (it paints no picture), its text layer's lines. The
- * source is read once per copy verified.
+ * The verifier's source pages of a PDF: a page the scan read as an image, drawn
+ * again from the source at the copy image's size, with the scan's reading of it.
+ * A page with a text layer has none: what it draws may hold text its layer lacks
+ * (glyphs drawn as curves, a font without a text map), which only a reading of
+ * the copy's pixels finds, so its copy is read whole. The source is read once
+ * per copy verified.
  */
 export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): NonNullable<Kontrollkroker["kildeside"]> {
   let kilde: Promise<Uint8Array> | undefined;
-  let oppsett: Promise<Sideoppsett[]> | undefined;
   return async (side, bredde, høyde) => {
     const lest = fil.bildesider?.find((b) => b.side === side);
-    if (lest && lest.analyse.stottet === false) return undefined;
+    if (!lest || lest.analyse.stottet === false) return undefined;
     kilde ??= lesSomSkannet(fil);
-    const { pdfSidepiksler, tekstlinjer } = await import("../documents/pdfsidebilder");
-    if (lest) {
-      const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
-      return piksler && { piksler, linjer: lest.analyse.tekst };
-    }
-    oppsett ??= kilde.then(async (b) => (await import("../documents/pdftekst")).pdfTekst(b));
-    const o = (await oppsett)[side];
-    const linjer = o && tekstlinjer(o);
-    const piksler = linjer && (await pdfSidepiksler(await kilde, side, bredde, høyde, true));
-    return piksler && linjer && { piksler, linjer };
+    const { pdfSidepiksler } = await import("../documents/pdfsidebilder");
+    const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
+    return piksler && { piksler, linjer: lest.analyse.tekst };
   };
 }
