@@ -6,8 +6,9 @@ import { bitTekst, tilfeldig } from "./provetall";
 
 const r = tilfeldig(7);
 const BITER = ["Saken ", "ble ", "behandlet ", "i ", "møtet ", "på ", "tirsdag ", "og ", "vedtaket ", "sendes ", "ut ", "etter ", "fristen ", "for ", "klage "];
-// Some 60,000 characters of ordinary prose, no name in it.
-const fyll = Array.from({ length: 1200 }, () => `${bitTekst(r, BITER, 8).trim()}.`).join(" ").replace(/(^|\. )(\p{Ll})/gu, (_, a, b) => a + b.toUpperCase());
+// Some 60,000 characters of ordinary prose in paragraphs of five sentences, no name in it.
+const fyll = Array.from({ length: 1200 }, (_, i) => `${bitTekst(r, BITER, 8).trim()}.${i % 5 === 4 ? "\n\n" : " "}`).join("")
+  .replace(/(^|[.\n] ?)(\p{Ll})/gu, (_, a, b) => a + b.toUpperCase());
 
 const personer = (tekst: string, fra = 0) =>
   finnFunn(tekst, "f").filter((f) => f.type === "person" && f.start >= fra).map((f) => `${f.text}=${f.entityKey}`);
@@ -26,5 +27,17 @@ describe("a lone given name far from the full name", () => {
     expect(personer(tekst, tekst.length - alene.length - 1)).toEqual(ventet);
     // The same name in a text of its own is found too.
     expect(personer(alene).length).toBe(ventet.length);
+  });
+});
+
+describe("speaker lines far from a transcript", () => {
+  const referat = "Kari: Da begynner vi.\nOla: Greit for meg.\nMbali: Jeg har et spørsmål om saken.\n";
+  it("leave a label line of another part of the text a label, and keep the transcript's speakers", () => {
+    const tekst = `${referat}\n\n${fyll}\n\nMatbloggen: Bestemor Enis harira\n\nHver ramadan lager vi harira hjemme.\n`;
+    const navn = personer(tekst).map((p) => p.split("=")[0]);
+    expect(navn).toEqual(expect.arrayContaining(["Kari", "Ola", "Mbali"]));
+    expect(navn).not.toContain("Matbloggen");
+    // Inside the transcript the same kind of line is a speaker.
+    expect(personer(`${referat}Matbloggen: Jeg er enig.\n`).map((p) => p.split("=")[0])).toContain("Matbloggen");
   });
 });
