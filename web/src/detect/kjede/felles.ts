@@ -128,13 +128,22 @@ export function navnelikt(ord: string): boolean {
   return !erVanligOrd(ord) && !iOrdboka(litenBokstav(ord)) && !erSted(ord) && !erProduktnavn(ord) && !erIkkeNavn(ord);
 }
 
-/** The words of the multi-word persons, folded to lower case. */
-export function ordIFlerordsPersoner(funn: readonly Funn[]): Set<string> {
-  const ut = new Set<string>();
+/**
+ * The words of the multi-word persons, folded to lower case, each with the one person that bears it
+ * (the full name), or `null` where persons of more than one name bear it.
+ */
+export function ordIFlerordsPersoner(funn: readonly Funn[]): Map<string, string | null> {
+  const ut = new Map<string, string | null>();
   for (const f of funn) {
     if (f.type !== "person") continue;
     const ord = f.text.split(/[\s,]+/).filter(Boolean);
-    if (ord.length >= 2) for (const o of ord) ut.add(litenBokstav(o));
+    if (ord.length < 2) continue;
+    const hel = f.helhet ?? f.text.replace(/\s+/g, " ");
+    for (const o of ord) {
+      const w = litenBokstav(o);
+      const før = ut.get(w);
+      ut.set(w, før === undefined || før === hel ? hel : null);
+    }
   }
   return ut;
 }

@@ -218,14 +218,16 @@ function listepunkter(k: Listelesing, erPersonlinje: boolean[]): void {
 function talerlinjer(k: Listelesing): void {
   const { tekst, t, alle } = k;
   // 3. Speaker lines.
-  const talere = alle.map((l) => ({ l, m: TALER.exec(l.tekst) })).filter((x) => x.m);
+  const talere = alle.map((l, i) => ({ l, i, m: TALER.exec(l.tekst) })).filter((x) => x.m);
   const forsteErFornavn = (navn: string) => {
     const forste = navn.split(/[ \t]/)[0];
     return (erFornavn(forste) || erFornavn(utenFremmedeTegn(forste) ?? forste)) && !erNavneordSomOrd(forste);
   };
-  const ekte = new Set(talere.map((x) => x.m![1]).filter(forsteErFornavn));
-  if (ekte.size >= 2) {
-    for (const { l, m } of talere) {
+  // One transcript at a time: speakers of a long text's other parts say nothing of a label line here.
+  for (const lop of talerlop(talere)) {
+    const ekte = new Set(lop.map((x) => x.m![1]).filter(forsteErFornavn));
+    if (ekte.size < 2) continue;
+    for (const { l, m } of lop) {
       const navn = m![1];
       // A label line (Dato:, Merknad:) is no speaker: the name must look like one.
       if (!ekte.has(navn) && !navn.split(/[ \t]/).every(navnelikt)) continue;
@@ -233,6 +235,18 @@ function talerlinjer(k: Listelesing): void {
       t.legg("person", tekst, s, s + navn.length, 0.7);
     }
   }
+}
+
+// Speaker lines further apart than this many lines belong to different transcripts.
+const TALERAVSTAND = 30;
+function talerlop<T extends { i: number }>(talere: T[]): T[][] {
+  const ut: T[][] = [];
+  for (const x of talere) {
+    const siste = ut[ut.length - 1];
+    if (siste && x.i - siste[siste.length - 1].i <= TALERAVSTAND) siste.push(x);
+    else ut.push([x]);
+  }
+  return ut;
 }
 
 /** The speakers of a chat log and the names they write in it. */

@@ -31,7 +31,9 @@ describe("enkleFornavn", () => {
     ["Vi spiste på Tai Viet i går.", [], []],
     ["Vi hilste på Viet i går.", [], ["person:Viet"]],
     ["Send det til Kari Nordmann i dag.", ["Kari Nordmann"], []],
-    ["Kari Nordmann ringte. Kari sa ja.", ["Kari Nordmann"], []],
+    // A word of a person named in full is that person; where two persons bear it, it is the name alone.
+    ["Kari Nordmann ringte. Kari sa ja.", ["Kari Nordmann"], ["person:Kari=Kari Nordmann"]],
+    ["Kari Nordmann og Kari Hansen ringte. Kari sa ja.", ["Kari Nordmann", "Kari Hansen"], ["person:Kari"]],
     ["Tor 12.05 er det møte.", [], []],
     ["Se filen Kari.docx i mappen.", [], []],
     ["Han sendte det til kari@firma.no i går.", [], []],

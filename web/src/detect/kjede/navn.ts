@@ -308,7 +308,6 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const foran = tekst.slice(Math.max(0, s - 40), s);
     if (!initial && PUNKTUM_OG_BOKSTAV.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
-    if (flerord.has(liten(ord))) continue;
     if (FORAN_FORBUDT.test(foran) || KONGELIG_STOR.test(foran)) continue;
     const retning = ORD_SIST.exec(foran);
     if (retning && erRetningsord(retning[1])) continue;
@@ -324,8 +323,10 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
     if ((steder ??= stederITeksten(tekst, store)).has(ord)) continue;
-    const f = t.legg("person", tekst, s, e, 0.7);
-    if (f && ord !== m[1]) f.entityKey = entityKeyFor("person", ord);
+    // A word of a person named in full elsewhere in the text is that person where one person bears it.
+    const bærer = flerord.get(liten(ord));
+    const f = t.legg("person", tekst, s, e, 0.7, bærer ? { helhet: bærer } : {});
+    if (f && ord !== m[1] && !bærer) f.entityKey = entityKeyFor("person", ord);
   }
   sideordnedeNavn(tekst, store, [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
