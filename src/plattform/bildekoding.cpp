@@ -30,14 +30,17 @@ const Kodeker& kodeker() {
     void* bibliotek = ::dlopen(VUZUV_BILDEKODEKER, RTLD_NOW | RTLD_LOCAL);
     if (bibliotek == nullptr) {
       const char* hvorfor = ::dlerror();
-      k.feil = std::string("bildekodekene (" VUZUV_BILDEKODEKER ") kunne ikke lastes: ") + (hvorfor ? hvorfor : "ukjent feil");
+      k.feil = std::string("bildekodekene (" VUZUV_BILDEKODEKER ") kunne ikke lastes: ") +
+               (hvorfor ? hvorfor : "ukjent feil");
       return k;
     }
     k.dekod = reinterpret_cast<decltype(k.dekod)>(::dlsym(bibliotek, "_ZN2cv8imdecodeERKNS_11_InputArrayEi"));
-    k.kod = reinterpret_cast<decltype(k.kod)>(::dlsym(
-        bibliotek,
-        "_ZN2cv8imencodeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKNS_11_InputArrayERSt6vectorIhSaIhEERKSB_IiSaIiEE"));
-    if (k.dekod == nullptr || k.kod == nullptr) k.feil = "bildekodekene (" VUZUV_BILDEKODEKER ") mangler imdecode eller imencode";
+    k.kod = reinterpret_cast<decltype(k.kod)>(
+        ::dlsym(bibliotek,
+                "_ZN2cv8imencodeERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKNS_11_"
+                "InputArrayERSt6vectorIhSaIhEERKSB_IiSaIiEE"));
+    if (k.dekod == nullptr || k.kod == nullptr)
+      k.feil = "bildekodekene (" VUZUV_BILDEKODEKER ") mangler imdecode eller imencode";
     return k;
   }();
   return k;

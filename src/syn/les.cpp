@@ -183,7 +183,7 @@ void skriv_telling(const Lesetelling& t) {
   const char* fil = std::getenv("VUZUV_LESETELLING");
   if (fil == nullptr || *fil == '\0') return;
   std::ofstream(fil, std::ios::trunc) << "{\"lest\":" << t.lest << ",\"spart\":" << t.spart
-                                       << ",\"megapiksler\":" << (t.piksler + 500000) / 1000000 << "}\n";
+                                      << ",\"megapiksler\":" << (t.piksler + 500000) / 1000000 << "}\n";
 }
 
 void glem(const std::string& nokkel) {
