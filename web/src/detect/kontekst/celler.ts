@@ -1,14 +1,17 @@
 // Values split over table cells (Kari | Hansen, 010203 | 12345), and phone
 // numbers written as dated references in a cell (20240115/3 under Telefon).
-import type { RaaFunn } from "../funn";
+import type { Funntypeid, RaaFunn } from "../funn";
 import type { Celle, Detekteringsinndata } from "../pass";
 import { erEtternavn, erFornavn, erSvaktFornavn } from "../leksikon";
-import { regelFunn } from "../regler";
+import { regelFunn, reglerFor } from "../regler";
 import { sjekkFodselsnummer } from "../sjekker";
 import { celletekst, erOverskriftlik, kolonneindeks, kolonneOverskrift, lesTabell, overskriftForFelt } from "../tabell/lesing";
 import { kjentNavn, tabellrader, trimmet } from "./felles";
 
-const DELT = new Set(["person", "fnr", "dnr", "kontonr"]);
+const DELT = new Set<Funntypeid>(["person", "fnr", "dnr", "kontonr"]);
+// Only the rules that can find what a row keeps: the others' findings would be thrown away.
+const DELTE_REGLER = reglerFor(DELT);
+const TELEFONREGLER = reglerFor(new Set(["phone"]));
 const ETT_ORD = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?$/u;
 const DATODEL = /^(\d{2})[ ./-]?(\d{2})[ ./-]?(\d{2}|\d{4})$/u;
 const erSiffercelle = (v: string) => /^\d+$/u.test(v);
@@ -96,7 +99,7 @@ export function delteCeller(inn: Detekteringsinndata): RaaFunn[] {
         vendte.add(a.j);
       }
     }
-    for (const f of regelFunn(samlet)) {
+    for (const f of regelFunn(samlet, true, DELTE_REGLER)) {
       if (!DELT.has(f.type)) continue;
       let biter = deler
         .filter((d) => d.j < f.end && f.start < d.j + d.tekst.length)
@@ -150,7 +153,7 @@ function ekteDato(s: string): boolean {
 
 function godtaTelefon(foran: string, sifre: string): boolean {
   const samlet = foran + sifre;
-  return regelFunn(samlet).some((f) => f.type === "phone" && f.start === foran.length && f.end === samlet.length);
+  return regelFunn(samlet, true, TELEFONREGLER).some((f) => f.type === "phone" && f.start === foran.length && f.end === samlet.length);
 }
 
 /** The heading row of a cell's table among the rows: the nearest all-heading row above with as many cells. */

@@ -7,7 +7,8 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { tidsgrense } from "../../../testoppsett/tidsfaktor";
-import { regelFunn, visningsfakta } from "../regler";
+import { regelFunn, reglerFor, visningsfakta } from "../regler";
+import type { Funntypeid } from "../funn";
 import { prosentDekodet } from "../dekoding";
 import { lagFnr, lagKontonr, tilfeldig } from "../provetall";
 import { erFhNummer, gs1Gyldig, mrzKontrollsiffer } from "../sjekker";
@@ -99,6 +100,10 @@ function korpus(): string[] {
 }
 
 const KORPUS = korpus();
+// The type sets the detector asks the rules for alone (the table cells, the phones in cells), and the birth dates that read the ids.
+const DELMENGDER: ReadonlySet<Funntypeid>[] = [
+  new Set(["person", "fnr", "dnr", "kontonr"]), new Set(["phone"]), new Set(["person"]), new Set(["date", "fnr", "dnr"]),
+];
 
 // The same spans in the same order; the assertion itself runs only where they differ, to name them.
 const sammeTreff = (a: readonly (readonly number[])[], b: readonly (readonly number[])[]) =>
@@ -113,7 +118,7 @@ describe("forkravene til reglene", () => {
   });
 
   // Some 3,000 texts through every rule twice: a quarter of a minute alone, far more beside the whole suite.
-  it("holder hver regel fra der den ikke kan finne noe, finner det samme som uten, og bare typene og tilliten posten lister", { timeout: tidsgrense(600_000) }, () => {
+  it("holder hver regel fra der den ikke kan finne noe, finner det samme som uten og som bare reglene for typene, og bare typene og tilliten posten lister", { timeout: tidsgrense(600_000) }, () => {
     const treffBak = new Map<number, number>();
     // Each rule's types and confidences found: its record may list no more than those.
     const utslag = new Map(regelrekkefolge.map((r) => [r.nr, new Set<string>()]));
@@ -145,6 +150,12 @@ describe("forkravene til reglene", () => {
       }
       // The loop ran every rule, as regelFunn does without prechecks.
       expect(regelFunn(tekst)).toEqual(k.funn);
+      // The rules for some types find of those types what all the rules find.
+      for (const typer of DELMENGDER) {
+        const del = regelFunn(tekst, true, reglerFor(typer)).filter((f) => typer.has(f.type));
+        const ventet = k.funn.filter((f) => typer.has(f.type));
+        if (JSON.stringify(del) !== JSON.stringify(ventet)) expect(del, `${[...typer]} i ${JSON.stringify(tekst.slice(0, 200))}`).toEqual(ventet);
+      }
     }
     // Each precheck was tried on texts where its rule finds something.
     const uprovd = regelrekkefolge.filter((r) => r.forkrav && !treffBak.has(r.nr)).map((r) => r.nr);
