@@ -8,9 +8,15 @@ import { tidsgrense } from "./tidsfaktor";
 // whole screen drawn on a busy machine.
 export const VENTEGRENSE = 5000;
 
+// vitest looks again every 50 ms: a wait for a promise that settled a moment ago
+// would idle most of that. A check is cheap beside it.
+export const VENTEINTERVALL = 10;
+
 type Ventevalg = number | { timeout?: number; interval?: number } | undefined;
 const skalert = (valg: Ventevalg) =>
-  typeof valg === "number" ? tidsgrense(valg) : { ...valg, timeout: tidsgrense(valg?.timeout ?? VENTEGRENSE) };
+  typeof valg === "number"
+    ? { timeout: tidsgrense(valg), interval: VENTEINTERVALL }
+    : { interval: VENTEINTERVALL, ...valg, timeout: tidsgrense(valg?.timeout ?? VENTEGRENSE) };
 
 const MERKE = Symbol.for("vuzuv.skalertVenting");
 const v = vi as unknown as Record<string | symbol, unknown>;
