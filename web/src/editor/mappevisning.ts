@@ -702,7 +702,10 @@ export class Mappevisning {
   }
 
   async skanningFerdig(filer: Lestfil[], funn: Funn[], stille = false): Promise<void> {
-    while ((this.lesekø.length || this.avspilling) && !this.lukket) await new Promise((r) => setTimeout(r, 50));
+    // The playing queue is waited for itself; a queue left without one is looked at again shortly.
+    while ((this.lesekø.length || this.avspilling) && !this.lukket) {
+      await (this.avspilling ? this.avspilling.catch(() => undefined) : new Promise((r) => setTimeout(r, 50)));
+    }
     if (this.lukket) return;
     this.filer = [...filer].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
     for (const k of this.ordkart.values()) this.visAnsikter(k);
