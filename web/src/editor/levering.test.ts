@@ -6,7 +6,7 @@ import { hentTekst } from "../documents/tekstuttrekk";
 import { SYSTEMTEKSTER } from "../grunn/systemtekster";
 import { _nullstillInnstillinger, lagret } from "../innstillinger/lagret";
 import { settStatus } from "../retningslinjer/register";
-import { forklarSkrivefeil, INGENTING_MERKET, ulesbareTekst, ulestTekst, uavklartTekst, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
+import { forklarSkrivefeil, INGENTING_MERKET, PRØVE_START, ulesbareTekst, ulestTekst, uavklartTekst, type Hinder, type Kopiforespørsel, type Kopiresultat } from "./levering";
 import { Mappevisning, type Lestfil, type Mappevalg } from "./mappevisning";
 import { tekstGjengiver } from "./visning/tekst";
 
@@ -41,11 +41,19 @@ function styrtPrøve() {
   return { kall, prøvKopier };
 }
 
+/** The dialog for all files, its trial started: the moment before the start passes on a stopped clock. */
+async function åpneMedPrøve(mv: Mappevisning) {
+  vi.useFakeTimers();
+  mv.eksporter("alle");
+  await vi.advanceTimersByTimeAsync(PRØVE_START);
+  vi.useRealTimers();
+}
+
 /** The screen with its delivery made through a trial that finds nothing: the done dialog is open. */
 async function levert(valg: Partial<Mappevalg>) {
   const { kall, prøvKopier } = styrtPrøve();
   const { mv, rot } = await skjerm(KARI, { prøvKopier, ...valg });
-  mv.eksporter("alle");
+  await åpneMedPrøve(mv);
   await vi.waitFor(() => expect(kall).toHaveLength(1));
   kall[0].svar([]);
   await vi.waitFor(() => expect(lagKnapp(rot).disabled).toBe(false));
@@ -329,7 +337,7 @@ describe("the delivery dialog", () => {
     const { mv, rot } = await skjerm([...KARI, "Ingenting her.\n"], {
       prøvKopier: async () => [{ fileId: "doc-1", navn: "fil2.txt", grunn: "", funn: [{ verdi, type: "Person", sted: "i teksten" }], skrives: true }],
     });
-    mv.eksporter("alle");
+    await åpneMedPrøve(mv);
     const vis = await vi.waitFor(() => {
       const b = rot.querySelector<HTMLElement>('.lv-hinder [data-lv="vis"]');
       if (!b) throw new Error("ingen rad ennå");
@@ -348,7 +356,7 @@ describe("the delivery dialog", () => {
       prøvKopier: async () => [{ fileId: "doc-0", navn: "<img src=x onerror=alert(1)>.txt", grunn: "<b>x</b>", funn: [], skrives: false }],
     });
     mv.sett(settStatus(mv.lager, mv.ut.steder[0].nøkkel, "bytt"));
-    mv.eksporter("alle");
+    await åpneMedPrøve(mv);
     await vi.waitFor(() => expect(rot.querySelector(".lv-hinder")).not.toBeNull(), { timeout: 2000 });
     expect(rot.querySelector(".lv-dialog img, .lv-dialog b.x")).toBeNull();
     expect(rot.querySelector(".lv-hinder")!.textContent).toContain("<img src=x onerror=alert(1)>.txt");
