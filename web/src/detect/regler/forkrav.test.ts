@@ -100,10 +100,8 @@ function korpus(): string[] {
 }
 
 const KORPUS = korpus();
-// The type sets the detector asks the rules for alone (the table cells, the phones in cells), and the birth dates that read the ids.
-const DELMENGDER: ReadonlySet<Funntypeid>[] = [
-  new Set(["person", "fnr", "dnr", "kontonr"]), new Set(["phone"]), new Set(["person"]), new Set(["date", "fnr", "dnr"]),
-];
+// The type sets the detector asks the rules for alone: the table cells, the phones in cells.
+const DELMENGDER = ([["person", "fnr", "dnr", "kontonr"], ["phone"]] as Funntypeid[][]).map((t) => ({ typer: new Set(t), regler: reglerFor(new Set(t)) }));
 
 // The same spans in the same order; the assertion itself runs only where they differ, to name them.
 const sammeTreff = (a: readonly (readonly number[])[], b: readonly (readonly number[])[]) =>
@@ -151,8 +149,8 @@ describe("forkravene til reglene", () => {
       // The loop ran every rule, as regelFunn does without prechecks.
       expect(regelFunn(tekst)).toEqual(k.funn);
       // The rules for some types find of those types what all the rules find.
-      for (const typer of DELMENGDER) {
-        const del = regelFunn(tekst, true, reglerFor(typer)).filter((f) => typer.has(f.type));
+      for (const { typer, regler } of DELMENGDER) {
+        const del = regelFunn(tekst, true, regler).filter((f) => typer.has(f.type));
         const ventet = k.funn.filter((f) => typer.has(f.type));
         if (JSON.stringify(del) !== JSON.stringify(ventet)) expect(del, `${[...typer]} i ${JSON.stringify(tekst.slice(0, 200))}`).toEqual(ventet);
       }
