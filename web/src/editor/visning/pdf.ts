@@ -60,13 +60,19 @@ async function vertskilde(sti: string, utenMerknader: boolean): Promise<Bildekil
 async function pdfjskilde(bytes: Uint8Array, utenMerknader: boolean, størrelser: Sidestørrelse[]): Promise<Bildekilde & { dok: PdfDokument }> {
   const dok = await åpnePdfjs(bytes);
   const urler = new Set<string>();
+  // Pages being drawn: the document is destroyed once they end, as pdf.js's worker
+  // leaves a page's stream aborted mid-draw as an unhandled rejection.
+  const tegnes = new Set<Promise<unknown>>();
   let lukket = false;
   return {
     art: "pdfjs",
     dok,
     størrelser,
     bilde: async (n, skala) => {
-      const flate = await tegnetSide(await dok.getPage(n), skala, utenMerknader);
+      const tegning = dok.getPage(n).then((side) => tegnetSide(side, skala, utenMerknader));
+      tegnes.add(tegning);
+      void tegning.finally(() => tegnes.delete(tegning)).catch(() => {});
+      const flate = await tegning;
       let jpeg: Uint8Array;
       try {
         jpeg = await flate.kod("image/jpeg", 0.88);
@@ -85,7 +91,7 @@ async function pdfjskilde(bytes: Uint8Array, utenMerknader: boolean, størrelser
       lukket = true;
       for (const u of urler) URL.revokeObjectURL(u);
       urler.clear();
-      void dok.destroy();
+      void Promise.allSettled([...tegnes]).then(() => dok.destroy()).catch((e) => console.warn("PDF-visning: kunne ikke lukke pdf.js", e));
     },
   };
 }
