@@ -231,10 +231,12 @@ TEST(Motoroppstart, StatusDuringAStartIsOffUntilTheServerAnswers) {
   std::this_thread::sleep_for(300ms);
   EXPECT_EQ(engine_status_arbeid(sokkel).phase, "av");
   m.skriv_scenario("{}");
-  // Asked until the start has ended (however long the machine takes), then once more.
+  // Asked until the start has ended (however long the machine takes), then a few times more: the
+  // test server answers one connection at a time, and on a busy machine one ask at the start's end
+  // came back «av» after the start had seen the server ready.
   std::string fase;
-  for (bool sist = false; fase != "klar" && !sist; std::this_thread::sleep_for(10ms)) {
-    sist = startet;
+  for (int etter = 0; fase != "klar" && etter < 20; std::this_thread::sleep_for(10ms)) {
+    if (startet) ++etter;
     fase = engine_status_arbeid(sokkel).phase;
   }
   EXPECT_EQ(fase, "klar");
