@@ -125,9 +125,14 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
     }
   }
 
-  // The machine's recogniser alone.
-  if (andre_runde) return Bildeanalyse{{}, {}, true, std::nullopt};
-  if (!motor) return syn_fullfor(full, {}, std::nullopt, ansikter);
+  return syn_uten_program(motor, full, skalert, andre_runde, ansikter);
+}
+
+Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor, const plattform::Bitmap& full,
+                                        const plattform::Bitmap& skalert, bool andre_runde, bool ansikter) {
+  // Here the OCR program, when there is one, gave no reading. An empty answer would say
+  // the picture holds no text, and its copy would pass the verifier with every value in it.
+  if (andre_runde || !motor) return Feil{std::string(LESEFEIL) + "leseprogrammet ga ikke noe svar."};
   auto r = syn_windows_ocr(*motor, skalert);
   if (!r) return Feil{LESEFEIL + r.feil()};
   return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter);

@@ -32,6 +32,10 @@ Lesetelling syn_lesetelling();
 // Runs the reading on a thread of its own.
 Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter = true);
 Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool ansikter = true);
+// The machine's recogniser alone, where the OCR program gave no reading (or there is none);
+// without a recogniser, or in a deskew's second round, that is a failure, never an empty reading.
+Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor, const plattform::Bitmap& full,
+                                        const plattform::Bitmap& skalert, bool andre_runde, bool ansikter);
 
 // The recogniser's answer as OCR lines (slopes, angle, spans); `sprak` beside.
 struct Ocrsvar {

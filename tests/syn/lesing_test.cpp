@@ -80,6 +80,24 @@ TEST(Bildelesing, ForStortBildeAvvisesForDekoding) {
   EXPECT_EQ(a.feil(), "Bildet lar seg ikke åpne: bildet er for stort (30000 × 30000 piksler)");
 }
 
+TEST(Bildelesing, UtenSvarFraLeseprogrammetErFeilIkkeTomLesning) {
+  // The OCR program gave no reading: without the machine's recogniser, and in a deskew's
+  // second round, the answer is a failure; an empty reading would pass the page's copy as clean.
+  plattform::Bitmap hvit{40, 20, std::vector<std::uint8_t>(40 * 20 * 4, 0xFF)};
+  const auto motor = plattform::OcrMotor::lag();
+  for (const bool andre_runde : {false, true}) {
+    auto a = syn::syn_uten_program(std::nullopt, hvit, hvit, andre_runde, false);
+    ASSERT_FALSE(a) << andre_runde;
+    EXPECT_EQ(a.feil(), std::string(syn::LESEFEIL) + "leseprogrammet ga ikke noe svar.");
+  }
+  if (!motor) GTEST_SKIP() << "ingen tekstgjenkjenner på denne maskinen";
+  EXPECT_FALSE(syn::syn_uten_program(motor, hvit, hvit, true, false));
+  // With the recogniser at hand it reads in the program's place.
+  auto lest = syn::syn_uten_program(motor, hvit, hvit, false, false);
+  ASSERT_TRUE(lest) << lest.feil();
+  EXPECT_TRUE(lest->stottet);
+}
+
 TEST(Bildelesing, UlesbareBytesOgBase64) {
   auto a = syn::syn_les("ikke et bilde", false);
   ASSERT_FALSE(a);
