@@ -361,6 +361,7 @@ describe("readings kept beyond the run", () => {
 
   it.each<[string, Partial<ReturnType<typeof lager>>, (b64: string) => Bildeanalyse, number]>([
     ["keeps no reading the reader could not make", {}, () => ({ ...analyse([]), stottet: false }), 2],
+    ["keeps no reading the text program did not make (it failed or ran out of time)", {}, () => ({ ...analyse([]), sprak: null }), 2],
     ["reads again when the kept entry cannot be opened", { hent: () => Promise.reject(new Error("ødelagt")) }, tekstAv, 2],
     ["answers the reading when it cannot be kept", { lagre: () => Promise.reject(new Error("full disk")) }, tekstAv, 2],
   ])("%s", async (_, endring, svar, ventet) => {

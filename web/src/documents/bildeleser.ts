@@ -294,14 +294,19 @@ export function brukVarigeLesninger(ny: Varigelesninger | null): Varigelesninger
   return før;
 }
 
-/** The kept reading under this key, or the host's; only a reading the reader could make is kept (a failure to keep is only lost time). */
+/**
+ * The kept reading under this key, or the host's. Only the text program's own reading is kept (it names its
+ * language): when the program failed or ran out of time the host answers an empty reading, which must not
+ * outlive the run. A failure to keep is only lost time.
+ */
 async function lesVarig(egen: string, base64: string, valg?: Lesevalg): Promise<unknown> {
   const lager = varige;
   if (!lager) return analysator(base64, valg);
   const kjent = await lager.hent(egen).catch(() => null); // an unreadable entry is read again
   if (kjent !== null && kjent !== undefined) return kjent;
   const svar = await analysator(base64, valg);
-  if ((svar as { stottet?: unknown } | null)?.stottet === true) await lager.lagre(egen, svar).catch(() => undefined);
+  const lest = svar as { stottet?: unknown; sprak?: unknown } | null;
+  if (lest?.stottet === true && typeof lest.sprak === "string" && lest.sprak !== "") await lager.lagre(egen, svar).catch(() => undefined);
   return svar;
 }
 

@@ -344,7 +344,7 @@ describe("project store", () => {
 
   it("keeps the copies' image readings beside the scan buffer: a second run reads only the changed file's, and drops what it no longer uses", async () => {
     const spurt: string[] = [];
-    brukBildeanalysator(async (data) => (spurt.push(new TextDecoder().decode(fraBase64(data))), { tekst: [], ansikter: [], stottet: true, sprak: null }));
+    brukBildeanalysator(async (data) => (spurt.push(new TextDecoder().decode(fraBase64(data))), { tekst: [], ansikter: [], stottet: true, sprak: "nor/Tesseract" }));
     // The verifier of this writer reads every copy as a picture.
     rensedeler.skrivKopier = async (skann, valg, kroker) => {
       const svar = await kopiskriver(v)(skann, valg, kroker);
