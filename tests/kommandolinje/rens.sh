@@ -509,6 +509,36 @@ PY
     grep -Eq "$PLANTET|\[|\]" <<<"$tekst" && nei "kanter: en verdi eller merkelapp står i $navn.pdf: ${tekst:0:300}"
   done
   ;;
+prosjekt)
+  # A project keeps its image readings sealed beside the scan buffer: a second run reads the same
+  # pictures from them, delivers the same copies, and no reading stands in plain text on disk.
+  mkdir -p "$t/bilder"
+  "$py" - "$t/bilder" <<'PY'
+import pathlib, sys
+from PIL import Image, ImageDraw, ImageFont
+d = pathlib.Path(sys.argv[1])
+skrift = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 36)
+bilde = Image.new("RGB", (1400, 220), "white")
+tegn = ImageDraw.Draw(bilde)
+tegn.text((30, 30), "Skriv til kari.nordmann@example.no om saken.", fill="black", font=skrift)
+tegn.text((30, 120), "Ring Kari på telefon 912 34 567 i morgen.", fill="black", font=skrift)
+bilde.save(d / "skjerm.png")
+(d / "notat.txt").write_text("Notat om per.olsen@example.org og saken hans.\n", encoding="utf-8")
+PY
+  prosjekter=$XDG_DATA_HOME/no.vuzuv.app/prosjekter
+  mkdir -p "$t/ut1" "$t/ut2"
+  kjor forste rens "$t/bilder" --ut "$t/ut1" --godta-vilkar
+  sjekk forste 'l.ok === true && l.filer.lest === 2 && l.skrevet.length === 2'
+  lesninger=$(find "$prosjekter" -name 's-b-*.bok' | wc -l)
+  [ "$lesninger" -ge 1 ] || nei "prosjekt: ingen bildelesning er tatt vare på ($(ls -R "$prosjekter" | tr '\n' ' '))"
+  kjor andre rens "$t/bilder" --ut "$t/ut2" --godta-vilkar
+  sjekk andre 'l.ok === true && l.filer.fraBuffer === 2 && l.skrevet.length === 2'
+  for f in skjerm.png notat.txt; do
+    cmp -s "$t/ut1/bilder-klar/$f" "$t/ut2/bilder-klar/$f" || nei "prosjekt: $f er ikke den samme kopien i andre kjøring"
+  done
+  grep -rEaq "kari|nordmann|example|912 ?34 ?567|per\.olsen|Skriv til|saken" "$prosjekter" && nei "prosjekt: en lesning står i klartekst i prosjektmappen"
+  [ "$(find "$prosjekter" -name 's-b-*.bok' | wc -l)" -le "$lesninger" ] || nei "prosjekt: lesningene vokser fra kjøring til kjøring"
+  ;;
 *)
   echo "rens.sh: ukjent tilfelle $tilfelle" >&2
   exit 2

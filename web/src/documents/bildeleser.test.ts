@@ -8,6 +8,8 @@ import {
   bildeleserTeller,
   brukBildeanalysator,
   brukBildedekoder,
+  brukVarigeLesninger,
+  glemBildelesninger,
   forstorForLesing,
   lesBilde,
   lesBildeMedFrist,
@@ -317,5 +319,69 @@ describe("one reading of the same bytes", () => {
     brukBildeanalysator(async () => (antall++, analyse([])));
     await Promise.all([lesBildeMedFrist(A), lesBildeMedFrist(A), lesBildeMedFrist(A, { ansikter: false })]);
     expect(antall).toBe(1);
+  });
+});
+
+describe("readings kept beyond the run", () => {
+  const A = Buffer.from("bilde A").toString("base64");
+  const B = Buffer.from("bilde B").toString("base64");
+  // A project's buffer: what one run kept, the next finds; sealing is the store's own affair.
+  const lager = () => {
+    const kept = new Map<string, unknown>();
+    return { kept, hent: async (n: string) => kept.get(n) ?? null, lagre: async (n: string, l: unknown) => void kept.set(n, l) };
+  };
+  const leser = (svar: (b64: string) => Bildeanalyse) => {
+    const spurt: string[] = [];
+    brukBildeanalysator(async (b64) => (spurt.push(Buffer.from(b64, "base64").toString()), svar(b64)));
+    return spurt;
+  };
+  const tekstAv = (b64: string) => analyse([linje(Buffer.from(b64, "base64").toString(), { x: 0, y: 0, bredde: 1, hoyde: 1 })]);
+
+  it("a second run reads only the bytes the first did not: changed bytes and the other kind of reading are asked again", async () => {
+    const l = lager();
+    const før = brukVarigeLesninger(l);
+    try {
+      const spurt = leser(tekstAv);
+      await lesBildeMedFrist(A, { ansikter: false });
+      expect(l.kept.size).toBe(1);
+      glemBildelesninger(); // the next run: nothing in memory
+      const igjen = await lesBildeMedFrist(A, { ansikter: false });
+      await lesBildeMedFrist(B, { ansikter: false });
+      await lesBildeMedFrist(A);
+      expect(spurt).toEqual(["bilde A", "bilde B", "bilde A"]);
+      expect(igjen.tekst[0].tekst).toBe("bilde A");
+      // Each caller still gets its own copy of a kept reading.
+      igjen.tekst[0].tekst = "endret";
+      glemBildelesninger();
+      expect((await lesBildeMedFrist(A, { ansikter: false })).tekst[0].tekst).toBe("bilde A");
+    } finally {
+      brukVarigeLesninger(før);
+    }
+  });
+
+  it.each<[string, Partial<ReturnType<typeof lager>>, (b64: string) => Bildeanalyse, number]>([
+    ["keeps no reading the reader could not make", {}, () => ({ ...analyse([]), stottet: false }), 2],
+    ["keeps no reading the text program did not make (it failed or ran out of time)", {}, () => ({ ...analyse([]), sprak: null }), 2],
+    ["reads again when the kept entry cannot be opened", { hent: () => Promise.reject(new Error("ødelagt")) }, tekstAv, 2],
+    ["answers the reading when it cannot be kept", { lagre: () => Promise.reject(new Error("full disk")) }, tekstAv, 2],
+  ])("%s", async (_, endring, svar, ventet) => {
+    const før = brukVarigeLesninger({ ...lager(), ...endring });
+    try {
+      const spurt = leser(svar);
+      await lesBildeMedFrist(A);
+      glemBildelesninger();
+      await lesBildeMedFrist(A);
+      expect(spurt.length).toBe(ventet);
+    } finally {
+      brukVarigeLesninger(før);
+    }
+  });
+
+  it("keeps nothing without a store", async () => {
+    const spurt = leser(tekstAv);
+    await lesBildeMedFrist(A);
+    glemBildelesninger();
+    await lesBildeMedFrist(A);
+    expect(spurt.length).toBe(2);
   });
 });

@@ -276,6 +276,40 @@ async function bildenokkel(base64: string): Promise<string> {
   return ut;
 }
 
+/**
+ * Readings kept beyond the run, sealed in a project's buffer: a later run of the same
+ * project reads the same bytes of a copy's pages again, and gets the same reading.
+ * `nokkel` is this module's key of the bytes and the reading asked for.
+ */
+export interface Varigelesninger {
+  hent(nokkel: string): Promise<unknown>;
+  lagre(nokkel: string, lesning: unknown): Promise<void>;
+}
+let varige: Varigelesninger | null = null;
+
+/** Uses these kept readings from now on (null: none); answers the ones used before. */
+export function brukVarigeLesninger(ny: Varigelesninger | null): Varigelesninger | null {
+  const før = varige;
+  varige = ny;
+  return før;
+}
+
+/**
+ * The kept reading under this key, or the host's. Only the text program's own reading is kept (it names its
+ * language): when the program failed or ran out of time the host answers an empty reading, which must not
+ * outlive the run. A failure to keep is only lost time.
+ */
+async function lesVarig(egen: string, base64: string, valg?: Lesevalg): Promise<unknown> {
+  const lager = varige;
+  if (!lager) return analysator(base64, valg);
+  const kjent = await lager.hent(egen).catch(() => null); // an unreadable entry is read again
+  if (kjent !== null && kjent !== undefined) return kjent;
+  const svar = await analysator(base64, valg);
+  const lest = svar as { stottet?: unknown; sprak?: unknown } | null;
+  if (lest?.stottet === true && typeof lest.sprak === "string" && lest.sprak !== "") await lager.lagre(egen, svar).catch(() => undefined);
+  return svar;
+}
+
 /** The kept reading of these bytes, or one asked of the host now; `glem` drops it when the caller gives up on it. */
 async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Promise<unknown>; glem: () => void }> {
   if (valg?.utenLager) return { lesning: analysator(base64, valg), glem: () => undefined };
@@ -283,7 +317,7 @@ async function lesEnGang(base64: string, valg?: Lesevalg): Promise<{ lesning: Pr
   const medAnsikter = valg?.ansikter !== false;
   const felles = lesninger.get(`${nokkel}+a`) ?? (medAnsikter ? undefined : lesninger.get(nokkel));
   const egen = medAnsikter ? `${nokkel}+a` : nokkel;
-  const lesning = felles ?? analysator(base64, valg);
+  const lesning = felles ?? lesVarig(egen, base64, valg);
   const glem = () => {
     for (const [k, v] of lesninger) if (v === lesning) lesninger.delete(k);
   };

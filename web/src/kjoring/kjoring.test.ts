@@ -11,6 +11,7 @@ const ekteSkriver = rensedeler.skrivKopier;
 import { _nullstillSkjulesAlltid, leggTilEgenMerking, SKJULES_ALLTID_FIL, ULESELIG_FOR_SKANN } from "./skjulesalltid";
 import { nesteVent, type Vaktoppforing } from "./vaktmappe";
 import { fraBase64 } from "../grunn/tekstkoding";
+import { brukBildeanalysator, glemBildelesninger, lesBildeMedFrist } from "../documents/bildeleser";
 
 // An in-memory host: files, project folders, locks and the job's commands.
 type Vert = {
@@ -73,7 +74,13 @@ function installer(): Vert {
     prosjekt_liste: () => [...v.prosjekter.keys()].sort(),
     prosjekt_slett: (a) => void v.prosjekter.delete(a.id as string),
     prosjekt_slett_fil: (a) => void v.prosjekter.get(a.id as string)?.delete(a.navn as string),
-    prosjekt_rydd: () => 0,
+    prosjekt_rydd: (a) => {
+      const m = v.prosjekter.get(a.id as string);
+      const behold = new Set(a.behold as string[]);
+      const borte = [...(m?.keys() ?? [])].filter((n) => n.startsWith("s-") && !behold.has(n));
+      for (const n of borte) m!.delete(n);
+      return borte.length;
+    },
     prosjekt_laas: (a) => {
       if (v.låst.has(a.id as string)) return "Mappen er åpen i Vuzuv akkurat nå (prosess 42). Prøv igjen når den er ferdig.";
       mappe(a.id as string);
@@ -333,6 +340,37 @@ describe("project store", () => {
     expect(v.prosjekter.get(kilde)!.has("meta.bok")).toBe(false);
     await prosjektlager.glem(andre);
     expect(v.prosjekter.has(kilde)).toBe(false);
+  });
+
+  it("keeps the copies' image readings beside the scan buffer: a second run reads only the changed file's, and drops what it no longer uses", async () => {
+    const spurt: string[] = [];
+    brukBildeanalysator(async (data) => (spurt.push(new TextDecoder().decode(fraBase64(data))), { tekst: [], ansikter: [], stottet: true, sprak: "nor/Tesseract" }));
+    // The verifier of this writer reads every copy as a picture.
+    rensedeler.skrivKopier = async (skann, valg, kroker) => {
+      const svar = await kopiskriver(v)(skann, valg, kroker);
+      for (const k of svar.skrevet) await lesBildeMedFrist(b64(v.filer.get(`${svar.mappe}/${k.navn}`)!), { ansikter: false });
+      return svar;
+    };
+    const bufferfiler = async () => [...(v.prosjekter.get(await prosjektId({ som: "mappe", sti: "/kilde" }))?.keys() ?? [])];
+    try {
+      await utførJobb(jobb({}));
+      expect(spurt).toHaveLength(2);
+      glemBildelesninger(); // a new run: nothing in memory
+      spurt.length = 0;
+      v.filer.set("/kilde/brev.txt", "Hei Per Hansen, ring 912 34 567.");
+      await utførJobb(jobb({}));
+      expect(spurt).toEqual([v.filer.get("/kilde-klar/brev.txt")]);
+      const filer = await bufferfiler();
+      expect([filer.filter((n) => /^s-b-[A-Za-z0-9_-]{22}\.bok$/.test(n)).length, filer.filter((n) => /^s-[A-Za-z0-9_-]{22}\.bok$/.test(n)).length]).toEqual([2, 2]);
+      // A scan alone drops none of the readings; nor does a run without a project use them.
+      await utførJobb(jobb({ kommando: "skann" }));
+      expect((await bufferfiler()).filter((n) => n.startsWith("s-b-"))).toHaveLength(2);
+      glemBildelesninger();
+      await utførJobb(jobb({ utenProsjekt: true }));
+      expect(spurt).toHaveLength(3);
+    } finally {
+      brukBildeanalysator(async () => ({ tekst: [], ansikter: [], stottet: false, sprak: null }));
+    }
   });
 
   it("tells changed and delivered paths apart", () => {

@@ -6,6 +6,7 @@
 import { MOTORBYGG, MOTOR_ID } from "./konstanter";
 import { apneHvelv, avtrykkFor, forseglHvelv, hvelvnokkel, type Hvelvnokler } from "../pseudonymer/hvelv";
 import { kallVert } from "../vert/vert";
+import type { Varigelesninger } from "../documents/bildeleser";
 
 export const STANDARD_PID = "0";
 export const GLEM_ETTER_DAGER = 30;
@@ -381,6 +382,45 @@ export function skannebuffer(kilde: string, nokkel: string, kanLagre = true): Sk
     return navn;
   }
   return buffer;
+}
+
+/** A kept image reading's file: "s-b-" and the keyed fingerprint (22 characters), never the shape of a scan entry's name. */
+const BILDELESNING = /^s-b-[A-Za-z0-9_-]{22}\.bok$/;
+/** Readings one run keeps at most: the buffer stays bounded by the work of one run. */
+export const MAKS_BILDELESNINGER = 4000;
+
+/**
+ * The image readings kept beside a source's scan buffer, sealed like its entries and
+ * keyed by the buffer key and the reader's key of the bytes; each name used joins the
+ * buffer's used entries, so `rydd` after the run keeps exactly what it read.
+ */
+export function bildelesninger(kilde: string, buffer: Skannebuffer, nokkel: string, kanLagre = true): Varigelesninger {
+  let lagret = 0;
+  const filnavn = async (lesning: string) => {
+    const navn = `s-b-${await urlAvtrykk(await hvelvnokkel(), `bilde|${nokkel}|${lesning}`)}.bok`;
+    buffer.brukte.add(navn);
+    return navn;
+  };
+  return {
+    hent: async (lesning) => {
+      const v = await lesForseglet(kilde, await filnavn(lesning));
+      return erObjekt(v) && v.versjon === 1 ? v.lesning : null;
+    },
+    lagre: async (lesning, svar) => {
+      if (!kanLagre || lagret >= MAKS_BILDELESNINGER) return;
+      lagret += 1;
+      await skrivForseglet(kilde, await filnavn(lesning), { versjon: 1, lesning: svar });
+    },
+  };
+}
+
+/**
+ * Drops the buffer's entries this run did not use. Before the copies are made the
+ * kept image readings stay (the copies read them); after, only those used.
+ */
+export async function ryddSkannebuffer(kilde: string, buffer: Skannebuffer, beholdLesninger: boolean): Promise<void> {
+  const lesninger = beholdLesninger ? (await filerI(kilde)).filter((n) => BILDELESNING.test(n)) : [];
+  await prosjektlager.rydd(kilde, [...buffer.brukte, ...lesninger]);
 }
 
 function utf16Sortert(a: string, b: string): number {

@@ -16,8 +16,10 @@ export const GJENNOMGANG_ULESELIG =
 import {
   endretSidenLevert,
   harLagretArbeid,
+  bildelesninger,
   merkLevert,
   prosjektlager,
+  ryddSkannebuffer,
   skannebuffer,
   skannebufferNokkel,
   type Kilde,
@@ -36,7 +38,7 @@ import { gjenopprettTilstand, type Registerlager } from "./lagrettilstand";
 import { skrivKopier } from "./kopiskriver";
 import { hjemmelFraJobb, type Hjemmelsvalg } from "./leveranse";
 import { synligTekst } from "./synlig";
-import { bildetekst, forstorForLesing, lesBilde } from "../documents/bildeleser";
+import { bildetekst, brukVarigeLesninger, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
 export type Kodeform = "lapp" | "kort" | "full" | "svart";
@@ -538,19 +540,22 @@ async function stoppvakt(): Promise<{ bedt(): boolean; signal: AbortSignal; slip
 
 export async function kjørRens(f: Forberedt): Promise<Record<string, unknown>> {
   const vakt = await stoppvakt();
+  const nokkel = f.ref ? await skannebufferNokkel(alleTyper()) : "";
+  const buffer = f.ref ? skannebuffer(f.ref.kilde, nokkel, f.kanLagre !== false) : undefined;
+  // With a project the image readings are kept beside the scan buffer: a second run reads the same copy pages again.
+  const før = brukVarigeLesninger(f.ref && buffer ? bildelesninger(f.ref.kilde, buffer, nokkel, f.kanLagre !== false) : null);
   try {
-    return await rensMedVakt(f, vakt);
+    return await rensMedVakt(f, vakt, buffer);
   } finally {
+    brukVarigeLesninger(før);
     vakt.slipp();
   }
 }
 
-async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppvakt>>): Promise<Record<string, unknown>> {
+async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppvakt>>, buffer: Skannebuffer | undefined): Promise<Record<string, unknown>> {
   const { jobb } = f;
   const p = retningslinjer();
   const kanLagre = f.kanLagre !== false;
-  let buffer: Skannebuffer | undefined;
-  if (f.ref) buffer = skannebuffer(f.ref.kilde, await skannebufferNokkel(alleTyper()), kanLagre);
 
   const skann = await lesKilde(f, buffer, vakt.signal);
   const filer = tellRader(skann.rader);
@@ -560,7 +565,7 @@ async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppva
     const felt: Record<string, unknown> = { tittel: f.tittel, filer: f.filer.length };
     if (f.prosjekt?.nytt && f.prosjekt.navn) felt.navn = f.prosjekt.navn;
     await prosjektlager.oppdaterMeta(f.ref, f.nokkel, felt);
-    if (buffer) await prosjektlager.rydd(f.ref.kilde, [...buffer.brukte]).catch(() => undefined); // old buffer entries are cleared by the next run
+    if (buffer) await ryddSkannebuffer(f.ref.kilde, buffer, true).catch(() => undefined); // old buffer entries are cleared by the next run
   }
 
   if (jobb.kommando === "skann") {
@@ -640,6 +645,8 @@ async function rensMedVakt(f: Forberedt, vakt: Awaited<ReturnType<typeof stoppva
     await merkLevert(f.ref, levert, buffer.avtrykk);
     await prosjektlager.oppdaterMeta(f.ref, f.nokkel, { levert: new Date().toISOString() });
   }
+  // The copies made: the image readings they did not use go too.
+  if (f.ref && kanLagre && buffer && !kopier.stoppet) await ryddSkannebuffer(f.ref.kilde, buffer, false).catch(() => undefined);
 
   void skrivRevisjon(
     rensHendelse({ prøve, via: f.via, kilde: f.kildeId, rapport, kodeform, grupper, ansikter, bareEndrede, gjennomgått }),
