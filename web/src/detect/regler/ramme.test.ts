@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, ingenForan, reForan, treff, treffBak, treffDer } from "./ramme";
+import { finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
 import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
 import { SNUDD_VERSAL } from "./navn";
 import { TELEFON_BAK } from "../kontekst/navnekolonner";
@@ -237,5 +237,29 @@ describe("gjentatt skriver ut en telt gruppe", () => {
       expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
     }
     expect(funnet).toBeGreaterThan(200);
+  });
+});
+
+describe("ordForBlanke leser det siste ordet som mønstrene bakfra", () => {
+  // What the readers of ordForBlanke stood for: the word, and the capitalised word with no digit before it.
+  const ORD_SIST = /(\p{L}+)[ \u00a0]+$/u;
+  const STOR_SIST = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
+  const sammenlign = (tekst: string) => {
+    const o = ordForBlanke(tekst);
+    const ord = o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
+    expect(ord, JSON.stringify(tekst)).toBe(ORD_SIST.exec(tekst)?.[1]);
+    expect(ord !== undefined && o!.stor && !o!.sifferForan ? ord : undefined, JSON.stringify(tekst)).toBe(STOR_SIST.exec(tekst)?.[1]);
+    // The blanks are the text's end from the last character that is none.
+    expect(o?.blanke, JSON.stringify(tekst)).toBe(/[ \u00a0]+$/u.exec(tekst)?.index);
+  };
+  it.each([
+    ["ingen blank til slutt", "sa Kari"], ["bare blanke", "  \u00a0"], ["tom", ""], ["ord ved starten", "Kari  "],
+    ["tegn foran ordet", "(Kari "], ["siffer foran", "3Kari "], ["punktum foran blanke", "St. "], ["linjeskift er ingen blank", "Kari\n"],
+    ["bokstav utenfor BMP", "sa 𝐀ri "], ["ensomt surrogat", "sa \ud835ri "], ["lite ord", "og ingrid "], ["æøå og Ø", "på Ørsta\u00a0 "],
+  ])("%s", (_, tekst) => sammenlign(tekst));
+
+  it("gir det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(7);
+    for (let n = 0; n < 2000; n++) sammenlign(bitTekst(r, ["a", "B", "ø", "Ø", "1", " ", "\u00a0", ".", "𝐀", "\n", "\ud835", "-"], 12));
   });
 });

@@ -318,6 +318,36 @@ function vandre(tekst: string): Vandring {
   return { ord, store, grenser, antall: { ord: antOrd, store: antStore, grenser: antGrenser }, blankeord };
 }
 
+/** What the code point ending at `slutt` is (`BOKSTAV`, `SIFFER`, `STOR`, `BLANK`), and how many code units it takes. */
+function artForan(tekst: string, slutt: number): [number, number] {
+  const c = tekst.charCodeAt(slutt - 1);
+  if ((c & 0xfc00) === 0xdc00 && slutt >= 2 && (tekst.charCodeAt(slutt - 2) & 0xfc00) === 0xd800) return [artAv(tekst.slice(slutt - 2, slutt)), 2];
+  let art = arter[c];
+  if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+  return [art, 1];
+}
+
+/**
+ * The last word of a text that ends in blanks (spaces, no-break spaces), read backwards: where its
+ * letters start and its blanks start (the same where no letter stands before them), or nothing when it
+ * ends in no blank; `stor` when the word opens with a capital, `sifferForan` when a digit stands before it.
+ * What `/(\p{L}+)[ \u00a0]+$/u` captures, with no try at every position: over a text that is not
+ * Latin-1, irregexp's \p{L} costs several times more, and such a scan tests each letter again and again.
+ */
+export function ordForBlanke(tekst: string): { start: number; blanke: number; stor: boolean; sifferForan: boolean } | undefined {
+  let blanke = tekst.length;
+  for (let c = tekst.charCodeAt(blanke - 1); c === 32 || c === 0xa0; c = tekst.charCodeAt(blanke - 1)) blanke--;
+  if (blanke === tekst.length) return undefined;
+  let start = blanke, forste = 0;
+  for (;;) {
+    if (start === 0) return { start, blanke, stor: (forste & STOR) !== 0, sifferForan: false };
+    const [art, lengde] = artForan(tekst, start);
+    if (!(art & BOKSTAV)) return { start, blanke, stor: (forste & STOR) !== 0, sifferForan: (art & SIFFER) !== 0 };
+    start -= lengde;
+    forste = art;
+  }
+}
+
 // The rules search block after block, each with many patterns: the last block's edges are kept
 // (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
 // is searched by the pattern itself, lest texts that take turns walk it again and again.
