@@ -7,7 +7,7 @@ import type { Detekteringsinndata } from "../pass";
 import { nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
-import { forste, ordForBlanke, reForan, treff, treffVed } from "../regler/ramme";
+import { forste, ordForBlanke, reForan, sisteOrd, treff, treffVed } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -364,7 +364,9 @@ function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Till
   }
   for (const p of funn) {
     if (p.type !== "person") continue;
-    const foran = OG_FORAN.exec(tekst.slice(Math.max(0, p.start - 40), p.start));
+    // Only a text that ends in «og» between blanks is searched (sisteOrd reads it backwards).
+    const foranTekst = tekst.slice(Math.max(0, p.start - 40), p.start);
+    const foran = sisteOrd(foranTekst) === "og" && /[ \u00a0]og[ \u00a0]+$/u.test(foranTekst) ? OG_FORAN.exec(foranTekst) : null;
     if (foran) {
       const s = p.start - foran[0].length;
       if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);

@@ -348,6 +348,12 @@ export function ordForBlanke(tekst: string): { start: number; blanke: number; st
   }
 }
 
+/** The letters before the blanks a text ends with (what `/(\p{L}+)[ \u00a0]+$/u` captures), or nothing. */
+export function sisteOrd(tekst: string): string | undefined {
+  const o = ordForBlanke(tekst);
+  return o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
+}
+
 // The rules search block after block, each with many patterns: the last block's edges are kept
 // (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
 // is searched by the pattern itself, lest texts that take turns walk it again and again.
