@@ -109,6 +109,12 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["tegnpar fra ord og klasser", "(?<![\\p{L}\\p{N}])(?:[Bb]est(?:e|a)mor|tante|x?y|o{2}k|a\\.b|(?=m)mo\\b)", "gu", "Bestemor bestamor tanter y xy ook ok a.b mo mor ab"],
     ["tegnpar med i-flagget", "(?<![\\p{L}\\p{N}])(?:sk|ki|tl[f])\\p{L}*", "giu", "\u017Fkrev \u212Ail K\u212A TLF Skrev xsk"],
     ["tegnpar ved tekstens slutt", "(?<![\\p{L}])(?:a|bc)", "gu", "b a bc b"],
+    // A list of words at the start: the word there is looked up, folded as the i flag folds it.
+    ["ordliste med i-flagget", "(?<![\\p{L}\\p{N}])(?=[gsøk])(?:(?:gift|søster|ørn)[ \\t]+med|(?:kjæresten?|søsteren)(?![\\p{L}]))", "giu",
+      "Gift med SØSTER med søsteren ØRN\tmed gifte med \u017Føster med \u212Ajæreste KJÆRESTEN søsterenes x-søsteren 2søsteren"],
+    ["ordliste uten i-flagget", "(?<![\\p{L}])(?:tlf|telefon)\\.?[ ]?\\d", "gu", "tlf 1 Tlf 2 telefon3 telefonen 4 xtlf 5 tlf.6"],
+    ["ord som åpner", "(?<![\\p{L}\\p{N}])(?:mobil|telefon)\\p{L}*", "giu", "Mobilnummer telefonen TELEFON mob telefo"],
+    ["ordliste foran et surrogatpar", "(?<![\\p{L}])(?:ab|abc)\\P{L}", "gu", "ab𝐀 abc😀 ab\ud835 abc1"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {

@@ -184,7 +184,8 @@ class Foransok {
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
-    const par = this.par;
+    if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
+    const par = this.par, ordstart = this.ordstart;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = 0;
     for (let j = 0; j < starter.length; j++) {
@@ -196,6 +197,8 @@ class Foransok {
         if (forbokstav && !forbokstav(c)) continue;
         // Nor can most of those that pass begin one with their first three characters.
         if (par && !par.kanBegynne(tekst, i)) continue;
+        // And of those, a pattern that opens with a list of words needs one of them there.
+        if (ordstart && !ordstart.kanBegynne(tekst, i)) continue;
       }
       let m: RegExpExecArray | null;
       if (i === 0) {
@@ -217,6 +220,7 @@ class Foransok {
   private klebrig: RegExp | undefined;
   private forbokstav: Forbokstaver | undefined;
   private par: Tegnstart | null | undefined;
+  private ordstart: Ordstart | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -533,7 +537,7 @@ class Tegnstart {
   /** Nothing when a match may begin with a character not known here. */
   static av(monster: RegExp): Tegnstart | undefined {
     const folder = monster.ignoreCase;
-    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder);
+    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
     const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
     for (const { tekst } of b) {
@@ -562,8 +566,62 @@ function tegnkode(c: number, folder: boolean): number {
   return c === 0x212a ? 107 : c === 0x17f ? 115 : c;
 }
 
+/** How `begynnelser` folds a pattern's letters with the i flag: not at all, ASCII only, or Latin-1 too. */
+type Folding = false | "ascii" | "latin1";
+
+const ORDSTART = 24;
+
+/**
+ * The words a match may open with, read from the pattern's literal beginnings (with the i flag folded
+ * as toLowerCase folds Latin-1): words the text must hold whole at the start (a beginning that goes on
+ * with a character that is no letter), and words it must open with (a beginning of letters to its end).
+ * A pattern that opens with a list of words is tried only where the word at the start is one of them.
+ */
+class Ordstart {
+  private constructor(private readonly hele: Set<string>, private readonly apnere: Set<string>, private readonly lengder: number[], private readonly folder: boolean) {}
+
+  /** Nothing when a match may begin otherwise than with a letter, or when no word is known beyond three characters. */
+  static av(monster: RegExp): Ordstart | undefined {
+    const b = begynnelser(monster.source, 0, monster.source.length, ORDSTART, monster.ignoreCase && "latin1");
+    if (!b) return undefined;
+    const hele = new Set<string>(), apnere = new Set<string>();
+    for (const { tekst } of b) {
+      let k = 0;
+      while (k < tekst.length && ER_BOKSTAV.test(tekst[k])) k++;
+      if (k === 0) return undefined;
+      (k < tekst.length ? hele : apnere).add(tekst.slice(0, k));
+    }
+    const lengder = [...new Set([...apnere].map((o) => o.length))].sort((a, b) => a - b);
+    // The three-character gate (`Tegnstart`) says as much.
+    if (hele.size === 0 && lengder.every((l) => l <= TEGNSTART)) return undefined;
+    return new Ordstart(hele, apnere, lengder, monster.ignoreCase);
+  }
+
+  /** Whether the word (letters) at i is one a match may open with; yes where a letter beyond Latin-1 makes it unsure. */
+  kanBegynne(tekst: string, i: number): boolean {
+    let j = i;
+    for (; j < tekst.length; j++) {
+      const c = tekst.charCodeAt(j);
+      let art = arter[c];
+      if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+      if (!(art & BOKSTAV)) {
+        if ((c & 0xf800) === 0xd800) return true;
+        break;
+      }
+      if (c > 0xff || c === 0xb5) return true;
+    }
+    const ord = this.folder ? tekst.slice(i, j).toLowerCase() : tekst.slice(i, j);
+    if (this.hele.has(ord)) return true;
+    for (const l of this.lengder) {
+      if (l > ord.length) break;
+      if (this.apnere.has(ord.slice(0, l))) return true;
+    }
+    return false;
+  }
+}
+
 /** The literal beginnings of up to `n` characters of kilde[fra, til); a beginning cut short where the pattern is not known. */
-function begynnelser(kilde: string, fra: number, til: number, n: number, folder: boolean): Begynnelse[] | undefined {
+function begynnelser(kilde: string, fra: number, til: number, n: number, folder: Folding): Begynnelse[] | undefined {
   const ut: Begynnelse[] = [];
   let start = fra, dybde = 0;
   for (let j = fra; j <= til; j++) {
@@ -580,10 +638,10 @@ function begynnelser(kilde: string, fra: number, til: number, n: number, folder:
   return ut;
 }
 
-function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: boolean): Begynnelse[] {
+function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: Folding): Begynnelse[] {
   if (i >= til) return [{ tekst: "", hel: true }];
   if (n === 0) return UKJENT;
-  const a = atomVed(kilde, i, til, folder);
+  const a = atomVed(kilde, i, til, n, folder);
   if (!a) return UKJENT;
   if (a.null) return sekvensBegynnelser(kilde, hoppKvantor(kilde, a.slutt), til, n, folder);
   let slutt = a.slutt, min = 1, flere = false;
@@ -618,7 +676,7 @@ function hoppKvantor(kilde: string, i: number): number {
 const ENKELT_ESCAPE: Record<string, string> = { t: "\t", n: "\n", r: "\r", f: "\f", v: "\v" };
 
 /** One character of a class or the pattern at i as literal choices, or nothing when it is not one plain character. */
-function tegnVed(kilde: string, i: number, folder: boolean): { tegn: string; slutt: number } | undefined {
+function tegnVed(kilde: string, i: number, folder: Folding): { tegn: string; slutt: number } | undefined {
   let tegn: string, slutt: number;
   if (kilde[i] === "\\") {
     const e = kilde[i + 1] ?? "";
@@ -632,13 +690,15 @@ function tegnVed(kilde: string, i: number, folder: boolean): { tegn: string; slu
     if (kode > 0xffff) return undefined;
     [tegn, slutt] = [kilde[i], i + 1];
   }
-  // With the i flag only ASCII is folded here; any other letter may match more than its small letter.
-  if (folder && tegn.charCodeAt(0) > 127 && tegn.toLowerCase() !== tegn.toUpperCase()) return undefined;
+  // With the i flag only ASCII is folded here (and Latin-1 for `Ordstart`, which folds the text's words as
+  // toLowerCase does): any other letter may match more than its small letter.
+  const c = tegn.charCodeAt(0);
+  if (folder && c > 127 && tegn.toLowerCase() !== tegn.toUpperCase() && !(folder === "latin1" && c <= 0xff && c !== 0xb5)) return undefined;
   return { tegn: folder ? tegn.toLowerCase() : tegn, slutt };
 }
 
 /** The atom at i: its literal beginnings and end, `null` when it takes no character; nothing when not known. */
-function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
+function atomVed(kilde: string, i: number, til: number, n: number, folder: Folding): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
   const c = kilde[i];
   if (c === "^" || c === "$") return { valg: [], slutt: i + 1, null: true };
   if (c === "\\" && (kilde[i + 1] === "b" || kilde[i + 1] === "B")) return { valg: [], slutt: i + 2, null: true };
@@ -647,7 +707,7 @@ function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg
     if (/^\(\?<?[=!]/.test(kilde.slice(i, i + 4))) return { valg: [], slutt: e + 1, null: true };
     const inn = kilde.startsWith("(?:", i) ? i + 3 : kilde.startsWith("(?<", i) ? kilde.indexOf(">", i) + 1 : kilde[i + 1] === "?" ? -1 : i + 1;
     if (inn < 0) return undefined;
-    const valg = begynnelser(kilde, inn, e, TEGNSTART, folder);
+    const valg = begynnelser(kilde, inn, e, Math.max(n, TEGNSTART), folder);
     return valg && { valg, slutt: e + 1 };
   }
   if (c === "[") {
