@@ -139,7 +139,14 @@ class Foransok {
   }
 
   finn(tekst: string, fra: number): [RegExpExecArray | null, number] {
-    return this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
+    if (!this.enKlasse) return this.medTest(tekst, fra);
+    // A short text at its word edges from `fra`, where every match opens at one (as `alle`): a scan
+    // from each character costs more, most where the pattern opens with a class and not a literal.
+    if (!this.klistret && tekst.length <= LANG_TEKST && this.forbokstaver().vedGrenser) {
+      const m = this.ved(tekst, ordgrenser(tekst), true, fra)[0];
+      return m ? [m, m.index + m[0].length] : INTET;
+    }
+    return this.medKlasse(tekst, fra);
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -176,10 +183,10 @@ class Foransok {
   }
 
   /**
-   * The matches that start at the given starts (ascending), each tried once where no match before
-   * it reaches: `finn` from 0 on gives these when every match opens at one of them.
+   * The matches that start at the given starts (ascending) from `fraIndeks`, each tried once where no
+   * match before it reaches: `finn` from there on gives these when every match opens at one of them.
    */
-  ved(tekst: string, starter: ArrayLike<number>, bareForste = false): RegExpExecArray[] {
+  ved(tekst: string, starter: ArrayLike<number>, bareForste = false, fraIndeks = 0): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
@@ -187,8 +194,15 @@ class Foransok {
     if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
     const par = this.par, ordstart = this.ordstart;
     let ut: RegExpExecArray[] = INGEN_TREFF;
-    let fra = 0;
-    for (let j = 0; j < starter.length; j++) {
+    let fra = fraIndeks;
+    // The first start at or after fraIndeks, by halving.
+    let j0 = 0;
+    for (let hi = starter.length; j0 < hi;) {
+      const mid = (j0 + hi) >>> 1;
+      if (starter[mid] < fraIndeks) j0 = mid + 1;
+      else hi = mid;
+    }
+    for (let j = j0; j < starter.length; j++) {
       const i = starter[j];
       if (i < fra) continue;
       // Most words cannot begin a match: their first character tells, without a search.
