@@ -114,6 +114,8 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
       "Gift med SØSTER med søsteren ØRN\tmed gifte med \u017Føster med \u212Ajæreste KJÆRESTEN søsterenes x-søsteren 2søsteren"],
     ["ordliste uten i-flagget", "(?<![\\p{L}])(?:tlf|telefon)\\.?[ ]?\\d", "gu", "tlf 1 Tlf 2 telefon3 telefonen 4 xtlf 5 tlf.6"],
     ["ord som åpner", "(?<![\\p{L}\\p{N}])(?:mobil|telefon)\\p{L}*", "giu", "Mobilnummer telefonen TELEFON mob telefo"],
+    ["navngitt gruppe og siffer ved ordgrensene", "(?<![\\p{L}\\p{N}])(?:(?<lapp>pass|nr)\\s*\\d+|\\d{2}-\\d)", "dgiu", "pass 12 xpass 3 Nr4 12-3 a12-3 112-3 ø12-3 1-12-3"],
+    ["siffer bak et blikk som bare avviser bokstaver", "(?<![\\p{L}])\\d{2}", "gu", "123 a12 1a23 4567"],
     ["ordliste foran et surrogatpar", "(?<![\\p{L}])(?:ab|abc)\\P{L}", "gu", "ab𝐀 abc😀 ab\ud835 abc1"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 

@@ -445,7 +445,7 @@ const ER_SIFFER = /^\p{N}$/u;
  */
 function bareTegn(atom: string, sifre: boolean): boolean {
   const tegn = (c: string) => ER_BOKSTAV.test(c) || (sifre && ER_SIFFER.test(c));
-  const egenskap = (p: string) => BOKSTAVEGENSKAP.test(p) || (sifre && SIFFEREGENSKAP.test(p));
+  const egenskap = (p: string) => BOKSTAVEGENSKAP.test(p) || (sifre && (SIFFEREGENSKAP.test(p) || p === "\\d"));
   if (!atom.startsWith("[")) return atom.startsWith("\\") ? egenskap(atom) : tegn(atom);
   if (atom.startsWith("[^")) return false;
   const inni = atom.slice(1, -1);
@@ -501,15 +501,17 @@ function sekvensAtomer(kilde: string, i: number, til: number): { atomer: Set<str
     const e = gruppeslutt(kilde, i) - 1;
     // A look-ahead takes no character: the match begins with what follows it.
     if (kilde.startsWith("(?=", i) || kilde.startsWith("(?!", i)) return /^[?*+{]/.test(kilde.slice(e + 1, e + 2)) ? undefined : sekvensAtomer(kilde, e + 1, til);
-    if (kilde[i + 1] === "?" && !kilde.startsWith("(?:", i)) return undefined;
-    indre = forsteAtomer(kilde, i + (kilde[i + 1] === "?" ? 3 : 1), e);
+    // A named group is read as any other (?<navn>…); a look-behind here is not known.
+    const navngitt = kilde.startsWith("(?<", i) && !kilde.startsWith("(?<=", i) && !kilde.startsWith("(?<!", i);
+    if (kilde[i + 1] === "?" && !kilde.startsWith("(?:", i) && !navngitt) return undefined;
+    indre = forsteAtomer(kilde, navngitt ? kilde.indexOf(">", i) + 1 : i + (kilde[i + 1] === "?" ? 3 : 1), e);
     slutt = e + 1;
   } else if (c === "[") {
     if (kilde[i + 1] === "^") return undefined;
     slutt = klasseslutt(kilde, i) + 1;
     indre = { atomer: new Set([kilde.slice(i, slutt)]), tom: false };
   } else if (c === "\\") {
-    const p = /^\\[pP]\{[^}]*\}/.exec(kilde.slice(i, til));
+    const p = /^\\[pP]\{[^}]*\}|^\\d/.exec(kilde.slice(i, til));
     if (!p) return undefined;
     slutt = i + p[0].length;
     indre = { atomer: new Set([p[0]]), tom: false };
