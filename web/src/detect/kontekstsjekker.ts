@@ -3,6 +3,7 @@
 // them directly; the occurrence finder and the verifier with the same meaning.
 import { erEtternavn, erFornavn, erSted } from "./leksikon";
 import { ROLLEORD } from "./ordtester";
+import { sisteOrd } from "./regler/ramme";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
 const STOR_OG_SMAA_FORST = /^\p{Lu}\p{Ll}/u;
@@ -83,7 +84,10 @@ export const erJanTorOle = (ord: string): boolean => /^(?:jan|tor|ole)$/iu.test(
 
 // A municipality's or a place's bodies and parts after its name (Frøya kommune, Ulstein sokneråd, Sola-verftet).
 const STEDSLEDD_ETTER = /^(?:-|[ \u00a0]+)(?:kommune|kommunestyre|kommunestyret|sokneråd|næringsråd|idrettslag|fylke|fylkeskommune|sentrum|havn|hamn|stasjon|lufthavn|kultur-|kyrkje|kirke|prestegjeld|herred|verft|verftet|kai|kaia)(?![\p{L}])/iu;
-const STEDSPREPOSISJON_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+$/u;
+// A place preposition before the blanks the text ends with: read backwards, as
+// /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+$/u would find it from the left.
+const STEDSPREPOSISJONER = new Set(["i", "på", "fra", "frå", "til", "mot", "ved"]);
+const stedspreposisjonForan = (foran: string) => STEDSPREPOSISJONER.has(sisteOrd(foran) ?? "");
 const OG_STED_ETTER = /^[ \u00a0]+(?:og|eller)[ \u00a0]+(\p{Lu}\p{Ll}+)/u;
 const STED_OG_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+(\p{Lu}\p{Ll}+)[ \u00a0]+(?:og|eller)[ \u00a0]+$/u;
 
@@ -95,7 +99,7 @@ const STED_OG_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+(\p{L
 export function stedHer(tekst: string, start: number, slutt: number): boolean {
   if (STEDSLEDD_ETTER.test(tekst.slice(slutt, slutt + 24))) return true;
   const foran = tekst.slice(Math.max(0, start - 30), start);
-  if (STEDSPREPOSISJON_FORAN.test(foran)) {
+  if (stedspreposisjonForan(foran)) {
     const neste = OG_STED_ETTER.exec(tekst.slice(slutt, slutt + 40));
     if (neste && erSted(neste[1])) return true;
   }

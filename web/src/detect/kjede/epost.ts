@@ -22,10 +22,10 @@ const MERKER = /\p{M}/gu;
 
 /** Lower case, æ to ae, ø to o, å to a, diacritics removed. */
 export function foldet(ord: string): string {
-  return ord
-    .toLowerCase()
-    .replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a")
-    .normalize("NFD").replace(MERKER, "");
+  const lav = ord.toLowerCase().replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a");
+  // ASCII has no marks to take off (most words, asked of every address part).
+  for (let i = 0; i < lav.length; i++) if (lav.charCodeAt(i) > 0x7f) return lav.normalize("NFD").replace(MERKER, "");
+  return lav;
 }
 const stor = (ord: string) => ord.charAt(0).toUpperCase() + ord.slice(1);
 const vanligKodeEllerSted = (ord: string) => erVanligKodeord(ord) || erVanligOrd(ord) || erSted(ord);

@@ -7,7 +7,7 @@ import type { Detekteringsinndata } from "../pass";
 import { nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
-import { forste, reForan, treff, treffVed } from "../regler/ramme";
+import { forste, ordForBlanke, reForan, sisteOrd, treff, treffVed } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -17,7 +17,6 @@ import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } f
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
 const STORT_ENKELTORD = /^\p{Lu}\p{Ll}+$/u;
 const PUNKTUM_OG_BOKSTAV = /^\.\p{L}/u;
-const ORD_SIST = /(\p{L}+)[ \u00a0]+$/u;
 
 const liten = (ord: string) => ord.toLowerCase();
 const iOrdboken = (ord: string) => iOrdboka(liten(ord));
@@ -212,6 +211,9 @@ const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\
 // A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
 const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
 const KONGELIG_STOR = /(?<![\p{L}])(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
+// The two are tried on the text's end from one character before their longest word: from the left
+// over all of it, irregexp tries the whole list at every position.
+const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|").map((o) => o.replace(/\\/g, "").length)));
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 // A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
@@ -222,7 +224,6 @@ const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|
 const MANEDER = new Set(["april", "may", "mai", "june", "juni", "july", "august"]);
 const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?![\\p{L}\\p{N}])`, "u");
 const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;
-const STOR_FORAN = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
 
 // A ranked line of one-word entries (1. Heming 2. Lyn 3. Frigg) ranks teams when one entry is no given name.
 const RANG_FORAN = /(?:^|[\s:])\d{1,2}[.)][ \t]+$/u;
@@ -308,18 +309,22 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const foran = tekst.slice(Math.max(0, s - 40), s);
     if (!initial && PUNKTUM_OG_BOKSTAV.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
-    if (FORAN_FORBUDT.test(foran) || KONGELIG_STOR.test(foran)) continue;
-    const retning = ORD_SIST.exec(foran);
-    if (retning && erRetningsord(retning[1])) continue;
+    const sist = ordForBlanke(foran);
+    if (sist) {
+      const hale = foran.slice(Math.max(0, sist.blanke - LENGSTE_FORAN - 1));
+      if (FORAN_FORBUDT.test(hale) || KONGELIG_STOR.test(hale)) continue;
+      if (sist.start < sist.blanke && erRetningsord(foran.slice(sist.start, sist.blanke))) continue;
+    }
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
     if (GATE_ETTER.test(etterOrd) || SELSKAP_ETTER.test(etterOrd) || EPONYM_ETTER.test(etterOrd)) continue;
     if (MANEDER.has(liten(ord)) && (DAG_ETTER.test(etterOrd) || DAG_FORAN.test(foran))) continue;
     if (!initial && STOR_ETTER.test(etter)) continue;
     if (!initial && RANG_FORAN.test(foran) && iLagrangering(tekst, s)) continue;
     if (!initial && KLUBBFELT_ETTER.test(etterOrd) && PERSON_KOMMA_FORAN.test(foran) && funn.some((f) => f.type === "person" && f.end === s - (foran.length - foran.trimEnd().length) - 1)) continue;
-    const stor = STOR_FORAN.exec(foran);
+    // The capitalised word before it, no digit before that (what /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u captures).
+    const stor = sist && sist.start < sist.blanke && sist.stor && !sist.sifferForan ? foran.slice(sist.start, sist.blanke) : undefined;
     // A second-tier name before it (Tai Viet) was judged with it as a pair by the base pass.
-    if (stor && !IKKE_FORAN.has(liten(stor[1])) && ((!iOrdboken(stor[1]) && !erVanligOrd(stor[1]) && !erIkkeNavn(stor[1])) || erSvaktEtternavn(stor[1]) || erSvaktFornavn(stor[1]))) continue;
+    if (stor && !IKKE_FORAN.has(liten(stor)) && ((!iOrdboken(stor) && !erVanligOrd(stor) && !erIkkeNavn(stor)) || erSvaktEtternavn(stor) || erSvaktFornavn(stor))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
     if ((steder ??= stederITeksten(tekst, store)).has(ord)) continue;
@@ -359,7 +364,9 @@ function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Till
   }
   for (const p of funn) {
     if (p.type !== "person") continue;
-    const foran = OG_FORAN.exec(tekst.slice(Math.max(0, p.start - 40), p.start));
+    // Only a text that ends in «og» between blanks is searched (sisteOrd reads it backwards).
+    const foranTekst = tekst.slice(Math.max(0, p.start - 40), p.start);
+    const foran = sisteOrd(foranTekst) === "og" && /[ \u00a0]og[ \u00a0]+$/u.test(foranTekst) ? OG_FORAN.exec(foranTekst) : null;
     if (foran) {
       const s = p.start - foran[0].length;
       if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);

@@ -22,20 +22,23 @@ let utgave = 0;
 /** Counts the loads of the learned sets: an answer kept from an earlier one may be wrong now. */
 export const laerteNavnUtgave = (): number => utgave;
 
+const INGEN_SVAR: unique symbol = Symbol("ingen svar");
+
 // Every word of running text is asked about; the answers are kept for a while, and forgotten when the learned names change.
 export function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string) => T {
-  const minne = new Map<string, T>();
+  // An answer of undefined is kept as INGEN_SVAR, lest the question be asked again each time.
+  const minne = new Map<string, T | typeof INGEN_SVAR>();
   let kjent = utgave;
   return (ord) => {
     if (kjent !== utgave) {
       minne.clear();
       kjent = utgave;
     }
-    let svar = minne.get(ord);
-    if (svar === undefined) {
-      if (minne.size > 50_000) minne.clear();
-      minne.set(ord, (svar = sporsmal(ord)));
-    }
+    const kjentSvar = minne.get(ord);
+    if (kjentSvar !== undefined) return kjentSvar === INGEN_SVAR ? (undefined as T) : kjentSvar;
+    if (minne.size > 50_000) minne.clear();
+    const svar = sporsmal(ord);
+    minne.set(ord, svar === undefined ? INGEN_SVAR : svar);
     return svar;
   };
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, ingenForan, reForan, treff, treffBak, treffDer } from "./ramme";
+import { finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
 import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
 import { SNUDD_VERSAL } from "./navn";
 import { TELEFON_BAK } from "../kontekst/navnekolonner";
@@ -109,6 +109,14 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["tegnpar fra ord og klasser", "(?<![\\p{L}\\p{N}])(?:[Bb]est(?:e|a)mor|tante|x?y|o{2}k|a\\.b|(?=m)mo\\b)", "gu", "Bestemor bestamor tanter y xy ook ok a.b mo mor ab"],
     ["tegnpar med i-flagget", "(?<![\\p{L}\\p{N}])(?:sk|ki|tl[f])\\p{L}*", "giu", "\u017Fkrev \u212Ail K\u212A TLF Skrev xsk"],
     ["tegnpar ved tekstens slutt", "(?<![\\p{L}])(?:a|bc)", "gu", "b a bc b"],
+    // A list of words at the start: the word there is looked up, folded as the i flag folds it.
+    ["ordliste med i-flagget", "(?<![\\p{L}\\p{N}])(?=[gsøk])(?:(?:gift|søster|ørn)[ \\t]+med|(?:kjæresten?|søsteren)(?![\\p{L}]))", "giu",
+      "Gift med SØSTER med søsteren ØRN\tmed gifte med \u017Føster med \u212Ajæreste KJÆRESTEN søsterenes x-søsteren 2søsteren"],
+    ["ordliste uten i-flagget", "(?<![\\p{L}])(?:tlf|telefon)\\.?[ ]?\\d", "gu", "tlf 1 Tlf 2 telefon3 telefonen 4 xtlf 5 tlf.6"],
+    ["ord som åpner", "(?<![\\p{L}\\p{N}])(?:mobil|telefon)\\p{L}*", "giu", "Mobilnummer telefonen TELEFON mob telefo"],
+    ["navngitt gruppe og siffer ved ordgrensene", "(?<![\\p{L}\\p{N}])(?:(?<lapp>pass|nr)\\s*\\d+|\\d{2}-\\d)", "dgiu", "pass 12 xpass 3 Nr4 12-3 a12-3 112-3 ø12-3 1-12-3"],
+    ["siffer bak et blikk som bare avviser bokstaver", "(?<![\\p{L}])\\d{2}", "gu", "123 a12 1a23 4567"],
+    ["ordliste foran et surrogatpar", "(?<![\\p{L}])(?:ab|abc)\\P{L}", "gu", "ab𝐀 abc😀 ab\ud835 abc1"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -237,5 +245,29 @@ describe("gjentatt skriver ut en telt gruppe", () => {
       expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
     }
     expect(funnet).toBeGreaterThan(200);
+  });
+});
+
+describe("ordForBlanke leser det siste ordet som mønstrene bakfra", () => {
+  // What the readers of ordForBlanke stood for: the word, and the capitalised word with no digit before it.
+  const ORD_SIST = /(\p{L}+)[ \u00a0]+$/u;
+  const STOR_SIST = /(?<![\p{L}\p{N}])(\p{Lu}\p{L}*)[ \u00a0]+$/u;
+  const sammenlign = (tekst: string) => {
+    const o = ordForBlanke(tekst);
+    const ord = o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
+    expect(ord, JSON.stringify(tekst)).toBe(ORD_SIST.exec(tekst)?.[1]);
+    expect(ord !== undefined && o!.stor && !o!.sifferForan ? ord : undefined, JSON.stringify(tekst)).toBe(STOR_SIST.exec(tekst)?.[1]);
+    // The blanks are the text's end from the last character that is none.
+    expect(o?.blanke, JSON.stringify(tekst)).toBe(/[ \u00a0]+$/u.exec(tekst)?.index);
+  };
+  it.each([
+    ["ingen blank til slutt", "sa Kari"], ["bare blanke", "  \u00a0"], ["tom", ""], ["ord ved starten", "Kari  "],
+    ["tegn foran ordet", "(Kari "], ["siffer foran", "3Kari "], ["punktum foran blanke", "St. "], ["linjeskift er ingen blank", "Kari\n"],
+    ["bokstav utenfor BMP", "sa 𝐀ri "], ["ensomt surrogat", "sa \ud835ri "], ["lite ord", "og ingrid "], ["æøå og Ø", "på Ørsta\u00a0 "],
+  ])("%s", (_, tekst) => sammenlign(tekst));
+
+  it("gir det samme på tilfeldig tekst", () => {
+    const r = tilfeldig(7);
+    for (let n = 0; n < 2000; n++) sammenlign(bitTekst(r, ["a", "B", "ø", "Ø", "1", " ", "\u00a0", ".", "𝐀", "\n", "\ud835", "-"], 12));
   });
 });

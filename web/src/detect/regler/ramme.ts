@@ -139,7 +139,14 @@ class Foransok {
   }
 
   finn(tekst: string, fra: number): [RegExpExecArray | null, number] {
-    return this.enKlasse ? this.medKlasse(tekst, fra) : this.medTest(tekst, fra);
+    if (!this.enKlasse) return this.medTest(tekst, fra);
+    // A short text at its word edges from `fra`, where every match opens at one (as `alle`): a scan
+    // from each character costs more, most where the pattern opens with a class and not a literal.
+    if (!this.klistret && tekst.length <= LANG_TEKST && this.forbokstaver().vedGrenser) {
+      const m = this.ved(tekst, ordgrenser(tekst), true, fra)[0];
+      return m ? [m, m.index + m[0].length] : INTET;
+    }
+    return this.medKlasse(tekst, fra);
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -176,18 +183,26 @@ class Foransok {
   }
 
   /**
-   * The matches that start at the given starts (ascending), each tried once where no match before
-   * it reaches: `finn` from 0 on gives these when every match opens at one of them.
+   * The matches that start at the given starts (ascending) from `fraIndeks`, each tried once where no
+   * match before it reaches: `finn` from there on gives these when every match opens at one of them.
    */
-  ved(tekst: string, starter: ArrayLike<number>, bareForste = false): RegExpExecArray[] {
+  ved(tekst: string, starter: ArrayLike<number>, bareForste = false, fraIndeks = 0): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
     this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
-    const par = this.par;
+    if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
+    const par = this.par, ordstart = this.ordstart;
     let ut: RegExpExecArray[] = INGEN_TREFF;
-    let fra = 0;
-    for (let j = 0; j < starter.length; j++) {
+    let fra = fraIndeks;
+    // The first start at or after fraIndeks, by halving.
+    let j0 = 0;
+    for (let hi = starter.length; j0 < hi;) {
+      const mid = (j0 + hi) >>> 1;
+      if (starter[mid] < fraIndeks) j0 = mid + 1;
+      else hi = mid;
+    }
+    for (let j = j0; j < starter.length; j++) {
       const i = starter[j];
       if (i < fra) continue;
       // Most words cannot begin a match: their first character tells, without a search.
@@ -196,6 +211,8 @@ class Foransok {
         if (forbokstav && !forbokstav(c)) continue;
         // Nor can most of those that pass begin one with their first three characters.
         if (par && !par.kanBegynne(tekst, i)) continue;
+        // And of those, a pattern that opens with a list of words needs one of them there.
+        if (ordstart && !ordstart.kanBegynne(tekst, i)) continue;
       }
       let m: RegExpExecArray | null;
       if (i === 0) {
@@ -217,6 +234,7 @@ class Foransok {
   private klebrig: RegExp | undefined;
   private forbokstav: Forbokstaver | undefined;
   private par: Tegnstart | null | undefined;
+  private ordstart: Ordstart | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -318,6 +336,42 @@ function vandre(tekst: string): Vandring {
   return { ord, store, grenser, antall: { ord: antOrd, store: antStore, grenser: antGrenser }, blankeord };
 }
 
+/** What the code point ending at `slutt` is (`BOKSTAV`, `SIFFER`, `STOR`, `BLANK`), and how many code units it takes. */
+function artForan(tekst: string, slutt: number): [number, number] {
+  const c = tekst.charCodeAt(slutt - 1);
+  if ((c & 0xfc00) === 0xdc00 && slutt >= 2 && (tekst.charCodeAt(slutt - 2) & 0xfc00) === 0xd800) return [artAv(tekst.slice(slutt - 2, slutt)), 2];
+  let art = arter[c];
+  if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+  return [art, 1];
+}
+
+/**
+ * The last word of a text that ends in blanks (spaces, no-break spaces), read backwards: where its
+ * letters start and its blanks start (the same where no letter stands before them), or nothing when it
+ * ends in no blank; `stor` when the word opens with a capital, `sifferForan` when a digit stands before it.
+ * What `/(\p{L}+)[ \u00a0]+$/u` captures, with no try at every position: over a text that is not
+ * Latin-1, irregexp's \p{L} costs several times more, and such a scan tests each letter again and again.
+ */
+export function ordForBlanke(tekst: string): { start: number; blanke: number; stor: boolean; sifferForan: boolean } | undefined {
+  let blanke = tekst.length;
+  for (let c = tekst.charCodeAt(blanke - 1); c === 32 || c === 0xa0; c = tekst.charCodeAt(blanke - 1)) blanke--;
+  if (blanke === tekst.length) return undefined;
+  let start = blanke, forste = 0;
+  for (;;) {
+    if (start === 0) return { start, blanke, stor: (forste & STOR) !== 0, sifferForan: false };
+    const [art, lengde] = artForan(tekst, start);
+    if (!(art & BOKSTAV)) return { start, blanke, stor: (forste & STOR) !== 0, sifferForan: (art & SIFFER) !== 0 };
+    start -= lengde;
+    forste = art;
+  }
+}
+
+/** The letters before the blanks a text ends with (what `/(\p{L}+)[ \u00a0]+$/u` captures), or nothing. */
+export function sisteOrd(tekst: string): string | undefined {
+  const o = ordForBlanke(tekst);
+  return o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
+}
+
 // The rules search block after block, each with many patterns: the last block's edges are kept
 // (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
 // is searched by the pattern itself, lest texts that take turns walk it again and again.
@@ -391,7 +445,7 @@ const ER_SIFFER = /^\p{N}$/u;
  */
 function bareTegn(atom: string, sifre: boolean): boolean {
   const tegn = (c: string) => ER_BOKSTAV.test(c) || (sifre && ER_SIFFER.test(c));
-  const egenskap = (p: string) => BOKSTAVEGENSKAP.test(p) || (sifre && SIFFEREGENSKAP.test(p));
+  const egenskap = (p: string) => BOKSTAVEGENSKAP.test(p) || (sifre && (SIFFEREGENSKAP.test(p) || p === "\\d"));
   if (!atom.startsWith("[")) return atom.startsWith("\\") ? egenskap(atom) : tegn(atom);
   if (atom.startsWith("[^")) return false;
   const inni = atom.slice(1, -1);
@@ -447,15 +501,17 @@ function sekvensAtomer(kilde: string, i: number, til: number): { atomer: Set<str
     const e = gruppeslutt(kilde, i) - 1;
     // A look-ahead takes no character: the match begins with what follows it.
     if (kilde.startsWith("(?=", i) || kilde.startsWith("(?!", i)) return /^[?*+{]/.test(kilde.slice(e + 1, e + 2)) ? undefined : sekvensAtomer(kilde, e + 1, til);
-    if (kilde[i + 1] === "?" && !kilde.startsWith("(?:", i)) return undefined;
-    indre = forsteAtomer(kilde, i + (kilde[i + 1] === "?" ? 3 : 1), e);
+    // A named group is read as any other (?<navn>…); a look-behind here is not known.
+    const navngitt = kilde.startsWith("(?<", i) && !kilde.startsWith("(?<=", i) && !kilde.startsWith("(?<!", i);
+    if (kilde[i + 1] === "?" && !kilde.startsWith("(?:", i) && !navngitt) return undefined;
+    indre = forsteAtomer(kilde, navngitt ? kilde.indexOf(">", i) + 1 : i + (kilde[i + 1] === "?" ? 3 : 1), e);
     slutt = e + 1;
   } else if (c === "[") {
     if (kilde[i + 1] === "^") return undefined;
     slutt = klasseslutt(kilde, i) + 1;
     indre = { atomer: new Set([kilde.slice(i, slutt)]), tom: false };
   } else if (c === "\\") {
-    const p = /^\\[pP]\{[^}]*\}/.exec(kilde.slice(i, til));
+    const p = /^\\[pP]\{[^}]*\}|^\\d/.exec(kilde.slice(i, til));
     if (!p) return undefined;
     slutt = i + p[0].length;
     indre = { atomer: new Set([p[0]]), tom: false };
@@ -497,7 +553,7 @@ class Tegnstart {
   /** Nothing when a match may begin with a character not known here. */
   static av(monster: RegExp): Tegnstart | undefined {
     const folder = monster.ignoreCase;
-    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder);
+    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
     const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
     for (const { tekst } of b) {
@@ -526,8 +582,62 @@ function tegnkode(c: number, folder: boolean): number {
   return c === 0x212a ? 107 : c === 0x17f ? 115 : c;
 }
 
+/** How `begynnelser` folds a pattern's letters with the i flag: not at all, ASCII only, or Latin-1 too. */
+type Folding = false | "ascii" | "latin1";
+
+const ORDSTART = 24;
+
+/**
+ * The words a match may open with, read from the pattern's literal beginnings (with the i flag folded
+ * as toLowerCase folds Latin-1): words the text must hold whole at the start (a beginning that goes on
+ * with a character that is no letter), and words it must open with (a beginning of letters to its end).
+ * A pattern that opens with a list of words is tried only where the word at the start is one of them.
+ */
+class Ordstart {
+  private constructor(private readonly hele: Set<string>, private readonly apnere: Set<string>, private readonly lengder: number[], private readonly folder: boolean) {}
+
+  /** Nothing when a match may begin otherwise than with a letter, or when no word is known beyond three characters. */
+  static av(monster: RegExp): Ordstart | undefined {
+    const b = begynnelser(monster.source, 0, monster.source.length, ORDSTART, monster.ignoreCase && "latin1");
+    if (!b) return undefined;
+    const hele = new Set<string>(), apnere = new Set<string>();
+    for (const { tekst } of b) {
+      let k = 0;
+      while (k < tekst.length && ER_BOKSTAV.test(tekst[k])) k++;
+      if (k === 0) return undefined;
+      (k < tekst.length ? hele : apnere).add(tekst.slice(0, k));
+    }
+    const lengder = [...new Set([...apnere].map((o) => o.length))].sort((a, b) => a - b);
+    // The three-character gate (`Tegnstart`) says as much.
+    if (hele.size === 0 && lengder.every((l) => l <= TEGNSTART)) return undefined;
+    return new Ordstart(hele, apnere, lengder, monster.ignoreCase);
+  }
+
+  /** Whether the word (letters) at i is one a match may open with; yes where a letter beyond Latin-1 makes it unsure. */
+  kanBegynne(tekst: string, i: number): boolean {
+    let j = i;
+    for (; j < tekst.length; j++) {
+      const c = tekst.charCodeAt(j);
+      let art = arter[c];
+      if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+      if (!(art & BOKSTAV)) {
+        if ((c & 0xf800) === 0xd800) return true;
+        break;
+      }
+      if (c > 0xff || c === 0xb5) return true;
+    }
+    const ord = this.folder ? tekst.slice(i, j).toLowerCase() : tekst.slice(i, j);
+    if (this.hele.has(ord)) return true;
+    for (const l of this.lengder) {
+      if (l > ord.length) break;
+      if (this.apnere.has(ord.slice(0, l))) return true;
+    }
+    return false;
+  }
+}
+
 /** The literal beginnings of up to `n` characters of kilde[fra, til); a beginning cut short where the pattern is not known. */
-function begynnelser(kilde: string, fra: number, til: number, n: number, folder: boolean): Begynnelse[] | undefined {
+function begynnelser(kilde: string, fra: number, til: number, n: number, folder: Folding): Begynnelse[] | undefined {
   const ut: Begynnelse[] = [];
   let start = fra, dybde = 0;
   for (let j = fra; j <= til; j++) {
@@ -544,10 +654,10 @@ function begynnelser(kilde: string, fra: number, til: number, n: number, folder:
   return ut;
 }
 
-function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: boolean): Begynnelse[] {
+function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: Folding): Begynnelse[] {
   if (i >= til) return [{ tekst: "", hel: true }];
   if (n === 0) return UKJENT;
-  const a = atomVed(kilde, i, til, folder);
+  const a = atomVed(kilde, i, til, n, folder);
   if (!a) return UKJENT;
   if (a.null) return sekvensBegynnelser(kilde, hoppKvantor(kilde, a.slutt), til, n, folder);
   let slutt = a.slutt, min = 1, flere = false;
@@ -582,7 +692,7 @@ function hoppKvantor(kilde: string, i: number): number {
 const ENKELT_ESCAPE: Record<string, string> = { t: "\t", n: "\n", r: "\r", f: "\f", v: "\v" };
 
 /** One character of a class or the pattern at i as literal choices, or nothing when it is not one plain character. */
-function tegnVed(kilde: string, i: number, folder: boolean): { tegn: string; slutt: number } | undefined {
+function tegnVed(kilde: string, i: number, folder: Folding): { tegn: string; slutt: number } | undefined {
   let tegn: string, slutt: number;
   if (kilde[i] === "\\") {
     const e = kilde[i + 1] ?? "";
@@ -596,13 +706,15 @@ function tegnVed(kilde: string, i: number, folder: boolean): { tegn: string; slu
     if (kode > 0xffff) return undefined;
     [tegn, slutt] = [kilde[i], i + 1];
   }
-  // With the i flag only ASCII is folded here; any other letter may match more than its small letter.
-  if (folder && tegn.charCodeAt(0) > 127 && tegn.toLowerCase() !== tegn.toUpperCase()) return undefined;
+  // With the i flag only ASCII is folded here (and Latin-1 for `Ordstart`, which folds the text's words as
+  // toLowerCase does): any other letter may match more than its small letter.
+  const c = tegn.charCodeAt(0);
+  if (folder && c > 127 && tegn.toLowerCase() !== tegn.toUpperCase() && !(folder === "latin1" && c <= 0xff && c !== 0xb5)) return undefined;
   return { tegn: folder ? tegn.toLowerCase() : tegn, slutt };
 }
 
 /** The atom at i: its literal beginnings and end, `null` when it takes no character; nothing when not known. */
-function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
+function atomVed(kilde: string, i: number, til: number, n: number, folder: Folding): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
   const c = kilde[i];
   if (c === "^" || c === "$") return { valg: [], slutt: i + 1, null: true };
   if (c === "\\" && (kilde[i + 1] === "b" || kilde[i + 1] === "B")) return { valg: [], slutt: i + 2, null: true };
@@ -611,7 +723,7 @@ function atomVed(kilde: string, i: number, til: number, folder: boolean): { valg
     if (/^\(\?<?[=!]/.test(kilde.slice(i, i + 4))) return { valg: [], slutt: e + 1, null: true };
     const inn = kilde.startsWith("(?:", i) ? i + 3 : kilde.startsWith("(?<", i) ? kilde.indexOf(">", i) + 1 : kilde[i + 1] === "?" ? -1 : i + 1;
     if (inn < 0) return undefined;
-    const valg = begynnelser(kilde, inn, e, TEGNSTART, folder);
+    const valg = begynnelser(kilde, inn, e, Math.max(n, TEGNSTART), folder);
     return valg && { valg, slutt: e + 1 };
   }
   if (c === "[") {
