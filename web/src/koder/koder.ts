@@ -417,7 +417,7 @@ export const kodeMonster = new RegExp(`\\[[A-ZÆØÅ][A-ZÆØÅ0-9_.\\-/ ]*\\]|$
 
 /** Display codes with a fixed number as a reader may have rewritten them: any case, brackets optional. */
 export const MERKELAPP_MED_NUMMER = new RegExp(
-  `(?<![\\p{L}\\p{N}])\\[?(?:${LABELER})[ \\u00A0]\\d{5,8}[a-z]{0,3}\\]?(?![\\p{L}\\p{N}])`,
+  `(?<!\\p{L}|\\p{N})\\[?(?:${LABELER})[ \\u00A0]\\d{5,8}[a-z]{0,3}\\]?(?!\\p{L}|\\p{N})`,
   "giu",
 );
 

@@ -132,7 +132,7 @@ const POSISJON = new RegExp(
 const PEKER = new RegExp(`^[\\s\\]]*(?:til|med|mot)${A1}`, "iu");
 const FØR_BYTTE = new RegExp(`${A0}(?:bytt|bytte|bytter|byttes)(?:\\s+om)?(?:\\s+på)?[\\s[]*$`, "iu");
 const ETTER_BYTTE = new RegExp(
-  `^[\\s\\]]*(?:er|har|ble|blitt|skal|må|også)\\s+(?:${alt(BYTTEFRASER)})(?![\\p{L}\\p{N}])`, "iu",
+  `^[\\s\\]]*(?:er|har|ble|blitt|skal|må|også)\\s+(?:${alt(BYTTEFRASER)})(?!\\p{L}|\\p{N})`, "iu",
 );
 
 // ---------------------------------------------------------------------------
@@ -508,7 +508,7 @@ export function merkeSomIkkeSkalByttes(melding: string): string | null {
   const t = melding.normalize("NFC").replace(NEKTET_BYTTE, " ");
   const alle = les(t);
   if ((UTVEKSLING.test(t) || BYTTEORD.test(t)) && alle.nummererte.length > 1) return null;
-  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+[\\p{L}][\\p{L}\\p{N}_.\\-]*[\\s_\\-]*\\d`, "iu").test(t)) return null;
+  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+\\p{L}[\\p{L}\\p{N}_.\\-]*[\\s_\\-]*\\d`, "iu").test(t)) return null;
   const merker = ledd(t)
     .map((d) => les(d))
     .filter((l) => l.nekter)

@@ -109,6 +109,10 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["tegnpar fra ord og klasser", "(?<![\\p{L}\\p{N}])(?:[Bb]est(?:e|a)mor|tante|x?y|o{2}k|a\\.b|(?=m)mo\\b)", "gu", "Bestemor bestamor tanter y xy ook ok a.b mo mor ab"],
     ["tegnpar med i-flagget", "(?<![\\p{L}\\p{N}])(?:sk|ki|tl[f])\\p{L}*", "giu", "\u017Fkrev \u212Ail K\u212A TLF Skrev xsk"],
     ["tegnpar ved tekstens slutt", "(?<![\\p{L}])(?:a|bc)", "gu", "b a bc b"],
+    // The look-behind written as bare properties, the form the rules use: searched as the one class.
+    ["egenskaper som alternativer", "(?<!\\p{L}|\\p{N})(?:kid|ref)\\d+", "gu", "kid1 xkid2 ref3 aref4-kid5 𝐀kid6"],
+    ["egenskap og siffer", "(?<!\\p{L}|\\d)[1-3A-C]\\p{L}*", "giu", "1a 21 .2b Ab bA 3 ٣a"],
+    ["én egenskap uten klamme", "(?<!\\p{L})(?:Kari|[Oo]la)s?", "gu", "5Kari xKari Kari 12Ola ola3ola"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -117,7 +121,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
     const monstre: [string, string][] = [
       ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
-      ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
+      ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<!\\p{L}|\\p{N})\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
     ];
     for (let n = 0; n < 300; n++) {

@@ -174,7 +174,7 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
   // The words' first characters, so that a word whose key no word begins with is not looked up.
   const ordstarter = new Set([...ord.keys()].filter((o) => o.length >= NØKKEL).map((o) => o.slice(0, NØKKEL)));
   const korteOrd = [...ord.keys()].filter((o) => o.length < NØKKEL);
-  const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
+  const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?!\\p{L}|\\p{N})`, `${flagg}y`);
   const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
   const mønstre = new Map<string, RegExp>();
   const forNøkkel = new Map<string | number, Nøkkelsok>();
