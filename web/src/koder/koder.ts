@@ -370,7 +370,7 @@ export interface FullKodeTreff {
 const BOKST = "A-Za-zÆØÅæøå";
 const FULLE_KODER = new RegExp(
   `\\[([${BOKST}][${BOKST}.\\-]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:-([A-Za-z0-9]{26,}))?\\]` +
-    `|(?<![\\p{L}\\p{N}_])([${BOKST}][${BOKST}.\\-_]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:[-_]([A-Za-z0-9]{26,}))?(?![\\p{L}\\p{N}_])`,
+    `|(?<!\\p{L}|\\p{N}|[_])([${BOKST}][${BOKST}.\\-_]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:[-_]([A-Za-z0-9]{26,}))?(?!\\p{L}|\\p{N}|[_])`,
   "gu",
 );
 
@@ -432,7 +432,7 @@ export function merkelappRegex(korte: Iterable<string>): RegExp | null {
     .map((k) => escape(k).replace(/[ \u00A0]/g, "[ \\u00A0]"));
   if (deler.length === 0) return null;
   const alt = deler.join("|");
-  return new RegExp(`\\[(?:${alt})\\]|(?<![\\p{L}\\p{N}\\[_])(?:${alt})(?![\\p{L}\\p{N}\\]])`, "giu");
+  return new RegExp(`\\[(?:${alt})\\]|(?<!\\p{L}|\\p{N}|[\\[_])(?:${alt})(?![\\p{L}\\p{N}\\]])`, "giu");
 }
 
 export function ukjenteMerkelapper(tekst: string, kodeliste: Kodepar[] = lesKodeliste(tekst)): string[] {

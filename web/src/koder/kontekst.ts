@@ -308,7 +308,7 @@ function liknerDatoUtenBuffer(tekst: string, start: number, slutt: number, sti: 
   if (skille.length <= 3 && !/[\\/]/.test(skille) && erDag(dagFør(kontekst, skille))) return true;
   if (erDag(/(?<!\p{L}|\p{N})(0?[1-9]|[12]\d|3[01])[.-]$/u.exec(kontekst))) return true;
   // 5. Else only a day and "/" can make it a date.
-  const ds = /(?<![\p{L}\p{N}\\/._-])(0?[1-9]|[12]\d|3[01])\/$/u.exec(kontekst);
+  const ds = /(?<!\p{L}|\p{N}|[\\/._-])(0?[1-9]|[12]\d|3[01])\/$/u.exec(kontekst);
   if (!ds) return false;
   // 6. In a path or after an encoded blank, a line without a query is no date.
   let linje = kontekst.slice(kontekst.lastIndexOf("\n") + 1);

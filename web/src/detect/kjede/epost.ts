@@ -51,7 +51,7 @@ function parFra(adresse: string): Par | undefined {
 }
 
 const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
-const STORT_ORD = reForan("(?<![\\p{L}\\p{N}@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
+const STORT_ORD = reForan("(?<!\\p{L}|\\p{N}|[@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [STORT_ORD];
 const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;

@@ -48,8 +48,8 @@ const KLAMMENAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*\\)`, "u");
 const RELASJON =
   "datter|dotter|sønn|son|mor|far|kone|mann|samboer|sambuar|bror|søster|syster|ektefelle|pårørende|pårørande|nabo|verge|søsken|sysken|brødre|brør|søstre|systrer";
 const RELASJONSKLAMME = new RegExp(`\\([ \\t]*(?:\\p{Lu}\\p{L}*s[ \\t]+)?(?:${ufolsom(RELASJON)})[ \\t]*\\)`, "gu");
-const NAVN_FORAN = new RegExp(`(?<![\\p{L}\\p{N}'’.-])(${NAVN})[ \\t]*$`, "u");
-const NAVN_FAMILIEN = new RegExp(`(?<![\\p{L}\\p{N}-])(${NAVN})$`, "u");
+const NAVN_FORAN = new RegExp(`(?<!\\p{L}|\\p{N}|['’.-])(${NAVN})[ \\t]*$`, "u");
+const NAVN_FAMILIEN = new RegExp(`(?<!\\p{L}|\\p{N}|[-])(${NAVN})$`, "u");
 const SETNINGSSTART = /(?:^|[.!?:;\n(«»"“”'‘’\-–—•·*>])[ \t]*$/u;
 
 const fornavnEllerLang = (n: Navnespenn) => n.e - n.s > 2 || erFornavn(n.ord[0]);

@@ -26,7 +26,7 @@ const GATENAVN =
 // How every street name ends, its longest ending eight characters.
 const GATENAVN_SLUTT = new RegExp(`(?:${GATEORD}|gt\\.|gt|${PLASS}|${LIA}|${SISTE_ORD})$`, "u");
 // The look-ahead lets only a word that a house number follows within a few words start a match.
-export const GATEADRESSE_ETTER = `(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`;
+export const GATEADRESSE_ETTER = `(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?!\\p{N})`;
 // Tried at one start: the look-behind (no letter or digit before) is tested apart.
 const GATEADRESSE_HER = new RegExp(GATEADRESSE_ETTER, "uy");
 const SVAK_ENDELSE = /(?:torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet)$/u;

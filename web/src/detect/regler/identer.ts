@@ -19,7 +19,7 @@ const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
 // a run of local-part characters starts, which keeps long tokens linear and
 // finds the same addresses.
 const TILSLORT_EPOST = reForan(
-  `(?<![\\p{L}\\p{N}._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
+  `(?<!\\p{L}|\\p{N}|[._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
   "giu",
 );
 const EPOST = re(`[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "yiu");

@@ -86,7 +86,7 @@ const ARTIKKEL = new RegExp(`^${ARABISK_ARTIKKEL}`, "u");
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+const SEKVENS = reForan(`(?<!\\p{L}|\\p{N}|['’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 // Blanks after a small letter (or v/ or a comma) and before a capital (or al-/el-), which prose seldom
 // holds: in a sequence those before its second word (after the first word's last letter or a
 // particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
@@ -461,8 +461,8 @@ const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
 const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?!\\p{L}|\\p{N})|[ \\u00a0]+(?:${FORRETNINGSORD})(?!\\p{L}|\\p{N}))`, "u");
 const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?!\p{L})/u;
 const DOBBEL_FORAN = /(?:magasinet|bladet|avisen|tidsskriftet|opp|ned|langs|forbi|oppover|nedover|bortover)[ \u00a0]*$/u;
-const DOBBEL = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
-const DOBBEL_STORE = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
+const DOBBEL = reForan("(?<!\\p{L}|\\p{N}|[./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?!\\p{L}|\\p{N}|[-])");
+const DOBBEL_STORE = reForan("(?<!\\p{L}|\\p{N}|[./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?!\\p{L}|\\p{N}|[-])");
 // Both forms need a hyphen before a capital.
 const STREK_STOR = /-\p{Lu}/u;
 
@@ -514,11 +514,11 @@ const FORLEDD_SNUDD = `(?:(?:${PARTIKKEL}|Van|Von|De|Den|Der|La|Di|Del|Du|Des|Do
 const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FORLEDD_SNUDD}${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?!\\p{L}|\\p{N})`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial; PDF text may give its hyphen as a dash or minus sign (A.−M.).
 const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
-const INITIALER = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?!\\p{L}|\\p{N})`, "gud");
-const INITIALER_VERSAL = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N})`, "gud");
-const FORNAVN_OG_INITIAL = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?!\\p{L}|\\p{N}|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
+const INITIALER = reForan(`(?<!\\p{L}|\\p{N}|[.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?!\\p{L}|\\p{N})`, "gud");
+const INITIALER_VERSAL = reForan(`(?<!\\p{L}|\\p{N}|[.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N})`, "gud");
+const FORNAVN_OG_INITIAL = reForan(`(?<!\\p{L}|\\p{N}|[.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?!\\p{L}|\\p{N}|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
 // A middle name cut to its first letters (Jonas Aa. Holm, Nils Kr. Andersen, Hans Chr. Berg), as Norwegian names are often written.
-const FORKORTET_MELLOMNAVN = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0](\\p{Lu}\\p{Ll}{1,3})\\.[ \\u00a0](${ORD})(?!\\p{L}|\\p{N})`, "gud");
+const FORKORTET_MELLOMNAVN = reForan(`(?<!\\p{L}|\\p{N}|[.'-])(${ORD})[ \\u00a0](\\p{Lu}\\p{Ll}{1,3})\\.[ \\u00a0](${ORD})(?!\\p{L}|\\p{N})`, "gud");
 const HAR_FORKORTELSE = /\p{Lu}\p{Ll}{1,3}\.[ \u00a0]\p{Lu}/u;
 // Short forms that are titles or units, not a middle name (Ola Dr. …, Kari Nr. 4).
 const IKKE_MELLOMNAVN = new Set("dr st nr kl ca jr sr mr ms mrs prof tlf fax att ref vedr pkt jf ev evt ca ph".split(" "));
@@ -536,14 +536,14 @@ const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t
 const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
 const VERSALER = reForan("(?<!\\p{L}|\\p{N})(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?!\\p{L}|\\p{N})", "gud");
 const OG_NAVN = reForan(`(?<!\\p{L}|\\p{N})(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?!\\p{L}|\\p{N})`, "gud");
-const PRONOMEN_OG = reForan(`(?<!\\p{L}|\\p{N})(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?![\\p{L}\\p{N}'’-])`, "gud");
+const PRONOMEN_OG = reForan(`(?<!\\p{L}|\\p{N})(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?!\\p{L}|\\p{N}|['’-])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
 const HILSEN = reForan(`(?<!\\p{L}|\\p{N})(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
 const NAVNELAPP = reForan(
-  `(?<!\\p{L}|\\p{N})(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?![\\p{L}\\p{N}$*])`,
+  `(?<!\\p{L}|\\p{N})(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?!\\p{L}|\\p{N}|[$*])`,
   "gud",
 );
-const SMAA_NAVN = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
+const SMAA_NAVN = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
 
 const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
@@ -582,7 +582,7 @@ const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const OMTALT_FORAN = /(?<!\p{L})(?:han|hun|hen|ham|henne|gutten|jenta|mannen|kvinnen|gjerningsmannen|mistenkte|tiltalte)(?!\p{L})/iu;
 const HAR_KALLENAVN = /kal(?:t|les|lenavn)|kjent som/u;
 const KALLENAVN = re(
-  `(?<!\\p{L})(?:kalt|kalles|kallenavnet|kallenavn|kjent som)[ \\u00a0]+[«"“](${ORD})[»"”]|(?<![\\p{L}\\p{N}«"“])(${ORD})(?:,[ \\u00a0]*|[ \\u00a0]+)som[ \\u00a0]+(?:han|hun|hen)[ \\u00a0]+(?:kalles|ble kalt|blir kalt|kaller seg)(?!\\p{L})`,
+  `(?<!\\p{L})(?:kalt|kalles|kallenavnet|kallenavn|kjent som)[ \\u00a0]+[«"“](${ORD})[»"”]|(?<!\\p{L}|\\p{N}|[«"“])(${ORD})(?:,[ \\u00a0]*|[ \\u00a0]+)som[ \\u00a0]+(?:han|hun|hen)[ \\u00a0]+(?:kalles|ble kalt|blir kalt|kaller seg)(?!\\p{L})`,
   "gud",
 );
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
@@ -1020,7 +1020,7 @@ const barnasNavn: Regelpost = {
 const FORKORTELSER = new Set(
   "A.S. O.K. P.S. U.S. E.U. N.N. D.A. B.A. M.A. E.L. T.O. F.O. A.B. S.A. E.G. I.E. U.K. F.O.M. T.O.M. D.V.S. M.M. O.L. P.T. E.K. K.S.".split(" "),
 );
-const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?!\\p{L}|\\p{N})");
+const INITIALPAR = reForan("(?<!\\p{L}|\\p{N}|[.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?!\\p{L}|\\p{N})");
 const initialer: Regelpost = {
   nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa",
   finn(k, { typer: [type], tillit: [tillit] }) {
@@ -1190,7 +1190,7 @@ const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u0
 const HAR_BYLINJE = /(?:^|\n)[ \t]*(?:Av|Tekst|Skrevet av|Innlegg av|Publisert av|Lagt ut av|Foto)[ \t]*:?[ \t]/u;
 const BYLINJE_ENKELT = /^(\p{Lu}\p{Ll}+)(?=[ \t]*(?:\r?\n|$)|[ \t]+[·|–—][ \t])/u;
 // A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
-const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
+const KOREANSK_SOK = reForan("(?<!\\p{L}|\\p{N}|[-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?!\\p{L}|\\p{N}|[-])", "gud");
 
 function koreanskeNavn(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(KOREANSK_SOK, t)) {
@@ -1201,7 +1201,7 @@ function koreanskeNavn(k: Regelkontekst, r: Utslag, t: string): void {
 }
 
 // A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar», «Knut, mannen min».
-const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?!\\p{L}))", "gud");
+const BESKREVET = reForan("(?<!\\p{L}|\\p{N}|[.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?!\\p{L}))", "gud");
 const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
 // Kin and friends in the definite form before a possessive (mannen min, kona hans, venninna mi), bokmål and nynorsk.
 const NAER_PERSON = new Set(("mannen kona konen kjæresten samboeren sambuaren dattera dottera sonen søstera systera mora broren svogeren " +
@@ -1263,7 +1263,7 @@ function signaturlinjer(k: Regelkontekst, r: Utslag, t: string): void {
 // The spoken possessive after a name (Amina Bah Sy sin utstilling, Ola si bok): what it owns follows in small letters.
 const HAR_SIN = /\p{Ll}[ \u00a0]+(?:sin|si|sitt|sine)[ \u00a0]+\p{Ll}/u;
 const NAVN_FØR_SIN = reForan(
-  "(?<![\\p{L}\\p{N}'’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
+  "(?<!\\p{L}|\\p{N}|['’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
 );
 
 function navnFørSin(k: Regelkontekst, r: Utslag, t: string): void {
@@ -1390,7 +1390,7 @@ const MANED = "januar|februar|mars|april|mai|juni|juli|august|september|oktober|
 const FODT = reForan(
   `${FOR}(?:født|fødd|fødselsdato|fodselsdato|fødselsdag|f\\.\\s?dato|fdato|f\\.|dob|date of birth|birth ?date|bday(?:;[^:\\n]*)?)(?:\\s*\\([^)\\n]{0,20}\\))?\\s*[:.]?\\s*(?:den\\s+)?` +
     `(\\d{1,2}[./-]\\d{1,2}[./-](?:\\d{4}|\\d{2})|\\d{1,2}\\.?\\s+(?:${MANED})\\.?\\s+\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{4}([ ._])\\d{2}\\2\\d{2}|\\d{8}|\\d{6}(?![ ./-]?\\d))` +
-    "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?![\\p{N}])",
+    "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?!\\p{N})",
   "giud",
 );
 function ekteDato6(v: string): boolean {

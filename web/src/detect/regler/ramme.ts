@@ -105,12 +105,15 @@ function deler(kilde: string): Deler | undefined {
   return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor, klasse };
 }
 
-// `(?<!\p{L}|\p{N})` refuses what `(?<![\p{L}\p{N}])` does; patterns are written in the first form,
-// since JavaScriptCore builds a class holding a property range by range each time a pattern holding it
-// is made, and a bare property not at all. The searches built at first use take the class.
+// A look-behind of alternatives, `(?<!\p{L}|\p{N}|[.-])`, refuses what the one class of them all,
+// `[\p{L}\p{N}.-]`, refuses. The rules write the first form: JavaScriptCore builds a class that
+// holds a property range by range each time a pattern holding it is made or compiled, and a bare
+// property not at all. The searches built at first use take the class.
 function somKlasse(foran: string): string | undefined {
-  const deler = /^\(\?<!((?:\\p\{[^}]*\}|\\d)(?:\|(?:\\p\{[^}]*\}|\\d))+)\)$/.exec(foran)?.[1];
-  return deler === undefined ? undefined : `[${deler.split("|").join("")}]`;
+  const inni = /^\(\?<!((?:\\p\{[^}]*\}|\\d)(?:\|(?:\\p\{[^}]*\}|\\d|\[(?!\^)(?:[^\]\\]|\\.)*\]))+)\)$/.exec(foran)?.[1];
+  if (inni === undefined) return undefined;
+  const deler = [...inni.matchAll(/\\p\{[^}]*\}|\\d|\[((?:[^\]\\]|\\.)*)\]/g)].map((m) => m[1] ?? m[0]);
+  return `[${deler.join("")}]`;
 }
 
 // No match: one answer for every search that finds nothing (most blocks), not a pair made per search.

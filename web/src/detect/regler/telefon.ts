@@ -62,7 +62,7 @@ const ICAL_DATO = /(?:^|\n)(?:DTSTART|DTEND|DTSTAMP|DUE|RECURRENCE-ID|EXDATE|RDA
 const STANDARD = new Set(["8", "3-2-3", "2-2-2-2", "4-4"]);
 // The country code goes inside the finding, also in brackets: "(+47) 91 23 45 67".
 const LANDKODE = "(?:\\( *(?:\\+|00) *47 *\\)|(?:\\+ *|00 *)47)";
-const KANDIDAT = reForan(`(?<![\\p{N}+])(?:${LANDKODE}[ .\\-]*)?\\d${gjentatt("[ .\\-]*\\d", 7)}(?![\\p{N}]|[ .\\-]\\d)`);
+const KANDIDAT = reForan(`(?<!\\p{N}|[+])(?:${LANDKODE}[ .\\-]*)?\\d${gjentatt("[ .\\-]*\\d", 7)}(?![\\p{N}]|[ .\\-]\\d)`);
 const PREFIKS = new RegExp(`^${LANDKODE}[ .-]*`);
 
 function form(tall: string): string | undefined {
@@ -102,7 +102,7 @@ const KODEOMRADER: [number, number][] = [
 const kjentKode = (n: number) => LANDSKODER_I_PARENTES.has(n) || KODEOMRADER.some(([a, b]) => n >= a && n <= b);
 
 const UTENLANDSK = reForan(
-  "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
+  "(?<!\\p{L}|\\p{N}|[_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
     `${gjentatt("[ \\u00a0.\\-]?\\d", 6, 12)}(?!\\d)`,
 );
 const utenlandskeTelefonnumre: Regelpost = {

@@ -11,9 +11,9 @@ import { linjetreff, Tillegg } from "../kjede/felles";
 import { reForan } from "../regler/ramme";
 
 const ENHET = "mg|mcg|µg|mikrog|ml|ie|dr|dråper|tbl|tabl|tablett|tabletter|pose|poser|kapsel|kapsler|puff|plaster";
-const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?!\\p{L})|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?![\\d\\p{L}])|ved behov(?!\\p{L}))`;
+const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?!\\p{L})|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?!\\d|\\p{L})|ved behov(?!\\p{L}))`;
 const MEDISIN = reForan(
-  `(?<![\\p{L}\\p{N}-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
+  `(?<!\\p{L}|\\p{N}|[-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
   "giu",
 );
 // Every match lies on one line and holds a digit before a unit or a slash, or «ved behov»: only such lines
