@@ -317,7 +317,7 @@ export function heleMappenFunn(
     former.add(`${m[1]}-(?:19|20)\\d{2}-${tall}`);
   }
   if (former.size) {
-    const sok = new RegExp(`(?<!\\p{L}|\\p{N}|[-])(?:${[...former].join("|")})(?!\\p{L}|\\p{N})(?!-(?:\\p{L}|\\p{N}))`, "gu");
+    const sok = new RegExp(`(?<!\\p{L}|\\p{N}|[-])(?:${[...former].join("|")})(?!\\p{L}|\\p{N})(?!-[\\p{L}\\p{N}])`, "gu");
     const tekster = [...filer];
     if (stier.length) tekster.push({ id: STIFIL, text: stier.join("\n") });
     for (const fil of tekster) {

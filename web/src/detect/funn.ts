@@ -2,7 +2,7 @@
 import { erSvenskPersonnummer, fnrNokkel } from "./sjekker";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
-const SNUDD_NAVN = /^((?:\p{L}|['’-])+), ((?:\p{L}|['’ -])+)$/u;
+const SNUDD_NAVN = /^([\p{L}'’-]+), ([\p{L}'’ -]+)$/u;
 const EIEFORM = /(\p{L}{3,})['’]?s$/u;
 // Global, but only replace uses it.
 const IKKE_ORDTEGN = /[^\p{L}\p{N}]/gu;

@@ -33,7 +33,7 @@ const KODEORD = /(?:^|[^\p{L}\p{N}])(?:koden?|pin|puk|code|(?:nøkkelboks|kodel�
 export function hemmelighetHer(tekst: string, start: number, slutt: number): boolean {
   const foran = tekst.slice(Math.max(0, start - 400), start);
   // The label may be in Markdown's emphasis (**Passord:** or **Passord**:).
-  const m = /((?:\p{L}|[-])+)[*_]*\s*(?:[:=][*_]*\s*|\s[-–—]\s+|[\n\t|]\s*)$/u.exec(foran);
+  const m = /([\p{L}-]+)[*_]*\s*(?:[:=][*_]*\s*|\s[-–—]\s+|[\n\t|]\s*)$/u.exec(foran);
   if (m && erPassordord(m[1])) return true;
   const nokkel = jsonNokkel(tekst, start, slutt);
   const art = nokkel === undefined ? undefined : kolonneart(jsonOverskrift(nokkel));
@@ -42,7 +42,7 @@ export function hemmelighetHer(tekst: string, start: number, slutt: number): boo
   if (/^\d+$/.test(verdi)) return KODEORD.test(foran.slice(-60));
   if (staarAlene(tekst, start, slutt)) return true;
   const linje = foran.slice(foran.lastIndexOf("\n") + 1);
-  const ord = /^[ \t]*((?:\p{L}|[-])+)[ \t]+$/u.exec(linje);
+  const ord = /^[ \t]*([\p{L}-]+)[ \t]+$/u.exec(linje);
   if (!ord || !erPassordord(ord[1].split("-").pop() ?? "")) return false;
   const rest = tekst.slice(slutt, tekst.indexOf("\n", slutt) < 0 ? tekst.length : tekst.indexOf("\n", slutt));
   return /^[ \t]*$/.test(rest);

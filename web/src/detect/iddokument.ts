@@ -67,7 +67,7 @@ export function idDokumentFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const til = new Tillegg(funn, inn.fileId);
   const legg = (type: "idnr" | "person", s: number, e: number) => {
     const verdi = tekst.slice(s, e);
-    const tegn = (verdi.match(/(?:\p{L}|\p{N})/gu) ?? []).length;
+    const tegn = (verdi.match(/[\p{L}\p{N}]/gu) ?? []).length;
     if (tegn < (type === "person" ? 2 : 4)) return;
     if (type === "idnr" && !/\d.*\d/.test(verdi) && !/\p{Lu}{4,}/u.test(verdi.match(/\p{Lu}{4,}/gu)?.filter((w) => !erKortord(w)).join(" ") ?? "")) return;
     til.legg(type, tekst, s, e, 0.8, { idDokument: true });

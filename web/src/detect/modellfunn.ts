@@ -105,7 +105,7 @@ function godtaAdresse(t: string, valg: Modellvalg): boolean {
   if (valg.pelk) {
     if (t.length > 60) return false;
     if (STORBYER.has(t.toLowerCase()) && valg.verden !== "lite") return false;
-    return (/\d/.test(t) && GATEORD.test(t)) || /^(?:\p{L}|[ .'’-]){3,}$/u.test(t);
+    return (/\d/.test(t) && GATEORD.test(t)) || /^[\p{L} .'’-]{3,}$/u.test(t);
   }
   const ord = t.split(/\s+/);
   if (ord.some((o) => DATOORD.test(o.replace(/[,;]$/, "")))) return false;

@@ -106,7 +106,7 @@ const kanHaVaremerke = lavBitTest(VAREMERKEBITER);
 const ROMORD = reForan("(?<!\\p{L})(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \\t]*:)?[ \\t]+|rom[ \\t]*:[ \\t]*)", "giu");
 // Each room word holds «rom», in either case.
 const HAR_ROM = /[Rr][Oo][Mm]/;
-const ROMLISTE = /^(?:[\p{Lu}](?:\p{L}|['’-])*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
+const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
 
 /** A person-shaped span that is a brand, or a room's name where rooms are given. */
 export function erTingMedNavn(tekst: string, s: number, e: number): boolean {

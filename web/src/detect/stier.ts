@@ -26,7 +26,7 @@ export function delNavnIFilnavn(f: Funn): Funn[] {
   if (f.type !== "person") return [f];
   const tokens: { s: number; e: number; w: string; etter: string }[] = [];
   for (const m of f.text.matchAll(/[^\s._]+/gu)) {
-    const r = /(?:\p{L}|\p{N})(?:.*(?:\p{L}|\p{N}))?/u.exec(m[0]);
+    const r = /[\p{L}\p{N}](?:.*[\p{L}\p{N}])?/u.exec(m[0]);
     if (!r) continue;
     const s = m.index + r.index;
     tokens.push({ s, e: s + r[0].length, w: r[0], etter: m[0].slice(r.index + r[0].length) });

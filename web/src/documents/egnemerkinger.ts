@@ -45,7 +45,7 @@ function escapeRegex(s: string): string {
   return s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
-const ORDTEGN = /(?:\p{L}|\p{N})/u;
+const ORDTEGN = /[\p{L}\p{N}]/u;
 
 /** Whether a letter or digit ends just before the position (a pair of surrogates read as one). */
 function ordtegnFør(tekst: string, pos: number): boolean {

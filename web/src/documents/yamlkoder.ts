@@ -23,7 +23,7 @@ const FULL_TAGG = "!<tag:yaml.org,2002:str>";
 const STORE = "A-ZÆØÅ";
 // A stored code ("[PERSON_1]", "[ORG.NR_2b]"), the display form of the labels
 // ("[Person 4814887]") and the bare labels.
-const KODE_KJERNE = `\\[(?:[${STORE}][${STORE}.\\-]*_(?:[0-9]+[a-z]{0,3}|[${STORE}]+)(?:-[A-Za-z0-9]+)?|[${STORE}](?:\\p{L}|[./-])*(?: (?:\\p{L}|[./-])+)* [0-9]+[a-z]{0,3}|BY|ÅR|ALDER)\\]`;
+const KODE_KJERNE = `\\[(?:[${STORE}][${STORE}.\\-]*_(?:[0-9]+[a-z]{0,3}|[${STORE}]+)(?:-[A-Za-z0-9]+)?|[${STORE}][\\p{L}./-]*(?: [\\p{L}./-]+)* [0-9]+[a-z]{0,3}|BY|ÅR|ALDER)\\]`;
 const KODE_START = new RegExp(`^${KODE_KJERNE}`, "u");
 const KODE_ALLE = new RegExp(KODE_KJERNE, "gu");
 const MERKE = /^\[(?:BY|ÅR|ALDER)\]$/u;

@@ -13,7 +13,7 @@ export interface Ordpost {
   span?: HTMLElement;
 }
 
-const DELING = /((?:\p{L}|\p{N})+(?:[._%+@'’-](?:\p{L}|\p{N})+)*)|([^\p{L}\p{N}]+)/gu;
+const DELING = /([\p{L}\p{N}]+(?:[._%+@'’-][\p{L}\p{N}]+)*)|([^\p{L}\p{N}]+)/gu;
 const BLOKKER = new Set(["P", "TD", "TH", "LI", "H1", "H2", "H3", "H4", "H5", "H6", "DIV", "TR", "SECTION", "ARTICLE", "HEADER", "FOOTER"]);
 /** Pieces are built when they come this close to the view. */
 export const BYGG_MARG = 800;

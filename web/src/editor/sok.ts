@@ -58,7 +58,7 @@ export function søk(q: string, filer: readonly Søkefil[]): Treff[] | null {
 
 /** A hit inside a longer word: a letter or digit right before or after it. */
 export function iOrd(tekst: string, t: Treff): boolean {
-  const tegn = /(?:\p{L}|\p{N})/u;
+  const tegn = /[\p{L}\p{N}]/u;
   const før = tekst.slice(Math.max(0, t.start - 2), t.start);
   const etter = tekst.slice(t.end, t.end + 2);
   return tegn.test([...før].pop() ?? "") || tegn.test([...etter][0] ?? "");

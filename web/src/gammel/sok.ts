@@ -10,7 +10,7 @@
 const SÆRBOKSTAVER: Record<string, string> = { æ: "a", ø: "o", å: "a", ß: "s" };
 
 function normalisertTegn(tegn: string): string {
-  if (!/(?:\p{L}|\p{N})/u.test(tegn)) return " ".repeat(tegn.length);
+  if (!/[\p{L}\p{N}]/u.test(tegn)) return " ".repeat(tegn.length);
   const liten = tegn.toLocaleLowerCase("nb");
   const ut = SÆRBOKSTAVER[liten] ?? liten.normalize("NFD").replace(/\p{M}/gu, "");
   if (ut.length === tegn.length) return ut;

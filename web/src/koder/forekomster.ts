@@ -386,7 +386,7 @@ function elleveRuns(f: Foldinger, ocr: boolean): Elleverun[] {
 
 const ENGELSK_S = new Set(["this", "thus", "his", "has", "was", "yes", "its", "is", "as", "us"]);
 const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", "bint", "ait", "ou"]);
-const BOKST_SIFF = /(?:\p{L}|\p{N})/u;
+const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
 const ETTER_INITIAL = /^\p{Lu}\.(?:-\p{Lu}\.)?(?!\p{L}|\p{N})/u;

@@ -12,7 +12,7 @@ import type { Sokeord } from "./sokeord";
 
 export { hemmelighetHer, staarAlene };
 
-const BOKSTAV_SIFFER = /(?:\p{L}|\p{N})/u;
+const BOKSTAV_SIFFER = /[\p{L}\p{N}]/u;
 const erOrdtegn = (c: string | undefined): boolean => c !== undefined && c !== "" && BOKSTAV_SIFFER.test(c);
 
 // ---------------------------------------------------------------------------
@@ -53,7 +53,7 @@ function personindeks(liste: Sokeord[]): Personindeks {
   for (const o of liste) {
     if (o.type !== "person" || o.alene || o.text.length < 3 || (o.stor && o.text.length <= 3)) continue;
     const t = liten(o.text);
-    const f = /^(?:\p{L}|\p{N})+/u.exec(t)?.[0];
+    const f = /^[\p{L}\p{N}]+/u.exec(t)?.[0];
     if (!f) continue;
     const l = forsteOrd.get(f) ?? [];
     l.push(t);
@@ -73,7 +73,7 @@ export function vedSidenAvPerson(tekst: string, start: number, slutt: number, li
   if (setning.includes("[PERSON_")) return true;
   const l = liten(setning);
   const { forsteOrd } = personindeks(liste);
-  for (const m of l.matchAll(/(?:\p{L}|\p{N})+/gu)) {
+  for (const m of l.matchAll(/[\p{L}\p{N}]+/gu)) {
     if (m.index > 0 && erOrdtegn(l[m.index - 1])) continue;
     const kandidater = forsteOrd.get(m[0]);
     if (!kandidater) continue;
@@ -148,7 +148,7 @@ export function tekstform(tekst: string): string {
     .tekst.replace(/\s+/gu, "")
     .replace(/[\u2010-\u2015\u2212\uFE58]/g, "-")
     .replace(/[\u2044\u2215]/g, "/")
-    .replace(/(?:\p{L}|\p{N})+/gu, "|");
+    .replace(/[\p{L}\p{N}]+/gu, "|");
 }
 
 const MANED_AAR = /^\d{1,2}[^\p{L}]+(?:19|20)\d\d$/u;
@@ -187,7 +187,7 @@ export function ordMedTall(tekst: string, start: number, slutt: number, medBinde
 
 const SLUTTER_MED_ENDELSE = new RegExp(`\\.(?:${FILENDELSER})$`, "i");
 const KODET_SKRÅSTREK = /%(?:25)*(?:2f|5c)/i;
-const URL_SKJEMA = /(?<!\p{L}|\p{N})\p{L}(?:\p{L}|\p{N}|[+.-])*:\/\//u;
+const URL_SKJEMA = /(?<!\p{L}|\p{N})\p{L}[\p{L}\p{N}+.-]*:\/\//u;
 const STILIGNENDE = /^(?:[A-Za-z]:\\|[\\/~]|\.{1,2}[\\/])/;
 
 function likerSti(foran: string): boolean {

@@ -144,7 +144,7 @@ const PARTIKLER = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", 
 const STOR_SMÅ = /^\p{Lu}\p{Ll}{2,}$/u;
 
 function utenEiendom(skrevet: string): string {
-  const m = /(\p{Lu}(?:\p{L}|[-])*?)(['’]?s)$/u.exec(skrevet);
+  const m = /(\p{Lu}[\p{L}-]*?)(['’]?s)$/u.exec(skrevet);
   if (!m) return skrevet;
   const stamme = m[1];
   const del = stamme.split("-").pop() ?? stamme;
@@ -546,7 +546,7 @@ function ettRedigeringsSteg(a: string, b: string): boolean {
 
 // Per UTF-16 unit: 1 letter or digit, 2 capital, 4 small letter; 8 once known.
 const ordklasse = new Uint8Array(65536);
-const BOKST_SIFF = /(?:\p{L}|\p{N})/u;
+const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const klasseAvTegn = (c: string): number =>
   (BOKST_SIFF.test(c) ? 1 : 0) | (/\p{Lu}/u.test(c) ? 2 : 0) | (/\p{Ll}/u.test(c) ? 4 : 0);
 const erParStart = (t: string, i: number): boolean =>

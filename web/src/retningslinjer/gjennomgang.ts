@@ -101,7 +101,7 @@ function helOrdForekomst(tekst: string, ord: string): number {
   while (i >= 0) {
     const før = tekst[i - 1] ?? "";
     const etter = tekst[i + ord.length] ?? "";
-    if (!/(?:\p{L}|\p{N})/u.test(før) && !/(?:\p{L}|\p{N})/u.test(etter)) return i;
+    if (!/[\p{L}\p{N}]/u.test(før) && !/[\p{L}\p{N}]/u.test(etter)) return i;
     i = tekst.indexOf(ord, i + 1);
   }
   return -1;

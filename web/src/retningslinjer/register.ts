@@ -130,7 +130,7 @@ export function gjettType(valgt: string): Funntypeid {
   return "annet";
 }
 
-const ORD = /(?:\p{L}|\p{N})(?:(?:\p{L}|\p{N})|[._%+@'’-](?=\p{L}|\p{N}))*/uy;
+const ORD = /[\p{L}\p{N}](?:[\p{L}\p{N}]|[._%+@'’-](?=\p{L}|\p{N}))*/uy;
 const SIFFERSKILLE = new Set([" ", ".", "\u00A0"]);
 const erSiffer = (c: string | undefined): boolean => c !== undefined && c >= "0" && c <= "9";
 
@@ -142,8 +142,8 @@ function ordEtter(tekst: string, fra: number): number {
 
 function ordFør(tekst: string, til: number): number {
   let i = til;
-  while (i > 0 && /(?:\p{L}|\p{N}|[._%+@'’-])/u.test(tekst[i - 1])) i--;
-  while (i < til && !/(?:\p{L}|\p{N})/u.test(tekst[i])) i++;
+  while (i > 0 && /[\p{L}\p{N}._%+@'’-]/u.test(tekst[i - 1])) i--;
+  while (i < til && !/[\p{L}\p{N}]/u.test(tekst[i])) i++;
   return i;
 }
 

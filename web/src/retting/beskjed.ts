@@ -72,7 +72,7 @@ const LØSE_EN = new RegExp(LØSE_KJERNE, "iu");
 const ENDELSER = STOTTEDE_ENDELSER;
 const FILFØR = "(?<!\\p{L}|\\p{N}|[_.\\-])";
 const FILETTER = "(?!\\p{L}|\\p{N}|[_])";
-const FILORD = new RegExp(`${FILFØR}(?:\\p{L}|\\p{N}|[_.\\-])+\\.(?:${alt(ENDELSER)})${FILETTER}`, "giu");
+const FILORD = new RegExp(`${FILFØR}[\\p{L}\\p{N}_.\\-]+\\.(?:${alt(ENDELSER)})${FILETTER}`, "giu");
 const PDFORD = ord(["pdf", "pdfen", "pdf-en"]);
 
 const IKKE = ord(["ikke", "ikkje"]);
@@ -81,7 +81,7 @@ const GANG = new RegExp(`(?<!\\p{N})(\\d+)\\.\\s*(?:bruk|gang|forekomst)${A1}`, 
 const ETTER_MERKE_NR = new RegExp(`^\\]?\\s*(?:(?:nr\\.?|nummer)\\s*(\\d+)|(\\d+)\\.\\s*(?:bruk|gang|forekomst)${A1})`, "iu");
 const SIDE = new RegExp(`${A0}(?:side|sida|s\\.|avsnitt|linje|punkt|tabell|kapittel)\\s*\\d+`, "giu");
 const NEKTET_ORD = new RegExp(
-  `${A0}(?:ikke|ikkje)${A1}\\s*(?:(?:ein|eit|en|et|ei|noe|noen)${A1}\\s*)?(?:\\p{L}|\\p{N}|[_])(?:\\p{L}|\\p{N}|[_.\\-])*`, "giu",
+  `${A0}(?:ikke|ikkje)${A1}\\s*(?:(?:ein|eit|en|et|ei|noe|noen)${A1}\\s*)?[\\p{L}\\p{N}_][\\p{L}\\p{N}_.\\-]*`, "giu",
 );
 const HELE_ORD = ["alle filene", "alle dokumentene", "hele mappen"];
 const HELE = ord(HELE_ORD);
@@ -93,7 +93,7 @@ const ANDRE = new RegExp(
   `${A0}(?:resten|(?:alle\\s+)?dei?\\s+(?:(?:to|tre|fire|fem|\\d+)\\s+)?andre|alle\\s+andre)${A1}`, "giu",
 );
 const ALLE = ord(["alle"]);
-const BRAKETT = /\[(\p{L}(?:\p{L}|\p{N}|[_.\-/ ])*)\]/gu;
+const BRAKETT = /\[(\p{L}[\p{L}\p{N}_.\-/ ]*)\]/gu;
 const OMTALE = /(?<![A-Za-zÆØÅæøå0-9_])([A-Za-zÆØÅæøå]+(?:[.\-][A-Za-zÆØÅæøå]+)*)([ _\-]*)(\d+)/gu;
 const NR_ORD = /^(?:nr|nummer)$/iu;
 
@@ -125,7 +125,7 @@ const POSISJON = new RegExp(
     `(?<!\\p{L}|[.\\-])(?:nr\\.?|nummer)\\s*\\d+`,
     `(?<!\\p{N})\\d+\\.\\s*(?:bruk|gang|forekomst)${A1}`,
     `${A0}(?:side|sida|s\\.|avsnitt|linje|punkt|tabell|kapittel)\\s*\\d+`,
-    `${A0}(?:på|i)${U1}\\s+\\p{L}(?:\\p{L}|\\p{N}|[_.\\-])*\\s+\\d+`,
+    `${A0}(?:på|i)${U1}\\s+\\p{L}[\\p{L}\\p{N}_.\\-]*\\s+\\d+`,
   ].join("|"),
   "giu",
 );
@@ -508,7 +508,7 @@ export function merkeSomIkkeSkalByttes(melding: string): string | null {
   const t = melding.normalize("NFC").replace(NEKTET_BYTTE, " ");
   const alle = les(t);
   if ((UTVEKSLING.test(t) || BYTTEORD.test(t)) && alle.nummererte.length > 1) return null;
-  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+\\p{L}(?:\\p{L}|\\p{N}|[_.\\-])*[\\s_\\-]*\\d`, "iu").test(t)) return null;
+  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+\\p{L}[\\p{L}\\p{N}_.\\-]*[\\s_\\-]*\\d`, "iu").test(t)) return null;
   const merker = ledd(t)
     .map((d) => les(d))
     .filter((l) => l.nekter)

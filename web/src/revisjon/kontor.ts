@@ -24,11 +24,11 @@ const YTELSE = ord("lønn(?:a|en)?|lønnsutbetaling(?:a|en|er)?|utbetales|utbeta
 const FORRETNINGSKONTO = /(?:drifts|klient|gebyr)konto/iu;
 const OFFENTLIGE = "NAV|Bufetat|HELFO|Helfo|Helsedirektoratet|Statsforvalteren|Skatteetaten|Husbanken|Lånekassen";
 const FIRMANAVN = new RegExp(
-  `(?<!\\p{L}|\\p{N})(?:\\p{Lu}(?:\\p{L}|[&.'-])*(?:[ \\t\\u00a0]+(?:\\p{L}|[&.'-])+){0,4}[ \\t\\u00a0]+(?:AS|ASA|SA|DA|ANS|HF|IKS|KF)|\\p{Lu}(?:\\p{L}|[-])*[ \\t\\u00a0]+(?:kommune|fylkeskommune)|${OFFENTLIGE})(?!\\p{L}|\\p{N})`,
+  `(?<!\\p{L}|\\p{N})(?:\\p{Lu}[\\p{L}&.'-]*(?:[ \\t\\u00a0]+[\\p{L}&.'-]+){0,4}[ \\t\\u00a0]+(?:AS|ASA|SA|DA|ANS|HF|IKS|KF)|\\p{Lu}[\\p{L}-]*[ \\t\\u00a0]+(?:kommune|fylkeskommune)|${OFFENTLIGE})(?!\\p{L}|\\p{N})`,
   "u",
 );
 const UTEN_OFFENTLIGE = new RegExp(`(?<!\\p{L})(?:Lånekassen|NAV|HELFO|Helfo|Skatteetaten|Husbanken)(?!\\p{L})`, "gu");
-const INSTITUSJON = new RegExp(`(?<!\\p{L})(\\p{Lu}(?:\\p{L}|[-])*)(?:[ \\t]+\\p{L}+){0,2}?[ \\t]+(?:${INSTITUSJONSORD})(?:[ \\t]+(?:og|&)[ \\t]+(?:${INSTITUSJONSORD}))*(?!\\p{L})|(?<!\\p{L})\\p{Lu}\\p{L}*(?:senter|klinikk|kontor|byrå)(?!\\p{L})`, "gu");
+const INSTITUSJON = new RegExp(`(?<!\\p{L})(\\p{Lu}[\\p{L}-]*)(?:[ \\t]+\\p{L}+){0,2}?[ \\t]+(?:${INSTITUSJONSORD})(?:[ \\t]+(?:og|&)[ \\t]+(?:${INSTITUSJONSORD}))*(?!\\p{L})|(?<!\\p{L})\\p{Lu}\\p{L}*(?:senter|klinikk|kontor|byrå)(?!\\p{L})`, "gu");
 const STEDSPREP = /(?:rett ved|like ved|tett ved|helt ved|nær|nærheten av|bak|overfor|utenfor|forbi)[ \t]+$/iu;
 const TITTELORD = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Dr\.)[ \t]+$/u;
 const FASTTELEFON = /^(?:(?:\+47|0047)[ \u00a0]?)?[235-7]\d/;

@@ -614,7 +614,7 @@ function harHøyeBytes(b: Uint8Array): boolean {
 }
 
 const VANLIG_TEGN = new Set([..." \t.,;:!?'\"()-_/@&%+*#=[]"].map((c) => c.charCodeAt(0)));
-const BOKSTAV = /(?:\p{L}|\p{N}|[\s])/u;
+const BOKSTAV = /[\p{L}\p{N}\s]/u;
 
 const VANLIG_TABELL = new Uint8Array(0x10000);
 for (let c = 0; c < 0x10000; c++) {

@@ -24,7 +24,7 @@ export interface Trykk {
   høyre: boolean;
 }
 
-const ORDTEGN = /(?:\p{L}|\p{N}|[@._-])/u;
+const ORDTEGN = /[\p{L}\p{N}@._-]/u;
 
 /** A collapsed caret widened to the word around it (letters, digits and @ . _ -). */
 export function ordRundt(tekst: string, pos: number): [number, number] {

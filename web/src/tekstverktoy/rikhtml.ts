@@ -371,7 +371,7 @@ export function farge(verdi: string): string | undefined {
 /** The first font of a family list, unquoted; a name beyond letters, digits, blank, "-" and "." takes the default. */
 export function skriftnavn(verdi: string): string | undefined {
   const første = verdi.split(",")[0]?.trim().replace(/^(["'])(.*)\1$/, "$2").trim() ?? "";
-  if (!første || første.length > 64 || !/^(?:\p{L}|\p{N}|[ .-])+$/u.test(første)) return undefined;
+  if (!første || første.length > 64 || !/^[\p{L}\p{N} .-]+$/u.test(første)) return undefined;
   if (/^(serif|sans-serif|monospace|cursive|fantasy|system-ui|inherit|initial)$/i.test(første)) return undefined;
   return første;
 }

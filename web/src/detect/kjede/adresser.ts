@@ -47,7 +47,7 @@ export function enkForetak(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 // --- postboksEtterPerson ----------------------------------------------------------------------
 
 const BOKS = "[Pp][Oo][Ss][Tt][Bb][Oo][Kk][Ss][ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}+)??";
-const POSTNR_HALE = "[ \\u00a0]*,?[ \\u00a0]*\\d{4}[ \\u00a0]+\\p{Lu}(?:\\p{L}|[-])*(?:[ \\u00a0]+\\p{Lu}(?:\\p{L}|[-])*)?";
+const POSTNR_HALE = "[ \\u00a0]*,?[ \\u00a0]*\\d{4}[ \\u00a0]+\\p{Lu}[\\p{L}-]*(?:[ \\u00a0]+\\p{Lu}[\\p{L}-]*)?";
 const POSTBOKS = new RegExp(
   `(?<!\\p{L}|\\p{N})${BOKS}${POSTNR_HALE}(?!\\p{L}|\\p{N})|^[ \\t]*(?:(?:[Aa]dresse|[Pp]ostadresse)[ \\t]*:[ \\t]*)?(${BOKS})[ \\t]*$`,
   "gmu",

@@ -142,7 +142,7 @@ const BIL_FORAN = new RegExp(`(?<!\\p{L}|\\p{N})(?:${BILMERKER})[ \\t\\u00a0]+$`
 const OVERSKRIFT_FORAN = /^[ \t]*(?:[#*>•·◦▪‣–—-]+[ \t]*)*(?:\d+(?:\.\d+)*[.)]?[ \t]+)?$/u;
 const OVERSKRIFT_ETTER = /^[ \t]*(?::|\*+)?[ \t]*\**[ \t]*$/u;
 const EMNE_FORAN = /^[ \t]*(?:[•·*-][ \t]*)?(?:(?:emne|subject|tittel|title|sak(?:[ \t]+\d+\/\d+)?|re|sv|vs|fw|fwd|aw|vedr\.)[ \t]*:[ \t]*)*$/iu;
-const EMNE_ETTER = /^(?:[ \t]*(?::|\*+))?(?:[ \t]*[-–—][ \t]*(?:[\p{Lu}\d](?:\p{L}|[\d.])*[ \t]*){1,5}|,[ \t]*(?:sak|saksnr|saksnummer)[ \t.:]*[\d/-]+|[ \t]+til[ \t]+\p{L}+(?:[ \t]+\p{L}+)?|(?:[ \t]+\p{Lu}\p{L}*){1,4})?[ \t]*$/u;
+const EMNE_ETTER = /^(?:[ \t]*(?::|\*+))?(?:[ \t]*[-–—][ \t]*(?:[\p{Lu}\d][\p{L}\d.]*[ \t]*){1,5}|,[ \t]*(?:sak|saksnr|saksnummer)[ \t.:]*[\d/-]+|[ \t]+til[ \t]+\p{L}+(?:[ \t]+\p{L}+)?|(?:[ \t]+\p{Lu}\p{L}*){1,4})?[ \t]*$/u;
 
 function erOverskrift(tekst: string, f: Funn): boolean {
   const ls = linjeStart(tekst, f.start);

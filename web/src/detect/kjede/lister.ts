@@ -69,8 +69,8 @@ const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
 const SMA_FORAN = /(?<!\p{L})(?:hvis|om|at|og|men|når|fordi|så|til|med|spør|ring|hils|takk|sms|send)[ \t]+$/u;
 const SMA_ETTER = /^[ \t]+(?:er|har|tar|sa|skal|kan|kommer|jobber|gleder|blir|var|må|vil|fikk|sier|spør)(?!\p{L})/u;
 const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
-const STORT_CHATORD = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Lu}\\p{Ll}{2,}(?!(?:\\p{L}|\\p{N}|[@_])|[.-]\\p{L})");
-const SMATT = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Ll}{3,}(?!(?:\\p{L}|\\p{N}|[@_])|[.-]\\p{L})");
+const STORT_CHATORD = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
+const SMATT = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
 const OPPRAMSING = reForan(`(?<!\\p{L}|\\p{N})${NAVNEORD},[ \\t]+${NAVNEORD}(?:,[ \\t]+${NAVNEORD})*[ \\t]+og[ \\t]+${NAVNEORD}(?!\\p{L}|\\p{N})`, "gu");
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [OPPRAMSING];

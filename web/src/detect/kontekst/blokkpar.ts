@@ -11,7 +11,7 @@ const ROLLELAPP = new RegExp(
   "iu",
 );
 const SIFFERGRUPPER = /^\d{2,}(?: \d{1,4}){1,4}$/u;
-const ROLLEVERDI = /^\p{L}{0,4}[- ]?\d(?:\p{L}|\p{N}|[/-]){2,}$/u;
+const ROLLEVERDI = /^\p{L}{0,4}[- ]?\d[\p{L}\p{N}/-]{2,}$/u;
 const LAPPORD = /nr|nummer|id|polise|kode|boks|lås/iu;
 
 /** A value on the block after a person-role number label (Kundenr / 123456). */

@@ -8,7 +8,7 @@ import { iOrdboka } from "../ordbok";
 import { erAvsenderord, erPartikkel } from "../ordtester";
 import { lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 
-const ORD = "\\p{Lu}(?:\\p{L}|['’])*(?:-\\p{Lu}(?:\\p{L}|['’])*)*";
+const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
 const NAVN = `${ORD}(?:[ \\t]+(?:${PART}[ \\t]+){0,2}${ORD}){0,3}`;
 const ADRESSE = "[^\\s<>\\[\\]()\"',;:@]+@[^\\s<>\\[\\]()\"',;:@]+\\.\\p{L}{2,}";
@@ -125,8 +125,8 @@ function skrevlinjer(t: string, ut: RaaFunn[]): void {
 
 // --- Header blocks ------------------------------------------------------------------------
 
-const HODELINJE = /^[ \t>]*(?:\*\*)?((?:\p{L}|[-])+(?:[ \t](?:\p{L}|[-])+){0,2})(?:\*\*)?[ \t]*:(?:\*\*)?[ \t]*(.*)$/u;
-const ADRESSELAPP = /^(?:from|to|cc|bcc|reply-to|sender|resent-(?:\p{L}|[-])+|fra|frå|til|kopi|blindkopi|svar til|från|till|kopia|von|an)$/iu;
+const HODELINJE = /^[ \t>]*(?:\*\*)?([\p{L}-]+(?:[ \t][\p{L}-]+){0,2})(?:\*\*)?[ \t]*:(?:\*\*)?[ \t]*(.*)$/u;
+const ADRESSELAPP = /^(?:from|to|cc|bcc|reply-to|sender|resent-[\p{L}-]+|fra|frå|til|kopi|blindkopi|svar til|från|till|kopia|von|an)$/iu;
 const EMNELAPP = /^(?:subject|sent|emne|sendt|ämne|skickat|betreff|gesendet|message-id|mime-version|in-reply-to)$/iu;
 const TITTEL = /^(?:(?:dr|fru|herr|frk|prof|mr|ms|mrs|miss)\.?[ \t]+)+/iu;
 const VISNINGSNAVN = new RegExp(`^(${ORD}(?:[ \\t]+${ORD})?|${ORD},[ \\t]*${ORD})$`, "u");

@@ -125,7 +125,7 @@ export interface Navnespenn {
   ord: string[];
 }
 
-const ORDET = /\p{L}(?:\p{L}|['’.])*(?:-\p{L}(?:\p{L}|['’])*)*/gu;
+const ORDET = /\p{L}[\p{L}'’.]*(?:-\p{L}[\p{L}'’]*)*/gu;
 
 /**
  * A candidate (a span of capitalised words) read as a name: leading roles and
@@ -171,7 +171,7 @@ export function lesSomNavn(t: string, s: number, e: number, streng: boolean): Na
 const BLANKFELT = new Set(
   "ukjent ikke oppgitt ingen mangler samme tom blank påkrevd obligatorisk valgfritt fylles ut nn ja nei skjermet sperret anonym anonymisert slettet fiktiv test dummy kommer intern endres tbd hentes automatisk hemmelig privat eksempel skriv her".split(" "),
 );
-const NAVNELIKT = /^\p{Lu}(?:\p{L}|['’])*(?:(?: {1,2}|-)\p{Lu}(?:\p{L}|['’])*){0,3}$/u;
+const NAVNELIKT = /^\p{Lu}[\p{L}'’]*(?:(?: {1,2}|-)\p{Lu}[\p{L}'’]*){0,3}$/u;
 
 /**
  * One to four capitalised words, no label, field or blank-field word, not all

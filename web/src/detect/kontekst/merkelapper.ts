@@ -23,10 +23,10 @@ const HEMMELIG_LAPP =
   "|nøkkelboks|nøkkelbokskode|kodelås|kode|brukernavn|brukarnamn|username|user name|login|pålogging|innlogging";
 const TELEFON_LAPP = "telefon|telefonnummer|tlf|tel|mobil|mobilnummer|mob|phone|cell|mobile";
 
-const EKSTRA = "(?:[ \\t]+(?:\\p{L}|\\p{N}|[-])+){0,2}?";
+const EKSTRA = "(?:[ \\t]+[\\p{L}\\p{N}-]+){0,2}?";
 // A label may be a Markdown heading (### Passord), an item (- Passord:) or emphasised (**Passord**).
 const lapp = (kilde: string) =>
-  new RegExp(`^(?:#{1,6}[ \\t]+)?[*_•\\s-]*(?:(?:\\p{L}|[-])+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[*_]*[:.#]?[*_]*$`, "iu");
+  new RegExp(`^(?:#{1,6}[ \\t]+)?[*_•\\s-]*(?:[\\p{L}-]+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[*_]*[:.#]?[*_]*$`, "iu");
 const LAPPER: [Lappart, RegExp][] = [["telefon", lapp(TELEFON_LAPP)], ["hemmelig", lapp(HEMMELIG_LAPP)], ["id", lapp(ID_LAPP)]];
 const UTLOSER = reForan(`(?<!\\p{L})(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
 

@@ -7,7 +7,7 @@ import { erOrdIkkeNavn, erProduktnavnFrase } from "../ordtester";
 
 type Slag = "fornavn" | "mellomnavn" | "etternavn";
 const LAPP =
-  /^[ \t]*(?:\d{1,2}[.)]?[ \t]*)?(etternavn|slektsnavn|surname|family name|nom|mellomnavn|middle names?|fornavn og mellomnavn|fornavn|given names?|first names?|prénoms?|vornamen?)(?:[ \t]*\/[ \t]*(?:\p{L}|[ ])+)?[ \t]*(:?)[ \t]*(.*)$/iu;
+  /^[ \t]*(?:\d{1,2}[.)]?[ \t]*)?(etternavn|slektsnavn|surname|family name|nom|mellomnavn|middle names?|fornavn og mellomnavn|fornavn|given names?|first names?|prénoms?|vornamen?)(?:[ \t]*\/[ \t]*[\p{L} ]+)?[ \t]*(:?)[ \t]*(.*)$/iu;
 const STORT = "\\p{Lu}\\p{L}*(?:['’-]\\p{Lu}?\\p{L}+)*";
 const VERDI = new RegExp(`^(?:${STORT}(?:[ \\u00a0]${STORT}){0,2}|\\p{Ll}+(?: \\p{Ll}+)?)(?=$|[.,;|]|  |\\t)`, "u");
 const NAVNELIKT = new RegExp(`^${STORT}(?:[ \\u00a0]+${STORT}){0,2}$`, "u");

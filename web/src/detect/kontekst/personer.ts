@@ -15,7 +15,7 @@ const STOR_FORST = /^\p{Lu}/u;
 const STOR_ALENE_SIST = /(?:^|[^\p{L}])\p{Lu}$/u;
 
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
-const ORD = "\\p{Lu}(?:\\p{L}|['’])*(?:-\\p{Lu}(?:\\p{L}|['’])*)*";
+const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
 /** Up to four capitalised words, particles allowed between them. */
 const NAVN = `${ORD}(?:[ \\t\\u00a0]+(?:${PART}[ \\t\\u00a0]+){0,2}${ORD}){0,3}`;
 

@@ -43,7 +43,7 @@ export function husket<T = boolean>(sporsmal: (ord: string) => T): (ord: string)
 /** 2 to 40 characters, beginning with a letter: letters, apostrophes and hyphens only. */
 export function godtarLaertNavn(navn: string): boolean {
   const lengde = Array.from(navn).length;
-  return lengde >= 2 && lengde <= 40 && /^\p{L}(?:\p{L}|['’-])*$/u.test(navn);
+  return lengde >= 2 && lengde <= 40 && /^\p{L}[\p{L}'’-]*$/u.test(navn);
 }
 
 export const erLaertFornavn = (navn: string): boolean => fornavn.size > 0 && fornavn.has(navn);

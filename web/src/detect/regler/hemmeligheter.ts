@@ -6,7 +6,7 @@ import { gjentatt, leggFunn, re, reForan, type Regelkontekst, type Regelpost, ty
 import { finnes, treff } from "./ramme";
 
 const B = "[ \\t\\u00a0]"; // a blank inside the line
-const ORD = "(?:\\p{L}|\\p{N}|[-]){1,40}";
+const ORD = "[\\p{L}\\p{N}-]{1,40}";
 
 export const LÅSORD = reForan(
   "(?<!\\p{L}|\\p{N})(?:(?:inngangs|ytter|hoved|bak|front|kjeller|garasje|terrasse|balkong|hage|gårds|sykkel|søppel|loft)?(?:dør|døra|døren|dører|dørene|port|porten|porter|portene)" +
@@ -348,7 +348,7 @@ const BRUKERMERKE =
   "brukernavn(?:et)?|brukarnamn(?:et)?|bruker-id|brukar-id|bruker|brukar|username|user[ \\t]name|user[ \\t]id|user|login|innlogging|påloggingsnavn|pålogging|skype|snapchat|snap|instagram|insta|tiktok|discord|telegram|twitter";
 const BRUKERNAVN = reForan(
   `(?<!\\p{L}|\\p{N})(?:${BRUKERMERKE})(?!\\p{L}|\\p{N})(?:${B}+(?:mitt|ditt|hans|hennes|vårt|deres))?(?:${B}+(?:i|til|for|på|hos)${B}+${ORD}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
-    `(?:${B}*[:=]${B}*|${B}+(?:er|is)(?:${B}*:${B}*|${B}+)|${B}+[-–]${B}+|${B}+)@?((?:\\p{L}|\\p{N})(?:\\p{L}|\\p{N}|[._-]){2,40})`,
+    `(?:${B}*[:=]${B}*|${B}+(?:er|is)(?:${B}*:${B}*|${B}+)|${B}+[-–]${B}+|${B}+)@?([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,40})`,
   "giud",
 );
 const LOVLIG_ORD_ETTER = /^(?:og|eller|and|or|passord|password|pw|pwd|pass)$/u;
@@ -364,7 +364,7 @@ const merkedeBrukernavn: Regelpost = {
       const navn = m[1].replace(/[._-]+$/u, "");
       if (navn.length < 3 || erGenerisk(navn) || !/\p{L}/u.test(navn) || !/[\p{N}._]/u.test(navn)) continue;
       const etter = t.slice(e0, e0 + 60);
-      if (/^(?:\p{L}|\p{N}|[._-])*@/u.test(etter)) continue;
+      if (/^[\p{L}\p{N}._-]*@/u.test(etter)) continue;
       const ord = /^[ \t\u00a0]+(\p{Ll}+)/u.exec(etter);
       if (ord && !LOVLIG_ORD_ETTER.test(ord[1])) continue;
       leggFunn(k, k.raa, type, s, s + navn.length, tillit);

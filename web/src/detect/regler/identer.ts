@@ -11,7 +11,7 @@ import { finnes, treff } from "./ramme";
 
 // --- E-mail ------------------------------------------------------------------
 
-const ORDDEL = "(?:\\p{L}|\\p{N}|[_%+\\-])+";
+const ORDDEL = "[\\p{L}\\p{N}_%+\\-]+";
 const PUNKT = "(?:\\.|\\s*[(\\[]\\s*(?:dot|punktum|prikk)\\s*[)\\]]\\s*|\\s+(?:dot|punktum|prikk)\\s+)";
 const KROLL = "(?:\\s*[(\\[]\\s*(?:at|krøllalfa|alfakrøll)\\s*[)\\]]\\s*|\\s+(?:krøllalfa|alfakrøll)\\s+|(?<bar>\\s+at\\s+))";
 const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
@@ -22,8 +22,8 @@ const TILSLORT_EPOST = reForan(
   `(?<!\\p{L}|\\p{N}|[._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
   "giu",
 );
-const EPOST = re(`(?:\\p{L}|\\p{N}|[._%+\\-])+@(?:\\p{L}|\\p{N}|[.\\-])+\\.\\p{L}{2,}${ETTER}`, "yiu");
-const LOKALTEGN = /(?:\p{L}|\p{N}|[._%+\-])/u;
+const EPOST = re(`[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "yiu");
+const LOKALTEGN = /[\p{L}\p{N}._%+\-]/u;
 const FILENDELSER = new Set(
   "png jpg jpeg gif svg webp avif ico bmp tif tiff pdf zip gz tar css js mjs ts tsx json html htm xml yml yaml md txt csv mp3 mp4 mov wav woff woff2".split(" "),
 );
@@ -55,7 +55,7 @@ const eposter: Regelpost = {
       if (at < fra) continue;
       let s = at;
       while (s > fra && LOKALTEGN.test(t[s - 1])) s--;
-      while (s < at && s > 0 && /(?:\p{L}|\p{N})/u.test(t[s - 1])) s++;
+      while (s < at && s > 0 && /[\p{L}\p{N}]/u.test(t[s - 1])) s++;
       if (s === at) continue;
       EPOST.lastIndex = s;
       const m = EPOST.exec(t);
@@ -122,7 +122,7 @@ const ibaner: Regelpost = {
       }
       grupper.push(denne);
       if (!ok || lest.length !== lengde) continue;
-      if (t[j] !== undefined && /(?:\p{L}|\p{N})/u.test(t[j])) continue;
+      if (t[j] !== undefined && /[\p{L}\p{N}]/u.test(t[j])) continue;
       if (skilt && grupper.some((g) => g > 4)) continue;
       const etter = lest.slice(4);
       if (bareSifre(etter).length * 2 < etter.length) continue;
@@ -189,7 +189,7 @@ const merkedeFodselsnumre: Regelpost = {
       let sifre = bareSifre(verdi);
       if (bokstaver.length === 1) {
         if (!OCR_FORVEKSLINGER.includes(bokstaver)) continue;
-        if (/(?:\p{L}|\p{N})/u.test(v.tekst[e] ?? "")) continue;
+        if (/[\p{L}\p{N}]/u.test(v.tekst[e] ?? "")) continue;
         sifre = repareresFodselsnummer(verdi) ?? "";
       }
       const gyldig = sifre.length === 11 && sjekkFodselsnummer(sifre).ok;
@@ -290,7 +290,7 @@ const REISEDOKUMENT = reForan(
     `|(?:oppholdskort|identitetskort|id-kort|id kort)(?:-nummer|\\s*nr|\\s*no)?|reisedokument|reisebevis|utlendingspass` +
     `|(?:førerkort|forerkort|driving licen[cs]e)(?:\\s*(?:no\\.|number))?|dokumentnummer|dokumentnr|legitimasjonsnummer|legitimasjon` +
     `|document no\\.|document number|id card|visum)` +
-    `(?:(?:\\s+(?:\\([^)\\n]{0,20}\\)|(?:\\p{L}|\\p{N}|[.\\-])+)){1,3}(?=\\s*\\*?\\s*(?:er(?!\\p{L})|:)))?` +
+    `(?:(?:\\s+(?:\\([^)\\n]{0,20}\\)|[\\p{L}\\p{N}.\\-]+)){1,3}(?=\\s*\\*?\\s*(?:er(?!\\p{L})|:)))?` +
     `\\s*\\*?\\s*(?:(?:er|is|har nummer|nr)(?!\\p{L})\\s*)?[:.#(]?\\s*([A-ZÆØÅ0-9]{7,11})${ETTER}`,
   "giud",
 );
@@ -327,7 +327,7 @@ const reisedokumenter: Regelpost = {
 };
 
 const DUF = reForan(
-  `${FOR}\\(?(?:DUF|UDI)\\)?(?:[- ]?nummer(?:et)?|[- ]?nr\\.?)?(?:\\s*/\\s*D-nummer)?(?:\\s+(?:i|til|hos|for)\\s+(?:\\p{L}|\\p{N}|[\\-])+)?(?:\\s+er)?\\s*[:.]?\\s*\\(?` +
+  `${FOR}\\(?(?:DUF|UDI)\\)?(?:[- ]?nummer(?:et)?|[- ]?nr\\.?)?(?:\\s*/\\s*D-nummer)?(?:\\s+(?:i|til|hos|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s+er)?\\s*[:.]?\\s*\\(?` +
     "((?:19|20)\\d{2}[ \\u00a0.\\-]?\\d{6}[ \\u00a0.\\-]?\\d{2})(?![0-9])",
   "gud",
 );
@@ -462,7 +462,7 @@ const hengerOgMotorsykkelskilt: Regelpost = {
 };
 
 const MERKET_SKILT = reForan(
-  `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|(?:\\p{L}|\\p{N}){2,7})${ETTER}`,
+  `${FOR}(?:kjennemerke|reg\\.?\\s?nr\\.?|regnr|registreringsnummer|skiltnummer|skiltnr|bilnr)\\s*[:.]?\\s*(\\p{L}{2}[ \\u00a0]?\\d{4,5}|[\\p{L}\\p{N}]{2,7})${ETTER}`,
   "giud",
 );
 const SKILT_ORD = /kjennemerke|reg\.?\s?nr|regnr|registreringsnummer|skiltn|bilnr/iu;
@@ -505,7 +505,7 @@ const understellsnumre: Regelpost = {
         } else break;
       }
       grupper.push(gruppeLengde);
-      if (antall !== 17 || /(?:\p{L}|\p{N})/u.test(t[j] ?? "")) continue;
+      if (antall !== 17 || /[\p{L}\p{N}]/u.test(t[j] ?? "")) continue;
       const verdi = t.slice(start, j);
       const sifre = bareSifre(verdi).length;
       if (sifre < 2 || 17 - sifre < 2) continue;
@@ -516,7 +516,7 @@ const understellsnumre: Regelpost = {
 };
 const VIN_MERKELAPP = reForan(
   `${FOR}(?:understellsnummer(?:et)?|understellsnr|chassis nummer|chassisnr|chassis no|vehicle identification number|kjøretøy-id|vin(?:-nummer|nr|no|number|\\s+nummer)?)` +
-    "(?:\\s+(?:til|på|for)\\s+(?:\\p{L}|\\p{N}|[\\-])+)?(?:\\s*\\((?:vin|VIN)\\))?(?:\\s+(?:er|is)\\s*:?|\\s*[:.])?\\s*",
+    "(?:\\s+(?:til|på|for)\\s+[\\p{L}\\p{N}\\-]+)?(?:\\s*\\((?:vin|VIN)\\))?(?:\\s+(?:er|is)\\s*:?|\\s*[:.])?\\s*",
   "giu",
 );
 
@@ -632,7 +632,7 @@ const kontonumre: Regelpost = {
 };
 
 const MERKET_KONTO = reForan(
-  `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+(?:\\p{L}|\\p{N}|[\\-])+)?\\s*(?:[:.]|er(?!\\p{L}))?\\s*` +
+  `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+[\\p{L}\\p{N}\\-]+)?\\s*(?:[:.]|er(?!\\p{L}))?\\s*` +
     "(\\d{4}[ .\\u00a0]?\\d{2}[ .\\u00a0]?\\d{5})(?![0-9])(?![.,][0-9])",
   "giud",
 );

@@ -42,7 +42,7 @@ const erYrkesord = husket(erYrkesordOrd);
 
 const GATEORD =
   "gate|gata|gaten|vei|veien|veg|vegen|allé|plass|plassen|torg|torget|park|parken|bru|brua|brygge|brygga|kai|kaia|gård|gården|gard|garden|camping|campingplass|grendehus|samfunnshus|skole|skolen|barnehage|kirke|kirka|kirken|kapell|sykehus|sykehjem|hospital|klinikk|legesenter|legekontor|apotek|senter|senteret|stasjon|stadion|hall|hallen|havn|marina|minde|stiftelse|legat|fond|gymnas|institutt|museum|bibliotek|hotell|motell|pensjonat";
-const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}(?:\\p{L}|[.'-])*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
+const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
 const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige|(?<!\p{L})(?:Rue|Via|Avenue|Avenida|Calle|Rua|Piazza|Plaza|Boulevard|Strada))[ \u00a0]+$/u;
 
 /** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
@@ -61,7 +61,7 @@ const gateordI = (t: string, x: Token): boolean =>
 
 const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
 // A partner's name may follow an ampersand (Lund & Slaatto AS).
-const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}(?:\\p{L}|[&.-])*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?!\\p{L}|\\p{N})`, "u");
+const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?!\\p{L}|\\p{N})`, "u");
 export const selskapEtter = (t: string, e: number): boolean => SELSKAP_ETTER.test(t.slice(e, e + 80));
 
 const SIGNATURORD = /(?:med hilsen|med vennlig hilsen|mvh\.?|vennlig hilsen|hilsen|kontaktperson|saksbehandler|signert(?: av)?|underskrift|utstedt av|attesteres av|v\/|att\.?:)[ \t:,-]*$/iu;
@@ -86,7 +86,7 @@ const ARTIKKEL = new RegExp(`^${ARABISK_ARTIKKEL}`, "u");
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = reForan(`(?<!\\p{L}|\\p{N}|['’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?!(?:\\p{L}|\\p{N}|[$*])|-\\p{L})`);
+const SEKVENS = reForan(`(?<!\\p{L}|\\p{N}|['’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 // Blanks after a small letter (or v/ or a comma) and before a capital (or al-/el-), which prose seldom
 // holds: in a sequence those before its second word (after the first word's last letter or a
 // particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
@@ -528,7 +528,7 @@ const VERSALT_ETTERNAVN = reForan(`(?<!\\p{L}|\\p{N})(${ORD}(?:[ \\u00a0]{1,2}${
 // No letter, digit or comma before the surname, nor one blank after one (tested by hand: the web view
 // compiles no look-behind).
 export const SNUDD_VERSAL = re("(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N}|,[ \\u00a0]*\\p{Lu}{2})", "gud");
-const FRITT_FOR_SNUDD = ingenForan("(?:\\p{L}|\\p{N}|[,])", "[ \\u00a0]");
+const FRITT_FOR_SNUDD = ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]");
 
 /** The matches of SNUDD_VERSAL with no letter, digit or comma before them, nor one blank after one. */
 export const snuddVersal = (t: string): RegExpExecArray[] => treffDer(SNUDD_VERSAL, t, FRITT_FOR_SNUDD);
@@ -543,7 +543,7 @@ const NAVNELAPP = reForan(
   `(?<!\\p{L}|\\p{N})(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?!\\p{L}|\\p{N}|[$*])`,
   "gud",
 );
-const SMAA_NAVN = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?!(?:\\p{L}|\\p{N}|[@])|[._-](?:\\p{L}|\\p{N}))");
+const SMAA_NAVN = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
 
 const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
@@ -576,7 +576,7 @@ export function harSmaaNavn(t: string): boolean {
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
 const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
-const TITTEL_OG_ETTERNAVN = re(`(?<!\\p{L}|\\p{N})(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?!(?:\\p{L}|\\p{N}|['’-])|[ \\u00a0]+\\p{Lu})`, "gud");
+const TITTEL_OG_ETTERNAVN = re(`(?<!\\p{L}|\\p{N})(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
 const OMTALT_FORAN = /(?<!\p{L})(?:han|hun|hen|ham|henne|gutten|jenta|mannen|kvinnen|gjerningsmannen|mistenkte|tiltalte)(?!\p{L})/iu;
@@ -1032,7 +1032,7 @@ const initialer: Regelpost = {
 
 // --- 26: a user name in a home-folder path ------------------------------------------------------
 
-const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+((?:\\p{L}|\\p{N})(?:\\p{L}|\\p{N}|[._-]){2,31})(?=[\\\\/ ]|$)", "gud");
+const HJEMMEMAPPE = re("(?:[A-Za-z]:[\\\\/ ]+|/)(?:Users|home)[\\\\/ ]+([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,31})(?=[\\\\/ ]|$)", "gud");
 export const FELLESBRUKERE = new Set(["public", "default", "defaultuser", "all users", "administrator", "administrador", "administrateur", "shared", "guest", "user"]);
 const brukernavnIHjemmemapper: Regelpost = {
   nr: 26, navn: "brukernavn i hjemmemappe", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /Users|home/ },
@@ -1360,7 +1360,7 @@ function navnHer(k: Regelkontekst, r: Utslag, t: string, s0: number, slag: "titt
 
 // --- 67 (continued): authors cited by year ----------------------------------------------------
 
-const FORFATTERORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}(?:\\p{L}|['’-])*";
+const FORFATTERORD = "\\p{Lu}(?:'\\p{Lu})?\\p{Ll}[\\p{L}'’-]*";
 const FORFATTER = `(?:(?:${PARTIKKEL})[ \\u00a0]+)?${FORFATTERORD}(?:[ \\u00a0]+(?:(?:${PARTIKKEL})[ \\u00a0]+)?${FORFATTERORD})?`;
 // «Lindqvist og Ahlgren (2019)», «Hernesli mfl. (2019)», «(de Jong og van Tilborgh, 2021)».
 const SITAT = reForan(`${FOR}(${FORFATTER})(?:[ \\u00a0]+(?:og|and|&)[ \\u00a0]+(${FORFATTER}))?(?:[ \\u00a0]+(?:mfl\\.|m\\.fl\\.|et al\\.))?(?:[ \\u00a0]+\\(|,[ \\u00a0]+)(?:19|20)\\d{2}[a-z]?[),;]`, "gud");

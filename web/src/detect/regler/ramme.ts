@@ -106,7 +106,7 @@ function deler(kilde: string): Deler | undefined {
 }
 
 // A look-behind of alternatives, `(?<!\p{L}|\p{N}|[.-])`, refuses what the one class of them all,
-// `(?:\p{L}|\p{N}|[.-])`, refuses. The rules write the first form: JavaScriptCore builds a class that
+// `[\p{L}\p{N}.-]`, refuses. The rules write the first form: JavaScriptCore builds a class that
 // holds a property range by range each time a pattern holding it is made or compiled, and a bare
 // property not at all. The searches built at first use take the class.
 function somKlasse(foran: string): string | undefined {
@@ -470,7 +470,7 @@ function sekvensAtomer(kilde: string, i: number, til: number): { atomer: Set<str
     if (!p) return undefined;
     slutt = i + p[0].length;
     indre = { atomer: new Set([p[0]]), tom: false };
-  } else if (/^(?:\p{L}|\p{N})$/u.test(c) && !((c.charCodeAt(0) & 0xfc00) === 0xd800)) {
+  } else if (/^[\p{L}\p{N}]$/u.test(c) && !((c.charCodeAt(0) & 0xfc00) === 0xd800)) {
     slutt = i + 1;
     indre = { atomer: new Set([c]), tom: false };
   } else return undefined;

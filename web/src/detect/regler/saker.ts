@@ -39,10 +39,10 @@ const politireferanser: Regelpost = {
 };
 
 const SAK_MERKET = reForan(
-  `${FOR}(?:saksnummer|saksnr|journalnr|nav-sak|sf-sak|sak)(?<skille>\\.?\\s*[:.=]?\\s*)((?:\\p{L}{1,4}-)?(?=(?:\\p{L}|\\p{N}|[/-])*\\p{N})(?:\\p{L}|\\p{N})(?:(?:\\p{L}|\\p{N}|[/-])*(?:\\p{L}|\\p{N}))?)${ETTER}`,
+  `${FOR}(?:saksnummer|saksnr|journalnr|nav-sak|sf-sak|sak)(?<skille>\\.?\\s*[:.=]?\\s*)((?:\\p{L}{1,4}-)?(?=[\\p{L}\\p{N}/-]*\\p{N})[\\p{L}\\p{N}](?:[\\p{L}\\p{N}/-]*[\\p{L}\\p{N}])?)${ETTER}`,
   "giud",
 );
-const SAK_BRØK = reForan(`${FOR}\\d{2,4}/\\d{4,6}(?:-(?:\\p{L}|\\p{N})+)?${ETTER}`);
+const SAK_BRØK = reForan(`${FOR}\\d{2,4}/\\d{4,6}(?:-[\\p{L}\\p{N}]+)?${ETTER}`);
 // Every label holds "sak" or "journalnr" (with the pattern's flags), every fraction a slash: a block
 // without one is not searched with its pattern.
 const SAK_ORD = /sak|journalnr/iu;
@@ -89,7 +89,7 @@ export const ROLLER =
 export const PERSONROLLER = new Set(ROLLER.split("|").slice(0, ROLLER.split("|").indexOf("andel") + 1));
 const ROLLENUMMER = reForan(
   `${FOR}(?<lapp>(?<rolle>${ROLLER})s?[ -]?(?:nr|nummer|id)|polise|nøkkelbokskode|nøkkelboks|nøkkelkode|kodelås|portkode|dørkode|alarmkode|pin-kode|pinkode)\\.?\\s*[:.]?\\s*` +
-    `(\\p{L}{0,4}[- ]?\\d(?:\\p{L}|\\p{N}|[/-]){2,})${ETTER}`,
+    `(\\p{L}{0,4}[- ]?\\d[\\p{L}\\p{N}/-]{2,})${ETTER}`,
   "giud",
 );
 const medlemsOgKundenumre: Regelpost = {

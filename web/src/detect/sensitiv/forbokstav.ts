@@ -34,7 +34,7 @@ function gruppeSlutt(p: string, fra: number): number {
 }
 
 /** A letter or digit standing alone: no escape, class, group or quantifier. */
-const enkeltTegn = (a: string, i: number) => /^(?:\p{L}|\p{N})$/u.test(a[i] ?? "") && !/^[?*+{]/.test(a.slice(i + 1));
+const enkeltTegn = (a: string, i: number) => /^[\p{L}\p{N}]$/u.test(a[i] ?? "") && !/^[?*+{]/.test(a.slice(i + 1));
 
 /** A literal start of a pattern; `hel` when the pattern ends right after it. */
 interface Start {
@@ -65,7 +65,7 @@ function sekvensstarter(a: string, i: number, n: number): Start[] {
   return sekvensstarter(a, i + 1, n - 1).map((t) => ({ tekst: a[i] + t.tekst, hel: t.hel }));
 }
 
-const ER_BOKSTAV = /(?:\p{L}|\p{N})/u;
+const ER_BOKSTAV = /[\p{L}\p{N}]/u;
 const bokstavEllerTall = (c: number, tegn: string) =>
   c < 128 ? (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122) : ER_BOKSTAV.test(tegn);
 const ASCII_ORDTEGN = Array.from({ length: 128 }, (_, c) => bokstavEllerTall(c, String.fromCharCode(c)));

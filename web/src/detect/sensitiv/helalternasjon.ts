@@ -7,7 +7,7 @@ export function helAlternasjon(rader: readonly string[]): (t: string) => { start
     const lav = [...t].map((c) => (c.toLowerCase().length === c.length ? c.toLowerCase() : c)).join("");
     const ut: { start: number; end: number }[] = [];
     for (let i = 0; i < lav.length; i++) {
-      if (!/(?:\p{L}|\p{N})/u.test(lav[i]) || (i > 0 && /(?:\p{L}|\p{N})/u.test(lav[i - 1]))) continue;
+      if (!/[\p{L}\p{N}]/u.test(lav[i]) || (i > 0 && /[\p{L}\p{N}]/u.test(lav[i - 1]))) continue;
       alle.lastIndex = i;
       const m = alle.exec(lav);
       if (m && m[0].length) { ut.push({ start: i, end: i + m[0].length }); i += m[0].length - 1; }

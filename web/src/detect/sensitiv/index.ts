@@ -92,7 +92,7 @@ const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true, krever: KODETEGN },
   { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true, krever: KODETEGN },
   { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?!\\p{L}))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KODETEGN },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}(?:\\p{L}|[ ,-]){2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KODETEGN },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KODETEGN },
   { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KODETEGN },
 ];
 const B = TABELL_B.map((r) => ({

@@ -153,7 +153,7 @@ export function erSammensattHelseord(ord: string): boolean {
   return false;
 }
 
-const ORD = /(?:\p{L}|\p{N}|[-]){8,}/gu;
+const ORD = /[\p{L}\p{N}-]{8,}/gu;
 const BARE_BOKSTAVER = /^\p{L}{8,40}$/u;
 
 /** Spans of compounds that hold a health term (the whole word), for the term finder. */

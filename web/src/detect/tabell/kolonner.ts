@@ -122,7 +122,7 @@ const ERDATO = /^(?:\d{1,2}[./-]\d{1,2}[./-](?:\d{2}|\d{4})|\d{4}-\d{2}-\d{2})$/
 const GATEORD =
   "vei|veg|veien|vegen|vn|gate|gata|gaten|gt|plass|plassen|allé|alle|terrasse|torg|torget|bakke|bakken|brygge|brygga|kai|kaia|park|sti|stien";
 const SMAORD = "i|på|ved|til|under|over|av|de|la|von|van|der|den|nedre|øvre|søndre|nordre|vestre|østre|store|lille|gamle|nye";
-const GATEDEL = `(?:\\p{Lu}(?:\\p{L}|['’.-])*|${GATEORD}|${SMAORD})`;
+const GATEDEL = `(?:\\p{Lu}[\\p{L}'’.-]*|${GATEORD}|${SMAORD})`;
 const GATEADRESSE = new RegExp(
   `^${GATEDEL}(?:[ ]+${GATEDEL}){0,4}[ ]+\\d{1,4}(?:[ ]?[A-Za-z])?(?!\\p{L}|\\d)(?:[ ,]+[HULK]\\d{4})?(?:,?[ ]+\\d{1,2}\\.?[ ]?(?:etg|etasje)\\.?)?`,
   "u",
@@ -139,7 +139,7 @@ function identToken(v: string, bar: boolean): [number, number] | undefined {
     /(?<!\p{L}|\d)(?:19|20)\d\d[ .-]?\d{6}[ .-]?\d\d(?!\p{L}|\d)/u,
     ...(bar ? [] : [
       /(?<!\p{L}|\d)\p{L}{1,3}\d{6,9}(?!\p{L}|\d)/u,
-      /(?<!\p{L}|\d)(?=\p{L}|\d*\p{L})(?=\p{L}|\d*\d)(?:\p{L}|[\d]){7,10}(?!\p{L}|\d)/u,
+      /(?<!\p{L}|\d)(?=\p{L}|\d*\p{L})(?=\p{L}|\d*\d)[\p{L}\d]{7,10}(?!\p{L}|\d)/u,
       /(?<!\p{L}|\d)\d{7,12}(?!\p{L}|\d)/u,
     ]),
   ];
@@ -240,6 +240,6 @@ export function celleverdi(celle: string, art: Kolonneart): Celleverdi | undefin
 }
 
 function brukernavn(v: string, svar: (s: number, e: number, kort?: boolean) => Celleverdi): Celleverdi | undefined {
-  if (!/^\p{L}(?:\p{L}|[\d._-]){2,40}$/u.test(v) || erVanligOrd(v)) return undefined;
+  if (!/^\p{L}[\p{L}\d._-]{2,40}$/u.test(v) || erVanligOrd(v)) return undefined;
   return svar(0, v.length);
 }

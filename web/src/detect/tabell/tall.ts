@@ -158,7 +158,7 @@ class Oppslag {
     const [ls, le] = this.linje(f.start);
     const foranPaLinjen = t.slice(Math.max(ls, f.start - 48), f.start);
     const hoder = this.overskrifter(f.start);
-    const sisteOrd = /(\p{L}(?:\p{L}|\p{N}|[._-])*)([^\p{L}\p{N}]*)$/u.exec(t.slice(Math.max(0, f.start - 80), f.start).replace(/<[^<>]*>/gu, " "));
+    const sisteOrd = /(\p{L}[\p{L}\p{N}._-]*)([^\p{L}\p{N}]*)$/u.exec(t.slice(Math.max(0, f.start - 80), f.start).replace(/<[^<>]*>/gu, " "));
     const venstre = this.radcelle(f.start);
     const venstreCelle = venstre && venstre.k > 0 ? venstre.rad[venstre.k - 1] : undefined;
     const venstreTekst = venstreCelle && venstreCelle.end - venstreCelle.start <= 30 ? t.slice(venstreCelle.start, venstreCelle.end) : "";

@@ -95,7 +95,7 @@ function radrekker(tekst: string, rader: readonly Celle[][], test: (h: string) =
       forrige !== undefined && !/\d/.test(tekster.join("")) && tekster.some(test) &&
       (rad.length !== forrige.length ||
         (/\d/.test(forrige.map((c) => tekst.slice(c.start, c.end)).join("")) &&
-          tekster.every((t) => t === "" || test(t) || /^\p{Lu}(?:\p{L}|[ ]){0,19}$/u.test(t))));
+          tekster.every((t) => t === "" || test(t) || /^\p{Lu}[\p{L} ]{0,19}$/u.test(t))));
     if (rekke.length && (s < slutt || !bareSkille(tekst, slutt, s) || nyTabell)) {
       ut.push(rekke);
       rekke = [];
