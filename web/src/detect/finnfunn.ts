@@ -84,7 +84,7 @@ function funnkjede(inn: Detekteringsinndata, medVerden: boolean, o: Detektoropps
 export function maskinlestReparasjon(tekst: string): string {
   return tekst
     .replace(/(?<=\p{L})\$(?=\p{L})/gu, "s")
-    .replace(/(?<![\p{L}\p{N}])\$(?=\p{Ll}|-\d)/gu, "S")
+    .replace(/(?<!\p{L}|\p{N})\$(?=\p{Ll}|-\d)/gu, "S")
     .replace(/(?<=\p{Lu}\p{Ll}{2,})\*(?= \p{Lu})/gu, "l");
 }
 
@@ -103,7 +103,7 @@ function medReparasjon(inn: Detekteringsinndata, medVerden: boolean, o: Detektor
 const EMNELINJE = /^[ \t]*(?:>[ \t>]*)?(?:\*\*)?\*{0,2}(?:[Ss]ubject|[Ee]mne|[ÄäÄ]mne|[Bb]etreff|SUBJECT|EMNE|ÄMNE)\*{0,2}:\*{0,2}(.*)$/gmu;
 const FRAVAER_FOR = /(?:(?:fravær|fraværsmelding)(?:\s+for)?|sykmelding|sykemelding)\s*[-–—:]\s*$|(?:ang\.|angående|vedr\.|vedrørende|gjelder):?\s*$|\s[-–—]\s*$/iu;
 const NAVN_SLUTT = /^(?:[.!]?\s*|\s*[,–—-]\s*\d{1,2}\p{L}\s*)$/u;
-const STORT_ORD = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
+const STORT_ORD = reForan("(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})");
 
 function fravaersnavn(tekst: string, funn: Funn[], fileId: string, oppslag: Navneoppslag): Funn[] {
   const nye: Funn[] = [];
@@ -317,7 +317,7 @@ export function heleMappenFunn(
     former.add(`${m[1]}-(?:19|20)\\d{2}-${tall}`);
   }
   if (former.size) {
-    const sok = new RegExp(`(?<![\\p{L}\\p{N}-])(?:${[...former].join("|")})(?![\\p{L}\\p{N}])(?!-[\\p{L}\\p{N}])`, "gu");
+    const sok = new RegExp(`(?<!\\p{L}|\\p{N}|[-])(?:${[...former].join("|")})(?!\\p{L}|\\p{N})(?!-[\\p{L}\\p{N}])`, "gu");
     const tekster = [...filer];
     if (stier.length) tekster.push({ id: STIFIL, text: stier.join("\n") });
     for (const fil of tekster) {

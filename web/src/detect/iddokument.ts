@@ -5,7 +5,7 @@ import type { Funn } from "./funn";
 import type { Detekteringsinndata } from "./pass";
 import { Tillegg } from "./kjede/felles";
 
-const IDDOK_ORD = /(?<![\p{L}])(?:PASSPORT NUMBER|PASSPORT|PASSNUMMER|PASS|P[ÁA]SSA|F[ØO]RERKORTKLASSER|F[ØO]RERKORTNUMMER|F[ØO]RERKORT|DRIVING LICEN[CS]E|PERMIS DE CONDUIRE|F[ÜU]HRERSCHEIN|IDENTITY CARD|ID-?KORT|NASJONALT ID|UTSTEDENDE MYNDIGHET|ISSUING AUTHORITY|STATENS VEGVESEN|E[ØO]S-MODELL|REFERANSENUMMER|DATE OF BIRTH|DATE OF ISSUE|DATE OF EXPIRY|PLACE OF BIRTH|F[ØO]DESTED|NORGE NOREG|NORGA NORWAY|KONGERIKET NORGE|F[ØO]RERRETT FRA|F[ØO]RERRETT TIL)(?![\p{L}])/giu;
+const IDDOK_ORD = /(?<!\p{L})(?:PASSPORT NUMBER|PASSPORT|PASSNUMMER|PASS|P[ÁA]SSA|F[ØO]RERKORTKLASSER|F[ØO]RERKORTNUMMER|F[ØO]RERKORT|DRIVING LICEN[CS]E|PERMIS DE CONDUIRE|F[ÜU]HRERSCHEIN|IDENTITY CARD|ID-?KORT|NASJONALT ID|UTSTEDENDE MYNDIGHET|ISSUING AUTHORITY|STATENS VEGVESEN|E[ØO]S-MODELL|REFERANSENUMMER|DATE OF BIRTH|DATE OF ISSUE|DATE OF EXPIRY|PLACE OF BIRTH|F[ØO]DESTED|NORGE NOREG|NORGA NORWAY|KONGERIKET NORGE|F[ØO]RERRETT FRA|F[ØO]RERRETT TIL)(?!\p{L})/giu;
 const KORTORD = new Set(
   ("PASS PÁSSA PASSA PASSPORT NORGE NOREG NORGA NORWAY NOR NORSK NORWEGIAN CAN FØRERKORT FORERKORT DRIVING LICENCE LICENSE NORG EØS EOS ID KORT CARD IDENTITY KONGERIKET TYPE LEGITIMASJONSKORT ADGANGSKORT ELEVKORT STUDENTKORT NAVN NAME FORNAVN ETTERNAVN SURNAME GIVEN NAMES FØDSELSNUMMER FODSELSNUMMER PERSONNUMMER FØDSELSDATO FODSELSDATO ANSATTNUMMER ANSATTNR ANSATT MEDLEMSNUMMER MEDLEM KORTNUMMER KUNDENUMMER TELEFON MOBIL MOBILNUMMER PHONE POST EPOST EMAIL MAIL ADRESSE ADDRESS POSTNUMMER POSTSTED STILLING TITTEL AVDELING ARBEIDSGIVER FIRMA COMPANY EMPLOYEE GYLDIG VALID UTLØPER UTLOPER UTLØPSDATO UTSTEDT KJØNN KJONN NASJONALITET NATIONALITY SIGNATUR UNDERSKRIFT SIGNATURE BESØKENDE GJEST").split(" "),
 );
@@ -32,11 +32,11 @@ export function erForerkortOrd(tekst: string): boolean {
 }
 
 const NAVNEFELT = /surname|etternavn|etternamn|sohkanamma|first and middle|given names?|mellomnavn|mellomnamn|gaskanamma/iu;
-const FAKTURAORD = /(?<![\p{L}])(?:faktura|kvittering|kid|forfall|beløp|betale|sum|mva|kontonr|innkalling|ordre|tilbud)(?![\p{L}])/iu;
+const FAKTURAORD = /(?<!\p{L})(?:faktura|kvittering|kid|forfall|beløp|betale|sum|mva|kontonr|innkalling|ordre|tilbud)(?!\p{L})/iu;
 const DATOLINJE = /\d{4}-\d{2}-\d{2}|\d{2}[./]\d{2}[./]\d{2,4}|\d{2} \p{Lu}{3} ?\//u;
-const PROSA = /(?<![\p{L}])\p{L}\p{Ll}{2,}/gu;
+const PROSA = /(?<!\p{L})\p{L}\p{Ll}{2,}/gu;
 const FELTNR = /^[^\p{L}\p{N}]*([1-5][a-d]?)[.,]?\s+/u;
-const SELSKAPSFORM = /(?<![\p{L}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\.?$/u;
+const SELSKAPSFORM = /(?<!\p{L})(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\.?$/u;
 
 export function idDokumentFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const bilde = inn.bilde;
@@ -56,7 +56,7 @@ export function idDokumentFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const dato = linjer.some(({ t }) => DATOLINJE.test(t));
   const langtTall = linjer.some(({ t }) => /\d(?:[ .-]?\d){7,}/.test(t.replace(/\d{1,2}[.:]\d{2}(?![\d])/g, "").replace(DATOLINJE, "")));
   const prosa = linjer.filter(({ t }) => (t.match(PROSA) ?? []).length >= 5).length;
-  const versalnavn = linjer.some(({ t }) => /\p{Lu}{3,}(?:\s+\p{Lu}{2,})+/u.test(t) && !t.split(/\s+/).every(erKortord) && !/v\/|(?<![\p{L}])(?:og|ved|i|av|for|til|med|på|om|over|under)(?![\p{L}])/iu.test(t));
+  const versalnavn = linjer.some(({ t }) => /\p{Lu}{3,}(?:\s+\p{Lu}{2,})+/u.test(t) && !t.split(/\s+/).every(erKortord) && !/v\/|(?<!\p{L})(?:og|ved|i|av|for|til|med|på|om|over|under)(?!\p{L})/iu.test(t));
   const ren = !FAKTURAORD.test(tekst) && (ord.size ? prosa < 4 : linjer.length <= 16 && prosa < 2);
   const fotokort = ren && dato && langtTall && ((bilde.ansikter >= 1 && bilde.ansikter <= 2) || (bilde.foto && versalnavn));
   const fotoMedNummer = bilde.foto && ren && ord.size >= 1 && linjer.some(({ t }) => /\d(?:[ .-]?\d){9,}/.test(t));

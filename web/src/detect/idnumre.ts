@@ -11,7 +11,7 @@ import { Tillegg, linjeSlutt, linjeStart, overlappsok } from "./kjede/felles";
 const ELLEVE = reForan("(?<![\\d])(?:\\d{6}[ .\\-_\\u00a0]?\\d{5}|\\d{3}[ .]\\d{3}[ .]\\d{5}|\\d{6}[ .\\u00a0]\\d{3}[ .\\u00a0]\\d{2})(?!\\d)", "gu");
 /** An identity-number label as a whole text. */
 export const FNR_ETIKETT = /^(?:f\.?[ ]?nr\.?|fnr|f(?:ø|o)dselsnr\.?|f(?:ø|o)dsels[.-]?nummer|personnr\.?|personnummer|p-nr|pnr|d-nr|d-nummer|pid)$/iu;
-const ETIKETT_I_LINJE = /(?<![\p{L}])(?:f\.?[ ]?nr|fnr|f(?:ø|o)dselsnr|f(?:ø|o)dsels[.-]?nummer|personnr|personnummer|p-nr|pnr|d-nr|d-nummer|pid)(?![\p{L}])/iu;
+const ETIKETT_I_LINJE = /(?<!\p{L})(?:f\.?[ ]?nr|fnr|f(?:ø|o)dselsnr|f(?:ø|o)dsels[.-]?nummer|personnr|personnummer|p-nr|pnr|d-nr|d-nummer|pid)(?!\p{L})/iu;
 
 function datoGyldig(sifre: string): "fnr" | "dnr" | undefined {
   let dag = Number(sifre.slice(0, 2));
@@ -68,7 +68,7 @@ export function loseFodselsnummer(funn: Funn[], inn: Detekteringsinndata): Funn[
   return t.resultat();
 }
 
-const DUF = reForan("(?<![\\p{L}\\p{N}])(?:DUF|UDI)(?![\\p{L}\\p{N}])", "u");
+const DUF = reForan("(?<!\\p{L}|\\p{N})(?:DUF|UDI)(?!\\p{L}|\\p{N})", "u");
 const DUFNUMMER = reForan("(?<!\\d)(?:19|20)\\d{2}[ \\u00a0]\\d{6}[ \\u00a0]\\d{2}(?!\\d)", "gu");
 
 export function dufFunn(funn: Funn[], inn: Detekteringsinndata): Funn[] {

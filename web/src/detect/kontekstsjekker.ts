@@ -66,7 +66,7 @@ export function etterSmaOrd(tekst: string, i: number): boolean {
 export const FILENDELSER =
   "pdf|doc|docx|docm|dot|dotx|xls|xlsx|xlsm|xltx|ppt|pptx|ppsx|txt|csv|md|rtf|odt|ods|odp|msg|eml|emlx|mbox|jpg|jpeg|png|gif|tif|tiff|heic|bmp|webp|zip|htm|html|xml|json|pages|numbers";
 const FIL_ORD = "[^\\s.,;:!?«»\"<>\\\\/]{1,30}";
-const FIL_SLUTT = `\\.(?:${FILENDELSER}|mp4|m4v|mov|avi|3gp|m4a|mp3|wav|aac|amr|ogg|opus)(?![\\p{L}\\p{N}])`;
+const FIL_SLUTT = `\\.(?:${FILENDELSER}|mp4|m4v|mov|avi|3gp|m4a|mp3|wav|aac|amr|ogg|opus)(?!\\p{L}|\\p{N})`;
 /** A file name going on after a value: " - word word.pdf" or " word.pdf". */
 export const FILNAVN_ETTER = new RegExp(`^(?:\\s*[-–]\\s*${FIL_ORD}(?: ${FIL_ORD}){0,3}| ${FIL_ORD})${FIL_SLUTT}`, "iu");
 export const FILNAVN_ORD_ETTER = new RegExp(`^ ${FIL_ORD}(?: ${FIL_ORD}){1,3}${FIL_SLUTT}`, "iu");
@@ -76,20 +76,20 @@ export const FILNAVN_TALL_ETTER = new RegExp(`^ \\d{4,6}(?: ${FIL_ORD}){0,3}${FI
 export function pengerHer(tekst: string, start: number, slutt: number): boolean {
   const etter = tekst.slice(slutt, slutt + 12);
   if (/^,[-–]/.test(etter)) return true;
-  if (/^(?:,?\d{1,2}(?!\d))?[ \u00a0]?(?:[Kk](?:r|R|roner|RONER)|NOK)(?![\p{L}\p{N}]|-\p{L})/u.test(etter)) return true;
-  return /(?<![\p{L}\p{N}])(?:[Kk][Rr]\.?|NOK)[ \u00a0]?$/u.test(tekst.slice(Math.max(0, start - 6), start));
+  if (/^(?:,?\d{1,2}(?!\d))?[ \u00a0]?(?:[Kk](?:r|R|roner|RONER)|NOK)(?!\p{L}|\p{N}|-\p{L})/u.test(etter)) return true;
+  return /(?<!\p{L}|\p{N})(?:[Kk][Rr]\.?|NOK)[ \u00a0]?$/u.test(tekst.slice(Math.max(0, start - 6), start));
 }
 
 export const erJanTorOle = (ord: string): boolean => /^(?:jan|tor|ole)$/iu.test(ord);
 
 // A municipality's or a place's bodies and parts after its name (Frøya kommune, Ulstein sokneråd, Sola-verftet).
-const STEDSLEDD_ETTER = /^(?:-|[ \u00a0]+)(?:kommune|kommunestyre|kommunestyret|sokneråd|næringsråd|idrettslag|fylke|fylkeskommune|sentrum|havn|hamn|stasjon|lufthavn|kultur-|kyrkje|kirke|prestegjeld|herred|verft|verftet|kai|kaia)(?![\p{L}])/iu;
+const STEDSLEDD_ETTER = /^(?:-|[ \u00a0]+)(?:kommune|kommunestyre|kommunestyret|sokneråd|næringsråd|idrettslag|fylke|fylkeskommune|sentrum|havn|hamn|stasjon|lufthavn|kultur-|kyrkje|kirke|prestegjeld|herred|verft|verftet|kai|kaia)(?!\p{L})/iu;
 // A place preposition before the blanks the text ends with: read backwards, as
 // /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+$/u would find it from the left.
 const STEDSPREPOSISJONER = new Set(["i", "på", "fra", "frå", "til", "mot", "ved"]);
 const stedspreposisjonForan = (foran: string) => STEDSPREPOSISJONER.has(sisteOrd(foran) ?? "");
 const OG_STED_ETTER = /^[ \u00a0]+(?:og|eller)[ \u00a0]+(\p{Lu}\p{Ll}+)/u;
-const STED_OG_FORAN = /(?<![\p{L}])(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+(\p{Lu}\p{Ll}+)[ \u00a0]+(?:og|eller)[ \u00a0]+$/u;
+const STED_OG_FORAN = /(?<!\p{L})(?:i|på|fra|frå|til|mot|ved)[ \u00a0]+(\p{Lu}\p{Ll}+)[ \u00a0]+(?:og|eller)[ \u00a0]+$/u;
 
 /**
  * The word at [start, end) is used as a place's name here, whatever name it

@@ -83,11 +83,11 @@ export function jsonObjekter(svar: string): Record<string, unknown>[] {
 }
 
 const SKILLETEGN = /[·:;|/\\]/;
-const GATEORD = /(?:veien|vegen|gata|gate|gaten|plass|plassen|alleen|alléen|allé|vn|gt)(?![\p{L}])/iu;
-const POSTBOKS = /(?<![\p{L}])(?:postboks|pb\.?|boks)(?![\p{L}])/iu;
+const GATEORD = /(?:veien|vegen|gata|gate|gaten|plass|plassen|alleen|alléen|allé|vn|gt)(?!\p{L})/iu;
+const POSTBOKS = /(?<!\p{L})(?:postboks|pb\.?|boks)(?!\p{L})/iu;
 const DATOORD = /^\d{1,4}[./-]\d{1,2}(?:[./-]\d{2,4})?\.?$/;
 const STATUSORD = new Set(["aktiv", "inaktiv", "passiv", "pause", "ferie", "sluttet", "ansatt", "status", "ukjent", "ja", "nei"]);
-const SELSKAPSFORM = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)(?![\p{L}\p{N}])/u;
+const SELSKAPSFORM = /(?<!\p{L}|\p{N})(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)(?!\p{L}|\p{N})/u;
 const HELSESTAMME = new RegExp(
   "sykdom|sjukdom|syk|itt(?:en|er)?$|ose|emi|pati|" +
     [

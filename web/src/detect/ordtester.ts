@@ -14,11 +14,11 @@ const erNavn = (ord: string) => erFornavn(ord) || erEtternavn(ord);
 
 // After a name in the genitive: a disease, sign or test named after a person (Addisons sykdom, Downs syndrom)
 // or a feast day (Kristi himmelfart, Maria budskapsdag); the name names no one there.
-export const EPONYM_ETTER = /^s?[ \u00a0]+(?:sykdom|sykdommen|syndrom|syndromet|fenomen|fenomenet|parese|lammelse|demens|tegn|test|testen|himmelfart\p{L}*|budskapsdag\p{L}*)(?![\p{L}])/iu;
+export const EPONYM_ETTER = /^s?[ \u00a0]+(?:sykdom|sykdommen|syndrom|syndromet|fenomen|fenomenet|parese|lammelse|demens|tegn|test|testen|himmelfart\p{L}*|budskapsdag\p{L}*)(?!\p{L})/iu;
 /** Words that make the name before them an institution's or an organisation's («Solbakken borettslag», «Nansen skole»). */
 export const INSTITUSJONSORD =
   "legesenter|legekontor|helsesenter|helsestasjon(?:en)?|tannklinikk|tannlegekontor|tannlegesenter|klinikk|sykehus|sykehjem|omsorgssenter|apotek|skole|barnehage|sfo|bibliotek|familievern|barneverntjeneste|regnskapsbyrå|advokatfirma|advokatkontor|eiendomsmegling|meglerkontor|kirke|menighet|borettslag|sameie|idrettslag|universitet|høgskole|museum|hotell|verksted";
-const INSTITUSJON_ETTER = new RegExp(`^[ \\t\\u00a0]+(?:${INSTITUSJONSORD}|velforening|bygdelag|stiftelse|forening)(?![\\p{L}\\p{N}])`, "iu");
+const INSTITUSJON_ETTER = new RegExp(`^[ \\t\\u00a0]+(?:${INSTITUSJONSORD}|velforening|bygdelag|stiftelse|forening)(?!\\p{L}|\\p{N})`, "iu");
 
 /**
  * A one-word name followed on its line by an institution word is that institution's
@@ -35,7 +35,7 @@ export const MANEDER_ENGELSK_KORT = sett("jan feb mar apr may jun jul aug sep oc
 /** A short English weekday that a day and a month, or a month and a day, follow. */
 export function erEngelskUkedagIDato(ord: string, etter: string): boolean {
   if (!UKEDAGER_ENGELSK_KORT.has(ord.toLowerCase())) return false;
-  const m = /^,?[ \u00a0]+(?:\d{1,2}[ \u00a0]+(\p{L}{3})|(\p{L}{3})[ \u00a0]+\d{1,2})(?![\p{L}\p{N}])/u.exec(etter);
+  const m = /^,?[ \u00a0]+(?:\d{1,2}[ \u00a0]+(\p{L}{3})|(\p{L}{3})[ \u00a0]+\d{1,2})(?!\p{L}|\p{N})/u.exec(etter);
   return m !== null && MANEDER_ENGELSK_KORT.has((m[1] ?? m[2]).toLowerCase());
 }
 export const STORBYER = sett(
@@ -98,12 +98,12 @@ const VAREMERKENAVN = [
   "jack daniel['’]?s", "johnnie walker", "jim beam", "captain morgan", "aston martin", "alfa romeo", "ted baker", "paul smith",
   "victoria['’]?s secret", "jean paul gaultier", "kaizers orchestra", "ben & jerry['’]?s", "dr\\. martens",
 ];
-const VAREMERKER = reForan(`(?<![\\p{L}])(?:${VAREMERKENAVN.join("|")})(?![\\p{L}])`, "giu");
+const VAREMERKER = reForan(`(?<!\\p{L})(?:${VAREMERKENAVN.join("|")})(?!\\p{L})`, "giu");
 // The longest plain piece of each brand without an s, which every match holds: a window with none is not searched.
 export const VAREMERKEBITER = VAREMERKENAVN.map((v) => v.split(/[^a-zæøå]|s/u).reduce((a, b) => (b.length > a.length ? b : a), ""));
 const kanHaVaremerke = lavBitTest(VAREMERKEBITER);
 // A meeting room named after a person (Møterom Fridtjof Nansen; Møterom: Kristian Birkeland (2. etg.), Marie Curie).
-const ROMORD = reForan("(?<![\\p{L}])(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \\t]*:)?[ \\t]+|rom[ \\t]*:[ \\t]*)", "giu");
+const ROMORD = reForan("(?<!\\p{L})(?:(?:møte|konferanse|gruppe)rom(?:met)?(?:[ \\t]*:)?[ \\t]+|rom[ \\t]*:[ \\t]*)", "giu");
 // Each room word holds «rom», in either case.
 const HAR_ROM = /[Rr][Oo][Mm]/;
 const ROMLISTE = /^(?:[\p{Lu}][\p{L}'’-]*|\d+\.?|etg\.?|etasje|og|[ \t,;:()/&.–-])*$/u;
@@ -261,7 +261,7 @@ const STEDSLEDD = "domen|kirken|kirka|kyrkja|kapellet|slottet|borgen|festningen|
 /** A compound that names a place or a building (Nidarosdomen, Vågakyrkja): no given name. */
 export const BESTEMT_STED = new RegExp(`^\\p{Lu}\\p{Ll}{3,}(?:${STEDSLEDD})$`, "u");
 /** After a name, a hyphen and a place or building in the definite form (Esa-tunet, Tuomainen-garden): the place, not the person. */
-export const STEDSLEDD_ETTER = new RegExp(`^-(?:${STEDSLEDD})(?![\\p{L}\\p{N}])`, "u");
+export const STEDSLEDD_ETTER = new RegExp(`^-(?:${STEDSLEDD})(?!\\p{L}|\\p{N})`, "u");
 // The direction words that name a region only inside a compound (Vestre Aker, Indre Østfold); alone behind a given name they are a surname.
 export const REGIONLEDD = sett("nordre søndre øvre nedre vestre østre indre ytre");
 export const erRegionledd = (ord: string): boolean => REGIONLEDD.has(liten(ord));

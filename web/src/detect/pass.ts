@@ -222,16 +222,16 @@ function bytt<T extends { start: number; end: number }>(beholdt: T[], plass: Map
 
 // --- Finishing ----------------------------------------------------------------------
 
-const SELSKAPSFORM = reForan("(?<![\\p{L}\\p{N}])(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\\.?$", "u");
+const SELSKAPSFORM = reForan("(?<!\\p{L}|\\p{N})(?:AS|ASA|ANS|BA|SA|DA|NUF|KF|IKS|HF)\\.?$", "u");
 const HJEMMETJENESTE =
   "heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon";
-const HJEMMETJENESTE_ORD = reForan(`(?<![\\p{L}\\p{N}])(?:${HJEMMETJENESTE})(?![\\p{L}\\p{N}])`, "iu");
+const HJEMMETJENESTE_ORD = reForan(`(?<!\\p{L}|\\p{N})(?:${HJEMMETJENESTE})(?!\\p{L}|\\p{N})`, "iu");
 // Every one of those words holds one of these pieces: most names hold none.
 export const HJEMMETJENESTE_BITER = ["heim", "hjem", "org", "hel"];
 const kanVaereHjemmetjeneste = lavBitTest(HJEMMETJENESTE_BITER);
 const VIRKSOMHETSORD = reForan(
-  "(?<![\\p{L}\\p{N}])(?:kommune|fylkeskommune|sykehus|helseforetak|legekontor|legesenter|fastlegehuset|nav|statsforvalteren|direktorat|departement|etat|tingrett|lagmannsrett|politi|skole|barnehage|universitet|høgskole|høyskole|advokatfirmaet|advokatkontor|forening|forbund|stiftelse|menighet|" +
-    HJEMMETJENESTE + ")(?![\\p{L}\\p{N}])",
+  "(?<!\\p{L}|\\p{N})(?:kommune|fylkeskommune|sykehus|helseforetak|legekontor|legesenter|fastlegehuset|nav|statsforvalteren|direktorat|departement|etat|tingrett|lagmannsrett|politi|skole|barnehage|universitet|høgskole|høyskole|advokatfirmaet|advokatkontor|forening|forbund|stiftelse|menighet|" +
+    HJEMMETJENESTE + ")(?!\\p{L}|\\p{N})",
   "iu",
 );
 

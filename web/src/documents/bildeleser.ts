@@ -529,7 +529,7 @@ export function bilderader(analyse: Bildeanalyse, forskyvning = 0): Tabellrad[] 
 
 const gyldigNummer = (s: string) => sjekkFodselsnummer(s).ok || erKontonr(s);
 
-const TALL_BOKSTAVER = /(?<![\p{L}\p{N}])(\+?\d(?:[\d ]*\d)?)([A-Za-z\u00c0-\u024f]{1,4})(?![\p{L}\p{N}])/gu;
+const TALL_BOKSTAVER = /(?<!\p{L}|\p{N})(\+?\d(?:[\d ]*\d)?)([A-Za-z\u00c0-\u024f]{1,4})(?!\p{L}|\p{N})/gu;
 
 function erstatning(tall: string): string | null {
   const c = tall.replace(/ /g, "");

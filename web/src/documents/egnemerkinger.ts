@@ -82,7 +82,7 @@ function finnVerdi(tekst: string, verdi: string): Array<[number, number]> {
   // The word edge before is checked by hand: a look-behind makes the web view's regular
   // expressions ten times slower, and a list of 200 markings reads the text 200 times.
   const hode = asciiHode(ren);
-  const re = new RegExp(`${monster}(?![\\p{L}\\p{N}])`, hode ? "iuy" : "giu");
+  const re = new RegExp(`${monster}(?!\\p{L}|\\p{N})`, hode ? "iuy" : "giu");
   const neste = (fra: number): RegExpExecArray | null => {
     if (!hode) {
       re.lastIndex = fra;

@@ -310,7 +310,7 @@ function lappfinner(lapper: readonly string[]): RegExp | null {
   const deler = [...(navn.size ? [`(?:${alt(navn).join("|")})[ \\u00A0]\\d+[a-z]{0,3}`] : []), ...alt(hele)];
   if (deler.length === 0) return null;
   const a = deler.join("|");
-  return new RegExp(`\\[(?:${a})\\]|(?<![\\p{L}\\p{N}\\[_])(?:${a})(?![\\p{L}\\p{N}\\]])`, "giu");
+  return new RegExp(`\\[(?:${a})\\]|(?<!\\p{L}|\\p{N}|[\\[_])(?:${a})(?![\\p{L}\\p{N}\\]])`, "giu");
 }
 
 export function tilbakeforTekst(svar: string, bok: Tekstbok, ekstra: Readonly<Record<string, string>> = {}): Tekstgjenoppretting {

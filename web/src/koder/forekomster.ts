@@ -337,7 +337,7 @@ interface Elleverun {
 
 function elleveMonster(ocr: boolean): RegExp {
   const klasse = `[0-9${OCR_FORVEKSLINGER}${ocr ? "|" : ""}]`.replace("|]", "\\|]");
-  return new RegExp(`(?<![\\p{L}\\p{N}])${klasse}(?:[ .\\-–/\\u00A0]?${klasse}){10}(?![\\p{L}\\p{N}])`, "gu");
+  return new RegExp(`(?<!\\p{L}|\\p{N})${klasse}(?:[ .\\-–/\\u00A0]?${klasse}){10}(?!\\p{L}|\\p{N})`, "gu");
 }
 const ELLEVE = elleveMonster(false);
 const ELLEVE_OCR = elleveMonster(true);
@@ -389,7 +389,7 @@ const PARTIKKEL = new Set(["al", "el", "ul", "abu", "abd", "ben", "bin", "ibn", 
 const BOKST_SIFF = /[\p{L}\p{N}]/u;
 const erSifferTegn = (c: string): boolean => c >= "0" && c <= "9";
 
-const ETTER_INITIAL = /^\p{Lu}\.(?:-\p{Lu}\.)?(?![\p{L}\p{N}])/u;
+const ETTER_INITIAL = /^\p{Lu}\.(?:-\p{Lu}\.)?(?!\p{L}|\p{N})/u;
 function utvidPerson(tekst: string, ord: Sokeord, end: number): number {
   const c = tekst[end];
   if ((c === "s" || c === "S") && !BOKST_SIFF.test(tekst[end + 1] ?? "") && !ENGELSK_S.has(`${ord.text}s`.toLowerCase())) return end + 1;

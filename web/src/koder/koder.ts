@@ -370,7 +370,7 @@ export interface FullKodeTreff {
 const BOKST = "A-Za-zÆØÅæøå";
 const FULLE_KODER = new RegExp(
   `\\[([${BOKST}][${BOKST}.\\-]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:-([A-Za-z0-9]{26,}))?\\]` +
-    `|(?<![\\p{L}\\p{N}_])([${BOKST}][${BOKST}.\\-_]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:[-_]([A-Za-z0-9]{26,}))?(?![\\p{L}\\p{N}_])`,
+    `|(?<!\\p{L}|\\p{N}|[_])([${BOKST}][${BOKST}.\\-_]*)_([A-Za-z][A-Za-z0-9]{9,15})(?:[-_]([A-Za-z0-9]{26,}))?(?!\\p{L}|\\p{N}|[_])`,
   "gu",
 );
 
@@ -417,7 +417,7 @@ export const kodeMonster = new RegExp(`\\[[A-ZÆØÅ][A-ZÆØÅ0-9_.\\-/ ]*\\]|$
 
 /** Display codes with a fixed number as a reader may have rewritten them: any case, brackets optional. */
 export const MERKELAPP_MED_NUMMER = new RegExp(
-  `(?<![\\p{L}\\p{N}])\\[?(?:${LABELER})[ \\u00A0]\\d{5,8}[a-z]{0,3}\\]?(?![\\p{L}\\p{N}])`,
+  `(?<!\\p{L}|\\p{N})\\[?(?:${LABELER})[ \\u00A0]\\d{5,8}[a-z]{0,3}\\]?(?!\\p{L}|\\p{N})`,
   "giu",
 );
 
@@ -432,7 +432,7 @@ export function merkelappRegex(korte: Iterable<string>): RegExp | null {
     .map((k) => escape(k).replace(/[ \u00A0]/g, "[ \\u00A0]"));
   if (deler.length === 0) return null;
   const alt = deler.join("|");
-  return new RegExp(`\\[(?:${alt})\\]|(?<![\\p{L}\\p{N}\\[_])(?:${alt})(?![\\p{L}\\p{N}\\]])`, "giu");
+  return new RegExp(`\\[(?:${alt})\\]|(?<!\\p{L}|\\p{N}|[\\[_])(?:${alt})(?![\\p{L}\\p{N}\\]])`, "giu");
 }
 
 export function ukjenteMerkelapper(tekst: string, kodeliste: Kodepar[] = lesKodeliste(tekst)): string[] {

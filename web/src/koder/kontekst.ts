@@ -93,7 +93,7 @@ export function vedSidenAvPerson(tekst: string, start: number, slutt: number, li
 const ROLLE_NR =
   "(?:ansatt|personal|kunde|klient|medlem|pasient|bruker|elev|student|deltaker|beboer|leietaker|abonnent|forsikring|polise|adgangskort|kort|låne|lån|avtale|kontrakt|søker|arbeidstaker|mottaker|ressurs|målepunkt|måler|anlegg|kandidat|andel|skade|anmeldelse|journal|oppdrag)s?[ -]?(?:nr|nummer|id)";
 const ETIKETT_FORAN = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?:(?:sak|saksnr|saksnummer|journalnr|nav-sak|sf-sak|(?:vår|var|deres) (?:referanse|ref\\.?)|saksref|saksreferanse)[:.]?|${ROLLE_NR}[:.]?(?:\\s*[a-zæøå]{1,4}-)?)\\s*$`,
+  `(?<!\\p{L}|\\p{N})(?:(?:sak|saksnr|saksnummer|journalnr|nav-sak|sf-sak|(?:vår|var|deres) (?:referanse|ref\\.?)|saksref|saksreferanse)[:.]?|${ROLLE_NR}[:.]?(?:\\s*[a-zæøå]{1,4}-)?)\\s*$`,
   "iu",
 );
 
@@ -171,7 +171,7 @@ export function kortEllerManed(ordtekst: string, tekst: string, start: number): 
     if (!manedAar) return true;
     if (form.includes("/")) return true;
   }
-  return manedAar && /(?<![\p{L}\p{N}])(?:uke|veke|week|wk)[\s._-]*$/iu.test(tekstForan(tekst, start, 40));
+  return manedAar && /(?<!\p{L}|\p{N})(?:uke|veke|week|wk)[\s._-]*$/iu.test(tekstForan(tekst, start, 40));
 }
 
 export function ordMedTall(tekst: string, start: number, slutt: number, medBindestrek = true): boolean {
@@ -187,7 +187,7 @@ export function ordMedTall(tekst: string, start: number, slutt: number, medBinde
 
 const SLUTTER_MED_ENDELSE = new RegExp(`\\.(?:${FILENDELSER})$`, "i");
 const KODET_SKRÅSTREK = /%(?:25)*(?:2f|5c)/i;
-const URL_SKJEMA = /(?<![\p{L}\p{N}])\p{L}[\p{L}\p{N}+.-]*:\/\//u;
+const URL_SKJEMA = /(?<!\p{L}|\p{N})\p{L}[\p{L}\p{N}+.-]*:\/\//u;
 const STILIGNENDE = /^(?:[A-Za-z]:\\|[\\/~]|\.{1,2}[\\/])/;
 
 function likerSti(foran: string): boolean {
@@ -221,7 +221,7 @@ export function iStiEllerLenke(tekst: string, start: number, slutt: number, sti 
 }
 
 const SAKSETIKETT = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?:(?:arkiv[\\s._-]*)?saks?(?:[\\s._-]*(?:nr|nummer))?|(?:(?:vår|deres)[\\s._-]*)?(?:saks?[\\s._-]*)?(?:ref|referanse)(?:[\\s._-]*(?:nr|nummer))?|journal[\\s._-]*(?:nr|nummer|post(?:[\\s._-]*(?:nr|id))?)|j[\\s._-]*\\.?[\\s._-]*post|nav-sak|sf-sak|${ROLLE_NR})[\\s._:=#-]*$`,
+  `(?<!\\p{L}|\\p{N})(?:(?:arkiv[\\s._-]*)?saks?(?:[\\s._-]*(?:nr|nummer))?|(?:(?:vår|deres)[\\s._-]*)?(?:saks?[\\s._-]*)?(?:ref|referanse)(?:[\\s._-]*(?:nr|nummer))?|journal[\\s._-]*(?:nr|nummer|post(?:[\\s._-]*(?:nr|id))?)|j[\\s._-]*\\.?[\\s._-]*post|nav-sak|sf-sak|${ROLLE_NR})[\\s._:=#-]*$`,
   "iu",
 );
 
@@ -246,7 +246,7 @@ const VERSJONSORD = /(?:^|[^\p{L}])(?:v|ver|vers|versjon|rev|revisjon|nr|utg|utg
 let sisteDato: { tekst: string; start: number; slutt: number; n: string; svar: boolean } | undefined;
 
 function dagFør(kontekst: string, skille: string): RegExpExecArray | null {
-  return new RegExp(`(?<![\\p{L}\\p{N}])(${DAG})${skille.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&")}$`, "u").exec(kontekst);
+  return new RegExp(`(?<!\\p{L}|\\p{N})(${DAG})${skille.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&")}$`, "u").exec(kontekst);
 }
 
 function gyldigDag(kontekst: string, m: RegExpExecArray): boolean {
@@ -265,7 +265,7 @@ export function liknerDato(tekst: string, start: number, slutt: number, sti = fa
   return svar;
 }
 
-const FILNAVN_FRAM = new RegExp(`\\.(?:${FILENDELSER})(?![\\p{L}\\p{N}])`, "iu");
+const FILNAVN_FRAM = new RegExp(`\\.(?:${FILENDELSER})(?!\\p{L}|\\p{N})`, "iu");
 /** The text right after goes on to a file name ("." and a known extension) before a line or clause ends. */
 function filnavnFram(etter: string): boolean {
   const stopp = etter.search(/[\n,;:!?«»"<>–—]/u);
@@ -294,7 +294,7 @@ function liknerDatoUtenBuffer(tekst: string, start: number, slutt: number, sti: 
   const kontekst = kontekstMerket.replace(/[\u2000+]/g, " ");
   const erDag = (m: RegExpExecArray | null): m is RegExpExecArray => m !== null && gyldigDag(kontekst, m);
   // 1. Six digits of month and year right after a day.
-  if (/^(?:0[1-9]|1[0-2])(?:19|20)\d\d$/.test(verdi) && erDag(/(?<![\p{L}\p{N}])(0[1-9]|[12]\d|3[01])$/u.exec(kontekst))) return true;
+  if (/^(?:0[1-9]|1[0-2])(?:19|20)\d\d$/.test(verdi) && erDag(/(?<!\p{L}|\p{N})(0[1-9]|[12]\d|3[01])$/u.exec(kontekst))) return true;
   // 2. Digits joined by an invisible character: read again with soft hyphens kept.
   if (/^\d+$/.test(verdi) && verdi !== rå) {
     const synlig = tegnenheter(rå, { adresse: true, usynlig: true }).tekst.replace(/[\u2000+]/g, " ");
@@ -306,9 +306,9 @@ function liknerDatoUtenBuffer(tekst: string, start: number, slutt: number, sti: 
   const skille = m[2];
   // 4. A day before it with the same separator, or with "." or "-".
   if (skille.length <= 3 && !/[\\/]/.test(skille) && erDag(dagFør(kontekst, skille))) return true;
-  if (erDag(/(?<![\p{L}\p{N}])(0?[1-9]|[12]\d|3[01])[.-]$/u.exec(kontekst))) return true;
+  if (erDag(/(?<!\p{L}|\p{N})(0?[1-9]|[12]\d|3[01])[.-]$/u.exec(kontekst))) return true;
   // 5. Else only a day and "/" can make it a date.
-  const ds = /(?<![\p{L}\p{N}\\/._-])(0?[1-9]|[12]\d|3[01])\/$/u.exec(kontekst);
+  const ds = /(?<!\p{L}|\p{N}|[\\/._-])(0?[1-9]|[12]\d|3[01])\/$/u.exec(kontekst);
   if (!ds) return false;
   // 6. In a path or after an encoded blank, a line without a query is no date.
   let linje = kontekst.slice(kontekst.lastIndexOf("\n") + 1);
@@ -351,10 +351,10 @@ const IKKE_ETTER_JTO = new Set("kl og eller fra til".split(" "));
 const IKKE_ETTER_TOR = new Set("i på etter før neste denne morgen formiddag ettermiddag kveld natt uke".split(" "));
 
 function ordEtter(tekst: string, i: number): string {
-  return /^[ \u00A0]+([\p{L}]+)/u.exec(tekst.slice(i, i + 40))?.[1] ?? "";
+  return /^[ \u00A0]+(\p{L}+)/u.exec(tekst.slice(i, i + 40))?.[1] ?? "";
 }
 function ordForan(tekst: string, i: number): string {
-  return /([\p{L}]+)[ \u00A0]+$/u.exec(tekst.slice(Math.max(0, i - 40), i))?.[1] ?? "";
+  return /(\p{L}+)[ \u00A0]+$/u.exec(tekst.slice(Math.max(0, i - 40), i))?.[1] ?? "";
 }
 const erSmå = (o: string): boolean => /^\p{Ll}/u.test(o);
 const erStor = (o: string): boolean => /^\p{Lu}/u.test(o);

@@ -219,7 +219,7 @@ export function navnedeler(funn: Pick<Funn, "text" | "helhet" | "skrivemåter" |
 const FORKORTELSER = new Set(
   "NAV PPT BUP DPS MVA HMS IKT CEO CFO COO CTO BMI EKG ALS OCD AAP UDI UNE PDF XML CSV NOK USD EUR SEK DKK ASA ANS ENK ETA LAR LIS RUS SFO KID OCR".split(" "),
 );
-const PRONOMEN_RELASJON = /(?<![\p{L}])(?:han|hun|ham|henne|hans|hennes|mor|far|mora|faren|moren|sønn|datter|pasienten|kunden|eleven|klienten|barnet|he|she|him|her|his)(?![\p{L}])/iu;
+const PRONOMEN_RELASJON = /(?<!\p{L})(?:han|hun|ham|henne|hans|hennes|mor|far|mora|faren|moren|sønn|datter|pasienten|kunden|eleven|klienten|barnet|he|she|him|her|his)(?!\p{L})/iu;
 const SELSKAP = /(?:^|\s)(?:AS|ASA|ANS|DA|SA|BA|NUF|AB|Ltd|GmbH|Inc|LLC)$|kommune|fylke|sykehus|skole|universitet|direktorat|departement|etaten|stiftelse/iu;
 
 interface Bygger {
@@ -561,7 +561,7 @@ function ordklasseVed(t: string, i: number): number {
 
 /**
  * The words of a text written as a capital and five small letters or more,
- * standing alone (as /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}{5,}(?![\p{L}\p{N}])/gu finds
+ * standing alone (as /(?<!\p{L}|\p{N})\p{Lu}\p{Ll}{5,}(?!\p{L}|\p{N})/gu finds
  * them), in order: each run of letters and digits is read once, where the
  * pattern tried every place.
  */
@@ -612,7 +612,7 @@ function feilstavinger(b: Bygger, eier: Map<string, string>, filer: Kildefil[]):
       }
       if (!treff) return;
       if (erKjentNavn(w) || o.erIkkeNavn(w) || o.erVanligOrd(w) || o.erVanligKodeord(w) || o.erSted(w)) return;
-      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?![\p{L}])/u.exec(etter)?.[0] ?? ""}`)) return;
+      if (SELSKAP.test(`${w}${/^ [A-ZÆØÅ][A-Za-z]{1,4}(?!\p{L})/u.exec(etter)?.[0] ?? ""}`)) return;
       legg(b, { text: w, entityKey: eier.get(treff)!, type: "person", stor: true });
     });
   }

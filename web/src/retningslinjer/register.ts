@@ -130,7 +130,7 @@ export function gjettType(valgt: string): Funntypeid {
   return "annet";
 }
 
-const ORD = /[\p{L}\p{N}](?:[\p{L}\p{N}]|[._%+@'’-](?=[\p{L}\p{N}]))*/uy;
+const ORD = /[\p{L}\p{N}](?:[\p{L}\p{N}]|[._%+@'’-](?=\p{L}|\p{N}))*/uy;
 const SIFFERSKILLE = new Set([" ", ".", "\u00A0"]);
 const erSiffer = (c: string | undefined): boolean => c !== undefined && c >= "0" && c <= "9";
 
@@ -177,7 +177,7 @@ export function utvidUtvalg(tekst: string, start: number, end: number): { start:
 
 const escRe = (s: string): string => s.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 export const erHeltOrd = (tekst: string, ord: string): boolean =>
-  new RegExp(`(?<![\\p{L}\\p{N}])${escRe(ord)}(?![\\p{L}\\p{N}])`, "u").test(tekst);
+  new RegExp(`(?<!\\p{L}|\\p{N})${escRe(ord)}(?!\\p{L}|\\p{N})`, "u").test(tekst);
 
 /** The full name a lone name most likely belongs to: a known person, else the most frequent pair in the texts. */
 export function fulltNavnFor(
@@ -193,8 +193,8 @@ export function fulltNavnFor(
     if (deler.length >= 2 && (deler[0] === ord || deler[deler.length - 1] === ord)) return e.verdi;
   }
   const esc = escRe(ord);
-  const etter = new RegExp(`(?<![\\p{L}\\p{N}])${esc} (\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}])`, "gu");
-  const foran = new RegExp(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+) ${esc}(?![\\p{L}\\p{N}])`, "gu");
+  const etter = new RegExp(`(?<!\\p{L}|\\p{N})${esc} (\\p{Lu}\\p{Ll}+)(?!\\p{L}|\\p{N})`, "gu");
+  const foran = new RegExp(`(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+) ${esc}(?!\\p{L}|\\p{N})`, "gu");
   const tall = new Map<string, number>();
   const tell = (k: string) => tall.set(k, (tall.get(k) ?? 0) + 1);
   for (const f of filer) {

@@ -46,8 +46,8 @@ const alt = (ord: readonly string[]): string => [...ord].sort((a, b) => b.length
 // ASCII word bounds, and bounds against any letter or digit.
 const A0 = "(?<![A-Za-z0-9_])";
 const A1 = "(?![A-Za-z0-9_])";
-const U0 = "(?<![\\p{L}\\p{N}_])";
-const U1 = "(?![\\p{L}\\p{N}_])";
+const U0 = "(?<!\\p{L}|\\p{N}|[_])";
+const U1 = "(?!\\p{L}|\\p{N}|[_])";
 const ord = (liste: readonly string[], flagg = "iu") => new RegExp(`${A0}(?:${alt(liste)})${A1}`, flagg);
 const uord = (liste: readonly string[], flagg = "iu") => new RegExp(`${U0}(?:${alt(liste)})${U1}`, flagg);
 
@@ -70,13 +70,13 @@ const LØSE = new RegExp(LØSE_KJERNE, "giu");
 const LØSE_EN = new RegExp(LØSE_KJERNE, "iu");
 
 const ENDELSER = STOTTEDE_ENDELSER;
-const FILFØR = "(?<![\\p{L}\\p{N}_.\\-])";
-const FILETTER = "(?![\\p{L}\\p{N}_])";
+const FILFØR = "(?<!\\p{L}|\\p{N}|[_.\\-])";
+const FILETTER = "(?!\\p{L}|\\p{N}|[_])";
 const FILORD = new RegExp(`${FILFØR}[\\p{L}\\p{N}_.\\-]+\\.(?:${alt(ENDELSER)})${FILETTER}`, "giu");
 const PDFORD = ord(["pdf", "pdfen", "pdf-en"]);
 
 const IKKE = ord(["ikke", "ikkje"]);
-const NR = /(?<![\p{L}.\-])(?:nr\.?|nummer)\s*(\d+)/giu;
+const NR = /(?<!\p{L}|[.\-])(?:nr\.?|nummer)\s*(\d+)/giu;
 const GANG = new RegExp(`(?<!\\p{N})(\\d+)\\.\\s*(?:bruk|gang|forekomst)${A1}`, "giu");
 const ETTER_MERKE_NR = new RegExp(`^\\]?\\s*(?:(?:nr\\.?|nummer)\\s*(\\d+)|(\\d+)\\.\\s*(?:bruk|gang|forekomst)${A1})`, "iu");
 const SIDE = new RegExp(`${A0}(?:side|sida|s\\.|avsnitt|linje|punkt|tabell|kapittel)\\s*\\d+`, "giu");
@@ -122,7 +122,7 @@ const KONTRAST = new RegExp(`${U0}(?:${UTVIDET_KJERNE}|men(?!\\s+(?:bare|kun)${U
 const POSISJON = new RegExp(
   [
     `${U0}(?:${ORDENSORD})${U1}`,
-    `(?<![\\p{L}.\\-])(?:nr\\.?|nummer)\\s*\\d+`,
+    `(?<!\\p{L}|[.\\-])(?:nr\\.?|nummer)\\s*\\d+`,
     `(?<!\\p{N})\\d+\\.\\s*(?:bruk|gang|forekomst)${A1}`,
     `${A0}(?:side|sida|s\\.|avsnitt|linje|punkt|tabell|kapittel)\\s*\\d+`,
     `${A0}(?:på|i)${U1}\\s+\\p{L}[\\p{L}\\p{N}_.\\-]*\\s+\\d+`,
@@ -132,7 +132,7 @@ const POSISJON = new RegExp(
 const PEKER = new RegExp(`^[\\s\\]]*(?:til|med|mot)${A1}`, "iu");
 const FØR_BYTTE = new RegExp(`${A0}(?:bytt|bytte|bytter|byttes)(?:\\s+om)?(?:\\s+på)?[\\s[]*$`, "iu");
 const ETTER_BYTTE = new RegExp(
-  `^[\\s\\]]*(?:er|har|ble|blitt|skal|må|også)\\s+(?:${alt(BYTTEFRASER)})(?![\\p{L}\\p{N}])`, "iu",
+  `^[\\s\\]]*(?:er|har|ble|blitt|skal|må|også)\\s+(?:${alt(BYTTEFRASER)})(?!\\p{L}|\\p{N})`, "iu",
 );
 
 // ---------------------------------------------------------------------------
@@ -508,7 +508,7 @@ export function merkeSomIkkeSkalByttes(melding: string): string | null {
   const t = melding.normalize("NFC").replace(NEKTET_BYTTE, " ");
   const alle = les(t);
   if ((UTVEKSLING.test(t) || BYTTEORD.test(t)) && alle.nummererte.length > 1) return null;
-  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+[\\p{L}][\\p{L}\\p{N}_.\\-]*[\\s_\\-]*\\d`, "iu").test(t)) return null;
+  if (new RegExp(`${A0}(?:ikke|ikkje)\\s+\\p{L}[\\p{L}\\p{N}_.\\-]*[\\s_\\-]*\\d`, "iu").test(t)) return null;
   const merker = ledd(t)
     .map((d) => les(d))
     .filter((l) => l.nekter)

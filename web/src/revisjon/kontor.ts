@@ -10,30 +10,30 @@ import { finnes, reForan } from "../detect/regler/ramme";
 
 export type Dom = "kontor" | "person" | undefined;
 
-const B = "(?<![\\p{L}\\p{N}])";
-const E = "(?![\\p{L}\\p{N}])";
+const B = "(?<!\\p{L}|\\p{N})";
+const E = "(?!\\p{L}|\\p{N})";
 const ord = (kilde: string, flagg = "iu") => reForan(`${B}(?:${kilde})${E}`, flagg);
 
 const VERNEORD = ord("ENK|enkeltpersonforetak|krisesenter(?:et)?|skjermet|hemmelig[ \\u00a0]adresse|sperret[ \\u00a0]adresse|fortrolig[ \\u00a0]adresse|kode[ \\u00a0][67]");
 const HJEMORD = ord("bor|bur|budde|bodde|bosatt|hybel(?:en)?|leilighet(?:en)?|hjemme|hjemmeadresse|bostedsadresse|flyttet|flytta|flytter|hjem[ \\u00a0]hos|hjemme[ \\u00a0]hos");
-const PRIVAT_TLF = /(?<![\p{L}])(?:mobil|mob|direkte|dir|privat|hjemme|meg treffer dere på|min egen telefon er)\.?[ \t\u00a0]*(?:er|:|nr\.)?[ \t\u00a0]*$/iu;
-const KONTORMERKE = /(?<![\p{L}])(?:sentralbord(?:et)?|hovednummer|(?:telefon|tlf)\.?[ \t\u00a0]+(?:foretak|firma|bedrift|kontor|resepsjon|ekspedisjon)|foretak|fellespost|felles[ -]?e-?post|fellesepost|postmottak|driftskonto(?:en)?|klientkonto(?:en)?|gebyrkonto(?:en)?|adresse[ \t]arbeidsgiver(?:en)?|arbeidsgivers[ \t]adresse|arbeidsgiveradresse|org\.?[ \t]?nr|organisasjonsnummer|virksomhetsnummer|foretaksnummer)\.?[ \t\u00a0]*(?:er|:|,|;|\t)?[ \t\u00a0]*$/iu;
-const FORRETNINGSADRESSE = /(?:^|[·|•;,\t]|[ \t]{2,}|(?<![\p{L}])(?:vår|vårt|våre)(?:[ \t]+nye?)?[ \t]+)[ \t]*(?:besøksadresse|postadresse|forretningsadresse|kontoradresse)[ \t]*(?:er|:|,|;|\t)?[ \t\u00a0]*$/iu;
+const PRIVAT_TLF = /(?<!\p{L})(?:mobil|mob|direkte|dir|privat|hjemme|meg treffer dere på|min egen telefon er)\.?[ \t\u00a0]*(?:er|:|nr\.)?[ \t\u00a0]*$/iu;
+const KONTORMERKE = /(?<!\p{L})(?:sentralbord(?:et)?|hovednummer|(?:telefon|tlf)\.?[ \t\u00a0]+(?:foretak|firma|bedrift|kontor|resepsjon|ekspedisjon)|foretak|fellespost|felles[ -]?e-?post|fellesepost|postmottak|driftskonto(?:en)?|klientkonto(?:en)?|gebyrkonto(?:en)?|adresse[ \t]arbeidsgiver(?:en)?|arbeidsgivers[ \t]adresse|arbeidsgiveradresse|org\.?[ \t]?nr|organisasjonsnummer|virksomhetsnummer|foretaksnummer)\.?[ \t\u00a0]*(?:er|:|,|;|\t)?[ \t\u00a0]*$/iu;
+const FORRETNINGSADRESSE = /(?:^|[·|•;,\t]|[ \t]{2,}|(?<!\p{L})(?:vår|vårt|våre)(?:[ \t]+nye?)?[ \t]+)[ \t]*(?:besøksadresse|postadresse|forretningsadresse|kontoradresse)[ \t]*(?:er|:|,|;|\t)?[ \t\u00a0]*$/iu;
 const ARBEIDSGIVERLINJE = /^[ \t]*(?:adresse[ \t]arbeidsgiver(?:en)?|arbeidsgivers[ \t]adresse|arbeidsgiveradresse)[ \t]*:?[ \t]*$/iu;
 const YTELSE = ord("lønn(?:a|en)?|lønnsutbetaling(?:a|en|er)?|utbetales|utbetalt|utbetaling(?:a|en|er|ar)?|feriepenger|sykepenger|trygd(?:a|en)?|stønad(?:en)?|pensjon(?:en)?|ytelse(?:n|r)?");
 const FORRETNINGSKONTO = /(?:drifts|klient|gebyr)konto/iu;
 const OFFENTLIGE = "NAV|Bufetat|HELFO|Helfo|Helsedirektoratet|Statsforvalteren|Skatteetaten|Husbanken|Lånekassen";
 const FIRMANAVN = new RegExp(
-  `(?<![\\p{L}\\p{N}])(?:\\p{Lu}[\\p{L}&.'-]*(?:[ \\t\\u00a0]+[\\p{L}&.'-]+){0,4}[ \\t\\u00a0]+(?:AS|ASA|SA|DA|ANS|HF|IKS|KF)|\\p{Lu}[\\p{L}-]*[ \\t\\u00a0]+(?:kommune|fylkeskommune)|${OFFENTLIGE})(?![\\p{L}\\p{N}])`,
+  `(?<!\\p{L}|\\p{N})(?:\\p{Lu}[\\p{L}&.'-]*(?:[ \\t\\u00a0]+[\\p{L}&.'-]+){0,4}[ \\t\\u00a0]+(?:AS|ASA|SA|DA|ANS|HF|IKS|KF)|\\p{Lu}[\\p{L}-]*[ \\t\\u00a0]+(?:kommune|fylkeskommune)|${OFFENTLIGE})(?!\\p{L}|\\p{N})`,
   "u",
 );
-const UTEN_OFFENTLIGE = new RegExp(`(?<![\\p{L}])(?:Lånekassen|NAV|HELFO|Helfo|Skatteetaten|Husbanken)(?![\\p{L}])`, "gu");
-const INSTITUSJON = new RegExp(`(?<![\\p{L}])(\\p{Lu}[\\p{L}-]*)(?:[ \\t]+\\p{L}+){0,2}?[ \\t]+(?:${INSTITUSJONSORD})(?:[ \\t]+(?:og|&)[ \\t]+(?:${INSTITUSJONSORD}))*(?![\\p{L}])|(?<![\\p{L}])\\p{Lu}\\p{L}*(?:senter|klinikk|kontor|byrå)(?![\\p{L}])`, "gu");
+const UTEN_OFFENTLIGE = new RegExp(`(?<!\\p{L})(?:Lånekassen|NAV|HELFO|Helfo|Skatteetaten|Husbanken)(?!\\p{L})`, "gu");
+const INSTITUSJON = new RegExp(`(?<!\\p{L})(\\p{Lu}[\\p{L}-]*)(?:[ \\t]+\\p{L}+){0,2}?[ \\t]+(?:${INSTITUSJONSORD})(?:[ \\t]+(?:og|&)[ \\t]+(?:${INSTITUSJONSORD}))*(?!\\p{L})|(?<!\\p{L})\\p{Lu}\\p{L}*(?:senter|klinikk|kontor|byrå)(?!\\p{L})`, "gu");
 const STEDSPREP = /(?:rett ved|like ved|tett ved|helt ved|nær|nærheten av|bak|overfor|utenfor|forbi)[ \t]+$/iu;
 const TITTELORD = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Dr\.)[ \t]+$/u;
 const FASTTELEFON = /^(?:(?:\+47|0047)[ \u00a0]?)?[235-7]\d/;
-const KONTAKTETIKETT = /^[ \t]*(?:besøksadresse|postadresse|forretningsadresse|kontoradresse|besøk|telefon|tlf|sentralbord|mobil|faks|e-?post|org\.?[ ]?nr|orgnr|organisasjonsnummer|nettside|web|www)(?![\p{L}])/iu;
-const KONTAKTFELT = /(?<![\p{L}])(?:telefon|tlf|tel|faks|fax|bankkonto|kontonummer|kontonr|konto|bankgiro|giro|iban)\.?[ \t]*(?:er|:|nr\.)?[ \t]*$/iu;
+const KONTAKTETIKETT = /^[ \t]*(?:besøksadresse|postadresse|forretningsadresse|kontoradresse|besøk|telefon|tlf|sentralbord|mobil|faks|e-?post|org\.?[ ]?nr|orgnr|organisasjonsnummer|nettside|web|www)(?!\p{L})/iu;
+const KONTAKTFELT = /(?<!\p{L})(?:telefon|tlf|tel|faks|fax|bankkonto|kontonummer|kontonr|konto|bankgiro|giro|iban)\.?[ \t]*(?:er|:|nr\.)?[ \t]*$/iu;
 const NY_POSTADRESSE = /(?:^|[.!?][ \t\u00a0]+)[ \t\u00a0]*vi[ \t\u00a0]+(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?ny[ \t\u00a0]+(?:post)?adresse/iu;
 const LINJE_ETTER_HILSEN = /^[ \t]*(?:med vennlig hilsen|vennlig hilsen|beste hilsen|hilsen|mvh)[ \t.,:!]*\r?\n(?:[ \t]*\r?\n)?([^\n]*)/gimu;
 const DATO = reForan("(?<!\\d)\\d{1,2}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})(?!\\d)", "");

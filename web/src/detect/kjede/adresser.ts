@@ -10,9 +10,9 @@ import { Tillegg, linjeSlutt, linjeStart, linjetreff, overlappsok } from "./fell
 
 // --- enkForetak -----------------------------------------------------------------------------
 
-const ENK_I_TEKST = reForan("(?<![\\p{L}])(?:ENK|enkeltpersonforetak|enkeltmannsforetak)(?![\\p{L}])", "iu");
-const ENK = reForan("(?<![\\p{L}])(?:ENK|Enk|enk|enkeltpersonforetak|enkeltmannsforetak)(?![\\p{L}])", "u");
-const ANNEN_FORM = reForan("(?<![\\p{L}])(?:AS|ASA|SA|ANS|DA|kommune|fylkeskommune|etat)(?![\\p{L}])", "iu");
+const ENK_I_TEKST = reForan("(?<!\\p{L})(?:ENK|enkeltpersonforetak|enkeltmannsforetak)(?!\\p{L})", "iu");
+const ENK = reForan("(?<!\\p{L})(?:ENK|Enk|enk|enkeltpersonforetak|enkeltmannsforetak)(?!\\p{L})", "u");
+const ANNEN_FORM = reForan("(?<!\\p{L})(?:AS|ASA|SA|ANS|DA|kommune|fylkeskommune|etat)(?!\\p{L})", "iu");
 
 /** The row that holds the finding: its spreadsheet row, its table row, or its line. */
 function radFor(inn: Detekteringsinndata, f: Funn): string {
@@ -49,11 +49,11 @@ export function enkForetak(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 const BOKS = "[Pp][Oo][Ss][Tt][Bb][Oo][Kk][Ss][ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}+)??";
 const POSTNR_HALE = "[ \\u00a0]*,?[ \\u00a0]*\\d{4}[ \\u00a0]+\\p{Lu}[\\p{L}-]*(?:[ \\u00a0]+\\p{Lu}[\\p{L}-]*)?";
 const POSTBOKS = new RegExp(
-  `(?<![\\p{L}\\p{N}])${BOKS}${POSTNR_HALE}(?![\\p{L}\\p{N}])|^[ \\t]*(?:(?:[Aa]dresse|[Pp]ostadresse)[ \\t]*:[ \\t]*)?(${BOKS})[ \\t]*$`,
+  `(?<!\\p{L}|\\p{N})${BOKS}${POSTNR_HALE}(?!\\p{L}|\\p{N})|^[ \\t]*(?:(?:[Aa]dresse|[Pp]ostadresse)[ \\t]*:[ \\t]*)?(${BOKS})[ \\t]*$`,
   "gmu",
 );
 const SETNINGSSLUTT = /[.!?](?:[ \t]|$)|\n[ \t]*\n/u;
-const ORGANISASJON_MELLOM = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|DA|SA|BA|NUF|KF|IKS|HF|NAV|sykehus|firma|bedrift|\p{L}*(?:etat|kommune|advokat|kontor|klinikk|senter))(?![\p{L}\p{N}])/iu;
+const ORGANISASJON_MELLOM = /(?<!\p{L}|\p{N})(?:AS|ASA|ANS|DA|SA|BA|NUF|KF|IKS|HF|NAV|sykehus|firma|bedrift|\p{L}*(?:etat|kommune|advokat|kontor|klinikk|senter))(?!\p{L}|\p{N})/iu;
 const TITTEL_FORAN = /(?:^|[ \t])(?:advokat|advokatfullmektig|lege|fastlege|tannlege|psykolog|revisor|regnskapsfører|megler|eiendomsmegler|bostyrer)[ \t\u00a0]+$/iu;
 
 function nestePersonForan(funn: readonly Funn[], tekst: string, s: number, rekkevidde = 80): Funn | undefined {
@@ -88,13 +88,13 @@ export function postboksEtterPerson(funn: Funn[], inn: Detekteringsinndata): Fun
 
 // --- gardsnummerNaer ------------------------------------------------------------------------
 
-const GARDSETIKETT = reForan("(?<![\\p{L}])(?:gnr|g\\.[ \\u00a0]?nr|gårdsnr|gårdsnummer)(?![\\p{L}])", "giu");
+const GARDSETIKETT = reForan("(?<!\\p{L})(?:gnr|g\\.[ \\u00a0]?nr|gårdsnr|gårdsnummer)(?!\\p{L})", "giu");
 // Each label lies on one line and holds «nr» or «nummer»: only such lines are searched.
 const NR = /nr|nummer/giu;
 export const gardsetikettsok: [RegExp, RegExp] = [NR, GARDSETIKETT];
-const GARDSNUMMER = new RegExp(`(?<![\\p{L}\\p{N}])${GNR_BNR}(?![\\p{L}\\p{N}])`, "giu");
+const GARDSNUMMER = new RegExp(`(?<!\\p{L}|\\p{N})${GNR_BNR}(?!\\p{L}|\\p{N})`, "giu");
 const PLANFRASE = /(?:reguleringsplan|planområde|planforslag|detaljplan|områdeplan)\p{L}*[ \t\u00a0]+for[ \t\u00a0]*$/iu;
-const EIEORD = /(?<![\p{L}])(?:sin|sitt|hans|hennes|eier|eiere|eiendommen min)(?![\p{L}])/iu;
+const EIEORD = /(?<!\p{L})(?:sin|sitt|hans|hennes|eier|eiere|eiendommen min)(?!\p{L})/iu;
 
 export function gardsnummerNaer(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;

@@ -27,7 +27,7 @@ const HOYTID = alt(`julaften julekvelden nyttårsaften nyttårsdag påskeaften p
 const HOYTIDER = `(?:første[ \\t]+juledag|andre[ \\t]+juledag|første[ \\t]+påskedag|st\\.?[ \\t]?hansaften|${HOYTID})`;
 const MND = "(?:0?[1-9]|1[0-2])";
 const D = "(?:0?[1-9]|[12]\\d|3[01])";
-const TALLDATO_FORAN = "(?<![\\p{L}\\p{N}.,/-])";
+const TALLDATO_FORAN = "(?<!\\p{L}|\\p{N}|[.,/-])";
 
 const FORMER = [
   `${FORAN_UKEDAG}${DAG}[ \\t]{0,3}${MANED}${AARHALE}`,
@@ -42,7 +42,7 @@ const FORMER = [
   `${TALLDATO_FORAN}(?:19|20)\\d{2}-(?:0[1-9]|1[0-2])-(?:0[1-9]|[12]\\d|3[01])`,
   `(?<=(?:født|fødd|fødselsdag|bursdag|den|dato|d\\.)[ \\t]+)${D}[./]${MND}(?![\\d]|[./-]\\d)`,
 ];
-const SKREVEN_DATO = new RegExp(`(?<![\\p{L}\\p{N}])(?:${FORMER.join("|")})(?![\\p{L}\\p{N}]|-\\p{L})`, "giu");
+const SKREVEN_DATO = new RegExp(`(?<!\\p{L}|\\p{N})(?:${FORMER.join("|")})(?!\\p{L}|\\p{N}|-\\p{L})`, "giu");
 
 export function skrevneDatoer(funn: Funn[], tekst: string, fileId: string): Funn[] {
   const t = new Tillegg(funn, fileId);

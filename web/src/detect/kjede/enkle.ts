@@ -8,7 +8,7 @@ import { finnes, reForan, treff, treffBak, treffVed } from "../regler/ramme";
 import { erTingMedNavn, institusjonEtter } from "../ordtester";
 import { Tillegg, linjeSlutt, linjeStart, treffPaLinjer } from "./felles";
 
-const HJEMMETJENESTE = reForan("(?<![\\p{L}\\p{N}])(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?![\\p{L}\\p{N}])", "iu");
+const HJEMMETJENESTE = reForan("(?<!\\p{L}|\\p{N})(?:heimetenest[ea]?|heimetenesten|heimetenestan|heimesjukepleie?|heimesjukepleien|hjemmetjeneste|hjemmetjenesten|hjemmesykepleie|hjemmesykepleien|omsorgssenter|sjukeheim|sykehjem|helsestasjon)(?!\\p{L}|\\p{N})", "iu");
 
 export function hjemmetjeneste(funn: Funn[]): Funn[] {
   if (!funn.some((f) => f.type === "person" && finnes(HJEMMETJENESTE, f.text))) return funn;
@@ -20,10 +20,10 @@ export function hjemmetjeneste(funn: Funn[]): Funn[] {
 
 const TALLORD = "(?:(?:tjue|tyve|tretti|førti|femti|seksti|sytti|søtti|åtti|nitti)(?:en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni)?|en|ett|to|tre|fire|fem|seks|sju|syv|åtte|ni|ti|elleve|tolv|tretten|fjorten|femten|seksten|sytten|atten|nitten|hundre)";
 export const N = `(?:\\d{1,3}|${TALLORD})`;
-const B = "(?<![\\p{L}\\p{N}])";
-const E = "(?![\\p{L}\\p{N}])";
+const B = "(?<!\\p{L}|\\p{N})";
+const E = "(?!\\p{L}|\\p{N})";
 export const FORAN_AAR = "(?:er|var|blir|ble|fyller|fylte|fyllte|snart|nå|alder|alderen|gutten på|jenta på|barnet på|mannen på|kvinnen på|pasienten på|eleven på|sønnen på|datteren på|en alder av)";
-export const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?![\\p{L}]))";
+export const IKKE_ETTER = "(?![ \\t]+(?:siden|til|senere|etter|før|tidligere|fram|frem|på rad|i strekk|med|inn|ut)(?!\\p{L}))";
 // «N år» counts only behind a lead word (FORAN_AAR): that form is group 1, its lead word tested by
 // hand (erAarEtterForord), as the web view compiles no look-behind. Where it matches no other form
 // does, and no match starts inside it, so a match whose lead word is missing is just dropped.
@@ -138,7 +138,7 @@ export function yrkeOgRelasjon(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 
 const FINN_FORAN = /(?:lagt ut|ligger|ligger ute|annonse|annonsen|annonser|annonsert|solgt|selger|selge|selges|kjøpt|fant|funnet|søk|søket|sjekk)[^.\n]{0,30}?(?:på|via)[ \t]+$/iu;
 const BILMERKER = "Renault|Peugeot|Citroën|Citroen|Toyota|Nissan|Hyundai|Kia|Volkswagen|VW|Skoda|Škoda|Seat|Cupra|Ford|Opel|Volvo|BMW|Audi|Mercedes|Mercedes-Benz|Tesla|Mazda|Honda|Fiat|Suzuki|Subaru|Mitsubishi|Dacia|MG|BYD|Polestar|Jaguar|Porsche|Lexus|Jeep|Chevrolet|Smart|Mini";
-const BIL_FORAN = new RegExp(`(?<![\\p{L}\\p{N}])(?:${BILMERKER})[ \\t\\u00a0]+$`, "u");
+const BIL_FORAN = new RegExp(`(?<!\\p{L}|\\p{N})(?:${BILMERKER})[ \\t\\u00a0]+$`, "u");
 const OVERSKRIFT_FORAN = /^[ \t]*(?:[#*>•·◦▪‣–—-]+[ \t]*)*(?:\d+(?:\.\d+)*[.)]?[ \t]+)?$/u;
 const OVERSKRIFT_ETTER = /^[ \t]*(?::|\*+)?[ \t]*\**[ \t]*$/u;
 const EMNE_FORAN = /^[ \t]*(?:[•·*-][ \t]*)?(?:(?:emne|subject|tittel|title|sak(?:[ \t]+\d+\/\d+)?|re|sv|vs|fw|fwd|aw|vedr\.)[ \t]*:[ \t]*)*$/iu;
@@ -165,7 +165,7 @@ function erOverskrift(tekst: string, f: Funn): boolean {
 }
 
 // A book, play or film named after its hero, filling its quotes after a word for the work (har lest «Kristin Lavransdatter»).
-const VERK_FORAN = /(?<![\p{L}])(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen|valgt|valgte|valt|valde|anmeldt|anmeldte|sett|oppsetning|oppsetningen|oppsetninga|oppsetjing|oppsetjinga|versjon|versjonen|premiere|premieren|spillet|spelet)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
+const VERK_FORAN = /(?<!\p{L})(?:lest|leste|leser|lese|lånt|boka|boken|bøkene|romanen|romanene|novellen|diktet|stykket|skuespillet|forestillingen|filmen|filmene|serien|operaen|albumet|sangen|låten|verket|tittelen|valgt|valgte|valt|valde|anmeldt|anmeldte|sett|oppsetning|oppsetningen|oppsetninga|oppsetjing|oppsetjinga|versjon|versjonen|premiere|premieren|spillet|spelet)(?:[ \t]+(?:om|av|på|ut|igjen|opp|nytt|den|det))*[ \t:]+[«"“]$/iu;
 // A title in quotes that heads a compound («Zelda»-spillene, «Peer Gynt»-oppsetningen) is the work.
 const VERK_SAMMENSATT = /^[»"”]-(?:spill|spel|film|serie|bok|bøk|oppsetning|oppsetjing|forestilling|musikal|album|univers|roman|fortelling|saga)/u;
 // A title after another in a list of works (lest «Kristin Lavransdatter» av Sigrid Undset og «Pippi Langstrømpe»).
@@ -183,7 +183,7 @@ function erVerkstittel(tekst: string, f: { start: number; end: number }): boolea
 
 // A title of some words in quotes with a name inside it («Brev til Lucia» av …, skipet «Hellig Olav»): the work or the vessel.
 const TITTEL_AV_ETTER = /^[»"”][ \t]+(?:av|by)[ \t]+\p{Lu}/u;
-const FARTOY_FORAN = /(?<![\p{L}])(?:skipet|skuta|båten|ferja|ferjen|fartøyet|dampskipet|hurtigruteskipet|MS|MF|DS)[ \t]+[«"“]$/u;
+const FARTOY_FORAN = /(?<!\p{L})(?:skipet|skuta|båten|ferja|ferjen|fartøyet|dampskipet|hurtigruteskipet|MS|MF|DS)[ \t]+[«"“]$/u;
 function iSitertTittel(tekst: string, f: { start: number; end: number }): boolean {
   const ls = tekst.lastIndexOf("\n", f.start) + 1;
   const linje = tekst.slice(ls, f.start);
@@ -204,7 +204,7 @@ export function fjernTvilsomme(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const ut = funn.filter((f) => {
     if (f.type === "person" && /^finn$/iu.test(f.text)) {
       const etter = tekst.slice(f.end, f.end + 12);
-      if (/^\.no(?![\p{L}])/iu.test(etter) || /^[ \t-]?annonse/iu.test(etter)) return false;
+      if (/^\.no(?!\p{L})/iu.test(etter) || /^[ \t-]?annonse/iu.test(etter)) return false;
       const foran = tekst.slice(Math.max(0, f.start - 40), f.start);
       if (FINN_FORAN.test(foran) && /^(?:[.,;:!?)]|[ \t]*$|[ \t]*\n)/u.test(etter)) return false;
     }

@@ -37,7 +37,7 @@ interface Par {
   navn: string;
 }
 
-const LOKALDEL = /^([\p{L}]{2,})[._-]([\p{L}]{2,})@/u;
+const LOKALDEL = /^(\p{L}{2,})[._-](\p{L}{2,})@/u;
 
 function parFra(adresse: string): Par | undefined {
   const m = LOKALDEL.exec(adresse);
@@ -51,7 +51,7 @@ function parFra(adresse: string): Par | undefined {
 }
 
 const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
-const STORT_ORD = reForan("(?<![\\p{L}\\p{N}@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
+const STORT_ORD = reForan("(?<!\\p{L}|\\p{N}|[@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [STORT_ORD];
 const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
@@ -126,7 +126,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
     if (!par.ord.every(vanligKodeEllerSted)) {
       for (const [i, j] of [[0, 1], [1, 0]]) {
         for (const s of steder.get(par.foldet[i]) ?? []) {
-          const m = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?,?[ \u00a0]{1,2}(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}])/u.exec(tekst.slice(s, s + 80));
+          const m = /^\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?,?[ \u00a0]{1,2}(\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?)(?!\p{L}|\p{N})/u.exec(tekst.slice(s, s + 80));
           if (!m || foldet(m[1]) !== par.foldet[j] || foldet(tekst.slice(s, s + m[0].length - m[1].length).replace(/[,\s\u00a0]+$/u, "")) !== par.foldet[i]) continue;
           if (t.legg("person", tekst, s, s + m[0].length, 0.75, i === 1 ? { helhet: par.navn } : {})) funnet = true;
         }
@@ -160,7 +160,7 @@ function naerNok(steder: readonly number[], pos: number): boolean {
 }
 
 const HODELINJE = /^[ \t>]*(?:From|Fra|To|Til|Cc|Kopi|Sender|Avsender|Mottaker|Frå)[ \t]*:/imu;
-const SKREV = reForan("(?<![\\p{L}])(?:skrev|skreiv|wrote)(?![\\p{L}])", "iu");
+const SKREV = reForan("(?<!\\p{L})(?:skrev|skreiv|wrote)(?!\\p{L})", "iu");
 
 export function fulltNavnFraHoder(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;

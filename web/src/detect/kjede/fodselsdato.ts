@@ -8,7 +8,7 @@ import { finnes, reForan, treff } from "../regler/ramme";
 const DATO_I_TEKST = reForan("(?<!\\d)\\d{1,2}\\.\\d{1,2}\\.(?:\\d{4}|\\d{2})(?!\\d)", "u");
 const DATOKOLONNE = /^(?=.*dato)[^\d\n]*$/imu;
 const DATO = reForan("(?<![\\d./-])(\\d{1,2})([./])(\\d{1,2})\\2(\\d{4}|\\d{2})(?![\\d./-]*\\d)");
-const DATOETIKETT = /(?<![\p{L}])(?:start|slutt|ansatt|medlem|siden|dato|fra|til|utstedt|gyldig|betalt|forfall|møte|time|avtale|frist|sist|neste|kurs|dag|den|oppdatert|endret|signert|levert|sendt|mottatt)[:.]?[ \t\u00a0]*$/iu;
+const DATOETIKETT = /(?<!\p{L})(?:start|slutt|ansatt|medlem|siden|dato|fra|til|utstedt|gyldig|betalt|forfall|møte|time|avtale|frist|sist|neste|kurs|dag|den|oppdatert|endret|signert|levert|sendt|mottatt)[:.]?[ \t\u00a0]*$/iu;
 const SKILLETEGN = /\t|;|\||[ \u00a0]{2,}/gu;
 
 function gyldigDag(d: number, m: number, aar: number): boolean {

@@ -66,12 +66,12 @@ const TALER_D = new RegExp(TALER.source, "du"), SMA_TALER_D = new RegExp(SMA_TAL
 const CHATLINJE = new RegExp(`^[ \\t]*${TIDSMERKE}\\S`, "u");
 // The accounts a chat tool speaks with itself.
 // Before the word a conjunction or a verb that takes a person, or after it a verb (… hvis nimmi tar dagen).
-const SMA_FORAN = /(?<![\p{L}])(?:hvis|om|at|og|men|når|fordi|så|til|med|spør|ring|hils|takk|sms|send)[ \t]+$/u;
-const SMA_ETTER = /^[ \t]+(?:er|har|tar|sa|skal|kan|kommer|jobber|gleder|blir|var|må|vil|fikk|sier|spør)(?![\p{L}])/u;
+const SMA_FORAN = /(?<!\p{L})(?:hvis|om|at|og|men|når|fordi|så|til|med|spør|ring|hils|takk|sms|send)[ \t]+$/u;
+const SMA_ETTER = /^[ \t]+(?:er|har|tar|sa|skal|kan|kommer|jobber|gleder|blir|var|må|vil|fikk|sier|spør)(?!\p{L})/u;
 const CHATKONTOER = new Set(["admin", "system", "bot", "moderator", "support", "server", "noreply", "info"]);
-const STORT_CHATORD = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
-const SMATT = reForan("(?<![\\p{L}\\p{N}@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
-const OPPRAMSING = reForan(`(?<![\\p{L}\\p{N}])${NAVNEORD},[ \\t]+${NAVNEORD}(?:,[ \\t]+${NAVNEORD})*[ \\t]+og[ \\t]+${NAVNEORD}(?![\\p{L}\\p{N}])`, "gu");
+const STORT_CHATORD = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
+const SMATT = reForan("(?<!\\p{L}|\\p{N}|[@._/-])\\p{Ll}{3,}(?![\\p{L}\\p{N}@_]|[.-]\\p{L})");
+const OPPRAMSING = reForan(`(?<!\\p{L}|\\p{N})${NAVNEORD},[ \\t]+${NAVNEORD}(?:,[ \\t]+${NAVNEORD})*[ \\t]+og[ \\t]+${NAVNEORD}(?!\\p{L}|\\p{N})`, "gu");
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [OPPRAMSING];
 const SIGNATUR = /^[ \t]*[/–—-][ \t]*(\p{Lu}\p{Ll}{2,})[ \t]*$/u;
@@ -515,12 +515,12 @@ function celler(alle: Linje[], dekket: (s: number, e: number) => boolean, gi: (s
 const KLOKKESLETT = /^[ \t]*\d{1,2}[:.]\d{2}[ \t]*$/u;
 const DAGSHODE = /^[ \t]*(?:man|tir|ons|tor|fre|lør|søn)\.?[ \t]+\d{1,2}\.[ \t]*\p{L}{3,}/iu;
 const BATTERI = /^[ \t]*\d{1,3}[ \t]?%[ \t]*$/u;
-const PRESENTASJON = reForan("(?<![\\p{L}])(?:det er|her er|jeg heter|eg heiter|hilsen|helsing|mvh)[ \\t,]+(\\p{Lu}\\p{Ll}+)(?![\\p{L}])", "giu");
-const STORT = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
+const PRESENTASJON = reForan("(?<!\\p{L})(?:det er|her er|jeg heter|eg heiter|hilsen|helsing|mvh)[ \\t,]+(\\p{Lu}\\p{Ll}+)(?!\\p{L})", "giu");
+const STORT = reForan("(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})");
 const PIL = "(?:->|--|—|–|-)";
 const PILLINJE = new RegExp(`^[ \\t]*((?:(?:dela|del|van|de)[ \\t]+)?${NAVNEORD}(?:[ \\t]+${NAVNEORD})?)[ \\t]*${PIL}[ \\t]*\\S`, "u");
 const ETTER_PIL = new RegExp(`(?:->|→)[ \\t]*(${NAVNEORD}(?:[ \\t]+${NAVNEORD}){0,2})`, "gu");
-const SAKSREF = reForan("(?<![\\p{L}])(?:sak|saksnr|saksnummer|saken)[:.]?[ \\t]+((?:\\p{L}+|\\d)-(?:19|20)\\d{2}[^\\s]{0,12}?\\d)[.,;)]?[ \\t]*$", "gimu");
+const SAKSREF = reForan("(?<!\\p{L})(?:sak|saksnr|saksnummer|saken)[:.]?[ \\t]+((?:\\p{L}+|\\d)-(?:19|20)\\d{2}[^\\s]{0,12}?\\d)[.,;)]?[ \\t]*$", "gimu");
 
 const fotoOrd = (ord: string) => erPartikkel(ord) || (!erVanligOrd(ord) && !erSted(ord) && !erProduktnavn(ord));
 

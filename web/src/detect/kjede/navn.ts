@@ -26,7 +26,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
-const ORD_FORAN = reForan("(?<![\\p{L}\\p{N}.'-])(\\p{Lu}[\\p{L}]*)[ \\u00a0]$", "u");
+const ORD_FORAN = reForan("(?<!\\p{L}|\\p{N}|[.'-])(\\p{Lu}\\p{L}*)[ \\u00a0]$", "u");
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
@@ -116,7 +116,7 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
 const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
-export const LINJESKIFTNAVN = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])");
+export const LINJESKIFTNAVN = reForan("(?<!\\p{L}|\\p{N}|[.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?!\\p{L}|\\p{N})");
 // What a word of the pattern may hold, and more (a wider window is as good): letters, marks, digits, dots and hyphens.
 const ORDDEL = /[\p{L}\p{M}\p{N}.\-\uD800-\uDFFF]/u;
 
@@ -206,28 +206,28 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
-const KANDIDAT = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
+const KANDIDAT = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
 // A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
 // A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
-const FORAN_FORBUDT = /(?<![\p{L}])(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
-const KONGELIG_STOR = /(?<![\p{L}])(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
+const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
+const KONGELIG_STOR = /(?<!\p{L})(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 // The two are tried on the text's end from one character before their longest word: from the left
 // over all of it, irregexp tries the whole list at every position.
 const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|").map((o) => o.replace(/\\/g, "").length)));
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 // A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
-const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond|kino|teater|teatret|hotell|museum|museet|galleri|arena|stadion|bibliotek|kapell|park|parken)(?![\p{L}])/iu;
+const GATE_ETTER = /^s?[ \u00a0]+(?:gate|gata|gt|vei|veg|veien|vegen|plass|plassen|allé|alléen|alleen|kirke|skole|sykehus|senter|hospital|hus|stiftelse|fond|kino|teater|teatret|hotell|museum|museet|galleri|arena|stadion|bibliotek|kapell|park|parken)(?!\p{L})/iu;
 // An English date (May 16, 2024, in May) or a day before the month (16 May): the month, not a given name.
-const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?![\p{L}\p{N}])/u;
-const DAG_FORAN = /(?:(?<![\p{L}\p{N}])\d{1,2}\.?|(?<![\p{L}])(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
+const DAG_ETTER = /^[ \u00a0]+\d{1,2}(?:st|nd|rd|th)?(?!\p{L}|\p{N})/u;
+const DAG_FORAN = /(?:(?<!\p{L}|\p{N})\d{1,2}\.?|(?<!\p{L})(?:in|since|until|early|late|mid))[ \u00a0]+$/u;
 const MANEDER = new Set(["april", "may", "mai", "june", "juni", "july", "august"]);
-const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?![\\p{L}\\p{N}])`, "u");
+const SELSKAP_ETTER = new RegExp(`^[ \\u00a0]+(?:${[...SELSKAPSFORMER].join("|")})(?!\\p{L}|\\p{N})`, "u");
 const STOR_ETTER = /^[ \u00a0]+\p{Lu}/u;
 
 // A ranked line of one-word entries (1. Heming 2. Lyn 3. Frigg) ranks teams when one entry is no given name.
 const RANG_FORAN = /(?:^|[\s:])\d{1,2}[.)][ \t]+$/u;
-const RANGERT = /(?<![\p{L}\p{N}])\d{1,2}[.)][ \t]+(\p{Lu}\p{Ll}+)(?=[ \t]+\d{1,2}[.)][ \t]|[ \t]*[.,;]?[ \t]*$|[.,;][ \t])/gmu;
+const RANGERT = /(?<!\p{L}|\p{N})\d{1,2}[.)][ \t]+(\p{Lu}\p{Ll}+)(?=[ \t]+\d{1,2}[.)][ \t]|[ \t]*[.,;]?[ \t]*$|[.,;][ \t])/gmu;
 /** The entries of a line that ranks teams, or none. */
 function lagILinje(linje: string): string[] {
   const lag = [...linje.matchAll(RANGERT)].map((m) => m[1]);
@@ -239,10 +239,10 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
-const STOR_ORD = reForan("(?<![\\p{L}\\p{N}])\\p{Lu}\\p{Ll}{2,}(?![\\p{L}\\p{N}])");
+const STOR_ORD = reForan("(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})");
 // Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
-const STEDSPREPOSISJON_FORAN = /(?<![\p{L}])(?:i|på)[ \u00a0]+$/u;
-const PERSON_MED_PREPOSISJON = /(?<![\p{L}])(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
+const STEDSPREPOSISJON_FORAN = /(?<!\p{L})(?:i|på)[ \u00a0]+$/u;
+const PERSON_MED_PREPOSISJON = /(?<!\p{L})(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
 const stedsordHer = (tekst: string, s: number, ord: string) => {
   if (!erStedsnavnOrd(ord)) return false;
   const foran = tekst.slice(Math.max(0, s - 30), s);
@@ -252,7 +252,7 @@ const stederITeksten = (tekst: string, store: Int32Array) => new Set(treffVed(ST
   .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
-const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?![\p{N}])/u;
+const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?!\p{N})/u;
 const PERSON_KOMMA_FORAN = /\p{Ll},[ \t]*$/u;
 
 // What the word alone says (every capitalised word is asked): 0 no given name, 1 one, 2 one only where its capital says so.
@@ -267,10 +267,10 @@ function somFornavn(ord: string, tekst: string, s: number): boolean {
 }
 
 // A role noun just before (Vaktmester Rune setter opp skilt): a word-like or weak given name there is the person.
-const ROLLEORD_FORAN = reForan("(?<![\\p{L}])(\\p{L}{4,})[ \\u00a0]+$", "u");
+const ROLLEORD_FORAN = reForan("(?<!\\p{L})(\\p{L}{4,})[ \\u00a0]+$", "u");
 const SMAORD_ETTER = /^[ \u00a0]+\p{Ll}/u;
 // Where a person comes from, inside a sentence (Jonas fra Molde, Aurora fra Alta): a given name of any tier is the person.
-const FRA_STED = /^[ \u00a0]+(?:fra|frå)[ \u00a0]+(\p{Lu}\p{Ll}+)(?![\p{L}\p{N}-])/u;
+const FRA_STED = /^[ \u00a0]+(?:fra|frå)[ \u00a0]+(\p{Lu}\p{Ll}+)(?!\p{L}|\p{N}|[-])/u;
 function fraSted(ord: string, tekst: string, s: number): boolean {
   const m = FRA_STED.exec(tekst.slice(s + ord.length, s + ord.length + 40));
   return !!m && (erSted(m[1]) || erLandEllerHovedstad(m[1])) && (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) &&
@@ -339,9 +339,9 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
 
 // A name beside a person with «og» between, after kin or people in the plural (to barn, Nomvula og Sara; søstrene
 // Sara og Nomvula): a word no list or dictionary holds, that names no place, firm or role, is the other person.
-const FLERTALL_FORAN = /(?<![\p{L}])(?:barn|barna|born|borna|døtre|døtrer|døtrene|sønner|sønnene|søner|sønene|søstre|søstrene|systrer|systrene|brødre|brødrene|brør|brørne|tvillinger|tvillingene|søsken|søskena|søsknene|foreldre|foreldrene|venner|vennene|jenter|jentene|gutter|guttene)(?:[ \u00a0]+(?:mine|mitt|våre|vårt|hans|hennes|deres|sine|mi|vår))?[ \u00a0]*[,:]?[ \u00a0]*$/iu;
-const OG_FORAN = /(?<![\p{L}\p{N}.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+$/u;
-const OG_ETTER = /^[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})(?![\p{L}\p{N}'’-])/u;
+const FLERTALL_FORAN = /(?<!\p{L})(?:barn|barna|born|borna|døtre|døtrer|døtrene|sønner|sønnene|søner|sønene|søstre|søstrene|systrer|systrene|brødre|brødrene|brør|brørne|tvillinger|tvillingene|søsken|søskena|søsknene|foreldre|foreldrene|venner|vennene|jenter|jentene|gutter|guttene)(?:[ \u00a0]+(?:mine|mitt|våre|vårt|hans|hennes|deres|sine|mi|vår))?[ \u00a0]*[,:]?[ \u00a0]*$/iu;
+const OG_FORAN = /(?<!\p{L}|\p{N}|[.'’-])(\p{Lu}\p{Ll}{2,})[ \u00a0]+og[ \u00a0]+$/u;
+const OG_ETTER = /^[ \u00a0]+og[ \u00a0]+(\p{Lu}\p{Ll}{2,})(?!\p{L}|\p{N}|['’-])/u;
 const sideordnetNavn = (ord: string, tekst: string, s: number) => storBokstavISetning(tekst, s) && ukjentNavneord(ord);
 const ukjentNavneord = (ord: string) =>
   !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !erSted(ord) && !erLandEllerHovedstad(ord) &&
@@ -349,7 +349,7 @@ const ukjentNavneord = (ord: string) =>
 
 // Two names opening a sentence that says they are kin or friends (Chidinma og Adanna er to søstre).
 // Searched at the capitalised words (`treffVed`): a scan of the whole text tries the pattern at every character.
-const SLEKT_ETTER = reForan("(?<![\\p{L}\\p{N}.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+(?:er|var|ble|blei|vart)[ \\u00a0]+(?:(?:to|tre|fire)[ \\u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?![\\p{L}])");
+const SLEKT_ETTER = reForan("(?<!\\p{L}|\\p{N}|[.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+(?:er|var|ble|blei|vart)[ \\u00a0]+(?:(?:to|tre|fire)[ \\u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?!\\p{L})");
 
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [KANDIDAT, STOR_ORD, SLEKT_ETTER];

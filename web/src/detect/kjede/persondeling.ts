@@ -12,12 +12,12 @@ import { linjetreff } from "./felles";
 
 const GATEHALE = /[ \t\n]+(\p{Lu}\p{L}*(?:veien|vegen|vei|veg|gata|gaten|gate|stien|allé|alleen|plassen|torget|svingen|kroken|løkka|stredet|tunet|ringen))$/u;
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
-const TILNAVN = reForan(`(?<![\\p{L}])(${NAVN})[ \\t]+(?:«([^»\\n]{2,30})»|"([^"\\n]{2,30})"|“([^”\\n]{2,30})”|\\(([^)\\n]{2,30})\\))[ \\t]+(${NAVN})(?![\\p{L}])`, "gu");
+const TILNAVN = reForan(`(?<!\\p{L})(${NAVN})[ \\t]+(?:«([^»\\n]{2,30})»|"([^"\\n]{2,30})"|“([^”\\n]{2,30})”|\\(([^)\\n]{2,30})\\))[ \\t]+(${NAVN})(?!\\p{L})`, "gu");
 // Its matches lie on one line and hold a quote or a bracket: only such lines are searched.
 const SITATTEGN = /[«"“(]/g;
 export const tilnavnsok: [RegExp, RegExp] = [SITATTEGN, TILNAVN];
 
-const TILLEGGSLEDD = /^(?:,?[ \t]+(?:jr|junior|sr|senior|d\.y|d\.e)\.?(?![\p{L}])|[ \t]\p{Lu}\.-\p{Lu}\p{Ll}+)/u;
+const TILLEGGSLEDD = /^(?:,?[ \t]+(?:jr|junior|sr|senior|d\.y|d\.e)\.?(?!\p{L})|[ \t]\p{Lu}\.-\p{Lu}\p{Ll}+)/u;
 const KALLES = /^[ \t]*(?:\(|,)[ \t]*(?:som[ \t]+)?(?:også[ \t]+)?(?:kalles|kalt|kalla|blir kalt)[ \t]+["«“]?(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)["»”]?(?=[ \t,.;:)!?]|$)/u;
 
 export function personDeling(funn: Funn[], inn: Detekteringsinndata): Funn[] {

@@ -4,12 +4,12 @@
 import type { RaaFunn } from "../funn";
 import type { Verden } from "../pass";
 
-const YRKER = /(?<![\p{L}\p{N}])(?:seniorrådgiver|prosjektleder|fastlege|saksbehandler|avdelingsdirektør|rådgiver|advokatfullmektig|barnevernspedagog|vernepleier|innleid konsulent|nærmeste leder)(?:,[ \t]*(?:avdeling[ \t]+)?[\p{L} .]{1,41})?(?![\p{L}\p{N}])/giu;
-const RELASJONER = /(?<![\p{L}\p{N}])(?:ektefellen?|samboer(?:en)?|sønnen|datteren|moren|faren|broren|søsteren|vergen?|foresatte|nærmeste leder|fastlege)(?![\p{L}\p{N}])/giu;
-const BYDEL = /(?<![\p{L}\p{N}])bydel[ \t]+\p{Lu}[\p{L}-]*(?:[ \t]+\p{Lu}[\p{L}-]*)?/gu;
-const ETAT = /(?<![\p{L}\p{N}])(?:Statsforvalteren i|NAV|Fastlegehuset)[ \t]+\p{Lu}[\p{L}-]*(?:[ \t]+\p{Lu}[\p{L}-]*)?/gu;
-const ALDER = /(?<![\p{L}\p{N}])(?:\d{1,3}[ \t]+(?:års?|årsalder)|fylte[ \t]+\d{1,3})(?![\p{L}\p{N}])/giu;
-const BYER = /(?<![\p{L}\p{N}])(?:Oslo|Bergen|Trondheim|Stavanger|Tromsø|Kristiansand|Drammen|Fredrikstad|Sandnes|Bodø|Ålesund)(?![\p{L}\p{N}])/gu;
+const YRKER = /(?<!\p{L}|\p{N})(?:seniorrådgiver|prosjektleder|fastlege|saksbehandler|avdelingsdirektør|rådgiver|advokatfullmektig|barnevernspedagog|vernepleier|innleid konsulent|nærmeste leder)(?:,[ \t]*(?:avdeling[ \t]+)?[\p{L} .]{1,41})?(?!\p{L}|\p{N})/giu;
+const RELASJONER = /(?<!\p{L}|\p{N})(?:ektefellen?|samboer(?:en)?|sønnen|datteren|moren|faren|broren|søsteren|vergen?|foresatte|nærmeste leder|fastlege)(?!\p{L}|\p{N})/giu;
+const BYDEL = /(?<!\p{L}|\p{N})bydel[ \t]+\p{Lu}[\p{L}-]*(?:[ \t]+\p{Lu}[\p{L}-]*)?/gu;
+const ETAT = /(?<!\p{L}|\p{N})(?:Statsforvalteren i|NAV|Fastlegehuset)[ \t]+\p{Lu}[\p{L}-]*(?:[ \t]+\p{Lu}[\p{L}-]*)?/gu;
+const ALDER = /(?<!\p{L}|\p{N})(?:\d{1,3}[ \t]+(?:års?|årsalder)|fylte[ \t]+\d{1,3})(?!\p{L}|\p{N})/giu;
+const BYER = /(?<!\p{L}|\p{N})(?:Oslo|Bergen|Trondheim|Stavanger|Tromsø|Kristiansand|Drammen|Fredrikstad|Sandnes|Bodø|Ålesund)(?!\p{L}|\p{N})/gu;
 const ORG_FORAN = /(?:NAV|Statsforvalteren i|kommune|AS|ASA|universitet|sykehus|politi\p{L}*)[ \t]*$/u;
 
 export function verdenFunn(tekst: string, verden: Verden): RaaFunn[] {

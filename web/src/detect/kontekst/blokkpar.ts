@@ -35,7 +35,7 @@ export function verdiPaNesteLinje(inn: Detekteringsinndata): RaaFunn[] {
 }
 
 const HELSELAPP = /^(?:allergi|allergier|medisiner|faste medisiner|legemidler|diagnose|diagnoser)[ \t]*:$/iu;
-const IKKE_HELSE = /^(?:ingen|nei|ja)(?![\p{L}\p{N}])|^[-–]/iu;
+const IKKE_HELSE = /^(?:ingen|nei|ja)(?!\p{L}|\p{N})|^[-–]/iu;
 
 /** The block after Allergier: / Medisiner: / Diagnose: is health. */
 export function helseOverskrift(inn: Detekteringsinndata): RaaFunn[] {

@@ -11,7 +11,7 @@ import { lesSomNavn, ufolsom, type Navnespenn } from "./felles";
 const ORD = "\\p{Lu}[\\p{L}'’]*(?:-\\p{Lu}[\\p{L}'’]*)*";
 const PART = "(?:van|von|der|den|de|la|di|del|della|dela|delos|du|des|af|bin|ibn|dos|das)";
 const NAVN = `${ORD}(?:[ \\t]+(?:${PART}[ \\t]+){0,2}${ORD}){0,3}`;
-const ADRESSE = "[^\\s<>\\[\\]()\"',;:@]+@[^\\s<>\\[\\]()\"',;:@]+\\.[\\p{L}]{2,}";
+const ADRESSE = "[^\\s<>\\[\\]()\"',;:@]+@[^\\s<>\\[\\]()\"',;:@]+\\.\\p{L}{2,}";
 const ADRESSEDEL = `(?:[ \\t]*(?:<(${ADRESSE})>|\\[mailto:(${ADRESSE})\\]))?`;
 const TID = /\d{1,2}[:.]\d{2}/u;
 
@@ -49,7 +49,7 @@ function passer(ord: string[], adresse: string | undefined, vendt: boolean, paVe
 // --- «skrev» lines ------------------------------------------------------------------------
 
 // Sticky: tried at one line start at a time (`skrevTreff`).
-const SKREV = new RegExp(`^(.{0,120}?)(?<![\\p{L}])(?:${ufolsom("skrev|skreiv")})[ \\t]+(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*:[ \\t]*$`, "ymud");
+const SKREV = new RegExp(`^(.{0,120}?)(?<!\\p{L})(?:${ufolsom("skrev|skreiv")})[ \\t]+(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*:[ \\t]*$`, "ymud");
 const SKREV_SLUTT = /(?:wrote|skrev|skreiv)(?:[ \t]+følgende)?[ \t]*:[ \t]*$/gimu;
 const NAVN_FORAN = new RegExp(`(?:^|[^\\p{L}])(${NAVN}|${ORD},[ \\t]*${ORD})${ADRESSEDEL}[ \\t]*\\r?\\n?[ \\t]*$`, "ud");
 

@@ -125,7 +125,7 @@ export interface Navnespenn {
   ord: string[];
 }
 
-const ORDET = /[\p{L}][\p{L}'’.]*(?:-[\p{L}][\p{L}'’]*)*/gu;
+const ORDET = /\p{L}[\p{L}'’.]*(?:-\p{L}[\p{L}'’]*)*/gu;
 
 /**
  * A candidate (a span of capitalised words) read as a name: leading roles and

@@ -28,7 +28,7 @@ const EKSTRA = "(?:[ \\t]+[\\p{L}\\p{N}-]+){0,2}?";
 const lapp = (kilde: string) =>
   new RegExp(`^(?:#{1,6}[ \\t]+)?[*_•\\s-]*(?:[\\p{L}-]+[ \\t]+){0,2}?(?:${kilde})\\.?${EKSTRA}[ \\t]*(?:\\([^()\\n]{0,20}\\))?[ \\t]*[*_]*[:.#]?[*_]*$`, "iu");
 const LAPPER: [Lappart, RegExp][] = [["telefon", lapp(TELEFON_LAPP)], ["hemmelig", lapp(HEMMELIG_LAPP)], ["id", lapp(ID_LAPP)]];
-const UTLOSER = reForan(`(?<![\\p{L}])(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
+const UTLOSER = reForan(`(?<!\\p{L})(?:${TELEFON_LAPP}|${HEMMELIG_LAPP}|${ID_LAPP})`, "iu");
 
 function lappart(tekst: string): Lappart | undefined {
   if (tekst.length > 60 || !finnes(UTLOSER, tekst)) return undefined;

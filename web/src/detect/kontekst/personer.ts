@@ -28,7 +28,7 @@ function person(t: string, n: Navnespenn, helhet?: string): RaaFunn {
 // --- Relatives and greetings -------------------------------------------------------------
 
 const HILSEN = reForan(
-  `(?<![\\p{L}\\p{N}])(?:[Hh]ei|[Hh]allo|[Hh]eisann|[Kk]jære|[Gg]od (?:morgen|dag|kveld))[ \\t]*,?[ \\t]+(${NAVN})(?:[ \\t]+(?:og|&)[ \\t]+(${NAVN}))?(?=[ \\t]*(?:[,!.:;?]|\\r?\\n|$))`,
+  `(?<!\\p{L}|\\p{N})(?:[Hh]ei|[Hh]allo|[Hh]eisann|[Kk]jære|[Gg]od (?:morgen|dag|kveld))[ \\t]*,?[ \\t]+(${NAVN})(?:[ \\t]+(?:og|&)[ \\t]+(${NAVN}))?(?=[ \\t]*(?:[,!.:;?]|\\r?\\n|$))`,
   "gud",
 );
 const SLEKT =
@@ -36,11 +36,11 @@ const SLEKT =
   // Nynorsk forms, and the compounds of siblings and grandparents.
   "|syster|systera|dotter|dottera|sonen|mora|sambuar(?:en)?|(?:store|lille|vesle)(?:søster|syster|bror)|(?:mor|far)(?:mor|far|bror|broren)|bestemor|bestefar|tante|onkel" +
   "|(?:helse)?sjukepleiar(?:en)?|kontaktlærar(?:en)?|sakshandsamar(?:en)?";
-const SLEKTORD = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT})(?![\\p{L}\\p{N}])`, "giu");
+const SLEKTORD = reForan(`(?<!\\p{L}|\\p{N})(?:${SLEKT})(?!\\p{L}|\\p{N})`, "giu");
 /** Searched at the words' starts only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedOrd = [HILSEN, SLEKTORD];
 const ETTER_SLEKT = new RegExp(`^[ \\t]*(:?)[ \\t]*(${NAVN})`, "u");
-const SLEKT_KLAMME = reForan(`(?<![\\p{L}\\p{N}])(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
+const SLEKT_KLAMME = reForan(`(?<!\\p{L}|\\p{N})(?:${SLEKT}|mann|mannen)[ \\t]*\\(`, "giu");
 // Its matches lie on one line and end in a bracket: only lines with one are searched.
 const KLAMME = /\(/g;
 export const slektsklammesok: [RegExp, RegExp] = [KLAMME, SLEKT_KLAMME];
@@ -48,8 +48,8 @@ const KLAMMENAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*\\)`, "u");
 const RELASJON =
   "datter|dotter|sønn|son|mor|far|kone|mann|samboer|sambuar|bror|søster|syster|ektefelle|pårørende|pårørande|nabo|verge|søsken|sysken|brødre|brør|søstre|systrer";
 const RELASJONSKLAMME = new RegExp(`\\([ \\t]*(?:\\p{Lu}\\p{L}*s[ \\t]+)?(?:${ufolsom(RELASJON)})[ \\t]*\\)`, "gu");
-const NAVN_FORAN = new RegExp(`(?<![\\p{L}\\p{N}'’.-])(${NAVN})[ \\t]*$`, "u");
-const NAVN_FAMILIEN = new RegExp(`(?<![\\p{L}\\p{N}-])(${NAVN})$`, "u");
+const NAVN_FORAN = new RegExp(`(?<!\\p{L}|\\p{N}|['’.-])(${NAVN})[ \\t]*$`, "u");
+const NAVN_FAMILIEN = new RegExp(`(?<!\\p{L}|\\p{N}|[-])(${NAVN})$`, "u");
 const SETNINGSSTART = /(?:^|[.!?:;\n(«»"“”'‘’\-–—•·*>])[ \t]*$/u;
 
 const fornavnEllerLang = (n: Navnespenn) => n.e - n.s > 2 || erFornavn(n.ord[0]);
@@ -128,7 +128,7 @@ export function slektOgHilsen(inn: Detekteringsinndata): RaaFunn[] {
   }
   for (let i = t.indexOf("-familien"); i >= 0; i = t.indexOf("-familien", i + 1)) {
     const b = blokk(i);
-    if (!b || /[\p{L}]/u.test(t[i + 9] ?? "")) continue;
+    if (!b || /\p{L}/u.test(t[i + 9] ?? "")) continue;
     const fra = Math.max(b.start, i - 120);
     const n = NAVN_FAMILIEN.exec(t.slice(fra, i));
     if (n) ta(lesSomNavn(t, fra + n.index, i, true));
@@ -164,7 +164,7 @@ const BARE_NAVN = new RegExp(`^[ \\t]*(${NAVN})[ \\t]*$`, "ud");
 const DELTAKERLAPP =
   /^[ \t]*(?:[>*•·-][ \t]*)*(til stede|tilstede|til stades|ikke til stede|også til stede|deltakere|deltagere|møtedeltakere|møtedeltagere|møtt|ikke møtt|frammøtte|fremmøtte|fraværende|forfall|meldt forfall|referent|skrivar|møteleder|møteleiar|ordstyrer|kopi til|sendt til|ansvarlig)[ \t]*:[*_]*/iu;
 const LISTEOVERSKRIFT =
-  /^[ \t]*(?:elever|elevliste|klasseliste|deltakere|deltagere|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)(?![\p{L}]).{0,40}$/iu;
+  /^[ \t]*(?:elever|elevliste|klasseliste|deltakere|deltagere|deltakerliste|ansatte|ansattliste|beboere|pasienter|klienter|brukere|medlemmer|medlemsliste|foresatte|navneliste|påmeldte|søkere|kandidater|personer)(?!\p{L}).{0,40}$/iu;
 const RULLE = new RegExp(
   `^[ \\t]*(?:(?:[-*•·]|\\d{1,3}[.)])[ \\t]*)?(${ORD}),[ \\t]*(${ORD}(?:[ \\t]+${ORD})?)(?:[ \\t]*\\(([^()\\n]*)\\)|[ \\t]+[-–—].*)?[ \\t]*$`,
   "ud",

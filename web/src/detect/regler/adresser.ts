@@ -8,10 +8,10 @@ import { storBokstavISetning } from "../kontekstsjekker";
 import { leggFunn, re, reForan, type Regelpost } from "./ramme";
 import { forste, treff } from "./ramme";
 
-const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?![\\p{L}\\p{N}])| [A-H](?![\\p{L}\\p{N}]))?";
+const HUSNUMMER = "\\d{1,4}(?:[A-Ha-h](?!\\p{L}|\\p{N})| [A-H](?!\\p{L}|\\p{N}))?";
 const LEILIGHET = "(?:,? ?[HULK]\\d{4})?";
 const KONTAKT = "(?:Tlf|Tel|Telefon|Telefax|Mob|Mobil|Faks|Fax|Org|Epost|Email|Fnr|Fødselsnummer)";
-const POSTHALE = `(?:, ?\\d{4} +\\p{Lu}[\\p{L}-]+(?: (?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+)?)?`;
+const POSTHALE = `(?:, ?\\d{4} +\\p{Lu}[\\p{L}-]+(?: (?!${KONTAKT}(?!\\p{L}))\\p{Lu}[\\p{L}-]+)?)?`;
 const GATEORD =
   "veien|vegen|gata|gate|gaten|gutua|gutu|alleen|alléen|allé|vn\\.|vn|torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet";
 const PREFIKS = "(?:(?:Gamle|Nedre|Øvre|Søndre|Nordre|Vestre|Østre|Store|Lille|Nye|Indre|Ytre)[ \\u00a0])?";
@@ -26,7 +26,7 @@ const GATENAVN =
 // How every street name ends, its longest ending eight characters.
 const GATENAVN_SLUTT = new RegExp(`(?:${GATEORD}|gt\\.|gt|${PLASS}|${LIA}|${SISTE_ORD})$`, "u");
 // The look-ahead lets only a word that a house number follows within a few words start a match.
-export const GATEADRESSE_ETTER = `(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?![\\p{N}])`;
+export const GATEADRESSE_ETTER = `(?=[\\p{L}'. \\u00a0-]{0,80}?[ \\u00a0]\\d)${PREFIKS}(${GATENAVN})[ \\u00a0]+${HUSNUMMER}${LEILIGHET}(${POSTHALE})(?!\\p{N})`;
 // Tried at one start: the look-behind (no letter or digit before) is tested apart.
 const GATEADRESSE_HER = new RegExp(GATEADRESSE_ETTER, "uy");
 const SVAK_ENDELSE = /(?:torget|bakken|kaien|brygga|bryggen|stien|svingen|tunet|stredet|løkka|ringen|kroken|jordet|vollen|tråkket|smauet)$/u;
@@ -123,7 +123,7 @@ const gateadresserUtenforFirmalinjer: Regelpost = {
 };
 
 const FOR_POSTNUMMER = reForan(
-  `(?<![\\p{L}\\p{N}])((?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}${HUSNUMMER})(?=, ?\\d{4} +\\p{Lu})`,
+  `(?<!\\p{L}|\\p{N})((?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}${HUSNUMMER})(?=, ?\\d{4} +\\p{Lu})`,
 );
 const adresserForanPostnummer: Regelpost = {
   nr: 36, navn: "adresse foran postnummer", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 5 },
@@ -139,11 +139,11 @@ const adresserForanPostnummer: Regelpost = {
 };
 
 // A country code and a hyphen ending the text before a postcode (N-0150).
-const LANDSPREFIKS_FORAN = reForan("(?<![\\p{L}])(\\p{Lu}{1,4})-$", "u");
+const LANDSPREFIKS_FORAN = reForan("(?<!\\p{L})(\\p{Lu}{1,4})-$", "u");
 const LANDSPREFIKS = new Set("N NO NOR S SE SWE DK DEN FI FIN SF IS ISL FO GL D DE A AT B BE CH F FR L LU NL GB UK PL CZ SK H HU SI".split(" "));
 const STORBYER = /^(?:oslo|bergen|trondheim|stavanger|tromsø|tromso|kristiansand|drammen|fredrikstad|sandnes|bodø|bodo|ålesund|alesund|norge|norway)$/iu;
 // A place of two words: the second is no label ("7011 Trondheim Postadresse: …", a line break read as a blank).
-const POSTNUMMER = reForan(`(?<![\\p{L}\\p{N}])(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
+const POSTNUMMER = reForan(`(?<!\\p{L}|\\p{N})(\\d{4})[ \\u00a0]+(\\p{Lu}[\\p{L}-]+)(?:[ \\u00a0](?!${KONTAKT}(?!\\p{L}))\\p{Lu}[\\p{L}-]+(?![\\p{L}-]|[ \\t]*:))?`);
 
 const postnummerOgSted: Regelpost = {
   nr: 41, navn: "postnummer og sted", typer: ["postnr"], tillit: [0.84], visning: "raa", forkrav: { sifre: 4 },
@@ -167,7 +167,7 @@ const postnummerOgSted: Regelpost = {
   },
 };
 
-const BOR_PA = reForan("(?<![\\p{L}\\p{N}])[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?![\\p{L}\\p{N}])", "gud");
+const BOR_PA = reForan("(?<!\\p{L}|\\p{N})[Bb]or(?:\\s+(?:fortsatt|fremdeles|nå|ennå|også))?\\s+på\\s+(\\p{Lu}\\p{L}{3,})(?!\\p{L}|\\p{N})", "gud");
 const stederEtterBorPa: Regelpost = {
   nr: 74, navn: "bor på", typer: ["address"], tillit: [0.7], visning: "raa", forkrav: { tegn: /[Bb]or\s/u },
   finn(k, { typer: [type], tillit: [tillit] }) {
@@ -182,13 +182,13 @@ const stederEtterBorPa: Regelpost = {
 // --- PO boxes, flat numbers, foreign addresses, farm numbers ------------------------------
 
 const POSTBOKS_NY = reForan(
-  "(?<![\\p{L}\\p{N}])(?:[Pp]ostadresse|(?:[Nn]y|[Mm]in nye|[Mm]i nye)[ \\u00a0]+(?:post)?adresse)(?:[ \\u00a0]+er|[ \\u00a0]*:|[ \\u00a0]+fra[^:\\n]{1,40}:)?[ \\u00a0]*" +
-    `((?:Postboks|postboks|POSTBOKS)[ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+(?!${KONTAKT}(?![\\p{L}]))\\p{Lu}[\\p{L}-]*)?)(?![\\p{L}\\p{N}])`,
+  "(?<!\\p{L}|\\p{N})(?:[Pp]ostadresse|(?:[Nn]y|[Mm]in nye|[Mm]i nye)[ \\u00a0]+(?:post)?adresse)(?:[ \\u00a0]+er|[ \\u00a0]*:|[ \\u00a0]+fra[^:\\n]{1,40}:)?[ \\u00a0]*" +
+    `((?:Postboks|postboks|POSTBOKS)[ \\u00a0]+\\d{1,5}(?:[ \\u00a0]+(?!${KONTAKT}(?!\\p{L}))\\p{Lu}[\\p{L}-]*)?)(?!\\p{L}|\\p{N})`,
   "gud",
 );
 const HAR_NY_ADRESSE = /(?:^|[.!?][ \t\u00a0]+)((?:[\p{L}\p{N}&.'-]+[ \t\u00a0]+){1,4}?)(?:har|får)[ \t\u00a0]+(?:nå[ \t\u00a0]+)?(?:fått[ \t\u00a0]+)?(?:en[ \t\u00a0]+)?(?:ny[ \t\u00a0]+)?(?:post)?adresse/giu;
-const VERNET_ADRESSE = /(?<![\p{L}])(?:krisesenter|incestsenter|skjermet|sperret|hemmelig|fortrolig)/iu;
-const ORGANISASJON = /(?<![\p{L}\p{N}])(?:AS|ASA|ANS|DA|SA|BA|NUF|KF|IKS|HF|NAV|sykehus|firma|bedrift|\p{L}*(?:etat|kommune|advokat|kontor|klinikk|senter))(?![\p{L}\p{N}])/iu;
+const VERNET_ADRESSE = /(?<!\p{L})(?:krisesenter|incestsenter|skjermet|sperret|hemmelig|fortrolig)/iu;
+const ORGANISASJON = /(?<!\p{L}|\p{N})(?:AS|ASA|ANS|DA|SA|BA|NUF|KF|IKS|HF|NAV|sykehus|firma|bedrift|\p{L}*(?:etat|kommune|advokat|kontor|klinikk|senter))(?!\p{L}|\p{N})/iu;
 
 /** The line before the box says that an organisation has (got) a new address. */
 function organisasjonHarAdresse(tekst: string, boks: number): boolean {
@@ -214,11 +214,11 @@ const postbokserSomNyAdresse: Regelpost = {
   },
 };
 
-const LEILIGHETSNR = reForan("(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?![\\p{L}\\p{N}])", "gud");
+const LEILIGHETSNR = reForan("(?<!\\p{L}|\\p{N})(?:[Ll]eilighet|[Ll]eil\\.|[Ll]eil|[Bb]olignummer|[Bb]olignr|[Bb]olig)[ \\u00a0]*:?[ \\u00a0]*([HULK]\\d{4})(?!\\p{L}|\\p{N})", "gud");
 // A flat numbered the house's own way («leil. 304», «leilighet nr. 12 B»), but not a size or a distance.
 const LEILIGHET_TALL = reForan(
-  "(?<![\\p{L}\\p{N}])(?:[Ll]eilighet|[Ll]eil\\.?|[Ll]eilighetsnummer|[Ll]eilighetsnr\\.?)[ \\u00a0]*(?:nr\\.?|nummer)?[ \\u00a0]*:?[ \\u00a0]*" +
-    "(\\d{1,4}(?:[ \\u00a0]?[A-Z](?![\\p{L}\\p{N}]))?)(?![\\p{L}\\p{N}]|[.,]\\d|[ \\u00a0]*(?:km|m|m2|m²|kvm|rom|roms|soverom|etasjer?|år|stk|kr|%)(?![\\p{L}\\p{N}]))",
+  "(?<!\\p{L}|\\p{N})(?:[Ll]eilighet|[Ll]eil\\.?|[Ll]eilighetsnummer|[Ll]eilighetsnr\\.?)[ \\u00a0]*(?:nr\\.?|nummer)?[ \\u00a0]*:?[ \\u00a0]*" +
+    "(\\d{1,4}(?:[ \\u00a0]?[A-Z](?!\\p{L}|\\p{N}))?)(?!\\p{L}|\\p{N}|[.,]\\d|[ \\u00a0]*(?:km|m|m2|m²|kvm|rom|roms|soverom|etasjer?|år|stk|kr|%)(?!\\p{L}|\\p{N}))",
   "gud",
 );
 const leilighetsnumre: Regelpost = {
@@ -231,13 +231,13 @@ const leilighetsnumre: Regelpost = {
   },
 };
 
-const STOR = "\\p{Lu}[\\p{L}'-]*(?![\\p{L}\\p{N}])";
+const STOR = "\\p{Lu}[\\p{L}'-]*(?!\\p{L}|\\p{N})";
 const ENGELSK = reForan(
-  `(?<![\\p{L}\\p{N}])\\d{1,5}[A-Za-z]?[ \\u00a0]+(?:${STOR}[ \\u00a0]+){1,3}(?:Street|Road|Avenue|Lane|Drive|Crescent|Close|Court|Place|Terrace|Gardens|Square|Boulevard|Way|Grove)(?![\\p{L}\\p{N}])` +
-    `(?:,[ \\u00a0]*${STOR}(?:[ \\u00a0]+${STOR})?)?(?:,?[ \\u00a0]+(?:[A-Z]{1,2}\\d[A-Z0-9]?[ \\u00a0]?\\d[A-Z]{2}|[A-Z]{2}[ \\u00a0]+\\d{5})(?![\\p{L}\\p{N}]))?`,
+  `(?<!\\p{L}|\\p{N})\\d{1,5}[A-Za-z]?[ \\u00a0]+(?:${STOR}[ \\u00a0]+){1,3}(?:Street|Road|Avenue|Lane|Drive|Crescent|Close|Court|Place|Terrace|Gardens|Square|Boulevard|Way|Grove)(?!\\p{L}|\\p{N})` +
+    `(?:,[ \\u00a0]*${STOR}(?:[ \\u00a0]+${STOR})?)?(?:,?[ \\u00a0]+(?:[A-Z]{1,2}\\d[A-Z0-9]?[ \\u00a0]?\\d[A-Z]{2}|[A-Z]{2}[ \\u00a0]+\\d{5})(?!\\p{L}|\\p{N}))?`,
 );
 const KONTINENTAL = reForan(
-  "(?<![\\p{L}\\p{N}])(?:ul\\.[ \\u00a0]*)?(?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}\\d{1,4}[A-Za-z]?(?:/\\d+)?,[ \\u00a0]*(?:\\d{5}|\\d{2}-\\d{3}|\\d{3} \\d{2})[ \\u00a0]+\\p{Lu}[\\p{L}-]+",
+  "(?<!\\p{L}|\\p{N})(?:ul\\.[ \\u00a0]*)?(?:\\p{Lu}[\\p{L}'.-]*[ \\u00a0]+){1,3}\\d{1,4}[A-Za-z]?(?:/\\d+)?,[ \\u00a0]*(?:\\d{5}|\\d{2}-\\d{3}|\\d{3} \\d{2})[ \\u00a0]+\\p{Lu}[\\p{L}-]+",
 );
 const utenlandskeAdresser: Regelpost = {
   nr: 39, navn: "utenlandske adresser", typer: ["address"], tillit: [0.82], visning: "raa", forkrav: { sifre: 1 },
@@ -253,9 +253,9 @@ const GNR_BNR =
   `(?:(?:Gnr|G\\.[ \\u00a0]?nr|Gårdsnr|Gårdsnummer)\\.?[ \\u00a0]*\\d{1,4}[ \\u00a0]*[,/]?[ \\u00a0]*(?:Bnr|B\\.[ \\u00a0]?nr|Bruksnr|Bruksnummer)\\.?[ \\u00a0]*\\d{1,5}` +
   `|Gnr[ \\u00a0]*/[ \\u00a0]*Bnr\\.?[ \\u00a0]*:?[ \\u00a0]*\\d{1,4}[ \\u00a0]*/[ \\u00a0]*\\d{1,5})${TILLEGG}`;
 const SMÅORD_I_GATE = [...PREPOSISJONER, ...PARTIKLER, ...RETNINGSORD, "i", "gate", "gata", "gaten", "vei", "veien", "veg", "vegen", "allé", "alle", "plass", "torg", "terrasse"];
-const GATEORD_40 = `(?:\\p{Lu}[\\p{L}'.-]*|(?:${SMÅORD_I_GATE.join("|")})(?![\\p{L}\\p{N}]))`;
+const GATEORD_40 = `(?:\\p{Lu}[\\p{L}'.-]*|(?:${SMÅORD_I_GATE.join("|")})(?!\\p{L}|\\p{N}))`;
 const GÅRD_OG_GATE = reForan(
-  `(?<![\\p{L}\\p{N}])${GNR_BNR}[ \\u00a0]*[-–—,][ \\u00a0]*((?:${GATEORD_40}[ \\u00a0]+){1,4}\\d{1,3}[A-Za-z]?)(?![\\p{L}\\p{N}])`,
+  `(?<!\\p{L}|\\p{N})${GNR_BNR}[ \\u00a0]*[-–—,][ \\u00a0]*((?:${GATEORD_40}[ \\u00a0]+){1,4}\\d{1,3}[A-Za-z]?)(?!\\p{L}|\\p{N})`,
   "giud",
 );
 const IKKE_GATE_FØRST = new Set(

@@ -9,11 +9,11 @@ const B = "[ \\t\\u00a0]"; // a blank inside the line
 const ORD = "[\\p{L}\\p{N}-]{1,40}";
 
 export const LÅSORD = reForan(
-  "(?<![\\p{L}\\p{N}])(?:(?:inngangs|ytter|hoved|bak|front|kjeller|garasje|terrasse|balkong|hage|gårds|sykkel|søppel|loft)?(?:dør|døra|døren|dører|dørene|port|porten|porter|portene)" +
+  "(?<!\\p{L}|\\p{N})(?:(?:inngangs|ytter|hoved|bak|front|kjeller|garasje|terrasse|balkong|hage|gårds|sykkel|søppel|loft)?(?:dør|døra|døren|dører|dørene|port|porten|porter|portene)" +
     "|nøkkelboks(?:en)?|nøkkelskap(?:et)?|(?:sykkel|kjeller|loft)?bod(?:en|a)?|(?:innbrudds)?alarm(?:en)?|garasjen?|(?:hoved)?inngang(?:en)?|(?:trappe)?oppgang(?:en)?" +
     "|hytta|hytten|hytte|anneks(?:et)?|naust(?:et)?|leilighet(?:en)?|huset|kjeller(?:en)?|loft(?:et)?|(?:vaske|sykkel|søppel)rom(?:met)?|heis(?:en)?|skap(?:et)?|safen?" +
     "|(?:kode)?lås(?:en)?|bom(?:men)?|postkassa|postkassen|wifi|wi-fi|(?:bank|visa|kreditt|debet|betalings|sim)-?kort(?:et)?|kortet|telefonen|mobilen|ipad(?:en)?|skjermlås(?:en)?" +
-    "|door|gate|key box|lock box|garage|entrance|apartment|cabin)(?![\\p{L}\\p{N}])",
+    "|door|gate|key box|lock box|garage|entrance|apartment|cabin)(?!\\p{L}|\\p{N})",
   "iu",
 );
 
@@ -24,13 +24,13 @@ const KODEMERKE =
 const EIER = "(?:min|mitt|din|ditt|hans|hennes|vår|vårt|deres|my|your)";
 
 const IKKE_HEMMELIG = re(
-  "%|(?<![\\p{L}\\p{N}])(?:kr(?![\\p{L}])|zip(?![\\p{L}])|e\\.g\\.|f\\.eks|rabatt|nettbutikk|kassa|kassen|påmelding|kupong|tilbud|kampanje|promo|voucher|coupon|discount|gavekort|feilkode|hs-kode|tollkode|postkode|postal|kahoot|installatør|engangskode|sms-kode|bekreftelseskode|verifiseringskode" +
+  "%|(?<!\\p{L}|\\p{N})(?:kr(?!\\p{L})|zip(?!\\p{L})|e\\.g\\.|f\\.eks|rabatt|nettbutikk|kassa|kassen|påmelding|kupong|tilbud|kampanje|promo|voucher|coupon|discount|gavekort|feilkode|hs-kode|tollkode|postkode|postal|kahoot|installatør|engangskode|sms-kode|bekreftelseskode|verifiseringskode" +
     "|eksempel|for example|typisk|svake? passord|dårlige? passord|mest brukte|vanligste|knekkes|weak password|most common" +
     "|standard|fabrikk|forhåndsinnstilt|ved levering|første gang|tilbakestill|default|factory|reset)",
   "iu",
 );
 const EKSEMPELORD = reForan(
-  "(?<![\\p{L}\\p{N}])(?:e\\.g\\.|f\\.eks|eksempel|for example|typisk|svake? passord|dårlige? passord|mest brukte|vanligste|knekkes|weak password|most common)",
+  "(?<!\\p{L}|\\p{N})(?:e\\.g\\.|f\\.eks|eksempel|for example|typisk|svake? passord|dårlige? passord|mest brukte|vanligste|knekkes|weak password|most common)",
   "iu",
 );
 
@@ -90,23 +90,23 @@ function renVerdi(verdi: string): [number, string] {
 
 const SIFRE = "(\\d{3,8}#?)(?!\\d)(?![ \\t.,]\\d)";
 const KODE_ETTER_MERKE = reForan(
-  `(?<![\\p{L}\\p{N}])(${KODEMERKE})(?![\\p{L}\\p{N}])(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to|i)(?:${B}+the)?${gjentatt(`${B}+${ORD}`, 1, 4)}|${B}+${ORD}(?=${B}*[:=]))?` +
+  `(?<!\\p{L}|\\p{N})(${KODEMERKE})(?!\\p{L}|\\p{N})(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to|i)(?:${B}+the)?${gjentatt(`${B}+${ORD}`, 1, 4)}|${B}+${ORD}(?=${B}*[:=]))?` +
     `(?:${B}*\\([^)\\n]{0,25}\\))?(?:${B}+(?:fra|ved|etter)${gjentatt(`${B}+${ORD}`, 1, 3)})?` +
     `(?:${B}+(?:er|blir|ble|var|is|was)(?:${B}+(?:fortsatt|nå|fremdeles|også|now|still))?(?:${B}*:${B}*|${B}+)|${B}*[:=]${B}*|${B}*[-–]${B}*|${B}+)${SIFRE}`,
   "giud",
 );
 const KODE_FØR_MERKE = reForan(
   `(?<![\\d.,:/-])(\\d{3,8})${B}+(?:er|var|blir|is)${B}+(?:(?:den|også|the)${B}+)?(?:(?:nye|new)${B}+)?` +
-    "((?:port|dør|alarm|garasje|inngangs|adgangs|nøkkelboks|nøkkel|sykkelbod|bod|kodelås|safe|hytte|wifi)-?koden|pin-?koden|koden|(?:door|gate|entry|alarm|garage)[ -]code|code)(?![\\p{L}\\p{N}])",
+    "((?:port|dør|alarm|garasje|inngangs|adgangs|nøkkelboks|nøkkel|sykkelbod|bod|kodelås|safe|hytte|wifi)-?koden|pin-?koden|koden|(?:door|gate|entry|alarm|garage)[ -]code|code)(?!\\p{L}|\\p{N})",
   "giud",
 );
 // A code before «#» or after «tast»: two searches, as the web view compiles no look-behind in an
 // alternation. Where both find a code it is the same one, on the same line.
 export const KODE_MED_TAST = [
   reForan("(?<![\\d.,:/-])(\\d{3,8})#(?!\\d)", "giud"),
-  reForan(`(?<![\\p{L}\\p{N}])(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud"),
+  reForan(`(?<!\\p{L}|\\p{N})(?:tast|taste|taster)(?:${B}+inn)?(?:${B}+koden)?${B}+(\\d{3,8})(?!\\d)`, "giud"),
 ];
-const KODELISTE = reForan(`(?<![\\p{L}\\p{N}])(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
+const KODELISTE = reForan(`(?<!\\p{L}|\\p{N})(?:kodene|koder|codes)${B}*:([^\\n]{0,200})`, "giud");
 const KODE_TRIGGER = /kode|code|pin|puk|box|tast|\d#/iu;
 
 const LÅSORD_ALLE = reForan(LÅSORD.source, "giu");
@@ -177,7 +177,7 @@ const koderTilDorerOgKort: Regelpost = {
 };
 
 const NØKKELBOKS = re(
-  `(?:(?<![\\p{L}\\p{N}])[Kk](?:ode|ODE)(?:n|N)?${B}+(?:til|TIL)${B}+)?(?<![\\p{L}\\p{N}])(?:Nøkkelboks|nøkkelboks|NØKKELBOKS)(?:en|kode|koden)?` +
+  `(?:(?<!\\p{L}|\\p{N})[Kk](?:ode|ODE)(?:n|N)?${B}+(?:til|TIL)${B}+)?(?<!\\p{L}|\\p{N})(?:Nøkkelboks|nøkkelboks|NØKKELBOKS)(?:en|kode|koden)?` +
     `(?:${B}+(?:til|hos|for|på))?(?:${B}+(\\p{Lu}\\p{Ll}+))?${B}*(?::|=|er|har kode|har koden|koden|kode)${B}*(\\d{3,8})(?!\\d)`,
   "gud",
 );
@@ -205,10 +205,10 @@ const NØKKELPREFIKS = "(?:sk|rk|pk)_(?:live|test)_|AKIA|ASIA|gh[pousr]_|github_
 const KJENT_NØKKEL = reForan(`(?<![${TEGN}])(?:${NØKKELPREFIKS})[${TEGN}]{12,}(?![${TEGN}])`, "g");
 const JWT = reForan(`(?<![.${TEGN}])eyJ[A-Za-z0-9_-]{8,}\\.[A-Za-z0-9_-]{4,}\\.[A-Za-z0-9_-]{4,}`, "g");
 const NØKKELMERKE = reForan(
-  `(?<![\\p{L}\\p{N}])(?:passord|api[ _-]?(?:key|nøkkel)|(?:access|secret|client|private)[ _-]?(?:key|secret|token)|auth[ _-]?token|tilgangsnøkkel|tilgangstoken|token)${B}*[:=]${B}*(\\S{6,})`,
+  `(?<!\\p{L}|\\p{N})(?:passord|api[ _-]?(?:key|nøkkel)|(?:access|secret|client|private)[ _-]?(?:key|secret|token)|auth[ _-]?token|tilgangsnøkkel|tilgangstoken|token)${B}*[:=]${B}*(\\S{6,})`,
   "giud",
 );
-const BEARER = reForan(`(?<![\\p{L}\\p{N}])bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A-Za-z0-9._~+/=-])`, "giud");
+const BEARER = reForan(`(?<!\\p{L}|\\p{N})bearer${B}+([A-Za-z0-9._~+/-]{16,}=*)(?![A-Za-z0-9._~+/=-])`, "giud");
 
 // Each of the rule's searches needs a key prefix, "eyJ" or a label word: with the labels' flags the
 // prefixes are asked case-insensitively too, which only lets more blocks through (the rule's precheck).
@@ -244,17 +244,17 @@ const PASSORDMERKE =
 // Markdown's emphasis may close around the label (**Passord:** or *Passordet* er).
 const UTHEVING = "(?:[*_]{1,3})?";
 const PASSORD = reForan(
-  `(?<![\\p{L}\\p{N}])(?:${PASSORDMERKE})(?![\\p{L}\\p{N}])${UTHEVING}(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to)(?:${B}+the)?(?:${B}+${ORD}){1,3}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
+  `(?<!\\p{L}|\\p{N})(?:${PASSORDMERKE})(?!\\p{L}|\\p{N})${UTHEVING}(?:${B}+${EIER})?(?:${B}+(?:til|for|på|to)(?:${B}+the)?(?:${B}+${ORD}){1,3}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
     `(?:(?<kolon>${B}*[:=]${UTHEVING}${B}*)|(?<verb>${B}+(?:(?:er|is|blir|ble|var|was)(?:${B}+(?:nå|fortsatt|fremdeles|også|now|still))?(?:${B}+(?:endret|byttet|satt|changed)${B}+(?:til|to))?|(?:endret|byttet|satt)${B}+til)(?:${B}*:${B}*|${B}+))|(?<strek>${B}+[-–]${B}+)|(?<blank>${B}+))` +
     "(?<verdi>[^\\s,;()]{4,40})",
   "giud",
 );
 
-const ETTER_BLANK_OK = /^["'»”’`*_]*(?:[ \t\u00a0]*(?:$|\n|[/,;)(|])|[ \t\u00a0]+(?:og|eller|and|or)(?![\p{L}\p{N}])|[.!?](?:[ \t\u00a0]+\p{Lu}|[ \t\u00a0]*(?:$|\n)))/u;
+const ETTER_BLANK_OK = /^["'»”’`*_]*(?:[ \t\u00a0]*(?:$|\n|[/,;)(|])|[ \t\u00a0]+(?:og|eller|and|or)(?!\p{L}|\p{N})|[.!?](?:[ \t\u00a0]+\p{Lu}|[ \t\u00a0]*(?:$|\n)))/u;
 
 /** The value is followed by a unit (tegn, siffer, dager): a length or age rule, not a password. */
 function erLengdekrav(tekst: string, e: number): boolean {
-  return /^\S{0,10}[ \t\u00a0]+(?:tegn|siffer|characters|chars|dager|days)(?![\p{L}])/iu.test(tekst.slice(e, e + 40));
+  return /^\S{0,10}[ \t\u00a0]+(?:tegn|siffer|characters|chars|dager|days)(?!\p{L})/iu.test(tekst.slice(e, e + 40));
 }
 
 /** Whether a value behind a password label reads as a password. */
@@ -298,7 +298,7 @@ const merkedePassord: Regelpost = {
 };
 
 const ENDRET = reForan(
-  `(?<![\\p{L}\\p{N}])(?:endret|endre|byttet|bytte|satt|sette|oppdatert|oppdatere|changed|change|set)(?:${B}+\\p{L}{1,30})?${B}+(?:passordet|passord|password)${B}+(?:til|to)${B}+([^\\s,;()]{4,40})`,
+  `(?<!\\p{L}|\\p{N})(?:endret|endre|byttet|bytte|satt|sette|oppdatert|oppdatere|changed|change|set)(?:${B}+\\p{L}{1,30})?${B}+(?:passordet|passord|password)${B}+(?:til|to)${B}+([^\\s,;()]{4,40})`,
   "giud",
 );
 const endredePassord: Regelpost = {
@@ -310,7 +310,7 @@ const endredePassord: Regelpost = {
   },
 };
 
-const BRUKER_OG_PASS = re(`(?<![\\p{L}\\p{N}])(?:username|user|login|brukernavn|bruker)${B}*[:=][^\\n]{0,60}?(?<![\\p{L}\\p{N}])pass${B}*[:=]${B}*(\\S{4,40})`, "giud");
+const BRUKER_OG_PASS = re(`(?<!\\p{L}|\\p{N})(?:username|user|login|brukernavn|bruker)${B}*[:=][^\\n]{0,60}?(?<!\\p{L}|\\p{N})pass${B}*[:=]${B}*(\\S{4,40})`, "giud");
 const brukerOgPassPaEnLinje: Regelpost = {
   nr: 51, navn: "bruker og pass på én linje", typer: ["secret"], tillit: [0.9], visning: "raa",
   finn(k, r) {
@@ -321,7 +321,7 @@ const brukerOgPassPaEnLinje: Regelpost = {
 };
 
 const PAR = reForan(
-  `(?<![\\p{L}\\p{N}])(?:brukernavn|brukarnamn|bruker|brukar|username|user|login)${B}*(?:/|&|\\+|${B}(?:og|and)${B})${B}*(?:passord|password|pwd|pw|pass)${B}*[:=]${B}*` +
+  `(?<!\\p{L}|\\p{N})(?:brukernavn|brukarnamn|bruker|brukar|username|user|login)${B}*(?:/|&|\\+|${B}(?:og|and)${B})${B}*(?:passord|password|pwd|pw|pass)${B}*[:=]${B}*` +
     `([^\\s/,;|]{2,40})${B}*(?:[/,;|]|${B}(?:og|and)${B})${B}*([^\\s,;|]{3,40})`,
   "giud",
 );
@@ -347,7 +347,7 @@ const brukernavnOgPassordIPar: Regelpost = {
 const BRUKERMERKE =
   "brukernavn(?:et)?|brukarnamn(?:et)?|bruker-id|brukar-id|bruker|brukar|username|user[ \\t]name|user[ \\t]id|user|login|innlogging|påloggingsnavn|pålogging|skype|snapchat|snap|instagram|insta|tiktok|discord|telegram|twitter";
 const BRUKERNAVN = reForan(
-  `(?<![\\p{L}\\p{N}])(?:${BRUKERMERKE})(?![\\p{L}\\p{N}])(?:${B}+(?:mitt|ditt|hans|hennes|vårt|deres))?(?:${B}+(?:i|til|for|på|hos)${B}+${ORD}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
+  `(?<!\\p{L}|\\p{N})(?:${BRUKERMERKE})(?!\\p{L}|\\p{N})(?:${B}+(?:mitt|ditt|hans|hennes|vårt|deres))?(?:${B}+(?:i|til|for|på|hos)${B}+${ORD}|${B}+${ORD}(?=${B}*[:=]))?(?:${B}*\\([^)\\n]{0,20}\\))?` +
     `(?:${B}*[:=]${B}*|${B}+(?:er|is)(?:${B}*:${B}*|${B}+)|${B}+[-–]${B}+|${B}+)@?([\\p{L}\\p{N}][\\p{L}\\p{N}._-]{2,40})`,
   "giud",
 );

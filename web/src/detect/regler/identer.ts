@@ -19,7 +19,7 @@ const ENDELSER = "(?:no|com|se|dk|fi|net|org|io|eu|nu|info|biz|co|uk|de)";
 // a run of local-part characters starts, which keeps long tokens linear and
 // finds the same addresses.
 const TILSLORT_EPOST = reForan(
-  `(?<![\\p{L}\\p{N}._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
+  `(?<!\\p{L}|\\p{N}|[._%+\\-])(?<lokal>${ORDDEL}(?:${PUNKT}${ORDDEL})*)${KROLL}(?:${ORDDEL}${PUNKT})+${ENDELSER}${ETTER}`,
   "giu",
 );
 const EPOST = re(`[\\p{L}\\p{N}._%+\\-]+@[\\p{L}\\p{N}.\\-]+\\.\\p{L}{2,}${ETTER}`, "yiu");
@@ -174,7 +174,7 @@ const fodselsnumreMedAarstall: Regelpost = {
 
 const FNR_TEGN = "[0-9ODQILSBZGT]";
 const FNR_MERKET = reForan(
-  `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*(${FNR_TEGN}${gjentatt(`[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}`, 10)})(?![0-9])`,
+  `${FOR}(?:fødselsnummer|fodselsnummer|fødselsnr|f\\.?\\s?nr|personnummer|personnr)\\.?\\s*(?:[:.]|er(?!\\p{L}))?\\s*(${FNR_TEGN}${gjentatt(`[ .\\-–/\\u00a0]{0,3}${FNR_TEGN}`, 10)})(?![0-9])`,
   "giud",
 );
 const merkedeFodselsnumre: Regelpost = {
@@ -201,7 +201,7 @@ const merkedeFodselsnumre: Regelpost = {
 };
 
 // No digit before, nor a digit and a blank (by hand, as FNR_DATO_FORAN).
-export const ELLEVE_SPREDTE = re(`${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?![\\p{L}])`);
+export const ELLEVE_SPREDTE = re(`${gjentatt("\\d[ \\u00a0]", 10)}\\d(?![ \\u00a0]?[0-9])(?!\\p{L})`);
 export const ELLEVE_FORAN = ingenForan("[0-9]", "[ \\u00a0]");
 const elleveSpredteSifre: Regelpost = {
   nr: 8, navn: "elleve spredte sifre", typer: ["fnr", "dnr", "kontonr"], tillit: [0.95], visning: "dekodet", forkrav: { sifre: 11 },
@@ -290,8 +290,8 @@ const REISEDOKUMENT = reForan(
     `|(?:oppholdskort|identitetskort|id-kort|id kort)(?:-nummer|\\s*nr|\\s*no)?|reisedokument|reisebevis|utlendingspass` +
     `|(?:førerkort|forerkort|driving licen[cs]e)(?:\\s*(?:no\\.|number))?|dokumentnummer|dokumentnr|legitimasjonsnummer|legitimasjon` +
     `|document no\\.|document number|id card|visum)` +
-    `(?:(?:\\s+(?:\\([^)\\n]{0,20}\\)|[\\p{L}\\p{N}.\\-]+)){1,3}(?=\\s*\\*?\\s*(?:er(?![\\p{L}])|:)))?` +
-    `\\s*\\*?\\s*(?:(?:er|is|har nummer|nr)(?![\\p{L}])\\s*)?[:.#(]?\\s*([A-ZÆØÅ0-9]{7,11})${ETTER}`,
+    `(?:(?:\\s+(?:\\([^)\\n]{0,20}\\)|[\\p{L}\\p{N}.\\-]+)){1,3}(?=\\s*\\*?\\s*(?:er(?!\\p{L})|:)))?` +
+    `\\s*\\*?\\s*(?:(?:er|is|har nummer|nr)(?!\\p{L})\\s*)?[:.#(]?\\s*([A-ZÆØÅ0-9]{7,11})${ETTER}`,
   "giud",
 );
 const DATO_AAMMDD = /^(?:19|20)\d{2}(?:0[1-9]|1[0-2])(?:0[1-9]|[12]\d|3[01])$/;
@@ -600,7 +600,7 @@ const KID_MERKELAPP =
   "(?:\\s*\\([^)\\n]{0,25}\\))?(?:\\s+(?:er|is))?\\s*[:.]?\\s*";
 const KID_FOR = reForan(`${FOR}${KID_MERKELAPP}$`, "iu");
 const KID_ALENE = new RegExp(`^\\s*${KID_MERKELAPP}$`, "iu");
-const KID_NEKTET = /(?<![\p{L}])(?:uten|ingen|mangler|manglet|glemte)(?![\p{L}])|spørsmål om (?:å bruke )?KID|konto\S*\s*\/\s*KID|KID og konto/iu;
+const KID_NEKTET = /(?<!\p{L})(?:uten|ingen|mangler|manglet|glemte)(?!\p{L})|spørsmål om (?:å bruke )?KID|konto\S*\s*\/\s*KID|KID og konto/iu;
 
 /** True when the number at `s` stands where a KID belongs rather than an account number. */
 export function iKidSammenheng(t: string, s: number): boolean {
@@ -632,7 +632,7 @@ const kontonumre: Regelpost = {
 };
 
 const MERKET_KONTO = reForan(
-  `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+[\\p{L}\\p{N}\\-]+)?\\s*(?:[:.]|er(?![\\p{L}]))?\\s*` +
+  `${FOR}(?:bankkontonummer|bankkontonr|bankkonto|kontonummer|kontonr|konto)\\.?(?:\\s+(?:for|til)\\s+[\\p{L}\\p{N}\\-]+)?\\s*(?:[:.]|er(?!\\p{L}))?\\s*` +
     "(\\d{4}[ .\\u00a0]?\\d{2}[ .\\u00a0]?\\d{5})(?![0-9])(?![.,][0-9])",
   "giud",
 );

@@ -43,7 +43,7 @@ const erYrkesord = husket(erYrkesordOrd);
 const GATEORD =
   "gate|gata|gaten|vei|veien|veg|vegen|allé|plass|plassen|torg|torget|park|parken|bru|brua|brygge|brygga|kai|kaia|gård|gården|gard|garden|camping|campingplass|grendehus|samfunnshus|skole|skolen|barnehage|kirke|kirka|kirken|kapell|sykehus|sykehjem|hospital|klinikk|legesenter|legekontor|apotek|senter|senteret|stasjon|stadion|hall|hallen|havn|marina|minde|stiftelse|legat|fond|gymnas|institutt|museum|bibliotek|hotell|motell|pensjonat";
 const GATE_ETTER = new RegExp(`^(?:[ \\u00a0]+\\p{Lu}[\\p{L}.'-]*){0,3}[ \\u00a0]+(?:${GATEORD})${ETTER}`, "u");
-const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige|(?<![\p{L}])(?:Rue|Via|Avenue|Avenida|Calle|Rua|Piazza|Plaza|Boulevard|Strada))[ \u00a0]+$/u;
+const GATE_FORAN = /(?:St\.|Sankt|Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|Hellige|(?<!\p{L})(?:Rue|Via|Avenue|Avenida|Calle|Rua|Piazza|Plaza|Boulevard|Strada))[ \u00a0]+$/u;
 
 /** The name is part of a street or institution name (also after a genitive apostrophe: Ellen Marie Vars' skole). */
 export function iGatenavn(t: string, s: number, e: number): boolean {
@@ -61,11 +61,11 @@ const gateordI = (t: string, x: Token): boolean =>
 
 const SELSKAP = "AS|ASA|ANS|DA|SA|BA|NUF|AB|ApS|Oy|Ltd|GmbH|Inc|LLC";
 // A partner's name may follow an ampersand (Lund & Slaatto AS).
-const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?![\\p{L}\\p{N}])`, "u");
+const SELSKAP_ETTER = new RegExp(`^(?:[ \\u00a0]+(?:${SELSKAP})|(?:[ \\u00a0]+(?:&[ \\u00a0]+)?\\p{Lu}[\\p{L}&.-]*){1,3}[ \\u00a0]+(?:${SELSKAP}))(?!\\p{L}|\\p{N})`, "u");
 export const selskapEtter = (t: string, e: number): boolean => SELSKAP_ETTER.test(t.slice(e, e + 80));
 
 const SIGNATURORD = /(?:med hilsen|med vennlig hilsen|mvh\.?|vennlig hilsen|hilsen|kontaktperson|saksbehandler|signert(?: av)?|underskrift|utstedt av|attesteres av|v\/|att\.?:)[ \t:,-]*$/iu;
-const TITTEL_ETTER = /^[\s,]*(?:(?:avdelings|senior|første|fung\.|konst\.)\s*)?(?:direktør|rådgiver|saksbehandler|sjef|leder|konsulent|advokat|advokatfullmektig|lege|fastlege|psykolog|sykepleier|ingeniør|arkitekt|revisor|controller|regnskapsfører|prosjektleder|styreleder|professor|amanuensis|inspektør|sekretær|jurist|megler|tekniker|verge|fullmektig)(?![\p{L}])/iu;
+const TITTEL_ETTER = /^[\s,]*(?:(?:avdelings|senior|første|fung\.|konst\.)\s*)?(?:direktør|rådgiver|saksbehandler|sjef|leder|konsulent|advokat|advokatfullmektig|lege|fastlege|psykolog|sykepleier|ingeniør|arkitekt|revisor|controller|regnskapsfører|prosjektleder|styreleder|professor|amanuensis|inspektør|sekretær|jurist|megler|tekniker|verge|fullmektig)(?!\p{L})/iu;
 
 export function iSignatur(t: string, s: number, e: number): boolean {
   const linjestart = t.lastIndexOf("\n", s - 1);
@@ -86,7 +86,7 @@ const ARTIKKEL = new RegExp(`^${ARABISK_ARTIKKEL}`, "u");
 // Beyond the shared particles: de los Reyes, bint Hamad.
 const erNavnepartikkel = (w: string) => erPartikkel(w) || w === "los" || w === "bint";
 const MELLOM = "[ \\u00a0]{1,2}";
-const SEKVENS = reForan(`(?<![\\p{L}\\p{N}'’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
+const SEKVENS = reForan(`(?<!\\p{L}|\\p{N}|['’.-])${ORD}(?:${MELLOM}(?:${PARTIKKEL}${MELLOM}){0,2}${ORD}){1,4}(?![\\p{L}\\p{N}$*]|-\\p{L})`);
 // Blanks after a small letter (or v/ or a comma) and before a capital (or al-/el-), which prose seldom
 // holds: in a sequence those before its second word (after the first word's last letter or a
 // particle's); after a family word (rule 70), a role word (each ends in a small letter or v/) or a
@@ -154,7 +154,7 @@ function utenFeltord(tok: Token[]): Token[] {
   return tok.slice(fra, til < 0 ? tok.length : til);
 }
 
-const DAG_ETTER = /^\.?[ \u00a0]+Day(?![\p{L}\p{N}])/u;
+const DAG_ETTER = /^\.?[ \u00a0]+Day(?!\p{L}|\p{N})/u;
 
 function navnISekvenser(k: Regelkontekst, r: Utslag): void {
   const { typer: [person], tillit: [tillit] } = r;
@@ -318,7 +318,7 @@ const PERSON_FORAN = re(
 );
 // A genitive before what a person has: kin, a case, a letter, a home (Dawit Berhes søknad).
 const GENITIV_PERSON = re(
-  "^s[ \\u00a0]+(?:søknad|søknaden|sak|saken|klage|klagen|brev|e-post|melding|forklaring|uttalelse|vedtak|journal|sykmelding|fravær|mor|far|foreldre|barn|sønn|datter|kone|mann|ektefelle|samboer|kjæreste|bror|søster|familie|verge|advokat|lege|fastlege|arbeidsgiver|adresse|telefon|telefonnummer|fødselsnummer|konto|leilighet|bolig|hus|bil|situasjon|helse|økonomi|behov|ønske|rettigheter|pårørende)(?![\\p{L}])",
+  "^s[ \\u00a0]+(?:søknad|søknaden|sak|saken|klage|klagen|brev|e-post|melding|forklaring|uttalelse|vedtak|journal|sykmelding|fravær|mor|far|foreldre|barn|sønn|datter|kone|mann|ektefelle|samboer|kjæreste|bror|søster|familie|verge|advokat|lege|fastlege|arbeidsgiver|adresse|telefon|telefonnummer|fødselsnummer|konto|leilighet|bolig|hus|bil|situasjon|helse|økonomi|behov|ønske|rettigheter|pårørende)(?!\\p{L})",
   "u",
 );
 // Words after a name: what a person says, does or is.
@@ -327,7 +327,7 @@ const PERSON_ETTER = re(
     "|(?:har|hadde)[ \\u00a0]+(?:søkt|sendt|ringt|skrevet|fått|bedt|klaget|meldt|uttalt|fortalt|forklart|flyttet|sagt|bekreftet|svart|levert|mottatt|takket|samtykket|fylt|betalt|vært[ \\u00a0]+(?:syk|sykmeldt|ansatt|innlagt|til stede))" +
     "|(?:er|var|ble|blir)[ \\u00a0]+(?:født|innkalt|sykmeldt|ansatt|tilsatt|bosatt|gift|skilt|død|informert|orientert|henvist|innlagt|utskrevet|intervjuet|avhørt|varslet)" +
     "|og[ \\u00a0]+(?:kona|konen|mannen|kollegaen|samboeren|sønnen|datteren|barna|broren|søsteren|moren|faren)" +
-    "|var[ \\u00a0]+til[ \\u00a0]+stede)(?![\\p{L}])",
+    "|var[ \\u00a0]+til[ \\u00a0]+stede)(?!\\p{L})",
   "iu",
 );
 /** Letters no Norwegian word is spelt with (Sami, Polish, Vietnamese, Turkish ...). */
@@ -458,11 +458,11 @@ const FORRETNINGSORD =
   // Institutions named after a person in English (Michelsen Institute, Nansen Foundation).
   "|Institute|Foundation|University|College|Academy|School|Centre|Center|Hospital|Museum|Society|Trust";
 const FORRETNING = new RegExp(`^(?:${FORRETNINGSORD})$`, "u");
-const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?![\\p{L}\\p{N}])|[ \\u00a0]+(?:${FORRETNINGSORD})(?![\\p{L}\\p{N}]))`, "u");
-const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?![\p{L}])/u;
+const DOBBEL_ETTER = new RegExp(`^(?:(?:[ \\u00a0]+\\p{Lu}\\p{L}*){0,2}[ \\u00a0]+(?:AS|ASA|SA|DA|ANS|BA|KS|NUF)(?!\\p{L}|\\p{N})|[ \\u00a0]+(?:${FORRETNINGSORD})(?!\\p{L}|\\p{N}))`, "u");
+const DOBBEL_GATE = /^[ \u00a0]*(?:gate|gata|gaten|vei|veien|veg|vegen|plass|plassen|allé|alle|torg|torget|bakken|stien|brygge)(?!\p{L})/u;
 const DOBBEL_FORAN = /(?:magasinet|bladet|avisen|tidsskriftet|opp|ned|langs|forbi|oppover|nedover|bortover)[ \u00a0]*$/u;
-const DOBBEL = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?![\\p{L}\\p{N}-])");
-const DOBBEL_STORE = reForan("(?<![\\p{L}\\p{N}./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?![\\p{L}\\p{N}-])");
+const DOBBEL = reForan("(?<!\\p{L}|\\p{N}|[./@-])(\\p{Lu}\\p{Ll}+)-(\\p{Lu}\\p{Ll}+)(?!\\p{L}|\\p{N}|[-])");
+const DOBBEL_STORE = reForan("(?<!\\p{L}|\\p{N}|[./@-])(\\p{Lu}{2,})-(\\p{Lu}{2,})(?!\\p{L}|\\p{N}|[-])");
 // Both forms need a hyphen before a capital.
 const STREK_STOR = /-\p{Lu}/u;
 
@@ -489,7 +489,7 @@ const dobleFornavnIVersaler: Regelpost = {
 
 // --- 66: a name over a line break ---------------------------------------------------------
 
-const OVER_LINJE = reForan(`(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}])`);
+const OVER_LINJE = reForan(`(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+)[ \\t]*\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?!\\p{L}|\\p{N})`);
 const navnOverLinjeskift: Regelpost = {
   nr: 66, navn: "navn over linjeskift", typer: ["person"], tillit: [0.8], visning: "raa", forkrav: { tegn: /\n/ },
   finn(k, { typer: [type], tillit: [tillit] }) {
@@ -511,39 +511,39 @@ const navnOverLinjeskift: Regelpost = {
 const SMA_ORD = new Set("ny ok ja nå ut is at av på om og en et ei de du vi er år ål os to fy nr kl ca tv pc id mm cm km kg".split(" "));
 // A surname may open with its particles (de la Cruz, José; Van der Berg, Anne).
 const FORLEDD_SNUDD = `(?:(?:${PARTIKKEL}|Van|Von|De|Den|Der|La|Di|Del|Du|Des|Dos)[ \\u00a0]+(?:${PARTIKKEL}[ \\u00a0]+)?)?`;
-const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FORLEDD_SNUDD}${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?![\\p{L}\\p{N}])`, "gud");
+const SNUDD = re(`(?:^|[\\n\\t;|])[ \\t"'•*·-]*(?:\\d{1,2}[.)][ \\t]*)?(${FORLEDD_SNUDD}${ORD}),[ \\u00a0]+(${ORD})(?:[ \\u00a0]+(${ORD}))?(?!\\p{L}|\\p{N})`, "gud");
 // A hyphenated initial (A.-M. for Anne-Marie) is one initial; PDF text may give its hyphen as a dash or minus sign (A.−M.).
 const INITIALSTREK = "[-\\u2010\\u2011\\u2013\\u2212]";
-const INITIALER = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?![\\p{L}\\p{N}])`, "gud");
-const INITIALER_VERSAL = reForan(`(?<![\\p{L}\\p{N}.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
-const FORNAVN_OG_INITIAL = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?![\\p{L}\\p{N}]|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
+const INITIALER = reForan(`(?<!\\p{L}|\\p{N}|[.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?((?:${PARTIKKEL}[ \\u00a0]+){0,2})(${ORD})(?!\\p{L}|\\p{N})`, "gud");
+const INITIALER_VERSAL = reForan(`(?<!\\p{L}|\\p{N}|[.])(?:\\p{Lu}\\.(?:${INITIALSTREK}\\p{Lu}\\.)?[ \\u00a0]?){1,2}[ \\u00a0]?(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N})`, "gud");
+const FORNAVN_OG_INITIAL = reForan(`(?<!\\p{L}|\\p{N}|[.'-])(${ORD})[ \\u00a0]\\p{Lu}\\.(?!\\p{L}|\\p{N}|[ \\u00a0]?\\p{Lu}\\.)`, "gud");
 // A middle name cut to its first letters (Jonas Aa. Holm, Nils Kr. Andersen, Hans Chr. Berg), as Norwegian names are often written.
-const FORKORTET_MELLOMNAVN = reForan(`(?<![\\p{L}\\p{N}.'-])(${ORD})[ \\u00a0](\\p{Lu}\\p{Ll}{1,3})\\.[ \\u00a0](${ORD})(?![\\p{L}\\p{N}])`, "gud");
+const FORKORTET_MELLOMNAVN = reForan(`(?<!\\p{L}|\\p{N}|[.'-])(${ORD})[ \\u00a0](\\p{Lu}\\p{Ll}{1,3})\\.[ \\u00a0](${ORD})(?!\\p{L}|\\p{N})`, "gud");
 const HAR_FORKORTELSE = /\p{Lu}\p{Ll}{1,3}\.[ \u00a0]\p{Lu}/u;
 // Short forms that are titles or units, not a middle name (Ola Dr. …, Kari Nr. 4).
 const IKKE_MELLOMNAVN = new Set("dr st nr kl ca jr sr mr ms mrs prof tlf fax att ref vedr pkt jf ev evt ca ph".split(" "));
-const FORNAVN_FORAN = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\u00a0]$", "u");
+const FORNAVN_FORAN = reForan("(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\u00a0]$", "u");
 // Given names as written, the surname in capitals (Knut Johan NILSEN), as journals and court papers set them.
-const VERSALT_ETTERNAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}])`, "gud");
+const VERSALT_ETTERNAVN = reForan(`(?<!\\p{L}|\\p{N})(${ORD}(?:[ \\u00a0]{1,2}${ORD}){0,3})[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N})`, "gud");
 // No letter, digit or comma before the surname, nor one blank after one (tested by hand: the web view
 // compiles no look-behind).
-export const SNUDD_VERSAL = re("(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?![\\p{L}\\p{N}]|,[ \\u00a0]*\\p{Lu}{2})", "gud");
+export const SNUDD_VERSAL = re("(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?),[ \\u00a0]+(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?!\\p{L}|\\p{N}|,[ \\u00a0]*\\p{Lu}{2})", "gud");
 const FRITT_FOR_SNUDD = ingenForan("[\\p{L}\\p{N},]", "[ \\u00a0]");
 
 /** The matches of SNUDD_VERSAL with no letter, digit or comma before them, nor one blank after one. */
 export const snuddVersal = (t: string): RegExpExecArray[] => treffDer(SNUDD_VERSAL, t, FRITT_FOR_SNUDD);
 const ETIKETT_FORAN = /(?:^|\n)[ \t]*(\p{Lu}\p{Ll}+(?:[ \t]\p{Ll}+)?)[ \t]*:[ \t]*$/u;
 const STEDSLAPP = /(?:sted|adresse|kommune|fylke|land|by|område|distrikt|kontor|avdeling)$/iu;
-const VERSALER = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?![\\p{L}\\p{N}])", "gud");
-const OG_NAVN = reForan(`(?<![\\p{L}\\p{N}])(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}])`, "gud");
-const PRONOMEN_OG = reForan(`(?<![\\p{L}\\p{N}])(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?![\\p{L}\\p{N}'’-])`, "gud");
+const VERSALER = reForan("(?<!\\p{L}|\\p{N})(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?)(?:[ \\u00a0]{1,2}(\\p{Lu}{2,}(?:-\\p{Lu}{2,})?))?(?!\\p{L}|\\p{N})", "gud");
+const OG_NAVN = reForan(`(?<!\\p{L}|\\p{N})(${ORD}) og ${ORD}[ \\u00a0]+(${ORD})(?!\\p{L}|\\p{N})`, "gud");
+const PRONOMEN_OG = reForan(`(?<!\\p{L}|\\p{N})(?:[Jj]eg|meg|[Dd]u|deg|[Vv]i|[Hh]an|[Hh]un|[Hh]o|[Ee]g) og (${ORD})(?!\\p{L}|\\p{N}|['’-])`, "gud");
 const AVSLUTNING_LINJE = re(`(?:^|\\n)[ \\t]*(?:[Mm]ed vennlig hilsen|[Vv]ennlig hilsen|[Bb]este hilsen|[Mm]vh|[Hh]ilsen)[.,]?[ \\t]*\\n[ \\t]*(${ORD})[ \\t]*(?=\\n|$)`, "gud");
-const HILSEN = reForan(`(?<![\\p{L}\\p{N}])(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
+const HILSEN = reForan(`(?<!\\p{L}|\\p{N})(?:(?:[Hh]ei|[Hh]allo|[Tt]akk)(?: igjen| for sist| for i dag| for hjelpen)?,?|[Kk]jære|[Gg]od (?:morgen|dag|kveld),?)[ \\u00a0]+(${ORD})(?=[,!.]?[ \\t]*(?:\\n|$)|[,!])`, "gud");
 const NAVNELAPP = reForan(
-  `(?<![\\p{L}\\p{N}])(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?![\\p{L}\\p{N}$*])`,
+  `(?<!\\p{L}|\\p{N})(?:[Nn]avn|[Ff]ullt navn|[Aa]rbeidstaker|[Aa]nsatt|[Kk]ontaktperson|[Pp]asient|[Ss]øker|[Ee]lev|[Bb]ruker|[Kk]lient|[Dd]eltaker|[Mm]ottaker|[Aa]vsender|[Vv]erge|[Pp]årørende|[Nn]ærmeste leder|[Ss]aksbehandler|[Ff]adder)[ \\t]*:[ \\t]*(${ORD}(?:[ \\u00a0]${ORD}){1,3})(?!\\p{L}|\\p{N}|[$*])`,
   "gud",
 );
-const SMAA_NAVN = reForan("(?<![\\p{L}\\p{N}@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
+const SMAA_NAVN = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Ll}+)[ ._-](\\p{Ll}+)(?![\\p{L}\\p{N}@]|[._-][\\p{L}\\p{N}])");
 
 const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase();
 
@@ -576,13 +576,13 @@ export function harSmaaNavn(t: string): boolean {
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
 const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
-const TITTEL_OG_ETTERNAVN = re(`(?<![\\p{L}\\p{N}])(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
+const TITTEL_OG_ETTERNAVN = re(`(?<!\\p{L}|\\p{N})(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
 const HAR_AVSLUTNING = /[Hh]ilsen|[Mm]vh/u;
-const OMTALT_FORAN = /(?<![\p{L}])(?:han|hun|hen|ham|henne|gutten|jenta|mannen|kvinnen|gjerningsmannen|mistenkte|tiltalte)(?![\p{L}])/iu;
+const OMTALT_FORAN = /(?<!\p{L})(?:han|hun|hen|ham|henne|gutten|jenta|mannen|kvinnen|gjerningsmannen|mistenkte|tiltalte)(?!\p{L})/iu;
 const HAR_KALLENAVN = /kal(?:t|les|lenavn)|kjent som/u;
 const KALLENAVN = re(
-  `(?<![\\p{L}])(?:kalt|kalles|kallenavnet|kallenavn|kjent som)[ \\u00a0]+[«"“](${ORD})[»"”]|(?<![\\p{L}\\p{N}«"“])(${ORD})(?:,[ \\u00a0]*|[ \\u00a0]+)som[ \\u00a0]+(?:han|hun|hen)[ \\u00a0]+(?:kalles|ble kalt|blir kalt|kaller seg)(?![\\p{L}])`,
+  `(?<!\\p{L})(?:kalt|kalles|kallenavnet|kallenavn|kjent som)[ \\u00a0]+[«"“](${ORD})[»"”]|(?<!\\p{L}|\\p{N}|[«"“])(${ORD})(?:,[ \\u00a0]*|[ \\u00a0]+)som[ \\u00a0]+(?:han|hun|hen)[ \\u00a0]+(?:kalles|ble kalt|blir kalt|kaller seg)(?!\\p{L})`,
   "gud",
 );
 const HAR_HILSEN = /[Hh]ei|[Hh]allo|[Kk]jære|[Tt]akk|[Gg]od (?:morgen|dag|kveld)/u;
@@ -837,7 +837,7 @@ function snuddeBakLapper(k: Regelkontekst, r: Utslag, t: string): void {
 export const erPersonlappAlene = (linje: string): boolean => LAPP_ALENE.test(linje);
 
 // A street named after a person, in capitals (KARL JOHANS GATE, OLE BULLS PLASS).
-const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?![\p{L}])/u;
+const VERSALGATE = /^[ \u00a0]+(?:\p{Lu}+[ \u00a0]+){0,2}(?:GATE|GATA|GATEN|VEI|VEIEN|VEG|VEGEN|PLASS|PLASSEN|ALLÉ|TORG|TORGET)(?!\p{L})/u;
 
 // A name in capitals that ends its line alone or after a heading's dash or a label's colon
 // (JOURNALUTSKRIFT – BJØRG VATNE, PASIENT: ANNE MARIE VAN DER BERG), particles included.
@@ -953,17 +953,17 @@ const fornavnAlene: Regelpost = {
 
 const kortNavnelikt = (w: string) => Array.from(w).length <= 7 && !erVanligOrd(w) && !erSted(w) && !erProduktnavn(w) && !erIkkeNavn(w);
 const FOR_SLEKT = reForan(
-  "(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}{2,})[ \\t]*[-–—:]?[ \\t]*(?:mor|far|mamma|pappa|bestemor|bestefar|farmor|farfar|mormor|morfar|tante|onkel|søster|bror|storesøster|storebror|fostermor|fosterfar|nabo|barnevakt|foreldre)(?![\\p{L}\\p{N}])",
+  "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}{2,})[ \\t]*[-–—:]?[ \\t]*(?:mor|far|mamma|pappa|bestemor|bestefar|farmor|farfar|mormor|morfar|tante|onkel|søster|bror|storesøster|storebror|fostermor|fosterfar|nabo|barnevakt|foreldre)(?!\\p{L}|\\p{N})",
   "gud",
 );
 const SLEKT_FOR = reForan(
-  `(?<![\\p{L}\\p{N}])(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?|[Mm]in[ \\u00a0]+(?:mann|kone|kjæreste))` +
+  `(?<!\\p{L}|\\p{N})(?:[Bb]estemor|[Bb]estefar|[Mm]ormor|[Mm]orfar|[Ff]armor|[Ff]arfar|[Oo]ldemor|[Oo]ldefar|[Tt]ante|[Oo]nkel|[Ss]temor|[Ss]tefar|[Ff]ostermor|[Ff]osterfar|[Mm]or|[Ff]ar|[Mm]amma|[Pp]appa|[Dd]atter|[Dd]atteren|[Dd]attera|[Ss]ønn|[Ss]ønnen|[Ss]onen|[Bb]ror|[Bb]roren|[Ss]øster|[Ss]østeren|[Mm]annen|[Kk]ona|[Kk]onen|[Ee]ktefellen?|[Ee]ktemann(?:en)?|[Ss]amboer(?:en)?|[Ss]ambuar(?:en)?|[Mm]in[ \\u00a0]+(?:mann|kone|kjæreste))` +
     // A possessive may follow the kin word, and the name may stand between commas (Min mann, Javid, fikk jobb; broren min, Farid, kom).
-    `(?:[ \\u00a0]+(?:min|mi|hans|hennes|vår))?(?:[ \\u00a0]+|,[ \\u00a0]+(?=\\p{Lu}\\p{Ll}+(?:[ \\u00a0]+\\p{Lu}\\p{Ll}+){0,2},))(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?![\\p{L}\\p{N}])`,
+    `(?:[ \\u00a0]+(?:min|mi|hans|hennes|vår))?(?:[ \\u00a0]+|,[ \\u00a0]+(?=\\p{Lu}\\p{Ll}+(?:[ \\u00a0]+\\p{Lu}\\p{Ll}+){0,2},))(\\p{Lu}\\p{Ll}{2,}(?:[ \\u00a0]+\\p{Lu}\\p{Ll}{2,}){0,2})(?!\\p{L}|\\p{N})`,
   "gud",
 );
 const BARN = reForan(
-  "(?<![\\p{L}\\p{N}])(?:[Bb]arn|[Bb]arna|[Bb]arnet|[Bb]arnen|[Bb]arnetrygd)[ \\t]*[:(][ \\t]*((?:\\p{Lu}\\p{Ll}{2,}(?:[ \\t]*\\(\\d{1,2}(?:[ \\t]*år)?\\))?(?:[ \\t]*,[ \\t]*|[ \\t]+og[ \\t]+)?)+)",
+  "(?<!\\p{L}|\\p{N})(?:[Bb]arn|[Bb]arna|[Bb]arnet|[Bb]arnen|[Bb]arnetrygd)[ \\t]*[:(][ \\t]*((?:\\p{Lu}\\p{Ll}{2,}(?:[ \\t]*\\(\\d{1,2}(?:[ \\t]*år)?\\))?(?:[ \\t]*,[ \\t]*|[ \\t]+og[ \\t]+)?)+)",
   "gud",
 );
 const LAND = new Set(["Norge", "Noreg", "Sverige", "Danmark", "Natur", "Jord"]);
@@ -1020,7 +1020,7 @@ const barnasNavn: Regelpost = {
 const FORKORTELSER = new Set(
   "A.S. O.K. P.S. U.S. E.U. N.N. D.A. B.A. M.A. E.L. T.O. F.O. A.B. S.A. E.G. I.E. U.K. F.O.M. T.O.M. D.V.S. M.M. O.L. P.T. E.K. K.S.".split(" "),
 );
-const INITIALPAR = reForan("(?<![\\p{L}\\p{N}.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?![\\p{L}\\p{N}])");
+const INITIALPAR = reForan("(?<!\\p{L}|\\p{N}|[.])\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?(?!\\p{L}|\\p{N})");
 const initialer: Regelpost = {
   nr: 75, navn: "initialer", typer: ["person"], tillit: [0.7], visning: "raa",
   finn(k, { typer: [type], tillit: [tillit] }) {
@@ -1133,7 +1133,7 @@ function navnBakRoller(k: Regelkontekst, r: Utslag, t: string, lest: Set<number>
 // A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
 const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
 // One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
-const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:${ARABISK_ARTIKKEL})?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?![\\p{L}\\p{N}])`, "yud");
+const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:${ARABISK_ARTIKKEL})?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?!\\p{L}|\\p{N})`, "yud");
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
 const STAVELSE = "(?:[bcdghjkmnprstwy]|ch|kk|ss|jj|tt|pp|sh)?(?:a|ae|ah|e|eo|eu|i|o|oh|oo|u|ui|ya|yae|ye|yeo|yo|yu|wa|wae|wo|we|wi|ee|ou)(?:n|ng|k|l|m|p|t)?";
 const KOREANSK_FORNAVN = new RegExp(`^\\p{Lu}${STAVELSE.replace("[bcdghjkmnprstwy]", "[bcdghjkmnprstwy]?")}-${STAVELSE}$`, "iu");
@@ -1142,7 +1142,7 @@ const KORT_STOR = /^\p{Lu}\p{Ll}{1,3}$/u;
 const erKoreanskFornavn = husket((w) => KOREANSK_FORNAVN.test(w) && !iOrdboka(liten(w)) && liten(w.slice(0, w.indexOf("-"))) !== w.slice(w.indexOf("-") + 1));
 const NASJONALITET = /^\p{Ll}{3,}(?:ske|iske)$/u;
 const IKKE_NASJONALITET = new Set(["menneske", "ønske", "friske", "ferske", "raske", "beske", "falske", "ekte", "diske", "fiske", "kiske", "piske", "viske", "jeske", "boske", "kjøkkenbenke"]);
-const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?![\p{L}]))/u;
+const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|til|som|har|hadde|er|var)(?!\p{L}))/u;
 
 /** A country's genitive (Ungarns, Polens): what follows is its person, and it is no part of the name. */
 const landsgenitiv = (w: string) => w.endsWith("s") && erLandEllerHovedstad(w.slice(0, -1));
@@ -1190,7 +1190,7 @@ const BYLINJE_SLUTT = /^(?:[ \t]*(?:\r?\n|$)|[ \u00a0]+og[ \u00a0]+\p{Lu}|,[ \u0
 const HAR_BYLINJE = /(?:^|\n)[ \t]*(?:Av|Tekst|Skrevet av|Innlegg av|Publisert av|Lagt ut av|Foto)[ \t]*:?[ \t]/u;
 const BYLINJE_ENKELT = /^(\p{Lu}\p{Ll}+)(?=[ \t]*(?:\r?\n|$)|[ \t]+[·|–—][ \t])/u;
 // A Korean given name, alone or after its surname (Ha-rin, Seo Ji-ho).
-const KOREANSK_SOK = reForan("(?<![\\p{L}\\p{N}-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?![\\p{L}\\p{N}-])", "gud");
+const KOREANSK_SOK = reForan("(?<!\\p{L}|\\p{N}|[-])(?:(\\p{Lu}\\p{Ll}{1,3})[ \\u00a0]+)?(\\p{Lu}\\p{Ll}{0,4}-\\p{Ll}{1,5})(?!\\p{L}|\\p{N}|[-])", "gud");
 
 function koreanskeNavn(k: Regelkontekst, r: Utslag, t: string): void {
   for (const m of treff(KOREANSK_SOK, t)) {
@@ -1201,7 +1201,7 @@ function koreanskeNavn(k: Regelkontekst, r: Utslag, t: string): void {
 }
 
 // A name described right after it: «Mei, en ung kvinne som …», «Obi, ein pensjonert lærar», «Knut, mannen min».
-const BESKREVET = reForan("(?<![\\p{L}\\p{N}.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?![\\p{L}]))", "gud");
+const BESKREVET = reForan("(?<!\\p{L}|\\p{N}|[.-])(\\p{Lu}\\p{Ll}{1,}(?:-\\p{Lu}\\p{Ll}+)?),[ \\u00a0]+(?:(?:en|ei|et|ein|eit)[ \\u00a0]+(\\p{Ll}+(?:[ \\u00a0]+\\p{Ll}+){0,2})|(\\p{Ll}{3,})[ \\u00a0]+(?:min|mi|mitt|vår|hans|hennes|deres)(?!\\p{L}))", "gud");
 const PERSONORD = new Set(["kvinne", "mann", "jente", "gutt", "dame", "herre", "kone", "enke", "enkemann", "mor", "far", "bestemor", "bestefar", "pensjonist", "ungdom", "tenåring", "gründer", "flyktning", "innvandrer"]);
 // Kin and friends in the definite form before a possessive (mannen min, kona hans, venninna mi), bokmål and nynorsk.
 const NAER_PERSON = new Set(("mannen kona konen kjæresten samboeren sambuaren dattera dottera sonen søstera systera mora broren svogeren " +
@@ -1244,7 +1244,7 @@ function forfattereAvVerk(k: Regelkontekst, r: Utslag, t: string): void {
 // Per Hansen, ansvarlig redaktør; Ola «Olle» Berg, student ved UiB).
 const SIGNATURNAVNEORD = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 const SIGNATURLINJE = reForan(
-  `(?<![^\\n])[ \\t]*(${SIGNATURNAVNEORD}(?:[ \\u00a0]+(?:«[^»\\n]{1,20}»[ \\u00a0]+)?${SIGNATURNAVNEORD}){1,3}),[ \\u00a0]+(\\p{Ll}+)(?:[ \\u00a0]+(\\p{Ll}+))?(?![\\p{L}])[^\\n.!?]{0,60}(?=[ \\t\\r]*(?:\\n|$))`,
+  `(?<![^\\n])[ \\t]*(${SIGNATURNAVNEORD}(?:[ \\u00a0]+(?:«[^»\\n]{1,20}»[ \\u00a0]+)?${SIGNATURNAVNEORD}){1,3}),[ \\u00a0]+(\\p{Ll}+)(?:[ \\u00a0]+(\\p{Ll}+))?(?!\\p{L})[^\\n.!?]{0,60}(?=[ \\t\\r]*(?:\\n|$))`,
   "gud",
 );
 const signaturnavneord = (w: string) =>
@@ -1263,7 +1263,7 @@ function signaturlinjer(k: Regelkontekst, r: Utslag, t: string): void {
 // The spoken possessive after a name (Amina Bah Sy sin utstilling, Ola si bok): what it owns follows in small letters.
 const HAR_SIN = /\p{Ll}[ \u00a0]+(?:sin|si|sitt|sine)[ \u00a0]+\p{Ll}/u;
 const NAVN_FØR_SIN = reForan(
-  "(?<![\\p{L}\\p{N}'’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
+  "(?<!\\p{L}|\\p{N}|['’.-])((?:\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?[ \\u00a0]+){1,4})(?:sin|si|sitt|sine)[ \\u00a0]+\\p{Ll}", "gud",
 );
 
 function navnFørSin(k: Regelkontekst, r: Utslag, t: string): void {
@@ -1390,7 +1390,7 @@ const MANED = "januar|februar|mars|april|mai|juni|juli|august|september|oktober|
 const FODT = reForan(
   `${FOR}(?:født|fødd|fødselsdato|fodselsdato|fødselsdag|f\\.\\s?dato|fdato|f\\.|dob|date of birth|birth ?date|bday(?:;[^:\\n]*)?)(?:\\s*\\([^)\\n]{0,20}\\))?\\s*[:.]?\\s*(?:den\\s+)?` +
     `(\\d{1,2}[./-]\\d{1,2}[./-](?:\\d{4}|\\d{2})|\\d{1,2}\\.?\\s+(?:${MANED})\\.?\\s+\\d{4}|\\d{4}-\\d{2}-\\d{2}|\\d{4}([ ._])\\d{2}\\2\\d{2}|\\d{8}|\\d{6}(?![ ./-]?\\d))` +
-    "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?![\\p{N}])",
+    "(?:T\\d{2}(?::?\\d{2}(?::?\\d{2}(?:\\.\\d+)?)?)?(?:Z|[+-]\\d{2}:?\\d{2})?)?(?!\\p{N})",
   "giud",
 );
 function ekteDato6(v: string): boolean {

@@ -117,6 +117,10 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["navngitt gruppe og siffer ved ordgrensene", "(?<![\\p{L}\\p{N}])(?:(?<lapp>pass|nr)\\s*\\d+|\\d{2}-\\d)", "dgiu", "pass 12 xpass 3 Nr4 12-3 a12-3 112-3 ø12-3 1-12-3"],
     ["siffer bak et blikk som bare avviser bokstaver", "(?<![\\p{L}])\\d{2}", "gu", "123 a12 1a23 4567"],
     ["ordliste foran et surrogatpar", "(?<![\\p{L}])(?:ab|abc)\\P{L}", "gu", "ab𝐀 abc😀 ab\ud835 abc1"],
+    // The look-behind written as bare properties, the form the rules use: searched as the one class.
+    ["egenskaper som alternativer", "(?<!\\p{L}|\\p{N})(?:kid|ref)\\d+", "gu", "kid1 xkid2 ref3 aref4-kid5 𝐀kid6"],
+    ["egenskap og siffer", "(?<!\\p{L}|\\d)[1-3A-C]\\p{L}*", "giu", "1a 21 .2b Ab bA 3 ٣a"],
+    ["én egenskap uten klamme", "(?<!\\p{L})(?:Kari|[Oo]la)s?", "gu", "5Kari xKari Kari 12Ola ola3ola"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -125,7 +129,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
     const monstre: [string, string][] = [
       ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
-      ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
+      ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<!\\p{L}|\\p{N})\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
     ];
     for (let n = 0; n < 300; n++) {

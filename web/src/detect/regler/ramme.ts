@@ -33,8 +33,8 @@ export function leggFunn(
 }
 
 // No letter or digit directly before or after.
-export const FOR = "(?<![\\p{L}\\p{N}])";
-export const ETTER = "(?![\\p{L}\\p{N}])";
+export const FOR = "(?<!\\p{L}|\\p{N})";
+export const ETTER = "(?!\\p{L}|\\p{N})";
 
 export function re(kilde: string, flagg = "gu"): RegExp {
   return new RegExp(kilde, flagg);
@@ -98,11 +98,22 @@ function deler(kilde: string): Deler | undefined {
   const delt = foranOgResten(kilde);
   if (!delt) return undefined;
   const [foran, resten] = delt;
-  const klasse = /^\(\?<!(\[(?:[^\]\\]|\\.)*\]|\\[dDwWsSpP](?:\{[^}]*\})?)\)$/.exec(foran)?.[1];
+  const klasse = /^\(\?<!(\[(?:[^\]\\]|\\.)*\]|\\[dDwWsSpP](?:\{[^}]*\})?)\)$/.exec(foran)?.[1] ?? somKlasse(foran);
   if (!klasse) return { foran, resten, enKlasse: false };
   const utenfor = klasse.startsWith("[^") ? `[${klasse.slice(2)}` : klasse.startsWith("[") ? `[^${klasse.slice(1)}` :
     `\\${klasse[1] === klasse[1].toLowerCase() ? klasse[1].toUpperCase() : klasse[1].toLowerCase()}${klasse.slice(2)}`;
   return { foran: `${utenfor}(?:${resten})`, resten, enKlasse: true, utenfor, klasse };
+}
+
+// A look-behind of alternatives, `(?<!\p{L}|\p{N}|[.-])`, refuses what the one class of them all,
+// `[\p{L}\p{N}.-]`, refuses. The rules write the first form: JavaScriptCore builds a class that
+// holds a property range by range each time a pattern holding it is made or compiled, and a bare
+// property not at all. The searches built at first use take the class.
+function somKlasse(foran: string): string | undefined {
+  const inni = /^\(\?<!((?:\\p\{[^}]*\}|\\d)(?:\|(?:\\p\{[^}]*\}|\\d|\[(?!\^)(?:[^\]\\]|\\.)*\]))+)\)$/.exec(foran)?.[1];
+  if (inni === undefined) return undefined;
+  const deler = [...inni.matchAll(/\\p\{[^}]*\}|\\d|\[((?:[^\]\\]|\\.)*)\]/g)].map((m) => m[1] ?? m[0]);
+  return `[${deler.join("")}]`;
 }
 
 // No match: one answer for every search that finds nothing (most blocks), not a pair made per search.

@@ -69,7 +69,7 @@ const saksnumre: Regelpost = {
 
 const VAR_REF = reForan(
   `${FOR}(?:(?:vår|var|deres)\\s+(?:referanse|ref\\.?)|saksreferanse|saksref)\\s*[:.]?\\s*` +
-    "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?![\\p{L}\\p{N}])(?![/.-]\\d)",
+    "((?:\\d{4}|\\d{2})/\\d{1,7}(?:-\\d{1,4})?|\\d{3,7}/(?:\\d{4}|\\d{2}))(?!\\p{L}|\\p{N})(?![/.-]\\d)",
   "giud",
 );
 // The words every label of rules 43 and 73 holds (with the pattern's flags): the rule's precheck.

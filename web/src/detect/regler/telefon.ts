@@ -19,10 +19,10 @@ export function erTelefonnummer(tekst: string): boolean {
 }
 
 export const REFERANSE = reForan(
-  "(?<![\\p{L}])(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\\s*s?-?\\s*(?:nr|nummer|id))?\\.?\\s*[:.#]?\\s*$",
+  "(?<!\\p{L})(?:faktura|ordre|bestilling|prosjekt|kunde|sak|kid|kontrakt|avtale|referanse|ref|po|innkjøpsordre|vare|artikkel|serie|lisens|dokument|journal|bilag|konto)(?:\\s*s?-?\\s*(?:nr|nummer|id))?\\.?\\s*[:.#]?\\s*$",
   "iu",
 );
-const BELOP = reForan("(?<![\\p{L}])(?:kr|kr\\.|nok|beløp|sum|totalt|omsetning|årsomsetning|lønn|pris):?\\s*$", "iu");
+const BELOP = reForan("(?<!\\p{L})(?:kr|kr\\.|nok|beløp|sum|totalt|omsetning|årsomsetning|lønn|pris):?\\s*$", "iu");
 const ETTER_BELOP = /^\s*(?:kr|nok|,-|%(?![0-9A-Fa-f]{2})|mill)/iu;
 const VCARD_TEL = /(?:^|\n)(?:item\d+\.)?TEL[^:\n]{0,100}:(?:tel:)?[^\n]*$/iu;
 const TELEFONLAPP =
@@ -50,7 +50,7 @@ export function erDatoLiktTall(tekst: string, start: number, kandidat: string): 
   const e = start + kandidat.length;
   const for1 = tekst[start - 1] ?? "";
   const etter = tekst.slice(e, e + 60);
-  if (for1 === "_" || for1 === "\\" || /^(?:[_\\]|\.\w{2,4}(?![\p{L}\p{N}]))/u.test(etter)) return true;
+  if (for1 === "_" || for1 === "\\" || /^(?:[_\\]|\.\w{2,4}(?!\p{L}|\p{N}))/u.test(etter)) return true;
   // A calendar's date and time: "DTSTART:20240312T090000Z", "DTSTART;VALUE=DATE:20240312".
   if (/^T\d{4}/.test(etter) || ICAL_DATO.test(tekst.slice(Math.max(0, start - 60), start))) return true;
   if (/(?:IMG|VID|PXL|DSC|DSCN|MVIMG|PANO|AUD|PTT|Screenshot|Skjermbilde|Scan|Skann|Opptak|Lydopptak)[-_]$/iu.test(tekst.slice(Math.max(0, start - 12), start))) return true;
@@ -62,7 +62,7 @@ const ICAL_DATO = /(?:^|\n)(?:DTSTART|DTEND|DTSTAMP|DUE|RECURRENCE-ID|EXDATE|RDA
 const STANDARD = new Set(["8", "3-2-3", "2-2-2-2", "4-4"]);
 // The country code goes inside the finding, also in brackets: "(+47) 91 23 45 67".
 const LANDKODE = "(?:\\( *(?:\\+|00) *47 *\\)|(?:\\+ *|00 *)47)";
-const KANDIDAT = reForan(`(?<![\\p{N}+])(?:${LANDKODE}[ .\\-]*)?\\d${gjentatt("[ .\\-]*\\d", 7)}(?![\\p{N}]|[ .\\-]\\d)`);
+const KANDIDAT = reForan(`(?<!\\p{N}|[+])(?:${LANDKODE}[ .\\-]*)?\\d${gjentatt("[ .\\-]*\\d", 7)}(?![\\p{N}]|[ .\\-]\\d)`);
 const PREFIKS = new RegExp(`^${LANDKODE}[ .-]*`);
 
 function form(tall: string): string | undefined {
@@ -102,7 +102,7 @@ const KODEOMRADER: [number, number][] = [
 const kjentKode = (n: number) => LANDSKODER_I_PARENTES.has(n) || KODEOMRADER.some(([a, b]) => n >= a && n <= b);
 
 const UTENLANDSK = reForan(
-  "(?<![\\p{L}\\p{N}_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
+  "(?<!\\p{L}|\\p{N}|[_+])(?:\\((?:\\+|00)([1-9]\\d{0,2})\\)|\\+([1-9]\\d{0,2})|00([1-9]\\d{0,2})[ \\u00a0.\\-])[ \\u00a0.\\-]?(?:\\(0\\)[ \\u00a0.\\-]?)?\\d" +
     `${gjentatt("[ \\u00a0.\\-]?\\d", 6, 12)}(?!\\d)`,
 );
 const utenlandskeTelefonnumre: Regelpost = {
@@ -141,8 +141,8 @@ const numreMedInternnummer: Regelpost = {
 
 export const TELEFONMERKE =
   "(?:tlf|tel|tfn|telefonnummer|telefonnr|telefon|mobiltelefon|mobilnummer|mobilnr|mobil|mob|cellphone|cell|phone|mobile|office|work|home|ringer|ringe|ring|call me|call us|call|faks|fax)";
-const MERKE_FORAN = reForan(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
-const MERKE_I_TEKST = reForan(`(?<![\\p{L}\\p{N}])${TELEFONMERKE}(?![\\p{L}])`, "iu");
+const MERKE_FORAN = reForan(`(?<!\\p{L}|\\p{N})${TELEFONMERKE}\\.?[^\\d\\n]{0,60}$`, "iu");
+const MERKE_I_TEKST = reForan(`(?<!\\p{L}|\\p{N})${TELEFONMERKE}(?!\\p{L})`, "iu");
 const BAK_MERKE = reForan(
   "(?<![\\d+])(?<!%[0-9A-Fa-f]?)(?:[2-9]\\d{2}([-. ])\\d{3}\\1\\d{4}|0\\d{1,3}-\\d{2,3}(?:[ -]\\d{2,3}){1,3}|07[02369]" +
     `${gjentatt("[ -]?\\d", 7)}|\\(\\d{3}\\) ?\\d{3} ?\\d{4}|\\d{10})(?!\\d)`,

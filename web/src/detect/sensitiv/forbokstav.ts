@@ -100,7 +100,12 @@ interface Nøkkelsok {
   alle: () => RegExp;
 }
 
-const ER_TEGN = /^[\p{L}\p{N}]$/u;
+/** The code unit at `i` is a letter or digit of the BMP. */
+const erTegn = (a: string, i: number) => {
+  const kode = a.charCodeAt(i);
+  return kode < 128 ? ASCII_ORDTEGN[kode] : erOrdtegn(kode);
+};
+const KVANTOR = new Set(["?", "*", "+", "{"]);
 
 /**
  * The words a row matches when it is a finite set of words: letters and digits of the BMP,
@@ -118,14 +123,20 @@ export function ordene(p: string): string[] | null {
         if (!inn || e < 0) return null;
         del = ordene(a.slice(i + inn, e));
         i = e + 1;
-      } else if (ER_TEGN.test(a[i])) del = [a[i++]];
-      else return null;
+      } else if (erTegn(a, i)) {
+        // A run of characters at once; a quantifier after it binds only its last one.
+        let j = i + 1;
+        while (j < a.length && erTegn(a, j)) j++;
+        if (j - i > 1 && KVANTOR.has(a[j])) j--;
+        del = [a.slice(i, j)];
+        i = j;
+      } else return null;
       if (!del) return null;
       if (a[i] === "?") {
         del = ["", ...del];
         i++;
       }
-      if (/^[?*+{]/.test(a[i] ?? "")) return null;
+      if (KVANTOR.has(a[i])) return null;
       const før = biter;
       biter = før.flatMap((b) => del.map((d) => b + d));
       if (biter.length > 5000) return null;
@@ -174,7 +185,7 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
   // The words' first characters, so that a word whose key no word begins with is not looked up.
   const ordstarter = new Set([...ord.keys()].filter((o) => o.length >= NØKKEL).map((o) => o.slice(0, NØKKEL)));
   const korteOrd = [...ord.keys()].filter((o) => o.length < NØKKEL);
-  const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?![\\p{L}\\p{N}])`, `${flagg}y`);
+  const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?!\\p{L}|\\p{N})`, `${flagg}y`);
   const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
   const mønstre = new Map<string, RegExp>();
   const forNøkkel = new Map<string | number, Nøkkelsok>();

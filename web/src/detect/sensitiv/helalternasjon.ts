@@ -2,7 +2,7 @@
 // at each word start of the lowered text (a letter that lowers to two is kept).
 
 export function helAlternasjon(rader: readonly string[]): (t: string) => { start: number; end: number }[] {
-  const alle = new RegExp(`(?:${rader.join("|")})(?![\\p{L}\\p{N}])`, "uy");
+  const alle = new RegExp(`(?:${rader.join("|")})(?!\\p{L}|\\p{N})`, "uy");
   return (t) => {
     const lav = [...t].map((c) => (c.toLowerCase().length === c.length ? c.toLowerCase() : c)).join("");
     const ut: { start: number; end: number }[] = [];

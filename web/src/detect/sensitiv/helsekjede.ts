@@ -22,10 +22,10 @@ const DIAGNOSEOVERSKRIFT = /^(?:diagnose[rn]?|diagnosekoder?|icpc(?:-2)?(?:-kode
 const KRAVORD = /skade|polise|forsikring|krav|utbetal|beløp|erstatning|egenandel|reg\.nr|kjennemerke|takst|faktura|klage|bestilling|ordre|utmeld|medlem/iu;
 const TOM_VERDI = /^(?:[-–]|ingen|nei|ja|ok|n\/a|ukjent|\d+(?:[.,]\d+)?)$/iu;
 const FAGLINJE = /^[ \t]*(fagforening|fagforbund|fagorganisasjon|organisert i)[ \t]*:[ \t]*(.*)$/gimu;
-const ROLLEORD = /(?<![\p{L}])(?:hun|han|ho|henne|ham|eleven|pasienten|brukeren|brukaren|barnet|kunden|beboeren|beboaren|kandidaten|søkeren|vikaren|medarbeideren|deltakeren|klienten|ungdommen|gutten|jenta|den ansatte|selger(?:en)?|kjøper(?:en)?|naboen|kollegaen|lederen|mannen|kona)(?![\p{L}])(?![ \t]+som(?![\p{L}]))/iu;
-const POLICYORD = /(?<![\p{L}])(?:handlingsplan|beredskapsplan|retningslinje|rutine|kurs|fagdag|temakveld|foredrag|policy|prosedyre|nulltoleranse|ved (?:mistanke|bekymring|dødsfall)|brosjyre|generell informasjon|pasientinformasjon|er forbudt|skal varsles|skal meldes)/iu;
+const ROLLEORD = /(?<!\p{L})(?:hun|han|ho|henne|ham|eleven|pasienten|brukeren|brukaren|barnet|kunden|beboeren|beboaren|kandidaten|søkeren|vikaren|medarbeideren|deltakeren|klienten|ungdommen|gutten|jenta|den ansatte|selger(?:en)?|kjøper(?:en)?|naboen|kollegaen|lederen|mannen|kona)(?!\p{L})(?![ \t]+som(?!\p{L}))/iu;
+const POLICYORD = /(?<!\p{L})(?:handlingsplan|beredskapsplan|retningslinje|rutine|kurs|fagdag|temakveld|foredrag|policy|prosedyre|nulltoleranse|ved (?:mistanke|bekymring|dødsfall)|brosjyre|generell informasjon|pasientinformasjon|er forbudt|skal varsles|skal meldes)/iu;
 const YRKE_FORAN_NAVN = /^(?:fysioterapeut|psykolog|psykiater|kiropraktor|logoped|ergoterapeut)[ \t]+\p{Lu}/iu;
-const JOBB_FORAN = /(?:(?<![\p{L}\p{N}])som|(?:stilling|stillingstittel|yrke|tittel)[ \t]*:)[ \t]*$/iu;
+const JOBB_FORAN = /(?:(?<!\p{L}|\p{N})som|(?:stilling|stillingstittel|yrke|tittel)[ \t]*:)[ \t]*$/iu;
 const JOBBKOLONNE = /^[ \t]*(?:stilling|stillingstittel|yrke|tittel|rolle)\.?[ \t]*$/iu;
 
 /** A care word that is somebody's job here (works as an interpreter, «Stilling: Tolk», a cell under «Stilling»). */
@@ -46,10 +46,10 @@ const DIAGNOSELINJE = /^[ \t]*(?:hoved|bi)?diagnose[rn]?[ \t]*:?[ \t]*$/iu;
 const UNDEROVERSKRIFT = /^[ \t]*(?:hovedtilstand|hoveddiagnose|bitilstander?|bidiagnoser?|andre tilstander|andre diagnoser|kjent fra før)[ \t]*:?[ \t]*$/iu;
 const SEKSJON = /^[ \t]*(?:forløp|tiltak|behandling|plan|videre plan|vurdering|funn|anamnese|aktuelt|bakgrunn|innkomststatus|sosialt|tidligere sykdommer|supplerende undersøkelser|kontakt|kontroll|årsak|undersøkelser?|medikamenter(?: ved utskrivning)?|medisiner|legemidler|videre oppfølging|oppfølging|konklusjon|prognose|sykmelding|epikrise|merknader?|status|signatur|kopi til)[ \t]*:?[ \t]*$/iu;
 const MALING = [
-  /(?<![\p{L}\p{N}])(?:CT|MR|MRI|røntgen|ultralyd|EKG|ekkokardiografi|mammografi|koloskopi|gastroskopi)(?:[ \t]+\p{L}+){0,2}[ \t]*:[ \t]*[^\n.]{2,80}/gu,
-  /(?<![\p{L}\p{N}])(?:HbA1c|Hb|TSH|FT4|T4|CRP|SR|INR|Krea|eGFR|ALAT|ASAT|GT|GGT|CDT|MCV|LDL|HDL|PSA|CA-125|BMI|FEV1|FVC|EF|MMSE|MoCA|MADRS|PHQ-9|GAD-7|AUDIT|DUDIT|IES-R|BDI|BAI|BT)[ \t]*[:=]?[ \t]*(?:ca\.[ \t]*)?[<>]?[ \t]*\d[\d.,/]*(?:[ \t]*(?:%|mmol\/mol|mmol\/l|mg\/l|g\/l|g\/dl|µmol\/l|mm\/t|mmHg))?(?:[ \t]*\(ned fra[ \t]*\d[\d.,]*\))?/gu,
-  /(?<![\p{L}\p{N}])(?:kreatinin|vekt|vekten|vekta|vekttap|veide|veier|puls|promille|blodtrykk|blodsukker|kolesterol|ferritin|klokketest)(?:[ \t]+(?:er|var|på|no|nå))?[ \t]*[:=]?[ \t]*(?:ca\.[ \t]*)?[<>]?[ \t]*\d[\d.,/]*(?:[ \t]*(?:%|kg|kilo|mmol\/l|µmol\/l|mmHg))?/giu,
-  /(?<![\p{L}\p{N}])[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?(?:[ \t]+\p{L}+){1,5}/gu,
+  /(?<!\p{L}|\p{N})(?:CT|MR|MRI|røntgen|ultralyd|EKG|ekkokardiografi|mammografi|koloskopi|gastroskopi)(?:[ \t]+\p{L}+){0,2}[ \t]*:[ \t]*[^\n.]{2,80}/gu,
+  /(?<!\p{L}|\p{N})(?:HbA1c|Hb|TSH|FT4|T4|CRP|SR|INR|Krea|eGFR|ALAT|ASAT|GT|GGT|CDT|MCV|LDL|HDL|PSA|CA-125|BMI|FEV1|FVC|EF|MMSE|MoCA|MADRS|PHQ-9|GAD-7|AUDIT|DUDIT|IES-R|BDI|BAI|BT)[ \t]*[:=]?[ \t]*(?:ca\.[ \t]*)?[<>]?[ \t]*\d[\d.,/]*(?:[ \t]*(?:%|mmol\/mol|mmol\/l|mg\/l|g\/l|g\/dl|µmol\/l|mm\/t|mmHg))?(?:[ \t]*\(ned fra[ \t]*\d[\d.,]*\))?/gu,
+  /(?<!\p{L}|\p{N})(?:kreatinin|vekt|vekten|vekta|vekttap|veide|veier|puls|promille|blodtrykk|blodsukker|kolesterol|ferritin|klokketest)(?:[ \t]+(?:er|var|på|no|nå))?[ \t]*[:=]?[ \t]*(?:ca\.[ \t]*)?[<>]?[ \t]*\d[\d.,/]*(?:[ \t]*(?:%|kg|kilo|mmol\/l|µmol\/l|mmHg))?/giu,
+  /(?<!\p{L}|\p{N})[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?(?:[ \t]+\p{L}+){1,5}/gu,
 ];
 
 /** At least four health findings (not only other art. 9) and one per 80 words. */

@@ -17,8 +17,8 @@ export interface Spenn {
   end: number;
 }
 
-const FOR = "(?<![\\p{L}\\p{N}])";
-const ETTER = "(?![\\p{L}\\p{N}])";
+const FOR = "(?<!\\p{L}|\\p{N})";
+const ETTER = "(?!\\p{L}|\\p{N})";
 
 // Multi-word rows first: an alternation takes the first alternative that fits,
 // so "brudd i armen" must be tried before a shorter row at the same place.
@@ -50,7 +50,7 @@ const sidene = () =>
 // A dose: a word of four letters or more (group 1), no ordinary word, before a number and a unit (the
 // last group, the match as treffBak gives it: the word is taken, not looked behind at).
 export const DOSE = reForan(
-  "(?<![\\p{L}\\p{N}])(\\p{L}{4,})[ \\u00a0]+(\\d+(?:[.,]\\d+)?[ \\u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \\u00a0]*[x×][ \\u00a0]*\\d+)?(?![\\p{L}\\p{N}]))",
+  "(?<!\\p{L}|\\p{N})(\\p{L}{4,})[ \\u00a0]+(\\d+(?:[.,]\\d+)?[ \\u00a0]?(?:mg|mcg|mikrog|µg)(?:[ \\u00a0]*[x×][ \\u00a0]*\\d+)?(?!\\p{L}|\\p{N}))",
   "giu",
 );
 // Its unit, with the same flags: a text without one is not searched for doses.
@@ -91,7 +91,7 @@ const TABELL_B: { kilde: string; helse: boolean; krever?: RegExp }[] = [
   { kilde: "(?:[Nn]y|[Tt]il|[Tt]att)[ \\u00a0]+(?:MR|CT)", helse: true, krever: /MR|CT/ },
   { kilde: "[A-TV-ZÆØÅ]\\d{2}\\.\\d{1,2}", helse: true, krever: KODETEGN },
   { kilde: `(${KODE})(?=[ \\u00a0]*\\(|[ \\u00a0]+(?:i|etter)[ \\u00a0]+(?:ICD|ICPC))`, helse: true, krever: KODETEGN },
-  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?![\\p{L}]))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KODETEGN },
+  { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(${KODE}(?:[ \\t]+(?!(?:er|var|har|hadde|blir|ble)(?!\\p{L}))\\p{Lu}\\p{Ll}+(?:[ \\t]+\\p{Ll}+){0,4})?)`, helse: true, krever: KODETEGN },
   { kilde: `^[ \\t]*(?:A|Vurdering)[ \\t]*:[ \\t]*(\\p{Lu}[\\p{L} ,-]{2,60}\\([ \\t]*${KODE}[ \\t]*\\))`, helse: true, krever: KODETEGN },
   { kilde: `(?:ICPC|ICD|Diagnosekode)(?:-?10|-?2)?[ \\t]*:[ \\t]*(${KODE})`, helse: true, krever: KODETEGN },
 ];
@@ -118,13 +118,13 @@ const FYLLORD = new Set(
 
 function fyllerGap(gap: string): boolean {
   if (gap.length > 40) return false;
-  const t = gap.replace(/(?<![\p{L}])pga\./giu, "pga");
+  const t = gap.replace(/(?<!\p{L})pga\./giu, "pga");
   if (/[\n\r.;:!?]/.test(t)) return false;
   const ord = t.split(/[\s,]+/).filter(Boolean);
   return ord.length <= 3 && ord.every((o) => FYLLORD.has(o.toLowerCase()));
 }
 
-const KODE_FORAN = /(?<![\p{L}\p{N}])[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?[ \t\u00a0]+$/u;
+const KODE_FORAN = /(?<!\p{L}|\p{N})[A-ZÆØÅ]\d{2}(?:\.\d{1,2})?[ \t\u00a0]+$/u;
 
 /** Where a diagnosis code right before the offset begins (within 12 characters), or the offset. */
 export function kodeForan(tekst: string, start: number): number {

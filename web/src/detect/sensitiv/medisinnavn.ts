@@ -11,15 +11,15 @@ import { linjetreff, Tillegg } from "../kjede/felles";
 import { reForan } from "../regler/ramme";
 
 const ENHET = "mg|mcg|µg|mikrog|ml|ie|dr|dråper|tbl|tabl|tablett|tabletter|pose|poser|kapsel|kapsler|puff|plaster";
-const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?![\\p{L}])|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?![\\d\\p{L}])|ved behov(?![\\p{L}]))`;
+const DOSE = `(?:(\\d+(?:[.,]\\d+)?)(?:[ \\u00a0]*\\/[ \\u00a0]*(\\d+(?:[.,]\\d+)?))?[ \\u00a0]*(?:${ENHET})(?!\\p{L})|(\\d+)[ \\u00a0]*\\/[ \\u00a0]*(\\d+)(?!\\d|\\p{L})|ved behov(?!\\p{L}))`;
 const MEDISIN = reForan(
-  `(?<![\\p{L}\\p{N}-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
+  `(?<!\\p{L}|\\p{N}|[-])(\\p{Lu}\\p{Ll}{3,}(?:-\\p{L}+)?)(?:[ \\u00a0]+(?:depot|retard|mite|forte|comp|sc|iv))?[ \\u00a0]+${DOSE}`,
   "giu",
 );
 // Every match lies on one line and holds a digit before a unit or a slash, or «ved behov»: only such lines
 // are searched (in prose most words of four letters stand before a blank, and the case-insensitive pattern
 // tries each; a digit alone stands on most lines with a year or a count).
-const MEDISINKRAV = new RegExp(`\\d[ \\u00a0]*(?:(?:${ENHET})(?![\\p{L}])|\\/[ \\u00a0]*\\d)|ved behov(?![\\p{L}])`, "giu");
+const MEDISINKRAV = new RegExp(`\\d[ \\u00a0]*(?:(?:${ENHET})(?!\\p{L})|\\/[ \\u00a0]*\\d)|ved behov(?!\\p{L})`, "giu");
 export const medisinsok: [RegExp, RegExp] = [MEDISINKRAV, MEDISIN];
 
 const liten = (ord: string) => ord.toLowerCase();

@@ -16,19 +16,19 @@ const VERB = "er|var|har|hadde|ble|blir|fikk|får|kaster|hoster|sover|spiser|hol
 const NAVN = "\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?";
 // The mark and blank that open a sentence are taken, not looked behind at (the web view compiles no
 // look-behind): no match ends in either, so none is taken from the match before.
-export const SETNINGSSTART = new RegExp(`(?:^|[.!?][ \\t])[ \\t]*(${NAVN})(?:[ \\t]+(?:${VERB})(?![\\p{L}])|[ \\t]*:)`, "gmu");
+export const SETNINGSSTART = new RegExp(`(?:^|[.!?][ \\t])[ \\t]*(${NAVN})(?:[ \\t]+(?:${VERB})(?!\\p{L})|[ \\t]*:)`, "gmu");
 const EMNE = new RegExp(
   `^[ \\t>]*\\**(?:Subject|SUBJECT|Emne|EMNE|Ämne|ÄMNE|Betreff)\\**[ \\t]*:\\**[ \\t]*(?:(?:Fwd|FW|Fw|SV|Sv|VS|Vs|Re|RE|AW|WG|Videresend)[ \\t]*:[ \\t]*)*` +
     `(?:(?:Fravær|Fraværsmelding|FRAVÆR)(?:[ \\t]+for)?[ \\t]*[-–—:][ \\t]*)?(${NAVN})`,
   "gmu",
 );
 // The small word is taken before the name (group 1), not looked behind at: a name holds none.
-export const ETTER_SMAORD = reForan(`(?<![\\p{L}])(?:at|om|når|fordi|og|men|der|så)[ \\t]+(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?![\\p{L}]))`, "gu");
-const MED_VERB = new RegExp(`^[ \\t]+(?:${VERB})(?![\\p{L}])`, "u");
-const GENITIV = reForan("(?<![\\p{L}\\p{N}])(\\p{Lu}\\p{Ll}+)s(?=[ \\t]+\\p{Ll})", "gu");
+export const ETTER_SMAORD = reForan(`(?<!\\p{L})(?:at|om|når|fordi|og|men|der|så)[ \\t]+(${NAVN})(?=[ \\t]+(?:er|var|har|hadde|ble|blir|fikk|får)(?!\\p{L}))`, "gu");
+const MED_VERB = new RegExp(`^[ \\t]+(?:${VERB})(?!\\p{L})`, "u");
+const GENITIV = reForan("(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+)s(?=[ \\t]+\\p{Ll})", "gu");
 const HODEORD = /^(?:from|to|cc|bcc|fra|frå|til|emne|subject|sendt|sent|date|dato|vedlegg|attachments?|kopi|svar|re)$/iu;
-const ALLERGIMAT = /^[ \t]*(?:nøtter|nøtt|peanøtter|peanøtt|hasselnøtter|mandler|melk|melkeprotein|laktose|egg|gluten|hvete|fisk|skalldyr|reker|soya|sesam|selleri|sennep|lupin|bløtdyr|kiwi|eple|epler|jordbær|tomat)(?![\p{L}])/iu;
-const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?![\p{L}])/u;
+const ALLERGIMAT = /^[ \t]*(?:nøtter|nøtt|peanøtter|peanøtt|hasselnøtter|mandler|melk|melkeprotein|laktose|egg|gluten|hvete|fisk|skalldyr|reker|soya|sesam|selleri|sennep|lupin|bløtdyr|kiwi|eple|epler|jordbær|tomat)(?!\p{L})/iu;
+const SYKE = /^((?:[ \t]*(?:,|og)[ \t]*\p{Lu}\p{Ll}+)*)[ \t]+(syke|sjuke)(?!\p{L})/u;
 
 /** A first name, or a short word no list knows that does not end like a Norwegian noun or verb. */
 function losFornavn(ord: string): boolean {

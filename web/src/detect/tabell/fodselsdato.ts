@@ -11,10 +11,10 @@ import { reForan, treff } from "../regler/ramme";
 
 const UTLOSER = /fød|fod|f\.\s?dato|dob|birth/iu;
 const DATO = reForan(
-  "(?<![\\p{L}\\d])(?:\\d{1,2}([./-])\\d{1,2}\\1(?:\\d{4}|\\d{2})|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}\\. ?(?:jan|feb|mar|apr|mai|jun|jul|aug|sep|okt|nov|des)\\p{L}*\\.? \\d{4})(?![\\p{L}\\d])",
+  "(?<!\\p{L}|\\d)(?:\\d{1,2}([./-])\\d{1,2}\\1(?:\\d{4}|\\d{2})|\\d{4}-\\d{2}-\\d{2}|\\d{1,2}\\. ?(?:jan|feb|mar|apr|mai|jun|jul|aug|sep|okt|nov|des)\\p{L}*\\.? \\d{4})(?!\\p{L}|\\d)",
   "giu",
 );
-const SIFFERREKKE = reForan("(?<![\\p{L}\\d])(?:\\d{8}|\\d{6})(?![\\p{L}\\d])");
+const SIFFERREKKE = reForan("(?<!\\p{L}|\\d)(?:\\d{8}|\\d{6})(?!\\p{L}|\\d)");
 
 interface Oppslag {
   indeks?: Kolonneindeks;

@@ -124,7 +124,7 @@ const GATEORD =
 const SMAORD = "i|på|ved|til|under|over|av|de|la|von|van|der|den|nedre|øvre|søndre|nordre|vestre|østre|store|lille|gamle|nye";
 const GATEDEL = `(?:\\p{Lu}[\\p{L}'’.-]*|${GATEORD}|${SMAORD})`;
 const GATEADRESSE = new RegExp(
-  `^${GATEDEL}(?:[ ]+${GATEDEL}){0,4}[ ]+\\d{1,4}(?:[ ]?[A-Za-z])?(?![\\p{L}\\d])(?:[ ,]+[HULK]\\d{4})?(?:,?[ ]+\\d{1,2}\\.?[ ]?(?:etg|etasje)\\.?)?`,
+  `^${GATEDEL}(?:[ ]+${GATEDEL}){0,4}[ ]+\\d{1,4}(?:[ ]?[A-Za-z])?(?!\\p{L}|\\d)(?:[ ,]+[HULK]\\d{4})?(?:,?[ ]+\\d{1,2}\\.?[ ]?(?:etg|etasje)\\.?)?`,
   "u",
 );
 const POSTBOKS = /^postboks\s+\d+(?:\s+\p{Lu}\p{L}+)?/iu;
@@ -136,11 +136,11 @@ const IKKE_ADRESSE = hel(
 
 function identToken(v: string, bar: boolean): [number, number] | undefined {
   const former = [
-    /(?<![\p{L}\d])(?:19|20)\d\d[ .-]?\d{6}[ .-]?\d\d(?![\p{L}\d])/u,
+    /(?<!\p{L}|\d)(?:19|20)\d\d[ .-]?\d{6}[ .-]?\d\d(?!\p{L}|\d)/u,
     ...(bar ? [] : [
-      /(?<![\p{L}\d])\p{L}{1,3}\d{6,9}(?![\p{L}\d])/u,
-      /(?<![\p{L}\d])(?=[\p{L}\d]*\p{L})(?=[\p{L}\d]*\d)[\p{L}\d]{7,10}(?![\p{L}\d])/u,
-      /(?<![\p{L}\d])\d{7,12}(?![\p{L}\d])/u,
+      /(?<!\p{L}|\d)\p{L}{1,3}\d{6,9}(?!\p{L}|\d)/u,
+      /(?<!\p{L}|\d)(?=\p{L}|\d*\p{L})(?=\p{L}|\d*\d)[\p{L}\d]{7,10}(?!\p{L}|\d)/u,
+      /(?<!\p{L}|\d)\d{7,12}(?!\p{L}|\d)/u,
     ]),
   ];
   let best: [number, number] | undefined;

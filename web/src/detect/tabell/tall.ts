@@ -34,7 +34,7 @@ const VCARD_TEL = /^(?:item\d+\.)?TEL[;:]/iu;
 const PLUSS47_FORAN = /(?:\+|00)47\)?[\s.()-]*$/u;
 const KJEDESKILLE = /^\s*(?:[,;/&–-]|og|eller)\s*$/iu;
 
-const KID_LAPP = reForan("(?<![\\p{L}\\p{N}])(?:kid(?:[ .-]?(?:nr|nummer|no)\\.?)?|kundeidentifikasjon|betalingsreferanse)(?![\\p{L}])", "giu");
+const KID_LAPP = reForan("(?<!\\p{L}|\\p{N})(?:kid(?:[ .-]?(?:nr|nummer|no)\\.?)?|kundeidentifikasjon|betalingsreferanse)(?!\\p{L})", "giu");
 const KID_LINJE = /^(?:kid(?:[ .-]?(?:nr|nummer|no)\.?)?|(?:kundeidentifikasjon|betalingsreferanse)(?:\s*\(kid\))?|referanse\s*\(kid\))\s*[:.]?$/iu;
 const KID_MANGLER = /mangler|ikke|uten|ingen|n\/a/iu;
 const KONTOFORM = /^\d{4}\.\d{2}\.\d{5}$/u;

@@ -38,19 +38,19 @@ export function setningsdeler(fil: { ext: string; rader?: readonly (readonly Spe
 }
 
 const PERSONORD = new RegExp(
-  "(?<![\\p{L}])(?:han|hun|ho|henne|ham|hans|hennes|honom|jeg|eg|meg|min|mitt|mine|mi|du|deg|din|ditt|dine|mor|far|mora|faren|" +
+  "(?<!\\p{L})(?:han|hun|ho|henne|ham|hans|hennes|honom|jeg|eg|meg|min|mitt|mine|mi|du|deg|din|ditt|dine|mor|far|mora|faren|" +
     "moren|mamma|pappa|broren|søsteren|sønnen|datteren|dattera|kona|mannen|samboeren|barnet|barna|gutten|jenta|eleven|" +
-    "pasienten|brukeren|brukaren|klienten|beboeren|kunden|den ansatte|medarbeideren|he|she|him|her|his|my|me)(?![\\p{L}])",
+    "pasienten|brukeren|brukaren|klienten|beboeren|kunden|den ansatte|medarbeideren|he|she|him|her|his|my|me)(?!\\p{L})",
   "iu",
 );
-const ENSOM_I = /(?<![\p{L}])I(?![\p{L}])/u;
-const FORSTE_PERSON = /(?<![\p{L}])(?:jeg|eg|meg|mitt|mine)(?![\p{L}])|(?<![\p{L}]|\d\s)min(?![\p{L}])/iu;
+const ENSOM_I = /(?<!\p{L})I(?!\p{L})/u;
+const FORSTE_PERSON = /(?<!\p{L})(?:jeg|eg|meg|mitt|mine)(?!\p{L})|(?<!\p{L}|\d\s)min(?!\p{L})/iu;
 const DOMSFORMEL =
   /(?:dømmes|tilpliktes)(?:\s+in\s+solidum)?\s+til\s+å\s+(?:betale|erstatte)|tilkjennes\s+(?:sakskostnader|saksomkostninger|erstatning)|tvisteloven\s+§/iu;
 const LISTEMERKE = /^[ \t]*(?:\d{1,3}[.)]?|[a-zæøå][.)]|[-•*–])\t/iu;
 const LISTEPREFIKS = /^[ \t]*(?:\d{1,3}[.)]|[a-zæøå][.)]|[-•*–])[ \t]+/iu;
 const BARE_LISTEMERKE = /^[ \t]*(?:\d{1,3}[.)]?|[a-zæøå][.)]|[-•*–])[ \t]*$/iu;
-const ROMORD = /^(?:rom|r|beboer|pasient|bruker)(?![\p{L}])[ \t]*\d*[ \t]*/iu;
+const ROMORD = /^(?:rom|r|beboer|pasient|bruker)(?!\p{L})[ \t]*\d*[ \t]*/iu;
 const ETTER_NAVN = /^[ \t]*:[ \t]*(?=\S)/;
 const MERKE = /<\/?[a-z][^<>]{0,200}>/giu;
 const SLUTT = /[.!?]+(?=\s+[^\p{Ll}\s]|\s*$)/gu;
