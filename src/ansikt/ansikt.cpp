@@ -99,7 +99,11 @@ const Ansiktsmodeller* ansikt_modeller() { return celle.load(std::memory_order_a
 
 unsigned ansikt_tradantall() { return std::min(8u, plattform::tilgjengelige_kjerner().value_or(2)); }
 
-std::vector<Omrade> ansikt_omrader(std::uint32_t bredde, std::uint32_t hoyde) {
+std::vector<Omrade> ansikt_omrader(std::uint32_t bredde, std::uint32_t hoyde, std::optional<std::uint32_t> dpi) {
+  // The regions are fractions of the picture: those planned on its size at 300 dpi are its own.
+  const double k = dpi && *dpi > 0 ? std::clamp(300.0 / *dpi, 1.0, 2.0) : 1.0;
+  bredde = static_cast<std::uint32_t>(std::lround(bredde * k));
+  hoyde = static_cast<std::uint32_t>(std::lround(hoyde * k));
   std::vector<Omrade> ut;
   if (std::min(bredde, hoyde) < 480) return ut;
   for (auto [x, y] : {std::pair{0.0, 0.0}, {0.0, 0.375}, {0.375, 0.0}, {0.375, 0.375}}) ut.push_back({x, y, 0.625, 0.625});

@@ -67,7 +67,11 @@ void ansikt_last_modeller(const std::filesystem::path& ressursmappe);
 // The process's models; none until set.
 const Ansiktsmodeller* ansikt_modeller();
 
-std::vector<Omrade> ansikt_omrader(std::uint32_t bredde, std::uint32_t hoyde);
+// The regions of a picture. A page stating a resolution under 300 dpi (`dpi`) is
+// planned as at 300: its squares cover the inches they cover on that page at
+// 300 dpi, so a page drawn at 200 is searched as thoroughly as it was doubled.
+std::vector<Omrade> ansikt_omrader(std::uint32_t bredde, std::uint32_t hoyde,
+                                   std::optional<std::uint32_t> dpi = std::nullopt);
 
 // Threads a pass uses: the processors we may run on, at most 8; 2 when unknown.
 unsigned ansikt_tradantall();

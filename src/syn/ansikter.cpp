@@ -134,14 +134,16 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_i_deler(unsigned trader, const st
   return ut;
 }
 
-Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graabilde& g) {
-  const auto omrader = ansikt::ansikt_omrader(g.bredde, g.hoyde);
+Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graabilde& g,
+                                                          std::optional<std::uint32_t> dpi) {
+  const auto omrader = ansikt::ansikt_omrader(g.bredde, g.hoyde, dpi);
   if (omrader.empty() || g.steg < g.bredde || g.data.size() < g.steg * g.hoyde) return std::vector<Pikselboks>{};
   return syn_ansikter_i_deler(ansikt::ansikt_tradantall(), omrader, g.data.data(), g.steg, g.bredde, g.hoyde);
 }
 
 Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
-                                   std::optional<std::string> sprak, bool med_ansikter) {
+                                   std::optional<std::string> sprak, bool med_ansikter,
+                                   std::optional<std::uint32_t> dpi) {
   std::vector<Boks> ansikter;
   if (!med_ansikter) return Bildeanalyse{std::move(linjer), std::move(ansikter), true, std::move(sprak)};
   auto stottet = plattform::Ansiktsdetektor::stottet();
@@ -154,7 +156,7 @@ Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Te
     auto hele = detektor->finn(g);
     if (!hele) return Feil{LESEFEIL + hele.feil()};
     for (const auto& f : *hele) ansikter.push_back(som_boks(f.x, f.y, f.bredde, f.hoyde, Wg, Hg));
-    if (auto omrader = syn_ansikter_per_omrade(g))
+    if (auto omrader = syn_ansikter_per_omrade(g, dpi))
       for (const auto& b : *omrader) syn_legg_til_ansikt(ansikter, som_boks(b.venstre, b.topp, b.bredde, b.hoyde, Wg, Hg));
   }
   const ansikt::Ansiktsmodeller* modeller = ansikt::ansikt_modeller();
@@ -162,7 +164,8 @@ Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Te
     const BgrBilde bgr = syn_bgr(full);
     if (!bgr.data.empty()) {
       const double W = bgr.bredde, H = bgr.hoyde;
-      for (const auto& t : ansikt::ansikt_finn(bgr.data, bgr.bredde, bgr.hoyde, ansikt::ansikt_omrader(bgr.bredde, bgr.hoyde)))
+      for (const auto& t :
+           ansikt::ansikt_finn(bgr.data, bgr.bredde, bgr.hoyde, ansikt::ansikt_omrader(bgr.bredde, bgr.hoyde, dpi)))
         syn_legg_til_ansikt(ansikter, som_boks(t.x, t.y, t.bredde, t.hoyde, W, H));
     }
   }

@@ -35,9 +35,11 @@ using Finnerlager = std::function<Resultat<std::unique_ptr<Ansiktsfinner>>()>;
 Resultat<std::unique_ptr<Ansiktsfinner>> maskinens_finner();
 
 Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
-                                   std::optional<std::string> sprak, bool ansikter = true);
+                                   std::optional<std::string> sprak, bool ansikter = true,
+                                   std::optional<std::uint32_t> dpi = std::nullopt);
 void syn_legg_til_ansikt(std::vector<Boks>& ansikter, const Boks& b);
-Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graabilde& g);
+Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graabilde& g,
+                                                          std::optional<std::uint32_t> dpi = std::nullopt);
 Resultat<std::vector<Pikselboks>> syn_ansikter_i_deler(unsigned trader, const std::vector<ansikt::Omrade>& omrader,
                                                        const std::uint8_t* piksler, std::size_t steg, std::uint32_t Wg,
                                                        std::uint32_t Hg, const Finnerlager& lag = maskinens_finner);

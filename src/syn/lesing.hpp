@@ -35,7 +35,8 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
 // The machine's recogniser alone, where the OCR program gave no reading (or there is none);
 // without a recogniser, or in a deskew's second round, that is a failure, never an empty reading.
 Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor, const plattform::Bitmap& full,
-                                        const plattform::Bitmap& skalert, bool andre_runde, bool ansikter);
+                                        const plattform::Bitmap& skalert, bool andre_runde, bool ansikter,
+                                        std::optional<std::uint32_t> dpi = std::nullopt);
 
 // The recogniser's answer as OCR lines (slopes, angle, spans); `sprak` beside.
 struct Ocrsvar {

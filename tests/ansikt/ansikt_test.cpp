@@ -134,6 +134,28 @@ TEST(Ansiktsomrader, KvarterOgRutenett) {
   EXPECT_DOUBLE_EQ(smal[5].x, 0.0);
 }
 
+TEST(Ansiktsomrader, SideMedOppløsningSomVed300) {
+  // An A4 page drawn at 200 dpi is searched in the inches the same page at 300 dpi is:
+  // as many squares, each the same share of the page, and no grid of small squares.
+  const auto ved300 = ansikt::ansikt_omrader(2481, 3508);
+  const auto ved200 = ansikt::ansikt_omrader(1654, 2339, 200);
+  ASSERT_EQ(ved200.size(), ved300.size());
+  for (std::size_t i = 0; i < ved200.size(); ++i) {
+    EXPECT_NEAR(ved200[i].x, ved300[i].x, 1e-3) << i;
+    EXPECT_NEAR(ved200[i].bredde, ved300[i].bredde, 1e-3) << i;
+    EXPECT_NEAR(ved200[i].hoyde, ved300[i].hoyde, 1e-3) << i;
+  }
+  EXPECT_LT(ved200.size(), ansikt::ansikt_omrader(1654, 2339).size());
+  // A picture stating no resolution, 300 dpi or more, keeps its own plan; below 150 it is planned as doubled at most.
+  for (std::optional<std::uint32_t> dpi :
+       {std::optional<std::uint32_t>{}, std::optional<std::uint32_t>{300}, std::optional<std::uint32_t>{600}}) {
+    const auto a = ansikt::ansikt_omrader(1654, 2339, dpi), b = ansikt::ansikt_omrader(1654, 2339);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_DOUBLE_EQ(a[i].bredde, b[i].bredde);
+  }
+  EXPECT_EQ(ansikt::ansikt_omrader(1000, 1000, 50).size(), ansikt::ansikt_omrader(2000, 2000).size());
+}
+
 TEST(Ansiktsskalering, TeltfilterBevarerFlaterOgHalverer) {
   Bilde b(4, 2);
   b.firkant(0, 0, 2, 2, 200).firkant(2, 0, 2, 2, 100);

@@ -37,15 +37,17 @@ describe.skipIf(!existsSync(VERKTØY))("pictures read by the host's reader", () 
     const fnr = funn.filter((f) => f.type === "fnr" && f.text.replace(/\D/g, "") === "13097248022");
     expect(fnr).toHaveLength(2);
     expect(funn.some((f) => f.text === "Kari Nordmann")).toBe(true);
-    // The number stands at 72 pt from the left, its baseline 104 pt below the top of an A4 page: in 150-dpi pixels.
+    // The number stands at 72 pt from the left, its baseline 104 pt below the top of an A4 page (the
+    // fixture's 1241 × 1754 pixels at 150 dpi): the pages are drawn at 200 dpi, and the box is in their pixels.
+    const pt = 200 / 72;
     for (const f of fnr) {
       const side = r.bildesider!.find((s) => s.start <= f.start && f.start < s.start + 10_000 && ordbokser(s, f.start, f.end).length > 0)!;
       const [boks] = ordbokser(side, f.start, f.end);
-      expect([side.bredde, side.høyde]).toEqual([1241, 1754]);
-      expect(boks.x).toBeGreaterThan(250);
-      expect(boks.x).toBeLessThan(520);
-      expect(boks.y + boks.høyde).toBeGreaterThan(190);
-      expect(boks.y).toBeLessThan(230);
+      expect([side.bredde, side.høyde]).toEqual([Math.ceil(((1241 * 72) / 150) * pt), Math.ceil(((1754 * 72) / 150) * pt)]);
+      expect(boks.x).toBeGreaterThan(120 * pt);
+      expect(boks.x).toBeLessThan(250 * pt);
+      expect(boks.y + boks.høyde).toBeGreaterThan(91 * pt);
+      expect(boks.y).toBeLessThan(110 * pt);
     }
   }, tidsgrense(120_000));
 

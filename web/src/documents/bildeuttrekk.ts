@@ -3,7 +3,9 @@
 // copy makers can find the pixels of every span of the text.
 import { iRekkefølge } from "../grunn/sma";
 import { bilderader, bildestørrelse, bildetekst, forstorForLesing, lesBilde, medFremdriftsfrist, SAMTIDIGE_LESNINGER, type Bildeside } from "./bildeleser";
-import { pdfSidebilder, type Sidebildevalg } from "./pdfsidebilder";
+import { medOppløsning } from "./jpegdpi";
+import { pdfDpi, pdfSidebilder, type Sidebildevalg } from "./pdfsidebilder";
+import type { Sideoppsett } from "./pdftekst";
 import { siderUtenTegnkart } from "./pdfuttrekk";
 import { tiffSider, tiffSidetall } from "./tiff";
 import type { Tabellrad, Tekstblokk, Tekstuttrekk } from "./tekstuttrekk";
@@ -79,21 +81,27 @@ export async function lesBildefil(bytes: Uint8Array): Promise<Tekstuttrekk> {
 /**
  * The pages drawn, failing only when no page has been done for the limit: a
  * long PDF on a busy machine takes long, a page that never finishes is a fault.
+ * Each page is drawn at the resolution its copy's page image is drawn at
+ * (`pdfDpi`) and sent as a JPEG stating it, as the copy's page is: the reader
+ * takes it at the page's own scale, once, and an unchanged copy page is the
+ * very pixels read here.
  */
-function sidebilderMedFrist(bytes: Uint8Array, valg: Sidebildevalg) {
+async function sidebilderMedFrist(bytes: Uint8Array, oppsett: readonly Sideoppsett[] | undefined, valg: Sidebildevalg) {
   let sist = Date.now();
-  return medFremdriftsfrist(
-    pdfSidebilder(bytes, { ...valg, sideFerdig: () => (sist = Date.now()) }),
+  const dpi = (i: number) => pdfDpi(oppsett?.[i]);
+  const sider = await medFremdriftsfrist(
+    pdfSidebilder(bytes, { ...valg, dpi, sideFerdig: () => (sist = Date.now()) }),
     SIDEFRIST_S * 1000,
     () => new Error(`Sidene ble ikke tegnet på ${SIDEFRIST_S} sekunder.`),
     () => sist,
   );
+  return sider.map((s) => ({ ...s, bilde: medOppløsning(s.bilde, dpi(s.side)) }));
 }
 
-/** A PDF without a usable text layer: its pages rendered at 150 dpi and read. */
-export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
+/** A PDF without a usable text layer: its pages drawn (at 200 dpi, less on a page too large for that) and read. */
+export async function lesSkannetPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array, oppsett?: readonly Sideoppsett[]): Promise<Tekstuttrekk> {
   try {
-    const sider = await sidebilderMedFrist(bytes, { dpi: 150, png: true });
+    const sider = await sidebilderMedFrist(bytes, oppsett, {});
     if (sider.length === 0) return { ...uttrekk, warning: "PDF-en har ingen sider. Det er ingenting å lese." };
     const s = await lesBilder(sider.map((p, i) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: i })));
     if (!s.stottet) return { ...uttrekk, warning: SIDER_IKKE_STOTTET };
@@ -114,11 +122,11 @@ const utenMellomrom = (t: string) => t.replace(/\s+/g, "").toLowerCase();
  * lines the text layer lacks are appended after a blank line, machine-read.
  * The page readings are kept, so the copy covers their values in the pixels.
  */
-export async function lesBilderIPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array): Promise<Tekstuttrekk> {
+export async function lesBilderIPdf(uttrekk: Tekstuttrekk, bytes: Uint8Array, oppsett?: readonly Sideoppsett[]): Promise<Tekstuttrekk> {
   let s: Samlet;
   try {
     const utenKart = await siderUtenTegnkart(bytes);
-    const sider = await sidebilderMedFrist(bytes, { dpi: 150, png: true, bareMedBilder: true, ogsåSider: utenKart });
+    const sider = await sidebilderMedFrist(bytes, oppsett, { bareMedBilder: true, ogsåSider: utenKart });
     if (sider.length === 0) return uttrekk;
     s = await lesBilder(sider.map((p) => ({ bytes: p.bilde, bredde: p.bredde, høyde: p.høyde, side: p.side })));
   } catch (e) {

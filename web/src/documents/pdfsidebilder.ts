@@ -25,8 +25,6 @@ export interface Sidebildevalg {
   felt?: Feltboks[][];
   /** Token → label written in its box. */
   merke?: (token: string) => string | undefined;
-  /** PNG for reading (lossless, so the reader sees clean edges); JPEG otherwise. */
-  png?: boolean;
   /** With a codec the pixels under the boxes are first taken out as cut-outs. */
   lerret?: Bildekodek;
   /** Only the pages that paint a picture (the rest have no pixels their text layer lacks), and those in `ogsåSider`. */
@@ -127,7 +125,7 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
       }
       let bilde: Uint8Array;
       try {
-        bilde = valg.png ? await flate.kod("image/png") : await flate.kod("image/jpeg", 0.82);
+        bilde = await flate.kod("image/jpeg", 0.82);
       } catch {
         throw new Error("Klarte ikke å lage bilde av siden.");
       }

@@ -60,8 +60,9 @@ export const lesere: Record<Leserslot, Leser> = {
     const [{ pdfSiderSomTekst, pdfTekst }, { pdfUttrekk }, { lesBilderIPdf, lesSkannetPdf }] = await Promise.all([
       import("./pdftekst"), import("./pdfuttrekk"), import("./bildeuttrekk"),
     ]);
-    const uttrekk = await pdfUttrekk(pdfSiderSomTekst(await pdfTekst(bytes)), bytes);
-    return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes) : lesBilderIPdf(uttrekk, bytes);
+    const oppsett = await pdfTekst(bytes);
+    const uttrekk = await pdfUttrekk(pdfSiderSomTekst(oppsett), bytes);
+    return uttrekk.warning ? lesSkannetPdf(uttrekk, bytes, oppsett) : lesBilderIPdf(uttrekk, bytes, oppsett);
   },
   bilde: async (bytes) => (await import("./bildeuttrekk")).lesBildefil(bytes),
   gammelPpt: () => ({ text: "", warning: "Gammel .ppt (97–2003) støttes ikke. Lagre som .pptx og kjør på nytt." }),
