@@ -1,5 +1,7 @@
 #include "lib/oppgaver.hpp"
 
+#include "plattform/ansiktsgjenkjenning.hpp"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -48,7 +50,11 @@ class Pool {
   std::vector<std::thread> traader_;
 };
 
-unsigned kjerner() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The cores this process may run on (taskset, a container's CPU set), not the machine's: every thread of
+// the pool may hold a decoded page or picture while it works, and more threads than cores only add memory.
+unsigned kjerner() {
+  return std::max(1u, plattform::tilgjengelige_kjerner().value_or(std::thread::hardware_concurrency()));
+}
 
 Pool& oppgavepool() {
   static Pool* p = new Pool(std::max(2u, kjerner()));

@@ -13,8 +13,9 @@ import threading
 import time
 
 
-def tre(rot):
-    barn, rss = {}, {}
+def per_prosess(rot):
+    """RSS in bytes of `rot` and every process under it, by (pid, name)."""
+    barn, rss, navn = {}, {}, {}
     for p in filter(str.isdigit, os.listdir("/proc")):
         try:
             with open(f"/proc/{p}/status") as f:
@@ -25,12 +26,19 @@ def tre(rot):
         barn.setdefault(int(forelder.group(1)) if forelder else 0, []).append(int(p))
         m = re.search(r"^VmRSS:\s+(\d+) kB", s, re.M)
         rss[int(p)] = int(m.group(1)) * 1024 if m else 0
-    sum_, kø = 0, [rot]
+        n = re.search(r"^Name:\s+(.*)$", s, re.M)
+        navn[int(p)] = n.group(1) if n else "?"
+    ut, kø = {}, [rot]
     while kø:
         p = kø.pop()
-        sum_ += rss.get(p, 0)
+        if p in rss:
+            ut[(p, navn[p])] = rss[p]
         kø.extend(barn.get(p, []))
-    return sum_
+    return ut
+
+
+def tre(rot):
+    return sum(per_prosess(rot).values())
 
 
 def main():

@@ -112,6 +112,29 @@ describe("copy writer", () => {
     expect(h.skrevet.get("/srv/saker-klar/rapport.txt")).toContain("Skrevet, men noe står igjen (se over det før kopien sendes):");
   });
 
+  // The value search codes first the texts the search list finds a remaining code in, searched together; a code
+  // that search misses (here: a finder that finds nothing in a text of several lines) still gets its value.
+  it.each([
+    ["found in the texts searched together", (t: string) => t],
+    ["missed there, found coding the texts one by one", (t: string) => (t.includes("\n") ? "" : t)],
+  ])("a remaining code is listed with the value it stands for: %s", async (_, somSøkt) => {
+    const setning = `Vedlagt ligger brevet som ${KARI} sendte til kommunen i fjor høst.`;
+    const s = skanning([["data.json", JSON.stringify({ navn: KARI, ring: "Ola Hansen", vedlegg: tilBase64(new TextEncoder().encode(setning)) })]]);
+    const verdier = { "Ola Hansen": "[Person 2]", [KARI]: "[Person 1]" };
+    const m = motor(verdier);
+    const finner = m.finner;
+    m.finner = (id) => (t, valg) => finner(id)(somSøkt(t), valg);
+    const kodet: string[] = [];
+    const kod = m.kodTekst;
+    m.kodTekst = (id, t) => (kodet.push(t), kod(id, t));
+    const funn = [f("id0", "person", "Ola Hansen"), f("id0", "person", "Ola Hansen"), f("id0", "person", KARI), f("id0", "phone", "91234567", false)];
+    const r = await skrivKopier(s, { funn, motor: m, vert: vert(s).v });
+    expect(r.medMangler).toEqual([expect.objectContaining({ navn: "data.json", grunn: "[Person 1] står igjen" })]);
+    expect(r.medMangler[0].funn?.map((x) => x.verdi)).toEqual([KARI]);
+    // Each text coded once at most, the one not accepted never.
+    expect(kodet.filter((t) => t === KARI || t === "Ola Hansen" || t === "91234567").sort()).toEqual(somSøkt("a\nb") ? [KARI] : [KARI, "Ola Hansen"].sort());
+  });
+
   it("a bare JSON number holding a value is coded as a string, so the copy stays JSON", async () => {
     const kilde = '{"mobil": 91234567, "liste": [-91234567, 3], "tekst": "ring \\"91234567\\"", "antall": 2}';
     const s = skanning([["eksport.json", kilde]]);

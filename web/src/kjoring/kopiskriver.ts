@@ -360,19 +360,7 @@ async function kontrollerOgNoter(
     r.ikkeRent.push(`${navn} — ${typeliste} står igjen (${steder})`);
     if (!r.medMangler.some((m) => m.navn === navn)) {
       // Each remaining code with the value it stands for; a rule hit the scan never saw has none.
-      // A text coded once is enough (a text read in blocks may hold 100,000 findings of far fewer values), and
-      // the search ends when every remaining code has its value.
-      const verdier = new Map<string, string>();
-      const søkt = new Set<string>();
-      const mangler = new Set(k.rester.map((x) => x.token));
-      for (const x of valg.funn) {
-        if (mangler.size === 0) break;
-        if (!x.accepted || x.fileId !== fil.id || søkt.has(x.text)) continue;
-        søkt.add(x.text);
-        const kode = (await motor.kodTekst(fil.id, x.text)).trim();
-        if (!verdier.has(kode)) verdier.set(kode, x.text);
-        mangler.delete(kode);
-      }
+      const verdier = await verdierFor(motor, valg.funn, fil.id, new Set(k.rester.map((x) => x.token)));
       const funn = samle(k.rester.map((x) => `${x.token}\u0000${stedsord(x.sted)}`)).map((n) => {
         const [token, sted] = n.split("\u0000");
         return { verdi: verdier.get(token) ?? "", type: labelFor(token, valg.funn), sted };
@@ -388,6 +376,59 @@ async function kontrollerOgNoter(
     r.medMangler.push({ navn, grunn: "deler kontrollen ikke kunne lese", fileId: fil.id });
   }
   return k;
+}
+
+/** How many characters of found texts one search of the value search reads at a time. */
+const VERDISOK_BIT = 256 * 1024;
+
+/**
+ * The value each of `koder` stands for: the first of the file's accepted found texts (in the findings' order)
+ * that codes to it. A text is coded once (a text read in blocks may hold 100,000 findings of far fewer values),
+ * the search ends when every code has its value, and the texts the search list finds one of the codes in,
+ * searched together a line each, are coded first: coding every text one by one made the collector's heap
+ * climb by hundreds of MB at the end of a large text's run. The others follow only for a code still without.
+ */
+async function verdierFor(motor: Kodemotor, funn: readonly Funn[], fileId: string, koder: ReadonlySet<string>): Promise<Map<string, string>> {
+  const tekster: string[] = [];
+  const sett = new Set<string>();
+  for (const x of funn) {
+    if (!x.accepted || x.fileId !== fileId || sett.has(x.text)) continue;
+    sett.add(x.text);
+    tekster.push(x.text);
+  }
+  const finn = motor.finner(fileId);
+  const mulige = new Set<number>();
+  for (let fra = 0; fra < tekster.length; ) {
+    const starter: number[] = [];
+    let lengde = 0;
+    let til = fra;
+    for (; til < tekster.length && (til === fra || lengde < VERDISOK_BIT); til++) {
+      starter.push(lengde);
+      lengde += tekster[til].length + 1;
+    }
+    for (const s of finn(tekster.slice(fra, til).join("\n"))) {
+      if (!koder.has(s.token)) continue;
+      let lo = 0;
+      for (let hi = starter.length - 1; lo < hi; ) {
+        const m = (lo + hi + 1) >> 1;
+        if (starter[m] <= s.start) lo = m;
+        else hi = m - 1;
+      }
+      mulige.add(fra + lo);
+    }
+    fra = til;
+  }
+  const verdier = new Map<string, string>();
+  const mangler = new Set(koder);
+  for (const først of [true, false]) {
+    for (let i = 0; i < tekster.length && mangler.size > 0; i++) {
+      if (mulige.has(i) !== først) continue;
+      const kode = (await motor.kodTekst(fileId, tekster[i])).trim();
+      if (!verdier.has(kode)) verdier.set(kode, tekster[i]);
+      mangler.delete(kode);
+    }
+  }
+  return verdier;
 }
 
 /** A text copy's code list in its own layout: Markdown, CSV with the file's separator, e-mail in its text parts. */
