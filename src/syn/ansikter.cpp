@@ -48,12 +48,27 @@ double syn_forstorrelse(std::uint32_t C, std::uint32_t D) {
   return std::min(6.0, std::max(1.0, 1000.0 / std::max({C, D, 1u})));
 }
 
+bool syn_ensartet(const std::uint8_t* p, std::size_t steg, std::uint32_t bredde, std::uint32_t hoyde) {
+  // Scanner noise on white paper stays within this; a face, even a small and pale one, does not.
+  constexpr int SPENN = 16;
+  std::uint8_t lav = 255, hoy = 0;
+  for (std::uint32_t r = 0; r < hoyde; ++r)
+    for (const std::uint8_t* q = p + r * steg; q < p + r * steg + bredde; ++q) {
+      lav = std::min(lav, *q);
+      hoy = std::max(hoy, *q);
+      if (hoy - lav > SPENN) return false;
+    }
+  return true;
+}
+
 Resultat<std::vector<Pikselboks>> syn_ansikter_utsnitt(Ansiktsfinner& finner, const std::uint8_t* p, std::size_t steg,
                                                        std::uint32_t Wg, std::uint32_t Hg, const ansikt::Omrade& o) {
   const std::uint32_t x0 = std::min<std::uint32_t>(Wg - 1, static_cast<std::uint32_t>(std::max(0.0, std::floor(o.x * Wg))));
   const std::uint32_t y0 = std::min<std::uint32_t>(Hg - 1, static_cast<std::uint32_t>(std::max(0.0, std::floor(o.y * Hg))));
   const auto C = static_cast<std::uint32_t>(std::max(1.0, std::min<double>(Wg - x0, avrund(Wg * o.bredde))));
   const auto D = static_cast<std::uint32_t>(std::max(1.0, std::min<double>(Hg - y0, avrund(Hg * o.hoyde))));
+  // Most squares of a scanned page are blank paper: no face to look for there.
+  if (syn_ensartet(p + std::size_t(y0) * steg + x0, steg, C, D)) return std::vector<Pikselboks>{};
   const double F = syn_forstorrelse(C, D);
   const auto ow = static_cast<std::uint32_t>(std::max(1.0, avrund(C * F)));
   const auto oh = static_cast<std::uint32_t>(std::max(1.0, avrund(D * F)));

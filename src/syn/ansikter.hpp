@@ -49,6 +49,8 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_trad(const std::vector<ansikt::Om
 Resultat<std::vector<Pikselboks>> syn_ansikter_utsnitt(Ansiktsfinner& finner, const std::uint8_t* piksler,
                                                        std::size_t steg, std::uint32_t Wg, std::uint32_t Hg,
                                                        const ansikt::Omrade& omrade);
+// Grey pixels (rows `steg` apart) of one shade but for noise: a region not worth a search.
+bool syn_ensartet(const std::uint8_t* piksler, std::size_t steg, std::uint32_t bredde, std::uint32_t hoyde);
 // The enlargement of a crop C × D: at most six-fold, never shrunk.
 double syn_forstorrelse(std::uint32_t C, std::uint32_t D);
 

@@ -105,9 +105,37 @@ TEST(Ansiktsutsnitt, UtsnittForstorresOgFunnFlyttesTilbake) {
   EXPECT_EQ(sett_h, 480u);
 }
 
+TEST(Ansiktsutsnitt, BlanktPapirSokesIkke) {
+  // 400 × 400 of paper with faint noise; a mark in one corner, and a pale patch in another.
+  const std::uint32_t W = 400, H = 400;
+  std::vector<std::uint8_t> px(std::size_t(W) * H);
+  for (std::size_t i = 0; i < px.size(); ++i) px[i] = std::uint8_t(240 + (i * 7919) % 13);
+  px[350 * W + 350] = 60;
+  for (std::uint32_t y = 20; y < 60; ++y)
+    for (std::uint32_t x = 220; x < 260; ++x) px[y * W + x] = 215;
+  Stedfortreder f;
+  int kall = 0;
+  f.svar = [&](const std::uint8_t*, std::uint32_t, std::uint32_t) -> Resultat<std::vector<plattform::Ansiktsboks>> {
+    ++kall;
+    return std::vector<plattform::Ansiktsboks>{};
+  };
+  struct Tilfelle {
+    ansikt::Omrade omrade;
+    bool sokes;
+  };
+  for (const Tilfelle& t : {Tilfelle{{0, 0, 0.5, 0.5}, false}, Tilfelle{{0.5, 0.5, 0.5, 0.5}, true},
+                            Tilfelle{{0.5, 0, 0.5, 0.5}, true}, Tilfelle{{0, 0.5, 0.5, 0.5}, false}}) {
+    kall = 0;
+    ASSERT_TRUE(syn::syn_ansikter_utsnitt(f, px.data(), W, W, H, t.omrade));
+    EXPECT_EQ(kall, t.sokes ? 1 : 0) << t.omrade.x << "," << t.omrade.y;
+  }
+}
+
 TEST(Ansiktsutsnitt, TradeneFaarOmraderPaaRundgangOgSamlesIRekkefolge) {
   const std::uint32_t W = 1200, H = 1200;
-  std::vector<std::uint8_t> px(std::size_t(W) * H, 0);
+  // Not blank: a blank region is not searched.
+  std::vector<std::uint8_t> px(std::size_t(W) * H);
+  for (std::size_t i = 0; i < px.size(); ++i) px[i] = std::uint8_t(i % 251);
   // Six regions of growing width; the stand-in reports each crop's width as x.
   std::vector<ansikt::Omrade> omrader;
   for (int i = 0; i < 6; ++i) omrader.push_back({0, 0, (i + 1) / 10.0, 0.5});
