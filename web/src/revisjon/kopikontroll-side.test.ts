@@ -185,8 +185,8 @@ describe("the bands of a page's ink", () => {
   it.each<[string, [number, number, number][], [number, number][]]>([
     ["a white page has none", [], []],
     ["a line with a margin", [[100, 120, 0]], [[92, 128]]],
-    ["a light grey line is ink", [[100, 120, 200]], [[92, 128]]],
-    ["JPEG's near-white is paper", [[100, 120, 245]], []],
+    ["a faint grey line is ink", [[100, 120, 245]], [[92, 128]]],
+    ["JPEG's near-white is paper", [[100, 120, 252]], []],
     ["lines close together are one band", [[100, 120, 0], [130, 150, 0]], [[92, 158]]],
     ["lines far apart are two", [[10, 20, 0], [380, 400, 0]], [[2, 28], [372, 400]]],
   ])("%s", (_navn, strøk, bånd) => {

@@ -143,8 +143,12 @@ export function lesebånd(felt: readonly Pikselrute[], linjer: Kildeside["linjer
   return { bånd, urørte };
 }
 
-/** A pixel this close to white in every channel (JPEG's noise on a white page) is paper, not ink. */
-const PAPIR = 255 - 16;
+/**
+ * A pixel this close to white in every channel is paper: a white page through
+ * JPEG stays white away from its ink. Anything darker is read, faint text too,
+ * which a reading of the whole page might pick out where nothing else stands.
+ */
+const PAPIR = 250;
 const BLEKKMARG = 8;
 
 /** The runs of rows holding anything but white, with a margin, joined where they meet. */
