@@ -891,7 +891,8 @@ export function xmlLesninger(xml: string, navn = ""): Lesning[] {
         .replace(LINJESLUTT, (t) => (/tab/i.test(t) ? " " : "\n"))
         .replace(/<[^>]+>/g, ""),
     );
-  ut.push({ tekst: sammenhengende(slåSammenLøp(rent.replace(/<(\w+:)?(instrText|delInstrText)\b[\s\S]*?<\/\1?\2>/g, "")).tekst), tillegg: " (sammenhengende)" });
+  const utenFeltkoder = rent.replace(/<(\w+:)?(instrText|delInstrText)\b[\s\S]*?<\/\1?\2>/g, "");
+  ut.push({ tekst: sammenhengende(utenFeltkoder === rent ? samlet : slåSammenLøp(utenFeltkoder).tekst), tillegg: " (sammenhengende)" });
   if (/<(\w+:)?(del|moveFrom)\b/.test(rent)) {
     const lest = rent.replace(/<(\w+:)?(del|moveFrom)\b[^>]*?(\/>|>[\s\S]*?<\/\1?\2>)/g, "");
     ut.push({ tekst: sammenhengende(slåSammenLøp(lest).tekst), tillegg: " (slik den leses)" });
