@@ -34,8 +34,8 @@ export async function vedleggetsBytes(epost: Uint8Array, v: Vedleggsplass): Prom
  * again from the source at the copy image's size, with the scan's reading of it.
  * A page with a text layer has none: what it draws may hold text its layer lacks
  * (glyphs drawn as curves, a font without a text map), which only a reading of
- * the copy's pixels finds, so its copy is read whole. The source is read once
- * per copy verified.
+ * the copy's pixels finds, so its copy is read from its own pixels: every row
+ * that holds ink. The source is read once per copy verified.
  */
 export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Vedleggsplass; bildesider?: Bildeside[] }): NonNullable<Kontrollkroker["kildeside"]> {
   let kilde: Promise<Uint8Array> | undefined;

@@ -903,7 +903,14 @@ class Xmlrenser {
       art: m[0].startsWith("<![CDATA[") ? "cdata" : m[0].startsWith("<!") || m[0].startsWith("<?") ? "annet" : m[0].startsWith("<") ? "tagg" : "tekst",
     }));
     this.tekster(biter);
-    for (const b of biter) if (b.art === "tagg" && !b.rå.startsWith("</")) b.rå = this.tagg(b.rå);
+    // A part repeats its tags many times over: each distinct one is cleaned once.
+    const rensede = new Map<string, string>();
+    for (const b of biter) {
+      if (b.art !== "tagg" || b.rå.startsWith("</")) continue;
+      let ny = rensede.get(b.rå);
+      if (ny === undefined) rensede.set(b.rå, (ny = this.tagg(b.rå)));
+      b.rå = ny;
+    }
     return biter.map((b) => b.rå).join("");
   }
 

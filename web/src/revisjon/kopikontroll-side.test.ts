@@ -11,7 +11,7 @@ import { skrivRensetPdf } from "../documents/pdfskriver";
 import { pdfSpennPerSide, pdfTekst } from "../documents/pdftekst";
 import { brukNodeLerret, planteFinner } from "../documents/testhjelp";
 import { kontrollerKopi, type Kontrollkroker } from "./kopikontroll";
-import { endredeFelt, uforklartBlekk, type Kildeside } from "./kopikontroll-side";
+import { blekkbånd, endredeFelt, uforklartBlekk, type Kildeside } from "./kopikontroll-side";
 
 const LINJER = [
   "Saken gjelder Kari Nordmann, fodselsnummer 13097248022.",
@@ -80,6 +80,19 @@ async function kopi(dekket: string[], tegn?: (bytes: Uint8Array) => Promise<Uint
   });
 }
 
+/** Draws a line naming a person the source never had into the page image, in `farge` at height `y`. */
+const medLinje = (farge: string, y: number) => async (b: Uint8Array): Promise<Uint8Array> => {
+  const d = await bildekodek.dekod(b);
+  const { createCanvas, loadImage } = await import("@napi-rs/canvas");
+  const lerret = createCanvas(d.bredde, d.høyde);
+  const ctx = lerret.getContext("2d");
+  ctx.drawImage(await loadImage(Buffer.from(b)), 0, 0);
+  ctx.fillStyle = farge;
+  ctx.font = "40px DejaVu Sans";
+  ctx.fillText("Brevet gjelder Ola Hansen i Bergen.", 133, y);
+  return new Uint8Array(await lerret.encode("jpeg", 82));
+};
+
 function tesseract(png: Uint8Array): string {
   return execFileSync("tesseract", ["stdin", "stdout", "--psm", "3"], { input: png, stdio: ["pipe", "pipe", "ignore"] }).toString("utf8");
 }
@@ -124,17 +137,7 @@ describe("a scanned page's copy read against its source page", () => {
       "a name the source never had, drawn into the copy where no box is",
       ["Kari Nordmann", "13097248022", "91234567"],
       ["[Ola Hansen]"],
-      async (b) => {
-        const d = await bildekodek.dekod(b);
-        const { createCanvas, loadImage } = await import("@napi-rs/canvas");
-        const lerret = createCanvas(d.bredde, d.høyde);
-        const ctx = lerret.getContext("2d");
-        ctx.drawImage(await loadImage(Buffer.from(b)), 0, 0);
-        ctx.fillStyle = "#000";
-        ctx.font = "40px DejaVu Sans";
-        ctx.fillText("Brevet gjelder Ola Hansen i Bergen.", 133, 1400);
-        return new Uint8Array(await lerret.encode("jpeg", 82));
-      },
+      medLinje("#000", 1400),
     ],
   ])("%s", async (_navn, dekket, rester, tegn) => {
     const r = await kontroller(await kopi(dekket, tegn), kildesiden);
@@ -145,7 +148,7 @@ describe("a scanned page's copy read against its source page", () => {
     expect(r.lesninger[0].høyde).toBeLessThan(0.4 * 2339);
   });
 
-  it("reads what differs from a wrong source page, and the page whole without one", async () => {
+  it("reads what differs from a wrong source page, and the rows of its ink without one", async () => {
     const hvit = async (side: number, bredde: number, høyde: number) => {
       const s = await kildesiden(side, bredde, høyde);
       return s && { ...s, piksler: { ...s.piksler, data: new Uint8Array(s.piksler.data.length).fill(255) } };
@@ -153,9 +156,41 @@ describe("a scanned page's copy read against its source page", () => {
     const pdf = await kopi(["Kari Nordmann"]);
     const mot = await kontroller(pdf, hvit);
     expect(mot.rester).toEqual(["[13097248022]", "[91234567]"]);
+    // Without a source page the rows that hold ink are read, all of them and nothing else.
     const uten = await kontroller(pdf, async () => undefined);
     expect(uten.rester).toEqual(["[13097248022]", "[91234567]"]);
-    expect(uten.lesninger).toEqual([{ bredde: 1654, høyde: 2339 }]);
+    expect(uten.lesninger).toHaveLength(1);
+    expect(uten.lesninger[0].bredde).toBe(1654);
+    expect(uten.lesninger[0].høyde).toBeLessThan(0.2 * 2339);
+  });
+
+  it("reads a name drawn far below the page's other lines when no source page stands for it", async () => {
+    // Grey, at the foot of the page.
+    const pdf = await kopi(["Kari Nordmann", "13097248022", "91234567"], medLinje("#666", 2200));
+    const r = await kontroller(pdf, async () => undefined);
+    expect(r.rester).toEqual(["[Ola Hansen]"]);
+    expect(r.lesninger).toHaveLength(1);
+    expect(r.lesninger[0].høyde).toBeLessThan(0.3 * 2339);
+  });
+});
+
+describe("the bands of a page's ink", () => {
+  const W = 200, H = 400;
+  /** A white page with rectangles of the given grey over rows [fra, til). */
+  const side = (...strøk: [number, number, number][]) => {
+    const data = new Uint8Array(W * H * 4).fill(255);
+    for (const [fra, til, grå] of strøk) for (let y = fra; y < til; y++) for (let x = 50; x < 60; x++) data.fill(grå, (y * W + x) * 4, (y * W + x) * 4 + 3);
+    return { bredde: W, høyde: H, data };
+  };
+  it.each<[string, [number, number, number][], [number, number][]]>([
+    ["a white page has none", [], []],
+    ["a line with a margin", [[100, 120, 0]], [[92, 128]]],
+    ["a faint grey line is ink", [[100, 120, 245]], [[92, 128]]],
+    ["JPEG's near-white is paper", [[100, 120, 252]], []],
+    ["lines close together are one band", [[100, 120, 0], [130, 150, 0]], [[92, 158]]],
+    ["lines far apart are two", [[10, 20, 0], [380, 400, 0]], [[2, 28], [372, 400]]],
+  ])("%s", (_navn, strøk, bånd) => {
+    expect(blekkbånd(side(...strøk))).toEqual(bånd);
   });
 });
 

@@ -6,7 +6,9 @@
 // no line of the reading covers. Nothing the copy writer says is taken on trust:
 // the changed places come from the pixels, every line of the reading is
 // searched, and a page that differs in too much is read whole. The reading is
-// the scan's of a scanned page, the text layer's of a page without pictures.
+// the scan's of a scanned page. A page with no source reading to stand for it
+// is read in the bands of its ink: every row that holds a pixel other than the
+// page's white, so only rows with nothing on them are left out.
 import type { Bildekodek, Boks, Rgba } from "../documents/bildeleser";
 import { jpegOppløsning, medOppløsning } from "../documents/jpegdpi";
 
@@ -141,6 +143,35 @@ export function lesebånd(felt: readonly Pikselrute[], linjer: Kildeside["linjer
   return { bånd, urørte };
 }
 
+/**
+ * A pixel this close to white in every channel is paper: a white page through
+ * JPEG stays white away from its ink. Anything darker is read, faint text too,
+ * which a reading of the whole page might pick out where nothing else stands.
+ */
+const PAPIR = 250;
+const BLEKKMARG = 8;
+
+/** The runs of rows holding anything but white, with a margin, joined where they meet. */
+export function blekkbånd(side: Rgba): [number, number][] {
+  const { bredde: W, høyde: H, data } = side;
+  const bånd: [number, number][] = [];
+  for (let y = 0; y < H; y++) {
+    let blekk = false;
+    for (let i = y * W * 4, slutt = i + W * 4; i < slutt; i += 4) {
+      if (data[i] < PAPIR || data[i + 1] < PAPIR || data[i + 2] < PAPIR) {
+        blekk = true;
+        break;
+      }
+    }
+    if (!blekk) continue;
+    const a = Math.max(0, y - BLEKKMARG), b = Math.min(H, y + 1 + BLEKKMARG);
+    const sist = bånd[bånd.length - 1];
+    if (sist && a <= sist[1] + 4) sist[1] = Math.max(sist[1], b);
+    else bånd.push([a, b]);
+  }
+  return bånd;
+}
+
 /** The bands one under the other on white, with room between them. */
 export function sammensatt(kopi: Rgba, bånd: readonly [number, number][]): Rgba {
   const W = kopi.bredde;
@@ -156,7 +187,7 @@ export function sammensatt(kopi: Rgba, bånd: readonly [number, number][]): Rgba
 
 type Svar = string | { tekst: string; rutefelt?: number } | null | undefined;
 
-/** The copy page's text: the scan's lines where the pixels are the source's, the changed bands read; or the page read whole. */
+/** The copy page's text: the scan's lines where the pixels are the source's, the changed bands read; the bands of its ink without a source reading; or the page read whole. */
 export async function lesMotKilde(
   jpeg: Uint8Array,
   side: number,
@@ -190,9 +221,10 @@ async function planlegg(
     // not comparable: the page is read whole
     return undefined;
   }
-  if (!kilde || kilde.piksler.bredde !== kopi.bredde || kilde.piksler.høyde !== kopi.høyde) return undefined;
-  const felt = [...endredeFelt(kopi, kilde.piksler), ...uforklartBlekk(kilde.piksler, kilde.linjer)];
-  const { bånd, urørte } = lesebånd(felt, kilde.linjer, kopi.bredde, kopi.høyde);
+  const somKilden = kilde && kilde.piksler.bredde === kopi.bredde && kilde.piksler.høyde === kopi.høyde;
+  const { bånd, urørte } = somKilden
+    ? lesebånd([...endredeFelt(kopi, kilde!.piksler), ...uforklartBlekk(kilde!.piksler, kilde!.linjer)], kilde!.linjer, kopi.bredde, kopi.høyde)
+    : { bånd: blekkbånd(kopi), urørte: [] };
   if (bånd.reduce((s, [a, b]) => s + b - a, 0) > MEST_BAND * kopi.høyde) return undefined;
   const tekst = urørte.join("\n");
   if (bånd.length === 0) return { tekst };

@@ -867,11 +867,18 @@ export function xmlLesninger(xml: string, navn = ""): Lesning[] {
     // A font table's entries and a symbol's font name a typeface, not anything written (the cleaner leaves them too).
     .replace(/<((?:\w+:)?(?:font|sym))\s[^>]*?(\/?)>/g, "<$1$2>");
   const medNavnerom = /\bxmlns(:\w+)?\s*=/.test(rent) || /<html[\s>]/i.test(rent);
+  // A part repeats its tags many times over (a style sheet: some 12,000 tags, 1,000 of them different).
+  const kjente = new Map<string, string[]>();
+  const verdierI = (tag: string) => {
+    let v = kjente.get(tag);
+    if (!v) kjente.set(tag, (v = verdier(tag)));
+    return v;
+  };
   const { tekst: samlet, tilSide } = slåSammenLøp(rent);
-  const ekstra = tilSide.flatMap((t) => (t.match(/<[^>]+>/g) ?? []).flatMap((x) => verdier(x)));
+  const ekstra = tilSide.flatMap((t) => (t.match(/<[^>]+>/g) ?? []).flatMap((x) => verdierI(x)));
   const medVerdier = medNavnerom
     ? samlet.replace(/<[^>]+>/g, (tag) => {
-      const v = verdier(tag);
+      const v = verdierI(tag);
       return v.length ? `\n${v.join("\n")}\n` : "\n";
     }) + (ekstra.length ? "\n" + ekstra.join("\n") : "")
     : xml;
@@ -884,7 +891,8 @@ export function xmlLesninger(xml: string, navn = ""): Lesning[] {
         .replace(LINJESLUTT, (t) => (/tab/i.test(t) ? " " : "\n"))
         .replace(/<[^>]+>/g, ""),
     );
-  ut.push({ tekst: sammenhengende(slåSammenLøp(rent.replace(/<(\w+:)?(instrText|delInstrText)\b[\s\S]*?<\/\1?\2>/g, "")).tekst), tillegg: " (sammenhengende)" });
+  const utenFeltkoder = rent.replace(/<(\w+:)?(instrText|delInstrText)\b[\s\S]*?<\/\1?\2>/g, "");
+  ut.push({ tekst: sammenhengende(utenFeltkoder === rent ? samlet : slåSammenLøp(utenFeltkoder).tekst), tillegg: " (sammenhengende)" });
   if (/<(\w+:)?(del|moveFrom)\b/.test(rent)) {
     const lest = rent.replace(/<(\w+:)?(del|moveFrom)\b[^>]*?(\/>|>[\s\S]*?<\/\1?\2>)/g, "");
     ut.push({ tekst: sammenhengende(slåSammenLøp(lest).tekst), tillegg: " (slik den leses)" });
@@ -896,7 +904,7 @@ export function xmlLesninger(xml: string, navn = ""): Lesning[] {
   if (xmlLesere.docxLesninger && /(^|\/)word\//.test(navn)) {
     for (const l of xmlLesere.docxLesninger(xml)) ut.push({ tekst: l, tillegg: " (slik den ble skrevet)" });
   }
-  const attributter = (rent.match(/<[^>]+>/g) ?? []).flatMap((t) => verdier(t)).filter((v) => v.length >= 2);
+  const attributter = (rent.match(/<[^>]+>/g) ?? []).flatMap((t) => verdierI(t)).filter((v) => v.length >= 2);
   if (attributter.length) ut.push({ tekst: attributter.join("\n"), tillegg: " (attributt)" });
   if (xmlLesere.formatTekster && /formatCode/.test(rent)) {
     const f = xmlLesere.formatTekster(xml);
