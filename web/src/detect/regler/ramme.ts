@@ -116,6 +116,15 @@ function somKlasse(foran: string): string | undefined {
   return `[${deler.join("")}]`;
 }
 
+const utenforKlassen = new Map<string, RegExp>();
+/** A sticky test of one character outside a look-behind's class, one for each class and flags. */
+function tegnUtenfor(utenfor: string, flagg: string): RegExp {
+  const nøkkel = `${flagg}/${utenfor}`;
+  let re = utenforKlassen.get(nøkkel);
+  if (!re) utenforKlassen.set(nøkkel, (re = new RegExp(utenfor, flagg)));
+  return re;
+}
+
 // No match: one answer for every search that finds nothing (most blocks), not a pair made per search.
 const INTET = Object.freeze([null, 0]) as [null, number];
 
@@ -131,11 +140,14 @@ class Foransok {
   private readonly klistret: boolean;
   private readonly kodepunkter: boolean;
   private readonly klasse: string | undefined;
+  /** One character outside the class, sticky, shared by the patterns of that class and flags. */
+  private readonly utenfor: RegExp | undefined;
 
   constructor(d: Deler, flagg: string) {
     const utenGy = flagg.replace(/[gy]/g, "");
     this.enKlasse = d.enKlasse;
     this.klasse = d.klasse;
+    if (d.utenfor !== undefined) this.utenfor = tegnUtenfor(d.utenfor, utenGy.replace("d", "") + "y");
     this.klistret = flagg.includes("y");
     this.kodepunkter = flagg.includes("u") || flagg.includes("v");
     if (d.enKlasse) {
@@ -199,7 +211,6 @@ class Foransok {
    */
   ved(tekst: string, starter: ArrayLike<number>, bareForste = false, fraIndeks = 0): RegExpExecArray[] {
     if (!this.enKlasse || this.klistret) throw new TypeError("treffVed: blikket bakover er ikke én klasse");
-    this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y");
     const forbokstav = this.forbokstaver().test;
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
     if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
@@ -230,9 +241,21 @@ class Foransok {
         this.resten.lastIndex = 0;
         m = this.resten.exec(tekst);
       } else {
-        this.klebrig.lastIndex = i - (this.kodepunkter && erParSlutt(tekst, i) ? 2 : 1);
-        m = this.klebrig.exec(tekst);
-        if (m) m = this.utenTegnForan(tekst, m);
+        // The character before, tested alone: behind one outside the class the match is the rest's
+        // at i, so the pattern with the class before it is compiled only for an odd edge.
+        const foran = i - (this.kodepunkter && erParSlutt(tekst, i) ? 2 : 1);
+        const utenfor = this.utenfor!;
+        utenfor.lastIndex = foran;
+        if (!utenfor.test(tekst)) m = null;
+        else if (utenfor.lastIndex === i) {
+          this.resten.lastIndex = i;
+          m = this.resten.exec(tekst);
+        } else {
+          const klebrig = (this.klebrig ??= new RegExp(this.foran.source, this.foran.flags.replace("g", "") + "y"));
+          klebrig.lastIndex = foran;
+          m = klebrig.exec(tekst);
+          if (m) m = this.utenTegnForan(tekst, m);
+        }
       }
       if (!m) continue;
       if (ut === INGEN_TREFF) ut = [];
