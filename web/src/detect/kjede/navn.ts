@@ -4,10 +4,10 @@
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
-import { nyttFunn, storeOrd } from "../pass";
+import { etterAdressetegn, lesteStoreOrd, nyttFunn, somTreff, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
-import { forste, ordForBlanke, reForan, sisteOrd, treff, treffVed } from "../regler/ramme";
+import { bokstavEllerSifferVed, bokstavVed, forste, ordForBlanke, reForan, sisteOrd, storVed, treff, treffVed } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -206,7 +206,26 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
-const KANDIDAT = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
+/**
+ * The matches of `(?<!\p{L}|\p{N}|[@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?`,
+ * read from the shared reading of the capitalised words (a try of the pattern at each costs more
+ * than the rest of the pass's work there); held to the pattern by a test.
+ */
+export function kandidater(inn: Detekteringsinndata): RegExpExecArray[] {
+  const tekst = inn.tekst;
+  const ut: RegExpExecArray[] = [];
+  for (const o of lesteStoreOrd(inn)) {
+    if (o.smaa < 2 || etterAdressetegn(o)) continue;
+    const e = o.medLedd, c = tekst.charCodeAt(e);
+    if (bokstavEllerSifferVed(tekst, e) || c === 0x40 || c === 0x5f || (c === 0x2d && bokstavVed(tekst, e + 1))) continue;
+    const ord = tekst.slice(o.start, e);
+    const l = tekst.codePointAt(e + 1)! > 0xffff ? 2 : 1;
+    if ((c === 0x20 || c === 0xa0) && storVed(tekst, e + 1) && tekst.charCodeAt(e + 1 + l) === 0x2e) {
+      ut.push(somTreff(o.start, tekst.slice(o.start, e + 2 + l), ord, tekst.slice(e + 1, e + 1 + l)));
+    } else ut.push(somTreff(o.start, ord, ord, undefined));
+  }
+  return ut;
+}
 // A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
 // A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
 const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
@@ -239,7 +258,9 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
-const STOR_ORD = reForan("(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})");
+/** The matches of `(?<!\p{L}|\p{N})\p{Lu}\p{Ll}{2,}(?!\p{L}|\p{N})`, as `kandidater`. */
+export const storeOrdAlene = (inn: Detekteringsinndata): RegExpExecArray[] => lesteStoreOrd(inn)
+  .filter((o) => o.smaa >= 2 && !bokstavEllerSifferVed(inn.tekst, o.slutt)).map((o) => somTreff(o.start, inn.tekst.slice(o.start, o.slutt)));
 // Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
 const STEDSPREPOSISJON_FORAN = /(?<!\p{L})(?:i|på)[ \u00a0]+$/u;
 const PERSON_MED_PREPOSISJON = /(?<!\p{L})(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
@@ -248,7 +269,7 @@ const stedsordHer = (tekst: string, s: number, ord: string) => {
   const foran = tekst.slice(Math.max(0, s - 30), s);
   return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
 };
-const stederITeksten = (tekst: string, store: Int32Array) => new Set(treffVed(STOR_ORD, tekst, store)
+const stederITeksten = (tekst: string, inn: Detekteringsinndata) => new Set(storeOrdAlene(inn)
   .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
@@ -292,8 +313,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const flerord = ordIFlerordsPersoner(funn);
   let lag: Set<string> | undefined;
   let steder: Set<string> | undefined;
-  const store = storeOrd(inn);
-  for (const m of treffVed(KANDIDAT, tekst, store)) {
+  for (const m of kandidater(inn)) {
     let ord = m[1];
     const initial = m[2];
     const s = m.index;
@@ -327,13 +347,13 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (stor && !IKKE_FORAN.has(liten(stor)) && ((!iOrdboken(stor) && !erVanligOrd(stor) && !erIkkeNavn(stor)) || erSvaktEtternavn(stor) || erSvaktFornavn(stor))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
-    if ((steder ??= stederITeksten(tekst, store)).has(ord)) continue;
+    if ((steder ??= stederITeksten(tekst, inn)).has(ord)) continue;
     // A word of a person named in full elsewhere in the text is that person where one person bears it.
     const bærer = flerord.get(liten(ord));
     const f = t.legg("person", tekst, s, e, 0.7, bærer ? { helhet: bærer } : {});
     if (f && ord !== m[1] && !bærer) f.entityKey = entityKeyFor("person", ord);
   }
-  sideordnedeNavn(tekst, store, [...funn, ...t.resultat()], t);
+  sideordnedeNavn(tekst, storeOrd(inn), [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
 }
 
@@ -352,7 +372,7 @@ const ukjentNavneord = (ord: string) =>
 const SLEKT_ETTER = reForan("(?<!\\p{L}|\\p{N}|[.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+(?:er|var|ble|blei|vart)[ \\u00a0]+(?:(?:to|tre|fire)[ \\u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?!\\p{L})");
 
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
-export const sokVedStoreOrd = [KANDIDAT, STOR_ORD, SLEKT_ETTER];
+export const sokVedStoreOrd = [SLEKT_ETTER];
 
 function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Tillegg): void {
   if (/ og \p{Lu}/u.test(tekst)) for (const m of treffVed(SLEKT_ETTER, tekst, store)) {
