@@ -56,9 +56,9 @@ describe("søk ved ordenes start", () => {
 
   // The passes' single capitalised words are read from one reading of each capital's letters.
   it.each([
-    ["navnekandidatene", kandidater, "(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?"],
-    ["de store ordene alene", storeOrdAlene, "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})"],
-    ["de store ordene med ledd", (inn: Detekteringsinndata) => storeOrdMedLedd(inn).map((o) => Object.assign([o.ord], { index: o.index }) as unknown as RegExpExecArray),
+    ["navnekandidatene", (inn: Detekteringsinndata) => kandidater(inn).map((m) => ({ index: m.index, treff: [m.hele, m.ord, m.initial] })), "(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?"],
+    ["de store ordene alene", (inn: Detekteringsinndata) => storeOrdAlene(inn).map((m) => ({ index: m.index, treff: [m.ord] })), "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})"],
+    ["de store ordene med ledd", (inn: Detekteringsinndata) => storeOrdMedLedd(inn).map((m) => ({ index: m.index, treff: [m.ord] })),
       "(?<!\\p{L}|\\p{N}|[@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?"],
   ] as const)("leser %s som mønsteret finner dem", (_, les, kilde) => {
     const re = reForan(kilde);
@@ -67,7 +67,7 @@ describe("søk ved ordenes start", () => {
     for (const tekst of [...ekstra, ...alle]) {
       const hele = treff(re, tekst);
       truffet += hele.length;
-      expect(les(inndata(tekst)).map((m) => [m.index, ...m]), `${kilde.slice(0, 40)} i ${JSON.stringify(tekst)}`).toEqual(hele.map((m) => [m.index, ...m]));
+      expect(les(inndata(tekst)).map((m) => [m.index, ...m.treff]), `${kilde.slice(0, 40)} i ${JSON.stringify(tekst)}`).toEqual(hele.map((m) => [m.index, ...m]));
     }
     expect(truffet).toBeGreaterThan(1000);
   });

@@ -65,9 +65,6 @@ export function lesteStoreOrd(inn: Detekteringsinndata): StortOrd[] {
 }
 /** Whether a capitalised word stands after a mark of an address or a compound (@ . _ -): no name of its own there. */
 export const etterAdressetegn = (o: StortOrd): boolean => o.tegnForan === 0x40 || o.tegnForan === 0x2e || o.tegnForan === 0x5f || o.tegnForan === 0x2d;
-/** A match made from a reading, in the shape the pattern it stands for gives. */
-export const somTreff = (index: number, ...grupper: (string | undefined)[]): RegExpExecArray =>
-  Object.assign(grupper, { index, input: "", groups: undefined }) as unknown as RegExpExecArray;
 /** How many words between blanks the text holds, from the same walk. */
 export const blankeord = (inn: Detekteringsinndata): number => ordindeks(inn).blankeord;
 

@@ -4,7 +4,7 @@
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
-import { etterAdressetegn, lesteStoreOrd, nyttFunn, somTreff, storeOrd } from "../pass";
+import { etterAdressetegn, lesteStoreOrd, nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
 import { bokstavEllerSifferVed, bokstavVed, forste, ordForBlanke, reForan, sisteOrd, storVed, treff, treffVed } from "../regler/ramme";
@@ -206,14 +206,16 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
+/** A match of the given-name candidates' pattern: all of it (`hele`), the word (group 1), the initial after it (group 2). */
+export interface Navnekandidat { index: number; hele: string; ord: string; initial: string | undefined }
 /**
  * The matches of `(?<!\p{L}|\p{N}|[@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?`,
  * read from the shared reading of the capitalised words (a try of the pattern at each costs more
  * than the rest of the pass's work there); held to the pattern by a test.
  */
-export function kandidater(inn: Detekteringsinndata): RegExpExecArray[] {
+export function kandidater(inn: Detekteringsinndata): Navnekandidat[] {
   const tekst = inn.tekst;
-  const ut: RegExpExecArray[] = [];
+  const ut: Navnekandidat[] = [];
   for (const o of lesteStoreOrd(inn)) {
     if (o.smaa < 2 || etterAdressetegn(o)) continue;
     const e = o.medLedd, c = tekst.charCodeAt(e);
@@ -221,8 +223,8 @@ export function kandidater(inn: Detekteringsinndata): RegExpExecArray[] {
     const ord = tekst.slice(o.start, e);
     const l = tekst.codePointAt(e + 1)! > 0xffff ? 2 : 1;
     if ((c === 0x20 || c === 0xa0) && storVed(tekst, e + 1) && tekst.charCodeAt(e + 1 + l) === 0x2e) {
-      ut.push(somTreff(o.start, tekst.slice(o.start, e + 2 + l), ord, tekst.slice(e + 1, e + 1 + l)));
-    } else ut.push(somTreff(o.start, ord, ord, undefined));
+      ut.push({ index: o.start, hele: tekst.slice(o.start, e + 2 + l), ord, initial: tekst.slice(e + 1, e + 1 + l) });
+    } else ut.push({ index: o.start, hele: ord, ord, initial: undefined });
   }
   return ut;
 }
@@ -259,8 +261,8 @@ function iLagrangering(tekst: string, s: number): boolean {
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
 /** The matches of `(?<!\p{L}|\p{N})\p{Lu}\p{Ll}{2,}(?!\p{L}|\p{N})`, as `kandidater`. */
-export const storeOrdAlene = (inn: Detekteringsinndata): RegExpExecArray[] => lesteStoreOrd(inn)
-  .filter((o) => o.smaa >= 2 && !bokstavEllerSifferVed(inn.tekst, o.slutt)).map((o) => somTreff(o.start, inn.tekst.slice(o.start, o.slutt)));
+export const storeOrdAlene = (inn: Detekteringsinndata): { index: number; ord: string }[] => lesteStoreOrd(inn)
+  .filter((o) => o.smaa >= 2 && !bokstavEllerSifferVed(inn.tekst, o.slutt)).map((o) => ({ index: o.start, ord: inn.tekst.slice(o.start, o.slutt) }));
 // Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
 const STEDSPREPOSISJON_FORAN = /(?<!\p{L})(?:i|på)[ \u00a0]+$/u;
 const PERSON_MED_PREPOSISJON = /(?<!\p{L})(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
@@ -270,7 +272,7 @@ const stedsordHer = (tekst: string, s: number, ord: string) => {
   return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
 };
 const stederITeksten = (tekst: string, inn: Detekteringsinndata) => new Set(storeOrdAlene(inn)
-  .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
+  .filter((m) => stedHer(tekst, m.index, m.index + m.ord.length) || stedsordHer(tekst, m.index, m.ord)).map((m) => m.ord));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?!\p{N})/u;
@@ -314,8 +316,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   let lag: Set<string> | undefined;
   let steder: Set<string> | undefined;
   for (const m of kandidater(inn)) {
-    let ord = m[1];
-    const initial = m[2];
+    let ord = m.ord;
+    const initial = m.initial;
     const s = m.index;
     if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
@@ -324,8 +326,8 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (erFornavn(ord)) continue;
       ord = rot;
     }
-    const e = s + (initial && ord === m[1] ? m[0].length : ord.length);
-    const etter = tekst.slice(s + m[1].length, s + m[1].length + 40);
+    const e = s + (initial && ord === m.ord ? m.hele.length : ord.length);
+    const etter = tekst.slice(s + m.ord.length, s + m.ord.length + 40);
     const foran = tekst.slice(Math.max(0, s - 40), s);
     if (!initial && PUNKTUM_OG_BOKSTAV.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
@@ -351,7 +353,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     // A word of a person named in full elsewhere in the text is that person where one person bears it.
     const bærer = flerord.get(liten(ord));
     const f = t.legg("person", tekst, s, e, 0.7, bærer ? { helhet: bærer } : {});
-    if (f && ord !== m[1] && !bærer) f.entityKey = entityKeyFor("person", ord);
+    if (f && ord !== m.ord && !bærer) f.entityKey = entityKeyFor("person", ord);
   }
   sideordnedeNavn(tekst, storeOrd(inn), [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
