@@ -230,11 +230,20 @@ export function kandidater(inn: Detekteringsinndata): Navnekandidat[] {
 }
 // A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
 // A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
-const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
+export const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
 const KONGELIG_STOR = /(?<!\p{L})(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 // The two are tried on the text's end from one character before their longest word: from the left
 // over all of it, irregexp tries the whole list at every position.
 const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|").map((o) => o.replace(/\\/g, "").length)));
+// The forbidden words but «St.» are letters only: the pattern is asked only where the letters before
+// the blanks, folded as the i flag folds them (long s as s), are one of them, or a full stop stands there.
+const FORBUDTE_ORD = new Set(/\(\?:([^)]*)\)\[/.exec(FORAN_FORBUDT.source)![1].split("|").filter((o) => /^\p{L}+$/u.test(o)).map(liten));
+/** What `FORAN_FORBUDT.test(foran)` says, `sist` the word before its blanks (`ordForBlanke`). */
+export function forbudtForan(foran: string, sist: { start: number; blanke: number }): boolean {
+  const kan = sist.start < sist.blanke
+    ? FORBUDTE_ORD.has(liten(foran.slice(sist.start, sist.blanke)).replace(/ſ/g, "s")) : foran.charCodeAt(sist.blanke - 1) === 0x2e;
+  return kan && FORAN_FORBUDT.test(foran.slice(Math.max(0, sist.blanke - LENGSTE_FORAN - 1)));
+}
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 // A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
@@ -334,7 +343,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     const sist = ordForBlanke(foran);
     if (sist) {
       const hale = foran.slice(Math.max(0, sist.blanke - LENGSTE_FORAN - 1));
-      if (FORAN_FORBUDT.test(hale) || KONGELIG_STOR.test(hale)) continue;
+      if (forbudtForan(foran, sist) || KONGELIG_STOR.test(hale)) continue;
       if (sist.start < sist.blanke && erRetningsord(foran.slice(sist.start, sist.blanke))) continue;
     }
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
