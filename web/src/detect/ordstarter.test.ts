@@ -7,9 +7,9 @@ import { describe, expect, it } from "vitest";
 import { blankeord, ordstarter, storeOrd, type Detekteringsinndata } from "./pass";
 import { reForan, treff, treffVed } from "./regler/ramme";
 import { tilfeldig } from "./provetall";
-import { sokVedStoreOrd as navnesok } from "./kjede/navn";
+import { kandidater, sokVedStoreOrd as navnesok, storeOrdAlene } from "./kjede/navn";
 import { sokVedStoreOrd as listesok } from "./kjede/lister";
-import { sokVedStoreOrd as epostsok } from "./kjede/epost";
+import { storeOrdMedLedd } from "./kjede/epost";
 import { sokVedOrd as slektsok } from "./kontekst/personer";
 import { sokVedOrd as relasjonssok } from "./kjede/enkle";
 
@@ -40,7 +40,7 @@ function tekster(): string[] {
 describe("søk ved ordenes start", () => {
   const alle = tekster();
   it.each([
-    ["de store ordene", [...navnesok, ...listesok, ...epostsok], storeOrd],
+    ["de store ordene", [...navnesok, ...listesok], storeOrd],
     ["alle ordene", [...slektsok, ...relasjonssok], ordstarter],
   ] as const)("finner ved %s det samme som over hele teksten", (_, monstre, starter) => {
     for (const re of monstre) {
@@ -52,6 +52,24 @@ describe("søk ved ordenes start", () => {
       }
       expect(truffet, re.source.slice(0, 80)).toBeGreaterThan(0);
     }
+  });
+
+  // The passes' single capitalised words are read from one reading of each capital's letters.
+  it.each([
+    ["navnekandidatene", (inn: Detekteringsinndata) => kandidater(inn).map((m) => ({ index: m.index, treff: [m.hele, m.ord, m.initial] })), "(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?"],
+    ["de store ordene alene", (inn: Detekteringsinndata) => storeOrdAlene(inn).map((m) => ({ index: m.index, treff: [m.ord] })), "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})"],
+    ["de store ordene med ledd", (inn: Detekteringsinndata) => storeOrdMedLedd(inn).map((m) => ({ index: m.index, treff: [m.ord] })),
+      "(?<!\\p{L}|\\p{N}|[@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?"],
+  ] as const)("leser %s som mønsteret finner dem", (_, les, kilde) => {
+    const re = reForan(kilde);
+    const ekstra = ["Kari-Lise E. Hansen", "Kari E.", "Kari \u00a0E.", "Kari 𝐊.", "Kari-𝐊ari", "Kari-L", "Kari-", "Kari@x", "Kari_x", "Kari-l", "Kari5", "Ka", "K𝐚ri"];
+    let truffet = 0;
+    for (const tekst of [...ekstra, ...alle]) {
+      const hele = treff(re, tekst);
+      truffet += hele.length;
+      expect(les(inndata(tekst)).map((m) => [m.index, ...m.treff]), `${kilde.slice(0, 40)} i ${JSON.stringify(tekst)}`).toEqual(hele.map((m) => [m.index, ...m]));
+    }
+    expect(truffet).toBeGreaterThan(1000);
   });
 
   // A word whose first character no match can begin with is passed over: these read that character

@@ -3,7 +3,7 @@
 // (`nyttFunn`) the passes make. The pipeline (finnfunn.ts) runs them; the
 // detectors and passes import only this, so none of them loads the pipeline.
 import { entityKeyFor, funntyper, nyFunnId, type Funn, type RaaFunn } from "./funn";
-import { finnes, lavBitTest, ordOgStoreOrd, reForan, type Ordstarter } from "./regler/ramme";
+import { finnes, lavBitTest, lesStoreOrd, ordOgStoreOrd, reForan, type Ordstarter, type StortOrd } from "./regler/ramme";
 
 export interface Blokk {
   start: number;
@@ -41,7 +41,7 @@ export interface Detekteringsinndata {
   /** What the base pass leaves for later passes of the same run: the mail-header names and what they were read from. */
   kjoring?: { epostnavn?: { tekst: string; blokker: Blokk[]; funn: RaaFunn[] } };
   /** The starts of the text's words and capitalised words, each found once per text (`ordstarter`, `storeOrd`). */
-  ordindeks?: { tekst: string; starter?: Ordstarter };
+  ordindeks?: { tekst: string; starter?: Ordstarter; store?: StortOrd[] };
 }
 
 function ordindeks(inn: Detekteringsinndata): Ordstarter {
@@ -58,6 +58,13 @@ function ordindeks(inn: Detekteringsinndata): Ordstarter {
 export const ordstarter = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).ord;
 /** The starts of the capitalised words (a capital with no letter before it), as `ordstarter`. */
 export const storeOrd = (inn: Detekteringsinndata): Int32Array => ordindeks(inn).store;
+/** The capitalised words read once (`lesStoreOrd`), shared by the passes that look at each one. */
+export function lesteStoreOrd(inn: Detekteringsinndata): StortOrd[] {
+  const starter = ordindeks(inn);
+  return (inn.ordindeks!.store ??= lesStoreOrd(inn.tekst, starter.store));
+}
+/** Whether a capitalised word stands after a mark of an address or a compound (@ . _ -): no name of its own there. */
+export const etterAdressetegn = (o: StortOrd): boolean => o.tegnForan === 0x40 || o.tegnForan === 0x2e || o.tegnForan === 0x5f || o.tegnForan === 0x2d;
 /** How many words between blanks the text holds, from the same walk. */
 export const blankeord = (inn: Detekteringsinndata): number => ordindeks(inn).blankeord;
 

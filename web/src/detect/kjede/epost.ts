@@ -4,11 +4,11 @@
 // the header or «skrev» line it belongs to.
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
-import { storeOrd, type Detekteringsinndata } from "../pass";
+import { etterAdressetegn, lesteStoreOrd, type Detekteringsinndata } from "../pass";
 import { erSted, erVanligOrd } from "../leksikon";
 import { erPostkasseord, erVanligKodeord, ikkeNavneord } from "../ordtester";
 import { erGateord } from "../regler/navn";
-import { finnes, reForan, treffVed } from "../regler/ramme";
+import { finnes, reForan } from "../regler/ramme";
 import { Tillegg } from "./felles";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
@@ -51,9 +51,12 @@ function parFra(adresse: string): Par | undefined {
 }
 
 const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
-const STORT_ORD = reForan("(?<!\\p{L}|\\p{N}|[@._-])\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?");
-/** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
-export const sokVedStoreOrd = [STORT_ORD];
+/**
+ * The capitalised words `(?<!\p{L}|\p{N}|[@._-])\p{Lu}\p{Ll}+(?:-\p{Lu}\p{Ll}+)?` matches, with their
+ * starts, from the shared reading of the capitalised words; held to the pattern by a test.
+ */
+export const storeOrdMedLedd = (inn: Detekteringsinndata): { index: number; ord: string }[] =>
+  lesteStoreOrd(inn).filter((o) => !etterAdressetegn(o)).map((o) => ({ index: o.start, ord: inn.tekst.slice(o.start, o.medLedd) }));
 const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
 
 export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Funn[] {
@@ -69,8 +72,8 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
   const entydig = (o: string) => (parPerOrd.get(o)?.size ?? 0) === 1;
   // Capitalised words indexed once: folded word to its places.
   const steder = new Map<string, number[]>();
-  for (const m of treffVed(STORT_ORD, tekst, storeOrd(inn))) {
-    const f = foldet(m[0]);
+  for (const m of storeOrdMedLedd(inn)) {
+    const f = foldet(m.ord);
     if (parPerOrd.has(f)) (steder.get(f) ?? steder.set(f, []).get(f)!).push(m.index);
   }
   const t = new Tillegg(funn, inn.fileId);

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "./provefunn";
-import { enkleFornavn, LINJESKIFTNAVN, linjeskiftnavn, navnOverLinjeskift, personJustering } from "./navn";
-import { treff } from "../regler/ramme";
+import { enkleFornavn, FORAN_FORBUDT, forbudtForan, LINJESKIFTNAVN, linjeskiftnavn, navnOverLinjeskift, personJustering } from "./navn";
+import { ordForBlanke, treff } from "../regler/ramme";
 import { bitTekster, tilfeldig } from "../provetall";
 
 describe("enkleFornavn", () => {
@@ -122,6 +122,23 @@ describe("navnOverLinjeskift", () => {
     ];
     for (const t of tekster) expect(som(linjeskiftnavn(t)), JSON.stringify(t)).toEqual(som(treff(LINJESKIFTNAVN, t)));
     expect(tekster.filter((t) => treff(LINJESKIFTNAVN, t).length > 0).length).toBeGreaterThan(100);
+  });
+});
+
+describe("de forbudte ordene foran et fornavn", () => {
+  it("svarer som mønsteret, også med bokstaver som i-flagget bretter (ſ, kelvin, ångström)", () => {
+    const biter = ["koret", "KORET", "\u212Aoret", "ſkipet", "b\u212Bten", "båten", "St.", "st.", "ST.", "Sankt", "SANKT", "ſankt", "ms", "Ms", "mf", "New",
+      "kongen", "x", "e", "é", "Kari", "5", ".", "-", ",", " ", "\u00a0", "  ", "\t", "\n", "𝐀"];
+    const tekster = [...bitTekster(tilfeldig(67), biter, 8, 6000).map((t) => t.trimEnd() + " "), "koret ", "St. ", "ſkipet\u00a0 ", "b\u212Bten "];
+    let forbudt = 0;
+    for (const t of tekster) {
+      const sist = ordForBlanke(t);
+      if (!sist) continue;
+      const ventet = FORAN_FORBUDT.test(t);
+      forbudt += ventet ? 1 : 0;
+      expect(forbudtForan(t, sist), JSON.stringify(t)).toBe(ventet);
+    }
+    expect(forbudt).toBeGreaterThan(500);
   });
 });
 

@@ -4,10 +4,10 @@
 import type { Funn } from "../funn";
 import { entityKeyFor } from "../funn";
 import type { Detekteringsinndata } from "../pass";
-import { nyttFunn, storeOrd } from "../pass";
+import { etterAdressetegn, lesteStoreOrd, nyttFunn, storeOrd } from "../pass";
 import { regelFunn } from "../regler";
 import { erSammensatt, PARTIER } from "../regler/navn";
-import { forste, ordForBlanke, reForan, sisteOrd, treff, treffVed } from "../regler/ramme";
+import { bokstavEllerSifferVed, bokstavVed, forste, ordForBlanke, reForan, sisteOrd, storVed, treff, treffVed } from "../regler/ramme";
 import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, erOrdliktFornavn, erOstasiatiskEtternavn, erSted, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, utenFremmedeTegn } from "../leksikon";
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
@@ -206,14 +206,44 @@ function navnLestOverSkiftet(tekst: string, ls: number, brudd: number, neste: nu
 
 // --- enkleFornavn ---------------------------------------------------------------------------
 
-const KANDIDAT = reForan("(?<!\\p{L}|\\p{N}|[@._-])(\\p{Lu}\\p{Ll}{2,}(?:-\\p{Lu}\\p{Ll}+)?)(?![\\p{L}\\p{N}@_]|-\\p{L})(?:[ \\u00a0](\\p{Lu})\\.)?");
+/** A match of the given-name candidates' pattern: all of it (`hele`), the word (group 1), the initial after it (group 2). */
+export interface Navnekandidat { index: number; hele: string; ord: string; initial: string | undefined }
+/**
+ * The matches of `(?<!\p{L}|\p{N}|[@._-])(\p{Lu}\p{Ll}{2,}(?:-\p{Lu}\p{Ll}+)?)(?![\p{L}\p{N}@_]|-\p{L})(?:[ \u00a0](\p{Lu})\.)?`,
+ * read from the shared reading of the capitalised words (a try of the pattern at each costs more
+ * than the rest of the pass's work there); held to the pattern by a test.
+ */
+export function kandidater(inn: Detekteringsinndata): Navnekandidat[] {
+  const tekst = inn.tekst;
+  const ut: Navnekandidat[] = [];
+  for (const o of lesteStoreOrd(inn)) {
+    if (o.smaa < 2 || etterAdressetegn(o)) continue;
+    const e = o.medLedd, c = tekst.charCodeAt(e);
+    if (bokstavEllerSifferVed(tekst, e) || c === 0x40 || c === 0x5f || (c === 0x2d && bokstavVed(tekst, e + 1))) continue;
+    const ord = tekst.slice(o.start, e);
+    const l = tekst.codePointAt(e + 1)! > 0xffff ? 2 : 1;
+    if ((c === 0x20 || c === 0xa0) && storVed(tekst, e + 1) && tekst.charCodeAt(e + 1 + l) === 0x2e) {
+      ut.push({ index: o.start, hele: tekst.slice(o.start, e + 2 + l), ord, initial: tekst.slice(e + 1, e + 1 + l) });
+    } else ut.push({ index: o.start, hele: ord, ord, initial: undefined });
+  }
+  return ut;
+}
 // A royal title written small is the person (kong Olav kom); written large it opens a place or ship's name (Kong Oscars fjord).
 // A body, band or vessel named before its name (koret Selam, rederiet Fred. Olsen, skipet Vega) is no person.
-const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
+export const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|St\.|Sankt|Saint|San|Santa|New|Los|Las|Fort|Port|Mount|koret|bandet|orkesteret|ensemblet|duoen|trioen|kvartetten|gruppa|gruppen|klubben|foreningen|firmaet|selskapet|rederiet|stiftelsen|skipet|båten|ferja|ferjen|hotellet|restauranten|kafeen)[ \u00a0]+$/iu;
 const KONGELIG_STOR = /(?<!\p{L})(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 // The two are tried on the text's end from one character before their longest word: from the left
 // over all of it, irregexp tries the whole list at every position.
 const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|").map((o) => o.replace(/\\/g, "").length)));
+// The forbidden words but «St.» are letters only: the pattern is asked only where the letters before
+// the blanks, folded as the i flag folds them (long s as s), are one of them, or a full stop stands there.
+const FORBUDTE_ORD = new Set(/\(\?:([^)]*)\)\[/.exec(FORAN_FORBUDT.source)![1].split("|").filter((o) => /^\p{L}+$/u.test(o)).map(liten));
+/** What `FORAN_FORBUDT.test(foran)` says, `sist` the word before its blanks (`ordForBlanke`). */
+export function forbudtForan(foran: string, sist: { start: number; blanke: number }): boolean {
+  const kan = sist.start < sist.blanke
+    ? FORBUDTE_ORD.has(liten(foran.slice(sist.start, sist.blanke)).replace(/ſ/g, "s")) : foran.charCodeAt(sist.blanke - 1) === 0x2e;
+  return kan && FORAN_FORBUDT.test(foran.slice(Math.max(0, sist.blanke - LENGSTE_FORAN - 1)));
+}
 const UKEDAGFORKORTELSE = /^(?:man|tir|ons|tor|fre|lør|søn)$/iu;
 const DATO_ETTER = /^\.?[ \u00a0]*\d{1,2}[./]\d{1,2}/u;
 // A street, building or venue named after a person (Olavs gate, Edda kino, Victoria hotell).
@@ -239,7 +269,9 @@ function iLagrangering(tekst: string, s: number): boolean {
 }
 // A team the text ranks is the team where the text names it alone too (Stafett: Heming slo Lyn).
 const RANGERT_LINJE = /\d[.)][ \t]+\p{Lu}/u;
-const STOR_ORD = reForan("(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}(?!\\p{L}|\\p{N})");
+/** The matches of `(?<!\p{L}|\p{N})\p{Lu}\p{Ll}{2,}(?!\p{L}|\p{N})`, as `kandidater`. */
+export const storeOrdAlene = (inn: Detekteringsinndata): { index: number; ord: string }[] => lesteStoreOrd(inn)
+  .filter((o) => o.smaa >= 2 && !bokstavEllerSifferVed(inn.tekst, o.slutt)).map((o) => ({ index: o.start, ord: inn.tekst.slice(o.start, o.slutt) }));
 // Where one stands, not whom one waits for or thinks of (i Råde, på Frøya; but ventet på Frøya, forelsket i Råde).
 const STEDSPREPOSISJON_FORAN = /(?<!\p{L})(?:i|på)[ \u00a0]+$/u;
 const PERSON_MED_PREPOSISJON = /(?<!\p{L})(?:vente|venter|ventet|venta|tenke|tenker|tenkte|tenkt|forelsket|forelska|glad|tro|tror|trodde|stole|stoler|stolte|lytte|lytter|lyttet|høre|hører|hørte|se|ser|så|sett|kikket|passe|passer|passet|hilse|hilste|ropte|lo|ler|minne|minnet|skyld|vegne)[ \u00a0]+(?:i|på)[ \u00a0]+$/iu;
@@ -248,8 +280,8 @@ const stedsordHer = (tekst: string, s: number, ord: string) => {
   const foran = tekst.slice(Math.max(0, s - 30), s);
   return STEDSPREPOSISJON_FORAN.test(foran) && !PERSON_MED_PREPOSISJON.test(foran);
 };
-const stederITeksten = (tekst: string, store: Int32Array) => new Set(treffVed(STOR_ORD, tekst, store)
-  .filter((m) => stedHer(tekst, m.index, m.index + m[0].length) || stedsordHer(tekst, m.index, m[0])).map((m) => m[0]));
+const stederITeksten = (tekst: string, inn: Detekteringsinndata) => new Set(storeOrdAlene(inn)
+  .filter((m) => stedHer(tekst, m.index, m.index + m.ord.length) || stedsordHer(tekst, m.index, m.ord)).map((m) => m.ord));
 const lagITeksten = (tekst: string) => new Set(tekst.split("\n").filter((l) => RANGERT_LINJE.test(l)).flatMap(lagILinje));
 // A one-word entry between a person and a time in a result row (Hedda Thorbjørnsen, Heming, 30.15) is the club.
 const KLUBBFELT_ETTER = /^[ \t]*,[ \t]*\d{1,2}[.:,]\d{2}(?!\p{N})/u;
@@ -292,10 +324,9 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const flerord = ordIFlerordsPersoner(funn);
   let lag: Set<string> | undefined;
   let steder: Set<string> | undefined;
-  const store = storeOrd(inn);
-  for (const m of treffVed(KANDIDAT, tekst, store)) {
-    let ord = m[1];
-    const initial = m[2];
+  for (const m of kandidater(inn)) {
+    let ord = m.ord;
+    const initial = m.initial;
     const s = m.index;
     if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
@@ -304,15 +335,15 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
       if (erFornavn(ord)) continue;
       ord = rot;
     }
-    const e = s + (initial && ord === m[1] ? m[0].length : ord.length);
-    const etter = tekst.slice(s + m[1].length, s + m[1].length + 40);
+    const e = s + (initial && ord === m.ord ? m.hele.length : ord.length);
+    const etter = tekst.slice(s + m.ord.length, s + m.ord.length + 40);
     const foran = tekst.slice(Math.max(0, s - 40), s);
     if (!initial && PUNKTUM_OG_BOKSTAV.test(etter)) continue;
     if ((UKEDAGFORKORTELSE.test(ord) && DATO_ETTER.test(etter)) || erEngelskUkedagIDato(ord, etter)) continue;
     const sist = ordForBlanke(foran);
     if (sist) {
       const hale = foran.slice(Math.max(0, sist.blanke - LENGSTE_FORAN - 1));
-      if (FORAN_FORBUDT.test(hale) || KONGELIG_STOR.test(hale)) continue;
+      if (forbudtForan(foran, sist) || KONGELIG_STOR.test(hale)) continue;
       if (sist.start < sist.blanke && erRetningsord(foran.slice(sist.start, sist.blanke))) continue;
     }
     const etterOrd = tekst.slice(s + ord.length, s + ord.length + 40);
@@ -327,13 +358,13 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     if (stor && !IKKE_FORAN.has(liten(stor)) && ((!iOrdboken(stor) && !erVanligOrd(stor) && !erIkkeNavn(stor)) || erSvaktEtternavn(stor) || erSvaktFornavn(stor))) continue;
     if ((lag ??= lagITeksten(tekst)).has(ord)) continue;
     // A given name that names a place somewhere in the text (på Frøya eller Hitra) is that place everywhere in it.
-    if ((steder ??= stederITeksten(tekst, store)).has(ord)) continue;
+    if ((steder ??= stederITeksten(tekst, inn)).has(ord)) continue;
     // A word of a person named in full elsewhere in the text is that person where one person bears it.
     const bærer = flerord.get(liten(ord));
     const f = t.legg("person", tekst, s, e, 0.7, bærer ? { helhet: bærer } : {});
-    if (f && ord !== m[1] && !bærer) f.entityKey = entityKeyFor("person", ord);
+    if (f && ord !== m.ord && !bærer) f.entityKey = entityKeyFor("person", ord);
   }
-  sideordnedeNavn(tekst, store, [...funn, ...t.resultat()], t);
+  sideordnedeNavn(tekst, storeOrd(inn), [...funn, ...t.resultat()], t);
   return t.antall ? medOverTreff(funn, t.resultat()) : funn;
 }
 
@@ -352,7 +383,7 @@ const ukjentNavneord = (ord: string) =>
 const SLEKT_ETTER = reForan("(?<!\\p{L}|\\p{N}|[.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og[ \\u00a0]+(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+(?:er|var|ble|blei|vart)[ \\u00a0]+(?:(?:to|tre|fire)[ \\u00a0]+)?(?:søstre|systrer|brødre|brør|søsken|tvillinger|venner|venninner|kusiner|fettere|søskenbarn|naboer)(?!\\p{L})");
 
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
-export const sokVedStoreOrd = [KANDIDAT, STOR_ORD, SLEKT_ETTER];
+export const sokVedStoreOrd = [SLEKT_ETTER];
 
 function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Tillegg): void {
   if (/ og \p{Lu}/u.test(tekst)) for (const m of treffVed(SLEKT_ETTER, tekst, store)) {

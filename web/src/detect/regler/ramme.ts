@@ -310,10 +310,11 @@ export interface Ordstarter {
 }
 
 // What a character is, per code unit of the BMP, learnt on first sight: a letter, a digit (\p{N}), a capital, a blank (\s).
-const BOKSTAV = 1, SIFFER = 2, STOR = 4, BLANK = 8, KJENT = 16;
+const BOKSTAV = 1, SIFFER = 2, STOR = 4, BLANK = 8, KJENT = 16, LITEN = 32;
 const arter = new Uint8Array(0x10000);
 const artAv = (c: string) =>
-  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0);
+  KJENT | (/\p{L}/u.test(c) ? BOKSTAV : 0) | (/\p{N}/u.test(c) ? SIFFER : 0) | (/\p{Lu}/u.test(c) ? STOR : 0) | (/^\s$/.test(c) ? BLANK : 0) |
+  (/\p{Ll}/u.test(c) ? LITEN : 0);
 
 // The walk's lists for a short text, reused from text to text: the rules walk block after block.
 // A long text (a pass's whole text) gets lists of its own, grown as it needs and not kept.
@@ -369,6 +370,62 @@ function vandre(tekst: string): Vandring {
   }
   return { ord, store, grenser, antall: { ord: antOrd, store: antStore, grenser: antGrenser }, blankeord };
 }
+
+/** What the code point at `i` is (as `artForan`), and how many code units it takes; past the end, none. */
+function artVed(tekst: string, i: number): [number, number] {
+  if (i >= tekst.length) return [0, 0];
+  const c = tekst.charCodeAt(i);
+  if ((c & 0xfc00) === 0xd800 && (tekst.charCodeAt(i + 1) & 0xfc00) === 0xdc00) return [artAv(tekst.slice(i, i + 2)), 2];
+  let art = arter[c];
+  if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+  return [art, 1];
+}
+
+/** Where the small letters from `i` end, and how many code points they are. */
+function smaaFra(tekst: string, i: number): [number, number] {
+  let n = 0;
+  for (let [art, l] = artVed(tekst, i); art & LITEN; [art, l] = artVed(tekst, i)) { i += l; n++; }
+  return [i, n];
+}
+
+/**
+ * A capitalised word read once (`lesStoreOrd`): its capital at `start`, its small letters up to
+ * `slutt` (`smaa` code points), and with a part after a hyphen (-Lise: a capital and small letters)
+ * up to `medLedd`, else `slutt`. `tegnForan` is the code unit before it.
+ */
+export interface StortOrd { start: number; slutt: number; smaa: number; medLedd: number; tegnForan: number }
+
+/**
+ * The capitalised words with at least one small letter and no digit before them, read from the
+ * capitals a walk found (`Ordstarter.store`): the passes' patterns of one capitalised word
+ * (`\p{Lu}\p{Ll}+`, no letter or digit before) ask these in place of a try at every capital.
+ */
+export function lesStoreOrd(tekst: string, store: ArrayLike<number>): StortOrd[] {
+  const ut: StortOrd[] = [];
+  for (let k = 0; k < store.length; k++) {
+    const start = store[k];
+    if (start > 0 && artForan(tekst, start)[0] & SIFFER) continue;
+    const [slutt, smaa] = smaaFra(tekst, start + artVed(tekst, start)[1]);
+    if (smaa === 0) continue;
+    let medLedd = slutt;
+    if (tekst.charCodeAt(slutt) === 0x2d) {
+      const [art, l] = artVed(tekst, slutt + 1);
+      if (art & STOR) {
+        const [ende, n] = smaaFra(tekst, slutt + 1 + l);
+        if (n > 0) medLedd = ende;
+      }
+    }
+    ut.push({ start, slutt, smaa, medLedd, tegnForan: start > 0 ? tekst.charCodeAt(start - 1) : -1 });
+  }
+  return ut;
+}
+
+/** Whether the code point at `i` is a letter or a digit (false past the end). */
+export const bokstavEllerSifferVed = (tekst: string, i: number): boolean => (artVed(tekst, i)[0] & (BOKSTAV | SIFFER)) !== 0;
+/** Whether the code point at `i` is a letter (false past the end). */
+export const bokstavVed = (tekst: string, i: number): boolean => (artVed(tekst, i)[0] & BOKSTAV) !== 0;
+/** Whether the code point at `i` is a capital (false past the end). */
+export const storVed = (tekst: string, i: number): boolean => (artVed(tekst, i)[0] & STOR) !== 0;
 
 /** What the code point ending at `slutt` is (`BOKSTAV`, `SIFFER`, `STOR`, `BLANK`), and how many code units it takes. */
 function artForan(tekst: string, slutt: number): [number, number] {
