@@ -306,6 +306,7 @@ async function lesVarig(egen: string, base64: string, valg?: Lesevalg): Promise<
   if (kjent !== null && kjent !== undefined) return kjent;
   const svar = await analysator(base64, valg);
   const lest = svar as { stottet?: unknown; sprak?: unknown } | null;
+  // A reading that cannot be kept is read again next run: only time is lost.
   if (lest?.stottet === true && typeof lest.sprak === "string" && lest.sprak !== "") await lager.lagre(egen, svar).catch(() => undefined);
   return svar;
 }
