@@ -12,6 +12,7 @@ import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, e
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
+import { AVSLUTNING } from "../kontekst/felles";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
@@ -116,6 +117,10 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
 const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
+// The dictionary holds no word under three letters, so it cannot tell that one opening a line is a word of the
+// language (Ta med deg, Gå til legen, Nå venter vi): such a word begins a sentence unless a name list holds it (Bo, Wu).
+const kortOrdUtenNavn = (ord: string) =>
+  Array.from(ord).length < 3 && !erEtternavn(ord) && !erFornavn(ord) && !erOstasiatiskEtternavn(ord);
 export const LINJESKIFTNAVN = reForan("(?<!\\p{L}|\\p{N}|[.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?!\\p{L}|\\p{N})");
 // What a word of the pattern may hold, and more (a wider window is as good): letters, marks, digits, dots and hyphens.
 const ORDDEL = /[\p{L}\p{M}\p{N}.\-\uD800-\uDFFF]/u;
@@ -164,6 +169,8 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
     // So is an article (Ein roman om …, En sterk roman).
     if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn)) || ARTIKKEL.test(etternavn)) continue;
+    // A closing that opens the line signs the letter (Takk for hjelpen, Ingrid / Hilsen Per), though a list holds Hilsen as a surname.
+    if (kortOrdUtenNavn(etternavn) || AVSLUTNING.test(etternavn)) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
