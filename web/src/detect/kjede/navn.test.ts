@@ -129,6 +129,9 @@ describe("navnOverLinjeskift", () => {
     ["Saken er drøftet med Ingrid\nHusk å ta med legitimasjon.", ["person:Ingrid"]],
     ["Referatet er skrevet av Ingrid\nMøtet startet klokken ti.", ["person:Ingrid"]],
     ["Vi fikk hjelp av Ingrid\nTakk for hjelpen!", ["person:Ingrid"]],
+    ["Vi snakket med Ingrid\nMannens forsvarer, advokat Leyla Demirci, sier at han nekter.", ["person:Ingrid", "person:Leyla Demirci"]],
+    ["Vi snakket med Ingrid\nUnderskriftsaksjonen ble startet i fjor.", ["person:Ingrid"]],
+    ["Vi snakket med Ingrid\nEstlands ambassadør kommer i morgen.", ["person:Ingrid"]],
     // A name there stays a name: a surname of two letters, a given name that is also a word.
     ["Hilsen\nKari\nTor Hansen ringte.", ["person:Kari", "person:Tor Hansen"]],
     ["Vi snakket med saksbehandler Mei\nWu om saken i går.", ["person:Mei=Mei Wu", "person:Wu=Mei Wu"]],

@@ -31,6 +31,8 @@ const ORD_FORAN = reForan("(?<!\\p{L}|\\p{N}|[.'-])(\\p{Lu}\\p{L}*)[ \\u00a0]$",
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
+/** A place's or country's genitive (Bergens, Estlands). */
+const stedsgenitiv = (ord: string) => ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
 // The endings of titles and roles (leiar, sjåfør, jurist, biolog, agent, sjef).
 const TITTELENDING = /(?:ar|er|ør|ist|log|ent|ant|sjef|leder|leiar|mann|kvinne|ske)$/u;
 
@@ -54,14 +56,13 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   if (lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord)) return true;
   // A given name no list holds before a found name of two words or more (Hevin Omar Sindi, Chikondi Banda Mwale):
   // a word no dictionary knows, no place, country, role or label.
-  const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
   // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
   const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
   // A word opening a sentence may be a title in the other written standard (Ordførar, Forskar): there it takes no title's ending.
   const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
   const setningsstart = !storBokstavISetning(tekst, ordStart);
   return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && STORT_ENKELTORD.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
-    !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
+    !erLandEllerHovedstad(ord) && !stedsgenitiv(ord) && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
 // A speaker's line in minutes: the name opens the line, the party in brackets and a colon follow (Kari Nordmann (H) [10:02:11]:).
@@ -171,6 +172,9 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn)) || ARTIKKEL.test(etternavn)) continue;
     // A closing that opens the line signs the letter (Takk for hjelpen, Ingrid / Hilsen Per), though a list holds Hilsen as a surname.
     if (kortOrdUtenNavn(etternavn) || AVSLUTNING.test(etternavn)) continue;
+    // So does a compound or genitive of dictionary words or places no list holds as a surname (Mannens forsvarer,
+    // Underskriftsaksjonen ble …, Estlands ambassadør).
+    if (!erEtternavn(etternavn) && (erSammensatt(etternavn) || stedsgenitiv(etternavn))) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
