@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "./provefunn";
+import { finnFunn } from "../finnfunn";
 import { enkleFornavn, FORAN_FORBUDT, forbudtForan, LINJESKIFTNAVN, linjeskiftnavn, navnOverLinjeskift, personJustering } from "./navn";
 import { ordForBlanke, treff } from "../regler/ramme";
 import { bitTekster, tilfeldig } from "../provetall";
@@ -110,6 +111,34 @@ describe("navnOverLinjeskift", () => {
     ["Fra: Wojciech Nowakowski\nSubject: Permisjon", ["Wojciech Nowakowski"], ["person:Wojciech Nowakowski"]],
   ])("%s", (tekst, personer, ventet) => {
     expect(vist(kjorPass(navnOverLinjeskift, tekst, { person: personer }))).toEqual(ventet);
+  });
+
+  // The word that opens the line after a name begins a sentence or signs the letter, unless a name list holds it.
+  it.each([
+    ["Vi snakket med Ingrid\nTa med deg papirene.", ["person:Ingrid"]],
+    ["Jeg har snakket med saksbehandler Ingrid\nGi beskjed dersom noe er uklart.", ["person:Ingrid"]],
+    ["Beskjed fra legen til Ingrid\nGå til fastlegen hvis det ikke blir bedre.", ["person:Ingrid"]],
+    ["Saken er drøftet med Ingrid\nNå venter vi på svar.", ["person:Ingrid"]],
+    ["Oppfølging ved sosionom Ingrid\nLa bruker selv ta kontakt.", ["person:Ingrid"]],
+    ["Notat fra samtale med brukeren og hans søster Ingrid\nTa opp saken på neste møte.", ["person:Ingrid"]],
+    ["Vi har snakket med Ingrid og Per\nFå svar fra dem innen fredag.", ["person:Ingrid", "person:Per"]],
+    ["Takk for hjelpen, Ingrid\nHilsen Per", ["person:Ingrid", "person:Per"]],
+    ["Vi takker for samarbeidet med Ingrid\nHilsen fra alle oss på kontoret.", ["person:Ingrid"]],
+    ["Saken er drøftet med Ingrid\nRing meg når du er ferdig.", ["person:Ingrid"]],
+    ["Saken er drøftet med Ingrid\nSend dokumentene innen fredag.", ["person:Ingrid"]],
+    ["Saken er drøftet med Ingrid\nHusk å ta med legitimasjon.", ["person:Ingrid"]],
+    ["Referatet er skrevet av Ingrid\nMøtet startet klokken ti.", ["person:Ingrid"]],
+    ["Vi fikk hjelp av Ingrid\nTakk for hjelpen!", ["person:Ingrid"]],
+    ["Vi snakket med Ingrid\nMannens forsvarer, advokat Leyla Demirci, sier at han nekter.", ["person:Ingrid", "person:Leyla Demirci"]],
+    ["Vi snakket med Ingrid\nUnderskriftsaksjonen ble startet i fjor.", ["person:Ingrid"]],
+    ["Vi snakket med Ingrid\nEstlands ambassadør kommer i morgen.", ["person:Ingrid"]],
+    // A name there stays a name: a surname of two letters, a given name that is also a word.
+    ["Hilsen\nKari\nTor Hansen ringte.", ["person:Kari", "person:Tor Hansen"]],
+    ["Vi snakket med saksbehandler Mei\nWu om saken i går.", ["person:Mei=Mei Wu", "person:Wu=Mei Wu"]],
+    ["Vi snakket med saksbehandler Ingrid\nLiv Hansen ringte etterpå.", ["person:Ingrid", "person:Liv Hansen"]],
+    ["Deltakere:\nKari\nTor Hansen\nLiv\nSe referatet.", ["person:Kari", "person:Tor Hansen", "person:Liv"]],
+  ])("%s", (tekst, ventet) => {
+    expect(vist(finnFunn(tekst, "f"), "person")).toEqual(ventet);
   });
 
   it("søker ved hvert linjeskift det samme som over hele teksten", () => {

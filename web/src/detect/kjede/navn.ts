@@ -12,6 +12,7 @@ import { erEtternavn, erFornavn, erLandEllerHovedstad, husket, erStedsnavnOrd, e
 import { iOrdboka } from "../ordbok";
 import { BESTEMT_STED, EPONYM_ETTER, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erOffentligRolle, erProduktnavn, erRetningsord, erRollesubstantiv, FELTETIKETTER, PRONOMEN, SELSKAPSFORMER } from "../ordtester";
 import { stedHer, storBokstavISetning } from "../kontekstsjekker";
+import { AVSLUTNING } from "../kontekst/felles";
 import { Tillegg, navnelikt, ordIFlerordsPersoner, overlappende, overlappsok } from "./felles";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
@@ -30,6 +31,8 @@ const ORD_FORAN = reForan("(?<!\\p{L}|\\p{N}|[.'-])(\\p{Lu}\\p{L}*)[ \\u00a0]$",
 const NORSKE_BOKSTAVER = /^[A-Za-zÆØÅæøå]+$/u;
 const LISTEPUNKT_FORAN = /(?:^|\n)[ \t]*(?:\d{1,3}[.)]?[ \t]+|[•*·|–-][ \t]*)$/u;
 
+/** A place's or country's genitive (Bergens, Estlands). */
+const stedsgenitiv = (ord: string) => ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
 // The endings of titles and roles (leiar, sjåfør, jurist, biolog, agent, sjef).
 const TITTELENDING = /(?:ar|er|ør|ist|log|ent|ant|sjef|leder|leiar|mann|kvinne|ske)$/u;
 
@@ -53,14 +56,13 @@ function kanForlengesOver(ord: string, tekst: string, ordStart: number, flerord:
   if (lengde <= 8 && !NORSKE_BOKSTAVER.test(ord) && utenFremmedeTegn(ord) !== undefined && !erVanligOrd(ord) && !erSted(ord)) return true;
   // A given name no list holds before a found name of two words or more (Hevin Omar Sindi, Chikondi Banda Mwale):
   // a word no dictionary knows, no place, country, role or label.
-  const stedsgenitiv = ord.endsWith("s") && (erSted(ord.slice(0, -1)) || erLandEllerHovedstad(ord.slice(0, -1)));
   // A compound ending in a word of five letters or more is a title or a thing (Havbiolog, Skolesjef).
   const sammensattTittel = () => { for (let i = 3; i <= l.length - 5; i++) if (iOrdboka(l.slice(i))) return true; return false; };
   // A word opening a sentence may be a title in the other written standard (Ordførar, Forskar): there it takes no title's ending.
   const nynorskRolle = l.endsWith("ar") && iOrdboka(`${l.slice(0, -2)}er`);
   const setningsstart = !storBokstavISetning(tekst, ordStart);
   return flerord && lengde >= 3 && !nynorskRolle && !(setningsstart && TITTELENDING.test(l)) && STORT_ENKELTORD.test(ord) && !iOrdboken(ord) && !erVanligOrd(ord) && !erSammensatt(ord) && !sammensattTittel() && !erSted(ord) &&
-    !erLandEllerHovedstad(ord) && !stedsgenitiv && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
+    !erLandEllerHovedstad(ord) && !stedsgenitiv(ord) && !erIkkeNavn(ord) && !erRollesubstantiv(ord) && !erKortStoppord(ord);
 }
 
 // A speaker's line in minutes: the name opens the line, the party in brackets and a colon follow (Kari Nordmann (H) [10:02:11]:).
@@ -116,6 +118,10 @@ export function personJustering(funn: Funn[], inn: Detekteringsinndata): Funn[] 
 // --- navnOverLinjeskift ---------------------------------------------------------------------
 
 const ARTIKKEL = /^(?:en|ei|et|ein|eit)$/iu;
+// The dictionary holds no word under three letters, so it cannot tell that one opening a line is a word of the
+// language (Ta med deg, Gå til legen, Nå venter vi): such a word begins a sentence unless a name list holds it (Bo, Wu).
+const kortOrdUtenNavn = (ord: string) =>
+  Array.from(ord).length < 3 && !erEtternavn(ord) && !erFornavn(ord) && !erOstasiatiskEtternavn(ord);
 export const LINJESKIFTNAVN = reForan("(?<!\\p{L}|\\p{N}|[.-])(\\p{Lu}\\p{Ll}+)[ \\t]*\\r?\\n[ \\t]*(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)(?!\\p{L}|\\p{N})");
 // What a word of the pattern may hold, and more (a wider window is as good): letters, marks, digits, dots and hyphens.
 const ORDDEL = /[\p{L}\p{M}\p{N}.\-\uD800-\uDFFF]/u;
@@ -164,6 +170,11 @@ export function navnOverLinjeskift(funn: Funn[], inn: Detekteringsinndata): Funn
     // A pronoun or function word that begins a line (Han, Det) is no surname, even where a list has one.
     // So is an article (Ein roman om …, En sterk roman).
     if (erKortStoppord(etternavn) || erKortStoppord(fornavn) || PRONOMEN.has(liten(etternavn)) || ARTIKKEL.test(etternavn)) continue;
+    // A closing that opens the line signs the letter (Takk for hjelpen, Ingrid / Hilsen Per), though a list holds Hilsen as a surname.
+    if (kortOrdUtenNavn(etternavn) || AVSLUTNING.test(etternavn)) continue;
+    // So does a compound or genitive of dictionary words or places no list holds as a surname (Mannens forsvarer,
+    // Underskriftsaksjonen ble …, Estlands ambassadør).
+    if (!erEtternavn(etternavn) && (erSammensatt(etternavn) || stedsgenitiv(etternavn))) continue;
     const nesteSlutt = tekst.indexOf("\n", e);
     const le = nesteSlutt < 0 ? tekst.length : nesteSlutt;
     const linjer = tekst.slice(ls, le);
