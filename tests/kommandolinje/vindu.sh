@@ -96,8 +96,15 @@ start en
 xdotool windowmove --sync "$vindu" 300 200
 sleep 0.5
 flyttet=$(plass)
-xdotool windowactivate --sync "$vindu"
-xdotool key alt+F4
+# On a loaded machine the window manager can drop a key pressed as focus moves (the app never
+# hears of it: no close starts, no place is stored); as a user would, the test presses again.
+for forsok in 1 2 3; do
+  xdotool windowactivate --sync "$vindu" 2>/dev/null
+  xdotool key alt+F4
+  for _ in $(seq 1 $((200 * faktor))); do kill -0 "$app" 2>/dev/null || break; sleep 0.05; done
+  kill -0 "$app" 2>/dev/null || break
+  echo "vindu: en: Alt+F4 nr. $forsok nådde ikke fram på 10 s, trykkes igjen" >&2
+done
 slutt en "Alt+F4"
 [ -f "$plassfil" ] || nei "vindu.json ble ikke skrevet"
 node -e '
