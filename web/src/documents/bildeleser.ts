@@ -295,9 +295,8 @@ export function brukVarigeLesninger(ny: Varigelesninger | null): Varigelesninger
 }
 
 /**
- * The kept reading under this key, or the host's. Only the text program's own reading is kept (it names its
- * language): when the program failed or ran out of time the host answers an empty reading, which must not
- * outlive the run. A failure to keep is only lost time.
+ * The kept reading under this key, or the host's. Only a reading that names the language it was read in is
+ * kept: one without (a picture no reader could take) says nothing of the bytes that should outlive the run.
  */
 async function lesVarig(egen: string, base64: string, valg?: Lesevalg): Promise<unknown> {
   const lager = varige;

@@ -79,3 +79,14 @@ export async function* iRekkefølge<T, U>(
 
 /** A task's turn for the page between pieces of long work: its frames are drawn and its clicks and keys answered. */
 export const nesteTur = (): Promise<void> => new Promise<void>((r) => setTimeout(r, 0));
+
+/** The index of the last of the sorted `starter` at or before `pos` (0 when none is). */
+export function sisteStartVed(starter: readonly number[], pos: number): number {
+  let lo = 0;
+  for (let hi = starter.length - 1; lo < hi; ) {
+    const m = (lo + hi + 1) >> 1;
+    if (starter[m] <= pos) lo = m;
+    else hi = m - 1;
+  }
+  return lo;
+}

@@ -3,6 +3,7 @@
 // ends with the report. One file's failure never stops the run. A copy in
 // which something may remain is still written, and listed as not clean;
 // with `bareRene` (the older screen) it is not written at all.
+import { sisteStartVed } from "../grunn/sma";
 import { rettTekst, skjulBeholdte, type Merkelappspenn } from "../documents/merkelapper";
 import { beholdRettinger } from "../retningslinjer/rettinger";
 import { somMerkelappfil, tillatteAntall } from "./beholdte";
@@ -408,13 +409,7 @@ async function verdierFor(motor: Kodemotor, funn: readonly Funn[], fileId: strin
     }
     for (const s of finn(tekster.slice(fra, til).join("\n"))) {
       if (!koder.has(s.token)) continue;
-      let lo = 0;
-      for (let hi = starter.length - 1; lo < hi; ) {
-        const m = (lo + hi + 1) >> 1;
-        if (starter[m] <= s.start) lo = m;
-        else hi = m - 1;
-      }
-      mulige.add(fra + lo);
+      mulige.add(fra + sisteStartVed(starter, s.start));
     }
     fra = til;
   }

@@ -3,6 +3,7 @@
 // (switchboard, visiting address, operating account) or a person's. Judged
 // by the words around it; an office value is flagged `egenVirksomhet` and is
 // left in the copy unless the user chooses it.
+import { sisteStartVed } from "../grunn/sma";
 import type { Funn } from "../detect/funn";
 import type { Boks } from "../documents/bildeleser";
 import { erFornavn, erVanligOrd, erPostkasseord, INSTITUSJONSORD } from "../detect";
@@ -50,11 +51,7 @@ function linjeindeks(tekst: string): Linjer {
   for (let i = 0; i < tekst.length; i++) if (tekst[i] === "\n") start.push(i + 1);
   return { start };
 }
-function linjenr(l: Linjer, pos: number): number {
-  let lo = 0, hi = l.start.length - 1;
-  while (lo < hi) { const m = (lo + hi + 1) >> 1; if (l.start[m] <= pos) lo = m; else hi = m - 1; }
-  return lo;
-}
+const linjenr = (l: Linjer, pos: number): number => sisteStartVed(l.start, pos);
 const linjeTekst = (tekst: string, l: Linjer, n: number) =>
   n < 0 || n >= l.start.length ? "" : tekst.slice(l.start[n], n + 1 < l.start.length ? l.start[n + 1] - 1 : tekst.length);
 
@@ -241,10 +238,8 @@ export function bildeoppsett(sider: readonly Leseside[]): Oppsett | undefined {
   return {
     tekst,
     flytt(pos) {
-      let lo = 0, hi = starter.length - 1;
-      if (hi < 0 || pos < starter[0]) return undefined;
-      while (lo < hi) { const m = (lo + hi + 1) >> 1; if (starter[m] <= pos) lo = m; else hi = m - 1; }
-      const fra = starter[lo];
+      if (starter.length === 0 || pos < starter[0]) return undefined;
+      const fra = starter[sisteStartVed(starter, pos)];
       return pos - fra <= lengde.get(fra)! ? nye.get(fra)! + (pos - fra) : undefined;
     },
   };

@@ -221,9 +221,9 @@ async function planlegg(
     // not comparable: the page is read whole
     return undefined;
   }
-  const somKilden = kilde && kilde.piksler.bredde === kopi.bredde && kilde.piksler.høyde === kopi.høyde;
-  const { bånd, urørte } = somKilden
-    ? lesebånd([...endredeFelt(kopi, kilde!.piksler), ...uforklartBlekk(kilde!.piksler, kilde!.linjer)], kilde!.linjer, kopi.bredde, kopi.høyde)
+  const lik = kilde && kilde.piksler.bredde === kopi.bredde && kilde.piksler.høyde === kopi.høyde ? kilde : undefined;
+  const { bånd, urørte } = lik
+    ? lesebånd([...endredeFelt(kopi, lik.piksler), ...uforklartBlekk(lik.piksler, lik.linjer)], lik.linjer, kopi.bredde, kopi.høyde)
     : { bånd: blekkbånd(kopi), urørte: [] };
   if (bånd.reduce((s, [a, b]) => s + b - a, 0) > MEST_BAND * kopi.høyde) return undefined;
   const tekst = urørte.join("\n");

@@ -245,10 +245,11 @@ export const FORAN_FORBUDT = /(?<!\p{L})(?:kongen|dronningen|hurtigruten|ms|mf|S
 const KONGELIG_STOR = /(?<!\p{L})(?:Kong|Dronning|Prins|Prinsesse|Kronprins|Kronprinsesse|KONG|DRONNING|PRINS|PRINSESSE|KRONPRINS|KRONPRINSESSE)[ \u00a0]+$/u;
 // The two are tried on the text's end from one character before their longest word: from the left
 // over all of it, irregexp tries the whole list at every position.
-const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|").map((o) => o.replace(/\\/g, "").length)));
+const ordeneI = (r: RegExp) => /\(\?:([^)]*)\)\[/.exec(r.source)![1].split("|");
+const LENGSTE_FORAN = Math.max(...[FORAN_FORBUDT, KONGELIG_STOR].flatMap((r) => ordeneI(r).map((o) => o.replace(/\\/g, "").length)));
 // The forbidden words but «St.» are letters only: the pattern is asked only where the letters before
 // the blanks, folded as the i flag folds them (long s as s), are one of them, or a full stop stands there.
-const FORBUDTE_ORD = new Set(/\(\?:([^)]*)\)\[/.exec(FORAN_FORBUDT.source)![1].split("|").filter((o) => /^\p{L}+$/u.test(o)).map(liten));
+const FORBUDTE_ORD = new Set(ordeneI(FORAN_FORBUDT).filter((o) => /^\p{L}+$/u.test(o)).map(liten));
 /** What `FORAN_FORBUDT.test(foran)` says, `sist` the word before its blanks (`ordForBlanke`). */
 export function forbudtForan(foran: string, sist: { start: number; blanke: number }): boolean {
   const kan = sist.start < sist.blanke
