@@ -2,6 +2,7 @@
 // history, the change log) share, apart from the screen (mappevisning.ts) so
 // that the parts do not import it.
 import type { Funntypeid } from "../detect/funn";
+import type { Kodeform } from "../koder/koder";
 import type { Register } from "../retningslinjer/register";
 import type { Visningsfil } from "./visning/kontrakt";
 
@@ -12,7 +13,7 @@ export interface Listefil {
   ext: string;
 }
 export type Lestfil = Visningsfil & Record<string, unknown>;
-export type Kodeform = "kort" | "full" | "lapp" | "svart";
+export type { Kodeform };
 
 export interface Låst {
   grupper: string[];

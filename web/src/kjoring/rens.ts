@@ -30,6 +30,7 @@ import { skannKilde, type Filrad, type Skanneresultat } from "./skann";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { kodemotorForJobb } from "./kodemotor";
 import { byggSokeliste } from "../koder/sokeliste";
+import type { Kodeform } from "../koder/koder";
 import { finnForekomster } from "../koder/forekomster";
 import { beholdListe, beholdtOveralt, byggGjennomgang, navnefunnISpill, type Beholdt, type Gjennomgangsmodell } from "../retningslinjer/gjennomgang";
 import { nummerbokForJobb, skrivNummerbok } from "../retningslinjer/nummerbok";
@@ -41,7 +42,7 @@ import { synligTekst } from "./synlig";
 import { bildetekst, brukVarigeLesninger, forstorForLesing, lesBilde } from "../documents/bildeleser";
 
 export type Via = "kommandolinjen" | "vaktmappen";
-export type Kodeform = "lapp" | "kort" | "full" | "svart";
+export type { Kodeform };
 const KODEFORMER: readonly Kodeform[] = ["lapp", "kort", "full", "svart"];
 
 /** What the preparation hands the run. */
