@@ -121,16 +121,23 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["egenskaper som alternativer", "(?<!\\p{L}|\\p{N})(?:kid|ref)\\d+", "gu", "kid1 xkid2 ref3 aref4-kid5 𝐀kid6"],
     ["egenskap og siffer", "(?<!\\p{L}|\\d)[1-3A-C]\\p{L}*", "giu", "1a 21 .2b Ab bA 3 ٣a"],
     ["én egenskap uten klamme", "(?<!\\p{L})(?:Kari|[Oo]la)s?", "gu", "5Kari xKari Kari 12Ola ola3ola"],
+    // A capitalised word first: tried only where what follows its small letters may go on with the rest.
+    ["stort ord og komma", "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?,[ ]\\p{Lu}", "gu",
+      "Kari, Ola Anne-Lise, Per Anne-lise, Per Anne-, Per Anne -Lise, Per Anne-𝐋ise, Per K𝐚ri, Per Å, Per Ås, Åse,Per 5Kari, Per"],
+    ["stort ord med minst to små i en gruppe", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og", "gud", "Ås og Åse og Åse\u00a0og Åseog Åse  og Åse-Lise og ÅSE og Åse og"],
+    ["stort ord og linjeskift", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\t]*\\n", "gu", "Kari\nOla \nAnne-Lise\nPer-Ola-Lise \n Kari-l\n Kari-\n"],
+    ["resten kan begynne med en bokstav", "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}+s\\b", "gu", "Karis Kari Olas Os"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
-    const tegn = ["a", "B", "ø", "1", "2", " ", "-", ".", "𝐀", "\n"];
+    const tegn = ["a", "B", "ø", "1", "2", " ", "-", ".", "𝐀", "\n", "Ø"];
     let frø = 11;
     const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
     const monstre: [string, string][] = [
       ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
       ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<!\\p{L}|\\p{N})\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
+      ["(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ -]?[\\n1]", "gu"], ["(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}[ .]B", "gu"],
     ];
     for (let n = 0; n < 300; n++) {
       const tekst = Array.from({ length: 1 + Math.floor(neste() * 30) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");

@@ -214,7 +214,8 @@ class Foransok {
     const forbokstav = this.forbokstaver().test;
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
     if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
-    const par = this.par, ordstart = this.ordstart;
+    if (this.hale === undefined) this.hale = Ordhale.av(this.resten) ?? null;
+    const par = this.par, ordstart = this.ordstart, hale = this.hale;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = fraIndeks;
     // The first start at or after fraIndeks, by halving.
@@ -235,6 +236,8 @@ class Foransok {
         if (par && !par.kanBegynne(tekst, i)) continue;
         // And of those, a pattern that opens with a list of words needs one of them there.
         if (ordstart && !ordstart.kanBegynne(tekst, i)) continue;
+        // And a pattern that opens with a capitalised word needs what may follow it after the word.
+        if (hale && !hale.kanBegynne(tekst, i)) continue;
       }
       let m: RegExpExecArray | null;
       if (i === 0) {
@@ -269,6 +272,7 @@ class Foransok {
   private forbokstav: Forbokstaver | undefined;
   private par: Tegnstart | null | undefined;
   private ordstart: Ordstart | null | undefined;
+  private hale: Ordhale | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -643,8 +647,12 @@ class Tegnstart {
 
   /** Nothing when a match may begin with a character not known here. */
   static av(monster: RegExp): Tegnstart | undefined {
-    const folder = monster.ignoreCase;
-    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder && "ascii");
+    return Tegnstart.fra(monster.source, 0, monster.ignoreCase);
+  }
+
+  /** As `av`, for the part of a pattern's source from `fra`. */
+  static fra(kilde: string, fra: number, folder: boolean): Tegnstart | undefined {
+    const b = begynnelser(kilde, fra, kilde.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
     const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
     for (const { tekst } of b) {
@@ -664,6 +672,64 @@ class Tegnstart {
     }
     return false;
   }
+}
+
+// A capitalised word as the patterns open with it, maybe in a group of its own and with a part after a hyphen.
+const STORT_ORD_FORST = /^(\()?\\p\{Lu\}\\p\{Ll\}(?:\+|\{(\d+),\})(\(\?:-\\p\{Lu\}\\p\{Ll\}\+\)\?)?(\))?/;
+
+/**
+ * What must follow a capitalised word that a pattern opens with (`\p{Lu}\p{Ll}+`, `(\p{Lu}\p{Ll}{2,})`, with
+ * `(?:-\p{Lu}\p{Ll}+)?`): most such words in prose go on with a blank and a small word, which the rest of many
+ * patterns cannot begin with. The word's small letters are read, and the rest's first characters (`Tegnstart`)
+ * asked where they end (and where the part after a hyphen ends). Only for a rest that cannot begin with a
+ * letter: then the word's small letters are all the pattern's, as it gives none of them back.
+ */
+class Ordhale {
+  private constructor(private readonly minst: number, private readonly ledd: boolean, private readonly resten: Tegnstart) {}
+
+  static av(monster: RegExp): Ordhale | undefined {
+    const kilde = monster.source;
+    const m = STORT_ORD_FORST.exec(kilde);
+    if (!m || monster.ignoreCase || !(monster.unicode || monster.flags.includes("v")) || (m[1] !== undefined) !== (m[4] !== undefined)) return undefined;
+    if (harToppalternativ(kilde, 0) || /^[?*+{]/.test(kilde.slice(m[0].length))) return undefined;
+    const b = begynnelser(kilde, m[0].length, kilde.length, 1, false);
+    if (!b || b.some((x) => x.tekst === "" || ER_BOKSTAV.test(x.tekst))) return undefined;
+    const resten = Tegnstart.fra(kilde, m[0].length, false);
+    return resten && new Ordhale(m[2] === undefined ? 1 : Number(m[2]), m[3] !== undefined, resten);
+  }
+
+  /** Whether a match may open at i, a capital of the BMP; yes where a surrogate makes it unsure. */
+  kanBegynne(tekst: string, i: number): boolean {
+    if (!(artAvKode(tekst.charCodeAt(i)) & STOR)) return false;
+    const slutt = smaaTil(tekst, i + 1, this.minst);
+    if (slutt === -1) return true;
+    if (slutt < 0) return false;
+    if (this.resten.kanBegynne(tekst, slutt)) return true;
+    if (!this.ledd || tekst.charCodeAt(slutt) !== 0x2d) return false;
+    const c = tekst.charCodeAt(slutt + 1);
+    if ((c & 0xf800) === 0xd800) return true;
+    if (!(artAvKode(c) & STOR)) return false;
+    const ende = smaaTil(tekst, slutt + 2, 1);
+    return ende === -1 || (ende >= 0 && this.resten.kanBegynne(tekst, ende));
+  }
+}
+
+/** What a code unit of the BMP is (`arter`), learnt on first sight. */
+function artAvKode(c: number): number {
+  let art = arter[c];
+  if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+  return art;
+}
+
+/** Where the small letters from i end when they are at least `minst`; -1 where a surrogate makes it unsure, -2 when too few. */
+function smaaTil(tekst: string, i: number, minst: number): number {
+  let j = i;
+  for (; j < tekst.length; j++) {
+    const c = tekst.charCodeAt(j);
+    if ((c & 0xf800) === 0xd800) return -1;
+    if (!(artAvKode(c) & LITEN)) break;
+  }
+  return j - i >= minst ? j : -2;
 }
 
 /** A code unit of the text as `Tegnstart` holds it: with the i flag ASCII in small letters, and the Kelvin sign and long s as k and s. */
