@@ -639,11 +639,18 @@ const TEGNSTART = 3;
 
 /**
  * The first characters (up to three) a match of the pattern may begin with, as code units case-folded
- * with the i flag as `tegnkode` folds the text's: per length the beginnings of that length, after which
- * any character may follow (one of three characters a number in base 0x10000).
+ * with the i flag as `tegnkode` folds the text's, after which any character may follow: a tree of three
+ * levels, each node saying whether a beginning ends there (1) or goes on (2). It is asked at every word
+ * start that passes the first-character test, so no level keys by a number beyond a small integer's range
+ * for a character of Latin-1 (three characters in one number would be a heap number each time).
  */
 class Tegnstart {
-  private constructor(private readonly lengder: Set<number>[], private readonly folder: boolean) {}
+  private constructor(
+    private readonly forste: Uint8Array,
+    private readonly andre: Map<number, number>,
+    private readonly tredje: Map<number, Set<number>>,
+    private readonly folder: boolean,
+  ) {}
 
   /** Nothing when a match may begin with a character not known here. */
   static av(monster: RegExp): Tegnstart | undefined {
@@ -654,23 +661,36 @@ class Tegnstart {
   static fra(kilde: string, fra: number, folder: boolean): Tegnstart | undefined {
     const b = begynnelser(kilde, fra, kilde.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
-    const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
+    const forste = new Uint8Array(0x10000), andre = new Map<number, number>(), tredje = new Map<number, Set<number>>();
     for (const { tekst } of b) {
       if (tekst.length === 0) return undefined;
-      let nokkel = 0;
-      for (let j = 0; j < tekst.length; j++) nokkel = nokkel * 0x10000 + tekst.charCodeAt(j);
-      lengder[tekst.length].add(nokkel);
+      const c1 = tekst.charCodeAt(0);
+      if (tekst.length === 1) {
+        forste[c1] = 1;
+        continue;
+      }
+      if (forste[c1] === 0) forste[c1] = 2;
+      const k2 = c1 * 0x10000 + tekst.charCodeAt(1);
+      if (tekst.length === 2) {
+        andre.set(k2, 1);
+        continue;
+      }
+      if (!andre.has(k2)) andre.set(k2, 2);
+      let sett = tredje.get(k2);
+      if (!sett) tredje.set(k2, (sett = new Set()));
+      sett.add(tekst.charCodeAt(2));
     }
-    return new Tegnstart(lengder, folder);
+    return new Tegnstart(forste, andre, tredje, folder);
   }
 
   kanBegynne(tekst: string, i: number): boolean {
-    let nokkel = 0;
-    for (let j = 1; j <= TEGNSTART; j++) {
-      nokkel = nokkel * 0x10000 + tegnkode(tekst.charCodeAt(i + j - 1), this.folder);
-      if (this.lengder[j].has(nokkel)) return true;
-    }
-    return false;
+    const c1 = tegnkode(tekst.charCodeAt(i), this.folder);
+    const f = this.forste[c1];
+    if (f !== 2) return f === 1;
+    const k2 = c1 * 0x10000 + tegnkode(tekst.charCodeAt(i + 1), this.folder);
+    const a = this.andre.get(k2);
+    if (a !== 2) return a === 1;
+    return this.tredje.get(k2)!.has(tegnkode(tekst.charCodeAt(i + 2), this.folder));
   }
 }
 
