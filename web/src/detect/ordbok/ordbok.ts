@@ -227,10 +227,22 @@ export function ordboktabeller(): Ordboktabeller {
   return (tabeller ??= lesOrdbok(bøyningsregler, bøyningsmønstre, grunnformtekst));
 }
 
-/** Whether a lower-case word is a form of a dictionary lemma. */
 let prefikser = new Int32Array(64);
 
+// The rules and passes ask the same words again and again: each word's answer is kept, up to a bound.
+const svarene = new Map<string, boolean>();
+
+/** Whether a lower-case word is a form of a dictionary lemma. */
 export function iOrdboka(ord: string): boolean {
+  let svar = svarene.get(ord);
+  if (svar === undefined) {
+    if (svarene.size > 50_000) svarene.clear();
+    svarene.set(ord, (svar = slaOpp(ord)));
+  }
+  return svar;
+}
+
+function slaOpp(ord: string): boolean {
   const { grunnformer, mønstre, etterHale, lengsteHale } = ordboktabeller();
   if (prefikser.length <= ord.length) prefikser = new Int32Array(ord.length * 2);
   prefikser[0] = FNV_START;
