@@ -145,6 +145,19 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     }
   });
 
+  // A long text is searched by the pattern's own scan; a rest that opens with a digit by the rest's search, the class tested before each match.
+  it("gir det samme på lang tekst for mønstre som begynner med et siffer", () => {
+    const tegn = ["1", "2", "0", "9", " ", "-", ".", "a", "Ø", "𝐀", "\n", "٣", "\u00a0"];
+    let frø = 5;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const tekst = Array.from({ length: 30_000 }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
+    const monstre: [string, string][] = [
+      ["(?<!\\p{L}|\\p{N})(?:\\d{2}[ .-]?\\d{2}|\\d[.]\\d)(?!\\d)", "gu"], ["(?<![\\p{L}\\p{N}])(?:19|20)\\d[ \\u00a0]?\\d", "gdu"],
+      ["(?<!\\p{L}|\\p{N}|[.-])[0-2]\\d?", "gu"], ["(?<!\\p{L})\\d{3}", "u"], ["(?<![0-9])\\d\\d", "g"],
+    ];
+    for (const [kilde, flagg] of monstre) sammenlign(kilde, flagg, tekst);
+  });
+
   it("matchAll, replace og split gir det samme", () => {
     const kilde = "(?<![\\p{L}])\\d+", tekst = "1 a2 34 b5 6";
     const [med, uten] = [reForan(kilde, "gu"), new RegExp(kilde, "gu")];

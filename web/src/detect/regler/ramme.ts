@@ -169,7 +169,32 @@ class Foransok {
       const m = this.ved(tekst, ordgrenser(tekst), true, fra)[0];
       return m ? [m, m.index + m[0].length] : INTET;
     }
+    if (!this.klistret && this.forbokstaver().sifferForst) return this.vedSifre(tekst, fra);
     return this.medKlasse(tekst, fra);
+  }
+
+  /**
+   * For a rest that opens with a digit: the rest's own search, which passes over the text to the next
+   * digit far faster than the class before it can be tried at every character, and the class tested
+   * before each match, a refused one searched again from the next character (a digit there too).
+   */
+  private vedSifre(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    const r = (this.sifferSok ??= new RegExp(this.resten.source, this.resten.flags.replace("y", "g")));
+    r.lastIndex = fra;
+    for (let m = r.exec(tekst); m; m = r.exec(tekst)) {
+      const i = m.index;
+      if (i === 0 || this.apnerVed(tekst, i)) return [m, r.lastIndex];
+      r.lastIndex = i + 1;
+    }
+    return INTET;
+  }
+  private sifferSok: RegExp | undefined;
+
+  /** No character of the look-behind's class ends at i (i > 0, a digit there). */
+  private apnerVed(tekst: string, i: number): boolean {
+    const u = this.utenfor!;
+    u.lastIndex = i - (this.kodepunkter && erParSlutt(tekst, i) ? 2 : 1);
+    return u.test(tekst) && u.lastIndex === i;
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -507,11 +532,15 @@ interface Forbokstaver {
    * look-behind `klasse` refuses every letter, or with a letter or digit and it refuses both.
    */
   vedGrenser: boolean;
+  /** Every match opens with an ASCII digit. */
+  sifferForst: boolean;
 }
+
+const SIFFERATOM = /^(?:\\d|[0-9]|\[(?:[0-9](?:-[0-9])?)+\])$/;
 
 function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstaver {
   const atomer = forsteAtomer(monster.source, 0, monster.source.length);
-  if (!atomer || atomer.tom) return { test: null, vedGrenser: false };
+  if (!atomer || atomer.tom) return { test: null, vedGrenser: false, sifferForst: false };
   const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
   // 0 not asked, 1 may begin a match, 2 may not.
   const svar = new Uint8Array(0x10000);
@@ -526,6 +555,7 @@ function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstav
       return s === 1;
     },
     vedGrenser,
+    sifferForst: alle.every((a) => SIFFERATOM.test(a)),
   };
 }
 
