@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
+import { bokstavord, finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
 import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
 import { SNUDD_VERSAL } from "./navn";
 import { TELEFON_BAK } from "../kontekst/navnekolonner";
@@ -269,6 +269,22 @@ describe("gjentatt skriver ut en telt gruppe", () => {
       expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
     }
     expect(funnet).toBeGreaterThan(200);
+  });
+});
+
+describe("bokstavord finner det mønstrene finner", () => {
+  const somMonstrene = (tekst: string) =>
+    [...tekst.matchAll(/[\p{L}\p{N}-]{3,}/gu)].filter((m) => /^\p{L}{3,5}$/u.test(m[0])).map((m) => [m.index, m.index + m[0].length]);
+  it.each([["abc abcdef ab-cd abc1 𝐀bc a𝐀𝐀 ab\ud835c Ø-ø-Ø \u00e9t\u0301e"], ["abcde"], ["-abc- abc"]])("%j", (tekst) =>
+    expect(bokstavord(tekst, 3, 5)).toEqual(somMonstrene(tekst)));
+  it("gir det samme på tilfeldig tekst", () => {
+    const tegn = ["a", "B", "ø", "1", "٣", " ", "-", ".", "𝐀", "\ud835", "\u0301", "\n"];
+    let frø = 3;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    for (let n = 0; n < 2000; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(neste() * 40) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
+      expect(bokstavord(tekst, 3, 5), JSON.stringify(tekst)).toEqual(somMonstrene(tekst));
+    }
   });
 });
 

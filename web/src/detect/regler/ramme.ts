@@ -449,6 +449,34 @@ export function lesStoreOrd(tekst: string, store: ArrayLike<number>): StortOrd[]
   return ut;
 }
 
+/**
+ * The words of letters alone, `minst` to `maks` code points, among the runs of letters, digits and
+ * hyphens of at least `minst` (the matches of `/[\p{L}\p{N}-]{minst,}/gu` that `/^\p{L}{minst,maks}$/u`
+ * takes), as [start, end]: one walk by code point, where the class tried by the pattern costs each
+ * character a look-up in the letter tables over a text that is not Latin-1.
+ */
+export function bokstavord(tekst: string, minst: number, maks: number): [number, number][] {
+  const ut: [number, number][] = [];
+  let start = -1, antall = 0, bareBokstaver = true;
+  for (let i = 0; i <= tekst.length;) {
+    const c = tekst.charCodeAt(i);
+    let art = 0, l = 1;
+    if ((c & 0xfc00) === 0xd800) [art, l] = artVed(tekst, i);
+    else if (i < tekst.length) art = artAvKode(c);
+    const iLop = (art & (BOKSTAV | SIFFER)) !== 0 || c === 0x2d;
+    if (iLop) {
+      if (start < 0) [start, antall, bareBokstaver] = [i, 0, true];
+      antall++;
+      if (!(art & BOKSTAV)) bareBokstaver = false;
+    } else if (start >= 0) {
+      if (antall >= minst && antall <= maks && bareBokstaver) ut.push([start, i]);
+      start = -1;
+    }
+    i += l;
+  }
+  return ut;
+}
+
 /** Whether the code point at `i` is a letter or a digit (false past the end). */
 export const bokstavEllerSifferVed = (tekst: string, i: number): boolean => (artVed(tekst, i)[0] & (BOKSTAV | SIFFER)) !== 0;
 /** Whether the code point at `i` is a letter (false past the end). */
