@@ -2,6 +2,7 @@
 // that answer "is this a form of a dictionary lemma?" with a few map probes.
 import { bøyningsregler, bøyningsmønstre } from "./regler.data";
 import { grunnformtekst } from "./grunnformer.data";
+import { minnet } from "../../grunn/sma";
 
 // FNV-1a over UTF-16 code units, extended one unit at a time so that a
 // lemma's hash follows from the shared prefix and a candidate's from its stem.
@@ -229,17 +230,12 @@ export function ordboktabeller(): Ordboktabeller {
 
 let prefikser = new Int32Array(64);
 
-// The rules and passes ask the same words again and again: each word's answer is kept, up to a bound.
-const svarene = new Map<string, boolean>();
+// The rules and passes ask the same words again and again: each word's answer is kept.
+const husketOppslag = minnet(slaOpp);
 
 /** Whether a lower-case word is a form of a dictionary lemma. */
 export function iOrdboka(ord: string): boolean {
-  let svar = svarene.get(ord);
-  if (svar === undefined) {
-    if (svarene.size > 50_000) svarene.clear();
-    svarene.set(ord, (svar = slaOpp(ord)));
-  }
-  return svar;
+  return husketOppslag(ord);
 }
 
 function slaOpp(ord: string): boolean {

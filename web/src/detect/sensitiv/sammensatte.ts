@@ -6,6 +6,7 @@ import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import type { Spenn } from "./index";
 import { iOrdboka } from "../ordbok";
 import { bokstavord } from "../regler/ramme";
+import { minnet } from "../../grunn/sma";
 
 const MAKS_FORMER = 64;
 
@@ -136,17 +137,12 @@ const KORT_LEDD = 6;
 const erLedd = (del: string, linje: RegExp): boolean =>
   del.length >= KORT_LEDD || iOrdboka(del) || (linje.test(del) && del.length > 3 && iOrdboka(del.replace(linje, "")));
 
-// A text's long words come again and again: each one's answer is kept, up to a bound.
-const svarene = new Map<string, boolean>();
+// A text's long words come again and again: each one's answer is kept.
+const husketSammensatt = minnet(sammensattHelseord);
 
 /** The word is a compound of a health term and more: its last part is one, or its first. */
 export function erSammensattHelseord(ord: string): boolean {
-  let svar = svarene.get(ord);
-  if (svar === undefined) {
-    if (svarene.size > 50_000) svarene.clear();
-    svarene.set(ord, (svar = sammensattHelseord(ord)));
-  }
-  return svar;
+  return husketSammensatt(ord);
 }
 
 function sammensattHelseord(ord: string): boolean {
