@@ -525,14 +525,28 @@ export function sisteOrd(tekst: string): string | undefined {
 // is searched by the pattern itself, lest texts that take turns walk it again and again.
 const LANG_TEKST = 10_000;
 let grenserFor: string | undefined;
-let sisteGrenser: Int32Array = new Int32Array(0);
+let sisteGrenser: Int32Array = new Int32Array(0), sisteStore: Int32Array = new Int32Array(0);
 function ordgrenser(tekst: string): Int32Array {
   if (tekst !== grenserFor) {
     const v = vandre(tekst);
     sisteGrenser = v.grenser.subarray(0, v.antall.grenser);
+    sisteStore = v.store.subarray(0, v.antall.store);
     grenserFor = tekst;
   }
   return sisteGrenser;
+}
+
+/** The capitals with no letter before them in a short text (a block), from the same kept walk: valid until the next text is walked. */
+export function storeIBlokk(tekst: string): Int32Array {
+  ordgrenser(tekst);
+  return sisteStore;
+}
+
+/** Where the letters that end at `slutt` begin (`slutt` itself when none does), a surrogate pair read as one. */
+export function bokstaverForan(tekst: string, slutt: number): number {
+  let i = slutt;
+  for (let [art, l] = i > 0 ? artForan(tekst, i) : [0, 0]; art & BOKSTAV; [art, l] = i > 0 ? artForan(tekst, i) : [0, 0]) i -= l;
+  return i;
 }
 
 /**
