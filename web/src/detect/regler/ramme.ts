@@ -718,7 +718,9 @@ const TEGNSTART = 3;
  */
 class Tegnstart {
   private constructor(
+    /** The first level for Latin-1; `forsteOver` for the rest, few (a table of every code unit would cost each pattern 64 kB). */
     private readonly forste: Uint8Array,
+    private readonly forsteOver: Map<number, number>,
     private readonly andre: Map<number, number>,
     private readonly tredje: Map<number, Set<number>>,
     private readonly folder: boolean,
@@ -733,15 +735,17 @@ class Tegnstart {
   static fra(kilde: string, fra: number, folder: boolean): Tegnstart | undefined {
     const b = begynnelser(kilde, fra, kilde.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
-    const forste = new Uint8Array(0x10000), andre = new Map<number, number>(), tredje = new Map<number, Set<number>>();
+    const forste = new Uint8Array(0x100), forsteOver = new Map<number, number>(), andre = new Map<number, number>(), tredje = new Map<number, Set<number>>();
+    const settForste = (c: number, v: number) => (c < 0x100 ? (forste[c] = v) : forsteOver.set(c, v));
+    const forsteAv = (c: number) => (c < 0x100 ? forste[c] : forsteOver.get(c) ?? 0);
     for (const { tekst } of b) {
       if (tekst.length === 0) return undefined;
       const c1 = tekst.charCodeAt(0);
       if (tekst.length === 1) {
-        forste[c1] = 1;
+        settForste(c1, 1);
         continue;
       }
-      if (forste[c1] === 0) forste[c1] = 2;
+      if (forsteAv(c1) === 0) settForste(c1, 2);
       const k2 = c1 * 0x10000 + tekst.charCodeAt(1);
       if (tekst.length === 2) {
         andre.set(k2, 1);
@@ -752,12 +756,12 @@ class Tegnstart {
       if (!sett) tredje.set(k2, (sett = new Set()));
       sett.add(tekst.charCodeAt(2));
     }
-    return new Tegnstart(forste, andre, tredje, folder);
+    return new Tegnstart(forste, forsteOver, andre, tredje, folder);
   }
 
   kanBegynne(tekst: string, i: number): boolean {
     const c1 = tegnkode(tekst.charCodeAt(i), this.folder);
-    const f = this.forste[c1];
+    const f = c1 < 0x100 ? this.forste[c1] : this.forsteOver.get(c1);
     if (f !== 2) return f === 1;
     const k2 = c1 * 0x10000 + tegnkode(tekst.charCodeAt(i + 1), this.folder);
     const a = this.andre.get(k2);
