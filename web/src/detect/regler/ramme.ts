@@ -584,14 +584,20 @@ function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstav
   const atomer = forsteAtomer(monster.source, 0, monster.source.length);
   if (!atomer || atomer.tom) return { test: null, vedGrenser: false, sifferForst: false };
   const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
-  // 0 not asked, 1 may begin a match, 2 may not.
-  const svar = new Uint8Array(0x10000);
+  // 0 not asked, 1 may begin a match, 2 may not: a table for Latin-1, a map for the few other code units a text shows
+  // (a table of every code unit would cost each pattern 64 kB).
+  const svar = new Uint8Array(0x100), andreSvar = new Map<number, boolean>();
   const alle = [...atomer.atomer];
   const avviser = (p: string) => klasse !== undefined && (klasse === p || (klasse.startsWith("[") && !klasse.startsWith("[^") && klasse.includes(p)));
   const vedGrenser = avviser("\\p{L}") &&
     (alle.every((a) => bareTegn(a, false)) || (avviser("\\p{N}") && alle.every((a) => bareTegn(a, true))));
   return {
     test: (c) => {
+      if (c >= 0x100) {
+        let ja = andreSvar.get(c);
+        if (ja === undefined) andreSvar.set(c, (ja = test.test(String.fromCharCode(c))));
+        return ja;
+      }
       let s = svar[c];
       if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
       return s === 1;
