@@ -26,7 +26,13 @@ const etterStart = (a: { start: number }, b: { start: number }) => a.start - b.s
 function kjorPass(funn: Funn[], pass: Funnpass | undefined, inn: Detekteringsinndata): Funn[] {
   if (!pass) return funn;
   const ut = pass(funn, inn);
-  return ut === funn ? funn : [...ut].sort(etterStart);
+  // Most passes hand back their findings in order already: the sort (stable) would give the same list.
+  return ut === funn ? funn : etterStartAllerede(ut) ? ut : [...ut].sort(etterStart);
+}
+
+function etterStartAllerede(funn: readonly Funn[]): boolean {
+  for (let i = 1; i < funn.length; i++) if (funn[i - 1].start > funn[i].start) return false;
+  return true;
 }
 
 // --- The base pass --------------------------------------------------------------------
@@ -45,14 +51,22 @@ function linjeblokker(tekst: string): Blokk[] {
 
 function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): RaaFunn[] {
   const raa: RaaFunn[] = [];
-  const kjorPaBlokker = (kjor: (t: string) => RaaFunn[]) => {
+  // `egne`: the findings are the call's own (the rules make them anew each time), moved in place.
+  const kjorPaBlokker = (kjor: (t: string) => RaaFunn[], egne = false) => {
     for (const b of inn.blokker) {
       const t = inn.tekst.slice(b.start, b.end);
       if (t.trim() === "") continue;
-      for (const f of kjor(t)) raa.push({ ...f, start: f.start + b.start, end: f.end + b.start });
+      for (const f of kjor(t)) {
+        if (!egne) raa.push({ ...f, start: f.start + b.start, end: f.end + b.start });
+        else {
+          f.start += b.start;
+          f.end += b.start;
+          raa.push(f);
+        }
+      }
     }
   };
-  kjorPaBlokker(regelFunn);
+  kjorPaBlokker(regelFunn, true);
   for (const navn of KONTEKSTDETEKTORER) {
     const d = o.kontekst?.[navn];
     if (d) for (const f of d(inn)) raa.push(f); // a big table gives more findings than a call takes arguments

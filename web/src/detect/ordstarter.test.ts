@@ -28,6 +28,8 @@ const TILFELLER = [
   "5Kari Hansen", "a.Kari", "@Kari", "-Kari", "K\u0301ari Nordmann", "𝐊ari Nordmann og 𝐏er", "ſøster hans", "\u212Aone hans",
   "MOR HANS", "Gift med Ola", "Ektefellen", "nærmeste leder", "Kari\nOla og Per", "Anne-Lise, Per og Kari", "Karis mor",
   "Chidinma og Adanna er to søstre.", "x.Kari og Ola var venner", "5Per og Pål ble brødre", "Åse og Øyvind er naboer",
+  "Åse\u00a0og\u00a0Øyvind er naboer", "Kari-Lise, Per og Ola", "Kari-lise, Per og Ola", "Kari-, Per og Ola", "Kari -Lise, Per og Ola", "Kari-𝐊ari, Per og Ola",
+  "Åse  og Øyvind er venner", "Åseog Øyvind er venner", "Åse og\tØyvind er venner", "Ås og Øyvind er venner",
 ];
 
 function tekster(): string[] {

@@ -1,6 +1,6 @@
 // The word lists and word tests that tell a label, a common word, a role or a
 // group from a name. Detection, the code engine and the verifier share them.
-import { erEtternavn, erFornavn } from "./leksikon";
+import { erEtternavn, erFornavn, husket } from "./leksikon";
 import { erKodeord } from "../grunn/ordliste";
 import { harSensitivtOrd } from "./sensitiv";
 import { lavBitTest, reForan, treff } from "./regler/ramme";
@@ -245,11 +245,11 @@ export const erSigeverb = (ord: string): boolean => SIGEVERB.has(liten(ord));
 export const erAvdelingsord = (ord: string): boolean => enderPa(liten(ord.trim()), AVDELINGSORD, 3);
 
 /** A group word, region, language, department or role noun, or a word that is no name at all. */
-export function ikkeNavneord(ord: string): boolean {
+export const ikkeNavneord = husket((ord: string): boolean => {
   const l = liten(ord.trim());
   if (l === "") return false;
   return GRUPPEORD.has(l) || REGIONER.has(l) || SPRAK.has(l) || erAvdelingsord(l) || erRollesubstantiv(l) || erIkkeNavn(ord);
-}
+});
 
 export const PARTIKLER = sett("van von der den de la di del della dela delos du des af bin ibn dos das");
 export const erPartikkel = (ord: string): boolean => PARTIKLER.has(liten(ord));

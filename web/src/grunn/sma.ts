@@ -90,3 +90,18 @@ export function sisteStartVed(starter: readonly number[], pos: number): number {
   }
   return lo;
 }
+
+/**
+ * `sporsmal` with each word's answer kept, up to `grense` answers, then all forgotten at once: for a
+ * question that depends on the word alone and that a text asks of the same words again and again.
+ */
+export function minnet<T>(sporsmal: (ord: string) => T, grense = 50_000): (ord: string) => T {
+  const svarene = new Map<string, T>();
+  return (ord) => {
+    if (svarene.has(ord)) return svarene.get(ord)!;
+    if (svarene.size > grense) svarene.clear();
+    const svar = sporsmal(ord);
+    svarene.set(ord, svar);
+    return svar;
+  };
+}

@@ -456,13 +456,15 @@ function familienavnIRad(navn: string, rad: string[]): boolean {
 const SKILLE = /[|;\t]/u;
 // Lists set out in plain text part their cells by a run of blanks (15  Liridona Krasniqi  1999) or a spaced dash (Elev – foresatte).
 const BLANKE = / {2,}/gu, STREK = / [–-] /gu;
+const BLANKE_MELLOM = /\S {2,}\S/u, STREK_MELLOM = /\S [–-] \S/u;
 
 /** The separator a line's cells stand between, and how many cells make a row of it. */
 function skilleI(tekst: string): { skille: RegExp; minst: number } | undefined {
   const tegn = SKILLE.exec(tekst)?.[0];
   if (tegn) return { skille: new RegExp(tegn === "|" ? "\\|" : tegn, "gu"), minst: 3 };
-  if (tekst.includes("  ") && /\S {2,}\S/u.test(tekst)) return { skille: BLANKE, minst: 3 };
-  if (/\S [–-] \S/u.test(tekst)) return { skille: STREK, minst: 2 };
+  if (tekst.includes("  ") && BLANKE_MELLOM.test(tekst)) return { skille: BLANKE, minst: 3 };
+  // Most lines hold no spaced dash: looked for at once, before the pattern tries each character.
+  if ((tekst.includes(" – ") || tekst.includes(" - ")) && STREK_MELLOM.test(tekst)) return { skille: STREK, minst: 2 };
   return undefined;
 }
 

@@ -405,16 +405,31 @@ function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Till
     t.legg("person", tekst, s1, s1 + m[1].length, 0.7);
     t.legg("person", tekst, s2, s2 + m[2].length, 0.7);
   }
+  // «og» between blanks before or after a person, read where it stands: else no slice is cut and searched.
+  const blankVed = (i: number) => tekst.charCodeAt(i) === 0x20 || tekst.charCodeAt(i) === 0xa0;
+  const ogVed = (i: number) => tekst.startsWith("og", i) && blankVed(i - 1) && blankVed(i + 2);
+  const ogForan = (i: number) => {
+    let j = i;
+    while (blankVed(j - 1)) j--;
+    return j < i && ogVed(j - 2);
+  };
+  const ogEtter = (i: number) => {
+    let j = i;
+    while (blankVed(j)) j++;
+    return j > i && ogVed(j);
+  };
   for (const p of funn) {
     if (p.type !== "person") continue;
+    const [forOg, etterOg] = [ogForan(p.start), ogEtter(p.end)];
+    if (!forOg && !etterOg) continue;
     // Only a text that ends in «og» between blanks is searched (sisteOrd reads it backwards).
-    const foranTekst = tekst.slice(Math.max(0, p.start - 40), p.start);
+    const foranTekst = forOg ? tekst.slice(Math.max(0, p.start - 40), p.start) : "";
     const foran = sisteOrd(foranTekst) === "og" && /[ \u00a0]og[ \u00a0]+$/u.test(foranTekst) ? OG_FORAN.exec(foranTekst) : null;
     if (foran) {
       const s = p.start - foran[0].length;
       if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);
     }
-    const etter = OG_ETTER.exec(tekst.slice(p.end, p.end + 40));
+    const etter = etterOg ? OG_ETTER.exec(tekst.slice(p.end, p.end + 40)) : null;
     if (etter && FLERTALL_FORAN.test(tekst.slice(Math.max(0, p.start - 40), p.start))) {
       const s = p.end + etter[0].length - etter[1].length;
       if (sideordnetNavn(etter[1], tekst, s) && !STOR_ETTER.test(tekst.slice(s + etter[1].length, s + etter[1].length + 3))) t.legg("person", tekst, s, s + etter[1].length, 0.7);

@@ -6,7 +6,7 @@ import * as E from "./etternavn.data";
 import * as O from "./ord.data";
 import { landOgHovedsteder, stedsfraser, stedsnavn } from "./steder.data";
 import { ordliste, storForbokstav, nordiskeVarianter, utenFremmedeTegn } from "./tekst";
-import { erLaertFornavn, erLaertEtternavn } from "./laerteNavn";
+import { erLaertFornavn, erLaertEtternavn, husket } from "./laerteNavn";
 
 const sett = (tekst: string) => new Set(ordliste(tekst));
 const medVarianter = (navn: Set<string>) => new Set([...navn].flatMap(nordiskeVarianter));
@@ -41,7 +41,9 @@ const delErFornavn = (d: string) => vanligeFornavn.has(d) || fornavnliste.has(d)
 const delErEtternavn = (d: string) =>
   Array.from(d).length > 2 && (vanligeEtternavn.has(d) || etternavnliste.has(d) || erLaertEtternavn(d));
 
-export function erFornavn(ord: string): boolean {
+// Asked of most words of a text, many times over by the rules and passes: each word's answer is kept (`husket`).
+/** A given name of the lists (or a learned one). */
+export const erFornavn = husket((ord: string): boolean => {
   const utenFremmede = utenFremmedeTegn(ord);
   if (utenFremmede !== undefined && erFornavn(utenFremmede)) return true;
   const s = storForbokstav(ord);
@@ -51,7 +53,7 @@ export function erFornavn(ord: string): boolean {
     return deler.length >= 2 && deler.every(delErFornavn);
   }
   return vanligeFornavn.has(s) || fornavnVarianter.has(s) || fornavnliste.has(s) || fornavnAscii.has(s) || erLaertFornavn(s);
-}
+});
 
 // Eritrean and Ethiopian family names are compounds of a few fixed parts
 // (Gebre-medhin, Tesfa-mariam, Haile-selassie) that no packaged list holds.
@@ -59,7 +61,7 @@ const HABESHA_ETTERNAVN =
   /^(?:(?:Ge?bre|Ghebre|Gebra|Tesfa|Haile|Habte|Wolde|Welde|Kidane|Berhane|Tekle|Zere|Fikre|Mebrah|Gebru)\p{Ll}{3,}|\p{Lu}\p{Ll}{2,}(?:mariam|michael|mikael|selassie|medhin|hiwet|yesus|giorgis|haimanot|egziabher|tensae|meskel))$/u;
 
 /** A surname; of a whole name only the last token is tested. */
-export function erEtternavn(navn: string): boolean {
+export const erEtternavn = husket((navn: string): boolean => {
   const ord = sisteOrd(navn);
   if (!ord) return false;
   const utenFremmede = utenFremmedeTegn(ord);
@@ -72,7 +74,7 @@ export function erEtternavn(navn: string): boolean {
   }
   return vanligeEtternavn.has(s) || etternavnVarianter.has(s) || etternavnliste.has(s) || etternavnAscii.has(s) || erLaertEtternavn(s) ||
     HABESHA_ETTERNAVN.test(s);
-}
+});
 
 export const erSvaktFornavn = (ord: string): boolean => fornavnSvake.has(storForbokstav(ord)) && !erFornavn(ord);
 

@@ -2,6 +2,7 @@
 // that answer "is this a form of a dictionary lemma?" with a few map probes.
 import { bøyningsregler, bøyningsmønstre } from "./regler.data";
 import { grunnformtekst } from "./grunnformer.data";
+import { minnet } from "../../grunn/sma";
 
 // FNV-1a over UTF-16 code units, extended one unit at a time so that a
 // lemma's hash follows from the shared prefix and a candidate's from its stem.
@@ -227,10 +228,17 @@ export function ordboktabeller(): Ordboktabeller {
   return (tabeller ??= lesOrdbok(bøyningsregler, bøyningsmønstre, grunnformtekst));
 }
 
-/** Whether a lower-case word is a form of a dictionary lemma. */
 let prefikser = new Int32Array(64);
 
+// The rules and passes ask the same words again and again: each word's answer is kept.
+const husketOppslag = minnet(slaOpp);
+
+/** Whether a lower-case word is a form of a dictionary lemma. */
 export function iOrdboka(ord: string): boolean {
+  return husketOppslag(ord);
+}
+
+function slaOpp(ord: string): boolean {
   const { grunnformer, mønstre, etterHale, lengsteHale } = ordboktabeller();
   if (prefikser.length <= ord.length) prefikser = new Int32Array(ord.length * 2);
   prefikser[0] = FNV_START;

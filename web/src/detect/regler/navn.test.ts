@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { regelFunn } from "../regler";
 import { FIENDTLIG_GRENSE, FIENDTLIGE_TEKSTER } from "./lineaer";
 import { tidsgrense } from "../../../testoppsett/tidsfaktor";
-import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, VERSAL_LINJE } from "./navn";
+import { harSmaaNavn, smaaNavn, SNUDD_INNSKUDD, snuddVersal, TITTEL_SOK, tittelTreff, VERSAL_LINJE } from "./navn";
 import { treff } from "./ramme";
 import { bitTekst, tilfeldig } from "../provetall";
 import { finnFunn } from "../finnfunn";
@@ -507,5 +507,24 @@ describe("navn i løpende tekst", () => {
     ["kolonnenavn etter født", "Klient, Fnr, Født, Timer\nKari Nordmann, 01017012345, 01.01.1970, 3", ["Kari Nordmann"]],
   ])("ikke navn: %s: %j", async (_, tekst, ventet) => {
     expect(await personerIDokument(tekst)).toEqual(ventet);
+  });
+});
+
+// The title search is tried only at the words read backwards from each capital: it must give what the search over the whole block gives.
+describe("ordet foran et navn, lest bakfra fra de store bokstavene", () => {
+  const BITER = ["Kari ", "guiden ", "vår ", "hans ", "mi ", "min, ", "sin ", "si", "deres ", "hennes ", "sier ", "forsker ", "ab ", "x", "Øy", "Åse ", "𝐊ari ", "ſier ",
+    "sa\u0301", "5", " ", "  ", "\u00a0", ",", ", ", ".", "-", "\n", "\t", "é", "Ø", "1abc", "Kari", "guiden"];
+  const tekster = ["Guiden vår, Kenta, sa", "sier Kallio.", "forsker Teemu Kallio", "gambiske Lamin Ceesay", "hans Kari", "xvår Kari", "abc hans, Kari",
+    "abc  hans \u00a0Kari", "abc ,Kari", "abc , Kari", "Øyvind sier Kari", "𝐀bc Kari", "abc 𝐊ari", "5abc Kari", "abc\u0301def Kari"];
+  const r = tilfeldig(13);
+  for (let n = 0; n < 3000; n++) tekster.push(Array.from({ length: 1 + Math.floor(r() * 16) }, () => BITER[Math.floor(r() * BITER.length)]).join(""));
+  it("finner det samme som søket over hele blokken", () => {
+    let truffet = 0;
+    for (const t of tekster) {
+      const hele = treff(TITTEL_SOK, t);
+      truffet += hele.length;
+      expect(tittelTreff(t).map((m) => [m.index, ...m]), JSON.stringify(t)).toEqual(hele.map((m) => [m.index, ...m]));
+    }
+    expect(truffet).toBeGreaterThan(1000);
   });
 });

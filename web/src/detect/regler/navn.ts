@@ -8,7 +8,7 @@ import {
 } from "../ordtester";
 import { erRolleord, erYrkesord as erYrkesordOrd, storBokstavISetning } from "../kontekstsjekker";
 import { iOrdboka } from "../ordbok";
-import { ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, treff, treffDer, type Regel, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
+import { bokstaverForan, ETTER, FOR, forste, gjentatt, ingenForan, leggFunn, re, reForan, storeIBlokk, treff, treffDer, treffVed, type Regel, type Regelkontekst, type Regelpost, type Utslag } from "./ramme";
 import { raaSpenn } from "../dekoding";
 
 // Word shapes asked per word; kept here, as a literal with \p in a function is built anew on every call.
@@ -1131,7 +1131,7 @@ function navnBakRoller(k: Regelkontekst, r: Utslag, t: string, lest: Set<number>
 // --- 67 (continued): a name after a title, a verb of saying or a nationality ------------------
 
 // A lower-case word (or a sentence's first) before a capital, maybe a possessive and a comma between (Guiden vår, Kenta, sa).
-const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
+export const TITTEL_SOK = reForan(`${FOR}(\\p{L}\\p{Ll}{2,})(?:[ \\u00a0]+(?:vår|hans|hennes|min|mi|deres|sin|si))?(,?)[ \\u00a0]+(?=\\p{Lu})`);
 // One part of the name: an initial, a particle, or a capitalised word with hyphens and apostrophes (Okafor-Adeyemi, Jae-sung, O'Neill).
 const TITTELNAVN_DEL = re(`(?:[ \\u00a0]+)?(\\p{Lu}\\.|(?:${PARTIKKEL}|da|ul|le)(?=[ \\u00a0]+\\p{Lu})|(?:${ARABISK_ARTIKKEL})?(?:Ma?c(?=\\p{Lu}))?\\p{Lu}(?:'\\p{Lu})?\\p{Ll}+(?:[-'’]\\p{L}\\p{Ll}*)*)(?!\\p{L}|\\p{N})`, "yud");
 // A Korean given name in the revised romanisation (Jae-sung, Soo-ah, Mi-kyung): syllables joined by a hyphen.
@@ -1146,6 +1146,37 @@ const ETTER_ENKELT = /^(?:[ \u00a0]*[.,;:!?)]|[ \u00a0]+(?:og|og|i|fra|frå|ved|
 
 /** A country's genitive (Ungarns, Polens): what follows is its person, and it is no part of the name. */
 const landsgenitiv = (w: string) => w.endsWith("s") && erLandEllerHovedstad(w.slice(0, -1));
+
+const EIEORD_FORAN = new Set(["vår", "hans", "hennes", "min", "mi", "deres", "sin", "si"]);
+const blank = (t: string, i: number) => t.charCodeAt(i) === 0x20 || t.charCodeAt(i) === 0xa0;
+/** Where the blanks that end at `i` begin. */
+const blankeForan = (t: string, i: number) => {
+  while (i > 0 && blank(t, i - 1)) i--;
+  return i;
+};
+
+/**
+ * The matches of `TITTEL_SOK` in a block, searched (`treffVed`) only at the words that may open one: read
+ * backwards from each capital after blanks (and a comma), the word there, and the one before it when
+ * that word is a possessive. A block's words are some six times its capitals, and the pattern matches
+ * a fifth of them.
+ */
+export function tittelTreff(t: string): RegExpExecArray[] {
+  const starter: number[] = [];
+  for (const c of storeIBlokk(t)) {
+    let e = blankeForan(t, c);
+    if (e === c) continue;
+    if (t.charCodeAt(e - 1) === 0x2c) e--;
+    const s = bokstaverForan(t, e);
+    if (s === e) continue;
+    const b = blankeForan(t, s);
+    const forrige = b < s && EIEORD_FORAN.has(t.slice(s, e)) ? bokstaverForan(t, b) : b;
+    if (forrige < b) starter.push(forrige);
+    starter.push(s);
+  }
+  starter.sort((a, b) => a - b);
+  return treffVed(TITTEL_SOK, t, starter);
+}
 
 /** What the word before a name says of it: a title or role, a kin word, a verb of saying, a nationality, or nothing. */
 const foranNavn = husket((w): "tittel" | "sige" | "nasjon" | undefined => {
@@ -1165,7 +1196,7 @@ const tittelNavnedel = husket((w) => !erManedsnavn(w) && !erSted(w.replace(/s$/u
  * Kallio.) or a nationality (gambiske Lamin Ceesay).
  */
 function navnEtterTittel(k: Regelkontekst, r: Utslag, t: string): void {
-  for (const m of treff(TITTEL_SOK, t)) {
+  for (const m of tittelTreff(t)) {
     const slag = foranNavn(m[1]);
     // The name follows a verb of saying or naming itself; with a comma between, the verb is a column's label (Født, Timer).
     if (!slag || (slag === "sige" && m[2] !== "")) continue;

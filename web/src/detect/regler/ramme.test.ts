@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
+import { bokstavord, finnes, forste, ingenForan, ordForBlanke, reForan, treff, treffBak, treffDer } from "./ramme";
 import { ELLEVE_FORAN, ELLEVE_SPREDTE, FNR_DATO, FNR_DATO_FORAN } from "./identer";
 import { SNUDD_VERSAL } from "./navn";
 import { TELEFON_BAK } from "../kontekst/navnekolonner";
@@ -121,21 +121,41 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["egenskaper som alternativer", "(?<!\\p{L}|\\p{N})(?:kid|ref)\\d+", "gu", "kid1 xkid2 ref3 aref4-kid5 𝐀kid6"],
     ["egenskap og siffer", "(?<!\\p{L}|\\d)[1-3A-C]\\p{L}*", "giu", "1a 21 .2b Ab bA 3 ٣a"],
     ["én egenskap uten klamme", "(?<!\\p{L})(?:Kari|[Oo]la)s?", "gu", "5Kari xKari Kari 12Ola ola3ola"],
+    // A capitalised word first: tried only where what follows its small letters may go on with the rest.
+    ["stort ord og komma", "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?,[ ]\\p{Lu}", "gu",
+      "Kari, Ola Anne-Lise, Per Anne-lise, Per Anne-, Per Anne -Lise, Per Anne-𝐋ise, Per K𝐚ri, Per Å, Per Ås, Åse,Per 5Kari, Per"],
+    ["stort ord med minst to små i en gruppe", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og", "gud", "Ås og Åse og Åse\u00a0og Åseog Åse  og Åse-Lise og ÅSE og Åse og"],
+    ["stort ord og linjeskift", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\t]*\\n", "gu", "Kari\nOla \nAnne-Lise\nPer-Ola-Lise \n Kari-l\n Kari-\n"],
+    ["resten kan begynne med en bokstav", "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}+s\\b", "gu", "Karis Kari Olas Os"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
-    const tegn = ["a", "B", "ø", "1", "2", " ", "-", ".", "𝐀", "\n"];
+    const tegn = ["a", "B", "ø", "1", "2", " ", "-", ".", "𝐀", "\n", "Ø"];
     let frø = 11;
     const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
     const monstre: [string, string][] = [
       ["(?<![\\p{L}\\p{N}])\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}.-])(?:\\d|B)[ .-]?\\d*", "giu"],
       ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<!\\p{L}|\\p{N})\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
+      ["(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ -]?[\\n1]", "gu"], ["(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}[ .]B", "gu"],
     ];
     for (let n = 0; n < 300; n++) {
       const tekst = Array.from({ length: 1 + Math.floor(neste() * 30) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
       for (const [kilde, flagg] of monstre) sammenlign(kilde, flagg, tekst);
     }
+  });
+
+  // A long text is searched by the pattern's own scan; a rest that opens with a digit by the rest's search, the class tested before each match.
+  it("gir det samme på lang tekst for mønstre som begynner med et siffer", () => {
+    const tegn = ["1", "2", "0", "9", " ", "-", ".", "a", "Ø", "𝐀", "\n", "٣", "\u00a0"];
+    let frø = 5;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    const tekst = Array.from({ length: 30_000 }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
+    const monstre: [string, string][] = [
+      ["(?<!\\p{L}|\\p{N})(?:\\d{2}[ .-]?\\d{2}|\\d[.]\\d)(?!\\d)", "gu"], ["(?<![\\p{L}\\p{N}])(?:19|20)\\d[ \\u00a0]?\\d", "gdu"],
+      ["(?<!\\p{L}|\\p{N}|[.-])[0-2]\\d?", "gu"], ["(?<!\\p{L})\\d{3}", "u"], ["(?<![0-9])\\d\\d", "g"],
+    ];
+    for (const [kilde, flagg] of monstre) sammenlign(kilde, flagg, tekst);
   });
 
   it("matchAll, replace og split gir det samme", () => {
@@ -249,6 +269,22 @@ describe("gjentatt skriver ut en telt gruppe", () => {
       expect([tekst, svar(TELEFON_BAK.exec(tekst))]).toEqual([tekst, svar(telt.exec(tekst))]);
     }
     expect(funnet).toBeGreaterThan(200);
+  });
+});
+
+describe("bokstavord finner det mønstrene finner", () => {
+  const somMonstrene = (tekst: string) =>
+    [...tekst.matchAll(/[\p{L}\p{N}-]{3,}/gu)].filter((m) => /^\p{L}{3,5}$/u.test(m[0])).map((m) => [m.index, m.index + m[0].length]);
+  it.each([["abc abcdef ab-cd abc1 𝐀bc a𝐀𝐀 ab\ud835c Ø-ø-Ø \u00e9t\u0301e"], ["abcde"], ["-abc- abc"]])("%j", (tekst) =>
+    expect(bokstavord(tekst, 3, 5)).toEqual(somMonstrene(tekst)));
+  it("gir det samme på tilfeldig tekst", () => {
+    const tegn = ["a", "B", "ø", "1", "٣", " ", "-", ".", "𝐀", "\ud835", "\u0301", "\n"];
+    let frø = 3;
+    const neste = () => (frø = (frø * 1103515245 + 12345) % 2147483648) / 2147483648;
+    for (let n = 0; n < 2000; n++) {
+      const tekst = Array.from({ length: 1 + Math.floor(neste() * 40) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");
+      expect(bokstavord(tekst, 3, 5), JSON.stringify(tekst)).toEqual(somMonstrene(tekst));
+    }
   });
 });
 

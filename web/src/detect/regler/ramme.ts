@@ -169,7 +169,32 @@ class Foransok {
       const m = this.ved(tekst, ordgrenser(tekst), true, fra)[0];
       return m ? [m, m.index + m[0].length] : INTET;
     }
+    if (!this.klistret && this.forbokstaver().sifferForst) return this.vedSifre(tekst, fra);
     return this.medKlasse(tekst, fra);
+  }
+
+  /**
+   * For a rest that opens with a digit: the rest's own search, which passes over the text to the next
+   * digit far faster than the class before it can be tried at every character, and the class tested
+   * before each match, a refused one searched again from the next character (a digit there too).
+   */
+  private vedSifre(tekst: string, fra: number): [RegExpExecArray | null, number] {
+    const r = (this.sifferSok ??= new RegExp(this.resten.source, this.resten.flags.replace("y", "g")));
+    r.lastIndex = fra;
+    for (let m = r.exec(tekst); m; m = r.exec(tekst)) {
+      const i = m.index;
+      if (i === 0 || this.apnerVed(tekst, i)) return [m, r.lastIndex];
+      r.lastIndex = i + 1;
+    }
+    return INTET;
+  }
+  private sifferSok: RegExp | undefined;
+
+  /** No character of the look-behind's class ends at i (i > 0, a digit there). */
+  private apnerVed(tekst: string, i: number): boolean {
+    const u = this.utenfor!;
+    u.lastIndex = i - (this.kodepunkter && erParSlutt(tekst, i) ? 2 : 1);
+    return u.test(tekst) && u.lastIndex === i;
   }
 
   private medKlasse(tekst: string, fra: number): [RegExpExecArray | null, number] {
@@ -214,7 +239,8 @@ class Foransok {
     const forbokstav = this.forbokstaver().test;
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
     if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
-    const par = this.par, ordstart = this.ordstart;
+    if (this.hale === undefined) this.hale = Ordhale.av(this.resten) ?? null;
+    const par = this.par, ordstart = this.ordstart, hale = this.hale;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = fraIndeks;
     // The first start at or after fraIndeks, by halving.
@@ -235,6 +261,8 @@ class Foransok {
         if (par && !par.kanBegynne(tekst, i)) continue;
         // And of those, a pattern that opens with a list of words needs one of them there.
         if (ordstart && !ordstart.kanBegynne(tekst, i)) continue;
+        // And a pattern that opens with a capitalised word needs what may follow it after the word.
+        if (hale && !hale.kanBegynne(tekst, i)) continue;
       }
       let m: RegExpExecArray | null;
       if (i === 0) {
@@ -269,6 +297,7 @@ class Foransok {
   private forbokstav: Forbokstaver | undefined;
   private par: Tegnstart | null | undefined;
   private ordstart: Ordstart | null | undefined;
+  private hale: Ordhale | null | undefined;
   private forbokstaver(): Forbokstaver {
     return (this.forbokstav ??= forbokstavtest(this.resten, this.klasse));
   }
@@ -420,6 +449,34 @@ export function lesStoreOrd(tekst: string, store: ArrayLike<number>): StortOrd[]
   return ut;
 }
 
+/**
+ * The words of letters alone, `minst` to `maks` code points, among the runs of letters, digits and
+ * hyphens of at least `minst` (the matches of `/[\p{L}\p{N}-]{minst,}/gu` that `/^\p{L}{minst,maks}$/u`
+ * takes), as [start, end]: one walk by code point, where the class tried by the pattern costs each
+ * character a look-up in the letter tables over a text that is not Latin-1.
+ */
+export function bokstavord(tekst: string, minst: number, maks: number): [number, number][] {
+  const ut: [number, number][] = [];
+  let start = -1, antall = 0, bareBokstaver = true;
+  for (let i = 0; i <= tekst.length;) {
+    const c = tekst.charCodeAt(i);
+    let art = 0, l = 1;
+    if ((c & 0xfc00) === 0xd800) [art, l] = artVed(tekst, i);
+    else if (i < tekst.length) art = artAvKode(c);
+    const iLop = (art & (BOKSTAV | SIFFER)) !== 0 || c === 0x2d;
+    if (iLop) {
+      if (start < 0) [start, antall, bareBokstaver] = [i, 0, true];
+      antall++;
+      if (!(art & BOKSTAV)) bareBokstaver = false;
+    } else if (start >= 0) {
+      if (antall >= minst && antall <= maks && bareBokstaver) ut.push([start, i]);
+      start = -1;
+    }
+    i += l;
+  }
+  return ut;
+}
+
 /** Whether the code point at `i` is a letter or a digit (false past the end). */
 export const bokstavEllerSifferVed = (tekst: string, i: number): boolean => (artVed(tekst, i)[0] & (BOKSTAV | SIFFER)) !== 0;
 /** Whether the code point at `i` is a letter (false past the end). */
@@ -468,14 +525,28 @@ export function sisteOrd(tekst: string): string | undefined {
 // is searched by the pattern itself, lest texts that take turns walk it again and again.
 const LANG_TEKST = 10_000;
 let grenserFor: string | undefined;
-let sisteGrenser: Int32Array = new Int32Array(0);
+let sisteGrenser: Int32Array = new Int32Array(0), sisteStore: Int32Array = new Int32Array(0);
 function ordgrenser(tekst: string): Int32Array {
   if (tekst !== grenserFor) {
     const v = vandre(tekst);
     sisteGrenser = v.grenser.subarray(0, v.antall.grenser);
+    sisteStore = v.store.subarray(0, v.antall.store);
     grenserFor = tekst;
   }
   return sisteGrenser;
+}
+
+/** The capitals with no letter before them in a short text (a block), from the same kept walk: valid until the next text is walked. */
+export function storeIBlokk(tekst: string): Int32Array {
+  ordgrenser(tekst);
+  return sisteStore;
+}
+
+/** Where the letters that end at `slutt` begin (`slutt` itself when none does), a surrogate pair read as one. */
+export function bokstaverForan(tekst: string, slutt: number): number {
+  let i = slutt;
+  for (let [art, l] = i > 0 ? artForan(tekst, i) : [0, 0]; art & BOKSTAV; [art, l] = i > 0 ? artForan(tekst, i) : [0, 0]) i -= l;
+  return i;
 }
 
 /**
@@ -503,25 +574,36 @@ interface Forbokstaver {
    * look-behind `klasse` refuses every letter, or with a letter or digit and it refuses both.
    */
   vedGrenser: boolean;
+  /** Every match opens with an ASCII digit. */
+  sifferForst: boolean;
 }
+
+const SIFFERATOM = /^(?:\\d|[0-9]|\[(?:[0-9](?:-[0-9])?)+\])$/;
 
 function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstaver {
   const atomer = forsteAtomer(monster.source, 0, monster.source.length);
-  if (!atomer || atomer.tom) return { test: null, vedGrenser: false };
+  if (!atomer || atomer.tom) return { test: null, vedGrenser: false, sifferForst: false };
   const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
-  // 0 not asked, 1 may begin a match, 2 may not.
-  const svar = new Uint8Array(0x10000);
+  // 0 not asked, 1 may begin a match, 2 may not: a table for Latin-1, a map for the few other code units a text shows
+  // (a table of every code unit would cost each pattern 64 kB).
+  const svar = new Uint8Array(0x100), andreSvar = new Map<number, boolean>();
   const alle = [...atomer.atomer];
   const avviser = (p: string) => klasse !== undefined && (klasse === p || (klasse.startsWith("[") && !klasse.startsWith("[^") && klasse.includes(p)));
   const vedGrenser = avviser("\\p{L}") &&
     (alle.every((a) => bareTegn(a, false)) || (avviser("\\p{N}") && alle.every((a) => bareTegn(a, true))));
   return {
     test: (c) => {
+      if (c >= 0x100) {
+        let ja = andreSvar.get(c);
+        if (ja === undefined) andreSvar.set(c, (ja = test.test(String.fromCharCode(c))));
+        return ja;
+      }
       let s = svar[c];
       if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
       return s === 1;
     },
     vedGrenser,
+    sifferForst: alle.every((a) => SIFFERATOM.test(a)),
   };
 }
 
@@ -635,35 +717,121 @@ const TEGNSTART = 3;
 
 /**
  * The first characters (up to three) a match of the pattern may begin with, as code units case-folded
- * with the i flag as `tegnkode` folds the text's: per length the beginnings of that length, after which
- * any character may follow (one of three characters a number in base 0x10000).
+ * with the i flag as `tegnkode` folds the text's, after which any character may follow: a tree of three
+ * levels, each node saying whether a beginning ends there (1) or goes on (2). It is asked at every word
+ * start that passes the first-character test, so no level keys by a number beyond a small integer's range
+ * for a character of Latin-1 (three characters in one number would be a heap number each time).
  */
 class Tegnstart {
-  private constructor(private readonly lengder: Set<number>[], private readonly folder: boolean) {}
+  private constructor(
+    /** The first level for Latin-1; `forsteOver` for the rest, few (a table of every code unit would cost each pattern 64 kB). */
+    private readonly forste: Uint8Array,
+    private readonly forsteOver: Map<number, number>,
+    private readonly andre: Map<number, number>,
+    private readonly tredje: Map<number, Set<number>>,
+    private readonly folder: boolean,
+  ) {}
 
   /** Nothing when a match may begin with a character not known here. */
   static av(monster: RegExp): Tegnstart | undefined {
-    const folder = monster.ignoreCase;
-    const b = begynnelser(monster.source, 0, monster.source.length, TEGNSTART, folder && "ascii");
+    return Tegnstart.fra(monster.source, 0, monster.ignoreCase);
+  }
+
+  /** As `av`, for the part of a pattern's source from `fra`. */
+  static fra(kilde: string, fra: number, folder: boolean): Tegnstart | undefined {
+    const b = begynnelser(kilde, fra, kilde.length, TEGNSTART, folder && "ascii");
     if (!b) return undefined;
-    const lengder = Array.from({ length: TEGNSTART + 1 }, () => new Set<number>());
+    const forste = new Uint8Array(0x100), forsteOver = new Map<number, number>(), andre = new Map<number, number>(), tredje = new Map<number, Set<number>>();
+    const settForste = (c: number, v: number) => (c < 0x100 ? (forste[c] = v) : forsteOver.set(c, v));
+    const forsteAv = (c: number) => (c < 0x100 ? forste[c] : forsteOver.get(c) ?? 0);
     for (const { tekst } of b) {
       if (tekst.length === 0) return undefined;
-      let nokkel = 0;
-      for (let j = 0; j < tekst.length; j++) nokkel = nokkel * 0x10000 + tekst.charCodeAt(j);
-      lengder[tekst.length].add(nokkel);
+      const c1 = tekst.charCodeAt(0);
+      if (tekst.length === 1) {
+        settForste(c1, 1);
+        continue;
+      }
+      if (forsteAv(c1) === 0) settForste(c1, 2);
+      const k2 = c1 * 0x10000 + tekst.charCodeAt(1);
+      if (tekst.length === 2) {
+        andre.set(k2, 1);
+        continue;
+      }
+      if (!andre.has(k2)) andre.set(k2, 2);
+      let sett = tredje.get(k2);
+      if (!sett) tredje.set(k2, (sett = new Set()));
+      sett.add(tekst.charCodeAt(2));
     }
-    return new Tegnstart(lengder, folder);
+    return new Tegnstart(forste, forsteOver, andre, tredje, folder);
   }
 
   kanBegynne(tekst: string, i: number): boolean {
-    let nokkel = 0;
-    for (let j = 1; j <= TEGNSTART; j++) {
-      nokkel = nokkel * 0x10000 + tegnkode(tekst.charCodeAt(i + j - 1), this.folder);
-      if (this.lengder[j].has(nokkel)) return true;
-    }
-    return false;
+    const c1 = tegnkode(tekst.charCodeAt(i), this.folder);
+    const f = c1 < 0x100 ? this.forste[c1] : this.forsteOver.get(c1);
+    if (f !== 2) return f === 1;
+    const k2 = c1 * 0x10000 + tegnkode(tekst.charCodeAt(i + 1), this.folder);
+    const a = this.andre.get(k2);
+    if (a !== 2) return a === 1;
+    return this.tredje.get(k2)!.has(tegnkode(tekst.charCodeAt(i + 2), this.folder));
   }
+}
+
+// A capitalised word as the patterns open with it, maybe in a group of its own and with a part after a hyphen.
+const STORT_ORD_FORST = /^(\()?\\p\{Lu\}\\p\{Ll\}(?:\+|\{(\d+),\})(\(\?:-\\p\{Lu\}\\p\{Ll\}\+\)\?)?(\))?/;
+
+/**
+ * What must follow a capitalised word that a pattern opens with (`\p{Lu}\p{Ll}+`, `(\p{Lu}\p{Ll}{2,})`, with
+ * `(?:-\p{Lu}\p{Ll}+)?`): most such words in prose go on with a blank and a small word, which the rest of many
+ * patterns cannot begin with. The word's small letters are read, and the rest's first characters (`Tegnstart`)
+ * asked where they end (and where the part after a hyphen ends). Only for a rest that cannot begin with a
+ * letter: then the word's small letters are all the pattern's, as it gives none of them back.
+ */
+class Ordhale {
+  private constructor(private readonly minst: number, private readonly ledd: boolean, private readonly resten: Tegnstart) {}
+
+  static av(monster: RegExp): Ordhale | undefined {
+    const kilde = monster.source;
+    const m = STORT_ORD_FORST.exec(kilde);
+    if (!m || monster.ignoreCase || !(monster.unicode || monster.flags.includes("v")) || (m[1] !== undefined) !== (m[4] !== undefined)) return undefined;
+    if (harToppalternativ(kilde, 0) || /^[?*+{]/.test(kilde.slice(m[0].length))) return undefined;
+    const b = begynnelser(kilde, m[0].length, kilde.length, 1, false);
+    if (!b || b.some((x) => x.tekst === "" || ER_BOKSTAV.test(x.tekst))) return undefined;
+    const resten = Tegnstart.fra(kilde, m[0].length, false);
+    return resten && new Ordhale(m[2] === undefined ? 1 : Number(m[2]), m[3] !== undefined, resten);
+  }
+
+  /** Whether a match may open at i, a capital of the BMP; yes where a surrogate makes it unsure. */
+  kanBegynne(tekst: string, i: number): boolean {
+    if (!(artAvKode(tekst.charCodeAt(i)) & STOR)) return false;
+    const slutt = smaaTil(tekst, i + 1, this.minst);
+    if (slutt === -1) return true;
+    if (slutt < 0) return false;
+    if (this.resten.kanBegynne(tekst, slutt)) return true;
+    if (!this.ledd || tekst.charCodeAt(slutt) !== 0x2d) return false;
+    const c = tekst.charCodeAt(slutt + 1);
+    if ((c & 0xf800) === 0xd800) return true;
+    if (!(artAvKode(c) & STOR)) return false;
+    const ende = smaaTil(tekst, slutt + 2, 1);
+    return ende === -1 || (ende >= 0 && this.resten.kanBegynne(tekst, ende));
+  }
+}
+
+/** What a code unit of the BMP is (`arter`), learnt on first sight. */
+function artAvKode(c: number): number {
+  let art = arter[c];
+  if (art === 0) art = arter[c] = artAv(String.fromCharCode(c));
+  return art;
+}
+
+/** Where the small letters from i end when they are at least `minst`; -1 where a surrogate makes it unsure, -2 when too few. */
+function smaaTil(tekst: string, i: number, minst: number): number {
+  let j = i;
+  for (; j < tekst.length; j++) {
+    const c = tekst.charCodeAt(j);
+    if ((c & 0xf800) === 0xd800) return -1;
+    if (!(artAvKode(c) & LITEN)) break;
+  }
+  return j - i >= minst ? j : -2;
 }
 
 /** A code unit of the text as `Tegnstart` holds it: with the i flag ASCII in small letters, and the Kelvin sign and long s as k and s. */

@@ -91,10 +91,14 @@ function smaaBokstaver(tekst: string): string {
 
 // The characters at a word start that choose the rows to try.
 const NØKKEL = 3;
+/** A word length as one bit of a mask, every length over 30 as the same bit. */
+const lengdebit = (l: number) => (l <= 30 ? 1 << l : 1 << 31);
 
 /** The patterns of a key: whether a word of the rows begins with it, its patterned rows (the first of them by index) and all its rows. */
 interface Nøkkelsok {
   harOrd: boolean;
+  /** The lengths of the rows' words the key may begin (`lengdebit`): a word of another length is not looked up. */
+  lengder: number;
   forste: number;
   monster: RegExp | null;
   alle: () => RegExp;
@@ -185,6 +189,8 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
   // The words' first characters, so that a word whose key no word begins with is not looked up.
   const ordstarter = new Set([...ord.keys()].filter((o) => o.length >= NØKKEL).map((o) => o.slice(0, NØKKEL)));
   const korteOrd = [...ord.keys()].filter((o) => o.length < NØKKEL);
+  const lengderFor = new Map<string, number>();
+  for (const o of ord.keys()) if (o.length >= NØKKEL) lengderFor.set(o.slice(0, NØKKEL), (lengderFor.get(o.slice(0, NØKKEL)) ?? 0) | lengdebit(o.length));
   const lag = (l: number[]) => new RegExp(`(?:${l.map((i) => rader[i]).join("|")})(?!\\p{L}|\\p{N})`, `${flagg}y`);
   const radstarter = rader.map((r) => starter(r, NØKKEL).map((s) => s.tekst));
   const mønstre = new Map<string, RegExp>();
@@ -206,8 +212,10 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
     };
     // The regex of all the key's rows, compiled only if a word is found behind a patterned row.
     let alle: RegExp | undefined;
+    const korte = korteOrd.filter((o) => nøkkel.startsWith(o));
     sok = {
-      harOrd: ordstarter.has(nøkkel) || korteOrd.some((o) => nøkkel.startsWith(o)),
+      harOrd: ordstarter.has(nøkkel) || korte.length > 0,
+      lengder: korte.reduce((l, o) => l | lengdebit(o.length), lengderFor.get(nøkkel) ?? 0),
       forste: valgt.length ? valgt[0] : rader.length,
       monster: valgt.length ? mønster(valgt) : null,
       alle: () => (alle ??= mønster(rader.map((_, r) => r).filter(passer))),
@@ -221,7 +229,7 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
   };
   // The row of the word at i, if a row is that whole word: letters and digits up to one that is neither.
   let ordslutt = 0;
-  const ordrad = (tekst: string, i: number): number | undefined => {
+  const ordrad = (tekst: string, i: number, lengder: number): number | undefined => {
     let j = i + 1;
     while (j < tekst.length) {
       const kode = tekst.charCodeAt(j);
@@ -231,7 +239,7 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
     // A letter or digit outside the BMP ends no word of a row.
     if (j < tekst.length && (tekst.charCodeAt(j) & 0xfc00) === 0xd800 && ER_BOKSTAV.test(String.fromCodePoint(tekst.codePointAt(j)!))) return undefined;
     ordslutt = j;
-    return j - i > lengst ? undefined : ord.get(tekst.slice(i, j));
+    return j - i > lengst || !(lengder & lengdebit(j - i)) ? undefined : ord.get(tekst.slice(i, j));
   };
   const lengst = Math.max(0, ...[...ord.keys()].map((w) => w.length));
   return (original) => {
@@ -244,7 +252,7 @@ function byggOrdsok(radene: readonly string[], senke: boolean, flagg: string): O
       if (!ordtegn || forrige) { forrige = ordtegn; continue; }
       forrige = true;
       const sok = sokFor(tekst, i);
-      const rad = sok.harOrd ? ordrad(tekst, i) : undefined;
+      const rad = sok.harOrd ? ordrad(tekst, i, sok.lengder) : undefined;
       const re = rad === undefined ? sok.monster : rad < sok.forste ? null : sok.alle();
       let lengde = 0;
       if (re) {

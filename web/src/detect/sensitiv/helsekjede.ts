@@ -66,16 +66,20 @@ function jsonspenn(tekst: string): [number, number][] {
   return (meldingsdeler(tekst) ?? []).filter(([s, e]) => serUtSomJson(tekst.slice(s, Math.min(e, s + 256))));
 }
 
+// After a full stop, what goes on with the sentence: a digit, or a small letter or § after blanks.
+const FORTSETTER = /^(?:\d|[ \t]*(?:\p{Ll}|§))/u;
+
 /** Sentence bounds of the whole text, found once; in JSON a quote is one too, so a sentence stays inside its string. */
 function setningsgrenser(tekst: string): number[] {
   const g: number[] = [];
   const json = jsonspenn(tekst);
   for (let i = 0; i < tekst.length; i++) {
-    const c = tekst[i];
-    if (c === "\n" || c === "\r" || c === "!" || c === "?" || c === "\t" || c === ";" || c === "|" || (c === '"' && json.some(([s, e]) => s <= i && i < e))) g.push(i);
-    else if (c === ".") {
+    const c = tekst.charCodeAt(i);
+    // \n \r ! ? \t ; |, and " inside JSON.
+    if (c === 10 || c === 13 || c === 33 || c === 63 || c === 9 || c === 59 || c === 124 || (c === 34 && json.some(([s, e]) => s <= i && i < e))) g.push(i);
+    else if (c === 46) {
       if (forkortelseSlutt(tekst.slice(Math.max(0, i - 7), i + 1))) continue;
-      if (/^(?:\d|[ \t]*(?:\p{Ll}|§))/u.test(tekst.slice(i + 1, i + 12))) continue;
+      if (FORTSETTER.test(tekst.slice(i + 1, i + 12))) continue;
       g.push(i);
     }
   }

@@ -5,7 +5,8 @@
 import { annenArt9Fra, sensitivTermer } from "./termer.data";
 import type { Spenn } from "./index";
 import { iOrdboka } from "../ordbok";
-import { treff } from "../regler/ramme";
+import { bokstavord } from "../regler/ramme";
+import { minnet } from "../../grunn/sma";
 
 const MAKS_FORMER = 64;
 
@@ -136,8 +137,15 @@ const KORT_LEDD = 6;
 const erLedd = (del: string, linje: RegExp): boolean =>
   del.length >= KORT_LEDD || iOrdboka(del) || (linje.test(del) && del.length > 3 && iOrdboka(del.replace(linje, "")));
 
+// A text's long words come again and again: each one's answer is kept.
+const husketSammensatt = minnet(sammensattHelseord);
+
 /** The word is a compound of a health term and more: its last part is one, or its first. */
 export function erSammensattHelseord(ord: string): boolean {
+  return husketSammensatt(ord);
+}
+
+function sammensattHelseord(ord: string): boolean {
   const o = ord.toLowerCase();
   const { hoder, stammer, lengder, stammelengder, haler, starter } = termer();
   if (!haler.has(o.slice(-3)) && !starter.has(o.slice(0, 3))) return false;
@@ -153,15 +161,10 @@ export function erSammensattHelseord(ord: string): boolean {
   return false;
 }
 
-const ORD = /[\p{L}\p{N}-]{8,}/gu;
-const BARE_BOKSTAVER = /^\p{L}{8,40}$/u;
-
 /** Spans of compounds that hold a health term (the whole word), for the term finder. */
 export function sammensatteHelseord(tekst: string): Spenn[] {
   const ut: Spenn[] = [];
-  // treff, not matchAll: matchAll copies the pattern on every call, one call a block.
-  for (const m of treff(ORD, tekst)) {
-    if (BARE_BOKSTAVER.test(m[0]) && erSammensattHelseord(m[0])) ut.push({ start: m.index, end: m.index + m[0].length });
-  }
+  // Words of 8 to 40 letters, standing alone among letters, digits and hyphens.
+  for (const [start, end] of bokstavord(tekst, 8, 40)) if (erSammensattHelseord(tekst.slice(start, end))) ut.push({ start, end });
   return ut;
 }
