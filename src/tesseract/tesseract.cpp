@@ -407,6 +407,11 @@ std::optional<plattform::Startetprogram> ta_forut(const std::vector<std::string>
 
 void start_forut(const Programsted& sted, const std::vector<std::string>& argumenter,
                  const std::vector<std::pair<std::string, std::string>>& miljo) {
+  {
+    // Readings side by side: one waiting with these arguments is enough.
+    std::lock_guard l(forut_laas);
+    if (forut && forut->argumenter == argumenter) return;
+  }
   auto p = plattform::start_program(sted.program, argumenter, miljo);
   if (!p) return;
   std::lock_guard l(forut_laas);
