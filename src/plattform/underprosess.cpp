@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <pthread.h>
 
 #include "plattform/lesefremdrift.hpp"
 #include "plattform/mapper.hpp"
@@ -42,11 +44,28 @@ std::optional<unsigned long long> prosessortid(pid_t pid) {
   return bruker + system;
 }
 
-}  // namespace
+// One write to a pipe the child may have closed: SIGPIPE blocked on this thread, and one
+// our write raised taken back, as `skriv_ror` does; -1 with errno as write leaves it.
+ssize_t skriv_uten_sigpipe(int fd, std::string_view data) {
+  sigset_t pipe, gammel, ventende;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  ::pthread_sigmask(SIG_BLOCK, &pipe, &gammel);
+  sigpending(&ventende);
+  const bool ventet_fra_for = sigismember(&ventende, SIGPIPE) == 1;
+  const ssize_t n = ::write(fd, data.data(), data.size());
+  const int feil = errno;
+  if (n < 0 && feil == EPIPE && !ventet_fra_for) {
+    const timespec null{0, 0};
+    ::sigtimedwait(&pipe, nullptr, &null);
+  }
+  ::pthread_sigmask(SIG_SETMASK, &gammel, nullptr);
+  errno = feil;
+  return n;
+}
 
-std::optional<Programsvar> kjor_program(const fs::path& program, const std::vector<std::string>& argumenter,
-                                        const std::vector<std::pair<std::string, std::string>>& miljo,
-                                        std::chrono::milliseconds frist) {
+std::optional<Startetprogram> start(const fs::path& program, const std::vector<std::string>& argumenter,
+                                    const std::vector<std::pair<std::string, std::string>>& miljo, bool med_inndata) {
   std::map<std::string, std::string> env;
   for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
     const char* lik = std::strchr(*e, '=');
@@ -65,16 +84,21 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
   for (auto& s : argv_tekst) argv.push_back(s.data());
   argv.push_back(nullptr);
 
-  int ut[2], feil[2];
-  if (::pipe2(ut, O_CLOEXEC) != 0) return std::nullopt;
-  if (::pipe2(feil, O_CLOEXEC) != 0) {
-    ::close(ut[0]);
-    ::close(ut[1]);
+  int inn[2] = {-1, -1}, ut[2] = {-1, -1}, feil[2] = {-1, -1};
+  const auto lukk = [](int(&r)[2]) {
+    for (int& fd : r)
+      if (fd >= 0) ::close(std::exchange(fd, -1));
+  };
+  if ((med_inndata && ::pipe2(inn, O_CLOEXEC) != 0) || ::pipe2(ut, O_CLOEXEC) != 0 || ::pipe2(feil, O_CLOEXEC) != 0) {
+    lukk(inn), lukk(ut), lukk(feil);
     return std::nullopt;
   }
   posix_spawn_file_actions_t fa;
   posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  if (med_inndata)
+    posix_spawn_file_actions_adddup2(&fa, inn[0], 0);
+  else
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_adddup2(&fa, ut[1], 1);
   posix_spawn_file_actions_adddup2(&fa, feil[1], 2);
   // Nothing else of ours reaches the child.
@@ -89,14 +113,47 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
   const int rc = ::posix_spawn(&pid, argv[0], &fa, &attr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&fa);
   posix_spawnattr_destroy(&attr);
-  ::close(ut[1]);
-  ::close(feil[1]);
+  for (int* fd : {&inn[0], &ut[1], &feil[1]})
+    if (*fd >= 0) ::close(std::exchange(*fd, -1));
   if (rc != 0) {
-    ::close(ut[0]);
-    ::close(feil[0]);
+    lukk(inn), lukk(ut), lukk(feil);
     return std::nullopt;
   }
+  return Startetprogram{pid, inn[1], ut[0], feil[0]};
+}
 
+}  // namespace
+
+std::optional<Startetprogram> start_program(const fs::path& program, const std::vector<std::string>& argumenter,
+                                            const std::vector<std::pair<std::string, std::string>>& miljo) {
+  return start(program, argumenter, miljo, true);
+}
+
+void forkast_startet(const Startetprogram& p) {
+  for (int fd : {p.inn, p.ut, p.feil})
+    if (fd >= 0) ::close(fd);
+  if (p.pid <= 0) return;
+  ::kill(p.pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(p.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+std::optional<Programsvar> kjor_program(const fs::path& program, const std::vector<std::string>& argumenter,
+                                        const std::vector<std::pair<std::string, std::string>>& miljo,
+                                        std::chrono::milliseconds frist) {
+  const auto p = start(program, argumenter, miljo, false);
+  if (!p) return std::nullopt;
+  return kjor_startet(*p, {}, frist);
+}
+
+std::optional<Programsvar> kjor_startet(const Startetprogram& p, std::string_view inndata,
+                                        std::chrono::milliseconds frist) {
+  const pid_t pid = p.pid;
+  // The input goes in as the child takes it, beside its output, so neither side waits for the other.
+  int inn = p.inn;
+  if (inn >= 0) ::fcntl(inn, F_SETFL, ::fcntl(inn, F_GETFL) | O_NONBLOCK);
+  if (inn >= 0 && inndata.empty()) ::close(std::exchange(inn, -1));
   Programsvar svar;
   // The limit counts time without use of the processor: on a busy machine a
   // working child gets its turn late, and only one that has stopped is killed.
@@ -108,7 +165,7 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
   const auto tak = std::chrono::duration_cast<std::chrono::milliseconds>(frist * 10).count();
   const long takt = std::max(1L, ::sysconf(_SC_CLK_TCK));
   unsigned long long brukt = prosessortid(pid).value_or(0);
-  pollfd fds[2] = {{ut[0], POLLIN, 0}, {feil[0], POLLIN, 0}};
+  pollfd fds[3] = {{p.ut, POLLIN, 0}, {p.feil, POLLIN, 0}, {inn, POLLOUT, 0}};
   bool utlopt = false;
   int apne = 2;
   char buf[65536];
@@ -126,8 +183,14 @@ std::optional<Programsvar> kjor_program(const fs::path& program, const std::vect
       utlopt = true;
       break;
     }
-    const int n = ::poll(fds, 2, static_cast<int>(std::min<long long>(igjen.count(), 1000)));
+    const int n = ::poll(fds, fds[2].fd >= 0 ? 3 : 2, static_cast<int>(std::min<long long>(igjen.count(), 1000)));
     if (n < 0 && errno != EINTR) break;
+    if (fds[2].fd >= 0 && fds[2].revents != 0) {
+      const ssize_t r = (fds[2].revents & POLLOUT) != 0 ? skriv_uten_sigpipe(fds[2].fd, inndata) : -1;
+      if (r > 0) inndata.remove_prefix(static_cast<std::size_t>(r));
+      // Closed when all is written, or when the child will take no more (it then answers as it can).
+      if (inndata.empty() || (r < 0 && errno != EAGAIN && errno != EINTR)) ::close(std::exchange(fds[2].fd, -1));
+    }
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
       const ssize_t r = ::read(fds[i].fd, buf, sizeof buf);

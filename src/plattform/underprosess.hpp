@@ -5,6 +5,8 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string_view>
+#include <sys/types.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,22 @@ struct Programsvar {
 std::optional<Programsvar> kjor_program(const std::filesystem::path& program, const std::vector<std::string>& argumenter,
                                         const std::vector<std::pair<std::string, std::string>>& miljo,
                                         std::chrono::milliseconds frist);
+
+// A helper program started before its input is ready, so that it can load what
+// it needs meanwhile; its standard input is a pipe of ours.
+struct Startetprogram {
+  pid_t pid = -1;
+  int inn = -1, ut = -1, feil = -1;
+};
+std::optional<Startetprogram> start_program(const std::filesystem::path& program,
+                                            const std::vector<std::string>& argumenter,
+                                            const std::vector<std::pair<std::string, std::string>>& miljo);
+// Hands the started program `inndata` as its whole standard input and waits for
+// it as `kjor_program` does; the limit counts from here.
+std::optional<Programsvar> kjor_startet(const Startetprogram& p, std::string_view inndata,
+                                        std::chrono::milliseconds frist);
+// Ends a started program that is not to be used.
+void forkast_startet(const Startetprogram& p);
 
 // A folder of this process alone (mode 0700, made by mkdtemp under the
 // run-time folder on first use, removed with its files at exit). Empty when

@@ -15,6 +15,7 @@
 #include "grunn/utf8.hpp"
 #include "plattform/ansiktsgjenkjenning.hpp"
 #include "plattform/mapper.hpp"
+#include "plattform/prosess.hpp"
 #include "plattform/underprosess.hpp"
 
 namespace vuzuv::tesseract {
@@ -35,7 +36,6 @@ bool brukbart(const Programsted& s) {
 
 std::once_flag sett;
 std::optional<Programsted> celle;
-std::atomic<std::uint32_t> teller{0};
 
 std::optional<Programsted> let_opp() {
   const fs::path rot = plattform::programmappe();
@@ -377,20 +377,65 @@ std::vector<syn::Tekstlinje> tesseract_linjer(const std::vector<Linjegruppe>& gr
   return ut;
 }
 
+namespace {
+
+// The next page reading's program, started as one begins with the same arguments: it
+// loads its trained model (a tenth of a second, a third of a letter's band) while this
+// one reads and the page makes the next picture. One at most, for page readings only.
+struct Forut {
+  std::vector<std::string> argumenter;
+  plattform::Startetprogram program;
+};
+std::mutex forut_laas;
+std::optional<Forut> forut;
+
+void forkast_forut() {
+  std::lock_guard l(forut_laas);
+  if (forut) plattform::forkast_startet(forut->program);
+  forut.reset();
+}
+
+std::optional<plattform::Startetprogram> ta_forut(const std::vector<std::string>& argumenter) {
+  std::lock_guard l(forut_laas);
+  if (!forut) return std::nullopt;
+  Forut f = std::move(*forut);
+  forut.reset();
+  if (f.argumenter == argumenter) return f.program;
+  plattform::forkast_startet(f.program);
+  return std::nullopt;
+}
+
+void start_forut(const Programsted& sted, const std::vector<std::string>& argumenter,
+                 const std::vector<std::pair<std::string, std::string>>& miljo) {
+  {
+    // Readings side by side: one waiting with these arguments is enough.
+    std::lock_guard l(forut_laas);
+    if (forut && forut->argumenter == argumenter) return;
+  }
+  auto p = plattform::start_program(sted.program, argumenter, miljo);
+  if (!p) return;
+  std::lock_guard l(forut_laas);
+  // It must not outlive us: with our end of its input closed it ends by itself, this only sooner.
+  static std::once_flag registrert;
+  std::call_once(registrert, [] { plattform::ved_avslutning(forkast_forut); });
+  if (forut) plattform::forkast_startet(forut->program);
+  forut = Forut{argumenter, *p};
+}
+
+}  // namespace
+
 std::optional<std::vector<syn::Tekstlinje>> tesseract_les(std::string_view png, double bredde, double hoyde,
                                                          std::optional<std::uint32_t> dpi, bool terskel,
                                                          std::uint8_t psm) {
   const auto& sted = tesseract_sted();
   if (!sted) return std::nullopt;
-  const fs::path mappe = plattform::privat_tempmappe();
-  if (mappe.empty()) return std::nullopt;
-  const fs::path fil = mappe / ("vuzuv-ocr-" + std::to_string(::getpid()) + "-" + std::to_string(teller++) + ".png");
-  if (plattform::skriv_ny_fil(fil, fjern_phys(png)) != 0) return std::nullopt;
-  struct Rydd {
-    fs::path p;
-    ~Rydd() { ::unlink(p.c_str()); }
-  } rydd{fil};
   if (!er_vanlig_fil(sted->program)) return std::nullopt;
+  // The picture goes in on its standard input: no file of it is written.
+  const auto argumenter = tesseract_argumenter("stdin", dpi, terskel, psm);
+  // One thread per run: with its own OpenMP the program is three times slower on two cores.
+  const std::vector<std::pair<std::string, std::string>> miljo{{"TESSDATA_PREFIX", sted->tessdata.string()},
+                                                               {"OMP_THREAD_LIMIT", "1"}};
+  const std::string bilde = fjern_phys(png);
   // Pages are read side by side, but never more runs than the cores this process may use:
   // more would only share them and make each run slower.
   static std::counting_semaphore<> plasser(std::max(1u, plattform::tilgjengelige_kjerner().value_or(1)));
@@ -398,10 +443,19 @@ std::optional<std::vector<syn::Tekstlinje>> tesseract_les(std::string_view png, 
   struct Slipp {
     ~Slipp() { plasser.release(); }
   } slipp;
-  // One thread per run: with its own OpenMP the program is three times slower on two cores.
-  auto svar = plattform::kjor_program(sted->program, tesseract_argumenter(fil.string(), dpi, terskel, psm),
-                                      {{"TESSDATA_PREFIX", sted->tessdata.string()}, {"OMP_THREAD_LIMIT", "1"}},
-                                      std::chrono::seconds(60));
+  const bool side = psm == 3;
+  auto startet = side ? ta_forut(argumenter) : std::nullopt;
+  if (side) start_forut(*sted, argumenter, miljo);
+  const auto kjor = [&](const plattform::Startetprogram& p) {
+    return plattform::kjor_startet(p, bilde, std::chrono::seconds(60));
+  };
+  std::optional<plattform::Programsvar> svar;
+  if (startet) svar = kjor(*startet);
+  // One started ahead that failed (ended while it waited) is not this picture's answer: a fresh run is.
+  if (!svar || svar->kode != 0) {
+    auto p = plattform::start_program(sted->program, argumenter, miljo);
+    svar = p ? kjor(*p) : std::nullopt;
+  }
   if (!svar || svar->kode != 0) return std::nullopt;
   auto grupper = tesseract_tsv_les(utf8_erstatt(svar->utdata));
   if (!grupper) return std::nullopt;

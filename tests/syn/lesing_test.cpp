@@ -1,7 +1,10 @@
 // The whole reading on real pictures made by tests/data/bilder/lag_bilder.py.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -53,6 +56,46 @@ TEST(Bildelesing, SkannetSideGirLinjerMedOrdOgMendedeAdresser) {
     }
   }
   EXPECT_TRUE(saksbehandler && oslo) << t;
+}
+
+// The program for the next page is started ahead with the same arguments; one killed while it waited
+// (the machine short of memory) is not the page's answer: a fresh run reads it.
+TEST(Bildelesing, ProgrammetStartetForutLeserSomEtNytt) {
+  ASSERT_TRUE(tesseract::tesseract_sted());
+  const std::string png = les("side.png");
+  const auto dekodet = plattform::bilde_dekod(png);
+  ASSERT_TRUE(dekodet);
+  const double W = dekodet->bilde.bredde, H = dekodet->bilde.hoyde;
+  const auto tekst = [&](std::optional<std::uint32_t> dpi) {
+    auto l = tesseract::tesseract_les(png, W, H, dpi, false, 3);
+    EXPECT_TRUE(l.has_value());
+    std::string t;
+    for (const auto& x : l.value_or(std::vector<syn::Tekstlinje>{})) t += x.tekst + "\n";
+    return t;
+  };
+  const std::string forste = tekst(300);
+  EXPECT_NE(forste.find("Kari Nordmann"), std::string::npos) << forste;
+  EXPECT_EQ(tekst(300), forste);
+  // Ours alone, found by their parent: the one waiting for the next page is ended.
+  int drept = 0;
+  for (const auto& d : std::filesystem::directory_iterator("/proc")) {
+    const std::string pid = d.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream f(d.path() / "stat");
+    std::string stat((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto slutt = stat.rfind(')');
+    if (slutt == std::string::npos || stat.find("(tesseract)") == std::string::npos) continue;
+    std::istringstream felt(stat.substr(slutt + 2));
+    char tilstand = 0;
+    int forelder = 0;
+    felt >> tilstand >> forelder;
+    if (forelder == ::getpid() && ::kill(std::stoi(pid), SIGKILL) == 0) ++drept;
+  }
+  EXPECT_EQ(drept, 1);
+  EXPECT_EQ(tekst(300), forste);
+  // Other arguments: the one started ahead is not used.
+  EXPECT_NE(tekst(150).find("Kari Nordmann"), std::string::npos);
+  EXPECT_EQ(tekst(300), forste);
 }
 
 TEST(Bildelesing, SkjevtFotoRettesOpp) {

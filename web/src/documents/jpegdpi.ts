@@ -39,3 +39,34 @@ export function jpegOppløsning(b: Uint8Array): number | undefined {
   const dpi = (b[14] << 8) | b[15];
   return dpi > 0 ? dpi : undefined;
 }
+
+const ICC = [0x49, 0x43, 0x43, 0x5f, 0x50, 0x52, 0x4f, 0x46, 0x49, 0x4c, 0x45, 0]; // "ICC_PROFILE\0"
+
+/**
+ * The JPEG without its colour profile (APP2 «ICC_PROFILE» segments); other bytes as they are. The web
+ * view turns every row of a picture with a profile through a colour transform it builds anew for each
+ * picture, most of a page's decoding; the host's reader and the PDF's DeviceRGB take the samples as they stand.
+ */
+export function utenFargeprofil(b: Uint8Array): Uint8Array {
+  if (b.length < 4 || b[0] !== 0xff || b[1] !== 0xd8) return b;
+  const deler: Uint8Array[] = [b.subarray(0, 2)];
+  let i = 2, fra = 2, tatt = false;
+  while (i + 4 <= b.length && b[i] === 0xff) {
+    const merke = b[i + 1];
+    if (merke === 0xda || merke === 0xd9 || (merke >= 0xd0 && merke <= 0xd7)) break;
+    const lengde = (b[i + 2] << 8) | b[i + 3];
+    if (lengde < 2 || i + 2 + lengde > b.length) return b;
+    if (merke === 0xe2 && lengde >= 2 + ICC.length && ICC.every((c, k) => b[i + 4 + k] === c)) {
+      deler.push(b.subarray(fra, i));
+      fra = i + 2 + lengde;
+      tatt = true;
+    }
+    i += 2 + lengde;
+  }
+  if (!tatt) return b;
+  deler.push(b.subarray(fra));
+  const ut = new Uint8Array(deler.reduce((s, d) => s + d.length, 0));
+  let p = 0;
+  for (const d of deler) ut.set(d, (p += d.length) - d.length);
+  return ut;
+}

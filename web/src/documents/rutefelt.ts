@@ -8,6 +8,7 @@ import { sha256 } from "@noble/hashes/sha2.js";
 import { bytesToHex } from "@noble/hashes/utils.js";
 import { erKontonr, sjekkFodselsnummer } from "../detect/sjekker";
 import type { Bildeanalyse, Bildekodek, Boks, Ordspenn, Tekstlinje } from "./bildeleser";
+import { utenFargeprofil } from "./jpegdpi";
 
 /** Readings of stacked strips by image key, kept for one scan. */
 export type Ruteminne = Map<string, Bildeanalyse>;
@@ -705,7 +706,7 @@ export async function lesRutefelt(
   if (!analyse.stottet) return uendret;
   let bilde;
   try {
-    bilde = await kodek.dekod(bytes);
+    bilde = await kodek.dekod(utenFargeprofil(bytes));
   } catch {
     // not decodable here: unchanged, and the copy's check reads it
     return uendret;

@@ -11,6 +11,7 @@ import { boksIPiksler, pdfDpi, pdfSidebilder } from "../documents/pdfsidebilder"
 import { skrivRensetPdf, type Forklaring } from "../documents/pdfskriver";
 import { pdfSiderSomTekst, pdfTekst, type Sideoppsett, type Sidespenn } from "../documents/pdftekst";
 import { forseglUtsnitt } from "../documents/utsnitt";
+import { utenFargeprofil } from "../documents/jpegdpi";
 import { rettTekst } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
 import { lesSomSkannet } from "./kildelesing";
@@ -157,7 +158,8 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
     if (!ocrSpenn.length && !analyse.tvang?.length && !analyse.ansikter?.length && !analyse.slør?.length && !analyse.blokk?.length) continue;
     const skala = dpi(i) / 72;
     const sladdet = await sladdBilde({
-      bytes: bilder[i].bilde,
+      // Our canvas's own picture: decoded without its colour tag, the web view's costly transform.
+      bytes: utenFargeprofil(bilder[i].bilde),
       analyse,
       spans: ocrSpenn,
       format: "image/jpeg",

@@ -10,7 +10,7 @@
 // is read in the bands of its ink: every row that holds a pixel other than the
 // page's white, so only rows with nothing on them are left out.
 import type { Bildekodek, Boks, Rgba } from "../documents/bildeleser";
-import { jpegOppløsning, medOppløsning } from "../documents/jpegdpi";
+import { jpegOppløsning, medOppløsning, utenFargeprofil } from "../documents/jpegdpi";
 
 export interface Kildeside {
   /** The source page drawn at the copy image's size, without boxes. */
@@ -215,7 +215,7 @@ async function planlegg(
   let kopi: Rgba;
   let kilde: Kildeside | undefined;
   try {
-    kopi = await kodek.dekod(jpeg);
+    kopi = await kodek.dekod(utenFargeprofil(jpeg));
     kilde = await kildeside(side, kopi.bredde, kopi.høyde);
   } catch {
     // not comparable: the page is read whole
@@ -228,5 +228,5 @@ async function planlegg(
   if (bånd.reduce((s, [a, b]) => s + b - a, 0) > MEST_BAND * kopi.høyde) return undefined;
   const tekst = urørte.join("\n");
   if (bånd.length === 0) return { tekst };
-  return { tekst, bånd: medOppløsning(await kodek.kod(sammensatt(kopi, bånd), "image/jpeg", 0.92), dpi) };
+  return { tekst, bånd: medOppløsning(utenFargeprofil(await kodek.kod(sammensatt(kopi, bånd), "image/jpeg", 0.92)), dpi) };
 }
