@@ -21,6 +21,7 @@
 #include "nokkelpakke/nokkelpakke.hpp"
 #include "prosjekter/prosjekter.hpp"
 #include "plattform/mapper.hpp"
+#include "plattform/minne.hpp"
 #include "plattform/prosess.hpp"
 #include "revisjon/revisjon.hpp"
 #include "setningsmodell/modell.hpp"
@@ -117,6 +118,8 @@ void tidlig_signal(int signal) {
 }  // namespace
 
 void app_kjor(int argc, char** argv) {
+  // Before any thread, and before WebKit starts its processes with this environment.
+  plattform::sett_mmapgrense();
   plattform::tidlig_signalvakt(tidlig_signal);
   plattform::lag_private_datamapper();
   const auto argumenter = app_samle_argumenter(argc, argv);
