@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import type { Dokumentoppforing } from "../documents/tekstuttrekk";
 import { glemBildelesninger } from "../documents/bildeleser";
 import { alleTyper } from "../detect/grupper";
+import { brukKommandoer } from "./kopitesthjelp";
 import { skannKilde, type Skanneresultat } from "./skann";
 
 // A host under the real IPC client: files and the image reader, every call in order beside the files done.
@@ -13,40 +14,30 @@ let bildesvar: () => unknown;
 
 const b64 = (t: string) => btoa(String.fromCharCode(...new TextEncoder().encode(t)));
 
+let løs = () => {};
 beforeEach(() => {
   hendelser = [];
   filer = new Map();
   glemBildelesninger();
   bildesvar = () => ({ tekst: [{ tekst: "Fødselsnummer 15076500565", boks: { x: 0.1, y: 0.5, bredde: 0.6, hoyde: 0.1 }, tillit: 0.9 }], ansikter: [], stottet: true, sprak: "nor" });
-  const svar: Record<string, (a: Record<string, unknown>) => unknown> = {
-    read_file_b64: (a) => {
-      const t = filer.get(a.path as string);
-      if (t === undefined) throw "No such file or directory (os error 2)";
-      return b64(t);
-    },
-    analyser_bilde: () => bildesvar(),
-    setning_status: () => false,
-    list_ukjente: () => [],
-  };
-  (globalThis as Record<string, unknown>).webkit = {
-    messageHandlers: {
-      vuzuv: {
-        postMessage: async (m: string) => {
-          const { k, a } = JSON.parse(m);
-          if (k === "analyser_bilde" || k === "read_file_b64") hendelser.push(`${k} ${k === "read_file_b64" ? String(a.path).split("/").pop() : ""}`.trim());
-          try {
-            return JSON.stringify({ ok: true, v: svar[k] ? svar[k](a) ?? null : null });
-          } catch (e) {
-            return JSON.stringify({ ok: false, v: String(e) });
-          }
-        },
+  løs = brukKommandoer(
+    {
+      read_file_b64: (a) => {
+        const t = filer.get(a.path as string);
+        if (t === undefined) throw "No such file or directory (os error 2)";
+        return b64(t);
       },
+      analyser_bilde: () => bildesvar(),
+      setning_status: () => false,
+      list_ukjente: () => [],
     },
-  };
+    (k, a) => {
+      if (k === "analyser_bilde") hendelser.push(k);
+      if (k === "read_file_b64") hendelser.push(`${k} ${String(a.path).split("/").pop()}`);
+    },
+  );
 });
-afterEach(() => {
-  delete (globalThis as Record<string, unknown>).webkit;
-});
+afterEach(() => løs());
 
 const MAPPE = "/data/Saker";
 const TEKST = "Saken gjelder Kari Nordmann, fødselsnummer 15076500565. Telefon 91234567.";
