@@ -10,7 +10,7 @@ import { lesbarTekst } from "../grunn/sokeform";
 import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
 import { overlappsok } from "./kjede/felles";
-import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
+import { DATOSPOR, fnrNokkel, fodselsdatoMonster } from "./sjekker";
 import { reForan, treff } from "./regler/ramme";
 import { KONTEKSTDETEKTORER, ETTERPASS, KJEDEPASS, ferdigeFunn, nyttFunn, type Blokk, type Rad, type Bildefakta, type Verden, type Detekteringsinndata, type Funnpass, type Navneoppslag, type Detektoroppsett } from "./pass";
 
@@ -295,6 +295,8 @@ export function heleMappenFunn(
   for (const f of funn) if (f.type === "fnr" || f.type === "dnr") nokler.add(fnrNokkel(f.helhet ?? f.text));
   const monstre = [...nokler].map((n) => fodselsdatoMonster(n)).filter((m): m is RegExp => !!m);
   for (const fil of filer) {
+    // Each file against each number's pattern grows with the square of the folder; most texts hold no date at all.
+    if (!DATOSPOR.test(fil.text)) continue;
     for (const monster of monstre) {
       for (const m of fil.text.matchAll(monster)) {
         const s = m.index;
