@@ -1,6 +1,7 @@
 #include "syn/ansikter.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -103,48 +104,48 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_utsnitt(Ansiktsfinner& finner, co
   return bokser;
 }
 
-Resultat<std::vector<Pikselboks>> syn_ansikter_trad(const std::vector<ansikt::Omrade>& del, const std::uint8_t* p,
-                                                    std::size_t steg, std::uint32_t Wg, std::uint32_t Hg,
-                                                    const Finnerlager& lag) {
-  std::vector<Pikselboks> ut;
-  auto finner = lag();
-  if (!finner) return finner.som_feil();
-  for (const auto& o : del) {
-    auto b = syn_ansikter_utsnitt(**finner, p, steg, Wg, Hg, o);
-    if (!b) return b.som_feil();
-    ut.insert(ut.end(), b->begin(), b->end());
-  }
-  return ut;
-}
-
 Resultat<std::vector<Pikselboks>> syn_ansikter_i_deler(unsigned trader, const std::vector<ansikt::Omrade>& omrader,
                                                        const std::uint8_t* p, std::size_t steg, std::uint32_t Wg,
                                                        std::uint32_t Hg, const Finnerlager& lag) {
-  // Per thread: its boxes, or its error; nothing when it ended abnormally.
-  struct Del {
+  // Each thread takes the next region no thread has taken: on a page most regions are blank paper,
+  // and with fixed shares one thread searched while the other sat idle. The boxes are gathered as
+  // thread i's share of regions i, i + T, … was before, so the faces kept are the same.
+  struct Svar {
     std::vector<Pikselboks> bokser;
     std::optional<std::string> feil;
   };
-  std::vector<Del> svar(trader);
+  std::vector<Svar> per_omrade(omrader.size());
+  std::vector<std::optional<std::string>> finnerfeil(trader);
+  std::atomic<std::size_t> neste{0};
   {
     std::vector<std::jthread> tradene;
     for (unsigned i = 0; i < trader; ++i)
       tradene.emplace_back([&, i] {
-        std::vector<ansikt::Omrade> del;
-        for (std::size_t r = i; r < omrader.size(); r += trader) del.push_back(omrader[r]);
         try {
-          auto r = syn_ansikter_trad(del, p, steg, Wg, Hg, lag);
-          if (r) svar[i].bokser = std::move(*r);
-          else svar[i].feil = r.feil();
+          auto finner = lag();
+          if (!finner) {
+            finnerfeil[i] = finner.feil();
+            return;
+          }
+          for (std::size_t r = neste++; r < omrader.size(); r = neste++) {
+            auto b = syn_ansikter_utsnitt(**finner, p, steg, Wg, Hg, omrader[r]);
+            if (b)
+              per_omrade[r].bokser = std::move(*b);
+            else
+              per_omrade[r].feil = b.feil();
+          }
         } catch (...) {
-          svar[i] = Del{};
+          // A thread that ends abnormally gives nothing for the region it was on; the others take the rest.
         }
       });
   }
   std::vector<Pikselboks> ut;
-  for (auto& s : svar) {
-    if (s.feil) return Feil{*s.feil};
-    ut.insert(ut.end(), s.bokser.begin(), s.bokser.end());
+  for (unsigned i = 0; i < trader; ++i) {
+    if (finnerfeil[i]) return Feil{*finnerfeil[i]};
+    for (std::size_t r = i; r < omrader.size(); r += trader) {
+      if (per_omrade[r].feil) return Feil{*per_omrade[r].feil};
+      ut.insert(ut.end(), per_omrade[r].bokser.begin(), per_omrade[r].bokser.end());
+    }
   }
   return ut;
 }
@@ -156,11 +157,8 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graab
   return syn_ansikter_i_deler(ansikt::ansikt_tradantall(), omrader, g.data.data(), g.steg, g.bredde, g.hoyde);
 }
 
-Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
-                                   std::optional<std::string> sprak, bool med_ansikter,
-                                   std::optional<std::uint32_t> dpi) {
+Resultat<std::vector<Boks>> syn_ansikter(const plattform::Bitmap& full, std::optional<std::uint32_t> dpi) {
   std::vector<Boks> ansikter;
-  if (!med_ansikter) return Bildeanalyse{std::move(linjer), std::move(ansikter), true, std::move(sprak)};
   auto stottet = plattform::Ansiktsdetektor::stottet();
   if (!stottet) return Feil{LESEFEIL + stottet.feil()};
   if (*stottet) {
@@ -184,7 +182,27 @@ Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Te
         syn_legg_til_ansikt(ansikter, som_boks(t.x, t.y, t.bredde, t.hoyde, W, H));
     }
   }
-  return Bildeanalyse{std::move(linjer), std::move(ansikter), true, std::move(sprak)};
+  return ansikter;
+}
+
+Ansiktsjobb::Ansiktsjobb(const plattform::Bitmap& full, bool ansikter, std::optional<std::uint32_t> dpi) {
+  if (ansikter) jobb_ = std::async(std::launch::async, [&full, dpi] { return syn_ansikter(full, dpi); });
+}
+
+Resultat<Bildeanalyse> Ansiktsjobb::fullfor(std::vector<Tekstlinje> linjer, std::optional<std::string> sprak) {
+  if (!jobb_.valid()) return Bildeanalyse{std::move(linjer), {}, true, std::move(sprak)};
+  auto ansikter = jobb_.get();
+  if (!ansikter) return ansikter.som_feil();
+  return Bildeanalyse{std::move(linjer), std::move(*ansikter), true, std::move(sprak)};
+}
+
+Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
+                                   std::optional<std::string> sprak, bool med_ansikter,
+                                   std::optional<std::uint32_t> dpi) {
+  if (!med_ansikter) return Bildeanalyse{std::move(linjer), {}, true, std::move(sprak)};
+  auto ansikter = syn_ansikter(full, dpi);
+  if (!ansikter) return ansikter.som_feil();
+  return Bildeanalyse{std::move(linjer), std::move(*ansikter), true, std::move(sprak)};
 }
 
 }  // namespace vuzuv::syn

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,19 @@ using Finnerlager = std::function<Resultat<std::unique_ptr<Ansiktsfinner>>()>;
 // The machine's face detector.
 Resultat<std::unique_ptr<Ansiktsfinner>> maskinens_finner();
 
+// The faces of this picture: the machine's detector on the whole and on its regions, then the ONNX detectors.
+Resultat<std::vector<Boks>> syn_ansikter(const plattform::Bitmap& full,
+                                         std::optional<std::uint32_t> dpi = std::nullopt);
+// The face step beside the text reading, which it needs nothing of: started at once (when faces are
+// searched), so the OCR program and the face search share the cores; `fullfor` waits for it.
+class Ansiktsjobb {
+ public:
+  Ansiktsjobb(const plattform::Bitmap& full, bool ansikter, std::optional<std::uint32_t> dpi);
+  Resultat<Bildeanalyse> fullfor(std::vector<Tekstlinje> linjer, std::optional<std::string> sprak);
+
+ private:
+  std::future<Resultat<std::vector<Boks>>> jobb_;
+};
 Resultat<Bildeanalyse> syn_fullfor(const plattform::Bitmap& full, std::vector<Tekstlinje> linjer,
                                    std::optional<std::string> sprak, bool ansikter = true,
                                    std::optional<std::uint32_t> dpi = std::nullopt);
@@ -43,9 +57,6 @@ Resultat<std::vector<Pikselboks>> syn_ansikter_per_omrade(const plattform::Graab
 Resultat<std::vector<Pikselboks>> syn_ansikter_i_deler(unsigned trader, const std::vector<ansikt::Omrade>& omrader,
                                                        const std::uint8_t* piksler, std::size_t steg, std::uint32_t Wg,
                                                        std::uint32_t Hg, const Finnerlager& lag = maskinens_finner);
-Resultat<std::vector<Pikselboks>> syn_ansikter_trad(const std::vector<ansikt::Omrade>& del, const std::uint8_t* piksler,
-                                                    std::size_t steg, std::uint32_t Wg, std::uint32_t Hg,
-                                                    const Finnerlager& lag);
 Resultat<std::vector<Pikselboks>> syn_ansikter_utsnitt(Ansiktsfinner& finner, const std::uint8_t* piksler,
                                                        std::size_t steg, std::uint32_t Wg, std::uint32_t Hg,
                                                        const ansikt::Omrade& omrade);

@@ -78,6 +78,7 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
       u < 1 ? plattform::bilde_skaler(full, std::max(1u, til_u32(W * u)), std::max(1u, til_u32(H * u))) : full;
 
   const auto dpi = dpi_av(dekodet->dpi_x);
+  Ansiktsjobb ansiktsjobb(full, ansikter && !andre_runde, dpi);
   if (program) {
     const bool jpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
                       static_cast<unsigned char>(bytes[1]) == 0xD8;
@@ -96,7 +97,7 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
           }
         if (std::abs(alfa) >= 3.0)
           if (auto r = syn_rett_opp(full, alfa, B))
-            return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter, dpi);
+            return ansiktsjobb.fullfor(std::move(r->linjer), std::move(r->sprak));
       }
     }
     if (auto side = plattform::bilde_png(full)) {
@@ -120,23 +121,29 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
         if (bgr->data.empty()) bgr.reset();
         auto linjer = syn_finn_id_dokument(std::move(*A), std::move(B), bgr);
         if (andre_runde) return Bildeanalyse{std::move(linjer), {}, true, "nor/Tesseract"};
-        return syn_fullfor(full, std::move(linjer), "nor/Tesseract", ansikter, dpi);
+        return ansiktsjobb.fullfor(std::move(linjer), "nor/Tesseract");
       }
     }
   }
 
-  return syn_uten_program(motor, full, skalert, andre_runde, ansikter, dpi);
+  return syn_uten_program(motor, skalert, andre_runde, ansiktsjobb);
 }
 
 Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor, const plattform::Bitmap& full,
                                         const plattform::Bitmap& skalert, bool andre_runde, bool ansikter,
                                         std::optional<std::uint32_t> dpi) {
+  Ansiktsjobb ansiktsjobb(full, ansikter && !andre_runde, dpi);
+  return syn_uten_program(motor, skalert, andre_runde, ansiktsjobb);
+}
+
+Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor,
+                                        const plattform::Bitmap& skalert, bool andre_runde, Ansiktsjobb& ansiktsjobb) {
   // Here the OCR program, when there is one, gave no reading. An empty answer would say
   // the picture holds no text, and its copy would pass the verifier with every value in it.
   if (andre_runde || !motor) return Feil{std::string(LESEFEIL) + "leseprogrammet ga ikke noe svar."};
   auto r = syn_windows_ocr(*motor, skalert);
   if (!r) return Feil{LESEFEIL + r.feil()};
-  return syn_fullfor(full, std::move(r->linjer), std::move(r->sprak), ansikter, dpi);
+  return ansiktsjobb.fullfor(std::move(r->linjer), std::move(r->sprak));
 }
 
 Resultat<Bildeanalyse> syn_analyser_bilde(std::vector<std::uint8_t> bytes, bool ansikter) {

@@ -11,6 +11,7 @@
 #include "plattform/bildekoding.hpp"
 #include "plattform/tekstgjenkjenning.hpp"
 #include "syn/analyse.hpp"
+#include "syn/ansikter.hpp"
 
 namespace vuzuv::syn {
 
@@ -37,6 +38,9 @@ Resultat<Bildeanalyse> syn_les(std::string_view bytes, bool andre_runde, bool an
 Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor, const plattform::Bitmap& full,
                                         const plattform::Bitmap& skalert, bool andre_runde, bool ansikter,
                                         std::optional<std::uint32_t> dpi = std::nullopt);
+// The same with the face step already under way.
+Resultat<Bildeanalyse> syn_uten_program(const std::optional<plattform::OcrMotor>& motor,
+                                        const plattform::Bitmap& skalert, bool andre_runde, Ansiktsjobb& ansiktsjobb);
 
 // The recogniser's answer as OCR lines (slopes, angle, spans); `sprak` beside.
 struct Ocrsvar {

@@ -2,8 +2,11 @@
 // a stand-in finder), and the machine's detector on real pictures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -131,7 +134,7 @@ TEST(Ansiktsutsnitt, BlanktPapirSokesIkke) {
   }
 }
 
-TEST(Ansiktsutsnitt, TradeneFaarOmraderPaaRundgangOgSamlesIRekkefolge) {
+TEST(Ansiktsutsnitt, TradeneTarNesteOmradeOgSamlesIRekkefolge) {
   const std::uint32_t W = 1200, H = 1200;
   // Not blank: a blank region is not searched.
   std::vector<std::uint8_t> px(std::size_t(W) * H);
@@ -160,7 +163,38 @@ TEST(Ansiktsutsnitt, TradeneFaarOmraderPaaRundgangOgSamlesIRekkefolge) {
           << "T = " << T << ", plass " << i;
     }
   }
-  // One thread's error is the result; a thread that ends abnormally gives nothing.
+  // A region that takes long holds no other: while one thread is on region 0, the other takes all the rest
+  // (with fixed shares region 0's thread also held regions 2 and 4). The wait only guards against a hang.
+  {
+    Lager treg;
+    std::mutex m;
+    std::condition_variable cv;
+    int andre = 0;
+    bool ventet = false;
+    treg.svar = [&](const std::uint8_t*, std::uint32_t w,
+                    std::uint32_t) -> Resultat<std::vector<plattform::Ansiktsboks>> {
+      std::unique_lock l(m);
+      if (w == std::round(W * 0.1 * syn::syn_forstorrelse(120, 600))) {
+        cv.wait_for(l, std::chrono::seconds(60), [&] { return andre == 5; });
+        EXPECT_EQ(andre, 5) << "region 0 waited for regions its own thread held";
+        ventet = true;
+      } else {
+        ++andre;
+        cv.notify_all();
+      }
+      return std::vector<plattform::Ansiktsboks>{{w, 0, 10, 10}};
+    };
+    auto r = syn::syn_ansikter_i_deler(2, omrader, px.data(), W, W, H, treg.lag());
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(ventet);
+    ASSERT_EQ(r->size(), 6u);
+    // Gathered as before: regions 0, 2, 4, then 1, 3, 5.
+    for (std::size_t i = 0; i < 6; ++i) {
+      const double C = bredde_av(int(std::array{0, 2, 4, 1, 3, 5}[i]));
+      EXPECT_NEAR((*r)[i].venstre, std::round(C * syn::syn_forstorrelse(C, 600)) / syn::syn_forstorrelse(C, 600), 1e-9);
+    }
+  }
+  // One region's error is the result; a thread that ends abnormally gives nothing for the region it was on.
   Lager feil;
   feil.svar = [](const std::uint8_t*, std::uint32_t w, std::uint32_t) -> Resultat<std::vector<plattform::Ansiktsboks>> {
     if (w == std::round(1200 * 0.3 * syn::syn_forstorrelse(360, 600))) return Feil{"detektoren svikter"};
@@ -176,7 +210,7 @@ TEST(Ansiktsutsnitt, TradeneFaarOmraderPaaRundgangOgSamlesIRekkefolge) {
   };
   auto k = syn::syn_ansikter_i_deler(4, omrader, px.data(), W, W, H, kast.lag());
   ASSERT_TRUE(k);
-  EXPECT_EQ(k->size(), 5u);  // thread 2 held region 2 alone
+  EXPECT_EQ(k->size(), 5u);  // region 2 alone is lost
 }
 
 TEST(Ansiktstrinn, AstronautenFinnesTekstsidenGirIngen) {

@@ -240,6 +240,20 @@ describe("heleMappenFunn", () => {
     expect(nye).toHaveLength(1);
     expect(nye[0]).toMatchObject({ fileId: "b", type: "date", confidence: 0.9, fødselsdato: true, text: `${dag}. mars 19${fnr.slice(4, 6)}` });
   });
+  it("finds the birth date in each of its written forms, the month's name in any case, and none in a file without a date", () => {
+    const [d, aa] = [String(dag), fnr.slice(4, 6)];
+    const d2 = d.padStart(2, "0");
+    const former = [
+      `${d2}.03.19${aa}`, `${d}/3/${aa}`, `${d}-03-20${aa}`, `19${aa}-03-${d2}`, `${d}. mars 19${aa}`, `${d} MARS ${aa}`,
+      // Under the i and u flags «ſ» is an «s»: the birth date's pattern takes it, so the test before it must too.
+      `${d}.mar\u017f ${aa}`,
+    ];
+    for (const form of former) {
+      const nye = heleMappenFunn([{ id: "a", text: `Fnr: ${fnr}` }, { id: "b", text: `Født ${form} i Bergen.` }], funnIA);
+      expect(nye.map((f) => [f.fileId, f.text, f.fødselsdato]), form).toEqual([["b", form, true]]);
+    }
+    expect(heleMappenFunn([{ id: "b", text: `Telefon 912 34 567, postnr 0155, ${fnr} og ${d}${aa} 3` }], funnIA)).toEqual([]);
+  });
   it("marks an existing date finding instead of adding one", () => {
     const b = `født ${dag}.3.${fnr.slice(4, 6)}`;
     const s = b.indexOf(String(dag));

@@ -10,7 +10,7 @@ import { lesbarTekst } from "../grunn/sokeform";
 import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
 import { overlappsok } from "./kjede/felles";
-import { fnrNokkel, fodselsdatoMonster } from "./sjekker";
+import { DATOSPOR, fnrNokkel, fodselsdatoMonster } from "./sjekker";
 import { reForan, treff } from "./regler/ramme";
 import { KONTEKSTDETEKTORER, ETTERPASS, KJEDEPASS, ferdigeFunn, nyttFunn, type Blokk, type Rad, type Bildefakta, type Verden, type Detekteringsinndata, type Funnpass, type Navneoppslag, type Detektoroppsett } from "./pass";
 
@@ -289,6 +289,9 @@ export const ANNEN_DATO = new RegExp(
 );
 const SAKSFORM = /^([A-ZÆØÅ]{1,4})-(?:19|20)\d{2}-(\d{3,7})$/u;
 
+// Two digits with no digit after them (looked for from each digit, so «1985» gives «85»).
+const TO_SIFRE_SIST = /(?=([0-9]{2})(?![0-9]))/g;
+
 export function heleMappenFunn(
   filer: readonly { id: string; text: string }[], funn: readonly Funn[], stier: readonly string[] = [],
 ): Funn[] {
@@ -307,9 +310,18 @@ export function heleMappenFunn(
   // Birth dates of the identity numbers found anywhere in the folder.
   const nokler = new Set<string>();
   for (const f of funn) if (f.type === "fnr" || f.type === "dnr") nokler.add(fnrNokkel(f.helhet ?? f.text));
-  const monstre = [...nokler].map((n) => fodselsdatoMonster(n)).filter((m): m is RegExp => !!m);
+  // Every form of a birth date holds its year's two digits with no digit after them: a file is searched
+  // only with the patterns whose year it holds so. Each file against each number's pattern grows with
+  // the square of the folder, and most texts hold no date at all.
+  const monstre = [...nokler].flatMap((n) => {
+    const monster = fodselsdatoMonster(n);
+    return monster ? [{ monster, år: fnrNokkel(n).slice(4, 6) }] : [];
+  });
   for (const fil of filer) {
-    for (const monster of monstre) {
+    if (!DATOSPOR.test(fil.text)) continue;
+    const årstall = new Set(Array.from(fil.text.matchAll(TO_SIFRE_SIST), (m) => m[1]));
+    for (const { monster, år } of monstre) {
+      if (!årstall.has(år)) continue;
       for (const m of fil.text.matchAll(monster)) {
         const s = m.index;
         const e = s + m[0].length;

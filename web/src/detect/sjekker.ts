@@ -230,6 +230,12 @@ export const MAANEDSNAVN = [
 ];
 
 /** A pattern that finds the birth date of a national identity number written as a date. */
+/**
+ * What every birth date `fodselsdatoMonster` finds holds: a digit, a separator and a digit, or a
+ * month's name (with the same flags, so the same letters match). A text without it holds none.
+ */
+export const DATOSPOR = new RegExp(`[0-9][./-][0-9]|${MAANEDSNAVN.join("|")}`, "iu");
+
 export function fodselsdatoMonster(tekst: string): RegExp | undefined {
   const s = fnrNokkel(tekst);
   if (s.length !== 11 || !/^[0-9]+$/.test(s)) return undefined;

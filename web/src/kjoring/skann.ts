@@ -101,6 +101,8 @@ export interface Skannevalg {
   utenSkjulesAlltid?: boolean;
   /** A further finder after the rules, before the private sentences: it gets the rules' findings and gives the file's. */
   etterRegler?: (fil: Filpost, funn: Funn[]) => Promise<Funn[]>;
+  /** One file read at a time, none ahead of its turn: a caller that reads pictures its own way tells a failure by the file read now. */
+  enOmGangen?: boolean;
 }
 
 export interface Skannekroker {
@@ -192,7 +194,9 @@ export function _settLesetraad(w: Worker | null | undefined): void {
 /** The image client: until image reading lands on this platform it answers that it cannot read. */
 export const bildeleser = { stottet: false };
 
-/** The analyses of the images inside one Office file, by part name, for its view. */
+/** The readings of the pictures inside Office files, by "<path>::<part>", and the failures, by file. */
+type Medielesninger = Pick<Skanneresultat, "medieanalyser" | "medieFeil">;
+
 /**
  * What the review's view of a file needs of its readings: the picture inside an image file and
  * the page readings of a scanned PDF (their words under the findings, their faces to let stand),
@@ -219,7 +223,7 @@ function bilderI(i: Skanneresultat, sti: string): { medier?: Record<string, unkn
  * "<path>::<part>" for the copy, and its text follows the document's text, so that a value
  * that stands only in a picture is found and covered.
  */
-async function lesKontorbilder(i: Skanneresultat, oppføring: Dokumentoppforing, bytes: Uint8Array, uttrekk: Tekstuttrekk): Promise<void> {
+async function lesKontorbilder(i: Medielesninger, oppføring: Dokumentoppforing, bytes: Uint8Array, uttrekk: Tekstuttrekk): Promise<void> {
   try {
     // Loaded here: the workbook reader behind `mediefiler` is heavy, and most scans start without Office files.
     const [{ bildetekst, forstorForLesing, lesBilde }, { mediefiler }, { apnePakke }] = await Promise.all([
@@ -468,6 +472,79 @@ async function sePaHeleMappen(
   i.funn = funn.map((f) => ({ ...f, accepted: f.source === "liste" || (iGruppene(f, valg.typer) && !f.egenVirksomhet) }));
 }
 
+/** A file read up to its detection: its bytes, and its buffer entry or its text with its pictures' readings. */
+type Forberedelse =
+  | { bytes: Uint8Array; sjekksum: string; lagret: Bufferoppføring | null; uttrekk?: Tekstuttrekk; medier: Medielesninger }
+  | { bytes: Uint8Array | null; feil: unknown };
+
+async function forbered(oppføring: Dokumentoppforing, valg: Skannevalg): Promise<Forberedelse> {
+  let bytes: Uint8Array | null = null;
+  try {
+    bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
+    const sjekksum = await sjekksumFor(bytes);
+    const medier: Medielesninger = { medieanalyser: {}, medieFeil: {} };
+    // An unreadable buffer entry: the file is read again.
+    const lagret = valg.buffer ? fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null)) : null;
+    if (lagret) return { bytes, sjekksum, lagret, medier };
+    const uttrekk = await hentTekst(oppføring, bytes);
+    if (officeArt(oppføring.ext.toLowerCase()) && !uttrekk.warning) await lesKontorbilder(medier, oppføring, bytes, uttrekk);
+    return { bytes, sjekksum, lagret: null, uttrekk, medier };
+  } catch (feil) {
+    // Told at the file's turn, as if it had been read then.
+    return { bytes, feil };
+  }
+}
+
+// Files read ahead of the one being detected, so the host reads their pictures while the page
+// detects: at most this many held, this many still being read, and this many bytes held.
+const FORAN = 16;
+const UNDERVEIS = 2;
+const FORAN_BYTES = 64 * 2 ** 20;
+
+/**
+ * The files' readings in their order, each begun up to `FORAN` files before its turn. Files `lesesNaar`
+ * keeps for their turn (a text read in blocks, one too large) are not begun here.
+ */
+function forutLesing(
+  filer: readonly Dokumentoppforing[], valg: Skannevalg, lesesNaar: (f: Dokumentoppforing) => boolean, signal?: AbortSignal,
+) {
+  const begynt = new Map<number, Promise<Forberedelse>>();
+  let neste = 0;
+  let underveis = 0;
+  let bytes = 0;
+  const begynn = (n: number): Promise<Forberedelse> => {
+    underveis++;
+    return forbered(filer[n], valg).finally(() => {
+      underveis--;
+      fyll();
+    });
+  };
+  const fyll = () => {
+    while (!signal?.aborted && neste < filer.length && underveis < UNDERVEIS && begynt.size < FORAN) {
+      const f = filer[neste];
+      if (lesesNaar(f)) {
+        neste++;
+        continue;
+      }
+      if (begynt.size > 0 && bytes + f.size > FORAN_BYTES) return;
+      bytes += f.size;
+      begynt.set(neste, begynn(neste));
+      neste++;
+    }
+  };
+  return (n: number): Promise<Forberedelse> => {
+    const lest = begynt.get(n);
+    if (lest) {
+      begynt.delete(n);
+      bytes -= filer[n].size;
+    }
+    neste = Math.max(neste, n + 1);
+    const svar = lest ?? begynn(n);
+    fyll();
+    return svar;
+  };
+}
+
 /** Reads every file of the source and returns texts and findings; see the module comment. */
 export async function skannKilde(
   kilde: Skannekilde,
@@ -477,7 +554,7 @@ export async function skannKilde(
 ): Promise<Skanneresultat> {
   if (valg.bildelesing) {
     const { bildelesing, ...resten } = valg;
-    return medBildelesemaate(bildelesing, () => skannKilde(kilde, resten, kroker, signal));
+    return medBildelesemaate(bildelesing, () => skannKilde(kilde, { ...resten, enOmGangen: true }, kroker, signal));
   }
   bindLaerteNavn();
   const i = tomtSkanneresultat(kilde, valg);
@@ -489,6 +566,8 @@ export async function skannKilde(
   if (filer.length === 0) throw new Error(INGEN_DOKUMENTER);
   i.rader = filer.map((f) => ({ relative: f.relative, steg: "venter" }));
   const meld = (n: number) => kroker.fil?.(n, filer.length, i.rader[n]);
+  const lesesNaar = (f: Dokumentoppforing) => (!valg.les && lesesIBlokker(f.ext, f.size)) || !!forStorTekst(f.ext, f.size);
+  const lesFør = valg.enOmGangen ? null : forutLesing(filer, valg, lesesNaar, signal);
 
   for (let n = 0; n < filer.length; n++) {
     avbrutt(signal);
@@ -508,24 +587,25 @@ export async function skannKilde(
       }
       const stor = forStorTekst(oppføring.ext, oppføring.size);
       if (stor) throw stor;
-      bytes = valg.les ? await valg.les(oppføring) : await lesFil(oppføring.path);
-      const sjekksum = await sjekksumFor(bytes);
+      const forberedt = await (lesFør ? lesFør(n) : forbered(oppføring, valg));
+      bytes = forberedt.bytes;
+      if ("feil" in forberedt) throw forberedt.feil;
+      const { sjekksum, lagret, medier } = forberedt;
+      const filbytes = forberedt.bytes;
+      Object.assign(i.medieanalyser, medier.medieanalyser);
+      Object.assign(i.medieFeil, medier.medieFeil);
 
-      if (valg.buffer) {
-        const lagret = fraBufferet(await valg.buffer.hent(oppføring, bytes).catch(() => null)); // an unreadable buffer entry: the file is read again
-        if (lagret) {
-          const { post, funn } = brukBufferet(i, n, oppføring, lagret, sjekksum, start);
-          meld(n);
-          kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
-          await lesVedleggene(i, post, bytes, valg);
-          continue;
-        }
+      if (lagret) {
+        const { post, funn } = brukBufferet(i, n, oppføring, lagret, sjekksum, start);
+        meld(n);
+        kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), true);
+        await lesVedleggene(i, post, filbytes, valg);
+        continue;
       }
 
       kroker.filLeses?.(n);
-      const uttrekk = await hentTekst(oppføring, bytes);
-      if (officeArt(oppføring.ext.toLowerCase()) && !uttrekk.warning) await lesKontorbilder(i, oppføring, bytes, uttrekk);
-      const post: Filpost = { ...oppføring, id: fileId, size: bytes.length, ...uttrekk, sjekksum };
+      const uttrekk = forberedt.uttrekk!;
+      const post: Filpost = { ...oppføring, id: fileId, size: filbytes.length, ...uttrekk, sjekksum };
       i.filer.push(post);
       i.rader[n] = { relative: oppføring.relative, steg: "regler" };
       meld(n);
@@ -547,14 +627,14 @@ export async function skannKilde(
         const lagring: Bufferoppføring = {
           fil: lagres, funn, ...bilderI(i, oppføring.path), rad: { steg: rad.steg, grunn: rad.grunn, merknad: rad.merknad }, ...(lest ? { leser: lest } : {}),
         };
-        await valg.buffer.lagre(oppføring, bytes, lagring).catch((e) => console.warn("skannebuffer:", e));
+        await valg.buffer.lagre(oppføring, filbytes, lagring).catch((e) => console.warn("skannebuffer:", e));
       }
       funn = brukEgneMerkinger(funn, egne, post.text, fileId, "liste", kilde.sti).map((f) => ({
         ...f,
         accepted: f.source === "liste" || iGruppene(f, valg.typer),
       }));
       kroker.filFerdig?.(n, post, funn, lesningerFor(i, post), false);
-      await lesVedleggene(i, post, bytes, valg);
+      await lesVedleggene(i, post, filbytes, valg);
     } catch (e) {
       if (erAvbrudd(e, signal)) throw e;
       const grunn = lesefeilTekst(bytes, oppføring.ext, e);
