@@ -315,7 +315,7 @@ export function heleMappenFunn(
   // the square of the folder, and most texts hold no date at all.
   const monstre = [...nokler].flatMap((n) => {
     const monster = fodselsdatoMonster(n);
-    return monster ? [{ monster, år: fnrNokkel(n).slice(4, 6) }] : [];
+    return monster ? [{ monster, år: n.slice(4, 6) }] : [];
   });
   for (const fil of filer) {
     if (!DATOSPOR.test(fil.text)) continue;

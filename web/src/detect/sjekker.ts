@@ -229,13 +229,13 @@ export const MAANEDSNAVN = [
   "juli", "august", "september", "oktober", "november", "desember",
 ];
 
-/** A pattern that finds the birth date of a national identity number written as a date. */
 /**
  * What every birth date `fodselsdatoMonster` finds holds: a digit, a separator and a digit, or a
  * month's name (with the same flags, so the same letters match). A text without it holds none.
  */
 export const DATOSPOR = new RegExp(`[0-9][./-][0-9]|${MAANEDSNAVN.join("|")}`, "iu");
 
+/** A pattern that finds the birth date of a national identity number written as a date. */
 export function fodselsdatoMonster(tekst: string): RegExp | undefined {
   const s = fnrNokkel(tekst);
   if (s.length !== 11 || !/^[0-9]+$/.test(s)) return undefined;
