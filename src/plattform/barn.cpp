@@ -221,7 +221,7 @@ std::vector<std::pair<std::string, std::string>> miljo_utvalg(const std::vector<
   return ut;
 }
 
-int skriv_ror(int fd, std::string_view data) {
+ssize_t skriv_uten_sigpipe(int fd, std::string_view data) {
   // SIGPIPE blocked on this thread alone; one raised by our write is taken back before unblocking.
   sigset_t pipe, gammel;
   sigemptyset(&pipe);
@@ -230,22 +230,27 @@ int skriv_ror(int fd, std::string_view data) {
   sigset_t ventende;
   sigpending(&ventende);
   const bool ventet_fra_for = sigismember(&ventende, SIGPIPE) == 1;
-  int feil = 0;
-  while (!data.empty()) {
-    const ssize_t n = ::write(fd, data.data(), data.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      feil = errno;
-      break;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (feil == EPIPE && !ventet_fra_for) {
+  const ssize_t n = ::write(fd, data.data(), data.size());
+  const int feil = errno;
+  if (n < 0 && feil == EPIPE && !ventet_fra_for) {
     const timespec null{0, 0};
     ::sigtimedwait(&pipe, nullptr, &null);
   }
   ::pthread_sigmask(SIG_SETMASK, &gammel, nullptr);
-  return feil;
+  errno = feil;
+  return n;
+}
+
+int skriv_ror(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = skriv_uten_sigpipe(fd, data);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
 Resultat<Linje> les_linje(int fd, std::string& buffer, std::chrono::milliseconds frist, std::size_t tak) {

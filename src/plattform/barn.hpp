@@ -70,6 +70,9 @@ bool gruppe_lever(pid_t pgid);
 // when it is set and its value is valid UTF-8.
 std::vector<std::pair<std::string, std::string>> miljo_utvalg(const std::vector<std::string>& navn);
 
+// One write to a pipe the child may have closed, without SIGPIPE; -1 with errno as write leaves it.
+ssize_t skriv_uten_sigpipe(int fd, std::string_view data);
+
 // Writes all of `data` to a pipe without SIGPIPE; 0 or the errno.
 int skriv_ror(int fd, std::string_view data);
 

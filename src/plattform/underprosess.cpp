@@ -17,6 +17,7 @@
 #include <utility>
 #include <pthread.h>
 
+#include "plattform/barn.hpp"
 #include "plattform/lesefremdrift.hpp"
 #include "plattform/mapper.hpp"
 #include "plattform/prosess.hpp"
@@ -42,26 +43,6 @@ std::optional<unsigned long long> prosessortid(pid_t pid) {
   unsigned long long bruker = 0, system = 0;
   if (!(felt >> bruker >> system)) return std::nullopt;
   return bruker + system;
-}
-
-// One write to a pipe the child may have closed: SIGPIPE blocked on this thread, and one
-// our write raised taken back, as `skriv_ror` does; -1 with errno as write leaves it.
-ssize_t skriv_uten_sigpipe(int fd, std::string_view data) {
-  sigset_t pipe, gammel, ventende;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipe, &gammel);
-  sigpending(&ventende);
-  const bool ventet_fra_for = sigismember(&ventende, SIGPIPE) == 1;
-  const ssize_t n = ::write(fd, data.data(), data.size());
-  const int feil = errno;
-  if (n < 0 && feil == EPIPE && !ventet_fra_for) {
-    const timespec null{0, 0};
-    ::sigtimedwait(&pipe, nullptr, &null);
-  }
-  ::pthread_sigmask(SIG_SETMASK, &gammel, nullptr);
-  errno = feil;
-  return n;
 }
 
 std::optional<Startetprogram> start(const fs::path& program, const std::vector<std::string>& argumenter,
