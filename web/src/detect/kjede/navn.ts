@@ -24,7 +24,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
+const IKKE_FORAN = new Set(["da", "då", "ta", "så", "nå", "sa", "ba", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<!\\p{L}|\\p{N}|[.'-])(\\p{Lu}\\p{L}*)[ \\u00a0]$", "u");
