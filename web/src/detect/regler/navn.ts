@@ -229,7 +229,7 @@ function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, m
     // Before a surname alone too, unless a list holds it as a given name: the surname is the person (Da Hansen kom, Så Olsen det).
     if (SETNINGSAPNERE.has(liten(G)) && (igjen >= 2 || !erKjentFornavn(G))) {
       const L = tok[f + 1];
-      if (igjen === 1 && erEtternavn(L.ord) && !erFornavn(L.ord) && !erRetningsord(L.ord) && !erVanligOrd(L.ord) && !ikkeNavneord(L.ord) &&
+      if (igjen === 1 && !PAR_FORAN.has(liten(G)) && erEtternavn(L.ord) && !erFornavn(L.ord) && !erRetningsord(L.ord) && !erVanligOrd(L.ord) && !ikkeNavneord(L.ord) &&
         !erSted(L.ord) && !iGatenavn(t, L.s, L.e)) leggFunn(k, k.raa, person, L.s, L.e, utenBevis);
       continue;
     }
@@ -373,6 +373,8 @@ const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdb
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
 const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
   "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då ta nå sa ba").split(" "));
+// A pair's first word before its first member: that member may be a place of two (Både Berg og Dal kommune).
+const PAR_FORAN = new Set(["både", "verken", "hverken", "enten"]);
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   STORT_ORD_MED_LEDD.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
