@@ -18,6 +18,8 @@ describe("aldre", () => {
     ["Alder: 52", ["Alder: 52"]],
     ["Han er født i 1981.", ["født i 1981"]],
     ["Dette har gått 5 år på rad.", []],
+    // In brackets right after a person, with or without «år».
+    ["Datteren Emma (7) og eleven Sara (9 år) kom, men ikke gruppe (3).", ["7", "9 år"]],
   ])("%s", (t, ventet) => expect(funn(t, "alder")).toEqual(ventet));
 });
 

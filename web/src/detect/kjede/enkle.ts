@@ -63,11 +63,11 @@ const ALDERSTALL = new RegExp(`(?:\\d|${TALLORD})[ \\t]+år|-åring|alder|født`
 export function aldre(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const t = new Tillegg(funn, inn.fileId);
   for (const [s, e] of treffPaLinjer(inn.tekst, ALDERSORD, ALDER, alderTreff, ALDERSTALL)) t.legg("alder", inn.tekst, s, e, 0.85);
-  // "(N)" right after a person.
+  // "(N)" or "(N år)" right after a person.
   for (const f of funn) {
     if (f.type !== "person") continue;
-    const m = /^[ \t]?\((\d{1,3})\)/.exec(inn.tekst.slice(f.end, f.end + 7));
-    if (m && Number(m[1]) <= 120) t.legg("alder", inn.tekst, f.end + m[0].length - m[1].length - 1, f.end + m[0].length - 1, 0.85);
+    const m = /^[ \t]?\((\d{1,3}(?:[ \t]år)?)\)/.exec(inn.tekst.slice(f.end, f.end + 10));
+    if (m && parseInt(m[1], 10) <= 120) t.legg("alder", inn.tekst, f.end + m[0].length - m[1].length - 1, f.end + m[0].length - 1, 0.85);
   }
   return t.resultat();
 }

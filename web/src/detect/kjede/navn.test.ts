@@ -15,6 +15,11 @@ describe("enkleFornavn", () => {
     // A dictionary word or an ambiguous name only inside a sentence.
     ["Eva kom for sent.", [], []],
     ["Liv er viktig for oss.", [], []],
+    // Such a name opening a sentence before a verb of saying or thinking, or beside another given name with «og», is the person.
+    ["Svein sa ingenting om saken. Liv mener noe annet.", [], ["person:Svein", "person:Liv"]],
+    ["Han sa ingenting. Storm og regn herjet i natt. Høyre og Arbeiderpartiet ble enige.", [], []],
+    ["Mari og Ola dro til hytta. Frank og Åse giftet seg i fjor.", [], ["person:Mari", "person:Ola", "person:Frank", "person:Åse"]],
+    ["Det var Åse og Frank som kom. Per og Kari Hansen kom også.", ["Kari Hansen"], ["person:Åse", "person:Frank"]],
     ["Vi møtte Kong Harald i dag.", [], []],
     ["Vi så at kong Harald kom i dag.", [], ["person:Harald"]],
     // A second-tier or word-like given name where a person comes from; a place or a firm there is none.

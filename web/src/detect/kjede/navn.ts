@@ -24,7 +24,7 @@ const iOrdboken = (ord: string) => iOrdboka(liten(ord));
 
 // --- personJustering ------------------------------------------------------------------------
 
-const IKKE_FORAN = new Set(["da", "då", "ta", "så", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
+const IKKE_FORAN = new Set(["da", "då", "ta", "så", "nå", "sa", "ba", "når", "men", "mens", "eller", "og", "enn", "om", "selv", "også", "frå", "sjå", "dei", "det", "ein", "eit", "han", "ikkje", "for", "med", "ved", "til", "dear", "from", "hello", "best", "mrs", "attn", "prof", "att", "adr", "tel", "mob", "kto", "ref", "org", "ang", "vedr",
   // An imperative opening the sentence (Ring Åsmund Vetlesen etter møtet).
   "ring", "send", "spør", "hils", "husk", "kontakt", "inviter", "varsle", "minn", "hent", "kall", "takk", "gratulerer"]);
 const ORD_FORAN = reForan("(?<!\\p{L}|\\p{N}|[.'-])(\\p{Lu}\\p{L}*)[ \\u00a0]$", "u");
@@ -323,6 +323,12 @@ function fraSted(ord: string, tekst: string, s: number): boolean {
 
 const svaktFornavnHer = husket((ord) => (erSvaktFornavn(ord) || erOrdliktFornavn(ord)) && !erSted(ord) && !erIkkeNavn(ord));
 
+// A given name opening a sentence before a verb of saying or thinking (Svein sa ingenting, Mari mener): the
+// word it also is takes no such verb.
+const TALEVERB_ETTER = /^[ \u00a0]+(?:sa|sier|spurte|spør|svarte|svarer|fortalte|forteller|forklarte|forklarer|mente|mener|tenkte|tenker|ropte|roper|hvisket|smilte|smiler|lo|nikket|sukket|ringte|skrev|visste|syntes|trodde)(?!\p{L})/u;
+const talerISetningsstart = (ord: string, tekst: string, s: number) =>
+  fornavnsvar(ord) === 2 && !erKortStoppord(ord) && TALEVERB_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 14));
+
 function etterRolle(ord: string, tekst: string, s: number): boolean {
   // The word tests first: they rule out most words, and the search behind is asked of every capitalised word.
   if (!svaktFornavnHer(ord)) return false;
@@ -340,7 +346,7 @@ export function enkleFornavn(funn: Funn[], inn: Detekteringsinndata): Funn[] {
     let ord = m.ord;
     const initial = m.initial;
     const s = m.index;
-    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s)) {
+    if (!somFornavn(ord, tekst, s) && !etterRolle(ord, tekst, s) && !fraSted(ord, tekst, s) && !talerISetningsstart(ord, tekst, s)) {
       // "Karis" is Kari's: read without the genitive s.
       const rot = ord.slice(0, -1);
       if (initial || ord.length <= 4 || !ord.endsWith("s") || !erFornavn(rot) || iOrdboken(rot) || erTvetydigNavn(rot) || !somFornavn(rot, tekst, s)) continue;
@@ -397,6 +403,11 @@ const SLEKT_ETTER = reForan("(?<!\\p{L}|\\p{N}|[.'’-])(\\p{Lu}\\p{Ll}{2,})[ \\
 /** Searched at the capitalised words only (`treffVed`), held to the whole-text search by a test. */
 export const sokVedStoreOrd = [SLEKT_ETTER];
 
+// A given name alone beside another with «og» between (Mari og Ola dro, Frank og Åse giftet seg): a word the lists
+// hold as a given name, however word-like, is the other person, at a sentence's start too.
+const eneFornavn = (ord: string) => !/[ \u00a0]/u.test(ord) && (erFornavn(ord) || erSvaktFornavn(ord));
+const fornavnVedSiden = (ord: string) => (fornavnsvar(ord) !== 0 || svaktFornavnHer(ord)) && !erKortStoppord(ord);
+
 function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Tillegg): void {
   if (/ og \p{Lu}/u.test(tekst)) for (const m of treffVed(SLEKT_ETTER, tekst, store)) {
     const [s1, s2] = [m.index, m.index + m[0].indexOf(m[2], m[1].length)];
@@ -425,14 +436,18 @@ function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Till
     // Only a text that ends in «og» between blanks is searched (sisteOrd reads it backwards).
     const foranTekst = forOg ? tekst.slice(Math.max(0, p.start - 40), p.start) : "";
     const foran = sisteOrd(foranTekst) === "og" && /[ \u00a0]og[ \u00a0]+$/u.test(foranTekst) ? OG_FORAN.exec(foranTekst) : null;
+    const etterKin = FLERTALL_FORAN.test(tekst.slice(Math.max(0, p.start - 40), p.start));
+    const ene = eneFornavn(tekst.slice(p.start, p.end));
     if (foran) {
       const s = p.start - foran[0].length;
-      if (FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) t.legg("person", tekst, s, s + foran[1].length, 0.7);
+      if ((FLERTALL_FORAN.test(tekst.slice(Math.max(0, s - 40), s)) && sideordnetNavn(foran[1], tekst, s)) || (ene && fornavnVedSiden(foran[1])))
+        t.legg("person", tekst, s, s + foran[1].length, 0.7);
     }
     const etter = etterOg ? OG_ETTER.exec(tekst.slice(p.end, p.end + 40)) : null;
-    if (etter && FLERTALL_FORAN.test(tekst.slice(Math.max(0, p.start - 40), p.start))) {
+    if (etter && (etterKin || ene)) {
       const s = p.end + etter[0].length - etter[1].length;
-      if (sideordnetNavn(etter[1], tekst, s) && !STOR_ETTER.test(tekst.slice(s + etter[1].length, s + etter[1].length + 3))) t.legg("person", tekst, s, s + etter[1].length, 0.7);
+      const navn = etterKin ? sideordnetNavn(etter[1], tekst, s) || (ene && fornavnVedSiden(etter[1])) : fornavnVedSiden(etter[1]);
+      if (navn && !STOR_ETTER.test(tekst.slice(s + etter[1].length, s + etter[1].length + 3))) t.legg("person", tekst, s, s + etter[1].length, 0.7);
     }
   }
 }

@@ -274,6 +274,8 @@ describe("personnavn", () => {
     ["Saken gjelder Tesfalem Gebrekidan (f. 1988).", ["Tesfalem Gebrekidan"]],
     ["Vi besøkte Grand Canyon (2019) og Death Valley.", []],
     ["Forbruket i Indre Østfold (Ap) økte.", []],
+    // Before a surname alone the opening word is left out and the surname is the person; a place is none.
+    ["Da Hansen kom hjem, var det mørkt. Sa Olsen noe? Nå Berg kom. Da Bergen tapte. Både Berg og Dal kommune svarte.", ["Hansen", "Olsen", "Berg"]],
     // An opening conjunction is no part of the name; a street or school named after a person in the genitive with an apostrophe.
     ["Da Marja Helena Fjellheim tok imot prisen, takket hun.", ["Marja Helena Fjellheim"]],
     ["Forslaget var Ellen Marie Vars' skole.", []],

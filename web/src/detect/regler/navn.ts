@@ -226,7 +226,13 @@ function finnISekvens(k: Regelkontekst, { typer: [person], tillit: [utenBevis, m
     // A place's genitive before the name is no part of it (Ungarns statsminister, Polens Jan Nowak).
     if (G.endsWith("s") && !erNavn(G) && (erSted(G.slice(0, -1)) || erLandEllerHovedstad(G.slice(0, -1)))) continue;
     // A conjunction or adverb opening the sentence before a name of two words or more (Da Marja Helena Fjellheim tok imot).
-    if (igjen >= 2 && SETNINGSAPNERE.has(liten(G))) continue;
+    // Before a surname alone too, unless a list holds it as a given name: the surname is the person (Da Hansen kom, Så Olsen det).
+    if (SETNINGSAPNERE.has(liten(G)) && (igjen >= 2 || !erKjentFornavn(G))) {
+      const L = tok[f + 1];
+      if (igjen === 1 && !PAR_FORAN.has(liten(G)) && erEtternavn(L.ord) && !erFornavn(L.ord) && !erRetningsord(L.ord) && !erVanligOrd(L.ord) && !ikkeNavneord(L.ord) &&
+        !erSted(L.ord) && !iGatenavn(t, L.s, L.e)) leggFunn(k, k.raa, person, L.s, L.e, utenBevis);
+      continue;
+    }
     const gruppe = erGruppeord(G) && !erFornavn(G);
     if (gruppe && igjen >= 2) continue;
     // A compound of two words is no given name a list lacks (Sportsnett Grefsen).
@@ -366,7 +372,9 @@ export const erSammensatt = husket((w) => sammensatt(liten(w)));
 const vanligOrd = husket((w) => erVanligOrd(w) || (navnebevis(w) === 0 && (iOrdboka(liten(w)) || sammensatt(liten(w)))));
 // Conjunctions and adverbs that open a sentence before a name (Både Van Pham og ...): never part of one.
 const SETNINGSAPNERE = new Set(("både verken hverken enten også bare kun selv mens dersom hvis fordi derfor dessuten likevel " +
-  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då ta").split(" "));
+  "ifølge deretter etterpå senere tidligere samtidig hverken ettersom siden da så då ta nå sa ba").split(" "));
+// A pair's first word before its first member: that member may be a place of two (Både Berg og Dal kommune).
+const PAR_FORAN = new Set(["både", "verken", "hverken", "enten"]);
 /** A capitalised word that may be part of a name: no place, group, role, function word, product or month. */
 const kanVaereNavnedel = husket((w) =>
   STORT_ORD_MED_LEDD.test(w) && !SETNINGSAPNERE.has(liten(w)) && !erSted(w) && !ikkeNavneord(w) && !erProduktnavn(w) && !erRetningsord(w) &&
