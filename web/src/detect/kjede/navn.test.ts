@@ -16,7 +16,7 @@ describe("enkleFornavn", () => {
     ["Eva kom for sent.", [], []],
     ["Liv er viktig for oss.", [], []],
     // Such a name opening a sentence before a verb of saying or thinking, or beside another given name with «og», is the person.
-    ["Svein sa ingenting om saken. Liv mener noe annet.", [], ["person:Svein", "person:Liv"]],
+    ["Svein sa ingenting om saken. Liv mener noe annet. Ole sa ja.", [], ["person:Svein", "person:Liv", "person:Ole"]],
     ["Han sa ingenting. Storm og regn herjet i natt. Høyre og Arbeiderpartiet ble enige.", [], []],
     ["Mari og Ola dro til hytta. Frank og Åse giftet seg i fjor.", [], ["person:Mari", "person:Ola", "person:Frank", "person:Åse"]],
     ["Det var Åse og Frank som kom. Per og Kari Hansen kom også.", ["Kari Hansen"], ["person:Åse", "person:Frank"]],

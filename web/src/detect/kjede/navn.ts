@@ -327,7 +327,7 @@ const svaktFornavnHer = husket((ord) => (erSvaktFornavn(ord) || erOrdliktFornavn
 // word it also is takes no such verb.
 const TALEVERB_ETTER = /^[ \u00a0]+(?:sa|sier|spurte|spør|svarte|svarer|fortalte|forteller|forklarte|forklarer|mente|mener|tenkte|tenker|ropte|roper|hvisket|smilte|smiler|lo|nikket|sukket|ringte|skrev|visste|syntes|trodde)(?!\p{L})/u;
 const talerISetningsstart = (ord: string, tekst: string, s: number) =>
-  fornavnsvar(ord) === 2 && !erKortStoppord(ord) && TALEVERB_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 14));
+  fornavnsvar(ord) === 2 && TALEVERB_ETTER.test(tekst.slice(s + ord.length, s + ord.length + 14));
 
 function etterRolle(ord: string, tekst: string, s: number): boolean {
   // The word tests first: they rule out most words, and the search behind is asked of every capitalised word.
@@ -406,7 +406,7 @@ export const sokVedStoreOrd = [SLEKT_ETTER];
 // A given name alone beside another with «og» between (Mari og Ola dro, Frank og Åse giftet seg): a word the lists
 // hold as a given name, however word-like, is the other person, at a sentence's start too.
 const eneFornavn = (ord: string) => !/[ \u00a0]/u.test(ord) && (erFornavn(ord) || erSvaktFornavn(ord));
-const fornavnVedSiden = (ord: string) => (fornavnsvar(ord) !== 0 || svaktFornavnHer(ord)) && !erKortStoppord(ord);
+const fornavnVedSiden = (ord: string) => fornavnsvar(ord) !== 0 || svaktFornavnHer(ord);
 
 function sideordnedeNavn(tekst: string, store: Int32Array, funn: Funn[], t: Tillegg): void {
   if (/ og \p{Lu}/u.test(tekst)) for (const m of treffVed(SLEKT_ETTER, tekst, store)) {
