@@ -45,7 +45,9 @@ export default defineConfig({
     emptyOutDir: true,
     target: "es2022",
     assetsInlineLimit: 0,
-    modulePreload: { polyfill: false },
+    // No preload links before a dynamic import: the web view keeps no cache, so the import fetched each
+    // chunk a second time (a window-less run took its 2.5 MB of code twice). CSS is still loaded ahead.
+    modulePreload: false,
     chunkSizeWarningLimit: 4096,
   },
   worker: { format: "es" },

@@ -3,9 +3,7 @@
 #include "plattform/lesefremdrift.hpp"
 
 #include <dlfcn.h>
-#include <leptonica/allheaders.h>
-#include <tesseract/baseapi.h>
-#include <tesseract/ocrclass.h>
+#include <tesseract/capi.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -27,23 +25,83 @@ struct Sprakvalg {
 // Bokmål and nynorsk share one trained model.
 constexpr Sprakvalg SPRAK[] = {{"nb-NO", "nor"}, {"nn-NO", "nor"}, {"da-DK", "dan"}, {"sv-SE", "swe"}};
 
+// The tesseract library and its own libraries (OpenMP, libcurl, libarchive, about twenty) are
+// opened at the first reading: linked into the program, their symbol look-ups cost every start,
+// a window-less run of one text file too. Its C interface, and one member by its C++ name.
+struct Bibliotek {
+  TessBaseAPI* (*lag)() = nullptr;
+  void (*slett)(TessBaseAPI*) = nullptr;
+  int (*init)(TessBaseAPI*, const char*, const char*, TessOcrEngineMode) = nullptr;
+  BOOL (*sett_variabel)(TessBaseAPI*, const char*, const char*) = nullptr;
+  void (*sett_segmentering)(TessBaseAPI*, TessPageSegMode) = nullptr;
+  void (*sett_bilde)(TessBaseAPI*, const unsigned char*, int, int, int, int) = nullptr;
+  void (*sett_opplosning)(TessBaseAPI*, int) = nullptr;
+  int (*gjenkjenn)(TessBaseAPI*, ETEXT_DESC*) = nullptr;
+  TessResultIterator* (*iterator)(TessBaseAPI*) = nullptr;
+  void (*tom)(TessBaseAPI*) = nullptr;
+  ETEXT_DESC* (*lag_monitor)() = nullptr;
+  void (*slett_monitor)(ETEXT_DESC*) = nullptr;
+  void (*sett_avbryt)(ETEXT_DESC*, TessCancelFunc) = nullptr;
+  void (*slett_iterator)(TessResultIterator*) = nullptr;
+  const TessPageIterator* (*sideiterator)(const TessResultIterator*) = nullptr;
+  BOOL (*neste)(TessResultIterator*, TessPageIteratorLevel) = nullptr;
+  char* (*tekst)(const TessResultIterator*, TessPageIteratorLevel) = nullptr;
+  void (*slett_tekst)(const char*) = nullptr;
+  BOOL (*boks)(const TessPageIterator*, TessPageIteratorLevel, int*, int*, int*, int*) = nullptr;
+  BOOL (*siste_i)(const TessPageIterator*, TessPageIteratorLevel, TessPageIteratorLevel) = nullptr;
+  // tesseract::PageIterator::Empty(PageIteratorLevel) const: the C interface has no such call.
+  bool (*tomt)(const TessPageIterator*, TessPageIteratorLevel) = nullptr;
+};
+
+template <typename F>
+bool hent(void* h, F& f, const char* navn) {
+  f = reinterpret_cast<F>(::dlsym(h, navn));
+  return f != nullptr;
+}
+
+// Null when the library or one of its calls is missing: then there is no recogniser.
+const Bibliotek* bibliotek() {
+  static const Bibliotek* b = []() -> const Bibliotek* {
+    void* h = ::dlopen(VUZUV_TESSERACT, RTLD_NOW | RTLD_LOCAL);
+    if (h == nullptr) return nullptr;
+    static Bibliotek t;
+    const bool alle =
+        hent(h, t.lag, "TessBaseAPICreate") && hent(h, t.slett, "TessBaseAPIDelete") &&
+        hent(h, t.init, "TessBaseAPIInit2") && hent(h, t.sett_variabel, "TessBaseAPISetVariable") &&
+        hent(h, t.sett_segmentering, "TessBaseAPISetPageSegMode") && hent(h, t.sett_bilde, "TessBaseAPISetImage") &&
+        hent(h, t.sett_opplosning, "TessBaseAPISetSourceResolution") && hent(h, t.gjenkjenn, "TessBaseAPIRecognize") &&
+        hent(h, t.iterator, "TessBaseAPIGetIterator") && hent(h, t.tom, "TessBaseAPIClear") &&
+        hent(h, t.lag_monitor, "TessMonitorCreate") && hent(h, t.slett_monitor, "TessMonitorDelete") &&
+        hent(h, t.sett_avbryt, "TessMonitorSetCancelFunc") && hent(h, t.slett_iterator, "TessResultIteratorDelete") &&
+        hent(h, t.sideiterator, "TessResultIteratorGetPageIteratorConst") &&
+        hent(h, t.neste, "TessResultIteratorNext") && hent(h, t.tekst, "TessResultIteratorGetUTF8Text") &&
+        hent(h, t.slett_tekst, "TessDeleteText") && hent(h, t.boks, "TessPageIteratorBoundingBox") &&
+        hent(h, t.siste_i, "TessPageIteratorIsAtFinalElement") &&
+        hent(h, t.tomt, "_ZNK9tesseract12PageIterator5EmptyENS_17PageIteratorLevelE");
+    if (!alle) return nullptr;
+    // The library's own OpenMP made a page three times slower on two cores.
+    using Fn = void (*)(int);
+    if (auto f = reinterpret_cast<Fn>(::dlsym(h, "omp_set_max_active_levels"))) f(0);
+    return &t;
+  }();
+  return b;
+}
+
+struct Slett {
+  void operator()(TessBaseAPI* m) const { bibliotek()->slett(m); }
+};
+using Motor = std::unique_ptr<TessBaseAPI, Slett>;
+
 // Engines are costly to start; each reading borrows one and gives it back.
 std::mutex lager_laas;
 std::condition_variable tilbakelevert;
-std::map<std::string, std::vector<std::unique_ptr<tesseract::TessBaseAPI>>> lager;
+std::map<std::string, std::vector<Motor>> lager;
 int utlant = 0;           // engines a reading holds right now
 bool avslutter = false;   // the process is ending: no new reading starts
 
-void uten_nestet_parallellitet() {
-  static std::once_flag en;
-  // The library's own OpenMP made a page three times slower on two cores.
-  std::call_once(en, [] {
-    using Fn = void (*)(int);
-    if (auto f = reinterpret_cast<Fn>(::dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"))) f(0);
-  });
-}
-
-std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
+Motor lan(const std::string& data) {
+  const Bibliotek* t = bibliotek();
+  if (t == nullptr) return nullptr;
   {
     std::lock_guard l(lager_laas);
     if (avslutter) return nullptr;
@@ -55,14 +113,14 @@ std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
       return m;
     }
   }
-  auto m = std::make_unique<tesseract::TessBaseAPI>();
-  if (m->Init(TESSDATA, data.c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
+  Motor m(t->lag());
+  if (!m || t->init(m.get(), TESSDATA, data.c_str(), tesseract::OEM_LSTM_ONLY) != 0) {
     std::lock_guard l(lager_laas);
     --utlant;
     tilbakelevert.notify_all();
     return nullptr;
   }
-  m->SetVariable("debug_file", "/dev/null");
+  t->sett_variabel(m.get(), "debug_file", "/dev/null");
   // The library's shared model cache is a static made by the first Init. The
   // process ends through `avslutt_prosess`, which runs no static destructors;
   // should it end by a normal exit all the same (a display library ending it
@@ -82,7 +140,7 @@ std::unique_ptr<tesseract::TessBaseAPI> lan(const std::string& data) {
   return m;
 }
 
-void gi_tilbake(const std::string& data, std::unique_ptr<tesseract::TessBaseAPI> m) {
+void gi_tilbake(const std::string& data, Motor m) {
   std::lock_guard l(lager_laas);
   --utlant;
   auto& v = lager[data];
@@ -98,7 +156,6 @@ bool har_data(const char* data) {
 }  // namespace
 
 std::optional<OcrMotor> OcrMotor::lag() {
-  uten_nestet_parallellitet();
   for (const auto& s : SPRAK) {
     if (!har_data(s.data)) continue;
     auto m = lan(s.data);
@@ -117,6 +174,7 @@ Resultat<Gjenkjenning> OcrMotor::gjenkjenn(const Bitmap& b) const {
     return Feil{"bildet har en størrelse tekstgjenkjenningen ikke tar"};
   auto api = lan(data_);
   if (!api) return Feil{"tekstgjenkjenningen kunne ikke startes"};
+  const Bibliotek& t = *bibliotek();
   // BGRA to RGBA in a copy the library may read.
   std::vector<std::uint8_t> rgba(b.bgra.size());
   for (std::size_t i = 0; i + 3 < b.bgra.size(); i += 4) {
@@ -125,45 +183,52 @@ Resultat<Gjenkjenning> OcrMotor::gjenkjenn(const Bitmap& b) const {
     rgba[i + 2] = b.bgra[i];
     rgba[i + 3] = 255;
   }
-  api->SetPageSegMode(tesseract::PSM_AUTO);
-  api->SetImage(rgba.data(), static_cast<int>(b.bredde), static_cast<int>(b.hoyde), 4, static_cast<int>(b.bredde) * 4);
-  api->SetSourceResolution(300);
+  t.sett_segmentering(api.get(), tesseract::PSM_AUTO);
+  t.sett_bilde(api.get(), rgba.data(), static_cast<int>(b.bredde), static_cast<int>(b.hoyde), 4,
+               static_cast<int>(b.bredde) * 4);
+  t.sett_opplosning(api.get(), 300);
   // The library asks this after each word it reads: never to stop, only to count.
-  tesseract::ETEXT_DESC monitor;
-  monitor.cancel = [](void*, int) {
+  std::unique_ptr<ETEXT_DESC, void (*)(ETEXT_DESC*)> monitor(t.lag_monitor(), t.slett_monitor);
+  if (!monitor) {
+    gi_tilbake(data_, std::move(api));
+    return Feil{"tekstgjenkjenningen kunne ikke startes"};
+  }
+  t.sett_avbryt(monitor.get(), [](void*, int) {
     les_videre();
     return false;
-  };
+  });
   les_videre();
-  const int svar = api->Recognize(&monitor);
+  const int svar = t.gjenkjenn(api.get(), monitor.get());
   les_videre();
   if (svar != 0) {
-    api->Clear();
+    t.tom(api.get());
     gi_tilbake(data_, std::move(api));
     return Feil{"tekstgjenkjenningen feilet"};
   }
   Gjenkjenning ut;
-  std::unique_ptr<tesseract::ResultIterator> it(api->GetIterator());
+  std::unique_ptr<TessResultIterator, void (*)(TessResultIterator*)> it(t.iterator(api.get()), t.slett_iterator);
   if (it) {
+    const TessPageIterator* side = t.sideiterator(it.get());
     do {
-      if (it->Empty(tesseract::RIL_TEXTLINE)) continue;
+      if (t.tomt(side, tesseract::RIL_TEXTLINE)) continue;
       GjenkjentLinje linje;
       do {
-        std::unique_ptr<char[]> ord(it->GetUTF8Text(tesseract::RIL_WORD));
+        std::unique_ptr<char, void (*)(const char*)> ord(t.tekst(it.get(), tesseract::RIL_WORD), t.slett_tekst);
         int x1, y1, x2, y2;
-        if (!ord || !it->BoundingBox(tesseract::RIL_WORD, &x1, &y1, &x2, &y2)) continue;
+        if (!ord || !t.boks(side, tesseract::RIL_WORD, &x1, &y1, &x2, &y2)) continue;
         std::string tekst(ord.get());
         while (!tekst.empty() && std::isspace(static_cast<unsigned char>(tekst.back()))) tekst.pop_back();
         if (tekst.empty()) continue;
         if (!linje.tekst.empty()) linje.tekst += ' ';
         linje.tekst += tekst;
         linje.ord.push_back({tekst, float(x1), float(y1), float(x2 - x1), float(y2 - y1)});
-      } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && it->Next(tesseract::RIL_WORD));
+      } while (!t.siste_i(side, tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) &&
+               t.neste(it.get(), tesseract::RIL_WORD));
       if (!linje.ord.empty()) ut.linjer.push_back(std::move(linje));
-    } while (it->Next(tesseract::RIL_TEXTLINE));
+    } while (t.neste(it.get(), tesseract::RIL_TEXTLINE));
   }
   it.reset();
-  api->Clear();
+  t.tom(api.get());
   gi_tilbake(data_, std::move(api));
   return ut;
 }

@@ -141,6 +141,46 @@ TEST(Bildelesing, UtenSvarFraLeseprogrammetErFeilIkkeTomLesning) {
   EXPECT_TRUE(lest->stottet);
 }
 
+// The machine's recogniser alone, as when the OCR program gives no answer: the page's lines in
+// reading order, each word with its rectangle inside the picture.
+TEST(Bildelesing, MaskinensGjenkjennerLeserSidenMedOrdOgRektangler) {
+  const auto motor = plattform::OcrMotor::lag();
+  if (!motor) GTEST_SKIP() << "ingen tekstgjenkjenner på denne maskinen";
+  const auto dekodet = plattform::bilde_dekod(les("side.png"));
+  ASSERT_TRUE(dekodet);
+  const auto& b = dekodet->bilde;
+  auto g = motor->gjenkjenn(b);
+  ASSERT_TRUE(g) << g.feil();
+  std::string t;
+  for (const auto& l : g->linjer) {
+    t += l.tekst + "\n";
+    ASSERT_FALSE(l.ord.empty()) << l.tekst;
+    std::string ord;
+    for (const auto& o : l.ord) {
+      ord += (ord.empty() ? "" : " ") + o.tekst;
+      EXPECT_GE(o.x, 0);
+      EXPECT_GE(o.y, 0);
+      EXPECT_GT(o.bredde, 0);
+      EXPECT_GT(o.hoyde, 0);
+      EXPECT_LE(o.x + o.bredde, b.bredde);
+      EXPECT_LE(o.y + o.hoyde, b.hoyde);
+    }
+    EXPECT_EQ(ord, l.tekst);
+  }
+  const auto navn = t.find("Kari Nordmann"), vedtak = t.find("Vedtak om tilskudd"),
+             saksbehandler = t.find("Saksbehandler");
+  ASSERT_NE(navn, std::string::npos) << t;
+  EXPECT_LT(vedtak, navn) << t;
+  EXPECT_LT(navn, saksbehandler) << t;
+  EXPECT_NE(saksbehandler, std::string::npos) << t;
+  // A second reading borrows the engine the first gave back and reads the same.
+  auto igjen = motor->gjenkjenn(b);
+  ASSERT_TRUE(igjen);
+  std::string t2;
+  for (const auto& l : igjen->linjer) t2 += l.tekst + "\n";
+  EXPECT_EQ(t2, t);
+}
+
 TEST(Bildelesing, UlesbareBytesOgBase64) {
   auto a = syn::syn_les("ikke et bilde", false);
   ASSERT_FALSE(a);

@@ -362,6 +362,36 @@ describe("Mappevisning", () => {
   });
 });
 
+describe("a file handed over as the player of the read files ends", () => {
+  // A file shown ahead of its reading is played without waiting for a frame, so the player ends within
+  // one run of the microtask queue; a scan with the next file ready hands it over within that run too.
+  it("is played and the scan's end returns, at whichever turn of the queue it comes", async () => {
+    const filer = await Promise.all(["Kari Nordmann ringte.", "Ola Hansen svarte."].map((x, i) => lesFil(i, x)));
+    const funn = filer.map((f) => finnFunn(f.text, f.id).map((x) => ({ ...x, accepted: true })));
+    for (let turer = 0; turer < 40; turer++) {
+      const rot = document.createElement("div");
+      document.body.append(rot);
+      const mv = new Mappevisning({
+        rot, tittel: "saken", filer: filer.map((f) => ({ id: f.id, navn: f.relative, ext: f.ext })), gjengivere: [tekstGjengiver],
+        hentBytes: async () => new Uint8Array(), kilde: "/m",
+      });
+      mv.skanningStart();
+      mv.filLeses("doc-0");
+      mv.filForhånd(filer[0]);
+      await vi.waitFor(() => expect(rot.querySelector(".doc")).not.toBeNull());
+      mv.filLest(filer[0], funn[0]);
+      for (let i = 0; i < turer; i++) await Promise.resolve();
+      mv.filLeses("doc-1");
+      mv.filLest(filer[1], funn[1]);
+      await vi.waitFor(() => expect([turer, mv.filer.map((f) => f.id)]).toEqual([turer, ["doc-0", "doc-1"]]));
+      await mv.skanningFerdig(filer, funn.flat());
+      expect(toast(rot)).toMatch(/^Skanningen fant \d+\u00a0steder i 2\u00a0filer\./);
+      mv.lukk();
+      rot.remove();
+    }
+  });
+});
+
 describe("a file opened from the list while the scan runs", () => {
   // A click without a press, as the keyboard or an assistive tool sends it; the scan's end must not take it back.
   it.each([

@@ -562,11 +562,19 @@ export class Mappevisning {
 
   filLest(fil: Lestfil, funn: Funn[], stille = false): void {
     this.lesekø.push({ fil, funn, stille });
-    if (!this.avspilling) {
-      this.avspilling = this.spillKø().finally(() => {
-        this.avspilling = null;
-      });
-    }
+    this.spillVidere();
+  }
+
+  /**
+   * Starts the player when files wait and none plays. A file handed over as the player ends (its loop
+   * has found the queue empty, its promise is not yet settled) is played by the next one.
+   */
+  private spillVidere(): void {
+    if (this.avspilling || !this.lesekø.length || this.lukket) return;
+    this.avspilling = this.spillKø().finally(() => {
+      this.avspilling = null;
+      this.spillVidere();
+    });
   }
 
   filKlar(fil: Lestfil): void {
@@ -702,10 +710,8 @@ export class Mappevisning {
   }
 
   async skanningFerdig(filer: Lestfil[], funn: Funn[], stille = false): Promise<void> {
-    // The playing queue is waited for itself; a queue left without one is looked at again shortly.
-    while ((this.lesekø.length || this.avspilling) && !this.lukket) {
-      await (this.avspilling ? this.avspilling.catch(() => undefined) : new Promise((r) => setTimeout(r, 50)));
-    }
+    // Files wait only while a player plays them; one handed over as a player ends gets the next player.
+    while (this.avspilling && !this.lukket) await this.avspilling.catch(() => undefined); // the end below sets every file and finding, played or not
     if (this.lukket) return;
     this.filer = [...filer].sort((a, b) => (this.filplass.get(a.id) ?? 0) - (this.filplass.get(b.id) ?? 0));
     for (const k of this.ordkart.values()) this.visAnsikter(k);

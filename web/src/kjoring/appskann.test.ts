@@ -141,6 +141,22 @@ describe("skannForAppen", () => {
     expect(kall.filter((c) => c.k === "read_file_b64" && String(c.a.path).startsWith("/kilde/")).length).toBe(2);
   });
 
+  it("reads the next files while the first one is detected, each still once", async () => {
+    const o = opptak();
+    const lest = () => kall.filter((c) => c.k === "read_file_b64" && String(c.a.path).startsWith("/kilde/")).map((c) => c.a.path);
+    let vedFørste: unknown[] = [];
+    await skannForAppen(kilde("a.txt", "b.txt", "c.txt"), true, {
+      ...o.kroker,
+      filFerdig: (f, funn, medier, fraBuffer) => {
+        if (f.id === "doc-0") vedFørste = lest();
+        o.kroker.filFerdig!(f, funn, medier, fraBuffer);
+      },
+    });
+    expect(vedFørste).toContain("/kilde/b.txt");
+    expect(lest().sort()).toEqual(["/kilde/a.txt", "/kilde/b.txt", "/kilde/c.txt"]);
+    expect(o.hendelser.filter((h) => h.startsWith("ferdig"))).toEqual(["ferdig doc-0", "ferdig doc-1", "ferdig doc-2"]);
+  });
+
   it("marks nothing to warm as ready at once, without the getting-ready state", async () => {
     modell = false;
     const o = opptak();

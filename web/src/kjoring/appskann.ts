@@ -176,9 +176,7 @@ export async function skannForAppen(
   let første = true;
   return skannKilde(
     { sti: kilde.sti, som: kilde.som, filer: kilde.filer },
-    // One file at a time: the screen follows each file from its «leser» step, and with files read
-    // ahead of their turn a project's second scan in the window did not end.
-    { typer: skann ? alleTyper() : new Set(), buffer, les: lesFilBuffret, enOmGangen: true },
+    { typer: skann ? alleTyper() : new Set(), buffer, les: lesFilBuffret },
     {
       fase: (t) => kroker.fase?.(t),
       fil: (n, _antall, rad) => {
