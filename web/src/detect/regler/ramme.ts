@@ -363,7 +363,6 @@ const større = (l: Int32Array) => { const ny = new Int32Array(l.length * 2); ny
 /** The starts of the words and of the capitalised words, and the word edges (`Ordstarter`). */
 export function ordOgStoreOrd(tekst: string): Ordstarter {
   const v = vandre(tekst);
-  grenserFor = undefined;
   return { ord: v.ord.slice(0, v.antall.ord), store: v.store.slice(0, v.antall.store), grenser: v.grenser.slice(0, v.antall.grenser), blankeord: v.blankeord };
 }
 
@@ -520,23 +519,32 @@ export function sisteOrd(tekst: string): string | undefined {
   return o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
 }
 
-// The rules search block after block, each with many patterns: the last block's edges are kept
-// (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
-// is searched by the pattern itself, lest texts that take turns walk it again and again.
+// The rules search a group of blocks one rule at a time, each rule with many patterns: the edges of
+// the blocks walked last are kept, each in lists of its own (the walk's lists are overwritten by the
+// next walk), lest every rule walk every block again. A long text (a pass's whole text) is searched
+// by the pattern itself, lest texts that take turns walk it again and again.
 const LANG_TEKST = 10_000;
+const KEPTE_VANDRINGER = 1024;
+const vandringer = new Map<string, { grenser: Int32Array; store: Int32Array }>();
 let grenserFor: string | undefined;
 let sisteGrenser: Int32Array = new Int32Array(0), sisteStore: Int32Array = new Int32Array(0);
 function ordgrenser(tekst: string): Int32Array {
   if (tekst !== grenserFor) {
-    const v = vandre(tekst);
-    sisteGrenser = v.grenser.subarray(0, v.antall.grenser);
-    sisteStore = v.store.subarray(0, v.antall.store);
+    let kjent = vandringer.get(tekst);
+    if (!kjent) {
+      const v = vandre(tekst);
+      kjent = { grenser: v.grenser.slice(0, v.antall.grenser), store: v.store.slice(0, v.antall.store) };
+      if (vandringer.size >= KEPTE_VANDRINGER) vandringer.clear();
+      vandringer.set(tekst, kjent);
+    }
+    sisteGrenser = kjent.grenser;
+    sisteStore = kjent.store;
     grenserFor = tekst;
   }
   return sisteGrenser;
 }
 
-/** The capitals with no letter before them in a short text (a block), from the same kept walk: valid until the next text is walked. */
+/** The capitals with no letter before them in a short text (a block), from the same kept walk (not to be changed). */
 export function storeIBlokk(tekst: string): Int32Array {
   ordgrenser(tekst);
   return sisteStore;
