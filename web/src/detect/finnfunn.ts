@@ -5,7 +5,7 @@
 // modules come in a setup (`Detektoroppsett`) by their named place, and the
 // pipeline runs without the ones a setup leaves out.
 import { entityKeyFor, type Funn, type RaaFunn } from "./funn";
-import { regelFunn } from "./regler";
+import { regelFunnIBlokker } from "./regler";
 import { lesbarTekst } from "../grunn/sokeform";
 import { iKilden, paFlatTekst } from "./tabell/dekodet";
 import { standardoppsett } from "./oppsett";
@@ -22,6 +22,8 @@ const VERDEN_ETTERPASS = ETTERPASS.slice(0, ETTERPASS.indexOf("enkForetak"));
 const VERDEN_KJEDEPASS = KJEDEPASS.slice(0, KJEDEPASS.indexOf("enkleFornavn"));
 
 const etterStart = (a: { start: number }, b: { start: number }) => a.start - b.start;
+// Blocks the rules take one rule at a time (`regelFunnIBlokker`): enough that a rule's code stays at hand, few enough to hold.
+const BLOKKER_PER_GRUPPE = 256;
 
 function kjorPass(funn: Funn[], pass: Funnpass | undefined, inn: Detekteringsinndata): Funn[] {
   if (!pass) return funn;
@@ -51,22 +53,33 @@ function linjeblokker(tekst: string): Blokk[] {
 
 function grunndetektorer(inn: Detekteringsinndata, medVerden: boolean, o: Detektoroppsett): RaaFunn[] {
   const raa: RaaFunn[] = [];
-  // `egne`: the findings are the call's own (the rules make them anew each time), moved in place.
-  const kjorPaBlokker = (kjor: (t: string) => RaaFunn[], egne = false) => {
+  const kjorPaBlokker = (kjor: (t: string) => RaaFunn[]) => {
     for (const b of inn.blokker) {
       const t = inn.tekst.slice(b.start, b.end);
       if (t.trim() === "") continue;
-      for (const f of kjor(t)) {
-        if (!egne) raa.push({ ...f, start: f.start + b.start, end: f.end + b.start });
-        else {
-          f.start += b.start;
-          f.end += b.start;
-          raa.push(f);
-        }
-      }
+      for (const f of kjor(t)) raa.push({ ...f, start: f.start + b.start, end: f.end + b.start });
     }
   };
-  kjorPaBlokker(regelFunn, true);
+  // The rules over a group of blocks at a time, rule by rule; their findings are their own, moved in place, in block order.
+  let gruppe: { blokk: Blokk; tekst: string }[] = [];
+  const regleneOverGruppen = () => {
+    regelFunnIBlokker(gruppe.map((g) => g.tekst)).forEach((funn, n) => {
+      const { start } = gruppe[n].blokk;
+      for (const f of funn) {
+        f.start += start;
+        f.end += start;
+        raa.push(f);
+      }
+    });
+    gruppe = [];
+  };
+  for (const blokk of inn.blokker) {
+    const tekst = inn.tekst.slice(blokk.start, blokk.end);
+    if (tekst.trim() === "") continue;
+    gruppe.push({ blokk, tekst });
+    if (gruppe.length === BLOKKER_PER_GRUPPE) regleneOverGruppen();
+  }
+  regleneOverGruppen();
   for (const navn of KONTEKSTDETEKTORER) {
     const d = o.kontekst?.[navn];
     if (d) for (const f of d(inn)) raa.push(f); // a big table gives more findings than a call takes arguments

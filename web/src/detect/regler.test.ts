@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { regelFunn } from "./regler";
+import { regelFunn, regelFunnIBlokker } from "./regler";
 import { finnFunn } from "./finnfunn";
 import { lagFnr, lagIban, lagKontonr, lagOrgnr, tilfeldig } from "./provetall";
 import { MAANEDSNAVN, erKontonr, sjekkFodselsnummer } from "./sjekker";
@@ -16,6 +16,37 @@ function entydigPlass(n: string): number {
   }
   return -1;
 }
+
+describe("regelFunnIBlokker", () => {
+  // Blocks for most rule families; many of them, in a shuffled order with repeats, cross both the
+  // finder's group of blocks and the kept word walks.
+  const rb = tilfeldig(1607);
+  const typer = [
+    "Kari Nordmann bor i Storgata 5, 0155 Oslo, tlf. 912 34 567.",
+    `Fødselsnummer: ${lagFnr(rb)}, konto ${lagKontonr(rb)}, IBAN ${lagIban(lagKontonr(rb))}.`,
+    `Org.nr. ${lagOrgnr(rb)} Hansen Bygg AS, Postboks 12, 0101 Oslo`,
+    "Søstrene Sara og Nomvula er to søstre, sa Per-Ivar O. Hansen til dr. Lie.",
+    "HANSEN, KARI og OLSEN, PER møtte kari nordmann og ola.hansen@firma.no i går.",
+    "Pasienten har diabetes type 2 og bruker Metformin 500 mg x 2. HbA1c 54 mmol/mol.",
+    "Med vennlig hilsen\nTorbjørn Berg",
+    "Saksnr. 2023/1234, journalnr. AB-123456. Bil EL 12345 sto parkert.",
+    "Hun er medlem av Fagforbundet og kom fra Somalia i 2015. Mor: Amina Warsame.",
+    "Møtet ble ledet av A.B. Johansen; til stede: Liv Ullmann, Ola Nordmann og Kari Traa.",
+    "Vi viser til møtet i forrige uke om oppfølgingen av saken.",
+    "Naboen, Eikeland, Torjus, har ringt. Hei Somchai! Bestemor Ingrid kom også.",
+    "Pass nr. 12345678, D-nummer 41018036736, født 01.01.1980 i Bergen.",
+    "𝐀 𝐁 Kari — «Turbo» kalt «Turbo» av vennene, bor i Ole Vigs gate 12B, 7030 Trondheim.",
+  ];
+  const blokker = Array.from({ length: 1500 }, () => typer[Math.floor(rb() * typer.length)]);
+  it("gir hver blokk de funnene regelFunn gir den, i samme rekkefølge", () => {
+    const hver = blokker.map((b) => regelFunn(b));
+    expect(hver.flat().length).toBeGreaterThan(3000);
+    expect(regelFunnIBlokker(blokker)).toEqual(hver);
+  });
+  it("gir ingenting for ingen blokker", () => {
+    expect(regelFunnIBlokker([])).toEqual([]);
+  });
+});
 
 describe("national identity numbers", () => {
   it("a labelled fnr with one OCR letter is found over its eleven characters with 0.99", () => {

@@ -42,6 +42,24 @@ export function regelFunn(tekst: string, medForkrav = true, regler: readonly Reg
   return k.funn;
 }
 
+/**
+ * `regelFunn` over each of `tekster`, one rule at a time over all of them: each rule's patterns are
+ * compiled code of their own, and every rule block after block turned over more code than the
+ * processor keeps at hand. A rule reads no block but its own (and the earlier rules' findings in
+ * it), so each block's findings are the ones `regelFunn` gives, in the same order.
+ */
+export function regelFunnIBlokker(tekster: readonly string[]): RaaFunn[][] {
+  const blokker = tekster.map((tekst) => {
+    const raa: Visning = { tekst };
+    const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
+    return { k, fakta: visningsfakta(k) };
+  });
+  for (const regel of regelrekkefolge) {
+    for (const { k, fakta } of blokker) if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k, regel);
+  }
+  return blokker.map((b) => b.k.funn);
+}
+
 /** The block facts of both views; one object when the text has no escapes. */
 export function visningsfakta(k: Regelkontekst): Record<Regelpost["visning"], Blokkfakta> {
   const raa = blokkfakta(k.raa.tekst);

@@ -105,3 +105,72 @@ export function minnet<T>(sporsmal: (ord: string) => T, grense = 50_000): (ord: 
     return svar;
   };
 }
+
+/**
+ * Numbers kept per word as it stands in a text, keyed by its code units there, so a word asked about
+ * where it stands is looked up with no slice cut: up to `grense` words, then all forgotten at once.
+ * The caller sums the word's hash as it reads it (`Spennminne.hash`, one step a code unit).
+ */
+export class Spennminne {
+  private readonly nokler: (string | undefined)[];
+  private readonly hashene: Int32Array;
+  private readonly svarene: Int32Array;
+  private readonly maske: number;
+  private antall = 0;
+
+  constructor(private readonly grense = 50_000) {
+    let plasser = 1024;
+    while (plasser < grense * 2) plasser *= 2;
+    this.nokler = new Array<string | undefined>(plasser).fill(undefined);
+    this.hashene = new Int32Array(plasser);
+    this.svarene = new Int32Array(plasser);
+    this.maske = plasser - 1;
+  }
+
+  /** The hash after one more code unit `c` (start from 0). */
+  static steg(h: number, c: number): number {
+    return (Math.imul(h, 31) + c) | 0;
+  }
+
+  /** The hash of tekst[i, j). */
+  static hash(tekst: string, i: number, j: number): number {
+    let h = 0;
+    for (let k = i; k < j; k++) h = Spennminne.steg(h, tekst.charCodeAt(k));
+    return h;
+  }
+
+  /** The number kept for tekst[i, j) with hash `h`, or -1. */
+  hent(tekst: string, i: number, j: number, h: number): number {
+    for (let p = this.plass(h); ; p = (p + 1) & this.maske) {
+      const n = this.nokler[p];
+      if (n === undefined) return -1;
+      if (this.hashene[p] === h && lik(n, tekst, i, j)) return this.svarene[p];
+    }
+  }
+
+  /** Keeps `svar` (0 or more) for tekst[i, j), not kept before, with hash `h`. */
+  sett(tekst: string, i: number, j: number, h: number, svar: number): void {
+    if (this.antall >= this.grense) this.glem();
+    let p = this.plass(h);
+    while (this.nokler[p] !== undefined) p = (p + 1) & this.maske;
+    this.nokler[p] = tekst.slice(i, j);
+    this.hashene[p] = h;
+    this.svarene[p] = svar;
+    this.antall++;
+  }
+
+  glem(): void {
+    this.nokler.fill(undefined);
+    this.antall = 0;
+  }
+
+  private plass(h: number): number {
+    return (h ^ (h >>> 15)) & this.maske;
+  }
+}
+
+function lik(ord: string, tekst: string, i: number, j: number): boolean {
+  if (ord.length !== j - i) return false;
+  for (let k = 0; k < ord.length; k++) if (ord.charCodeAt(k) !== tekst.charCodeAt(i + k)) return false;
+  return true;
+}

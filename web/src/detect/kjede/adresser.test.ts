@@ -3,7 +3,8 @@ import { describe, expect, it } from "vitest";
 import { kjorPass, vist } from "./provefunn";
 import { enkForetak, gardsnummerNaer, postboksEtterPerson } from "./adresser";
 import { fodselsdatoIRad } from "./fodselsdato";
-import { fulltNavnFraHoder, navnFraEpostadresser } from "./epost";
+import { foldet, fulltNavnFraHoder, navnFraEpostadresser, VISNINGSNAVN, visningsnavnForan } from "./epost";
+import { bitTekst, tilfeldig } from "../provetall";
 
 describe("enkForetak", () => {
   it.each([
@@ -73,6 +74,36 @@ describe("navnFraEpostadresser", () => {
   ])("%s", (tekst, personer, ventet) => {
     const adresser = [...tekst.matchAll(/[\w.-]+@[\w.-]+\.no/g)].map((m) => m[0]);
     expect(vist(kjorPass(navnFraEpostadresser, tekst, { person: personer, email: adresser }), "person")).toEqual(ventet);
+  });
+});
+
+describe("visningsnavnForan", () => {
+  it("gir det visningsnavnets mønster gir, på kanter og tilfeldige tekster", () => {
+    const r = tilfeldig(23);
+    const biter = ["Kari", " Nordmann", "\"", "<", ">", " ", "\t", "\n", ",", ";", ":", "ø", "Fra: "];
+    const tekster = ["", "<", " <", "Kari <", "Kari < \t", "\"Kari Nordmann\" <", "Nordmann, Kari <", "Kari <x", "Kari\n<", "Kari <\n", "«Kari» <"];
+    // Half of them end as a display name before an address does.
+    const slutter = ["<", " <", "< \t", "\t<  "];
+    for (let n = 0; n < 4000; n++) tekster.push(bitTekst(r, biter, 16) + (n % 2 ? slutter[n % 8 >> 1] : ""));
+    let funnet = 0;
+    for (const t of tekster) {
+      const ventet = VISNINGSNAVN.exec(t);
+      const fikk = visningsnavnForan(t);
+      expect(fikk && [...fikk, fikk.index], JSON.stringify(t)).toEqual(ventet && [...ventet, ventet.index]);
+      if (ventet) funnet++;
+    }
+    expect(funnet).toBeGreaterThan(200);
+  });
+});
+
+describe("foldet", () => {
+  // The folding as written before its ASCII shortcut: every word goes through the replacements.
+  const somFør = (ord: string) => {
+    const lav = ord.toLowerCase().replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a");
+    return /[^\x00-\x7f]/.test(lav) ? lav.normalize("NFD").replace(/\p{M}/gu, "") : lav;
+  };
+  it.each(["Kari", "NORDMANN", "Bjørn", "Ærlig", "Åse", "Zoë", "José", "İlkay", "Straße", "Ǆemal", "Øyvind-Åge", "ﬁnn", ""])("%s", (ord) => {
+    expect(foldet(ord)).toBe(somFør(ord));
   });
 });
 

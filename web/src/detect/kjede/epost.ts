@@ -22,10 +22,15 @@ const MERKER = /\p{M}/gu;
 
 /** Lower case, æ to ae, ø to o, å to a, diacritics removed. */
 export function foldet(ord: string): string {
-  const lav = ord.toLowerCase().replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a");
-  // ASCII has no marks to take off (most words, asked of every address part).
-  for (let i = 0; i < lav.length; i++) if (lav.charCodeAt(i) > 0x7f) return lav.normalize("NFD").replace(MERKER, "");
-  return lav;
+  const liten = ord.toLowerCase();
+  // ASCII has no æ, ø or å and no marks to take off (most words, asked of every capitalised word of a text).
+  if (erAscii(liten)) return liten;
+  const lav = liten.replace(/æ/g, "ae").replace(/ø/g, "o").replace(/å/g, "a");
+  return erAscii(lav) ? lav : lav.normalize("NFD").replace(MERKER, "");
+}
+function erAscii(t: string): boolean {
+  for (let i = 0; i < t.length; i++) if (t.charCodeAt(i) > 0x7f) return false;
+  return true;
 }
 const stor = (ord: string) => ord.charAt(0).toUpperCase() + ord.slice(1);
 const vanligKodeEllerSted = (ord: string) => erVanligKodeord(ord) || erVanligOrd(ord) || erSted(ord);
@@ -57,14 +62,31 @@ const nokkelAv = (ord: string[]) => ord.map(foldet).sort().join(" ");
  */
 export const storeOrdMedLedd = (inn: Detekteringsinndata): { index: number; ord: string }[] =>
   lesteStoreOrd(inn).filter((o) => !etterAdressetegn(o)).map((o) => ({ index: o.start, ord: inn.tekst.slice(o.start, o.medLedd) }));
-const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
+export const VISNINGSNAVN = /(?:"([^"\n<>]{1,78})"|([^"\n<>,;:]{1,78}?(?:,[^"\n<>,;:]{1,40})?))[ \t]*<[ \t]*$/u;
+/**
+ * `VISNINGSNAVN.exec(foran)`, asked only where `foran` ends in «<» and blanks: from the left the pattern
+ * tries each of its lazy runs at every position, and most addresses in running text stand in no brackets.
+ */
+export function visningsnavnForan(foran: string): RegExpExecArray | null {
+  let i = foran.length - 1;
+  while (foran.charCodeAt(i) === 0x20 || foran.charCodeAt(i) === 0x09) i--;
+  return foran.charCodeAt(i) === 0x3c ? VISNINGSNAVN.exec(foran) : null;
+}
 
 export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Funn[] {
   const tekst = inn.tekst;
   const adresser = funn.filter((f) => f.type === "email");
   if (!adresser.length) return funn;
-  const kjente = new Set(funn.filter((f) => f.type === "person").map((f) => nokkelAv((f.helhet ?? f.text).split(/[\s,]+/).filter(Boolean))));
-  const parene = adresser.map((a) => ({ a, par: parFra(a.text) })).filter((x): x is { a: Funn; par: Par } => !!x.par && !kjente.has(nokkelAv(x.par.ord)));
+  const medPar = adresser.map((a) => ({ a, par: parFra(a.text) })).filter((x): x is { a: Funn; par: Par } => !!x.par);
+  if (!medPar.length) return funn;
+  // A pair's key is two folded words: only a person of two words can have it.
+  const kjente = new Set<string>();
+  for (const f of funn) {
+    if (f.type !== "person") continue;
+    const ord = (f.helhet ?? f.text).split(/[\s,]+/).filter(Boolean);
+    if (ord.length === 2) kjente.add(nokkelAv(ord));
+  }
+  const parene = medPar.filter((x) => !kjente.has(nokkelAv(x.par.ord)));
   if (!parene.length) return funn;
   // How many address pairs each word belongs to.
   const parPerOrd = new Map<string, Set<string>>();
@@ -103,7 +125,7 @@ export function navnFraEpostadresser(funn: Funn[], inn: Detekteringsinndata): Fu
     if (ferdig.has(nokkel)) continue;
     // A display name right before the address.
     const foran = tekst.slice(Math.max(0, a.start - 80), a.start);
-    const v = VISNINGSNAVN.exec(foran);
+    const v = visningsnavnForan(foran);
     if (v) {
       const visning = (v[1] ?? v[2]).trim();
       const vs = a.start - foran.length + v.index + v[0].indexOf(visning);

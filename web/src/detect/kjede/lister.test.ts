@@ -3,7 +3,8 @@ import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 // The pipeline first: the passes are loaded through it, as in the product.
 import { kjorPass, vist } from "./provefunn";
-import { listenavn, maskinlesteNavn } from "./lister";
+import { listenavn, maskinlesteNavn, ogForan, sokForanOg } from "./lister";
+import { bitTekst, tilfeldig } from "../provetall";
 import { finnFunn } from "../finnfunn";
 
 const nye = (ut: ReturnType<typeof kjorPass>, gamle: string[]) => vist(ut).filter((v) => !gamle.some((p) => v.endsWith(`:${p}`)));
@@ -103,6 +104,31 @@ describe("listenavn", () => {
     ["Til:\nOslo, Bergen\nArkivet, Drift", [], []],
   ])("%s", (tekst, personer, ventet) => {
     expect(nye(kjorPass(listenavn, tekst, { person: personer }), personer)).toEqual(ventet);
+  });
+});
+
+describe("ogForan", () => {
+  it.each([
+    ["Kari Nordmann og ", true], ["Kari Nordmann og\t \t", true], ["Per,\tog ", true], ["Kari Nordmann og", false],
+    ["og ", false], ["Kari bog ", false], ["Kari Og ", false], ["Kari og\u00a0", false], ["Kari\nog ", false], ["", false],
+  ])("%j: %s", (tekst, ventet) => {
+    expect(ogForan(tekst, tekst.length)).toBe(ventet);
+  });
+
+  it("sier nei bare der søkene foran personen ikke finner noe, på tilfeldige tekster", () => {
+    const r = tilfeldig(29);
+    const biter = ["Kari", " Nordmann", "Per", " Hansen", " og ", "og", " ", "\t", ",", "\n", ":", "bog", "Tove", " Saltnes"];
+    let treff = 0;
+    for (let n = 0; n < 3000; n++) {
+      const tekst = bitTekst(r, biter, 10);
+      for (let slutt = 0; slutt <= tekst.length; slutt++) {
+        const foran = tekst.slice(Math.max(0, slutt - 80), slutt);
+        const funnet = sokForanOg.some((s) => s.exec(foran) !== null);
+        if (funnet) treff++;
+        if (!ogForan(tekst, slutt)) expect(funnet, JSON.stringify(foran)).toBe(false);
+      }
+    }
+    expect(treff).toBeGreaterThan(300);
   });
 });
 

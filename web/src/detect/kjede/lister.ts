@@ -364,6 +364,8 @@ function parMedOg(k: Listelesing): void {
       const s = p.end + etter[0].length - etter[1].length;
       t.legg("person", tekst, s, s + etter[1].length, 0.7);
     }
+    // Both searches before the person end in «og» between blanks, read backwards first: from the left they try every place.
+    if (!ogForan(tekst, p.start)) continue;
     const fra = Math.max(0, p.start - 80);
     const foran = PAR_FORAN.exec(tekst.slice(fra, p.start));
     if (foran && parAvNavn(foran[1])) t.legg("person", tekst, fra + foran.indices![1][0], fra + foran.indices![1][1], 0.7);
@@ -427,9 +429,18 @@ const PAR = `${NAVNEORD}(?:[ \\t]${NAVNEORD}){1,2}`;
 const PAR_ETTER = new RegExp(`^[ \\t]+og[ \\t]+(${PAR})(?=[ \\t]*(?:[.,;:!?)]|$|\\n))`, "u");
 const PAR_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${PAR})[ \\t]+og[ \\t]+$`, "du");
 const FORNAVN_FORAN = new RegExp(`(?:^|[\\n:;,(])[ \\t]*(${NAVNEORD})[ \\t]+og[ \\t]+$`, "du");
+/** The searches `ogForan` spares, for the test that holds it to them. */
+export const sokForanOg = [PAR_FORAN, FORNAVN_FORAN];
 const delerEtternavn = (o: string) =>
   (erFornavn(o) || erSvaktFornavn(o) || erOrdliktFornavn(o)) && !erSted(o) && !erNavneordSomOrd(o) && !erKortStoppord(liten(o)) && !erVirksomhetsnavn(o);
 const LEDD_FORAN = /(?:^|[\n:;,(])[ \t]*$/u;
+const blankEllerTab = (c: number) => c === 0x20 || c === 0x09;
+/** Whether «og» between blanks or tabs ends the text before `slutt`: what every match of `[ \t]+og[ \t]+$` ends with there. */
+export function ogForan(tekst: string, slutt: number): boolean {
+  let i = slutt;
+  while (i > 0 && blankEllerTab(tekst.charCodeAt(i - 1))) i--;
+  return i < slutt && i >= 3 && tekst.startsWith("og", i - 2) && blankEllerTab(tekst.charCodeAt(i - 3));
+}
 const CELLENAVN = new RegExp(`^${PAR}$`, "u");
 // PAR written without a counted group: the web view's engine would search the whole text with this one in its slow interpreter.
 const PAR_I_LISTE = `${NAVNEORD}[ \\t]${NAVNEORD}(?:[ \\t]${NAVNEORD})?`;

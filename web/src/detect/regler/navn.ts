@@ -1,7 +1,8 @@
 // Person names: capitalised sequences with evidence from the name lexicons,
 // name forms (Surname, Given; initials; capitals; given.surname), names by a
 // greeting, a closing or a family word, user folders, and birth-date labels.
-import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, husket, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad } from "../leksikon";
+import { erEtternavn as erEtternavnLeksikon, erFornavn as erFornavnLeksikon, husket, storForbokstav, erOrdliktFornavn, erNavneordSomOrd, erOstasiatiskEtternavn, erSted, erStedspar, erSvaktEtternavn, erSvaktFornavn, erTvetydigNavn, erVanligOrd, erLandEllerHovedstad, laerteNavnUtgave } from "../leksikon";
+import { Spennminne } from "../../grunn/sma";
 import {
   erAvsenderord, erEngelskUkedagIDato, erIkkeNavn, erKortStoppord, erPartikkel, erProduktnavn, erProduktnavnFrase, erRegionledd, erRetningsord, erRollesubstantiv,
   erOffentligRolle as erOffentligRolleOrd, erSigeverb, erSlektsord, erVanligKodeord, FELTETIKETTER, GRUPPEORD, ikkeNavneord, MANEDSNAVN, PREPOSISJONER, PRONOMEN, STORBYER,
@@ -559,8 +560,11 @@ const stor = (w: string) => w.charAt(0).toUpperCase() + w.slice(1).toLowerCase()
 const SMAA = new Uint8Array(65536);
 const erSmaa = (c: number) => (SMAA[c] ||= /\p{Ll}/u.test(String.fromCharCode(c)) ? 1 : 2) === 1;
 const ikkeOrd = (w: string) => !erOrdliktFornavn(w) && !erVanligOrd(w);
-// 1: the word may be a small-letter name's given name, 2: its surname (one look-up a word).
-const smaaNavnedel = husket((w): number => (erFornavn(w) && ikkeOrd(w) ? 1 : 0) | (erEtternavn(w) && ikkeOrd(w) ? 2 : 0));
+// 1: the word may be a small-letter name's given name, 2: its surname.
+const smaaNavnedel = (w: string): number => (erFornavn(w) && ikkeOrd(w) ? 1 : 0) | (erEtternavn(w) && ikkeOrd(w) ? 2 : 0);
+// Each run's answer, kept by the run where it stands (nearly every word of prose is one): forgotten when the learned names change.
+const smaaDeler = new Spennminne();
+let smaaDelerUtgave = laerteNavnUtgave();
 
 /**
  * Both words of a small-letter name (kari nordmann) are whole runs of small letters: one a given
@@ -568,14 +572,26 @@ const smaaNavnedel = husket((w): number => (erFornavn(w) && ikkeOrd(w) ? 1 : 0) 
  * so it is searched only where such runs stand (and wherever a surrogate may hide a letter).
  */
 export function harSmaaNavn(t: string): boolean {
+  if (smaaDelerUtgave !== laerteNavnUtgave()) {
+    smaaDeler.glem();
+    smaaDelerUtgave = laerteNavnUtgave();
+  }
   let deler = 0;
   for (let i = 0; i < t.length; i++) {
     const c = t.charCodeAt(i);
     if ((c & 0xf800) === 0xd800) return true;
     if (!erSmaa(c)) continue;
-    let j = i + 1;
-    while (j < t.length && erSmaa(t.charCodeAt(j))) j++;
-    if (j - i >= 2 && (deler |= smaaNavnedel(t.slice(i, j))) === 3) return true;
+    let j = i + 1, h = Spennminne.steg(0, c);
+    for (; j < t.length; j++) {
+      const d = t.charCodeAt(j);
+      if (!erSmaa(d)) break;
+      h = Spennminne.steg(h, d);
+    }
+    if (j - i >= 2) {
+      let del = smaaDeler.hent(t, i, j, h);
+      if (del < 0) smaaDeler.sett(t, i, j, h, (del = smaaNavnedel(t.slice(i, j))));
+      if ((deler |= del) === 3) return true;
+    }
     i = j - 1;
   }
   return false;

@@ -127,6 +127,13 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
     ["stort ord med minst to små i en gruppe", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}{2,})[ \\u00a0]+og", "gud", "Ås og Åse og Åse\u00a0og Åseog Åse  og Åse-Lise og ÅSE og Åse og"],
     ["stort ord og linjeskift", "(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ \\t]*\\n", "gu", "Kari\nOla \nAnne-Lise\nPer-Ola-Lise \n Kari-l\n Kari-\n"],
     ["resten kan begynne med en bokstav", "(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}+s\\b", "gu", "Karis Kari Olas Os"],
+    // A class among the first three characters: the second and third asked each in its class.
+    ["klasser på andre og tredje plass", "(?<!\\p{L}|\\p{N})\\p{Lu}\\.\\p{Lu}\\.(?:\\p{Lu}\\.)?", "gu", "A.B. A.b. AB. A. A.B A.𝐁. Ø.Å.Ø. xA.B. A.B"],
+    ["talt klasse og sifre", "(?<!\\p{L}|\\p{N})(?:[A-Z]{2}|[a-z]{2}) ?\\d{2}[ ]?[A-Za-z0-9]", "gu", "NO 12 3 AB 123 ab12c aB12c A 12 ABC12 ab1 ab12 øa12x"],
+    ["talt klasse bare av minst", "(?<!\\p{L}|\\p{N})[A-HJ-NPR-Z]{2,}[ \\u00a0]?\\d{5}", "gu", "AB 12345 ABC12345 AI 12345 AB1234 A 12345 Ab 12345"],
+    ["klasse med i-flagget", "(?<![\\p{L}\\p{N}])k[a-c]\\d", "giu", "ka1 KB2 \u212Ac3 kd4 kA5 xka6"],
+    ["punktum, blank og utelukket klasse", "(?<![\\p{L}\\p{N}])x.\\s[^a]", "gu", "xy b xy a x\n\tc x  x𝐀 d"],
+    ["klasse og surrogatpar på andre plass", "(?<![\\p{L}\\p{N}])a\\p{L}\\d", "gu", "a𝐀1 ab2 a-3 ab ab"],
   ])("%s", (_, kilde, flagg, tekst) => sammenlign(kilde, flagg, tekst));
 
   it("gir det samme på tilfeldig tekst", () => {
@@ -138,6 +145,7 @@ describe("reForan finner det mønsteret med blikket bakover finner", () => {
       ["(?<![\\p{L}])[aBø]\\d*", "gu"], ["(?<!\\p{L}|\\p{N})\\p{L}+\\d?", "gu"], ["(?<![\\p{L}\\p{N}-])[B1ø]\\p{L}*", "gu"],
       ["(?<!\\d)\\d{1,2}(?!\\d)", "g"], ["(?<![a-z])[a-z]*", "gi"], ["(?<![0-9][ .]?)\\d(?:[ .]\\d)*", "y"], ["(?<!ø)B\\d", "i"],
       ["(?<!\\p{L}|\\p{N})(\\p{Lu}\\p{Ll}+(?:-\\p{Lu}\\p{Ll}+)?)[ -]?[\\n1]", "gu"], ["(?<!\\p{L}|\\p{N})\\p{Lu}\\p{Ll}{2,}[ .]B", "gu"],
+      ["(?<!\\p{L}|\\p{N})\\p{Lu}[.-]\\p{L}\\d?", "gu"], ["(?<![\\p{L}\\p{N}])(?:[a-z]{2}|B) ?\\d{2}", "giu"], ["(?<!\\p{L})\\p{L}[^.]\\s", "gu"],
     ];
     for (let n = 0; n < 300; n++) {
       const tekst = Array.from({ length: 1 + Math.floor(neste() * 30) }, () => tegn[Math.floor(neste() * tegn.length)]).join("");

@@ -240,7 +240,8 @@ class Foransok {
     if (this.par === undefined) this.par = Tegnstart.av(this.resten) ?? null;
     if (this.ordstart === undefined) this.ordstart = Ordstart.av(this.resten) ?? null;
     if (this.hale === undefined) this.hale = Ordhale.av(this.resten) ?? null;
-    const par = this.par, ordstart = this.ordstart, hale = this.hale;
+    if (this.klasser === undefined) this.klasser = (!this.par && Tegnklasser.av(this.resten)) || null;
+    const par = this.par, ordstart = this.ordstart, hale = this.hale, klasser = this.klasser;
     let ut: RegExpExecArray[] = INGEN_TREFF;
     let fra = fraIndeks;
     // The first start at or after fraIndeks, by halving.
@@ -259,6 +260,8 @@ class Foransok {
         if (forbokstav && !forbokstav(c)) continue;
         // Nor can most of those that pass begin one with their first three characters.
         if (par && !par.kanBegynne(tekst, i)) continue;
+        // Or, where a class stands among those three, each of the next two characters in its class.
+        if (klasser && !klasser.kanBegynne(tekst, i)) continue;
         // And of those, a pattern that opens with a list of words needs one of them there.
         if (ordstart && !ordstart.kanBegynne(tekst, i)) continue;
         // And a pattern that opens with a capitalised word needs what may follow it after the word.
@@ -296,6 +299,7 @@ class Foransok {
   private klebrig: RegExp | undefined;
   private forbokstav: Forbokstaver | undefined;
   private par: Tegnstart | null | undefined;
+  private klasser: Tegnklasser | null | undefined;
   private ordstart: Ordstart | null | undefined;
   private hale: Ordhale | null | undefined;
   private forbokstaver(): Forbokstaver {
@@ -363,7 +367,6 @@ const større = (l: Int32Array) => { const ny = new Int32Array(l.length * 2); ny
 /** The starts of the words and of the capitalised words, and the word edges (`Ordstarter`). */
 export function ordOgStoreOrd(tekst: string): Ordstarter {
   const v = vandre(tekst);
-  grenserFor = undefined;
   return { ord: v.ord.slice(0, v.antall.ord), store: v.store.slice(0, v.antall.store), grenser: v.grenser.slice(0, v.antall.grenser), blankeord: v.blankeord };
 }
 
@@ -520,23 +523,32 @@ export function sisteOrd(tekst: string): string | undefined {
   return o && o.start < o.blanke ? tekst.slice(o.start, o.blanke) : undefined;
 }
 
-// The rules search block after block, each with many patterns: the last block's edges are kept
-// (a view of the walk's list, which the next walk overwrites). A long text (a pass's whole text)
-// is searched by the pattern itself, lest texts that take turns walk it again and again.
+// The rules search a group of blocks one rule at a time, each rule with many patterns: the edges of
+// the blocks walked last are kept, each in lists of its own (the walk's lists are overwritten by the
+// next walk), lest every rule walk every block again. A long text (a pass's whole text) is searched
+// by the pattern itself, lest texts that take turns walk it again and again.
 const LANG_TEKST = 10_000;
+const KEPTE_VANDRINGER = 1024;
+const vandringer = new Map<string, { grenser: Int32Array; store: Int32Array }>();
 let grenserFor: string | undefined;
 let sisteGrenser: Int32Array = new Int32Array(0), sisteStore: Int32Array = new Int32Array(0);
 function ordgrenser(tekst: string): Int32Array {
   if (tekst !== grenserFor) {
-    const v = vandre(tekst);
-    sisteGrenser = v.grenser.subarray(0, v.antall.grenser);
-    sisteStore = v.store.subarray(0, v.antall.store);
+    let kjent = vandringer.get(tekst);
+    if (!kjent) {
+      const v = vandre(tekst);
+      kjent = { grenser: v.grenser.slice(0, v.antall.grenser), store: v.store.slice(0, v.antall.store) };
+      if (vandringer.size >= KEPTE_VANDRINGER) vandringer.clear();
+      vandringer.set(tekst, kjent);
+    }
+    sisteGrenser = kjent.grenser;
+    sisteStore = kjent.store;
     grenserFor = tekst;
   }
   return sisteGrenser;
 }
 
-/** The capitals with no letter before them in a short text (a block), from the same kept walk: valid until the next text is walked. */
+/** The capitals with no letter before them in a short text (a block), from the same kept walk (not to be changed). */
 export function storeIBlokk(tekst: string): Int32Array {
   ordgrenser(tekst);
   return sisteStore;
@@ -584,26 +596,33 @@ function forbokstavtest(monster: RegExp, klasse: string | undefined): Forbokstav
   const atomer = forsteAtomer(monster.source, 0, monster.source.length);
   if (!atomer || atomer.tom) return { test: null, vedGrenser: false, sifferForst: false };
   const test = new RegExp(`^(?:${[...atomer.atomer].join("|")})`, monster.flags.replace(/[gyd]/g, ""));
-  // 0 not asked, 1 may begin a match, 2 may not: a table for Latin-1, a map for the few other code units a text shows
-  // (a table of every code unit would cost each pattern 64 kB).
-  const svar = new Uint8Array(0x100), andreSvar = new Map<number, boolean>();
   const alle = [...atomer.atomer];
   const avviser = (p: string) => klasse !== undefined && (klasse === p || (klasse.startsWith("[") && !klasse.startsWith("[^") && klasse.includes(p)));
   const vedGrenser = avviser("\\p{L}") &&
     (alle.every((a) => bareTegn(a, false)) || (avviser("\\p{N}") && alle.every((a) => bareTegn(a, true))));
   return {
-    test: (c) => {
-      if (c >= 0x100) {
-        let ja = andreSvar.get(c);
-        if (ja === undefined) andreSvar.set(c, (ja = test.test(String.fromCharCode(c))));
-        return ja;
-      }
-      let s = svar[c];
-      if (s === 0) svar[c] = s = test.test(String.fromCharCode(c)) ? 1 : 2;
-      return s === 1;
-    },
+    test: tegnsvar(test),
     vedGrenser,
     sifferForst: alle.every((a) => SIFFERATOM.test(a)),
+  };
+}
+
+/**
+ * `re` asked of one code unit of the BMP (no surrogate), each unit's answer kept: 0 not asked, 1 yes, 2 no,
+ * in a table for Latin-1 and a map for the few other units a text shows (a table of every unit would cost
+ * each pattern 64 kB).
+ */
+function tegnsvar(re: RegExp): (c: number) => boolean {
+  const svar = new Uint8Array(0x100), andreSvar = new Map<number, boolean>();
+  return (c) => {
+    if (c >= 0x100) {
+      let ja = andreSvar.get(c);
+      if (ja === undefined) andreSvar.set(c, (ja = re.test(String.fromCharCode(c))));
+      return ja;
+    }
+    let s = svar[c];
+    if (s === 0) svar[c] = s = re.test(String.fromCharCode(c)) ? 1 : 2;
+    return s === 1;
   };
 }
 
@@ -776,6 +795,53 @@ class Tegnstart {
   }
 }
 
+/**
+ * The classes the second and third characters of a match must be in, for a pattern whose first three
+ * characters `Tegnstart` cannot list, a class or a property standing among them (`\p{Lu}\.\p{Lu}\.`,
+ * `(?:[A-Z]{2}|[a-z]{2}) ?\d{2}`): each place is asked on its own, so the test lets through more than
+ * the beginnings do, never less. Read from the beginnings with each class as one character of its own
+ * (from U+E000, `begynnelser`'s `klasser`).
+ */
+class Tegnklasser {
+  /** The test of each place after the first, or null where any character may stand. */
+  private constructor(private readonly plasser: (((c: number) => boolean) | null)[]) {}
+
+  /** Nothing when some beginning is shorter than two characters, or not known. */
+  static av(monster: RegExp): Tegnklasser | undefined {
+    const kilde = monster.source;
+    if (/[\ue000-\uf8ff]/u.test(kilde)) return undefined;
+    const klasser: string[] = [];
+    const b = begynnelser(kilde, 0, kilde.length, TEGNSTART, false, klasser);
+    if (!b || !b.length) return undefined;
+    const minst = Math.min(...b.map((x) => x.tekst.length));
+    if (minst < 2) return undefined;
+    const atom = (t: string) => klasser[t.charCodeAt(0) - 0xe000] ?? t.replace(/[\\^$.*+?()[\]{}|/]/g, "\\$&");
+    const flagg = monster.flags.replace(/[gyd]/g, "");
+    const plasser: (((c: number) => boolean) | null)[] = [];
+    for (let k = 1; k < minst; k++) {
+      const atomer = [...new Set(b.map((x) => atom(x.tekst[k])))];
+      // A place with a property is let through: JavaScriptCore builds a property's class range by range for
+      // each pattern made, which costs a first detection more than the tries spared.
+      plasser.push(atomer.some((a) => /\\[pP]\{/.test(a)) ? null : tegnsvar(new RegExp(`^(?:${atomer.join("|")})$`, flagg)));
+    }
+    return plasser.some((p) => p !== null) ? new Tegnklasser(plasser) : undefined;
+  }
+
+  /** Whether a match may open at i (its first character of the BMP); yes where a surrogate makes it unsure. */
+  kanBegynne(tekst: string, i: number): boolean {
+    for (let k = 0; k < this.plasser.length; k++) {
+      const j = i + 1 + k;
+      // Every match is longer than the text.
+      if (j >= tekst.length) return false;
+      const c = tekst.charCodeAt(j);
+      if ((c & 0xf800) === 0xd800) return true;
+      const test = this.plasser[k];
+      if (test && !test(c)) return false;
+    }
+    return true;
+  }
+}
+
 // A capitalised word as the patterns open with it, maybe in a group of its own and with a part after a hyphen.
 const STORT_ORD_FORST = /^(\()?\\p\{Lu\}\\p\{Ll\}(?:\+|\{(\d+),\})(\(\?:-\\p\{Lu\}\\p\{Ll\}\+\)\?)?(\))?/;
 
@@ -895,14 +961,18 @@ class Ordstart {
   }
 }
 
-/** The literal beginnings of up to `n` characters of kilde[fra, til); a beginning cut short where the pattern is not known. */
-function begynnelser(kilde: string, fra: number, til: number, n: number, folder: Folding): Begynnelse[] | undefined {
+/**
+ * The literal beginnings of up to `n` characters of kilde[fra, til); a beginning cut short where the pattern is
+ * not known. With `klasser`, each class, class escape and `.` is one character from U+E000 (its place in
+ * `klasser`, where its source is written), not cut.
+ */
+function begynnelser(kilde: string, fra: number, til: number, n: number, folder: Folding, klasser?: string[]): Begynnelse[] | undefined {
   const ut: Begynnelse[] = [];
   let start = fra, dybde = 0;
   for (let j = fra; j <= til; j++) {
     const c = kilde[j];
     if (j === til || (c === "|" && dybde === 0)) {
-      for (const b of sekvensBegynnelser(kilde, start, j, n, folder)) ut.push(b);
+      for (const b of sekvensBegynnelser(kilde, start, j, n, folder, klasser)) ut.push(b);
       if (ut.length > MANGE_BEGYNNELSER) return undefined;
       start = j + 1;
     } else if (c === "\\") j++;
@@ -913,13 +983,13 @@ function begynnelser(kilde: string, fra: number, til: number, n: number, folder:
   return ut;
 }
 
-function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: Folding): Begynnelse[] {
+function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, folder: Folding, klasser?: string[]): Begynnelse[] {
   if (i >= til) return [{ tekst: "", hel: true }];
   if (n === 0) return UKJENT;
-  const a = atomVed(kilde, i, til, n, folder);
+  const a = atomVed(kilde, i, til, n, folder, klasser);
   if (!a) return UKJENT;
-  if (a.null) return sekvensBegynnelser(kilde, hoppKvantor(kilde, a.slutt), til, n, folder);
-  let slutt = a.slutt, min = 1, flere = false;
+  if (a.null) return sekvensBegynnelser(kilde, hoppKvantor(kilde, a.slutt), til, n, folder, klasser);
+  let slutt = a.slutt, min = 1, flere = false, eksakt = false;
   const q = kilde[slutt];
   if (q === "?" || q === "*" || q === "+") {
     min = q === "+" ? 1 : 0;
@@ -930,16 +1000,22 @@ function sekvensBegynnelser(kilde: string, i: number, til: number, n: number, fo
     if (!m) return UKJENT;
     min = Number(m[1]);
     flere = m[2] !== undefined ? m[3] !== "1" : min > 1;
+    eksakt = m[2] === undefined;
     slutt += m[0].length;
   }
   if (kilde[slutt] === "?") slutt++;
-  const indre = a.valg.map((v) => ({ tekst: v.tekst, hel: v.hel && !flere }));
+  // With classes as characters a counted atom ([A-Z]{2}, \d{5,}) is read as its first copies, and
+  // the rest after the last of them when the count is exact.
+  const kopier = klasser && min >= 2 ? Math.min(min, n) : 1;
+  let valg = a.valg;
+  for (let k = 1; k < kopier; k++) valg = valg.flatMap((v) => (v.hel ? a.valg.map((w) => ({ tekst: v.tekst + w.tekst, hel: w.hel })) : [v]));
+  const indre = valg.map((v) => ({ tekst: v.tekst, hel: v.hel && (kopier > 1 ? eksakt && kopier === min : !flere) }));
   const ut: Begynnelse[] = [];
   for (const b of indre) {
     if (!b.hel || b.tekst.length >= n) ut.push({ tekst: b.tekst.slice(0, n), hel: false });
-    else for (const t of sekvensBegynnelser(kilde, slutt, til, n - b.tekst.length, folder)) ut.push({ tekst: b.tekst + t.tekst, hel: t.hel });
+    else for (const t of sekvensBegynnelser(kilde, slutt, til, n - b.tekst.length, folder, klasser)) ut.push({ tekst: b.tekst + t.tekst, hel: t.hel });
   }
-  if (min === 0) for (const t of sekvensBegynnelser(kilde, slutt, til, n, folder)) ut.push(t);
+  if (min === 0) for (const t of sekvensBegynnelser(kilde, slutt, til, n, folder, klasser)) ut.push(t);
   return ut;
 }
 
@@ -973,7 +1049,7 @@ function tegnVed(kilde: string, i: number, folder: Folding): { tegn: string; slu
 }
 
 /** The atom at i: its literal beginnings and end, `null` when it takes no character; nothing when not known. */
-function atomVed(kilde: string, i: number, til: number, n: number, folder: Folding): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
+function atomVed(kilde: string, i: number, til: number, n: number, folder: Folding, klasser?: string[]): { valg: Begynnelse[]; slutt: number; null?: boolean } | undefined {
   const c = kilde[i];
   if (c === "^" || c === "$") return { valg: [], slutt: i + 1, null: true };
   if (c === "\\" && (kilde[i + 1] === "b" || kilde[i + 1] === "B")) return { valg: [], slutt: i + 2, null: true };
@@ -982,8 +1058,14 @@ function atomVed(kilde: string, i: number, til: number, n: number, folder: Foldi
     if (/^\(\?<?[=!]/.test(kilde.slice(i, i + 4))) return { valg: [], slutt: e + 1, null: true };
     const inn = kilde.startsWith("(?:", i) ? i + 3 : kilde.startsWith("(?<", i) ? kilde.indexOf(">", i) + 1 : kilde[i + 1] === "?" ? -1 : i + 1;
     if (inn < 0) return undefined;
-    const valg = begynnelser(kilde, inn, e, Math.max(n, TEGNSTART), folder);
+    const valg = begynnelser(kilde, inn, e, Math.max(n, TEGNSTART), folder, klasser);
     return valg && { valg, slutt: e + 1 };
+  }
+  const klasse = klasser && klasseatom(kilde, i);
+  if (klasse) {
+    let plass = klasser.indexOf(klasse.kilde);
+    if (plass < 0) plass = klasser.push(klasse.kilde) - 1;
+    return { valg: [{ tekst: String.fromCharCode(0xe000 + plass), hel: true }], slutt: klasse.slutt };
   }
   if (c === "[") {
     const e = klasseslutt(kilde, i);
@@ -1001,6 +1083,17 @@ function atomVed(kilde: string, i: number, til: number, n: number, folder: Foldi
   if (c === "." || c === "|" || c === ")" || i >= til) return undefined;
   const t = tegnVed(kilde, i, folder);
   return t && { valg: [{ tekst: t.tegn, hel: true }], slutt: t.slutt };
+}
+
+/** A class, a class escape (\d, \s, \p{…}) or `.` at i: its source and end. */
+function klasseatom(kilde: string, i: number): { kilde: string; slutt: number } | undefined {
+  if (kilde[i] === "[") {
+    const e = klasseslutt(kilde, i);
+    return { kilde: kilde.slice(i, e + 1), slutt: e + 1 };
+  }
+  if (kilde[i] === ".") return { kilde: ".", slutt: i + 1 };
+  const m = /^\\(?:[dDwWsS]|[pP]\{[^}]*\})/.exec(kilde.slice(i, i + 40));
+  return m ? { kilde: m[0], slutt: i + m[0].length } : undefined;
 }
 
 /** `monster.exec(tekst)` for a pattern neither global nor sticky, a reForan pattern searched without its look-behind. */
