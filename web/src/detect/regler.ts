@@ -3,7 +3,7 @@
 // order is regler/rekkefolge.ts.
 import type { Funntypeid, RaaFunn } from "./funn";
 import { prosentDekodet, type Visning } from "./dekoding";
-import { blokkfakta, oppfyller, type Blokkfakta, type Regelkontekst, type Regelpost } from "./regler/ramme";
+import { blokkfakta, glemOrdvandringer, oppfyller, type Blokkfakta, type Regelkontekst, type Regelpost } from "./regler/ramme";
 import { regelrekkefolge } from "./regler/rekkefolge";
 
 export type { Forkrav, Regel, Regelkontekst, Regelpost } from "./regler/ramme";
@@ -54,8 +54,12 @@ export function regelFunnIBlokker(tekster: readonly string[]): RaaFunn[][] {
     const k: Regelkontekst = { raa, dekodet: prosentDekodet(tekst) ?? raa, funn: [] };
     return { k, fakta: visningsfakta(k) };
   });
-  for (const regel of regelrekkefolge) {
-    for (const { k, fakta } of blokker) if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k, regel);
+  try {
+    for (const regel of regelrekkefolge) {
+      for (const { k, fakta } of blokker) if (oppfyller(regel.forkrav, fakta[regel.visning])) regel.finn(k, regel);
+    }
+  } finally {
+    glemOrdvandringer();
   }
   return blokker.map((b) => b.k.funn);
 }

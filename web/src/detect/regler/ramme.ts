@@ -548,6 +548,13 @@ function ordgrenser(tekst: string): Int32Array {
   return sisteGrenser;
 }
 
+/** Lets go of the kept walks: a group of blocks is done, and its texts need not outlive it here. */
+export function glemOrdvandringer(): void {
+  vandringer.clear();
+  grenserFor = undefined;
+  sisteGrenser = sisteStore = new Int32Array(0);
+}
+
 /** The capitals with no letter before them in a short text (a block), from the same kept walk (not to be changed). */
 export function storeIBlokk(tekst: string): Int32Array {
   ordgrenser(tekst);
