@@ -104,7 +104,7 @@ TEST(Filer, RapportererDetSomIkkeLesesMedGrunn) {
 TEST(Filer, RotSomIkkeErEnMappe) {
   Tremappe t;
   t.fil("en.txt");
-  for (const std::string rot : {t.s("en.txt"), t.s("borte")}) {
+  for (const std::string& rot : {t.s("en.txt"), t.s("borte")}) {
     EXPECT_EQ(filer::list_documents(rot).feil(), "Mappen finnes ikke.");
     EXPECT_EQ(filer::list_ukjente(rot).feil(), "Mappen finnes ikke.");
   }
