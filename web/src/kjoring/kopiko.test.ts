@@ -39,6 +39,8 @@ async function kjør(filer: Steg[][], o: { sammen: boolean; stoppEtter?: number;
     stopp: () => o.stoppEtter !== undefined && fikk.length >= o.stoppEtter,
     async lag(i, tur) {
       laget++;
+      // The next file may begin at once: the steps say when each one numbers a form.
+      tur.kontrolleres();
       const m = motorForTur(motor, tur);
       const ut: string[] = [];
       for (const steg of filer[i]) {
@@ -64,6 +66,7 @@ describe("copies made ahead of their turn", () => {
     { navn: "an earlier file meets a new form of a code a later one borrowed", filer: [["A|a", 3, "A|c"], ["A|b"]], kastet: true },
     { navn: "an earlier file meets the very form a later one borrowed", filer: [["A|a", 3, "A|b"], ["A|b", "B|x"], ["B|y"]], kastet: true },
     { navn: "borrowed forms of several codes all go back", filer: [["A|a", 4, "B|z"], ["A|b", "B|y", "C|q"], ["C|r"]], kastet: true },
+    { navn: "a file ahead looks up a form a file before it borrowed", filer: [["A|a", 6], ["A|b", 3], ["A|b", "B|x"]], kastet: true },
     { navn: "a form borrowed after the earlier file's last use of its code stays", filer: [["A|a", "A|c", 5], ["A|b"]], kastet: false },
     { navn: "the run stops before a file made ahead: its forms go back", filer: [["A|a", 3], ["A|b", "B|x"], ["A|c"]], kastet: true, stoppEtter: 1, etterpå: ["A|z", "B|x"] },
   ];
@@ -86,6 +89,7 @@ describe("copies made ahead of their turn", () => {
       sammen: () => true,
       stopp: () => false,
       async lag(i, tur) {
+        tur.kontrolleres();
         tur.si(() => hørt.push(`begynner ${i}`));
         // The first file waits long; the second reaches its write first and waits for its turn.
         await vent(i === 0 ? 6 : 1);
@@ -128,12 +132,14 @@ const VERDIER: [string, string][] = [
   ["kari@eksempel.no", "email:kari@eksempel.no"], ["ola@eksempel.no", "email:ola@eksempel.no"],
 ];
 
-/** The writer over the sources with short codes; `sammen`: files sized as small files are (made ahead), or unsized (one at a time). */
-async function skrivAlle(o: { sammen: boolean; stoppEtter?: number }) {
+/**
+ * The writer over the sources with short codes; `sammen`: files sized as small files are (made ahead), or unsized
+ * (one at a time); `stor`: this file sized as a large one.
+ */
+async function skrivAlle(o: { sammen: boolean; stoppEtter?: number; stor?: number }) {
   const filer: Skannefil[] = KILDER.map(([rel, text], i) => ({
-    id: `id${i}`, path: `/srv/saker/${rel}`, relative: rel, name: rel, ext: rel.split(".").pop()!, text, ...(o.sammen ? { size: text.length } : {}),
-    // A reader's note is coded first: the letter's own forms are met only after the next file has begun.
-    ...(i === 0 ? { notat: "Lest som ren tekst." } : {}),
+    id: `id${i}`, path: `/srv/saker/${rel}`, relative: rel, name: rel, ext: rel.split(".").pop()!, text,
+    ...(o.sammen ? { size: i === o.stor ? 20 * 1024 * 1024 : text.length } : {}),
   }));
   const funn: Funn[] = filer.flatMap((f) => VERDIER.flatMap(([verdi, entityKey]) => {
     const ut: Funn[] = [];
@@ -148,7 +154,9 @@ async function skrivAlle(o: { sammen: boolean; stoppEtter?: number }) {
   const hendelser: string[] = [];
   const motor: Kodemotor = { ...kort, kodTekst: (id, t, skjult) => (hendelser.push(`koder ${id}`), kort.kodTekst(id, t, skjult)) };
   const skrevet = new Map<string, string>();
+  let vakter = 0;
   const skriv = async (sti: string, tekst: string) => {
+    if (kort.skrivemåter?.vakt) vakter++;
     // The first files' writes are slow, so later files come to theirs first.
     await vent(sti.includes("/a-") || sti.includes("/c-") ? 8 : 1);
     if (sti.includes("feiler")) throw new Error("Disken er full");
@@ -170,6 +178,8 @@ async function skrivAlle(o: { sammen: boolean; stoppEtter?: number }) {
     underveis: async (delsvar) => void underveis.push(JSON.stringify(delsvar)),
     stopp: () => o.stoppEtter !== undefined && underveis.length >= o.stoppEtter,
   });
+  // The variant map is guarded while the copies are made (a later file's forms only lent), and free again after.
+  expect([vakter > 0, kort.skrivemåter?.vakt]).toEqual([true, undefined]);
   return { r, skrevet: [...skrevet], linjer, underveis, hendelser };
 }
 
@@ -195,5 +205,13 @@ describe("the copy writer with the next copy made ahead", () => {
     const førSkrevet = (h: string[], kode: string, skrevet: string) => h.indexOf(kode) >= 0 && h.indexOf(kode) < h.indexOf(skrevet);
     expect(førSkrevet(alene.hendelser, "koder id1", "skrevet a-brev.txt")).toBe(false);
     expect(førSkrevet(sammen.hendelser, "koder id1", "skrevet a-brev.txt")).toBe(true);
+  });
+
+  it("makes a large file alone: none begun beside it, and it not before the file ahead is written", async () => {
+    const { hendelser } = await skrivAlle({ sammen: true, stor: 1 });
+    const før = (a: string, b: string) => hendelser.indexOf(a) < hendelser.indexOf(b);
+    expect([før("skrevet a-brev.txt", "koder id1"), før("skrevet b-liste.csv", "koder id2")]).toEqual([true, true]);
+    // The files after it are made ahead again.
+    expect(før("koder id3", "skrevet c-notat.md")).toBe(true);
   });
 });

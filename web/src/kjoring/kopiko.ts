@@ -1,5 +1,5 @@
 // The copies in file order, the next one begun ahead of its turn: while a
-// copy waits for the host (its page pictures read), the next one is made.
+// copy is verified (its page pictures read by the host), the next one is made.
 // A file ahead of its turn has no effect anyone sees: its lines wait, its
 // writes wait for its turn, and a code's variant it numbers is only lent
 // (koder.ts, `Variantvakt`). When an earlier file needs what it took, or the
@@ -22,8 +22,15 @@ export class Tur {
   igjen = false;
   private ventende: (() => void)[] = [];
   private linjer: (() => void)[] = [];
+  private slipp!: () => void;
+  /** Resolves once the file's copy is being verified: what is left waits mostly for the host, and the next file may begin. */
+  readonly sluppet = new Promise<void>((ok) => (this.slipp = ok));
 
   constructor(readonly nr: number) {}
+
+  kontrolleres(): void {
+    this.slipp();
+  }
 
   /** Resolves once every earlier file is done; throws when this making is thrown away. */
   async tilTur(): Promise<void> {
@@ -84,8 +91,8 @@ export function motorForTur(motor: Kodemotor, tur: Tur): Kodemotor {
 /** The run's steps, file by file. */
 export interface Turplan<T> {
   antall: number;
-  /** Whether file j's copy may be made while file i's is under way (neither large, nothing shared that waits). */
-  sammen(i: number, j: number): boolean;
+  /** Whether files `fra` to `til` (both included) may be under way at the same time (none large, nothing shared that waits). */
+  sammen(fra: number, til: number): boolean;
   /** Asked before each file's turn: true stops the run there. */
   stopp(): boolean;
   /** File i's copy, whose effects stay its own until `inn`; in its turn at once with `tur` given. */
@@ -94,19 +101,36 @@ export interface Turplan<T> {
   inn(i: number, resultat: T): Promise<void>;
 }
 
+/** At most this many files under way: the one in its turn and those ahead of it. */
+export const UNDERVEIS_HØYST = 4;
+
+interface Løp<T> {
+  tur: Tur;
+  lages: Promise<T>;
+}
+
 /**
- * Runs the plan with at most one file ahead of its turn; returns the place it
- * stopped at (`antall` when every file was made). `varianter`: the short
- * codes' variant map, whose forms a file ahead of its turn only borrows.
+ * Runs the plan with files begun ahead of their turn, each when the one begun
+ * before it is being verified (its writer has met its codes' forms by then);
+ * returns the place it stopped at (`antall` when every file was made).
+ * `varianter`: the short codes' variant map, whose forms a file ahead of its
+ * turn only borrows.
  */
-export async function iTur<T>(p: Turplan<T>, varianter?: Variantkart): Promise<number> {
+export async function iTur<T>(p: Turplan<T>, varianter?: Variantkart, høyst = UNDERVEIS_HØYST): Promise<number> {
   let fremst = 0;
-  let forut: { tur: Tur; lages: Promise<T> } | null = null;
+  let neste = 0;
+  const iGang = new Map<number, Løp<T>>();
+  // Known before a making's first step, which may already have to give way.
+  const turer = new Map<number, Tur>();
   const kast = (tur: Tur) => {
     tur.kast();
     varianter?.taTilbake(tur.nr);
   };
-  const turer = new Map<number, Tur>();
+  const kastAlle = async () => {
+    for (const l of iGang.values()) kast(l.tur);
+    await Promise.all([...iGang.values()].map((l) => l.lages.catch(() => undefined))); // thrown away: the run ends before their turn
+    iGang.clear();
+  };
   if (varianter) {
     varianter.vakt = {
       hvem: () => spør ?? fremst,
@@ -118,51 +142,50 @@ export async function iTur<T>(p: Turplan<T>, varianter?: Variantkart): Promise<n
       },
     };
   }
-  const begynn = (i: number) => {
+  const begynn = (i: number): Løp<T> => {
     const tur = new Tur(i);
     turer.set(i, tur);
     const lages = p.lag(i, tur);
     lages.catch(() => undefined); // awaited in its turn; one thrown away is not a failure of the run
-    return { tur, lages };
+    const løp = { tur, lages };
+    iGang.set(i, løp);
+    neste = Math.max(neste, i + 1);
+    return løp;
+  };
+  /** File i's result in its turn, with later files begun while it is under way. */
+  const iSinTur = async (i: number): Promise<T> => {
+    const denne = iGang.get(i) ?? begynn(i);
+    if (!denne.tur.igjen) denne.tur.gi();
+    for (;;) {
+      const siste = iGang.get(neste - 1);
+      if (!siste || neste >= p.antall || neste - i >= høyst || !p.sammen(i, neste) || p.stopp()) break;
+      const ferdig = await Promise.race([denne.lages.then(() => true, () => true), Promise.race([siste.tur.sluppet, siste.lages]).then(() => false, () => false)]);
+      if (ferdig || p.stopp()) break;
+      begynn(neste);
+    }
+    let resultat: T | undefined;
+    try {
+      resultat = await denne.lages;
+    } catch (e) {
+      if (!denne.tur.igjen) throw e;
+    }
+    if (!denne.tur.igjen) return resultat as T;
+    // Made ahead and thrown away: made again now, in its turn.
+    iGang.delete(i);
+    return iSinTur(i);
   };
   try {
     for (let i = 0; i < p.antall; i++) {
-      let denne = forut ?? null;
-      forut = null;
-      if (p.stopp()) {
-        if (denne) {
-          kast(denne.tur);
-          await denne.lages.catch(() => undefined); // thrown away: the run stopped before its turn
-        }
-        return i;
-      }
+      if (p.stopp()) return i;
       fremst = i;
-      if (denne && !denne.tur.igjen) denne.tur.gi();
-      else if (!denne) {
-        denne = begynn(i);
-        denne.tur.gi();
-      }
-      if (i + 1 < p.antall && p.sammen(i, i + 1) && !p.stopp()) forut = begynn(i + 1);
-      let resultat: T | undefined;
-      try {
-        resultat = await denne.lages;
-      } catch (e) {
-        if (!denne.tur.igjen) throw e;
-      }
-      if (denne.tur.igjen) {
-        const ny = begynn(i);
-        ny.tur.gi();
-        resultat = await ny.lages;
-      }
+      const resultat = await iSinTur(i);
+      iGang.delete(i);
       turer.delete(i);
-      await p.inn(i, resultat as T);
+      await p.inn(i, resultat);
     }
     return p.antall;
   } finally {
-    if (forut) {
-      kast(forut.tur);
-      await forut.lages.catch(() => undefined); // thrown away: the run ended before its turn
-    }
+    await kastAlle();
     if (varianter) varianter.vakt = undefined;
   }
 }

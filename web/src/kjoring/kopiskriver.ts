@@ -275,10 +275,15 @@ function taInn(s: Skriving, f: Skriving): void {
   if (f.r.plan) legg(s.r.plan!.filer, f.r.plan.filer);
 }
 
-/** Whether two files' copies may be made at the same time: black redaction's print window takes one, a text read in blocks stays alone. */
-function sammen(s: Skriving, a: Skannefil, b: Skannefil): boolean {
-  if (s.valg.kodeform === "svart" || a.strøm || b.strøm || a.size === undefined || b.size === undefined) return false;
-  return a.size + b.size <= SAMMEN_HØYST;
+/** Whether these files' copies may be made at the same time: black redaction's print window takes one, a text read in blocks stays alone. */
+function sammen(s: Skriving, filer: readonly Skannefil[]): boolean {
+  if (s.valg.kodeform === "svart") return false;
+  let sum = 0;
+  for (const f of filer) {
+    if (f.strøm || f.size === undefined) return false;
+    sum += f.size;
+  }
+  return sum <= SAMMEN_HØYST;
 }
 
 export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, kall: Skrivekall = {}): Promise<Skriveresultat> {
@@ -287,7 +292,7 @@ export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, ka
   const kontekst = lagKjørekontekst(s, beholdte);
   const stoppetVed = await iTur<Skriving>({
     antall: s.valgte.length,
-    sammen: (i, j) => sammen(s, s.valgte[i], s.valgte[j]),
+    sammen: (fra, til) => sammen(s, s.valgte.slice(fra, til + 1)),
     stopp: () => !!kall.stopp?.(),
     async lag(i, tur) {
       const egen = filensSkriving(s, tur);
@@ -391,6 +396,7 @@ async function kontrollerOgNoter(
 ) {
   const { valg, motor, r } = s;
   s.kall.notat?.(`Kontrollerer ${fil.relative}`);
+  s.tur?.kontrolleres();
   const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
   // A scanned PDF's copy pages are read against the pages the scan read.
   if (valg.ocr && filtypepost(fil.ext.toLowerCase())?.kopimaker === "pdf" && /\.pdf$/i.test(navn)) {
