@@ -16,7 +16,7 @@ import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster
 import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { RENTEKST } from "../documents/tekstuttrekk";
-import { kildesider, lesSomSkannet, sjekksumFor } from "./kildelesing";
+import { glemKildesider, kildesider, lesSomSkannet, sjekksumFor } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
@@ -305,6 +305,7 @@ export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, ka
     },
   }, s.motor.skrivemåter);
   if (stoppetVed < s.valgte.length) stoppFør(s, stoppetVed);
+  glemKildesider();
   for (const fil of s.valgte) {
     if (s.r.skrevne.includes(fil.id)) continue;
     const p = s.plan.navn.get(fil.id)!;
