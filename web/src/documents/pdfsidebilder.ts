@@ -32,6 +32,8 @@ export interface Sidebildevalg {
   ogsåSider?: Set<number>;
   /** Told after each page, so a caller's time limit can count from the last page done. */
   sideFerdig?: () => void;
+  /** These pages' pixels as drawn, before any box, given as `pdfSidepiksler` would draw them at that size. */
+  somKilde?: { sider: ReadonlySet<number>; gi(side: number, piksler: Rgba): void };
 }
 
 async function harBilde(side: PdfSide): Promise<boolean> {
@@ -95,7 +97,8 @@ async function tegnSide(dok: PdfDokument, i: number, dpi: number, utenMerknader:
   const side = await dok.getPage(i + 1);
   const skala = dpi / 72;
   const flate = await tegnetSide(side, skala, utenMerknader);
-  return { flate, bredde: flate.bredde, høyde: flate.høyde, sidehøyde: side.getViewport({ scale: 1 }).height, skala };
+  const { width, height } = side.getViewport({ scale: 1 });
+  return { flate, bredde: flate.bredde, høyde: flate.høyde, sidebredde: width, sidehøyde: height, skala };
 }
 
 /** Every page as a JPEG at its resolution, with the boxes burnt in. */
@@ -110,8 +113,10 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         continue;
       }
       const dpi = typeof valg.dpi === "function" ? valg.dpi(i) : (valg.dpi ?? 150);
-      const { flate, bredde, høyde, sidehøyde, skala } = await tegnSide(dok, i, dpi, åpnet.utenMerknader);
+      const { flate, bredde, høyde, sidebredde, sidehøyde, skala } = await tegnSide(dok, i, dpi, åpnet.utenMerknader);
       const { ctx } = flate;
+      // Only where `pdfSidepiksler` would draw this very page at this size: the resolution it takes from the width.
+      if (valg.somKilde?.sider.has(i) && Math.round((bredde * 72) / sidebredde) === dpi) valg.somKilde.gi(i, piksler(flate, bredde, høyde));
       const felt = (valg.felt?.[i] ?? []).map((boks) => ({ boks, p: boksIPiksler(boks, sidehøyde, skala) }));
       const utsnitt: Utsnittlag[] = [];
       if (valg.lerret && felt.length) {
@@ -176,11 +181,15 @@ export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: nu
     if (!(dpi > 0)) return undefined;
     const tegnet = await tegnSide(dok, side, dpi, åpnet.utenMerknader);
     if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
-    const data = tegnet.flate.ctx.getImageData(0, 0, bredde, høyde).data;
-    return { bredde, høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+    return piksler(tegnet.flate, bredde, høyde);
   } finally {
     await dok.destroy();
   }
+}
+
+function piksler(flate: Flate, bredde: number, høyde: number): Rgba {
+  const data = flate.ctx.getImageData(0, 0, bredde, høyde).data;
+  return { bredde, høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
 }
 
 /** Page images for reading (150 dpi unless told), without the other facts. */

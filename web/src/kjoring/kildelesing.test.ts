@@ -8,7 +8,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { PDFDocument } from "pdf-lib";
 import { brukNodeLerret } from "../documents/testhjelp";
-import { ENDRET_SIDEN_LEST, kildesider } from "./kildelesing";
+import { ENDRET_SIDEN_LEST, gjemKildeside, glemKildesider, kildesider } from "./kildelesing";
 import { brukFilvert, kjørKopier, verdimotor, vertForSkann } from "./kopitesthjelp";
 import { skannKilde } from "./skann";
 
@@ -66,5 +66,20 @@ describe("the verifier's source pages", () => {
   it("give no reading to stand in for a page the scan did not read as an image", async () => {
     const side = kildesider({ path: "/finnes/ikke.pdf", bildesider: [] });
     await expect(side(0, 1654, 2339)).resolves.toBeUndefined();
+  });
+
+  // The writer drew the page already: the verifier takes it once, by the scanned bytes' digest and the size, and reads the source for any other.
+  it("take a page the copy's writer kept once, for the same bytes and size only", async () => {
+    const linjer = [{ tekst: "Saken gjelder Kari Nordmann.", x: 0.1, y: 0.8, bredde: 0.5, hoyde: 0.02 }];
+    const fil = (sjekksum: string) => ({ path: "/finnes/ikke.pdf", sjekksum, bildesider: [{ side: 0, analyse: { tekst: linjer } }] as never });
+    const piksler = { bredde: 4, høyde: 2, data: new Uint8Array(32).fill(200) };
+    gjemKildeside("abc", 0, piksler);
+    await expect(kildesider(fil("abd"))(0, 4, 2)).rejects.toThrow();
+    await expect(kildesider(fil("abc"))(0, 4, 3)).rejects.toThrow();
+    await expect(kildesider(fil("abc"))(0, 4, 2)).resolves.toEqual({ piksler, linjer });
+    await expect(kildesider(fil("abc"))(0, 4, 2)).rejects.toThrow();
+    gjemKildeside("abc", 0, piksler);
+    glemKildesider();
+    await expect(kildesider(fil("abc"))(0, 4, 2)).rejects.toThrow();
   });
 });

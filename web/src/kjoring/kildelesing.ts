@@ -3,7 +3,7 @@
 // client) holds values nobody has seen, and the verifier would look only for
 // the old ones.
 import { sha256Hex, type Kontrollkroker } from "../revisjon/kopikontroll";
-import type { Bildeside } from "../documents/bildeleser";
+import type { Bildeside, Rgba } from "../documents/bildeleser";
 import { lesFil } from "../vert/vert";
 import type { Vedleggsplass } from "./kopimaker";
 
@@ -42,9 +42,50 @@ export function kildesider(fil: { path: string; sjekksum?: string; vedlegg?: Ved
   return async (side, bredde, høyde) => {
     const lest = fil.bildesider?.find((b) => b.side === side);
     if (!lest || lest.analyse.stottet === false) return undefined;
+    const tegnet = fil.sjekksum === undefined ? undefined : tattKildeside(fil.sjekksum, side, bredde, høyde);
+    if (tegnet) return { piksler: tegnet, linjer: lest.analyse.tekst };
     kilde ??= lesSomSkannet(fil);
     const { pdfSidepiksler } = await import("../documents/pdfsidebilder");
     const piksler = await pdfSidepiksler(await kilde, side, bredde, høyde);
     return piksler && { piksler, linjer: lest.analyse.tekst };
   };
+}
+
+/**
+ * Source pages the copy's writer drew before any box, which the verifier would
+ * draw again the same way from the same bytes (the scanned ones' digest): kept
+ * for that one comparison, at most two pages' worth at a time.
+ */
+const tegnedeSider = new Map<string, Rgba>();
+const TEGNEDE_HØYST = 32 * 1024 * 1024;
+let tegnedeBytes = 0;
+const sidenøkkel = (sjekksum: string, side: number, bredde: number, høyde: number) => `${sjekksum}:${side}:${bredde}x${høyde}`;
+
+/** Keeps a source page as drawn (nothing beyond the bound: that page is drawn again). */
+export function gjemKildeside(sjekksum: string, side: number, piksler: Rgba): void {
+  const nøkkel = sidenøkkel(sjekksum, side, piksler.bredde, piksler.høyde);
+  glemKildeside(nøkkel);
+  if (tegnedeBytes + piksler.data.byteLength > TEGNEDE_HØYST) return;
+  tegnedeSider.set(nøkkel, piksler);
+  tegnedeBytes += piksler.data.byteLength;
+}
+
+function glemKildeside(nøkkel: string): void {
+  const før = tegnedeSider.get(nøkkel);
+  if (!før) return;
+  tegnedeSider.delete(nøkkel);
+  tegnedeBytes -= før.data.byteLength;
+}
+
+function tattKildeside(sjekksum: string, side: number, bredde: number, høyde: number): Rgba | undefined {
+  const nøkkel = sidenøkkel(sjekksum, side, bredde, høyde);
+  const piksler = tegnedeSider.get(nøkkel);
+  glemKildeside(nøkkel);
+  return piksler;
+}
+
+/** The pages kept and never asked for (a copy that failed before its verifier) go at the run's end. */
+export function glemKildesider(): void {
+  tegnedeSider.clear();
+  tegnedeBytes = 0;
 }

@@ -134,6 +134,7 @@ export function kortMotor(
   return {
     ...motor,
     fullkoder,
+    skrivemåter: varianter,
     nokkelId: fullkoder.nokkelId,
     nokkel: fullkoder.nokkel,
     async kortKodeliste(fil, rettinger) {

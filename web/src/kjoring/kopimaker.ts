@@ -6,7 +6,7 @@ import type { Utsnittsnokkel } from "../documents/utsnitt";
 import type { Tekstblokk } from "../documents/tekstuttrekk";
 import type { Tekststrom } from "../documents/tekstblokker";
 import type { Blokkfinner, Merkelappfil, Merkelappspenn, Retting, Skjult } from "../documents/merkelapper";
-import type { Kodelisteinnhold, Kodepar } from "../koder/koder";
+import type { Kodelisteinnhold, Kodepar, Variantkart } from "../koder/koder";
 import type { Bildeside } from "../documents/bildeleser";
 import type { Kontrollkroker, Kontrollresultat, Spennfinner } from "../revisjon/kopikontroll";
 import type { Kopinavnplan, Navnerenser } from "./kopinavn";
@@ -102,6 +102,8 @@ export interface Kodemotor {
   variantRader?(tekster: readonly string[], rader?: readonly Kodepar[]): Promise<Kodepar[]>;
   /** Short codes only: the same values with full pseudonym codes, for kinds that carry no code list. */
   fullkoder?: Kodemotor;
+  /** Short codes only: the written forms' variant numbers, given in the order the run meets them. */
+  skrivemåter?: Variantkart;
   /**
    * Pseudonym codes: runs a copy's making, and again while it met a written form
    * not sealed yet (its code came out without the encrypted part); the forms are

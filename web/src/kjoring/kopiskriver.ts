@@ -16,7 +16,7 @@ import { kodelisteInnhold, kodelisteInnledning, kodelisteTekst, merkelappMonster
 import { binaerStreng, tilBase64 } from "../grunn/tekstkoding";
 import { base64Tekster } from "../pseudonymer/tildeling";
 import { RENTEKST } from "../documents/tekstuttrekk";
-import { kildesider, lesSomSkannet, sjekksumFor } from "./kildelesing";
+import { glemKildesider, kildesider, lesSomSkannet, sjekksumFor } from "./kildelesing";
 import { bildeanalyse, kopiHindring } from "./kopihindring";
 import { harNoeÅSkjule, medAnsiktsvalg } from "./ansikter";
 import { kontrollerKopi, kopiErRen, type Kontrollkroker, type Kontrollresultat, type Spennfinner } from "../revisjon/kopikontroll";
@@ -29,6 +29,7 @@ import { kopiEndelse } from "./kopinavn";
 import { tilSvartPdf } from "../vert/utskrift";
 import { utenforSvartPdf } from "./utenforsvartpdf";
 import { tallvern, type Tallvern } from "./tallvern";
+import { iTur, motorForTur, type Tur } from "./kopiko";
 import { BYGG } from "./konstanter";
 import { HJEMMELFIL, hjemmelkart, hjemmelsark } from "./leveranse";
 import { IkkeSkrevet, type Kodemotor, type Skannefil, type Skanneresultat, type Kjørekontekst, type Klarkopi, type Nektet, type MedMangler, type Notatart, type Rapportgrunnlag, type Skrivevalg, type Vertsflate } from "./kopimaker";
@@ -240,19 +241,71 @@ interface Skriving {
   artsnotater: Record<Notatart, string[]>;
   /** A mail's attachments put back cleaned in its copy, by the mail's id. */
   vedleggInne: Map<string, string[]>;
+  /** One file's copy: its turn, which its writes wait for. */
+  tur?: Tur;
+}
+
+/** Files this large (together) are not made at the same time: a copy holds its source several times over. */
+const SAMMEN_HØYST = 16 * 1024 * 1024;
+
+/** One file's copy seen on its own: its engine, its lines and every list its own until it is entered. */
+function filensSkriving(s: Skriving, tur: Tur): Skriving {
+  const r = Object.fromEntries(Object.entries(s.r).map(([k, v]) => [k, Array.isArray(v) ? [] : v])) as unknown as Skriveresultat;
+  if (s.r.plan) r.plan = { filer: [] };
+  const { notat, fil } = s.kall;
+  return {
+    ...s, tur, r, motor: motorForTur(s.motor, tur),
+    kall: {
+      ...(notat ? { notat: (t: string) => tur.si(() => notat(t)) } : {}),
+      ...(fil ? { fil: (i: number, n: number, kopi: string) => tur.si(() => fil(i, n, kopi)) } : {}),
+    },
+    rensedeNavn: [], notater: [], dypvask: [], uleste: [], hoppet: [], ikkeSkrevne: [], rutefelt: [], artsnotater: { bilde: [], medie: [], delvis: [] },
+  };
+}
+
+/** A file's lists after the run's, as they would stand had it been made alone in its turn. */
+function taInn(s: Skriving, f: Skriving): void {
+  const legg = (til: unknown[], fra: readonly unknown[]) => {
+    for (const x of fra) til.push(x);
+  };
+  for (const liste of ["rensedeNavn", "notater", "dypvask", "uleste", "hoppet", "ikkeSkrevne", "rutefelt"] as const) legg(s[liste], f[liste]);
+  for (const art of Object.keys(s.artsnotater) as Notatart[]) legg(s.artsnotater[art], f.artsnotater[art]);
+  const r = s.r as unknown as Record<string, unknown>;
+  for (const [k, v] of Object.entries(f.r)) if (Array.isArray(v)) legg(r[k] as unknown[], v);
+  if (f.r.plan) legg(s.r.plan!.filer, f.r.plan.filer);
+}
+
+/** Whether these files' copies may be made at the same time: black redaction's print window takes one, a text read in blocks stays alone. */
+function sammen(s: Skriving, filer: readonly Skannefil[]): boolean {
+  if (s.valg.kodeform === "svart") return false;
+  let sum = 0;
+  for (const f of filer) {
+    if (f.strøm || f.size === undefined) return false;
+    sum += f.size;
+  }
+  return sum <= SAMMEN_HØYST;
 }
 
 export async function skrivKopier(skanning: Skanneresultat, valg: Skrivevalg, kall: Skrivekall = {}): Promise<Skriveresultat> {
   const s = await planleggSkriving(skanning, valg, kall);
-  const kontekst = lagKjørekontekst(s);
-  for (const [i, fil] of s.valgte.entries()) {
-    if (kall.stopp?.()) {
-      stoppFør(s, i);
-      break;
-    }
-    await skrivFil(s, kontekst, fil, i);
-    await kall.underveis?.(s.r);
-  }
+  const beholdte = new Map<string, Merkelappspenn[]>();
+  const kontekst = lagKjørekontekst(s, beholdte);
+  const stoppetVed = await iTur<Skriving>({
+    antall: s.valgte.length,
+    sammen: (fra, til) => sammen(s, s.valgte.slice(fra, til + 1)),
+    stopp: () => !!kall.stopp?.(),
+    async lag(i, tur) {
+      const egen = filensSkriving(s, tur);
+      await skrivFil(egen, lagKjørekontekst(egen, beholdte), s.valgte[i], i);
+      return egen;
+    },
+    async inn(_i, egen) {
+      taInn(s, egen);
+      await kall.underveis?.(s.r);
+    },
+  }, s.motor.skrivemåter);
+  if (stoppetVed < s.valgte.length) stoppFør(s, stoppetVed);
+  glemKildesider();
   for (const fil of s.valgte) {
     if (s.r.skrevne.includes(fil.id)) continue;
     const p = s.plan.navn.get(fil.id)!;
@@ -329,6 +382,8 @@ async function planleggSkriving(skanning: Skanneresultat, valg: Skrivevalg, kall
 /** Writes one file of the copy folder (or, in a trial run, adds it to the plan). */
 async function skrivUt(s: Skriving, relSti: string, bytes: Uint8Array | null, tekst?: string, original?: string): Promise<void> {
   const sti = `${s.mappe}/${relSti}`;
+  // A copy made ahead of its turn is written in its turn, after every earlier file's.
+  if (!s.valg.prøve) await s.tur?.tilTur();
   if (s.valg.prøve) s.r.plan!.filer.push(tekst !== undefined ? { sti: relSti, tekst } : { sti: relSti, b64: tilBase64(bytes!) });
   else if (tekst !== undefined) await s.host.writeTextFile(sti, tekst, original);
   else await s.host.writeFileB64(sti, tilBase64(bytes!), original);
@@ -342,6 +397,7 @@ async function kontrollerOgNoter(
 ) {
   const { valg, motor, r } = s;
   s.kall.notat?.(`Kontrollerer ${fil.relative}`);
+  s.tur?.kontrolleres();
   const kroker: Kontrollkroker = { ocr: valg.ocr ?? (() => null), tillatt, ...identitetskroker(s.typer, valg.funn, fil.id, kontekst.beholdte(fil).map((b) => b.text)) };
   // A scanned PDF's copy pages are read against the pages the scan read.
   if (valg.ocr && filtypepost(fil.ext.toLowerCase())?.kopimaker === "pdf" && /\.pdf$/i.test(navn)) {
@@ -454,11 +510,10 @@ function ikkeIListen(s: Skriving, fil: Skannefil, navn: string, tekst: string, o
 }
 
 /** What the copy makers get: the run's choices and the verified write. */
-function lagKjørekontekst(s: Skriving): Kjørekontekst {
+function lagKjørekontekst(s: Skriving, beholdtePerFil: Map<string, Merkelappspenn[]>): Kjørekontekst {
   const { valg, skanning, motor, mappe, plan, notater, dypvask, kortform } = s;
   // The keep list counts with the stored codes; it goes first, before any label correction renumbers them.
   const rettinger = [...beholdRettinger(valg.behold ?? []), ...(valg.rettinger ?? [])];
-  const beholdtePerFil = new Map<string, Merkelappspenn[]>();
   const kontekst: Kjørekontekst = {
     valg, skanning, motor, mappe, plan, notater, dypvask, rettinger,
     variantRader: async (tekster, rader = []) => (kortform ? motor.variantRader!(tekster, rader) : [...rader]),
@@ -588,6 +643,7 @@ async function skrivFil(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil, i
  */
 async function skrivStortekstkopi(s: Skriving, kontekst: Kjørekontekst, fil: Skannefil & { strøm: Tekststrom; size: number }, hoved: string): Promise<boolean> {
   const maal = `${s.mappe}/${hoved}`;
+  await s.tur?.tilTur(); // its parts go to the host as they are made
   let rader: Kodepar[] = await kontekst.kortKodeliste(fil);
   try {
     const lengder = await skrivStortekst(fil, maal, s.motor, vertensKopideler, {

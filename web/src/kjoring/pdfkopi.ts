@@ -3,7 +3,7 @@
 // those images under our own text layer with codes where the values stood;
 // the cleaned text of the whole file goes beside it.
 import { erFunntype, funntyper } from "../detect/funn";
-import { bildekodek } from "../documents/bildeleser";
+import { bildekodek, type Rgba } from "../documents/bildeleser";
 import { pdfAdvarsler, pdfMetadata } from "../documents/pdfegenskaper";
 import { pdfFeltbokser } from "../documents/pdffelt";
 import { lesetekst, sladdBilde, type Sladdeanalyse } from "../documents/bildesladd";
@@ -14,7 +14,7 @@ import { forseglUtsnitt } from "../documents/utsnitt";
 import { utenFargeprofil } from "../documents/jpegdpi";
 import { rettTekst } from "../documents/merkelapper";
 import type { Spennfinner } from "../revisjon/kopikontroll";
-import { lesSomSkannet } from "./kildelesing";
+import { gjemKildeside, lesSomSkannet } from "./kildelesing";
 import { kodelisteTekst, kortBildekoder, utenVariant as kodeUtenVariant } from "../koder/koder";
 import { rensFilnavn, utenStier } from "./kopinavn";
 import { hjemmelFor, kortHjemmel } from "./leveranse";
@@ -144,7 +144,12 @@ export const sladdPdf: Kopimaker = async (k: Kjørekontekst, fil: Skannefil) => 
   const { hjemler, merke, utenMerke } = sladdemerker(k);
   const dpi = (i: number) => pdfDpi(sider[i]);
   const felt = pdfFeltbokser(sider, spans);
-  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token, lerret: nokkel ? bildekodek : undefined });
+  // The pages the verifier compares with their source: drawn here once for both.
+  const somKilde = fil.sjekksum === undefined || !k.valg.ocr ? undefined : {
+    sider: new Set((fil.bildesider ?? []).filter((b) => b.analyse.stottet !== false && b.side !== undefined).map((b) => b.side!)),
+    gi: (side: number, piksler: Rgba) => gjemKildeside(fil.sjekksum!, side, piksler),
+  };
+  const bilder = await pdfSidebilder(kilde, { dpi, felt, merke: svart ? () => undefined : (token) => token, lerret: nokkel ? bildekodek : undefined, somKilde });
   // Pages the scan read as images: the values of their reading are covered in the page image too.
   const typer = new Set(k.valg.typer ?? k.skanning.typer);
   const medTvang = ["fnr", "dnr", "kontonr"].some((t) => typer.has(t));

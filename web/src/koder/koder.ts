@@ -205,9 +205,28 @@ export function utenVariant(kode: string): string {
 // ---------------------------------------------------------------------------
 // Variants of one run
 
+/**
+ * Who asks for a variant while the copies of later files are made ahead of
+ * their turn. A variant's number is its place among the code's written forms
+ * in the order the run meets them, so a form a later file numbers first is
+ * only lent to it: taken back (and that file made again) when an earlier file
+ * needs the code, its own once its turn has come.
+ */
+export interface Variantvakt {
+  /** The asking file's place in the run; the file whose turn it is when the asker is not known. */
+  hvem(): number;
+  /** The place of the file whose turn it is: every earlier file is done. */
+  fremst(): number;
+  /** The file's copy is made again when its turn comes; throws when it is the asker. */
+  igjen(hvem: number): void;
+}
+
 export class Variantkart {
   readonly kart = new Map<string, string[]>();
   private readonly indeks = new Map<string, Map<string, number>>();
+  vakt?: Variantvakt;
+  /** Code → the file that numbered its forms from `fra` on ahead of its turn. */
+  private readonly lånt = new Map<string, { hvem: number; fra: number }>();
 
   nr(kode: string, tekst: string): number {
     let liste = this.kart.get(kode);
@@ -218,12 +237,35 @@ export class Variantkart {
       this.kart.set(kode, liste);
       this.indeks.set(kode, plass);
     }
+    const vakt = this.vakt;
+    const hvem = vakt?.hvem() ?? 0;
+    const lån = this.lånt.get(kode);
+    if (vakt && lån) {
+      const i = plass.get(tekst);
+      if (lån.hvem <= vakt.fremst()) this.lånt.delete(kode);
+      else if (lån.hvem > hvem && (i === undefined || i >= lån.fra)) {
+        this.taTilbake(lån.hvem);
+        vakt.igjen(lån.hvem);
+      } else if (lån.hvem < hvem) vakt.igjen(hvem);
+    }
     const i = plass.get(tekst);
     if (i !== undefined) return i;
     if (liste.length > STORSTE_VARIANT) throw new ForMangeSkrivemater(kode);
+    if (vakt && hvem > vakt.fremst() && !this.lånt.has(kode)) this.lånt.set(kode, { hvem, fra: liste.length });
     plass.set(tekst, liste.length);
     liste.push(tekst);
     return liste.length - 1;
+  }
+
+  /** The forms a file numbered ahead of its turn go again (they are the last of each code's list). */
+  taTilbake(hvem: number): void {
+    for (const [kode, lån] of [...this.lånt]) {
+      if (lån.hvem !== hvem) continue;
+      const liste = this.kart.get(kode)!;
+      const plass = this.indeks.get(kode)!;
+      for (const t of liste.splice(lån.fra)) plass.delete(t);
+      this.lånt.delete(kode);
+    }
   }
 
   tekstFor(variantkode: string): { lapp: string; tekst: string } | undefined {

@@ -236,12 +236,14 @@ export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, m
       return `[${tokenFor(type)}]`;
     },
     forbered: async (par) => {
+      // Its own queue: a run's making under way (`kjør`) must see the forms it met still waiting.
+      const egne: typeof sealKø = new Map();
       for (const [key, tekst] of par) {
         const kode = tokens.get(key);
         const type = typeFor.get(key);
-        if (kode && type) køForsegling(type, kode, tekst);
+        if (kode && type) køForsegling(type, kode, tekst, egne);
       }
-      await forsegle();
+      await forsegle(egne);
     },
     kjør: async (arbeid) => {
       let svar!: Awaited<ReturnType<typeof arbeid>>;
@@ -270,16 +272,16 @@ export async function tildelPseudonymkoder(funn: Funn[], nokkel: Nokkelobjekt, m
     },
   };
 
-  function køForsegling(type: Funntypeid, kodeTekst: string, tekst: string): void {
+  function køForsegling(type: Funntypeid, kodeTekst: string, tekst: string, kø = sealKø): void {
     const m = /^\[[^_\]]+_([0-9A-Z]+)\]$/u.exec(kodeTekst);
     if (!m) return;
     const t = utenTynnrom(tekst);
     const nokkelTekst = `${m[1]}\u0000${t}`;
-    if (!forseglet.has(nokkelTekst)) sealKø.set(nokkelTekst, { type, kode: m[1], tekst: t });
+    if (!forseglet.has(nokkelTekst)) kø.set(nokkelTekst, { type, kode: m[1], tekst: t });
   }
-  async function forsegle(): Promise<void> {
-    const jobber = [...sealKø.entries()];
-    sealKø.clear();
+  async function forsegle(kø = sealKø): Promise<void> {
+    const jobber = [...kø.entries()];
+    kø.clear();
     if (jobber.length === 0) return;
     const svar = await nokkel.krypter(jobber.map(([, j]) => j));
     jobber.forEach(([k], i) => forseglet.set(k, svar[i]));

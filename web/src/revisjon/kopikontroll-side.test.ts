@@ -3,7 +3,7 @@
 // verified against the source page with tesseract reading the changed bands.
 import { execFileSync } from "node:child_process";
 import { beforeAll, describe, expect, it } from "vitest";
-import { bildekodek } from "../documents/bildeleser";
+import { bildekodek, type Rgba } from "../documents/bildeleser";
 import { readFileSync } from "node:fs";
 import { pdfFeltbokser } from "../documents/pdffelt";
 import { pdfSidebilder, pdfSidepiksler, tekstlinjer } from "../documents/pdfsidebilder";
@@ -115,6 +115,22 @@ const kildesiden = async (side: number, bredde: number, høyde: number): Promise
 };
 
 describe("a scanned page's copy read against its source page", () => {
+  // The copy's writer hands the verifier the page it drew before its boxes: it must be the very page the verifier draws.
+  it.each([150, 200])("the page the copy is drawn from at %i dpi is, pixel for pixel, the page the verifier draws", async (dpi) => {
+    const gitt: [number, number][] = [];
+    let tegnet: Rgba | undefined;
+    const [side] = await pdfSidebilder(kilde, {
+      dpi, felt: [[boks("13097248022", 0)]], somKilde: { sider: new Set([0]), gi: (i, p) => ((tegnet = p), gitt.push([i, p.bredde])) },
+    });
+    expect(gitt).toEqual([[0, side.bredde]]);
+    const egen = (await pdfSidepiksler(kilde, 0, side.bredde, side.høyde))!;
+    expect([tegnet!.høyde, Buffer.from(tegnet!.data).equals(Buffer.from(egen.data))]).toEqual([egen.høyde, true]);
+    // A page not asked for is not kept.
+    const ingen: number[] = [];
+    await pdfSidebilder(kilde, { dpi, somKilde: { sider: new Set([1]), gi: (i) => void ingen.push(i) } });
+    expect(ingen).toEqual([]);
+  });
+
   it("finds no change where the copy is the source page through JPEG, and the boxes where it is not", async () => {
     const [ren] = await pdfSidebilder(kilde, { dpi: 200 });
     const piksler = await bildekodek.dekod(ren.bilde);
