@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { lesefeilTekst } from "./tekstuttrekk";
 import { kontorfil } from "./testhjelp";
-import { apnePakke, DELANTALL, ForMangeDeler, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
+import { apnePakke, DELANTALL, ForMangeDeler, ForStorUtpakket, INNEBYGD_FRA, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
 import { hentTekst } from "./tekstuttrekk";
 
 
@@ -78,6 +78,41 @@ describe("capped unpacker", () => {
       };
       if (feiler) await expect(les(), JSON.stringify(grenser)).rejects.toBeInstanceOf(ForStorUtpakket);
       else expect((await les()).map((t) => t.length), JSON.stringify(grenser)).toEqual([6000, 6000]);
+    }
+  });
+
+  it("inflates small packed parts in JavaScript and large ones natively, to the same bytes and under the same limits", async () => {
+    const ekte = globalThis.DecompressionStream;
+    let innebygde = 0;
+    class Tellende extends ekte {
+      constructor(format: CompressionFormat) {
+        super(format);
+        innebygde += 1;
+      }
+    }
+    // Random bytes do not pack: their packed size is about their own.
+    const tilfeldig = (n: number) => {
+      let x = 2463534242;
+      return Uint8Array.from({ length: n }, () => ((x ^= x << 13), (x ^= x >>> 17), (x ^= x << 5), x & 255));
+    };
+    const tilfeller: { navn: string; innhold: Uint8Array; grense?: number; innebygd: boolean; feiler?: boolean }[] = [
+      { navn: "liten tekst", innhold: new TextEncoder().encode("Kari Nordmann, Storgata 5. ".repeat(400)), innebygd: false },
+      { navn: "stor tilfeldig", innhold: tilfeldig(INNEBYGD_FRA + 4096), innebygd: true },
+      { navn: "liten pakket, stor utpakket", innhold: new Uint8Array(8 * 1024 * 1024), grense: 4 * 1024 * 1024, innebygd: false, feiler: true },
+      { navn: "stor pakket over grensen", innhold: tilfeldig(INNEBYGD_FRA * 2), grense: INNEBYGD_FRA, innebygd: true, feiler: true },
+    ];
+    globalThis.DecompressionStream = Tellende as typeof DecompressionStream;
+    try {
+      for (const t of tilfeller) {
+        innebygde = 0;
+        const pakke = await apnePakke(await zip({ "del.bin": t.innhold }), nyttBudsjett({ delgrense: t.grense }));
+        const ut = await pakke.bytes("del.bin").catch((e) => e);
+        expect(innebygde > 0, t.navn).toBe(t.innebygd);
+        if (t.feiler) expect(ut, t.navn).toBeInstanceOf(ForStorUtpakket);
+        else expect(ut, t.navn).toEqual(t.innhold);
+      }
+    } finally {
+      globalThis.DecompressionStream = ekte;
     }
   });
 
