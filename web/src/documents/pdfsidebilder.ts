@@ -128,6 +128,8 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         bilde = await flate.kod("image/jpeg", 0.82);
       } catch {
         throw new Error("Klarte ikke å lage bilde av siden.");
+      } finally {
+        flate.slipp?.();
       }
       ut.push({ bilde, bredde, høyde, utsnitt, side: i });
       valg.sideFerdig?.();
@@ -175,9 +177,13 @@ export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: nu
     const dpi = Math.round((bredde * 72) / punkter);
     if (!(dpi > 0)) return undefined;
     const tegnet = await tegnSide(dok, side, dpi, åpnet.utenMerknader);
-    if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
-    const data = tegnet.flate.ctx.getImageData(0, 0, bredde, høyde).data;
-    return { bredde, høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+    try {
+      if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
+      const data = tegnet.flate.ctx.getImageData(0, 0, bredde, høyde).data;
+      return { bredde, høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+    } finally {
+      tegnet.flate.slipp?.();
+    }
   } finally {
     await dok.destroy();
   }
