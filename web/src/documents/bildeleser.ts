@@ -75,7 +75,13 @@ export interface Bildekodek {
   kod(bilde: Rgba, type: "image/png" | "image/jpeg", kvalitet?: number): Promise<Uint8Array>;
 }
 
-type Dekoder = (bytes: Uint8Array) => Promise<{ bredde: number; høyde: number; tegn: (ctx: CanvasRenderingContext2D, b: number, h: number) => void }>;
+type Dekoder = (bytes: Uint8Array) => Promise<{
+  bredde: number;
+  høyde: number;
+  tegn: (ctx: CanvasRenderingContext2D, b: number, h: number) => void;
+  /** The decoded picture's pixels go now, not at the next collection; it is not drawn after. */
+  slipp?: () => void;
+}>;
 
 // The web view decodes no TIFF: the host's decoder turns it into PNG, once per byte array.
 const somPng = new WeakMap<Uint8Array, Promise<Uint8Array>>();
@@ -96,6 +102,7 @@ let dekoder: Dekoder = async (bytes) => {
     bredde: bilde.width,
     høyde: bilde.height,
     tegn: (ctx, b, h) => ctx.drawImage(bilde, 0, 0, b, h),
+    slipp: () => bilde.close(),
   };
 };
 
@@ -112,10 +119,15 @@ export const bildekodek: Bildekodek = {
   async dekod(bytes) {
     const d = await dekod(bytes);
     const flate = lagFlate(d.bredde, d.høyde);
-    if (!flate) throw new Error(INGEN_FLATE);
-    d.tegn(flate.ctx, d.bredde, d.høyde);
-    const data = flate.ctx.getImageData(0, 0, d.bredde, d.høyde).data;
-    return { bredde: d.bredde, høyde: d.høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+    try {
+      if (!flate) throw new Error(INGEN_FLATE);
+      d.tegn(flate.ctx, d.bredde, d.høyde);
+      const data = flate.ctx.getImageData(0, 0, d.bredde, d.høyde).data;
+      return { bredde: d.bredde, høyde: d.høyde, data: new Uint8Array(data.buffer, data.byteOffset, data.byteLength) };
+    } finally {
+      d.slipp?.();
+      flate?.slipp?.();
+    }
   },
   async kod(bilde, type, kvalitet) {
     const flate = lagFlate(bilde.bredde, bilde.høyde);
@@ -127,6 +139,8 @@ export const bildekodek: Bildekodek = {
       return await flate.kod(type, kvalitet);
     } catch {
       throw new Error("Klarte ikke å lagre bildet.");
+    } finally {
+      flate.slipp?.();
     }
   },
 };
@@ -137,6 +151,7 @@ export const bildekodek: Bildekodek = {
 export async function bildestørrelse(bytes: Uint8Array): Promise<{ bredde: number; høyde: number } | null> {
   try {
     const d = await dekod(bytes);
+    d.slipp?.();
     return { bredde: d.bredde, høyde: d.høyde };
   } catch {
     // not decodable here: no size
@@ -154,13 +169,21 @@ export async function forstorForLesing(bytes: Uint8Array): Promise<Uint8Array> {
     const b = Math.round(d.bredde * faktor);
     const h = Math.round(d.høyde * faktor);
     const flate = lagFlate(b, h);
-    if (!flate) return bytes;
+    if (!flate) {
+      d.slipp?.();
+      return bytes;
+    }
     flate.ctx.fillStyle = "#ffffff";
     flate.ctx.fillRect(0, 0, b, h);
     flate.ctx.imageSmoothingEnabled = true;
     flate.ctx.imageSmoothingQuality = "high";
     d.tegn(flate.ctx, b, h);
-    return await flate.kod("image/png");
+    d.slipp?.();
+    try {
+      return await flate.kod("image/png");
+    } finally {
+      flate.slipp?.();
+    }
   } catch {
     // not enlarged: read at its own size
     return bytes;

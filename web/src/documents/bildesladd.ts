@@ -549,6 +549,8 @@ export async function sladdBilde(v: Sladdevalg): Promise<Sladdet> {
     bytes = await flate.kod(format, 0.92);
   } catch {
     throw new Error("Klarte ikke å lagre det sladdede bildet.");
+  } finally {
+    flate.slipp?.();
   }
   return { bytes, bredde: W, høyde: H, utsnitt: v.taVare ? [utsnitt] : [] };
 }

@@ -5,6 +5,11 @@ export interface Flate {
   høyde: number;
   ctx: CanvasRenderingContext2D;
   kod(type: "image/jpeg" | "image/png", kvalitet?: number): Promise<Uint8Array>;
+  /**
+   * Lets the pixels go now: a page's surface is some 15 MB that the canvas holds until the collector takes it,
+   * and a scanned page's copy and its check draw several. The surface is not drawn on after.
+   */
+  slipp?(): void;
 }
 
 export type Flatelager = (bredde: number, høyde: number) => Flate | null;
@@ -26,6 +31,7 @@ const nettleserflate: Flatelager = (bredde, høyde) => {
       høyde,
       ctx,
       kod: (type, kvalitet) => new Promise((ok, feil) => lerret.toBlob((b) => blobBytes(b).then(ok, feil), type, kvalitet)),
+      slipp: () => void ((lerret.width = 0), (lerret.height = 0)),
     };
   }
   if (typeof OffscreenCanvas !== "undefined") {
@@ -37,6 +43,7 @@ const nettleserflate: Flatelager = (bredde, høyde) => {
       høyde,
       ctx: ctx as unknown as CanvasRenderingContext2D,
       kod: async (type, kvalitet) => blobBytes(await lerret.convertToBlob({ type, quality: kvalitet })),
+      slipp: () => void ((lerret.width = 0), (lerret.height = 0)),
     };
   }
   return null;

@@ -133,6 +133,8 @@ export async function pdfSidebilder(bytes: Uint8Array, valg: Sidebildevalg = {})
         bilde = await flate.kod("image/jpeg", 0.82);
       } catch {
         throw new Error("Klarte ikke å lage bilde av siden.");
+      } finally {
+        flate.slipp?.();
       }
       ut.push({ bilde, bredde, høyde, utsnitt, side: i });
       valg.sideFerdig?.();
@@ -180,8 +182,12 @@ export async function pdfSidepiksler(bytes: Uint8Array, side: number, bredde: nu
     const dpi = Math.round((bredde * 72) / punkter);
     if (!(dpi > 0)) return undefined;
     const tegnet = await tegnSide(dok, side, dpi, åpnet.utenMerknader);
-    if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
-    return piksler(tegnet.flate, bredde, høyde);
+    try {
+      if (tegnet.bredde !== bredde || tegnet.høyde !== høyde) return undefined;
+      return piksler(tegnet.flate, bredde, høyde);
+    } finally {
+      tegnet.flate.slipp?.();
+    }
   } finally {
     await dok.destroy();
   }

@@ -79,16 +79,45 @@ export const dokument = (kropp: string, prefiks = "w", ns = W.replace(/xmlns:w/,
   `<?xml version="1.0"?><${prefiks}:document ${ns}><${prefiks}:body>${kropp}</${prefiks}:body></${prefiks}:document>`;
 
 
-/** Canvas surfaces and the image decoder of @napi-rs/canvas, for the picture tests under Node. */
+/** Surfaces made and let go under `brukNodeLerret`. */
+export const nodeflater = { laget: 0, sluppet: 0 };
+
+/**
+ * Canvas surfaces and the image decoder of @napi-rs/canvas, for the picture tests under Node. A surface let go
+ * throws at its next use, as the web view's would draw on nothing.
+ */
 export function brukNodeLerret(): void {
   brukFlater((bredde, høyde) => {
     const lerret = createCanvas(bredde, høyde);
+    const ekte = lerret.getContext("2d");
+    let sluppet = false;
+    const iBruk = () => {
+      if (sluppet) throw new Error("flaten er sluppet og brukt igjen");
+    };
+    const ctx = new Proxy(ekte, {
+      get(m, k) {
+        iBruk();
+        const v = Reflect.get(m, k, m);
+        return typeof v === "function" ? v.bind(m) : v;
+      },
+      set(m, k, v) {
+        iBruk();
+        return Reflect.set(m, k, v, m);
+      },
+    });
+    nodeflater.laget += 1;
     return {
       bredde,
       høyde,
-      ctx: lerret.getContext("2d") as unknown as CanvasRenderingContext2D,
-      kod: async (type, kvalitet) =>
-        new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100))),
+      ctx: ctx as unknown as CanvasRenderingContext2D,
+      kod: async (type, kvalitet) => {
+        iBruk();
+        return new Uint8Array(type === "image/png" ? await lerret.encode("png") : await lerret.encode("jpeg", Math.round((kvalitet ?? 0.92) * 100)));
+      },
+      slipp: () => {
+        if (!sluppet) nodeflater.sluppet += 1;
+        sluppet = true;
+      },
     };
   });
   brukBildedekoder(async (bytes) => {

@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { tidsgrense } from "../../testoppsett/tidsfaktor";
 import { lesefeilTekst } from "./tekstuttrekk";
 import { kontorfil } from "./testhjelp";
-import { apnePakke, DELANTALL, ForMangeDeler, ForStorUtpakket, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
+import { apnePakke, DELANTALL, ForMangeDeler, ForStorUtpakket, INNEBYGD_FRA, nyttBudsjett, pakkInn, pakkUt, SKIVE } from "./utpakking";
 import { hentTekst } from "./tekstuttrekk";
 
 
@@ -78,6 +78,53 @@ describe("capped unpacker", () => {
       };
       if (feiler) await expect(les(), JSON.stringify(grenser)).rejects.toBeInstanceOf(ForStorUtpakket);
       else expect((await les()).map((t) => t.length), JSON.stringify(grenser)).toEqual([6000, 6000]);
+    }
+  });
+
+  it("inflates small packed parts in JavaScript and large ones natively, to the same bytes and under the same limits", async () => {
+    const ekte = globalThis.DecompressionStream;
+    let innebygde = 0;
+    class Tellende extends ekte {
+      constructor(format: CompressionFormat) {
+        super(format);
+        innebygde += 1;
+      }
+    }
+    // Random bytes do not pack: their packed size is about their own.
+    const tilfeldig = (n: number) => {
+      let x = 2463534242;
+      return Uint8Array.from({ length: n }, () => ((x ^= x << 13), (x ^= x >>> 17), (x ^= x << 5), x & 255));
+    };
+    // The part's size as the central directory gives it, one byte too many.
+    const meldtForStor = (bytes: Uint8Array) => {
+      const i = bytes.findIndex((b, j) => b === 0x50 && bytes[j + 1] === 0x4b && bytes[j + 2] === 1 && bytes[j + 3] === 2);
+      const v = new DataView(bytes.buffer, bytes.byteOffset);
+      v.setUint32(i + 24, v.getUint32(i + 24, true) + 1, true);
+      return bytes;
+    };
+    const tekst = new TextEncoder().encode("Kari Nordmann, Storgata 5. ".repeat(400));
+    const tilfeller: { navn: string; innhold: Uint8Array; grense?: number; innebygd: boolean; feil?: string; meldt?: boolean }[] = [
+      { navn: "liten tekst", innhold: tekst, innebygd: false },
+      { navn: "stor tilfeldig", innhold: tilfeldig(INNEBYGD_FRA + 4096), innebygd: true },
+      { navn: "liten pakket, stor utpakket", innhold: new Uint8Array(8 * 1024 * 1024), grense: 4 * 1024 * 1024, innebygd: false, feil: "for stor" },
+      { navn: "stor pakket over grensen", innhold: tilfeldig(INNEBYGD_FRA * 2), grense: INNEBYGD_FRA, innebygd: true, feil: "for stor" },
+      // Either inflater refuses a part that does not come out at its given size (each in its own words).
+      { navn: "liten med feil lengde", innhold: tekst, innebygd: false, feil: "size mismatch", meldt: true },
+      { navn: "stor med feil lengde", innhold: tilfeldig(INNEBYGD_FRA + 4096), innebygd: true, feil: "feil lengde", meldt: true },
+    ];
+    globalThis.DecompressionStream = Tellende as typeof DecompressionStream;
+    try {
+      for (const t of tilfeller) {
+        innebygde = 0;
+        const bytes = await zip({ "del.bin": t.innhold });
+        const pakke = await apnePakke(t.meldt ? meldtForStor(bytes) : bytes, nyttBudsjett({ delgrense: t.grense }));
+        const ut = await pakke.bytes("del.bin").catch((e) => e);
+        expect(innebygde > 0, t.navn).toBe(t.innebygd);
+        if (t.feil) expect((ut as Error).message, t.navn).toContain(t.feil);
+        else expect(ut, t.navn).toEqual(t.innhold);
+      }
+    } finally {
+      globalThis.DecompressionStream = ekte;
     }
   });
 

@@ -94,9 +94,16 @@ interface Pakket {
   compression?: { magic?: string };
 }
 
-// The web view's own inflater: JSZip's in JavaScript takes seconds for a
-// part of a few MB the first time in WebKit (a 5.7 MB sheet: 4-6 s, natively
-// under 0.5 s). Under the same limits; JSZip's path is the fallback.
+/**
+ * Packed parts from this size on go through the web view's own inflater: JSZip's in JavaScript takes seconds for
+ * a part of a few MB the first time in WebKit (a 5.7 MB sheet: 4-6 s, natively under 0.5 s). Smaller parts go
+ * through JSZip's: each of WebKit's inflaters holds some 40 KB of the C library's heap until the collector takes
+ * its stream, and sixty Word copies (their parts read by the writer, the deep clean and the verifier) left
+ * some 60 MB of that heap behind in the web process.
+ */
+export const INNEBYGD_FRA = 64 * 1024;
+
+// Under the same limits as JSZip's path.
 async function lesPakket(data: Pakket & { compressedContent: Uint8Array }, budsjett: Utpakkingsbudsjett): Promise<Uint8Array> {
   const ut = await gjennom(new DecompressionStream("deflate-raw"), data.compressedContent, budsjett);
   if (data.uncompressedSize !== undefined && ut.length !== data.uncompressedSize) throw new Error("delen har feil lengde når den pakkes ut");
@@ -105,7 +112,7 @@ async function lesPakket(data: Pakket & { compressedContent: Uint8Array }, budsj
 
 function lesOppforing(fil: JSZip.JSZipObject, budsjett: Utpakkingsbudsjett): Promise<Uint8Array> {
   const data = (fil as unknown as { _data?: Pakket })._data;
-  if (harKomprimering() && data?.compression?.magic === "\x08\x00" && data.compressedContent instanceof Uint8Array)
+  if (harKomprimering() && data?.compression?.magic === "\x08\x00" && data.compressedContent instanceof Uint8Array && data.compressedContent.length >= INNEBYGD_FRA)
     return lesPakket(data as Pakket & { compressedContent: Uint8Array }, budsjett);
   return new Promise((resolve, reject) => {
     const biter: Uint8Array[] = [];

@@ -9,7 +9,7 @@ import { pdfFeltbokser } from "../documents/pdffelt";
 import { pdfSidebilder, pdfSidepiksler, tekstlinjer } from "../documents/pdfsidebilder";
 import { skrivRensetPdf } from "../documents/pdfskriver";
 import { pdfSpennPerSide, pdfTekst } from "../documents/pdftekst";
-import { brukNodeLerret, planteFinner } from "../documents/testhjelp";
+import { brukNodeLerret, nodeflater, planteFinner } from "../documents/testhjelp";
 import { kontrollerKopi, type Kontrollkroker } from "./kopikontroll";
 import { blekkbånd, endredeFelt, uforklartBlekk, type Kildeside } from "./kopikontroll-side";
 
@@ -132,6 +132,7 @@ describe("a scanned page's copy read against its source page", () => {
   });
 
   it("finds no change where the copy is the source page through JPEG, and the boxes where it is not", async () => {
+    const før = { ...nodeflater };
     const [ren] = await pdfSidebilder(kilde, { dpi: 200 });
     const piksler = await bildekodek.dekod(ren.bilde);
     const side = (await pdfSidepiksler(kilde, 0, piksler.bredde, piksler.høyde))!;
@@ -143,6 +144,9 @@ describe("a scanned page's copy read against its source page", () => {
     expect(Math.abs(felt[0].x - x0)).toBeLessThan(16);
     expect(Math.abs(felt[0].y - y0)).toBeLessThan(16);
     expect(Math.abs(felt[0].x + felt[0].bredde - x1)).toBeLessThan(16);
+    // Every page surface drawn for the copy and its check is let go once its picture or pixels are taken.
+    expect(nodeflater.laget - før.laget).toBeGreaterThanOrEqual(5);
+    expect(nodeflater.sluppet - før.sluppet).toBe(nodeflater.laget - før.laget);
   });
 
   it.each<[string, string[], string[], ((b: Uint8Array) => Promise<Uint8Array>) | undefined]>([
@@ -156,7 +160,9 @@ describe("a scanned page's copy read against its source page", () => {
       medLinje("#000", 1400),
     ],
   ])("%s", async (_navn, dekket, rester, tegn) => {
+    const før = { ...nodeflater };
     const r = await kontroller(await kopi(dekket, tegn), kildesiden);
+    expect(nodeflater.sluppet - før.sluppet, "flater sluppet").toBe(nodeflater.laget - før.laget);
     expect(r.rester).toEqual(rester);
     expect(r.ulest).toEqual([]);
     // One reading of the changed bands, not of the page.
