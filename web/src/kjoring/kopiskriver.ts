@@ -248,19 +248,24 @@ interface Skriving {
 /** Files this large (together) are not made at the same time: a copy holds its source several times over. */
 const SAMMEN_HØYST = 16 * 1024 * 1024;
 
+/** The run's lists a file's copy adds to (beside its notes by kind and its result's lists). */
+const FILENS_LISTER = ["rensedeNavn", "notater", "dypvask", "uleste", "hoppet", "ikkeSkrevne", "rutefelt"] as const;
+
 /** One file's copy seen on its own: its engine, its lines and every list its own until it is entered. */
 function filensSkriving(s: Skriving, tur: Tur): Skriving {
   const r = Object.fromEntries(Object.entries(s.r).map(([k, v]) => [k, Array.isArray(v) ? [] : v])) as unknown as Skriveresultat;
   if (s.r.plan) r.plan = { filer: [] };
   const { notat, fil } = s.kall;
-  return {
+  const egen: Skriving = {
     ...s, tur, r, motor: motorForTur(s.motor, tur),
     kall: {
       ...(notat ? { notat: (t: string) => tur.si(() => notat(t)) } : {}),
       ...(fil ? { fil: (i: number, n: number, kopi: string) => tur.si(() => fil(i, n, kopi)) } : {}),
     },
-    rensedeNavn: [], notater: [], dypvask: [], uleste: [], hoppet: [], ikkeSkrevne: [], rutefelt: [], artsnotater: { bilde: [], medie: [], delvis: [] },
+    artsnotater: { bilde: [], medie: [], delvis: [] },
   };
+  for (const liste of FILENS_LISTER) egen[liste] = [];
+  return egen;
 }
 
 /** A file's lists after the run's, as they would stand had it been made alone in its turn. */
@@ -268,7 +273,7 @@ function taInn(s: Skriving, f: Skriving): void {
   const legg = (til: unknown[], fra: readonly unknown[]) => {
     for (const x of fra) til.push(x);
   };
-  for (const liste of ["rensedeNavn", "notater", "dypvask", "uleste", "hoppet", "ikkeSkrevne", "rutefelt"] as const) legg(s[liste], f[liste]);
+  for (const liste of FILENS_LISTER) legg(s[liste], f[liste]);
   for (const art of Object.keys(s.artsnotater) as Notatart[]) legg(s.artsnotater[art], f.artsnotater[art]);
   const r = s.r as unknown as Record<string, unknown>;
   for (const [k, v] of Object.entries(f.r)) if (Array.isArray(v)) legg(r[k] as unknown[], v);
