@@ -274,6 +274,9 @@ describe("personnavn", () => {
     ["Saken gjelder Tesfalem Gebrekidan (f. 1988).", ["Tesfalem Gebrekidan"]],
     ["Vi besøkte Grand Canyon (2019) og Death Valley.", []],
     ["Forbruket i Indre Østfold (Ap) økte.", []],
+    // A role the pair is said to hold; a body that leads holds none.
+    ["Hadia Tajik er nestleder i partiet. Somchai Saetang ble ny rektor.", ["Hadia Tajik", "Somchai Saetang"]],
+    ["Helse Bergen er leder for prosjektet. Telenor Norge er leder. Microsoft Teams er leder på markedet.", []],
     // Before a surname alone the opening word is left out and the surname is the person; a place is none.
     ["Da Hansen kom hjem, var det mørkt. Sa Olsen noe? Nå Berg kom. Da Bergen tapte. Både Berg og Dal kommune svarte.", ["Hansen", "Olsen", "Berg"]],
     // An opening conjunction is no part of the name; a street or school named after a person in the genitive with an apostrophe.

@@ -396,8 +396,15 @@ const ALDER_ELLER_PARTI_ETTER = re(
   "u",
 );
 
+// A role the pair is said to hold (Hadia Tajik er nestleder, Eirik Moe ble ny rektor).
+const ROLLE_ETTER = /^,?[ \u00a0]+(?:er|var|ble|blir|blei)[ \u00a0]+(?:(?:ny|nye|tidligere|fungerende|konstituert|assisterende)[ \u00a0]+)?(\p{L}+)(?!\p{L})/u;
+const rolleEtter = (t: string, e: number) => {
+  const m = ROLLE_ETTER.exec(t.slice(e, e + 60));
+  return !!m && (erRollesubstantiv(m[1]) || erOffentligRolle(m[1]));
+};
 const iPersonkontekst = (t: string, s: number, e: number) =>
-  PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || ALDER_ELLER_PARTI_ETTER.test(t.slice(e, e + 24));
+  PERSON_FORAN.test(t.slice(Math.max(0, s - 40), s)) || PERSON_ETTER.test(t.slice(e, e + 40)) || ALDER_ELLER_PARTI_ETTER.test(t.slice(e, e + 24)) ||
+  rolleEtter(t, e);
 
 /** The sequence's last word is a genitive before a person's kin, case or home: read without its s. */
 function genitivForPerson(siste: string, t: string, e: number): boolean {
