@@ -274,6 +274,9 @@ describe("personnavn", () => {
     ["Saken gjelder Tesfalem Gebrekidan (f. 1988).", ["Tesfalem Gebrekidan"]],
     ["Vi besøkte Grand Canyon (2019) og Death Valley.", []],
     ["Forbruket i Indre Østfold (Ap) økte.", []],
+    // A surname alone before an age or a party in brackets; a place, a common word or a name's second word is none.
+    ["Forslaget kom fra Hansen (Frp) i går. Det var Olsen (49) som ringte.", ["Hansen", "Olsen"]],
+    ["Bergen (H) vant. Vedlegg (2) ligger ved. Kari Hansen (34) ble dømt.", ["Kari Hansen"]],
     // A role the pair is said to hold; a body that leads holds none.
     ["Hadia Tajik er nestleder i partiet. Somchai Saetang ble ny rektor.", ["Hadia Tajik", "Somchai Saetang"]],
     ["Helse Bergen er leder for prosjektet. Telenor Norge er leder. Microsoft Teams er leder på markedet.", []],

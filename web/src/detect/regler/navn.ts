@@ -606,6 +606,8 @@ export function harSmaaNavn(t: string): boolean {
 
 // Each name form needs a mark the block may lack; one cheap test each spares the form's full search.
 const HAR_INITIAL = /\p{Lu}\./u;
+// A surname alone before an age or a party in brackets, as news writes it (Hansen (34), Olsen (Frp)); no capitalised word before it.
+const ETTERNAVN_FOR_PARENTES = re(`(?<!\\p{L}|\\p{N}|[.'’-]|\\p{Lu}\\p{L}*[ \\u00a0])(${ORD})(?=[ \\u00a0]*\\((?:\\d{1,3}(?:[ \\u00a0]*år)?|${PARTIER})\\))`, "gud");
 const HAR_TITTEL = /(?:dr|prof|fru|herr|Mr|Mrs|Ms)\.?[ \u00a0]/iu;
 const TITTEL_OG_ETTERNAVN = re(`(?<!\\p{L}|\\p{N})(?:[Dd]r\\.|[Pp]rof\\.|[Ff]ru|[Hh]err|Mr\\.?|Mrs\\.?|Ms\\.?)[ \\u00a0]+(${ORD})(?![\\p{L}\\p{N}'’-]|[ \\u00a0]+\\p{Lu})`, "gud");
 const HAR_VERSALER = /\p{Lu}{2}/u;
@@ -665,6 +667,12 @@ const navneformer: Regelpost = {
     if (HAR_FORKORTELSE.test(t)) {
       for (const m of treff(FORKORTET_MELLOMNAVN, t)) {
         if (erKjentFornavn(m[1]) && !IKKE_MELLOMNAVN.has(liten(m[2])) && erEtternavn(m[3]) && !erVanligOrd(m[3])) leggFunn(k, k.raa, person, m.index, m.index + m[0].length, forkortetMellomnavn);
+      }
+    }
+    if (t.includes("(")) {
+      for (const m of treff(ETTERNAVN_FOR_PARENTES, t)) {
+        const [s, e] = m.indices![1];
+        if (erEtternavn(m[1]) && !erFornavn(m[1]) && !vanligOrd(m[1]) && !erSted(m[1]) && !erLandEllerHovedstad(m[1]) && !iGatenavn(t, s, e)) leggFunn(k, k.raa, person, s, e, tillit);
       }
     }
     // A title and a surname alone (dr. Lindahl, fru Hansen, Mr. Solhaug): no place, common word or street.
